@@ -1,0 +1,13 @@
+# The read-only data folder beside the programs.
+set(DATA_DIR ${PROJECT_BINARY_DIR}/data)
+
+file(GLOB_RECURSE assets CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets assets/*)
+foreach(asset ${assets})
+    add_custom_command(
+        OUTPUT ${DATA_DIR}/${asset}
+        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/assets/${asset} ${DATA_DIR}/${asset}
+        DEPENDS ${PROJECT_SOURCE_DIR}/assets/${asset})
+    list(APPEND copied_assets ${DATA_DIR}/${asset})
+endforeach()
+add_custom_target(assets ALL DEPENDS ${copied_assets})
+add_dependencies(engine assets)

@@ -1,0 +1,10 @@
+function(tolvane_program name main)
+    file(GLOB source CONFIGURE_DEPENDS ${main})
+    if(source)
+        add_executable(${name} ${source})
+        target_link_libraries(${name} PRIVATE ${ARGN})
+    endif()
+endfunction()
+
+tolvane_program(tolvane app/main.cpp app CLI11::CLI11)
+tolvane_program(tolvane-dev tools/dev/main.cpp dev CLI11::CLI11)
