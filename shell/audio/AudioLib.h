@@ -1,0 +1,68 @@
+#pragma once
+
+#include "shell/EngineNames.h"
+
+#include <span>
+#include <string_view>
+
+namespace engine {
+class AudioClip;
+}
+
+namespace tolvane {
+
+/// A clip, or none when it is missing, and its own loudness factor.
+struct LoadedAudioClip {
+    const AudioClip* clip = nullptr;
+    float importVolume = 0;
+};
+
+/// The variants of one effect; none until the table is loaded.
+using SoundEffect = std::span<const LoadedAudioClip>;
+
+/// The table of all sounds.
+class AudioLib {
+public:
+    static constexpr std::string_view DIRECTORY_SFX = "Sfx";
+    static constexpr std::string_view DIRECTORY_SOUNDTRACK = "Soundtrack";
+
+    /// Fills the table, once in a run.
+    static void load();
+    /// Effects come from the data folder, music from the clips that `MusicReferences` has published.
+    static LoadedAudioClip load(std::string_view name, float volume, std::string_view directory);
+
+    static inline SoundEffect gear, stoneSlide, stoneCaseSlide, hugeStoneSlide, jarBreak, stoneClickShort, stoneClick,
+        stoneClickLong, stoneDoor, gateStoneInsert, portalAmbience, portalOpen, stoneScrew, stoneBlockWater,
+        putWoodenLadder, stoneDrop, stoneDrop2, earthquake, stonePillarCrash, stonePillarsHitCrash,
+        stonePillarsHitCrash2, stonePillarsCrashDelayed, stickStoneInsert, lightSignalShort, lightSignalLong,
+        dropMetalBar, putMetalPole, putMetalPlank, putMetalPart, metalPartSlide, lever, hitStonesDrop, smallStoneSwing,
+        smallStoneInsert, ballPlacement, putBall, energy, rocksSink, stoneSmasherStamp, stonePillarDrop, windmillWhoosh,
+        laserLoop, laserTurnOn, laserTurnOff, laserDetectOn, laserDetectOff, laserDetect, laserSparkles, sandWalk,
+        stoneWalk, sandStoneWalk, sandRun, stoneRun, sandStoneRun, grassWalk, grassRun, stoneGrassWalk, stoneGrassRun,
+        scimitar, laddersWalk, putLadderPlank, woodWalk, shakeBranch, leaf, waterRise, woodDoorSlide, pullCrossbow,
+        crossbowFire, gravityStart, gravityEnd, hugeStonesDomino6, hugeStonesDomino2, hugeStonesDomino3, hitStoneTarget,
+        stoneWaterWalk, cableRide, logsOnWaterWalk, waterfallLoop, moveLogsWater, cable, putSliderOnCable,
+        waterfallDrop, stoneCubePut, watermill, waterStart, axeChop, woodPartDrop, windowsOpen, stonePillarWaterLoop,
+        stoneDropGrass, stoneKnifeInsert, liana, stoneSlideInOut, rockSlide_01_T3, rockSlide_02_T3, rockSlide_03_T3,
+        rockSlide_04_T3, rockSlide_05_T3, rockSlide_06_T3, rockSlide_07_T3, doorLarge_01_T3, doorLarge_02_T3,
+        clearSnow_01_T3, clearSnow_02_T3, clearSnow_03_T3, useSmall_01_T3, useBig_01_T3, useBig_02_T3, batch_01_T3,
+        lvl43batchLake_T3, stoneButtonPress, clearSnow, rockDragShort, iceCracks, iceFall, ropeSlide, avalanche,
+        icePick_T3, lever_01_T3, smallMechanism_01, weirdMotor, bells01, bellsCircle, bellsTriangle, bellsCircleEnd,
+        bellsTriangleEnd, bellsSquareEnd, bellsLeft, bellsRight, waterfall_T3, waterfallIce, waterfallIce2, rotator,
+        waterFill, breakSmall, cloth, buttonActivate, train, woodDrag, boat, steeringWheel, plank, laserT3,
+        iceCracksBig, iceBigHit, bigBell, bigBell2, iceMelting, crowbar, snowWalk, snowRun, snowWalkDeep, snowRunDeep,
+        rockWalk, rockRun, snowRockWalk, snowRockRun, iceWalkSlide, iceFootsteps, climbing1, climbing2, branch, rockHit,
+        rockHit2, snowMelting, iceExplosion, sfButton, sfBridge, sfDoor, sfIndicator, rocketIdle, rocketTakeOff,
+        rocketLand, heavyWind, finalAnimation, rocketAudio, sfCube, explosion, fuse, rockDebries2, branchesGrow,
+        watering, footstepsStone, footstepsGround, footstepsLeaves, branchesBreak, dragXL, dragL, dragM, dragS, rotL,
+        rotS, lev, barrel, press, woodW, sandW, waterLoop, cannonBallRoll, cannonFire, cannonHit, crossbowFire2,
+        crossbowHit, saw, treeFall, treeFall2, woodPlace, ropeClimb, smallDoorWood, treasureChest, paper, diggSand,
+        crystalBreak, T6_button, T6_lowLoop01, T6_lowLoop02, T6_lowLoop03, T6_midLoop01, T6_midLoop02, T6_highLoop01,
+        T6_highLoop02, notePickup, noteStore, itemPickup, itemSelect, itemDeselect, portalEnter, portalEnterMenu,
+        buttonClick, levelUnlock, cameraFlash, deletePhoto;
+
+    static inline LoadedAudioClip menuSoundtrack1, gameSoundtrack1, gameSoundtrack2, gameSoundtrack3, gameSoundtrack4,
+        gameSoundtrack5, gameSoundtrack6, gameSoundtrack7, gameSoundtrack8, gameSoundtrack9;
+};
+
+} // namespace tolvane
