@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace engine {
+
+struct Picture;
+
+/// Draws frames into the graphics context that the window has made current.
+class Graphics {
+public:
+    /// Called by the window, after making its context and before destroying it.
+    static void open();
+    static void close();
+    static bool isOpen();
+
+    /// Draws all running cameras and canvases in their order, then the immediate-mode pass, at the screen's size.
+    static void drawFrame();
+    /// The same frame, drawn off screen and read back.
+    static Picture captureFrame();
+    /// Waits until everything has been drawn.
+    static void finish();
+
+    /// From the plainest up. Opening chooses one to suit the hardware.
+    static std::span<const std::string_view> qualityNames();
+    static int quality();
+    static void setQuality(int index);
+
+    static bool supportsDepthTextures();
+    static void setKeyword(std::string_view keyword, bool enabled);
+    static bool hasKeyword(std::string_view keyword);
+};
+
+} // namespace engine
