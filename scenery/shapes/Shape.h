@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Geometry.h"
+#include "shell/EngineNames.h"
+
+#include <span>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace tolvane {
+
+enum class Surface : std::uint8_t {
+    Matte,   ///< Opaque and lit.
+    Shining, ///< Opaque, in its own light.
+    Glass,
+    Veil, ///< Unlit and see-through.
+    Glow, ///< Adds light.
+    Water,
+    Celestial, ///< Unlit, and beyond the fog: planets and moons.
+};
+
+struct Paint {
+    constexpr Paint(Color color = Color::white, Surface surface = Surface::Matte) : color(color), surface(surface) {}
+
+    Color color;
+    Surface surface;
+};
+
+constexpr Paint shining(Color color) {
+    return {color, Surface::Shining};
+}
+constexpr Paint glass(Color color, float alpha = 0.35f) {
+    return {color.withAlpha(alpha), Surface::Glass};
+}
+constexpr Paint glow(Color color, float strength = 1) {
+    return {color.withAlpha(strength), Surface::Glow};
+}
+
+/// Flat-shaded, coloured triangles, put together like a value: `plinth + ball.at(0, 4, 0)`.
+///
+/// Shapes are in world units and modelled for a viewer who looks along z: x is to the right, y is up, and the front
+/// faces -z. What stands, stands on y = 0; what is mounted on a wall has its back at z = 0.
+class Shape {
+public:
+    struct Triangle {
+        Vec3 corners[3]; ///< Clockwise from the front.
+        Color32 colors[3];
+        Surface surface;
+    };
+
+    Shape();
+    Shape(const Shape&);
+    Shape(Shape&&) noexcept;
+    Shape& operator=(const Shape&);
+    Shape& operator=(Shape&&) noexcept;
+    ~Shape();
+
+    void addTriangle(Vec3 a, Vec3 b, Vec3 c, Paint paint);
+    void addQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Paint paint);
+    void add(const Triangle& triangle);
+    Shape& operator+=(const Shape& other);
+    friend Shape operator+(Shape a, const Shape& b) { return std::move(a += b); }
+
+    Shape transformed(const Affine& transform) const;
+    Shape at(Vec3 offset) const;
+    Shape at(float x, float y, float z = 0) const { return at({x, y, z}); }
+    Shape at(const Pose& pose) const;
+    Shape turned(Quat rotation) const;
+    /// Clockwise from above; leaning away from the viewer; clockwise as the viewer sees it.
+    Shape yawed(float angle) const;
+    Shape tilted(float angle) const;
+    Shape rolled(float angle) const;
+    /// Lays what is mounted on a wall on the floor, face up and with its top away from the viewer.
+    Shape laidFlat() const { return tilted(90); }
+    Shape scaled(float factor) const;
+    Shape scaled(Vec3 factors) const;
+    /// Itself and its mirror image in x.
+    Shape withMirror() const;
+    Shape painted(Paint paint) const;
+    Shape shaded(float factor) const;
+
+    bool empty() const { return faces.empty(); }
+    std::span<const Triangle> triangles() const { return faces; }
+    std::span<Triangle> triangles() { return faces; }
+    Bounds bounds() const;
+
+    /// Gives the object a renderer for the shape, with one material for each surface in it.
+    void attachTo(SceneObject& object) const;
+
+private:
+    std::vector<Triangle> faces;
+};
+
+} // namespace tolvane
