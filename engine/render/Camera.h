@@ -23,6 +23,9 @@ public:
     static std::span<Camera* const> all();
 
     float aspect() const;
+    /// Half the width and height of a view of this aspect, at a depth of 1.
+    Vec2 spread(float aspect) const;
+    /// Starts on the near plane.
     Ray screenPointToRay(Vec2 point) const;
     Vec3 worldToScreenPoint(Vec3 point) const;
     Vec3 worldToViewportPoint(Vec3 point) const;

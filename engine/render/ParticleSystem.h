@@ -42,20 +42,32 @@ public:
     bool isPlaying() const;
     bool isEmitting() const;
 
+    struct Speck {
+        Vec3 position;
+        float size = 0;
+        Color color;
+    };
+    /// Adds the specks in flight to the list, as they are in the world.
+    void appendSpecks(std::vector<Speck>& specks) const;
+
     Bounds worldBounds() const override;
     void onEnable() override;
+    void onDisable() override;
     void onFrame() override;
 
     ParticleSettings settings;
     float speed = 1; ///< Of its clock.
 
 private:
-    friend class ParticleBatch;
+    void start();
+    /// World units in a length of the settings.
+    float lengthScale() const;
+    Speck speckAt(std::uint64_t number, float age) const;
 
     enum class State { Stopped, Playing, Paused };
     State state = State::Stopped;
-    float clock = 0;
-    float emissionEnd = 0;
+    double clock = 0;
+    double emissionEnd = 0;
 };
 
 } // namespace engine

@@ -64,6 +64,7 @@ class LineRenderer : public Renderer {
 public:
     explicit LineRenderer(MaterialPtr material) : Renderer({std::move(material)}) {}
 
+    Vec3 worldPoint(std::size_t index) const;
     Bounds worldBounds() const override;
 
     std::vector<Vec3> points;
