@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -38,6 +39,8 @@ public:
     static void flush();
     /// Reads into `current`; what an older version lacks keeps its value. Throws DataError when the data ends early.
     static void readSave(BinaryReader& reader);
+    /// Reads into `current` only when the bytes are a whole save, and tells whether they were.
+    static bool adopt(std::span<const std::uint8_t> bytes);
     static void writeSave(BinaryWriter& writer);
     /// As after a restart of the program: the next `init` reads the file again.
     static void forget() { current.reset(); }
