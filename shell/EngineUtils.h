@@ -5,6 +5,13 @@
 #include "engine/math/Geometry.h"
 #include "shell/EngineNames.h"
 
+#include <memory>
+
+namespace engine {
+struct Material;
+enum class Shader;
+} // namespace engine
+
 namespace tolvane {
 
 /// How every save stores vectors and rotations, and small helpers.
@@ -42,6 +49,9 @@ public:
     /// Compare the quality level in use with the named one. An unknown name is logged and lies below all levels.
     static bool checkQualityLevelMoreOrEqual(std::string_view levelName);
     static bool checkQualityLevelLessOrEqual(std::string_view levelName);
+    static std::shared_ptr<Material> createMaterial(Shader shader);
+    /// Reaches the `onMessage` of every component in the loaded scenes.
+    static void BroadcastAll(std::string_view methodName, std::string_view message);
 
     static std::string Base64Encode(std::string_view plainText);
     /// Throws DataError for malformed input.

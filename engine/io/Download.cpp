@@ -39,8 +39,10 @@ public:
     Transfer(const std::string& address, DownloadLimits limits) : limits(limits) {
         if (!startLibrary() || !(url = curl_url()) || !(easy = curl_easy_init()) || !(multi = curl_multi_init()))
             fail("The network cannot be used");
-        else if (curl_url_set(url, CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) fail("Not an address: " + address);
-        else start();
+        else if (curl_url_set(url, CURLUPART_URL, address.c_str(), 0) != CURLUE_OK)
+            fail("Not an address: " + address);
+        else
+            start();
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
@@ -56,7 +58,8 @@ public:
         int count = 0;
         if (const CURLMcode result = curl_multi_perform(multi, &count); result != CURLM_OK)
             fail(curl_multi_strerror(result));
-        else if (const CURLMsg* message = curl_multi_info_read(multi, &count)) finish(message->data.result);
+        else if (const CURLMsg* message = curl_multi_info_read(multi, &count))
+            finish(message->data.result);
     }
 
     bool ended = false;
@@ -96,10 +99,14 @@ private:
     void finish(CURLcode result) {
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-        if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED) fail("The answer is too large");
-        else if (result == CURLE_UNSUPPORTED_PROTOCOL) fail("Downloads must use HTTPS");
-        else if (result != CURLE_OK) fail(curl_easy_strerror(result));
-        else if (status != HttpOk) fail("The server answered " + std::to_string(status));
+        if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED)
+            fail("The answer is too large");
+        else if (result == CURLE_UNSUPPORTED_PROTOCOL)
+            fail("Downloads must use HTTPS");
+        else if (result != CURLE_OK)
+            fail(curl_easy_strerror(result));
+        else if (status != HttpOk)
+            fail("The server answered " + std::to_string(status));
         ended = true;
     }
 

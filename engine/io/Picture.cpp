@@ -35,7 +35,8 @@ Size jpegSize(ByteView file) {
     constexpr std::uint8_t QuantizationTable = 0xDB;
     for (std::size_t at = JpegStart.size(); at + 1 < file.size() && file[at] == Fill;) {
         const std::uint8_t marker = file[at + 1];
-        if (marker >= Baseline && marker <= Progressive) return {bigEndian(file, at + 7, 2), bigEndian(file, at + 5, 2)};
+        if (marker >= Baseline && marker <= Progressive)
+            return {bigEndian(file, at + 7, 2), bigEndian(file, at + 5, 2)};
         if (marker != HuffmanTable && marker < QuantizationTable) break;
         at += marker == Fill ? 1 : 2 + bigEndian(file, at + 2, 2);
     }
@@ -62,7 +63,8 @@ Sint64 tell(SDL_RWops* stream, Sint64, int) {
     return Sint64(static_cast<Bytes*>(stream->hidden.unknown.data1)->size());
 }
 
-template <class Save> Bytes encode(const Picture& picture, Save save) {
+template <class Save>
+Bytes encode(const Picture& picture, Save save) {
     if (picture.pixels.empty()) return {};
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(picture.pixels.data()), picture.width,
                                                              picture.height, 32, picture.width * int(sizeof(Color32)),

@@ -3,6 +3,7 @@
 #include "engine/io/Binary.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/services/AchievementsScreen.h"
 
 #include <fmt/core.h>
 
@@ -49,8 +50,10 @@ void LocalGameServices::signOut() {
 
 void LocalGameServices::reportProgress(std::string_view achievementId, double percent) {
     if (!signedIn || percent < Complete || !isPlainName(achievementId) || isEarned(achievementId)) return;
-    if (Files::replace(pathOf(achievementId, Earned), ByteView())) trace("earned", achievementId);
-    else Log::warning(fmt::format("Cannot keep the achievement {}", achievementId));
+    if (Files::replace(pathOf(achievementId, Earned), ByteView()))
+        trace("earned", achievementId);
+    else
+        Log::warning(fmt::format("Cannot keep the achievement {}", achievementId));
 }
 
 bool LocalGameServices::isEarned(std::string_view achievementId) const {
@@ -58,7 +61,11 @@ bool LocalGameServices::isEarned(std::string_view achievementId) const {
 }
 
 void LocalGameServices::showAchievements() {
-    trace("show achievements");
+    if (!signedIn || achievementsScreen) return;
+    std::vector<AchievementRow> rows;
+    for (const Achievement& achievement : configuration.achievements)
+        rows.push_back({achievement.title, achievement.description, isEarned(achievement.id)});
+    achievementsScreen = &openAchievementsScreen(configuration.achievementsTitle, rows, configuration.closeLabel);
 }
 
 void LocalGameServices::openSavedGame(std::string_view name, GameCallback done) {
@@ -83,7 +90,8 @@ void LocalGameServices::commitSavedGame(const SavedGame& game, ByteView data, Ga
         const Stored stored = load(game.name);
         if (stored.status != SavedGameStatus::Success || stored.game.playedSeconds > game.playedSeconds)
             done(stored.status, stored.game);
-        else done(store(game, data), game);
+        else
+            done(store(game, data), game);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/SceneObject.h"
 #include "engine/services/GameServicesClient.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ private:
     std::string folder;
     Configuration configuration;
     bool signedIn;
+    Ref<SceneObject> achievementsScreen;
     std::vector<std::function<void()>> requests;
 };
 

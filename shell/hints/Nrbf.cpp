@@ -42,7 +42,8 @@ std::size_t sizeOf(Kind kind) {
     }
 }
 
-template <class Code> void writeCode(BinaryWriter& out, Code code) {
+template <class Code>
+void writeCode(BinaryWriter& out, Code code) {
     out.writeByte(std::uint8_t(code));
 }
 
@@ -110,8 +111,7 @@ private:
         if (depth > MaxDepth) throw DataError("The stream's records nest too deeply");
         const std::int32_t id = in.readInt32();
         Object& object = document.objects.emplace_back();
-        if (id > 0 && !document.objectsById.emplace(id, &object).second)
-            throw DataError("The stream uses an id twice");
+        if (id > 0 && !document.objectsById.emplace(id, &object).second) throw DataError("The stream uses an id twice");
 
         if (record == Record::BinaryArray || record == Record::ArraySingleObject) {
             const int length = record == Record::BinaryArray ? readArrayShape() : in.readCount();
@@ -174,7 +174,10 @@ private:
         switch (type) {
         case BinaryType::Primitive: return readPrimitiveKind();
         case BinaryType::SystemClass: in.readString(); return Kind::Object;
-        case BinaryType::Class: in.readString(); in.readInt32(); return Kind::Object;
+        case BinaryType::Class:
+            in.readString();
+            in.readInt32();
+            return Kind::Object;
         case BinaryType::Object:
         case BinaryType::ObjectArray: return Kind::Object;
         }
@@ -219,8 +222,10 @@ void Writer::beginRecord(const Class& type) {
     const auto [first, isNew] = describedIn.try_emplace(&type, id);
     writeCode(out, isNew ? Record::ClassWithMembersAndTypes : Record::ClassWithId);
     out.writeInt32(id);
-    if (isNew) describe(type);
-    else out.writeInt32(first->second);
+    if (isNew)
+        describe(type);
+    else
+        out.writeInt32(first->second);
 }
 
 void Writer::describe(const Class& type) {

@@ -33,7 +33,8 @@ std::uint64_t itemArrayToUlong(const RecordedItems& items) {
 
 RecordedItems ulongToItemArray(std::uint64_t items) {
     RecordedItems slots;
-    for (std::size_t slot = 0; slot < slots.size(); ++slot) slots[slot] = std::uint8_t(items >> (slot * BitsPerSlot)) - 1;
+    for (std::size_t slot = 0; slot < slots.size(); ++slot)
+        slots[slot] = std::uint8_t(items >> (slot * BitsPerSlot)) - 1;
     return slots;
 }
 

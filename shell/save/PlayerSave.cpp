@@ -13,7 +13,8 @@ namespace tolvane {
 namespace {
 
 /// The file's fields after its version, for both directions. Each version has added to the end.
-template <class Field> void forEachField(PlayerSave& save, int version, Field& field) {
+template <class Field>
+void forEachField(PlayerSave& save, int version, Field& field) {
     const auto since = [&](int firstVersion, auto&... values) {
         if (version >= firstVersion) (field(values), ...);
     };

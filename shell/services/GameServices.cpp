@@ -17,11 +17,11 @@ constexpr double AchievementEarned = 100;
 
 /// An identifier followed by "Title" or "Description" is the key of that text.
 constexpr std::string_view Achievements[] = {
-    GameServices::achievementFirstSteps, GameServices::achievementJuniorExplorer,
+    GameServices::achievementFirstSteps,     GameServices::achievementJuniorExplorer,
     GameServices::achievementMasterExplorer, GameServices::achievementSecretLevel,
-    GameServices::achievementSecretNote, GameServices::achievementAllNotes,
-    GameServices::achievementClumsy, GameServices::achievementMasterOfDestruction,
-    GameServices::achievementTourist, GameServices::achievementAnnoyingTourist,
+    GameServices::achievementSecretNote,     GameServices::achievementAllNotes,
+    GameServices::achievementClumsy,         GameServices::achievementMasterOfDestruction,
+    GameServices::achievementTourist,        GameServices::achievementAnnoyingTourist,
 };
 
 std::unique_ptr<GameServicesClient> activeClient;
@@ -115,8 +115,10 @@ void GameServices::setClient(std::unique_ptr<GameServicesClient> client) {
 
 void GameServices::LoginGooglePlay() {
     client().authenticate([](bool success) {
-        if (success) Log::info("Login successful!");
-        else Log::warning("Failed to sign in with Google Play Games.");
+        if (success)
+            Log::info("Login successful!");
+        else
+            Log::warning("Failed to sign in with Google Play Games.");
         storeSignIn(success);
     });
 }

@@ -35,7 +35,9 @@ bool Publisher::isWebOrStoreLink(std::string_view address) {
 }
 
 bool Publisher::isPlainPictureName(std::string_view name) {
-    const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-' || c == '_' || c == '/'; };
+    const auto isPlain = [](unsigned char c) {
+        return std::isalnum(c) || c == '.' || c == '-' || c == '_' || c == '/';
+    };
     return !name.empty() && !name.starts_with('/') && name.find("..") == name.npos &&
            std::ranges::all_of(name, isPlain);
 }

@@ -8,7 +8,7 @@
 #include <string_view>
 
 namespace engine {
-class Object;
+class SceneObject;
 }
 
 namespace tolvane {
@@ -40,7 +40,7 @@ public:
     /// texts lose their exclamation marks.
     static std::string translate(std::string_view toTranslate);
     /// Translates the texts on an object and on everything below it.
-    static void translateObject(Object& object);
+    static void translateObject(SceneObject& object);
     static void translateCurrentScene();
 };
 
