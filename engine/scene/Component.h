@@ -47,11 +47,14 @@ private:
 
     SceneObject* owner = nullptr;
     Component* (*copier)(const Component&) = nullptr;
+    std::uint64_t birth = 0; ///< Its place in the order of creation.
     bool isEnabled = true;
     bool isRunning = false;
     bool created = false;
     bool started = false;
+    bool ended = false;
     std::uint8_t idlePhases = 0;
+    std::uint8_t listedPhases = 0;
 };
 
 } // namespace engine

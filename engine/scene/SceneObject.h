@@ -130,10 +130,18 @@ private:
     friend class Lifecycle;
     friend class Scenes;
 
+    /// What has to be worked out again before it is read.
+    enum Stale : std::uint8_t { StalePosition = 1, StaleRotation = 2, StaleMatrix = 4, AllStale = 7 };
+
     SceneObject() = default;
     ~SceneObject() override;
     void attach(Component* component);
-    void invalidateWorld();
+    void link(SceneObject* newParent);
+    void unlink();
+    void updateActivity();
+    SceneObject& copyTree(SceneObject* parent) const;
+    void restoreWorld(const Pose& pose, Vec3 wantedScale);
+    void invalidateWorld(int parts);
     void updateWorld() const;
 
     SceneObject* parentObject = nullptr;
@@ -142,12 +150,13 @@ private:
     bool isActive = true;
     bool isActiveInHierarchy = true;
     bool outlivesScenes = false;
+    bool isDestroyed = false;
 
     Pose local;
     Vec3 scale = Vec3::one;
     mutable Pose world;
     mutable Affine worldMatrix;
-    mutable bool worldIsStale = true;
+    mutable std::uint8_t stale = AllStale;
 };
 
 } // namespace engine

@@ -31,6 +31,12 @@ public:
     static std::span<SceneObject* const> roots();
     /// Sends `onMessage` to every component of every active object.
     static void broadcast(std::string_view name, std::string_view message);
+
+private:
+    friend class Loop;
+
+    static void applyLoads();
+    static void reset();
 };
 
 } // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/platform/Loop.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Immediate.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace engine {
+namespace {
+
+bool quitWanted = false;
+
+} // namespace
+
+void Loop::step() {
+    ++Time::steps;
+    Input::beginStep();
+    Lifecycle::run(Phase::Start);
+    PointerEvents::step();
+    Lifecycle::run(Phase::Frame);
+    Lifecycle::resumeRoutines();
+    Lifecycle::run(Phase::LateFrame);
+    Immediate::beginPass();
+    Lifecycle::run(Phase::ImmediatePass);
+    Audio::step();
+    Lifecycle::freeDestroyed();
+    applyLoads();
+}
+
+void Loop::applyLoads() {
+    Scenes::applyLoads();
+}
+
+void Loop::pause(bool paused) {
+    Lifecycle::forEachRunning([&](Component& component) { component.onPause(paused); });
+}
+
+void Loop::requestQuit() {
+    quitWanted = true;
+}
+
+bool Loop::quitRequested() {
+    return quitWanted;
+}
+
+void Loop::quit() {
+    pause(true);
+    Lifecycle::forEachRunning([](Component& component) { component.onQuit(); });
+}
+
+void Loop::reset() {
+    Scenes::reset();
+    PointerEvents::reset();
+    Immediate::beginPass();
+    Input::reset();
+    Time::steps = Time::sceneLoadStep = 0;
+    quitWanted = false;
+}
+
+} // namespace engine
