@@ -154,9 +154,8 @@ void Lifecycle::destroyRoots(bool spareSurvivors) {
 
 void Lifecycle::freeDestroyed() {
     // Routines go first, because their locals may point into their owners.
-    std::erase_if(world().routines, [](const RunningRoutine& running) {
-        return !running.owner || running.routine.handle.done();
-    });
+    std::erase_if(world().routines,
+                  [](const RunningRoutine& running) { return !running.owner || running.routine.handle.done(); });
     // One at a time, because a destructor may destroy more.
     for (auto& destroyed = world().destroyed; !destroyed.empty();) {
         const std::unique_ptr<Referent> last = std::move(destroyed.back());

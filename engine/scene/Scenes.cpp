@@ -43,7 +43,7 @@ void buildAdditions() {
 void clearStage(bool spareSurvivors) {
     Lifecycle::destroyRoots(spareSurvivors);
     stage = {};
-    // ENVIRONMENT
+    Environment::current() = {};
 }
 
 } // namespace

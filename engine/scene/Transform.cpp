@@ -83,7 +83,8 @@ void SceneObject::setPose(const Pose& pose) {
 void SceneObject::restoreWorld(const Pose& pose, Vec3 wantedScale) {
     setPose(pose);
     Vec3 inherited = Vec3::one;
-    if (parentObject) inherited = stretchOf(parentObject->localToWorld() * Affine::from({}, local.rotation), rotation());
+    if (parentObject)
+        inherited = stretchOf(parentObject->localToWorld() * Affine::from({}, local.rotation), rotation());
     Vec3 newScale = scale;
     for (int axis = 0; axis < 3; ++axis)
         if (std::isnormal(inherited[axis])) newScale[axis] = wantedScale[axis] / inherited[axis];
@@ -112,7 +113,8 @@ void SceneObject::updateWorld() const {
     worldMatrix = Affine::from(local.position, local.rotation, scale);
     if (parentObject) worldMatrix = parentObject->localToWorld() * worldMatrix;
     if (stale & StalePosition) world.position = worldMatrix.origin;
-    if (stale & StaleRotation) world.rotation = parentObject ? parentObject->rotation() * local.rotation : local.rotation;
+    if (stale & StaleRotation)
+        world.rotation = parentObject ? parentObject->rotation() * local.rotation : local.rotation;
     worldMatrix.origin = world.position;
     stale = 0;
 }
