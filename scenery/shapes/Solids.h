@@ -10,9 +10,13 @@ inline constexpr float AutoBevel = -1;
 /// A closed polygon in x and y, convex or not, in either direction.
 using Outline = std::vector<Vec2>;
 
+/// The point at this distance and angle, clockwise from the top.
+Vec2 polar(float radius, float angle);
 /// A regular polygon with a corner at the top.
 Outline polygon(int sides, float radius);
 Outline rectangle(float width, float height, float cutCorners = 0);
+/// The outline moved inwards by this much, running clockwise.
+Outline inset(const Outline& outline, float amount);
 
 /// Around the origin.
 Shape box(Vec3 size, Paint paint, float bevel = AutoBevel);
@@ -24,6 +28,8 @@ Shape block(Vec3 size, Paint paint, float bevel = AutoBevel);
 Shape taperedBlock(Vec3 size, float topScale, Paint paint, float bevel = AutoBevel);
 Shape prism(int sides, float radius, float height, Paint paint, float bevel = AutoBevel);
 Shape cone(int sides, float baseRadius, float topRadius, float height, Paint paint);
+/// An outline in x and z, raised to this height.
+Shape slab(const Outline& outline, float height, Paint paint, float bevel = AutoBevel);
 /// A profile of (radius, height) points from the bottom up, turned about y.
 Shape lathe(int sides, const std::vector<Vec2>& profile, Paint paint);
 
@@ -42,5 +48,13 @@ Shape stroke(const std::vector<Vec2>& points, float width, float depth, Paint pa
 /// From point to point.
 Shape rod(Vec3 from, Vec3 to, float radius, Paint paint, int sides = 6);
 Shape tube(const std::vector<Vec3>& points, float radius, Paint paint, int sides = 6);
+
+/// One cross-section of a loft, and how bright the paint is there.
+struct Section {
+    std::vector<Vec3> points;
+    float shade = 1;
+};
+/// A closed skin over convex sections of equally many points, each clockwise as seen from the next.
+Shape loft(const std::vector<Section>& sections, Paint paint);
 
 } // namespace tolvane::solids

@@ -1,0 +1,163 @@
+#include "scenery/shapes/Shape.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tolvane {
+namespace {
+
+constexpr int SurfaceCount = int(Surface::Celestial) + 1;
+
+MaterialPtr makeMaterial(const char* name, Shader shader, float fog = 1) {
+    auto material = std::make_shared<Material>();
+    material->name = name;
+    material->shader = shader;
+    material->fog = fog;
+    return material;
+}
+
+const MaterialPtr& materialOf(Surface surface) {
+    static const std::array<MaterialPtr, SurfaceCount> materials{
+        makeMaterial("Matte", Shader::Lit),          makeMaterial("Shining", Shader::Unlit),
+        makeMaterial("Glass", Shader::Glass),        makeMaterial("Veil", Shader::Blended),
+        makeMaterial("Glow", Shader::Additive),      makeMaterial("PWater", Shader::Water),
+        makeMaterial("Celestial", Shader::Unlit, 0),
+    };
+    return materials[int(surface)];
+}
+
+void appendVertices(const Shape::Triangle& face, std::vector<Vertex>& vertices) {
+    // The edges are normalised first, since the area of a tiny face would round to nothing.
+    const auto& [a, b, c] = face.corners;
+    const Vec3 normal = normalized(cross(normalized(b - a), normalized(c - a)));
+    for (int i = 0; i < 3; ++i) vertices.push_back({face.corners[i], normal, face.colors[i], {}});
+}
+
+} // namespace
+
+Shape::Shape() = default;
+Shape::Shape(const Shape&) = default;
+Shape::Shape(Shape&&) noexcept = default;
+Shape& Shape::operator=(const Shape&) = default;
+Shape& Shape::operator=(Shape&&) noexcept = default;
+Shape::~Shape() = default;
+
+void Shape::addTriangle(Vec3 a, Vec3 b, Vec3 c, Paint paint) {
+    const Color32 color = Color32::from(paint.color);
+    add({{a, b, c}, {color, color, color}, paint.surface});
+}
+
+void Shape::addQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Paint paint) {
+    addTriangle(a, b, c, paint);
+    addTriangle(a, c, d, paint);
+}
+
+void Shape::add(const Triangle& triangle) {
+    const auto& [a, b, c] = triangle.corners;
+    if (a != b && b != c && c != a) faces.push_back(triangle);
+}
+
+Shape& Shape::operator+=(const Shape& other) {
+    if (&other == this) return *this += Shape(other);
+    faces.insert(faces.end(), other.faces.begin(), other.faces.end());
+    return *this;
+}
+
+Shape Shape::transformed(const Affine& transform) const {
+    Shape result = *this;
+    const bool mirrors = transform.determinant() < 0;
+    for (Triangle& face : result.faces) {
+        for (Vec3& corner : face.corners) corner = transform.point(corner);
+        if (!mirrors) continue;
+        std::swap(face.corners[1], face.corners[2]);
+        std::swap(face.colors[1], face.colors[2]);
+    }
+    return result;
+}
+
+Shape Shape::at(Vec3 offset) const {
+    Shape result = *this;
+    for (Triangle& face : result.faces)
+        for (Vec3& corner : face.corners) corner += offset;
+    return result;
+}
+
+Shape Shape::at(const Pose& pose) const {
+    return transformed(Affine::from(pose.position, pose.rotation));
+}
+
+Shape Shape::turned(Quat rotation) const {
+    return transformed(Affine::from({}, rotation));
+}
+
+Shape Shape::yawed(float angle) const {
+    return turned(Quat::angleAxis(angle, Vec3::up));
+}
+
+Shape Shape::tilted(float angle) const {
+    return turned(Quat::angleAxis(angle, Vec3::right));
+}
+
+Shape Shape::rolled(float angle) const {
+    return turned(Quat::angleAxis(-angle, Vec3::forward));
+}
+
+Shape Shape::scaled(float factor) const {
+    return scaled(Vec3::one * factor);
+}
+
+Shape Shape::scaled(Vec3 factors) const {
+    return transformed(Affine::from({}, {}, factors));
+}
+
+Shape Shape::withMirror() const {
+    return *this + scaled({-1, 1, 1});
+}
+
+Shape Shape::painted(Paint paint) const {
+    Shape result = *this;
+    for (Triangle& face : result.faces) {
+        std::ranges::fill(face.colors, Color32::from(paint.color));
+        face.surface = paint.surface;
+    }
+    return result;
+}
+
+Shape Shape::shaded(float factor) const {
+    Shape result = *this;
+    for (Triangle& face : result.faces)
+        for (Color32& color : face.colors) color = Color32::from(color.toColor().shaded(factor));
+    return result;
+}
+
+Bounds Shape::bounds() const {
+    Bounds box;
+    for (const Triangle& face : faces)
+        for (Vec3 corner : face.corners) box.include(corner);
+    return box;
+}
+
+void Shape::attachTo(SceneObject& object) const {
+    if (empty()) return;
+    std::vector<Vertex> vertices;
+    vertices.reserve(faces.size() * 3);
+    std::vector<Mesh::Part> parts;
+    std::vector<MaterialPtr> materials;
+    for (int surface = 0; surface < SurfaceCount; ++surface) {
+        const auto first = std::uint32_t(vertices.size());
+        for (const Triangle& face : faces)
+            if (face.surface == Surface(surface)) appendVertices(face, vertices);
+        if (vertices.size() == first) continue;
+        parts.push_back({first, std::uint32_t(vertices.size()) - first});
+        materials.push_back(materialOf(Surface(surface)));
+    }
+    std::vector<std::uint32_t> indices(vertices.size());
+    for (std::uint32_t i = 0; i < indices.size(); ++i) indices[i] = i;
+    object.add<MeshRenderer>(std::make_shared<const Mesh>(std::move(vertices), std::move(indices), std::move(parts)),
+                             std::move(materials));
+}
+
+} // namespace tolvane
