@@ -85,10 +85,6 @@ Shape Shape::at(Vec3 offset) const {
     return result;
 }
 
-Shape Shape::at(const Pose& pose) const {
-    return transformed(Affine::from(pose.position, pose.rotation));
-}
-
 Shape Shape::turned(Quat rotation) const {
     return transformed(Affine::from({}, rotation));
 }

@@ -4,6 +4,7 @@
 #include "engine/math/Geometry.h"
 #include "shell/EngineNames.h"
 
+#include <concepts>
 #include <span>
 #include <vector>
 
@@ -68,7 +69,11 @@ public:
     Shape transformed(const Affine& transform) const;
     Shape at(Vec3 offset) const;
     Shape at(float x, float y, float z = 0) const { return at({x, y, z}); }
-    Shape at(const Pose& pose) const;
+    /// A template, so that three numbers in braces always mean an offset.
+    template <std::same_as<Pose> P>
+    Shape at(const P& pose) const {
+        return transformed(Affine::from(pose.position, pose.rotation));
+    }
     Shape turned(Quat rotation) const;
     /// Clockwise from above; leaning away from the viewer; clockwise as the viewer sees it.
     Shape yawed(float angle) const;

@@ -27,7 +27,8 @@ Outline clockwise(Outline outline) {
 
 float shortestEdge(const Outline& outline) {
     float shortest = distance(outline.back(), outline.front());
-    for (std::size_t i = 1; i < outline.size(); ++i) shortest = std::min(shortest, distance(outline[i - 1], outline[i]));
+    for (std::size_t i = 1; i < outline.size(); ++i)
+        shortest = std::min(shortest, distance(outline[i - 1], outline[i]));
     return shortest;
 }
 
@@ -131,7 +132,8 @@ std::vector<Section> standing(const Outline& base, const Outline& top, float hei
 /// A cut-cornered rectangle's eight corners, drawn in to the four of the face within its bevel.
 Outline withinBevel(float width, float depth, float bevel) {
     Outline outline;
-    for (Vec2 corner : rectangle(width - 2 * bevel, depth - 2 * bevel)) outline.insert(outline.end(), bevel > 0 ? 2 : 1, corner);
+    for (Vec2 corner : rectangle(width - 2 * bevel, depth - 2 * bevel))
+        outline.insert(outline.end(), bevel > 0 ? 2 : 1, corner);
     return outline;
 }
 
