@@ -30,7 +30,7 @@ struct OrientedBox {
 /// Questions about the enabled colliders of active objects, as they stand at this moment.
 ///
 /// A ray does not meet a collider that it starts in. A sweep reports what it overlaps at its start, at distance zero.
-/// Each collider is reported once, in an order that is the same in every run.
+/// Each collider is reported once, in an order that is the same in every run: casts give the nearest first.
 class Physics {
 public:
     static std::optional<RayHit> rayCast(const Ray& ray, float maxDistance = Infinity, LayerMask layers = AllLayers);
