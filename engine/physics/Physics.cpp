@@ -41,8 +41,8 @@ public:
     std::optional<Contact> toWorld(const std::optional<Contact>& local, const Path& worldPath) const {
         if (!local) return {};
         const Vec3 n = local->normal / length(local->normal);
-        return Contact{local->distance, worldPath.at(local->distance),
-                       {dot(inverse.x, n), dot(inverse.y, n), dot(inverse.z, n)}};
+        return Contact{
+            local->distance, worldPath.at(local->distance), {dot(inverse.x, n), dot(inverse.y, n), dot(inverse.z, n)}};
     }
 
 private:
@@ -109,7 +109,8 @@ void forEachHit(const Path& path, LayerMask layers, Test test, Report report) {
     for (const ActiveCollider& target : activeColliders()) {
         if (!hasLayer(layers, target.object->layer)) continue;
         if (const std::optional<Contact> contact = test(target))
-            report(RayHit{target.collider, target.object, contact->point, normalized(contact->normal), contact->distance});
+            report(
+                RayHit{target.collider, target.object, contact->point, normalized(contact->normal), contact->distance});
     }
 }
 
