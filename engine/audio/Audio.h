@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// The sound output. Sources play and end on the same clock whether or not it is open.
+/// The sound output. Sources play and end on the engine's clock, whether or not it is open.
 class Audio {
 public:
     static constexpr int LoopbackRate = 44100;
@@ -15,10 +15,8 @@ public:
     static bool openLoopback();
     static void close();
 
-    /// Advances the sources' clock by one fixed step, and lets the output follow them.
+    /// Lets the output follow the sources. Once a step.
     static void step();
-    /// Seconds of steps so far.
-    static double clock();
 
     /// Mixes the next samples of the loopback output, left and right in turn.
     static void capture(std::span<float> samples);

@@ -50,15 +50,19 @@ private:
         Playback(const Playback&) {}
 
         State state = State::Stopped;
-        /// The audio clock's reading at the clip's beginning. The position follows from it, so playing costs nothing.
-        double startedAt = 0;
-        float pausedAt = 0;
+        /// The position at one step, negative in the start delay. Later ones follow from it, so playing costs nothing.
+        std::int64_t anchorStep = 0;
+        float anchorTime = 0;
         /// Tells one start from the next.
         unsigned take = 0;
     };
 
     void onDisable() override { stop(); }
+    void anchor(State state, float time);
+    /// Seconds since the clip began, not wrapped for a loop.
     double elapsed() const;
+    /// Negative in the start delay.
+    float position() const;
 
     const AudioClip* currentClip = nullptr;
     bool looping = false;
@@ -67,7 +71,10 @@ private:
 
 /// The ears of the scene. The one enabled last hears; with none, the main camera does.
 class AudioListener : public Component {
-private:
+public:
+    /// Null in a scene with neither.
+    static const SceneObject* ears();
+
     void onEnable() override;
 };
 

@@ -1,0 +1,174 @@
+#include "tools/synth/Music.h"
+
+#include <string_view>
+
+namespace tolvane::synth {
+namespace {
+
+/// The gains of a struck note's first harmonics, how long it rings and how softly it begins.
+struct Instrument {
+    std::array<float, 4> harmonics;
+    float ringSeconds;
+    float attack;
+};
+
+constexpr Instrument Felt{{1, 0.3f, 0.1f, 0.03f}, 4.5f, 0.012f};
+constexpr Instrument Harp{{1, 0.45f, 0.22f, 0.1f}, 3, 0.005f};
+constexpr Instrument Celesta{{1, 0.06f, 0, 0.12f}, 3.5f, 0.004f};
+constexpr Instrument Bowl{{1, 0.04f, 0.12f, 0}, 7, 0.15f};
+
+/// The chords of D major, by the step of the scale on which they stand.
+enum Chord { D = 0, Em = 1, Fsm = 2, G = 3, A = 4, Bm = 5 };
+
+constexpr int BeatsPerBar = 8;
+
+/// All tracks keep to one key, so that any two can be crossfaded and every chime fits.
+struct Score {
+    std::array<Chord, 8> chords;
+    float beatSeconds;
+    const Instrument& melody;
+    const Instrument& accompaniment;
+    /// The note of the chord that the accompaniment plays on each beat, or a rest.
+    std::string_view figure;
+};
+
+constexpr Score scores[] = {
+    {{D, G, Bm, A, D, G, A, D}, 1.1f, Celesta, Harp, "0123.21."},
+    {{D, Bm, G, D, Em, G, A, D}, 1.2f, Felt, Felt, "0.2.1.2."},
+    {{Bm, G, D, A, Bm, Em, G, Bm}, 1.3f, Bowl, Harp, "0..2..1."},
+    {{G, D, G, A, Bm, G, Em, G}, 1.05f, Celesta, Felt, "012.3.2."},
+    {{Em, G, D, A, Em, Bm, A, Em}, 1.25f, Harp, Bowl, "0...2..."},
+    {{Bm, Fsm, G, D, Em, Bm, G, Bm}, 1.15f, Celesta, Bowl, "0..1..3."},
+    {{A, G, D, A, Em, G, D, A}, 1.1f, Felt, Harp, "02.13.2."},
+    {{D, A, Bm, Fsm, G, D, G, D}, 1.2f, Bowl, Celesta, "0.1.2.3."},
+    {{G, A, Bm, D, G, Em, A, D}, 1, Harp, Felt, "0213.12."},
+    {{Bm, A, G, D, Em, G, A, Bm}, 1.35f, Felt, Bowl, "0....2.."},
+};
+
+/// A step of the major scale in semitones; seven steps make an octave.
+int major(int step) {
+    constexpr int scale[] = {0, 2, 4, 5, 7, 9, 11};
+    return 12 * (step / 7) + scale[step % 7];
+}
+
+/// The root, third and fifth, then the same an octave up.
+int chordNote(Chord chord, int index) {
+    return major(chord + 2 * (index % 3)) + 12 * (index / 3);
+}
+
+/// The same note in the octave that begins at `lowest`, which keeps the voices close from chord to chord.
+int inOctave(int semitones, int lowest) {
+    return lowest + ((semitones - lowest) % 12 + 12) % 12;
+}
+
+/// A note a semitone from one of the chord's would grate.
+bool clashes(int semitones, Chord chord) {
+    for (int index = 0; index < 3; ++index) {
+        const int distance = inOctave(semitones - chordNote(chord, index), 0);
+        if (distance == 1 || distance == 11) return true;
+    }
+    return false;
+}
+
+class Performance {
+public:
+    Performance(const Score& score, std::uint64_t seed) : score(score), random(seed) {}
+
+    std::array<Tape, 2> play() {
+        const std::array<Phrase, 2> phrases{inventPhrase(), inventPhrase()};
+        const int bars = int(score.chords.size());
+        for (int bar = 0; bar < bars; ++bar) {
+            const Chord chord = score.chords[bar];
+            const float start = float(bar * BeatsPerBar) * score.beatSeconds;
+            holdChord(chord, start);
+            accompany(chord, start);
+            // The tune leaves the first and the last bar to the crossfades, and answers itself a step higher.
+            if (bar > 0 && bar < bars - 1) sing(phrases[bar % 2], bar / 2 % 2, chord, start);
+        }
+        channels[0].reverberate(4, 0.7f, 2.1f);
+        channels[1].reverberate(4, 0.7f, 2.37f);
+        return std::move(channels);
+    }
+
+private:
+    struct Note {
+        float beat;
+        int step;
+    };
+    using Phrase = std::vector<Note>;
+
+    Phrase inventPhrase() {
+        constexpr float lengths[] = {0.5f, 1, 1, 1.5f, 2};
+        constexpr int moves[] = {-2, -1, -1, 1, 1, 2};
+        constexpr int LowestStep = 3, HighestStep = 9;
+        Phrase phrase;
+        int step = 5 + random.below(3);
+        for (float beat = float(random.below(2)); beat < BeatsPerBar - 2;) {
+            phrase.push_back({beat, step});
+            beat += lengths[random.below(std::size(lengths))];
+            const int move = moves[random.below(std::size(moves))];
+            step += step + move < LowestStep || step + move > HighestStep ? -move : move;
+        }
+        return phrase;
+    }
+
+    void holdChord(Chord chord, float start) {
+        constexpr float Detuning = 0.03f;
+        const float seconds = 1.4f * BeatsPerBar * score.beatSeconds;
+        float detuning = Detuning;
+        for (Tape& channel : channels) {
+            channel.tone({start, seconds, 0.14f, 0.3f}, note(float(inOctave(chordNote(chord, 0), -22))), 0.3f);
+            for (int index = 0; index < 3; ++index) {
+                const float semitones = float(inOctave(chordNote(chord, index), -8));
+                channel.tone({start, seconds, 0.08f, 0.35f}, note(semitones + detuning), 0.25f);
+            }
+            detuning = -detuning;
+        }
+    }
+
+    void accompany(Chord chord, float start) {
+        const int shift = inOctave(chordNote(chord, 0), -10) - chordNote(chord, 0);
+        for (int beat = 0; beat < BeatsPerBar; ++beat) {
+            if (score.figure[beat] == '.') continue;
+            const int index = score.figure[beat] - '0';
+            strike(score.accompaniment, start + float(beat) * score.beatSeconds, chordNote(chord, index) + shift, 0.22f,
+                   0.25f + 0.15f * float(index));
+        }
+    }
+
+    void sing(const Phrase& phrase, int lift, Chord chord, float start) {
+        for (const Note& sung : phrase) {
+            int step = sung.step + lift;
+            while (clashes(pentatonic(step), chord)) --step;
+            strike(score.melody, start + sung.beat * score.beatSeconds, pentatonic(step), 0.36f,
+                   random.range(0.4f, 0.6f));
+        }
+    }
+
+    /// `pan` runs from 0 on the left to 1 on the right.
+    void strike(const Instrument& instrument, float time, int semitones, float gain, float pan) {
+        time += random.range(0, 0.03f);
+        gain *= random.range(0.75f, 1);
+        float harmonic = 0;
+        for (float strength : instrument.harmonics) {
+            ++harmonic;
+            if (strength == 0) continue;
+            const float seconds = instrument.ringSeconds / harmonic;
+            const float frequency = note(float(semitones)) * harmonic;
+            channels[0].ring(time, seconds, frequency, gain * strength * std::sqrt(1 - pan), instrument.attack);
+            channels[1].ring(time, seconds, frequency, gain * strength * std::sqrt(pan), instrument.attack);
+        }
+    }
+
+    const Score& score;
+    Random random;
+    std::array<Tape, 2> channels{Tape(0), Tape(0)};
+};
+
+} // namespace
+
+std::array<Tape, 2> composeTrack(std::size_t track) {
+    return Performance(scores[track % std::size(scores)], track + 1).play();
+}
+
+} // namespace tolvane::synth
