@@ -1,5 +1,6 @@
 #include "engine/platform/Loop.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
@@ -19,6 +20,7 @@ void Loop::step() {
     Lifecycle::run(Phase::Frame);
     Lifecycle::resumeRoutines();
     Lifecycle::run(Phase::LateFrame);
+    Audio::step();
     Lifecycle::freeDestroyed();
     applyLoads();
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tolvane {
+
+/// Where the game starts, and where a request for a missing scene leads.
+inline constexpr char HomeScene[] = "MainMenu";
+
+/// Defines every scene and template, and fills the level table.
+void registerGame();
+
+} // namespace tolvane
