@@ -11,3 +11,14 @@ foreach(asset ${assets})
 endforeach()
 add_custom_target(assets ALL DEPENDS ${copied_assets})
 add_dependencies(engine assets)
+
+# Named only as the command, tolvane-dev is built first, but relinking it does not make the sounds anew.
+file(GLOB sound_sources CONFIGURE_DEPENDS tools/synth/* shell/audio/SoundTable.* engine/audio/WaveFile.*
+     engine/math/Random.*)
+add_custom_command(
+    OUTPUT sounds.stamp
+    COMMAND tolvane-dev sounds --out ${DATA_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch sounds.stamp
+    DEPENDS ${sound_sources}
+    COMMENT "Synthesising the sounds")
+add_custom_target(sounds ALL DEPENDS sounds.stamp)

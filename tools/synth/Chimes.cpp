@@ -30,7 +30,8 @@ void toll(Tape& tape, const Recipe& recipe) {
 void playThree(Tape& tape, const Recipe& recipe, std::array<float, 3> notes) {
     float time = 0;
     for (float semitones : notes) {
-        strikeBell(tape, time, 0.3f + 3 * recipe.seconds, note(Octave + recipe.semitones + semitones), 1);
+        strikeBell(tape, time, 0.3f + 3 * recipe.seconds, note(Octave + recipe.semitones + semitones),
+                   tape.random.range(0.7f, 1));
         time += recipe.seconds / 2;
     }
     tape.reverberate(0.8f, 0.3f);

@@ -15,7 +15,7 @@ namespace {
 using namespace synth;
 
 constexpr float HighestPeak = 0.85f;
-constexpr float MusicLoudness = 0.24f;
+constexpr float MusicLoudness = 0.17f;
 
 /// The root mean square of the loudest twentieth of a second.
 float loudnessOf(std::span<const float> samples) {
