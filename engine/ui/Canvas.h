@@ -15,6 +15,9 @@ public:
     /// Lays out all canvases now, as every step does first.
     static void refreshAll();
 
+    /// The running canvases, in the order in which they are drawn.
+    static std::span<Canvas* const> all();
+
     /// Pixels in a canvas unit.
     float scaleFactor() const;
 
@@ -29,6 +32,9 @@ public:
     /// It is drawn right after this camera; without one, over all cameras.
     Ref<Camera> camera;
     int order = 0; ///< Among the canvases of one camera, or of none.
+
+private:
+    void refresh();
 };
 
 /// Fades an interface object together with its descendants.

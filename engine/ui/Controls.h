@@ -18,6 +18,10 @@ public:
 
     bool interactable = true;
 
+protected:
+    /// Whether it runs and is interactable, as are all the groups around it.
+    bool responds() const;
+
 private:
     bool pressed = false;
 };
@@ -57,6 +61,9 @@ public:
     std::function<void(float)> changed;
 
 private:
+    void follow(Vec2 pointer);
+    void placeHandle();
+
     float current = 0;
 };
 
@@ -74,6 +81,12 @@ public:
     Ref<UiRect> content;
     /// The directions in which a drag moves the content; neither, when another component does the moving.
     bool horizontal = true, vertical = false;
+
+private:
+    /// On the screen: how far the content reaches beyond the view, and how much of that lies left of and below it.
+    Vec2 overhang() const;
+    Vec2 scrolled() const;
+    void scrollTo(Vec2 pixels);
 };
 
 } // namespace engine

@@ -25,6 +25,9 @@ struct Sprite {
 /// What shows in an interface object's rectangle, and what the pointer can hit there.
 class Graphic : public Component {
 public:
+    void onEnable() override;
+    void onDisable() override;
+
     Color color;
     bool blocksPointer = true;
 };

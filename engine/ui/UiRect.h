@@ -39,12 +39,21 @@ public:
     bool containsScreenPoint(Vec2 point) const;
     Vec2 screenToLocalPoint(Vec2 point) const;
 
+    void onCreate() override;
+
 private:
-    friend class Canvas;
+    /// Lays this rectangle out in its parent's, and then those of its children.
+    void layOut(Vec2 anchored) const;
+    /// Catches up with a new parent.
+    void settle() const;
 
     Vec2 minAnchor{0, 0}, maxAnchor{1, 1};
     Vec2 pivotPoint{0.5f, 0.5f};
     Vec2 extraSize;
+
+    // The last layout. It tells a move of the object from one of its anchors.
+    mutable const SceneObject* laidOutUnder = nullptr;
+    mutable Vec2 anchorPoint, anchorOffset, laidOutSize;
 };
 
 /// A new child of an interface object, with a rectangle that fills it.
