@@ -2,6 +2,8 @@
 
 #include "engine/ui/Image.h"
 
+#include <span>
+
 namespace engine {
 
 /// Keeps the running graphics in one flat list, so that finding what lies under the pointer walks no hierarchy.
