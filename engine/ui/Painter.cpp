@@ -18,8 +18,9 @@ float pixelsPerUnit(const Affine& toScreen) {
 /// The three columns or rows of a rectangle with a border.
 struct Slices {
     Slices(Rect rect, Vec2 border)
-        : x{rect.x, rect.x + border.x, rect.max().x - border.x, rect.max().x},
-          y{rect.y, rect.y + border.y, rect.max().y - border.y, rect.max().y} {}
+        : x{rect.x, rect.x + border.x, rect.max().x - border.x, rect.max().x}, y{rect.y, rect.y + border.y,
+                                                                                 rect.max().y - border.y,
+                                                                                 rect.max().y} {}
 
     static constexpr int Count = 9, Middle = 4;
 
@@ -101,7 +102,8 @@ void Painter::paintLetters(const Place& place, Color shadow) {
 
 void Painter::paintLetter(const TextLayout::Letter& letter, Vec2 offset, Color color, const Affine& toScreen) {
     const float scale = pixelsPerUnit(toScreen);
-    GlyphAtlas::Key key{letter.typeface, letter.glyph, int(std::lround(letter.size * scale * GlyphAtlas::SizeSteps)), 0};
+    GlyphAtlas::Key key{letter.typeface, letter.glyph, int(std::lround(letter.size * scale * GlyphAtlas::SizeSteps)),
+                        0};
     if (letter.character <= U' ' || key.size < GlyphAtlas::SizeSteps) return;
 
     const Vec2 pen = letter.pen + offset;
