@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include "engine/io/Picture.h"
+#include "engine/render/Graphics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Frustum.h"
 #include "engine/scene/SceneObject.h"
@@ -73,6 +75,10 @@ Vec2 Camera::viewportToScreenPoint(Vec2 point) const {
 
 bool Camera::sees(const Bounds& bounds) const {
     return Frustum(*this, aspect()).reaches(bounds);
+}
+
+Picture Camera::capture(int width, int height) const {
+    return Graphics::captureView(*this, width, height);
 }
 
 void Camera::onEnable() {

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Camera;
 struct Picture;
 
 /// Draws frames into the graphics context that the window has made current.
@@ -19,6 +20,8 @@ public:
     static void drawFrame();
     /// The same frame, drawn off screen and read back.
     static Picture captureFrame();
+    /// One camera's view alone, without canvases.
+    static Picture captureView(const Camera& camera, int width, int height);
     /// Waits until everything has been drawn.
     static void finish();
 

@@ -59,6 +59,10 @@ void Renderer::onDisable() {
     std::erase(runningRenderers(), this);
 }
 
+int MeshRenderer::partCount() const {
+    return mesh ? std::min(int(mesh->parts().size()), materialCount()) : 0;
+}
+
 Bounds MeshRenderer::worldBounds() const {
     return mesh ? mesh->bounds().transformed(object().localToWorld()) : Bounds{};
 }

@@ -53,10 +53,12 @@ public:
     MeshRenderer(MeshPtr mesh, MaterialPtr material)
         : MeshRenderer(std::move(mesh), std::vector{std::move(material)}) {}
 
+    /// The parts that have a material.
+    int partCount() const;
     Bounds worldBounds() const override;
 
     MeshPtr mesh;
-    bool castsShadow = true; ///< Only opaque parts do.
+    bool castsShadow = true; ///< Only `Shader::Lit` parts do, and not those that hang in the sky.
 };
 
 /// A band through a row of points that always faces the camera.

@@ -1,0 +1,80 @@
+#include "engine/render/passes/GpuMesh.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+namespace {
+
+/// Smaller clusters save fewer vertices than their draw calls cost.
+constexpr std::size_t MaxClusterTriangles = 400;
+
+std::uint64_t meshesUploaded = 0;
+
+struct Triangle {
+    std::array<std::uint32_t, 3> corners;
+    Vec3 center;
+};
+
+/// Splits across the longest side, keeping the order within each half; gives the size of the first.
+std::size_t splitInSpace(std::span<Triangle> triangles) {
+    Bounds centers;
+    Vec3 sum;
+    for (const Triangle& triangle : triangles) {
+        centers.include(triangle.center);
+        sum += triangle.center;
+    }
+    const Vec3 size = centers.size();
+    const int axis = size.x >= std::max(size.y, size.z) ? 0 : size.y >= size.z ? 1 : 2;
+    const float middle = sum[axis] / float(triangles.size());
+    const auto rest = std::ranges::stable_partition(triangles, [&](auto& each) { return each.center[axis] < middle; });
+    return triangles.size() - rest.size();
+}
+
+void addClusters(const Mesh& mesh, std::span<Triangle> triangles, std::vector<std::uint32_t>& indices,
+                 std::vector<GpuMesh::Cluster>& clusters) {
+    const std::size_t split = triangles.size() > MaxClusterTriangles ? splitInSpace(triangles) : 0;
+    if (split > 0 && split < triangles.size()) {
+        addClusters(mesh, triangles.first(split), indices, clusters);
+        addClusters(mesh, triangles.subspan(split), indices, clusters);
+        return;
+    }
+    GpuMesh::Cluster& cluster = clusters.emplace_back();
+    cluster.triangles = {std::uint32_t(indices.size()), std::uint32_t(3 * triangles.size())};
+    for (const Triangle& triangle : triangles) {
+        for (const std::uint32_t corner : triangle.corners) {
+            indices.push_back(corner);
+            cluster.bounds.include(mesh.vertices()[corner].position);
+        }
+    }
+}
+
+std::vector<Triangle> trianglesOf(const Mesh& mesh, Mesh::Part part) {
+    const auto indices = mesh.indices().subspan(part.first, part.count);
+    std::vector<Triangle> triangles(indices.size() / 3);
+    for (std::size_t i = 0; i < 3 * triangles.size(); ++i) {
+        triangles[i / 3].corners[i % 3] = indices[i];
+        triangles[i / 3].center += mesh.vertices()[indices[i]].position / 3;
+    }
+    return triangles;
+}
+
+} // namespace
+
+GpuMesh& GpuMesh::of(const Mesh& mesh) {
+    if (!mesh.gpuBuffers || !static_cast<GpuMesh&>(*mesh.gpuBuffers).vertices.exists())
+        mesh.gpuBuffers = std::make_unique<GpuMesh>(mesh);
+    return static_cast<GpuMesh&>(*mesh.gpuBuffers);
+}
+
+GpuMesh::GpuMesh(const Mesh& mesh) : serial(++meshesUploaded) {
+    std::vector<std::uint32_t> indices;
+    indices.reserve(mesh.indices().size());
+    for (const Mesh::Part part : mesh.parts()) {
+        std::vector<Triangle> triangles = trianglesOf(mesh, part);
+        addClusters(mesh, triangles, indices, partClusters.emplace_back());
+    }
+    vertices.upload(mesh.vertices(), indices);
+}
+
+} // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/render/passes/Painter.h"
+
+namespace engine {
+namespace {
+
+/// What is drawn over the scene looks the same in every level: lit from over the viewer's shoulder, in clear air.
+Environment studioLight(Quat viewer) {
+    return {
+        .sunDirection = viewer * Vec3{-0.4f, 0.55f, -0.75f},
+        .sunColor = {0.56f, 0.53f, 0.46f},
+        .skyLight = {0.6f, 0.62f, 0.68f},
+        .groundLight = {0.42f, 0.4f, 0.42f},
+        .fogDensity = 0,
+    };
+}
+
+void setOpaqueState() {
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+} // namespace
+
+void Painter::Area::bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(x, y, width, height);
+}
+
+void Painter::Area::clear(GLbitfield buffers, Color color) const {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(buffers);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Painter::paint(const Camera& camera, const Area& area, int shadowSide) {
+    if (area.width <= 0 || area.height <= 0) return;
+    const Frustum view(camera, float(area.width) / float(area.height));
+    const bool isOverlay = camera.background == Camera::Background::Keep;
+    setOpaqueState();
+    list.collect(view, camera.layers);
+    if (isOverlay && list.empty()) return;
+
+    const bool withShadows = !isOverlay && !list.empty() && Environment::current().shadowStrength > 0;
+    if (withShadows) updateShadows(view, camera.layers, shadowSide);
+    if (isOverlay)
+        uniforms.set(view, studioLight(view.eye.rotation), view.eye.rotation, nullptr);
+    else
+        uniforms.set(view, Environment::current(), {}, withShadows ? &*shadows : nullptr);
+
+    area.bind();
+    const GLbitfield colorBuffer = camera.background == Camera::Background::Color ? GL_COLOR_BUFFER_BIT : 0;
+    area.clear(colorBuffer | GL_DEPTH_BUFFER_BIT, camera.backgroundColor);
+    drawPasses(camera, view, withShadows);
+}
+
+void Painter::updateShadows(const Frustum& view, LayerMask layers, int side) {
+    if (!shadows || shadows->side != side) shadows.emplace(side);
+    shadows->update(view.eye.position, worldToSun(Environment::current()), layers);
+    glActiveTexture(GL_TEXTURE0 + Surfaces::ShadowUnit);
+    shadows->bind();
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void Painter::drawPasses(const Camera& camera, const Frustum& view, bool withShadows) {
+    surfaces.draw(list.opaque, view.eye.position, withShadows);
+
+    glDepthMask(GL_FALSE);
+    if (camera.background == Camera::Background::Sky) (sky ? *sky : sky.emplace()).draw(Environment::current());
+
+    // The offset lets a decal lie right on its surface.
+    glEnable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -2);
+    surfaces.draw(list.blended, view.eye.position, withShadows);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/passes/Sky.h"
+#include "engine/render/passes/Surfaces.h"
+#include "engine/render/passes/ViewUniforms.h"
+
+namespace engine {
+
+/// Draws the views of cameras, and keeps what that needs for as long as the graphics context lasts.
+class Painter {
+public:
+    /// Pixels of a framebuffer.
+    struct Area {
+        GLuint framebuffer = 0;
+        int x = 0, y = 0, width = 0, height = 0;
+
+        void bind() const;
+        void clear(GLbitfield buffers, Color color = Color::black) const;
+    };
+
+    /// `shadowSide` is the detail of shadows, in texels.
+    void paint(const Camera& camera, const Area& area, int shadowSide);
+
+private:
+    void updateShadows(const Frustum& view, LayerMask layers, int side);
+    void drawPasses(const Camera& camera, const Frustum& view, bool withShadows);
+
+    DrawList list;
+    ViewUniforms uniforms;
+    Surfaces surfaces;
+    std::optional<Sky> sky;
+    std::optional<ShadowMap> shadows;
+};
+
+} // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/render/passes/Surfaces.h"
+
+#include "engine/render/gl/Uniforms.h"
+#include "engine/render/passes/ViewUniforms.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// How much of its colour a surface loses at a highlight of -1.
+constexpr float Darkening = 0.8f;
+/// A glow rises quickly at first, and is nine tenths full at a highlight of 4.
+constexpr float GlowRate = 0.58f;
+
+constexpr bool takesLight(Shader shader) {
+    return shader == Shader::Lit || shader == Shader::Glass || shader == Shader::Water;
+}
+
+/// Keeps normals upright under any scale, also a mirrored or a collapsed one, but not their length.
+Affine normalTransform(const Affine& m) {
+    const Affine cofactors{cross(m.y, m.z), cross(m.z, m.x), cross(m.x, m.y)};
+    const float size = std::max({length(cofactors.x), length(cofactors.y), length(cofactors.z), 1e-30f});
+    return cofactors * Affine::from({}, {}, Vec3::one * (sign(m.determinant()) / size));
+}
+
+} // namespace
+
+Surfaces::Variant::Variant(unsigned features)
+    : program("surface", fmt::format("#define SHADOWED {}\n#define TEXTURED {}\n#define RIPPLED {}",
+                                     features & Shadowed, features & Textured, features & Rippled)),
+      placement(program.uniform("placement")), normalTurn(program.uniform("normalTurn")),
+      color(program.uniform("materialColor")), glow(program.uniform("glow")), lit(program.uniform("lit")),
+      blending(program.uniform("blending")), textureOffset(program.uniform("textureOffset")) {
+    ViewUniforms::attach(program);
+    program.use();
+    glUniform1i(program.uniform("shadowMap"), ShadowUnit);
+}
+
+void Surfaces::Variant::setPlacement(const Affine& toWorld, Vec3 eye) const {
+    gl::setUniform(placement, {toWorld.x, toWorld.y, toWorld.z, toWorld.origin - eye});
+    gl::setUniform(normalTurn, normalTransform(toWorld));
+    glFrontFace(toWorld.determinant() < 0 ? GL_CCW : GL_CW);
+}
+
+void Surfaces::Variant::setMaterial(const Material& material, Shader shader) const {
+    const float brightness = clamp01(1 + material.highlight * Darkening);
+    const float glowing = 1 - std::exp(-GlowRate * std::max(material.highlight, 0.0f));
+    gl::setUniform(color, (material.color * material.tint).shaded(brightness));
+    gl::setUniform(glow, material.glow.withAlpha(glowing));
+    glUniform1f(lit, takesLight(shader));
+    glUniform3f(blending, material.fog, isOpaque(shader), shader != Shader::Additive);
+    glUniform2f(textureOffset, material.textureOffset.x, material.textureOffset.y);
+}
+
+void Surfaces::draw(std::span<const Draw> draws, Vec3 eye, bool withShadows) {
+    const Variant* inUse = nullptr;
+    for (const Draw& draw : draws) {
+        unsigned features = 0;
+        if (withShadows && takesLight(draw.shader) && draw.material->fog > 0) features |= Shadowed;
+        if (draw.texture) features |= Textured;
+        if (draw.shader == Shader::Water) features |= Rippled;
+        Variant& variant = variants[features] ? *variants[features] : variants[features].emplace(features);
+        if (std::exchange(inUse, &variant) != &variant) variant.program.use();
+
+        variant.setPlacement(*draw.toWorld, eye);
+        variant.setMaterial(*draw.material, draw.shader);
+        if (draw.texture) draw.texture->bind();
+        gl::setEnabled(GL_CULL_FACE, !draw.twoSided);
+        draw.vertices->draw(draw.triangles);
+    }
+}
+
+} // namespace engine

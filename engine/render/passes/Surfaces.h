@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/gl/Program.h"
+#include "engine/render/passes/DrawList.h"
+
+#include <optional>
+
+namespace engine {
+
+/// Draws lists of surfaces, each with the least shader that its material needs.
+class Surfaces {
+public:
+    /// Where the shadow map is expected. A material's texture is on the first unit.
+    static constexpr int ShadowUnit = 1;
+
+    void draw(std::span<const Draw> draws, Vec3 eye, bool withShadows);
+
+private:
+    enum Feature : unsigned { Shadowed = 1, Textured = 2, Rippled = 4, AllFeatures = 7 };
+
+    struct Variant {
+        explicit Variant(unsigned features);
+        void setPlacement(const Affine& toWorld, Vec3 eye) const;
+        void setMaterial(const Material& material, Shader shader) const;
+
+        gl::Program program;
+        GLint placement, normalTurn, color, glow, lit, blending, textureOffset;
+    };
+
+    /// Each is compiled when it is first needed.
+    std::array<std::optional<Variant>, AllFeatures + 1> variants;
+};
+
+} // namespace engine
