@@ -1,9 +1,9 @@
 #include "engine/render/Camera.h"
 
 #include "engine/io/Picture.h"
-#include "engine/render/Graphics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>

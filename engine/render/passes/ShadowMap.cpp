@@ -40,8 +40,8 @@ std::uint64_t keyOf(const GpuMesh& mesh, int part, const Affine& toWorld) {
 }
 
 bool overlap(const Bounds& a, const Bounds& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
-           a.min.z <= b.max.z && b.min.z <= a.max.z;
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y && a.min.z <= b.max.z &&
+           b.min.z <= a.max.z;
 }
 
 /// Whether something is in the box, and large enough to show there.
@@ -121,7 +121,8 @@ void ShadowMap::refresh(int cascade, Vec3 eyeInSunSpace) {
     Bounds& box = boxes[cascade];
     patches.clear();
 
-    if (box.empty() || !Bounds::around(box.max - behind, Vec3::one * (2 * Slack * Reach[cascade])).contains(eyeInSunSpace)) {
+    if (box.empty() ||
+        !Bounds::around(box.max - behind, Vec3::one * (2 * Slack * Reach[cascade])).contains(eyeInSunSpace)) {
         // Moving by whole texels keeps the edges of shadows still.
         const auto snapped = [&](float value) { return std::round(value / texel) * texel; };
         const Vec3 middle{snapped(eyeInSunSpace.x), snapped(eyeInSunSpace.y), eyeInSunSpace.z};

@@ -47,7 +47,8 @@ struct SkyMesh {
 void addDome(SkyMesh& mesh) {
     constexpr std::uint32_t Sectors = 40;
     // Closest at the horizon, where the colour changes fastest.
-    constexpr std::array<float, 20> Elevations{-90, -30, 0, 1.5, 3, 5, 7.5, 10, 14, 18, 23, 28, 34, 40, 47, 54, 62, 70, 80, 90};
+    constexpr std::array<float, 20> Elevations{-90, -30, 0,  1.5, 3,  5,  7.5, 10, 14, 18,
+                                               23,  28,  34, 40,  47, 54, 62,  70, 80, 90};
     mesh.addGrid(Sectors + 1, Elevations.size(), [&](std::uint32_t column, std::uint32_t row) {
         return skyVertex(direction(360 * float(column % Sectors) / Sectors, Elevations[row]), 1);
     });
@@ -76,7 +77,8 @@ void addStars(SkyMesh& mesh) {
 }
 
 void addSun(SkyMesh& mesh) {
-    constexpr std::array<Ring, 7> Rings{{{0, 1}, {2.1f, 1}, {2.4f, 0.55f}, {3.5f, 0.36f}, {6, 0.18f}, {10, 0.06f}, {15, 0}}};
+    constexpr std::array<Ring, 7> Rings{
+        {{0, 1}, {2.1f, 1}, {2.4f, 0.55f}, {3.5f, 0.36f}, {6, 0.18f}, {10, 0.06f}, {15, 0}}};
     addDisc(mesh, {}, 32, Rings);
 }
 
