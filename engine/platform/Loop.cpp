@@ -5,6 +5,8 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Immediate.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace engine {
 namespace {
@@ -17,9 +19,12 @@ void Loop::step() {
     ++Time::steps;
     Input::beginStep();
     Lifecycle::run(Phase::Start);
+    PointerEvents::step();
     Lifecycle::run(Phase::Frame);
     Lifecycle::resumeRoutines();
     Lifecycle::run(Phase::LateFrame);
+    Immediate::beginPass();
+    Lifecycle::run(Phase::ImmediatePass);
     Audio::step();
     Lifecycle::freeDestroyed();
     applyLoads();
@@ -48,6 +53,8 @@ void Loop::quit() {
 
 void Loop::reset() {
     Scenes::reset();
+    PointerEvents::reset();
+    Immediate::beginPass();
     Input::reset();
     Time::steps = Time::sceneLoadStep = 0;
     quitWanted = false;

@@ -107,7 +107,8 @@ TEST_F(LifecycleTest, TheLastLoadHoldsAndBringsItsAdditionsBeforeAnythingStarts)
     Scenes::load("Main");
     told();
     Loop::applyLoads();
-    EXPECT_EQ(told(), "old.disable old.destroy m.create m.enable x.create x.enable kept.seesMain m.seesMain x.seesMain");
+    EXPECT_EQ(told(),
+              "old.disable old.destroy m.create m.enable x.create x.enable kept.seesMain m.seesMain x.seesMain");
     EXPECT_TRUE(Scenes::isLoaded("Extra"));
 
     const Ref<SceneObject> first = SceneObject::find("m");

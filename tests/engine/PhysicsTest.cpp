@@ -30,9 +30,12 @@ TEST_F(PhysicsTest, RaysMeetEveryShapeUnderAnyScale) {
         Vec3 scale;
         std::array<float, 3> distances; // To the box, the sphere and the quad; infinite for a miss.
     } cases[] = {
-        {{1, 1, 1}, {199.5f, 199.5f, 200}}, {{100, 100, 100}, {150, 150, 200}},
-        {{8, 1, 2}, {199, 196, 200}},       {{-2, 2, 2}, {199, 199, 200}},
-        {{2, 2, -2}, {199, 199, Infinity}}, {{2, 2, 0}, {200, 199, 200}},
+        {{1, 1, 1}, {199.5f, 199.5f, 200}},
+        {{100, 100, 100}, {150, 150, 200}},
+        {{8, 1, 2}, {199, 196, 200}},
+        {{-2, 2, 2}, {199, 199, 200}},
+        {{2, 2, -2}, {199, 199, Infinity}},
+        {{2, 2, 0}, {200, 199, 200}},
         {Vec3::zero, {Infinity, Infinity, Infinity}},
     };
     SceneObject& stand = SceneObject::create();
@@ -119,7 +122,8 @@ TEST_F(PhysicsTest, SweepsStopAtFacesAndEdges) {
 }
 
 TEST_F(PhysicsTest, OverlapsAndTheStartsOfSweepsFindEveryShape) {
-    for (SceneObject* object : {&place<BoxCollider>({}), &place<SphereCollider>({}), &place<MeshCollider>({}, Mesh::quad())})
+    for (SceneObject* object :
+         {&place<BoxCollider>({}), &place<SphereCollider>({}), &place<MeshCollider>({}, Mesh::quad())})
         object->setLocalScale({-100, 100, 100});
     const auto expectCount = [&](Vec3 center, std::size_t count) {
         const OrientedBox box{center, Vec3::one, Quat::euler(0, 0, 45)};
