@@ -68,6 +68,12 @@ bool Input::isHeld(Key key) {
     return state.holds(key);
 }
 
+bool Input::takePress(Key key) {
+    if (!wentDown(key)) return false;
+    state.change.reset();
+    return true;
+}
+
 void Input::postMove(Vec2 position) {
     state.waiting.emplace_back(position);
 }

@@ -20,6 +20,8 @@ public:
     static bool wentUp(PointerButton button = PointerButton::Primary);
     static bool wentDown(Key key);
     static bool isHeld(Key key);
+    /// As `wentDown`, but whoever asks later in this step no longer sees the press.
+    static bool takePress(Key key);
 
     /// The window and the scripted player both speak through these. Events wait for the next step, and a step takes
     /// them only up to the first change of a button, so a press and its release never share one.

@@ -3,6 +3,7 @@
 #include "engine/io/Binary.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/platform/Input.h"
 #include "engine/services/AchievementsScreen.h"
 
 #include <fmt/core.h>
@@ -30,6 +31,7 @@ void LocalGameServices::initialize(Configuration newConfiguration) {
 }
 
 void LocalGameServices::update() {
+    if (achievementsScreen && Input::takePress(Key::Escape)) achievementsScreen->destroy();
     // What a callback asks for waits until the next frame.
     for (const auto& request : std::exchange(requests, {})) request();
 }

@@ -23,6 +23,8 @@ private:
     Color originalColor;
 };
 
+using EventOneParam = std::function<void(SceneObject*)>;
+
 /// Fires at the press, and when a held pointer slides onto it.
 class ResponsiveButton : public Component, public PointerListener {
 public:
@@ -30,7 +32,7 @@ public:
     void onPointerDown(const PointerEvent&) override;
     void onPointerExit(const PointerEvent&) override { mouseOnButton = false; }
 
-    std::function<void(SceneObject*)> fnCallbacks;
+    EventOneParam fnCallbacks;
     Ref<SceneObject> param;
 
 private:

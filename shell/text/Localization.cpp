@@ -18,9 +18,7 @@ using Dictionary = Localization::Dictionary;
 
 /// Texts that a translation may leave in English.
 constexpr std::string_view OptionalKeys[] = {
-    "notification24Title",
-    "notification48Title",
-    "notification24Message",
+    "notification24Title", "notification48Title", "notification24Message", "thankYou", "endText", "infoText",
 };
 
 class YamlParser {
