@@ -110,6 +110,7 @@ public:
 
     // Progress
 
+    static bool isLevelFinished(int levelId);
     static int calculateFoundNoteCount();
     /// `levelIndex` is the level's id minus 1.
     static int foundNotesOnLevel(int levelIndex);
