@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tolvane {
+
+/// What shows between the menu and a level.
+void buildAdsScene();
+
+} // namespace tolvane
