@@ -170,12 +170,16 @@ Note& notePanel(SceneObject& parent, std::string name, const Place& place) {
     return note;
 }
 
+void addSpinner(SceneObject& parent) {
+    Image& ring = shape(parent, "Spinner", spot(Center, {}, 96), Mist.withAlpha(0.6f));
+    ring.outline = 4;
+    shape(ring.object(), "Bead", spot(Top, {0, 10}, 24), Amber);
+    ring.object().add<Spinner>();
+}
+
 SceneObject& loadingScreen(SceneObject& parent, Color background) {
     SceneObject& screen = fill(parent, "LoadingScreen", background).object();
-    SceneObject& spinner = shape(screen, "Spinner", spot(Center, {}, 96), Mist.withAlpha(0.6f)).object();
-    spinner.get<Image>()->outline = 4;
-    shape(spinner, "Bead", spot(Top, {0, 10}, 24), Amber);
-    spinner.add<Spinner>();
+    addSpinner(screen);
     return screen;
 }
 

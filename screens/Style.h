@@ -116,6 +116,8 @@ std::vector<Ref<Image>> pageDots(SceneObject& parent, int count, const Place& pl
 /// A sheet of paper under a canvas group, whose content follows its size.
 Note& notePanel(SceneObject& parent, std::string name, const Place& place);
 
+/// In the middle of its parent.
+void addSpinner(SceneObject& parent);
 /// Covers the screen in the colour of a scene change, with a spinner.
 SceneObject& loadingScreen(SceneObject& parent, Color background);
 

@@ -114,9 +114,4 @@ SpritePtr checkBadge() {
     });
 }
 
-SpritePtr veil() {
-    constexpr int Height = 64;
-    return paint(1, Height, [](Vec2 point) { return Color::white.withAlpha(smoothStep(0, 1, point.y / Height)); });
-}
-
 } // namespace tolvane::artwork

@@ -11,7 +11,5 @@ SpritePtr vista(int number);
 /// Three sheets of paper, of which the first `found` are written on.
 SpritePtr notes(int found);
 SpritePtr checkBadge();
-/// White at its top edge and clear at its bottom.
-SpritePtr veil();
 
 } // namespace tolvane::artwork

@@ -46,7 +46,7 @@ LevelButton& addCard(SceneObject& page, Menu& menu, const CardSprites& sprites, 
     Text& caption = label(face, "Number", "%levelCaption% " + number, {Left, {TextLeft, 96}, {TextWidth, 50}}, SmallSize, Amber);
     caption.alignment = Alignment::MiddleLeft;
     caption.letterSpacing = 0.16f;
-    Text& name = label(face, "Name", "%place" + number + "%", {Left, {TextLeft, 20}, {TextWidth, 80}}, 54);
+    Text& name = label(face, "Name", position > Menu::BONUS_LEVEL_1 ? "%bonus%" : "%place" + number + "%", {Left, {TextLeft, 20}, {TextWidth, 80}}, 54);
     name.font = Font::Serif;
     name.alignment = Alignment::MiddleLeft;
 

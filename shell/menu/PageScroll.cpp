@@ -16,6 +16,14 @@ void PageScroll::MoveBackPage() {
     endPosition -= positionOfPage(1);
 }
 
+void PageScroll::turn(int pages) {
+    settleOn(std::round(endPosition * (pageCount - 1)) + float(pages));
+}
+
+void PageScroll::settleOn(float page) {
+    endPosition = positionOfPage(clamp(page, 0, std::floor(pagesAvailable) - 1));
+}
+
 int PageScroll::nearestPage() const {
     return int(clamp(unitPosition * (pageCount - 1) + 0.5f, 0, pageCount - 1));
 }
@@ -59,8 +67,8 @@ void PageScroll::onDrag(const PointerEvent& event) {
 void PageScroll::onDragEnd(const PointerEvent&) {
     dragging = false;
     unitPosition = scrollRect->horizontalPosition();
-    const int turn = velocity > LeastSwipe ? -1 : velocity < -LeastSwipe ? 1 : 0;
-    endPosition = positionOfPage(clamp(float(oldPage + turn), 0, std::floor(pagesAvailable) - 1));
+    const int swipe = velocity > LeastSwipe ? -1 : velocity < -LeastSwipe ? 1 : 0;
+    settleOn(float(oldPage + swipe));
     velocity = std::abs(velocity);
 }
 

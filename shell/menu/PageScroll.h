@@ -14,6 +14,8 @@ namespace tolvane {
 class PageScroll : public Component, public DragListener {
 public:
     void MoveBackPage();
+    /// Glides on by this many pages, or back, as far as there are any.
+    void turn(int pages);
     /// The page that is nearest to the view, from 0.
     int nearestPage() const;
 
@@ -31,6 +33,7 @@ public:
     float endPosition = 0;
 
 private:
+    void settleOn(float page);
     float positionOfPage(float page) const;
 
     Ref<ScrollView> scrollRect;
