@@ -37,8 +37,9 @@ void buildOutroScene() {
     farewell.lineSpacing = 1.2f;
     label(body, "Offer", "%earlierEpisodes%", below(860, {DialogWidth, 60}), SmallSize, Mist);
     addEarlierEpisodes(body, outro);
-    textButton(body, "ContinueButton", icon::Home, "%continue%", {Bottom, {}, ButtonSize},
-               [&outro] { outro.continueToMenu(); }, Tone::Primary);
+    textButton(
+        body, "ContinueButton", icon::Home, "%continue%", {Bottom, {}, ButtonSize},
+        [&outro] { outro.continueToMenu(); }, Tone::Primary);
     outro.screenOverlay = &fill(canvas, "ScreenOverlay", Color::black);
 }
 

@@ -96,7 +96,8 @@ SpritePtr notes(int found) {
     return paint(3 * Cell, Cell, [found](Vec2 point) {
         const Vec2 offset{wrap(point.x, Cell) - 24, point.y - Cell / 2};
         const float outside = outsideOfBox(offset, {22, 28}, 6);
-        if (int(point.x) / Cell >= found) return style::Mist.withAlpha(0.6f * coverage(std::abs(outside + 1.5f) - 1.5f));
+        if (int(point.x) / Cell >= found)
+            return style::Mist.withAlpha(0.6f * coverage(std::abs(outside + 1.5f) - 1.5f));
 
         Color color = style::Paper;
         for (const float line : {-11.0f, 0.0f, 11.0f})

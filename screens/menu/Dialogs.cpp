@@ -18,7 +18,8 @@ Place row(float index, float top = Dialog::ContentTop) {
 Dialog question(SceneObject& canvas, std::string name, std::string heading, std::string text, Action close) {
     const float height = Dialog::ContentTop + QuestionHeight + 2 * RowPitch + Margin;
     const Dialog made = dialog(canvas, std::move(name), std::move(heading), height, std::move(close));
-    label(made.panel, "Question", std::move(text), below(Dialog::ContentTop - 20, {ButtonSize.x, QuestionHeight}), 38, Mist);
+    label(made.panel, "Question", std::move(text), below(Dialog::ContentTop - 20, {ButtonSize.x, QuestionHeight}), 38,
+          Mist);
     return made;
 }
 

@@ -46,7 +46,8 @@ void buildCredits(SceneObject& canvas, Menu& menu) {
     screen.setActive(false);
 
     addHeader(screen, calls(menu, &Menu::creditsBack));
-    SceneObject& heading = title(screen, "CreditsTitle", "%credits%", below(Margin, {0, HeaderHeight - 2 * Margin})).object();
+    SceneObject& heading =
+        title(screen, "CreditsTitle", "%credits%", below(Margin, {0, HeaderHeight - 2 * Margin})).object();
     rectOf(heading).setAnchors(TopLeft, TopRight).setSizeDelta({-2 * Margin, HeaderHeight - 2 * Margin});
 
     SceneObject& body = group(screen, "Body", {Center, {0, -60}, {DialogWidth, 1500}});

@@ -43,10 +43,12 @@ LevelButton& addCard(SceneObject& page, Menu& menu, const CardSprites& sprites, 
     face.add<CanvasGroup>().alpha = position == 1 ? 1 : LevelButton::LockedAlpha;
     addPicture(face, "Vista", spot(Left, {40, 0}, 320), artwork::vista(position - 1));
 
-    Text& caption = label(face, "Number", "%levelCaption% " + number, {Left, {TextLeft, 96}, {TextWidth, 50}}, SmallSize, Amber);
+    Text& caption =
+        label(face, "Number", "%levelCaption% " + number, {Left, {TextLeft, 96}, {TextWidth, 50}}, SmallSize, Amber);
     caption.alignment = Alignment::MiddleLeft;
     caption.letterSpacing = 0.16f;
-    Text& name = label(face, "Name", position > Menu::BONUS_LEVEL_1 ? "%bonus%" : "%place" + number + "%", {Left, {TextLeft, 20}, {TextWidth, 80}}, 54);
+    Text& name = label(face, "Name", position > Menu::BONUS_LEVEL_1 ? "%bonus%" : "%place" + number + "%",
+                       {Left, {TextLeft, 20}, {TextWidth, 80}}, 54);
     name.font = Font::Serif;
     name.alignment = Alignment::MiddleLeft;
 
@@ -82,7 +84,8 @@ void addBonusPage(SceneObject& strip, Menu& menu, const CardSprites& sprites) {
 }
 
 void addInfoPage(SceneObject& strip, Menu& menu) {
-    SceneObject& body = panel(addPage(strip, "InfoPage"), "Panel", {Center, {}, {CardSize.x, 2 * CardPitch + CardSize.y}});
+    SceneObject& body =
+        panel(addPage(strip, "InfoPage"), "Panel", {Center, {}, {CardSize.x, 2 * CardPitch + CardSize.y}});
     menu.completed = &title(body, "Completed", "", below(70, {800, 100}));
     addSlidingMark(body, below(160, {420, RoundButtonSize}), menu, menu.leftSliderFull, menu.rightSliderFull);
     label(body, "Info", "%infoText%", below(290, {780, 250}), 38, Mist).lineSpacing = 1.15f;
@@ -91,8 +94,8 @@ void addInfoPage(SceneObject& strip, Menu& menu) {
                calls(menu, &Menu::sendFeedback));
     textButton(body, "MoreGamesButton", icon::Games, "%moreGames%", below(590 + 2 * RowPitch),
                calls(menu, &Menu::moreGamesMenu));
-    menu.moreGameEnd =
-        &addBanner(body, "MoreGameEnd", below(590 + 3 * RowPitch, {ButtonSize.x, 190}), calls(menu, &Menu::moreGamesEnd));
+    menu.moreGameEnd = &addBanner(body, "MoreGameEnd", below(590 + 3 * RowPitch, {ButtonSize.x, 190}),
+                                  calls(menu, &Menu::moreGamesEnd));
 }
 
 UiRect& addPages(SceneObject& screen, Menu& menu) {

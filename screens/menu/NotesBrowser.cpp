@@ -33,7 +33,8 @@ void buildNotesBrowser(SceneObject& canvas, Menu& menu) {
     const int levels = int(Menu::playedLevels().size());
     const float gridTop = Menu::NotesPerLevel * NotePitch + 12;
     const float gridHeight = float((levels + Columns - 1) / Columns) * CellSize.y;
-    SceneObject& body = group(screen, "Body", {Center, {0, (Margin - HeaderHeight) / 2}, {NoteSize.x, gridTop + gridHeight}});
+    SceneObject& body =
+        group(screen, "Body", {Center, {0, (Margin - HeaderHeight) / 2}, {NoteSize.x, gridTop + gridHeight}});
     for (int i = 0; i < Menu::NotesPerLevel; ++i)
         menu.allNotesArray[i] = &notePanel(body, "Note" + std::to_string(i + 1), below(float(i) * NotePitch, NoteSize));
 

@@ -132,9 +132,9 @@ void Menu::showCurrentScreen() {
 
     // Promotions lie over the screen that they interrupt, and dialogs over the level selector.
     const bool promoting = screen == PromoAd || screen == Ad;
-    const Screens beneath = promoting                               ? screenToReturnToId
+    const Screens beneath = promoting                              ? screenToReturnToId
                             : screen == Intro || screen == Credits ? screen
-                                                                    : LevelSelector;
+                                                                   : LevelSelector;
     playScreen->setActive(beneath == Intro);
     levelScreen->setActive(beneath == LevelSelector);
     creditsScreen->setActive(screen == Credits);

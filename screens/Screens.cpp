@@ -1,0 +1,19 @@
+#include "screens/Screens.h"
+
+#include "engine/scene/Scenes.h"
+#include "screens/Ads.h"
+#include "screens/MainMenu.h"
+#include "screens/Outro.h"
+#include "screens/SecretPuzzle.h"
+#include "shell/EngineNames.h"
+
+namespace tolvane {
+
+void defineScreens() {
+    Scenes::define("MainMenu", buildMainMenuScene);
+    Scenes::define("Ads", buildAdsScene);
+    Scenes::define("Outro", buildOutroScene);
+    Scenes::define("Tolvane2SecretPuzzle", buildSecretPuzzleScene);
+}
+
+} // namespace tolvane
