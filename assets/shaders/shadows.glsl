@@ -10,7 +10,7 @@ float shadowAt(vec3 point, float range, float noise) {
     vec3 place = point * scale + offset;
 
     vec3 texel = vec3(1.0 / 3.0, 1.0, 0.0) * shadowOffset[0].w;
-    vec3 a = texel * vec3(0.75, 0.3, 0.0), b = texel * vec3(-0.3, 0.75, 0.0);
+    vec3 a = texel * vec3(1.0, 0.42, 0.0), b = texel * vec3(-0.42, 1.0, 0.0);
     float light = texture(shadowMap, place + a) + texture(shadowMap, place - a) + texture(shadowMap, place + b) +
                   texture(shadowMap, place - b);
 

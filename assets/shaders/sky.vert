@@ -30,8 +30,8 @@ vec3 air(vec3 towards) {
 // Clouds take their light from the horizon and the sun, so they blush at dusk and dim at night.
 vec3 cloud(vec3 towards, float brightness) {
     float daylight = smoothstep(0.1, 0.75, dot(horizon.rgb, vec3(0.35, 0.5, 0.15)));
-    vec3 top = mix(horizon.rgb, mix(sunHue(), vec3(1.0), 0.7), 0.08 + 0.72 * daylight);
-    return mix(mix(air(towards), horizon.rgb, 0.55), top, brightness);
+    vec3 top = mix(horizon.rgb, mix(sunHue(), vec3(1.0), 0.7), 0.08 + 0.84 * daylight);
+    return mix(mix(air(towards), horizon.rgb, 0.65), top, brightness);
 }
 
 void main() {

@@ -1,17 +1,18 @@
 #include "dither.glsl"
 #include "view.glsl"
 
-// How much of the fog it takes on; 1 when it ignores its alpha; 0 when it adds its light and hides nothing.
+// How much of the fog it takes on; 1 when it ignores its alpha; how much it hides of what is behind it.
 uniform vec3 blending;
 
 in vec4 shade;
+in vec3 sunShare;
 in vec3 sunPoint;
+in float eyeHeight;
 
 out vec4 pixel;
 
 #if SHADOWED
 #include "shadows.glsl"
-in vec3 sunShare;
 #endif
 #if TEXTURED
 uniform sampler2D picture;
@@ -21,18 +22,26 @@ in vec2 texturePoint;
 #include "water.glsl"
 #endif
 
+// A faint light from the eye rounds off flat walls, and lifts a puzzle that stands in the shade.
+float lantern(float range, float steepness) {
+    return 0.2 * steepness * steepness / (1.0 + range * range / 1600.0);
+}
+
 void main() {
     float range = length(sunPoint);
     float noise = pixelNoise();
-    vec4 surface = shade;
+    float steepness = min(eyeHeight / range, 1.0);
+    float sunlight = 1.0;
 #if SHADOWED
-    surface.rgb -= sunShare * shadowAt(sunPoint, range, noise);
+    sunlight -= sunColor.w * shadowAt(sunPoint, range, noise);
 #endif
+    float lift = lantern(range, steepness);
+    vec4 surface = vec4(shade.rgb * (1.0 + lift) + sunShare * sunlight * (1.0 - lift), shade.a);
 #if TEXTURED
     surface *= texture(picture, texturePoint);
 #endif
 #if RIPPLED
-    surface = water(surface, range);
+    surface = water(surface, range, steepness, sunlight);
 #endif
 
     float fogged = (1.0 - exp2(-fog.w * range)) * blending.x;

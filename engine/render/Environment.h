@@ -9,9 +9,9 @@ struct Environment {
     static Environment& current();
 
     Vec3 sunDirection{-0.45f, 0.75f, -0.5f}; ///< Towards the sun.
-    Color sunColor{0.72f, 0.64f, 0.5f};
+    Color sunColor{0.68f, 0.6f, 0.44f};
     /// The fill on faces that look up, and on those that look down.
-    Color skyLight{0.5f, 0.56f, 0.68f}, groundLight{0.4f, 0.36f, 0.36f};
+    Color skyLight{0.55f, 0.6f, 0.73f}, groundLight{0.47f, 0.43f, 0.43f};
     float shadowStrength = 1; ///< How much of the sun a shadow takes away.
 
     Color zenithColor{0.33f, 0.56f, 0.82f}, horizonColor{0.9f, 0.87f, 0.8f};

@@ -3,6 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/gl/Target.h"
 #include "engine/render/passes/Painter.h"
+#include "engine/ui/UiDrawing.h"
 
 #include <algorithm>
 #include <set>
@@ -58,7 +59,10 @@ void drawScreen(GLuint framebuffer) {
     for (const Camera* camera : camerasInOrder()) {
         context->painter.paint(*camera, areaOf(camera->viewport, screen), Qualities[qualityIndex].shadowSide);
         screen.bind();
+        UiDrawing::drawCanvases(camera);
     }
+    UiDrawing::drawCanvases(nullptr);
+    UiDrawing::drawImmediatePass();
 }
 
 Picture plainSky(int width, int height) {
@@ -82,6 +86,7 @@ void Graphics::open() {
 
 void Graphics::close() {
     if (!isOpen()) return;
+    UiDrawing::close();
     delete std::exchange(context, nullptr);
     gl::openContext = 0;
 }

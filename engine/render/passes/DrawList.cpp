@@ -50,8 +50,7 @@ void DrawList::addMesh(const MeshRenderer& renderer, const Frustum& view) {
         for (const GpuMesh::Cluster& cluster : mesh.clusters(part)) {
             const Bounds bounds = cluster.bounds.transformed(toWorld);
             if (!view.reaches(bounds)) continue;
-            add({&mesh.vertices, cluster.triangles, &toWorld, &material, material.shader, material.texture.get(),
-                 material.shader == Shader::Additive},
+            add({&mesh.vertices, cluster.triangles, &toWorld, &material, material.shader, material.texture.get()},
                 bounds, view);
         }
     }

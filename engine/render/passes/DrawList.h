@@ -18,7 +18,7 @@ struct Draw {
     /// The material's, unless the renderer knows better.
     Shader shader = Shader::Lit;
     const Texture* texture = nullptr;
-    bool twoSided = false;
+    bool isSprite = false;
     /// Draws are made from the lowest rank up, and those of one rank as they were found.
     float rank = 0;
     std::size_t sequence = 0;

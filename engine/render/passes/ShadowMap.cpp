@@ -17,7 +17,7 @@ constexpr float Margin = 0.02f;
 /// How far towards the sun, beyond a cascade's reach, things still cast into it.
 constexpr float CasterDistance = 400;
 /// Pushes depths back by the width of the filter, so that no face shades itself.
-constexpr float SlopeBias = 2.0f, ConstantBias = 3;
+constexpr float SlopeBias = 2.4f, ConstantBias = 3;
 /// With more patches than this, one around them all is cheaper.
 constexpr std::size_t MaxPatches = 12;
 

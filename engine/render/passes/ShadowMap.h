@@ -17,7 +17,7 @@ class ShadowMap {
 public:
     static constexpr int CascadeCount = 3;
     /// Each cascade serves what is nearer to the eye than this.
-    static constexpr std::array<float, CascadeCount> Reach{18, 64, 240};
+    static constexpr std::array<float, CascadeCount> Reach{25, 78, 260};
 
     /// Takes a point of sun space, relative to the eye, to the texture: `point * scale + offset`.
     struct Lookup {

@@ -19,6 +19,13 @@ constexpr bool takesLight(Shader shader) {
     return shader == Shader::Lit || shader == Shader::Glass || shader == Shader::Water;
 }
 
+/// How much it hides of what is behind it. Light alone would leave a red beam or a flame white on a sunlit wall.
+constexpr float coverOf(const Draw& draw) {
+    constexpr float SpriteCover = 0.55f;
+    if (draw.shader != Shader::Additive) return 1;
+    return draw.isSprite ? SpriteCover : 0;
+}
+
 /// Keeps normals upright under any scale, also a mirrored or a collapsed one, but not their length.
 Affine normalTransform(const Affine& m) {
     const Affine cofactors{cross(m.y, m.z), cross(m.z, m.x), cross(m.x, m.y)};
@@ -45,13 +52,14 @@ void Surfaces::Variant::setPlacement(const Affine& toWorld, Vec3 eye) const {
     glFrontFace(toWorld.determinant() < 0 ? GL_CCW : GL_CW);
 }
 
-void Surfaces::Variant::setMaterial(const Material& material, Shader shader) const {
+void Surfaces::Variant::setMaterial(const Draw& draw) const {
+    const Material& material = *draw.material;
     const float brightness = clamp01(1 + material.highlight * Darkening);
     const float glowing = 1 - std::exp(-GlowRate * std::max(material.highlight, 0.0f));
     gl::setUniform(color, (material.color * material.tint).shaded(brightness));
     gl::setUniform(glow, material.glow.withAlpha(glowing));
-    glUniform1f(lit, takesLight(shader));
-    glUniform3f(blending, material.fog, isOpaque(shader), shader != Shader::Additive);
+    glUniform1f(lit, takesLight(draw.shader));
+    glUniform3f(blending, material.fog, isOpaque(draw.shader), coverOf(draw));
     glUniform2f(textureOffset, material.textureOffset.x, material.textureOffset.y);
 }
 
@@ -66,9 +74,9 @@ void Surfaces::draw(std::span<const Draw> draws, Vec3 eye, bool withShadows) {
         if (std::exchange(inUse, &variant) != &variant) variant.program.use();
 
         variant.setPlacement(*draw.toWorld, eye);
-        variant.setMaterial(*draw.material, draw.shader);
+        variant.setMaterial(draw);
         if (draw.texture) draw.texture->bind();
-        gl::setEnabled(GL_CULL_FACE, !draw.twoSided);
+        gl::setEnabled(GL_CULL_FACE, !draw.isSprite && draw.shader != Shader::Additive);
         draw.vertices->draw(draw.triangles);
     }
 }

@@ -21,7 +21,7 @@ private:
     struct Variant {
         explicit Variant(unsigned features);
         void setPlacement(const Affine& toWorld, Vec3 eye) const;
-        void setMaterial(const Material& material, Shader shader) const;
+        void setMaterial(const Draw& draw) const;
 
         gl::Program program;
         GLint placement, normalTurn, color, glow, lit, blending, textureOffset;

@@ -11,7 +11,7 @@ constexpr GLuint BindingPoint = 0;
 /// Everything that shaders animate repeats within this many seconds, so their clock can wrap and stay precise.
 constexpr int AnimationPeriod = 1200;
 /// How much brighter the fill is on the sun's side and on one flank: it tells the walls of a shaded room apart.
-constexpr float SunwardFill = 0.13f, FlankFill = 0.07f;
+constexpr float SunwardFill = 0.1f, FlankFill = 0.12f;
 
 /// A `vec4`.
 struct Slot {
