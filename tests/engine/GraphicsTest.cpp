@@ -1,0 +1,197 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/io/Picture.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/ParticleSystem.h"
+#include "tests/support/EngineTest.h"
+
+#include <set>
+
+namespace engine {
+namespace {
+
+constexpr int Side = 64;
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1}, Grey{0.5f, 0.5f, 0.5f};
+
+testing::AssertionResult looksLike(Color seen, Color expected) {
+    if (distance(Vec3{seen.r, seen.g, seen.b}, Vec3{expected.r, expected.g, expected.b}) < 0.03f)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the pixel is " << seen.r << ' ' << seen.g << ' ' << seen.b;
+}
+
+/// A camera at the origin that looks along z into clear, black air, with the sun behind it and to its left.
+class GraphicsTest : public EngineTest {
+protected:
+    GraphicsTest() {
+        Graphics::setQuality(0);
+        environment = {.sunDirection = {-1, 0, -1}, .fogDensity = 0};
+        camera.background = Camera::Background::Color;
+        camera.fieldOfView = 90;
+    }
+
+    static MeshRenderer& addSquare(Vec3 position, float size, const Material& material = {.color = Grey}) {
+        SceneObject& object = SceneObject::create();
+        object.setPosition(position);
+        object.setLocalScale(Vec3::one * size);
+        return object.add<MeshRenderer>(Mesh::quad(), std::make_shared<Material>(material));
+    }
+    Color seenAt(Vec3 point = Vec3::forward) const {
+        const Vec3 pixel = camera.worldToScreenPoint(point);
+        return Graphics::captureFrame().at(int(pixel.x), Side - 1 - int(pixel.y)).toColor();
+    }
+
+    std::optional<Window> window{std::in_place, "Test", Side, Side, Window::Kind::Offscreen};
+    Environment& environment = Environment::current();
+    Camera& camera = SceneObject::create().add<Camera>();
+};
+
+TEST_F(GraphicsTest, SunAndHighlightChangeASurfacesBrightness) {
+    MeshRenderer& square = addSquare({0, 0, 10}, 5);
+    const float inSun = seenAt().g;
+    square.ownMaterial().setFloat("_Highlight", -0.6f);
+    EXPECT_LT(seenAt().g, inSun * 0.6f);
+    square.ownMaterial().setFloat("_Highlight", 4);
+    EXPECT_GT(seenAt().g, inSun * 1.6f);
+
+    square.setMaterial(square.sharedMaterial());
+    EXPECT_EQ(seenAt().g, inSun);
+    environment.sunDirection = Vec3::forward;
+    EXPECT_LT(seenAt().g, inSun * 0.8f);
+    EXPECT_GT(seenAt().g, inSun * 0.4f);
+}
+
+TEST_F(GraphicsTest, MirroredFlattenedAndLargeScalesAreLitAlike) {
+    SceneObject& square = addSquare({0, 0, 10}, 5).object();
+    const Color plain = seenAt();
+    for (const Vec3 scale : {Vec3{-5, 5, 5}, Vec3{5, 5, 0}, Vec3{500, 5, 0.01f}}) {
+        square.setLocalScale(scale);
+        EXPECT_TRUE(looksLike(seenAt(), plain)) << scale.x << ' ' << scale.z;
+    }
+    square.setLocalScale({5, 5, -5});
+    EXPECT_TRUE(looksLike(seenAt(), Color::black)) << "its back is not drawn";
+}
+
+TEST_F(GraphicsTest, ShadowsFollowTheirCastersAtEveryDistance) {
+    for (const float depth : {10.0f, 50.0f, 150.0f}) {
+        SCOPED_TRACE(depth);
+        SceneObject& wall = addSquare({0, 0, depth}, depth * 2).object();
+        const Vec3 upper{0, depth / 4, depth}, lower{0, -depth / 4, depth}, toSun = Vec3{-1, 0, -1} * (depth / 2);
+        const Color lit = seenAt(upper);
+
+        SceneObject& caster = addSquare(upper + toSun, depth / 5).object();
+        const Color shaded = seenAt(upper);
+        EXPECT_LT(shaded.g, lit.g * 0.8f);
+
+        caster.setPosition(lower + toSun);
+        EXPECT_TRUE(looksLike(seenAt(upper), lit));
+        EXPECT_TRUE(looksLike(seenAt(lower), shaded));
+        caster.destroy();
+        EXPECT_TRUE(looksLike(seenAt(lower), lit));
+        wall.destroy();
+    }
+}
+
+TEST_F(GraphicsTest, KeptShadowsMatchFreshOnesAfterMoving) {
+    addSquare({300, 0, 20}, 60);
+    addSquare({290, 0, 10}, 4);
+    SceneObject& mover = addSquare({292, -6, 12}, 3).object();
+    Graphics::captureFrame();
+    camera.object().setPosition({300, 0, 0});
+    for (int i = 0; i < 6; ++i) {
+        mover.setPosition(mover.position() + Vec3{0, 2, 0});
+        Graphics::captureFrame();
+    }
+    const Picture kept = Graphics::captureFrame();
+    EXPECT_LT(seenAt({300, 0, 20}).g, seenAt({300, -6, 20}).g * 0.8f);
+
+    window.emplace("Test", Side, Side, Window::Kind::Offscreen);
+    Graphics::setQuality(0);
+    EXPECT_TRUE(Graphics::captureFrame() == kept);
+}
+
+TEST_F(GraphicsTest, FogGrowsWithDistanceAndMeetsTheSky) {
+    environment.fogColor = Blue;
+    environment.fogDensity = std::log(2.0f) / 100;
+    MeshRenderer& square = addSquare({0, 0, 100}, 20, {.shader = Shader::Unlit, .color = Red});
+    EXPECT_TRUE(looksLike(seenAt(), {0.5f, 0, 0.5f}));
+    square.ownMaterial().fog = 0;
+    camera.background = Camera::Background::Sky;
+    EXPECT_TRUE(looksLike(seenAt(), Red));
+    EXPECT_TRUE(looksLike(seenAt({0.5f, -0.02f, 1}), Blue));
+
+    environment.sky.setColor("_Tint", Green);
+    const Color above = seenAt({0, 0.8f, 1});
+    EXPECT_GT(above.g, 0.4f);
+    EXPECT_LT(above.b, 0.02f);
+}
+
+TEST_F(GraphicsTest, TransparentSurfacesBlendFromFarToNear) {
+    addSquare({0, 0, 5}, 5, {.shader = Shader::Blended, .color = Red.withAlpha(0.5f)});
+    addSquare({0, 0, 7}, 5, {.shader = Shader::Additive, .color = Green});
+    addSquare({0, 0, 9}, 5, {.shader = Shader::Unlit, .color = Blue});
+    addSquare({0, 0, 11}, 5, {.shader = Shader::Additive});
+    EXPECT_TRUE(looksLike(seenAt(), Grey));
+}
+
+TEST_F(GraphicsTest, ALaterCameraDrawsItsLayerOverTheSceneWithinItsViewport) {
+    addSquare({0, 0, 2}, 9, {.shader = Shader::Unlit, .color = Red});
+    addSquare({0, 0, 50}, 900, {.shader = Shader::Unlit, .color = Green}).object().layer = layerNamed("Item");
+    environment.fogDensity = 0.005f;
+    Camera& overlay = SceneObject::create().add<Camera>();
+    overlay.layers = layerMask("Item");
+    overlay.background = Camera::Background::Keep;
+    overlay.viewport = {0, 0.5f, 1, 0.5f};
+
+    camera.order = -1;
+    EXPECT_TRUE(looksLike(seenAt({0, 0.5f, 1}), Green));
+    EXPECT_TRUE(looksLike(seenAt({0, -0.5f, 1}), Red));
+    camera.order = 1;
+    EXPECT_TRUE(looksLike(seenAt({0, 0.5f, 1}), Red));
+    EXPECT_TRUE(looksLike(overlay.capture(8, 4).at(7, 3).toColor(), Green));
+}
+
+TEST_F(GraphicsTest, TexturesStandUprightAndShift) {
+    Picture stripes = Picture::filled(1, 8, Color32::from(Blue));
+    std::fill_n(stripes.pixels.begin(), 4, Color32::from(Red));
+    MeshRenderer& square = addSquare(
+        {0, 0, 4}, 4, {.shader = Shader::Unlit, .texture = std::make_shared<Texture>(stripes, Texture::Wrap::Repeat)});
+    EXPECT_TRUE(looksLike(seenAt({0, 1, 4}), Red));
+    square.ownMaterial().textureOffset = {0, 0.5f};
+    EXPECT_TRUE(looksLike(seenAt({0, 1, 4}), Blue));
+}
+
+TEST_F(GraphicsTest, LinesParticlesAndWaterShow) {
+    auto& line = SceneObject::create().add<LineRenderer>(std::make_shared<Material>(Material{.shader = Shader::Unlit}));
+    line.points = {{-4, 3, 5}, {4, 3, 5}, {4, -3, 5}};
+    line.startColor = line.endColor = Red;
+    SceneObject& burst = SceneObject::create();
+    burst.setPosition({0, 0, 5});
+    burst.add<ParticleSystem>(ParticleSettings{.burst = 4, .startSize = 2, .startColor = Green});
+    addSquare({-3, -3, 5}, 2, {.shader = Shader::Water, .color = Blue});
+
+    EXPECT_TRUE(looksLike(seenAt({0, 3, 5}), Red));
+    EXPECT_TRUE(looksLike(seenAt({4, 0, 5}), Red));
+    EXPECT_TRUE(looksLike(seenAt(), Green));
+    EXPECT_TRUE(looksLike(seenAt({0, -3, 5}), Color::black));
+    EXPECT_GT(seenAt({-3, -3, 5}).b, 0.6f);
+}
+
+TEST_F(GraphicsTest, ALargeMeshIsDrawnWholeAndHigherQualitySmoothsItsEdge) {
+    addSquare({0, 0, 10}, 14, {.shader = Shader::Unlit}).mesh = Mesh::sphere();
+    const auto greysWithin = [&](int margin) {
+        const Picture picture = Graphics::captureFrame();
+        std::set<int> greys;
+        for (int y = margin; y < Side - margin; ++y)
+            for (int x = margin; x < Side - margin; ++x) greys.insert(picture.at(x, y).g);
+        return greys.size();
+    };
+    EXPECT_EQ(greysWithin(Side / 4), 1u);
+    EXPECT_EQ(greysWithin(0), 2u);
+    Graphics::setQuality(int(Graphics::qualityNames().size()) - 1);
+    EXPECT_GT(greysWithin(0), 2u);
+}
+
+} // namespace
+} // namespace engine
