@@ -2,9 +2,11 @@
 
 #include "engine/scene/Scenes.h"
 #include "screens/Ads.h"
+#include "screens/GameUI.h"
 #include "screens/MainMenu.h"
 #include "screens/Outro.h"
 #include "screens/SecretPuzzle.h"
+#include "screens/Testing.h"
 #include "shell/EngineNames.h"
 
 namespace tolvane {
@@ -12,7 +14,9 @@ namespace tolvane {
 void defineScreens() {
     Scenes::define("MainMenu", buildMainMenuScene);
     Scenes::define("Ads", buildAdsScene);
+    Scenes::define("GameUI", buildGameUIScene);
     Scenes::define("Outro", buildOutroScene);
+    Scenes::define("Testing", buildTestingScene);
     Scenes::define("Tolvane2SecretPuzzle", buildSecretPuzzleScene);
 }
 

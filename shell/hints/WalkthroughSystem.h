@@ -20,7 +20,7 @@ public:
     static std::string recordingName(int level, std::string_view quest);
 
     /// Opens the level's hints. False, with an error in the log, when it has none.
-    static bool init(LevelContainer& container, SceneObject& hiddenClone);
+    static bool init(LevelContainer& container, SceneObject& hiddenCloneObject);
     /// A hint that cannot be read is logged, and then there is nothing to play.
     static void loadWalkthrough(int level, std::string_view quest);
     /// Shows the copy in place of the live level, provided that a hint is loaded.

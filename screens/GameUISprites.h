@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+#include "shell/EngineNames.h"
+
+/// The pictures of the in-level interface. The game fades them in plain white, so each brings its own colours, and a
+/// dark edge or ground by which it reads on a bright scene.
+namespace tolvane::sprites {
+
+SpritePtr slot();
+SpritePtr backButton();
+SpritePtr glow();
+SpritePtr ellipses();
+
+SpritePtr lookSideways();
+SpritePtr lookUpAndDown();
+
+/// A fingertip on the screen.
+SpritePtr touch();
+SpritePtr tapRing();
+SpritePtr dragDown();
+SpritePtr dragLeft();
+SpritePtr dragRight();
+
+} // namespace tolvane::sprites

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tolvane {
+
+/// The scene "Testing": the test recorder's home.
+void buildTestingScene();
+
+} // namespace tolvane
