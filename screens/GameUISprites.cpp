@@ -86,9 +86,8 @@ SpritePtr backButton() {
 }
 
 SpritePtr glow() {
-    static const SpritePtr sprite = paint([](Vec2 point) {
-        return style::Amber.withAlpha(smoothStep(1, 0, ring(point, 0.7f, 0.06f) / 0.26f));
-    });
+    static const SpritePtr sprite =
+        paint([](Vec2 point) { return style::Amber.withAlpha(smoothStep(1, 0, ring(point, 0.7f, 0.06f) / 0.26f)); });
     return sprite;
 }
 

@@ -69,8 +69,8 @@ void InGameUI::onFrame() {
     if (Input::wentDown(Key::Escape)) onEscape();
     fitCanvas();
     showOptions();
-    menuActive =
-        objects->menuScreen->active() || objects->hintsRewatchScreen->active() || objects->hintsWatchAllLevels->active();
+    menuActive = objects->menuScreen->active() || objects->hintsRewatchScreen->active() ||
+                 objects->hintsWatchAllLevels->active();
     Menu::updateAnimations();
     showNoteCount();
 }
