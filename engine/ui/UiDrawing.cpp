@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImmediateList.h"
-#include "engine/ui/Painter.h"
+#include "engine/ui/UiPainter.h"
 
 #include <algorithm>
 
@@ -20,9 +20,9 @@ constexpr TextLayout::Style OverlayStyle{Font::Sans, 16, Color::white};
 constexpr Color OverlayControl = Color::hex(0x303844, 0.9f), OverlayControlLit = Color::hex(0x4f8fd0);
 constexpr float OverlayCornerRadius = 5, ToggleBoxSize = 22, ToggleLabelIndent = 32;
 
-std::optional<Painter> openPainter;
+std::optional<UiPainter> openPainter;
 
-Painter& beginPainting() {
+UiPainter& beginPainting() {
     if (!openPainter) openPainter.emplace();
     openPainter->begin();
     return *openPainter;
@@ -46,8 +46,8 @@ bool mayShow(const UiRect& rect, Rect visible) {
     return box.x <= visible.max().x && box.max().x >= visible.x && box.y <= visible.max().y && box.max().y >= visible.y;
 }
 
-void paintGraphics(Painter& painter, const UiRect& rect, Color tint) {
-    const Painter::Place place{rect.rect(), rect.object().localToWorld(), tint};
+void paintGraphics(UiPainter& painter, const UiRect& rect, Color tint) {
+    const UiPainter::Place place{rect.rect(), rect.object().localToWorld(), tint};
     for (const Component* component : rect.object().components()) {
         const auto* graphic = dynamic_cast<const Graphic*>(component);
         if (!graphic || !graphic->running() || graphic->color.a * tint.a < MinAlpha) continue;
@@ -56,7 +56,7 @@ void paintGraphics(Painter& painter, const UiRect& rect, Color tint) {
     }
 }
 
-void paintTree(Painter& painter, const SceneObject& object, Color tint, Rect visible) {
+void paintTree(UiPainter& painter, const SceneObject& object, Color tint, Rect visible) {
     if (!object.active()) return;
     if (const auto* group = running<CanvasGroup>(object)) tint.a *= group->alpha;
     if (tint.a < MinAlpha) return;
@@ -73,7 +73,7 @@ void paintTree(Painter& painter, const SceneObject& object, Color tint, Rect vis
     if (clips) painter.clipTo(visible);
 }
 
-void paintOverlayItem(Painter& painter, const ImmediateItem& item) {
+void paintOverlayItem(UiPainter& painter, const ImmediateItem& item) {
     Rect rect = item.rect;
     rect.y = Screen::size().y - rect.max().y;
 
@@ -96,7 +96,7 @@ void UiDrawing::drawCanvases(const Camera* camera) {
     for (const Canvas* canvas : Canvas::all()) {
         const Camera* own = canvas->camera;
         if ((own && own->running() ? own : nullptr) != camera) continue;
-        Painter& painter = beginPainting();
+        UiPainter& painter = beginPainting();
         paintTree(painter, canvas->object(), Color::white, {0, 0, Screen::size().x, Screen::size().y});
         painter.end();
     }
@@ -104,7 +104,7 @@ void UiDrawing::drawCanvases(const Camera* camera) {
 
 void UiDrawing::drawImmediatePass() {
     if (immediateItems().empty()) return;
-    Painter& painter = beginPainting();
+    UiPainter& painter = beginPainting();
     for (const ImmediateItem& item : immediateItems()) paintOverlayItem(painter, item);
     painter.end();
 }

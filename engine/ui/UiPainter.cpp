@@ -1,4 +1,4 @@
-#include "engine/ui/Painter.h"
+#include "engine/ui/UiPainter.h"
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ Rect fitted(Rect room, Vec2 size) {
 
 } // namespace
 
-void Painter::paint(const Image& image, const Place& place) {
+void UiPainter::paint(const Image& image, const Place& place) {
     if (image.shownSprite())
         paintSprite(image, place);
     else if (image.cornerRadius > 0 || image.outline > 0 || image.softness > 0)
@@ -46,7 +46,7 @@ void Painter::paint(const Image& image, const Place& place) {
         batch.add({QuadBatch::Kind::Plain, place.rect, image.color * place.tint}, place.toScreen);
 }
 
-void Painter::paintShape(const Image& image, const Place& place) {
+void UiPainter::paintShape(const Image& image, const Place& place) {
     const float scale = pixelsPerUnit(place.toScreen);
     const Vec2 half = place.rect.size() * (scale / 2);
     const float shortHalf = std::min(half.x, half.y);
@@ -67,7 +67,7 @@ void Painter::paintShape(const Image& image, const Place& place) {
     if (outline <= 0) batch.add({QuadBatch::Kind::Plain, slices[Slices::Middle], color}, toScreen);
 }
 
-void Painter::paintSprite(const Image& image, const Place& place) {
+void UiPainter::paintSprite(const Image& image, const Place& place) {
     const Sprite& sprite = *image.shownSprite();
     const Texture* texture = sprite.texture.get();
     const Vec2 pixels{float(texture->width()), float(texture->height())};
@@ -80,18 +80,18 @@ void Painter::paintSprite(const Image& image, const Place& place) {
         batch.add({QuadBatch::Kind::Sprite, areas[i], image.color * place.tint, sources[i], texture}, place.toScreen);
 }
 
-void Painter::paint(const Text& text, const Place& place) {
+void UiPainter::paint(const Text& text, const Place& place) {
     layout.layOut(text, place.rect);
     paintLetters(place, text.shadow);
 }
 
-void Painter::paintRichText(std::string_view richText, TextLayout::Style style, Alignment alignment,
-                            const Place& place) {
+void UiPainter::paintRichText(std::string_view richText, TextLayout::Style style, Alignment alignment,
+                              const Place& place) {
     layout.layOutRichText(richText, style, place.rect, alignment);
     paintLetters(place, RichTextShadow);
 }
 
-void Painter::paintLetters(const Place& place, Color shadow) {
+void UiPainter::paintLetters(const Place& place, Color shadow) {
     if (shadow.a > 0)
         for (const TextLayout::Letter& letter : layout.letters())
             paintLetter(letter, ShadowOffset * letter.size, shadow.withAlpha(shadow.a * letter.color.a) * place.tint,
@@ -100,7 +100,7 @@ void Painter::paintLetters(const Place& place, Color shadow) {
         paintLetter(letter, {}, letter.color * place.tint, place.toScreen);
 }
 
-void Painter::paintLetter(const TextLayout::Letter& letter, Vec2 offset, Color color, const Affine& toScreen) {
+void UiPainter::paintLetter(const TextLayout::Letter& letter, Vec2 offset, Color color, const Affine& toScreen) {
     const float scale = pixelsPerUnit(toScreen);
     GlyphAtlas::Key key{letter.typeface, letter.glyph, int(std::lround(letter.size * scale * GlyphAtlas::SizeSteps)),
                         0};

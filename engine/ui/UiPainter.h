@@ -7,7 +7,7 @@
 namespace engine {
 
 /// Turns shapes, sprites and text into quads. It lives as long as the graphics context.
-class Painter {
+class UiPainter {
 public:
     /// A rectangle in a space of its own, and a colour that whatever is painted there is multiplied by.
     struct Place {
