@@ -3,7 +3,7 @@ uniform highp sampler2DShadow shadowMap;
 // From 0 in the sun to 1 in full shadow.
 float shadowAt(vec3 point, float range, float noise) {
     // The noise frays the seam between two cascades.
-    float frayed = range * (1.06 + 0.12 * noise);
+    float frayed = range * (1.02 + 0.04 * noise);
     bool near = frayed < shadowScale[0].w, middle = frayed < shadowScale[1].w;
     vec3 scale = near ? shadowScale[0].xyz : middle ? shadowScale[1].xyz : shadowScale[2].xyz;
     vec3 offset = near ? shadowOffset[0].xyz : middle ? shadowOffset[1].xyz : shadowOffset[2].xyz;

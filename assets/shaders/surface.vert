@@ -23,6 +23,8 @@ out vec2 waterPoint;
 const float ShadowLift = 0.03;
 // Light that has bounced between surfaces of one colour, which keeps the shade from going grey.
 const float Bounce = 0.3;
+// Lower for blue, so that the shade on warm stone still looks cool.
+const vec3 BouncePivot = vec3(0.66, 0.62, 0.3);
 
 // Opens the shade and eases the brightest light, as the eye does; 1 stays 1.
 vec3 eased(vec3 light) {
@@ -42,7 +44,7 @@ void main() {
     vec3 fill = mix(groundLight.rgb, skyLight.rgb, 0.5 + 0.5 * dot(facing, up.xyz));
     fill *= 1.0 + dot(facing, fillSide.xyz);
     vec3 sun = sunColor.rgb * max(dot(facing, sunDirection.xyz), 0.0);
-    vec3 inShade = eased(fill * (1.0 + Bounce * (own.rgb - 0.6)));
+    vec3 inShade = eased(fill * (1.0 + Bounce * (own.rgb - BouncePivot)));
     vec3 inSun = max(eased(fill + sun), inShade);
 
     // A glowing surface keeps a little of its shading and its pattern, so that its shape still reads.

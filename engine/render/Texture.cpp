@@ -6,6 +6,9 @@
 namespace engine {
 namespace {
 
+/// Making the first mipmaps stalls a software renderer for several frames, and so small a picture gains little by them.
+constexpr int MaxSideWithoutMipmaps = 32;
+
 void upload(const Picture& picture, Texture::Wrap wrap) {
     std::vector<Color32> bottomFirst;
     bottomFirst.reserve(picture.pixels.size());
@@ -13,12 +16,13 @@ void upload(const Picture& picture, Texture::Wrap wrap) {
         bottomFirst.insert(bottomFirst.end(), rowEnd - picture.width, rowEnd);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bottomFirst.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const bool mipmapped = std::max(picture.width, picture.height) > MaxSideWithoutMipmaps;
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 
     const GLint wrapMode = wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapMode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapMode);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 } // namespace
