@@ -122,8 +122,8 @@ void addGameplay(SceneObject& root, GameUIObjects& ui) {
 }
 
 // They are placed from the canvas's centre.
-void addTutorialImages(SceneObject& root, GameUIObjects& ui) {
-    SceneObject& layer = group(root, "Tutorial");
+void addTutorialImages(SceneObject& screen, GameUIObjects& ui) {
+    SceneObject& layer = group(screen, "Tutorial");
     const auto add = [&](const char* name, SpritePtr sprite) {
         return &hidden(picture(layer, name, spot(Center, {}, 200), std::move(sprite), 0));
     };
@@ -164,7 +164,8 @@ void addNote(SceneObject& root, GameUIObjects& ui) {
     ui.noteOverlayBackgroundRef = &fill(overlay, "Background", Color::clear).object();
     SceneObject& exit = fill(overlay, "ExitOverlay", Color::clear).object();
     exit.add<Button>(call(&InGameUI::noteClose));
-    label(exit, "Advice", "%noteTapToKeep%", {Center, {0, -ShownNoteSize.y / 2 - 90}, ButtonSize}).shadow = Night;
+    SceneObject& advice = shape(exit, "Advice", {Center, {0, -ShownNoteSize.y / 2 - 90}, {400, 76}}, Glass).object();
+    label(advice, "Label", "%noteTapToKeep%", {Center, {}, {360, 76}}, SmallSize);
 
     Note& note = hidden(notePanel(root, "NoteButton", {Center, {}, ShownNoteSize}));
     note.border->blocksPointer = true;
@@ -197,12 +198,12 @@ void addMainPage(SceneObject& page, GameUIObjects& ui) {
         textButton(page, "MusicButton", icon::Music, "%levelMenuMusic%", menuRow(1), call(&InGameUI::menuMusic)));
     ui.soundSetting = &buttonValue(
         textButton(page, "SoundButton", icon::Bell, "%levelMenuSound%", menuRow(2), call(&InGameUI::menuSound)));
-    textButton(page, "ExitButton", icon::Home, "%levelMenuExit%", menuRow(3), call(&InGameUI::menuExitToMenu));
+    ui.noteButtonText = &buttonValue(
+        textButton(page, "NotesButton", icon::Note, "%levelMenuNotes%", menuRow(3), call(&InGameUI::menuNotes)));
     textButton(page, "PhotosButton", icon::Pictures, "%levelMenuPhotos%", menuRow(4),
                call(&Screenshots::OpenScreenshotBrowser, *ui.screenshots));
     addThumbnails(page, 5, *ui.screenshots);
-    ui.noteButtonText = &buttonValue(
-        textButton(page, "NotesButton", icon::Note, "%levelMenuNotes%", menuRow(6.58f), call(&InGameUI::menuNotes)));
+    textButton(page, "ExitButton", icon::Home, "%levelMenuExit%", menuRow(6.58f), call(&InGameUI::menuExitToMenu));
 
     const auto footButton = [&](const char* name, const char* glyph, float x, Action action) {
         return &iconButton(page, name, glyph, spot(Bottom, {x, 70}), std::move(action), Tone::Plain);
@@ -318,8 +319,8 @@ void buildGameUIScene() {
     SceneObject& root = behindItems.object();
     ui.screenshots = &root.add<Screenshots>();
     ui.screenshots->pages.resize(ScreenshotPages);
-    addTutorialImages(root, ui);
     addGameplay(root, ui);
+    addTutorialImages(*ui.gameplayScreen, ui);
     addLetterbox(root, ui);
     addWalkthrough(root, ui);
 

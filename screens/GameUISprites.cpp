@@ -72,7 +72,7 @@ SpritePtr drag(Vec2 direction) {
 SpritePtr slot() {
     static const SpritePtr sprite = paint([](Vec2 point) {
         const float gaps = 0.07f - std::min(std::abs(point.x), std::abs(point.y));
-        return filled(style::Ivory.withAlpha(0), style::Ivory, std::max(ring(point, 0.94f, 0.075f), gaps));
+        return filled(style::Amber.withAlpha(0), style::Amber, std::max(ring(point, 0.93f, 0.12f), gaps));
     });
     return sprite;
 }

@@ -165,10 +165,18 @@ void Screenshots::UpdateScreenshotBrowser() {
         for (SceneObject* part : {picture->object().parent(), &marker->object(), &thumbnail->object()})
             part->setActive(i < screenshotFileList.size());
     }
+    centerMarkers();
     InGameUI::screenshotTextures = std::move(textures);
     decodedFiles = screenshotFileList;
     deleteScreenshotButton->setActive(!screenshotFileList.empty());
     emptyNotice->setActive(screenshotFileList.empty());
+}
+
+void Screenshots::centerMarkers() {
+    if (screenshotFileList.empty()) return;
+    const SceneObject &first = pages.front().marker->object(), &last = pages[screenshotFileList.size() - 1].marker->object();
+    UiRect& row = *first.parent()->get<UiRect>();
+    row.setAnchoredPosition({-(first.localPosition().x + last.localPosition().x) / 2, row.anchoredPosition().y});
 }
 
 void Screenshots::layOutPictures() {

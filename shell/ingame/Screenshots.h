@@ -42,6 +42,7 @@ private:
     void save(const Picture& picture, const std::string& name);
     void DeleteOverLimit();
     void UpdateScreenshotBrowser();
+    void centerMarkers();
     void layOutPictures();
     void fadeFlash();
     void markCurrentPage();
