@@ -174,7 +174,8 @@ void Screenshots::UpdateScreenshotBrowser() {
 
 void Screenshots::centerMarkers() {
     if (screenshotFileList.empty()) return;
-    const SceneObject &first = pages.front().marker->object(), &last = pages[screenshotFileList.size() - 1].marker->object();
+    const SceneObject &first = pages.front().marker->object(),
+                      &last = pages[screenshotFileList.size() - 1].marker->object();
     UiRect& row = *first.parent()->get<UiRect>();
     row.setAnchoredPosition({-(first.localPosition().x + last.localPosition().x) / 2, row.anchoredPosition().y});
 }
