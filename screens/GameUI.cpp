@@ -121,7 +121,7 @@ void addGameplay(SceneObject& root, GameUIObjects& ui) {
     ui.menuButtonRef = &group(menu, "NoteTarget", {Center, {}, {60, 48}});
 }
 
-// They are placed from the canvas's centre.
+// Levels place them from the canvas's centre.
 void addTutorialImages(SceneObject& screen, GameUIObjects& ui) {
     SceneObject& layer = group(screen, "Tutorial");
     const auto add = [&](const char* name, SpritePtr sprite) {
@@ -130,8 +130,11 @@ void addTutorialImages(SceneObject& screen, GameUIObjects& ui) {
     ui.tutorialDragDownRef = add("DragDown", sprites::dragDown());
     ui.tutorialDragLeftRef = add("DragLeft", sprites::dragLeft());
     ui.tutorialDragRightRef = add("DragRight", sprites::dragRight());
-    ui.tutorialItemRef = add("Item", sprites::tapRing());
     ui.tutorialPlaceKeyRef = add("PlaceKey", sprites::tapRing());
+
+    // This one stays around the first slot.
+    SceneObject& firstSlot = *ui.slotsRef.front()->parent();
+    ui.tutorialItemRef = &hidden(picture(firstSlot, "Item", spot(Center, {}, 196), sprites::tapRing(), 0));
 }
 
 void addLetterbox(SceneObject& root, GameUIObjects& ui) {
