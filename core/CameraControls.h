@@ -23,6 +23,9 @@ struct ObjectFrame;
 
 enum class FirstCameraMode : int { FlyIn, Spin180 };
 
+/// Whether an item is dragged out of its slot or selected by a tap.
+enum class InventoryMode : int { Drag, Tap };
+
 /// The level controller: one on the main camera of every level scene. It turns the pointer into events for the level,
 /// shows the elements, moves the view, and keeps the inventory, the notes and the level's save. Its state is static,
 /// and made anew whenever a controller is created.
@@ -160,7 +163,9 @@ public:
     // The inventory
 
     static Inventory inventory;
+    static inline InventoryMode inventoryMode = InventoryMode::Tap;
     static inline int selectedItemIndex = -1;
+    static inline int draggingItemIndex = -1;
     static inline int walkthroughSelectedItem = -1;
     static inline SlotAnchors inventorySlotPositions, inventorySlotPositionsWalkthrough;
     static inline Ref<SceneObject> screenQuad, itemsGame, itemsWalkthrough, itemCamera;

@@ -1,0 +1,164 @@
+#include "core/Note.h"
+#include "core/controller/Steps.h"
+#include "engine/io/Log.h"
+#include "engine/render/Renderer.h"
+#include "shell/audio/AudioPlayer.h"
+#include "shell/ingame/InGameUI.h"
+#include "shell/menu/Menu.h"
+#include "shell/recorder/TestRecorder.h"
+#include "shell/services/GameServices.h"
+#include "shell/text/Localization.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace tolvane {
+
+using namespace controller;
+
+namespace {
+
+constexpr std::string_view NotePrefix = "note";
+constexpr int SecretNoteId = 3;
+constexpr int AllNoteBits = (1 << Note::PerLevel) - 1;
+
+constexpr float FlightTime = 0.5f, ShownTime = 1;
+constexpr float ShownHalfDiagonal = 1.05f;
+constexpr float PickupVolume = 0.5f;
+
+/// The way of the active note, from its place to the front of the view.
+struct Flight {
+    Pose from;
+    Vec3 fromScale, toScale;
+    float timestamp = 0;
+} flight;
+
+int bitOf(int noteId) {
+    return 1 << (noteId - 1);
+}
+
+/// The number after the last "note" in a path; 0 for none.
+int noteIdIn(std::string_view path) {
+    int id = 0;
+    if (const std::size_t at = path.rfind(NotePrefix); at != path.npos)
+        std::from_chars(path.data() + at + NotePrefix.size(), path.data() + path.size(), id);
+    return id >= 1 && id <= Note::PerLevel ? id : 0;
+}
+
+/// Those of the object's renderer, or else of its parts.
+Bounds worldBounds(SceneObject& object) {
+    if (const MeshRenderer* own = object.get<MeshRenderer>()) return own->worldBounds();
+    Bounds bounds;
+    for (const MeshRenderer* part : object.getInChildren<MeshRenderer>()) bounds.include(part->worldBounds());
+    return bounds;
+}
+
+void startFlight(SceneObject& note) {
+    note.setParent(Controls::itemCamera);
+    note.setLayerRecursively(layerNamed("Note"));
+    const float scale = ShownHalfDiagonal / length(worldBounds(note).halfExtents()) * length(note.localScale());
+    flight = {note.pose(), note.localScale(), std::isfinite(scale) ? Vec3::one * scale : note.localScale(),
+              LevelTime::time};
+}
+
+void endFlight() {
+    if (Controls::activeNote) Controls::activeNote->visible = false;
+    Controls::activeNote = nullptr;
+}
+
+void reportAchievements(int noteId) {
+    if (noteId == SecretNoteId) GameServices::saveAchievement(GameServices::achievementSecretNote);
+    const auto isComplete = [](int id) {
+        return (entryOfLevel(PlayerSave::current->notesCollected, id) & AllNoteBits) == AllNoteBits;
+    };
+    if (std::ranges::all_of(Menu::playedLevels(), isComplete))
+        GameServices::saveAchievement(GameServices::achievementAllNotes);
+}
+
+/// The resource that a text such as "%icon_shovel%" stands for; empty when it does not begin with `marker`.
+std::string resourceIn(std::string text, std::string_view marker) {
+    if (!text.starts_with(marker)) return {};
+    std::erase(text, '%');
+    return text;
+}
+
+} // namespace
+
+std::string Note::pollIconClicked() {
+    return std::exchange(clickedIconId, {});
+}
+
+void CameraControls::assignNoteData(Note& note, int levelNumber, int noteId) {
+    const std::string level = "t6level" + std::to_string(levelNumber), number = std::to_string(noteId);
+    note.count->text = number + '/' + std::to_string(Note::PerLevel);
+    note.date->text = Localization::lookupInDictionary(level + "NoteDate");
+    note.text->text = Localization::lookupInDictionary(level + "Note" + number);
+    note.footer->text = noteId == SecretNoteId ? Localization::lookupInDictionary(level + "Coord$") : "";
+
+    const std::string drawing = resourceIn(note.text->text, "%drawing");
+    for (Text* text : {note.count, note.date, note.text, note.footer}) text->setEnabled(drawing.empty());
+    note.border->overrideSprite = drawing.empty() ? nullptr : Sprite::named(drawing);
+
+    note.iconId = resourceIn(Localization::lookupInDictionary(level + "Icon" + number), "%icon");
+    note.icon->setEnabled(!note.iconId.empty());
+    if (!note.iconId.empty()) note.icon->sprite = Sprite::named(note.iconId);
+}
+
+void CameraControls::takeNote(Element* note) {
+    const int noteId = noteIdIn(note->name);
+    if (noteId == 0) return Log::error("Not a note: " + note->name);
+    entryOfLevel(PlayerSave::current->notesCollected) |= bitOf(noteId);
+
+    if (activeNote != note) endFlight();
+    activeNote = note;
+    startFlight(*note->gameObject);
+    if (InGameUI::note) {
+        assignNoteData(*InGameUI::note, levelNumber, noteId);
+        InGameUI::noteOpen();
+    }
+    AudioPlayer::play2D(Sound(AudioLib::notePickup, PickupVolume));
+    reportAchievements(noteId);
+}
+
+void controller::resetNotes() {
+    Controls::notes.fill(nullptr);
+    Controls::activeNote = nullptr;
+    flight = {};
+}
+
+void controller::setUpNotes() {
+    std::uint8_t& collected = entryOfLevel(PlayerSave::current->notesCollected);
+    // A recorded run takes the same notes every time.
+    if (TestRecorder::instance) collected = 0;
+
+    for (Element* element : Controls::registeredElements()) {
+        if (!element->gameObject) continue;
+        const std::string& name = element->gameObject->name;
+        const int noteId = name.size() == NotePrefix.size() + 1 ? noteIdIn(name) : 0;
+        if (noteId == 0) continue;
+        Controls::notes[noteId - 1] = element;
+        if (collected & bitOf(noteId)) element->visible = false;
+    }
+    for (int page = 0; page < std::ssize(InGameUI::notesMenu); ++page)
+        if (Note* panel = InGameUI::notesMenu[page]) Controls::assignNoteData(*panel, Controls::levelNumber, page + 1);
+}
+
+void controller::flyInNote() {
+    if (!Controls::activeNote) return;
+    fadeGameplay(0);
+
+    SceneObject& note = *Controls::activeNote->gameObject;
+    const SceneObject& quad = *Controls::screenQuad;
+    const float elapsed = LevelTime::time - flight.timestamp;
+    const float arrival = elapsed / FlightTime;
+    note.setPosition(lerp(flight.from.position, quad.position(), arrival));
+    note.setRotation(slerp(flight.from.rotation, Quat::lookRotation(-quad.forward()), arrival));
+    note.setLocalScale(lerp(flight.fromScale, flight.toScale, arrival));
+    if (elapsed > ShownTime) endFlight();
+}
+
+bool controller::isNoteShown() {
+    return Controls::activeNote || (InGameUI::note && InGameUI::note->object().activeInHierarchy());
+}
+
+} // namespace tolvane

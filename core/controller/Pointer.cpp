@@ -1,0 +1,200 @@
+#include "core/controller/Steps.h"
+#include "engine/io/Log.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/PointerEvents.h"
+#include "shell/hints/WalkthroughSystem.h"
+
+namespace tolvane {
+
+using namespace controller;
+
+namespace {
+
+constexpr float PointerUnitsPerQuad = 40;
+constexpr float FingerRadius = 0.5f; ///< A touch that misses everything tries again with this width.
+constexpr int MaxHits = 100;
+
+struct Touch {
+    /// False after a press that came while input was disabled: neither its holds nor its release count.
+    bool accepted = false;
+    bool dispatchedDragEnd = true;
+    std::optional<Vec3> lastDrag; ///< In pixels.
+} touch;
+
+Element* nearestTouchable(std::span<const RayHit> hits, const Element& camera) {
+    Element* nearest = nullptr;
+    float nearestDistance = Infinity;
+    for (const RayHit& hit : hits) {
+        Element* element = ElementReference::of(*hit.object);
+        if (element && hit.distance < nearestDistance && isTouchableFrom(*element, camera)) {
+            nearest = element;
+            nearestDistance = hit.distance;
+        }
+    }
+    return nearest;
+}
+
+Element* forwarded(Element* touched) {
+    if (!touched || touched->forwardId.empty()) return touched;
+    for (Element* element : Controls::registeredElements()) {
+        const std::string_view ownName = std::string_view(element->name).substr(element->name.rfind('.') + 1);
+        if (ownName == touched->forwardId) return element->usable && element->visible ? element : touched;
+    }
+    return touched;
+}
+
+Ray rayThrough(Vec2 screenPoint) {
+    return Controls::mainCamera->screenPointToRay(screenPoint);
+}
+
+void clearDrag() {
+    Controls::difference = Controls::differenceFrame = Vec3::zero;
+    Controls::differenceDistance = 0;
+}
+
+bool isTap() {
+    return Controls::differenceDistance < Controls::TapThreshold;
+}
+
+void press(Vec2 pointer) {
+    touch = {.accepted = true, .dispatchedDragEnd = false, .lastDrag = {}};
+    Controls::syncHitObject(rayThrough(pointer));
+    Controls::draggingItemIndex = -1;
+
+    const std::span<SceneObject* const> interfaceHits = PointerEvents::rayCast(pointer);
+    for (const SceneObject* pressed : interfaceHits) pressSlot(*pressed);
+    if (interfaceHits.empty())
+        Controls::focusObject = Controls::hitObject;
+    else if (Controls::draggingItemIndex < 0)
+        Controls::focusObject = Controls::fakeGuiElement;
+    Controls::syncFocusedState();
+
+    Controls::downPosition = Controls::pointerPointAt(pointer);
+    clearDrag();
+    if (Controls::focusObject) playUnlessPlaying(Controls::focusObject->soundGrab);
+}
+
+void hold(Vec2 pointer) {
+    touch.dispatchedDragEnd = false;
+    const Vec3 point = Controls::pointerPointAt(pointer);
+    Controls::differenceFrame = Controls::downPosition - Controls::difference - point;
+    Controls::differenceDistance += length(Controls::differenceFrame);
+    if (const Vec3 pixels = Controls::customMouseInput(); pixels != touch.lastDrag) {
+        Controls::difference = Controls::downPosition - point;
+        touch.lastDrag = pixels;
+    }
+    Controls::processEvent(InteractionEventType::Drag);
+}
+
+void letGoOfFocus(bool released) {
+    if (!Controls::focusObject) return;
+    if (const std::optional<Sound>& slide = Controls::focusObject->soundSlide; slide && slide->isPlaying()) {
+        slide->source->stop();
+        if (released) slide->source->mute = false;
+    }
+    playUnlessPlaying(Controls::focusObject->soundRelease);
+}
+
+void endTouch() {
+    touch.dispatchedDragEnd = true;
+    touch.lastDrag.reset();
+    Controls::draggingItemIndex = -1;
+    Controls::hitObject = Controls::focusObject = nullptr;
+    Controls::syncFocusedState();
+    forgetViewTurn();
+}
+
+void release(Vec2 pointer) {
+    updateBackButton(true);
+    if (Controls::focusObject != Controls::fakeGuiElement) {
+        Controls::syncHitObject(rayThrough(pointer));
+        Controls::syncFocusedState();
+    }
+    Controls::difference = Controls::downPosition - Controls::pointerPointAt(pointer);
+    Controls::differenceFrame = Vec3::zero;
+
+    if (isTap()) Controls::processEvent(InteractionEventType::Up);
+    Controls::processEvent(InteractionEventType::DragEnd);
+    letGoOfFocus(true);
+    returnDraggedItem();
+    endTouch();
+}
+
+// Also ends a touch that a close-up, a note or a hint has cut short.
+void idle() {
+    updateBackButton(false);
+    if (Controls::focusObject && isTap()) Controls::processEvent(InteractionEventType::Up);
+    if (!touch.dispatchedDragEnd) Controls::processEvent(InteractionEventType::DragEnd);
+    letGoOfFocus(false);
+    clearDrag();
+    endTouch();
+}
+
+void logObjectUnder(Vec2 pointer) {
+    Controls::syncHitObject(rayThrough(pointer));
+    if (Controls::hitObject) Log::info(Controls::hitObject->gameObject->name);
+}
+
+} // namespace
+
+void controller::resetPointer() {
+    touch = {};
+    Controls::focusObject = Controls::hitObject = nullptr;
+    Controls::downPosition = Vec3::zero;
+    clearDrag();
+    forgetViewTurn();
+}
+
+void controller::readPointer(bool inputDisabled) {
+    const Vec2 pointer = Controls::customMouseInput().xy();
+    if (Input::wentDown(PointerButton::Middle)) logObjectUnder(pointer);
+    advanceReplay();
+    if (Input::wentDown() || isReplayStepDue()) touch.accepted = false;
+
+    const bool followsTouch = !inputDisabled && touch.accepted;
+    if (!inputDisabled && pointerWentDown())
+        press(pointer);
+    else if (followsTouch && pointerIsHeld())
+        hold(pointer);
+    else if (followsTouch && pointerWentUp())
+        release(pointer);
+    else
+        idle();
+}
+
+bool controller::isTouchableFrom(const Element& element, const Element& camera) {
+    return element.usable && element.visible && element.gameObject &&
+           element.instance->isInAnyOf(camera.instance->groups);
+}
+
+// The quad counts as endless, so that a drag goes on in the widest window and beyond its edge.
+Vec3 controller::screenQuadPoint(Vec2 screenPoint) {
+    const Ray ray = rayThrough(screenPoint);
+    const Vec3 normal = Controls::screenQuad->forward();
+    return ray.at(dot(Controls::screenQuad->position() - ray.origin, normal) / dot(ray.direction, normal));
+}
+
+Vec3 CameraControls::pointerPointAt(Vec2 screenPoint) {
+    const Vec3 onQuad = screenQuad->toLocalPoint(screenQuadPoint(screenPoint));
+    return Vec3{onQuad.x, onQuad.y, 0} * PointerUnitsPerQuad;
+}
+
+Element* CameraControls::elementAlong(const Ray& ray) {
+    static const LayerMask touchable = ~layerMask("ItemSlot", "Item");
+    static std::array<RayHit, MaxHits> sharedHits;
+
+    const Element* camera = getCurrentCamera();
+    if (!camera) return nullptr;
+    Element* found = nearestTouchable(Physics::rayCastAll(ray, sharedHits, Infinity, touchable), *camera);
+    if (!found)
+        found = nearestTouchable(Physics::sphereCastAll(ray, FingerRadius, sharedHits, Infinity, touchable), *camera);
+    return forwarded(found);
+}
+
+bool CameraControls::isInputDisabled() {
+    return isActionCameraRunning() || WalkthroughSystem::isPlaying() || isNoteShown();
+}
+
+} // namespace tolvane
