@@ -127,7 +127,7 @@ public:
     /// The record along which the camera moves: the top of the stack, or the view that is being replaced.
     static EscapeCamera& escapeCamera();
     static Element* getCurrentCamera() { return cameraStack.empty() ? nullptr : cameraStack.back().reference; }
-    /// A camera element looks along its own x axis.
+    /// The view runs along the element's own x axis, towards negative x.
     static Quat viewRotation(const Element* cameraElement);
 
     /// Dropped when the camera is the current one or another request is pending. `inheritAxisAngle` keeps the look

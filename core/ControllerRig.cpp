@@ -53,7 +53,8 @@ CameraControls& buildControllerRig() {
     controls.screenQuadConnector = &addScreenQuad(rig);
     controls.itemCameraConnector = &addItemCamera(rig);
     controls.itemsGameConnector = &addSlots(rig, "ItemsGame", controls.inventorySlotsConnector);
-    controls.itemsWalkthroughConnector = &addSlots(rig, "ItemsWalkthrough", controls.inventorySlotsConnectorWalkthrough);
+    controls.itemsWalkthroughConnector =
+        &addSlots(rig, "ItemsWalkthrough", controls.inventorySlotsConnectorWalkthrough);
     return controls;
 }
 

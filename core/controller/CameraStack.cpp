@@ -81,9 +81,8 @@ void startMove(const Element* from) {
     view.timestamp = LevelTime::time;
     const bool slow = stack.firstCameraPush == FirstCameraPushState::Playing || Controls::hasLevelEnded();
     const float stretch = std::max(1.0f, view.distance / Controls::cameraDistanceThreshold);
-    stack.move = {.origin = stack.pose,
-                  .legStart = stack.pose,
-                  .duration = (slow ? SlowMoveDuration : MoveDuration) * stretch};
+    stack.move = {
+        .origin = stack.pose, .legStart = stack.pose, .duration = (slow ? SlowMoveDuration : MoveDuration) * stretch};
     hideLookHint();
     Controls::setMovementSound(from, view.reference);
 }

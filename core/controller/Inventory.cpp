@@ -84,7 +84,8 @@ void showSelection(SceneObject* slot, bool selected) {
     Image* image = slot ? slot->get<Image>() : nullptr;
     if (!image) return;
     const float alpha = selected ? 1 : UnselectedAlpha;
-    image->color = Color::white.withAlpha(moveTowards(image->color.a, alpha, InterfaceFadeSpeed * LevelTime::deltaTime));
+    image->color =
+        Color::white.withAlpha(moveTowards(image->color.a, alpha, InterfaceFadeSpeed * LevelTime::deltaTime));
     const Quat turn = selected ? Quat::euler(0, 0, SelectedSpin * secondsSinceStart()) : Quat{};
     if (slot->localRotation() != turn) slot->setLocalRotation(turn);
 }

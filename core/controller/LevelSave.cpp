@@ -48,8 +48,8 @@ struct Snapshot {
 };
 
 Snapshot takeSnapshot() {
-    Snapshot now{LevelTime::time,          LevelBase::openQuests, {}, Controls::cameraStack,
-                 Controls::escapeCamera(), Controls::inventory};
+    Snapshot now{LevelTime::time,       LevelBase::openQuests,    {},
+                 Controls::cameraStack, Controls::escapeCamera(), Controls::inventory};
     for (const Element* element : Controls::registeredElements()) {
         SceneObject* object = element->gameObject;
         now.placements.push_back(object ? Placement{object, object->pose(), object->localScale()} : Placement{});
