@@ -1,0 +1,82 @@
+#include "scenery/shapes/Clues.h"
+#include "scenery/shapes/Solids.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace tolvane {
+namespace {
+
+using namespace solids;
+
+/// Below zero when the faces look inwards.
+float volume(const Shape& shape) {
+    float sum = 0;
+    for (const auto& face : shape.triangles()) sum += dot(face.corners[0], cross(face.corners[1], face.corners[2]));
+    return sum / 6;
+}
+
+bool isClosed(const Shape& shape) {
+    std::map<std::array<float, 6>, int> edges;
+    for (const auto& face : shape.triangles()) {
+        for (int i = 0; i < 3; ++i) {
+            const Vec3 a = face.corners[i], b = face.corners[(i + 1) % 3];
+            ++edges[{a.x, a.y, a.z, b.x, b.y, b.z}];
+            --edges[{b.x, b.y, b.z, a.x, a.y, a.z}];
+        }
+    }
+    return std::ranges::all_of(edges, [](const auto& edge) { return edge.second == 0; });
+}
+
+TEST(Solids, AreClosedAndFaceOutwards) {
+    const Outline corner{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    const struct {
+        const char* name;
+        Shape shape;
+        float volume;
+    } cases[] = {
+        {"box", box({2, 3, 4}, {}), 24},
+        {"mirrored box", box({2, 3, 4}, {}, 0).scaled({-1, 1, 1}), 24},
+        {"ball", ball(1, {}, 2), 4.19f},
+        {"block", block({2, 10, 4}, {}), 80},
+        {"tapered block", taperedBlock({2, 3, 2}, 0, {}, 0), 4},
+        {"prism", prism(24, 1, 2, {}), 6.28f},
+        {"cone", cone(24, 1, 0, 3, {}), 3.14f},
+        {"slab", slab(corner, 1, {}), 3},
+        {"plate", plate(corner, 1, {}, 0.05f), 3},
+        {"rim", rim(rectangle(4, 4), 1, 1, {}), 12},
+        {"half ring", ring(1, 2, 1, {}, 24, 0, 180), 4.71f},
+        {"stroke", stroke({{0, 0}, {0, 3}, {3, 3}}, 1, 1, {}), 6},
+        {"downward rod", rod({0, 2, 0}, {}, 1, {}, 24), 6.28f},
+        {"tube", tube({{}, {9, 0, 0}, {18, 0, 2}}, 1, {}, 24), 57.2f},
+    };
+    for (const auto& [name, shape, expected] : cases) {
+        EXPECT_TRUE(isClosed(shape)) << name;
+        EXPECT_NEAR(volume(shape), expected, expected * 0.06f) << name;
+    }
+}
+
+TEST(Shape, TurnsAsTheViewerWouldSay) {
+    const Shape speck = ball(0.01f, {});
+    EXPECT_NEAR(speck.at(0, 0, 1).yawed(90).bounds().center().x, 1, 0.01f);
+    EXPECT_NEAR(speck.at(0, 1).tilted(90).bounds().center().z, 1, 0.01f);
+    EXPECT_NEAR(speck.at(0, 1).rolled(90).bounds().center().x, 1, 0.01f);
+}
+
+TEST(Glyphs, ShowAsManyPipsAsAsked) {
+    for (int count = 0; count <= 20; ++count)
+        EXPECT_EQ(glyphs::pips(count).triangles().size(), count * glyphs::pips(1).triangles().size());
+}
+
+TEST(Clues, CountCellsFromTheTopLeft) {
+    const Bounds outline = clues::outlines(3, 2, {7, 7, -1, -1, -1, -1}).bounds();
+    EXPECT_NEAR(outline.center().x, -0.5f, 0.001f);
+    EXPECT_NEAR(outline.center().y, 0.5f, 0.001f);
+    EXPECT_NEAR(outline.size().x, 2, 0.1f);
+}
+
+} // namespace
+} // namespace tolvane
