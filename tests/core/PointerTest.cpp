@@ -1,0 +1,158 @@
+#include "tests/support/LevelTest.h"
+
+#include <gmock/gmock.h>
+
+namespace tolvane {
+namespace {
+
+using enum InteractionEventType;
+using Controls = CameraControls;
+using testing::ElementsAre;
+
+class Pointer : public LevelTest {
+protected:
+    Pointer() {
+        addBox("lever", {0, 0, 20});
+        onEvent = [this](InteractionEventType type) {
+            if (type == Update) return;
+            if (events.empty() || events.back() != type) events.push_back(type);
+            focus = Controls::focusObject;
+            hit = Controls::hitObject;
+            difference = Controls::difference;
+        };
+    }
+
+    Element* focusOfTap(Vec2 point) {
+        tap(point);
+        return focus;
+    }
+
+    std::vector<InteractionEventType> events;
+    Element *focus = nullptr, *hit = nullptr;
+    Vec3 difference;
+};
+
+TEST_F(Pointer, AShortTouchIsATapAndALongOneIsNot) {
+    start();
+    drag(element("lever"), units(1.74f, 0));
+    EXPECT_THAT(events, ElementsAre(Drag, Up, DragEnd));
+
+    events.clear();
+    drag(element("lever"), units(0, -1.76f));
+    EXPECT_THAT(events, ElementsAre(Drag, DragEnd));
+    EXPECT_TRUE(isNear(difference, {0, 1.76f, 0}));
+    EXPECT_EQ(focus, element("lever"));
+    EXPECT_EQ(hit, nullptr);
+    EXPECT_FALSE(element("lever")->focused);
+}
+
+TEST_F(Pointer, TheWayThereAndBackCountsAgainstATap) {
+    start();
+    const Vec2 lever = onScreen(element("lever"));
+    press(lever);
+    moveTo(lever + units(1, 0));
+    moveTo(lever);
+    release();
+    EXPECT_THAT(events, ElementsAre(Drag, DragEnd));
+}
+
+TEST_F(Pointer, TheScreenIsAboutSevenUnitsWide) {
+    start();
+    EXPECT_NEAR(Controls::pointerPointAt({720, 640}).x - Controls::pointerPointAt({0, 640}).x, 6.85f, 0.01f);
+}
+
+TEST_F(Pointer, FindsTheNearestElementThatCanBeTouchedFromHere) {
+    addBox("otherGroup", {0, 0, 8}).groups = {1};
+    addBox("unusable", {0, 0, 12});
+    addBox("behind", {0, 0, 30});
+    init = [] { element("unusable")->usable = false; };
+    start();
+    const Vec2 middle = onScreen(element("lever"));
+    EXPECT_EQ(focusOfTap(middle), element("lever"));
+    element("lever")->visible = false;
+    EXPECT_EQ(focusOfTap(middle), element("behind"));
+
+    EXPECT_EQ(focusOfTap(onScreen(Vec3{1.3f, 0, 29})), element("behind")) << "a near miss counts";
+    events.clear();
+    EXPECT_EQ(focusOfTap(onScreen(Vec3{6, 0, 29})), nullptr);
+    EXPECT_THAT(events, ElementsAre(Up, DragEnd));
+}
+
+TEST_F(Pointer, AForwardingElementPassesItsTouchesOn) {
+    addBox("lever.knob", {0, 5, 0});
+    addBox("plate", {4, 0, 20}).tags = {{"fw", {"knob"}}};
+    start();
+    EXPECT_EQ(focusOfTap(onScreen(element("plate"))), element("lever.knob"));
+    element("lever.knob")->usable = false;
+    EXPECT_EQ(focusOfTap(onScreen(element("plate"))), element("plate"));
+}
+
+TEST_F(Pointer, ACloseUpEndsTheTouchAndRefusesNewOnes) {
+    start();
+    press(onScreen(element("lever")));
+    Controls::showActionCamera(element("camMain"), 0.5f, 0, 0);
+    step(3);
+    EXPECT_THAT(events, ElementsAre(Drag, Up, DragEnd));
+
+    events.clear();
+    release();
+    press(onScreen(element("lever")));
+    settle();
+    step(5);
+    release();
+    EXPECT_THAT(events, ElementsAre());
+}
+
+TEST_F(Pointer, ADragOnALookCameraTurnsTheViewUnlessTheElementClaimsIt) {
+    init = [] { element("camMain")->cameraType = CameraType::LookX100; };
+    start();
+    drag(element("lever"), units(0.05f, 0));
+    EXPECT_THAT(events, ElementsAre(Up));
+
+    events.clear();
+    drag(element("lever"), units(-0.5f, 0));
+    EXPECT_THAT(events, ElementsAre());
+    EXPECT_NEAR(Controls::escapeCamera().commitedAxisX, 10, 0.01f);
+
+    element("lever")->dragPriority = true;
+    drag(element("lever"), units(-2, 0));
+    EXPECT_THAT(events, ElementsAre(Drag, DragEnd));
+    EXPECT_NEAR(Controls::escapeCamera().axisX, 10, 0.01f);
+}
+
+TEST_F(Pointer, CirclingAnElementTurnsIt) {
+    onEvent = [](InteractionEventType type) { dragRotate(type, element("lever"), true, 2); };
+    start();
+    const Vec2 centre = onScreen(element("lever"));
+    press(centre + Vec2{100, 0});
+    step();
+    moveTo(centre + Vec2{0, 100});
+    EXPECT_NEAR(element("lever")->current, 0.5f, 1e-3f);
+    EXPECT_EQ(element("lever")->commited, 0);
+
+    moveTo(centre + Vec2{0, 10});
+    moveTo(centre + Vec2{-10, 0});
+    release();
+    EXPECT_NEAR(element("lever")->commited, 0.5f, 1e-3f) << "nothing turns within the dead zone";
+}
+
+TEST_F(Pointer, ABreakableBreaksOnce) {
+    for (const char* pot : {"pot", "pot2", "pot3", "pot4"})
+        addBox(pot, {4, 3.0f * float(parts.size() - 2), 20}).tags = {{"break", {}}};
+    addBox("pot.shard", {}, {}).frames = {{}, {{0, -3, 0}, {}}};
+    start();
+    tap(element("pot"));
+    tap(element("pot"));
+    wait(1);
+    EXPECT_EQ(Controls::numBreakablesBroken, 1);
+    EXPECT_TRUE(isNear(element("pot.shard")->gameObject->localPosition(), {0, -3, 0}));
+    ASSERT_TRUE(SceneObject::find("Smoke"));
+    EXPECT_TRUE(isNear(SceneObject::find("Smoke")->position(), {4, 0.9f, 20}));
+    EXPECT_EQ(PlayerSave::current->allBreakablesOnLevel[170], 0);
+
+    tap(element("pot2"));
+    EXPECT_EQ(PlayerSave::current->allBreakablesOnLevel[170], 1) << "two may be missed";
+}
+
+} // namespace
+} // namespace tolvane
