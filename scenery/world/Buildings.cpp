@@ -20,12 +20,12 @@ int fitting(float length, float each) {
 }
 
 Color weathered(Color color, Vec2 place) {
-    return color.shaded(0.975f + 0.035f * speckle({place.x, place.y, 0}, 1));
+    return color.shaded(0.965f + 0.045f * speckle({place.x, place.y, 0}, 1));
 }
 
 /// Floors take the sun full on, so they are laid in a darker stone than walls.
 Color trodden(Color color) {
-    return lerp(color, theme().path, 0.25f).shaded(0.9f);
+    return lerp(color, theme().path, 0.3f).shaded(0.94f);
 }
 
 /// The face of one stone at z = 0, whose edges slope back into the joints. It has no back.
@@ -122,7 +122,7 @@ Shape ceiling(const Room& plan) {
     }
     const Vec3 last{0, thickness / 2, plan.depth / 2 - 4};
     return border(WallThickness + 2) +
-           rowOf(box({plan.width, 1.6f, 1.2f}, theme().wood), fitting(plan.depth, 6), {0, last.y, -last.z}, last);
+           rowOf(box({plan.width, 1.6f, 1.2f}, theme().wood), fitting(plan.depth, 7), {0, last.y, -last.z}, last);
 }
 
 /// A round-headed door or window painted on a wall, with its foot at the origin.
@@ -161,10 +161,10 @@ Shape paving(float width, float depth, Color color) {
 Shape roundPaving(float radius, Color color) {
     const int rings = fitting(radius, SlabSize * 0.75f);
     const float step = radius / float(rings);
-    Shape slabs = dressedFace(polygon(12, step), lerp(trodden(color), theme().trim, 0.45f));
+    Shape slabs = dressedFace(polygon(12, step), lerp(trodden(color), theme().trim, 0.3f));
     for (int i = 1; i < rings; ++i) {
         const int count = i < 3 ? 12 : 24;
-        const Color tone = lerp(trodden(color), theme().trim, i == rings - 1 ? 0.3f : 0);
+        const Color tone = lerp(trodden(color), theme().trim, i == rings - 1 ? 0.16f : 0);
         for (int j = 0; j < count; ++j) {
             const float from = 360 * float(j) / float(count), to = 360 * float(j + 1) / float(count);
             slabs +=

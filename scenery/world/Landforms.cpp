@@ -34,12 +34,38 @@ int sidesFor(float radius) {
     return int(clamp(radius / 3, 9, 26));
 }
 
+void addDapples(Shape& shape, Vec3 a, Vec3 b, Vec3 c, Color color, int seed) {
+    constexpr float largest = 13;
+    const float ab = distance(a, b), bc = distance(b, c), ca = distance(c, a);
+    if (ab < bc || ab < ca) return addDapples(shape, b, c, a, color, seed);
+    if (ab < largest) {
+        const Vec3 middle = (a + b + c) / 3;
+        const float patch = noise(Vec2{middle.x, middle.z} / 22, seed);
+        return shape.addTriangle(a, b, c, color.shaded(1 + 0.05f * patch + 0.018f * speckle(middle, seed)));
+    }
+    addDapples(shape, a, (a + b) / 2, c, color, seed);
+    addDapples(shape, (a + b) / 2, b, c, color, seed);
+}
+
+/// Breaks a wide, level top at y = 0 into facets of slightly different shades.
+Shape dappled(const Shape& turf, int seed) {
+    Shape shape;
+    for (const Shape::Triangle& face : turf.triangles()) {
+        const auto& [a, b, c] = face.corners;
+        const bool isOnRim = b.y == 0 && c.y == 0 && a.y < 0;
+        if (isOnRim) addDapples(shape, {}, c, b, face.colors[0].toColor(), seed);
+        if (a.y < 0 || b.y < 0 || c.y < 0) shape.add(face);
+    }
+    return shape;
+}
+
 /// Rock under a lip of turf whose top is at y = 0.
 Shape turfed(float radius, const std::vector<Vec2>& profile, int seed, Color top) {
     const int sides = sidesFor(radius);
-    return mottled(strata(sides, profile, seed, theme().rock)) +
-           strata(sides, {{profile.back().x, profile.back().y}, {radius * 1.03f, -0.9f}, {radius, 0}}, seed, top)
-               .painted(top);
+    const Shape rock = mottled(strata(sides, profile, seed, theme().rock));
+    const Shape turf = strata(sides, {profile.back(), {radius * 1.03f, -0.9f}, {radius, 0}}, seed, top).painted(top);
+    if (radius < 20) return rock + turf;
+    return layered(rock, std::max(5.0f, -profile.front().y / 12), seed) + dappled(turf, seed);
 }
 
 Shape hill(float radius, float height, int seed) {
@@ -51,7 +77,7 @@ Shape peak(Skyline kind, float height, int seed) {
     switch (kind) {
     case Skyline::Hills: return hill(height * 2.2f, height * 0.65f, seed);
     case Skyline::Mesas: {
-        const float radius = height * (0.42f + 0.24f * speckle({}, seed));
+        const float radius = height * (0.24f + 0.15f * speckle({}, seed));
         return strata(8,
                       {{radius + height * 0.55f, 0},
                        {radius * 1.12f, height * 0.42f},

@@ -6,7 +6,8 @@
 /// The large things of a place, from its cliffs and waters to what hangs in its sky.
 namespace tolvane::landforms {
 
-/// Both have a level top at y = 0, of at least this radius, and reach `height` down from it.
+/// Both have a level top at y = 0, whose ragged rim lies between 0.9 and 1.3 radii out, and reach `height` down from
+/// it. A mesa's foot is up to twice as wide as its top.
 Shape mesa(float radius, float height, int seed = 1, Color top = theme().ground);
 Shape floatingIsland(float radius, float height, int seed = 1, Color top = theme().ground);
 /// A wall of rock columns along x, standing on y = 0. Its face is at about z = 0, and it is 0.6 of its height deep.

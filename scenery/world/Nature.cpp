@@ -219,7 +219,7 @@ Shape pearTree(int seed) {
     for (const Shape::Triangle& face : shape.triangles()) {
         const auto& [a, b, c] = face.corners;
         const Vec3 middle = (a + b + c) / 3, normal = normalized(cross(b - a, c - a));
-        if (middle.y > 18 && normal.y < 0.2f && speckle(middle, seed) > 0.7f) fruit += pear.at(middle + normal * 0.5f);
+        if (middle.y > 18 && normal.y < 0.2f && speckle(middle, seed) > 0.45f) fruit += pear.at(middle + normal * 0.5f);
     }
     return shape += fruit;
 }
@@ -256,10 +256,9 @@ Shape bush(int seed, Color leaves) {
 }
 
 Shape grass(int seed, Color color) {
-    const Shape blades = whorl(5, seed, [&](int i) {
-        return blade(vary(seed, i, 1.2f, 2.5f), 0.45f, vary(seed, i, 0.3f, 1)).at(0, 0, 0.25f);
-    });
-    return graded(blades, color, sunlit(color).shaded(1.2f));
+    const Shape blades = whorl(
+        5, seed, [&](int i) { return blade(vary(seed, i, 0.9f, 2), 0.5f, vary(seed, i, 0.3f, 1)).at(0, 0, 0.25f); });
+    return graded(blades, color, sunlit(color).shaded(1.1f));
 }
 
 Shape reeds(int seed, Color color) {

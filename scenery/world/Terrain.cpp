@@ -16,6 +16,7 @@ constexpr float Horizon = 2600;
 constexpr float FineCircles = 38;
 constexpr float Shoulder = 16; ///< Over which level ground meets the wild.
 constexpr float CliffWidth = 14;
+constexpr float CliffSlope = 0.6f; ///< The upward part of a normal, below which rock shows its layers.
 constexpr float TrackLift = 0.07f;
 constexpr float SteepestFooting = 0.6f;
 
@@ -211,8 +212,7 @@ Color Terrain::groundColor(Vec3 point) const {
 Color Terrain::facetColor(Vec3 a, Vec3 b, Vec3 c) const {
     const Vec3 middle = (a + b + c) / 3;
     const float steep = ease(0.84f, 0.72f, normalized(cross(b - a, c - a)).y);
-    const Color stratum = theme().rock.shaded(1 + 0.12f * noise({middle.y / 7, 0}, land.seed));
-    return lerp(groundColor(middle), stratum, steep).shaded(1 + 0.018f * speckle(middle, land.seed));
+    return lerp(groundColor(middle), theme().rock, steep).shaded(1 + 0.018f * speckle(middle, land.seed));
 }
 
 // A track's colour depends on the place alone, so that tracks may overlap without flickering.
@@ -253,17 +253,44 @@ Shape Terrain::track(const Feature& path) const {
     return shape;
 }
 
+Shape Terrain::flagstones(const Feature& path) const {
+    constexpr float areaEach = 13, lift = TrackLift + 0.05f;
+    const float span = distance(path.from, path.to);
+    Random random(std::uint64_t(land.seed) + std::uint64_t(span * 100));
+    std::vector<Vec2> laid;
+    Shape shape;
+    for (float area = path.radius * (2 * span + path.radius); area > 0; area -= areaEach) {
+        const Vec2 along = onMap(lerp(path.from, path.to, random.range(0, 1)));
+        const Vec2 place = along + inCircle(random, path.radius * 0.75f);
+        if (std::ranges::any_of(laid, [&](Vec2 other) { return distance(place, other) < 2.2f; })) continue;
+        laid.push_back(place);
+        const float size = random.range(0.35f, 1.1f), turn = random.range(0, 360);
+        const Color color =
+            lerp(theme().path, random.chance(0.5f) ? theme().rock : theme().ink, random.range(0.12f, 0.3f));
+        Vec3 edge[6];
+        for (int i = 0; i < 6; ++i) {
+            const Vec2 point = place + polar(size * random.range(0.7f, 1), turn + 60 * float(i));
+            edge[i] = at(point.x, point.y) + Vec3::up * lift;
+        }
+        shape.addQuad(edge[0], edge[1], edge[2], edge[3], color);
+        shape.addQuad(edge[3], edge[4], edge[5], edge[0], color);
+    }
+    return shape;
+}
+
 Shape Terrain::shape() const {
     std::vector<Vec3> points;
     for (std::size_t i = 0; i < corners.size(); ++i) points.push_back(corner(i));
-    Shape shape;
+    Shape shape, cliffs;
     for (const Facet& facet : facets) {
         const Vec3 a = points[facet.corners[0]], b = points[facet.corners[1]], c = points[facet.corners[2]];
-        shape.addTriangle(a, b, c, facetColor(a, b, c));
+        const bool isCliff = normalized(cross(b - a, c - a)).y < CliffSlope;
+        (isCliff ? cliffs : shape).addTriangle(a, b, c, facetColor(a, b, c));
     }
     for (const Feature& feature : features)
-        if (feature.form == Form::Path) shape += track(feature);
-    return shape;
+        if (feature.form == Form::Path) shape += track(feature) + flagstones(feature);
+    // Deep cliffs get thick layers, which bounds the number of their triangles.
+    return shape += layered(cliffs, std::max(6.0f, cliffs.bounds().size().y / 9), land.seed);
 }
 
 bool Terrain::hasRoom(Vec2 point, const Scatter& how) const {
@@ -284,7 +311,7 @@ Shape Terrain::strew(const std::vector<Shape>& kinds, const Scatter& how, bool a
     if (alongWays)
         std::ranges::copy_if(features, std::back_inserter(ways), [](const Feature& f) { return f.form <= Form::Path; });
     const auto pickPlace = [&] {
-        if (ways.empty() || random.chance(0.15f))
+        if (ways.empty() || !random.chance(std::min(0.85f, 0.3f + 0.06f * float(ways.size()))))
             return how.radius > 0 ? how.center + inCircle(random, how.radius)
                                   : land.center + inCircle(random, land.radius);
         const Feature& way = ways[std::size_t(random.below(int(ways.size())))];

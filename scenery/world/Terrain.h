@@ -64,9 +64,9 @@ public:
     Shape shape() const;
     /// Copies of these shapes in loose groups, off pads, paths, basins and cliffs.
     Shape scatter(const std::vector<Shape>& kinds, const Scatter& how = {}) const;
-    /// Grass, flowers, bushes and stones, thickest along the pads and paths: about 14,000 triangles times `density`.
+    /// Grass, flowers, bushes and stones, thickest along the pads and paths: about 13,000 triangles times `density`.
     Shape meadow(float density = 1) const;
-    /// Stones and boulders alone, likewise, for barren places: about 6,000 triangles.
+    /// Stones and boulders alone, likewise, for barren places: about 5,000 triangles.
     Shape stones(float density = 1) const;
     /// Trees or other tall things, well back from pads and paths, and some beyond the radius.
     Shape woods(const std::vector<Shape>& kinds, int count = 60) const;
@@ -106,6 +106,7 @@ private:
     Color groundColor(Vec3 point) const;
     Color facetColor(Vec3 a, Vec3 b, Vec3 c) const;
     Shape track(const Feature& path) const;
+    Shape flagstones(const Feature& path) const;
     bool hasRoom(Vec2 point, const Scatter& how) const;
     Shape strew(const std::vector<Shape>& kinds, const Scatter& how, bool alongWays) const;
 

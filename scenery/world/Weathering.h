@@ -19,6 +19,11 @@ Shape graded(Shape shape, Color bottom, Color top);
 /// Repaints the faces that look up and lie above this height, as moss or snow would.
 Shape capped(Shape shape, Color color, float above = -Infinity, float leastUpward = 0.7f);
 
+/// Cuts it into level layers of this thickness, each a little lighter or darker, as in bedded rock.
+Shape layered(const Shape& shape, float thickness, int seed = 1);
+
+/// Copies of these shapes, turned and sized at random, on y = 0 between two distances from the origin.
+Shape strewn(const std::vector<Shape>& kinds, int count, float innerRadius, float outerRadius, int seed = 1);
 /// Copies turned evenly about y.
 Shape ringOf(const Shape& shape, int count);
 /// Copies spread evenly from one point to another, both included.
