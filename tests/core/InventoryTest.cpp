@@ -1,0 +1,185 @@
+#include "core/Note.h"
+#include "shell/text/Localization.h"
+#include "tests/support/LevelTest.h"
+
+namespace tolvane {
+namespace {
+
+using Controls = CameraControls;
+
+enum class Items { Key, Stone };
+
+class Inventory : public LevelTest {
+protected:
+    Inventory() {
+        addBox("key", {-3, 0, 20});
+        addBox("stone", {3, 0, 20}, {4, 4, 2});
+        addBox("speck", {0, 5, 20}, {});
+        addBox("lock", {0, 0, 20});
+        init = [] { initItems({"Key", "Stone"}, {}, {element("key"), element("stone")}); };
+        onEvent = [](InteractionEventType type) {
+            if (type != InteractionEventType::Up) return;
+            if (element("key")->focused) Controls::takeItem(Items::Key);
+            if (element("stone")->focused) Controls::takeItem(Items::Stone);
+            if (element("lock")->hit && usingItem(Items::Key)) Controls::removeUsedItem();
+        };
+    }
+
+    static SceneObject& copyIn(int slot) { return *Controls::inventory[slot].value().gameObject; }
+    static bool showsInSlot(int slot) {
+        return distance(onScreen(copyIn(slot).position()), onScreen(*InGameUI::slots[slot])) < 1;
+    }
+};
+
+TEST_F(Inventory, AnItemIsTakenSelectedAndUsed) {
+    start();
+    tap(element("stone"));
+    tap(element("key"));
+    wait(0.5f);
+    EXPECT_FALSE(element("key")->gameObject->active());
+    EXPECT_TRUE(showsInSlot(0) && showsInSlot(1));
+    EXPECT_TRUE(isNear(copyIn(0).localScale(), Vec3::one / 6, 0.01f)) << "fitted to a radius of 0.5";
+
+    for (const auto& [slot, selected] : {std::pair{0, 0}, {4, 0}, {0, -1}, {0, 0}}) {
+        tapSlot(slot);
+        EXPECT_EQ(Controls::selectedItemIndex, selected);
+        tap(element("lock"));
+    }
+    const Ref<SceneObject> key = &copyIn(1);
+    tapSlot(1);
+    tap(element("lock"));
+    EXPECT_FALSE(key || Controls::inventory[1]);
+    EXPECT_EQ(Controls::selectedItemIndex, -1);
+
+    Controls::removeUsedItem();
+    EXPECT_TRUE(Controls::inventory[0]);
+}
+
+TEST_F(Inventory, ItemsFollowTheirSlotsWhenTheScreenTurns) {
+    start();
+    tap(element("key"));
+    wait(0.5f);
+    for (const auto& [width, height] : {std::pair{2560, 1080}, {1080, 2400}}) {
+        Screen::resize(width, height);
+        step(3);
+        EXPECT_TRUE(showsInSlot(0)) << width;
+    }
+}
+
+TEST_F(Inventory, AListedPoseIsUsedAsItIsAndNoSizeIsNoProblem) {
+    init = [] { initItems({"Key"}, {{0, 0.25f, 0, 0, 90, 0, 14}}, {element("key")}); };
+    start();
+    tap(element("key"));
+    Controls::takeItem(element("speck"), 1);
+    wait(0.6f);
+    EXPECT_EQ(copyIn(0).localPosition(), (Vec3{0, 0.25f, 0}));
+    EXPECT_EQ(copyIn(0).localScale(), Vec3::one * 14);
+    EXPECT_TRUE(isFinite(copyIn(1).localScale()));
+}
+
+TEST_F(Inventory, AFullInventoryShakesAndComesToRest) {
+    start();
+    for (int slot = 0; slot < Controls::InventorySize; ++slot) Controls::takeItem(Items::Key);
+    tap(element("stone"));
+    EXPECT_TRUE(log.contains("No more room in the inventory"));
+    EXPECT_TRUE(element("stone")->visible);
+    wait(0.3f);
+    EXPECT_GT(Controls::inventorySlotPositions[0]->localScale().x, 1.3f);
+
+    tapSlot(0);
+    tap(element("lock"));
+    wait(1);
+    for (const SceneObject* anchor : Controls::inventorySlotPositions) EXPECT_EQ(anchor->localScale(), Vec3::one);
+}
+
+TEST_F(Inventory, ADraggedItemFollowsTheFingerAndReturns) {
+    start();
+    tap(element("key"));
+    wait(0.5f);
+    Controls::inventoryMode = InventoryMode::Drag;
+    press(onScreen(*InGameUI::slots[0]));
+    moveTo({360, 640}, 20);
+    EXPECT_LT(distance(onScreen(copyIn(0).position()), {360, 640}), 1);
+    release();
+    wait(0.5f);
+    EXPECT_TRUE(showsInSlot(0));
+    Controls::inventoryMode = InventoryMode::Tap;
+}
+
+TEST_F(Inventory, AHintShowsItsOwnItems) {
+    start();
+    const auto shownIn = [](int slot) {
+        const auto copies = Controls::inventorySlotPositionsWalkthrough[slot]->children();
+        return copies.size() == 1 ? copies[0]->name : std::to_string(copies.size());
+    };
+    Controls::syncWalkthroughItems(std::array{1, -1, 0, 99, -1, -1, 0}, 2);
+    EXPECT_EQ(shownIn(0) + shownIn(1) + shownIn(2) + shownIn(3), "stone0key0");
+    Controls::syncWalkthroughItems(std::array{-1}, -1);
+    EXPECT_EQ(shownIn(0) + shownIn(2), "0key");
+}
+
+class Notes : public LevelTest {
+protected:
+    Notes() {
+        addBox("note1", {-3, 0, 20}, {});
+        addBox("note2", {0, 0, 20}, {2, 3, 0.1f});
+        addBox("note3", {4, 0, 20});
+    }
+
+    static std::uint8_t& collected() { return PlayerSave::current->notesCollected[170]; }
+};
+
+TEST_F(Notes, ANoteFliesInIsReadAndStaysCollected) {
+    start();
+    tap(element("note2"));
+    EXPECT_EQ(collected(), 0b010);
+    wait(0.6f);
+    const Bounds shown = element("note2")->gameObject->get<MeshRenderer>()->worldBounds();
+    EXPECT_TRUE(isNear(shown.center(), {0, 0, 7}, 0.05f));
+    wait(1);
+    EXPECT_FALSE(element("note2")->gameObject->active());
+    EXPECT_EQ(InGameUI::note->count->text, "2/3");
+    EXPECT_EQ(InGameUI::note->text->text, Localization::lookupInDictionary("t6level1Note2"));
+    EXPECT_EQ(InGameUI::note->footer->text, "");
+    EXPECT_TRUE(Controls::isInputDisabled());
+
+    tap(*InGameUI::noteButton);
+    wait(1);
+    tap(element("note3"));
+    EXPECT_EQ(collected(), 0b110);
+    EXPECT_TRUE(log.contains(GameServices::achievementSecretNote));
+    EXPECT_FALSE(log.contains(GameServices::achievementAllNotes));
+
+    start();
+    EXPECT_TRUE(element("note1")->visible);
+    EXPECT_FALSE(element("note2")->visible || element("note3")->visible);
+}
+
+TEST_F(Notes, TheEpisodesLastNoteEarnsAnAchievementWhateverItsSize) {
+    start();
+    PlayerSave::current->notesCollected.fill(0b111);
+    collected() = 0b110;
+    Controls::takeNote(element("note1"));
+    wait(0.5f);
+    EXPECT_TRUE(isFinite(element("note1")->gameObject->localScale()));
+    EXPECT_TRUE(log.contains(GameServices::achievementAllNotes));
+}
+
+TEST_F(Notes, ANoteMayBeADrawingAndHaveAnIcon) {
+    start();
+    Sprite::define("drawingMap", [] { return std::make_shared<const Sprite>(); });
+    Localization::dictionary["t6level99Note1"] = "%drawingMap%";
+    Localization::dictionary["t6level99Icon1"] = "%icon_shovel";
+    Note& panel = *InGameUI::note;
+    Controls::assignNoteData(panel, 99, 1);
+    EXPECT_TRUE(panel.border->overrideSprite && panel.icon->enabled() && !panel.text->enabled());
+    panel.iconClick();
+    EXPECT_EQ(Note::pollIconClicked(), "icon_shovel");
+    EXPECT_EQ(Note::pollIconClicked(), "");
+
+    Controls::assignNoteData(panel, 99, 2);
+    EXPECT_TRUE(!panel.border->overrideSprite && !panel.icon->enabled() && panel.text->enabled());
+}
+
+} // namespace
+} // namespace tolvane
