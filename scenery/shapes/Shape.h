@@ -70,7 +70,7 @@ public:
     Shape at(Vec3 offset) const;
     Shape at(float x, float y, float z = 0) const { return at({x, y, z}); }
     /// A template, so that three numbers in braces always mean an offset.
-    template <std::same_as<Pose> P>
+    template <std::derived_from<Pose> P>
     Shape at(const P& pose) const {
         return transformed(Affine::from(pose.position, pose.rotation));
     }

@@ -1,0 +1,57 @@
+#include "levels/common/Elements.h"
+
+#include <algorithm>
+
+namespace tolvane {
+
+int Elements::indexOf(const Element* element) const {
+    const auto found = std::ranges::find(*this, element);
+    return found == end() ? -1 : int(found - begin());
+}
+
+int Elements::focusedIndex() const {
+    const auto found = std::ranges::find_if(*this, &Element::focused);
+    return found == end() ? -1 : int(found - begin());
+}
+
+void setUsable(Elements elements, bool usable) {
+    for (Element* element : elements) element->usable = usable;
+}
+
+void setVisible(Elements elements, bool visible) {
+    for (Element* element : elements) element->visible = visible;
+}
+
+void setHighlight(Elements elements, float highlight) {
+    for (Element* element : elements) element->animateMaterialTo = highlight;
+}
+
+void setCameraType(Elements cameras, CameraType type) {
+    for (Element* camera : cameras) camera->cameraType = type;
+}
+
+void setAxis(Elements elements, Vec3 axis, RepeatMode mode) {
+    for (Element* element : elements) CameraControls::setElementAxis(element, axis, mode);
+}
+
+void stampAll(Elements elements, float direction, float delay) {
+    for (Element* element : elements) LevelBase::stampNow(element, direction, delay);
+}
+
+bool stampOnce(Element* element, float direction, float delay) {
+    return !LevelBase::wasStamped(element) && LevelBase::stampNow(element, direction, delay);
+}
+
+bool allAtEnd(Elements elements) {
+    return std::ranges::all_of(elements, [](const Element* element) { return LevelBase::isAtEnd(element); });
+}
+
+bool allAtStart(Elements elements) {
+    return std::ranges::all_of(elements, [](const Element* element) { return LevelBase::isAtStart(element); });
+}
+
+bool allVisible(Elements elements) {
+    return std::ranges::all_of(elements, &Element::visible);
+}
+
+} // namespace tolvane

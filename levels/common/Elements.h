@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/LevelBase.h"
+
+namespace tolvane {
+
+/// One element, a list, or a few in braces, as the argument of a call. It owns nothing, so it costs nothing per frame.
+class Elements : public std::span<Element* const> {
+public:
+    Elements(Element* const& one) : span(&one, 1) {}
+    Elements(const ElementList& list) : span(list) {}
+    Elements(std::initializer_list<Element*> few) : span(few.begin(), few.size()) {}
+    Elements(std::span<Element* const> part) : span(part) {}
+
+    /// -1 when it is not among them.
+    int indexOf(const Element* element) const;
+    /// The one on which the running touch began, or -1.
+    int focusedIndex() const;
+};
+
+inline constexpr float ButtonGlow = 4;
+inline constexpr float TileShade = -0.6f;
+
+void setUsable(Elements elements, bool usable);
+void setVisible(Elements elements, bool visible);
+/// The highlight that the elements reach at a value of 1.
+void setHighlight(Elements elements, float highlight);
+void setCameraType(Elements cameras, CameraType type);
+void setAxis(Elements elements, Vec3 axis, RepeatMode mode = RepeatMode::Clamp);
+
+void stampAll(Elements elements, float direction = 1, float delay = 0);
+/// Stamps the element unless it ever was. True in that one frame, which is when a solved puzzle gives its reward.
+bool stampOnce(Element* element, float direction = 1, float delay = 0);
+
+bool allAtEnd(Elements elements);
+bool allAtStart(Elements elements);
+bool allVisible(Elements elements);
+
+} // namespace tolvane

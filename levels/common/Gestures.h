@@ -1,0 +1,55 @@
+#pragma once
+
+#include "levels/common/Elements.h"
+
+// What most levels do with taps and drags.
+namespace tolvane {
+
+/// Sends an event to the level's handler for its kind. `onDrag` hears the end of a drag too.
+void dispatch(InteractionEventType type, void (*onDrag)(InteractionEventType), void (*onUpdate)(), void (*onTap)());
+
+/// A tap on `target` moves the view to `camera`.
+struct Zoom {
+    Element* target;
+    Element* camera;
+    std::initializer_list<Element*> via = {};
+    float speed = 2;
+};
+void followZooms(std::initializer_list<Zoom> zooms);
+
+/// On a tap on `pickup`, takes the item and closes the quest, if one is named. True when the item was taken.
+template <ItemId Id>
+bool pickUp(const Element* pickup, Id item, std::string_view quest = {}) {
+    if (!pickup->focused || !CameraControls::takeItem(item)) return false;
+    if (!quest.empty()) LevelBase::solveQuest(quest);
+    return true;
+}
+
+/// On a tap on `target` with the item selected, uses it up, shows `placed` and closes the target. True when it did.
+template <ItemId Id>
+bool placeItem(Id item, Element* target, Element* placed) {
+    if (!LevelBase::usingItem(item) || !target->hit || placed->visible) return false;
+    CameraControls::removeUsedItem();
+    placed->visible = true;
+    target->usable = false;
+    return true;
+}
+
+/// While `grip` is held, `moved` follows the drag: its value changes by the drag's `difference` times `factor`.
+/// The difference points against the finger, so {-0.5f, 0} is a pull to the right. True while it is held.
+bool dragHandle(InteractionEventType type, const Element* grip, Element* moved, Vec2 factor);
+inline bool dragHandle(InteractionEventType type, Element* handle, Vec2 factor) {
+    return dragHandle(type, handle, handle, factor);
+}
+/// While the dial is held, a clockwise circle of the finger raises its value by 1. Returns this frame's change.
+float dragDial(InteractionEventType type, Element* dial);
+/// Each of the elements that is not held glides to its nearest stop.
+void snapReleased(Elements elements, LevelBase::HotspotSpan stops, float speed = 2);
+
+/// A tapped button goes down if it is up, and up if it is down. Returns its index, or -1.
+int toggleButtons(Elements buttons, float speed = 4);
+/// Whether the buttons that are down are those of the pattern. One that is moving counts as either.
+bool showsPattern(Elements buttons, std::span<const int> pattern);
+bool showsPatternOrInverse(Elements buttons, std::span<const int> pattern);
+
+} // namespace tolvane

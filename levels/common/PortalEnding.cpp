@@ -1,0 +1,41 @@
+#include "levels/common/PortalEnding.h"
+
+#include "engine/scene/Templates.h"
+
+namespace tolvane {
+
+void PortalEnding::init(float effectScale) const {
+    if (SceneObject* effect = Templates::instantiate("PortalParticlesT6")) {
+        effect->setLocalScale(effect->localScale() * effectScale);
+        effect->setParent(energy->gameObject);
+        effect->setLocalPosition(Vec3::down * 0.21f);
+        effect->setLocalRotation({});
+        effect->setActive(false);
+        LevelBase::portalParticles = effect;
+    }
+    energy->visible = false;
+    keyPlaced->visible = false;
+    gate->usable = false;
+    gate->soundLoop = Sound(AudioLib::portalAmbience, true);
+    energy->soundActivate = Sound(AudioLib::portalOpen);
+}
+
+bool PortalEnding::placeKey(std::string_view quest) const {
+    if (!LevelBase::usingItem(KeyItem) || !keyTarget->hit || !stampOnce(keyPlaced)) return false;
+    gate->usable = true;
+    keyTarget->usable = false;
+    CameraControls::removeUsedItem();
+    setVisible({keyPlaced, energy}, true);
+    if (LevelBase::portalParticles) LevelBase::portalParticles->setActive(true);
+    LevelBase::solveQuest(quest);
+    return true;
+}
+
+bool PortalEnding::enterIfTapped() const {
+    if (!gate->focused) return false;
+    CameraControls::finishLevel(cameraBeyond);
+    if (gate->soundLoop->source) gate->soundLoop->source->mute = true;
+    return true;
+}
+
+} // namespace tolvane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "levels/common/Elements.h"
+
+namespace tolvane {
+
+/// The slot pose of keys and of most other items.
+inline ItemTransformOffset keyPose(float scale = 14) {
+    return {0, 0, 0, -28, -22, -144, scale};
+}
+
+/// The end of a regular level: its key, item 0, opens the portal, and a tap on the open portal leaves.
+struct PortalEnding {
+    static constexpr int KeyItem = 0;
+
+    /// For a level whose bindings have the usual names.
+    template <class Bindings>
+    static PortalEnding of() {
+        return {Bindings::Portal, Bindings::PortalEnergy, Bindings::PortalKeyTarget, Bindings::PortalKeyPlaced,
+                Bindings::camThroughPortal};
+    }
+
+    /// Closes the portal, and gives it its effect and its sounds.
+    void init(float effectScale = 1) const;
+    /// On a tap on the socket with the key selected. True when the key went in.
+    bool placeKey(std::string_view quest = "PlacePortalKey") const;
+    bool enterIfTapped() const;
+
+    Element* gate;
+    Element* energy;
+    Element* keyTarget;
+    Element* keyPlaced;
+    Element* cameraBeyond;
+};
+
+} // namespace tolvane

@@ -1,0 +1,267 @@
+#include "scenery/Prop.h"
+
+#include "core/Item.h"
+#include "core/LevelData.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "scenery/Scene.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tolvane {
+namespace {
+
+constexpr float RootUnit = 100;
+/// What the narrowest and the squattest screen show to either side of their centre, per unit of distance and
+/// without the rows of the interface.
+constexpr Vec2 NarrowestView{0.45f, 0.62f};
+
+constexpr float SlotRadius = 0.44f;
+/// An item in its slot is turned a little, so that it shows its depth.
+constexpr Vec3 SlotTurn{-18, 22, 0};
+
+Bounds grown(const Bounds& bounds, float margin) {
+    return Bounds::around(bounds.center(), bounds.size() + Vec3::one * (2 * margin));
+}
+
+} // namespace
+
+std::string numbered(std::string_view prefix, int number, int digits) {
+    return fmt::format("{}{:0{}}", prefix, number, digits);
+}
+
+Model touchable(Shape shape, float margin) {
+    Model model(std::move(shape));
+    model.touchBox = grown(model.shape.bounds(), margin);
+    return model;
+}
+
+Prop& Place::place(std::string_view name, Model model, const Spot& spot) {
+    Prop& prop = owner[name];
+    prop.put(*this, std::move(model), spot);
+    return prop;
+}
+
+Prop& Place::attach(std::string_view name, Model model, const Spot& spot) {
+    Prop& prop = owner.addProp(name, asProp());
+    prop.put(*this, std::move(model), spot);
+    return prop;
+}
+
+void Place::decorate(const Shape& shape, const Spot& spot) {
+    owner.addDecor(shape.at(world(spot)));
+}
+
+View& Place::closeUp(std::string_view camera, Vec2 size, const Spot& centre) {
+    const float distance = std::max(size.x / 2 / NarrowestView.x, size.y / 2 / NarrowestView.y);
+    View& view = owner.addView(camera, world(centre.moved(0, 0, -distance)), world(centre));
+    view.subjectSize = size;
+    if (this != &owner) ownViewpoints.push_back(&view);
+    return view;
+}
+
+const std::vector<const View*>& Place::viewpoints() const {
+    return ownViewpoints.empty() && placedOn ? placedOn->viewpoints() : ownViewpoints;
+}
+
+Prop::Prop(Scene& scene, SceneObject& object, Prop* parent) : Place(scene), sceneObject(object), parent(parent) {
+    dottedPath = parent ? parent->dottedPath + '.' + object.name : object.name;
+    if (parent) parent->childProps.push_back(this);
+}
+
+const std::string& Prop::name() const {
+    return sceneObject.name;
+}
+
+void Prop::put(Place& place, Model model, const Spot& spot) {
+    if (placed) throw std::logic_error(fmt::format("{} is placed twice", dottedPath));
+    placed = true;
+    placedOn = &place;
+    frame = place.world(spot);
+    shape = std::move(model.shape);
+    if (model.touchBox) touchBoxes.push_back(*model.touchBox);
+    touchedByShape = model.touchedByShape;
+    if (model.travel != Vec3::zero) slides(model.travel);
+    ownAxes = model.axes;
+    ownUnit = model.unit;
+}
+
+void Prop::decorate(const Shape& decor, const Spot& spot) {
+    shape += decor.at(spot);
+}
+
+Prop& Prop::touch(float margin) {
+    touchBoxes.push_back(grown(shape.bounds(), margin));
+    return *this;
+}
+
+Prop& Prop::touch(Vec3 size, Vec3 centre) {
+    touchBoxes.push_back(Bounds::around(centre, size));
+    return *this;
+}
+
+Prop& Prop::touchShape() {
+    touchedByShape = true;
+    return *this;
+}
+
+Prop& Prop::untouchable() {
+    touchBoxes.clear();
+    touchedByShape = false;
+    return *this;
+}
+
+Prop& Prop::from(std::initializer_list<const View*> views) {
+    ownViewpoints = views;
+    seenFromNowhere = ownViewpoints.empty();
+    return *this;
+}
+
+Prop& Prop::alsoFrom(const View& view) {
+    ownViewpoints = std::vector(viewpoints());
+    ownViewpoints.push_back(&view);
+    return *this;
+}
+
+Prop& Prop::forwardsTo(std::string_view name) {
+    forwardName = name;
+    return *this;
+}
+
+Prop& Prop::breakable() {
+    isBreakable = true;
+    return *this;
+}
+
+Prop& Prop::slides(Vec3 travel) {
+    return moves([&](float value) { return travel * value; });
+}
+
+Prop& Prop::glides(Vec3 travel) {
+    return moves([&](float value) { return travel * smoothStep(0, 1, value); });
+}
+
+Prop& Prop::swings(float angle, Vec3 axis, Vec3 pivot) {
+    return moves([&](float value) { return Pose{pivot, Quat::angleAxis(angle * value, axis)} * Pose{-pivot, {}}; });
+}
+
+Prop& Prop::follows(const std::vector<Key>& keys) {
+    // Hundredths, thirds and eighths all fall on a frame, so a stop at one of them is met exactly.
+    constexpr int FrameCount = 600;
+    return moves(
+        [&](float value) {
+            const auto next = std::ranges::find_if(keys, [&](const Key& key) { return key.value >= value; });
+            const Key& to = next == keys.end() ? keys.back() : *next;
+            const Key& from = next == keys.begin() ? to : *(next - 1);
+            const float t = inverseLerp(from.value, to.value, value);
+            return local(
+                Pose{lerp(from.spot.position, to.spot.position, t), slerp(from.spot.rotation, to.spot.rotation, t)});
+        },
+        FrameCount);
+}
+
+Prop& Prop::orient(Vec3 localAxis, Vec3 direction) {
+    ownAxes = Quat::fromTo(localAxis, direction);
+    return *this;
+}
+
+Prop& Prop::orient(Vec3 localAxis, Vec3 direction, Vec3 secondAxis, Vec3 secondDirection) {
+    ownAxes = Quat::lookRotation(direction, secondDirection) * Quat::lookRotation(localAxis, secondAxis).inverse();
+    return *this;
+}
+
+Prop& Prop::unit(float worldUnits) {
+    ownUnit = worldUnits;
+    return *this;
+}
+
+Prop& Prop::startsScaled(Vec3 share) {
+    startScale = share;
+    return *this;
+}
+
+Prop& Prop::item(const ItemTransformOffset& slotPose) {
+    float radius = 0;
+    for (const Shape::Triangle& triangle : shape.triangles())
+        for (Vec3 corner : triangle.corners) radius = std::max(radius, length(corner));
+    ownAxes = Quat::euler(SlotTurn).inverse() * slotPose.rotation;
+    return unit(radius * slotPose.scale.x / SlotRadius);
+}
+
+Prop& Prop::castsNoShadow() {
+    castsShadow = false;
+    return *this;
+}
+
+Quat Prop::axes() const {
+    if (ownAxes) return *ownAxes;
+    const Prop* carrier = placedOn ? placedOn->asProp() : nullptr;
+    return carrier ? carrier->axes() : Quat{};
+}
+
+float Prop::worldUnit() const {
+    return ownUnit ? *ownUnit : parent ? parent->worldUnit() : RootUnit;
+}
+
+Pose Prop::objectPose() const {
+    return frame * Pose{{}, axes()};
+}
+
+Affine Prop::frameToLocal() const {
+    return Affine::from({}, axes().inverse(), Vec3::one / worldUnit());
+}
+
+/// The object's pose in its parent when its frame has moved by `moved`.
+Pose Prop::localPose(const Pose& moved) const {
+    const Pose inWorld = frame * moved * Pose{{}, axes()};
+    if (!parent) return inWorld;
+    const Pose inParent = parent->objectPose().inverse() * inWorld;
+    return {inParent.position / parent->worldUnit(), normalized(inParent.rotation)};
+}
+
+void Prop::finishObject() {
+    // The unbound middle of a path stands where its parent does.
+    if (!placed && parent) frame = parent->objectPose();
+
+    const Pose pose = localPose(motion.empty() ? Pose{} : motion.front());
+    sceneObject.setLocalPosition(pose.position);
+    sceneObject.setLocalRotation(pose.rotation);
+    sceneObject.setLocalScale(startScale * (parent ? worldUnit() / parent->worldUnit() : worldUnit()));
+
+    const Shape localShape = shape.transformed(frameToLocal());
+    if (!localShape.empty()) {
+        localShape.attachTo(sceneObject);
+        sceneObject.get<MeshRenderer>()->castsShadow &= castsShadow;
+    }
+    addColliders();
+}
+
+void Prop::addColliders() {
+    for (const Bounds& box : touchBoxes) sceneObject.add<BoxCollider>(box.transformed(frameToLocal()));
+    if (!touchedByShape) return;
+    if (shape.empty()) throw std::logic_error(fmt::format("{} has no shape to be touched by", dottedPath));
+    sceneObject.add<MeshCollider>(sceneObject.get<MeshRenderer>()->mesh);
+}
+
+void Prop::describe(Instance& instance) const {
+    instance.originalName = instance.identifier = name();
+    if (parent) instance.parent = parent->dottedPath;
+    if (isBreakable) instance.tags.push_back({"break", {}});
+    if (!forwardName.empty()) instance.tags.push_back({"fw", {forwardName}});
+
+    for (const Pose& moved : motion) {
+        const Pose pose = localPose(moved);
+        instance.frames.push_back({pose.position, pose.rotation, sceneObject.localScale()});
+    }
+
+    if (cameraOf)
+        instance.groups.push_back(cameraOf->group());
+    else if (!seenFromNowhere && (touchedByShape || !touchBoxes.empty()))
+        for (const View* view : viewpoints()) instance.groups.push_back(view->group());
+}
+
+} // namespace tolvane

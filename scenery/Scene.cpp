@@ -1,0 +1,161 @@
+#include "scenery/Scene.h"
+
+#include "core/ControllerRig.h"
+#include "core/LevelData.h"
+#include "engine/scene/SceneObject.h"
+
+#include <fmt/core.h>
+
+#include <deque>
+#include <map>
+#include <stdexcept>
+#include <tuple>
+
+namespace tolvane {
+namespace {
+
+/// Decor is merged into one mesh for each square of this size: few enough to draw, small enough to cull.
+constexpr float DecorCell = 64;
+
+/// A camera element looks along its own x axis.
+Quat cameraAxes() {
+    return Quat::euler(0, 90, 0);
+}
+
+bool endsInName(std::string_view path, std::string_view name) {
+    return path.ends_with(name) && path.size() > name.size() && path[path.size() - name.size() - 1] == '.';
+}
+
+std::string_view lastPart(std::string_view path) {
+    return path.substr(path.rfind('.') + 1);
+}
+
+} // namespace
+
+struct Scene::Data {
+    int levelId;
+    SceneObject& root;
+    std::deque<Prop> props; ///< Parents before their children.
+    std::deque<View> views;
+    std::multimap<std::string, Prop*, std::less<>> propsByName;
+    /// By cell, and apart from the opaque where it must be sorted by distance.
+    std::map<std::tuple<int, int, Surface>, Shape> decor;
+};
+
+Scene::Scene(int levelId, Bindings bindings, const Theme& theme)
+    : Place(*this), data(new Data{levelId, SceneObject::create(numbered("Level", levelId))}) {
+    theme.apply();
+    data->root.tag = LevelContainer::RootTag;
+    for (const Binding& binding : bindings) propAtPath(binding.path).bound = true;
+}
+
+Scene::~Scene() = default;
+
+Prop& Scene::addProp(std::string_view name, Prop* parent) {
+    SceneObject& object = (parent ? parent->object() : data->root).addChild(std::string(name));
+    Prop& prop = data->props.emplace_back(*this, object, parent);
+    data->propsByName.emplace(name, &prop);
+    return prop;
+}
+
+Prop& Scene::propAtPath(std::string_view path) {
+    const std::string_view name = lastPart(path);
+    for (auto [at, end] = data->propsByName.equal_range(name); at != end; ++at)
+        if (at->second->path() == path) return *at->second;
+    return addProp(name, name == path ? nullptr : &propAtPath(path.substr(0, path.size() - name.size() - 1)));
+}
+
+std::vector<Prop*> Scene::propsNamed(std::string_view name) const {
+    std::vector<Prop*> found;
+    for (auto [at, end] = data->propsByName.equal_range(lastPart(name)); at != end; ++at) {
+        if (at->second->path() == name) return {at->second};
+        if (endsInName(at->second->path(), name)) found.push_back(at->second);
+    }
+    return found;
+}
+
+bool Scene::has(std::string_view name) const {
+    return !propsNamed(name).empty();
+}
+
+Prop& Scene::operator[](std::string_view name) {
+    const std::vector<Prop*> found = propsNamed(name);
+    if (found.size() != 1)
+        throw std::logic_error(fmt::format("Level {} has {} objects named {}", data->levelId, found.size(), name));
+    return *found.front();
+}
+
+View& Scene::addView(std::string_view camera, const Spot& eye, const Pose& viewFrame) {
+    Prop& prop = via(camera, eye);
+    View& view = data->views.emplace_back(*this, prop, int(data->views.size()));
+    view.frame = viewFrame;
+    prop.cameraOf = &view;
+    return view;
+}
+
+View& Scene::view(std::string_view camera, Vec3 ground, Vec3 lookAt) {
+    return view(camera, Spot(ground + Vec3::up * View::EyeHeight).lookingAt(lookAt));
+}
+
+View& Scene::view(std::string_view camera, const Spot& eye) {
+    const Spot ground = Spot(eye.position - Vec3::up * View::EyeHeight).facing(eye.rotation.eulerAngles().y);
+    return addView(camera, eye, ground);
+}
+
+Prop& Scene::via(std::string_view name, Vec3 eye, Vec3 lookAt) {
+    return via(name, Spot(eye).lookingAt(lookAt));
+}
+
+Prop& Scene::via(std::string_view name, const Spot& eye) {
+    Prop& prop = place(name, {}, eye);
+    prop.ownAxes = cameraAxes();
+    return prop;
+}
+
+void Scene::unseen(std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) {
+        Prop* parent = (*this)[name].parent;
+        (parent ? static_cast<Place&>(*parent) : *this).place(name);
+    }
+}
+
+void Scene::addDecor(const Shape& shape) {
+    // Far from the level everything is seen from a distance, and larger cells do.
+    constexpr auto cellOf = [](float coordinate) {
+        const float cells = coordinate / DecorCell;
+        return int(std::floor(std::abs(cells) < 4 ? cells : sign(cells) * (2 + std::log2(std::abs(cells)))));
+    };
+    for (const Shape::Triangle& triangle : shape.triangles()) {
+        const Vec3 centre = (triangle.corners[0] + triangle.corners[1] + triangle.corners[2]) / 3;
+        const Surface kind = triangle.surface == Surface::Shining ? Surface::Matte : triangle.surface;
+        data->decor[{cellOf(centre.x), cellOf(centre.z), kind}].add(triangle);
+    }
+}
+
+void Scene::requireAllPlaced() const {
+    std::string missing;
+    for (const Prop& prop : data->props)
+        if (prop.bound && !prop.placed) missing += ' ' + prop.path();
+    if (!missing.empty()) throw std::logic_error(fmt::format("Level {} does not place:{}", data->levelId, missing));
+}
+
+void Scene::finish() {
+    requireAllPlaced();
+
+    auto level = std::make_shared<Level>();
+    level->name = data->root.name;
+    int nextId = 0;
+    for (Prop& prop : data->props) {
+        prop.finishObject();
+        prop.object().add<LevelObjectId>(nextId++);
+        if (prop.bound) prop.describe(level->instances.emplace_back());
+    }
+
+    SceneObject& decor = data->root.addChild("Decor");
+    for (const auto& [cell, shape] : data->decor) shape.attachTo(decor.addChild("Decor"));
+
+    data->root.add<LevelContainer>(data->levelId, std::move(level));
+    buildControllerRig();
+}
+
+} // namespace tolvane

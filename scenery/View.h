@@ -1,0 +1,40 @@
+#pragma once
+
+#include "scenery/Prop.h"
+
+namespace tolvane {
+
+/// A camera position with its camera group. What is placed in it can be touched from it.
+///
+/// The frame of a standing view lies on the ground under the eye and looks the same way, so `{-5, 0, 25}` is 25 ahead
+/// and 5 to the left; on the narrowest screen one sees 0.45 of the distance to either side. The frame of a close-up is
+/// the face that it shows.
+class View final : public Place {
+public:
+    static constexpr float EyeHeight = 12;
+
+    View(Scene& scene, Prop& camera, int group);
+
+    /// Places the tap target that leads from here to another view: over the subject of a close-up, or a waymark where
+    /// one will stand.
+    Prop& zoom(std::string_view name, const View& target);
+    /// A waymark on the ground at a spot of the world, for a view whose own place cannot be seen from here.
+    Prop& zoom(std::string_view name, Vec3 waymark);
+    /// An unmarked box at a spot of the world.
+    Prop& zoom(std::string_view name, const Spot& centre, Vec3 size);
+
+    Vec3 eye() const;
+    Prop& camera() const { return cameraProp; }
+    int group() const { return cameraGroup; }
+
+private:
+    friend class Place;
+    friend class Scene;
+
+    Prop& cameraProp;
+    int cameraGroup;
+    /// What a close-up shows of its frame; zero for a standing view.
+    Vec2 subjectSize;
+};
+
+} // namespace tolvane

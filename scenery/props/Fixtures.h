@@ -1,0 +1,74 @@
+#pragma once
+
+#include "scenery/props/Controls.h"
+
+/// The furniture that most levels have. The functions that take a place put several bound objects there at once.
+namespace tolvane::props {
+
+/// The names of a stand's objects. An empty name stands for an object that the level does not bind.
+struct StandNames {
+    std::string_view stand, slab, panel, camera, door;
+};
+
+/// An upright console, 4.6 deep and about 2 wider than its panel, whose centre is near eye height. The slab carries the
+/// panel and rises to show a niche below it; the door is a shutter before the panel that sinks away.
+struct Stand {
+    Prop& body;
+    Prop& slab;
+    /// Its frame is the centre of the panel's face, and its local y points out of it, as tile swaps expect.
+    Prop& panel;
+    View& view;
+    /// The middle of the niche on the slab, with room for a note or a key.
+    Spot niche;
+};
+Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelSize = {7, 7});
+
+/// A stone that carries a panel at eye height, for clues. Returns the centre of the panel's face in `face`.
+struct Tablet {
+    Shape shape;
+    Spot face;
+};
+Tablet tablet(Vec2 panelSize);
+
+/// A door leaf on y = 0 that is 1.2 thick round z = 0, and the posts and lintel round a doorway of that size.
+Shape door(float width, float height);
+Shape doorFrame(float width, float height);
+
+/// A column whose top is at `height`, to put things on.
+Shape pedestal(float height, float radius = 2);
+
+/// Places "Portal" with its energy, key socket and placed key, "camPortal" 27 units before it and "camThroughPortal"
+/// behind it. It is 24 wide and 25 high, and its key stand is 11 before it. The ground in front must be level.
+struct Portal {
+    Prop& gate;
+    View& view;
+};
+Portal portal(Place& place, const Spot& spot);
+/// The ring on its base, and the light that fills it round the ring's centre.
+Shape portalGate();
+Shape portalEnergy();
+inline constexpr Vec3 PortalCentre{0, 13, 0};
+
+/// Keys are modelled round their origin. The portal's is a hexagon of radius 1.2; others have the outline of their
+/// socket.
+Model portalKey();
+Model key(const solids::Outline& outline, const Shape& sign = {});
+
+/// A sheet 1.8 wide and 2.3 high, round its origin.
+Model note();
+
+/// A pot about 4.5 high that a tap shatters into its bound children. Its form follows from its name.
+Prop& pot(Place& place, std::string_view name, const Spot& spot);
+
+/// A beam along z for an element with a laser. The controller starts casting it 5 units out.
+Model laser(Color color = Energy, float radius = 0.12f);
+/// The housing from which a beam leaves along z.
+Shape emitter(float size = 1);
+
+/// A round platform with a railing that is open towards the viewer.
+Shape lift(float radius = 7);
+
+/// A pear seedling at a stake with a red ribbon: the traveller who went ahead planted one by every portal.
+Shape seedling();
+
+} // namespace tolvane::props

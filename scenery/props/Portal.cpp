@@ -1,0 +1,67 @@
+#include "scenery/props/Fixtures.h"
+
+namespace tolvane::props {
+namespace {
+
+using namespace solids;
+
+constexpr float InnerRadius = 8, OuterRadius = 10.4f;
+constexpr int Stones = 12;
+/// Levels hang the portal's effect this many of the energy's local units below it: at the bottom of the ring.
+constexpr float EffectDrop = 0.21f;
+
+Shape keyStand() {
+    return block({5, 0.7f, 4}, theme().trim) + taperedBlock({3.4f, 5.2f, 2.6f}, 0.8f, theme().stone);
+}
+
+} // namespace
+
+Shape portalGate() {
+    const Theme& colors = theme();
+    Shape half;
+    for (int stone = 0; stone < Stones; ++stone) {
+        const bool keystone = stone % 2 == 0;
+        const float reach = keystone ? OuterRadius + 0.7f : OuterRadius, span = keystone ? 11 : 18;
+        const Outline outline{onCircle(InnerRadius, -span), onCircle(InnerRadius, 0), onCircle(InnerRadius, span),
+                              onCircle(reach, span),        onCircle(reach, 0),       onCircle(reach, -span)};
+        Shape piece = plate(outline, keystone ? 1.9f : 1.4f, keystone ? colors.trim : colors.stone, 0.25f);
+        if (keystone) piece += plate(polygon(4, 0.55f), 0.2f, shining(Energy.shaded(0.85f)), 0.15f).at(0, 9.5f, -1.9f);
+        half += piece.rolled(360.0f / Stones * float(stone));
+    }
+    half += ring(InnerRadius - 0.35f, InnerRadius + 0.3f, 0.7f, colors.metal, 24);
+
+    const Shape buttress =
+        plate({{3, 0}, {10.5f, 0}, {8.6f, 5}, {7, 5.6f}}, 2.3f, colors.trim, 0.25f).at(0, 1.8f).withMirror();
+    const Shape front = half.at(PortalCentre) + buttress;
+    return front + front.yawed(180) + block({24, 1, 11}, colors.trim) + block({21.5f, 1, 8}, colors.stone).at(0, 1);
+}
+
+Shape portalEnergy() {
+    // Bright in the middle and deeper towards the ring, as if one looked down a well of light.
+    constexpr int Bands = 5;
+    Shape light = disc(InnerRadius / Bands, 0.1f, shining(Color::white), 24);
+    for (int band = 1; band < Bands; ++band) {
+        const Color color = lerp(Color::white, Energy.shaded(0.85f), float(band) / (Bands - 1));
+        light +=
+            ring(InnerRadius * float(band) / Bands, InnerRadius * float(band + 1) / Bands, 0.1f, shining(color), 24);
+    }
+    return light + light.yawed(180);
+}
+
+Portal portal(Place& place, const Spot& spot) {
+    Scene& scene = place.scene();
+    Prop& gate = place.place("Portal", portalGate(), spot);
+    View& view = scene.view("camPortal", gate.world({0, 0, -27}).position, gate.world({0, 11, 0}).position);
+    gate.from(view).touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, PortalCentre);
+    scene.via("camThroughPortal", gate.world(PortalCentre + Vec3{0, 0, -0.9f}));
+    gate.place("PortalEnergy", portalEnergy(), PortalCentre).unit(InnerRadius / EffectDrop).castsNoShadow();
+
+    const Spot socketSpot = Spot(0, 5.6f, -11.8f).tilted(40);
+    gate.decorate(keyStand(), {0, 0, -11});
+    gate.decorate(plate(polygon(6, 2.2f), 1.2f, theme().stone, 0.2f), socketSpot.moved(0, 0, 1.2f));
+    gate.place("PortalKeyTarget", socket(polygon(6, 1.25f)), socketSpot);
+    gate.place("PortalKeyPlaced", portalKey().shape, socketSpot.moved(0, 0, -1)).glides({0, 0, 0.8f});
+    return {gate, view};
+}
+
+} // namespace tolvane::props

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "core/LevelBase.h"
+
+#include <stdexcept>
+
+namespace tolvane {
+
+/// A step of a walkthrough could not be done, or did not do what it should.
+struct WalkthroughFailure : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// A finger on the screen, for walkthroughs. It reads the game's state to aim and to wait, and changes it only through
+/// the pointer, at a person's pace. It touches an element only where a person could see and hit it, waits until the
+/// element is ready, and first turns the view towards it where the view can be turned.
+class Player {
+public:
+    /// Follows a walkthrough, to take pictures, record hints or interrupt the game.
+    struct Observer {
+        virtual ~Observer() = default;
+        virtual void afterFrame(Player&) {}
+        virtual void beforeQuest(Player&, std::string_view /*quest*/) {}
+        virtual void afterQuest(Player&, std::string_view /*quest*/) {}
+    };
+
+    explicit Player(std::vector<Observer*> observers = {}) : observers(std::move(observers)) {}
+
+    // The parts of a walkthrough
+
+    /// What follows is this quest's hint, and must close it. A quest whose steps are done at different times can be
+    /// taken up again; it is then left open by `pauseQuest`.
+    void quest(std::string_view name);
+    void pauseQuest();
+    /// What follows is in no hint: notes, secrets and checks.
+    void aside();
+    /// Ends the last part.
+    void finish() { aside(); }
+
+    // Taps
+
+    /// A note is read and closed too.
+    void tap(const Element* element);
+    template <class... More>
+    void tap(const Element* first, const Element* second, More... more) {
+        tap(first);
+        tap(second, more...);
+    }
+    /// Without waiting for anything to come to rest first.
+    void tapAtOnce(const Element* element);
+    /// Selects the item and taps the target.
+    template <ItemId Id>
+    void use(Id item, const Element* target) {
+        select(int(item));
+        tap(target);
+    }
+    void select(int itemId);
+    /// Leaves the view, recentring it first where that is needed.
+    void back(int views = 1);
+    void backTo(const Element* camera);
+    /// Goes to a clue, looks at it for a moment and comes back.
+    void inspect(const Element* zoom);
+
+    /// Taps the toggling buttons that differ from the pattern.
+    void setButtons(const ElementList& buttons, std::span<const int> pattern);
+    /// Exchanges pairs of tiles until tile i stands on place `wanted[i]`, or on place i when nothing is given.
+    void swapTiles(const ElementList& tiles, std::span<const int> current, std::span<const int> wanted = {});
+
+    // Drags
+
+    /// Drags the grip the way that it is seen to move, until `moved` stands at the value.
+    void slide(const Element* grip, const Element* moved, float value);
+    void slide(const Element* handle, float value) { slide(handle, handle, value); }
+    /// The same where the grip does not move with the value: `rising` is the way on the screen that raises it.
+    void slide(const Element* grip, const Element* moved, float value, Vec2 rising);
+    /// Drags round the element's centre, clockwise for a positive number of turns.
+    void circle(const Element* dial, float turns);
+    /// Turns a dial that a clockwise circle raises by 1 to the value; the short way, if it goes all round.
+    void turn(const Element* dial, float value);
+    /// Drags by an offset in pointer units; the screen is about 7 wide.
+    void drag(const Element* element, Vec2 offset);
+
+    /// The parts of any other drag.
+    void press(const Element* element);
+    void moveBy(Vec2 offset, float unitsPerSecond = 4);
+    void moveTo(Vec3 worldPoint, float unitsPerSecond = 4);
+    void release();
+
+    /// Turns a look camera towards a point, as far as it goes.
+    void lookAt(Vec3 point);
+    /// Drags a crane until the beam, or else the view, points at the point. The way there is straight.
+    void aim(Vec3 point, const Element* beam = nullptr);
+
+    // Waiting and checking
+
+    void wait(float seconds);
+    template <class Condition>
+    void waitUntil(Condition condition, std::string_view what, float timeout = 30) {
+        for (float waited = 0; !condition(); waited += frame())
+            if (waited > timeout) fail("waited in vain until " + std::string(what));
+    }
+    /// Until the camera rests and the game takes input.
+    void settle();
+    void expect(bool condition, std::string_view what);
+    /// Fails when a touch anywhere on the element would reach it now.
+    void expectOutOfReach(const Element* element);
+    [[noreturn]] void fail(const std::string& reason) const;
+
+    // The interface
+
+    /// Presses the active interface object of this name or path.
+    void pressControl(std::string_view name);
+    void pressControl(const SceneObject& control);
+
+    /// Runs one step of the game and returns its length.
+    float frame();
+
+    const std::string& currentStep() const { return stepName; }
+    Vec2 fingerPosition() const { return finger; }
+    bool isFingerDown() const { return fingerDown; }
+
+private:
+    class Step;
+
+    void endQuest(bool mustBeClosed);
+    Vec2 reach(const Element* element);
+    void putFinger(Vec2 screenPoint);
+    void liftFinger();
+    void moveFinger(Vec2 screenPoint);
+    void glideFinger(Vec2 screenPoint, float unitsPerSecond);
+    void tapScreen(Vec2 screenPoint);
+    void pressFreeSpace(Vec2 heading);
+    void closeNote();
+    void dragToValue(const Element* moved, float value, Vec2 rising);
+
+    std::vector<Observer*> observers;
+    std::string runningQuest;
+    std::string stepName;
+    int stepNumber = 0;
+    int stepDepth = 0;
+    Vec2 finger;
+    bool fingerDown = false;
+};
+
+/// The solution of a level, from its first view into the portal; each level's folder defines its own.
+template <int LevelId>
+void walkThrough(Player& player);
+
+} // namespace tolvane
