@@ -1,13 +1,31 @@
 #include "app/Game.h"
 
 #include "engine/scene/Scenes.h"
+#include "levels/Episodes.h"
+#include "levels/LevelIds.h"
+#include "scenery/Effects.h"
+#include "scenery/Scene.h"
 #include "screens/Screens.h"
-#include "shell/EngineNames.h"
 
 namespace tolvane {
+namespace {
+
+template <int... Ids>
+void defineLevelScenes(std::integer_sequence<int, Ids...>) {
+    (Scenes::define(levelSceneName(Ids), buildLevelScene<Ids>), ...);
+}
+
+} // namespace
+
+std::string levelSceneName(int levelId) {
+    return "Level" + std::to_string(levelId);
+}
 
 void registerGame() {
     defineScreens();
+    defineEffectTemplates();
+    defineLevelScenes(LevelsWithScene{});
+    registerEpisode6();
     Scenes::setFallback(HomeScene);
 }
 

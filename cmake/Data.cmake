@@ -22,3 +22,16 @@ add_custom_command(
     DEPENDS ${sound_sources}
     COMMENT "Synthesising the sounds")
 add_custom_target(sounds ALL DEPENDS sounds.stamp)
+
+# Each level's hints are filmed from its walkthrough, anew when the level or anything that moves it has changed.
+foreach(id ${LEVELS_WITH_WALKTHROUGH})
+    file(GLOB level_sources levels/episode*/${id}/*)
+    set(archive ${DATA_DIR}/Tolvane6hints${id}.zip)
+    add_custom_command(
+        OUTPUT ${archive}
+        COMMAND tolvane-dev hints ${id} --out ${DATA_DIR}
+        DEPENDS ${level_sources} game scenery player
+        COMMENT "Recording the hints of level ${id}")
+    list(APPEND hint_archives ${archive})
+endforeach()
+add_custom_target(hints ALL DEPENDS ${hint_archives})

@@ -3,7 +3,7 @@
 #include "core/Item.h"
 #include "core/LevelData.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "scenery/Scene.h"
 
@@ -54,6 +54,12 @@ Prop& Place::attach(std::string_view name, Model model, const Spot& spot) {
 
 void Place::decorate(const Shape& shape, const Spot& spot) {
     owner.addDecor(shape.at(world(spot)));
+}
+
+Prop& Place::emit(const ParticleSettings& settings, const Spot& spot) {
+    Prop& emitter = attach("Particles", {}, spot).orient(Vec3::up, Vec3::up).unit(1);
+    emitter.object().add<ParticleSystem>(settings);
+    return emitter;
 }
 
 View& Place::closeUp(std::string_view camera, Vec2 size, const Spot& centre) {

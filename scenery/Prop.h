@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+struct ParticleSettings;
+}
+
 namespace tolvane {
 
 class Prop;
@@ -34,6 +38,9 @@ public:
     Prop& attach(std::string_view name, Model model = {}, const Spot& spot = {});
     /// Part of the picture and nothing more. On a prop it becomes part of the prop's own mesh.
     virtual void decorate(const Shape& shape, const Spot& spot = {});
+
+    /// An unbound object that gives off particles.
+    Prop& emit(const ParticleSettings& settings, const Spot& spot = {});
 
     /// Places "<prefix>0", "<prefix>1" and so on in rows from the upper left, and returns them.
     template <class ModelOf>

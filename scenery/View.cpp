@@ -32,7 +32,7 @@ private:
 /// A ring on the ground, and a gem above it for when the ground is seen edge on.
 Shape waymarkShape(float size) {
     const Shape gem = solids::lathe(4, {{0, 0}, {0.55f, 1.1f}, {0, 1.6f}}, shining(Accent));
-    return solids::ring(2, 2.45f, 0.1f, shining(Accent)).laidFlat().at(0, 0.15f) + gem.at(0, 1.6f).scaled(size);
+    return solids::ring(2, 2.45f, 0.1f, shining(Accent)).laidFlat().at(0, 0.35f) + gem.at(0, 1.6f).scaled(size);
 }
 
 } // namespace
@@ -48,19 +48,20 @@ Vec3 View::eye() const {
 Prop& View::zoom(std::string_view name, const View& target) {
     if (target.subjectSize == Vec2{}) return zoom(name, target.frame.position);
     const float least = distance(eye(), target.frame.position) * 0.15f;
-    return zoom(name, target.frame, {std::max(target.subjectSize.x, least), std::max(target.subjectSize.y, least), 3});
+    return zoomArea(name, target.frame,
+                    {std::max(target.subjectSize.x, least), std::max(target.subjectSize.y, least), 3});
 }
 
-Prop& View::zoom(std::string_view name, Vec3 waymark) {
+Prop& View::zoom(std::string_view name, Vec3 waymark, Vec3 seenFrom) {
     // Far marks are larger, so that all are about as easy to see and to hit.
-    const float size = std::max(1.0f, distance(eye(), waymark) / 40);
-    Prop& mark = place(name, waymarkShape(size), local(Spot(waymark).seenFrom(eye())));
+    const float size = std::max(1.0f, distance(seenFrom, waymark) / 40);
+    Prop& mark = place(name, waymarkShape(size), local(Spot(waymark).seenFrom(seenFrom)));
     mark.touch(Vec3{9, 11, 5} * size, {0, 4 * size, 0}).castsNoShadow();
     mark.object().add<Waymark>();
     return mark;
 }
 
-Prop& View::zoom(std::string_view name, const Spot& centre, Vec3 size) {
+Prop& View::zoomArea(std::string_view name, const Spot& centre, Vec3 size) {
     return place(name, {}, local(centre)).touch(size);
 }
 

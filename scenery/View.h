@@ -19,9 +19,11 @@ public:
     /// one will stand.
     Prop& zoom(std::string_view name, const View& target);
     /// A waymark on the ground at a spot of the world, for a view whose own place cannot be seen from here.
-    Prop& zoom(std::string_view name, Vec3 waymark);
+    Prop& zoom(std::string_view name, Vec3 waymark) { return zoom(name, waymark, eye()); }
+    /// The same from a camera that is carried, and will be at `seenFrom` by then.
+    Prop& zoom(std::string_view name, Vec3 waymark, Vec3 seenFrom);
     /// An unmarked box at a spot of the world.
-    Prop& zoom(std::string_view name, const Spot& centre, Vec3 size);
+    Prop& zoomArea(std::string_view name, const Spot& centre, Vec3 size);
 
     Vec3 eye() const;
     Prop& camera() const { return cameraProp; }

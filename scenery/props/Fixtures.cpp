@@ -19,7 +19,8 @@ Prop& placeOrAttach(Place& place, std::string_view name, Model model, const Spot
 Shape standBody(float width, float apronHeight, float postHeight) {
     const Theme& colors = theme();
     const Shape post =
-        block({0.8f, postHeight, 3.4f}, colors.trim) + block({1.1f, 0.5f, 3.8f}, colors.stone).at(0, postHeight);
+        (block({0.8f, postHeight, 1.9f}, colors.trim) + block({1.1f, 0.5f, 2.3f}, colors.stone).at(0, postHeight))
+            .at(0, 0, 0.7f);
     Shape body =
         block({width + 3, 0.9f, 6}, colors.trim) + block({width + 1.4f, apronHeight - 0.5f, 4.2f}, colors.stone);
     body += block({width + 2, 0.5f, 4.6f}, colors.trim).at(0, apronHeight - 0.5f);
@@ -47,7 +48,7 @@ Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelS
     const float apronHeight = centre - slabSize.y / 2;
 
     Prop& body = placeOrAttach(place, names.stand, standBody(slabSize.x, apronHeight, centre + slabSize.y / 2), spot);
-    View& view = body.closeUp(names.camera, panelSize + Vec2{1.1f, 1.1f}, {0, centre, SlabFront});
+    View& view = body.closeUp(names.camera, panelSize + Vec2{1.3f, 1.3f}, {0, centre, SlabFront});
 
     const float nicheY = -slabSize.y / 2 - NicheHeight / 2 - 0.1f;
     const float cheekWidth = (slabSize.x - 3.8f) / 2;
@@ -62,7 +63,7 @@ Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelS
     if (!names.slab.empty()) slab.glides({0, Rise, 0});
 
     if (!names.door.empty())
-        body.place(names.door, shutter(slabSize), {0, centre, -1.55f}).glides({0, -slabSize.y - 0.1f, 0});
+        body.place(names.door, shutter(slabSize), {0, centre, -1.4f}).glides({0, -slabSize.y - 0.1f, 0});
     return {body, slab, face, view, {0, nicheY, 0.1f}};
 }
 
@@ -126,6 +127,12 @@ Model note() {
     return model;
 }
 
+Shape noteSign() {
+    Shape sign = plate(0.8f, 1, 0.04f, theme().ink, 0);
+    for (float y : {0.25f, 0.0f, -0.25f}) sign += plate(0.5f, 0.08f, 0.07f, theme().panel, 0).at(0, y);
+    return sign;
+}
+
 Model laser(Color color, float radius) {
     constexpr float ModelledLength = 100;
     const Vec3 end{0, 0, ModelledLength};
@@ -152,20 +159,6 @@ Shape lift(float radius) {
         shape += rod({foot.x, 0, foot.y}, rail.emplace_back(Vec3{foot.x, RailHeight, foot.y}), 0.14f, theme().trim);
     }
     return shape + tube(rail, 0.2f, theme().trim);
-}
-
-Shape seedling() {
-    constexpr Color Leaf = Color::hex(0x7cb85a), Ribbon = Color::hex(0xd8433b), Soil = Color::hex(0x6b5140);
-    Shape shape = cone(7, 1.6f, 0.7f, 0.5f, Soil) + tube({{0, 0, 0}, {0.1f, 1.6f, 0}, {-0.1f, 3.2f, 0}}, 0.08f, Soil);
-    for (int leaf = 0; leaf < 5; ++leaf)
-        shape += ball(0.5f, Leaf, 0)
-                     .scaled({1.2f, 0.25f, 0.6f})
-                     .at(0.6f, 0)
-                     .rolled(-25)
-                     .at(0, 1.6f + 0.4f * leaf)
-                     .yawed(140.0f * leaf);
-    shape += rod({0.9f, 0, 0.3f}, {1, 4.6f, 0.3f}, 0.12f, theme().wood) + ball(0.26f, Ribbon, 0).at(1, 4, 0.3f);
-    return shape + stroke({{1, 4}, {1.7f, 3.6f}, {2.3f, 3.7f}}, 0.22f, 0.05f, Ribbon).at(0, 0, 0.3f);
 }
 
 } // namespace tolvane::props

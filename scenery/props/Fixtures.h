@@ -57,6 +57,9 @@ Model key(const solids::Outline& outline, const Shape& sign = {});
 /// A sheet 1.8 wide and 2.3 high, round its origin.
 Model note();
 
+/// The sign that marks a clue to a hidden note; one unit across, like a glyph.
+Shape noteSign();
+
 /// A pot about 4.5 high that a tap shatters into its bound children. Its form follows from its name.
 Prop& pot(Place& place, std::string_view name, const Spot& spot);
 
@@ -67,8 +70,5 @@ Shape emitter(float size = 1);
 
 /// A round platform with a railing that is open towards the viewer.
 Shape lift(float radius = 7);
-
-/// A pear seedling at a stake with a red ribbon: the traveller who went ahead planted one by every portal.
-Shape seedling();
 
 } // namespace tolvane::props

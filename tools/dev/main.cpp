@@ -1,27 +1,98 @@
+#include "app/CommandLine.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/platform/Screen.h"
+#include "tools/dev/HintRecorder.h"
+#include "tools/dev/Run.h"
 #include "tools/synth/Synth.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
+namespace tolvane {
 namespace {
 
-constexpr int Success = 0;
-constexpr int Failure = 1;
-constexpr int WrongCall = 2;
+struct Options {
+    std::vector<int> levels;
+    std::string outFolder;
+    std::string dataFolder;
+    ScreenSize size;
+    PlayOptions play;
+};
+
+/// Adds a command that works on some of these levels, or on "all".
+CLI::App* addLevelCommand(CLI::App& app, const char* name, const char* help, std::span<const int> known,
+                          Options& options) {
+    const auto take = [known, &options](const std::vector<std::string>& words) {
+        for (const std::string& word : words) {
+            const std::size_t before = options.levels.size();
+            for (int id : known)
+                if (word == "all" || word == std::to_string(id)) options.levels.push_back(id);
+            if (options.levels.size() == before) throw CLI::ValidationError("ID", "there is no such level: " + word);
+        }
+    };
+    CLI::App* command = app.add_subcommand(name, help);
+    command->add_option_function<std::vector<std::string>>("ID", take, "Level ids, or \"all\"")->required();
+    addSizeOption(*command, options.size);
+    return command;
+}
+
+/// Runs the job for each level, with a fresh data folder unless one was given, and prints its report.
+ExitCode forEachLevel(const Options& options, const std::function<PlayResult(int)>& job) {
+    Log::threshold = Log::Level::Warning;
+    Screen::resize(options.size.width, options.size.height);
+    bool allWell = true;
+    for (int id : options.levels) {
+        const TempFolder scratch;
+        Files::setDataFolder(options.dataFolder.empty() ? scratch.path() : options.dataFolder);
+        const PlayResult result = job(id);
+        fmt::print("{}\n", result.report);
+        std::fflush(stdout);
+        allWell &= result.won;
+    }
+    return allWell ? ExitSuccess : ExitFailure;
+}
+
+ExitCode run(int argc, char** argv) {
+    Options options;
+    CLI::App app("Tolvane's development tools", "tolvane-dev");
+    app.require_subcommand(1);
+    const auto addOutFolder = [&](CLI::App* command) {
+        command->add_option("--out", options.outFolder, "Where to write them")->required()->type_name("DIR");
+        return command;
+    };
+
+    CLI::App* play =
+        addLevelCommand(app, "play", "Play walkthroughs by pointer input", levelsWithWalkthrough(), options);
+    play->add_flag("--restore", options.play.restore, "Leave and restart the program after every quest");
+    play->add_option("--data-dir", options.dataFolder, "Where saves are kept; a fresh folder by default")
+        ->type_name("DIR");
+    play->add_option("--shots", options.play.shotsFolder, "Where to write a picture of every touch")->type_name("DIR");
+    CLI::App* views =
+        addOutFolder(addLevelCommand(app, "views", "Draw every camera position", levelsWithScene(), options));
+    CLI::App* hints = addOutFolder(addLevelCommand(app, "hints", "Record the hints", levelsWithWalkthrough(), options));
+    addOutFolder(app.add_subcommand("sounds", "Synthesise the effects and the music"));
+    if (const auto code = parseArguments(app, argc, argv)) return *code;
+
+    if (*play) return forEachLevel(options, [&](int id) { return playLevel(id, options.play); });
+    if (*hints) return forEachLevel(options, [&](int id) { return recordHints(id, options.outFolder); });
+    if (*views) {
+        return forEachLevel(options, [&](int id) {
+            writeViews(id, options.outFolder);
+            return PlayResult{true, fmt::format("Level{} drawn", id)};
+        });
+    }
+    return synthesiseSounds(options.outFolder) ? ExitSuccess : ExitFailure;
+}
 
 } // namespace
+} // namespace tolvane
 
 int main(int argc, char** argv) {
-    CLI::App app("Tolvane's development tools.", "tolvane-dev");
-    app.require_subcommand(1);
-
-    std::string outFolder;
-    CLI::App* sounds = app.add_subcommand("sounds", "Synthesise the effects and the music.");
-    sounds->add_option("--out", outFolder, "The data folder to write them to.")->required();
-
     try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? Success : WrongCall;
+        return tolvane::run(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tolvane-dev: {}\n", error.what());
+        return tolvane::ExitFailure;
     }
-    return tolvane::synthesiseSounds(outFolder) ? Success : Failure;
 }

@@ -146,14 +146,11 @@ void Player::circle(const Element* dial, float turns) {
     // Hold it as near its edge as a touch still finds it, and clear of the dead middle.
     const Vec2 outwards = distance(start, centre) > Screen::size().x * 0.03f ? normalized(start - centre) : Vec2{0, 1};
     const float margin = Screen::size().x * 0.02f;
-    const auto holds = [&](Vec2 point) {
-        return isOnScreen(point) &&
-               CameraControls::elementAlong(CameraControls::mainCamera->screenPointToRay(point)) == dial;
-    };
     const float room =
         std::min({centre.x, centre.y, Screen::size().x - centre.x, Screen::size().y - centre.y}) - margin;
     Vec2 grip = start;
-    while (holds(grip + outwards * (2 * margin)) && distance(grip, centre) + margin < room) grip += outwards * margin;
+    while (touchFinds(dial, grip + outwards * (2 * margin)) && distance(grip, centre) + margin < room)
+        grip += outwards * margin;
     putFinger(grip);
     wait(BeforeDrag);
     const Vec2 spoke =

@@ -71,9 +71,8 @@ const Element* elementAt(Vec2 point) {
 
 bool hasRoomForFinger(const Element* element, Vec2 point) {
     const float radius = Screen::size().x * Fingertip / 2;
-    return std::ranges::all_of(
-        std::array<Vec2, 4>{{{radius, 0}, {-radius, 0}, {0, radius}, {0, -radius}}},
-        [&](Vec2 offset) { return isOpenScreen(point + offset) && elementAt(point + offset) == element; });
+    return std::ranges::all_of(std::array<Vec2, 4>{{{radius, 0}, {-radius, 0}, {0, radius}, {0, -radius}}},
+                               [&](Vec2 offset) { return touchFinds(element, point + offset); });
 }
 
 /// Where the ray meets what is seen of the element; for one that shows nothing there, its collider.
@@ -130,6 +129,10 @@ Sighting sight(const Element* element) {
     return {{}, obstacleAt(element, points.front())};
 }
 
+bool touchFinds(const Element* element, Vec2 screenPoint) {
+    return isOpenScreen(screenPoint) && elementAt(screenPoint) == element;
+}
+
 bool canBeHit(const Element* element) {
     return whyNotReady(element).empty() && std::ranges::any_of(pointsOver(touchBounds(element)),
                                                                [&](Vec2 point) { return elementAt(point) == element; });
@@ -141,7 +144,7 @@ Vec3 touchCentre(const Element* element) {
 }
 
 bool isFreeSpace(Vec2 screenPoint) {
-    return isOpenScreen(screenPoint) && !elementAt(screenPoint);
+    return touchFinds(nullptr, screenPoint);
 }
 
 const SceneObject* opaqueBetween(Vec3 from, Vec3 to, const SceneObject* ignored) {

@@ -15,6 +15,8 @@ struct Sighting {
 /// Looks for a place where the element is on the screen, clear of the interface, behind nothing opaque, and the one
 /// that a touch finds, with room for a fingertip around it.
 Sighting sight(const Element* element);
+/// Whether a touch at this point of the screen would find the element.
+bool touchFinds(const Element* element, Vec2 screenPoint);
 /// Whether any touch on the element would find it, seen or not.
 bool canBeHit(const Element* element);
 /// The middle of the element's colliders in the world.

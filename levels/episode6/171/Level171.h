@@ -1,0 +1,48 @@
+#pragma once
+
+#include "levels/common/PortalEnding.h"
+#include "levels/episode6/171/LevelBase171.h"
+
+namespace tolvane {
+
+class SaveBlock;
+
+/// The tutorial: a door to pull, a lever, a disc that raises a bridge, and a panel of buttons that opens the temple.
+class Level171 : public LevelBase171 {
+public:
+    enum class Items { PortalKey };
+
+    static constexpr std::string_view quests[] = {"OpenDoor", "PullHandle", "RotateDisc", "SolveButtonsPuzzle",
+                                                  "GetPortalKey-PlacePortalKey"};
+    static inline const std::vector<ItemTransformOffset> itemPoses{keyPose()};
+    static constexpr int buttonsCorrect[] = {0, 1, 0, 1, 1, 1, 0, 1, 0, 1, 1, 1};
+    static constexpr int notePattern[] = {1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 0, 0};
+
+    static void init();
+    static void processEvent(InteractionEventType type);
+    static void fields(SaveBlock& block);
+
+private:
+    static void initSounds();
+
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
+    static void onTap();
+
+    static void pullDoor(InteractionEventType type);
+    static void raiseBridge();
+    static void raiseMechanism();
+    static void openTemple();
+    static void uncoverNote();
+
+    static void showDoorHint();
+    static void showLeverHint();
+    static void showKeyHints();
+
+    static inline PortalEnding portal;
+    static inline Hotspots hotspots1, hotspots12;
+    /// On the engine's clock: when the first slot was last empty, and when the key was last not selected.
+    static inline float itemInInventoryTime, itemSelectedTime;
+};
+
+} // namespace tolvane

@@ -1,0 +1,174 @@
+#include "levels/episode6/171/Level171.h"
+#include "scenery/Scenery.h"
+
+// A mesa at dawn, split by a gorge. The way leads south: the tutorial's hand shows the lever from the north.
+namespace tolvane {
+namespace {
+
+using namespace solids;
+
+constexpr float GateZ = -62, LeverZ = -96, GorgeZ = -128, CrossZ = -166, TempleZ = -246;
+constexpr float BridgeLength = 54;
+constexpr Vec2 ButtonPitch{1.9f, 1.75f};
+
+/// On the way, for someone who walks along it; x is to their right.
+Spot onWay(float x, float y, float z) {
+    return Spot(-x, y, z).facing(south);
+}
+
+void buildLand(Scene& scene) {
+    Terrain land({.center = {0, -130}, .radius = 230, .seed = 171});
+    land.chasm({{-500, -46, GorgeZ + 60}, {-90, -46, GorgeZ}, {90, -46, GorgeZ}, {500, -46, GorgeZ - 70}}, 52);
+    land.pad({0, 0, GateZ - 12}, 70, 40).pad({0, 0, -205}, 50, 90).pad({0, 0, TempleZ - 28}, 54, 64);
+    land.path({{-14, 0, 40}, {-6, 0, 0}, {0, 0, -30}, {0, 0, GateZ}}).path({{0, 0, CrossZ}, {0, 0, TempleZ}});
+    scene.decorate(land.shape() + land.meadow() +
+                   land.woods({nature::tree(1), nature::poplar(2), nature::tree(3, theme().blossom)}));
+    scene.decorate(landforms::skyline(landforms::Skyline::Mountains, 171), {0, 0, -130});
+    scene.decorate(landforms::water(1200, 130), {0, -40, GorgeZ});
+    scene.decorate(landforms::ringedPlanet(210), landforms::inSky(192, 27));
+    scene.emit(effects::motes({50, 10, 140}), {0, 12, -130});
+}
+
+/// The hidden pattern, beside a lever that leans left: it counts only with the lever put back.
+Shape noteClue() {
+    const Shape lever =
+        (plate(0.14f, 1, 0.04f, theme().ink, 0).at(0, 0.5f) + disc(0.22f, 0.05f, theme().ink).at(0, 1)).rolled(-30) +
+        plate(1, 0.16f, 0.04f, theme().ink, 0);
+    return clues::plaque(clues::pattern(3, 4, Level171::notePattern) + lever.at(-0.7f, -3.5f) +
+                         props::noteSign().at(0.8f, -3));
+}
+
+View& buildGate(Scene& scene) {
+    const Spot gate = onWay(0, 0, GateZ);
+    Prop& gatehouse = scene.place("Cube", buildings::wall(56, 25, {{0, 12, 18}}), gate);
+    gatehouse.decorate(buildings::tower(7, 38).at(31, 0).withMirror());
+    gatehouse.decorate(noteClue(), {10.7f, 7, -1});
+    gatehouse.decorate(buildings::paving(30, 60), {0, 0, 10});
+    scene.place("DoorFooter", props::doorFrame(12, 18), gate);
+
+    Prop& door = scene.place("Door", props::door(12, 18), gate).slides({0, -17.9f, 0});
+    for (float y : {10.0f, 7.5f, 5.0f}) door.decorate(glyphs::chevron().rolled(180).scaled(2.2f), {0, y, -0.6f});
+    View& view = scene.view("camDoor", {0, 0, GateZ + 31}, {0, 12, GateZ});
+    door.place("DoorHandleCol", touchable(props::handle({}, {6, 2.4f}).shape.scaled({1, 1, 1.4f}), 1.5f),
+               {0, 14.8f, -0.6f})
+        .from(view);
+
+    scene.place("pottedPlantAlt1", nature::pottedPlant(1), onWay(-10.5f, 0, GateZ + 5));
+    scene.place("pottedPlantAlt2", nature::pottedPlant(4), onWay(17, 0, GateZ + 5));
+    return view;
+}
+
+/// A pier sunk in a well, with the lever on its top and the disc on its front.
+View& buildMechanism(Scene& scene) {
+    const Spot well = onWay(0, 0, LeverZ);
+    View& view = scene.view("camLever", {0, 0, LeverZ + 14}, {0, 9.5f, LeverZ});
+    scene.decorate(block({9.4f, 1.4f, 5.4f}, theme().trim), well);
+
+    Prop& pier = scene.place("HiddenInteact", block({7.6f, 9, 3.4f}, theme().stone).at(0, -7.2f), well)
+                     .from(view)
+                     .glides({0, 7.4f, 0});
+    const Spot face{0, -2.2f, -1.9f};
+    pier.decorate(props::panel({6.4f, 6.6f}), face);
+    pier.decorate(glyphs::turnArrow().scaled(5.2f).at(0, -0.55f), face);
+    pier.place("HexRotator", props::dial(1.7f, Vec3::forward, {}, 6), face.moved(0, -0.55f));
+    pier.decorate(plate(5.4f, 0.7f, 0.04f, theme().panel.shaded(0.5f), 0), face.moved(0, 2.65f));
+    pier.place("HexBar", plate(5.2f, 0.5f, 0.1f, shining(Energy), 0).at(2.6f, 0), face.moved(-2.6f, 2.65f));
+
+    constexpr float Lean = 17.5f, ArmLength = 6.66f;
+    Prop& base = pier.place("leverBase0", ring(0, 1.7f, 1.8f, theme().trim, 10, -90, 90).at(0, 0, 0.9f), {0, 1.8f, 0});
+    Prop& pivot = base.place("leverRotator", {}, Spot(0, 0.4f).rolled(-Lean)).swings(2 * Lean, towardsViewer);
+    pivot.place("lever0", props::leverArm(ArmLength));
+    pivot.place("leverTarget0", props::leverGrip(), {0, ArmLength}).touch({3, 5, 2}, {0, -1, 0});
+    return view;
+}
+
+/// Three spans of three slabs. Each span rises as one, and its outer slabs come up a little further.
+void buildBridge(Scene& scene) {
+    constexpr float SlabLength = BridgeLength / 9;
+    const Shape slab = box({12, 1.6f, SlabLength - 0.2f}, theme().stone).at(0, -0.6f) +
+                       block({1, 3.4f, SlabLength - 1.6f}, theme().trim).at(5.5f, 0).withMirror();
+    for (int i = 0; i < 9; ++i) {
+        const bool middle = i % 3 == 1;
+        const float sunk = 30 + 4 * float(i / 3), lag = middle ? 0 : 4;
+        Prop& segment =
+            scene.place(numbered("BridgeSegment_", i), slab, onWay(0, -sunk - lag, GorgeZ - SlabLength * float(i - 4)));
+        segment.glides({0, middle ? sunk : lag, 0});
+        if (middle) segment.decorate(block({7, 48, 4}, theme().trim), {0, -49, 0});
+    }
+}
+
+void buildButtonStand(Scene& scene, View& cross) {
+    const props::Stand stand = props::stand(scene, {"PuzzleStandR", "PuzzleSlabR", "Panel", "camPuzzle"},
+                                            onWay(12.5f, 0, CrossZ - 42).yawed(12), {6.6f, 7.8f});
+    for (int i = 0; i < 12; ++i) {
+        Prop& frame =
+            stand.panel.place(numbered("ButtonBase_", i, 2), props::buttonFrame(), gridCell(i, 3, 4, ButtonPitch));
+        frame.place(numbered("Button_", i, 2), props::button());
+    }
+    stand.slab.place("note3", props::note(), stand.niche);
+    // Once the slab has risen, this one is above the close-up.
+    stand.slab.place("note1", props::note(), Spot(1.6f, 5.55f, 0.4f).rolled(6)).alsoFrom(cross);
+    cross.zoom("zoomPuzzle", stand.view);
+
+    const props::Tablet tablet = props::tablet({6.6f, 7.8f});
+    Prop& stone = scene.place("HintSlab", tablet.shape, onWay(-12.5f, 0, CrossZ - 42).yawed(-12));
+    Prop& clue = stone.place("HintSlabPanel", clues::pattern(3, 4, Level171::buttonsCorrect).scaled(1.8f), tablet.face);
+    cross.zoom("zoomHint", clue.closeUp("camHint", {10, 10}));
+}
+
+void buildTemple(Scene& scene, View& cross) {
+    constexpr float Depth = 56;
+    scene.place("interiorRoomTall", buildings::room({.width = 42, .depth = Depth, .height = 32}),
+                onWay(0, 0, TempleZ - Depth / 2 - 1));
+    scene.decorate(buildings::templeFront(46, 30), onWay(0, 0, TempleZ + 1));
+    Prop& footer = scene.place("DoorFooter1", props::doorFrame(12, 20), onWay(0, 0, TempleZ));
+    Prop& door = footer.place("Door1", props::door(12, 20)).glides({0, -19.9f, 0});
+    door.decorate(clues::pattern(3, 4, std::vector(12, 0)).scaled(2), {0, 11, -0.6f});
+    scene.via("camPuzzleCinema", {9, 7, TempleZ + 34}, {0, 12, TempleZ});
+
+    scene.via("viaTemple1", {0, 12, CrossZ - 30}, {0, 14, TempleZ});
+    scene.via("viaTemple2", {0, 12, CrossZ - 48}, {0, 13, TempleZ});
+    View& porch = scene.view("camTemple", {0, 0, TempleZ + 20}, {0, 13, TempleZ - Depth});
+    cross.zoom("zoomTemple", porch);
+
+    const props::Portal portal = props::portal(scene, onWay(0, 0, TempleZ - Depth + 7));
+    porch.zoom("zoomRoom", portal.view);
+    portal.gate.decorate(props::pedestal(5, 1.5f), {-5.2f, 0, -9.5f});
+    portal.gate.place("PortalKeyPickup", props::portalKey(), {-5.2f, 6.3f, -9.5f}).item(Level171::itemPoses[0]);
+    portal.gate.decorate(nature::seedling(), {5.6f, 0, -9});
+}
+
+} // namespace
+
+template <>
+void buildLevelScene<171>() {
+    Theme theme = themes::dawn;
+    theme.sunDirection = {0.62f, 0.52f, 0.58f};
+    Scene scene(171, Level171::bindings, theme);
+    buildLand(scene);
+
+    View& start = scene.view("camMain", {-10, 0, 22}, {0, 20, GateZ});
+    View& gate = buildGate(scene);
+    View& lever = buildMechanism(scene);
+    View& cross = scene.view("camCross", {0, 0, CrossZ}, {0, 13, TempleZ});
+    start.zoom("zoomDoor", gate);
+    gate.zoomArea("zoomLever", onWay(0, 8, GateZ - 4), {12, 16, 1});
+    lever.zoom("zoomCross", cross);
+    buildBridge(scene);
+    buildButtonStand(scene, cross);
+    buildTemple(scene, cross);
+
+    cross.decorate(buildings::roundPaving(24), {0, 0, 30});
+    cross.decorate(buildings::bench(), Spot(-17, 0, 26).yawed(-60));
+    cross.place("note2", props::note(), Spot(-16.5f, 4.6f, 25.5f).yawed(-35).tilted(15));
+    props::pot(start, "Pot10", {-10, 0, 30});
+    props::pot(gate, "Pot20", {-8.5f, 0, 22});
+    props::pot(cross, "Pot30", {17, 0, 27});
+    cross.place("pot31_3", nature::pottedPlant(2), {21, 0, 31});
+    start.place("Crystal", nature::crystal(), {13, 0, 36});
+    start.place("CrystalPile", nature::crystalPile(1), {17, 0, 42});
+    scene.place("CrystalPile2", nature::crystalPile(2), onWay(-20, 0, CrossZ + 6));
+    scene.finish();
+}
+
+} // namespace tolvane

@@ -1,0 +1,227 @@
+#include "levels/episode6/173/LevelBase173.h"
+
+namespace tolvane {
+
+const Bindings LevelBase173::bindings = [] {
+    static constexpr Binding table[] = {
+        {"note2", &note2},
+        {"viaPortal0", &viaPortal0},
+        {"camI2Cinema", &camI2Cinema},
+        {"I2RStand", &I2RStand},
+        {"I2RStand.I2RSlab", &I2RSlab},
+        {"I2RStand.I2RSlab.I2RPanel", &I2RPanel},
+        {"I2RStand.I2RSlab.I2RPanel.I3ButtonFrame9", &I3ButtonFrame9},
+        {"I2RStand.I2RSlab.I2RPanel.I3ButtonFrame9.I2RButton9", &I2RButton9},
+        {"I2RStand.I2RSlab.I2RPanel.I3ButtonFrame8", &I3ButtonFrame8},
+        {"I2RStand.I2RSlab.I2RPanel.I3ButtonFrame8.I2RButton8", &I2RButton8},
+        {"I2RStand.I2RSlab.I2RPanel.I3ButtonFrame7", &I3ButtonFrame7},
+        {"I2RStand.I2RSlab.I2RPanel.I3ButtonFrame7.I2RButton7", &I2RButton7},
+        {"I2RStand.I2RSlab.I2RPanel.I3ButtonFrame6", &I3ButtonFrame6},
+        {"I2RStand.I2RSlab.I2RPanel.I3ButtonFrame6.I2RButton6", &I2RButton6},
+        {"I2RStand.I2RSlab.I2RPanel.I3ButtonFrame5", &I3ButtonFrame5},
+        {"I2RStand.I2RSlab.I2RPanel.I3ButtonFrame5.I2RButton5", &I2RButton5},
+        {"I2RStand.I2RSlab.I2RPanel.I3ButtonFrame4", &I3ButtonFrame4},
+        {"I2RStand.I2RSlab.I2RPanel.I3ButtonFrame4.I2RButton4", &I2RButton4},
+        {"I2RStand.I2RSlab.I2RPanel.I3ButtonFrame3", &I3ButtonFrame3},
+        {"I2RStand.I2RSlab.I2RPanel.I3ButtonFrame3.I2RButton3", &I2RButton3},
+        {"I2RStand.I2RSlab.I2RPanel.I3ButtonFrame2", &I3ButtonFrame2},
+        {"I2RStand.I2RSlab.I2RPanel.I3ButtonFrame2.I2RButton2", &I2RButton2},
+        {"I2RStand.I2RSlab.I2RPanel.I3ButtonFrame1", &I3ButtonFrame1},
+        {"I2RStand.I2RSlab.I2RPanel.I3ButtonFrame1.I2RButton1", &I2RButton1},
+        {"I2RStand.I2RSlab.I2RPanel.I3ButtonFrame0", &I3ButtonFrame0},
+        {"I2RStand.I2RSlab.I2RPanel.I3ButtonFrame0.I2RButton0", &I2RButton0},
+        {"I2RStand.I2RSlab.key0Pickup", &key0Pickup},
+        {"I2RStand.I2RDoor", &I2RDoor},
+        {"I2RStand.camI2R", &camI2R},
+        {"zoomPortal", &zoomPortal},
+        {"zoomI3", &zoomI3},
+        {"viaI3Cross0", &viaI3Cross0},
+        {"zoomMonorail", &zoomMonorail},
+        {"zoomI3Cross", &zoomI3Cross},
+        {"camI3Cross", &camI3Cross},
+        {"zoomI2R", &zoomI2R},
+        {"zoomI2", &zoomI2},
+        {"camI2", &camI2},
+        {"I2I3Hint", &I2I3Hint},
+        {"I2Stand", &I2Stand},
+        {"I2Stand.I2Slab", &I2Slab},
+        {"I2Stand.I2Slab.I2Panel", &I2Panel},
+        {"I2Stand.I2Slab.I2Panel.I2ButtonFrame0", &I2ButtonFrame0},
+        {"I2Stand.I2Slab.I2Panel.I2ButtonFrame0.I2Button0", &I2Button0},
+        {"I2Stand.I2Slab.I2Panel.I2ButtonFrame1", &I2ButtonFrame1},
+        {"I2Stand.I2Slab.I2Panel.I2ButtonFrame1.I2Button1", &I2Button1},
+        {"I2Stand.I2Slab.I2Panel.I2ButtonFrame2", &I2ButtonFrame2},
+        {"I2Stand.I2Slab.I2Panel.I2ButtonFrame2.I2Button2", &I2Button2},
+        {"I2Stand.I2Slab.I2Panel.I2ButtonFrame3", &I2ButtonFrame3},
+        {"I2Stand.I2Slab.I2Panel.I2ButtonFrame3.I2Button3", &I2Button3},
+        {"I2Stand.I2Slab.I2Panel.I2ButtonFrame4", &I2ButtonFrame4},
+        {"I2Stand.I2Slab.I2Panel.I2ButtonFrame4.I2Button4", &I2Button4},
+        {"I2Stand.I2Slab.I2Panel.I2ButtonFrame5", &I2ButtonFrame5},
+        {"I2Stand.I2Slab.I2Panel.I2ButtonFrame5.I2Button5", &I2Button5},
+        {"I2Stand.I2Slab.I2Panel.I2ButtonFrame6", &I2ButtonFrame6},
+        {"I2Stand.I2Slab.I2Panel.I2ButtonFrame6.I2Button6", &I2Button6},
+        {"I2Stand.I2Slab.I2Panel.I2ButtonFrame7", &I2ButtonFrame7},
+        {"I2Stand.I2Slab.I2Panel.I2ButtonFrame7.I2Button7", &I2Button7},
+        {"I2Stand.I2Slab.I2Panel.I2ButtonFrame8", &I2ButtonFrame8},
+        {"I2Stand.I2Slab.I2Panel.I2ButtonFrame8.I2Button8", &I2Button8},
+        {"I2Stand.I2Slab.I2Panel.I2ButtonFrame9", &I2ButtonFrame9},
+        {"I2Stand.I2Slab.I2Panel.I2ButtonFrame9.I2Button9", &I2Button9},
+        {"I2Stand.I2Door", &I2Door},
+        {"camI2Cross", &camI2Cross},
+        {"zoomI2Cross", &zoomI2Cross},
+        {"viaRail0", &viaRail0},
+        {"viaOverlook1", &viaOverlook1},
+        {"viaOverlook0", &viaOverlook0},
+        {"monorail", &monorail},
+        {"monorail.viaMonorail0", &viaMonorail0},
+        {"monorail.monorailPedestal", &monorailPedestal},
+        {"monorail.monorailPedestal.key0Background", &key0Background},
+        {"monorail.monorailPedestal.key0Target", &key0Target},
+        {"monorail.monorailPedestal.key0Target.key0Placed", &key0Placed},
+        {"monorail.monorailControls", &monorailControls},
+        {"monorail.monorailControls.monorailButtonFrame0", &monorailButtonFrame0},
+        {"monorail.monorailControls.monorailButtonFrame0.monorailButton0", &monorailButton0},
+        {"monorail.monorailControls.monorailButtonFrame1", &monorailButtonFrame1},
+        {"monorail.monorailControls.monorailButtonFrame1.monorailButton1", &monorailButton1},
+        {"monorail.monorailFooter1", &monorailFooter1},
+        {"monorail.monorailFooter1.monorailDoor1", &monorailDoor1},
+        {"monorail.monorailFooter0", &monorailFooter0},
+        {"monorail.monorailFooter0.monorailDoor0", &monorailDoor0},
+        {"monorail.camMonorail", &camMonorail},
+        {"Cube", &Cube},
+        {"camRail", &camRail},
+        {"camI1", &camI1},
+        {"zoomRail", &zoomRail},
+        {"zoomI1", &zoomI1},
+        {"camOverlook", &camOverlook},
+        {"zoomOverlook", &zoomOverlook},
+        {"camCross1", &camCross1},
+        {"zoomCross1", &zoomCross1},
+        {"camCross0", &camCross0},
+        {"zoomCross0", &zoomCross0},
+        {"Plane", &Plane},
+        {"camMain", &camMain},
+        {"Portal", &Portal},
+        {"Portal.camPortal", &camPortal},
+        {"Portal.camThroughPortal", &camThroughPortal},
+        {"Portal.PortalEnergy", &PortalEnergy},
+        {"Portal.PortalKeyPlaced", &PortalKeyPlaced},
+        {"Portal.PortalKeyTarget", &PortalKeyTarget},
+        {"interiorRoomTall", &interiorRoomTall},
+        {"DoorFooter", &DoorFooter},
+        {"DoorFooter.DoorI1", &DoorI1},
+        {"DoorFooter.DoorI1.I1Panel", &I1Panel},
+        {"DoorFooter.DoorI1.I1Panel.I1Handle4", &I1Handle4},
+        {"DoorFooter.DoorI1.I1Panel.I1Handle3", &I1Handle3},
+        {"DoorFooter.DoorI1.I1Panel.I1Handle1", &I1Handle1},
+        {"DoorFooter.DoorI1.I1Panel.I1Handle0", &I1Handle0},
+        {"DoorFooter.DoorI1.I1Panel.I1Handle2", &I1Handle2},
+        {"I3Stand", &I3Stand},
+        {"I3Stand.camI3", &camI3},
+        {"I3Stand.I3Door", &I3Door},
+        {"I3Stand.I3Slab", &I3Slab},
+        {"I3Stand.I3Slab.note3Door", &note3Door},
+        {"I3Stand.I3Slab.PortalKeyPickup", &PortalKeyPickup},
+        {"I3Stand.I3Slab.I3Panel", &I3Panel},
+        {"I3Stand.I3Slab.I3Panel.note3", &note3},
+        {"I3Stand.I3Slab.I3Panel.I3Handle7", &I3Handle7},
+        {"I3Stand.I3Slab.I3Panel.I3Handle5", &I3Handle5},
+        {"I3Stand.I3Slab.I3Panel.I3Handle6", &I3Handle6},
+        {"I3Stand.I3Slab.I3Panel.I3Handle4", &I3Handle4},
+        {"I3Stand.I3Slab.I3Panel.I3Handle0", &I3Handle0},
+        {"I3Stand.I3Slab.I3Panel.I3Handle2", &I3Handle2},
+        {"I3Stand.I3Slab.I3Panel.I3Handle1", &I3Handle1},
+        {"I3Stand.I3Slab.I3Panel.I3Rotator", &I3Rotator},
+        {"I3Stand.I3Slab.I3Panel.I3Handle3", &I3Handle3},
+        {"note1", &note1},
+        {"TempleEntrance", &TempleEntrance},
+        {"TempleRoof1", &TempleRoof1},
+        {"Wall", &Wall},
+        {"Pot10", &Pot10},
+        {"Pot10.Pot10_0", &Pot10_0},
+        {"Pot10.Pot10_1", &Pot10_1},
+        {"Pot10.Pot10_2", &Pot10_2},
+        {"Pot10.Pot10_3", &Pot10_3},
+        {"Pot10.Pot10_4", &Pot10_4},
+        {"Pot10.Pot10_5", &Pot10_5},
+        {"Pot10.Pot10_6", &Pot10_6},
+        {"Pot11", &Pot11},
+        {"Pot11.Pot11_0", &Pot11_0},
+        {"Pot11.Pot11_1", &Pot11_1},
+        {"Pot11.Pot11_2", &Pot11_2},
+        {"Pot11.Pot11_3", &Pot11_3},
+        {"Pot11.Pot11_4", &Pot11_4},
+        {"Pot11.Pot11_5", &Pot11_5},
+        {"Pot11.Pot11_6", &Pot11_6},
+        {"Pot20", &Pot20},
+        {"Pot20.Pot20_0", &Pot20_0},
+        {"Pot20.Pot20_1", &Pot20_1},
+        {"Pot20.Pot20_2", &Pot20_2},
+        {"Pot20.Pot20_3", &Pot20_3},
+        {"Pot21", &Pot21},
+        {"Pot21.Pot21_0", &Pot21_0},
+        {"Pot21.Pot21_1", &Pot21_1},
+        {"Pot21.Pot21_2", &Pot21_2},
+        {"Pot21.Pot21_3", &Pot21_3},
+        {"Pot30", &Pot30},
+        {"Pot30.Pot30_0", &Pot30_0},
+        {"Pot30.Pot30_2", &Pot30_2},
+        {"Pot30.Pot30_3", &Pot30_3},
+        {"Pot30.Pot30_4", &Pot30_4},
+        {"Pot30.Pot30_5", &Pot30_5},
+        {"Pot30.Pot30_6", &Pot30_6},
+        {"Pot30.Pot30_7", &Pot30_7},
+        {"Pot30.Pot30_8", &Pot30_8},
+        {"Pot30.Pot30_9", &Pot30_9},
+        {"Pot31", &Pot31},
+        {"Pot31.Pot31_0", &Pot31_0},
+        {"Pot31.Pot31_1", &Pot31_1},
+        {"Pot31.Pot31_2", &Pot31_2},
+        {"Pot31.Pot31_3", &Pot31_3},
+        {"Pot31.Pot31_4", &Pot31_4},
+        {"Pot31.Pot31_5", &Pot31_5},
+        {"Pot31.Pot31_6", &Pot31_6},
+        {"Pot31.Pot31_7", &Pot31_7},
+        {"Pot31.Pot31_8", &Pot31_8},
+    };
+    return Bindings(table);
+}();
+
+void LevelBase173::initLevel() {
+    registerElements(bindings);
+    monorailButtonFrameList = {monorailButtonFrame0, monorailButtonFrame1};
+    I2RButtonList = {I2RButton0, I2RButton1, I2RButton2, I2RButton3, I2RButton4,
+                     I2RButton5, I2RButton6, I2RButton7, I2RButton8, I2RButton9};
+    viaOverlookList = {viaOverlook0, viaOverlook1};
+    Pot30_List = {Pot30_0, Pot30_2, Pot30_3, Pot30_4, Pot30_5, Pot30_6, Pot30_7, Pot30_8, Pot30_9};
+    monorailDoorList = {monorailDoor0, monorailDoor1};
+    I3ButtonFrameList = {I3ButtonFrame0, I3ButtonFrame1, I3ButtonFrame2, I3ButtonFrame3, I3ButtonFrame4,
+                         I3ButtonFrame5, I3ButtonFrame6, I3ButtonFrame7, I3ButtonFrame8, I3ButtonFrame9};
+    viaI3CrossList = {viaI3Cross0};
+    Pot21_List = {Pot21_0, Pot21_1, Pot21_2, Pot21_3};
+    noteList = {note1, note2, note3};
+    Pot31_List = {Pot31_0, Pot31_1, Pot31_2, Pot31_3, Pot31_4, Pot31_5, Pot31_6, Pot31_7, Pot31_8};
+    I3HandleList = {I3Handle0, I3Handle1, I3Handle2, I3Handle3, I3Handle4, I3Handle5, I3Handle6, I3Handle7};
+    monorailButtonList = {monorailButton0, monorailButton1};
+    zoomCrossList = {zoomCross0, zoomCross1};
+    TempleRoofList = {TempleRoof1};
+    Pot10_List = {Pot10_0, Pot10_1, Pot10_2, Pot10_3, Pot10_4, Pot10_5, Pot10_6};
+    camCrossList = {camCross0, camCross1};
+    PotList = {Pot10, Pot11, Pot20, Pot21, Pot30, Pot31};
+    I2ButtonList = {I2Button0, I2Button1, I2Button2, I2Button3, I2Button4,
+                    I2Button5, I2Button6, I2Button7, I2Button8, I2Button9};
+    viaRailList = {viaRail0};
+    I2ButtonFrameList = {I2ButtonFrame0, I2ButtonFrame1, I2ButtonFrame2, I2ButtonFrame3, I2ButtonFrame4,
+                         I2ButtonFrame5, I2ButtonFrame6, I2ButtonFrame7, I2ButtonFrame8, I2ButtonFrame9};
+    Pot20_List = {Pot20_0, Pot20_1, Pot20_2, Pot20_3};
+    I1HandleList = {I1Handle0, I1Handle1, I1Handle2, I1Handle3, I1Handle4};
+    DoorIList = {DoorI1};
+    viaMonorailList = {viaMonorail0};
+    Pot11_List = {Pot11_0, Pot11_1, Pot11_2, Pot11_3, Pot11_4, Pot11_5, Pot11_6};
+    zoomIList = {zoomI1, zoomI2, zoomI3};
+    monorailFooterList = {monorailFooter0, monorailFooter1};
+    viaPortalList = {viaPortal0};
+    camIList = {camI1, camI2, camI3};
+}
+
+} // namespace tolvane

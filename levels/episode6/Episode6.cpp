@@ -1,0 +1,18 @@
+#include "levels/Episodes.h"
+
+#include "core/LevelTable.h"
+#include "levels/episode6/171/Level171.h"
+#include "levels/episode6/172/Level172.h"
+#include "levels/episode6/173/Level173.h"
+
+namespace tolvane {
+
+void registerEpisode6() {
+    LevelTable::fill({
+        levelRow<Level171>(171, 1),
+        levelRow<Level172>(172, 1),
+        levelRow<Level173>(173, 1),
+    });
+}
+
+} // namespace tolvane

@@ -1,0 +1,164 @@
+#include "tools/dev/Play.h"
+
+#include "app/Game.h"
+#include "engine/io/Log.h"
+#include "engine/platform/Loop.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "shell/save/PlayerSave.h"
+#include "tools/dev/Run.h"
+#include "tools/player/Sight.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <bit>
+
+namespace tolvane {
+namespace {
+
+Vec3 eye() {
+    return CameraControls::mainCamera->object().position();
+}
+
+class Restarter : public Player::Observer {
+public:
+    explicit Restarter(int levelId) : levelId(levelId) {}
+
+    void afterQuest(Player& player, std::string_view) override {
+        if (!CameraControls::instance || CameraControls::hasLevelEnded()) return;
+        const std::vector<std::string> openQuests = LevelBase::openQuests;
+        player.pressControl("MenuButton");
+        player.pressControl("ExitButton");
+        player.waitUntil([] { return Scenes::activeName() == HomeScene; }, "the menu is back");
+        startLevel(levelId);
+        player.wait(2);
+        player.expect(LevelBase::openQuests == openQuests, "the same quests are open after a restart");
+    }
+
+private:
+    int levelId;
+};
+
+/// Fails the walkthrough when the camera passes through something opaque.
+class WallWatch : public Player::Observer {
+public:
+    void afterFrame(Player& player) override {
+        // Close-ups cut, a restored view starts from behind its place, and the way out leads into the portal's light.
+        const bool watching = CameraControls::instance && !CameraControls::isActionCameraRunning() &&
+                              !CameraControls::hasLevelEnded() && Time::sinceSceneLoad() > 1;
+        framesWatched = watching ? framesWatched + 1 : 0;
+        if (!watching) return;
+        const Vec3 from = std::exchange(last, eye());
+        // At rest the camera may be carried, and whatever is around it is carried too.
+        if (framesWatched < 3 || !CameraControls::cameraInTransition || distance(from, last) < 0.01f) return;
+        if (const SceneObject* wall = opaqueBetween(from, last))
+            player.fail(fmt::format("the camera passes through {} at ({:.0f}, {:.0f}, {:.0f})", wall->path(), last.x,
+                                    last.y, last.z));
+    }
+
+private:
+    Vec3 last;
+    int framesWatched = 0;
+};
+
+/// Takes a picture where each touch begins, well into each close-up and after each quest.
+class Photographer : public Player::Observer {
+public:
+    Photographer(int levelId, std::string folder) : levelId(levelId), folder(std::move(folder)) {}
+
+    void afterFrame(Player& player) override {
+        constexpr int FramesIntoCloseUp = 100;
+        if (!std::exchange(wasDown, player.isFingerDown()) && wasDown && !player.currentStep().starts_with("back"))
+            shoot(player.currentStep(), player.fingerPosition());
+        closeUpFrames = CameraControls::instance && CameraControls::isActionCameraRunning() ? closeUpFrames + 1 : 0;
+        if (closeUpFrames == FramesIntoCloseUp) shoot("close-up");
+    }
+    void afterQuest(Player&, std::string_view quest) override { shoot(fmt::format("after {}", quest)); }
+
+    void shoot(std::string name, std::optional<Vec2> finger = {}) {
+        Picture picture = Graphics::captureFrame();
+        for (float angle = 0; finger && angle < 2 * Pi; angle += 0.02f) {
+            const Vec2 at = *finger + Vec2{std::sin(angle), std::cos(angle)} * (float(picture.width) * 0.025f);
+            if (Rect{0, 0, float(picture.width), float(picture.height)}.contains(at))
+                picture.at(int(at.x), picture.height - 1 - int(at.y)) = {255, 0, 255, 255};
+        }
+        std::ranges::replace(name, ' ', '-');
+        writePicture(picture, folder, fmt::format("{}-{:03}-{}", levelId, ++count, name));
+    }
+
+private:
+    int levelId;
+    std::string folder;
+    int count = 0;
+    int closeUpFrames = 0;
+    bool wasDown = false;
+};
+
+int countNotes() {
+    const auto isNote = [](const Element* element) {
+        const std::string& name = element->gameObject->name;
+        return name.size() == 5 && name.starts_with("note") && std::isdigit(name.back());
+    };
+    return int(std::ranges::count_if(CameraControls::registeredElements(), isNote));
+}
+
+} // namespace
+
+PlayResult playLevel(int levelId, const PlayOptions& options) {
+    const Log::Capture log;
+    WallWatch wallWatch;
+    Photographer photographer(levelId, options.shotsFolder);
+    Restarter restarter(levelId);
+    const bool shooting = !options.shotsFolder.empty();
+
+    std::vector<Player::Observer*> observers{&wallWatch};
+    if (options.observer) observers.push_back(options.observer);
+    if (shooting) observers.push_back(&photographer);
+    if (options.restore) observers.push_back(&restarter);
+    if (shooting) openGraphics();
+
+    const std::string name = levelSceneName(levelId);
+    try {
+        CameraControls::eraseLevelSave(levelId);
+        startLevel(levelId);
+        const int notes = countNotes();
+        Player player(observers);
+        walkthroughOf(levelId)(player);
+        player.finish();
+        player.waitUntil([] { return !CameraControls::instance || CameraControls::hasLevelEnded(); }, "the level ends",
+                         90);
+
+        const int quests = int(LevelBase::questNames.size()), solved = quests - int(LevelBase::openQuests.size());
+        const int taken = std::popcount(unsigned(PlayerSave::current->notesCollected[levelId - 1]));
+        const bool won = solved == quests && taken == notes && log.problems().empty();
+        return {won, fmt::format("{} {} quests {}/{} notes {}/{}{}{}", name, won ? "won" : "FAILED", solved, quests,
+                                 taken, notes, log.problems().empty() ? "" : "\n", log.problems())};
+    } catch (const WalkthroughFailure& failure) {
+        if (shooting) photographer.shoot("FAILED");
+        return {false, fmt::format("{} FAILED in {}", name, failure.what())};
+    }
+}
+
+void writeViews(int levelId, const std::string& folder) {
+    const auto run = [](float seconds) {
+        for (float time = 0; time < seconds; time += Time::delta()) Loop::step();
+    };
+    openGraphics();
+    startLevel(levelId);
+    for (int index = 0; index < CameraControls::elementCount; ++index) {
+        Element* camera = CameraControls::elements[index];
+        const std::string name = camera->gameObject->name;
+        if (!name.starts_with("cam") || name == "camThroughPortal") continue;
+        // A level may answer a view by moving on, so each is shown in a fresh one.
+        startLevel(levelId);
+        run(3);
+        CameraControls::pushCamera(camera, nullptr, 1000);
+        run(2);
+        writePicture(Graphics::captureFrame(), folder, fmt::format("{}-{}", levelId, name));
+    }
+}
+
+} // namespace tolvane

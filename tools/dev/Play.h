@@ -1,0 +1,28 @@
+#pragma once
+
+#include "tools/player/Player.h"
+
+namespace tolvane {
+
+struct PlayOptions {
+    /// Leaves the level after every quest, and comes back as after a restart of the program.
+    bool restore = false;
+    /// Where to write a picture of every touch; nowhere when empty.
+    std::string shotsFolder;
+    Player::Observer* observer = nullptr;
+};
+
+struct PlayResult {
+    bool won = false;
+    /// Such as "Level171 won quests 5/5 notes 3/3".
+    std::string report;
+};
+
+/// Plays a level's walkthrough from its start, in the data folder that is set. Winning takes all quests and all notes,
+/// no warning in the log, and no camera move through a wall.
+PlayResult playLevel(int levelId, const PlayOptions& options = {});
+
+/// Writes a picture of each of the level's camera positions, as the level starts.
+void writeViews(int levelId, const std::string& folder);
+
+} // namespace tolvane
