@@ -1,7 +1,8 @@
 #include "engine/io/Download.h"
 
+#include "tests/support/Serving.h"
+
 #include <gmock/gmock.h>
-#include <httplib.h>
 #include <openssl/x509.h>
 
 #include <future>
@@ -12,26 +13,6 @@ namespace {
 using httplib::Request;
 using httplib::Response;
 using testing::HasSubstr;
-
-/// Serves on a free port of this machine while it lives.
-class Serving {
-public:
-    explicit Serving(httplib::Server& server)
-        : server(server), port(server.bind_to_any_port("127.0.0.1")),
-          thread([&server] { server.listen_after_bind(); }) {
-        while (!server.is_running()) std::this_thread::yield();
-    }
-    ~Serving() { server.stop(); }
-
-    std::string address(const std::string& path, const std::string& site = "http://127.0.0.1") const {
-        return site + ':' + std::to_string(port) + path;
-    }
-
-private:
-    httplib::Server& server;
-    int port;
-    std::jthread thread;
-};
 
 Download& finish(Download& download) {
     while (!download.poll()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
