@@ -1,5 +1,4 @@
 #include "engine/audio/AudioSource.h"
-#include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "puzzles/behaviours/LightRotation.h"
@@ -7,6 +6,10 @@
 #include "scenery/Themes.h"
 #include "scenery/props/Fixtures.h"
 #include "scenery/shapes/Solids.h"
+#include "scenery/world/Buildings.h"
+#include "scenery/world/Landforms.h"
+#include "scenery/world/Nature.h"
+#include "scenery/world/Weathering.h"
 #include "screens/menu/MenuParts.h"
 
 namespace tolvane {
@@ -14,7 +17,7 @@ namespace {
 
 using namespace solids;
 
-constexpr float WaterLevel = -3;
+constexpr float WaterLevel = -3, IslandTop = -0.5f;
 constexpr Vec3 Eye{0, 9, -64};
 constexpr Vec3 StepFoot{0, -2.6f, -11};
 
@@ -42,12 +45,71 @@ SceneObject& addShape(std::string name, const Shape& shape, Vec3 position = {}, 
     return object;
 }
 
+// A pear tree in bloom on one side of the portal, and dark poplars on the other.
+Shape island() {
+    const Color bloom = theme().blossom;
+    return landforms::mesa(24, 6, 3).at(0, IslandTop, 17) + nature::tree(4, bloom).at(-19, IslandTop, 20) +
+           nature::poplar(2).scaled(0.85f).at(17, IslandTop, 28) + nature::poplar(5).scaled(0.62f).at(22, IslandTop, 21) +
+           nature::bush(1).at(-15, IslandTop, 5) + nature::bush(2).at(16, IslandTop, 7) +
+           strewn({nature::grass(1), nature::flowers(2), nature::grass(3)}, 50, 8, 20).at(0, IslandTop, 17);
+}
+
+Shape landing() {
+    const Shape lantern = block({3, 5, 3}, theme().trim) + buildings::lantern().scaled(0.8f).at(0, 5);
+    Shape shape = block({25, 4, 15}, theme().trim.shaded(0.85f)).at(0, -4, -1.4f) +
+                  block({15, 1, 9}, theme().trim).at(0, StepFoot.y - 1, StepFoot.z) +
+                  lantern.at(9, WaterLevel - 1, -12).withMirror();
+    for (int i = 0; i < 5; ++i)
+        shape += nature::steppingStone(i + 1).scaled(0.9f).at(i % 2 ? -1.6f : 1.4f, WaterLevel, -20 - 6.5f * float(i));
+    return shape;
+}
+
+Shape lakeside() {
+    constexpr Vec2 Lilies[] = {{-10, -27}, {-13, -21}, {9, -33}, {12, -24}, {-8, -39}, {-27, -14}, {30, -19}};
+    constexpr Vec2 Rocks[] = {{-19, -10}, {20, -7}, {-38, -22}, {41, -16}, {-58, 18}, {64, 30}};
+    Shape shape;
+    int seed = 0;
+    for (const Vec2 at : Lilies) shape += nature::lilyPad(++seed).scaled(0.7f).at(at.x, WaterLevel + 0.1f, at.y);
+    for (const Vec2 at : Rocks) {
+        ++seed;
+        shape += (nature::boulders(seed).scaled(0.7f) + nature::reeds(seed).at(3, 0, -4)).at(at.x, WaterLevel - 1, at.y);
+    }
+
+    // Only a wide window sees these.
+    const std::vector pines{nature::pine(1), nature::pine(2), nature::poplar(3)};
+    for (const Vec3 shore : {Vec3{-170, 4, 170}, Vec3{210, 8, 230}})
+        shape += (landforms::mesa(55, 14, ++seed) + strewn(pines, 14, 0, 44, seed)).at(shore);
+    return shape;
+}
+
 void addLandscape() {
-    addShape("Lake", box({5000, 0.1f, 5000}, {theme().water, Surface::Water}, 0), {0, WaterLevel, 0});
+    addShape("Lake", landforms::water(), {0, WaterLevel, 0});
+    addShape("LakeBed", disc(2600, 1, theme().water.shaded(0.7f)).laidFlat(), {0, WaterLevel - 6, 0});
+    addShape("Island", island() + landing());
+    addShape("Lakeside", lakeside());
+    addShape("Mountains", landforms::skyline(landforms::Skyline::Mountains, 4, 900, 190));
+    addShape("Planet", landforms::ringedPlanet(90), landforms::inSky(30, 20));
+    addShape("Moon", landforms::moon(45), landforms::inSky(12, 16));
+
+    SceneObject& fireflies = SceneObject::create("Fireflies");
+    fireflies.setPosition({0, 6, -8});
+    fireflies.add<ParticleSystem>(effects::motes({36, 9, 24}));
+}
+
+// Arms of light that wind slowly out of the portal's middle.
+Shape swirl() {
+    constexpr int Arms = 5, Points = 14;
+    std::vector<Vec2> arm;
+    for (int i = 0; i < Points; ++i) arm.push_back(polar(1.2f + 0.5f * float(i), 13 * float(i)));
+    Shape shape;
+    for (int i = 0; i < Arms; ++i)
+        shape += stroke(arm, 0.7f, 0.02f, glow(Color::white, 0.16f)).rolled(360.0f / Arms * float(i));
+    return shape;
 }
 
 void addPortal() {
     addShape("Portal", props::portalGate() + props::portalEnergy().at(props::PortalCentre));
+    addShape("Swirl", swirl(), props::PortalCentre - Vec3{0, 0, 0.3f}).add<LightRotation>();
 }
 
 // The step hides the button until it rises, and carries a leaf for each one found.
