@@ -11,6 +11,7 @@ void buildAdsScene() {
     style::loadingScreen(canvas, Color::white);
     loader.rateNowScreen = &addRatingRequest(
         canvas, [&loader] { loader.rateNow(); }, [&loader] { loader.skip(); });
+    loader.rateNowScreen->findChild("Background")->get<Image>()->color = style::Night;
 }
 
 } // namespace tolvane

@@ -33,7 +33,7 @@ Theme twilight() {
     look.sun = {0.6f, 0.42f, 0.32f};
     look.skyLight = {0.48f, 0.52f, 0.74f};
     look.fogDensity = 0.0007f;
-    look.clouds = 0.2f;
+    look.clouds = 0;
     look.stars = 0.9f;
     return look;
 }
@@ -48,10 +48,10 @@ SceneObject& addShape(std::string name, const Shape& shape, Vec3 position = {}, 
 // A pear tree in bloom on one side of the portal, and dark poplars on the other.
 Shape island() {
     const Color bloom = theme().blossom;
-    return landforms::mesa(24, 6, 3).at(0, IslandTop, 17) + nature::tree(4, bloom).at(-19, IslandTop, 20) +
-           nature::poplar(2).scaled(0.85f).at(17, IslandTop, 28) + nature::poplar(5).scaled(0.62f).at(22, IslandTop, 21) +
-           nature::bush(1).at(-15, IslandTop, 5) + nature::bush(2).at(16, IslandTop, 7) +
-           strewn({nature::grass(1), nature::flowers(2), nature::grass(3)}, 50, 8, 20).at(0, IslandTop, 17);
+    return landforms::mesa(24, 6, 3).at(0, IslandTop, 22) + nature::tree(4, bloom).at(-19, IslandTop, 20) +
+           nature::poplar(2).scaled(0.8f).at(18, IslandTop, 28) + nature::poplar(5).scaled(0.62f).at(21, IslandTop, 20) +
+           nature::bush(1).at(-15, IslandTop, 9) + nature::bush(2).at(16, IslandTop, 11) +
+           strewn({nature::grass(1), nature::flowers(2), nature::grass(3)}, 50, 8, 20).at(0, IslandTop, 22);
 }
 
 Shape landing() {
@@ -60,7 +60,7 @@ Shape landing() {
                   block({15, 1, 9}, theme().trim).at(0, StepFoot.y - 1, StepFoot.z) +
                   lantern.at(9, WaterLevel - 1, -12).withMirror();
     for (int i = 0; i < 5; ++i)
-        shape += nature::steppingStone(i + 1).scaled(0.9f).at(i % 2 ? -1.6f : 1.4f, WaterLevel, -20 - 6.5f * float(i));
+        shape += nature::steppingStone(i + 1, theme().path).scaled(0.55f).at(i % 2 ? -1.2f : 1, WaterLevel, -19 - 5.4f * float(i));
     return shape;
 }
 
@@ -89,7 +89,7 @@ void addLandscape() {
     addShape("Lakeside", lakeside());
     addShape("Mountains", landforms::skyline(landforms::Skyline::Mountains, 4, 900, 190));
     addShape("Planet", landforms::ringedPlanet(90), landforms::inSky(30, 20));
-    addShape("Moon", landforms::moon(45), landforms::inSky(12, 16));
+    addShape("Moon", landforms::moon(70), landforms::inSky(6.5f, 17));
 
     SceneObject& fireflies = SceneObject::create("Fireflies");
     fireflies.setPosition({0, 6, -8});
@@ -103,7 +103,7 @@ Shape swirl() {
     for (int i = 0; i < Points; ++i) arm.push_back(polar(1.2f + 0.5f * float(i), 13 * float(i)));
     Shape shape;
     for (int i = 0; i < Arms; ++i)
-        shape += stroke(arm, 0.7f, 0.02f, glow(Color::white, 0.16f)).rolled(360.0f / Arms * float(i));
+        shape += stroke(arm, 0.9f, 0.02f, glow(Color::white, 0.045f)).rolled(360.0f / Arms * float(i));
     return shape;
 }
 

@@ -84,17 +84,17 @@ void addBonusPage(SceneObject& strip, Menu& menu, const CardSprites& sprites) {
 }
 
 void addInfoPage(SceneObject& strip, Menu& menu) {
-    SceneObject& body =
-        panel(addPage(strip, "InfoPage"), "Panel", {Center, {}, {CardSize.x, 2 * CardPitch + CardSize.y}});
+    constexpr float ButtonsTop = 560, PanelHeight = ButtonsTop + 3 * RowPitch + Margin;
+    SceneObject& body = panel(addPage(strip, "InfoPage"), "Panel", {Center, {0, 50}, {CardSize.x, PanelHeight}});
     menu.completed = &title(body, "Completed", "", below(70, {800, 100}));
     addSlidingMark(body, below(160, {420, RoundButtonSize}), menu, menu.leftSliderFull, menu.rightSliderFull);
-    label(body, "Info", "%infoText%", below(290, {780, 250}), 38, Mist).lineSpacing = 1.15f;
-    textButton(body, "RateButton", icon::Star, "%rateGame%", below(590), calls(menu, &Menu::rateNow));
-    textButton(body, "FeedbackButton", icon::Mail, "%sendFeedback%", below(590 + RowPitch),
+    label(body, "Info", "%infoText%", below(290, {700, 220}), 38, Mist).lineSpacing = 1.15f;
+    textButton(body, "RateButton", icon::Star, "%rateGame%", below(ButtonsTop), calls(menu, &Menu::rateNow));
+    textButton(body, "FeedbackButton", icon::Mail, "%sendFeedback%", below(ButtonsTop + RowPitch),
                calls(menu, &Menu::sendFeedback));
-    textButton(body, "MoreGamesButton", icon::Games, "%moreGames%", below(590 + 2 * RowPitch),
+    textButton(body, "MoreGamesButton", icon::Games, "%moreGames%", below(ButtonsTop + 2 * RowPitch),
                calls(menu, &Menu::moreGamesMenu));
-    menu.moreGameEnd = &addBanner(body, "MoreGameEnd", below(590 + 3 * RowPitch, {ButtonSize.x, 190}),
+    menu.moreGameEnd = &addBanner(body, "MoreGameEnd", below(PanelHeight + 24, {CardSize.x, 170}),
                                   calls(menu, &Menu::moreGamesEnd));
 }
 

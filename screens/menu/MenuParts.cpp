@@ -18,6 +18,7 @@ Slider& addHalfOfMark(SceneObject& mark, std::string name, Vec2 side, Menu& menu
     Slider& slider = half.add<Slider>();
     slider.direction = side == Left ? Slider::Direction::LeftToRight : Slider::Direction::RightToLeft;
     slider.handle = &rectOf(grip.object());
+    slider.handle->setAnchors(side, side);
     slider.changed = [&menu](float) { menu.sliderMove(); };
     return slider;
 }
