@@ -49,8 +49,9 @@ SceneObject& addShape(std::string name, const Shape& shape, Vec3 position = {}, 
 Shape island() {
     const Color bloom = theme().blossom;
     return landforms::mesa(24, 6, 3).at(0, IslandTop, 22) + nature::tree(4, bloom).at(-19, IslandTop, 20) +
-           nature::poplar(2).scaled(0.8f).at(18, IslandTop, 28) + nature::poplar(5).scaled(0.62f).at(21, IslandTop, 20) +
-           nature::bush(1).at(-15, IslandTop, 9) + nature::bush(2).at(16, IslandTop, 11) +
+           nature::poplar(2).scaled(0.8f).at(18, IslandTop, 28) +
+           nature::poplar(5).scaled(0.62f).at(21, IslandTop, 20) + nature::bush(1).at(-15, IslandTop, 9) +
+           nature::bush(2).at(16, IslandTop, 11) +
            strewn({nature::grass(1), nature::flowers(2), nature::grass(3)}, 50, 8, 20).at(0, IslandTop, 22);
 }
 
@@ -60,7 +61,9 @@ Shape landing() {
                   block({15, 1, 9}, theme().trim).at(0, StepFoot.y - 1, StepFoot.z) +
                   lantern.at(9, WaterLevel - 1, -12).withMirror();
     for (int i = 0; i < 5; ++i)
-        shape += nature::steppingStone(i + 1, theme().path).scaled(0.55f).at(i % 2 ? -1.2f : 1, WaterLevel, -19 - 5.4f * float(i));
+        shape += nature::steppingStone(i + 1, theme().path)
+                     .scaled(0.55f)
+                     .at(i % 2 ? -1.2f : 1, WaterLevel, -19 - 5.4f * float(i));
     return shape;
 }
 
@@ -72,7 +75,8 @@ Shape lakeside() {
     for (const Vec2 at : Lilies) shape += nature::lilyPad(++seed).scaled(0.7f).at(at.x, WaterLevel + 0.1f, at.y);
     for (const Vec2 at : Rocks) {
         ++seed;
-        shape += (nature::boulders(seed).scaled(0.7f) + nature::reeds(seed).at(3, 0, -4)).at(at.x, WaterLevel - 1, at.y);
+        shape +=
+            (nature::boulders(seed).scaled(0.7f) + nature::reeds(seed).at(3, 0, -4)).at(at.x, WaterLevel - 1, at.y);
     }
 
     // Only a wide window sees these.
@@ -117,7 +121,8 @@ void addSecret() {
     constexpr Vec3 StepSize{11, 3, 4};
     SceneObject& step = addShape("portalStepMover", block(StepSize, theme().stone), StepFoot);
     const Shape leaf = plate({{0, -1}, {-0.55f, -0.2f}, {-0.4f, 0.45f}, {0, 1}, {0.4f, 0.45f}, {0.55f, -0.2f}}, 0.1f,
-                             shining(Energy), 0).rolled(30);
+                             shining(Energy), 0)
+                           .rolled(30);
     for (int i = 0; i < 3; ++i)
         addShape("SSSymbol_" + std::to_string(i + 1), leaf,
                  StepFoot + Vec3{2.8f * float(i - 1), StepSize.y / 2, -StepSize.z / 2}, &step);

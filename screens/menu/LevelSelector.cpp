@@ -94,8 +94,8 @@ void addInfoPage(SceneObject& strip, Menu& menu) {
                calls(menu, &Menu::sendFeedback));
     textButton(body, "MoreGamesButton", icon::Games, "%moreGames%", below(ButtonsTop + 2 * RowPitch),
                calls(menu, &Menu::moreGamesMenu));
-    menu.moreGameEnd = &addBanner(body, "MoreGameEnd", below(PanelHeight + 24, {CardSize.x, 170}),
-                                  calls(menu, &Menu::moreGamesEnd));
+    menu.moreGameEnd =
+        &addBanner(body, "MoreGameEnd", below(PanelHeight + 24, {CardSize.x, 170}), calls(menu, &Menu::moreGamesEnd));
 }
 
 UiRect& addPages(SceneObject& screen, Menu& menu) {

@@ -91,7 +91,7 @@ TEST_F(MainMenu, ReturnsToTheLastLevelsPageAndMovesOnOnlyAfterItsFirstFinish) {
         int level;
         bool finished, finishedBefore;
         int landing, target;
-    } cases[] = {{172, true, false, 0, 1},  {172, true, true, 0, 0},  {176, false, false, 1, 1},
+    } cases[] = {{172, true, false, 0, 1}, {172, true, true, 0, 0},  {176, false, false, 1, 1},
                  {178, true, false, 1, 1}, {189, true, false, 5, 6}, {193, true, false, 0, 0}};
     for (const auto& [level, finished, finishedBefore, landing, target] : cases) {
         Menu::lastLevel = level;
