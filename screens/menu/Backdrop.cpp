@@ -81,8 +81,10 @@ Shape lakeside() {
 
     // Only a wide window sees these.
     const std::vector pines{nature::pine(1), nature::pine(2), nature::poplar(3)};
-    for (const Vec3 shore : {Vec3{-170, 4, 170}, Vec3{210, 8, 230}})
-        shape += (landforms::mesa(55, 14, ++seed) + strewn(pines, 14, 0, 44, seed)).at(shore);
+    for (const Vec3 shore : {Vec3{-170, 4, 170}, Vec3{210, 8, 230}}) {
+        ++seed;
+        shape += (landforms::mesa(55, 14, seed) + strewn(pines, 14, 0, 44, seed)).at(shore);
+    }
     return shape;
 }
 
