@@ -1,7 +1,9 @@
+#include "engine/io/Log.h"
 #include "engine/physics/Collider.h"
 #include "puzzles/DragMovePuzzle.h"
 #include "puzzles/SlidePuzzle.h"
 #include "tests/puzzles/BoardTest.h"
+#include "tests/support/TestClips.h"
 
 namespace tolvane {
 namespace {
@@ -22,9 +24,14 @@ protected:
     }
     Element* piece(Vec3 place) {
         Element* element = this->part(place);
-        element->soundCustom = Sound(AudioLib::rockSlide_04_T3);
+        element->soundCustom = Sound(scraping);
         return element;
     }
+
+private:
+    TestClips clips;
+    const LoadedAudioClip clip{clips.make("scraping", 5), 1};
+    const SoundEffect scraping{&clip, 1};
 };
 
 class SlidePuzzleTest : public DragTest<SlidePuzzle> {
@@ -127,8 +134,10 @@ TEST_F(SlidePuzzleTest, ABarThatCannotReachTheNearestStopGoesBack) {
     startWithBar();
     drag(at(2), {Up * 1.5f, Right * 2, Up});
     ASSERT_EQ(at(2).cell(), (Cell{2, 4}));
+    const Log::Capture log;
     player.circle(bar, -0.25f);
     player.wait(0.5f);
+    EXPECT_TRUE(log.contains("Switching to 4")) << "it was let go nearer to the next stop";
     EXPECT_EQ(bar->current, 0);
 }
 
