@@ -20,9 +20,9 @@ constexpr float RootUnit = 100;
 /// without the rows of the interface.
 constexpr Vec2 NarrowestView{0.45f, 0.62f};
 
-constexpr float SlotRadius = 0.44f;
-/// An item in its slot is turned a little, so that it shows its depth.
-constexpr Vec3 SlotTurn{-18, 22, 0};
+constexpr float SlotRadius = 0.4f;
+/// The slots are seen from below. An item leans down to the eye, and turns a little to show its depth.
+constexpr Vec3 SlotTurn{-42, 12, 0};
 
 Bounds grown(const Bounds& bounds, float margin) {
     return Bounds::around(bounds.center(), bounds.size() + Vec3::one * (2 * margin));

@@ -11,7 +11,11 @@ constexpr int Stones = 12;
 constexpr float EffectDrop = 0.21f;
 
 Shape keyStand() {
-    return block({5, 0.7f, 4}, theme().trim) + taperedBlock({3.4f, 5.2f, 2.6f}, 0.8f, theme().stone);
+    // The mark beside every portal: two dots, far apart, on one line.
+    const Shape mark =
+        plate(1.8f, 0.1f, 0.12f, theme().trim, 0) + disc(0.24f, 0.14f, theme().trim, 10).at(0.9f, 0).withMirror();
+    return block({5, 0.7f, 4}, theme().trim) + taperedBlock({3.4f, 5.2f, 2.6f}, 0.8f, theme().stone) +
+           mark.at(0, 2, -1.18f);
 }
 
 } // namespace

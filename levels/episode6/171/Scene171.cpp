@@ -69,7 +69,9 @@ View& buildMechanism(Scene& scene) {
                      .glides({0, 7.4f, 0});
     const Spot face{0, -2.2f, -1.9f};
     pier.decorate(props::panel({6.4f, 6.6f}), face);
-    pier.decorate(glyphs::turnArrow().scaled(5.2f).at(0, -0.55f), face);
+    const Shape arrow = ring(2.15f, 2.35f, 0.04f, theme().ink, 24, 10, 90) +
+                        glyphs::triangle().scaled(0.8f).rolled(180).at(2.25f, -0.2f);
+    for (float angle : {0, 120, 240}) pier.decorate(arrow.rolled(angle).at(0, -0.55f), face);
     pier.place("HexRotator", props::dial(1.7f, Vec3::forward, {}, 6), face.moved(0, -0.55f));
     pier.decorate(plate(5.4f, 0.7f, 0.04f, theme().panel.shaded(0.5f), 0), face.moved(0, 2.65f));
     pier.place("HexBar", plate(5.2f, 0.5f, 0.1f, shining(Energy), 0).at(2.6f, 0), face.moved(-2.6f, 2.65f));
@@ -152,7 +154,7 @@ void buildLevelScene<171>() {
     View& lever = buildMechanism(scene);
     View& cross = scene.view("camCross", {0, 0, CrossZ}, {0, 13, TempleZ});
     start.zoom("zoomDoor", gate);
-    gate.zoomArea("zoomLever", onWay(0, 8, GateZ - 4), {12, 16, 1});
+    gate.zoom("zoomLever", {0, 0, GateZ - 6}).touch({12, 18, 1}, {0, 9, 0});
     lever.zoom("zoomCross", cross);
     buildBridge(scene);
     buildButtonStand(scene, cross);

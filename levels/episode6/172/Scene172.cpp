@@ -238,7 +238,11 @@ void buildGarden(Scene& scene, View& start) {
 template <>
 void buildLevelScene<172>() {
     Theme theme = themes::garden;
-    theme.sunDirection = {0.55f, 0.7f, -0.45f};
+    // High and from the side, since the totem is seen from the north and all else from the south.
+    theme.sunDirection = {0.6f, 0.78f, -0.15f};
+    theme.skyLight = {0.72f, 0.74f, 0.8f};
+    theme.groundLight = {0.68f, 0.68f, 0.64f};
+    theme.sun = {0.4f, 0.38f, 0.3f};
     Scene scene(172, Level172::bindings, theme);
     buildLand(scene);
 
