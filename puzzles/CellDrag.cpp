@@ -2,6 +2,7 @@
 
 #include "core/LevelBase.h"
 #include "core/SaveBlock.h"
+#include "puzzles/MotionSound.h"
 
 namespace tolvane {
 namespace {
@@ -41,13 +42,12 @@ void DragObject::placeFields(SaveBlock& block, const Grid<Vec3>& positions) {
 
 void DragSound::update(Element* piece) {
     const Vec3 position = piece->gameObject->position();
-    const bool playing = piece->soundCustom && piece->soundCustom->isPlaying();
     if (!nearlyEqual(position, lastFramePos)) {
-        if (!playing) AudioPlayer::play(piece->soundCustom);
+        playMotionSound(*piece);
         standingStillFor = 0;
     } else {
         standingStillFor += LevelTime::deltaTime;
-        if (playing && standingStillFor > SoundLinger) piece->soundCustom->source->pause();
+        if (standingStillFor > SoundLinger) pauseMotionSound(*piece);
     }
     lastFramePos = position;
 }
