@@ -1,0 +1,26 @@
+#pragma once
+
+#include "levels/common/Elements.h"
+
+// Buttons that go down for a moment, and buttons that the level moves itself.
+namespace tolvane {
+
+/// Whether the tap is on this button, and the button is up.
+inline bool tappedAtRest(const Element* button) {
+    return button->focused && LevelBase::closeEnough(button->current, 0);
+}
+
+/// Each of the buttons that has reached the bottom comes up again.
+inline void springBack(Elements buttons, float speed = 4) {
+    for (Element* button : buttons)
+        if (LevelBase::closeEnough(button->current, 1)) LevelBase::stampNow(button, -speed);
+}
+
+/// Without its click.
+inline void stampSilently(Element* element, float direction) {
+    element->soundSkipPlays = 1;
+    LevelBase::stampNow(element, direction);
+    element->soundSkipPlays = 0;
+}
+
+} // namespace tolvane
