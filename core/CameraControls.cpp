@@ -27,10 +27,6 @@ namespace {
 constexpr std::string_view InterfaceScene = "GameUI";
 constexpr Key SaveKey{'U'}, RestoreKey{'I'};
 
-constexpr int SecretLevels[] = {Menu::TOLVANE_1_SECRET_LEVEL, Menu::TOLVANE_2_SECRET_LEVEL,
-                                Menu::TOLVANE_3_SECRET_LEVEL, Menu::TOLVANE_4_SECRET_LEVEL,
-                                Menu::TOLVANE_5_SECRET_LEVEL, Menu::TOLVANE_6_SECRET_LEVEL};
-
 constexpr int LastLevelWithTintedWater = 19;
 /// By level number, as 0xRRGGBBAA.
 constexpr std::uint32_t WaterTints[] = {
@@ -171,7 +167,7 @@ void CameraControls::onStart() {
     const LevelDelegates* level = LevelTable::find(levelId());
     if (level && level->init) level->init();
 
-    const bool isSecret = std::ranges::count(SecretLevels, levelId()) > 0;
+    const bool isSecret = Menu::isSecretLevel(levelId());
     if (isSecret) GameServices::saveAchievement(GameServices::achievementSecretLevel);
     scheduleRestore(!isSecret);
 

@@ -27,7 +27,7 @@ configure() {
     fi
 }
 
-# build TARGET
+# build TARGET...
 build() {
-    cmake --build "$build_dir" --parallel "$jobs" --target "$1"
+    cmake --build "$build_dir" --parallel "$jobs" --target "$@"
 }

@@ -57,6 +57,11 @@ public:
     static std::span<const int> playedLevels() { return levelMapping[episodeIndex]; }
     /// From 0 within the played episode; -1 for any other level.
     static int getLevelIndex(int levelId);
+    static constexpr bool isSecretLevel(int levelId) {
+        return levelId == TOLVANE_1_SECRET_LEVEL || levelId == TOLVANE_2_SECRET_LEVEL ||
+               levelId == TOLVANE_3_SECRET_LEVEL || levelId == TOLVANE_4_SECRET_LEVEL ||
+               levelId == TOLVANE_5_SECRET_LEVEL || levelId == TOLVANE_6_SECRET_LEVEL;
+    }
 
     // What lasts from scene to scene
 

@@ -1,23 +1,6 @@
 #include "shell/menu/ShowAdAndLoadLevel.h"
 #include "tests/support/LevelTest.h"
-
-#include <cstdlib>
-
-namespace {
-thread_local int allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+#include "tools/bench/Allocations.h"
 
 namespace tolvane {
 namespace {
@@ -152,9 +135,9 @@ TEST_F(LevelLife, AFrameInWhichNothingHappensAllocatesNothing) {
     tapSlot(0);
     wait(1);
 
-    const int before = allocations;
+    const long before = allocationCount();
     wait(5);
-    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(allocationCount(), before);
 }
 
 } // namespace

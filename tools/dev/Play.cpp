@@ -142,11 +142,10 @@ PlayResult playLevel(int levelId, const PlayOptions& options) {
     }
 }
 
-void writeViews(int levelId, const std::string& folder) {
+void forEachView(int levelId, const std::function<void(const std::string&)>& visit) {
     const auto run = [](float seconds) {
         for (float time = 0; time < seconds; time += Time::delta()) Loop::step();
     };
-    openGraphics();
     startLevel(levelId);
     for (int index = 0; index < CameraControls::elementCount; ++index) {
         Element* camera = CameraControls::elements[index];
@@ -157,8 +156,15 @@ void writeViews(int levelId, const std::string& folder) {
         run(3);
         CameraControls::pushCamera(camera, nullptr, 1000);
         run(2);
-        writePicture(Graphics::captureFrame(), folder, fmt::format("{}-{}", levelId, name));
+        visit(name);
     }
+}
+
+void writeViews(int levelId, const std::string& folder) {
+    openGraphics();
+    forEachView(levelId, [&](const std::string& name) {
+        writePicture(Graphics::captureFrame(), folder, fmt::format("{}-{}", levelId, name));
+    });
 }
 
 } // namespace tolvane

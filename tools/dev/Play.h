@@ -2,6 +2,8 @@
 
 #include "tools/player/Player.h"
 
+#include <functional>
+
 namespace tolvane {
 
 struct PlayOptions {
@@ -22,7 +24,9 @@ struct PlayResult {
 /// no warning in the log, and no camera move through a wall.
 PlayResult playLevel(int levelId, const PlayOptions& options = {});
 
-/// Writes a picture of each of the level's camera positions, as the level starts.
+/// Puts the view at each of the level's camera positions in turn, as the level starts, and calls `visit` with its name.
+void forEachView(int levelId, const std::function<void(const std::string&)>& visit);
+/// Writes a picture of each of them.
 void writeViews(int levelId, const std::string& folder);
 
 } // namespace tolvane

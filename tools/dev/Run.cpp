@@ -62,6 +62,7 @@ void startProgram(std::string_view scene) {
 void startLevel(int levelId) {
     startProgram(levelSceneName(levelId));
     Loop::step();
+    if (Menu::isSecretLevel(levelId)) CameraControls::loadLevel();
 }
 
 void openGraphics() {

@@ -21,7 +21,8 @@ Walkthrough walkthroughOf(int levelId);
 
 /// Forgets all that the program holds in memory, and starts it on this scene. The data folder stays as it is.
 void startProgram(std::string_view scene);
-/// Starts the program on the level's scene, and runs until its save, if it has one, is restored.
+/// Starts the program on the level's scene, and runs until its save, if it has one, is restored: also that of a secret
+/// level, which the game itself restores only for a developer.
 void startLevel(int levelId);
 
 /// Makes drawing possible, out of sight, for the rest of the process.

@@ -3,6 +3,7 @@
 #include "engine/io/Log.h"
 #include "engine/platform/Screen.h"
 #include "tools/dev/HintRecorder.h"
+#include "tools/dev/Monkey.h"
 #include "tools/dev/Run.h"
 #include "tools/synth/Synth.h"
 
@@ -18,6 +19,8 @@ struct Options {
     std::string dataFolder;
     ScreenSize size;
     PlayOptions play;
+    std::uint64_t seed = 1;
+    int steps = 2000;
 };
 
 /// Adds a command that works on some of these levels, or on "all".
@@ -71,10 +74,14 @@ ExitCode run(int argc, char** argv) {
     CLI::App* views =
         addOutFolder(addLevelCommand(app, "views", "Draw every camera position", levelsWithScene(), options));
     CLI::App* hints = addOutFolder(addLevelCommand(app, "hints", "Record the hints", levelsWithWalkthrough(), options));
+    CLI::App* monkey = addLevelCommand(app, "monkey", "Play with random input", levelsWithScene(), options);
+    monkey->add_option("--seed", options.seed, "Of the random input")->capture_default_str();
+    monkey->add_option("--steps", options.steps, "Gestures a level")->check(CLI::PositiveNumber)->capture_default_str();
     addOutFolder(app.add_subcommand("sounds", "Synthesise the effects and the music"));
     if (const auto code = parseArguments(app, argc, argv)) return *code;
 
     if (*play) return forEachLevel(options, [&](int id) { return playLevel(id, options.play); });
+    if (*monkey) return forEachLevel(options, [&](int id) { return runMonkey(id, options.seed, options.steps); });
     if (*hints) return forEachLevel(options, [&](int id) { return recordHints(id, options.outFolder); });
     if (*views) {
         return forEachLevel(options, [&](int id) {

@@ -1,0 +1,80 @@
+#include "app/Game.h"
+#include "engine/io/Binary.h"
+#include "engine/io/Log.h"
+#include "engine/platform/Loop.h"
+#include "engine/scene/Scenes.h"
+#include "shell/hints/WalkthroughSystem.h"
+#include "shell/save/PlayerSave.h"
+#include "tests/support/Damage.h"
+#include "tests/support/TempDataFolder.h"
+#include "tools/dev/Monkey.h"
+#include "tools/dev/Run.h"
+
+#include <gtest/gtest.h>
+
+namespace tolvane {
+namespace {
+
+class EveryLevel : public testing::TestWithParam<int> {
+protected:
+    static Bytes currentSave() {
+        BinaryWriter writer;
+        CameraControls::writeLevelSave(writer, GetParam());
+        return writer.bytes();
+    }
+
+    TempDataFolder folder;
+    Log::Capture log;
+    Random random{std::uint64_t(GetParam())};
+};
+
+TEST_P(EveryLevel, StartsTheSameAfterItHasBeenPlayed) {
+    startLevel(GetParam());
+    const Bytes first = currentSave();
+    const std::vector<Bytes> saves = savesAlongWalkthrough(GetParam(), random);
+
+    // Left in the middle of something, and at its end.
+    for (const Bytes& left : {saves[saves.size() / 2], saves.back()}) {
+        resumeLevel(GetParam(), left);
+        CameraControls::eraseLevelSave(GetParam());
+        startLevel(GetParam());
+        EXPECT_TRUE(currentSave() == first);
+    }
+}
+
+TEST_P(EveryLevel, PlaysOnWithADamagedSave) {
+    const std::vector<Bytes> saves = savesAlongWalkthrough(GetParam(), random);
+    const std::string keptPath = CameraControls::levelSavePath(GetParam()) + ".damaged";
+    int refused = 0;
+    for (int attempt = 0; attempt < 25; ++attempt) {
+        resumeLevel(GetParam(), damaged(saves[random.below(int(saves.size()))], random));
+        Loop::step();
+        refused += Files::remove(keptPath);
+        ASSERT_EQ(Scenes::activeName(), levelSceneName(GetParam()));
+        ASSERT_NE(CameraControls::getCurrentCamera(), nullptr);
+        Monkey monkey(GetParam(), random);
+        for (int gestures = 0; gestures < 8 && monkey.gesture();) ++gestures;
+    }
+    EXPECT_GT(refused, 0);
+}
+
+TEST_P(EveryLevel, ShowsAHintForEachQuest) {
+    struct HintWatcher : Player::Observer {
+        void beforeQuest(Player& player, std::string_view) override {
+            player.pressControl("HelpButton");
+            player.pressControl(SceneObject::find("WatchHintButton") ? "WatchHintButton" : "RewatchHintButton");
+            player.wait(1);
+            player.expect(WalkthroughSystem::isPlaying(), "the hint plays");
+            player.pressControl("CloseWalkthroughButton");
+        }
+    } watcher;
+    const PlayResult result = playLevel(GetParam(), {.observer = &watcher});
+    EXPECT_TRUE(result.won) << result.report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, EveryLevel,
+                         testing::ValuesIn(levelsWithWalkthrough().begin(), levelsWithWalkthrough().end()),
+                         testing::PrintToStringParamName());
+
+} // namespace
+} // namespace tolvane

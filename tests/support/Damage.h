@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/io/Bytes.h"
+#include "engine/math/Random.h"
+
+#include <algorithm>
+
+namespace engine {
+
+/// The bytes cut short, or with a few of them changed. Half of the changes fall within the first `head` bytes, where
+/// counts and indices crowd.
+inline Bytes damaged(Bytes bytes, Random& random, int head = 400) {
+    const int size = int(bytes.size());
+    if (random.chance(0.15f)) {
+        bytes.resize(random.below(size));
+        return bytes;
+    }
+    for (int changes = 1 + random.below(3); changes > 0; --changes) {
+        std::uint8_t& byte = bytes[random.below(random.chance(0.5f) ? std::min(size, head) : size)];
+        const int choices[] = {random.below(256), byte + 1, byte - 1, 0x7f, 0xff, 0};
+        byte = std::uint8_t(choices[random.below(std::size(choices))]);
+    }
+    return bytes;
+}
+
+} // namespace engine

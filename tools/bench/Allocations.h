@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tolvane {
+
+/// How often this thread has called `operator new`.
+long allocationCount();
+
+} // namespace tolvane

@@ -1,0 +1,197 @@
+#include "app/Game.h"
+#include "core/CameraControls.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/platform/Loop.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "tools/bench/Allocations.h"
+#include "tools/dev/Play.h"
+#include "tools/dev/Run.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
+namespace tolvane {
+namespace {
+
+constexpr int Width = 720, Height = 1280;
+/// Makes the program end once the menu's first frame is drawn.
+constexpr std::string_view FirstFrameOnly = "--first-frame-only";
+
+template <class Work>
+double milliseconds(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Times of many things, of which the middle one and the worst are reported.
+struct Timings {
+    void add(double time, std::string what) { all.emplace_back(time, std::move(what)); }
+    double median() {
+        std::ranges::sort(all);
+        return all[all.size() / 2].first;
+    }
+    void report(benchmark::State& state) {
+        state.counters["median_ms"] = median();
+        state.counters["worst_ms"] = all.back().first;
+        state.SetLabel(fmt::format("of {}, worst {}", all.size(), all.back().second));
+    }
+
+    std::vector<std::pair<double, std::string>> all;
+};
+
+/// A line of the kernel's account of this process.
+double megabytes(std::string_view field) {
+    char status[4096] = {};
+    std::FILE* file = std::fopen("/proc/self/status", "r");
+    const std::string_view text(status, file ? std::fread(status, 1, sizeof status - 1, file) : 0);
+    if (file) std::fclose(file);
+    const std::size_t at = text.find(field);
+    return at == text.npos ? 0 : std::atof(status + at + field.size()) / 1024;
+}
+
+void run(float seconds) {
+    for (float time = 0; time < seconds; time += Time::delta()) Loop::step();
+}
+
+/// At the quality that the game itself would choose here.
+void openWindow() {
+    static const Window window("Tolvane", Width, Height, Window::Kind::Offscreen);
+}
+
+void draw() {
+    Graphics::drawFrame();
+    Graphics::finish();
+}
+
+void loadLevel(int id) {
+    Scenes::load(levelSceneName(id));
+    Loop::applyLoads();
+    Loop::step();
+}
+
+void logicStep(benchmark::State& state) {
+    Timings steps;
+    long allocated = 0;
+    for (auto _ : state) {
+        for (int id : levelsWithScene()) {
+            constexpr int Steps = 600;
+            startLevel(id);
+            run(8);
+            const long before = allocationCount();
+            const double time = milliseconds([] { run(Steps * Time::delta()); }) / Steps;
+            allocated += allocationCount() - before;
+            steps.add(time, fmt::format("level {} with {} elements", id, CameraControls::elementCount));
+        }
+    }
+    steps.report(state);
+    state.counters["idle_allocations"] = double(allocated);
+}
+
+void walkthroughs(benchmark::State& state) {
+    double played = 0, taken = 0;
+    for (auto _ : state) {
+        for (int id : levelsWithWalkthrough()) {
+            taken += milliseconds([&] {
+                if (!playLevel(id).won) state.SkipWithError("a walkthrough failed");
+            });
+            played += Time::now();
+        }
+    }
+    state.counters["times_real_time"] = played * 1000 / taken;
+}
+
+void levelLoad(benchmark::State& state) {
+    Timings loads;
+    startProgram(HomeScene);
+    for (auto _ : state)
+        for (int id : levelsWithScene()) loads.add(milliseconds([&] { loadLevel(id); }), levelSceneName(id));
+    loads.report(state);
+}
+
+void startToFirstFrame(benchmark::State& state) {
+    const std::string command = fmt::format("exec '{}/tolvane-bench' {}", Files::programFolder(), FirstFrameOnly);
+    for (auto _ : state)
+        if (std::system(command.c_str()) != 0) state.SkipWithError("the program did not start");
+}
+
+void drawnFrame(benchmark::State& state) {
+    const auto typicalFrame = [] {
+        Timings frames;
+        for (int frame = 0; frame < 7; ++frame) {
+            Loop::step();
+            frames.add(milliseconds(draw), {});
+        }
+        return frames.median();
+    };
+    openWindow();
+    Loop::reset();
+    state.counters["empty_ms"] = typicalFrame();
+    Timings views;
+    for (auto _ : state)
+        for (int id : levelsWithScene())
+            forEachView(id,
+                        [&](const std::string& name) { views.add(typicalFrame(), fmt::format("{} {}", id, name)); });
+    views.report(state);
+}
+
+void memory(benchmark::State& state) {
+    const std::span<const int> levels = levelsWithScene();
+    const auto visitLevels = [&](std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            loadLevel(levels[i % levels.size()]);
+            draw();
+        }
+        loadLevel(levels.front());
+        draw();
+        return megabytes("VmRSS:");
+    };
+    openWindow();
+    startProgram(HomeScene);
+    for (auto _ : state) {
+        const double before = visitLevels(2 * levels.size());
+        state.counters["growth_over_200_loads_MB"] = visitLevels(200) - before;
+    }
+    state.counters["peak_MB"] = megabytes("VmHWM:");
+}
+
+void once(benchmark::internal::Benchmark* measure) {
+    measure->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+// Memory comes first, while the peak is still that of playing.
+BENCHMARK(memory)->Apply(once);
+BENCHMARK(drawnFrame)->Apply(once);
+BENCHMARK(levelLoad)->Apply(once);
+BENCHMARK(logicStep)->Apply(once);
+BENCHMARK(walkthroughs)->Apply(once);
+BENCHMARK(startToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace tolvane
+
+int main(int argc, char** argv) {
+    using namespace tolvane;
+
+    const TempFolder folder;
+    Files::setDataFolder(folder.path());
+    Log::threshold = Log::Level::Warning;
+    if (argc == 2 && argv[1] == FirstFrameOnly) {
+        openWindow();
+        startProgram(HomeScene);
+        Loop::step();
+        draw();
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    benchmark::RunSpecifiedBenchmarks();
+}
