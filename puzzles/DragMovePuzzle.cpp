@@ -12,10 +12,10 @@ constexpr float DoneAt = 0.95f;
 
 } // namespace
 
-DragMovePuzzle::DragMovePuzzle(Grid<int> puzzleLayout, const ElementGrid& positionsElements,
+DragMovePuzzle::DragMovePuzzle(Grid<int>& puzzleLayout, const ElementGrid& positionsElements,
                                std::vector<DragActivation> activations, Element* slider, int sliderX, int sliderY,
                                float dragSpeed, bool usable)
-    : puzzleLayout(std::move(puzzleLayout)), slider(slider, sliderX, sliderY), usable(usable),
+    : puzzleLayout(puzzleLayout), slider(slider, sliderX, sliderY), usable(usable),
       board(positionsElements, AlongX, AlongY, dragSpeed), activations(std::move(activations)) {}
 
 bool DragMovePuzzle::isOpen(Cell cell) const {

@@ -22,7 +22,7 @@ public:
     };
 
     /// The level gives the slider a `soundCustom`.
-    DragMovePuzzle(Grid<int> puzzleLayout, const ElementGrid& positionsElements,
+    DragMovePuzzle(Grid<int>& puzzleLayout, const ElementGrid& positionsElements,
                    std::vector<DragActivation> activations, Element* slider, int sliderX, int sliderY, float dragSpeed,
                    bool usable);
 
@@ -32,7 +32,7 @@ public:
     void enablePuzzle(bool enabled) { usable = enabled; }
     void fields(SaveBlock& block);
 
-    Grid<int> puzzleLayout;
+    Grid<int>& puzzleLayout;
     DragObject slider;
     bool usable;
 

@@ -4,7 +4,8 @@
 
 namespace tolvane {
 
-/// Rows of cells. Each puzzle says whether x or y is the row.
+/// Rows of cells. Each puzzle says whether x or y is the row. What play changes stays the level's own: a puzzle takes
+/// that by reference and changes it in place, and keeps a copy of all the rest.
 template <class T>
 using Grid = std::vector<std::vector<T>>;
 using ElementGrid = Grid<Element*>;

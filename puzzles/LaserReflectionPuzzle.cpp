@@ -33,10 +33,10 @@ int getOppositeDirection(int direction) {
 
 } // namespace
 
-LaserReflectionPuzzle::LaserReflectionPuzzle(Grid<int> puzzleLayout, Pieces objects, ElementGrid areas,
+LaserReflectionPuzzle::LaserReflectionPuzzle(Grid<int> puzzleLayout, Pieces& objects, ElementGrid areas,
                                              Grid<Vec3> gridPositions, ShooterElement start, ShooterElement end,
                                              bool usable, std::optional<ElementList> frozenPieces)
-    : puzzleLayout(std::move(puzzleLayout)), objects(std::move(objects)), areas(std::move(areas)),
+    : puzzleLayout(std::move(puzzleLayout)), objects(objects), areas(std::move(areas)),
       gridPositions(std::move(gridPositions)), frozenPieces(std::move(frozenPieces)), start(start), end(end),
       parent(allPieces().front().element->gameObject->parent()), usable(usable) {
     if (usable) updateLines();

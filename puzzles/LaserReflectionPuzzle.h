@@ -35,7 +35,7 @@ public:
 
     /// `areas` take the taps, and are none where no piece can be put. `frozenPieces` are the covers of the frozen
     /// cells, which vanish in their order; the custom sound of the first is the thaw's.
-    LaserReflectionPuzzle(Grid<int> puzzleLayout, Pieces objects, ElementGrid areas, Grid<Vec3> gridPositions,
+    LaserReflectionPuzzle(Grid<int> puzzleLayout, Pieces& objects, ElementGrid areas, Grid<Vec3> gridPositions,
                           ShooterElement start, ShooterElement end, bool usable,
                           std::optional<ElementList> frozenPieces = std::nullopt);
 
@@ -80,7 +80,7 @@ private:
     bool isExchanging() const { return timeToSwap > 0; }
 
     Grid<int> puzzleLayout;
-    Pieces objects;
+    Pieces& objects;
     ElementGrid areas;
     Grid<Vec3> gridPositions;
     std::optional<ElementList> frozenPieces;

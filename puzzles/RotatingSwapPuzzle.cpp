@@ -16,11 +16,11 @@ constexpr float TurnDegrees = 90;
 
 } // namespace
 
-RotatingSwapPuzzle::RotatingSwapPuzzle(ElementGrid panels, ElementGrid buttons, ElementList solutionPanels,
+RotatingSwapPuzzle::RotatingSwapPuzzle(ElementGrid& panels, ElementGrid buttons, ElementList solutionPanels,
                                        const std::vector<Cell>& solutions)
-    : panels(std::move(panels)), buttons(std::move(buttons)), solutionPanels(std::move(solutionPanels)),
-      initialPositions(localPositions(this->panels)),
-      initialRotations(mapped(this->panels, [](const Element* panel) { return panel->gameObject->localRotation(); })) {
+    : panels(panels), buttons(std::move(buttons)), solutionPanels(std::move(solutionPanels)),
+      initialPositions(localPositions(panels)),
+      initialRotations(mapped(panels, [](const Element* panel) { return panel->gameObject->localRotation(); })) {
     for (Cell cell : solutions) this->solutions.push_back({cell.x, cell.y});
     for (const ElementList& row : this->buttons)
         for (Element* button : row) button->animateMaterialTo = 1;

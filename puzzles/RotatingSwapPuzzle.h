@@ -18,15 +18,15 @@ class SaveBlock;
 class RotatingSwapPuzzle {
 public:
     /// Button [y][x] turns the block whose upper left cell is (x, y).
-    RotatingSwapPuzzle(ElementGrid panels, ElementGrid buttons, ElementList solutionPanels,
+    RotatingSwapPuzzle(ElementGrid& panels, ElementGrid buttons, ElementList solutionPanels,
                        const std::vector<Cell>& solutions);
 
     void Process(InteractionEventType type);
     bool IsSolved() const { return state == State::Solved; }
     void fields(SaveBlock& block);
 
-    bool usable = true; ///< While it is not, taps are ignored but a turn is finished.
-    ElementGrid panels; ///< As they stand now.
+    bool usable = true;  ///< While it is not, taps are ignored but a turn is finished.
+    ElementGrid& panels; ///< As they stand now.
 
 private:
     enum class State : int { Waiting, Lifting, Rotating, Lowering, Solved };

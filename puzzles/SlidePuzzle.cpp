@@ -29,14 +29,15 @@ constexpr float BarTolerance = 0.02f;
 
 } // namespace
 
-SlidePuzzle::SlidePuzzle(Grid<int> puzzleLayout, const ElementGrid& positionsElements, std::vector<DragObject> objects,
-                         Element* slider, float dragSpeed)
-    : puzzleLayout(std::move(puzzleLayout)), objects(std::move(objects)), slider(slider),
-      board(positionsElements, AlongX, AlongY, dragSpeed), dragSounds(this->objects.size()) {}
+SlidePuzzle::SlidePuzzle(Grid<int>& puzzleLayout, const ElementGrid& positionsElements,
+                         std::vector<DragObject>& objects, Element* slider, float dragSpeed)
+    : puzzleLayout(puzzleLayout), objects(objects), slider(slider), board(positionsElements, AlongX, AlongY, dragSpeed),
+      dragSounds(objects.size()) {}
 
-SlidePuzzle::SlidePuzzle(Grid<int> puzzleLayout, const ElementGrid& positionsElements, std::vector<DragObject> objects,
-                         Element* slider, const ElementList& rotationBlockers, float dragSpeed)
-    : SlidePuzzle(std::move(puzzleLayout), positionsElements, std::move(objects), slider, dragSpeed) {
+SlidePuzzle::SlidePuzzle(Grid<int>& puzzleLayout, const ElementGrid& positionsElements,
+                         std::vector<DragObject>& objects, Element* slider, const ElementList& rotationBlockers,
+                         float dragSpeed)
+    : SlidePuzzle(puzzleLayout, positionsElements, objects, slider, dragSpeed) {
     hotspot4 = LevelBase::regularHotspots(FullTurn);
     rotBlockers = std::vector<RotBlocker>();
     for (RotBlocker bar : {findBar(BlockerA, BlockerAPivot), findBar(BlockerB, BlockerBPivot)}) {

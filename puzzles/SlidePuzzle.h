@@ -42,10 +42,10 @@ public:
     };
 
     /// `slider` is the element of one of the `objects`. The level gives each of those a `soundCustom`.
-    SlidePuzzle(Grid<int> puzzleLayout, const ElementGrid& positionsElements, std::vector<DragObject> objects,
+    SlidePuzzle(Grid<int>& puzzleLayout, const ElementGrid& positionsElements, std::vector<DragObject>& objects,
                 Element* slider, float dragSpeed);
     /// With one element for each bar of the layout.
-    SlidePuzzle(Grid<int> puzzleLayout, const ElementGrid& positionsElements, std::vector<DragObject> objects,
+    SlidePuzzle(Grid<int>& puzzleLayout, const ElementGrid& positionsElements, std::vector<DragObject>& objects,
                 Element* slider, const ElementList& rotationBlockers, float dragSpeed);
 
     void process(InteractionEventType type);
@@ -53,8 +53,8 @@ public:
     bool isSolved();
     void fields(SaveBlock& block);
 
-    Grid<int> puzzleLayout;
-    std::vector<DragObject> objects;
+    Grid<int>& puzzleLayout;
+    std::vector<DragObject>& objects;
     Element* slider;
 
 private:

@@ -50,9 +50,9 @@ void cellAsPoint(SaveBlock& block, Cell& cell) {
 } // namespace
 
 TetrisPuzzle::TetrisPuzzle(ElementGrid nodes, ElementList pieces, ElementList handles, ElementGrid probes,
-                           Grid<Cell> cells)
+                           Grid<Cell>& cells)
     : hotspots5(LevelBase::regularHotspots(Quarters)), grid(std::move(nodes)), bricks(std::move(pieces)),
-      sliders(std::move(handles)), colliders(std::move(probes)), points(std::move(cells)), hotspotLast(bricks.size()) {
+      sliders(std::move(handles)), colliders(std::move(probes)), points(cells), hotspotLast(bricks.size()) {
     for (int brick = 0; brick < std::ssize(bricks); ++brick)
         if (turns(brick)) CameraControls::setElementAxis(bricks[brick], Vec3::right, RepeatMode::Repeat);
 }

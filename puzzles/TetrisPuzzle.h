@@ -16,14 +16,11 @@ namespace tolvane {
 class TetrisPuzzle {
 public:
     /// One entry a brick. A turning brick has no slider, and a sliding one no colliders.
-    TetrisPuzzle(ElementGrid grid, ElementList bricks, ElementList sliders, ElementGrid colliders, Grid<Cell> points);
+    TetrisPuzzle(ElementGrid grid, ElementList bricks, ElementList sliders, ElementGrid colliders, Grid<Cell>& points);
     void registerSolution(std::vector<Cell> cells) { solutions = std::move(cells); }
 
     void process(InteractionEventType type);
     void fields(SaveBlock& block);
-
-    /// As it last came to rest.
-    const std::vector<Cell>& cellsOf(int brick) const { return points[brick]; }
 
     bool animating = false; ///< Never set: the board is only solved at rest.
     bool solved = false;
@@ -52,7 +49,7 @@ private:
     ElementGrid grid;
     ElementList bricks, sliders;
     ElementGrid colliders;
-    Grid<Cell> points;
+    Grid<Cell>& points; ///< The cells of each brick, as it last came to rest.
     std::vector<Cell> solutions;
     Vec3 nodeDir;                 ///< The drag with which a sliding brick last left a node.
     std::vector<int> hotspotLast; ///< For each brick, the quarter turn that `points` describes.

@@ -115,19 +115,20 @@ protected:
             for (Element* probe : probes) probe->gameObject->setParent(corner->gameObject);
             square = part(placeOf(nodes[1][2]));
             handle = part(placeOf(square), {3.2f, 3.2f, 2});
-            puzzle = TetrisPuzzle(nodes, {corner, square}, {nullptr, handle}, {probes, {}},
-                                  {{{1, 1}, {1, 2}, {2, 2}}, {{2, 1}}});
+            points = {{{1, 1}, {1, 2}, {2, 2}}, {{2, 1}}};
+            puzzle.emplace(TetrisPuzzle(nodes, {corner, square}, {nullptr, handle}, {probes, {}}, points));
             puzzle->registerSolution({{0, 0}, {0, 1}, {1, 0}, {1, 1}});
         });
     }
 
     ElementGrid nodes;
+    Grid<Cell> points;
     Element *corner = nullptr, *square = nullptr, *handle = nullptr;
 };
 
 TEST_F(BrickBoard, BricksAreTurnedAndSlidOntoTheSolution) {
     player.circle(corner, 0.3f);
-    EXPECT_EQ(puzzle->cellsOf(0), (std::vector<Cell>{{1, 1}, {0, 1}, {0, 2}}));
+    EXPECT_EQ(points[0], (std::vector<Cell>{{1, 1}, {0, 1}, {0, 2}}));
     player.drag(handle, {0, -0.5f});
     EXPECT_TRUE(isNear(placeOf(square), placeOf(nodes[2][2])));
 

@@ -28,6 +28,8 @@ protected:
         return element;
     }
 
+    Grid<int> layout;
+
 private:
     TestClips clips;
     const LoadedAudioClip clip{clips.make("scraping", 5), 1};
@@ -44,18 +46,16 @@ protected:
 
     void startCorridor() {
         start(axes(Vec3::right, Vec3::back), [this] {
-            const Grid<int> layout{
-                {1, 2, 1, 2, 1}, {1, 2, 1, 2, 1}, {6, 6, 6, 6, 14}, {1, 1, 2, 1, 1}, {1, 1, 2, 1, 1}};
-            const auto objects = pieces({{2, 0}, {2, 1}, {2, 2}, {2, 3}});
+            layout = {{1, 2, 1, 2, 1}, {1, 2, 1, 2, 1}, {6, 6, 6, 6, 14}, {1, 1, 2, 1, 1}, {1, 1, 2, 1, 1}};
+            objects = pieces({{2, 0}, {2, 1}, {2, 2}, {2, 3}});
             puzzle.emplace(layout, anchors(5, 5), objects, objects[0].dragElement, 1);
         });
     }
 
     void startWithBar() {
         start(axes(Vec3::right, Vec3::back), [this] {
-            const Grid<int> layout{
-                {6, 5, 21, 5, 14}, {2, 1, 17, 1, 2}, {2, 1, 33, 1, 2}, {2, 2, 17, 2, 2}, {1, 2, 18, 2, 1}};
-            const auto objects = pieces({{0, 0}, {4, 1}, {4, 3}});
+            layout = {{6, 5, 21, 5, 14}, {2, 1, 17, 1, 2}, {2, 1, 33, 1, 2}, {2, 2, 17, 2, 2}, {1, 2, 18, 2, 1}};
+            objects = pieces({{0, 0}, {4, 1}, {4, 3}});
             bar = anchor({});
             bar->originalLocalRotation = Quat::euler(90, 0, 0);
             bar->gameObject->add<BoxCollider>(Vec3{0.18f, 0.01f, 0.025f});
@@ -64,8 +64,9 @@ protected:
         });
     }
 
-    const DragObject& at(int index) { return puzzle->objects[index]; }
+    const DragObject& at(int index) { return objects[index]; }
 
+    std::vector<DragObject> objects;
     Element* bar = nullptr;
 };
 
@@ -150,7 +151,7 @@ class DragMovePuzzleTest : public DragTest<DragMovePuzzle> {
 protected:
     DragMovePuzzleTest() {
         start(axes(Vec3::left, Vec3::up), [this] {
-            const Grid<int> layout{{2, 1, 2, 1, 2}, {2, 9, 2, 1, 2}, {1, 1, 1, 1, 1}};
+            layout = {{2, 1, 2, 1, 2}, {2, 9, 2, 1, 2}, {1, 1, 1, 1, 1}};
             lamp = anchor({});
             gate = anchor({});
             const std::vector<DragMovePuzzle::DragActivation> activations{{0, 1, {lamp}}, {2, 4, {gate}, {1}, {1}}};

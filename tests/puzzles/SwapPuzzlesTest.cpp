@@ -140,11 +140,12 @@ class RotatingSwapPuzzleTest : public BoardTest<RotatingSwapPuzzle> {
 protected:
     RotatingSwapPuzzleTest() {
         start(axes(Vec3::up, Vec3::left), [this] {
-            panels = anchors(3, 3);
+            standing = panels = anchors(3, 3);
             buttons = parts(2, 2, {3, 3, 3});
             for (const ElementList& row : buttons)
                 for (Element* button : row) button->gameObject->setLocalEulerAngles({0, -90, 0});
-            puzzle = RotatingSwapPuzzle(panels, buttons, {panels[2][0], panels[2][2]}, {{2, 0}, {1, 1}});
+            puzzle.emplace(standing, buttons, ElementList{panels[2][0], panels[2][2]},
+                           std::vector<Cell>{{2, 0}, {1, 1}});
         });
     }
 
@@ -153,7 +154,7 @@ protected:
         player.wait(1);
     }
 
-    ElementGrid panels, buttons;
+    ElementGrid panels, standing, buttons;
 };
 
 TEST_F(RotatingSwapPuzzleTest, ABlockSwingsSmoothlyRoundItsButton) {
@@ -169,13 +170,13 @@ TEST_F(RotatingSwapPuzzleTest, ABlockSwingsSmoothlyRoundItsButton) {
     }
     EXPECT_NEAR(nearest, -1, 1e-3f);
     EXPECT_TRUE(isNear(placeOf(panel), cellPlace(1, 0, 3, 3)));
-    EXPECT_EQ(puzzle->panels[2][2], panels[2][2]) << "a tap during a turn is lost";
+    EXPECT_EQ(standing[2][2], panels[2][2]) << "a tap during a turn is lost";
 }
 
 TEST_F(RotatingSwapPuzzleTest, TheMarkedPanelsReachTheirCells) {
     puzzle->usable = false;
     turn(0, 1);
-    EXPECT_EQ(puzzle->panels, panels);
+    EXPECT_EQ(standing, panels);
     puzzle->usable = true;
 
     turn(1, 1);

@@ -43,13 +43,13 @@ protected:
                 for (int y = 0; y < 6; ++y)
                     if (!(marks[x][y] & Placable)) areas[x][y] = nullptr;
 
-            LaserReflectionPuzzle::Pieces pieces(6, {6, std::nullopt});
+            pieces = LaserReflectionPuzzle::Pieces(6, {6, std::nullopt});
             pieces[1][4] = {anchor(placeOf(cells[1][4])), Up | Left};
             pieces[4][2] = {anchor(placeOf(cells[4][2])), Down | Left};
             pieces[1][1] = {icedMirror = anchor(placeOf(cells[1][1])), Down | Right};
             ice = {anchor({}), anchor({})};
-            puzzle = LaserReflectionPuzzle(marks, pieces, areas, localPositions(cells), {3, 0, Right}, {4, 4, Up}, true,
-                                           ice);
+            puzzle.emplace(LaserReflectionPuzzle(marks, pieces, areas, localPositions(cells), {3, 0, Right}, {4, 4, Up},
+                                                 true, ice));
         });
     }
 
@@ -61,6 +61,7 @@ protected:
     }
 
     ElementGrid cells;
+    LaserReflectionPuzzle::Pieces pieces;
     ElementList ice;
     Element* icedMirror = nullptr;
 };
