@@ -10,6 +10,13 @@ inline bool tappedAtRest(const Element* button) {
     return button->focused && LevelBase::closeEnough(button->current, 0);
 }
 
+/// Sends the button down on a tap while it is up. True when it did.
+inline bool pressButton(Element* button, float speed = 4) {
+    if (!tappedAtRest(button)) return false;
+    LevelBase::stampNow(button, speed);
+    return true;
+}
+
 /// Each of the buttons that has reached the bottom comes up again.
 inline void springBack(Elements buttons, float speed = 4) {
     for (Element* button : buttons)
