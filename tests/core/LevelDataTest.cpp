@@ -3,6 +3,7 @@
 #include "engine/io/Binary.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "tests/support/Damage.h"
 #include "tests/support/EngineTest.h"
 
 namespace tolvane {
@@ -100,6 +101,20 @@ TEST(LevelData, AWrongHeaderIsLoggedAndABrokenBodyRefused) {
     EXPECT_THROW(read(Bytes(bytes.begin(), bytes.end() - 1)), DataError);
     bytes[35] = 0x80;
     EXPECT_THROW(read(bytes), DataError) << "a negative count";
+}
+
+TEST(LevelData, DamageIsRefusedOrHarmless) {
+    const Log::Capture log;
+    Random random;
+    int refused = 0;
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        try {
+            EXPECT_LT(read(damaged(sampleFile(), random)).instances.size(), 10u);
+        } catch (const DataError&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/io/Picture.h"
 #include "tests/shell/MenuFixture.h"
+#include "tests/support/Damage.h"
 #include "tests/support/Serving.h"
 
 #include <gmock/gmock.h>
@@ -178,6 +179,19 @@ TEST_F(Promotion, AnIncompleteConfigurationIsNotCachedAndADamagedCacheIsReplaced
     Files::replace(cached("yaml.yaml"), "no colon\n");
     visit();
     EXPECT_EQ(widthOf(menu().adImage), 14);
+}
+
+TEST_F(Promotion, DamageToAnyCachedFileLeavesTheMenuWorking) {
+    visit();
+    Random random;
+    for (const char* name : {"yaml.yaml", "front.png", "end.png", "ad.png"}) {
+        const Bytes whole = Files::read(cached(name)).value();
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            Files::replace(cached(name), damaged(whole, random));
+            visit();
+            ASSERT_TRUE(SceneObject::find("PlayButton")) << name;
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "shell/recorder/StepsFile.h"
 #include "tests/shell/InLevelFixture.h"
+#include "tests/support/Damage.h"
 
 #include <filesystem>
 
@@ -93,6 +94,17 @@ TEST(StepsFile, ReadsWhatItWritesAndRefusesTheRest) {
     EXPECT_EQ(parseSteps(formatStep(drag) + "\n0.5,0.25,1.2,None\r\n"), (std::vector{drag, tap}));
     for (const char* line : {"1,None", "0,0,1,Menu", "0,0,0,1,None", "0,0,1,1,1,None", "0,x,1,None", "0,nan,1,None"})
         EXPECT_FALSE(parseSteps(line)) << line;
+}
+
+TEST(StepsFile, DamageIsRefusedOrLeavesStepsThatCanBePlayed) {
+    const ByteView whole = asBytes("0.5,0.25,1.2,None\n0,0,0.1,0.2,0.4,0.4,1,1,0.3,Back\n0.1,0.9,2,Note\n");
+    Random random;
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        const Bytes bytes = damaged({whole.begin(), whole.end()}, random);
+        for (const RecordedStep& step :
+             parseSteps(std::string(bytes.begin(), bytes.end())).value_or(std::vector<RecordedStep>{}))
+            EXPECT_GE(step.stepClickLocations.size(), step.isDragStart ? 3u : 1u);
+    }
 }
 
 } // namespace
