@@ -195,6 +195,7 @@ Prop& Prop::item(const ItemTransformOffset& slotPose) {
     for (const Shape::Triangle& triangle : shape.triangles())
         for (Vec3 corner : triangle.corners) radius = std::max(radius, length(corner));
     ownAxes = Quat::euler(SlotTurn).inverse() * slotPose.rotation;
+    origin = Quat::euler(SlotTurn).inverse() * slotPose.position * (radius / SlotRadius);
     return unit(radius * slotPose.scale.x / SlotRadius);
 }
 
@@ -214,16 +215,16 @@ float Prop::worldUnit() const {
 }
 
 Pose Prop::objectPose() const {
-    return frame * Pose{{}, axes()};
+    return frame * Pose{origin, axes()};
 }
 
 Affine Prop::frameToLocal() const {
-    return Affine::from({}, axes().inverse(), Vec3::one / worldUnit());
+    return Affine::from(axes().inverse() * -origin / worldUnit(), axes().inverse(), Vec3::one / worldUnit());
 }
 
 /// The object's pose in its parent when its frame has moved by `moved`.
 Pose Prop::localPose(const Pose& moved) const {
-    const Pose inWorld = frame * moved * Pose{{}, axes()};
+    const Pose inWorld = frame * moved * Pose{origin, axes()};
     if (!parent) return inWorld;
     const Pose inParent = parent->objectPose().inverse() * inWorld;
     return {inParent.position / parent->worldUnit(), normalized(inParent.rotation)};

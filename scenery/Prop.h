@@ -181,6 +181,7 @@ private:
     std::string forwardName;
     const View* cameraOf = nullptr;
     std::vector<Pose> motion;
+    Vec3 origin; ///< Of the object, in the frame: it makes up for a slot pose that lies off the slot's centre.
     std::optional<Quat> ownAxes;
     std::optional<float> ownUnit;
     Vec3 startScale = Vec3::one;

@@ -148,12 +148,23 @@ void place(std::vector<Placement>& placements) {
     }
 }
 
+// An item is a copy, which no later element pass reaches: its parts must be shown or hidden before it is made.
+void showParts(const Element& source) {
+    for (SceneObject* child : source.gameObject->children())
+        child->visit([](SceneObject& part) {
+            if (const Element* element = ElementReference::of(part)) part.setActive(element->visible);
+        });
+}
+
 void restoreInventory(const Controls::Inventory& saved) {
     emptyInventory();
     Controls::inventory = saved;
-    for (int slot = 0; slot < Controls::InventorySize; ++slot)
-        if (std::optional<Item>& item = Controls::inventory[slot])
-            Controls::setupItemFromSceneItem(slot, *item, item->sceneItem);
+    for (int slot = 0; slot < Controls::InventorySize; ++slot) {
+        std::optional<Item>& item = Controls::inventory[slot];
+        if (!item) continue;
+        showParts(*item->sceneItem);
+        Controls::setupItemFromSceneItem(slot, *item, item->sceneItem);
+    }
 }
 
 void apply(Snapshot& snapshot) {

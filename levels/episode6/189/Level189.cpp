@@ -1,0 +1,160 @@
+#include "levels/episode6/189/Level189.h"
+
+#include "levels/common/Mechanics.h"
+
+namespace tolvane {
+
+void Level189::init() {
+    initLevel();
+    initQuests(quests, quests);
+    setCameraType({camMain, camCross0, camMines, camCrossB2, camACross, camCCross}, CameraType::LookX50);
+    setCameraType({camPortalCross, camSelectorCross}, CameraType::LookX100);
+    CameraControls::pushCamera(camMain);
+    initItems({"PortalKey", "PortalKeyPart1", "PortalKeyPart2", "PortalKeyPart3", "I1Cube0", "I1Cube1"}, itemPoses,
+              {PortalKeyPickup, PortalKeyPartPickup0, PortalKeyPartPickup1, PortalKeyPartPickup3, I1CubePickup0,
+               I1CubePickup1});
+    portal = PortalEnding::of<Level189>();
+    portal.init();
+    initSounds();
+
+    hotspots1 = regularHotspots(1);
+    hotspots2 = regularHotspots(2);
+    hotspots3 = regularHotspots(3);
+    hotspots4 = regularHotspots(4);
+    hotspots5 = regularHotspots(5);
+    hotspots8 = regularHotspots(8);
+    initStacks();
+    initTelescope();
+    initLinePanels();
+    initDotTables();
+    initDialGrids();
+    initKeyMaker();
+    setUsable({note1, note2}, false);
+}
+
+void Level189::initSounds() {
+    setActivateSound(note2Door, AudioLib::rockDragShort, Everywhere);
+    setActivateSound(CrystalNote1, AudioLib::crystalBreak);
+    ShortTeleSound->soundLoop = Sound(AudioLib::portalAmbience, true, 200, 300);
+    setSlideSound({Door0, PuzzleDoorA2, PuzzleDoorA3, B2Lock, B3Lock, BRotator}, AudioLib::T6_lowLoop02, Everywhere);
+    setSlideSound({PortalMakerDoor, TelescopeSphere, PuzzleSlabA3, B2Hint, B3Hint, FrameB3Reward, C1Rotator, C2Rotator,
+                   C3Rotator, PuzzleSlabC1},
+                  AudioLib::T6_lowLoop02);
+    setSlideSound({CSelectRotator, PortalHexWheel}, AudioLib::T6_highLoop01);
+    for (const ElementList* list : {&A1TileList, &A2TileList, &A3TileList, &B1PillarList, &B2PillarList, &B3PillarList})
+        setSlideSound(*list, AudioLib::T6_highLoop01);
+    setActivateSound({C1Button, C2Button, C3Button, PortalMakerButton}, AudioLib::T6_button);
+    for (const ElementList* list : {&A1ButtonList, &A2ButtonList, &A3ButtonList, &I1CubeList})
+        setActivateSound(*list, AudioLib::T6_button);
+    initFootsteps({
+        {nullptr, camMain, AudioLib::stoneWalk},
+        {camMain, camI1L, AudioLib::stoneWalk},
+        {camMain, camI1R, AudioLib::stoneWalk},
+        {camMain, camCross0, AudioLib::stoneWalk},
+        {camCross0, camPortalCross, AudioLib::stoneWalk},
+        {camPortalCross, camMachine, AudioLib::stoneWalk},
+        {camPortalCross, camPortal, AudioLib::stoneWalk},
+        {camCross0, camSelectorCross, AudioLib::stoneWalk},
+        {camSelectorCross, camSelector, AudioLib::stoneWalk},
+        {camSelectorCross, camACross, AudioLib::stoneWalk},
+        {camACross, camA2, AudioLib::sandW},
+        {camACross, camA3, AudioLib::sandW},
+        {camACross, camA1, AudioLib::sandW},
+        {camSelectorCross, camMines, AudioLib::stoneWalk},
+        {camMines, camB1, AudioLib::sandW},
+        {camMines, camCrossB2, AudioLib::sandW},
+        {camCrossB2, camB2, AudioLib::sandW},
+        {camCrossB2, camB3, AudioLib::sandW},
+        {camSelectorCross, camCCross, AudioLib::stoneWalk},
+        {camCCross, camCSelector, AudioLib::stoneWalk},
+        {camCCross, camC, AudioLib::stoneWalk},
+        {camPortal, camThroughPortal, AudioLib::sandW},
+    });
+}
+
+void Level189::processEvent(InteractionEventType type) {
+    dispatch(type, onDrag, onUpdate, onTap);
+}
+
+void Level189::onDrag(InteractionEventType type) {
+    dragSphere();
+    dragPillars(type);
+    dragDial(type, PortalHexWheel);
+    dragGridDials(type);
+}
+
+void Level189::onUpdate() {
+    updateLinePanels();
+    returnGridControls();
+    updateKeyMaker();
+    updatePillars();
+    checkDotTables();
+    updateTelescope();
+    updateTeleport();
+    updateStacks();
+    updateSideC();
+    updateNote3();
+}
+
+void Level189::onTap() {
+    followRoutes();
+    portal.enterIfTapped();
+    tapKeyAndPieces();
+    tapStacks();
+    for (const LinePanel& panel : linePanels) tapLinePanel(panel);
+    for (const DialGrid& grid : dialGrids) tapResetButton(grid);
+    tapKeyMaker();
+    tapTeleport();
+    uncoverNote(CrystalNote1, note1);
+    uncoverNote(note2Door, note2);
+}
+
+void Level189::followRoutes() {
+    followZooms({
+        {zoomI1L, camI1L},
+        {zoomI1R, camI1R},
+        {zoomCross0, camCross0},
+        {zoomPortalCross, camPortalCross, {viaPortalCross0}},
+        {zoomSelectorCross, camSelectorCross, {viaSelectorCross0}},
+        {zoomSelector, camSelector},
+        {zoomMachine, camMachine},
+        {zoomB1, camB1},
+        {zoomB2, camB2},
+        {zoomB3, camB3},
+        {zoomCrossB2, camCrossB2},
+        {zoomA1, camA1, {viaA1_0, viaA1_1, viaA1_2}},
+        {zoomA2, camA2, {viaA2_0, viaA2_1, viaA2_2}},
+        {zoomA3, camA3},
+        {zoomCSelector, camCSelector},
+        {zoomC, camC},
+        {zoomPortal, camPortal},
+    });
+}
+
+void Level189::uncoverNote(Element* cover, Element* note) {
+    if (!cover->focused) return;
+    stampNow(cover, 2);
+    cover->usable = false;
+    note->usable = true;
+}
+
+void Level189::springBack(Element* button) {
+    if (closeEnough(button->current, 1)) stampNow(button, -4);
+}
+
+void Level189::fields(SaveBlock& block) {
+    block.fields(teleportTime, teleportBacktrack, teleportTarget);
+    block.require(Elements({nullptr, camACross, camMines, camCCross}).indexOf(teleportTarget) >= 0,
+                  "the teleport leads nowhere");
+    block.ranged(I1Current, NoCube, TriangleCube);
+    for (const LinePanel& panel : linePanels) block.index(panel.selected, int(panel.tiles.size()));
+    for (int* operand : {&B2Selected0, &B2Selected1}) block.optionalIndex(*operand, int(hotspots4.size()));
+    for (int* operand : {&B3Selected0, &B3Selected1}) block.optionalIndex(*operand, int(hotspots5.size()));
+    for (const DialGrid& grid : dialGrids)
+        for (int* line : {&grid.row, &grid.column}) block.optionalIndex(*line, int(grid.readings.size()));
+    block.field(CTarget);
+    block.ranged(pkCurrent, 0, 1);
+    block.index(pkSelectedTile, KeyTiles);
+}
+
+} // namespace tolvane

@@ -1,0 +1,127 @@
+#include "levels/episode6/189/Scene189.h"
+
+// Side A of the planet: three stands round a pond in a flowering meadow.
+namespace tolvane::scene189 {
+namespace {
+
+using namespace solids;
+
+constexpr Vec3 Stands[] = {{-15, 0, 48}, {0, 0, 68}, {15.5f, 0, 51}};
+constexpr float GridSize = 5.4f, ButtonPitch = 1.32f;
+constexpr Vec2 GridCentre{0, 2.1f}, ButtonsCentre{0, -3.65f};
+/// By segment: the way from a tile's centre, and the frame in which its button sits.
+constexpr Vec2 SegmentWays[] = {{}, {0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+constexpr int ButtonFrames[] = {2, 0, 3, 4, 1};
+
+/// On a tile whose arms reach this far.
+Shape segmentShape(int segment, float reach, float width, Paint paint) {
+    if (segment == Level189::Centre) return disc(width * 0.95f, 0.05f, paint, 12);
+    return stroke({SegmentWays[segment] * (width * 1.05f), SegmentWays[segment] * reach}, width, 0.04f, paint);
+}
+
+/// Both ends of a link carry the same sign, just outside the arm that it starts from.
+Shape terminals(const Level189::LinePanel& panel) {
+    constexpr Color Colors[] = {Color::hex(0x7ff0ea), Color::hex(0xff9cc8), Color::hex(0xb8f080)};
+    const float pitch = GridSize / float(panel.columns);
+    Shape shape;
+    for (int pair = 0; const Level189::Link& link : panel.links) {
+        const Paint paint = shining(Colors[pair]);
+        for (int segment : {link.entry, link.exit}) {
+            const Vec2 way = SegmentWays[segment % Level189::SegmentsPerTile];
+            const Vec2 edge =
+                gridCell(segment / Level189::SegmentsPerTile, panel.columns, panel.columns, {pitch, pitch}) +
+                way * (pitch / 2);
+            shape += stroke({edge, edge + way * 0.45f}, 0.2f, 0.04f, paint) +
+                     glyphs::symbol(pair + 1, paint).scaled(0.7f).at(Spot(edge + way * 0.62f));
+        }
+        ++pair;
+    }
+    return shape;
+}
+
+void buildLinePanel(Prop& face, const std::string& name, const Level189::LinePanel& panel) {
+    const int columns = panel.columns;
+    const float pitch = GridSize / float(columns), reach = pitch / 2 - 0.08f, width = pitch * 0.14f;
+    const Outline outline = rectangle(2 * reach, 2 * reach, 0.1f);
+    Prop& grid = face.place(name + "Frame", terminals(panel), GridCentre);
+    for (int index = 0; index < columns * columns; ++index) {
+        Prop& tile = grid.place(numbered(name + "Tile", index), darkTile(outline),
+                                gridCell(index, columns, columns, {pitch, pitch}));
+        makeSelectable(tile, outline);
+        for (int segment = 0; segment < Level189::SegmentsPerTile; ++segment) {
+            tile.decorate(segmentShape(segment, reach - 0.06f, width, theme().panel.shaded(0.6f)),
+                          {0, 0, -props::TileDepth + 0.02f});
+            tile.place(numbered(name + "Line", index * Level189::SegmentsPerTile + segment, 2),
+                       segmentShape(segment, pitch / 2, width, shining(Energy)), {0, 0, -props::TileDepth - 0.02f})
+                .castsNoShadow();
+        }
+    }
+    for (int segment = 0; segment < Level189::SegmentsPerTile; ++segment) {
+        const Vec2 way = SegmentWays[segment];
+        const Shape sign = segment == Level189::Centre
+                               ? disc(0.24f, 0.04f, theme().panel)
+                               : stroke({way * -0.32f, way * 0.32f}, 0.2f, 0.04f, theme().panel);
+        face.place(numbered(name + "BFrame", ButtonFrames[segment]), props::buttonFrame(0.52f),
+                   ButtonsCentre + way * ButtonPitch)
+            .place(numbered(name + "Button", segment), props::button(0.52f, sign));
+    }
+}
+
+props::Stand buildStand(View& cross, int index) {
+    constexpr Vec2 PanelSize{7.8f, 12};
+    const std::string name = numbered("A", index + 1);
+    const std::string door = index == 0 ? "" : "PuzzleDoor" + name;
+    const props::Stand stand =
+        props::stand(cross, {"PuzzleStand" + name, "PuzzleSlab" + name, "panel" + name, "cam" + name, door},
+                     Spot(Stands[index]).seenFrom({}), PanelSize);
+    buildLinePanel(stand.panel, name, Level189::linePanels[index]);
+    // The way to a stand is always open, so it lies behind the shutter, which catches the tap until it has sunk.
+    cross.zoomArea("zoom" + name, stand.panel.world(), {PanelSize.x, PanelSize.y, 0.2f});
+    if (!door.empty()) cross.scene()[door].touch(0.3f).from(cross);
+    stand.body.decorate(disc(1.1f, 0.15f, theme().panel) + glyphs::pips(index + 1).scaled(1.4f).at(0, 0, -0.15f),
+                        {0, 3.2f, -2.1f});
+    return stand;
+}
+
+/// Three waypoints on a bow from the crossing to a stand's view.
+void layWay(Scene& scene, std::string_view prefix, const View& cross, const props::Stand& stand, float bow) {
+    for (int i = 0; i < 3; ++i) {
+        const float share = float(i + 1) / 4;
+        scene.via(numbered(prefix, i),
+                  lerp(cross.eye(), stand.view.eye(), share) + Vec3{bow * std::sin(Pi * share), 0, 0},
+                  stand.panel.world().position);
+    }
+}
+
+void buildLand(Scene& scene) {
+    constexpr Vec3 Pond{4, -1.5f, 118};
+    Terrain land({.center = {0, 60}, .radius = 160, .seed = 1891});
+    land.pad({}, 10).basin(Pond, 30).hill({-70, 130}, 50, 22).keepClear({0, 0}, {60, -60}, 30);
+    for (Vec3 stand : Stands) land.pad(stand, 6).path({{0, 0, 8}, {stand.x * 0.2f, 0, 24}, stand}, 6);
+    scene.decorate(land.shape() + land.meadow(0.9f) +
+                       land.woods({nature::tree(1), nature::tree(2, theme().blossom), nature::poplar(3)}, 34) +
+                       landforms::water(42).at(Pond) + landforms::skyline(landforms::Skyline::Hills, 1891) +
+                       teleportPad().at(0, 0, 10) + landforms::cliff(110, 58, 3).at(20, -4, 152) +
+                       landforms::waterfall(10, 55).at(6, 54, 148),
+                   MeadowOrigin);
+    scene.decorate(landforms::moon(120), MeadowOrigin + landforms::inSky(-12, 28));
+    scene.attach("Pollen", {}, MeadowOrigin + Vec3{0, 12, 50}).emit(effects::motes());
+}
+
+} // namespace
+
+void buildMeadow(Scene& scene) {
+    buildLand(scene);
+    View& cross = scene.view("camACross", MeadowOrigin, MeadowOrigin + Vec3{0, 13, 60});
+    const props::Stand first = buildStand(cross, 0), second = buildStand(cross, 1), third = buildStand(cross, 2);
+    scene.unseen({"PuzzleDoorA1"});
+    layWay(scene, "viaA1_", cross, first, 3);
+    layWay(scene, "viaA2_", cross, second, -2);
+    scene.via("camA1Cinema", second.body.world({3, 12, -22}).position, second.panel.world().position);
+    scene.via("camA2Cinema", third.body.world({-3, 12, -22}).position, third.panel.world().position);
+    placeKeyPiece(third.slab, 1, Level189::Items::PortalKeyPart2, third.niche);
+    props::pot(cross, "Pot22", {-6.5f, 0, 50});
+    props::pot(cross, "Pot23", {12, 0, 34});
+}
+
+} // namespace tolvane::scene189
