@@ -111,6 +111,8 @@ void Level189::updateSelectorHint(int marker) {
 }
 
 void Level189::tapTeleport() {
+    // A press on the interface also hits whatever lies behind it.
+    if (CameraControls::focusObject == CameraControls::fakeGuiElement) return;
     for (const Side& side : sides) {
         if (!side.teleport->hit || teleportTime != 0) continue;
         teleportTime = LevelTime::time;
