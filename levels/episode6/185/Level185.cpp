@@ -1,0 +1,265 @@
+#include "levels/episode6/185/Level185.h"
+
+#include "levels/common/Mechanics.h"
+
+namespace tolvane {
+namespace {
+
+constexpr float HalfWay = 0.5f;
+constexpr float FlipSpeed = 0.5f, HalfFlipSpeed = 0.3f;
+
+} // namespace
+
+void Level185::init() {
+    initLevel();
+    initQuests(quests, quests);
+    setCameraType({camMain, camLeverCross, camFlipperCross, camA1Cross, camA2Cross, camB1Cross, camB2Cross},
+                  CameraType::LookX50);
+    CameraControls::pushCamera(camMain);
+    initItems({"PortalKey", "Key0", "Key1", "Lever0", "Lever1"}, itemPoses,
+              {PortalKeyPickup, keyPickup0, keyPickup1, lever0Pickup, lever1Pickup});
+    portal = PortalEnding::of<Level185>();
+    portal.init();
+    initSounds();
+
+    hotspots1 = regularHotspots(1);
+    hotspots2 = regularHotspots(2);
+    hotspots4 = regularHotspots(4);
+    flipperNote3Time = 0;
+    setUsable({PortalKeyPickup, keyPickup1, note2, note3}, false);
+
+    I1 = {I1Plan, I1HighlightList, I1ButtonList, I1ButtonR, PuzzleSlabI1, lever0Pickup};
+    I2 = {I2Plan, I2HighlightList, I2ButtonList, I2ButtonR, PuzzleSlabI2, keyPickup0};
+    I1.init();
+    I2.init();
+    initWayUp();
+    initBoards();
+    initBigPuzzle();
+}
+
+void Level185::initSounds() {
+    setActivateSound(note2Door, AudioLib::rockDragShort);
+    setActivateSound(water0, AudioLib::waterFill, Everywhere);
+    setActivateSound(Elevator1Button, AudioLib::T6_button);
+    setSlideSound({leverRotator0, leverRotator1, FlipperRotator, BigHandle0, BigHandle1}, AudioLib::T6_highLoop01);
+    setSlideSound({PuzzleSlabA3, PuzzleSlabB3, elevatorDoor0, BigDoor, BigPanel}, AudioLib::T6_lowLoop02);
+    setSlideSound({note3Door, PuzzleDoorA2, PuzzleDoorA3, PuzzleDoorB2, PuzzleDoorB3}, AudioLib::T6_lowLoop02,
+                  Everywhere);
+    setSlideSound(elevator, AudioLib::T6_lowLoop03);
+    setSlideSound(FlipperPlatform, AudioLib::T6_lowLoop03, Everywhere);
+    initFootsteps({
+        {nullptr, camMain, AudioLib::stoneWalk},
+        {camMain, camI1, AudioLib::stoneWalk},
+        {camMain, camLeverPickup, AudioLib::stoneWalk},
+        {camMain, camLeverCross, AudioLib::stoneWalk},
+        {camLeverCross, camLeverL, AudioLib::stoneWalk},
+        {camLeverCross, camLeverR, AudioLib::stoneWalk},
+        {camLeverCross, camElevator, AudioLib::stoneWalk},
+        {camElevator, camFlipperCross, AudioLib::stoneWalk},
+        {camFlipperCross, camFlipper, AudioLib::stoneWalk},
+        {camFlipperCross, camA1Cross, AudioLib::sandW},
+        {camA1Cross, camA1, AudioLib::sandW},
+        {camA1Cross, camA2, AudioLib::sandW},
+        {camA1Cross, camA2Cross, AudioLib::sandW},
+        {camA2Cross, camA3, AudioLib::sandW},
+        {camA2Cross, camBig, AudioLib::sandW},
+        {camBig, camPortal, AudioLib::sandW},
+        {camFlipperCross, camB1Cross, AudioLib::sandW},
+        {camB1Cross, camB1, AudioLib::sandW},
+        {camB1Cross, camB2, AudioLib::sandW},
+        {camB1Cross, camB2Cross, AudioLib::sandW},
+        {camB2Cross, camB3, AudioLib::sandW},
+        {camB2Cross, camI2, AudioLib::sandW},
+        {camPortal, camThroughPortal, AudioLib::sandW},
+        {camFlipperCross, camNote3, AudioLib::stoneWalk},
+    });
+}
+
+void Level185::initWayUp() {
+    setVisible({lever0Placed, lever1Placed}, false);
+    setHighlight(Elevator1Button, ButtonGlow);
+    risingStream = {SceneObject::find("RisingSteam0"), SceneObject::find("RisingSteam1"),
+                    SceneObject::find("RisingSteam2")};
+    for (SceneObject* steam : risingStream) steam->setActive(false);
+}
+
+void Level185::processEvent(InteractionEventType type) {
+    dispatch(type, onDrag, onUpdate, onTap);
+}
+
+void Level185::onDrag(InteractionEventType type) {
+    dragHandle(type, lever0Placed, leverRotator0, {0.4f, 0});
+    dragHandle(type, lever1Placed, leverRotator1, {-0.4f, 0});
+    dragHandle(type, FlipperRotator, {0, 0.4f});
+    dragBigHandles(type);
+}
+
+void Level185::onUpdate() {
+    swap.update(4);
+    updateLineBoards();
+    I1.update();
+    I2.update();
+    updateCubeBoards();
+    updateBigPuzzle();
+    updateFlipper();
+    updateWater();
+    updateElevator();
+    updateHalfWayStop();
+    closeWalkingQuests();
+}
+
+void Level185::onTap() {
+    followZooms({
+        {zoomI1, camI1},
+        {zoomLeverPickup, camLeverPickup},
+        {zoomLeverCross, camLeverCross, {viaLeverCross0, viaLeverCross1}},
+        {zoomLeverL, camLeverL},
+        {zoomLeverR, camLeverR},
+        {zoomElevator, camElevator},
+        {zoomFlipperCross, camFlipperCross},
+        {zoomFlipper, camFlipper},
+        {zoomA1Cross, camA1Cross, {viaAB1Cross0}},
+        {zoomA1, camA1},
+        {zoomA2, camA2},
+        {zoomA2Cross, camA2Cross},
+        {zoomA3, camA3},
+        {zoomB1Cross, camB1Cross, {viaAB1Cross0}},
+        {zoomB1, camB1},
+        {zoomB2, camB2},
+        {zoomB2Cross, camB2Cross},
+        {zoomI2, camI2},
+        {zoomB3, camB3},
+        {zoomBig, camBig},
+        {zoomPortal, camPortal},
+        {zoomNote3, camNote3},
+    });
+    portal.enterIfTapped();
+    // The quests count levers and keys in the order in which they are found, and the items the other way round.
+    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleB3-GetPortalKey");
+    pickUp(keyPickup0, Items::Key0, "SolvePuzzleI2-GetKey1");
+    pickUp(keyPickup1, Items::Key1, "SolvePuzzleA3-GetKey0");
+    pickUp(lever0Pickup, Items::Lever0, "SolvePuzzleI1-GetLever1");
+    pickUp(lever1Pickup, Items::Lever1, "GetLever0");
+    portal.placeKey();
+    placeLever();
+    placeKey();
+    driveElevator();
+    tapLineBoards();
+    I1.tap();
+    I2.tap();
+    chooseBigRow();
+    tapCubeBoards();
+    if (note2Door->focused) {
+        stampNow(note2Door, 2);
+        note2Door->usable = false;
+        note2->usable = true;
+    }
+}
+
+// Either lever fits either rotator.
+void Level185::placeLever() {
+    for (Items lever : {Items::Lever0, Items::Lever1}) {
+        placeItem(lever, leverRotator0, lever0Placed);
+        placeItem(lever, leverRotator1, lever1Placed);
+    }
+}
+
+void Level185::updateWater() {
+    if (!lever0Placed->focused) snapToHotspot(leverRotator0, hotspots1, 2);
+    if (!lever1Placed->focused) snapToHotspot(leverRotator1, hotspots1, 2);
+    const bool released = !lever0Placed->focused && !lever1Placed->focused;
+    if (released && allAtEnd(leverRotatorList) && !wasStamped(water0)) {
+        for (const ElementList* list : {&waterList, &WaterfallList, &RisingSteamPosList}) stampAll(*list, 0.5f, 1);
+        solveQuest("PlaceLevers-PullLevers");
+        CameraControls::showActionCamera(camSeparation, 2.5f, 0.5f);
+    }
+    zoomElevator->usable = isAtEnd(water0);
+
+    for (std::size_t i = 0; i < risingStream.size(); ++i) {
+        risingStream[i]->setActive(wasStamped(water0));
+        risingStream[i]->setPosition(RisingSteamPosList[i]->gameObject->position());
+    }
+}
+
+// The button stays down while the car is up. Going back would step into the air, so the view is held until it is down.
+void Level185::driveElevator() {
+    if (!Elevator1Button->focused) return;
+    if (closeEnough(Elevator1Button->current, 0)) {
+        stampNow(Elevator1Button, 4);
+        stampNow(elevator, 0.2f);
+        CameraControls::limitCameraStackFromHere();
+    } else if (closeEnough(Elevator1Button->current, 1)) {
+        stampNow(Elevator1Button, -4);
+        stampNow(elevator, -0.5f);
+    }
+}
+
+void Level185::updateElevator() {
+    if (CameraControls::getCurrentCamera() == camElevator && isAtStart(elevator) && elevator->direction < 0)
+        CameraControls::unlockCameraStackLimit();
+    stampAll(elevatorDoorList, isAtEnd(elevator) ? 1 : -1);
+    zoomFlipperCross->usable = isAtEnd(elevatorDoor0);
+}
+
+void Level185::turnPlatform(float direction, float min, float max) {
+    unstamp(FlipperPlatform);
+    FlipperPlatform->min = min;
+    FlipperPlatform->max = max;
+    stampNow(FlipperPlatform, direction, 1);
+    CameraControls::showActionCamera(camFlipperCinema, 2.5f, 0.5f);
+}
+
+bool Level185::isHeldHalfWay() {
+    return FlipperPlatform->min == HalfWay || FlipperPlatform->max == HalfWay;
+}
+
+void Level185::updateFlipper() {
+    snapReleased(FlipperRotator, isHeldHalfWay() ? hotspots2 : hotspots1);
+    if (isAtEnd(FlipperRotator) && !isAtEnd(FlipperPlatform) && FlipperPlatform->direction != FlipSpeed)
+        turnPlatform(FlipSpeed, 0, 1);
+    if (isAtStart(FlipperRotator) && !isAtStart(FlipperPlatform) && FlipperPlatform->direction != -FlipSpeed)
+        turnPlatform(-FlipSpeed, 0, 1);
+    zoomA1Cross->usable = isAtStart(FlipperPlatform);
+    zoomB1Cross->usable = isAtEnd(FlipperPlatform);
+}
+
+void Level185::updateHalfWayStop() {
+    if (FlipperRotator->current < 0.4f || FlipperRotator->current > 0.6f) flipperNote3Time = LevelTime::time;
+    if (timeElapsedTimer(flipperNote3Time) > HalfWayWait && !isHeldHalfWay()) {
+        if (FlipperPlatform->current < HalfWay)
+            turnPlatform(HalfFlipSpeed, 0, HalfWay);
+        else
+            turnPlatform(-HalfFlipSpeed, HalfWay, 1);
+    }
+    zoomNote3->usable = closeEnough(FlipperPlatform->current, HalfWay);
+    stampNow(note3Door, zoomNote3->usable ? 1 : -1);
+    note3->usable = isAtEnd(note3Door);
+}
+
+void Level185::closeWalkingQuests() {
+    const auto closeAt = [](const Element* camera, std::string_view quest) {
+        if (CameraControls::getCurrentCamera() == camera && isQuestOpen(quest)) solveQuest(quest);
+    };
+    closeAt(camB1, "FlipToSideB-WalkToB1");
+    if (!keyPickup0->visible && !keyPickup1->visible) closeAt(camBig, "FlipToSideA-WalkToBigPuzzle");
+}
+
+void Level185::fields(SaveBlock& block) {
+    using Numbers = std::span<int>;
+    swap.fields(block);
+    for (Numbers slots : {Numbers(A1Current), Numbers(A2Current), Numbers(A3Current)}) block.permutation(slots);
+    I1.currentField(block);
+    I2.currentField(block);
+    block.index(BigCurrentRow, BigRows);
+    block.field(BigHandlesMoving);
+    for (Numbers slots : {Numbers(B1Current), Numbers(B2Current), Numbers(B3Current)}) block.permutation(slots);
+    for (Numbers turns : {Numbers(B1CurrentRotX), Numbers(B2CurrentRotX), Numbers(B3CurrentRotX),
+                          Numbers(B1CurrentRotY), Numbers(B2CurrentRotY), Numbers(B3CurrentRotY)})
+        block.ranged(turns, 0, 1);
+    I1.pathField(block);
+    I2.pathField(block);
+    block.field(flipperNote3Time);
+    cameraLockField(block);
+}
+
+} // namespace tolvane

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "levels/common/PortalEnding.h"
+#include "levels/common/TileSwap.h"
+#include "levels/episode6/185/LevelBase185.h"
+#include "levels/episode6/185/PathPanel.h"
+
+namespace tolvane {
+
+/// Two levers part the waters, and a lift leads up to a platform that is turned over to reach the puzzles of each face.
+class Level185 : public LevelBase185 {
+public:
+    enum class Items { PortalKey, Key0, Key1, Lever0, Lever1 };
+
+    static constexpr std::string_view quests[] = {"GetLever0",
+                                                  "SolvePuzzleI1-GetLever1",
+                                                  "PlaceLevers-PullLevers",
+                                                  "SolvePuzzleA1",
+                                                  "SolvePuzzleA2",
+                                                  "SolvePuzzleA3-GetKey0",
+                                                  "FlipToSideB-WalkToB1",
+                                                  "SolvePuzzleB1",
+                                                  "SolvePuzzleB2",
+                                                  "SolvePuzzleB3-GetPortalKey",
+                                                  "SolvePuzzleI2-GetKey1",
+                                                  "FlipToSideA-WalkToBigPuzzle",
+                                                  "PlaceKeys-SolvePuzzleBig",
+                                                  "PlacePortalKey"};
+    static inline const std::vector<ItemTransformOffset> itemPoses{keyPose(),
+                                                                   keyPose(22),
+                                                                   keyPose(22),
+                                                                   {0.33f, -0.5f, 0, -28, -22, -144, 14},
+                                                                   {0.33f, -0.5f, 0, -28, -22, -144, 14}};
+
+    /// For the third note, the platform's lever is held half-way this many seconds.
+    static constexpr int HalfWayWait = 5;
+
+    /// Tiles lie in the gaps of a lattice, and light the edges that their symbols point at.
+    struct LineBoard {
+        Lattice lattice;
+        std::span<const int> symbols; ///< By tile.
+        std::span<const int> target;  ///< The lights that must be on.
+    };
+    /// The sides of its tile that a symbol lights.
+    static std::span<const Lattice::Cell> sidesOf(int symbol);
+
+    static constexpr int A1Values[] = {4, 0, 0, 0, 5, 0, 0, 0, 3};
+    static constexpr int A2Values[] = {0, 3, 0, 0, 1, 3, 4, 1, 0};
+    static constexpr int A3Values[] = {4, 0, 2, 0, 4, 4, 0, 3, 0, 1, 4, 0, 0, 0, 6, 0};
+    static constexpr int A1Target[] = {0, 3, 4, 5, 8, 12, 15};
+    static constexpr int A2Target[] = {0, 3, 4, 5, 8, 10, 11, 12, 14};
+    static constexpr int A3Target[] = {0, 4, 6, 7, 8, 10, 11, 12, 14, 15, 16, 18, 22, 26, 27, 28, 31};
+    static constexpr LineBoard A1{{2}, A1Values, A1Target}, A2{{2}, A2Values, A2Target}, A3{{3}, A3Values, A3Target};
+
+    /// A marked cube must lie on this slot, with these half turns.
+    struct CubeGoal {
+        int slot, rotX, rotY;
+    };
+    struct CubeBoard {
+        std::span<const int> marks; ///< By cube.
+        std::span<const CubeGoal> goals;
+    };
+    static constexpr int B1Values[] = {1, 1, 0, 1, 0, 1};
+    static constexpr int B2Values[] = {1, 1, 1, 0, 0, 1, 0, 1};
+    static constexpr int B3Values[] = {1, 1, 0, 1, 0, 1, 0, 0};
+    static constexpr CubeGoal B1Goals[] = {{0, 0, 1}, {2, 0, 0}, {3, 0, 1}, {4, 0, 1}};
+    static constexpr CubeGoal B2Goals[] = {{3, 0, 1}, {4, 0, 1}, {5, 0, 0}, {6, 0, 0}, {7, 0, 1}};
+    static constexpr CubeGoal B3Goals[] = {{2, 1, 1}, {4, 0, 0}, {5, 1, 0}, {6, 1, 0}};
+    static constexpr CubeBoard B1{B1Values, B1Goals}, B2{B2Values, B2Goals}, B3{B3Values, B3Goals};
+
+    static constexpr int I1Target[] = {0, 4, 5, 6, 7, 8, 12, 16, 17, 18, 21, 26, 27, 28, 32};
+    static constexpr int I2Target[] = {0,  5,  6,  7,  9,  10, 11, 14, 15, 16, 20, 21, 22, 24, 29, 31,
+                                       32, 33, 34, 35, 37, 39, 41, 42, 44, 45, 46, 48, 49, 50, 53};
+    static constexpr PathPanel::Plan I1Plan{{3}, I1Target}, I2Plan{{4}, I2Target};
+
+    /// The big puzzle's sliders are pushed towards each other in pairs, each by up to its own length in marks.
+    static constexpr int BigRows = 3, BigMarks = 4;
+    static constexpr int BigTarget[] = {2, 3, 3, 3, 4, 1};
+
+    static inline std::array<int, 9> A1Current, A2Current;
+    static inline std::array<int, 16> A3Current;
+    /// `RotY` is a half turn about a cube's x axis, and `RotX` one about its z axis.
+    static inline std::array<int, 6> B1Current, B1CurrentRotX, B1CurrentRotY;
+    static inline std::array<int, 8> B2Current, B2CurrentRotX, B2CurrentRotY, B3Current, B3CurrentRotX, B3CurrentRotY;
+    static inline PathPanel I1, I2;
+
+    static void init();
+    static void processEvent(InteractionEventType type);
+    static void fields(SaveBlock& block);
+
+private:
+    static void initSounds();
+    static void initWayUp();
+
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
+    static void onTap();
+
+    static void placeLever();
+    static void updateWater();
+    static void driveElevator();
+    static void updateElevator();
+    static void turnPlatform(float direction, float min, float max);
+    static bool isHeldHalfWay();
+    static void updateFlipper();
+    static void updateHalfWayStop();
+    static void closeWalkingQuests();
+
+    static void initBoards();
+    static void updateLineBoards();
+    static void updateCubeBoards();
+    static void tapLineBoards();
+    static void tapCubeBoards();
+
+    static void initBigPuzzle();
+    static void placeKey();
+    static void dragBigHandles(InteractionEventType type);
+    static void chooseBigRow();
+    static void updateBigPuzzle();
+    static void coupleBigHandles();
+    static int stopOf(const Element* slider) { return pickHotspotIndex(slider, hotspots4); }
+
+    static inline PortalEnding portal;
+    static inline TileSwap swap;
+    static inline Hotspots hotspots1, hotspots2, hotspots4;
+    static inline int BigCurrentRow;
+    static inline bool BigHandlesMoving;
+    static inline float flipperNote3Time; ///< When the platform's lever was last outside its middle band.
+    static inline std::array<Ref<SceneObject>, 3> risingStream;
+};
+
+} // namespace tolvane
