@@ -1,0 +1,198 @@
+#include "levels/episode6/187/Level187.h"
+
+#include "engine/render/Environment.h"
+#include "levels/common/Mechanics.h"
+
+namespace tolvane {
+
+void Level187::init() {
+    initLevel();
+    initQuests(quests, quests);
+    CameraControls::pushCamera(camMain);
+    setCameraType({camCross1, camElevator, camElevatorExit, camArchive, camBSet, camPortalArea, camPreBig1},
+                  CameraType::LookX50);
+    initItems({"PortalKey", "Key"}, itemPoses, {PortalKeyPickup, keyPickup0});
+    portal = PortalEnding::of<Level187>();
+    portal.init();
+    initSounds();
+    initWays();
+
+    hotspots1 = regularHotspots(1);
+    keyPlaced1->visible = false;
+    setUsable({PortalKeyPickup, keyPickup0, note1}, false);
+    for (Elements buttons : std::initializer_list<Elements>{A1JigButtonList, A2JigButtonList, A3JigButtonList, EButtonList,
+                                                            B1ButtonList, B2ButtonList, B3ButtonList, I2ButtList, I1Button}) {
+        setHighlight(buttons, ButtonGlow);
+        setActivateSound(buttons, AudioLib::T6_button);
+    }
+    initJigsaws();
+    initElevator();
+    initRecorders();
+    initWheels();
+    initCube();
+}
+
+void Level187::initSounds() {
+    setSlideSound({note1Plant, DoorNote2, A2Slab, DoorA3, DoorElevator, ElevatorTrap2, B1Tile, B2Tile, B3Tile, BigTrap0,
+                   NoteDoorSummon},
+                  AudioLib::T6_lowLoop02);
+    setSlideSound({A2Door, I1Door, B2Door, B3Door, PortalFlip}, AudioLib::T6_lowLoop02, Everywhere);
+    setSlideSound({A2Handle, A3Handle, SpinnerHandle0, SpinnerHandle1, I2Handle, I2HintHandle}, AudioLib::T6_highLoop01);
+    setSlideSound(Big1HandleList, AudioLib::T6_highLoop01);
+    setSlideSound(ElevatorPanel, AudioLib::T6_lowLoop01);
+    setSlideSound(Elevator, AudioLib::T6_lowLoop03);
+    setSlideSound(Cross1Ctrl, AudioLib::sandW);
+}
+
+void Level187::initWays() {
+    initFootsteps({
+        {nullptr, camMain, AudioLib::sandW},
+        {camMain, camCross1, AudioLib::sandW},
+        {camCross1, camA1, AudioLib::sandW},
+        {camCross1, camA2, AudioLib::sandW},
+        {camCross1, camPreTemple, AudioLib::sandW},
+        {camPreTemple, camA3, AudioLib::sandW},
+        {camCross1, camA3, AudioLib::sandW},
+        {camA3, camEntrance, AudioLib::stoneWalk},
+        {camEntrance, camElevator, AudioLib::stoneWalk},
+        {camElevator, camI1, AudioLib::stoneWalk},
+        {camElevator, camElevatorExit, AudioLib::stoneWalk},
+        {camElevatorExit, camArchive, AudioLib::stoneWalk},
+        {camArchive, camBSet, AudioLib::stoneWalk},
+        {camBSet, camB1, AudioLib::stoneWalk},
+        {camBSet, camB2, AudioLib::stoneWalk},
+        {camBSet, camB3, AudioLib::stoneWalk},
+        {camArchive, camPortalArea, AudioLib::stoneWalk},
+        {camPortalArea, camPortal, AudioLib::stoneWalk},
+        {camPortalArea, camI2, AudioLib::stoneWalk},
+        {camPortalArea, camI2Hint, AudioLib::stoneWalk},
+        {camArchive, camPreBig1, AudioLib::stoneWalk},
+        {camPreBig1, camBig1, AudioLib::stoneWalk},
+        {camPortal, camThroughPortal, AudioLib::stoneWalk},
+    });
+}
+
+void Level187::processEvent(InteractionEventType type) { dispatch(type, onDrag, onUpdate, onTap); }
+
+void Level187::onDrag(InteractionEventType type) {
+    if (DoorNote2->focused) unstamp(DoorNote2);
+    dragHandle(type, DoorNote2, {0, -0.4f});
+    for (Element* handle : {A2Handle, A3Handle, I2Handle, I2HintHandle}) dragHandle(type, handle, {-0.4f, 0});
+    dragLevers(type);
+    dragDial(type, SpinnerHandle0);
+    if (SpinnerHandle1->focused) dragRotate(type, SpinnerHandle1);
+}
+
+void Level187::onUpdate() {
+    Environment::current().fogDensity = lerp(ThickFog, ThinFog, keyPlaced1->current);
+    updateJigsaws();
+    updateRecorders();
+    updateElevator();
+    updateRingLock();
+    updateCube();
+    updateLevers();
+    driftHintGlyphs();
+    updateWheels();
+    stampAll(MatrixList, 0.1f);
+    updateNoteDoor();
+    updateThirdNote();
+}
+
+void Level187::onTap() {
+    followRoutes();
+    approachTemple();
+    portal.enterIfTapped();
+    pickUp(PortalKeyPickup, Items::PortalKey, "SolveBigPuzzle-GetPortalKey");
+    pickUp(keyPickup0, Items::Key, "SolvePuzzleA2-GetKey");
+    portal.placeKey();
+    placeTempleKey();
+    summonNoteDoor();
+    for (const ElementList* buttons : {&A1JigButtonList, &A2JigButtonList, &A3JigButtonList}) toggleButtons(*buttons, 8);
+    tapRecorders();
+    selectNextRing();
+    callElevator();
+    tapCube();
+    movePlant();
+}
+
+void Level187::followRoutes() {
+    followZooms({
+        {zoomA1, camA1},
+        {zoomA2, camA2},
+        {zoomA3, camA3},
+        {zoomArchive, camArchive, {}, 4},
+        {zoomB1, camB1},
+        {zoomB2, camB2},
+        {zoomB3, camB3},
+        {zoomBSet, camBSet, {viaBSet1}},
+        {zoomBig1, camBig1, {}, 3},
+        {zoomCross1, camCross1},
+        {zoomElevatorExit, camElevatorExit},
+        {zoomEntrance, camEntrance, {viaEnter1, viaEnter2, viaEnter3}, 3},
+        {zoomElevator, camElevator},
+        {zoomPortalArea, camPortalArea},
+        {zoomPortal, camPortal},
+        {zoomPreBig1, camPreBig1, {viaBig1}},
+        {zoomI1, camI1},
+        {zoomI2, camI2},
+        {zoomI2Hint, camI2Hint},
+    });
+}
+
+// Whoever walks into the mist ends up where they started: the crossing's camera rides on `Cross1Ctrl`.
+void Level187::approachTemple() {
+    if (!zoomPreTemple->focused) return;
+    if (keyPlaced1->visible) {
+        CameraControls::pushCamera(isAtEnd(DoorA3) ? camA3 : camPreTemple, nullptr, 5);
+        return;
+    }
+    unstamp(Cross1Ctrl);
+    stateSet(Cross1Ctrl, 0);
+    stampNow(Cross1Ctrl, 0.5f);
+}
+
+// The view holds still while the key turns and the mist lifts.
+void Level187::placeTempleKey() {
+    if (!placeItem(Items::Key, keyBase1, keyPlaced1)) return;
+    stampNow(keyPlaced1, 0.3f);
+    CameraControls::showActionCamera(CameraControls::getCurrentCamera(), 3.5f);
+}
+
+void Level187::summonNoteDoor() {
+    if (!NoteDoorSummon->focused || !closeEnough(NoteDoorSummon->current, 0)) return;
+    stampNow(NoteDoorSummon, 4);
+    stampNow(DoorNote2);
+}
+
+// The door that brings the note stands in the way to the elevator until it is pushed back.
+void Level187::updateNoteDoor() {
+    DoorNote2->usable = isAtEnd(NoteDoorSummon);
+    note2->usable = isAtEnd(DoorNote2);
+    zoomElevator->usable = isAtStart(DoorNote2);
+    snapReleased(DoorNote2, hotspots1);
+}
+
+void Level187::movePlant() {
+    if (!note1Plant->focused) return;
+    stampNow(note1Plant, 2);
+    note1Plant->usable = false;
+    note1->usable = true;
+}
+
+void Level187::fields(SaveBlock& block) {
+    block.index(A2Current, std::size(A2Correct));
+    block.index(A3Current, std::size(A3Correct));
+    block.ranged(I1Current, 0, SpinnerSteps);
+    block.index(I1Phase, RingCount);
+    block.ranged(B1Current, 0, 1);
+    block.ranged(B2Current, 0, 1);
+    block.ranged(B3Current, 0, 1);
+    block.ranged(B1Phase, 0, int(B1LampList.size()));
+    block.ranged(B2Phase, 0, int(B2LampList.size()));
+    block.ranged(B3Phase, 0, int(B3LampList.size()));
+    block.index(I2Selected, CubeSides);
+    block.ranged(BigCurrent, 0, WheelGlyphs);
+    cameraLockField(block);
+}
+
+} // namespace tolvane
