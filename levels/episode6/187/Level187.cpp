@@ -20,8 +20,9 @@ void Level187::init() {
     hotspots1 = regularHotspots(1);
     keyPlaced1->visible = false;
     setUsable({PortalKeyPickup, keyPickup0, note1}, false);
-    for (Elements buttons : std::initializer_list<Elements>{A1JigButtonList, A2JigButtonList, A3JigButtonList, EButtonList,
-                                                            B1ButtonList, B2ButtonList, B3ButtonList, I2ButtList, I1Button}) {
+    for (Elements buttons :
+         std::initializer_list<Elements>{A1JigButtonList, A2JigButtonList, A3JigButtonList, EButtonList, B1ButtonList,
+                                         B2ButtonList, B3ButtonList, I2ButtList, I1Button}) {
         setHighlight(buttons, ButtonGlow);
         setActivateSound(buttons, AudioLib::T6_button);
     }
@@ -37,7 +38,8 @@ void Level187::initSounds() {
                    NoteDoorSummon},
                   AudioLib::T6_lowLoop02);
     setSlideSound({A2Door, I1Door, B2Door, B3Door, PortalFlip}, AudioLib::T6_lowLoop02, Everywhere);
-    setSlideSound({A2Handle, A3Handle, SpinnerHandle0, SpinnerHandle1, I2Handle, I2HintHandle}, AudioLib::T6_highLoop01);
+    setSlideSound({A2Handle, A3Handle, SpinnerHandle0, SpinnerHandle1, I2Handle, I2HintHandle},
+                  AudioLib::T6_highLoop01);
     setSlideSound(Big1HandleList, AudioLib::T6_highLoop01);
     setSlideSound(ElevatorPanel, AudioLib::T6_lowLoop01);
     setSlideSound(Elevator, AudioLib::T6_lowLoop03);
@@ -72,7 +74,9 @@ void Level187::initWays() {
     });
 }
 
-void Level187::processEvent(InteractionEventType type) { dispatch(type, onDrag, onUpdate, onTap); }
+void Level187::processEvent(InteractionEventType type) {
+    dispatch(type, onDrag, onUpdate, onTap);
+}
 
 void Level187::onDrag(InteractionEventType type) {
     if (DoorNote2->focused) unstamp(DoorNote2);
@@ -107,7 +111,8 @@ void Level187::onTap() {
     portal.placeKey();
     placeTempleKey();
     summonNoteDoor();
-    for (const ElementList* buttons : {&A1JigButtonList, &A2JigButtonList, &A3JigButtonList}) toggleButtons(*buttons, 8);
+    for (const ElementList* buttons : {&A1JigButtonList, &A2JigButtonList, &A3JigButtonList})
+        toggleButtons(*buttons, 8);
     tapRecorders();
     selectNextRing();
     callElevator();

@@ -13,16 +13,10 @@ class Level187 : public LevelBase187 {
 public:
     enum class Items { PortalKey, Key };
 
-    static constexpr std::string_view quests[] = {"SolvePuzzleA1",
-                                                  "SolvePuzzleA2-GetKey",
-                                                  "PlaceKey-SolvePuzzleA3",
-                                                  "SolvePuzzleI1-RideElevator",
-                                                  "SolvePuzzleB1",
-                                                  "SolvePuzzleB2",
-                                                  "SolvePuzzleB3",
-                                                  "SolveBigPuzzle-GetPortalKey",
-                                                  "SolvePuzzleI2",
-                                                  "PlacePortalKey"};
+    static constexpr std::string_view quests[] = {
+        "SolvePuzzleA1", "SolvePuzzleA2-GetKey", "PlaceKey-SolvePuzzleA3", "SolvePuzzleI1-RideElevator",
+        "SolvePuzzleB1", "SolvePuzzleB2",        "SolvePuzzleB3",          "SolveBigPuzzle-GetPortalKey",
+        "SolvePuzzleI2", "PlacePortalKey"};
     static inline const std::vector<ItemTransformOffset> itemPoses{keyPose(14), keyPose(22)};
     static constexpr float ThickFog = 0.02f, ThinFog = 0.001f;
 

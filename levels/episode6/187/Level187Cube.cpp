@@ -4,7 +4,9 @@
 
 namespace tolvane {
 
-Elements Level187::tilesOf(int side) { return Elements(I2TileList).subspan(FirstSideTile + side * SideTiles, SideTiles); }
+Elements Level187::tilesOf(int side) {
+    return Elements(I2TileList).subspan(FirstSideTile + side * SideTiles, SideTiles);
+}
 
 void Level187::initCube() {
     I2Selected = 0;

@@ -1,6 +1,6 @@
 #include "levels/common/Mechanics.h"
-#include "levels/common/Visibility.h"
 #include "levels/common/PushButtons.h"
+#include "levels/common/Visibility.h"
 #include "levels/episode6/187/Level187.h"
 
 #include <algorithm>
@@ -11,12 +11,15 @@ namespace {
 using Cells = const ElementList*;
 using Level = LevelBase187;
 
-constexpr Cells A2Cells[] = {&Level::A2JigSaw0_List, &Level::A2JigSaw1_List, &Level::A2JigSaw2_List, &Level::A2JigSaw3_List};
+constexpr Cells A2Cells[] = {&Level::A2JigSaw0_List, &Level::A2JigSaw1_List, &Level::A2JigSaw2_List,
+                             &Level::A2JigSaw3_List};
 constexpr Cells A3Cells[] = {&Level::A3JigSaw0_List, &Level::A3JigSaw1_List, &Level::A3JigSaw2_List,
                              &Level::A3JigSaw3_List, &Level::A3JigSaw4_List, &Level::A3JigSaw5_List,
                              &Level::A3JigSaw6_List, &Level::A3JigSaw7_List, &Level::A3JigSaw8_List};
 
-bool isUp(const Element* button) { return button->current < 0.5f; }
+bool isUp(const Element* button) {
+    return button->current < 0.5f;
+}
 
 } // namespace
 
@@ -30,7 +33,8 @@ struct Level187::Jigsaw {
     }
 
     bool shows(std::span<const Piece> wanted) const {
-        return std::ranges::equal(cells, wanted, [](Cells piece, const Piece& shape) { return visibleAs(*piece, shape); });
+        return std::ranges::equal(cells, wanted,
+                                  [](Cells piece, const Piece& shape) { return visibleAs(*piece, shape); });
     }
 
     void stampPiece(int piece, float direction) const {
@@ -43,7 +47,8 @@ struct Level187::Jigsaw {
         stampPiece(selected, -4);
         selected = piece;
         stampPiece(selected, 4);
-        for (std::size_t i = 0; i < buttons.size(); ++i) stampSilently(buttons[i], (*cells[piece])[i]->visible ? -8 : 8);
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            stampSilently(buttons[i], (*cells[piece])[i]->visible ? -8 : 8);
         AudioPlayer::play(buttons[0]->soundActivate);
     }
 

@@ -56,10 +56,13 @@ struct Level187::Recorder {
     }
 
     void reveal(int row) const {
-        for (int column = 0; column < size(); ++column) (*glyphRows[row])[column]->visible = grid[row * size() + column] == 1;
+        for (int column = 0; column < size(); ++column)
+            (*glyphRows[row])[column]->visible = grid[row * size() + column] == 1;
     }
 
-    bool isSolved() const { return std::ranges::equal(grid, correct) && isAtStart(tile) && timeElapsedTimer(tile->stamp) > 1; }
+    bool isSolved() const {
+        return std::ranges::equal(grid, correct) && isAtStart(tile) && timeElapsedTimer(tile->stamp) > 1;
+    }
 
     const ElementList& buttons; ///< One for each column, then reset and go.
     const ElementList& lamps;
@@ -78,12 +81,42 @@ struct Level187::Recorder {
 std::array<Level187::Recorder, 3> Level187::recorders() {
     static constexpr float Thirds[] = {0.33f, 0.66f, 0.99f}, Quarters[] = {0.25f, 0.5f, 0.75f, 0.99f};
     return {{
-        {B1ButtonList, B1LampList, {&B1Glyph0_List, &B1Glyph1_List, &B1Glyph2_List}, B1Tile, Thirds, B1Current, B1Phase,
-         B1Correct, B2Door, "SolvePuzzleB1", camB1Cinema, 1.5f},
-        {B2ButtonList, B2LampList, {&B2Glyph0_List, &B2Glyph1_List, &B2Glyph2_List, &B2Glyph3_List}, B2Tile, Quarters,
-         B2Current, B2Phase, B2Correct, B3Door, "SolvePuzzleB2", camB2Cinema, 1.5f},
-        {B3ButtonList, B3LampList, {&B3Glyph0_List, &B3Glyph1_List, &B3Glyph2_List, &B3Glyph3_List}, B3Tile, Quarters,
-         B3Current, B3Phase, B3Correct, B3Stand, "SolvePuzzleB3", camB3Cinema, 2.5f},
+        {B1ButtonList,
+         B1LampList,
+         {&B1Glyph0_List, &B1Glyph1_List, &B1Glyph2_List},
+         B1Tile,
+         Thirds,
+         B1Current,
+         B1Phase,
+         B1Correct,
+         B2Door,
+         "SolvePuzzleB1",
+         camB1Cinema,
+         1.5f},
+        {B2ButtonList,
+         B2LampList,
+         {&B2Glyph0_List, &B2Glyph1_List, &B2Glyph2_List, &B2Glyph3_List},
+         B2Tile,
+         Quarters,
+         B2Current,
+         B2Phase,
+         B2Correct,
+         B3Door,
+         "SolvePuzzleB2",
+         camB2Cinema,
+         1.5f},
+        {B3ButtonList,
+         B3LampList,
+         {&B3Glyph0_List, &B3Glyph1_List, &B3Glyph2_List, &B3Glyph3_List},
+         B3Tile,
+         Quarters,
+         B3Current,
+         B3Phase,
+         B3Correct,
+         B3Stand,
+         "SolvePuzzleB3",
+         camB3Cinema,
+         2.5f},
     }};
 }
 

@@ -17,25 +17,28 @@ Shape screenWall(float width, float height) {
 }
 
 Shape roof(float width, float depth, float height) {
-    return block({width * 0.86f, 1.2f, depth * 0.86f}, theme().trim) + buildings::pagodaRoof(width, depth, height, Slate).at(0, 1.1f);
+    return block({width * 0.86f, 1.2f, depth * 0.86f}, theme().trim) +
+           buildings::pagodaRoof(width, depth, height, Slate).at(0, 1.1f);
 }
 
 Shape stoneLantern() {
     const Color granite = theme().rock.shaded(1.25f);
     const Shape mullions = ringOf(block({0.4f, 1.8f, 0.4f}, granite, 0).at(0.85f, 5.2f, 0.85f), 4);
-    return lathe(6, {{1.7f, 0}, {1.5f, 0.8f}, {0.7f, 1.1f}, {0.6f, 4.2f}, {1.7f, 4.8f}, {1.7f, 5.2f}, {0, 5.2f}}, granite) +
+    return lathe(6, {{1.7f, 0}, {1.5f, 0.8f}, {0.7f, 1.1f}, {0.6f, 4.2f}, {1.7f, 4.8f}, {1.7f, 5.2f}, {0, 5.2f}},
+                 granite) +
            block({1.6f, 1.8f, 1.6f}, shining(buildings::Lamplight), 0).at(0, 5.2f) + mullions +
            lathe(6, {{0, 7}, {2.4f, 7}, {0.9f, 7.9f}, {0.3f, 8.5f}, {0.45f, 8.9f}, {0, 9.5f}}, Slate);
 }
 
 Shape bambooClump(int seed) {
- return nature::bamboo(seed).scaled(1.25f) + strewn({nature::fern(seed), nature::pebble(seed), nature::grass(seed)}, 6, 2, 7, seed);
+    return nature::bamboo(seed).scaled(1.25f) +
+           strewn({nature::fern(seed), nature::pebble(seed), nature::grass(seed)}, 6, 2, 7, seed);
 }
 
 Shape wisp(float width, float height, float density) {
     constexpr int Sides = 14;
     const Color32 heart = Color32::from(theme().horizon.withAlpha(density));
-const Color32 edge = Color32::from(theme().horizon.withAlpha(0));
+    const Color32 edge = Color32::from(theme().horizon.withAlpha(0));
     const auto corner = [&](int i) {
         const Vec2 way = onCircle(0.5f, 360.0f * float(i) / Sides);
         return Vec3{way.x * width, way.y * height, 0};
@@ -95,7 +98,8 @@ void buildValley(Scene& scene) {
     scene.decorate(land.shape() + land.meadow(0.6f));
     const std::vector<Shape> stalks{nature::bamboo(1), nature::bamboo(2).scaled(1.3f), nature::bamboo(3, Slate)};
     Shape grove = land.scatter(stalks, {.count = 26, .center = {0, 40}, .radius = 85, .clearance = 8});
-    constexpr Vec2 Clumps[] = {{-15, -6}, {16, -3}, {-25, 16}, {26, 20}, {-26, 42}, {25, 46}, {-17, 58}, {18, 62}, {-33, 70}, {34, 76}};
+    constexpr Vec2 Clumps[] = {{-15, -6}, {16, -3},  {-25, 16}, {26, 20},  {-26, 42},
+                               {25, 46},  {-17, 58}, {18, 62},  {-33, 70}, {34, 76}};
     int seed = 0;
     for (Vec2 at : Clumps) grove += bambooClump(++seed).at(land.at(at.x, at.y));
     scene.place("Decor", grove);
@@ -106,11 +110,14 @@ void buildValley(Scene& scene) {
     scene.decorate(buildings::gate(17, 33), Crossing + Vec3{0, 0, -4});
     scene.decorate(buildings::gate(15, 27), InnerGate);
     scene.decorate((stoneLantern().at(7, 0, -18) + stoneLantern().at(9, 0, 78)).withMirror());
-    const Shape bank = wisp(90, 60, 0.7f).at(0, 4, 6) + wisp(70, 44, 0.6f).at(-8, 4, 3) + wisp(60, 36, 0.5f).at(6, 2, -3);
+    const Shape bank =
+        wisp(90, 60, 0.7f).at(0, 4, 6) + wisp(70, 44, 0.6f).at(-8, 4, 3) + wisp(60, 36, 0.5f).at(6, 2, -3);
     scene.place("MistBarrier", bank, InnerGate).castsNoShadow().object().add<MistBank>();
 }
 
-Shape storey(float width, float height) { return ringOf(screenWall(width, height).at(0, 0, width / 2 - 0.3f), 4); }
+Shape storey(float width, float height) {
+    return ringOf(screenWall(width, height).at(0, 0, width / 2 - 0.3f), 4);
+}
 
 void buildTemple(Scene& scene) {
     constexpr float DoorWidth = 14, DoorHeight = 22, Wing = (HallWidth - DoorWidth) / 2;
@@ -121,16 +128,22 @@ void buildTemple(Scene& scene) {
     scene.place("Wall", end + end.at(0, 0, HallDepth) + side.withMirror(), TempleDoor);
 
     const Shape column = prism(8, 1.6f, 1.2f, Slate) + prism(10, 1.1f, HallHeight, theme().trim);
-    const Shape crest = disc(2.6f, 0.4f, theme().panel) + ring(2.3f, 2.8f, 0.6f, theme().trim) + glyphs::symbol(16).scaled(3).at(0, 0, -0.4f);
+    const Shape crest = disc(2.6f, 0.4f, theme().panel) + ring(2.3f, 2.8f, 0.6f, theme().trim) +
+                        glyphs::symbol(16).scaled(3).at(0, 0, -0.4f);
     Shape porch = crest.at(0, 26.4f, -0.8f) + buildings::paving(HallWidth + 8, HallDepth + 20).at(0, 0, HallDepth / 2);
     for (float x : {12, 24}) porch += column.at(x, 0, -5).withMirror();
-    for (float z : {18, 42}) porch += column.at(15, 0, z).withMirror() + block({HallWidth, 1.6f, 1.4f}, theme().trim).at(0, HallHeight - 3, z);
-    const Shape rafters = rowOf(block({0.8f, 0.9f, HallDepth - 2}, theme().trim, 0), 11, {-20, -1.2f, 0}, {20, -1.2f, 0});
-    porch += (block({HallWidth - 2, 0.3f, HallDepth - 2}, theme().stone, 0).at(0, -0.4f) + rafters).at(0, HallHeight, HallDepth / 2);
+    for (float z : {18, 42})
+        porch +=
+            column.at(15, 0, z).withMirror() + block({HallWidth, 1.6f, 1.4f}, theme().trim).at(0, HallHeight - 3, z);
+    const Shape rafters =
+        rowOf(block({0.8f, 0.9f, HallDepth - 2}, theme().trim, 0), 11, {-20, -1.2f, 0}, {20, -1.2f, 0});
+    porch += (block({HallWidth - 2, 0.3f, HallDepth - 2}, theme().stone, 0).at(0, -0.4f) + rafters)
+                 .at(0, HallHeight, HallDepth / 2);
     scene.place("HouseEntrance", porch, TempleDoor);
 
-    const Shape tiers = roof(68, 68, 13) + storey(30, 20).at(0, 3) + roof(48, 48, 11).at(0, 23) + storey(19, 18).at(0, 26) +
-                        roof(34, 34, 14).at(0, 44) + cone(6, 0.7f, 0.1f, 12, theme().trim).at(0, 57);
+    const Shape tiers = roof(68, 68, 13) + storey(30, 20).at(0, 3) + roof(48, 48, 11).at(0, 23) +
+                        storey(19, 18).at(0, 26) + roof(34, 34, 14).at(0, 44) +
+                        cone(6, 0.7f, 0.1f, 12, theme().trim).at(0, 57);
     scene.place("TempleRoof1", tiers, TempleDoor + Vec3{0, HallHeight, HallDepth / 2});
 }
 
@@ -158,7 +171,8 @@ void buildNoteDoor(View& hall) {
     constexpr float Height = 10;
     const Spot threshold = hall.local(BackDoor + Vec3{0, 0, -3});
     Prop& footer = hall.place("DoorFooterNote2", block({13.4f, 0.4f, 2.2f}, Slate), threshold);
-    const Shape screen = block({12, Height, 0.6f}, theme().stone) + rim(rectangle(12, Height), 0.7f, 0.5f, theme().trim).at(0, Height / 2);
+    const Shape screen = block({12, Height, 0.6f}, theme().stone) +
+                         rim(rectangle(12, Height), 0.7f, 0.5f, theme().trim).at(0, Height / 2);
     const Shape grip = box({4.5f, 0.7f, 1.3f}, Accent).at(0, Height + 0.3f);
     Prop& door = footer.place("DoorNote2", screen + grip, {0, 0.3f - Height, 0}).slides({0, Height, 0});
     door.touch({7, 3, 2}, {0, Height + 0.3f, 0});
@@ -166,14 +180,16 @@ void buildNoteDoor(View& hall) {
 
     const Spot lantern{7.8f, 0, 21};
     hall.decorate(stoneLantern(), lantern);
-    hall.decorate(block({2.2f, 3.2f, 2.4f}, theme().rock) + props::noteSign().scaled(0.8f).at(0, 2.55f, -1.2f), lantern.moved(0, 0, -0.8f));
+    hall.decorate(block({2.2f, 3.2f, 2.4f}, theme().rock) + props::noteSign().scaled(0.8f).at(0, 2.55f, -1.2f),
+                  lantern.moved(0, 0, -0.8f));
     hall.place("NoteDoorSummon", props::button(0.65f), lantern.moved(0, 1.25f, -2)).touch(0.6f);
 }
 
 void buildHall(Scene& scene, View& door) {
     View& hall = scene.view("camEntrance", TempleDoor + Vec3{0, 0, 19}, BackDoor + Vec3{0, 11, 0});
     door.zoom("zoomEntrance", TempleDoor + Vec3{0, 0, 16});
-    for (int i = 1; i <= 3; ++i) scene.via(numbered("viaEnter", i), Spot(TempleDoor + Vec3{0, 12, 8.0f * float(i) - 12}));
+    for (int i = 1; i <= 3; ++i)
+        scene.via(numbered("viaEnter", i), Spot(TempleDoor + Vec3{0, 12, 8.0f * float(i) - 12}));
     hall.decorate(plate(9, HallDepth - 8, 0.3f, theme().trim.shaded(0.85f), 0).laidFlat(), {0, 0, 4});
     for (float x : {-8.2f, 8.2f})
         hall.decorate(buildings::lantern().scaled(1.3f) + rod({0, 4, 0}, {0, 10, 0}, 0.1f, Slate), {x, 19, 25});

@@ -12,19 +12,24 @@ const Outline Socket{{-0.1f, 0.5f}, {-0.19f, 0.28f}, {0.19f, 0.28f}, {0.1f, 0.5f
 constexpr float Pitch = 1.54f;
 constexpr float Thickness = 0.14f;
 
-Color clay() { return lerp(theme().trim, theme().stone, 0.12f).shaded(1.15f); }
+Color clay() {
+    return lerp(theme().trim, theme().stone, 0.12f).shaded(1.15f);
+}
 
 Outline outlineOf(const Piece& piece) {
     Outline outline;
     for (int side = 0; side < 4; ++side) {
         Outline edge = piece[2 * side] ? Tab : piece[2 * side + 1] ? Outline{} : Socket;
         edge.push_back({0.5f, 0.5f});
-        for (Vec2 point : edge) outline.push_back((Quat::euler(0, 0, -90.0f * float(side)) * Vec3{point.x, point.y, 0}).xy());
+        for (Vec2 point : edge)
+            outline.push_back((Quat::euler(0, 0, -90.0f * float(side)) * Vec3{point.x, point.y, 0}).xy());
     }
     return outline;
 }
 
-Shape flatPiece(const Piece& piece, Paint paint) { return plate(outlineOf(piece), 0.03f, paint, 0); }
+Shape flatPiece(const Piece& piece, Paint paint) {
+    return plate(outlineOf(piece), 0.03f, paint, 0);
+}
 
 Prop& placePiece(Prop& panel, const std::string& name, const std::string& cells, Vec2 at, float size, Color color) {
     const Vec3 scale{size, size, 1};
@@ -40,14 +45,18 @@ Prop& placePiece(Prop& panel, const std::string& name, const std::string& cells,
 void placeButtons(Prop& panel, const std::string& name, Vec2 centre, float reach) {
     constexpr float Radius = 0.52f;
     const auto sign = [](const Outline& cell) {
-        return (plate(0.6f, 0.3f, 0.03f, theme().panel, 0).at(0, 0.35f) + plate(cell, 0.05f, Color::white, 0)).at(0, -0.44f).scaled(1.1f);
+        return (plate(0.6f, 0.3f, 0.03f, theme().panel, 0).at(0, 0.35f) + plate(cell, 0.05f, Color::white, 0))
+            .at(0, -0.44f)
+            .scaled(1.1f);
     };
     const Shape signs[] = {sign(Tab), sign(Socket)};
     for (int side = 0; side < 4; ++side) {
         const Spot spot = Spot(centre).rolled(90.0f * float(side)).moved(0, reach);
-        Prop& base = panel.place(numbered(name + "JigBBase", side), props::buttonFrame(Radius).at(0.7f, 0).withMirror(), spot);
+        Prop& base =
+            panel.place(numbered(name + "JigBBase", side), props::buttonFrame(Radius).at(0.7f, 0).withMirror(), spot);
         for (int i = 0; i < 2; ++i)
-            base.place(numbered(name + "JigButton", 2 * side + i), props::button(Radius, signs[i]), {i == 0 ? -0.7f : 0.7f, 0});
+            base.place(numbered(name + "JigButton", 2 * side + i), props::button(Radius, signs[i]),
+                       {i == 0 ? -0.7f : 0.7f, 0});
     }
 }
 
@@ -56,7 +65,8 @@ Shape assembly(std::span<const Piece> pieces, int columns) {
     const float width = float(columns);
     Shape picture = rim(rectangle(width + 0.2f, width + 0.2f), 0.05f, 0.04f, theme().metal);
     for (int i = 0; i < int(pieces.size()); ++i)
-        if ((i % columns + i / columns) % 2 == 1) picture += flatPiece(pieces[i], theme().ink).at(Spot(gridCell(i, columns, columns, {1, 1})));
+        if ((i % columns + i / columns) % 2 == 1)
+            picture += flatPiece(pieces[i], theme().ink).at(Spot(gridCell(i, columns, columns, {1, 1})));
     return picture;
 }
 
@@ -68,14 +78,18 @@ void fillPanel(Prop& panel, const std::string& name, std::span<const Piece> piec
     panel.decorate(plate(boardSize, boardSize, 0.02f, theme().stone, 0), board);
     for (int i = 0; i < count; ++i) {
         const Vec2 at = board + gridCell(i, columns, columns, {pitch, pitch});
-        Prop& piece = placePiece(panel, numbered(name + "JigSaw", firstNumber + i), numbered(name + "JigSaw", i) + '_', at, pitch / Pitch, clay());
+        Prop& piece = placePiece(panel, numbered(name + "JigSaw", firstNumber + i), numbered(name + "JigSaw", i) + '_',
+                                 at, pitch / Pitch, clay());
         addLight(piece, plate(pitch, pitch, 0.01f, Energy, 0));
     }
     placeButtons(panel, name, board, reach);
-    panel.place(name + "Hint", assembly(pieces, columns).scaled(hintSize / float(columns)), {0, board.y + reach + 1 + hintSize / 2});
+    panel.place(name + "Hint", assembly(pieces, columns).scaled(hintSize / float(columns)),
+                {0, board.y + reach + 1 + hintSize / 2});
 
     const Vec2 travel{props::fingerTravel(0.4f, 12), 0};
-    panel.place(name + "HandleBase", props::groove(travel, count).scaled({1, 0.7f, 1}), {-travel.x / 2, board.y - reach - 1.45f})
+    panel
+        .place(name + "HandleBase", props::groove(travel, count).scaled({1, 0.7f, 1}),
+               {-travel.x / 2, board.y - reach - 1.45f})
         .place(name + "Handle", props::handle(travel, {0.9f, 0.9f}));
 }
 
@@ -99,26 +113,34 @@ void fillFirstPanel(Prop& panel) {
 void buildNoteShrine(View& cross) {
     const Shape square = flatPiece(Level187::note3Piece, theme().ink).scaled(0.5f);
     Shape wanted = square.at(-1.05f, 0) + props::noteSign().scaled(0.6f);
-    wanted += clues::arranged(clues::gridPoints(2, 2), std::vector(4, flatPiece(Level187::note3Piece, theme().ink))).scaled(0.6f).at(1.15f, 0);
-    const Shape house = block({0.4f, 3.2f, 2.2f}, theme().trim).at(1.5f, 0).withMirror() + block({3, 3.2f, 0.3f}, theme().panel).at(0, 0, 0.9f) +
+    wanted += clues::arranged(clues::gridPoints(2, 2), std::vector(4, flatPiece(Level187::note3Piece, theme().ink)))
+                  .scaled(0.6f)
+                  .at(1.15f, 0);
+    const Shape house = block({0.4f, 3.2f, 2.2f}, theme().trim).at(1.5f, 0).withMirror() +
+                        block({3, 3.2f, 0.3f}, theme().panel).at(0, 0, 0.9f) +
                         roof(4.8f, 3.8f, 1.4f).scaled({1, 0.5f, 1}).at(0, 3.2f);
-    const Shape shape = block({4.2f, 4, 2.8f}, theme().stone) + house.at(0, 4) + clues::plaque(wanted, 0.2f).at(0, 2.4f, -1.4f);
+    const Shape shape =
+        block({4.2f, 4, 2.8f}, theme().stone) + house.at(0, 4) + clues::plaque(wanted, 0.2f).at(0, 2.4f, -1.4f);
     Prop& shrine = cross.place("pedestalTall0", shape, Spot(6.3f, 0, 20).yawed(15));
     shrine.place("note3", props::note(), {0, 5.5f, 0});
-    shrine.place("note3Door", block({2.6f, 3.1f, 0.3f}, theme().metal) + ring(0.4f, 0.6f, 0.06f, theme().panel, 4).at(0, 1.6f, -0.15f), {0, 4, -0.85f})
+    shrine
+        .place("note3Door",
+               block({2.6f, 3.1f, 0.3f}, theme().metal) + ring(0.4f, 0.6f, 0.06f, theme().panel, 4).at(0, 1.6f, -0.15f),
+               {0, 4, -0.85f})
         .glides({0, -3.05f, 0});
 }
 
 } // namespace
 
 void buildJigsawStands(View& cross) {
-    const props::Stand first = props::stand(cross, {"A1Stand", "A1Slab", "A1Panel", "camA1"}, Spot(-12.6f, 0, 41).yawed(-12), {8.4f, 8.4f});
+    const props::Stand first =
+        props::stand(cross, {"A1Stand", "A1Slab", "A1Panel", "camA1"}, Spot(-12.6f, 0, 41).yawed(-12), {8.4f, 8.4f});
     first.body.place("A1Door");
     fillFirstPanel(first.panel);
     cross.zoom("zoomA1", first.view);
 
-    const props::Stand second =
-        props::stand(cross, {"A2Stand", "A2Slab", "A2Panel", "camA2", "A2Door"}, Spot(12.6f, 0, 41).yawed(12), {7.8f, 12.4f});
+    const props::Stand second = props::stand(cross, {"A2Stand", "A2Slab", "A2Panel", "camA2", "A2Door"},
+                                             Spot(12.6f, 0, 41).yawed(12), {7.8f, 12.4f});
     fillPanel(second.panel, "A2", Level187::A2Correct, 38, 4.6f);
     second.slab.place("keyPickup0", props::key(polygon(5, 1.15f)), second.niche).item(Level187::itemPoses[1]);
     cross.zoom("zoomA2", second.view);

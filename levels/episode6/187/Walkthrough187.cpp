@@ -20,7 +20,8 @@ struct Walkthrough187 : Level187 {
         // Each wheel goes home the short way, and three of them over the full turn.
         constexpr int Steps[] = {-1, 2, -2, -1, 1, 2};
         for (int wheel = 0; wheel < 6; ++wheel)
-            for (int step = 0; step < std::abs(Steps[wheel]); ++step) player.drag(Big1HandleList[wheel], {0, Steps[wheel] > 0 ? -1.0f : 1.0f});
+            for (int step = 0; step < std::abs(Steps[wheel]); ++step)
+                player.drag(Big1HandleList[wheel], {0, Steps[wheel] > 0 ? -1.0f : 1.0f});
         player.tap(PortalKeyPickup);
 
         player.quest("SolvePuzzleI2");
@@ -42,7 +43,8 @@ struct Walkthrough187 : Level187 {
         player.setButtons(buttons, pressed);
     }
 
-    static void shapePieces(Player& player, const ElementList& buttons, const Element* handle, std::span<const Piece> pieces) {
+    static void shapePieces(Player& player, const ElementList& buttons, const Element* handle,
+                            std::span<const Piece> pieces) {
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             const float stop = float(i) / float(pieces.size() - 1);
             if (!closeEnough(handle->current, stop)) player.slide(handle, stop);
