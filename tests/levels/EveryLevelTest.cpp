@@ -2,6 +2,7 @@
 #include "engine/io/Binary.h"
 #include "engine/io/Log.h"
 #include "engine/platform/Loop.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "shell/hints/WalkthroughSystem.h"
 #include "shell/save/PlayerSave.h"
@@ -17,12 +18,16 @@ namespace {
 
 class EveryLevel : public testing::TestWithParam<int> {
 protected:
+    // The monkey leaves the window in any shape.
+    void TearDown() override { Screen::resize(int(screenSize.x), int(screenSize.y)); }
+
     static Bytes currentSave() {
         BinaryWriter writer;
         CameraControls::writeLevelSave(writer, GetParam());
         return writer.bytes();
     }
 
+    const Vec2 screenSize = Screen::size();
     TempDataFolder folder;
     Log::Capture log;
     Random random{std::uint64_t(GetParam())};

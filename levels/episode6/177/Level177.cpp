@@ -1,6 +1,7 @@
 #include "levels/episode6/177/Level177.h"
 
 #include "engine/scene/Time.h"
+#include "levels/common/Crane.h"
 #include "levels/common/Mechanics.h"
 
 namespace tolvane {
@@ -26,12 +27,7 @@ void Level177::initCameras() {
     setCameraType({camMain, camRoom1, camRoom2, camRoom3}, CameraType::LookX50);
     CameraControls::pushCamera(camMain);
     camSS->cameraType = CameraType::LookX100;
-    camLaser->cameraType = CameraType::LookCraneFree2InvertY;
-    camLaser->cameraCrane = laserBall;
-    camLaser->cameraMinX = -20;
-    camLaser->cameraMaxX = 20;
-    camLaser->cameraMinY = -30;
-    camLaser->cameraMaxY = 0;
+    setAimingCrane(camLaser, laserBall, {-20, -30}, {20, 0});
 }
 
 void Level177::initSounds() {
@@ -39,8 +35,10 @@ void Level177::initSounds() {
     for (Element* crystal : {ATMCrystal0Pickup, ATMCrystal1Pickup, ATMCrystal2Pickup})
         crystal->soundCustom = Sound(AudioLib::crystalBreak, false, Everywhere);
     setSlideSound({HandleControl, A1LaserHandle, A2LaserHandle, A3LaserHandle, BatterySplitA_0, BatterySplitB_0,
-                   BatterySplitC_0, ExHandle}, AudioLib::T6_highLoop01);
-    for (const ElementList* parts : {&ContainerHandle_List, &LiftLockList, &BatteryPlaced_List, &ATMHandle_List, &ATMRing_List})
+                   BatterySplitC_0, ExHandle},
+                  AudioLib::T6_highLoop01);
+    for (const ElementList* parts :
+         {&ContainerHandle_List, &LiftLockList, &BatteryPlaced_List, &ATMHandle_List, &ATMRing_List})
         setSlideSound(*parts, AudioLib::T6_highLoop01);
     setSlideSound({ContainerDoor, SuperSecretDoor, BatteryATMDoor, A1Slab, A2Slab, ElevatorDoor, note3Door},
                   AudioLib::T6_lowLoop02);
@@ -94,7 +92,8 @@ void Level177::initElements() {
     setVisible(keyPlacedList, false);
     setVisible(BatteryPlaced_List, false);
     setVisible({ATMCrystalPlaced, BatteryPickup}, false);
-    setUsable({PortalKeyPickup, keyPickup0, keyPickup1, ATMCrystal0Pickup, ATMCrystal1Pickup, ATMCrystal2Pickup, note2}, false);
+    setUsable({PortalKeyPickup, keyPickup0, keyPickup1, ATMCrystal0Pickup, ATMCrystal1Pickup, ATMCrystal2Pickup, note2},
+              false);
     setHighlight({button0, button1, button2, ContainerButton}, ButtonGlow);
     for (const ElementList* lights : {&ExLight_List, &A1HintList, &A2HintList, &A3HintList})
         setHighlight(*lights, TileShade);
@@ -194,7 +193,8 @@ void Level177::fields(SaveBlock& block) {
     block.ranged(A2CurrentPhase, 0, std::size(A2Order));
     block.ranged(A3CurrentPhase, 0, std::size(A3Order));
     block.fields(I1HoverTime1, I1HoverTime2, elevatorFlag, elevatorTarget);
-    block.require(elevatorTarget == 0 || elevatorTarget == 0.5f || elevatorTarget == 1, "the lift is bound for no floor");
+    block.require(elevatorTarget == 0 || elevatorTarget == 0.5f || elevatorTarget == 1,
+                  "the lift is bound for no floor");
     block.ranged(note3Phase, 0, std::size(note3Bases));
     block.ranged(ssCurrent, 0, SecretKnocks);
     cameraLockField(block);

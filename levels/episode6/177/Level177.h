@@ -13,10 +13,17 @@ class Level177 : public LevelBase177 {
 public:
     enum class Items { PortalKey, Key0, Key1, Crystal0, Crystal1, Crystal2, Battery };
 
-    static constexpr std::string_view quests[] = {
-        "SolvePuzzleI0-GetPortalKey", "SolvePuzzleI1", "SolvePuzzleA1-GetKey0", "PlaceKey0-GoToMiddleFloor",
-        "SolvePuzzleA2-GetKey1", "SolveLaserCutterPuzzle-GetCrystals", "SolveBigPuzzle-GetBatteries",
-        "PlaceKey1-GoToBottomFloor", "SolvePuzzleA3", "PlaceBatteries-StartDrilling", "PlacePortalKey"};
+    static constexpr std::string_view quests[] = {"SolvePuzzleI0-GetPortalKey",
+                                                  "SolvePuzzleI1",
+                                                  "SolvePuzzleA1-GetKey0",
+                                                  "PlaceKey0-GoToMiddleFloor",
+                                                  "SolvePuzzleA2-GetKey1",
+                                                  "SolveLaserCutterPuzzle-GetCrystals",
+                                                  "SolveBigPuzzle-GetBatteries",
+                                                  "PlaceKey1-GoToBottomFloor",
+                                                  "SolvePuzzleA3",
+                                                  "PlaceBatteries-StartDrilling",
+                                                  "PlacePortalKey"};
     static inline const ItemTransformOffset liftKeyPose = keyPose(22), crystalPose{0, 0, 0, -26, -176, -146, 10},
                                             batteryPose{0, 0, 0, -18, 201, -146, 20};
 

@@ -56,7 +56,8 @@ const Level177::BatteryPair* Level177::activePair() {
 
 void Level177::updateBatteryMachine() {
     const auto isReady = [] {
-        return !BatteryPickup->visible && pickHotspotIndex(ATMRing_0, hotspots8) == pickHotspotIndex(ATMRing_1, hotspots8);
+        return !BatteryPickup->visible &&
+               pickHotspotIndex(ATMRing_0, hotspots8) == pickHotspotIndex(ATMRing_1, hotspots8);
     };
     // Unless the machine is ready, the handle knows no stop but its first, and springs back.
     snapReleased(ATMHandle_List, HotspotSpan(hotspots1).first(isReady() ? 2 : 1));

@@ -74,9 +74,12 @@ void Level177::updateLaserPanels() {
     // Switches slide into beams that have not moved.
     CameraControls::invalidateLaserCache();
 
-    const LaserPanel top{A1Switch_List, A1LaserHandle, A1Laser, A1Order, A1CurrentPhase, A1HintList, A1Slab, keyPickup0};
-    const LaserPanel middle{A2Switch_List, A2LaserHandle, A2Laser, A2Order, A2CurrentPhase, A2HintList, A2Slab, keyPickup1};
-    const LaserPanel bottom{A3Switch_List, A3LaserHandle, A3Laser, A3Order, A3CurrentPhase, A3HintList, DoorExcavator, zoomExcavator};
+    const LaserPanel top{A1Switch_List,  A1LaserHandle, A1Laser, A1Order,
+                         A1CurrentPhase, A1HintList,    A1Slab,  keyPickup0};
+    const LaserPanel middle{A2Switch_List,  A2LaserHandle, A2Laser, A2Order,
+                            A2CurrentPhase, A2HintList,    A2Slab,  keyPickup1};
+    const LaserPanel bottom{A3Switch_List,  A3LaserHandle, A3Laser,       A3Order,
+                            A3CurrentPhase, A3HintList,    DoorExcavator, zoomExcavator};
     top.update();
     middle.update();
     if (!bottom.update()) return;

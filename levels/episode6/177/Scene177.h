@@ -12,7 +12,8 @@ inline constexpr float MiddleY = -FloorHeight, BottomY = -2 * FloorHeight;
 /// The middle of the lift's floor when it is at the top.
 inline constexpr Vec3 Shaft{-17, 0, 140};
 /// Where the player stands on the three floors.
-inline const Spot Yard{Shaft.x, 0, 70}, Ledge = Spot(-36, MiddleY, 184).facing(-18), Pit = Spot(-1, BottomY, 170).facing(32);
+inline const Spot Yard{Shaft.x, 0, 70}, Ledge = Spot(-36, MiddleY, 184).facing(-18),
+                                        Pit = Spot(-1, BottomY, 170).facing(32);
 /// In the pit's frame: the line of the excavator and the bridge, and the two banks of the river.
 inline constexpr float RoadX = 12, NearBank = 92, FarBank = 134;
 

@@ -29,7 +29,8 @@ struct PanelPlan {
     std::span<const int> order;
     bool lampsOnStand; ///< They stay behind when the slab rises.
 };
-constexpr PanelPlan Plans[] = {{A1Tracks, Level177::A1Order, false}, {A2Tracks, Level177::A2Order, true}, {A3Tracks, Level177::A3Order, false}};
+constexpr PanelPlan Plans[] = {
+    {A1Tracks, Level177::A1Order, false}, {A2Tracks, Level177::A2Order, true}, {A3Tracks, Level177::A3Order, false}};
 
 Vec2 onLane(int lane, float distance) {
     return Pivot + Vec2{Lanes[lane] * distance, distance};
@@ -41,9 +42,12 @@ void addSwitches(Prop& panel, const std::string& prefix, std::span<const Track> 
         const Vec2 left = onLane(tracks[i].left, distance), right = onLane(tracks[i].right, distance);
         panel.decorate(stroke({left, right}, 0.3f, 0.05f, theme().metal.shaded(0.75f)));
         for (int stop = 0; stop < 2; ++stop)
-            panel.place(numbered(prefix + "Position_", 2 * i + stop), disc(0.36f, 0.08f, theme().metal, 12), stop ? right : left);
+            panel.place(numbered(prefix + "Position_", 2 * i + stop), disc(0.36f, 0.08f, theme().metal, 12),
+                        stop ? right : left);
         const Shape face = glyphs::symbol(SwitchSymbols[i], theme().panel).scaled(0.85f).at(0, 0, -0.6f);
-        panel.place(numbered(prefix + "Switch_", i), touchable(plate(rectangle(1.4f, 1.3f, 0.2f), 0.6f, Accent, 0.1f) + face, 0.05f), left)
+        panel
+            .place(numbered(prefix + "Switch_", i),
+                   touchable(plate(rectangle(1.4f, 1.3f, 0.2f), 0.6f, Accent, 0.1f) + face, 0.05f), left)
             .slides({right.x - left.x, 0, 0});
     }
 }
@@ -61,9 +65,12 @@ void addLaser(Prop& panel, const std::string& prefix) {
         .place(prefix + "LaserHandle", barrel, Spot(0, 0).rolled(-reach))
         .touch({2.2f, 3.6f, 1}, {0, 2.4f, -0.5f})
         .swings(2 * reach, towardsViewer)
-        .place(prefix + "Laser", props::laser(Energy, 0.07f), Spot(0, 0, -0.3f).tilted(-90)).castsNoShadow();
+        .place(prefix + "Laser", props::laser(Energy, 0.07f), Spot(0, 0, -0.3f).tilted(-90))
+        .castsNoShadow();
     // It is no element, so a beam that ends here has hit nothing.
-    panel.attach("Backstop", plate(PanelSize.x, 0.2f, 0.5f, theme().metal), {0, Pivot.y + Backstop + 0.1f}).touch().from({});
+    panel.attach("Backstop", plate(PanelSize.x, 0.2f, 0.5f, theme().metal), {0, Pivot.y + Backstop + 0.1f})
+        .touch()
+        .from({});
 }
 
 /// The order, as a row of lamps. Each is a dull cap that sinks and bares its lit twin.
@@ -74,10 +81,13 @@ void addLamps(Prop& mount, const Spot& middle, const std::string& prefix, std::s
     for (int i = 0; i < count; ++i) {
         const Spot at = middle.moved(gridCell(i, count, 1, {Pitch, 0}).x, 0);
         const auto lamp = [&](float size, float depth, Paint paint, Color ink) {
-            return disc(size / 2, depth, paint) + glyphs::symbol(SwitchSymbols[order[i]], ink).scaled(0.78f).at(0, 0, -depth);
+            return disc(size / 2, depth, paint) +
+                   glyphs::symbol(SwitchSymbols[order[i]], ink).scaled(0.78f).at(0, 0, -depth);
         };
         mount.decorate(lamp(Size, 0.05f, shining(Energy), theme().panel), at);
-        mount.place(numbered(prefix + "Hint", i), lamp(Size + 0.06f, 0.16f, theme().metal.shaded(0.7f), theme().ink), at).slides({0, 0, 0.22f});
+        mount
+            .place(numbered(prefix + "Hint", i), lamp(Size + 0.06f, 0.16f, theme().metal.shaded(0.7f), theme().ink), at)
+            .slides({0, 0, 0.22f});
         if (i > 0) mount.decorate(glyphs::chevron().rolled(90).scaled(0.32f), at.moved(-Pitch / 2, 0));
     }
 }
@@ -87,8 +97,11 @@ constexpr float CannonHeight = 8.5f, FaceZ = 42;
 
 Shape cannonBarrel() {
     const Shape coil = rod({0, 0, 0}, {0, 0, 0.35f}, 0.95f, shining(Energy), 10);
-    return ball(1.9f, Teal, 2) + rod({0, 0, 1}, {0, 0, 5.4f}, 0.7f, theme().metal, 10) + rowOf(coil, 3, {0, 0, 2.6f}, {0, 0, 4.4f}) +
-           (tube({{1.3f, 0, -1}, {2, 0, -2.2f}}, 0.2f, Soot) + rod({2, -0.7f, -2.2f}, {2, 0.9f, -2.2f}, 0.36f, Accent, 8)).withMirror();
+    return ball(1.9f, Teal, 2) + rod({0, 0, 1}, {0, 0, 5.4f}, 0.7f, theme().metal, 10) +
+           rowOf(coil, 3, {0, 0, 2.6f}, {0, 0, 4.4f}) +
+           (tube({{1.3f, 0, -1}, {2, 0, -2.2f}}, 0.2f, Soot) +
+            rod({2, -0.7f, -2.2f}, {2, 0.9f, -2.2f}, 0.36f, Accent, 8))
+               .withMirror();
 }
 
 void buildRockFace(Prop& cannon, const View& bed) {
@@ -103,24 +116,33 @@ void buildRockFace(Prop& cannon, const View& bed) {
 
     for (int i = 0; i < 3; ++i) {
         const Spot seam{Seams[i].x, Seams[i].y, FaceZ - 1.2f};
-        Shape nest = plate(polygon(7, 3.7f), 2.5f, Soot, 0.6f).at(0, 0, 3) + ring(3.9f, 4.25f, 2.2f, theme().ink).at(0, 0, 3);
-        for (int mark = 0; mark < 4; ++mark) nest += plate(0.35f, 1.6f, 2.3f, theme().ink, 0).at(0, 4.7f, 3).rolled(90.0f * float(mark));
+        Shape nest =
+            plate(polygon(7, 3.7f), 2.5f, Soot, 0.6f).at(0, 0, 3) + ring(3.9f, 4.25f, 2.2f, theme().ink).at(0, 0, 3);
+        for (int mark = 0; mark < 4; ++mark)
+            nest += plate(0.35f, 1.6f, 2.3f, theme().ink, 0).at(0, 4.7f, 3).rolled(90.0f * float(mark));
         scene.place(numbered("CrystalHit_", i), nest, cannon.world(seam)).touch({6, 6, 3}, {0, 0, -1}).from({});
         const Vec3 fall = Landings[i] - seam.position;
         const float lean = 22 * float(i - 1);
         scene.place("ATMCrystal" + std::to_string(i) + "Pickup", crystal(), cannon.world(seam))
-            .from(bed).item(Level177::crystalPose)
+            .from(bed)
+            .item(Level177::crystalPose)
             .moves([&](float t) { return Spot(fall.x * t, fall.y * t * t, fall.z * t).rolled(lean).tilted(62 * t); });
     }
 }
 
 /// Two loose slates, with a corner of paper showing under them.
 void buildNoteRock(View& bed, const Spot& spot) {
-    Prop& rock = bed.scene().place("note2Rock", slab(polygon(6, 2.3f), 0.5f, Soot), spot).from(bed).touch({4.6f, 2.4f, 4.6f}, {0, 1, 0});
+    Prop& rock = bed.scene()
+                     .place("note2Rock", slab(polygon(6, 2.3f), 0.5f, Soot), spot)
+                     .from(bed)
+                     .touch({4.6f, 2.4f, 4.6f}, {0, 1, 0});
     rock.place("note2", props::note(), Spot(0.5f, 0.65f, -0.9f).yawed(-20).tilted(86));
-    rock.place("note2Rock1", roughened(slab(polygon(5, 2), 0.5f, theme().rock.shaded(1.15f)), {0.2f, 0, 0.2f}, 1), {0, 0.85f, 0.3f})
+    rock.place("note2Rock1", roughened(slab(polygon(5, 2), 0.5f, theme().rock.shaded(1.15f)), {0.2f, 0, 0.2f}, 1),
+               {0, 0.85f, 0.3f})
         .moves([](float t) { return Spot(-3.6f * t, -0.7f * t * t, 0).yawed(-40 * t); });
-    rock.place("note2Rock0", slab(polygon(6, 1.6f), 0.5f, theme().rock.shaded(1.35f)) + props::noteSign().laidFlat().at(0, 0.5f), {0, 1.35f, 0.3f})
+    rock.place("note2Rock0",
+               slab(polygon(6, 1.6f), 0.5f, theme().rock.shaded(1.35f)) + props::noteSign().laidFlat().at(0, 0.5f),
+               {0, 1.35f, 0.3f})
         .moves([](float t) { return Spot(3.6f * t, -1.2f * t * t, 0).yawed(30 * t); });
 }
 
@@ -129,7 +151,8 @@ void buildNoteRock(View& bed, const Spot& spot) {
 props::Stand buildLaserPanel(View& from, int number, const Spot& spot) {
     const std::string prefix = numbered("A", number);
     const PanelPlan& plan = Plans[number - 1];
-    const props::Stand stand = props::stand(from, {prefix + "Stand", prefix + "Slab", prefix + "Panel", "cam" + prefix}, spot, PanelSize);
+    const props::Stand stand =
+        props::stand(from, {prefix + "Stand", prefix + "Slab", prefix + "Panel", "cam" + prefix}, spot, PanelSize);
     stand.body.place(prefix + "Door");
     addSwitches(stand.panel, prefix, plan.tracks);
     addLaser(stand.panel, prefix);
@@ -141,19 +164,26 @@ props::Stand buildLaserPanel(View& from, int number, const Spot& spot) {
 }
 
 Model crystal() {
-    return touchable(mottled(lathe(6, {{0, -2.8f}, {1.1f, -1.5f}, {1.3f, 1.1f}, {0, 2.8f}}, shining(Accent)), 0.2f), 0.3f);
+    return touchable(mottled(lathe(6, {{0, -2.8f}, {1.1f, -1.5f}, {1.3f, 1.1f}, {0, 2.8f}}, shining(Accent)), 0.2f),
+                     0.3f);
 }
 
 void buildCannon(View& from, const Spot& spot) {
     Scene& scene = from.scene();
     const Shape fork = taperedBlock({0.8f, 3.6f, 2.6f}, 0.5f, Rust).at(2.1f, CannonHeight - 2.9f).withMirror();
-    Prop& cannon = from.place("LaserPlatform", prism(8, 4.6f, 0.8f, Soot) + girder({}, {0, CannonHeight - 3, 0}, 2.4f) +
-                                  prism(10, 3, 0.7f, Rust).at(0, CannonHeight - 3.4f) + fork, spot);
-    cannon.place("laserBall", cannonBarrel(), {0, CannonHeight}).place("laserBeam", props::laser(Energy, 0.13f), {0, 0, 1}).castsNoShadow();
+    Prop& cannon = from.place("LaserPlatform",
+                              prism(8, 4.6f, 0.8f, Soot) + girder({}, {0, CannonHeight - 3, 0}, 2.4f) +
+                                  prism(10, 3, 0.7f, Rust).at(0, CannonHeight - 3.4f) + fork,
+                              spot);
+    cannon.place("laserBall", cannonBarrel(), {0, CannonHeight})
+        .place("laserBeam", props::laser(Energy, 0.13f), {0, 0, 1})
+        .castsNoShadow();
     scene.view("camLaser", cannon.world({0, 14.5f, -12}));
     from.zoomArea("zoomLaser", cannon.world({0, 6, -1}), {9, 12, 6});
 
-    View& bed = scene.view("camCrystals", Spot(cannon.world({-6.5f, 11, 20}).position).lookingAt(cannon.world({-1.2f, 3.5f, 36}).position));
+    View& bed =
+        scene.view("camCrystals",
+                   Spot(cannon.world({-6.5f, 11, 20}).position).lookingAt(cannon.world({-1.2f, 3.5f, 36}).position));
     // Low, so that the beam passes over it.
     from.zoomArea("zoomCrystals", cannon.world({-1, 3, 34}), {18, 9, 10});
     cannon.decorate(roughened(prism(11, 8.5f, 0.25f, theme().path), {0.9f, 0, 0.9f}, 2), {-1, 0, 36.5f});

@@ -13,7 +13,8 @@ constexpr Vec2 Bases[] = {{-2.05f, 0}, {-2.92f, -RowPitch}, {-1.18f, -RowPitch}}
 
 Shape windingWheel(float radius) {
     Shape half = ring(radius - 1, radius, 0.6f, Soot, 24) + disc(1.5f, 1.1f, Rust, 8);
-    for (int spoke = 0; spoke < 5; ++spoke) half += plate(0.45f, 2 * radius - 1, 0.3f, theme().stone, 0).rolled(36.0f * float(spoke));
+    for (int spoke = 0; spoke < 5; ++spoke)
+        half += plate(0.45f, 2 * radius - 1, 0.3f, theme().stone, 0).rolled(36.0f * float(spoke));
     return half + half.yawed(180);
 }
 
@@ -26,7 +27,8 @@ Shape headframe() {
         for (float y : {BottomY + 24, MiddleY + 24, 24.0f}) half += box({Side, 1.5f, 1.2f}, Rust).at(Side / 2, y, z);
     }
     for (float y = BottomY; y < Deck - 15; y += 15)
-        half += rod({Side, y, -End}, {Side, y + 15, End}, 0.35f, Rust, 4) + rod({Side, y, End}, {Side, y, -End}, 0.45f, Rust, 4);
+        half += rod({Side, y, -End}, {Side, y + 15, End}, 0.35f, Rust, 4) +
+                rod({Side, y, End}, {Side, y, -End}, 0.45f, Rust, 4);
     half += windingWheel(WheelRadius).at(WheelRadius + 0.4f, Deck + WheelRadius + 2.5f) +
             taperedBlock({5, WheelRadius + 3, 2}, 0.3f, Rust).at(WheelRadius + 0.4f, Deck, 2.2f) +
             rod({0.6f, CageHeight + 1, 0}, {0.6f, Deck + WheelRadius, 0}, 0.18f, Soot, 4) +
@@ -40,7 +42,8 @@ Shape cage() {
     const Shape side = post.at(X, 0, Z) + post.at(X, 0, -Z) + grille(CageDepth, 7, Teal).yawed(90).at(X, 0);
     const Shape plank = box({CageWidth, 0.3f, 1.75f}, theme().wood, 0.06f);
     return side.withMirror() + box({CageWidth + 1, 1, CageDepth + 1}, Soot).at(0, -0.3f) +
-           mottled(rowOf(plank, 10, {0, 0.2f, 1 - Z}, {0, 0.2f, Z - 1})) + box({CageWidth + 1.4f, 1.2f, CageDepth + 1}, Teal).at(0, CageHeight);
+           mottled(rowOf(plank, 10, {0, 0.2f, 1 - Z}, {0, 0.2f, Z - 1})) +
+           box({CageWidth + 1.4f, 1.2f, CageDepth + 1}, Teal).at(0, CageHeight);
 }
 
 /// The three floors as bars, with one of them bright.
@@ -57,8 +60,10 @@ void buildDesk(Prop& pedestal, const Spot& face) {
         const Vec2 at{ButtonX, RowPitch * float(1 - floor)};
         desk.place(numbered("buttonFrame", floor), props::buttonFrame(), at)
             .place(numbered("button", floor), props::button(0.6f, floorSign(floor)));
-        desk.place(numbered("keyBase", floor), props::socket(polygon(4, 0.56f)).shape, Bases[floor]).touch(0.05f)
-            .place(numbered("keyPlaced", floor), liftKey().shape.scaled(0.5f), {0, 0, -0.3f}).touch(0.15f);
+        desk.place(numbered("keyBase", floor), props::socket(polygon(4, 0.56f)).shape, Bases[floor])
+            .touch(0.05f)
+            .place(numbered("keyPlaced", floor), liftKey().shape.scaled(0.5f), {0, 0, -0.3f})
+            .touch(0.15f);
         if (floor == 0) continue;
         desk.decorate(wire({Bases[floor - 1], at}));
         const Shape lid = plate(1.45f, 1.45f, 0.12f, theme().metal) + glyphs::padlock().scaled(0.8f).at(0, 0, -0.12f);
@@ -86,7 +91,8 @@ Shape keyMovesClue() {
         Shape bases;
         for (int base = 0; base < 3; ++base) {
             const bool filled = base == 0 || base == visited;
-            const Shape mark = filled ? plate(polygon(4, 0.62f), 0.04f, Energy, 0) : rim(polygon(4, 0.62f), 0.1f, 0.04f, theme().ink);
+            const Shape mark =
+                filled ? plate(polygon(4, 0.62f), 0.04f, Energy, 0) : rim(polygon(4, 0.62f), 0.1f, 0.04f, theme().ink);
             bases += mark.at(Spot((Bases[base] - Bases[0]) * 0.85f + Vec2{0, 0.7f}));
         }
         pictures.push_back(bases);
@@ -100,22 +106,26 @@ void buildLift(View& yard) {
     Scene& scene = yard.scene();
     scene.decorate(headframe(), Shaft);
     scene.place("DoorRoomFooter2", block({CageWidth, 0.3f, 4}, theme().metal), Shaft + Vec3{0, 0, -12})
-        .place("DoorRoom2", grille(CageWidth - 1, 7), {0, 0, -1}).glides({0, -7.2f, 0});
+        .place("DoorRoom2", grille(CageWidth - 1, 7), {0, 0, -1})
+        .glides({0, -7.2f, 0});
 
     Prop& lift = scene.place("Elevator", cage(), Shaft).slides({0, BottomY, 0});
     View& view = scene.view("camElevator", lift.world({0, 12.4f, -7.5f}).tilted(21));
     lift.from(view);
     yard.zoom("zoomElevator", Shaft + Vec3{0, 0, -16});
     lift.place("ElevatorFooter", block({CageWidth, 0.5f, 1}, theme().metal), {0, 0, CageDepth / 2})
-        .place("ElevatorDoor", grille(CageWidth - 1, 9)).slides({0, -8.8f, 0});
+        .place("ElevatorDoor", grille(CageWidth - 1, 9))
+        .slides({0, -8.8f, 0});
 
     const Spot face = Spot(0, 6.5f, 0).tilted(38);
-    const Shape body = taperedBlock({5, 6, 2.6f}, 0.8f, Teal).at(0, 0, 1.4f) + box({8.6f, 6.3f, 1}, Teal).at(face.moved(0, 0, 0.7f));
+    const Shape body =
+        taperedBlock({5, 6, 2.6f}, 0.8f, Teal).at(0, 0, 1.4f) + box({8.6f, 6.3f, 1}, Teal).at(face.moved(0, 0, 0.7f));
     buildDesk(lift.place("LiftPedestal", body, {0, 0, 0.4f}), face);
 
     // The landing of the middle floor hangs from the ledge beside the shaft.
     const Outline landing{{-19, 10}, {9, 10}, {9, 22}, {-9, 56}, {-19, 56}};
-    scene.decorate(slab(landing, 1.2f, theme().metal.shaded(0.85f)).at(0, -1.1f) + buildings::railing({{8.5f, 0, 11}, {8.5f, 0, 22}, {0, 0, 38}, {-9, 0, 55}}, Rust) +
+    scene.decorate(slab(landing, 1.2f, theme().metal.shaded(0.85f)).at(0, -1.1f) +
+                       buildings::railing({{8.5f, 0, 11}, {8.5f, 0, 22}, {0, 0, 38}, {-9, 0, 55}}, Rust) +
                        girder({6, -1.5f, 22}, {-18, -16, 22}, 1.6f),
                    Shaft + Vec3{0, MiddleY, 0});
     view.zoom("zoomRoom2", Shaft + Vec3{-10, MiddleY, 36}, view.eye() + Vec3{0, MiddleY, 0});

@@ -48,10 +48,16 @@ Shape litter(Vec2 low, Vec2 high, int count, int seed) {
     Random random{std::uint64_t(seed)};
     Shape shape;
     for (int i = 0; i < count; ++i) {
-        const Spot spot = Spot(random.range(low.x, high.x), 0, random.range(low.y, high.y)).facing(random.range(0, 360));
-        const Color tint = i % 8 == 1 ? lerp(theme().ground, theme().foliage, 0.6f) : theme().ground.shaded(random.range(0.88f, 1.14f));
-        const Shape flag = roughened(slab(polygon(5, random.range(1.2f, 3.2f)), random.range(0.03f, 0.16f), tint, 0), {0.6f, 0, 0.6f}, i);
-        shape += (i % 4 == 0 ? nature::grass(i, theme().foliage) : i % 8 == 2 ? nature::pebble(i).scaled(0.6f) : flag).at(spot);
+        const Spot spot =
+            Spot(random.range(low.x, high.x), 0, random.range(low.y, high.y)).facing(random.range(0, 360));
+        const Color tint = i % 8 == 1 ? lerp(theme().ground, theme().foliage, 0.6f)
+                                      : theme().ground.shaded(random.range(0.88f, 1.14f));
+        const Shape flag = roughened(slab(polygon(5, random.range(1.2f, 3.2f)), random.range(0.03f, 0.16f), tint, 0),
+                                     {0.6f, 0, 0.6f}, i);
+        shape += (i % 4 == 0   ? nature::grass(i, theme().foliage)
+                  : i % 8 == 2 ? nature::pebble(i).scaled(0.6f)
+                               : flag)
+                     .at(spot);
     }
     return shape;
 }
@@ -66,7 +72,8 @@ Shape quarryWall(float width, int seed) {
             const float height = TierHeight - random.range(0, 5), y = TierHeight * float(tier) - 6;
             const float z = TierStep * float(tier) + random.range(0, 4);
             const Shape stone = slateBlock({BlockWidth + 1, height + 6, BlockDepth}, ++seed);
-            shape += capped(stone, lerp(theme().foliage, theme().ground, 0.3f), height + 5).at(x, y, z + BlockDepth / 2);
+            shape +=
+                capped(stone, lerp(theme().foliage, theme().ground, 0.3f), height + 5).at(x, y, z + BlockDepth / 2);
             const Vec3 top{x + random.range(-12, 12), y + height + 6, z + 6};
             if (tier == Tiers - 1)
                 shape += nature::pine(seed).scaled(random.range(0.5f, 0.9f)).at(top) +
@@ -99,7 +106,8 @@ Shape rainbow(float radius) {
 }
 
 void buildWalls(Scene& scene) {
-    const Spot back = Spot(60, PoolY, 372).facing(12), right = Spot(185, PoolY, 190).facing(72), left = Spot(-112, PoolY, 170).facing(-84);
+    const Spot back = Spot(60, PoolY, 372).facing(12), right = Spot(185, PoolY, 190).facing(72),
+               left = Spot(-112, PoolY, 170).facing(-84);
     scene.decorate(quarryWall(400, 100), back);
     scene.decorate(quarryWall(400, 200), right);
     scene.decorate(quarryWall(500, 300), left);
@@ -112,9 +120,15 @@ void buildWalls(Scene& scene) {
         const Spot& wall;
         float x, width;
     };
-    for (const auto& [number, wall, x, width] :
-         {Fall{0, back, -125, 9}, {1, back, -52, 13}, {3, back, 8, 7}, {4, back, 84, 17}, {5, back, 128, 8}, {6, right, -128, 11},
-          {7, right, -62, 7}, {8, left, 135, 12}, {9, left, 190, 8}}) {
+    for (const auto& [number, wall, x, width] : {Fall{0, back, -125, 9},
+                                                 {1, back, -52, 13},
+                                                 {3, back, 8, 7},
+                                                 {4, back, 84, 17},
+                                                 {5, back, 128, 8},
+                                                 {6, right, -128, 11},
+                                                 {7, right, -62, 7},
+                                                 {8, left, 135, 12},
+                                                 {9, left, 190, 8}}) {
         scene.place(numbered("Waterfall_", number), cascade(width), wall.moved(x, 0)).castsNoShadow();
         scene.emit(effects::spray(width * 1.6f), wall.moved(x, 0, -6));
     }
@@ -122,17 +136,24 @@ void buildWalls(Scene& scene) {
     // The tenth is dry, and waits inside the rock behind its sluice.
     constexpr float Hidden = 28;
     const Spot dry = right.moved(18, 0);
-    scene.decorate(grille(18, 12) + girder({10, -3, 0}, {10, 18, 0}, 2.5f).withMirror(), dry.moved(0, Tiers * TierHeight, 2 * TierStep + 6));
-    scene.place("SSWaterfall_2", cascade(18), dry.moved(0, -8, Hidden)).glides({0, 8, -Hidden}).castsNoShadow()
+    scene.decorate(grille(18, 12) + girder({10, -3, 0}, {10, 18, 0}, 2.5f).withMirror(),
+                   dry.moved(0, Tiers * TierHeight, 2 * TierStep + 6));
+    scene.place("SSWaterfall_2", cascade(18), dry.moved(0, -8, Hidden))
+        .glides({0, 8, -Hidden})
+        .castsNoShadow()
         .decorate(rainbow(58), {0, 0, -7});
 }
 
 void buildBenches(Scene& scene) {
-    scene.decorate(bench({{-150, -90}, {-150, 129.5f}, {12, 129.5f}, {13, 100}, {6, 68}, {6, 40}, {9, 26}, {32, 23}, {75, 4}, {90, -90}}, -PoolY));
-    scene.decorate(bench({{-150, 125}, {-150, 300}, {-18, 290}, {-18, 206}, {-33, 188}, {-33, 125}}, MiddleY - PoolY), {0, MiddleY});
+    scene.decorate(bench(
+        {{-150, -90}, {-150, 129.5f}, {12, 129.5f}, {13, 100}, {6, 68}, {6, 40}, {9, 26}, {32, 23}, {75, 4}, {90, -90}},
+        -PoolY));
+    scene.decorate(bench({{-150, 125}, {-150, 300}, {-18, 290}, {-18, 206}, {-33, 188}, {-33, 125}}, MiddleY - PoolY),
+                   {0, MiddleY});
     scene.decorate(bench({{-90, -40}, {-80, NearBank}, {62, NearBank}, {74, 50}, {52, -10}, {20, -60}}, 12), Pit);
     scene.decorate(bench({{-24, FarBank}, {-50, 180}, {-40, 260}, {70, 260}, {66, 170}, {46, FarBank}}, 12), Pit);
-    scene.decorate(litter({-14, -6}, {3, 62}, 70, 1) + litter({-44, -6}, {-14, 28}, 70, 7) + litter({4, -6}, {36, 19}, 40, 2) + litter({-50, 72}, {4, 126}, 150, 3));
+    scene.decorate(litter({-14, -6}, {3, 62}, 70, 1) + litter({-44, -6}, {-14, 28}, 70, 7) +
+                   litter({4, -6}, {36, 19}, 40, 2) + litter({-50, 72}, {4, 126}, 150, 3));
     scene.decorate(litter({-40, 8}, {12, 54}, 150, 4), Ledge);
     scene.decorate(litter({-30, -24}, {50, NearBank - 4}, 300, 5) + litter({-18, FarBank + 4}, {44, 190}, 130, 6), Pit);
 }
@@ -157,7 +178,8 @@ Shape girder(Vec3 from, Vec3 to, float width, Color color) {
     Shape side = box({width * 0.24f, width * 0.24f, span}, color, 0).at(half, half, span / 2);
     for (int bay = 0; bay < bays; ++bay) {
         const float x = bay % 2 ? half : -half;
-        side += rod({x, half, span * float(bay) / float(bays)}, {-x, half, span * float(bay + 1) / float(bays)}, width * 0.08f, color.shaded(0.85f), 3);
+        side += rod({x, half, span * float(bay) / float(bays)}, {-x, half, span * float(bay + 1) / float(bays)},
+                    width * 0.08f, color.shaded(0.85f), 3);
     }
     const Shape shape = side + side.rolled(90) + side.rolled(180) + side.rolled(270);
     return shape.turned(Quat::fromTo(Vec3::forward, normalized(to - from))).at(from);

@@ -1,5 +1,6 @@
 #include "levels/episode6/188/Level188.h"
 
+#include "levels/common/Crane.h"
 #include "levels/common/Mechanics.h"
 #include "levels/common/PushButtons.h"
 
@@ -26,12 +27,7 @@ void Level188::initCameras() {
     setCameraType({camPortalCross, camA1Cross}, CameraType::LookX100);
     CameraControls::pushCamera(camMain);
 
-    camSSLaser->cameraType = CameraType::LookCraneFree2InvertY;
-    camSSLaser->cameraCrane = laserBall;
-    camSSLaser->cameraMinX = -27;
-    camSSLaser->cameraMaxX = 27;
-    camSSLaser->cameraMinY = -15;
-    camSSLaser->cameraMaxY = 25;
+    setAimingCrane(camSSLaser, laserBall, {-27, -15}, {27, 25});
 }
 
 void Level188::initSounds() {
