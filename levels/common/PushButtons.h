@@ -17,6 +17,12 @@ inline bool pressButton(Element* button, float speed = 4) {
     return true;
 }
 
+/// The same for any of them. Returns its index, or -1.
+inline int pressAnyButton(Elements buttons, float speed = 4) {
+    const int index = buttons.focusedIndex();
+    return index >= 0 && pressButton(buttons[index], speed) ? index : -1;
+}
+
 /// Each of the buttons that has reached the bottom comes up again.
 inline void springBack(Elements buttons, float speed = 4) {
     for (Element* button : buttons)

@@ -8,6 +8,7 @@
 #include "levels/episode6/178/Level178.h"
 #include "levels/episode6/185/Level185.h"
 #include "levels/episode6/187/Level187.h"
+#include "levels/episode6/183/Level183.h"
 #include "levels/episode6/188/Level188.h"
 #include "levels/episode6/189/Level189.h"
 
@@ -22,6 +23,7 @@ void registerEpisode6() {
         levelRow<Level178>(178, 1),
         levelRow<Level185>(185, 1),
         levelRow<Level187>(187, 1),
+        levelRow<Level183>(183, 1),
         levelRow<Level188>(188, 1),
         levelRow<Level189>(189, 1),
     });

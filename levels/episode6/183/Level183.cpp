@@ -1,0 +1,200 @@
+#include "levels/episode6/183/Level183.h"
+
+#include "levels/common/Mechanics.h"
+#include "levels/common/PushButtons.h"
+
+namespace tolvane {
+namespace {
+
+void uncoverNote(Element* cover, Element* note) {
+    if (!cover->focused) return;
+    LevelBase::stampNow(cover, 2);
+    cover->usable = false;
+    note->usable = true;
+}
+
+} // namespace
+
+void Level183::init() {
+    initLevel();
+    initQuests(quests, quests);
+    camMain->cameraType = CameraType::Fixed;
+    camBoat->cameraType = CameraType::LookX100;
+    setCameraType({camA1Cross, camB1Cross}, CameraType::LookX50);
+    CameraControls::pushCamera(camMain);
+    initItems({"PortalKey", "LeverL", "LeverR"}, {keyPose(), leverPose, leverPose},
+              {PortalKeyPickup, leverI3LPickup, leverI3RPickup});
+    portal = PortalEnding::of<Level183>();
+    portal.init();
+    initSounds();
+    initState();
+    initElements();
+}
+
+void Level183::initSounds() {
+    setActivateSound(note2RockDoor, AudioLib::rockDragShort);
+    setSlideSound(BoatEmpty, AudioLib::waterLoop);
+    setSlideSound({note1Crystals, BoatPedestalLock0, BoatBFrame1, PuzzleSlabI1, PuzzleSlabI2}, AudioLib::T6_lowLoop02);
+    setSlideSound({HintI4L, HintI4R, DoorA1, DoorB1, LaddersR, LaddersL}, AudioLib::T6_lowLoop02, Everywhere);
+    setSlideSound({PortalDoorL, PortalDoorR, PortalDoor, bridgeL00, bridgeR00}, AudioLib::T6_lowLoop03, Everywhere);
+    setSlideSound({leverI3LRotator, leverI3RRotator, A1Handle, A2Handle, A3Handle, I4LHandle, I4RHandle, B1Handle,
+                   B2Handle, B3Handle},
+                  AudioLib::T6_highLoop01);
+    for (const ElementList* list :
+         {&A1RotatorList, &A2RotatorList, &A3RotatorList, &I4LRotatorList, &I4RRotatorList, &I2HandleList})
+        setSlideSound(*list, AudioLib::T6_highLoop01);
+    initFootsteps({
+        {nullptr, camMain, AudioLib::sandW},    {camMain, camBoat, AudioLib::sandW},
+        {camBoat, camI2, AudioLib::sandW},      {camBoat, camB1Cross, AudioLib::sandW},
+        {camB1Cross, camB1, AudioLib::sandW},   {camB1Cross, camB2Cross, AudioLib::sandW},
+        {camB2Cross, camB2, AudioLib::sandW},   {camB2Cross, camBelevator, AudioLib::stoneWalk},
+        {camBelevator, camB3, AudioLib::sandW}, {camBelevator, camI4L, AudioLib::sandW},
+        {camBoat, camI1, AudioLib::sandW},      {camBoat, camA1Cross, AudioLib::sandW},
+        {camA1Cross, camA1, AudioLib::sandW},   {camA1Cross, camA2Cross, AudioLib::sandW},
+        {camA2Cross, camA2, AudioLib::sandW},   {camA2Cross, camAelevator, AudioLib::stoneWalk},
+        {camAelevator, camA3, AudioLib::sandW}, {camAelevator, camI4R, AudioLib::sandW},
+        {camBoat, camPortal, AudioLib::sandW},  {camPortal, camThroughPortal, AudioLib::sandW},
+    });
+}
+
+void Level183::initState() {
+    hotspots1 = regularHotspots(1);
+    hotspots2 = regularHotspots(2);
+    hotspots3 = regularHotspots(3);
+    hotspots4 = regularHotspots(4);
+    hotspots6 = regularHotspots(6);
+    hotspots8 = regularHotspots(8);
+    boatPos = Dock;
+    I1Pressed.fill(-1);
+    I3CurrentL = I3CurrentR = 0;
+    resetRatchetPanels();
+    I4CurrentL = I4CurrentR = {};
+    boatTargetC = 0;
+    boatTargetC0 = boatTargetC1 = boatTargetC2 = 0.5f;
+}
+
+void Level183::initElements() {
+    setVisible({leverI3LPlaced, leverI3RPlaced}, false);
+    for (const ElementList* list : {&I1LaserList, &B1SymbolList, &B2SymbolList, &B3SymbolList})
+        setVisible(*list, false);
+    setUsable({PortalKeyPickup, leverI3LPickup, leverI3RPickup, note1, note2}, false);
+
+    const ElementList singleButtons{A1Reset, A2Reset, A3Reset, I4RButton, I4LButton};
+    for (Elements buttons : std::initializer_list<Elements>{singleButtons, BoatButtonList, I1ButtonList, B1ButtonList,
+                                                            B2ButtonList, B3ButtonList}) {
+        setHighlight(buttons, ButtonGlow);
+        setActivateSound(buttons, AudioLib::T6_button);
+    }
+    setHighlight({PortalDoorL, PortalDoorR}, TileShade);
+    for (const ElementList* list : {&I1LaserList, &I1HintList, &I1TriangleList, &I2HintList})
+        setHighlight(*list, TileShade);
+    setHighlight(MinimapPinList, -0.8f);
+
+    Boat->repeatMode = BoatEmpty->repeatMode = RepeatMode::Repeat;
+    for (const ElementList* list : {&A1RotatorList, &A2RotatorList, &A3RotatorList}) setAxis(*list, Vec3::forward);
+    for (const ElementList* list : {&I4LRotatorList, &I4RRotatorList}) setAxis(*list, Vec3::right);
+    for (Element* sideways : CList) stateSet(sideways, 0.5f);
+}
+
+void Level183::processEvent(InteractionEventType type) {
+    dispatch(type, onDrag, onUpdate, onTap);
+}
+
+void Level183::onDrag(InteractionEventType type) {
+    for (Element* handle : I2HandleList) dragHandle(type, handle, {0, 0.8f});
+    dragRatchetHandles();
+    for (Element* handle : {B1Handle, B2Handle, B3Handle}) dragHandle(type, handle, {-0.7f, 0});
+    for (Element* handle : {I4LHandle, I4RHandle}) dragHandle(type, handle, {0, 0.4f});
+    dragHandle(type, leverI3LPlaced, leverI3LRotator, {-0.4f, 0});
+    dragHandle(type, leverI3RPlaced, leverI3RRotator, {-0.4f, 0});
+}
+
+void Level183::onUpdate() {
+    updateBoat();
+    updateTrianglePanel();
+    updateSymbolPanels();
+    springBack({A1Reset, A2Reset, A3Reset, I4LButton, I4RButton});
+    updateRotatorPanels();
+    updateRatchetPanels();
+    snapReleased({B1Handle, B2Handle, B3Handle}, hotspots2);
+    updateHandlePanel();
+    updateLevers();
+    updateThirdNote();
+    if (I4CurrentL == I4SecretL && I4CurrentR == I4SecretR) stampOnce(SuperSecretHint, 1, 1);
+}
+
+void Level183::onTap() {
+    moveCamera();
+    portal.enterIfTapped();
+    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleI1-GetPortalKey");
+    takeLevers();
+    portal.placeKey("TravelToPortal-PlacePortalKey");
+    placeLever(leverI3LBase, leverI3LPlaced);
+    placeLever(leverI3RBase, leverI3RPlaced);
+    tapTrianglePanel();
+    tapSymbolPanels();
+    tapRatchetPanels();
+    turnSelectedRotator(I4LButton, I4LHandle, I4CurrentL);
+    turnSelectedRotator(I4RButton, I4RHandle, I4CurrentR);
+    pressBoatButton();
+    uncoverNote(note1Crystals, note1);
+    uncoverNote(note2RockDoor, note2);
+}
+
+void Level183::moveCamera() {
+    followZooms({
+        {zoomBoat, camBoat},
+        {zoomI1, camI1, {viaI1}},
+        {zoomI2, camI2, {viaI2}},
+        {zoomI3R, camI3R, {viaI3R}},
+        {zoomI3L, camI3L, {viaI3L}},
+        {zoomA1Cross, camA1Cross},
+        {zoomA1, camA1},
+        {zoomA2Cross, camA2Cross, {viaA2Cross0, viaA2Cross1}},
+        {zoomA2, camA2},
+        {zoomA3, camA3},
+        {zoomAelevator, camAelevator, {viaAelevator}},
+        {zoomB1Cross, camB1Cross},
+        {zoomB1, camB1},
+        {zoomB2Cross, camB2Cross, {viaB2Cross0, viaB2Cross1}},
+        {zoomB2, camB2},
+        {zoomB3, camB3},
+        {zoomBelevator, camBelevator, {viaBelevator}},
+        {zoomI4R, camI4R},
+        {zoomI4L, camI4L},
+        {zoomPortal, camPortal},
+    });
+}
+
+void Level183::glideToStops(Elements rotators, std::span<const int> values, HotspotSpan stops) {
+    for (std::size_t i = 0; i < rotators.size(); ++i)
+        moveTowardsHotspot(rotators[i], stops[values[i]], 2 * LevelTime::deltaTime);
+}
+
+void Level183::Way::update(bool solved) const {
+    if (solved && !wasStamped(parts.front())) {
+        stampAll(parts, speed, 1);
+        solveQuest(quest);
+        CameraControls::showActionCamera(cinema, cinemaTime, 0.5f);
+    }
+    zoom->usable = isAtEnd(parts.front());
+}
+
+void Level183::fields(SaveBlock& block) {
+    block.index(boatPos, StopCount);
+    block.ranged(I1Pressed, -1, I1PointCount - 1);
+    block.ranged(I3CurrentL, 0, int(I3SequenceL.size()));
+    block.ranged(I3CurrentR, 0, int(I3SequenceR.size()));
+    block.indices(A1Current, ratchetRules[0].positions);
+    block.indices(A2Current, ratchetRules[1].positions);
+    block.indices(A3Current, ratchetRules[2].positions);
+    block.index(A1CurrentHotspot, int(hotspots6.size()));
+    block.index(A2CurrentHotspot, int(hotspots8.size()));
+    block.index(A3CurrentHotspot, int(hotspots8.size()));
+    block.indices(I4CurrentL, 4);
+    block.indices(I4CurrentR, 4);
+    block.fields(boatTargetC, boatTargetC0, boatTargetC1, boatTargetC2);
+    cameraLockField(block);
+}
+
+} // namespace tolvane

@@ -1,0 +1,36 @@
+#include "levels/episode6/183/Level183.h"
+
+#include "levels/common/Mechanics.h"
+#include "levels/common/PushButtons.h"
+
+// The portal building's two panels, each of which opens half of its outer door.
+namespace tolvane {
+
+void Level183::turnSelectedRotator(Element* button, const Element* handle, QuarterTurns& turns) {
+    if (!pressButton(button)) return;
+    int& selected = turns[pickHotspotIndex(handle, hotspots4)];
+    selected = (selected + 1) % 4;
+}
+
+void Level183::updateRotatorPanels() {
+    snapReleased({I4LHandle, I4RHandle}, hotspots4);
+    glideToStops(I4LRotatorList, I4CurrentL, hotspots4);
+    glideToStops(I4RRotatorList, I4CurrentR, hotspots4);
+    if (I4CurrentL == I4CorrectL) openOuterDoor(PortalDoorL, "SolvePuzzleI4Left", "SolvePuzzleI4Right");
+    if (I4CurrentR == I4CorrectR) openOuterDoor(PortalDoorR, "SolvePuzzleI4Right", "SolvePuzzleI4Left");
+}
+
+// The inner door follows the second half.
+void Level183::openOuterDoor(Element* door, std::string_view quest, std::string_view otherQuest) {
+    if (!isQuestOpen(quest)) return;
+    if (!isQuestOpen(otherQuest)) {
+        unstamp(PortalDoor);
+        boundsSet(PortalDoor, NaN, 1);
+        stampNow(PortalDoor, 0.8f, 1);
+    }
+    stampNow(door, 4, 1);
+    solveQuest(quest);
+    CameraControls::showActionCamera(camPortalCinema, 1.5f, 0.5f);
+}
+
+} // namespace tolvane
