@@ -6,9 +6,9 @@
 #include "levels/episode6/173/Level173.h"
 #include "levels/episode6/177/Level177.h"
 #include "levels/episode6/178/Level178.h"
+#include "levels/episode6/183/Level183.h"
 #include "levels/episode6/185/Level185.h"
 #include "levels/episode6/187/Level187.h"
-#include "levels/episode6/183/Level183.h"
 #include "levels/episode6/188/Level188.h"
 #include "levels/episode6/189/Level189.h"
 
