@@ -84,12 +84,9 @@ Shape lever() {
            props::leverGrip().at(0, LeverLength);
 }
 
-/// Its slot pose puts its origin, which is at its foot, in the lower right corner.
 void addLeverPickup(Prop& slab, const char* name, const Spot& middle) {
-    constexpr float Scale = 0.55f, Lean = -33, Length = LeverLength * Scale, LengthInSlot = 0.72f;
-    slab.place(name, touchable(lever().scaled(Scale).rolled(Lean), 0.05f), middle.moved(0, -Length / 2).rolled(-Lean))
-        .item(Level183::leverPose)
-        .unit(Length * Level183::leverPose.scale.x / LengthInSlot);
+    const Shape small = lever().at(0, -LeverLength / 2).scaled(0.55f);
+    slab.place(name, touchable(small, 0.3f), middle).item(Level183::leverPose);
 }
 
 /// Both levers to the right, and the handles of their stand in a rising line.
