@@ -1,0 +1,177 @@
+#include "levels/episode6/179/Level179.h"
+
+#include "levels/common/Mechanics.h"
+
+namespace tolvane {
+
+void Level179::init() {
+    initLevel();
+    initQuests(quests, quests);
+    setCameraType(camI0Cross, CameraType::LookX50);
+    CameraControls::pushCamera(camMain);
+    initItems({"PortalKey", "Battery0", "Battery1", "Battery2", "AUnlock", "BUnlock", "Handle0", "Handle1"}, itemPoses,
+              {PortalKeyPickup, Battery0Pickup, Battery1Pickup, Battery2Pickup, AUnlockPickup, BUnlockPickup,
+               Handle0Pickup, Handle1Pickup});
+    initPortal();
+    initSounds();
+    initWays();
+
+    hotspots1 = regularHotspots(1);
+    hotspots4 = regularHotspots(4);
+    setVisible({AUnlockPlaced, BUnlockPlaced}, false);
+    setUsable({PortalKeyPickup, Battery1Pickup, Battery2Pickup, AUnlockPickup, BUnlockPickup, note1, note2}, false);
+    for (const ElementList* buttons :
+         {&I0buttonList, &A1ButtonList, &A2ButtonList, &A3ButtonList, &B1ButtonList, &B2ButtonList, &B3ButtonList}) {
+        setActivateSound(*buttons, AudioLib::T6_button);
+        setHighlight(*buttons, ButtonGlow);
+    }
+    setAxis({B1Rotator, B2Rotator, B3Rotator}, Vec3::down, RepeatMode::Repeat);
+    setUsable({B1Rotator, B2Rotator, B3Rotator}, false);
+
+    initPlanetoids();
+    for (const SymbolPuzzle& puzzle : symbolPuzzles) puzzle.reset();
+    for (const Turntable& turntable : turntables) turntable.reset();
+    initLock();
+}
+
+// The effect is made smaller, to stay inside its planetoid.
+void Level179::initPortal() {
+    constexpr float EffectScale = 0.75f;
+    portal = PortalEnding::of<Level179>();
+    portal.init(EffectScale);
+    if (!portalParticles) return;
+    for (SceneObject* layer : portalParticles->children()) layer->setLocalScale(layer->localScale() * EffectScale);
+}
+
+void Level179::initSounds() {
+    setActivateSound(note1Rock, AudioLib::rockDragShort);
+    setSlideSound({ACntrl, BControl, planetoidPControl, planetA, planetoidB, planetoidP}, AudioLib::T6_lowLoop03,
+                  Everywhere);
+    setSlideSound({note2Door, DoorA2, DoorA2alt, PuzzleSlabA3, PSlbA1, PSlabB1, DoorB2, panelB2, PSlabB3, PuzzleDoorI1,
+                   PuzzleSlabI1},
+                  AudioLib::T6_lowLoop02);
+    setSlideSound({Battery0Placed, Battery1Placed, Battery2Placed, Handle0Placed, Handle1Placed},
+                  AudioLib::T6_highLoop01);
+}
+
+void Level179::initWays() {
+    const Sound sand(AudioLib::sandW, true), stone(AudioLib::stoneWalk, true);
+    std::vector<CameraPairSound> ways{{nullptr, camMain, sand}, {camMain, camI0Cross, sand}};
+    const auto branch = [&](Element* from, Elements destinations) {
+        for (Element* to : destinations) ways.emplace_back(from, to, sand);
+    };
+    const auto tunnel = [&](Element* mouth, Element* middle, Element* end) {
+        ways.emplace_back(mouth, middle, stone);
+        ways.emplace_back(middle, end, stone);
+    };
+    branch(camI0Cross, {camI0Battery, camI0, camA1, camAPickup, camA2, camNote2});
+    tunnel(camA2, camA3Mid, camA3);
+    branch(camI0Cross, {camB1, camB2});
+    tunnel(camB2, camB3Mid, camB3);
+    branch(camI0Cross, {camBPickup, camI1, camPBat0, camPBat1, camPBat2, camPortalEntrance});
+    branch(camI0, {camI0Battery, camA1, camAPickup, camA2, camNote2, camB1, camB2, camBPickup, camI1, camPBat0,
+                   camPBat1, camPBat2, camPortalEntrance});
+    tunnel(camPortalEntrance, camPortal, camThroughPortal);
+    initMovementSounds(std::move(ways));
+}
+
+void Level179::processEvent(InteractionEventType type) {
+    dispatch(type, onDrag, onUpdate, onTap);
+}
+
+void Level179::onDrag(InteractionEventType type) {
+    if (wasStamped(I1Hint0)) {
+        dragHandle(type, Handle0Placed, {0, -0.4f});
+        dragDial(type, Handle1Placed);
+    }
+    if (FlowerNote3->focused) dragRotate(type, FlowerNote3, true, FlowerPerTurn);
+}
+
+void Level179::onUpdate() {
+    updatePlanetoids();
+    updateSymbolPuzzles();
+    updateLock();
+    updateTurntables();
+    updateFlower();
+}
+
+void Level179::onTap() {
+    followZooms({
+        {zoomI0Cross, camI0Cross},
+        {zoomI0, camI0},
+        {zoomI0Battery, camI0Battery},
+        {zoomA1, camA1},
+        {zoomA2, camA2},
+        {zoomNote2, camNote2},
+        {zoomA3, camA3},
+        {zoomA3Mid, camA3Mid},
+        {zoomAPickup, camAPickup},
+        {zoomB1, camB1},
+        {zoomB2, camB2},
+        {zoomB3, camB3},
+        {zoomB3Mid, camB3Mid},
+        {zoomBPickup, camBPickup},
+        {zoomPortal, camPortal},
+        {zoomI1, camI1},
+        {zoomPBat0, camPBat0},
+        {zoomPBat1, camPBat1},
+        {zoomPBat2, camPBat2},
+        {zoomPortalEntrance, camPortalEntrance},
+    });
+    portal.enterIfTapped();
+    takePickups();
+    portal.placeKey();
+    unlockDoors();
+    placeBattery();
+    placeHandle();
+    for (const SymbolPuzzle& puzzle : symbolPuzzles) puzzle.tap();
+    for (const Turntable& turntable : turntables) turntable.tap();
+    tapPedestal();
+    uncoverNotes();
+}
+
+void Level179::takePickups() {
+    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleI1-GetPortalKey");
+    pickUp(Battery0Pickup, Items::Battery0, "GetBattery0");
+    pickUp(Battery1Pickup, Items::Battery1, "SolvePuzzleA3-GetBattery1");
+    pickUp(Battery2Pickup, Items::Battery2, "SolvePuzzleB3-GetBattery2");
+    pickUp(AUnlockPickup, Items::AUnlock, "SolvePuzzleA1-GetSquare");
+    pickUp(BUnlockPickup, Items::BUnlock, "SolvePuzzleB1-GetCircle");
+    pickUp(Handle0Pickup, Items::Handle0, "RotateSphere-GetHandle0");
+    pickUp(Handle1Pickup, Items::Handle1, "RotateSphere-GetHandle1");
+}
+
+void Level179::unlockDoors() {
+    if (placeItem(Items::AUnlock, AUnlockTarget, AUnlockPlaced)) stampNow(DoorA2, 1, 0.5f);
+    if (placeItem(Items::BUnlock, BUnlockTarget, BUnlockPlaced)) stampNow(DoorB2, 1, 0.5f);
+}
+
+void Level179::uncoverNotes() {
+    for (auto [cover, note] : {std::pair{note1Rock, note1}, {note2Door, note2}}) {
+        if (!cover->focused) continue;
+        stampNow(cover, 2);
+        cover->usable = false;
+        note->usable = true;
+    }
+}
+
+void Level179::updateFlower() {
+    if (!FlowerNote3->focused && FlowerNote3->current > FlowerLetsGo)
+        moveTowardsHotspot(FlowerNote3, hotspots1[1], LevelTime::deltaTime);
+    note3->usable = isAtEnd(FlowerNote3);
+    FlowerNote3->usable = !isAtEnd(FlowerNote3);
+}
+
+void Level179::fields(SaveBlock& block) {
+    for (int* face : {&APlanetCurrentRot, &BPlanetCurrentRot, &PPlanetCurrentRot}) block.index(*face, FaceCount);
+    for (Phase* phase : {&APlanetRotPhase, &BPlanetRotPhase, &PPlanetRotPhase}) block.choice(*phase, Phase::Settling);
+    block.fields(APlanetTargetRot, BPlanetTargetRot, PPlanetTargetRot);
+    for (const SymbolPuzzle& puzzle : symbolPuzzles) block.ranged(puzzle.cell, 0, puzzle.parking());
+    for (const SymbolPuzzle& puzzle : symbolPuzzles) block.ranged(puzzle.symbols, Blank, Pentagon);
+    block.ranged(I1Current, 0, LockSteps);
+    for (const Turntable& table : turntables) block.indices(table.places, int(table.row.size() + table.slots.size()));
+    for (const Turntable& table : turntables) block.indices(table.turns, Quarters);
+    for (const Turntable& table : turntables) block.index(table.orientation, Quarters);
+}
+
+} // namespace tolvane
