@@ -8,6 +8,7 @@
 #include "levels/episode6/178/Level178.h"
 #include "levels/episode6/179/Level179.h"
 #include "levels/episode6/183/Level183.h"
+#include "levels/episode6/176/Level176.h"
 #include "levels/episode6/185/Level185.h"
 #include "levels/episode6/187/Level187.h"
 #include "levels/episode6/188/Level188.h"
@@ -23,6 +24,7 @@ void registerEpisode6() {
         levelRow<Level177>(177, 1),
         levelRow<Level178>(178, 1),
         levelRow<Level179>(179, 1),
+        levelRow<Level176>(176, 1),
         levelRow<Level185>(185, 1),
         levelRow<Level187>(187, 1),
         levelRow<Level183>(183, 1),

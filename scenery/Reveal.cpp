@@ -1,0 +1,49 @@
+#include "scenery/Reveal.h"
+
+#include "core/Element.h"
+
+#include <functional>
+
+namespace tolvane {
+namespace {
+
+/// Sits on the parent of what it shows, which may be switched off. The copy of the level on which hints play must
+/// follow the recording instead, so this cannot be copied.
+class Reveal : public Component {
+public:
+    Reveal(SceneObject& shown, std::function<float()> growth, Vec3 startScale)
+        : shown(&shown), growth(std::move(growth)), startScale(startScale) {}
+    Reveal(const Reveal&) = delete;
+
+    void onStart() override { fullScale = shown->localScale(); }
+    void onLateFrame() override {
+        const float now = growth();
+        if (now == std::exchange(grown, now)) return;
+        shown->setActive(now > 0);
+        const Vec3 share = lerp(startScale, Vec3::one, now);
+        if (now > 0) shown->setLocalScale({fullScale.x * share.x, fullScale.y * share.y, fullScale.z * share.z});
+    }
+
+private:
+    Ref<SceneObject> shown;
+    std::function<float()> growth;
+    Vec3 startScale, fullScale;
+    float grown = 0;
+};
+
+void reveal(Prop& prop, std::function<float()> growth, Vec3 startScale) {
+    prop.object().setActive(false);
+    prop.object().parent()->add<Reveal>(prop.object(), std::move(growth), startScale);
+}
+
+} // namespace
+
+void showWhile(Prop& prop, const int& counter, int low, int high) {
+    reveal(prop, [&counter, low, high] { return counter >= low && counter <= high ? 1.0f : 0.0f; }, Vec3::one);
+}
+
+void growWith(Prop& prop, Element* const& element, float from, float to, Vec3 startScale) {
+    reveal(prop, [&element, from, to] { return clamp01(inverseLerp(from, to, element->current)); }, startScale);
+}
+
+} // namespace tolvane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Binding.h"
+#include "scenery/Prop.h"
+
+// Unbound props that show what the logic knows but has no element for. They only ever read its state.
+namespace tolvane {
+
+/// The prop is there only while the level's counter is from `low` to `high`.
+void showWhile(Prop& prop, const int& counter, int low, int high);
+
+/// The prop appears when the element's value passes `from`, and has grown from `startScale` to its full size at `to`.
+/// `element` is the field of the bindings, which is filled only when the level starts.
+void growWith(Prop& prop, Element* const& element, float from, float to, Vec3 startScale = {});
+
+} // namespace tolvane
