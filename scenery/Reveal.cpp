@@ -39,11 +39,13 @@ void reveal(Prop& prop, std::function<float()> growth, Vec3 startScale) {
 } // namespace
 
 void showWhile(Prop& prop, const int& counter, int low, int high) {
-    reveal(prop, [&counter, low, high] { return counter >= low && counter <= high ? 1.0f : 0.0f; }, Vec3::one);
+    reveal(
+        prop, [&counter, low, high] { return counter >= low && counter <= high ? 1.0f : 0.0f; }, Vec3::one);
 }
 
 void growWith(Prop& prop, Element* const& element, float from, float to, Vec3 startScale) {
-    reveal(prop, [&element, from, to] { return clamp01(inverseLerp(from, to, element->current)); }, startScale);
+    reveal(
+        prop, [&element, from, to] { return clamp01(inverseLerp(from, to, element->current)); }, startScale);
 }
 
 } // namespace tolvane

@@ -3,11 +3,13 @@
 #include "core/Binding.h"
 #include "scenery/Prop.h"
 
+#include <limits>
+
 // Unbound props that show what the logic knows but has no element for. They only ever read its state.
 namespace tolvane {
 
 /// The prop is there only while the level's counter is from `low` to `high`.
-void showWhile(Prop& prop, const int& counter, int low, int high);
+void showWhile(Prop& prop, const int& counter, int low, int high = std::numeric_limits<int>::max());
 
 /// The prop appears when the element's value passes `from`, and has grown from `startScale` to its full size at `to`.
 /// `element` is the field of the bindings, which is filled only when the level starts.

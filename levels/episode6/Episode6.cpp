@@ -4,11 +4,11 @@
 #include "levels/episode6/171/Level171.h"
 #include "levels/episode6/172/Level172.h"
 #include "levels/episode6/173/Level173.h"
+#include "levels/episode6/176/Level176.h"
 #include "levels/episode6/177/Level177.h"
 #include "levels/episode6/178/Level178.h"
 #include "levels/episode6/179/Level179.h"
 #include "levels/episode6/183/Level183.h"
-#include "levels/episode6/176/Level176.h"
 #include "levels/episode6/185/Level185.h"
 #include "levels/episode6/187/Level187.h"
 #include "levels/episode6/188/Level188.h"
@@ -21,10 +21,10 @@ void registerEpisode6() {
         levelRow<Level171>(171, 1),
         levelRow<Level172>(172, 1),
         levelRow<Level173>(173, 1),
+        levelRow<Level176>(176, 1),
         levelRow<Level177>(177, 1),
         levelRow<Level178>(178, 1),
         levelRow<Level179>(179, 1),
-        levelRow<Level176>(176, 1),
         levelRow<Level185>(185, 1),
         levelRow<Level187>(187, 1),
         levelRow<Level183>(183, 1),

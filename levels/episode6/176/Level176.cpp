@@ -35,7 +35,8 @@ void Level176::initSounds() {
     for (const ElementList* list : {&I1RotatorList, &I2RotatorList, &WI1CubeList, &WI2CubeList})
         setSlideSound(*list, AudioLib::T6_highLoop01);
     setActivateSound(waterList, AudioLib::waterFill, Everywhere);
-    for (const ElementList* list : {&A1TileList, &A2TileList, &A3TileList}) setActivateSound(*list, AudioLib::T6_button);
+    for (const ElementList* list : {&A1TileList, &A2TileList, &A3TileList})
+        setActivateSound(*list, AudioLib::T6_button);
     initFootsteps({
         {nullptr, camMain, AudioLib::sandW},
         {camMain, camI1, AudioLib::sandW},
@@ -149,6 +150,8 @@ void Level176::onTap() {
     openHouses();
     if (pressButton(buttonBig)) bigPuzzleInput = bigPuzzleInput == SameSense ? OppositeSenses : SameSense;
     openNoteCupboard();
+    // The drift would pull the note out of its flight to the reader.
+    if (note3->focused) note3->paused = true;
 }
 
 void Level176::unlockWhatHasOpened() {

@@ -1,6 +1,5 @@
 #include "levels/episode6/176/Scene176.h"
 
-
 // Three domed houses on dry terraces at noon, strung on one water course that curves down to a pond.
 namespace tolvane::scene176 {
 namespace {
@@ -25,14 +24,16 @@ void buildDesert(Scene& scene) {
     const Vec3 pond = house(2).moved(0, 0, PondZ).position;
     land.pad({pond.x, Plain, pond.z}, 42);
     land.hill({-150, 260}, 110, 26).hill({40, 470}, 120, 24).hill({290, 470}, 100, 30).hill({210, 120}, 80, 16);
-    scene.decorate(land.shape() + land.stones(0.7f) +
-                   land.scatter({nature::cactus(1), nature::agave(2), nature::palm(3), nature::deadTree(4)}, {.count = 60}));
+    scene.decorate(
+        land.shape() + land.stones(0.7f) +
+        land.scatter({nature::cactus(1), nature::agave(2), nature::palm(3), nature::deadTree(4)}, {.count = 60}));
     scene.decorate(landforms::skyline(landforms::Skyline::Mesas, 176, 900, 170), {70, Plain, 130});
     scene.place("BigCliff2", landforms::cliff(240, 95, 2), Spot(-150, Plain, 440).facing(-25));
     scene.place("Icosphere", landforms::moon(130), landforms::inSky(12, 14));
     for (int i = 0; i < 7; ++i)
-        scene.decorate(nature::palm(i).scaled(1.1f + 0.1f * float(i % 3)).at(0, Plain + 2 * Drop, 46).yawed(32.0f * float(i) - 92),
-                       house(2).moved(0, 0, PondZ));
+        scene.decorate(
+            nature::palm(i).scaled(1.1f + 0.1f * float(i % 3)).at(0, Plain + 2 * Drop, 46).yawed(32.0f * float(i) - 92),
+            house(2).moved(0, 0, PondZ));
 }
 
 /// A terrace with its house, and the lower terraces that step down from it to the plain.
@@ -52,29 +53,37 @@ void buildTerrace(Scene& scene, int index) {
                      .at(26 * side, 0, index == 0 ? -66 : -18);
     if (index < 2) {
         const Shape flight = buildings::stairs(7, -Drop, StairsFootZ - StairsZ).at(6.4f, 0, StairsZ);
-        shape += flight.withMirror() + buildings::paving(20, LockZ - StairsFootZ + 6, theme().path).at(0, 0.03f - Drop, 104);
+        shape +=
+            flight.withMirror() + buildings::paving(20, LockZ - StairsFootZ + 6, theme().path).at(0, 0.03f - Drop, 104);
         shape += (nature::agave(index + 3).at(-14, 0, 116) + nature::cactus(index + 3).at(-19, 0, 134) +
-                  nature::boulders(index).scaled(0.7f).at(-13, 0, 146)).at(0, -Drop);
+                  nature::boulders(index).scaled(0.7f).at(-13, 0, 146))
+                     .at(0, -Drop);
     }
     scene.decorate(shape + buildings::paving(20, 11, theme().path).at(0, 0.03f, StairsZ - 5.5f), gate);
+    scene.emit(effects::motes({14, 6, 12}), gate.moved(0, 24, DomeZ + 6));
     scene.attach("Dome", tiledDome(index), gate.moved(0, DomeHeight, DomeZ)).castsNoShadow();
 }
 
 /// A bare tree in a tub, which leafs out when the water reaches its house.
 void plantThirstyTree(Scene& scene, const Spot& spot, Element* const& water, int seed) {
     const Color leaves = seed % 2 ? theme().blossom : theme().foliage;
-    scene.decorate(prism(8, 3.6f, 2.4f, theme().trim) + prism(8, 3, 2.5f, Clay) + nature::deadTree(seed).scaled(0.6f).at(0, 2.4f), spot);
+    scene.decorate(prism(8, 3.6f, 2.4f, theme().trim) + prism(8, 3, 2.5f, Clay) +
+                       nature::deadTree(seed).scaled(0.6f).at(0, 2.4f),
+                   spot);
     Shape crown = ball(4, leaves).at(0, 2);
-    for (int i = 0; i < 5; ++i) crown += ball(2.8f, leaves.shaded(0.9f + 0.05f * float(i))).at(3.4f, 0).yawed(72.0f * float(i));
-    growWith(scene.attach("Crown", mottled(roughened(crown, Vec3::one * 0.4f, seed)), spot.moved(0, 16)), water, 0.3f, 1);
+    for (int i = 0; i < 5; ++i)
+        crown += ball(2.8f, leaves.shaded(0.9f + 0.05f * float(i))).at(3.4f, 0).yawed(72.0f * float(i));
+    growWith(scene.attach("Crown", mottled(roughened(crown, Vec3::one * 0.4f, seed)), spot.moved(0, 16)), water, 0.3f,
+             1);
 }
 
 /// Places a house's own door behind its gate, and the view from just inside.
 View& enterHouse(Scene& scene, int index, std::string_view door, View& gate) {
     const Spot threshold = house(index).moved(0, 0, DoorZ);
-    const Shape leaf = block({GateWidth, GateHeight, 0.8f}, theme().wood.shaded(1.15f)) +
-                       rowOf(plate(0.15f, GateHeight, 0.45f, theme().wood.shaded(0.7f), 0), 5, {-4, 10, 0}, {4, 10, 0}) +
-                       ring(0.9f, 1.3f, 0.8f, Accent).at(0, 10.5f) + glyphs::tally(index + 1).scaled(2).at(0, 14.4f, -0.45f);
+    const Shape leaf =
+        block({GateWidth, GateHeight, 0.8f}, theme().wood.shaded(1.15f)) +
+        rowOf(plate(0.15f, GateHeight, 0.45f, theme().wood.shaded(0.7f), 0), 5, {-4, 10, 0}, {4, 10, 0}) +
+        ring(0.9f, 1.3f, 0.8f, Accent).at(0, 10.5f) + glyphs::tally(index + 1).scaled(2).at(0, 14.4f, -0.45f);
     scene.place(numbered("DoorFooterHab", index + 1), block({GateWidth, 0.3f, 2}, theme().metal, 0), threshold)
         .place(door, leaf)
         .slides({0, -GateHeight, 0});
@@ -91,7 +100,8 @@ View& leaveHouse(Scene& scene, int index, View& inside, View& nextGate) {
     inside.zoom("zoom" + id + "Cross", house(index).moved(0, 1.1f, BackZ - 6).position);
     view.zoom("zoom" + id, buildLock(scene, index));
     view.zoom(numbered("zoomA", index + 2), nextGate);
-    scene.via("cam" + id + "Cinema", lockBelow(index).moved(13, 17, -14).position, house(index + 1).moved(0, 3, -10).position);
+    scene.via("cam" + id + "Cinema", lockBelow(index).moved(13, 17, -14).position,
+              house(index + 1).moved(0, 7, -10).position);
     return view;
 }
 
@@ -105,24 +115,25 @@ void approach(Scene& scene, View& from, std::string_view zoom, const std::string
 
 void buildSpringCourt(Scene& scene, View& gate) {
     const Shape parapet = ring(16.6f, 18, 1.2f, Ochre, 24).laidFlat() +
-                          ringOf(taperedBlock({1.5f, 2.3f, 1.7f}, 0.7f, theme().stone).at(0, 0, 17.3f).yawed(5), 36);
+                          ringOf(merlons(7.6f).scaled(0.6f).at(0, 1.2f, 17.1f).yawed(7.5f), 24);
     scene.decorate(prism(24, 18, Lookout.y - Plain, Ochre).at(0, Plain - Lookout.y) +
-                       buildings::roundPaving(17, theme().path) + parapet,
-                   Lookout + Vec3{0, 0, -1});
+                       ring(14, 15, 0.1f, theme().trim, 24).laidFlat() + prism(24, 17, 0.05f, theme().path, 0) +
+                       parapet,
+                   Lookout + Vec3{0, 0, -4.5f});
     scene.decorate(terrace(roundedPlot(70, -96, 10), -Plain + 2).at(45, -0.04f) +
                    terrace(roundedPlot(70, -96, 34), -Plain).at(60, -Drop - 0.2f));
     scene.decorate(buildings::roundPaving(17, theme().path).at(Spring + Vec3{0, 0, -4}) +
                    buildings::roundPaving(9, theme().path).at(52, 0, -44));
     scene.place("Tree2", nature::palm(9), {66, 0, -12});
-    scene.place("slatedRock", nature::slatedRock(1).scaled(0.7f), {12, 0, -64});
-    scene.decorate(nature::agave(7).at(44, 0, -66) + nature::cactus(8).at(61, 0, -34) + nature::agave(9).at(42, 0, -26));
-    scene.emit(effects::motes({50, 10, 50}), {20, 14, -40});
+    scene.place("slatedRock", nature::slatedRock(1).scaled(0.7f), {-12, 0, -50});
+    scene.decorate(nature::agave(7).at(44, 0, -66) + nature::cactus(8).at(61, 0, -34) +
+                   nature::agave(9).at(42, 0, -26));
 
     View& start = scene.view("camMain", Lookout, Lookout + Vec3{-1, -7, 100});
     start.zoom("zoomA1", gate);
     start.zoom("zoomBig", buildSpring(scene));
     approach(scene, start, "zoomI1", "viaI1_", buildFirstStand(scene, Spot(52, 0, -42).facing(14)));
-    scene.via("camA1Cinema", {7, 24, -84}, {8, 3, -26});
+    scene.via("camA1Cinema", {9, 20, -78}, {7, 9, -26});
     props::pot(start, "Pot10", start.local({39, 0, -52}));
     props::pot(start, "Pot20", start.local({42, 0, -45}));
 }
@@ -132,7 +143,8 @@ void furnishFirstHouse(Scene& scene, View& inside) {
     approach(scene, inside, "zoomI2", "viaI2_", buildSecondStand(scene, floor.moved(-10.5f, 0, 54).yawed(-24)));
     plantThirstyTree(scene, floor.moved(16, 0, 54), Level176::water1, 1);
     const Spot easel = floor.moved(8.6f, 0, 46).yawed(20);
-    scene.decorate(block({0.7f, 12, 0.7f}, theme().wood).at(2.4f, 0, 0.4f).withMirror() + noteClue().at(0, 9.5f), easel);
+    scene.decorate(block({0.7f, 12, 0.7f}, theme().wood).at(2.4f, 0, 0.4f).withMirror() + noteClue().at(0, 9.5f),
+                   easel);
     props::pot(inside, "Pot11", inside.local(floor.moved(7.4f, 0, 39)));
     const Spot crate = floor.moved(-7, 0, 40).yawed(20);
     scene.decorate(buildings::crate(3.2f), crate);
@@ -143,13 +155,15 @@ void furnishFirstHouse(Scene& scene, View& inside) {
 void furnishSecondHouse(Scene& scene, View& inside) {
     const Spot floor = house(1).moved(0, buildings::FloorTop);
     const Shape alcove = archedWall(12, 20, {7, 18}) + frieze(12, 1.6f).at(0, 20.8f, -1) +
- block({12, 1.6f, 2}, theme().stone, 0).at(0, 20) + merlons(12).at(0, 21.6f);
+                         block({12, 1.6f, 2}, theme().stone, 0).at(0, 20) + merlons(12).at(0, 21.6f);
     Prop& shrine = scene.place("interiorRoomTall", alcove, floor.moved(-13, 0, 54).yawed(-32));
-    shrine.place("Door2", plate(archOutline(7.4f, 18), 0.3f, theme().panel, 0) +
-                              clues::ticks(12, 1).scaled(2).at(0, 12, -0.3f), {0, 0, 0.8f});
-    const Shape cupboard = block({4.4f, 5, 3}, theme().stone) + block({0.6f, 4, 3}, theme().stone).at(1.9f, 5).withMirror() +
-                           block({3.4f, 4, 1}, theme().panel).at(0, 5, 0.9f) + block({5.2f, 0.7f, 3.8f}, theme().trim).at(0, 9) +
-                           block({5.2f, 0.8f, 3.8f}, theme().trim) + prism(6, 0.8f, 1, theme().metal).at(0, 9.7f);
+    shrine.place("Door2",
+                 plate(archOutline(7.4f, 18), 0.3f, theme().panel, 0) + clues::ticks(12, 1).scaled(2).at(0, 12, -0.3f),
+                 {0, 0, 0.8f});
+    const Shape cupboard =
+        block({4.4f, 5, 3}, theme().stone) + block({0.6f, 4, 3}, theme().stone).at(1.9f, 5).withMirror() +
+        block({3.4f, 4, 1}, theme().panel).at(0, 5, 0.9f) + block({5.2f, 0.7f, 3.8f}, theme().trim).at(0, 9) +
+        block({5.2f, 0.8f, 3.8f}, theme().trim) + prism(6, 0.8f, 1, theme().metal).at(0, 9.7f);
     Prop& pedestal = shrine.place("pedestalTall0", cupboard, {0, 0, -2.4f});
     approach(scene, inside, "zoomPedestal", "viaPedestal", pedestal.closeUp("camPedestal", {13, 15}, {0, 10.5f, 0}));
     pedestal.place("PortalKeyPickup", props::portalKey(), {0, 11.8f, 0}).item(Level176::itemPoses[0]);
@@ -182,10 +196,12 @@ void build(Scene& scene) {
     buildWaterCourse(scene);
 
     View& firstGate = buildGate(scene, 0, "DoorA1", 2, {{L::A1Walker, L::A1Path, L::A1PuzzlePhase}});
-    View& secondGate = buildGate(scene, 1, "DoorA2", 3,
-                                 {{L::A2Walker, L::A2Path1, L::A2PuzzlePhase1}, {L::A2Walker, L::A2Path2, L::A2PuzzlePhase2}});
-    View& thirdGate = buildGate(scene, 2, "Door1A3", 3,
-                                {{L::A3Walker1, L::A3Path1, L::A3PuzzlePhase1}, {L::A3Walker2, L::A3Path2, L::A3PuzzlePhase2}});
+    View& secondGate =
+        buildGate(scene, 1, "DoorA2", 3,
+                  {{L::A2Walker, L::A2Path1, L::A2PuzzlePhase1}, {L::A2Walker, L::A2Path2, L::A2PuzzlePhase2}});
+    View& thirdGate =
+        buildGate(scene, 2, "Door1A3", 3,
+                  {{L::A3Walker1, L::A3Path1, L::A3PuzzlePhase1}, {L::A3Walker2, L::A3Path2, L::A3PuzzlePhase2}});
     buildSpringCourt(scene, firstGate);
 
     View& first = enterHouse(scene, 0, "DoorHab1", firstGate);

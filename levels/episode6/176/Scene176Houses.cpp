@@ -19,7 +19,8 @@ Shape lattice(Vec2 opening) {
     Shape shape = block({opening.x + 0.2f, Sill, 1.2f}, Ochre, 0) + block({opening.x, 0.6f, 2.6f}, Glaze).at(0, Sill);
     for (float x : {-0.25f, 0.0f, 0.25f})
         shape += block({0.35f, opening.y - Sill, 0.35f}, theme().wood, 0).at(x * opening.x, Sill);
-    for (float y = Sill + 3; y < opening.y - 2; y += 2.6f) shape += box({opening.x, 0.3f, 0.3f}, theme().wood, 0).at(0, y);
+    for (float y = Sill + 3; y < opening.y - 2; y += 2.6f)
+        shape += box({opening.x, 0.3f, 0.3f}, theme().wood, 0).at(0, y);
     return shape;
 }
 
@@ -55,7 +56,8 @@ Shape frieze(float width, float height) {
 }
 
 Shape merlons(float width) {
-    const Shape merlon = bothSides(plate({{-1.1f, 0}, {1.1f, 0}, {1.1f, 1}, {0, 2.4f}, {-1.1f, 1}}, 0.6f, theme().stone, 0));
+    const Shape merlon =
+        bothSides(plate({{-1.1f, 0}, {1.1f, 0}, {1.1f, 1}, {0, 2.4f}, {-1.1f, 1}}, 0.6f, theme().stone, 0));
     return rowOf(merlon, int(width / 3.4f), {1.6f - width / 2, 0, 0}, {width / 2 - 1.6f, 0, 0});
 }
 
@@ -98,8 +100,9 @@ Shape houseWalls(float backOpening) {
 
 Shape tiledDome(int pattern) {
     constexpr int Columns = 32;
-    constexpr Vec2 Profile[] = {{24.6f, -0.5f}, {24.6f, 2.5f}, {25, 5.5f},  {24.6f, 8.5f}, {23.4f, 11.5f}, {21.6f, 14.5f},
-                                {19, 17.5f},    {16, 20},      {12.6f, 22.4f}, {9, 24.4f}, {5.4f, 26.4f},  {2, 29}};
+    constexpr Vec2 Profile[] = {{24.6f, -0.5f}, {24.6f, 2.5f},  {25, 5.5f},    {24.6f, 8.5f},
+                                {23.4f, 11.5f}, {21.6f, 14.5f}, {19, 17.5f},   {16, 20},
+                                {12.6f, 22.4f}, {9, 24.4f},     {5.4f, 26.4f}, {2, 29}};
     const auto corner = [&](int course, int column) {
         const Vec2 around = polar(Profile[course].x, 360.0f * float(column) / Columns);
         return Vec3{around.x, Profile[course].y, around.y};
@@ -128,7 +131,8 @@ Shape windTower(float height) {
 
 Shape terrace(const Outline& outline, float height) {
     return layered(slab(inset(outline, 0.5f), height - 1, Ochre, 0), 3).at(0, -height) +
-           slab(outline, 1.2f, theme().stone, 0).at(0, -1.35f) + slab(inset(outline, 1.6f), 0.5f, theme().ground, 0).at(0, -0.5f);
+           slab(outline, 1.2f, theme().stone, 0).at(0, -1.35f) +
+           slab(inset(outline, 1.6f), 0.5f, theme().ground, 0).at(0, -0.5f);
 }
 
 } // namespace tolvane::scene176

@@ -29,10 +29,9 @@ void drawPath(Prop& frame, const GatePath& path, int columns, Vec2 centre) {
     const clues::Points places = clues::gridPoints(columns, 3);
     const Shape grid = clues::gridLines(columns, 3, theme().panel.shaded(1.5f));
     frame.decorate((grid + clues::path(places, path.places).at(0, 0, -0.02f)).scaled(Scale), centre);
-    const int length = int(path.places.size());
-    for (int step = 0; step < length; ++step) {
+    for (int step = 0; step < std::ssize(path.places); ++step) {
         const Shape light = plate(Scale * 0.9f, Scale * 0.9f, 0.01f, shining(theme().trim.shaded(0.85f)), 0);
-        showWhile(frame.attach("Step", light, centre + places[path.places[step]] * Scale), path.walked, step + 1, length);
+        showWhile(frame.attach("Step", light, centre + places[path.places[step]] * Scale), path.walked, step + 1);
     }
 }
 
@@ -99,8 +98,8 @@ void buildGauges(Prop& panel) {
                            row.moved(disc == 0 ? -2.9f : 2.9f, 0));
         panel.decorate(rim(rectangle(Length + 0.3f, 1.1f), 0.12f, 0.15f, theme().metal), row);
         panel
-            .place(numbered("BigPuzzleProgress", stage), plate(Length, 0.8f, 0.08f, shining(Energy), 0).at(Length / 2, 0),
-                   row.moved(-Length / 2, 0))
+            .place(numbered("BigPuzzleProgress", stage),
+                   plate(Length, 0.8f, 0.08f, shining(Energy), 0).at(Length / 2, 0), row.moved(-Length / 2, 0))
             .orient(Vec3::forward, Vec3::right);
     }
     Shape shutter = plate(10.2f, 6.2f, 0.4f, theme().trim) + glyphs::symbol(DropSymbol).scaled(2.4f).at(0, 0.4f, -0.4f);
@@ -132,7 +131,8 @@ void buildDiscs(Prop& panel) {
     }
 
     const Spot hatch{0, -5.3f};
-    const Shape sign = stroke({{-0.5f, 0.3f}, {0.5f, -0.3f}, {0.5f, 0.3f}, {-0.5f, -0.3f}}, 0.1f, 0.04f, theme().panel, true);
+    const Shape sign =
+        stroke({{-0.5f, 0.3f}, {0.5f, -0.3f}, {0.5f, 0.3f}, {-0.5f, -0.3f}}, 0.1f, 0.04f, theme().panel, true);
     panel.decorate(ring(1.1f, 1.2f, 0.04f, theme().metal, 16), hatch);
     panel.place("buttonBigFrame", props::buttonFrame(0.85f), hatch.moved(0, 0, 0.7f))
         .glides({0, 0, -0.7f})
@@ -173,7 +173,8 @@ View& buildGate(Scene& scene, int index, std::string_view door, int columns, std
     Prop& leaf = scene.place("DoorFooter" + id, block({GateWidth, 0.3f, 2.2f}, theme().metal, 0), house(index))
                      .place(door, props::door(GateWidth, GateHeight))
                      .glides({0, -GateHeight, 0});
-    Prop& frame = leaf.place(id + "Frame", props::panel({8.6f, 13.2f}), {0, 11, -0.95f}).orient(Vec3::up, towardsViewer);
+    Prop& frame =
+        leaf.place(id + "Frame", props::panel({8.6f, 13.2f}), {0, 11, -0.95f}).orient(Vec3::up, towardsViewer);
     View& view = frame.closeUp("cam" + id, {10.4f, 14.4f});
 
     std::vector<int> symbols(3 * columns, -1);
@@ -198,7 +199,7 @@ View& buildGate(Scene& scene, int index, std::string_view door, int columns, std
 View& buildFirstStand(Scene& scene, const Spot& spot) {
     constexpr float Step = 2.6f;
     View& view = buildStand(scene, 1, spot, {{Step / 2, Step}, {-Step / 2, 0}, {Step / 2, -Step}},
-                      {Level176::I1Stage0Targets, Level176::I1Stage1Targets}, length(Vec2{Step, Step}) / 2);
+                            {Level176::I1Stage0Targets, Level176::I1Stage1Targets}, length(Vec2{Step, Step}) / 2);
     // The first stand shows the rule: two arrows that meet light a lamp.
     const Shape rule = glyphs::arrow().rolled(90).at(-1.2f, 0).withMirror() + glyphs::symbol(13, shining(Energy));
     scene["panelI1"].decorate(rule.scaled(0.75f), {-2.1f, 3.3f});
@@ -237,7 +238,8 @@ View& buildSpring(Scene& scene) {
 View& buildLock(Scene& scene, int index) {
     constexpr float Well = 8.2f, Top = 20;
     const std::string id = numbered("WI", index + 1);
-    Shape housing = block({8, Well - 0.5f, 5}, theme().stone) + block({8.6f, 0.5f, 5.6f}, theme().trim).at(0, Well - 0.5f) +
+    Shape housing = block({8, Well - 0.5f, 5}, theme().stone) +
+                    block({8.6f, 0.5f, 5.6f}, theme().trim).at(0, Well - 0.5f) +
                     plate(archOutline(3.6f, 3), 0.1f, theme().panel.shaded(0.6f), 0).at(0, 0, -2.5f) +
                     block({2.2f, 3, 5.5f}, Ochre).at(3.2f, 0).withMirror() + lockClue(index).at(0, 5.4f, -2.5f);
     const Shape guide = block({1, Top - Well, 1}, theme().wood).at(0, Well) +
@@ -265,7 +267,8 @@ View& buildLock(Scene& scene, int index) {
 }
 
 Shape noteClue() {
-    const Shape turning = wheel(0.42f).shape.painted(theme().ink).scaled({1, 1, 0.1f}) + disc(0.16f, 0.1f, theme().panel, 6);
+    const Shape turning =
+        wheel(0.42f).shape.painted(theme().ink).scaled({1, 1, 0.1f}) + disc(0.16f, 0.1f, theme().panel, 6);
     return clues::plaque((glyphs::row({glyphs::symbol(DropSymbol), turning, glyphs::turnArrow()}).at(0, 1.3f) +
                           glyphs::row({glyphs::sign('>'), glyphs::numeral(Level176::Note3Turns)}, 1) +
                           glyphs::row({glyphs::sign('='), props::noteSign()}).at(0, -1.3f))

@@ -25,12 +25,9 @@ Line downstairs(int index, float z, Vec3 end) {
 
 /// The bed of each stretch of water, in the order of `waterList`.
 std::vector<Line> stretches() {
-    return {{SpoutFoot, Corner, along(0, -0.6f)},
-            downstairs(0, -0.6f, lockBelow(0).position),
-            {lockBelow(0).position, along(1, -0.6f)},
-            downstairs(1, -0.6f, lockBelow(1).position),
-            {lockBelow(1).position, along(2, -0.6f)},
-            {along(2, -0.6f), along(2, DoorZ - 0.6f)},
+    return {{SpoutFoot, Corner, along(0, -0.6f)},       downstairs(0, -0.6f, lockBelow(0).position),
+            {lockBelow(0).position, along(1, -0.6f)},   downstairs(1, -0.6f, lockBelow(1).position),
+            {lockBelow(1).position, along(2, -0.6f)},   {along(2, -0.6f), along(2, DoorZ - 0.6f)},
             {along(2, DoorZ - 0.6f), along(2, StairsZ)}};
 }
 
@@ -53,8 +50,9 @@ Shape channel(float length, float shortAtStart, float shortAtEnd) {
 
 /// A small round basin, where the channel turns.
 Shape cornerBasin() {
-    return prism(12, 4.4f, 0.4f, Clay) + (ring(3.6f, 4.7f, 1.2f, theme().stone, 16, 30, 60) +
-                                          ring(3.6f, 4.7f, 1.2f, theme().stone, 16, 120, 330)).laidFlat();
+    return prism(12, 4.4f, 0.4f, Clay) +
+           (ring(3.6f, 4.7f, 1.2f, theme().stone, 16, 30, 60) + ring(3.6f, 4.7f, 1.2f, theme().stone, 16, 120, 330))
+               .laidFlat();
 }
 
 Shape blooms(float length, int seed) {
@@ -78,7 +76,8 @@ void flow(Scene& scene, Element* const& water, const Line& line, float arrival) 
 
         const Shape sheet = box({Width, 0.1f, length}, theme().water, 0).at(0, WaterLevel - 0.2f, length / 2) +
                             landforms::water(Width, length).at(0, WaterLevel, length / 2);
-        growWith(scene.attach("Water", sheet, bed).castsNoShadow(), water, way[i - 1] * arrival, way[i] * arrival, {1, 1, 0});
+        growWith(scene.attach("Water", sheet, bed).castsNoShadow(), water, way[i - 1] * arrival, way[i] * arrival,
+                 {1, 1, 0});
         if (level)
             growWith(scene.attach("Blooms", blooms(length, int(i)), bed), water, way[i - 1] * arrival, 1, {1, 0, 1});
         else
@@ -109,10 +108,12 @@ void buildWaterCourse(Scene& scene) {
         flow(scene, *waters[i], lines[i], i + 1 == std::ssize(lines) ? 0.25f : 1);
     }
     scene.decorate(cornerBasin().at(Corner) + block({4.4f, 1.1f, 5.4f}, theme().trim).at(SpoutFoot + Vec3{2.2f, 0, 0}));
-    growWith(scene.attach("Water", prism(12, 4.2f, 0.7f, theme().water, 0) + landforms::water(4.2f).at(0, 0.8f), Corner),
-             Level176::water0, 0.2f, 0.35f);
-    growWith(scene.attach("Fall", landforms::waterfall(3, Spout.y - 0.5f).scaled({1, 1, 0.8f}), Spot(Spout).facing(east)),
-             Level176::water0, 0, 0.1f, {1, 0, 1});
+    growWith(
+        scene.attach("Water", prism(12, 4.2f, 0.7f, theme().water, 0) + landforms::water(4.2f).at(0, 0.8f), Corner),
+        Level176::water0, 0.2f, 0.35f);
+    growWith(
+        scene.attach("Fall", landforms::waterfall(3, Spout.y - 0.5f).scaled({1, 1, 0.8f}), Spot(Spout).facing(east)),
+        Level176::water0, 0, 0.1f, {1, 0, 1});
 }
 
 void buildDriftingNote(Scene& scene, const View& firstSnag, const View& secondSnag, const View& end) {
@@ -156,7 +157,8 @@ void buildPond(Scene& scene) {
     Shape raft;
     for (float x = -13; x <= 13; x += 2) {
         const float reach = 15 - 0.035f * x * x;
-        raft += box({1.9f, 1.8f, 2 * reach - 5}, theme().wood.shaded(1.25f + 0.1f * speckle({x, 0, 0}, 1))).at(x, -0.9f, -3);
+        raft += box({1.9f, 1.8f, 2 * reach - 5}, theme().wood.shaded(1.25f + 0.1f * speckle({x, 0, 0}, 1)))
+                    .at(x, -0.9f, -3);
     }
     portal.gate.decorate(raft + nature::seedling().at(5.5f, 0, -9));
     portal.gate.place("pondRock0", nature::rock(1).scaled(0.5f) + nature::reeds(1).at(1, 0, 2), {-10, 0, -7.5f});

@@ -1,4 +1,5 @@
 #include "levels/episode6/176/Level176.h"
+#include "shell/ingame/InGameUI.h"
 #include "tools/player/Player.h"
 
 namespace tolvane {
@@ -114,13 +115,23 @@ struct Walkthrough176 : Level176 {
         player.aside();
         player.tap(zoomHab3);
         player.expectOutOfReach(zoomPortal);
-        player.tap(note3);
+        catchDriftingNote(player);
         player.back();
 
         player.quest("PlacePortalKey");
         player.tap(zoomHab3, zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
         player.tap(Portal);
+    }
+
+    static void catchDriftingNote(Player& player) {
+        player.waitUntil([] { return note3->current > 0.6f; }, "the note drifts into sight");
+        player.tapAtOnce(note3);
+        player.wait(0.8f);
+        player.expect(distance(note3->gameObject->position(), CameraControls::screenQuad->position()) < 1,
+                      "a note that is taken in motion flies to the reader");
+        player.wait(1);
+        player.pressControl(*InGameUI::noteButton);
     }
 
     static void solveStand(Player& player, const ElementList& rotators,

@@ -114,8 +114,8 @@ void Level176::driftNote() {
         bool free;
         float speed = DriftSpeed;
     } relay[] = {
-        {note3b, isAtEnd(water1)}, {note3c, isAtEnd(water1)}, {note3cC, note3cC->focused, 0.5f},
-        {note3d, isAtEnd(water2)}, {note3e, isAtEnd(water2)}, {note3f, isAtEnd(water3)},
+        {note3b, isAtEnd(water1)},         {note3c, isAtEnd(water1)}, {note3cC, note3cC->focused, 0.5f},
+        {note3d, isAtEnd(water2)},         {note3e, isAtEnd(water2)}, {note3f, isAtEnd(water3)},
         {note3fF, note3fF->focused, 0.3f}, {note3g, isAtEnd(water4)}, {note3h, isAtEnd(water5)},
     };
     note3a->visible = !isAtEnd(note3a);
@@ -128,7 +128,6 @@ void Level176::driftNote() {
 
     if (isAtEnd(note3h) && !wasStamped(note3)) note3->visible = true;
     if (note3->visible && isAtEnd(water6) && stampOnce(note3, DriftSpeed)) note3->usable = true;
-    //PAUSE
 }
 
 } // namespace tolvane

@@ -1,5 +1,5 @@
-#include "engine/render/Renderer.h"
 #include "levels/episode6/188/Scene188.h"
+#include "scenery/Reveal.h"
 #include "scenery/world/Weathering.h"
 
 // The island of the monuments: a laser before sixteen symbols, and behind them the hangar that tells their order.
@@ -11,19 +11,6 @@ using namespace solids;
 constexpr float LaserZ = 96, LaserHeight = 8, MonumentDistance = 60, HangarZ = 252;
 constexpr float MonumentBearings[] = {-22.5f, -7.5f, 7.5f, 22.5f};
 constexpr float LowestSymbol = 15, SymbolPitch = 10, SymbolRadius = 2.8f;
-
-/// Shines once this many symbols have been struck in order.
-class ProgressLight : public Component {
-public:
-    explicit ProgressLight(int needed) : needed(needed) {}
-
-    void onStart() override { renderer = object().get<MeshRenderer>(); }
-    void onLateFrame() override { renderer->setEnabled(Level188::SSCurrent >= needed); }
-
-private:
-    int needed;
-    Ref<MeshRenderer> renderer;
-};
 
 void buildMonuments(Scene& scene, const Spot& laser) {
     for (int i = 0; i < 4; ++i) {
@@ -61,9 +48,8 @@ void buildLaser(Scene& scene, const Spot& laser) {
     for (int i = 0; i < Level188::SecretLength; ++i) {
         const Vec2 cell = gridCell(i, 6, 3, {0.82f, 0.82f});
         base.decorate(props::light(0.24f), counter.moved(cell.x, cell.y));
-        base.attach("Light", disc(0.25f, 0.22f, shining(Energy), 12), counter.moved(cell.x, cell.y))
-            .object()
-            .add<ProgressLight>(i + 1);
+        showWhile(base.attach("Light", disc(0.25f, 0.22f, shining(Energy), 12), counter.moved(cell.x, cell.y)),
+                  Level188::SSCurrent, i + 1);
     }
     scene.view("camSSLaser", laser.moved(0, 13, -19).tilted(-1));
 }
