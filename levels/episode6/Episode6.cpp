@@ -4,6 +4,7 @@
 #include "levels/episode6/171/Level171.h"
 #include "levels/episode6/172/Level172.h"
 #include "levels/episode6/173/Level173.h"
+#include "levels/episode6/174/Level174.h"
 #include "levels/episode6/176/Level176.h"
 #include "levels/episode6/177/Level177.h"
 #include "levels/episode6/178/Level178.h"
@@ -21,6 +22,7 @@ void registerEpisode6() {
         levelRow<Level171>(171, 1),
         levelRow<Level172>(172, 1),
         levelRow<Level173>(173, 1),
+        levelRow<Level174>(174, 1),
         levelRow<Level176>(176, 1),
         levelRow<Level177>(177, 1),
         levelRow<Level178>(178, 1),
