@@ -44,9 +44,10 @@ public:
     static constexpr int B2PuzzleCorrect2[] = {2, 1, 0, 3, 7};
     /// The two buttons that each laser joins. The first panel is the second without its last row.
     using Link = std::array<int, 2>;
-    static constexpr Link B2Paths[] = {{0, 1}, {1, 2},  {0, 3}, {0, 4},  {1, 3},  {1, 4},  {1, 5},  {2, 4},  {2, 5}, {3, 4},
-                                       {4, 5}, {3, 6},  {3, 7}, {4, 6},  {4, 7},  {4, 8},  {5, 7},  {5, 8},  {6, 7}, {7, 8},
-                                       {6, 9}, {6, 10}, {7, 9}, {7, 10}, {7, 11}, {8, 10}, {8, 11}, {9, 10}, {10, 11}};
+    static constexpr Link B2Paths[] = {{0, 1},  {1, 2},  {0, 3},  {0, 4},  {1, 3},  {1, 4},  {1, 5}, {2, 4},
+                                       {2, 5},  {3, 4},  {4, 5},  {3, 6},  {3, 7},  {4, 6},  {4, 7}, {4, 8},
+                                       {5, 7},  {5, 8},  {6, 7},  {7, 8},  {6, 9},  {6, 10}, {7, 9}, {7, 10},
+                                       {7, 11}, {8, 10}, {8, 11}, {9, 10}, {10, 11}};
     static constexpr std::span<const Link> B1Paths{B2Paths, 20};
 
     /// The clockwise turns of each of the dial's phases.

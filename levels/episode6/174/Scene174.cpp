@@ -27,14 +27,19 @@ Shape wheat(int seed) {
         const float height = 3 + chance(0) * 0.7f;
         Shape blade;
         blade.addTriangle({-0.1f, 0, 0}, {0, height + 0.5f, 0}, {0.1f, 0, 0}, Straw);
-        blade.addQuad({0, height, 0}, {-0.16f, height + 0.5f, 0}, {0.15f, height + 1.7f, 0}, {0.2f, height + 0.5f, 0}, Ears);
-        tuft += (blade + blade.scaled({1, 1, -1})).yawed(chance(1) * 90).rolled(8 + chance(2) * 8).at(chance(3) * 2.6f, 0, chance(4) * 2.6f);
+        blade.addQuad({0, height, 0}, {-0.16f, height + 0.5f, 0}, {0.15f, height + 1.7f, 0}, {0.2f, height + 0.5f, 0},
+                      Ears);
+        tuft += (blade + blade.scaled({1, 1, -1}))
+                    .yawed(chance(1) * 90)
+                    .rolled(8 + chance(2) * 8)
+                    .at(chance(3) * 2.6f, 0, chance(4) * 2.6f);
     }
     return tuft;
 }
 
 Shape haystack() {
-    return roughened(lathe(9, {{4.4f, 0}, {5, 3}, {4, 7}, {1.2f, 10.5f}, {0, 11}}, Ears.shaded(0.92f)), Vec3::one * 0.3f, 1) +
+    return roughened(lathe(9, {{4.4f, 0}, {5, 3}, {4, 7}, {1.2f, 10.5f}, {0, 11}}, Ears.shaded(0.92f)),
+                     Vec3::one * 0.3f, 1) +
            rod({0, 10, 0}, {0.3f, 13.5f, 0}, 0.2f, theme().wood);
 }
 
@@ -43,10 +48,12 @@ void buildLand(Scene& scene) {
     Terrain land({.center = {15, 140}, .radius = 230, .roughness = 2.5f, .hills = 30, .seed = 174});
     land.pad(Ship, 76).pad({-36, 0, 138}, 30).pad({92, 0, 192}, 28).pad({14, 0, 22}, 6).pad({0, 0, 56}, 7);
     land.path({{0, 0, -70}, Start, {0, 0, 14}, Fork, {5, 0, 84}, Forecourt, {14, 0, 150}, steps});
-    land.path({Fork, {-14, 0, 78}, TempleDoor}, 7).path({{14, 0, 140}, {26, 0, 158}, GardenGate, Garden, GardenStand}, 7);
-    land.keepClear({-8, 76}, {-12, 106}, 6).keepClear({6, 140}, {2, 158}, 6);
+    land.path({Fork, {-14, 0, 78}, TempleDoor}, 7)
+        .path({{14, 0, 140}, {26, 0, 158}, GardenGate, Garden, GardenStand}, 7);
+    land.keepClear({-12, 98}, {-12, 106}, 4).keepClear({6, 140}, {2, 158}, 6);
     scene.place("Plane", land.shape());
-    scene.place("Ground", ring(50, 53, 0.3f, theme().path, 40).laidFlat() + disc(34, 0.2f, theme().rock).laidFlat(), Ship);
+    scene.place("Ground", ring(50, 53, 0.3f, theme().path, 40).laidFlat() + disc(34, 0.2f, theme().rock).laidFlat(),
+                Ship);
 
     const std::vector<Shape> corn{wheat(1), wheat(2), wheat(3)};
     scene.decorate(land.scatter(corn, {.count = 400, .center = {5, 30}, .radius = 55, .clearance = 2}) +
@@ -55,7 +62,8 @@ void buildLand(Scene& scene) {
                    land.scatter({nature::flowers(1, Cornflower), nature::flowers(2)},
                                 {.count = 50, .center = {10, 70}, .radius = 90, .clearance = 0}) +
                    land.woods({nature::umbrellaTree(1), nature::poplar(2), nature::umbrellaTree(3)}, 22));
-    for (Vec2 at : {Vec2{34, 66}, Vec2{47, 80}, Vec2{48, 128}, Vec2{-40, 52}}) scene.decorate(haystack(), land.at(at.x, at.y));
+    for (Vec2 at : {Vec2{34, 66}, Vec2{47, 80}, Vec2{48, 128}, Vec2{-40, 52}})
+        scene.decorate(haystack(), land.at(at.x, at.y));
     scene.decorate(landforms::skyline(landforms::Skyline::Hills, 174, 800, 120), {15, 0, 140});
     scene.decorate(landforms::moon(110), landforms::inSky(-18, 33));
     scene.place("BigCliff1", landforms::cliff(170, 55, 1), Spot(-190, 0, 370).facing(-30));
@@ -71,13 +79,20 @@ Shape templeGate() {
     tower += taperedBlock({11, 3, 7.4f}, 1.25f, colors.trim).at(0, 33) + block({12.4f, 1, 8.6f}, colors.trim).at(0, 23);
     Shape ear = plate(0.4f, 15, 0.3f, colors.trim).at(0, 7.5f);
     for (int grain = 0; grain < 4; ++grain)
-        ear += plate(polygon(4, 1), 0.3f, colors.trim).scaled({0.5f, 1.3f, 1}).rolled(35).at(1.1f, 8 + 2.2f * float(grain)).withMirror();
+        ear += plate(polygon(4, 1), 0.3f, colors.trim)
+                   .scaled({0.5f, 1.3f, 1})
+                   .rolled(35)
+                   .at(1.1f, 8 + 2.2f * float(grain))
+                   .withMirror();
     tower += ear.tilted(2.4f).at(0, 4, -4.75f);
 
     Shape wing;
     for (int feather = 0; feather < 3; ++feather)
-        wing += plate({{1.8f, 0}, {7.6f - 1.4f * float(feather), 0.3f}, {6.8f - 1.4f * float(feather), -0.6f}, {1.8f, -0.7f}}, 0.3f, colors.trim)
-                    .at(0, 1.1f - 0.9f * float(feather));
+        wing +=
+            plate(
+                {{1.8f, 0}, {7.6f - 1.4f * float(feather), 0.3f}, {6.8f - 1.4f * float(feather), -0.6f}, {1.8f, -0.7f}},
+                0.3f, colors.trim)
+                .at(0, 1.1f - 0.9f * float(feather));
     const Shape lintel = block({19, 7, 5}, colors.stone) + block({20, 1.2f, 6.4f}, colors.trim).at(0, 7) +
                          (wing.withMirror() + disc(1.6f, 0.5f, Ears)).at(0, 3.8f, -2.5f);
     return (tower.at(14.5f, 0) + block({3.4f, 20, 4.4f}, colors.stone).at(7.7f, 0)).withMirror() + lintel.at(0, 20);
@@ -98,7 +113,9 @@ void buildTemple(Scene& scene, View& fork) {
     constexpr float CourtRadius = 21;
     Prop& gate = scene.place("TempleEntrance", templeGate(), Spot(TempleDoor).facing(TempleHeading));
     gate.place("TempleRoof1", sunCourt(CourtRadius), Court);
-    gate.place("TempleWall", buildings::curvedWall(CourtRadius + 3.5f, 7, -135, 135) + buildings::roundPaving(CourtRadius + 3), Court);
+    gate.place("TempleWall",
+               buildings::curvedWall(CourtRadius + 3.5f, 7, -135, 135) + buildings::roundPaving(CourtRadius + 3),
+               Court);
     Prop& door = gate.place("footerA1", block({14, 0.4f, 9}, theme().trim))
                      .place("DoorA1", props::door(12, 20))
                      .glides({0, -19.8f, 0});

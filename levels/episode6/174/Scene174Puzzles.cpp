@@ -82,7 +82,8 @@ void laySumBoard(Prop& panel, const Level174::SumBoard& board, const SumLayout& 
     }
     for (int area = 0; area < int(board.sums.size()); ++area) {
         areaOfCell[layout.cellOfSum[area]] = area;
-        const Shape sum = glyphs::sign('=').scaled(0.42f).at(-0.36f, 0) + glyphs::numeral(board.sums[area]).at(0.25f, 0);
+        const Shape sum =
+            glyphs::sign('=').scaled(0.42f).at(-0.36f, 0) + glyphs::numeral(board.sums[area]).at(0.25f, 0);
         panel.decorate(sum.scaled(layout.pitch * 0.5f).at(0, 0, -0.03f), centre(layout.cellOfSum[area]));
     }
 
@@ -96,7 +97,8 @@ void laySumBoard(Prop& panel, const Level174::SumBoard& board, const SumLayout& 
         Shape field = plate(inner, inner, 0.02f, color, 0);
         if (right) field += plate(gap, inner, 0.02f, color, 0).at(half, 0);
         if (below) field += plate(inner, gap, 0.02f, color, 0).at(0, -half);
-        if (right && below && joins(cell + layout.columns + 1)) field += plate(gap, gap, 0.02f, color, 0).at(half, -half);
+        if (right && below && joins(cell + layout.columns + 1))
+            field += plate(gap, gap, 0.02f, color, 0).at(half, -half);
         panel.decorate(field, centre(cell));
     }
     panel.decorate(clues::outlines(layout.columns, layout.columns, areaOfCell).scaled({layout.pitch, layout.pitch, 1}));
@@ -112,7 +114,8 @@ Shape windings(int turns) {
     const float way = sign(float(turns));
     std::vector<Vec2> line;
     for (int step = 0; step <= steps; ++step)
-        line.push_back(onCircle(Outer - Gap * float(steps - step) / StepsPerTurn, way * 360 * float(step) / StepsPerTurn));
+        line.push_back(
+            onCircle(Outer - Gap * float(steps - step) / StepsPerTurn, way * 360 * float(step) / StepsPerTurn));
     return stroke(line, 0.09f, 0.04f, theme().ink) + disc(0.1f, 0.05f, theme().ink, 8).at(Spot(line.front())) +
            plate(polygon(3, 0.24f), 0.06f, theme().ink, 0).rolled(90 * way).at(0.05f * way, Outer);
 }
@@ -143,7 +146,8 @@ props::Stand pathStand(Place& place, const Spot& spot, const PathLayout& layout,
     const std::string& name = layout.name;
     const Vec2 size{8, PathPitch * float(layout.rows) + ChartHeight + 0.7f};
     const props::Stand stand = props::stand(
-        place, {"PuzzleStand" + name, "PuzzleSlab" + name, "panel" + name, "cam" + name, "PuzzleDoor" + name}, spot, size);
+        place, {"PuzzleStand" + name, "PuzzleSlab" + name, "panel" + name, "cam" + name, "PuzzleDoor" + name}, spot,
+        size);
     Prop& panel = stand.panel;
     panel.decorate(plate(rectangle(7.4f, ChartHeight - 0.3f, 0.3f), 0.03f, theme().panel.shaded(0.55f), 0) + chart,
                    {0, (size.y - ChartHeight) / 2 - 0.1f});
@@ -182,7 +186,8 @@ View& buildTable(Place& place, const Spot& spot) {
     const Vec3 caseMiddle = CaseFoot + Vec3{0, CaseHeight / 2, 0};
     table.touch({5.2f, CaseHeight, 3}, caseMiddle);
 
-    table.decorate(props::groove({TableTravel, 0}).at(Spot(BridgeGrip)) + props::groove({0, CaseHeight}).at(Spot(TrayGrip)));
+    table.decorate(props::groove({TableTravel, 0}).at(Spot(BridgeGrip)) +
+                   props::groove({0, CaseHeight}).at(Spot(TrayGrip)));
     table.decorate(track(0.75f, 2.2f) + rim(rectangle(2.5f, 1.4f), 0.05f, 0.02f, colors.metal).at(-0.5f, 0));
     table.decorate(glyphs::chevron().scaled(0.5f).at(TrayGrip.x, 2.3f));
     // This lies under the first grip, and shows once that has moved: come back here.
@@ -209,7 +214,9 @@ View& buildTable(Place& place, const Spot& spot) {
 View& buildTempleLock(Prop& door) {
     Shape sun = props::panel(polygon(16, 2.4f));
     for (int ray = 0; ray < 16; ++ray)
-        sun += plate({{-0.45f, 3}, {0.45f, 3}, {0, ray % 2 ? 4 : 4.9f}}, 0.3f, theme().stone).at(0, 0, 0.35f).rolled(22.5f * float(ray));
+        sun += plate({{-0.45f, 3}, {0.45f, 3}, {0, ray % 2 ? 4 : 4.9f}}, 0.3f, theme().stone)
+                   .at(0, 0, 0.35f)
+                   .rolled(22.5f * float(ray));
     door.decorate(sun, DoorFace);
     View& view = door.closeUp("camDoor", {15, 20}, DoorFace);
     door.place("key0Target", props::socket(templeKeyOutline()), DoorFace)
@@ -276,11 +283,13 @@ View& buildLiftLock(Prop& door) {
     constexpr Vec2 Latches[] = {{-1.9f, 2.6f}, {1.9f, 0.9f}};
     const auto placeOf = [](int place) { return Vec2{2.6f * float(place - 1), TileRow}; };
     const Theme& colors = theme();
-    Prop& panel = door.place("I3Panel", props::panel({9, 8.4f}), DoorFace).orient(Vec3::down, towardsViewer).unit(TileUnit);
+    Prop& panel =
+        door.place("I3Panel", props::panel({9, 8.4f}), DoorFace).orient(Vec3::down, towardsViewer).unit(TileUnit);
     View& view = panel.closeUp("camI3", {11, 12});
 
     for (int place = 0; place < 3; ++place) {
-        const Shape cell = disc(0.72f, 0.04f, colors.panel) + glyphs::symbol(BoltSymbol, shining(Energy)).at(0, 0, -0.04f);
+        const Shape cell =
+            disc(0.72f, 0.04f, colors.panel) + glyphs::symbol(BoltSymbol, shining(Energy)).at(0, 0, -0.04f);
         panel.decorate(props::tileBed(rectangle(2, 2)), placeOf(place));
         panel.place(numbered("I3Tile", place), props::tile(1.9f, place == 0 ? cell : Shape{}), placeOf(place));
     }
@@ -291,7 +300,8 @@ View& buildLiftLock(Prop& door) {
         panel.decorate(stroke({source, {source.x, -0.9f}, {latch.x, -0.9f}, latch}, 0.14f, 0.02f, wire) +
                        plate(0.7f, 0.25f, 0.1f, wire).at(Spot(source)));
         panel.decorate(props::groove(travel).at(Spot(start)) +
-                       (plate(0.9f, 1.5f, 0.1f, wire) + glyphs::padlock(colors.panel).scaled(0.7f).at(0, 0, -0.1f)).at(Spot(latch)));
+                       (plate(0.9f, 1.5f, 0.1f, wire) + glyphs::padlock(colors.panel).scaled(0.7f).at(0, 0, -0.1f))
+                           .at(Spot(latch)));
         panel.decorate(rim(rectangle(1.4f, 1.4f, 0.2f), 0.08f, 0.04f, colors.ink), start + travel);
         panel.place(numbered("I3Handle", handle), props::handle(travel, {1.1f, 1.1f}), start);
     }

@@ -36,8 +36,8 @@ Shape hoop(float radius, float thickness, float height, Paint paint) {
 }
 
 Shape porthole(float radius) {
-    const Shape side = ring(radius, radius * 1.3f, 1.2f, theme().trim, 14) +
-                       disc(radius, 0.8f, shining(theme().crystal), 14);
+    const Shape side =
+        ring(radius, radius * 1.3f, 1.2f, theme().trim, 14) + disc(radius, 0.8f, shining(theme().crystal), 14);
     return side + side.yawed(180);
 }
 
@@ -52,7 +52,8 @@ Shape hallWalls() {
     Shape walls;
     for (int side = 1; side < Sides; ++side) {
         const bool glazed = side > 2 && side < Sides - 2;
-        const Shape bay = wall(0, 6, colors.trim) + wall(6, DoorHeight, glazed ? glass(colors.crystal, 0.15f) : colors.stone);
+        const Shape bay =
+            wall(0, 6, colors.trim) + wall(6, DoorHeight, glazed ? glass(colors.crystal, 0.15f) : colors.stone);
         walls += bay.yawed(SideAngle * float(side));
         if (side > 1) walls += rib.yawed(SideAngle * (float(side) - 0.5f));
     }
@@ -65,8 +66,8 @@ Shape hull() {
         Vec2 top;
         Color color;
     } bands[] = {
-        {{HullRadius, 54}, colors.stone}, {{HullRadius, 60}, colors.trim}, {{42, 78}, colors.stone},
-        {{41, 98}, colors.stone},         {{39, 118}, colors.stone},       {{38.3f, 123}, colors.trim},
+        {{HullRadius, 54}, colors.stone}, {{HullRadius, 60}, colors.trim},   {{42, 78}, colors.stone},
+        {{41, 98}, colors.stone},         {{39, 118}, colors.stone},         {{38.3f, 123}, colors.trim},
         {{37.8f, 126}, colors.stone},     {{DeckRadius, Deck}, colors.trim},
     };
     Shape stave = facet({24, 6}, {37, 9}, colors.metal) + facet({37, 9}, {HullRadius, ShipFloor}, colors.trim);
@@ -75,12 +76,14 @@ Shape hull() {
         stave += facet(low, top, color) + lining(low, top, color);
         low = top;
     }
-    const Shape fin = plate({{41, 96}, {56, 70}, {72, 34}, {76, 1}, {69, 1}, {60, 24}, {41, 34}}, 1.8f, colors.trim, 0.8f);
+    const Shape fin =
+        plate({{41, 96}, {56, 70}, {72, 34}, {76, 1}, {69, 1}, {60, 24}, {41, 34}}, 1.8f, colors.trim, 0.8f);
     const Shape foot = lathe(8, {{6, 0}, {6, 1.5f}, {3.4f, 3}, {4.6f, 14}, {3.6f, 28}, {0, 42}}, colors.stone);
     Shape shape = mottled(ringOf(stave, Sides), 0.02f) + hallWalls() + cone(Sides, 20, 26, 7, colors.panel);
     shape += ringOf(fin + fin.yawed(180).scaled({-1, 1, 1}) + foot.at(73, 0), 4).yawed(45);
     for (int side = 2; side < Sides - 1; ++side)
-        if (side % 5 != 2 && side % 5 != 3) shape += porthole(2.4f).at(0, 44, -HullRadius).yawed(SideAngle * float(side));
+        if (side % 5 != 2 && side % 5 != 3)
+            shape += porthole(2.4f).at(0, 44, -HullRadius).yawed(SideAngle * float(side));
     shape += ringOf(porthole(3).at(0, 70, -HullRadius), Sides / 2) + porthole(4.6f).tilted(4).at(0, 97, -41.2f);
     return shape + hoop(HullRadius + 1, 2.4f, 1.6f, colors.trim).at(0, ShipFloor + DoorHeight);
 }
@@ -142,7 +145,8 @@ Shape bunk() {
 /// A model of a ringed world over a chart table.
 Shape orrery() {
     return props::pedestal(5.5f, 4) + prism(8, 3.3f, 0.1f, shining(Energy.shaded(0.7f))).at(0, 5.5f) +
-           (ball(1.9f, shining(theme().crystal), 2) + hoop(3.6f, 0.8f, 0.1f, shining(theme().ink)).rolled(20).tilted(-15))
+           (ball(1.9f, shining(theme().crystal), 2) +
+            hoop(3.6f, 0.8f, 0.1f, shining(theme().ink)).rolled(20).tilted(-15))
                .at(0, 10);
 }
 
@@ -151,18 +155,21 @@ Shape hall() {
     Shape shape = prism(Sides, HullRadius + 0.3f, 0.6f, colors.panel.shaded(1.9f)).yawed(SideAngle / 2).at(0, -0.6f);
     shape += ring(24, 40, 0.04f, colors.trim.shaded(0.85f), Sides).laidFlat().yawed(SideAngle / 2);
     shape += plate(10, 48, 0.08f, colors.path, 0).laidFlat().at(0, 0, -17);
-    shape += rowOf(plate(0.4f, 2, 0.12f, shining(Energy), 0).laidFlat().at(4.3f, 0).withMirror(), 10, {0, 0, -34}, {0, 0, 3});
+    shape += rowOf(plate(0.4f, 2, 0.12f, shining(Energy), 0).laidFlat().at(4.3f, 0).withMirror(), 10, {0, 0, -34},
+                   {0, 0, 3});
     for (float height : {30, 62})
         shape += (hoop(HullRadius - 1.5f, 5, 1.2f, colors.trim) + hoop(HullRadius - 6.4f, 0.4f, 0.5f, shining(Energy)) +
                   hoop(HullRadius - 6, 0.4f, 0.4f, colors.metal).at(0, 5))
                      .at(0, height + 11);
-    shape += bunk().at(Spot(27, 0, 22).facing(52)) + orrery().at(17, 0, 4) + buildings::crate().at(Spot(30, 0, 2).yawed(20));
+    shape +=
+        bunk().at(Spot(27, 0, 22).facing(52)) + orrery().at(17, 0, 4) + buildings::crate().at(Spot(30, 0, 2).yawed(20));
     return shape + shaft().at(0, 0, Shaft.z);
 }
 
 /// A frame with rounded shoulders round a door that rises into the wall above.
 Prop& hatch(Prop& ship, std::string_view frameName, std::string_view doorName, const Spot& spot) {
-    const Shape side = plate({{6, 0}, {9.5f, 0}, {9.5f, 19}, {6.5f, 24}, {0, 24}, {0, 19.5f}, {4, 19.5f}, {6, 17.5f}}, 2.6f, theme().metal);
+    const Shape side = plate({{6, 0}, {9.5f, 0}, {9.5f, 19}, {6.5f, 24}, {0, 24}, {0, 19.5f}, {4, 19.5f}, {6, 17.5f}},
+                             2.6f, theme().metal);
     const Shape front = side.withMirror() + plate(5, 0.7f, 2.8f, shining(Energy)).at(0, 21.8f);
     return ship.place(frameName, front.at(0, 0, -1.7f), spot)
         .place(doorName, props::door(DoorWidth + 1, DoorHeight + 2))
@@ -178,7 +185,8 @@ View& buildLift(Scene& scene, Prop& ship) {
     cabin += block({1, LeafHeight, 1}, colors.stone).at(LeafWidth + 0.5f, 0, Front - 0.8f).withMirror();
     cabin += block({2 * LeafWidth + 3, 1.4f, 2}, colors.trim).at(0, LeafHeight, Front - 0.5f);
     cabin += block({0.5f, 7, 0.5f}, colors.metal).at(2.9f, 0, 4.5f);
-    Prop& lift = ship.place("elevator", cabin, Shaft).moves([](float value) { return liftAt(smoothStep(0, 1, value)); });
+    Prop& lift =
+        ship.place("elevator", cabin, Shaft).moves([](float value) { return liftAt(smoothStep(0, 1, value)); });
     View& view = scene.view("camElevator", lift.world({0, 0, -6}).position, lift.world({0, 10.5f, Front}).position);
     lift.from(view);
 
