@@ -6,6 +6,7 @@
 #include "levels/episode6/173/Level173.h"
 #include "levels/episode6/174/Level174.h"
 #include "levels/episode6/176/Level176.h"
+#include "levels/episode6/175/Level175.h"
 #include "levels/episode6/177/Level177.h"
 #include "levels/episode6/178/Level178.h"
 #include "levels/episode6/179/Level179.h"
@@ -24,6 +25,7 @@ void registerEpisode6() {
         levelRow<Level173>(173, 1),
         levelRow<Level174>(174, 1),
         levelRow<Level176>(176, 1),
+        levelRow<Level175>(175, 1),
         levelRow<Level177>(177, 1),
         levelRow<Level178>(178, 1),
         levelRow<Level179>(179, 1),

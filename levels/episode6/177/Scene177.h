@@ -2,6 +2,7 @@
 
 #include "levels/episode6/177/Level177.h"
 #include "scenery/Scenery.h"
+#include "scenery/props/Battery.h"
 #include "scenery/world/Weathering.h"
 
 /// What the files of the quarry's scene share.
@@ -36,7 +37,6 @@ void buildQuarry(Scene& scene);
 Shape wire(const std::vector<Vec2>& points);
 Model liftKey();
 Model crystal();
-Model battery();
 /// Three bays side by side on a panel, and the place of each.
 Shape batteryRack();
 Vec2 batteryBay(int bay);

@@ -118,14 +118,6 @@ void addRubble(View& pit) {
 
 } // namespace
 
-Model battery() {
-    return touchable(prism(10, 0.7f, 2.7f, shining(Energy.shaded(0.9f))).at(0, -1.35f) +
-                         prism(10, 0.78f, 0.6f, Accent).at(0, -1.5f) + prism(10, 0.78f, 0.6f, Accent).at(0, 0.75f) +
-                         prism(8, 0.3f, 0.3f, theme().metal).at(0, 1.35f) +
-                         glyphs::symbol(10, theme().panel).scaled(0.9f).at(0, -0.05f, -0.7f),
-                     0.15f);
-}
-
 Vec2 batteryBay(int bay) {
     return gridCell(bay, Level177::BatteryCount, 1, {2.3f, 0});
 }
@@ -148,7 +140,7 @@ void buildBatteryMachine(View& from, const Spot& spot) {
         .place("BatteryATMDoor", plate(3.4f, 4, 0.3f, theme().metal) + glyphs::symbol(10).scaled(1.6f).at(0, 0, -0.3f),
                {0, ChamberY, -2.7f})
         .glides({-3.3f, 0, 0});
-    machine.place("BatteryPickup", battery(), Spot(0, 5.75f, -4.5f).rolled(90)).item(Level177::batteryPose);
+    machine.place("BatteryPickup", props::battery(), Spot(0, 5.75f, -4.5f).rolled(90)).item(Level177::batteryPose);
 
     // The claw climbs its rail and sets the crystal in the funnel.
     constexpr Vec3 Claw{-4.5f, SeamY, -2.2f};
@@ -189,7 +181,7 @@ void buildExcavator(View& pit) {
     excavator.place("BatterTarget", {}, rack).touch({7, 4, 1});
     for (int bay = 0; bay < Level177::BatteryCount; ++bay) {
         const Spot at = rack.moved(batteryBay(bay).x, 0), lamp = at.moved(0, 2.9f);
-        excavator.place(numbered("BatteryPlaced_", bay), battery().shape, at.moved(0, 0, -1.2f)).glides({0, 0, 1});
+        excavator.place(numbered("BatteryPlaced_", bay), props::battery().shape, at.moved(0, 0, -1.2f)).glides({0, 0, 1});
         excavator.decorate(
             disc(0.42f, 0.06f, shining(Energy), 12) + wire({{0, -1.1f}, {}, {2.3f + (bay == 2 ? 0.4f : 0), 0}}), lamp);
         excavator.place(numbered("ExLight_", bay), props::light(0.46f), lamp).slides({0, 0, 0.22f});
