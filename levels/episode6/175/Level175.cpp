@@ -34,8 +34,8 @@ void Level175::initSounds() {
         AudioLib::T6_lowLoop02);
     setSlideSound(Door2, AudioLib::T6_lowLoop02, Everywhere);
     setActivateSound(zoomCapsule, AudioLib::stonePillarsCrashDelayed, Everywhere);
-    for (const ElementList* list : {&A1Button_List, &A2Button_List, &A3Button_List, &I1Button_List, &I2Button_List,
-                                    &A2Mover_List, &A3Mover_List})
+    for (const ElementList* list :
+         {&A1Button_List, &A2Button_List, &A3Button_List, &I1Button_List, &I2Button_List, &A2Mover_List, &A3Mover_List})
         setActivateSound(*list, AudioLib::T6_button);
     initFootsteps({
         {nullptr, camMain, AudioLib::sandW},

@@ -15,9 +15,16 @@ public:
     enum RingButton { NextRing, TurnRing };
     enum StandButton { SwitchRange, MoveLeft, MoveUp, MoveDown, MoveRight };
 
-    static constexpr std::string_view quests[] = {
-        "GetBattery0",   "SolvePuzzleI1", "SolvePuzzleI2-GetDisc",     "PlaceDisc-GetBattery1", "TurnDisc-SolvePuzzleA1",
-        "SolvePuzzleA2", "SolvePuzzleA3", "PlaceBatteries-PullLevers", "GetPortalKey",          "PlacePortalKey"};
+    static constexpr std::string_view quests[] = {"GetBattery0",
+                                                  "SolvePuzzleI1",
+                                                  "SolvePuzzleI2-GetDisc",
+                                                  "PlaceDisc-GetBattery1",
+                                                  "TurnDisc-SolvePuzzleA1",
+                                                  "SolvePuzzleA2",
+                                                  "SolvePuzzleA3",
+                                                  "PlaceBatteries-PullLevers",
+                                                  "GetPortalKey",
+                                                  "PlacePortalKey"};
     static inline const std::vector<ItemTransformOffset> itemPoses{
         keyPose(), {0, 0, 0, -6, 63, -144, 15}, {0, 0, 0, -6, 63, -144, 15}, {0, 0, 0, -52, 160, 0, 3.2f}};
 

@@ -64,7 +64,8 @@ void Level175::updateStand(const Stand& stand) {
 bool Level175::isLit(const Stand& stand, int cell) {
     const int side = stand.grid.side;
     return std::ranges::any_of(stand.markers, [&](const Marker& marker) {
-        const int columns = std::abs(cell % side - marker.cell % side), rows = std::abs(cell / side - marker.cell / side);
+        const int columns = std::abs(cell % side - marker.cell % side),
+                  rows = std::abs(cell / side - marker.cell / side);
         return std::max(columns, rows) == marker.range + 1;
     });
 }
@@ -88,7 +89,8 @@ void Level175::pressStandButton(const Stand& stand) {
     const int column = marker.cell % side + buttonSteps[button][0], row = marker.cell / side + buttonSteps[button][1];
     if (column < 0 || column >= side || row < 0 || row >= side) return;
     const int cell = row * side + column;
-    if (std::ranges::none_of(stand.markers, [&](const Marker& other) { return other.cell == cell; })) marker.cell = cell;
+    if (std::ranges::none_of(stand.markers, [&](const Marker& other) { return other.cell == cell; }))
+        marker.cell = cell;
 }
 
 void Level175::selectMarker(const Stand& stand) {

@@ -23,8 +23,10 @@ Spot outwards(float bearing, float distance) {
 }
 
 Shape heather(int seed, Color bloom) {
-    const Shape sprig = graded(lathe(3, {{0, 0.6f}, {0.24f, 1.3f}, {0, 2.1f}}, bloom), bloom.shaded(0.8f), bloom.shaded(1.2f));
-    const Shape cushion = mottled(roughened(ball(2.4f, bloom.shaded(0.74f), 0).scaled({1, 0.5f, 1}), Vec3::one * 0.4f, seed));
+    const Shape sprig =
+        graded(lathe(3, {{0, 0.6f}, {0.24f, 1.3f}, {0, 2.1f}}, bloom), bloom.shaded(0.8f), bloom.shaded(1.2f));
+    const Shape cushion =
+        mottled(roughened(ball(2.4f, bloom.shaded(0.74f), 0).scaled({1, 0.5f, 1}), Vec3::one * 0.4f, seed));
     return cushion + strewn({sprig.tilted(20)}, 12, 0.2f, 1.7f, seed);
 }
 
@@ -37,16 +39,21 @@ void buildMoor(Scene& scene) {
     land.path({{0, 0, 28}, PortalGround}, 8);
     land.path({outwards(-SideAngle, 28).position, {-32, 0, 42}, {-50, 0, 56}, GardenGate, Garden}, 7);
     const Vec2 landing{LandingGround.x, LandingGround.z};
-    land.keepClear(landing, landing, 6);
+    land.keepClear(landing, landing, 6).keepClear({-10, -174}, {-11, -166}, 2.5f);
     scene.place("Plane", land.shape());
 
-    const std::vector<Shape> heath{heather(1, theme().blossom), heather(2, Color::hex(0xb678d6)), heather(3, Color::hex(0xd77fb8))};
+    const std::vector<Shape> heath{heather(1, theme().blossom), heather(2, Color::hex(0xb678d6)),
+                                   heather(3, Color::hex(0xd77fb8))};
     const Vec2 drifts[] = {{-5, -165}, {-8, -105}, {-10, 70}};
     for (int i = 0; i < 3; ++i)
-        scene.decorate(land.scatter(heath, {.count = 90, .center = drifts[i], .radius = 55, .clearance = 2.5f, .smallest = 0.5f, .seed = i}));
-    scene.decorate(land.scatter(heath, {.count = 70, .smallest = 1, .largest = 2, .seed = 4}) + land.meadow(0.45f) +
- land.scatter(heath, {.count = 16, .center = {-12, -104}, .radius = 9, .clearance = 1.5f, .smallest = 0.4f, .largest = 0.7f}) +
-                   land.woods({nature::pine(1), nature::pine(2), nature::standingStone(3)}, 24));
+        scene.decorate(land.scatter(
+            heath, {.count = 90, .center = drifts[i], .radius = 55, .clearance = 2.5f, .smallest = 0.5f, .seed = i}));
+    scene.decorate(
+        land.scatter(heath, {.count = 70, .smallest = 1, .largest = 2, .seed = 4}) + land.meadow(0.45f) +
+        land.scatter(
+            heath,
+            {.count = 16, .center = {-12, -104}, .radius = 9, .clearance = 1.5f, .smallest = 0.4f, .largest = 0.7f}) +
+        land.woods({nature::pine(1), nature::pine(2), nature::standingStone(3)}, 24));
     scene.decorate(landforms::skyline(landforms::Skyline::Hills, 175));
     scene.place("Sphere", landforms::moon(130), landforms::inSky(14, 33));
     scene.place("BigCliff1", landforms::cliff(130, 42, 1), Spot(-110, -2, 190).facing(-25));
@@ -86,8 +93,11 @@ void buildMoor(Scene& scene) {
 /// Ten walls between plum piers, under a paved roof with a railing. The sides are numbered clockwise from z.
 Shape roundHouse(std::initializer_list<int> doorSides, std::initializer_list<int> roofGaps) {
     const auto has = [](std::initializer_list<int> sides, int side) { return std::ranges::count(sides, side) > 0; };
-    const Shape porthole = (ring(1.9f, 2.6f, 2.8f, theme().metal, 12) + disc(1.9f, 2.5f, shining(buildings::Lamplight), 12)).at(0, 0, 1.3f);
-    const Shape pier = block({2.6f, RoofHeight + 2.4f, 3.6f}, theme().trim).at(0, -1) + cone(4, 1.5f, 0, 2.4f, theme().metal).at(0, RoofHeight + 1.4f);
+    const Shape porthole =
+        (ring(1.9f, 2.6f, 2.8f, theme().metal, 12) + disc(1.9f, 2.5f, shining(buildings::Lamplight), 12))
+            .at(0, 0, 1.3f);
+    const Shape pier = block({2.6f, RoofHeight + 2.4f, 3.6f}, theme().trim).at(0, -1) +
+                       cone(4, 1.5f, 0, 2.4f, theme().metal).at(0, RoofHeight + 1.4f);
     const Shape railing = buildings::railing({{-7, RoofHeight, 0}, {7, RoofHeight, 0}});
 
     Shape house = buildings::roundPaving(CornerRadius + 1.5f) + buildings::roundPaving(WallRadius).at(0, RoofHeight) +
@@ -97,7 +107,8 @@ Shape roundHouse(std::initializer_list<int> doorSides, std::initializer_list<int
         Shape wall = has(doorSides, side) ? buildings::wall(SideWidth, RoofHeight - 1, {{0, DoorWidth, DoorHeight}})
                                           : buildings::wall(SideWidth, RoofHeight - 1) + porthole.at(0, 17);
         if (!has(roofGaps, side)) wall += railing;
-        house += (wall.at(0, 0, WallRadius) + pier.at(0, 0, CornerRadius).yawed(SideAngle / 2)).yawed(SideAngle * float(side));
+        house += (wall.at(0, 0, WallRadius) + pier.at(0, 0, CornerRadius).yawed(SideAngle / 2))
+                     .yawed(SideAngle * float(side));
     }
     return house;
 }
@@ -105,18 +116,23 @@ Shape roundHouse(std::initializer_list<int> doorSides, std::initializer_list<int
 /// Brass spokes under the ceiling, and a ring of lanterns that hangs from them.
 Shape chandelier() {
     const Shape arm = box({0.9f, 1, WallRadius}, theme().metal).at(0, RoofHeight - 3, WallRadius / 2);
-    const Shape light = rod({0, 23, 9}, {0, RoofHeight - 3, 9}, 0.08f, theme().metal) + buildings::lantern().scaled(0.7f).at(0, 20.8f, 9);
-    return (ringOf(arm, Sides) + ringOf(light, 5)).yawed(SideAngle / 2) + ring(8.8f, 9.2f, 0.3f, theme().metal, 20).laidFlat().at(0, 24);
+    const Shape light = rod({0, 23, 9}, {0, RoofHeight - 3, 9}, 0.08f, theme().metal) +
+                        buildings::lantern().scaled(0.7f).at(0, 20.8f, 9);
+    return (ringOf(arm, Sides) + ringOf(light, 5)).yawed(SideAngle / 2) +
+           ring(8.8f, 9.2f, 0.3f, theme().metal, 20).laidFlat().at(0, 24);
 }
 
 Shape doorLeaf(const Shape& sign) {
-    const Shape boss = disc(2.5f, 0.3f, theme().metal) + disc(2.15f, 0.4f, theme().panel) + sign.scaled(2.8f).at(0, 0, -0.4f);
+    const Shape boss =
+        disc(2.5f, 0.3f, theme().metal) + disc(2.15f, 0.4f, theme().panel) + sign.scaled(2.8f).at(0, 0, -0.4f);
     return props::door(DoorWidth, DoorHeight) + boss.at(0, 11.5f, -0.6f);
 }
 
 /// A brass threshold, and the door that sinks through it.
 Prop& sinkingDoor(Place& place, std::string_view footer, std::string_view name, const Shape& leaf, const Spot& spot) {
-    return place.place(footer, block({DoorWidth, 0.4f, 3}, theme().metal), spot).place(name, leaf).glides({0, -DoorHeight, 0});
+    return place.place(footer, block({DoorWidth, 0.4f, 3}, theme().metal), spot)
+        .place(name, leaf)
+        .glides({0, -DoorHeight, 0});
 }
 
 View& buildEntrance(Scene& scene, View& mound) {
@@ -132,7 +148,8 @@ View& buildEntrance(Scene& scene, View& mound) {
         .slides({0, -DoorHeight, 0})
         .place("Door2HandleCol", touchable(props::handle({0, -1}, {5, 2.4f}).shape, 1), {0, 14, -0.6f})
         .from(forecourt);
-    scene.place("HouseEntrance", buildings::arch(12, 24.5f, 4) + buildings::lantern().at(7.5f, 12, -3).withMirror(), doorway.moved(0, 0, -3));
+    scene.place("HouseEntrance", buildings::arch(12, 24.5f, 4) + buildings::lantern().at(7.5f, 12, -3).withMirror(),
+                doorway.moved(0, 0, -3));
     scene.decorate(buildings::roundPaving(11), {0, 0, -41});
     scene.decorate(noteStone(1), Spot(-8.8f, 0, -37).facing(-12));
     props::pot(forecourt, "Pot10", {10.5f, 2, 31});
@@ -146,12 +163,14 @@ void buildChamber(Scene& scene, View& forecourt) {
     forecourt.zoom("zoomDisk", {0, 0, -22});
     buildDiscPedestal(chamber, {0, 0, 15});
 
-    constexpr const char *Doors[] = {"LeftDoor", "CenterDoor", "RightDoor"}, *Zooms[] = {"zoomI1", "zoomPortal", "zoomRoom1"};
+    constexpr const char *Doors[] = {"LeftDoor", "CenterDoor", "RightDoor"},
+                         *Zooms[] = {"zoomI1", "zoomPortal", "zoomRoom1"};
     for (int door = 0; door < 3; ++door) {
         const Spot doorway = outwards(SideAngle * float(door - 1), WallRadius);
         const Shape emblem = doorEmblem(door, shining(theme().ink));
         sinkingDoor(scene, std::string(Doors[door]) + "Footer", Doors[door], doorLeaf(emblem), doorway);
-        scene.decorate(disc(2.1f, 0.3f, theme().panel) + emblem.scaled(2.7f).at(0, 0, -0.3f), doorway.moved(0, 22.6f, -1));
+        scene.decorate(disc(2.1f, 0.3f, theme().panel) + emblem.scaled(2.7f).at(0, 0, -0.3f),
+                       doorway.moved(0, 22.6f, -1));
         chamber.zoom(Zooms[door], doorway.moved(0.9f * float(1 - door), 0, 3.5f).position);
         const Vec3 sill = doorway.moved(0, 0, -1.5f).position;
         scene.decorate(stroke({{0, -9.5f}, {sill.x, sill.z}}, 0.7f, 0.3f, theme().metal).laidFlat());
@@ -194,19 +213,28 @@ Shape spiralStair() {
     std::vector<Vec3> handrail;
     for (int step = 0; step < Steps; ++step) {
         const float from = From + Sweep * float(step) / Steps, top = RoofHeight * float(step + 1) / (Steps + 1);
-        stair += ring(2.5f, Radius, 1.2f, theme().stone.shaded(0.9f), 30, from, from + Sweep / Steps).laidFlat().at(0, top - 1.2f);
+        stair += ring(2.5f, Radius, 1.2f, theme().stone.shaded(0.9f), 30, from, from + Sweep / Steps)
+                     .laidFlat()
+                     .at(0, top - 1.2f);
         const Vec2 edge = polar(Radius - 0.5f, from + Sweep / Steps / 2);
         handrail.push_back({edge.x, top, edge.y});
     }
     return stair + buildings::railing(handrail) +
-           ring(2.5f, Radius + 3, 1.2f, theme().stone, 30, From + Sweep, From + 360).laidFlat().at(0, RoofHeight - 1.1f);
+           ring(2.5f, Radius + 3, 1.2f, theme().stone, 30, From + Sweep, From + 360)
+               .laidFlat()
+               .at(0, RoofHeight - 1.1f);
 }
 
 void buildNotePillar(View& room, const Spot& spot) {
-    const Shape niche = block({3.4f, 3.4f, 0.8f}, theme().panel).at(0, 0, 1.1f) + block({0.4f, 3.4f, 3}, theme().stone).at(1.5f, 0).withMirror();
-    const Shape cap = block({3.6f, 0.9f, 3.2f}, theme().stone) + cone(4, 2.2f, 0.5f, 1.4f, Accent).yawed(45).at(0, 0.9f);
-    room.place("PillarMBase", block({5.4f, 0.9f, 5}, theme().trim) + block({4.2f, 6, 3.8f}, theme().stone) +
-                                  (disc(1.1f, 0.1f, theme().panel) + props::noteSign().scaled(1.2f).at(0, 0, -0.1f)).at(0, 3.6f, -1.9f), spot);
+    const Shape niche = block({3.4f, 3.4f, 0.8f}, theme().panel).at(0, 0, 1.1f) +
+                        block({0.4f, 3.4f, 3}, theme().stone).at(1.5f, 0).withMirror();
+    const Shape cap =
+        block({3.6f, 0.9f, 3.2f}, theme().stone) + cone(4, 2.2f, 0.5f, 1.4f, Accent).yawed(45).at(0, 0.9f);
+    room.place(
+        "PillarMBase",
+        block({5.4f, 0.9f, 5}, theme().trim) + block({4.2f, 6, 3.8f}, theme().stone) +
+            (disc(1.1f, 0.1f, theme().panel) + props::noteSign().scaled(1.2f).at(0, 0, -0.1f)).at(0, 3.6f, -1.9f),
+        spot);
     room.place("PillarMover", niche + cap.at(0, 3.4f), spot.moved(0, 2.6f))
         .touch({4.2f, 5, 3.8f}, {0, 3.4f, 0})
         .glides({0, 3.5f, 0})
@@ -216,9 +244,11 @@ void buildNotePillar(View& room, const Spot& spot) {
 void buildTowerRoom(Scene& scene, const Spot& tower) {
     scene.place("interiorRoomTall", roundHouse({0, 5}, {0, 5}) + chandelier(), tower);
     const float gap = TowerDistance - 2 * WallRadius;
-    const Shape passage = buildings::paving(13, gap).at(0, -0.05f) + buildings::platform(12, gap, 2).at(0, RoofHeight + 0.05f) +
+    const Shape passage = buildings::paving(13, gap).at(0, -0.05f) +
+                          buildings::platform(12, gap, 2).at(0, RoofHeight + 0.05f) +
                           (buildings::arch(gap - 8, 24, 2).yawed(90).at(7.5f, 0) +
-                           buildings::railing({{5.6f, RoofHeight, -gap / 2}, {5.6f, RoofHeight, gap / 2}})).withMirror();
+                           buildings::railing({{5.6f, RoofHeight, -gap / 2}, {5.6f, RoofHeight, gap / 2}}))
+                              .withMirror();
     scene.decorate(passage, outwards(SideAngle, TowerDistance / 2));
     scene.via("viaRight1", outwards(SideAngle, 17).moved(0, Eye.y));
     scene.via("viaRight2", outwards(SideAngle, 36).moved(0, Eye.y));
@@ -237,7 +267,8 @@ void buildTowerRoom(Scene& scene, const Spot& tower) {
 
     const Spot newel = tower.moved(0, 0, 42);
     scene.decorate(spiralStair(), newel);
-    scene.place("TempleRoof2", prism(10, 7, 1, theme().metal) + buildings::dome(6.4f).at(0, 1), newel.moved(0, RoofHeight + 14));
+    scene.place("TempleRoof2", prism(10, 7, 1, theme().metal) + buildings::dome(6.4f).at(0, 1),
+                newel.moved(0, RoofHeight + 14));
     scene.via("viaRight3", tower.moved(0, Eye.y, 31));
     scene.via("viaRight4", newel.moved(-9, 18, 1).yawed(20));
     scene.via("viaRight5", newel.moved(1, 28, 10).yawed(100));

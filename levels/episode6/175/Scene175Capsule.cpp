@@ -45,7 +45,8 @@ Shape dish() {
     constexpr float Radius = 15, Depth = 5, Focus = 13;
     std::vector<Vec2> bowl;
     for (float t : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) bowl.push_back({Radius * t, 2 + Depth * t * t});
-    Shape shape = gored(bowl, 20, theme().ink, theme().ink.shaded(0.88f)) + cone(10, 2, 4.5f, 4, theme().trim).at(0, -1.8f);
+    Shape shape =
+        gored(bowl, 20, theme().ink, theme().ink.shaded(0.88f)) + cone(10, 2, 4.5f, 4, theme().trim).at(0, -1.8f);
     shape += ring(Radius - 0.5f, Radius + 0.5f, 0.8f, theme().metal).laidFlat().at(0, Depth + 1.7f);
     std::vector<Vec3> rib;
     for (Vec2 point : bowl) rib.push_back({0, point.y - 0.45f, point.x});
@@ -57,12 +58,14 @@ Shape dish() {
 
 Shape balloon() {
     const std::vector<Vec2> profile{{1.5f, 15}, {5, 19}, {8.6f, 24}, {9.6f, 28.5f}, {8.2f, 33}, {4.6f, 36}, {0, 37}};
-    return gored(profile, 12, theme().ink, theme().blossom.shaded(0.8f)) + prism(8, 1.7f, 0.8f, theme().metal).at(0, 14.4f) +
+    return gored(profile, 12, theme().ink, theme().blossom.shaded(0.8f)) +
+           prism(8, 1.7f, 0.8f, theme().metal).at(0, 14.4f) +
            ringOf(rod({0, 9.6f, 0}, {0, 14.5f, 1.5f}, 0.12f, theme().metal, 3), 3);
 }
 
 Shape hull() {
-    const Shape leg = rod({0, 2.6f, 2.4f}, {0, 0.2f, 4}, 0.25f, theme().metal) + prism(6, 0.7f, 0.3f, theme().trim).at(0, 0, 4);
+    const Shape leg =
+        rod({0, 2.6f, 2.4f}, {0, 0.2f, 4}, 0.25f, theme().metal) + prism(6, 0.7f, 0.3f, theme().trim).at(0, 0, 4);
     return lathe(12, {{1, 0.8f}, {2.6f, 1.8f}, {HullRadius, HullHeight - 0.5f}}, theme().trim) +
            prism(12, HullRadius + 0.15f, 0.5f, theme().metal).at(0, HullHeight - 0.5f) + ringOf(leg, 3) +
            ring(1.5f, 2, 0.05f, shining(Energy), 12).laidFlat().at(0, HullHeight) +
@@ -81,13 +84,15 @@ Shape petal() {
 void buildSatelliteControl(View& roof, const Spot& spot) {
     constexpr Vec2 Pull{0, -2.6f};
     const Spot face = Spot(0, 6.2f, 0).tilted(35);
-    Prop& control = roof.place("SateliteCtrl0",
-                               block({12, 0.8f, 7}, theme().trim) + taperedBlock({10, 5, 3.4f}, 0.85f, theme().stone).at(0, 0, 1.4f), spot);
+    Prop& control = roof.place(
+        "SateliteCtrl0",
+        block({12, 0.8f, 7}, theme().trim) + taperedBlock({10, 5, 3.4f}, 0.85f, theme().stone).at(0, 0, 1.4f), spot);
     const Shape dishSign = ring(0.5f, 0.68f, 0.05f, theme().ink, 20, 100, 260).at(0, 0.3f) +
                            ring(0.3f, 0.38f, 0.05f, theme().ink, 20, -45, 45) +
                            ring(0.55f, 0.63f, 0.05f, theme().ink, 20, -40, 40) + disc(0.12f, 0.05f, theme().ink, 8);
     control.decorate(box({11.4f, 7.2f, 1.4f}, theme().stone).at(0, 0, 0.9f) + props::panel({10.4f, 6.2f}) +
-                         dishSign.at(0, 2.2f), face);
+                         dishSign.at(0, 2.2f),
+                     face);
     for (int i = 0; i < 2; ++i) {
         const float side = i == 0 ? -1 : 1;
         const Spot bay = face.moved(3.7f * side, -0.6f), top = face.moved(1.3f * side, 0.7f);
@@ -95,8 +100,9 @@ void buildSatelliteControl(View& roof, const Spot& spot) {
         socket.shape += glyphs::symbol(10, theme().metal).at(0, 0, -0.04f);
         control.place(numbered("Battery", i) + "Target", socket, bay);
         control.place(numbered("BatteryPlaced_", i), props::battery().shape, bay.moved(0, 0, -1.2f)).glides({0, 0, 1});
-        const Shape leads = stroke({{2.6f * side, -0.6f}, {1.4f * side, -0.6f}}, 0.12f, 0.02f, theme().metal) +
-                            stroke({{1.3f * side, 0.7f}, {1.3f * side, 2.2f}, {0.85f * side, 2.2f}}, 0.12f, 0.02f, theme().metal);
+        const Shape leads =
+            stroke({{2.6f * side, -0.6f}, {1.4f * side, -0.6f}}, 0.12f, 0.02f, theme().metal) +
+            stroke({{1.3f * side, 0.7f}, {1.3f * side, 2.2f}, {0.85f * side, 2.2f}}, 0.12f, 0.02f, theme().metal);
         control.decorate(leads, face);
         control.place(numbered("SateliteCtrl", i + 1), props::groove(Pull), top)
             .place(numbered("SateliteHandle_", i), props::handle(Pull, {1.6f, 1.1f}));
@@ -107,10 +113,13 @@ void buildCapsule(Scene& scene, View& mound) {
     const Spot aim = Spot(DishPivot).lookingAt(Hover + Vec3{0, 6, 0});
     const float mastHeight = DishPivot.y - RoofHeight;
     scene.decorate(dish(), aim);
-    scene.decorate(prism(10, 6, 2, theme().trim) + buildings::pylon(mastHeight - 2, 7) + ball(2.8f, theme().metal).at(0, mastHeight - 0.5f),
+    scene.decorate(prism(10, 6, 2, theme().trim) + buildings::pylon(mastHeight - 2, 7) +
+                       ball(2.8f, theme().metal).at(0, mastHeight - 0.5f),
                    {DishPivot.x, RoofHeight, DishPivot.z});
     const Vec3 start{0, 0, 16}, end{0, 0, 900};
-    scene.place("laserBeam", rod(start, end, 0.45f, glow(Color::white), 8) + rod(start, end, 1.4f, glow(Energy, 0.45f), 8), aim)
+    scene
+        .place("laserBeam",
+               rod(start, end, 0.45f, glow(Color::white), 8) + rod(start, end, 1.4f, glow(Energy, 0.45f), 8), aim)
         .castsNoShadow();
 
     // The capsule waits so far overhead that the mound's view cannot reach the tap target that it carries.
@@ -121,19 +130,24 @@ void buildCapsule(Scene& scene, View& mound) {
     });
     scene.place("CapsuleAnim_4", balloon(), Hover).glides({-25, 45, -10});
     for (int i = 0; i < 3; ++i)
-        capsule.place(numbered("CapsuleAnim_", i + 1), petal(), Spot(0, HullHeight).yawed(120.0f * float(i))).moves([](float value) {
-            const Vec3 hinge{0, 0, HullRadius};
-            return Pose{hinge, Quat::euler(80 * smoothStep(0, 1, progress(Opening, 1, value)), 0, 0)} * Pose{-hinge, {}};
-        });
+        capsule.place(numbered("CapsuleAnim_", i + 1), petal(), Spot(0, HullHeight).yawed(120.0f * float(i)))
+            .moves([](float value) {
+                const Vec3 hinge{0, 0, HullRadius};
+                return Pose{hinge, Quat::euler(80 * smoothStep(0, 1, progress(Opening, 1, value)), 0, 0)} *
+                       Pose{-hinge, {}};
+            });
     mound.zoomArea("zoomCapsule", Hover + Vec3{0, 4, 0}, {9, 8, 6});
 
     View& close = scene.view("camCapsule", LandingGround + Vec3{-1, -1, -23.5f}, LandingGround + Vec3{0, 9, 0});
-    capsule.place("PortalKeyPickup", props::portalKey(), {0, HullHeight + 2.4f, 0}).item(Level175::itemPoses[0]).from(close);
+    capsule.place("PortalKeyPickup", props::portalKey(), {0, HullHeight + 2.4f, 0})
+        .item(Level175::itemPoses[0])
+        .from(close);
     scene.via("capsuleCinema", {-30, 4, -152}, {-12, 24, -85});
 
     const Shape beacon = prism(6, 0.5f, 0.9f, theme().metal) + ball(0.4f, shining(Energy)).at(0, 1.1f);
     scene.decorate(prism(16, 7.5f, 0.25f, theme().rock) + ring(5, 5.6f, 0.32f, theme().ink, 16).laidFlat() +
-                       ringOf(beacon.at(0, 0.2f, 6.7f), 8), LandingGround);
+                       ringOf(beacon.at(0, 0.2f, 6.7f), 8),
+                   LandingGround);
 }
 
 } // namespace tolvane::scene175

@@ -32,7 +32,8 @@ Shape ringWires(float inner, float outer, float in, float out, float decoy) {
     const float middle = (inner + outer) / 2;
     return wire({polar(inner, in), polar(middle, in)}) + wireArc(middle, in, out) +
            wire({polar(middle, out), polar(outer, out)}) + wire({polar(inner, decoy), polar(middle, decoy)}) +
-           wireArc(middle, decoy, decoy + 28) + disc(0.18f, 0.06f, shining(Energy), 10).at(Spot(polar(middle, decoy + 28)));
+           wireArc(middle, decoy, decoy + 28) +
+           disc(0.18f, 0.06f, shining(Energy), 10).at(Spot(polar(middle, decoy + 28)));
 }
 
 void addButton(Prop& panel, const std::string& prefix, int index, float radius, const Shape& sign, Vec2 at) {
@@ -86,7 +87,8 @@ Shape patternPicture(int side, std::string_view pattern) {
     Shape picture;
     for (int cell = 0; cell < side * side; ++cell) {
         const Paint paint = pattern[cell] == '1' ? shining(Energy) : Paint(lerp(theme().panel, theme().ink, 0.2f));
-        picture += plate(pitch * 0.82f, pitch * 0.82f, 0.02f, paint, 0).at(Spot(gridCell(cell, side, side, {pitch, pitch})));
+        picture +=
+            plate(pitch * 0.82f, pitch * 0.82f, 0.02f, paint, 0).at(Spot(gridCell(cell, side, side, {pitch, pitch})));
     }
     return picture;
 }
@@ -99,7 +101,8 @@ Shape standSign(int number) {
 /// One square round the middle for the near range; a second, wider one for the far.
 Shape rangeSign(int range) {
     const Color ink = theme().panel;
-    const Shape near = plate(0.1f, 0.1f, 0.04f, ink, 0) + rim(rectangle(0.38f, 0.38f), range ? 0.025f : 0.08f, 0.04f, ink);
+    const Shape near =
+        plate(0.1f, 0.1f, 0.04f, ink, 0) + rim(rectangle(0.38f, 0.38f), range ? 0.025f : 0.08f, 0.04f, ink);
     return range ? near + rim(rectangle(0.68f, 0.68f), 0.08f, 0.04f, ink) : near;
 }
 
@@ -129,13 +132,17 @@ void addMarker(Prop& panel, const std::string& name, const std::string (&looks)[
     growWith(marker.attach("Halo", halo, {0, 0, -0.15f}).castsNoShadow(), *selected, 0.1f, 1, Vec3::one * 0.6f);
 }
 
+/// They glide to their cells while the level opens.
 void addMarkers(Prop& panel, int number) {
     using L = Level175;
     const int side = L::grids[number - 1].side;
-    const auto cellAt = [&](int cell) { return GridCentre + gridCell(cell, side, side, Vec2{GridWidth, GridWidth} / float(side)); };
+    const auto cellAt = [&](int cell) {
+        return GridCentre + gridCell(cell, side, side, Vec2{GridWidth, GridWidth} / float(side));
+    };
     if (number == 1) return addMarker(panel, "A1Mover", {"A1MoverI", "A1MoverII"}, cellAt(10), nullptr);
 
-    Element* const* const movers[2][3] = {{&L::A2Mover_0, &L::A2Mover_1}, {&L::A3Mover_0, &L::A3Mover_1, &L::A3Mover_2}};
+    Element* const* const movers[2][3] = {{&L::A2Mover_0, &L::A2Mover_1},
+                                          {&L::A3Mover_0, &L::A3Mover_1, &L::A3Mover_2}};
     const std::string prefix = numbered("A", number) + "Mover";
     for (int i = 0; i < number; ++i) {
         const std::string look = numbered(prefix, i);
@@ -165,7 +172,9 @@ void buildDiscPedestal(View& chamber, const Spot& spot) {
     const Spot face = Spot(0, 5.2f, -0.6f).tilted(50);
     Shape table = props::panel(polygon(20, 3.9f)) + disc(3.9f, 0.9f, theme().stone).at(0, 0, 1.2f);
     for (int door = 0; door < 3; ++door)
-        table += doorEmblem(door, shining(theme().ink)).scaled({1.1f, 1.1f, 1}).at(Spot(polar(3.05f, 90.0f * float(door - 1))));
+        table += doorEmblem(door, shining(theme().ink))
+                     .scaled({1.1f, 1.1f, 1})
+                     .at(Spot(polar(3.05f, 90.0f * float(door - 1))));
     for (int mark = -8; mark <= 8; ++mark)
         if (std::abs(mark) > 1 && std::abs(mark) < 8)
             table += plate(0.08f, 0.4f, 0.03f, theme().metal, 0).at(0, 3.05f).rolled(10.0f * float(mark));
@@ -193,8 +202,10 @@ void buildRingStand(View& from, const Spot& spot) {
     addRings(stand.panel, "I2", StandWire);
     stand.panel.decorate(wholeWireHint(), {-3.1f, 4.85f});
     stand.slab.place("DiskPickup", doorDisc(), stand.niche).item(Level175::itemPoses[3]);
-    const Shape halo = ring(9.4f, 10.2f, 0.8f, theme().metal, 30, -150, 150) + ring(8.2f, 8.5f, 0.5f, theme().metal, 30, -150, 150);
-    stand.body.place("PuzzleDoorI2", halo + block({12, 4.4f, 1.6f}, theme().trim).at(0, -12.5f, -0.4f), {0, 12.5f, 3.6f});
+    const Shape halo =
+        ring(9.4f, 10.2f, 0.8f, theme().metal, 30, -150, 150) + ring(8.2f, 8.5f, 0.5f, theme().metal, 30, -150, 150);
+    stand.body.place("PuzzleDoorI2", halo + block({12, 4.4f, 1.6f}, theme().trim).at(0, -12.5f, -0.4f),
+                     {0, 12.5f, 3.6f});
     from.zoom("zoomI2", stand.view);
 }
 
@@ -202,7 +213,8 @@ props::Stand buildMarkerStand(View& from, int number, const Spot& spot) {
     const std::string prefix = numbered("A", number);
     const Level175::Grid& grid = Level175::grids[number - 1];
     const props::Stand stand = props::stand(
-        from, {prefix + "Stand", prefix + "Slab", prefix + (number == 1 ? "Tile" : "Panel"), "cam" + prefix, prefix + "Door"},
+        from,
+        {prefix + "Stand", prefix + "Slab", prefix + (number == 1 ? "Tile" : "Panel"), "cam" + prefix, prefix + "Door"},
         spot, StandPanelSize);
     // At this size a marker takes a fifth of a second from cell to cell.
     stand.panel.unit(12);
@@ -212,16 +224,19 @@ props::Stand buildMarkerStand(View& from, int number, const Spot& spot) {
     for (int button = 0; button < 5; ++button) {
         const auto [columns, rows] = Level175::buttonSteps[button];
         const Vec2 way{float(columns), float(-rows)};
-        const Shape sign = button == Level175::SwitchRange
-                               ? rangeSign(1)
-                               : glyphs::triangle(theme().panel).scaled(0.55f).rolled(degrees(std::atan2(way.x, way.y)));
+        const Shape sign =
+            button == Level175::SwitchRange
+                ? rangeSign(1)
+                : glyphs::triangle(theme().panel).scaled(0.55f).rolled(degrees(std::atan2(way.x, way.y)));
         addButton(stand.panel, prefix, button, 0.55f, sign, ButtonCentre + way * 1.38f);
     }
     const Shape hint = patternPicture(grid.side, grid.solution).scaled(2.5f) +
                        rim(rectangle(2.85f, 2.85f, 0.1f), 0.07f, 0.06f, theme().metal) +
                        glyphs::check().scaled(0.55f).at(0, 1.9f);
     stand.panel.place(prefix + "Hint", hint, HintCentre);
-    stand.slab.decorate(props::panel({4, 1.3f}) + standSign(number) + block({4.6f, 2, 1}, theme().stone).at(0, -1, 0.7f), {0, 7.4f, -0.1f});
+    stand.slab.decorate(props::panel({4, 1.3f}) + standSign(number) +
+                            block({4.6f, 2, 1}, theme().stone).at(0, -1, 0.7f),
+                        {0, 7.4f, -0.1f});
     from.zoom("zoom" + prefix, stand.view);
     return stand;
 }

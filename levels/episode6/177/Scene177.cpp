@@ -113,7 +113,8 @@ void buildSecretContainer(View& from, const Spot& spot) {
             .from(view)
             .touch({7, 3.6f, 0.2f});
     for (int bay = 0; bay < Level177::BatteryCount; ++bay)
-        slot.place(numbered("BatteryPlaced_", Level177::BatteryCount + bay), props::battery(), {batteryBay(bay).x, 0, -1})
+        slot.place(numbered("BatteryPlaced_", Level177::BatteryCount + bay), props::battery(),
+                   {batteryBay(bay).x, 0, -1})
             .glides({0, 0, 0.7f})
             .item(Level177::batteryPose);
     from.zoomArea("zoomSS", locker.world({0, Size.y / 2}), Size);

@@ -181,7 +181,8 @@ void buildExcavator(View& pit) {
     excavator.place("BatterTarget", {}, rack).touch({7, 4, 1});
     for (int bay = 0; bay < Level177::BatteryCount; ++bay) {
         const Spot at = rack.moved(batteryBay(bay).x, 0), lamp = at.moved(0, 2.9f);
-        excavator.place(numbered("BatteryPlaced_", bay), props::battery().shape, at.moved(0, 0, -1.2f)).glides({0, 0, 1});
+        excavator.place(numbered("BatteryPlaced_", bay), props::battery().shape, at.moved(0, 0, -1.2f))
+            .glides({0, 0, 1});
         excavator.decorate(
             disc(0.42f, 0.06f, shining(Energy), 12) + wire({{0, -1.1f}, {}, {2.3f + (bay == 2 ? 0.4f : 0), 0}}), lamp);
         excavator.place(numbered("ExLight_", bay), props::light(0.46f), lamp).slides({0, 0, 0.22f});
