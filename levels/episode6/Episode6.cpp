@@ -10,6 +10,7 @@
 #include "levels/episode6/177/Level177.h"
 #include "levels/episode6/178/Level178.h"
 #include "levels/episode6/179/Level179.h"
+#include "levels/episode6/181/Level181.h"
 #include "levels/episode6/183/Level183.h"
 #include "levels/episode6/185/Level185.h"
 #include "levels/episode6/187/Level187.h"
@@ -32,6 +33,7 @@ void registerEpisode6() {
         levelRow<Level185>(185, 1),
         levelRow<Level187>(187, 1),
         levelRow<Level183>(183, 1),
+        levelRow<Level181>(181, 1),
         levelRow<Level188>(188, 1),
         levelRow<Level189>(189, 1),
     });

@@ -1,0 +1,137 @@
+#include "levels/episode6/181/Level181.h"
+
+#include "levels/common/Mechanics.h"
+
+#include <algorithm>
+
+namespace tolvane {
+
+void Level181::init() {
+    initLevel();
+    initQuests(quests, quests);
+    setCameraType({camMain, camF1Cross, camF2Cross}, CameraType::LookX50);
+    CameraControls::pushCamera(camMain);
+    initItems({"PortalKey", "BigTile0", "BigTile1", "BigTile2", "BigTile3"}, itemPoses,
+              {PortalKeyPickup, BigTile0Pickup, BigTile1Pickup, BigTile2Pickup, BigTile3Pickup});
+    portal = PortalEnding::of<Level181>();
+    portal.init();
+    initSounds();
+
+    setUsable(itemObjects, false);
+    setUsable({note2, note3}, false);
+    initElevator();
+    initTerrariums();
+    initPaths();
+    initDrum();
+}
+
+void Level181::initSounds() {
+    setActivateSound(note2PlantDoor, AudioLib::rockDragShort);
+    setSlideSound({Door2, terrariumA1, terrarium1, terrarium4, A3Reward, PuzzleSlabI1}, AudioLib::T6_lowLoop02,
+                  Everywhere);
+    setSlideSound({BigSlab, BigParent, B1Mover, B2Mover, B3Mover, B3Doors}, AudioLib::T6_lowLoop02);
+    setSlideSound({Elevator, BRotator}, AudioLib::T6_lowLoop03, Everywhere);
+    setSlideSound(BHintRotator, AudioLib::T6_lowLoop03);
+    setSlideSound(I1Rotator, AudioLib::T6_highLoop01);
+    for (const Terrarium& terrarium : terrariums) setSlideSound(terrarium.handles, AudioLib::T6_highLoop01);
+    for (const ElementList* buttons : {&ElevatorBList, &I1ButtonList, &B1ButtonList, &B2ButtonList, &B3ButtonList})
+        setActivateSound(*buttons, AudioLib::T6_button);
+    initFootsteps({
+        {nullptr, camMain, AudioLib::stoneWalk},
+        {camMain, camF0Cross, AudioLib::stoneWalk},
+        {camF0Cross, camBig, AudioLib::stoneWalk},
+        {camMain, camF1Cross, AudioLib::stoneWalk},
+        {camF1Cross, camA1, AudioLib::stoneWalk},
+        {camF1Cross, camA2, AudioLib::stoneWalk},
+        {camF1Cross, camA3, AudioLib::stoneWalk},
+        {camMain, camF2Cross, AudioLib::stoneWalk},
+        {camF2Cross, camI1, AudioLib::stoneWalk},
+        {camF2Cross, camI1Hint, AudioLib::stoneWalk},
+        {camF2Cross, camB, AudioLib::stoneWalk},
+        {camMain, camI0, AudioLib::stoneWalk},
+        {camMain, camI0Hint, AudioLib::stoneWalk},
+        {camMain, camF3Cross, AudioLib::stoneWalk},
+        {camF3Cross, camPortal, AudioLib::stoneWalk},
+        {camPortal, camThroughPortal, AudioLib::stoneWalk},
+    });
+}
+
+void Level181::processEvent(InteractionEventType type) {
+    dispatch(type, onDrag, onUpdate, onTap);
+}
+
+void Level181::onDrag(InteractionEventType type) {
+    for (const Terrarium& terrarium : terrariums)
+        for (Element* handle : terrarium.handles) dragHandle(type, handle, {-0.4f, 0});
+    dragHandle(type, BigSlab, {0.06f, 0});
+    I1Change += dragDial(type, I1Rotator);
+}
+
+void Level181::onUpdate() {
+    idleDrum();
+    updateElevator();
+    updatePaths();
+    updateTerrariums();
+    evaluateCrank();
+    updateDrum();
+    if (note3Current == -1 && allAtStart(ElevatorBList)) note3Current = 0;
+}
+
+void Level181::onTap() {
+    followZooms({
+        {zoomI0, camI0, {}, 100},
+        {zoomI0Hint, camI0Hint, {}, 100},
+        {zoomF0Cross, camF0Cross},
+        {zoomBig, camBig, {viaBig0, viaBig1}},
+        {zoomF1Cross, camF1Cross},
+        {zoomA1, camA1},
+        {zoomA2, camA2},
+        {zoomA3, camA3},
+        {zoomF2Cross, camF2Cross},
+        {zoomB, camB},
+        {zoomI1, camI1},
+        {zoomI1Hint, camI1Hint},
+        {zoomF3Cross, camF3Cross},
+        {zoomPortal, camPortal},
+    });
+    portal.enterIfTapped();
+    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleBig-GetPortalKey");
+    pickUpTile(BigTile0Pickup, Items::BigTile0, BigTile3Pickup, "SolvePuzzleB3-GetTilesB");
+    pickUpTile(BigTile1Pickup, Items::BigTile1, BigTile2Pickup, "SolvePuzzleA3-GetTilesA");
+    pickUpTile(BigTile2Pickup, Items::BigTile2, BigTile1Pickup, "SolvePuzzleA3-GetTilesA");
+    pickUpTile(BigTile3Pickup, Items::BigTile3, BigTile0Pickup, "SolvePuzzleB3-GetTilesB");
+    portal.placeKey();
+    if (!placeTile()) liftTile();
+    pressElevatorButton();
+    toggleButtons(I1ButtonList);
+    for (int panel = 0; panel < std::ssize(pathPanels); ++panel) pressPathButton(panel);
+    openPlantDoor();
+}
+
+// Tiles are won in pairs, and the second to be taken closes the quest.
+void Level181::pickUpTile(const Element* pickup, Items tile, const Element* twin, std::string_view quest) {
+    if (pickUp(pickup, tile) && !twin->visible) solveQuest(quest);
+}
+
+// A button counts as on from half way down.
+bool Level181::areSetTo(Elements buttons, std::span<const int> pattern) {
+    return std::ranges::equal(buttons, pattern,
+                              [](const Element* button, int on) { return (button->current >= 0.5f) == (on != 0); });
+}
+
+void Level181::fields(SaveBlock& block) {
+    block.fields(elevatorFlag, elevatorTarget);
+    block.require(!elevatorFlag || std::ranges::count(floors, elevatorTarget, &Floor::elevatorValue) > 0,
+                  "a ride to no floor");
+    block.ranged(bigPuzzleCurrent, 0, int(Items::BigTile3));
+    block.field(I1Change);
+    block.ranged(I1Phase, 0, int(std::size(crankPhases)));
+    for (const PathPanel& panel : pathPanels) block.ranged(panel.steps, -1, int(panel.cells.size()) - 1);
+    for (const PathPanel& panel : pathPanels) block.field(panel.playing);
+    for (const PathPanel& panel : pathPanels) block.index(panel.current, int(panel.cells.size()));
+    for (const PathPanel& panel : pathPanels) block.ranged(panel.currentSymbol, -1, int(panel.symbolCells.size()));
+    block.ranged(note3Current, -1, int(note3Order.size()));
+    cameraLockField(block);
+}
+
+} // namespace tolvane

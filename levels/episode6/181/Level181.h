@@ -1,0 +1,161 @@
+#pragma once
+
+#include "levels/common/PortalEnding.h"
+#include "levels/episode6/181/LevelBase181.h"
+
+namespace tolvane {
+
+class SaveBlock;
+
+/// A lift that is sent by codes to four floors: a drum that needs six tiles, three terrariums, three paths to plan, and
+/// the portal.
+class Level181 : public LevelBase181 {
+public:
+    /// A tile's number is also its value on the drum.
+    enum class Items { PortalKey, BigTile0, BigTile1, BigTile2, BigTile3 };
+
+    static constexpr std::string_view quests[] = {"GoToFloor2",
+                                                  "SolvePuzzleA1",
+                                                  "SolvePuzzleA2",
+                                                  "SolvePuzzleA3-GetTilesA",
+                                                  "GoToFloor3",
+                                                  "SelectPuzzleB1",
+                                                  "SolvePuzzleB1",
+                                                  "SelectPuzzleB2",
+                                                  "SolvePuzzleB2",
+                                                  "SelectPuzzleB3",
+                                                  "SolvePuzzleB3-GetTilesB",
+                                                  "GoToFloor1",
+                                                  "SolvePuzzleBig-GetPortalKey",
+                                                  "GoToFloor4",
+                                                  "PlacePortalKey"};
+    static inline const std::vector<ItemTransformOffset> itemPoses{keyPose(),
+                                                                   {0, 0, 0, 152, -82, -120, 22},
+                                                                   {0, 0, 0, -28, -80, -144, 22},
+                                                                   {0, 0, 0, -240, -76, -116, 22},
+                                                                   {0, 0, 0, -177, -80, -120, 22}};
+
+    struct Floor {
+        float elevatorValue;
+        std::string_view quest;
+        std::array<int, 6> code;
+        Element*& exit;
+    };
+    static constexpr Floor floors[] = {
+        {0.25f, "GoToFloor1", {1, 1, 0, 0, 1, 1}, zoomF0Cross},
+        {0.5f, "GoToFloor2", {1, 1, 1, 0, 1, 0}, zoomF1Cross},
+        {0.75f, "GoToFloor3", {0, 1, 1, 1, 1, 0}, zoomF2Cross},
+        {1, "GoToFloor4", {0, 1, 1, 1, 0, 1}, zoomF3Cross},
+    };
+    static constexpr std::array note3Order{0, 1, 3, 5, 4, 2};
+
+    /// Handles are counted at every stop but the two ends. Handle i runs on track i modulo the number of tracks.
+    struct Terrarium {
+        const ElementList &handles, &symbols;
+        const Hotspots& stops;
+        std::vector<int> targetCounts;
+        int tracks, symbolsPerStop;
+        int negativeTrack = -1; ///< Its handles count minus one.
+    };
+    static const std::array<Terrarium, 3> terrariums;
+
+    /// What the crank wants before it turns the next path panel to the front.
+    struct CrankPhase {
+        std::array<int, 4> pattern;
+        int turns; ///< To be exceeded in one drag; clockwise above zero.
+        float hintValue;
+        std::string_view quest;
+        float panelValue, speed; ///< Of `BRotator`.
+    };
+    static constexpr CrankPhase crankPhases[] = {
+        {{1, 0, 0, 1}, 2, 0, "SelectPuzzleB1", 0.32f, 0.5f},
+        {{1, 1, 1, 0}, -1, 0.5f, "SelectPuzzleB2", 0.65f, 0.3f},
+        {{0, 1, 0, 1}, 3, 1, "SelectPuzzleB3", 1, 0.3f},
+    };
+
+    enum PathButton { Play, Up, Left, Right, Down };
+    /// Moves are entered blind, and the mover then runs them. It must pass the symbols in their order.
+    struct PathPanel {
+        int startCell() const { return width * (width - 1); }
+
+        int width;
+        std::vector<int> symbolCells;
+        const ElementList &buttons, &cells, &highlights;
+        Element*& mover;
+        std::span<int> steps; ///< The cells still to be visited, among entries of -1.
+        bool& playing;
+        int &current, &currentSymbol;
+    };
+    static const std::array<PathPanel, 3> pathPanels;
+
+    /// A stretch of the beam on the drum lights when its parent is lit and the slot between them holds this tile.
+    struct Segment {
+        int parent, slot, tile;
+    };
+    /// The first is the source, which has neither parent nor slot.
+    static constexpr Segment segments[] = {
+        {},        {0, 0, 3}, {0, 0, 4},  {2, 1, 1},  {3, 2, 1}, {3, 2, 2}, {2, 1, 2},  {6, 3, 4},  {6, 3, 3},
+        {8, 4, 1}, {8, 4, 2}, {10, 6, 1}, {10, 6, 2}, {9, 5, 3}, {9, 5, 4}, {14, 7, 3}, {14, 7, 4},
+    };
+    static constexpr int GoalSegment = 15;
+    /// How far the tile of each value is turned; 0 is an empty slot.
+    static constexpr float tileAngles[] = {0, 0, 180, 90, -90};
+
+    static inline bool elevatorFlag; ///< A ride is under way.
+    static inline std::array<int, 8> bigPuzzleCurrent;
+    static inline int I1Phase;
+
+    static void init();
+    static void processEvent(InteractionEventType type);
+    static void fields(SaveBlock& block);
+
+private:
+    static void initSounds();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
+    static void onTap();
+    static void pickUpTile(const Element* pickup, Items tile, const Element* twin, std::string_view quest);
+    static bool areSetTo(Elements buttons, std::span<const int> pattern);
+
+    static void initElevator();
+    static void updateElevator();
+    static void startRide(const Floor& floor);
+    static void holdViewDuringRide();
+    static void pressElevatorButton();
+    static void openPlantDoor();
+
+    static void initTerrariums();
+    static void updateTerrariums();
+    static void keepHandlesApart(const Terrarium& terrarium);
+    static bool countHandles(const Terrarium& terrarium);
+
+    static void initPaths();
+    static void updatePaths();
+    static void evaluateCrank();
+    static bool isPanelOpen(int panel);
+    static void pressPathButton(int panel);
+    static void enterMove(const PathPanel& panel, int button);
+    static void runMover(int panel);
+    static bool stepOn(const PathPanel& panel);
+    static void rewardPath(int panel);
+    static void resetPath(const PathPanel& panel);
+
+    static void initDrum();
+    static void idleDrum();
+    static void updateDrum();
+    static bool placeTile();
+    static void liftTile();
+
+    static inline PortalEnding portal;
+    static inline Hotspots hotspots1, hotspots3, hotspots4, hotspots5;
+    static inline float elevatorTarget;
+    static inline float I1Change;
+    static inline std::array<int, 9> B1Steps, B2Steps;
+    static inline std::array<int, 16> B3Steps;
+    static inline bool B1Playing, B2Playing, B3Playing;
+    static inline int B1Current, B2Current, B3Current;
+    static inline int B1CurrentSymbol, B2CurrentSymbol, B3CurrentSymbol; ///< -1 after a wrong symbol.
+    static inline int note3Current;                                      ///< -1 after a wrong button.
+};
+
+} // namespace tolvane
