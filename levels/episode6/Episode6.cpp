@@ -11,6 +11,7 @@
 #include "levels/episode6/178/Level178.h"
 #include "levels/episode6/179/Level179.h"
 #include "levels/episode6/181/Level181.h"
+#include "levels/episode6/182/Level182.h"
 #include "levels/episode6/183/Level183.h"
 #include "levels/episode6/185/Level185.h"
 #include "levels/episode6/187/Level187.h"
@@ -30,6 +31,7 @@ void registerEpisode6() {
         levelRow<Level177>(177, 1),
         levelRow<Level178>(178, 1),
         levelRow<Level179>(179, 1),
+        levelRow<Level182>(182, 1),
         levelRow<Level185>(185, 1),
         levelRow<Level187>(187, 1),
         levelRow<Level183>(183, 1),

@@ -1,0 +1,164 @@
+#include "levels/episode6/182/Level182.h"
+
+#include "levels/common/Crane.h"
+#include "levels/common/Mechanics.h"
+#include "levels/common/PushButtons.h"
+
+#include <algorithm>
+
+namespace tolvane {
+namespace {
+
+/// The counter of the target that had one hit too many, until the beam leaves it.
+constexpr int Overshot = -1;
+
+} // namespace
+
+void Level182::init() {
+    initLevel();
+    initQuests(quests, quests);
+    CameraControls::pushCamera(camMain);
+    setCameraType({camPlatoe, camHangar, camA2Cross}, CameraType::LookX50);
+    setAimingCrane(camLaser, LaserBall, {-11, -22}, {11, 15});
+    laserBeam->laserMaxLength = 10000;
+    initItems({"PortalKey"}, {keyPose()}, {PortalKeyPickup});
+    portal = PortalEnding::of<Level182>();
+    portal.init();
+    initSounds();
+
+    initLaunchers();
+    initDotPanels();
+    initShells();
+    LaserCurrent = {};
+    setHighlight(LaserTarget_List, -1.1f);
+    setHighlight(LaserTargetBase_List, -0.7f);
+    setUsable({PortalKeyPickup, note2}, false);
+}
+
+void Level182::initSounds() {
+    setActivateSound(note2Door, AudioLib::rockDragShort);
+    setSlideSound({J1Handle, J2Handle, J3Handle, J4Handle, J1Safety, J2Safety, J3Safety, J4Safety, PortalKeyPickup},
+                  AudioLib::T6_highLoop01);
+    setSlideSound({J2Door, HangarDoor, ShipDoorB2, ShipDoorB3}, AudioLib::T6_lowLoop02, Everywhere);
+    setSlideSound(Ladder0, AudioLib::T6_lowLoop03, Everywhere);
+    setActivateSound({B1Reset, B2Reset, B3Reset, J1Button, J2Button, J3Button, J4Button}, AudioLib::T6_button);
+    for (const ElementList* buttons : {&A1Button_List, &A2Button_List, &A3Button_List})
+        setSlideSound(*buttons, AudioLib::T6_highLoop01);
+    for (const ElementList* pieces : {&A2TileList, &A3TileList, &B1Cube_List, &B2Cube_List, &B3Cube_List})
+        setActivateSound(*pieces, AudioLib::T6_button);
+    laserBeam->soundLoop = Sound(AudioLib::laserLoop, true, 70, 100, 0.3f);
+    for (Element* target : LaserTarget_List) target->soundCustom = Sound(AudioLib::laserDetect, false, Everywhere);
+    initFootsteps({
+        {nullptr, camMain, AudioLib::sandW},
+        {camMain, camJump1, AudioLib::sandW},
+        {camJumpLand1, camA1, AudioLib::sandW},
+        {camJumpLand1, camJump2, AudioLib::sandW},
+        {camA2Cross, camA2, AudioLib::sandW},
+        {camA2Cross, camPlatoe, AudioLib::sandW},
+        {camPlatoe, camA3, AudioLib::sandW},
+        {camPlatoe, camLaser, AudioLib::sandW},
+        {camA2Cross, camJump3, AudioLib::sandW},
+        {camJumpLand3, camJump4, AudioLib::stoneWalk},
+        {camJumpLand4, camPortal, AudioLib::sandW},
+        {camJumpLand3, camHangar, AudioLib::sandW},
+        {camHangar, camB1, AudioLib::sandW},
+        {camHangar, camB2, AudioLib::sandW},
+        {camHangar, camB3, AudioLib::sandW},
+        {camPortal, camThroughPortal, AudioLib::sandW},
+        {camJumpLand2, camA2Cross, AudioLib::sandW},
+    });
+}
+
+void Level182::processEvent(InteractionEventType type) {
+    dispatch(type, pump, onUpdate, onTap);
+}
+
+void Level182::onUpdate() {
+    showPressure();
+    updateDotPanels();
+    updateShells();
+    springBack({J1Button, J2Button, J3Button, J4Button});
+    updateLaser();
+    updateLaunchers();
+    rideToNote();
+}
+
+void Level182::onTap() {
+    followZooms({
+        {zoomA1, camA1},
+        {zoomA2, camA2},
+        {zoomA3, camA3},
+        {zoomB1, camB1, {}, 3},
+        {zoomB2, camB2, {}, 3},
+        {zoomB3, camB3, {}, 3},
+        {zoomLaser, camLaser},
+        {zoomPlatoe, camPlatoe, {viaLaser1, viaLaser2}},
+        {zoomJump1, camJump1},
+        {zoomJump2, camJump2},
+        {zoomJump3, camJump3, {viaJump1, viaJump2}},
+        {zoomJump4, camJump4},
+        {zoomHangar, camHangar, {}, 3},
+        {zoomPortal, camPortal},
+        {zoomA2Cross, camA2Cross},
+    });
+    portal.enterIfTapped();
+    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleB3-GetPortalKey");
+    portal.placeKey("Jump4-PlacePortalKey");
+    tapDotPanels();
+    tapShells();
+    tapLaunchers();
+    if (note2Door->focused) {
+        stampNow(note2Door, 2);
+        note2Door->usable = false;
+        note2->usable = true;
+    }
+}
+
+// One hit too many on any target starts all three counts over.
+void Level182::countLaserHits(int index) {
+    Element* target = LaserTarget_List[index];
+    int& counter = LaserCurrent[index];
+    if (laserBeam->laserHit != target) {
+        if (wasStamped(target)) stampNow(target, -20);
+        if (counter % 2 != 0) ++counter;
+        return;
+    }
+
+    stampNow(target, 20);
+    if (counter % 2 == 0) {
+        ++counter;
+        AudioPlayer::play(target->soundCustom);
+    }
+    const int lastHit = 2 * requiredHits[index] - 1;
+    if (counter == lastHit) {
+        stampNow(LaserTargetBase_List[index], 4);
+    } else if (counter > lastHit) {
+        stampAll(LaserTargetBase_List, -4);
+        LaserCurrent = {};
+        counter = Overshot;
+    }
+}
+
+void Level182::updateLaser() {
+    for (int target = 0; target < std::ssize(LaserTarget_List); ++target) countLaserHits(target);
+    if (allAtEnd(LaserTargetBase_List) && stampOnce(HangarDoor, 1, 0.5f)) {
+        solveQuest("SolveLaserPuzzle");
+        CameraControls::showActionCamera(camLaserCinema, 1.5f, 0.5f);
+    }
+    zoomHangar->visible = isAtEnd(HangarDoor);
+}
+
+void Level182::fields(SaveBlock& block) {
+    dotPanelFields(block);
+    block.ranged(LaserCurrent, Overshot, 2 * std::ranges::max(requiredHits));
+    block.index(A1Selected, A1CurrentPos.size());
+    block.index(A2Selected, A2CurrentPos.size());
+    block.index(A3Selected, A3CurrentPos.size());
+    shellFields(block);
+    for (bool& landed : jumpLanded) block.field(landed);
+    for (float& time : jumpLandTime) block.field(time);
+    block.field(jumpLand4Note3Current);
+    cameraLockField(block);
+}
+
+} // namespace tolvane

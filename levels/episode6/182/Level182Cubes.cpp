@@ -1,0 +1,138 @@
+#include "levels/common/Mechanics.h"
+#include "levels/common/PushButtons.h"
+#include "levels/episode6/182/Level182.h"
+
+#include <algorithm>
+
+// The ships' stacks of cubes. A cube that is set down turns its whole column over.
+namespace tolvane {
+namespace {
+
+constexpr int NoCube = -1;
+constexpr float LiftSpeed = 4;
+
+} // namespace
+
+const std::array<Level182::StackRules, 3> Level182::stackRules{{
+    {4, {0, 1, 4, 5}, {0, 0, 0, 0}, {0, 0, -1, -1, 1, 1, -1, -1}},
+    {5, {0, 1, 2, 5, 6, 10, 11}, {0, 0, 0, 1, 1, 0, 0, 0}, {1, 1, -1, -1, -1, 0, -1, -1, -1, -1, 0, 0, 0, 0, -1}},
+    {5, {0, 1, 2, 5, 10, 11, 12, 15, 16}, {1, 1, 1, 0, 0, 0, 0, 1, 1}, {0, 0, 0,  -1, -1, 1, -1, -1, -1, -1,
+                                                                        1, 1, -1, -1, -1, 1, 1,  1,  -1, -1}},
+}};
+
+struct Level182::Shell {
+    const StackRules& rules;
+    Elements cubes, columns, slots;
+    Element* resetButton;
+    std::span<int> positions, turns;
+    int& lifted;
+
+    void restack() const {
+        std::ranges::copy(rules.startSlots, positions.begin());
+        std::ranges::copy(rules.startTurns, turns.begin());
+    }
+
+    int columnOf(int cube) const { return positions[cube] / rules.height; }
+
+    int topCube(int column) const {
+        int top = NoCube;
+        for (int cube = 0; cube < std::ssize(cubes); ++cube)
+            if (columnOf(cube) == column && (top == NoCube || positions[cube] > positions[top])) top = cube;
+        return top;
+    }
+
+    bool isSolved() const {
+        for (std::size_t cube = 0; cube < cubes.size(); ++cube)
+            if (turns[cube] != rules.goal[positions[cube]]) return false;
+        return true;
+    }
+
+    void letGo() const {
+        if (lifted != NoCube) stampNow(cubes[lifted], -LiftSpeed);
+        lifted = NoCube;
+    }
+
+    void setDown(int column, int top) const {
+        const int slot = top == NoCube ? column * rules.height : positions[top] + 1;
+        if (slot / rules.height != column) return;
+        positions[lifted] = slot;
+        letGo();
+        for (int cube = 0; cube < std::ssize(cubes); ++cube)
+            if (columnOf(cube) == column) turns[cube] = 1 - turns[cube];
+    }
+
+    void tap() const {
+        if (pressButton(resetButton)) {
+            restack();
+            letGo();
+        }
+        const int column = columns.focusedIndex();
+        if (column < 0) return;
+        const int top = topCube(column);
+        if (top == lifted) {
+            letGo();
+        } else if (lifted != NoCube) {
+            setDown(column, top);
+        } else {
+            lifted = top;
+            stampNow(cubes[top], LiftSpeed);
+        }
+    }
+
+    void show() const {
+        for (std::size_t cube = 0; cube < cubes.size(); ++cube) {
+            moveTowardsPosition(cubes[cube], slots[positions[cube]], 40);
+            moveTowardsLocalRotation(cubes[cube], {0, 0, 180 * float(turns[cube])}, 10);
+        }
+    }
+};
+
+std::array<Level182::Shell, 3> Level182::shells() {
+    return {{
+        {stackRules[0], B1Cube_List, B1Col_List, B1Position_List, B1Reset, B1Current, B1CurrentRot, B1Selected},
+        {stackRules[1], B2Cube_List, B2Col_List, B2Pos_List, B2Reset, B2Current, B2CurrentRot, B2Selected},
+        {stackRules[2], B3Cube_List, B3Col_List, B3Pos_List, B3Reset, B3Current, B3CurrentRot, B3Selected},
+    }};
+}
+
+void Level182::initShells() {
+    for (const Shell& shell : shells()) {
+        shell.restack();
+        shell.lifted = NoCube;
+        setHighlight(shell.cubes, TileShade);
+        setHighlight(shell.resetButton, 1);
+    }
+    stateSet(ShipDoorB1, 1);
+}
+
+void Level182::updateShells() {
+    const auto all = shells();
+    for (const Shell& shell : all) {
+        springBack(shell.resetButton);
+        shell.show();
+    }
+
+    const auto openShip = [](const Shell& key, Element* door, Element* zoom, std::string_view quest, Element* cinema) {
+        if (key.isSolved() && stampOnce(door, 1, 1)) {
+            solveQuest(quest);
+            CameraControls::showActionCamera(cinema, 1.5f, 0.5f);
+        }
+        zoom->usable = isAtEnd(door);
+    };
+    openShip(all[0], ShipDoorB2, zoomB2, "SolvePuzzleB1", camB1Cinema);
+    openShip(all[1], ShipDoorB3, zoomB3, "SolvePuzzleB2", camB2Cinema);
+    if (all[2].isSolved()) stampOnce(PortalKeyPickup, 1, 0.5f);
+    PortalKeyPickup->usable = isAtEnd(PortalKeyPickup);
+}
+
+void Level182::tapShells() {
+    for (const Shell& shell : shells()) shell.tap();
+}
+
+void Level182::shellFields(SaveBlock& block) {
+    for (const Shell& shell : shells()) block.indices(shell.positions, shell.rules.goal.size());
+    for (const Shell& shell : shells()) block.indices(shell.turns, 2);
+    for (const Shell& shell : shells()) block.optionalIndex(shell.lifted, shell.positions.size());
+}
+
+} // namespace tolvane
