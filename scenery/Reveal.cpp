@@ -48,4 +48,16 @@ void growWith(Prop& prop, Element* const& element, float from, float to, Vec3 st
         prop, [&element, from, to] { return clamp01(inverseLerp(from, to, element->current)); }, startScale);
 }
 
+void growAfter(Prop& prop, const float& moment, float from, float to) {
+    const auto growth = [&moment, from, to] {
+        return moment > 0 ? clamp01(inverseLerp(from, to, LevelTime::time - moment)) : 0.0f;
+    };
+    reveal(prop, growth, {});
+}
+
+void showWhileHit(Prop& prop, Element* const& laser, Element* const& target) {
+    reveal(
+        prop, [&laser, &target] { return laser->laserHit == target ? 1.0f : 0.0f; }, Vec3::one);
+}
+
 } // namespace tolvane

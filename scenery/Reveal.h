@@ -15,4 +15,10 @@ void showWhile(Prop& prop, const int& counter, int low, int high = std::numeric_
 /// `element` is the field of the bindings, which is filled only when the level starts.
 void growWith(Prop& prop, Element* const& element, float from, float to, Vec3 startScale = {});
 
+/// The prop grows between `from` and `to` seconds after a moment of the level's clock, which is zero until it comes.
+void growAfter(Prop& prop, const float& moment, float from, float to);
+
+/// The prop is there only while the beam ends on the target. Both are fields of the bindings.
+void showWhileHit(Prop& prop, Element* const& laser, Element* const& target);
+
 } // namespace tolvane

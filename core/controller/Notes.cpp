@@ -20,6 +20,8 @@ namespace {
 
 constexpr std::string_view NotePrefix = "note";
 constexpr int SecretNoteId = 3;
+/// An episode's ending has three more than other levels, and takes them itself.
+constexpr int LastNoteId = 6;
 constexpr int AllNoteBits = (1 << Note::PerLevel) - 1;
 
 constexpr float FlightTime = 0.5f, ShownTime = 1;
@@ -42,7 +44,7 @@ int noteIdIn(std::string_view path) {
     int id = 0;
     if (const std::size_t at = path.rfind(NotePrefix); at != path.npos)
         std::from_chars(path.data() + at + NotePrefix.size(), path.data() + path.size(), id);
-    return id >= 1 && id <= Note::PerLevel ? id : 0;
+    return id >= 1 && id <= LastNoteId ? id : 0;
 }
 
 /// Those of the object's renderer, or else of its parts.
@@ -90,7 +92,7 @@ std::string Note::pollIconClicked() {
 
 void CameraControls::assignNoteData(Note& note, int levelNumber, int noteId) {
     const std::string level = "t6level" + std::to_string(levelNumber), number = std::to_string(noteId);
-    note.count->text = number + '/' + std::to_string(Note::PerLevel);
+    note.count->text = number + '/' + std::to_string(noteId > Note::PerLevel ? LastNoteId : Note::PerLevel);
     note.date->text = Localization::lookupInDictionary(level + "NoteDate");
     note.text->text = Localization::lookupInDictionary(level + "Note" + number);
     note.footer->text = noteId == SecretNoteId ? Localization::lookupInDictionary(level + "Coord$") : "";
@@ -135,7 +137,7 @@ void controller::setUpNotes() {
         if (!element->gameObject) continue;
         const std::string& name = element->gameObject->name;
         const int noteId = name.size() == NotePrefix.size() + 1 ? noteIdIn(name) : 0;
-        if (noteId == 0) continue;
+        if (noteId == 0 || noteId > Note::PerLevel) continue;
         Controls::notes[noteId - 1] = element;
         if (collected & bitOf(noteId)) element->visible = false;
     }

@@ -14,6 +14,7 @@
 #include "levels/episode6/182/Level182.h"
 #include "levels/episode6/183/Level183.h"
 #include "levels/episode6/185/Level185.h"
+#include "levels/episode6/186/Level186.h"
 #include "levels/episode6/187/Level187.h"
 #include "levels/episode6/188/Level188.h"
 #include "levels/episode6/189/Level189.h"
@@ -33,6 +34,7 @@ void registerEpisode6() {
         levelRow<Level179>(179, 1),
         levelRow<Level182>(182, 1),
         levelRow<Level185>(185, 1),
+        levelRow<Level186>(186, 1),
         levelRow<Level187>(187, 1),
         levelRow<Level183>(183, 1),
         levelRow<Level181>(181, 1),

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "levels/episode6/186/LevelBase186.h"
+
+namespace tolvane {
+
+class SaveBlock;
+
+/// The episode's ending, without items or quests. Four symbols raise the great crystal, four pillars are set so that
+/// each shines on the next, and one handle turns their light on the last portal.
+class Level186 : public LevelBase186 {
+public:
+    static constexpr int SymbolsInGroup = 5;
+    /// One of each group, as indices into `I1SymbolList`.
+    static constexpr int targetSymbols[] = {3, 6, 13, 19};
+    static constexpr int PillarCount = 4;
+    /// How far the frame stands ahead of its dial until the finale, in turns.
+    static constexpr float FrameLead = 0.125f;
+    /// Seconds into the finale.
+    static constexpr float ExchangeTime = 1, PortalLaserTime = 2, SpinTime = 5, SettledTime = 9;
+
+    /// When the finale began; zero until then.
+    static inline float lasersTimer;
+
+    static void init();
+    static void processEvent(InteractionEventType type);
+    static void fields(SaveBlock& block);
+
+private:
+    static void initSounds();
+
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
+    static void onTap();
+
+    static Element* selectedPillar();
+    static void snapPillars();
+    static void turnFrame();
+    static void spinFrame(float elapsed);
+    static bool isRingOfLightClosed();
+    static void raisePedestal();
+    static void updateLastHandle();
+    static void showChosenSymbol();
+    static void raiseCrystal();
+    static void raisePillarStand();
+
+    static inline Hotspots hotspots1, hotspots3, hotspots4;
+};
+
+} // namespace tolvane
