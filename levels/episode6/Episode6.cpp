@@ -18,6 +18,7 @@
 #include "levels/episode6/187/Level187.h"
 #include "levels/episode6/188/Level188.h"
 #include "levels/episode6/189/Level189.h"
+#include "levels/episode6/190/Level190.h"
 
 namespace tolvane {
 
@@ -40,6 +41,7 @@ void registerEpisode6() {
         levelRow<Level181>(181, 1),
         levelRow<Level188>(188, 1),
         levelRow<Level189>(189, 1),
+        levelRow<Level190>(190, 1),
     });
 }
 

@@ -1,0 +1,149 @@
+#include "levels/episode6/190/Level190.h"
+
+#include "levels/common/Mechanics.h"
+#include "levels/common/PushButtons.h"
+
+namespace tolvane {
+
+void Level190::init() {
+    initLevel();
+    initQuests(quests, quests);
+    setCameraType({camMain, camCrossA, camCrossI, camCrossB, camCrossPortal}, CameraType::LookX50);
+    setCameraType(camCross, CameraType::LookX100);
+    CameraControls::pushCamera(camMain);
+    initItems({"PortalKey", "KeySmall", "KeyMed", "KeyLarge"}, {keyPose(), keyPose(), keyPose(), keyPose()},
+              {PortalKeyPickup, KeyScalerS, KeyScalerM, KeyScalerL});
+    portal = PortalEnding::of<Level190>();
+    portal.init();
+    initSounds();
+
+    setUsable({zoomCross, PortalKeyPickup, note1, note2, note3, note3Target}, false);
+    initKeys();
+    initPanels();
+}
+
+void Level190::initSounds() {
+    setActivateSound(Note2CliffDoor, AudioLib::rockDragShort);
+    setSlideSound({CrystalNote1, I1Frame, note3Door, I2Machine, BigPanelB3, I5ClonerFrame, I6Pillar0},
+                  AudioLib::T6_lowLoop02);
+    setSlideSound({DoorCross, I3Lock, DoorCrossB, PuzzleDoorB2, PuzzleDoorB3, PuzzleDoorA2, PuzzleDoorA3},
+                  AudioLib::T6_lowLoop02, Everywhere);
+    setSlideSound(A3Handle, AudioLib::T6_highLoop01);
+    for (const ElementList* list : {&I1TileList, &B1ButtonList, &B2ButtonList, &B3ButtonList, &B1TileList, &B2TileList,
+                                    &B3TileList, &I5TileList, &A1TileList, &A2TileList, &A3TileList})
+        setActivateSound(*list, AudioLib::T6_button);
+
+    const SoundEffect& salt = AudioLib::sandW;
+    initFootsteps({
+        {nullptr, camMain, salt},
+        {camMain, camI2, salt},
+        {camMain, camI1, salt},
+        {camMain, camCross, salt},
+        {camCross, camCrossI, salt},
+        {camCrossI, camI4, salt},
+        {camCrossI, camI3, salt},
+        {camCrossI, camCrossB, salt},
+        {camCrossB, camB1, salt},
+        {camCrossB, camB2, salt},
+        {camCrossB, camB3, salt},
+        {camB3, camI5, salt},
+        {camCross, camCrossA, salt},
+        {camCrossA, camA2, salt},
+        {camCrossA, camA3, salt},
+        {camCrossA, camA1, salt},
+        {camCross, camCrossPortal, salt},
+        {camCrossPortal, camI6, salt},
+        {camCrossPortal, camPortal, salt},
+        {camPortal, camThroughPortal, salt},
+    });
+}
+
+void Level190::processEvent(InteractionEventType type) {
+    dispatch(type, onDrag, onUpdate, onTap);
+}
+
+void Level190::onDrag(InteractionEventType type) {
+    if (I2Machine->focused && SpecialKey0Placed->visible) dragRotate(type, I2Machine, true, -2);
+    if (isScalerReady()) dragHandle(type, A3Handle, {0, 0.4f});
+}
+
+void Level190::onUpdate() {
+    updateSwap();
+    for (const Counters& panel : counterPanels()) springBack(panel.buttons);
+    updateToggleMachine();
+    updateKeyMachine();
+    updateScaler();
+    updateKeyPanel();
+    updateCloner();
+    updatePillars();
+    updateNumberPanels();
+    updateCounterPanels();
+}
+
+void Level190::onTap() {
+    followZooms({
+        {zoomA1, camA1},
+        {zoomA2, camA2},
+        {zoomA3, camA3},
+        {zoomB1, camB1},
+        {zoomB2, camB2},
+        {zoomB3, camB3},
+        {zoomCross, camCross},
+        {zoomCrossA, camCrossA},
+        {zoomCrossB, camCrossB},
+        {zoomCrossI, camCrossI},
+        {zoomCrossPortal, camCrossPortal},
+        {zoomI1, camI1},
+        {zoomI2, camI2},
+        {zoomI3, camI3},
+        {zoomI4, camI4},
+        {zoomI5, camI5},
+        {zoomI6, camI6},
+        {zoomPortal, camPortal},
+    });
+    portal.enterIfTapped();
+    pickUp(PortalKeyPickup, Items::PortalKey, "UseScaler-SolvePuzzleI5-GetPK");
+    takeFirstKey();
+    portal.placeKey();
+    insertFirstKey();
+    tapNoteLock();
+    tapTray();
+    tapKeyPanel();
+    tapClonerSlots();
+    tapPillar();
+    for (const Counters& panel : counterPanels()) tapCounterPanel(panel);
+    toggleButtons(I1TileList);
+    swap.tap(I5TileList, I5Current, I5ClonerFrame);
+    swap.tap(A1TileList, A1Current, PuzzleDoorA2);
+    swap.tap(A2TileList, A2Current, PuzzleDoorA3);
+    swap.tap(A3TileList, A3Current, I3Lock);
+    uncoverNote(CrystalNote1, note1);
+    uncoverNote(Note2CliffDoor, note2);
+}
+
+void Level190::uncoverNote(Element* cover, Element* note) {
+    if (!cover->focused) return;
+    stampNow(cover, 2);
+    cover->usable = false;
+    note->usable = true;
+}
+
+void Level190::fields(SaveBlock& block) {
+    block.optionalIndex(I3Current, KeySizes);
+    swap.fields(block);
+    block.permutation(I5Current);
+    block.optionalIndex(I6Current0, KeySizes);
+    block.optionalIndex(I6Current1, KeySizes);
+    block.permutation(A1Current);
+    block.permutation(A2Current);
+    block.permutation(A3Current);
+    const auto panels = counterPanels();
+    for (const Counters& panel : panels) block.permutation(panel.current);
+    for (const Counters& panel : panels) block.ranged(panel.currentSum, 0, HighestCount);
+    for (const Counters& panel : panels) {
+        block.index(panel.selected, int(panel.tiles.size()));
+        block.require(panel.rules.values[panel.selected] != 0, "a blank tile is selected");
+    }
+}
+
+} // namespace tolvane

@@ -1,0 +1,182 @@
+#include "levels/common/PushButtons.h"
+#include "levels/episode6/190/Level190.h"
+
+#include <algorithm>
+#include <numeric>
+
+// The number panels, the counter panels and the cloner's tiles, which share one exchange of tiles.
+namespace tolvane {
+
+const Level190::NumberPanel Level190::A1{
+    {2, 3, 1, 2},
+    {{'+', {0, 1}, 5}, {'+', {2, 3}, 3}, {'-', {0, 2}, 1}, {'-', {1, 3}, 1}},
+};
+const Level190::NumberPanel Level190::A2{
+    {5, 3, 1, 2, 2, 1},
+    {{'+', {0, 1}, 8}, {'+', {2, 3}, 3}, {'+', {4, 5}, 3}, {'-', {0, 2, 4}, 2}, {'-', {1, 3, 5}, 0}},
+};
+const Level190::NumberPanel Level190::A3{
+    {4, 3, 2, 1, 8, 5},
+    {{'-', {0, 1}, 1}, {'-', {2, 3}, 1}, {'-', {4, 5}, 3}, {'-', {4, 2, 0}, 2}, {'-', {5, 3, 1}, 1}},
+};
+
+const Level190::CounterPanel Level190::B1{2, {0, 1, 1, 0}, {3}, {2, 1, -1, -1}};
+const Level190::CounterPanel Level190::B2{3, {0, 1, 0, 1, 0, 1, 0, 1, 0}, {4}, {2, -1, 2, -1, -1, -1, 1, -1, 1}};
+const Level190::CounterPanel Level190::B3{3, {1, 1, 0, 1, 1, 1, 0, 1, 1}, {2, 6}, {2, 2, -1, 0, 2, 0, -1, 2, 2}};
+
+namespace {
+
+constexpr float SwapSpeed = 4, SelectSpeed = 4;
+/// The cloner's tiles have no parent, so they pass each other in world units: the first by one along x and z.
+constexpr Vec3 ClonerDip{-50, -1, 50};
+
+bool addsUp(const Level190::NumberPanel& panel, std::span<const int> current) {
+    const auto numberOn = [&](int slot) { return panel.numbers[TileSwap::tileOn(current, slot)]; };
+    return std::ranges::all_of(panel.equations, [&](const Level190::Equation& equation) {
+        int value = numberOn(equation.slots.front());
+        for (int slot : std::span(equation.slots).subspan(1))
+            value += equation.operation == '+' ? numberOn(slot) : -numberOn(slot);
+        return value == equation.result;
+    });
+}
+
+/// The cell to which a button leads; -1 at the edge.
+int neighbour(int cell, int button, int width) {
+    const int row = cell / width + (button == Level190::MoveDown) - (button == Level190::MoveUp);
+    const int column = cell % width + (button == Level190::MoveRight) - (button == Level190::MoveLeft);
+    return std::min(row, column) < 0 || std::max(row, column) >= width ? -1 : row * width + column;
+}
+
+/// Opens the door once, and shows that from the camera. True in that frame.
+bool openDoor(Element* door, std::string_view quest, Element* camera) {
+    if (!stampOnce(door, 1, 1)) return false;
+    LevelBase::solveQuest(quest);
+    CameraControls::showActionCamera(camera, 1.5f, 0.5f);
+    return true;
+}
+
+} // namespace
+
+void Level190::initPanels() {
+    swap = {};
+    I5Current = {2, 1, 0, 4, 3, 5, 7, 6};
+    A1Current = {2, 3, 1, 0};
+    A2Current = {2, 3, 5, 0, 4, 1};
+    A3Current = {5, 2, 3, 4, 1, 0};
+    TileSwap::arrange(I5TileList, I5Current);
+    TileSwap::arrange(A1TileList, A1Current);
+    TileSwap::arrange(A2TileList, A2Current);
+    TileSwap::arrange(A3TileList, A3Current);
+    for (const ElementList* tiles : {&I5TileList, &A1TileList, &A2TileList, &A3TileList})
+        setHighlight(*tiles, TileShade);
+
+    B1Selected = B2Selected = 1;
+    B3Selected = 0;
+    for (const Counters& panel : counterPanels()) {
+        std::iota(panel.current.begin(), panel.current.end(), 0);
+        std::ranges::fill(panel.currentSum, 0);
+        setHighlight(panel.buttons, ButtonGlow);
+        for (std::size_t i = 0; i < panel.tiles.size(); ++i)
+            if (panel.rules.values[i]) setHighlight(panel.tiles[i], TileShade);
+    }
+}
+
+std::array<Level190::Counters, 3> Level190::counterPanels() {
+    return {{
+        {B1, B1TileList, B1ButtonList, B1Current, B1CurrentSum, B1Selected},
+        {B2, B2TileList, B2ButtonList, B2Current, B2CurrentSum, B2Selected},
+        {B3, B3TileList, B3ButtonList, B3Current, B3CurrentSum, B3Selected},
+    }};
+}
+
+void Level190::updateSwap() {
+    const bool onCloner = Elements(I5TileList).indexOf(swap.swapElem1) >= 0;
+    if (!swap.advance(SwapSpeed, onCloner ? ClonerDip : Vec3::down)) return;
+    for (const Counters& panel : counterPanels()) countArrival(panel);
+    swap.finish();
+}
+
+bool Level190::areClonerTilesInOrder() {
+    for (int tile = 0; tile < int(I5Current.size()); ++tile)
+        if (I5Current[tile] % I5SetSize != tile % I5SetSize) return false;
+    return true;
+}
+
+void Level190::updateNumberPanels() {
+    if (addsUp(A1, A1Current)) openDoor(PuzzleDoorA2, "SolvePuzzleA1", camA1Cinema);
+    zoomA2->usable = isAtEnd(PuzzleDoorA2);
+    if (addsUp(A2, A2Current)) openDoor(PuzzleDoorA3, "SolvePuzzleA2", camA2Cinema);
+    zoomA3->usable = isAtEnd(PuzzleDoorA3);
+    if (addsUp(A3, A3Current) && openDoor(I3Lock, "SolvePuzzleA3", camA3Cinema)) stampNow(PlaneI3, 1, 1);
+}
+
+void Level190::tapCounterPanel(const Counters& panel) {
+    const int tile = Elements(panel.tiles).focusedIndex();
+    if (tile >= 0 && tile != panel.selected && panel.rules.values[tile]) {
+        stampNow(panel.tiles[panel.selected], -SelectSpeed);
+        panel.selected = tile;
+        stampNow(panel.tiles[tile], SelectSpeed);
+    }
+
+    const int button = swap.swapElem2 ? -1 : pressAnyButton(panel.buttons);
+    if (button == ResetCounts)
+        std::ranges::fill(panel.currentSum, 0);
+    else if (button >= 0)
+        moveSelectedTile(panel, neighbour(panel.current[panel.selected], button, panel.rules.width));
+}
+
+// Unlike a tile that is swapped by two taps, this one stays selected.
+void Level190::moveSelectedTile(const Counters& panel, int cell) {
+    if (cell < 0) return;
+    const int displaced = TileSwap::tileOn(panel.current, cell);
+    swap.swapElem1 = panel.tiles[panel.selected];
+    swap.swapElem2 = panel.tiles[displaced];
+    swap.swapElemDestPos1 = swap.swapElem2->gameObject->localPosition();
+    swap.swapElemDestPos2 = swap.swapElem1->gameObject->localPosition();
+    swap.swapTime = 0;
+    std::swap(panel.current[panel.selected], panel.current[displaced]);
+}
+
+// A tile that is only pushed aside does not count.
+void Level190::countArrival(const Counters& panel) {
+    const int tile = Elements(panel.tiles).indexOf(swap.swapElem1);
+    if (tile < 0 || !panel.rules.values[tile] || panel.currentSum[tile] >= HighestCount) return;
+    if (std::ranges::count(panel.rules.markedCells, panel.current[tile])) ++panel.currentSum[tile];
+}
+
+bool Level190::countsMatch(const Counters& panel) {
+    for (std::size_t tile = 0; tile < panel.tiles.size(); ++tile)
+        if (panel.rules.values[tile] && panel.currentSum[tile] != panel.rules.targets[panel.current[tile]])
+            return false;
+    return true;
+}
+
+void Level190::updateCounterPanels() {
+    const auto panels = counterPanels();
+    for (const Counters& panel : panels) stampOnce(panel.tiles[panel.selected]);
+    const auto& [first, second, third] = panels;
+
+    if (countsMatch(first)) openDoor(PuzzleDoorB2, "SolvePuzzleB1", camB1Cinema);
+    zoomB2->usable = isAtEnd(PuzzleDoorB2);
+    showCounts(first, {B1Tile1DotList, B1Tile2DotList});
+
+    if (countsMatch(second)) openDoor(PuzzleDoorB3, "SolvePuzzleB2", camB2Cinema);
+    zoomB3->usable = isAtEnd(PuzzleDoorB3);
+    showCounts(second, {B2Tile1DotList, B2Tile3DotList, B2Tile5DotList, B2Tile7DotList});
+
+    if (countsMatch(third) && stampOnce(BigPanelB3, 1, 0.5f)) solveQuest("SolvePuzzleB3");
+    zoomI5->usable = isAtEnd(BigPanelB3);
+    showCounts(third, {B3Tile0DotList, B3Tile1DotList, B3Tile3DotList, B3Tile4DotList, B3Tile5DotList, B3Tile7DotList,
+                       B3Tile8DotList});
+}
+
+void Level190::showCounts(const Counters& panel, std::initializer_list<Elements> dotsOfCountingTiles) {
+    const Elements* dots = dotsOfCountingTiles.begin();
+    for (std::size_t tile = 0; tile < panel.tiles.size(); ++tile) {
+        if (!panel.rules.values[tile]) continue;
+        for (int count = 0; count <= HighestCount; ++count) (*dots)[count]->visible = count == panel.currentSum[tile];
+        ++dots;
+    }
+}
+
+} // namespace tolvane
