@@ -198,7 +198,8 @@ void buildLevelScene<190>() {
                       {Fork, ScalerCourt, counterCourt, ahead(counterCourt, east, 87)}});
     for (Vec3 place : {Crossing, NumberCourt, ScalerCourt, PortalCourt, counterCourt})
         scene.decorate(plaza(5.5f), place);
-    for (const Spot& spot : {Spot(66, 0, 250).facing(25), Spot(-74, 0, 262).facing(-12), Spot(198, 0, 262).facing(45)}) buildWorkshop(scene, spot, 3, gear(1, 0.05f, Salt));
+    for (const Spot& spot : {Spot(66, 0, 250).facing(25), Spot(-74, 0, 262).facing(-12), Spot(198, 0, 262).facing(45)})
+        buildWorkshop(scene, spot, 3, gear(1, 0.05f, Salt));
     scene.finish();
 }
 

@@ -292,7 +292,8 @@ View& buildCloner(Place& place, const Spot& spot) {
     stand.decorate(vat.at(2.8f, 19.7f, 3).withMirror() +
                    rod({-2.8f, 25.6f, 3}, {2.8f, 25.6f, 3}, 0.35f, shining(Energy)));
     const Shape sign = keySign(Medium, Salt);
-const Shape oneToTwo = sign.at(-2.6f, 0) + glyphs::arrow(Salt).rolled(90) + sign.at(2.6f, 0.55f) + sign.at(2.6f, -0.55f);
+    const Shape oneToTwo =
+        sign.at(-2.6f, 0) + glyphs::arrow(Salt).rolled(90) + sign.at(2.6f, 0.55f) + sign.at(2.6f, -0.55f);
     stand.decorate(hood({10, 2.9f, 1.4f}) + oneToTwo, {0, SlotHeight + Way, -1.4f});
     View& view = stand.closeUp("camI5", {10.4f, 14.6f}, {0, 11.5f, -0.5f});
     placeClonerTiles(stand.place("tableI5", props::panel({8.6f, 7.4f}), {0, 8.5f, -0.3f}));
@@ -325,7 +326,8 @@ View& buildPillars(Place& place, const Spot& spot) {
 
     const Outline board = rectangle(4.2f, 4.4f, 0.3f);
     Shape hooks = plate(board, 0.3f, Hollow, 0) + rim(board, 0.22f, 0.5f, Accent);
-    hooks += rim(rectangle(1.5f, 3.6f, 0.3f), 0.06f, 0.04f, Faint).at(0.95f, 0, -0.3f).withMirror() + glyphs::sign('+').scaled(0.35f).at(0, 0, -0.3f);
+    hooks += rim(rectangle(1.5f, 3.6f, 0.3f), 0.06f, 0.04f, Faint).at(0.95f, 0, -0.3f).withMirror() +
+             glyphs::sign('+').scaled(0.35f).at(0, 0, -0.3f);
 
     Prop& left = stand.place("I6Pillar0", touchable(hooks, 0.3f), {HooksX, 7.2f, -1.2f}).slides({0, HooksRise, 0});
     left.decorate(prism(8, 0.7f, 6, Copper), {0, -7, 0.45f});

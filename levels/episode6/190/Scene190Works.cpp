@@ -160,7 +160,7 @@ Shape giantKey() {
     const Outline bit{{0, 27},   {-25, 27}, {-25, 36}, {-15, 36}, {-15, 42}, {-21, 42},
                       {-21, 50}, {-12, 50}, {-12, 56}, {-25, 56}, {-25, 65}, {0, 65}};
     Shape front = plate(bit, 2.2f, Copper, 0.6f) + rowOf(plate(1.2f, 32, 2.5f, Cobalt), 2, {-7, 46, 0}, {-9.5f, 46, 0});
-for (float y : {31.5f, 60.5f}) front += rowOf(plate(polygon(4, 1.5f), 2.7f, Salt), 2, {-21, y, 0}, {-15, y, 0});
+    for (float y : {31.5f, 60.5f}) front += rowOf(plate(polygon(4, 1.5f), 2.7f, Salt), 2, {-21, y, 0}, {-15, y, 0});
     Shape bow = ring(Bow - 7.5f, Bow, 3.4f, Copper, 32) + ring(Bow - 8.3f, Bow - 6, 4, Cobalt, 32);
     for (int stud = 0; stud < 12; ++stud)
         bow += plate(polygon(4, 1.7f), 4, Salt).at(0, Bow - 3).rolled(30.0f * float(stud));
@@ -195,9 +195,10 @@ void buildFlat(Scene& scene, const std::vector<std::vector<Vec3>>& roads) {
                           {-50, 24, 330},  {120, 18, 70},  {250, 26, 150}, {262, 18, 226}};
     for (const Vec3& heap : heaps) scene.decorate(saltHeap(heap.y, int(heap.x)), {heap.x, 0, heap.z});
 
-    scene.decorate(land.scatter({nature::grass(1, Glasswort), nature::grass(2, Glasswort), nature::grass(5, theme().foliage),
-                                 nature::agave(3).scaled(0.45f), nature::pebble(4, Salt)},
-                                {.count = 750, .clearance = 0}));
+    scene.decorate(
+        land.scatter({nature::grass(1, Glasswort), nature::grass(2, Glasswort), nature::grass(5, theme().foliage),
+                      nature::agave(3).scaled(0.45f), nature::pebble(4, Salt)},
+                     {.count = 750, .clearance = 0}));
     scene.decorate(landforms::skyline(landforms::Skyline::Mountains, 190, 900, 130), {FlatCentre.x, 0, FlatCentre.y});
 }
 

@@ -32,13 +32,14 @@ struct Walkthrough190 : Level190 {
         player.circle(I2Machine, 0.5f);
         player.expect(isAtStart(I2Machine), "the machine does not turn without its key");
         player.back();
-player.tap(zoomI1, I1Tile1, I1Tile2, I1Tile3);
-player.wait(1);
-player.expect(!wasStamped(I1Frame), "a key with a part cast twice is refused");
-player.tap(I1Tile1, I1Tile2, I1Tile3);
-player.back();
+        player.tap(zoomI1, I1Tile1, I1Tile2, I1Tile3);
+        player.wait(1);
+        player.expect(!wasStamped(I1Frame), "a key with a part cast twice is refused");
+        player.tap(I1Tile1, I1Tile2, I1Tile3);
+        player.back();
 
-player.quest("SolvePuzzleI1-GetKey"); player.tap(zoomI1);
+        player.quest("SolvePuzzleI1-GetKey");
+        player.tap(zoomI1);
         player.expectOutOfReach(SpecialKey0Pickup);
         player.setButtons(I1TileList, I1Answers[0]);
         player.tap(SpecialKey0Pickup);
@@ -161,7 +162,7 @@ player.quest("SolvePuzzleI1-GetKey"); player.tap(zoomI1);
         player.use(Items::KeyMed, SpecialKey2Target1);
         player.swapTiles(I5TileList, I5Current);
         player.waitUntil([] { return SpecialKey2Placed0->visible; }, "the key is copied");
-player.wait(1);
+        player.wait(1);
         player.tap(SpecialKey2Placed0, SpecialKey2Placed1);
     }
 
