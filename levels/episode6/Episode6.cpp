@@ -13,6 +13,7 @@
 #include "levels/episode6/181/Level181.h"
 #include "levels/episode6/182/Level182.h"
 #include "levels/episode6/183/Level183.h"
+#include "levels/episode6/184/Level184.h"
 #include "levels/episode6/185/Level185.h"
 #include "levels/episode6/186/Level186.h"
 #include "levels/episode6/187/Level187.h"
@@ -24,24 +25,11 @@ namespace tolvane {
 
 void registerEpisode6() {
     LevelTable::fill({
-        levelRow<Level171>(171, 1),
-        levelRow<Level172>(172, 1),
-        levelRow<Level173>(173, 1),
-        levelRow<Level174>(174, 1),
-        levelRow<Level176>(176, 1),
-        levelRow<Level175>(175, 1),
-        levelRow<Level177>(177, 1),
-        levelRow<Level178>(178, 1),
-        levelRow<Level179>(179, 1),
-        levelRow<Level182>(182, 1),
-        levelRow<Level185>(185, 1),
-        levelRow<Level186>(186, 1),
-        levelRow<Level187>(187, 1),
-        levelRow<Level183>(183, 1),
-        levelRow<Level181>(181, 1),
-        levelRow<Level188>(188, 1),
-        levelRow<Level189>(189, 1),
-        levelRow<Level190>(190, 1),
+        levelRow<Level171>(171, 1), levelRow<Level172>(172, 1), levelRow<Level173>(173, 1), levelRow<Level174>(174, 1),
+        levelRow<Level176>(176, 1), levelRow<Level175>(175, 1), levelRow<Level177>(177, 1), levelRow<Level178>(178, 1),
+        levelRow<Level179>(179, 1), levelRow<Level182>(182, 1), levelRow<Level184>(184, 1), levelRow<Level185>(185, 1),
+        levelRow<Level186>(186, 1), levelRow<Level187>(187, 1), levelRow<Level183>(183, 1), levelRow<Level181>(181, 1),
+        levelRow<Level188>(188, 1), levelRow<Level189>(189, 1), levelRow<Level190>(190, 1),
     });
 }
 

@@ -1,0 +1,233 @@
+#include "levels/episode6/184/Level184.h"
+
+#include "levels/common/Crane.h"
+#include "levels/common/Mechanics.h"
+
+namespace tolvane {
+
+void Level184::init() {
+    initLevel();
+    initQuests(quests, quests);
+    setCameraType({camMain, camBike}, CameraType::LookX100);
+    camB1Cross->cameraType = CameraType::LookX50;
+    CameraControls::pushCamera(camMain);
+    initLaser();
+    initItems({"PortalKey", "Key", "Battery0", "Battery1"}, itemPoses,
+              {PortalKeyPickup, key0Pickup, BatteryPickup0, BatteryPickup1});
+    portal = PortalEnding::of<Level184>();
+    portal.init();
+    initSounds();
+    initWalks();
+
+    bikeCurrent = 0;
+    hotspots1 = regularHotspots(1);
+    initBoards();
+    B1Path.init(B1Rules, B1ButtonList, B1BFrameList, panelB1HintList);
+    B2Path.init(B2Rules, B2ButtonList, B2BFrameList, panelB2HintList);
+    B3Path.init(B3Rules, B3ButtonList, B3BFrameList, panelB3HintList);
+
+    setVisible({BatteryPlaced0, BatteryPlaced1, key0Placed, note3}, false);
+    setUsable({PortalKeyPickup, BatteryPickup0, BatteryPickup1, key0Pickup, note2, Note3Target}, false);
+    I2Handle1->dragPriority = true;
+}
+
+void Level184::initLaser() {
+    setAimingCrane(camLaser, LaserBall, {-30, -30}, {30, 35});
+    laserBeam->laserMaxLength = 100000;
+    setHighlight(LaserTargetList, -1.1f);
+    LaserBall->soundLoop = Sound(AudioLib::laserLoop, true, 5, 25, 0.3f);
+    for (Element* target : LaserTargetList) target->soundActivate = Sound(AudioLib::laserDetect, false, 500, 600, 1);
+}
+
+void Level184::initSounds() {
+    setActivateSound(PortalKeyPlacedBreak, AudioLib::rockDragShort);
+    setActivateSound(SuperSecretTree, AudioLib::shakeBranch, Everywhere);
+    setSlideSound({Note2Door, ContainerDoor, DoorI1, PuzzleSlabI2, PuzzleDoorB2, PuzzleSlabB2, DoorTower, DoorB3,
+                   PuzzleSlabI3, BikePanel},
+                  AudioLib::T6_lowLoop02);
+    setSlideSound(BatteryPlacedList, AudioLib::T6_highLoop01);
+    setSlideSound(Bike, AudioLib::rocketIdle, Everywhere);
+    setSlideSound({B1Lock0, TollGate0, PuzzleDoorA3}, AudioLib::T6_lowLoop02, Everywhere);
+    setSlideSound(RoadDrawbridge, AudioLib::T6_lowLoop03, Everywhere);
+}
+
+void Level184::initWalks() {
+    const SoundEffect& steps = AudioLib::stoneWalk;
+    initFootsteps({
+        {nullptr, camMain, steps},
+        {camMain, camBike, steps},
+        {camMain, camBattery, steps},
+        {camMain, camI1, steps},
+        {camI1, camI2Cross, steps},
+        {camI2Cross, camI2, steps},
+        {camBike, camA1, steps},
+        {camBike, camA2Cross, steps},
+        {camA2Cross, camA2, steps},
+        {camA2Cross, camA3, steps},
+        {camBike, camB1Cross, steps},
+        {camB1Cross, camB1, steps},
+        {camB1Cross, camB2, steps},
+        {camBike, camB3Door, steps},
+        {camB3Door, camB3, steps},
+        {camB3, camLaser, steps},
+        {camBike, camI3, steps},
+        {camBike, camPortal, steps},
+        {camPortal, camThroughPortal, steps},
+    });
+}
+
+void Level184::processEvent(InteractionEventType type) {
+    dispatch(type, onDrag, onUpdate, onTap);
+}
+
+void Level184::onDrag(InteractionEventType type) {
+    dragHandle(type, ContainerDoor, {ContainerDoorFactor, 0});
+    dragHandle(type, I2Handle1, {0, RideHandleFactor});
+}
+
+void Level184::onUpdate() {
+    swap.update(2, Elements(I3TileList).indexOf(swap.swapElem1) >= 0 ? Vec3::right : Vec3::down);
+    updateLaserTargets();
+    updateBoards();
+    updatePaths();
+    updateRideHandle();
+    offerStations();
+    snapReleased(ContainerDoor, hotspots1);
+    BatteryPickup0->usable = isAtEnd(ContainerDoor);
+    updateSecretTree();
+}
+
+void Level184::onTap() {
+    followZooms({
+        {zoomBike, camBike},
+        {zoomI1, camI1},
+        {zoomI2Cross, camI2Cross, {viaI2Cross0, viaI2Cross1, viaI2Cross2}},
+        {zoomI2, camI2},
+        {zoomI3, camI3},
+        {zoomA2Cross, camA2Cross, {viaA2Cross0, viaA2Cross1, viaA2Cross2}},
+        {zoomA1, camA1},
+        {zoomA2, camA2},
+        {zoomA3, camA3},
+        {zoomB1, camB1},
+        {zoomB1Cross, camB1Cross},
+        {zoomB2, camB2},
+        {zoomB3, camB3, {viaB3_0, viaB3_1}},
+        {zoomB3Door, camB3Door},
+        {zoomLaser, camLaser},
+        {zoomBattery, camBattery},
+        {zoomPortal, camPortal, {viaPortal0, viaPortal1, viaPortal2}},
+    });
+    portal.enterIfTapped();
+    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleI3-GetPortalKey");
+    pickUp(key0Pickup, Items::Key, "SolvePuzzleB2-GetKey");
+    pickUp(BatteryPickup0, Items::Battery0, "OpenContainer-GetBattery0");
+    pickUp(BatteryPickup1, Items::Battery1, "SolvePuzzleI2-GetBattery1");
+    if (portal.placeKey()) Note3Target->usable = true;
+    placeBattery();
+    if (placeItem(Items::Key, key0Base, key0Placed)) stampNow(DoorTower, 1, 0.5f);
+    for (SumPath* path : {&B1Path, &B2Path, &B3Path}) path->tap();
+    tapBoards();
+    tapNoteCovers();
+}
+
+// Either battery goes into the first free bay.
+void Level184::placeBattery() {
+    Element* bay = BatteryPlaced0->visible ? BatteryPlaced1 : BatteryPlaced0;
+    if (!placeItem(Items::Battery0, BatteryTarget, bay) && !placeItem(Items::Battery1, BatteryTarget, bay)) return;
+    stampNow(bay, 1, 0.5f);
+    BatteryTarget->usable = !allVisible(BatteryPlacedList);
+    if (!BatteryTarget->usable) stampNow(BikePanel, 1, 1);
+}
+
+bool Level184::isRoadOpen() {
+    return bikeCurrent == 0 || (bikeCurrent == 1 && isAtEnd(TollGate0)) ||
+           (bikeCurrent == 2 && isAtEnd(RoadDrawbridge));
+}
+
+// The bike runs on until its raised bound holds it at the next station. There is no way back.
+void Level184::updateRideHandle() {
+    constexpr std::string_view RideQuests[] = {"PlaceBatteries-RideBike1", "RideBike2", "RideBike3"};
+    constexpr float RideSpeed = 0.05f;
+    I2Handle1->usable = isAtEnd(BikePanel);
+    if (!I2Handle1->focused) moveTowardsHotspot(I2Handle1, hotspots1[0], 2 * LevelTime::deltaTime);
+    if (!isAtEnd(I2Handle1) || !isRoadOpen()) return;
+
+    Bike->max = bikeStations[++bikeCurrent];
+    unstamp(Bike);
+    stampNow(Bike, RideSpeed);
+    CameraControls::limitCameraStackFromHere();
+    solveQuest(RideQuests[bikeCurrent - 1]);
+}
+
+void Level184::offerStations() {
+    zoomA1->usable = closeEnough(Bike->current, bikeStations[1]);
+    setUsable({zoomB3Door, zoomB1Cross}, closeEnough(Bike->current, bikeStations[2]));
+    setUsable({zoomPortal, zoomI3}, closeEnough(Bike->current, bikeStations[3]));
+}
+
+void Level184::updatePaths() {
+    for (SumPath* path : {&B1Path, &B2Path, &B3Path}) path->update();
+
+    if (B1Path.isSolved() && stampOnce(PuzzleDoorB2, 1, 1)) {
+        solveQuest("SolvePuzzleB1");
+        CameraControls::showActionCamera(camB1Cinema, 1.5f, 0.5f);
+    }
+    zoomB2->usable = isAtEnd(PuzzleDoorB2);
+
+    if (B2Path.isSolved()) stampOnce(PuzzleSlabB2, 1, 0.5f);
+    key0Pickup->usable = isAtEnd(PuzzleSlabB2);
+
+    if (B3Path.isSolved() && stampOnce(DoorB3, 1, 0.5f)) solveQuest("PlaceKey-SolvePuzzleB3");
+    zoomLaser->usable = isAtEnd(DoorB3);
+    zoomB3->usable = isAtEnd(DoorTower);
+}
+
+// A target that the beam has touched once lights fully, and stays lit.
+void Level184::updateLaserTargets() {
+    for (Element* target : LaserTargetList)
+        if (laserBeam->laserHit == target) stampNow(target);
+    if (!allAtEnd(LaserTargetList) || !stampOnce(RoadDrawbridge, 0.5f, 1)) return;
+    solveQuest("SolveLaserPuzzle");
+    CameraControls::showActionCamera(camLaserCinema, 2.5f, 0.5f);
+}
+
+// Two seconds of the beam on its trunk, all told, shake the tree.
+void Level184::updateSecretTree() {
+    SuperSecretHint->visible = CameraControls::getCurrentCamera() == camLaser;
+    if (laserBeam->laserHit != SuperSecretTrunk || wasStamped(SuperSecretTree)) return;
+    SuperSecretTrunk->current += 0.5f * LevelTime::deltaTime;
+    if (isAtEnd(SuperSecretTrunk)) stampNow(SuperSecretTree, 0.1f);
+}
+
+// Taps on the placed portal key break it open, and one more takes the note from inside it.
+void Level184::tapNoteCovers() {
+    if (Note2Door->focused) {
+        stampNow(Note2Door, 2);
+        Note2Door->usable = false;
+        note2->usable = true;
+    }
+    if (!Note3Target->focused) return;
+    Note3Target->current += 1.0f / Note3Taps;
+    if (Note3Target->current <= 0.99f) return;
+    if (stampOnce(PortalKeyPlacedBreak, 0.5f)) {
+        note3->visible = true;
+    } else if (note3->visible) {
+        Note3Target->usable = false;
+        CameraControls::takeNote(note3);
+    }
+}
+
+void Level184::fields(SaveBlock& block) {
+    swap.fields(block);
+    block.permutation(I1Current);
+    block.permutation(I2Current);
+    block.permutation(I3Current);
+    block.index(bikeCurrent, std::size(bikeStations));
+    block.permutation(A1Current);
+    block.permutation(A2Current);
+    block.permutation(A3Current);
+    for (SumPath* path : {&B1Path, &B2Path, &B3Path}) path->fields(block);
+    cameraLockField(block);
+}
+
+} // namespace tolvane
