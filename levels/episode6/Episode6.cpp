@@ -24,13 +24,29 @@
 namespace tolvane {
 
 void registerEpisode6() {
+    // clang-format off
     LevelTable::fill({
-        levelRow<Level171>(171, 1), levelRow<Level172>(172, 1), levelRow<Level173>(173, 1), levelRow<Level174>(174, 1),
-        levelRow<Level176>(176, 1), levelRow<Level175>(175, 1), levelRow<Level177>(177, 1), levelRow<Level178>(178, 1),
-        levelRow<Level179>(179, 1), levelRow<Level182>(182, 1), levelRow<Level184>(184, 1), levelRow<Level185>(185, 1),
-        levelRow<Level186>(186, 1), levelRow<Level187>(187, 1), levelRow<Level183>(183, 1), levelRow<Level181>(181, 1),
-        levelRow<Level188>(188, 1), levelRow<Level189>(189, 1), levelRow<Level190>(190, 1),
+        levelRow<Level171>(171, 1),
+        levelRow<Level172>(172, 1),
+        levelRow<Level173>(173, 1),
+        levelRow<Level174>(174, 1),
+        levelRow<Level176>(176, 1),
+        levelRow<Level175>(175, 1),
+        levelRow<Level177>(177, 1),
+        levelRow<Level178>(178, 1),
+        levelRow<Level179>(179, 1),
+        levelRow<Level182>(182, 1),
+        levelRow<Level184>(184, 1),
+        levelRow<Level185>(185, 1),
+        levelRow<Level186>(186, 1),
+        levelRow<Level187>(187, 1),
+        levelRow<Level183>(183, 1),
+        levelRow<Level181>(181, 1),
+        levelRow<Level188>(188, 1),
+        levelRow<Level189>(189, 1),
+        levelRow<Level190>(190, 1),
     });
+    // clang-format on
 }
 
 } // namespace tolvane
