@@ -29,7 +29,7 @@ Theme rainyDay() {
     theme.ground = Color::hex(0x3f8560);
     theme.path = Color::hex(0xcfcbb0);
     theme.rock = Color::hex(0x6f8c84);
-    theme.stone = Color::hex(0xf3f5ea);
+    theme.stone = Color::hex(0xe4e7dc);
     theme.trim = Color::hex(0x23866c);
     theme.panel = Color::hex(0x1b3a37);
     theme.metal = Color::hex(0x8fada3);

@@ -182,7 +182,7 @@ void buildBeetleFloor(Scene& scene, View& view) {
     buildHintPost(scene, view);
     view.decorate(buildings::pipe({{12, 0.4f, 38}, {8, 0.4f, 41}, {4, 0.4f, 42}}, 0.5f).withMirror());
     view.decorate(buildings::bench(), Spot(-18, 0, 22).yawed(-70));
-    props::pot(view, "Pot13", {10, 0, 24});
+    props::pot(view, "Pot13", {7.5f, 0, 25});
     props::pot(view, "Pot23", {-9, 0, 25});
 }
 

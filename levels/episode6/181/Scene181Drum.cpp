@@ -98,8 +98,7 @@ void buildDrum(Prop& carrier) {
     for (int i = 0; i < std::ssize(Slots); ++i) {
         const Spot spot = onDrum(Slots[i]).moved(0, 0, -0.14f);
         drum.decorate(plate(outline, 0.3f, theme().panel, 0), spot.moved(0, 0, 0.3f));
-        Model socket = props::socket(outline);
-        drum.place(numbered("BigSlot", i), touchable(socket.shape), spot)
+        drum.place(numbered("BigSlot", i), touchable(props::socket(outline).shape), spot)
             .orient(Vec3::up, towardsViewer)
             .place(numbered("BigTilePlaced", i), arrowTile(1), {0, 0, -0.18f});
     }
@@ -147,9 +146,9 @@ void buildDrumFloor(Scene& scene, View& view) {
 
     view.decorate(rod({}, {0, 7, 0}, 0.2f, theme().trim).at(0, 0, 0.3f) +
                       cone(8, 1.2f, 0.2f, 0.8f, theme().trim).at(0, 0, 0.3f) + noteClue().at(0, 8.5f),
-                  Spot(-5.2f, 0, 16).yawed(-18));
-    props::pot(view, "Pot31", {9, 0, 25});
-    props::pot(view, "Pot32", {12.5f, 0, 32});
+                  Spot(-5.4f, 0, 17.5f).yawed(-18));
+    props::pot(view, "Pot31", {7, 0, 21});
+    props::pot(view, "Pot32", {11, 0, 38});
 }
 
 } // namespace tolvane::glasshouse

@@ -13,7 +13,7 @@ constexpr Vec2 PanelSize{7.6f, 9.8f};
 
 /// A stalk that bears this many blossoms.
 Shape stalk(int blossoms) {
-    constexpr Vec2 Heads[] = {{0, 0.6f}, {-0.27f, 0.12f}, {0.27f, -0.25f}};
+    constexpr Vec2 Heads[] = {{0, 0.68f}, {-0.27f, 0.14f}, {0.26f, -0.32f}};
     Shape blossom = disc(0.08f, 0.09f, theme().ink, 6);
     for (int petal = 0; petal < 5; ++petal)
         blossom += disc(0.11f, 0.06f, theme().blossom, 6).at(Spot(onCircle(0.15f, 72.0f * float(petal))));
@@ -38,7 +38,7 @@ void buildPuzzle(Prop& panel, int number) {
         panel.decorate(stalk(puzzle.targetCounts[lane]), {x, 3.7f});
         for (int count = 1; count <= puzzle.symbolsPerStop; ++count)
             panel.place(numbered(prefix + "Symbol", lane * puzzle.symbolsPerStop + count - 1, digits),
-                        glyphs::pips(count, shining(theme().blossom)).scaled(0.75f), {x, WindowY});
+                        glyphs::pips(count, shining(theme().blossom)).scaled(0.88f), {x, WindowY});
     }
 
     const auto trackStart = [&](int track) {
@@ -88,7 +88,7 @@ void buildPlanter(View& view) {
                           ring(0.4f, 0.62f, 0.25f, Accent, 12).at(0, 1.5f, -1.1f) +
                           nature::fern(2).scaled(0.7f).at(0, 2.7f);
     view.place("note2PlantDoor", touchable(planter), spot).glides({-3.8f, 0, 0});
-    view.place("note2", props::note(), spot.moved(0.9f, 1.3f, 1.6f).rolled(8));
+    view.place("note2", props::note(), spot.moved(1.5f, 1.3f, 1.6f).rolled(10));
 }
 
 } // namespace
@@ -106,7 +106,7 @@ Shape glassCase(int seed) {
                   block({Width - 0.6f, 1.4f, Depth - 0.8f}, theme().wood.shaded(0.7f));
     for (float z : {-corner.z, corner.z})
         shape += rod({corner.x, 0, z}, {corner.x, Height, z}, 0.2f, theme().stone, 4).withMirror();
-    shape += ring(corner.x - 0.25f, corner.x, 0.2f, theme().stone, 10, -90, 90).at(0, Height - corner.x, -corner.z);
+    shape += ring(corner.x - 0.25f, corner.x, 0.2f, theme().stone, 20, -90, 90).at(0, Height - corner.x, -corner.z);
 
     const Shape specimens[] = {nature::lanternPlant(seed, buildings::Lamplight).scaled(0.62f),
                                nature::cactus(seed).scaled(0.55f), nature::flower(seed).scaled(1.3f),

@@ -31,7 +31,7 @@ Shape bar(Vec3 from, Vec3 to, float radius) {
 /// A post, and two round-headed lights beside it.
 Shape window(float height) {
     const float half = bayWidth(WallRadius) / 2, spring = height - half / 2 - 2;
-    const Shape head = ring(half / 2 - 0.45f, half / 2, 0.3f, theme().stone, 6, -90, 90);
+    const Shape head = ring(half / 2 - 0.45f, half / 2, 0.3f, theme().stone, 14, -90, 90);
     return bar({half, 0, 0}, {half, height, 0}, 0.9f) + bar({}, {0, spring, 0}, 0.35f) +
            bar({-half, height, 0}, {half, height, 0}, 0.7f) + bar({-half, 8, 0}, {half, 8, 0}, 0.18f) +
            head.at(half / 2, spring).withMirror();
@@ -144,12 +144,17 @@ Shape gangwayGlass() {
     return box({7.6f, 0.15f, Length}, glass(theme().crystal, 0.35f), 0).at(0, -0.25f, CarRadius + Length / 2);
 }
 
-Shape terracePlants(Random& random) {
+Shape terraceHangings(Random& random) {
     Shape plants = hangingLamp(4).at(0, -5) + ringOf(hangingLamp(5).at(0, -2.4f, 21), 6);
     for (float bearing = -160; bearing <= 160; bearing += 10)
         plants += creeper(random.range(3, 11), int(bearing))
                       .at(0, 0.3f, TerraceRadius + 0.7f)
                       .yawed(bearing + random.range(-4, 4));
+    return plants;
+}
+
+Shape terracePlants(Random& random) {
+    Shape plants;
     for (float bearing = -150; bearing <= 150; bearing += 20) {
         const float size = std::abs(bearing) < 45 ? 1.3f : 0.8f;
         plants += (cone(6, 1.3f, 1.9f, 2.6f, theme().trim) + exotic(random).scaled(size).at(0, 2.4f))
@@ -265,6 +270,7 @@ void buildTower(Scene& scene) {
         iron.decorate(gangway(), landing(floor));
         scene.decorate(gangwayGlass(), landing(floor));
         scene.decorate(terracePlants(random), terrace(floor));
+        scene.attach("Creepers", terraceHangings(random), terrace(floor)).castsNoShadow();
         scene.emit(effects::motes({24, 9, 24}), terrace(floor).moved(0, 12));
     }
     scene.place("stairs", spiralStair(), around(0, BalconyRadius - 6)).castsNoShadow();
