@@ -10,6 +10,7 @@
 #include "levels/episode6/177/Level177.h"
 #include "levels/episode6/178/Level178.h"
 #include "levels/episode6/179/Level179.h"
+#include "levels/episode6/180/Level180.h"
 #include "levels/episode6/181/Level181.h"
 #include "levels/episode6/182/Level182.h"
 #include "levels/episode6/183/Level183.h"
@@ -35,6 +36,7 @@ void registerEpisode6() {
         levelRow<Level177>(177, 1),
         levelRow<Level178>(178, 1),
         levelRow<Level179>(179, 1),
+        levelRow<Level180>(180, 1),
         levelRow<Level182>(182, 1),
         levelRow<Level184>(184, 1),
         levelRow<Level185>(185, 1),

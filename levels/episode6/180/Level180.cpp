@@ -1,0 +1,181 @@
+#include "levels/episode6/180/Level180.h"
+
+#include "levels/common/Crane.h"
+#include "levels/common/Mechanics.h"
+#include "levels/common/PushButtons.h"
+
+namespace tolvane {
+namespace {
+
+constexpr int TapsToBloom = 3;
+
+} // namespace
+
+void Level180::init() {
+    initLevel();
+    initQuests(quests, quests);
+    CameraControls::pushCamera(camMain);
+    setAimingCrane(camLaser, laserBall, {-20, -10}, {20, 15});
+    laserBeam->laserMaxLength = 10000;
+    initItems({"PortalKey"}, {keyPose()}, {PortalKeyPickup});
+    portal = PortalEnding::of<Level180>();
+    portal.init();
+    initSounds();
+    initFootstepSounds();
+
+    initStands();
+    initMachines();
+    ssCurrent = 0;
+    setUsable({PortalKeyPickup, note1, note2, RockMover}, false);
+}
+
+void Level180::initSounds() {
+    setActivateSound(RockDebris, AudioLib::rockDragShort);
+    setActivateSound(SuperSecretShaker, AudioLib::shakeBranch);
+    setSlideSound(SuperSecretFlower, AudioLib::branchesGrow);
+    setSlideSound({I1Panel, I2Panel, I3Hint}, AudioLib::T6_lowLoop01);
+    setSlideSound({B1Door, Note2Frame, I3Slab}, AudioLib::T6_lowLoop02);
+    setSlideSound({DoorRoom1, B3Door, A2Door, A3Door, A3DoorLock, PillarCrys1, PillarCrys2}, AudioLib::T6_lowLoop02,
+                  Everywhere);
+    setSlideSound({Elevator1, Elevator2, Satellite}, AudioLib::T6_lowLoop03, Everywhere);
+    setSlideSound(leverRotator, AudioLib::T6_highLoop01);
+    setSlideSound(I1Handle_List, AudioLib::T6_highLoop01);
+    setSlideSound(I2handle_List, AudioLib::T6_highLoop01);
+    laserBall->soundLoop = Sound(AudioLib::laserLoop, true, 15, 100, 0.3f);
+}
+
+void Level180::initFootstepSounds() {
+    const SoundEffect &stone = AudioLib::stoneWalk, &snow = AudioLib::sandW;
+    initFootsteps({
+        {nullptr, camMain, stone},       {camMain, camElevator1, stone},
+        {camElevator1, camCross1, snow}, {camCross1, camB1, snow},
+        {camB1, camBuild1, stone},       {camBuild1, camB3, stone},
+        {camBuild1, camB2, stone},       {camBuild1, camElevator2, stone},
+        {camElevator2, camLaser, stone}, {camCross1, camCross2, snow},
+        {camCross2, camASet, snow},      {camASet, camA1, snow},
+        {camASet, camA2, snow},          {camASet, camA3, snow},
+        {camA3, camPlatoe, stone},       {camPlatoe, camI1, stone},
+        {camPlatoe, camI2, stone},       {camCross2, camDishPath, snow},
+        {camDishPath, camDish, snow},    {camDish, camI3, snow},
+        {camDish, camPortal, snow},      {camPortal, camThroughPortal, snow},
+    });
+}
+
+void Level180::processEvent(InteractionEventType type) {
+    dispatch(type, onDrag, onUpdate, onTap);
+}
+
+void Level180::onDrag(InteractionEventType type) {
+    dragHandle(type, leverTarget0, leverRotator, {-0.4f, 0});
+    for (Element* handle : I1Handle_List) dragHandle(type, handle, {0, 0.4f});
+    for (Element* handle : I2handle_List) dragHandle(type, handle, {0, 0.4f});
+    for (Element* panel : {I1Panel, I2Panel}) dragHandle(type, panel, {0.2f, 0});
+}
+
+void Level180::onUpdate() {
+    swap.update(2);
+    laserBeamI2->gameObject->setLocalScale(lerp(DishBeamScale, TurnedDishBeamScale, laserBeamI2->current));
+    updateFirstLift();
+    for (const SlidingStand& stand : slidingStands()) update(stand);
+    for (const MatchingStand& stand : matchingStands()) update(stand);
+    updateKeyPanel();
+    updateDish();
+    updateSecondLift();
+    updatePillars();
+    turnHintDrum();
+    followNoteSequence();
+    restFlower();
+}
+
+void Level180::onTap() {
+    moveCamera();
+    if (zoomElevator1->focused) stampNow(DoorRoom1, 3);
+    portal.enterIfTapped();
+    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleI3-GetPortalKey");
+    portal.placeKey();
+    callFirstLift();
+    for (const SlidingStand& stand : slidingStands()) {
+        selectTile(stand);
+        steerTile(stand);
+    }
+    for (const MatchingStand& stand : matchingStands()) {
+        chooseMode(stand);
+        tapTile(stand);
+    }
+    tapKeyPanel();
+    if (pressButton(I2Button)) I2ScrollTarget = (I2ScrollTarget + 1) % 5;
+    uncoverNotes();
+    tapFlower();
+}
+
+void Level180::moveCamera() {
+    followZooms({
+        {zoomA1, camA1},
+        {zoomA2, camA2},
+        {zoomA3, camA3},
+        {zoomB1, camB1},
+        {zoomB2, camB2},
+        {zoomB3, camB3},
+        {zoomI1, camI1},
+        {zoomI2, camI2},
+        {zoomI3, camI3},
+        {zoomElevator1, camElevator1},
+        {zoomElevator2, camElevator2},
+        {zoomLaser, camLaser},
+        {zoomASet, camASet, {viaASet0, viaASet1, viaASet2}},
+        {zoomBuild1, camBuild1},
+        {zoomPlatoe, camPlatoe},
+        {zoomPortal, camPortal},
+        {zoomCross1, camCross1},
+        {zoomCross2, camCross2, {viaCross}},
+        {zoomDish, camDish, {viaDish5}},
+        {zoomDishPath, camDishPath, {viaDish1, viaDish2, viaDish3}},
+    });
+}
+
+void Level180::uncoverNotes() {
+    const auto uncover = [](Element* target, Element* cover, Element* note) {
+        if (!target->focused) return;
+        stampNow(cover, 2);
+        target->usable = false;
+        note->usable = true;
+    };
+    uncover(RockDebris, RockDebris, note1);
+    uncover(Note2Target, Note2Frame, note2);
+}
+
+void Level180::tapFlower() {
+    if (!SuperSecretFlower->focused || !isAtStart(SuperSecretShaker)) return;
+    if (++ssCurrent < TapsToBloom) {
+        stampNow(SuperSecretShaker, 1.5f);
+        return;
+    }
+    SuperSecretFlower->usable = false;
+    stampAll({SuperSecretFlower, SuperSecretAnimator});
+}
+
+void Level180::restFlower() {
+    if (!isAtEnd(SuperSecretShaker)) return;
+    unstamp(SuperSecretShaker);
+    stateSet(SuperSecretShaker, 0);
+}
+
+void Level180::fields(SaveBlock& block) {
+    swap.fields(block);
+    for (const MatchingStand& stand : matchingStands()) block.permutation(stand.places);
+    for (const MatchingStand& stand : matchingStands()) block.indices(stand.turns, 2);
+    block.ranged(I3Current, 0, I3Length);
+    block.ranged(I2ScrollTarget, 0, 4);
+    for (const SlidingStand& stand : slidingStands()) block.index(stand.selected, int(stand.tiles.size()));
+    for (const SlidingStand& stand : slidingStands()) {
+        block.indices(stand.places, int(stand.markers.size()));
+        for (int tile = 0; tile < int(stand.places.size()); ++tile)
+            block.require(stand.places[tile] / stand.rowLength() == tile, "a tile outside its row");
+    }
+    for (const SlidingStand& stand : slidingStands()) block.indices(stand.turns, 2);
+    block.ranged(note3Current, 0, int(std::size(note3Order)));
+    block.ranged(ssCurrent, 0, TapsToBloom);
+    cameraLockField(block);
+}
+
+} // namespace tolvane
