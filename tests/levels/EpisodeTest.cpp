@@ -2,6 +2,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/services/LocalGameServices.h"
+#include "engine/ui/Text.h"
 #include "shell/menu/Menu.h"
 #include "shell/services/GameServices.h"
 #include "tests/support/TempDataFolder.h"
@@ -48,10 +49,19 @@ protected:
     Player player;
 };
 
-TEST_F(Episode, ANewPlayerGoesFromTheMenuThroughTheFirstLevels) {
-    playUpTo(174);
-    EXPECT_TRUE(isEarned(GameServices::achievementFirstSteps));
-    EXPECT_EQ(Menu::calculateFoundNoteCount(), 9);
+TEST_F(Episode, IsPlayedFromTheMenuToTheOutroAndBack) {
+    playUpTo(Menu::TOLVANE_6_ENDING);
+    play(Menu::TOLVANE_6_ENDING);
+    awaitScene("Outro");
+    player.pressControl("ContinueButton");
+    awaitScene(HomeScene);
+
+    EXPECT_EQ(Menu::currentMenu->completed->text, "Completed: 100%");
+    for (std::string_view achievement : {GameServices::achievementFirstSteps, GameServices::achievementJuniorExplorer,
+                                         GameServices::achievementMasterExplorer, GameServices::achievementSecretNote,
+                                         GameServices::achievementAllNotes})
+        EXPECT_TRUE(isEarned(achievement)) << achievement;
+    EXPECT_FALSE(isEarned(GameServices::achievementSecretLevel));
     EXPECT_EQ(log.problems(), "");
 }
 
