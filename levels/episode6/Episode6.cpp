@@ -21,6 +21,7 @@
 #include "levels/episode6/188/Level188.h"
 #include "levels/episode6/189/Level189.h"
 #include "levels/episode6/190/Level190.h"
+#include "levels/episode6/191/Level191.h"
 
 namespace tolvane {
 
@@ -47,6 +48,7 @@ void registerEpisode6() {
         levelRow<Level188>(188, 1),
         levelRow<Level189>(189, 1),
         levelRow<Level190>(190, 1),
+        levelRow<Level191>(191, 1),
     });
     // clang-format on
 }

@@ -1,0 +1,219 @@
+#include "levels/episode6/191/Level191.h"
+
+#include "levels/common/Crane.h"
+#include "levels/common/Mechanics.h"
+
+namespace tolvane {
+
+void Level191::init() {
+    initLevel();
+    initQuests(quests, quests);
+    setCameraType({camCross, camCrossShip}, CameraType::LookX100);
+    setCameraType({camCrossB1, camCrossPortal, camCrossI2}, CameraType::LookX50);
+    CameraControls::pushCamera(camMain);
+    setAimingCrane(camLaser, LaserBall, {-20, -7}, {20, 20});
+    laserBeam->laserMaxLength = 10000;
+    initItems({"PortalKey", "Key0", "Key1"}, itemPoses, {PortalKeyPickup, KeyPickup0, KeyPickup1});
+    portal = PortalEnding::of<Level191>();
+    portal.init();
+    initSounds();
+
+    B1Selected = B2Selected = B3Selected = I1Current = spaceshipTarget = 0;
+    A1.init(A1HexList, A1ButtonList);
+    A2.init(A2HexList, A2ButtonList);
+    A3.init(A3HexList, A3ButtonList);
+    hotspots1 = regularHotspots(1);
+    hotspots2 = regularHotspots(2);
+    hotspots3 = regularHotspots(3);
+
+    setVisible(KeyPlacedList, false);
+    setUsable({KeyPickup0, KeyPickup1, note2, note3}, false);
+    setHighlight(B1HighlightFrame, TileShade);
+    for (const ElementList* frames : {&B2HighlightFrameList, &B3HighlightFrameList, &LaserTargetFrameList})
+        setHighlight(*frames, TileShade);
+    for (const LightPanel* panel : {&B1, &B2, &B3}) setVisible(panel->lights, false);
+    setAxis(A3HexStart0, Vec3::forward);
+}
+
+void Level191::initSounds() {
+    setSlideSound({Note2Door, PuzzleDoorB3, ControlBlock0, ControlBlock1, A1Ball, A2Ball, A3Ball, panelA1, panelA2,
+                   spaceshipDoor},
+                  AudioLib::T6_lowLoop02);
+    setSlideSound({note3Door, LaddersR}, AudioLib::T6_lowLoop02, Everywhere);
+    setSlideSound(spaceship, AudioLib::T6_lowLoop03, Everywhere);
+    setSlideSound(HandleControl, AudioLib::T6_highLoop01);
+    for (const LightPanel* panel : {&B1, &B2, &B3}) setSlideSound(panel->handles, AudioLib::T6_highLoop01);
+    for (const ElementList* buttons : {&A1ButtonList, &A2ButtonList, &A3ButtonList})
+        setActivateSound(*buttons, AudioLib::T6_button);
+    LaserBall->soundLoop = Sound(AudioLib::laserLoop, true, 5, 25, 0.3f);
+    setActivateSound(LaserTargetFrameList, AudioLib::laserDetect, Everywhere);
+    // The first update stamps them all dark.
+    for (Element* target : LaserTargetFrameList) target->soundSkipPlays = 1;
+
+    const SoundEffect& steps = AudioLib::stoneWalk;
+    initFootsteps({
+        {nullptr, camMain, steps},
+        {camMain, camCross, steps},
+        {camCross, camCrossB1, steps},
+        {camCrossB1, camB1, steps},
+        {camCrossB1, camCrossB2, steps},
+        {camCrossB2, camB2, steps},
+        {camCrossB2, camB3, steps},
+        {camCross, camCrossLaser, steps},
+        {camCrossLaser, camLaser, steps},
+        {camCross, camCrossShip, steps},
+        {camCrossShip, camCrossPortal, steps},
+        {camCrossPortal, camPortal, steps},
+        {camCrossShip, camShip, steps},
+        {camShip, camInterior, steps},
+        {camCrossPortal, camCrossI2, steps},
+        {camCrossI2, camI2, steps},
+        {camCrossI2, camA, steps},
+        {camPortal, camThroughPortal, steps},
+    });
+}
+
+void Level191::processEvent(InteractionEventType type) {
+    dispatch(type, onDrag, onUpdate, onTap);
+}
+
+void Level191::onDrag(InteractionEventType type) {
+    dragHandle(type, HandleControl, {0, 0.8f});
+    for (const LightPanel* panel : {&B1, &B2, &B3}) panel->drag(type);
+}
+
+void Level191::onUpdate() {
+    for (Element* shutter : {A2Door, A3Door}) shutter->gameObject->setLocalScale({1, 1, 1 - shutter->current});
+    updateLightPanels();
+    snapReleased(HandleControl, hotspots2);
+    for (const LightPanel* panel : {&B1, &B2, &B3}) panel->snapHandles();
+    followLaser();
+    steerShip();
+    zoomInterior->usable = isAtEnd(spaceshipDoor);
+    PortalEnergyBig->visible = spaceshipTarget != 0;
+    A2Door->current = moveTowards(A2Door->current, spaceshipTarget == 2 ? 1.0f : 0.0f, LevelTime::deltaTime);
+    A3Door->current = moveTowards(A3Door->current, spaceshipTarget == 3 ? 1.0f : 0.0f, LevelTime::deltaTime);
+    updateKeyPanels();
+    updateDoorPanel();
+}
+
+void Level191::onTap() {
+    followZooms({
+        {zoomA, camA, {viaA0, viaA1}},
+        {zoomB1, camB1},
+        {zoomB2, camB2},
+        {zoomB3, camB3},
+        {zoomCross, camCross},
+        {zoomCrossB1, camCrossB1},
+        {zoomCrossB2, camCrossB2, {viaCrossB2_0, viaCrossB2_1}},
+        {zoomCrossI2, camCrossI2},
+        {zoomCrossLaser, camCrossLaser, {viaCrossLaser0, viaCrossLaser1}},
+        {zoomCrossPortal, camCrossPortal},
+        {zoomCrossShip, camCrossShip},
+        {zoomI2, camI2},
+        {zoomLaser, camLaser, {viaLaser0}},
+        {zoomShip, camShip},
+        {zoomInterior, camInterior},
+        {zoomPortal, camPortal},
+    });
+    portal.enterIfTapped();
+    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleA3-GetPortalKey");
+    pickUp(KeyPickup0, Items::Key0, "SolvePuzzleA1-GetKey0");
+    pickUp(KeyPickup1, Items::Key1, "SolvePuzzleA2-GetKey1");
+    portal.placeKey();
+    moveKeys();
+    B2.tapRows(B2HighlightFrameList);
+    B3.tapRows(B3HighlightFrameList);
+    tapLinkPanels();
+    tapNoteSecrets();
+}
+
+// The beam may rest on the last target, on the ring or on nothing. Anything else starts the sequence over.
+void Level191::followLaser() {
+    const Element* hit = laserBeam->laserHit;
+    const auto isTarget = [&](int step) { return step >= 0 && hit == LaserTargetFrameList[I1Correct[step]]; };
+    if (I1Current < TargetCount) {
+        if (isTarget(I1Current))
+            ++I1Current;
+        else if (hit && hit != PortalColliderLaser && !isTarget(I1Current - 1))
+            I1Current = 0;
+    }
+    if (I1Current == TargetCount && spaceshipTarget == 0) {
+        spaceshipTarget = 1;
+        solveQuest("SolvePuzzleI1");
+    }
+    for (Element* target : LaserTargetFrameList) stampNow(target, hit == target ? 4 : -4);
+}
+
+void Level191::steerShip() {
+    HandleControl->max = isAtEnd(ControlBlock1) ? 1 : BlockedAt[isAtEnd(ControlBlock0) ? 1 : 0];
+    // It commits every step, so that it can be called back to the berth that it has just left.
+    stateTowards(spaceship, hotspots3[spaceshipTarget].position, spaceshipTarget == 1 ? 0.1f : 0.2f);
+
+    const int berth = pickHotspotIndex(HandleControl, hotspots2) + 1;
+    if (spaceshipTarget == 0 || berth == spaceshipTarget) return;
+    spaceshipTarget = berth;
+    const std::string_view quest = berth == 2 ? "PlaceKey0-SelectPuzzleA2" : "PlaceKey1-SelectPuzzleA3";
+    if (berth > 1 && isQuestOpen(quest)) solveQuest(quest);
+}
+
+// Either key fits every base. The blocks never return, so the first key is free to help with the second block.
+void Level191::moveKeys() {
+    for (int base = 0; base < std::ssize(KeyBaseList); ++base) {
+        const auto place = [&](Items key) { return placeItem(key, KeyBaseList[base], KeyPlacedList[base]); };
+        if (place(Items::Key0) || place(Items::Key1)) {
+            if (base == 0)
+                stampNow(ControlBlock0, 1, 0.5f);
+            else if (allVisible({KeyPlaced1, KeyPlaced2}))
+                stampNow(ControlBlock1, 1, 0.5f);
+        } else if (KeyPlacedList[base]->hit) {
+            takeKeyBack(base);
+        }
+    }
+}
+
+// The item is a copy of the first pick-up, which stands in the base for that moment so that it flies from there.
+void Level191::takeKeyBack(int base) {
+    KeyPlacedList[base]->visible = false;
+    KeyBaseList[base]->usable = true;
+    SceneObject& key = *KeyPickup0->gameObject;
+    const Pose home{key.localPosition(), key.localRotation()};
+    key.setPosition(KeyPlacedList[base]->gameObject->position());
+    key.setRotation(KeyPlacedList[base]->gameObject->rotation());
+    CameraControls::takeItem(Items::Key0, false);
+    key.setLocalPosition(home.position);
+    key.setLocalRotation(home.rotation);
+}
+
+void Level191::tapNoteSecrets() {
+    if (Note2Door->focused) {
+        stampNow(Note2Door, 2);
+        Note2Door->usable = false;
+        note2->usable = true;
+    }
+    if (note3Flower->focused && isAtStart(note3Flower)) stampNow(note3Flower);
+    if (note3Crystal->focused && !isAtStart(note3Flower)) stampNow(note3Crystal);
+    if (note3Volcano->focused && !isAtStart(note3Crystal)) {
+        stampAll({note3Volcano, note3Door});
+        note3->usable = true;
+    }
+}
+
+void Level191::fields(SaveBlock& block) {
+    block.index(B1Selected, 1);
+    block.index(B2Selected, int(B2HighlightFrameList.size()));
+    block.index(B3Selected, int(B3HighlightFrameList.size()));
+    block.ranged(I1Current, 0, TargetCount);
+    block.ranged(spaceshipTarget, 0, BerthCount);
+
+    const auto boards = {&A1, &A2, &A3};
+    for (LinkPanel191* board : boards) board->edgeFields(block);
+    for (LinkPanel191* board : boards) block.index(board->SelectedTile, int(board->Selected0.size()));
+    for (LinkPanel191* board : boards) block.ranged(board->BallPhase, 0, board == &A3 ? 6 : 2);
+    A1.routeField(block, LinkPanel191::Exit, int(A1.Selected0.size()) - 1);
+    A2.routeField(block, LinkPanel191::Exit, int(A2HexList.size()) - 1);
+    A3.routeField(block, 0, int(A3HexList.size()) - 1);
+    for (LinkPanel191* board : boards) board->routeIndexField(block);
+}
+
+} // namespace tolvane
