@@ -1,6 +1,7 @@
 #include "levels/Episodes.h"
 
 #include "core/LevelTable.h"
+#include "levels/episode6/170/Level170.h"
 #include "levels/episode6/171/Level171.h"
 #include "levels/episode6/172/Level172.h"
 #include "levels/episode6/173/Level173.h"
@@ -22,6 +23,8 @@
 #include "levels/episode6/189/Level189.h"
 #include "levels/episode6/190/Level190.h"
 #include "levels/episode6/191/Level191.h"
+#include "levels/episode6/192/Level192.h"
+#include "levels/episode6/193/Level193.h"
 
 namespace tolvane {
 
@@ -49,6 +52,9 @@ void registerEpisode6() {
         levelRow<Level189>(189, 1),
         levelRow<Level190>(190, 1),
         levelRow<Level191>(191, 1),
+        levelRow<Level193>(193, 1),
+        levelRow<Level170>(170),
+        levelRow<Level192>(192),
     });
     // clang-format on
 }
