@@ -1,7 +1,7 @@
+#include "levels/episode6/193/Level193.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Scenes.h"
 #include "levels/episode6/188/Walkthrough188.h"
-#include "levels/episode6/193/Level193.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Run.h"
 #include "tools/player/Player.h"

@@ -35,7 +35,7 @@ TEST_F(StillLife, TheYardKeepsItsBrokenPotsAndTakenNotes) {
     startLevel(170);
     expectAtRest(Level170::camMain, 199);
     for (const Element* note : Level170::noteList) EXPECT_FALSE(note->visible) << note->name;
-    for (const Element* pot : Level170::PotList) EXPECT_TRUE(LevelBase::isAtEnd(pot)) << pot->name;
+    for (const Element* shard : Level170::Pot30_List) EXPECT_TRUE(LevelBase::isAtEnd(shard)) << shard->name;
 }
 
 TEST_F(StillLife, TheIsletLoadsAndStaysAsItIs) {

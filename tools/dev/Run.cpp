@@ -62,7 +62,9 @@ void startProgram(std::string_view scene) {
 void startLevel(int levelId) {
     startProgram(levelSceneName(levelId));
     Loop::step();
-    if (Menu::isSecretLevel(levelId)) CameraControls::loadLevel();
+    if (!Menu::isSecretLevel(levelId)) return;
+    CameraControls::loadLevel();
+    Loop::applyLoads(); // A damaged save asks for the scene afresh.
 }
 
 void openGraphics() {

@@ -49,7 +49,8 @@ void buildLand(Scene& scene) {
 void buildTemple(Scene& scene) {
     Prop& temple = scene.place("Temple", buildings::platform(56, 54, 3), {-16, 3, TempleZ + 20});
     temple.decorate(buildings::stairs(18, 3, 7), {0, -3, -34});
-    temple.place("interiorRoomTall", buildings::room({.width = 40, .depth = 36, .ceiling = buildings::Ceiling::Closed}));
+    temple.place("interiorRoomTall",
+                 buildings::room({.width = 40, .depth = 36, .ceiling = buildings::Ceiling::Closed}));
     temple.place("TempleEntranceEmission", plate(12, 20, 0.2f, shining(Lamplight), 0), {0, 10, -17});
     temple.place("TempleEntrance", buildings::gate(18, 24), {0, 0, -24});
     Prop& footer = temple.place("DoorFooter", props::doorFrame(12, 20), {0, 0, -19});
@@ -127,9 +128,9 @@ void buildWorkplace(Scene& scene, View& view) {
     table.place("HandlePickUp0", props::leverArm(3), Spot(-5.8f, TableTop + 0.3f, -1.6f).yawed(80).tilted(90));
     props::pot(table, "Pot10", {3.4f, TableTop, 0.4f});
 
-    Prop& wheel = scene.place("SpinnerWheel0",
-                              cone(8, 2.2f, 0.8f, 3.4f, theme().wood) + prism(16, 3.6f, 0.7f, theme().metal).at(0, 3.4f),
-                              {8, Floor, 40});
+    Prop& wheel = scene.place(
+        "SpinnerWheel0", cone(8, 2.2f, 0.8f, 3.4f, theme().wood) + prism(16, 3.6f, 0.7f, theme().metal).at(0, 3.4f),
+        {8, Floor, 40});
     wheel.from(view).place("SpinnerHandle0", prism(8, 0.3f, 1.6f, theme().wood), {-2.4f, 4.1f, -1.9f});
     props::pot(wheel, "Pot30", {0, 4.1f, 0});
 
@@ -147,10 +148,10 @@ void setOutPots(Scene& scene, View& view) {
     const struct {
         const char* name;
         Vec3 position;
-    } pots[] = {{"Pot11", {-8, Floor, 25}},  {"Pot20", {10, Floor, 28}}, {"Pot31", {3.5f, Floor, 27}},
-                {"Pot12", {-15, Floor, 48}}, {"Pot21", {-10, Floor, 51}},  {"Pot32", {16, Floor, 50}},
-                {"Pot13", {11, Floor, 53}},  {"Pot22", {-5, 2.7f, 62}},    {"Pot33", {9, 7.2f, 68}},
-                {"Pot23", {20, Floor, 47}}};
+    } pots[] = {{"Pot11", {-8, Floor, 25}},    {"Pot20", {10, Floor, 28}},  {"Pot31", {3.5f, Floor, 27}},
+                {"Pot12", {-17, Floor, 53}},   {"Pot21", {-11, Floor, 55}}, {"Pot32", {16, Floor, 57}},
+                {"Pot13", {-0.5f, Floor, 44}}, {"Pot22", {-5, 2.7f, 62}},   {"Pot33", {9, 7.2f, 68}},
+                {"Pot23", {2, Floor, 78}}};
     for (const auto& [name, position] : pots) props::pot(scene, name, position).from(view);
     scene.place("pedestalShort0", props::pedestal(2.5f), {-5, Floor, 62});
     scene.place("pedestalTall0", props::pedestal(7), {9, Floor, 68});
@@ -165,7 +166,7 @@ void fillCorners(Scene& scene) {
         {"pottedPlant0", nature::pottedPlant(1), {-13, 25}},
         {"pottedPlant1", nature::pottedPlant(2), {15.5f, 31}},
         {"pottedPlant2", nature::pottedPlant(3), {-19, 42}},
-        {"pottedPlantAlt0", nature::pottedPlant(4), {-21, 52}},
+        {"pottedPlantAlt0", nature::pottedPlant(4), {-23, 52}},
         {"pottedPlantAlt1", nature::pottedPlant(5), {23, 54}},
         {"pottedPlantAlt2", nature::pottedPlant(6), {9, 82}},
         {"pottedPlantBackup0", nature::pottedPlant(7), {-13, 84}},
@@ -174,7 +175,7 @@ void fillCorners(Scene& scene) {
         {"pottedPlantBackup3", nature::pottedPlant(11), {-1, 116}},
         {"Flower", nature::flower(1), {-17, 35}},
         {"Flower2", nature::flower(2), {19, 41}},
-        {"Flower3", nature::flower(3), {-24, 56}},
+        {"Flower3", nature::flower(3), {-27, 56}},
         {"Rock", nature::rock(1), {36, 78}},
         {"SlatedRock", nature::slatedRock(1), {-42, 126}},
         {"SlatedRock2", nature::slatedRock(2), {44, 120}},

@@ -87,8 +87,7 @@ void buildHall(Scene& scene) {
     scene.place("Cube", floor, {0, 0, HallMiddle});
 
     Prop& hall = scene.place("interiorRoomTall", rib(0.3f).at(0, 0, -HallLength), {0, 0, HallEnd});
-    for (int i = 0; i < Bays; ++i)
-        hall.decorate(rib(1 - 0.13f * float(i)) + bay(i + 1), {0, 0, -BayLength * float(i)});
+    for (int i = 0; i < Bays; ++i) hall.decorate(rib(1 - 0.13f * float(i)) + bay(i + 1), {0, 0, -BayLength * float(i)});
     for (int i = 0; i < 4; ++i)
         scene.decorate(landforms::floatingIsland(17, 36 - 5 * float(i), i + 2, theme().rock),
                        {0, -4, HallEnd - 12 - 22 * float(i)});
@@ -123,7 +122,8 @@ Shape chamberWall() {
         wall += (panel + constellation(random)).at(0, 0, ChamberRadius).yawed(Step * float(i));
     // A dial on which the galaxy stands out from the far end of the hall.
     Shape medallion = disc(14.1f, 0.2f, shining(Color::hex(0x150c38)), 48) +
-                            ring(14, 14.4f, 0.3f, shining(Starlight), 48) + ring(16.8f, 17, 0.3f, shining(Starlight.shaded(0.6f)), 48);
+                      ring(14, 14.4f, 0.3f, shining(Starlight), 48) +
+                      ring(16.8f, 17, 0.3f, shining(Starlight.shaded(0.6f)), 48);
     for (int i = 0; i < 24; ++i) medallion += inlaidStar(i % 2 ? 0.6f : 1.1f).at(0, 15.6f).rolled(15 * float(i));
     return wall + medallion.at(0, 24, ChamberRadius - 4.6f);
 }
@@ -132,10 +132,15 @@ void buildChamber(Scene& scene) {
     // The shaft below the floor takes in the wall.
     const float outside = ChamberRadius + 3;
     const Shape shaft = lathe(WallPanels,
-                              {{0, -WallHeight - 34}, {outside, -WallHeight - 2}, {outside, -5}, {outside + 2, -3},
-                               {outside + 2, -0.1f}, {0, -0.1f}},
+                              {{0, -WallHeight - 34},
+                               {outside, -WallHeight - 2},
+                               {outside, -5},
+                               {outside + 2, -3},
+                               {outside + 2, -0.1f},
+                               {0, -0.1f}},
                               theme().trim);
-    Prop& footer = scene.place("DoorFooter", shaft.yawed(180.0f / WallPanels) + buildings::roundPaving(ChamberRadius - 1));
+    Prop& footer =
+        scene.place("DoorFooter", shaft.yawed(180.0f / WallPanels) + buildings::roundPaving(ChamberRadius - 1));
     footer.decorate(ringOf(inlaidStar(2.6f).at(0, -14, -outside), WallPanels));
     footer.place("Door2", chamberWall()).glides({0, -WallHeight - 0.2f, 0});
 
@@ -180,7 +185,7 @@ void buildLevelScene<193>() {
 
     scene.via("cinemaDoor", {0, 12, HallEnd}, {0, 24, ChamberRadius});
     scene.via("cinemaExplosion", {48, 84, -215}, {-95, 10, 600});
-    scene.via("camThroughPortal", heart * 0.25f, heart);
+    scene.via("camThroughPortal", heart * 0.14f, heart);
     scene.finish();
 }
 

@@ -69,8 +69,8 @@ Shape haze() {
 Vec3 inArms(Random& random) {
     const float share = random.range(0.04f, 1);
     const float angle = armAngle(share) + 360.0f * float(random.below(Arms)) / Arms;
-    return discSpot().moved(0, 0, -0.1f) * (Spot(onCircle(Radius * share, angle)).position +
-                                            random.inUnitBall() * (0.35f + 0.55f * share));
+    return discSpot().moved(0, 0, -0.1f) *
+           (Spot(onCircle(Radius * share, angle)).position + random.inUnitBall() * (0.35f + 0.55f * share));
 }
 
 /// Round the chamber's way, so that there are stars on every side, but well clear of it.
@@ -128,10 +128,10 @@ void placePlanets(Prop& galaxy) {
 }
 
 Shape explosion() {
-    Shape shape = halo(9, Rose, 0.7f, 24) + sparkle(11, Gold, 6) +
-                  sparkle(6, Ice, 6).rolled(30);
+    Shape shape = halo(9, Rose, 0.7f, 24) + sparkle(11, Gold, 6) + sparkle(6, Ice, 6).rolled(30);
     for (float radius : {4.2f, 6.4f})
-        shape += solids::ring(radius, radius * 1.04f, 0.01f, glow(Ice, 0.4f), 48).tilted(32).turned(discSpot().rotation);
+        shape +=
+            solids::ring(radius, radius * 1.04f, 0.01f, glow(Ice, 0.4f), 48).tilted(32).turned(discSpot().rotation);
     return shape;
 }
 
