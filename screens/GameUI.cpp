@@ -22,6 +22,7 @@ constexpr int UiCameraOrder = 1;
 constexpr float EdgeGap = 26;
 constexpr float SlotSize = 140, SlotPitch = 154;
 constexpr float BarPitch = 150; ///< Of the buttons along the bottom edge.
+constexpr Place BackSpot = spot(BottomLeft, {EdgeGap, EdgeGap});
 
 constexpr Vec2 MenuSize{920, 1660};
 constexpr float MenuFirstRow = Dialog::ContentTop + 10;
@@ -107,7 +108,7 @@ void addGameplay(SceneObject& root, GameUIObjects& ui) {
     ui.rotationHintX = &picture(screen, "RotationHintX", spot(Bottom, {0, 130}, 220), sprites::lookSideways(), 0);
     ui.rotationHintY = &picture(screen, "RotationHintY", spot(Right, {40, 0}, 220), sprites::lookUpAndDown(), 0);
 
-    Image& back = picture(screen, "BackButton", spot(BottomLeft, {EdgeGap, EdgeGap}), sprites::backButton());
+    Image& back = picture(screen, "BackButton", BackSpot, sprites::backButton());
     back.blocksPointer = true;
     back.object().add<Button>(call(&InGameUI::back));
     ui.backButtonRef = &back.object();
@@ -154,6 +155,8 @@ void addWalkthrough(SceneObject& root, GameUIObjects& ui) {
     ui.walkthroughScreen = &screen;
     fill(screen, "Frame", Amber).outline = 8;
     ui.slotsWalkhtroughRef = addSlots(screen);
+    // For the hint's finger to press.
+    picture(screen, "BackPicture", BackSpot, sprites::backButton(), 0.5f);
 
     const Place bar{Bottom, {0, EdgeGap}, {520, RoundButtonSize}};
     textButton(screen, "CloseWalkthroughButton", icon::Close, "%hintClose%", bar, call(&InGameUI::walkthroughClose),
@@ -290,7 +293,7 @@ void addScreenshotBrowser(SceneObject& root, Screenshots& screenshots) {
     title(browser, "Title", "%levelMenuPhotos%", below(EdgeGap, ButtonSize));
     screenshots.emptyNotice =
         &label(browser, "EmptyNotice", "%photosNone%", {Center, {}, {ButtonSize.x, 300}}, BodySize, Mist).object();
-    iconButton(browser, "ClosePhotosButton", icon::Back, spot(BottomLeft, {EdgeGap, EdgeGap}),
+    iconButton(browser, "ClosePhotosButton", icon::Back, BackSpot,
                call(&Screenshots::CloseScreenshotBrowser, screenshots), Tone::Plain);
     screenshots.deleteScreenshotButton = &iconButton(browser, "DeletePhotoButton", icon::Trash, barSpot(0),
                                                      call(&Screenshots::DeleteScreenshot, screenshots), Tone::Plain);

@@ -92,10 +92,11 @@ void objectField(SaveBlock& block, Element*& element) {
 void viewFields(SaveBlock& block, View& view) {
     block.fields(view.axisX, view.axisY, view.commitedAxisX, view.commitedAxisY, view.timestamp, view.duration,
                  view.delay, view.transition, view.distance, view.distanceOriginal, view.recenter, view.reference);
-    for (ElementList* path : {&view.via, &view.viaBack}) {
+    for (ElementList* path : {&view.via, &view.viaBack})
         block.list(*path, MaxPathLength, [&](Element*& stop) { objectField(block, stop); });
-        block.require((path->empty() ? nullptr : path->back()) == view.reference, "a path misses its view");
-    }
+    block.require((view.via.empty() ? nullptr : view.via.back()) == view.reference, "a path misses its view");
+    // A level may rewrite the way back, whose last stop is never visited and can be any.
+    block.require(view.viaBack.empty() == view.via.empty(), "a view has no way back");
 }
 
 void slotFields(SaveBlock& block, std::optional<Item>& slot) {

@@ -110,6 +110,7 @@ void CameraControls::takeNote(Element* note) {
     const int noteId = noteIdIn(note->name);
     if (noteId == 0) return Log::error("Not a note: " + note->name);
     entryOfLevel(PlayerSave::current->notesCollected) |= bitOf(noteId);
+    PlayerSave::flush();
 
     if (activeNote != note) endFlight();
     activeNote = note;

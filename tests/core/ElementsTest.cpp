@@ -89,6 +89,45 @@ TEST_F(Elements, AStampRunsAfterItsDelayPausesAndReverses) {
     EXPECT_FALSE(isAnimating(door()));
 }
 
+TEST_F(Elements, ATimerRunsFromItsFirstStampAndFiresOnceWhenAskedTo) {
+    start();
+    float timer = -1;
+    EXPECT_FALSE(waitForTimer(timer, 0, false));
+    stampTimer(timer);
+    wait(1.9f);
+    stampTimer(timer);
+    EXPECT_FALSE(waitForTimer(timer, 2, true));
+    wait(0.2f);
+    EXPECT_TRUE(waitForTimer(timer, 2, false));
+    EXPECT_TRUE(waitForTimer(timer, 2, true));
+    EXPECT_FALSE(waitForTimer(timer, 2, true));
+}
+
+TEST_F(Elements, ObjectsMoveAndTurnInTheWorldOrInTheirParent) {
+    addBox("door.handle", {});
+    addBox("door.stop", {2, 0, 0});
+    start();
+    door()->gameObject->setLocalScale(Vec3::one * 10);
+    door()->gameObject->setEulerAngles({0, 90, 0});
+    Element *handle = element("door.handle"), *stop = element("door.stop");
+    const auto forASecond = [](auto move) {
+        for (int i = 0; i < Time::StepsPerSecond; ++i) move();
+    };
+
+    forASecond([&] { moveTowardsPosition(handle, stop, 5); });
+    EXPECT_TRUE(isNear(handle->gameObject->localPosition(), {0.5f, 0, 0}));
+    EXPECT_TRUE(closeEnoughLocalPosition(handle, stop, 2));
+    EXPECT_FALSE(closeEnoughPosition(handle, stop, 2));
+    forASecond([&] { moveTowardsLocalPosition(handle, stop, 5, 0, 1, 0); });
+    EXPECT_EQ(handle->gameObject->localPosition(), Vec3(2, 1, 0));
+
+    forASecond([&] { moveTowardsRotation(handle, {}, 0.5f); });
+    EXPECT_TRUE(closeEnoughRotation(handle, {0, 45, 0}, 0.5f));
+    EXPECT_FALSE(closeEnoughLocalRotation(handle, {0, 45, 0}, 0.5f));
+    forASecond([&] { moveTowardsLocalRotation(handle, {0, 30, 0}, 1); });
+    EXPECT_TRUE(closeEnoughLocalRotation(handle, {0, 30, 0}, 0.5f));
+}
+
 TEST_F(Elements, SoundsFollowWhatTheElementDoes) {
     init = [this] {
         door()->soundActivate = door()->soundSlide = door()->soundGrab = Sound(noise);

@@ -150,6 +150,8 @@ TEST_F(Notes, ANoteFliesInIsReadAndStaysCollected) {
     EXPECT_TRUE(log.contains(GameServices::achievementSecretNote));
     EXPECT_FALSE(log.contains(GameServices::achievementAllNotes));
 
+    // As after a crash.
+    PlayerSave::forget();
     start();
     EXPECT_TRUE(element("note1")->visible);
     EXPECT_FALSE(element("note2")->visible || element("note3")->visible);

@@ -171,6 +171,19 @@ TEST_F(LevelSave, ADamagedFileIsSetAsideAndTheLevelStartsFresh) {
     EXPECT_EQ(log.count("Save has the wrong number of elements"), 1);
 }
 
+TEST_F(LevelSave, AWayBackThatTheLevelRewroteIsNoDamage) {
+    start();
+    tap(element("key"));
+    settle();
+    Controls::cameraStack.back().viaBack = {element("camMain")};
+    Loop::pause(true);
+    start();
+    ASSERT_EQ(Controls::cameraStack.size(), 2);
+    tapBack();
+    settle();
+    EXPECT_EQ(Controls::getCurrentCamera(), element("camMain"));
+}
+
 TEST_F(LevelSave, AnotherVersionIsRefusedAndLeftAlone) {
     play();
     Loop::pause(true);

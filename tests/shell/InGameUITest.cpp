@@ -80,6 +80,20 @@ TEST_F(InGameUITest, EscapeClosesTheTopmostScreenOrOpensTheMenuOnItsMainPage) {
     EXPECT_FALSE(InGameUI::menuActive);
 }
 
+TEST_F(InGameUITest, AchievementsOpenOverTheMenuForAPlayerWhoIsSignedIn) {
+    start();
+    push("MenuButton");
+    EXPECT_FALSE(shows("AchievementsButton"));
+    GameServices::LoginGooglePlay();
+    wait(0.5f);
+    push("AchievementsButton");
+    EXPECT_TRUE(isInReach("Achievements/Page/Close"));
+
+    hitKey(Key::Escape);
+    EXPECT_FALSE(shows("Achievements"));
+    EXPECT_TRUE(shows("MenuScreen"));
+}
+
 TEST_F(InGameUITest, LeavingSavesTheLevel) {
     start();
     push("MenuButton");

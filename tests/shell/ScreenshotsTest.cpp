@@ -57,6 +57,19 @@ TEST_F(ScreenshotsTest, APictureShowsTheSecretLayerAndMarksTheLevel) {
     EXPECT_EQ(PlayerSave::current->photoTakenOnLevel[170], 1);
 }
 
+TEST_F(ScreenshotsTest, APictureOfEveryLevelEarnsTheSecondAchievement) {
+    start(173);
+    PlayerSave::LevelBytes& photos = PlayerSave::current->photoTakenOnLevel;
+    for (const int id : Menu::playedLevels().subspan(2)) photos[id - 1] = 1;
+    takePictures(1);
+    EXPECT_TRUE(log.contains(GameServices::achievementTourist));
+    EXPECT_FALSE(log.contains(GameServices::achievementAnnoyingTourist));
+
+    start(171);
+    takePictures(1);
+    EXPECT_TRUE(log.contains(GameServices::achievementAnnoyingTourist));
+}
+
 TEST_F(ScreenshotsTest, TheNewestFiveAreKeptAndNotDecodedAgainInTheNextLevel) {
     start();
     takePictures(5);

@@ -18,6 +18,12 @@ namespace {
 /// Objects are sampled in every second frame, and camera and finger in each.
 constexpr int FramesPerSample = 2;
 constexpr float FingerDistance = 7;
+/// A hint holds its first picture for a moment, so that the viewer can tell where it begins.
+constexpr float OpeningStill = 0.8f;
+/// A tap is too short to be noticed, so the finger shows this much earlier, though not right after the last touch.
+constexpr float FingerLead = 0.45f, FingerGap = 0.12f;
+/// In a frame; the finger is a point of the world, and would drift in a view that moves more.
+constexpr float StillDistance = 0.02f, StillAngle = 0.1f;
 
 template <class Key>
 bool sameButForTime(Key a, const Key& b) {
@@ -46,6 +52,7 @@ public:
         film = &films[std::string(quest)];
         film->data.resize(subjects.size());
         frames = 0;
+        earliestFinger = film->duration + FingerGap;
     }
 
     void afterQuest(Player&, std::string_view) override { film = nullptr; }
@@ -57,8 +64,9 @@ public:
         if (frames++ % FramesPerSample == 0)
             for (std::size_t i = 0; i < subjects.size(); ++i)
                 sample(subjects[i], film->data[i], timestampToUShort(now));
-        sampleScreen(player, now);
-        film->duration += Time::delta();
+        sampleScreen(now);
+        sampleFinger(player, now);
+        film->duration += now == 0 ? OpeningStill : Time::delta();
     }
 
     /// The tracks of an object that never stirs in its parent are left empty: it follows that parent by itself.
@@ -114,23 +122,31 @@ private:
         addStepped(tracks.scale, {object->localScale(), time});
     }
 
-    void sampleScreen(const Player& player, float now) {
-        const Camera& camera = *CameraControls::mainCamera;
-        addBlended(film->camera, {camera.object().position(), camera.object().rotation(), timestampToUShort(now)});
+    void sampleScreen(float now) {
+        const Pose view = CameraControls::mainCamera->object().pose();
+        if (!film->camera.empty() && (distance(view.position, film->camera.back().position) > StillDistance ||
+                                      angleBetween(view.rotation, film->camera.back().rotation) > StillAngle))
+            earliestFinger = std::max(earliestFinger, now);
+        addBlended(film->camera, {view.position, view.rotation, timestampToUShort(now)});
 
         RecordedItems items;
         std::ranges::transform(CameraControls::inventory, items.begin(),
                                [](const auto& item) { return item ? item->itemId : -1; });
         addStepped(film->inventory, {itemArrayToUlong(items), std::uint8_t(CameraControls::selectedItemIndex), now});
+    }
 
-        const Vec3 tip = camera.screenPointToRay(player.fingerPosition()).at(FingerDistance);
-        addStepped(film->finger, player.isFingerDown() ? FingerData{tip, std::uint8_t(FingerState::Moving), now}
-                                                       : FingerData{{}, std::uint8_t(FingerState::None), now});
+    void sampleFinger(const Player& player, float now) {
+        if (!player.isFingerDown()) return addStepped(film->finger, {{}, std::uint8_t(FingerState::None), now});
+        const Vec3 tip = CameraControls::mainCamera->screenPointToRay(player.fingerPosition()).at(FingerDistance);
+        const float shownFrom = std::min(now, std::max(now - FingerLead, earliestFinger));
+        addStepped(film->finger, {tip, std::uint8_t(FingerState::Moving), shownFrom});
+        earliestFinger = now + FingerGap;
     }
 
     std::vector<Subject> subjects;
     RecordingCompressed* film = nullptr;
     int frames = 0;
+    float earliestFinger = 0;
 };
 
 } // namespace
