@@ -280,7 +280,6 @@ View& buildTowerTop(Scene& scene, const Spot& tower) {
     buildMarkerStand(top, 2, Spot(-11.8f, 0, 39).yawed(-14));
     const props::Stand third = buildMarkerStand(top, 3, Spot(11.8f, 0, 39).yawed(14));
     third.slab.place("note3", props::note(), third.niche);
-    scene.via("camA2Cinema", third.body.world({0, 12, -22}));
 
     const Spot doorway = top.world({0, 0, 26 + WallRadius});
     scene.place("RoofDoorFooter", props::doorFrame(DoorWidth, DoorHeight), doorway)

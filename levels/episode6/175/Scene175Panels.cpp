@@ -189,7 +189,8 @@ void buildDiscPedestal(View& chamber, const Spot& spot) {
 }
 
 View& buildRingGate(Scene& scene, const Spot& spot) {
-    Prop& gate = scene.place("I1Door", props::door(12, 20), spot).glides({0, -20.1f, 0});
+    // Its collider keeps touches from the note and the pot in the garden behind it.
+    Prop& gate = scene.place("I1Door", props::door(12, 20), spot).touch().glides({0, -20.1f, 0});
     View& view = gate.closeUp("camI1", RingPanelSize + Vec2{2.6f, 2.6f}, {0, 11, -1});
     Prop& panel = gate.attach("Panel", props::panel(RingPanelSize), {0, 11, -1});
     addRings(panel, "I1", GateWire);
@@ -212,10 +213,17 @@ void buildRingStand(View& from, const Spot& spot) {
 props::Stand buildMarkerStand(View& from, int number, const Spot& spot) {
     const std::string prefix = numbered("A", number);
     const Level175::Grid& grid = Level175::grids[number - 1];
-    const props::Stand stand = props::stand(
-        from,
-        {prefix + "Stand", prefix + "Slab", prefix + (number == 1 ? "Tile" : "Panel"), "cam" + prefix, prefix + "Door"},
-        spot, StandPanelSize);
+    // The third slab can rise, with its note, before its stand is solved. So the stand's tight view only shows it
+    // opening, and it is played from a wider one that holds the panel at both heights.
+    const bool rises = number == 3;
+    const props::Stand stand =
+        props::stand(from,
+                     {prefix + "Stand", prefix + "Slab", prefix + (number == 1 ? "Tile" : "Panel"),
+                      rises ? "camA2Cinema" : "cam" + prefix, prefix + "Door"},
+                     spot, StandPanelSize);
+    const View& view = rises ? stand.body.closeUp("camA3", StandPanelSize + Vec2{1.3f, 4.6f},
+                                                  stand.body.local(stand.slab.world({0, 2, -0.5f})))
+                             : stand.view;
     // At this size a marker takes a fifth of a second from cell to cell.
     stand.panel.unit(12);
     addTiles(stand.panel, prefix, grid.side);
@@ -237,7 +245,7 @@ props::Stand buildMarkerStand(View& from, int number, const Spot& spot) {
     stand.slab.decorate(props::panel({4, 1.3f}) + standSign(number) +
                             block({4.6f, 2, 1}, theme().stone).at(0, -1, 0.7f),
                         {0, 7.4f, -0.1f});
-    from.zoom("zoom" + prefix, stand.view);
+    from.zoom("zoom" + prefix, view);
     return stand;
 }
 

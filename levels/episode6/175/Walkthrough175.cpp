@@ -40,7 +40,7 @@ struct Walkthrough175 : Level175 {
         player.tap(zoomDisk);
         for (const Element* locked : {BatteryPickup1, zoomPortal, zoomRoom1}) player.expectOutOfReach(locked);
         player.tap(zoomI1);
-        player.expectOutOfReach(zoomI2);
+        for (const Element* locked : {zoomI2, note1, Pot32}) player.expectOutOfReach(locked);
         alignRings(player, I1Button_List, I1Current);
         player.waitUntil([] { return isAtEnd(I1Door); }, "the garden gate is open");
 
@@ -126,6 +126,9 @@ struct Walkthrough175 : Level175 {
         player.waitUntil([] { return isAtEnd(A3Slab); }, "the slab has risen");
         player.back();
         player.tap(zoomRoom2, zoomA3, note3);
+        // Whoever finds the note first has yet to solve this stand, so its top row must stay within reach.
+        steer(player, A3Button_List, ">", A3Mover_0);
+        player.expect(A3CurrentPos0 == 1, "the risen stand can still be played");
     }
 
     static void push(Player& player, const Element* button) {
