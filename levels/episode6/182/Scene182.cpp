@@ -167,16 +167,16 @@ void buildFirstStack(Scene& scene, View& view, View& next) {
     raiseGreenStack(view, {0, 0, 24}, 33, 2, {{-11, 0, 38}, {10, 0, 37}});
     const props::Stand stand = buildDotPanel(view, 0, Spot(-11, 0, 39).yawed(-12));
     stand.body.place("A1Door", props::door(6, 9).scaled({1, 1, 0.3f}), {0, 1, 2.2f});
-    offerLauncher(view, 2, {6, 0, 35}, next);
+    offerLauncher(view, 2, {3.5f, 0, 37}, next);
     buildLid(scene);
     const Prop& pad = scene["Jump2"];
     scene.via("camA1Cinema", pad.world({2, 15, -8}).position, pad.world({0, 9, 8}).position);
 
-    view.decorate(tube({{-7, 0.3f, 38}, {-3, 0.3f, 36}, {1, 0.3f, 37}}, 0.3f, Navy));
+    view.decorate(tube({{-7, 0.3f, 38}, {-4, 0.3f, 36}, {-1, 0.3f, 37}}, 0.3f, Navy));
     layPlanks(view, {0, 0, 10}, {-8, 0, 31});
     view.decorate(windblownTree(3), {-9, 0, 54});
     props::pot(view, "Pot12", {-10.5f, 0, 26});
-    props::pot(view, "Pot30", {-2, 0, 44});
+    props::pot(view, "Pot30", {9, 0, 24});
     blowWind(view);
 }
 
@@ -213,7 +213,7 @@ void buildLadder(View& cross, int index, Vec3 foot, std::string_view zoom, const
 void buildSecondStack(Scene& scene, View& view, View& next) {
     raiseGreenStack(view, {0, 0, 30}, 37, 3, {{0, 0, 52}, {-14, 0, 60}, {14, 0, 60}});
     View& cross = scene.view("camA2Cross", view.world({0, 0, 16}).position, view.world({0, 16, 80}).position);
-    view.zoom("zoomA2Cross", cross);
+    view.zoom("zoomA2Cross", view.world({0, 0.2f, 29}).position);
     layPlanks(view, {0, 0, 10}, {0, 0, 44});
     buildDotPanel(cross, 1, {0, 0, 36});
     buildLadder(cross, 0, {12.5f, 0, 43}, "zoomPlatoe", "viaLaser");
@@ -277,7 +277,7 @@ void buildThirdStack(Scene& scene, View& view, View& next) {
     raiseStack(scene, view.world(Door + Vec3{0, -0.15f, 44}).position, 45, 8);
     layPlanks(view, {0, 0, 10}, Door + Vec3{0, 0, -4});
     buildHangar(view, Door);
-    offerLauncher(view, 4, {7, 0, 33}, next);
+    offerLauncher(view, 4, {4.5f, 0, 35}, next);
     buildHighNote(scene);
     props::pot(view, "Pot23", {-10, 0, 25});
     blowWind(view);

@@ -184,7 +184,8 @@ Shape rotatorClue(const Side& side, const Level183::QuarterTurns& turns) {
     return clues::plaque(clue.at(Spot(-clue.bounds().center().xy())), 0.35f);
 }
 
-/// Strokes beside the lever's stops count the order in which it must rest on them.
+/// Numbers beside the lever's stops give the order in which it must rest on them. Each has a ring, so that two at one
+/// stop do not read as one number.
 View& buildLeverBase(Scene& scene, const Side& side, const Spot& spot) {
     const std::string prefix = "leverI3" + side.name;
     constexpr Vec2 Pivot{0, 8.6f};
@@ -195,9 +196,10 @@ View& buildLeverBase(Scene& scene, const Side& side, const Spot& spot) {
         const float angle = LeverSwing * float(stop - 1);
         std::vector<Shape> counts;
         for (int step = 0; step < 3; ++step)
-            if (side.leverSequence[step] == stop) counts.push_back(glyphs::numeral(step + 1));
+            if (side.leverSequence[step] == stop)
+                counts.push_back(glyphs::numeral(step + 1).scaled(0.7f) + ring(0.5f, 0.57f, 0.04f, shining(Energy)));
         face += disc(0.3f, 0.05f, theme().metal, 12).at(Spot(Pivot + onCircle(LeverLength, angle)));
-        face += glyphs::row(counts, 1.1f).scaled(0.85f).at(Spot(Pivot + onCircle(LeverLength + 1.7f, angle * 0.92f)));
+        face += glyphs::row(counts, 1.25f).at(Spot(Pivot + onCircle(LeverLength + 1.7f, angle * 0.8f)));
     }
     Prop& base = scene.place(prefix + "Base", face + brickwork({11.4f, 16.4f, 3}).at(0, 0, 1.7f), spot);
     base.decorate((rod({4, 15.4f, 0}, {6.9f, 15.4f, -0.6f}, 0.12f, theme().panel) +
