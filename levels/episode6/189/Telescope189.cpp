@@ -113,6 +113,8 @@ void Level189::updateSelectorHint(int marker) {
 void Level189::tapTeleport() {
     // A press on the interface also hits whatever lies behind it.
     if (CameraControls::focusObject == CameraControls::fakeGuiElement) return;
+    // A move that is waiting its turn would swallow the jump, and the lock would then hold the view where it leads.
+    if (CameraControls::cameraSignalPush) return;
     for (const Side& side : sides) {
         if (!side.teleport->hit || teleportTime != 0) continue;
         teleportTime = LevelTime::time;

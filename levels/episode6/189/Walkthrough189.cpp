@@ -24,6 +24,7 @@ struct Walkthrough189 : Level189 {
 
         player.aside();
         comeHome(player);
+        teleportWhileHeadingForTelescope(player);
         player.back();
         player.tap(zoomPortalCross, note2Door, note2);
 
@@ -90,6 +91,17 @@ struct Walkthrough189 : Level189 {
         player.aside();
         player.backTo(camSelectorCross);
         player.wait(4);
+    }
+
+    // On the way to the crossing, a tap on the telescope waits its turn. The teleport must not hold the view there.
+    static void teleportWhileHeadingForTelescope(Player& player) {
+        player.back();
+        player.tap(zoomSelectorCross);
+        player.tapAtOnce(zoomSelector);
+        player.tapAtOnce(zoomCCross);
+        player.expect(CameraControls::cameraSignalPush.has_value(), "the move is still waiting");
+        player.wait(5);
+        player.backTo(camSelectorCross);
     }
 
     /// `arms` has a word for each tile, with the first letters of the arms to light. Its centre is lit with them.
