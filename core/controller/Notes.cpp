@@ -114,6 +114,8 @@ void CameraControls::takeNote(Element* note) {
 
     if (activeNote != note) endFlight();
     activeNote = note;
+    // The keyframes of one that is still moving would pull it out of its flight.
+    note->paused = true;
     startFlight(*note->gameObject);
     if (InGameUI::note) {
         assignNoteData(*InGameUI::note, levelNumber, noteId);

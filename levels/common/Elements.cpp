@@ -42,6 +42,11 @@ bool stampOnce(Element* element, float direction, float delay) {
     return !LevelBase::wasStamped(element) && LevelBase::stampNow(element, direction, delay);
 }
 
+void resetToStart(Element* element) {
+    LevelBase::unstamp(element);
+    LevelBase::stateSet(element, 0);
+}
+
 bool allAtEnd(Elements elements) {
     return std::ranges::all_of(elements, [](const Element* element) { return LevelBase::isAtEnd(element); });
 }

@@ -31,6 +31,8 @@ void setAxis(Elements elements, Vec3 axis, RepeatMode mode = RepeatMode::Clamp);
 void stampAll(Elements elements, float direction = 1, float delay = 0);
 /// Stamps the element unless it ever was. True in that one frame, which is when a solved puzzle gives its reward.
 bool stampOnce(Element* element, float direction = 1, float delay = 0);
+/// Stops it and puts it back at 0, so that the same stamp plays it again.
+void resetToStart(Element* element);
 
 bool allAtEnd(Elements elements);
 bool allAtStart(Elements elements);

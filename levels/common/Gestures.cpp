@@ -1,5 +1,7 @@
 #include "levels/common/Gestures.h"
 
+#include <algorithm>
+
 namespace tolvane {
 namespace {
 
@@ -42,6 +44,11 @@ void snapReleased(Elements elements, LevelBase::HotspotSpan stops, float speed) 
         if (!element->focused) LevelBase::snapToHotspot(element, stops, speed);
 }
 
+void returnReleased(Element* handle) {
+    static const Hotspot start = LevelBase::regularHotspots(1).front();
+    if (!handle->focused) LevelBase::moveTowardsHotspot(handle, start, 2 * LevelTime::deltaTime);
+}
+
 int toggleButtons(Elements buttons, float speed) {
     const int index = buttons.focusedIndex();
     if (index >= 0) LevelBase::stampNow(buttons[index], buttons[index]->current < 0.5f ? speed : -speed);
@@ -54,6 +61,11 @@ bool showsPattern(Elements buttons, std::span<const int> pattern) {
 
 bool showsPatternOrInverse(Elements buttons, std::span<const int> pattern) {
     return matches(buttons, pattern, 1) || matches(buttons, pattern, 0);
+}
+
+bool areSetTo(Elements buttons, std::span<const int> pattern) {
+    return std::ranges::equal(buttons, pattern,
+                              [](const Element* button, int on) { return (button->current >= 0.5f) == (on != 0); });
 }
 
 } // namespace tolvane

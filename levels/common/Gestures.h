@@ -35,6 +35,28 @@ bool placeItem(Id item, Element* target, Element* placed) {
     return true;
 }
 
+/// The same where any of several items fits.
+template <ItemId Id>
+bool placeAnyItem(std::initializer_list<Id> items, Element* target, Element* placed) {
+    for (Id item : items)
+        if (placeItem(item, target, placed)) return true;
+    return false;
+}
+
+/// Takes an item back from where `placed` shows it, and hides that. False, and nothing changes, with a full inventory.
+template <ItemId Id>
+bool takeBack(Id item, Element* placed) {
+    // The slot gets a copy of the pick-up, which stands in for a moment so that the copy flies from there.
+    SceneObject& pickup = *LevelBase::itemObjects[int(item)]->gameObject;
+    const Pose home{pickup.localPosition(), pickup.localRotation()};
+    pickup.setPose(placed->gameObject->pose());
+    const bool taken = CameraControls::takeItem(item, false);
+    pickup.setLocalPosition(home.position);
+    pickup.setLocalRotation(home.rotation);
+    if (taken) placed->visible = false;
+    return taken;
+}
+
 /// While `grip` is held, `moved` follows the drag: its value changes by the drag's `difference` times `factor`.
 /// The difference points against the finger, so {-0.5f, 0} is a pull to the right. True while it is held.
 bool dragHandle(InteractionEventType type, const Element* grip, Element* moved, Vec2 factor);
@@ -45,11 +67,15 @@ inline bool dragHandle(InteractionEventType type, Element* handle, Vec2 factor) 
 float dragDial(InteractionEventType type, Element* dial);
 /// Each of the elements that is not held glides to its nearest stop.
 void snapReleased(Elements elements, LevelBase::HotspotSpan stops, float speed = 2);
+/// Unless it is held, the handle glides back to 0.
+void returnReleased(Element* handle);
 
 /// A tapped button goes down if it is up, and up if it is down. Returns its index, or -1.
 int toggleButtons(Elements buttons, float speed = 4);
 /// Whether the buttons that are down are those of the pattern. One that is moving counts as either.
 bool showsPattern(Elements buttons, std::span<const int> pattern);
 bool showsPatternOrInverse(Elements buttons, std::span<const int> pattern);
+/// The same, but a button counts as down from half way.
+bool areSetTo(Elements buttons, std::span<const int> pattern);
 
 } // namespace tolvane

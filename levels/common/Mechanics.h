@@ -3,8 +3,13 @@
 // What the logic of nearly every level is written with.
 
 #include "core/SaveBlock.h"
+#include "levels/common/Boards.h"
 #include "levels/common/Gestures.h"
+#include "levels/common/Lights.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/PushButtons.h"
+#include "levels/common/Rewards.h"
+#include "levels/common/Rides.h"
 #include "levels/common/Sounds.h"
 
 namespace tolvane {

@@ -1,9 +1,15 @@
 #pragma once
 
-#include "levels/common/Elements.h"
+#include "levels/common/Sounds.h"
 
 // Buttons that go down for a moment, and buttons that the level moves itself.
 namespace tolvane {
+
+/// They click, and glow while they are down.
+inline void initButtons(Elements buttons) {
+    setActivateSound(buttons, AudioLib::T6_button);
+    setHighlight(buttons, ButtonGlow);
+}
 
 /// Whether the tap is on this button, and the button is up.
 inline bool tappedAtRest(const Element* button) {
@@ -21,6 +27,15 @@ inline bool pressButton(Element* button, float speed = 4) {
 inline int pressAnyButton(Elements buttons, float speed = 4) {
     const int index = buttons.focusedIndex();
     return index >= 0 && pressButton(buttons[index], speed) ? index : -1;
+}
+
+/// Of these only one is down at a time: a tap on one that is up raises the others. Returns its index, or -1.
+inline int chooseButton(Elements buttons, float speed = 4) {
+    const int chosen = pressAnyButton(buttons, speed);
+    if (chosen < 0) return -1;
+    for (Element* other : buttons)
+        if (other != buttons[chosen]) LevelBase::stampNow(other, -speed);
+    return chosen;
 }
 
 /// Each of the buttons that has reached the bottom comes up again.

@@ -121,16 +121,14 @@ void Level171::raiseMechanism() {
 void Level171::openTemple() {
     if (!showsPatternOrInverse(Button_List, buttonsCorrect) || !stampOnce(Door1, 1, 1)) return;
     zoomTemple->usable = true;
-    CameraControls::showActionCamera(camPuzzleCinema, 1.5f, 0.5f);
-    solveQuest("SolveButtonsPuzzle");
+    solveAndShow("SolveButtonsPuzzle", camPuzzleCinema);
 }
 
 // The second pattern counts only with the lever put back, which may be done last, and far from the panel.
 void Level171::uncoverNote() {
     if (showsPatternOrInverse(Button_List, notePattern) && isAtStart(leverRotator)) {
         const bool watching = CameraControls::getCurrentCamera() == camPuzzle;
-        if (stampOnce(PuzzleSlabR, 1, watching ? 0.5f : 1) && !watching)
-            CameraControls::showActionCamera(camPuzzle, 1.5f, 0.5f);
+        if (stampOnce(PuzzleSlabR, 1, watching ? 0.5f : 1) && !watching) showResult(camPuzzle);
     }
     note3->usable = isAtEnd(PuzzleSlabR);
 }

@@ -120,8 +120,7 @@ bool Level172::turnInRotator() {
 void Level172::openSecondStand() {
     if (!TileSwap::isInOrder(A1PuzzleCurrent) || !stampOnce(PuzzleDoor, 1, 1)) return;
     zoomA2->usable = true;
-    solveQuest("SolvePuzzleA1");
-    CameraControls::showActionCamera(camA1Cinema, 1.5f, 0.5f);
+    solveAndShow("SolvePuzzleA1", camA1Cinema);
 }
 
 bool Level172::isA2Solved() {
@@ -150,7 +149,7 @@ void Level172::updatePortalDoor() {
 
 // A cube that is not yet placed keeps its starting turn, so the totem cannot line up without all three.
 void Level172::updateCubes() {
-    if (allVisible(CubeKeyPlaced_List) && isQuestOpen("GetCube0-PlaceCubes")) solveQuest("GetCube0-PlaceCubes");
+    if (allVisible(CubeKeyPlaced_List)) solveIfOpen("GetCube0-PlaceCubes");
     Totem_1->current = CubeKeyPlaced_2->current;
     Totem_2->current = CubeKeyPlaced_1->current;
     Totem_3->current = CubeKeyPlaced_0->current;
@@ -181,8 +180,8 @@ void Level172::followNoteSequence() {
 
 // Any cube fits any pocket.
 void Level172::placeCube() {
-    for (Items cube : {Items::Cube0, Items::Cube1, Items::Cube2})
-        for (int i = 0; i < 3; ++i) placeItem(cube, CubeKeyPocket_List[i], CubeKeyPlaced_List[i]);
+    for (int i = 0; i < 3; ++i)
+        placeAnyItem({Items::Cube0, Items::Cube1, Items::Cube2}, CubeKeyPocket_List[i], CubeKeyPlaced_List[i]);
 }
 
 void Level172::fields(SaveBlock& block) {

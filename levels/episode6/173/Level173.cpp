@@ -30,10 +30,7 @@ void Level173::init() {
 
     setUsable({zoomI2Cross, zoomI2R, zoomI3Cross, PortalKeyPickup, key0Pickup}, false);
     key0Placed->visible = false;
-    for (const ElementList* buttons : {&I2ButtonList, &I2RButtonList, &monorailButtonList}) {
-        setHighlight(*buttons, ButtonGlow);
-        setActivateSound(*buttons, AudioLib::T6_button);
-    }
+    for (const ElementList* buttons : {&I2ButtonList, &I2RButtonList, &monorailButtonList}) initButtons(*buttons);
     stateSet(monorailDoor0, 1);
     setAxis(I3Rotator, Vec3::down, RepeatMode::Repeat);
 }
@@ -134,19 +131,17 @@ void Level173::updateRotatorPuzzle() {
 void Level173::updateButtonPanels() {
     if (showsPatternOrInverse(I2ButtonList, buttonsCorrectL) && stampOnce(I2RDoor, 1, 1)) {
         zoomI2R->usable = true;
-        CameraControls::showActionCamera(camI2Cinema, 1.5f, 0.5f);
+        showResult(camI2Cinema);
     }
     if (showsPatternOrInverse(I2RButtonList, buttonsCorrectR) && stampOnce(I2RSlab, 1, 0.5f)) key0Pickup->usable = true;
 }
 
 void Level173::updateMonorail() {
-    for (Element* button : monorailButtonList) {
-        button->usable = isAtEnd(monorailControls);
-        if (closeEnough(button->current, 1)) stampNow(button, -4);
-    }
+    setUsable(monorailButtonList, isAtEnd(monorailControls));
+    springBack(monorailButtonList);
     zoomI3Cross->usable = isAtEnd(monorailDoor1) && monorail->direction > 0 && isAtEnd(monorail);
     stampNow(monorailDoor1, isAtEnd(monorail) ? 1 : -1);
-    if (monorail->direction < 0 && isAtStart(monorail)) CameraControls::unlockCameraStackLimit();
+    if (hasComeHome(monorail)) CameraControls::unlockCameraStackLimit();
 }
 
 void Level173::snapControls() {
@@ -166,9 +161,8 @@ void Level173::powerMonorail() {
 
 // Going back would step out into the air, so the view is held until the car is home again.
 void Level173::driveMonorail() {
-    const int pressed = Elements(monorailButtonList).focusedIndex();
-    if (pressed < 0 || !closeEnough(monorailButtonList[pressed]->current, 0)) return;
-    stampNow(monorailButtonList[pressed], 4);
+    const int pressed = pressAnyButton(monorailButtonList);
+    if (pressed < 0) return;
     stampNow(monorail, pressed == 0 ? -0.3f : 0.3f, 0.5f);
     CameraControls::limitCameraStackFromHere();
 }

@@ -1,7 +1,6 @@
 #include "levels/episode6/174/Level174.h"
 
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 
 namespace tolvane {
 namespace {
@@ -174,10 +173,7 @@ bool Level174::SumBoard::isSolvedBy(std::span<const int> placeOfTile) const {
 
 void Level174::updateSumBoards() {
     zoomA1->usable = isAtEnd(DoorA1);
-    if (A1Board.isSolvedBy(A1PuzzleCurrent) && stampOnce(PuzzleDoorA2, 1, 1)) {
-        solveQuest("PlaceKey0-SolvePuzzleA1");
-        CameraControls::showActionCamera(camA1Cinema, 1.5f, 0.5f);
-    }
+    if (A1Board.isSolvedBy(A1PuzzleCurrent)) openAndShow(PuzzleDoorA2, "PlaceKey0-SolvePuzzleA1", camA1Cinema);
     zoomA2->usable = isAtEnd(PuzzleDoorA2);
     if (A2Board.isSolvedBy(A2PuzzleCurrent)) stampOnce(PuzzleSlabA2, 1, 0.5f);
     I2RotatorPickup->usable = isAtEnd(PuzzleSlabA2);
@@ -199,7 +195,7 @@ void Level174::countTurns(float change) {
 void Level174::updateShipDoor() {
     snapReleased(I2RotatorPlaced, hotspots1);
     if (!I2RotatorPlaced->focused) I2PuzzleCurrent = 0;
-    for (int phase = 0; phase < I2Phases; ++phase) stampNow(I2HighlightList[phase], phase < I2PuzzlePhase ? 4 : -4);
+    lightFirst(I2HighlightList, I2PuzzlePhase);
     zoomInsideCross->usable = isAtEnd(DoorShip);
 }
 
@@ -228,7 +224,7 @@ void Level174::tapLiftButtons() {
 void Level174::updateLift() {
     springBack(elevatorButtonList);
     zoomPortal->usable = isAtEnd(elevator);
-    if (isAtStart(elevator) && elevator->direction < 0) CameraControls::unlockCameraStackLimit();
+    if (hasComeHome(elevator)) CameraControls::unlockCameraStackLimit();
     stampAll({elevatorDoorL, elevatorDoorR}, isAtEnd(elevator) ? 4 : -4);
 }
 

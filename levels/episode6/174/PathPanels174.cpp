@@ -1,5 +1,6 @@
-#include "levels/common/PushButtons.h"
 #include "levels/episode6/174/Level174.h"
+
+#include "levels/common/Mechanics.h"
 
 #include <algorithm>
 
@@ -29,8 +30,8 @@ struct Panel {
     /// True when the tap completed the last path.
     bool tap(Paths paths) const {
         if (pressButton(resetButton)) startOver(paths);
-        const int button = Elements(buttons).focusedIndex();
-        if (button < 0 || !pressButton(buttons[button])) return false;
+        const int button = pressAnyButton(buttons);
+        if (button < 0) return false;
 
         const Path* path = std::ranges::find_if(paths, [&](const Path& each) { return each.continuesWith(button); });
         if (path == paths.end()) {
@@ -60,8 +61,7 @@ void Level174::tapPathPanels() {
     const Panel first{B1ButtonList, B1LaserList, B1Paths, B1ResetButton};
     if (!wasStamped(PuzzleDoorB2) && first.tap({{B1PuzzleCorrect, B1PuzzleCurrent}})) {
         stampNow(PuzzleDoorB2, 1, 1);
-        solveQuest("SolvePuzzleB1");
-        CameraControls::showActionCamera(camB1Cinema, 1.5f, 0.5f);
+        solveAndShow("SolvePuzzleB1", camB1Cinema);
     }
     const Panel second{B2ButtonList, B2LaserList, B2Paths, B2ResetButton};
     if (!wasStamped(PuzzleSlabB2) &&

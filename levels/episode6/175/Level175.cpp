@@ -104,7 +104,7 @@ void Level175::onTap() {
         pressStandButton(stand);
         selectMarker(stand);
     }
-    raiseNotePillar();
+    uncoverNote(PillarMover, note2);
 }
 
 // Until the disc is placed its value is 0, so the left door stands open from the start.
@@ -124,8 +124,7 @@ void Level175::updateDoors() {
 
 // Either battery fits either bay.
 void Level175::placeBattery(Element* target, Element* placed) {
-    if (placeItem(Items::Battery0, target, placed) || placeItem(Items::Battery1, target, placed))
-        stampNow(placed, 2, 0.5f);
+    if (placeAnyItem({Items::Battery0, Items::Battery1}, target, placed)) stampNow(placed, 2, 0.5f);
 }
 
 void Level175::updateCapsule() {
@@ -142,13 +141,6 @@ void Level175::updateCapsule() {
     if (CapsuleAnim_0->current > 0.2f) stampOnce(zoomCapsule);
     laserBeam->visible = wasStamped(CapsuleAnim_0);
     PortalKeyPickup->usable = isAtEnd(CapsuleAnim_0);
-}
-
-void Level175::raiseNotePillar() {
-    if (!PillarMover->focused) return;
-    stampNow(PillarMover, 2);
-    PillarMover->usable = false;
-    note2->usable = true;
 }
 
 void Level175::fields(SaveBlock& block) {

@@ -85,7 +85,6 @@ private:
     static void updateDoors();
     static void updateCapsule();
     static void placeBattery(Element* target, Element* placed);
-    static void raiseNotePillar();
 
     static std::array<RingLock, 2> ringLocks();
     static void updateRingLocks();

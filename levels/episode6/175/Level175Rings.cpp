@@ -1,5 +1,6 @@
-#include "levels/common/PushButtons.h"
 #include "levels/episode6/175/Level175.h"
+
+#include "levels/common/Mechanics.h"
 
 namespace tolvane {
 namespace {
@@ -58,9 +59,7 @@ bool Level175::turnRings(const RingLock& lock) {
 void Level175::tapRingLock(const RingLock& lock) {
     const int button = pressAnyButton(lock.buttons);
     if (button == NextRing) {
-        stampNow(lock.rings[lock.selected], -4);
-        lock.selected = (lock.selected + 1) % int(lock.rings.size());
-        stampNow(lock.rings[lock.selected], 4);
+        selectNext(lock.rings, lock.selected);
     } else if (button == TurnRing) {
         lock.steps[lock.selected] = (lock.steps[lock.selected] + 1) % lock.stepCount;
     }

@@ -1,5 +1,6 @@
-#include "levels/common/PushButtons.h"
 #include "levels/episode6/175/Level175.h"
+
+#include "levels/common/Mechanics.h"
 
 #include <algorithm>
 
@@ -54,10 +55,7 @@ void Level175::updateStand(const Stand& stand) {
     for (int cell = 0; cell < std::ssize(stand.tiles); ++cell)
         stampNow(stand.tiles[cell], isLit(stand, cell) ? FadeSpeed : -FadeSpeed);
 
-    if (shows(stand, stand.grid.solution) && stampOnce(stand.door, 1, 1)) {
-        solveQuest(stand.quest);
-        CameraControls::showActionCamera(stand.cinema, 1.5f, 0.5f);
-    }
+    if (shows(stand, stand.grid.solution)) openAndShow(stand.door, stand.quest, stand.cinema);
     stand.zoomBeyond->usable = isAtEnd(stand.door);
 }
 
@@ -86,9 +84,8 @@ void Level175::pressStandButton(const Stand& stand) {
     }
 
     const int side = stand.grid.side;
-    const int column = marker.cell % side + buttonSteps[button][0], row = marker.cell / side + buttonSteps[button][1];
-    if (column < 0 || column >= side || row < 0 || row >= side) return;
-    const int cell = row * side + column;
+    const int cell = cellBeside(marker.cell, buttonSteps[button][0], buttonSteps[button][1], side, side);
+    if (cell < 0) return;
     if (std::ranges::none_of(stand.markers, [&](const Marker& other) { return other.cell == cell; }))
         marker.cell = cell;
 }
@@ -108,8 +105,7 @@ void Level175::openNoteSlab() {
     const bool allShown =
         std::ranges::all_of(stands, [](const Stand& stand) { return shows(stand, stand.grid.notePattern); });
     const bool watching = CameraControls::getCurrentCamera() == camA3;
-    if (allShown && stampOnce(A3Slab, 1, watching ? 0.5f : 1) && !watching)
-        CameraControls::showActionCamera(camA2Cinema, 1.5f, 0.5f);
+    if (allShown && stampOnce(A3Slab, 1, watching ? 0.5f : 1) && !watching) showResult(camA2Cinema);
     note3->usable = isAtEnd(A3Slab);
 }
 

@@ -1,5 +1,7 @@
 #include "levels/episode6/176/Level176.h"
 
+#include "levels/common/Mechanics.h"
+
 // A gate does not care where its tiles end up, only where its marked tiles have been.
 namespace tolvane {
 namespace {
@@ -39,8 +41,7 @@ constexpr std::array<int, 9> marked(Tiles... tiles) {
 
 void openGate(Element* gate, std::string_view quest, float pause = 1) {
     if (!stampOnce(gate, 1, 0.5f)) return;
-    LevelBase::solveQuest(quest);
-    CameraControls::showActionCamera(CameraControls::getCurrentCamera(), pause, 0.5f);
+    solveAndShow(quest, CameraControls::getCurrentCamera(), pause);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "levels/episode6/176/Level176.h"
 
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 
 namespace tolvane {
 
@@ -149,9 +148,7 @@ void Level176::onTap() {
     tapThirdGate();
     openHouses();
     if (pressButton(buttonBig)) bigPuzzleInput = bigPuzzleInput == SameSense ? OppositeSenses : SameSense;
-    openNoteCupboard();
-    // The drift would pull the note out of its flight to the reader.
-    if (note3->focused) note3->paused = true;
+    uncoverNote(note2Door, note2);
 }
 
 void Level176::unlockWhatHasOpened() {
@@ -171,13 +168,6 @@ void Level176::openHouses() {
     if (zoomHab1->focused) stampNow(DoorHab1, 3);
     if (zoomHab2->focused) stampNow(Door1Hab2, 3);
     if (zoomHab3->focused) stampNow(DoorHab3, 3);
-}
-
-void Level176::openNoteCupboard() {
-    if (!note2Door->focused) return;
-    stampNow(note2Door, 2);
-    note2Door->usable = false;
-    note2->usable = true;
 }
 
 void Level176::fields(SaveBlock& block) {

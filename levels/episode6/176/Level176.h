@@ -63,7 +63,6 @@ private:
     static void onTap();
     static void unlockWhatHasOpened();
     static void openHouses();
-    static void openNoteCupboard();
 
     // The gates
     static void tapFirstGate();

@@ -1,5 +1,4 @@
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 #include "levels/episode6/176/Level176.h"
 
 #include <algorithm>
@@ -10,10 +9,6 @@ namespace {
 
 constexpr float DriftSpeed = 0.2f;
 
-void showLamp(Element* lamp, bool lit) {
-    LevelBase::stampNow(lamp, lit ? 4 : -4);
-}
-
 bool standOn(Elements parts, std::span<const int> wanted, const Hotspots& stops) {
     return std::ranges::equal(parts, wanted, [&](const Element* part, int stop) {
         return stop == Level176::AnyStop || LevelBase::pickHotspotIndex(part, stops) == stop;
@@ -23,7 +18,7 @@ bool standOn(Elements parts, std::span<const int> wanted, const Hotspots& stops)
 } // namespace
 
 void Level176::updateStand(Elements rotators, Elements lamps, Element* slab, int& stage, Stops first, Stops second) {
-    for (int i = 0; i < StandStages; ++i) showLamp(lamps[i], i < stage);
+    lightFirst(lamps, stage);
     if (stage < StandStages && standOn(rotators, stage == 0 ? first : second, hotspots8)) ++stage;
     if (stage == StandStages) stampOnce(slab, 1, 0.5f);
     snapReleased(rotators, hotspots8);
@@ -31,7 +26,7 @@ void Level176::updateStand(Elements rotators, Elements lamps, Element* slab, int
 
 // Either disc fits either axle.
 void Level176::placeDisc(Element* target, Element* placed) {
-    if (!placeItem(Items::BigDisc0, target, placed) && !placeItem(Items::BigDisc1, target, placed)) return;
+    if (!placeAnyItem({Items::BigDisc0, Items::BigDisc1}, target, placed)) return;
     if (!allVisible({BigDisc0Placed, BigDisc1Placed})) return;
     stampNow(BigPuzzleDoor, 1, 0.5f);
     stampNow(buttonBigFrame, 1, 1);
@@ -57,7 +52,7 @@ void Level176::turnDisc(InteractionEventType type, int index) {
 
 void Level176::updateSpring() {
     constexpr float FullScale = 100;
-    for (int i = 0; i < DiscStages; ++i) showLamp(BigPuzzleHighlightList[i], i == bigPuzzlePhase);
+    for (int i = 0; i < DiscStages; ++i) switchTo(BigPuzzleHighlightList[i], i == bigPuzzlePhase);
     springBack(buttonBig);
     for (Element* bar : BigPuzzleProgressList)
         bar->gameObject->setLocalScale({FullScale, FullScale, FullScale * bar->current});
@@ -66,8 +61,7 @@ void Level176::updateSpring() {
 // Each stretch waits for the one above it and for its door. The locks release the two that are missing here.
 void Level176::runWater() {
     if (bigPuzzlePhase == DiscStages && stampOnce(water0)) {
-        solveQuest("PlaceDiscs-SolveBigPuzzle");
-        CameraControls::showActionCamera(camA1Cinema, 2.5f, 0.5f);
+        solveAndShow("PlaceDiscs-SolveBigPuzzle", camA1Cinema, 2.5f);
     } else if (allAtEnd({water0, DoorA1}) && stampOnce(water1)) {
         stampNow(WI1Plug, 1, 0.5f);
     } else if (allAtEnd({water2, Door1Hab2}) && stampOnce(water3)) {
@@ -99,10 +93,7 @@ void Level176::updateLocks() {
         const bool runsOn = isAtEnd(Door1Hab2);
         CameraControls::showActionCamera(runsOn ? camA2Cinema : camW1Cinema, runsOn ? 2.5f : 1.5f, 0.5f);
     }
-    if (updateLock(WI2Pole, WI2Plug, WI2CubeList, water4)) {
-        solveQuest("SolvePuzzleWI2");
-        CameraControls::showActionCamera(camW2Cinema, 1.5f, 0.5f);
-    }
+    if (updateLock(WI2Pole, WI2Plug, WI2CubeList, water4)) solveAndShow("SolvePuzzleWI2", camW2Cinema);
 }
 
 // What looks like one paper is a relay of pieces, each shown from when the one before it has arrived.

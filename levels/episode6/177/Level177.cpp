@@ -161,7 +161,7 @@ void Level177::onTap() {
     loadExcavator();
     placeCrystal();
     pressLiftButton();
-    if (ContainerButton->focused && closeEnough(ContainerButton->current, 0)) stampNow(ContainerButton, 4);
+    pressButton(ContainerButton);
     uncoverNote2();
     knockOnSecretContainer();
 }

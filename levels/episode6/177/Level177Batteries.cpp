@@ -81,11 +81,10 @@ void Level177::payOutBattery() {
 }
 
 void Level177::placeCrystal() {
-    for (Items crystal : {Items::Crystal0, Items::Crystal1, Items::Crystal2}) {
-        if (!placeItem(crystal, CrystalPlaceTarget, ATMCrystalPlaced)) continue;
-        stampNow(ATMHook, 1, 0.5f);
-        if (const BatteryPair* pair = activePair()) pair->driveTo(ChargedValue, 0.5f);
-    }
+    if (!placeAnyItem({Items::Crystal0, Items::Crystal1, Items::Crystal2}, CrystalPlaceTarget, ATMCrystalPlaced))
+        return;
+    stampNow(ATMHook, 1, 0.5f);
+    if (const BatteryPair* pair = activePair()) pair->driveTo(ChargedValue, 0.5f);
 }
 
 void Level177::takeBattery() {
@@ -108,8 +107,7 @@ void Level177::updateExcavator() {
     if (isAtEnd(ExHandle) && stampOnce(Excavator, DrillSpeed, DrillDelay)) {
         stampNow(ExcavatorDrill, DrillSpeed, DrillDelay);
         stampAll(Rubble_List, DrillSpeed, DrillDelay);
-        solveQuest("PlaceBatteries-StartDrilling");
-        CameraControls::showActionCamera(camExcavatorCinema, 2.5f, 0.5f);
+        solveAndShow("PlaceBatteries-StartDrilling", camExcavatorCinema, 2.5f);
     }
     zoomBridge->usable = isAtEnd(Rubble_9);
     if (!isAtEnd(Excavator)) return;
@@ -129,10 +127,7 @@ void Level177::knockOnSecretContainer() {
 }
 
 void Level177::updateSecretContainer() {
-    if (isAtEnd(SuperSecretContainer)) {
-        unstamp(SuperSecretContainer);
-        stateSet(SuperSecretContainer, 0);
-    }
+    if (isAtEnd(SuperSecretContainer)) resetToStart(SuperSecretContainer);
     zoomSS->usable = isAtEnd(SuperSecretDoor);
 }
 
@@ -147,8 +142,7 @@ bool Level177::placeSecretBattery() {
 void Level177::takeSecretBatteryBack() {
     for (Element* battery : secretBays()) {
         if (!battery->hit || !battery->visible || !CameraControls::takeItem(battery, Items::Battery)) continue;
-        unstamp(battery);
-        stateSet(battery, 0);
+        resetToStart(battery);
     }
 }
 

@@ -42,19 +42,12 @@ void Level177::updateLift() {
 }
 
 void Level177::pressLiftButton() {
-    const int pressed = Elements(buttonList).focusedIndex();
-    if (pressed < 0 || !closeEnough(buttonList[pressed]->current, 0)) return;
+    const int pressed = chooseButton(buttonList);
+    if (pressed < 0) return;
     const auto [height, quest] = Floors[pressed];
     elevatorFlag = true;
-    stampAll(buttonList, -4);
-    stampNow(buttonList[pressed], 4);
 
-    // The far bound is what stops the lift at its floor.
-    const bool sinking = height == BottomFloor || Elevator->current < height;
-    Elevator->min = sinking ? TopFloor : height;
-    Elevator->max = sinking ? height : BottomFloor;
-    unstamp(Elevator);
-    stampNow(Elevator, sinking ? LiftSpeed : -LiftSpeed, 0.5f);
+    sendToFloor(Elevator, height, LiftSpeed, 0.5f);
     stampNow(ElevatorDoor, -4);
     elevatorTarget = height;
     if (!quest.empty()) solveQuest(quest);
@@ -78,10 +71,7 @@ void Level177::takeLiftKeyBack() {
     for (std::size_t base = 0; base < keyPlacedList.size(); ++base) {
         Element* placed = keyPlacedList[base];
         if (!placed->hit || !placed->visible) continue;
-        keyPickup0->gameObject->setPosition(placed->gameObject->position());
-        keyPickup0->gameObject->setRotation(placed->gameObject->rotation());
-        if (!CameraControls::takeItem(Items::Key0)) return;
-        placed->visible = false;
+        if (!takeBack(Items::Key0, placed)) return;
         keyBaseList[base]->usable = true;
         if (base > 0) stampNow(LiftLock2, -1);
     }

@@ -23,7 +23,7 @@ struct LaserPanel {
         if (!complete) followLaser();
         const bool solved = complete && stampOnce(opening, 1, 0.5f);
         prize->usable = LevelBase::isAtEnd(opening);
-        for (int i = 0; i < std::ssize(hints); ++i) LevelBase::stampNow(hints[i], i < phase ? 4 : -4);
+        lightFirst(hints, phase);
         return solved;
     }
 
@@ -83,8 +83,7 @@ void Level177::updateLaserPanels() {
     top.update();
     middle.update();
     if (!bottom.update()) return;
-    CameraControls::showActionCamera(camA3Cinema, 1.5f, 0.5f);
-    solveQuest("SolvePuzzleA3");
+    solveAndShow("SolvePuzzleA3", camA3Cinema);
 }
 
 void Level177::updateCannon() {

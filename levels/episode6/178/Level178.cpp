@@ -109,7 +109,7 @@ void Level178::onTap() {
     pickUp(handleRPickup, Items::HandleR, "SolvePuzzleA2-GetHandle");
     placeItems();
     tapDotPanels();
-    uncoverNote(note1Plant, note1Plant, note1);
+    uncoverNote(note1Plant, note1);
     uncoverNote(note2Steam, note2SteamBreak, note2);
 }
 
@@ -132,12 +132,9 @@ void Level178::followHandle(const ElementList& rocks, const Element* handle) {
 }
 
 void Level178::updateHandles() {
-    const auto solveAtEnd = [](const Element* handle, std::string_view quest) {
-        if (isAtEnd(handle) && isQuestOpen(quest)) solveQuest(quest);
-    };
     snapReleased({handleL, handleRPlaced}, hotspots1);
-    solveAtEnd(handleL, "PlaceKey-PullLeftHandle");
-    solveAtEnd(handleRPlaced, "PlaceHandle-PullRightHandle");
+    if (isAtEnd(handleL)) solveIfOpen("PlaceKey-PullLeftHandle");
+    if (isAtEnd(handleRPlaced)) solveIfOpen("PlaceHandle-PullRightHandle");
 }
 
 void Level178::placeItems() {
@@ -145,13 +142,6 @@ void Level178::placeItems() {
     placeItem(Items::I1Rotator, I1RotatorTarget, I1RotatorPlaced);
     if (placeItem(Items::Key0, keyBase0, key0Placed)) stampNow(Door1, 1, 0.5f);
     placeItem(Items::HandleR, handleRTarget, handleRPlaced);
-}
-
-void Level178::uncoverNote(Element* cover, Element* moved, Element* note) {
-    if (!cover->focused) return;
-    stampNow(moved, 2);
-    cover->usable = false;
-    note->usable = true;
 }
 
 void Level178::fields(SaveBlock& block) {

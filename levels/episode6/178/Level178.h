@@ -67,7 +67,6 @@ private:
     static void followHandle(const ElementList& rocks, const Element* handle);
     static void updateHandles();
     static void placeItems();
-    static void uncoverNote(Element* cover, Element* moved, Element* note);
 
     static void turnForward(InteractionEventType type, Element* rotator);
     static void tapDotPanels();

@@ -1,5 +1,4 @@
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 #include "levels/episode6/178/Level178.h"
 
 #include <algorithm>
@@ -17,10 +16,6 @@ int litPlace(const Element* rotator, int blockedPlace) {
         if (place != blockedPlace && LevelBase::closeEnough(rotator->current, Level178::placeAngle(place), Reach))
             return place;
     return -1;
-}
-
-bool showsDots(const ElementList& dots, std::span<const int> pattern) {
-    return std::ranges::equal(dots, pattern, {}, [](const Element* dot) { return int(dot->visible); });
 }
 
 /// The tiles that can be chosen first: this one alone.
@@ -57,8 +52,7 @@ void Level178::tapDotPanels() {
 }
 
 void Level178::startReset(Element* button, Element* rotator) {
-    if (!tappedAtRest(button)) return;
-    stampNow(button, 4);
+    if (!pressButton(button)) return;
     rotator->usable = false;
 }
 
@@ -75,9 +69,7 @@ void Level178::runReset(Element* button, Element* rotator, const ElementList& do
 void Level178::updateFirstDots() {
     if (const int place = litPlace(I1RotatorPlaced, I1PuzzleCurrent[I1Blocker]); place >= 0)
         I1DotList[place]->visible = true;
-    if (!showsDots(I1DotList, I1PuzzleCorrect) || !stampOnce(PuzzleDoorI2, 1, 1)) return;
-    solveQuest("PlaceI1Rotator-SolvePuzzleI1");
-    CameraControls::showActionCamera(camI1Cinema, 1.5f, 0.5f);
+    if (visibleAs(I1DotList, I1PuzzleCorrect)) openAndShow(PuzzleDoorI2, "PlaceI1Rotator-SolvePuzzleI1", camI1Cinema);
 }
 
 void Level178::updateSecondDots() {
@@ -88,8 +80,7 @@ void Level178::updateSecondDots() {
         once->visible = !twice->visible;
     }
     I2PuzzleIsNear = place >= 0;
-    if (showsDots(I2DotList, I2PuzzleCorrect) && stampOnce(PKeyDoor, 1, 1))
-        CameraControls::showActionCamera(camI2Cinema, 1.5f, 0.5f);
+    if (visibleAs(I2DotList, I2PuzzleCorrect) && stampOnce(PKeyDoor, 1, 1)) showResult(camI2Cinema);
 }
 
 } // namespace tolvane

@@ -61,8 +61,7 @@ bool Level178::followSteps(const RingPanel& panel) {
         }
     }
     snapReleased(panel.big, panel.stops);
-    for (int light = 0; light < int(panel.lights.size()); ++light)
-        stampNow(panel.lights[light], light < panel.phase ? 4 : -4);
+    lightFirst(panel.lights, panel.phase);
     return panel.isSolved();
 }
 
@@ -70,10 +69,7 @@ void Level178::updateRingPanels() {
     const auto [a1, a2, a3] = ringPanels();
     if (followSteps(a1)) stampOnce(PuzzleSlabA1, 1, 0.5f);
     if (followSteps(a2)) stampOnce(PuzzleSlabA2, 1, 0.5f);
-    if (followSteps(a3) && stampOnce(portalCliff, 1, 1)) {
-        CameraControls::showActionCamera(camA3Cinema, 1.5f, 0.5f);
-        solveQuest("SolvePuzzleA3");
-    }
+    if (followSteps(a3)) openAndShow(portalCliff, "SolvePuzzleA3", camA3Cinema);
 }
 
 void Level178::updateNoteRock() {
@@ -81,8 +77,7 @@ void Level178::updateNoteRock() {
         return pickCurrentHotspotIndex(panel.big, hotspots8) == 0 &&
                pickCurrentHotspotIndex(panel.small, hotspots8) == 0;
     };
-    if (std::ranges::all_of(ringPanels(), isUpright) && stampOnce(note3Rock, 1, 1))
-        CameraControls::showActionCamera(note3Cinema, 1.5f, 0.5f);
+    if (std::ranges::all_of(ringPanels(), isUpright) && stampOnce(note3Rock, 1, 1)) showResult(note3Cinema);
     note3->usable = isAtEnd(note3Rock);
 }
 

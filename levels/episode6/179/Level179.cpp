@@ -21,10 +21,8 @@ void Level179::init() {
     setVisible({AUnlockPlaced, BUnlockPlaced}, false);
     setUsable({PortalKeyPickup, Battery1Pickup, Battery2Pickup, AUnlockPickup, BUnlockPickup, note1, note2}, false);
     for (const ElementList* buttons :
-         {&I0buttonList, &A1ButtonList, &A2ButtonList, &A3ButtonList, &B1ButtonList, &B2ButtonList, &B3ButtonList}) {
-        setActivateSound(*buttons, AudioLib::T6_button);
-        setHighlight(*buttons, ButtonGlow);
-    }
+         {&I0buttonList, &A1ButtonList, &A2ButtonList, &A3ButtonList, &B1ButtonList, &B2ButtonList, &B3ButtonList})
+        initButtons(*buttons);
     setAxis({B1Rotator, B2Rotator, B3Rotator}, Vec3::down, RepeatMode::Repeat);
     setUsable({B1Rotator, B2Rotator, B3Rotator}, false);
 
@@ -127,7 +125,8 @@ void Level179::onTap() {
     for (const SymbolPuzzle& puzzle : symbolPuzzles) puzzle.tap();
     for (const Turntable& turntable : turntables) turntable.tap();
     tapPedestal();
-    uncoverNotes();
+    uncoverNote(note1Rock, note1);
+    uncoverNote(note2Door, note2);
 }
 
 void Level179::takePickups() {
@@ -144,15 +143,6 @@ void Level179::takePickups() {
 void Level179::unlockDoors() {
     if (placeItem(Items::AUnlock, AUnlockTarget, AUnlockPlaced)) stampNow(DoorA2, 1, 0.5f);
     if (placeItem(Items::BUnlock, BUnlockTarget, BUnlockPlaced)) stampNow(DoorB2, 1, 0.5f);
-}
-
-void Level179::uncoverNotes() {
-    for (auto [cover, note] : {std::pair{note1Rock, note1}, {note2Door, note2}}) {
-        if (!cover->focused) continue;
-        stampNow(cover, 2);
-        cover->usable = false;
-        note->usable = true;
-    }
 }
 
 void Level179::updateFlower() {

@@ -142,7 +142,6 @@ private:
 
     static void takePickups();
     static void unlockDoors();
-    static void uncoverNotes();
     static void updateFlower();
 
     static void tapPedestal();

@@ -14,12 +14,9 @@ void Level179::initLock() {
 // Any battery fits any socket, and the third opens the lock's shutter.
 void Level179::placeBattery() {
     const auto fill = [](Element* target, Element* placed) {
-        for (Items battery : {Items::Battery0, Items::Battery1, Items::Battery2}) {
-            if (!placeItem(battery, target, placed)) continue;
-            stampNow(placed, 1, 0.5f);
-            return true;
-        }
-        return false;
+        if (!placeAnyItem({Items::Battery0, Items::Battery1, Items::Battery2}, target, placed)) return false;
+        stampNow(placed, 1, 0.5f);
+        return true;
     };
     const bool filled = fill(Battery0Target, Battery0Placed) || fill(Battery1Target, Battery1Placed) ||
                         fill(Battery2Target, Battery2Placed);
@@ -33,7 +30,7 @@ void Level179::placeBattery() {
 // Either handle fits either place, and the second uncovers the steps.
 void Level179::placeHandle() {
     const auto fit = [](Element* target, Element* placed) {
-        return placeItem(Items::Handle0, target, placed) || placeItem(Items::Handle1, target, placed);
+        return placeAnyItem({Items::Handle0, Items::Handle1}, target, placed);
     };
     const bool fitted = fit(I1HandleTarget0, Handle0Placed) || fit(I1HandleTarget1, Handle1Placed);
     if (!fitted || !allVisible({Handle0Placed, Handle1Placed})) return;

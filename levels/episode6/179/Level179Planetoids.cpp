@@ -1,6 +1,7 @@
 #include "engine/scene/Time.h"
-#include "levels/common/PushButtons.h"
 #include "levels/episode6/179/Level179.h"
+
+#include "levels/common/Mechanics.h"
 
 namespace tolvane {
 namespace {
@@ -41,7 +42,7 @@ void Level179::tapPedestal() {
 void Level179::lift(int selector) {
     stampAll({I0button0, I0button1, I0button2}, -4);
     stampAll({ACntrl, planetoidPControl, BControl}, -LiftSpeed, 0.5f);
-    CameraControls::showActionCamera(camI0Cross, 2.5f, 0.5f);
+    showResult(camI0Cross, 2.5f);
     stampNow(I0buttonList[selector], 4);
     stampNow(planetoids[selector].control, LiftSpeed, 0.75f);
 }

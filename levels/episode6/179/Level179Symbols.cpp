@@ -1,5 +1,6 @@
-#include "levels/common/PushButtons.h"
 #include "levels/episode6/179/Level179.h"
+
+#include "levels/common/Mechanics.h"
 
 #include <algorithm>
 
@@ -20,9 +21,8 @@ void Level179::SymbolPuzzle::reset() const {
 }
 
 void Level179::SymbolPuzzle::tap() const {
-    const int button = Elements(buttons).focusedIndex();
-    if (button < 0 || !tappedAtRest(buttons[button])) return;
-    stampNow(buttons[button], 4);
+    const int button = pressAnyButton(buttons);
+    if (button < 0) return;
     if (button == Reset) return reset();
 
     const int from = std::exchange(cell, cellAfter(SymbolButton(button)));

@@ -1,5 +1,6 @@
-#include "levels/common/PushButtons.h"
 #include "levels/episode6/179/Level179.h"
+
+#include "levels/common/Mechanics.h"
 
 #include <algorithm>
 #include <numeric>
@@ -53,10 +54,7 @@ void Level179::Turntable::reset() const {
 }
 
 void Level179::Turntable::tap() const {
-    if (const int button = Elements(buttons).focusedIndex(); button >= 0 && tappedAtRest(buttons[button])) {
-        stampNow(buttons[button], 4);
-        turn(TurntableButton(button));
-    }
+    if (const int button = pressAnyButton(buttons); button >= 0) turn(TurntableButton(button));
     if (const int tile = Elements(tiles).focusedIndex(); tile >= 0) places[tile] = placeAfterTap(places[tile]);
 }
 

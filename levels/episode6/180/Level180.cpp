@@ -2,7 +2,6 @@
 
 #include "levels/common/Crane.h"
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 
 namespace tolvane {
 namespace {
@@ -104,7 +103,8 @@ void Level180::onTap() {
     }
     tapKeyPanel();
     if (pressButton(I2Button)) I2ScrollTarget = (I2ScrollTarget + 1) % 5;
-    uncoverNotes();
+    uncoverNote(RockDebris, note1);
+    uncoverNote(Note2Target, Note2Frame, note2);
     tapFlower();
 }
 
@@ -133,17 +133,6 @@ void Level180::moveCamera() {
     });
 }
 
-void Level180::uncoverNotes() {
-    const auto uncover = [](Element* target, Element* cover, Element* note) {
-        if (!target->focused) return;
-        stampNow(cover, 2);
-        target->usable = false;
-        note->usable = true;
-    };
-    uncover(RockDebris, RockDebris, note1);
-    uncover(Note2Target, Note2Frame, note2);
-}
-
 void Level180::tapFlower() {
     if (!SuperSecretFlower->focused || !isAtStart(SuperSecretShaker)) return;
     if (++ssCurrent < TapsToBloom) {
@@ -156,8 +145,7 @@ void Level180::tapFlower() {
 
 void Level180::restFlower() {
     if (!isAtEnd(SuperSecretShaker)) return;
-    unstamp(SuperSecretShaker);
-    stateSet(SuperSecretShaker, 0);
+    resetToStart(SuperSecretShaker);
 }
 
 void Level180::fields(SaveBlock& block) {

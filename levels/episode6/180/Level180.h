@@ -108,7 +108,6 @@ private:
     static void onUpdate();
     static void onTap();
     static void moveCamera();
-    static void uncoverNotes();
     static void tapFlower();
     static void restFlower();
 

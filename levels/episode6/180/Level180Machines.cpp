@@ -1,5 +1,4 @@
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 #include "levels/episode6/180/Level180.h"
 
 #include <algorithm>
@@ -13,7 +12,7 @@ constexpr int ViewsBetweenLifts = 4;
 constexpr float DrumStep = 0.25f;
 
 bool hasComeDownWithPlayer(const Element* lift, const Element* camera) {
-    return CameraControls::getCurrentCamera() == camera && LevelBase::isAtStart(lift) && lift->direction < 0;
+    return CameraControls::getCurrentCamera() == camera && hasComeHome(lift);
 }
 
 } // namespace
@@ -23,10 +22,8 @@ void Level180::initMachines() {
     hotspots1 = regularHotspots(1);
     hotspots4 = regularHotspots(4);
     hotspots5 = regularHotspots(5);
-    setActivateSound({Elevator1Button, I2Button}, AudioLib::T6_button);
-    setActivateSound(I3Button_List, AudioLib::T6_button);
-    setHighlight({Elevator1Button, I2Button}, ButtonGlow);
-    setHighlight(I3Button_List, ButtonGlow);
+    initButtons({Elevator1Button, I2Button});
+    initButtons(I3Button_List);
     setHighlight(I3HintHighlightList, TileShade);
     setHighlight(I2Hint_List, TileShade);
     setAxis({I1Panel, I2Panel}, Vec3::forward, RepeatMode::Repeat);
@@ -82,9 +79,7 @@ void Level180::updatePillars() {
 void Level180::raiseCrystal(Elements handles, std::span<const int> stops, Element* crystal, std::string_view quest,
                             Element* closeUp) {
     const auto standsAt = [](const Element* handle, int stop) { return pickHotspotIndex(handle, hotspots4) == stop; };
-    if (!std::ranges::equal(handles, stops, standsAt) || !stampOnce(crystal, 1, 1)) return;
-    solveQuest(quest);
-    CameraControls::showActionCamera(closeUp, 1.5f, 0.5f);
+    if (std::ranges::equal(handles, stops, standsAt)) openAndShow(crystal, quest, closeUp);
 }
 
 void Level180::turnHintDrum() {
@@ -120,7 +115,7 @@ void Level180::tapKeyPanel() {
         if (pressButton(I3Button_List[i], 8)) pressKeyButton(i);
     for (int i = 0; i < int(I3HintHighlightList.size()); ++i) {
         const bool lit = i % I3Length < I3Current || (i < I3Length && wasStamped(I3Hint));
-        stampNow(I3HintHighlightList[i], lit ? 4 : -4);
+        switchTo(I3HintHighlightList[i], lit);
     }
 }
 
@@ -133,8 +128,7 @@ void Level180::updateDish() {
     const bool relayed = laserBeam->laserHit == PillarCrys1 && allAtEnd(PillarCrysList);
     if (relayed && stampOnce(Satellite, 0.5f, 1)) {
         stampNow(laserBeamI2, 0.5f, 1);
-        solveQuest("SolveLaser");
-        CameraControls::showActionCamera(camDishCinema, 2.5f, 0.5f);
+        solveAndShow("SolveLaser", camDishCinema, 2.5f);
         laserBall->usable = false;
     }
     zoomPortal->usable = isAtEnd(Satellite);

@@ -1,5 +1,4 @@
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 #include "levels/episode6/180/Level180.h"
 
 #include <algorithm>
@@ -26,11 +25,6 @@ bool isSolved(const Level180::SlidingStand& stand) {
     const auto fits = [](int turn, int wanted) { return wanted == Level180::AnyTurn || turn == wanted; };
     return std::ranges::equal(stand.places, stand.wantedPlaces) &&
            std::ranges::equal(stand.turns, stand.wantedTurns, fits);
-}
-
-void initButtons(Elements buttons) {
-    setActivateSound(buttons, AudioLib::T6_button);
-    setHighlight(buttons, ButtonGlow);
 }
 
 void initTiles(Elements tiles) {
@@ -90,18 +84,14 @@ void Level180::initStands() {
 void Level180::giveReward(const Reward& reward, bool solved) {
     if (solved && stampOnce(reward.guard, 1, reward.delay)) {
         solveQuest(reward.quest);
-        if (reward.closeUp) CameraControls::showActionCamera(reward.closeUp, 1.5f, 0.5f);
+        if (reward.closeUp) showResult(reward.closeUp);
     }
     reward.zoom->usable = isAtEnd(reward.guard);
 }
 
 // An exchange that is under way runs to its end: dropping its first tile would strand both between their places.
 void Level180::chooseMode(const MatchingStand& stand) {
-    const int tapped = stand.buttons.focusedIndex();
-    if (tapped < 0 || !tappedAtRest(stand.buttons[tapped])) return;
-    stampAll(stand.buttons, -4);
-    stampNow(stand.buttons[tapped], 4);
-    if (swap.swapElem1 && !swap.isExchanging()) swap.deselect();
+    if (chooseButton(stand.buttons) >= 0 && swap.swapElem1 && !swap.isExchanging()) swap.deselect();
 }
 
 void Level180::tapTile(const MatchingStand& stand) {
@@ -122,10 +112,7 @@ void Level180::update(const MatchingStand& stand) {
 
 void Level180::selectTile(const SlidingStand& stand) {
     const int tile = stand.tiles.focusedIndex();
-    if (tile < 0 || !tappedAtRest(stand.tiles[tile])) return;
-    stampNow(stand.tiles[stand.selected], -4);
-    stand.selected = tile;
-    stampNow(stand.tiles[tile], 4);
+    if (tile >= 0 && tappedAtRest(stand.tiles[tile])) moveSelection(stand.tiles, stand.selected, tile);
 }
 
 void Level180::steerTile(const SlidingStand& stand) {

@@ -105,18 +105,12 @@ void Level181::onTap() {
     pressElevatorButton();
     toggleButtons(I1ButtonList);
     for (int panel = 0; panel < std::ssize(pathPanels); ++panel) pressPathButton(panel);
-    openPlantDoor();
+    uncoverNote(note2PlantDoor, note2);
 }
 
 // Tiles are won in pairs, and the second to be taken closes the quest.
 void Level181::pickUpTile(const Element* pickup, Items tile, const Element* twin, std::string_view quest) {
     if (pickUp(pickup, tile) && !twin->visible) solveQuest(quest);
-}
-
-// A button counts as on from half way down.
-bool Level181::areSetTo(Elements buttons, std::span<const int> pattern) {
-    return std::ranges::equal(buttons, pattern,
-                              [](const Element* button, int on) { return (button->current >= 0.5f) == (on != 0); });
 }
 
 void Level181::fields(SaveBlock& block) {

@@ -115,14 +115,12 @@ private:
     static void onUpdate();
     static void onTap();
     static void pickUpTile(const Element* pickup, Items tile, const Element* twin, std::string_view quest);
-    static bool areSetTo(Elements buttons, std::span<const int> pattern);
 
     static void initElevator();
     static void updateElevator();
     static void startRide(const Floor& floor);
     static void holdViewDuringRide();
     static void pressElevatorButton();
-    static void openPlantDoor();
 
     static void initTerrariums();
     static void updateTerrariums();

@@ -54,22 +54,12 @@ bool Level181::placeTile() {
     return true;
 }
 
-// The inventory copies a tile's pickup, which is lent to the slot for a moment so that the copy flies in from there.
 // With a full inventory the tile stays.
 void Level181::liftTile() {
     const int slot = Elements(BigTilePlacedList).focusedIndex();
     if (slot < 0) return;
     Element* placed = BigTilePlacedList[slot];
-    if (const int tile = bigPuzzleCurrent[slot]; tile != Empty) {
-        SceneObject& pickup = *itemObjects[tile]->gameObject;
-        const Pose home{pickup.localPosition(), pickup.localRotation()};
-        pickup.setPosition(placed->gameObject->position());
-        pickup.setRotation(placed->gameObject->rotation());
-        const bool taken = CameraControls::takeItem(Items(tile), false);
-        pickup.setLocalPosition(home.position);
-        pickup.setLocalRotation(home.rotation);
-        if (!taken) return;
-    }
+    if (const int tile = bigPuzzleCurrent[slot]; tile != Empty && !takeBack(Items(tile), placed)) return;
     placed->visible = false;
     BigSlotList[slot]->usable = true;
     bigPuzzleCurrent[slot] = Empty;

@@ -1,6 +1,6 @@
-#include "levels/common/Gestures.h"
-#include "levels/common/PushButtons.h"
 #include "levels/episode6/181/Level181.h"
+
+#include "levels/common/Mechanics.h"
 
 namespace tolvane {
 namespace {
@@ -34,16 +34,12 @@ void Level181::updateElevator() {
     holdViewDuringRide();
 }
 
-// The car stops because the floor is made its bound.
 void Level181::startRide(const Floor& floor) {
     elevatorFlag = true;
     elevatorTarget = floor.elevatorValue;
     solveQuest(floor.quest);
 
-    const bool upwards = elevatorTarget == 1 || Elevator->current < elevatorTarget;
-    boundsSet(Elevator, upwards ? 0 : elevatorTarget, upwards ? elevatorTarget : 1);
-    unstamp(Elevator);
-    stampNow(Elevator, upwards ? RideSpeed : -RideSpeed, RideDelay);
+    sendToFloor(Elevator, elevatorTarget, RideSpeed, RideDelay);
     stampNow(Door2, -DoorSpeed);
 }
 
@@ -61,13 +57,6 @@ void Level181::pressElevatorButton() {
     if (button < 0 || note3Current < 0 || note3Current == std::ssize(note3Order)) return;
     note3Current = button == note3Order[note3Current] ? note3Current + 1 : -1;
     if (note3Current == std::ssize(note3Order) && stampOnce(note3)) note3->usable = true;
-}
-
-void Level181::openPlantDoor() {
-    if (!note2PlantDoor->focused) return;
-    stampNow(note2PlantDoor, 2);
-    note2PlantDoor->usable = false;
-    note2->usable = true;
 }
 
 } // namespace tolvane

@@ -1,6 +1,7 @@
 #include "engine/scene/Time.h"
-#include "levels/common/PushButtons.h"
 #include "levels/episode6/181/Level181.h"
+
+#include "levels/common/Mechanics.h"
 
 #include <algorithm>
 
@@ -8,7 +9,7 @@ namespace tolvane {
 namespace {
 
 constexpr int NoCell = -1;
-constexpr float MoverSpeed = 0.2f, ButtonSpeed = 6, HighlightSpeed = 4, CrankReturnSpeed = 2;
+constexpr float MoverSpeed = 0.2f, ButtonSpeed = 6, CrankReturnSpeed = 2;
 
 } // namespace
 
@@ -75,8 +76,7 @@ void Level181::evaluateCrank() {
     BRotator->max = phase.panelValue;
     unstamp(BRotator);
     stampNow(BRotator, phase.speed, 1);
-    solveQuest(phase.quest);
-    CameraControls::showActionCamera(camI1Cinema, 1.5f, 0.5f);
+    solveAndShow(phase.quest, camI1Cinema);
 }
 
 // At the front, and not yet rewarded.
@@ -99,11 +99,10 @@ void Level181::enterMove(const PathPanel& panel, int button) {
     panel.playing = true;
     if (button == Play || next == panel.steps.begin() || next == panel.steps.end()) return;
 
-    const int from = *(next - 1);
-    const int column = from % panel.width + (button == Right) - (button == Left);
-    const int row = from / panel.width + (button == Down) - (button == Up);
-    if (std::min(column, row) < 0 || std::max(column, row) >= panel.width) return;
-    *next = column + panel.width * row;
+    const int right = (button == Right) - (button == Left), down = (button == Down) - (button == Up);
+    const int cell = cellBeside(*(next - 1), right, down, panel.width, panel.width);
+    if (cell < 0) return;
+    *next = cell;
     panel.playing = next + 1 == panel.steps.end();
 }
 
@@ -120,8 +119,7 @@ void Level181::runMover(int index) {
         else
             resetPath(panel);
     }
-    for (int i = 0; i < std::ssize(panel.highlights); ++i)
-        stampNow(panel.highlights[i], i < panel.currentSymbol ? HighlightSpeed : -HighlightSpeed);
+    lightFirst(panel.highlights, panel.currentSymbol);
 }
 
 // Counts the symbol under the mover and sends it on. False at the end of its path.
@@ -141,14 +139,13 @@ bool Level181::stepOn(const PathPanel& panel) {
 void Level181::rewardPath(int panel) {
     if (panel == 2) {
         stampNow(PuzzleSlabI1, 1, 1);
-        CameraControls::showActionCamera(camI1, 1.5f, 0.5f);
+        showResult(camI1);
         return;
     }
     BHintRotator->max = crankPhases[panel + 1].hintValue;
     unstamp(BHintRotator);
     stampNow(BHintRotator, 1, 1);
-    solveQuest(panel == 0 ? "SolvePuzzleB1" : "SolvePuzzleB2");
-    CameraControls::showActionCamera(camBCinema, 1.5f, 0.5f);
+    solveAndShow(panel == 0 ? "SolvePuzzleB1" : "SolvePuzzleB2", camBCinema);
 }
 
 void Level181::resetPath(const PathPanel& panel) {

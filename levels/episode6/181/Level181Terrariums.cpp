@@ -1,5 +1,6 @@
-#include "levels/common/Gestures.h"
 #include "levels/episode6/181/Level181.h"
+
+#include "levels/common/Mechanics.h"
 
 namespace tolvane {
 
@@ -25,14 +26,8 @@ void Level181::updateTerrariums() {
     }
 
     if (CameraControls::getCurrentCamera() == camF1Cross) stampOnce(terrariumA1);
-    if (countHandles(terrariums[0]) && stampOnce(terrarium1, 1, 1)) {
-        solveQuest("SolvePuzzleA1");
-        CameraControls::showActionCamera(camA1Cinema, 1.5f, 0.5f);
-    }
-    if (countHandles(terrariums[1]) && stampOnce(terrarium4, 1, 1)) {
-        solveQuest("SolvePuzzleA2");
-        CameraControls::showActionCamera(camA2Cinema, 1.5f, 0.5f);
-    }
+    if (countHandles(terrariums[0])) openAndShow(terrarium1, "SolvePuzzleA1", camA1Cinema);
+    if (countHandles(terrariums[1])) openAndShow(terrarium4, "SolvePuzzleA2", camA2Cinema);
     if (countHandles(terrariums[2])) stampOnce(A3Reward, 1, 0.5f);
 
     zoomA1->usable = isAtEnd(terrariumA1);

@@ -2,7 +2,6 @@
 
 #include "levels/common/Crane.h"
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 
 #include <algorithm>
 
@@ -107,11 +106,7 @@ void Level182::onTap() {
     tapDotPanels();
     tapShells();
     tapLaunchers();
-    if (note2Door->focused) {
-        stampNow(note2Door, 2);
-        note2Door->usable = false;
-        note2->usable = true;
-    }
+    uncoverNote(note2Door, note2);
 }
 
 // One hit too many on any target starts all three counts over.
@@ -141,10 +136,8 @@ void Level182::countLaserHits(int index) {
 
 void Level182::updateLaser() {
     for (int target = 0; target < std::ssize(LaserTarget_List); ++target) countLaserHits(target);
-    if (allAtEnd(LaserTargetBase_List) && stampOnce(HangarDoor, 1, 0.5f)) {
-        solveQuest("SolveLaserPuzzle");
-        CameraControls::showActionCamera(camLaserCinema, 1.5f, 0.5f);
-    }
+    if (allAtEnd(LaserTargetBase_List) && stampOnce(HangarDoor, 1, 0.5f))
+        solveAndShow("SolveLaserPuzzle", camLaserCinema);
     zoomHangar->visible = isAtEnd(HangarDoor);
 }
 

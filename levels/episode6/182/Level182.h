@@ -99,7 +99,6 @@ private:
     static void shellFields(SaveBlock& block);
 
     static inline PortalEnding portal;
-    static inline Hotspots hotspots1;
 
     static inline std::array<int, 1> A1CurrentPos, A1CurrentSum;
     static inline std::array<int, 3> A2CurrentPos, A2CurrentSum, A3CurrentPos, A3CurrentSum;

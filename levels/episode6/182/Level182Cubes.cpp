@@ -1,5 +1,4 @@
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 #include "levels/episode6/182/Level182.h"
 
 #include <algorithm>
@@ -113,10 +112,7 @@ void Level182::updateShells() {
     }
 
     const auto openShip = [](const Shell& key, Element* door, Element* zoom, std::string_view quest, Element* cinema) {
-        if (key.isSolved() && stampOnce(door, 1, 1)) {
-            solveQuest(quest);
-            CameraControls::showActionCamera(cinema, 1.5f, 0.5f);
-        }
+        if (key.isSolved()) openAndShow(door, quest, cinema);
         zoom->usable = isAtEnd(door);
     };
     openShip(all[0], ShipDoorB2, zoomB2, "SolvePuzzleB1", camB1Cinema);

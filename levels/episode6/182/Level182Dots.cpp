@@ -1,5 +1,4 @@
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 #include "levels/episode6/182/Level182.h"
 
 #include <algorithm>
@@ -63,11 +62,10 @@ struct Level182::DotPanel {
     }
 
     void slide(int right, int down) const {
-        const int fromRow = positions[selected] / rules.columns;
-        const int row = fromRow + down, column = positions[selected] % rules.columns + right;
-        const int slot = row * rules.columns + column;
-        if (row < 0 || row >= DotRows || column < 0 || column >= rules.columns || tileOn(slot) >= 0) return;
-        if (down != 0) sums[selected] = std::clamp(sums[selected] + crossingGains[std::min(row, fromRow)], 0, MostDots);
+        const int slot = cellBeside(positions[selected], right, down, rules.columns, DotRows);
+        if (slot < 0 || tileOn(slot) >= 0) return;
+        const int upperRow = std::min(slot, positions[selected]) / rules.columns;
+        if (down != 0) sums[selected] = std::clamp(sums[selected] + crossingGains[upperRow], 0, MostDots);
         positions[selected] = slot;
     }
 
@@ -86,9 +84,7 @@ struct Level182::DotPanel {
     void tapTiles() const {
         const int tile = tiles.focusedIndex();
         if (tile < 0 || !isAtStart(tiles[tile])) return;
-        stampNow(tiles[selected], -4);
-        selected = tile;
-        stampNow(tiles[selected], 4);
+        moveSelection(tiles, selected, tile);
     }
 
     void show() const {
@@ -127,20 +123,16 @@ void Level182::updateDotPanels() {
         panel.show();
     }
 
-    if (panels[0].isSolved() && stampOnce(J2Door, 1, 1)) CameraControls::showActionCamera(camA1Cinema, 1.5f, 0.5f);
+    if (panels[0].isSolved() && stampOnce(J2Door, 1, 1)) showResult(camA1Cinema);
     J2Handle->usable = isAtEnd(J2Door);
 
     if (panels[1].isSolved() && !wasStamped(Ladder0)) {
         stampAll(LadderList, 1, 1);
-        CameraControls::showActionCamera(camJumpLand2, 1.5f, 0.5f);
-        solveQuest("SolvePuzzleA2");
+        solveAndShow("SolvePuzzleA2", camJumpLand2);
     }
     setUsable({zoomPlatoe, zoomJump3}, isAtEnd(Ladder0));
 
-    if (panels[2].isSolved() && stampOnce(laserBeam)) {
-        CameraControls::showActionCamera(camA3Cinema, 1.5f, 0.5f);
-        solveQuest("SolvePuzzleA3");
-    }
+    if (panels[2].isSolved() && stampOnce(laserBeam)) solveAndShow("SolvePuzzleA3", camA3Cinema);
     laserBeam->visible = isAtEnd(laserBeam);
 }
 

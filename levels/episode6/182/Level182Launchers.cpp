@@ -1,5 +1,4 @@
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 #include "levels/episode6/182/Level182.h"
 
 // The four launchers: pumping fills a bar, a full bar uncovers the button, and the button throws the view across.
@@ -30,7 +29,6 @@ Level182::Launcher Level182::launcher(int index) {
 }
 
 void Level182::initLaunchers() {
-    hotspots1 = regularHotspots(1);
     jumpLanded = {};
     jumpLandTime = {};
     jumpLand4Note3Current = 0;
@@ -56,7 +54,7 @@ void Level182::showPressure() {
 void Level182::updateLaunchers() {
     for (int i = 0; i < LauncherCount; ++i) {
         const Launcher pad = launcher(i);
-        if (!pad.handle->focused) moveTowardsHotspot(pad.handle, hotspots1[0], 2 * LevelTime::deltaTime);
+        returnReleased(pad.handle);
         if (isAtEnd(pad.bar) && isAtStart(pad.safety)) stampNow(pad.safety);
         pad.button->usable = isAtEnd(pad.safety);
         if (isAtEnd(pad.flight.front())) landOrReturn(i);
@@ -86,8 +84,7 @@ void Level182::rideToNote() {
     if (isAtEnd(note3Anim_2)) {
         CameraControls::unlockCameraStackLimit();
         CameraControls::back();
-        unstamp(note3Anim_2);
-        stateSet(note3Anim_2, 0);
+        resetToStart(note3Anim_2);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "levels/episode6/183/Level183.h"
 
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 
 #include <algorithm>
 
@@ -68,7 +67,7 @@ void Level183::castOff() {
     sail(C0, boatTargetC0, stop.C0);
     sail(C1, boatTargetC1, stop.C1);
     sail(C2, boatTargetC2, stop.C2);
-    if (isQuestOpen(stop.quest)) solveQuest(stop.quest);
+    solveIfOpen(stop.quest);
 }
 
 void Level183::updateBoatPedestal(bool atRest) {

@@ -1,19 +1,8 @@
 #include "levels/episode6/183/Level183.h"
 
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 
 namespace tolvane {
-namespace {
-
-void uncoverNote(Element* cover, Element* note) {
-    if (!cover->focused) return;
-    LevelBase::stampNow(cover, 2);
-    cover->usable = false;
-    note->usable = true;
-}
-
-} // namespace
 
 void Level183::init() {
     initLevel();
@@ -81,10 +70,8 @@ void Level183::initElements() {
 
     const ElementList singleButtons{A1Reset, A2Reset, A3Reset, I4RButton, I4LButton};
     for (Elements buttons : std::initializer_list<Elements>{singleButtons, BoatButtonList, I1ButtonList, B1ButtonList,
-                                                            B2ButtonList, B3ButtonList}) {
-        setHighlight(buttons, ButtonGlow);
-        setActivateSound(buttons, AudioLib::T6_button);
-    }
+                                                            B2ButtonList, B3ButtonList})
+        initButtons(buttons);
     setHighlight({PortalDoorL, PortalDoorR}, TileShade);
     for (const ElementList* list : {&I1LaserList, &I1HintList, &I1TriangleList, &I2HintList})
         setHighlight(*list, TileShade);
@@ -174,8 +161,7 @@ void Level183::glideToStops(Elements rotators, std::span<const int> values, Hots
 void Level183::Way::update(bool solved) const {
     if (solved && !wasStamped(parts.front())) {
         stampAll(parts, speed, 1);
-        solveQuest(quest);
-        CameraControls::showActionCamera(cinema, cinemaTime, 0.5f);
+        solveAndShow(quest, cinema, cinemaTime);
     }
     zoom->usable = isAtEnd(parts.front());
 }

@@ -24,7 +24,7 @@ void Level183::takeLevers() {
 
 // Either lever fits either base.
 void Level183::placeLever(Element* base, Element* placed) {
-    for (Items lever : {Items::LeverL, Items::LeverR}) placeItem(lever, base, placed);
+    placeAnyItem({Items::LeverL, Items::LeverR}, base, placed);
 }
 
 void Level183::updateLevers() {
@@ -48,7 +48,7 @@ void Level183::updateThirdNote() {
     const bool set = allAtEnd({leverI3LRotator, leverI3RRotator, I2Handle0}) && closeEnough(I2Handle1->current, 0.5f) &&
                      isAtStart(I2Handle2);
     const bool inSight = CameraControls::getCurrentCamera() == camI3L;
-    if (set && stampOnce(I3LHint, 1, inSight ? 0 : 1) && !inSight) CameraControls::showActionCamera(camI3L, 1.5f, 0.5f);
+    if (set && stampOnce(I3LHint, 1, inSight ? 0 : 1) && !inSight) showResult(camI3L);
     note3->usable = isAtEnd(I3LHint);
 }
 

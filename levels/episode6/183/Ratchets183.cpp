@@ -1,7 +1,6 @@
 #include "levels/episode6/183/Level183.h"
 
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 
 #include <algorithm>
 

@@ -1,7 +1,6 @@
 #include "levels/episode6/183/Level183.h"
 
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 
 // The portal building's two panels, each of which opens half of its outer door.
 namespace tolvane {
@@ -29,8 +28,7 @@ void Level183::openOuterDoor(Element* door, std::string_view quest, std::string_
         stampNow(PortalDoor, 0.8f, 1);
     }
     stampNow(door, 4, 1);
-    solveQuest(quest);
-    CameraControls::showActionCamera(camPortalCinema, 1.5f, 0.5f);
+    solveAndShow(quest, camPortalCinema);
 }
 
 } // namespace tolvane

@@ -133,7 +133,7 @@ void Level184::onTap() {
 // Either battery goes into the first free bay.
 void Level184::placeBattery() {
     Element* bay = BatteryPlaced0->visible ? BatteryPlaced1 : BatteryPlaced0;
-    if (!placeItem(Items::Battery0, BatteryTarget, bay) && !placeItem(Items::Battery1, BatteryTarget, bay)) return;
+    if (!placeAnyItem({Items::Battery0, Items::Battery1}, BatteryTarget, bay)) return;
     stampNow(bay, 1, 0.5f);
     BatteryTarget->usable = !allVisible(BatteryPlacedList);
     if (!BatteryTarget->usable) stampNow(BikePanel, 1, 1);
@@ -149,7 +149,7 @@ void Level184::updateRideHandle() {
     constexpr std::string_view RideQuests[] = {"PlaceBatteries-RideBike1", "RideBike2", "RideBike3"};
     constexpr float RideSpeed = 0.05f;
     I2Handle1->usable = isAtEnd(BikePanel);
-    if (!I2Handle1->focused) moveTowardsHotspot(I2Handle1, hotspots1[0], 2 * LevelTime::deltaTime);
+    returnReleased(I2Handle1);
     if (!isAtEnd(I2Handle1) || !isRoadOpen()) return;
 
     Bike->max = bikeStations[++bikeCurrent];
@@ -168,10 +168,7 @@ void Level184::offerStations() {
 void Level184::updatePaths() {
     for (SumPath* path : {&B1Path, &B2Path, &B3Path}) path->update();
 
-    if (B1Path.isSolved() && stampOnce(PuzzleDoorB2, 1, 1)) {
-        solveQuest("SolvePuzzleB1");
-        CameraControls::showActionCamera(camB1Cinema, 1.5f, 0.5f);
-    }
+    if (B1Path.isSolved()) openAndShow(PuzzleDoorB2, "SolvePuzzleB1", camB1Cinema);
     zoomB2->usable = isAtEnd(PuzzleDoorB2);
 
     if (B2Path.isSolved()) stampOnce(PuzzleSlabB2, 1, 0.5f);
@@ -187,8 +184,7 @@ void Level184::updateLaserTargets() {
     for (Element* target : LaserTargetList)
         if (laserBeam->laserHit == target) stampNow(target);
     if (!allAtEnd(LaserTargetList) || !stampOnce(RoadDrawbridge, 0.5f, 1)) return;
-    solveQuest("SolveLaserPuzzle");
-    CameraControls::showActionCamera(camLaserCinema, 2.5f, 0.5f);
+    solveAndShow("SolveLaserPuzzle", camLaserCinema, 2.5f);
 }
 
 // Two seconds of the beam on its trunk, all told, shake the tree.
@@ -201,11 +197,7 @@ void Level184::updateSecretTree() {
 
 // Taps on the placed portal key break it open, and one more takes the note from inside it.
 void Level184::tapNoteCovers() {
-    if (Note2Door->focused) {
-        stampNow(Note2Door, 2);
-        Note2Door->usable = false;
-        note2->usable = true;
-    }
+    uncoverNote(Note2Door, note2);
     if (!Note3Target->focused) return;
     Note3Target->current += 1.0f / Note3Taps;
     if (Note3Target->current <= 0.99f) return;

@@ -10,11 +10,6 @@ namespace {
 
 constexpr int Tray = Level184::Board::Tray;
 
-void closeQuestAndShow(std::string_view quest, Element* cinema) {
-    LevelBase::solveQuest(quest);
-    CameraControls::showActionCamera(cinema, 1.5f, 0.5f);
-}
-
 } // namespace
 
 const Level184::Board Level184::I1Board{{3, 4, 2, 1}, {0, 1, 2, 3}, {{0, 1}, {1, 2}, {2, 3}}};
@@ -68,16 +63,16 @@ void Level184::updateBoards() {
 
     if (A1Board.isSolvedBy(A1Current) && stampOnce(B1Lock0, 1, 1)) {
         stampNow(B1Lock1, 1, 1);
-        closeQuestAndShow("SolvePuzzleA1", camA1Cinema);
+        solveAndShow("SolvePuzzleA1", camA1Cinema);
     }
     zoomA2Cross->usable = isAtEnd(B1Lock0);
 
-    if (A2Board.isSolvedBy(A2Current) && stampOnce(PuzzleDoorA3, 1, 1)) closeQuestAndShow("SolvePuzzleA2", camA2Cinema);
+    if (A2Board.isSolvedBy(A2Current)) openAndShow(PuzzleDoorA3, "SolvePuzzleA2", camA2Cinema);
     zoomA3->usable = isAtEnd(PuzzleDoorA3);
 
     if (A3Board.isSolvedBy(A3Current) && stampOnce(TollGate0, 1, 1)) {
         stampNow(TollGate1, 1, 1);
-        closeQuestAndShow("SolvePuzzleA3", camA3Cinema);
+        solveAndShow("SolvePuzzleA3", camA3Cinema);
     }
 
     if (I2Board.isSolvedBy(I2Current)) stampOnce(PuzzleSlabI2, 1, 0.5f);

@@ -1,7 +1,6 @@
 #include "levels/episode6/184/SumPath.h"
 
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 
 #include <algorithm>
 
@@ -11,17 +10,12 @@ namespace {
 constexpr float SwitchSpeed = 4;
 constexpr float LightShade = -0.8f;
 
-void switchTo(Element* element, bool on) {
-    LevelBase::stampNow(element, on ? SwitchSpeed : -SwitchSpeed);
-}
-
 } // namespace
 
 void SumPath::init(const Rules& panelRules, const ElementList& panelButtons, const ElementList& panelFrames,
                    const ElementList& panelLights) {
     *this = {panelRules, panelButtons, panelFrames, panelLights, std::vector(panelButtons.size(), NoCell), 0};
-    setActivateSound(buttons, AudioLib::T6_button);
-    setHighlight(buttons, ButtonGlow);
+    initButtons(buttons);
     setHighlight(frames, TileShade);
     setHighlight(lights, LightShade);
 }
@@ -56,7 +50,7 @@ void SumPath::update() {
         else if (LevelBase::closeEnough(buttons[cell]->current, 1))
             stampSilently(buttons[cell], -SwitchSpeed);
     }
-    for (int light = 0; light < std::ssize(lights); ++light) switchTo(lights[light], light < sum);
+    lightFirst(lights, sum);
 }
 
 void SumPath::fields(SaveBlock& block) {

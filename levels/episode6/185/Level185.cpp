@@ -149,19 +149,13 @@ void Level185::onTap() {
     I2.tap();
     chooseBigRow();
     tapCubeBoards();
-    if (note2Door->focused) {
-        stampNow(note2Door, 2);
-        note2Door->usable = false;
-        note2->usable = true;
-    }
+    uncoverNote(note2Door, note2);
 }
 
 // Either lever fits either rotator.
 void Level185::placeLever() {
-    for (Items lever : {Items::Lever0, Items::Lever1}) {
-        placeItem(lever, leverRotator0, lever0Placed);
-        placeItem(lever, leverRotator1, lever1Placed);
-    }
+    placeAnyItem({Items::Lever0, Items::Lever1}, leverRotator0, lever0Placed);
+    placeAnyItem({Items::Lever0, Items::Lever1}, leverRotator1, lever1Placed);
 }
 
 void Level185::updateWater() {
@@ -170,8 +164,7 @@ void Level185::updateWater() {
     const bool released = !lever0Placed->focused && !lever1Placed->focused;
     if (released && allAtEnd(leverRotatorList) && !wasStamped(water0)) {
         for (const ElementList* list : {&waterList, &WaterfallList, &RisingSteamPosList}) stampAll(*list, 0.5f, 1);
-        solveQuest("PlaceLevers-PullLevers");
-        CameraControls::showActionCamera(camSeparation, 2.5f, 0.5f);
+        solveAndShow("PlaceLevers-PullLevers", camSeparation, 2.5f);
     }
     zoomElevator->usable = isAtEnd(water0);
 
@@ -195,7 +188,7 @@ void Level185::driveElevator() {
 }
 
 void Level185::updateElevator() {
-    if (CameraControls::getCurrentCamera() == camElevator && isAtStart(elevator) && elevator->direction < 0)
+    if (CameraControls::getCurrentCamera() == camElevator && hasComeHome(elevator))
         CameraControls::unlockCameraStackLimit();
     stampAll(elevatorDoorList, isAtEnd(elevator) ? 1 : -1);
     zoomFlipperCross->usable = isAtEnd(elevatorDoor0);
@@ -206,7 +199,7 @@ void Level185::turnPlatform(float direction, float min, float max) {
     FlipperPlatform->min = min;
     FlipperPlatform->max = max;
     stampNow(FlipperPlatform, direction, 1);
-    CameraControls::showActionCamera(camFlipperCinema, 2.5f, 0.5f);
+    showResult(camFlipperCinema, 2.5f);
 }
 
 bool Level185::isHeldHalfWay() {
@@ -238,7 +231,7 @@ void Level185::updateHalfWayStop() {
 
 void Level185::closeWalkingQuests() {
     const auto closeAt = [](const Element* camera, std::string_view quest) {
-        if (CameraControls::getCurrentCamera() == camera && isQuestOpen(quest)) solveQuest(quest);
+        if (CameraControls::getCurrentCamera() == camera) solveIfOpen(quest);
     };
     closeAt(camB1, "FlipToSideB-WalkToB1");
     if (!keyPickup0->visible && !keyPickup1->visible) closeAt(camBig, "FlipToSideA-WalkToBigPuzzle");

@@ -1,5 +1,4 @@
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 #include "levels/episode6/185/Level185.h"
 
 #include <algorithm>
@@ -17,12 +16,6 @@ void initPieces(Elements pieces, std::span<const int> values) {
     setSlideSound(pieces, AudioLib::T6_highLoop01);
     for (std::size_t i = 0; i < pieces.size(); ++i)
         if (values[i] != 0) setHighlight(pieces[i], TileShade);
-}
-
-void openNextStand(Element* door, std::string_view quest, Element* cinema) {
-    if (!stampOnce(door, 1, 1)) return;
-    LevelBase::solveQuest(quest);
-    CameraControls::showActionCamera(cinema, 1.5f, 0.5f);
 }
 
 /// The edges that the tiles point at, and the joints in which two of those meet.
@@ -134,13 +127,12 @@ void Level185::initBoards() {
     for (const ElementList* lights : {&A1HighlightList, &A2HighlightList, &A3HighlightList, &B3HighlightList})
         setHighlight(*lights, TileShade);
     setHighlight({B1Hightlight, B2Hightlight}, TileShade);
-    setHighlight({B1Button0, B2Button0, B3Button0, B3Button1}, ButtonGlow);
-    setActivateSound({B1Button0, B2Button0, B3Button0, B3Button1}, AudioLib::T6_button);
+    initButtons({B1Button0, B2Button0, B3Button0, B3Button1});
 }
 
 void Level185::updateLineBoards() {
-    if (showLines(A1, A1Current, A1HighlightList)) openNextStand(PuzzleDoorA2, "SolvePuzzleA1", camA1Cinema);
-    if (showLines(A2, A2Current, A2HighlightList)) openNextStand(PuzzleDoorA3, "SolvePuzzleA2", camA2Cinema);
+    if (showLines(A1, A1Current, A1HighlightList)) openAndShow(PuzzleDoorA2, "SolvePuzzleA1", camA1Cinema);
+    if (showLines(A2, A2Current, A2HighlightList)) openAndShow(PuzzleDoorA3, "SolvePuzzleA2", camA2Cinema);
     if (showLines(A3, A3Current, A3HighlightList)) stampOnce(PuzzleSlabA3, 1, 0.5f);
     zoomA2->usable = isAtEnd(PuzzleDoorA2);
     zoomA3->usable = isAtEnd(PuzzleDoorA3);
@@ -150,8 +142,8 @@ void Level185::updateLineBoards() {
 void Level185::updateCubeBoards() {
     springBack({B1Button0, B2Button0, B3Button0, B3Button1});
     B3Highlight2->current = clamp01(B3Highlight0->current + B3Highlight1->current);
-    if (B1Cubes.isSolved()) openNextStand(PuzzleDoorB2, "SolvePuzzleB1", camB1Cinema);
-    if (B2Cubes.isSolved()) openNextStand(PuzzleDoorB3, "SolvePuzzleB2", camB2Cinema);
+    if (B1Cubes.isSolved()) openAndShow(PuzzleDoorB2, "SolvePuzzleB1", camB1Cinema);
+    if (B2Cubes.isSolved()) openAndShow(PuzzleDoorB3, "SolvePuzzleB2", camB2Cinema);
     if (B3Cubes.isSolved()) stampOnce(PuzzleSlabB3, 1, 0.5f);
     zoomB2->usable = isAtEnd(PuzzleDoorB2);
     zoomB3->usable = isAtEnd(PuzzleDoorB3);

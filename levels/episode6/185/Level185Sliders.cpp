@@ -1,6 +1,5 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 #include "levels/episode6/185/Level185.h"
 
 #include <algorithm>
@@ -18,10 +17,10 @@ void Level185::initBigPuzzle() {
 
 // Either key fits either hole.
 void Level185::placeKey() {
-    for (Items key : {Items::Key0, Items::Key1})
-        for (int hole : {0, 1})
-            if (placeItem(key, keyBaseList[hole], keyPlacedList[hole]) && allVisible(keyPlacedList))
-                stampNow(BigDoor, 1, 0.5f);
+    for (int hole : {0, 1})
+        if (placeAnyItem({Items::Key0, Items::Key1}, keyBaseList[hole], keyPlacedList[hole]) &&
+            allVisible(keyPlacedList))
+            stampNow(BigDoor, 1, 0.5f);
 }
 
 void Level185::dragBigHandles(InteractionEventType type) {
@@ -32,9 +31,7 @@ void Level185::dragBigHandles(InteractionEventType type) {
 
 void Level185::chooseBigRow() {
     if (!pressButton(BigButton)) return;
-    stampNow(BigHighlightList[BigCurrentRow], -4);
-    BigCurrentRow = (BigCurrentRow + 1) % BigRows;
-    stampNow(BigHighlightList[BigCurrentRow], 4);
+    selectNext(BigHighlightList, BigCurrentRow);
     BigHandlesMoving = true;
 }
 

@@ -1,7 +1,6 @@
 #include "levels/episode6/185/PathPanel.h"
 
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 
 #include <algorithm>
 
@@ -16,10 +15,8 @@ void PathPanel::init() {
     startOver();
     prize->usable = false;
     setHighlight(highlights, TileShade);
-    for (Elements pressed : {Elements(buttons), Elements(resetButton)}) {
-        setHighlight(pressed, ButtonGlow);
-        setActivateSound(pressed, AudioLib::T6_button);
-    }
+    initButtons(buttons);
+    initButtons(resetButton);
     setSlideSound(slab, AudioLib::T6_lowLoop02);
 }
 
@@ -47,7 +44,7 @@ void PathPanel::update() const {
 }
 
 void PathPanel::tap() {
-    if (const int direction = Elements(buttons).focusedIndex(); direction >= 0 && pressButton(buttons[direction])) {
+    if (const int direction = pressAnyButton(buttons); direction >= 0) {
         if (current >= 0)
             step(direction);
         else

@@ -15,10 +15,6 @@ constexpr int PillarAtStop[] = {0, 3, 2, 1, 0};
 /// In turns a second.
 constexpr float TopSpinSpeed = 4.77f, SettlingSpeed = 0.25f;
 
-void cutAwayTo(Element* camera, float duration = 1.5f) {
-    CameraControls::showActionCamera(camera, duration, 0.5f);
-}
-
 } // namespace
 
 void Level186::init() {
@@ -161,7 +157,7 @@ bool Level186::isRingOfLightClosed() {
 void Level186::raisePedestal() {
     if (!isRingOfLightClosed() || I2Pillar->focused || !stampOnce(pedestalLGround, 1, 1)) return;
     stampNow(pedestalL, 1, 1);
-    cutAwayTo(camI2Cinema);
+    showResult(camI2Cinema);
 }
 
 void Level186::updateLastHandle() {
@@ -171,7 +167,7 @@ void Level186::updateLastHandle() {
     I3Handle->usable = !pulled;
     if (!pulled || lasersTimer != 0) return;
     lasersTimer = LevelTime::time;
-    cutAwayTo(camI2, 6.5f);
+    showResult(camI2, 6.5f);
 }
 
 void Level186::showChosenSymbol() {
@@ -185,13 +181,13 @@ void Level186::raiseCrystal() {
     const auto isShown = [](int symbol) { return I1SymbolList[symbol]->visible; };
     if (!std::ranges::all_of(targetSymbols, isShown) || !stampOnce(BigCrystalPillar, 1, 1)) return;
     stampNow(camI1Cinema0, 0.3f);
-    cutAwayTo(camI1Cinema0);
+    showResult(camI1Cinema0);
 }
 
 void Level186::raisePillarStand() {
     if (!isAtEnd(camI1Cinema0) || !unstamp(camI1Cinema0)) return;
     stampAll({I2Floor, PuzzleStandI3}, 1, 1);
-    cutAwayTo(camI1Cinema1);
+    showResult(camI1Cinema1);
 }
 
 void Level186::fields(SaveBlock& block) {

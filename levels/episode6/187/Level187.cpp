@@ -22,10 +22,8 @@ void Level187::init() {
     setUsable({PortalKeyPickup, keyPickup0, note1}, false);
     for (Elements buttons :
          std::initializer_list<Elements>{A1JigButtonList, A2JigButtonList, A3JigButtonList, EButtonList, B1ButtonList,
-                                         B2ButtonList, B3ButtonList, I2ButtList, I1Button}) {
-        setHighlight(buttons, ButtonGlow);
-        setActivateSound(buttons, AudioLib::T6_button);
-    }
+                                         B2ButtonList, B3ButtonList, I2ButtList, I1Button})
+        initButtons(buttons);
     initJigsaws();
     initElevator();
     initRecorders();
@@ -117,7 +115,7 @@ void Level187::onTap() {
     selectNextRing();
     callElevator();
     tapCube();
-    movePlant();
+    uncoverNote(note1Plant, note1);
 }
 
 void Level187::followRoutes() {
@@ -151,8 +149,7 @@ void Level187::approachTemple() {
         CameraControls::pushCamera(isAtEnd(DoorA3) ? camA3 : camPreTemple, nullptr, 5);
         return;
     }
-    unstamp(Cross1Ctrl);
-    stateSet(Cross1Ctrl, 0);
+    resetToStart(Cross1Ctrl);
     stampNow(Cross1Ctrl, 0.5f);
 }
 
@@ -164,8 +161,7 @@ void Level187::placeTempleKey() {
 }
 
 void Level187::summonNoteDoor() {
-    if (!NoteDoorSummon->focused || !closeEnough(NoteDoorSummon->current, 0)) return;
-    stampNow(NoteDoorSummon, 4);
+    if (!pressButton(NoteDoorSummon)) return;
     stampNow(DoorNote2);
 }
 
@@ -175,13 +171,6 @@ void Level187::updateNoteDoor() {
     note2->usable = isAtEnd(DoorNote2);
     zoomElevator->usable = isAtStart(DoorNote2);
     snapReleased(DoorNote2, hotspots1);
-}
-
-void Level187::movePlant() {
-    if (!note1Plant->focused) return;
-    stampNow(note1Plant, 2);
-    note1Plant->usable = false;
-    note1->usable = true;
 }
 
 void Level187::fields(SaveBlock& block) {

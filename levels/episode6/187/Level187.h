@@ -82,7 +82,6 @@ private:
     static void placeTempleKey();
     static void summonNoteDoor();
     static void updateNoteDoor();
-    static void movePlant();
 
     static void initJigsaws();
     static void updateJigsaws();

@@ -1,5 +1,4 @@
 #include "levels/common/Mechanics.h"
-#include "levels/common/Visibility.h"
 #include "levels/episode6/187/Level187.h"
 
 namespace tolvane {
@@ -22,7 +21,7 @@ void Level187::selectSide(int side) {
     I2Selected = side;
     stampNow(I2CubeSideList[side], 4);
     stampAll(tilesOf(side), 4);
-    for (int i = 0; i < SideTiles; ++i) stampNow(I2ButtList[i], tilesOf(side)[i]->visible ? 4 : -4);
+    for (int i = 0; i < SideTiles; ++i) switchTo(I2ButtList[i], tilesOf(side)[i]->visible);
 }
 
 void Level187::tapCube() {
@@ -41,10 +40,7 @@ void Level187::updateCube() {
 
     bool solved = allVisible({I2Tile00, I2Tile01});
     for (int side = 0; side < CubeSides; ++side) solved &= visibleAs(tilesOf(side), I2Correct[side]);
-    if (solved && stampOnce(PortalFlip, 0.5f, 1)) {
-        solveQuest("SolvePuzzleI2");
-        CameraControls::showActionCamera(camPortalArea, 2.5f, 0.5f);
-    }
+    if (solved && stampOnce(PortalFlip, 0.5f, 1)) solveAndShow("SolvePuzzleI2", camPortalArea, 2.5f);
     zoomPortal->usable = isAtEnd(PortalFlip);
 
     // The buttons never work on a side that has turned away.

@@ -1,5 +1,4 @@
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 #include "levels/episode6/187/Level187.h"
 
 namespace tolvane {
@@ -24,29 +23,26 @@ void Level187::initElevator() {
 }
 
 void Level187::selectNextRing() {
-    if (!tappedAtRest(I1Button)) return;
-    stampNow(I1Button, 4);
-    stampNow(I1RingList[I1Phase], -4);
-    I1Phase = (I1Phase + 1) % RingCount;
-    stampNow(I1RingList[I1Phase], 4);
+    if (!pressButton(I1Button)) return;
+    selectNext(I1RingList, I1Phase);
 }
 
 void Level187::callElevator() {
-    constexpr std::string_view Quest = "SolvePuzzleI1-RideElevator";
+
     const bool up = tappedAtRest(EButton1) && isAtStart(Elevator), down = tappedAtRest(EButton0) && isAtEnd(Elevator);
     if (!up && !down) return;
     stampNow(Elevator, up ? RideSpeed : -RideSpeed);
-    stampNow(EButton0, up ? -4 : 4);
-    stampNow(EButton1, up ? 4 : -4);
+    switchTo(EButton0, down);
+    switchTo(EButton1, up);
     if (down) return;
     // A move to the ring lock may be waiting its turn, and the way back from there must stay open.
     CameraControls::limitCameraStackFromHere(CameraControls::cameraSignalPush ? 1 : 0);
-    if (isQuestOpen(Quest)) solveQuest(Quest);
+    solveIfOpen("SolvePuzzleI1-RideElevator");
 }
 
 void Level187::updateElevator() {
     ElevatorMark->current = Elevator->current;
-    if (isAtStart(Elevator) && Elevator->direction < 0) CameraControls::unlockCameraStackLimit();
+    if (hasComeHome(Elevator)) CameraControls::unlockCameraStackLimit();
     zoomElevatorExit->usable = isAtEnd(DoorElevator);
     stampNow(DoorElevator, isAtEnd(Elevator) ? 1 : -1);
 }
@@ -59,7 +55,7 @@ void Level187::updateRingLock() {
     if (I1Current == I1Correct && stampOnce(ElevatorTrap1, 1, 1)) {
         stampNow(ElevatorTrap2, 1, 1);
         stampNow(ElevatorPanel, 1, 1.5f);
-        CameraControls::showActionCamera(camI1Cinema, 1.5f, 0.5f);
+        showResult(camI1Cinema);
     }
     setUsable(EButtonList, isAtEnd(ElevatorTrap1));
     // The button of the floor at which the elevator stands is the pressed one.

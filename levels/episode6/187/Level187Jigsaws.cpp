@@ -1,6 +1,4 @@
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
-#include "levels/common/Visibility.h"
 #include "levels/episode6/187/Level187.h"
 
 #include <algorithm>
@@ -78,10 +76,7 @@ void Level187::initJigsaws() {
 
 void Level187::updateJigsaws() {
     for (std::size_t i = 0; i < JigSaw1_List.size(); ++i) JigSaw1_List[i]->visible = isUp(A1JigButtonList[i]);
-    if (visibleAs(JigSaw1_List, A1Correct) && stampOnce(A2Door, 1, 1)) {
-        solveQuest("SolvePuzzleA1");
-        CameraControls::showActionCamera(camA1Cinema, 1.5f, 0.5f);
-    }
+    if (visibleAs(JigSaw1_List, A1Correct)) openAndShow(A2Door, "SolvePuzzleA1", camA1Cinema);
     zoomA2->usable = isAtEnd(A2Door);
 
     const Jigsaw second{A2JigSawList, A2Cells, A2JigButtonList, A2Handle, hotspots3, A2Current};
@@ -98,7 +93,7 @@ void Level187::updateJigsaws() {
 void Level187::updateThirdNote() {
     const auto isSquare = [](Cells cells) { return visibleAs(*cells, note3Piece); };
     if (isSquare(&JigSaw1_List) && std::ranges::all_of(A2Cells, isSquare) && stampOnce(note3Door, 1, 1))
-        CameraControls::showActionCamera(camCross1, 1.5f, 0.5f);
+        showResult(camCross1);
     note3->usable = isAtEnd(note3Door);
 }
 

@@ -1,5 +1,4 @@
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 #include "levels/episode6/187/Level187.h"
 
 #include <algorithm>
@@ -16,14 +15,8 @@ struct Level187::Recorder {
     void tap() const {
         toggleButtons(valueButtons());
         if (phase == size()) return;
-        if (tappedAtRest(resetButton())) {
-            stampNow(resetButton(), 4);
-            clear();
-        }
-        if (tappedAtRest(goButton())) {
-            stampNow(goButton(), 4);
-            recordRow();
-        }
+        if (pressButton(resetButton())) clear();
+        if (pressButton(goButton())) recordRow();
     }
 
     void clear() const {
@@ -47,12 +40,11 @@ struct Level187::Recorder {
             phase = 0;
         }
         for (int row = 0; row < size(); ++row) {
-            stampNow(lamps[row], row < phase ? 4 : -4);
+            switchTo(lamps[row], row < phase);
             if (tile->current > revealedAt[row]) reveal(row);
         }
         if (!isSolved() || !stampOnce(reward, 1, 1)) return;
-        solveQuest(quest);
-        CameraControls::showActionCamera(cinema, cinemaTime, 0.5f);
+        solveAndShow(quest, cinema, cinemaTime);
     }
 
     void reveal(int row) const {

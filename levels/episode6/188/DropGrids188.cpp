@@ -1,5 +1,4 @@
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 #include "levels/episode6/188/Level188.h"
 
 #include <algorithm>
@@ -57,11 +56,7 @@ void tap(const DropGrid& grid) {
     if (pressButton(grid.buttons.front(), PressSpeed)) pushToken(grid);
     if (pressButton(grid.buttons.back(), PressSpeed)) std::ranges::fill(grid.cells, 0);
 
-    const Elements colours = Elements(grid.buttons).subspan(1, grid.colourCount());
-    for (Element* pressed : colours)
-        if (pressButton(pressed, PressSpeed))
-            for (Element* other : colours)
-                if (other != pressed) LevelBase::stampNow(other, -PressSpeed);
+    chooseButton(Elements(grid.buttons).subspan(1, grid.colourCount()), PressSpeed);
 }
 
 void show(const DropGrid& grid) {
@@ -88,23 +83,16 @@ void Level188::tapDropGrids() {
 void Level188::updateDropGrids() {
     for (const DropGrid& grid : dropGrids) show(grid);
 
-    if (isSolved(dropGrids[0]) && stampOnce(PuzzleDoorA2, 1, 1)) {
-        solveQuest("SolvePuzzleA1");
-        CameraControls::showActionCamera(camA1Cinema, 1.5f, 0.5f);
-    }
+    if (isSolved(dropGrids[0])) openAndShow(PuzzleDoorA2, "SolvePuzzleA1", camA1Cinema);
     zoomA2->usable = isAtEnd(PuzzleDoorA2);
 
     if (isSolved(dropGrids[1]) && stampOnce(CliffAnimated, 0.5f, 1)) {
         stampNow(BridgeSegment_1, 0.5f, 1);
-        solveQuest("SolvePuzzleA2");
-        CameraControls::showActionCamera(camA2Cinema, 2.5f, 0.5f);
+        solveAndShow("SolvePuzzleA2", camA2Cinema, 2.5f);
     }
     zoomA3->usable = isAtEnd(CliffAnimated);
 
-    if (isSolved(dropGrids[2]) && stampOnce(SatelliteTower1, 0.5f, 1)) {
-        solveQuest("SolvePuzzleA3");
-        CameraControls::showActionCamera(camA3Cinema, 2.5f, 0.5f);
-    }
+    if (isSolved(dropGrids[2]) && stampOnce(SatelliteTower1, 0.5f, 1)) solveAndShow("SolvePuzzleA3", camA3Cinema, 2.5f);
     LaserBeam1->visible = isAtEnd(SatelliteTower1);
 }
 

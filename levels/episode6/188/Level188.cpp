@@ -2,7 +2,6 @@
 
 #include "levels/common/Crane.h"
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 
 namespace tolvane {
 
@@ -86,10 +85,8 @@ void Level188::initControls() {
                                        A3ButtonList,
                                        B1ButtonList,
                                        B2ButtonList,
-                                       B3ButtonList}) {
-        setHighlight(buttons, ButtonGlow);
-        setActivateSound(buttons, AudioLib::T6_button);
-    }
+                                       B3ButtonList})
+        initButtons(buttons);
     for (const ElementList* shaded :
          {&Travel0BFrameList, &ControlBFrameList, &B1BFrameList, &B2BFrameList, &B3BFrameList, &MonuSymbolList})
         setHighlight(*shaded, TileShade);
@@ -146,7 +143,7 @@ void Level188::onTap() {
     stepRouteMover();
     tapDropGrids();
     tapNeighbourPanels();
-    toppleCrystal();
+    uncoverNote(CrystalNote1, note1);
 }
 
 void Level188::followRoutes() {
@@ -177,9 +174,9 @@ void Level188::followRoutes() {
 
 // An obstacle is out of the way at either end of its own track.
 void Level188::updateObstacleTrack() {
-    for (int i = 0; i < 4; ++i) stampNow(I1ObstacleList[i], i == I1Selected ? 4 : -4);
+    for (int i = 0; i < 4; ++i) switchTo(I1ObstacleList[i], i == I1Selected);
     snapReleased(I1Rotator, hotspots8);
-    if (!I1Mover->focused && !isAtEnd(I1Mover)) moveTowardsHotspot(I1Mover, hotspots1[0], 2 * LevelTime::deltaTime);
+    if (!isAtEnd(I1Mover)) returnReleased(I1Mover);
     I1Mover->usable = !isAtEnd(I1Mover);
     if (!I1Rotator->focused) snapReleased(I1ObstacleMoverList, hotspots4);
 
@@ -190,8 +187,7 @@ void Level188::updateObstacleTrack() {
 
     if (isAtEnd(I1Mover) && stampOnce(Travel0Lock, 0.5f, 1)) {
         stampNow(Travel0, -0.5f, 1);
-        solveQuest("SolvePuzzleI1");
-        CameraControls::showActionCamera(camI1Cinema, 2, 0.5f);
+        solveAndShow("SolvePuzzleI1", camI1Cinema, 2);
     }
     zoomTravel0->usable = isAtEnd(Travel0Lock);
 }
@@ -245,10 +241,8 @@ void Level188::updateControlStand() {
     LaserControl0->visible = LaserBeam2->visible;
     LaserControl1->visible = LaserBeam1->visible;
     stampOnce(ControlButton0);
-    if ((beamsCloseTheCycle(1) || beamsCloseTheCycle(3)) && stampOnce(BigCliffDoor, 1, 1)) {
-        solveQuest("TeleportToStart-SolveControlPuzzle");
-        CameraControls::showActionCamera(camControlCinema, 1.5f, 0.5f);
-    }
+    if (beamsCloseTheCycle(1) || beamsCloseTheCycle(3))
+        openAndShow(BigCliffDoor, "TeleportToStart-SolveControlPuzzle", camControlCinema);
     zoomI2->usable = isAtEnd(BigCliffDoor);
 }
 
@@ -285,13 +279,6 @@ void Level188::tossStone() {
     if (!placeItem(Items::NoteRock, RockToss1, RockToss0)) return;
     stampNow(RockToss0, 1, 0.1f);
     stampNow(RockToss1, 1, 0.6f);
-}
-
-void Level188::toppleCrystal() {
-    if (!CrystalNote1->focused) return;
-    stampNow(CrystalNote1, 2);
-    CrystalNote1->usable = false;
-    note1->usable = true;
 }
 
 void Level188::fields(SaveBlock& block) {

@@ -119,7 +119,6 @@ private:
     static void stepRouteMover();
     static void updateCliffNote();
     static void tossStone();
-    static void toppleCrystal();
 
     static void updateDropGrids();
     static void tapDropGrids();

@@ -1,5 +1,4 @@
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 #include "levels/episode6/188/Level188.h"
 
 #include <algorithm>
@@ -35,7 +34,7 @@ void fireFirstCompleteRule(const NeighbourPanel& panel) {
     if (rule == panel.rules.end()) return;
     stampAll(panel.buttons, -4);
     Element* frame = panel.frames[rule->frame];
-    LevelBase::stampNow(frame, frame->current < 0.5f ? 4 : -4);
+    switchTo(frame, frame->current < 0.5f);
 }
 
 bool isSolved(const NeighbourPanel& panel) {
@@ -64,22 +63,14 @@ void Level188::updateNeighbourPanels() {
     springBack({B2Button9, B3Button16});
     for (const NeighbourPanel& panel : neighbourPanels) fireFirstCompleteRule(panel);
 
-    if (isSolved(neighbourPanels[0]) && stampOnce(B2Lock, 1, 1)) {
-        solveQuest("SolvePuzzleB1");
-        CameraControls::showActionCamera(camB1Cinema, 1.5f, 0.5f);
-    }
+    if (isSolved(neighbourPanels[0])) openAndShow(B2Lock, "SolvePuzzleB1", camB1Cinema);
     zoomB2->usable = isAtEnd(B2Lock);
 
-    if (isSolved(neighbourPanels[1]) && stampOnce(B3Lock, 1, 1)) {
-        solveQuest("SolvePuzzleB2");
-        CameraControls::showActionCamera(camB2Cinema, 1.5f, 0.5f);
-    }
+    if (isSolved(neighbourPanels[1])) openAndShow(B3Lock, "SolvePuzzleB2", camB2Cinema);
     zoomB3->usable = isAtEnd(B3Lock);
 
-    if (isSolved(neighbourPanels[2]) && stampOnce(SatelliteTower2, 0.5f, 1)) {
-        solveQuest("SolvePuzzleB3");
-        CameraControls::showActionCamera(camB3Cinema, 2.5f, 0.5f);
-    }
+    if (isSolved(neighbourPanels[2]) && stampOnce(SatelliteTower2, 0.5f, 1))
+        solveAndShow("SolvePuzzleB3", camB3Cinema, 2.5f);
     LaserBeam2->visible = isAtEnd(SatelliteTower2);
 }
 

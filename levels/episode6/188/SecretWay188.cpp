@@ -37,7 +37,7 @@ void Level188::followSecretSequence() {
         else if (SSCurrent > 0 && struck != secretSequence[SSCurrent - 1])
             SSCurrent = 0;
     }
-    for (Element* symbol : MonuSymbolList) stampNow(symbol, symbol == laserBeam->laserHit ? 4 : -4);
+    for (Element* symbol : MonuSymbolList) switchTo(symbol, symbol == laserBeam->laserHit);
     if (SSCurrent == SecretLength) stampOnce(HangarDoor, 0.25f);
     zoomSSTemple1->usable = isAtEnd(HangarDoor);
 }

@@ -1,5 +1,6 @@
-#include "levels/common/Gestures.h"
 #include "levels/episode6/189/Level189.h"
+
+#include "levels/common/Mechanics.h"
 
 #include <algorithm>
 
@@ -54,10 +55,7 @@ void Level189::updateStacks() {
         I1CubeCircleList[slot]->visible = I1Current[slot] == CircleCube;
         I1CubeTriangleList[slot]->visible = I1Current[slot] == TriangleCube;
     }
-    if (I1Current == I1Correct && stampOnce(Door0, 1, 1)) {
-        solveQuest("SolvePuzzleI1");
-        showResult(camMain);
-    }
+    if (I1Current == I1Correct) openAndShow(Door0, "SolvePuzzleI1", camMain);
     zoomCross0->usable = isAtEnd(Door0);
 
     // A stack can be touched up to one cube above its top.

@@ -1,5 +1,6 @@
-#include "levels/common/Gestures.h"
 #include "levels/episode6/189/Level189.h"
+
+#include "levels/common/Mechanics.h"
 
 #include <algorithm>
 
@@ -52,8 +53,7 @@ void Level189::dragGridDials(InteractionEventType type) {
 }
 
 void Level189::tapResetButton(const DialGrid& grid) {
-    if (!grid.resetButton->focused || !closeEnough(grid.resetButton->current, 0)) return;
-    stampNow(grid.resetButton, 4);
+    if (!pressButton(grid.resetButton)) return;
     grid.row = grid.column = -1;
     stampAll(grid.cells, -4);
 }
@@ -61,7 +61,7 @@ void Level189::tapResetButton(const DialGrid& grid) {
 void Level189::returnGridControls() {
     for (const DialGrid& grid : dialGrids) {
         springBack(grid.resetButton);
-        if (!grid.dial->focused) moveTowardsHotspot(grid.dial, hotspots1[0], 2 * LevelTime::deltaTime);
+        returnReleased(grid.dial);
     }
 }
 
@@ -89,8 +89,8 @@ void Level189::updateTurntable() {
 bool Level189::updateDialGrid(const DialGrid& grid) {
     const int size = int(grid.readings.size());
     for (int line = 0; line < size; ++line) {
-        stampNow(grid.hints[line], line == grid.row ? 4 : -4);
-        stampNow(grid.hints[size + line], line == grid.column ? 4 : -4);
+        switchTo(grid.hints[line], line == grid.row);
+        switchTo(grid.hints[size + line], line == grid.column);
     }
     if (grid.row >= 0 && grid.column >= 0) {
         stampNow(grid.cells[grid.row * size + grid.column]);
@@ -102,14 +102,8 @@ bool Level189::updateDialGrid(const DialGrid& grid) {
 
 void Level189::updateSideC() {
     updateTurntable();
-    if (updateDialGrid(dialGrids[0]) && stampOnce(CSelectHighlight1, 1, 1)) {
-        solveQuest("SolvePuzzleC1");
-        showResult(camCcinema);
-    }
-    if (updateDialGrid(dialGrids[1]) && stampOnce(CSelectHighlight2, 1, 1)) {
-        solveQuest("SolvePuzzleC2");
-        showResult(camCcinema);
-    }
+    if (updateDialGrid(dialGrids[0])) openAndShow(CSelectHighlight1, "SolvePuzzleC1", camCcinema);
+    if (updateDialGrid(dialGrids[1])) openAndShow(CSelectHighlight2, "SolvePuzzleC2", camCcinema);
     if (updateDialGrid(dialGrids[2])) stampOnce(PuzzleSlabC1, 1, 0.5f);
     PortalKeyPartPickup0->usable = isAtEnd(PuzzleSlabC1);
 }

@@ -1,5 +1,6 @@
-#include "levels/common/Gestures.h"
 #include "levels/episode6/189/Level189.h"
+
+#include "levels/common/Mechanics.h"
 
 #include <algorithm>
 
@@ -101,7 +102,7 @@ void Level189::enterOperand(const SumTable& table) {
 void Level189::updateNumberPillar(Element* pillar, const ElementList& boxes, HotspotSpan stops) {
     if (!pillar->focused) moveTowardsHotspot(pillar, stops[0], 2 * LevelTime::deltaTime);
     const int lit = pillar->focused ? pickCurrentHotspotIndex(pillar, stops) : 0;
-    for (int box = 0; box < int(boxes.size()); ++box) stampNow(boxes[box], box < lit ? 4 : -4);
+    lightFirst(boxes, lit);
 }
 
 void Level189::updatePillars() {
@@ -109,7 +110,7 @@ void Level189::updatePillars() {
     for (const SumTable& table : sumTables) {
         for (int side : {0, 1}) {
             updateNumberPillar(table.pillars[side], *table.boxes[side], table.numberStops);
-            stampNow(table.operandLights[side], *table.operands[side] >= 0 ? 4 : -4);
+            switchTo(table.operandLights[side], *table.operands[side] >= 0);
         }
     }
     snapReleased(B1Pillar1, hotspots2);
@@ -121,14 +122,12 @@ void Level189::updatePillars() {
 void Level189::checkDotTables() {
     if (showsNumbers(B1DotList, SmallFaces, B1Correct) && stampOnce(B2Lock, 1, 1)) {
         stampNow(B2Hint, 1, 1);
-        solveQuest("SolvePuzzleB1");
-        showResult(camB1Cinema);
+        solveAndShow("SolvePuzzleB1", camB1Cinema);
     }
     setUsable(B2PillarList, isAtEnd(B2Lock));
     if (showsNumbers(B2DotList, DiceFaces, B2Correct) && stampOnce(B3Lock, 1, 1)) {
         stampNow(B3Hint, 1, 1);
-        solveQuest("SolvePuzzleB2");
-        showResult(camB2Cinema);
+        solveAndShow("SolvePuzzleB2", camB2Cinema);
     }
     setUsable(B3PillarList, isAtEnd(B3Lock));
     if (showsNumbers(B3DotList, DiceFaces, B3Correct) && stampOnce(FrameB3Reward, 1, 0.5f)) stampNow(B3Lock, -2, 0.5f);

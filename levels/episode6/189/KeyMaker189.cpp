@@ -1,5 +1,6 @@
-#include "levels/common/Gestures.h"
 #include "levels/episode6/189/Level189.h"
+
+#include "levels/common/Mechanics.h"
 
 namespace tolvane {
 namespace {
@@ -41,22 +42,15 @@ void Level189::tapKeyAndPieces() {
 
 bool Level189::takeKeyFromTray() {
     if (!pickUp(PortalKeyPickup, Items::PortalKey)) return false;
-    if (pkCurrent == pkPuzzleCorrect && isQuestOpen(MakerQuest)) solveQuest(MakerQuest);
+    if (pkCurrent == pkPuzzleCorrect) solveIfOpen(MakerQuest);
     PortalTray->usable = true;
     return true;
 }
 
 void Level189::takeKeyFromPortal() {
     if (!PortalKeyTarget->focused || !PortalKeyPlaced->visible) return;
-    // The item is a copy of the key on the tray, which stands in the portal for a moment so that it flies from there.
-    SceneObject& key = *PortalKeyPickup->gameObject;
-    const Pose onTray = key.pose();
-    key.setPose(PortalKeyPlaced->gameObject->pose());
-    const bool taken = CameraControls::takeItem(Items::PortalKey, false);
-    key.setPose(onTray);
-    if (!taken) return;
+    if (!takeBack(Items::PortalKey, PortalKeyPlaced)) return;
     Portal->usable = false;
-    PortalKeyPlaced->visible = false;
     showPortalEnergy(false);
 }
 
@@ -96,19 +90,14 @@ void Level189::sendTrayIn() {
 }
 
 void Level189::tapKeyMaker() {
-    if (PortalMakerButton->focused && closeEnough(PortalMakerButton->current, 0)) {
-        stampNow(PortalMakerButton, 4);
+    if (pressButton(PortalMakerButton)) {
         stampNow(PortalMakerDoor, -1, 0.5f);
         stampNow(PortalTray, -1, 1);
         stampNow(PortalMakerButtonDoor, -0.5f);
     }
 
-    const int tile = Elements(PkeyTileList).focusedIndex();
-    if (tile < 0 || tile == pkSelectedTile) return;
-    stampNow(PkeyTileList[pkSelectedTile], -4);
-    pkSelectedTile = tile;
-    stampNow(PkeyTileList[tile], 4);
-    stateSet(PortalHexWheel, float(symbolOn(pkCurrent, tile)) / KeySymbols);
+    if (selectTapped(PkeyTileList, pkSelectedTile))
+        stateSet(PortalHexWheel, float(symbolOn(pkCurrent, pkSelectedTile)) / KeySymbols);
 }
 
 void Level189::updateKeyMaker() {

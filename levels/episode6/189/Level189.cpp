@@ -131,17 +131,6 @@ void Level189::followRoutes() {
     });
 }
 
-void Level189::uncoverNote(Element* cover, Element* note) {
-    if (!cover->focused) return;
-    stampNow(cover, 2);
-    cover->usable = false;
-    note->usable = true;
-}
-
-void Level189::springBack(Element* button) {
-    if (closeEnough(button->current, 1)) stampNow(button, -4);
-}
-
 void Level189::fields(SaveBlock& block) {
     block.fields(teleportTime, teleportBacktrack, teleportTarget);
     block.require(Elements({nullptr, camACross, camMines, camCCross}).indexOf(teleportTarget) >= 0,

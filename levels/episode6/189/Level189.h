@@ -114,9 +114,6 @@ private:
     static void onUpdate();
     static void onTap();
     static void followRoutes();
-    static void uncoverNote(Element* cover, Element* note);
-    /// Cuts away to what a solved puzzle has opened.
-    static void showResult(Element* camera) { CameraControls::showActionCamera(camera, 1.5f, 0.5f); }
 
     static void initStacks();
     static void tapStacks();
@@ -164,8 +161,6 @@ private:
     static void updateKeyMaker();
     static void showPortalEnergy(bool shown);
     static void updateNote3();
-    /// A push button comes up again by itself.
-    static void springBack(Element* button);
 
     static inline PortalEnding portal;
     static inline Hotspots hotspots1, hotspots2, hotspots3, hotspots4, hotspots5, hotspots8;

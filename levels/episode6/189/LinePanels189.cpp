@@ -1,5 +1,6 @@
-#include "levels/common/Gestures.h"
 #include "levels/episode6/189/Level189.h"
+
+#include "levels/common/Mechanics.h"
 
 #include <algorithm>
 
@@ -67,25 +68,15 @@ void Level189::tapLinePanel(const LinePanel& panel) {
     if (const int button = toggleButtons(panel.buttons); button >= 0)
         line(button)->visible = panel.buttons[button]->direction > 0;
 
-    const int tile = Elements(panel.tiles).focusedIndex();
-    if (tile < 0 || tile == panel.selected) return;
-    stampNow(panel.tiles[panel.selected], -4);
-    panel.selected = tile;
-    stampNow(panel.tiles[tile], 4);
+    if (!selectTapped(panel.tiles, panel.selected)) return;
     for (int segment = 0; segment < SegmentsPerTile; ++segment)
-        stampNow(panel.buttons[segment], line(segment)->visible ? 4 : -4);
+        switchTo(panel.buttons[segment], line(segment)->visible);
 }
 
 void Level189::updateLinePanels() {
     for (const LinePanel& panel : linePanels) stampOnce(panel.tiles[0], 4);
-    if (isConnected(linePanels[0]) && stampOnce(PuzzleDoorA2, 1, 1)) {
-        solveQuest("SolvePuzzleA1");
-        showResult(camA1Cinema);
-    }
-    if (isConnected(linePanels[1]) && stampOnce(PuzzleDoorA3, 1, 1)) {
-        solveQuest("SolvePuzzleA2");
-        showResult(camA2Cinema);
-    }
+    if (isConnected(linePanels[0])) openAndShow(PuzzleDoorA2, "SolvePuzzleA1", camA1Cinema);
+    if (isConnected(linePanels[1])) openAndShow(PuzzleDoorA3, "SolvePuzzleA2", camA2Cinema);
     if (isConnected(linePanels[2])) stampOnce(PuzzleSlabA3, 1, 0.5f);
     PortalKeyPartPickup1->usable = isAtEnd(PuzzleSlabA3);
 }

@@ -1,5 +1,4 @@
 #include "engine/render/Camera.h"
-#include "levels/common/Gestures.h"
 #include "levels/episode6/189/Level189.h"
 #include "shell/ingame/InGameUI.h"
 
@@ -120,7 +119,7 @@ void Level189::tapTeleport() {
         teleportTime = LevelTime::time;
         teleportTarget = side.arrival;
         CameraControls::limitCameraStackFromHere();
-        if (isQuestOpen(side.quest)) solveQuest(side.quest);
+        solveIfOpen(side.quest);
     }
 }
 

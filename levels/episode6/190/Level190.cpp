@@ -1,7 +1,6 @@
 #include "levels/episode6/190/Level190.h"
 
 #include "levels/common/Mechanics.h"
-#include "levels/common/PushButtons.h"
 
 namespace tolvane {
 
@@ -119,13 +118,6 @@ void Level190::onTap() {
     swap.tap(A3TileList, A3Current, I3Lock);
     uncoverNote(CrystalNote1, note1);
     uncoverNote(Note2CliffDoor, note2);
-}
-
-void Level190::uncoverNote(Element* cover, Element* note) {
-    if (!cover->focused) return;
-    stampNow(cover, 2);
-    cover->usable = false;
-    note->usable = true;
 }
 
 void Level190::fields(SaveBlock& block) {

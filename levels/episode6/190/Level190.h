@@ -91,12 +91,10 @@ private:
     static void onDrag(InteractionEventType type);
     static void onUpdate();
     static void onTap();
-    static void uncoverNote(Element* cover, Element* note);
 
     // The keys and their machines
     static void initKeys();
     static KeyElements keyElements(int size);
-    static void handOver(Element* shown, int size);
     static void updateToggleMachine();
     static void takeFirstKey();
     static void insertFirstKey();

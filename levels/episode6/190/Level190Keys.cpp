@@ -44,24 +44,8 @@ Level190::KeyElements Level190::keyElements(int size) {
     return bySize[size];
 }
 
-// An item is a copy of the key on the scaler's tray, so that one stands in for a moment where the key is seen.
-void Level190::handOver(Element* shown, int size) {
-    SceneObject& model = *keyElements(size).onTray->gameObject;
-    const Vec3 position = model.localPosition();
-    const Quat rotation = model.localRotation();
-    shown->visible = false;
-    model.setPosition(shown->gameObject->position());
-    model.setRotation(shown->gameObject->rotation());
-    CameraControls::takeItem(keyItem(size), false);
-    model.setLocalPosition(position);
-    model.setLocalRotation(rotation);
-}
-
 void Level190::updateToggleMachine() {
-    const auto isShown = [](std::span<const int> answer) {
-        return std::ranges::equal(I1TileList, answer,
-                                  [](const Element* tile, int on) { return (tile->current >= 0.5f) == (on != 0); });
-    };
+    const auto isShown = [](std::span<const int> answer) { return areSetTo(I1TileList, answer); };
     if (std::ranges::any_of(I1Answers, isShown) && stampOnce(I1Frame, 1, 0.5f)) {
         stampNow(SpecialKey0Pickup, 1, 0.5f);
         note3Target->usable = true;
@@ -71,7 +55,7 @@ void Level190::updateToggleMachine() {
 
 void Level190::takeFirstKey() {
     if (!SpecialKey0Pickup->focused) return;
-    handOver(SpecialKey0Pickup, Medium);
+    takeBack(Items::KeyMed, SpecialKey0Pickup);
     solveQuest("SolvePuzzleI1-GetKey");
 }
 
@@ -86,12 +70,11 @@ void Level190::updateKeyMachine() {
     snapReleased(I2Machine, hotspots1);
     if (isAtEnd(I2Machine) && stampOnce(DoorCross, 1, 1)) {
         zoomCross->usable = true;
-        solveQuest("PlaceKeyI2-SolvePuzzleI2");
-        CameraControls::showActionCamera(camI2Cinema, 1.5f, 0.5f);
+        solveAndShow("PlaceKeyI2-SolvePuzzleI2", camI2Cinema);
         I2Machine->usable = false;
     }
     if (wasStamped(DoorCross) && timeElapsedTimer(DoorCross->stamp) > KeyReturnDelay && stampOnce(I2Machine))
-        handOver(SpecialKey0Placed, Medium);
+        takeBack(Items::KeyMed, SpecialKey0Placed);
 }
 
 // The large key stays in its lock until the note has been taken.
@@ -100,7 +83,7 @@ void Level190::tapNoteLock() {
         stampAll({note3Key, note3Door}, 0.5f);
         note3->usable = true;
     } else if (note3Target->hit && note3Key->visible) {
-        handOver(note3Key, Large);
+        takeBack(Items::KeyLarge, note3Key);
     } else if (note3->hit) {
         stampAll({note3Key, note3Door}, -1);
         note3Target->usable = true;
@@ -148,8 +131,7 @@ void Level190::tapKeyPanel() {
         CameraControls::removeUsedItem();
         key.inPanel->visible = true;
         stampNow(key.panelMarker);
-        unstamp(key.panelHole);
-        stateSet(key.panelHole, 0);
+        resetToStart(key.panelHole);
         stampNow(key.panelHole);
     }
 }
@@ -157,12 +139,10 @@ void Level190::tapKeyPanel() {
 void Level190::updateKeyPanel() {
     for (int size : {Small, Medium, Large}) {
         const KeyElements key = keyElements(size);
-        if (isAtEnd(key.panelHole) && key.inPanel->visible) handOver(key.inPanel, size);
+        if (isAtEnd(key.panelHole) && key.inPanel->visible) takeBack(keyItem(size), key.inPanel);
     }
-    if (allAtEnd({I4FrameHighlightS, I4FrameHighlightM, I4FrameHighlightL}) && stampOnce(DoorCrossB, 1, 1)) {
-        solveQuest("UseScaler-SolvePuzzleI4");
-        CameraControls::showActionCamera(camI4Cinema, 1.5f, 0.5f);
-    }
+    if (allAtEnd({I4FrameHighlightS, I4FrameHighlightM, I4FrameHighlightL}))
+        openAndShow(DoorCrossB, "UseScaler-SolvePuzzleI4", camI4Cinema);
     zoomCrossB->usable = isAtEnd(DoorCrossB);
 }
 
@@ -171,7 +151,7 @@ void Level190::tapClonerSlots() {
         Element *slot = SpecialKey2TargetList[i], *key = SpecialKey2PlacedList[i];
         if (placeItem(Items::KeyMed, slot, key) || !key->hit) continue;
         slot->usable = true;
-        handOver(key, Medium);
+        takeBack(Items::KeyMed, key);
     }
 }
 
@@ -201,7 +181,7 @@ void Level190::tapPillar() {
     }
     const int hook = I6Current1 == NoKey ? 0 : 1;
     const int size = std::exchange(*sizeOn[hook], NoKey);
-    if (size != NoKey) handOver(keyElements(size).onPillar[hook], size);
+    if (size != NoKey) takeBack(keyItem(size), keyElements(size).onPillar[hook]);
 }
 
 // Every step is committed, so that pillars on their way can turn back to the stop that they have just left.

@@ -1,5 +1,6 @@
-#include "levels/common/PushButtons.h"
 #include "levels/episode6/190/Level190.h"
+
+#include "levels/common/Mechanics.h"
 
 #include <algorithm>
 #include <numeric>
@@ -26,7 +27,7 @@ const Level190::CounterPanel Level190::B3{3, {1, 1, 0, 1, 1, 1, 0, 1, 1}, {2, 6}
 
 namespace {
 
-constexpr float SwapSpeed = 4, SelectSpeed = 4;
+constexpr float SwapSpeed = 4;
 /// The cloner's tiles have no parent, so they pass each other in world units: the first by one along x and z.
 constexpr Vec3 ClonerDip{-50, -1, 50};
 
@@ -42,17 +43,9 @@ bool addsUp(const Level190::NumberPanel& panel, std::span<const int> current) {
 
 /// The cell to which a button leads; -1 at the edge.
 int neighbour(int cell, int button, int width) {
-    const int row = cell / width + (button == Level190::MoveDown) - (button == Level190::MoveUp);
-    const int column = cell % width + (button == Level190::MoveRight) - (button == Level190::MoveLeft);
-    return std::min(row, column) < 0 || std::max(row, column) >= width ? -1 : row * width + column;
-}
-
-/// Opens the door once, and shows that from the camera. True in that frame.
-bool openDoor(Element* door, std::string_view quest, Element* camera) {
-    if (!stampOnce(door, 1, 1)) return false;
-    LevelBase::solveQuest(quest);
-    CameraControls::showActionCamera(camera, 1.5f, 0.5f);
-    return true;
+    const int down = (button == Level190::MoveDown) - (button == Level190::MoveUp);
+    const int right = (button == Level190::MoveRight) - (button == Level190::MoveLeft);
+    return cellBeside(cell, right, down, width, width);
 }
 
 } // namespace
@@ -103,20 +96,17 @@ bool Level190::areClonerTilesInOrder() {
 }
 
 void Level190::updateNumberPanels() {
-    if (addsUp(A1, A1Current)) openDoor(PuzzleDoorA2, "SolvePuzzleA1", camA1Cinema);
+    if (addsUp(A1, A1Current)) openAndShow(PuzzleDoorA2, "SolvePuzzleA1", camA1Cinema);
     zoomA2->usable = isAtEnd(PuzzleDoorA2);
-    if (addsUp(A2, A2Current)) openDoor(PuzzleDoorA3, "SolvePuzzleA2", camA2Cinema);
+    if (addsUp(A2, A2Current)) openAndShow(PuzzleDoorA3, "SolvePuzzleA2", camA2Cinema);
     zoomA3->usable = isAtEnd(PuzzleDoorA3);
-    if (addsUp(A3, A3Current) && openDoor(I3Lock, "SolvePuzzleA3", camA3Cinema)) stampNow(PlaneI3, 1, 1);
+    if (addsUp(A3, A3Current) && openAndShow(I3Lock, "SolvePuzzleA3", camA3Cinema)) stampNow(PlaneI3, 1, 1);
 }
 
 void Level190::tapCounterPanel(const Counters& panel) {
     const int tile = Elements(panel.tiles).focusedIndex();
-    if (tile >= 0 && tile != panel.selected && panel.rules.values[tile]) {
-        stampNow(panel.tiles[panel.selected], -SelectSpeed);
-        panel.selected = tile;
-        stampNow(panel.tiles[tile], SelectSpeed);
-    }
+    if (tile >= 0 && tile != panel.selected && panel.rules.values[tile])
+        moveSelection(panel.tiles, panel.selected, tile);
 
     const int button = swap.swapElem2 ? -1 : pressAnyButton(panel.buttons);
     if (button == ResetCounts)
@@ -156,11 +146,11 @@ void Level190::updateCounterPanels() {
     for (const Counters& panel : panels) stampOnce(panel.tiles[panel.selected]);
     const auto& [first, second, third] = panels;
 
-    if (countsMatch(first)) openDoor(PuzzleDoorB2, "SolvePuzzleB1", camB1Cinema);
+    if (countsMatch(first)) openAndShow(PuzzleDoorB2, "SolvePuzzleB1", camB1Cinema);
     zoomB2->usable = isAtEnd(PuzzleDoorB2);
     showCounts(first, {B1Tile1DotList, B1Tile2DotList});
 
-    if (countsMatch(second)) openDoor(PuzzleDoorB3, "SolvePuzzleB2", camB2Cinema);
+    if (countsMatch(second)) openAndShow(PuzzleDoorB3, "SolvePuzzleB2", camB2Cinema);
     zoomB3->usable = isAtEnd(PuzzleDoorB3);
     showCounts(second, {B2Tile1DotList, B2Tile3DotList, B2Tile5DotList, B2Tile7DotList});
 

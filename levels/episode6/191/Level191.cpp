@@ -142,7 +142,7 @@ void Level191::followLaser() {
         spaceshipTarget = 1;
         solveQuest("SolvePuzzleI1");
     }
-    for (Element* target : LaserTargetFrameList) stampNow(target, hit == target ? 4 : -4);
+    for (Element* target : LaserTargetFrameList) switchTo(target, hit == target);
 }
 
 void Level191::steerShip() {
@@ -154,43 +154,25 @@ void Level191::steerShip() {
     if (spaceshipTarget == 0 || berth == spaceshipTarget) return;
     spaceshipTarget = berth;
     const std::string_view quest = berth == 2 ? "PlaceKey0-SelectPuzzleA2" : "PlaceKey1-SelectPuzzleA3";
-    if (berth > 1 && isQuestOpen(quest)) solveQuest(quest);
+    if (berth > 1) solveIfOpen(quest);
 }
 
 // Either key fits every base. The blocks never return, so the first key is free to help with the second block.
 void Level191::moveKeys() {
     for (int base = 0; base < std::ssize(KeyBaseList); ++base) {
-        const auto place = [&](Items key) { return placeItem(key, KeyBaseList[base], KeyPlacedList[base]); };
-        if (place(Items::Key0) || place(Items::Key1)) {
+        if (placeAnyItem({Items::Key0, Items::Key1}, KeyBaseList[base], KeyPlacedList[base])) {
             if (base == 0)
                 stampNow(ControlBlock0, 1, 0.5f);
             else if (allVisible({KeyPlaced1, KeyPlaced2}))
                 stampNow(ControlBlock1, 1, 0.5f);
-        } else if (KeyPlacedList[base]->hit) {
-            takeKeyBack(base);
+        } else if (KeyPlacedList[base]->hit && takeBack(Items::Key0, KeyPlacedList[base])) {
+            KeyBaseList[base]->usable = true;
         }
     }
 }
 
-// The item is a copy of the first pick-up, which stands in the base for that moment so that it flies from there.
-void Level191::takeKeyBack(int base) {
-    KeyPlacedList[base]->visible = false;
-    KeyBaseList[base]->usable = true;
-    SceneObject& key = *KeyPickup0->gameObject;
-    const Pose home{key.localPosition(), key.localRotation()};
-    key.setPosition(KeyPlacedList[base]->gameObject->position());
-    key.setRotation(KeyPlacedList[base]->gameObject->rotation());
-    CameraControls::takeItem(Items::Key0, false);
-    key.setLocalPosition(home.position);
-    key.setLocalRotation(home.rotation);
-}
-
 void Level191::tapNoteSecrets() {
-    if (Note2Door->focused) {
-        stampNow(Note2Door, 2);
-        Note2Door->usable = false;
-        note2->usable = true;
-    }
+    uncoverNote(Note2Door, note2);
     if (note3Flower->focused && isAtStart(note3Flower)) stampNow(note3Flower);
     if (note3Crystal->focused && !isAtStart(note3Flower)) stampNow(note3Crystal);
     if (note3Volcano->focused && !isAtStart(note3Crystal)) {

@@ -74,7 +74,6 @@ private:
     static void followLaser();
     static void steerShip();
     static void moveKeys();
-    static void takeKeyBack(int base);
     static void tapNoteSecrets();
 
     static void updateKeyPanels();

@@ -1,16 +1,7 @@
 #include "levels/common/Mechanics.h"
-#include "levels/common/Visibility.h"
 #include "levels/episode6/191/Level191.h"
 
 namespace tolvane {
-namespace {
-
-void reward(std::string_view quest, Element* closeUp) {
-    LevelBase::solveQuest(quest);
-    CameraControls::showActionCamera(closeUp, 1.5f, 0.5f);
-}
-
-} // namespace
 
 Element* Level191::LightPanel::pickedLight() const {
     return lights[selectedRow * LightsInRow + pickHotspotIndex(selector(), hotspots2)];
@@ -34,12 +25,7 @@ void Level191::LightPanel::snapHandles() const {
 }
 
 void Level191::LightPanel::tapRows(Elements frames) const {
-    const int row = frames.focusedIndex();
-    if (row < 0 || row == selectedRow) return;
-    stampNow(frames[selectedRow], -4);
-    selectedRow = row;
-    stampNow(frames[row], 4);
-    matchSwitchToLight();
+    if (selectTapped(frames, selectedRow)) matchSwitchToLight();
 }
 
 bool Level191::LightPanel::switchLight(std::span<const int> answer) const {
@@ -48,15 +34,15 @@ bool Level191::LightPanel::switchLight(std::span<const int> answer) const {
 }
 
 void Level191::updateLightPanels() {
-    if (B1.switchLight(B1Correct) && stampOnce(LaddersR, 1, 1)) reward("SolvePuzzleB1", camB1Cinema);
+    if (B1.switchLight(B1Correct)) openAndShow(LaddersR, "SolvePuzzleB1", camB1Cinema);
     zoomCrossB2->usable = isAtEnd(LaddersR);
 
     stampOnce(B2HighlightFrameList[B2Selected]);
-    if (B2.switchLight(B2Correct) && stampOnce(PuzzleDoorB3, 1, 1)) reward("SolvePuzzleB2", camB2Cinema);
+    if (B2.switchLight(B2Correct)) openAndShow(PuzzleDoorB3, "SolvePuzzleB2", camB2Cinema);
     zoomB3->usable = isAtEnd(PuzzleDoorB3);
 
     stampOnce(B3HighlightFrameList[B3Selected]);
-    if (B3.switchLight(B3Correct) && stampOnce(laserBeam)) reward("SolvePuzzleB3", camLaser);
+    if (B3.switchLight(B3Correct) && stampOnce(laserBeam)) solveAndShow("SolvePuzzleB3", camLaser);
     laserBeam->visible = isAtEnd(laserBeam);
 }
 

@@ -124,7 +124,7 @@ void Level191::endLeg(int leg) {
         stampNow(A3Rotator2, -1, 0.5f);
     } else {
         stampNow(spaceshipDoor, 1, 1);
-        CameraControls::showActionCamera(camA3Cinema, 1.5f, 0.5f);
+        showResult(camA3Cinema);
         return;
     }
     A3.clear(A3Stops[leg + 1] / LinkPanel191::LinkCount);

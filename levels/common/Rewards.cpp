@@ -1,0 +1,31 @@
+#include "levels/common/Rewards.h"
+
+namespace tolvane {
+
+void showResult(Element* camera, float duration) {
+    CameraControls::showActionCamera(camera, duration, 0.5f);
+}
+
+void solveAndShow(std::string_view quest, Element* camera, float duration) {
+    LevelBase::solveQuest(quest);
+    showResult(camera, duration);
+}
+
+bool openAndShow(Element* door, std::string_view quest, Element* camera) {
+    if (!stampOnce(door, 1, 1)) return false;
+    solveAndShow(quest, camera);
+    return true;
+}
+
+void solveIfOpen(std::string_view quest) {
+    if (LevelBase::isQuestOpen(quest)) LevelBase::solveQuest(quest);
+}
+
+void uncoverNote(Element* target, Element* cover, Element* note) {
+    if (!target->focused) return;
+    LevelBase::stampNow(cover, 2);
+    target->usable = false;
+    note->usable = true;
+}
+
+} // namespace tolvane
