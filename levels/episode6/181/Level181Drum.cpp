@@ -1,6 +1,8 @@
 #include "engine/scene/Time.h"
 #include "levels/episode6/181/Level181.h"
 
+#include "levels/common/Mechanics.h"
+
 namespace tolvane {
 namespace {
 

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "levels/common/Mechanics.h"
 #include "levels/episode6/189/Level189.h"
 #include "shell/ingame/InGameUI.h"
 

@@ -29,8 +29,7 @@ void Level193::init() {
 }
 
 void Level193::processEvent(InteractionEventType type) {
-    if (type == InteractionEventType::Up) onTap();
-    if (type == InteractionEventType::Update) onUpdate();
+    dispatch(type, nullptr, onUpdate, onTap);
 }
 
 void Level193::fields(SaveBlock& block) {
