@@ -15,6 +15,7 @@ const LinkPanel191::Ways A2Ways[] = {{12, {37, 43}}, {19, {55, 62}}, {43, {82}},
                                      {62, {81}},     {56, {81}},     {36, {82}}, {82, {Exit}}, {81, {Exit}}};
 constexpr int A2Stops[] = {Exit};
 
+/// Not every join of two tiles is a way in both directions: node 15 can be entered from tile 3, but not left for it.
 const LinkPanel191::Ways A3Ways[] = {
     {7, {32, 38}},
     {10, {97, 101, 108}},

@@ -109,7 +109,7 @@ View& buildCannon(Scene& scene) {
     view.zoomArea("zoomLaser", platform.world({0, 5, -4}), {8, 11, 3});
 
     const props::Tablet tablet = props::tablet({6.6f, 6.2f});
-    const Spot tabletSpot = Spot(-6.2f, 0, 23).yawed(-15);
+    const Spot tabletSpot = Spot(-5.9f, 0, 24).yawed(-15);
     const Shape carving = rowOf(plate(hexagon(0.7f), 0.15f, theme().trim), 3, {-2.2f, 5, -1}, {2.2f, 5, -1});
     view.place("LaserHint", tablet.shape + carving + orderClue().at(tablet.face), tabletSpot);
     return view;
