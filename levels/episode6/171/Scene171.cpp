@@ -1,33 +1,13 @@
+#include "levels/episode6/171/Scene171.h"
 #include "levels/episode6/171/Level171.h"
-#include "scenery/Scenery.h"
 
-// A mesa at dawn, split by a gorge. The way leads south: the tutorial's hand shows the lever from the north.
 namespace tolvane {
 namespace {
 
+using namespace scene171;
 using namespace solids;
 
-constexpr float GateZ = -62, LeverZ = -96, GorgeZ = -128, CrossZ = -166, TempleZ = -246;
-constexpr float BridgeLength = 54;
 constexpr Vec2 ButtonPitch{1.9f, 1.75f};
-
-/// On the way, for someone who walks along it; x is to their right.
-Spot onWay(float x, float y, float z) {
-    return Spot(-x, y, z).facing(south);
-}
-
-void buildLand(Scene& scene) {
-    Terrain land({.center = {0, -130}, .radius = 230, .seed = 171});
-    land.chasm({{-500, -46, GorgeZ + 60}, {-90, -46, GorgeZ}, {90, -46, GorgeZ}, {500, -46, GorgeZ - 70}}, 52);
-    land.pad({0, 0, GateZ - 12}, 70, 40).pad({0, 0, -205}, 50, 90).pad({0, 0, TempleZ - 28}, 54, 64);
-    land.path({{-14, 0, 40}, {-6, 0, 0}, {0, 0, -30}, {0, 0, GateZ}}).path({{0, 0, CrossZ}, {0, 0, TempleZ}});
-    scene.decorate(land.shape() + land.meadow() +
-                   land.woods({nature::tree(1), nature::poplar(2), nature::tree(3, theme().blossom)}));
-    scene.decorate(landforms::skyline(landforms::Skyline::Mountains, 171), {0, 0, -130});
-    scene.decorate(landforms::water(1200, 130), {0, -40, GorgeZ});
-    scene.decorate(landforms::ringedPlanet(210), landforms::inSky(192, 27));
-    scene.emit(effects::motes({50, 10, 140}), {0, 12, -130});
-}
 
 /// The hidden pattern, beside a lever that leans left: it counts only with the lever put back.
 Shape noteClue() {
@@ -119,9 +99,9 @@ void buildButtonStand(Scene& scene, View& cross) {
 }
 
 void buildTemple(Scene& scene, View& cross) {
-    constexpr float Depth = 56;
-    scene.place("interiorRoomTall", buildings::room({.width = 42, .depth = Depth, .height = 32}),
-                onWay(0, 0, TempleZ - Depth / 2 - 1));
+    scene.place("interiorRoomTall",
+                buildings::room({.width = 42, .depth = TempleDepth, .height = 32, .back = {{0, 30, 29}}}),
+                onWay(0, 0, TempleZ - TempleDepth / 2 - 1));
     scene.decorate(buildings::templeFront(46, 30), onWay(0, 0, TempleZ + 1));
     Prop& footer = scene.place("DoorFooter1", props::doorFrame(12, 20), onWay(0, 0, TempleZ));
     Prop& door = footer.place("Door1", props::door(12, 20)).glides({0, -19.9f, 0});
@@ -130,10 +110,10 @@ void buildTemple(Scene& scene, View& cross) {
 
     scene.via("viaTemple1", {0, 12, CrossZ - 30}, {0, 14, TempleZ});
     scene.via("viaTemple2", {0, 12, CrossZ - 48}, {0, 13, TempleZ});
-    View& porch = scene.view("camTemple", {0, 0, TempleZ + 20}, {0, 13, TempleZ - Depth});
+    View& porch = scene.view("camTemple", {0, 0, TempleZ + 20}, {0, 13, TempleZ - TempleDepth});
     cross.zoom("zoomTemple", porch);
 
-    const props::Portal portal = props::portal(scene, onWay(0, 0, TempleZ - Depth + 7));
+    const props::Portal portal = props::portal(scene, onWay(0, 0, TempleZ - TempleDepth + 7));
     porch.zoom("zoomRoom", portal.view);
     portal.gate.decorate(props::pedestal(5, 1.5f), {-5.2f, 0, -9.5f});
     portal.gate.place("PortalKeyPickup", props::portalKey(), {-5.2f, 6.3f, -9.5f}).item(Level171::itemPoses[0]);
@@ -145,9 +125,11 @@ void buildTemple(Scene& scene, View& cross) {
 template <>
 void buildLevelScene<171>() {
     Theme theme = themes::dawn;
-    theme.sunDirection = {0.62f, 0.52f, 0.58f};
+    theme.sunDirection = {0.36f, 0.62f, 0.7f};
+    theme.trim = Color::hex(0xb87666);
+    theme.blossom = Color::hex(0xffb8c8);
     Scene scene(171, Level171::bindings, theme);
-    buildLand(scene);
+    buildGrounds(scene);
 
     View& start = scene.view("camMain", {-10, 0, 22}, {0, 20, GateZ});
     View& gate = buildGate(scene);
@@ -155,7 +137,7 @@ void buildLevelScene<171>() {
     View& cross = scene.view("camCross", {0, 0, CrossZ}, {0, 13, TempleZ});
     start.zoom("zoomDoor", gate);
     gate.zoom("zoomLever", {0, 0, GateZ - 6}).touch({12, 18, 1}, {0, 9, 0});
-    lever.zoom("zoomCross", cross);
+    lever.zoom("zoomCross", {0, 0.4f, GorgeZ - 8});
     buildBridge(scene);
     buildButtonStand(scene, cross);
     buildTemple(scene, cross);

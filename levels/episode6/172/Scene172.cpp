@@ -1,22 +1,17 @@
+#include "levels/episode6/172/Scene172.h"
 #include "levels/episode6/172/Level172.h"
-#include "scenery/Scenery.h"
 #include "scenery/shapes/Cut.h"
+#include "scenery/world/Dressing.h"
 
-// A steaming garden under two cliffs: the totem in its round wall to the left, the portal's court to the right.
 namespace tolvane {
 namespace {
 
+using namespace scene172;
 using namespace solids;
 
-constexpr Vec3 Garden{-24, 0, 80}, Court{42, 0, 74}, PortalDoor{42, 0, 140};
 constexpr float HexRadius = 1.2f, HexPitch = 2.16f;
 /// The symbols of the second stand's motifs, by value, and of the cubes' faces, by stop.
 constexpr int Motifs[] = {0, 9, 19, 27, 20}, CubeFaces[] = {20, 5, 3, 11};
-
-Vec3 roundGarden(float bearing, float radius) {
-    const Vec2 offset = onCircle(radius, bearing);
-    return Garden + Vec3{offset.x, 0, offset.y};
-}
 
 /// Six places round the one with the index `middle`.
 Vec2 flowerPlace(int place, int middle) {
@@ -31,50 +26,6 @@ Model cubeKey() {
         cube +=
             glyphs::symbol(CubeFaces[stop], theme().panel).scaled(1.3f).at(0, 0, -Side / 2).yawed(-90.0f * float(stop));
     return touchable(cube, 0.2f);
-}
-
-void buildLand(Scene& scene) {
-    Terrain land({.center = {10, 90}, .seed = 172});
-    land.pad(Garden + Vec3{0, 0, 10}, 42).pad({42, 0, 140}, 50, 120).pad({2, 0, 10}, 22);
-    land.path({{2, 0, -50}, {2, 0, 20}, {30, 0, 48}, Court});
-    land.path({{2, 0, 20},
-               {-24, 0, 42},
-               roundGarden(-130, 30),
-               roundGarden(-90, 30),
-               roundGarden(-45, 34),
-               roundGarden(0, 44)});
-    land.path({{2, 0, 20}, roundGarden(125, 32), roundGarden(90, 30), roundGarden(45, 34), roundGarden(0, 44)});
-    scene.place("Plane", land.shape());
-    scene.decorate(land.meadow(1.2f) +
-                   land.woods({nature::tree(4), nature::poplar(5), nature::lanternPlant(6).scaled(2)}, 45));
-    scene.decorate(landforms::skyline(landforms::Skyline::Hills, 172), {0, 0, 90});
-    scene.place("Sphere", landforms::planet(170, theme().crystal, theme().blossom), landforms::inSky(10, 26));
-    scene.place("BigCliff1", landforms::cliff(150, 75, 1), Spot(-80, 0, 215).facing(-20));
-    scene.place("BigCliff2", landforms::cliff(130, 95, 2), Spot(125, 0, 215).facing(30));
-
-    const struct {
-        const char* name;
-        Shape shape;
-        Vec2 at;
-    } growth[] = {
-        {"Tree", nature::tree(1, theme().blossom), {-66, 48}},
-        {"Tree2", nature::tree(2), {80, 96}},
-        {"Tree3", nature::tree(3, theme().blossom), {4, 160}},
-        {"SlatedRock", nature::slatedRock(1), {-20, 12}},
-        {"SlatedRock2", nature::slatedRock(2), {70, 70}},
-        {"Rock", nature::boulders(3), {36, 22}},
-        {"Crystal", nature::crystal(), {-15, 4}},
-        {"CrystalPile", nature::crystalPile(1), {-35, 88}},
-        {"CrystalPile2", nature::crystalPile(2), {-12, 86}},
-        {"Flower", nature::flower(1), {11, 2}},
-        {"Flower2", nature::flower(2), {-30, 94}},
-        {"Flower3", nature::flower(3), {-17, 95}},
-        {"SteamMound1", nature::steamMound(1), {14, 50}},
-        {"SteamMound2", nature::steamMound(2), {-48, 20}},
-        {"SteamMound3", nature::steamMound(3), {14, 128}},
-    };
-    for (const auto& [name, shape, at] : growth) scene.place(name, shape, land.at(at.x, at.y));
-    for (int i = 1; i <= 3; ++i) scene[numbered("SteamMound", i)].emit(effects::steam(), {0, 5, 0});
 }
 
 /// The tiles make up the sun that the panel shows in its corner.
@@ -132,9 +83,9 @@ void buildSecondStand(View& court) {
 
 /// Above each of the door's places, dots count the corners of the shape that belongs there.
 void buildPortalHouse(Scene& scene, View& court) {
-    constexpr float Depth = 56;
-    scene.place("interiorRoomTall", buildings::room({.width = 40, .depth = Depth, .height = 32}),
-                PortalDoor + Vec3{0, 0, Depth / 2 + 1});
+    scene.place("interiorRoomTall",
+                buildings::room({.width = 40, .depth = HouseDepth, .height = 32, .back = {{0, 28, 29}}}),
+                PortalDoor + Vec3{0, 0, HouseDepth / 2 + 1});
     const Shape turret = buildings::pillar(34, 2.4f) + nature::crystalPile(7).at(0, 34);
     scene.place("Cube", turret.at(19, 0, -4).withMirror() + buildings::dome(19).at(0, 34, 22), PortalDoor);
     scene.decorate(buildings::arch(22, 29, 3).at(0, 0, -2.4f) + nature::lanternPlant(2).at(-13, 0, -8).withMirror(),
@@ -154,7 +105,7 @@ void buildPortalHouse(Scene& scene, View& court) {
     View& atDoor = door.closeUp("camPortalDoor", {10, 10}, face);
     court.zoom("zoomPortalDoor", atDoor);
 
-    const props::Portal portal = props::portal(scene, PortalDoor + Vec3{0, 0, Depth - 6});
+    const props::Portal portal = props::portal(scene, PortalDoor + Vec3{0, 0, HouseDepth - 6});
     atDoor.zoom("zoomPortal", portal.view);
     portal.gate.decorate(nature::seedling(), {6, 0, -9});
     atDoor.decorate(props::pedestal(6.5f, 1.6f), {-5.5f, -12, 12});
@@ -192,14 +143,16 @@ Shape noteClue() {
                            glyphs::symbol(CubeFaces[Level172::note3Stops[cube]]).scaled(0.8f);
         clue += (face + glyphs::tally(turn + 1).scaled(0.7f).at(0, -1.3f)).at(1.4f * float(cube - 1), 0);
     }
-    return clues::plaque(clue.at(-0.65f, 0.6f).scaled(1.8f));
+    return clues::plaque(clue.at(-0.65f, 0.6f).scaled(1.1f), 0.4f);
 }
 
 void buildGarden(Scene& scene, View& start) {
     buildTotem(scene);
     scene.place("Circle", buildings::curvedWall(20, 9, 25, 335), Garden);
     scene.place("BezierCurve", buildings::roundPaving(14), roundGarden(0, 38));
-    scene.decorate(noteClue(), Spot(roundGarden(166, 21.8f) + Vec3{0, 4.8f, 0}).facing(-14));
+    start.decorate(block({0.5f, 5, 0.5f}, theme().wood).at(2.2f, 0, 0.3f).withMirror() +
+                       noteClue().tilted(20).at(0, 4.2f, -0.4f),
+                   Spot(7, 0, 24).yawed(12));
 
     View& view = scene.view("camGardenDoor", roundGarden(0, 49), Garden + Vec3{0, 13, 0});
     for (int i = 0; i < 4; ++i) {
@@ -213,6 +166,7 @@ void buildGarden(Scene& scene, View& start) {
 
     Prop& table = view.place(
         "CubeTable", block({12, 5.6f, 4.4f}, theme().stone) + block({13, 0.8f, 5.4f}, theme().trim), {0, 0, 14});
+    table.decorate(dressing::frieze(11.4f), {0, 4.2f, -2.2f});
     const Spot niche{0, -1.9f, -0.4f}, top{0, 1.1f, 0};
     const Shape pocket = box({3.4f, 0.5f, 3.4f}, theme().trim).at(0, -0.25f) +
                          block({0.3f, 4, 3}, theme().trim).at(1.5f, -4.2f).withMirror() +
@@ -243,8 +197,11 @@ void buildLevelScene<172>() {
     theme.skyLight = {0.72f, 0.74f, 0.8f};
     theme.groundLight = {0.68f, 0.68f, 0.64f};
     theme.sun = {0.4f, 0.38f, 0.3f};
+    theme.trim = Color::hex(0x8c74bd);
+    theme.blossom = Color::hex(0xdca4f0);
+    theme.fogDensity = 0.0012f;
     Scene scene(172, Level172::bindings, theme);
-    buildLand(scene);
+    buildGrounds(scene);
 
     View& start = scene.view("camMain", {2, 0, -25}, {2, 18, 80});
     View& court = scene.view("camCross", Court, PortalDoor + Vec3{0, 13, 0});

@@ -1,15 +1,14 @@
-#include "engine/math/Random.h"
+#include "levels/episode6/173/Scene173.h"
 #include "levels/episode6/173/Level173.h"
-#include "scenery/Scenery.h"
+#include "scenery/world/Dressing.h"
+#include "scenery/world/Weathering.h"
 
-// Two red buttes above the clouds, and the monorail between them.
 namespace tolvane {
 namespace {
 
+using namespace scene173;
 using namespace solids;
 
-constexpr Vec3 CourtDoor{-10, 0, 116}, NearStation{30, 0, 140}, FarStation{30, 0, 300};
-constexpr Vec3 NearButte{-14, 0, 70}, FarButte{34, 0, 362};
 constexpr float CarFloor = 1.6f;
 
 /// Ten places in a triangle, in rows from its tip.
@@ -29,39 +28,6 @@ Shape wire(const std::vector<Vec2>& points) {
     return stroke(points, 0.12f, 0.02f, Energy.shaded(0.8f));
 }
 
-void buildLand(Scene& scene) {
-    Prop& near = scene.place("Plane", landforms::mesa(98, 150, 1), NearButte);
-    scene.place("Cube", landforms::mesa(72, 150, 2), FarButte);
-    scene.decorate(landforms::cloudSea(), {0, -70, 180});
-    scene.decorate(landforms::skyline(landforms::Skyline::Mesas, 173, 800, 260), {0, -90, 180});
-    scene.decorate(landforms::spire(30, 230, 3).at(-95, -110, 300) + landforms::spire(40, 270, 4).at(150, -110, 400));
-    scene.decorate(landforms::moon(150), landforms::inSky(-14, 24));
-
-    near.decorate(stroke({{14, -100}, {14, -40}, {22, 4}, {4, 44}}, 9, 0.06f, theme().path).laidFlat());
-    near.decorate(stroke({{22, 4}, {42, 26}, {44, 56}}, 8, 0.05f, theme().path).laidFlat());
-    constexpr Vec2 Growth[] = {{-13, 14}, {15, 22},  {24, 44},  {-24, 20},  {34, 70},  {-22, 100},
-                               {46, 96},  {13, 106}, {-52, 40}, {-50, 104}, {50, 128}, {10, 334},
-                               {60, 338}, {4, 366},  {76, 372}, {44, 330}};
-    int seed = 0;
-    for (Vec2 at : Growth) {
-        const Shape plant = ++seed % 3 == 0 ? nature::cactus(seed)
-                            : seed % 3 == 1 ? nature::agave(seed)
-                                            : nature::slatedRock(seed).scaled(0.6f);
-        scene.decorate(plant + nature::pebble(seed).at(4, 0, -2) + nature::flowers(seed).at(-3.5f, 0, -2),
-                       Spot(at.x, 0, at.y).yawed(70.0f * float(seed)));
-    }
-    Random random(173);
-    for (int i = 0; i < 420; ++i) {
-        const Vec3 centre = i % 3 == 0 ? FarButte : NearButte;
-        const Vec2 offset = onCircle(std::sqrt(random.range(0, 1)) * (i % 3 == 0 ? 68 : 94), random.range(0, 360));
-        const Vec3 at = centre + Vec3{offset.x, 0, offset.y};
-        const bool builtOn = (at.z > 104 && at.z < 330) || at.z > 372 || (at.x > -5 && at.x < 36 && at.z < 200);
-        if (!builtOn) scene.decorate(i % 4 == 0 ? nature::pebble(i) : nature::grass(i, theme().foliage), at);
-    }
-    scene.decorate(nature::umbrellaTree(1).at(52, 0, 62) + nature::umbrellaTree(2).at(-56, 0, 128) +
-                   nature::umbrellaTree(3).at(-8, 0, 392));
-}
-
 /// A terrace with a sign for those who climb it: the rotator, turned backwards seven times, gives up a note.
 void buildOverlook(Scene& scene, View& from) {
     const Spot terrace = Spot(-34, 8, 84).facing(-30);
@@ -72,8 +38,9 @@ void buildOverlook(Scene& scene, View& from) {
     View& view = scene.view("camOverlook", terrace.moved(0, 12, -9).tilted(12));
     from.zoom("zoomOverlook", terrace.moved(0, -8, -31).position);
 
-    const Shape sign = glyphs::row(
-        {clues::dial(4, 3.5f), glyphs::turnArrow(false), glyphs::numeral(7), glyphs::sign('='), props::noteSign()});
+    const Shape rotator = ring(0.46f, 0.58f, 0.04f, theme().ink) + glyphs::arrow(Energy).scaled(0.65f).rolled(-45);
+    const Shape sign =
+        glyphs::row({rotator, glyphs::turnArrow(false), glyphs::numeral(7), glyphs::sign('='), props::noteSign()});
     view.decorate(block({1.2f, 5, 1}, theme().trim).at(0, 0, 0.5f) +
                       clues::plaque(sign.scaled(1.1f)).tilted(25).at(0, 6),
                   {-1.5f, 0, 16});
@@ -111,7 +78,6 @@ void buildCourt(Scene& scene, View& door) {
     scene.place("interiorRoomTall",
                 buildings::room({.width = 44, .depth = 50, .height = 26, .ceiling = buildings::Ceiling::Beams}),
                 CourtDoor + Vec3{0, 0, 26});
-    scene.decorate(buildings::tower(8, 52).at(-27, 0, 6) + buildings::banner(38).at(19, 0, -3), CourtDoor);
     View& court = scene.view("camI2Cross", CourtDoor + Vec3{0, 0, 6}, CourtDoor + Vec3{0, 12, 50});
     door.zoom("zoomI2Cross", CourtDoor + Vec3{0, 0, 18});
 
@@ -148,7 +114,7 @@ Shape carBody() {
         block({0.8f, 5.5f, 21}, theme().stone).at(6.6f, 0) + block({1.1f, 0.6f, 21.4f}, theme().trim).at(6.6f, 5.5f);
     const Shape post = rod({6.6f, 6, 10}, {6.6f, 21, 10}, 0.3f, theme().metal);
     return (side + post + post.at(0, 0, -20)).withMirror() + box({14.4f, 1.2f, 22}, theme().trim).at(0, -0.6f) +
-           buildings::pagodaRoof(17, 24, 5).at(0, 21);
+           dressing::awning(23, 9, theme().blossom).yawed(-90).at(0, 24.8f).withMirror();
 }
 
 View& buildMonorail(Scene& scene) {
@@ -230,11 +196,13 @@ void buildFarSide(Scene& scene, View& seat) {
     const props::Portal portal = props::portal(scene, Spot(FarStation + Vec3{17, 0, 96}).facing(10));
     cross.zoom("zoomPortal", portal.view);
     scene.via("viaPortal0", portal.gate.world({0, 12, -48}));
-    portal.gate.place("Wall", buildings::wall(46, 32), {0, 0, 8});
+    portal.gate.place("Wall", buildings::curvedWall(19, 4, -100, 100));
     portal.gate.place("TempleEntrance",
-                      buildings::pillar(32).at(18, 0).withMirror() + buildings::paving(46, 34).at(0, 0, -4),
-                      {0, 0, -6});
-    portal.gate.place("TempleRoof1", buildings::gableRoof(48, 22, 10), {0, 32, 0});
+                      buildings::roundPaving(21) + ringOf(buildings::pillar(32, 1.5f).at(0, 0, 19), 4).yawed(45));
+    portal.gate.place("TempleRoof1",
+                      prism(16, 21.5f, 3, theme().stone) + dressing::roseWindow(15).tilted(-90) +
+                          buildings::dome(19).at(0, 3) + ringOf(dressing::creeper(8, 9).at(0, 2, -21), 4).yawed(35),
+                      {0, 32, 0});
     portal.gate.decorate(nature::seedling(), {-6, 0, -9});
     props::pot(portal.view, "Pot30", {6.5f, 0, 19});
     props::pot(cross, "Pot31", {13, 0, 28});
@@ -244,12 +212,15 @@ void buildFarSide(Scene& scene, View& seat) {
 
 template <>
 void buildLevelScene<173>() {
-    Scene scene(173, Level173::bindings, themes::canyon);
-    buildLand(scene);
+    Theme theme = themes::canyon;
+    theme.trim = Color::hex(0x4a8fbc);
+    theme.blossom = Color::hex(0xe0568f);
+    Scene scene(173, Level173::bindings, theme);
+    buildGrounds(scene);
 
     View& start = scene.view("camMain", {0, 0, -8}, {4, 20, 120});
-    View& first = scene.view("camCross0", {0, 0, 24}, {-8, 13, 110});
-    View& second = scene.view("camCross1", {8, 0, 62}, {10, 13, 130});
+    View& first = scene.view("camCross0", {0, 0, 24}, {-15, 13, 110});
+    View& second = scene.view("camCross1", {8, 0, 62}, {8, 13, 130});
     View& platform = scene.view("camRail", NearStation + Vec3{3, 0, -40}, NearStation + Vec3{0, 12, 0});
     View& door = buildCourtDoor(scene);
     View& seat = buildMonorail(scene);

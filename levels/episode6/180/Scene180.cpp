@@ -1,4 +1,5 @@
 #include "levels/episode6/180/Scene180.h"
+#include "scenery/world/Dressing.h"
 
 // The Great Ear: a snowy plateau above a valley, with the tower house and the crag to the left, the dish to the right.
 namespace tolvane::scene180 {
@@ -81,7 +82,8 @@ void buildLand(Scene& scene, const Terrain& land) {
         scene.decorate(buildings::lamp(14), land.at(lamp.x, lamp.y));
     for (Vec3 sheet : {Vec3{10, 14, -76}, {-10, 38, 36}, {34, 38, 130}, {-40, 40, 200}, {-40, 50, 285}, {95, 48, 205}})
         scene.emit(effects::flakes(40), sheet);
-    scene.decorate(bunting({18, -4, -34}, {47, -10, -8}) + bunting({-8.5f, 20, -24}, {-46, 14, 8}));
+    scene.decorate(dressing::bunting({18, -4, -34}, {47, -10, -8}, theme().water) +
+                   dressing::bunting({-8.5f, 20, -24}, {-46, 14, 8}, theme().water));
     scene.decorate(rod({47, -25, -8}, {47, -9, -8}, 0.4f, theme().trim) +
                    rod({-46, -2, 8}, {-46, 15, 8}, 0.4f, theme().trim));
 }

@@ -26,8 +26,6 @@ Shape pillarSign(int pillar, Paint paint);
 /// A snowed-on roof that slopes down all round a square hole, with icicles on its eaves at y = 0.
 Shape skirtRoof(float innerWidth, float outerWidth, float rise);
 Shape snowyGable(float width, float depth, float height);
-/// A sagging line of small flags.
-Shape bunting(Vec3 from, Vec3 to);
 void buildValleyLift(View& start, Vec3 landing);
 void buildTowerHouse(View& from);
 

@@ -1,4 +1,5 @@
 #include "levels/episode6/180/Scene180.h"
+#include "scenery/world/Dressing.h"
 
 // The court with its gate, and the crag behind it, where the crystal pillars stand.
 namespace tolvane::scene180 {
@@ -129,8 +130,8 @@ void buildCrag(View& atGate) {
     crag.decorate(footing, {FirstCrystal.x - Crag.x, 0, 0});
     buildHandleDrums(view);
     buildSignPillars(crag);
-    crag.decorate(bunting({-8.5f, 25, 0}, {8.5f, 25, 0}) + nature::crystalPile(2).scaled(1.6f).at(0, 0, 30) +
-                  nature::crystalPile(4).at(13, 0, 34).withMirror());
+    crag.decorate(dressing::bunting({-8.5f, 25, 0}, {8.5f, 25, 0}, theme().water) +
+                  nature::crystalPile(2).scaled(1.6f).at(0, 0, 30) + nature::crystalPile(4).at(13, 0, 34).withMirror());
     props::pot(view, "Pot31", {-1, 0.2f, 38});
 }
 

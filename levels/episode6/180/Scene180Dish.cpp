@@ -111,7 +111,7 @@ void buildLaser(Prop& platform, const Spot& spot) {
     const Shape fork = taperedBlock({0.7f, 4, 2.4f}, 0.5f, theme().trim).at(Radius + 0.3f, Height - 3.2f).withMirror();
     platform.decorate(props::pedestal(Height - 3, 3) + fork, spot);
     View& view = platform.scene().view("camLaser", Spot(platform.world(spot.moved(0, 15, -17))).tilted(14));
-    platform.decorate(noteClue().scaled(1.35f), spot.moved(0, 2, -4.6f).tilted(40));
+    platform.decorate(noteClue().scaled(1.35f), spot.moved(0, 2.8f, -4.6f).tilted(40));
 
     const Shape grip = tube({{1.6f, 0, -1}, {2.7f, 0, -2.6f}}, 0.2f, theme().panel) +
                        rod({2.7f, -0.8f, -2.6f}, {2.7f, 1, -2.6f}, 0.36f, Accent, 8);

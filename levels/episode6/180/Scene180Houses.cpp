@@ -157,23 +157,6 @@ Shape snowyGable(float width, float depth, float height) {
                .withMirror();
 }
 
-Shape bunting(Vec3 from, Vec3 to) {
-    const Color colors[] = {theme().trim, theme().ink, theme().water};
-    const int count = int(distance(from, to) / 2.4f);
-    const auto point = [&](float flags) {
-        const float t = flags / float(count);
-        return lerp(from, to, t) + Vec3::down * (float(count) * t * (1 - t));
-    };
-    Shape shape;
-    for (int i = 0; i < count; ++i) {
-        const Vec3 a = point(float(i) + 0.15f), b = point(float(i) + 0.85f), tip = (a + b) / 2 + Vec3{0, -2, 0.3f};
-        shape += rod(point(float(i)), point(float(i + 1)), 0.06f, theme().panel, 3);
-        shape.addTriangle(a, b, tip, colors[i % 3]);
-        shape.addTriangle(b, a, tip, colors[i % 3]);
-    }
-    return shape;
-}
-
 void buildValleyLift(View& start, Vec3 landing) {
     constexpr float Width = 26, Height = 19, Rise = -ValleyLift.y, Front = -Width / 2 - 1, Door = 15.5f;
     Scene& scene = start.scene();

@@ -1,4 +1,5 @@
 #include "levels/episode6/180/Scene180.h"
+#include "scenery/Reveal.h"
 
 // The faces of the puzzles.
 namespace tolvane::scene180 {
@@ -67,12 +68,14 @@ struct SlidingPlan {
     /// Where the cable enters each tile, in columns from its middle, and where it leaves the last. A tile fits one way
     /// round only, unless its two ends add up to a whole number, as they do on the very first tile.
     std::span<const float> entries;
+    const int& selected;
 };
 constexpr float B1Entries[] = {-0.5f, -0.5f, -0.2f, -0.4f};
 constexpr float B2Entries[] = {0.1f, -0.5f, -0.8f, 0.3f, -0.7f, 0.2f};
 constexpr float B3Entries[] = {-0.2f, -0.3f, 0.7f, -0.3f, -0.2f, -0.3f, -0.2f};
-constexpr SlidingPlan SlidingPlans[] = {
-    {3, Level180::B1Correct, B1Entries}, {3, Level180::B2Correct, B2Entries}, {4, Level180::B3Correct, B3Entries}};
+constexpr SlidingPlan SlidingPlans[] = {{3, Level180::B1Correct, B1Entries, Level180::B1Selected},
+                                        {3, Level180::B2Correct, B2Entries, Level180::B2Selected},
+                                        {4, Level180::B3Correct, B3Entries, Level180::B3Selected}};
 
 Shape cable(float top, float bottom) {
     constexpr int Steps = 10;
@@ -245,8 +248,11 @@ void fillSlidingPanel(Prop& panel, int stand) {
         const Outline bed = rectangle(SlidingPitch.x * float(plan.columns - 1) + SlidingTile.x, SlidingTile.y - 0.25f);
         panel.decorate(props::tileBed(bed), {0, home.y});
         const Shape face = cable(crossing(row) - home.x, crossing(row + 1) - home.x);
-        panel.place(numbered(name + "Tile_", row), props::tile(rectangle(SlidingTile.x, SlidingTile.y, 0.12f), face),
-                    cell(row * plan.columns));
+        const Outline outline = rectangle(SlidingTile.x, SlidingTile.y, 0.12f);
+        Prop& tile = panel.place(numbered(name + "Tile_", row), props::tile(outline, face), cell(row * plan.columns));
+        // Darkened by its highlight alone, the selected tile would look like one that is switched off.
+        showWhile(tile.attach("Selection", rim(outline, 0.13f, props::TileDepth + 0.03f, shining(Energy))),
+                  plan.selected, row, row);
     }
     panel.decorate(terminal(glyphs::symbol(10, shining(Energy)), -1), {crossing(0), cell(0).y + SlidingPitch.y / 2});
     panel.decorate(terminal(glyphs::padlock(), 1), {crossing(rows), cell(plan.places.back()).y - SlidingPitch.y / 2});

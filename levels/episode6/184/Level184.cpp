@@ -1,5 +1,6 @@
 #include "levels/episode6/184/Level184.h"
 
+#include "engine/scene/Time.h"
 #include "levels/common/Crane.h"
 #include "levels/common/Mechanics.h"
 
@@ -191,7 +192,7 @@ void Level184::updateLaserTargets() {
 void Level184::updateSecretTree() {
     SuperSecretHint->visible = CameraControls::getCurrentCamera() == camLaser;
     if (laserBeam->laserHit != SuperSecretTrunk || wasStamped(SuperSecretTree)) return;
-    SuperSecretTrunk->current += 0.5f * LevelTime::deltaTime;
+    SuperSecretTrunk->current += 0.5f * Time::delta();
     if (isAtEnd(SuperSecretTrunk)) stampNow(SuperSecretTree, 0.1f);
 }
 
