@@ -55,7 +55,7 @@ std::string CameraControls::getNextQuest() {
 }
 
 std::string CameraControls::playWalkthrough() {
-    const std::string quest = getNextQuest();
+    std::string quest = getNextQuest();
     if (!quest.empty()) {
         WalkthroughSystem::loadWalkthrough(levelId(), quest);
         WalkthroughSystem::play();

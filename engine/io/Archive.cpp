@@ -65,7 +65,7 @@ bool Archive::write(const std::string& path, std::span<const Entry> entries) {
     for (const Entry& entry : entries)
         if (!add(draft.handle.get(), entry)) return false;
     if (zip_close(draft.handle.get()) != 0) return false;
-    draft.handle.release();
+    static_cast<void>(draft.handle.release()); // Closing has freed it.
 
     const std::optional<Bytes> file = contentOf(memory.get());
     return file && Files::replace(path, *file);

@@ -15,7 +15,7 @@ constexpr long HttpOk = 200;
 std::string partOf(CURLU* url, CURLUPart part) {
     char* text = nullptr;
     curl_url_get(url, part, &text, 0);
-    const std::string result = text ? text : "";
+    std::string result = text ? text : "";
     curl_free(text);
     return result;
 }

@@ -31,7 +31,7 @@ constexpr Language Languages[] = {
 
 std::string preferredLanguageCode() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
-    const std::string code = locales && locales->language ? locales->language : "";
+    std::string code = locales && locales->language ? locales->language : "";
     SDL_free(locales);
     return code;
 }
