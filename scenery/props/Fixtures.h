@@ -47,6 +47,8 @@ Portal portal(Place& place, const Spot& spot);
 /// The ring on its base, and the light that fills it round the ring's centre.
 Shape portalGate();
 Shape portalEnergy();
+/// Arms of light that wind out of its middle, to be turned slowly before it.
+Shape portalSwirl();
 inline constexpr Vec3 PortalCentre{0, 13, 0};
 
 /// Keys are modelled round their origin. The portal's is a hexagon of radius 1.2; others have the outline of their

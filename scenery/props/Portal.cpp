@@ -1,3 +1,5 @@
+#include "engine/scene/SceneObject.h"
+#include "puzzles/behaviours/LightRotation.h"
 #include "scenery/props/Fixtures.h"
 
 namespace tolvane::props {
@@ -52,13 +54,25 @@ Shape portalEnergy() {
     return light + light.yawed(180);
 }
 
+Shape portalSwirl() {
+    constexpr int Arms = 5, Points = 14;
+    std::vector<Vec2> arm(Points);
+    for (int i = 0; i < Points; ++i) arm[i] = onCircle(1.2f + 0.5f * float(i), 13 * float(i));
+    Shape shape;
+    for (int i = 0; i < Arms; ++i)
+        shape += stroke(arm, 0.9f, 0.02f, glow(Color::white, 0.045f)).rolled(360.0f / Arms * float(i));
+    return shape;
+}
+
 Portal portal(Place& place, const Spot& spot) {
     Scene& scene = place.scene();
     Prop& gate = place.place("Portal", portalGate(), spot);
     View& view = scene.view("camPortal", gate.world({0, 0, -27}).position, gate.world({0, 11, 0}).position);
     gate.from(view).touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, PortalCentre);
     scene.via("camThroughPortal", gate.world(PortalCentre + Vec3{0, 0, -0.9f}));
-    gate.place("PortalEnergy", portalEnergy(), PortalCentre).unit(InnerRadius / EffectDrop).castsNoShadow();
+    Prop& energy =
+        gate.place("PortalEnergy", portalEnergy(), PortalCentre).unit(InnerRadius / EffectDrop).castsNoShadow();
+    energy.attach("Swirl", portalSwirl(), {0, 0, -0.3f}).object().add<LightRotation>();
 
     const Spot socketSpot = Spot(0, 5.6f, -11.8f).tilted(40);
     gate.decorate(keyStand(), {0, 0, -11});

@@ -102,20 +102,9 @@ void addLandscape() {
     fireflies.add<ParticleSystem>(effects::motes({36, 9, 24}));
 }
 
-// Arms of light that wind slowly out of the portal's middle.
-Shape swirl() {
-    constexpr int Arms = 5, Points = 14;
-    std::vector<Vec2> arm;
-    for (int i = 0; i < Points; ++i) arm.push_back(polar(1.2f + 0.5f * float(i), 13 * float(i)));
-    Shape shape;
-    for (int i = 0; i < Arms; ++i)
-        shape += stroke(arm, 0.9f, 0.02f, glow(Color::white, 0.045f)).rolled(360.0f / Arms * float(i));
-    return shape;
-}
-
 void addPortal() {
     addShape("Portal", props::portalGate() + props::portalEnergy().at(props::PortalCentre));
-    addShape("Swirl", swirl(), props::PortalCentre - Vec3{0, 0, 0.3f}).add<LightRotation>();
+    addShape("Swirl", props::portalSwirl(), props::PortalCentre - Vec3{0, 0, 0.3f}).add<LightRotation>();
 }
 
 // The step hides the button until it rises, and carries a leaf for each one found.

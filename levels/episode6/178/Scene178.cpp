@@ -86,9 +86,9 @@ void buildLake(Scene& scene) {
     scene.decorate(landforms::skyline(landforms::Skyline::Spires, 178, 560, 190), {0, -4, 190});
     int seed = 0;
     for (const auto& [centre, radius] : Islets) {
- ++seed;
- scene.decorate(islet(radius, seed), centre + Vec3{0, -0.01f * float(seed), 0});
-}
+        ++seed;
+        scene.decorate(islet(radius, seed), centre + Vec3{0, -0.01f * float(seed), 0});
+    }
     floatLilies(scene);
 
     constexpr Vec3 Stacks[] = {{-105, 34, 150}, {-185, 52, 310}, {-150, 26, 235}, {190, 70, 290},

@@ -58,10 +58,10 @@ void plantValley(Scene& scene, const Terrain& land) {
         land.woods({blossomTree(1), blossomTree(2, Pink), nature::poplar(3), nature::tree(4), nature::tree(5)}, 42));
     int seed = 0;
     for (Color petals : {theme().blossom, Pink, Bluebell, Poppy}) {
- ++seed;
- scene.decorate(land.scatter({nature::flowers(seed, petals)},
+        ++seed;
+        scene.decorate(land.scatter({nature::flowers(seed, petals)},
                                     {.count = 55, .center = {0, 85}, .radius = 70, .clearance = 0.5f, .seed = seed}));
-}
+    }
     constexpr Vec2 Blossoming[] = {{-27, 66}, {27, 46}, {-36, 104}, {44, 118}};
     for (Vec2 at : Blossoming) {
         ++seed;
