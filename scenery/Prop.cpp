@@ -245,6 +245,7 @@ void Prop::finishObject() {
         sceneObject.get<MeshRenderer>()->castsShadow &= castsShadow;
     }
     addColliders();
+    shape = {};
 }
 
 void Prop::addColliders() {

@@ -125,10 +125,13 @@ void Scene::addDecor(const Shape& shape) {
         const float cells = coordinate / DecorCell;
         return int(std::floor(std::abs(cells) < 4 ? cells : sign(cells) * (2 + std::log2(std::abs(cells)))));
     };
+    auto cell = data->decor.end();
     for (const Shape::Triangle& triangle : shape.triangles()) {
         const Vec3 centre = (triangle.corners[0] + triangle.corners[1] + triangle.corners[2]) / 3;
         const Surface kind = triangle.surface == Surface::Shining ? Surface::Matte : triangle.surface;
-        data->decor[{cellOf(centre.x), cellOf(centre.z), kind}].add(triangle);
+        const std::tuple key{cellOf(centre.x), cellOf(centre.z), kind};
+        if (cell == data->decor.end() || cell->first != key) cell = data->decor.try_emplace(key).first;
+        cell->second.add(triangle);
     }
 }
 
@@ -152,7 +155,7 @@ void Scene::finish() {
     }
 
     SceneObject& decor = data->root.addChild("Decor");
-    for (const auto& [cell, shape] : data->decor) shape.attachTo(decor.addChild("Decor"));
+    for (auto& [cell, shape] : data->decor) std::exchange(shape, {}).attachTo(decor.addChild("Decor"));
 
     data->root.add<LevelContainer>(data->levelId, std::move(level));
     buildControllerRig();

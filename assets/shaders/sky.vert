@@ -35,15 +35,16 @@ vec3 cloud(vec3 towards, float brightness) {
 }
 
 void main() {
+    float opacity = 2.0 * uv.x, brightness = uv.y;
     vec3 towards = position;
     if (layer == Stars) towards = turned(position, skyTint.w);
     if (layer == Clouds) towards = turned(position, skyTint.w + eye.w * CloudDrift);
     if (layer == Sun) towards = -position * toSun;
 
-    shade = vec4(air(towards), uv.x);
-    if (layer == Stars) shade = vec4(0.95, 0.96, 1.0, uv.x * zenith.w * smoothstep(0.03, 0.35, towards.y));
-    if (layer == Sun) shade = vec4(mix(sunHue(), vec3(1.0), 0.35 + 0.55 * uv.x), uv.x * mix(1.0, uv.x, zenith.w));
-    if (layer == Clouds) shade = vec4(cloud(towards, uv.y), 0.92 * uv.x);
+    shade = vec4(air(towards), opacity);
+    if (layer == Stars) shade = vec4(0.95, 0.96, 1.0, opacity * zenith.w * smoothstep(0.03, 0.35, towards.y));
+    if (layer == Sun) shade = vec4(mix(sunHue(), vec3(1.0), 0.35 + 0.55 * opacity), opacity * mix(1.0, opacity, zenith.w));
+    if (layer == Clouds) shade = vec4(cloud(towards, brightness), 0.92 * opacity);
 
     // At the horizon the sky is all fog, like the far ground that it meets.
     float clearness = smoothstep(0.0, 0.16, towards.y);

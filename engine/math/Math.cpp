@@ -19,6 +19,14 @@ Vector stepTowards(Vector current, Vector target, float maxStep) {
     return way == 0 || way <= maxStep ? target : current + (target - current) / way * maxStep;
 }
 
+Vec3 lowest(Vec3 a, Vec3 b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+}
+
+Vec3 highest(Vec3 a, Vec3 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+}
+
 /// The transform that subtracts `origin` and then applies the matrix with these rows.
 Affine fromRows(Vec3 a, Vec3 b, Vec3 c, Vec3 origin) {
     Affine result{{a.x, b.x, c.x}, {a.y, b.y, c.y}, {a.z, b.z, c.z}};
@@ -82,14 +90,13 @@ Affine Affine::inverse() const {
 }
 
 void Bounds::include(Vec3 point) {
-    include(Bounds{point, point});
+    min = lowest(min, point);
+    max = highest(max, point);
 }
 
 void Bounds::include(const Bounds& other) {
-    for (int axis = 0; axis < 3; ++axis) {
-        min[axis] = std::min(min[axis], other.min[axis]);
-        max[axis] = std::max(max[axis], other.max[axis]);
-    }
+    min = lowest(min, other.min);
+    max = highest(max, other.max);
 }
 
 bool Bounds::contains(Vec3 p) const {

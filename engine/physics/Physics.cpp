@@ -62,12 +62,18 @@ Block blockOf(const OrientedBox& box) {
     return Block::from({-Vec3::one, Vec3::one}, Affine::from(box.center, box.rotation, box.halfExtents));
 }
 
+/// Most rays miss most things by far, which then need neither their own space nor a tree.
+bool comesNear(const Path& path, const Bounds& localBounds, const Affine& transform) {
+    constexpr float rounding = 1e-3f;
+    const Bounds bounds = localBounds.transformed(transform);
+    return path.passes(bounds, Vec3::one * (rounding * (1 + length(bounds.size()))));
+}
+
 std::optional<Contact> castAtMesh(const Path& path, const Mesh& mesh, const Affine& transform) {
+    if (!comesNear(path, mesh.bounds(), transform)) return {};
     const auto space = LocalSpace::of(transform);
     if (!space) return {};
     const Path local = space->toLocal(path);
-    // Most rays miss most meshes, whose trees then need never be built.
-    if (!local.passes(mesh.bounds(), mesh.bounds().halfExtents())) return {};
     const auto test = [&](const Triangle& triangle, float reach) {
         return enter({local.origin, local.direction, reach}, triangle);
     };
@@ -78,8 +84,10 @@ std::optional<Contact> castAt(const Path& path, const ActiveCollider& target) {
     if (target.sphere) return enter(path, worldBall(*target.sphere));
     const Affine& transform = target.object->localToWorld();
     if (target.mesh) return target.mesh->mesh ? castAtMesh(path, *target.mesh->mesh, transform) : std::nullopt;
+    const Bounds box = target.collider->localBounds();
+    if (!comesNear(path, box, transform)) return {};
     const auto space = LocalSpace::of(transform);
-    return space ? space->toWorld(enter(space->toLocal(path), target.collider->localBounds()), path) : std::nullopt;
+    return space ? space->toWorld(enter(space->toLocal(path), box), path) : std::nullopt;
 }
 
 template <class Shape>

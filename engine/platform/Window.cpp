@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include "engine/platform/Heap.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Loop.h"
 #include "engine/platform/Screen.h"
@@ -173,6 +174,7 @@ Window::Window(const std::string& title, int width, int height, Kind kind) : dat
     const bool onDesktop = kind == Kind::Desktop;
     const SDL_Point size = onDesktop ? fitToDesktop({width, height}) : SDL_Point{width, height};
     const Uint32 flags = onDesktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    keepFreedMemory();
     requestContextAttributes();
     data->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                         SDL_WINDOW_OPENGL | flags));

@@ -81,7 +81,8 @@ void Graphics::open() {
     close();
     gl::openContext = ++contextsOpened;
     context = new Context;
-    setQuality(drawsInSoftware() ? 0 : int(Qualities.size()) - 1);
+    gl::inSoftware = drawsInSoftware();
+    setQuality(gl::inSoftware ? 0 : int(Qualities.size()) - 1);
 }
 
 void Graphics::close() {

@@ -49,15 +49,17 @@ MeshPtr Mesh::quad() {
 }
 
 void Mesh::computeNormals(std::span<Vertex> vertices, std::span<const std::uint32_t> indices) {
-    for (Vertex& vertex : vertices) vertex.normal = Vec3::zero;
+    std::vector<Vec3> sums(vertices.size());
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
-        const Vec3 areaNormal = cross(b.position - a.position, c.position - a.position);
-        for (Vertex* corner : {&a, &b, &c}) corner->normal += areaNormal;
+        const auto corner = [&](std::size_t which) { return vertices[indices[i + which]].position; };
+        const Vec3 areaNormal = cross(corner(1) - corner(0), corner(2) - corner(0));
+        for (const std::uint32_t index : indices.subspan(i, 3)) sums[index] += areaNormal;
     }
     // Props are modelled a hundredth of their size, so these sums can be far smaller than what counts as zero.
-    for (Vertex& vertex : vertices)
-        if (const float size = length(vertex.normal); size > 0) vertex.normal = vertex.normal / size;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const float size = length(sums[i]);
+        vertices[i].normal = size > 0 ? sums[i] / size : Vec3::zero;
+    }
 }
 
 } // namespace engine

@@ -1,20 +1,13 @@
 #pragma once
 
-#include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
+#include "engine/render/Vertex.h"
 
 #include <memory>
 #include <span>
 #include <vector>
 
 namespace engine {
-
-struct Vertex {
-    Vec3 position;
-    Vec3 normal;
-    Color32 color; ///< Multiplies the material's colour.
-    Vec2 uv;
-};
 
 /// Triangles in one or more parts, each drawn with a material of its own. A mesh never changes: make another.
 /// Seen from the front, a triangle's corners run clockwise, and its normal is `cross(b - a, c - a)`.

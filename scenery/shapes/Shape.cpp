@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 
 namespace tolvane {
 namespace {
@@ -29,12 +30,30 @@ const MaterialPtr& materialOf(Surface surface) {
     return materials[int(surface)];
 }
 
-void appendVertices(const Shape::Triangle& face, std::vector<Vertex>& vertices) {
-    // The edges are normalised first, since the area of a tiny face would round to nothing.
-    const auto& [a, b, c] = face.corners;
-    const Vec3 normal = normalized(cross(normalized(b - a), normalized(c - a)));
-    for (int i = 0; i < 3; ++i) vertices.push_back({face.corners[i], normal, face.colors[i], {}});
-}
+/// Triangles become vertices and indices here. Those that make up one flat face share their corners.
+struct Welder {
+    /// A face's triangles follow one another, so only the newest vertices are worth comparing.
+    static constexpr std::size_t Searched = 5;
+
+    void add(const Shape::Triangle& face) {
+        // Not `normalized`, to which the area of a tiny face is nothing.
+        const auto& [a, b, c] = face.corners;
+        const Vec3 area = cross(b - a, c - a);
+        const PackedNormal normal = area * (1 / length(area));
+        for (int i = 0; i < 3; ++i) indices.push_back(indexOf({face.corners[i], normal, face.colors[i]}));
+    }
+
+    std::uint32_t indexOf(const Vertex& vertex) {
+        const std::size_t count = vertices.size();
+        for (std::size_t i = count - std::min(count, Searched); i < count; ++i)
+            if (vertices[i].normal == vertex.normal && vertices[i] == vertex) return std::uint32_t(i);
+        vertices.push_back(vertex);
+        return std::uint32_t(count);
+    }
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
 
 } // namespace
 
@@ -138,22 +157,26 @@ Bounds Shape::bounds() const {
 
 void Shape::attachTo(SceneObject& object) const {
     if (empty()) return;
-    std::vector<Vertex> vertices;
-    vertices.reserve(faces.size() * 3);
+    Welder welder;
+    welder.vertices.reserve(faces.size() * 3);
+    welder.indices.reserve(faces.size() * 3);
+    std::bitset<SurfaceCount> used;
+    for (const Triangle& face : faces) used.set(std::size_t(face.surface));
+
     std::vector<Mesh::Part> parts;
     std::vector<MaterialPtr> materials;
     for (int surface = 0; surface < SurfaceCount; ++surface) {
-        const auto first = std::uint32_t(vertices.size());
+        if (!used[surface]) continue;
+        const auto first = std::uint32_t(welder.indices.size());
         for (const Triangle& face : faces)
-            if (face.surface == Surface(surface)) appendVertices(face, vertices);
-        if (vertices.size() == first) continue;
-        parts.push_back({first, std::uint32_t(vertices.size()) - first});
+            if (face.surface == Surface(surface)) welder.add(face);
+        parts.push_back({first, std::uint32_t(welder.indices.size()) - first});
         materials.push_back(materialOf(Surface(surface)));
     }
-    std::vector<std::uint32_t> indices(vertices.size());
-    for (std::uint32_t i = 0; i < indices.size(); ++i) indices[i] = i;
-    object.add<MeshRenderer>(std::make_shared<const Mesh>(std::move(vertices), std::move(indices), std::move(parts)),
-                             std::move(materials));
+    welder.vertices.shrink_to_fit();
+    object.add<MeshRenderer>(
+        std::make_shared<const Mesh>(std::move(welder.vertices), std::move(welder.indices), std::move(parts)),
+        std::move(materials));
 }
 
 } // namespace tolvane

@@ -77,16 +77,23 @@ SpritePtr vista(int number) {
     const Vec2 sun{random.range(65, 175), random.range(150, 190)};
     const float sunRadius = random.range(12, 27);
 
+    Color hills[3];
+    float crests[3][Side];
+    for (int i = 0; i < 3; ++i) {
+        hills[i] = lerp(lerp(horizon, zenith, 0.45f), land, 0.3f + 0.35f * float(i));
+        for (int x = 0; x < Side; ++x) crests[i][x] = ridges[i].heightAt(float(x) + 0.5f);
+    }
+
     return paint(Side, Side, [&](Vec2 point) {
         Color color = lerp(horizon, zenith, inverseLerp(100, Side, point.y));
-        color = lerp(color, style::Ivory, coverage(distance(point, sun) - sunRadius));
-        for (int i = 0; i < 3; ++i) {
-            const Color hill = lerp(lerp(horizon, zenith, 0.45f), land, 0.3f + 0.35f * float(i));
-            color = lerp(color, hill, coverage((point.y - ridges[i].heightAt(point.x)) * 0.75f));
-        }
+        const auto cover = [&color](Color with, float outside) {
+            if (outside < 0.5f) color = lerp(color, with, coverage(outside));
+        };
+        cover(style::Ivory, distance(point, sun) - sunRadius);
+        for (int i = 0; i < 3; ++i) cover(hills[i], (point.y - crests[i][int(point.x)]) * 0.75f);
         const float fromPortal = distance(point, portal) - PortalRadius;
-        color = lerp(color, land, coverage(fromPortal - PortalRim));
-        color = lerp(color, horizon, coverage(fromPortal + PortalRim));
+        cover(land, fromPortal - PortalRim);
+        cover(horizon, fromPortal + PortalRim);
         return color.withAlpha(coverage(distance(point, Middle) - Middle.x + 1));
     });
 }

@@ -42,7 +42,7 @@ protected:
         const std::span<const Vertex> v = result.mesh->vertices();
         for (const Vertex& vertex : v) {
             EXPECT_TRUE(isFinite(vertex.position));
-            EXPECT_EQ(vertex.uv, (Vec2{vertex.position.x + 0.5f, vertex.position.z + 0.5f}));
+            EXPECT_EQ(vertex.uv, PackedUv(vertex.position.x + 0.5f, vertex.position.z + 0.5f));
         }
         float area = 0;
         for (std::size_t i = 0; i < v.size(); i += 3)

@@ -80,6 +80,7 @@ void loadLevel(int id) {
 
 void logicStep(benchmark::State& state) {
     Timings steps;
+    double worstPerElement = 0;
     long allocated = 0;
     for (auto _ : state) {
         for (int id : levelsWithScene()) {
@@ -89,10 +90,12 @@ void logicStep(benchmark::State& state) {
             const long before = allocationCount();
             const double time = milliseconds([] { run(Steps * Time::delta()); }) / Steps;
             allocated += allocationCount() - before;
+            worstPerElement = std::max(worstPerElement, time / CameraControls::elementCount);
             steps.add(time, fmt::format("level {} with {} elements", id, CameraControls::elementCount));
         }
     }
     steps.report(state);
+    state.counters["worst_ns_per_element"] = worstPerElement * 1e6;
     state.counters["idle_allocations"] = double(allocated);
 }
 
@@ -110,11 +113,18 @@ void walkthroughs(benchmark::State& state) {
 }
 
 void levelLoad(benchmark::State& state) {
-    Timings loads;
+    Timings loads, firstFrames;
+    openWindow();
     startProgram(HomeScene);
-    for (auto _ : state)
-        for (int id : levelsWithScene()) loads.add(milliseconds([&] { loadLevel(id); }), levelSceneName(id));
+    for (auto _ : state) {
+        for (int id : levelsWithScene()) {
+            loads.add(milliseconds([&] { loadLevel(id); }), levelSceneName(id));
+            firstFrames.add(milliseconds(draw), {});
+        }
+    }
     loads.report(state);
+    // That frame also uploads the meshes and draws all shadows.
+    state.counters["first_frame_median_ms"] = firstFrames.median();
 }
 
 void startToFirstFrame(benchmark::State& state) {
@@ -124,11 +134,16 @@ void startToFirstFrame(benchmark::State& state) {
 }
 
 void drawnFrame(benchmark::State& state) {
-    const auto typicalFrame = [] {
+    long allocated = 0;
+    const auto typicalFrame = [&] {
+        draw(); // The camera has just arrived, without the frames that would have kept the shadows up.
         Timings frames;
-        for (int frame = 0; frame < 7; ++frame) {
+        for (int frame = 0; frame < 5; ++frame) {
             Loop::step();
-            frames.add(milliseconds(draw), {});
+            const long before = allocationCount();
+            const double time = milliseconds(draw);
+            allocated += allocationCount() - before;
+            frames.add(time, {});
         }
         return frames.median();
     };
@@ -141,6 +156,7 @@ void drawnFrame(benchmark::State& state) {
             forEachView(id,
                         [&](const std::string& name) { views.add(typicalFrame(), fmt::format("{} {}", id, name)); });
     views.report(state);
+    state.counters["allocations"] = double(allocated);
 }
 
 void memory(benchmark::State& state) {

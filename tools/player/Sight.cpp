@@ -150,7 +150,10 @@ bool isFreeSpace(Vec2 screenPoint) {
 const SceneObject* opaqueBetween(Vec3 from, Vec3 to, const SceneObject* ignored) {
     const Ray ray{from, normalized(to - from)};
     const float reach = distance(from, to);
+    const Vec3 middle = (from + to) / 2;
     for (const Renderer* renderer : Renderer::all()) {
+        const Bounds bounds = renderer->worldBounds();
+        if (!Bounds::around(bounds.center(), bounds.size() + Vec3::one * reach).contains(middle)) continue;
         const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer);
         const SceneObject& object = renderer->object();
         if (!mesh || !hasLayer(camera().layers, object.layer) || (ignored && object.isWithin(*ignored))) continue;

@@ -9,6 +9,9 @@ namespace engine::gl {
 /// Which graphics context is open: a new number for each, and zero while there is none.
 inline unsigned openContext = 0;
 
+/// Whether that context draws without a GPU.
+inline bool inSoftware = false;
+
 enum class Kind { Buffer, VertexArray, Texture, Framebuffer, Renderbuffer, Program };
 
 GLuint create(Kind kind);

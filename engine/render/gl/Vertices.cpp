@@ -1,5 +1,7 @@
 #include "engine/render/gl/Vertices.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace engine::gl {
@@ -10,6 +12,29 @@ void describeAttribute(GLuint location, GLint size, GLenum type, std::size_t off
     glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 
+/// A software renderer places all triangles on the calling thread before its other threads fill any. Handing them over
+/// in batches lets both work at once. It keeps memory for as many batches as were ever under way, so those are few.
+struct Batches {
+    void add(std::uint32_t triangles) {
+        if (context != openContext) *this = {.context = openContext};
+        waiting += triangles;
+        if (waiting < BatchTriangles) return;
+        waiting = 0;
+        std::ranges::rotate(underWay, underWay.begin() + 1);
+        if (const GLsync oldest = std::exchange(underWay.back(), glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0))) {
+            glClientWaitSync(oldest, 0, GL_TIMEOUT_IGNORED);
+            glDeleteSync(oldest);
+        }
+        glFlush();
+    }
+
+    static constexpr std::uint32_t BatchTriangles = 12000;
+
+    unsigned context = 0;
+    std::uint32_t waiting = 0;
+    std::array<GLsync, 2> underWay{};
+} batches;
+
 } // namespace
 
 void Vertices::upload(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, GLenum usage) {
@@ -19,15 +44,16 @@ void Vertices::upload(std::span<const Vertex> vertices, std::span<const std::uin
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.name());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), usage);
     describeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
-    describeAttribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
+    describeAttribute(1, 4, GL_INT_2_10_10_10_REV, offsetof(Vertex, normal));
     describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    describeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, uv));
+    describeAttribute(3, 2, GL_UNSIGNED_SHORT, offsetof(Vertex, uv));
 }
 
 void Vertices::draw(Mesh::Part part) {
     glBindVertexArray(array.name());
     glDrawElements(GL_TRIANGLES, GLsizei(part.count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(part.first * sizeof(std::uint32_t)));
+    if (inSoftware) batches.add(part.count / 3);
 }
 
 } // namespace engine::gl

@@ -86,12 +86,15 @@ ShadowMap::Lookup ShadowMap::lookup(int cascade, Vec3 eye) const {
 void ShadowMap::update(Vec3 eye, const Affine& worldToSun, LayerMask layers) {
     if (worldToSun != toSun) boxes = {};
     toSun = worldToSun;
-    findCasters(layers);
+    findCasters(toSun.point(eye), layers);
     findChanges();
     for (int cascade = 0; cascade < CascadeCount; ++cascade) refresh(cascade, toSun.point(eye));
 }
 
-void ShadowMap::findCasters(LayerMask layers) {
+void ShadowMap::findCasters(Vec3 eyeInSunSpace, LayerMask layers) {
+    // What no cascade can hold need not even be uploaded.
+    const float farthest = halfSide(CascadeCount - 1) + Slack * Reach.back();
+    const Bounds near = Bounds::around(eyeInSunSpace, Vec3{farthest, farthest, farthest + CasterDistance} * 2);
     casters.swap(earlierCasters);
     casters.clear();
     for (const Renderer* any : Renderer::all()) {
@@ -99,11 +102,12 @@ void ShadowMap::findCasters(LayerMask layers) {
         if (!renderer || !renderer->castsShadow || !hasLayer(layers, renderer->object().layer)) continue;
         const Affine& toWorld = renderer->object().localToWorld();
         const Affine meshToSun = toSun * toWorld;
+        const Bounds bounds = renderer->mesh ? renderer->mesh->bounds().transformed(meshToSun) : Bounds{};
+        if (!overlap(near, bounds)) continue;
         for (int part = 0; part < renderer->partCount(); ++part) {
             if (!castsShadow(renderer->material(part))) continue;
             GpuMesh& mesh = GpuMesh::of(*renderer->mesh);
-            casters.push_back(
-                {keyOf(mesh, part, toWorld), renderer->mesh->bounds().transformed(meshToSun), &mesh, part, meshToSun});
+            casters.push_back({keyOf(mesh, part, toWorld), bounds, &mesh, part, meshToSun});
         }
     }
     std::ranges::sort(casters, {}, &Caster::key);

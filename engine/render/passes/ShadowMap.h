@@ -44,7 +44,7 @@ private:
         Affine toSun;
     };
 
-    void findCasters(LayerMask layers);
+    void findCasters(Vec3 eyeInSunSpace, LayerMask layers);
     void findChanges();
     void refresh(int cascade, Vec3 eyeInSunSpace);
     void redrawPatches(int cascade);

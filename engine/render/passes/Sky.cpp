@@ -15,9 +15,10 @@ Vec3 direction(float bearing, float elevation) {
     return Quat::euler(-elevation, bearing, 0) * Vec3::forward;
 }
 
-/// The shader takes a vertex's position as its direction, `uv.x` as its opacity and `uv.y` as its brightness.
+/// The shader takes a vertex's position as its direction, and finds in `uv` half its opacity, which a bright star has
+/// above 1, and its brightness.
 Vertex skyVertex(Vec3 towards, float opacity, float brightness = 1) {
-    return {.position = towards, .uv = {opacity, brightness}};
+    return {.position = towards, .uv = {opacity / 2, brightness}};
 }
 
 struct SkyMesh {

@@ -26,6 +26,10 @@ constexpr float coverOf(const Draw& draw) {
     return draw.isSprite ? SpriteCover : 0;
 }
 
+bool looksAlike(const Draw& a, const Draw& b) {
+    return a.material == b.material && a.shader == b.shader && a.isSprite == b.isSprite;
+}
+
 /// Keeps normals upright under any scale, also a mirrored or a collapsed one, but not their length.
 Affine normalTransform(const Affine& m) {
     const Affine cofactors{cross(m.y, m.z), cross(m.z, m.x), cross(m.x, m.y)};
@@ -65,16 +69,19 @@ void Surfaces::Variant::setMaterial(const Draw& draw) const {
 
 void Surfaces::draw(std::span<const Draw> draws, Vec3 eye, bool withShadows) {
     const Variant* inUse = nullptr;
+    const Draw* last = nullptr;
     for (const Draw& draw : draws) {
         unsigned features = 0;
         if (withShadows && takesLight(draw.shader) && draw.material->fog > 0) features |= Shadowed;
         if (draw.texture) features |= Textured;
         if (draw.shader == Shader::Water) features |= Rippled;
         Variant& variant = variants[features] ? *variants[features] : variants[features].emplace(features);
-        if (std::exchange(inUse, &variant) != &variant) variant.program.use();
+        const bool switched = std::exchange(inUse, &variant) != &variant;
+        if (switched) variant.program.use();
 
-        variant.setPlacement(*draw.toWorld, eye);
-        variant.setMaterial(draw);
+        if (switched || *draw.toWorld != *last->toWorld) variant.setPlacement(*draw.toWorld, eye);
+        if (switched || !looksAlike(draw, *last)) variant.setMaterial(draw);
+        last = &draw;
         if (draw.texture) draw.texture->bind();
         gl::setEnabled(GL_CULL_FACE, !draw.isSprite && draw.shader != Shader::Additive);
         draw.vertices->draw(draw.triangles);
