@@ -39,8 +39,10 @@ void buildSecretPuzzleScene() {
     label(board, "Riddle", "%secretRiddle%", {Top, {0, 240}, {BoardWidth, 160}}, 50).font = Font::SerifItalic;
     for (int i = 0; i < Tolvane2SecretPuzzle::ToggleCount; ++i) puzzle.buttons[i] = &addToggle(board, puzzle, i);
 
-    // The puzzle keeps the overlay's colour white, so its picture makes it black.
+    // The puzzle keeps the overlay's colour white, so its picture makes it black. The player may go back or set a
+    // toggle while it fades, so it lets the pointer through.
     puzzle.screenOverlay = &fill(canvas, "ScreenOverlay", Color::white);
+    puzzle.screenOverlay->blocksPointer = false;
     puzzle.screenOverlay->sprite = Sprite::from(Picture::filled(1, 1, Color32::from(Color::black)));
     puzzle.screenLoading = &loadingScreen(canvas, Color::black);
     puzzle.screenLoading->setActive(false);

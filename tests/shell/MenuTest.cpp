@@ -262,6 +262,20 @@ TEST_F(MainMenu, TheInfoPagesDotsLeadToTheTogglesTooAndBackLeadsHome) {
     EXPECT_EQ(scene(), "MainMenu");
 }
 
+TEST_F(MainMenu, BackWhileTheTogglesFadeInFadesOutFromThatMoment) {
+    enter("Tolvane2SecretPuzzle");
+    wait(0.4f);
+    const Image& overlay = *shown("ScreenOverlay").get<Image>();
+    EXPECT_NEAR(overlay.color.a, 0.6f, 0.05f);
+    press("BackButton");
+    EXPECT_LT(overlay.color.a, 0.1f) << "the fade-in went on";
+    wait(0.3f);
+    ASSERT_EQ(scene(), "Tolvane2SecretPuzzle");
+    EXPECT_NEAR(overlay.color.a, 0.6f, 0.1f);
+    wait(0.25f);
+    EXPECT_EQ(scene(), "MainMenu");
+}
+
 TEST_F(MainMenu, TheThirdLevelWaitsForAnAnswerToTheRatingRequest) {
     ShowAdAndLoadLevel::levelToLoad = 172;
     for (const bool rate : {false, true}) {
