@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace tolvane {
 namespace {
 
@@ -40,6 +43,14 @@ protected:
             play(id);
         }
     }
+    /// The scenes that the loading scene was asked for, in order.
+    std::vector<std::string> scenesLoadedThroughAds() const {
+        constexpr std::string_view Prefix = "Level to load: ";
+        std::vector<std::string> scenes;
+        for (const Log::Capture::Line& line : log.lines)
+            if (line.text.starts_with(Prefix)) scenes.push_back(line.text.substr(Prefix.size()));
+        return scenes;
+    }
     static bool isEarned(std::string_view achievement) {
         return LocalGameServices(Files::dataPath("gameServices")).isEarned(achievement);
     }
@@ -56,6 +67,11 @@ TEST_F(Episode, IsPlayedFromTheMenuToTheOutroAndBack) {
     player.pressControl("ContinueButton");
     awaitScene(HomeScene);
 
+    std::vector<std::string> expected;
+    for (int id : Menu::playedLevels()) expected.push_back(levelSceneName(id));
+    ASSERT_EQ(expected.size(), 18u);
+    expected.push_back(levelSceneName(Menu::TOLVANE_6_ENDING));
+    EXPECT_EQ(scenesLoadedThroughAds(), expected);
     EXPECT_EQ(Menu::currentMenu->completed->text, "Completed: 100%");
     for (std::string_view achievement : {GameServices::achievementFirstSteps, GameServices::achievementJuniorExplorer,
                                          GameServices::achievementMasterExplorer, GameServices::achievementSecretNote,
