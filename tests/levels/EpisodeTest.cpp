@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvane {
@@ -73,11 +74,16 @@ TEST_F(Episode, IsPlayedFromTheMenuToTheOutroAndBack) {
     expected.push_back(levelSceneName(Menu::TOLVANE_6_ENDING));
     EXPECT_EQ(scenesLoadedThroughAds(), expected);
     EXPECT_EQ(Menu::currentMenu->completed->text, "Completed: 100%");
-    for (std::string_view achievement : {GameServices::achievementFirstSteps, GameServices::achievementJuniorExplorer,
-                                         GameServices::achievementMasterExplorer, GameServices::achievementSecretNote,
-                                         GameServices::achievementAllNotes})
-        EXPECT_TRUE(isEarned(achievement)) << achievement;
-    EXPECT_FALSE(isEarned(GameServices::achievementSecretLevel));
+    // What the run earned, and what it had no cause to: it took neither the secret way nor a picture, nor broke all the
+    // pots of a level.
+    const std::pair<std::string_view, bool> achievements[] = {
+        {GameServices::achievementFirstSteps, true},     {GameServices::achievementJuniorExplorer, true},
+        {GameServices::achievementMasterExplorer, true}, {GameServices::achievementSecretNote, true},
+        {GameServices::achievementAllNotes, true},       {GameServices::achievementSecretLevel, false},
+        {GameServices::achievementClumsy, false},        {GameServices::achievementMasterOfDestruction, false},
+        {GameServices::achievementTourist, false},       {GameServices::achievementAnnoyingTourist, false},
+    };
+    for (const auto& [achievement, earned] : achievements) EXPECT_EQ(isEarned(achievement), earned) << achievement;
     EXPECT_EQ(log.problems(), "");
 }
 
