@@ -37,6 +37,11 @@ TEST_F(SecretLevel, StartsAfreshFromLevel188DespiteItsSaveAndLeadsToTheFirstLeve
     player.wait(2);
     EXPECT_EQ(Level193::endTime, 0);
     EXPECT_EQ(CameraControls::getCurrentCamera(), Level193::camMain);
+    // The whole star field is bound, the one star outside the galaxy first.
+    EXPECT_EQ(CameraControls::elementCount, 841);
+    ASSERT_EQ(Level193::StarsList.size(), 817u);
+    EXPECT_EQ(Level193::StarsList.front()->name, "Stars000");
+    EXPECT_EQ(Level193::StarsList.back()->name, "StarCtrl.Stars816");
 
     walkthroughOf(193)(player);
     awaitScene("Level171");
