@@ -121,6 +121,42 @@ TEST_F(UiTest, AButtonIsClickedByAPressAndAReleaseOnIt) {
     EXPECT_THAT(hitsAt({10, 10}), ElementsAre());
 }
 
+TEST_F(UiTest, PointerAndDragCallbacksComeInTheirOrder) {
+    struct Listener : Component, PointerListener, DragListener {
+        void onPointerEnter(const PointerEvent&) override { heard += "enter "; }
+        void onPointerExit(const PointerEvent&) override { heard += "exit "; }
+        void onPointerDown(const PointerEvent&) override { heard += "down "; }
+        void onPointerUp(const PointerEvent&) override { heard += "up "; }
+        void onClick(const PointerEvent&) override { heard += "click "; }
+        void onDragStart(const PointerEvent&) override { heard += "start "; }
+        void onDrag(const PointerEvent& event) override { heard += "drag" + std::to_string(int(event.delta.x)) + " "; }
+        void onDragEnd(const PointerEvent&) override { heard += "end "; }
+        std::string heard;
+    };
+    Listener& listener = box(root, "Pad", {0, 0, 100, 100}).add<Listener>();
+    const auto heard = [&] { return std::exchange(listener.heard, {}); };
+
+    tap({50, 50});
+    EXPECT_EQ(heard(), "enter down up click ");
+    Input::postMove({50, 50});
+    Input::postButton(true);
+    Loop::step();
+    for (const float x : {55, 70, 90}) {
+        Input::postMove({x, 50});
+        Loop::step();
+    }
+    EXPECT_EQ(heard(), "down start drag20 drag20 ");
+    Input::postMove({150, 50});
+    Loop::step();
+    Input::postButton(false);
+    Loop::step();
+    EXPECT_EQ(heard(), "exit drag60 up end ");
+
+    tap({60, 60});
+    tap({150, 150});
+    EXPECT_EQ(heard(), "enter down up click exit ");
+}
+
 TEST_F(UiTest, DraggingAScrollViewDoesNotClickTheToggleUnderTheFinger) {
     SceneObject& window = box(root, "Window", {0, 0, 100, 100});
     ScrollView& view = window.add<ScrollView>();
