@@ -2,9 +2,14 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Immediate.h"
 #include "shell/recorder/StepsFile.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
 
 namespace tolvane {
 namespace {
@@ -13,7 +18,14 @@ constexpr std::string_view OwnScene = "Testing";
 constexpr float ClosingStepDelay = 5;
 
 constexpr int LevelButtons = 18, Columns = 3;
-constexpr float Margin = 20, CellWidth = 130, CellHeight = 56, Gap = 8;
+// In the units of the menus' layout, so that a finger meets these controls as it meets the menus' buttons.
+constexpr Vec2 LayoutSize{1080, 1920};
+constexpr float Margin = 48, CellWidth = 320, CellHeight = 150, Gap = 16, LabelSize = 42;
+
+/// Pixels in a unit: the whole layout fits on the screen, whatever its shape.
+float layoutScale() {
+    return std::min(Screen::size().x / LayoutSize.x, Screen::size().y / LayoutSize.y);
+}
 
 /// In the working directory.
 std::string stepsFileOf(std::string_view scene) {
@@ -21,7 +33,13 @@ std::string stepsFileOf(std::string_view scene) {
 }
 
 Rect cell(int column, int row) {
-    return {Margin + float(column) * CellWidth, Margin + float(row) * CellHeight, CellWidth - Gap, CellHeight - Gap};
+    const float scale = layoutScale();
+    return {scale * (Margin + float(column) * CellWidth), scale * (Margin + float(row) * CellHeight),
+            scale * (CellWidth - Gap), scale * (CellHeight - Gap)};
+}
+
+std::string label(std::string_view text) {
+    return fmt::format("<size={:.0f}>{}</size>", LabelSize * layoutScale(), text);
 }
 
 void startLevel(int levelId) {
@@ -74,10 +92,11 @@ void TestRecorder::onStart() {
 
 void TestRecorder::onImmediatePass() {
     if (currentScene != OwnScene) return;
-    isPlayback = Immediate::toggle(cell(0, 0), !isRecording, "Playback");
-    isRecording = Immediate::toggle(cell(1, 0), !isPlayback, "Recording");
+    isPlayback = Immediate::toggle(cell(0, 0), !isRecording, label("Playback"));
+    isRecording = Immediate::toggle(cell(1, 0), !isPlayback, label("Recording"));
     for (int i = 0; i < LevelButtons; i++)
-        if (Immediate::button(cell(i % Columns, 1 + i / Columns), "Level " + std::to_string(i + 1))) startLevel(i + 1);
+        if (Immediate::button(cell(i % Columns, 1 + i / Columns), label("Level " + std::to_string(i + 1))))
+            startLevel(i + 1);
 }
 
 void TestRecorder::onSceneChange(std::string_view sceneName) {

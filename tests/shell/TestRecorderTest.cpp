@@ -1,5 +1,6 @@
 #include "shell/recorder/TestRecorder.h"
 
+#include "engine/ui/ImmediateList.h"
 #include "shell/recorder/StepsFile.h"
 #include "tests/shell/InLevelFixture.h"
 #include "tests/support/Damage.h"
@@ -12,8 +13,7 @@ namespace {
 /// Works in the data folder, since the steps are kept in the working directory.
 class TestRecorderTest : public InLevelFixture {
 protected:
-    // The scene's controls, from the upper left corner.
-    static constexpr Vec2 Playback{40, 40}, Recording{170, 40}, FirstLevel{40, 100};
+    static constexpr std::string_view Playback = "Playback", Recording = "Recording", FirstLevel = "Level 1";
 
     TestRecorderTest() {
         std::filesystem::current_path(dataFolder.path());
@@ -23,7 +23,17 @@ protected:
     }
     ~TestRecorderTest() override { std::filesystem::current_path(home); }
 
-    static void choose(Vec2 control) { tap(Vec2{control.x, Screen::size().y - control.y}); }
+    /// The scene's control of that label, as the last drawing pass laid it out.
+    static const ImmediateItem& control(std::string_view label) {
+        const std::string tagged = '>' + std::string(label) + '<';
+        for (const ImmediateItem& item : immediateItems())
+            if (item.text.find(tagged) != std::string::npos) return item;
+        throw std::runtime_error("no control " + std::string(label));
+    }
+    static void choose(std::string_view label) {
+        const Vec2 middle = control(label).rect.center();
+        tap(Vec2{middle.x, Screen::size().y - middle.y});
+    }
 
     const std::filesystem::path home = std::filesystem::current_path();
 };
@@ -74,6 +84,30 @@ TEST_F(TestRecorderTest, ARecordedRunPlaysAgain) {
     EXPECT_EQ(story, recorded);
     EXPECT_FALSE(element("note2")->visible || shows("NoteButton"));
     EXPECT_TRUE(log.contains("Level failed to finish."));
+}
+
+TEST_F(TestRecorderTest, TheControlsAreFingerSizedAndFitEveryScreen) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, {720, 1600}, {960, 1280}, {1280, 720}}) {
+        Screen::resize(width, height);
+        step();
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        // As tall as the menus' buttons, which are 132 units of a 1080 by 1920 layout that fits the screen.
+        const float finger = 132 * std::min(float(width) / 1080, float(height) / 1920);
+        std::vector<Rect> placed;
+        for (const ImmediateItem& item : immediateItems()) {
+            const Rect& rect = item.rect;
+            EXPECT_GE(rect.height, finger) << item.text;
+            EXPECT_TRUE(rect.x >= 0 && rect.y >= 0 && rect.max().x <= width && rect.max().y <= height) << item.text;
+            for (const Rect& other : placed)
+                EXPECT_FALSE(rect.x < other.max().x && other.x < rect.max().x && rect.y < other.max().y &&
+                             other.y < rect.max().y)
+                    << item.text;
+            placed.push_back(rect);
+        }
+        EXPECT_EQ(placed.size(), 20u) << "two toggles and eighteen levels";
+    }
+    choose(Recording);
+    EXPECT_TRUE(TestRecorder::isRecording);
 }
 
 TEST_F(TestRecorderTest, AFaultyOrMissingStepsFileGetsAWarningAndOnlyTheClosingTap) {
