@@ -76,15 +76,22 @@ bool hasRoomForFinger(const Element* element, Vec2 point) {
 }
 
 /// Where the ray meets what is seen of the element; for one that shows nothing there, its collider.
-std::optional<Vec3> pointOn(const Element* element, const Ray& ray) {
+struct Surface {
+    Vec3 point;
+    bool seen; ///< On what the element shows, not on the room round it that its collider leaves for a finger.
+};
+
+std::optional<Surface> pointOn(const Element* element, const Ray& ray) {
     const SceneObject& object = *element->gameObject;
-    if (const auto* renderer = object.get<MeshRenderer>())
-        if (const auto hit = Physics::rayCastMesh(ray, *renderer->mesh, object.localToWorld())) return hit->point;
+    const auto* renderer = object.get<MeshRenderer>();
+    if (renderer)
+        if (const auto hit = Physics::rayCastMesh(ray, *renderer->mesh, object.localToWorld()))
+            return Surface{hit->point, true};
 
     RayHit buffer[100];
     const std::vector<const Element*> mine = receivers(element);
     for (const RayHit& hit : Physics::rayCastAll(ray, buffer))
-        if (std::ranges::count(mine, ElementReference::of(*hit.object))) return hit.point;
+        if (std::ranges::count(mine, ElementReference::of(*hit.object))) return Surface{hit.point, !renderer};
     return {};
 }
 
@@ -92,6 +99,20 @@ bool isOpaque(const MeshRenderer& renderer) {
     for (int i = 0; i < renderer.materialCount(); ++i)
         if (renderer.material(i).shader != Shader::Lit && renderer.material(i).shader != Shader::Unlit) return false;
     return true;
+}
+
+/// Whether some of what the element shows can be seen, so that a person knows to touch round it.
+bool showsItself(const Element* element) {
+    const SceneObject& object = *element->gameObject;
+    const auto* renderer = object.get<MeshRenderer>();
+    if (!renderer) return true;
+    for (Vec2 point : pointsOver(renderer->worldBounds())) {
+        const Ray ray = camera().screenPointToRay(point);
+        const auto hit = Physics::rayCastMesh(ray, *renderer->mesh, object.localToWorld());
+        if (hit && isOpenScreen(point) && !opaqueBetween(ray.origin, hit->point - ray.direction * Flush, &object))
+            return true;
+    }
+    return false;
 }
 
 std::string whyNotReady(const Element* element) {
@@ -110,11 +131,13 @@ std::string obstacleAt(const Element* element, Vec2 point) {
     const Ray ray = camera().screenPointToRay(point);
     const Element* found = CameraControls::elementAlong(ray);
     if (found && found != element) return "a touch finds " + found->name + " instead";
-    const std::optional<Vec3> surface = pointOn(element, ray);
+    const std::optional<Surface> surface = pointOn(element, ray);
     if (!found || !surface) return "a touch misses it";
     if (!hasRoomForFinger(element, point)) return "it is too small, or too near the edge";
-    if (const SceneObject* cover = opaqueBetween(ray.origin, *surface - ray.direction * Flush, element->gameObject))
+    if (const SceneObject* cover =
+            opaqueBetween(ray.origin, surface->point - ray.direction * Flush, element->gameObject))
         return "it is behind " + cover->path();
+    if (!surface->seen && !showsItself(element)) return "nothing of it can be seen";
     return {};
 }
 
