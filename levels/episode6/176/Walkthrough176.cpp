@@ -1,6 +1,7 @@
 #include "levels/episode6/176/Level176.h"
 #include "shell/ingame/InGameUI.h"
 #include "tools/player/Player.h"
+#include "tools/player/Sight.h"
 
 namespace tolvane {
 namespace {
@@ -125,7 +126,8 @@ struct Walkthrough176 : Level176 {
     }
 
     static void catchDriftingNote(Player& player) {
-        player.waitUntil([] { return note3->current > 0.6f; }, "the note drifts into sight");
+        // It floats in below the arch, and is caught as soon as it can be seen there.
+        player.waitUntil([] { return note3->current > 0.6f && sight(note3).point; }, "the note drifts into sight");
         player.tapAtOnce(note3);
         player.wait(0.8f);
         player.expect(distance(note3->gameObject->position(), CameraControls::screenQuad->position()) < 1,
