@@ -24,10 +24,21 @@ Shape standBody(float width, float apronHeight, float postHeight) {
     Shape body =
         block({width + 3, 0.9f, 6}, colors.trim) + block({width + 1.4f, apronHeight - 0.5f, 4.2f}, colors.stone);
     body += block({width + 2, 0.5f, 4.6f}, colors.trim).at(0, apronHeight - 0.5f);
-    body += post.at(width / 2 + 0.4f, 0, 0).withMirror();
-    const float friezeHeight = std::max(apronHeight - 1.9f, 1.5f);
-    for (float x : {-1, 0, 1}) body += plate(polygon(4, 0.42f), 0.1f, colors.trim).at(x * 1.5f, friezeHeight, -2.1f);
-    return body;
+    return body + post.at(width / 2 + 0.4f, 0, 0).withMirror();
+}
+
+/// Three diamonds across the front of the apron of a stand whose close-up has its eye at `eye`. They sit low enough
+/// that the close-up does not show them even on the tallest screen, which sees 45 degrees below its eye, for there the
+/// buttons along the foot of the screen would half cover them. A close-up that sees the apron down to the plinth
+/// leaves no such room, and that stand goes without.
+Shape frieze(float apronHeight, Vec3 eye) {
+    constexpr float ApronFront = -2.1f, Radius = 0.42f, Clearance = 0.3f, PlinthTop = 0.9f;
+    const float lowestSeen = eye.y - (ApronFront - eye.z);
+    const float height = std::min(apronHeight - 1.9f, lowestSeen - Radius - Clearance);
+    Shape shape;
+    if (height < PlinthTop + Radius + Clearance) return shape;
+    for (float x : {-1, 0, 1}) shape += plate(polygon(4, Radius), 0.1f, theme().trim).at(x * 1.5f, height, ApronFront);
+    return shape;
 }
 
 Shape shutter(Vec2 size) {
@@ -49,6 +60,7 @@ Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelS
 
     Prop& body = placeOrAttach(place, names.stand, standBody(slabSize.x, apronHeight, centre + slabSize.y / 2), spot);
     View& view = body.closeUp(names.camera, panelSize + Vec2{1.3f, 1.3f}, {0, centre, SlabFront});
+    body.decorate(frieze(apronHeight, body.local(view.eye()).position));
 
     const float nicheY = -slabSize.y / 2 - NicheHeight / 2 - 0.1f;
     const float cheekWidth = (slabSize.x - 3.8f) / 2;
