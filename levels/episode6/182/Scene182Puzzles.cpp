@@ -272,7 +272,8 @@ void buildLaser(View& from, Vec3 spot) {
     platform.place("LaserBall", ball(1.6f, Accent, 2) + props::emitter(1.1f).at(0, 0, 2.2f), {0, Height})
         .place("laserBeam", props::laser(Energy, 0.14f), {0, 0, 3})
         .castsNoShadow();
-    scene.view("camLaser", platform.world({0, Height + 7, -9.5f}));
+    // Tilted down, so that the emitter shows whole above the buttons along the foot of the screen.
+    scene.view("camLaser", platform.world(Spot(0, Height + 7, -9.5f).tilted(10)));
     from.zoomArea("zoomLaser", platform.world({0, 6, -1}), {8, 12, 6});
     scene.via("camA3Cinema", platform.world({7, 14, -15}).position, platform.world({0, 11, 25}).position);
 
