@@ -52,14 +52,15 @@ Shape shutter(Vec2 size) {
 
 } // namespace
 
-Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelSize) {
+Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelSize, float headroom) {
     constexpr float NicheHeight = 3.4f, Rise = 4.1f, SlabFront = -0.5f;
     const Vec2 slabSize = panelSize + Vec2{1, 1};
     const float centre = std::max(PanelHeight, slabSize.y / 2 + Rise + 1);
     const float apronHeight = centre - slabSize.y / 2;
 
     Prop& body = placeOrAttach(place, names.stand, standBody(slabSize.x, apronHeight, centre + slabSize.y / 2), spot);
-    View& view = body.closeUp(names.camera, panelSize + Vec2{1.3f, 1.3f}, {0, centre, SlabFront});
+    View& view =
+        body.closeUp(names.camera, panelSize + Vec2{1.3f, 1.3f + headroom}, {0, centre + headroom / 2, SlabFront});
     body.decorate(frieze(apronHeight, body.local(view.eye()).position));
 
     const float nicheY = -slabSize.y / 2 - NicheHeight / 2 - 0.1f;

@@ -21,7 +21,8 @@ struct Stand {
     /// The middle of the niche on the slab, with room for a note or a key.
     Spot niche;
 };
-Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelSize = {7, 7});
+/// Its close-up shows the panel and `headroom` more above it, for a sign on the slab over the panel.
+Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelSize = {7, 7}, float headroom = 0);
 
 /// A stone that carries a panel at eye height, for clues. Returns the centre of the panel's face in `face`.
 struct Tablet {

@@ -14,6 +14,8 @@ constexpr float HubRadius = 0.65f, RingsRadius = 3.85f;
 constexpr float GateWire[] = {-50, 25, -45, 0}, StandWire[] = {170, 95, 140, 75, 35, 0};
 
 constexpr Vec2 StandPanelSize{8, 11.8f};
+/// A marker stand's close-up shows the stand's number on the slab over the panel, with room to spare.
+constexpr float SignHeadroom = 2.2f;
 constexpr Vec2 GridCentre{0, 2.05f}, ButtonCentre{1.65f, -3.7f}, HintCentre{-2.2f, -4};
 constexpr float GridWidth = 7;
 
@@ -220,7 +222,7 @@ props::Stand buildMarkerStand(View& from, int number, const Spot& spot) {
         props::stand(from,
                      {prefix + "Stand", prefix + "Slab", prefix + (number == 1 ? "Tile" : "Panel"),
                       rises ? "camA2Cinema" : "cam" + prefix, prefix + "Door"},
-                     spot, StandPanelSize);
+                     spot, StandPanelSize, SignHeadroom);
     const View& view = rises ? stand.body.closeUp("camA3", StandPanelSize + Vec2{1.3f, 4.6f},
                                                   stand.body.local(stand.slab.world({0, 2, -0.5f})))
                              : stand.view;
