@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <vector>
 
 namespace tolvane {
 namespace {
@@ -146,13 +147,18 @@ void forEachView(int levelId, const std::function<void(const std::string&)>& vis
     const auto run = [](float seconds) {
         for (float time = 0; time < seconds; time += Time::delta()) Loop::step();
     };
+    // Only a level just started is read: one that has been played may have let go of what some elements show.
     startLevel(levelId);
+    std::vector<int> views;
     for (int index = 0; index < CameraControls::elementCount; ++index) {
+        const std::string& name = CameraControls::elements[index]->gameObject->name;
+        if (name.starts_with("cam") && name != "camThroughPortal") views.push_back(index);
+    }
+    for (const int index : views) {
+        // A level may answer a view by moving on, so each is shown in a fresh one, whose elements are new.
+        startLevel(levelId);
         Element* camera = CameraControls::elements[index];
         const std::string name = camera->gameObject->name;
-        if (!name.starts_with("cam") || name == "camThroughPortal") continue;
-        // A level may answer a view by moving on, so each is shown in a fresh one.
-        startLevel(levelId);
         run(3);
         CameraControls::pushCamera(camera, nullptr, 1000);
         run(2);
