@@ -153,7 +153,7 @@ private:
 
 PlayResult recordHints(int levelId, const std::string& folder) {
     HintRecorder recorder;
-    const PlayResult played = playLevel(levelId, {.observer = &recorder});
+    PlayResult played = playLevel(levelId, {.observer = &recorder});
     if (!played.won) return played;
     recorder.dropIdleTracks();
 
