@@ -312,12 +312,6 @@ Shape pillar(float height, float radius, Color color) {
     return plinth + shaft + plinth.at(0, height - end);
 }
 
-Shape brokenPillar(float height, int seed) {
-    const Shape shaft = roughened(prism(10, 1.8f, height, theme().stone, 0), {0, 0.7f, 0}, seed);
-    return block({5, 1.2f, 5}, theme().trim) + shaft +
-           prism(10, 1.7f, 4, theme().stone).rolled(90).at(3.5f, 1.3f).yawed(float(seed) * 70);
-}
-
 Shape arch(float width, float height, float depth) {
     constexpr float pierWidth = 3;
     constexpr int stones = 9;
@@ -420,12 +414,6 @@ Shape templeFront(float width, float height) {
            rowOf(pillar(height), count, {innermost, 0, z}, {outermost, 0, z}).withMirror();
 }
 
-Shape temple(const Room& plan) {
-    const float width = plan.width + 2 * WallThickness, depth = plan.depth + 2 * WallThickness;
-    return room(plan) + templeFront(width, plan.height).at(0, 0, -depth / 2) +
-           gableRoof(width + 1, depth, width / 4).at(0, plan.height + 2);
-}
-
 Shape pavilion(float radius, float height) {
     const Shape pillars = ringOf(pillar(height, 1.2f).at(0, 0, radius - 2).yawed(26).withMirror(), 4);
     return roundPaving(radius + 1) + pillars + prism(16, radius + 0.5f, 2, theme().stone).at(0, height) +
@@ -477,23 +465,6 @@ Shape obelisk(float height, Color color) {
     const Shape needle = lathe(4, {{3.2f, 3}, {2.9f, 7}, {2, 27}}, color) + cone(4, 2, 0, 3, theme().trim).at(0, 27);
     return (block({7.5f, 1.4f, 7.5f}, theme().trim) + block({5.8f, 1.8f, 5.8f}, color).at(0, 1.4f) + needle.yawed(45))
         .scaled(height / 30);
-}
-
-Shape ruin(float width, int seed) {
-    constexpr Vec3 size{5.5f, 3.2f, 3};
-    const auto stone = [&](Vec2 place) { return box(size, weathered(theme().stone, place), 0.25f); };
-    Shape shape;
-    for (int row = 0; row < 5; ++row) {
-        const float end = (width - size.x * float(row + 1)) / 2;
-        for (float x = -end; x <= end; x += size.x) {
-            const Vec2 place{x, size.y * (float(row) + 0.4f)};
-            if (place.y < 11 + 8 * noise({x / 14, 0}, seed))
-                shape += stone(place).yawed(3 * speckle({x, place.y, 0}, seed)).at(x, place.y);
-        }
-    }
-    for (float side : {-0.3f, 0.35f})
-        shape += stone({side, 0}).rolled(12).yawed(60 * speckle({side, 0, 0}, seed)).at(width * side, 0.7f, -5);
-    return shape;
 }
 
 Shape lantern(Color light) {

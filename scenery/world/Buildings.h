@@ -53,7 +53,6 @@ Shape wall(float width, float height, const Openings& openings = {}, Color color
 Shape curvedWall(float radius, float height, float from = 0, float to = 360, Color color = theme().stone);
 /// Its square base and capital are 2.8 radii wide.
 Shape pillar(float height = 24, float radius = 1.8f, Color color = theme().stone);
-Shape brokenPillar(float height = 10, int seed = 1);
 /// A round arch whose opening has this size. Its piers are 3 wide, and it stands 3.6 higher than its opening.
 Shape arch(float width = 14, float height = 24, float depth = 4);
 /// Two posts under a double, upswept beam, round an opening of this size.
@@ -86,8 +85,6 @@ Shape room(const Room& plan = {});
 /// A porch to stand before a wall whose face is at z = 0. It reaches to z = -12, leaves 18 free between its middle
 /// pillars, and carries a pediment from `height` up to a quarter of its width higher.
 Shape templeFront(float width = 44, float height = 28);
-/// A room under a gabled roof, behind a porch.
-Shape temple(const Room& plan = {});
 /// Pillars on a round floor, under a dome that starts at `height` + 2. The ways along z and x are free.
 Shape pavilion(float radius = 16, float height = 24);
 /// These are solid, with painted doors and windows. Roofs come on top of the height.
@@ -96,8 +93,6 @@ Shape domedHouse(float radius = 16, float height = 20, Color color = theme().sto
 Shape tower(float radius = 9, float height = 60, Color color = theme().stone, bool lit = false);
 /// Its base is a quarter of its height wide.
 Shape obelisk(float height = 30, Color color = theme().stone);
-/// A crumbling wall and fallen blocks, up to 16 high.
-Shape ruin(float width = 28, int seed = 1);
 
 // Furniture
 

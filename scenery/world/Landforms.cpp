@@ -168,13 +168,6 @@ Shape spire(float radius, float height, int seed) {
     return mottled(roughened(shape, {0.08f, 0, 0.08f}, seed).scaled({radius, height, radius}));
 }
 
-Shape volcano(float radius, float height, int seed) {
-    constexpr Color lava = Color::hex(0xff6a3c);
-    const Shape slopes = strata(14, {{0.88f, 0}, {0.55f, 0.28f}, {0.32f, 0.62f}, {0.18f, 0.97f}}, seed, theme().rock);
-    const Shape fire = strata(14, {{0.185f, 0.955f}, {0.16f, 1}}, seed, lava).painted({lava, Surface::Celestial});
-    return (mottled(slopes) + fire).scaled({radius, height, radius});
-}
-
 Shape crater(float radius, int seed) {
     const Shape wall = lathe(13, {{1.4f, -0.04f}, {1.05f, 0.11f}, {0.92f, 0.12f}, {0.65f, -0.04f}}, theme().ground);
     return mottled(roughened(wall.painted(theme().ground), {0.05f, 0.025f, 0.05f}, seed).scaled(radius));

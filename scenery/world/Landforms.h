@@ -15,8 +15,6 @@ Shape cliff(float width, float height, int seed = 1, Color top = theme().ground)
 /// These stand on y = 0.
 Shape mountain(float radius, float height, int seed = 1, bool snowy = false);
 Shape spire(float radius, float height, int seed = 1);
-/// Its glowing crater is a fifth of its radius.
-Shape volcano(float radius, float height, int seed = 1);
 /// A rim of this radius, an eighth of it high, to lay on level ground.
 Shape crater(float radius, int seed = 1);
 

@@ -90,10 +90,6 @@ Terrain& Terrain::pad(Vec3 center, float width, float depth) {
     return *this;
 }
 
-Terrain& Terrain::clearing(Vec3 center, float radius) {
-    return pad(center, radius).path({center, center}, 2 * radius);
-}
-
 Terrain& Terrain::path(const std::vector<Vec3>& points, float width) {
     return addLine(Form::Path, points, width / 2);
 }

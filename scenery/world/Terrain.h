@@ -40,8 +40,6 @@ public:
     /// for about 7 units more, and meets the land around it within a further 16.
     Terrain& pad(Vec3 center, float radius);
     Terrain& pad(Vec3 center, float width, float depth);
-    /// A pad of bare, trodden earth.
-    Terrain& clearing(Vec3 center, float radius);
     /// A worn track through these points, at their heights.
     Terrain& path(const std::vector<Vec3>& points, float width = 8);
     /// Keeps strewn shapes away, for a line of sight or a camera's flight, and leaves the ground as it is.
