@@ -46,12 +46,6 @@ Shape pattern(int columns, int rows, const Values& on, Paint paint) {
     return pattern(gridPoints(columns, rows), on, paint);
 }
 
-Shape marked(const Points& places, const Values& indices, Paint paint) {
-    std::vector<int> on(places.size());
-    for (int index : indices) on.at(std::size_t(index)) = 1;
-    return pattern(places, on, paint);
-}
-
 Shape arranged(const Points& places, const std::vector<Shape>& glyphs) {
     Shape shape;
     for (std::size_t i = 0; i < glyphs.size(); ++i) shape += put(glyphs[i], 0.7f, places.at(i));
@@ -123,14 +117,6 @@ Shape ticks(int count, float radius, Paint paint) {
 Shape dial(int count, float position, Paint paint) {
     const Shape hand = solids::plate({{0, 0.38f}, {0.08f, 0}, {-0.08f, 0}}, glyphs::Depth, paint, 0);
     return ticks(count, 0.41f, paint) + put(glyphs::dot(paint), 0.22f, {}) + hand.rolled(360 * position / float(count));
-}
-
-Shape slider(int count, float position, Paint paint) {
-    const auto heightOf = [&](float stop) { return stop / float(std::max(count - 1, 1)) - 0.5f; };
-    Shape shape = line({{0, -0.5f}, {0, 0.5f}}, ThinLine, paint);
-    for (float stop = 0; stop < float(count); ++stop)
-        shape += line({{-0.07f, heightOf(stop)}, {0.07f, heightOf(stop)}}, ThinLine, paint);
-    return shape + line({{-0.17f, heightOf(position)}, {0.17f, heightOf(position)}}, 0.15f, paint);
 }
 
 Shape plaque(const Shape& diagram, float margin) {

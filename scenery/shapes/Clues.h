@@ -25,8 +25,6 @@ Points circlePoints(int count, float radius);
 /// A large full dot for each place that is on, and a small hollow one for each that is off.
 Shape pattern(const Points& places, const Values& on, Paint paint = theme().ink);
 Shape pattern(int columns, int rows, const Values& on, Paint paint = theme().ink);
-/// The same, from the indices of the places that are on.
-Shape marked(const Points& places, const Values& indices, Paint paint = theme().ink);
 /// One glyph on each place, shrunk to leave a margin.
 Shape arranged(const Points& places, const std::vector<Shape>& glyphs);
 
@@ -43,8 +41,6 @@ Shape outlines(int columns, int rows, const Values& groupOfCell, Paint paint = t
 Shape ticks(int count, float radius, Paint paint = theme().ink);
 /// A dial one unit across with this many ticks, whose hand points at one of them.
 Shape dial(int count, float position, Paint paint = theme().ink);
-/// An upright track one unit long with this many stops, and a knob on one of them, counted from the bottom.
-Shape slider(int count, float position, Paint paint = theme().ink);
 
 /// A dark board with a frame, made to fit round a diagram of any size, and the diagram on it. It is 0.3 deep.
 Shape plaque(const Shape& diagram, float margin = 0.6f);
