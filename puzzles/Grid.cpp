@@ -2,15 +2,6 @@
 
 namespace tolvane {
 
-ElementGrid inRows(const ElementList& elements, int columns) {
-    ElementGrid rows;
-    for (Element* element : elements) {
-        if (rows.empty() || int(rows.back().size()) == columns) rows.emplace_back();
-        rows.back().push_back(element);
-    }
-    return rows;
-}
-
 Grid<Vec3> localPositions(const ElementGrid& anchors) {
     return mapped(anchors, [](const Element* anchor) { return anchor ? anchor->gameObject->localPosition() : Vec3{}; });
 }

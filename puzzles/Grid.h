@@ -40,8 +40,6 @@ auto mapped(const Grid<T>& grid, Convert convert) {
     return result;
 }
 
-/// Breaks a list into rows of this length.
-ElementGrid inRows(const ElementList& elements, int columns);
 /// Where the anchors stand now; zero for a missing one.
 Grid<Vec3> localPositions(const ElementGrid& anchors);
 Grid<Vec3> worldPositions(const ElementGrid& anchors);

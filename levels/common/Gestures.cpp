@@ -55,10 +55,6 @@ int toggleButtons(Elements buttons, float speed) {
     return index;
 }
 
-bool showsPattern(Elements buttons, std::span<const int> pattern) {
-    return matches(buttons, pattern, 1);
-}
-
 bool showsPatternOrInverse(Elements buttons, std::span<const int> pattern) {
     return matches(buttons, pattern, 1) || matches(buttons, pattern, 0);
 }

@@ -72,8 +72,8 @@ void returnReleased(Element* handle);
 
 /// A tapped button goes down if it is up, and up if it is down. Returns its index, or -1.
 int toggleButtons(Elements buttons, float speed = 4);
-/// Whether the buttons that are down are those of the pattern. One that is moving counts as either.
-bool showsPattern(Elements buttons, std::span<const int> pattern);
+/// Whether the buttons that are down, or else those that are up, are those of the pattern. One that is moving counts
+/// as either.
 bool showsPatternOrInverse(Elements buttons, std::span<const int> pattern);
 /// The same, but a button counts as down from half way.
 bool areSetTo(Elements buttons, std::span<const int> pattern);
