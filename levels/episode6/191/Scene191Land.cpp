@@ -58,10 +58,10 @@ bool isOpenLava(Vec2 point) {
 Shape column(float top, Color color, bool seenFromSide) {
     constexpr float Bevel = 0.22f;
     const float shoulder = top - Bevel, glowLine = std::min(LavaLevel + 8, shoulder - 0.5f);
-    const Shape cap = lathe(6, {{ColumnRadius, shoulder}, {ColumnRadius - Bevel, top}, {0, top}}, color);
+    Shape cap = lathe(6, {{ColumnRadius, shoulder}, {ColumnRadius - Bevel, top}, {0, top}}, color);
     if (!seenFromSide) return cap;
     const Color side = lerp(theme().rock, color, 0.25f);
-    return cap + lathe(6, {{ColumnRadius, glowLine}, {ColumnRadius, shoulder}}, side) +
+    return std::move(cap) + lathe(6, {{ColumnRadius, glowLine}, {ColumnRadius, shoulder}}, side) +
            graded(lathe(6, {{ColumnRadius, LavaLevel}, {ColumnRadius, glowLine}}, side), Lava, side);
 }
 
