@@ -162,4 +162,16 @@ Shape emitter(float size) {
     return (barrel + prism(8, 0.32f, 0.25f, shining(Energy)).at(0, 1)).tilted(90).scaled(size);
 }
 
+Shape lift(float radius) {
+    constexpr float RailHeight = 6;
+    Shape shape = prism(12, radius, 1, theme().metal).at(0, -1) +
+                  ring(radius * 0.5f, radius * 0.58f, 0.05f, theme().trim, 12).laidFlat();
+    std::vector<Vec3> rail;
+    for (float angle = -120; angle <= 120; angle += 30) {
+        const Vec2 foot = onCircle(radius - 0.5f, angle);
+        shape += rod({foot.x, 0, foot.y}, rail.emplace_back(Vec3{foot.x, RailHeight, foot.y}), 0.14f, theme().trim);
+    }
+    return shape + tube(rail, 0.2f, theme().trim);
+}
+
 } // namespace tolvane::props

@@ -71,4 +71,7 @@ Model laser(Color color = Energy, float radius = 0.12f);
 /// The housing from which a beam leaves along z.
 Shape emitter(float size = 1);
 
+/// A round platform with a railing that is open towards the viewer.
+Shape lift(float radius = 7);
+
 } // namespace tolvane::props
