@@ -18,6 +18,10 @@
 #include <chrono>
 #include <cstdlib>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace tolvane {
 namespace {
 
@@ -56,6 +60,15 @@ double megabytes(std::string_view field) {
     if (file) std::fclose(file);
     const std::size_t at = text.find(field);
     return at == text.npos ? 0 : std::atof(status + at + field.size()) / 1024;
+}
+
+/// What the program and the renderer have allocated and not yet freed, unlike the pages that the allocator keeps.
+double heapInUseMegabytes() {
+#ifdef __GLIBC__
+    return double(mallinfo2().uordblks) / (1 << 20);
+#else
+    return 0;
+#endif
 }
 
 void run(float seconds) {
@@ -168,13 +181,15 @@ void memory(benchmark::State& state) {
         }
         loadLevel(levels.front());
         draw();
-        return megabytes("VmRSS:");
+        return std::pair(megabytes("VmRSS:"), heapInUseMegabytes());
     };
     openWindow();
     startProgram(HomeScene);
     for (auto _ : state) {
-        const double before = visitLevels(2 * levels.size());
-        state.counters["growth_over_200_loads_MB"] = visitLevels(200) - before;
+        const auto [before, heapBefore] = visitLevels(2 * levels.size());
+        const auto [after, heapAfter] = visitLevels(200);
+        state.counters["growth_over_200_loads_MB"] = after - before;
+        state.counters["heap_growth_over_200_loads_MB"] = heapAfter - heapBefore;
     }
     state.counters["peak_MB"] = megabytes("VmHWM:");
 }

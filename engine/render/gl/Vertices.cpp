@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
+#include <vector>
 
 namespace engine::gl {
 namespace {
@@ -42,7 +44,15 @@ void Vertices::upload(std::span<const Vertex> vertices, std::span<const std::uin
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.name());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), usage);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.name());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), usage);
+    // Most meshes have too few vertices to need four bytes an index, and the renderer keeps its own copy of each.
+    shortIndices = vertices.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t(1);
+    if (shortIndices) {
+        static std::vector<std::uint16_t> narrow; // Kept, so that streamed sprites do not allocate each frame.
+        narrow.assign(indices.begin(), indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(narrow.size() * sizeof(std::uint16_t)), narrow.data(), usage);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), usage);
+    }
     describeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
     describeAttribute(1, 4, GL_INT_2_10_10_10_REV, offsetof(Vertex, normal));
     describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
@@ -51,8 +61,9 @@ void Vertices::upload(std::span<const Vertex> vertices, std::span<const std::uin
 
 void Vertices::draw(Mesh::Part part) {
     glBindVertexArray(array.name());
-    glDrawElements(GL_TRIANGLES, GLsizei(part.count), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(part.first * sizeof(std::uint32_t)));
+    const std::size_t indexSize = shortIndices ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+    glDrawElements(GL_TRIANGLES, GLsizei(part.count), shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(part.first * indexSize));
     if (inSoftware) batches.add(part.count / 3);
 }
 

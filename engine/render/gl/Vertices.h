@@ -16,6 +16,7 @@ public:
 private:
     VertexArray array;
     Buffer vertexBuffer, indexBuffer;
+    bool shortIndices = false;
 };
 
 } // namespace engine::gl
