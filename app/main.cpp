@@ -6,6 +6,7 @@
 #include "engine/platform/Loop.h"
 #include "engine/platform/System.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Scenes.h"
 #include "shell/EngineNames.h"
 
@@ -30,6 +31,7 @@ void runInWindow(const Options& options) {
     Window window("Tolvane", options.size.width, options.size.height);
     Audio::open();
     System::mayOpenAddresses = true;
+    Mesh::dropDrawnCopies = true;
     Random::shared() = Random(std::uint64_t(System::localTicks()));
     Scenes::load(options.scene);
     Loop::applyLoads();

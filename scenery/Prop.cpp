@@ -241,7 +241,8 @@ void Prop::finishObject() {
 
     const Shape localShape = shape.transformed(frameToLocal());
     if (!localShape.empty()) {
-        localShape.attachTo(sceneObject);
+        // What is touched by its own shape needs its triangles for that; the rest is only drawn.
+        localShape.attachTo(sceneObject, touchedByShape ? Mesh::Use::Everything : Mesh::Use::DrawingOnly);
         sceneObject.get<MeshRenderer>()->castsShadow &= castsShadow;
     }
     addColliders();

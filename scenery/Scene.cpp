@@ -154,8 +154,10 @@ void Scene::finish() {
         if (prop.bound) prop.describe(level->instances.emplace_back());
     }
 
+    // Nothing touches the decor or casts a ray at it in play, so once drawn it lives in the renderer alone.
     SceneObject& decor = data->root.addChild("Decor");
-    for (auto& [cell, shape] : data->decor) std::exchange(shape, {}).attachTo(decor.addChild("Decor"));
+    for (auto& [cell, shape] : data->decor)
+        std::exchange(shape, {}).attachTo(decor.addChild("Decor"), Mesh::Use::DrawingOnly);
 
     data->root.add<LevelContainer>(data->levelId, std::move(level));
     buildControllerRig();

@@ -1,5 +1,7 @@
 #include "engine/physics/TriangleTree.h"
 
+#include "engine/io/Log.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -28,6 +30,7 @@ const TriangleTree& TriangleTree::of(const Mesh& mesh) {
 }
 
 TriangleTree::TriangleTree(const Mesh& mesh) {
+    if (!mesh.hasTriangles()) Log::error("A mesh that is only drawn has no triangles for rays to meet");
     const auto corner = [&](std::size_t i) { return mesh.vertices()[mesh.indices()[i]].position; };
     triangles.reserve(mesh.indices().size() / 3);
     for (std::size_t i = 0; i + 2 < mesh.indices().size(); i += 3)

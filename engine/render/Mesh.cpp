@@ -30,13 +30,21 @@ MeshPtr makeQuad() {
 
 } // namespace
 
-Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, std::vector<Part> parts)
-    : vertexData(std::move(vertices)), indexData(std::move(indices)), partData(std::move(parts)) {
+Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, std::vector<Part> parts, Use use)
+    : vertexData(std::move(vertices)), indexData(std::move(indices)), partData(std::move(parts)), use(use) {
     if (partData.empty()) partData.push_back({0, std::uint32_t(indexData.size())});
     for (const Vertex& vertex : vertexData) box.include(vertex.position);
 }
 
 Mesh::~Mesh() = default;
+
+void Mesh::uploaded() const {
+    if (use != Use::DrawingOnly || !dropDrawnCopies) return;
+    dropped = true;
+    // Assigning empty braces would keep the memory.
+    vertexData = std::vector<Vertex>();
+    indexData = std::vector<std::uint32_t>();
+}
 
 MeshPtr Mesh::sphere() {
     static const MeshPtr mesh = makeSphere();

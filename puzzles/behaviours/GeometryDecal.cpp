@@ -135,6 +135,10 @@ void GeometryDecal::constructDecal(SceneObject& decalContainer, std::span<SceneO
     for (SceneObject* object : objects) {
         const MeshRenderer* surface = firstMesh(*object, decalContainer);
         if (!surface) continue;
+        if (!surface->mesh->hasTriangles()) {
+            Log::warning("The decal " + decalContainer.name + " lies on " + object->name + ", which is only drawn");
+            continue;
+        }
         if (!addMesh(*surface->mesh, decalContainer.worldToLocal() * surface->object().localToWorld(), decalVertices)) {
             Log::warning("The decal " + decalContainer.name + " covers too many triangles, and is cut short");
             break;

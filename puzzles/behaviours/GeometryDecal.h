@@ -8,7 +8,8 @@
 
 namespace tolvane {
 
-/// Marks an object whose mesh takes decals. It needs a collider to be found.
+/// Marks an object whose mesh takes decals. It needs a collider to be found, and a mesh that keeps its triangles
+/// (`Mesh::Use::Everything`), as a prop touched by its own shape has.
 class DecalTarget : public Component {
 public:
     std::uint32_t collectionAlgorithmMarker = 0; ///< The last search that found it.

@@ -155,7 +155,7 @@ Bounds Shape::bounds() const {
     return box;
 }
 
-void Shape::attachTo(SceneObject& object) const {
+void Shape::attachTo(SceneObject& object, Mesh::Use use) const {
     if (empty()) return;
     Welder welder;
     welder.vertices.reserve(faces.size() * 3);
@@ -175,7 +175,7 @@ void Shape::attachTo(SceneObject& object) const {
     }
     welder.vertices.shrink_to_fit();
     object.add<MeshRenderer>(
-        std::make_shared<const Mesh>(std::move(welder.vertices), std::move(welder.indices), std::move(parts)),
+        std::make_shared<const Mesh>(std::move(welder.vertices), std::move(welder.indices), std::move(parts), use),
         std::move(materials));
 }
 

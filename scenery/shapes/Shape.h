@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
+#include "engine/render/Mesh.h"
 #include "shell/EngineNames.h"
 
 #include <concepts>
@@ -94,7 +95,7 @@ public:
     Bounds bounds() const;
 
     /// Gives the object a renderer for the shape, with one material for each surface in it.
-    void attachTo(SceneObject& object) const;
+    void attachTo(SceneObject& object, Mesh::Use use = Mesh::Use::Everything) const;
 
 private:
     std::vector<Triangle> faces;

@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/io/Log.h"
 #include "engine/io/Picture.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -191,6 +192,45 @@ TEST_F(GraphicsTest, ALargeMeshIsDrawnWholeAndHigherQualitySmoothsItsEdge) {
     EXPECT_EQ(greysWithin(0), 2u);
     Graphics::setQuality(int(Graphics::qualityNames().size()) - 1);
     EXPECT_GT(greysWithin(0), 2u);
+}
+
+TEST_F(GraphicsTest, InTheGameAMeshThatIsOnlyDrawnLetsGoOfItsTrianglesOnceUploaded) {
+    const auto squareMesh = [](Mesh::Use use) {
+        const MeshPtr quad = Mesh::quad();
+        return std::make_shared<const Mesh>(std::vector(quad->vertices().begin(), quad->vertices().end()),
+                                            std::vector(quad->indices().begin(), quad->indices().end()),
+                                            std::vector<Mesh::Part>{}, use);
+    };
+    MeshRenderer& drawn = addSquare({-1, 0, 10}, 2);
+    MeshRenderer& touched = addSquare({1, 0, 10}, 2);
+    drawn.mesh = squareMesh(Mesh::Use::DrawingOnly);
+    touched.mesh = squareMesh(Mesh::Use::Everything);
+    const Bounds bounds = drawn.mesh->bounds();
+
+    // Development tools look along rays through what is drawn, and keep every copy.
+    EXPECT_TRUE(looksLike(seenAt({-1, 0, 10}), seenAt({1, 0, 10})));
+    EXPECT_TRUE(drawn.mesh->hasTriangles());
+
+    Mesh::dropDrawnCopies = true;
+    drawn.mesh = squareMesh(Mesh::Use::DrawingOnly);
+    const Color seen = seenAt({-1, 0, 10});
+    Mesh::dropDrawnCopies = false;
+    EXPECT_FALSE(drawn.mesh->hasTriangles());
+    EXPECT_TRUE(drawn.mesh->vertices().empty());
+    EXPECT_TRUE(touched.mesh->hasTriangles());
+    EXPECT_EQ(drawn.mesh->bounds().max, bounds.max);
+    EXPECT_EQ(drawn.mesh->parts().size(), 1u);
+    EXPECT_TRUE(looksLike(seen, seenAt({1, 0, 10})));
+    EXPECT_TRUE(looksLike(seenAt({-1, 0, 10}), seen)) << "it is still drawn from the renderer's copy";
+
+    // A new window cannot have it back, and says so once rather than failing.
+    const Log::Capture log;
+    window.reset();
+    window.emplace("Test", Side, Side, Window::Kind::Offscreen);
+    EXPECT_TRUE(looksLike(seenAt({-1, 0, 10}), Color::black));
+    EXPECT_TRUE(looksLike(seenAt({-1, 0, 10}), Color::black));
+    EXPECT_FALSE(looksLike(seenAt({1, 0, 10}), Color::black));
+    EXPECT_EQ(log.count("cannot be drawn again"), 1);
 }
 
 } // namespace

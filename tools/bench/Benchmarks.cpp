@@ -5,6 +5,7 @@
 #include "engine/platform/Loop.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "tools/bench/Allocations.h"
@@ -185,6 +186,8 @@ void memory(benchmark::State& state) {
     };
     openWindow();
     startProgram(HomeScene);
+    // As the game does; the walkthroughs that follow look along rays through everything.
+    Mesh::dropDrawnCopies = true;
     for (auto _ : state) {
         const auto [before, heapBefore] = visitLevels(2 * levels.size());
         const auto [after, heapAfter] = visitLevels(200);
@@ -192,6 +195,7 @@ void memory(benchmark::State& state) {
         state.counters["heap_growth_over_200_loads_MB"] = heapAfter - heapBefore;
     }
     state.counters["peak_MB"] = megabytes("VmHWM:");
+    Mesh::dropDrawnCopies = false;
 }
 
 void once(benchmark::internal::Benchmark* measure) {

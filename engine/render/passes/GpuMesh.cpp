@@ -1,5 +1,7 @@
 #include "engine/render/passes/GpuMesh.h"
 
+#include "engine/io/Log.h"
+
 #include <algorithm>
 #include <array>
 
@@ -62,12 +64,21 @@ std::vector<Triangle> trianglesOf(const Mesh& mesh, Mesh::Part part) {
 } // namespace
 
 GpuMesh& GpuMesh::of(const Mesh& mesh) {
-    if (!mesh.gpuBuffers || !static_cast<GpuMesh&>(*mesh.gpuBuffers).vertices.exists())
+    if (!mesh.gpuBuffers || !static_cast<GpuMesh&>(*mesh.gpuBuffers).vertices.exists()) {
         mesh.gpuBuffers = std::make_unique<GpuMesh>(mesh);
+        mesh.uploaded();
+    }
     return static_cast<GpuMesh&>(*mesh.gpuBuffers);
 }
 
 GpuMesh::GpuMesh(const Mesh& mesh) : serial(++meshesUploaded) {
+    if (!mesh.hasTriangles()) {
+        // Its triangles went with the window that held them; nothing is left to draw it from.
+        Log::error("A mesh that was only drawn cannot be drawn again in a new window");
+        partClusters.resize(mesh.parts().size());
+        vertices.upload({}, {});
+        return;
+    }
     std::vector<std::uint32_t> indices;
     indices.reserve(mesh.indices().size());
     for (const Mesh::Part part : mesh.parts()) {
