@@ -30,6 +30,20 @@ std::string_view lastPart(std::string_view path) {
     return path.substr(path.rfind('.') + 1);
 }
 
+/// A square of the ground and the kind of surface.
+using DecorCellKey = std::tuple<int, int, Surface>;
+
+DecorCellKey decorCellOf(const Shape::Triangle& triangle) {
+    // Far from the level everything is seen from a distance, and larger cells do.
+    constexpr auto cellOf = [](float coordinate) {
+        const float cells = coordinate / DecorCell;
+        return int(std::floor(std::abs(cells) < 4 ? cells : sign(cells) * (2 + std::log2(std::abs(cells)))));
+    };
+    const Vec3 centre = (triangle.corners[0] + triangle.corners[1] + triangle.corners[2]) / 3;
+    const Surface kind = triangle.surface == Surface::Shining ? Surface::Matte : triangle.surface;
+    return {cellOf(centre.x), cellOf(centre.z), kind};
+}
+
 } // namespace
 
 struct Scene::Data {
@@ -38,8 +52,9 @@ struct Scene::Data {
     std::deque<Prop> props; ///< Parents before their children.
     std::deque<View> views;
     std::multimap<std::string, Prop*, std::less<>> propsByName;
-    /// By cell, and apart from the opaque where it must be sorted by distance.
-    std::map<std::tuple<int, int, Surface>, Shape> decor;
+    /// By cell, and apart from the opaque where it must be sorted by distance. Each cell gathers pieces of just the
+    /// size that each call gave it, so that a large level holds no room to spare while it is built.
+    std::map<DecorCellKey, std::vector<Shape>> decor;
 };
 
 Scene::Scene(int levelId, Bindings bindings, const Theme& theme)
@@ -120,18 +135,19 @@ void Scene::unseen(std::initializer_list<std::string_view> names) {
 }
 
 void Scene::addDecor(const Shape& shape) {
-    // Far from the level everything is seen from a distance, and larger cells do.
-    constexpr auto cellOf = [](float coordinate) {
-        const float cells = coordinate / DecorCell;
-        return int(std::floor(std::abs(cells) < 4 ? cells : sign(cells) * (2 + std::log2(std::abs(cells)))));
-    };
-    auto cell = data->decor.end();
+    std::map<DecorCellKey, std::size_t> counts;
+    for (const Shape::Triangle& triangle : shape.triangles()) ++counts[decorCellOf(triangle)];
+    std::map<DecorCellKey, Shape*> pieces;
+    for (const auto& [key, count] : counts) {
+        Shape& piece = data->decor[key].emplace_back();
+        piece.reserve(count);
+        pieces.emplace(key, &piece);
+    }
+    auto piece = pieces.end();
     for (const Shape::Triangle& triangle : shape.triangles()) {
-        const Vec3 centre = (triangle.corners[0] + triangle.corners[1] + triangle.corners[2]) / 3;
-        const Surface kind = triangle.surface == Surface::Shining ? Surface::Matte : triangle.surface;
-        const std::tuple key{cellOf(centre.x), cellOf(centre.z), kind};
-        if (cell == data->decor.end() || cell->first != key) cell = data->decor.try_emplace(key).first;
-        cell->second.add(triangle);
+        const DecorCellKey key = decorCellOf(triangle);
+        if (piece == pieces.end() || piece->first != key) piece = pieces.find(key);
+        piece->second->add(triangle);
     }
 }
 
@@ -156,8 +172,15 @@ void Scene::finish() {
 
     // Nothing touches the decor or casts a ray at it in play, so once drawn it lives in the renderer alone.
     SceneObject& decor = data->root.addChild("Decor");
-    for (auto& [cell, shape] : data->decor)
-        std::exchange(shape, {}).attachTo(decor.addChild("Decor"), Mesh::Use::DrawingOnly);
+    for (auto& [cell, pieces] : data->decor) {
+        Shape whole;
+        std::size_t size = 0;
+        for (const Shape& piece : pieces) size += piece.triangles().size();
+        whole.reserve(size);
+        for (Shape& piece : pieces) whole += std::exchange(piece, {});
+        pieces = {};
+        whole.attachTo(decor.addChild("Decor"), Mesh::Use::DrawingOnly);
+    }
 
     data->root.add<LevelContainer>(data->levelId, std::move(level));
     buildControllerRig();

@@ -90,6 +90,8 @@ public:
     Shape shaded(float factor) const;
 
     bool empty() const { return faces.empty(); }
+    /// Makes room for that many triangles in all.
+    void reserve(std::size_t triangles) { faces.reserve(triangles); }
     std::span<const Triangle> triangles() const { return faces; }
     std::span<Triangle> triangles() { return faces; }
     Bounds bounds() const;
