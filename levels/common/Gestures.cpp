@@ -24,9 +24,10 @@ void dispatch(InteractionEventType type, void (*onDrag)(InteractionEventType), v
         onDrag(type);
 }
 
-void followZooms(std::initializer_list<Zoom> zooms) {
+void followZooms(const Zooms& zooms) {
     for (const Zoom& zoom : zooms)
-        if (zoom.target->focused) CameraControls::pushCamera(zoom.camera, ElementList(zoom.via), zoom.speed);
+        if (zoom.target->focused)
+            CameraControls::pushCamera(zoom.camera, ElementList(zoom.via.begin(), zoom.via.end()), zoom.speed);
 }
 
 bool dragHandle(InteractionEventType type, const Element* grip, Element* moved, Vec2 factor) {
