@@ -29,11 +29,11 @@ public:
     Prop& camera() const { return cameraProp; }
     int group() const { return cameraGroup; }
 
-    Prop& zoom(std::string_view name, const View& target);
-
 private:
     friend class Place;
     friend class Scene;
+
+    Prop& zoom(std::string_view name, const View& target);
 
     Prop& cameraProp;
     int cameraGroup;

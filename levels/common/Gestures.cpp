@@ -15,15 +15,6 @@ bool matches(Elements buttons, std::span<const int> pattern, int down) {
 
 } // namespace
 
-void dispatch(InteractionEventType type, void (*onDrag)(InteractionEventType), void (*onUpdate)(), void (*onTap)()) {
-    if (type == InteractionEventType::Update)
-        onUpdate();
-    else if (type == InteractionEventType::Up)
-        onTap();
-    else if (onDrag)
-        onDrag(type);
-}
-
 void followZooms(const Zooms& zooms) {
     for (const Zoom& zoom : zooms)
         if (zoom.target->focused)

@@ -6,8 +6,6 @@
 // What most levels do with taps and drags.
 namespace tolvane {
 
-void dispatch(InteractionEventType type, void (*onDrag)(InteractionEventType), void (*onUpdate)(), void (*onTap)());
-
 /// A tap on one of the ways' targets moves the view along that way.
 void followZooms(const Zooms& zooms);
 
