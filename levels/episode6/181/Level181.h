@@ -109,6 +109,9 @@ public:
     static void processEvent(InteractionEventType type);
     static void fields(SaveBlock& block);
 
+    /// How far the crank has been turned in the drag that is under way, in turns; clockwise is positive.
+    static float crankTurnInDrag() { return I1Change; }
+
 private:
     static void initSounds();
     static void onDrag(InteractionEventType type);

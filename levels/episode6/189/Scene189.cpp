@@ -1,6 +1,7 @@
 #include "levels/episode6/189/Scene189.h"
 
 #include "engine/render/Camera.h"
+#include "scenery/Accent.h"
 #include "scenery/world/Weathering.h"
 
 #include <algorithm>
@@ -134,6 +135,10 @@ void buildCubeFrame(View& court, std::string_view side, int firstStack, const Sp
              cubeMark(kind).scaled({1.6f, 1.6f, 0.93f}))
                 .at(0, Top + 1.6f, 1.7f);
     Prop& frame = court.place("I1" + std::string(side) + "Frame", body, spot);
+    // Once the door is open the stacks change nothing, so neither their beds nor their cubes look like something to
+    // do any more.
+    const auto doorIsOpen = [] { return Level189::Door0->stamp >= 0; };
+    accentSpentWhen(frame, doorIsOpen);
     court.zoom("zoomI1" + std::string(side),
                frame.closeUp("camI1" + std::string(side), {10.6f, 14.6f}, {0, 11.2f, -1.8f}));
 
@@ -150,7 +155,7 @@ void buildCubeFrame(View& court, std::string_view side, int firstStack, const Sp
             .orient(Vec3::forward, Vec3::up, Vec3::right, Vec3::right);
         for (int level = 0; level < Height; ++level) {
             const Spot slot{x, Shelf + Step * (float(level) + 0.5f)};
-            frame.place(numbered("I1Cube", stack * Height + level, 2), cube(), slot);
+            accentSpentWhen(frame.place(numbered("I1Cube", stack * Height + level, 2), cube(), slot), doorIsOpen);
             frame.place(numbered("I1CubeCircle", stack * Height + level, 2), cubeMark(Level189::CircleCube), slot);
             frame.place(numbered("I1CubeTriangle", stack * Height + level, 2), cubeMark(Level189::TriangleCube), slot);
         }
