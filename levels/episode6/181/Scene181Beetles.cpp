@@ -151,9 +151,9 @@ Shape turnCurl(float way, Paint paint) {
     constexpr int Points = 16;
     std::vector<Vec2> curl;
     for (int i = 0; i <= Points; ++i)
-        curl.push_back(onCircle(lerp(0.3f, 0.55f, float(i) / Points), way * 300 * float(i) / Points));
+        curl.push_back(onCircle(lerp(0.17f, 0.3f, float(i) / Points), way * 300 * float(i) / Points));
     return stroke(curl, 0.09f, 0.03f, paint) +
-           glyphs::triangle().scaled(0.3f).rolled(way * 300 + 90).at(Spot(curl.back()));
+           glyphs::triangle(paint).scaled(0.2f).rolled(-(way * 300 + 90)).at(Spot(curl.back()));
 }
 
 /// While the crank is held, the whole turns made so far in this drag and their sense, as the sign asks for them.
@@ -161,14 +161,14 @@ void showTurnCount(Prop& panel) {
     constexpr int Most = 5;
     const Spot place{0, 2.55f, -0.1f};
     const auto held = [] { return Level181::I1Rotator && Level181::I1Rotator->focused; };
-    panel.decorate(disc(0.62f, 0.08f, theme().panel, 16), place);
+    panel.decorate(disc(0.72f, 0.08f, theme().panel, 16), place);
     for (int turns = 0; turns <= Most; ++turns)
-        showWhile(panel.attach(numbered("I1TurnCount", turns), glyphs::numeral(turns).scaled(0.55f),
-                               place.moved(0.2f, 0, -0.1f)),
+        showWhile(panel.attach(numbered("I1TurnCount", turns), glyphs::numeral(turns).scaled(0.5f),
+                               place.moved(0.28f, 0, -0.1f)),
                   [=] { return held() && std::min(int(std::abs(Level181::crankTurnInDrag())), Most) == turns; });
     for (const float way : {1.0f, -1.0f})
         showWhile(panel.attach(way > 0 ? "I1TurnClockwise" : "I1TurnAnticlockwise", turnCurl(way, theme().ink),
-                               place.moved(-0.35f, 0, -0.1f)),
+                               place.moved(-0.3f, 0, -0.1f)),
                   [=] { return held() && Level181::crankTurnInDrag() * way > 0; });
 }
 

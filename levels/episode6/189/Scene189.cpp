@@ -297,6 +297,41 @@ Shape teleportPad() {
 
 } // namespace scene189
 
+namespace {
+
+/// A solved puzzle's controls still answer, but change nothing that matters, so they give up the accent once what
+/// the puzzle opens has begun to open.
+void retireSolvedControls(Scene& scene) {
+    struct Solved {
+        std::string_view prefix;
+        int tiles, buttons;
+        Element* const& opened;
+    };
+    const Solved lines[] = {
+        {"A1", 4, 5, Level189::PuzzleDoorA2},
+        {"A2", 9, 5, Level189::PuzzleDoorA3},
+        {"A3", 9, 5, Level189::PuzzleSlabA3},
+    };
+    for (const Solved& panel : lines) {
+        const auto opened = [&element = panel.opened] { return element->stamp >= 0; };
+        for (int tile = 0; tile < panel.tiles; ++tile)
+            accentSpentWhen(scene[numbered(std::string(panel.prefix) + "Tile", tile)], opened);
+        for (int button = 0; button < panel.buttons; ++button)
+            accentSpentWhen(scene[numbered(std::string(panel.prefix) + "Button", button)], opened);
+    }
+    const auto stamped = [](Element* const& element) { return [&element] { return element->stamp >= 0; }; };
+    for (const char* pillar : {"B1Pillar0", "B1Pillar1"}) accentSpentWhen(scene[pillar], stamped(Level189::B2Lock));
+    for (const char* pillar : {"B2Pillar0", "B2Pillar1", "B2Pillar2"})
+        accentSpentWhen(scene[pillar], stamped(Level189::B3Lock));
+    const std::pair<const char*, Element* const&> grids[] = {
+        {"C1", Level189::CSelectHighlight1}, {"C2", Level189::CSelectHighlight2}, {"C3", Level189::PuzzleSlabC1}};
+    for (const auto& [grid, opened] : grids)
+        for (const std::string control : {"Rotator", "Button"})
+            accentSpentWhen(scene[std::string(grid) + control], stamped(opened));
+}
+
+} // namespace
+
 template <>
 void buildLevelScene<189>() {
     using namespace scene189;
@@ -308,6 +343,7 @@ void buildLevelScene<189>() {
     }
     Regions[0].theme.apply();
     scene.attach("Sky").object().add<RegionalSky>();
+    retireSolvedControls(scene);
     scene.finish();
 }
 
