@@ -38,6 +38,11 @@ void reveal(Prop& prop, std::function<float()> growth, Vec3 startScale) {
 
 } // namespace
 
+void showWhile(Prop& prop, std::function<bool()> shown) {
+    reveal(
+        prop, [shown = std::move(shown)] { return shown() ? 1.0f : 0.0f; }, Vec3::one);
+}
+
 void showWhile(Prop& prop, const int& counter, int low, int high) {
     reveal(
         prop, [&counter, low, high] { return counter >= low && counter <= high ? 1.0f : 0.0f; }, Vec3::one);

@@ -3,10 +3,14 @@
 #include "core/Binding.h"
 #include "scenery/Prop.h"
 
+#include <functional>
 #include <limits>
 
 // Unbound props that show what the logic knows but has no element for. They only ever read its state.
 namespace tolvane {
+
+/// The prop is there only while `shown` says so; `shown` reads the level's state.
+void showWhile(Prop& prop, std::function<bool()> shown);
 
 /// The prop is there only while the level's counter is from `low` to `high`.
 void showWhile(Prop& prop, const int& counter, int low, int high = std::numeric_limits<int>::max());

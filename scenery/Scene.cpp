@@ -1,5 +1,7 @@
 #include "scenery/Scene.h"
 
+#include "scenery/Accent.h"
+
 #include "core/ControllerRig.h"
 #include "core/LevelData.h"
 #include "engine/scene/SceneObject.h"
@@ -211,6 +213,8 @@ void Scene::finish() {
         prop.object().add<LevelObjectId>(nextId++);
         if (prop.bound) prop.describe(level->instances.emplace_back());
     }
+    for (Prop& prop : data->props)
+        if (prop.bound) accentFollowsUse(prop);
 
     // Nothing touches the decor or casts a ray at it in play, so once drawn it lives in the renderer alone.
     SceneObject& decor = data->root.addChild("Decor");

@@ -68,11 +68,11 @@ SpritePtr drag(Vec2 direction) {
 
 } // namespace
 
-// Gaps in the ring show that the selected slot turns.
+// Gaps in the ring show that the selected slot turns; a dark rim keeps it clear of a pale sky.
 SpritePtr slot() {
     static const SpritePtr sprite = paint([](Vec2 point) {
         const float gaps = 0.07f - std::min(std::abs(point.x), std::abs(point.y));
-        return filled(style::Amber.withAlpha(0), style::Amber, std::max(ring(point, 0.93f, 0.12f), gaps));
+        return haloed(std::max(ring(point, 0.84f, 0.16f), gaps), style::Amber);
     });
     return sprite;
 }

@@ -21,6 +21,8 @@ constexpr float ShakeGrowth = 0.5f, ShakeAngle = 15;
 
 constexpr float UnselectedAlpha = 0.4f;
 constexpr float SelectedSpin = -30; ///< Degrees a second.
+/// The selected ring stands out beyond its neighbours, so that it is seen at a glance over any sky.
+constexpr float SelectedGrowth = 0.16f;
 
 struct Slots {
     float shakeItemsTimestamp = -1;
@@ -88,6 +90,8 @@ void showSelection(SceneObject* slot, bool selected) {
         Color::white.withAlpha(moveTowards(image->color.a, alpha, InterfaceFadeSpeed * LevelTime::deltaTime));
     const Quat turn = selected ? Quat::euler(0, 0, SelectedSpin * secondsSinceStart()) : Quat{};
     if (slot->localRotation() != turn) slot->setLocalRotation(turn);
+    const float growth = SelectedGrowth * inverseLerp(UnselectedAlpha, 1, image->color.a);
+    if (slot->localScale().x != 1 + growth) slot->setLocalScale(Vec3::one * (1 + growth));
 }
 
 bool take(int itemId, Element* copied, Element* hidden, bool playTakeSound) {

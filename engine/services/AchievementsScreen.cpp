@@ -1,5 +1,6 @@
 #include "engine/services/AchievementsScreen.h"
 
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,10 @@ constexpr float ListTop = 270, ListHeight = 1400, RowWidth = 960, MaxRowPitch = 
 constexpr Color Backdrop = Color::hex(0x16222c), Card = Color::hex(0x233442), Accent = Color::hex(0xf2b45a);
 constexpr Color Bright = Color::hex(0xf6f1e7), Dim = Color::hex(0x9aabb8);
 constexpr const char *TrophyIcon = "\uf091", *LockIcon = "\uf023";
+
+/// Below the row of items that a level shows at the top.
+constexpr Vec2 ToastOffset{0, -250}, ToastSize{820, 150};
+constexpr float ToastFadeIn = 0.3f, ToastShown = 3.2f, ToastFadeOut = 0.6f, ToastDrop = 40;
 
 SceneObject& addBox(SceneObject& parent, std::string name, Vec2 anchor, Vec2 offset, Vec2 size) {
     return addUiChild(parent, std::move(name)).pin(anchor, offset, size).object();
@@ -38,7 +43,50 @@ void fillRow(SceneObject& row, const AchievementRow& achievement) {
     addLine(row, achievement.description, -26, 32, Dim, Font::Sans);
 }
 
+/// Drops in, waits and fades away.
+class Toast : public Component {
+public:
+    explicit Toast(UiRect& card) : card(&card), rest(card.anchoredPosition()) {}
+    Toast(const Toast&) = delete;
+
+    void onFrame() override {
+        shown += Time::delta();
+        const float in = std::clamp(shown / ToastFadeIn, 0.0f, 1.0f);
+        const float out = std::clamp((ToastShown - shown) / ToastFadeOut, 0.0f, 1.0f);
+        object().get<CanvasGroup>()->alpha = std::min(in, out);
+        card->setAnchoredPosition(rest + Vec2{0, ToastDrop * (1 - in) * (1 - in)});
+        if (shown >= ToastShown) object().destroy();
+    }
+
+private:
+    Ref<UiRect> card;
+    Vec2 rest;
+    float shown = 0;
+};
+
 } // namespace
+
+SceneObject& openAchievementToast(const std::string& label, const std::string& title) {
+    Canvas& canvas = Canvas::create("AchievementToast", PageSize);
+    canvas.fitInside = true;
+    canvas.order = AboveEverything + 1;
+    SceneObject& screen = canvas.object();
+    screen.keepAcrossScenes();
+    CanvasGroup& group = screen.add<CanvasGroup>();
+    group.alpha = 0;
+    group.interactable = group.blocksPointer = false;
+
+    UiRect& card = addUiChild(screen, "Card").pin(Top, ToastOffset, ToastSize);
+    Image& ground = card.object().add<Image>(Card);
+    ground.cornerRadius = ToastSize.y / 2;
+    ground.blocksPointer = false;
+    addBox(card.object(), "Icon", Left, {30, 0}, {90, 90}).add<Text>(TrophyIcon, 60, Accent);
+    addLine(card.object(), label, 28, 32, Accent, Font::Sans);
+    addLine(card.object(), title, -22, 44, Bright, Font::SansBold);
+    screen.add<Toast>(card);
+    Canvas::refreshAll();
+    return screen;
+}
 
 SceneObject& openAchievementsScreen(const std::string& title, std::span<const AchievementRow> rows,
                                     const std::string& closeLabel) {

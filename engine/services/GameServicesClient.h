@@ -32,6 +32,8 @@ public:
         /// For a service that does not keep these texts itself.
         std::vector<Achievement> achievements;
         std::string achievementsTitle, closeLabel;
+        /// Heads the card that tells of an achievement just earned, for a service that shows none itself.
+        std::string earnedLabel;
     };
 
     using SignInCallback = std::function<void(bool success)>;

@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -32,6 +33,7 @@ void LocalGameServices::initialize(Configuration newConfiguration) {
 
 void LocalGameServices::update() {
     if (achievementsScreen && Input::takePress(Key::Escape)) achievementsScreen->destroy();
+    showNextToast();
     // What a callback asks for waits until the next frame.
     for (const auto& request : std::exchange(requests, {})) request();
 }
@@ -52,14 +54,24 @@ void LocalGameServices::signOut() {
 
 void LocalGameServices::reportProgress(std::string_view achievementId, double percent) {
     if (!signedIn || percent < Complete || !isPlainName(achievementId) || isEarned(achievementId)) return;
-    if (Files::replace(pathOf(achievementId, Earned), ByteView()))
+    if (Files::replace(pathOf(achievementId, Earned), ByteView())) {
         trace("earned", achievementId);
-    else
+        const auto known = std::ranges::find(configuration.achievements, achievementId, &Achievement::id);
+        toastsWaiting.push_back(known != configuration.achievements.end() ? known->title : std::string(achievementId));
+        showNextToast();
+    } else
         Log::warning(fmt::format("Cannot keep the achievement {}", achievementId));
 }
 
 bool LocalGameServices::isEarned(std::string_view achievementId) const {
     return Files::exists(pathOf(achievementId, Earned));
+}
+
+// As a phone's services do, one at a time.
+void LocalGameServices::showNextToast() {
+    if (toast || toastsWaiting.empty()) return;
+    toast = &openAchievementToast(configuration.earnedLabel, toastsWaiting.front());
+    toastsWaiting.erase(toastsWaiting.begin());
 }
 
 void LocalGameServices::showAchievements() {

@@ -37,11 +37,15 @@ private:
     SavedGameStatus store(const SavedGame& game, ByteView data) const;
     std::string pathOf(std::string_view name, std::string_view extension) const;
     void trace(std::string_view action, std::string_view subject = {}) const;
+    void showNextToast();
 
     std::string folder;
     Configuration configuration;
     bool signedIn;
     Ref<SceneObject> achievementsScreen;
+    /// The card of the achievement last earned, and the titles of those that wait their turn.
+    Ref<SceneObject> toast;
+    std::vector<std::string> toastsWaiting;
     std::vector<std::function<void()>> requests;
 };
 

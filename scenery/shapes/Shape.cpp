@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
+#include "scenery/Theme.h"
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,30 @@ const MaterialPtr& materialOf(Surface surface) {
         makeMaterial("Celestial", Shader::Unlit, 0),
     };
     return materials[int(surface)];
+}
+
+/// The accent's surfaces have materials of their own, so that a prop can tone its accent down without the rest.
+const MaterialPtr& accentMaterialOf(Surface surface) {
+    static const MaterialPtr matte = makeMaterial("MatteAccent", Shader::Lit),
+                             shining = makeMaterial("ShiningAccent", Shader::Unlit);
+    return surface == Surface::Shining ? shining : matte;
+}
+
+bool takesAccent(Surface surface) {
+    return surface == Surface::Matte || surface == Surface::Shining;
+}
+
+/// The accent colour in any light or shade that a shape was given: creases and weathering only darken it.
+bool isAccent(const Shape::Triangle& face) {
+    if (!takesAccent(face.surface)) return false;
+    constexpr Vec3 accent{Accent.r, Accent.g, Accent.b};
+    constexpr float Likeness = 0.998f;
+    for (const Color32& corner : face.colors) {
+        const Vec3 color{float(corner.r), float(corner.g), float(corner.b)};
+        if (std::max({color.x, color.y, color.z}) < 40 || dot(normalized(color), normalized(accent)) < Likeness)
+            return false;
+    }
+    return true;
 }
 
 /// Triangles become vertices and indices here. Those that make up one flat face share their corners.
@@ -160,19 +185,20 @@ void Shape::attachTo(SceneObject& object, Mesh::Use use) const {
     Welder welder;
     welder.vertices.reserve(faces.size() * 3);
     welder.indices.reserve(faces.size() * 3);
-    std::bitset<SurfaceCount> used;
-    for (const Triangle& face : faces) used.set(std::size_t(face.surface));
+    std::bitset<SurfaceCount> used, accented;
+    for (const Triangle& face : faces) (isAccent(face) ? accented : used).set(std::size_t(face.surface));
 
     std::vector<Mesh::Part> parts;
     std::vector<MaterialPtr> materials;
-    for (int surface = 0; surface < SurfaceCount; ++surface) {
-        if (!used[surface]) continue;
-        const auto first = std::uint32_t(welder.indices.size());
-        for (const Triangle& face : faces)
-            if (face.surface == Surface(surface)) welder.add(face);
-        parts.push_back({first, std::uint32_t(welder.indices.size()) - first});
-        materials.push_back(materialOf(Surface(surface)));
-    }
+    for (const bool accent : {false, true})
+        for (int surface = 0; surface < SurfaceCount; ++surface) {
+            if (!(accent ? accented : used)[surface]) continue;
+            const auto first = std::uint32_t(welder.indices.size());
+            for (const Triangle& face : faces)
+                if (face.surface == Surface(surface) && isAccent(face) == accent) welder.add(face);
+            parts.push_back({first, std::uint32_t(welder.indices.size()) - first});
+            materials.push_back(accent ? accentMaterialOf(Surface(surface)) : materialOf(Surface(surface)));
+        }
     welder.vertices.shrink_to_fit();
     object.add<MeshRenderer>(
         std::make_shared<const Mesh>(std::move(welder.vertices), std::move(welder.indices), std::move(parts), use),

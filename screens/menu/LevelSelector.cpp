@@ -133,8 +133,10 @@ void addFooter(SceneObject& screen, Menu& menu) {
             AudioPlayer::click();
         };
     };
-    iconButton(footer, "PreviousButton", icon::Back, spot(Top, {-290, 0}), turn(-1), Tone::Quiet);
-    iconButton(footer, "NextButton", icon::Next, spot(Top, {290, 0}), turn(1), Tone::Quiet);
+    menu.pageArrows[0] = &iconButton(footer, "PreviousButton", icon::Back, spot(Top, {-290, 0}), turn(-1), Tone::Quiet)
+                              .add<CanvasGroup>();
+    menu.pageArrows[1] =
+        &iconButton(footer, "NextButton", icon::Next, spot(Top, {290, 0}), turn(1), Tone::Quiet).add<CanvasGroup>();
     textButton(footer, "NotesButton", icon::Book, "%allNotes%", {Bottom, {0, Margin}, {520, ButtonSize.y}},
                calls(menu, &Menu::allNotes));
 }

@@ -89,6 +89,13 @@ void Menu::refreshPageDots() {
         pages[i]->color = Color::white.withAlpha(i == page ? 0.9f : 0.5f);
         dot.children().front()->get<Image>()->color = Color::white.withAlpha(i == page ? 0.7f : 0);
     }
+    constexpr float RestingAlpha = 0.3f;
+    for (int i = 0; i < 2; ++i) {
+        CanvasGroup* arrow = pageArrows[i].get();
+        if (!arrow) continue;
+        arrow->interactable = pageScroll().canTurn(i == 0 ? -1 : 1);
+        arrow->alpha = arrow->interactable ? 1 : RestingAlpha;
+    }
 }
 
 void Menu::refreshLevelButtons() {

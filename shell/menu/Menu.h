@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace engine {
+class CanvasGroup;
 class Image;
 class Routine;
 class ScrollView;
@@ -178,6 +179,8 @@ public:
     Ref<Text> musicSetting, soundSetting, worldCaption, completed;
     Ref<SceneObject> googlePlayButton, googlePlayButtonLogout, achievementsButton;
     std::vector<Ref<Image>> pages;
+    /// The arrows that turn back and on by a page; each fades and rests where there is no page to turn to.
+    std::array<Ref<CanvasGroup>, 2> pageArrows;
     std::vector<Ref<LevelButton>> levelButtons;
     std::array<Ref<LevelButton>, 2> bonusLevels;
     Ref<SceneObject> bonusPage;

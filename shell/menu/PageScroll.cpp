@@ -20,6 +20,11 @@ void PageScroll::turn(int pages) {
     settleOn(std::round(endPosition * (pageCount - 1)) + float(pages));
 }
 
+bool PageScroll::canTurn(int pages) const {
+    const float page = std::round(endPosition * (pageCount - 1));
+    return clamp(page + float(pages), 0, std::floor(pagesAvailable) - 1) != page;
+}
+
 void PageScroll::settleOn(float page) {
     endPosition = positionOfPage(clamp(page, 0, std::floor(pagesAvailable) - 1));
 }

@@ -16,6 +16,8 @@ public:
     void MoveBackPage();
     /// Glides on by this many pages, or back, as far as there are any.
     void turn(int pages);
+    /// Whether `turn(pages)` would lead anywhere from the page that the view is settling on.
+    bool canTurn(int pages) const;
     /// The page that is nearest to the view, from 0.
     int nearestPage() const;
 

@@ -32,6 +32,7 @@ GameServicesClient::Configuration configuration() {
     GameServicesClient::Configuration result{.savedGames = true, .debugLog = true};
     result.achievementsTitle = text("achievementsTitle");
     result.closeLabel = text("achievementsClose");
+    result.earnedLabel = text("achievementEarned");
     for (const std::string_view id : Achievements)
         result.achievements.push_back(
             {std::string(id), text(fmt::format("{}Title", id)), text(fmt::format("{}Description", id))});

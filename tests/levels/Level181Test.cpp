@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tolvane {
 namespace {
 
@@ -43,6 +45,39 @@ TEST(Level181, AFullInventoryLosesNeitherATileNorTheKeysQuest) {
     player.tap(Level::PortalKeyPickup);
     EXPECT_TRUE(Level::PortalKeyPickup->visible);
     EXPECT_TRUE(Level::isQuestOpen(Level181::Quest::SolvePuzzleBig_GetPortalKey));
+}
+
+/// Each frame: the whole turns of the drag and the count that the crank's panel shows, -1 for none.
+struct TurnCountWatch : Player::Observer {
+    static int shownCount() {
+        for (int turns = 0; turns <= 5; ++turns)
+            if (SceneObject::find("I1TurnCount" + std::to_string(turns))) return turns;
+        return -1;
+    }
+    void afterFrame(Player&) override {
+        const float turn = Level::crankTurnInDrag();
+        const bool held = Level::I1Rotator->focused;
+        if (held) heldFrames++;
+        const int expected = held ? std::min(int(std::abs(turn)), 5) : -1;
+        if (shownCount() != expected) wrong++;
+        if (held && turn != 0 && !SceneObject::find(turn > 0 ? "I1TurnClockwise" : "I1TurnAnticlockwise")) wrong++;
+        if (!held && (SceneObject::find("I1TurnClockwise") || SceneObject::find("I1TurnAnticlockwise"))) wrong++;
+    }
+    int heldFrames = 0, wrong = 0;
+};
+
+TEST(Level181, TheCrankCountsItsWholeTurnsWhileItIsHeld) {
+    const TempDataFolder folder;
+    TurnCountWatch watch;
+    Player player({&watch});
+    startLevel(181);
+    player.tap(Level::zoomI0);
+    player.setButtons(Level::ElevatorBList, Level::floors[2].code);
+    player.tap(Level::floors[2].exit, Level::zoomI1);
+    watch.wrong = 0;
+    for (const float turns : {2.5f, -1.5f}) player.circle(Level::I1Rotator, turns);
+    EXPECT_GT(watch.heldFrames, 60);
+    EXPECT_EQ(watch.wrong, 0) << "frames whose count or sense disagreed with the turn so far";
 }
 
 } // namespace

@@ -94,6 +94,26 @@ TEST_F(InGameUITest, AchievementsOpenOverTheMenuForAPlayerWhoIsSignedIn) {
     EXPECT_TRUE(shows("MenuScreen"));
 }
 
+TEST_F(InGameUITest, AnEarnedAchievementIsToldOnceBrieflyWithoutStoppingPlay) {
+    int taps = 0;
+    onEvent = [&](InteractionEventType type) { taps += type == InteractionEventType::Up && element("lever")->focused; };
+    start();
+    GameServices::LoginGooglePlay();
+    wait(0.5f);
+    push("CameraButton");
+    wait(1);
+    ASSERT_TRUE(shows("AchievementToast"));
+    EXPECT_EQ(textOf("AchievementToast/Card/Line"), "Achievement earned");
+    tap(onScreen(LeverPosition));
+    EXPECT_EQ(taps, 1) << "the card takes no touch";
+
+    wait(3);
+    EXPECT_FALSE(shows("AchievementToast"));
+    push("CameraButton");
+    wait(1);
+    EXPECT_FALSE(shows("AchievementToast")) << "an achievement is earned once";
+}
+
 TEST_F(InGameUITest, LeavingSavesTheLevel) {
     start();
     push("MenuButton");

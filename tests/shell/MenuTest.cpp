@@ -86,6 +86,29 @@ TEST_F(MainMenu, PagesTurnOneAtATimeAndStopAtBothEnds) {
     EXPECT_EQ(scene(), "MainMenu");
 }
 
+TEST_F(MainMenu, AnArrowWithNoPageBeyondItRestsAndSaysSo) {
+    const auto resting = [](std::string_view arrow) {
+        const CanvasGroup& group = *shown(arrow).get<CanvasGroup>();
+        return !group.interactable && group.alpha < 0.5f;
+    };
+    finishLevels(18);
+    openSelector();
+    EXPECT_TRUE(resting("PreviousButton"));
+    EXPECT_FALSE(resting("NextButton"));
+    press("PreviousButton");
+    wait(1);
+    EXPECT_EQ(textOf("Caption"), "1 - 3");
+
+    press("NextButton");
+    wait(1);
+    EXPECT_FALSE(resting("PreviousButton") || resting("NextButton"));
+    for (int i = 0; i < 5; ++i) press("NextButton");
+    wait(1);
+    EXPECT_EQ(textOf("Caption"), "INFO");
+    EXPECT_TRUE(resting("NextButton"));
+    EXPECT_FALSE(resting("PreviousButton"));
+}
+
 TEST_F(MainMenu, ReturnsToTheLastLevelsPageAndMovesOnOnlyAfterItsFirstFinish) {
     const struct {
         int level;

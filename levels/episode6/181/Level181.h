@@ -135,6 +135,9 @@ public:
     static void onUpdate();
     static void fields(SaveBlock& block);
 
+    /// How far the crank has been turned in the drag that is under way, in turns; clockwise is positive.
+    static float crankTurnInDrag() { return I1Change; }
+
 private:
     static void initSounds();
     static void pickUpTile(const Element* pickup, Items tile, const Element* twin, std::string_view quest);

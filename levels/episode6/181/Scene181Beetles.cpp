@@ -1,5 +1,6 @@
 #include "levels/episode6/181/Level181.h"
 #include "levels/episode6/181/Scene181.h"
+#include "scenery/Reveal.h"
 #include "scenery/world/Weathering.h"
 
 // A revolving kiosk with a beetle's garden on three of its sides, the crank that turns it, and the crank's sign.
@@ -39,6 +40,32 @@ void buildOrder(Prop& face, const std::string& prefix, int count) {
     }
 }
 
+/// The moves entered so far lie on the beds as arrows from cell to cell, and go as the beetle walks them.
+template <class CellSpot>
+void showPlannedMoves(Prop& face, const std::string& prefix, const Level181::PathPanel& puzzle, CellSpot cellSpot) {
+    const int width = puzzle.width;
+    const float size = 6.2f / float(width) * 0.34f;
+    struct Way {
+        int columns, rows;
+        float bearing;
+    };
+    constexpr Way Ways[] = {{0, -1, 0}, {1, 0, 90}, {0, 1, 180}, {-1, 0, -90}};
+    for (int cell = 0; cell < width * width; ++cell)
+        for (const Way& way : Ways) {
+            const int column = cell % width + way.columns, row = cell / width + way.rows;
+            if (column < 0 || column >= width || row < 0 || row >= width) continue;
+            const int next = column + width * row;
+            const Spot between(lerp(cellSpot(cell).position, cellSpot(next).position, 0.5f) + Vec3{0, 0, -0.12f});
+            Prop& mark = face.attach(prefix + "Planned" + std::to_string(cell) + "To" + std::to_string(next),
+                                     glyphs::arrow(theme().ink).scaled(size).rolled(way.bearing), between);
+            showWhile(mark, [&puzzle, cell, next] {
+                for (std::size_t k = 1; k < puzzle.steps.size(); ++k)
+                    if (puzzle.steps[k - 1] == cell && puzzle.steps[k] == next) return true;
+                return false;
+            });
+        }
+}
+
 void buildGarden(Prop& face, const std::string& prefix, const Level181::PathPanel& puzzle) {
     const int width = puzzle.width;
     const float pitch = 6.2f / float(width);
@@ -53,6 +80,7 @@ void buildGarden(Prop& face, const std::string& prefix, const Level181::PathPane
         face.place(numbered(prefix + "Pos", cell, width > 3 ? 2 : 1), bed, cellSpot(cell));
     }
     face.place(prefix + "Mover", beetle().scaled(pitch * 0.62f), cellSpot(puzzle.startCell()));
+    showPlannedMoves(face, prefix, puzzle, cellSpot);
 }
 
 /// The arrows come first, and a dotted line leads from them to the button that plays them.
@@ -119,6 +147,32 @@ Spot crankButtonSpot(int button, float reach) {
     return Spot(corner).rolled(degrees(std::atan2(corner.x, corner.y)));
 }
 
+/// A curl of one turn that ends in an arrow head, clockwise for a positive `way`.
+Shape turnCurl(float way, Paint paint) {
+    constexpr int Points = 16;
+    std::vector<Vec2> curl;
+    for (int i = 0; i <= Points; ++i)
+        curl.push_back(onCircle(lerp(0.17f, 0.3f, float(i) / Points), way * 300 * float(i) / Points));
+    return stroke(curl, 0.09f, 0.03f, paint) +
+           glyphs::triangle(paint).scaled(0.2f).rolled(-(way * 300 + 90)).at(Spot(curl.back()));
+}
+
+/// While the crank is held, the whole turns made so far in this drag and their sense, as the sign asks for them.
+void showTurnCount(Prop& panel) {
+    constexpr int Most = 5;
+    const Spot place{0, 2.55f, -0.1f};
+    const auto held = [] { return Level181::I1Rotator && Level181::I1Rotator->focused; };
+    panel.decorate(disc(0.72f, 0.08f, theme().panel, 16), place);
+    for (int turns = 0; turns <= Most; ++turns)
+        showWhile(panel.attach(numbered("I1TurnCount", turns), glyphs::numeral(turns).scaled(0.5f),
+                               place.moved(0.28f, 0, -0.1f)),
+                  [=] { return held() && std::min(int(std::abs(Level181::crankTurnInDrag())), Most) == turns; });
+    for (const float way : {1.0f, -1.0f})
+        showWhile(panel.attach(way > 0 ? "I1TurnClockwise" : "I1TurnAnticlockwise", turnCurl(way, theme().ink),
+                               place.moved(-0.3f, 0, -0.1f)),
+                  [=] { return held() && Level181::crankTurnInDrag() * way > 0; });
+}
+
 void buildCrank(View& view) {
     const props::Stand stand = props::stand(view, {"PuzzleStandI1", "PuzzleSlabI1", "I1Frame", "camI1"},
                                             Spot(12.5f, 0, 37).yawed(18), {6.4f, 6.4f});
@@ -128,6 +182,7 @@ void buildCrank(View& view) {
     for (int i = 0; i < 4; ++i)
         stand.panel.place(numbered("I1BFrame", i), props::buttonFrame(), crankButtonSpot(i, 2.25f))
             .place(numbered("I1Button", i), props::button(0.6f, leafSign(theme().panel).scaled(0.8f)));
+    showTurnCount(stand.panel);
     stand.body.place("PuzzleDoorI1", rowOf(creeper(4, 1).scaled(0.7f), 2, {-4.2f, 0, 0}, {4.2f, 0, 0}),
                      {0, 15.8f, -0.7f});
     for (int tile : {1, 4})

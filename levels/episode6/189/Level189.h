@@ -75,6 +75,8 @@ public:
         std::span<const Link> links;
     };
     static const LinePanel linePanels[3];
+    /// The lit segments that are joined to this one, itself included while it is lit, as bits by segment.
+    static std::uint64_t joinedTo(const LinePanel& panel, int segment);
 
     // Side B: numbers to be shown as dice, top row first.
 

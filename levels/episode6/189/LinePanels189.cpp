@@ -39,13 +39,17 @@ void flood(const LinePanel& panel, int segment, std::uint64_t& reached) {
 
 bool isConnected(const LinePanel& panel) {
     return std::ranges::all_of(panel.links, [&](Level189::Link link) {
-        std::uint64_t reached = 0;
-        flood(panel, link.entry, reached);
-        return (reached >> link.exit & 1) != 0;
+        return (Level189::joinedTo(panel, link.entry) >> link.exit & 1) != 0;
     });
 }
 
 } // namespace
+
+std::uint64_t Level189::joinedTo(const LinePanel& panel, int segment) {
+    std::uint64_t reached = 0;
+    flood(panel, segment, reached);
+    return reached;
+}
 
 const LinePanel Level189::linePanels[] = {
     {A1TileList, A1LineList, A1ButtonList, A1Selected, 2, A1Links},

@@ -1,6 +1,7 @@
 #include "levels/episode6/189/Scene189.h"
 
 #include "engine/render/Camera.h"
+#include "scenery/Accent.h"
 #include "scenery/world/Weathering.h"
 
 #include <algorithm>
@@ -134,6 +135,10 @@ void buildCubeFrame(View& court, std::string_view side, int firstStack, const Sp
              cubeMark(kind).scaled({1.6f, 1.6f, 0.93f}))
                 .at(0, Top + 1.6f, 1.7f);
     Prop& frame = court.place("I1" + std::string(side) + "Frame", body, spot);
+    // Once the door is open the stacks change nothing, so neither their beds nor their cubes look like something to
+    // do any more.
+    const auto doorIsOpen = [] { return Level189::Door0->stamp >= 0; };
+    accentSpentWhen(frame, doorIsOpen);
     frame.closeUp("camI1" + std::string(side), {10.6f, 14.6f}, {0, 11.2f, -1.8f});
     court.zoom("zoomI1" + std::string(side));
 
@@ -150,7 +155,7 @@ void buildCubeFrame(View& court, std::string_view side, int firstStack, const Sp
             .orient(Vec3::forward, Vec3::up, Vec3::right, Vec3::right);
         for (int level = 0; level < Height; ++level) {
             const Spot slot{x, Shelf + Step * (float(level) + 0.5f)};
-            frame.place(numbered("I1Cube", stack * Height + level, 2), cube(), slot);
+            accentSpentWhen(frame.place(numbered("I1Cube", stack * Height + level, 2), cube(), slot), doorIsOpen);
             frame.place(numbered("I1CubeCircle", stack * Height + level, 2), cubeMark(Level189::CircleCube), slot);
             frame.place(numbered("I1CubeTriangle", stack * Height + level, 2), cubeMark(Level189::TriangleCube), slot);
         }
@@ -292,6 +297,41 @@ Shape teleportPad() {
 
 } // namespace scene189
 
+namespace {
+
+/// A solved puzzle's controls still answer, but change nothing that matters, so they give up the accent once what
+/// the puzzle opens has begun to open.
+void retireSolvedControls(Scene& scene) {
+    struct Solved {
+        std::string_view prefix;
+        int tiles, buttons;
+        Element* const& opened;
+    };
+    const Solved lines[] = {
+        {"A1", 4, 5, Level189::PuzzleDoorA2},
+        {"A2", 9, 5, Level189::PuzzleDoorA3},
+        {"A3", 9, 5, Level189::PuzzleSlabA3},
+    };
+    for (const Solved& panel : lines) {
+        const auto opened = [&element = panel.opened] { return element->stamp >= 0; };
+        for (int tile = 0; tile < panel.tiles; ++tile)
+            accentSpentWhen(scene[numbered(std::string(panel.prefix) + "Tile", tile)], opened);
+        for (int button = 0; button < panel.buttons; ++button)
+            accentSpentWhen(scene[numbered(std::string(panel.prefix) + "Button", button)], opened);
+    }
+    const auto stamped = [](Element* const& element) { return [&element] { return element->stamp >= 0; }; };
+    for (const char* pillar : {"B1Pillar0", "B1Pillar1"}) accentSpentWhen(scene[pillar], stamped(Level189::B2Lock));
+    for (const char* pillar : {"B2Pillar0", "B2Pillar1", "B2Pillar2"})
+        accentSpentWhen(scene[pillar], stamped(Level189::B3Lock));
+    const std::pair<const char*, Element* const&> grids[] = {
+        {"C1", Level189::CSelectHighlight1}, {"C2", Level189::CSelectHighlight2}, {"C3", Level189::PuzzleSlabC1}};
+    for (const auto& [grid, opened] : grids)
+        for (const std::string control : {"Rotator", "Button"})
+            accentSpentWhen(scene[std::string(grid) + control], stamped(opened));
+}
+
+} // namespace
+
 template <>
 void buildLevelScene<189>() {
     using namespace scene189;
@@ -303,6 +343,7 @@ void buildLevelScene<189>() {
     }
     Regions[0].theme.apply();
     scene.attach("Sky").object().add<RegionalSky>();
+    retireSolvedControls(scene);
     scene.finish();
 }
 

@@ -67,8 +67,10 @@ void buildEngraver(Prop& face) {
     placeSymbols(face, "PkeySymbol", shining(theme().ink), tiles.moved(0, 0, -props::TileDepth - TileLift), TileScale);
 
     face.place("PortalHexWheel", props::dial(1.4f, Vec3::left), wheel);
+    // The wheel's value rises counter-clockwise as it faces the player, so the symbols follow it that way round and
+    // its pointer stands on the symbol that the selected tile takes.
     for (int index = 0; index < Level189::KeySymbols; ++index) {
-        const Vec2 stop = onCircle(SymbolRing, 360.0f * float(index) / Level189::KeySymbols);
+        const Vec2 stop = onCircle(SymbolRing, -360.0f * float(index) / Level189::KeySymbols);
         face.decorate(symbol(index, theme().ink).scaled(0.72f), wheel.moved(stop.x, stop.y));
     }
 }

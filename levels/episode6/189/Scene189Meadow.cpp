@@ -1,5 +1,9 @@
 #include "levels/episode6/189/Scene189.h"
 
+#include "engine/render/Renderer.h"
+
+#include <utility>
+
 // Side A of the planet: three stands round a pond in a flowering meadow.
 namespace tolvane::scene189 {
 namespace {
@@ -19,9 +23,44 @@ Shape segmentShape(int segment, float reach, float width, Paint paint) {
     return stroke({SegmentWays[segment] * (width * 1.05f), SegmentWays[segment] * reach}, width, 0.04f, paint);
 }
 
+constexpr Color PairColors[] = {Color::hex(0x7ff0ea), Color::hex(0xff9cc8), Color::hex(0xb8f080)};
+/// A lit segment that no entry reaches, and one that the flows of several entries share.
+constexpr Color Unreached = Color::hex(0x8c97a3), Shared = Color::white;
+
+/// A flow runs from an entry through every lit segment joined to it, and flows may meet: each lit segment takes the
+/// colour of the one entry that reaches it, white where several do, and grey where none does. So an exit is reached
+/// when its sign's colour, or white, arrives at it.
+class FlowColours : public Component {
+public:
+    explicit FlowColours(const Level189::LinePanel& panel) : panel(panel) {}
+    FlowColours(const FlowColours&) = delete;
+
+    void onLateFrame() override {
+        std::uint64_t lit = 0;
+        for (int segment = 0; segment < std::ssize(panel.lines); ++segment)
+            if (panel.lines[segment]->visible) lit |= std::uint64_t{1} << segment;
+        if (lit == std::exchange(shownFor, lit)) return;
+
+        std::vector<std::uint64_t> flows;
+        for (const Level189::Link& link : panel.links) flows.push_back(Level189::joinedTo(panel, link.entry));
+        for (int segment = 0; segment < std::ssize(panel.lines); ++segment) {
+            int reaching = 0, pair = 0;
+            for (int p = 0; p < std::ssize(flows); ++p)
+                if (flows[p] >> segment & 1) ++reaching, pair = p;
+            const Color color = reaching == 0 ? Unreached : reaching == 1 ? PairColors[pair] : Shared;
+            if (MeshRenderer* renderer = panel.lines[segment]->gameObject->get<MeshRenderer>())
+                renderer->ownMaterial().color = {color.r / Energy.r, color.g / Energy.g, color.b / Energy.b};
+        }
+    }
+
+private:
+    const Level189::LinePanel& panel;
+    std::uint64_t shownFor = ~std::uint64_t{0};
+};
+
 /// Both ends of a link carry the same sign, just outside the arm that it starts from.
 Shape terminals(const Level189::LinePanel& panel) {
-    constexpr Color Colors[] = {Color::hex(0x7ff0ea), Color::hex(0xff9cc8), Color::hex(0xb8f080)};
+    constexpr auto& Colors = PairColors;
     const float pitch = GridSize / float(panel.columns);
     Shape shape;
     for (int pair = 0; const Level189::Link& link : panel.links) {
@@ -44,6 +83,7 @@ void buildLinePanel(Prop& face, const std::string& name, const Level189::LinePan
     const float pitch = GridSize / float(columns), reach = pitch / 2 - 0.08f, width = pitch * 0.14f;
     const Outline outline = rectangle(2 * reach, 2 * reach, 0.1f);
     Prop& grid = face.place(name + "Frame", terminals(panel), GridCentre);
+    grid.object().add<FlowColours>(panel);
     for (int index = 0; index < columns * columns; ++index) {
         Prop& tile = grid.place(numbered(name + "Tile", index), darkTile(outline),
                                 gridCell(index, columns, columns, {pitch, pitch}));
