@@ -2,6 +2,7 @@
 
 #include "core/CameraControls.h"
 #include "core/Note.h"
+#include "engine/render/Camera.h"
 #include "engine/services/Notifications.h"
 #include "engine/ui/Canvas.h"
 #include "shell/menu/LevelButton.h"
@@ -22,12 +23,13 @@ struct Episode {
     int first, second, third;
     int ending; ///< The level after the last regular one; 0 where the outro comes next.
     int outroOffers;
+    bool hidesLeaves; ///< The backdrop's stone step, which three leaves raise over the button to level 133.
 };
 
 constexpr Episode Episodes[] = {
-    {"EPISODE ONE", 20, 1, 3, 2, 0, 2},          {"EPISODE TWO", 20, 21, 36, 31, 0, 2},
-    {"EPISODE THREE", 20, 41, 42, 61, 63, 2},    {"EPISODE FOUR", 18, 111, 118, 116, 132, 2},
-    {"EPISODE FIVE", 30, 141, 142, 143, 158, 3}, {"EPISODE SIX", 18, 171, 173, 172, 186, 3},
+    {"EPISODE ONE", 20, 1, 3, 2, 0, 2, false},          {"EPISODE TWO", 20, 21, 36, 31, 0, 2, false},
+    {"EPISODE THREE", 20, 41, 42, 61, 63, 2, false},    {"EPISODE FOUR", 18, 111, 118, 116, 132, 2, true},
+    {"EPISODE FIVE", 30, 141, 142, 143, 158, 3, false}, {"EPISODE SIX", 18, 171, 173, 172, 186, 3, true},
 };
 
 const Episode& played() {
@@ -167,6 +169,25 @@ TEST_F(EpisodeMenu, TheOutroOffersOtherEpisodes) {
     EXPECT_FALSE(SceneObject::find(fmt::format("Episode{}", Menu::episodeIndex + 1)))
         << "the outro offers its own episode";
     EXPECT_NE(textOf("Farewell"), "%%");
+}
+
+TEST_F(EpisodeMenu, ThreeLeavesRaiseTheStepOnlyWhereTheBackdropHasOne) {
+    for (const int leaf : {0, 1, 2}) save().customEpisodeData[leaf] = 1;
+    open();
+    if (!played().hidesLeaves) {
+        EXPECT_FALSE(SceneObject::find("portalStepMover"));
+        openSelector();
+        press("SettingsButton");
+        press("EraseButton");
+        press("ConfirmButton");
+        EXPECT_EQ(save().customEpisodeData[0], 0);
+        return;
+    }
+    wait(2);
+    const Vec3 button = shown("SupaSecretButton").position();
+    tap(shown("SceneCamera").get<Camera>()->worldToScreenPoint(button).xy());
+    wait(1);
+    EXPECT_EQ(scene(), "Level133");
 }
 
 /// Levels of boxes, finished by a tap on their portal.
