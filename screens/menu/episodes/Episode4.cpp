@@ -27,12 +27,13 @@ Shape island() {
            strewn({nature::grass(1), nature::fern(2), nature::pebble(3)}, 50, 8, 22).at(0, IslandTop, 22);
 }
 
-// The step stands on a landing, which stone lanterns guard, and a boardwalk leads to it over the lake.
+// The step stands on a landing, which stone lanterns guard, and a causeway leads to it, low enough to leave it in view.
 Shape landing() {
     const Shape lantern = block({3, 5, 3}, theme().stone.shaded(0.8f)) + buildings::lantern().scaled(0.8f).at(0, 5);
     return block({25, 4, 15}, theme().stone.shaded(0.75f)).at(0, -4, -1.4f) +
            block({15, 1, 9}, theme().stone.shaded(0.85f)).at(0, StepFoot.y - 1, StepFoot.z) +
-           lantern.at(9, LakeLevel - 1, -12).withMirror() + buildings::boardwalk(30, 8).at(0, LakeLevel + 0.6f, -46);
+           lantern.at(9, LakeLevel - 1, -12).withMirror() +
+           buildings::paving(9, 30, theme().stone.shaded(0.9f)).at(0, LakeLevel + 0.3f, -32);
 }
 
 Shape shores() {
