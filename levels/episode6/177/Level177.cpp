@@ -12,10 +12,7 @@ void Level177::init() {
     initCameras();
     laserBeam->laserMaxLength = 10000;
     for (Element* laser : {A1Laser, A2Laser, A3Laser}) laser->laserMaxLength = 100;
-    initItems({"PortalKey", "Key0", "Key1", "Crystal0", "Crystal1", "Crystal2", "Battery"},
-              {keyPose(), liftKeyPose, liftKeyPose, crystalPose, crystalPose, crystalPose, batteryPose},
-              {PortalKeyPickup, keyPickup0, keyPickup1, ATMCrystal0Pickup, ATMCrystal1Pickup, ATMCrystal2Pickup,
-               BatteryPickup});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level177>();
     portal.init();
     initSounds();
@@ -51,25 +48,25 @@ void Level177::initSounds() {
     setActivateSound(Elements(DoorCtrlLight_List).last(std::size(deskLights)), AudioLib::laserDetectOn);
     for (Element* emitter : {laserBall, A1LaserHandle, A2LaserHandle, A3LaserHandle})
         emitter->soundLoop = Sound(AudioLib::laserLoop, true, 5, 25, 0.3f);
-    initFootsteps({
-        {nullptr, camMain, AudioLib::stoneWalk},
-        {camMain, camContainer, AudioLib::stoneWalk},
-        {camMain, camDoorCtrl, AudioLib::stoneWalk},
-        {camMain, camRoom1, AudioLib::stoneWalk},
-        {camRoom1, camA1, AudioLib::stoneWalk},
-        {camRoom1, camBatteryATM, AudioLib::sandW},
-        {camRoom1, camElevator, AudioLib::sandW},
-        {camElevator, camRoom2, AudioLib::sandW},
-        {camRoom2, camCrystals, AudioLib::sandW},
-        {camRoom2, camA2, AudioLib::stoneWalk},
-        {camRoom2, camLaser, AudioLib::stoneWalk},
-        {camElevator, camRoom3, AudioLib::sandW},
-        {camRoom3, camA3, AudioLib::sandW},
-        {camRoom3, camExcavator, AudioLib::sandW},
-        {camRoom3, camBridge, AudioLib::sandW},
-        {camBridge, camPortal, AudioLib::sandW},
-        {camPortal, camThroughPortal, AudioLib::sandW},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::stoneWalk},
+                             {zoomContainer, AudioLib::stoneWalk},
+                             {zoomDoorCtrl, AudioLib::stoneWalk},
+                             {zoomRoom1, AudioLib::stoneWalk},
+                             {zoomA1, AudioLib::stoneWalk},
+                             {zoomBatteryATM, AudioLib::sandW},
+                             {zoomElevator, AudioLib::sandW},
+                             {zoomRoom2, AudioLib::sandW},
+                             {zoomCrystals, AudioLib::sandW},
+                             {zoomA2, AudioLib::stoneWalk},
+                             {zoomLaser, AudioLib::stoneWalk},
+                             {zoomRoom3, AudioLib::sandW},
+                             {zoomA3, AudioLib::sandW},
+                             {zoomExcavator, AudioLib::sandW},
+                             {zoomBridge, AudioLib::sandW},
+                             {zoomPortal, AudioLib::sandW},
+                             {camPortal, camThroughPortal, AudioLib::sandW},
+                         });
 }
 
 void Level177::initState() {
@@ -102,10 +99,6 @@ void Level177::initElements() {
     stateSet(ATMRing_0, 0.5f);
 }
 
-void Level177::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
-}
-
 void Level177::onDrag(InteractionEventType type) {
     for (const ElementList* switches : {&A1Switch_List, &A2Switch_List, &A3Switch_List})
         for (Element* target : *switches) dragHandle(type, target, {-0.8f, 0});
@@ -132,24 +125,7 @@ void Level177::onUpdate() {
 }
 
 void Level177::onTap() {
-    followZooms({
-        {zoomBridge, camBridge, {viaPortal1}},
-        {zoomA1, camA1},
-        {zoomA2, camA2},
-        {zoomA3, camA3},
-        {zoomBatteryATM, camBatteryATM},
-        {zoomElevator, camElevator},
-        {zoomLaser, camLaser},
-        {zoomContainer, camContainer},
-        {zoomCrystals, camCrystals},
-        {zoomDoorCtrl, camDoorCtrl},
-        {zoomExcavator, camExcavator, {viaExcavator1}},
-        {zoomRoom1, camRoom1},
-        {zoomRoom2, camRoom2},
-        {zoomRoom3, camRoom3},
-        {zoomPortal, camPortal},
-        {zoomSS, camSS},
-    });
+    followZooms(zooms);
     portal.enterIfTapped();
     takePickups();
     portal.placeKey();
@@ -167,13 +143,13 @@ void Level177::onTap() {
 }
 
 void Level177::takePickups() {
-    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleI0-GetPortalKey");
-    pickUp(keyPickup0, Items::Key0, "SolvePuzzleA1-GetKey0");
-    pickUp(keyPickup1, Items::Key1, "SolvePuzzleA2-GetKey1");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleI0_GetPortalKey);
+    pickUp(keyPickup0, Items::Key0, Quest::SolvePuzzleA1_GetKey0);
+    pickUp(keyPickup1, Items::Key1, Quest::SolvePuzzleA2_GetKey1);
     const bool tookCrystal = pickUp(ATMCrystal0Pickup, Items::Crystal0) || pickUp(ATMCrystal1Pickup, Items::Crystal1) ||
                              pickUp(ATMCrystal2Pickup, Items::Crystal2);
     if (tookCrystal && !ATMCrystal0Pickup->visible && !ATMCrystal1Pickup->visible && !ATMCrystal2Pickup->visible)
-        solveQuest("SolveLaserCutterPuzzle-GetCrystals");
+        solveQuest(Quest::SolveLaserCutterPuzzle_GetCrystals);
     takeBattery();
 }
 

@@ -10,8 +10,7 @@ void Level178::init() {
     setCameraType({camMain, camGardenCross0, camGardenCross1, camDoorCross, camI2Cross, camI1Cross, camPKeyCross},
                   CameraType::LookX50);
     CameraControls::pushCamera(camMain);
-    initItems({"PortalKey", "Key0", "I1Rotator", "HandleR"}, itemPoses,
-              {PortalKeyPickup, key0Pickup, I1RotatorPickup, handleRPickup});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level178>();
     portal.init();
     initSounds();
@@ -35,30 +34,26 @@ void Level178::initSounds() {
     setActivateSound({I1ResetButton, I2ResetButton}, AudioLib::T6_button);
     setActivateSound(I1TileList, AudioLib::T6_button);
     setActivateSound(I2TileList, AudioLib::T6_button);
-    initFootsteps({
-        {nullptr, camMain, AudioLib::stoneWalk},
-        {camMain, camI1Cross, AudioLib::stoneWalk},
-        {camI1Cross, camI1, AudioLib::stoneWalk},
-        {camI1Cross, camDoorCross, AudioLib::stoneWalk},
-        {camDoorCross, camI2Cross, AudioLib::stoneWalk},
-        {camI2Cross, camI2, AudioLib::stoneWalk},
-        {camI2Cross, camPKeyCross, AudioLib::stoneWalk},
-        {camPKeyCross, camA1, AudioLib::stoneWalk},
-        {camPKeyCross, camPKey, AudioLib::stoneWalk},
-        {camDoorCross, camDoor, AudioLib::stoneWalk},
-        {camDoor, camGardenCross0, AudioLib::sandW},
-        {camGardenCross0, camGardenL, AudioLib::sandW},
-        {camGardenL, camA2, AudioLib::sandW},
-        {camGardenCross0, camGardenCross1, AudioLib::sandW},
-        {camGardenCross1, camGardenR, AudioLib::sandW},
-        {camGardenR, camA3, AudioLib::sandW},
-        {camGardenCross1, camPortal, AudioLib::sandW},
-        {camPortal, camThroughPortal, AudioLib::sandW},
-    });
-}
-
-void Level178::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::stoneWalk},
+                             {zoomI1Cross, AudioLib::stoneWalk},
+                             {zoomI1, AudioLib::stoneWalk},
+                             {zoomDoorCross, AudioLib::stoneWalk},
+                             {zoomI2Cross, AudioLib::stoneWalk},
+                             {zoomI2, AudioLib::stoneWalk},
+                             {zoomPKeyCross, AudioLib::stoneWalk},
+                             {zoomA1, AudioLib::stoneWalk},
+                             {zoomPKey, AudioLib::stoneWalk},
+                             {zoomDoor, AudioLib::stoneWalk},
+                             {zoomGardenCross0, AudioLib::sandW},
+                             {zoomGardenL, AudioLib::sandW},
+                             {zoomA2, AudioLib::sandW},
+                             {zoomGardenCross1, AudioLib::sandW},
+                             {zoomGardenR, AudioLib::sandW},
+                             {zoomA3, AudioLib::sandW},
+                             {zoomPortal, AudioLib::sandW},
+                             {camPortal, camThroughPortal, AudioLib::sandW},
+                         });
 }
 
 void Level178::onDrag(InteractionEventType type) {
@@ -84,29 +79,12 @@ void Level178::onUpdate() {
 }
 
 void Level178::onTap() {
-    followZooms({
-        {zoomI1Cross, camI1Cross, {viaI1Cross0}},
-        {zoomI2Cross, camI2Cross, {viaI2Cross0}},
-        {zoomDoor, camDoor},
-        {zoomDoorCross, camDoorCross, {viaDoorCross0, viaDoorCross1}},
-        {zoomPKeyCross, camPKeyCross, {viaPKeyCross0}},
-        {zoomA1, camA1},
-        {zoomI1, camI1},
-        {zoomI2, camI2},
-        {zoomPKey, camPKey},
-        {zoomGardenCross0, camGardenCross0},
-        {zoomGardenCross1, camGardenCross1},
-        {zoomGardenL, camGardenL},
-        {zoomGardenR, camGardenR},
-        {zoomA2, camA2},
-        {zoomA3, camA3},
-        {zoomPortal, camPortal},
-    });
+    followZooms(zooms);
     portal.enterIfTapped();
-    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleI2-GetPortalKey");
-    pickUp(I1RotatorPickup, Items::I1Rotator, "GetI1Rotator");
-    pickUp(key0Pickup, Items::Key0, "SolvePuzzleA1-GetKey");
-    pickUp(handleRPickup, Items::HandleR, "SolvePuzzleA2-GetHandle");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleI2_GetPortalKey);
+    pickUp(I1RotatorPickup, Items::I1Rotator, Quest::GetI1Rotator);
+    pickUp(key0Pickup, Items::Key0, Quest::SolvePuzzleA1_GetKey);
+    pickUp(handleRPickup, Items::HandleR, Quest::SolvePuzzleA2_GetHandle);
     placeItems();
     tapDotPanels();
     uncoverNote(note1Plant, note1);
@@ -133,8 +111,8 @@ void Level178::followHandle(const ElementList& rocks, const Element* handle) {
 
 void Level178::updateHandles() {
     snapReleased({handleL, handleRPlaced}, hotspots1);
-    if (isAtEnd(handleL)) solveIfOpen("PlaceKey-PullLeftHandle");
-    if (isAtEnd(handleRPlaced)) solveIfOpen("PlaceHandle-PullRightHandle");
+    if (isAtEnd(handleL)) solveIfOpen(Quest::PlaceKey_PullLeftHandle);
+    if (isAtEnd(handleRPlaced)) solveIfOpen(Quest::PlaceHandle_PullRightHandle);
 }
 
 void Level178::placeItems() {

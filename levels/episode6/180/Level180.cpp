@@ -16,7 +16,7 @@ void Level180::init() {
     CameraControls::pushCamera(camMain);
     setAimingCrane(camLaser, laserBall, {-20, -10}, {20, 15});
     laserBeam->laserMaxLength = 10000;
-    initItems({"PortalKey"}, {keyPose()}, {PortalKeyPickup});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level180>();
     portal.init();
     initSounds();
@@ -45,23 +45,30 @@ void Level180::initSounds() {
 
 void Level180::initFootstepSounds() {
     const SoundEffect &stone = AudioLib::stoneWalk, &snow = AudioLib::sandW;
-    initFootsteps({
-        {nullptr, camMain, stone},       {camMain, camElevator1, stone},
-        {camElevator1, camCross1, snow}, {camCross1, camB1, snow},
-        {camB1, camBuild1, stone},       {camBuild1, camB3, stone},
-        {camBuild1, camB2, stone},       {camBuild1, camElevator2, stone},
-        {camElevator2, camLaser, stone}, {camCross1, camCross2, snow},
-        {camCross2, camASet, snow},      {camASet, camA1, snow},
-        {camASet, camA2, snow},          {camASet, camA3, snow},
-        {camA3, camPlatoe, stone},       {camPlatoe, camI1, stone},
-        {camPlatoe, camI2, stone},       {camCross2, camDishPath, snow},
-        {camDishPath, camDish, snow},    {camDish, camI3, snow},
-        {camDish, camPortal, snow},      {camPortal, camThroughPortal, snow},
-    });
-}
-
-void Level180::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
+    initFootsteps(zooms, {
+                             {nullptr, camMain, stone},
+                             {zoomElevator1, stone},
+                             {zoomCross1, snow},
+                             {zoomB1, snow},
+                             {zoomBuild1, stone},
+                             {zoomB3, stone},
+                             {zoomB2, stone},
+                             {zoomElevator2, stone},
+                             {zoomLaser, stone},
+                             {zoomCross2, snow},
+                             {zoomASet, snow},
+                             {zoomA1, snow},
+                             {zoomA2, snow},
+                             {zoomA3, snow},
+                             {zoomPlatoe, stone},
+                             {zoomI1, stone},
+                             {zoomI2, stone},
+                             {zoomDishPath, snow},
+                             {zoomDish, snow},
+                             {zoomI3, snow},
+                             {zoomPortal, snow},
+                             {camPortal, camThroughPortal, snow},
+                         });
 }
 
 void Level180::onDrag(InteractionEventType type) {
@@ -90,7 +97,7 @@ void Level180::onTap() {
     moveCamera();
     if (zoomElevator1->focused) stampNow(DoorRoom1, 3);
     portal.enterIfTapped();
-    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleI3-GetPortalKey");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleI3_GetPortalKey);
     portal.placeKey();
     callFirstLift();
     for (const SlidingStand& stand : slidingStands()) {
@@ -109,28 +116,7 @@ void Level180::onTap() {
 }
 
 void Level180::moveCamera() {
-    followZooms({
-        {zoomA1, camA1},
-        {zoomA2, camA2},
-        {zoomA3, camA3},
-        {zoomB1, camB1},
-        {zoomB2, camB2},
-        {zoomB3, camB3},
-        {zoomI1, camI1},
-        {zoomI2, camI2},
-        {zoomI3, camI3},
-        {zoomElevator1, camElevator1},
-        {zoomElevator2, camElevator2},
-        {zoomLaser, camLaser},
-        {zoomASet, camASet, {viaASet0, viaASet1, viaASet2}},
-        {zoomBuild1, camBuild1},
-        {zoomPlatoe, camPlatoe},
-        {zoomPortal, camPortal},
-        {zoomCross1, camCross1},
-        {zoomCross2, camCross2, {viaCross}},
-        {zoomDish, camDish, {viaDish5}},
-        {zoomDishPath, camDishPath, {viaDish1, viaDish2, viaDish3}},
-    });
+    followZooms(zooms);
 }
 
 void Level180::tapFlower() {

@@ -11,8 +11,7 @@ void Level181::init() {
     initQuests(quests, quests);
     setCameraType({camMain, camF1Cross, camF2Cross}, CameraType::LookX50);
     CameraControls::pushCamera(camMain);
-    initItems({"PortalKey", "BigTile0", "BigTile1", "BigTile2", "BigTile3"}, itemPoses,
-              {PortalKeyPickup, BigTile0Pickup, BigTile1Pickup, BigTile2Pickup, BigTile3Pickup});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level181>();
     portal.init();
     initSounds();
@@ -36,28 +35,24 @@ void Level181::initSounds() {
     for (const Terrarium& terrarium : terrariums) setSlideSound(terrarium.handles, AudioLib::T6_highLoop01);
     for (const ElementList* buttons : {&ElevatorBList, &I1ButtonList, &B1ButtonList, &B2ButtonList, &B3ButtonList})
         setActivateSound(*buttons, AudioLib::T6_button);
-    initFootsteps({
-        {nullptr, camMain, AudioLib::stoneWalk},
-        {camMain, camF0Cross, AudioLib::stoneWalk},
-        {camF0Cross, camBig, AudioLib::stoneWalk},
-        {camMain, camF1Cross, AudioLib::stoneWalk},
-        {camF1Cross, camA1, AudioLib::stoneWalk},
-        {camF1Cross, camA2, AudioLib::stoneWalk},
-        {camF1Cross, camA3, AudioLib::stoneWalk},
-        {camMain, camF2Cross, AudioLib::stoneWalk},
-        {camF2Cross, camI1, AudioLib::stoneWalk},
-        {camF2Cross, camI1Hint, AudioLib::stoneWalk},
-        {camF2Cross, camB, AudioLib::stoneWalk},
-        {camMain, camI0, AudioLib::stoneWalk},
-        {camMain, camI0Hint, AudioLib::stoneWalk},
-        {camMain, camF3Cross, AudioLib::stoneWalk},
-        {camF3Cross, camPortal, AudioLib::stoneWalk},
-        {camPortal, camThroughPortal, AudioLib::stoneWalk},
-    });
-}
-
-void Level181::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::stoneWalk},
+                             {zoomF0Cross, AudioLib::stoneWalk},
+                             {zoomBig, AudioLib::stoneWalk},
+                             {zoomF1Cross, AudioLib::stoneWalk},
+                             {zoomA1, AudioLib::stoneWalk},
+                             {zoomA2, AudioLib::stoneWalk},
+                             {zoomA3, AudioLib::stoneWalk},
+                             {zoomF2Cross, AudioLib::stoneWalk},
+                             {zoomI1, AudioLib::stoneWalk},
+                             {zoomI1Hint, AudioLib::stoneWalk},
+                             {zoomB, AudioLib::stoneWalk},
+                             {zoomI0, AudioLib::stoneWalk},
+                             {zoomI0Hint, AudioLib::stoneWalk},
+                             {zoomF3Cross, AudioLib::stoneWalk},
+                             {zoomPortal, AudioLib::stoneWalk},
+                             {camPortal, camThroughPortal, AudioLib::stoneWalk},
+                         });
 }
 
 void Level181::onDrag(InteractionEventType type) {
@@ -78,28 +73,13 @@ void Level181::onUpdate() {
 }
 
 void Level181::onTap() {
-    followZooms({
-        {zoomI0, camI0, {}, 100},
-        {zoomI0Hint, camI0Hint, {}, 100},
-        {zoomF0Cross, camF0Cross},
-        {zoomBig, camBig, {viaBig0, viaBig1}},
-        {zoomF1Cross, camF1Cross},
-        {zoomA1, camA1},
-        {zoomA2, camA2},
-        {zoomA3, camA3},
-        {zoomF2Cross, camF2Cross},
-        {zoomB, camB},
-        {zoomI1, camI1},
-        {zoomI1Hint, camI1Hint},
-        {zoomF3Cross, camF3Cross},
-        {zoomPortal, camPortal},
-    });
+    followZooms(zooms);
     portal.enterIfTapped();
-    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleBig-GetPortalKey");
-    pickUpTile(BigTile0Pickup, Items::BigTile0, BigTile3Pickup, "SolvePuzzleB3-GetTilesB");
-    pickUpTile(BigTile1Pickup, Items::BigTile1, BigTile2Pickup, "SolvePuzzleA3-GetTilesA");
-    pickUpTile(BigTile2Pickup, Items::BigTile2, BigTile1Pickup, "SolvePuzzleA3-GetTilesA");
-    pickUpTile(BigTile3Pickup, Items::BigTile3, BigTile0Pickup, "SolvePuzzleB3-GetTilesB");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleBig_GetPortalKey);
+    pickUpTile(BigTile0Pickup, Items::BigTile0, BigTile3Pickup, Quest::SolvePuzzleB3_GetTilesB);
+    pickUpTile(BigTile1Pickup, Items::BigTile1, BigTile2Pickup, Quest::SolvePuzzleA3_GetTilesA);
+    pickUpTile(BigTile2Pickup, Items::BigTile2, BigTile1Pickup, Quest::SolvePuzzleA3_GetTilesA);
+    pickUpTile(BigTile3Pickup, Items::BigTile3, BigTile0Pickup, Quest::SolvePuzzleB3_GetTilesB);
     portal.placeKey();
     if (!placeTile()) liftTile();
     pressElevatorButton();

@@ -20,7 +20,7 @@ void Level182::init() {
     setCameraType({camPlatoe, camHangar, camA2Cross}, CameraType::LookX50);
     setAimingCrane(camLaser, LaserBall, {-11, -22}, {11, 15});
     laserBeam->laserMaxLength = 10000;
-    initItems({"PortalKey"}, {keyPose()}, {PortalKeyPickup});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level182>();
     portal.init();
     initSounds();
@@ -47,29 +47,25 @@ void Level182::initSounds() {
         setActivateSound(*pieces, AudioLib::T6_button);
     laserBeam->soundLoop = Sound(AudioLib::laserLoop, true, 70, 100, 0.3f);
     for (Element* target : LaserTarget_List) target->soundCustom = Sound(AudioLib::laserDetect, false, Everywhere);
-    initFootsteps({
-        {nullptr, camMain, AudioLib::sandW},
-        {camMain, camJump1, AudioLib::sandW},
-        {camJumpLand1, camA1, AudioLib::sandW},
-        {camJumpLand1, camJump2, AudioLib::sandW},
-        {camA2Cross, camA2, AudioLib::sandW},
-        {camA2Cross, camPlatoe, AudioLib::sandW},
-        {camPlatoe, camA3, AudioLib::sandW},
-        {camPlatoe, camLaser, AudioLib::sandW},
-        {camA2Cross, camJump3, AudioLib::sandW},
-        {camJumpLand3, camJump4, AudioLib::stoneWalk},
-        {camJumpLand4, camPortal, AudioLib::sandW},
-        {camJumpLand3, camHangar, AudioLib::sandW},
-        {camHangar, camB1, AudioLib::sandW},
-        {camHangar, camB2, AudioLib::sandW},
-        {camHangar, camB3, AudioLib::sandW},
-        {camPortal, camThroughPortal, AudioLib::sandW},
-        {camJumpLand2, camA2Cross, AudioLib::sandW},
-    });
-}
-
-void Level182::processEvent(InteractionEventType type) {
-    dispatch(type, pump, onUpdate, onTap);
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::sandW},
+                             {zoomJump1, AudioLib::sandW},
+                             {camJumpLand1, camA1, AudioLib::sandW},
+                             {camJumpLand1, camJump2, AudioLib::sandW},
+                             {zoomA2, AudioLib::sandW},
+                             {zoomPlatoe, AudioLib::sandW},
+                             {zoomA3, AudioLib::sandW},
+                             {zoomLaser, AudioLib::sandW},
+                             {zoomJump3, AudioLib::sandW},
+                             {camJumpLand3, camJump4, AudioLib::stoneWalk},
+                             {camJumpLand4, camPortal, AudioLib::sandW},
+                             {camJumpLand3, camHangar, AudioLib::sandW},
+                             {zoomB1, AudioLib::sandW},
+                             {zoomB2, AudioLib::sandW},
+                             {zoomB3, AudioLib::sandW},
+                             {camPortal, camThroughPortal, AudioLib::sandW},
+                             {camJumpLand2, camA2Cross, AudioLib::sandW},
+                         });
 }
 
 void Level182::onUpdate() {
@@ -83,26 +79,10 @@ void Level182::onUpdate() {
 }
 
 void Level182::onTap() {
-    followZooms({
-        {zoomA1, camA1},
-        {zoomA2, camA2},
-        {zoomA3, camA3},
-        {zoomB1, camB1, {}, 3},
-        {zoomB2, camB2, {}, 3},
-        {zoomB3, camB3, {}, 3},
-        {zoomLaser, camLaser},
-        {zoomPlatoe, camPlatoe, {viaLaser1, viaLaser2}},
-        {zoomJump1, camJump1},
-        {zoomJump2, camJump2},
-        {zoomJump3, camJump3, {viaJump1, viaJump2}},
-        {zoomJump4, camJump4},
-        {zoomHangar, camHangar, {}, 3},
-        {zoomPortal, camPortal},
-        {zoomA2Cross, camA2Cross},
-    });
+    followZooms(zooms);
     portal.enterIfTapped();
-    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleB3-GetPortalKey");
-    portal.placeKey("Jump4-PlacePortalKey");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleB3_GetPortalKey);
+    portal.placeKey(Quest::Jump4_PlacePortalKey);
     tapDotPanels();
     tapShells();
     tapLaunchers();
@@ -137,7 +117,7 @@ void Level182::countLaserHits(int index) {
 void Level182::updateLaser() {
     for (int target = 0; target < std::ssize(LaserTarget_List); ++target) countLaserHits(target);
     if (allAtEnd(LaserTargetBase_List) && stampOnce(HangarDoor, 1, 0.5f))
-        solveAndShow("SolveLaserPuzzle", camLaserCinema);
+        solveAndShow(Quest::SolveLaserPuzzle, camLaserCinema);
     zoomHangar->visible = isAtEnd(HangarDoor);
 }
 

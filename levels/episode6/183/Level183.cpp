@@ -11,8 +11,7 @@ void Level183::init() {
     camBoat->cameraType = CameraType::LookX100;
     setCameraType({camA1Cross, camB1Cross}, CameraType::LookX50);
     CameraControls::pushCamera(camMain);
-    initItems({"PortalKey", "LeverL", "LeverR"}, {keyPose(), leverPose, leverPose},
-              {PortalKeyPickup, leverI3LPickup, leverI3RPickup});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level183>();
     portal.init();
     initSounds();
@@ -32,18 +31,18 @@ void Level183::initSounds() {
     for (const ElementList* list :
          {&A1RotatorList, &A2RotatorList, &A3RotatorList, &I4LRotatorList, &I4RRotatorList, &I2HandleList})
         setSlideSound(*list, AudioLib::T6_highLoop01);
-    initFootsteps({
-        {nullptr, camMain, AudioLib::sandW},    {camMain, camBoat, AudioLib::sandW},
-        {camBoat, camI2, AudioLib::sandW},      {camBoat, camB1Cross, AudioLib::sandW},
-        {camB1Cross, camB1, AudioLib::sandW},   {camB1Cross, camB2Cross, AudioLib::sandW},
-        {camB2Cross, camB2, AudioLib::sandW},   {camB2Cross, camBelevator, AudioLib::stoneWalk},
-        {camBelevator, camB3, AudioLib::sandW}, {camBelevator, camI4L, AudioLib::sandW},
-        {camBoat, camI1, AudioLib::sandW},      {camBoat, camA1Cross, AudioLib::sandW},
-        {camA1Cross, camA1, AudioLib::sandW},   {camA1Cross, camA2Cross, AudioLib::sandW},
-        {camA2Cross, camA2, AudioLib::sandW},   {camA2Cross, camAelevator, AudioLib::stoneWalk},
-        {camAelevator, camA3, AudioLib::sandW}, {camAelevator, camI4R, AudioLib::sandW},
-        {camBoat, camPortal, AudioLib::sandW},  {camPortal, camThroughPortal, AudioLib::sandW},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::sandW}, {zoomBoat, AudioLib::sandW},
+                             {zoomI2, AudioLib::sandW},           {zoomB1Cross, AudioLib::sandW},
+                             {zoomB1, AudioLib::sandW},           {zoomB2Cross, AudioLib::sandW},
+                             {zoomB2, AudioLib::sandW},           {zoomBelevator, AudioLib::stoneWalk},
+                             {zoomB3, AudioLib::sandW},           {zoomI4L, AudioLib::sandW},
+                             {zoomI1, AudioLib::sandW},           {zoomA1Cross, AudioLib::sandW},
+                             {zoomA1, AudioLib::sandW},           {zoomA2Cross, AudioLib::sandW},
+                             {zoomA2, AudioLib::sandW},           {zoomAelevator, AudioLib::stoneWalk},
+                             {zoomA3, AudioLib::sandW},           {zoomI4R, AudioLib::sandW},
+                             {zoomPortal, AudioLib::sandW},       {camPortal, camThroughPortal, AudioLib::sandW},
+                         });
 }
 
 void Level183::initState() {
@@ -83,10 +82,6 @@ void Level183::initElements() {
     for (Element* sideways : CList) stateSet(sideways, 0.5f);
 }
 
-void Level183::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
-}
-
 void Level183::onDrag(InteractionEventType type) {
     for (Element* handle : I2HandleList) dragHandle(type, handle, {0, 0.8f});
     dragRatchetHandles();
@@ -113,9 +108,9 @@ void Level183::onUpdate() {
 void Level183::onTap() {
     moveCamera();
     portal.enterIfTapped();
-    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleI1-GetPortalKey");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleI1_GetPortalKey);
     takeLevers();
-    portal.placeKey("TravelToPortal-PlacePortalKey");
+    portal.placeKey(Quest::TravelToPortal_PlacePortalKey);
     placeLever(leverI3LBase, leverI3LPlaced);
     placeLever(leverI3RBase, leverI3RPlaced);
     tapTrianglePanel();
@@ -129,28 +124,7 @@ void Level183::onTap() {
 }
 
 void Level183::moveCamera() {
-    followZooms({
-        {zoomBoat, camBoat},
-        {zoomI1, camI1, {viaI1}},
-        {zoomI2, camI2, {viaI2}},
-        {zoomI3R, camI3R, {viaI3R}},
-        {zoomI3L, camI3L, {viaI3L}},
-        {zoomA1Cross, camA1Cross},
-        {zoomA1, camA1},
-        {zoomA2Cross, camA2Cross, {viaA2Cross0, viaA2Cross1}},
-        {zoomA2, camA2},
-        {zoomA3, camA3},
-        {zoomAelevator, camAelevator, {viaAelevator}},
-        {zoomB1Cross, camB1Cross},
-        {zoomB1, camB1},
-        {zoomB2Cross, camB2Cross, {viaB2Cross0, viaB2Cross1}},
-        {zoomB2, camB2},
-        {zoomB3, camB3},
-        {zoomBelevator, camBelevator, {viaBelevator}},
-        {zoomI4R, camI4R},
-        {zoomI4L, camI4L},
-        {zoomPortal, camPortal},
-    });
+    followZooms(zooms);
 }
 
 void Level183::glideToStops(Elements rotators, std::span<const int> values, HotspotSpan stops) {

@@ -11,7 +11,7 @@ void Level187::init() {
     CameraControls::pushCamera(camMain);
     setCameraType({camCross1, camElevator, camElevatorExit, camArchive, camBSet, camPortalArea, camPreBig1},
                   CameraType::LookX50);
-    initItems({"PortalKey", "Key"}, itemPoses, {PortalKeyPickup, keyPickup0});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level187>();
     portal.init();
     initSounds();
@@ -45,35 +45,31 @@ void Level187::initSounds() {
 }
 
 void Level187::initWays() {
-    initFootsteps({
-        {nullptr, camMain, AudioLib::sandW},
-        {camMain, camCross1, AudioLib::sandW},
-        {camCross1, camA1, AudioLib::sandW},
-        {camCross1, camA2, AudioLib::sandW},
-        {camCross1, camPreTemple, AudioLib::sandW},
-        {camPreTemple, camA3, AudioLib::sandW},
-        {camCross1, camA3, AudioLib::sandW},
-        {camA3, camEntrance, AudioLib::stoneWalk},
-        {camEntrance, camElevator, AudioLib::stoneWalk},
-        {camElevator, camI1, AudioLib::stoneWalk},
-        {camElevator, camElevatorExit, AudioLib::stoneWalk},
-        {camElevatorExit, camArchive, AudioLib::stoneWalk},
-        {camArchive, camBSet, AudioLib::stoneWalk},
-        {camBSet, camB1, AudioLib::stoneWalk},
-        {camBSet, camB2, AudioLib::stoneWalk},
-        {camBSet, camB3, AudioLib::stoneWalk},
-        {camArchive, camPortalArea, AudioLib::stoneWalk},
-        {camPortalArea, camPortal, AudioLib::stoneWalk},
-        {camPortalArea, camI2, AudioLib::stoneWalk},
-        {camPortalArea, camI2Hint, AudioLib::stoneWalk},
-        {camArchive, camPreBig1, AudioLib::stoneWalk},
-        {camPreBig1, camBig1, AudioLib::stoneWalk},
-        {camPortal, camThroughPortal, AudioLib::stoneWalk},
-    });
-}
-
-void Level187::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::sandW},
+                             {zoomCross1, AudioLib::sandW},
+                             {zoomA1, AudioLib::sandW},
+                             {zoomA2, AudioLib::sandW},
+                             {camCross1, camPreTemple, AudioLib::sandW},
+                             {zoomA3, AudioLib::sandW},
+                             {camCross1, camA3, AudioLib::sandW},
+                             {zoomEntrance, AudioLib::stoneWalk},
+                             {zoomElevator, AudioLib::stoneWalk},
+                             {zoomI1, AudioLib::stoneWalk},
+                             {zoomElevatorExit, AudioLib::stoneWalk},
+                             {zoomArchive, AudioLib::stoneWalk},
+                             {zoomBSet, AudioLib::stoneWalk},
+                             {zoomB1, AudioLib::stoneWalk},
+                             {zoomB2, AudioLib::stoneWalk},
+                             {zoomB3, AudioLib::stoneWalk},
+                             {zoomPortalArea, AudioLib::stoneWalk},
+                             {zoomPortal, AudioLib::stoneWalk},
+                             {zoomI2, AudioLib::stoneWalk},
+                             {zoomI2Hint, AudioLib::stoneWalk},
+                             {zoomPreBig1, AudioLib::stoneWalk},
+                             {zoomBig1, AudioLib::stoneWalk},
+                             {camPortal, camThroughPortal, AudioLib::stoneWalk},
+                         });
 }
 
 void Level187::onDrag(InteractionEventType type) {
@@ -104,8 +100,8 @@ void Level187::onTap() {
     followRoutes();
     approachTemple();
     portal.enterIfTapped();
-    pickUp(PortalKeyPickup, Items::PortalKey, "SolveBigPuzzle-GetPortalKey");
-    pickUp(keyPickup0, Items::Key, "SolvePuzzleA2-GetKey");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolveBigPuzzle_GetPortalKey);
+    pickUp(keyPickup0, Items::Key, Quest::SolvePuzzleA2_GetKey);
     portal.placeKey();
     placeTempleKey();
     summonNoteDoor();
@@ -119,27 +115,7 @@ void Level187::onTap() {
 }
 
 void Level187::followRoutes() {
-    followZooms({
-        {zoomA1, camA1},
-        {zoomA2, camA2},
-        {zoomA3, camA3},
-        {zoomArchive, camArchive, {}, 4},
-        {zoomB1, camB1},
-        {zoomB2, camB2},
-        {zoomB3, camB3},
-        {zoomBSet, camBSet, {viaBSet1}},
-        {zoomBig1, camBig1, {}, 3},
-        {zoomCross1, camCross1},
-        {zoomElevatorExit, camElevatorExit},
-        {zoomEntrance, camEntrance, {viaEnter1, viaEnter2, viaEnter3}, 3},
-        {zoomElevator, camElevator},
-        {zoomPortalArea, camPortalArea},
-        {zoomPortal, camPortal},
-        {zoomPreBig1, camPreBig1, {viaBig1}},
-        {zoomI1, camI1},
-        {zoomI2, camI2},
-        {zoomI2Hint, camI2Hint},
-    });
+    followZooms(zooms);
 }
 
 // Whoever walks into the mist ends up where they started: the crossing's camera rides on `Cross1Ctrl`.

@@ -10,9 +10,7 @@ void Level189::init() {
     setCameraType({camMain, camCross0, camMines, camCrossB2, camACross, camCCross}, CameraType::LookX50);
     setCameraType({camPortalCross, camSelectorCross}, CameraType::LookX100);
     CameraControls::pushCamera(camMain);
-    initItems({"PortalKey", "PortalKeyPart1", "PortalKeyPart2", "PortalKeyPart3", "I1Cube0", "I1Cube1"}, itemPoses,
-              {PortalKeyPickup, PortalKeyPartPickup0, PortalKeyPartPickup1, PortalKeyPartPickup3, I1CubePickup0,
-               I1CubePickup1});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level189>();
     portal.init();
     initSounds();
@@ -46,34 +44,30 @@ void Level189::initSounds() {
     setActivateSound({C1Button, C2Button, C3Button, PortalMakerButton}, AudioLib::T6_button);
     for (const ElementList* list : {&A1ButtonList, &A2ButtonList, &A3ButtonList, &I1CubeList})
         setActivateSound(*list, AudioLib::T6_button);
-    initFootsteps({
-        {nullptr, camMain, AudioLib::stoneWalk},
-        {camMain, camI1L, AudioLib::stoneWalk},
-        {camMain, camI1R, AudioLib::stoneWalk},
-        {camMain, camCross0, AudioLib::stoneWalk},
-        {camCross0, camPortalCross, AudioLib::stoneWalk},
-        {camPortalCross, camMachine, AudioLib::stoneWalk},
-        {camPortalCross, camPortal, AudioLib::stoneWalk},
-        {camCross0, camSelectorCross, AudioLib::stoneWalk},
-        {camSelectorCross, camSelector, AudioLib::stoneWalk},
-        {camSelectorCross, camACross, AudioLib::stoneWalk},
-        {camACross, camA2, AudioLib::sandW},
-        {camACross, camA3, AudioLib::sandW},
-        {camACross, camA1, AudioLib::sandW},
-        {camSelectorCross, camMines, AudioLib::stoneWalk},
-        {camMines, camB1, AudioLib::sandW},
-        {camMines, camCrossB2, AudioLib::sandW},
-        {camCrossB2, camB2, AudioLib::sandW},
-        {camCrossB2, camB3, AudioLib::sandW},
-        {camSelectorCross, camCCross, AudioLib::stoneWalk},
-        {camCCross, camCSelector, AudioLib::stoneWalk},
-        {camCCross, camC, AudioLib::stoneWalk},
-        {camPortal, camThroughPortal, AudioLib::sandW},
-    });
-}
-
-void Level189::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::stoneWalk},
+                             {zoomI1L, AudioLib::stoneWalk},
+                             {zoomI1R, AudioLib::stoneWalk},
+                             {zoomCross0, AudioLib::stoneWalk},
+                             {zoomPortalCross, AudioLib::stoneWalk},
+                             {zoomMachine, AudioLib::stoneWalk},
+                             {zoomPortal, AudioLib::stoneWalk},
+                             {zoomSelectorCross, AudioLib::stoneWalk},
+                             {zoomSelector, AudioLib::stoneWalk},
+                             {camSelectorCross, camACross, AudioLib::stoneWalk},
+                             {zoomA2, AudioLib::sandW},
+                             {zoomA3, AudioLib::sandW},
+                             {zoomA1, AudioLib::sandW},
+                             {camSelectorCross, camMines, AudioLib::stoneWalk},
+                             {zoomB1, AudioLib::sandW},
+                             {zoomCrossB2, AudioLib::sandW},
+                             {zoomB2, AudioLib::sandW},
+                             {zoomB3, AudioLib::sandW},
+                             {camSelectorCross, camCCross, AudioLib::stoneWalk},
+                             {zoomCSelector, AudioLib::stoneWalk},
+                             {zoomC, AudioLib::stoneWalk},
+                             {camPortal, camThroughPortal, AudioLib::sandW},
+                         });
 }
 
 void Level189::onDrag(InteractionEventType type) {
@@ -110,25 +104,7 @@ void Level189::onTap() {
 }
 
 void Level189::followRoutes() {
-    followZooms({
-        {zoomI1L, camI1L},
-        {zoomI1R, camI1R},
-        {zoomCross0, camCross0},
-        {zoomPortalCross, camPortalCross, {viaPortalCross0}},
-        {zoomSelectorCross, camSelectorCross, {viaSelectorCross0}},
-        {zoomSelector, camSelector},
-        {zoomMachine, camMachine},
-        {zoomB1, camB1},
-        {zoomB2, camB2},
-        {zoomB3, camB3},
-        {zoomCrossB2, camCrossB2},
-        {zoomA1, camA1, {viaA1_0, viaA1_1, viaA1_2}},
-        {zoomA2, camA2, {viaA2_0, viaA2_1, viaA2_2}},
-        {zoomA3, camA3},
-        {zoomCSelector, camCSelector},
-        {zoomC, camC},
-        {zoomPortal, camPortal},
-    });
+    followZooms(zooms);
 }
 
 void Level189::fields(SaveBlock& block) {

@@ -10,8 +10,7 @@ void Level190::init() {
     setCameraType({camMain, camCrossA, camCrossI, camCrossB, camCrossPortal}, CameraType::LookX50);
     setCameraType(camCross, CameraType::LookX100);
     CameraControls::pushCamera(camMain);
-    initItems({"PortalKey", "KeySmall", "KeyMed", "KeyLarge"}, {keyPose(), keyPose(), keyPose(), keyPose()},
-              {PortalKeyPickup, KeyScalerS, KeyScalerM, KeyScalerL});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level190>();
     portal.init();
     initSounds();
@@ -33,32 +32,14 @@ void Level190::initSounds() {
         setActivateSound(*list, AudioLib::T6_button);
 
     const SoundEffect& salt = AudioLib::sandW;
-    initFootsteps({
-        {nullptr, camMain, salt},
-        {camMain, camI2, salt},
-        {camMain, camI1, salt},
-        {camMain, camCross, salt},
-        {camCross, camCrossI, salt},
-        {camCrossI, camI4, salt},
-        {camCrossI, camI3, salt},
-        {camCrossI, camCrossB, salt},
-        {camCrossB, camB1, salt},
-        {camCrossB, camB2, salt},
-        {camCrossB, camB3, salt},
-        {camB3, camI5, salt},
-        {camCross, camCrossA, salt},
-        {camCrossA, camA2, salt},
-        {camCrossA, camA3, salt},
-        {camCrossA, camA1, salt},
-        {camCross, camCrossPortal, salt},
-        {camCrossPortal, camI6, salt},
-        {camCrossPortal, camPortal, salt},
-        {camPortal, camThroughPortal, salt},
-    });
-}
-
-void Level190::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
+    initFootsteps(zooms,
+                  {
+                      {nullptr, camMain, salt}, {zoomI2, salt}, {zoomI1, salt},     {zoomCross, salt},
+                      {zoomCrossI, salt},       {zoomI4, salt}, {zoomI3, salt},     {zoomCrossB, salt},
+                      {zoomB1, salt},           {zoomB2, salt}, {zoomB3, salt},     {zoomI5, salt},
+                      {zoomCrossA, salt},       {zoomA2, salt}, {zoomA3, salt},     {zoomA1, salt},
+                      {zoomCrossPortal, salt},  {zoomI6, salt}, {zoomPortal, salt}, {camPortal, camThroughPortal, salt},
+                  });
 }
 
 void Level190::onDrag(InteractionEventType type) {
@@ -80,28 +61,9 @@ void Level190::onUpdate() {
 }
 
 void Level190::onTap() {
-    followZooms({
-        {zoomA1, camA1},
-        {zoomA2, camA2},
-        {zoomA3, camA3},
-        {zoomB1, camB1},
-        {zoomB2, camB2},
-        {zoomB3, camB3},
-        {zoomCross, camCross},
-        {zoomCrossA, camCrossA},
-        {zoomCrossB, camCrossB},
-        {zoomCrossI, camCrossI},
-        {zoomCrossPortal, camCrossPortal},
-        {zoomI1, camI1},
-        {zoomI2, camI2},
-        {zoomI3, camI3},
-        {zoomI4, camI4},
-        {zoomI5, camI5},
-        {zoomI6, camI6},
-        {zoomPortal, camPortal},
-    });
+    followZooms(zooms);
     portal.enterIfTapped();
-    pickUp(PortalKeyPickup, Items::PortalKey, "UseScaler-SolvePuzzleI5-GetPK");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::UseScaler_SolvePuzzleI5_GetPK);
     takeFirstKey();
     portal.placeKey();
     insertFirstKey();

@@ -18,18 +18,14 @@ void Level193::init() {
     initLevel();
     CameraControls::pushCamera(camMain);
     initItems({});
-    initFootsteps({
-        {nullptr, camMain, AudioLib::stoneWalk},
-        {camMain, camHalfway, AudioLib::stoneWalk},
-        {camHalfway, camStars, AudioLib::stoneWalk},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::stoneWalk},
+                             {zoomHalfway, AudioLib::stoneWalk},
+                             {zoomStars, AudioLib::stoneWalk},
+                         });
     endTime = 0;
     setHighlight(Button0, ButtonGlow);
     Explosion->visible = false;
-}
-
-void Level193::processEvent(InteractionEventType type) {
-    dispatch(type, nullptr, onUpdate, onTap);
 }
 
 void Level193::fields(SaveBlock& block) {
@@ -38,10 +34,7 @@ void Level193::fields(SaveBlock& block) {
 }
 
 void Level193::onTap() {
-    followZooms({
-        {zoomHalfway, camHalfway, {}, 3},
-        {zoomStars, camStars, {viaStars}},
-    });
+    followZooms(zooms);
     if (Button0->focused && stampOnce(Button0, 4)) startEnding();
 }
 
