@@ -1,0 +1,57 @@
+#include "levels/episode1/1/Level1.h"
+#include "tools/player/Player.h"
+
+namespace tolvane {
+namespace {
+
+struct Walkthrough1 : Level1 {
+    static void play(Player& player) {
+        player.aside();
+        player.tap(note1);
+        player.expectOutOfReach(bridgeZoom);
+
+        player.quest(quests[0]);
+        player.slide(gate, 0.7f);
+
+        player.quest(quests[1]);
+        player.tap(bridgeZoom);
+        player.expectOutOfReach(overBridge);
+        player.slide(doorLockR, 1);
+        player.slide(doorLockL, 1);
+
+        player.aside();
+        player.tap(note2);
+
+        player.quest(quests[2]);
+        player.tap(overBridge);
+        player.expectOutOfReach(climbUp);
+        player.inspect(leftWall);
+        player.tap(deviceZoom);
+        player.setButtons(gList, correctMask);
+
+        player.aside();
+        player.back();
+        player.inspect(rightWall);
+        player.expectOutOfReach(note3);
+        player.tap(deviceZoom);
+        player.setButtons(gList, secret3Mask);
+        player.back();
+        player.tap(note3);
+
+        player.quest(quests[3]);
+        player.tap(climbUp, itemKey);
+
+        player.quest(quests[4]);
+        player.use(Items::Key, placeKey);
+        player.tap(portal);
+    }
+};
+
+} // namespace
+
+template <>
+void walkThrough<1>(Player& player) {
+    Walkthrough1::play(player);
+}
+
+} // namespace tolvane
