@@ -1,7 +1,7 @@
 #include "scenery/episodes/Episode1.h"
 
-#include "scenery/shapes/Solids.h"
 #include "engine/math/Random.h"
+#include "scenery/shapes/Solids.h"
 #include "scenery/world/Buildings.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
@@ -27,8 +27,8 @@ Shape parapet(float width, float depth, float top) {
     const float pitch = width / float(merlons);
     Shape shape = box({width + 0.8f, 0.7f, depth + 0.8f}, theme().trim, 0.15f).at(0, top + 0.35f, 0);
     for (int i = 0; i < merlons; i += 2)
-        shape += block({pitch * 0.9f, 1.6f, depth + 0.2f}, theme().stone).at(-width / 2 + pitch * (float(i) + 0.5f),
-                                                                             top + 0.7f, 0);
+        shape += block({pitch * 0.9f, 1.6f, depth + 0.2f}, theme().stone)
+                     .at(-width / 2 + pitch * (float(i) + 0.5f), top + 0.7f, 0);
     return shape;
 }
 
@@ -36,9 +36,8 @@ Shape parapet(float width, float depth, float top) {
 
 Shape meander(Color color) {
     // A square spiral that winds in from the lower left, like the carvings over the valley's doors.
-    const std::vector<Vec2> turns{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f},   {-0.3f, 0.5f},
-                                  {-0.3f, -0.3f}, {0.3f, -0.3f}, {0.3f, 0.3f},   {-0.1f, 0.3f},
-                                  {-0.1f, -0.1f}, {0.1f, -0.1f}};
+    const std::vector<Vec2> turns{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f},  {-0.3f, 0.5f},  {-0.3f, -0.3f},
+                                  {0.3f, -0.3f},  {0.3f, 0.3f},  {-0.1f, 0.3f}, {-0.1f, -0.1f}, {0.1f, -0.1f}};
     return stroke(turns, 0.12f, 0.08f, color);
 }
 
@@ -117,12 +116,12 @@ Shape dress(const Terrain& land, int trees) {
            land.woods({juniper(1), juniper(2), juniper(3), nature::agave(1), nature::bush(2)}, trees);
 }
 
-void sky(Scene& scene, int seed) {
+void sky(Scene& scene, float heading, int seed) {
     scene.decorate(landforms::skyline(landforms::Skyline::Mesas, seed));
     // The valley's landmark: a great arch of stone on the southern horizon, where the road leads.
     const Shape arch = butte(90, 260, seed).at(-170, 0) + butte(80, 230, seed + 1).at(170, 0) +
                        roughened(box({420, 60, 110}, theme().rock, 0).at(0, 250), {6, 8, 6}, seed);
-    scene.decorate(mottled(arch), {0, -20, -1250});
+    scene.decorate(mottled(arch), Spot(0, -20, 0).facing(heading).moved(0, 0, 1250));
     for (int i = 0; i < 5; ++i) {
         const float angle = 200 + 32 * float(i);
         const Vec2 at = Vec2{std::sin(radians(angle)), std::cos(radians(angle))} * (520 + 40 * float(i % 2));

@@ -65,7 +65,7 @@ Shape butte(float radius, float height, int seed = 1);
 Terrain ground(Vec2 center, float radius, int seed);
 /// The terrain's surface with scrub, stones and `trees` junipers.
 Shape dress(const Terrain& land, int trees = 40);
-/// The white sun low in the south, banded buttes all round and a few high wisps.
-void sky(Scene& scene, int seed = 1);
+/// Banded buttes all round, and the valley's great stone arch on the horizon at this heading, where the road leads.
+void sky(Scene& scene, float heading, int seed = 1);
 
 } // namespace tolvane::episode1

@@ -167,7 +167,8 @@ void Level1::raiseBridge() {
 
 // The effect is no element, so a restored level would leave it dark before an open portal.
 void Level1::keepPortalLit() {
-    if (portalParticles && portalParticles->active() != chestKey->visible) portalParticles->setActive(chestKey->visible);
+    if (portalParticles && portalParticles->active() != chestKey->visible)
+        portalParticles->setActive(chestKey->visible);
 }
 
 void Level1::showGateHint() {
@@ -195,7 +196,7 @@ void Level1::showKeyHints() {
     const bool carried = CameraControls::inventory[0].has_value(), selected = keyInUse();
     animateTutorialObjectScale(InGameUI::tutorialPlaceKey, chestKey->gameObject->position() + Vec3{0, -0.25f, 0},
                                currentView().reference == camTop && selected ? clamp01(5 * (now - itemSelectedTime))
-                                                                              : 0);
+                                                                             : 0);
     if (!carried) itemInInventoryTime = now;
     if (!selected) itemSelectedTime = now;
     if (!InGameUI::tutorialItem) return;

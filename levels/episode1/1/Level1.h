@@ -33,9 +33,9 @@ public:
         Element** via;
     };
     static constexpr Route routes[] = {
-        {&bridgeZoom, &camBridge, nullptr},   {&overBridge, &camOverBridge, nullptr},
-        {&deviceZoom, &camDevice, nullptr},   {&rightWall, &camWallRight, nullptr},
-        {&leftWall, &camWallLeft, nullptr},   {&climbUp, &camTop, &camTopVia1},
+        {&bridgeZoom, &camBridge, nullptr}, {&overBridge, &camOverBridge, nullptr},
+        {&deviceZoom, &camDevice, nullptr}, {&rightWall, &camWallRight, nullptr},
+        {&leftWall, &camWallLeft, nullptr}, {&climbUp, &camTop, &camTopVia1},
     };
 
     /// The gate opens once it has been let go past this.

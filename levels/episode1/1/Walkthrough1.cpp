@@ -28,6 +28,8 @@ struct Walkthrough1 : Level1 {
         player.inspect(leftWall);
         player.tap(deviceZoom);
         player.setButtons(gList, correctMask);
+        player.waitUntil([] { return isAtEnd(mainDoor); }, "the door is open");
+        player.settle();
 
         player.aside();
         player.back();
@@ -35,6 +37,8 @@ struct Walkthrough1 : Level1 {
         player.expectOutOfReach(note3);
         player.tap(deviceZoom);
         player.setButtons(gList, secret3Mask);
+        player.waitUntil([] { return isAtEnd(flap); }, "the flap is open");
+        player.settle();
         player.back();
         player.tap(note3);
 
