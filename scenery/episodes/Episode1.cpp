@@ -119,8 +119,9 @@ Shape dress(const Terrain& land, int trees) {
 void sky(Scene& scene, float heading, int seed) {
     scene.decorate(landforms::skyline(landforms::Skyline::Mesas, seed));
     // The valley's landmark: a great arch of stone on the southern horizon, where the road leads.
-    const Shape arch = butte(90, 260, seed).at(-170, 0) + butte(80, 230, seed + 1).at(170, 0) +
-                       roughened(box({420, 60, 110}, theme().rock, 0).at(0, 250), {6, 8, 6}, seed);
+    const Shape leg = layered(roughened(taperedBlock({80, 250, 90}, 0.7f, theme().rock), {6, 4, 6}, seed), 14, seed);
+    const Shape arch = leg.at(-170, 0) + leg.at(170, 0) +
+                       layered(roughened(box({440, 60, 80}, theme().rock, 0).at(0, 262), {8, 6, 6}, seed), 14, seed);
     scene.decorate(mottled(arch), Spot(0, -20, 0).facing(heading).moved(0, 0, 1250));
     for (int i = 0; i < 5; ++i) {
         const float angle = 200 + 32 * float(i);

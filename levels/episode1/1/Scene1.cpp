@@ -11,8 +11,8 @@ namespace {
 
 using namespace solids;
 
-constexpr float StartZ = 34, GateZ = -12, BridgeViewZ = -30, LockZ = -42, GorgeNear = -48, GorgeFar = -80;
-constexpr float PlazaZ = -92, TempleZ = -130, RoofY = 22, PortalZ = -150;
+constexpr float StartZ = 34, GateZ = -12, BridgeViewZ = -26, LockZ = -42, GorgeNear = -48, GorgeFar = -80;
+constexpr float PlazaZ = -92, TempleZ = -130, RoofY = 22, PortalZ = -158;
 constexpr float GateWidth = 14, GateHeight = 16, GorgeFloor = -44;
 constexpr float InnerRadius = 8, EffectDrop = 0.21f;
 
@@ -65,13 +65,13 @@ View& buildGate(Scene& scene, View& start) {
     scene.place("a", episode1::stele(2.8f, 5.5f), onWay(-7, 0, StartZ - 24).yawed(15)).untouchable();
     scene.place("b", episode1::stele(2.6f, 4.5f), onWay(7.5f, 0, StartZ - 22).yawed(-20)).untouchable();
     scene.place("note1", props::note(), onWay(-7, 3.6f, StartZ - 23.1f).yawed(15)).from(start);
-    props::pot(scene, "pot1", onWay(4, 0, StartZ - 10)).from(start);
+    props::pot(scene, "pot1", onWay(5.5f, 0, StartZ - 19)).from(start);
     return start;
 }
 
 /// Two bolts hold a stone leaf at the gorge's edge; drawn apart, they let the bridge rise.
 View& buildLocks(Scene& scene, View& start) {
-    View& view = scene.view("camBridge", onWay(0, 0, BridgeViewZ).position, onWay(0, 3, LockZ).position);
+    View& view = scene.view("camBridge", onWay(0, 0, BridgeViewZ).position, onWay(0, 5, LockZ - 14).position);
     start.zoom("bridgeZoom", view);
     // Low enough for the far side of the gorge to show over it.
     const Spot post = onWay(0, -2.6f, LockZ);
@@ -158,8 +158,8 @@ void buildPortal(Scene& scene, View& top) {
     gate.place("chestKey", props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
 
     // The key lies on a low altar beside the ring, where only the roof can reach it.
-    scene.decorate(props::pedestal(4.5f, 1.6f), onWay(-8, RoofY, PortalZ + 8));
-    scene.place("itemKey", props::portalKey(), onWay(-8, RoofY + 5.8f, PortalZ + 8).tilted(-30))
+    scene.decorate(props::pedestal(4.5f, 1.6f), onWay(-5, RoofY, PortalZ + 17));
+    scene.place("itemKey", props::portalKey(), onWay(-5, RoofY + 5.8f, PortalZ + 17).tilted(-30))
         .from(top)
         .item(Level1::itemPoses[0]);
     scene.decorate(episode1::juniper(4).scaled(0.6f), onWay(11, RoofY, PortalZ + 4));
@@ -195,7 +195,7 @@ void buildTemple(Scene& scene, View& over) {
                                                        .startColor = theme().path,
                                                        .endColor = theme().path.withAlpha(0)});
 
-    View& top = scene.view("camTop", onWay(0, RoofY, PortalZ + 22).position, onWay(0, RoofY + 11, PortalZ).position);
+    View& top = scene.view("camTop", onWay(0, RoofY, PortalZ + 31).position, onWay(0, RoofY + 9, PortalZ).position);
     scene.via("camTopVia1", onWay(0, 12, TempleZ + 6).position, onWay(0, RoofY + 6, TempleZ - 20).position);
     over.zoomArea("climbUp", front.moved(0, DoorHeight / 2, -1), {DoorWidth, DoorHeight, 3});
     scene.view("camLookDoor", onWay(6, 0, TempleZ + 30).position, onWay(0, 9, TempleZ).position);
