@@ -121,7 +121,8 @@ View& buildKeypad(Scene& scene, View& over) {
     View& device = stand.closeUp("camDevice", {11, 11}, face.moved(0, 0, -0.3f));
     for (int i = 0; i < 25; ++i) {
         const Vec2 cell = gridCell(i, 5, 5, {Pitch, Pitch});
-        Model stone = props::button(0.78f, glyphs::symbol(i % 12).scaled(0.55f), 4);
+        Model stone = props::button(0.78f, glyphs::symbol(i % 12).scaled(0.55f).rolled(-45), 4);
+        stone.shape = stone.shape.rolled(45);
         stand.place(numbered("g", i + 1), std::move(stone), face.moved(cell.x, cell.y, -0.3f)).from(device);
     }
     over.zoom("deviceZoom", device);
@@ -211,11 +212,11 @@ void buildPlaza(Scene& scene, View& bridgeView) {
     // The door's figure, as the carvers drew it: stones in a field of five by five.
     const Shape figure = clues::plaque(clues::pattern(5, 5, Level1::correctMask).scaled(1.35f), 0.4f);
     buildRelief(scene, over, "hintLeft", "leftWall", "camWallLeft", onWay(-24, 0, PlazaZ - 12).yawed(70), figure);
-    // The spiral that the valley carves everywhere, with the turns that it may take.
-    Shape spiral = clues::pattern(5, 5, Level1::secret1Mask).scaled(0.95f).at(0, 1);
-    spiral +=
-        glyphs::turnArrow(true).scaled(1.2f).at(-2.8f, -2.9f) + glyphs::turnArrow(true).scaled(1.2f).at(2.8f, -2.9f);
-    spiral += props::noteSign().scaled(1.2f).at(0, -3);
+    // The spiral that the valley carves everywhere, which may be set in any of its four turns, opens the note's lid.
+    const Shape turns =
+        glyphs::turnArrow(true).scaled(1.1f).at(-1.4f, -4) + props::noteSign().scaled(1.1f).at(1.4f, -4);
+    const Shape spiral =
+        clues::plaque(clues::pattern(5, 5, Level1::secret1Mask).scaled(1.1f).at(0, 0.9f) + turns, 0.4f);
     buildRelief(scene, over, "hintRight", "rightWall", "camWallRight", onWay(24, 0, PlazaZ - 12).yawed(-70), spiral);
 
     // The note hides in a box of stone under a hinged lid.
