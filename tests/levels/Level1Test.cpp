@@ -8,7 +8,11 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "core/Note.h"
+#include "engine/ui/Text.h"
 #include "shell/ingame/InGameUI.h"
+#include "shell/text/Localization.h"
+#include "tools/player/Player.h"
 #include "tests/support/Damage.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
@@ -153,6 +157,17 @@ TEST(Level1, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
     ASSERT_TRUE(Level::chestKey->visible);
     ASSERT_TRUE(LevelBase::portalParticles);
     EXPECT_TRUE(LevelBase::portalParticles->active());
+}
+
+TEST(Level1, ItsNotesAreEpisodeOnesOwn) {
+    const TempDataFolder folder;
+    Player player;
+    startLevel(1);
+    player.tap(Level::note1);
+    ASSERT_TRUE(InGameUI::note);
+    EXPECT_EQ(InGameUI::note->text->text, Localization::lookupInDictionary("t1level1Note1"));
+    EXPECT_NE(InGameUI::note->text->text, Localization::lookupInDictionary("t6level1Note1"));
+    EXPECT_NE(InGameUI::note->date->text, "%%");
 }
 
 } // namespace
