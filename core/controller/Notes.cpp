@@ -157,7 +157,8 @@ void controller::setUpNotes() {
         if (collected & bitOf(noteId)) element->visible = false;
     }
     for (int page = 0; page < std::ssize(InGameUI::notesMenu); ++page)
-        if (Note* panel = InGameUI::notesMenu[page]) Controls::assignNoteData(*panel, Controls::levelNumber, page + 1, episodeOfLevel());
+        if (Note* panel = InGameUI::notesMenu[page])
+            Controls::assignNoteData(*panel, Controls::levelNumber, page + 1, episodeOfLevel());
 }
 
 void controller::flyInNote() {

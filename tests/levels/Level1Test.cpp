@@ -1,4 +1,5 @@
 #include "levels/episode1/1/Level1.h"
+#include "core/Note.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/io/Log.h"
@@ -7,17 +8,16 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiRect.h"
-#include "core/Note.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "shell/ingame/InGameUI.h"
 #include "shell/text/Localization.h"
-#include "tools/player/Player.h"
 #include "tests/support/Damage.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Play.h"
 #include "tools/dev/Run.h"
+#include "tools/player/Player.h"
 
 #include <gtest/gtest.h>
 

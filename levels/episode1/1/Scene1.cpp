@@ -112,7 +112,7 @@ void buildBridge(Scene& scene) {
 /// The keypad of 25 stones: a figure pressed into it opens the door, a spiral the flap.
 View& buildKeypad(Scene& scene, View& over) {
     constexpr float Pitch = 1.9f;
-    const Spot at = onWay(-17, 0, TempleZ + 16).yawed(25);
+    const Spot at = onWay(-12, 0, TempleZ + 20).yawed(20);
     Prop& stand = scene.place("stand", block({12.4f, 13.4f, 4}, theme().stone), at).untouchable();
     stand.decorate(box({13, 0.8f, 4.6f}, theme().trim, 0.2f).at(0, 13.4f) +
                    episode1::meanderBand(11).at(0, 1.4f, -2.1f));
@@ -205,7 +205,7 @@ void buildTemple(Scene& scene, View& over) {
 }
 
 void buildPlaza(Scene& scene, View& bridgeView) {
-    View& over = scene.view("camOverBridge", onWay(0, 0, PlazaZ).position, onWay(0, 12, TempleZ).position);
+    View& over = scene.view("camOverBridge", onWay(0, 0, PlazaZ + 8).position, onWay(-5, 9, TempleZ).position);
     bridgeView.zoom("overBridge", over);
     scene.place("Plane", buildings::paving(60, 50), onWay(0, 0, PlazaZ - 18)).untouchable();
 
