@@ -3,7 +3,10 @@
 #include "core/Element.h"
 
 #include <concepts>
+#include <initializer_list>
+#include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace tolvane {
 
@@ -40,6 +43,36 @@ struct ItemTransformOffset {
     Vec3 position;
     Quat rotation;
     Vec3 scale;
+};
+
+/// One of a level's items: its number, the name that the save and the log know it by, its pose in a slot, and the
+/// element that is taken to get it. The pick-up is the level's field itself, which the scene's bindings fill in later.
+struct ItemKind {
+    template <ItemId Id>
+    ItemKind(Id id, std::string_view name, ItemTransformOffset pose, Element*& pickup)
+        : id(int(id)), name(name), pose(pose), pickup(pickup) {}
+
+    int id;
+    std::string_view name;
+    ItemTransformOffset pose;
+    Element*& pickup;
+};
+
+/// A level's items, in the order of their numbers.
+class ItemTable {
+public:
+    ItemTable(std::initializer_list<ItemKind> kinds) : kinds(kinds) {}
+
+    template <ItemId Id>
+    const ItemKind& operator[](Id id) const {
+        return kinds.at(std::size_t(id));
+    }
+    std::size_t size() const { return kinds.size(); }
+    auto begin() const { return kinds.begin(); }
+    auto end() const { return kinds.end(); }
+
+private:
+    std::vector<ItemKind> kinds;
 };
 
 } // namespace tolvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CameraControls.h"
+#include "core/Zoom.h"
 #include "shell/audio/AudioPlayer.h"
 
 #include <initializer_list>
@@ -105,6 +106,8 @@ public:
 
     static void initItems(std::initializer_list<std::string_view> names,
                           std::vector<ItemTransformOffset> transforms = {}, ElementList itemElements = {});
+    /// From the level's one table of them. A row out of the order of its number is an error.
+    static void initItems(const ItemTable& kinds);
     /// Whether this item is the selected one.
     template <ItemId Id>
     static bool usingItem(Id item) {

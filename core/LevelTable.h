@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/Element.h"
+
 #include <initializer_list>
 
 namespace tolvane {
 
 class SaveBlock;
-enum class InteractionEventType : int;
 
 /// One slot of the level table: all that the controller knows of a level.
 struct LevelDelegates {
@@ -21,11 +22,28 @@ struct LevelRow {
     LevelDelegates delegates;
 };
 
-/// The row for a level class, with whichever of the operations it has.
+/// Sends an event to the level's handler for its kind, of those it has: `onUpdate` every frame, `onTap` when the finger
+/// is lifted, and `onDrag` for the rest of a touch, its end included.
+template <class LevelClass>
+void dispatchEvent(InteractionEventType type) {
+    if (type == InteractionEventType::Update) {
+        if constexpr (requires { LevelClass::onUpdate(); }) LevelClass::onUpdate();
+    } else if (type == InteractionEventType::Up) {
+        if constexpr (requires { LevelClass::onTap(); }) LevelClass::onTap();
+    } else if constexpr (requires { LevelClass::onDrag(type); }) {
+        LevelClass::onDrag(type);
+    }
+}
+
+/// The row for a level class, with whichever of the operations it has. A level that handles events by kind has them
+/// dispatched; one that wants every event as it comes has its own `processEvent`.
 template <class LevelClass>
 constexpr LevelRow levelRow(int id, int saveVersion = 0) {
     LevelRow row{id, {.init = LevelClass::init, .saveVersion = saveVersion}};
-    if constexpr (requires { LevelClass::processEvent; }) row.delegates.processEvent = LevelClass::processEvent;
+    if constexpr (requires { LevelClass::processEvent; })
+        row.delegates.processEvent = LevelClass::processEvent;
+    else
+        row.delegates.processEvent = dispatchEvent<LevelClass>;
     if constexpr (requires { LevelClass::fields; }) row.delegates.fields = LevelClass::fields;
     return row;
 }

@@ -199,6 +199,12 @@ Prop& Prop::item(const ItemTransformOffset& slotPose) {
     return unit(radius * slotPose.scale.x / SlotRadius);
 }
 
+Prop& Prop::item(const ItemKind& kind) {
+    if (scene().pathOf(kind.pickup) != path())
+        throw std::logic_error(fmt::format("{} is placed as the pick-up of {}", path(), kind.name));
+    return item(kind.pose);
+}
+
 Prop& Prop::castsNoShadow() {
     castsShadow = false;
     return *this;

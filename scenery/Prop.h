@@ -18,6 +18,7 @@ class Scene;
 class View;
 struct Instance;
 struct ItemTransformOffset;
+struct ItemKind;
 
 /// "Tile" and 7 give "Tile7", or "Tile07" with two digits.
 std::string numbered(std::string_view prefix, int number, int digits = 1);
@@ -139,6 +140,8 @@ public:
     /// Chooses axes and unit so that, in this slot pose, it fills its slot and shows its front. Model it round its
     /// origin.
     Prop& item(const ItemTransformOffset& slotPose);
+    /// The same in the pose of the logic's table, for the pick-up that the table names.
+    Prop& item(const ItemKind& kind);
 
     Prop& castsNoShadow();
 

@@ -55,13 +55,20 @@ struct Scene::Data {
     /// By cell, and apart from the opaque where it must be sorted by distance. Each cell gathers pieces of just the
     /// size that each call gave it, so that a large level holds no room to spare while it is built.
     std::map<DecorCellKey, std::vector<Shape>> decor;
+    Bindings bindings;
+    const Zooms* zooms = nullptr;
 };
 
 Scene::Scene(int levelId, Bindings bindings, const Theme& theme)
     : Place(*this), data(new Data{levelId, SceneObject::create(numbered("Level", levelId))}) {
     theme.apply();
     data->root.tag = LevelContainer::RootTag;
+    data->bindings = bindings;
     for (const Binding& binding : bindings) propAtPath(binding.path).bound = true;
+}
+
+Scene::Scene(int levelId, Bindings bindings, const Zooms& zooms, const Theme& theme) : Scene(levelId, bindings, theme) {
+    data->zooms = &zooms;
 }
 
 Scene::~Scene() = default;
@@ -125,6 +132,41 @@ Prop& Scene::via(std::string_view name, const Spot& eye) {
     Prop& prop = place(name, {}, eye);
     prop.ownAxes = cameraAxes();
     return prop;
+}
+
+Prop& Scene::via(std::string_view zoom, int index, Vec3 eye, Vec3 lookAt) {
+    return via(zoom, index, Spot(eye).lookingAt(lookAt));
+}
+
+Prop& Scene::via(std::string_view zoom, int index, const Spot& eye) {
+    const Zoom& route = way(zoom);
+    if (index < 0 || index >= int(route.via.size()))
+        throw std::logic_error(fmt::format("Level {}: the way of {} has no waypoint {}", data->levelId, zoom, index));
+    return via(lastPart(pathOf(route.via[std::size_t(index)].get())), eye);
+}
+
+const View& Scene::destination(std::string_view zoom) {
+    const std::string_view camera = pathOf(way(zoom).camera);
+    const View* view = propAtPath(camera).cameraOf;
+    if (!view)
+        throw std::logic_error(
+            fmt::format("Level {}: {} leads to {}, which is no view yet", data->levelId, zoom, camera));
+    return *view;
+}
+
+const Zoom& Scene::way(std::string_view zoom) const {
+    if (data->zooms)
+        for (const Zoom& route : *data->zooms) {
+            const std::string_view path = pathOf(route.target);
+            if (path == zoom || endsInName(path, zoom)) return route;
+        }
+    throw std::logic_error(fmt::format("Level {} has no way for {}", data->levelId, zoom));
+}
+
+std::string_view Scene::pathOf(const Element* const& field) const {
+    for (const Binding& binding : data->bindings)
+        if (binding.field == &field) return binding.path;
+    throw std::logic_error(fmt::format("Level {} has a way through an object that it does not bind", data->levelId));
 }
 
 void Scene::unseen(std::initializer_list<std::string_view> names) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Binding.h"
+#include "core/Zoom.h"
 #include "scenery/Theme.h"
 #include "scenery/View.h"
 
@@ -13,6 +14,8 @@ namespace tolvane {
 class Scene final : public Place {
 public:
     Scene(int levelId, Bindings bindings, const Theme& theme);
+    /// For a level with ways from view to view: the scene lays them out as the logic's table says.
+    Scene(int levelId, Bindings bindings, const Zooms& zooms, const Theme& theme);
     ~Scene() override;
 
     /// A view for someone who stands on `ground` and looks at a point.
@@ -22,9 +25,17 @@ public:
     /// A waypoint of a camera move, or a camera position from which nothing is touched.
     Prop& via(std::string_view name, Vec3 eye, Vec3 lookAt);
     Prop& via(std::string_view name, const Spot& eye);
+    /// The waypoint `index` of the way on which a tap on `zoom` leads.
+    Prop& via(std::string_view zoom, int index, Vec3 eye, Vec3 lookAt);
+    Prop& via(std::string_view zoom, int index, const Spot& eye);
+    /// The view to which a tap on `zoom` leads. It must have been made by now.
+    const View& destination(std::string_view zoom);
 
     /// Bound objects that have nothing to show.
     void unseen(std::initializer_list<std::string_view> names);
+
+    /// The path of the object that a field of the logic is bound to.
+    std::string_view pathOf(const Element* const& field) const;
 
     Prop& operator[](std::string_view name);
     bool has(std::string_view name) const;
@@ -41,6 +52,7 @@ private:
     View& addView(std::string_view camera, const Spot& eye, const Pose& viewFrame);
     void addDecor(const Shape& shape);
     void requireAllPlaced() const;
+    const Zoom& way(std::string_view zoom) const;
 
     struct Data;
     std::unique_ptr<Data> data;

@@ -45,6 +45,10 @@ Vec3 View::eye() const {
     return cameraProp.world().position;
 }
 
+Prop& View::zoom(std::string_view name) {
+    return zoom(name, scene().destination(name));
+}
+
 Prop& View::zoom(std::string_view name, const View& target) {
     if (target.subjectSize == Vec2{}) return zoom(name, target.frame.position);
     const float least = distance(eye(), target.frame.position) * 0.15f;

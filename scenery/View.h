@@ -15,9 +15,9 @@ public:
 
     View(Scene& scene, Prop& camera, int group);
 
-    /// Places the tap target that leads from here to another view: over the subject of a close-up, or a waymark where
-    /// one will stand.
-    Prop& zoom(std::string_view name, const View& target);
+    /// Places the tap target that leads from here along its way, to the view that the logic's table names: over the
+    /// subject of a close-up, or a waymark where one will stand.
+    Prop& zoom(std::string_view name);
     /// A waymark on the ground at a spot of the world, for a view whose own place cannot be seen from here.
     Prop& zoom(std::string_view name, Vec3 waymark) { return zoom(name, waymark, eye()); }
     /// The same from a camera that is carried, and will be at `seenFrom` by then.
@@ -32,6 +32,8 @@ public:
 private:
     friend class Place;
     friend class Scene;
+
+    Prop& zoom(std::string_view name, const View& target);
 
     Prop& cameraProp;
     int cameraGroup;

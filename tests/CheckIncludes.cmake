@@ -38,12 +38,23 @@ if(NOT sources)
     message(FATAL_ERROR "There are no sources in '${ROOT}'")
 endif()
 
+# A level keeps to its own folder, and what levels share keeps out of all of them: what two levels share lies in
+# levels/common/ or scenery/. Only an episode's table, beside the levels' folders, names them all.
+set(level_folder "levels/[^/]+/[0-9]+/")
+
 foreach(file ${sources})
     allowed_folders(${file} folders)
+    set(own_level "")
+    if(file MATCHES "^${level_folder}")
+        set(own_level "${CMAKE_MATCH_0}")
+    endif()
     file(STRINGS ${ROOT}/${file} includes REGEX "^#include")
     foreach(include ${includes})
         if(include MATCHES "^#include \"" AND NOT include MATCHES "^#include \"(${folders})/")
             message(SEND_ERROR "${file} reaches outside its layer: ${include}")
+        elseif(file MATCHES "^levels/([^/]+/[0-9]+|common)/" AND include MATCHES "^#include \"${level_folder}"
+               AND (own_level STREQUAL "" OR NOT include MATCHES "^#include \"${own_level}"))
+            message(SEND_ERROR "${file} reaches into another level's folder: ${include}")
         elseif(include MATCHES "<(${platform})|engine/render/gl/" AND NOT file MATCHES "^engine/")
             message(SEND_ERROR "${file} goes past the engine: ${include}")
         endif()

@@ -126,6 +126,20 @@ void LevelBase::initItems(std::initializer_list<std::string_view> names, std::ve
     if (!itemElements.empty()) itemObjects = itemAltObjects = std::move(itemElements);
 }
 
+void LevelBase::initItems(const ItemTable& kinds) {
+    items.clear();
+    itemTransforms.clear();
+    itemObjects.clear();
+    for (const ItemKind& kind : kinds) {
+        if (kind.id != int(items.size()))
+            Log::error("Item " + std::string(kind.name) + " is out of its number's place");
+        items.emplace_back(kind.name);
+        itemTransforms.push_back(kind.pose);
+        itemObjects.push_back(kind.pickup);
+    }
+    itemAltObjects = itemObjects;
+}
+
 bool CameraControls::takeListedItem(int itemId, bool disableSceneItem, bool playTakeSound) {
     Element* copied = listedItemElement(itemId);
     if (!copied) {

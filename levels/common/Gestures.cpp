@@ -15,18 +15,10 @@ bool matches(Elements buttons, std::span<const int> pattern, int down) {
 
 } // namespace
 
-void dispatch(InteractionEventType type, void (*onDrag)(InteractionEventType), void (*onUpdate)(), void (*onTap)()) {
-    if (type == InteractionEventType::Update)
-        onUpdate();
-    else if (type == InteractionEventType::Up)
-        onTap();
-    else if (onDrag)
-        onDrag(type);
-}
-
-void followZooms(std::initializer_list<Zoom> zooms) {
+void followZooms(const Zooms& zooms) {
     for (const Zoom& zoom : zooms)
-        if (zoom.target->focused) CameraControls::pushCamera(zoom.camera, ElementList(zoom.via), zoom.speed);
+        if (zoom.target->focused)
+            CameraControls::pushCamera(zoom.camera, ElementList(zoom.via.begin(), zoom.via.end()), zoom.speed);
 }
 
 bool dragHandle(InteractionEventType type, const Element* grip, Element* moved, Vec2 factor) {

@@ -1,21 +1,13 @@
 #pragma once
 
+#include "core/Zoom.h"
 #include "levels/common/Elements.h"
 
 // What most levels do with taps and drags.
 namespace tolvane {
 
-/// Sends an event to the level's handler for its kind. `onDrag` hears the end of a drag too.
-void dispatch(InteractionEventType type, void (*onDrag)(InteractionEventType), void (*onUpdate)(), void (*onTap)());
-
-/// A tap on `target` moves the view to `camera`.
-struct Zoom {
-    Element* target;
-    Element* camera;
-    std::initializer_list<Element*> via = {};
-    float speed = 2;
-};
-void followZooms(std::initializer_list<Zoom> zooms);
+/// A tap on one of the ways' targets moves the view along that way.
+void followZooms(const Zooms& zooms);
 
 /// On a tap on `pickup`, takes the item and closes the quest, if one is named. True when the item was taken.
 template <ItemId Id>

@@ -9,6 +9,11 @@ using Controls = CameraControls;
 
 enum class Items { Key, Stone };
 
+// As a level's logic holds them: fields that the scene binds, and a table that refers to the fields themselves.
+Element *keyPickup, *stonePickup;
+const ItemTable itemKinds{{Items::Key, "Key", {0, 0.25f, 0, 0, 90, 0, 14}, keyPickup},
+                          {Items::Stone, "Stone", {0, 0, 0, 0, 0, 0, 10}, stonePickup}};
+
 class Inventory : public LevelTest {
 protected:
     Inventory() {
@@ -25,6 +30,10 @@ protected:
         };
     }
 
+    static void bindPickups() {
+        keyPickup = element("key");
+        stonePickup = element("stone");
+    }
     static SceneObject& copyIn(int slot) { return *Controls::inventory[slot].value().gameObject; }
     static bool showsInSlot(int slot) {
         return distance(onScreen(copyIn(slot).position()), onScreen(*InGameUI::slots[slot])) < 1;
@@ -67,7 +76,10 @@ TEST_F(Inventory, ItemsFollowTheirSlotsWhenTheScreenTurns) {
 }
 
 TEST_F(Inventory, AListedPoseIsUsedAsItIsAndNoSizeIsNoProblem) {
-    init = [] { initItems({"Key"}, {{0, 0.25f, 0, 0, 90, 0, 14}}, {element("key")}); };
+    init = [] {
+        bindPickups();
+        initItems(itemKinds);
+    };
     start();
     tap(element("key"));
     Controls::takeItem(element("speck"), 1);
@@ -75,6 +87,22 @@ TEST_F(Inventory, AListedPoseIsUsedAsItIsAndNoSizeIsNoProblem) {
     EXPECT_EQ(copyIn(0).localPosition(), (Vec3{0, 0.25f, 0}));
     EXPECT_EQ(copyIn(0).localScale(), Vec3::one * 14);
     EXPECT_TRUE(isFinite(copyIn(1).localScale()));
+}
+
+TEST_F(Inventory, ItemsComeFromTheTableInTheOrderOfTheirNumbers) {
+    init = [] {
+        bindPickups();
+        initItems(itemKinds);
+    };
+    start();
+    EXPECT_EQ(items, (std::vector<std::string>{"Key", "Stone"}));
+    EXPECT_EQ(itemObjects, (ElementList{element("key"), element("stone")}));
+    EXPECT_FALSE(log.contains("out of its number's place"));
+
+    const ItemTable swapped{{Items::Stone, "Stone", {0, 0, 0, 0, 0, 0, 10}, stonePickup},
+                            {Items::Key, "Key", {0, 0, 0, 0, 0, 0, 10}, keyPickup}};
+    initItems(swapped);
+    EXPECT_TRUE(log.contains("Item Stone is out of its number's place"));
 }
 
 TEST_F(Inventory, AFullInventoryShakesAndComesToRest) {

@@ -42,7 +42,7 @@ TEST(Level181, AFullInventoryLosesNeitherATileNorTheKeysQuest) {
     Level::stampNow(Level::BigParent);
     player.tap(Level::PortalKeyPickup);
     EXPECT_TRUE(Level::PortalKeyPickup->visible);
-    EXPECT_TRUE(Level::isQuestOpen("SolvePuzzleBig-GetPortalKey"));
+    EXPECT_TRUE(Level::isQuestOpen(Level181::Quest::SolvePuzzleBig_GetPortalKey));
 }
 
 } // namespace

@@ -8,7 +8,6 @@ namespace tolvane {
 class Level170 : public LevelBase170 {
 public:
     static void init();
-    static void processEvent(InteractionEventType) {}
 };
 
 } // namespace tolvane

@@ -13,7 +13,7 @@ void Level171::init() {
     initQuests(quests, quests);
     camCross->cameraType = CameraType::LookX50;
     CameraControls::pushCamera(camMain);
-    initItems({"PortalKey"}, itemPoses, {PortalKeyPickup});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level171>();
     portal.init();
     initSounds();
@@ -51,10 +51,6 @@ void Level171::initSounds() {
     });
 }
 
-void Level171::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
-}
-
 void Level171::onDrag(InteractionEventType type) {
     dragHandle(type, leverTarget0, leverRotator, {-0.4f, 0});
     if (wasStamped(HiddenInteact)) dragDial(type, HexRotator);
@@ -74,18 +70,10 @@ void Level171::onUpdate() {
 }
 
 void Level171::onTap() {
-    followZooms({
-        {zoomDoor, camDoor},
-        {zoomLever, camLever},
-        {zoomCross, camCross},
-        {zoomPuzzle, camPuzzle},
-        {zoomHint, camHint},
-        {zoomRoom, camPortal},
-        {zoomTemple, camTemple, {viaTemple1, viaTemple2}},
-    });
+    followZooms(zooms);
     portal.enterIfTapped();
     pickUp(PortalKeyPickup, Items::PortalKey);
-    portal.placeKey("GetPortalKey-PlacePortalKey");
+    portal.placeKey(Quest::GetPortalKey_PlacePortalKey);
     toggleButtons(Button_List);
 }
 
@@ -95,7 +83,7 @@ void Level171::pullDoor(InteractionEventType type) {
     if (Door->commited <= 0.45f || !stampNow(Door)) return;
     Door->usable = false;
     zoomLever->usable = true;
-    solveQuest("OpenDoor");
+    solveQuest(Quest::OpenDoor);
     InGameUI::tutorialDragDown->object().setActive(false);
 }
 
@@ -108,20 +96,20 @@ void Level171::raiseBridge() {
     stampNow(HiddenInteact, -1);
     zoomCross->usable = true;
     CameraControls::showActionCamera(CameraControls::getCurrentCamera(), 2);
-    solveQuest("RotateDisc");
+    solveQuest(Quest::RotateDisc);
 }
 
 void Level171::raiseMechanism() {
     if (leverRotator->current <= 0.9f || !stampOnce(HiddenInteact, 1, 0.5f)) return;
     CameraControls::showActionCamera(CameraControls::getCurrentCamera(), 1);
-    solveQuest("PullHandle");
+    solveQuest(Quest::PullHandle);
     InGameUI::tutorialDragRight->object().setActive(false);
 }
 
 void Level171::openTemple() {
     if (!showsPatternOrInverse(Button_List, buttonsCorrect) || !stampOnce(Door1, 1, 1)) return;
     zoomTemple->usable = true;
-    solveAndShow("SolveButtonsPuzzle", camPuzzleCinema);
+    solveAndShow(Quest::SolveButtonsPuzzle, camPuzzleCinema);
 }
 
 // The second pattern counts only with the lever put back, which may be done last, and far from the panel.

@@ -12,22 +12,37 @@ class Level171 : public LevelBase171 {
 public:
     enum class Items { PortalKey };
 
-    static constexpr std::string_view quests[] = {"OpenDoor", "PullHandle", "RotateDisc", "SolveButtonsPuzzle",
-                                                  "GetPortalKey-PlacePortalKey"};
-    static inline const std::vector<ItemTransformOffset> itemPoses{keyPose()};
+    struct Quest {
+        static constexpr std::string_view OpenDoor = "OpenDoor", PullHandle = "PullHandle", RotateDisc = "RotateDisc",
+                                          SolveButtonsPuzzle = "SolveButtonsPuzzle",
+                                          GetPortalKey_PlacePortalKey = "GetPortalKey-PlacePortalKey";
+    };
+    static constexpr std::string_view quests[] = {Quest::OpenDoor, Quest::PullHandle, Quest::RotateDisc,
+                                                  Quest::SolveButtonsPuzzle, Quest::GetPortalKey_PlacePortalKey};
     static constexpr int buttonsCorrect[] = {0, 1, 0, 1, 1, 1, 0, 1, 0, 1, 1, 1};
     static constexpr int notePattern[] = {1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 0, 0};
 
+    static inline const ItemTable itemKinds{
+        {Items::PortalKey, "PortalKey", keyPose(), PortalKeyPickup},
+    };
+    static inline const Zooms zooms{
+        {zoomDoor, camDoor},
+        {zoomLever, camLever},
+        {zoomCross, camCross},
+        {zoomPuzzle, camPuzzle},
+        {zoomHint, camHint},
+        {zoomRoom, camPortal},
+        {zoomTemple, camTemple, {viaTemple1, viaTemple2}},
+    };
+
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 private:
     static void initSounds();
-
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
-    static void onTap();
 
     static void pullDoor(InteractionEventType type);
     static void raiseBridge();

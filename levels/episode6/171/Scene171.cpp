@@ -90,12 +90,13 @@ void buildButtonStand(Scene& scene, View& cross) {
     stand.slab.place("note3", props::note(), stand.niche);
     // Once the slab has risen, this one is above the close-up.
     stand.slab.place("note1", props::note(), Spot(1.6f, 5.55f, 0.4f).rolled(6)).alsoFrom(cross);
-    cross.zoom("zoomPuzzle", stand.view);
+    cross.zoom("zoomPuzzle");
 
     const props::Tablet tablet = props::tablet({6.6f, 7.8f});
     Prop& stone = scene.place("HintSlab", tablet.shape, onWay(-12.5f, 0, CrossZ - 42).yawed(-12));
     Prop& clue = stone.place("HintSlabPanel", clues::pattern(3, 4, Level171::buttonsCorrect).scaled(1.8f), tablet.face);
-    cross.zoom("zoomHint", clue.closeUp("camHint", {10, 10}));
+    clue.closeUp("camHint", {10, 10});
+    cross.zoom("zoomHint");
 }
 
 void buildTemple(Scene& scene, View& cross) {
@@ -108,15 +109,16 @@ void buildTemple(Scene& scene, View& cross) {
     door.decorate(clues::pattern(3, 4, std::vector(12, 0)).scaled(2), {0, 11, -0.6f});
     scene.via("camPuzzleCinema", {9, 7, TempleZ + 34}, {0, 12, TempleZ});
 
-    scene.via("viaTemple1", {0, 12, CrossZ - 30}, {0, 14, TempleZ});
-    scene.via("viaTemple2", {0, 12, CrossZ - 48}, {0, 13, TempleZ});
+    scene.via("zoomTemple", 0, {0, 12, CrossZ - 30}, {0, 14, TempleZ});
+    scene.via("zoomTemple", 1, {0, 12, CrossZ - 48}, {0, 13, TempleZ});
     View& porch = scene.view("camTemple", {0, 0, TempleZ + 20}, {0, 13, TempleZ - TempleDepth});
-    cross.zoom("zoomTemple", porch);
+    cross.zoom("zoomTemple");
 
     const props::Portal portal = props::portal(scene, onWay(0, 0, TempleZ - TempleDepth + 7));
-    porch.zoom("zoomRoom", portal.view);
+    porch.zoom("zoomRoom");
     portal.gate.decorate(props::pedestal(5, 1.5f), {-5.2f, 0, -9.5f});
-    portal.gate.place("PortalKeyPickup", props::portalKey(), {-5.2f, 6.3f, -9.5f}).item(Level171::itemPoses[0]);
+    portal.gate.place("PortalKeyPickup", props::portalKey(), {-5.2f, 6.3f, -9.5f})
+        .item(Level171::itemKinds[Level171::Items::PortalKey]);
     portal.gate.decorate(nature::seedling(), {5.6f, 0, -9});
 }
 
@@ -128,14 +130,14 @@ void buildLevelScene<171>() {
     theme.sunDirection = {0.36f, 0.62f, 0.7f};
     theme.trim = Color::hex(0xb87666);
     theme.blossom = Color::hex(0xffb8c8);
-    Scene scene(171, Level171::bindings, theme);
+    Scene scene(171, Level171::bindings, Level171::zooms, theme);
     buildGrounds(scene);
 
     View& start = scene.view("camMain", {-10, 0, 22}, {0, 20, GateZ});
     View& gate = buildGate(scene);
     View& lever = buildMechanism(scene);
     View& cross = scene.view("camCross", {0, 0, CrossZ}, {0, 13, TempleZ});
-    start.zoom("zoomDoor", gate);
+    start.zoom("zoomDoor");
     gate.zoom("zoomLever", {0, 0, GateZ - 6}).touch({12, 18, 1}, {0, 9, 0});
     lever.zoom("zoomCross", {0, 0.4f, GorgeZ - 8});
     buildBridge(scene);

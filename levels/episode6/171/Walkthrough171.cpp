@@ -6,22 +6,22 @@ namespace {
 
 struct Walkthrough171 : Level171 {
     static void play(Player& player) {
-        player.quest("OpenDoor");
+        player.quest(Quest::OpenDoor);
         player.tap(zoomDoor);
         player.slide(DoorHandleCol, Door, 0.7f);
 
-        player.quest("PullHandle");
+        player.quest(Quest::PullHandle);
         player.tap(zoomLever);
         player.slide(leverTarget0, leverRotator, 1);
 
-        player.quest("RotateDisc");
+        player.quest(Quest::RotateDisc);
         player.circle(HexRotator, 1.05f);
 
         player.aside();
         player.slide(leverTarget0, leverRotator, 0);
         player.tap(zoomCross, note2);
 
-        player.quest("SolveButtonsPuzzle");
+        player.quest(Quest::SolveButtonsPuzzle);
         player.inspect(zoomHint);
         player.tap(zoomPuzzle);
         player.setButtons(Button_List, buttonsCorrect);
@@ -34,7 +34,7 @@ struct Walkthrough171 : Level171 {
         player.back();
         player.expectOutOfReach(zoomRoom);
 
-        player.quest("GetPortalKey-PlacePortalKey");
+        player.quest(Quest::GetPortalKey_PlacePortalKey);
         player.tap(zoomTemple, zoomRoom, PortalKeyPickup);
         player.use(Items::PortalKey, PortalKeyTarget);
         player.tap(Portal);

@@ -9,8 +9,7 @@ void Level172::init() {
     initQuests(quests, quests);
     setCameraType({camMain, camCross}, CameraType::LookX50);
     CameraControls::pushCamera(camMain);
-    initItems({"PortalKey", "Cube0", "Cube1", "Cube2"}, itemPoses,
-              {PortalKeyPickup, CubeKeyPickup0, CubeKeyPickup1, CubeKeyPickup2});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level172>();
     portal.init();
     initSounds();
@@ -63,10 +62,6 @@ void Level172::initCubes() {
     stateSet(CubeKeyPlaced_2, 0.5f);
 }
 
-void Level172::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
-}
-
 void Level172::onDrag(InteractionEventType type) {
     for (Element* cube : CubeKeyPlaced_List) dragHandle(type, cube, {0.4f, 0});
 }
@@ -81,20 +76,12 @@ void Level172::onUpdate() {
 }
 
 void Level172::onTap() {
-    followZooms({
-        {zoomCross, camCross},
-        {zoomA1, camA1},
-        {zoomA2, camA2},
-        {zoomPortalDoor, camPortalDoor},
-        {zoomGardenDoorL, camGardenDoor, {viaLeft1, viaLeft2, viaLeft3, viaLeft4}, 4},
-        {zoomGardenDoorR, camGardenDoor, {viaRight1, viaRight2, viaRight3, viaRight4}, 4},
-        {zoomPortal, camPortal},
-    });
+    followZooms(zooms);
     portal.enterIfTapped();
-    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePillarPuzzle-GetPortalKey");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePillarPuzzle_GetPortalKey);
     pickUp(CubeKeyPickup0, Items::Cube0);
-    pickUp(CubeKeyPickup1, Items::Cube1, "SolvePuzzleA2-GetCube1");
-    pickUp(CubeKeyPickup2, Items::Cube2, "SolvePortalPuzzle-GetCube2");
+    pickUp(CubeKeyPickup1, Items::Cube1, Quest::SolvePuzzleA2_GetCube1);
+    pickUp(CubeKeyPickup2, Items::Cube2, Quest::SolvePortalPuzzle_GetCube2);
     portal.placeKey();
     placeCube();
     swap.tap(A1Hex_List, A1PuzzleCurrent, PuzzleDoor);
@@ -120,7 +107,7 @@ bool Level172::turnInRotator() {
 void Level172::openSecondStand() {
     if (!TileSwap::isInOrder(A1PuzzleCurrent) || !stampOnce(PuzzleDoor, 1, 1)) return;
     zoomA2->usable = true;
-    solveAndShow("SolvePuzzleA1", camA1Cinema);
+    solveAndShow(Quest::SolvePuzzleA1, camA1Cinema);
 }
 
 bool Level172::isA2Solved() {
@@ -149,7 +136,7 @@ void Level172::updatePortalDoor() {
 
 // A cube that is not yet placed keeps its starting turn, so the totem cannot line up without all three.
 void Level172::updateCubes() {
-    if (allVisible(CubeKeyPlaced_List)) solveIfOpen("GetCube0-PlaceCubes");
+    if (allVisible(CubeKeyPlaced_List)) solveIfOpen(Quest::GetCube0_PlaceCubes);
     Totem_1->current = CubeKeyPlaced_2->current;
     Totem_2->current = CubeKeyPlaced_1->current;
     Totem_3->current = CubeKeyPlaced_0->current;

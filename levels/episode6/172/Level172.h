@@ -9,13 +9,35 @@ namespace tolvane {
 /// Three boards of tiles to swap, and three cubes that turn a totem from a table.
 class Level172 : public LevelBase172 {
 public:
-    enum class Items { PortalKey, Cube0, Cube1, Cube2 };
-
+    struct Quest {
+        static constexpr std::string_view SolvePuzzleA1 = "SolvePuzzleA1",
+                                          SolvePuzzleA2_GetCube1 = "SolvePuzzleA2-GetCube1",
+                                          SolvePortalPuzzle_GetCube2 = "SolvePortalPuzzle-GetCube2",
+                                          GetCube0_PlaceCubes = "GetCube0-PlaceCubes",
+                                          SolvePillarPuzzle_GetPortalKey = "SolvePillarPuzzle-GetPortalKey",
+                                          PlacePortalKey = "PlacePortalKey";
+    };
     static constexpr std::string_view quests[] = {
-        "SolvePuzzleA1",       "SolvePuzzleA2-GetCube1",         "SolvePortalPuzzle-GetCube2",
-        "GetCube0-PlaceCubes", "SolvePillarPuzzle-GetPortalKey", "PlacePortalKey"};
-    static inline const std::vector<ItemTransformOffset> itemPoses{
-        keyPose(), keyPose(), {0, 0, 0, -28, -22, -54, 14}, {0, 0, 0, -28, -22, 126, 14}};
+        Quest::SolvePuzzleA1,       Quest::SolvePuzzleA2_GetCube1,         Quest::SolvePortalPuzzle_GetCube2,
+        Quest::GetCube0_PlaceCubes, Quest::SolvePillarPuzzle_GetPortalKey, Quest::PlacePortalKey};
+
+    enum class Items { PortalKey, Cube0, Cube1, Cube2 };
+    static inline const ItemTable itemKinds{
+        {Items::PortalKey, "PortalKey", keyPose(), PortalKeyPickup},
+        {Items::Cube0, "Cube0", keyPose(), CubeKeyPickup0},
+        {Items::Cube1, "Cube1", {0, 0, 0, -28, -22, -54, 14}, CubeKeyPickup1},
+        {Items::Cube2, "Cube2", {0, 0, 0, -28, -22, 126, 14}, CubeKeyPickup2},
+    };
+
+    static inline const Zooms zooms{
+        {zoomCross, camCross},
+        {zoomA1, camA1},
+        {zoomA2, camA2},
+        {zoomPortalDoor, camPortalDoor},
+        {zoomGardenDoorL, camGardenDoor, {viaLeft1, viaLeft2, viaLeft3, viaLeft4}, 4},
+        {zoomGardenDoorR, camGardenDoor, {viaRight1, viaRight2, viaRight3, viaRight4}, 4},
+        {zoomPortal, camPortal},
+    };
 
     /// The motif on each tile of the second stand; 0 is the blank, which rests in the rotator.
     static constexpr int A2PuzzleValues[] = {1, 1, 2, 3, 4, 3, 2, 0};
@@ -36,17 +58,15 @@ public:
     static inline std::array<int, 3> PortalPuzzleCurrent;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 private:
     static void initSounds();
     static void initBoards();
     static void initCubes();
-
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
-    static void onTap();
 
     static bool turnInRotator();
     static void openSecondStand();

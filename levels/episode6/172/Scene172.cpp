@@ -47,7 +47,7 @@ void buildFirstStand(Scene& scene, View& court) {
     stand.panel.place("A1Frame", beds);
     stand.panel.decorate(sun.painted(theme().ink).scaled(0.19f), {-2.85f, 2.85f});
     stand.slab.place("keyPickup2", props::key(polygon(4, 1)), stand.niche);
-    court.zoom("zoomA1", stand.view);
+    court.zoom("zoomA1");
     scene.via("camA1Cinema", court.world({3, 12, 20}).position, court.world({13, 10, 42}).position);
 }
 
@@ -76,9 +76,10 @@ void buildSecondStand(View& court) {
     stand.panel.place("A2FrameRotator", ring(1.3f, 1.42f, 0.08f, theme().metal), Rotator);
     stand.panel.place("A2Rotator", props::tileBed(hex), Rotator);
     stand.panel.place("A2Hex_7", props::tile(hex, glyphs::turnArrow(false, theme().trim).scaled(1.5f)), Rotator);
-    court.zoom("zoomA2", stand.view);
+    court.zoom("zoomA2");
 
-    stand.slab.place("CubeKeyPickup1", cubeKey(), stand.niche.moved(0, -0.4f)).item(Level172::itemPoses[2]);
+    stand.slab.place("CubeKeyPickup1", cubeKey(), stand.niche.moved(0, -0.4f))
+        .item(Level172::itemKinds[Level172::Items::Cube1]);
 }
 
 /// Above each of the door's places, dots count the corners of the shape that belongs there.
@@ -103,13 +104,13 @@ void buildPortalHouse(Scene& scene, View& court) {
                    column(Level172::PortalPuzzleCorrect[shape], 1.3f));
     }
     View& atDoor = door.closeUp("camPortalDoor", {10, 10}, face);
-    court.zoom("zoomPortalDoor", atDoor);
+    court.zoom("zoomPortalDoor");
 
     const props::Portal portal = props::portal(scene, PortalDoor + Vec3{0, 0, HouseDepth - 6});
-    atDoor.zoom("zoomPortal", portal.view);
+    atDoor.zoom("zoomPortal");
     portal.gate.decorate(nature::seedling(), {6, 0, -9});
     atDoor.decorate(props::pedestal(6.5f, 1.6f), {-5.5f, -12, 12});
-    atDoor.place("CubeKeyPickup2", cubeKey(), {-5.5f, -4.4f, 12}).item(Level172::itemPoses[3]);
+    atDoor.place("CubeKeyPickup2", cubeKey(), {-5.5f, -4.4f, 12}).item(Level172::itemKinds[Level172::Items::Cube2]);
     props::pot(portal.view, "Pot10", {-6.5f, 0, 19});
     props::pot(atDoor, "Pot23", {7, -12, 16});
 }
@@ -158,7 +159,7 @@ void buildGarden(Scene& scene, View& start) {
     for (int i = 0; i < 4; ++i) {
         constexpr float Bearings[] = {150, 105, 60, 20}, Radii[] = {36, 31, 34, 46};
         for (float side : {-1, 1})
-            scene.via(numbered(side < 0 ? "viaLeft" : "viaRight", i + 1),
+            scene.via(side < 0 ? "zoomGardenDoorL" : "zoomGardenDoorR", i,
                       roundGarden(side * Bearings[i], Radii[i]) + Vec3{0, 12, 0}, Garden + Vec3{0, 16, 0});
     }
     start.zoom("zoomGardenDoorL", {-20, 0, 38});
@@ -180,8 +181,10 @@ void buildGarden(Scene& scene, View& start) {
     }
     scene["CubeKeyPocket_0"]
         .place("CubeKeyPickup0", cubeKey(), top.moved(0, 0.2f).yawed(30))
-        .item(Level172::itemPoses[1]);
-    scene["CubeKeyPocket_1"].place("PortalKeyPickup", props::portalKey(), niche).item(Level172::itemPoses[0]);
+        .item(Level172::itemKinds[Level172::Items::Cube0]);
+    scene["CubeKeyPocket_1"]
+        .place("PortalKeyPickup", props::portalKey(), niche)
+        .item(Level172::itemKinds[Level172::Items::PortalKey]);
     scene["CubeKeyPocket_2"].place("note3", props::note(), niche);
     scene.place("note2", props::note(), Spot(roundGarden(25, 21) + Vec3{0, 10.4f, 0}).facing(south).rolled(-8))
         .from(view);
@@ -200,7 +203,7 @@ void buildLevelScene<172>() {
     theme.trim = Color::hex(0x8c74bd);
     theme.blossom = Color::hex(0xdca4f0);
     theme.fogDensity = 0.0012f;
-    Scene scene(172, Level172::bindings, theme);
+    Scene scene(172, Level172::bindings, Level172::zooms, theme);
     buildGrounds(scene);
 
     View& start = scene.view("camMain", {2, 0, -25}, {2, 18, 80});

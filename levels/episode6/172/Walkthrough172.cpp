@@ -6,7 +6,7 @@ namespace {
 
 struct Walkthrough172 : Level172 {
     static void play(Player& player) {
-        player.quest("SolvePuzzleA1");
+        player.quest(Quest::SolvePuzzleA1);
         player.tap(zoomCross, zoomA1);
         player.swapTiles(A1Hex_List, A1PuzzleCurrent);
 
@@ -14,18 +14,18 @@ struct Walkthrough172 : Level172 {
         player.back();
         player.tap(note1);
 
-        player.quest("SolvePuzzleA2-GetCube1");
+        player.quest(Quest::SolvePuzzleA2_GetCube1);
         player.tap(zoomA2);
         solveMotifs(player);
         player.tap(CubeKeyPickup1);
 
-        player.quest("SolvePortalPuzzle-GetCube2");
+        player.quest(Quest::SolvePortalPuzzle_GetCube2);
         player.back();
         player.tap(zoomPortalDoor);
         player.swapTiles({DoorShape_0, DoorShape_1, DoorShape_2}, PortalPuzzleCurrent, PortalPuzzleCorrect);
         player.tap(CubeKeyPickup2);
 
-        player.quest("GetCube0-PlaceCubes");
+        player.quest(Quest::GetCube0_PlaceCubes);
         player.backTo(camMain);
         player.tap(zoomGardenDoorL, CubeKeyPickup0);
         player.use(Items::Cube0, CubeKeyPocket_0);
@@ -38,7 +38,7 @@ struct Walkthrough172 : Level172 {
         for (int i : note3Order) player.tap(CubeKeyPlaced_List[i]);
         player.tap(note3);
 
-        player.quest("SolvePillarPuzzle-GetPortalKey");
+        player.quest(Quest::SolvePillarPuzzle_GetPortalKey);
         for (Element* cube : CubeKeyPlaced_List) player.slide(cube, 0);
         player.tap(PortalKeyPickup);
 
@@ -46,7 +46,7 @@ struct Walkthrough172 : Level172 {
         player.back();
         player.tap(zoomGardenDoorR);
 
-        player.quest("PlacePortalKey");
+        player.quest(Quest::PlacePortalKey);
         player.back();
         player.tap(zoomCross, zoomPortalDoor, zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);

@@ -19,7 +19,7 @@ void Level173::init() {
     setCameraType({camCross0, camCross1, camI2Cross, camI3Cross, camRail, camOverlook}, CameraType::LookX50);
     camMonorail->cameraType = CameraType::LookX100;
     CameraControls::pushCamera(camMain);
-    initItems({"PortalKey", "key0"}, itemPoses, {PortalKeyPickup, key0Pickup});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level173>();
     portal.init();
     initSounds();
@@ -60,10 +60,6 @@ void Level173::initSounds() {
     });
 }
 
-void Level173::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
-}
-
 void Level173::onDrag(InteractionEventType type) {
     dragHandle(type, I1Handle0, {0, 0.5f});
     dragHandle(type, I1Handle1, {0, 0.5f});
@@ -84,23 +80,10 @@ void Level173::onUpdate() {
 }
 
 void Level173::onTap() {
-    followZooms({
-        {zoomCross0, camCross0},
-        {zoomCross1, camCross1},
-        {zoomOverlook, camOverlook, {viaOverlook0, viaOverlook1}},
-        {zoomI1, camI1},
-        {zoomRail, camRail, {viaRail0}},
-        {zoomI2Cross, camI2Cross},
-        {zoomI2, camI2},
-        {zoomI2R, camI2R},
-        {zoomMonorail, camMonorail, {viaMonorail0}},
-        {zoomI3Cross, camI3Cross, {viaI3Cross0}},
-        {zoomI3, camI3},
-        {zoomPortal, camPortal, {viaPortal0}},
-    });
+    followZooms(zooms);
     portal.enterIfTapped();
-    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleI3-GetPortalKey");
-    pickUp(key0Pickup, Items::key0, "SolvePuzzleI2-GetKey");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleI3_GetPortalKey);
+    pickUp(key0Pickup, Items::key0, Quest::SolvePuzzleI2_GetKey);
     portal.placeKey();
     powerMonorail();
     toggleButtons(I2ButtonList);
@@ -116,7 +99,7 @@ void Level173::updateDoorPuzzle() {
     mirrorWhileHidden(I1Handle1, I1Handle4);
     if (!allAtEnd({I1Handle0, I1Handle1}) || !stampOnce(DoorI1)) return;
     zoomI2Cross->usable = true;
-    solveQuest("SolvePuzzleI1");
+    solveQuest(Quest::SolvePuzzleI1);
 }
 
 void Level173::updateRotatorPuzzle() {
@@ -156,7 +139,7 @@ void Level173::powerMonorail() {
     if (!placeItem(Items::key0, key0Target, key0Placed)) return;
     stampNow(monorailPedestal, 1, 0.5f);
     stampNow(monorailControls, 1, 1);
-    solveQuest("PlaceKey");
+    solveQuest(Quest::PlaceKey);
 }
 
 // Going back would step out into the air, so the view is held until the car is home again.

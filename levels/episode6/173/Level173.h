@@ -13,9 +13,14 @@ class Level173 : public LevelBase173 {
 public:
     enum class Items { PortalKey, key0 };
 
-    static constexpr std::string_view quests[] = {"SolvePuzzleI1", "SolvePuzzleI2-GetKey", "PlaceKey",
-                                                  "SolvePuzzleI3-GetPortalKey", "PlacePortalKey"};
-    static inline const std::vector<ItemTransformOffset> itemPoses{keyPose(13), keyPose(24)};
+    struct Quest {
+        static constexpr std::string_view SolvePuzzleI1 = "SolvePuzzleI1",
+                                          SolvePuzzleI2_GetKey = "SolvePuzzleI2-GetKey", PlaceKey = "PlaceKey",
+                                          SolvePuzzleI3_GetPortalKey = "SolvePuzzleI3-GetPortalKey",
+                                          PlacePortalKey = "PlacePortalKey";
+    };
+    static constexpr std::string_view quests[] = {Quest::SolvePuzzleI1, Quest::SolvePuzzleI2_GetKey, Quest::PlaceKey,
+                                                  Quest::SolvePuzzleI3_GetPortalKey, Quest::PlacePortalKey};
     static constexpr int buttonsCorrectL[] = {1, 0, 0, 1, 0, 1, 1, 0, 0, 1};
     static constexpr int buttonsCorrectR[] = {1, 1, 0, 1, 1, 1, 0, 0, 1, 1};
 
@@ -26,16 +31,33 @@ public:
     };
     static constexpr RotatorHandle I3Handles[] = {{-0.8f, 0.5f}, {0.8f, 0.75f}, {0.8f, 0}, {-0.8f, 0.25f}};
 
+    static inline const ItemTable itemKinds{
+        {Items::PortalKey, "PortalKey", keyPose(13), PortalKeyPickup},
+        {Items::key0, "key0", keyPose(24), key0Pickup},
+    };
+    static inline const Zooms zooms{
+        {zoomCross0, camCross0},
+        {zoomCross1, camCross1},
+        {zoomOverlook, camOverlook, {viaOverlook0, viaOverlook1}},
+        {zoomI1, camI1},
+        {zoomRail, camRail, {viaRail0}},
+        {zoomI2Cross, camI2Cross},
+        {zoomI2, camI2},
+        {zoomI2R, camI2R},
+        {zoomMonorail, camMonorail, {viaMonorail0}},
+        {zoomI3Cross, camI3Cross, {viaI3Cross0}},
+        {zoomI3, camI3},
+        {zoomPortal, camPortal, {viaPortal0}},
+    };
+
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 private:
     static void initSounds();
-
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
-    static void onTap();
 
     static void updateDoorPuzzle();
     static void updateRotatorPuzzle();

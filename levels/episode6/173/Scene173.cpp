@@ -33,8 +33,8 @@ void buildOverlook(Scene& scene, View& from) {
     const Spot terrace = Spot(-34, 8, 84).facing(-30);
     scene.decorate(buildings::roundPlatform(13, 8) + buildings::stairs(8, 8, 16).at(0, -8, -28), terrace);
     scene.decorate(buildings::railing({{-12, 0, 0}, {-9, 0, 8.5f}, {0, 0, 12}, {9, 0, 8.5f}, {12, 0, 0}}), terrace);
-    scene.via("viaOverlook0", terrace.moved(0, 4, -32));
-    scene.via("viaOverlook1", terrace.moved(0, 11, -18));
+    scene.via("zoomOverlook", 0, terrace.moved(0, 4, -32));
+    scene.via("zoomOverlook", 1, terrace.moved(0, 11, -18));
     View& view = scene.view("camOverlook", terrace.moved(0, 12, -9).tilted(12));
     from.zoom("zoomOverlook", terrace.moved(0, -8, -31).position);
 
@@ -85,14 +85,14 @@ void buildCourt(Scene& scene, View& door) {
         props::stand(court, {"I2Stand", "I2Slab", "I2Panel", "camI2"}, Spot(-11.5f, 0, 38).yawed(-14));
     left.body.place("I2Door");
     addButtons(left.panel, "I2ButtonFrame", "I2Button", LeftOrder, LeftSymbol);
-    court.zoom("zoomI2", left.view);
+    court.zoom("zoomI2");
 
     const props::Stand right =
         props::stand(court, {"I2RStand", "I2RSlab", "I2RPanel", "camI2R", "I2RDoor"}, Spot(11.5f, 0, 38).yawed(14));
     addButtons(right.panel, "I3ButtonFrame", "I2RButton", RightOrder, RightSymbol);
     right.slab.place("key0Pickup", props::key(polygon(3, 1.3f)), right.niche.moved(0, -0.3f))
-        .item(Level173::itemPoses[1]);
-    court.zoom("zoomI2R", right.view);
+        .item(Level173::itemKinds[Level173::Items::key0]);
+    court.zoom("zoomI2R");
     scene.via("camI2Cinema", right.body.world({-8, 12, -20}).position, right.body.world({0, 10}).position);
 
     // The moon's diagram hangs upside down.
@@ -130,7 +130,7 @@ View& buildMonorail(Scene& scene) {
     Prop& car = scene.place("monorail", carBody(), NearStation + Vec3{0, CarFloor, 0}).glides(FarStation - NearStation);
     View& seat = scene.view("camMonorail", car.world({0, 12, -7}).tilted(10));
     car.from(seat);
-    scene.via("viaMonorail0", car.world({0, 12, -16}));
+    scene.via("zoomMonorail", 0, car.world({0, 12, -16}));
     for (int end = 0; end < 2; ++end) {
         Prop& footer = car.place(numbered("monorailFooter", end), block({12.4f, 0.5f, 1.2f}, theme().metal),
                                  {0, 0, end == 0 ? -10.3f : 10.3f});
@@ -183,19 +183,21 @@ View& buildRotatorStand(View& from) {
         .place("note3Door", plate(1.9f, 2.1f, 0.45f, theme().metal) + props::noteSign().scaled(0.6f).at(0, 0, -0.45f),
                {0, -3, -0.5f})
         .glides({2.2f, 0, 0});
-    stand.slab.place("PortalKeyPickup", props::portalKey(), stand.niche).item(Level173::itemPoses[0]);
+    stand.slab.place("PortalKeyPickup", props::portalKey(), stand.niche)
+        .item(Level173::itemKinds[Level173::Items::PortalKey]);
     return stand.view;
 }
 
 void buildFarSide(Scene& scene, View& seat) {
     View& cross = scene.view("camI3Cross", FarStation + Vec3{0, 0, 22}, FarStation + Vec3{3, 13, 90});
     seat.zoom("zoomI3Cross", FarStation + Vec3{-4, 0, 42}, FarStation + Vec3{0, 12, -7});
-    scene.via("viaI3Cross0", Spot(FarStation + Vec3{0, 14, 10}));
-    cross.zoom("zoomI3", buildRotatorStand(cross));
+    scene.via("zoomI3Cross", 0, Spot(FarStation + Vec3{0, 14, 10}));
+    buildRotatorStand(cross);
+    cross.zoom("zoomI3");
 
     const props::Portal portal = props::portal(scene, Spot(FarStation + Vec3{17, 0, 96}).facing(10));
-    cross.zoom("zoomPortal", portal.view);
-    scene.via("viaPortal0", portal.gate.world({0, 12, -48}));
+    cross.zoom("zoomPortal");
+    scene.via("zoomPortal", 0, portal.gate.world({0, 12, -48}));
     portal.gate.place("Wall", buildings::curvedWall(19, 4, -100, 100));
     portal.gate.place("TempleEntrance",
                       buildings::roundPaving(21) + ringOf(buildings::pillar(32, 1.5f).at(0, 0, 19), 4).yawed(45));
@@ -215,7 +217,7 @@ void buildLevelScene<173>() {
     Theme theme = themes::canyon;
     theme.trim = Color::hex(0x4a8fbc);
     theme.blossom = Color::hex(0xe0568f);
-    Scene scene(173, Level173::bindings, theme);
+    Scene scene(173, Level173::bindings, Level173::zooms, theme);
     buildGrounds(scene);
 
     View& start = scene.view("camMain", {0, 0, -8}, {4, 20, 120});
@@ -224,12 +226,12 @@ void buildLevelScene<173>() {
     View& platform = scene.view("camRail", NearStation + Vec3{3, 0, -40}, NearStation + Vec3{0, 12, 0});
     View& door = buildCourtDoor(scene);
     View& seat = buildMonorail(scene);
-    start.zoom("zoomCross0", first);
-    first.zoom("zoomCross1", second);
-    second.zoom("zoomI1", door);
+    start.zoom("zoomCross0");
+    first.zoom("zoomCross1");
+    second.zoom("zoomI1");
     second.zoom("zoomRail", NearStation + Vec3{-2, 0, -24});
     platform.zoomArea("zoomMonorail", NearStation + Vec3{0, 11, -11}, {14, 20, 2});
-    scene.via("viaRail0", {24, 12, 84}, NearStation + Vec3{0, 12, 0});
+    scene.via("zoomRail", 0, {24, 12, 84}, NearStation + Vec3{0, 12, 0});
 
     buildOverlook(scene, first);
     buildCourt(scene, door);

@@ -9,13 +9,13 @@ struct Walkthrough173 : Level173 {
         player.tap(zoomCross0, zoomOverlook, note1);
         player.backTo(camMain);
 
-        player.quest("SolvePuzzleI1");
+        player.quest(Quest::SolvePuzzleI1);
         player.tap(zoomCross0, zoomCross1, zoomI1);
         player.slide(I1Handle0, 1);
         player.slide(I1Handle2, 1);
         player.slide(I1Handle1, 1);
 
-        player.quest("SolvePuzzleI2-GetKey");
+        player.quest(Quest::SolvePuzzleI2_GetKey);
         player.tap(zoomI2Cross, zoomI2);
         player.setButtons(I2ButtonList, buttonsCorrectL);
         player.back();
@@ -28,11 +28,11 @@ struct Walkthrough173 : Level173 {
         player.tap(note2);
         player.backTo(camCross1);
 
-        player.quest("PlaceKey");
+        player.quest(Quest::PlaceKey);
         player.tap(zoomRail, zoomMonorail);
         player.use(Items::key0, key0Target);
 
-        player.quest("SolvePuzzleI3-GetPortalKey");
+        player.quest(Quest::SolvePuzzleI3_GetPortalKey);
         player.tap(monorailButton1, zoomI3Cross, zoomI3);
         for (int handle : {2, 3, 0, 1}) {
             if (I3Handles[handle].freedAt != 0) player.turn(I3Rotator, I3Handles[handle].freedAt);
@@ -46,7 +46,7 @@ struct Walkthrough173 : Level173 {
         player.backTo(camMonorail);
         rideHomeAndBack(player);
 
-        player.quest("PlacePortalKey");
+        player.quest(Quest::PlacePortalKey);
         player.tap(zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
         player.tap(Portal);

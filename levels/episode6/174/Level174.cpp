@@ -21,7 +21,7 @@ void Level174::init() {
     setCameraType({camMain, camCrossBuilding, camBcross, camInsideCross, camCrossSpaceship}, CameraType::LookX50);
     setCameraType(camGardenPath, CameraType::LookX100);
     CameraControls::pushCamera(camMain);
-    initItems({"PortalKey", "Key0", "I2Rotator"}, itemPoses, {PortalKeyPickup, key0Pickup, I2RotatorPickup});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level174>();
     portal.init();
     initSounds();
@@ -81,10 +81,6 @@ void Level174::initPuzzles() {
     setAxis(I2RotatorPlaced, Vec3::down, RepeatMode::Repeat);
 }
 
-void Level174::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
-}
-
 void Level174::onDrag(InteractionEventType type) {
     dragHandle(type, I1Handle0, {-0.5f, 0});
     dragHandle(type, I1Handle1, {0.5f, 0});
@@ -106,27 +102,11 @@ void Level174::onUpdate() {
 }
 
 void Level174::onTap() {
-    followZooms({
-        {zoomCrossBuilding, camCrossBuilding, {viaCrossBuilding0}},
-        {zoomI1, camI1, {viaI1_0}},
-        {zoomCrossSpaceship, camCrossSpaceship},
-        {zoomI2, camI2, {viaI2_0}},
-        {zoomDoor, camDoor},
-        {zoomGardenPath, camGardenPath, {viaGardenPath0, viaGardenPath1}},
-        {zoomA2, camA2, {viaA2_0}},
-        {zoomA1, camA1},
-        {zoomInsideCross, camInsideCross},
-        {zoomBcross, camBcross, {viaBcross0}},
-        {zoomB1, camB1},
-        {zoomB2, camB2},
-        {zoomI3, camI3},
-        {zoomElevator, camElevator},
-        {zoomPortal, camPortal, {viaPortal0}},
-    });
+    followZooms(zooms);
     portal.enterIfTapped();
-    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleB2-GetPortalKey");
-    pickUp(key0Pickup, Items::Key0, "SolvePuzzleI1-GetKey0");
-    pickUp(I2RotatorPickup, Items::I2Rotator, "SolvePuzzleA2-GetI2Rotator");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleB2_GetPortalKey);
+    pickUp(key0Pickup, Items::Key0, Quest::SolvePuzzleI1_GetKey0);
+    pickUp(I2RotatorPickup, Items::I2Rotator, Quest::SolvePuzzleA2_GetI2Rotator);
     portal.placeKey();
     unlockTempleDoor();
     placeItem(Items::I2Rotator, I2RotatorTarget, I2RotatorPlaced);
@@ -173,7 +153,7 @@ bool Level174::SumBoard::isSolvedBy(std::span<const int> placeOfTile) const {
 
 void Level174::updateSumBoards() {
     zoomA1->usable = isAtEnd(DoorA1);
-    if (A1Board.isSolvedBy(A1PuzzleCurrent)) openAndShow(PuzzleDoorA2, "PlaceKey0-SolvePuzzleA1", camA1Cinema);
+    if (A1Board.isSolvedBy(A1PuzzleCurrent)) openAndShow(PuzzleDoorA2, Quest::PlaceKey0_SolvePuzzleA1, camA1Cinema);
     zoomA2->usable = isAtEnd(PuzzleDoorA2);
     if (A2Board.isSolvedBy(A2PuzzleCurrent)) stampOnce(PuzzleSlabA2, 1, 0.5f);
     I2RotatorPickup->usable = isAtEnd(PuzzleSlabA2);
@@ -189,7 +169,7 @@ void Level174::countTurns(float change) {
     I2PuzzleCurrent -= wanted;
     if (++I2PuzzlePhase < I2Phases) return;
     stampNow(DoorShip);
-    solveQuest("PlaceI2Rotator-SolvePuzzleI2");
+    solveQuest(Quest::PlaceI2Rotator_SolvePuzzleI2);
 }
 
 void Level174::updateShipDoor() {
@@ -209,7 +189,7 @@ void Level174::updateLiftDoor() {
         handle->max = free || handle->current > BeforeLatch ? 1 : BeforeLatch;
         handle->min = free || handle->current < BehindLatch ? 0 : BehindLatch;
     }
-    if (allAtEnd(I3HandleList) && stampOnce(DoorI3, 1, 0.5f)) solveQuest("SolvePuzzleI3");
+    if (allAtEnd(I3HandleList) && stampOnce(DoorI3, 1, 0.5f)) solveQuest(Quest::SolvePuzzleI3);
     zoomElevator->usable = isAtEnd(DoorI3);
 }
 

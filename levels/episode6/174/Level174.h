@@ -12,16 +12,23 @@ class Level174 : public LevelBase174 {
 public:
     enum class Items { PortalKey, Key0, I2Rotator };
 
-    static constexpr std::string_view quests[] = {"SolvePuzzleI1-GetKey0",
-                                                  "PlaceKey0-SolvePuzzleA1",
-                                                  "SolvePuzzleA2-GetI2Rotator",
-                                                  "PlaceI2Rotator-SolvePuzzleI2",
-                                                  "SolvePuzzleB1",
-                                                  "SolvePuzzleB2-GetPortalKey",
-                                                  "SolvePuzzleI3",
-                                                  "PlacePortalKey"};
-    static inline const std::vector<ItemTransformOffset> itemPoses{
-        keyPose(), {0, 0, 0, -5, 180, 22, 20}, {0, -0.2f, 0, -45, 40, 0, 17}};
+    struct Quest {
+        static constexpr std::string_view SolvePuzzleI1_GetKey0 = "SolvePuzzleI1-GetKey0",
+                                          PlaceKey0_SolvePuzzleA1 = "PlaceKey0-SolvePuzzleA1",
+                                          SolvePuzzleA2_GetI2Rotator = "SolvePuzzleA2-GetI2Rotator",
+                                          PlaceI2Rotator_SolvePuzzleI2 = "PlaceI2Rotator-SolvePuzzleI2",
+                                          SolvePuzzleB1 = "SolvePuzzleB1",
+                                          SolvePuzzleB2_GetPortalKey = "SolvePuzzleB2-GetPortalKey",
+                                          SolvePuzzleI3 = "SolvePuzzleI3", PlacePortalKey = "PlacePortalKey";
+    };
+    static constexpr std::string_view quests[] = {Quest::SolvePuzzleI1_GetKey0,
+                                                  Quest::PlaceKey0_SolvePuzzleA1,
+                                                  Quest::SolvePuzzleA2_GetI2Rotator,
+                                                  Quest::PlaceI2Rotator_SolvePuzzleI2,
+                                                  Quest::SolvePuzzleB1,
+                                                  Quest::SolvePuzzleB2_GetPortalKey,
+                                                  Quest::SolvePuzzleI3,
+                                                  Quest::PlacePortalKey};
 
     /// The values of the tiles in each area must add up to that area's sum.
     struct SumBoard {
@@ -60,17 +67,38 @@ public:
     static inline std::array<int, 10> A2PuzzleCurrent;
     static inline int I2PuzzlePhase;
 
+    static inline const ItemTable itemKinds{
+        {Items::PortalKey, "PortalKey", keyPose(), PortalKeyPickup},
+        {Items::Key0, "Key0", {0, 0, 0, -5, 180, 22, 20}, key0Pickup},
+        {Items::I2Rotator, "I2Rotator", {0, -0.2f, 0, -45, 40, 0, 17}, I2RotatorPickup},
+    };
+    static inline const Zooms zooms{
+        {zoomCrossBuilding, camCrossBuilding, {viaCrossBuilding0}},
+        {zoomI1, camI1, {viaI1_0}},
+        {zoomCrossSpaceship, camCrossSpaceship},
+        {zoomI2, camI2, {viaI2_0}},
+        {zoomDoor, camDoor},
+        {zoomGardenPath, camGardenPath, {viaGardenPath0, viaGardenPath1}},
+        {zoomA2, camA2, {viaA2_0}},
+        {zoomA1, camA1},
+        {zoomInsideCross, camInsideCross},
+        {zoomBcross, camBcross, {viaBcross0}},
+        {zoomB1, camB1},
+        {zoomB2, camB2},
+        {zoomI3, camI3},
+        {zoomElevator, camElevator},
+        {zoomPortal, camPortal, {viaPortal0}},
+    };
+
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 private:
     static void initSounds();
     static void initPuzzles();
-
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
-    static void onTap();
 
     static void updateTable();
     static void unlockTempleDoor();

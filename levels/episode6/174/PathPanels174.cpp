@@ -61,7 +61,7 @@ void Level174::tapPathPanels() {
     const Panel first{B1ButtonList, B1LaserList, B1Paths, B1ResetButton};
     if (!wasStamped(PuzzleDoorB2) && first.tap({{B1PuzzleCorrect, B1PuzzleCurrent}})) {
         stampNow(PuzzleDoorB2, 1, 1);
-        solveAndShow("SolvePuzzleB1", camB1Cinema);
+        solveAndShow(Quest::SolvePuzzleB1, camB1Cinema);
     }
     const Panel second{B2ButtonList, B2LaserList, B2Paths, B2ResetButton};
     if (!wasStamped(PuzzleSlabB2) &&

@@ -120,8 +120,9 @@ void buildTemple(Scene& scene, View& fork) {
                      .place("DoorA1", props::door(12, 20))
                      .glides({0, -19.8f, 0});
     View& atDoor = buildTempleLock(door);
-    fork.zoom("zoomDoor", atDoor);
-    atDoor.zoom("zoomA1", buildFirstSums(gate, Court + Vec3{0, 0, 7}));
+    fork.zoom("zoomDoor");
+    buildFirstSums(gate, Court + Vec3{0, 0, 7});
+    atDoor.zoom("zoomA1");
     gate.place("pottedPlantAlt0", nature::pottedPlant(1).scaled(1.3f), Court + Vec3{-9, 0, 8});
     gate.place("pottedPlantAlt1", nature::pottedPlant(5).scaled(1.3f), Court + Vec3{9, 0, 8});
     props::pot(fork, "Pot11", fork.local(gate.world({10, 0, -10})));
@@ -146,13 +147,14 @@ Shape bower(int seed) {
 void buildGarden(Scene& scene, View& forecourt) {
     View& view = scene.view("camGardenPath", Garden, eyeOver(GardenStand));
     forecourt.zoom("zoomGardenPath", {29, 0, 160});
-    scene.via("viaGardenPath0", eyeOver({22, 0, 152}), eyeOver(GardenGate));
-    scene.via("viaGardenPath1", eyeOver(GardenGate), eyeOver(Garden));
+    scene.via("zoomGardenPath", 0, eyeOver({22, 0, 152}), eyeOver(GardenGate));
+    scene.via("zoomGardenPath", 1, eyeOver(GardenGate), eyeOver(Garden));
     scene.place("BezierCurve", bower(1) + bower(2).at(0, 0, 10), Spot(GardenGate).facing(68));
 
     const Spot stand{0, 0, distance(Garden, GardenStand)};
-    view.zoom("zoomA2", buildSecondSums(view, stand));
-    scene.via("viaA2_0", view.world({0, 12, 20}));
+    buildSecondSums(view, stand);
+    view.zoom("zoomA2");
+    scene.via("zoomA2", 0, view.world({0, 12, 20}));
     scene.via("camA1Cinema", view.world({-2, 13, 21}).position, GardenStand + Vec3{0, 10, 0});
     view.decorate(buildings::roundPaving(15) + bower(3).scaled(1.15f).at(0, 0, 5), stand.moved(0, 0, -3));
     for (int i = 0; i < 9; ++i) {
@@ -181,17 +183,18 @@ void buildLevelScene<174>() {
     theme.sun = {0.5f, 0.43f, 0.31f};
     theme.sunDirection = {-0.12f, 0.56f, -0.82f};
     theme.groundLight = {0.64f, 0.6f, 0.53f};
-    Scene scene(174, Level174::bindings, theme);
+    Scene scene(174, Level174::bindings, Level174::zooms, theme);
     buildLand(scene);
 
     View& start = scene.view("camMain", Start, {8, 58, 270});
     View& fork = scene.view("camCrossBuilding", Fork, {-10, 21, 120});
     View& forecourt = scene.view("camCrossSpaceship", Forecourt, Ship + Vec3{24, 50, 0});
     start.zoom("zoomCrossBuilding", {-1, 0, 30});
-    scene.via("viaCrossBuilding0", eyeOver({0, 0, 14}), {-4, 22, 120});
+    scene.via("zoomCrossBuilding", 0, eyeOver({0, 0, 14}), {-4, 22, 120});
     fork.zoom("zoomCrossSpaceship", {5, 0, 86});
-    start.zoom("zoomI1", buildTable(scene, Spot(14, 0, 23).facing(20)));
-    scene.via("viaI1_0", eyeOver({4, 0, -2}), {14, 12, 23});
+    buildTable(scene, Spot(14, 0, 23).facing(20));
+    start.zoom("zoomI1");
+    scene.via("zoomI1", 0, eyeOver({4, 0, -2}), {14, 12, 23});
     props::pot(start, "Pot10", {-9, 0, 30});
     props::pot(forecourt, "Pot13", {-14, 0, 44});
     props::pot(forecourt, "Pot30", {-18, 0, 49});

@@ -206,7 +206,7 @@ View& buildTable(Place& place, const Spot& spot) {
     const Vec3 grip{TrayGrip.x, TrayGrip.y - 0.3f, 0};
     door.decorate(props::handle({0, 1}).shape, grip);
     door.touch({1.5f, 1.5f, 1.4f}, grip).slides({0, CaseHeight, 0});
-    door.place("key0Pickup", templeKey(), caseMiddle).item(Level174::itemPoses[1]);
+    door.place("key0Pickup", templeKey(), caseMiddle).item(Level174::itemKinds[Level174::Items::Key0]);
     door.place("note3", props::note(), caseMiddle).untouchable().touch(0.2f);
     return view;
 }
@@ -241,7 +241,7 @@ View& buildSecondSums(Place& place, const Spot& spot) {
     stand.panel.orient(Vec3::down, towardsViewer).unit(TileUnit);
     laySumBoard(stand.panel, Level174::A2Board, {"A2Tile", 4, 2.1f, {4, 1, 2, 5, 6, 7, 10, 11, 9, 13}, {3, 8, 14, 12}});
     stand.slab.place("I2RotatorPickup", touchable(rotator().shape.scaled(0.65f), 0.3f), stand.niche)
-        .item(Level174::itemPoses[2]);
+        .item(Level174::itemKinds[Level174::Items::I2Rotator]);
     return stand.view;
 }
 
@@ -273,7 +273,8 @@ View& buildSecondPaths(Place& place, const Spot& spot) {
         constellation(Level174::B2PuzzleCorrect1).at(-1.8f, 0) + constellation(Level174::B2PuzzleCorrect2).at(1.8f, 0);
     const props::Stand stand = pathStand(place, spot, {"B2", 4, 2, Level174::B2Paths}, chart);
     place.scene()["PuzzleDoorB2"].touch();
-    stand.slab.place("PortalKeyPickup", props::portalKey(), stand.niche).item(Level174::itemPoses[0]);
+    stand.slab.place("PortalKeyPickup", props::portalKey(), stand.niche)
+        .item(Level174::itemKinds[Level174::Items::PortalKey]);
     return stand.view;
 }
 

@@ -213,9 +213,11 @@ void buildPathStands(Scene& scene, Prop& ship, View& entrance) {
     View& view = scene.view("camBcross", ship.world({-6, ShipFloor, -12}).position,
                             ship.world({-28, ShipFloor + 12, 11}).position);
     entrance.zoom("zoomBcross", ship.world({-8.5f, ShipFloor, -9}).position);
-    scene.via("viaBcross0", entrance.world({0, 12, 10}).yawed(-18));
-    view.zoom("zoomB1", buildFirstPaths(view, Spot(-6.7f, 0, 31).yawed(-10)));
-    view.zoom("zoomB2", buildSecondPaths(view, Spot(6.7f, 0, 31).yawed(10)));
+    scene.via("zoomBcross", 0, entrance.world({0, 12, 10}).yawed(-18));
+    buildFirstPaths(view, Spot(-6.7f, 0, 31).yawed(-10));
+    view.zoom("zoomB1");
+    buildSecondPaths(view, Spot(6.7f, 0, 31).yawed(10));
+    view.zoom("zoomB2");
     // The first stand powers the second one's shutter.
     const Shape cable = stroke({{-6.2f, 28.5f}, {-5.4f, 23}, {5.4f, 23}, {6.2f, 28.5f}}, 0.4f, 0.1f, shining(Energy)) +
                         glyphs::triangle(shining(Energy)).scaled({2, 2, 4}).rolled(90).at(0, 23);
@@ -226,7 +228,7 @@ void buildPathStands(Scene& scene, Prop& ship, View& entrance) {
 void buildTop(Scene& scene, Prop& ship, View& inLift) {
     const props::Portal portal = props::portal(ship, Spot(0, Deck, -22).facing(south));
     portal.gate.decorate(nature::seedling().at(0, 1.4f) + prism(8, 1.8f, 1.5f, theme().trim), {-6.2f, 0, -7.6f});
-    scene.via("viaPortal0", ship.world(Spot(0, Deck + 12, 13).facing(south)));
+    scene.via("zoomPortal", 0, ship.world(Spot(0, Deck + 12, 13).facing(south)));
     inLift.zoom("zoomPortal", ship.world({0, Deck, 0}).position, ship.world({0, Deck + 12, Shaft.z + 6}).position);
 }
 
@@ -241,8 +243,8 @@ void buildShip(Scene& scene, Vec3 ground, View& approach) {
                    ground);
 
     View& atDoor = buildShipLock(hatch(ship, "DoorFooterShip", "DoorShip", {0, ShipFloor, 2 - HullRadius}));
-    approach.zoom("zoomI2", atDoor);
-    scene.via("viaI2_0", ground + Vec3{0, 15, -ShipStepsReach - 6}, ground + Vec3{0, ShipFloor + 12, -HullRadius});
+    approach.zoom("zoomI2");
+    scene.via("zoomI2", 0, ground + Vec3{0, 15, -ShipStepsReach - 6}, ground + Vec3{0, ShipFloor + 12, -HullRadius});
 
     const Vec3 floor = ground + Vec3{0, ShipFloor, 0};
     View& entrance = scene.view("camInsideCross", floor + Vec3{0, 0, -36}, floor + Vec3{0, 16, 10});
@@ -254,7 +256,7 @@ void buildShip(Scene& scene, Vec3 ground, View& approach) {
     buildPathStands(scene, ship, entrance);
 
     View& atLift = buildLiftLock(hatch(ship, "DoorFooterI3", "DoorI3", Shaft + Vec3{0, 0, -ShaftRadius - 0.8f}));
-    entrance.zoom("zoomI3", atLift);
+    entrance.zoom("zoomI3");
     View& inLift = buildLift(scene, ship);
     atLift.zoom("zoomElevator", ground + Shaft + Vec3{0, 0.2f, 0});
     scene["zoomElevator"].touch({DoorWidth, DoorHeight, 1}, {0, 10, -6});

@@ -18,7 +18,7 @@ struct Walkthrough174 : Level174 {
         const auto open = [&] {
             for (Element* part : {I1Handle0, I1Handle1, I1Door0}) player.slide(part, 1);
         };
-        player.quest("SolvePuzzleI1-GetKey0");
+        player.quest(Quest::SolvePuzzleI1_GetKey0);
         player.tap(zoomI1);
         player.expectOutOfReach(I1Handle1);
         open();
@@ -33,7 +33,7 @@ struct Walkthrough174 : Level174 {
     }
 
     static void solveSums(Player& player) {
-        player.quest("PlaceKey0-SolvePuzzleA1");
+        player.quest(Quest::PlaceKey0_SolvePuzzleA1);
         player.back();
         player.tap(zoomCrossBuilding, zoomDoor);
         player.expectOutOfReach(zoomA1);
@@ -41,7 +41,7 @@ struct Walkthrough174 : Level174 {
         player.tap(zoomA1);
         swapPairs(player, A1TileList, {{1, 0}, {3, 4}});
 
-        player.quest("SolvePuzzleA2-GetI2Rotator");
+        player.quest(Quest::SolvePuzzleA2_GetI2Rotator);
         player.backTo(camCrossBuilding);
         player.tap(zoomCrossSpaceship, zoomGardenPath, zoomA2);
         swapPairs(player, A2TileList, {{0, 8}, {4, 7}});
@@ -60,7 +60,7 @@ struct Walkthrough174 : Level174 {
     }
 
     static void openShip(Player& player) {
-        player.quest("PlaceI2Rotator-SolvePuzzleI2");
+        player.quest(Quest::PlaceI2Rotator_SolvePuzzleI2);
         player.back();
         player.tap(zoomI2);
         player.use(Items::I2Rotator, I2RotatorTarget);
@@ -70,7 +70,7 @@ struct Walkthrough174 : Level174 {
         player.expect(I2PuzzlePhase == 0, "turns count only within one touch");
         player.expectOutOfReach(zoomInsideCross);
 
-        player.quest("PlaceI2Rotator-SolvePuzzleI2");
+        player.quest(Quest::PlaceI2Rotator_SolvePuzzleI2);
         for (int turns : I2Turns) player.circle(I2RotatorPlaced, float(turns) + 0.1f * sign(float(turns)));
 
         player.aside();
@@ -89,11 +89,11 @@ struct Walkthrough174 : Level174 {
     }
 
     static void drawPaths(Player& player) {
-        player.quest("SolvePuzzleB1");
+        player.quest(Quest::SolvePuzzleB1);
         player.tap(zoomBcross, zoomB1);
         for (int button : B1PuzzleCorrect) player.tap(B1ButtonList[button]);
 
-        player.quest("SolvePuzzleB2-GetPortalKey");
+        player.quest(Quest::SolvePuzzleB2_GetPortalKey);
         player.back();
         player.tap(zoomB2);
         for (int button : B2PuzzleCorrect1) player.tap(B2ButtonList[button]);
@@ -110,7 +110,7 @@ struct Walkthrough174 : Level174 {
     }
 
     static void openLift(Player& player) {
-        player.quest("SolvePuzzleI3");
+        player.quest(Quest::SolvePuzzleI3);
         player.tap(zoomI3);
         for (int handle = 0; handle < 2; ++handle) {
             player.tap(I3Tile0, I3TileList[I3HandlePlaces[handle]]);
@@ -126,7 +126,7 @@ struct Walkthrough174 : Level174 {
     }
 
     static void rideToPortal(Player& player) {
-        player.quest("PlacePortalKey");
+        player.quest(Quest::PlacePortalKey);
         player.tap(zoomElevator, elevatorButton1, zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
         player.tap(Portal);

@@ -9,8 +9,7 @@ void Level175::init() {
     initQuests(quests, quests);
     CameraControls::pushCamera(camMain);
     setCameraType(camRoom1, CameraType::LookX50);
-    initItems({"PortalKey", "Battery0", "Battery1", "Disc"}, itemPoses,
-              {PortalKeyPickup, BatteryPickup0, BatteryPickup1, DiskPickup});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level175>();
     portal.init();
     initSounds();
@@ -56,10 +55,6 @@ void Level175::initSounds() {
     });
 }
 
-void Level175::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
-}
-
 void Level175::onDrag(InteractionEventType type) {
     for (Element* handle : SateliteHandle_List) dragHandle(type, handle, {0, 0.8f});
     dragHandle(type, Door2HandleCol, Door2, {0, 0.4f});
@@ -75,26 +70,12 @@ void Level175::onUpdate() {
 }
 
 void Level175::onTap() {
-    followZooms({
-        {zoomI1, camI1, {viaLeft1, viaLeft2, viaLeft3, viaLeft4}, 3},
-        {zoomI2, camI2},
-        {zoomA1, camA1},
-        {zoomA2, camA2},
-        {zoomA3, camA3},
-        {zoomDisk, camDisk},
-        {zoomEnter, camEnter, {viaEnter1, viaEnter2}},
-        {zoomMound, camMound, {viaMound1}},
-        {zoomRoof, camRoof, {viaRight7, viaRight8}},
-        {zoomRoom1, camRoom1, {viaRight1, viaRight2}, 3},
-        {zoomRoom2, camRoom2, {viaRight3, viaRight4, viaRight5, viaRight6}},
-        {zoomPortal, camPortal},
-        {zoomCapsule, camCapsule},
-    });
+    followZooms(zooms);
     portal.enterIfTapped();
-    pickUp(PortalKeyPickup, Items::PortalKey, "GetPortalKey");
-    pickUp(DiskPickup, Items::Disc, "SolvePuzzleI2-GetDisc");
-    pickUp(BatteryPickup0, Items::Battery0, "GetBattery0");
-    pickUp(BatteryPickup1, Items::Battery1, "PlaceDisc-GetBattery1");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::GetPortalKey);
+    pickUp(DiskPickup, Items::Disc, Quest::SolvePuzzleI2_GetDisc);
+    pickUp(BatteryPickup0, Items::Battery0, Quest::GetBattery0);
+    pickUp(BatteryPickup1, Items::Battery1, Quest::PlaceDisc_GetBattery1);
     portal.placeKey();
     placeItem(Items::Disc, DiskPanel, DiskPlaced);
     placeBattery(Battery0Target, BatteryPlaced_0);
@@ -134,7 +115,7 @@ void Level175::updateCapsule() {
 
     if (allAtEnd(SateliteHandle_List) && !wasStamped(CapsuleAnim_0)) {
         stampAll(CapsuleAnim_List, 0.3f, 0.5f);
-        solveQuest("PlaceBatteries-PullLevers");
+        solveQuest(Quest::PlaceBatteries_PullLevers);
         CameraControls::showActionCamera(capsuleCinema, 2, 1);
     }
     // This stamp moves nothing: it plays the crash.

@@ -15,18 +15,25 @@ public:
     enum RingButton { NextRing, TurnRing };
     enum StandButton { SwitchRange, MoveLeft, MoveUp, MoveDown, MoveRight };
 
-    static constexpr std::string_view quests[] = {"GetBattery0",
-                                                  "SolvePuzzleI1",
-                                                  "SolvePuzzleI2-GetDisc",
-                                                  "PlaceDisc-GetBattery1",
-                                                  "TurnDisc-SolvePuzzleA1",
-                                                  "SolvePuzzleA2",
-                                                  "SolvePuzzleA3",
-                                                  "PlaceBatteries-PullLevers",
-                                                  "GetPortalKey",
-                                                  "PlacePortalKey"};
-    static inline const std::vector<ItemTransformOffset> itemPoses{
-        keyPose(), {0, 0, 0, -6, 63, -144, 15}, {0, 0, 0, -6, 63, -144, 15}, {0, 0, 0, -52, 160, 0, 3.2f}};
+    struct Quest {
+        static constexpr std::string_view GetBattery0 = "GetBattery0", SolvePuzzleI1 = "SolvePuzzleI1",
+                                          SolvePuzzleI2_GetDisc = "SolvePuzzleI2-GetDisc",
+                                          PlaceDisc_GetBattery1 = "PlaceDisc-GetBattery1",
+                                          TurnDisc_SolvePuzzleA1 = "TurnDisc-SolvePuzzleA1",
+                                          SolvePuzzleA2 = "SolvePuzzleA2", SolvePuzzleA3 = "SolvePuzzleA3",
+                                          PlaceBatteries_PullLevers = "PlaceBatteries-PullLevers",
+                                          GetPortalKey = "GetPortalKey", PlacePortalKey = "PlacePortalKey";
+    };
+    static constexpr std::string_view quests[] = {Quest::GetBattery0,
+                                                  Quest::SolvePuzzleI1,
+                                                  Quest::SolvePuzzleI2_GetDisc,
+                                                  Quest::PlaceDisc_GetBattery1,
+                                                  Quest::TurnDisc_SolvePuzzleA1,
+                                                  Quest::SolvePuzzleA2,
+                                                  Quest::SolvePuzzleA3,
+                                                  Quest::PlaceBatteries_PullLevers,
+                                                  Quest::GetPortalKey,
+                                                  Quest::PlacePortalKey};
 
     /// A stand's square grid. In a pattern, '1' is a lit tile; rows run from the top.
     struct Grid {
@@ -47,8 +54,32 @@ public:
     static inline std::array<int, 5> I2Current;
     static inline int A1CurrentPos0, A2CurrentPos0, A2CurrentPos1, A3CurrentPos0, A3CurrentPos1, A3CurrentPos2;
 
+    static inline const ItemTable itemKinds{
+        {Items::PortalKey, "PortalKey", keyPose(), PortalKeyPickup},
+        {Items::Battery0, "Battery0", {0, 0, 0, -6, 63, -144, 15}, BatteryPickup0},
+        {Items::Battery1, "Battery1", {0, 0, 0, -6, 63, -144, 15}, BatteryPickup1},
+        {Items::Disc, "Disc", {0, 0, 0, -52, 160, 0, 3.2f}, DiskPickup},
+    };
+    static inline const Zooms zooms{
+        {zoomI1, camI1, {viaLeft1, viaLeft2, viaLeft3, viaLeft4}, 3},
+        {zoomI2, camI2},
+        {zoomA1, camA1},
+        {zoomA2, camA2},
+        {zoomA3, camA3},
+        {zoomDisk, camDisk},
+        {zoomEnter, camEnter, {viaEnter1, viaEnter2}},
+        {zoomMound, camMound, {viaMound1}},
+        {zoomRoof, camRoof, {viaRight7, viaRight8}},
+        {zoomRoom1, camRoom1, {viaRight1, viaRight2}, 3},
+        {zoomRoom2, camRoom2, {viaRight3, viaRight4, viaRight5, viaRight6}},
+        {zoomPortal, camPortal},
+        {zoomCapsule, camCapsule},
+    };
+
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 private:
@@ -77,10 +108,6 @@ private:
     static void initSounds();
     static void initRingLocks();
     static void initStands();
-
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
-    static void onTap();
 
     static void updateDoors();
     static void updateCapsule();

@@ -33,7 +33,7 @@ void Level175::initRingLocks() {
 
 void Level175::updateRingLocks() {
     const auto [door, slab] = ringLocks();
-    if (turnRings(door)) solveQuest("SolvePuzzleI1");
+    if (turnRings(door)) solveQuest(Quest::SolvePuzzleI1);
     zoomI2->usable = isAtEnd(I1Door);
     turnRings(slab);
     DiskPickup->usable = isAtEnd(PuzzleSlabI2);

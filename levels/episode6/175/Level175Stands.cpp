@@ -27,9 +27,10 @@ void Level175::initStands() {
                                     {A3CurrentPos2, A3CurrentRange2, A3Mover_2, A3Mover2_0, A3Mover2_1}};
     stands = std::vector<Stand>{
         {grids[0], A1Tile_List, A1Button_List, first, A1Selected, Room2Door, camA1Cinema, zoomRoom2,
-         "TurnDisc-SolvePuzzleA1"},
-        {grids[1], A2Tile_List, A2Button_List, second, A2Selected, A3Door, camA2Cinema, zoomA3, "SolvePuzzleA2"},
-        {grids[2], A3Tile_List, A3Button_List, third, A3Selected, RoofDoor, camA3Cinema, zoomRoof, "SolvePuzzleA3"},
+         Quest::TurnDisc_SolvePuzzleA1},
+        {grids[1], A2Tile_List, A2Button_List, second, A2Selected, A3Door, camA2Cinema, zoomA3, Quest::SolvePuzzleA2},
+        {grids[2], A3Tile_List, A3Button_List, third, A3Selected, RoofDoor, camA3Cinema, zoomRoof,
+         Quest::SolvePuzzleA3},
     };
 
     for (const Stand& stand : stands) {

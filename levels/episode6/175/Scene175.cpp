@@ -137,8 +137,8 @@ Prop& sinkingDoor(Place& place, std::string_view footer, std::string_view name, 
 
 View& buildEntrance(Scene& scene, View& mound) {
     View& forecourt = scene.view("camEnter", Forecourt, {0, 17, 0});
-    scene.via("viaEnter1", Vec3{7, -6, -92} + Eye, {0, 16, 0});
-    scene.via("viaEnter2", Vec3{4, -3, -78} + Eye, {0, 16, 0});
+    scene.via("zoomEnter", 0, Vec3{7, -6, -92} + Eye, {0, 16, 0});
+    scene.via("zoomEnter", 1, Vec3{4, -3, -78} + Eye, {0, 16, 0});
     mound.zoom("zoomEnter", {5.4f, -5.4f, -86});
 
     const Spot doorway{0, 0, -WallRadius};
@@ -180,10 +180,10 @@ void buildChamber(Scene& scene, View& forecourt) {
 }
 
 void buildRingGarden(Scene& scene) {
-    scene.via("viaLeft1", outwards(-SideAngle, 17).moved(0, Eye.y));
-    scene.via("viaLeft2", outwards(-SideAngle, 36).moved(0, Eye.y));
-    scene.via("viaLeft3", Vec3{-36, 0, 45} + Eye, GardenGate + Eye);
-    scene.via("viaLeft4", Vec3{-51, 0, 58} + Eye, GardenGate + Eye);
+    scene.via("zoomI1", 0, outwards(-SideAngle, 17).moved(0, Eye.y));
+    scene.via("zoomI1", 1, outwards(-SideAngle, 36).moved(0, Eye.y));
+    scene.via("zoomI1", 2, Vec3{-36, 0, 45} + Eye, GardenGate + Eye);
+    scene.via("zoomI1", 3, Vec3{-51, 0, 58} + Eye, GardenGate + Eye);
     scene.place("Cube", buildings::curvedWall(25, 9, -160, 160) + buildings::roundPaving(15), Garden);
     scene.place("TempleEntrance", props::doorFrame(12, 20) + block({12, 0.3f, 4}, theme().metal), GardenGate);
     scene.place("TempleRoof1", buildings::pagodaRoof(22, 9, 6), GardenGate + Vec3{0, 22.2f, 0});
@@ -201,7 +201,8 @@ void buildPortalWalk(Scene& scene) {
     const props::Portal portal = props::portal(scene, PortalGround);
     portal.gate.decorate(nature::seedling(), {-4.4f, 0, -7.5f});
     portal.view.decorate(props::pedestal(5, 1.5f), {6.2f, 0, 18});
-    portal.view.place("BatteryPickup1", props::battery(), {6.2f, 6.5f, 18}).item(Level175::itemPoses[2]);
+    portal.view.place("BatteryPickup1", props::battery(), {6.2f, 6.5f, 18})
+        .item(Level175::itemKinds[Level175::Items::Battery1]);
     props::pot(portal.view, "Pot21", {-6.4f, 0, 17});
 }
 
@@ -250,8 +251,8 @@ void buildTowerRoom(Scene& scene, const Spot& tower) {
                            buildings::railing({{5.6f, RoofHeight, -gap / 2}, {5.6f, RoofHeight, gap / 2}}))
                               .withMirror();
     scene.decorate(passage, outwards(SideAngle, TowerDistance / 2));
-    scene.via("viaRight1", outwards(SideAngle, 17).moved(0, Eye.y));
-    scene.via("viaRight2", outwards(SideAngle, 36).moved(0, Eye.y));
+    scene.via("zoomRoom1", 0, outwards(SideAngle, 17).moved(0, Eye.y));
+    scene.via("zoomRoom1", 1, outwards(SideAngle, 36).moved(0, Eye.y));
 
     View& room = scene.view("camRoom1", tower.moved(0, Eye.y, -21));
     buildMarkerStand(room, 1, Spot(-10.4f, 0, 36).yawed(-18));
@@ -269,10 +270,10 @@ void buildTowerRoom(Scene& scene, const Spot& tower) {
     scene.decorate(spiralStair(), newel);
     scene.place("TempleRoof2", prism(10, 7, 1, theme().metal) + buildings::dome(6.4f).at(0, 1),
                 newel.moved(0, RoofHeight + 14));
-    scene.via("viaRight3", tower.moved(0, Eye.y, 31));
-    scene.via("viaRight4", newel.moved(-9, 18, 1).yawed(20));
-    scene.via("viaRight5", newel.moved(1, 28, 10).yawed(100));
-    scene.via("viaRight6", newel.moved(9, 40, -2).yawed(190));
+    scene.via("zoomRoom2", 0, tower.moved(0, Eye.y, 31));
+    scene.via("zoomRoom2", 1, newel.moved(-9, 18, 1).yawed(20));
+    scene.via("zoomRoom2", 2, newel.moved(1, 28, 10).yawed(100));
+    scene.via("zoomRoom2", 3, newel.moved(9, 40, -2).yawed(190));
 }
 
 View& buildTowerTop(Scene& scene, const Spot& tower) {
@@ -287,8 +288,8 @@ View& buildTowerTop(Scene& scene, const Spot& tower) {
         .swings(-88, Vec3::up, {-DoorWidth / 2, 0, 0});
     top.zoom("zoomRoof", doorway.moved(0.5f, 0, 4).position);
     scene.via("camA3Cinema", doorway.moved(0, Eye.y, -32));
-    scene.via("viaRight7", doorway.moved(0, Eye.y));
-    scene.via("viaRight8", doorway.moved(0, Eye.y, 25));
+    scene.via("zoomRoof", 0, doorway.moved(0, Eye.y));
+    scene.via("zoomRoof", 1, doorway.moved(0, Eye.y, 25));
     props::pot(top, "Pot31", {7.5f, 0, 22});
     top.place("pottedPlantAlt2", nature::pottedPlant(3), {-7.5f, 0, 22});
 
@@ -302,9 +303,9 @@ View& buildApproach(Scene& scene) {
     View& start = scene.view("camMain", Start, {-4, 38, 0});
     View& mound = scene.view("camMound", Mound, {-6, 5, 0});
     start.zoom("zoomMound", Bend);
-    scene.via("viaMound1", Bend + Eye, {-4, 16, 0});
+    scene.via("zoomMound", 0, Bend + Eye, {-4, 16, 0});
     mound.place("pedestal0", props::pedestal(7, 1.6f), {7.6f, -0.5f, 21});
-    mound.place("BatteryPickup0", props::battery(), {7.6f, 8, 21}).item(Level175::itemPoses[1]);
+    mound.place("BatteryPickup0", props::battery(), {7.6f, 8, 21}).item(Level175::itemKinds[Level175::Items::Battery0]);
     props::pot(start, "Pot22", {-5.5f, 1, 28});
     return mound;
 }
@@ -325,7 +326,7 @@ void buildLevelScene<175>() {
     theme.skyLight = {0.68f, 0.68f, 0.78f};
     theme.groundLight = {0.66f, 0.6f, 0.62f};
     theme.sun = {0.46f, 0.36f, 0.26f};
-    Scene scene(175, Level175::bindings, theme);
+    Scene scene(175, Level175::bindings, Level175::zooms, theme);
     buildMoor(scene);
 
     View& mound = buildApproach(scene);

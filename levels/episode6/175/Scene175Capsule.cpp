@@ -140,7 +140,7 @@ void buildCapsule(Scene& scene, View& mound) {
 
     View& close = scene.view("camCapsule", LandingGround + Vec3{-1, -1, -23.5f}, LandingGround + Vec3{0, 9, 0});
     capsule.place("PortalKeyPickup", props::portalKey(), {0, HullHeight + 2.4f, 0})
-        .item(Level175::itemPoses[0])
+        .item(Level175::itemKinds[Level175::Items::PortalKey])
         .from(close);
     scene.via("capsuleCinema", {-30, 4, -152}, {-12, 24, -85});
 

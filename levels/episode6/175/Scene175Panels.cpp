@@ -204,12 +204,12 @@ void buildRingStand(View& from, const Spot& spot) {
     const props::Stand stand = props::stand(from, {"PuzzleStandI2", "PuzzleSlabI2", {}, "camI2"}, spot, RingPanelSize);
     addRings(stand.panel, "I2", StandWire);
     stand.panel.decorate(wholeWireHint(), {-3.1f, 4.85f});
-    stand.slab.place("DiskPickup", doorDisc(), stand.niche).item(Level175::itemPoses[3]);
+    stand.slab.place("DiskPickup", doorDisc(), stand.niche).item(Level175::itemKinds[Level175::Items::Disc]);
     const Shape halo =
         ring(9.4f, 10.2f, 0.8f, theme().metal, 30, -150, 150) + ring(8.2f, 8.5f, 0.5f, theme().metal, 30, -150, 150);
     stand.body.place("PuzzleDoorI2", halo + block({12, 4.4f, 1.6f}, theme().trim).at(0, -12.5f, -0.4f),
                      {0, 12.5f, 3.6f});
-    from.zoom("zoomI2", stand.view);
+    from.zoom("zoomI2");
 }
 
 props::Stand buildMarkerStand(View& from, int number, const Spot& spot) {
@@ -223,9 +223,9 @@ props::Stand buildMarkerStand(View& from, int number, const Spot& spot) {
                      {prefix + "Stand", prefix + "Slab", prefix + (number == 1 ? "Tile" : "Panel"),
                       rises ? "camA2Cinema" : "cam" + prefix, prefix + "Door"},
                      spot, StandPanelSize, SignHeadroom);
-    const View& view = rises ? stand.body.closeUp("camA3", StandPanelSize + Vec2{1.3f, 4.6f},
-                                                  stand.body.local(stand.slab.world({0, 2, -0.5f})))
-                             : stand.view;
+    if (rises)
+        stand.body.closeUp("camA3", StandPanelSize + Vec2{1.3f, 4.6f},
+                           stand.body.local(stand.slab.world({0, 2, -0.5f})));
     // At this size a marker takes a fifth of a second from cell to cell.
     stand.panel.unit(12);
     addTiles(stand.panel, prefix, grid.side);
@@ -247,7 +247,7 @@ props::Stand buildMarkerStand(View& from, int number, const Spot& spot) {
     stand.slab.decorate(props::panel({4, 1.3f}) + standSign(number) +
                             block({4.6f, 2, 1}, theme().stone).at(0, -1, 0.7f),
                         {0, 7.4f, -0.1f});
-    from.zoom("zoom" + prefix, view);
+    from.zoom("zoom" + prefix);
     return stand;
 }
 

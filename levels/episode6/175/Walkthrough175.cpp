@@ -12,11 +12,11 @@ struct Walkthrough175 : Level175 {
         callCapsule(player);
         fetchThirdNote(player);
 
-        player.quest("GetPortalKey");
+        player.quest(Quest::GetPortalKey);
         player.backTo(camMound);
         player.tap(zoomCapsule, PortalKeyPickup);
 
-        player.quest("PlacePortalKey");
+        player.quest(Quest::PlacePortalKey);
         player.back();
         player.tap(zoomEnter, zoomDisk);
         turnDisc(player, 0.5f);
@@ -27,13 +27,13 @@ struct Walkthrough175 : Level175 {
 
     static void fetchDisc(Player& player) {
         player.expectOutOfReach(zoomCapsule);
-        player.quest("GetBattery0");
+        player.quest(Quest::GetBattery0);
         player.tap(zoomMound, BatteryPickup0);
 
         player.aside();
         player.expectOutOfReach(zoomCapsule);
 
-        player.quest("SolvePuzzleI1");
+        player.quest(Quest::SolvePuzzleI1);
         player.tap(zoomEnter);
         player.expectOutOfReach(zoomDisk);
         player.slide(Door2HandleCol, Door2, 1);
@@ -47,14 +47,14 @@ struct Walkthrough175 : Level175 {
         player.aside();
         player.tap(note1);
 
-        player.quest("SolvePuzzleI2-GetDisc");
+        player.quest(Quest::SolvePuzzleI2_GetDisc);
         player.tap(zoomI2);
         alignRings(player, I2Button_List, I2Current);
         player.tap(DiskPickup);
     }
 
     static void fetchSecondBattery(Player& player) {
-        player.quest("PlaceDisc-GetBattery1");
+        player.quest(Quest::PlaceDisc_GetBattery1);
         player.backTo(camDisk);
         player.use(Items::Disc, DiskPanel);
         turnDisc(player, 0.5f);
@@ -63,7 +63,7 @@ struct Walkthrough175 : Level175 {
     }
 
     static void climbToRoof(Player& player) {
-        player.quest("TurnDisc-SolvePuzzleA1");
+        player.quest(Quest::TurnDisc_SolvePuzzleA1);
         player.back();
         turnDisc(player, 1);
         player.tap(zoomRoom1);
@@ -78,7 +78,7 @@ struct Walkthrough175 : Level175 {
         player.back();
         player.tap(PillarMover, note2);
 
-        player.quest("SolvePuzzleA2");
+        player.quest(Quest::SolvePuzzleA2);
         player.tap(zoomRoom2);
         for (const Element* locked : {zoomA3, A3Button_0, zoomRoof}) player.expectOutOfReach(locked);
         player.tap(zoomA2);
@@ -86,7 +86,7 @@ struct Walkthrough175 : Level175 {
         steer(player, A2Button_List, "^^*", A2Mover_1);
         player.waitUntil([] { return isAtEnd(A3Door); }, "the third stand is open");
 
-        player.quest("SolvePuzzleA3");
+        player.quest(Quest::SolvePuzzleA3);
         player.back();
         player.tap(zoomA3);
         steer(player, A3Button_List, "^^^^>*");
@@ -95,7 +95,7 @@ struct Walkthrough175 : Level175 {
     }
 
     static void callCapsule(Player& player) {
-        player.quest("PlaceBatteries-PullLevers");
+        player.quest(Quest::PlaceBatteries_PullLevers);
         player.back();
         player.tap(zoomRoof);
         player.expectOutOfReach(SateliteHandle_0);

@@ -50,7 +50,7 @@ void Level176::tapFirstGate() {
     if (!swap.tap(A1TileList, A1PuzzleCurrent, DoorA1, marked(A1Walker))) return;
     const Walk walk{A1Path, A1PuzzlePhase, A1Hint0, 0.3f};
     walk.stepOn(A1PuzzleCurrent[A1Walker]);
-    if (walk.isComplete()) openGate(DoorA1, "SolvePuzzleA1");
+    if (walk.isComplete()) openGate(DoorA1, Quest::SolvePuzzleA1);
 }
 
 // One tile walks both paths, and a complete path stays complete.
@@ -59,7 +59,7 @@ void Level176::tapSecondGate() {
     const Walk first{A2Path1, A2PuzzlePhase1, A2Hint0}, second{A2Path2, A2PuzzlePhase2, A2Hint1};
     first.stepOn(A2PuzzleCurrent[A2Walker]);
     second.stepOn(A2PuzzleCurrent[A2Walker]);
-    if (first.isComplete() && second.isComplete()) openGate(DoorA2, "SolvePuzzleA2");
+    if (first.isComplete() && second.isComplete()) openGate(DoorA2, Quest::SolvePuzzleA2);
 }
 
 // Each of two tiles has its own path, which is complete only while the tile stays at its end. Being pushed aside on
@@ -74,7 +74,7 @@ void Level176::tapThirdGate() {
         if (wasStamped(Door1A3) || (walker != mover && walker != pushed)) return;
         if (walk.isComplete()) return walk.undo(place);
         if (walker == mover) walk.stepOn(place);
-        if (first.isComplete() && second.isComplete()) openGate(Door1A3, "SolvePuzzleA3", 1.5f);
+        if (first.isComplete() && second.isComplete()) openGate(Door1A3, Quest::SolvePuzzleA3, 1.5f);
     };
     follow(first, A3Walker1);
     follow(second, A3Walker2);

@@ -9,7 +9,7 @@ void Level176::init() {
     initQuests(quests, quests);
     setCameraType({camMain, camHab2}, CameraType::LookX50);
     CameraControls::pushCamera(camMain);
-    initItems({"PortalKey", "BigDisc0", "BigDisc1"}, itemPoses, {PortalKeyPickup, BigDisc0Pickup, BigDisc1Pickup});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level176>();
     portal.init();
     initSounds();
@@ -91,10 +91,6 @@ void Level176::initWaterworks() {
     stateSet(WI2Cube1, 0.25f);
 }
 
-void Level176::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
-}
-
 void Level176::onDrag(InteractionEventType type) {
     constexpr Vec2 Upwards{0, -0.3f}, Leftwards{0.2f, 0};
     dragHandle(type, WI1Plug, WI1Pole, Upwards);
@@ -119,27 +115,11 @@ void Level176::onUpdate() {
 }
 
 void Level176::onTap() {
-    followZooms({
-        {zoomBig, camBig},
-        {zoomA1, camA1},
-        {zoomI1, camI1, {viaI1_0, viaI1_1}},
-        {zoomHab1, camHab1},
-        {zoomA2, camA2},
-        {zoomI2, camI2, {viaI2_0, viaI2_1}},
-        {zoomW1, camW1},
-        {zoomW1Cross, camW1Cross, {viaW1Cross0}},
-        {zoomHab2, camHab2},
-        {zoomA3, camA3},
-        {zoomPedestal, camPedestal, {viaPedestal0, viaPedestal1}},
-        {zoomW2, camW2},
-        {zoomW2Cross, camW2Cross},
-        {zoomHab3, camHab3},
-        {zoomPortal, camPortal},
-    });
+    followZooms(zooms);
     portal.enterIfTapped();
-    pickUp(PortalKeyPickup, Items::PortalKey, "GetPortalKey");
-    pickUp(BigDisc0Pickup, Items::BigDisc0, "SolvePuzzleI1-GetDisc0");
-    pickUp(BigDisc1Pickup, Items::BigDisc1, "SolvePuzzleI2-GetDisc1");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::GetPortalKey);
+    pickUp(BigDisc0Pickup, Items::BigDisc0, Quest::SolvePuzzleI1_GetDisc0);
+    pickUp(BigDisc1Pickup, Items::BigDisc1, Quest::SolvePuzzleI2_GetDisc1);
     portal.placeKey();
     placeDisc(BigDisc0Target, BigDisc0Placed);
     placeDisc(BigDisc1Target, BigDisc1Placed);

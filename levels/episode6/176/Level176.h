@@ -11,12 +11,20 @@ class Level176 : public LevelBase176 {
 public:
     enum class Items { PortalKey, BigDisc0, BigDisc1 };
 
-    static constexpr std::string_view quests[] = {
-        "SolvePuzzleI1-GetDisc0", "SolvePuzzleA1", "SolvePuzzleI2-GetDisc1", "PlaceDiscs-SolveBigPuzzle",
-        "SolvePuzzleWI1",         "SolvePuzzleA2", "GetPortalKey",           "SolvePuzzleWI2",
-        "SolvePuzzleA3",          "PlacePortalKey"};
-    static inline const std::vector<ItemTransformOffset> itemPoses{
-        keyPose(), {0, 0, 0, -28, -22, 40, 6}, {0, 0, 0, -28, -22, 40, 6}};
+    struct Quest {
+        static constexpr std::string_view SolvePuzzleI1_GetDisc0 = "SolvePuzzleI1-GetDisc0",
+                                          SolvePuzzleA1 = "SolvePuzzleA1",
+                                          SolvePuzzleI2_GetDisc1 = "SolvePuzzleI2-GetDisc1",
+                                          PlaceDiscs_SolveBigPuzzle = "PlaceDiscs-SolveBigPuzzle",
+                                          SolvePuzzleWI1 = "SolvePuzzleWI1", SolvePuzzleA2 = "SolvePuzzleA2",
+                                          GetPortalKey = "GetPortalKey", SolvePuzzleWI2 = "SolvePuzzleWI2",
+                                          SolvePuzzleA3 = "SolvePuzzleA3", PlacePortalKey = "PlacePortalKey";
+    };
+    static constexpr std::string_view quests[] = {Quest::SolvePuzzleI1_GetDisc0, Quest::SolvePuzzleA1,
+                                                  Quest::SolvePuzzleI2_GetDisc1, Quest::PlaceDiscs_SolveBigPuzzle,
+                                                  Quest::SolvePuzzleWI1,         Quest::SolvePuzzleA2,
+                                                  Quest::GetPortalKey,           Quest::SolvePuzzleWI2,
+                                                  Quest::SolvePuzzleA3,          Quest::PlacePortalKey};
 
     /// The marked tiles of the gates, and the places over which they must walk.
     static constexpr int A1Walker = 1, A2Walker = 2, A3Walker1 = 2, A3Walker2 = 0;
@@ -47,8 +55,33 @@ public:
     static inline int I1PuzzleCurrent, I2PuzzleCurrent;
     static inline int bigPuzzlePhase, bigPuzzleInput;
 
+    static inline const ItemTable itemKinds{
+        {Items::PortalKey, "PortalKey", keyPose(), PortalKeyPickup},
+        {Items::BigDisc0, "BigDisc0", {0, 0, 0, -28, -22, 40, 6}, BigDisc0Pickup},
+        {Items::BigDisc1, "BigDisc1", {0, 0, 0, -28, -22, 40, 6}, BigDisc1Pickup},
+    };
+    static inline const Zooms zooms{
+        {zoomBig, camBig},
+        {zoomA1, camA1},
+        {zoomI1, camI1, {viaI1_0, viaI1_1}},
+        {zoomHab1, camHab1},
+        {zoomA2, camA2},
+        {zoomI2, camI2, {viaI2_0, viaI2_1}},
+        {zoomW1, camW1},
+        {zoomW1Cross, camW1Cross, {viaW1Cross0}},
+        {zoomHab2, camHab2},
+        {zoomA3, camA3},
+        {zoomPedestal, camPedestal, {viaPedestal0, viaPedestal1}},
+        {zoomW2, camW2},
+        {zoomW2Cross, camW2Cross},
+        {zoomHab3, camHab3},
+        {zoomPortal, camPortal},
+    };
+
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 private:
@@ -58,9 +91,6 @@ private:
     static void initGates();
     static void initWaterworks();
 
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
-    static void onTap();
     static void unlockWhatHasOpened();
     static void openHouses();
 

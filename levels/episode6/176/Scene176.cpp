@@ -93,27 +93,28 @@ View& enterHouse(Scene& scene, int index, std::string_view door, View& gate) {
 }
 
 /// The head of the stairs behind a house, above its lock and the next gate.
-View& leaveHouse(Scene& scene, int index, View& inside, View& nextGate) {
+View& leaveHouse(Scene& scene, int index, View& inside) {
     const std::string id = numbered("W", index + 1);
     const Spot eye = house(index).moved(0, View::EyeHeight, BackZ + 7).yawed(4).tilted(9);
     View& view = scene.view("cam" + id + "Cross", eye);
     inside.zoom("zoom" + id + "Cross", house(index).moved(0, 1.1f, BackZ - 6).position);
-    view.zoom("zoom" + id, buildLock(scene, index));
-    view.zoom(numbered("zoomA", index + 2), nextGate);
+    buildLock(scene, index);
+    view.zoom("zoom" + id);
+    view.zoom(numbered("zoomA", index + 2));
     scene.via("cam" + id + "Cinema", lockBelow(index).moved(13, 17, -14).position,
               house(index + 1).moved(0, 7, -10).position);
     return view;
 }
 
 /// The tap target of a close-up, and the two waypoints that round off the way there.
-void approach(Scene& scene, View& from, std::string_view zoom, const std::string& via, const View& to) {
-    from.zoom(zoom, to);
+void approach(Scene& scene, View& from, std::string_view zoom, const View& to) {
+    from.zoom(zoom);
     const Vec3 subject = to.world().position, lined = to.eye() + (to.eye() - subject) * 0.6f;
-    scene.via(via + '0', lerp(from.eye(), lined, 0.5f), subject);
-    scene.via(via + '1', lined, subject);
+    scene.via(zoom, 0, lerp(from.eye(), lined, 0.5f), subject);
+    scene.via(zoom, 1, lined, subject);
 }
 
-void buildSpringCourt(Scene& scene, View& gate) {
+void buildSpringCourt(Scene& scene) {
     const Shape parapet = ring(16.6f, 18, 1.2f, Ochre, 24).laidFlat() +
                           ringOf(merlons(7.6f).scaled(0.6f).at(0, 1.2f, 17.1f).yawed(7.5f), 24);
     scene.decorate(prism(24, 18, Lookout.y - Plain, Ochre).at(0, Plain - Lookout.y) +
@@ -130,9 +131,10 @@ void buildSpringCourt(Scene& scene, View& gate) {
                    nature::agave(9).at(42, 0, -26));
 
     View& start = scene.view("camMain", Lookout, Lookout + Vec3{-1, -7, 100});
-    start.zoom("zoomA1", gate);
-    start.zoom("zoomBig", buildSpring(scene));
-    approach(scene, start, "zoomI1", "viaI1_", buildFirstStand(scene, Spot(52, 0, -42).facing(14)));
+    start.zoom("zoomA1");
+    buildSpring(scene);
+    start.zoom("zoomBig");
+    approach(scene, start, "zoomI1", buildFirstStand(scene, Spot(52, 0, -42).facing(14)));
     scene.via("camA1Cinema", {9, 20, -78}, {7, 9, -26});
     props::pot(start, "Pot10", start.local({39, 0, -52}));
     props::pot(start, "Pot20", start.local({42, 0, -45}));
@@ -140,7 +142,7 @@ void buildSpringCourt(Scene& scene, View& gate) {
 
 void furnishFirstHouse(Scene& scene, View& inside) {
     const Spot floor = house(0).moved(0, buildings::FloorTop);
-    approach(scene, inside, "zoomI2", "viaI2_", buildSecondStand(scene, floor.moved(-10.5f, 0, 54).yawed(-24)));
+    approach(scene, inside, "zoomI2", buildSecondStand(scene, floor.moved(-10.5f, 0, 54).yawed(-24)));
     plantThirstyTree(scene, floor.moved(16, 0, 54), Level176::water1, 1);
     const Spot easel = floor.moved(8.6f, 0, 46).yawed(20);
     scene.decorate(block({0.7f, 12, 0.7f}, theme().wood).at(2.4f, 0, 0.4f).withMirror() + noteClue().at(0, 9.5f),
@@ -165,8 +167,9 @@ void furnishSecondHouse(Scene& scene, View& inside) {
         block({3.4f, 4, 1}, theme().panel).at(0, 5, 0.9f) + block({5.2f, 0.7f, 3.8f}, theme().trim).at(0, 9) +
         block({5.2f, 0.8f, 3.8f}, theme().trim) + prism(6, 0.8f, 1, theme().metal).at(0, 9.7f);
     Prop& pedestal = shrine.place("pedestalTall0", cupboard, {0, 0, -2.4f});
-    approach(scene, inside, "zoomPedestal", "viaPedestal", pedestal.closeUp("camPedestal", {13, 15}, {0, 10.5f, 0}));
-    pedestal.place("PortalKeyPickup", props::portalKey(), {0, 11.8f, 0}).item(Level176::itemPoses[0]);
+    approach(scene, inside, "zoomPedestal", pedestal.closeUp("camPedestal", {13, 15}, {0, 10.5f, 0}));
+    pedestal.place("PortalKeyPickup", props::portalKey(), {0, 11.8f, 0})
+        .item(Level176::itemKinds[Level176::Items::PortalKey]);
     pedestal.place("note2", props::note(), Spot(0, 6.4f, -0.3f).tilted(12));
     const Shape flap = plate(3.2f, 4, 0.2f, theme().trim) + disc(0.28f, 0.5f, Accent, 8).at(1, 0);
     pedestal.place("note2Door", touchable(flap + plate(3.2f, 4, 0.05f, theme().trim).yawed(180)), {0, 7, -1.3f})
@@ -202,7 +205,7 @@ void build(Scene& scene) {
     View& thirdGate =
         buildGate(scene, 2, "Door1A3", 3,
                   {{L::A3Walker1, L::A3Path1, L::A3PuzzlePhase1}, {L::A3Walker2, L::A3Path2, L::A3PuzzlePhase2}});
-    buildSpringCourt(scene, firstGate);
+    buildSpringCourt(scene);
 
     View& first = enterHouse(scene, 0, "DoorHab1", firstGate);
     View& second = enterHouse(scene, 1, "Door1Hab2", secondGate);
@@ -211,9 +214,9 @@ void build(Scene& scene) {
     furnishSecondHouse(scene, second);
     furnishThirdHouse(scene, third);
 
-    const View& upperStairs = leaveHouse(scene, 0, first, secondGate);
-    const View& lowerStairs = leaveHouse(scene, 1, second, thirdGate);
-    scene.via("viaW1Cross0", house(0).moved(0, View::EyeHeight, BackZ - 4));
+    const View& upperStairs = leaveHouse(scene, 0, first);
+    const View& lowerStairs = leaveHouse(scene, 1, second);
+    scene.via("zoomW1Cross", 0, house(0).moved(0, View::EyeHeight, BackZ - 4));
     scene.via("camA2Cinema", house(1).moved(2, 17, -28).position, house(1).moved(0, 4, DoorZ).position);
     buildDriftingNote(scene, upperStairs, lowerStairs, third);
 }
@@ -236,7 +239,7 @@ void tolvane::buildLevelScene<176>() {
     Theme theme = themes::desert;
     theme.ground = Color::hex(0xdbb98a);
     theme.fogDensity = 0.0009f;
-    Scene scene(176, Level176::bindings, theme);
+    Scene scene(176, Level176::bindings, Level176::zooms, theme);
     scene176::build(scene);
     scene.finish();
 }

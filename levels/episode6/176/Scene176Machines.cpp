@@ -83,7 +83,7 @@ View& buildStand(Scene& scene, int number, const Spot& spot, const clues::Points
         stand.panel.place(numbered(id + "Highlight", stage++), caps).slides(CapTravel);
     }
     stand.slab.place(numbered("BigDisc", number - 1) + "Pickup", touchable(wheel(1.3f).shape, 0.3f), stand.niche)
-        .item(Level176::itemPoses[number]);
+        .item(Level176::itemKinds[number]);
     return stand.view;
 }
 

@@ -15,7 +15,7 @@ struct Walkthrough176 : Level176 {
     }
 
     static void fetchDiscs(Player& player) {
-        player.quest("SolvePuzzleI1-GetDisc0");
+        player.quest(Quest::SolvePuzzleI1_GetDisc0);
         player.tap(zoomI1);
         solveStand(player, I1RotatorList, {I1Stage0Targets, I1Stage1Targets});
         player.tap(BigDisc0Pickup);
@@ -32,11 +32,11 @@ struct Walkthrough176 : Level176 {
         player.expectOutOfReach(zoomHab1);
         player.back();
 
-        player.quest("SolvePuzzleA1");
+        player.quest(Quest::SolvePuzzleA1);
         player.tap(zoomA1);
         walk(player, A1TileList, A1PuzzleCurrent, A1Walker, std::span(A1Path).subspan(1));
 
-        player.quest("SolvePuzzleI2-GetDisc1");
+        player.quest(Quest::SolvePuzzleI2_GetDisc1);
         player.tap(zoomHab1, zoomI2);
         solveStand(player, I2RotatorList, {I2Stage0Targets, I2Stage1Targets});
         player.tap(BigDisc1Pickup);
@@ -50,7 +50,7 @@ struct Walkthrough176 : Level176 {
     }
 
     static void startSpring(Player& player) {
-        player.quest("PlaceDiscs-SolveBigPuzzle");
+        player.quest(Quest::PlaceDiscs_SolveBigPuzzle);
         player.tap(zoomBig);
         player.use(Items::BigDisc1, BigDisc0Target);
         player.use(Items::BigDisc0, BigDisc1Target);
@@ -67,7 +67,7 @@ struct Walkthrough176 : Level176 {
     }
 
     static void passSecondHouse(Player& player) {
-        player.quest("SolvePuzzleWI1");
+        player.quest(Quest::SolvePuzzleWI1);
         player.tap(zoomA1, zoomHab1, zoomW1Cross, zoomW1);
         openLock(player, WI1Plug, WI1Pole, WI1CubeList);
 
@@ -77,12 +77,12 @@ struct Walkthrough176 : Level176 {
         player.expectOutOfReach(PortalKeyPickup);
         player.expect(!wasStamped(water3), "the water waits for the second house");
 
-        player.quest("SolvePuzzleA2");
+        player.quest(Quest::SolvePuzzleA2);
         player.tap(zoomA2);
         walk(player, A2TileList, A2PuzzleCurrent, A2Walker, std::span(A2Path1).subspan(1));
         walk(player, A2TileList, A2PuzzleCurrent, A2Walker, std::span(A2Path2).subspan(1));
 
-        player.quest("GetPortalKey");
+        player.quest(Quest::GetPortalKey);
         player.tap(zoomHab2, zoomPedestal, PortalKeyPickup);
 
         player.aside();
@@ -91,7 +91,7 @@ struct Walkthrough176 : Level176 {
     }
 
     static void reachPond(Player& player) {
-        player.quest("SolvePuzzleWI2");
+        player.quest(Quest::SolvePuzzleWI2);
         player.tap(zoomW2Cross, zoomW2);
         openLock(player, WI2Plug, WI2Pole, WI2CubeList);
 
@@ -107,7 +107,7 @@ struct Walkthrough176 : Level176 {
         player.back();
 
         // The first tile takes its last step only when the second has passed that place.
-        player.quest("SolvePuzzleA3");
+        player.quest(Quest::SolvePuzzleA3);
         player.tap(zoomA3);
         walk(player, A3TileList, A3PuzzleCurrent, A3Walker1, std::span(A3Path1).subspan(1, 5));
         walk(player, A3TileList, A3PuzzleCurrent, A3Walker2, std::span(A3Path2).subspan(1));
@@ -119,7 +119,7 @@ struct Walkthrough176 : Level176 {
         catchDriftingNote(player);
         player.back();
 
-        player.quest("PlacePortalKey");
+        player.quest(Quest::PlacePortalKey);
         player.tap(zoomHab3, zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
         player.tap(Portal);

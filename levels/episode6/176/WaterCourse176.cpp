@@ -61,7 +61,7 @@ void Level176::updateSpring() {
 // Each stretch waits for the one above it and for its door. The locks release the two that are missing here.
 void Level176::runWater() {
     if (bigPuzzlePhase == DiscStages && stampOnce(water0)) {
-        solveAndShow("PlaceDiscs-SolveBigPuzzle", camA1Cinema, 2.5f);
+        solveAndShow(Quest::PlaceDiscs_SolveBigPuzzle, camA1Cinema, 2.5f);
     } else if (allAtEnd({water0, DoorA1}) && stampOnce(water1)) {
         stampNow(WI1Plug, 1, 0.5f);
     } else if (allAtEnd({water2, Door1Hab2}) && stampOnce(water3)) {
@@ -89,11 +89,11 @@ bool Level176::updateLock(Element* pole, Element* plug, Elements cubes, Element*
 
 void Level176::updateLocks() {
     if (updateLock(WI1Pole, WI1Plug, WI1CubeList, water2)) {
-        solveQuest("SolvePuzzleWI1");
+        solveQuest(Quest::SolvePuzzleWI1);
         const bool runsOn = isAtEnd(Door1Hab2);
         CameraControls::showActionCamera(runsOn ? camA2Cinema : camW1Cinema, runsOn ? 2.5f : 1.5f, 0.5f);
     }
-    if (updateLock(WI2Pole, WI2Plug, WI2CubeList, water4)) solveAndShow("SolvePuzzleWI2", camW2Cinema);
+    if (updateLock(WI2Pole, WI2Plug, WI2CubeList, water4)) solveAndShow(Quest::SolvePuzzleWI2, camW2Cinema);
 }
 
 // What looks like one paper is a relay of pieces, each shown from when the one before it has arrived.

@@ -12,10 +12,7 @@ void Level177::init() {
     initCameras();
     laserBeam->laserMaxLength = 10000;
     for (Element* laser : {A1Laser, A2Laser, A3Laser}) laser->laserMaxLength = 100;
-    initItems({"PortalKey", "Key0", "Key1", "Crystal0", "Crystal1", "Crystal2", "Battery"},
-              {keyPose(), liftKeyPose, liftKeyPose, crystalPose, crystalPose, crystalPose, batteryPose},
-              {PortalKeyPickup, keyPickup0, keyPickup1, ATMCrystal0Pickup, ATMCrystal1Pickup, ATMCrystal2Pickup,
-               BatteryPickup});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level177>();
     portal.init();
     initSounds();
@@ -102,10 +99,6 @@ void Level177::initElements() {
     stateSet(ATMRing_0, 0.5f);
 }
 
-void Level177::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
-}
-
 void Level177::onDrag(InteractionEventType type) {
     for (const ElementList* switches : {&A1Switch_List, &A2Switch_List, &A3Switch_List})
         for (Element* target : *switches) dragHandle(type, target, {-0.8f, 0});
@@ -132,24 +125,7 @@ void Level177::onUpdate() {
 }
 
 void Level177::onTap() {
-    followZooms({
-        {zoomBridge, camBridge, {viaPortal1}},
-        {zoomA1, camA1},
-        {zoomA2, camA2},
-        {zoomA3, camA3},
-        {zoomBatteryATM, camBatteryATM},
-        {zoomElevator, camElevator},
-        {zoomLaser, camLaser},
-        {zoomContainer, camContainer},
-        {zoomCrystals, camCrystals},
-        {zoomDoorCtrl, camDoorCtrl},
-        {zoomExcavator, camExcavator, {viaExcavator1}},
-        {zoomRoom1, camRoom1},
-        {zoomRoom2, camRoom2},
-        {zoomRoom3, camRoom3},
-        {zoomPortal, camPortal},
-        {zoomSS, camSS},
-    });
+    followZooms(zooms);
     portal.enterIfTapped();
     takePickups();
     portal.placeKey();
@@ -167,13 +143,13 @@ void Level177::onTap() {
 }
 
 void Level177::takePickups() {
-    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleI0-GetPortalKey");
-    pickUp(keyPickup0, Items::Key0, "SolvePuzzleA1-GetKey0");
-    pickUp(keyPickup1, Items::Key1, "SolvePuzzleA2-GetKey1");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleI0_GetPortalKey);
+    pickUp(keyPickup0, Items::Key0, Quest::SolvePuzzleA1_GetKey0);
+    pickUp(keyPickup1, Items::Key1, Quest::SolvePuzzleA2_GetKey1);
     const bool tookCrystal = pickUp(ATMCrystal0Pickup, Items::Crystal0) || pickUp(ATMCrystal1Pickup, Items::Crystal1) ||
                              pickUp(ATMCrystal2Pickup, Items::Crystal2);
     if (tookCrystal && !ATMCrystal0Pickup->visible && !ATMCrystal1Pickup->visible && !ATMCrystal2Pickup->visible)
-        solveQuest("SolveLaserCutterPuzzle-GetCrystals");
+        solveQuest(Quest::SolveLaserCutterPuzzle_GetCrystals);
     takeBattery();
 }
 

@@ -13,17 +13,30 @@ class Level177 : public LevelBase177 {
 public:
     enum class Items { PortalKey, Key0, Key1, Crystal0, Crystal1, Crystal2, Battery };
 
-    static constexpr std::string_view quests[] = {"SolvePuzzleI0-GetPortalKey",
-                                                  "SolvePuzzleI1",
-                                                  "SolvePuzzleA1-GetKey0",
-                                                  "PlaceKey0-GoToMiddleFloor",
-                                                  "SolvePuzzleA2-GetKey1",
-                                                  "SolveLaserCutterPuzzle-GetCrystals",
-                                                  "SolveBigPuzzle-GetBatteries",
-                                                  "PlaceKey1-GoToBottomFloor",
-                                                  "SolvePuzzleA3",
-                                                  "PlaceBatteries-StartDrilling",
-                                                  "PlacePortalKey"};
+    struct Quest {
+        static constexpr std::string_view SolvePuzzleI0_GetPortalKey = "SolvePuzzleI0-GetPortalKey",
+                                          SolvePuzzleI1 = "SolvePuzzleI1",
+                                          SolvePuzzleA1_GetKey0 = "SolvePuzzleA1-GetKey0",
+                                          PlaceKey0_GoToMiddleFloor = "PlaceKey0-GoToMiddleFloor",
+                                          SolvePuzzleA2_GetKey1 = "SolvePuzzleA2-GetKey1",
+                                          SolveLaserCutterPuzzle_GetCrystals = "SolveLaserCutterPuzzle-GetCrystals",
+                                          SolveBigPuzzle_GetBatteries = "SolveBigPuzzle-GetBatteries",
+                                          PlaceKey1_GoToBottomFloor = "PlaceKey1-GoToBottomFloor",
+                                          SolvePuzzleA3 = "SolvePuzzleA3",
+                                          PlaceBatteries_StartDrilling = "PlaceBatteries-StartDrilling",
+                                          PlacePortalKey = "PlacePortalKey";
+    };
+    static constexpr std::string_view quests[] = {Quest::SolvePuzzleI0_GetPortalKey,
+                                                  Quest::SolvePuzzleI1,
+                                                  Quest::SolvePuzzleA1_GetKey0,
+                                                  Quest::PlaceKey0_GoToMiddleFloor,
+                                                  Quest::SolvePuzzleA2_GetKey1,
+                                                  Quest::SolveLaserCutterPuzzle_GetCrystals,
+                                                  Quest::SolveBigPuzzle_GetBatteries,
+                                                  Quest::PlaceKey1_GoToBottomFloor,
+                                                  Quest::SolvePuzzleA3,
+                                                  Quest::PlaceBatteries_StartDrilling,
+                                                  Quest::PlacePortalKey};
     static inline const ItemTransformOffset liftKeyPose = keyPose(22), crystalPose{0, 0, 0, -26, -176, -146, 10},
                                             batteryPose{0, 0, 0, -18, 201, -146, 20};
 
@@ -46,8 +59,38 @@ public:
     /// The excavator has reached the rubble at this value, and backs away from there when it is done.
     static constexpr float DrillingValue = 0.14f;
 
+    static inline const ItemTable itemKinds{
+        {Items::PortalKey, "PortalKey", keyPose(), PortalKeyPickup},
+        {Items::Key0, "Key0", liftKeyPose, keyPickup0},
+        {Items::Key1, "Key1", liftKeyPose, keyPickup1},
+        {Items::Crystal0, "Crystal0", crystalPose, ATMCrystal0Pickup},
+        {Items::Crystal1, "Crystal1", crystalPose, ATMCrystal1Pickup},
+        {Items::Crystal2, "Crystal2", crystalPose, ATMCrystal2Pickup},
+        {Items::Battery, "Battery", batteryPose, BatteryPickup},
+    };
+    static inline const Zooms zooms{
+        {zoomBridge, camBridge, {viaPortal1}},
+        {zoomA1, camA1},
+        {zoomA2, camA2},
+        {zoomA3, camA3},
+        {zoomBatteryATM, camBatteryATM},
+        {zoomElevator, camElevator},
+        {zoomLaser, camLaser},
+        {zoomContainer, camContainer},
+        {zoomCrystals, camCrystals},
+        {zoomDoorCtrl, camDoorCtrl},
+        {zoomExcavator, camExcavator, {viaExcavator1}},
+        {zoomRoom1, camRoom1},
+        {zoomRoom2, camRoom2},
+        {zoomRoom3, camRoom3},
+        {zoomPortal, camPortal},
+        {zoomSS, camSS},
+    };
+
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 protected:
@@ -59,9 +102,6 @@ private:
     static void initState();
     static void initElements();
 
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
-    static void onTap();
     static void takePickups();
     static void uncoverNote2();
 

@@ -90,7 +90,7 @@ void Level177::placeCrystal() {
 void Level177::takeBattery() {
     if (!pickUp(BatteryPickup, Items::Battery)) return;
     ATMCrystalPlaced->visible = false;
-    if (!BatterySplitC_0->visible) return solveQuest("SolveBigPuzzle-GetBatteries");
+    if (!BatterySplitC_0->visible) return solveQuest(Quest::SolveBigPuzzle_GetBatteries);
     stampNow(ATMHook, -1);
     CrystalPlaceTarget->usable = true;
 }
@@ -107,7 +107,7 @@ void Level177::updateExcavator() {
     if (isAtEnd(ExHandle) && stampOnce(Excavator, DrillSpeed, DrillDelay)) {
         stampNow(ExcavatorDrill, DrillSpeed, DrillDelay);
         stampAll(Rubble_List, DrillSpeed, DrillDelay);
-        solveAndShow("PlaceBatteries-StartDrilling", camExcavatorCinema, 2.5f);
+        solveAndShow(Quest::PlaceBatteries_StartDrilling, camExcavatorCinema, 2.5f);
     }
     zoomBridge->usable = isAtEnd(Rubble_9);
     if (!isAtEnd(Excavator)) return;

@@ -14,8 +14,9 @@ struct Floor {
     std::string_view quest;
 };
 /// By button.
-constexpr Floor Floors[] = {
-    {TopFloor, {}}, {MiddleFloor, "PlaceKey0-GoToMiddleFloor"}, {BottomFloor, "PlaceKey1-GoToBottomFloor"}};
+constexpr Floor Floors[] = {{TopFloor, {}},
+                            {MiddleFloor, Level177::Quest::PlaceKey0_GoToMiddleFloor},
+                            {BottomFloor, Level177::Quest::PlaceKey1_GoToBottomFloor}};
 
 bool isLiftAt(float height) {
     return LevelBase::closeEnough(Level177::Elevator->current, height);

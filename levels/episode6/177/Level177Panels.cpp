@@ -64,7 +64,7 @@ void Level177::updateControlDesk() {
         lit->visible = isAtEnd(dark);
         dark->visible = !lit->visible;
     }
-    if (allAtEnd({DoorCtrlLight_1, DoorCtrlLight_4}) && stampOnce(DoorRoom1)) solveQuest("SolvePuzzleI1");
+    if (allAtEnd({DoorCtrlLight_1, DoorCtrlLight_4}) && stampOnce(DoorRoom1)) solveQuest(Quest::SolvePuzzleI1);
     zoomRoom1->usable = isAtEnd(DoorRoom1);
 }
 
@@ -83,7 +83,7 @@ void Level177::updateLaserPanels() {
     top.update();
     middle.update();
     if (!bottom.update()) return;
-    solveAndShow("SolvePuzzleA3", camA3Cinema);
+    solveAndShow(Quest::SolvePuzzleA3, camA3Cinema);
 }
 
 void Level177::updateCannon() {

@@ -43,7 +43,8 @@ void buildContainer(View& from, const Spot& spot) {
     constexpr Vec3 Size{13, 17, 24};
     constexpr Vec2 Button{-1.7f, 1.7f};
     Prop& container = from.scene().place("Container", steelBox(Size, Rust), spot);
-    from.zoom("zoomContainer", container.closeUp("camContainer", {10.5f, 10.5f}, {0, 11, -0.7f}));
+    container.closeUp("camContainer", {10.5f, 10.5f}, {0, 11, -0.7f});
+    from.zoom("zoomContainer");
     Prop& door =
         container.place("ContainerDoor", ribbedDoor({Size.x - 1, Size.y - 0.4f}, Rust)).glides({0, -Size.y, 0});
     Prop& panel = door.place("ContainerPanel", props::panel({7, 7}), {0, 11, -0.7f});
@@ -148,7 +149,8 @@ void buildRim(Scene& scene, View& start) {
     start.zoom("zoomRoom1", Gate + Vec3{0, 0, -3});
 
     buildContainer(start, Spot(-22.5f, 0, 38).facing(-22));
-    start.zoom("zoomDoorCtrl", buildControlDesk(scene, Spot(-2, 0, 32).facing(-8)));
+    buildControlDesk(scene, Spot(-2, 0, 32).facing(-8));
+    start.zoom("zoomDoorCtrl");
     scene.decorate(tube({{-2, 0.2f, 34}, {-3, 0.2f, 44}, {-7, 0.2f, 54}, {-9, 0.2f, 65}}, 0.3f, Soot));
     buildSecretContainer(start, Spot(22, 0, 15).facing(40));
 
@@ -228,10 +230,10 @@ void buildFarBank(View& pit) {
     View& view =
         scene.view("camBridge", pit.world({RoadX, 0, FarBank - 26}).position, pit.world({RoadX, 12, 200}).position);
     pit.zoom("zoomBridge", pit.world({-2.5f, 0, 66}).position);
-    scene.via("viaPortal1", pit.world({-3, 13, 80}).position, pit.world({RoadX, 12, 130}).position);
+    scene.via("zoomBridge", 0, pit.world({-3, 13, 80}).position, pit.world({RoadX, 12, 130}).position);
 
     const props::Portal portal = props::portal(scene, pit.world({RoadX, 0, FarBank + 42}));
-    view.zoom("zoomPortal", portal.view);
+    view.zoom("zoomPortal");
     // It stands in the mouth of an old working.
     const Shape jamb = slateBlock({16, 34, 18}, 50).at(22, 0, 10) + girder({13.2f, 0, 0}, {13.2f, 29, 0}, 1.8f) +
                        buildings::lantern().at(15.5f, 17, -1);
@@ -252,7 +254,7 @@ void buildFarBank(View& pit) {
 template <>
 void buildLevelScene<177>() {
     using namespace scene177;
-    Scene scene(177, Level177::bindings, quarryTheme());
+    Scene scene(177, Level177::bindings, Level177::zooms, quarryTheme());
     buildQuarry(scene);
 
     const auto standAt = [&](std::string_view camera, const Spot& ground) -> View& {

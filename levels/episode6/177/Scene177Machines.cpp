@@ -132,7 +132,8 @@ Shape batteryRack() {
 
 void buildBatteryMachine(View& from, const Spot& spot) {
     Prop& machine = from.place("BatteryATM", machineBody(), spot);
-    from.zoom("zoomBatteryATM", machine.closeUp("camBatteryATM", {12, 17.5f}, {0, 12, -3}));
+    machine.closeUp("camBatteryATM", {12, 17.5f}, {0, 12, -3});
+    from.zoom("zoomBatteryATM");
     machine.emit(effects::steam(2.5f), {7, 23, 2});
     addRing(machine, 0, 1);
     addRing(machine, 1, -1);
@@ -193,7 +194,7 @@ void buildExcavator(View& pit) {
 
     Scene& scene = pit.scene();
     pit.zoomArea("zoomExcavator", excavator.world(dash), {15, 16, 2});
-    scene.via("viaExcavator1", pit.world({RoadX, 12, 26}).position, view.eye());
+    scene.via("zoomExcavator", 0, pit.world({RoadX, 12, 26}).position, view.eye());
     scene.via("camExcavatorCinema", pit.world({RoadX - 42, 24, 72}).position, pit.world({RoadX, 8, 84}).position);
     addRubble(pit);
 }

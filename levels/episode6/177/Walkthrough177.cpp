@@ -16,7 +16,7 @@ struct Walkthrough177 : Level177 {
         player.expectOutOfReach(zoomRoom1);
         player.expectOutOfReach(zoomSS);
 
-        player.quest("SolvePuzzleI0-GetPortalKey");
+        player.quest(Quest::SolvePuzzleI0_GetPortalKey);
         player.tap(zoomContainer);
         player.slide(ContainerHandle_0, 1);
         player.expectOutOfReach(ContainerButton);
@@ -24,13 +24,13 @@ struct Walkthrough177 : Level177 {
         player.tap(ContainerButton, PortalKeyPickup);
         player.back();
 
-        player.quest("SolvePuzzleI1");
+        player.quest(Quest::SolvePuzzleI1);
         player.tap(zoomDoorCtrl);
         player.slide(HandleControl, 0.5f);
         player.waitUntil([] { return DoorCtrlLight_6->visible; }, "the upper lights are on");
         player.slide(HandleControl, 1);
 
-        player.quest("SolvePuzzleA1-GetKey0");
+        player.quest(Quest::SolvePuzzleA1_GetKey0);
         player.back();
         player.tap(zoomRoom1, zoomA1);
         player.slide(A1Switch_1, 1);
@@ -39,7 +39,7 @@ struct Walkthrough177 : Level177 {
         player.tap(keyPickup0);
         player.back();
 
-        player.quest("PlaceKey0-GoToMiddleFloor");
+        player.quest(Quest::PlaceKey0_GoToMiddleFloor);
         player.tap(zoomElevator);
         for (const Element* locked : {button1, button2, zoomRoom2, zoomRoom3, note3}) player.expectOutOfReach(locked);
         player.use(Items::Key0, keyBase0);
@@ -54,7 +54,7 @@ struct Walkthrough177 : Level177 {
         player.slide(A2LaserHandle, 0);
         player.back();
 
-        player.quest("SolvePuzzleA2-GetKey1");
+        player.quest(Quest::SolvePuzzleA2_GetKey1);
         player.tap(zoomA2);
         player.slide(A2Switch_2, 1);
         player.slide(A2Switch_1, 1);
@@ -63,7 +63,7 @@ struct Walkthrough177 : Level177 {
         player.tap(keyPickup1);
         player.back();
 
-        player.quest("SolveLaserCutterPuzzle-GetCrystals");
+        player.quest(Quest::SolveLaserCutterPuzzle_GetCrystals);
         player.tap(zoomLaser);
         for (const Element* seam : CrystalHit_List) player.aim(seam->gameObject->position(), laserBeam);
         player.wait(1);
@@ -80,7 +80,7 @@ struct Walkthrough177 : Level177 {
     }
 
     static void makeBatteries(Player& player) {
-        player.quest("SolveBigPuzzle-GetBatteries");
+        player.quest(Quest::SolveBigPuzzle_GetBatteries);
         player.tap(button0);
         player.waitUntil([] { return isAtStart(Elevator); }, "the lift is at the top");
         player.back();
@@ -101,7 +101,7 @@ struct Walkthrough177 : Level177 {
         player.back();
         player.tap(zoomRoom1, zoomBatteryATM);
 
-        player.quest("SolveBigPuzzle-GetBatteries");
+        player.quest(Quest::SolveBigPuzzle_GetBatteries);
         player.tap(BatteryPickup);
 
         player.aside();
@@ -124,7 +124,7 @@ struct Walkthrough177 : Level177 {
     }
 
     static void workTheBottomFloor(Player& player) {
-        player.quest("PlaceKey1-GoToBottomFloor");
+        player.quest(Quest::PlaceKey1_GoToBottomFloor);
         player.tap(zoomElevator);
         player.use(Items::Key1, keyBase1);
         player.tap(keyPlaced0);
@@ -140,7 +140,7 @@ struct Walkthrough177 : Level177 {
         player.use(Items::Key0, keyBase1);
         player.tap(note3);
 
-        player.quest("SolvePuzzleA3");
+        player.quest(Quest::SolvePuzzleA3);
         player.tap(zoomRoom3);
         player.expectOutOfReach(zoomExcavator);
         player.expectOutOfReach(zoomBridge);
@@ -149,7 +149,7 @@ struct Walkthrough177 : Level177 {
         player.slide(A3Switch_0, 1);
         for (float side : {1, 0, 1}) player.slide(A3LaserHandle, side);
 
-        player.quest("PlaceBatteries-StartDrilling");
+        player.quest(Quest::PlaceBatteries_StartDrilling);
         player.back();
         player.tap(zoomExcavator);
         for (int i = 0; i < BatteryCount; ++i) {
@@ -163,7 +163,7 @@ struct Walkthrough177 : Level177 {
         player.tap(zoomBridge, note1);
         player.back();
 
-        player.quest("PlacePortalKey");
+        player.quest(Quest::PlacePortalKey);
         player.tap(zoomBridge, zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
         player.tap(Portal);

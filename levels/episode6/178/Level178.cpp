@@ -10,8 +10,7 @@ void Level178::init() {
     setCameraType({camMain, camGardenCross0, camGardenCross1, camDoorCross, camI2Cross, camI1Cross, camPKeyCross},
                   CameraType::LookX50);
     CameraControls::pushCamera(camMain);
-    initItems({"PortalKey", "Key0", "I1Rotator", "HandleR"}, itemPoses,
-              {PortalKeyPickup, key0Pickup, I1RotatorPickup, handleRPickup});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level178>();
     portal.init();
     initSounds();
@@ -57,10 +56,6 @@ void Level178::initSounds() {
     });
 }
 
-void Level178::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
-}
-
 void Level178::onDrag(InteractionEventType type) {
     dragHandle(type, handleL, {0, HandleFactor});
     dragHandle(type, handleRPlaced, {0, HandleFactor});
@@ -84,29 +79,12 @@ void Level178::onUpdate() {
 }
 
 void Level178::onTap() {
-    followZooms({
-        {zoomI1Cross, camI1Cross, {viaI1Cross0}},
-        {zoomI2Cross, camI2Cross, {viaI2Cross0}},
-        {zoomDoor, camDoor},
-        {zoomDoorCross, camDoorCross, {viaDoorCross0, viaDoorCross1}},
-        {zoomPKeyCross, camPKeyCross, {viaPKeyCross0}},
-        {zoomA1, camA1},
-        {zoomI1, camI1},
-        {zoomI2, camI2},
-        {zoomPKey, camPKey},
-        {zoomGardenCross0, camGardenCross0},
-        {zoomGardenCross1, camGardenCross1},
-        {zoomGardenL, camGardenL},
-        {zoomGardenR, camGardenR},
-        {zoomA2, camA2},
-        {zoomA3, camA3},
-        {zoomPortal, camPortal},
-    });
+    followZooms(zooms);
     portal.enterIfTapped();
-    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleI2-GetPortalKey");
-    pickUp(I1RotatorPickup, Items::I1Rotator, "GetI1Rotator");
-    pickUp(key0Pickup, Items::Key0, "SolvePuzzleA1-GetKey");
-    pickUp(handleRPickup, Items::HandleR, "SolvePuzzleA2-GetHandle");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleI2_GetPortalKey);
+    pickUp(I1RotatorPickup, Items::I1Rotator, Quest::GetI1Rotator);
+    pickUp(key0Pickup, Items::Key0, Quest::SolvePuzzleA1_GetKey);
+    pickUp(handleRPickup, Items::HandleR, Quest::SolvePuzzleA2_GetHandle);
     placeItems();
     tapDotPanels();
     uncoverNote(note1Plant, note1);
@@ -133,8 +111,8 @@ void Level178::followHandle(const ElementList& rocks, const Element* handle) {
 
 void Level178::updateHandles() {
     snapReleased({handleL, handleRPlaced}, hotspots1);
-    if (isAtEnd(handleL)) solveIfOpen("PlaceKey-PullLeftHandle");
-    if (isAtEnd(handleRPlaced)) solveIfOpen("PlaceHandle-PullRightHandle");
+    if (isAtEnd(handleL)) solveIfOpen(Quest::PlaceKey_PullLeftHandle);
+    if (isAtEnd(handleRPlaced)) solveIfOpen(Quest::PlaceHandle_PullRightHandle);
 }
 
 void Level178::placeItems() {

@@ -11,17 +11,25 @@ class Level178 : public LevelBase178 {
 public:
     enum class Items { PortalKey, Key0, I1Rotator, HandleR };
 
-    static constexpr std::string_view quests[] = {"GetI1Rotator",
-                                                  "PlaceI1Rotator-SolvePuzzleI1",
-                                                  "SolvePuzzleI2-GetPortalKey",
-                                                  "SolvePuzzleA1-GetKey",
-                                                  "PlaceKey-PullLeftHandle",
-                                                  "SolvePuzzleA2-GetHandle",
-                                                  "PlaceHandle-PullRightHandle",
-                                                  "SolvePuzzleA3",
-                                                  "PlacePortalKey"};
-    static inline const std::vector<ItemTransformOffset> itemPoses{
-        keyPose(), keyPose(22), {0.1f, -0.3f, 0, -28, -22, -144, 16}, keyPose(24)};
+    struct Quest {
+        static constexpr std::string_view GetI1Rotator = "GetI1Rotator",
+                                          PlaceI1Rotator_SolvePuzzleI1 = "PlaceI1Rotator-SolvePuzzleI1",
+                                          SolvePuzzleI2_GetPortalKey = "SolvePuzzleI2-GetPortalKey",
+                                          SolvePuzzleA1_GetKey = "SolvePuzzleA1-GetKey",
+                                          PlaceKey_PullLeftHandle = "PlaceKey-PullLeftHandle",
+                                          SolvePuzzleA2_GetHandle = "SolvePuzzleA2-GetHandle",
+                                          PlaceHandle_PullRightHandle = "PlaceHandle-PullRightHandle",
+                                          SolvePuzzleA3 = "SolvePuzzleA3", PlacePortalKey = "PlacePortalKey";
+    };
+    static constexpr std::string_view quests[] = {Quest::GetI1Rotator,
+                                                  Quest::PlaceI1Rotator_SolvePuzzleI1,
+                                                  Quest::SolvePuzzleI2_GetPortalKey,
+                                                  Quest::SolvePuzzleA1_GetKey,
+                                                  Quest::PlaceKey_PullLeftHandle,
+                                                  Quest::SolvePuzzleA2_GetHandle,
+                                                  Quest::PlaceHandle_PullRightHandle,
+                                                  Quest::SolvePuzzleA3,
+                                                  Quest::PlacePortalKey};
     static constexpr float HandleFactor = 0.6f;
 
     static constexpr int Places = 7;
@@ -48,8 +56,35 @@ public:
     static inline std::array<int, Places> I1PuzzleCurrent, I2PuzzleCurrent;
     static inline int A1PuzzlePhase, A2PuzzlePhase, A3PuzzlePhase;
 
+    static inline const ItemTable itemKinds{
+        {Items::PortalKey, "PortalKey", keyPose(), PortalKeyPickup},
+        {Items::Key0, "Key0", keyPose(22), key0Pickup},
+        {Items::I1Rotator, "I1Rotator", {0.1f, -0.3f, 0, -28, -22, -144, 16}, I1RotatorPickup},
+        {Items::HandleR, "HandleR", keyPose(24), handleRPickup},
+    };
+    static inline const Zooms zooms{
+        {zoomI1Cross, camI1Cross, {viaI1Cross0}},
+        {zoomI2Cross, camI2Cross, {viaI2Cross0}},
+        {zoomDoor, camDoor},
+        {zoomDoorCross, camDoorCross, {viaDoorCross0, viaDoorCross1}},
+        {zoomPKeyCross, camPKeyCross, {viaPKeyCross0}},
+        {zoomA1, camA1},
+        {zoomI1, camI1},
+        {zoomI2, camI2},
+        {zoomPKey, camPKey},
+        {zoomGardenCross0, camGardenCross0},
+        {zoomGardenCross1, camGardenCross1},
+        {zoomGardenL, camGardenL},
+        {zoomGardenR, camGardenR},
+        {zoomA2, camA2},
+        {zoomA3, camA3},
+        {zoomPortal, camPortal},
+    };
+
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 private:
@@ -58,10 +93,6 @@ private:
     static void initSounds();
     static void initDotPanels();
     static void initRingPanels();
-
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
-    static void onTap();
 
     static void updateGates();
     static void followHandle(const ElementList& rocks, const Element* handle);

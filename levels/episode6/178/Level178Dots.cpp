@@ -69,7 +69,8 @@ void Level178::runReset(Element* button, Element* rotator, const ElementList& do
 void Level178::updateFirstDots() {
     if (const int place = litPlace(I1RotatorPlaced, I1PuzzleCurrent[I1Blocker]); place >= 0)
         I1DotList[place]->visible = true;
-    if (visibleAs(I1DotList, I1PuzzleCorrect)) openAndShow(PuzzleDoorI2, "PlaceI1Rotator-SolvePuzzleI1", camI1Cinema);
+    if (visibleAs(I1DotList, I1PuzzleCorrect))
+        openAndShow(PuzzleDoorI2, Quest::PlaceI1Rotator_SolvePuzzleI1, camI1Cinema);
 }
 
 void Level178::updateSecondDots() {

@@ -69,7 +69,7 @@ void Level178::updateRingPanels() {
     const auto [a1, a2, a3] = ringPanels();
     if (followSteps(a1)) stampOnce(PuzzleSlabA1, 1, 0.5f);
     if (followSteps(a2)) stampOnce(PuzzleSlabA2, 1, 0.5f);
-    if (followSteps(a3)) openAndShow(portalCliff, "SolvePuzzleA3", camA3Cinema);
+    if (followSteps(a3)) openAndShow(portalCliff, Quest::SolvePuzzleA3, camA3Cinema);
 }
 
 void Level178::updateNoteRock() {

@@ -185,12 +185,12 @@ Vec3 crownWithGem(Prop& prop, float height) {
 
 Vec3 buildFirstIslet(Scene& scene, View& start, View& cross) {
     start.zoom("zoomI1Cross", {-7, 0.2f, 37});
-    scene.via("viaI1Cross0", {-3, 12, 20}, {-6, 22, 120});
+    scene.via("zoomI1Cross", 0, {-3, 12, 20}, {-6, 22, 120});
     const props::Stand stand = dotStand(cross, 1, Spot(-8, 0, 34).yawed(-12));
     cross.decorate(buildings::roundPaving(11), {-4, 0, 26});
     cross.decorate(props::pedestal(4.5f, 1.5f) + lotus().scaled(2.4f).at(0, 4.3f), {7, 0, 24});
     cross.place("I1RotatorPickup", touchable(dotRotator(), 0.5f), Spot(7, 7, 24).yawed(14).tilted(15))
-        .item(Level178::itemPoses[2]);
+        .item(Level178::itemKinds[Level178::Items::I1Rotator]);
     cross.decorate(nature::tree(3, theme().blossom).scaled(0.8f), {-21, 0, 34});
     props::pot(cross, "Pot11", {-7, 0, 24});
     return crownWithGem(stand.body, 23);
@@ -202,8 +202,8 @@ Shape bandedPlant() {
 
 void buildCrossing(Scene& scene, View& first, View& cross) {
     first.zoom("zoomDoorCross", {-4, 0.2f, 96});
-    scene.via("viaDoorCross0", {-9, 13, 62}, {-2, 20, 170});
-    scene.via("viaDoorCross1", {-7, 12, 84}, {4, 20, 170});
+    scene.via("zoomDoorCross", 0, {-9, 13, 62}, {-2, 20, 170});
+    scene.via("zoomDoorCross", 1, {-7, 12, 84}, {4, 20, 170});
     scene.decorate(buildings::roundPaving(9), {-1, 0, 118});
     scene.decorate(stoneLantern().at(14, 0).withMirror(), MoonGate + Vec3{0, 0, -6});
     cross.place("note1Plant", touchable(bandedPlant()), {-6.5f, 0, 24}).glides({-1.5f, 0, 4.6f});
@@ -221,12 +221,13 @@ Vec3 buildKeyShrine(Scene& scene, View& from) {
                        prism(8, 4.2f, 0.7f, theme().trim).at(0, 8.3f) + posts + lotus().scaled(1.7f).at(0, 9) +
                        buildings::pagodaRoof(9.5f, 9.5f, 4, theme().foliage).at(0, 15.2f),
                    Spot(9.5f, 0, 33).yawed(14));
-    View& view = shrine.closeUp("camPKey", {11, 12}, {0, 12, 0});
+    shrine.closeUp("camPKey", {11, 12}, {0, 12, 0});
     const Shape drum =
         prism(12, 2.5f, 6.2f, theme().metal) + glyphs::polygon(6, theme().panel).scaled(2).at(0, 3.2f, -2.52f);
     shrine.place("PKeyDoor", drum, {0, 9, 0}).glides({0, -6.3f, 0});
-    shrine.place("PortalKeyPickup", props::portalKey(), {0, 11.6f, 0}).item(Level178::itemPoses[0]);
-    from.zoom("zoomPKey", view);
+    shrine.place("PortalKeyPickup", props::portalKey(), {0, 11.6f, 0})
+        .item(Level178::itemKinds[Level178::Items::PortalKey]);
+    from.zoom("zoomPKey");
     scene.via("camI2Cinema", shrine.world({-3, 13, -24}).position, shrine.world({0, 13}).position);
     return crownWithGem(shrine, 21.4f);
 }
@@ -254,8 +255,8 @@ void buildEastIslets(Scene& scene, View& crossing, Vec3 firstGem) {
     View& last = scene.view("camPKeyCross", {80, 0, 169}, {150, 20, 239});
     crossing.zoom("zoomI2Cross", {20.3f, 0.2f, 135.7f});
     second.zoom("zoomPKeyCross", {75.5f, 0.2f, 167});
-    scene.via("viaI2Cross0", {14, 12, 126}, {80, 18, 200});
-    scene.via("viaPKeyCross0", {58, 12, 158}, {140, 18, 220});
+    scene.via("zoomI2Cross", 0, {14, 12, 126}, {80, 18, 200});
+    scene.via("zoomPKeyCross", 0, {58, 12, 158}, {140, 18, 220});
 
     const props::Stand dots = dotStand(second, 2, Spot(-7, 0, 33).yawed(-10));
     second.decorate(buildings::roundPaving(11), {-2, 0, 26});
@@ -263,7 +264,7 @@ void buildEastIslets(Scene& scene, View& crossing, Vec3 firstGem) {
     props::pot(second, "Pot20", {-7, 0, 23});
 
     const props::Stand rings = ringStand(last, 1, Spot(-8, 0, 35).yawed(-12));
-    rings.slab.place("key0Pickup", props::key(gateKey()), rings.niche).item(Level178::itemPoses[1]);
+    rings.slab.place("key0Pickup", props::key(gateKey()), rings.niche).item(Level178::itemKinds[Level178::Items::Key0]);
     last.decorate(buildings::roundPaving(15), {0, 0, 30});
     last.decorate(landforms::mesa(14, 18, 5).at(0, 4), {6, 0, 74});
     last.place("interiorRoomTall", pagoda(), Spot(6, 4, 74).yawed(25));
@@ -304,7 +305,7 @@ View& buildMoonGate(Scene& scene, View& from) {
                {0, 0, -0.4f});
     door.place("keyBase0", props::socket(gateKey()), {0, 0, -1.15f})
         .place("key0Placed", props::key(gateKey()).shape.scaled({1, 1, 0.6f}), {0, 0, -0.1f});
-    from.zoom("zoomDoor", view);
+    from.zoom("zoomDoor");
     return view;
 }
 
@@ -341,7 +342,7 @@ void buildFords(Scene& scene, View& near, View& far) {
     left.place("handleL", lever(), left.local(buildFord(left, "L", -3.6f)));
     const props::Stand second = ringStand(left, 2, {0, 0, 67});
     second.slab.place("handleRPickup", touchable(lever().shape.at(0, 0, 0.3f), 0.6f), second.niche.moved(0, -0.4f))
-        .item(Level178::itemPoses[3]);
+        .item(Level178::itemKinds[Level178::Items::HandleR]);
 
     View& right = scene.view("camGardenR", Spot(Vec3{10, 0, 260} + EyeLevel).facing(80).tilted(5));
     far.zoom("zoomGardenR", {12, 0, 263});
@@ -418,7 +419,7 @@ void buildLevelScene<178>() {
     theme.fogDensity = 0.0021f;
     // From straight behind the way in, since the garden's panels face both east and west.
     theme.sunDirection = {-0.24f, 0.66f, -0.71f};
-    Scene scene(178, Level178::bindings, theme);
+    Scene scene(178, Level178::bindings, Level178::zooms, theme);
     buildLake(scene);
     buildRing(scene);
 

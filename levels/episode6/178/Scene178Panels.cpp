@@ -31,7 +31,7 @@ props::Stand roofedStand(View& from, const std::string& id, const Spot& spot, bo
                             buildings::pagodaRoof(14, 6, 3.2f, theme().foliage).at(0, 0.7f, 0.6f),
                         {0, 5.7f, 0});
     stand.slab.castsNoShadow();
-    from.zoom("zoom" + id, stand.view);
+    from.zoom("zoom" + id);
     return stand;
 }
 

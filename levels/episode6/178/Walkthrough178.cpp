@@ -8,13 +8,13 @@ namespace {
 
 struct Walkthrough178 : Level178 {
     static void play(Player& player) {
-        player.quest("GetI1Rotator");
+        player.quest(Quest::GetI1Rotator);
         player.tap(zoomI1Cross, I1RotatorPickup);
 
         player.aside();
         checkLocks(player);
 
-        player.quest("PlaceI1Rotator-SolvePuzzleI1");
+        player.quest(Quest::PlaceI1Rotator_SolvePuzzleI1);
         player.tap(zoomI1);
         player.use(Items::I1Rotator, I1RotatorTarget);
         for (int dark : {6, 4, 2}) {
@@ -28,7 +28,7 @@ struct Walkthrough178 : Level178 {
         checkReset(player);
         player.back();
 
-        player.quest("SolvePuzzleI2-GetPortalKey");
+        player.quest(Quest::SolvePuzzleI2_GetPortalKey);
         player.tap(zoomI2);
         block(player, I2TileList, I2PuzzleCurrent, I2Blocker, 1);
         turnPast(player, I2Rotator, 0);
@@ -37,7 +37,7 @@ struct Walkthrough178 : Level178 {
         player.back();
         player.tap(zoomPKeyCross, zoomPKey, PortalKeyPickup);
 
-        player.quest("SolvePuzzleA1-GetKey");
+        player.quest(Quest::SolvePuzzleA1_GetKey);
         player.back();
         player.tap(zoomA1);
         for (float value : {0.25f, 0.75f, 0.0f}) player.turn(A1BigRotator, value);
@@ -50,7 +50,7 @@ struct Walkthrough178 : Level178 {
     }
 
     static void playGarden(Player& player) {
-        player.quest("PlaceKey-PullLeftHandle");
+        player.quest(Quest::PlaceKey_PullLeftHandle);
         player.backTo(camDoorCross);
         player.tap(zoomDoor);
         player.use(Items::Key0, keyBase0);
@@ -61,7 +61,7 @@ struct Walkthrough178 : Level178 {
         player.aside();
         checkWrongStep(player);
 
-        player.quest("SolvePuzzleA2-GetHandle");
+        player.quest(Quest::SolvePuzzleA2_GetHandle);
         player.tap(zoomA2);
         player.turn(A2BigRotator, 0.25f);
         for (float value : {0.0f, 0.75f}) player.turn(A2SmallRotator, value);
@@ -73,7 +73,7 @@ struct Walkthrough178 : Level178 {
         player.backTo(camGardenCross0);
         player.tap(note2Steam, note2);
 
-        player.quest("PlaceHandle-PullRightHandle");
+        player.quest(Quest::PlaceHandle_PullRightHandle);
         player.tap(zoomGardenCross1);
         player.expectOutOfReach(zoomPortal);
         player.expectOutOfReach(note3);
@@ -82,7 +82,7 @@ struct Walkthrough178 : Level178 {
         player.use(Items::HandleR, handleRTarget);
         player.slide(handleRPlaced, 1);
 
-        player.quest("SolvePuzzleA3");
+        player.quest(Quest::SolvePuzzleA3);
         player.tap(zoomA3);
         player.turn(A3BigRotator, 0.75f);
         player.turn(A3SmallRotator, 0.875f);
@@ -95,7 +95,7 @@ struct Walkthrough178 : Level178 {
         player.backTo(camGardenCross1);
         player.tap(note3);
 
-        player.quest("PlacePortalKey");
+        player.quest(Quest::PlacePortalKey);
         player.tap(zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
         player.tap(Portal);

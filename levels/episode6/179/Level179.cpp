@@ -9,9 +9,7 @@ void Level179::init() {
     initQuests(quests, quests);
     setCameraType(camI0Cross, CameraType::LookX50);
     CameraControls::pushCamera(camMain);
-    initItems({"PortalKey", "Battery0", "Battery1", "Battery2", "AUnlock", "BUnlock", "Handle0", "Handle1"}, itemPoses,
-              {PortalKeyPickup, Battery0Pickup, Battery1Pickup, Battery2Pickup, AUnlockPickup, BUnlockPickup,
-               Handle0Pickup, Handle1Pickup});
+    initItems(itemKinds);
     initPortal();
     initSounds();
     initWays();
@@ -73,10 +71,6 @@ void Level179::initWays() {
     initMovementSounds(std::move(ways));
 }
 
-void Level179::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
-}
-
 void Level179::onDrag(InteractionEventType type) {
     if (wasStamped(I1Hint0)) {
         dragHandle(type, Handle0Placed, {0, -0.4f});
@@ -94,28 +88,7 @@ void Level179::onUpdate() {
 }
 
 void Level179::onTap() {
-    followZooms({
-        {zoomI0Cross, camI0Cross},
-        {zoomI0, camI0},
-        {zoomI0Battery, camI0Battery},
-        {zoomA1, camA1},
-        {zoomA2, camA2},
-        {zoomNote2, camNote2},
-        {zoomA3, camA3},
-        {zoomA3Mid, camA3Mid},
-        {zoomAPickup, camAPickup},
-        {zoomB1, camB1},
-        {zoomB2, camB2},
-        {zoomB3, camB3},
-        {zoomB3Mid, camB3Mid},
-        {zoomBPickup, camBPickup},
-        {zoomPortal, camPortal},
-        {zoomI1, camI1},
-        {zoomPBat0, camPBat0},
-        {zoomPBat1, camPBat1},
-        {zoomPBat2, camPBat2},
-        {zoomPortalEntrance, camPortalEntrance},
-    });
+    followZooms(zooms);
     portal.enterIfTapped();
     takePickups();
     portal.placeKey();
@@ -130,14 +103,14 @@ void Level179::onTap() {
 }
 
 void Level179::takePickups() {
-    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleI1-GetPortalKey");
-    pickUp(Battery0Pickup, Items::Battery0, "GetBattery0");
-    pickUp(Battery1Pickup, Items::Battery1, "SolvePuzzleA3-GetBattery1");
-    pickUp(Battery2Pickup, Items::Battery2, "SolvePuzzleB3-GetBattery2");
-    pickUp(AUnlockPickup, Items::AUnlock, "SolvePuzzleA1-GetSquare");
-    pickUp(BUnlockPickup, Items::BUnlock, "SolvePuzzleB1-GetCircle");
-    pickUp(Handle0Pickup, Items::Handle0, "RotateSphere-GetHandle0");
-    pickUp(Handle1Pickup, Items::Handle1, "RotateSphere-GetHandle1");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleI1_GetPortalKey);
+    pickUp(Battery0Pickup, Items::Battery0, Quest::GetBattery0);
+    pickUp(Battery1Pickup, Items::Battery1, Quest::SolvePuzzleA3_GetBattery1);
+    pickUp(Battery2Pickup, Items::Battery2, Quest::SolvePuzzleB3_GetBattery2);
+    pickUp(AUnlockPickup, Items::AUnlock, Quest::SolvePuzzleA1_GetSquare);
+    pickUp(BUnlockPickup, Items::BUnlock, Quest::SolvePuzzleB1_GetCircle);
+    pickUp(Handle0Pickup, Items::Handle0, Quest::RotateSphere_GetHandle0);
+    pickUp(Handle1Pickup, Items::Handle1, Quest::RotateSphere_GetHandle1);
 }
 
 void Level179::unlockDoors() {

@@ -13,26 +13,42 @@ class Level179 : public LevelBase179 {
 public:
     enum class Items { PortalKey, Battery0, Battery1, Battery2, AUnlock, BUnlock, Handle0, Handle1 };
 
-    static constexpr std::string_view quests[] = {"GetBattery0",
-                                                  "RotateSphereToA1",
-                                                  "SolvePuzzleA1-GetSquare",
-                                                  "RotateSphereToA2",
-                                                  "PlaceSquare-SolvePuzzleA2",
-                                                  "SolvePuzzleA3-GetBattery1",
-                                                  "RotateSphere-GetHandle1",
-                                                  "RotateSphereToB1",
-                                                  "SolvePuzzleB1-GetCircle",
-                                                  "RotateSphereToB2",
-                                                  "PlaceCircle-SolvePuzzleB2",
-                                                  "SolvePuzzleB3-GetBattery2",
-                                                  "RotateSphere-GetHandle0",
-                                                  "RotateSphere-PlaceBatteries",
-                                                  "RotateSphere-PlaceHandles",
-                                                  "SolvePuzzleI1-GetPortalKey",
-                                                  "PlacePortalKey"};
+    struct Quest {
+        static constexpr std::string_view GetBattery0 = "GetBattery0", RotateSphereToA1 = "RotateSphereToA1",
+                                          SolvePuzzleA1_GetSquare = "SolvePuzzleA1-GetSquare",
+                                          RotateSphereToA2 = "RotateSphereToA2",
+                                          PlaceSquare_SolvePuzzleA2 = "PlaceSquare-SolvePuzzleA2",
+                                          SolvePuzzleA3_GetBattery1 = "SolvePuzzleA3-GetBattery1",
+                                          RotateSphere_GetHandle1 = "RotateSphere-GetHandle1",
+                                          RotateSphereToB1 = "RotateSphereToB1",
+                                          SolvePuzzleB1_GetCircle = "SolvePuzzleB1-GetCircle",
+                                          RotateSphereToB2 = "RotateSphereToB2",
+                                          PlaceCircle_SolvePuzzleB2 = "PlaceCircle-SolvePuzzleB2",
+                                          SolvePuzzleB3_GetBattery2 = "SolvePuzzleB3-GetBattery2",
+                                          RotateSphere_GetHandle0 = "RotateSphere-GetHandle0",
+                                          RotateSphere_PlaceBatteries = "RotateSphere-PlaceBatteries",
+                                          RotateSphere_PlaceHandles = "RotateSphere-PlaceHandles",
+                                          SolvePuzzleI1_GetPortalKey = "SolvePuzzleI1-GetPortalKey",
+                                          PlacePortalKey = "PlacePortalKey";
+    };
+    static constexpr std::string_view quests[] = {Quest::GetBattery0,
+                                                  Quest::RotateSphereToA1,
+                                                  Quest::SolvePuzzleA1_GetSquare,
+                                                  Quest::RotateSphereToA2,
+                                                  Quest::PlaceSquare_SolvePuzzleA2,
+                                                  Quest::SolvePuzzleA3_GetBattery1,
+                                                  Quest::RotateSphere_GetHandle1,
+                                                  Quest::RotateSphereToB1,
+                                                  Quest::SolvePuzzleB1_GetCircle,
+                                                  Quest::RotateSphereToB2,
+                                                  Quest::PlaceCircle_SolvePuzzleB2,
+                                                  Quest::SolvePuzzleB3_GetBattery2,
+                                                  Quest::RotateSphere_GetHandle0,
+                                                  Quest::RotateSphere_PlaceBatteries,
+                                                  Quest::RotateSphere_PlaceHandles,
+                                                  Quest::SolvePuzzleI1_GetPortalKey,
+                                                  Quest::PlacePortalKey};
     static inline const ItemTransformOffset batteryPose{0, 0, 0, 30, 20, -144, 12};
-    static inline const std::vector<ItemTransformOffset> itemPoses{keyPose(), batteryPose, batteryPose, batteryPose,
-                                                                   keyPose(), keyPose(),   keyPose(23), keyPose(23)};
 
     // The planetoids
 
@@ -125,8 +141,43 @@ public:
     /// What one counter-clockwise circle adds to the flower, and the value beyond which it opens by itself.
     static constexpr float FlowerPerTurn = 0.2f, FlowerLetsGo = 0.8f;
 
+    static inline const ItemTable itemKinds{
+        {Items::PortalKey, "PortalKey", keyPose(), PortalKeyPickup},
+        {Items::Battery0, "Battery0", batteryPose, Battery0Pickup},
+        {Items::Battery1, "Battery1", batteryPose, Battery1Pickup},
+        {Items::Battery2, "Battery2", batteryPose, Battery2Pickup},
+        {Items::AUnlock, "AUnlock", keyPose(), AUnlockPickup},
+        {Items::BUnlock, "BUnlock", keyPose(), BUnlockPickup},
+        {Items::Handle0, "Handle0", keyPose(23), Handle0Pickup},
+        {Items::Handle1, "Handle1", keyPose(23), Handle1Pickup},
+    };
+    static inline const Zooms zooms{
+        {zoomI0Cross, camI0Cross},
+        {zoomI0, camI0},
+        {zoomI0Battery, camI0Battery},
+        {zoomA1, camA1},
+        {zoomA2, camA2},
+        {zoomNote2, camNote2},
+        {zoomA3, camA3},
+        {zoomA3Mid, camA3Mid},
+        {zoomAPickup, camAPickup},
+        {zoomB1, camB1},
+        {zoomB2, camB2},
+        {zoomB3, camB3},
+        {zoomB3Mid, camB3Mid},
+        {zoomBPickup, camBPickup},
+        {zoomPortal, camPortal},
+        {zoomI1, camI1},
+        {zoomPBat0, camPBat0},
+        {zoomPBat1, camPBat1},
+        {zoomPBat2, camPBat2},
+        {zoomPortalEntrance, camPortalEntrance},
+    };
+
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 private:
@@ -135,10 +186,6 @@ private:
     static void initWays();
     static void initPlanetoids();
     static void initLock();
-
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
-    static void onTap();
 
     static void takePickups();
     static void unlockDoors();

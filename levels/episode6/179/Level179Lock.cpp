@@ -23,7 +23,7 @@ void Level179::placeBattery() {
     if (!filled || !allVisible({Battery0Placed, Battery1Placed, Battery2Placed})) return;
     setUsable(I1HandleTargetList, true);
     stampNow(PuzzleDoorI1, 1, 2);
-    solveQuest("RotateSphere-PlaceBatteries");
+    solveQuest(Quest::RotateSphere_PlaceBatteries);
     CameraControls::showActionCamera(camI1UnlockCinema, 1.5f, 1.5f);
 }
 
@@ -36,7 +36,7 @@ void Level179::placeHandle() {
     if (!fitted || !allVisible({Handle0Placed, Handle1Placed})) return;
     stampAll(I1HintList, 1, 0.5f);
     stampNow(I1Highlight0, 4, 0.5f);
-    solveQuest("RotateSphere-PlaceHandles");
+    solveQuest(Quest::RotateSphere_PlaceHandles);
 }
 
 bool Level179::handlesShow(int step) {

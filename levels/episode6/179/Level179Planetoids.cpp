@@ -97,10 +97,10 @@ void Level179::closeArrivalQuests() {
         if (CameraControls::getCurrentCamera() == camera && isQuestOpen(quest) && !isQuestOpen(after))
             solveQuest(quest);
     };
-    arrive(camA1, "RotateSphereToA1");
-    arrive(camA2, "RotateSphereToA2", "SolvePuzzleA1-GetSquare");
-    arrive(camB1, "RotateSphereToB1");
-    arrive(camB2, "RotateSphereToB2", "SolvePuzzleB1-GetCircle");
+    arrive(camA1, Quest::RotateSphereToA1);
+    arrive(camA2, Quest::RotateSphereToA2, Quest::SolvePuzzleA1_GetSquare);
+    arrive(camB1, Quest::RotateSphereToB1);
+    arrive(camB2, Quest::RotateSphereToB2, Quest::SolvePuzzleB1_GetCircle);
 }
 
 void Level179::updatePlanetoids() {

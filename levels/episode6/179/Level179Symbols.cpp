@@ -62,7 +62,7 @@ void Level179::updateSymbolPuzzles() {
     }
     const auto& [A1, A2, A3] = symbolPuzzles;
     if (A1.isSolved()) stampOnce(PSlbA1, 1, 0.5f);
-    if (A2.isSolved() && stampOnce(DoorA2alt, 1, 0.5f)) solveQuest("PlaceSquare-SolvePuzzleA2");
+    if (A2.isSolved() && stampOnce(DoorA2alt, 1, 0.5f)) solveQuest(Quest::PlaceSquare_SolvePuzzleA2);
     if (A3.isSolved()) stampOnce(PuzzleSlabA3, 1, 0.5f);
     AUnlockPickup->usable = isAtEnd(PSlbA1);
     DoorA2alt->visible = !isAtStart(DoorA2);

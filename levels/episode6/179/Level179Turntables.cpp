@@ -103,7 +103,7 @@ void Level179::updateTurntables() {
     }
     const auto& [B1, B2, B3] = turntables;
     if (B1.isSolved()) stampOnce(PSlabB1, 1, 0.5f);
-    if (B2.isSolved() && stampOnce(panelB2, 1, 0.5f)) solveQuest("PlaceCircle-SolvePuzzleB2");
+    if (B2.isSolved() && stampOnce(panelB2, 1, 0.5f)) solveQuest(Quest::PlaceCircle_SolvePuzzleB2);
     if (B3.isSolved()) stampOnce(PSlabB3, 1, 0.5f);
     BUnlockPickup->usable = isAtEnd(PSlabB1);
     panelB2->visible = !isAtStart(DoorB2);

@@ -186,7 +186,7 @@ void buildLevelScene<179>() {
     theme.ground = Color::hex(0x9698a0);
     theme.stone = Color::hex(0xc6c9d0);
     theme.horizon = Color::hex(0x2a3054);
-    Scene scene(179, Level179::bindings, theme);
+    Scene scene(179, Level179::bindings, Level179::zooms, theme);
     buildLand(scene);
 
     View& start = scene.view("camMain", Overlook, {0, 26, 200});

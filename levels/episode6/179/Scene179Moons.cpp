@@ -236,7 +236,7 @@ props::Stand buildChamber(Prop& hollow, View& atGate, const ChamberNames& names)
         hollow.scene().view(names.camMiddle, hollow.world({0, 0, 13}).position, hollow.world({0, 11, 40}).position);
     atGate.zoom(names.zoomMiddle, hollow.world({0, 0, 22}).position);
     const props::Stand stand = openStand(hollow, names.stand, {0, 0, 41});
-    middle.zoom(names.zoomStand, stand.view);
+    middle.zoom(names.zoomStand);
     props::pot(middle, names.leftPot, {-7.6f, 0, 22});
     props::pot(middle, names.rightPot, {7.6f, 0, 23});
     return stand;
@@ -250,7 +250,7 @@ void showHandle(Prop& hollow, std::string_view plinth, std::string_view camera, 
                              block({1.6f, 0.6f, 1}, theme().stone).at(0, 8));
     hollow.closeUp(camera, {14, 14}, {0, 9, 0});
     hollow.place(name, touchable(lockHandle().shape.at(0, 0, 0.35f).scaled(1.3f), 0.5f), rest)
-        .item(Level179::itemPoses[int(item)]);
+        .item(Level179::itemKinds[int(item)]);
 }
 
 /// A little house, with the second note behind its door.
@@ -376,7 +376,7 @@ void buildGoldMoon(const MoonBuilder& builder) {
     portal.gate.decorate(nature::seedling(), {6, 0, -9});
     View& entrance = tunnel.scene().view("camPortalEntrance", tunnel.world({0, 0, -13}).position,
                                          tunnel.world({0, 11, 40}).position);
-    entrance.zoom("zoomPortal", portal.view);
+    entrance.zoom("zoomPortal");
     builder.leaveWild({5});
 }
 

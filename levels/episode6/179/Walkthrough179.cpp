@@ -7,7 +7,7 @@ namespace {
 struct Walkthrough179 : Level179 {
     static void play(Player& player) {
         findNoteUnderRock(player);
-        player.quest("GetBattery0");
+        player.quest(Quest::GetBattery0);
         player.tap(zoomI0Cross, zoomI0Battery, Battery0Pickup);
         openFlower(player);
 
@@ -15,7 +15,7 @@ struct Walkthrough179 : Level179 {
         exploreTealMoon(player);
         powerGoldMoon(player);
 
-        player.quest("PlacePortalKey");
+        player.quest(Quest::PlacePortalKey);
         roll(player, {RollLeft, RollLeft});
         player.tap(zoomPortalEntrance, zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
@@ -37,7 +37,7 @@ struct Walkthrough179 : Level179 {
     }
 
     static void exploreRustMoon(Player& player) {
-        player.quest("RotateSphereToA1");
+        player.quest(Quest::RotateSphereToA1);
         player.back();
         player.tap(zoomI0);
         player.expectOutOfReach(zoomA2);
@@ -51,26 +51,26 @@ struct Walkthrough179 : Level179 {
         player.expect(!A1Triangle0->visible && !A1Triangle3->visible, "the reset blanks the cells");
         player.expectOutOfReach(AUnlockPickup);
 
-        player.quest("SolvePuzzleA1-GetSquare");
+        player.quest(Quest::SolvePuzzleA1_GetSquare);
         walkMarker(player, symbolPuzzles[0], "RRDLRUD");
         player.tap(AUnlockPickup);
 
-        player.quest("RotateSphereToA2");
+        player.quest(Quest::RotateSphereToA2);
         roll(player, {RollDown});
         player.tap(zoomA2);
 
-        player.quest("PlaceSquare-SolvePuzzleA2");
+        player.quest(Quest::PlaceSquare_SolvePuzzleA2);
         player.expectOutOfReach(A2Button2);
         player.use(Items::AUnlock, AUnlockTarget);
         player.expectOutOfReach(zoomA3Mid);
         walkMarker(player, symbolPuzzles[1], "RRLDRLRLDRL");
 
-        player.quest("SolvePuzzleA3-GetBattery1");
+        player.quest(Quest::SolvePuzzleA3_GetBattery1);
         player.tap(zoomA3Mid, zoomA3);
         walkMarker(player, symbolPuzzles[2], "RRLRRDLLRRLRDLLRR");
         player.tap(Battery1Pickup);
 
-        player.quest("RotateSphere-GetHandle1");
+        player.quest(Quest::RotateSphere_GetHandle1);
         roll(player, {RollLeft});
         player.tap(zoomAPickup, Handle1Pickup);
 
@@ -81,21 +81,21 @@ struct Walkthrough179 : Level179 {
     }
 
     static void exploreTealMoon(Player& player) {
-        player.quest("RotateSphereToB1");
+        player.quest(Quest::RotateSphereToB1);
         lift(player, SelectB);
         player.expectOutOfReach(zoomB2);
         roll(player, {RollLeft});
         player.tap(zoomB1);
 
-        player.quest("SolvePuzzleB1-GetCircle");
+        player.quest(Quest::SolvePuzzleB1_GetCircle);
         loadTable(player, turntables[0], "RR1RRTT0");
         player.tap(BUnlockPickup);
 
-        player.quest("RotateSphereToB2");
+        player.quest(Quest::RotateSphereToB2);
         roll(player, {RollLeft});
         player.tap(zoomB2);
 
-        player.quest("PlaceCircle-SolvePuzzleB2");
+        player.quest(Quest::PlaceCircle_SolvePuzzleB2);
         player.expectOutOfReach(B2Tile2);
         player.use(Items::BUnlock, BUnlockTarget);
         player.expectOutOfReach(zoomB3Mid);
@@ -108,18 +108,18 @@ struct Walkthrough179 : Level179 {
         player.expect(turntables[2].places[3] == 3, "a tile comes back from the table");
         player.backTo(camB2);
 
-        player.quest("SolvePuzzleB3-GetBattery2");
+        player.quest(Quest::SolvePuzzleB3_GetBattery2);
         player.tap(zoomB3Mid, zoomB3);
         loadTable(player, turntables[2], "3TTT2RTTT1TTT0T");
         player.tap(Battery2Pickup);
 
-        player.quest("RotateSphere-GetHandle0");
+        player.quest(Quest::RotateSphere_GetHandle0);
         roll(player, {RollLeft});
         player.tap(zoomBPickup, Handle0Pickup);
     }
 
     static void powerGoldMoon(Player& player) {
-        player.quest("RotateSphere-PlaceBatteries");
+        player.quest(Quest::RotateSphere_PlaceBatteries);
         lift(player, SelectP);
         roll(player, {RollLeft});
         player.tap(zoomPBat0);
@@ -132,7 +132,7 @@ struct Walkthrough179 : Level179 {
         player.expect(!I1HandleTarget0->usable, "the lock takes no handle before the third battery");
         player.use(Items::Battery2, Battery1Target);
 
-        player.quest("RotateSphere-PlaceHandles");
+        player.quest(Quest::RotateSphere_PlaceHandles);
         roll(player, {RollRight});
         player.tap(zoomI1);
         player.use(Items::Handle1, I1HandleTarget0);
@@ -145,7 +145,7 @@ struct Walkthrough179 : Level179 {
         player.slide(Handle0Placed, 0);
         player.expectOutOfReach(PortalKeyPickup);
 
-        player.quest("SolvePuzzleI1-GetPortalKey");
+        player.quest(Quest::SolvePuzzleI1_GetPortalKey);
         for (int step = 0; step < LockSteps; ++step) setHandles(player, step);
         player.tap(PortalKeyPickup);
     }

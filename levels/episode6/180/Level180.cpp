@@ -16,7 +16,7 @@ void Level180::init() {
     CameraControls::pushCamera(camMain);
     setAimingCrane(camLaser, laserBall, {-20, -10}, {20, 15});
     laserBeam->laserMaxLength = 10000;
-    initItems({"PortalKey"}, {keyPose()}, {PortalKeyPickup});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level180>();
     portal.init();
     initSounds();
@@ -60,10 +60,6 @@ void Level180::initFootstepSounds() {
     });
 }
 
-void Level180::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
-}
-
 void Level180::onDrag(InteractionEventType type) {
     dragHandle(type, leverTarget0, leverRotator, {-0.4f, 0});
     for (Element* handle : I1Handle_List) dragHandle(type, handle, {0, 0.4f});
@@ -90,7 +86,7 @@ void Level180::onTap() {
     moveCamera();
     if (zoomElevator1->focused) stampNow(DoorRoom1, 3);
     portal.enterIfTapped();
-    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleI3-GetPortalKey");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleI3_GetPortalKey);
     portal.placeKey();
     callFirstLift();
     for (const SlidingStand& stand : slidingStands()) {
@@ -109,28 +105,7 @@ void Level180::onTap() {
 }
 
 void Level180::moveCamera() {
-    followZooms({
-        {zoomA1, camA1},
-        {zoomA2, camA2},
-        {zoomA3, camA3},
-        {zoomB1, camB1},
-        {zoomB2, camB2},
-        {zoomB3, camB3},
-        {zoomI1, camI1},
-        {zoomI2, camI2},
-        {zoomI3, camI3},
-        {zoomElevator1, camElevator1},
-        {zoomElevator2, camElevator2},
-        {zoomLaser, camLaser},
-        {zoomASet, camASet, {viaASet0, viaASet1, viaASet2}},
-        {zoomBuild1, camBuild1},
-        {zoomPlatoe, camPlatoe},
-        {zoomPortal, camPortal},
-        {zoomCross1, camCross1},
-        {zoomCross2, camCross2, {viaCross}},
-        {zoomDish, camDish, {viaDish5}},
-        {zoomDishPath, camDishPath, {viaDish1, viaDish2, viaDish3}},
-    });
+    followZooms(zooms);
 }
 
 void Level180::tapFlower() {

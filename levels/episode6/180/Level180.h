@@ -11,18 +11,27 @@ class Level180 : public LevelBase180 {
 public:
     enum class Items { PortalKey };
 
-    static constexpr std::string_view quests[] = {"RideTheElevator",
-                                                  "SolvePuzzleA1",
-                                                  "SolvePuzzleA2",
-                                                  "SolvePuzzleA3",
-                                                  "SolvePuzzleI1",
-                                                  "SolvePuzzleI2",
-                                                  "SolvePuzzleB1",
-                                                  "SolvePuzzleB2",
-                                                  "SolvePuzzleB3",
-                                                  "SolveLaser",
-                                                  "SolvePuzzleI3-GetPortalKey",
-                                                  "PlacePortalKey"};
+    struct Quest {
+        static constexpr std::string_view RideTheElevator = "RideTheElevator", SolvePuzzleA1 = "SolvePuzzleA1",
+                                          SolvePuzzleA2 = "SolvePuzzleA2", SolvePuzzleA3 = "SolvePuzzleA3",
+                                          SolvePuzzleI1 = "SolvePuzzleI1", SolvePuzzleI2 = "SolvePuzzleI2",
+                                          SolvePuzzleB1 = "SolvePuzzleB1", SolvePuzzleB2 = "SolvePuzzleB2",
+                                          SolvePuzzleB3 = "SolvePuzzleB3", SolveLaser = "SolveLaser",
+                                          SolvePuzzleI3_GetPortalKey = "SolvePuzzleI3-GetPortalKey",
+                                          PlacePortalKey = "PlacePortalKey";
+    };
+    static constexpr std::string_view quests[] = {Quest::RideTheElevator,
+                                                  Quest::SolvePuzzleA1,
+                                                  Quest::SolvePuzzleA2,
+                                                  Quest::SolvePuzzleA3,
+                                                  Quest::SolvePuzzleI1,
+                                                  Quest::SolvePuzzleI2,
+                                                  Quest::SolvePuzzleB1,
+                                                  Quest::SolvePuzzleB2,
+                                                  Quest::SolvePuzzleB3,
+                                                  Quest::SolveLaser,
+                                                  Quest::SolvePuzzleI3_GetPortalKey,
+                                                  Quest::PlacePortalKey};
 
     using Pair = std::array<int, 2>;
     /// The first and the second number of each tile of the A stands. Turning a tile exchanges them.
@@ -94,8 +103,36 @@ public:
     static std::array<MatchingStand, 3> matchingStands();
     static std::array<SlidingStand, 3> slidingStands();
 
+    static inline const ItemTable itemKinds{
+        {Items::PortalKey, "PortalKey", keyPose(), PortalKeyPickup},
+    };
+    static inline const Zooms zooms{
+        {zoomA1, camA1},
+        {zoomA2, camA2},
+        {zoomA3, camA3},
+        {zoomB1, camB1},
+        {zoomB2, camB2},
+        {zoomB3, camB3},
+        {zoomI1, camI1},
+        {zoomI2, camI2},
+        {zoomI3, camI3},
+        {zoomElevator1, camElevator1},
+        {zoomElevator2, camElevator2},
+        {zoomLaser, camLaser},
+        {zoomASet, camASet, {viaASet0, viaASet1, viaASet2}},
+        {zoomBuild1, camBuild1},
+        {zoomPlatoe, camPlatoe},
+        {zoomPortal, camPortal},
+        {zoomCross1, camCross1},
+        {zoomCross2, camCross2, {viaCross}},
+        {zoomDish, camDish, {viaDish5}},
+        {zoomDishPath, camDishPath, {viaDish1, viaDish2, viaDish3}},
+    };
+
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 private:
@@ -104,9 +141,6 @@ private:
     static void initStands();
     static void initMachines();
 
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
-    static void onTap();
     static void moveCamera();
     static void tapFlower();
     static void restFlower();

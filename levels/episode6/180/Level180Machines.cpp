@@ -38,7 +38,7 @@ void Level180::callFirstLift() {
     if (isAtStart(Elevator1) || Elevator1->direction < 0) {
         stampNow(Elevator1, 0.4f);
         CameraControls::limitCameraStackFromHere();
-        solveQuest("RideTheElevator");
+        solveQuest(Quest::RideTheElevator);
     } else {
         stampNow(Elevator1, -0.4f);
     }
@@ -71,9 +71,9 @@ void Level180::updatePillars() {
     snapReleased(I2Panel, hotspots4);
     // A crystal can rise into the resting beam.
     CameraControls::invalidateLaserCache();
-    raiseCrystal(I1Handle_List, I1Correct, PillarCrys1, "SolvePuzzleI1", camI1Cinema);
+    raiseCrystal(I1Handle_List, I1Correct, PillarCrys1, Quest::SolvePuzzleI1, camI1Cinema);
     springBack(I2Button);
-    raiseCrystal(I2handle_List, I2Correct, PillarCrys2, "SolvePuzzleI2", camI2Cinema);
+    raiseCrystal(I2handle_List, I2Correct, PillarCrys2, Quest::SolvePuzzleI2, camI2Cinema);
 }
 
 void Level180::raiseCrystal(Elements handles, std::span<const int> stops, Element* crystal, std::string_view quest,
@@ -128,7 +128,7 @@ void Level180::updateDish() {
     const bool relayed = laserBeam->laserHit == PillarCrys1 && allAtEnd(PillarCrysList);
     if (relayed && stampOnce(Satellite, 0.5f, 1)) {
         stampNow(laserBeamI2, 0.5f, 1);
-        solveAndShow("SolveLaser", camDishCinema, 2.5f);
+        solveAndShow(Quest::SolveLaser, camDishCinema, 2.5f);
         laserBall->usable = false;
     }
     zoomPortal->usable = isAtEnd(Satellite);

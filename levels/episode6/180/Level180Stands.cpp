@@ -35,9 +35,9 @@ void initTiles(Elements tiles) {
 } // namespace
 
 std::array<Level180::MatchingStand, 3> Level180::matchingStands() {
-    const Reward first{A2Door, 1, "SolvePuzzleA1", camA1Cinema, zoomA2};
-    const Reward second{A3DoorLock, 1, "SolvePuzzleA2", camA2Cinema, zoomA3};
-    const Reward third{A3Door, 0.5f, "SolvePuzzleA3", nullptr, zoomPlatoe};
+    const Reward first{A2Door, 1, Quest::SolvePuzzleA1, camA1Cinema, zoomA2};
+    const Reward second{A3DoorLock, 1, Quest::SolvePuzzleA2, camA2Cinema, zoomA3};
+    const Reward third{A3Door, 0.5f, Quest::SolvePuzzleA3, nullptr, zoomPlatoe};
     return {{
         {A1Tile_List, A1Button_List, A1Current, A1CurrentRot, A1Values, A1Links, first},
         {A2Tile_List, A2Button_List, A2Current, A2CurrentRot, A2Values, A2Links, second},
@@ -46,9 +46,9 @@ std::array<Level180::MatchingStand, 3> Level180::matchingStands() {
 }
 
 std::array<Level180::SlidingStand, 3> Level180::slidingStands() {
-    const Reward first{B1Door, 0.5f, "SolvePuzzleB1", nullptr, zoomBuild1};
-    const Reward second{B3Door, 1, "SolvePuzzleB2", camB2Cinema, zoomB3};
-    const Reward third{B3Slab, 0.5f, "SolvePuzzleB3", camB3Cinema, zoomElevator2};
+    const Reward first{B1Door, 0.5f, Quest::SolvePuzzleB1, nullptr, zoomBuild1};
+    const Reward second{B3Door, 1, Quest::SolvePuzzleB2, camB2Cinema, zoomB3};
+    const Reward third{B3Slab, 0.5f, Quest::SolvePuzzleB3, camB3Cinema, zoomElevator2};
     return {{
         {B1Tile_List, B1Button_List, B1Pos_List, B1Current, B1CurrentRot, B1Selected, B1Correct, B1CorrectRot, first},
         {B2Tile_List, B2Button_List, B2Pos_List, B2Current, B2CurrentRot, B2Selected, B2Correct, B2CorrectRot, second},

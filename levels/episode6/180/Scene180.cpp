@@ -130,9 +130,9 @@ void buildFlower(View& view, const Spot& spot) {
 View& buildWayToCourt(View& crossing) {
     Scene& scene = crossing.scene();
     crossing.zoom("zoomASet", {-3, 0, 146});
-    scene.via("viaASet0", Vec3{2, 0, 136} + Eye, Gate + Eye);
-    scene.via("viaASet1", Vec3{-12, 0, 156} + Eye, Gate + Eye);
-    scene.via("viaASet2", Vec3{-30, 0, 162} + Eye, Gate + Eye);
+    scene.via("zoomASet", 0, Vec3{2, 0, 136} + Eye, Gate + Eye);
+    scene.via("zoomASet", 1, Vec3{-12, 0, 156} + Eye, Gate + Eye);
+    scene.via("zoomASet", 2, Vec3{-30, 0, 162} + Eye, Gate + Eye);
     return scene.view("camASet", Court, Gate + Vec3{0, 16, 0});
 }
 
@@ -140,10 +140,10 @@ View& buildWayToDish(View& crossing, const Terrain& land) {
     Scene& scene = crossing.scene();
     const Vec3 sight = DishFoot + Vec3{0, 44, 0};
     crossing.zoom("zoomDishPath", {26, 0, 142});
-    scene.via("viaDish1", Vec3{22, 0, 136} + Eye, sight);
-    scene.via("viaDish2", Vec3{42, 1, 146} + Eye, sight);
-    scene.via("viaDish3", Vec3{58, 2, 148} + Eye, sight);
-    scene.via("viaDish5", Vec3{84, 7, 174} + Eye, sight);
+    scene.via("zoomDishPath", 0, Vec3{22, 0, 136} + Eye, sight);
+    scene.via("zoomDishPath", 1, Vec3{42, 1, 146} + Eye, sight);
+    scene.via("zoomDishPath", 2, Vec3{58, 2, 148} + Eye, sight);
+    scene.via("zoomDish", 0, Vec3{84, 7, 174} + Eye, sight);
     View& path = scene.view("camDishPath", DishPath, sight);
     path.zoom("zoomDish", land.at(84, 184));
     buildNoteBoard(path, path.local(Spot(land.at(66.5f, 182))));
@@ -157,7 +157,7 @@ void buildScene() {
     theme.skyLight = {0.66f, 0.7f, 0.77f};
     theme.groundLight = {0.68f, 0.68f, 0.72f};
     theme.sun = {0.42f, 0.39f, 0.32f};
-    Scene scene(180, Level180::bindings, theme);
+    Scene scene(180, Level180::bindings, Level180::zooms, theme);
     const Terrain land = formLand();
     buildLand(scene, land);
 
@@ -169,7 +169,7 @@ void buildScene() {
     buildTowerHouse(first);
     buildNoteRock(first, first.local(Spot(land.at(-11, 49)).facing(-20)));
     first.zoom("zoomCross2", {-3, 0, 70});
-    scene.via("viaCross", Vec3{-2, 0, 66} + Eye, {6, 20, 160});
+    scene.via("zoomCross2", 0, Vec3{-2, 0, 66} + Eye, {6, 20, 160});
 
     View& second = scene.view("camCross2", SecondCrossing, {19, 22, 196});
     buildFlower(second, second.local(land.at(9, 124)));

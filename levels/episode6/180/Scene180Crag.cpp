@@ -105,7 +105,7 @@ void buildGateCourt(View& court) {
     Prop& lock = door.place("A3Panel", props::panel(matchingPanelSize(3)), {0, 11.5f, -0.95f});
     View& atGate = lock.closeUp("camA3", {9.6f, 13});
     fillMatchingPanel(lock, 3);
-    court.zoom("zoomA3", atGate);
+    court.zoom("zoomA3");
     props::pot(court, "Pot30", {-13, 0.2f, 36});
     props::pot(court, "Pot11", {11, 0.2f, 29});
     buildCrag(atGate);

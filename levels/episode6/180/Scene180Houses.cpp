@@ -197,7 +197,7 @@ void buildTowerHouse(View& from) {
     Prop& lock = door.place("B1Panel", props::panel(slidingPanelSize(1)), {0, 11, -0.95f});
     View& atDoor = lock.closeUp("camB1", {9, 11});
     fillSlidingPanel(lock, 1);
-    from.zoom("zoomB1", atDoor);
+    from.zoom("zoomB1");
 
     View& inside = scene.view("camBuild1", house.world({0, 0, 2}).position, house.world({0, 13, 40}).position);
     atDoor.zoom("zoomBuild1", house.world({0, 0, 18}).position);

@@ -191,7 +191,7 @@ props::Stand namedStand(View& from, std::string_view name, const Spot& spot, Vec
         from, {prefix + "Stand", prefix + "Slab", prefix + "Panel", "cam" + prefix, shut ? door : ""}, spot, panelSize);
     const float middle = stand.body.local(stand.panel.world()).position.y, half = panelSize.y / 2 + 0.5f;
     if (!shut) stand.body.place(door, box({panelSize.x + 1, 0.3f, 0.4f}, theme().metal), {0, middle - half, -1.4f});
-    from.zoom("zoom" + prefix, stand.view);
+    from.zoom("zoom" + prefix);
     return stand;
 }
 
@@ -263,10 +263,12 @@ void fillSlidingPanel(Prop& panel, int stand) {
 void buildHandleDrums(View& crag) {
     constexpr float Height = 12;
     Prop &first = crag.scene()["Pillar1"], &second = crag.scene()["Pillar2"];
-    crag.zoom("zoomI1", first.closeUp("camI1", {9, 12}, {0, Height, -3.7f}));
+    first.closeUp("camI1", {9, 12}, {0, Height, -3.7f});
+    crag.zoom("zoomI1");
     buildDrum(first, "I1Panel", "I1Handle_", 5, Height, handleSum);
 
-    crag.zoom("zoomI2", second.closeUp("camI2", {9, 15.4f}, {0, 8.6f, -5}));
+    second.closeUp("camI2", {9, 15.4f}, {0, 8.6f, -5});
+    crag.zoom("zoomI2");
     buildDrum(second, "I2Panel", "I2handle_", 4, Height,
               [](int) { return glyphs::chevron(Energy).rolled(180).scaled(0.7f); });
     buildHintDesk(second);

@@ -12,7 +12,7 @@ struct Walkthrough180 : Level180 {
         climbTower(player);
         useLaser(player);
 
-        player.quest("SolvePuzzleI3-GetPortalKey");
+        player.quest(Quest::SolvePuzzleI3_GetPortalKey);
         player.tap(zoomDishPath, zoomDish, zoomI3);
         for (const auto& sequence : I3Sequences) {
             for (int button : sequence) player.tap(I3Button_List[button]);
@@ -25,14 +25,14 @@ struct Walkthrough180 : Level180 {
         player.expectOutOfReach(note2);
         player.tap(Note2Target, note2, zoomDish);
 
-        player.quest("PlacePortalKey");
+        player.quest(Quest::PlacePortalKey);
         player.tap(zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
         player.tap(Portal);
     }
 
     static void rideUp(Player& player) {
-        player.quest("RideTheElevator");
+        player.quest(Quest::RideTheElevator);
         player.tap(zoomElevator1);
         player.expectOutOfReach(zoomCross1);
         player.tap(Elevator1Button, zoomCross1);
@@ -51,7 +51,7 @@ struct Walkthrough180 : Level180 {
     }
 
     static void openGate(Player& player) {
-        player.quest("SolvePuzzleA1");
+        player.quest(Quest::SolvePuzzleA1);
         player.tap(zoomCross2, zoomASet);
         player.expectOutOfReach(zoomA2);
         player.expectOutOfReach(zoomA3);
@@ -64,11 +64,11 @@ struct Walkthrough180 : Level180 {
                       "a change of mode lets the exchange finish");
         player.tap(A1Tile_1);
 
-        player.quest("SolvePuzzleA2");
+        player.quest(Quest::SolvePuzzleA2);
         player.back();
         player.tap(zoomA2, A2Button_1, A2Tile_0, A2Tile_3);
 
-        player.quest("SolvePuzzleA3");
+        player.quest(Quest::SolvePuzzleA3);
         player.back();
         player.tap(zoomA3);
         player.expectOutOfReach(zoomPlatoe);
@@ -84,11 +84,11 @@ struct Walkthrough180 : Level180 {
     }
 
     static void raiseCrystals(Player& player) {
-        player.quest("SolvePuzzleI1");
+        player.quest(Quest::SolvePuzzleI1);
         player.tap(zoomPlatoe, zoomI1);
         setHandles(player, I1Panel, I1Handle_List, I1Correct);
 
-        player.quest("SolvePuzzleI2");
+        player.quest(Quest::SolvePuzzleI2);
         player.back();
         player.tap(zoomI2);
         for (int light : I2LightAtFace) {
@@ -121,20 +121,20 @@ struct Walkthrough180 : Level180 {
     }
 
     static void climbTower(Player& player) {
-        player.quest("SolvePuzzleB1");
+        player.quest(Quest::SolvePuzzleB1);
         player.tap(zoomB1);
         player.expectOutOfReach(zoomBuild1);
         player.expectOutOfReach(zoomB2);
         steerTiles(player, slidingStands()[0]);
 
-        player.quest("SolvePuzzleB2");
+        player.quest(Quest::SolvePuzzleB2);
         player.tap(zoomBuild1);
         player.expectOutOfReach(zoomB3);
         player.expectOutOfReach(zoomElevator2);
         player.tap(zoomB2);
         steerTiles(player, slidingStands()[1]);
 
-        player.quest("SolvePuzzleB3");
+        player.quest(Quest::SolvePuzzleB3);
         player.back();
         player.tap(zoomB3);
         steerTiles(player, slidingStands()[2]);
@@ -150,7 +150,7 @@ struct Walkthrough180 : Level180 {
     }
 
     static void useLaser(Player& player) {
-        player.quest("SolveLaser");
+        player.quest(Quest::SolveLaser);
         player.back();
         player.tap(zoomElevator2);
         player.slide(leverTarget0, leverRotator, 1);

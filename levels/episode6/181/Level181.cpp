@@ -11,8 +11,7 @@ void Level181::init() {
     initQuests(quests, quests);
     setCameraType({camMain, camF1Cross, camF2Cross}, CameraType::LookX50);
     CameraControls::pushCamera(camMain);
-    initItems({"PortalKey", "BigTile0", "BigTile1", "BigTile2", "BigTile3"}, itemPoses,
-              {PortalKeyPickup, BigTile0Pickup, BigTile1Pickup, BigTile2Pickup, BigTile3Pickup});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level181>();
     portal.init();
     initSounds();
@@ -56,10 +55,6 @@ void Level181::initSounds() {
     });
 }
 
-void Level181::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
-}
-
 void Level181::onDrag(InteractionEventType type) {
     for (const Terrarium& terrarium : terrariums)
         for (Element* handle : terrarium.handles) dragHandle(type, handle, {-0.4f, 0});
@@ -78,28 +73,13 @@ void Level181::onUpdate() {
 }
 
 void Level181::onTap() {
-    followZooms({
-        {zoomI0, camI0, {}, 100},
-        {zoomI0Hint, camI0Hint, {}, 100},
-        {zoomF0Cross, camF0Cross},
-        {zoomBig, camBig, {viaBig0, viaBig1}},
-        {zoomF1Cross, camF1Cross},
-        {zoomA1, camA1},
-        {zoomA2, camA2},
-        {zoomA3, camA3},
-        {zoomF2Cross, camF2Cross},
-        {zoomB, camB},
-        {zoomI1, camI1},
-        {zoomI1Hint, camI1Hint},
-        {zoomF3Cross, camF3Cross},
-        {zoomPortal, camPortal},
-    });
+    followZooms(zooms);
     portal.enterIfTapped();
-    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleBig-GetPortalKey");
-    pickUpTile(BigTile0Pickup, Items::BigTile0, BigTile3Pickup, "SolvePuzzleB3-GetTilesB");
-    pickUpTile(BigTile1Pickup, Items::BigTile1, BigTile2Pickup, "SolvePuzzleA3-GetTilesA");
-    pickUpTile(BigTile2Pickup, Items::BigTile2, BigTile1Pickup, "SolvePuzzleA3-GetTilesA");
-    pickUpTile(BigTile3Pickup, Items::BigTile3, BigTile0Pickup, "SolvePuzzleB3-GetTilesB");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleBig_GetPortalKey);
+    pickUpTile(BigTile0Pickup, Items::BigTile0, BigTile3Pickup, Quest::SolvePuzzleB3_GetTilesB);
+    pickUpTile(BigTile1Pickup, Items::BigTile1, BigTile2Pickup, Quest::SolvePuzzleA3_GetTilesA);
+    pickUpTile(BigTile2Pickup, Items::BigTile2, BigTile1Pickup, Quest::SolvePuzzleA3_GetTilesA);
+    pickUpTile(BigTile3Pickup, Items::BigTile3, BigTile0Pickup, Quest::SolvePuzzleB3_GetTilesB);
     portal.placeKey();
     if (!placeTile()) liftTile();
     pressElevatorButton();

@@ -14,26 +14,33 @@ public:
     /// A tile's number is also its value on the drum.
     enum class Items { PortalKey, BigTile0, BigTile1, BigTile2, BigTile3 };
 
-    static constexpr std::string_view quests[] = {"GoToFloor2",
-                                                  "SolvePuzzleA1",
-                                                  "SolvePuzzleA2",
-                                                  "SolvePuzzleA3-GetTilesA",
-                                                  "GoToFloor3",
-                                                  "SelectPuzzleB1",
-                                                  "SolvePuzzleB1",
-                                                  "SelectPuzzleB2",
-                                                  "SolvePuzzleB2",
-                                                  "SelectPuzzleB3",
-                                                  "SolvePuzzleB3-GetTilesB",
-                                                  "GoToFloor1",
-                                                  "SolvePuzzleBig-GetPortalKey",
-                                                  "GoToFloor4",
-                                                  "PlacePortalKey"};
-    static inline const std::vector<ItemTransformOffset> itemPoses{keyPose(),
-                                                                   {0, 0, 0, 152, -82, -120, 22},
-                                                                   {0, 0, 0, -28, -80, -144, 22},
-                                                                   {0, 0, 0, -240, -76, -116, 22},
-                                                                   {0, 0, 0, -177, -80, -120, 22}};
+    struct Quest {
+        static constexpr std::string_view GoToFloor2 = "GoToFloor2", SolvePuzzleA1 = "SolvePuzzleA1",
+                                          SolvePuzzleA2 = "SolvePuzzleA2",
+                                          SolvePuzzleA3_GetTilesA = "SolvePuzzleA3-GetTilesA",
+                                          GoToFloor3 = "GoToFloor3", SelectPuzzleB1 = "SelectPuzzleB1",
+                                          SolvePuzzleB1 = "SolvePuzzleB1", SelectPuzzleB2 = "SelectPuzzleB2",
+                                          SolvePuzzleB2 = "SolvePuzzleB2", SelectPuzzleB3 = "SelectPuzzleB3",
+                                          SolvePuzzleB3_GetTilesB = "SolvePuzzleB3-GetTilesB",
+                                          GoToFloor1 = "GoToFloor1",
+                                          SolvePuzzleBig_GetPortalKey = "SolvePuzzleBig-GetPortalKey",
+                                          GoToFloor4 = "GoToFloor4", PlacePortalKey = "PlacePortalKey";
+    };
+    static constexpr std::string_view quests[] = {Quest::GoToFloor2,
+                                                  Quest::SolvePuzzleA1,
+                                                  Quest::SolvePuzzleA2,
+                                                  Quest::SolvePuzzleA3_GetTilesA,
+                                                  Quest::GoToFloor3,
+                                                  Quest::SelectPuzzleB1,
+                                                  Quest::SolvePuzzleB1,
+                                                  Quest::SelectPuzzleB2,
+                                                  Quest::SolvePuzzleB2,
+                                                  Quest::SelectPuzzleB3,
+                                                  Quest::SolvePuzzleB3_GetTilesB,
+                                                  Quest::GoToFloor1,
+                                                  Quest::SolvePuzzleBig_GetPortalKey,
+                                                  Quest::GoToFloor4,
+                                                  Quest::PlacePortalKey};
 
     struct Floor {
         float elevatorValue;
@@ -42,10 +49,10 @@ public:
         Element*& exit;
     };
     static constexpr Floor floors[] = {
-        {0.25f, "GoToFloor1", {1, 1, 0, 0, 1, 1}, zoomF0Cross},
-        {0.5f, "GoToFloor2", {1, 1, 1, 0, 1, 0}, zoomF1Cross},
-        {0.75f, "GoToFloor3", {0, 1, 1, 1, 1, 0}, zoomF2Cross},
-        {1, "GoToFloor4", {0, 1, 1, 1, 0, 1}, zoomF3Cross},
+        {0.25f, Quest::GoToFloor1, {1, 1, 0, 0, 1, 1}, zoomF0Cross},
+        {0.5f, Quest::GoToFloor2, {1, 1, 1, 0, 1, 0}, zoomF1Cross},
+        {0.75f, Quest::GoToFloor3, {0, 1, 1, 1, 1, 0}, zoomF2Cross},
+        {1, Quest::GoToFloor4, {0, 1, 1, 1, 0, 1}, zoomF3Cross},
     };
     static constexpr std::array note3Order{0, 1, 3, 5, 4, 2};
 
@@ -68,9 +75,9 @@ public:
         float panelValue, speed; ///< Of `BRotator`.
     };
     static constexpr CrankPhase crankPhases[] = {
-        {{1, 0, 0, 1}, 2, 0, "SelectPuzzleB1", 0.32f, 0.5f},
-        {{1, 1, 1, 0}, -1, 0.5f, "SelectPuzzleB2", 0.65f, 0.3f},
-        {{0, 1, 0, 1}, 3, 1, "SelectPuzzleB3", 1, 0.3f},
+        {{1, 0, 0, 1}, 2, 0, Quest::SelectPuzzleB1, 0.32f, 0.5f},
+        {{1, 1, 1, 0}, -1, 0.5f, Quest::SelectPuzzleB2, 0.65f, 0.3f},
+        {{0, 1, 0, 1}, 3, 1, Quest::SelectPuzzleB3, 1, 0.3f},
     };
 
     enum PathButton { Play, Up, Left, Right, Down };
@@ -105,15 +112,31 @@ public:
     static inline std::array<int, 8> bigPuzzleCurrent;
     static inline int I1Phase;
 
+    static inline const ItemTable itemKinds{
+        {Items::PortalKey, "PortalKey", keyPose(), PortalKeyPickup},
+        {Items::BigTile0, "BigTile0", {0, 0, 0, 152, -82, -120, 22}, BigTile0Pickup},
+        {Items::BigTile1, "BigTile1", {0, 0, 0, -28, -80, -144, 22}, BigTile1Pickup},
+        {Items::BigTile2, "BigTile2", {0, 0, 0, -240, -76, -116, 22}, BigTile2Pickup},
+        {Items::BigTile3, "BigTile3", {0, 0, 0, -177, -80, -120, 22}, BigTile3Pickup},
+    };
+    static inline const Zooms zooms{
+        {zoomI0, camI0, {}, 100},  {zoomI0Hint, camI0Hint, {}, 100},
+        {zoomF0Cross, camF0Cross}, {zoomBig, camBig, {viaBig0, viaBig1}},
+        {zoomF1Cross, camF1Cross}, {zoomA1, camA1},
+        {zoomA2, camA2},           {zoomA3, camA3},
+        {zoomF2Cross, camF2Cross}, {zoomB, camB},
+        {zoomI1, camI1},           {zoomI1Hint, camI1Hint},
+        {zoomF3Cross, camF3Cross}, {zoomPortal, camPortal},
+    };
+
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 private:
     static void initSounds();
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
-    static void onTap();
     static void pickUpTile(const Element* pickup, Items tile, const Element* twin, std::string_view quest);
 
     static void initElevator();

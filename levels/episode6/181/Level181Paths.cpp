@@ -145,7 +145,7 @@ void Level181::rewardPath(int panel) {
     BHintRotator->max = crankPhases[panel + 1].hintValue;
     unstamp(BHintRotator);
     stampNow(BHintRotator, 1, 1);
-    solveAndShow(panel == 0 ? "SolvePuzzleB1" : "SolvePuzzleB2", camBCinema);
+    solveAndShow(panel == 0 ? Quest::SolvePuzzleB1 : Quest::SolvePuzzleB2, camBCinema);
 }
 
 void Level181::resetPath(const PathPanel& panel) {

@@ -26,8 +26,8 @@ void Level181::updateTerrariums() {
     }
 
     if (CameraControls::getCurrentCamera() == camF1Cross) stampOnce(terrariumA1);
-    if (countHandles(terrariums[0])) openAndShow(terrarium1, "SolvePuzzleA1", camA1Cinema);
-    if (countHandles(terrariums[1])) openAndShow(terrarium4, "SolvePuzzleA2", camA2Cinema);
+    if (countHandles(terrariums[0])) openAndShow(terrarium1, Quest::SolvePuzzleA1, camA1Cinema);
+    if (countHandles(terrariums[1])) openAndShow(terrarium4, Quest::SolvePuzzleA2, camA2Cinema);
     if (countHandles(terrariums[2])) stampOnce(A3Reward, 1, 0.5f);
 
     zoomA1->usable = isAtEnd(terrariumA1);

@@ -88,7 +88,8 @@ void buildButtons(Prop& car, View& view) {
     constexpr Vec2 Size{3.6f, 4.6f}, Buttons{0.45f, 0.1f};
     constexpr float Pitch = 1.3f, Gauge = 3.6f, GaugeX = -1.15f;
     Prop& panel = car.place("Epanel", console(Size, 9), Spot(5.3f, 9, 8).yawed(16));
-    view.zoom("zoomI0", panel.closeUp("camI0", {4.6f, 7.2f}, {0, 1}));
+    panel.closeUp("camI0", {4.6f, 7.2f}, {0, 1});
+    view.zoom("zoomI0");
     panel.decorate(stem(theme().crystal).scaled(Pitch), Buttons);
     for (int i = 0; i < 6; ++i)
         panel.place(numbered("ElevatorBF", i), props::buttonFrame(0.42f), Buttons + gridCell(i, 2, 3, {1.4f, Pitch}))
@@ -139,7 +140,8 @@ View& buildLift(Scene& scene) {
     buildButtons(car, view);
     const Spot board = car.world(Spot(-5.3f, 9.6f, 8).yawed(-16));
     car.decorate(console({3.6f, 5.9f}, 9.6f) + directory(), car.local(board));
-    view.zoom("zoomI0Hint", scene.closeUp("camI0Hint", {4.6f, 7.2f}, board));
+    scene.closeUp("camI0Hint", {4.6f, 7.2f}, board);
+    view.zoom("zoomI0Hint");
     scene.unseen({"viaI0_0", "viaI0_1"});
     return view;
 }
@@ -161,7 +163,7 @@ namespace tolvane {
 template <>
 void buildLevelScene<181>() {
     using namespace glasshouse;
-    Scene scene(181, Level181::bindings, rainyDay());
+    Scene scene(181, Level181::bindings, Level181::zooms, rainyDay());
     buildTower(scene);
     View& lift = buildLift(scene);
 

@@ -95,7 +95,8 @@ void buildKiosk(Scene& scene, View& view) {
     // Sets the beetles' pace: about two beds a second.
     kiosk.unit(20);
     const Spot front{0, 0, -KioskSide / 2 - 0.2f};
-    view.zoom("zoomB", kiosk.closeUp("camB", PanelSize + Vec2{1.2f, 0.8f}, front));
+    kiosk.closeUp("camB", PanelSize + Vec2{1.2f, 0.8f}, front);
+    view.zoom("zoomB");
     kiosk.place("B3Doors", trellis(), front);
 
     std::vector<Prop::Key> stops{{0, kiosk.world()}};
@@ -133,8 +134,8 @@ void buildCrank(View& view) {
         stand.slab
             .place(numbered("BigTile", tile - 1) + "Pickup", arrowTile(tile),
                    stand.niche.moved(tile == 1 ? -0.92f : 0.92f, -0.3f))
-            .item(Level181::itemPoses[tile]);
-    view.zoom("zoomI1", stand.view);
+            .item(Level181::itemKinds[tile]);
+    view.zoom("zoomI1");
 }
 
 /// Leaves on the buttons to press, and a tendril that curls as the crank must, unbroken and past the number under it.
@@ -170,7 +171,8 @@ void buildHintPost(Scene& scene, View& view) {
             .place(name,
                    crankHint(Level181::crankPhases[i]) + glyphs::tally(i + 1, theme().metal).scaled(0.6f).at(0, 2.3f));
     }
-    view.zoom("zoomI1Hint", sign.closeUp("camI1Hint", {7, 7.5f}, front));
+    sign.closeUp("camI1Hint", {7, 7.5f}, front);
+    view.zoom("zoomI1Hint");
     scene.via("camBCinema", view.world({-6, 12, 23}).position, sign.world().position);
 }
 

@@ -130,16 +130,16 @@ void buildDrumFloor(Scene& scene, View& view) {
                    spot.moved(0, Centre));
     carrier.glides({0, Rise, 0});
     const View& closeUp = carrier.closeUp("camBig", {9, 14.4f}, {0, 0, -Radius});
-    view.zoom("zoomBig", closeUp);
+    view.zoom("zoomBig");
     buildDrum(carrier);
     scene.unseen({"BIgPuzzleBackup", "BIgPuzzleBackup2"});
-    scene.via("viaBig0", view.world({0, 12, 7}));
-    scene.via("viaBig1", view.world({0, 12.2f, 14}));
+    scene.via("zoomBig", 0, view.world({0, 12, 7}));
+    scene.via("zoomBig", 1, view.world({0, 12.2f, 14}));
 
     view.place("laser0", prism(12, 1.3f, 0.2f, shining(Energy)) + cone(12, 1.2f, 1.7f, 3.4f, glow(Energy, 0.15f)),
                spot.moved(0, Plinth));
     view.place("PortalKeyPickup", props::portalKey().shape, spot.moved(0, Plinth + 1.8f))
-        .item(Level181::itemPoses[0])
+        .item(Level181::itemKinds[Level181::Items::PortalKey])
         .swings(360, Vec3::up)
         .touch(Vec3::one * 3)
         .from(closeUp);

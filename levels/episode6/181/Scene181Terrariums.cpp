@@ -60,9 +60,8 @@ Prop& buildPuzzleCase(View& view, int number, std::string_view name, const Spot&
     Prop& turntable = view.place(name, glassCase(number).yawed(180), spot.moved(0, TerrariumBaseHeight));
     turntable.moves([](float value) { return Spot().yawed(180 * (smoothStep(0, 1, value) - 1)); });
     Prop& panel = turntable.attach("Panel", props::panel(PanelSize), {0, Height / 2 + 0.1f, -Depth / 2 - 0.25f});
-    const View& closeUp =
-        turntable.closeUp(numbered("camA", number + 1), PanelSize + Vec2{1.2f, 1.6f}, turntable.local(panel.world()));
-    view.zoom(numbered("zoomA", number + 1), closeUp);
+    turntable.closeUp(numbered("camA", number + 1), PanelSize + Vec2{1.2f, 1.6f}, turntable.local(panel.world()));
+    view.zoom(numbered("zoomA", number + 1));
     buildPuzzle(panel, number);
     return turntable;
 }
@@ -77,7 +76,7 @@ void buildReward(View& view, Prop& turntable, const Spot& spot) {
         turntable
             .place(numbered("BigTile", tile - 1) + "Pickup", arrowTile(tile),
                    {tile == 2 ? -1.3f : 1.3f, 1.2f - Rise, -1.2f})
-            .item(Level181::itemPoses[tile]);
+            .item(Level181::itemKinds[tile]);
 }
 
 /// A corner of the note shows behind a planter on rails.

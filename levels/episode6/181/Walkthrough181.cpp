@@ -25,7 +25,7 @@ struct Walkthrough181 : Level181 {
         player.aside();
         player.tap(note1);
 
-        player.quest("PlacePortalKey");
+        player.quest(Quest::PlacePortalKey);
         player.tap(zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
         player.tap(Portal);
@@ -46,22 +46,22 @@ struct Walkthrough181 : Level181 {
         for (const Element* locked : {zoomA2, zoomA3, note2}) player.expectOutOfReach(locked);
         player.tap(note2PlantDoor, note2);
 
-        player.quest("SolvePuzzleA1");
+        player.quest(Quest::SolvePuzzleA1);
         player.tap(zoomA1);
         setHandles(player, terrariums[0], {1, 1, 2});
 
-        player.quest("SolvePuzzleA2");
+        player.quest(Quest::SolvePuzzleA2);
         player.back();
         player.tap(zoomA2);
         setHandles(player, terrariums[1], {1, 2, 2, 3, 3, 3});
 
-        player.quest("SolvePuzzleA3-GetTilesA");
+        player.quest(Quest::SolvePuzzleA3_GetTilesA);
         player.back();
         player.tap(zoomA3);
         player.expectOutOfReach(BigTile1Pickup);
         setHandles(player, terrariums[2], {2, 2, 1, 0, 0, 3, 3, 3, 5, 5, 4, 4});
         player.tap(BigTile1Pickup);
-        player.expect(isQuestOpen("SolvePuzzleA3-GetTilesA"), "one tile of the two leaves the quest open");
+        player.expect(isQuestOpen(Quest::SolvePuzzleA3_GetTilesA), "one tile of the two leaves the quest open");
         player.tap(BigTile2Pickup);
     }
 
@@ -88,16 +88,16 @@ struct Walkthrough181 : Level181 {
         player.tap(zoomB);
         player.expectOutOfReach(B2Button0);
         runPath(player, pathPanels[0], {Right, Right, Up, Up, Left, Left, Left});
-        player.expect(isQuestOpen("SolvePuzzleB1"), "the symbols in the wrong order solve nothing");
+        player.expect(isQuestOpen(Quest::SolvePuzzleB1), "the symbols in the wrong order solve nothing");
         player.back();
 
-        player.quest("SolvePuzzleB1");
+        player.quest(Quest::SolvePuzzleB1);
         solvePanel(player, pathPanels[0], {Up, Up, Right, Right, Play});
         selectPanel(player, crankPhases[1]);
-        player.quest("SolvePuzzleB2");
+        player.quest(Quest::SolvePuzzleB2);
         solvePanel(player, pathPanels[1], {Right, Up, Right, Up, Left, Left, Play});
         selectPanel(player, crankPhases[2]);
-        player.quest("SolvePuzzleB3-GetTilesB");
+        player.quest(Quest::SolvePuzzleB3_GetTilesB);
         solvePanel(player, pathPanels[2], {Right, Up, Right, Down, Right, Up, Up, Left, Up, Left, Left, Play});
         player.back();
         player.tap(zoomI1, BigTile0Pickup, BigTile3Pickup);
@@ -126,7 +126,7 @@ struct Walkthrough181 : Level181 {
 
     static void lightDrum(Player& player) {
         rideTo(player, floors[0]);
-        player.quest("SolvePuzzleBig-GetPortalKey");
+        player.quest(Quest::SolvePuzzleBig_GetPortalKey);
         player.tap(zoomBig);
         player.expectOutOfReach(PortalKeyPickup);
         player.tap(BigTilePlaced0);

@@ -20,7 +20,7 @@ void Level182::init() {
     setCameraType({camPlatoe, camHangar, camA2Cross}, CameraType::LookX50);
     setAimingCrane(camLaser, LaserBall, {-11, -22}, {11, 15});
     laserBeam->laserMaxLength = 10000;
-    initItems({"PortalKey"}, {keyPose()}, {PortalKeyPickup});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level182>();
     portal.init();
     initSounds();
@@ -68,10 +68,6 @@ void Level182::initSounds() {
     });
 }
 
-void Level182::processEvent(InteractionEventType type) {
-    dispatch(type, pump, onUpdate, onTap);
-}
-
 void Level182::onUpdate() {
     showPressure();
     updateDotPanels();
@@ -83,26 +79,10 @@ void Level182::onUpdate() {
 }
 
 void Level182::onTap() {
-    followZooms({
-        {zoomA1, camA1},
-        {zoomA2, camA2},
-        {zoomA3, camA3},
-        {zoomB1, camB1, {}, 3},
-        {zoomB2, camB2, {}, 3},
-        {zoomB3, camB3, {}, 3},
-        {zoomLaser, camLaser},
-        {zoomPlatoe, camPlatoe, {viaLaser1, viaLaser2}},
-        {zoomJump1, camJump1},
-        {zoomJump2, camJump2},
-        {zoomJump3, camJump3, {viaJump1, viaJump2}},
-        {zoomJump4, camJump4},
-        {zoomHangar, camHangar, {}, 3},
-        {zoomPortal, camPortal},
-        {zoomA2Cross, camA2Cross},
-    });
+    followZooms(zooms);
     portal.enterIfTapped();
-    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleB3-GetPortalKey");
-    portal.placeKey("Jump4-PlacePortalKey");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleB3_GetPortalKey);
+    portal.placeKey(Quest::Jump4_PlacePortalKey);
     tapDotPanels();
     tapShells();
     tapLaunchers();
@@ -137,7 +117,7 @@ void Level182::countLaserHits(int index) {
 void Level182::updateLaser() {
     for (int target = 0; target < std::ssize(LaserTarget_List); ++target) countLaserHits(target);
     if (allAtEnd(LaserTargetBase_List) && stampOnce(HangarDoor, 1, 0.5f))
-        solveAndShow("SolveLaserPuzzle", camLaserCinema);
+        solveAndShow(Quest::SolveLaserPuzzle, camLaserCinema);
     zoomHangar->visible = isAtEnd(HangarDoor);
 }
 

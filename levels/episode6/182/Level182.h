@@ -31,16 +31,24 @@ public:
     };
     static constexpr int Empty = -1;
 
-    static constexpr std::string_view quests[] = {"Jump1",
-                                                  "SolvePuzzleA1-Jump2",
-                                                  "SolvePuzzleA2",
-                                                  "SolvePuzzleA3",
-                                                  "SolveLaserPuzzle",
-                                                  "Jump3",
-                                                  "SolvePuzzleB1",
-                                                  "SolvePuzzleB2",
-                                                  "SolvePuzzleB3-GetPortalKey",
-                                                  "Jump4-PlacePortalKey"};
+    struct Quest {
+        static constexpr std::string_view Jump1 = "Jump1", SolvePuzzleA1_Jump2 = "SolvePuzzleA1-Jump2",
+                                          SolvePuzzleA2 = "SolvePuzzleA2", SolvePuzzleA3 = "SolvePuzzleA3",
+                                          SolveLaserPuzzle = "SolveLaserPuzzle", Jump3 = "Jump3",
+                                          SolvePuzzleB1 = "SolvePuzzleB1", SolvePuzzleB2 = "SolvePuzzleB2",
+                                          SolvePuzzleB3_GetPortalKey = "SolvePuzzleB3-GetPortalKey",
+                                          Jump4_PlacePortalKey = "Jump4-PlacePortalKey";
+    };
+    static constexpr std::string_view quests[] = {Quest::Jump1,
+                                                  Quest::SolvePuzzleA1_Jump2,
+                                                  Quest::SolvePuzzleA2,
+                                                  Quest::SolvePuzzleA3,
+                                                  Quest::SolveLaserPuzzle,
+                                                  Quest::Jump3,
+                                                  Quest::SolvePuzzleB1,
+                                                  Quest::SolvePuzzleB2,
+                                                  Quest::SolvePuzzleB3_GetPortalKey,
+                                                  Quest::Jump4_PlacePortalKey};
 
     static constexpr int DotRows = 3, MostDots = 9;
     /// What a tile gains by crossing the line under a row, whichever way it goes.
@@ -62,8 +70,32 @@ public:
     static inline std::array<int, 3> LaserCurrent;
     static inline int B1Selected, B2Selected, B3Selected; ///< The lifted cube, or -1.
 
+    static inline const ItemTable itemKinds{
+        {Items::PortalKey, "PortalKey", keyPose(), PortalKeyPickup},
+    };
+    static inline const Zooms zooms{
+        {zoomA1, camA1},
+        {zoomA2, camA2},
+        {zoomA3, camA3},
+        {zoomB1, camB1, {}, 3},
+        {zoomB2, camB2, {}, 3},
+        {zoomB3, camB3, {}, 3},
+        {zoomLaser, camLaser},
+        {zoomPlatoe, camPlatoe, {viaLaser1, viaLaser2}},
+        {zoomJump1, camJump1},
+        {zoomJump2, camJump2},
+        {zoomJump3, camJump3, {viaJump1, viaJump2}},
+        {zoomJump4, camJump4},
+        {zoomHangar, camHangar, {}, 3},
+        {zoomPortal, camPortal},
+        {zoomA2Cross, camA2Cross},
+    };
+
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onTap();
+    /// The only drag of the level is the pumping of a launcher.
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 private:
@@ -72,14 +104,11 @@ private:
     struct Launcher;
 
     static void initSounds();
-    static void onUpdate();
-    static void onTap();
     static void countLaserHits(int index);
     static void updateLaser();
 
     static Launcher launcher(int index);
     static void initLaunchers();
-    static void pump(InteractionEventType type);
     static void showPressure();
     static void updateLaunchers();
     static void landOrReturn(int index);

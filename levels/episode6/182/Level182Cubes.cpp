@@ -115,8 +115,8 @@ void Level182::updateShells() {
         if (key.isSolved()) openAndShow(door, quest, cinema);
         zoom->usable = isAtEnd(door);
     };
-    openShip(all[0], ShipDoorB2, zoomB2, "SolvePuzzleB1", camB1Cinema);
-    openShip(all[1], ShipDoorB3, zoomB3, "SolvePuzzleB2", camB2Cinema);
+    openShip(all[0], ShipDoorB2, zoomB2, Quest::SolvePuzzleB1, camB1Cinema);
+    openShip(all[1], ShipDoorB3, zoomB3, Quest::SolvePuzzleB2, camB2Cinema);
     if (all[2].isSolved()) stampOnce(PortalKeyPickup, 1, 0.5f);
     PortalKeyPickup->usable = isAtEnd(PortalKeyPickup);
 }

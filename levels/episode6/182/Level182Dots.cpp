@@ -128,11 +128,11 @@ void Level182::updateDotPanels() {
 
     if (panels[1].isSolved() && !wasStamped(Ladder0)) {
         stampAll(LadderList, 1, 1);
-        solveAndShow("SolvePuzzleA2", camJumpLand2);
+        solveAndShow(Quest::SolvePuzzleA2, camJumpLand2);
     }
     setUsable({zoomPlatoe, zoomJump3}, isAtEnd(Ladder0));
 
-    if (panels[2].isSolved() && stampOnce(laserBeam)) solveAndShow("SolvePuzzleA3", camA3Cinema);
+    if (panels[2].isSolved() && stampOnce(laserBeam)) solveAndShow(Quest::SolvePuzzleA3, camA3Cinema);
     laserBeam->visible = isAtEnd(laserBeam);
 }
 

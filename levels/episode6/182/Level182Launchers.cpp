@@ -20,9 +20,9 @@ struct Level182::Launcher {
 
 Level182::Launcher Level182::launcher(int index) {
     const Launcher launchers[] = {
-        {J1Handle, J1Bar, J1Safety, J1Button, J1Anim_List, "Jump1"},
-        {J2Handle, J2Bar, J2Safety, J2Button, J2Anim_List, "SolvePuzzleA1-Jump2"},
-        {J3Handle, J3Bar, J3Safety, J3Button, J3Anim_List, "Jump3"},
+        {J1Handle, J1Bar, J1Safety, J1Button, J1Anim_List, Quest::Jump1},
+        {J2Handle, J2Bar, J2Safety, J2Button, J2Anim_List, Quest::SolvePuzzleA1_Jump2},
+        {J3Handle, J3Bar, J3Safety, J3Button, J3Anim_List, Quest::Jump3},
         {J4Handle, J4bar, J4Safety, J4Button, J4Anim_List, {}},
     };
     return launchers[index];
@@ -35,7 +35,7 @@ void Level182::initLaunchers() {
     setHighlight({J1Button, J2Button, J3Button, J4Button}, 1);
 }
 
-void Level182::pump(InteractionEventType type) {
+void Level182::onDrag(InteractionEventType type) {
     for (int i = 0; i < LauncherCount; ++i) {
         const Launcher pad = launcher(i);
         if (!pad.handle->focused) continue;

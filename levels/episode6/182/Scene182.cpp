@@ -196,7 +196,7 @@ void buildDeck(View& view, Vec3 centre, Vec2 size, int seed) {
 }
 
 /// A ladder that is hauled up its guides, and the climb up it.
-void buildLadder(View& cross, int index, Vec3 foot, std::string_view zoom, const std::string& via) {
+void buildLadder(View& cross, int index, Vec3 foot, std::string_view zoom) {
     constexpr float Haul = 11, Length = DeckHeight + 3;
     const Shape guide = block({0.9f, 7, 1.4f}, Navy).at(2.9f, DeckHeight - 3).withMirror();
     const Shape ladder = block({0.6f, Length, 0.6f}, Coral).at(2.1f, 0).withMirror() +
@@ -206,8 +206,7 @@ void buildLadder(View& cross, int index, Vec3 foot, std::string_view zoom, const
         .glides({0, -Haul, 0});
     cross.zoom(zoom, cross.world(foot + Vec3{0, 0, -4}).position);
     for (int step = 0; step < 2; ++step)
-        cross.scene().via(numbered(via, step + 1),
-                          cross.world(foot + Vec3{0, View::EyeHeight + DeckHeight * float(step), -6}));
+        cross.scene().via(zoom, step, cross.world(foot + Vec3{0, View::EyeHeight + DeckHeight * float(step), -6}));
 }
 
 void buildSecondStack(Scene& scene, View& view, View& next) {
@@ -216,8 +215,8 @@ void buildSecondStack(Scene& scene, View& view, View& next) {
     view.zoom("zoomA2Cross", view.world({0, 0.2f, 29}).position);
     layPlanks(view, {0, 0, 10}, {0, 0, 44});
     buildDotPanel(cross, 1, {0, 0, 36});
-    buildLadder(cross, 0, {12.5f, 0, 43}, "zoomPlatoe", "viaLaser");
-    buildLadder(cross, 1, {-12.5f, 0, 43}, "zoomJump3", "viaJump");
+    buildLadder(cross, 0, {12.5f, 0, 43}, "zoomPlatoe");
+    buildLadder(cross, 1, {-12.5f, 0, 43}, "zoomJump3");
     props::pot(view, "Pot13", {-9, 0, 25});
     props::pot(cross, "Pot32", {15, 0, 25});
     blowWind(cross);
@@ -297,7 +296,7 @@ void buildThirdStack(Scene& scene, View& view, View& next) {
 void buildLastStack(View& view) {
     raiseGreenStack(view, {0, 0, 26}, 33, 9, {{0, 0, 50}});
     const props::Portal portal = props::portal(view, {0, 0, 50});
-    view.zoom("zoomPortal", portal.view);
+    view.zoom("zoomPortal");
     layPlanks(view, {0, 0, 10}, {0, 0, 34});
     portal.gate.decorate(nature::seedling(), {7, 0, -9});
     view.decorate(rod({}, {0, 34, 0}, 0.35f, Cream).at(17, 0).withMirror() + bunting({-17, 33.5f, 0}, {17, 33.5f, 0}),
@@ -325,7 +324,7 @@ Theme harbourTheme() {
 template <>
 void buildLevelScene<182>() {
     using namespace harbour;
-    Scene scene(182, Level182::bindings, harbourTheme());
+    Scene scene(182, Level182::bindings, Level182::zooms, harbourTheme());
     buildSea(scene);
 
     std::array<View*, Level182::LauncherCount> landings;

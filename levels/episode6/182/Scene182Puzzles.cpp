@@ -238,7 +238,7 @@ props::Stand buildDotPanel(View& from, int index, const Spot& spot) {
     const std::string prefix = numbered("A", index + 1);
     const props::Stand stand =
         props::stand(from, {prefix + "Stand", prefix + "Slab", prefix + "Panel", "cam" + prefix}, spot, {7.6f, 13});
-    from.zoom("zoom" + prefix, stand.view);
+    from.zoom("zoom" + prefix);
     // At this scale the eye can follow a tile from slot to slot.
     Prop& panel = stand.panel.unit(24);
 
@@ -314,7 +314,8 @@ void buildShip(View& from, int index, const Spot& spot) {
 
     // The cubes turn about their z axis, and so tumble towards the viewer.
     Prop& shell = ship.place(name + "Shell", props::panel(ShellSize), ShellCentre).orient(Vec3::forward, Vec3::right);
-    from.zoom("zoom" + name, shell.closeUp("cam" + name, ShellSize + Vec2{1.2f, 1.2f}));
+    shell.closeUp("cam" + name, ShellSize + Vec2{1.2f, 1.2f});
+    from.zoom("zoom" + name);
     buildStacks(shell, index);
     if (index == 1) buildLocker(shell, Hatch);
     if (index == 2) buildKeyWell(shell, Hatch);

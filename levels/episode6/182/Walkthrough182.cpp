@@ -11,7 +11,7 @@ struct Walkthrough182 : Level182 {
     using enum Move;
 
     static void play(Player& player) {
-        player.quest("Jump1");
+        player.quest(Quest::Jump1);
         player.tap(zoomJump1);
         player.expectOutOfReach(J1Button);
         launch(player, J1Handle, J1Button, camJumpLand1);
@@ -22,7 +22,7 @@ struct Walkthrough182 : Level182 {
         player.back();
 
         // Only the limit of nine dots can make the count odd.
-        player.quest("SolvePuzzleA1-Jump2");
+        player.quest(Quest::SolvePuzzleA1_Jump2);
         player.tap(zoomA1);
         steer(player, 0, {Up, Down, Up, Down, Up, Down, Down, Up, Up, Down, Down, Up});
         player.back();
@@ -33,7 +33,7 @@ struct Walkthrough182 : Level182 {
         solveThirdPanel(player);
         openHangar(player);
 
-        player.quest("Jump3");
+        player.quest(Quest::Jump3);
         player.backTo(camA2Cross);
         player.tap(zoomJump3);
         launch(player, J3Handle, J3Button, camJumpLand3);
@@ -41,7 +41,7 @@ struct Walkthrough182 : Level182 {
         visitShips(player);
         fetchHighNote(player);
 
-        player.quest("Jump4-PlacePortalKey");
+        player.quest(Quest::Jump4_PlacePortalKey);
         player.tap(zoomJump4);
         launch(player, J4Handle, J4Button, camJumpLand4);
         player.tap(zoomPortal);
@@ -58,7 +58,7 @@ struct Walkthrough182 : Level182 {
         steer(player, 1, {Right, Left, Up, Reset});
         player.back(2);
 
-        player.quest("SolvePuzzleA2");
+        player.quest(Quest::SolvePuzzleA2);
         player.tap(zoomA2Cross, zoomA2);
         steer(player, 1, {Down, Right});
         player.tap(A2Tile3);
@@ -68,7 +68,7 @@ struct Walkthrough182 : Level182 {
     }
 
     static void solveThirdPanel(Player& player) {
-        player.quest("SolvePuzzleA3");
+        player.quest(Quest::SolvePuzzleA3);
         player.back();
         player.tap(zoomPlatoe, zoomA3);
         steer(player, 2, {Up, Down, Up, Down, Up, Down, Up, Down, Down, Up, Up});
@@ -96,19 +96,19 @@ struct Walkthrough182 : Level182 {
         player.aim(LaserPanel->gameObject->position(), laserBeam);
         player.back();
 
-        player.quest("SolveLaserPuzzle");
+        player.quest(Quest::SolveLaserPuzzle);
         player.tap(zoomLaser);
         for (int target = 0; target < 3; ++target) strike(player, LaserTarget_List[target], requiredHits[target]);
     }
 
     static void visitShips(Player& player) {
-        player.quest("SolvePuzzleB1");
+        player.quest(Quest::SolvePuzzleB1);
         player.tap(zoomHangar);
         player.expectOutOfReach(zoomB2);
         player.tap(zoomB1);
         restack(player, B1Col_List, {{1, 0}, {1, 0}, {0, 1}, {0, 1}});
 
-        player.quest("SolvePuzzleB2");
+        player.quest(Quest::SolvePuzzleB2);
         player.back();
         player.expectOutOfReach(zoomB3);
         player.tap(zoomB2);
@@ -125,7 +125,7 @@ struct Walkthrough182 : Level182 {
         player.tap(B3Reset);
         player.back();
 
-        player.quest("SolvePuzzleB3-GetPortalKey");
+        player.quest(Quest::SolvePuzzleB3_GetPortalKey);
         player.tap(zoomB3);
         restack(player, B3Col_List, {{0, 1}, {1, 3}, {3, 2}, {2, 3}, {2, 0}});
         player.tap(PortalKeyPickup);

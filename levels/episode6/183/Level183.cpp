@@ -11,8 +11,7 @@ void Level183::init() {
     camBoat->cameraType = CameraType::LookX100;
     setCameraType({camA1Cross, camB1Cross}, CameraType::LookX50);
     CameraControls::pushCamera(camMain);
-    initItems({"PortalKey", "LeverL", "LeverR"}, {keyPose(), leverPose, leverPose},
-              {PortalKeyPickup, leverI3LPickup, leverI3RPickup});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level183>();
     portal.init();
     initSounds();
@@ -83,10 +82,6 @@ void Level183::initElements() {
     for (Element* sideways : CList) stateSet(sideways, 0.5f);
 }
 
-void Level183::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
-}
-
 void Level183::onDrag(InteractionEventType type) {
     for (Element* handle : I2HandleList) dragHandle(type, handle, {0, 0.8f});
     dragRatchetHandles();
@@ -113,9 +108,9 @@ void Level183::onUpdate() {
 void Level183::onTap() {
     moveCamera();
     portal.enterIfTapped();
-    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleI1-GetPortalKey");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleI1_GetPortalKey);
     takeLevers();
-    portal.placeKey("TravelToPortal-PlacePortalKey");
+    portal.placeKey(Quest::TravelToPortal_PlacePortalKey);
     placeLever(leverI3LBase, leverI3LPlaced);
     placeLever(leverI3RBase, leverI3RPlaced);
     tapTrianglePanel();
@@ -129,28 +124,7 @@ void Level183::onTap() {
 }
 
 void Level183::moveCamera() {
-    followZooms({
-        {zoomBoat, camBoat},
-        {zoomI1, camI1, {viaI1}},
-        {zoomI2, camI2, {viaI2}},
-        {zoomI3R, camI3R, {viaI3R}},
-        {zoomI3L, camI3L, {viaI3L}},
-        {zoomA1Cross, camA1Cross},
-        {zoomA1, camA1},
-        {zoomA2Cross, camA2Cross, {viaA2Cross0, viaA2Cross1}},
-        {zoomA2, camA2},
-        {zoomA3, camA3},
-        {zoomAelevator, camAelevator, {viaAelevator}},
-        {zoomB1Cross, camB1Cross},
-        {zoomB1, camB1},
-        {zoomB2Cross, camB2Cross, {viaB2Cross0, viaB2Cross1}},
-        {zoomB2, camB2},
-        {zoomB3, camB3},
-        {zoomBelevator, camBelevator, {viaBelevator}},
-        {zoomI4R, camI4R},
-        {zoomI4L, camI4L},
-        {zoomPortal, camPortal},
-    });
+    followZooms(zooms);
 }
 
 void Level183::glideToStops(Elements rotators, std::span<const int> values, HotspotSpan stops) {

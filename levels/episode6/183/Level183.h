@@ -13,25 +13,41 @@ class Level183 : public LevelBase183 {
 public:
     enum class Items { PortalKey, LeverL, LeverR };
 
-    static constexpr std::string_view quests[] = {"TravelToI1",
-                                                  "SolvePuzzleI1-GetPortalKey",
-                                                  "TravelToI2",
-                                                  "SolvePuzzleI2-GetLevers",
-                                                  "TravelToI3Left",
-                                                  "PlaceLeverLeft-SolvePuzzleI3Left",
-                                                  "TravelToI3Right",
-                                                  "PlaceLeverRight-SolvePuzzleI3Right",
-                                                  "TravelToA1",
-                                                  "SolvePuzzleA1",
-                                                  "SolvePuzzleA2",
-                                                  "SolvePuzzleA3",
-                                                  "SolvePuzzleI4Right",
-                                                  "TravelToB1",
-                                                  "SolvePuzzleB1",
-                                                  "SolvePuzzleB2",
-                                                  "SolvePuzzleB3",
-                                                  "SolvePuzzleI4Left",
-                                                  "TravelToPortal-PlacePortalKey"};
+    struct Quest {
+        static constexpr std::string_view TravelToI1 = "TravelToI1",
+                                          SolvePuzzleI1_GetPortalKey = "SolvePuzzleI1-GetPortalKey",
+                                          TravelToI2 = "TravelToI2",
+                                          SolvePuzzleI2_GetLevers = "SolvePuzzleI2-GetLevers",
+                                          TravelToI3Left = "TravelToI3Left",
+                                          PlaceLeverLeft_SolvePuzzleI3Left = "PlaceLeverLeft-SolvePuzzleI3Left",
+                                          TravelToI3Right = "TravelToI3Right",
+                                          PlaceLeverRight_SolvePuzzleI3Right = "PlaceLeverRight-SolvePuzzleI3Right",
+                                          TravelToA1 = "TravelToA1", SolvePuzzleA1 = "SolvePuzzleA1",
+                                          SolvePuzzleA2 = "SolvePuzzleA2", SolvePuzzleA3 = "SolvePuzzleA3",
+                                          SolvePuzzleI4Right = "SolvePuzzleI4Right", TravelToB1 = "TravelToB1",
+                                          SolvePuzzleB1 = "SolvePuzzleB1", SolvePuzzleB2 = "SolvePuzzleB2",
+                                          SolvePuzzleB3 = "SolvePuzzleB3", SolvePuzzleI4Left = "SolvePuzzleI4Left",
+                                          TravelToPortal_PlacePortalKey = "TravelToPortal-PlacePortalKey";
+    };
+    static constexpr std::string_view quests[] = {Quest::TravelToI1,
+                                                  Quest::SolvePuzzleI1_GetPortalKey,
+                                                  Quest::TravelToI2,
+                                                  Quest::SolvePuzzleI2_GetLevers,
+                                                  Quest::TravelToI3Left,
+                                                  Quest::PlaceLeverLeft_SolvePuzzleI3Left,
+                                                  Quest::TravelToI3Right,
+                                                  Quest::PlaceLeverRight_SolvePuzzleI3Right,
+                                                  Quest::TravelToA1,
+                                                  Quest::SolvePuzzleA1,
+                                                  Quest::SolvePuzzleA2,
+                                                  Quest::SolvePuzzleA3,
+                                                  Quest::SolvePuzzleI4Right,
+                                                  Quest::TravelToB1,
+                                                  Quest::SolvePuzzleB1,
+                                                  Quest::SolvePuzzleB2,
+                                                  Quest::SolvePuzzleB3,
+                                                  Quest::SolvePuzzleI4Left,
+                                                  Quest::TravelToPortal_PlacePortalKey};
     static inline const ItemTransformOffset leverPose{0.33f, -0.5f, 0, -28, -22, -144, 14};
 
     // The boat
@@ -46,14 +62,14 @@ public:
     static constexpr BoatStop boatStops[] = {
         {0, 0.5f, 0.5f, 0.5f, {1, 0, 0, 0}, ""},
         {0.25f, 0.5f, 0.5f, 0.5f, {4, 2, 3, 0}, ""},
-        {0.25f, 0, 0.5f, 0.5f, {2, 2, 1, 2}, "TravelToI2"},
-        {0.25f, 1, 0.5f, 0.5f, {3, 1, 3, 3}, "TravelToI1"},
+        {0.25f, 0, 0.5f, 0.5f, {2, 2, 1, 2}, Quest::TravelToI2},
+        {0.25f, 1, 0.5f, 0.5f, {3, 1, 3, 3}, Quest::TravelToI1},
         {0.5f, 0.5f, 0.5f, 0.5f, {7, 5, 6, 1}, ""},
-        {0.5f, 0.5f, 0, 0.5f, {5, 5, 4, 5}, "TravelToB1"},
-        {0.5f, 0.5f, 1, 0.5f, {6, 4, 6, 6}, "TravelToA1"},
+        {0.5f, 0.5f, 0, 0.5f, {5, 5, 4, 5}, Quest::TravelToB1},
+        {0.5f, 0.5f, 1, 0.5f, {6, 4, 6, 6}, Quest::TravelToA1},
         {0.75f, 0.5f, 0.5f, 0.5f, {10, 8, 9, 4}, ""},
-        {0.75f, 0.5f, 0.5f, 0, {8, 8, 7, 8}, "TravelToI3Left"},
-        {0.75f, 0.5f, 0.5f, 1, {9, 7, 9, 9}, "TravelToI3Right"},
+        {0.75f, 0.5f, 0.5f, 0, {8, 8, 7, 8}, Quest::TravelToI3Left},
+        {0.75f, 0.5f, 0.5f, 1, {9, 7, 9, 9}, Quest::TravelToI3Right},
         {1, 0.5f, 0.5f, 0.5f, {10, 10, 10, 7}, ""},
     };
     static constexpr int StopCount = int(std::size(boatStops));
@@ -94,8 +110,38 @@ public:
     static inline int boatPos;
     static inline std::array<int, 3> I1Pressed;
 
+    static inline const ItemTable itemKinds{
+        {Items::PortalKey, "PortalKey", keyPose(), PortalKeyPickup},
+        {Items::LeverL, "LeverL", leverPose, leverI3LPickup},
+        {Items::LeverR, "LeverR", leverPose, leverI3RPickup},
+    };
+    static inline const Zooms zooms{
+        {zoomBoat, camBoat},
+        {zoomI1, camI1, {viaI1}},
+        {zoomI2, camI2, {viaI2}},
+        {zoomI3R, camI3R, {viaI3R}},
+        {zoomI3L, camI3L, {viaI3L}},
+        {zoomA1Cross, camA1Cross},
+        {zoomA1, camA1},
+        {zoomA2Cross, camA2Cross, {viaA2Cross0, viaA2Cross1}},
+        {zoomA2, camA2},
+        {zoomA3, camA3},
+        {zoomAelevator, camAelevator, {viaAelevator}},
+        {zoomB1Cross, camB1Cross},
+        {zoomB1, camB1},
+        {zoomB2Cross, camB2Cross, {viaB2Cross0, viaB2Cross1}},
+        {zoomB2, camB2},
+        {zoomB3, camB3},
+        {zoomBelevator, camBelevator, {viaBelevator}},
+        {zoomI4R, camI4R},
+        {zoomI4L, camI4L},
+        {zoomPortal, camPortal},
+    };
+
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 private:
@@ -116,9 +162,6 @@ private:
     static void initState();
     static void initElements();
 
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
-    static void onTap();
     static void moveCamera();
     static void glideToStops(Elements rotators, std::span<const int> values, HotspotSpan stops);
 

@@ -19,7 +19,7 @@ void Level183::updateHandlePanel() {
 
 void Level183::takeLevers() {
     const bool taken = pickUp(leverI3LPickup, Items::LeverL) || pickUp(leverI3RPickup, Items::LeverR);
-    if (taken && !leverI3LPickup->visible && !leverI3RPickup->visible) solveQuest("SolvePuzzleI2-GetLevers");
+    if (taken && !leverI3LPickup->visible && !leverI3RPickup->visible) solveQuest(Quest::SolvePuzzleI2_GetLevers);
 }
 
 // Either lever fits either base.
@@ -29,9 +29,9 @@ void Level183::placeLever(Element* base, Element* placed) {
 
 void Level183::updateLevers() {
     if (followsSequence(leverI3LRotator, leverI3LPlaced, I3SequenceL, I3CurrentL) && stampOnce(HintI4L, 1, 1))
-        solveQuest("PlaceLeverLeft-SolvePuzzleI3Left");
+        solveQuest(Quest::PlaceLeverLeft_SolvePuzzleI3Left);
     if (followsSequence(leverI3RRotator, leverI3RPlaced, I3SequenceR, I3CurrentR) && stampOnce(HintI4R, 1, 1))
-        solveQuest("PlaceLeverRight-SolvePuzzleI3Right");
+        solveQuest(Quest::PlaceLeverRight_SolvePuzzleI3Right);
 }
 
 /// Counts the stops on which the lever is let go. True in the frame in which it completes the sequence.

@@ -45,7 +45,7 @@ std::array<Level183::RatchetPanel, 3> Level183::ratchetPanels() {
          A1CurrentHotspot,
          hotspots6,
          hotspots2,
-         {DoorA1, zoomA2Cross, camA1Cinema, "SolvePuzzleA1"}},
+         {DoorA1, zoomA2Cross, camA1Cinema, Quest::SolvePuzzleA1}},
         {ratchetRules[1],
          A2Handle,
          A2Reset,
@@ -54,7 +54,7 @@ std::array<Level183::RatchetPanel, 3> Level183::ratchetPanels() {
          A2CurrentHotspot,
          hotspots8,
          hotspots2,
-         {LaddersR, zoomAelevator, camA2Cinema, "SolvePuzzleA2"}},
+         {LaddersR, zoomAelevator, camA2Cinema, Quest::SolvePuzzleA2}},
         {ratchetRules[2],
          A3Handle,
          A3Reset,
@@ -63,7 +63,7 @@ std::array<Level183::RatchetPanel, 3> Level183::ratchetPanels() {
          A3CurrentHotspot,
          hotspots8,
          hotspots3,
-         {bridgeRList, zoomI4R, camA3Cinema, "SolvePuzzleA3", 0.5f, 2.5f}},
+         {bridgeRList, zoomI4R, camA3Cinema, Quest::SolvePuzzleA3, 0.5f, 2.5f}},
     }};
 }
 

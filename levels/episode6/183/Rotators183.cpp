@@ -15,8 +15,8 @@ void Level183::updateRotatorPanels() {
     snapReleased({I4LHandle, I4RHandle}, hotspots4);
     glideToStops(I4LRotatorList, I4CurrentL, hotspots4);
     glideToStops(I4RRotatorList, I4CurrentR, hotspots4);
-    if (I4CurrentL == I4CorrectL) openOuterDoor(PortalDoorL, "SolvePuzzleI4Left", "SolvePuzzleI4Right");
-    if (I4CurrentR == I4CorrectR) openOuterDoor(PortalDoorR, "SolvePuzzleI4Right", "SolvePuzzleI4Left");
+    if (I4CurrentL == I4CorrectL) openOuterDoor(PortalDoorL, Quest::SolvePuzzleI4Left, Quest::SolvePuzzleI4Right);
+    if (I4CurrentR == I4CorrectR) openOuterDoor(PortalDoorR, Quest::SolvePuzzleI4Right, Quest::SolvePuzzleI4Left);
 }
 
 // The inner door follows the second half.

@@ -1,6 +1,6 @@
 #include "levels/episode6/183/Scene183.h"
 
-#include "levels/episode6/188/Scene188.h"
+#include "levels/common/SceneSandsHints.h"
 #include "scenery/world/Weathering.h"
 
 namespace tolvane::canals {
@@ -75,7 +75,7 @@ void buildPortalHall(Scene& scene, View& seat) {
     props::pot(portal.view, "Pot33", {-6.5f, 0.2f, 19});
 
     // The hidden settings raise from the quay one of the stones that lead to the secret of the Crossing Sands.
-    const Shape stone = scene188::poseStone(0);
+    const Shape stone = sands::poseStone(0);
     const float height = stone.bounds().max.y;
     hall.place("SuperSecretHint", stone, Spot(-12, -height, -6).yawed(-20)).glides({0, height, 0});
 }
@@ -90,7 +90,7 @@ void addOuterDoor(Scene& scene, const Side& side) {
 
 void addLanding(Scene& scene, View& seat, const std::string& id, const View& closeUp, const Spot& foot) {
     seat.zoomArea("zoom" + id, foot.moved(0, 11), {13, 22, 4});
-    scene.via("via" + id, Spot(closeUp.eye() + Vec3{0, 0.5f, -7}));
+    scene.via("zoom" + id, 0, Spot(closeUp.eye() + Vec3{0, 0.5f, -7}));
 }
 
 /// The stand on the first side canal, with a hidden setting on the quay beside it, and the lever on the third.
@@ -210,7 +210,8 @@ void buildWay(Scene& scene, View& seat, const Side& side) {
     const std::string& way = side.way;
     const auto addStand = [&](View& from, int number, const Spot& spot) {
         const auto build = right ? buildRatchetStand : buildSymbolStand;
-        from.zoom(numbered("zoom" + way, number), build(scene, number, from.world(spot)));
+        build(scene, number, from.world(spot));
+        from.zoom(numbered("zoom" + way, number));
     };
     Prop& street = scene.place(right ? "RightPath" : "LetPath", buildings::paving(9, 136).at(0, 0.1f),
                                {x - side.sign * 6, 0, 212});
@@ -226,8 +227,8 @@ void buildWay(Scene& scene, View& seat, const Side& side) {
         .place("Door" + way + "1", props::door(12, 19))
         .glides({0, -18.9f, 0});
     scene.via("cam" + way + "1Cinema", gate.moved(-side.sign * 3, 12, -32).position, gate.moved(0, 11).position);
-    scene.via("via" + way + "2Cross0", gate.moved(0, 12, -12));
-    scene.via("via" + way + "2Cross1", gate.moved(0, 12, 10));
+    scene.via("zoom" + way + "2Cross", 0, gate.moved(0, 12, -12));
+    scene.via("zoom" + way + "2Cross", 1, gate.moved(0, 12, 10));
     first.zoom("zoom" + way + "2Cross", gate.moved(0, 0.2f, 5).position);
     (right ? hideNoteInCrystals : hideNoteInRock)(first, Spot(-side.sign * 13, 0.2f, 24).yawed(-side.sign * 28));
 
@@ -236,7 +237,7 @@ void buildWay(Scene& scene, View& seat, const Side& side) {
     const Spot foot{x - side.sign * 7, 0, TerraceFront};
     addLadder(scene, side, foot);
     scene.via("cam" + way + "2Cinema", foot.moved(-side.sign * 4, 12, -34).position, foot.moved(0, 15).position);
-    scene.via("via" + way + "elevator", Spot(foot.moved(0, Deck + 9, -4)));
+    scene.via("zoom" + way + "elevator", 0, Spot(foot.moved(0, Deck + 9, -4)));
     second.zoom("zoom" + way + "elevator", foot.moved(0, 0.2f, -5).position).touch({7, Deck, 2}, {0, Deck / 2, 2});
     furnishCourts(scene, side);
     if (right) street.place("Divider", buildings::fence({{-9, 0, 10}, {-9, 0, 36}, {-9, 0, 62}}));
@@ -276,7 +277,7 @@ void buildLevelScene<183>() {
     using namespace canals;
     const Side sides[] = {{-1, "L", "B", 5, Level183::I3SequenceL, Level183::I4CorrectL, Level183::I4SecretL},
                           {1, "R", "A", 13, Level183::I3SequenceR, Level183::I4CorrectR, Level183::I4SecretR}};
-    Scene scene(183, Level183::bindings, blueHour());
+    Scene scene(183, Level183::bindings, Level183::zooms, blueHour());
     buildTown(scene);
     View& start = scene.view("camMain", Spot(0, 41, -74).tilted(12));
     View& seat = buildBoat(scene);

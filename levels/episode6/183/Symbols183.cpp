@@ -38,17 +38,21 @@ struct Level183::SymbolPanel {
 
 std::array<Level183::SymbolPanel, 3> Level183::symbolPanels() {
     return {{
-        {symbolPictures[0], B1SymbolList, B1ButtonList, B1Handle, {DoorB1, zoomB2Cross, camB1Cinema, "SolvePuzzleB1"}},
+        {symbolPictures[0],
+         B1SymbolList,
+         B1ButtonList,
+         B1Handle,
+         {DoorB1, zoomB2Cross, camB1Cinema, Quest::SolvePuzzleB1}},
         {symbolPictures[1],
          B2SymbolList,
          B2ButtonList,
          B2Handle,
-         {LaddersL, zoomBelevator, camB2Cinema, "SolvePuzzleB2"}},
+         {LaddersL, zoomBelevator, camB2Cinema, Quest::SolvePuzzleB2}},
         {symbolPictures[2],
          B3SymbolList,
          B3ButtonList,
          B3Handle,
-         {bridgeLList, zoomI4L, camB3Cinema, "SolvePuzzleB3", 0.5f, 2.5f}},
+         {bridgeLList, zoomI4L, camB3Cinema, Quest::SolvePuzzleB3, 0.5f, 2.5f}},
     }};
 }
 

@@ -14,7 +14,7 @@ struct Walkthrough183 : Level183 {
         takeRightWay(player);
         takeLeftWay(player);
 
-        player.quest("TravelToPortal-PlacePortalKey");
+        player.quest(Quest::TravelToPortal_PlacePortalKey);
         sail(player, {Right, Forward, Forward});
         player.tap(zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
@@ -40,7 +40,7 @@ struct Walkthrough183 : Level183 {
     }
 
     static void fetchKey(Player& player) {
-        player.quest("TravelToI1");
+        player.quest(Quest::TravelToI1);
         player.tap(zoomBoat);
         player.expectOutOfReach(zoomI1);
         sail(player, {Forward, Right});
@@ -49,7 +49,7 @@ struct Walkthrough183 : Level183 {
         stepAshoreAsTheButtonSinks(player);
         tapPointTwice(player);
 
-        player.quest("SolvePuzzleI1-GetPortalKey");
+        player.quest(Quest::SolvePuzzleI1_GetPortalKey);
         player.tap(zoomI1);
         draw(player, {0, 2, 4, 6, 8, 4});
         draw(player, {2, 4, 8});
@@ -76,11 +76,11 @@ struct Walkthrough183 : Level183 {
     }
 
     static void fetchLevers(Player& player) {
-        player.quest("TravelToI2");
+        player.quest(Quest::TravelToI2);
         sail(player, {Left, Left});
 
         // The last pattern is part of what uncovers the third note.
-        player.quest("SolvePuzzleI2-GetLevers");
+        player.quest(Quest::SolvePuzzleI2_GetLevers);
         player.tap(zoomI2);
         for (int pattern : {1, 2, 0})
             for (int i = 0; i < 3; ++i) slideToStop(player, I2HandleList[i], I2Patterns[pattern][i], 2);
@@ -98,18 +98,18 @@ struct Walkthrough183 : Level183 {
     }
 
     static void turnLevers(Player& player) {
-        player.quest("TravelToI3Left");
+        player.quest(Quest::TravelToI3Left);
         sail(player, {Right, Forward, Forward, Left});
 
-        player.quest("PlaceLeverLeft-SolvePuzzleI3Left");
+        player.quest(Quest::PlaceLeverLeft_SolvePuzzleI3Left);
         player.tap(zoomI3L);
         player.use(Items::LeverR, leverI3LBase);
         turnLever(player, leverI3LPlaced, leverI3LRotator, I3SequenceL);
 
-        player.quest("TravelToI3Right");
+        player.quest(Quest::TravelToI3Right);
         sail(player, {Right, Right});
 
-        player.quest("PlaceLeverRight-SolvePuzzleI3Right");
+        player.quest(Quest::PlaceLeverRight_SolvePuzzleI3Right);
         player.tap(zoomI3R);
         player.use(Items::LeverL, leverI3RBase);
         turnLever(player, leverI3RPlaced, leverI3RRotator, I3SequenceR);
@@ -150,7 +150,7 @@ struct Walkthrough183 : Level183 {
     }
 
     static void takeRightWay(Player& player) {
-        player.quest("TravelToA1");
+        player.quest(Quest::TravelToA1);
         sail(player, {Left, Back, Right});
 
         player.aside();
@@ -161,25 +161,25 @@ struct Walkthrough183 : Level183 {
         player.tap(A1Reset);
         player.backTo(camBoat);
 
-        player.quest("SolvePuzzleA1");
+        player.quest(Quest::SolvePuzzleA1);
         player.tap(zoomA1Cross, zoomA1);
         pull(player, A1Handle, 3, {3, 0, 1});
 
-        player.quest("SolvePuzzleA2");
+        player.quest(Quest::SolvePuzzleA2);
         player.back();
         player.tap(zoomA2Cross);
         for (const Element* locked : {zoomAelevator, zoomA3}) player.expectOutOfReach(locked);
         player.tap(zoomA2);
         pull(player, A2Handle, 4, {4, 2, 3, 0, 1});
 
-        player.quest("SolvePuzzleA3");
+        player.quest(Quest::SolvePuzzleA3);
         player.back();
         player.tap(zoomAelevator);
         player.expectOutOfReach(zoomI4R);
         player.tap(zoomA3);
         pull(player, A3Handle, 4, {2, 0, 2, 0, 4, 3, 4});
 
-        player.quest("SolvePuzzleI4Right");
+        player.quest(Quest::SolvePuzzleI4Right);
         player.back();
         player.tap(zoomI4R);
         setRotators(player, I4RHandle, I4RButton, {}, I4CorrectR);
@@ -202,7 +202,7 @@ struct Walkthrough183 : Level183 {
     }
 
     static void takeLeftWay(Player& player) {
-        player.quest("TravelToB1");
+        player.quest(Quest::TravelToB1);
         sail(player, {Left, Left});
 
         player.aside();
@@ -213,25 +213,25 @@ struct Walkthrough183 : Level183 {
         player.tap(B1Button2);
         player.backTo(camBoat);
 
-        player.quest("SolvePuzzleB1");
+        player.quest(Quest::SolvePuzzleB1);
         player.tap(zoomB1Cross, zoomB1);
         build(player, B1Handle, B1ButtonList, symbolPictures[0]);
 
-        player.quest("SolvePuzzleB2");
+        player.quest(Quest::SolvePuzzleB2);
         player.back();
         player.tap(zoomB2Cross);
         for (const Element* locked : {zoomBelevator, zoomB3}) player.expectOutOfReach(locked);
         player.tap(zoomB2);
         build(player, B2Handle, B2ButtonList, symbolPictures[1]);
 
-        player.quest("SolvePuzzleB3");
+        player.quest(Quest::SolvePuzzleB3);
         player.back();
         player.tap(zoomBelevator);
         player.expectOutOfReach(zoomI4L);
         player.tap(zoomB3);
         build(player, B3Handle, B3ButtonList, symbolPictures[2]);
 
-        player.quest("SolvePuzzleI4Left");
+        player.quest(Quest::SolvePuzzleI4Left);
         player.back();
         player.tap(zoomI4L);
         setRotators(player, I4LHandle, I4LButton, {}, I4CorrectL);

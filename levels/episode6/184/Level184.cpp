@@ -13,8 +13,7 @@ void Level184::init() {
     camB1Cross->cameraType = CameraType::LookX50;
     CameraControls::pushCamera(camMain);
     initLaser();
-    initItems({"PortalKey", "Key", "Battery0", "Battery1"}, itemPoses,
-              {PortalKeyPickup, key0Pickup, BatteryPickup0, BatteryPickup1});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level184>();
     portal.init();
     initSounds();
@@ -77,10 +76,6 @@ void Level184::initWalks() {
     });
 }
 
-void Level184::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
-}
-
 void Level184::onDrag(InteractionEventType type) {
     dragHandle(type, ContainerDoor, {ContainerDoorFactor, 0});
     dragHandle(type, I2Handle1, {0, RideHandleFactor});
@@ -99,30 +94,12 @@ void Level184::onUpdate() {
 }
 
 void Level184::onTap() {
-    followZooms({
-        {zoomBike, camBike},
-        {zoomI1, camI1},
-        {zoomI2Cross, camI2Cross, {viaI2Cross0, viaI2Cross1, viaI2Cross2}},
-        {zoomI2, camI2},
-        {zoomI3, camI3},
-        {zoomA2Cross, camA2Cross, {viaA2Cross0, viaA2Cross1, viaA2Cross2}},
-        {zoomA1, camA1},
-        {zoomA2, camA2},
-        {zoomA3, camA3},
-        {zoomB1, camB1},
-        {zoomB1Cross, camB1Cross},
-        {zoomB2, camB2},
-        {zoomB3, camB3, {viaB3_0, viaB3_1}},
-        {zoomB3Door, camB3Door},
-        {zoomLaser, camLaser},
-        {zoomBattery, camBattery},
-        {zoomPortal, camPortal, {viaPortal0, viaPortal1, viaPortal2}},
-    });
+    followZooms(zooms);
     portal.enterIfTapped();
-    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleI3-GetPortalKey");
-    pickUp(key0Pickup, Items::Key, "SolvePuzzleB2-GetKey");
-    pickUp(BatteryPickup0, Items::Battery0, "OpenContainer-GetBattery0");
-    pickUp(BatteryPickup1, Items::Battery1, "SolvePuzzleI2-GetBattery1");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleI3_GetPortalKey);
+    pickUp(key0Pickup, Items::Key, Quest::SolvePuzzleB2_GetKey);
+    pickUp(BatteryPickup0, Items::Battery0, Quest::OpenContainer_GetBattery0);
+    pickUp(BatteryPickup1, Items::Battery1, Quest::SolvePuzzleI2_GetBattery1);
     if (portal.placeKey()) Note3Target->usable = true;
     placeBattery();
     if (placeItem(Items::Key, key0Base, key0Placed)) stampNow(DoorTower, 1, 0.5f);
@@ -147,7 +124,7 @@ bool Level184::isRoadOpen() {
 
 // The bike runs on until its raised bound holds it at the next station. There is no way back.
 void Level184::updateRideHandle() {
-    constexpr std::string_view RideQuests[] = {"PlaceBatteries-RideBike1", "RideBike2", "RideBike3"};
+    constexpr std::string_view RideQuests[] = {Quest::PlaceBatteries_RideBike1, Quest::RideBike2, Quest::RideBike3};
     constexpr float RideSpeed = 0.05f;
     I2Handle1->usable = isAtEnd(BikePanel);
     returnReleased(I2Handle1);
@@ -169,13 +146,13 @@ void Level184::offerStations() {
 void Level184::updatePaths() {
     for (SumPath* path : {&B1Path, &B2Path, &B3Path}) path->update();
 
-    if (B1Path.isSolved()) openAndShow(PuzzleDoorB2, "SolvePuzzleB1", camB1Cinema);
+    if (B1Path.isSolved()) openAndShow(PuzzleDoorB2, Quest::SolvePuzzleB1, camB1Cinema);
     zoomB2->usable = isAtEnd(PuzzleDoorB2);
 
     if (B2Path.isSolved()) stampOnce(PuzzleSlabB2, 1, 0.5f);
     key0Pickup->usable = isAtEnd(PuzzleSlabB2);
 
-    if (B3Path.isSolved() && stampOnce(DoorB3, 1, 0.5f)) solveQuest("PlaceKey-SolvePuzzleB3");
+    if (B3Path.isSolved() && stampOnce(DoorB3, 1, 0.5f)) solveQuest(Quest::PlaceKey_SolvePuzzleB3);
     zoomLaser->usable = isAtEnd(DoorB3);
     zoomB3->usable = isAtEnd(DoorTower);
 }
@@ -185,7 +162,7 @@ void Level184::updateLaserTargets() {
     for (Element* target : LaserTargetList)
         if (laserBeam->laserHit == target) stampNow(target);
     if (!allAtEnd(LaserTargetList) || !stampOnce(RoadDrawbridge, 0.5f, 1)) return;
-    solveAndShow("SolveLaserPuzzle", camLaserCinema, 2.5f);
+    solveAndShow(Quest::SolveLaserPuzzle, camLaserCinema, 2.5f);
 }
 
 // Two seconds of the beam on its trunk, all told, shake the tree.

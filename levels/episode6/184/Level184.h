@@ -13,23 +13,35 @@ class Level184 : public LevelBase184 {
 public:
     enum class Items { PortalKey, Key, Battery0, Battery1 };
 
-    static constexpr std::string_view quests[] = {"OpenContainer-GetBattery0",
-                                                  "SolvePuzzleI1",
-                                                  "SolvePuzzleI2-GetBattery1",
-                                                  "PlaceBatteries-RideBike1",
-                                                  "SolvePuzzleA1",
-                                                  "SolvePuzzleA2",
-                                                  "SolvePuzzleA3",
-                                                  "RideBike2",
-                                                  "SolvePuzzleB1",
-                                                  "SolvePuzzleB2-GetKey",
-                                                  "PlaceKey-SolvePuzzleB3",
-                                                  "SolveLaserPuzzle",
-                                                  "RideBike3",
-                                                  "SolvePuzzleI3-GetPortalKey",
-                                                  "PlacePortalKey"};
-    static inline const std::vector<ItemTransformOffset> itemPoses{
-        keyPose(), {0, 0, 0, -20, 13, -38, 22}, {0, 0, 0, 50, 0, 144, 18}, {0, 0, 0, 50, 0, 144, 18}};
+    struct Quest {
+        static constexpr std::string_view OpenContainer_GetBattery0 = "OpenContainer-GetBattery0",
+                                          SolvePuzzleI1 = "SolvePuzzleI1",
+                                          SolvePuzzleI2_GetBattery1 = "SolvePuzzleI2-GetBattery1",
+                                          PlaceBatteries_RideBike1 = "PlaceBatteries-RideBike1",
+                                          SolvePuzzleA1 = "SolvePuzzleA1", SolvePuzzleA2 = "SolvePuzzleA2",
+                                          SolvePuzzleA3 = "SolvePuzzleA3", RideBike2 = "RideBike2",
+                                          SolvePuzzleB1 = "SolvePuzzleB1",
+                                          SolvePuzzleB2_GetKey = "SolvePuzzleB2-GetKey",
+                                          PlaceKey_SolvePuzzleB3 = "PlaceKey-SolvePuzzleB3",
+                                          SolveLaserPuzzle = "SolveLaserPuzzle", RideBike3 = "RideBike3",
+                                          SolvePuzzleI3_GetPortalKey = "SolvePuzzleI3-GetPortalKey",
+                                          PlacePortalKey = "PlacePortalKey";
+    };
+    static constexpr std::string_view quests[] = {Quest::OpenContainer_GetBattery0,
+                                                  Quest::SolvePuzzleI1,
+                                                  Quest::SolvePuzzleI2_GetBattery1,
+                                                  Quest::PlaceBatteries_RideBike1,
+                                                  Quest::SolvePuzzleA1,
+                                                  Quest::SolvePuzzleA2,
+                                                  Quest::SolvePuzzleA3,
+                                                  Quest::RideBike2,
+                                                  Quest::SolvePuzzleB1,
+                                                  Quest::SolvePuzzleB2_GetKey,
+                                                  Quest::PlaceKey_SolvePuzzleB3,
+                                                  Quest::SolveLaserPuzzle,
+                                                  Quest::RideBike3,
+                                                  Quest::SolvePuzzleI3_GetPortalKey,
+                                                  Quest::PlacePortalKey};
 
     static constexpr float bikeStations[] = {0, 0.33f, 0.66f, 1};
     static constexpr float RideHandleFactor = 0.8f, ContainerDoorFactor = 0.4f;
@@ -61,8 +73,36 @@ public:
     /// The station to which the bike was last sent.
     static inline int bikeCurrent;
 
+    static inline const ItemTable itemKinds{
+        {Items::PortalKey, "PortalKey", keyPose(), PortalKeyPickup},
+        {Items::Key, "Key", {0, 0, 0, -20, 13, -38, 22}, key0Pickup},
+        {Items::Battery0, "Battery0", {0, 0, 0, 50, 0, 144, 18}, BatteryPickup0},
+        {Items::Battery1, "Battery1", {0, 0, 0, 50, 0, 144, 18}, BatteryPickup1},
+    };
+    static inline const Zooms zooms{
+        {zoomBike, camBike},
+        {zoomI1, camI1},
+        {zoomI2Cross, camI2Cross, {viaI2Cross0, viaI2Cross1, viaI2Cross2}},
+        {zoomI2, camI2},
+        {zoomI3, camI3},
+        {zoomA2Cross, camA2Cross, {viaA2Cross0, viaA2Cross1, viaA2Cross2}},
+        {zoomA1, camA1},
+        {zoomA2, camA2},
+        {zoomA3, camA3},
+        {zoomB1, camB1},
+        {zoomB1Cross, camB1Cross},
+        {zoomB2, camB2},
+        {zoomB3, camB3, {viaB3_0, viaB3_1}},
+        {zoomB3Door, camB3Door},
+        {zoomLaser, camLaser},
+        {zoomBattery, camBattery},
+        {zoomPortal, camPortal, {viaPortal0, viaPortal1, viaPortal2}},
+    };
+
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 private:
@@ -70,10 +110,6 @@ private:
     static void initWalks();
     static void initLaser();
     static void initBoards();
-
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
-    static void onTap();
 
     static void tapBoards();
     static void updateBoards();

@@ -63,22 +63,22 @@ void Level184::updateBoards() {
 
     if (A1Board.isSolvedBy(A1Current) && stampOnce(B1Lock0, 1, 1)) {
         stampNow(B1Lock1, 1, 1);
-        solveAndShow("SolvePuzzleA1", camA1Cinema);
+        solveAndShow(Quest::SolvePuzzleA1, camA1Cinema);
     }
     zoomA2Cross->usable = isAtEnd(B1Lock0);
 
-    if (A2Board.isSolvedBy(A2Current)) openAndShow(PuzzleDoorA3, "SolvePuzzleA2", camA2Cinema);
+    if (A2Board.isSolvedBy(A2Current)) openAndShow(PuzzleDoorA3, Quest::SolvePuzzleA2, camA2Cinema);
     zoomA3->usable = isAtEnd(PuzzleDoorA3);
 
     if (A3Board.isSolvedBy(A3Current) && stampOnce(TollGate0, 1, 1)) {
         stampNow(TollGate1, 1, 1);
-        solveAndShow("SolvePuzzleA3", camA3Cinema);
+        solveAndShow(Quest::SolvePuzzleA3, camA3Cinema);
     }
 
     if (I2Board.isSolvedBy(I2Current)) stampOnce(PuzzleSlabI2, 1, 0.5f);
     BatteryPickup1->usable = isAtEnd(PuzzleSlabI2);
 
-    if (I1Board.isSolvedBy(I1Current) && stampOnce(DoorI1, 1, 0.5f)) solveQuest("SolvePuzzleI1");
+    if (I1Board.isSolvedBy(I1Current) && stampOnce(DoorI1, 1, 0.5f)) solveQuest(Quest::SolvePuzzleI1);
     zoomI2Cross->usable = isAtEnd(DoorI1);
 }
 

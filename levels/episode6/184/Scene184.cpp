@@ -36,7 +36,9 @@ void buildContainer(View& start, const Spot& spot) {
                                  {3.2f, Height / 2 + 0.25f, -0.75f});
     door.slides({-Door, 0, 0}).decorate(glyphs::arrow(Maple).rolled(-90).scaled(2), {0, 3.6f, -0.4f});
     door.place("HandleContainer", props::handle({-1, 0}, {1.1f, 3.4f}).shape, {1.7f, 0, -0.3f});
-    container.place("BatteryPickup0", props::battery(), {3.2f, 7.4f, 3.2f}).from(view).item(Level184::itemPoses[2]);
+    container.place("BatteryPickup0", props::battery(), {3.2f, 7.4f, 3.2f})
+        .from(view)
+        .item(Level184::itemKinds[Level184::Items::Battery0]);
 }
 
 Shape tyres(int count) {
@@ -85,11 +87,12 @@ void buildGarage(View& start, const Spot& front) {
     View& atDoor = panel.closeUp("camI1", {12.6f, 10}, {0, 1});
     start.zoomArea("zoomI1", front.moved(0, 11, -2), {16, 22, 2});
     atDoor.zoomArea("zoomI2Cross", front.moved(0, 10, 3), {12, 20, 1});
-    for (int i = 0; i < 3; ++i) scene.via(numbered("viaI2Cross", i), front.moved(0, 12, 5 * float(i) - 8));
+    for (int i = 0; i < 3; ++i) scene.via("zoomI2Cross", i, front.moved(0, 12, 5 * float(i) - 8));
 
     View& inside = scene.view("camI2Cross", front.moved(0, 12, 7).tilted(4));
     const props::Stand stand = boardKiosk(inside, "I2", front.moved(0, 0, 38));
-    stand.slab.place("BatteryPickup1", props::battery(), stand.niche).item(Level184::itemPoses[3]);
+    stand.slab.place("BatteryPickup1", props::battery(), stand.niche)
+        .item(Level184::itemKinds[Level184::Items::Battery1]);
     inside.decorate(barrel().at(-7, 0, 22) + tyres(4).at(10, 0, 33) + crate(5).at(-10, 0, 32) +
                     lantern().at(-10, 5, 32) + trafficCone().at(4, 0, 21));
     inside.place("note1", props::note(), Spot(-7, 6.7f, 22).yawed(-20).tilted(12));
@@ -161,9 +164,9 @@ void buildYard(View& bike, const Spot& gate) {
 
     View& yard = scene.view("camA2Cross", gate.moved(-12, 12, 13).tilted(2));
     bike.zoom("zoomA2Cross", gate.moved(5, 0, -7).position, road(Stations[1]).position);
-    scene.via("viaA2Cross0", gate.moved(3, 13, -14).yawed(-12));
-    scene.via("viaA2Cross1", gate.moved(0, 12, 2).yawed(-16));
-    scene.via("viaA2Cross2", gate.moved(-5, 12, 10).yawed(-12));
+    scene.via("zoomA2Cross", 0, gate.moved(3, 13, -14).yawed(-12));
+    scene.via("zoomA2Cross", 1, gate.moved(0, 12, 2).yawed(-16));
+    scene.via("zoomA2Cross", 2, gate.moved(-5, 12, 10).yawed(-12));
     yard.decorate(buildings::paving(42, 62, theme().path), {-1, 0, 20});
     boardKiosk(yard, "A2", yard.world({-9.5f, 0, 35}).yawed(-14));
     const props::Stand third = boardKiosk(yard, "A3", yard.world({8.6f, 0, 38}).yawed(12), true);
@@ -202,7 +205,8 @@ void buildOverlook(View& bike, const Spot& ground) {
     const props::Stand second =
         kiosk(view, "B2", view.world({10.5f, 0, 38}).yawed(14), pathSize(Level184::B2Rules), true);
     addPath(second.panel, "B2", Level184::B2Rules, Level184::B2Path.sum);
-    second.slab.place("key0Pickup", props::key(TowerKeyOutline), second.niche).item(Level184::itemPoses[1]);
+    second.slab.place("key0Pickup", props::key(TowerKeyOutline), second.niche)
+        .item(Level184::itemKinds[Level184::Items::Key]);
     scene.via("camB1Cinema", second.body.world({-7, 12, -24}).position, second.body.world({0, 10}).position);
 
     buildLetterBox(view, Spot(0, 7, 28));
@@ -238,7 +242,8 @@ void addKeyLocket(Prop& gate) {
 void buildRoadsEnd(View& bike, const Spot& stop) {
     Scene& scene = bike.scene();
     const props::Stand stand = boardKiosk(bike, "I3", stop.moved(-13, 0, 42).yawed(-18));
-    stand.slab.place("PortalKeyPickup", props::portalKey(), stand.niche).item(Level184::itemPoses[0]);
+    stand.slab.place("PortalKeyPickup", props::portalKey(), stand.niche)
+        .item(Level184::itemKinds[Level184::Items::PortalKey]);
 
     const Spot avenue = stop.moved(8, 0, 46).yawed(7);
     scene.place("ApproachGate", buildings::gate(16, 26, Maple), avenue)
@@ -248,7 +253,7 @@ void buildRoadsEnd(View& bike, const Spot& stop) {
                    avenue);
     const props::Portal portal = props::portal(scene, avenue.moved(0, 0, 62));
     bike.zoom("zoomPortal", avenue.moved(0, 0, -4).position, stop.position);
-    for (int i = 0; i < 3; ++i) scene.via(numbered("viaPortal", i), avenue.moved(0, 13, 18 * float(i - 1)));
+    for (int i = 0; i < 3; ++i) scene.via("zoomPortal", i, avenue.moved(0, 13, 18 * float(i - 1)));
     scene.decorate(buildings::roundPaving(19).at(0, 0.02f, -4) + nature::seedling().at(6, 0, -9) +
                        nature::tree(8, Maple).scaled(1.3f).at(-15, 0, 18) +
                        nature::tree(9, Mustard).scaled(1.4f).at(16, 0, 22),
@@ -267,7 +272,7 @@ void buildLevelScene<184>() {
     theme.sunDirection = {-0.34f, 0.64f, -0.69f};
     theme.skyLight = {0.66f, 0.68f, 0.74f};
     theme.fogDensity = 0.0011f;
-    Scene scene(184, Level184::bindings, theme);
+    Scene scene(184, Level184::bindings, Level184::zooms, theme);
     buildLand(scene);
 
     View& start = scene.view("camMain", {-9, 0, -34}, {-1, 17, 66});

@@ -160,8 +160,8 @@ View& buildTower(View& bike) {
         .place("key0Placed", props::key(TowerKeyOutline).shape, {0, 0, -0.2f});
     bike.zoomArea("zoomB3Door", base.moved(0, 12, -3), {18, 24, 2});
     outside.zoomArea("zoomB3", base.moved(0, 10, 3), {12, 20, 1});
-    scene.via("viaB3_0", base.moved(0, 12, 8));
-    scene.via("viaB3_1", base.moved(0, UpperFloor + 8, 8).tilted(-10));
+    scene.via("zoomB3", 0, base.moved(0, 12, 8));
+    scene.via("zoomB3", 1, base.moved(0, UpperFloor + 8, 8).tilted(-10));
 
     const Spot landing = base.moved(0, UpperFloor, BackWall);
     Prop& upper = scene.place("DoorFooterB3", props::doorFrame(12, 20), landing)

@@ -19,13 +19,13 @@ struct Walkthrough184 : Level184 {
         player.back();
         player.expectOutOfReach(zoomI2);
 
-        player.quest("OpenContainer-GetBattery0");
+        player.quest(Quest::OpenContainer_GetBattery0);
         player.tap(zoomBattery);
         player.expectOutOfReach(BatteryPickup0);
         player.slide(ContainerDoor, 1);
         player.tap(BatteryPickup0);
 
-        player.quest("SolvePuzzleI1");
+        player.quest(Quest::SolvePuzzleI1);
         player.back();
         player.tap(zoomI1);
         player.swapTiles(I1TileList, I1Current, std::array{2, 3, 1, 0});
@@ -34,13 +34,13 @@ struct Walkthrough184 : Level184 {
         player.tap(zoomI2Cross, note1, zoomI2, I2Tile0, I2Tile1);
         player.expect(TileSwap::isInOrder(I2Current), "an empty place cannot be picked up");
 
-        player.quest("SolvePuzzleI2-GetBattery1");
+        player.quest(Quest::SolvePuzzleI2_GetBattery1);
         exchange(player, I2TileList, {{6, 1}, {7, 3}, {5, 2}});
         player.expect(!wasStamped(PuzzleSlabI2), "an empty place does not count as the lightest");
         exchange(player, I2TileList, {{4, 0}});
         player.tap(BatteryPickup1);
 
-        player.quest("PlaceBatteries-RideBike1");
+        player.quest(Quest::PlaceBatteries_RideBike1);
         player.backTo(camMain);
         player.tap(zoomBike);
         player.use(Items::Battery1, BatteryTarget);
@@ -54,23 +54,23 @@ struct Walkthrough184 : Level184 {
         player.expect(CameraControls::cameraStackLockIndex == 2, "there is no going back to the start");
         for (const Element* locked : {zoomA2Cross, zoomA2}) player.expectOutOfReach(locked);
 
-        player.quest("SolvePuzzleA1");
+        player.quest(Quest::SolvePuzzleA1);
         player.tap(zoomA1);
         player.swapTiles(A1TileList, A1Current, std::array{1, 2, 3, 0});
 
-        player.quest("SolvePuzzleA2");
+        player.quest(Quest::SolvePuzzleA2);
         player.back();
         player.tap(zoomA2Cross);
         player.expectOutOfReach(zoomA3);
         player.tap(zoomA2);
         exchange(player, A2TileList, {{2, 4}, {5, 6}});
 
-        player.quest("SolvePuzzleA3");
+        player.quest(Quest::SolvePuzzleA3);
         player.back();
         player.tap(zoomA3);
         exchange(player, A3TileList, {{2, 13}});
 
-        player.quest("RideBike2");
+        player.quest(Quest::RideBike2);
         player.backTo(camBike);
         ride(player);
     }
@@ -87,17 +87,17 @@ struct Walkthrough184 : Level184 {
         goAstray(player);
         player.backTo(camBike);
 
-        player.quest("SolvePuzzleB1");
+        player.quest(Quest::SolvePuzzleB1);
         player.tap(zoomB1Cross, zoomB1);
         press(player, B1Path, {0, 1, 4, 5, 8});
 
-        player.quest("SolvePuzzleB2-GetKey");
+        player.quest(Quest::SolvePuzzleB2_GetKey);
         player.back();
         player.tap(zoomB2);
         press(player, B2Path, {0, 1, 4, 3, 6, 7, 8});
         player.tap(key0Pickup);
 
-        player.quest("PlaceKey-SolvePuzzleB3");
+        player.quest(Quest::PlaceKey_SolvePuzzleB3);
         player.backTo(camBike);
         player.tap(zoomB3Door);
         player.use(Items::Key, key0Base);
@@ -116,7 +116,7 @@ struct Walkthrough184 : Level184 {
     }
 
     static void lowerDrawbridge(Player& player) {
-        player.quest("SolveLaserPuzzle");
+        player.quest(Quest::SolveLaserPuzzle);
         player.tap(zoomLaser);
         for (const Element* target : LaserTargetList) player.aim(target->gameObject->position(), laserBeam);
 
@@ -124,18 +124,18 @@ struct Walkthrough184 : Level184 {
         player.aim(SuperSecretHint->gameObject->position(), laserBeam);
         player.waitUntil([] { return SuperSecretTree->current > 0.5f; }, "the pear tree shakes");
 
-        player.quest("RideBike3");
+        player.quest(Quest::RideBike3);
         player.backTo(camBike);
         ride(player);
     }
 
     static void leave(Player& player) {
-        player.quest("SolvePuzzleI3-GetPortalKey");
+        player.quest(Quest::SolvePuzzleI3_GetPortalKey);
         player.tap(zoomI3);
         exchange(player, I3TileList, {{0, 2}, {1, 3}});
         player.tap(PortalKeyPickup);
 
-        player.quest("PlacePortalKey");
+        player.quest(Quest::PlacePortalKey);
         player.back();
         player.tap(zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);

@@ -16,8 +16,7 @@ void Level185::init() {
     setCameraType({camMain, camLeverCross, camFlipperCross, camA1Cross, camA2Cross, camB1Cross, camB2Cross},
                   CameraType::LookX50);
     CameraControls::pushCamera(camMain);
-    initItems({"PortalKey", "Key0", "Key1", "Lever0", "Lever1"}, itemPoses,
-              {PortalKeyPickup, keyPickup0, keyPickup1, lever0Pickup, lever1Pickup});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level185>();
     portal.init();
     initSounds();
@@ -83,10 +82,6 @@ void Level185::initWayUp() {
     for (SceneObject* steam : risingStream) steam->setActive(false);
 }
 
-void Level185::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
-}
-
 void Level185::onDrag(InteractionEventType type) {
     dragHandle(type, lever0Placed, leverRotator0, {0.4f, 0});
     dragHandle(type, lever1Placed, leverRotator1, {-0.4f, 0});
@@ -109,37 +104,14 @@ void Level185::onUpdate() {
 }
 
 void Level185::onTap() {
-    followZooms({
-        {zoomI1, camI1},
-        {zoomLeverPickup, camLeverPickup},
-        {zoomLeverCross, camLeverCross, {viaLeverCross0, viaLeverCross1}},
-        {zoomLeverL, camLeverL},
-        {zoomLeverR, camLeverR},
-        {zoomElevator, camElevator},
-        {zoomFlipperCross, camFlipperCross},
-        {zoomFlipper, camFlipper},
-        {zoomA1Cross, camA1Cross, {viaAB1Cross0}},
-        {zoomA1, camA1},
-        {zoomA2, camA2},
-        {zoomA2Cross, camA2Cross},
-        {zoomA3, camA3},
-        {zoomB1Cross, camB1Cross, {viaAB1Cross0}},
-        {zoomB1, camB1},
-        {zoomB2, camB2},
-        {zoomB2Cross, camB2Cross},
-        {zoomI2, camI2},
-        {zoomB3, camB3},
-        {zoomBig, camBig},
-        {zoomPortal, camPortal},
-        {zoomNote3, camNote3},
-    });
+    followZooms(zooms);
     portal.enterIfTapped();
     // The quests count levers and keys in the order in which they are found, and the items the other way round.
-    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleB3-GetPortalKey");
-    pickUp(keyPickup0, Items::Key0, "SolvePuzzleI2-GetKey1");
-    pickUp(keyPickup1, Items::Key1, "SolvePuzzleA3-GetKey0");
-    pickUp(lever0Pickup, Items::Lever0, "SolvePuzzleI1-GetLever1");
-    pickUp(lever1Pickup, Items::Lever1, "GetLever0");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleB3_GetPortalKey);
+    pickUp(keyPickup0, Items::Key0, Quest::SolvePuzzleI2_GetKey1);
+    pickUp(keyPickup1, Items::Key1, Quest::SolvePuzzleA3_GetKey0);
+    pickUp(lever0Pickup, Items::Lever0, Quest::SolvePuzzleI1_GetLever1);
+    pickUp(lever1Pickup, Items::Lever1, Quest::GetLever0);
     portal.placeKey();
     placeLever();
     placeKey();
@@ -164,7 +136,7 @@ void Level185::updateWater() {
     const bool released = !lever0Placed->focused && !lever1Placed->focused;
     if (released && allAtEnd(leverRotatorList) && !wasStamped(water0)) {
         for (const ElementList* list : {&waterList, &WaterfallList, &RisingSteamPosList}) stampAll(*list, 0.5f, 1);
-        solveAndShow("PlaceLevers-PullLevers", camSeparation, 2.5f);
+        solveAndShow(Quest::PlaceLevers_PullLevers, camSeparation, 2.5f);
     }
     zoomElevator->usable = isAtEnd(water0);
 
@@ -233,8 +205,8 @@ void Level185::closeWalkingQuests() {
     const auto closeAt = [](const Element* camera, std::string_view quest) {
         if (CameraControls::getCurrentCamera() == camera) solveIfOpen(quest);
     };
-    closeAt(camB1, "FlipToSideB-WalkToB1");
-    if (!keyPickup0->visible && !keyPickup1->visible) closeAt(camBig, "FlipToSideA-WalkToBigPuzzle");
+    closeAt(camB1, Quest::FlipToSideB_WalkToB1);
+    if (!keyPickup0->visible && !keyPickup1->visible) closeAt(camBig, Quest::FlipToSideA_WalkToBigPuzzle);
 }
 
 void Level185::fields(SaveBlock& block) {

@@ -12,25 +12,33 @@ class Level185 : public LevelBase185 {
 public:
     enum class Items { PortalKey, Key0, Key1, Lever0, Lever1 };
 
-    static constexpr std::string_view quests[] = {"GetLever0",
-                                                  "SolvePuzzleI1-GetLever1",
-                                                  "PlaceLevers-PullLevers",
-                                                  "SolvePuzzleA1",
-                                                  "SolvePuzzleA2",
-                                                  "SolvePuzzleA3-GetKey0",
-                                                  "FlipToSideB-WalkToB1",
-                                                  "SolvePuzzleB1",
-                                                  "SolvePuzzleB2",
-                                                  "SolvePuzzleB3-GetPortalKey",
-                                                  "SolvePuzzleI2-GetKey1",
-                                                  "FlipToSideA-WalkToBigPuzzle",
-                                                  "PlaceKeys-SolvePuzzleBig",
-                                                  "PlacePortalKey"};
-    static inline const std::vector<ItemTransformOffset> itemPoses{keyPose(),
-                                                                   keyPose(22),
-                                                                   keyPose(22),
-                                                                   {0.33f, -0.5f, 0, -28, -22, -144, 14},
-                                                                   {0.33f, -0.5f, 0, -28, -22, -144, 14}};
+    struct Quest {
+        static constexpr std::string_view GetLever0 = "GetLever0", SolvePuzzleI1_GetLever1 = "SolvePuzzleI1-GetLever1",
+                                          PlaceLevers_PullLevers = "PlaceLevers-PullLevers",
+                                          SolvePuzzleA1 = "SolvePuzzleA1", SolvePuzzleA2 = "SolvePuzzleA2",
+                                          SolvePuzzleA3_GetKey0 = "SolvePuzzleA3-GetKey0",
+                                          FlipToSideB_WalkToB1 = "FlipToSideB-WalkToB1",
+                                          SolvePuzzleB1 = "SolvePuzzleB1", SolvePuzzleB2 = "SolvePuzzleB2",
+                                          SolvePuzzleB3_GetPortalKey = "SolvePuzzleB3-GetPortalKey",
+                                          SolvePuzzleI2_GetKey1 = "SolvePuzzleI2-GetKey1",
+                                          FlipToSideA_WalkToBigPuzzle = "FlipToSideA-WalkToBigPuzzle",
+                                          PlaceKeys_SolvePuzzleBig = "PlaceKeys-SolvePuzzleBig",
+                                          PlacePortalKey = "PlacePortalKey";
+    };
+    static constexpr std::string_view quests[] = {Quest::GetLever0,
+                                                  Quest::SolvePuzzleI1_GetLever1,
+                                                  Quest::PlaceLevers_PullLevers,
+                                                  Quest::SolvePuzzleA1,
+                                                  Quest::SolvePuzzleA2,
+                                                  Quest::SolvePuzzleA3_GetKey0,
+                                                  Quest::FlipToSideB_WalkToB1,
+                                                  Quest::SolvePuzzleB1,
+                                                  Quest::SolvePuzzleB2,
+                                                  Quest::SolvePuzzleB3_GetPortalKey,
+                                                  Quest::SolvePuzzleI2_GetKey1,
+                                                  Quest::FlipToSideA_WalkToBigPuzzle,
+                                                  Quest::PlaceKeys_SolvePuzzleBig,
+                                                  Quest::PlacePortalKey};
 
     /// For the third note, the platform's lever is held half-way this many seconds.
     static constexpr int HalfWayWait = 5;
@@ -84,17 +92,47 @@ public:
     static inline std::array<int, 8> B2Current, B2CurrentRotX, B2CurrentRotY, B3Current, B3CurrentRotX, B3CurrentRotY;
     static inline PathPanel I1, I2;
 
+    static inline const ItemTable itemKinds{
+        {Items::PortalKey, "PortalKey", keyPose(), PortalKeyPickup},
+        {Items::Key0, "Key0", keyPose(22), keyPickup0},
+        {Items::Key1, "Key1", keyPose(22), keyPickup1},
+        {Items::Lever0, "Lever0", {0.33f, -0.5f, 0, -28, -22, -144, 14}, lever0Pickup},
+        {Items::Lever1, "Lever1", {0.33f, -0.5f, 0, -28, -22, -144, 14}, lever1Pickup},
+    };
+    static inline const Zooms zooms{
+        {zoomI1, camI1},
+        {zoomLeverPickup, camLeverPickup},
+        {zoomLeverCross, camLeverCross, {viaLeverCross0, viaLeverCross1}},
+        {zoomLeverL, camLeverL},
+        {zoomLeverR, camLeverR},
+        {zoomElevator, camElevator},
+        {zoomFlipperCross, camFlipperCross},
+        {zoomFlipper, camFlipper},
+        {zoomA1Cross, camA1Cross, {viaAB1Cross0}},
+        {zoomA1, camA1},
+        {zoomA2, camA2},
+        {zoomA2Cross, camA2Cross},
+        {zoomA3, camA3},
+        {zoomB1Cross, camB1Cross, {viaAB1Cross0}},
+        {zoomB1, camB1},
+        {zoomB2, camB2},
+        {zoomB2Cross, camB2Cross},
+        {zoomI2, camI2},
+        {zoomB3, camB3},
+        {zoomBig, camBig},
+        {zoomPortal, camPortal},
+        {zoomNote3, camNote3},
+    };
+
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 private:
     static void initSounds();
     static void initWayUp();
-
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
-    static void onTap();
 
     static void placeLever();
     static void updateWater();

@@ -131,8 +131,8 @@ void Level185::initBoards() {
 }
 
 void Level185::updateLineBoards() {
-    if (showLines(A1, A1Current, A1HighlightList)) openAndShow(PuzzleDoorA2, "SolvePuzzleA1", camA1Cinema);
-    if (showLines(A2, A2Current, A2HighlightList)) openAndShow(PuzzleDoorA3, "SolvePuzzleA2", camA2Cinema);
+    if (showLines(A1, A1Current, A1HighlightList)) openAndShow(PuzzleDoorA2, Quest::SolvePuzzleA1, camA1Cinema);
+    if (showLines(A2, A2Current, A2HighlightList)) openAndShow(PuzzleDoorA3, Quest::SolvePuzzleA2, camA2Cinema);
     if (showLines(A3, A3Current, A3HighlightList)) stampOnce(PuzzleSlabA3, 1, 0.5f);
     zoomA2->usable = isAtEnd(PuzzleDoorA2);
     zoomA3->usable = isAtEnd(PuzzleDoorA3);
@@ -142,8 +142,8 @@ void Level185::updateLineBoards() {
 void Level185::updateCubeBoards() {
     springBack({B1Button0, B2Button0, B3Button0, B3Button1});
     B3Highlight2->current = clamp01(B3Highlight0->current + B3Highlight1->current);
-    if (B1Cubes.isSolved()) openAndShow(PuzzleDoorB2, "SolvePuzzleB1", camB1Cinema);
-    if (B2Cubes.isSolved()) openAndShow(PuzzleDoorB3, "SolvePuzzleB2", camB2Cinema);
+    if (B1Cubes.isSolved()) openAndShow(PuzzleDoorB2, Quest::SolvePuzzleB1, camB1Cinema);
+    if (B2Cubes.isSolved()) openAndShow(PuzzleDoorB3, Quest::SolvePuzzleB2, camB2Cinema);
     if (B3Cubes.isSolved()) stampOnce(PuzzleSlabB3, 1, 0.5f);
     zoomB2->usable = isAtEnd(PuzzleDoorB2);
     zoomB3->usable = isAtEnd(PuzzleDoorB3);

@@ -51,7 +51,7 @@ void Level185::updateBigPuzzle() {
 
     if (std::ranges::equal(BigSliderList, BigTarget, {}, stopOf) && stampOnce(BigPanel, 1, 0.5f)) {
         stampNow(BigDoor, -1, 0.5f);
-        solveQuest("PlaceKeys-SolvePuzzleBig");
+        solveQuest(Quest::PlaceKeys_SolvePuzzleBig);
     }
     zoomPortal->usable = isAtEnd(BigPanel);
 }

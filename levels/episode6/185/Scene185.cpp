@@ -152,7 +152,7 @@ void buildCamp(Scene& scene, View& start) {
     View& view = scene.view("camLeverPickup", camp.moved(0, 0, -15).position, camp.moved(0, 5.5f).position);
     start.zoomArea("zoomLeverPickup", camp.moved(0, 6), {12, 12, 4});
     view.place("lever1Pickup", looseLever(), view.local(camp.moved(-2.4f, 5.6f, -1.8f).tilted(25)))
-        .item(Level185::itemPoses[4]);
+        .item(Level185::itemKinds[Level185::Items::Lever1]);
     view.place("note2", props::note(), view.local(camp.moved(2.8f, 1, 1.6f).tilted(15)));
     const Shape stone =
         prism(6, 2.2f, 4.6f, theme().ground.shaded(1.3f)) + ring(0.5f, 0.78f, 0.25f, Accent, 10).at(0, 2.8f, -2.2f);
@@ -174,8 +174,8 @@ void buildShore(Scene& scene, View& start) {
         scene.decorate(prism(6, 2.7f, 0.5f, theme().stone).yawed(17.0f * float(i)),
                        at + Vec3{float(i % 2) - 0.5f, -0.25f, 0});
     }
-    scene.via("viaLeverCross0", bend + Vec3{0, 12, -4}, ford().moved(0, 16, 60).position);
-    scene.via("viaLeverCross1", ford().moved(0, 12, -12));
+    scene.via("zoomLeverCross", 0, bend + Vec3{0, 12, -4}, ford().moved(0, 16, 60).position);
+    scene.via("zoomLeverCross", 1, ford().moved(0, 12, -12));
 
     constexpr Vec2 Growth[] = {{-7, -2}, {14, 0},   {14, 48}, {-24, 14}, {32, 12},
                                {6, 60},  {-42, 46}, {22, 58}, {-48, 60}};
@@ -190,8 +190,8 @@ void buildShore(Scene& scene, View& start) {
     scene.emit(effects::steam(), {34, 4, 56});
 
     const props::Stand stand = pathStand(scene, Spot(-12, 0, 22).facing(-20), 1);
-    stand.slab.place("lever0Pickup", looseLever(), stand.niche).item(Level185::itemPoses[3]);
-    start.zoom("zoomI1", stand.view);
+    stand.slab.place("lever0Pickup", looseLever(), stand.niche).item(Level185::itemKinds[Level185::Items::Lever0]);
+    start.zoom("zoomI1");
     buildCamp(scene, start);
     scene.place("pottedPlant1", nature::pottedPlant(1), {-20, 0, 18});
     props::pot(start, "Pot12", {-7.5f, 0, 35});
@@ -211,7 +211,7 @@ void buildLever(Scene& scene, View& cross, float side) {
     Prop& base =
         cross.place(numbered("leverBase", number), console({6.4f, 7.6f}) + scale.at(pivot) + pipe, {11 * side, 0, 33});
     View& view = base.closeUp("camLever" + letter, {8.4f, 9}, ConsoleFace);
-    cross.zoom("zoomLever" + letter, view);
+    cross.zoom("zoomLever" + letter);
 
     const Shape hub = disc(1, 0.6f, theme().metal, 12) + props::socket(rectangle(0.7f, 0.7f)).shape.at(0, 0, -0.6f);
     Prop& rotator = base.place(numbered("leverRotator", number), touchable(hub, 0.6f), pivot.rolled(-side * Swing));
@@ -309,7 +309,8 @@ void buildFlipper(View& cross) {
                  .scaled(0.72f)
                  .at(1.55f, 0);
     Prop& base = cross.place("FlipperBase", console({6.6f, 9}) + signs.at(ConsoleFace), Spot(-11.5f, 0, 35).yawed(-15));
-    cross.zoom("zoomFlipper", base.closeUp("camFlipper", {8.4f, 11}, ConsoleFace));
+    base.closeUp("camFlipper", {8.4f, 11}, ConsoleFace);
+    cross.zoom("zoomFlipper");
     const Shape arm = rod({}, {0, 0, -Arm}, 0.2f, theme().metal) +
                       rod({-0.4f, 0, 0}, {0.4f, 0, 0}, 0.7f, theme().metal, 10) +
                       rod({-0.9f, 0, -Arm}, {0.9f, 0, -Arm}, 0.38f, Accent, 8);
@@ -345,7 +346,7 @@ void buildLanding(Scene& scene, View& cross) {
     cross.place("note1", props::note(), Spot(11.5f, 5.2f, 32).yawed(25).tilted(10));
     props::pot(cross, "Pot13", {15.5f, 0, 37});
     props::pot(cross, "Pot33", {-16, 0, 27});
-    scene.via("viaAB1Cross0", top.moved(0, 12, LandingEnd - 8));
+    scene.via("zoomA1Cross", 0, top.moved(0, 12, LandingEnd - 8));
     scene.via("camFlipperCinema", top.moved(72, 14, -12).position, top.moved(0, -8, DeckStart + 42).position);
 }
 
@@ -416,7 +417,7 @@ struct Face {
         View& second = crossing(2, first, 47);
         const props::Stand stands[] = {makeStand(deck, standAt(-1, 43), 1), makeStand(deck, standAt(1, 43), 2),
                                        makeStand(deck, standAt(-1.12f, 88), 3)};
-        for (int i = 0; i < 3; ++i) (i < 2 ? first : second).zoom(numbered("zoom" + letter, i + 1), stands[i].view);
+        for (int i = 0; i < 3; ++i) (i < 2 ? first : second).zoom(numbered("zoom" + letter, i + 1));
         for (int i : {1, 2})
             deck.scene().via("cam" + letter + std::to_string(i) + "Cinema",
                              stands[i].body.world({0, 12, -24}).tilted(4));
@@ -445,9 +446,9 @@ void buildPlatform(Scene& scene, View& cross) {
     const Face sideA{deck, {0, DeckThickness / 2}, "A"},
         sideB{deck, Spot().rolled(180).moved(0, DeckThickness / 2), "B"};
     const auto [crossA, lastA] = sideA.build(cross, lineStand);
-    lastA.slab.place("keyPickup1", gateKey(), lastA.niche).item(Level185::itemPoses[2]);
+    lastA.slab.place("keyPickup1", gateKey(), lastA.niche).item(Level185::itemKinds[Level185::Items::Key1]);
     View& atGate = sliderGate(deck, sideA.floor.moved(0, 0, 99));
-    crossA.zoom("zoomBig", atGate);
+    crossA.zoom("zoomBig");
     const props::Portal portal = props::portal(deck, sideA.floor.moved(0, 0, 133));
     atGate.zoomArea("zoomPortal", deck.world(sideA.floor.moved(0, 10, 103)), {12, 20, 2});
     portal.gate.decorate(nature::seedling(), {6, 0, -9});
@@ -455,10 +456,11 @@ void buildPlatform(Scene& scene, View& cross) {
     props::pot(deck, "Pot22", sideA.floor.moved(-6.5f, 0, 123)).from(portal.view);
 
     const auto [crossB, lastB] = sideB.build(cross, cubeStand);
-    lastB.slab.place("PortalKeyPickup", props::portalKey(), lastB.niche).item(Level185::itemPoses[0]);
+    lastB.slab.place("PortalKeyPickup", props::portalKey(), lastB.niche)
+        .item(Level185::itemKinds[Level185::Items::PortalKey]);
     const props::Stand path = pathStand(deck, sideB.standAt(1.12f, 88), 2);
-    path.slab.place("keyPickup0", gateKey(), path.niche).item(Level185::itemPoses[1]);
-    crossB.zoom("zoomI2", path.view);
+    path.slab.place("keyPickup0", gateKey(), path.niche).item(Level185::itemKinds[Level185::Items::Key0]);
+    crossB.zoom("zoomI2");
     props::pot(deck, "Pot31", sideB.floor.moved(5, 0, 92)).from(crossB);
 }
 
@@ -466,7 +468,7 @@ void buildPlatform(Scene& scene, View& cross) {
 
 template <>
 void buildLevelScene<185>() {
-    Scene scene(185, Level185::bindings, calderaTheme());
+    Scene scene(185, Level185::bindings, Level185::zooms, calderaTheme());
     buildCaldera(scene);
 
     View& start = scene.view("camMain", {0, 0, -30}, {20, 36, 180});

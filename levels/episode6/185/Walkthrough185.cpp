@@ -16,7 +16,7 @@ struct Walkthrough185 : Level185 {
     }
 
     static void partTheWaters(Player& player) {
-        player.quest("GetLever0");
+        player.quest(Quest::GetLever0);
         player.tap(zoomLeverPickup, lever1Pickup);
 
         player.aside();
@@ -25,12 +25,12 @@ struct Walkthrough185 : Level185 {
         player.back();
         strayFromThePath(player);
 
-        player.quest("SolvePuzzleI1-GetLever1");
+        player.quest(Quest::SolvePuzzleI1_GetLever1);
         player.tap(zoomI1);
         lead(player, I1, {Right, Right, Down, Left, Down, Right, Down});
         player.tap(lever0Pickup);
 
-        player.quest("PlaceLevers-PullLevers");
+        player.quest(Quest::PlaceLevers_PullLevers);
         player.back();
         player.tap(zoomLeverCross, zoomLeverL);
         player.use(Items::Lever1, leverRotator0);
@@ -65,7 +65,7 @@ struct Walkthrough185 : Level185 {
     }
 
     static void solveSideA(Player& player) {
-        player.quest("SolvePuzzleA1");
+        player.quest(Quest::SolvePuzzleA1);
         player.tap(zoomElevator, Elevator1Button, zoomFlipperCross);
         player.expectOutOfReach(zoomB1Cross);
         player.tap(zoomA1Cross);
@@ -73,12 +73,12 @@ struct Walkthrough185 : Level185 {
         player.tap(zoomA1);
         move(player, A1TileList, A1Current, {{0, 0}, {4, 4}, {8, 8}});
 
-        player.quest("SolvePuzzleA2");
+        player.quest(Quest::SolvePuzzleA2);
         player.back();
         player.tap(zoomA2);
         move(player, A2TileList, A2Current, {{1, 1}, {4, 4}, {5, 5}, {6, 6}, {7, 7}});
 
-        player.quest("SolvePuzzleA3-GetKey0");
+        player.quest(Quest::SolvePuzzleA3_GetKey0);
         player.back();
         player.tap(zoomA2Cross, zoomA3);
         move(player, A3TileList, A3Current, {{0, 0}, {2, 2}, {4, 4}, {5, 5}, {7, 7}, {9, 9}, {10, 10}, {14, 14}});
@@ -93,22 +93,22 @@ struct Walkthrough185 : Level185 {
     }
 
     static void solveSideB(Player& player) {
-        player.quest("FlipToSideB-WalkToB1");
+        player.quest(Quest::FlipToSideB_WalkToB1);
         flip(player, 1);
         player.expectOutOfReach(zoomA1Cross);
         player.tap(zoomB1Cross, zoomB1);
 
-        player.quest("SolvePuzzleB1");
+        player.quest(Quest::SolvePuzzleB1);
         player.tap(B1Button0);
         move(player, B1TileList, B1Current, {{0, 3}, {1, 2}, {5, 4}});
 
-        player.quest("SolvePuzzleB2");
+        player.quest(Quest::SolvePuzzleB2);
         player.back();
         player.tap(zoomB2);
         player.tap(B2Button0);
         move(player, B2TileList, B2Current, {{0, 3}, {1, 4}, {2, 6}, {0, 7}});
 
-        player.quest("SolvePuzzleB3-GetPortalKey");
+        player.quest(Quest::SolvePuzzleB3_GetPortalKey);
         player.back();
         player.tap(zoomB2Cross, zoomB3);
         move(player, B3TileList, B3Current, {{0, 2}, {1, 4}});
@@ -118,7 +118,7 @@ struct Walkthrough185 : Level185 {
         move(player, B3TileList, B3Current, {{3, 6}});
         player.tap(PortalKeyPickup);
 
-        player.quest("SolvePuzzleI2-GetKey1");
+        player.quest(Quest::SolvePuzzleI2_GetKey1);
         player.back();
         player.tap(zoomI2);
         lead(player, I2, {Right, Down, Right, Up, Right, Down, Down, Down, Left, Up, Left, Left, Down, Right, Down});
@@ -140,11 +140,11 @@ struct Walkthrough185 : Level185 {
     }
 
     static void openThePortal(Player& player) {
-        player.quest("FlipToSideA-WalkToBigPuzzle");
+        player.quest(Quest::FlipToSideA_WalkToBigPuzzle);
         flip(player, 0);
         player.tap(zoomA1Cross, zoomA2Cross, zoomBig);
 
-        player.quest("PlaceKeys-SolvePuzzleBig");
+        player.quest(Quest::PlaceKeys_SolvePuzzleBig);
         player.use(Items::Key1, keyBase0);
         player.use(Items::Key0, keyBase1);
         for (int row = 0; row < BigRows; ++row) {
@@ -152,7 +152,7 @@ struct Walkthrough185 : Level185 {
             for (int side : {0, 1}) player.slide(BigHandleList[side], float(BigTarget[2 * row + side]) / BigMarks);
         }
 
-        player.quest("PlacePortalKey");
+        player.quest(Quest::PlacePortalKey);
         player.tap(zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
         player.tap(Portal);

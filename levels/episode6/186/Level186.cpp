@@ -56,10 +56,6 @@ void Level186::initSounds() {
     });
 }
 
-void Level186::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
-}
-
 void Level186::onDrag(InteractionEventType type) {
     constexpr Vec2 Lift{0, -0.4f};
     if (dragHandle(type, I2Pillar, Lift)) {
@@ -92,16 +88,7 @@ void Level186::onUpdate() {
 }
 
 void Level186::onTap() {
-    followZooms({
-        {zoomFlowers, camFlowers},
-        {zoomCrystals, camCrystals},
-        {zoomCross, camCross},
-        {zoomI1Door, camI1Door},
-        {zoomI1, camI1, {viaI1_0, viaI1_1, viaI1_2}},
-        {zoomI2, camI2, {viaI2_0, viaI2_1}},
-        {zoomI3, camI3},
-        {zoomPortal, camPortal, {viaPortal0}},
-    });
+    followZooms(zooms);
     if (zoomPortal->focused) {
         CameraControls::limitCameraStackFromHere();
         stampNow(viaPortal0);

@@ -22,16 +22,25 @@ public:
     /// When the finale began; zero until then.
     static inline float lasersTimer;
 
+    static inline const Zooms zooms{
+        {zoomFlowers, camFlowers},
+        {zoomCrystals, camCrystals},
+        {zoomCross, camCross},
+        {zoomI1Door, camI1Door},
+        {zoomI1, camI1, {viaI1_0, viaI1_1, viaI1_2}},
+        {zoomI2, camI2, {viaI2_0, viaI2_1}},
+        {zoomI3, camI3},
+        {zoomPortal, camPortal, {viaPortal0}},
+    };
+
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 private:
     static void initSounds();
-
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
-    static void onTap();
 
     static Element* selectedPillar();
     static void snapPillars();

@@ -240,7 +240,7 @@ void buildSideTunnel(Scene& scene, View& cross) {
     const Spot garden = mouth.moved(0, 0, SideLength + 22);
     buildSymbolStand(scene, garden);
     view.zoom("zoomI1", mouth.moved(0, 0, 14).position);
-    for (int i = 0; i < 3; ++i) scene.via(numbered("viaI1_", i), mouth.moved(0, 11.5f, SideLength / 2 * float(i)));
+    for (int i = 0; i < 3; ++i) scene.via("zoomI1", i, mouth.moved(0, 11.5f, SideLength / 2 * float(i)));
     scene.decorate(blossomTree(11).scaled(0.75f).at(-9, 0, 16) + blossomTree(12, Pink).at(15, 0, 26) +
                        nature::bush(4).at(-10, 0, 3) + nature::bush(5).at(10, 0, 3),
                    garden);
@@ -270,7 +270,7 @@ Shape valley::blossomTree(int seed, Color petals) {
 
 template <>
 void buildLevelScene<186>() {
-    Scene scene(186, Level186::bindings, sunrise());
+    Scene scene(186, Level186::bindings, Level186::zooms, sunrise());
     const Terrain land = formValley();
     plantValley(scene, land);
     encloseValley(scene);

@@ -93,7 +93,7 @@ void buildGate(Scene& scene, View& forecourt) {
     // The ring itself takes the tap too, and stops the crystal's beam.
     Prop& zoom = forecourt.zoom("zoomPortal", door.moved(0, 0, -15).position);
     zoom.touch({26, 31, 5.6f}, zoom.local(centre).position);
-    scene.via("viaPortal0", door.moved(0, 4, -42).lookingAt(centre.position));
+    scene.via("zoomPortal", 0, door.moved(0, 4, -42).lookingAt(centre.position));
     scene.via("camPortal", centre.moved(0, -1, -19));
     scene.via("camThroughPortal", centre.moved(1.5f, -1.5f, -6));
 }

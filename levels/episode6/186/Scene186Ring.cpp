@@ -223,8 +223,8 @@ void buildRing(Scene& scene, View& cross) {
                    Dais);
     View& view = scene.view("camI2", Dais + Vec3{0, 0, -5}, RingCentre + Vec3{0, 15, 0});
     cross.zoom("zoomI2", Dais + Vec3{0, 0, -7});
-    scene.via("viaI2_0", Spot(Dais + Vec3{0, 9, -24}));
-    scene.via("viaI2_1", Spot(Dais + Vec3{0, 12, -12}));
+    scene.via("zoomI2", 0, Spot(Dais + Vec3{0, 9, -24}));
+    scene.via("zoomI2", 1, Spot(Dais + Vec3{0, 12, -12}));
     buildDesk(scene, view);
 
     scene.via("camI1Cinema0", RingCentre + Vec3{-26, 14, -56}, RingCentre + Vec3{0, 27, 0}).glides({6, 6, 6});

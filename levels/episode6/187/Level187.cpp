@@ -11,7 +11,7 @@ void Level187::init() {
     CameraControls::pushCamera(camMain);
     setCameraType({camCross1, camElevator, camElevatorExit, camArchive, camBSet, camPortalArea, camPreBig1},
                   CameraType::LookX50);
-    initItems({"PortalKey", "Key"}, itemPoses, {PortalKeyPickup, keyPickup0});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level187>();
     portal.init();
     initSounds();
@@ -72,10 +72,6 @@ void Level187::initWays() {
     });
 }
 
-void Level187::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
-}
-
 void Level187::onDrag(InteractionEventType type) {
     if (DoorNote2->focused) unstamp(DoorNote2);
     dragHandle(type, DoorNote2, {0, -0.4f});
@@ -104,8 +100,8 @@ void Level187::onTap() {
     followRoutes();
     approachTemple();
     portal.enterIfTapped();
-    pickUp(PortalKeyPickup, Items::PortalKey, "SolveBigPuzzle-GetPortalKey");
-    pickUp(keyPickup0, Items::Key, "SolvePuzzleA2-GetKey");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolveBigPuzzle_GetPortalKey);
+    pickUp(keyPickup0, Items::Key, Quest::SolvePuzzleA2_GetKey);
     portal.placeKey();
     placeTempleKey();
     summonNoteDoor();
@@ -119,27 +115,7 @@ void Level187::onTap() {
 }
 
 void Level187::followRoutes() {
-    followZooms({
-        {zoomA1, camA1},
-        {zoomA2, camA2},
-        {zoomA3, camA3},
-        {zoomArchive, camArchive, {}, 4},
-        {zoomB1, camB1},
-        {zoomB2, camB2},
-        {zoomB3, camB3},
-        {zoomBSet, camBSet, {viaBSet1}},
-        {zoomBig1, camBig1, {}, 3},
-        {zoomCross1, camCross1},
-        {zoomElevatorExit, camElevatorExit},
-        {zoomEntrance, camEntrance, {viaEnter1, viaEnter2, viaEnter3}, 3},
-        {zoomElevator, camElevator},
-        {zoomPortalArea, camPortalArea},
-        {zoomPortal, camPortal},
-        {zoomPreBig1, camPreBig1, {viaBig1}},
-        {zoomI1, camI1},
-        {zoomI2, camI2},
-        {zoomI2Hint, camI2Hint},
-    });
+    followZooms(zooms);
 }
 
 // Whoever walks into the mist ends up where they started: the crossing's camera rides on `Cross1Ctrl`.

@@ -13,11 +13,21 @@ class Level187 : public LevelBase187 {
 public:
     enum class Items { PortalKey, Key };
 
-    static constexpr std::string_view quests[] = {
-        "SolvePuzzleA1", "SolvePuzzleA2-GetKey", "PlaceKey-SolvePuzzleA3", "SolvePuzzleI1-RideElevator",
-        "SolvePuzzleB1", "SolvePuzzleB2",        "SolvePuzzleB3",          "SolveBigPuzzle-GetPortalKey",
-        "SolvePuzzleI2", "PlacePortalKey"};
-    static inline const std::vector<ItemTransformOffset> itemPoses{keyPose(14), keyPose(22)};
+    struct Quest {
+        static constexpr std::string_view SolvePuzzleA1 = "SolvePuzzleA1",
+                                          SolvePuzzleA2_GetKey = "SolvePuzzleA2-GetKey",
+                                          PlaceKey_SolvePuzzleA3 = "PlaceKey-SolvePuzzleA3",
+                                          SolvePuzzleI1_RideElevator = "SolvePuzzleI1-RideElevator",
+                                          SolvePuzzleB1 = "SolvePuzzleB1", SolvePuzzleB2 = "SolvePuzzleB2",
+                                          SolvePuzzleB3 = "SolvePuzzleB3",
+                                          SolveBigPuzzle_GetPortalKey = "SolveBigPuzzle-GetPortalKey",
+                                          SolvePuzzleI2 = "SolvePuzzleI2", PlacePortalKey = "PlacePortalKey";
+    };
+    static constexpr std::string_view quests[] = {Quest::SolvePuzzleA1,          Quest::SolvePuzzleA2_GetKey,
+                                                  Quest::PlaceKey_SolvePuzzleA3, Quest::SolvePuzzleI1_RideElevator,
+                                                  Quest::SolvePuzzleB1,          Quest::SolvePuzzleB2,
+                                                  Quest::SolvePuzzleB3,          Quest::SolveBigPuzzle_GetPortalKey,
+                                                  Quest::SolvePuzzleI2,          Quest::PlacePortalKey};
     static constexpr float ThickFog = 0.02f, ThinFog = 0.001f;
 
     /// Which cells of a jigsaw piece are there. Each side, clockwise from the top, has two: its tab, and the filling of
@@ -62,8 +72,36 @@ public:
                                                             {1, 0, 0, 1, 0, 0, 1, 1, 1},
                                                             {0, 1, 0, 0, 1, 0, 0, 0, 0}};
 
+    static inline const ItemTable itemKinds{
+        {Items::PortalKey, "PortalKey", keyPose(14), PortalKeyPickup},
+        {Items::Key, "Key", keyPose(22), keyPickup0},
+    };
+    static inline const Zooms zooms{
+        {zoomA1, camA1},
+        {zoomA2, camA2},
+        {zoomA3, camA3},
+        {zoomArchive, camArchive, {}, 4},
+        {zoomB1, camB1},
+        {zoomB2, camB2},
+        {zoomB3, camB3},
+        {zoomBSet, camBSet, {viaBSet1}},
+        {zoomBig1, camBig1, {}, 3},
+        {zoomCross1, camCross1},
+        {zoomElevatorExit, camElevatorExit},
+        {zoomEntrance, camEntrance, {viaEnter1, viaEnter2, viaEnter3}, 3},
+        {zoomElevator, camElevator},
+        {zoomPortalArea, camPortalArea},
+        {zoomPortal, camPortal},
+        {zoomPreBig1, camPreBig1, {viaBig1}},
+        {zoomI1, camI1},
+        {zoomI2, camI2},
+        {zoomI2Hint, camI2Hint},
+    };
+
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 private:
@@ -72,10 +110,6 @@ private:
 
     static void initSounds();
     static void initWays();
-
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
-    static void onTap();
 
     static void followRoutes();
     static void approachTemple();

@@ -40,7 +40,7 @@ void Level187::updateCube() {
 
     bool solved = allVisible({I2Tile00, I2Tile01});
     for (int side = 0; side < CubeSides; ++side) solved &= visibleAs(tilesOf(side), I2Correct[side]);
-    if (solved && stampOnce(PortalFlip, 0.5f, 1)) solveAndShow("SolvePuzzleI2", camPortalArea, 2.5f);
+    if (solved && stampOnce(PortalFlip, 0.5f, 1)) solveAndShow(Quest::SolvePuzzleI2, camPortalArea, 2.5f);
     zoomPortal->usable = isAtEnd(PortalFlip);
 
     // The buttons never work on a side that has turned away.

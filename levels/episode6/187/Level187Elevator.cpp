@@ -37,7 +37,7 @@ void Level187::callElevator() {
     if (down) return;
     // A move to the ring lock may be waiting its turn, and the way back from there must stay open.
     CameraControls::limitCameraStackFromHere(CameraControls::cameraSignalPush ? 1 : 0);
-    solveIfOpen("SolvePuzzleI1-RideElevator");
+    solveIfOpen(Quest::SolvePuzzleI1_RideElevator);
 }
 
 void Level187::updateElevator() {

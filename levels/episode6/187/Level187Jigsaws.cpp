@@ -76,7 +76,7 @@ void Level187::initJigsaws() {
 
 void Level187::updateJigsaws() {
     for (std::size_t i = 0; i < JigSaw1_List.size(); ++i) JigSaw1_List[i]->visible = isUp(A1JigButtonList[i]);
-    if (visibleAs(JigSaw1_List, A1Correct)) openAndShow(A2Door, "SolvePuzzleA1", camA1Cinema);
+    if (visibleAs(JigSaw1_List, A1Correct)) openAndShow(A2Door, Quest::SolvePuzzleA1, camA1Cinema);
     zoomA2->usable = isAtEnd(A2Door);
 
     const Jigsaw second{A2JigSawList, A2Cells, A2JigButtonList, A2Handle, hotspots3, A2Current};
@@ -86,7 +86,7 @@ void Level187::updateJigsaws() {
 
     const Jigsaw third{A3JigSawList, A3Cells, A3JigButtonList, A3Handle, hotspots8, A3Current};
     third.update();
-    if (third.shows(A3Correct) && stampOnce(DoorA3, 1, 0.5f)) solveQuest("PlaceKey-SolvePuzzleA3");
+    if (third.shows(A3Correct) && stampOnce(DoorA3, 1, 0.5f)) solveQuest(Quest::PlaceKey_SolvePuzzleA3);
     zoomEntrance->usable = isAtEnd(DoorA3);
 }
 

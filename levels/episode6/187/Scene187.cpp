@@ -188,8 +188,7 @@ void buildNoteDoor(View& hall) {
 void buildHall(Scene& scene, View& door) {
     View& hall = scene.view("camEntrance", TempleDoor + Vec3{0, 0, 19}, BackDoor + Vec3{0, 11, 0});
     door.zoom("zoomEntrance", TempleDoor + Vec3{0, 0, 16});
-    for (int i = 1; i <= 3; ++i)
-        scene.via(numbered("viaEnter", i), Spot(TempleDoor + Vec3{0, 12, 8.0f * float(i) - 12}));
+    for (int i = 1; i <= 3; ++i) scene.via("zoomEntrance", i - 1, Spot(TempleDoor + Vec3{0, 12, 8.0f * float(i) - 12}));
     hall.decorate(plate(9, HallDepth - 8, 0.3f, theme().trim.shaded(0.85f), 0).laidFlat(), {0, 0, 4});
     for (float x : {-8.2f, 8.2f})
         hall.decorate(buildings::lantern().scaled(1.3f) + rod({0, 4, 0}, {0, 10, 0}, 0.1f, Slate), {x, 19, 25});
@@ -207,7 +206,7 @@ namespace tolvane {
 template <>
 void buildLevelScene<187>() {
     using namespace mistTemple;
-    Scene scene(187, Level187::bindings, firstLight());
+    Scene scene(187, Level187::bindings, Level187::zooms, firstLight());
     buildValley(scene);
     buildTemple(scene);
 
@@ -215,7 +214,7 @@ void buildLevelScene<187>() {
     View& cross = scene.view("camCross1", Crossing, TempleDoor + Vec3{0, 14, 0});
     View& steps = scene.view("camPreTemple", {0, 0, 45}, TempleDoor + Vec3{0, 22, 0});
     scene.place("Cross1Ctrl", {}, Crossing).moves(wander);
-    start.zoom("zoomCross1", cross);
+    start.zoom("zoomCross1");
     cross.zoom("zoomPreTemple", InnerGate + Vec3{0, 0, -8});
     buildJigsawStands(cross);
     buildKeyBase(cross);
@@ -225,7 +224,7 @@ void buildLevelScene<187>() {
     props::pot(steps, "Pot21", {13.5f, 0, 33});
 
     View& door = buildJigsawDoor(scene);
-    steps.zoom("zoomA3", door);
+    steps.zoom("zoomA3");
     buildHall(scene, door);
     buildElevator(scene);
     buildTerrace(scene);

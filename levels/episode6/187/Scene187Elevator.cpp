@@ -60,7 +60,7 @@ void buildRingLock(Prop& car, View& view) {
     constexpr float HandleRadius = 3.3f;
     const props::Stand stand = props::stand(car, {"I1Stand", "I1Slab", "I1Panel", "camI1", "I1Door"},
                                             Spot(-10.4f, 0, 27.5f).yawed(-16), {8.2f, 8.2f});
-    view.zoom("zoomI1", stand.view);
+    view.zoom("zoomI1");
     stand.panel.place("I1ButtonBase", props::buttonFrame(0.62f))
         .place("I1Button", props::button(0.62f, glyphs::turnArrow(true, theme().panel).scaled(0.75f)));
     for (int i = 0; i < Level187::RingCount; ++i) {

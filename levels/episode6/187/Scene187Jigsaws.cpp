@@ -137,13 +137,14 @@ void buildJigsawStands(View& cross) {
         props::stand(cross, {"A1Stand", "A1Slab", "A1Panel", "camA1"}, Spot(-12.6f, 0, 41).yawed(-12), {8.4f, 8.4f});
     first.body.place("A1Door");
     fillFirstPanel(first.panel);
-    cross.zoom("zoomA1", first.view);
+    cross.zoom("zoomA1");
 
     const props::Stand second = props::stand(cross, {"A2Stand", "A2Slab", "A2Panel", "camA2", "A2Door"},
                                              Spot(12.6f, 0, 41).yawed(12), {7.8f, 12.4f});
     fillPanel(second.panel, "A2", Level187::A2Correct, 38, 4.6f);
-    second.slab.place("keyPickup0", props::key(polygon(5, 1.15f)), second.niche).item(Level187::itemPoses[1]);
-    cross.zoom("zoomA2", second.view);
+    second.slab.place("keyPickup0", props::key(polygon(5, 1.15f)), second.niche)
+        .item(Level187::itemKinds[Level187::Items::Key]);
+    cross.zoom("zoomA2");
     cross.scene().via("camA1Cinema", second.body.world({-7, 12, -21}).position, second.body.world({0, 11}).position);
     buildNoteShrine(cross);
 }

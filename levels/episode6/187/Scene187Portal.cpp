@@ -66,7 +66,8 @@ Shape turnGroove() {
 void buildCubeTable(View& court, const Spot& spot) {
     constexpr Vec2 Buttons{0, 8.35f};
     Prop& desk = court.place("I2Table", table(5.6f), spot);
-    court.zoom("zoomI2", desk.closeUp("camI2", {9, 14.6f}, {0, 11.9f, 0}));
+    desk.closeUp("camI2", {9, 14.6f}, {0, 11.9f, 0});
+    court.zoom("zoomI2");
     Prop& base = desk.place("I2TileBase", cornerMark(theme().ink).at(-2.6f, 1.95f), Buttons);
     for (int i = 0; i < Level187::SideTiles; ++i) {
         base.decorate(props::buttonFrame(0.5f, 8), tilePlace(i) * 1.12f);
@@ -94,7 +95,8 @@ void buildCubeTable(View& court, const Spot& spot) {
 
 void buildHintTable(View& court, const Spot& spot) {
     Prop& desk = court.place("I2HintTable", table(2) + turnGroove().at(-Travel.x / 2, 9.5f), spot);
-    court.zoom("zoomI2Hint", desk.closeUp("camI2Hint", {9, 13}, {0, 13, 0}));
+    desk.closeUp("camI2Hint", {9, 13}, {0, 13, 0});
+    court.zoom("zoomI2Hint");
     desk.place("I2HintHandle", props::handle(Travel, {1, 0.9f}), {-Travel.x / 2, 9.5f});
 
     Shape model = core() + sideFace(theme().path).at(sideSpot(FixedSide));

@@ -136,7 +136,7 @@ void buildRecorders(View& view) {
             view, {name + "Stand", name + "Slab", name + "Panel", "cam" + name, shuttered ? name + "Door" : ""},
             {recorder.x, 0, StandsAhead}, {7.6f, 10.4f});
         fillPanel(stand.panel, recorder);
-        view.zoom("zoom" + name, stand.view);
+        view.zoom("zoom" + name);
         view.decorate(scroll(recorder), {recorder.x * 1.06f, 25.4f, WallAhead - 1});
     }
     scene.unseen({"B1Door", "B3HintWallBackgroundGlyphsMarkerRectangleHighlight_0"});

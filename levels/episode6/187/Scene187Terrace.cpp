@@ -94,13 +94,13 @@ void buildTerrace(Scene& scene) {
     View& approach = standAt(scene, "camPreBig1", onTerrace(0, 136), 5);
     View& wheels = standAt(scene, "camBig1", onTerrace(0, 165), 0);
     View& portalCourt = standAt(scene, "camPortalArea", onTerrace(33, 122, 20), 5);
-    landing.zoom("zoomArchive", archive);
+    landing.zoom("zoomArchive");
     archive.zoom("zoomBSet", onTerrace(-13, 106).position);
     archive.zoom("zoomPreBig1", onTerrace(0, 122).position);
     archive.zoom("zoomPortalArea", onTerrace(13, 106).position);
     approach.zoomArea("zoomBig1", wheels.world({0, 8, 12}), {11, 14, 3});
-    scene.via("viaBSet1", onTerrace(-16, 108, -25).moved(0, View::EyeHeight));
-    scene.via("viaBig1", onTerrace(0, 108).moved(0, View::EyeHeight));
+    scene.via("zoomBSet", 0, onTerrace(-16, 108, -25).moved(0, View::EyeHeight));
+    scene.via("zoomPreBig1", 0, onTerrace(0, 108).moved(0, View::EyeHeight));
 
     buildNotePlant(landing);
     buildRecorders(recorders);

@@ -11,7 +11,7 @@ struct Walkthrough187 : Level187 {
         rideElevator(player);
         playRecorders(player);
 
-        player.quest("SolveBigPuzzle-GetPortalKey");
+        player.quest(Quest::SolveBigPuzzle_GetPortalKey);
         player.back();
         player.wait(3);
         player.back();
@@ -24,14 +24,14 @@ struct Walkthrough187 : Level187 {
                 player.drag(Big1HandleList[wheel], {0, Steps[wheel] > 0 ? -1.0f : 1.0f});
         player.tap(PortalKeyPickup);
 
-        player.quest("SolvePuzzleI2");
+        player.quest(Quest::SolvePuzzleI2);
         player.backTo(camArchive);
         player.tap(zoomPortalArea);
         player.expectOutOfReach(zoomPortal);
         player.expectOutOfReach(PortalKeyTarget);
         solveCube(player);
 
-        player.quest("PlacePortalKey");
+        player.quest(Quest::PlacePortalKey);
         player.back();
         player.tap(zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
@@ -53,7 +53,7 @@ struct Walkthrough187 : Level187 {
     }
 
     static void clearMist(Player& player) {
-        player.quest("SolvePuzzleA1");
+        player.quest(Quest::SolvePuzzleA1);
         player.tap(zoomCross1);
         player.expectOutOfReach(zoomA2);
         player.tap(zoomA1);
@@ -68,7 +68,7 @@ struct Walkthrough187 : Level187 {
         player.expect(CameraControls::getCurrentCamera() == camCross1, "the mist turns the player back");
         player.expectOutOfReach(note3);
 
-        player.quest("SolvePuzzleA2-GetKey");
+        player.quest(Quest::SolvePuzzleA2_GetKey);
         player.tap(zoomA2);
         shapePieces(player, A2JigButtonList, A2Handle, A2Correct);
         player.tap(keyPickup0);
@@ -80,7 +80,7 @@ struct Walkthrough187 : Level187 {
     }
 
     static void enterTemple(Player& player) {
-        player.quest("PlaceKey-SolvePuzzleA3");
+        player.quest(Quest::PlaceKey_SolvePuzzleA3);
         player.use(Items::Key, keyBase1);
         player.tap(zoomPreTemple, zoomA3);
         player.expectOutOfReach(zoomEntrance);
@@ -93,7 +93,7 @@ struct Walkthrough187 : Level187 {
     }
 
     static void rideElevator(Player& player) {
-        player.quest("SolvePuzzleI1-RideElevator");
+        player.quest(Quest::SolvePuzzleI1_RideElevator);
         player.tap(zoomElevator);
         player.expectOutOfReach(EButton1);
         player.expectOutOfReach(zoomElevatorExit);
@@ -147,13 +147,13 @@ struct Walkthrough187 : Level187 {
         player.back();
 
         const struct {
-            const char* quest;
+            std::string_view quest;
             const Element* zoom;
             const ElementList& buttons;
             std::span<const int> grid;
-        } stands[] = {{"SolvePuzzleB1", zoomB1, B1ButtonList, B1Correct},
-                      {"SolvePuzzleB2", zoomB2, B2ButtonList, B2Correct},
-                      {"SolvePuzzleB3", zoomB3, B3ButtonList, B3Correct}};
+        } stands[] = {{Quest::SolvePuzzleB1, zoomB1, B1ButtonList, B1Correct},
+                      {Quest::SolvePuzzleB2, zoomB2, B2ButtonList, B2Correct},
+                      {Quest::SolvePuzzleB3, zoomB3, B3ButtonList, B3Correct}};
         for (const auto& stand : stands) {
             player.quest(stand.quest);
             player.backTo(camBSet);

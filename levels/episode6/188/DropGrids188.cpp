@@ -83,16 +83,17 @@ void Level188::tapDropGrids() {
 void Level188::updateDropGrids() {
     for (const DropGrid& grid : dropGrids) show(grid);
 
-    if (isSolved(dropGrids[0])) openAndShow(PuzzleDoorA2, "SolvePuzzleA1", camA1Cinema);
+    if (isSolved(dropGrids[0])) openAndShow(PuzzleDoorA2, Quest::SolvePuzzleA1, camA1Cinema);
     zoomA2->usable = isAtEnd(PuzzleDoorA2);
 
     if (isSolved(dropGrids[1]) && stampOnce(CliffAnimated, 0.5f, 1)) {
         stampNow(BridgeSegment_1, 0.5f, 1);
-        solveAndShow("SolvePuzzleA2", camA2Cinema, 2.5f);
+        solveAndShow(Quest::SolvePuzzleA2, camA2Cinema, 2.5f);
     }
     zoomA3->usable = isAtEnd(CliffAnimated);
 
-    if (isSolved(dropGrids[2]) && stampOnce(SatelliteTower1, 0.5f, 1)) solveAndShow("SolvePuzzleA3", camA3Cinema, 2.5f);
+    if (isSolved(dropGrids[2]) && stampOnce(SatelliteTower1, 0.5f, 1))
+        solveAndShow(Quest::SolvePuzzleA3, camA3Cinema, 2.5f);
     LaserBeam1->visible = isAtEnd(SatelliteTower1);
 }
 

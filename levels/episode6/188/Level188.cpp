@@ -9,7 +9,7 @@ void Level188::init() {
     initLevel();
     initQuests(quests, quests);
     initCameras();
-    initItems({"PortalKey", "NoteRock"}, itemPoses, {PortalKeyPickup, NoteStonePickUp});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level188>();
     portal.init();
     initSounds();
@@ -101,10 +101,6 @@ void Level188::initControls() {
     for (Element* laser : LaserControlList) laser->laserMaxLength = 20;
 }
 
-void Level188::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
-}
-
 void Level188::onDrag(InteractionEventType type) {
     for (const DropGrid& grid : dropGrids) dragHandle(type, grid.handle, {-0.7f, 0});
     dragHandle(type, CliffNote2, {0, -0.4f});
@@ -133,7 +129,7 @@ void Level188::onTap() {
     followRoutes();
     enterHangar();
     portal.enterIfTapped();
-    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleI2-GetPortalKey");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleI2_GetPortalKey);
     pickUp(NoteStonePickUp, Items::NoteRock);
     portal.placeKey();
     tossStone();
@@ -147,29 +143,7 @@ void Level188::onTap() {
 }
 
 void Level188::followRoutes() {
-    followZooms({
-        {zoomPortalCross, camPortalCross},
-        {zoomI1Cross, camI1Cross, {viaI1Cross0, viaI1Cross1, viaI1Cross2, viaI1Cross3}, 4},
-        {zoomControl, camControl},
-        {zoomI1, camI1},
-        {zoomI2, camI2, {viaI2_0}},
-        {zoomTravel0, camTravel0},
-        {zoomA1Cross, camA1Cross},
-        {zoomA1, camA1},
-        {zoomA2, camA2},
-        {zoomA3, camA3},
-        {zoomB1Cross, camB1Cross},
-        {zoomB2Cross, camB2Cross},
-        {zoomB1, camB1},
-        {zoomB2, camB2, {viaB2_0, viaB2_1}},
-        {zoomB3, camB3, {viaB3_0, viaB3_1}},
-        {zoomPortal, camPortal},
-        {zoomSS1, camSS1, {viaSS0, viaSS1, viaSS2, viaSS3}},
-        {zoomSSLaser, camSSLaser},
-        {zoomSSLeft, camSSTemplePath, {viaSSL0, viaSSL1, viaSSL2}},
-        {zoomSSRight, camSSTemplePath, {viaSSR0, viaSSR1, viaSSR2}},
-        {zoomSSTemple0, camSSTemple0, {viaSS4, viaSS5, viaSS6, viaSS7}},
-    });
+    followZooms(zooms);
 }
 
 // An obstacle is out of the way at either end of its own track.
@@ -187,7 +161,7 @@ void Level188::updateObstacleTrack() {
 
     if (isAtEnd(I1Mover) && stampOnce(Travel0Lock, 0.5f, 1)) {
         stampNow(Travel0, -0.5f, 1);
-        solveAndShow("SolvePuzzleI1", camI1Cinema, 2);
+        solveAndShow(Quest::SolvePuzzleI1, camI1Cinema, 2);
     }
     zoomTravel0->usable = isAtEnd(Travel0Lock);
 }
@@ -225,8 +199,8 @@ void Level188::chooseStation() {
     stampNow(Travel0ButtonList[station], 4);
     stampNow(Travel0, 0.5f);
     CameraControls::limitCameraStackFromHere();
-    if (station == AreaA) solveQuest("TeleportToA");
-    if (station == AreaB) solveQuest("TeleportToB");
+    if (station == AreaA) solveQuest(Quest::TeleportToA);
+    if (station == AreaB) solveQuest(Quest::TeleportToB);
 }
 
 /// Whether each beam meets the frame that stands `step` further on in the cycle.
@@ -242,7 +216,7 @@ void Level188::updateControlStand() {
     LaserControl1->visible = LaserBeam1->visible;
     stampOnce(ControlButton0);
     if (beamsCloseTheCycle(1) || beamsCloseTheCycle(3))
-        openAndShow(BigCliffDoor, "TeleportToStart-SolveControlPuzzle", camControlCinema);
+        openAndShow(BigCliffDoor, Quest::TeleportToStart_SolveControlPuzzle, camControlCinema);
     zoomI2->usable = isAtEnd(BigCliffDoor);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/PortalEnding.h"
+#include "levels/common/SandsHints.h"
 #include "levels/episode6/188/LevelBase188.h"
 
 namespace tolvane {
@@ -14,19 +15,28 @@ public:
     enum class Items { PortalKey, NoteRock };
     enum Station { Start, AreaA, AreaB, SecretArea, StationCount };
 
-    static constexpr std::string_view quests[] = {"SolvePuzzleI1",
-                                                  "TeleportToA",
-                                                  "SolvePuzzleA1",
-                                                  "SolvePuzzleA2",
-                                                  "SolvePuzzleA3",
-                                                  "TeleportToB",
-                                                  "SolvePuzzleB1",
-                                                  "SolvePuzzleB2",
-                                                  "SolvePuzzleB3",
-                                                  "TeleportToStart-SolveControlPuzzle",
-                                                  "SolvePuzzleI2-GetPortalKey",
-                                                  "PlacePortalKey"};
-    static inline const std::vector<ItemTransformOffset> itemPoses{keyPose(), keyPose(4)};
+    struct Quest {
+        static constexpr std::string_view SolvePuzzleI1 = "SolvePuzzleI1", TeleportToA = "TeleportToA",
+                                          SolvePuzzleA1 = "SolvePuzzleA1", SolvePuzzleA2 = "SolvePuzzleA2",
+                                          SolvePuzzleA3 = "SolvePuzzleA3", TeleportToB = "TeleportToB",
+                                          SolvePuzzleB1 = "SolvePuzzleB1", SolvePuzzleB2 = "SolvePuzzleB2",
+                                          SolvePuzzleB3 = "SolvePuzzleB3",
+                                          TeleportToStart_SolveControlPuzzle = "TeleportToStart-SolveControlPuzzle",
+                                          SolvePuzzleI2_GetPortalKey = "SolvePuzzleI2-GetPortalKey",
+                                          PlacePortalKey = "PlacePortalKey";
+    };
+    static constexpr std::string_view quests[] = {Quest::SolvePuzzleI1,
+                                                  Quest::TeleportToA,
+                                                  Quest::SolvePuzzleA1,
+                                                  Quest::SolvePuzzleA2,
+                                                  Quest::SolvePuzzleA3,
+                                                  Quest::TeleportToB,
+                                                  Quest::SolvePuzzleB1,
+                                                  Quest::SolvePuzzleB2,
+                                                  Quest::SolvePuzzleB3,
+                                                  Quest::TeleportToStart_SolveControlPuzzle,
+                                                  Quest::SolvePuzzleI2_GetPortalKey,
+                                                  Quest::PlacePortalKey};
 
     /// A bar across the slider's track.
     struct Obstacle {
@@ -78,13 +88,8 @@ public:
     static constexpr int controlCycle[] = {0, 2, 1, 3};
 
     /// The values of the control stand's frames that light one of its hints.
-    struct HintPose {
-        int hint;
-        float frames[4];
-    };
-    static constexpr HintPose hintPoses[] = {
-        {0, {0.875f, 0.375f, 0.125f, 0.625f}}, {0, {0.375f, 0.875f, 0.625f, 0.125f}}, {1, {0.75f, 0.25f, 0, 0.5f}},
-        {2, {0.125f, 0.625f, 0.875f, 0.375f}}, {3, {0.5f, 0.125f, 0.25f, 0.75f}},     {4, {0.625f, 0.5f, 0.375f, 0}}};
+    using HintPose = sands::HintPose;
+    static constexpr const auto& hintPoses = sands::hintPoses;
     /// The symbols of the monuments, in the order in which the beam must strike them.
     static constexpr int secretSequence[] = {5, 2, 8, 13, 10, 7, 0, 4, 11, 14, 9, 3, 6, 12, 15, 10, 1, 3};
     static constexpr int SecretLength = int(std::size(secretSequence));
@@ -94,8 +99,38 @@ public:
     static inline std::array<int, 25> A3Current;
     static inline int I1Selected, I2Current, TravelCurrent, ControlSelected, SSCurrent;
 
+    static inline const ItemTable itemKinds{
+        {Items::PortalKey, "PortalKey", keyPose(), PortalKeyPickup},
+        {Items::NoteRock, "NoteRock", keyPose(4), NoteStonePickUp},
+    };
+    static inline const Zooms zooms{
+        {zoomPortalCross, camPortalCross},
+        {zoomI1Cross, camI1Cross, {viaI1Cross0, viaI1Cross1, viaI1Cross2, viaI1Cross3}, 4},
+        {zoomControl, camControl},
+        {zoomI1, camI1},
+        {zoomI2, camI2, {viaI2_0}},
+        {zoomTravel0, camTravel0},
+        {zoomA1Cross, camA1Cross},
+        {zoomA1, camA1},
+        {zoomA2, camA2},
+        {zoomA3, camA3},
+        {zoomB1Cross, camB1Cross},
+        {zoomB2Cross, camB2Cross},
+        {zoomB1, camB1},
+        {zoomB2, camB2, {viaB2_0, viaB2_1}},
+        {zoomB3, camB3, {viaB3_0, viaB3_1}},
+        {zoomPortal, camPortal},
+        {zoomSS1, camSS1, {viaSS0, viaSS1, viaSS2, viaSS3}},
+        {zoomSSLaser, camSSLaser},
+        {zoomSSLeft, camSSTemplePath, {viaSSL0, viaSSL1, viaSSL2}},
+        {zoomSSRight, camSSTemplePath, {viaSSR0, viaSSR1, viaSSR2}},
+        {zoomSSTemple0, camSSTemple0, {viaSS4, viaSS5, viaSS6, viaSS7}},
+    };
+
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 private:
@@ -104,9 +139,6 @@ private:
     static void initState();
     static void initControls();
 
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
-    static void onTap();
     static void followRoutes();
 
     static void updateObstacleTrack();

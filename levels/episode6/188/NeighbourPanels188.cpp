@@ -63,14 +63,14 @@ void Level188::updateNeighbourPanels() {
     springBack({B2Button9, B3Button16});
     for (const NeighbourPanel& panel : neighbourPanels) fireFirstCompleteRule(panel);
 
-    if (isSolved(neighbourPanels[0])) openAndShow(B2Lock, "SolvePuzzleB1", camB1Cinema);
+    if (isSolved(neighbourPanels[0])) openAndShow(B2Lock, Quest::SolvePuzzleB1, camB1Cinema);
     zoomB2->usable = isAtEnd(B2Lock);
 
-    if (isSolved(neighbourPanels[1])) openAndShow(B3Lock, "SolvePuzzleB2", camB2Cinema);
+    if (isSolved(neighbourPanels[1])) openAndShow(B3Lock, Quest::SolvePuzzleB2, camB2Cinema);
     zoomB3->usable = isAtEnd(B3Lock);
 
     if (isSolved(neighbourPanels[2]) && stampOnce(SatelliteTower2, 0.5f, 1))
-        solveAndShow("SolvePuzzleB3", camB3Cinema, 2.5f);
+        solveAndShow(Quest::SolvePuzzleB3, camB3Cinema, 2.5f);
     LaserBeam2->visible = isAtEnd(SatelliteTower2);
 }
 

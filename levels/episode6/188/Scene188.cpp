@@ -192,7 +192,7 @@ void buildBalancedRock(Scene& scene, View& crossing) {
 void buildCrossing(Scene& scene, View& crossing) {
     scene.place("Circle", buildings::roundPaving(15), Crossing + Vec3{0, 0, 24});
     const props::Portal portal = props::portal(scene, Spot(-27, 0, 66).seenFrom(Crossing));
-    crossing.zoom("zoomPortal", portal.view);
+    crossing.zoom("zoomPortal");
     portal.gate.decorate(nature::seedling(), {6, 0, -9});
     props::pot(portal.view, "Pot33", {-7, 0, 18});
     props::pot(crossing, "Pot11", {-27, 0, 26});
@@ -209,7 +209,7 @@ void buildCourt(Scene& scene, View& start) {
     int waypoint = 0;
     for (const Spot& step : {Spot(-4, 12, -38).facing(-25), Spot(-14, 12, -25).facing(-55),
                              Spot(-34, 12, -18).facing(-85), Spot(-60, 12, -24).facing(west)})
-        scene.via(numbered("viaI1Cross", waypoint++), step);
+        scene.via("zoomI1Cross", waypoint++, step);
 
     view.decorate(buildings::paving(44, 30), {1, 0, 38});
     view.decorate(buildings::room({.width = 20, .depth = 26, .height = 27}), {11, 0, 68});
@@ -217,7 +217,8 @@ void buildCourt(Scene& scene, View& start) {
     view.decorate(landforms::cliff(56, 46, 2), {55, 0, 46});
     view.decorate(landforms::cliff(110, 74, 3), {8, 0, 86});
     view.decorate(buildings::lamp().at(21, 0, 50) + nature::agave(4, Moss).at(-19, 0, 42));
-    view.zoom("zoomI1", obstacleStand(scene, court.moved(-9, 0, 38).yawed(-10)).view);
+    obstacleStand(scene, court.moved(-9, 0, 38).yawed(-10)).view;
+    view.zoom("zoomI1");
 
     Prop& door = view.place("BigCliffDoor", props::door(12, 20), {11, 0, 54}).glides({0, -19.9f, 0});
     door.decorate(ring(2.6f, 3, 0.1f, Energy) + ringOf(ball(0.7f, theme().ink).at(0, 0, 2.8f), 4).tilted(90),
@@ -226,7 +227,7 @@ void buildCourt(Scene& scene, View& start) {
                roughened(cone(9, 6, 0.5f, 2.6f, theme().ground), Vec3::one * 0.3f, 1).scaled({1, 1, 0.6f}),
                {1, 0, -1.5f});
     scene.via("camControlCinema", at(5, 9, 18), at(11, 12, 54));
-    scene.via("viaI2_0", court.moved(11, 12, 42));
+    scene.via("zoomI2", 0, court.moved(11, 12, 42));
     routeStand(scene, court.moved(11, 0, 74));
     view.zoomArea("zoomI2", court.moved(11, 10, 52), {12, 20, 1});
 
@@ -260,8 +261,10 @@ void buildWoods(Scene& scene, Vec3 receiver) {
                    dock);
 
     View& view = scene.view("camA1Cross", at(0, 0, 38), at(0, 12, 80));
-    view.zoom("zoomA1", dropGridStand(scene, 1, dock.moved(-12, 0, 80).yawed(-14)).view);
-    view.zoom("zoomA2", dropGridStand(scene, 2, dock.moved(12, 0, 80).yawed(14)).view);
+    dropGridStand(scene, 1, dock.moved(-12, 0, 80).yawed(-14)).view;
+    view.zoom("zoomA1");
+    dropGridStand(scene, 2, dock.moved(12, 0, 80).yawed(14)).view;
+    view.zoom("zoomA2");
     dropGridStand(scene, 3, dock.moved(0, 0, 188));
     view.zoomArea("zoomA3", dock.moved(0, 8, 110), {20, 22, 1});
 
@@ -276,7 +279,7 @@ void buildWoods(Scene& scene, Vec3 receiver) {
 
     view.decorate(props::pedestal(4, 1.6f), {15, 0, 17});
     view.place("NoteStonePickUp", touchable(nature::pebble(5, Accent).at(0, -0.4f), 1.2f), {15, 4.5f, 17})
-        .item(Level188::itemPoses[1]);
+        .item(Level188::itemKinds[Level188::Items::NoteRock]);
     view.decorate(poseStone(3), Spot(-19, 0, 20).yawed(-44));
     props::pot(view, "Pot12", {21, 0, 32});
 }
@@ -310,8 +313,8 @@ void buildShrine(Scene& scene, View& from, int number, const Spot& gate) {
     const Shape seal = disc(2, 0.9f, theme().panel) + glyphs::pips(number).scaled(2.4f).at(0, 0, -0.9f);
     scene.place(id + "Lock", bars + seal.at(0, Height / 2), gate).glides({0, -Height, 0});
     neighbourStand(scene, number, gate.moved(0, 0, 18));
-    scene.via("via" + id + "_0", gate.moved(0, 12, -14));
-    scene.via("via" + id + "_1", gate.moved(0, 12, -2));
+    scene.via("zoom" + id, 0, gate.moved(0, 12, -14));
+    scene.via("zoom" + id, 1, gate.moved(0, 12, -2));
     scene.via(numbered("camB", number - 1) + "Cinema", gate.moved(0, 9, -28).position, gate.moved(0, 10).position);
     from.zoomArea("zoom" + id, gate.moved(0, Height / 2, -1), {Width + 2, Height, 1});
 }
@@ -335,13 +338,14 @@ void buildPool(Scene& scene, Vec3 receiver) {
                    pool);
 
     View& view = scene.view("camB1Cross", at(0, 0, 38), at(0, 11, 80));
-    view.zoom("zoomB1", neighbourStand(scene, 1, dock.moved(-11, 0, 76).yawed(-14)).view);
+    neighbourStand(scene, 1, dock.moved(-11, 0, 76).yawed(-14)).view;
+    view.zoom("zoomB1");
     buildCliffNote(view, Spot(-15, 0, 21).yawed(-35));
     view.decorate(poseStone(4), Spot(16, 0, 20).yawed(38));
     props::pot(view, "Pot13", {-19, 0, 34});
 
     View& shrines = scene.view("camB2Cross", at(0, 0, 80), at(0, 14, 124));
-    view.zoom("zoomB2Cross", shrines);
+    view.zoom("zoomB2Cross");
     buildShrine(scene, shrines, 2, dock.moved(-11, 0, 126).yawed(-10));
     buildShrine(scene, shrines, 3, dock.moved(11, 0, 126).yawed(10));
     shrines.decorate(poseStone(5), Spot(-17, 0, 22).yawed(-38));
@@ -351,18 +355,18 @@ void buildPool(Scene& scene, Vec3 receiver) {
 }
 
 void build() {
-    Scene scene(188, Level188::bindings, crossingSands());
+    Scene scene(188, Level188::bindings, Level188::zooms, crossingSands());
     buildDunes(scene);
     View& start = scene.view("camMain", Start, {0, 22, 92});
     View& crossing = scene.view("camPortalCross", Crossing, {0, 17, 92});
-    start.zoom("zoomPortalCross", crossing);
+    start.zoom("zoomPortalCross");
     start.decorate(poseStone(0), Spot(15, 0, 24).yawed(32));
     props::pot(start, "Pot30", {10, 0, 36});
     buildCrossing(scene, crossing);
     buildCourt(scene, start);
 
     const ControlStand control = controlStand(scene, Spot(28, 0, 68).seenFrom(Crossing));
-    crossing.zoom("zoomControl", control.view);
+    crossing.zoom("zoomControl");
     buildTower(scene, 0, {-48, 0, 68}, control.receiver);
     buildTower(scene, 3, {46, 0, 112}, control.receiver);
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "levels/common/SceneSandsHints.h"
 #include "levels/episode6/188/Level188.h"
 #include "scenery/Scenery.h"
 
 /// What the files of level 188's scene share.
 namespace tolvane::scene188 {
+
+using sands::poseStone;
 
 /// The symbols of the platform's stations, on its buttons and on whatever belongs to them.
 inline constexpr int StationSigns[] = {6, 20, 12, 3};
@@ -25,8 +28,6 @@ struct ControlStand {
     Vec3 receiver; ///< Where the towers' beams meet.
 };
 ControlStand controlStand(Scene& scene, const Spot& spot);
-/// A half-buried stone that shows one of `Level188::hintPoses`.
-Shape poseStone(int pose);
 
 /// A light that lies just inside the prop's face and comes out as its value rises. It is an object of its own, because
 /// the highlight of these elements would darken it.

@@ -1,3 +1,4 @@
+#include "levels/common/SceneSandsHints.h"
 #include "levels/episode6/188/Scene188.h"
 
 #include <algorithm>
@@ -6,12 +7,10 @@ namespace tolvane::scene188 {
 namespace {
 
 using namespace solids;
+using namespace sands;
 
 constexpr Vec2 PanelSize{7.4f, 11.4f};
 constexpr Color TokenColors[] = {Color::hex(0x6fd6c8), Color::hex(0xf08fb4), Color::hex(0xc9e27a)};
-constexpr int HintSigns[] = {17, 16, 10, 19, 8};
-/// The corner of each frame of the control stand.
-constexpr Vec2 FrameCorners[] = {{-1, 1}, {1, -1}, {1, 1}, {-1, -1}};
 
 Color hollow() {
     return theme().panel.shaded(0.55f);
@@ -204,7 +203,8 @@ props::Stand routeStand(Scene& scene, const Spot& spot) {
     Shape compass;
     for (float angle : {0, 90, 180, 270}) compass += glyphs::triangle().scaled(0.36f).at(0, 1.45f).rolled(angle);
     knobAndButton(face, "I2", compass, glyphs::polygon(6));
-    made.slab.place("PortalKeyPickup", props::portalKey(), made.niche).item(Level188::itemPoses[0]);
+    made.slab.place("PortalKeyPickup", props::portalKey(), made.niche)
+        .item(Level188::itemKinds[Level188::Items::PortalKey]);
     return made;
 }
 
@@ -319,19 +319,6 @@ ControlStand controlStand(Scene& scene, const Spot& spot) {
     face.place("ControlRotator", props::dial(2.4f, Vec3::down), knob);
     face.decorate(glyphs::turnArrow(true, faint()).scaled(2).at(6, 0).withMirror(), knob);
     return {view, body.world(receiver).position};
-}
-
-Shape poseStone(int pose) {
-    constexpr float Buried = 5.5f;
-    const Level188::HintPose& shown = Level188::hintPoses[pose];
-    Shape clue = glyphs::symbol(HintSigns[shown.hint], shining(theme().crystal)).scaled(1.7f).at(0, 2.85f);
-    for (int i = 0; i < 4; ++i) {
-        const Shape turret = ring(0.42f, 0.62f, 0.05f, shining(theme().ink)) +
-                             plate({{-0.42f, 0.45f}, {0, 1.4f}, {0.42f, 0.45f}}, 0.06f, shining(theme().ink), 0);
-        clue += turret.rolled(shown.frames[i] * 360).at(Spot(FrameCorners[i] * 1.4f - Vec2{0, 1.05f}));
-    }
-    const props::Tablet tablet = props::tablet({6, 8.2f});
-    return (tablet.shape + clue.at(tablet.face)).at(0, -Buried).scaled(0.85f);
 }
 
 } // namespace tolvane::scene188

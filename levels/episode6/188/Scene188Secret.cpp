@@ -105,8 +105,9 @@ void buildHangar(Scene& scene, const Spot& front, View& porch) {
 
 void buildSecretIsland(Scene& scene, const Spot& dock) {
     const auto at = [&](float x, float y, float z) { return dock.moved(x, y, z).position; };
-    const auto way = [&](std::string_view prefix, int first, std::initializer_list<Vec2> points) {
-        for (Vec2 point : points) scene.via(numbered(prefix, first++), dock.moved(point.x, View::EyeHeight, point.y));
+    const auto way = [&](std::string_view zoom, std::initializer_list<Vec2> points) {
+        int index = 0;
+        for (Vec2 point : points) scene.via(zoom, index++, dock.moved(point.x, View::EyeHeight, point.y));
     };
     scene.decorate(landforms::mesa(158, 50, 9), dock.moved(0, 0, 140));
     plant(scene, dock, {nature::standingStone(1), nature::crystalPile(2), nature::poplar(3), nature::boulders(4)},
@@ -120,19 +121,19 @@ void buildSecretIsland(Scene& scene, const Spot& dock) {
     scene.decorate(buildings::roundPaving(13), laser);
     buildMonuments(scene, laser);
 
-    way("viaSS", 0, {{0, 14}, {2, 26}, {2, 38}, {0, 48}});
+    way("zoomSS1", {{0, 14}, {2, 26}, {2, 38}, {0, 48}});
     View& forecourt = scene.view("camSS1", at(0, 0, 56), at(0, 22, LaserZ + MonumentDistance));
     buildLaser(scene, laser);
     forecourt.zoomArea("zoomSSLaser", laser.moved(0, 6, -4), {10, 13, 2});
     forecourt.zoom("zoomSSLeft", at(-16, 0, 98));
     forecourt.zoom("zoomSSRight", at(16, 0, 98));
-    way("viaSSL", 0, {{-22, 102}, {-38, 150}, {-24, 178}});
-    way("viaSSR", 0, {{22, 102}, {38, 150}, {24, 178}});
+    way("zoomSSLeft", {{-22, 102}, {-38, 150}, {-24, 178}});
+    way("zoomSSRight", {{22, 102}, {38, 150}, {24, 178}});
 
     View& avenue = scene.view("camSSTemplePath", at(0, 0, 172), at(0, 20, HangarZ));
-    way("viaSS", 4, {{0, 180}, {0, 188}, {0, 196}, {0, 204}});
+    way("zoomSSTemple0", {{0, 180}, {0, 188}, {0, 196}, {0, 204}});
     View& porch = scene.view("camSSTemple0", at(0, 0, HangarZ - 42), at(0, 21, HangarZ));
-    avenue.zoom("zoomSSTemple0", porch);
+    avenue.zoom("zoomSSTemple0");
     for (float z : {200, 222}) scene.decorate(nature::lanternPlant(int(z)).at(14, 0).withMirror(), dock.moved(0, 0, z));
     buildHangar(scene, dock.moved(0, 0, HangarZ), porch);
 }

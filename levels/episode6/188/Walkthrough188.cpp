@@ -16,7 +16,7 @@ struct Walkthrough188 : Level188 {
         expectRockGuardsNote(player);
         player.backTo(camMain);
 
-        player.quest("SolvePuzzleI1");
+        player.quest(Quest::SolvePuzzleI1);
         freePlatform(player);
 
         player.aside();
@@ -26,18 +26,18 @@ struct Walkthrough188 : Level188 {
         player.tap(CrystalNote1, note1);
         player.backTo(camMain);
 
-        player.quest("TeleportToA");
+        player.quest(Quest::TeleportToA);
         player.tap(zoomPortalCross, zoomTravel0);
         player.expectOutOfReach(Travel0Button3);
         travelTo(player, AreaA);
         solveWoods(player);
 
-        player.quest("TeleportToB");
+        player.quest(Quest::TeleportToB);
         player.backTo(camTravel0);
         travelTo(player, AreaB);
         solvePool(player);
 
-        player.quest("TeleportToStart-SolveControlPuzzle");
+        player.quest(Quest::TeleportToStart_SolveControlPuzzle);
         player.backTo(camTravel0);
         travelTo(player, Start);
         player.back();
@@ -52,7 +52,7 @@ struct Walkthrough188 : Level188 {
         player.tap(note3);
         player.backTo(camMain);
 
-        player.quest("SolvePuzzleI2-GetPortalKey");
+        player.quest(Quest::SolvePuzzleI2_GetPortalKey);
         player.tap(zoomI1Cross, zoomI2);
         for (float quarter : {0, 3, 2, 1, 0, 1, 2, 3}) {
             if (!closeEnough(I2Rotator->current, quarter / 4)) player.turn(I2Rotator, quarter / 4);
@@ -60,7 +60,7 @@ struct Walkthrough188 : Level188 {
         }
         player.tap(PortalKeyPickup);
 
-        player.quest("PlacePortalKey");
+        player.quest(Quest::PlacePortalKey);
         player.backTo(camMain);
         player.tap(zoomPortalCross, zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
@@ -129,16 +129,16 @@ struct Walkthrough188 : Level188 {
         player.expect(A1Current == decltype(A1Current){}, "the clear button empties the grid");
         player.backTo(camTravel0);
 
-        player.quest("SolvePuzzleA1");
+        player.quest(Quest::SolvePuzzleA1);
         player.tap(zoomA1Cross, zoomA1);
         fillColumns(player, dropGrids[0], {"111", "222", "2"});
 
-        player.quest("SolvePuzzleA2");
+        player.quest(Quest::SolvePuzzleA2);
         player.back();
         player.tap(zoomA2);
         fillColumns(player, dropGrids[1], {"211", "211", "211"});
 
-        player.quest("SolvePuzzleA3");
+        player.quest(Quest::SolvePuzzleA3);
         player.back();
         player.tap(zoomA3);
         fillColumns(player, dropGrids[2], {"11111", "11", "33311", "22311", "22311"});
@@ -167,7 +167,7 @@ struct Walkthrough188 : Level188 {
         player.expectOutOfReach(zoomB3);
         player.backTo(camTravel0);
 
-        player.quest("SolvePuzzleB1");
+        player.quest(Quest::SolvePuzzleB1);
         player.tap(zoomB1Cross, zoomB1);
         lightTarget(player, neighbourPanels[0]);
 
@@ -179,11 +179,11 @@ struct Walkthrough188 : Level188 {
         player.waitUntil([] { return isAtStart(B2BFrame0); }, "the reset darkens it");
         player.backTo(camB1Cross);
 
-        player.quest("SolvePuzzleB2");
+        player.quest(Quest::SolvePuzzleB2);
         player.tap(zoomB2Cross, zoomB2);
         lightTarget(player, neighbourPanels[1]);
 
-        player.quest("SolvePuzzleB3");
+        player.quest(Quest::SolvePuzzleB3);
         player.back();
         player.tap(zoomB3);
         lightTarget(player, neighbourPanels[2]);

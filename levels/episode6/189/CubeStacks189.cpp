@@ -55,7 +55,7 @@ void Level189::updateStacks() {
         I1CubeCircleList[slot]->visible = I1Current[slot] == CircleCube;
         I1CubeTriangleList[slot]->visible = I1Current[slot] == TriangleCube;
     }
-    if (I1Current == I1Correct) openAndShow(Door0, "SolvePuzzleI1", camMain);
+    if (I1Current == I1Correct) openAndShow(Door0, Quest::SolvePuzzleI1, camMain);
     zoomCross0->usable = isAtEnd(Door0);
 
     // A stack can be touched up to one cube above its top.

@@ -102,8 +102,8 @@ bool Level189::updateDialGrid(const DialGrid& grid) {
 
 void Level189::updateSideC() {
     updateTurntable();
-    if (updateDialGrid(dialGrids[0])) openAndShow(CSelectHighlight1, "SolvePuzzleC1", camCcinema);
-    if (updateDialGrid(dialGrids[1])) openAndShow(CSelectHighlight2, "SolvePuzzleC2", camCcinema);
+    if (updateDialGrid(dialGrids[0])) openAndShow(CSelectHighlight1, Quest::SolvePuzzleC1, camCcinema);
+    if (updateDialGrid(dialGrids[1])) openAndShow(CSelectHighlight2, Quest::SolvePuzzleC2, camCcinema);
     if (updateDialGrid(dialGrids[2])) stampOnce(PuzzleSlabC1, 1, 0.5f);
     PortalKeyPartPickup0->usable = isAtEnd(PuzzleSlabC1);
 }

@@ -122,12 +122,12 @@ void Level189::updatePillars() {
 void Level189::checkDotTables() {
     if (showsNumbers(B1DotList, SmallFaces, B1Correct) && stampOnce(B2Lock, 1, 1)) {
         stampNow(B2Hint, 1, 1);
-        solveAndShow("SolvePuzzleB1", camB1Cinema);
+        solveAndShow(Quest::SolvePuzzleB1, camB1Cinema);
     }
     setUsable(B2PillarList, isAtEnd(B2Lock));
     if (showsNumbers(B2DotList, DiceFaces, B2Correct) && stampOnce(B3Lock, 1, 1)) {
         stampNow(B3Hint, 1, 1);
-        solveAndShow("SolvePuzzleB2", camB2Cinema);
+        solveAndShow(Quest::SolvePuzzleB2, camB2Cinema);
     }
     setUsable(B3PillarList, isAtEnd(B3Lock));
     if (showsNumbers(B3DotList, DiceFaces, B3Correct) && stampOnce(FrameB3Reward, 1, 0.5f)) stampNow(B3Lock, -2, 0.5f);

@@ -5,7 +5,7 @@
 namespace tolvane {
 namespace {
 
-constexpr std::string_view MakerQuest = "PlacePortalPieces-SolvePuzzlePK-GetPK";
+constexpr std::string_view MakerQuest = Level189::Quest::PlacePortalPieces_SolvePuzzlePK_GetPK;
 constexpr float FlashTime = 0.5f;
 
 } // namespace
@@ -28,9 +28,9 @@ void Level189::initKeyMaker() {
 }
 
 void Level189::tapKeyAndPieces() {
-    pickUp(PortalKeyPartPickup0, Items::PortalKeyPart1, "SolvePuzzleC3-GetPortalPiece0");
-    pickUp(PortalKeyPartPickup1, Items::PortalKeyPart2, "SolvePuzzleA3-GetPortalPiece1");
-    pickUp(PortalKeyPartPickup3, Items::PortalKeyPart3, "SolvePuzzleB3-GetPortalPiece3");
+    pickUp(PortalKeyPartPickup0, Items::PortalKeyPart1, Quest::SolvePuzzleC3_GetPortalPiece0);
+    pickUp(PortalKeyPartPickup1, Items::PortalKeyPart2, Quest::SolvePuzzleA3_GetPortalPiece1);
+    pickUp(PortalKeyPartPickup3, Items::PortalKeyPart3, Quest::SolvePuzzleB3_GetPortalPiece3);
     if (takeKeyFromTray()) return;
     takeKeyFromPortal();
     returnKeyToTray();
@@ -66,7 +66,7 @@ void Level189::placeKeyInPortal() {
     if (!usingItem(Items::PortalKey) || !PortalKeyTarget->hit || PortalKeyPlaced->visible) return;
     CameraControls::removeUsedItem();
     PortalKeyPlaced->visible = true;
-    solveQuest("PlacePortalKey");
+    solveQuest(Quest::PlacePortalKey);
     if (pkCurrent == pkPuzzleCorrect) {
         Portal->usable = true;
         showPortalEnergy(true);

@@ -10,9 +10,7 @@ void Level189::init() {
     setCameraType({camMain, camCross0, camMines, camCrossB2, camACross, camCCross}, CameraType::LookX50);
     setCameraType({camPortalCross, camSelectorCross}, CameraType::LookX100);
     CameraControls::pushCamera(camMain);
-    initItems({"PortalKey", "PortalKeyPart1", "PortalKeyPart2", "PortalKeyPart3", "I1Cube0", "I1Cube1"}, itemPoses,
-              {PortalKeyPickup, PortalKeyPartPickup0, PortalKeyPartPickup1, PortalKeyPartPickup3, I1CubePickup0,
-               I1CubePickup1});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level189>();
     portal.init();
     initSounds();
@@ -72,10 +70,6 @@ void Level189::initSounds() {
     });
 }
 
-void Level189::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
-}
-
 void Level189::onDrag(InteractionEventType type) {
     dragSphere();
     dragPillars(type);
@@ -110,25 +104,7 @@ void Level189::onTap() {
 }
 
 void Level189::followRoutes() {
-    followZooms({
-        {zoomI1L, camI1L},
-        {zoomI1R, camI1R},
-        {zoomCross0, camCross0},
-        {zoomPortalCross, camPortalCross, {viaPortalCross0}},
-        {zoomSelectorCross, camSelectorCross, {viaSelectorCross0}},
-        {zoomSelector, camSelector},
-        {zoomMachine, camMachine},
-        {zoomB1, camB1},
-        {zoomB2, camB2},
-        {zoomB3, camB3},
-        {zoomCrossB2, camCrossB2},
-        {zoomA1, camA1, {viaA1_0, viaA1_1, viaA1_2}},
-        {zoomA2, camA2, {viaA2_0, viaA2_1, viaA2_2}},
-        {zoomA3, camA3},
-        {zoomCSelector, camCSelector},
-        {zoomC, camC},
-        {zoomPortal, camPortal},
-    });
+    followZooms(zooms);
 }
 
 void Level189::fields(SaveBlock& block) {

@@ -11,27 +11,36 @@ class Level189 : public LevelBase189 {
 public:
     enum class Items { PortalKey, PortalKeyPart1, PortalKeyPart2, PortalKeyPart3, I1Cube0, I1Cube1 };
 
-    static constexpr std::string_view quests[] = {"SolvePuzzleI1",
-                                                  "SelectPlanetSideA-EnterTeleport",
-                                                  "SolvePuzzleA1",
-                                                  "SolvePuzzleA2",
-                                                  "SolvePuzzleA3-GetPortalPiece1",
-                                                  "SelectPlanetSideB-EnterTeleport",
-                                                  "SolvePuzzleB1",
-                                                  "SolvePuzzleB2",
-                                                  "SolvePuzzleB3-GetPortalPiece3",
-                                                  "SelectPlanetSideC-EnterTeleport",
-                                                  "SolvePuzzleC1",
-                                                  "SolvePuzzleC2",
-                                                  "SolvePuzzleC3-GetPortalPiece0",
-                                                  "PlacePortalPieces-SolvePuzzlePK-GetPK",
-                                                  "PlacePortalKey"};
-    static inline const std::vector<ItemTransformOffset> itemPoses{keyPose(),
-                                                                   {0.22f, -0.1f, 0, -28, -22, -144, 14},
-                                                                   {0, -0.4f, 0, -28, -22, -144, 14},
-                                                                   {0, 0.2f, 0, -28, -22, -144, 14},
-                                                                   {0.12f, -0.22f, 0, -28, -22, -100, 18},
-                                                                   {0.12f, -0.22f, 0, -28, -22, -100, 18}};
+    struct Quest {
+        static constexpr std::string_view SolvePuzzleI1 = "SolvePuzzleI1",
+                                          SelectPlanetSideA_EnterTeleport = "SelectPlanetSideA-EnterTeleport",
+                                          SolvePuzzleA1 = "SolvePuzzleA1", SolvePuzzleA2 = "SolvePuzzleA2",
+                                          SolvePuzzleA3_GetPortalPiece1 = "SolvePuzzleA3-GetPortalPiece1",
+                                          SelectPlanetSideB_EnterTeleport = "SelectPlanetSideB-EnterTeleport",
+                                          SolvePuzzleB1 = "SolvePuzzleB1", SolvePuzzleB2 = "SolvePuzzleB2",
+                                          SolvePuzzleB3_GetPortalPiece3 = "SolvePuzzleB3-GetPortalPiece3",
+                                          SelectPlanetSideC_EnterTeleport = "SelectPlanetSideC-EnterTeleport",
+                                          SolvePuzzleC1 = "SolvePuzzleC1", SolvePuzzleC2 = "SolvePuzzleC2",
+                                          SolvePuzzleC3_GetPortalPiece0 = "SolvePuzzleC3-GetPortalPiece0",
+                                          PlacePortalPieces_SolvePuzzlePK_GetPK =
+                                              "PlacePortalPieces-SolvePuzzlePK-GetPK",
+                                          PlacePortalKey = "PlacePortalKey";
+    };
+    static constexpr std::string_view quests[] = {Quest::SolvePuzzleI1,
+                                                  Quest::SelectPlanetSideA_EnterTeleport,
+                                                  Quest::SolvePuzzleA1,
+                                                  Quest::SolvePuzzleA2,
+                                                  Quest::SolvePuzzleA3_GetPortalPiece1,
+                                                  Quest::SelectPlanetSideB_EnterTeleport,
+                                                  Quest::SolvePuzzleB1,
+                                                  Quest::SolvePuzzleB2,
+                                                  Quest::SolvePuzzleB3_GetPortalPiece3,
+                                                  Quest::SelectPlanetSideC_EnterTeleport,
+                                                  Quest::SolvePuzzleC1,
+                                                  Quest::SolvePuzzleC2,
+                                                  Quest::SolvePuzzleC3_GetPortalPiece0,
+                                                  Quest::PlacePortalPieces_SolvePuzzlePK_GetPK,
+                                                  Quest::PlacePortalKey};
 
     // The hall: eight stacks, each listed from the bottom up.
 
@@ -99,8 +108,38 @@ public:
                                              0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0};
     static int symbolOn(const KeyPattern& pattern, int tile);
 
+    static inline const ItemTable itemKinds{
+        {Items::PortalKey, "PortalKey", keyPose(), PortalKeyPickup},
+        {Items::PortalKeyPart1, "PortalKeyPart1", {0.22f, -0.1f, 0, -28, -22, -144, 14}, PortalKeyPartPickup0},
+        {Items::PortalKeyPart2, "PortalKeyPart2", {0, -0.4f, 0, -28, -22, -144, 14}, PortalKeyPartPickup1},
+        {Items::PortalKeyPart3, "PortalKeyPart3", {0, 0.2f, 0, -28, -22, -144, 14}, PortalKeyPartPickup3},
+        {Items::I1Cube0, "I1Cube0", {0.12f, -0.22f, 0, -28, -22, -100, 18}, I1CubePickup0},
+        {Items::I1Cube1, "I1Cube1", {0.12f, -0.22f, 0, -28, -22, -100, 18}, I1CubePickup1},
+    };
+    static inline const Zooms zooms{
+        {zoomI1L, camI1L},
+        {zoomI1R, camI1R},
+        {zoomCross0, camCross0},
+        {zoomPortalCross, camPortalCross, {viaPortalCross0}},
+        {zoomSelectorCross, camSelectorCross, {viaSelectorCross0}},
+        {zoomSelector, camSelector},
+        {zoomMachine, camMachine},
+        {zoomB1, camB1},
+        {zoomB2, camB2},
+        {zoomB3, camB3},
+        {zoomCrossB2, camCrossB2},
+        {zoomA1, camA1, {viaA1_0, viaA1_1, viaA1_2}},
+        {zoomA2, camA2, {viaA2_0, viaA2_1, viaA2_2}},
+        {zoomA3, camA3},
+        {zoomCSelector, camCSelector},
+        {zoomC, camC},
+        {zoomPortal, camPortal},
+    };
+
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 private:
@@ -110,9 +149,6 @@ private:
     static const SumTable sumTables[2];
 
     static void initSounds();
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
-    static void onTap();
     static void followRoutes();
 
     static void initStacks();

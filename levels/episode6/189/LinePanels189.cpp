@@ -75,8 +75,8 @@ void Level189::tapLinePanel(const LinePanel& panel) {
 
 void Level189::updateLinePanels() {
     for (const LinePanel& panel : linePanels) stampOnce(panel.tiles[0], 4);
-    if (isConnected(linePanels[0])) openAndShow(PuzzleDoorA2, "SolvePuzzleA1", camA1Cinema);
-    if (isConnected(linePanels[1])) openAndShow(PuzzleDoorA3, "SolvePuzzleA2", camA2Cinema);
+    if (isConnected(linePanels[0])) openAndShow(PuzzleDoorA2, Quest::SolvePuzzleA1, camA1Cinema);
+    if (isConnected(linePanels[1])) openAndShow(PuzzleDoorA3, Quest::SolvePuzzleA2, camA2Cinema);
     if (isConnected(linePanels[2])) stampOnce(PuzzleSlabA3, 1, 0.5f);
     PortalKeyPartPickup1->usable = isAtEnd(PuzzleSlabA3);
 }

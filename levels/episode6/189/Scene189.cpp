@@ -134,8 +134,8 @@ void buildCubeFrame(View& court, std::string_view side, int firstStack, const Sp
              cubeMark(kind).scaled({1.6f, 1.6f, 0.93f}))
                 .at(0, Top + 1.6f, 1.7f);
     Prop& frame = court.place("I1" + std::string(side) + "Frame", body, spot);
-    court.zoom("zoomI1" + std::string(side),
-               frame.closeUp("camI1" + std::string(side), {10.6f, 14.6f}, {0, 11.2f, -1.8f}));
+    frame.closeUp("camI1" + std::string(side), {10.6f, 14.6f}, {0, 11.2f, -1.8f});
+    court.zoom("zoomI1" + std::string(side));
 
     for (int stack = firstStack; stack < firstStack + 4; ++stack) {
         const float x = gridCell(stack - firstStack, 4, 1, {Pitch, 0}).x;
@@ -180,7 +180,7 @@ View& buildCourt(Scene& scene) {
     for (int kind : {Level189::CircleCube, Level189::TriangleCube})
         scene["I1LFrame"]
             .place(numbered("I1CubePickup", kind - 1), cube() + cubeMark(kind), {0, 3})
-            .item(Level189::itemPoses[int(Level189::Items::I1Cube0) + kind - 1]);
+            .item(Level189::itemKinds[int(Level189::Items::I1Cube0) + kind - 1]);
     court.zoom("zoomCross0", Gate + Vec3{0, 0, 6});
     props::pot(court, "Pot11", {-11.5f, 0, 32});
     props::pot(court, "Pot12", {12.5f, 0, 34});
@@ -190,7 +190,7 @@ View& buildCourt(Scene& scene) {
 void buildPortalCross(Scene& scene, View& fork) {
     View& cross = scene.view("camPortalCross", PortalCross, {-52, 13, 148});
     fork.zoom("zoomPortalCross", {-12, 0, 96});
-    scene.via("viaPortalCross0", {-3, 12, 84}, {-40, 13, 148});
+    scene.via("zoomPortalCross", 0, {-3, 12, 84}, {-40, 13, 148});
     scene.decorate(orbitFloor(38), {-42, 0, 144});
     buildKeyMaker(cross, cross.local(Spot(MakerSite).facing(-58)));
     buildPortal(cross, cross.local(Spot(PortalSite).facing(-24)));
@@ -211,7 +211,7 @@ void buildPortalCross(Scene& scene, View& fork) {
 void buildSelectorCross(Scene& scene, View& fork) {
     View& cross = scene.view("camSelectorCross", SelectorCross, {30, 20, 152});
     fork.zoom("zoomSelectorCross", {13, 0, 97});
-    scene.via("viaSelectorCross0", {52, 12, 110}, {20, 22, 165});
+    scene.via("zoomSelectorCross", 0, {52, 12, 110}, {20, 22, 165});
     scene.decorate(orbitFloor(42), {42, 0, 156});
     buildTelescope(scene, cross, Spot(Eyepiece).facing(west));
 
@@ -295,7 +295,7 @@ Shape teleportPad() {
 template <>
 void buildLevelScene<189>() {
     using namespace scene189;
-    Scene scene(189, Level189::bindings, Regions[0].theme);
+    Scene scene(189, Level189::bindings, Level189::zooms, Regions[0].theme);
     constexpr void (*builders[])(Scene&) = {buildObservatory, buildMeadow, buildMines, buildIce};
     for (std::size_t region = 0; region < std::size(Regions); ++region) {
         Regions[region].theme.apply();

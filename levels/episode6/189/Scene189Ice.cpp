@@ -82,7 +82,7 @@ void buildTurntable(Scene& scene, View& cross) {
     const Spot site = Spot(IceOrigin + Turntable).seenFrom(IceOrigin);
     Prop& base = scene.place("BRotatorFrame", prism(24, 14, 0.5f, theme().metal), site);
     View& view = base.closeUp("camC", PanelSize + Vec2{1.1f, 1.1f}, {0, PanelCentre, -StandReach - 0.5f});
-    cross.zoom("zoomC", view);
+    cross.zoom("zoomC");
     Prop& turntable = scene.place("BRotator",
                                   prism(12, 12, 0.9f, theme().trim) + nature::crystal(3.8f, 42) +
                                       ringOf(nature::crystal(2, 27).tilted(-6).at(0, 0, -6), 3),
@@ -118,7 +118,7 @@ void buildSelector(Scene& scene, View& cross) {
         placeLamp(face, numbered("CSelectHighlight", index), disc(0.42f, 0.08f, Energy), lamp);
         face.place(numbered("CSelectHighlight", index + 3), glyphs::padlock().scaled(0.6f), lamp);
     }
-    cross.zoom("zoomCSelector", stand.view);
+    cross.zoom("zoomCSelector");
     scene.via("camCcinema", face.world({2, 0, -14}).position, face.world().position);
 }
 

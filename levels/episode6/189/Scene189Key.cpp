@@ -89,7 +89,8 @@ void buildTray(Prop& face) {
     for (int tile = 0; tile < Level189::KeyTiles; ++tile)
         tray.place(numbered("PortalKeyPartPlaced", tile), keyPiece(tile),
                    onTray.moved(tileCentre(tile).x, tileCentre(tile).y));
-    Prop& key = tray.place("PortalKeyPickup", touchable(wholeKey()), onTray).item(Level189::itemPoses[0]);
+    Prop& key = tray.place("PortalKeyPickup", touchable(wholeKey()), onTray)
+                    .item(Level189::itemKinds[Level189::Items::PortalKey]);
     placeSymbols(key, "PkeyActualSymbol", theme().panel, {0, 0, -KeyFace});
 
     constexpr float Drop = 5.75f;
@@ -136,7 +137,7 @@ Shape noteTablet(std::initializer_list<int> tiles) {
 
 void placeKeyPiece(Place& place, int tile, Level189::Items item, const Spot& spot) {
     place.place(numbered("PortalKeyPartPickup", tile), touchable(keyPiece(tile), 0.5f), spot)
-        .item(Level189::itemPoses[int(item)]);
+        .item(Level189::itemKinds[int(item)]);
 }
 
 void buildKeyMaker(View& cross, const Spot& spot) {
@@ -148,7 +149,7 @@ void buildKeyMaker(View& cross, const Spot& spot) {
     buildEngraver(maker.panel);
     buildTray(maker.panel);
     buildEjectButton(maker.panel);
-    cross.zoom("zoomMachine", maker.view);
+    cross.zoom("zoomMachine");
 }
 
 // The socket is larger than usual, so that the key's symbols can be read.

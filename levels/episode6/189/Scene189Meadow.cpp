@@ -84,11 +84,10 @@ props::Stand buildStand(View& cross, int index) {
 }
 
 /// Three waypoints on a bow from the crossing to a stand's view.
-void layWay(Scene& scene, std::string_view prefix, const View& cross, const props::Stand& stand, float bow) {
+void layWay(Scene& scene, std::string_view zoom, const View& cross, const props::Stand& stand, float bow) {
     for (int i = 0; i < 3; ++i) {
         const float share = float(i + 1) / 4;
-        scene.via(numbered(prefix, i),
-                  lerp(cross.eye(), stand.view.eye(), share) + Vec3{bow * std::sin(Pi * share), 0, 0},
+        scene.via(zoom, i, lerp(cross.eye(), stand.view.eye(), share) + Vec3{bow * std::sin(Pi * share), 0, 0},
                   stand.panel.world().position);
     }
 }
@@ -115,8 +114,8 @@ void buildMeadow(Scene& scene) {
     View& cross = scene.view("camACross", MeadowOrigin, MeadowOrigin + Vec3{0, 13, 60});
     const props::Stand first = buildStand(cross, 0), second = buildStand(cross, 1), third = buildStand(cross, 2);
     scene.unseen({"PuzzleDoorA1"});
-    layWay(scene, "viaA1_", cross, first, 3);
-    layWay(scene, "viaA2_", cross, second, -2);
+    layWay(scene, "zoomA1", cross, first, 3);
+    layWay(scene, "zoomA2", cross, second, -2);
     scene.via("camA1Cinema", second.body.world({3, 12, -22}).position, second.panel.world().position);
     scene.via("camA2Cinema", third.body.world({-3, 12, -22}).position, third.panel.world().position);
     placeKeyPiece(third.slab, 1, Level189::Items::PortalKeyPart2, third.niche);

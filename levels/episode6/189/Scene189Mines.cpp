@@ -43,8 +43,8 @@ Prop& buildTable(View& cross, const Board& board, const Spot& spot) {
             .at(RowsX - 0.2f, 0)
             .scaled({0.94f, 1, 1});
     Prop& table = cross.place("Table" + board.name, body, spot);
-    cross.zoom("zoom" + board.name,
-               table.closeUp("cam" + board.name, {11.6f, BoardHeight + 1}, {0.35f, BoardCentre, -0.4f}));
+    table.closeUp("cam" + board.name, {11.6f, BoardHeight + 1}, {0.35f, BoardCentre, -0.4f});
+    cross.zoom("zoom" + board.name);
     Prop& face = table.place("Frame" + board.name, props::panel({8, BoardHeight}), {RowsX, BoardCentre});
     face.decorate(plate(RowWidth + 0.2f, BoardHeight - 0.6f, 0.02f, theme().panel.shaded(0.45f), 0) +
                   glyphs::padlock(theme().metal).scaled(1.2f));

@@ -114,7 +114,8 @@ void buildHintPanel(Prop& lens) {
 
 void buildTelescope(Scene& scene, View& cross, const Spot& eyepiece) {
     Prop& lens = scene.attach("Telescope", telescope(), eyepiece);
-    cross.zoom("zoomSelector", lens.closeUp("camSelector", {10.6f, 14.8f}, {0, 14.6f, 0}));
+    lens.closeUp("camSelector", {10.6f, 14.8f}, {0, 14.6f, 0});
+    cross.zoom("zoomSelector");
 
     // The sphere is turned about the world's axes, so its console and the planet are not turned at all.
     const Vec3 centre = lens.world({0, LensHeight, 3.2f}).position;

@@ -25,9 +25,9 @@ struct Level189::Side {
 };
 
 const Level189::Side Level189::sides[] = {
-    {MarkerA, zoomACross, camACross, PuzzleSlabA3, "SelectPlanetSideA-EnterTeleport"},
-    {MarkerB, zoomMines, camMines, FrameB3Reward, "SelectPlanetSideB-EnterTeleport"},
-    {MarkerC, zoomCCross, camCCross, PuzzleSlabC1, "SelectPlanetSideC-EnterTeleport"},
+    {MarkerA, zoomACross, camACross, PuzzleSlabA3, Quest::SelectPlanetSideA_EnterTeleport},
+    {MarkerB, zoomMines, camMines, FrameB3Reward, Quest::SelectPlanetSideB_EnterTeleport},
+    {MarkerC, zoomCCross, camCCross, PuzzleSlabC1, Quest::SelectPlanetSideC_EnterTeleport},
 };
 
 Vec3 Level189::NearestWorldAxis(Vec3 v) {

@@ -9,7 +9,7 @@ namespace {
 struct Walkthrough189 : Level189 {
     static void play(Player& player) {
         player.expectOutOfReach(zoomCross0);
-        player.quest("SolvePuzzleI1");
+        player.quest(Quest::SolvePuzzleI1);
         restack(player);
 
         player.aside();
@@ -28,13 +28,13 @@ struct Walkthrough189 : Level189 {
         player.back();
         player.tap(zoomPortalCross, note2Door, note2);
 
-        player.quest("PlacePortalPieces-SolvePuzzlePK-GetPK");
+        player.quest(Quest::PlacePortalPieces_SolvePuzzlePK_GetPK);
         player.tap(zoomMachine);
         for (Items piece : {Items::PortalKeyPart1, Items::PortalKeyPart2, Items::PortalKeyPart3})
             player.use(piece, PortalTray);
         engrave(player, pkPuzzleCorrect);
 
-        player.quest("PlacePortalKey");
+        player.quest(Quest::PlacePortalKey);
         placeKey(player);
 
         player.aside();
@@ -118,22 +118,22 @@ struct Walkthrough189 : Level189 {
     }
 
     static void playMeadow(Player& player) {
-        player.quest("SelectPlanetSideA-EnterTeleport");
+        player.quest(Quest::SelectPlanetSideA_EnterTeleport);
         travel(player, MarkerA, zoomACross, camACross);
         player.expectOutOfReach(zoomA2);
         player.expectOutOfReach(zoomA3);
 
-        player.quest("SolvePuzzleA1");
+        player.quest(Quest::SolvePuzzleA1);
         player.tap(zoomA1);
         layLines(player, linePanels[0], {"rd", "lr", "ud"});
 
-        player.quest("SolvePuzzleA2");
+        player.quest(Quest::SolvePuzzleA2);
         player.back();
         player.expectOutOfReach(zoomA3);
         player.tap(zoomA2);
         layLines(player, linePanels[1], {"ud", "", "", "uld", "", "", "ur", "ldr", "lr"});
 
-        player.quest("SolvePuzzleA3-GetPortalPiece1");
+        player.quest(Quest::SolvePuzzleA3_GetPortalPiece1);
         player.back();
         player.tap(zoomA3);
         layLines(player, linePanels[2], {"lr", "lr", "uld", "ld", "", "urd", "ul", "", "ud"});
@@ -157,7 +157,7 @@ struct Walkthrough189 : Level189 {
 
     static void playMines(Player& player) {
         comeHome(player);
-        player.quest("SelectPlanetSideB-EnterTeleport");
+        player.quest(Quest::SelectPlanetSideB_EnterTeleport);
         travel(player, MarkerB, zoomMines, camMines);
 
         player.aside();
@@ -165,19 +165,19 @@ struct Walkthrough189 : Level189 {
         for (Element* pillar : B2PillarList) player.expectOutOfReach(pillar);
         player.backTo(camMines);
 
-        player.quest("SolvePuzzleB1");
+        player.quest(Quest::SolvePuzzleB1);
         player.tap(zoomB1);
         for (int row = 0; row < 3; ++row) {
             if (row > 0) slideToStop(player, B1Pillar1, row, 3);
             slideToStop(player, B1Pillar0, B1Correct[row], 4);
         }
 
-        player.quest("SolvePuzzleB2");
+        player.quest(Quest::SolvePuzzleB2);
         player.back();
         player.tap(zoomCrossB2, zoomB2);
         calculate(player, B2PillarList, B2Correct, false);
 
-        player.quest("SolvePuzzleB3-GetPortalPiece3");
+        player.quest(Quest::SolvePuzzleB3_GetPortalPiece3);
         player.back();
         player.tap(zoomB3);
         calculate(player, B3PillarList, B3Correct, true);
@@ -205,7 +205,7 @@ struct Walkthrough189 : Level189 {
 
     static void playIce(Player& player) {
         comeHome(player);
-        player.quest("SelectPlanetSideC-EnterTeleport");
+        player.quest(Quest::SelectPlanetSideC_EnterTeleport);
         travel(player, MarkerC, zoomCCross, camCCross);
 
         // A dark lamp's stand does not come round, and a wrong cell can be put out again.
@@ -219,16 +219,16 @@ struct Walkthrough189 : Level189 {
         player.back();
         turnSelector(player, -1);
 
-        player.quest("SolvePuzzleC1");
+        player.quest(Quest::SolvePuzzleC1);
         player.inspect(zoomCSelector);
         dialPattern(player, dialGrids[0]);
 
-        player.quest("SolvePuzzleC2");
+        player.quest(Quest::SolvePuzzleC2);
         player.back();
         turnSelector(player, 1);
         dialPattern(player, dialGrids[1]);
 
-        player.quest("SolvePuzzleC3-GetPortalPiece0");
+        player.quest(Quest::SolvePuzzleC3_GetPortalPiece0);
         player.back();
         turnSelector(player, 1);
         dialPattern(player, dialGrids[2]);

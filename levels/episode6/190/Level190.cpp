@@ -10,8 +10,7 @@ void Level190::init() {
     setCameraType({camMain, camCrossA, camCrossI, camCrossB, camCrossPortal}, CameraType::LookX50);
     setCameraType(camCross, CameraType::LookX100);
     CameraControls::pushCamera(camMain);
-    initItems({"PortalKey", "KeySmall", "KeyMed", "KeyLarge"}, {keyPose(), keyPose(), keyPose(), keyPose()},
-              {PortalKeyPickup, KeyScalerS, KeyScalerM, KeyScalerL});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level190>();
     portal.init();
     initSounds();
@@ -57,10 +56,6 @@ void Level190::initSounds() {
     });
 }
 
-void Level190::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
-}
-
 void Level190::onDrag(InteractionEventType type) {
     if (I2Machine->focused && SpecialKey0Placed->visible) dragRotate(type, I2Machine, true, -2);
     if (isScalerReady()) dragHandle(type, A3Handle, {0, 0.4f});
@@ -80,28 +75,9 @@ void Level190::onUpdate() {
 }
 
 void Level190::onTap() {
-    followZooms({
-        {zoomA1, camA1},
-        {zoomA2, camA2},
-        {zoomA3, camA3},
-        {zoomB1, camB1},
-        {zoomB2, camB2},
-        {zoomB3, camB3},
-        {zoomCross, camCross},
-        {zoomCrossA, camCrossA},
-        {zoomCrossB, camCrossB},
-        {zoomCrossI, camCrossI},
-        {zoomCrossPortal, camCrossPortal},
-        {zoomI1, camI1},
-        {zoomI2, camI2},
-        {zoomI3, camI3},
-        {zoomI4, camI4},
-        {zoomI5, camI5},
-        {zoomI6, camI6},
-        {zoomPortal, camPortal},
-    });
+    followZooms(zooms);
     portal.enterIfTapped();
-    pickUp(PortalKeyPickup, Items::PortalKey, "UseScaler-SolvePuzzleI5-GetPK");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::UseScaler_SolvePuzzleI5_GetPK);
     takeFirstKey();
     portal.placeKey();
     insertFirstKey();

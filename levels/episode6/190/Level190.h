@@ -14,18 +14,30 @@ public:
     enum KeySize : int { NoKey = -1, Small, Medium, Large };
     static constexpr int KeySizes = 3;
 
-    static constexpr std::string_view quests[] = {"SolvePuzzleI1-GetKey",
-                                                  "PlaceKeyI2-SolvePuzzleI2",
-                                                  "SolvePuzzleA1",
-                                                  "SolvePuzzleA2",
-                                                  "SolvePuzzleA3",
-                                                  "UseScaler-SolvePuzzleI4",
-                                                  "SolvePuzzleB1",
-                                                  "SolvePuzzleB2",
-                                                  "SolvePuzzleB3",
-                                                  "SolvePuzzleI5-CloneKeys",
-                                                  "UseScaler-SolvePuzzleI5-GetPK",
-                                                  "PlacePortalKey"};
+    struct Quest {
+        static constexpr std::string_view SolvePuzzleI1_GetKey = "SolvePuzzleI1-GetKey",
+                                          PlaceKeyI2_SolvePuzzleI2 = "PlaceKeyI2-SolvePuzzleI2",
+                                          SolvePuzzleA1 = "SolvePuzzleA1", SolvePuzzleA2 = "SolvePuzzleA2",
+                                          SolvePuzzleA3 = "SolvePuzzleA3",
+                                          UseScaler_SolvePuzzleI4 = "UseScaler-SolvePuzzleI4",
+                                          SolvePuzzleB1 = "SolvePuzzleB1", SolvePuzzleB2 = "SolvePuzzleB2",
+                                          SolvePuzzleB3 = "SolvePuzzleB3",
+                                          SolvePuzzleI5_CloneKeys = "SolvePuzzleI5-CloneKeys",
+                                          UseScaler_SolvePuzzleI5_GetPK = "UseScaler-SolvePuzzleI5-GetPK",
+                                          PlacePortalKey = "PlacePortalKey";
+    };
+    static constexpr std::string_view quests[] = {Quest::SolvePuzzleI1_GetKey,
+                                                  Quest::PlaceKeyI2_SolvePuzzleI2,
+                                                  Quest::SolvePuzzleA1,
+                                                  Quest::SolvePuzzleA2,
+                                                  Quest::SolvePuzzleA3,
+                                                  Quest::UseScaler_SolvePuzzleI4,
+                                                  Quest::SolvePuzzleB1,
+                                                  Quest::SolvePuzzleB2,
+                                                  Quest::SolvePuzzleB3,
+                                                  Quest::SolvePuzzleI5_CloneKeys,
+                                                  Quest::UseScaler_SolvePuzzleI5_GetPK,
+                                                  Quest::PlacePortalKey};
 
     /// Either of these sets of tiles makes the first machine cast its key.
     static constexpr int I1Answers[2][6] = {{1, 0, 1, 1, 0, 0}, {0, 1, 1, 0, 1, 0}};
@@ -67,8 +79,37 @@ public:
 
     static constexpr Items keyItem(int size) { return Items(int(Items::KeySmall) + size); }
 
+    static inline const ItemTable itemKinds{
+        {Items::PortalKey, "PortalKey", keyPose(), PortalKeyPickup},
+        {Items::KeySmall, "KeySmall", keyPose(), KeyScalerS},
+        {Items::KeyMed, "KeyMed", keyPose(), KeyScalerM},
+        {Items::KeyLarge, "KeyLarge", keyPose(), KeyScalerL},
+    };
+    static inline const Zooms zooms{
+        {zoomA1, camA1},
+        {zoomA2, camA2},
+        {zoomA3, camA3},
+        {zoomB1, camB1},
+        {zoomB2, camB2},
+        {zoomB3, camB3},
+        {zoomCross, camCross},
+        {zoomCrossA, camCrossA},
+        {zoomCrossB, camCrossB},
+        {zoomCrossI, camCrossI},
+        {zoomCrossPortal, camCrossPortal},
+        {zoomI1, camI1},
+        {zoomI2, camI2},
+        {zoomI3, camI3},
+        {zoomI4, camI4},
+        {zoomI5, camI5},
+        {zoomI6, camI6},
+        {zoomPortal, camPortal},
+    };
+
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 private:
@@ -88,9 +129,6 @@ private:
     };
 
     static void initSounds();
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
-    static void onTap();
 
     // The keys and their machines
     static void initKeys();

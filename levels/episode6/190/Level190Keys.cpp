@@ -56,7 +56,7 @@ void Level190::updateToggleMachine() {
 void Level190::takeFirstKey() {
     if (!SpecialKey0Pickup->focused) return;
     takeBack(Items::KeyMed, SpecialKey0Pickup);
-    solveQuest("SolvePuzzleI1-GetKey");
+    solveQuest(Quest::SolvePuzzleI1_GetKey);
 }
 
 void Level190::insertFirstKey() {
@@ -70,7 +70,7 @@ void Level190::updateKeyMachine() {
     snapReleased(I2Machine, hotspots1);
     if (isAtEnd(I2Machine) && stampOnce(DoorCross, 1, 1)) {
         zoomCross->usable = true;
-        solveAndShow("PlaceKeyI2-SolvePuzzleI2", camI2Cinema);
+        solveAndShow(Quest::PlaceKeyI2_SolvePuzzleI2, camI2Cinema);
         I2Machine->usable = false;
     }
     if (wasStamped(DoorCross) && timeElapsedTimer(DoorCross->stamp) > KeyReturnDelay && stampOnce(I2Machine))
@@ -142,7 +142,7 @@ void Level190::updateKeyPanel() {
         if (isAtEnd(key.panelHole) && key.inPanel->visible) takeBack(keyItem(size), key.inPanel);
     }
     if (allAtEnd({I4FrameHighlightS, I4FrameHighlightM, I4FrameHighlightL}))
-        openAndShow(DoorCrossB, "UseScaler-SolvePuzzleI4", camI4Cinema);
+        openAndShow(DoorCrossB, Quest::UseScaler_SolvePuzzleI4, camI4Cinema);
     zoomCrossB->usable = isAtEnd(DoorCrossB);
 }
 
@@ -164,7 +164,7 @@ void Level190::updateCloner() {
     setVisible(SpecialKey2PlacedList, true);
     setUsable(SpecialKey2PlacedList, true);
     setUsable(SpecialKey2TargetList, true);
-    solveQuest("SolvePuzzleI5-CloneKeys");
+    solveQuest(Quest::SolvePuzzleI5_CloneKeys);
 }
 
 // The first hook is filled first and emptied last.

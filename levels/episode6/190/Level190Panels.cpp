@@ -96,11 +96,11 @@ bool Level190::areClonerTilesInOrder() {
 }
 
 void Level190::updateNumberPanels() {
-    if (addsUp(A1, A1Current)) openAndShow(PuzzleDoorA2, "SolvePuzzleA1", camA1Cinema);
+    if (addsUp(A1, A1Current)) openAndShow(PuzzleDoorA2, Quest::SolvePuzzleA1, camA1Cinema);
     zoomA2->usable = isAtEnd(PuzzleDoorA2);
-    if (addsUp(A2, A2Current)) openAndShow(PuzzleDoorA3, "SolvePuzzleA2", camA2Cinema);
+    if (addsUp(A2, A2Current)) openAndShow(PuzzleDoorA3, Quest::SolvePuzzleA2, camA2Cinema);
     zoomA3->usable = isAtEnd(PuzzleDoorA3);
-    if (addsUp(A3, A3Current) && openAndShow(I3Lock, "SolvePuzzleA3", camA3Cinema)) stampNow(PlaneI3, 1, 1);
+    if (addsUp(A3, A3Current) && openAndShow(I3Lock, Quest::SolvePuzzleA3, camA3Cinema)) stampNow(PlaneI3, 1, 1);
 }
 
 void Level190::tapCounterPanel(const Counters& panel) {
@@ -146,15 +146,15 @@ void Level190::updateCounterPanels() {
     for (const Counters& panel : panels) stampOnce(panel.tiles[panel.selected]);
     const auto& [first, second, third] = panels;
 
-    if (countsMatch(first)) openAndShow(PuzzleDoorB2, "SolvePuzzleB1", camB1Cinema);
+    if (countsMatch(first)) openAndShow(PuzzleDoorB2, Quest::SolvePuzzleB1, camB1Cinema);
     zoomB2->usable = isAtEnd(PuzzleDoorB2);
     showCounts(first, {B1Tile1DotList, B1Tile2DotList});
 
-    if (countsMatch(second)) openAndShow(PuzzleDoorB3, "SolvePuzzleB2", camB2Cinema);
+    if (countsMatch(second)) openAndShow(PuzzleDoorB3, Quest::SolvePuzzleB2, camB2Cinema);
     zoomB3->usable = isAtEnd(PuzzleDoorB3);
     showCounts(second, {B2Tile1DotList, B2Tile3DotList, B2Tile5DotList, B2Tile7DotList});
 
-    if (countsMatch(third) && stampOnce(BigPanelB3, 1, 0.5f)) solveQuest("SolvePuzzleB3");
+    if (countsMatch(third) && stampOnce(BigPanelB3, 1, 0.5f)) solveQuest(Quest::SolvePuzzleB3);
     zoomI5->usable = isAtEnd(BigPanelB3);
     showCounts(third, {B3Tile0DotList, B3Tile1DotList, B3Tile3DotList, B3Tile4DotList, B3Tile5DotList, B3Tile7DotList,
                        B3Tile8DotList});

@@ -63,8 +63,10 @@ void buildYard(Scene& scene, View& yard) {
     const Spot gate = Spot(lerp(Yard, Crossing, 0.64f)).seenFrom(Yard);
     buildGate(scene, "DoorFooterCross", "DoorCross", "camI2Cinema", gate, 64);
     yard.zoom("zoomCross", gate.moved(0, 0, -5).position);
-    yard.zoom("zoomI1", buildCaster(yard, Spot(-13.5f, 0, 44).yawed(-8)));
-    yard.zoom("zoomI2", buildKeyMachine(yard, {-3.5f, 0, 60}));
+    buildCaster(yard, Spot(-13.5f, 0, 44).yawed(-8));
+    yard.zoom("zoomI1");
+    buildKeyMachine(yard, {-3.5f, 0, 60});
+    yard.zoom("zoomI2");
     yard.decorate(buildings::pipe({{0, 1.2f, 61}, {4, 1.2f, 61}, {4, 1.2f, 73}}, 0.6f, Copper));
     yard.decorate(keyRack(), Spot(-30, 0, 50).yawed(-25));
     props::pot(yard, "Pot11", {-9.5f, 0, 27});
@@ -94,7 +96,7 @@ void buildNumberCourt(Scene& scene, View& court) {
         const float side = float(number - 2);
         const View& stand =
             buildNumberStand(court, number, Spot(13.2f * side, 0, 48 - 2 * side * side).yawed(12 * side));
-        court.zoom(numbered("zoomA", number), stand);
+        court.zoom(numbered("zoomA", number));
         if (number > 1) showFromAfar(scene, numbered("camA", number - 1) + "Cinema", stand);
     }
     court.decorate(buildings::paving(52, 30, Salt), {0, 0.1f, 48});
@@ -108,9 +110,10 @@ void buildScalerCourt(Scene& scene, View& court) {
     buildGate(scene, "DoorFooterCrossB", "DoorCrossB", "camI4Cinema", gate, 30);
     court.zoom("zoomCrossB", gate.moved(0, 0, -5).position);
     const View& scaler = buildScaler(court, Spot(-14, 0, 47).yawed(-15));
-    court.zoom("zoomI3", scaler);
+    court.zoom("zoomI3");
     showFromAfar(scene, "camA3Cinema", scaler, 28);
-    court.zoom("zoomI4", buildKeyPanel(court, Spot(14, 0, 47).yawed(15)));
+    buildKeyPanel(court, Spot(14, 0, 47).yawed(15));
+    court.zoom("zoomI4");
     court.decorate(buildings::pipe({{13, 1.2f, 49}, {9, 1.2f, 53}, {9, 1.2f, 60}}, 0.6f, Copper));
     court.decorate(keyRack(), Spot(28, 0, 38).yawed(35));
     props::pot(court, "Pot23", {9, 0, 26});
@@ -118,14 +121,16 @@ void buildScalerCourt(Scene& scene, View& court) {
 
 // It faces east, which makes the cloner's tiles swing out of their panel when they change places.
 void buildCounterCourt(Scene& scene, View& court) {
-    court.zoom("zoomB1", buildCounterStand(court, 1, Spot(-14, 0, 47).yawed(-15)));
+    buildCounterStand(court, 1, Spot(-14, 0, 47).yawed(-15));
+    court.zoom("zoomB1");
     const View& second = buildCounterStand(court, 2, Spot(14, 0, 47).yawed(15));
-    court.zoom("zoomB2", second);
+    court.zoom("zoomB2");
     showFromAfar(scene, "camB1Cinema", second);
     View& third = buildCounterDoor(court, {0, 0, 62});
-    court.zoom("zoomB3", third);
+    court.zoom("zoomB3");
     showFromAfar(scene, "camB2Cinema", third);
-    third.zoom("zoomI5", buildCloner(court, {0, 0, 88}));
+    buildCloner(court, {0, 0, 88});
+    third.zoom("zoomI5");
 
     court.decorate(buildings::wall(36, 9).at(28, 0, 62).withMirror());
     buildWorkshop(court, {0, 0, 100}, 5, keyPicture(Level190::Medium, Salt).scaled(0.5f));
@@ -148,10 +153,11 @@ void buildSaltStack(View& view, const Spot& spot) {
 
 void buildPortalCourt(Scene& scene, View& court) {
     const Spot pillars = Spot(-13, 0, 50).yawed(-10);
-    court.zoom("zoomI6", buildPillars(court, pillars));
+    buildPillars(court, pillars);
+    court.zoom("zoomI6");
     court.decorate(giantKey().scaled(0.92f), pillars.moved(0, 0, 11).yawed(10));
     const props::Portal portal = props::portal(court, Spot(7, 0, 80).yawed(5));
-    court.zoom("zoomPortal", portal.view);
+    court.zoom("zoomPortal");
     portal.gate.decorate(nature::seedling(), {6.5f, 0, -10});
     scene.decorate(plaza(17), portal.gate.world({0, 0, -3}));
     buildSaltStack(court, Spot(19, 0, 50).yawed(20));
@@ -183,7 +189,7 @@ Theme saltFlat() {
 template <>
 void buildLevelScene<190>() {
     using namespace scene190;
-    Scene scene(190, Level190::bindings, saltFlat());
+    Scene scene(190, Level190::bindings, Level190::zooms, saltFlat());
     const Vec3 counterCourt = ahead(ScalerCourt, ScalerHeading, 80);
 
     buildYard(scene, standAt(scene, "camMain", Yard, 4, 19));

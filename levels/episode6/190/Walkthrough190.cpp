@@ -19,7 +19,7 @@ struct Walkthrough190 : Level190 {
         player.expectOutOfReach(note2);
         player.tap(Note2CliffDoor, note2);
 
-        player.quest("PlacePortalKey");
+        player.quest(Quest::PlacePortalKey);
         player.tap(zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
         player.tap(Portal);
@@ -38,13 +38,13 @@ struct Walkthrough190 : Level190 {
         player.tap(I1Tile1, I1Tile2, I1Tile3);
         player.back();
 
-        player.quest("SolvePuzzleI1-GetKey");
+        player.quest(Quest::SolvePuzzleI1_GetKey);
         player.tap(zoomI1);
         player.expectOutOfReach(SpecialKey0Pickup);
         player.setButtons(I1TileList, I1Answers[0]);
         player.tap(SpecialKey0Pickup);
 
-        player.quest("PlaceKeyI2-SolvePuzzleI2");
+        player.quest(Quest::PlaceKeyI2_SolvePuzzleI2);
         player.back();
         player.tap(zoomI2);
         player.use(Items::KeyMed, I2Machine);
@@ -62,19 +62,19 @@ struct Walkthrough190 : Level190 {
     }
 
     static void solveNumberPanels(Player& player) {
-        player.quest("SolvePuzzleA1");
+        player.quest(Quest::SolvePuzzleA1);
         player.tap(zoomCrossA);
         player.expectOutOfReach(zoomA2);
         player.tap(zoomA1);
         player.swapTiles(A1TileList, A1Current, std::array{2, 0, 3, 1});
 
-        player.quest("SolvePuzzleA2");
+        player.quest(Quest::SolvePuzzleA2);
         player.back();
         player.expectOutOfReach(zoomA3);
         player.tap(zoomA2);
         player.swapTiles(A2TileList, A2Current);
 
-        player.quest("SolvePuzzleA3");
+        player.quest(Quest::SolvePuzzleA3);
         player.back();
         player.tap(zoomA3);
         player.swapTiles(A3TileList, A3Current);
@@ -98,7 +98,7 @@ struct Walkthrough190 : Level190 {
     }
 
     static void tryAllSizes(Player& player) {
-        player.quest("UseScaler-SolvePuzzleI4");
+        player.quest(Quest::UseScaler_SolvePuzzleI4);
         player.backTo(camCross);
         player.tap(zoomCrossI);
         tryKey(player, Medium, SpecialKey1Target);
@@ -139,17 +139,17 @@ struct Walkthrough190 : Level190 {
         player.expect(B1CurrentSum[1] == 0 && B1Tile1Dot0->visible, "the count is back at zero");
         player.back();
 
-        player.quest("SolvePuzzleB1");
+        player.quest(Quest::SolvePuzzleB1);
         player.tap(zoomB1);
         moveTiles(player, B1TileList, B1Current, B1ButtonList, "DUDUL2RU");
 
-        player.quest("SolvePuzzleB2");
+        player.quest(Quest::SolvePuzzleB2);
         player.back();
         player.expectOutOfReach(zoomB3);
         player.tap(zoomB2);
         moveTiles(player, B2TileList, B2Current, B2ButtonList, "DUDUL3RUDUR5LLD7URD");
 
-        player.quest("SolvePuzzleB3");
+        player.quest(Quest::SolvePuzzleB3);
         player.back();
         player.tap(zoomB3);
         player.expectOutOfReach(zoomI5);
@@ -157,7 +157,7 @@ struct Walkthrough190 : Level190 {
     }
 
     static void cloneKey(Player& player) {
-        player.quest("SolvePuzzleI5-CloneKeys");
+        player.quest(Quest::SolvePuzzleI5_CloneKeys);
         player.tap(zoomI5);
         player.use(Items::KeyMed, SpecialKey2Target1);
         player.swapTiles(I5TileList, I5Current);
@@ -182,7 +182,7 @@ struct Walkthrough190 : Level190 {
         player.tap(I6Pillar0, I6Pillar0);
         player.backTo(camCross);
 
-        player.quest("UseScaler-SolvePuzzleI5-GetPK");
+        player.quest(Quest::UseScaler_SolvePuzzleI5_GetPK);
         player.tap(zoomCrossI);
         rescale(player, Medium, Large);
         player.back();

@@ -13,7 +13,7 @@ void Level191::init() {
     CameraControls::pushCamera(camMain);
     setAimingCrane(camLaser, LaserBall, {-20, -7}, {20, 20});
     laserBeam->laserMaxLength = 10000;
-    initItems({"PortalKey", "Key0", "Key1"}, itemPoses, {PortalKeyPickup, KeyPickup0, KeyPickup1});
+    initItems(itemKinds);
     portal = PortalEnding::of<Level191>();
     portal.init();
     initSounds();
@@ -73,10 +73,6 @@ void Level191::initSounds() {
     });
 }
 
-void Level191::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
-}
-
 void Level191::onDrag(InteractionEventType type) {
     dragHandle(type, HandleControl, {0, 0.8f});
     for (const LightPanel* panel : {&B1, &B2, &B3}) panel->drag(type);
@@ -98,28 +94,11 @@ void Level191::onUpdate() {
 }
 
 void Level191::onTap() {
-    followZooms({
-        {zoomA, camA, {viaA0, viaA1}},
-        {zoomB1, camB1},
-        {zoomB2, camB2},
-        {zoomB3, camB3},
-        {zoomCross, camCross},
-        {zoomCrossB1, camCrossB1},
-        {zoomCrossB2, camCrossB2, {viaCrossB2_0, viaCrossB2_1}},
-        {zoomCrossI2, camCrossI2},
-        {zoomCrossLaser, camCrossLaser, {viaCrossLaser0, viaCrossLaser1}},
-        {zoomCrossPortal, camCrossPortal},
-        {zoomCrossShip, camCrossShip},
-        {zoomI2, camI2},
-        {zoomLaser, camLaser, {viaLaser0}},
-        {zoomShip, camShip},
-        {zoomInterior, camInterior},
-        {zoomPortal, camPortal},
-    });
+    followZooms(zooms);
     portal.enterIfTapped();
-    pickUp(PortalKeyPickup, Items::PortalKey, "SolvePuzzleA3-GetPortalKey");
-    pickUp(KeyPickup0, Items::Key0, "SolvePuzzleA1-GetKey0");
-    pickUp(KeyPickup1, Items::Key1, "SolvePuzzleA2-GetKey1");
+    pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleA3_GetPortalKey);
+    pickUp(KeyPickup0, Items::Key0, Quest::SolvePuzzleA1_GetKey0);
+    pickUp(KeyPickup1, Items::Key1, Quest::SolvePuzzleA2_GetKey1);
     portal.placeKey();
     moveKeys();
     B2.tapRows(B2HighlightFrameList);
@@ -140,7 +119,7 @@ void Level191::followLaser() {
     }
     if (I1Current == TargetCount && spaceshipTarget == 0) {
         spaceshipTarget = 1;
-        solveQuest("SolvePuzzleI1");
+        solveQuest(Quest::SolvePuzzleI1);
     }
     for (Element* target : LaserTargetFrameList) switchTo(target, hit == target);
 }
@@ -153,7 +132,7 @@ void Level191::steerShip() {
     const int berth = pickHotspotIndex(HandleControl, hotspots2) + 1;
     if (spaceshipTarget == 0 || berth == spaceshipTarget) return;
     spaceshipTarget = berth;
-    const std::string_view quest = berth == 2 ? "PlaceKey0-SelectPuzzleA2" : "PlaceKey1-SelectPuzzleA3";
+    const std::string_view quest = berth == 2 ? Quest::PlaceKey0_SelectPuzzleA2 : Quest::PlaceKey1_SelectPuzzleA3;
     if (berth > 1) solveIfOpen(quest);
 }
 

@@ -11,17 +11,26 @@ class Level191 : public LevelBase191 {
 public:
     enum class Items { PortalKey, Key0, Key1 };
 
-    static constexpr std::string_view quests[] = {"SolvePuzzleB1",
-                                                  "SolvePuzzleB2",
-                                                  "SolvePuzzleB3",
-                                                  "SolvePuzzleI1",
-                                                  "SolvePuzzleA1-GetKey0",
-                                                  "PlaceKey0-SelectPuzzleA2",
-                                                  "SolvePuzzleA2-GetKey1",
-                                                  "PlaceKey1-SelectPuzzleA3",
-                                                  "SolvePuzzleA3-GetPortalKey",
-                                                  "PlacePortalKey"};
-    static inline const std::vector<ItemTransformOffset> itemPoses{keyPose(), keyPose(22), keyPose(22)};
+    struct Quest {
+        static constexpr std::string_view SolvePuzzleB1 = "SolvePuzzleB1", SolvePuzzleB2 = "SolvePuzzleB2",
+                                          SolvePuzzleB3 = "SolvePuzzleB3", SolvePuzzleI1 = "SolvePuzzleI1",
+                                          SolvePuzzleA1_GetKey0 = "SolvePuzzleA1-GetKey0",
+                                          PlaceKey0_SelectPuzzleA2 = "PlaceKey0-SelectPuzzleA2",
+                                          SolvePuzzleA2_GetKey1 = "SolvePuzzleA2-GetKey1",
+                                          PlaceKey1_SelectPuzzleA3 = "PlaceKey1-SelectPuzzleA3",
+                                          SolvePuzzleA3_GetPortalKey = "SolvePuzzleA3-GetPortalKey",
+                                          PlacePortalKey = "PlacePortalKey";
+    };
+    static constexpr std::string_view quests[] = {Quest::SolvePuzzleB1,
+                                                  Quest::SolvePuzzleB2,
+                                                  Quest::SolvePuzzleB3,
+                                                  Quest::SolvePuzzleI1,
+                                                  Quest::SolvePuzzleA1_GetKey0,
+                                                  Quest::PlaceKey0_SelectPuzzleA2,
+                                                  Quest::SolvePuzzleA2_GetKey1,
+                                                  Quest::PlaceKey1_SelectPuzzleA3,
+                                                  Quest::SolvePuzzleA3_GetPortalKey,
+                                                  Quest::PlacePortalKey};
 
     static constexpr int LightsInRow = 3;
     static constexpr float LightHandleFactor = 0.6f;
@@ -42,8 +51,34 @@ public:
     static inline int spaceshipTarget; ///< The berth; 0 until the ship is called.
     static inline LinkPanel191 A1, A2, A3;
 
+    static inline const ItemTable itemKinds{
+        {Items::PortalKey, "PortalKey", keyPose(), PortalKeyPickup},
+        {Items::Key0, "Key0", keyPose(22), KeyPickup0},
+        {Items::Key1, "Key1", keyPose(22), KeyPickup1},
+    };
+    static inline const Zooms zooms{
+        {zoomA, camA, {viaA0, viaA1}},
+        {zoomB1, camB1},
+        {zoomB2, camB2},
+        {zoomB3, camB3},
+        {zoomCross, camCross},
+        {zoomCrossB1, camCrossB1},
+        {zoomCrossB2, camCrossB2, {viaCrossB2_0, viaCrossB2_1}},
+        {zoomCrossI2, camCrossI2},
+        {zoomCrossLaser, camCrossLaser, {viaCrossLaser0, viaCrossLaser1}},
+        {zoomCrossPortal, camCrossPortal},
+        {zoomCrossShip, camCrossShip},
+        {zoomI2, camI2},
+        {zoomLaser, camLaser, {viaLaser0}},
+        {zoomShip, camShip},
+        {zoomInterior, camInterior},
+        {zoomPortal, camPortal},
+    };
+
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 private:
@@ -65,10 +100,6 @@ private:
     };
 
     static void initSounds();
-
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
-    static void onTap();
 
     static void updateLightPanels();
     static void followLaser();

@@ -34,15 +34,15 @@ bool Level191::LightPanel::switchLight(std::span<const int> answer) const {
 }
 
 void Level191::updateLightPanels() {
-    if (B1.switchLight(B1Correct)) openAndShow(LaddersR, "SolvePuzzleB1", camB1Cinema);
+    if (B1.switchLight(B1Correct)) openAndShow(LaddersR, Quest::SolvePuzzleB1, camB1Cinema);
     zoomCrossB2->usable = isAtEnd(LaddersR);
 
     stampOnce(B2HighlightFrameList[B2Selected]);
-    if (B2.switchLight(B2Correct)) openAndShow(PuzzleDoorB3, "SolvePuzzleB2", camB2Cinema);
+    if (B2.switchLight(B2Correct)) openAndShow(PuzzleDoorB3, Quest::SolvePuzzleB2, camB2Cinema);
     zoomB3->usable = isAtEnd(PuzzleDoorB3);
 
     stampOnce(B3HighlightFrameList[B3Selected]);
-    if (B3.switchLight(B3Correct) && stampOnce(laserBeam)) solveAndShow("SolvePuzzleB3", camLaser);
+    if (B3.switchLight(B3Correct) && stampOnce(laserBeam)) solveAndShow(Quest::SolvePuzzleB3, camLaser);
     laserBeam->visible = isAtEnd(laserBeam);
 }
 

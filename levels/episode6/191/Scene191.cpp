@@ -107,16 +107,16 @@ void buildHarbour(Scene& scene) {
     start.zoom("zoomCross", Crossing + Vec3{0, 0, -4});
     crossing.zoom("zoomCrossB1", {-11, 0, -126});
     crossing.zoom("zoomCrossLaser", {11, 0, -126});
-    scene.via("viaCrossLaser0", {18, 14, -130}, {50, 26, -112});
-    scene.via("viaCrossLaser1", {50, 30, -120}, CannonFoot + Vec3{0, 10, 0});
+    scene.via("zoomCrossLaser", 0, {18, 14, -130}, {50, 26, -112});
+    scene.via("zoomCrossLaser", 1, {50, 30, -120}, CannonFoot + Vec3{0, 10, 0});
     crossing.zoom("zoomCrossShip", {-1, 0, -104});
-    quay.zoom("zoomShip", gangway);
-    quay.zoom("zoomCrossPortal", forecourt);
+    quay.zoom("zoomShip");
+    quay.zoom("zoomCrossPortal");
     forecourt.zoom("zoomCrossI2", {24, 0, -32});
-    forecourt.zoom("zoomPortal", portal.view).touch({22, 24, 2}, {0, 12, 20});
+    forecourt.zoom("zoomPortal").touch({22, 24, 2}, {0, 12, 20});
     pier.zoom("zoomA", Mooring + Vec3{0, 0, -9}).touch({10, 19, 1}, {0, 9.5f, 4});
-    scene.via("viaA0", {18, 12, -30}, Mooring + LinkPanelCentre);
-    scene.via("viaA1", {14, 12, -20}, Mooring + LinkPanelCentre);
+    scene.via("zoomA", 0, {18, 12, -30}, Mooring + LinkPanelCentre);
+    scene.via("zoomA", 1, {14, 12, -20}, Mooring + LinkPanelCentre);
 
     buildConsole(pier, {6.5f, 0, 28});
     buildShip(mooring, gangway);
@@ -146,7 +146,7 @@ void buildLevelScene<191>() {
     Theme theme = themes::ember;
     theme.foliage = Color::hex(0x6f7f70);
     theme.fogDensity = 0.0006f;
-    Scene scene(191, Level191::bindings, theme);
+    Scene scene(191, Level191::bindings, Level191::zooms, theme);
     scene191::buildHarbour(scene);
     scene.finish();
 }

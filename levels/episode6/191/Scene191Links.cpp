@@ -128,7 +128,8 @@ void buildConsole(View& from, const Spot& spot) {
     Prop& pedestal = from.place("pedestalL", prism(6, 5.2f, 0.8f, Obsidian) + cone(6, 3.2f, 2, 5, theme().trim), spot);
     const Shape desk = plate(rectangle(Size.x + 1.6f, Size.y + 1.6f, 1), 1.2f, theme().stone, 0.2f).at(0, 0, 1.3f);
     Prop& console = pedestal.place("ShipControl", desk + props::panel(Size), Spot(0, 6.6f, -1.6f).tilted(38));
-    from.zoom("zoomI2", console.closeUp("camI2", {11.4f, 14}, Spot(0, 1.6f).tilted(-14)));
+    console.closeUp("camI2", {11.4f, 14}, Spot(0, 1.6f).tilted(-14));
+    from.zoom("zoomI2");
 
     console.decorate(props::groove(Travel, Level191::BerthCount), Top);
     console.place("HandleControl", props::handle(Travel, Grip), Top);
@@ -150,7 +151,7 @@ void buildConsole(View& from, const Spot& spot) {
     for (int i = 0; i < 3; ++i)
         console.place(numbered("KeyBase", i), props::socket(berthKeyOutline()), Bases[i])
             .place(numbered("KeyPlaced", i), berthKey(), {0, 0, -0.3f})
-            .item(Level191::itemPoses[1]);
+            .item(Level191::itemKinds[Level191::Items::Key0].pose);
 }
 
 } // namespace tolvane::scene191

@@ -104,7 +104,7 @@ View& buildCannon(Scene& scene) {
 
     const auto at = [&](float x, float y, float z) { return platform.world({x, y, z}).position; };
     scene.view("camLaser", Spot(at(0, BallHeight + 6, -15)).lookingAt(RingCentre - Vec3{0, 24, 0}));
-    scene.via("viaLaser0", at(1, 13, -22), RingCentre);
+    scene.via("zoomLaser", 0, at(1, 13, -22), RingCentre);
     View& view = scene.view("camCrossLaser", at(0, 0, -36), at(-0.5f, 12, 0));
     view.zoomArea("zoomLaser", platform.world({0, 5, -4}), {8, 11, 3});
 

@@ -146,7 +146,7 @@ void buildBays(Prop& ship, const View& atMooring) {
         const Spot niche = centre.moved(0, 3.3f, 0.85f);
         ship.decorate(rim(hexagon(2), 0.2f, 0.1f, shining(Energy)), niche.moved(0, 0, 0.45f));
         ship.place(numbered("KeyPickup", berth - 1), berthKey(), niche)
-            .item(Level191::itemPoses[berth])
+            .item(Level191::itemKinds[berth])
             .from(atMooring);
     }
 }
@@ -177,7 +177,7 @@ void buildCabin(Prop& ship, View& atGangway) {
     View& inside = scene.view("camInterior", Gangway + Vec3{0, 0, 2.5f}, Gangway + Vec3{0, 10, 15});
     ship.place("pedestalTall0", props::pedestal(6.5f, 1.8f), {DoorX, 0, 15})
         .place("PortalKeyPickup", props::portalKey(), {0, 7.8f})
-        .item(Level191::itemPoses[0])
+        .item(Level191::itemKinds[Level191::Items::PortalKey])
         .from(inside);
     // The way in lies within the hull, which covers it at every berth but the last.
     atGangway.zoomArea("zoomInterior", Gangway + Vec3{0, DoorHeight / 2, 2}, {DoorWidth, DoorHeight, 1});

@@ -69,7 +69,7 @@ props::Stand buildLightStand(View& from, int number, std::span<const int> answer
         from,
         {"PuzzleStand" + name, "PuzzleSlab" + name, "panel" + name, "cam" + name, number == 3 ? "PuzzleDoorB3" : ""},
         spot, size);
-    from.zoom("zoom" + name, stand.view);
+    from.zoom("zoom" + name);
 
     const float firstY = size.y / 2 - 1.3f;
     const Outline outline = rectangle(RowWidth, RowPitch - 0.2f, 0.3f);
@@ -140,8 +140,8 @@ View& buildTower(Scene& scene) {
     first.body.place("PuzzleDoorB1", block({8, 0.15f, 0.4f}, theme().metal), {0, 7.85f, -1.4f});
     foot.zoom("zoomCrossB2", at(LadderX, 0, TowerFace - 6)).touch({7, 32, 2}, {0, 16, 3});
     scene.via("camB1Cinema", at(10, 13, -56), at(4, 16, TowerFace));
-    scene.via("viaCrossB2_0", at(LadderX, 12, -30), at(LadderX, 20, 0));
-    scene.via("viaCrossB2_1", at(LadderX, DeckHeight + 12, -27), at(0, DeckHeight + 12, 10));
+    scene.via("zoomCrossB2", 0, at(LadderX, 12, -30), at(LadderX, 20, 0));
+    scene.via("zoomCrossB2", 1, at(LadderX, DeckHeight + 12, -27), at(0, DeckHeight + 12, 10));
 
     View& deck = scene.view("camCrossB2", at(0, DeckHeight, -21), at(0, DeckHeight + 12, 10));
     buildLightStand(deck, 2, Level191::B2Correct, Level191::B2Selected, Spot(-6.6f, 0, 31).yawed(-10));

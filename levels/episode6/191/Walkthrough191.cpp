@@ -16,7 +16,7 @@ struct Walkthrough191 : Level191 {
         fetchKeys(player);
         openShip(player);
 
-        player.quest("PlacePortalKey");
+        player.quest(Quest::PlacePortalKey);
         player.backTo(camCrossShip);
         player.tap(zoomCrossPortal, zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
@@ -24,7 +24,7 @@ struct Walkthrough191 : Level191 {
     }
 
     static void startLaser(Player& player) {
-        player.quest("SolvePuzzleB1");
+        player.quest(Quest::SolvePuzzleB1);
         player.tap(zoomCross, zoomCrossB1);
         player.expectOutOfReach(zoomCrossB2);
         player.tap(zoomB1);
@@ -34,7 +34,7 @@ struct Walkthrough191 : Level191 {
         player.back();
         player.tap(note3Flower);
 
-        player.quest("SolvePuzzleB2");
+        player.quest(Quest::SolvePuzzleB2);
         player.tap(zoomCrossB2);
         player.expectOutOfReach(zoomB3);
         player.tap(zoomB2);
@@ -44,7 +44,7 @@ struct Walkthrough191 : Level191 {
         player.back();
         player.tap(note1);
 
-        player.quest("SolvePuzzleB3");
+        player.quest(Quest::SolvePuzzleB3);
         player.tap(zoomB3);
         switchOn(player, B3Correct, B3HandleList, B3HighlightFrameList);
     }
@@ -76,7 +76,7 @@ struct Walkthrough191 : Level191 {
         player.expect(I1Current == 0, "a wrong target starts the sequence over");
         player.backTo(camCross);
 
-        player.quest("SolvePuzzleI1");
+        player.quest(Quest::SolvePuzzleI1);
         player.tap(zoomCrossLaser);
         player.wait(2);
         player.tap(zoomLaser);
@@ -94,7 +94,7 @@ struct Walkthrough191 : Level191 {
     }
 
     static void fetchKeys(Player& player) {
-        player.quest("SolvePuzzleA1-GetKey0");
+        player.quest(Quest::SolvePuzzleA1_GetKey0);
         player.tap(zoomCrossPortal, zoomCrossI2, zoomA);
         player.expectOutOfReach(KeyPickup0);
         player.expectOutOfReach(A2Button0);
@@ -105,7 +105,7 @@ struct Walkthrough191 : Level191 {
         player.back(2);
         player.tap(Note2Door, note2, zoomCrossI2);
 
-        player.quest("PlaceKey0-SelectPuzzleA2");
+        player.quest(Quest::PlaceKey0_SelectPuzzleA2);
         player.tap(zoomI2);
         player.use(Items::Key0, KeyBase0);
         sendShip(player, ControlBlock0, 0.5f);
@@ -127,12 +127,12 @@ struct Walkthrough191 : Level191 {
         player.tap(A2Button5);
         player.back();
 
-        player.quest("SolvePuzzleA2-GetKey1");
+        player.quest(Quest::SolvePuzzleA2_GetKey1);
         player.tap(zoomA);
         draw(player, A2, A2HexList, A2ButtonList, {{0, 5, 0}, {1, 3, 1}, {3, 4, 2}});
         player.tap(KeyPickup1);
 
-        player.quest("PlaceKey1-SelectPuzzleA3");
+        player.quest(Quest::PlaceKey1_SelectPuzzleA3);
         player.back();
         player.tap(zoomI2, KeyPlaced0);
         player.use(Items::Key0, KeyBase1);
@@ -152,7 +152,7 @@ struct Walkthrough191 : Level191 {
             player.waitUntil([&] { return A3.BallPhase == arrived; }, "the ball is at its stop");
             player.wait(1.5f);
         };
-        player.quest("SolvePuzzleA3-GetPortalKey");
+        player.quest(Quest::SolvePuzzleA3_GetPortalKey);
         player.back();
         player.tap(zoomA);
         roll({{0, 4, 2}, {3, 5, 1}});

@@ -8,7 +8,6 @@ namespace tolvane {
 class Level192 : public LevelBase192 {
 public:
     static void init();
-    static void processEvent(InteractionEventType) {}
 };
 
 } // namespace tolvane

@@ -28,20 +28,13 @@ void Level193::init() {
     Explosion->visible = false;
 }
 
-void Level193::processEvent(InteractionEventType type) {
-    dispatch(type, nullptr, onUpdate, onTap);
-}
-
 void Level193::fields(SaveBlock& block) {
     block.field(endTime);
     cameraLockField(block);
 }
 
 void Level193::onTap() {
-    followZooms({
-        {zoomHalfway, camHalfway, {}, 3},
-        {zoomStars, camStars, {viaStars}},
-    });
+    followZooms(zooms);
     if (Button0->focused && stampOnce(Button0, 4)) startEnding();
 }
 

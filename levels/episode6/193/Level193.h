@@ -21,14 +21,17 @@ public:
     /// When the ending finishes; zero while none is pending.
     static inline float endTime;
 
+    static inline const Zooms zooms{
+        {zoomHalfway, camHalfway, {}, 3},
+        {zoomStars, camStars, {viaStars}},
+    };
+
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 private:
-    static void onTap();
-    static void onUpdate();
-
     static void startEnding();
     static void moveStars();
     static void playFinale();

@@ -169,7 +169,7 @@ void buildButton(View& view) {
 
 template <>
 void buildLevelScene<193>() {
-    Scene scene(193, Level193::bindings, starRoom());
+    Scene scene(193, Level193::bindings, Level193::zooms, starRoom());
     Environment::current().shadowStrength = 0; // Starlight comes from every side.
     buildHall(scene);
     buildChamber(scene);
@@ -178,9 +178,9 @@ void buildLevelScene<193>() {
     View& start = scene.view("camMain", {0, 0, -86}, {0, 17, 0});
     View& halfway = scene.view("camHalfway", {0, 0, -47}, {0, 16, 0});
     View& stars = scene.view("camStars", {0, 0, -17}, {0, 14, 5});
-    start.zoom("zoomHalfway", halfway);
-    halfway.zoom("zoomStars", stars);
-    scene.via("viaStars", {0, 12, HallEnd}, {0, 16, 5});
+    start.zoom("zoomHalfway");
+    halfway.zoom("zoomStars");
+    scene.via("zoomStars", 0, {0, 12, HallEnd}, {0, 16, 5});
     buildButton(stars);
 
     scene.via("cinemaDoor", {0, 12, HallEnd}, {0, 24, ChamberRadius});
