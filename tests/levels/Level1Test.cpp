@@ -142,7 +142,7 @@ TEST(Level1, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
     const TempDataFolder folder;
     struct KeepSave : Player::Observer {
         void afterQuest(Player&, std::string_view quest) override {
-            if (quest != "UseKey") return;
+            if (quest != Level::Quest::UseKey) return;
             BinaryWriter writer;
             CameraControls::writeLevelSave(writer, 1);
             save = writer.bytes();

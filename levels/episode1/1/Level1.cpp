@@ -29,8 +29,8 @@ bool keyInUse() {
 
 void Level1::init() {
     initLevel();
-    initItems({"Key"}, itemPoses, {itemKey});
-    initQuests(quests, quests[0]);
+    initItems(itemKinds);
+    initQuests(quests, Quest::LowerTheGate);
     lockHotspots = regularHotspots(1);
 
     setUsable({bridgeZoom, overBridge, climbUp}, false);
@@ -81,10 +81,6 @@ void Level1::initSounds() {
     setActivateSound(gList, AudioLib::stoneClick);
 }
 
-void Level1::processEvent(InteractionEventType type) {
-    dispatch(type, onDrag, onUpdate, onTap);
-}
-
 void Level1::onDrag(InteractionEventType type) {
     lowerGate(type);
     dragHandle(type, doorLockL, {1.4f, 0});
@@ -92,13 +88,12 @@ void Level1::onDrag(InteractionEventType type) {
 }
 
 void Level1::onTap() {
-    for (const Route& route : routes)
-        if ((*route.target)->focused) CameraControls::pushCamera(*route.camera, route.via ? *route.via : nullptr);
+    followZooms(zooms);
     if (portal->focused) {
         CameraControls::finishLevel(camThroughPortal);
         if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
     }
-    if (itemKey->focused && CameraControls::takeItem(Items::Key)) solveQuest("GetKey", "UseKey");
+    if (itemKey->focused && CameraControls::takeItem(Items::Key)) solveQuest(Quest::GetKey, Quest::UseKey);
     placeTheKey();
     for (Element* glyph : gList)
         if (glyph->focused) stampNow(glyph, glyph->current < 0.5f ? 2 : -2);
@@ -123,12 +118,12 @@ void Level1::lowerGate(InteractionEventType type) {
     if (InGameUI::tutorialDragDown) InGameUI::tutorialDragDown->object().setActive(false);
     gate->usable = false;
     bridgeZoom->usable = true;
-    solveQuest("LowerTheGate", "OpenBridge");
+    solveQuest(Quest::LowerTheGate, Quest::OpenBridge);
 }
 
 void Level1::placeTheKey() {
     if (!keyInUse() || !placeKey->hit || !stampOnce(chestKey, 2)) return;
-    solveQuest("UseKey");
+    solveQuest(Quest::UseKey);
     portal->usable = true;
     placeKey->usable = false;
     CameraControls::removeUsedItem();
@@ -148,7 +143,7 @@ void Level1::openMainDoor() {
     if (wasStamped(mainDoor) || !showsMask(correctMask) || !stampOnce(mainDoor, 0.3f)) return;
     climbUp->usable = true;
     CameraControls::showActionCamera(camLookDoor, 3, 0, 0.5f);
-    solveQuest("SolveKeypad", "GetKey");
+    solveQuest(Quest::SolveKeypad, Quest::GetKey);
     if (pParticlesSand) pParticlesSand->play();
 }
 
@@ -162,7 +157,7 @@ void Level1::raiseBridge() {
     if (doorLockL->commited <= 0.9f || doorLockR->commited <= 0.9f || !stampOnce(b1, 0.5f)) return;
     overBridge->usable = true;
     CameraControls::showActionCamera(camBridge, 1.5f, 0, 0.5f);
-    solveQuest("OpenBridge", "SolveKeypad");
+    solveQuest(Quest::OpenBridge, Quest::SolveKeypad);
 }
 
 // The effect is no element, so a restored level would leave it dark before an open portal.

@@ -14,8 +14,20 @@ class Level1 : public LevelBase1 {
 public:
     enum class Items { Key };
 
-    static constexpr std::string_view quests[] = {"LowerTheGate", "OpenBridge", "SolveKeypad", "GetKey", "UseKey"};
-    static inline const std::vector<ItemTransformOffset> itemPoses{{0, 0, 0, -118.7f, -151.4f, -22, 25}};
+    struct Quest {
+        static constexpr std::string_view LowerTheGate = "LowerTheGate", OpenBridge = "OpenBridge",
+                                          SolveKeypad = "SolveKeypad", GetKey = "GetKey", UseKey = "UseKey";
+    };
+    static constexpr std::string_view quests[] = {Quest::LowerTheGate, Quest::OpenBridge, Quest::SolveKeypad,
+                                                  Quest::GetKey, Quest::UseKey};
+    static inline const ItemTable itemKinds{
+        {Items::Key, "Key", {0, 0, 0, -118.7f, -151.4f, -22, 25}, itemKey},
+    };
+    /// Every way is walked at the pace of one unit of its length a second.
+    static inline const Zooms zooms{
+        {bridgeZoom, camBridge, {}, 1},   {overBridge, camOverBridge, {}, 1}, {deviceZoom, camDevice, {}, 1},
+        {rightWall, camWallRight, {}, 1}, {leftWall, camWallLeft, {}, 1},     {climbUp, camTop, {camTopVia1}, 1},
+    };
 
     /// Five rows of five, in the order of `gList`: 1 is a pressed glyph.
     static constexpr int correctMask[] = {0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 0, 1, 0, 1, 0, 1, 1, 0, 1, 1};
@@ -26,23 +38,13 @@ public:
     static constexpr int secret4Mask[] = {1, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 0, 1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 0, 1};
     static constexpr std::span<const int> secretMasks[] = {secret1Mask, secret2Mask, secret3Mask, secret4Mask};
 
-    /// Where a tap on each leads; the rest of the way is the scene's.
-    struct Route {
-        Element** target;
-        Element** camera;
-        Element** via;
-    };
-    static constexpr Route routes[] = {
-        {&bridgeZoom, &camBridge, nullptr}, {&overBridge, &camOverBridge, nullptr},
-        {&deviceZoom, &camDevice, nullptr}, {&rightWall, &camWallRight, nullptr},
-        {&leftWall, &camWallLeft, nullptr}, {&climbUp, &camTop, &camTopVia1},
-    };
-
     /// The gate opens once it has been let go past this.
     static constexpr float GateOpensAt = 0.45f;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// Whether the glyphs have settled on the figure: pressed where it has a 1, released where it has a 0.
@@ -50,10 +52,6 @@ public:
 
 private:
     static void initSounds();
-
-    static void onDrag(InteractionEventType type);
-    static void onTap();
-    static void onUpdate();
 
     static void lowerGate(InteractionEventType type);
     static void placeTheKey();

@@ -72,7 +72,7 @@ View& buildGate(Scene& scene, View& start) {
 /// Two bolts hold a stone leaf at the gorge's edge; drawn apart, they let the bridge rise.
 View& buildLocks(Scene& scene, View& start) {
     View& view = scene.view("camBridge", onWay(0, 0, BridgeViewZ).position, onWay(0, 5, LockZ - 14).position);
-    start.zoom("bridgeZoom", view);
+    start.zoom("bridgeZoom");
     // Low enough for the far side of the gorge to show over it.
     const Spot post = onWay(0, -2.6f, LockZ);
     scene.decorate(block({3, 7.2f, 3}, theme().stone).at(-7.5f, 0).withMirror() +
@@ -125,7 +125,7 @@ View& buildKeypad(Scene& scene, View& over) {
         stone.shape = stone.shape.rolled(45);
         stand.place(numbered("g", i + 1), std::move(stone), face.moved(cell.x, cell.y, -0.3f)).from(device);
     }
-    over.zoom("deviceZoom", device);
+    over.zoom("deviceZoom");
     return device;
 }
 
@@ -135,7 +135,7 @@ View& buildRelief(Scene& scene, View& over, std::string_view slabName, std::stri
     Prop& slab = scene.place(slabName, episode1::stele(9, 11), at).untouchable();
     slab.decorate(plate(8, 8.4f, 0.3f, theme().panel, 0.2f) + carving.at(0, 0, -0.2f), {0, 6.5f, -0.85f});
     View& close = slab.closeUp(camera, {10, 11}, {0, 6.5f, -0.85f});
-    over.zoom(wall, close);
+    over.zoom(wall);
     return close;
 }
 
@@ -162,7 +162,7 @@ void buildPortal(Scene& scene, View& top) {
     scene.decorate(props::pedestal(4.5f, 1.6f), onWay(-5, RoofY, PortalZ + 17));
     scene.place("itemKey", props::portalKey(), onWay(-5, RoofY + 5.8f, PortalZ + 17).tilted(-30))
         .from(top)
-        .item(Level1::itemPoses[0]);
+        .item(Level1::itemKinds[Level1::Items::Key]);
     scene.decorate(episode1::juniper(4).scaled(0.6f), onWay(11, RoofY, PortalZ + 4));
 }
 
@@ -197,7 +197,7 @@ void buildTemple(Scene& scene, View& over) {
                                                        .endColor = theme().path.withAlpha(0)});
 
     View& top = scene.view("camTop", onWay(0, RoofY, PortalZ + 31).position, onWay(0, RoofY + 9, PortalZ).position);
-    scene.via("camTopVia1", onWay(0, 12, TempleZ + 6).position, onWay(0, RoofY + 6, TempleZ - 20).position);
+    scene.via("climbUp", 0, onWay(0, 12, TempleZ + 6).position, onWay(0, RoofY + 6, TempleZ - 20).position);
     over.zoomArea("climbUp", front.moved(0, DoorHeight / 2, -1), {DoorWidth, DoorHeight, 3});
     scene.view("camLookDoor", onWay(6, 0, TempleZ + 30).position, onWay(0, 9, TempleZ).position);
     scene.via("camMenu", onWay(0, 30, StartZ + 40).position, onWay(0, 10, TempleZ).position);
@@ -206,7 +206,7 @@ void buildTemple(Scene& scene, View& over) {
 
 void buildPlaza(Scene& scene, View& bridgeView) {
     View& over = scene.view("camOverBridge", onWay(0, 0, PlazaZ + 8).position, onWay(-5, 9, TempleZ).position);
-    bridgeView.zoom("overBridge", over);
+    bridgeView.zoom("overBridge");
     scene.place("Plane", buildings::paving(60, 50), onWay(0, 0, PlazaZ - 18)).untouchable();
 
     // The door's figure, as the carvers drew it: stones in a field of five by five.
@@ -234,7 +234,7 @@ void buildPlaza(Scene& scene, View& bridgeView) {
 
 template <>
 void buildLevelScene<1>() {
-    Scene scene(1, Level1::bindings, episode1::valley);
+    Scene scene(1, Level1::bindings, Level1::zooms, episode1::valley);
     buildLand(scene);
     View& start = scene.view("camMain", onWay(-3, 0, StartZ).position, onWay(0, 8, GateZ).position);
     buildGate(scene, start);

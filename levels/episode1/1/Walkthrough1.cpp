@@ -10,10 +10,10 @@ struct Walkthrough1 : Level1 {
         player.tap(note1);
         player.expectOutOfReach(bridgeZoom);
 
-        player.quest(quests[0]);
+        player.quest(Quest::LowerTheGate);
         player.slide(gate, 0.7f);
 
-        player.quest(quests[1]);
+        player.quest(Quest::OpenBridge);
         player.tap(bridgeZoom);
         player.expectOutOfReach(overBridge);
         player.slide(doorLockR, 1);
@@ -22,7 +22,7 @@ struct Walkthrough1 : Level1 {
         player.aside();
         player.tap(note2);
 
-        player.quest(quests[2]);
+        player.quest(Quest::SolveKeypad);
         player.tap(overBridge);
         player.expectOutOfReach(climbUp);
         player.inspect(leftWall);
@@ -42,10 +42,10 @@ struct Walkthrough1 : Level1 {
         player.back();
         player.tap(note3);
 
-        player.quest(quests[3]);
+        player.quest(Quest::GetKey);
         player.tap(climbUp, itemKey);
 
-        player.quest(quests[4]);
+        player.quest(Quest::UseKey);
         player.use(Items::Key, placeKey);
         player.tap(portal);
     }
