@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Zoom.h"
 #include "levels/common/Elements.h"
 
 namespace tolvane {
@@ -12,12 +13,19 @@ void setSlideSound(Elements elements, const SoundEffect& effect, float minDistan
 /// Heard when the elements are stamped or shown.
 void setActivateSound(Elements elements, const SoundEffect& effect, float minDistance = Sound::DEFAULT_MIN_DISTANCE);
 
-/// What is heard on the way between two views. The way into the level starts from no view.
+/// What is heard on the way between two views, either way. The way into the level starts from no view.
+///
+/// Along one of the level's ways it is named by the way's tap target, and heard between the way's view and each view
+/// from which that target can be touched.
 struct Footsteps {
-    Element* from;
-    Element* to;
+    Footsteps(Element* from, Element* to, const SoundEffect& effect) : from(from), to(to), effect(effect) {}
+    Footsteps(Element*& zoom, const SoundEffect& effect) : zoom(&zoom), effect(effect) {}
+
+    Element* from = nullptr;
+    Element* to = nullptr;
+    const Element* const* zoom = nullptr;
     const SoundEffect& effect;
 };
-void initFootsteps(std::initializer_list<Footsteps> ways);
+void initFootsteps(const Zooms& zooms, std::initializer_list<Footsteps> ways);
 
 } // namespace tolvane

@@ -38,17 +38,17 @@ void Level171::initSounds() {
     setSlideSound(BridgeSegment_0, AudioLib::T6_lowLoop02, Everywhere);
     setSlideSound(Door1, AudioLib::T6_lowLoop01, Everywhere);
     setActivateSound(Button_List, AudioLib::T6_button);
-    initFootsteps({
-        {nullptr, camMain, AudioLib::sandW},
-        {camMain, camDoor, AudioLib::sandW},
-        {camDoor, camLever, AudioLib::stoneWalk},
-        {camLever, camCross, AudioLib::stoneWalk},
-        {camCross, camHint, AudioLib::stoneWalk},
-        {camCross, camPuzzle, AudioLib::stoneWalk},
-        {camCross, camTemple, AudioLib::stoneWalk},
-        {camTemple, camPortal, AudioLib::stoneWalk},
-        {camPortal, camThroughPortal, AudioLib::stoneWalk},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::sandW},
+                             {zoomDoor, AudioLib::sandW},
+                             {zoomLever, AudioLib::stoneWalk},
+                             {zoomCross, AudioLib::stoneWalk},
+                             {zoomHint, AudioLib::stoneWalk},
+                             {zoomPuzzle, AudioLib::stoneWalk},
+                             {zoomTemple, AudioLib::stoneWalk},
+                             {zoomRoom, AudioLib::stoneWalk},
+                             {camPortal, camThroughPortal, AudioLib::stoneWalk},
+                         });
 }
 
 void Level171::onDrag(InteractionEventType type) {

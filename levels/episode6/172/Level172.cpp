@@ -26,16 +26,16 @@ void Level172::initSounds() {
     setSlideSound(PuzzleDoor, AudioLib::T6_lowLoop01, Everywhere);
     setSlideSound({PuzzleSlab, CubeKeyPocket_1, CubeKeyPocket_2, PuzzleStand}, AudioLib::T6_lowLoop02);
     setSlideSound(CubeKeyPlaced_List, AudioLib::T6_lowLoop02);
-    initFootsteps({
-        {nullptr, camMain, AudioLib::stoneWalk},
-        {camMain, camGardenDoor, AudioLib::stoneWalk},
-        {camMain, camCross, AudioLib::stoneWalk},
-        {camCross, camA1, AudioLib::stoneWalk},
-        {camCross, camA2, AudioLib::stoneWalk},
-        {camCross, camPortalDoor, AudioLib::stoneWalk},
-        {camPortalDoor, camPortal, AudioLib::stoneWalk},
-        {camPortal, camThroughPortal, AudioLib::stoneWalk},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::stoneWalk},
+                             {zoomGardenDoorL, AudioLib::stoneWalk},
+                             {zoomCross, AudioLib::stoneWalk},
+                             {zoomA1, AudioLib::stoneWalk},
+                             {zoomA2, AudioLib::stoneWalk},
+                             {zoomPortalDoor, AudioLib::stoneWalk},
+                             {zoomPortal, AudioLib::stoneWalk},
+                             {camPortal, camThroughPortal, AudioLib::stoneWalk},
+                         });
 }
 
 void Level172::initBoards() {

@@ -42,22 +42,22 @@ void Level173::initSounds() {
     setSlideSound(monorail, AudioLib::T6_lowLoop03);
     setSlideSound({I3Rotator, monorailPedestal, monorailControls, note3Door}, AudioLib::T6_midLoop02);
     setActivateSound(key0Placed, AudioLib::T6_button);
-    initFootsteps({
-        {nullptr, camMain, AudioLib::sandW},
-        {camMain, camCross0, AudioLib::sandW},
-        {camCross0, camOverlook, AudioLib::stoneWalk},
-        {camCross0, camCross1, AudioLib::sandW},
-        {camCross1, camI1, AudioLib::sandW},
-        {camI1, camI2Cross, AudioLib::stoneWalk},
-        {camI2Cross, camI2, AudioLib::stoneWalk},
-        {camI2Cross, camI2R, AudioLib::stoneWalk},
-        {camCross1, camRail, AudioLib::stoneWalk},
-        {camRail, camMonorail, AudioLib::stoneWalk},
-        {camMonorail, camI3Cross, AudioLib::stoneWalk},
-        {camI3Cross, camI3, AudioLib::sandW},
-        {camI3Cross, camPortal, AudioLib::sandW},
-        {camPortal, camThroughPortal, AudioLib::sandW},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::sandW},
+                             {zoomCross0, AudioLib::sandW},
+                             {zoomOverlook, AudioLib::stoneWalk},
+                             {zoomCross1, AudioLib::sandW},
+                             {zoomI1, AudioLib::sandW},
+                             {zoomI2Cross, AudioLib::stoneWalk},
+                             {zoomI2, AudioLib::stoneWalk},
+                             {zoomI2R, AudioLib::stoneWalk},
+                             {zoomRail, AudioLib::stoneWalk},
+                             {zoomMonorail, AudioLib::stoneWalk},
+                             {zoomI3Cross, AudioLib::stoneWalk},
+                             {zoomI3, AudioLib::sandW},
+                             {zoomPortal, AudioLib::sandW},
+                             {camPortal, camThroughPortal, AudioLib::sandW},
+                         });
 }
 
 void Level173::onDrag(InteractionEventType type) {

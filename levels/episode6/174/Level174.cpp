@@ -38,25 +38,25 @@ void Level174::initSounds() {
     setSlideSound({key0Placed, I1Handle0, I1Handle1, I3Handle0, I3Handle1}, AudioLib::T6_highLoop01);
     setSlideSound(I2RotatorPlaced, AudioLib::T6_midLoop01);
     setSlideSound(elevator, AudioLib::T6_lowLoop03);
-    initFootsteps({
-        {nullptr, camMain, AudioLib::stoneWalk},
-        {camMain, camI1, AudioLib::stoneWalk},
-        {camMain, camCrossBuilding, AudioLib::stoneWalk},
-        {camCrossBuilding, camDoor, AudioLib::sandW},
-        {camDoor, camA1, AudioLib::stoneWalk},
-        {camCrossBuilding, camCrossSpaceship, AudioLib::stoneWalk},
-        {camCrossSpaceship, camGardenPath, AudioLib::stoneWalk},
-        {camGardenPath, camA2, AudioLib::sandW},
-        {camCrossSpaceship, camI2, AudioLib::stoneWalk},
-        {camI2, camInsideCross, AudioLib::stoneWalk},
-        {camInsideCross, camBcross, AudioLib::stoneWalk},
-        {camBcross, camB1, AudioLib::stoneWalk},
-        {camBcross, camB2, AudioLib::stoneWalk},
-        {camInsideCross, camI3, AudioLib::stoneWalk},
-        {camI3, camElevator, AudioLib::stoneWalk},
-        {camElevator, camPortal, AudioLib::stoneWalk},
-        {camPortal, camThroughPortal, AudioLib::stoneWalk},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::stoneWalk},
+                             {zoomI1, AudioLib::stoneWalk},
+                             {zoomCrossBuilding, AudioLib::stoneWalk},
+                             {zoomDoor, AudioLib::sandW},
+                             {zoomA1, AudioLib::stoneWalk},
+                             {zoomCrossSpaceship, AudioLib::stoneWalk},
+                             {zoomGardenPath, AudioLib::stoneWalk},
+                             {zoomA2, AudioLib::sandW},
+                             {zoomI2, AudioLib::stoneWalk},
+                             {zoomInsideCross, AudioLib::stoneWalk},
+                             {zoomBcross, AudioLib::stoneWalk},
+                             {zoomB1, AudioLib::stoneWalk},
+                             {zoomB2, AudioLib::stoneWalk},
+                             {zoomI3, AudioLib::stoneWalk},
+                             {zoomElevator, AudioLib::stoneWalk},
+                             {zoomPortal, AudioLib::stoneWalk},
+                             {camPortal, camThroughPortal, AudioLib::stoneWalk},
+                         });
 }
 
 void Level174::initPuzzles() {

@@ -36,23 +36,23 @@ void Level175::initSounds() {
     for (const ElementList* list :
          {&A1Button_List, &A2Button_List, &A3Button_List, &I1Button_List, &I2Button_List, &A2Mover_List, &A3Mover_List})
         setActivateSound(*list, AudioLib::T6_button);
-    initFootsteps({
-        {nullptr, camMain, AudioLib::sandW},
-        {camMain, camMound, AudioLib::sandW},
-        {camMound, camEnter, AudioLib::sandW},
-        {camMound, camCapsule, AudioLib::sandW},
-        {camEnter, camDisk, AudioLib::stoneWalk},
-        {camDisk, camI1, AudioLib::stoneWalk},
-        {camI1, camI2, AudioLib::sandW},
-        {camDisk, camPortal, AudioLib::stoneWalk},
-        {camDisk, camRoom1, AudioLib::stoneWalk},
-        {camRoom1, camA1, AudioLib::stoneWalk},
-        {camRoom1, camRoom2, AudioLib::stoneWalk},
-        {camRoom2, camA2, AudioLib::stoneWalk},
-        {camRoom2, camA3, AudioLib::stoneWalk},
-        {camRoom2, camRoof, AudioLib::stoneWalk},
-        {camPortal, camThroughPortal, AudioLib::sandW},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::sandW},
+                             {zoomMound, AudioLib::sandW},
+                             {zoomEnter, AudioLib::sandW},
+                             {zoomCapsule, AudioLib::sandW},
+                             {zoomDisk, AudioLib::stoneWalk},
+                             {zoomI1, AudioLib::stoneWalk},
+                             {zoomI2, AudioLib::sandW},
+                             {zoomPortal, AudioLib::stoneWalk},
+                             {zoomRoom1, AudioLib::stoneWalk},
+                             {zoomA1, AudioLib::stoneWalk},
+                             {zoomRoom2, AudioLib::stoneWalk},
+                             {zoomA2, AudioLib::stoneWalk},
+                             {zoomA3, AudioLib::stoneWalk},
+                             {zoomRoof, AudioLib::stoneWalk},
+                             {camPortal, camThroughPortal, AudioLib::sandW},
+                         });
 }
 
 void Level175::onDrag(InteractionEventType type) {

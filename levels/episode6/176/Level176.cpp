@@ -36,25 +36,25 @@ void Level176::initSounds() {
     setActivateSound(waterList, AudioLib::waterFill, Everywhere);
     for (const ElementList* list : {&A1TileList, &A2TileList, &A3TileList})
         setActivateSound(*list, AudioLib::T6_button);
-    initFootsteps({
-        {nullptr, camMain, AudioLib::sandW},
-        {camMain, camI1, AudioLib::sandW},
-        {camMain, camBig, AudioLib::sandW},
-        {camMain, camA1, AudioLib::sandW},
-        {camA1, camHab1, AudioLib::stoneWalk},
-        {camHab1, camI2, AudioLib::sandW},
-        {camHab1, camW1Cross, AudioLib::sandW},
-        {camW1Cross, camA2, AudioLib::sandW},
-        {camW1Cross, camW1, AudioLib::sandW},
-        {camA2, camHab2, AudioLib::stoneWalk},
-        {camHab2, camPedestal, AudioLib::sandW},
-        {camHab2, camW2Cross, AudioLib::sandW},
-        {camW2Cross, camA3, AudioLib::sandW},
-        {camW2Cross, camW2, AudioLib::sandW},
-        {camA3, camHab3, AudioLib::stoneWalk},
-        {camHab3, camPortal, AudioLib::sandW},
-        {camPortal, camThroughPortal, AudioLib::sandW},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::sandW},
+                             {zoomI1, AudioLib::sandW},
+                             {zoomBig, AudioLib::sandW},
+                             {zoomA1, AudioLib::sandW},
+                             {zoomHab1, AudioLib::stoneWalk},
+                             {zoomI2, AudioLib::sandW},
+                             {zoomW1Cross, AudioLib::sandW},
+                             {zoomA2, AudioLib::sandW},
+                             {zoomW1, AudioLib::sandW},
+                             {zoomHab2, AudioLib::stoneWalk},
+                             {zoomPedestal, AudioLib::sandW},
+                             {zoomW2Cross, AudioLib::sandW},
+                             {zoomA3, AudioLib::sandW},
+                             {zoomW2, AudioLib::sandW},
+                             {zoomHab3, AudioLib::stoneWalk},
+                             {zoomPortal, AudioLib::sandW},
+                             {camPortal, camThroughPortal, AudioLib::sandW},
+                         });
 }
 
 void Level176::initGates() {

@@ -48,25 +48,25 @@ void Level177::initSounds() {
     setActivateSound(Elements(DoorCtrlLight_List).last(std::size(deskLights)), AudioLib::laserDetectOn);
     for (Element* emitter : {laserBall, A1LaserHandle, A2LaserHandle, A3LaserHandle})
         emitter->soundLoop = Sound(AudioLib::laserLoop, true, 5, 25, 0.3f);
-    initFootsteps({
-        {nullptr, camMain, AudioLib::stoneWalk},
-        {camMain, camContainer, AudioLib::stoneWalk},
-        {camMain, camDoorCtrl, AudioLib::stoneWalk},
-        {camMain, camRoom1, AudioLib::stoneWalk},
-        {camRoom1, camA1, AudioLib::stoneWalk},
-        {camRoom1, camBatteryATM, AudioLib::sandW},
-        {camRoom1, camElevator, AudioLib::sandW},
-        {camElevator, camRoom2, AudioLib::sandW},
-        {camRoom2, camCrystals, AudioLib::sandW},
-        {camRoom2, camA2, AudioLib::stoneWalk},
-        {camRoom2, camLaser, AudioLib::stoneWalk},
-        {camElevator, camRoom3, AudioLib::sandW},
-        {camRoom3, camA3, AudioLib::sandW},
-        {camRoom3, camExcavator, AudioLib::sandW},
-        {camRoom3, camBridge, AudioLib::sandW},
-        {camBridge, camPortal, AudioLib::sandW},
-        {camPortal, camThroughPortal, AudioLib::sandW},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::stoneWalk},
+                             {zoomContainer, AudioLib::stoneWalk},
+                             {zoomDoorCtrl, AudioLib::stoneWalk},
+                             {zoomRoom1, AudioLib::stoneWalk},
+                             {zoomA1, AudioLib::stoneWalk},
+                             {zoomBatteryATM, AudioLib::sandW},
+                             {zoomElevator, AudioLib::sandW},
+                             {zoomRoom2, AudioLib::sandW},
+                             {zoomCrystals, AudioLib::sandW},
+                             {zoomA2, AudioLib::stoneWalk},
+                             {zoomLaser, AudioLib::stoneWalk},
+                             {zoomRoom3, AudioLib::sandW},
+                             {zoomA3, AudioLib::sandW},
+                             {zoomExcavator, AudioLib::sandW},
+                             {zoomBridge, AudioLib::sandW},
+                             {zoomPortal, AudioLib::sandW},
+                             {camPortal, camThroughPortal, AudioLib::sandW},
+                         });
 }
 
 void Level177::initState() {

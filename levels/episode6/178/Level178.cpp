@@ -34,26 +34,26 @@ void Level178::initSounds() {
     setActivateSound({I1ResetButton, I2ResetButton}, AudioLib::T6_button);
     setActivateSound(I1TileList, AudioLib::T6_button);
     setActivateSound(I2TileList, AudioLib::T6_button);
-    initFootsteps({
-        {nullptr, camMain, AudioLib::stoneWalk},
-        {camMain, camI1Cross, AudioLib::stoneWalk},
-        {camI1Cross, camI1, AudioLib::stoneWalk},
-        {camI1Cross, camDoorCross, AudioLib::stoneWalk},
-        {camDoorCross, camI2Cross, AudioLib::stoneWalk},
-        {camI2Cross, camI2, AudioLib::stoneWalk},
-        {camI2Cross, camPKeyCross, AudioLib::stoneWalk},
-        {camPKeyCross, camA1, AudioLib::stoneWalk},
-        {camPKeyCross, camPKey, AudioLib::stoneWalk},
-        {camDoorCross, camDoor, AudioLib::stoneWalk},
-        {camDoor, camGardenCross0, AudioLib::sandW},
-        {camGardenCross0, camGardenL, AudioLib::sandW},
-        {camGardenL, camA2, AudioLib::sandW},
-        {camGardenCross0, camGardenCross1, AudioLib::sandW},
-        {camGardenCross1, camGardenR, AudioLib::sandW},
-        {camGardenR, camA3, AudioLib::sandW},
-        {camGardenCross1, camPortal, AudioLib::sandW},
-        {camPortal, camThroughPortal, AudioLib::sandW},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::stoneWalk},
+                             {zoomI1Cross, AudioLib::stoneWalk},
+                             {zoomI1, AudioLib::stoneWalk},
+                             {zoomDoorCross, AudioLib::stoneWalk},
+                             {zoomI2Cross, AudioLib::stoneWalk},
+                             {zoomI2, AudioLib::stoneWalk},
+                             {zoomPKeyCross, AudioLib::stoneWalk},
+                             {zoomA1, AudioLib::stoneWalk},
+                             {zoomPKey, AudioLib::stoneWalk},
+                             {zoomDoor, AudioLib::stoneWalk},
+                             {zoomGardenCross0, AudioLib::sandW},
+                             {zoomGardenL, AudioLib::sandW},
+                             {zoomA2, AudioLib::sandW},
+                             {zoomGardenCross1, AudioLib::sandW},
+                             {zoomGardenR, AudioLib::sandW},
+                             {zoomA3, AudioLib::sandW},
+                             {zoomPortal, AudioLib::sandW},
+                             {camPortal, camThroughPortal, AudioLib::sandW},
+                         });
 }
 
 void Level178::onDrag(InteractionEventType type) {

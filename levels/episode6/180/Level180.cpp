@@ -45,19 +45,30 @@ void Level180::initSounds() {
 
 void Level180::initFootstepSounds() {
     const SoundEffect &stone = AudioLib::stoneWalk, &snow = AudioLib::sandW;
-    initFootsteps({
-        {nullptr, camMain, stone},       {camMain, camElevator1, stone},
-        {camElevator1, camCross1, snow}, {camCross1, camB1, snow},
-        {camB1, camBuild1, stone},       {camBuild1, camB3, stone},
-        {camBuild1, camB2, stone},       {camBuild1, camElevator2, stone},
-        {camElevator2, camLaser, stone}, {camCross1, camCross2, snow},
-        {camCross2, camASet, snow},      {camASet, camA1, snow},
-        {camASet, camA2, snow},          {camASet, camA3, snow},
-        {camA3, camPlatoe, stone},       {camPlatoe, camI1, stone},
-        {camPlatoe, camI2, stone},       {camCross2, camDishPath, snow},
-        {camDishPath, camDish, snow},    {camDish, camI3, snow},
-        {camDish, camPortal, snow},      {camPortal, camThroughPortal, snow},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, stone},
+                             {zoomElevator1, stone},
+                             {zoomCross1, snow},
+                             {zoomB1, snow},
+                             {zoomBuild1, stone},
+                             {zoomB3, stone},
+                             {zoomB2, stone},
+                             {zoomElevator2, stone},
+                             {zoomLaser, stone},
+                             {zoomCross2, snow},
+                             {zoomASet, snow},
+                             {zoomA1, snow},
+                             {zoomA2, snow},
+                             {zoomA3, snow},
+                             {zoomPlatoe, stone},
+                             {zoomI1, stone},
+                             {zoomI2, stone},
+                             {zoomDishPath, snow},
+                             {zoomDish, snow},
+                             {zoomI3, snow},
+                             {zoomPortal, snow},
+                             {camPortal, camThroughPortal, snow},
+                         });
 }
 
 void Level180::onDrag(InteractionEventType type) {

@@ -35,24 +35,24 @@ void Level181::initSounds() {
     for (const Terrarium& terrarium : terrariums) setSlideSound(terrarium.handles, AudioLib::T6_highLoop01);
     for (const ElementList* buttons : {&ElevatorBList, &I1ButtonList, &B1ButtonList, &B2ButtonList, &B3ButtonList})
         setActivateSound(*buttons, AudioLib::T6_button);
-    initFootsteps({
-        {nullptr, camMain, AudioLib::stoneWalk},
-        {camMain, camF0Cross, AudioLib::stoneWalk},
-        {camF0Cross, camBig, AudioLib::stoneWalk},
-        {camMain, camF1Cross, AudioLib::stoneWalk},
-        {camF1Cross, camA1, AudioLib::stoneWalk},
-        {camF1Cross, camA2, AudioLib::stoneWalk},
-        {camF1Cross, camA3, AudioLib::stoneWalk},
-        {camMain, camF2Cross, AudioLib::stoneWalk},
-        {camF2Cross, camI1, AudioLib::stoneWalk},
-        {camF2Cross, camI1Hint, AudioLib::stoneWalk},
-        {camF2Cross, camB, AudioLib::stoneWalk},
-        {camMain, camI0, AudioLib::stoneWalk},
-        {camMain, camI0Hint, AudioLib::stoneWalk},
-        {camMain, camF3Cross, AudioLib::stoneWalk},
-        {camF3Cross, camPortal, AudioLib::stoneWalk},
-        {camPortal, camThroughPortal, AudioLib::stoneWalk},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::stoneWalk},
+                             {zoomF0Cross, AudioLib::stoneWalk},
+                             {zoomBig, AudioLib::stoneWalk},
+                             {zoomF1Cross, AudioLib::stoneWalk},
+                             {zoomA1, AudioLib::stoneWalk},
+                             {zoomA2, AudioLib::stoneWalk},
+                             {zoomA3, AudioLib::stoneWalk},
+                             {zoomF2Cross, AudioLib::stoneWalk},
+                             {zoomI1, AudioLib::stoneWalk},
+                             {zoomI1Hint, AudioLib::stoneWalk},
+                             {zoomB, AudioLib::stoneWalk},
+                             {zoomI0, AudioLib::stoneWalk},
+                             {zoomI0Hint, AudioLib::stoneWalk},
+                             {zoomF3Cross, AudioLib::stoneWalk},
+                             {zoomPortal, AudioLib::stoneWalk},
+                             {camPortal, camThroughPortal, AudioLib::stoneWalk},
+                         });
 }
 
 void Level181::onDrag(InteractionEventType type) {

@@ -47,25 +47,25 @@ void Level182::initSounds() {
         setActivateSound(*pieces, AudioLib::T6_button);
     laserBeam->soundLoop = Sound(AudioLib::laserLoop, true, 70, 100, 0.3f);
     for (Element* target : LaserTarget_List) target->soundCustom = Sound(AudioLib::laserDetect, false, Everywhere);
-    initFootsteps({
-        {nullptr, camMain, AudioLib::sandW},
-        {camMain, camJump1, AudioLib::sandW},
-        {camJumpLand1, camA1, AudioLib::sandW},
-        {camJumpLand1, camJump2, AudioLib::sandW},
-        {camA2Cross, camA2, AudioLib::sandW},
-        {camA2Cross, camPlatoe, AudioLib::sandW},
-        {camPlatoe, camA3, AudioLib::sandW},
-        {camPlatoe, camLaser, AudioLib::sandW},
-        {camA2Cross, camJump3, AudioLib::sandW},
-        {camJumpLand3, camJump4, AudioLib::stoneWalk},
-        {camJumpLand4, camPortal, AudioLib::sandW},
-        {camJumpLand3, camHangar, AudioLib::sandW},
-        {camHangar, camB1, AudioLib::sandW},
-        {camHangar, camB2, AudioLib::sandW},
-        {camHangar, camB3, AudioLib::sandW},
-        {camPortal, camThroughPortal, AudioLib::sandW},
-        {camJumpLand2, camA2Cross, AudioLib::sandW},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::sandW},
+                             {zoomJump1, AudioLib::sandW},
+                             {camJumpLand1, camA1, AudioLib::sandW},
+                             {camJumpLand1, camJump2, AudioLib::sandW},
+                             {zoomA2, AudioLib::sandW},
+                             {zoomPlatoe, AudioLib::sandW},
+                             {zoomA3, AudioLib::sandW},
+                             {zoomLaser, AudioLib::sandW},
+                             {zoomJump3, AudioLib::sandW},
+                             {camJumpLand3, camJump4, AudioLib::stoneWalk},
+                             {camJumpLand4, camPortal, AudioLib::sandW},
+                             {camJumpLand3, camHangar, AudioLib::sandW},
+                             {zoomB1, AudioLib::sandW},
+                             {zoomB2, AudioLib::sandW},
+                             {zoomB3, AudioLib::sandW},
+                             {camPortal, camThroughPortal, AudioLib::sandW},
+                             {camJumpLand2, camA2Cross, AudioLib::sandW},
+                         });
 }
 
 void Level182::onUpdate() {

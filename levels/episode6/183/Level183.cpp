@@ -31,18 +31,18 @@ void Level183::initSounds() {
     for (const ElementList* list :
          {&A1RotatorList, &A2RotatorList, &A3RotatorList, &I4LRotatorList, &I4RRotatorList, &I2HandleList})
         setSlideSound(*list, AudioLib::T6_highLoop01);
-    initFootsteps({
-        {nullptr, camMain, AudioLib::sandW},    {camMain, camBoat, AudioLib::sandW},
-        {camBoat, camI2, AudioLib::sandW},      {camBoat, camB1Cross, AudioLib::sandW},
-        {camB1Cross, camB1, AudioLib::sandW},   {camB1Cross, camB2Cross, AudioLib::sandW},
-        {camB2Cross, camB2, AudioLib::sandW},   {camB2Cross, camBelevator, AudioLib::stoneWalk},
-        {camBelevator, camB3, AudioLib::sandW}, {camBelevator, camI4L, AudioLib::sandW},
-        {camBoat, camI1, AudioLib::sandW},      {camBoat, camA1Cross, AudioLib::sandW},
-        {camA1Cross, camA1, AudioLib::sandW},   {camA1Cross, camA2Cross, AudioLib::sandW},
-        {camA2Cross, camA2, AudioLib::sandW},   {camA2Cross, camAelevator, AudioLib::stoneWalk},
-        {camAelevator, camA3, AudioLib::sandW}, {camAelevator, camI4R, AudioLib::sandW},
-        {camBoat, camPortal, AudioLib::sandW},  {camPortal, camThroughPortal, AudioLib::sandW},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::sandW}, {zoomBoat, AudioLib::sandW},
+                             {zoomI2, AudioLib::sandW},           {zoomB1Cross, AudioLib::sandW},
+                             {zoomB1, AudioLib::sandW},           {zoomB2Cross, AudioLib::sandW},
+                             {zoomB2, AudioLib::sandW},           {zoomBelevator, AudioLib::stoneWalk},
+                             {zoomB3, AudioLib::sandW},           {zoomI4L, AudioLib::sandW},
+                             {zoomI1, AudioLib::sandW},           {zoomA1Cross, AudioLib::sandW},
+                             {zoomA1, AudioLib::sandW},           {zoomA2Cross, AudioLib::sandW},
+                             {zoomA2, AudioLib::sandW},           {zoomAelevator, AudioLib::stoneWalk},
+                             {zoomA3, AudioLib::sandW},           {zoomI4R, AudioLib::sandW},
+                             {zoomPortal, AudioLib::sandW},       {camPortal, camThroughPortal, AudioLib::sandW},
+                         });
 }
 
 void Level183::initState() {

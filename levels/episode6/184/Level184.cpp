@@ -53,27 +53,27 @@ void Level184::initSounds() {
 
 void Level184::initWalks() {
     const SoundEffect& steps = AudioLib::stoneWalk;
-    initFootsteps({
-        {nullptr, camMain, steps},
-        {camMain, camBike, steps},
-        {camMain, camBattery, steps},
-        {camMain, camI1, steps},
-        {camI1, camI2Cross, steps},
-        {camI2Cross, camI2, steps},
-        {camBike, camA1, steps},
-        {camBike, camA2Cross, steps},
-        {camA2Cross, camA2, steps},
-        {camA2Cross, camA3, steps},
-        {camBike, camB1Cross, steps},
-        {camB1Cross, camB1, steps},
-        {camB1Cross, camB2, steps},
-        {camBike, camB3Door, steps},
-        {camB3Door, camB3, steps},
-        {camB3, camLaser, steps},
-        {camBike, camI3, steps},
-        {camBike, camPortal, steps},
-        {camPortal, camThroughPortal, steps},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, steps},
+                             {zoomBike, steps},
+                             {zoomBattery, steps},
+                             {zoomI1, steps},
+                             {zoomI2Cross, steps},
+                             {zoomI2, steps},
+                             {zoomA1, steps},
+                             {zoomA2Cross, steps},
+                             {zoomA2, steps},
+                             {zoomA3, steps},
+                             {zoomB1Cross, steps},
+                             {zoomB1, steps},
+                             {zoomB2, steps},
+                             {zoomB3Door, steps},
+                             {zoomB3, steps},
+                             {zoomLaser, steps},
+                             {zoomI3, steps},
+                             {zoomPortal, steps},
+                             {camPortal, camThroughPortal, steps},
+                         });
 }
 
 void Level184::onDrag(InteractionEventType type) {

@@ -46,32 +46,32 @@ void Level185::initSounds() {
                   Everywhere);
     setSlideSound(elevator, AudioLib::T6_lowLoop03);
     setSlideSound(FlipperPlatform, AudioLib::T6_lowLoop03, Everywhere);
-    initFootsteps({
-        {nullptr, camMain, AudioLib::stoneWalk},
-        {camMain, camI1, AudioLib::stoneWalk},
-        {camMain, camLeverPickup, AudioLib::stoneWalk},
-        {camMain, camLeverCross, AudioLib::stoneWalk},
-        {camLeverCross, camLeverL, AudioLib::stoneWalk},
-        {camLeverCross, camLeverR, AudioLib::stoneWalk},
-        {camLeverCross, camElevator, AudioLib::stoneWalk},
-        {camElevator, camFlipperCross, AudioLib::stoneWalk},
-        {camFlipperCross, camFlipper, AudioLib::stoneWalk},
-        {camFlipperCross, camA1Cross, AudioLib::sandW},
-        {camA1Cross, camA1, AudioLib::sandW},
-        {camA1Cross, camA2, AudioLib::sandW},
-        {camA1Cross, camA2Cross, AudioLib::sandW},
-        {camA2Cross, camA3, AudioLib::sandW},
-        {camA2Cross, camBig, AudioLib::sandW},
-        {camBig, camPortal, AudioLib::sandW},
-        {camFlipperCross, camB1Cross, AudioLib::sandW},
-        {camB1Cross, camB1, AudioLib::sandW},
-        {camB1Cross, camB2, AudioLib::sandW},
-        {camB1Cross, camB2Cross, AudioLib::sandW},
-        {camB2Cross, camB3, AudioLib::sandW},
-        {camB2Cross, camI2, AudioLib::sandW},
-        {camPortal, camThroughPortal, AudioLib::sandW},
-        {camFlipperCross, camNote3, AudioLib::stoneWalk},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::stoneWalk},
+                             {zoomI1, AudioLib::stoneWalk},
+                             {zoomLeverPickup, AudioLib::stoneWalk},
+                             {zoomLeverCross, AudioLib::stoneWalk},
+                             {zoomLeverL, AudioLib::stoneWalk},
+                             {zoomLeverR, AudioLib::stoneWalk},
+                             {zoomElevator, AudioLib::stoneWalk},
+                             {zoomFlipperCross, AudioLib::stoneWalk},
+                             {zoomFlipper, AudioLib::stoneWalk},
+                             {zoomA1Cross, AudioLib::sandW},
+                             {zoomA1, AudioLib::sandW},
+                             {zoomA2, AudioLib::sandW},
+                             {zoomA2Cross, AudioLib::sandW},
+                             {zoomA3, AudioLib::sandW},
+                             {zoomBig, AudioLib::sandW},
+                             {zoomPortal, AudioLib::sandW},
+                             {zoomB1Cross, AudioLib::sandW},
+                             {zoomB1, AudioLib::sandW},
+                             {zoomB2, AudioLib::sandW},
+                             {zoomB2Cross, AudioLib::sandW},
+                             {zoomB3, AudioLib::sandW},
+                             {zoomI2, AudioLib::sandW},
+                             {camPortal, camThroughPortal, AudioLib::sandW},
+                             {zoomNote3, AudioLib::stoneWalk},
+                         });
 }
 
 void Level185::initWayUp() {

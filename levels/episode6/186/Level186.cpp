@@ -42,18 +42,18 @@ void Level186::initSounds() {
     setSlideSound({I2Floor, pedestalLGround}, AudioLib::T6_lowLoop02, Everywhere);
     setSlideSound({BigCrystalPillar, PillarRotator}, AudioLib::T6_lowLoop03, Everywhere);
     setSlideSound({I2Rotator, I3Handle, I1Handle0, I1Handle1}, AudioLib::T6_highLoop01);
-    initFootsteps({
-        {nullptr, camMain, AudioLib::sandW},
-        {camMain, camFlowers, AudioLib::sandW},
-        {camFlowers, camCrystals, AudioLib::sandW},
-        {camCrystals, camCross, AudioLib::sandW},
-        {camCross, camI1Door, AudioLib::sandW},
-        {camI1Door, camI1, AudioLib::stoneWalk},
-        {camCross, camI2, AudioLib::stoneWalk},
-        {camCross, camI3, AudioLib::sandW},
-        {camI3, camPortal, AudioLib::stoneWalk},
-        {camPortal, camThroughPortal, AudioLib::sandW},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::sandW},
+                             {zoomFlowers, AudioLib::sandW},
+                             {zoomCrystals, AudioLib::sandW},
+                             {zoomCross, AudioLib::sandW},
+                             {zoomI1Door, AudioLib::sandW},
+                             {zoomI1, AudioLib::stoneWalk},
+                             {zoomI2, AudioLib::stoneWalk},
+                             {zoomI3, AudioLib::sandW},
+                             {zoomPortal, AudioLib::stoneWalk},
+                             {camPortal, camThroughPortal, AudioLib::sandW},
+                         });
 }
 
 void Level186::onDrag(InteractionEventType type) {

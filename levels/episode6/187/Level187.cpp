@@ -45,31 +45,31 @@ void Level187::initSounds() {
 }
 
 void Level187::initWays() {
-    initFootsteps({
-        {nullptr, camMain, AudioLib::sandW},
-        {camMain, camCross1, AudioLib::sandW},
-        {camCross1, camA1, AudioLib::sandW},
-        {camCross1, camA2, AudioLib::sandW},
-        {camCross1, camPreTemple, AudioLib::sandW},
-        {camPreTemple, camA3, AudioLib::sandW},
-        {camCross1, camA3, AudioLib::sandW},
-        {camA3, camEntrance, AudioLib::stoneWalk},
-        {camEntrance, camElevator, AudioLib::stoneWalk},
-        {camElevator, camI1, AudioLib::stoneWalk},
-        {camElevator, camElevatorExit, AudioLib::stoneWalk},
-        {camElevatorExit, camArchive, AudioLib::stoneWalk},
-        {camArchive, camBSet, AudioLib::stoneWalk},
-        {camBSet, camB1, AudioLib::stoneWalk},
-        {camBSet, camB2, AudioLib::stoneWalk},
-        {camBSet, camB3, AudioLib::stoneWalk},
-        {camArchive, camPortalArea, AudioLib::stoneWalk},
-        {camPortalArea, camPortal, AudioLib::stoneWalk},
-        {camPortalArea, camI2, AudioLib::stoneWalk},
-        {camPortalArea, camI2Hint, AudioLib::stoneWalk},
-        {camArchive, camPreBig1, AudioLib::stoneWalk},
-        {camPreBig1, camBig1, AudioLib::stoneWalk},
-        {camPortal, camThroughPortal, AudioLib::stoneWalk},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::sandW},
+                             {zoomCross1, AudioLib::sandW},
+                             {zoomA1, AudioLib::sandW},
+                             {zoomA2, AudioLib::sandW},
+                             {camCross1, camPreTemple, AudioLib::sandW},
+                             {zoomA3, AudioLib::sandW},
+                             {camCross1, camA3, AudioLib::sandW},
+                             {zoomEntrance, AudioLib::stoneWalk},
+                             {zoomElevator, AudioLib::stoneWalk},
+                             {zoomI1, AudioLib::stoneWalk},
+                             {zoomElevatorExit, AudioLib::stoneWalk},
+                             {zoomArchive, AudioLib::stoneWalk},
+                             {zoomBSet, AudioLib::stoneWalk},
+                             {zoomB1, AudioLib::stoneWalk},
+                             {zoomB2, AudioLib::stoneWalk},
+                             {zoomB3, AudioLib::stoneWalk},
+                             {zoomPortalArea, AudioLib::stoneWalk},
+                             {zoomPortal, AudioLib::stoneWalk},
+                             {zoomI2, AudioLib::stoneWalk},
+                             {zoomI2Hint, AudioLib::stoneWalk},
+                             {zoomPreBig1, AudioLib::stoneWalk},
+                             {zoomBig1, AudioLib::stoneWalk},
+                             {camPortal, camThroughPortal, AudioLib::stoneWalk},
+                         });
 }
 
 void Level187::onDrag(InteractionEventType type) {

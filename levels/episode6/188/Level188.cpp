@@ -41,26 +41,26 @@ void Level188::initSounds() {
     LaserControl0->soundLoop = Sound(AudioLib::laserLoop, true, 5, 25, 0.3f);
 
     const SoundEffect& sand = AudioLib::sandW;
-    initFootsteps({
-        {nullptr, camMain, sand},
-        {camMain, camPortalCross, sand},
-        {camPortalCross, camPortal, sand},
-        {camPortalCross, camTravel0, sand},
-        {camPortalCross, camControl, sand},
-        {camMain, camI1Cross, sand},
-        {camI1Cross, camI1, sand},
-        {camI1Cross, camI2, sand},
-        {camTravel0, camA1Cross, sand},
-        {camA1Cross, camA1, sand},
-        {camA1Cross, camA2, sand},
-        {camA1Cross, camA3, sand},
-        {camTravel0, camB1Cross, sand},
-        {camB1Cross, camB1, sand},
-        {camB1Cross, camB2Cross, sand},
-        {camB2Cross, camB3, sand},
-        {camB2Cross, camB2, sand},
-        {camPortal, camThroughPortal, sand},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, sand},
+                             {zoomPortalCross, sand},
+                             {zoomPortal, sand},
+                             {zoomTravel0, sand},
+                             {zoomControl, sand},
+                             {zoomI1Cross, sand},
+                             {zoomI1, sand},
+                             {zoomI2, sand},
+                             {zoomA1Cross, sand},
+                             {zoomA1, sand},
+                             {zoomA2, sand},
+                             {zoomA3, sand},
+                             {zoomB1Cross, sand},
+                             {zoomB1, sand},
+                             {zoomB2Cross, sand},
+                             {zoomB3, sand},
+                             {zoomB2, sand},
+                             {camPortal, camThroughPortal, sand},
+                         });
 }
 
 void Level188::initState() {

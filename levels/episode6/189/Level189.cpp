@@ -44,30 +44,30 @@ void Level189::initSounds() {
     setActivateSound({C1Button, C2Button, C3Button, PortalMakerButton}, AudioLib::T6_button);
     for (const ElementList* list : {&A1ButtonList, &A2ButtonList, &A3ButtonList, &I1CubeList})
         setActivateSound(*list, AudioLib::T6_button);
-    initFootsteps({
-        {nullptr, camMain, AudioLib::stoneWalk},
-        {camMain, camI1L, AudioLib::stoneWalk},
-        {camMain, camI1R, AudioLib::stoneWalk},
-        {camMain, camCross0, AudioLib::stoneWalk},
-        {camCross0, camPortalCross, AudioLib::stoneWalk},
-        {camPortalCross, camMachine, AudioLib::stoneWalk},
-        {camPortalCross, camPortal, AudioLib::stoneWalk},
-        {camCross0, camSelectorCross, AudioLib::stoneWalk},
-        {camSelectorCross, camSelector, AudioLib::stoneWalk},
-        {camSelectorCross, camACross, AudioLib::stoneWalk},
-        {camACross, camA2, AudioLib::sandW},
-        {camACross, camA3, AudioLib::sandW},
-        {camACross, camA1, AudioLib::sandW},
-        {camSelectorCross, camMines, AudioLib::stoneWalk},
-        {camMines, camB1, AudioLib::sandW},
-        {camMines, camCrossB2, AudioLib::sandW},
-        {camCrossB2, camB2, AudioLib::sandW},
-        {camCrossB2, camB3, AudioLib::sandW},
-        {camSelectorCross, camCCross, AudioLib::stoneWalk},
-        {camCCross, camCSelector, AudioLib::stoneWalk},
-        {camCCross, camC, AudioLib::stoneWalk},
-        {camPortal, camThroughPortal, AudioLib::sandW},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::stoneWalk},
+                             {zoomI1L, AudioLib::stoneWalk},
+                             {zoomI1R, AudioLib::stoneWalk},
+                             {zoomCross0, AudioLib::stoneWalk},
+                             {zoomPortalCross, AudioLib::stoneWalk},
+                             {zoomMachine, AudioLib::stoneWalk},
+                             {zoomPortal, AudioLib::stoneWalk},
+                             {zoomSelectorCross, AudioLib::stoneWalk},
+                             {zoomSelector, AudioLib::stoneWalk},
+                             {camSelectorCross, camACross, AudioLib::stoneWalk},
+                             {zoomA2, AudioLib::sandW},
+                             {zoomA3, AudioLib::sandW},
+                             {zoomA1, AudioLib::sandW},
+                             {camSelectorCross, camMines, AudioLib::stoneWalk},
+                             {zoomB1, AudioLib::sandW},
+                             {zoomCrossB2, AudioLib::sandW},
+                             {zoomB2, AudioLib::sandW},
+                             {zoomB3, AudioLib::sandW},
+                             {camSelectorCross, camCCross, AudioLib::stoneWalk},
+                             {zoomCSelector, AudioLib::stoneWalk},
+                             {zoomC, AudioLib::stoneWalk},
+                             {camPortal, camThroughPortal, AudioLib::sandW},
+                         });
 }
 
 void Level189::onDrag(InteractionEventType type) {

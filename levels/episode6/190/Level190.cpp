@@ -32,28 +32,14 @@ void Level190::initSounds() {
         setActivateSound(*list, AudioLib::T6_button);
 
     const SoundEffect& salt = AudioLib::sandW;
-    initFootsteps({
-        {nullptr, camMain, salt},
-        {camMain, camI2, salt},
-        {camMain, camI1, salt},
-        {camMain, camCross, salt},
-        {camCross, camCrossI, salt},
-        {camCrossI, camI4, salt},
-        {camCrossI, camI3, salt},
-        {camCrossI, camCrossB, salt},
-        {camCrossB, camB1, salt},
-        {camCrossB, camB2, salt},
-        {camCrossB, camB3, salt},
-        {camB3, camI5, salt},
-        {camCross, camCrossA, salt},
-        {camCrossA, camA2, salt},
-        {camCrossA, camA3, salt},
-        {camCrossA, camA1, salt},
-        {camCross, camCrossPortal, salt},
-        {camCrossPortal, camI6, salt},
-        {camCrossPortal, camPortal, salt},
-        {camPortal, camThroughPortal, salt},
-    });
+    initFootsteps(zooms,
+                  {
+                      {nullptr, camMain, salt}, {zoomI2, salt}, {zoomI1, salt},     {zoomCross, salt},
+                      {zoomCrossI, salt},       {zoomI4, salt}, {zoomI3, salt},     {zoomCrossB, salt},
+                      {zoomB1, salt},           {zoomB2, salt}, {zoomB3, salt},     {zoomI5, salt},
+                      {zoomCrossA, salt},       {zoomA2, salt}, {zoomA3, salt},     {zoomA1, salt},
+                      {zoomCrossPortal, salt},  {zoomI6, salt}, {zoomPortal, salt}, {camPortal, camThroughPortal, salt},
+                  });
 }
 
 void Level190::onDrag(InteractionEventType type) {

@@ -51,26 +51,26 @@ void Level191::initSounds() {
     for (Element* target : LaserTargetFrameList) target->soundSkipPlays = 1;
 
     const SoundEffect& steps = AudioLib::stoneWalk;
-    initFootsteps({
-        {nullptr, camMain, steps},
-        {camMain, camCross, steps},
-        {camCross, camCrossB1, steps},
-        {camCrossB1, camB1, steps},
-        {camCrossB1, camCrossB2, steps},
-        {camCrossB2, camB2, steps},
-        {camCrossB2, camB3, steps},
-        {camCross, camCrossLaser, steps},
-        {camCrossLaser, camLaser, steps},
-        {camCross, camCrossShip, steps},
-        {camCrossShip, camCrossPortal, steps},
-        {camCrossPortal, camPortal, steps},
-        {camCrossShip, camShip, steps},
-        {camShip, camInterior, steps},
-        {camCrossPortal, camCrossI2, steps},
-        {camCrossI2, camI2, steps},
-        {camCrossI2, camA, steps},
-        {camPortal, camThroughPortal, steps},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, steps},
+                             {zoomCross, steps},
+                             {zoomCrossB1, steps},
+                             {zoomB1, steps},
+                             {zoomCrossB2, steps},
+                             {zoomB2, steps},
+                             {zoomB3, steps},
+                             {zoomCrossLaser, steps},
+                             {zoomLaser, steps},
+                             {zoomCrossShip, steps},
+                             {zoomCrossPortal, steps},
+                             {zoomPortal, steps},
+                             {zoomShip, steps},
+                             {zoomInterior, steps},
+                             {zoomCrossI2, steps},
+                             {zoomI2, steps},
+                             {zoomA, steps},
+                             {camPortal, camThroughPortal, steps},
+                         });
 }
 
 void Level191::onDrag(InteractionEventType type) {

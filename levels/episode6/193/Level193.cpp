@@ -18,11 +18,11 @@ void Level193::init() {
     initLevel();
     CameraControls::pushCamera(camMain);
     initItems({});
-    initFootsteps({
-        {nullptr, camMain, AudioLib::stoneWalk},
-        {camMain, camHalfway, AudioLib::stoneWalk},
-        {camHalfway, camStars, AudioLib::stoneWalk},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::stoneWalk},
+                             {zoomHalfway, AudioLib::stoneWalk},
+                             {zoomStars, AudioLib::stoneWalk},
+                         });
     endTime = 0;
     setHighlight(Button0, ButtonGlow);
     Explosion->visible = false;
