@@ -93,7 +93,7 @@ View& buildLocks(Scene& scene, View& start) {
 
     scene.place("note2", props::note(), post.moved(-4.2f, 9.3f, 0).yawed(-12)).from(view);
     scene.decorate(nature::boulders(3), onWay(-11, 0, LockZ + 3));
-    props::pot(scene, "pot2", onWay(6.5f, 0, LockZ + 1.5f)).from(view);
+    props::pot(scene, "pot2", onWay(-3.6f, 0, StartZ - 27)).from(start);
     return view;
 }
 
