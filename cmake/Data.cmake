@@ -11,12 +11,18 @@ foreach(asset ${assets})
     list(APPEND copied_assets ${DATA_DIR}/${asset})
 endforeach()
 
-# A language's file says first what every episode says, and then what the episode of this build says.
+# A language's file says first what every episode says, then what the other episodes say, for their levels' notes can
+# be read in any build, and last what the episode of this build says, which wins where two say the same.
 file(GLOB languages CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets/Languages assets/Languages/*.yaml)
-file(GLOB episode_languages CONFIGURE_DEPENDS assets/Languages/Episode${TOLVANE_EPISODE}/*.yaml)
+file(GLOB episode_languages CONFIGURE_DEPENDS assets/Languages/Episode*/*.yaml)
 foreach(language ${languages})
     set(parts ${PROJECT_SOURCE_DIR}/assets/Languages/${language})
     set(episode_part ${PROJECT_SOURCE_DIR}/assets/Languages/Episode${TOLVANE_EPISODE}/${language})
+    foreach(other ${episode_languages})
+        if(other MATCHES "/${language}$" AND NOT other STREQUAL episode_part)
+            list(APPEND parts ${other})
+        endif()
+    endforeach()
     if(episode_part IN_LIST episode_languages)
         list(APPEND parts ${episode_part})
     endif()
