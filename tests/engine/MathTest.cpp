@@ -73,8 +73,8 @@ TEST(MathTest, SeveralNumbersAreDrawnInTheirOrder) {
 TEST(MathTestDeathTest, TwoDrawsInOneExpressionStopTheProgram) {
     Random random;
     const auto sum = [&] { return random.range(0, 1) + random.range(0, 1); };
-    const auto pair = [&] { return Vec2(random.range(0, 1), random.range(0, 1)); };
-    const auto nested = [&] { return random.range(0, random.range(1, 2)); };
+    const auto pair = [&] { return std::pair<float, float>(random.range(0, 1), random.range(0, 1)); };
+    const auto nested = [&]() -> float { return random.range(0, random.range(1, 2)); };
     EXPECT_DEATH(sum(), "MathTest.cpp:[0-9]+ draws a random number while the one drawn at .*MathTest.cpp:[0-9]+ waits");
     EXPECT_DEATH(pair(), "waits to be used");
     EXPECT_DEATH(random.inBox(Vec2{}, Vec2{random.range(0, 1), 1}), "waits to be used");
