@@ -3,6 +3,7 @@
 #include "tools/player/Player.h"
 
 #include <functional>
+#include <string_view>
 
 namespace tolvane {
 
@@ -23,6 +24,9 @@ struct PlayResult {
 /// Plays a level's walkthrough from its start, in the data folder that is set. Winning takes all quests and all notes,
 /// no warning in the log, and no camera move through a wall.
 PlayResult playLevel(int levelId, const PlayOptions& options = {});
+
+/// Whether an element is one of the level's notes, "note0" to "note9".
+bool isNoteName(std::string_view name);
 
 /// Puts the view at each of the level's camera positions in turn, as the level starts, and calls `visit` with its name.
 void forEachView(int levelId, const std::function<void(const std::string&)>& visit);

@@ -2,6 +2,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/platform/Screen.h"
+#include "tools/dev/Fingerprint.h"
 #include "tools/dev/HintRecorder.h"
 #include "tools/dev/MenuViews.h"
 #include "tools/dev/Monkey.h"
@@ -22,6 +23,7 @@ struct Options {
     PlayOptions play;
     std::uint64_t seed = 1;
     int steps = 2000;
+    bool listObjects = false;
 };
 
 /// Adds a command that works on some of these levels, or on "all".
@@ -80,6 +82,11 @@ ExitCode run(int argc, char** argv) {
     monkey->add_option("--steps", options.steps, "Gestures a level")->check(CLI::PositiveNumber)->capture_default_str();
     CLI::App* menu = addOutFolder(app.add_subcommand("menu", "Draw the screens of the menu"));
     addSizeOption(*menu, options.size);
+    CLI::App* fingerprint = addLevelCommand(app, "fingerprint", "Print a hash of each level's scene as it starts",
+                                            levelsWithScene(), options);
+    fingerprint->add_flag("--objects", options.listObjects, "Also a line for each object, to see where scenes part");
+    CLI::App* soundPrints =
+        app.add_subcommand("fingerprint-sounds", "Synthesise the sounds and print a hash of each file");
     addOutFolder(app.add_subcommand("sounds", "Synthesise the effects and the music"));
     if (const auto code = parseArguments(app, argc, argv)) return *code;
 
@@ -91,6 +98,16 @@ ExitCode run(int argc, char** argv) {
         Files::setDataFolder(scratch.path());
         Screen::resize(options.size.width, options.size.height);
         writeMenuViews(options.outFolder);
+        return ExitSuccess;
+    }
+    if (*fingerprint) {
+        std::ranges::sort(options.levels);
+        return forEachLevel(options, [&](int id) {
+            return PlayResult{true, fingerprintLevel(id, options.listObjects)};
+        });
+    }
+    if (*soundPrints) {
+        fmt::print("{}", fingerprintSounds());
         return ExitSuccess;
     }
     if (*views) {

@@ -33,7 +33,8 @@ void buildLand(Scene& scene) {
     Random random(173);
     for (int i = 0; i < 420; ++i) {
         const Vec3 centre = i % 3 == 0 ? FarButte : NearButte;
-        const Vec2 offset = onCircle(std::sqrt(random.range(0, 1)) * (i % 3 == 0 ? 68 : 94), random.range(0, 360));
+        const float bearing = random.range(0, 360);
+        const Vec2 offset = onCircle(std::sqrt(random.range(0, 1)) * (i % 3 == 0 ? 68 : 94), bearing);
         const Vec3 at = centre + Vec3{offset.x, 0, offset.y};
         const bool builtOn = (at.z > 104 && at.z < 330) || at.z > 372 || (at.x > -5 && at.x < 36 && at.z < 200);
         if (!builtOn) scene.decorate(i % 4 == 0 ? nature::pebble(i) : nature::grass(i, theme().foliage), at);
@@ -51,8 +52,9 @@ Shape lane(const std::vector<Vec2>& points, float height) {
         for (int k = 0; k < count; ++k) {
             const Vec2 at = lerp(points[i - 1], points[i], float(k) / float(count));
             const Color color = theme().stone.shaded(random.range(0.86f, 0.98f));
-            shape += plate(polygon(5 + k % 2, random.range(0.9f, 1.3f)), height + 0.1f, color, 0)
-                         .rolled(random.range(0, 360))
+            const auto [size, turn] = random.ranges({{0.9f, 1.3f}, {0, 360}});
+            shape += plate(polygon(5 + k % 2, size), height + 0.1f, color, 0)
+                         .rolled(turn)
                          .at(at.x + 2.6f * float(k % 3 - 1), at.y);
         }
     }

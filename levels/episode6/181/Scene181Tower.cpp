@@ -62,7 +62,8 @@ Shape bayGlass(Random& random) {
     Shape bay;
     bay.addQuad({-half, 0, 0}, {-half, Eaves, 0}, {half, Eaves, 0}, {half, 0, 0}, glass(theme().water, 0.14f));
     for (int i = 0; i < 70; ++i) {
-        const Vec3 drop{random.range(-half, half), random.range(4, Eaves - 8), -0.3f};
+        const auto [across, height] = random.ranges({{-half, half}, {4, Eaves - 8}});
+        const Vec3 drop{across, height, -0.3f};
         bay.addTriangle(drop, drop + Vec3{0.1f, random.range(2, 7), 0}, drop + Vec3{0.2f, 0, 0},
                         {Color::white.withAlpha(0.4f), Surface::Veil});
     }
@@ -89,18 +90,26 @@ Shape exotic(Random& random) {
                             Color::hex(0xb8567f)};
     const Color color = greens[int(random.range(0, 4.5f))];
     Shape plant;
-    for (int i = 0; i < 7; ++i)
-        plant += nature::leaf(random.range(5, 8), 2.2f, random.range(35, 95), color.shaded(random.range(0.9f, 1.15f)))
-                     .yawed(51.0f * float(i) + random.range(0, 30));
+    for (int i = 0; i < 7; ++i) {
+        const Color shade = color.shaded(random.range(0.9f, 1.15f));
+        const float lean = random.range(35, 95);
+        const auto [length, turn] = random.ranges({{5, 8}, {0, 30}});
+        plant += nature::leaf(length, 2.2f, lean, shade).yawed(51.0f * float(i) + turn);
+    }
     return plant;
 }
 
 Shape balconyPlants(Random& random) {
     Shape plants = hangingLamp(5).at(0, -1.8f, BalconyRadius + 1);
-    for (float x : {-6, 6})
-        plants += exotic(random).scaled(random.range(0.9f, 1.5f)).at(x + random.range(-3, 3), 0, BalconyRadius + 3);
-    for (int i = 0; i < 3; ++i)
-        plants += creeper(random.range(4, 13), i).scaled(1.2f).at(random.range(-10, 10), 0.6f, BalconyRadius - 0.6f);
+    for (float x : {-6, 6}) {
+        const Shape plant = exotic(random);
+        const auto [size, shift] = random.ranges({{0.9f, 1.5f}, {-3, 3}});
+        plants += plant.scaled(size).at(x + shift, 0, BalconyRadius + 3);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const auto [width, along] = random.ranges({{4, 13}, {-10, 10}});
+        plants += creeper(width, i).scaled(1.2f).at(along, 0.6f, BalconyRadius - 0.6f);
+    }
     return plants;
 }
 
@@ -146,10 +155,10 @@ Shape gangwayGlass() {
 
 Shape terraceHangings(Random& random) {
     Shape plants = hangingLamp(4).at(0, -5) + ringOf(hangingLamp(5).at(0, -2.4f, 21), 6);
-    for (float bearing = -160; bearing <= 160; bearing += 10)
-        plants += creeper(random.range(3, 11), int(bearing))
-                      .at(0, 0.3f, TerraceRadius + 0.7f)
-                      .yawed(bearing + random.range(-4, 4));
+    for (float bearing = -160; bearing <= 160; bearing += 10) {
+        const auto [width, turn] = random.ranges({{3, 11}, {-4, 4}});
+        plants += creeper(width, int(bearing)).at(0, 0.3f, TerraceRadius + 0.7f).yawed(bearing + turn);
+    }
     return plants;
 }
 
@@ -191,11 +200,15 @@ void buildGround(Scene& scene, Random& random) {
     scene.decorate(ring(PondRadius, 1500, 0.1f, theme().ground, 32).laidFlat());
     scene.decorate(
         strewn({nature::lilyPad(1), nature::lilyPad(2), nature::lilyPad(4)}, 40, 15, PondRadius - 5).at(0, -0.55f));
-    for (int i = 0; i < 64; ++i)
-        scene.decorate(exotic(random).scaled(random.range(1, 2)),
-                       around(random.range(-75, 75), random.range(PondRadius + 16, BalconyRadius + 4)));
-    for (int i = 0; i < 14; ++i)
-        scene.decorate(nature::flower(i).scaled(1.4f), around(random.range(-50, 50), PondRadius + random.range(3, 6)));
+    for (int i = 0; i < 64; ++i) {
+        const float reach = random.range(PondRadius + 16, BalconyRadius + 4);
+        const Vec3 spot = around(random.range(-75, 75), reach);
+        scene.decorate(exotic(random).scaled(random.range(1, 2)), spot);
+    }
+    for (int i = 0; i < 14; ++i) {
+        const float reach = PondRadius + random.range(3, 6);
+        scene.decorate(nature::flower(i).scaled(1.4f), around(random.range(-50, 50), reach));
+    }
     scene.decorate(nature::palm(1).scaled(1.5f), around(-62, 64));
     scene.decorate(nature::palm(2).scaled(1.9f), around(66, 66));
     for (int i = 0; i < 5; ++i) {
@@ -210,8 +223,9 @@ void buildGround(Scene& scene, Random& random) {
 void buildOutdoors(Scene& scene, Random& random) {
     for (int i = 0; i < 46; ++i) {
         const Shape tree = i % 3 ? nature::pine(i, theme().trim) : nature::poplar(i);
-        scene.decorate(tree.scaled(random.range(1, 2.1f)),
-                       around(random.range(-PlantedArc, PlantedArc), random.range(135, 330)));
+        const float reach = random.range(135, 330);
+        const Vec3 spot = around(random.range(-PlantedArc, PlantedArc), reach);
+        scene.decorate(tree.scaled(random.range(1, 2.1f)), spot);
     }
     scene.decorate(landforms::skyline(landforms::Skyline::Mountains, 181, 600, 260));
     constexpr Color Rain = Color::hex(0xe2f5f0, 0.6f);

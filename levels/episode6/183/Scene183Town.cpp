@@ -94,11 +94,12 @@ Shape island(const Rect& area) {
 /// The broken streak that a light leaves on the water, running towards the dock.
 Shape glimmer(Random& random) {
     Shape streak;
-    for (float i = 0; i < 7; ++i)
-        streak += flat(inset(rectangle(random.range(1.2f, 3) * (1 - i * 0.08f), 0.7f), 0), 0,
-                       glow(Papers[0], 0.4f - i * 0.045f))
+    for (float i = 0; i < 7; ++i) {
+        const float length = random.range(1.2f, 3) * (1 - i * 0.08f);
+        streak += flat(inset(rectangle(length, 0.7f), 0), 0, glow(Papers[0], 0.4f - i * 0.045f))
                       .laidFlat()
                       .at(random.range(-0.6f, 0.6f), 0, -1.6f * i);
+    }
     return streak.at(0, WaterLevel + 0.1f);
 }
 
@@ -108,9 +109,10 @@ void addLights(Scene& scene, Random& random) {
         for (float x : {-12, -4, 4, 12}) scene.decorate(glimmer(random), {x, 0, z - 3});
     }
     scene.emit(effects::motes({70, 14, 170}, Papers[1]), {0, 14, 140});
-    for (int i = 0; i < 36; ++i)
-        scene.decorate(paperLantern(i).scaled(random.range(1.4f, 2.2f)),
-                       {random.range(-170, 170), random.range(70, 190), random.range(230, 480)});
+    for (int i = 0; i < 36; ++i) {
+        const Vec3 at = random.inBox(Vec3{-170, 70, 230}, Vec3{170, 190, 480});
+        scene.decorate(paperLantern(i).scaled(random.range(1.4f, 2.2f)), at);
+    }
 }
 
 /// A striped pair of poles beside each place where the boat rests.
@@ -199,10 +201,10 @@ void buildTown(Scene& scene) {
         for (int canal = 1; canal <= 2; ++canal)
             scene.decorate(buildings::bridge(28, 8),
                            {side * (SideReach[canal - 1] + 36), 0.6f, Reach * float(canal) - 14});
-        for (Vec2 at : {Vec2{23, 92}, {76, 88}, {24, 166}, {22, 222}, {64, 215}})
-            scene.decorate(
-                nature::tree(random.below(20), random.chance(0.4f) ? theme().blossom : theme().foliage).scaled(0.55f),
-                {side * at.x, 0, at.y});
+        for (Vec2 at : {Vec2{23, 92}, {76, 88}, {24, 166}, {22, 222}, {64, 215}}) {
+            const Color leaves = random.chance(0.4f) ? theme().blossom : theme().foliage;
+            scene.decorate(nature::tree(random.below(20), leaves).scaled(0.55f), {side * at.x, 0, at.y});
+        }
     }
     addLights(scene, random);
     addMoorings(scene);

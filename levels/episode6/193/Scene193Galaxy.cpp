@@ -70,12 +70,13 @@ Vec3 inArms(Random& random) {
     const float share = random.range(0.04f, 1);
     const float angle = armAngle(share) + 360.0f * float(random.below(Arms)) / Arms;
     return discSpot().moved(0, 0, -0.1f) *
-           (Spot(onCircle(Radius * share, angle)).position + random.inUnitBall() * (0.35f + 0.55f * share));
+           (Spot(onCircle(Radius * share, angle)).position + Vec3(random.inUnitBall()) * (0.35f + 0.55f * share));
 }
 
 /// Round the chamber's way, so that there are stars on every side, but well clear of it.
 Vec3 alongTheWay(Random& random) {
-    const Vec3 direction = Quat::euler(random.range(-50, 12), random.range(25, 335), 0) * Vec3::forward;
+    const float heading = random.range(25, 335);
+    const Vec3 direction = Quat::euler(random.range(-50, 12), heading, 0) * Vec3::forward;
     return passingAt(7) + direction * random.range(3, 5.5f);
 }
 
