@@ -1,5 +1,6 @@
 #include "scenery/Scene.h"
 
+#include "core/CloseUpSubject.h"
 #include "core/ControllerRig.h"
 #include "core/LevelData.h"
 #include "engine/scene/SceneObject.h"
@@ -181,6 +182,10 @@ void Scene::finish() {
         pieces = {};
         whole.attachTo(decor.addChild("Decor"), Mesh::Use::DrawingOnly);
     }
+
+    for (const View& view : data->views)
+        if (view.subjectSize != Vec2{})
+            view.camera().object().add<CloseUpSubject>(view.subjectSize, distance(view.eye(), view.frame.position));
 
     data->root.add<LevelContainer>(data->levelId, std::move(level));
     buildControllerRig();

@@ -3,6 +3,7 @@
 #include "tools/player/Player.h"
 
 #include <functional>
+#include <vector>
 
 namespace tolvane {
 
@@ -28,5 +29,10 @@ PlayResult playLevel(int levelId, const PlayOptions& options = {});
 void forEachView(int levelId, const std::function<void(const std::string&)>& visit);
 /// Writes a picture of each of them.
 void writeViews(int levelId, const std::string& folder);
+
+/// Judges how each view frames what it offers, on each shape of screen: as the level starts, and wherever its
+/// walkthrough touches. Returns one line for each element off the screen or under the interface, and for a walkthrough
+/// that fails on the way. Where a folder is given, a picture of each such place is written there, the element boxed.
+std::vector<std::string> checkFraming(int levelId, const std::string& folder = {});
 
 } // namespace tolvane

@@ -1,0 +1,175 @@
+#include "tools/player/Framing.h"
+
+#include "core/CameraControls.h"
+#include "core/CloseUpSubject.h"
+#include "core/LevelData.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiRect.h"
+#include "shell/ingame/InGameUI.h"
+#include "tools/player/Sight.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace tolvane {
+namespace {
+
+/// What rounding leaves of an edge that only touches another.
+constexpr float Slack = 1.5f;
+/// A view turned by less than this, in degrees, still stands at its rest.
+constexpr float TurnedAway = 0.5f;
+/// What spans this share of the screen either way is a piece of the place, seen well enough when it is cut: a
+/// portal, a turntable, the stone round a panel.
+constexpr Vec2 Large{0.6f, 0.5f};
+
+bool isLarge(const Rect& seen, Vec2 screen) {
+    return seen.width > screen.x * Large.x || seen.height > screen.y * Large.y;
+}
+
+Rect spanning(Vec2 low, Vec2 high) {
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// How far the two overlap, in each direction.
+Vec2 overlap(const Rect& a, const Rect& b) {
+    return {std::min(a.max().x, b.max().x) - std::max(a.x, b.x), std::min(a.max().y, b.max().y) - std::max(a.y, b.y)};
+}
+
+const SceneObject* controlNamed(std::string_view name) {
+    return InGameUI::gameplay ? InGameUI::gameplay->findChild(name) : nullptr;
+}
+
+/// Where the triangles of what it shows fall on the screen; none when they all lie behind the eye.
+std::optional<Rect> seenRect(const MeshRenderer& renderer) {
+    const Camera& camera = *CameraControls::mainCamera;
+    const Affine& toWorld = renderer.object().localToWorld();
+    Bounds covered;
+    const auto take = [&](Vec3 world) {
+        if (const Vec3 point = camera.worldToScreenPoint(world); point.z > 0) covered.include(point);
+    };
+    if (renderer.mesh->hasTriangles())
+        for (const Vertex& vertex : renderer.mesh->vertices()) take(toWorld.point(vertex.position));
+    else
+        for (int i = 0; i < 8; ++i) take(renderer.worldBounds().corner(i));
+    if (covered.empty()) return {};
+    return spanning(covered.min.xy(), covered.max.xy());
+}
+
+const MeshRenderer* shownBy(const Element* element) {
+    const SceneObject& object = *element->gameObject;
+    const auto* renderer = object.get<MeshRenderer>();
+    return renderer && renderer->enabled() && object.activeInHierarchy() && renderer->mesh ? renderer : nullptr;
+}
+
+bool isCamera(const Element* element) {
+    return element->gameObject->name.starts_with("cam");
+}
+
+/// Whether it, or an element that carries it, has a way to move.
+bool moves(const SceneObject* object) {
+    for (; object; object = object->parent())
+        if (const Element* element = ElementReference::of(*object))
+            if (element->axis != Vec3::zero || (element->instance && !element->instance->frames.empty())) return true;
+    return false;
+}
+
+/// Whether its middle stands on the face of the close-up, or before or behind it by no more than the face is wide.
+bool standsOnFace(const MeshRenderer& renderer, const CloseUpSubject& subject) {
+    const SceneObject& eye = CameraControls::mainCamera->object();
+    const Vec3 middle = eye.rotation().inverse() * (renderer.worldBounds().center() - eye.position());
+    const float depth = std::max(subject.size.x, subject.size.y) / 2;
+    return std::abs(middle.x) <= subject.size.x / 2 && std::abs(middle.y) <= subject.size.y / 2 &&
+           std::abs(middle.z - subject.distance) <= depth;
+}
+
+bool isTurnedAway() {
+    const auto& view = CameraControls::escapeCamera();
+    return std::abs(view.axisX) > TurnedAway || std::abs(view.axisY) > TurnedAway;
+}
+
+} // namespace
+
+InterfaceRows InterfaceRows::now() {
+    InterfaceRows rows;
+    const Vec2 screen = Screen::size();
+    Rect slots;
+    bool any = false;
+    for (const auto& slot : InGameUI::slots) {
+        const UiRect* rect = slot ? slot->get<UiRect>() : nullptr;
+        if (!rect) continue;
+        const Rect seen = rect->screenRect();
+        slots = any ? spanning({std::min(slots.x, seen.x), std::min(slots.y, seen.y)},
+                               {std::max(slots.max().x, seen.max().x), std::max(slots.max().y, seen.max().y)})
+                    : seen;
+        any = true;
+    }
+    if (any) rows.keeps.push_back({"the item slots", spanning(slots.min(), {slots.max().x, screen.y})});
+
+    const std::pair<const char*, const SceneObject*> buttons[] = {
+        {"the back button", InGameUI::backButton.get()},
+        {"the hint button", InGameUI::helpButton.get()},
+        {"the camera button", controlNamed("CameraButton")},
+        {"the menu button", controlNamed("MenuButton")},
+    };
+    for (const auto& [name, button] : buttons)
+        if (const UiRect* rect = button ? button->get<UiRect>() : nullptr) {
+            const Rect seen = rect->screenRect();
+            rows.keeps.push_back({name, spanning({seen.x, 0}, seen.max())});
+        }
+    return rows;
+}
+
+std::string misfit(const Rect& seen, Vec2 screen, const InterfaceRows& rows) {
+    // What lies wholly beyond the edges is not in this picture, and the walkthrough sees to it that what must be
+    // touched can be seen.
+    const Vec2 within = overlap(seen, {0, 0, screen.x, screen.y});
+    if (within.x <= Slack || within.y <= Slack) return {};
+    std::vector<std::string> edges;
+    if (seen.x < -Slack) edges.push_back("left");
+    if (seen.max().x > screen.x + Slack) edges.push_back("right");
+    if (seen.max().y > screen.y + Slack) edges.push_back("top");
+    if (seen.y < -Slack) edges.push_back("bottom");
+    if (!edges.empty()) {
+        std::string names = edges.front();
+        for (std::size_t i = 1; i < edges.size(); ++i) names += (i + 1 == edges.size() ? " and " : ", ") + edges[i];
+        return fmt::format("the {} edge{} cut{} it", names, edges.size() > 1 ? "s" : "", edges.size() > 1 ? "" : "s");
+    }
+    for (const InterfaceRows::Keep& keep : rows.keeps)
+        if (const Vec2 under = overlap(seen, keep.rect); under.x > Slack && under.y > Slack)
+            return fmt::format("it is under {}", keep.name);
+    return {};
+}
+
+std::vector<Misframing> misframings() {
+    std::vector<Misframing> found;
+    const Element* view = CameraControls::getCurrentCamera();
+    if (!view || !CameraControls::mainCamera || CameraControls::isActionCameraRunning() ||
+        CameraControls::cameraInTransition || isTurnedAway())
+        return found;
+    const Vec2 screen = Screen::size();
+    const InterfaceRows rows = InterfaceRows::now();
+    const auto* subject = view->gameObject->get<CloseUpSubject>();
+    const auto judge = [&](const Element* element, std::optional<Rect> seen) {
+        if (!seen || isLarge(*seen, screen)) return;
+        if (std::string problem = misfit(*seen, screen, rows); !problem.empty())
+            found.push_back({element, std::move(problem), seen});
+    };
+
+    for (const Element* element : CameraControls::registeredElements()) {
+        if (element == view || !element->gameObject || isCamera(element)) continue;
+        const MeshRenderer* shown = shownBy(element);
+        if (isOffered(element)) {
+            // What shows nothing is touched through what it lies over, which is judged for itself.
+            if (shown) judge(element, seenRect(*shown));
+        } else if (subject && shown && moves(element->gameObject.get()) && standsOnFace(*shown, *subject)) {
+            judge(element, seenRect(*shown));
+        }
+    }
+    return found;
+}
+
+} // namespace tolvane
