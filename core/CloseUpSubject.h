@@ -10,10 +10,11 @@ namespace tolvane {
 /// between the rows of the interface. What stands on that face is the close-up's subject.
 class CloseUpSubject : public Component {
 public:
-    CloseUpSubject(Vec2 size, float distance) : size(size), distance(distance) {}
+    CloseUpSubject(Vec2 size, float distance, float rise) : size(size), distance(distance), rise(rise) {}
 
     Vec2 size;      ///< Across and up, in world units.
     float distance; ///< From the camera.
+    float rise;     ///< The room at the top of it for a subject that rises.
 };
 
 } // namespace tolvane

@@ -185,7 +185,8 @@ void Scene::finish() {
 
     for (const View& view : data->views)
         if (view.subjectSize != Vec2{})
-            view.camera().object().add<CloseUpSubject>(view.subjectSize, distance(view.eye(), view.frame.position));
+            view.camera().object().add<CloseUpSubject>(view.subjectSize, distance(view.eye(), view.frame.position),
+                                                       view.subjectRise);
 
     data->root.add<LevelContainer>(data->levelId, std::move(level));
     buildControllerRig();

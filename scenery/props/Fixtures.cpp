@@ -60,9 +60,8 @@ Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelS
 
     Prop& body = placeOrAttach(place, names.stand, standBody(slabSize.x, apronHeight, centre + slabSize.y / 2), spot);
     // A slab that rises keeps its panel in the picture, clear of the item slots, as the niche comes out below it.
-    const float lift = names.slab.empty() ? 0 : Rise;
-    View& view = body.closeUp(names.camera, panelSize + Vec2{1.3f, 1.3f + headroom + lift},
-                              {0, centre + (headroom + lift) / 2, SlabFront});
+    View& view = body.closeUp(names.camera, panelSize + Vec2{1.3f, 1.3f + headroom},
+                              {0, centre + headroom / 2, SlabFront}, names.slab.empty() ? 0 : Rise);
     body.decorate(frieze(apronHeight, body.local(view.eye()).position));
 
     const float nicheY = -slabSize.y / 2 - NicheHeight / 2 - 0.1f;

@@ -112,7 +112,7 @@ public:
     void judge(std::string_view when) {
         const Element* view = CameraControls::getCurrentCamera();
         std::vector<Misframing> fresh;
-        for (Misframing& found : misframings()) {
+        for (Misframing& found : misframings(rests ? &*rests : nullptr)) {
             const std::string line =
                 fmt::format("Level{} at {}x{}, {}: {}: {}", levelId, Screen::width(), Screen::height(),
                             view->gameObject->name, found.element->name, found.problem);
@@ -124,7 +124,13 @@ public:
         if (!fresh.empty() && !folder.empty()) picture(view->gameObject->name, fresh);
     }
 
+    /// A walkthrough begins, from the level's start.
+    void beginPlay() { rests.reset(); }
+    /// Judges views without a walkthrough.
+    void endPlay() { rests.reset(); }
+
     void afterFrame(Player& player) override {
+        if (!rests && CameraControls::instance) rests = restPoses();
         // Before each touch the view has come to rest on what is to be touched.
         if (!std::exchange(wasDown, player.isFingerDown()) && wasDown)
             judge(fmt::format("before \"{}\" in the walkthrough", player.currentStep()));
@@ -152,6 +158,7 @@ private:
     int levelId;
     std::string folder;
     std::set<std::string> seen;
+    std::optional<RestPoses> rests;
     bool wasDown = false;
     int count = 0;
 };
@@ -245,7 +252,9 @@ std::vector<std::string> checkFraming(int levelId, const std::string& folder) {
         Files::setDataFolder(scratch.path());
         forEachView(levelId, [&](const std::string&) { judge.judge({}); });
         if (walkthroughOf(levelId)) {
+            judge.beginPlay();
             const PlayResult played = playLevel(levelId, {.observer = &judge});
+            judge.endPlay();
             if (!played.won) judge.lines.push_back(played.report);
         }
     }

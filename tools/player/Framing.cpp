@@ -44,9 +44,9 @@ const SceneObject* controlNamed(std::string_view name) {
 }
 
 /// Where the triangles of what it shows fall on the screen; none when they all lie behind the eye.
-std::optional<Rect> seenRect(const MeshRenderer& renderer) {
+std::optional<Rect> seenRect(const MeshRenderer& renderer, std::optional<Affine> pose = {}) {
     const Camera& camera = *CameraControls::mainCamera;
-    const Affine& toWorld = renderer.object().localToWorld();
+    const Affine& toWorld = pose ? *pose : renderer.object().localToWorld();
     Bounds covered;
     const auto take = [&](Vec3 world) {
         if (const Vec3 point = camera.worldToScreenPoint(world); point.z > 0) covered.include(point);
@@ -54,7 +54,7 @@ std::optional<Rect> seenRect(const MeshRenderer& renderer) {
     if (renderer.mesh->hasTriangles())
         for (const Vertex& vertex : renderer.mesh->vertices()) take(toWorld.point(vertex.position));
     else
-        for (int i = 0; i < 8; ++i) take(renderer.worldBounds().corner(i));
+        for (int i = 0; i < 8; ++i) take(toWorld.point(renderer.mesh->bounds().corner(i)));
     if (covered.empty()) return {};
     return spanning(covered.min.xy(), covered.max.xy());
 }
@@ -84,6 +84,24 @@ bool standsOnFace(const MeshRenderer& renderer, const CloseUpSubject& subject) {
     const float depth = std::max(subject.size.x, subject.size.y) / 2;
     return std::abs(middle.x) <= subject.size.x / 2 && std::abs(middle.y) <= subject.size.y / 2 &&
            std::abs(middle.z - subject.distance) <= depth;
+}
+
+/// What a part that moved from `before` to `now` covered of the face of the close-up as it rested, where it now is.
+std::optional<Rect> faceCarried(const CloseUpSubject& subject, const Rect& before, const Rect& now) {
+    const Camera& camera = *CameraControls::mainCamera;
+    const SceneObject& eye = camera.object();
+    // The face as it rests lies below the room left for it to rise.
+    const Vec2 size = subject.size - Vec2{0, subject.rise};
+    Bounds face;
+    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+        const Vec3 local{corner.x * size.x / 2, corner.y * size.y / 2 - subject.rise / 2, subject.distance};
+        face.include(camera.worldToScreenPoint(eye.position() + eye.rotation() * local));
+    }
+    const Vec2 low{std::max(face.min.x, before.x), std::max(face.min.y, before.y)};
+    const Vec2 high{std::min(face.max.x, before.max().x), std::min(face.max.y, before.max().y)};
+    if (low.x >= high.x || low.y >= high.y) return {};
+    const Vec2 shift = now.center() - before.center();
+    return spanning(low + shift, high + shift);
 }
 
 bool isTurnedAway() {
@@ -144,7 +162,7 @@ std::string misfit(const Rect& seen, Vec2 screen, const InterfaceRows& rows) {
     return {};
 }
 
-std::vector<Misframing> misframings() {
+std::vector<Misframing> misframings(const RestPoses* rests) {
     std::vector<Misframing> found;
     const Element* view = CameraControls::getCurrentCamera();
     if (!view || !CameraControls::mainCamera || CameraControls::isActionCameraRunning() ||
@@ -153,8 +171,8 @@ std::vector<Misframing> misframings() {
     const Vec2 screen = Screen::size();
     const InterfaceRows rows = InterfaceRows::now();
     const auto* subject = view->gameObject->get<CloseUpSubject>();
-    const auto judge = [&](const Element* element, std::optional<Rect> seen) {
-        if (!seen || isLarge(*seen, screen)) return;
+    const auto judge = [&](const Element* element, std::optional<Rect> seen, bool whole = false) {
+        if (!seen || (!whole && isLarge(*seen, screen))) return;
         if (std::string problem = misfit(*seen, screen, rows); !problem.empty())
             found.push_back({element, std::move(problem), seen});
     };
@@ -162,14 +180,30 @@ std::vector<Misframing> misframings() {
     for (const Element* element : CameraControls::registeredElements()) {
         if (element == view || !element->gameObject || isCamera(element)) continue;
         const MeshRenderer* shown = shownBy(element);
+        if (!shown) continue; // What shows nothing is touched through what it lies over, which is judged for itself.
         if (isOffered(element)) {
-            // What shows nothing is touched through what it lies over, which is judged for itself.
-            if (shown) judge(element, seenRect(*shown));
-        } else if (subject && shown && moves(element->gameObject.get()) && standsOnFace(*shown, *subject)) {
             judge(element, seenRect(*shown));
+        } else if (subject && moves(element->gameObject.get()) && standsOnFace(*shown, *subject)) {
+            const std::optional<Rect> seen = seenRect(*shown);
+            const auto rest = rests ? rests->find(element) : RestPoses::const_iterator{};
+            // A large part, such as the slab that carries a panel, is seen well enough cut where it rests; but where
+            // it has carried the face of the close-up, that face must still be clear.
+            if (!seen || !isLarge(*seen, screen))
+                judge(element, seen);
+            else if (rests && rest != rests->end() && !(rest->second == element->gameObject->localToWorld()))
+                if (const std::optional<Rect> before = seenRect(*shown, rest->second))
+                    if (const std::optional<Rect> carried = faceCarried(*subject, *before, *seen))
+                        judge(element, carried, true);
         }
     }
     return found;
+}
+
+RestPoses restPoses() {
+    RestPoses rests;
+    for (const Element* element : CameraControls::registeredElements())
+        if (element->gameObject) rests[element] = element->gameObject->localToWorld();
+    return rests;
 }
 
 } // namespace tolvane

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tolvane {
@@ -35,6 +36,12 @@ struct Misframing {
 /// In the view at rest: each element that it offers to a touch, and each moving part of a close-up's subject, that an
 /// edge of the screen cuts or the interface covers. A view that has been turned from its rest is not judged, and nor
 /// is a piece of the place so large that it is seen well enough when cut.
-std::vector<Misframing> misframings();
+/// Where each element stood in the world as the level began.
+using RestPoses = std::unordered_map<const Element*, Affine>;
+RestPoses restPoses();
+
+/// A large moving part, such as a slab of which only the panel is framed, is judged by where it has carried what it
+/// covered of the close-up's face at rest, when that is known.
+std::vector<Misframing> misframings(const RestPoses* rests = nullptr);
 
 } // namespace tolvane

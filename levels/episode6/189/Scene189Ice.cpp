@@ -81,9 +81,7 @@ Prop& buildStand(Prop& turntable, int index, const View& view) {
 void buildTurntable(Scene& scene, View& cross) {
     const Spot site = Spot(IceOrigin + Turntable).seenFrom(IceOrigin);
     Prop& base = scene.place("BRotatorFrame", prism(24, 14, 0.5f, theme().metal), site);
-    // High enough for the slab that rises with the key.
-    View& view = base.closeUp("camC", PanelSize + Vec2{1.1f, 1.1f + SlabRise},
-                              {0, PanelCentre + SlabRise / 2, -StandReach - 0.5f});
+    View& view = base.closeUp("camC", PanelSize + Vec2{1.1f, 1.1f}, {0, PanelCentre, -StandReach - 0.5f}, SlabRise);
     cross.zoom("zoomC", view);
     Prop& turntable = scene.place("BRotator",
                                   prism(12, 12, 0.9f, theme().trim) + nature::crystal(3.8f, 42) +
