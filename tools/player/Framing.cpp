@@ -104,6 +104,19 @@ std::optional<Rect> faceCarried(const CloseUpSubject& subject, const Rect& befor
     return spanning(low + shift, high + shift);
 }
 
+Turning turningOf(const Element& view) {
+    if (view.cameraCrane) return {true, true};
+    switch (view.cameraType) {
+    case CameraType::Fixed: return {};
+    case CameraType::LookYP40: return {false, true};
+    case CameraType::LookCraneHorizontal: return {true, false};
+    case CameraType::LookCraneFree:
+    case CameraType::LookCraneFree2:
+    case CameraType::LookCraneFree2InvertY: return {true, true};
+    default: return {true, false};
+    }
+}
+
 bool isTurnedAway() {
     const auto& view = CameraControls::escapeCamera();
     return std::abs(view.axisX) > TurnedAway || std::abs(view.axisY) > TurnedAway;
@@ -141,16 +154,16 @@ InterfaceRows InterfaceRows::now() {
     return rows;
 }
 
-std::string misfit(const Rect& seen, Vec2 screen, const InterfaceRows& rows) {
+std::string misfit(const Rect& seen, Vec2 screen, const InterfaceRows& rows, Turning turning) {
     // What lies wholly beyond the edges is not in this picture, and the walkthrough sees to it that what must be
     // touched can be seen.
     const Vec2 within = overlap(seen, {0, 0, screen.x, screen.y});
     if (within.x <= Slack || within.y <= Slack) return {};
     std::vector<std::string> edges;
-    if (seen.x < -Slack) edges.push_back("left");
-    if (seen.max().x > screen.x + Slack) edges.push_back("right");
-    if (seen.max().y > screen.y + Slack) edges.push_back("top");
-    if (seen.y < -Slack) edges.push_back("bottom");
+    if (!turning.sideways && seen.x < -Slack) edges.push_back("left");
+    if (!turning.sideways && seen.max().x > screen.x + Slack) edges.push_back("right");
+    if (!turning.upAndDown && seen.max().y > screen.y + Slack) edges.push_back("top");
+    if (!turning.upAndDown && seen.y < -Slack) edges.push_back("bottom");
     if (!edges.empty()) {
         std::string names = edges.front();
         for (std::size_t i = 1; i < edges.size(); ++i) names += (i + 1 == edges.size() ? " and " : ", ") + edges[i];
@@ -173,7 +186,7 @@ std::vector<Misframing> misframings(const RestPoses* rests) {
     const auto* subject = view->gameObject->get<CloseUpSubject>();
     const auto judge = [&](const Element* element, std::optional<Rect> seen, bool whole = false) {
         if (!seen || (!whole && isLarge(*seen, screen))) return;
-        if (std::string problem = misfit(*seen, screen, rows); !problem.empty())
+        if (std::string problem = misfit(*seen, screen, rows, turningOf(*view)); !problem.empty())
             found.push_back({element, std::move(problem), seen});
     };
 

@@ -22,10 +22,15 @@ struct InterfaceRows {
     static InterfaceRows now();
 };
 
+/// Which ways a view may be turned, to show what its edges cut.
+struct Turning {
+    bool sideways = false, upAndDown = false;
+};
+
 /// How a view frames what a player must see of it: neither the rows of the interface nor the edges of the screen
-/// may cover any of it, though it may lie wholly beyond an edge, out of the picture. Empty when all is well, and else
-/// says where it goes wrong.
-std::string misfit(const Rect& seen, Vec2 screen, const InterfaceRows& rows);
+/// may cover any of it, though it may lie wholly beyond an edge, out of the picture, and the edges of a view that can
+/// be turned that way may cut it. Empty when all is well, and else says where it goes wrong.
+std::string misfit(const Rect& seen, Vec2 screen, const InterfaceRows& rows, Turning turning = {});
 
 struct Misframing {
     const Element* element;

@@ -406,7 +406,7 @@ void buildGarden(Scene& scene, View& gate) {
     hideGardenNotes(scene, near, far);
     buildPortalCliff(scene, far);
     props::pot(near, "Pot30", {-6.5f, 0, 41});
-    props::pot(far, "Pot31", {-7, 0, 23});
+    props::pot(far, "Pot31", {-6, 0, 28});
     props::pot(far, "Pot32", {4.5f, 0, 56});
 }
 
@@ -426,7 +426,7 @@ void buildLevelScene<178>() {
     View& first = scene.view("camI1Cross", {-9, 0, 42}, {-10, 24, 170});
     View& crossing = scene.view("camDoorCross", {-2, 0, 100}, {13, 22, 170});
     start.decorate(gravelPath({{0, -20}, {-1, 14}, {-3, 32}}, 0.1f) + stoneLantern().at(-10, 0, 27));
-    props::pot(start, "Pot10", {8, 0, 24});
+    props::pot(start, "Pot10", {7, 0, 29});
 
     const Vec3 firstGem = buildFirstIslet(scene, start, first);
     buildCrossing(scene, first, crossing);
