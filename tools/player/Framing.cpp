@@ -4,6 +4,7 @@
 #include "core/CloseUpSubject.h"
 #include "core/LevelData.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -63,6 +64,31 @@ const MeshRenderer* shownBy(const Element* element) {
     const SceneObject& object = *element->gameObject;
     const auto* renderer = object.get<MeshRenderer>();
     return renderer && renderer->enabled() && object.activeInHierarchy() && renderer->mesh ? renderer : nullptr;
+}
+
+/// What can be seen of what it shows over `seen`, to within a fraction of its size: a part sunk in a well or inside a
+/// box is out of the picture, wherever it lies. None when nothing of it can be seen.
+std::optional<Rect> visiblePart(const MeshRenderer& renderer, const Rect& seen) {
+    constexpr int Samples = 15;
+    constexpr float Flush = 0.12f; ///< What lies this flat on a surface hides nothing.
+    if (!renderer.mesh->hasTriangles()) return seen;
+    const Camera& camera = *CameraControls::mainCamera;
+    const SceneObject& object = renderer.object();
+    const Vec2 cell = seen.size() / float(Samples);
+    Bounds covered;
+    for (int row = 0; row < Samples; ++row)
+        for (int column = 0; column < Samples; ++column) {
+            const Vec2 point{seen.x + cell.x * (float(column) + 0.5f), seen.y + cell.y * (float(row) + 0.5f)};
+            const Ray ray = camera.screenPointToRay(point);
+            const auto hit = Physics::rayCastMesh(ray, *renderer.mesh, object.localToWorld());
+            if (hit && !opaqueBetween(ray.origin, hit->point - ray.direction * Flush, &object)) {
+                const Vec2 low = point - cell / 2, high = point + cell / 2;
+                covered.include(Vec3{low.x, low.y, 0});
+                covered.include(Vec3{high.x, high.y, 0});
+            }
+        }
+    if (covered.empty()) return {};
+    return spanning(covered.min.xy(), covered.max.xy());
 }
 
 bool isCamera(const Element* element) {
@@ -186,8 +212,11 @@ std::vector<Misframing> misframings(const RestPoses* rests) {
     const auto* subject = view->gameObject->get<CloseUpSubject>();
     const auto judge = [&](const Element* element, std::optional<Rect> seen, bool whole = false) {
         if (!seen || (!whole && isLarge(*seen, screen))) return;
-        if (std::string problem = misfit(*seen, screen, rows, turningOf(*view)); !problem.empty())
-            found.push_back({element, std::move(problem), seen});
+        if (misfit(*seen, screen, rows, turningOf(*view)).empty()) return;
+        // Judged again by what can be seen of it.
+        if (const auto part = whole ? seen : visiblePart(*shownBy(element), *seen))
+            if (std::string problem = misfit(*part, screen, rows, turningOf(*view)); !problem.empty())
+                found.push_back({element, std::move(problem), part});
     };
 
     for (const Element* element : CameraControls::registeredElements()) {
