@@ -14,7 +14,7 @@ public:
 
     Vec2 size;      ///< Across and up, in world units.
     float distance; ///< From the camera.
-    float rise;     ///< The room at the top of it for a subject that rises.
+    float rise;     ///< The room at the top of it for a subject that rises, or at its foot for one that sinks below 0.
 };
 
 } // namespace tolvane

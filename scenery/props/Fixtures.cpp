@@ -53,7 +53,7 @@ Shape shutter(Vec2 size) {
 } // namespace
 
 Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelSize, float headroom) {
-    constexpr float NicheHeight = 3.4f, Rise = 4.1f, SlabFront = -0.5f;
+    constexpr float NicheHeight = 3.4f, Rise = SlabRise, SlabFront = -0.5f;
     const Vec2 slabSize = panelSize + Vec2{1, 1};
     const float centre = std::max(PanelHeight, slabSize.y / 2 + Rise + 1);
     const float apronHeight = centre - slabSize.y / 2;

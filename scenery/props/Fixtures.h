@@ -21,6 +21,8 @@ struct Stand {
     /// The middle of the niche on the slab, with room for a note or a key.
     Spot niche;
 };
+/// How far a stand's slab rises.
+inline constexpr float SlabRise = 4.1f;
 /// Its close-up shows the panel and `headroom` more above it, for a sign on the slab over the panel, and where the slab
 /// is bound, the panel as it stands once the slab has risen.
 Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelSize = {7, 7}, float headroom = 0);

@@ -112,12 +112,13 @@ bool standsOnFace(const MeshRenderer& renderer, const CloseUpSubject& subject) {
            std::abs(middle.z - subject.distance) <= depth;
 }
 
-/// What a part that moved from `before` to `now` covered of the face of the close-up as it rested, where it now is.
-std::optional<Rect> faceCarried(const CloseUpSubject& subject, const Rect& before, const Rect& now) {
+/// What a part covered of the face of the close-up as it rested, at `before`, where its move since then has taken it.
+std::optional<Rect> faceCarried(const CloseUpSubject& subject, const Rect& before, const Affine& moved) {
     const Camera& camera = *CameraControls::mainCamera;
     const SceneObject& eye = camera.object();
-    // The face as it rests lies below the room left for it to rise.
-    const Vec2 size = subject.size - Vec2{0, subject.rise};
+    // The face as it rests lies below the room left for it to rise, or above that left for it to sink.
+    const Vec2 size = subject.size - Vec2{0, std::abs(subject.rise)};
+    const Vec3 middle = eye.position() + eye.rotation() * Vec3{0, -subject.rise / 2, subject.distance};
     Bounds face;
     for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
         const Vec3 local{corner.x * size.x / 2, corner.y * size.y / 2 - subject.rise / 2, subject.distance};
@@ -126,8 +127,16 @@ std::optional<Rect> faceCarried(const CloseUpSubject& subject, const Rect& befor
     const Vec2 low{std::max(face.min.x, before.x), std::max(face.min.y, before.y)};
     const Vec2 high{std::min(face.max.x, before.max().x), std::min(face.max.y, before.max().y)};
     if (low.x >= high.x || low.y >= high.y) return {};
-    const Vec2 shift = now.center() - before.center();
+    const Vec2 shift = (camera.worldToScreenPoint(moved.point(middle)) - camera.worldToScreenPoint(middle)).xy();
     return spanning(low + shift, high + shift);
+}
+
+/// Whether a move only shifts, as a slab rises or a drawer slides. What turns, as a turntable, brings other faces
+/// round.
+bool slidesOnly(const Affine& moved) {
+    constexpr float Tolerance = 1e-3f;
+    return distance(moved.x, Vec3::right) < Tolerance && distance(moved.y, Vec3::up) < Tolerance &&
+           distance(moved.z, Vec3::forward) < Tolerance;
 }
 
 Turning turningOf(const Element& view) {
@@ -228,14 +237,20 @@ std::vector<Misframing> misframings(const RestPoses* rests) {
         } else if (subject && moves(element->gameObject.get()) && standsOnFace(*shown, *subject)) {
             const std::optional<Rect> seen = seenRect(*shown);
             const auto rest = rests ? rests->find(element) : RestPoses::const_iterator{};
+            const auto viewRest = rests ? rests->find(view) : RestPoses::const_iterator{};
             // A large part, such as the slab that carries a panel, is seen well enough cut where it rests; but where
-            // it has carried the face of the close-up, that face must still be clear.
+            // it has carried the face of the close-up, that face must still be clear. A view may be carried too, as
+            // the part's rest is seen from it.
             if (!seen || !isLarge(*seen, screen))
                 judge(element, seen);
-            else if (rests && rest != rests->end() && !(rest->second == element->gameObject->localToWorld()))
-                if (const std::optional<Rect> before = seenRect(*shown, rest->second))
-                    if (const std::optional<Rect> carried = faceCarried(*subject, *before, *seen))
-                        judge(element, carried, true);
+            else if (rests && rest != rests->end() && viewRest != rests->end())
+                if (const Affine then = view->gameObject->localToWorld() * viewRest->second.inverse() * rest->second;
+                    !(then == element->gameObject->localToWorld()) &&
+                    slidesOnly(element->gameObject->localToWorld() * then.inverse()))
+                    if (const std::optional<Rect> before = seenRect(*shown, then))
+                        if (const std::optional<Rect> carried =
+                                faceCarried(*subject, *before, element->gameObject->localToWorld() * then.inverse()))
+                            judge(element, carried, true);
         }
     }
     return found;

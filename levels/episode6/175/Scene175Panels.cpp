@@ -223,9 +223,10 @@ props::Stand buildMarkerStand(View& from, int number, const Spot& spot) {
                      {prefix + "Stand", prefix + "Slab", prefix + (number == 1 ? "Tile" : "Panel"),
                       rises ? "camA2Cinema" : "cam" + prefix, prefix + "Door"},
                      spot, StandPanelSize, SignHeadroom);
-    const View& view = rises ? stand.body.closeUp("camA3", StandPanelSize + Vec2{1.3f, 4.6f},
-                                                  stand.body.local(stand.slab.world({0, 2, -0.5f})))
-                             : stand.view;
+    const View& view =
+        rises ? stand.body.closeUp("camA3", StandPanelSize + Vec2{1.3f, 1.3f + SignHeadroom},
+                                   stand.body.local(stand.slab.world({0, SignHeadroom / 2, -0.5f})), props::SlabRise)
+              : stand.view;
     // At this size a marker takes a fifth of a second from cell to cell.
     stand.panel.unit(12);
     addTiles(stand.panel, prefix, grid.side);
