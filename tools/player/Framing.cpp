@@ -95,6 +95,14 @@ bool isCamera(const Element* element) {
     return element->gameObject->name.starts_with("cam");
 }
 
+/// Whether it, or an element that carries it, is on its way at this moment. It is judged where it comes to rest.
+bool isInMotion(const SceneObject* object) {
+    for (; object; object = object->parent())
+        if (const Element* element = ElementReference::of(*object))
+            if (element->slideStoppedTime >= LevelTime::time - LevelTime::deltaTime / 2) return true;
+    return false;
+}
+
 /// Whether it, or an element that carries it, has a way to move.
 bool moves(const SceneObject* object) {
     for (; object; object = object->parent())
@@ -231,7 +239,8 @@ std::vector<Misframing> misframings(const RestPoses* rests) {
     for (const Element* element : CameraControls::registeredElements()) {
         if (element == view || !element->gameObject || isCamera(element)) continue;
         const MeshRenderer* shown = shownBy(element);
-        if (!shown) continue; // What shows nothing is touched through what it lies over, which is judged for itself.
+        // What shows nothing is touched through what it lies over, which is judged for itself.
+        if (!shown || isInMotion(element->gameObject.get())) continue;
         if (isOffered(element)) {
             judge(element, seenRect(*shown));
         } else if (subject && moves(element->gameObject.get()) && standsOnFace(*shown, *subject)) {
