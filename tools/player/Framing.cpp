@@ -160,6 +160,11 @@ Turning turningOf(const Element& view) {
     }
 }
 
+/// A view that hangs upside down, as one carried by a portal that has yet to turn over, is no place to stand.
+bool isUpsideDown() {
+    return CameraControls::mainCamera->object().up().y < 0;
+}
+
 bool isTurnedAway() {
     const auto& view = CameraControls::escapeCamera();
     return std::abs(view.axisX) > TurnedAway || std::abs(view.axisY) > TurnedAway;
@@ -190,7 +195,7 @@ InterfaceRows InterfaceRows::now() {
         {"the menu button", controlNamed("MenuButton")},
     };
     for (const auto& [name, button] : buttons)
-        if (const UiRect* rect = button ? button->get<UiRect>() : nullptr) {
+        if (const UiRect* rect = button && button->activeInHierarchy() ? button->get<UiRect>() : nullptr) {
             const Rect seen = rect->screenRect();
             rows.keeps.push_back({name, spanning({seen.x, 0}, seen.max())});
         }
@@ -222,7 +227,7 @@ std::vector<Misframing> misframings(const RestPoses* rests) {
     std::vector<Misframing> found;
     const Element* view = CameraControls::getCurrentCamera();
     if (!view || !CameraControls::mainCamera || CameraControls::isActionCameraRunning() ||
-        CameraControls::cameraInTransition || isTurnedAway())
+        CameraControls::cameraInTransition || isTurnedAway() || isUpsideDown())
         return found;
     const Vec2 screen = Screen::size();
     const InterfaceRows rows = InterfaceRows::now();
