@@ -52,7 +52,8 @@ Shape shutter(Vec2 size) {
 
 } // namespace
 
-Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelSize, float headroom) {
+Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelSize, float headroom,
+            std::optional<float> travel) {
     constexpr float NicheHeight = 3.4f, Rise = SlabRise, SlabFront = -0.5f;
     const Vec2 slabSize = panelSize + Vec2{1, 1};
     const float centre = std::max(PanelHeight, slabSize.y / 2 + Rise + 1);
@@ -61,7 +62,7 @@ Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelS
     Prop& body = placeOrAttach(place, names.stand, standBody(slabSize.x, apronHeight, centre + slabSize.y / 2), spot);
     // A slab that rises keeps its panel in the picture, clear of the item slots, as the niche comes out below it.
     View& view = body.closeUp(names.camera, panelSize + Vec2{1.3f, 1.3f + headroom},
-                              {0, centre + headroom / 2, SlabFront}, names.slab.empty() ? 0 : Rise);
+                              {0, centre + headroom / 2, SlabFront}, travel.value_or(names.slab.empty() ? 0 : Rise));
     body.decorate(frieze(apronHeight, body.local(view.eye()).position));
 
     const float nicheY = -slabSize.y / 2 - NicheHeight / 2 - 0.1f;

@@ -120,8 +120,19 @@ bool standsOnFace(const MeshRenderer& renderer, const CloseUpSubject& subject) {
            std::abs(middle.z - subject.distance) <= depth;
 }
 
+/// How far it has been slid since the level began, by itself and by what carries it. What turns, as a turntable or a
+/// door, turns about its own origin and brings other faces round, so that only slides carry the face of a close-up.
+Vec3 slidOnItsWay(const SceneObject* object, const RestPoses& rests) {
+    Vec3 moved;
+    for (; object; object = object->parent())
+        if (const Element* element = ElementReference::of(*object))
+            if (const auto rest = rests.find(element); rest != rests.end() && object->parent())
+                moved += object->parent()->localToWorld().vector(object->localPosition() - rest->second.local);
+    return moved;
+}
+
 /// What a part covered of the face of the close-up as it rested, at `before`, where its move since then has taken it.
-std::optional<Rect> faceCarried(const CloseUpSubject& subject, const Rect& before, const Affine& moved) {
+std::optional<Rect> faceCarried(const CloseUpSubject& subject, const Rect& before, Vec3 moved) {
     const Camera& camera = *CameraControls::mainCamera;
     const SceneObject& eye = camera.object();
     // The face as it rests lies below the room left for it to rise, or above that left for it to sink.
@@ -135,16 +146,8 @@ std::optional<Rect> faceCarried(const CloseUpSubject& subject, const Rect& befor
     const Vec2 low{std::max(face.min.x, before.x), std::max(face.min.y, before.y)};
     const Vec2 high{std::min(face.max.x, before.max().x), std::min(face.max.y, before.max().y)};
     if (low.x >= high.x || low.y >= high.y) return {};
-    const Vec2 shift = (camera.worldToScreenPoint(moved.point(middle)) - camera.worldToScreenPoint(middle)).xy();
+    const Vec2 shift = (camera.worldToScreenPoint(middle + moved) - camera.worldToScreenPoint(middle)).xy();
     return spanning(low + shift, high + shift);
-}
-
-/// Whether a move only shifts, as a slab rises or a drawer slides. What turns, as a turntable, brings other faces
-/// round.
-bool slidesOnly(const Affine& moved) {
-    constexpr float Tolerance = 1e-3f;
-    return distance(moved.x, Vec3::right) < Tolerance && distance(moved.y, Vec3::up) < Tolerance &&
-           distance(moved.z, Vec3::forward) < Tolerance;
 }
 
 Turning turningOf(const Element& view) {
@@ -258,12 +261,13 @@ std::vector<Misframing> misframings(const RestPoses* rests) {
             if (!seen || !isLarge(*seen, screen))
                 judge(element, seen);
             else if (rests && rest != rests->end() && viewRest != rests->end())
-                if (const Affine then = view->gameObject->localToWorld() * viewRest->second.inverse() * rest->second;
-                    !(then == element->gameObject->localToWorld()) &&
-                    slidesOnly(element->gameObject->localToWorld() * then.inverse()))
-                    if (const std::optional<Rect> before = seenRect(*shown, then))
-                        if (const std::optional<Rect> carried =
-                                faceCarried(*subject, *before, element->gameObject->localToWorld() * then.inverse()))
+                if (const Vec3 moved =
+                        slidOnItsWay(element->gameObject.get(), *rests) - slidOnItsWay(view->gameObject.get(), *rests);
+                    length(moved) > 1e-3f)
+                    if (const std::optional<Rect> before =
+                            seenRect(*shown, view->gameObject->localToWorld() * viewRest->second.world.inverse() *
+                                                 rest->second.world))
+                        if (const std::optional<Rect> carried = faceCarried(*subject, *before, moved))
                             judge(element, carried, true);
         }
     }
@@ -273,7 +277,8 @@ std::vector<Misframing> misframings(const RestPoses* rests) {
 RestPoses restPoses() {
     RestPoses rests;
     for (const Element* element : CameraControls::registeredElements())
-        if (element->gameObject) rests[element] = element->gameObject->localToWorld();
+        if (element->gameObject)
+            rests[element] = {element->gameObject->localToWorld(), element->gameObject->localPosition()};
     return rests;
 }
 

@@ -41,8 +41,12 @@ struct Misframing {
 /// In the view at rest: each element that it offers to a touch, and each moving part of a close-up's subject, that an
 /// edge of the screen cuts or the interface covers. A view that has been turned from its rest is not judged, and nor
 /// is a piece of the place so large that it is seen well enough when cut.
-/// Where each element stood in the world as the level began.
-using RestPoses = std::unordered_map<const Element*, Affine>;
+/// Where each element stood as the level began: in the world, and within its parent.
+struct RestPose {
+    Affine world;
+    Vec3 local;
+};
+using RestPoses = std::unordered_map<const Element*, RestPose>;
 RestPoses restPoses();
 
 /// A large moving part, such as a slab of which only the panel is framed, is judged by where it has carried what it
