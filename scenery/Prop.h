@@ -53,8 +53,9 @@ public:
     }
 
     /// A view of this frame from the front, near enough that `size` around `centre` just fits every screen.
-    /// What is placed here can be touched from it.
-    View& closeUp(std::string_view camera, Vec2 size, const Spot& centre = {});
+    /// What is placed here can be touched from it. A subject that rises by `rise`, or sinks by less than zero, is
+    /// framed so moved too.
+    View& closeUp(std::string_view camera, Vec2 size, const Spot& centre = {}, float rise = 0);
 
     /// A spot of this frame in the world.
     Spot world(const Spot& spot = {}) const { return frame * spot; }

@@ -1,10 +1,10 @@
 #include "scenery/Scene.h"
 
-#include "scenery/Accent.h"
-
+#include "core/CloseUpSubject.h"
 #include "core/ControllerRig.h"
 #include "core/LevelData.h"
 #include "engine/scene/SceneObject.h"
+#include "scenery/Accent.h"
 
 #include <fmt/core.h>
 
@@ -227,6 +227,11 @@ void Scene::finish() {
         pieces = {};
         whole.attachTo(decor.addChild("Decor"), Mesh::Use::DrawingOnly);
     }
+
+    for (const View& view : data->views)
+        if (view.subjectSize != Vec2{})
+            view.camera().object().add<CloseUpSubject>(view.subjectSize, distance(view.eye(), view.frame.position),
+                                                       view.subjectRise);
 
     data->root.add<LevelContainer>(data->levelId, std::move(level));
     buildControllerRig();

@@ -39,6 +39,8 @@ private:
     int cameraGroup;
     /// What a close-up shows of its frame; zero for a standing view.
     Vec2 subjectSize;
+    /// How far the subject rises, at the top of what is shown.
+    float subjectRise = 0;
 };
 
 } // namespace tolvane

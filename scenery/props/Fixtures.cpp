@@ -52,15 +52,17 @@ Shape shutter(Vec2 size) {
 
 } // namespace
 
-Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelSize, float headroom) {
-    constexpr float NicheHeight = 3.4f, Rise = 4.1f, SlabFront = -0.5f;
+Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelSize, float headroom,
+            std::optional<float> travel) {
+    constexpr float NicheHeight = 3.4f, Rise = SlabRise, SlabFront = -0.5f;
     const Vec2 slabSize = panelSize + Vec2{1, 1};
     const float centre = std::max(PanelHeight, slabSize.y / 2 + Rise + 1);
     const float apronHeight = centre - slabSize.y / 2;
 
     Prop& body = placeOrAttach(place, names.stand, standBody(slabSize.x, apronHeight, centre + slabSize.y / 2), spot);
-    View& view =
-        body.closeUp(names.camera, panelSize + Vec2{1.3f, 1.3f + headroom}, {0, centre + headroom / 2, SlabFront});
+    // A slab that rises keeps its panel in the picture, clear of the item slots, as the niche comes out below it.
+    View& view = body.closeUp(names.camera, panelSize + Vec2{1.3f, 1.3f + headroom},
+                              {0, centre + headroom / 2, SlabFront}, travel.value_or(names.slab.empty() ? 0 : Rise));
     body.decorate(frieze(apronHeight, body.local(view.eye()).position));
 
     const float nicheY = -slabSize.y / 2 - NicheHeight / 2 - 0.1f;

@@ -2,6 +2,8 @@
 
 #include "scenery/props/Controls.h"
 
+#include <optional>
+
 /// The furniture that most levels have. The functions that take a place put several bound objects there at once.
 namespace tolvane::props {
 
@@ -21,8 +23,14 @@ struct Stand {
     /// The middle of the niche on the slab, with room for a note or a key.
     Spot niche;
 };
-/// Its close-up shows the panel and `headroom` more above it, for a sign on the slab over the panel.
-Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelSize = {7, 7}, float headroom = 0);
+/// How far a stand's slab rises.
+inline constexpr float SlabRise = 4.1f;
+/// Its close-up shows the panel and `headroom` more above it, for a sign on the slab over the panel, and where the slab
+/// is bound, the panel as it stands once the slab has risen.
+/// The view leaves room as well for the panel to move by `travel`, up or, below zero, down: by default as far as a
+/// bound slab rises.
+Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelSize = {7, 7}, float headroom = 0,
+            std::optional<float> travel = {});
 
 /// A stone that carries a panel at eye height, for clues. Returns the centre of the panel's face in `face`.
 struct Tablet {

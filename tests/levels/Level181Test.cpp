@@ -30,6 +30,22 @@ TEST(Level181, TheViewIsFreedEvenWhenTheMomentOfArrivalIsMissed) {
     EXPECT_EQ(CameraControls::getCurrentCamera(), Level::camMain);
 }
 
+TEST(Level181, TheLiftArrivesFacingTheLandingWhereverOneLookedBefore) {
+    const TempDataFolder folder;
+    Player player;
+    startLevel(181);
+    player.lookAt(Level::camMain->gameObject->position() + Level::camMain->gameObject->right() * 10 +
+                  Level::camMain->gameObject->forward() * 4);
+    ASSERT_GT(std::abs(CameraControls::escapeCamera().axisX), 5);
+    player.tap(Level::zoomI0);
+    player.setButtons(Level::ElevatorBList, Level::floors[0].code);
+    player.waitUntil([] { return !Level::elevatorFlag && CameraControls::getCurrentCamera() == Level::camMain; },
+                     "the lift arrives and the view steps back");
+    player.settle();
+    EXPECT_EQ(CameraControls::escapeCamera().axisX, 0);
+    EXPECT_EQ(CameraControls::escapeCamera().axisY, 0);
+}
+
 TEST(Level181, AFullInventoryLosesNeitherATileNorTheKeysQuest) {
     const TempDataFolder folder;
     Player player;

@@ -1,14 +1,18 @@
 #include "tools/dev/Play.h"
 
+#include "app/CommandLine.h"
 #include "app/Game.h"
+#include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/platform/Loop.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "shell/save/PlayerSave.h"
 #include "tools/dev/Run.h"
+#include "tools/player/Framing.h"
 #include "tools/player/Sight.h"
 
 #include <fmt/core.h>
@@ -16,6 +20,7 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <set>
 #include <vector>
 
 namespace tolvane {
@@ -99,6 +104,66 @@ private:
     bool wasDown = false;
 };
 
+/// Collects what is framed badly, once for each view and element, and where a folder is given pictures it.
+class FramingJudge : public Player::Observer {
+public:
+    FramingJudge(int levelId, std::string folder) : levelId(levelId), folder(std::move(folder)) {}
+
+    /// Judges the view as it is now.
+    void judge(std::string_view when) {
+        const Element* view = CameraControls::getCurrentCamera();
+        std::vector<Misframing> fresh;
+        for (Misframing& found : misframings(rests ? &*rests : nullptr)) {
+            const std::string line =
+                fmt::format("Level{} at {}x{}, {}: {}: {}", levelId, Screen::width(), Screen::height(),
+                            view->gameObject->name, found.element->name, found.problem);
+            if (seen.insert(line).second) {
+                lines.push_back(when.empty() ? line : fmt::format("{} ({})", line, when));
+                fresh.push_back(std::move(found));
+            }
+        }
+        if (!fresh.empty() && !folder.empty()) picture(view->gameObject->name, fresh);
+    }
+
+    /// A walkthrough begins, from the level's start.
+    void beginPlay() { rests.reset(); }
+    /// Judges views without a walkthrough.
+    void endPlay() { rests.reset(); }
+
+    void afterFrame(Player& player) override {
+        if (!rests && CameraControls::instance) rests = restPoses();
+        // Before each touch the view has come to rest on what is to be touched.
+        if (!std::exchange(wasDown, player.isFingerDown()) && wasDown)
+            judge(fmt::format("before \"{}\" in the walkthrough", player.currentStep()));
+    }
+
+    std::vector<std::string> lines;
+
+private:
+    void picture(const std::string& view, const std::vector<Misframing>& found) {
+        Picture shot = Graphics::captureFrame();
+        const auto mark = [&](int x, int y) {
+            if (x >= 0 && y >= 0 && x < shot.width && y < shot.height)
+                shot.at(x, shot.height - 1 - y) = {255, 0, 255, 255};
+        };
+        for (const Misframing& each : found) {
+            if (!each.seen) continue;
+            const Rect box = *each.seen;
+            for (int x = int(box.x); x <= int(box.max().x); ++x) mark(x, int(box.y)), mark(x, int(box.max().y));
+            for (int y = int(box.y); y <= int(box.max().y); ++y) mark(int(box.x), y), mark(int(box.max().x), y);
+        }
+        writePicture(shot, folder,
+                     fmt::format("{}-{}x{}-{:02}-{}", levelId, Screen::width(), Screen::height(), ++count, view));
+    }
+
+    int levelId;
+    std::string folder;
+    std::set<std::string> seen;
+    std::optional<RestPoses> rests;
+    bool wasDown = false;
+    int count = 0;
+};
+
 int countNotes() {
     const auto isNote = [](const Element* element) { return isNoteName(element->gameObject->name); };
     return int(std::ranges::count_if(CameraControls::registeredElements(), isNote));
@@ -174,6 +239,29 @@ void writeViews(int levelId, const std::string& folder) {
     forEachView(levelId, [&](const std::string& name) {
         writePicture(Graphics::captureFrame(), folder, fmt::format("{}-{}", levelId, name));
     });
+}
+
+} // namespace tolvane
+
+namespace tolvane {
+
+std::vector<std::string> checkFraming(int levelId, const std::string& folder) {
+    constexpr ScreenSize Shapes[] = {{720, 1280}, {720, 1600}, {960, 1280}};
+    if (!folder.empty()) openGraphics();
+    FramingJudge judge(levelId, folder);
+    for (const ScreenSize size : Shapes) {
+        Screen::resize(size.width, size.height);
+        const TempFolder scratch;
+        Files::setDataFolder(scratch.path());
+        forEachView(levelId, [&](const std::string&) { judge.judge({}); });
+        if (walkthroughOf(levelId)) {
+            judge.beginPlay();
+            const PlayResult played = playLevel(levelId, {.observer = &judge});
+            judge.endPlay();
+            if (!played.won) judge.lines.push_back(played.report);
+        }
+    }
+    return judge.lines;
 }
 
 } // namespace tolvane

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace tolvane {
 
@@ -32,5 +33,10 @@ bool isNoteName(std::string_view name);
 void forEachView(int levelId, const std::function<void(const std::string&)>& visit);
 /// Writes a picture of each of them.
 void writeViews(int levelId, const std::string& folder);
+
+/// Judges how each view frames what it offers, on each shape of screen: as the level starts, and wherever its
+/// walkthrough touches. Returns one line for each element off the screen or under the interface, and for a walkthrough
+/// that fails on the way. Where a folder is given, a picture of each such place is written there, the element boxed.
+std::vector<std::string> checkFraming(int levelId, const std::string& folder = {});
 
 } // namespace tolvane

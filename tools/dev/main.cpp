@@ -24,6 +24,7 @@ struct Options {
     std::uint64_t seed = 1;
     int steps = 2000;
     bool listObjects = false;
+    bool check = false;
 };
 
 /// Adds a command that works on some of these levels, or on "all".
@@ -74,8 +75,13 @@ ExitCode run(int argc, char** argv) {
     play->add_option("--data-dir", options.dataFolder, "Where saves are kept; a fresh folder by default")
         ->type_name("DIR");
     play->add_option("--shots", options.play.shotsFolder, "Where to write a picture of every touch")->type_name("DIR");
-    CLI::App* views =
-        addOutFolder(addLevelCommand(app, "views", "Draw every camera position", levelsWithScene(), options));
+    CLI::App* views = addLevelCommand(app, "views", "Draw every camera position", levelsWithScene(), options);
+    views->add_flag(
+        "--check", options.check,
+        "Instead, name what each view offers to a touch, or moves in a close-up, that lies off the screen or under the "
+        "interface: on three shapes of screen, as the level starts and wherever its walkthrough touches");
+    views->add_option("--out", options.outFolder, "Where to write them; with --check, pictures of what it names")
+        ->type_name("DIR");
     CLI::App* hints = addOutFolder(addLevelCommand(app, "hints", "Record the hints", levelsWithWalkthrough(), options));
     CLI::App* monkey = addLevelCommand(app, "monkey", "Play with random input", levelsWithScene(), options);
     monkey->add_option("--seed", options.seed, "Of the random input")->capture_default_str();
@@ -110,7 +116,19 @@ ExitCode run(int argc, char** argv) {
         fmt::print("{}", fingerprintSounds());
         return ExitSuccess;
     }
+    if (*views && options.check) {
+        return forEachLevel(options, [&](int id) {
+            const std::vector<std::string> faults = checkFraming(id, options.outFolder);
+            for (const std::string& fault : faults) fmt::print("{}\n", fault);
+            return PlayResult{faults.empty(),
+                              fmt::format("Level{} {}", id, faults.empty() ? "framed well" : "FRAMED BADLY")};
+        });
+    }
     if (*views) {
+        if (options.outFolder.empty()) {
+            fmt::print(stderr, "tolvane-dev views: --out is needed, unless --check is given\n");
+            return ExitWrongCall;
+        }
         return forEachLevel(options, [&](int id) {
             writeViews(id, options.outFolder);
             return PlayResult{true, fmt::format("Level{} drawn", id)};

@@ -156,6 +156,10 @@ bool touchFinds(const Element* element, Vec2 screenPoint) {
     return isOpenScreen(screenPoint) && elementAt(screenPoint) == element;
 }
 
+bool isOffered(const Element* element) {
+    return whyNotReady(element).empty();
+}
+
 bool canBeHit(const Element* element) {
     return whyNotReady(element).empty() && std::ranges::any_of(pointsOver(touchBounds(element)),
                                                                [&](Vec2 point) { return elementAt(point) == element; });

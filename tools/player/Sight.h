@@ -17,6 +17,8 @@ struct Sighting {
 Sighting sight(const Element* element);
 /// Whether a touch at this point of the screen would find the element.
 bool touchFinds(const Element* element, Vec2 screenPoint);
+/// Whether the element waits to be touched from this view: usable, shown, with a collider and in the view's group.
+bool isOffered(const Element* element);
 /// Whether any touch on the element would find it, seen or not.
 bool canBeHit(const Element* element);
 /// The middle of the element's colliders in the world.

@@ -148,7 +148,7 @@ void setOutPots(Scene& scene, View& view) {
     const struct {
         const char* name;
         Vec3 position;
-    } pots[] = {{"Pot11", {-8, Floor, 25}},    {"Pot20", {10, Floor, 28}},  {"Pot31", {3.5f, Floor, 27}},
+    } pots[] = {{"Pot11", {-8, Floor, 25}},    {"Pot20", {8, Floor, 33}},   {"Pot31", {3.5f, Floor, 27}},
                 {"Pot12", {-17, Floor, 53}},   {"Pot21", {-11, Floor, 55}}, {"Pot32", {16, Floor, 57}},
                 {"Pot13", {-0.5f, Floor, 44}}, {"Pot22", {-5, 2.7f, 62}},   {"Pot33", {9, 7.2f, 68}},
                 {"Pot23", {2, Floor, 78}}};

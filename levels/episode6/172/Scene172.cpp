@@ -166,7 +166,7 @@ void buildGarden(Scene& scene, View& start) {
     start.zoom("zoomGardenDoorR", roundGarden(125, 32));
 
     Prop& table = view.place(
-        "CubeTable", block({12, 5.6f, 4.4f}, theme().stone) + block({13, 0.8f, 5.4f}, theme().trim), {0, 0, 14});
+        "CubeTable", block({12, 5.6f, 4.4f}, theme().stone) + block({13, 0.8f, 5.4f}, theme().trim), {0, 0, 19});
     table.decorate(dressing::frieze(11.4f), {0, 4.2f, -2.2f});
     const Spot niche{0, -1.9f, -0.4f}, top{0, 1.1f, 0};
     const Shape pocket = box({3.4f, 0.5f, 3.4f}, theme().trim).at(0, -0.25f) +

@@ -224,8 +224,8 @@ props::Stand buildMarkerStand(View& from, int number, const Spot& spot) {
                       rises ? "camA2Cinema" : "cam" + prefix, prefix + "Door"},
                      spot, StandPanelSize, SignHeadroom);
     if (rises)
-        stand.body.closeUp("camA3", StandPanelSize + Vec2{1.3f, 4.6f},
-                           stand.body.local(stand.slab.world({0, 2, -0.5f})));
+        stand.body.closeUp("camA3", StandPanelSize + Vec2{1.3f, 1.3f + SignHeadroom},
+                           stand.body.local(stand.slab.world({0, SignHeadroom / 2, -0.5f})), props::SlabRise);
     // At this size a marker takes a fifth of a second from cell to cell.
     stand.panel.unit(12);
     addTiles(stand.panel, prefix, grid.side);

@@ -147,7 +147,7 @@ void furnishFirstHouse(Scene& scene, View& inside) {
     const Spot easel = floor.moved(8.6f, 0, 46).yawed(20);
     scene.decorate(block({0.7f, 12, 0.7f}, theme().wood).at(2.4f, 0, 0.4f).withMirror() + noteClue().at(0, 9.5f),
                    easel);
-    props::pot(inside, "Pot11", inside.local(floor.moved(7.4f, 0, 39)));
+    props::pot(inside, "Pot11", inside.local(floor.moved(6, 0, 43)));
     const Spot crate = floor.moved(-7, 0, 40).yawed(20);
     scene.decorate(buildings::crate(3.2f), crate);
     scene.place("note1", props::note(), crate.moved(0, 4.2f).yawed(-35).tilted(25)).from(inside);

@@ -152,7 +152,7 @@ void buildRim(Scene& scene, View& start) {
     buildControlDesk(scene, Spot(-2, 0, 32).facing(-8));
     start.zoom("zoomDoorCtrl");
     scene.decorate(tube({{-2, 0.2f, 34}, {-3, 0.2f, 44}, {-7, 0.2f, 54}, {-9, 0.2f, 65}}, 0.3f, Soot));
-    buildSecretContainer(start, Spot(22, 0, 15).facing(40));
+    buildSecretContainer(start, Spot(22, 0, 19).facing(40));
 
     scene.decorate(buildings::rails({{-4, 0, -14}, {-9, 0, 10}, {-13, 0, 36}, {Shaft.x, 0, 60}}) +
                    buildings::rails({{Shaft.x, 0, 68}, {Shaft.x, 0, 118}}));

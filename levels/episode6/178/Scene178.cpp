@@ -355,8 +355,7 @@ void buildFords(Scene& scene, View& near, View& far) {
 void hideGardenNotes(Scene& scene, View& near, View& far) {
     // Of the garden's two vents, one is stopped up.
     near.place("SteamMound2", nature::steamMound(2).scaled(0.8f), {11, 0, 41}).emit(effects::steam(3), {0, 4, 0});
-    Prop& vent =
-        near.place("note2Steam", nature::steamMound(1).scaled(0.8f), {8.5f, 0, 28}).touch({7, 8, 7}, {0, 4, 0});
+    Prop& vent = near.place("note2Steam", nature::steamMound(1).scaled(0.8f), {7, 0, 32}).touch({7, 8, 7}, {0, 4, 0});
     const Shape plug = lathe(7, {{1.1f, 0}, {1.7f, 1}, {1.5f, 2.4f}, {0.5f, 3.2f}}, theme().rock) +
                        prism(7, 1.78f, 0.5f, Accent).at(0, 1);
     vent.place("note2SteamBreak", plug, {0, 3.7f, 0}).moves([](float value) {
@@ -407,7 +406,7 @@ void buildGarden(Scene& scene, View& gate) {
     hideGardenNotes(scene, near, far);
     buildPortalCliff(scene, far);
     props::pot(near, "Pot30", {-6.5f, 0, 41});
-    props::pot(far, "Pot31", {-7, 0, 23});
+    props::pot(far, "Pot31", {-6, 0, 28});
     props::pot(far, "Pot32", {4.5f, 0, 56});
 }
 
@@ -427,7 +426,7 @@ void buildLevelScene<178>() {
     View& first = scene.view("camI1Cross", {-9, 0, 42}, {-10, 24, 170});
     View& crossing = scene.view("camDoorCross", {-2, 0, 100}, {13, 22, 170});
     start.decorate(gravelPath({{0, -20}, {-1, 14}, {-3, 32}}, 0.1f) + stoneLantern().at(-10, 0, 27));
-    props::pot(start, "Pot10", {8, 0, 24});
+    props::pot(start, "Pot10", {7, 0, 29});
 
     const Vec3 firstGem = buildFirstIslet(scene, start, first);
     buildCrossing(scene, first, crossing);

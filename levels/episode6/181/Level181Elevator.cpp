@@ -49,7 +49,10 @@ void Level181::holdViewDuringRide() {
     const float sinceArrival = timeElapsedTimer(Door2->stamp);
     if (sinceArrival <= StepBackFrom || CameraControls::hasLevelEnded()) return;
     CameraControls::unlockCameraStackLimit();
-    if (sinceArrival < StepBackUntil) CameraControls::back();
+    if (sinceArrival >= StepBackUntil) return;
+    // The car has carried the view round with it: one steps out facing the landing, wherever one looked before.
+    if (auto& stack = CameraControls::cameraStack; stack.size() >= 2) stack[stack.size() - 2].recenter = true;
+    CameraControls::back();
 }
 
 void Level181::pressElevatorButton() {

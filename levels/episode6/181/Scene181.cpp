@@ -88,7 +88,8 @@ void buildButtons(Prop& car, View& view) {
     constexpr Vec2 Size{3.6f, 4.6f}, Buttons{0.45f, 0.1f};
     constexpr float Pitch = 1.3f, Gauge = 3.6f, GaugeX = -1.15f;
     Prop& panel = car.place("Epanel", console(Size, 9), Spot(5.3f, 9, 8).yawed(16));
-    panel.closeUp("camI0", {4.6f, 7.2f}, {0, 1});
+    // With room above for the note that rises out of the panel.
+    panel.closeUp("camI0", {4.6f, 7.2f}, {0, 1}, 1.4f);
     view.zoom("zoomI0");
     panel.decorate(stem(theme().crystal).scaled(Pitch), Buttons);
     for (int i = 0; i < 6; ++i)

@@ -129,7 +129,7 @@ void buildDrumFloor(Scene& scene, View& view) {
         view.place("BigParent", ringOf(rod({0, -HalfHeight - Rise - 0.5f, 3}, {0, 0, 3}, 0.22f, theme().metal), 3),
                    spot.moved(0, Centre));
     carrier.glides({0, Rise, 0});
-    const View& closeUp = carrier.closeUp("camBig", {9, 14.4f}, {0, 0, -Radius});
+    const View& closeUp = carrier.closeUp("camBig", {9, 14.4f}, {0, 0, -Radius}, Rise);
     view.zoom("zoomBig");
     buildDrum(carrier);
     scene.unseen({"BIgPuzzleBackup", "BIgPuzzleBackup2"});

@@ -10,6 +10,8 @@ using namespace solids;
 
 constexpr float Width = 8.4f, Height = 10.6f, Depth = 4.6f;
 constexpr Vec2 PanelSize{7.6f, 9.8f};
+/// How far the last case lifts off its base.
+constexpr float RewardRise = 3.2f;
 
 /// A stalk that bears this many blossoms.
 Shape stalk(int blossoms) {
@@ -56,11 +58,12 @@ void buildPuzzle(Prop& panel, int number) {
 }
 
 /// The case is modelled as it ends up, with its panel to the front, and starts half a turn from there.
-Prop& buildPuzzleCase(View& view, int number, std::string_view name, const Spot& spot) {
+Prop& buildPuzzleCase(View& view, int number, std::string_view name, const Spot& spot, float rise = 0) {
     Prop& turntable = view.place(name, glassCase(number).yawed(180), spot.moved(0, TerrariumBaseHeight));
     turntable.moves([](float value) { return Spot().yawed(180 * (smoothStep(0, 1, value) - 1)); });
     Prop& panel = turntable.attach("Panel", props::panel(PanelSize), {0, Height / 2 + 0.1f, -Depth / 2 - 0.25f});
-    turntable.closeUp(numbered("camA", number + 1), PanelSize + Vec2{1.2f, 1.6f}, turntable.local(panel.world()));
+    turntable.closeUp(numbered("camA", number + 1), PanelSize + Vec2{1.2f, 1.6f}, turntable.local(panel.world()),
+                      rise);
     view.zoom(numbered("zoomA", number + 1));
     buildPuzzle(panel, number);
     return turntable;
@@ -68,7 +71,7 @@ Prop& buildPuzzleCase(View& view, int number, std::string_view name, const Spot&
 
 /// The last case lifts off its base, and shows a shelf under it.
 void buildReward(View& view, Prop& turntable, const Spot& spot) {
-    constexpr float Rise = 3.2f;
+    constexpr float Rise = RewardRise;
     view.place("A3Reward", {}, spot).glides({0, Rise, 0});
     turntable.decorate(block({6, Rise + 0.3f, 2}, theme().panel).at(0, -Rise - 0.3f, 0.6f) +
                        block({0.4f, Rise + 0.3f, 3.6f}, theme().stone).at(3, -Rise - 0.3f).withMirror());
@@ -137,7 +140,7 @@ void buildTerrariumFloor(Scene& scene, View& view) {
 
     buildPuzzleCase(view, 0, "terrariumA1", spots[0]);
     buildPuzzleCase(view, 1, "terrarium1", spots[1]);
-    buildReward(view, buildPuzzleCase(view, 2, "terrarium4", spots[2]), spots[2]);
+    buildReward(view, buildPuzzleCase(view, 2, "terrarium4", spots[2], RewardRise), spots[2]);
     for (int i : {1, 2})
         scene.via(numbered("camA", i) + "Cinema", view.world({0, 13, 19}).position,
                   view.world(spots[i].moved(0, 11)).position);

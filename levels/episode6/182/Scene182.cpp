@@ -159,7 +159,7 @@ void buildQuay(Scene& scene, View& landing) {
     scene.place("Circle", buoy, {13, 6, 19.7f});
     scene.place("buttonFrame0", prism(8, 1.1f, 2.4f, Navy), {-16, 0, 14})
         .place("button0", prism(8, 1.6f, 0.7f, Navy), {0, 2.4f});
-    props::pot(start, "Pot11", {10, -Lookout, 31});
+    props::pot(start, "Pot11", {8, -Lookout, 36});
     props::pot(start, "Pot22", {-11, -Lookout, 33});
 }
 

@@ -218,7 +218,8 @@ void buildLocker(Prop& shell, Vec2 place) {
     const Shape door = plate(rectangle(2.25f, 2.75f, 0.2f), 0.3f, theme().panel.shaded(1.25f)) +
                        plate(hatch, 0.01f, theme().panel, 0).yawed(180) + disc(0.16f, 0.45f, Accent, 8).at(0, 0.95f) +
                        props::noteSign().scaled(0.6f).at(0, -0.1f, -0.3f);
-    shell.place("note2Door", touchable(door), Spot(place).moved(0, 0, -0.1f)).swings(-100, Vec3::right, {0, -1.4f, 0});
+    // It opens like a cupboard's door, inwards over the panel, and away from the buttons below.
+    shell.place("note2Door", touchable(door), Spot(place).moved(0, 0, -0.1f)).swings(100, Vec3::up, {-1.12f, 0, 0});
 }
 
 void buildKeyWell(Prop& shell, Vec2 place) {

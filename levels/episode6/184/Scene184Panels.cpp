@@ -201,10 +201,12 @@ void addPath(Prop& panel, const std::string& name, const SumPath::Rules& rules, 
 }
 
 props::Stand kiosk(View& from, const std::string& name, const Spot& inWorld, Vec2 panelSize, bool shut) {
+    // The striped band over the panel rises with it, and stays in the picture.
+    constexpr float Awning = 2.2f;
     const std::string door = "PuzzleDoor" + name;
     const props::Stand stand = props::stand(
         from, {"PuzzleStand" + name, "PuzzleSlab" + name, "panel" + name, "cam" + name, shut ? door : std::string()},
-        from.local(inWorld), panelSize);
+        from.local(inWorld), panelSize, Awning);
     if (!shut) stand.body.place(door);
     const float width = panelSize.x + 1;
     stand.slab.decorate(box({width, 1.6f, 1.6f}, theme().stone).at(0, 0.8f, 0.6f) +

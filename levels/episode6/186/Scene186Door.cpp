@@ -101,7 +101,7 @@ void buildGate(Scene& scene, View& forecourt) {
 void buildLastHandle(Scene& scene, View& forecourt) {
     constexpr float Depth = 12, HatchRadius = 3.8f;
     constexpr Vec2 Pull{0, -2};
-    const Vec3 foot = forecourt.world({0, 0, 14}).position;
+    const Vec3 foot = forecourt.world({0, 0, 22}).position;
     scene.decorate(buildings::roundPaving(9), foot);
     addHatch(scene, "pedestalLGround", foot, HatchRadius, forecourt);
 

@@ -218,10 +218,10 @@ void buildLevelScene<187>() {
     cross.zoom("zoomPreTemple", InnerGate + Vec3{0, 0, -8});
     buildJigsawStands(cross);
     buildKeyBase(cross);
-    props::pot(start, "Pot10", {-8.6f, 0, 21.5f});
+    props::pot(start, "Pot10", {-7.5f, 0, 26});
     props::pot(cross, "Pot11", {-14, 0, 29});
-    props::pot(steps, "Pot31", {-13.5f, 0, 34});
-    props::pot(steps, "Pot21", {13.5f, 0, 33});
+    props::pot(steps, "Pot31", {-11, 0, 34});
+    props::pot(steps, "Pot21", {11, 0, 33});
 
     View& door = buildJigsawDoor(scene);
     steps.zoom("zoomA3");

@@ -123,6 +123,7 @@ void buildLanterns(View& view) {
 } // namespace
 
 void buildRecorders(View& view) {
+    constexpr float LastSink = 2.5f;
     Scene& scene = view.scene();
     const Recorder recorders[] = {
         {"B1", Level187::B1Correct, -Spacing, Script::Grid, {0, 1, 2}},
@@ -132,16 +133,17 @@ void buildRecorders(View& view) {
     for (const Recorder& recorder : recorders) {
         const std::string name = recorder.name;
         const bool shuttered = &recorder != recorders;
+        // Their slabs stay where they are; the last stand sinks as a whole.
         const props::Stand stand = props::stand(
             view, {name + "Stand", name + "Slab", name + "Panel", "cam" + name, shuttered ? name + "Door" : ""},
-            {recorder.x, 0, StandsAhead}, {7.6f, 10.4f});
+            {recorder.x, 0, StandsAhead}, {7.6f, 10.4f}, 0, &recorder == &recorders[2] ? -LastSink : 0);
         fillPanel(stand.panel, recorder);
         view.zoom("zoom" + name);
         view.decorate(scroll(recorder), {recorder.x * 1.06f, 25.4f, WallAhead - 1});
     }
     scene.unseen({"B1Door", "B3HintWallBackgroundGlyphsMarkerRectangleHighlight_0"});
     // The last stand sinks like a weight, and so lets the lanterns go.
-    scene["B3Stand"].glides({0, -2.5f, 0});
+    scene["B3Stand"].glides({0, -LastSink, 0});
     scene.via("camB1Cinema", view.world({-6, 12, 18}).position, view.world({0, 12, StandsAhead}).position);
     scene.via("camB2Cinema", view.world({6, 12, 18}).position, view.world({Spacing, 12, StandsAhead}).position);
     scene.via("camB3Cinema", view.world({0, 16, 0}).position, view.world({0, 32, WallAhead}).position);

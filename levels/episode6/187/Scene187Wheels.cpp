@@ -34,7 +34,8 @@ void buildCasket(View& view) {
                        (plate(9.4f, 5.2f, 0.6f, theme().panel).at(0, 0, 1.5f) +
                         rim(rectangle(9.6f, 5.4f), 0.4f, 1.2f, theme().trim).at(0, 0, 1.4f))
                            .at(lid);
-    Prop& casket = view.place("Big1", body, {0, 0, 12.5f});
+    // Far enough that the leaves, parted, keep their levers in the picture.
+    Prop& casket = view.place("Big1", body, {0, 0, 17});
     casket.place("PortalKeyPickup", props::portalKey(), lid.moved(0, 0, 0.65f))
         .item(Level187::itemKinds[Level187::Items::PortalKey]);
     const Vec2 travel{0, -props::fingerTravel(0.6f, 11)};

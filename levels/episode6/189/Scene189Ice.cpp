@@ -9,7 +9,7 @@ using namespace solids;
 
 constexpr Vec3 Turntable{7, 0, 58}, Selector{-12, 0, 40};
 constexpr Vec2 PanelSize{7.8f, 12.2f};
-constexpr float PanelCentre = 11.8f, StandReach = 7.5f;
+constexpr float PanelCentre = 11.8f, StandReach = 7.5f, SlabRise = 3.9f;
 /// What each eighth of a dial is called.
 constexpr int ReadingSymbols[Level189::DialSteps] = {0, 7, 4, 1, 5, 3, 2, 11};
 
@@ -52,7 +52,7 @@ void buildDialGrid(Prop& face, const std::string& name, const Level189::DialGrid
 
 /// The stands are numbered against their grids: the first grid is on the third stand.
 Prop& buildStand(Prop& turntable, int index, const View& view) {
-    constexpr float Apron = 5.1f, Rise = 3.9f;
+    constexpr float Apron = 5.1f;
     const std::string stand = numbered("C", 3 - index);
     const Spot spot = Spot().facing(-360 * Level189::turntableStops[index]).moved(0, 0, -StandReach);
     const Shape post = block({0.8f, 18.6f, 2.8f}, theme().trim).at(4.8f, 0);
@@ -71,7 +71,7 @@ Prop& buildStand(Prop& turntable, int index, const View& view) {
     slab.decorate(box({8.8f, 3.4f, 0.3f}, theme().panel).at(0, 0, 1) +
                       box({2.4f, 3.4f, 1.2f}, theme().stone).at(3.2f, 0, 0.4f).withMirror(),
                   {0, niche});
-    slab.glides({0, Rise, 0});
+    slab.glides({0, SlabRise, 0});
     buildDialGrid(slab.place("panel" + stand, props::panel(PanelSize), {0, 0, -0.5f}), numbered("C", index + 1),
                   Level189::dialGrids[index]);
     if (index == 2) placeKeyPiece(slab, 0, Level189::Items::PortalKeyPart1, {0, niche, 0.2f});
@@ -81,7 +81,7 @@ Prop& buildStand(Prop& turntable, int index, const View& view) {
 void buildTurntable(Scene& scene, View& cross) {
     const Spot site = Spot(IceOrigin + Turntable).seenFrom(IceOrigin);
     Prop& base = scene.place("BRotatorFrame", prism(24, 14, 0.5f, theme().metal), site);
-    View& view = base.closeUp("camC", PanelSize + Vec2{1.1f, 1.1f}, {0, PanelCentre, -StandReach - 0.5f});
+    View& view = base.closeUp("camC", PanelSize + Vec2{1.1f, 1.1f}, {0, PanelCentre, -StandReach - 0.5f}, SlabRise);
     cross.zoom("zoomC");
     Prop& turntable = scene.place("BRotator",
                                   prism(12, 12, 0.9f, theme().trim) + nature::crystal(3.8f, 42) +

@@ -43,7 +43,7 @@ Prop& buildTable(View& cross, const Board& board, const Spot& spot) {
             .at(RowsX - 0.2f, 0)
             .scaled({0.94f, 1, 1});
     Prop& table = cross.place("Table" + board.name, body, spot);
-    table.closeUp("cam" + board.name, {11.6f, BoardHeight + 1}, {0.35f, BoardCentre, -0.4f});
+    table.closeUp("cam" + board.name, {12.4f, BoardHeight + 1}, {0.75f, BoardCentre, -0.4f});
     cross.zoom("zoom" + board.name);
     Prop& face = table.place("Frame" + board.name, props::panel({8, BoardHeight}), {RowsX, BoardCentre});
     face.decorate(plate(RowWidth + 0.2f, BoardHeight - 0.6f, 0.02f, theme().panel.shaded(0.45f), 0) +
@@ -147,7 +147,7 @@ void buildReward(Prop& table) {
     constexpr float Rise = 3.4f, X = HintX + 0.3f;
     table.decorate(block({2.7f, 7.4f, 3}, theme().trim), {X, 0, 0.4f});
     Prop& mast = table.place("FrameB3Reward",
-                             block({0.4f, 12, 0.4f}, theme().metal).at(0, 0, 1.1f) +
+                             block({0.4f, 9, 0.4f}, theme().metal).at(0, 3, 1.1f) +
                                  block({2.3f, 0.3f, 2}, theme().metal).at(0, 3.6f),
                              {X, 1, 0.4f});
     mast.glides({0, Rise, 0});

@@ -202,9 +202,11 @@ View& buildCaster(Place& place, const Spot& spot) {
                      block({0.5f, 15, 0.8f}, Cobalt).at(4.3f, 7.8f, -0.3f).withMirror());
     machine.decorate(
         plate(rectangle(6, 3.6f, 0.5f), 0.04f, Hollow, 0) + rim(rectangle(6.4f, 4, 0.6f), 0.25f, 0.15f, Copper), Niche);
-    View& view = machine.closeUp("camI1", {10, 14.2f}, {0, 10.2f, -0.5f});
+    // The panel over the niche, and the same risen to show it.
+    constexpr float FrameRise = 5.2f;
+    View& view = machine.closeUp("camI1", {10, 14.2f}, {0, 10.2f, -0.5f}, FrameRise);
 
-    Prop& frame = machine.place("I1Frame", props::panel({7.6f, 9}), {0, 12.6f, -0.6f}).glides({0, 5.2f, 0});
+    Prop& frame = machine.place("I1Frame", props::panel({7.6f, 9}), {0, 12.6f, -0.6f}).glides({0, FrameRise, 0});
     placeCasterTiles(frame);
     machine.place("SpecialKey0Pickup", touchable(key(Medium), 0.6f), Niche.moved(0, 0, 0.4f)).moves([](float value) {
         return Vec3{0, 0, -1.6f * smoothStep(0, 1, inverseLerp(0.7f, 1, value))};
