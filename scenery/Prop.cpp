@@ -1,5 +1,6 @@
 #include "scenery/Prop.h"
 
+#include "core/ControllerRig.h"
 #include "core/Item.h"
 #include "core/LevelData.h"
 #include "engine/physics/Collider.h"
@@ -68,6 +69,18 @@ View& Place::closeUp(std::string_view camera, Vec2 size, const Spot& centre) {
     view.subjectSize = size;
     if (this != &owner) ownViewpoints.push_back(&view);
     return view;
+}
+
+float Place::fingerTravel(float factor, const Spot& at) const {
+    const std::vector<const View*>& views = viewpoints();
+    if (views.empty() || factor == 0) throw std::logic_error("A handle needs a view and a gain to follow the finger");
+    const Spot eye = views.front()->camera().world();
+    const float depth = dot(world(at).position - eye.position, eye.rotation * Vec3::forward);
+    return worldUnitsPerPointerUnit(depth) / std::abs(factor);
+}
+
+float Place::fingerSwing(float factor, float armLength, const Spot& at) const {
+    return degrees(fingerTravel(factor, at) / armLength);
 }
 
 const std::vector<const View*>& Place::viewpoints() const {
@@ -262,9 +275,10 @@ void Prop::describe(Instance& instance) const {
     if (isBreakable) instance.tags.push_back({"break", {}});
     if (!forwardName.empty()) instance.tags.push_back({"fw", {forwardName}});
 
-    for (const Pose& moved : motion) {
-        const Pose pose = localPose(moved);
-        instance.frames.push_back({pose.position, pose.rotation, sceneObject.localScale()});
+    for (std::size_t k = 0; k < motion.size(); ++k) {
+        const Pose pose = localPose(motion[k]);
+        const float share = k < motionScale.size() ? motionScale[k] : 1;
+        instance.frames.push_back({pose.position, pose.rotation, sceneObject.localScale() * share});
     }
 
     if (cameraOf)

@@ -55,6 +55,13 @@ public:
     /// What is placed here can be touched from it.
     View& closeUp(std::string_view camera, Vec2 size, const Spot& centre = {});
 
+    /// How far a handle at `at` travels for a change of its value by 1, so that it stays under the finger as seen from
+    /// its view, when the logic changes that value by `factor` for each pointer unit of the drag.
+    float fingerTravel(float factor, const Spot& at = {}) const;
+    /// The angle by which a lever with its grip `armLength` from the pivot at `at` swings for a change of its value
+    /// by 1, so that the grip keeps up with the finger.
+    float fingerSwing(float factor, float armLength, const Spot& at = {}) const;
+
     /// A spot of this frame in the world.
     Spot world(const Spot& spot = {}) const { return frame * spot; }
     /// A spot of the world in this frame.
@@ -126,6 +133,16 @@ public:
         return *this;
     }
 
+    /// With `moves`: `shareAt(value)` is its size then, as a share of its size at the start.
+    template <class ShareAt>
+    Prop& scales(ShareAt shareAt) {
+        motionScale.clear();
+        const int frameCount = int(motion.size());
+        for (int k = 0; k < frameCount; ++k)
+            motionScale.push_back(shareAt(k + 1 < frameCount ? float(k) / float(frameCount) : 1.0f));
+        return *this;
+    }
+
     // The object's local space, which the logic's constants and axes decide. The picture stays the same.
 
     /// Points the object's `localAxis` in a direction of the frame. Props placed on it get the same axes.
@@ -181,6 +198,7 @@ private:
     std::string forwardName;
     const View* cameraOf = nullptr;
     std::vector<Pose> motion;
+    std::vector<float> motionScale;
     Vec3 origin; ///< Of the object, in the frame: it makes up for a slot pose that lies off the slot's centre.
     std::optional<Quat> ownAxes;
     std::optional<float> ownUnit;

@@ -113,7 +113,10 @@ void Player::slide(const Element* grip, const Element* moved, float value) {
     const Vec3 nearSide = centre + normalized(CameraControls::mainCamera->object().position() - centre) * 0.5f;
     const Vec2 rising = risingDirection(moved, nearSide);
     expect(rising != Vec2{}, nameOf(moved) + " is seen to move with its value");
-    dragToValue(moved, value, rising);
+    // What turns on an axis is turned through a share of a whole turn that the logic sets, and follows no finger.
+    const bool followsFinger = moved->axis == Vec3::zero;
+    dragToValue(moved, value, rising,
+                followsFinger ? std::optional(Held{grip, grip->gameObject->toLocalPoint(nearSide)}) : std::nullopt);
 }
 
 void Player::slide(const Element* grip, const Element* moved, float value, Vec2 rising) {
@@ -122,7 +125,27 @@ void Player::slide(const Element* grip, const Element* moved, float value, Vec2 
     dragToValue(moved, value, normalized(rising));
 }
 
-void Player::dragToValue(const Element* moved, float value, Vec2 rising) {
+/// Where the point of the grip that the finger holds is seen now.
+Vec2 Player::Held::onScreen() const {
+    return tolvane::onScreen(grip->gameObject->localToWorld().point(point));
+}
+
+/// A handle that moves with the finger moves as far as the finger does, give or take what a fingertip covers and what
+/// a lever's arc loses to its chord.
+void Player::expectUnderFinger(const Held& held, Vec2 fingerFrom, Vec2 heldFrom, Vec2 rising) {
+    constexpr float Slowest = 0.8f, Fastest = 1.25f, ShortestDrag = 20;
+    const float fingerWay = dot(finger - fingerFrom, rising), heldWay = dot(held.onScreen() - heldFrom, rising);
+    if (std::abs(fingerWay) < ShortestDrag) return;
+    const float gain = heldWay / fingerWay;
+    if (gain >= Slowest && gain <= Fastest) return;
+    const std::string fault =
+        fmt::format("{} moved {:.2f} times as far as the finger that held it", nameOf(held.grip), gain);
+    if (handlesMustFollow) fail(fault);
+    if (std::ranges::find(straying, fault) == straying.end()) straying.push_back(fault);
+}
+
+void Player::dragToValue(const Element* moved, float value, Vec2 rising, std::optional<Held> held) {
+    const Vec2 fingerFrom = finger, heldFrom = held ? held->onScreen() : Vec2{};
     constexpr float Tolerance = 0.002f;
     const float fullStride = DragSpeed * pixelsPerUnit() * Time::delta();
     float pixelsPerValue = Infinity;
@@ -136,6 +159,7 @@ void Player::dragToValue(const Element* moved, float value, Vec2 rising) {
         const float gained = -wayTo(moved, before);
         if (gained * stride > 0) pixelsPerValue = stride / gained;
     }
+    if (held && !CameraControls::isInputDisabled()) expectUnderFinger(*held, fingerFrom, heldFrom, rising);
     release();
 }
 
