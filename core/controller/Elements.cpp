@@ -134,7 +134,8 @@ void CameraControls::forceDisplayElementSync(Element* element) {
         object->setLocalPosition(frame.position);
         object->setLocalRotation(frame.rotation);
         // Only keyframes that grow or shrink the object own its scale; the logic may set that of others.
-        if (frames.front().scale != frames.back().scale) object->setLocalScale(frame.scale);
+        if (frames.front().scale != frames.back().scale)
+            object->setLocalScale(element->originalLocalScale * (frame.scale.x / frames.front().scale.x));
     }
 }
 
