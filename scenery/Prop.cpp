@@ -160,6 +160,15 @@ Prop& Prop::slides(Vec3 travel) {
     return moves([&](float value) { return travel * value; });
 }
 
+Prop& Prop::slidesThenRuns(Vec3 travel, float pulled, float held) {
+    const float way = length(travel), kept = pulled * held;
+    const Vec3 direction = normalized(travel);
+    return moves([=](float value) {
+        if (kept >= way) return direction * std::min(pulled * value, way);
+        return direction * (value <= held ? pulled * value : lerp(kept, way, (value - held) / (1 - held)));
+    });
+}
+
 Prop& Prop::glides(Vec3 travel) {
     return moves([&](float value) { return travel * smoothStep(0, 1, value); });
 }

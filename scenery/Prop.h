@@ -113,6 +113,9 @@ public:
 
     /// At an even pace, as what follows a finger must.
     Prop& slides(Vec3 travel);
+    /// Keeps up with a finger for the first `held` of its value, at `pulled` for each unit of the value, and then runs
+    /// on to `travel`: a door that a handle pulls down and that sinks the rest of the way by itself.
+    Prop& slidesThenRuns(Vec3 travel, float pulled, float held = 0.7f);
     /// Starting and stopping gently.
     Prop& glides(Vec3 travel);
     /// At an even pace, clockwise as seen from the tip of the axis.

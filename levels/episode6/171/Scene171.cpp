@@ -34,12 +34,7 @@ View& buildGate(Scene& scene) {
         door.place("DoorHandleCol", touchable(props::handle({}, {6, 2.4f}).shape.scaled({1, 1, 1.4f}), 1.5f),
                    {0, HandleHeight, -0.6f})
             .from(view);
-    // The handle keeps up with the finger as far as one pulls it, and the door then sinks the rest of the way.
-    const float pull = handle.fingerTravel(Level171::DoorDrag.y), held = 0.7f;
-    door.moves([=](float value) {
-        const float drop = value <= held ? pull * value : lerp(pull * held, Sunk, (value - held) / (1 - held));
-        return Spot(0, -drop);
-    });
+    door.slidesThenRuns({0, -Sunk, 0}, handle.fingerTravel(Level171::DoorDrag.y));
 
     scene.place("pottedPlantAlt1", nature::pottedPlant(1), onWay(-10.5f, 0, GateZ + 5));
     scene.place("pottedPlantAlt2", nature::pottedPlant(4), onWay(17, 0, GateZ + 5));

@@ -15,6 +15,8 @@ public:
     enum RingButton { NextRing, TurnRing };
     enum StandButton { SwitchRange, MoveLeft, MoveUp, MoveDown, MoveRight };
 
+    /// The door's value for each pointer unit of a drag on its handle.
+    static constexpr float DoorDrag = 0.4f;
     static constexpr std::string_view quests[] = {"GetBattery0",
                                                   "SolvePuzzleI1",
                                                   "SolvePuzzleI2-GetDisc",
