@@ -71,12 +71,14 @@ View& Place::closeUp(std::string_view camera, Vec2 size, const Spot& centre) {
     return view;
 }
 
-float Place::fingerTravel(float factor, const Spot& at) const {
+float Place::fingerTravel(float factor, const Spot& at, Vec3 way) const {
     const std::vector<const View*>& views = viewpoints();
     if (views.empty() || factor == 0) throw std::logic_error("A handle needs a view and a gain to follow the finger");
     const Spot eye = views.front()->camera().world();
-    const float depth = dot(world(at).position - eye.position, eye.rotation * Vec3::forward);
-    return worldUnitsPerPointerUnit(depth) / std::abs(factor);
+    const Vec3 forward = eye.rotation * Vec3::forward, along = normalized(world(at).rotation * way);
+    const float depth = dot(world(at).position - eye.position, forward);
+    const float seen = length(along - forward * dot(along, forward));
+    return worldUnitsPerPointerUnit(depth) / std::abs(factor) / seen;
 }
 
 float Place::fingerSwing(float factor, float armLength, const Spot& at) const {

@@ -56,8 +56,9 @@ public:
     View& closeUp(std::string_view camera, Vec2 size, const Spot& centre = {});
 
     /// How far a handle at `at` travels for a change of its value by 1, so that it stays under the finger as seen from
-    /// its view, when the logic changes that value by `factor` for each pointer unit of the drag.
-    float fingerTravel(float factor, const Spot& at = {}) const;
+    /// its view, when the logic changes that value by `factor` for each pointer unit of the drag. A way that leans
+    /// towards the viewer is seen shortened, and is made longer for that.
+    float fingerTravel(float factor, const Spot& at = {}, Vec3 way = Vec3::up) const;
     /// The angle by which a lever with its grip `armLength` from the pivot at `at` swings for a change of its value
     /// by 1, so that the grip keeps up with the finger.
     float fingerSwing(float factor, float armLength, const Spot& at = {}) const;

@@ -88,8 +88,8 @@ void Level185::processEvent(InteractionEventType type) {
 }
 
 void Level185::onDrag(InteractionEventType type) {
-    dragHandle(type, lever0Placed, leverRotator0, {0.4f, 0});
-    dragHandle(type, lever1Placed, leverRotator1, {-0.4f, 0});
+    dragHandle(type, lever0Placed, leverRotator0, {LeverDrag, 0});
+    dragHandle(type, lever1Placed, leverRotator1, {-LeverDrag, 0});
     dragHandle(type, FlipperRotator, {0, 0.4f});
     dragBigHandles(type);
 }

@@ -78,7 +78,7 @@ void Level191::processEvent(InteractionEventType type) {
 }
 
 void Level191::onDrag(InteractionEventType type) {
-    dragHandle(type, HandleControl, {0, 0.8f});
+    dragHandle(type, HandleControl, {0, ControlDrag});
     for (const LightPanel* panel : {&B1, &B2, &B3}) panel->drag(type);
 }
 
