@@ -144,6 +144,7 @@ private:
     };
     void dragToValue(const Element* moved, float value, Vec2 rising, std::optional<Held> held = {});
     void expectUnderFinger(const Held& held, Vec2 fingerFrom, Vec2 heldFrom, Vec2 rising);
+    void expectGain(const Held& held, float gain);
 
     std::vector<Observer*> observers;
     std::string runningQuest;
