@@ -9,6 +9,8 @@ namespace {
 
 // With these the screen is about seven pointer units wide.
 constexpr float ScreenQuadDistance = 7, ScreenQuadScale = 40;
+/// A pointer point is a point of the quad in its own units times this.
+constexpr float PointerUnitsPerQuad = 40;
 /// The interface is drawn between the two.
 constexpr int SceneOrder = 0, ItemOrder = 2;
 
@@ -56,6 +58,10 @@ CameraControls& buildControllerRig() {
     controls.itemsWalkthroughConnector =
         &addSlots(rig, "ItemsWalkthrough", controls.inventorySlotsConnectorWalkthrough);
     return controls;
+}
+
+float worldUnitsPerPointerUnit(float depth) {
+    return depth / ScreenQuadDistance * ScreenQuadScale / PointerUnitsPerQuad;
 }
 
 } // namespace tolvane

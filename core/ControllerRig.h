@@ -11,4 +11,8 @@ class CameraControls;
 /// the screen quad, the item camera and the slot anchors.
 CameraControls& buildControllerRig();
 
+/// How many world units one pointer unit of a drag spans at this depth before the camera: what keeps a handle there
+/// under the finger.
+float worldUnitsPerPointerUnit(float depth);
+
 } // namespace tolvane

@@ -1,5 +1,6 @@
 #include "scenery/Prop.h"
 
+#include "core/ControllerRig.h"
 #include "core/Item.h"
 #include "core/LevelData.h"
 #include "engine/physics/Collider.h"
@@ -71,6 +72,20 @@ View& Place::closeUp(std::string_view camera, Vec2 size, const Spot& centre, flo
     view.subjectRise = rise;
     if (this != &owner) ownViewpoints.push_back(&view);
     return view;
+}
+
+float Place::fingerTravel(float factor, const Spot& at, Vec3 way) const {
+    const std::vector<const View*>& views = viewpoints();
+    if (views.empty() || factor == 0) throw std::logic_error("A handle needs a view and a gain to follow the finger");
+    const Spot eye = views.front()->camera().world();
+    const Vec3 forward = eye.rotation * Vec3::forward, along = normalized(world(at).rotation * way);
+    const float depth = dot(world(at).position - eye.position, forward);
+    const float seen = length(along - forward * dot(along, forward));
+    return worldUnitsPerPointerUnit(depth) / std::abs(factor) / seen;
+}
+
+float Place::fingerSwing(float factor, float armLength, const Spot& at) const {
+    return degrees(fingerTravel(factor, at) / armLength);
 }
 
 const std::vector<const View*>& Place::viewpoints() const {
@@ -148,6 +163,15 @@ Prop& Prop::breakable() {
 
 Prop& Prop::slides(Vec3 travel) {
     return moves([&](float value) { return travel * value; });
+}
+
+Prop& Prop::slidesThenRuns(Vec3 travel, float pulled, float held) {
+    const float way = length(travel), kept = pulled * held;
+    const Vec3 direction = normalized(travel);
+    return moves([=](float value) {
+        if (kept >= way) return direction * std::min(pulled * value, way);
+        return direction * (value <= held ? pulled * value : lerp(kept, way, (value - held) / (1 - held)));
+    });
 }
 
 Prop& Prop::glides(Vec3 travel) {
@@ -271,9 +295,10 @@ void Prop::describe(Instance& instance) const {
     if (isBreakable) instance.tags.push_back({"break", {}});
     if (!forwardName.empty()) instance.tags.push_back({"fw", {forwardName}});
 
-    for (const Pose& moved : motion) {
-        const Pose pose = localPose(moved);
-        instance.frames.push_back({pose.position, pose.rotation, sceneObject.localScale()});
+    for (std::size_t k = 0; k < motion.size(); ++k) {
+        const Pose pose = localPose(motion[k]);
+        const float share = k < motionScale.size() ? motionScale[k] : 1;
+        instance.frames.push_back({pose.position, pose.rotation, sceneObject.localScale() * share});
     }
 
     if (cameraOf)

@@ -57,6 +57,14 @@ public:
     /// framed so moved too.
     View& closeUp(std::string_view camera, Vec2 size, const Spot& centre = {}, float rise = 0);
 
+    /// How far a handle at `at` travels for a change of its value by 1, so that it stays under the finger as seen from
+    /// its view, when the logic changes that value by `factor` for each pointer unit of the drag. A way that leans
+    /// towards the viewer is seen shortened, and is made longer for that.
+    float fingerTravel(float factor, const Spot& at = {}, Vec3 way = Vec3::up) const;
+    /// The angle by which a lever with its grip `armLength` from the pivot at `at` swings for a change of its value
+    /// by 1, so that the grip keeps up with the finger.
+    float fingerSwing(float factor, float armLength, const Spot& at = {}) const;
+
     /// A spot of this frame in the world.
     Spot world(const Spot& spot = {}) const { return frame * spot; }
     /// A spot of the world in this frame.
@@ -108,6 +116,9 @@ public:
 
     /// At an even pace, as what follows a finger must.
     Prop& slides(Vec3 travel);
+    /// Keeps up with a finger for the first `held` of its value, at `pulled` for each unit of the value, and then runs
+    /// on to `travel`: a door that a handle pulls down and that sinks the rest of the way by itself.
+    Prop& slidesThenRuns(Vec3 travel, float pulled, float held = 0.7f);
     /// Starting and stopping gently.
     Prop& glides(Vec3 travel);
     /// At an even pace, clockwise as seen from the tip of the axis.
@@ -125,6 +136,16 @@ public:
         motion.clear();
         for (int k = 0; k < frameCount; ++k)
             motion.push_back(Spot(spotAt(k + 1 < frameCount ? float(k) / float(frameCount) : 1.0f)));
+        return *this;
+    }
+
+    /// With `moves`: `shareAt(value)` is its size then, as a share of its size at the start.
+    template <class ShareAt>
+    Prop& scales(ShareAt shareAt) {
+        motionScale.clear();
+        const int frameCount = int(motion.size());
+        for (int k = 0; k < frameCount; ++k)
+            motionScale.push_back(shareAt(k + 1 < frameCount ? float(k) / float(frameCount) : 1.0f));
         return *this;
     }
 
@@ -185,6 +206,7 @@ private:
     std::string forwardName;
     const View* cameraOf = nullptr;
     std::vector<Pose> motion;
+    std::vector<float> motionScale;
     Vec3 origin; ///< Of the object, in the frame: it makes up for a slot pose that lies off the slot's centre.
     std::optional<Quat> ownAxes;
     std::optional<float> ownUnit;

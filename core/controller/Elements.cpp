@@ -129,9 +129,13 @@ void CameraControls::forceDisplayElementSync(Element* element) {
         const Quat turn = Quat::angleAxis(element->current * 360, element->axis);
         object->setLocalRotation(element->originalLocalRotation * turn);
     } else if (!element->instance->frames.empty()) {
-        const ObjectFrame frame = sampleFrame(element->instance->frames, element->current);
+        const std::vector<ObjectFrame>& frames = element->instance->frames;
+        const ObjectFrame frame = sampleFrame(frames, element->current);
         object->setLocalPosition(frame.position);
         object->setLocalRotation(frame.rotation);
+        // Only keyframes that grow or shrink the object own its scale; the logic may set that of others.
+        if (frames.front().scale != frames.back().scale)
+            object->setLocalScale(element->originalLocalScale * (frame.scale.x / frames.front().scale.x));
     }
 }
 

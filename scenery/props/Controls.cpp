@@ -1,5 +1,7 @@
 #include "scenery/props/Controls.h"
 
+#include "core/ControllerRig.h"
+
 namespace tolvane::props {
 namespace {
 
@@ -73,8 +75,7 @@ Shape groove(Vec2 travel, int stops) {
 }
 
 float fingerTravel(float factor, float distance) {
-    constexpr float ScreenQuadDistance = 7;
-    return distance / ScreenQuadDistance / std::abs(factor);
+    return worldUnitsPerPointerUnit(distance) / std::abs(factor);
 }
 
 Model dial(float radius, Vec3 axis, const Shape& face, int sides) {

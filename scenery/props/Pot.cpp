@@ -14,41 +14,52 @@ constexpr Vec2 Profiles[][ProfilePoints] = {
 constexpr int GlazedBand = 2;
 constexpr int LeastSides = 8;
 
-/// The wall between two angles, closed all round so that it still looks solid when it lies on the ground.
-Shape shard(std::span<const Vec2> profile, float from, float to, int facets) {
+/// The wall between two angles and two points of the profile, closed all round so that it still looks solid when it
+/// lies on the ground.
+Shape shard(std::span<const Vec2> profile, int low, int high, float from, float to, int facets) {
     const auto corner = [&](int point, int facet, bool inner) {
         const Vec2 around =
             onCircle(profile[point].x - (inner ? 0.18f : 0), lerp(from, to, float(facet) / float(facets)));
         return Vec3{around.x, profile[point].y, around.y};
     };
-    const Color clay = lerp(Color::hex(0xb9714f), theme().stone, 0.25f), inside = clay.shaded(0.55f);
+    const Color clay = lerp(Color::hex(0xb9714f), theme().stone, 0.25f), inside = clay.shaded(0.55f),
+                broken = clay.shaded(0.8f);
     Shape shape;
     for (int f = 0; f < facets; ++f) {
-        for (int p = 0; p + 1 < ProfilePoints; ++p) {
+        for (int p = low; p < high; ++p) {
             const Color color = p == GlazedBand ? theme().crystal : clay.shaded(p == 0 ? 0.85f : 1);
             shape.addQuad(corner(p, f, false), corner(p, f + 1, false), corner(p + 1, f + 1, false),
                           corner(p + 1, f, false), color);
             shape.addQuad(corner(p, f + 1, true), corner(p, f, true), corner(p + 1, f, true),
                           corner(p + 1, f + 1, true), inside);
         }
-        constexpr int Lip = ProfilePoints - 1;
-        shape.addQuad(corner(Lip, f, false), corner(Lip, f + 1, false), corner(Lip, f + 1, true), corner(Lip, f, true),
-                      clay);
+        const Color lip = high == ProfilePoints - 1 ? clay : broken;
+        shape.addQuad(corner(high, f, false), corner(high, f + 1, false), corner(high, f + 1, true),
+                      corner(high, f, true), lip);
+        shape.addQuad(corner(low, f + 1, false), corner(low, f, false), corner(low, f, true), corner(low, f + 1, true),
+                      broken);
+    }
+    for (int p = low; p < high; ++p) {
+        shape.addQuad(corner(p, 0, true), corner(p, 0, false), corner(p + 1, 0, false), corner(p + 1, 0, true), broken);
+        shape.addQuad(corner(p, facets, false), corner(p, facets, true), corner(p + 1, facets, true),
+                      corner(p + 1, facets, false), broken);
     }
     return shape;
 }
 
-/// Topples outwards within half a second and comes to rest on its back.
-void scatter(Prop& piece, float heading, Random& random) {
-    const Quat outwards = Quat::euler(0, heading, 0);
+/// Flies off, lands on its inside with its glaze up, lies a moment and crumbles away. It is modelled round its own
+/// middle, `rise` above the foot of the pot, with its outside along z.
+void scatter(Prop& piece, float rise, float halfHeight, Random& random) {
     const float reach = random.range(0.2f, 1.4f), twist = random.range(-60, 60), fall = random.range(84, 96);
+    constexpr float Landed = 0.45f, Crumbling = 0.6f, Lying = 0.25f;
     piece.moves(
         [&](float value) {
-            const float t = clamp01(value * 2.2f);
-            const Vec3 foot = outwards * Vec3{0, 1.25f * t + 0.8f * std::sin(t * Pi), reach * t};
-            return Pose{foot, outwards * Quat::euler(fall * t * t, twist * t, 0) * outwards.inverse()};
+            const float t = clamp01(value / Landed);
+            const Vec3 flight{0, (Lying - rise) * t + 0.8f * std::sin(t * Pi), (reach + 0.6f + halfHeight) * t};
+            return Spot(Pose{flight, Quat::euler(-fall * t, twist * t, 0)});
         },
-        20);
+        30);
+    piece.scales([&](float value) { return 1 - smoothStep(Crumbling, 1, value); });
 }
 
 } // namespace
@@ -63,11 +74,23 @@ Prop& pot(Place& place, std::string_view name, const Spot& spot) {
 
     const int count = int(whole.children().size());
     Random random(name.back());
+    // With four pieces or more the wall breaks in two rows as well, so that no piece is a whole stave.
+    const int rows = count >= 4 ? 2 : 1, columns = (count + rows - 1) / rows;
+    constexpr int Break = GlazedBand + 1;
     for (int i = 0; i < count; ++i) {
-        const float from = 360.0f * float(i) / float(count), to = 360.0f * float(i + 1) / float(count);
+        const int column = i % columns, row = rows == 1 || i / columns == 0 ? 0 : 1;
+        const bool lastOfRow = column == columns - 1 || i == count - 1;
+        const float share = 360.0f / float(i < columns ? columns : count - columns);
+        const float from = share * float(i < columns ? column : i - columns), to = lastOfRow ? 360 : from + share;
+        const int low = rows == 1 || row == 0 ? 0 : Break, high = rows == 1 || row == 1 ? ProfilePoints - 1 : Break;
         const Prop& child = *whole.children()[i];
-        Prop& piece = whole.place(child.path(), shard(profile, from, to, (LeastSides + count - 1) / count));
-        scatter(piece, (from + to) / 2, random);
+        const int facets = std::max(1, int(std::ceil((to - from) / 360.0f * LeastSides)));
+        const Vec2 middle{(profile[low].x + profile[high].x) / 2, (profile[low].y + profile[high].y) / 2};
+        const Pose at{Quat::euler(0, (from + to) / 2, 0) * Vec3{0, middle.y, middle.x},
+                      Quat::euler(0, (from + to) / 2, 0)};
+        const Shape wall = shard(profile, low, high, from, to, facets).at(at.inverse());
+        Prop& piece = whole.place(child.path(), wall, Spot(at));
+        scatter(piece, middle.y, (profile[high].y - profile[low].y) / 2, random);
         for (const Prop* splinter : piece.children()) piece.place(splinter->path());
     }
     return whole;

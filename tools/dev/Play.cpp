@@ -195,6 +195,7 @@ PlayResult playLevel(int levelId, const PlayOptions& options) {
         startLevel(levelId);
         const int notes = countNotes();
         Player player(observers);
+        player.handlesMustFollow = options.handlesMustFollow;
         walkthroughOf(levelId)(player);
         player.finish();
         player.waitUntil([] { return !CameraControls::instance || CameraControls::hasLevelEnded(); }, "the level ends",
@@ -203,8 +204,10 @@ PlayResult playLevel(int levelId, const PlayOptions& options) {
         const int quests = int(LevelBase::questNames.size()), solved = quests - int(LevelBase::openQuests.size());
         const int taken = std::popcount(unsigned(PlayerSave::current->notesCollected[levelId - 1]));
         const bool won = solved == quests && taken == notes && log.problems().empty();
-        return {won, fmt::format("{} {} quests {}/{} notes {}/{}{}{}", name, won ? "won" : "FAILED", solved, quests,
-                                 taken, notes, log.problems().empty() ? "" : "\n", log.problems())};
+        std::string strays;
+        for (const std::string& stray : player.straying) strays += "\n  " + stray;
+        return {won, fmt::format("{} {} quests {}/{} notes {}/{}{}{}{}", name, won ? "won" : "FAILED", solved, quests,
+                                 taken, notes, log.problems().empty() ? "" : "\n", log.problems(), strays)};
     } catch (const WalkthroughFailure& failure) {
         if (shooting) photographer.shoot("FAILED");
         return {false, fmt::format("{} FAILED in {}", name, failure.what())};

@@ -13,6 +13,8 @@ struct PlayOptions {
     bool restore = false;
     /// Where to write a picture of every touch; nowhere when empty.
     std::string shotsFolder;
+    /// Fails where a dragged handle does not stay under the finger.
+    bool handlesMustFollow = false;
     Player::Observer* observer = nullptr;
 };
 

@@ -75,6 +75,7 @@ ExitCode run(int argc, char** argv) {
     play->add_option("--data-dir", options.dataFolder, "Where saves are kept; a fresh folder by default")
         ->type_name("DIR");
     play->add_option("--shots", options.play.shotsFolder, "Where to write a picture of every touch")->type_name("DIR");
+    play->add_flag("--handles", options.play.handlesMustFollow, "Fail where a dragged handle leaves the finger");
     CLI::App* views = addLevelCommand(app, "views", "Draw every camera position", levelsWithScene(), options);
     views->add_flag(
         "--check", options.check,

@@ -113,7 +113,10 @@ void Player::slide(const Element* grip, const Element* moved, float value) {
     const Vec3 nearSide = centre + normalized(CameraControls::mainCamera->object().position() - centre) * 0.5f;
     const Vec2 rising = risingDirection(moved, nearSide);
     expect(rising != Vec2{}, nameOf(moved) + " is seen to move with its value");
-    dragToValue(moved, value, rising);
+    // What turns on an axis is turned through a share of a whole turn that the logic sets, and follows no finger.
+    const bool followsFinger = moved->axis == Vec3::zero;
+    dragToValue(moved, value, rising,
+                followsFinger ? std::optional(Held{grip, grip->gameObject->toLocalPoint(nearSide)}) : std::nullopt);
 }
 
 void Player::slide(const Element* grip, const Element* moved, float value, Vec2 rising) {
@@ -122,7 +125,30 @@ void Player::slide(const Element* grip, const Element* moved, float value, Vec2 
     dragToValue(moved, value, normalized(rising));
 }
 
-void Player::dragToValue(const Element* moved, float value, Vec2 rising) {
+/// Where the point of the grip that the finger holds is seen now.
+Vec2 Player::Held::onScreen() const {
+    return tolvane::onScreen(grip->gameObject->localToWorld().point(point));
+}
+
+/// A handle that moves with the finger moves as far as the finger does, give or take what a fingertip covers and what
+/// a lever's arc loses to its chord; a dial turns as far as the finger goes round it.
+void Player::expectUnderFinger(const Held& held, Vec2 fingerFrom, Vec2 heldFrom, Vec2 rising) {
+    constexpr float ShortestDrag = 20;
+    const float fingerWay = dot(finger - fingerFrom, rising), heldWay = dot(held.onScreen() - heldFrom, rising);
+    if (std::abs(fingerWay) >= ShortestDrag) expectGain(held, heldWay / fingerWay);
+}
+
+void Player::expectGain(const Held& held, float gain) {
+    constexpr float Slowest = 0.8f, Fastest = 1.25f;
+    if (gain >= Slowest && gain <= Fastest) return;
+    const std::string fault =
+        fmt::format("{} moved {:.2f} times as far as the finger that held it", nameOf(held.grip), gain);
+    if (handlesMustFollow) fail(fault);
+    if (std::ranges::find(straying, fault) == straying.end()) straying.push_back(fault);
+}
+
+void Player::dragToValue(const Element* moved, float value, Vec2 rising, std::optional<Held> held) {
+    const Vec2 fingerFrom = finger, heldFrom = held ? held->onScreen() : Vec2{};
     constexpr float Tolerance = 0.002f;
     const float fullStride = DragSpeed * pixelsPerUnit() * Time::delta();
     float pixelsPerValue = Infinity;
@@ -136,6 +162,7 @@ void Player::dragToValue(const Element* moved, float value, Vec2 rising) {
         const float gained = -wayTo(moved, before);
         if (gained * stride > 0) pixelsPerValue = stride / gained;
     }
+    if (held && !CameraControls::isInputDisabled()) expectUnderFinger(*held, fingerFrom, heldFrom, rising);
     release();
 }
 
@@ -158,10 +185,22 @@ void Player::circle(const Element* dial, float turns) {
     glideFinger(centre + spoke, DragSpeed);
 
     const float speed = TurnsPerSecond * std::max(1.0f, std::abs(turns) / 3);
+    // The point of the dial under the finger goes round with it.
+    const Ray ray = CameraControls::mainCamera->screenPointToRay(finger);
+    const Held held{dial, dial->gameObject->toLocalPoint(ray.at(distance(ray.origin, dial->gameObject->position())))};
+    float fingerTurn = 0, heldTurn = 0;
     for (float turned = 0; turned != turns && !CameraControls::isInputDisabled();) {
+        const float before = turned;
+        const Vec2 heldBefore = held.onScreen() - centre;
         turned = moveTowards(turned, turns, speed * Time::delta());
         moveFinger(centre + (Quat::euler(0, 0, -360 * turned) * Vec3{spoke.x, spoke.y, 0}).xy());
+        const Vec2 heldAfter = held.onScreen() - centre;
+        fingerTurn += turned - before;
+        heldTurn -= std::atan2(cross(heldBefore, heldAfter), dot(heldBefore, heldAfter)) / (2 * Pi);
     }
+    // A dial that the level does not let turn yet has no gain to judge.
+    constexpr float StandingStill = 0.05f;
+    if (std::abs(heldTurn) > StandingStill * std::abs(fingerTurn)) expectGain(held, heldTurn / fingerTurn);
     release();
 }
 

@@ -115,6 +115,11 @@ public:
     /// Runs one step of the game and returns its length.
     float frame();
 
+    /// Whether a handle that does not keep up with the finger, or outruns it, fails the walkthrough. Otherwise it is
+    /// only told of in `straying`.
+    bool handlesMustFollow = false;
+    std::vector<std::string> straying;
+
     const std::string& currentStep() const { return stepName; }
     Vec2 fingerPosition() const { return finger; }
     bool isFingerDown() const { return fingerDown; }
@@ -131,7 +136,15 @@ private:
     void tapScreen(Vec2 screenPoint);
     void pressFreeSpace(Vec2 heading);
     void closeNote();
-    void dragToValue(const Element* moved, float value, Vec2 rising);
+    /// A point of a grip, in the grip's own space.
+    struct Held {
+        const Element* grip;
+        Vec3 point;
+        Vec2 onScreen() const;
+    };
+    void dragToValue(const Element* moved, float value, Vec2 rising, std::optional<Held> held = {});
+    void expectUnderFinger(const Held& held, Vec2 fingerFrom, Vec2 heldFrom, Vec2 rising);
+    void expectGain(const Held& held, float gain);
 
     std::vector<Observer*> observers;
     std::string runningQuest;

@@ -52,7 +52,7 @@ void Level171::initSounds() {
 }
 
 void Level171::onDrag(InteractionEventType type) {
-    dragHandle(type, leverTarget0, leverRotator, {-0.4f, 0});
+    dragHandle(type, leverTarget0, leverRotator, LeverDrag);
     if (wasStamped(HiddenInteact)) dragDial(type, HexRotator);
     pullDoor(type);
 }
@@ -79,7 +79,7 @@ void Level171::onTap() {
 
 // Let go about halfway down, the door runs on by itself.
 void Level171::pullDoor(InteractionEventType type) {
-    if (!dragHandle(type, DoorHandleCol, Door, {0, 0.3f})) return;
+    if (!dragHandle(type, DoorHandleCol, Door, DoorDrag)) return;
     if (Door->commited <= 0.45f || !stampNow(Door)) return;
     Door->usable = false;
     zoomLever->usable = true;

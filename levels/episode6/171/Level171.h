@@ -21,6 +21,8 @@ public:
                                                   Quest::SolveButtonsPuzzle, Quest::GetPortalKey_PlacePortalKey};
     static constexpr int buttonsCorrect[] = {0, 1, 0, 1, 1, 1, 0, 1, 0, 1, 1, 1};
     static constexpr int notePattern[] = {1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 0, 0};
+    /// The values for each pointer unit of a drag on the door's handle and on the lever.
+    static constexpr Vec2 DoorDrag{0, 0.3f}, LeverDrag{-0.4f, 0};
 
     static inline const ItemTable itemKinds{
         {Items::PortalKey, "PortalKey", keyPose(), PortalKeyPickup},

@@ -26,12 +26,15 @@ View& buildGate(Scene& scene) {
     gatehouse.decorate(buildings::paving(30, 60), {0, 0, 10});
     scene.place("DoorFooter", props::doorFrame(12, 18), gate);
 
-    Prop& door = scene.place("Door", props::door(12, 18), gate).slides({0, -17.9f, 0});
+    constexpr float Sunk = 17.9f, HandleHeight = 14.8f;
+    Prop& door = scene.place("Door", props::door(12, 18), gate);
     for (float y : {10.0f, 7.5f, 5.0f}) door.decorate(glyphs::chevron().rolled(180).scaled(2.2f), {0, y, -0.6f});
     View& view = scene.view("camDoor", {0, 0, GateZ + 31}, {0, 12, GateZ});
-    door.place("DoorHandleCol", touchable(props::handle({}, {6, 2.4f}).shape.scaled({1, 1, 1.4f}), 1.5f),
-               {0, 14.8f, -0.6f})
-        .from(view);
+    const Prop& handle =
+        door.place("DoorHandleCol", touchable(props::handle({}, {6, 2.4f}).shape.scaled({1, 1, 1.4f}), 1.5f),
+                   {0, HandleHeight, -0.6f})
+            .from(view);
+    door.slidesThenRuns({0, -Sunk, 0}, handle.fingerTravel(Level171::DoorDrag.y));
 
     scene.place("pottedPlantAlt1", nature::pottedPlant(1), onWay(-10.5f, 0, GateZ + 5));
     scene.place("pottedPlantAlt2", nature::pottedPlant(4), onWay(17, 0, GateZ + 5));
@@ -56,9 +59,13 @@ View& buildMechanism(Scene& scene) {
     pier.decorate(plate(5.4f, 0.7f, 0.04f, theme().panel.shaded(0.5f), 0), face.moved(0, 2.65f));
     pier.place("HexBar", plate(5.2f, 0.5f, 0.1f, shining(Energy), 0).at(2.6f, 0), face.moved(-2.6f, 2.65f));
 
-    constexpr float Lean = 17.5f, ArmLength = 6.66f;
-    Prop& base = pier.place("leverBase0", ring(0, 1.7f, 1.8f, theme().trim, 10, -90, 90).at(0, 0, 0.9f), {0, 1.8f, 0});
-    Prop& pivot = base.place("leverRotator", {}, Spot(0, 0.4f).rolled(-Lean)).swings(2 * Lean, towardsViewer);
+    constexpr float ArmLength = 6.66f;
+    const float swing = pier.fingerSwing(Level171::LeverDrag.x, ArmLength, {0, 1.8f + ArmLength}), lean = swing / 2;
+    // The arm swings in a slot of its base.
+    const Shape slot = ring(1.5f, 1.72f, 0.6f, theme().panel.shaded(0.5f), 10, -lean - 8, lean + 8).at(0, 0, 0.3f);
+    Prop& base =
+        pier.place("leverBase0", ring(0, 1.7f, 1.8f, theme().trim, 10, -90, 90).at(0, 0, 0.9f) + slot, {0, 1.8f, 0});
+    Prop& pivot = base.place("leverRotator", {}, Spot(0, 0.4f).rolled(-lean)).swings(swing, towardsViewer);
     pivot.place("lever0", props::leverArm(ArmLength));
     pivot.place("leverTarget0", props::leverGrip(), {0, ArmLength}).touch({3, 5, 2}, {0, -1, 0});
     return view;

@@ -57,7 +57,7 @@ void Level175::initSounds() {
 
 void Level175::onDrag(InteractionEventType type) {
     for (Element* handle : SateliteHandle_List) dragHandle(type, handle, {0, 0.8f});
-    dragHandle(type, Door2HandleCol, Door2, {0, 0.4f});
+    dragHandle(type, Door2HandleCol, Door2, {0, DoorDrag});
     if (DiskPlaced->focused) dragRotate(type, DiskPlaced, true, -2);
 }
 

@@ -15,6 +15,8 @@ public:
     enum RingButton { NextRing, TurnRing };
     enum StandButton { SwitchRange, MoveLeft, MoveUp, MoveDown, MoveRight };
 
+    /// The door's value for each pointer unit of a drag on its handle.
+    static constexpr float DoorDrag = 0.4f;
     struct Quest {
         static constexpr std::string_view GetBattery0 = "GetBattery0", SolvePuzzleI1 = "SolvePuzzleI1",
                                           SolvePuzzleI2_GetDisc = "SolvePuzzleI2-GetDisc",

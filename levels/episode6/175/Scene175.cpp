@@ -144,10 +144,11 @@ View& buildEntrance(Scene& scene, View& mound) {
     const Spot doorway{0, 0, -WallRadius};
     Shape leaf = props::door(DoorWidth, DoorHeight);
     for (float y : {10.5f, 8.5f, 6.5f}) leaf += glyphs::chevron(theme().metal).scaled(2.4f).rolled(180).at(0, y, -0.6f);
-    sinkingDoor(scene, "DoorFooter2", "Door2", leaf, doorway)
-        .slides({0, -DoorHeight, 0})
-        .place("Door2HandleCol", touchable(props::handle({0, -1}, {5, 2.4f}).shape, 1), {0, 14, -0.6f})
-        .from(forecourt);
+    Prop& door = sinkingDoor(scene, "DoorFooter2", "Door2", leaf, doorway);
+    const Prop& handle =
+        door.place("Door2HandleCol", touchable(props::handle({0, -1}, {5, 2.4f}).shape, 1), {0, 14, -0.6f})
+            .from(forecourt);
+    door.slidesThenRuns({0, -DoorHeight, 0}, handle.fingerTravel(Level175::DoorDrag));
     scene.place("HouseEntrance", buildings::arch(12, 24.5f, 4) + buildings::lantern().at(7.5f, 12, -3).withMirror(),
                 doorway.moved(0, 0, -3));
     scene.decorate(buildings::roundPaving(11), {0, 0, -41});

@@ -36,7 +36,7 @@ struct Walkthrough175 : Level175 {
         player.quest(Quest::SolvePuzzleI1);
         player.tap(zoomEnter);
         player.expectOutOfReach(zoomDisk);
-        player.slide(Door2HandleCol, Door2, 1);
+        player.slide(Door2HandleCol, Door2, 0.7f);
         player.tap(zoomDisk);
         for (const Element* locked : {BatteryPickup1, zoomPortal, zoomRoom1}) player.expectOutOfReach(locked);
         player.tap(zoomI1);

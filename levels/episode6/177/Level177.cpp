@@ -104,8 +104,8 @@ void Level177::onDrag(InteractionEventType type) {
         for (Element* target : *switches) dragHandle(type, target, {-0.8f, 0});
     dragHandle(type, ExHandle, {0, 0.4f});
     dragHandle(type, HandleControl, {0, 0.4f});
-    dragHandle(type, ContainerHandle_0, {-1, 0});
-    dragHandle(type, ContainerHandle_1, {0, 1});
+    dragHandle(type, ContainerHandle_0, {-BoltDrag, 0});
+    dragHandle(type, ContainerHandle_1, {0, BoltDrag});
     for (Element* handle : {A1LaserHandle, A2LaserHandle, A3LaserHandle}) dragHandle(type, handle, {-0.6f, 0});
     dragHandle(type, ATMHandle_0, {0, -0.6f});
     for (Element* ring : ATMRing_List) dragHandle(type, ring, {0.6f, 0});

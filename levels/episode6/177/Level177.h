@@ -41,6 +41,8 @@ public:
                                             batteryPose{0, 0, 0, -18, 201, -146, 20};
 
     /// The orders in which the panels' lasers must meet their switches.
+    /// A container bolt's value for each pointer unit of the drag.
+    static constexpr float BoltDrag = 1;
     static constexpr int A1Order[] = {0, 1, 2}, A2Order[] = {0, 2, 1, 0}, A3Order[] = {0, 2, 1, 3, 1, 2, 0};
 
     /// A light of the control desk comes on when the lever has rested so long on its stop.

@@ -49,12 +49,14 @@ void buildContainer(View& from, const Spot& spot) {
         container.place("ContainerDoor", ribbedDoor({Size.x - 1, Size.y - 0.4f}, Rust)).glides({0, -Size.y, 0});
     Prop& panel = door.place("ContainerPanel", props::panel({7, 7}), {0, 11, -0.7f});
     panel.place("ContainerButtonFrame", props::buttonFrame(0.8f), Button).place("ContainerButton", props::button(0.8f));
+    // A bolt drawn all the way clears the button.
+    const float pull = panel.fingerTravel(Level177::BoltDrag, Button), reach = 2.1f + pull - 1.05f;
     for (int i = 0; i < 2; ++i) {
-        const Vec2 way = i == 0 ? Vec2{1, 0} : Vec2{0, -1}, travel = way * 2.1f, start = Button + way * 2.1f;
+        const Vec2 way = i == 0 ? Vec2{1, 0} : Vec2{0, -1}, travel = way * pull, start = Button + way * 2.1f;
         panel.decorate(props::groove(travel, 3), start);
         panel.place(numbered("ContainerHandle_", i), props::handle(travel, {1.2f, 1.2f}), start)
             .place(numbered("ContainerLock_", i),
-                   stroke({way * -0.55f, way * -3}, 0.6f, 0.12f, theme().metal.shaded(1.2f)),
+                   stroke({way * -0.55f, way * -reach}, 0.6f, 0.12f, theme().metal.shaded(1.2f)),
                    {0, 0, -0.44f - 0.13f * float(i)});
     }
     container.decorate(buildings::crate(5).at(0, 0.3f, 7) + buildings::crate(3.6f).yawed(12).at(0, 5.3f, 7) +

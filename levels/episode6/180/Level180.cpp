@@ -73,8 +73,8 @@ void Level180::initFootstepSounds() {
 
 void Level180::onDrag(InteractionEventType type) {
     dragHandle(type, leverTarget0, leverRotator, {-0.4f, 0});
-    for (Element* handle : I1Handle_List) dragHandle(type, handle, {0, 0.4f});
-    for (Element* handle : I2handle_List) dragHandle(type, handle, {0, 0.4f});
+    for (Element* handle : I1Handle_List) dragHandle(type, handle, {0, HandleDrag});
+    for (Element* handle : I2handle_List) dragHandle(type, handle, {0, HandleDrag});
     for (Element* panel : {I1Panel, I2Panel}) dragHandle(type, panel, {0.2f, 0});
 }
 

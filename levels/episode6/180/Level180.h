@@ -54,6 +54,8 @@ public:
 
     /// The stop of each handle on the two pillars.
     static constexpr int HandleStops = 5;
+    /// A drum handle's value for each pointer unit of the drag.
+    static constexpr float HandleDrag = 0.4f;
     static constexpr int I1Correct[] = {4, 2, 3, 0, 1};
     static constexpr int I2Correct[] = {2, 3, 4, 1};
     /// The light that is on at each face of the hint drum.

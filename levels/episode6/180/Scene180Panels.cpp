@@ -98,7 +98,7 @@ Shape terminal(const Shape& sign, float towardsRow) {
 // The pillars and the key's stand
 
 constexpr int FaceSymbols[] = {3, 5, 1, 11, 9};
-constexpr float DrumHeight = 9.6f, TrackLength = 4.6f, TrackTop = 2.1f;
+constexpr float DrumHeight = 9.6f, TrackTop = 2.1f;
 
 Shape faceSymbol(int face, Paint paint = theme().ink) {
     return glyphs::symbol(FaceSymbols[face], paint);
@@ -118,20 +118,22 @@ void buildDrum(Prop& pillar, std::string_view name, std::string_view handles, in
     constexpr float FaceWidth = 5.4f;
     const float step = 360 / float(faces), inner = FaceWidth / 2 / std::tan(radians(step / 2));
     Prop& drum = pillar.place(name, {}, {0, height, 0}).orient(Vec3::forward, Vec3::up).touchShape();
+    // Handles keep up with the finger as the front face is seen.
+    const float track = drum.fingerTravel(Level180::HandleDrag, Spot(0, TrackTop - 2.3f, -inner));
     for (int i = 0; i < faces; ++i) {
         const Spot face = Spot().yawed(-step * float(i)).moved(0, 0, -inner);
         Shape shape = box({FaceWidth, DrumHeight, 0.4f}, theme().panel, 0).at(0, 0, 0.2f);
         shape += rod({FaceWidth / 2, -DrumHeight / 2, 0}, {FaceWidth / 2, DrumHeight / 2, 0}, 0.26f, Accent);
         shape += faceSymbol(i).scaled(1.3f).at(0, 3.7f) +
                  glyphs::chevron(Accent).rolled(90).scaled(0.6f).at(1.8f, 3.7f).withMirror();
-        shape += props::groove({0, -TrackLength}, Level180::HandleStops).at(0, TrackTop);
+        shape += props::groove({0, -track}, Level180::HandleStops).at(0, TrackTop);
         for (int stop = 0; stop < Level180::HandleStops; ++stop) {
-            const float y = TrackTop - TrackLength * float(stop) / (Level180::HandleStops - 1);
+            const float y = TrackTop - track * float(stop) / (Level180::HandleStops - 1);
             shape += glyphs::numeral(stop + 1).scaled(0.62f).at(-1.6f, y) +
                      plate(0.6f, 0.08f, 0.04f, theme().metal, 0).at(1.5f, y);
         }
         drum.decorate(shape + footer(i).at(0, -3.85f), face);
-        drum.place(numbered(handles, i), props::handle({0, -TrackLength}, {1.7f, 0.9f}), face.moved(0, TrackTop));
+        drum.place(numbered(handles, i), props::handle({0, -track}, {1.7f, 0.9f}), face.moved(0, TrackTop));
     }
 }
 

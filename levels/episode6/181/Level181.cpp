@@ -57,7 +57,7 @@ void Level181::initSounds() {
 
 void Level181::onDrag(InteractionEventType type) {
     for (const Terrarium& terrarium : terrariums)
-        for (Element* handle : terrarium.handles) dragHandle(type, handle, {-0.4f, 0});
+        for (Element* handle : terrarium.handles) dragHandle(type, handle, HandleDrag);
     dragHandle(type, BigSlab, {0.06f, 0});
     I1Change += dragDial(type, I1Rotator);
 }

@@ -65,6 +65,8 @@ public:
         int negativeTrack = -1; ///< Its handles count minus one.
     };
     static const std::array<Terrarium, 3> terrariums;
+    /// A handle's value for each pointer unit of the drag.
+    static constexpr Vec2 HandleDrag{-0.4f, 0};
 
     /// What the crank wants before it turns the next path panel to the front.
     struct CrankPhase {

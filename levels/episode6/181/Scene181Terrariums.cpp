@@ -27,33 +27,39 @@ Shape stalk(int blossoms) {
 
 /// Each counted stop is a lane. It leads up to a window with its count, which must equal the blossoms above.
 void buildPuzzle(Prop& panel, int number) {
-    constexpr float Travel = 5.8f, Top = 0.75f, Bottom = -4.6f, WindowY = 1.45f, LaneWidth = 1;
+    constexpr float Top = 0.75f, Bottom = -4.6f, WindowY = 1.45f;
     const Level181::Terrarium& puzzle = Level181::terrariums[number];
     const std::string prefix = numbered("A", number + 1);
     const int lanes = int(puzzle.targetCounts.size()), digits = puzzle.symbolsPerStop * lanes > 10 ? 2 : 1;
+    // Knobs keep up with the finger, and two of them on neighbouring stops stay apart.
+    const float travel = panel.fingerTravel(Level181::HandleDrag.x, {0, (Top + Bottom) / 2});
+    const float stopGap = travel / float(lanes + 1), knobScale = std::min(1.0f, stopGap * 0.92f / 0.94f);
+    const float laneWidth = std::min(1.0f, stopGap * 0.85f);
 
     for (int lane = 0; lane < lanes; ++lane) {
-        const float x = Travel * (float(lane + 1) / float(lanes + 1) - 0.5f);
-        panel.decorate(plate(LaneWidth, Top - Bottom, 0.015f, theme().trim, 0), {x, (Top + Bottom) / 2});
-        panel.decorate(rim(rectangle(LaneWidth, 1.2f, 0.12f), 0.07f, 0.08f, theme().trim), {x, WindowY});
+        const float x = travel * (float(lane + 1) / float(lanes + 1) - 0.5f);
+        panel.decorate(plate(laneWidth, Top - Bottom, 0.015f, theme().trim, 0), {x, (Top + Bottom) / 2});
+        panel.decorate(rim(rectangle(laneWidth, 1.2f, 0.12f), 0.07f, 0.08f, theme().trim), {x, WindowY});
         panel.decorate(glyphs::sign('=', theme().metal).scaled(0.45f), {x, 2.45f});
-        panel.decorate(stalk(puzzle.targetCounts[lane]), {x, 3.7f});
+        panel.decorate(stalk(puzzle.targetCounts[lane]).scaled(std::min(1.0f, stopGap)), {x, 3.7f});
         for (int count = 1; count <= puzzle.symbolsPerStop; ++count)
             panel.place(numbered(prefix + "Symbol", lane * puzzle.symbolsPerStop + count - 1, digits),
-                        glyphs::pips(count, shining(theme().blossom)).scaled(0.88f), {x, WindowY});
+                        glyphs::pips(count, shining(theme().blossom)).scaled(0.88f * laneWidth), {x, WindowY});
     }
 
     const auto trackStart = [&](int track) {
-        return Vec2{-Travel / 2, lerp(Top, Bottom, (float(track) + 0.5f) / float(puzzle.tracks))};
+        return Vec2{-travel / 2, lerp(Top, Bottom, (float(track) + 0.5f) / float(puzzle.tracks))};
     };
     for (int track = 0; track < puzzle.tracks; ++track)
-        panel.decorate(props::groove({Travel, 0}, lanes + 2), trackStart(track));
+        panel.decorate(props::groove({travel, 0}, lanes + 2), trackStart(track));
     for (int i = 0; panel.scene().has(numbered(prefix + "Handle", i, digits)); ++i) {
         const bool negative = i % puzzle.tracks == puzzle.negativeTrack;
         const Shape knob = plate(negative ? rectangle(0.86f, 0.86f, 0.1f) : polygon(12, 0.47f), 0.4f, Accent, 0.08f) +
                            glyphs::sign(negative ? '-' : '+', theme().panel).scaled(0.55f).at(0, 0, -0.4f);
-        panel.place(numbered(prefix + "Handle", i, digits), touchable(knob, 0.06f), trackStart(i % puzzle.tracks))
-            .slides({Travel, 0, 0});
+        panel
+            .place(numbered(prefix + "Handle", i, digits), touchable(knob.scaled(knobScale), 0.06f),
+                   trackStart(i % puzzle.tracks))
+            .slides({travel, 0, 0});
     }
 }
 

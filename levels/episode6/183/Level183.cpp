@@ -83,10 +83,10 @@ void Level183::initElements() {
 }
 
 void Level183::onDrag(InteractionEventType type) {
-    for (Element* handle : I2HandleList) dragHandle(type, handle, {0, 0.8f});
+    for (Element* handle : I2HandleList) dragHandle(type, handle, {0, ProfileDrag});
     dragRatchetHandles();
-    for (Element* handle : {B1Handle, B2Handle, B3Handle}) dragHandle(type, handle, {-0.7f, 0});
-    for (Element* handle : {I4LHandle, I4RHandle}) dragHandle(type, handle, {0, 0.4f});
+    for (Element* handle : {B1Handle, B2Handle, B3Handle}) dragHandle(type, handle, {SymbolDrag, 0});
+    for (Element* handle : {I4LHandle, I4RHandle}) dragHandle(type, handle, {0, DrumDrag});
     dragHandle(type, leverI3LPlaced, leverI3LRotator, {-0.4f, 0});
     dragHandle(type, leverI3RPlaced, leverI3RRotator, {-0.4f, 0});
 }

@@ -73,6 +73,8 @@ public:
         {1, 0.5f, 0.5f, 0.5f, {10, 10, 10, 7}, ""},
     };
     static constexpr int StopCount = int(std::size(boatStops));
+    /// Values for each pointer unit of a drag on the handles of the ratchets, the profiles, the symbols and the drums.
+    static constexpr float RatchetDrag = 0.4f, ProfileDrag = 0.8f, SymbolDrag = -0.7f, DrumDrag = 0.4f;
     /// The lock that covers each button.
     static constexpr int boatButtonLocks[] = {2, 0, 1, 3};
 

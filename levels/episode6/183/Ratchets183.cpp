@@ -74,7 +74,7 @@ void Level183::resetRatchetPanels() {
 // The ratchet clicks on while the handle is still held, so every move is committed.
 void Level183::dragRatchetHandles() {
     for (Element* handle : {A1Handle, A2Handle, A3Handle})
-        if (handle->focused) stateOffset(handle, CameraControls::differenceFrame.y * 0.4f, true);
+        if (handle->focused) stateOffset(handle, CameraControls::differenceFrame.y * RatchetDrag, true);
 }
 
 void Level183::tapRatchetPanels() {

@@ -160,8 +160,8 @@ View& buildTriangleStand(Scene& scene, const Spot& spot) {
 }
 
 View& buildHandleStand(Scene& scene, const Spot& spot) {
-    const Vec2 pull{0, -2.4f};
     const props::Stand stand = lanternStand(scene, "I2", spot, {7, 7});
+    const Vec2 pull{0, -stand.panel.fingerTravel(Level183::ProfileDrag, {0, -1.3f})};
     for (int i = 0; i < 3; ++i) {
         stand.panel.decorate(stroke({{-2.9f, 0}, {2.9f, 0}}, 0.04f, 0.01f, theme().trim),
                              {0, -0.1f + pull.y / 2 * float(i)});
@@ -240,8 +240,8 @@ View& buildRatchetStand(Scene& scene, int number, const Spot& spot) {
     const std::string id = numbered("A", number);
     const Level183::RatchetRules& rules = Level183::ratchetRules[number - 1];
     const int count = int(rules.order.size());
-    const Vec2 top{-2.1f, 3.1f}, pull{0, -4.4f};
     const props::Stand stand = lanternStand(scene, id, spot);
+    const Vec2 top{-2.1f, 3.1f}, pull{0, -stand.panel.fingerTravel(Level183::RatchetDrag, top - Vec2{0, 2.2f})};
     stand.panel.place(id + "SliderFrame", props::groove(pull, count + 1), top)
         .place(id + "Handle", props::handle(pull, {1.3f, 0.7f}));
     addButton(stand.panel, id + "ResetBFrame", id + "Reset", {top.x, -3.7f}, 0.55f, resetSign());
@@ -292,7 +292,7 @@ View& buildSymbolStand(Scene& scene, int number, const Spot& spot) {
         addKey(column, cellAt(column) + Vec2{0, 1.3f}, glyphs::arrow(theme().panel).rolled(180));
     addKey(columns, {2.66f, -2.55f}, resetSign());
 
-    const Vec2 travel{2.2f, 0}, start{-travel.x / 2, -4.4f};
+    const Vec2 travel{stand.panel.fingerTravel(Level183::SymbolDrag, {0, -4.4f}), 0}, start{-travel.x / 2, -4.4f};
     stand.panel.place(id + "SliderFrame", props::groove(travel, 3), start)
         .place(id + "Handle", props::handle(travel, {0.8f, 0.7f}));
     for (int kind = 0; kind < Level183::SymbolKinds; ++kind)
@@ -304,8 +304,10 @@ View& buildSymbolStand(Scene& scene, int number, const Spot& spot) {
 View& buildRotatorPanel(Scene& scene, const Side& side, const Spot& spot) {
     constexpr float Drum = 1.15f;
     const std::string id = "I4" + side.name;
-    const Vec2 top{-2.2f, 2.2f}, pull{0, -4.4f}, button{top.x, -3.8f};
     Prop& panel = scene.place("panel" + id, props::panel(TallPanel), spot);
+    View& view = panel.closeUp("cam" + id, TallPanel + Vec2{1.6f, 1.6f});
+    const Vec2 top{-2.2f, 2.2f}, pull{0, -panel.fingerTravel(Level183::DrumDrag, top - Vec2{0, 2.2f})};
+    const Vec2 button{top.x, -3.8f};
     panel.decorate(glyphs::symbol(side.emblem, shining(buildings::Lamplight)).scaled(1.4f), {top.x, 3.8f});
     panel.decorate(wire({top + pull, button}));
     scene.decorate(window(10, 21, false).at(0, -12, 0.52f) + paperLantern().scaled(0.8f).at(0, 8.4f, -0.6f), spot);
@@ -327,7 +329,7 @@ View& buildRotatorPanel(Scene& scene, const Side& side, const Spot& spot) {
                        axle);
         panel.place(numbered(id + "Rotator", i), drum, Spot(axle).moved(0, 0, 0.3f));
     }
-    return panel.closeUp("cam" + id, TallPanel + Vec2{1.6f, 1.6f});
+    return view;
 }
 
 } // namespace tolvane::canals

@@ -83,8 +83,8 @@ void Level185::initWayUp() {
 }
 
 void Level185::onDrag(InteractionEventType type) {
-    dragHandle(type, lever0Placed, leverRotator0, {0.4f, 0});
-    dragHandle(type, lever1Placed, leverRotator1, {-0.4f, 0});
+    dragHandle(type, lever0Placed, leverRotator0, {LeverDrag, 0});
+    dragHandle(type, lever1Placed, leverRotator1, {-LeverDrag, 0});
     dragHandle(type, FlipperRotator, {0, 0.4f});
     dragBigHandles(type);
 }

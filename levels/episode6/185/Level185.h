@@ -42,6 +42,8 @@ public:
 
     /// For the third note, the platform's lever is held half-way this many seconds.
     static constexpr int HalfWayWait = 5;
+    /// A spring lever's value for each pointer unit of the drag.
+    static constexpr float LeverDrag = 0.4f;
 
     /// Tiles lie in the gaps of a lattice, and light the edges that their symbols point at.
     struct LineBoard {

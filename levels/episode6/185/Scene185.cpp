@@ -200,23 +200,27 @@ void buildShore(Scene& scene, View& start) {
 
 /// Each lever is pulled the way that its half of the spring will go; `side` is -1 for the left.
 void buildLever(Scene& scene, View& cross, float side) {
-    constexpr float Swing = 25, Reach = 1.45f;
+    constexpr float Reach = 1.45f, GripAt = 2.5f * Reach;
     const int number = side < 0 ? 0 : 1;
     const std::string letter = side < 0 ? "L" : "R";
     const Spot pivot = ConsoleFace.moved(0, -2.6f);
-    const Shape scale = ring(4.5f, 4.62f, 0.05f, theme().metal, 72, -Swing, Swing) +
-                        glyphs::arrow().scaled(1.1f).rolled(90 * side).at(0, 5.25f);
     const Shape pipe =
         buildings::pipe({{0, 3, 1}, {0, 3, 5}, {0, 0.6f, 7}, {0, -1, 22}, {0, LakeLevel - 1, 24}}, 0.8f, theme().trim);
-    Prop& base =
-        cross.place(numbered("leverBase", number), console({6.4f, 7.6f}) + scale.at(pivot) + pipe, {11 * side, 0, 33});
+    Prop& base = cross.place(numbered("leverBase", number), console({6.4f, 7.6f}) + pipe, {11 * side, 0, 33});
     View& view = base.closeUp("camLever" + letter, {8.4f, 9}, ConsoleFace);
     cross.zoom("zoomLever" + letter);
+    // The grip keeps up with the finger.
+    const float swing = base.fingerSwing(Level185::LeverDrag, GripAt, pivot.moved(0, GripAt)) / 2;
+    base.decorate(ring(4.5f, 4.62f, 0.05f, theme().metal, 72, -swing, swing) +
+                      glyphs::arrow().scaled(1.1f).rolled(90 * side).at(0, 5.25f),
+                  pivot);
 
     const Shape hub = disc(1, 0.6f, theme().metal, 12) + props::socket(rectangle(0.7f, 0.7f)).shape.at(0, 0, -0.6f);
-    Prop& rotator = base.place(numbered("leverRotator", number), touchable(hub, 0.6f), pivot.rolled(-side * Swing));
-    rotator.from(view).swings(2 * Swing * side, towardsViewer);
-    rotator.place("lever" + std::to_string(number) + "Placed", touchable(lever().scaled(Reach), 0.5f), {0, 0, -0.8f});
+    Prop& rotator = base.place(numbered("leverRotator", number), touchable(hub, 0.6f), pivot.rolled(-side * swing));
+    rotator.from(view).swings(2 * swing * side, towardsViewer);
+    // It is held by its grip, which is what keeps up with the finger.
+    rotator.place("lever" + std::to_string(number) + "Placed", lever().scaled(Reach), {0, 0, -0.8f})
+        .touch({2, 2.4f, 1.6f}, {0, GripAt - 0.3f, 0});
     scene.decorate(buildings::lamp(13), cross.world({18 * side, 0, 34}));
 }
 

@@ -65,7 +65,7 @@ void Level186::onDrag(InteractionEventType type) {
     dragHandle(type, I3Handle, {0, 0.7f});
     dragHandle(type, I1Handle0, {-0.4f, 0});
     dragHandle(type, I1Handle1, {0, 0.4f});
-    dragHandle(type, DoorTunnel, {0, 0.4f});
+    dragHandle(type, DoorTunnel, {0, DoorDrag});
     dragDial(type, I2Rotator);
     if (I2Rotator->focused && type == InteractionEventType::DragEnd) stateSet(I2Pillar, selectedPillar()->current);
 }

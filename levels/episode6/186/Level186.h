@@ -11,6 +11,8 @@ class SaveBlock;
 class Level186 : public LevelBase186 {
 public:
     static constexpr int SymbolsInGroup = 5;
+    /// The tunnel door's value for each pointer unit of the drag.
+    static constexpr float DoorDrag = 0.4f;
     /// One of each group, as indices into `I1SymbolList`.
     static constexpr int targetSymbols[] = {3, 6, 13, 19};
     static constexpr int PillarCount = 4;

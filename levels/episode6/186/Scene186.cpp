@@ -232,10 +232,10 @@ void buildSideTunnel(Scene& scene, View& cross) {
             rowOf(glyphs::chevron().rolled(180).scaled(2.2f), 2, {0, 6.4f, -0.5f}, {0, 8.4f, -0.5f});
     Prop& door = scene.place("DoorTunnelFooter", block({14, 0.6f, 3}, theme().metal), mouth.moved(0, 0, 2))
                      .from(view)
-                     .place("DoorTunnel", touchable(gate))
-                     .slides({0, 0.3f - Height - 0.5f, 0});
+                     .place("DoorTunnel", touchable(gate));
     door.place("HandleTunnel", touchable(props::handle({0, -1}, {2.6f, 1}).shape.scaled(1.9f)), {0, 12, -0.5f})
         .forwardsTo("DoorTunnel");
+    door.slidesThenRuns({0, 0.3f - Height - 0.5f, 0}, door.fingerTravel(Level186::DoorDrag, {0, 12, -0.5f}));
 
     const Spot garden = mouth.moved(0, 0, SideLength + 22);
     buildSymbolStand(scene, garden);

@@ -33,7 +33,7 @@ struct Walkthrough186 : Level186 {
         constexpr int Stops[] = {1, 2, 1, 3};
         player.tap(zoomI1Door);
         player.expectOutOfReach(zoomI1);
-        player.slide(DoorTunnel, 1);
+        player.slide(DoorTunnel, 0.7f);
         player.tap(zoomI1);
         for (int group = 0; group < 4; ++group) {
             if (group > 0) player.slide(I1Handle0, float(group) / 3);

@@ -74,7 +74,7 @@ void Level191::initSounds() {
 }
 
 void Level191::onDrag(InteractionEventType type) {
-    dragHandle(type, HandleControl, {0, 0.8f});
+    dragHandle(type, HandleControl, {0, ControlDrag});
     for (const LightPanel* panel : {&B1, &B2, &B3}) panel->drag(type);
 }
 

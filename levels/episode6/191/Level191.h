@@ -41,6 +41,8 @@ public:
     static constexpr int I1Correct[] = {0, 4, 3, 1, 5, 2};
     static constexpr int TargetCount = std::size(I1Correct);
     static constexpr int BerthCount = 3;
+    /// The console's handle's value for each pointer unit of the drag.
+    static constexpr float ControlDrag = 0.8f;
     /// How far the control handle goes before it meets each block.
     static constexpr float BlockedAt[] = {0.2f, 0.7f};
     /// The nodes at which the three legs of the last panel end.

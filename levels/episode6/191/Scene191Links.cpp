@@ -123,7 +123,7 @@ Model berthKey() {
 
 // One key draws back the upper block, and two together the lower.
 void buildConsole(View& from, const Spot& spot) {
-    constexpr Vec2 Size{9.4f, 8}, Top{-1.6f, 2.9f}, Travel{0, -3.2f}, Grip{1.5f, 0.8f};
+    constexpr Vec2 Size{9.4f, 8}, Top{-1.6f, 2.9f}, Grip{1.5f, 0.8f};
     constexpr Vec2 Bases[] = {{3, 2.1f}, {-1.6f, -2.6f}, {3, -2.6f}};
     Prop& pedestal = from.place("pedestalL", prism(6, 5.2f, 0.8f, Obsidian) + cone(6, 3.2f, 2, 5, theme().trim), spot);
     const Shape desk = plate(rectangle(Size.x + 1.6f, Size.y + 1.6f, 1), 1.2f, theme().stone, 0.2f).at(0, 0, 1.3f);
@@ -131,14 +131,15 @@ void buildConsole(View& from, const Spot& spot) {
     console.closeUp("camI2", {11.4f, 14}, Spot(0, 1.6f).tilted(-14));
     from.zoom("zoomI2");
 
-    console.decorate(props::groove(Travel, Level191::BerthCount), Top);
-    console.place("HandleControl", props::handle(Travel, Grip), Top);
+    const Vec2 travel{0, -console.fingerTravel(Level191::ControlDrag, Spot(Top).moved(0, -1.6f))};
+    console.decorate(props::groove(travel, Level191::BerthCount), Top);
+    console.place("HandleControl", props::handle(travel, Grip), Top);
     for (int berth = 0; berth < Level191::BerthCount; ++berth)
-        console.decorate(glyphs::numeral(berth + 1).scaled(0.9f), Top + Travel * (float(berth) / 2) - Vec2{1.8f, 0});
+        console.decorate(glyphs::numeral(berth + 1).scaled(0.9f), Top + travel * (float(berth) / 2) - Vec2{1.8f, 0});
 
     Vec2 blocks[2];
     for (int i = 0; i < 2; ++i) {
-        blocks[i] = Top + Travel * Level191::BlockedAt[i] - Vec2{0, Grip.y / 2 + 0.18f};
+        blocks[i] = Top + travel * Level191::BlockedAt[i] - Vec2{0, Grip.y / 2 + 0.18f};
         console.place(numbered("ControlBlock", i), plate(2.2f, 0.34f, 0.5f, theme().blossom), blocks[i] + Vec2{0.3f, 0})
             .glides({1.7f, 0, 0});
         console.decorate(plate(1.9f, 0.75f, 0.62f, theme().metal), blocks[i] + Vec2{2.2f, 0});
