@@ -25,6 +25,7 @@ void registerGame() {
     defineScreens();
     defineEffectTemplates();
     defineLevelScenes(LevelsWithScene{});
+    registerEpisode1();
     registerEpisode6();
     Scenes::setFallback(HomeScene);
 }

@@ -42,7 +42,6 @@ void startShell() {
     PlayerSave::init();
     AudioLib::load();
     AudioPlayer::init();
-    AudioPlayer::playSoundtracks(AudioPlayer::gameSoundtracks);
     if (Scenes::exists(InterfaceScene) && !Scenes::isLoaded(InterfaceScene)) Scenes::loadAdditive(InterfaceScene);
 }
 
@@ -84,6 +83,13 @@ LevelContainer& findLevel() {
     LevelContainer* container = root ? root->get<LevelContainer>() : nullptr;
     if (!container) throw std::logic_error("The scene has a level controller but no level root");
     return *container;
+}
+
+/// The first episode has music of its own.
+void playMusicOfEpisode(int id) {
+    const bool firstEpisode = std::ranges::find(Menu::levelMapping.front(), id) != Menu::levelMapping.front().end();
+    AudioPlayer::playSoundtracks(firstEpisode ? std::span<const Soundtrack>(AudioPlayer::valleySoundtracks)
+                                              : std::span<const Soundtrack>(AudioPlayer::gameSoundtracks));
 }
 
 int positionInEpisode(int id) {
@@ -154,6 +160,7 @@ void CameraControls::onCreate() {
     levelContainer = &findLevel();
     Menu::lastLevel = levelId();
     levelNumber = positionInEpisode(levelId());
+    playMusicOfEpisode(levelId());
     Analytics::levelStart(levelNumber);
     tintWater(levelContainer->object(), levelNumber);
     hiddenClone = &makeHiddenClone(levelContainer->object());

@@ -191,7 +191,8 @@ public:
     static inline Element* activeNote = nullptr; ///< The note that is flying in.
 
     static void takeNote(Element* note);
-    static void assignNoteData(Note& note, int levelNumber, int noteId);
+    /// The texts are those of the level at that place in an episode, counted from 1; 0 is the episode that is played.
+    static void assignNoteData(Note& note, int levelNumber, int noteId, int episode = 0);
 
     // Hints
 

@@ -2,7 +2,8 @@
 
 namespace tolvane {
 
-/// Fills the level table with an episode's levels.
+/// Fill the level table with an episode's levels.
+void registerEpisode1();
 void registerEpisode6();
 
 } // namespace tolvane

@@ -9,6 +9,8 @@
 #include "shell/services/GameServices.h"
 #include "shell/text/Localization.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <charconv>
 
@@ -77,6 +79,15 @@ void reportAchievements(int noteId) {
         GameServices::saveAchievement(GameServices::achievementAllNotes);
 }
 
+/// The episode of the level that is running, from 1: that of the last row of the play order that holds it, as for its
+/// number; the played one for a level in none.
+int episodeOfLevel() {
+    int episode = Menu::episodeIndex + 1;
+    for (std::size_t row = 0; row < Menu::levelMapping.size(); ++row)
+        if (std::ranges::count(Menu::levelMapping[row], levelId()) > 0) episode = int(row) + 1;
+    return episode;
+}
+
 /// The resource that a text such as "%icon_shovel%" stands for; empty when it does not begin with `marker`.
 std::string resourceIn(std::string text, std::string_view marker) {
     if (!text.starts_with(marker)) return {};
@@ -90,8 +101,9 @@ std::string Note::pollIconClicked() {
     return std::exchange(clickedIconId, {});
 }
 
-void CameraControls::assignNoteData(Note& note, int levelNumber, int noteId) {
-    const std::string level = "t6level" + std::to_string(levelNumber), number = std::to_string(noteId);
+void CameraControls::assignNoteData(Note& note, int levelNumber, int noteId, int episode) {
+    if (episode == 0) episode = Menu::episodeIndex + 1;
+    const std::string level = fmt::format("t{}level{}", episode, levelNumber), number = std::to_string(noteId);
     note.count->text = number + '/' + std::to_string(noteId > Note::PerLevel ? LastNoteId : Note::PerLevel);
     note.date->text = Localization::lookupInDictionary(level + "NoteDate");
     note.text->text = Localization::lookupInDictionary(level + "Note" + number);
@@ -118,7 +130,7 @@ void CameraControls::takeNote(Element* note) {
     note->paused = true;
     startFlight(*note->gameObject);
     if (InGameUI::note) {
-        assignNoteData(*InGameUI::note, levelNumber, noteId);
+        assignNoteData(*InGameUI::note, levelNumber, noteId, episodeOfLevel());
         InGameUI::noteOpen();
     }
     AudioPlayer::play2D(Sound(AudioLib::notePickup, PickupVolume));
@@ -145,7 +157,8 @@ void controller::setUpNotes() {
         if (collected & bitOf(noteId)) element->visible = false;
     }
     for (int page = 0; page < std::ssize(InGameUI::notesMenu); ++page)
-        if (Note* panel = InGameUI::notesMenu[page]) Controls::assignNoteData(*panel, Controls::levelNumber, page + 1);
+        if (Note* panel = InGameUI::notesMenu[page])
+            Controls::assignNoteData(*panel, Controls::levelNumber, page + 1, episodeOfLevel());
 }
 
 void controller::flyInNote() {

@@ -74,6 +74,7 @@ const std::array<Soundtrack, 9> AudioPlayer::gameSoundtracks{{
     {&AudioLib::gameSoundtrack8},
     {&AudioLib::gameSoundtrack9},
 }};
+const std::array<Soundtrack, 1> AudioPlayer::valleySoundtracks{{{&AudioLib::valleySoundtrack1}}};
 
 void AudioPlayer::init() {
     if (playerObject) return;

@@ -253,6 +253,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::gameSoundtrack7, "TV6 08 Twin Quasar"},
     {&AudioLib::gameSoundtrack8, "TV6 09 Cartwheel Galaxy"},
     {&AudioLib::gameSoundtrack9, "TV6 10 Messier 51"},
+    {&AudioLib::valleySoundtrack1, "TV1 01 Valley Gate"},
 };
 
 } // namespace

@@ -16,6 +16,8 @@ constexpr Instrument Felt{{1, 0.3f, 0.1f, 0.03f}, 4.5f, 0.012f};
 constexpr Instrument Harp{{1, 0.45f, 0.22f, 0.1f}, 3, 0.005f};
 constexpr Instrument Celesta{{1, 0.06f, 0, 0.12f}, 3.5f, 0.004f};
 constexpr Instrument Bowl{{1, 0.04f, 0.12f, 0}, 7, 0.15f};
+/// Struck tongues of metal over a gourd: bright, short and dry, the valley's own.
+constexpr Instrument Thumb{{1, 0.02f, 0.3f, 0.18f}, 1.6f, 0.003f};
 
 /// The chords of D major, by the step of the scale on which they stand.
 enum Chord { D = 0, Em = 1, Fsm = 2, G = 3, A = 4, Bm = 5 };
@@ -43,6 +45,8 @@ constexpr Score scores[] = {
     {{D, A, Bm, Fsm, G, D, G, D}, 1.2f, Bowl, Celesta, "0.1.2.3."},
     {{G, A, Bm, D, G, Em, A, D}, 1, Harp, Felt, "0213.12."},
     {{Bm, A, G, D, Em, G, A, Bm}, 1.35f, Felt, Bowl, "0....2.."},
+    // The first episode: a plucked figure that keeps walking over a long drone, on the minor chords.
+    {{Bm, A, Bm, G, Em, A, Em, Bm}, 1, Thumb, Thumb, "0102010."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

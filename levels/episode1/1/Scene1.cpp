@@ -1,0 +1,247 @@
+#include "levels/episode1/1/Level1.h"
+#include "scenery/Ambience.h"
+#include "scenery/Scenery.h"
+#include "scenery/episodes/Episode1.h"
+#include "scenery/world/Dressing.h"
+
+// The mouth of the valley where the road begins: a sinking gate in the old wall, a gorge that the bridge rises over,
+// and the gatehouse whose door answers a figure on its keypad. The portal stands on the gatehouse roof.
+namespace tolvane {
+namespace {
+
+using namespace solids;
+
+constexpr float StartZ = 34, GateZ = -12, BridgeViewZ = -26, LockZ = -42, GorgeNear = -48, GorgeFar = -80;
+constexpr float PlazaZ = -92, TempleZ = -130, RoofY = 22, PortalZ = -158;
+constexpr float GateWidth = 14, GateHeight = 16, GorgeFloor = -44;
+constexpr float InnerRadius = 8, EffectDrop = 0.21f;
+
+/// On the way, for someone who walks along it; x is to their right, and z falls ahead of them.
+Spot onWay(float x, float y, float z) {
+    return Spot(x, y, -z).facing(north);
+}
+
+/// The gate sinks into its slot as far as a finger drags it from the first view.
+const float GateTravel = props::fingerTravel(0.4f, StartZ - GateZ);
+/// Each bolt slides out as far as the finger moves it from the bridge's view.
+const float LockTravel = props::fingerTravel(1.4f, LockZ - BridgeViewZ);
+
+void buildLand(Scene& scene) {
+    const auto ahead = [](float x, float y, float z) { return onWay(x, y, z).position; };
+    constexpr float GorgeMiddle = (GorgeNear + GorgeFar) / 2;
+    Terrain land = episode1::ground({0, 70}, 210, 1);
+    land.chasm({ahead(-500, GorgeFloor, GorgeMiddle + 20), ahead(-60, GorgeFloor, GorgeMiddle),
+                ahead(60, GorgeFloor, GorgeMiddle), ahead(500, GorgeFloor, GorgeMiddle - 30)},
+               GorgeFar - GorgeNear);
+    land.pad(ahead(0, 0, 6), 40, 50).pad(ahead(0, 0, PlazaZ - 20), 80, 70).pad(ahead(0, 0, TempleZ - 30), 70, 50);
+    land.path({ahead(4, 0, 60), ahead(0, 0, StartZ), ahead(0, 0, GateZ), ahead(0, 0, GorgeNear + 2)})
+        .path({ahead(0, 0, GorgeFar - 2), ahead(0, 0, TempleZ)});
+    scene.decorate(episode1::dress(land, 46));
+    scene.decorate(landforms::water(1200, 130), onWay(0, GorgeFloor + 3, GorgeMiddle));
+    episode1::sky(scene, north, 1);
+    ambience::birds(scene, ahead(0, 80, -140), 50, theme().trim);
+    scene.emit(effects::motes({70, 14, 120}, Color::hex(0xfff0c8)), onWay(0, 10, -60));
+}
+
+/// The old wall across the valley, with the sinking gate in its middle.
+View& buildGate(Scene& scene, View& start) {
+    const Spot at = onWay(0, 0, GateZ);
+    const float side = 34;
+    scene.decorate((episode1::wall(side, 15).at(GateWidth / 2 + 3.4f + side / 2, 0) +
+                    episode1::steppedTower(9, 26).at(GateWidth / 2 + 3.4f + side + 2, 0))
+                       .withMirror(),
+                   at);
+    Prop& slot = scene.place("ground", block({GateWidth + 2, 0.6f, 3}, theme().trim), at);
+    slot.decorate(episode1::gateway(GateWidth, GateHeight + 1).at(0, 0, 0.6f));
+    Prop& gate = slot.place("gate", block({GateWidth, GateHeight, 1.4f}, theme().stone), {});
+    gate.from(start).slides({0, -GateTravel, 0}).touch({GateWidth, GateHeight + 3, 3}, {0, GateHeight / 2 + 1, 0});
+    gate.decorate(episode1::meanderBand(GateWidth - 2).at(0, GateHeight - 1.4f, -0.75f));
+    for (float y : {10.0f, 7.0f, 4.0f}) gate.decorate(glyphs::chevron(Accent).rolled(180).scaled(1.6f), {0, y, -0.8f});
+    const Shape grip = rod({-3, 0, 0}, {3, 0, 0}, 0.45f, Accent, 8) + block({0.8f, 1.3f, 0.8f}, Accent).at(-3, -1.2f) +
+                       block({0.8f, 1.3f, 0.8f}, Accent).at(3, -1.2f);
+    gate.place("handle", grip, {0, GateHeight - 2.6f, -1}).untouchable();
+
+    // The two stones that greet the traveller, with the first note.
+    scene.place("a", episode1::stele(2.8f, 5.5f), onWay(-7, 0, StartZ - 24).yawed(15)).untouchable();
+    scene.place("b", episode1::stele(2.6f, 4.5f), onWay(7.5f, 0, StartZ - 22).yawed(-20)).untouchable();
+    scene.place("note1", props::note(), onWay(-7, 3.6f, StartZ - 23.1f).yawed(15)).from(start);
+    props::pot(scene, "pot1", onWay(5.5f, 0, StartZ - 19)).from(start);
+    return start;
+}
+
+/// Two bolts hold a stone leaf at the gorge's edge; drawn apart, they let the bridge rise.
+View& buildLocks(Scene& scene, View& start) {
+    View& view = scene.view("camBridge", onWay(0, 0, BridgeViewZ).position, onWay(0, 5, LockZ - 14).position);
+    start.zoom("bridgeZoom");
+    // Low enough for the far side of the gorge to show over it.
+    const Spot post = onWay(0, -2.6f, LockZ);
+    scene.decorate(block({3, 7.2f, 3}, theme().stone).at(-7.5f, 0).withMirror() +
+                       box({17, 1, 3.4f}, theme().trim, 0.2f).at(0, 7.6f) +
+                       plate(12, 3.2f, 0.3f, theme().panel, 0).at(0, 6, -0.2f) +
+                       box({12.4f, 3.6f, 0.2f}, theme().trim, 0).at(0, 6, 0.2f),
+                   post);
+    const Vec2 boltSize{5.4f, 1.6f};
+    // Each bolt is named from the leaf's side, which faces the traveller.
+    Prop& left = scene.place("doorLockL", props::handle({LockTravel, 0}, boltSize), post.moved(-2.8f, 6, -0.6f));
+    Prop& right = scene.place("doorLockR", props::handle({-LockTravel, 0}, boltSize), post.moved(2.8f, 6, -0.6f));
+    left.from(view).touch({boltSize.x + 1, 4, 2});
+    right.from(view).touch({boltSize.x + 1, 4, 2});
+    // Where the tutorial's hands begin: the middle of each bolt.
+    scene.place("fwL", {}, post.moved(-2.8f, 6, -1.2f)).untouchable();
+    scene.place("fwR", {}, post.moved(2.8f, 6, -1.2f)).untouchable();
+    scene.decorate((episode1::meander().scaled(1.6f).at(7.5f, 5, -1.6f)).withMirror(), post);
+
+    scene.place("note2", props::note(), post.moved(-4.2f, 9.3f, 0).yawed(-12)).from(view);
+    scene.decorate(nature::boulders(3), onWay(-11, 0, LockZ + 3));
+    props::pot(scene, "pot2", onWay(8, 0, LockZ + 5)).from(view);
+    return view;
+}
+
+/// The deck waits at the bottom of the gorge and rises between its abutments.
+void buildBridge(Scene& scene) {
+    const float length = GorgeFar - GorgeNear + 4;
+    Prop& abutments = scene.place("bridge", {}, onWay(0, 0, (GorgeNear + GorgeFar) / 2));
+    const Shape pier = block({4, 6, 6}, theme().stone).at(8, -6);
+    abutments.decorate((pier.at(0, 0, length / 2) + pier.at(0, 0, -length / 2)).withMirror());
+    Prop& deck = abutments.place("b1", box({12, 1.6f, length}, theme().stone), {0, -0.8f + GorgeFloor + 6, 0});
+    deck.glides({0, -GorgeFloor - 6, 0});
+    deck.decorate(box({1, 2.2f, length}, theme().trim, 0.2f).at(5.5f, 1.4f).withMirror());
+    deck.decorate(episode1::meanderBand(length - 4).rolled(90).yawed(90).at(6.1f, 0));
+}
+
+/// The keypad of 25 stones: a figure pressed into it opens the door, a spiral the flap.
+View& buildKeypad(Scene& scene, View& over) {
+    constexpr float Pitch = 1.9f;
+    const Spot at = onWay(-12, 0, TempleZ + 20).yawed(20);
+    Prop& stand = scene.place("stand", block({12.4f, 13.4f, 4}, theme().stone), at).untouchable();
+    stand.decorate(box({13, 0.8f, 4.6f}, theme().trim, 0.2f).at(0, 13.4f) +
+                   episode1::meanderBand(11).at(0, 1.4f, -2.1f));
+    const Spot face{0, 7.6f, -2.05f};
+    stand.decorate(plate(10.4f, 10.4f, 0.3f, theme().panel, 0.2f), face);
+    View& device = stand.closeUp("camDevice", {11, 11}, face.moved(0, 0, -0.3f));
+    for (int i = 0; i < 25; ++i) {
+        const Vec2 cell = gridCell(i, 5, 5, {Pitch, Pitch});
+        Model stone = props::button(0.78f, glyphs::symbol(i % 12).scaled(0.55f).rolled(-45), 4);
+        stone.shape = stone.shape.rolled(45);
+        stand.place(numbered("g", i + 1), std::move(stone), face.moved(cell.x, cell.y, -0.3f)).from(device);
+    }
+    over.zoom("deviceZoom");
+    return device;
+}
+
+/// A relief on the plaza's wall, to be looked at closely.
+View& buildRelief(Scene& scene, View& over, std::string_view slabName, std::string_view wall, std::string_view camera,
+                  const Spot& at, const Shape& carving) {
+    Prop& slab = scene.place(slabName, episode1::stele(9, 11), at).untouchable();
+    slab.decorate(plate(8, 8.4f, 0.3f, theme().panel, 0.2f) + carving.at(0, 0, -0.2f), {0, 6.5f, -0.85f});
+    View& close = slab.closeUp(camera, {10, 11}, {0, 6.5f, -0.85f});
+    over.zoom(wall);
+    return close;
+}
+
+/// The ring on the roof. Its light and its effect sit at the foot of the ring, where the effect begins.
+void buildPortal(Scene& scene, View& top) {
+    const Spot at = onWay(0, RoofY, PortalZ);
+    Prop& gate = scene.place("portalGate", {}, at);
+    gate.place("portal", props::portalGate())
+        .from(top)
+        .touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, props::PortalCentre);
+    gate.place("portalEnergy", props::portalEnergy().at(0, InnerRadius, 0), {0, props::PortalCentre.y - InnerRadius, 0})
+        .unit(InnerRadius / EffectDrop)
+        .castsNoShadow();
+    scene.via("camThroughPortal", at.moved(0, props::PortalCentre.y, 0.9f));
+
+    const Spot socket = Spot(0, 5.6f, -11.8f).tilted(40);
+    gate.decorate(block({5, 0.7f, 4}, theme().trim) + taperedBlock({3.4f, 5.2f, 2.6f}, 0.8f, theme().stone),
+                  {0, 0, -11});
+    gate.decorate(plate(polygon(6, 2.2f), 1.2f, theme().stone, 0.2f), socket.moved(0, 0, 1.2f));
+    gate.place("placeKey", props::socket(polygon(6, 1.25f)), socket).from(top);
+    gate.place("chestKey", props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
+
+    // The key lies on a low altar beside the ring, where only the roof can reach it.
+    scene.decorate(props::pedestal(4.5f, 1.6f), onWay(-5, RoofY, PortalZ + 17));
+    scene.place("itemKey", props::portalKey(), onWay(-5, RoofY + 5.8f, PortalZ + 17).tilted(-30))
+        .from(top)
+        .item(Level1::itemKinds[Level1::Items::Key]);
+    scene.decorate(episode1::juniper(4).scaled(0.6f), onWay(11, RoofY, PortalZ + 4));
+}
+
+/// The gatehouse: its door sinks into the ground and shakes sand from the lintel; a climb leads to the roof.
+void buildTemple(Scene& scene, View& over) {
+    const Spot front = onWay(0, 0, TempleZ);
+    constexpr float DoorWidth = 10, DoorHeight = 16, Width = 64;
+    scene.decorate((episode1::wall((Width - DoorWidth) / 2 - 3, RoofY, 6).at(Width / 4 + DoorWidth / 4 + 1.5f, 0) +
+                    episode1::steppedTower(12, 42).at(Width / 2 + 4, 0, 8))
+                           .withMirror() +
+                       episode1::gateway(DoorWidth, DoorHeight) +
+                       episode1::wall(DoorWidth + 6, RoofY - DoorHeight - 3.6f, 6).at(0, DoorHeight + 3.6f),
+                   front);
+    scene.decorate(block({Width, RoofY, 40}, theme().stone).at(0, 0, 23) +
+                       buildings::paving(Width - 4, 36).at(0, RoofY, 23),
+                   front);
+    scene.place("mainDoor", props::door(DoorWidth, DoorHeight), front.moved(0, 0, 0.4f))
+        .glides({0, 0.5f - DoorHeight, 0});
+    Prop& sand = scene.attach("PParticlesSand", {}, front.moved(0, DoorHeight + 0.4f, -1));
+    sand.object().add<ParticleSystem>(ParticleSettings{.rate = 70,
+                                                       .duration = 3.3f,
+                                                       .loop = false,
+                                                       .playOnEnable = false,
+                                                       .lifetime = 1.4f,
+                                                       .area = {DoorWidth / 2, 0.2f, 0.6f},
+                                                       .velocity = {0, -1, 0},
+                                                       .scatter = 0.4f,
+                                                       .gravity = {0, -9, 0},
+                                                       .startSize = 0.4f,
+                                                       .endSize = 0.25f,
+                                                       .startColor = theme().path,
+                                                       .endColor = theme().path.withAlpha(0)});
+
+    View& top = scene.view("camTop", onWay(0, RoofY, PortalZ + 31).position, onWay(0, RoofY + 9, PortalZ).position);
+    scene.via("climbUp", 0, onWay(0, 12, TempleZ + 6).position, onWay(0, RoofY + 6, TempleZ - 20).position);
+    over.zoomArea("climbUp", front.moved(0, DoorHeight / 2, -1), {DoorWidth, DoorHeight, 3});
+    scene.view("camLookDoor", onWay(6, 0, TempleZ + 30).position, onWay(0, 9, TempleZ).position);
+    scene.via("camMenu", onWay(0, 30, StartZ + 40).position, onWay(0, 10, TempleZ).position);
+    buildPortal(scene, top);
+}
+
+void buildPlaza(Scene& scene, View& bridgeView) {
+    View& over = scene.view("camOverBridge", onWay(0, 0, PlazaZ + 8).position, onWay(-5, 9, TempleZ).position);
+    bridgeView.zoom("overBridge");
+    scene.place("Plane", buildings::paving(60, 50), onWay(0, 0, PlazaZ - 18)).untouchable();
+
+    // The door's figure, as the carvers drew it: stones in a field of five by five.
+    const Shape figure = clues::plaque(clues::pattern(5, 5, Level1::correctMask).scaled(1.35f), 0.4f);
+    buildRelief(scene, over, "hintLeft", "leftWall", "camWallLeft", onWay(-24, 0, PlazaZ - 12).yawed(70), figure);
+    // The spiral that the valley carves everywhere, which may be set in any of its four turns, opens the note's lid.
+    const Shape turns =
+        glyphs::turnArrow(true).scaled(1.1f).at(-1.4f, -4) + props::noteSign().scaled(1.1f).at(1.4f, -4);
+    const Shape spiral =
+        clues::plaque(clues::pattern(5, 5, Level1::secret1Mask).scaled(1.1f).at(0, 0.9f) + turns, 0.4f);
+    buildRelief(scene, over, "hintRight", "rightWall", "camWallRight", onWay(24, 0, PlazaZ - 12).yawed(-70), spiral);
+
+    // The note hides in a box of stone under a hinged lid.
+    const Spot chestSpot = onWay(15, 0, PlazaZ - 6).yawed(-40);
+    scene.place("Cube", block({6, 4.6f, 4}, theme().stone) + episode1::meanderBand(5).at(0, 2.3f, -2.05f), chestSpot);
+    Prop& flap = scene.place("flap", block({6.4f, 0.6f, 4.4f}, theme().trim), chestSpot.moved(0, 4.75f, 0));
+    flap.swings(110, Vec3::right, {0, 0, 2.2f});
+    scene.place("note3", props::note(), chestSpot.moved(0, 4.7f, 0).tilted(80)).from(over);
+    scene.view("camActionFlap", chestSpot.moved(0, 0, -20).position, chestSpot.moved(0, 4, 0).position);
+    props::pot(scene, "pot3", onWay(-10, 0, PlazaZ - 8)).from(over);
+    buildKeypad(scene, over);
+    buildTemple(scene, over);
+}
+} // namespace
+
+template <>
+void buildLevelScene<1>() {
+    Scene scene(1, Level1::bindings, Level1::zooms, episode1::valley);
+    buildLand(scene);
+    View& start = scene.view("camMain", onWay(-3, 0, StartZ).position, onWay(0, 8, GateZ).position);
+    buildGate(scene, start);
+    View& bridgeView = buildLocks(scene, start);
+    buildBridge(scene);
+    buildPlaza(scene, bridgeView);
+    scene.finish();
+}
+
+} // namespace tolvane

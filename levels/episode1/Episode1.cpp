@@ -1,0 +1,16 @@
+#include "levels/Episodes.h"
+
+#include "core/LevelTable.h"
+#include "levels/episode1/1/Level1.h"
+
+namespace tolvane {
+
+void registerEpisode1() {
+    // clang-format off
+    LevelTable::fill({
+        levelRow<Level1>(1, 1),
+    });
+    // clang-format on
+}
+
+} // namespace tolvane

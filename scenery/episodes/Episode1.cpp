@@ -1,0 +1,133 @@
+#include "scenery/episodes/Episode1.h"
+
+#include "engine/math/Random.h"
+#include "scenery/shapes/Solids.h"
+#include "scenery/world/Buildings.h"
+#include "scenery/world/Landforms.h"
+#include "scenery/world/Nature.h"
+#include "scenery/world/Weathering.h"
+
+namespace tolvane::episode1 {
+namespace {
+
+using namespace solids;
+
+constexpr float CourseEvery = 3.2f;
+
+/// Thin rust bands that stand proud of a face `width` wide, from `bottom` up to `top`.
+Shape courses(float width, float bottom, float top, float front) {
+    Shape shape;
+    for (float y = bottom + CourseEvery; y < top - 1; y += CourseEvery)
+        shape += box({width + 0.3f, 0.45f, 0.3f}, theme().trim.shaded(0.95f), 0).at(0, y, front);
+    return shape;
+}
+
+Shape parapet(float width, float depth, float top) {
+    const int merlons = std::max(2, int(width / 3.4f));
+    const float pitch = width / float(merlons);
+    Shape shape = box({width + 0.8f, 0.7f, depth + 0.8f}, theme().trim, 0.15f).at(0, top + 0.35f, 0);
+    for (int i = 0; i < merlons; i += 2)
+        shape += block({pitch * 0.9f, 1.6f, depth + 0.2f}, theme().stone)
+                     .at(-width / 2 + pitch * (float(i) + 0.5f), top + 0.7f, 0);
+    return shape;
+}
+
+} // namespace
+
+Shape meander(Color color) {
+    // A square spiral that winds in from the lower left, like the carvings over the valley's doors.
+    const std::vector<Vec2> turns{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f},  {-0.3f, 0.5f},  {-0.3f, -0.3f},
+                                  {0.3f, -0.3f},  {0.3f, 0.3f},  {-0.1f, 0.3f}, {-0.1f, -0.1f}, {0.1f, -0.1f}};
+    return stroke(turns, 0.12f, 0.08f, color);
+}
+
+Shape meanderBand(float width, Color color) {
+    const int count = std::max(1, int(width / 1.5f));
+    Shape band = plate(width, 1.6f, 0.12f, theme().trim, 0);
+    for (int i = 0; i < count; ++i)
+        band += meander(color).at(-width / 2 + width * (float(i) + 0.5f) / float(count), 0, -0.1f);
+    return band;
+}
+
+Shape wall(float width, float height, float depth) {
+    return taperedBlock({width, height, depth}, 0.97f, theme().stone) + courses(width * 0.99f, 0, height, -depth / 2) +
+           parapet(width, depth, height);
+}
+
+Shape steppedTower(float width, float height) {
+    Shape shape;
+    float y = 0, w = width;
+    for (float share : {0.5f, 0.3f, 0.2f}) {
+        const float h = height * share;
+        shape += taperedBlock({w, h, w}, 0.96f, theme().stone).at(0, y) + courses(w * 0.97f, y, y + h, -w / 2);
+        shape += box({w + 0.6f, 0.6f, w + 0.6f}, theme().trim, 0.15f).at(0, y + h);
+        shape += plate(1, 2.4f, 0.3f, shining(Glaze.shaded(0.6f)), 0).at(0, y + h * 0.6f, -w / 2 - 0.05f);
+        y += h;
+        w *= 0.76f;
+    }
+    return shape + parapet(w / 0.76f * 0.9f, w / 0.76f * 0.9f, y);
+}
+
+Shape gateway(float width, float height) {
+    const float pier = 3.2f, lintel = 3.6f;
+    const Shape side = block({pier, height, 4.4f}, theme().stone).at(width / 2 + pier / 2, 0) +
+                       courses(pier, 0, height, -2.2f).at(width / 2 + pier / 2, 0);
+    const float span = width + 2 * pier + 1.4f;
+    return side.withMirror() + block({span, lintel, 5}, theme().stone).at(0, height) +
+           meanderBand(span - 1.6f).at(0, height + lintel / 2, -2.55f) +
+           box({span + 0.6f, 0.6f, 5.6f}, theme().trim, 0.15f).at(0, height + lintel + 0.3f);
+}
+
+Shape stele(float width, float height) {
+    return block({width + 1.2f, 0.8f, 2.4f}, theme().trim) +
+           taperedBlock({width, height, 1.4f}, 0.9f, theme().stone).at(0, 0.8f) +
+           box({width * 0.98f, 0.6f, 1.8f}, theme().trim, 0.15f).at(0, height + 1.1f);
+}
+
+Shape terraceSteps(float width, float rise, float run) {
+    return buildings::stairs(width, rise, run);
+}
+
+Shape juniper(int seed) {
+    Random random{std::uint64_t(seed) * 7919};
+    Shape shape = rod({0, 0, 0}, {0, 4, 0}, 0.6f, theme().wood);
+    for (int i = 0; i < 3; ++i) {
+        const float r = random.range(2.6f, 4);
+        const float shade = random.range(0.85f, 1.05f);
+        const float x = random.range(-1, 1);
+        const float z = random.range(-1, 1);
+        shape += ball(r * (1 - 0.18f * float(i)), theme().foliage.shaded(shade))
+                     .scaled({1, 1.25f, 1})
+                     .at(x, 4 + float(i) * 2.6f + r * 0.6f, z);
+    }
+    return roughened(shape, {0.25f, 0.2f, 0.25f}, seed);
+}
+
+Shape butte(float radius, float height, int seed) {
+    return landforms::mesa(radius, height, seed, theme().ground);
+}
+
+Terrain ground(Vec2 center, float radius, int seed) {
+    return Terrain({.center = center, .radius = radius, .roughness = 2, .hills = 70, .seed = seed});
+}
+
+Shape dress(const Terrain& land, int trees) {
+    return land.shape() + land.meadow(0.6f) + land.stones(0.8f) +
+           land.woods({juniper(1), juniper(2), juniper(3), nature::agave(1), nature::bush(2)}, trees);
+}
+
+void sky(Scene& scene, float heading, int seed) {
+    scene.decorate(landforms::skyline(landforms::Skyline::Mesas, seed));
+    // The valley's landmark: a great arch of stone on the southern horizon, where the road leads.
+    const Shape leg = layered(roughened(taperedBlock({80, 250, 90}, 0.7f, theme().rock), {6, 4, 6}, seed), 14, seed);
+    const Shape arch = leg.at(-170, 0) + leg.at(170, 0) +
+                       layered(roughened(box({440, 60, 80}, theme().rock, 0).at(0, 262), {8, 6, 6}, seed), 14, seed);
+    scene.decorate(mottled(arch), Spot(0, -20, 0).facing(heading).moved(0, 0, 1250));
+    for (int i = 0; i < 5; ++i) {
+        const float angle = 200 + 32 * float(i);
+        const Vec2 at = Vec2{std::sin(radians(angle)), std::cos(radians(angle))} * (520 + 40 * float(i % 2));
+        scene.decorate(butte(40 + 9 * float(i), 90 + 25 * float(i % 3), seed + i), {at.x, -10, at.y});
+    }
+}
+
+} // namespace tolvane::episode1

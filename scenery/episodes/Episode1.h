@@ -1,0 +1,71 @@
+#pragma once
+
+#include "scenery/Scene.h"
+#include "scenery/shapes/Shape.h"
+#include "scenery/world/Terrain.h"
+
+/// The first world of the road: a high valley of banded amber sandstone, dark junipers and wind-cut terraces under a
+/// turquoise sky, with a white sun low in the south. Every level of episode 1 starts from this theme and this kit, and
+/// changes only what makes its own place.
+namespace tolvane::episode1 {
+
+/// Honey stone with rust courses, dark junipers and turquoise glaze. A level copies it and changes what is its own.
+inline constexpr Theme valley{
+    .ground = Color::hex(0xc9a26a),
+    .path = Color::hex(0xead2a0),
+    .rock = Color::hex(0xb8693f),
+    .stone = Color::hex(0xe6c48c),
+    .trim = Color::hex(0x8e4a30),
+    .panel = Color::hex(0x3b3440),
+    .ink = Color::hex(0xf7ead0),
+    .metal = Color::hex(0x9c8060),
+    .wood = Color::hex(0x6e4a34),
+    .foliage = Color::hex(0x3f6a4e),
+    .blossom = Color::hex(0xc74f6e),
+    .crystal = Color::hex(0x5cc6bd),
+    .water = Color::hex(0x2f9aa6),
+    .zenith = Color::hex(0x2a9bb4),
+    .horizon = Color::hex(0xf6d9a6),
+    .sun = {0.6f, 0.5f, 0.36f},
+    .skyLight = {0.55f, 0.64f, 0.68f},
+    .groundLight = {0.66f, 0.56f, 0.44f},
+    .sunDirection = {0.3f, 0.55f, -0.78f},
+    .fogDensity = 0.0019f,
+    .clouds = 0.2f,
+    .stars = 0,
+};
+
+/// The glaze of the tiles that the valley's builders set into their stone.
+inline constexpr Color Glaze = Color::hex(0x2fa8a0);
+
+// The building kit. Shapes stand on y = 0 and face the viewer, who looks along z.
+
+/// The squared spiral that the valley carves on its lintels, one unit across.
+Shape meander(Color color = Glaze);
+/// A run of meanders, `width` long, on a plain band.
+Shape meanderBand(float width, Color color = Glaze);
+/// A thick wall that leans back a little, with rust courses and a stepped parapet.
+Shape wall(float width, float height, float depth = 4);
+/// A square tower of three receding stages with flat roofs.
+Shape steppedTower(float width, float height);
+/// Two piers and a deep lintel with a meander band round an opening of this size.
+Shape gateway(float width, float height);
+/// A standing slab with a carved face, for signs and clues.
+Shape stele(float width, float height);
+/// A flight of steps up the face of a terrace, `rise` high and `run` deep.
+Shape terraceSteps(float width, float rise, float run);
+/// A rounded, dark juniper, about 10 by 14.
+Shape juniper(int seed = 1);
+/// A wind-carved butte whose layers show, about `radius` across.
+Shape butte(float radius, float height, int seed = 1);
+
+// The land and the sky.
+
+/// Sandy ground with the scrub, stones and junipers of the valley; callers add pads and paths before `dress`.
+Terrain ground(Vec2 center, float radius, int seed);
+/// The terrain's surface with scrub, stones and `trees` junipers.
+Shape dress(const Terrain& land, int trees = 40);
+/// Banded buttes all round, and the valley's great stone arch on the horizon at this heading, where the road leads.
+void sky(Scene& scene, float heading, int seed = 1);
+
+} // namespace tolvane::episode1

@@ -1,0 +1,174 @@
+#include "levels/episode1/1/Level1.h"
+#include "core/Note.h"
+#include "core/SaveBlock.h"
+#include "engine/io/Binary.h"
+#include "engine/io/Log.h"
+#include "engine/platform/Loop.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "shell/ingame/InGameUI.h"
+#include "shell/text/Localization.h"
+#include "tests/support/Damage.h"
+#include "tests/support/TempDataFolder.h"
+#include "tools/dev/Monkey.h"
+#include "tools/dev/Play.h"
+#include "tools/dev/Run.h"
+#include "tools/player/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+
+namespace tolvane {
+namespace {
+
+using Level = Level1;
+
+/// Entry (row, column) of a figure turned a quarter clockwise comes from (4 - column, row) of the figure before it.
+std::array<int, 25> turnedClockwise(std::span<const int> figure) {
+    std::array<int, 25> turned{};
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 5; ++column) turned[row * 5 + column] = figure[(4 - column) * 5 + row];
+    return turned;
+}
+
+TEST(Level1, TheFourSecretFiguresAreOneSpiralTurnedAQuarterAtATime) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::span<const int> next = Level::secretMasks[(i + 1) % 4];
+        EXPECT_TRUE(std::ranges::equal(turnedClockwise(Level::secretMasks[i]), next)) << "figure " << i + 1;
+        EXPECT_FALSE(std::ranges::equal(Level::secretMasks[i], std::span<const int>(Level::correctMask)));
+    }
+}
+
+Vec2 screenPointOf(Vec3 world) {
+    const Vec3 point = CameraControls::mainCamera->worldToScreenPoint(world);
+    return {point.x, point.y};
+}
+
+Vec2 centreOf(const Image& image) {
+    return image.object().get<UiRect>()->screenRect().center();
+}
+
+/// Watches every frame of the walkthrough: a hand that shows must be near the thing that it teaches, and that thing on
+/// the screen, clear of the interface's rows.
+struct TutorialWatcher : Player::Observer {
+    void afterFrame(Player&) override {
+        if (!CameraControls::getCurrentCamera()) return;
+        check(InGameUI::tutorialDragDown, Level::handle, "the gate's handle");
+        check(InGameUI::tutorialDragLeft, Level::doorLockL, "the left bolt");
+        check(InGameUI::tutorialDragRight, Level::doorLockR, "the right bolt");
+        check(InGameUI::tutorialPlaceKey, Level::placeKey, "the key's socket");
+        if (shows(InGameUI::tutorialItem)) {
+            const Vec2 slot = InGameUI::slots.front()->get<UiRect>()->screenRect().center();
+            ++seen["the first slot"];
+            EXPECT_LT(distance(centreOf(*InGameUI::tutorialItem), slot), 2) << "the item's ring";
+        }
+    }
+
+    static bool shows(const Image* image) {
+        return image && image->object().activeInHierarchy() && image->color.a > 0.3f;
+    }
+
+    void check(const Image* image, const Element* anchor, const char* what) {
+        if (!shows(image)) return;
+        ++seen[what];
+        const Vec2 screen = Screen::size(), at = screenPointOf(anchor->gameObject->position());
+        EXPECT_GT(at.x, 0.05f * screen.x) << what;
+        EXPECT_LT(at.x, 0.95f * screen.x) << what;
+        // Clear of the slots above and the buttons below.
+        EXPECT_GT(at.y, 0.12f * screen.y) << what;
+        EXPECT_LT(at.y, 0.88f * screen.y) << what;
+        EXPECT_LT(distance(centreOf(*image), at), 0.3f * screen.x) << what << " at " << Screen::size().x;
+    }
+
+    std::map<std::string, int> seen;
+};
+
+TEST(Level1, TheTutorialsHandsPointAtWhatTheyTeachOnEveryScreen) {
+    for (Vec2 size : {Vec2{720, 1280}, Vec2{720, 1600}, Vec2{960, 1280}}) {
+        const TempDataFolder folder;
+        Screen::resize(int(size.x), int(size.y));
+        TutorialWatcher watcher;
+        const PlayResult result = playLevel(1, {.observer = &watcher});
+        EXPECT_TRUE(result.won) << result.report;
+        for (const char* taught :
+             {"the gate's handle", "the left bolt", "the right bolt", "the key's socket", "the first slot"})
+            EXPECT_GT(watcher.seen[taught], 10) << taught << " at " << size.x << "x" << size.y;
+    }
+    Screen::resize(720, 1280);
+}
+
+Bytes levelBlock(float inInventory, float selected) {
+    BinaryWriter writer;
+    SaveBlock block(writer);
+    block.fields(inInventory, selected);
+    return writer.bytes();
+}
+
+TEST(Level1, TheItemHintsTimersStartAnewAfterARestore) {
+    const TempDataFolder folder;
+    startLevel(1);
+    // Times far in the future of a program that has just started, as a long session leaves them.
+    const Bytes stored = levelBlock(5000, 5000);
+    BinaryReader reader(stored);
+    SaveBlock block(reader);
+    Level::fields(block);
+
+    BinaryWriter writer;
+    SaveBlock written(writer);
+    Level::fields(written);
+    BinaryReader back(writer.bytes());
+    const float inInventory = back.readFloat(), selected = back.readFloat();
+    EXPECT_LE(inInventory, Time::now());
+    EXPECT_LE(selected, Time::now());
+}
+
+TEST(Level1, ALevelBlockWithTimesThatTheGameCannotWriteIsRefused) {
+    const TempDataFolder folder;
+    startLevel(1);
+    for (const Bytes& bad : {levelBlock(-3, 0), levelBlock(0, NAN), levelBlock(INFINITY, 1)}) {
+        BinaryReader reader(bad);
+        SaveBlock block(reader);
+        EXPECT_THROW(Level::fields(block), DataError);
+    }
+}
+
+TEST(Level1, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
+    const TempDataFolder folder;
+    struct KeepSave : Player::Observer {
+        void afterQuest(Player&, std::string_view quest) override {
+            if (quest != Level::Quest::UseKey) return;
+            BinaryWriter writer;
+            CameraControls::writeLevelSave(writer, 1);
+            save = writer.bytes();
+        }
+        Bytes save;
+    } keeper;
+    ASSERT_TRUE(playLevel(1, {.observer = &keeper}).won);
+    ASSERT_FALSE(keeper.save.empty());
+
+    resumeLevel(1, keeper.save);
+    Loop::step();
+    ASSERT_TRUE(Level::chestKey->visible);
+    ASSERT_TRUE(LevelBase::portalParticles);
+    EXPECT_TRUE(LevelBase::portalParticles->active());
+}
+
+TEST(Level1, ItsNotesAreEpisodeOnesOwn) {
+    const TempDataFolder folder;
+    Player player;
+    startLevel(1);
+    player.tap(Level::note1);
+    ASSERT_TRUE(InGameUI::note);
+    EXPECT_EQ(InGameUI::note->text->text, Localization::lookupInDictionary("t1level1Note1"));
+    EXPECT_NE(InGameUI::note->text->text, Localization::lookupInDictionary("t6level1Note1"));
+    EXPECT_NE(InGameUI::note->date->text, "%%");
+}
+
+} // namespace
+} // namespace tolvane
