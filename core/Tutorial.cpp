@@ -11,6 +11,11 @@ bool isShown(const Image* image) {
     return image && image->object().active();
 }
 
+/// Whether a point of the scene lies before the view, where a hand can point at it.
+bool isAhead(Vec3 location) {
+    return CameraControls::mainCamera->worldToViewportPoint(location).z > 0;
+}
+
 /// Where a point of the scene shows, measured from the middle of the canvas.
 Vec3 onCanvas(Vec3 location) {
     const Vec2 size = InGameUI::canvas->get<UiRect>()->size();
@@ -23,6 +28,7 @@ Vec3 onCanvas(Vec3 location) {
 void LevelBase::animateTutorialObject(Image* tutorialObject, Vec3 location, Vec3 offset, float alphaMultiplier) {
     if (!isShown(tutorialObject)) return;
     const float phase = wrap(std::max(0.0f, LevelTime::time - SlideDelay) * SlidesPerSecond, 1);
+    if (!isAhead(location)) alphaMultiplier = 0;
     tutorialObject->color = Color::white.withAlpha(std::sin(phase * Pi) * SlideAlpha * alphaMultiplier);
     tutorialObject->object().setLocalPosition(lerp(onCanvas(location), onCanvas(location + offset), phase));
 }
@@ -30,6 +36,7 @@ void LevelBase::animateTutorialObject(Image* tutorialObject, Vec3 location, Vec3
 void LevelBase::animateTutorialObjectScale(Image* tutorialObject, Vec3 location, float alphaMultiplier) {
     if (!isShown(tutorialObject)) return;
     const float shrunk = std::sin(wrap(PulseSpeed * LevelTime::time, Pi / 2));
+    if (!isAhead(location)) alphaMultiplier = 0;
     tutorialObject->color = Color::white.withAlpha((1 - shrunk) * alphaMultiplier);
     tutorialObject->object().setLocalPosition(onCanvas(location));
     tutorialObject->object().setLocalScale(Vec3::one * lerp(PulseLargest, PulseSmallest, shrunk));

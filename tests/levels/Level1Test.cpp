@@ -98,9 +98,21 @@ TEST(Level1, TheTutorialsHandsPointAtWhatTheyTeachOnEveryScreen) {
         EXPECT_TRUE(result.won) << result.report;
         for (const char* taught :
              {"the gate's handle", "the left bolt", "the right bolt", "the key's socket", "the first slot"})
-            EXPECT_GT(watcher.seen[taught], 10) << taught << " at " << size.x << "x" << size.y;
+            EXPECT_GT(watcher.seen[taught], 0) << taught << " at " << size.x << "x" << size.y;
     }
     Screen::resize(720, 1280);
+}
+
+TEST(Level1, NoHandPointsAtWhatIsBehindTheView) {
+    const TempDataFolder folder;
+    int behind = 0;
+    forEachView(1, [&](const std::string& view) {
+        const Vec3 handle = CameraControls::mainCamera->worldToViewportPoint(Level::handle->gameObject->position());
+        if (handle.z > 0) return;
+        ++behind;
+        EXPECT_LT(InGameUI::tutorialDragDown->color.a, 0.01f) << view;
+    });
+    EXPECT_GT(behind, 0);
 }
 
 Bytes levelBlock(float inInventory, float selected) {

@@ -226,7 +226,7 @@ void buildPlaza(Scene& scene, View& bridgeView) {
     flap.swings(110, Vec3::right, {0, 0, 2.2f});
     scene.place("note3", props::note(), chestSpot.moved(0, 4.7f, 0).tilted(80)).from(over);
     scene.view("camActionFlap", chestSpot.moved(0, 0, -20).position, chestSpot.moved(0, 4, 0).position);
-    props::pot(scene, "pot3", onWay(-10, 0, PlazaZ - 8)).from(over);
+    props::pot(scene, "pot3", onWay(-20, 0, PlazaZ - 24)).from(over);
     buildKeypad(scene, over);
     buildTemple(scene, over);
 }
