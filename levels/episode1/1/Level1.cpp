@@ -57,15 +57,15 @@ void Level1::init() {
     pParticlesSand = sand ? sand->get<ParticleSystem>() : nullptr;
     if (pParticlesSand) pParticlesSand->stop();
 
-    initFootsteps({
-        {nullptr, camMain, AudioLib::sandStoneWalk},
-        {camMain, camBridge, AudioLib::sandStoneRun},
-        {camBridge, camOverBridge, AudioLib::stoneRun},
-        {camOverBridge, camWallLeft, AudioLib::sandWalk},
-        {camOverBridge, camWallRight, AudioLib::sandWalk},
-        {camOverBridge, camDevice, AudioLib::sandStoneRun},
-        {camOverBridge, camTop, AudioLib::stoneRun},
-    });
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::sandStoneWalk},
+                             {camMain, camBridge, AudioLib::sandStoneRun},
+                             {camBridge, camOverBridge, AudioLib::stoneRun},
+                             {camOverBridge, camWallLeft, AudioLib::sandWalk},
+                             {camOverBridge, camWallRight, AudioLib::sandWalk},
+                             {camOverBridge, camDevice, AudioLib::sandStoneRun},
+                             {camOverBridge, camTop, AudioLib::stoneRun},
+                         });
     CameraControls::pushCamera(camMain);
 }
 
