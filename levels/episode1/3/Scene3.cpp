@@ -64,7 +64,7 @@ Shape handleChart(std::span<const float> stops, std::span<const int> which) {
         for (int stop = 0; stop <= Level3::HandleStops; ++stop) {
             const float y = (float(Level3::HandleStops) / 2 - float(stop)) * pitch;
             const bool wanted = stops[which[column]] * Level3::HandleStops == float(stop);
-            chart += (wanted ? glyphs::dot(Accent).scaled(1.1f) : glyphs::hollowDot().scaled(0.5f)).at(x, y);
+            chart += (wanted ? glyphs::diamond().scaled(1.2f) : glyphs::hollowDot().scaled(0.5f)).at(x, y);
         }
     }
     return chart;
@@ -114,6 +114,11 @@ void buildApproach(Scene& scene, View& start) {
             const float travel = props::fingerTravel(Level3::handleFactors[grooves[side].answer], reach);
             const Spot top = face.moved(side == 0 ? -1.8f : 1.8f, travel / 2, -0.15f);
             stone.decorate(props::groove({0, -travel}, Level3::HandleStops + 1), top);
+            // Notches beside the groove, one for each stop, as on the stones that tell the answer.
+            for (int stop = 0; stop <= Level3::HandleStops; ++stop)
+                stone.decorate(
+                    glyphs::hollowDot().scaled(0.5f),
+                    top.moved(side == 0 ? -1.9f : 1.9f, -travel * float(stop) / float(Level3::HandleStops), -0.12f));
             stone.place(grooves[side].handle, props::handle({0, -travel}, {2.2f, 1.6f}), top.moved(0, 0, -0.1f))
                 .from(close)
                 .touch({3.2f, 3, 2});
@@ -133,7 +138,7 @@ void buildSideStones(Scene& scene, View& start) {
             scene.place(x < 0 ? "aaaa" : "BezierCircle", episode1::stele(8, 11), Spot(on(x, 34)).seenFrom(view.eye()));
         stone.untouchable();
         stone.decorate(plate(7, 9.5f, 0.2f, theme().panel, 0.1f) +
-                           handleChart(Level3::correctMainDoorPositions, answers).scaled(0.9f).at(0, 0, -0.15f),
+                           handleChart(Level3::correctMainDoorPositions, answers).scaled(0.9f).at(0, 0, -0.4f),
                        {0, 6.8f, -0.75f});
         start.zoom(zoomName);
         return &view;
@@ -149,7 +154,7 @@ void buildSideStones(Scene& scene, View& start) {
         .touch({5, 3.5f, 4}, {0, 1.5f, 0})
         .follows({{0, rockAt}, {1, rockAt.moved(-4.5f, 0, 1).rolled(-60)}});
     props::pot(scene, "pot1", on(15, 18)).from(start);
-    props::pot(scene, "pot2", on(-23, 30)).from(left);
+    props::pot(scene, "pot2", on(-31, 27)).from(left);
 }
 
 /// The view before the door, from which the open doorway leads in.
@@ -186,7 +191,9 @@ View& buildHall(Scene& scene) {
     const float span = length(along), slope = degrees(std::atan2(along.y, along.z));
     const Spot gap = Spot((gapFoot + gapHead) / 2).tilted(-slope);
     View& stairOne = scene.view("camStairOne", on(StairX, LandingA - 1.5f, 12), on(StairX - 1, LandingB + 8, 28));
-    scene.place("repairArea", props::socket(rectangle(StairWidth - 1, span)).shape.laidFlat(), gap.moved(0, 0.3f, 0))
+    scene
+        .place("repairArea", rim(rectangle(StairWidth - 1, span), 0.4f, 0.25f, Accent).laidFlat(),
+               gap.moved(0, 0.3f, 0))
         .from(stairOne)
         .touch({StairWidth, 3, span});
     scene.place("repairedStair", ladder(span).tilted(90).at(0, 0.4f, -span / 2), gap);
@@ -221,7 +228,7 @@ View& buildTerrace(Scene& scene, View& stairTwo) {
     View& top = scene.view("camStairThree", on(StairX, HallEnd + 4, Top), on(8, WallOneZ, Top + 8));
     stairTwo.zoom("stairThreeZoom");
     scene.decorate(buildings::paving(70, 60).at(4, Top + 0.02f, HallEnd + 30));
-    props::pot(scene, "pot4", on(17, 147, Top)).from(top);
+    props::pot(scene, "pot4", on(13, 164, Top)).from(top);
 
     // A shaft in the terrace, with the first note at its foot.
     const Vec3 shaft = on(21, 166, Top);
@@ -253,7 +260,7 @@ View& buildTerrace(Scene& scene, View& stairTwo) {
                                                        .startColor = theme().path,
                                                        .endColor = theme().path.withAlpha(0)});
 
-    View& court = scene.view("camDoorOne", on(7, 144, Top), on(2, WallOneZ, Top + 8));
+    View& court = scene.view("camDoorOne", on(7, 150, Top), on(2, WallOneZ, Top + 8));
     top.zoom("doorZoom1");
     // Until it has sunk, the door stands before the way on, for the finger as for the eye.
     scene.place("doorOne", props::door(11, 16), wall.moved(0, 0, 1.2f))
@@ -263,7 +270,7 @@ View& buildTerrace(Scene& scene, View& stairTwo) {
     scene.view("camPuzzleAction", on(22, 150, Top), on(8, WallOneZ, Top + 7));
 
     // The pad of 25 stones; each turns its left neighbour with it, as the sign on its lintel shows.
-    const Spot at = Spot(on(-4, 166, Top)).seenFrom(court.eye());
+    const Spot at = Spot(on(-2, 168, Top)).seenFrom(court.eye());
     Prop& stand = scene.place("stand", block({12.4f, 13.4f, 4}, theme().stone), at).untouchable();
     const Spot face{0, 7, -2.05f};
     const Shape sign =
@@ -271,7 +278,7 @@ View& buildTerrace(Scene& scene, View& stairTwo) {
     stand.decorate(box({13, 0.8f, 4.6f}, theme().trim, 0.2f).at(0, 13.4f) +
                    plate(10.4f, 10.4f, 0.3f, theme().panel, 0.2f).at(face.position) +
                    plate(5, 1.5f, 0.2f, theme().panel, 0.1f).at(0, 12.6f, -2.3f) +
-                   sign.scaled(0.7f).at(0.8f, 12.6f, -2.45f));
+                   sign.scaled(0.7f).at(0.8f, 12.6f, -2.6f));
     View& pad = stand.closeUp("camPuzzle", {11, 13}, face.moved(0, 1.2f, -0.3f));
     for (int k = 0; k < 25; ++k) {
         const Vec2 cell = gridCell(k, Level3::PadColumns, 5, {1.9f, 1.9f});
@@ -285,7 +292,7 @@ View& buildTerrace(Scene& scene, View& stairTwo) {
 
 /// The upper court: a case in the wall that the cog holds shut, and the second door, which the cog turns.
 View& buildCourt(Scene& scene, View& doorOneView) {
-    View& court = scene.view("camDoorTwo", on(8, 182, Top), on(6, WallTwoZ, Top + 8));
+    View& court = scene.view("camDoorTwo", on(8, 182, Top), on(7, WallTwoZ, Top + 8));
     doorOneView.zoom("doorZoom2");
     const float depth = WallTwoZ - WallOneZ;
     const Shape side = episode1::wall(depth, 20, 4).yawed(90);
@@ -299,23 +306,23 @@ View& buildCourt(Scene& scene, View& doorOneView) {
         .from(court)
         .touch({12, 18, 2}, {0, 6.5f, 0})
         .glides({-12, 0, 0});
-    const Spot socket = wall.moved(9.6f, 8, -2.6f);
+    const Spot socket = wall.moved(7.8f, 8, -2.6f);
     scene.decorate(plate(4.4f, 4.4f, 0.3f, theme().panel, 0.2f), socket.moved(0, 0, 0.2f));
     scene.place("keyPlacement2", props::socket(cogOutline(1.6f)), socket).from(court).touch({4.4f, 4.4f, 1.5f});
     scene.place("doorKeyPlaced", cog(1.5f), socket.moved(0, 0, -0.2f)).untouchable();
 
     // The case stands in the wall left of the door; its lid slides aside once the cog is drawn out.
-    const Spot caseAt = wall.moved(-13.4f, 4.5f, -2.6f);
-    const Spot back = caseAt.moved(0, 4, 0.6f);
+    const Spot caseAt = wall.moved(-12, 3, -2.6f);
     std::array<int, 4> all{0, 1, 2, 3};
-    scene.decorate(box({8.6f, 9, 1.2f}, theme().trim, 0.2f).at(0, 4, 1) +
-                       plate(7, 7.4f, 0.2f, theme().panel, 0.1f).at(0, 4, 0.3f) +
-                       handleChart(Level3::flapPositions, all).scaled(0.55f).at(0, 4.3f, 0.15f) +
-                       props::noteSign().scaled(1.1f).at(2.6f, 1.1f, 0.15f),
+    scene.decorate(box({7.4f, 12.4f, 1.2f}, theme().trim, 0.2f).at(0, 5.2f, 1) +
+                       plate(6.2f, 7.2f, 0.2f, theme().panel, 0.1f).at(0, 4, 0.3f) +
+                       handleChart(Level3::flapPositions, all).scaled(0.5f).at(0, 4.4f, 0.05f) +
+                       props::noteSign().scaled(1).at(2.2f, 1.1f, 0.05f),
                    caseAt);
-    (void)back;
-    scene.place("wallDoor", block({7.6f, 8, 0.8f}, theme().stone), caseAt.moved(0, 0, -0.5f)).glides({8.4f, 0, 0});
-    const Spot cogAt = caseAt.moved(0, 4, -1.1f);
+    // The lid slides away into the side wall once the cog that bars it is drawn out.
+    scene.place("wallDoor", block({6.6f, 7.8f, 0.8f}, theme().stone), caseAt.moved(0, 0.1f, -0.5f))
+        .glides({-7.4f, 0, 0});
+    const Spot cogAt = caseAt.moved(0, 9.6f, -0.7f);
     scene.place("keyPlacement1", props::socket(cogOutline(1.6f)), cogAt).from(court).touch({4.4f, 4.4f, 1.5f});
     scene.place("item_Cog", cog(1.5f), cogAt.moved(0, 0, -0.25f))
         .from(court)
@@ -358,12 +365,12 @@ void buildPortalCourt(Scene& scene, View& court) {
         .from(last)
         .item(Level3::itemKinds[Level3::Items::Key]);
 
-    const Spot chest = Spot(on(19, 246, Top)).seenFrom(last.eye());
+    const Spot chest = Spot(on(16, 251, Top)).seenFrom(last.eye());
     scene.decorate(block({6, 4.6f, 4}, theme().stone) + episode1::meanderBand(5).at(0, 2.3f, -2.05f), chest);
     scene.place("flap", block({6.4f, 0.6f, 4.4f}, theme().trim), chest.moved(0, 4.75f, 0))
         .swings(110, Vec3::right, {0, 0, 2.2f});
     scene.place("note3", props::note(), chest.moved(0, 4.7f, 0).tilted(80)).from(last);
-    props::pot(scene, "pot6", on(4, 236, Top)).from(last);
+    props::pot(scene, "pot6", on(14, 238, Top)).from(last);
     scene.via("camMenu", on(0, -40, 40), on(0, CliffZ, 20));
 }
 
