@@ -42,15 +42,14 @@ Outline cogOutline(float radius) {
     return outline;
 }
 
-Shape cog(float radius) {
-    return slab(cogOutline(radius), 0.6f, theme().metal).tilted(-90) +
-           disc(radius * 0.35f, 0.8f, theme().trim).at(0, 0, -0.1f);
+Shape cog(float radius, Color color = theme().metal) {
+    return slab(cogOutline(radius), 0.6f, color).tilted(-90) + disc(radius * 0.35f, 0.8f, theme().trim).at(0, 0, -0.1f);
 }
 
-Shape ladder(float length) {
-    Shape shape = rod({-1.4f, 0, 0}, {-1.4f, length, 0}, 0.25f, theme().wood) +
-                  rod({1.4f, 0, 0}, {1.4f, length, 0}, 0.25f, theme().wood);
-    for (float y = 1; y < length - 0.5f; y += 1.6f) shape += rod({-1.4f, y, 0}, {1.4f, y, 0}, 0.18f, theme().wood);
+Shape ladder(float length, Color color = theme().wood) {
+    Shape shape =
+        rod({-1.4f, 0, 0}, {-1.4f, length, 0}, 0.25f, color) + rod({1.4f, 0, 0}, {1.4f, length, 0}, 0.25f, color);
+    for (float y = 1; y < length - 0.5f; y += 1.6f) shape += rod({-1.4f, y, 0}, {1.4f, y, 0}, 0.18f, color);
     return shape;
 }
 
@@ -204,10 +203,10 @@ View& buildHall(Scene& scene) {
     (void)stairTwo;
 
     // The ladder leans by the hall's left wall; the slot shows it smaller.
-    scene.place("item_Ladders", ladder(13).rolled(-12).tilted(-8), Spot(on(-7, 90)).seenFrom(hall.eye()))
+    scene.place("item_Ladders", ladder(13, Accent).rolled(-12).tilted(-8), Spot(on(-7, 90)).seenFrom(hall.eye()))
         .from(hall)
         .touch({5, 14, 3}, {0, 6.5f, 0});
-    scene.place("item_LadderInventory", ladder(6).at(0, -3, 0), Spot(on(0, 0, -60)))
+    scene.place("item_LadderInventory", ladder(6, Accent).at(0, -3, 0), Spot(on(0, 0, -60)))
         .item(Level3::itemKinds[Level3::Items::BrokenStair].pose)
         .untouchable();
 
@@ -324,7 +323,7 @@ View& buildCourt(Scene& scene, View& doorOneView) {
         .glides({-7.4f, 0, 0});
     const Spot cogAt = caseAt.moved(0, 9.6f, -0.7f);
     scene.place("keyPlacement1", props::socket(cogOutline(1.6f)), cogAt).from(court).touch({4.4f, 4.4f, 1.5f});
-    scene.place("item_Cog", cog(1.5f), cogAt.moved(0, 0, -0.25f))
+    scene.place("item_Cog", cog(1.5f, Accent), cogAt.moved(0, 0, -0.25f))
         .from(court)
         .touch({4, 4, 2})
         .item(Level3::itemKinds[Level3::Items::DoorKey]);
