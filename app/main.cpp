@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/Scenes.h"
 #include "shell/EngineNames.h"
+#include "shell/menu/Menu.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
     using namespace tolvane;
 
     Options options;
-    CLI::App command("Tolvane, a first-person puzzle adventure", "tolvane");
+    CLI::App command(fmt::format("Tolvane, a first-person puzzle adventure: episode {}", Menu::episodeIndex + 1),
+                     "tolvane");
     command.add_option("--scene", options.scene, "The scene to start in, such as Level171")->type_name("NAME");
     command.add_option("--data-dir", options.dataFolder, "Where saves and pictures are kept")->type_name("DIR");
     addSizeOption(command, options.size);

@@ -22,9 +22,11 @@ void buildMainMenuScene() {
     SceneObject& controller = SceneObject::create("Menu");
     controller.add<MusicReferences>();
     Menu& menu = controller.add<Menu>();
-    MainMenuT4& secret = controller.add<MainMenuT4>();
-    secret.menu = &menu;
-    buildMenuBackdrop(menu);
+    MainMenuT4* secret = nullptr;
+    if (buildMenuBackdrop(menu)) {
+        secret = &controller.add<MainMenuT4>();
+        secret->menu = &menu;
+    }
 
     SceneObject& canvas = style::canvas("Canvas").object();
     buildIntro(canvas, menu);

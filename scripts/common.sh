@@ -20,6 +20,11 @@ install_missing_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# use_episode N: episode 6 is the default build's, and each other one has a build folder of its own beside it.
+use_episode() {
+    [[ $1 == 6 || -n ${BUILD_DIR-} ]] || build_dir=$root/build-episode$1
+}
+
 # configure [CMAKE_OPTION...]
 configure() {
     if (($#)) || [[ ! -f $build_dir/build.ninja ]]; then

@@ -21,6 +21,7 @@ constexpr Color EndFadeColor{0.85f, 1, 1};
 constexpr float LoadingDotsDelay = 1.2f, LeaveDelay = 2;
 
 constexpr int LevelsOfJuniorExplorer = 9;
+constexpr int NoLevel = -1;
 constexpr int Endings[] = {Menu::TOLVANE_3_ENDING, Menu::TOLVANE_4_ENDING, Menu::TOLVANE_5_ENDING,
                            Menu::TOLVANE_6_ENDING};
 
@@ -28,23 +29,39 @@ bool isEnding(int id) {
     return std::ranges::count(Endings, id) > 0;
 }
 
-/// The level that follows this one. After a level from outside the episode, that is the episode's first.
-std::optional<int> nextLevel() {
-    const int position = Menu::getLevelIndex(levelId());
-    if (position == Menu::OUTRO_LEVEL_INDEX) return Menu::TOLVANE_6_ENDING;
-    if (isEnding(levelId()) || Controls::levelAlreadyCompleted) return std::nullopt;
-    return Menu::playedLevels()[position + 1];
+/// The level that follows the episode's last regular one. The first two episodes have none, and go to the outro.
+int playedEnding() {
+    constexpr int FirstEpisodeWithEnding = 2;
+    return Menu::episodeIndex < FirstEpisodeWithEnding ? NoLevel : Endings[Menu::episodeIndex - FirstEpisodeWithEnding];
+}
+
+/// Where a finished level leads: to a level through the loading scene, or else to a scene.
+struct Route {
+    int next = NoLevel;
+    const char* scene = "MainMenu";
+};
+
+/// A level from outside the episode leads to its first level, and a bonus level back to the menu. A level that the
+/// episode visits more than once leads on from its first visit.
+Route routeOf(int id) {
+    const int position = Menu::getLevelIndex(id);
+    if (position == Menu::OUTRO_LEVEL_INDEX)
+        return playedEnding() == NoLevel ? Route{.scene = "Outro"} : Route{.next = playedEnding()};
+    if (isEnding(id)) return {.scene = "Outro"};
+    if (Controls::levelAlreadyCompleted || position + 1 > Menu::OUTRO_LEVEL_INDEX) return {};
+    return {.next = Menu::playedLevels()[position + 1]};
 }
 
 void leaveLevel() {
     Controls::eraseLevelSave(levelId());
-    // A level that was begun earlier is continued from the menu, where it can be started over too.
-    const std::optional<int> next = nextLevel();
-    if (next && (isEnding(*next) || !Controls::levelSaveExists(*next))) {
-        ShowAdAndLoadLevel::levelToLoad = *next;
+    // A level that was begun earlier is continued from the menu, where it can be started over too. The ending has
+    // no choice to offer.
+    const Route route = routeOf(levelId());
+    if (route.next != NoLevel && (isEnding(route.next) || !Controls::levelSaveExists(route.next))) {
+        ShowAdAndLoadLevel::levelToLoad = route.next;
         Scenes::load("Ads");
     } else {
-        Scenes::load(isEnding(levelId()) ? "Outro" : "MainMenu");
+        Scenes::load(route.scene);
     }
 }
 
@@ -94,7 +111,7 @@ void controller::routeLevelEnd() {
     else
         showOverlay(EndFadeColor, sinceEnd * EndFadeSpeed, sinceEnd > 0);
 
-    if (sinceEnd > LoadingDotsDelay && nextLevel())
+    if (sinceEnd > LoadingDotsDelay && routeOf(levelId()).next != NoLevel)
         showFade(InGameUI::loadingEllipses, Color::white, (sinceEnd - LoadingDotsDelay) * EndFadeSpeed);
     if (sinceEnd > LeaveDelay) leaveLevel();
 }

@@ -54,13 +54,13 @@ void addContinue(SceneObject& canvas, Menu& menu) {
     textButton(body, "StartOverButton", icon::Again, "%startOver%", answer(1), calls(menu, &Menu::startOver));
 }
 
-void addEraseWarning(SceneObject& canvas, Menu& menu, MainMenuT4& secret) {
+void addEraseWarning(SceneObject& canvas, Menu& menu, MainMenuT4* secret) {
     const auto [screen, body] = question(canvas, "EraseWarningScreen", "%eraseTitle%", "%eraseText%", {});
     menu.eraseWarningScreen = &screen;
-    textButton(body, "ConfirmButton", icon::Trash, "%eraseConfirm%", answer(0), [&menu, &secret] {
+    textButton(body, "ConfirmButton", icon::Trash, "%eraseConfirm%", answer(0), [&menu, secret] {
         menu.eraseWarningConfirm();
         menu.resetAchievements();
-        secret.saveReset();
+        if (secret) secret->saveReset();
     });
     textButton(body, "KeepButton", nullptr, "%eraseCancel%", answer(1), calls(menu, &Menu::eraseWarningBack),
                Tone::Primary);
@@ -76,7 +76,7 @@ Image& addPoster(SceneObject& canvas, std::string name, Menu& menu) {
 
 } // namespace
 
-void buildMenuDialogs(SceneObject& canvas, Menu& menu, MainMenuT4& secret) {
+void buildMenuDialogs(SceneObject& canvas, Menu& menu, MainMenuT4* secret) {
     addOptions(canvas, menu);
     addContinue(canvas, menu);
     addEraseWarning(canvas, menu, secret);

@@ -23,6 +23,12 @@ struct CardSprites {
     std::array<SpritePtr, 4> notes{artwork::notes(0), artwork::notes(1), artwork::notes(2), artwork::notes(3)};
 };
 
+/// Each episode's cards show views of their own. The last episode's came first, and keep the first numbers.
+int firstVista() {
+    constexpr int Episodes = 6, CardsPerEpisode = Menu::BONUS_LEVEL_2 + 1;
+    return (Menu::episodeIndex + 1) % Episodes * CardsPerEpisode;
+}
+
 Image& addPicture(SceneObject& parent, std::string name, const Place& place, SpritePtr sprite) {
     return group(parent, std::move(name), place).add<Image>(Color::white, std::move(sprite));
 }
@@ -41,7 +47,7 @@ LevelButton& addCard(SceneObject& page, Menu& menu, const CardSprites& sprites, 
     button.background->cornerRadius = CornerRadius;
     SceneObject& face = button.background->object();
     face.add<CanvasGroup>().alpha = position == 1 ? 1 : LevelButton::LockedAlpha;
-    addPicture(face, "Vista", spot(Left, {40, 0}, 320), artwork::vista(position - 1));
+    addPicture(face, "Vista", spot(Left, {40, 0}, 320), artwork::vista(firstVista() + position - 1));
 
     Text& caption =
         label(face, "Number", "%levelCaption% " + number, {Left, {TextLeft, 96}, {TextWidth, 50}}, SmallSize, Amber);
@@ -122,8 +128,9 @@ void addFooter(SceneObject& screen, Menu& menu) {
     SceneObject& footer = group(screen, "Footer", below(0, {0, FooterHeight}));
     rectOf(footer).setAnchors(TopLeft, TopRight);
 
-    const int levels = int(Menu::playedLevels().size());
-    const int pageCount = (levels + Menu::LevelsPerPage - 1) / Menu::LevelsPerPage + 1;
+    // The pages of regular levels, the bonus page when the episode has bonus levels, and the info page.
+    const bool hasBonusPage = std::ssize(Menu::playedLevels()) > Menu::BONUS_LEVEL_1;
+    const int pageCount = Menu::BONUS_LEVEL_1 / Menu::LevelsPerPage + (hasBonusPage ? 1 : 0) + 1;
     menu.pages = pageDots(footer, pageCount, below(0, {400, RoundButtonSize}));
 
     // A mouse has no habit of swiping.

@@ -8,12 +8,14 @@ namespace tolvane {
 class MainMenuT4;
 
 /// The parts of the scene "MainMenu". Each hands its objects to the menu.
-void buildMenuBackdrop(Menu& menu);
+/// True when the backdrop hides the way to the secret level of episode 4.
+bool buildMenuBackdrop(Menu& menu);
 void buildIntro(SceneObject& canvas, Menu& menu);
 void buildCredits(SceneObject& canvas, Menu& menu);
 void buildLevelSelector(SceneObject& canvas, Menu& menu);
 void buildNotesBrowser(SceneObject& canvas, Menu& menu);
-void buildMenuDialogs(SceneObject& canvas, Menu& menu, MainMenuT4& secret);
+/// `secret` is none in a menu without the leaf secret.
+void buildMenuDialogs(SceneObject& canvas, Menu& menu, MainMenuT4* secret);
 
 /// A control's action that calls a handler of the menu.
 inline style::Action calls(Menu& menu, void (Menu::*handler)()) {

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "shell/hints/Recording.h"
+#include "shell/menu/Menu.h"
 
 #include <fmt/format.h>
 
@@ -118,8 +119,9 @@ void showCopy(bool shown) {
 
 } // namespace
 
+// Each episode's hints are its own, named with its number.
 std::string WalkthroughSystem::archiveName(int level) {
-    return fmt::format("Tolvane6hints{}.zip", level);
+    return fmt::format("Tolvane{}hints{}.zip", Menu::episodeIndex + 1, level);
 }
 
 std::string WalkthroughSystem::recordingName(int level, std::string_view quest) {

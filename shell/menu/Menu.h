@@ -43,7 +43,8 @@ public:
 
     // The play order
 
-    static constexpr int episodeIndex = 5;
+    /// The row of `levelMapping` that this build offers: the episode number, less one. The build chooses it.
+    static const int episodeIndex;
     static constexpr int OUTRO_LEVEL_INDEX = 17, BONUS_LEVEL_1 = 18, BONUS_LEVEL_2 = 19;
     static constexpr int TOLVANE_1_SECRET_LEVEL = 102, TOLVANE_2_SECRET_LEVEL = 20, TOLVANE_3_SECRET_LEVEL = 59,
                          TOLVANE_4_SECRET_LEVEL = 133, TOLVANE_5_SECRET_LEVEL = 156, TOLVANE_6_SECRET_LEVEL = 193;

@@ -8,6 +8,8 @@
 #include "shell/save/PlayerSave.h"
 #include "shell/services/Publisher.h"
 
+#include <fmt/format.h>
+
 namespace tolvane {
 namespace {
 
@@ -53,7 +55,13 @@ void ShowAdAndLoadLevel::loadLevel() {
     const std::string scene =
         levelToLoad == Menu::TOLVANE_2_SECRET_LEVEL ? "Tolvane2SecretPuzzle" : "Level" + std::to_string(levelToLoad);
     Log::info("Level to load: " + scene);
-    Scenes::load(scene);
+    if (Scenes::exists(scene)) return Scenes::load(scene);
+
+    // An episode's levels arrive one by one, and its menu offers them all from the start. The menu then opens on the
+    // page of the level that was chosen, unless a finished level has its own page to show.
+    Log::warning(fmt::format("Level {} is not there yet, so the menu comes back", levelToLoad));
+    if (!Menu::finishedLastLevelSignal) Menu::lastLevel = levelToLoad;
+    Scenes::load("MainMenu");
 }
 
 } // namespace tolvane

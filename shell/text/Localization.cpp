@@ -16,8 +16,6 @@ namespace {
 
 using Dictionary = Localization::Dictionary;
 
-constexpr int EpisodeCount = 6;
-
 /// Texts that a translation may leave in English.
 constexpr std::string_view OptionalKeys[] = {
     "notification24Title", "notification48Title", "notification24Message", "thankYou", "endText", "infoText",
@@ -137,17 +135,7 @@ std::optional<Dictionary> Localization::loadLanguage(std::string_view language) 
     const std::string resource = fmt::format("Languages/{}", language);
     const std::optional<std::string> text = Resources::text(resource);
     Log::info("Language load: " + (text ? resource : ""));
-    std::optional<Dictionary> dictionary = text ? parseYaml(*text, language) : std::nullopt;
-    // The texts of the other episodes' levels, where they have been written, each in a file of its own.
-    for (int episode = 1; dictionary && episode <= EpisodeCount; ++episode) {
-        const std::string part = fmt::format("Languages/Episode{}/{}", episode, language);
-        const std::optional<std::string> partText = Resources::text(part);
-        if (!partText) continue;
-        std::optional<Dictionary> texts = parseYaml(*partText, part);
-        if (!texts) return std::nullopt;
-        dictionary->merge(*texts);
-    }
-    return dictionary;
+    return text ? parseYaml(*text, language) : std::nullopt;
 }
 
 std::optional<Dictionary> Localization::parseYaml(std::string_view text, std::string_view debugLocation) {

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "shell/hints/Recording.h"
+#include "shell/hints/WalkthroughSystem.h"
 
 #include <fmt/core.h>
 
@@ -169,7 +170,7 @@ PlayResult recordHints(int levelId, const std::string& folder) {
     // An archive cannot be empty, and a level without quests would have none.
     if (entries.empty()) entries.push_back({"NoQuests", {}});
 
-    const std::string path = Files::join(folder, fmt::format("Tolvane6hints{}.zip", levelId));
+    const std::string path = Files::join(folder, WalkthroughSystem::archiveName(levelId));
     if (!Archive::write(path, entries)) return {false, "cannot write " + path};
     return {true, fmt::format("Level{} hints {} longest {:.0f} s", levelId, LevelBase::questNames.size(), longest)};
 }

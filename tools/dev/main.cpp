@@ -3,6 +3,7 @@
 #include "engine/io/Log.h"
 #include "engine/platform/Screen.h"
 #include "tools/dev/HintRecorder.h"
+#include "tools/dev/MenuViews.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Run.h"
 #include "tools/synth/Synth.h"
@@ -77,12 +78,21 @@ ExitCode run(int argc, char** argv) {
     CLI::App* monkey = addLevelCommand(app, "monkey", "Play with random input", levelsWithScene(), options);
     monkey->add_option("--seed", options.seed, "Of the random input")->capture_default_str();
     monkey->add_option("--steps", options.steps, "Gestures a level")->check(CLI::PositiveNumber)->capture_default_str();
+    CLI::App* menu = addOutFolder(app.add_subcommand("menu", "Draw the screens of the menu"));
+    addSizeOption(*menu, options.size);
     addOutFolder(app.add_subcommand("sounds", "Synthesise the effects and the music"));
     if (const auto code = parseArguments(app, argc, argv)) return *code;
 
     if (*play) return forEachLevel(options, [&](int id) { return playLevel(id, options.play); });
     if (*monkey) return forEachLevel(options, [&](int id) { return runMonkey(id, options.seed, options.steps); });
     if (*hints) return forEachLevel(options, [&](int id) { return recordHints(id, options.outFolder); });
+    if (*menu) {
+        const TempFolder scratch;
+        Files::setDataFolder(scratch.path());
+        Screen::resize(options.size.width, options.size.height);
+        writeMenuViews(options.outFolder);
+        return ExitSuccess;
+    }
     if (*views) {
         return forEachLevel(options, [&](int id) {
             writeViews(id, options.outFolder);

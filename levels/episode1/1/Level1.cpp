@@ -59,12 +59,12 @@ void Level1::init() {
 
     initFootsteps(zooms, {
                              {nullptr, camMain, AudioLib::sandStoneWalk},
-                             {camMain, camBridge, AudioLib::sandStoneRun},
-                             {camBridge, camOverBridge, AudioLib::stoneRun},
-                             {camOverBridge, camWallLeft, AudioLib::sandWalk},
-                             {camOverBridge, camWallRight, AudioLib::sandWalk},
-                             {camOverBridge, camDevice, AudioLib::sandStoneRun},
-                             {camOverBridge, camTop, AudioLib::stoneRun},
+                             {bridgeZoom, AudioLib::sandStoneRun},
+                             {overBridge, AudioLib::stoneRun},
+                             {leftWall, AudioLib::sandWalk},
+                             {rightWall, AudioLib::sandWalk},
+                             {deviceZoom, AudioLib::sandStoneRun},
+                             {climbUp, AudioLib::stoneRun},
                          });
     CameraControls::pushCamera(camMain);
 }

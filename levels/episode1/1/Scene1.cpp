@@ -93,7 +93,7 @@ View& buildLocks(Scene& scene, View& start) {
 
     scene.place("note2", props::note(), post.moved(-4.2f, 9.3f, 0).yawed(-12)).from(view);
     scene.decorate(nature::boulders(3), onWay(-11, 0, LockZ + 3));
-    props::pot(scene, "pot2", onWay(8, 0, LockZ + 5)).from(view);
+    props::pot(scene, "pot2", onWay(-3.6f, 0, StartZ - 27)).from(start);
     return view;
 }
 
@@ -179,8 +179,10 @@ void buildTemple(Scene& scene, View& over) {
     scene.decorate(block({Width, RoofY, 40}, theme().stone).at(0, 0, 23) +
                        buildings::paving(Width - 4, 36).at(0, RoofY, 23),
                    front);
-    scene.place("mainDoor", props::door(DoorWidth, DoorHeight), front.moved(0, 0, 0.4f))
-        .glides({0, 0.5f - DoorHeight, 0});
+    // The door shows an empty field of five by five: it answers a figure.
+    Prop& door = scene.place("mainDoor", props::door(DoorWidth, DoorHeight), front.moved(0, 0, 0.4f));
+    door.glides({0, 0.5f - DoorHeight, 0});
+    door.decorate(clues::pattern(5, 5, std::vector(25, 0)).scaled(1.25f), {0, 9.5f, -0.7f});
     Prop& sand = scene.attach("PParticlesSand", {}, front.moved(0, DoorHeight + 0.4f, -1));
     sand.object().add<ParticleSystem>(ParticleSettings{.rate = 70,
                                                        .duration = 3.3f,

@@ -25,6 +25,9 @@ struct Walkthrough1 : Level1 {
         player.quest(Quest::SolveKeypad);
         player.tap(overBridge);
         player.expectOutOfReach(climbUp);
+        // The key and the portal are on the roof, and only the roof reaches them.
+        player.expectOutOfReach(itemKey);
+        player.expectOutOfReach(placeKey);
         player.inspect(leftWall);
         player.tap(deviceZoom);
         player.setButtons(gList, correctMask);
