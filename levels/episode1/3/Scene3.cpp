@@ -245,19 +245,7 @@ View& buildTerrace(Scene& scene, View& stairTwo) {
                    wall);
 
     Prop& sand = scene.attach("PParticlesSand", {}, wall.moved(0, 16.4f, -1));
-    sand.object().add<ParticleSystem>(ParticleSettings{.rate = 60,
-                                                       .duration = 2.5f,
-                                                       .loop = false,
-                                                       .playOnEnable = false,
-                                                       .lifetime = 1.4f,
-                                                       .area = {5, 0.2f, 0.6f},
-                                                       .velocity = {0, -1, 0},
-                                                       .scatter = 0.4f,
-                                                       .gravity = {0, -9, 0},
-                                                       .startSize = 0.4f,
-                                                       .endSize = 0.25f,
-                                                       .startColor = theme().path,
-                                                       .endColor = theme().path.withAlpha(0)});
+    sand.object().add<ParticleSystem>(episode1::fallingSand(10, 2.5f, 60));
 
     View& court = scene.view("camDoorOne", on(7, 150, Top), on(2, WallOneZ, Top + 8));
     top.zoom("doorZoom1");
@@ -351,10 +339,8 @@ void buildPortalCourt(Scene& scene, View& court) {
         .unit(InnerRadius / EffectDrop)
         .castsNoShadow();
     scene.via("camThroughPortal", at.moved(0, props::PortalCentre.y, 0.9f));
-    const Spot socket = Spot(0, 5.6f, -11.8f).tilted(40);
-    gate.decorate(block({5, 0.7f, 4}, theme().trim) + taperedBlock({3.4f, 5.2f, 2.6f}, 0.8f, theme().stone),
-                  {0, 0, -11});
-    gate.decorate(plate(polygon(6, 2.2f), 1.2f, theme().stone, 0.2f), socket.moved(0, 0, 1.2f));
+    const Spot socket = episode1::portalKeySocket();
+    gate.decorate(episode1::portalKeyStand());
     gate.place("portalPlacement", props::socket(polygon(6, 1.25f)), socket).from(last);
     scene.place("chestKeyPlaced", props::portalKey().shape, gate.world(socket.moved(0, 0, -1))).glides({0, 0, 0.8f});
 
