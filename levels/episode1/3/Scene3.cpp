@@ -254,7 +254,7 @@ View& buildTerrace(Scene& scene, View& stairTwo) {
         .from(court)
         .touch({12.4f, 19, 2}, {0, 7, 0})
         .glides({0, -15.6f, 0});
-    scene.view("camPuzzleAction", on(22, 150, Top), on(8, WallOneZ, Top + 7));
+    scene.via("camPuzzleAction", on(12, 144, Top + 22), on(8, WallOneZ, Top + 8));
 
     // The pad of 25 stones; each turns its left neighbour with it, as the sign on its lintel shows.
     const Spot at = Spot(on(-2, 168, Top)).seenFrom(court.eye());
