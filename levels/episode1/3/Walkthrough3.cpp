@@ -64,6 +64,7 @@ struct Walkthrough3 : Level3 {
         player.quest(Quest::SolveKeyPad);
         player.tap(doorZoom1);
         player.expectOutOfReach(doorZoom2);
+        player.expectOutOfReach(item_Cog);
         player.tap(puzzleZoom);
         setPad(player, lights(correctPuzzleIndexesAlt));
         player.waitUntil([] { return isAtEnd(doorOne); }, "the upper court is open");
@@ -73,6 +74,7 @@ struct Walkthrough3 : Level3 {
         player.back();
         player.tap(doorZoom2);
         player.expectOutOfReach(doorZoom3);
+        player.expectOutOfReach(item_Key);
         player.tap(item_Cog);
         player.use(Items::DoorKey, keyPlacement2);
         player.waitUntil([] { return isAtEnd(doorTwo); }, "the second door is open");
