@@ -1,6 +1,7 @@
 #include "scenery/episodes/Episode1.h"
 
 #include "engine/math/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "scenery/shapes/Solids.h"
 #include "scenery/world/Buildings.h"
 #include "scenery/world/Landforms.h"
@@ -105,6 +106,32 @@ Shape juniper(int seed) {
 
 Shape butte(float radius, float height, int seed) {
     return landforms::mesa(radius, height, seed, theme().ground);
+}
+
+Spot portalKeySocket() {
+    return Spot(0, 5.6f, -11.8f).tilted(40);
+}
+
+Shape portalKeyStand() {
+    return block({5, 0.7f, 4}, theme().trim).at(0, 0, -11) +
+           taperedBlock({3.4f, 5.2f, 2.6f}, 0.8f, theme().stone).at(0, 0, -11) +
+           plate(polygon(6, 2.2f), 1.2f, theme().stone, 0.2f).at(portalKeySocket().moved(0, 0, 1.2f));
+}
+
+ParticleSettings fallingSand(float width, float seconds, float rate) {
+    return {.rate = rate,
+            .duration = seconds,
+            .loop = false,
+            .playOnEnable = false,
+            .lifetime = 1.4f,
+            .area = {width / 2, 0.2f, 0.6f},
+            .velocity = {0, -1, 0},
+            .scatter = 0.4f,
+            .gravity = {0, -9, 0},
+            .startSize = 0.4f,
+            .endSize = 0.25f,
+            .startColor = theme().path,
+            .endColor = theme().path.withAlpha(0)};
 }
 
 Terrain ground(Vec2 center, float radius, int seed) {

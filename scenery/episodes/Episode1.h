@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenery/Effects.h"
 #include "scenery/Scene.h"
 #include "scenery/shapes/Shape.h"
 #include "scenery/world/Terrain.h"
@@ -58,6 +59,12 @@ Shape terraceSteps(float width, float rise, float run);
 Shape juniper(int seed = 1);
 /// A wind-carved butte whose layers show, about `radius` across.
 Shape butte(float radius, float height, int seed = 1);
+
+/// The stone before a portal that carries its key's socket, in the portal's frame, and where on it the socket lies.
+Shape portalKeyStand();
+Spot portalKeySocket();
+/// The sand that a door shakes from its lintel as it opens, along `width`, for `seconds`.
+ParticleSettings fallingSand(float width, float seconds, float rate = 70);
 
 // The land and the sky.
 

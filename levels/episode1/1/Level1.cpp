@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "levels/common/Gestures.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/common/Sounds.h"
 #include "shell/ingame/InGameUI.h"
 
@@ -108,7 +109,7 @@ void Level1::onUpdate() {
     for (Element* lock : {doorLockL, doorLockR})
         if (!lock->focused) moveTowardsHotspot(lock, pickHotspot(lock, lockHotspots), 0.5f * LevelTime::deltaTime);
     raiseBridge();
-    keepPortalLit();
+    keepPortalEffectLit(chestKey);
 }
 
 // Let go past the middle, the gate runs down by itself; before that it stays where it was let go.
@@ -128,7 +129,7 @@ void Level1::placeTheKey() {
     placeKey->usable = false;
     CameraControls::removeUsedItem();
     setVisible({chestKey, portalEnergy}, true);
-    keepPortalLit();
+    keepPortalEffectLit(chestKey);
 }
 
 bool Level1::showsMask(std::span<const int> mask) {
@@ -158,12 +159,6 @@ void Level1::raiseBridge() {
     overBridge->usable = true;
     CameraControls::showActionCamera(camBridge, 1.5f, 0, 0.5f);
     solveQuest(Quest::OpenBridge, Quest::SolveKeypad);
-}
-
-// The effect is no element, so a restored level would leave it dark before an open portal.
-void Level1::keepPortalLit() {
-    if (portalParticles && portalParticles->active() != chestKey->visible)
-        portalParticles->setActive(chestKey->visible);
 }
 
 void Level1::showGateHint() {

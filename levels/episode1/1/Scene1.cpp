@@ -151,10 +151,8 @@ void buildPortal(Scene& scene, View& top) {
         .castsNoShadow();
     scene.via("camThroughPortal", at.moved(0, props::PortalCentre.y, 0.9f));
 
-    const Spot socket = Spot(0, 5.6f, -11.8f).tilted(40);
-    gate.decorate(block({5, 0.7f, 4}, theme().trim) + taperedBlock({3.4f, 5.2f, 2.6f}, 0.8f, theme().stone),
-                  {0, 0, -11});
-    gate.decorate(plate(polygon(6, 2.2f), 1.2f, theme().stone, 0.2f), socket.moved(0, 0, 1.2f));
+    const Spot socket = episode1::portalKeySocket();
+    gate.decorate(episode1::portalKeyStand());
     gate.place("placeKey", props::socket(polygon(6, 1.25f)), socket).from(top);
     gate.place("chestKey", props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
 
@@ -184,19 +182,7 @@ void buildTemple(Scene& scene, View& over) {
     door.glides({0, 0.5f - DoorHeight, 0});
     door.decorate(clues::pattern(5, 5, std::vector(25, 0)).scaled(1.25f), {0, 9.5f, -0.7f});
     Prop& sand = scene.attach("PParticlesSand", {}, front.moved(0, DoorHeight + 0.4f, -1));
-    sand.object().add<ParticleSystem>(ParticleSettings{.rate = 70,
-                                                       .duration = 3.3f,
-                                                       .loop = false,
-                                                       .playOnEnable = false,
-                                                       .lifetime = 1.4f,
-                                                       .area = {DoorWidth / 2, 0.2f, 0.6f},
-                                                       .velocity = {0, -1, 0},
-                                                       .scatter = 0.4f,
-                                                       .gravity = {0, -9, 0},
-                                                       .startSize = 0.4f,
-                                                       .endSize = 0.25f,
-                                                       .startColor = theme().path,
-                                                       .endColor = theme().path.withAlpha(0)});
+    sand.object().add<ParticleSystem>(episode1::fallingSand(DoorWidth, 3.3f));
 
     View& top = scene.view("camTop", onWay(0, RoofY, PortalZ + 31).position, onWay(0, RoofY + 9, PortalZ).position);
     scene.via("climbUp", 0, onWay(0, 12, TempleZ + 6).position, onWay(0, RoofY + 6, TempleZ - 20).position);
