@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 #include "scenery/props/Fixtures.h"
 
@@ -45,7 +46,7 @@ void scatter(Prop& piece, float heading, Random& random) {
     piece.moves(
         [&](float value) {
             const float t = clamp01(value * 2.2f);
-            const Vec3 foot = outwards * Vec3{0, 1.25f * t + 0.8f * std::sin(t * Pi), reach * t};
+            const Vec3 foot = outwards * Vec3{0, 1.25f * t + 0.8f * maths::sin(t * Pi), reach * t};
             return Pose{foot, outwards * Quat::euler(fall * t * t, twist * t, 0) * outwards.inverse()};
         },
         20);

@@ -1,4 +1,5 @@
 #include "core/LevelData.h"
+#include "engine/math/Functions.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -66,7 +67,7 @@ Vec2 risingDirection(const Element* element, Vec3 point) {
 /// How far to the right of and above its aim a point lies, in degrees, for an aimer that points along its z axis.
 Vec2 bearing(const Pose& aimer, Vec3 point) {
     const Vec3 local = aimer.inverse() * point;
-    return {degrees(std::atan2(local.x, local.z)), degrees(std::atan2(local.y, std::hypot(local.x, local.z)))};
+    return {degrees(maths::atan2(local.x, local.z)), degrees(maths::atan2(local.y, maths::hypot(local.x, local.z)))};
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "tools/synth/Body.h"
+#include "engine/math/Functions.h"
 
 #include <algorithm>
 
@@ -35,7 +36,7 @@ void Body::rub(Swell swell) {
 void Body::crunch(Swell swell, float grainsPerSecond) {
     for (int left = int(swell.seconds * grainsPerSecond); left > 0; --left) {
         const float progress = (tape.random.range(0, 1) + tape.random.range(0, 1)) / 2;
-        const float gain = swell.gain * tape.random.range(0.2f, 1) * std::sin(Pi * progress);
+        const float gain = swell.gain * tape.random.range(0.2f, 1) * maths::sin(Pi * progress);
         tape.noise({swell.start + progress * swell.seconds, 0.02f * about(0.5f), gain, 0.12f}, grit * about(0.5f), 2);
     }
 }

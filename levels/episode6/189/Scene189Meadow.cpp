@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode6/189/Scene189.h"
 
 // Side A of the planet: three stands round a pond in a flowering meadow.
@@ -88,7 +89,7 @@ void layWay(Scene& scene, std::string_view prefix, const View& cross, const prop
     for (int i = 0; i < 3; ++i) {
         const float share = float(i + 1) / 4;
         scene.via(numbered(prefix, i),
-                  lerp(cross.eye(), stand.view.eye(), share) + Vec3{bow * std::sin(Pi * share), 0, 0},
+                  lerp(cross.eye(), stand.view.eye(), share) + Vec3{bow * maths::sin(Pi * share), 0, 0},
                   stand.panel.world().position);
     }
 }
