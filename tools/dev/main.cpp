@@ -71,6 +71,9 @@ ExitCode run(int argc, char** argv) {
     play->add_option("--data-dir", options.dataFolder, "Where saves are kept; a fresh folder by default")
         ->type_name("DIR");
     play->add_option("--shots", options.play.shotsFolder, "Where to write a picture of every touch")->type_name("DIR");
+    CLI::App* saves = addOutFolder(addLevelCommand(
+        app, "saves", "Play walkthroughs and keep the level's save at each quest's end, as OUT/ID/NN-quest.save",
+        levelsWithWalkthrough(), options));
     CLI::App* views =
         addOutFolder(addLevelCommand(app, "views", "Draw every camera position", levelsWithScene(), options));
     CLI::App* hints = addOutFolder(addLevelCommand(app, "hints", "Record the hints", levelsWithWalkthrough(), options));
@@ -83,6 +86,13 @@ ExitCode run(int argc, char** argv) {
     if (*play) return forEachLevel(options, [&](int id) { return playLevel(id, options.play); });
     if (*monkey) return forEachLevel(options, [&](int id) { return runMonkey(id, options.seed, options.steps); });
     if (*hints) return forEachLevel(options, [&](int id) { return recordHints(id, options.outFolder); });
+    if (*saves) {
+        return forEachLevel(options, [&](int id) {
+            PlayedSaves played = playForSaves(id);
+            writeQuestSaves(played.saves, Files::join(options.outFolder, std::to_string(id)));
+            return played.result;
+        });
+    }
     if (*views) {
         return forEachLevel(options, [&](int id) {
             writeViews(id, options.outFolder);
