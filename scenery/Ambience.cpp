@@ -48,10 +48,12 @@ Shape wings(Vec3 front, Vec3 tip, Vec3 back, Color color) {
 Shape swarm(const Shape& flier, int count, float radius, float spread) {
     Random random{std::uint64_t(radius)};
     Shape shape;
-    for (int i = 0; i < count; ++i)
-        shape += flier.tilted(random.range(-25, 10))
-                     .at(0, radius * random.range(-0.15f, 0.15f), radius * random.range(0.7f, 1.1f))
+    for (int i = 0; i < count; ++i) {
+        const Shape tilted = flier.tilted(random.range(-25, 10));
+        const float away = radius * random.range(0.7f, 1.1f);
+        shape += tilted.at(0, radius * random.range(-0.15f, 0.15f), away)
                      .yawed(spread * (float(i) + random.range(0, 0.6f)) / float(count));
+    }
     return shape;
 }
 

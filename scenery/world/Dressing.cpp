@@ -45,15 +45,18 @@ Shape creeper(float width, float drop, int seed, Color blossom) {
         for (float y = 0; y < length; y += 0.6f) {
             const bool blooms = random.range(0, 1) < 0.2f + 0.4f * y / length;
             const float size = lerp(1.6f, 0.8f, y / length);
-            shape +=
+            const Shape leaf =
                 lozenge(size * 0.75f, size, (blooms ? blossom : theme().foliage).shaded(random.range(0.85f, 1.15f)))
                     .rolled(random.range(-45, 45))
-                    .tilted(random.range(5, 30))
-                    .at(x + random.range(-0.3f, 0.3f), -y, -random.range(0.4f, 0.8f));
+                    .tilted(random.range(5, 30));
+            const float depth = random.range(0.4f, 0.8f);
+            shape += leaf.at(x + random.range(-0.3f, 0.3f), -y, -depth);
         }
     }
-    for (float x = 0.6f - width / 2; x < width / 2; x += 1.5f)
-        shape += ball(random.range(0.9f, 1.4f), theme().foliage.shaded(random.range(0.9f, 1.1f)), 0).at(x, 0.3f);
+    for (float x = 0.6f - width / 2; x < width / 2; x += 1.5f) {
+        const Color shade = theme().foliage.shaded(random.range(0.9f, 1.1f));
+        shape += ball(random.range(0.9f, 1.4f), shade, 0).at(x, 0.3f);
+    }
     return shape;
 }
 

@@ -262,8 +262,8 @@ Shape Terrain::flagstones(const Feature& path) const {
         if (std::ranges::any_of(laid, [&](Vec2 other) { return distance(place, other) < 2.2f; })) continue;
         laid.push_back(place);
         const float size = random.range(0.35f, 1.1f), turn = random.range(0, 360);
-        const Color color =
-            lerp(theme().path, random.chance(0.5f) ? theme().rock : theme().ink, random.range(0.12f, 0.3f));
+        const float wear = random.range(0.12f, 0.3f);
+        const Color color = lerp(theme().path, random.chance(0.5f) ? theme().rock : theme().ink, wear);
         Vec3 edge[6];
         for (int i = 0; i < 6; ++i) {
             const Vec2 point = place + polar(size * random.range(0.7f, 1), turn + 60 * float(i));

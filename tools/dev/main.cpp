@@ -2,6 +2,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/platform/Screen.h"
+#include "tools/dev/Fingerprint.h"
 #include "tools/dev/HintRecorder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Run.h"
@@ -80,6 +81,10 @@ ExitCode run(int argc, char** argv) {
     CLI::App* monkey = addLevelCommand(app, "monkey", "Play with random input", levelsWithScene(), options);
     monkey->add_option("--seed", options.seed, "Of the random input")->capture_default_str();
     monkey->add_option("--steps", options.steps, "Gestures a level")->check(CLI::PositiveNumber)->capture_default_str();
+    CLI::App* fingerprint = addLevelCommand(app, "fingerprint", "Print a hash of each level's scene as it starts",
+                                            levelsWithScene(), options);
+    CLI::App* soundPrints =
+        app.add_subcommand("fingerprint-sounds", "Synthesise the sounds and print a hash of each file");
     addOutFolder(app.add_subcommand("sounds", "Synthesise the effects and the music"));
     if (const auto code = parseArguments(app, argc, argv)) return *code;
 
@@ -92,6 +97,14 @@ ExitCode run(int argc, char** argv) {
             writeQuestSaves(played.saves, Files::join(options.outFolder, std::to_string(id)));
             return played.result;
         });
+    }
+    if (*fingerprint) {
+        std::ranges::sort(options.levels);
+        return forEachLevel(options, [&](int id) { return PlayResult{true, fingerprintLevel(id)}; });
+    }
+    if (*soundPrints) {
+        fmt::print("{}", fingerprintSounds());
+        return ExitSuccess;
     }
     if (*views) {
         return forEachLevel(options, [&](int id) {

@@ -16,7 +16,8 @@ void Body::strike(float time, float gain, float pitch) {
     tape.ring(time, ringing, base, toneGain);
     for (float overtone : material.overtones) {
         toneGain *= 0.6f;
-        tape.ring(time, ringing / std::sqrt(overtone), base * overtone * about(0.03f), toneGain * about(0.3f));
+        const float overtoneGain = toneGain * about(0.3f);
+        tape.ring(time, ringing / std::sqrt(overtone), base * overtone * about(0.03f), overtoneGain);
     }
     const float softness = 1 - material.hardness;
     tape.noise({time, 0.02f + 0.1f * softness, gain * (0.25f + 0.6f * softness), 0.06f}, grit * pitch);
@@ -35,9 +36,11 @@ void Body::rub(Swell swell) {
 
 void Body::crunch(Swell swell, float grainsPerSecond) {
     for (int left = int(swell.seconds * grainsPerSecond); left > 0; --left) {
-        const float progress = (tape.random.range(0, 1) + tape.random.range(0, 1)) / 2;
+        const float early = tape.random.range(0, 1);
+        const float progress = (early + tape.random.range(0, 1)) / 2;
         const float gain = swell.gain * tape.random.range(0.2f, 1) * maths::sin(Pi * progress);
-        tape.noise({swell.start + progress * swell.seconds, 0.02f * about(0.5f), gain, 0.12f}, grit * about(0.5f), 2);
+        const float pitch = grit * about(0.5f);
+        tape.noise({swell.start + progress * swell.seconds, 0.02f * about(0.5f), gain, 0.12f}, pitch, 2);
     }
 }
 

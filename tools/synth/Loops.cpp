@@ -22,13 +22,17 @@ void inRhythm(Body& body, float perSecond, auto act) {
 /// Steady noise, from overlapping swells.
 void wash(Body& body, float frequency, float gain) {
     inRhythm(body, 4, [&](int, float time) {
-        body.tape.noise({time, 0.8f, gain * body.about(0.2f)}, frequency * body.about(0.15f), 0.8f);
+        const float pitch = frequency * body.about(0.15f);
+        body.tape.noise({time, 0.8f, gain * body.about(0.2f)}, pitch, 0.8f);
     });
 }
 
 void grind(Body& body) {
     body.scatter(14, [&](float time) { body.rub({time, 0.35f * body.about(0.3f), 0.3f * body.about(0.4f)}); });
-    body.scatter(24, [&](float time) { body.strike(time, 0.14f * body.about(0.8f), 1.4f * body.about(0.4f)); });
+    body.scatter(24, [&](float time) {
+        const float pitch = 1.4f * body.about(0.4f);
+        body.strike(time, 0.14f * body.about(0.8f), pitch);
+    });
 }
 
 void turnTeeth(Body& body) {
@@ -69,7 +73,8 @@ void hurry(Body& body) {
 
 void quake(Body& body) {
     body.scatter(8, [&](float time) {
-        body.tape.noise({time, 0.6f, body.about(0.6f)}, 0.6f * body.frequency * body.about(0.3f), 1.5f);
+        const float pitch = 0.6f * body.frequency * body.about(0.3f);
+        body.tape.noise({time, 0.6f, body.about(0.6f)}, pitch, 1.5f);
     });
     wash(body, body.grit, 0.12f);
 }
@@ -93,7 +98,8 @@ void trickle(Body& body) {
 void blow(Body& body) {
     wash(body, 0.4f * body.grit, 0.15f);
     body.scatter(1.2f, [&](float time) {
-        const Sweep whistle(body.grit * body.about(0.4f), body.grit * body.about(0.4f));
+        const float end = body.grit * body.about(0.4f);
+        const Sweep whistle(body.grit * body.about(0.4f), end);
         body.tape.noise({time, 2 * body.about(0.3f), 0.4f * body.about(0.4f)}, whistle, 5);
     });
 }
@@ -111,7 +117,10 @@ void whirr(Body& body) {
 
 void fizz(Body& body) {
     wash(body, body.grit, 0.05f);
-    body.scatter(28, [&](float time) { body.strike(time, 0.3f * body.about(0.8f), body.about(0.4f)); });
+    body.scatter(28, [&](float time) {
+        const float pitch = body.about(0.4f);
+        body.strike(time, 0.3f * body.about(0.8f), pitch);
+    });
 }
 
 } // namespace

@@ -33,7 +33,8 @@ void buildLand(Scene& scene) {
     Random random(173);
     for (int i = 0; i < 420; ++i) {
         const Vec3 centre = i % 3 == 0 ? FarButte : NearButte;
-        const Vec2 offset = onCircle(std::sqrt(random.range(0, 1)) * (i % 3 == 0 ? 68 : 94), random.range(0, 360));
+        const float bearing = random.range(0, 360);
+        const Vec2 offset = onCircle(std::sqrt(random.range(0, 1)) * (i % 3 == 0 ? 68 : 94), bearing);
         const Vec3 at = centre + Vec3{offset.x, 0, offset.y};
         const bool builtOn = (at.z > 104 && at.z < 330) || at.z > 372 || (at.x > -5 && at.x < 36 && at.z < 200);
         if (!builtOn) scene.decorate(i % 4 == 0 ? nature::pebble(i) : nature::grass(i, theme().foliage), at);

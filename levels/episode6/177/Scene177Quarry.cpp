@@ -48,12 +48,13 @@ Shape litter(Vec2 low, Vec2 high, int count, int seed) {
     Random random{std::uint64_t(seed)};
     Shape shape;
     for (int i = 0; i < count; ++i) {
-        const Spot spot =
-            Spot(random.range(low.x, high.x), 0, random.range(low.y, high.y)).facing(random.range(0, 360));
+        const float z = random.range(low.y, high.y);
+        const Spot spot = Spot(random.range(low.x, high.x), 0, z).facing(random.range(0, 360));
         const Color tint = i % 8 == 1 ? lerp(theme().ground, theme().foliage, 0.6f)
                                       : theme().ground.shaded(random.range(0.88f, 1.14f));
-        const Shape flag = roughened(slab(polygon(5, random.range(1.2f, 3.2f)), random.range(0.03f, 0.16f), tint, 0),
-                                     {0.6f, 0, 0.6f}, i);
+        const float thickness = random.range(0.03f, 0.16f);
+        const Shape flag =
+            roughened(slab(polygon(5, random.range(1.2f, 3.2f)), thickness, tint, 0), {0.6f, 0, 0.6f}, i);
         shape += (i % 4 == 0   ? nature::grass(i, theme().foliage)
                   : i % 8 == 2 ? nature::pebble(i).scaled(0.6f)
                                : flag)
@@ -75,10 +76,11 @@ Shape quarryWall(float width, int seed) {
             shape +=
                 capped(stone, lerp(theme().foliage, theme().ground, 0.3f), height + 5).at(x, y, z + BlockDepth / 2);
             const Vec3 top{x + random.range(-12, 12), y + height + 6, z + 6};
-            if (tier == Tiers - 1)
+            if (tier == Tiers - 1) {
+                const float behind = random.range(0.6f, 1);
                 shape += nature::pine(seed).scaled(random.range(0.5f, 0.9f)).at(top) +
-                         nature::pine(-seed).scaled(random.range(0.6f, 1)).at(top + Vec3{13, 0, 16});
-            else if (seed % 3 == 0)
+                         nature::pine(-seed).scaled(behind).at(top + Vec3{13, 0, 16});
+            } else if (seed % 3 == 0)
                 shape += nature::pine(seed).scaled(0.4f).at(top);
         }
     }

@@ -90,9 +90,11 @@ Shape exotic(Random& random) {
                             Color::hex(0xb8567f)};
     const Color color = greens[int(random.range(0, 4.5f))];
     Shape plant;
-    for (int i = 0; i < 7; ++i)
-        plant += nature::leaf(random.range(5, 8), 2.2f, random.range(35, 95), color.shaded(random.range(0.9f, 1.15f)))
-                     .yawed(51.0f * float(i) + random.range(0, 30));
+    for (int i = 0; i < 7; ++i) {
+        const Color shade = color.shaded(random.range(0.9f, 1.15f));
+        const float lean = random.range(35, 95);
+        plant += nature::leaf(random.range(5, 8), 2.2f, lean, shade).yawed(51.0f * float(i) + random.range(0, 30));
+    }
     return plant;
 }
 
@@ -192,11 +194,15 @@ void buildGround(Scene& scene, Random& random) {
     scene.decorate(ring(PondRadius, 1500, 0.1f, theme().ground, 32).laidFlat());
     scene.decorate(
         strewn({nature::lilyPad(1), nature::lilyPad(2), nature::lilyPad(4)}, 40, 15, PondRadius - 5).at(0, -0.55f));
-    for (int i = 0; i < 64; ++i)
-        scene.decorate(exotic(random).scaled(random.range(1, 2)),
-                       around(random.range(-75, 75), random.range(PondRadius + 16, BalconyRadius + 4)));
-    for (int i = 0; i < 14; ++i)
-        scene.decorate(nature::flower(i).scaled(1.4f), around(random.range(-50, 50), PondRadius + random.range(3, 6)));
+    for (int i = 0; i < 64; ++i) {
+        const float reach = random.range(PondRadius + 16, BalconyRadius + 4);
+        const Vec3 spot = around(random.range(-75, 75), reach);
+        scene.decorate(exotic(random).scaled(random.range(1, 2)), spot);
+    }
+    for (int i = 0; i < 14; ++i) {
+        const float reach = PondRadius + random.range(3, 6);
+        scene.decorate(nature::flower(i).scaled(1.4f), around(random.range(-50, 50), reach));
+    }
     scene.decorate(nature::palm(1).scaled(1.5f), around(-62, 64));
     scene.decorate(nature::palm(2).scaled(1.9f), around(66, 66));
     for (int i = 0; i < 5; ++i) {
@@ -211,8 +217,9 @@ void buildGround(Scene& scene, Random& random) {
 void buildOutdoors(Scene& scene, Random& random) {
     for (int i = 0; i < 46; ++i) {
         const Shape tree = i % 3 ? nature::pine(i, theme().trim) : nature::poplar(i);
-        scene.decorate(tree.scaled(random.range(1, 2.1f)),
-                       around(random.range(-PlantedArc, PlantedArc), random.range(135, 330)));
+        const float reach = random.range(135, 330);
+        const Vec3 spot = around(random.range(-PlantedArc, PlantedArc), reach);
+        scene.decorate(tree.scaled(random.range(1, 2.1f)), spot);
     }
     scene.decorate(landforms::skyline(landforms::Skyline::Mountains, 181, 600, 260));
     constexpr Color Rain = Color::hex(0xe2f5f0, 0.6f);

@@ -108,9 +108,10 @@ void addLights(Scene& scene, Random& random) {
         for (float x : {-12, -4, 4, 12}) scene.decorate(glimmer(random), {x, 0, z - 3});
     }
     scene.emit(effects::motes({70, 14, 170}, Papers[1]), {0, 14, 140});
-    for (int i = 0; i < 36; ++i)
-        scene.decorate(paperLantern(i).scaled(random.range(1.4f, 2.2f)),
-                       {random.range(-170, 170), random.range(70, 190), random.range(230, 480)});
+    for (int i = 0; i < 36; ++i) {
+        const Vec3 at{random.range(-170, 170), random.range(70, 190), random.range(230, 480)};
+        scene.decorate(paperLantern(i).scaled(random.range(1.4f, 2.2f)), at);
+    }
 }
 
 /// A striped pair of poles beside each place where the boat rests.
@@ -199,10 +200,10 @@ void buildTown(Scene& scene) {
         for (int canal = 1; canal <= 2; ++canal)
             scene.decorate(buildings::bridge(28, 8),
                            {side * (SideReach[canal - 1] + 36), 0.6f, Reach * float(canal) - 14});
-        for (Vec2 at : {Vec2{23, 92}, {76, 88}, {24, 166}, {22, 222}, {64, 215}})
-            scene.decorate(
-                nature::tree(random.below(20), random.chance(0.4f) ? theme().blossom : theme().foliage).scaled(0.55f),
-                {side * at.x, 0, at.y});
+        for (Vec2 at : {Vec2{23, 92}, {76, 88}, {24, 166}, {22, 222}, {64, 215}}) {
+            const Color leaves = random.chance(0.4f) ? theme().blossom : theme().foliage;
+            scene.decorate(nature::tree(random.below(20), leaves).scaled(0.55f), {side * at.x, 0, at.y});
+        }
     }
     addLights(scene, random);
     addMoorings(scene);

@@ -77,7 +77,8 @@ Vec3 inArms(Random& random) {
 
 /// Round the chamber's way, so that there are stars on every side, but well clear of it.
 Vec3 alongTheWay(Random& random) {
-    const Vec3 direction = Quat::euler(random.range(-50, 12), random.range(25, 335), 0) * Vec3::forward;
+    const float heading = random.range(25, 335);
+    const Vec3 direction = Quat::euler(random.range(-50, 12), heading, 0) * Vec3::forward;
     return passingAt(7) + direction * random.range(3, 5.5f);
 }
 
