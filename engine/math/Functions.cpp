@@ -170,9 +170,23 @@ Reduced reduce(double x) {
     return {quadrant, angle};
 }
 
+// pi/2 in pieces of 33 bits, whose products with a quadrant below 2^20 are exact, and what is left.
+constexpr double HalfPiPieces[] = {0x1.921fb544p+0, 0x1.0b4611a6p-34, 0x1.3198a2ep-69, 0x1.b839a252049c1p-104};
+
+// The same for 0 <= x < 2^19, faster: x less each piece times the quadrant, with every difference kept exactly
+// (Cody and Waite's method). The first difference has no rounding error, since x and its nearest multiple of pi/2
+// lie within a factor of two of each other.
+Reduced reduceMedium(double x) {
+    const double k = std::nearbyint(x * (1 / HalfPi.hi));
+    const Wide second = exactSum(x - k * HalfPiPieces[0], -(k * HalfPiPieces[1]));
+    const Wide third = exactSum(second.hi, -(k * HalfPiPieces[2]));
+    const double rest = second.lo + third.lo - k * HalfPiPieces[3];
+    return {int(std::int64_t(k) & 3), quickSum(third.hi, rest)};
+}
+
 Reduced reduceAny(double x) {
     if (std::abs(x) < 0.78539816339744828) return {0, {x, 0}};
-    Reduced r = reduce(std::abs(x));
+    Reduced r = std::abs(x) < 0x1p19 ? reduceMedium(std::abs(x)) : reduce(std::abs(x));
     if (x < 0) r = {(4 - r.quadrant) & 3, negated(r.angle)};
     return r;
 }
@@ -409,9 +423,10 @@ double powerOf(double x, double y) {
 
 // ---- Rounding a double to a float ----
 
-// Where the double result lies so near the middle between two floats that its own error could put it on the wrong
-// side, the answer is looked up. The tables hold every such float argument, found by trying each one and settling
-// it against the exact value.
+// The double results lie within about a unit in their last place of the exact value, so rounding them to float is
+// right but where the exact value lies that near the middle between two floats. Every float argument of the functions
+// of one argument was tried against a reference of 64 bits, and doubtful cases against an exact value; the few that
+// came out wrong are listed here with their right results.
 struct Exception {
     std::uint32_t argument, result;
 };
@@ -424,8 +439,14 @@ float rounded(double value, float argument, const std::array<Exception, N>& exce
     return float(value);
 }
 
-// sin(9830.3984375) lies only about 2^-54 of itself from the middle between two floats.
 constexpr std::array<Exception, 2> SineExceptions{{{0x46199998, 0xbeb1fa5d}, {0xc6199998, 0x3eb1fa5d}}};
+constexpr std::array<Exception, 4> CosineExceptions{{
+    {0x5f18b878, 0x3f7f14bb},
+    {0xdf18b878, 0x3f7f14bb},
+    {0x6115cb11, 0x3f78142f},
+    {0xe115cb11, 0x3f78142f},
+}};
+constexpr std::array<Exception, 2> ArcCosineExceptions{{{0x328885a3, 0x3fc90fdb}, {0x39826222, 0x3fc907b5}}};
 
 } // namespace
 
@@ -433,7 +454,7 @@ float sin(float x) {
     return rounded(sineOf(x), x, SineExceptions);
 }
 float cos(float x) {
-    return float(cosineOf(x));
+    return rounded(cosineOf(x), x, CosineExceptions);
 }
 float tan(float x) {
     return float(tangentOf(x));
@@ -455,7 +476,7 @@ float acos(float x) {
     if (std::isnan(x)) return x;
     if (std::abs(x) > 1) return std::numeric_limits<float>::quiet_NaN();
     const double ax = std::abs(double(x));
-    return float(arcTangent2Of(std::sqrt((1 - ax) * (1 + ax)), x));
+    return rounded(arcTangent2Of(std::sqrt((1 - ax) * (1 + ax)), x), x, ArcCosineExceptions);
 }
 float exp(float x) {
     return float(exponentialOf(x));

@@ -25,7 +25,7 @@ struct PairCase {
 
 // Each result is the float nearest the exact value, worked out to 400 bits: zeros keep their sign, and every NaN is
 // one. Among the arguments are those near zero, at and beside 1, the largest floats, the smallest subnormal, the
-// infinities, and an argument whose sine lies unusually close to the middle between two floats.
+// infinities, and arguments whose sine, cosine or arc cosine lies unusually close to the middle between two floats.
 const OneCase sinCases[] = {
     {0.0f, 0.0f},
     {-0.0f, -0.0f},
@@ -47,6 +47,8 @@ const OneCase sinCases[] = {
 const OneCase cosCases[] = {
     {0.0f, 0x1p+0f},
     {-0.0f, 0x1p+0f},
+    {0x1.3170fp+63f, 0x1.fe2976p-1f},
+    {-0x1.2b9622p+67f, 0x1.f0285ep-1f},
     {0x1p-149f, 0x1p+0f},
     {0x1.4484cp-100f, 0x1p+0f},
     {0x1p-1f, 0x1.c1528p-1f},
@@ -89,6 +91,8 @@ const OneCase asinCases[] = {
     {NaN, NaN},
 };
 const OneCase acosCases[] = {
+    {0x1.110b46p-26f, 0x1.921fb6p+0f},
+    {0x1.04c444p-12f, 0x1.920f6ap+0f},
     {0.0f, 0x1.921fb6p+0f},
     {-0.0f, 0x1.921fb6p+0f},
     {0x1p-149f, 0x1.921fb6p+0f},
