@@ -446,6 +446,7 @@ constexpr std::array<Exception, 4> CosineExceptions{{
     {0x6115cb11, 0x3f78142f},
     {0xe115cb11, 0x3f78142f},
 }};
+constexpr std::array<Exception, 2> ArcTangentExceptions{{{0x3d8d6b23, 0x3d8d31c3}, {0xbd8d6b23, 0xbd8d31c3}}};
 constexpr std::array<Exception, 2> ArcCosineExceptions{{{0x328885a3, 0x3fc90fdb}, {0x39826222, 0x3fc907b5}}};
 
 } // namespace
@@ -463,7 +464,7 @@ float atan2(float y, float x) {
     return float(arcTangent2Of(y, x));
 }
 float atan(float x) {
-    return float(arcTangent2Of(x, 1));
+    return rounded(arcTangent2Of(x, 1), x, ArcTangentExceptions);
 }
 float asin(float x) {
     if (std::isnan(x)) return x;

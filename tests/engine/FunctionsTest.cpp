@@ -25,7 +25,8 @@ struct PairCase {
 
 // Each result is the float nearest the exact value, worked out to 400 bits: zeros keep their sign, and every NaN is
 // one. Among the arguments are those near zero, at and beside 1, the largest floats, the smallest subnormal, the
-// infinities, and arguments whose sine, cosine or arc cosine lies unusually close to the middle between two floats.
+// infinities, and arguments whose sine, cosine, arc tangent or arc cosine lies unusually close to the middle between
+// two floats.
 const OneCase sinCases[] = {
     {0.0f, 0.0f},
     {-0.0f, -0.0f},
@@ -107,6 +108,7 @@ const OneCase acosCases[] = {
     {NaN, NaN},
 };
 const OneCase atanCases[] = {
+    {-0x1.1ad646p-4f, -0x1.1a6386p-4f},
     {0.0f, 0.0f},
     {-0.0f, -0.0f},
     {0x1p-149f, 0x1p-149f},
