@@ -25,8 +25,8 @@ struct PairCase {
 
 // Each result is the float nearest the exact value, worked out to 400 bits: zeros keep their sign, and every NaN is
 // one. Among the arguments are those near zero, at and beside 1, the largest floats, the smallest subnormal, the
-// infinities, and arguments whose sine, cosine, arc tangent or arc cosine lies unusually close to the middle between
-// two floats.
+// infinities, and arguments whose sine, cosine, arc tangent, arc cosine or power of two lies unusually close to the
+// middle between two floats.
 const OneCase sinCases[] = {
     {0.0f, 0.0f},
     {-0.0f, -0.0f},
@@ -139,6 +139,7 @@ const OneCase expCases[] = {
     {NaN, NaN},
 };
 const OneCase exp2Cases[] = {
+    {0x1.853a6ep-9f, 0x1.00870ap+0f},
     {0.0f, 0x1p+0f},
     {0x1p+0f, 0x1p+1f},
     {0x1.4p+3f, 0x1p+10f},
@@ -254,25 +255,20 @@ std::string bitsOf(float value) {
     return std::isnan(value) ? "NaN" : (std::ostringstream() << std::hexfloat << value).str();
 }
 
+void expectNearest(float result, float expected, const std::string& call) {
+    const bool same = std::isnan(expected)
+                          ? std::isnan(result)
+                          : std::bit_cast<std::uint32_t>(result) == std::bit_cast<std::uint32_t>(expected);
+    EXPECT_TRUE(same) << call << " = " << bitsOf(result) << ", not " << bitsOf(expected);
+}
+
 void expectRounded(const char* name, float (*function)(float), std::span<const OneCase> cases) {
-    for (const OneCase& c : cases) {
-        const float result = function(c.x);
-        const bool same = std::isnan(c.expected)
-                              ? std::isnan(result)
-                              : std::bit_cast<std::uint32_t>(result) == std::bit_cast<std::uint32_t>(c.expected);
-        EXPECT_TRUE(same) << name << "(" << bitsOf(c.x) << ") = " << bitsOf(result) << ", not " << bitsOf(c.expected);
-    }
+    for (const OneCase& c : cases) expectNearest(function(c.x), c.expected, name + ("(" + bitsOf(c.x) + ")"));
 }
 
 void expectRounded(const char* name, float (*function)(float, float), std::span<const PairCase> cases) {
-    for (const PairCase& c : cases) {
-        const float result = function(c.a, c.b);
-        const bool same = std::isnan(c.expected)
-                              ? std::isnan(result)
-                              : std::bit_cast<std::uint32_t>(result) == std::bit_cast<std::uint32_t>(c.expected);
-        EXPECT_TRUE(same) << name << "(" << bitsOf(c.a) << ", " << bitsOf(c.b) << ") = " << bitsOf(result) << ", not "
-                          << bitsOf(c.expected);
-    }
+    for (const PairCase& c : cases)
+        expectNearest(function(c.a, c.b), c.expected, name + ("(" + bitsOf(c.a) + ", " + bitsOf(c.b) + ")"));
 }
 
 TEST(Functions, AreCorrectlyRoundedAtHardAndSpecialArguments) {
