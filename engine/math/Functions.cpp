@@ -447,7 +447,7 @@ constexpr std::array<Exception, 4> CosineExceptions{{
     {0xe115cb11, 0x3f78142f},
 }};
 constexpr std::array<Exception, 2> ArcTangentExceptions{{{0x3d8d6b23, 0x3d8d31c3}, {0xbd8d6b23, 0xbd8d31c3}}};
-constexpr std::array<Exception, 1> PowerOfTwoExceptions{{{0x3b429d37, 0x3f804385}}};
+constexpr std::array<Exception, 2> PowerOfTwoExceptions{{{0x3b429d37, 0x3f804385}, {0xbcf3a937, 0x3f7ac6b1}}};
 constexpr std::array<Exception, 2> ArcCosineExceptions{{{0x328885a3, 0x3fc90fdb}, {0x39826222, 0x3fc907b5}}};
 
 } // namespace

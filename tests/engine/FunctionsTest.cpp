@@ -140,6 +140,7 @@ const OneCase expCases[] = {
 };
 const OneCase exp2Cases[] = {
     {0x1.853a6ep-9f, 0x1.00870ap+0f},
+    {-0x1.e7526ep-6f, 0x1.f58d62p-1f},
     {0.0f, 0x1p+0f},
     {0x1p+0f, 0x1p+1f},
     {0x1.4p+3f, 0x1p+10f},
