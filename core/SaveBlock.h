@@ -72,7 +72,7 @@ public:
     }
     template <class Array>
     void array(Array& items) {
-        array(items, [this](auto& item) { field(item); });
+        array(items, [this](auto& item) { this->field(item); });
     }
     /// An array of ints from `low` to `high`.
     void ranged(std::span<int> items, int low, int high);

@@ -28,7 +28,8 @@ std::optional<Cell> stepTowards(int direction) {
 }
 
 int getOppositeDirection(int direction) {
-    return direction ^ (direction & (Up | Down) ? Up | Down : Left | Right);
+    const int vertical = int(Up) | int(Down), horizontal = int(Left) | int(Right);
+    return direction ^ (direction & vertical ? vertical : horizontal);
 }
 
 } // namespace

@@ -49,10 +49,9 @@ Shape swarm(const Shape& flier, int count, float radius, float spread) {
     Random random{std::uint64_t(radius)};
     Shape shape;
     for (int i = 0; i < count; ++i) {
-        const Shape tilted = flier.tilted(random.range(-25, 10));
-        const float away = radius * random.range(0.7f, 1.1f);
-        shape += tilted.at(0, radius * random.range(-0.15f, 0.15f), away)
-                     .yawed(spread * (float(i) + random.range(0, 0.6f)) / float(count));
+        const auto [tilt, away, height, lag] = random.ranges({{-25, 10}, {0.7f, 1.1f}, {-0.15f, 0.15f}, {0, 0.6f}});
+        shape +=
+            flier.tilted(tilt).at(0, radius * height, radius * away).yawed(spread * (float(i) + lag) / float(count));
     }
     return shape;
 }

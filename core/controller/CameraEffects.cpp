@@ -84,7 +84,7 @@ void controller::poseCamera() {
         pose.position = pose * (Vec3::back * ShowOffDistance * (1 - arrival));
     }
     if (isShaking())
-        pose.position += Random::shared().inUnitBall() * ShakeRadius;
+        pose.position += Vec3(Random::shared().inUnitBall()) * ShakeRadius;
     else
         stepMovementSound();
     Controls::instance->object().setPose(pose);

@@ -101,7 +101,7 @@ Bounds ParticleSystem::worldBounds() const {
 ParticleSystem::Speck ParticleSystem::speckAt(std::uint64_t number, float age) const {
     Random random(number);
     Vec3 offset = scaled(random.inUnitBall(), settings.area);
-    offset += (settings.velocity + random.inUnitBall() * settings.scatter) * age;
+    offset += (settings.velocity + Vec3(random.inUnitBall()) * settings.scatter) * age;
     offset = Quat::angleAxis(settings.swirl * age, Vec3::up) * offset;
     offset = object().rotation() * offset + settings.gravity * (age * age / 2);
 

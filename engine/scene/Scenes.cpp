@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -48,8 +49,13 @@ void clearStage(bool spareSurvivors) {
 
 } // namespace
 
-void Scenes::define(std::string name, Builder builder) {
-    catalogue.builders[std::move(name)] = std::move(builder);
+Scenes::Builder Scenes::define(std::string name, Builder builder) {
+    return std::exchange(catalogue.builders[std::move(name)], std::move(builder));
+}
+
+void Scenes::undefine(std::string_view name) {
+    if (const auto found = catalogue.builders.find(name); found != catalogue.builders.end())
+        catalogue.builders.erase(found);
 }
 
 bool Scenes::exists(std::string_view name) {

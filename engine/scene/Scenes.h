@@ -12,7 +12,10 @@ public:
     /// Makes a scene's objects. Their components are created once it has returned.
     using Builder = std::function<void()>;
 
-    static void define(std::string name, Builder builder);
+    /// Gives the builder that the name had before, or none.
+    static Builder define(std::string name, Builder builder);
+    /// The name no longer names a scene.
+    static void undefine(std::string_view name);
     static bool exists(std::string_view name);
     static std::vector<std::string> names();
     /// Where a request for a scene that does not exist leads, after an error in the log.

@@ -45,12 +45,9 @@ Shape creeper(float width, float drop, int seed, Color blossom) {
         for (float y = 0; y < length; y += 0.6f) {
             const bool blooms = random.range(0, 1) < 0.2f + 0.4f * y / length;
             const float size = lerp(1.6f, 0.8f, y / length);
-            const Shape leaf =
-                lozenge(size * 0.75f, size, (blooms ? blossom : theme().foliage).shaded(random.range(0.85f, 1.15f)))
-                    .rolled(random.range(-45, 45))
-                    .tilted(random.range(5, 30));
-            const float depth = random.range(0.4f, 0.8f);
-            shape += leaf.at(x + random.range(-0.3f, 0.3f), -y, -depth);
+            const Color shade = (blooms ? blossom : theme().foliage).shaded(random.range(0.85f, 1.15f));
+            const auto [roll, tilt, depth, shift] = random.ranges({{-45, 45}, {5, 30}, {0.4f, 0.8f}, {-0.3f, 0.3f}});
+            shape += lozenge(size * 0.75f, size, shade).rolled(roll).tilted(tilt).at(x + shift, -y, -depth);
         }
     }
     for (float x = 0.6f - width / 2; x < width / 2; x += 1.5f) {
@@ -103,7 +100,8 @@ Shape flowerBed(float width, float depth, int seed, Color blossom) {
     Shape shape = rim(rectangle(width, depth, 0.8f), 0.6f, 1.1f, theme().stone).laidFlat() +
                   block({width - 1, 0.8f, depth - 1}, theme().foliage.shaded(0.7f), 0);
     for (int i = 0; i < int(width * depth / 4); ++i) {
-        const Vec3 at{random.range(-0.5f, 0.5f) * (width - 2.4f), 0.8f, random.range(-0.5f, 0.5f) * (depth - 2.4f)};
+        const auto [across, deep] = random.ranges({{-0.5f, 0.5f}, {-0.5f, 0.5f}});
+        const Vec3 at{across * (width - 2.4f), 0.8f, deep * (depth - 2.4f)};
         shape += (i % 3 == 0 ? ball(1.2f, theme().foliage.shaded(random.range(0.9f, 1.2f)), 0)
                              : nature::flowers(seed + i, i % 4 ? blossom : theme().ink))
                      .at(at);

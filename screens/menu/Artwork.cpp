@@ -74,7 +74,7 @@ SpritePtr vista(int number) {
     const Ridge ridges[] = {{random, 96, 62, 44}, {random, 70, 36, 62}, {random, 48, 14, 90}};
     const float portalX = random.range(85, 155);
     const Vec2 portal{portalX, ridges[2].heightAt(portalX) + PortalRadius};
-    const Vec2 sun{random.range(65, 175), random.range(150, 190)};
+    const Vec2 sun = random.inBox(Vec2{65, 150}, Vec2{175, 190});
     const float sunRadius = random.range(12, 27);
 
     Color hills[3];

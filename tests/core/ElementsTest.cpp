@@ -119,7 +119,7 @@ TEST_F(Elements, ObjectsMoveAndTurnInTheWorldOrInTheirParent) {
     EXPECT_TRUE(closeEnoughLocalPosition(handle, stop, 2));
     EXPECT_FALSE(closeEnoughPosition(handle, stop, 2));
     forASecond([&] { moveTowardsLocalPosition(handle, stop, 5, 0, 1, 0); });
-    EXPECT_EQ(handle->gameObject->localPosition(), Vec3(2, 1, 0));
+    EXPECT_EQ(handle->gameObject->localPosition(), (Vec3{2, 1, 0}));
 
     forASecond([&] { moveTowardsRotation(handle, {}, 0.5f); });
     EXPECT_TRUE(closeEnoughRotation(handle, {0, 45, 0}, 0.5f));

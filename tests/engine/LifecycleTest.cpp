@@ -215,7 +215,8 @@ struct Meddler : Component {
         if (objects.back()) objects.back()->add<Meddler>();
     }
     void meddle() {
-        SceneObject* target = random.chance(0.3f) ? &object() : any();
+        const bool itself = random.chance(0.3f);
+        SceneObject* target = itself ? &object() : any();
         if (!target || budget-- <= 0) return;
         switch (random.below(8)) {
         case 0: return target->destroy();
@@ -223,7 +224,10 @@ struct Meddler : Component {
         case 2: return target->setParent(any());
         case 3: return setEnabled(!enabled());
         case 4: return object().remove(*this);
-        default: return spawn(random.chance(0.5f) ? target : nullptr);
+        default: {
+            const bool under = random.chance(0.5f);
+            return spawn(under ? target : nullptr);
+        }
         }
     }
     void expect(bool inOrder) {

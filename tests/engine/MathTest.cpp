@@ -23,7 +23,7 @@ TEST(MathTest, EulerAnglesReadBackInTheirUsualRanges) {
 TEST(MathTest, RotationsAreFoundFromDirections) {
     Random random;
     for (int i = 0; i < 100; ++i) {
-        const Quat turn = Quat::euler(random.inUnitBall() * 360);
+        const Quat turn = Quat::euler(Vec3(random.inUnitBall()) * 360);
         const Vec3 ahead = turn * Vec3::forward;
         EXPECT_TRUE(nearlyEqual(Quat::lookRotation(ahead, turn * Vec3::up), turn));
         EXPECT_TRUE(isNear(Quat::fromTo(Vec3::up, ahead) * Vec3::up, ahead));
@@ -53,9 +53,34 @@ TEST(MathTest, MovementsLandExactlyAndBlendsClamp) {
 
 TEST(MathTest, ASeedRepeatsItsNumbers) {
     Random first(7), second(7), other(8);
-    EXPECT_EQ(first.next(), second.next());
-    EXPECT_EQ(first.below(1000), second.below(1000));
-    EXPECT_NE(Random(7).next(), other.next());
+    EXPECT_EQ(std::uint32_t(first.next()), std::uint32_t(second.next()));
+    EXPECT_EQ(int(first.below(1000)), int(second.below(1000)));
+    EXPECT_NE(std::uint32_t(Random(7).next()), std::uint32_t(other.next()));
+}
+
+// Several numbers drawn at once come in the order of the spans or coordinates, as one statement each would give them.
+TEST(MathTest, SeveralNumbersAreDrawnInTheirOrder) {
+    Random together(5), apart(5);
+    const auto [first, second, third] = together.ranges({{0, 1}, {10, 20}, {-5, -4}});
+    const Vec3 box = together.inBox(Vec3{0, 1, 2}, Vec3{1, 2, 3});
+    const float one = apart.range(0, 1), two = apart.range(10, 20), three = apart.range(-5, -4);
+    const float x = apart.range(0, 1), y = apart.range(1, 2), z = apart.range(2, 3);
+    EXPECT_EQ(std::vector({first, second, third, box.x, box.y, box.z}), std::vector({one, two, three, x, y, z}));
+}
+
+// Which of two draws in one expression comes first is the compiler's choice, so the program refuses to go on. The rule
+// is one draw a statement, so a draw within the bounds of another is refused too, though its order is fixed.
+TEST(MathTestDeathTest, TwoDrawsInOneExpressionStopTheProgram) {
+    Random random;
+    const auto sum = [&] { return random.range(0, 1) + random.range(0, 1); };
+    const auto pair = [&] { return std::pair<float, float>(random.range(0, 1), random.range(0, 1)); };
+    const auto nested = [&]() -> float { return random.range(0, random.range(1, 2)); };
+    EXPECT_DEATH(sum(), "MathTest.cpp:[0-9]+ draws a random number while the one drawn at .*MathTest.cpp:[0-9]+ waits");
+    EXPECT_DEATH(pair(), "waits to be used");
+    EXPECT_DEATH(random.inBox(Vec2{}, Vec2{random.range(0, 1), 1}), "waits to be used");
+    EXPECT_DEATH(nested(), "waits to be used");
+    const float bound = random.range(1, 2);
+    EXPECT_LE(float(random.range(0, bound)), bound);
 }
 
 } // namespace

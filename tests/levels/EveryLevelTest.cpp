@@ -52,7 +52,8 @@ TEST_P(EveryLevel, PlaysOnWithADamagedSave) {
     const std::string keptPath = CameraControls::levelSavePath(GetParam()) + ".damaged";
     int refused = 0;
     for (int attempt = 0; attempt < 25; ++attempt) {
-        resumeLevel(GetParam(), damaged(saves[random.below(int(saves.size()))], random));
+        const int which = random.below(int(saves.size()));
+        resumeLevel(GetParam(), damaged(saves[which], random));
         Loop::step();
         refused += Files::remove(keptPath);
         ASSERT_EQ(Scenes::activeName(), levelSceneName(GetParam()));

@@ -83,7 +83,7 @@ protected:
             else
                 puzzle->process(type);
         };
-        const auto fields = [this](SaveBlock& block) {
+        const auto fields = [&](SaveBlock& block) {
             if constexpr (requires { puzzle->fields(block); }) puzzle->fields(block);
         };
         startLevel(parentAxes, {std::move(build), process, fields});

@@ -16,7 +16,8 @@ inline Bytes damaged(Bytes bytes, Random& random, int head = 400) {
         return bytes;
     }
     for (int changes = 1 + random.below(3); changes > 0; --changes) {
-        std::uint8_t& byte = bytes[random.below(random.chance(0.5f) ? std::min(size, head) : size)];
+        const bool nearTheHead = random.chance(0.5f);
+        std::uint8_t& byte = bytes[random.below(nearTheHead ? std::min(size, head) : size)];
         const int choices[] = {random.below(256), byte + 1, byte - 1, 0x7f, 0xff, 0};
         byte = std::uint8_t(choices[random.below(std::size(choices))]);
     }

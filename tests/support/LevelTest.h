@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 namespace tolvane {
@@ -60,8 +61,20 @@ protected:
         for (const char* effect : {"Smoke", "PParticlesLaserHit"}) Templates::define(effect, [](SceneObject&) {});
         addCamera("camMain", {});
     }
-    // The objects go first, while the data folder still exists.
-    ~LevelTest() override { Loop::reset(); }
+    // The objects go first, while the data folder still exists. The level's scene and its row of the level table build
+    // and play this fixture's parts, so they give way to what they were before, lest a later test in the same program
+    // reach a fixture that is gone.
+    ~LevelTest() override {
+        Loop::reset();
+        for (const auto& [levelId, before] : replacedRows) LevelTable::fill({{levelId, before}});
+        for (auto& [scene, before] : replacedScenes) {
+            if (before)
+                Scenes::define(scene, std::move(before));
+            else
+                Scenes::undefine(scene);
+        }
+        if (running == this) running = nullptr;
+    }
 
     // Defining the level
 
@@ -82,9 +95,11 @@ protected:
 
     /// Builds the scene anew, as often as it is called, without running a step.
     void load(int levelId = 171) {
+        replacedRows.try_emplace(levelId, *LevelTable::find(levelId));
         LevelTable::fill({{levelId, {initLevel, forwardEvent, forwardFields, saveVersion}}});
         const std::string scene = "Level" + std::to_string(levelId);
-        Scenes::define(scene, [this, levelId] { buildScene(levelId); });
+        Scenes::Builder before = Scenes::define(scene, [this, levelId] { buildScene(levelId); });
+        replacedScenes.try_emplace(scene, std::move(before));
         enter(scene);
     }
     /// Loads the level, and runs it until the view has arrived.
@@ -224,6 +239,9 @@ private:
     }
 
     static inline LevelTest* running = nullptr;
+    /// What each scene that this fixture defined was before it.
+    std::map<std::string, Scenes::Builder> replacedScenes;
+    std::map<int, LevelDelegates> replacedRows;
 };
 
 } // namespace tolvane

@@ -44,57 +44,78 @@ namespace {
 
 static_assert(sizeof(Vertex) == 24, "a vertex is hashed as its bytes, which must then have no padding");
 
+/// The hash of the whole scene, and that of the object being read.
+struct Both {
+    template <class... Values>
+    void add(Values... values) {
+        whole.add(values...);
+        own.add(values...);
+    }
+    template <class... Values>
+    void addAll(Values... values) {
+        whole.addAll(values...);
+        own.addAll(values...);
+    }
+
+    Fingerprint whole, own;
+};
+
 class SceneFingerprint {
 public:
+    explicit SceneFingerprint(bool listObjects) : listObjects(listObjects) {}
+
     void addObject(SceneObject& object) {
         ++objects;
-        whole.add(object.path());
-        whole.add(std::uint32_t(object.active()));
+        out.own = {};
+        out.add(object.path());
+        out.add(std::uint32_t(object.active()));
         const Vec3 position = object.localPosition(), scale = object.localScale();
         const Quat rotation = object.localRotation();
-        whole.addAll(position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w, scale.x,
-                     scale.y, scale.z);
+        out.addAll(position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w, scale.x, scale.y,
+                   scale.z);
         for (Component* component : object.components()) addComponent(*component);
+        if (listObjects) objectLines += fmt::format("  {} {}\n", object.path(), out.own.hex());
     }
 
     std::string line(std::string_view name) const {
-        return fmt::format("{} objects {} vertices {} hash {}", name, objects, vertices, whole.hex());
+        return fmt::format("{} objects {} vertices {} hash {}\n{}", name, objects, vertices, out.whole.hex(),
+                           objectLines);
     }
 
 private:
     void addComponent(Component& component) {
         if (const auto* renderer = dynamic_cast<const Renderer*>(&component)) {
-            whole.add(std::string_view("renderer"));
+            out.add(std::string_view("renderer"));
             for (int index = 0; index < renderer->materialCount(); ++index) addMaterial(renderer->material(index));
         }
         if (const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(&component)) {
             addMesh(meshRenderer->mesh.get());
             vertices += meshRenderer->mesh ? meshRenderer->mesh->vertices().size() : 0;
         } else if (const auto* line = dynamic_cast<const LineRenderer*>(&component)) {
-            for (const Vec3 point : line->points) whole.addAll(point.x, point.y, point.z);
-            whole.addAll(line->startWidth, line->endWidth);
+            for (const Vec3 point : line->points) out.addAll(point.x, point.y, point.z);
+            out.addAll(line->startWidth, line->endWidth);
         } else if (const auto* box = dynamic_cast<const BoxCollider*>(&component)) {
-            whole.add(std::string_view("box"));
-            whole.addAll(box->size.x, box->size.y, box->size.z, box->center.x, box->center.y, box->center.z);
+            out.add(std::string_view("box"));
+            out.addAll(box->size.x, box->size.y, box->size.z, box->center.x, box->center.y, box->center.z);
         } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&component)) {
-            whole.add(std::string_view("sphere"));
-            whole.addAll(sphere->radius, sphere->center.x, sphere->center.y, sphere->center.z);
+            out.add(std::string_view("sphere"));
+            out.addAll(sphere->radius, sphere->center.x, sphere->center.y, sphere->center.z);
         } else if (const auto* meshCollider = dynamic_cast<const MeshCollider*>(&component)) {
-            whole.add(std::string_view("mesh collider"));
+            out.add(std::string_view("mesh collider"));
             addMesh(meshCollider->mesh.get());
         }
     }
 
     void addMaterial(const Material& material) {
-        whole.add(material.name);
-        whole.add(std::uint32_t(material.shader));
-        whole.addAll(material.color.r, material.color.g, material.color.b, material.color.a, material.tint.r,
-                     material.tint.g, material.tint.b, material.tint.a, material.highlight, material.fog);
+        out.add(material.name);
+        out.add(std::uint32_t(material.shader));
+        out.addAll(material.color.r, material.color.g, material.color.b, material.color.a, material.tint.r,
+                   material.tint.g, material.tint.b, material.tint.a, material.highlight, material.fog);
     }
 
     // A mesh that many objects share is read once.
     void addMesh(const Mesh* mesh) {
-        if (!mesh) return whole.add(std::string_view("no mesh"));
+        if (!mesh) return out.add(std::string_view("no mesh"));
         auto [known, isNew] = meshes.try_emplace(mesh);
         if (isNew) {
             Fingerprint part;
@@ -105,26 +126,30 @@ private:
             for (const Mesh::Part& range : mesh->parts()) part.addAll(range.first, range.count);
             known->second = part.value();
         }
-        whole.add(std::uint32_t(known->second));
-        whole.add(std::uint32_t(known->second >> 32));
+        out.add(std::uint32_t(known->second));
+        out.add(std::uint32_t(known->second >> 32));
     }
 
-    Fingerprint whole;
+    Both out;
+    bool listObjects;
+    std::string objectLines;
     std::unordered_map<const Mesh*, std::uint64_t> meshes;
     std::size_t objects = 0, vertices = 0;
 };
 
 } // namespace
 
-std::string fingerprintScenes(std::string_view name) {
-    SceneFingerprint fingerprint;
+std::string fingerprintScenes(std::string_view name, bool listObjects) {
+    SceneFingerprint fingerprint(listObjects);
     for (SceneObject* root : Scenes::roots()) root->visit([&](SceneObject& object) { fingerprint.addObject(object); });
-    return fingerprint.line(name);
+    std::string lines = fingerprint.line(name);
+    lines.pop_back();
+    return lines;
 }
 
-std::string fingerprintLevel(int levelId) {
+std::string fingerprintLevel(int levelId, bool listObjects) {
     startLevel(levelId);
-    return fingerprintScenes(fmt::format("Level{}", levelId));
+    return fingerprintScenes(fmt::format("Level{}", levelId), listObjects);
 }
 
 std::string fingerprintFiles(const std::string& folder) {

@@ -28,11 +28,12 @@ private:
     std::uint64_t hash = 0xcbf29ce484222325;
 };
 
-/// Such as "Level181 objects 572 vertices 61234 hash 0123456789abcdef", of all the objects that are loaded now.
-std::string fingerprintScenes(std::string_view name);
+/// Such as "Level181 objects 572 vertices 61234 hash 0123456789abcdef", of all the objects that are loaded now; and
+/// when asked, a line for each object beneath it, with its path and its own hash, which tells where two scenes part.
+std::string fingerprintScenes(std::string_view name, bool listObjects = false);
 /// The same of the level's scene as it stands once it has started: every object's path, activity and local pose, its
 /// meshes, materials and colliders.
-std::string fingerprintLevel(int levelId);
+std::string fingerprintLevel(int levelId, bool listObjects = false);
 
 /// Synthesises the sounds into a scratch folder and gives a line for each file, in the order of their paths: the path
 /// within the data folder, its size and its hash.

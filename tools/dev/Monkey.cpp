@@ -29,9 +29,14 @@ bool isPlayable() {
     return CameraControls::instance && !CameraControls::hasLevelEnded();
 }
 
+// Drawn and taken at once, so that what the number is given to may draw again.
+int below(Random& random, int count) {
+    return random.below(count);
+}
+
 template <class List>
 auto anyOf(const List& list, Random& random) {
-    return list[random.below(int(std::size(list)))];
+    return list[below(random, int(std::size(list)))];
 }
 
 class SaveCollector : public Player::Observer {
@@ -87,7 +92,7 @@ void Monkey::run(int frames) {
 }
 
 Vec2 Monkey::anywhere() {
-    return {random.range(0, Screen::size().x), random.range(0, Screen::size().y)};
+    return random.inBox(Vec2{}, Screen::size());
 }
 
 Vec2 Monkey::somethingTouchable() {
@@ -117,7 +122,7 @@ void Monkey::release() {
 
 void Monkey::tap(Vec2 point) {
     press(point);
-    run(random.below(4));
+    run(below(random, 4));
     release();
 }
 
@@ -132,7 +137,8 @@ void Monkey::tapOnce() {
 void Monkey::tapTwice() {
     const Vec2 point = somethingTouchable();
     tap(point);
-    tap(random.chance(0.5f) ? point : somethingTouchable());
+    const bool again = random.chance(0.5f);
+    tap(again ? point : somethingTouchable());
 }
 
 void Monkey::drag() {
@@ -164,7 +170,7 @@ void Monkey::goBack() {
 void Monkey::useItem() {
     const int held =
         int(std::ranges::count_if(CameraControls::inventory, [](const auto& item) { return item.has_value(); }));
-    tapControl(InGameUI::slots[random.below(std::min(held + 1, CameraControls::InventorySize))]);
+    tapControl(InGameUI::slots[below(random, std::min(held + 1, CameraControls::InventorySize))]);
     tapOnce();
 }
 
@@ -175,7 +181,7 @@ void Monkey::tapInterface() {
             for (const Button* button : canvas->getInChildren<Button>())
                 if (button->running()) controls.push_back(&button->object());
         if (!controls.empty()) tapControl(anyOf(controls, random));
-        run(random.below(30));
+        run(below(random, 30));
     }
 }
 
@@ -188,7 +194,7 @@ void Monkey::pressEscape() {
 void Monkey::watchHint() {
     for (const char* control : {"HelpButton", "WatchHintButton", "RewatchHintButton"})
         tapControl(SceneObject::find(control));
-    run(random.below(90));
+    run(below(random, 90));
 }
 
 void Monkey::resize() {
@@ -202,14 +208,14 @@ void Monkey::restartMidGesture() {
         tapOnce();
     else
         press(somethingTouchable());
-    run(random.below(20));
+    run(below(random, 20));
     if (!isPlayable()) return;
     Loop::pause(true);
     startLevel(levelId);
 }
 
 void Monkey::dawdle() {
-    run(random.below(150));
+    run(below(random, 150));
 }
 
 /// Most of the time belongs to the level, so whatever covers it is soon closed.
@@ -237,7 +243,8 @@ bool Monkey::gesture() {
     int pick = random.below(total);
     const auto* chosen = std::ranges::find_if(habits, [&](const auto& habit) { return (pick -= habit.weight) < 0; });
     (this->*chosen->act)();
-    run(random.chance(0.3f) ? 0 : random.below(30));
+    const bool pause = !random.chance(0.3f);
+    run(pause ? below(random, 30) : 0);
     return isPlayable();
 }
 

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <vector>
 
 namespace tolvane {
@@ -119,14 +120,16 @@ private:
 };
 
 int countNotes() {
-    const auto isNote = [](const Element* element) {
-        const std::string& name = element->gameObject->name;
-        return name.size() == 5 && name.starts_with("note") && std::isdigit(name.back());
-    };
+    const auto isNote = [](const Element* element) { return isNoteName(element->gameObject->name); };
     return int(std::ranges::count_if(CameraControls::registeredElements(), isNote));
 }
 
 } // namespace
+
+// A name's bytes above 127 are negative as a plain char, which the character classes of the C library do not take.
+bool isNoteName(std::string_view name) {
+    return name.size() == 5 && name.starts_with("note") && std::isdigit(static_cast<unsigned char>(name.back()));
+}
 
 PlayResult playLevel(int levelId, const PlayOptions& options) {
     const Log::Capture log;

@@ -4,6 +4,7 @@
 #include "tools/player/Player.h"
 
 #include <functional>
+#include <string_view>
 
 namespace tolvane {
 
@@ -39,6 +40,9 @@ PlayedSaves playForSaves(int levelId);
 std::string firstDifference(const std::vector<QuestSave>& a, const std::vector<QuestSave>& b);
 /// Writes them as "NN-quest.save", numbered in the order of the walkthrough.
 void writeQuestSaves(const std::vector<QuestSave>& saves, const std::string& folder);
+
+/// Whether an element is one of the level's notes, "note0" to "note9".
+bool isNoteName(std::string_view name);
 
 /// Puts the view at each of the level's camera positions in turn, as the level starts, and calls `visit` with its name.
 void forEachView(int levelId, const std::function<void(const std::string&)>& visit);

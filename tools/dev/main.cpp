@@ -22,6 +22,7 @@ struct Options {
     PlayOptions play;
     std::uint64_t seed = 1;
     int steps = 2000;
+    bool listObjects = false;
 };
 
 /// Adds a command that works on some of these levels, or on "all".
@@ -83,6 +84,7 @@ ExitCode run(int argc, char** argv) {
     monkey->add_option("--steps", options.steps, "Gestures a level")->check(CLI::PositiveNumber)->capture_default_str();
     CLI::App* fingerprint = addLevelCommand(app, "fingerprint", "Print a hash of each level's scene as it starts",
                                             levelsWithScene(), options);
+    fingerprint->add_flag("--objects", options.listObjects, "Also a line for each object, to see where scenes part");
     CLI::App* soundPrints =
         app.add_subcommand("fingerprint-sounds", "Synthesise the sounds and print a hash of each file");
     addOutFolder(app.add_subcommand("sounds", "Synthesise the effects and the music"));
@@ -100,7 +102,9 @@ ExitCode run(int argc, char** argv) {
     }
     if (*fingerprint) {
         std::ranges::sort(options.levels);
-        return forEachLevel(options, [&](int id) { return PlayResult{true, fingerprintLevel(id)}; });
+        return forEachLevel(options, [&](int id) {
+            return PlayResult{true, fingerprintLevel(id, options.listObjects)};
+        });
     }
     if (*soundPrints) {
         fmt::print("{}", fingerprintSounds());

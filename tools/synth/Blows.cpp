@@ -22,7 +22,8 @@ void land(Body& body, float time, float gain) {
 void debris(Body& body, float start, float seconds, float gain) {
     for (int left = 6 + int(18 * seconds); left > 0; --left) {
         const float late = body.tape.random.range(0.1f, 1);
-        body.strike(start + late * late * seconds, gain * (1.1f - late), body.tape.random.range(0.9f, 2.4f));
+        const float pitch = body.tape.random.range(0.9f, 2.4f);
+        body.strike(start + late * late * seconds, gain * (1.1f - late), pitch);
     }
 }
 

@@ -24,7 +24,10 @@ public:
     /// Calls `act` with about `perSecond` random times a second, spread evenly over the recipe's length.
     void scatter(float perSecond, auto act) {
         const int count = int(std::ceil(perSecond * seconds));
-        for (int i = 0; i < count; ++i) act((float(i) + tape.random.range(0, 1)) * seconds / float(count));
+        for (int i = 0; i < count; ++i) {
+            const float within = tape.random.range(0, 1);
+            act((float(i) + within) * seconds / float(count));
+        }
     }
 
     Tape& tape;

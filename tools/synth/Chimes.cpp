@@ -30,15 +30,16 @@ void toll(Tape& tape, const Recipe& recipe) {
 void playThree(Tape& tape, const Recipe& recipe, std::array<float, 3> notes) {
     float time = 0;
     for (float semitones : notes) {
-        strikeBell(tape, time, 0.3f + 3 * recipe.seconds, note(Octave + recipe.semitones + semitones),
-                   tape.random.range(0.7f, 1));
+        const float gain = tape.random.range(0.7f, 1);
+        strikeBell(tape, time, 0.3f + 3 * recipe.seconds, note(Octave + recipe.semitones + semitones), gain);
         time += recipe.seconds / 2;
     }
     tape.reverberate(0.8f, 0.3f);
 }
 
 void rise(Tape& tape, const Recipe& recipe) {
-    playThree(tape, recipe, {0, tape.random.chance(0.5f) ? 4.0f : Fifth, Octave});
+    const float middle = tape.random.chance(0.5f) ? 4.0f : Fifth;
+    playThree(tape, recipe, {0, middle, Octave});
 }
 
 void fall(Tape& tape, const Recipe& recipe) {

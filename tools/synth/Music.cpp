@@ -140,8 +140,8 @@ private:
         for (const Note& sung : phrase) {
             int step = sung.step + lift;
             while (clashes(pentatonic(step), chord)) --step;
-            strike(score.melody, start + sung.beat * score.beatSeconds, pentatonic(step), 0.36f,
-                   random.range(0.4f, 0.6f));
+            const float pan = random.range(0.4f, 0.6f);
+            strike(score.melody, start + sung.beat * score.beatSeconds, pentatonic(step), 0.36f, pan);
         }
     }
 

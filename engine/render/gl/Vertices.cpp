@@ -22,7 +22,7 @@ struct Batches {
         waiting += triangles;
         if (waiting < BatchTriangles) return;
         waiting = 0;
-        std::ranges::rotate(underWay, underWay.begin() + 1);
+        std::rotate(underWay.begin(), underWay.begin() + 1, underWay.end());
         if (const GLsync oldest = std::exchange(underWay.back(), glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0))) {
             glClientWaitSync(oldest, 0, GL_TIMEOUT_IGNORED);
             glDeleteSync(oldest);

@@ -29,8 +29,9 @@ std::size_t splitInSpace(std::span<Triangle> triangles) {
     const Vec3 size = centers.size();
     const int axis = size.x >= std::max(size.y, size.z) ? 0 : size.y >= size.z ? 1 : 2;
     const float middle = sum[axis] / float(triangles.size());
-    const auto rest = std::ranges::stable_partition(triangles, [&](auto& each) { return each.center[axis] < middle; });
-    return triangles.size() - rest.size();
+    const auto rest = std::stable_partition(triangles.begin(), triangles.end(),
+                                            [&](const Triangle& each) { return each.center[axis] < middle; });
+    return std::size_t(rest - triangles.begin());
 }
 
 void addClusters(const Mesh& mesh, std::span<Triangle> triangles, std::vector<std::uint32_t>& indices,

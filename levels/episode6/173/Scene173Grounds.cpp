@@ -52,8 +52,9 @@ Shape lane(const std::vector<Vec2>& points, float height) {
         for (int k = 0; k < count; ++k) {
             const Vec2 at = lerp(points[i - 1], points[i], float(k) / float(count));
             const Color color = theme().stone.shaded(random.range(0.86f, 0.98f));
-            shape += plate(polygon(5 + k % 2, random.range(0.9f, 1.3f)), height + 0.1f, color, 0)
-                         .rolled(random.range(0, 360))
+            const auto [size, turn] = random.ranges({{0.9f, 1.3f}, {0, 360}});
+            shape += plate(polygon(5 + k % 2, size), height + 0.1f, color, 0)
+                         .rolled(turn)
                          .at(at.x + 2.6f * float(k % 3 - 1), at.y);
         }
     }

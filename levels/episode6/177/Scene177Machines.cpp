@@ -107,7 +107,8 @@ void addRubble(View& pit) {
         const float side = i % 2 ? 1 : -1, start = 0.16f + 0.05f * float(i);
         const Vec3 at{RoadX + (onTop ? 3.5f * float(i - 1) : side * random.range(1.5f, 4.5f)), onTop ? 4.0f : 0,
                       NearBank + (onTop ? 5 : 1.3f * float(i) - 1.5f)};
-        const Vec3 flight{side * random.range(13, 22), -18 - at.y, random.range(5, 12)};
+        const auto [across, ahead] = random.ranges({{13, 22}, {5, 12}});
+        const Vec3 flight{side * across, -18 - at.y, ahead};
         pit.place(numbered("Rubble_", i),
                   nature::rock(i, theme().rock.shaded(random.range(0.95f, 1.35f))).scaled({0.8f, 1.15f, 0.8f}), at)
             .moves([&](float value) {

@@ -48,8 +48,8 @@ Shape litter(Vec2 low, Vec2 high, int count, int seed) {
     Random random{std::uint64_t(seed)};
     Shape shape;
     for (int i = 0; i < count; ++i) {
-        const float z = random.range(low.y, high.y);
-        const Spot spot = Spot(random.range(low.x, high.x), 0, z).facing(random.range(0, 360));
+        const auto [z, x, heading] = random.ranges({{low.y, high.y}, {low.x, high.x}, {0, 360}});
+        const Spot spot = Spot(x, 0, z).facing(heading);
         const Color tint = i % 8 == 1 ? lerp(theme().ground, theme().foliage, 0.6f)
                                       : theme().ground.shaded(random.range(0.88f, 1.14f));
         const float thickness = random.range(0.03f, 0.16f);

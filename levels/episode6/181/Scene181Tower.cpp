@@ -63,7 +63,8 @@ Shape bayGlass(Random& random) {
     Shape bay;
     bay.addQuad({-half, 0, 0}, {-half, Eaves, 0}, {half, Eaves, 0}, {half, 0, 0}, glass(theme().water, 0.14f));
     for (int i = 0; i < 70; ++i) {
-        const Vec3 drop{random.range(-half, half), random.range(4, Eaves - 8), -0.3f};
+        const auto [across, height] = random.ranges({{-half, half}, {4, Eaves - 8}});
+        const Vec3 drop{across, height, -0.3f};
         bay.addTriangle(drop, drop + Vec3{0.1f, random.range(2, 7), 0}, drop + Vec3{0.2f, 0, 0},
                         {Color::white.withAlpha(0.4f), Surface::Veil});
     }
@@ -93,17 +94,23 @@ Shape exotic(Random& random) {
     for (int i = 0; i < 7; ++i) {
         const Color shade = color.shaded(random.range(0.9f, 1.15f));
         const float lean = random.range(35, 95);
-        plant += nature::leaf(random.range(5, 8), 2.2f, lean, shade).yawed(51.0f * float(i) + random.range(0, 30));
+        const auto [length, turn] = random.ranges({{5, 8}, {0, 30}});
+        plant += nature::leaf(length, 2.2f, lean, shade).yawed(51.0f * float(i) + turn);
     }
     return plant;
 }
 
 Shape balconyPlants(Random& random) {
     Shape plants = hangingLamp(5).at(0, -1.8f, BalconyRadius + 1);
-    for (float x : {-6, 6})
-        plants += exotic(random).scaled(random.range(0.9f, 1.5f)).at(x + random.range(-3, 3), 0, BalconyRadius + 3);
-    for (int i = 0; i < 3; ++i)
-        plants += creeper(random.range(4, 13), i).scaled(1.2f).at(random.range(-10, 10), 0.6f, BalconyRadius - 0.6f);
+    for (float x : {-6, 6}) {
+        const Shape plant = exotic(random);
+        const auto [size, shift] = random.ranges({{0.9f, 1.5f}, {-3, 3}});
+        plants += plant.scaled(size).at(x + shift, 0, BalconyRadius + 3);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const auto [width, along] = random.ranges({{4, 13}, {-10, 10}});
+        plants += creeper(width, i).scaled(1.2f).at(along, 0.6f, BalconyRadius - 0.6f);
+    }
     return plants;
 }
 
@@ -149,10 +156,10 @@ Shape gangwayGlass() {
 
 Shape terraceHangings(Random& random) {
     Shape plants = hangingLamp(4).at(0, -5) + ringOf(hangingLamp(5).at(0, -2.4f, 21), 6);
-    for (float bearing = -160; bearing <= 160; bearing += 10)
-        plants += creeper(random.range(3, 11), int(bearing))
-                      .at(0, 0.3f, TerraceRadius + 0.7f)
-                      .yawed(bearing + random.range(-4, 4));
+    for (float bearing = -160; bearing <= 160; bearing += 10) {
+        const auto [width, turn] = random.ranges({{3, 11}, {-4, 4}});
+        plants += creeper(width, int(bearing)).at(0, 0.3f, TerraceRadius + 0.7f).yawed(bearing + turn);
+    }
     return plants;
 }
 

@@ -94,11 +94,12 @@ Shape island(const Rect& area) {
 /// The broken streak that a light leaves on the water, running towards the dock.
 Shape glimmer(Random& random) {
     Shape streak;
-    for (float i = 0; i < 7; ++i)
-        streak += flat(inset(rectangle(random.range(1.2f, 3) * (1 - i * 0.08f), 0.7f), 0), 0,
-                       glow(Papers[0], 0.4f - i * 0.045f))
+    for (float i = 0; i < 7; ++i) {
+        const float length = random.range(1.2f, 3) * (1 - i * 0.08f);
+        streak += flat(inset(rectangle(length, 0.7f), 0), 0, glow(Papers[0], 0.4f - i * 0.045f))
                       .laidFlat()
                       .at(random.range(-0.6f, 0.6f), 0, -1.6f * i);
+    }
     return streak.at(0, WaterLevel + 0.1f);
 }
 
@@ -109,7 +110,7 @@ void addLights(Scene& scene, Random& random) {
     }
     scene.emit(effects::motes({70, 14, 170}, Papers[1]), {0, 14, 140});
     for (int i = 0; i < 36; ++i) {
-        const Vec3 at{random.range(-170, 170), random.range(70, 190), random.range(230, 480)};
+        const Vec3 at = random.inBox(Vec3{-170, 70, 230}, Vec3{170, 190, 480});
         scene.decorate(paperLantern(i).scaled(random.range(1.4f, 2.2f)), at);
     }
 }

@@ -108,8 +108,8 @@ Shape fallenLeaves() {
         const float z = random.range(-25, 640), side = random.range(-1, 1);
         if (std::abs(z - CanyonZ) < 50) continue;
         const float size = random.range(0.3f, 0.6f);
-        const Spot spot =
-            road(z).moved(sign(side) * 11 + side * random.range(-9, 16), 0.26f).yawed(random.range(0, 360));
+        const float out = random.range(-9, 16);
+        const Spot spot = road(z).moved(sign(side) * 11 + side * out, 0.26f).yawed(random.range(0, 360));
         shape.addQuad(spot * Vec3{0, 0, -size}, spot * Vec3{-size * 0.6f, 0, 0}, spot * Vec3{0, 0.1f, size},
                       spot * Vec3{size * 0.6f, 0, 0}, i % 3 ? Maple : Mustard);
     }

@@ -16,7 +16,8 @@ void plant(Scene& scene, const Spot& dock, const std::vector<Shape>& kinds, cons
     for (int i = 0; i < how.count; ++i) {
         const float bearing = random.range(0.0f, 360.0f);
         const Vec2 at = how.centre + onCircle(how.radius * std::sqrt(random.range(0.0f, 1.0f)), bearing);
-        const Shape one = kinds[i % kinds.size()].scaled(random.range(0.7f, 1.2f)).yawed(random.range(0.0f, 360.0f));
+        const auto [size, turn] = random.ranges({{0.7f, 1.2f}, {0.0f, 360.0f}});
+        const Shape one = kinds[i % kinds.size()].scaled(size).yawed(turn);
         if (std::abs(at.x) > how.lane / 2 && length(at) > DockRadius) scene.decorate(one, dock.moved(at.x, 0, at.y));
     }
 }

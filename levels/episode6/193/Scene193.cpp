@@ -103,8 +103,10 @@ void buildHall(Scene& scene) {
 Shape constellation(Random& random) {
     std::vector<Vec2> points;
     Shape shape;
-    for (float y = random.range(41, 45); y < WallHeight - 3; y += random.range(3, 5))
-        shape += inlaidStar(random.range(0.5f, 1)).at(Spot(points.emplace_back(random.range(-4, 4), y)));
+    for (float y = random.range(41, 45); y < WallHeight - 3; y += random.range(3, 5)) {
+        const float size = random.range(0.5f, 1);
+        shape += inlaidStar(size).at(Spot(points.emplace_back(Vec2{random.range(-4, 4), y})));
+    }
     return shape + stroke(points, 0.1f, 0.03f, shining(Starlight.shaded(0.45f)));
 }
 

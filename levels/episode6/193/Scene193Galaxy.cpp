@@ -72,7 +72,7 @@ Vec3 inArms(Random& random) {
     const float share = random.range(0.04f, 1);
     const float angle = armAngle(share) + 360.0f * float(random.below(Arms)) / Arms;
     return discSpot().moved(0, 0, -0.1f) *
-           (Spot(onCircle(Radius * share, angle)).position + random.inUnitBall() * (0.35f + 0.55f * share));
+           (Spot(onCircle(Radius * share, angle)).position + Vec3(random.inUnitBall()) * (0.35f + 0.55f * share));
 }
 
 /// Round the chamber's way, so that there are stars on every side, but well clear of it.
