@@ -448,6 +448,13 @@ constexpr std::array<Exception, 4> CosineExceptions{{
 }};
 constexpr std::array<Exception, 2> ArcTangentExceptions{{{0x3d8d6b23, 0x3d8d31c3}, {0xbd8d6b23, 0xbd8d31c3}}};
 constexpr std::array<Exception, 2> PowerOfTwoExceptions{{{0x3b429d37, 0x3f804385}, {0xbcf3a937, 0x3f7ac6b1}}};
+constexpr std::array<Exception, 5> LogarithmExceptions{{
+    {0x3c413d3a, 0xc08e158f},
+    {0x41178feb, 0x400fe5e7},
+    {0x4c5d65a5, 0x418f034b},
+    {0x65d890d3, 0x4254d1f9},
+    {0x6f31a8ec, 0x42845a89},
+}};
 constexpr std::array<Exception, 2> ArcCosineExceptions{{{0x328885a3, 0x3fc90fdb}, {0x39826222, 0x3fc907b5}}};
 
 } // namespace
@@ -487,7 +494,7 @@ float exp2(float x) {
     return rounded(exponential2Of(x), x, PowerOfTwoExceptions);
 }
 float log(float x) {
-    return float(logarithmOf(x, false));
+    return rounded(logarithmOf(x, false), x, LogarithmExceptions);
 }
 float log2(float x) {
     return float(logarithmOf(x, true));

@@ -25,8 +25,8 @@ struct PairCase {
 
 // Each result is the float nearest the exact value, worked out to 400 bits: zeros keep their sign, and every NaN is
 // one. Among the arguments are those near zero, at and beside 1, the largest floats, the smallest subnormal, the
-// infinities, and arguments whose sine, cosine, arc tangent, arc cosine or power of two lies unusually close to the
-// middle between two floats.
+// infinities, and arguments whose sine, cosine, arc tangent, arc cosine, logarithm or power of two lies unusually close
+// to the middle between two floats.
 const OneCase sinCases[] = {
     {0.0f, 0.0f},
     {-0.0f, -0.0f},
@@ -157,6 +157,8 @@ const OneCase exp2Cases[] = {
     {NaN, NaN},
 };
 const OneCase logCases[] = {
+    {0x1.827a74p-7f, -0x1.1c2b1ep+2f},
+    {0x1.6351d8p+95f, 0x1.08b512p+6f},
     {0x1p+0f, 0.0f},
     {0x1p+1f, 0x1.62e43p-1f},
     {0x1p-1f, -0x1.62e43p-1f},
