@@ -5,8 +5,10 @@
 // These are written in plain double arithmetic, which every IEEE processor rounds alike when operations are not
 // fused, and so give the same bits everywhere.
 //
-// The float forms are correctly rounded; atan2, pow and hypot also for the special values of C's Annex F. The double
-// forms are for the sound synthesiser's oscillators and lie within a unit or two in the last place.
+// The float forms of one argument are correctly rounded, the float nearest the exact value: each was tried on every
+// float. hypot is correctly rounded by construction; atan2 and pow almost always, and the same everywhere all the same.
+// Zeros, infinities and NaN give what C's standard library gives. The double forms are for the sound synthesiser's
+// oscillators and lie within a unit or two in the last place.
 //
 // fmod, sqrt, floor and the like are exact by definition and stay those of the standard library.
 
