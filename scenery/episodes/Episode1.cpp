@@ -1,5 +1,6 @@
 #include "scenery/episodes/Episode1.h"
 
+#include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "scenery/shapes/Solids.h"
@@ -152,7 +153,7 @@ void sky(Scene& scene, float heading, int seed) {
     scene.decorate(mottled(arch), Spot(0, -20, 0).facing(heading).moved(0, 0, 1250));
     for (int i = 0; i < 5; ++i) {
         const float angle = 200 + 32 * float(i);
-        const Vec2 at = Vec2{std::sin(radians(angle)), std::cos(radians(angle))} * (520 + 40 * float(i % 2));
+        const Vec2 at = Vec2{maths::sin(radians(angle)), maths::cos(radians(angle))} * (520 + 40 * float(i % 2));
         scene.decorate(butte(40 + 9 * float(i), 90 + 25 * float(i % 3), seed + i), {at.x, -10, at.y});
     }
 }

@@ -1,6 +1,7 @@
 #include "levels/episode1/1/Level1.h"
 
 #include "core/SaveBlock.h"
+#include "engine/math/Functions.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
@@ -190,7 +191,7 @@ void Level1::showKeyHints() {
     if (!carried) itemInInventoryTime = now;
     if (!selected) itemSelectedTime = now;
     if (!InGameUI::tutorialItem) return;
-    const float blink = lerp(0, 0.5f + 0.5f * std::sin(6 * now), clamp01(now - itemInInventoryTime));
+    const float blink = lerp(0, 0.5f + 0.5f * maths::sin(6 * now), clamp01(now - itemInInventoryTime));
     InGameUI::tutorialItem->color = Color::white.withAlpha(carried && !selected ? blink : 0);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode1/3/Level3.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
@@ -187,7 +188,7 @@ View& buildHall(Scene& scene) {
 
     const Vec3 gapFoot = on(StairX, LandingA, 12), gapHead = on(StairX, LandingB - 6, 24);
     const Vec3 along = gapHead - gapFoot;
-    const float span = length(along), slope = degrees(std::atan2(along.y, along.z));
+    const float span = length(along), slope = degrees(maths::atan2(along.y, along.z));
     const Spot gap = Spot((gapFoot + gapHead) / 2).tilted(-slope);
     View& stairOne = scene.view("camStairOne", on(StairX, LandingA - 1.5f, 12), on(StairX - 1, LandingB + 8, 28));
     scene
