@@ -12,7 +12,9 @@ namespace {
 using namespace solids;
 
 constexpr float StartZ = 34, GateZ = -12, BridgeViewZ = -26, LockZ = -42, GorgeNear = -48, GorgeFar = -80;
-constexpr float PlazaZ = -92, TempleZ = -130, RoofY = 22, PortalZ = -158;
+constexpr float PlazaZ = -92, TempleZ = -130, RoofY = 22;
+/// The stair behind the gatehouse door climbs this far in, to the roof; the portal stands further back.
+constexpr float StairRun = 20, PortalZ = TempleZ - 36 - StairRun;
 constexpr float GateWidth = 14, GateHeight = 16, GorgeFloor = -44;
 constexpr float InnerRadius = 8, EffectDrop = 0.21f;
 
@@ -169,15 +171,21 @@ void buildPortal(Scene& scene, View& top) {
 /// The gatehouse: its door sinks into the ground and shakes sand from the lintel; a climb leads to the roof.
 void buildTemple(Scene& scene, View& over) {
     const Spot front = onWay(0, 0, TempleZ);
-    constexpr float DoorWidth = 10, DoorHeight = 16, Width = 64;
+    constexpr float DoorWidth = 10, DoorHeight = 16, Width = 64, Back = 3, Depth = 67;
     scene.decorate((episode1::wall((Width - DoorWidth) / 2 - 3, RoofY, 6).at(Width / 4 + DoorWidth / 4 + 1.5f, 0) +
                     episode1::steppedTower(12, 42).at(Width / 2 + 4, 0, 8))
                            .withMirror() +
                        episode1::gateway(DoorWidth, DoorHeight) +
                        episode1::wall(DoorWidth + 6, RoofY - DoorHeight - 3.6f, 6).at(0, DoorHeight + 3.6f),
                    front);
-    scene.decorate(block({Width, RoofY, 40}, theme().stone).at(0, 0, 23) +
-                       buildings::paving(Width - 4, 36).at(0, RoofY, 23),
+    // The body of the gatehouse, cut by the open stairwell that climbs from the door to the roof.
+    constexpr float Side = (Width - DoorWidth) / 2, SideX = DoorWidth / 2 + Side / 2;
+    constexpr float BehindStair = Depth - StairRun, BehindZ = Back + StairRun + BehindStair / 2;
+    scene.decorate(block({Side, RoofY, Depth}, theme().stone).at(SideX, 0, Back + Depth / 2).withMirror() +
+                       block({DoorWidth, RoofY, BehindStair}, theme().stone).at(0, 0, BehindZ) +
+                       buildings::paving(Side - 2, Depth - 4).at(SideX + 1, RoofY, Back + Depth / 2).withMirror() +
+                       buildings::paving(DoorWidth + 2, BehindStair - 4).at(0, RoofY, BehindZ) +
+                       episode1::terraceSteps(DoorWidth - 1.6f, RoofY, StairRun).at(0, 0, Back),
                    front);
     // The door shows an empty field of five by five: it answers a figure.
     Prop& door = scene.place("mainDoor", props::door(DoorWidth, DoorHeight), front.moved(0, 0, 0.4f));
@@ -199,7 +207,9 @@ void buildTemple(Scene& scene, View& over) {
                                                        .endColor = theme().path.withAlpha(0)});
 
     View& top = scene.view("camTop", onWay(0, RoofY, PortalZ + 31).position, onWay(0, RoofY + 9, PortalZ).position);
-    scene.via("climbUp", 0, onWay(0, 12, TempleZ + 6).position, onWay(0, RoofY + 6, TempleZ - 20).position);
+    // Through the door and up the stair, with the eye above the steps all the way.
+    scene.via("climbUp", 0, onWay(0, 11, TempleZ - 1).position,
+              onWay(0, RoofY + 8, TempleZ - Back - StairRun).position);
     over.zoomArea("climbUp", front.moved(0, DoorHeight / 2, -1), {DoorWidth, DoorHeight, 3});
     scene.view("camLookDoor", onWay(6, 0, TempleZ + 30).position, onWay(0, 9, TempleZ).position);
     scene.via("camMenu", onWay(0, 30, StartZ + 40).position, onWay(0, 10, TempleZ).position);
