@@ -3,6 +3,7 @@
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
 #include "scenery/world/Dressing.h"
+#include "scenery/world/Nature.h"
 
 // The mouth of the valley where the road begins: a sinking gate in the old wall, a gorge that the bridge rises over,
 // and the gatehouse whose door answers a figure on its keypad. The portal stands on the gatehouse roof.
@@ -34,12 +35,14 @@ void buildLand(Scene& scene) {
     Terrain land = episode1::ground({0, 70}, 210, 1);
     land.chasm({ahead(-500, GorgeFloor, GorgeMiddle + 20), ahead(-60, GorgeFloor, GorgeMiddle),
                 ahead(60, GorgeFloor, GorgeMiddle), ahead(500, GorgeFloor, GorgeMiddle - 30)},
-               GorgeFar - GorgeNear);
+               GorgeNear - GorgeFar);
     land.pad(ahead(0, 0, 6), 40, 50).pad(ahead(0, 0, PlazaZ - 20), 80, 70).pad(ahead(0, 0, TempleZ - 30), 70, 50);
     land.path({ahead(4, 0, 60), ahead(0, 0, StartZ), ahead(0, 0, GateZ), ahead(0, 0, GorgeNear + 2)})
         .path({ahead(0, 0, GorgeFar - 2), ahead(0, 0, TempleZ)});
     scene.decorate(episode1::dress(land, 46));
     scene.decorate(landforms::water(1200, 130), onWay(0, GorgeFloor + 3, GorgeMiddle));
+    // The gorge's far wall faces the traveller in banded rock, so that from the bolts the drop reads at a glance.
+    scene.decorate(episode1::gorgeWall(170, -GorgeFloor, 3), onWay(0, 0, GorgeFar + 11));
     episode1::sky(scene, north, 1);
     ambience::birds(scene, ahead(0, 80, -140), 50, theme().trim);
     scene.emit(effects::motes({70, 14, 120}, Color::hex(0xfff0c8)), onWay(0, 10, -60));
@@ -63,6 +66,14 @@ View& buildGate(Scene& scene, View& start) {
                        block({0.8f, 1.3f, 0.8f}, Accent).at(3, -1.2f);
     gate.place("handle", grip, {0, GateHeight - 2.6f, -1}).untouchable();
 
+    // Banners of the valley hang either side of the gate, palms stand in the shelter of the wall, and a fallen piece
+    // of its parapet lies where it broke.
+    scene.decorate((episode1::banner(4, 9).at(GateWidth / 2 + 7, GateHeight + 1, -2.3f) + nature::palm(2).at(21, 0, 9))
+                           .withMirror() +
+                       nature::rubble(4).at(-31, 0, -4) + nature::agave(3).at(27, 0, -3) +
+                       nature::agave(5).at(-19, 0, -4),
+                   at);
+
     // The two stones that greet the traveller, with the first note.
     scene.place("a", episode1::stele(2.8f, 5.5f), onWay(-7, 0, StartZ - 24).yawed(15)).untouchable();
     scene.place("b", episode1::stele(2.6f, 4.5f), onWay(7.5f, 0, StartZ - 22).yawed(-20)).untouchable();
@@ -76,7 +87,7 @@ View& buildLocks(Scene& scene, View& start) {
     View& view = scene.view("camBridge", onWay(0, 0, BridgeViewZ).position, onWay(0, 5, LockZ - 14).position);
     start.zoom("bridgeZoom");
     // Low enough for the far side of the gorge to show over it.
-    const Spot post = onWay(0, -2.6f, LockZ);
+    const Spot post = onWay(0, -5, LockZ);
     scene.decorate(block({3, 7.2f, 3}, theme().stone).at(-7.5f, 0).withMirror() +
                        box({17, 1, 3.4f}, theme().trim, 0.2f).at(0, 7.6f) +
                        plate(12, 3.2f, 0.3f, theme().panel, 0).at(0, 6, -0.2f) +
@@ -186,6 +197,11 @@ void buildTemple(Scene& scene, View& over) {
                        buildings::paving(Side - 2, Depth - 4).at(SideX + 1, RoofY, Back + Depth / 2).withMirror() +
                        buildings::paving(DoorWidth + 2, BehindStair - 4).at(0, RoofY, BehindZ) +
                        episode1::terraceSteps(DoorWidth - 1.6f, RoofY, StairRun).at(0, 0, Back),
+                   front);
+    // The gatehouse keeps its market: stalls under awnings against its face, banners over them, palms at its corners.
+    scene.decorate((episode1::stall(9, 1).at(21, 0, -3.4f) + episode1::banner(4, 10).at(12.5f, RoofY - 1.5f, -3.4f) +
+                    nature::palm(3).at(40, 0, -9))
+                       .withMirror(),
                    front);
     // The door shows an empty field of five by five: it answers a figure.
     Prop& door = scene.place("mainDoor", props::door(DoorWidth, DoorHeight), front.moved(0, 0, 0.4f));
