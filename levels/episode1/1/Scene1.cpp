@@ -239,13 +239,13 @@ void buildPlaza(Scene& scene, View& bridgeView) {
 
     // The door's figure, as the carvers drew it: stones in a field of five by five.
     const Shape figure = clues::plaque(clues::pattern(5, 5, Level1::correctMask).scaled(1.35f), 0.4f);
-    buildRelief(scene, over, "hintLeft", "leftWall", "camWallLeft", onWay(-24, 0, PlazaZ - 12).yawed(70), figure);
+    buildRelief(scene, over, "hintLeft", "leftWall", "camWallLeft", onWay(-24, 0, PlazaZ - 12).yawed(-50), figure);
     // The spiral that the valley carves everywhere, which may be set in any of its four turns, opens the note's lid.
     const Shape turns =
         glyphs::turnArrow(true).scaled(1.1f).at(-1.4f, -4) + props::noteSign().scaled(1.1f).at(1.4f, -4);
     const Shape spiral =
         clues::plaque(clues::pattern(5, 5, Level1::secret1Mask).scaled(1.1f).at(0, 0.9f) + turns, 0.4f);
-    buildRelief(scene, over, "hintRight", "rightWall", "camWallRight", onWay(24, 0, PlazaZ - 12).yawed(-70), spiral);
+    buildRelief(scene, over, "hintRight", "rightWall", "camWallRight", onWay(24, 0, PlazaZ - 12).yawed(50), spiral);
 
     // The note hides in a box of stone under a hinged lid.
     const Spot chestSpot = onWay(15, 0, PlazaZ - 6).yawed(-40);
