@@ -84,7 +84,7 @@ void accentSpentWhen(Prop& prop, std::function<bool()> spent) {
 
 void accentSpentOnceOpened(Scene& scene, std::initializer_list<std::vector<std::string>> controls,
                            Element* const& opened) {
-    const auto isOpening = [&opened] { return opened->stamp >= 0; };
+    const auto isOpening = [&door = opened] { return door->stamp >= 0; };
     for (const std::vector<std::string>& names : controls)
         for (const std::string& name : names) accentSpentWhen(scene[name], isOpening);
 }

@@ -344,7 +344,7 @@ void buildLevelScene<175>() {
     // A stand's pattern opens its door, and the three stands' second patterns together raise the note's slab: a
     // stand is done once both have.
     const auto doneOnceOpened = [](Element* const& door) {
-        return [&door] { return door->stamp >= 0 && Level175::A3Slab->stamp >= 0; };
+        return [&opened = door] { return opened->stamp >= 0 && Level175::A3Slab->stamp >= 0; };
     };
     for (const std::string& control : namesNumbered("A1Button_", 0, 5))
         accentSpentWhen(scene[control], doneOnceOpened(Level175::Room2Door));

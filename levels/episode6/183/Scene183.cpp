@@ -304,7 +304,9 @@ void buildLevelScene<183>() {
     accentSpentOnceOpened(scene, {namesNumbered("I1Button", 0, 10)}, Level183::PuzzleSlabI1);
     accentSpentOnceOpened(scene, {namesNumbered("I2Handle", 0, 3)}, Level183::PuzzleSlabI2);
     // The third panels each lay a bridge, which starts from its first plank.
-    const auto bridgeLaid = [](const ElementList& bridge) { return [&bridge] { return bridge.front()->stamp >= 0; }; };
+    const auto bridgeLaid = [](const ElementList& bridge) {
+        return [&planks = bridge] { return planks.front()->stamp >= 0; };
+    };
     for (const char* control : {"A3Handle", "A3Reset"})
         accentSpentWhen(scene[control], bridgeLaid(Level183::bridgeRList));
     for (const std::string& control : namesNumbered("B3Button", 0, 4))
