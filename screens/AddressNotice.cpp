@@ -12,8 +12,9 @@ namespace {
 using namespace style;
 
 constexpr int AboveEverything = 1100;
-/// Above the row of buttons at the foot of the menu and of a level.
-constexpr Place CardPlace{Bottom, {0, 330}, {DialogWidth, 190}};
+/// Near the top, below the row of items that a level shows there, so that it hides neither the link that was
+/// tapped nor the buttons at the foot of a screen.
+constexpr Place CardPlace{Top, {0, -250}, {DialogWidth, 190}};
 constexpr float FadeIn = 0.25f, Shown = 3.5f, FadeOut = 0.5f;
 
 /// Fades in, stays a while, fades out and goes. It lets every touch through.
