@@ -1,4 +1,5 @@
 #include "core/LevelBase.h"
+#include "engine/math/Functions.h"
 #include "engine/render/Camera.h"
 
 namespace tolvane {
@@ -14,7 +15,7 @@ float turnAround(const Element& element, float deadZone) {
     const Vec2 arm = (CameraControls::customMouseInput() - centre).xy();
     const Vec2 last = std::exchange(LevelBase::dragRotateLastVector, arm);
     if (last == Vec2{} || length(arm) < deadZone || nearlyEqual(last, arm)) return 0;
-    return std::atan2(cross(last, arm), dot(last, arm)) / (2 * Pi);
+    return maths::atan2(cross(last, arm), dot(last, arm)) / (2 * Pi);
 }
 
 } // namespace

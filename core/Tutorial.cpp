@@ -1,4 +1,5 @@
 #include "core/LevelBase.h"
+#include "engine/math/Functions.h"
 #include "shell/ingame/InGameUI.h"
 
 namespace tolvane {
@@ -29,13 +30,13 @@ void LevelBase::animateTutorialObject(Image* tutorialObject, Vec3 location, Vec3
     if (!isShown(tutorialObject)) return;
     const float phase = wrap(std::max(0.0f, LevelTime::time - SlideDelay) * SlidesPerSecond, 1);
     if (!isAhead(location)) alphaMultiplier = 0;
-    tutorialObject->color = Color::white.withAlpha(std::sin(phase * Pi) * SlideAlpha * alphaMultiplier);
+    tutorialObject->color = Color::white.withAlpha(maths::sin(phase * Pi) * SlideAlpha * alphaMultiplier);
     tutorialObject->object().setLocalPosition(lerp(onCanvas(location), onCanvas(location + offset), phase));
 }
 
 void LevelBase::animateTutorialObjectScale(Image* tutorialObject, Vec3 location, float alphaMultiplier) {
     if (!isShown(tutorialObject)) return;
-    const float shrunk = std::sin(wrap(PulseSpeed * LevelTime::time, Pi / 2));
+    const float shrunk = maths::sin(wrap(PulseSpeed * LevelTime::time, Pi / 2));
     if (!isAhead(location)) alphaMultiplier = 0;
     tutorialObject->color = Color::white.withAlpha((1 - shrunk) * alphaMultiplier);
     tutorialObject->object().setLocalPosition(onCanvas(location));

@@ -1,6 +1,7 @@
 #include "scenery/Ambience.h"
 
 #include "core/LevelBase.h"
+#include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 
 namespace tolvane::ambience {
@@ -18,7 +19,7 @@ public:
 
     void onFrame() override {
         const float time = LevelTime::time;
-        const float rise = motion.height * std::sin(2 * Pi * time / motion.seconds);
+        const float rise = motion.height * maths::sin(2 * Pi * time / motion.seconds);
         object().setLocalPosition(Vec3::up * rise);
         object().setLocalRotation(Quat::angleAxis(motion.degreesPerSecond * time, motion.axis));
     }

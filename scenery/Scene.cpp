@@ -3,6 +3,7 @@
 #include "core/CloseUpSubject.h"
 #include "core/ControllerRig.h"
 #include "core/LevelData.h"
+#include "engine/math/Functions.h"
 #include "engine/scene/SceneObject.h"
 #include "scenery/Accent.h"
 
@@ -39,7 +40,7 @@ DecorCellKey decorCellOf(const Shape::Triangle& triangle) {
     // Far from the level everything is seen from a distance, and larger cells do.
     constexpr auto cellOf = [](float coordinate) {
         const float cells = coordinate / DecorCell;
-        return int(std::floor(std::abs(cells) < 4 ? cells : sign(cells) * (2 + std::log2(std::abs(cells)))));
+        return int(std::floor(std::abs(cells) < 4 ? cells : sign(cells) * (2 + maths::log2(std::abs(cells)))));
     };
     const Vec3 centre = (triangle.corners[0] + triangle.corners[1] + triangle.corners[2]) / 3;
     const Surface kind = triangle.surface == Surface::Shining ? Surface::Matte : triangle.surface;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Functions.h"
 #include "engine/math/Geometry.h"
 #include "shell/EngineNames.h"
 
@@ -21,7 +22,7 @@ struct Spot : Pose {
     Spot facing(float heading) const { return Pose{position, Quat::euler(0, heading, 0)}; }
     /// The same place, turned for a viewer who stands at `viewer`.
     Spot seenFrom(Vec3 viewer) const {
-        return facing(degrees(std::atan2(position.x - viewer.x, position.z - viewer.z)));
+        return facing(degrees(maths::atan2(position.x - viewer.x, position.z - viewer.z)));
     }
     /// The same place, with z pointing at `target`.
     Spot lookingAt(Vec3 target) const { return Pose{position, Quat::lookRotation(target - position)}; }
@@ -44,7 +45,7 @@ constexpr Vec2 gridCell(int index, int columns, int rows, Vec2 pitch) {
 
 /// A point on a circle on the wall, at an angle clockwise from the top.
 inline Vec2 onCircle(float radius, float angle) {
-    return {radius * std::sin(radians(angle)), radius * std::cos(radians(angle))};
+    return {radius * maths::sin(radians(angle)), radius * maths::cos(radians(angle))};
 }
 
 } // namespace tolvane

@@ -1,6 +1,7 @@
 #include "core/LevelBase.h"
 #include "core/controller/Steps.h"
 #include "engine/io/Log.h"
+#include "engine/math/Functions.h"
 #include "engine/render/Renderer.h"
 #include "shell/ingame/InGameUI.h"
 
@@ -208,7 +209,7 @@ void controller::shakeFullInventory() {
     const bool over = LevelBase::waitForTimer(slots.shakeItemsTimestamp, ShakeTime, true);
     for (int slot = 0; slot < Controls::InventorySize; ++slot) {
         const float phase = clamp01(elapsed / ShakeTime + ShakeLeadPerSlot * float(slot));
-        swell(slot, itemIn(slot) && !over ? std::sin(phase * Pi) : 0);
+        swell(slot, itemIn(slot) && !over ? maths::sin(phase * Pi) : 0);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioMixer.h"
+#include "engine/math/Functions.h"
 
 #include <cmath>
 
@@ -13,7 +14,7 @@ const AudioMixerGroup* AudioMixer::findGroup(std::string_view name) const {
 void AudioMixer::setVolume(std::string_view parameter, float decibels) {
     for (AudioMixerGroup& group : groups)
         if (group.volumeParameter == parameter)
-            group.gain = decibels <= SilentDecibels ? 0 : std::pow(10.0f, decibels / 20);
+            group.gain = decibels <= SilentDecibels ? 0 : maths::pow(10.0f, decibels / 20);
 }
 
 } // namespace engine

@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "engine/math/Geometry.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ Affine fromRows(Vec3 a, Vec3 b, Vec3 c, Vec3 origin) {
 
 float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
     const float stiffness = 2 / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-stiffness * deltaTime);
+    const float decay = maths::exp(-stiffness * deltaTime);
     const float offset = current - target;
     const float drift = (velocity + stiffness * offset) * deltaTime;
     const float remaining = (offset + drift) * decay;
@@ -70,7 +71,7 @@ float angleBetween(Vec2 a, Vec2 b) {
 
 float angleBetween(Vec3 a, Vec3 b) {
     if (a == Vec3::zero || b == Vec3::zero) return 0;
-    return degrees(std::atan2(length(cross(a, b)), dot(a, b)));
+    return degrees(maths::atan2(length(cross(a, b)), dot(a, b)));
 }
 
 bool isFinite(Vec3 v) {

@@ -1,4 +1,5 @@
 #include "engine/math/Quat.h"
+#include "engine/math/Functions.h"
 
 namespace engine {
 namespace {
@@ -12,7 +13,7 @@ Quat weighted(Quat a, float weightA, Quat b, float weightB) {
 /// Half the angle between two rotations in radians, accurate also when it is small.
 float halfAngle(Quat a, Quat b) {
     const Quat between = a.inverse() * b;
-    return std::atan2(length(Vec3{between.x, between.y, between.z}), std::abs(between.w));
+    return maths::atan2(length(Vec3{between.x, between.y, between.z}), std::abs(between.w));
 }
 
 /// Rounding noise around zero must not read as almost 360.
@@ -42,8 +43,8 @@ Quat Quat::euler(float x, float y, float z) {
 Quat Quat::angleAxis(float angle, Vec3 axis) {
     if (axis == Vec3::zero) return {};
     const float half = radians(angle) / 2;
-    const Vec3 v = normalized(axis) * std::sin(half);
-    return {v.x, v.y, v.z, std::cos(half)};
+    const Vec3 v = normalized(axis) * maths::sin(half);
+    return {v.x, v.y, v.z, maths::cos(half)};
 }
 
 Quat Quat::lookRotation(Vec3 forward, Vec3 up) {
@@ -65,14 +66,14 @@ Vec3 Quat::eulerAngles() const {
     const double a = x, b = y, c = z, d = w;
     const double sine = 2 * (d * a - b * c);
     const double forwardX = 2 * (a * c + d * b), forwardZ = d * d - a * a - b * b + c * c;
-    const double cosine = std::hypot(forwardX, forwardZ);
+    const double cosine = std::sqrt(forwardX * forwardX + forwardZ * forwardZ);
     if (cosine < 1e-4) {
         // Looking straight up or down, yaw and roll are one turn: yaw takes all of it.
-        const double yaw = std::atan2(2 * (d * b - a * c), d * d + a * a - b * b - c * c);
+        const double yaw = maths::atan2(2 * (d * b - a * c), d * d + a * a - b * b - c * c);
         return {sine > 0 ? 90.0f : 270.0f, wrappedDegrees(yaw), 0};
     }
-    const double roll = std::atan2(2 * (a * b + d * c), d * d - a * a + b * b - c * c);
-    return {wrappedDegrees(std::atan2(sine, cosine)), wrappedDegrees(std::atan2(forwardX, forwardZ)),
+    const double roll = maths::atan2(2 * (a * b + d * c), d * d - a * a + b * b - c * c);
+    return {wrappedDegrees(maths::atan2(sine, cosine)), wrappedDegrees(maths::atan2(forwardX, forwardZ)),
             wrappedDegrees(roll)};
 }
 
@@ -96,7 +97,7 @@ Quat nlerp(Quat from, Quat to, float t) {
 Quat slerp(Quat from, Quat to, float t) {
     const float arc = halfAngle(from, to);
     if (t <= 0 || t >= 1 || arc < 1e-3f) return nlerp(from, to, t);
-    return weighted(from, std::sin((1 - t) * arc), to, std::sin(t * arc));
+    return weighted(from, maths::sin((1 - t) * arc), to, maths::sin(t * arc));
 }
 
 Quat rotateTowards(Quat current, Quat target, float maxAngle) {

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/io/Picture.h"
+#include "engine/math/Functions.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Graphics.h"
@@ -41,7 +42,7 @@ float Camera::aspect() const {
 }
 
 Vec2 Camera::spread(float aspect) const {
-    return Vec2{aspect, 1} * std::tan(radians(fieldOfView) / 2);
+    return Vec2{aspect, 1} * maths::tan(radians(fieldOfView) / 2);
 }
 
 Ray Camera::screenPointToRay(Vec2 point) const {

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/math/Functions.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 
@@ -42,7 +43,7 @@ std::span<Canvas* const> Canvas::all() {
 float Canvas::scaleFactor() const {
     const float byWidth = Screen::size().x / referenceSize.x;
     const float byHeight = Screen::size().y / referenceSize.y;
-    return fitInside ? std::min(byWidth, byHeight) : byWidth * std::pow(byHeight / byWidth, matchHeight);
+    return fitInside ? std::min(byWidth, byHeight) : byWidth * maths::pow(byHeight / byWidth, matchHeight);
 }
 
 void Canvas::onEnable() {

@@ -38,4 +38,9 @@ bool PortalEnding::enterIfTapped() const {
     return true;
 }
 
+void keepPortalEffectLit(const Element* placedKey) {
+    SceneObject* effect = LevelBase::portalParticles;
+    if (effect && effect->active() != placedKey->visible) effect->setActive(placedKey->visible);
+}
+
 } // namespace tolvane

@@ -33,4 +33,8 @@ struct PortalEnding {
     Element* cameraBeyond;
 };
 
+/// The portal's effect is no element, so a restored level would leave it dark before an open portal: it follows the
+/// placed key.
+void keepPortalEffectLit(const Element* placedKey);
+
 } // namespace tolvane

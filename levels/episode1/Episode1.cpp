@@ -2,6 +2,7 @@
 
 #include "core/LevelTable.h"
 #include "levels/episode1/1/Level1.h"
+#include "levels/episode1/3/Level3.h"
 
 namespace tolvane {
 
@@ -9,6 +10,7 @@ void registerEpisode1() {
     // clang-format off
     LevelTable::fill({
         levelRow<Level1>(1, 1),
+        levelRow<Level3>(3, 1),
     });
     // clang-format on
 }

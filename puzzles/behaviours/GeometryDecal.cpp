@@ -1,6 +1,7 @@
 #include "puzzles/behaviours/GeometryDecal.h"
 
 #include "engine/io/Log.h"
+#include "engine/math/Functions.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
@@ -73,7 +74,7 @@ void addClippedEdge(Vec3 from, Vec3 to, Polygon& polygon) {
 // By insertion, which keeps the order of equal angles and needs no memory.
 void sortRoundMiddle(Polygon& polygon) {
     const Vec3 middle = std::accumulate(polygon.begin(), polygon.end(), Vec3::zero) / float(polygon.size());
-    const auto angleOf = [&](Vec3 point) { return std::atan2(point.x - middle.x, point.z - middle.z); };
+    const auto angleOf = [&](Vec3 point) { return maths::atan2(point.x - middle.x, point.z - middle.z); };
     for (auto next = polygon.begin(); next != polygon.end(); ++next)
         std::rotate(std::ranges::upper_bound(polygon.begin(), next, angleOf(*next), {}, angleOf), next, next + 1);
 }

@@ -1,6 +1,7 @@
 #include "puzzles/behaviours/HelpGlow.h"
 
 #include "core/CameraControls.h"
+#include "engine/math/Functions.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
@@ -18,7 +19,7 @@ void HelpGlow::onFrame() {
     const float fadeIn = inverseLerp(30, 30.5f, secondsStuck);
     const float fadeOut = inverseLerp(89, 90, secondsStuck);
     counter += lerp(EagerSpeed, CalmSpeed, inverseLerp(60, 80, secondsStuck)) * Time::delta();
-    const float pulse = std::sin(counter) * 0.5f + 0.5f;
+    const float pulse = maths::sin(counter) * 0.5f + 0.5f;
     object().get<Image>()->color = Color::white.withAlpha((1 - fadeOut) * fadeIn * pulse * FullAlpha);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Functions.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
@@ -11,7 +12,7 @@ namespace tolvane {
 class LightFade : public Component {
 public:
     void onFrame() override {
-        const float pulse = std::sin(Speed * Time::now()) * 0.5f + 0.5f;
+        const float pulse = maths::sin(Speed * Time::now()) * 0.5f + 0.5f;
         object().get<Image>()->color = Color::white.withAlpha(lerp(Faintest, Brightest, pulse));
     }
 

@@ -1,8 +1,11 @@
 #include "scenery/episodes/Episode1.h"
 
+#include "engine/math/Functions.h"
 #include "engine/math/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "scenery/shapes/Solids.h"
 #include "scenery/world/Buildings.h"
+#include "scenery/world/Dressing.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
 #include "scenery/world/Weathering.h"
@@ -88,6 +91,34 @@ Shape terraceSteps(float width, float rise, float run) {
     return buildings::stairs(width, rise, run);
 }
 
+Shape banner(float width, float drop, Color color) {
+    const float tail = width * 0.6f;
+    // Wound from the notch of the tail, so that every corner can be seen from it.
+    const Outline cloth{{0, -drop + tail}, {width / 2, -drop}, {width / 2, 0}, {-width / 2, 0}, {-width / 2, -drop}};
+    return rod({-width / 2 - 0.6f, 0.3f, -0.5f}, {width / 2 + 0.6f, 0.3f, -0.5f}, 0.22f, theme().wood) +
+           plate(cloth, 0.15f, color, 0).at(0, 0, -0.35f) +
+           meander().scaled(width * 0.55f).at(0, -drop * 0.35f, -0.5f) +
+           box({width, 0.35f, 0.2f}, Glaze, 0).at(0, -drop * 0.62f, -0.48f);
+}
+
+Shape stall(float width, int seed) {
+    Random random{std::uint64_t(seed) * 104729};
+    Shape shape = block({width, 3.4f, 3}, theme().stone).at(0, 0, -1.6f) +
+                  box({width + 0.4f, 0.4f, 3.4f}, theme().trim, 0.1f).at(0, 3.6f, -1.6f) +
+                  dressing::awning(width + 1, 5, theme().trim).at(0, 10, 0);
+    for (float x : {-width / 2 + 0.3f, width / 2 - 0.3f})
+        shape += rod({x, 0, -4.3f}, {x, 7.6f, -4.3f}, 0.22f, theme().wood);
+    const int jars = std::max(1, int(width / 2.6f));
+    for (int i = 0; i < jars; ++i) {
+        const float x = -width / 2 + width * (float(i) + 0.5f) / float(jars), r = random.range(0.55f, 0.8f);
+        const Color glaze = i % 2 ? Glaze : theme().trim.shaded(random.range(0.9f, 1.15f));
+        shape += lathe(8, {{0.6f, 0}, {1, 0.45f}, {0.75f, 1}, {0.45f, 1.25f}, {0.5f, 1.45f}}, glaze)
+                     .scaled({r, r * 1.6f, r})
+                     .at(x, 3.8f, -1.6f + random.range(-0.5f, 0.5f));
+    }
+    return shape;
+}
+
 Shape juniper(int seed) {
     Random random{std::uint64_t(seed) * 7919};
     Shape shape = rod({0, 0, 0}, {0, 4, 0}, 0.6f, theme().wood);
@@ -105,6 +136,40 @@ Shape juniper(int seed) {
 
 Shape butte(float radius, float height, int seed) {
     return landforms::mesa(radius, height, seed, theme().ground);
+}
+
+Spot portalKeySocket() {
+    return Spot(0, 5.6f, -11.8f).tilted(40);
+}
+
+Shape portalKeyStand() {
+    return block({5, 0.7f, 4}, theme().trim).at(0, 0, -11) +
+           taperedBlock({3.4f, 5.2f, 2.6f}, 0.8f, theme().stone).at(0, 0, -11) +
+           plate(polygon(6, 2.2f), 1.2f, theme().stone, 0.2f).at(portalKeySocket().moved(0, 0, 1.2f));
+}
+
+ParticleSettings fallingSand(float width, float seconds, float rate) {
+    return {.rate = rate,
+            .duration = seconds,
+            .loop = false,
+            .playOnEnable = false,
+            .lifetime = 1.4f,
+            .area = {width / 2, 0.2f, 0.6f},
+            .velocity = {0, -1, 0},
+            .scatter = 0.4f,
+            .gravity = {0, -9, 0},
+            .startSize = 0.4f,
+            .endSize = 0.25f,
+            .startColor = theme().path,
+            .endColor = theme().path.withAlpha(0)};
+}
+
+Shape gorgeWall(float width, float depth, int seed) {
+    // Darker than the buttes, for the face is in its own shadow, and banded as the valley's rock is everywhere.
+    const Shape face =
+        roughened(box({width, depth, 12}, theme().rock.shaded(0.5f), 0).at(0, -depth / 2, 6), {0.5f, 0.3f, 1}, seed);
+    const Shape lip = box({width, 0.8f, 2.4f}, theme().ground.shaded(1.08f), 0.3f).at(0, 0.2f, 0.4f);
+    return layered(face, 3.6f, seed) + lip;
 }
 
 Terrain ground(Vec2 center, float radius, int seed) {
@@ -125,7 +190,7 @@ void sky(Scene& scene, float heading, int seed) {
     scene.decorate(mottled(arch), Spot(0, -20, 0).facing(heading).moved(0, 0, 1250));
     for (int i = 0; i < 5; ++i) {
         const float angle = 200 + 32 * float(i);
-        const Vec2 at = Vec2{std::sin(radians(angle)), std::cos(radians(angle))} * (520 + 40 * float(i % 2));
+        const Vec2 at = Vec2{maths::sin(radians(angle)), maths::cos(radians(angle))} * (520 + 40 * float(i % 2));
         scene.decorate(butte(40 + 9 * float(i), 90 + 25 * float(i % 3), seed + i), {at.x, -10, at.y});
     }
 }

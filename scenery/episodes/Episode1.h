@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenery/Effects.h"
 #include "scenery/Scene.h"
 #include "scenery/shapes/Shape.h"
 #include "scenery/world/Terrain.h"
@@ -54,10 +55,25 @@ Shape gateway(float width, float height);
 Shape stele(float width, float height);
 /// A flight of steps up the face of a terrace, `rise` high and `run` deep.
 Shape terraceSteps(float width, float rise, float run);
+/// A long cloth hung from a wall face at the origin, its top bar at y = 0: rust with a glazed meander and a forked
+/// tail.
+Shape banner(float width, float drop, Color color = theme().trim);
+/// A market stall against a wall face at the origin: a counter of stone with jars on it, under a striped awning,
+/// `width` wide and reaching about 5 out towards the viewer.
+Shape stall(float width, int seed = 1);
 /// A rounded, dark juniper, about 10 by 14.
 Shape juniper(int seed = 1);
 /// A wind-carved butte whose layers show, about `radius` across.
 Shape butte(float radius, float height, int seed = 1);
+/// The banded face of a gorge cut into the valley floor: its rim lies along y = 0 and it drops `depth`, facing the
+/// viewer, with a lip of ground-coloured stone along the rim so that the edge reads from afar.
+Shape gorgeWall(float width, float depth, int seed = 1);
+
+/// The stone before a portal that carries its key's socket, in the portal's frame, and where on it the socket lies.
+Shape portalKeyStand();
+Spot portalKeySocket();
+/// The sand that a door shakes from its lintel as it opens, along `width`, for `seconds`.
+ParticleSettings fallingSand(float width, float seconds, float rate = 70);
 
 // The land and the sky.
 

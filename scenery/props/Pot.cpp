@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 #include "scenery/props/Fixtures.h"
 
@@ -55,7 +56,7 @@ void scatter(Prop& piece, float rise, float halfHeight, Random& random) {
     piece.moves(
         [&](float value) {
             const float t = clamp01(value / Landed);
-            const Vec3 flight{0, (Lying - rise) * t + 0.8f * std::sin(t * Pi), (reach + 0.6f + halfHeight) * t};
+            const Vec3 flight{0, (Lying - rise) * t + 0.8f * maths::sin(t * Pi), (reach + 0.6f + halfHeight) * t};
             return Spot(Pose{flight, Quat::euler(-fall * t, twist * t, 0)});
         },
         30);

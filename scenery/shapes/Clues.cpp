@@ -1,5 +1,6 @@
 #include "scenery/shapes/Clues.h"
 
+#include "engine/math/Functions.h"
 #include "scenery/shapes/Solids.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ Shape put(const Shape& glyph, float size, Vec2 place) {
 }
 
 Shape arrowhead(Vec2 from, Vec2 to, Paint paint) {
-    return glyphs::triangle(paint).scaled({0.85f, 1, 1}).rolled(degrees(std::atan2(to.x - from.x, to.y - from.y)));
+    return glyphs::triangle(paint).scaled({0.85f, 1, 1}).rolled(degrees(maths::atan2(to.x - from.x, to.y - from.y)));
 }
 
 } // namespace

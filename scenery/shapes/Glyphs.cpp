@@ -1,5 +1,6 @@
 #include "scenery/shapes/Glyphs.h"
 
+#include "engine/math/Functions.h"
 #include "scenery/shapes/Solids.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ Shape spiral() {
 
 Shape wave(float y) {
     Points points;
-    for (float x = -5; x <= 5; ++x) points.push_back({x, y + std::sin(x * 0.94f)});
+    for (float x = -5; x <= 5; ++x) points.push_back({x, y + maths::sin(x * 0.94f)});
     return line(points);
 }
 

@@ -1,4 +1,5 @@
 #include "scenery/shapes/Solids.h"
+#include "engine/math/Functions.h"
 
 #include <algorithm>
 #include <numeric>
@@ -159,7 +160,7 @@ void addSphereFace(Shape& shape, Vec3 a, Vec3 b, Vec3 c, int detail, Paint paint
 } // namespace
 
 Vec2 polar(float radius, float angle) {
-    return {radius * std::sin(radians(angle)), radius * std::cos(radians(angle))};
+    return {radius * maths::sin(radians(angle)), radius * maths::cos(radians(angle))};
 }
 
 Outline polygon(int sides, float radius) {

@@ -1,5 +1,6 @@
 #include "scenery/world/Buildings.h"
 
+#include "engine/math/Functions.h"
 #include "scenery/shapes/Solids.h"
 #include "scenery/world/Weathering.h"
 
@@ -146,7 +147,7 @@ Shape drum(float radius, float height, Color color) {
 }
 
 Shape onDrum(const Shape& shape, float radius, float height) {
-    return shape.at(0, height, -radius * std::cos(Pi / DrumSides));
+    return shape.at(0, height, -radius * maths::cos(Pi / DrumSides));
 }
 
 } // namespace
@@ -292,7 +293,7 @@ Shape wall(float width, float height, const Openings& openings, Color color) {
 Shape curvedWall(float radius, float height, float from, float to, Color color) {
     const int panels = fitting(std::abs(to - from), std::min(degrees(16 / radius), 30.0f));
     const float step = (to - from) / float(panels), half = radians(std::abs(step) / 2);
-    const Shape panel = wall(2 * radius * std::sin(half), height, {}, color).at(0, 0, radius * std::cos(half));
+    const Shape panel = wall(2 * radius * maths::sin(half), height, {}, color).at(0, 0, radius * maths::cos(half));
     const Shape pier = block({2.4f, height + 1.8f, 3.4f}, color).at(0, -1, radius);
     Shape shape = std::abs(to - from) < 360 ? pier.yawed(to) : Shape();
     for (int i = 0; i < panels; ++i) shape += (pier + panel.yawed(step / 2)).yawed(from + step * float(i));
@@ -357,7 +358,7 @@ Shape pylon(float height, float width, Color color) {
 
 Shape gableRoof(float width, float depth, float height, Color color) {
     constexpr float overhang = 1.5f;
-    const float half = width / 2, slope = std::hypot(half, height) + overhang;
+    const float half = width / 2, slope = maths::hypot(half, height) + overhang;
     const int rows = fitting(slope, 4);
     const float row = slope / float(rows);
     Shape tiles;
@@ -368,7 +369,7 @@ Shape gableRoof(float width, float depth, float height, Color color) {
     return plate({{-half, 0}, {0, height}, {half, 0}}, depth, theme().stone, 0)
                .painted(theme().stone)
                .at(0, 0, depth / 2) +
-           tiles.rolled(degrees(std::atan2(height, half))).at(0, height).withMirror() +
+           tiles.rolled(degrees(maths::atan2(height, half))).at(0, height).withMirror() +
            box({1.6f, 1.4f, depth + 2 * overhang + 0.6f}, color.shaded(0.85f)).at(0, height + 0.6f);
 }
 

@@ -1,5 +1,6 @@
 #include "scenery/world/Terrain.h"
 
+#include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 #include "scenery/shapes/Solids.h"
 #include "scenery/world/Nature.h"
@@ -169,7 +170,7 @@ Vec3 Terrain::corner(std::size_t index) const {
 float Terrain::heightAt(float x, float z) const {
     constexpr std::size_t searched = 8;
     const Vec2 point{x, z}, offset = point - land.center;
-    const float turn = wrap(std::atan2(offset.x, offset.y) / (2 * Pi), 1);
+    const float turn = wrap(maths::atan2(offset.x, offset.y) / (2 * Pi), 1);
     const auto own =
         std::size_t(std::ranges::lower_bound(bands, length(offset), {}, &Band::outerRadius) - bands.begin());
     for (std::size_t band : {own, own - 1, own + 1}) {
@@ -216,7 +217,7 @@ Shape Terrain::track(const Feature& path) const {
     constexpr float stride = 3;
     constexpr int endSteps = 8;
     const Vec2 from = onMap(path.from), to = onMap(path.to);
-    const float heading = degrees(std::atan2(to.x - from.x, to.y - from.y));
+    const float heading = degrees(maths::atan2(to.x - from.x, to.y - from.y));
     const int strides = int(std::ceil(distance(from, to) / stride)), lanes = int(std::ceil(path.radius / stride));
 
     struct Spoke {

@@ -1,5 +1,6 @@
 #include "shell/menu/Widgets.h"
 
+#include "engine/math/Functions.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Time.h"
 #include "shell/menu/Menu.h"
@@ -42,7 +43,7 @@ void ResponsiveButton::fire() const {
 }
 
 void ShowOff::onFrame() {
-    object().setEulerAngles({0, 0, direction * std::sin(RockingSpeed * Time::now()) * RockingAngle});
+    object().setEulerAngles({0, 0, direction * maths::sin(RockingSpeed * Time::now()) * RockingAngle});
 }
 
 void EnterSecret::onPointerDown(const PointerEvent&) {

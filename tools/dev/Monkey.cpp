@@ -4,6 +4,7 @@
 #include "engine/io/Binary.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/math/Functions.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Loop.h"
 #include "engine/platform/Screen.h"
@@ -156,7 +157,7 @@ void Monkey::circle() {
     const float radius = random.range(0, 0.15f) * Screen::size().x, step = random.range(-0.5f, 0.5f);
     press(centre + Vec2{0, radius});
     for (int frame = 0, frames = random.below(30); frame < frames; ++frame) {
-        Input::postMove(centre + Vec2{std::sin(step * float(frame)), std::cos(step * float(frame))} * radius);
+        Input::postMove(centre + Vec2{maths::sin(step * float(frame)), maths::cos(step * float(frame))} * radius);
         run(1);
     }
     release();

@@ -2,8 +2,10 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "engine/io/Binary.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/math/Functions.h"
 #include "engine/platform/Loop.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -88,7 +90,7 @@ public:
     void shoot(std::string name, std::optional<Vec2> finger = {}) {
         Picture picture = Graphics::captureFrame();
         for (float angle = 0; finger && angle < 2 * Pi; angle += 0.02f) {
-            const Vec2 at = *finger + Vec2{std::sin(angle), std::cos(angle)} * (float(picture.width) * 0.025f);
+            const Vec2 at = *finger + Vec2{maths::sin(angle), maths::cos(angle)} * (float(picture.width) * 0.025f);
             if (Rect{0, 0, float(picture.width), float(picture.height)}.contains(at))
                 picture.at(int(at.x), picture.height - 1 - int(at.y)) = {255, 0, 255, 255};
         }
@@ -164,6 +166,23 @@ private:
     int count = 0;
 };
 
+class QuestSaver : public Player::Observer {
+public:
+    explicit QuestSaver(int levelId) : levelId(levelId) {}
+
+    void afterQuest(Player&, std::string_view quest) override {
+        if (!CameraControls::instance || CameraControls::hasLevelEnded()) return;
+        BinaryWriter writer;
+        CameraControls::writeLevelSave(writer, levelId);
+        saves.push_back({std::string(quest), writer.bytes()});
+    }
+
+    std::vector<QuestSave> saves;
+
+private:
+    int levelId;
+};
+
 int countNotes() {
     const auto isNote = [](const Element* element) { return isNoteName(element->gameObject->name); };
     return int(std::ranges::count_if(CameraControls::registeredElements(), isNote));
@@ -211,6 +230,33 @@ PlayResult playLevel(int levelId, const PlayOptions& options) {
     } catch (const WalkthroughFailure& failure) {
         if (shooting) photographer.shoot("FAILED");
         return {false, fmt::format("{} FAILED in {}", name, failure.what())};
+    }
+}
+
+PlayedSaves playForSaves(int levelId) {
+    QuestSaver saver(levelId);
+    PlayResult result = playLevel(levelId, {.observer = &saver});
+    return {std::move(result), std::move(saver.saves)};
+}
+
+std::string firstDifference(const std::vector<QuestSave>& a, const std::vector<QuestSave>& b) {
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (a[i].quest != b[i].quest)
+            return fmt::format("the walkthrough ends quest {} with {} once and {} once", i + 1, a[i].quest, b[i].quest);
+        const Bytes &x = a[i].save, &y = b[i].save;
+        const auto parted = std::ranges::mismatch(x, y);
+        if (parted.in1 != x.end() || parted.in2 != y.end())
+            return fmt::format("after {} the save differs from byte {} of {} and {}", a[i].quest,
+                               parted.in1 - x.begin(), x.size(), y.size());
+    }
+    if (a.size() != b.size()) return fmt::format("{} quests ended once and {} once", a.size(), b.size());
+    return {};
+}
+
+void writeQuestSaves(const std::vector<QuestSave>& saves, const std::string& folder) {
+    for (std::size_t i = 0; i < saves.size(); ++i) {
+        const std::string path = Files::join(folder, fmt::format("{:02}-{}.save", i + 1, saves[i].quest));
+        if (!Files::replace(path, saves[i].save)) throw std::runtime_error("cannot write " + path);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/io/Bytes.h"
 #include "tools/player/Player.h"
 
 #include <functional>
@@ -27,6 +28,21 @@ struct PlayResult {
 /// Plays a level's walkthrough from its start, in the data folder that is set. Winning takes all quests and all notes,
 /// no warning in the log, and no camera move through a wall.
 PlayResult playLevel(int levelId, const PlayOptions& options = {});
+
+/// The level's save as it stood where the walkthrough ended or paused a quest, while the level was still running.
+struct QuestSave {
+    std::string quest;
+    Bytes save;
+};
+struct PlayedSaves {
+    PlayResult result;
+    std::vector<QuestSave> saves;
+};
+PlayedSaves playForSaves(int levelId);
+/// Empty when both plays left the same saves; otherwise the quest and the first byte where they part.
+std::string firstDifference(const std::vector<QuestSave>& a, const std::vector<QuestSave>& b);
+/// Writes them as "NN-quest.save", numbered in the order of the walkthrough.
+void writeQuestSaves(const std::vector<QuestSave>& saves, const std::string& folder);
 
 /// Whether an element is one of the level's notes, "note0" to "note9".
 bool isNoteName(std::string_view name);

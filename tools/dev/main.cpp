@@ -83,6 +83,9 @@ ExitCode run(int argc, char** argv) {
         "interface: on three shapes of screen, as the level starts and wherever its walkthrough touches");
     views->add_option("--out", options.outFolder, "Where to write them; with --check, pictures of what it names")
         ->type_name("DIR");
+    CLI::App* saves = addOutFolder(addLevelCommand(
+        app, "saves", "Play walkthroughs and keep the level's save at each quest's end, as OUT/ID/NN-quest.save",
+        levelsWithWalkthrough(), options));
     CLI::App* hints = addOutFolder(addLevelCommand(app, "hints", "Record the hints", levelsWithWalkthrough(), options));
     CLI::App* monkey = addLevelCommand(app, "monkey", "Play with random input", levelsWithScene(), options);
     monkey->add_option("--seed", options.seed, "Of the random input")->capture_default_str();
@@ -106,6 +109,13 @@ ExitCode run(int argc, char** argv) {
         Screen::resize(options.size.width, options.size.height);
         writeMenuViews(options.outFolder);
         return ExitSuccess;
+    }
+    if (*saves) {
+        return forEachLevel(options, [&](int id) {
+            PlayedSaves played = playForSaves(id);
+            writeQuestSaves(played.saves, Files::join(options.outFolder, std::to_string(id)));
+            return played.result;
+        });
     }
     if (*fingerprint) {
         std::ranges::sort(options.levels);

@@ -1,4 +1,5 @@
 #include "core/LevelData.h"
+#include "engine/math/Functions.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -66,7 +67,7 @@ Vec2 risingDirection(const Element* element, Vec3 point) {
 /// How far to the right of and above its aim a point lies, in degrees, for an aimer that points along its z axis.
 Vec2 bearing(const Pose& aimer, Vec3 point) {
     const Vec3 local = aimer.inverse() * point;
-    return {degrees(std::atan2(local.x, local.z)), degrees(std::atan2(local.y, std::hypot(local.x, local.z)))};
+    return {degrees(maths::atan2(local.x, local.z)), degrees(maths::atan2(local.y, maths::hypot(local.x, local.z)))};
 }
 
 } // namespace
@@ -196,7 +197,7 @@ void Player::circle(const Element* dial, float turns) {
         moveFinger(centre + (Quat::euler(0, 0, -360 * turned) * Vec3{spoke.x, spoke.y, 0}).xy());
         const Vec2 heldAfter = held.onScreen() - centre;
         fingerTurn += turned - before;
-        heldTurn -= std::atan2(cross(heldBefore, heldAfter), dot(heldBefore, heldAfter)) / (2 * Pi);
+        heldTurn -= maths::atan2(cross(heldBefore, heldAfter), dot(heldBefore, heldAfter)) / (2 * Pi);
     }
     // A dial that the level does not let turn yet has no gain to judge.
     constexpr float StandingStill = 0.05f;

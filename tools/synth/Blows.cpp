@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "tools/synth/Body.h"
 #include "tools/synth/Gestures.h"
 
@@ -35,7 +36,7 @@ void collapse(Body& body, float start, float seconds) {
 /// Sticking and slipping, faster in the middle.
 void groan(Body& body, float seconds, float gain) {
     for (float time = 0; time < seconds;) {
-        const float strain = std::sin(Pi * time / seconds);
+        const float strain = maths::sin(Pi * time / seconds);
         body.strike(time, gain * (0.2f + strain), 1.3f + 0.3f * time / seconds);
         time += body.about(0.15f) / (22 + 38 * strain);
     }
@@ -129,7 +130,7 @@ void pour(Body& body) {
     body.tape.noise({0, 1.1f * body.seconds, 0.2f, 0.3f}, {0.6f * body.grit, 1.3f * body.grit}, 1.5f);
     body.scatter(45, [&](float time) {
         const float level = time / body.seconds;
-        body.bubble(time, 0.25f * std::sin(Pi * level), 0.7f + 0.7f * level);
+        body.bubble(time, 0.25f * maths::sin(Pi * level), 0.7f + 0.7f * level);
     });
 }
 

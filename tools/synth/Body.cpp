@@ -1,4 +1,5 @@
 #include "tools/synth/Body.h"
+#include "engine/math/Functions.h"
 
 #include <algorithm>
 
@@ -37,7 +38,7 @@ void Body::crunch(Swell swell, float grainsPerSecond) {
     for (int left = int(swell.seconds * grainsPerSecond); left > 0; --left) {
         const float early = tape.random.range(0, 1);
         const float progress = (early + tape.random.range(0, 1)) / 2;
-        const float gain = swell.gain * tape.random.range(0.2f, 1) * std::sin(Pi * progress);
+        const float gain = swell.gain * tape.random.range(0.2f, 1) * maths::sin(Pi * progress);
         const float pitch = grit * about(0.5f);
         tape.noise({swell.start + progress * swell.seconds, 0.02f * about(0.5f), gain, 0.12f}, pitch, 2);
     }

@@ -1,4 +1,5 @@
 #include "tools/synth/Tape.h"
+#include "engine/math/Functions.h"
 
 #include <algorithm>
 #include <array>
@@ -30,8 +31,8 @@ struct Phasor {
     double turnX = 1, turnY = 0;
 
     void tune(double radians, double decay = 1) {
-        turnX = decay * std::cos(radians);
-        turnY = decay * std::sin(radians);
+        turnX = decay * maths::cos(radians);
+        turnY = decay * maths::sin(radians);
     }
     float next() {
         const double oldX = x;
@@ -47,7 +48,7 @@ struct BandPass {
     float step = 0, scale = 0;
 
     void tune(float frequency, float resonance) {
-        step = std::tan(std::min(frequency, HighestFrequency) * RadiansPerHertz / 2);
+        step = maths::tan(std::min(frequency, HighestFrequency) * RadiansPerHertz / 2);
         scale = 1 / (1 + step * (step + 1 / resonance));
     }
     float next(float input) {
@@ -78,7 +79,7 @@ class Room {
 public:
     Room(float seconds, float size) {
         for (float delay : {0.0297f, 0.0371f, 0.0411f, 0.0437f, 0.0533f, 0.0619f})
-            echoes.push_back({DelayLine(delay * size), std::pow(Faded, delay * size / seconds)});
+            echoes.push_back({DelayLine(delay * size), maths::pow(Faded, delay * size / seconds)});
     }
 
     float next(float input) {
@@ -117,7 +118,7 @@ constexpr std::size_t TuningInterval = 32;
 } // namespace
 
 float interval(float semitones) {
-    return std::exp2(semitones / 12);
+    return maths::exp2(semitones / 12);
 }
 
 float note(float semitones) {
@@ -160,7 +161,7 @@ void Tape::apply(Filter filter) {
 void Tape::ring(float start, float seconds, float frequency, float gain, float attack) {
     if (frequency > HighestFrequency) return;
     Phasor phasor;
-    phasor.tune(frequency * RadiansPerHertz, std::pow(double(Faded), 1.0 / (seconds * SampleRate)));
+    phasor.tune(frequency * RadiansPerHertz, maths::pow(double(Faded), 1.0 / (seconds * SampleRate)));
     const float rise = attack / seconds;
     add(start, seconds,
         [&](std::size_t, float progress) { return gain * smoothStep(0, 1, progress / rise) * phasor.next(); });
@@ -193,7 +194,7 @@ void Tape::noise(Swell swell, Sweep frequency, float resonance) {
     add(swell.start, swell.seconds, [&](std::size_t i, float progress) {
         if (i % TuningInterval == 0) {
             band.tune(frequency.at(progress), resonance);
-            softening = 1 - std::exp(-2 * frequency.at(progress) * RadiansPerHertz);
+            softening = 1 - maths::exp(-2 * frequency.at(progress) * RadiansPerHertz);
         }
         softened += (band.next(random.range(-1, 1)) - softened) * softening;
         return gain * envelope(progress, swell.rise) * softened;

@@ -1,5 +1,6 @@
 #include "engine/render/passes/Sky.h"
 
+#include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 #include "engine/render/passes/ViewUniforms.h"
 
@@ -70,8 +71,8 @@ void addDisc(SkyMesh& mesh, Quat facing, std::uint32_t sectors, std::span<const 
 void addStars(SkyMesh& mesh) {
     Random random(3);
     for (int i = 0; i < StarCount; ++i) {
-        const float bearing = random.range(0, 360), elevation = degrees(std::asin(random.range(0.05f, 1)));
-        const float magnitude = std::pow(random.range(0, 1), 4.0f);
+        const float bearing = random.range(0, 360), elevation = degrees(maths::asin(random.range(0.05f, 1)));
+        const float magnitude = maths::pow(random.range(0, 1), 4.0f);
         const std::array<Ring, 2> rings{{{0, lerp(0.5f, 1.6f, magnitude)}, {lerp(0.13f, 0.28f, magnitude), 0}}};
         addDisc(mesh, Quat::euler(-elevation, bearing, 0), 4, rings);
     }
@@ -93,7 +94,7 @@ void addCloudBank(SkyMesh& mesh, Random& random, Vec2 base, float width, float h
     std::array<Puff, 6> puffs;
     for (std::size_t i = 0; i < puffs.size(); ++i) {
         const float place = (float(i) + random.range(0.25f, 0.75f)) / float(puffs.size());
-        const float swell = std::sin(Pi * place);
+        const float swell = maths::sin(Pi * place);
         puffs[i] = {(place - 0.5f) * width * 0.8f, height * lerp(0.2f, 1, swell * swell) * random.range(0.65f, 1)};
     }
     mesh.addGrid(Columns + 1, 4, [&](std::uint32_t column, std::uint32_t row) {

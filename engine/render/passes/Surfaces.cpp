@@ -1,5 +1,6 @@
 #include "engine/render/passes/Surfaces.h"
 
+#include "engine/math/Functions.h"
 #include "engine/render/gl/Uniforms.h"
 #include "engine/render/passes/ViewUniforms.h"
 
@@ -59,7 +60,7 @@ void Surfaces::Variant::setPlacement(const Affine& toWorld, Vec3 eye) const {
 void Surfaces::Variant::setMaterial(const Draw& draw) const {
     const Material& material = *draw.material;
     const float brightness = clamp01(1 + material.highlight * Darkening);
-    const float glowing = 1 - std::exp(-GlowRate * std::max(material.highlight, 0.0f));
+    const float glowing = 1 - maths::exp(-GlowRate * std::max(material.highlight, 0.0f));
     gl::setUniform(color, (material.color * material.tint).shaded(brightness));
     gl::setUniform(glow, material.glow.withAlpha(glowing));
     glUniform1f(lit, takesLight(draw.shader));

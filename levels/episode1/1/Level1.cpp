@@ -1,10 +1,12 @@
 #include "levels/episode1/1/Level1.h"
 
 #include "core/SaveBlock.h"
+#include "engine/math/Functions.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "levels/common/Gestures.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/common/Sounds.h"
 #include "shell/ingame/InGameUI.h"
 
@@ -108,7 +110,7 @@ void Level1::onUpdate() {
     for (Element* lock : {doorLockL, doorLockR})
         if (!lock->focused) moveTowardsHotspot(lock, pickHotspot(lock, lockHotspots), 0.5f * LevelTime::deltaTime);
     raiseBridge();
-    keepPortalLit();
+    keepPortalEffectLit(chestKey);
 }
 
 // Let go past the middle, the gate runs down by itself; before that it stays where it was let go.
@@ -128,7 +130,7 @@ void Level1::placeTheKey() {
     placeKey->usable = false;
     CameraControls::removeUsedItem();
     setVisible({chestKey, portalEnergy}, true);
-    keepPortalLit();
+    keepPortalEffectLit(chestKey);
 }
 
 bool Level1::showsMask(std::span<const int> mask) {
@@ -160,12 +162,6 @@ void Level1::raiseBridge() {
     solveQuest(Quest::OpenBridge, Quest::SolveKeypad);
 }
 
-// The effect is no element, so a restored level would leave it dark before an open portal.
-void Level1::keepPortalLit() {
-    if (portalParticles && portalParticles->active() != chestKey->visible)
-        portalParticles->setActive(chestKey->visible);
-}
-
 void Level1::showGateHint() {
     const float alpha = currentView().reference == camTop ? 0 : clamp01(1 - 1.4f * gate->current);
     animateTutorialObject(InGameUI::tutorialDragDown, handle->gameObject->position() + Vec3{2, 2, 0}, {0, -4, 0},
@@ -195,7 +191,7 @@ void Level1::showKeyHints() {
     if (!carried) itemInInventoryTime = now;
     if (!selected) itemSelectedTime = now;
     if (!InGameUI::tutorialItem) return;
-    const float blink = lerp(0, 0.5f + 0.5f * std::sin(6 * now), clamp01(now - itemInInventoryTime));
+    const float blink = lerp(0, 0.5f + 0.5f * maths::sin(6 * now), clamp01(now - itemInInventoryTime));
     InGameUI::tutorialItem->color = Color::white.withAlpha(carried && !selected ? blink : 0);
 }
 

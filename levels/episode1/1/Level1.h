@@ -58,7 +58,6 @@ private:
     static void openMainDoor();
     static void openFlap();
     static void raiseBridge();
-    static void keepPortalLit();
 
     static void showGateHint();
     static void showLockHints();

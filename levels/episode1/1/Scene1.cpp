@@ -3,6 +3,7 @@
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
 #include "scenery/world/Dressing.h"
+#include "scenery/world/Nature.h"
 
 // The mouth of the valley where the road begins: a sinking gate in the old wall, a gorge that the bridge rises over,
 // and the gatehouse whose door answers a figure on its keypad. The portal stands on the gatehouse roof.
@@ -12,7 +13,9 @@ namespace {
 using namespace solids;
 
 constexpr float StartZ = 34, GateZ = -12, BridgeViewZ = -26, LockZ = -42, GorgeNear = -48, GorgeFar = -80;
-constexpr float PlazaZ = -92, TempleZ = -130, RoofY = 22, PortalZ = -158;
+constexpr float PlazaZ = -92, TempleZ = -130, RoofY = 22;
+/// The stair behind the gatehouse door climbs this far in, to the roof; the portal stands further back.
+constexpr float StairRun = 20, PortalZ = TempleZ - 36 - StairRun;
 constexpr float GateWidth = 14, GateHeight = 16, GorgeFloor = -44;
 constexpr float InnerRadius = 8, EffectDrop = 0.21f;
 
@@ -32,12 +35,14 @@ void buildLand(Scene& scene) {
     Terrain land = episode1::ground({0, 70}, 210, 1);
     land.chasm({ahead(-500, GorgeFloor, GorgeMiddle + 20), ahead(-60, GorgeFloor, GorgeMiddle),
                 ahead(60, GorgeFloor, GorgeMiddle), ahead(500, GorgeFloor, GorgeMiddle - 30)},
-               GorgeFar - GorgeNear);
+               GorgeNear - GorgeFar);
     land.pad(ahead(0, 0, 6), 40, 50).pad(ahead(0, 0, PlazaZ - 20), 80, 70).pad(ahead(0, 0, TempleZ - 30), 70, 50);
     land.path({ahead(4, 0, 60), ahead(0, 0, StartZ), ahead(0, 0, GateZ), ahead(0, 0, GorgeNear + 2)})
         .path({ahead(0, 0, GorgeFar - 2), ahead(0, 0, TempleZ)});
     scene.decorate(episode1::dress(land, 46));
     scene.decorate(landforms::water(1200, 130), onWay(0, GorgeFloor + 3, GorgeMiddle));
+    // The gorge's far wall faces the traveller in banded rock, so that from the bolts the drop reads at a glance.
+    scene.decorate(episode1::gorgeWall(170, -GorgeFloor, 3), onWay(0, 0, GorgeFar + 11));
     episode1::sky(scene, north, 1);
     ambience::birds(scene, ahead(0, 80, -140), 50, theme().trim);
     scene.emit(effects::motes({70, 14, 120}, Color::hex(0xfff0c8)), onWay(0, 10, -60));
@@ -61,6 +66,14 @@ View& buildGate(Scene& scene, View& start) {
                        block({0.8f, 1.3f, 0.8f}, Accent).at(3, -1.2f);
     gate.place("handle", grip, {0, GateHeight - 2.6f, -1}).untouchable();
 
+    // Banners of the valley hang either side of the gate, palms stand in the shelter of the wall, and a fallen piece
+    // of its parapet lies where it broke.
+    scene.decorate((episode1::banner(4, 9).at(GateWidth / 2 + 7, GateHeight + 1, -2.3f) + nature::palm(2).at(21, 0, 9))
+                           .withMirror() +
+                       nature::rubble(4).at(-31, 0, -4) + nature::agave(3).at(27, 0, -3) +
+                       nature::agave(5).at(-19, 0, -4),
+                   at);
+
     // The two stones that greet the traveller, with the first note.
     scene.place("a", episode1::stele(2.8f, 5.5f), onWay(-7, 0, StartZ - 24).yawed(15)).untouchable();
     scene.place("b", episode1::stele(2.6f, 4.5f), onWay(7.5f, 0, StartZ - 22).yawed(-20)).untouchable();
@@ -74,7 +87,7 @@ View& buildLocks(Scene& scene, View& start) {
     View& view = scene.view("camBridge", onWay(0, 0, BridgeViewZ).position, onWay(0, 5, LockZ - 14).position);
     start.zoom("bridgeZoom");
     // Low enough for the far side of the gorge to show over it.
-    const Spot post = onWay(0, -2.6f, LockZ);
+    const Spot post = onWay(0, -5, LockZ);
     scene.decorate(block({3, 7.2f, 3}, theme().stone).at(-7.5f, 0).withMirror() +
                        box({17, 1, 3.4f}, theme().trim, 0.2f).at(0, 7.6f) +
                        plate(12, 3.2f, 0.3f, theme().panel, 0).at(0, 6, -0.2f) +
@@ -151,10 +164,8 @@ void buildPortal(Scene& scene, View& top) {
         .castsNoShadow();
     scene.via("camThroughPortal", at.moved(0, props::PortalCentre.y, 0.9f));
 
-    const Spot socket = Spot(0, 5.6f, -11.8f).tilted(40);
-    gate.decorate(block({5, 0.7f, 4}, theme().trim) + taperedBlock({3.4f, 5.2f, 2.6f}, 0.8f, theme().stone),
-                  {0, 0, -11});
-    gate.decorate(plate(polygon(6, 2.2f), 1.2f, theme().stone, 0.2f), socket.moved(0, 0, 1.2f));
+    const Spot socket = episode1::portalKeySocket();
+    gate.decorate(episode1::portalKeyStand());
     gate.place("placeKey", props::socket(polygon(6, 1.25f)), socket).from(top);
     gate.place("chestKey", props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
 
@@ -169,37 +180,38 @@ void buildPortal(Scene& scene, View& top) {
 /// The gatehouse: its door sinks into the ground and shakes sand from the lintel; a climb leads to the roof.
 void buildTemple(Scene& scene, View& over) {
     const Spot front = onWay(0, 0, TempleZ);
-    constexpr float DoorWidth = 10, DoorHeight = 16, Width = 64;
+    constexpr float DoorWidth = 10, DoorHeight = 16, Width = 64, Back = 3, Depth = 67;
     scene.decorate((episode1::wall((Width - DoorWidth) / 2 - 3, RoofY, 6).at(Width / 4 + DoorWidth / 4 + 1.5f, 0) +
                     episode1::steppedTower(12, 42).at(Width / 2 + 4, 0, 8))
                            .withMirror() +
                        episode1::gateway(DoorWidth, DoorHeight) +
                        episode1::wall(DoorWidth + 6, RoofY - DoorHeight - 3.6f, 6).at(0, DoorHeight + 3.6f),
                    front);
-    scene.decorate(block({Width, RoofY, 40}, theme().stone).at(0, 0, 23) +
-                       buildings::paving(Width - 4, 36).at(0, RoofY, 23),
+    // The body of the gatehouse, cut by the open stairwell that climbs from the door to the roof.
+    constexpr float Side = (Width - DoorWidth) / 2, SideX = DoorWidth / 2 + Side / 2;
+    constexpr float BehindStair = Depth - StairRun, BehindZ = Back + StairRun + BehindStair / 2;
+    scene.decorate(block({Side, RoofY, Depth}, theme().stone).at(SideX, 0, Back + Depth / 2).withMirror() +
+                       block({DoorWidth, RoofY, BehindStair}, theme().stone).at(0, 0, BehindZ) +
+                       buildings::paving(Side - 2, Depth - 4).at(SideX + 1, RoofY, Back + Depth / 2).withMirror() +
+                       buildings::paving(DoorWidth + 2, BehindStair - 4).at(0, RoofY, BehindZ) +
+                       episode1::terraceSteps(DoorWidth - 1.6f, RoofY, StairRun).at(0, 0, Back),
+                   front);
+    // The gatehouse keeps its market: stalls under awnings against its face, banners over them, palms at its corners.
+    scene.decorate((episode1::stall(9, 1).at(21, 0, -3.4f) + episode1::banner(4, 10).at(12.5f, RoofY - 1.5f, -3.4f) +
+                    nature::palm(3).at(40, 0, -9))
+                       .withMirror(),
                    front);
     // The door shows an empty field of five by five: it answers a figure.
     Prop& door = scene.place("mainDoor", props::door(DoorWidth, DoorHeight), front.moved(0, 0, 0.4f));
     door.glides({0, 0.5f - DoorHeight, 0});
     door.decorate(clues::pattern(5, 5, std::vector(25, 0)).scaled(1.25f), {0, 9.5f, -0.7f});
     Prop& sand = scene.attach("PParticlesSand", {}, front.moved(0, DoorHeight + 0.4f, -1));
-    sand.object().add<ParticleSystem>(ParticleSettings{.rate = 70,
-                                                       .duration = 3.3f,
-                                                       .loop = false,
-                                                       .playOnEnable = false,
-                                                       .lifetime = 1.4f,
-                                                       .area = {DoorWidth / 2, 0.2f, 0.6f},
-                                                       .velocity = {0, -1, 0},
-                                                       .scatter = 0.4f,
-                                                       .gravity = {0, -9, 0},
-                                                       .startSize = 0.4f,
-                                                       .endSize = 0.25f,
-                                                       .startColor = theme().path,
-                                                       .endColor = theme().path.withAlpha(0)});
+    sand.object().add<ParticleSystem>(episode1::fallingSand(DoorWidth, 3.3f));
 
     View& top = scene.view("camTop", onWay(0, RoofY, PortalZ + 31).position, onWay(0, RoofY + 9, PortalZ).position);
-    scene.via("climbUp", 0, onWay(0, 12, TempleZ + 6).position, onWay(0, RoofY + 6, TempleZ - 20).position);
+    // Through the door and up the stair, with the eye above the steps all the way.
+    scene.via("climbUp", 0, onWay(0, 11, TempleZ - 1).position,
+              onWay(0, RoofY + 8, TempleZ - Back - StairRun).position);
     over.zoomArea("climbUp", front.moved(0, DoorHeight / 2, -1), {DoorWidth, DoorHeight, 3});
     scene.view("camLookDoor", onWay(6, 0, TempleZ + 30).position, onWay(0, 9, TempleZ).position);
     scene.via("camMenu", onWay(0, 30, StartZ + 40).position, onWay(0, 10, TempleZ).position);
@@ -213,13 +225,13 @@ void buildPlaza(Scene& scene, View& bridgeView) {
 
     // The door's figure, as the carvers drew it: stones in a field of five by five.
     const Shape figure = clues::plaque(clues::pattern(5, 5, Level1::correctMask).scaled(1.35f), 0.4f);
-    buildRelief(scene, over, "hintLeft", "leftWall", "camWallLeft", onWay(-24, 0, PlazaZ - 12).yawed(70), figure);
+    buildRelief(scene, over, "hintLeft", "leftWall", "camWallLeft", onWay(-24, 0, PlazaZ - 12).yawed(-50), figure);
     // The spiral that the valley carves everywhere, which may be set in any of its four turns, opens the note's lid.
     const Shape turns =
         glyphs::turnArrow(true).scaled(1.1f).at(-1.4f, -4) + props::noteSign().scaled(1.1f).at(1.4f, -4);
     const Shape spiral =
         clues::plaque(clues::pattern(5, 5, Level1::secret1Mask).scaled(1.1f).at(0, 0.9f) + turns, 0.4f);
-    buildRelief(scene, over, "hintRight", "rightWall", "camWallRight", onWay(24, 0, PlazaZ - 12).yawed(-70), spiral);
+    buildRelief(scene, over, "hintRight", "rightWall", "camWallRight", onWay(24, 0, PlazaZ - 12).yawed(50), spiral);
 
     // The note hides in a box of stone under a hinged lid.
     const Spot chestSpot = onWay(15, 0, PlazaZ - 6).yawed(-40);

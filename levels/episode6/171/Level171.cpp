@@ -1,5 +1,6 @@
 #include "levels/episode6/171/Level171.h"
 
+#include "engine/math/Functions.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
@@ -147,7 +148,7 @@ void Level171::showKeyHints() {
 
     if (!carried) itemInInventoryTime = now;
     if (!selected) itemSelectedTime = now;
-    const float blink = lerp(0, 0.5f + 0.5f * std::sin(6 * now), now - itemInInventoryTime);
+    const float blink = lerp(0, 0.5f + 0.5f * maths::sin(6 * now), now - itemInInventoryTime);
     InGameUI::tutorialItem->color = Color::white.withAlpha(carried && !selected ? blink : 0);
 }
 

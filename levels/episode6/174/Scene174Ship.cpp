@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode6/174/Scene174.h"
 #include "scenery/world/Weathering.h"
 
@@ -16,7 +17,7 @@ constexpr float DoorWidth = 12, DoorHeight = 20;
 
 /// The facet that faces the viewer in a band between two (distance from the axis, height) points.
 Shape facet(Vec2 low, Vec2 high, Paint paint) {
-    const float spread = std::tan(radians(SideAngle / 2));
+    const float spread = maths::tan(radians(SideAngle / 2));
     Shape shape;
     shape.addQuad({-low.x * spread, low.y, -low.x}, {-high.x * spread, high.y, -high.x},
                   {high.x * spread, high.y, -high.x}, {low.x * spread, low.y, -low.x}, paint);

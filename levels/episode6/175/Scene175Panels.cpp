@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode6/175/Scene175.h"
 #include "scenery/Reveal.h"
 
@@ -237,7 +238,7 @@ props::Stand buildMarkerStand(View& from, int number, const Spot& spot) {
         const Shape sign =
             button == Level175::SwitchRange
                 ? rangeSign(1)
-                : glyphs::triangle(theme().panel).scaled(0.55f).rolled(degrees(std::atan2(way.x, way.y)));
+                : glyphs::triangle(theme().panel).scaled(0.55f).rolled(degrees(maths::atan2(way.x, way.y)));
         addButton(stand.panel, prefix, button, 0.55f, sign, ButtonCentre + way * 1.38f);
     }
     const Shape hint = patternPicture(grid.side, grid.solution).scaled(2.5f) +

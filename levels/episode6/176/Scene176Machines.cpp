@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode6/176/Scene176.h"
 
 // The gates, the stands, the spring and the locks, each with its clue.
@@ -113,7 +114,7 @@ void buildDiscs(Prop& panel) {
     const Spot middle{0, -2.1f};
     const Shape loop = ring(Belt - 0.1f, Belt + 0.1f, 0.06f, Pipe, 24, 0, 180).at(Apart, 0).withMirror();
     const Shape open = stroke({{-Apart, Belt}, {Apart, Belt}}, 0.2f, 0.06f, Pipe);
-    const float lean = degrees(std::asin(Belt / Apart));
+    const float lean = degrees(maths::asin(Belt / Apart));
     const Vec2 touch = Vec2{Apart, 0} + onCircle(Belt, -lean);
     const Shape crossed = stroke({-touch, touch}, 0.2f, 0.06f, Pipe) +
                           ring(Belt - 0.1f, Belt + 0.1f, 0.06f, Pipe, 24, -lean, 0).at(Apart, 0).withMirror();

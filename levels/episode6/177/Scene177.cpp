@@ -1,4 +1,5 @@
 #include "levels/episode6/177/Scene177.h"
+#include "engine/math/Functions.h"
 
 // A slate quarry on three floors: the gate and the yard at the rim, a ledge half way down, and the pit with the bridge.
 namespace tolvane {
@@ -102,7 +103,7 @@ void buildSecretContainer(View& from, const Spot& spot) {
     Scene& scene = from.scene();
     Prop& locker =
         scene.place("SuperSecretContainer", steelBox(Size, Teal), spot).from(from).touch().moves([](float value) {
-            return Spot().rolled(3 * std::sin(value * 6 * Pi) * (1 - value));
+            return Spot().rolled(3 * maths::sin(value * 6 * Pi) * (1 - value));
         });
     View& view = scene.view("camSS", locker.world({0, 11, -12}).tilted(11));
     locker.place("SuperSecretDoor", ribbedDoor({Size.x - 1, Size.y - 0.3f}, Teal)).glides({0, -Size.y, 0});

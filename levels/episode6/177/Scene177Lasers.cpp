@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode6/177/Scene177.h"
 
 // The three laser panels, and the cannon with the rock face that it cuts.
@@ -54,7 +55,7 @@ void addSwitches(Prop& panel, const std::string& prefix, std::span<const Track> 
 
 void addLaser(Prop& panel, const std::string& prefix) {
     constexpr float GripAt = 3.2f;
-    const float reach = degrees(std::atan(Lanes[3]));
+    const float reach = degrees(maths::atan(Lanes[3]));
     for (int lane = 0; lane < 4; ++lane)
         panel.decorate(stroke({onLane(lane, 4), onLane(lane, Backstop)}, 0.06f, 0.02f, theme().panel.shaded(1.7f)));
     const Shape guide = ring(GripAt - 0.17f, GripAt + 0.17f, 0.05f, theme().metal.shaded(0.75f), 40, -reach, reach) +

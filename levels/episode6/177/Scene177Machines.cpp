@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 #include "levels/episode6/177/Scene177.h"
 
@@ -169,7 +170,7 @@ void buildExcavator(View& pit) {
                           .moves(
                               [](float value) {
                                   const float shudder = value > Level177::DrillingValue && value < 1
-                                                            ? 0.18f * std::abs(std::sin(value * 130))
+                                                            ? 0.18f * std::abs(maths::sin(value * 130))
                                                             : 0;
                                   return Vec3{0, shudder, Drive * during(0, Level177::DrillingValue, value)};
                               },

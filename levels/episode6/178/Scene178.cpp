@@ -1,5 +1,6 @@
 #include "levels/episode6/178/Scene178.h"
 
+#include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 #include "scenery/world/Weathering.h"
 
@@ -359,7 +360,7 @@ void hideGardenNotes(Scene& scene, View& near, View& far) {
     const Shape plug = lathe(7, {{1.1f, 0}, {1.7f, 1}, {1.5f, 2.4f}, {0.5f, 3.2f}}, theme().rock) +
                        prism(7, 1.78f, 0.5f, Accent).at(0, 1);
     vent.place("note2SteamBreak", plug, {0, 3.7f, 0}).moves([](float value) {
-        return Spot(-4 * value, 4 * std::sin(value * Pi) - 2.1f * value, -1.5f * value).rolled(-100 * value);
+        return Spot(-4 * value, 4 * maths::sin(value * Pi) - 2.1f * value, -1.5f * value).rolled(-100 * value);
     });
     vent.place("note2", props::note(), {0, 5.1f, 0});
 

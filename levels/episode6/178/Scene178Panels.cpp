@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode6/178/Scene178.h"
 #include "scenery/world/Weathering.h"
 
@@ -179,7 +180,7 @@ props::Stand ringStand(View& from, int number, const Spot& spot) {
             .slides({0, 0, 0.12f});
         if (step == 0) continue;
         const Vec2 way = centre - centreOf(step - 1);
-        panel.decorate(glyphs::triangle().scaled(radius * 0.42f).rolled(degrees(std::atan2(way.x, way.y))),
+        panel.decorate(glyphs::triangle().scaled(radius * 0.42f).rolled(degrees(maths::atan2(way.x, way.y))),
                        centre - way / 2);
     }
     return stand;

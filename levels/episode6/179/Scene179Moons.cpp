@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode6/179/Scene179.h"
 #include "scenery/world/Weathering.h"
 
@@ -175,7 +176,7 @@ private:
             .orient(Vec3::forward, Vec3::up, Vec3::right, Vec3::right)
             .moves(
                 [&](float value) {
-                    const float hop = std::sin(Pi * smoothStep(0, 1, value));
+                    const float hop = maths::sin(Pi * smoothStep(0, 1, value));
                     return way * smoothStep(0, 1, inverseLerp(0.25f, 1, value)) + Vec3::up * (24 * hop);
                 },
                 200);

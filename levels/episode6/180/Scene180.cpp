@@ -1,4 +1,5 @@
 #include "levels/episode6/180/Scene180.h"
+#include "engine/math/Functions.h"
 #include "scenery/world/Dressing.h"
 
 // The Great Ear: a snowy plateau above a valley, with the tower house and the crag to the left, the dish to the right.
@@ -114,7 +115,7 @@ void buildNoteBoard(View& view, const Spot& spot) {
 void buildFlower(View& view, const Spot& spot) {
     view.place("SuperSecretRock", snowedOn(nature::slatedRock(3).scaled(0.6f)), spot.moved(1.5f, 0, 5));
     Prop& shrub = view.place("SuperSecretShaker", snowedOn(nature::bush(2).scaled(0.6f)), spot).moves([](float t) {
-        return Spot().rolled(9 * std::sin(t * 6 * Pi) * (1 - t));
+        return Spot().rolled(9 * maths::sin(t * 6 * Pi) * (1 - t));
     });
     const Shape stem =
         rod({0, -3, 0}, {0, 3, 0}, 0.14f, theme().foliage) + ringOf(nature::leaf(2.4f, 1, 60).at(0, 0.6f), 3);

@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode6/180/Scene180.h"
 #include "scenery/Reveal.h"
 
@@ -83,7 +84,7 @@ Shape cable(float top, float bottom) {
     for (int step = 0; step <= Steps; ++step) {
         const float t = float(step) / Steps, angle = t * Pi;
         points.push_back(
-            {lerp(top, bottom, (1 - std::cos(angle)) / 2), lerp(0.5f, -0.5f, t + std::sin(2 * angle) / 9)});
+            {lerp(top, bottom, (1 - maths::cos(angle)) / 2), lerp(0.5f, -0.5f, t + maths::sin(2 * angle) / 9)});
     }
     points.push_back({bottom, -SlidingTile.y / 2});
     return stroke(points, CableWidth, 0.05f, theme().trim);
@@ -116,7 +117,7 @@ void placeLamp(Prop& holder, std::string_view name, const Spot& spot) {
 template <class Footer>
 void buildDrum(Prop& pillar, std::string_view name, std::string_view handles, int faces, float height, Footer footer) {
     constexpr float FaceWidth = 5.4f;
-    const float step = 360 / float(faces), inner = FaceWidth / 2 / std::tan(radians(step / 2));
+    const float step = 360 / float(faces), inner = FaceWidth / 2 / maths::tan(radians(step / 2));
     Prop& drum = pillar.place(name, {}, {0, height, 0}).orient(Vec3::forward, Vec3::up).touchShape();
     // Handles keep up with the finger as the front face is seen.
     const float track = drum.fingerTravel(Level180::HandleDrag, Spot(0, TrackTop - 2.3f, -inner));

@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode6/181/Level181.h"
 #include "levels/episode6/181/Scene181.h"
 #include "scenery/Reveal.h"
@@ -144,7 +145,7 @@ void buildKiosk(Scene& scene, View& view) {
 
 Spot crankButtonSpot(int button, float reach) {
     const Vec2 corner = gridCell(button, 2, 2, Vec2{2, 2} * reach);
-    return Spot(corner).rolled(degrees(std::atan2(corner.x, corner.y)));
+    return Spot(corner).rolled(degrees(maths::atan2(corner.x, corner.y)));
 }
 
 /// A curl of one turn that ends in an arrow head, clockwise for a positive `way`.

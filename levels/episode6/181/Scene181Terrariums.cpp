@@ -68,8 +68,7 @@ Prop& buildPuzzleCase(View& view, int number, std::string_view name, const Spot&
     Prop& turntable = view.place(name, glassCase(number).yawed(180), spot.moved(0, TerrariumBaseHeight));
     turntable.moves([](float value) { return Spot().yawed(180 * (smoothStep(0, 1, value) - 1)); });
     Prop& panel = turntable.attach("Panel", props::panel(PanelSize), {0, Height / 2 + 0.1f, -Depth / 2 - 0.25f});
-    turntable.closeUp(numbered("camA", number + 1), PanelSize + Vec2{1.2f, 1.6f}, turntable.local(panel.world()),
-                      rise);
+    turntable.closeUp(numbered("camA", number + 1), PanelSize + Vec2{1.2f, 1.6f}, turntable.local(panel.world()), rise);
     view.zoom(numbered("zoomA", number + 1));
     buildPuzzle(panel, number);
     return turntable;

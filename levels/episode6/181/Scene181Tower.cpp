@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 #include "levels/episode6/181/Scene181.h"
 #include "scenery/world/Weathering.h"
@@ -21,7 +22,7 @@ Vec3 around(float bearing, float radius, float height = 0) {
 }
 
 float bayWidth(float radius) {
-    return 2 * radius * std::tan(radians(BayAngle / 2));
+    return 2 * radius * maths::tan(radians(BayAngle / 2));
 }
 
 Shape bar(Vec3 from, Vec3 to, float radius) {
@@ -39,8 +40,8 @@ Shape window(float height) {
 
 /// A point of the dome on the edge of the bay that lies along z; `rise` runs from 0 at the eaves to 1 at the crown.
 Vec3 onDome(float rise, float side) {
-    const float radius = WallRadius * std::cos(radians(86 * rise));
-    return {side * bayWidth(radius) / 2, Eaves + DomeHeight * std::sin(radians(86 * rise)), radius};
+    const float radius = WallRadius * maths::cos(radians(86 * rise));
+    return {side * bayWidth(radius) / 2, Eaves + DomeHeight * maths::sin(radians(86 * rise)), radius};
 }
 
 constexpr int DomeCourses = 6;

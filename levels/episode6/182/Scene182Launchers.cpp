@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode6/182/Scene182.h"
 #include "scenery/world/Weathering.h"
 
@@ -103,7 +104,7 @@ View& buildFlight(Prop& pad, int number, const View& landing) {
         return Vec3::up * (4 * ArcHeight * value * (1 - value));
     });
     Prop& head = arc.place(prefix + "2", {}, arc.local(pad.world(eye))).moves([&](float value) {
-        const float nod = std::sin(value * Pi);
+        const float nod = maths::sin(value * Pi);
         return Spot()
             .turned(slerp(Quat{}, turn, smoothStep(0, 1, inverseLerp(0.45f, 1, value))))
             .tilted(14 * nod * nod);

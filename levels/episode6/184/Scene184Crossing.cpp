@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode6/184/Scene184.h"
 #include "scenery/Reveal.h"
 
@@ -84,8 +85,8 @@ void buildSecretTree(Scene& scene, Vec3 foot) {
     trunk.place("SuperSecretTree", nature::tree(7, Color::hex(0x6fa85c)))
         .moves(
             [](float value) {
-                const float sway = 6 * std::sin(value * Pi) * (1 - value);
-                return Spot().rolled(sway * std::sin(value * 110)).tilted(sway * std::sin(value * 80) / 2);
+                const float sway = 6 * maths::sin(value * Pi) * (1 - value);
+                return Spot().rolled(sway * maths::sin(value * 110)).tilted(sway * maths::sin(value * 80) / 2);
             },
             300);
     trunk.place("TreeCollider").touch({20, 18, 20}, {0, 27, 0});

@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 #include "levels/episode6/184/Scene184.h"
 
@@ -118,7 +119,7 @@ Shape fallenLeaves() {
 } // namespace
 
 Spot road(float z) {
-    return Spot(roadX(z), 0, z).facing(degrees(std::atan2(roadX(z + 1) - roadX(z - 1), 2.0f)));
+    return Spot(roadX(z), 0, z).facing(degrees(maths::atan2(roadX(z + 1) - roadX(z - 1), 2.0f)));
 }
 
 Shape stripes(float width, float height, Color light, Color dark) {

@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode6/184/Scene184.h"
 #include "scenery/Reveal.h"
 
@@ -82,7 +83,7 @@ Model weightTile(const Layout& layout, int weight) {
 Shape lessThan(Vec2 lighter, Vec2 heavier) {
     const Vec2 way = lighter - heavier;
     return stroke({{-0.42f, -0.28f}, {0, 0.26f}, {0.42f, -0.28f}}, 0.17f, 0.06f, shining(Energy))
-        .rolled(degrees(std::atan2(way.x, way.y)))
+        .rolled(degrees(maths::atan2(way.x, way.y)))
         .at(Spot((lighter + heavier) / 2));
 }
 

@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode6/185/Level185.h"
 #include "levels/episode6/185/Scene185Panels.h"
 #include "scenery/Scenery.h"
@@ -96,7 +97,7 @@ void buildCaldera(Scene& scene) {
         for (int i = 0; i < Columns; ++i) {
             const float bearing = 360 * (float(i) + float(tier % 2) / 2) / Columns;
             const Vec2 at = onCircle(CalderaRadius + 17 * float(tier - 2), bearing);
-            const float full = 96 + 12 * std::cos(radians(bearing - 110)) + 20 * noise(at / 90, 5);
+            const float full = 96 + 12 * maths::cos(radians(bearing - 110)) + 20 * noise(at / 90, 5);
             const float share = tier >= 2 ? 1 : 0.14f + 0.34f * float(tier);
             wall += column(at, 12, full * share + 13 * speckle({at.x, 0, at.y}, 6), crust(at / 3));
         }

@@ -1,5 +1,6 @@
 #include "levels/episode6/185/Scene185Panels.h"
 
+#include "engine/math/Functions.h"
 #include "levels/episode6/185/Level185.h"
 #include "scenery/shapes/Clues.h"
 
@@ -45,7 +46,7 @@ Outline edgeOutline(Lattice::Cell cell, float length, float width) {
 }
 
 float headingOf(Lattice::Cell side) {
-    return degrees(std::atan2(float(side.column), float(-side.row)));
+    return degrees(maths::atan2(float(side.column), float(-side.row)));
 }
 
 /// Stands between a picture of the goal and the board below it.

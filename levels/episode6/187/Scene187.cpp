@@ -1,5 +1,6 @@
 #include "levels/episode6/187/Scene187.h"
 
+#include "engine/math/Functions.h"
 #include "engine/render/Environment.h"
 
 namespace tolvane::mistTemple {
@@ -162,8 +163,8 @@ void buildKeyBase(View& cross) {
 
 // A few steps towards the gate, a lost look round, and back.
 Spot wander(float value) {
-    const float out = std::sin(value * Pi);
-    return Spot(0, 0, 36 * out * out).yawed(-22 * out * std::sin(2 * value * Pi));
+    const float out = maths::sin(value * Pi);
+    return Spot(0, 0, 36 * out * out).yawed(-22 * out * maths::sin(2 * value * Pi));
 }
 
 /// A switch on the lantern raises a screen with a note from the back door's threshold.

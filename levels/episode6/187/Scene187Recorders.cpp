@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode6/187/Scene187.h"
 
 namespace tolvane::mistTemple {
@@ -94,7 +95,7 @@ float lanternHeight(float value) {
     constexpr float Rise = 23.5f, Risen = 0.62f;
     const Level187::HintLoop loop = value <= Level187::LowLoop.end ? Level187::LowLoop : Level187::HighLoop;
     return Rise * smoothStep(0, 1, inverseLerp(Level187::LowLoop.end, Risen, value)) +
-           0.6f * std::sin((value - loop.end) / loop.length * 2 * Pi);
+           0.6f * maths::sin((value - loop.end) / loop.length * 2 * Pi);
 }
 
 /// Six lanterns wait behind the wall. Each shows a wheel's home glyph, over a tag with the wheel's number.

@@ -1,5 +1,6 @@
 #include "levels/episode6/188/Scene188.h"
 
+#include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 #include "scenery/world/Weathering.h"
 
@@ -59,7 +60,7 @@ Shape dune(float width, float height) {
     const auto corner = [&](int rib, Vec2 point) {
         const float along = 2 * float(rib) / Ribs - 1, size = height * (1 - along * along);
         return Vec3{along * width / 2, point.y * size - 1,
-                    point.x * size + width * (0.16f * along * along + 0.05f * std::sin(along * 4))};
+                    point.x * size + width * (0.16f * along * along + 0.05f * maths::sin(along * 4))};
     };
     Shape sand;
     for (int rib = 0; rib < Ribs; ++rib)

@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode6/189/Scene189.h"
 
 #include <algorithm>
@@ -179,7 +180,7 @@ void buildPortal(View& cross, const Spot& spot) {
     });
     // The note rises from the base in the first half of its way, and bobs in the second.
     gate.place("note3", props::note(), {3.4f, 0.4f, -3}).moves([](float value) {
-        return Vec3{0, 11, -6} * smoothStep(0, 1, 2 * value) + Vec3{0, 0.25f * std::sin(4 * Pi * value), 0};
+        return Vec3{0, 11, -6} * smoothStep(0, 1, 2 * value) + Vec3{0, 0.25f * maths::sin(4 * Pi * value), 0};
     });
 }
 

@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode6/189/Scene189.h"
 
 #include "engine/render/Renderer.h"
@@ -127,7 +128,7 @@ props::Stand buildStand(View& cross, int index) {
 void layWay(Scene& scene, std::string_view zoom, const View& cross, const props::Stand& stand, float bow) {
     for (int i = 0; i < 3; ++i) {
         const float share = float(i + 1) / 4;
-        scene.via(zoom, i, lerp(cross.eye(), stand.view.eye(), share) + Vec3{bow * std::sin(Pi * share), 0, 0},
+        scene.via(zoom, i, lerp(cross.eye(), stand.view.eye(), share) + Vec3{bow * maths::sin(Pi * share), 0, 0},
                   stand.panel.world().position);
     }
 }

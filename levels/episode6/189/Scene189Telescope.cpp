@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode6/189/Scene189.h"
 #include "scenery/world/Weathering.h"
 
@@ -103,7 +104,7 @@ void buildHintPanel(Prop& lens) {
                             {-3.2f, ConsoleHeight - 1.9f, 0.4f});
     post.glides({0, Rise, 0});
     Prop& frame = post.place("SelectorHintFrame", props::panel({3.1f, 3.3f}));
-    frame.moves([](float value) { return Spot().yawed(-12 + 9 * std::sin(2 * Pi * value)); });
+    frame.moves([](float value) { return Spot().yawed(-12 + 9 * maths::sin(2 * Pi * value)); });
     frame.decorate(rim(polygon(6, 1.5f), 0.04f, 0.02f, theme().metal));
     for (int marker = 0; marker < int(std::size(HintedTiles)); ++marker)
         frame.place(numbered("SelectorHint", marker),

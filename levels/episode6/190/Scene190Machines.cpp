@@ -204,7 +204,7 @@ View& buildCaster(Place& place, const Spot& spot) {
         plate(rectangle(6, 3.6f, 0.5f), 0.04f, Hollow, 0) + rim(rectangle(6.4f, 4, 0.6f), 0.25f, 0.15f, Copper), Niche);
     // The panel over the niche, and the same risen to show it.
     constexpr float FrameRise = 5.2f;
-    View& view = machine.closeUp("camI1", {10, 14.2f}, {0, 10.2f, -0.5f}, FrameRise);
+    View& view = machine.closeUp("camI1", {10, 14.8f}, {0, 10.2f, -0.5f}, FrameRise);
 
     Prop& frame = machine.place("I1Frame", props::panel({7.6f, 9}), {0, 12.6f, -0.6f}).glides({0, FrameRise, 0});
     placeCasterTiles(frame);

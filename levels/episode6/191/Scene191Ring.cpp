@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode6/191/Scene191.h"
 
 // The great ring with its six targets, and the cannon that is aimed at them.
@@ -45,7 +46,7 @@ Shape orderClue() {
         }
         const Vec2 from = targetPlace(Level191::I1Correct[step - 1], Radius), way = normalized(to - from);
         const Shape head =
-            glyphs::triangle(shining(Energy)).scaled({0.7f, 0.9f, 2}).rolled(degrees(std::atan2(way.x, way.y)));
+            glyphs::triangle(shining(Energy)).scaled({0.7f, 0.9f, 2}).rolled(degrees(maths::atan2(way.x, way.y)));
         clue += plate(hexagon(0.5f), 0.1f, shining(Ember), 0).at(Spot(to)) + head.at(Spot(to - way * 0.95f)) +
                 stroke({from, to - way}, 0.14f, 0.05f, shining(Energy));
     }

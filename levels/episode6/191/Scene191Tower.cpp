@@ -45,7 +45,7 @@ Shape sumsClue(std::span<const int> answer) {
 }
 
 void buildHandles(Prop& panel, const std::string& prefix, float top) {
-    const Vec2 travel{0, -props::fingerTravel(Level191::LightHandleFactor, 9.7f)};
+    const Vec2 travel{0, -panel.fingerTravel(Level191::LightHandleFactor, Spot(-1.2f, top))};
     const Shape bed =
         plate(rectangle(3.1f, 3.7f, 0.25f), 0.01f, theme().panel.shaded(1.6f), 0).at(-0.55f, travel.y / 2);
     Shape selector = bed + props::groove(travel, Level191::LightsInRow);

@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode6/192/Level192.h"
 #include "scenery/Scenery.h"
 #include "scenery/world/Weathering.h"
@@ -29,7 +30,7 @@ void buildSea(Scene& scene) {
     scene.decorate(landforms::water().painted({theme().zenith.withAlpha(0.5f), Surface::Veil}));
     for (int i = 0; i < 7; ++i)
         scene.decorate(nature::steppingStone(i + 1).scaled({0.7f, 0.12f, 0.7f}),
-                       {5 - 4 * std::sin(float(i) * 0.5f), 0.25f, -39 - 7.5f * float(i)});
+                       {5 - 4 * maths::sin(float(i) * 0.5f), 0.25f, -39 - 7.5f * float(i)});
     int seed = 0;
     for (Vec2 at : {Vec2{-12, -66}, {-16, -59}, {-9, -75}, {17, -56}, {22, -50}, {-24, -44}})
         scene.decorate(nature::lilyPad(++seed), {at.x, 0.1f, at.y});

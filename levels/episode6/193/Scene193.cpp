@@ -1,5 +1,6 @@
 #include "levels/episode6/193/Scene193.h"
 
+#include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 #include "engine/render/Environment.h"
 #include "levels/episode6/193/Level193.h"
@@ -38,11 +39,11 @@ Theme starRoom() {
 /// The right half of the hall's pointed arch, from the floor to the apex, this far outside its opening.
 std::vector<Vec2> archLine(float outside) {
     constexpr int Steps = 6;
-    const float radius = 2 * HallHalfWidth + outside, sweep = std::acos(HallHalfWidth / radius);
+    const float radius = 2 * HallHalfWidth + outside, sweep = maths::acos(HallHalfWidth / radius);
     std::vector<Vec2> line{{HallHalfWidth + outside, 0}};
     for (int step = 0; step <= Steps; ++step) {
         const float angle = sweep * float(step) / Steps;
-        line.push_back({radius * std::cos(angle) - HallHalfWidth, Spring + radius * std::sin(angle)});
+        line.push_back({radius * maths::cos(angle) - HallHalfWidth, Spring + radius * maths::sin(angle)});
     }
     return line;
 }
@@ -111,7 +112,7 @@ Shape constellation(Random& random) {
 
 Shape chamberWall() {
     constexpr float Step = 360.0f / WallPanels;
-    const float width = 2 * ChamberRadius * std::tan(radians(Step / 2));
+    const float width = 2 * ChamberRadius * maths::tan(radians(Step / 2));
     const Shape panel = block({width, WallHeight, 1}, theme().panel, 0).at(0, 0, 0.5f) +
                         plate(width, 5, 0.4f, theme().trim).at(0, 2.5f) +
                         plate(width, 0.2f, 0.5f, shining(Starlight.shaded(0.6f)), 0).at(0, 5.1f) +

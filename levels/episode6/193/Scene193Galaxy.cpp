@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 #include "levels/episode6/193/Level193.h"
 #include "levels/episode6/193/Scene193.h"
@@ -32,7 +33,7 @@ Vec3 passingAt(float seconds, Vec3 offset = {}) {
 
 /// The bearing of the first arm at this share of the radius.
 float armAngle(float share) {
-    return 250 * std::log(1 + 7 * share);
+    return 250 * maths::log(1 + 7 * share);
 }
 
 Color armColor(float share) {
@@ -45,9 +46,10 @@ Shape haze() {
     const auto setCorner = [](Shape::Triangle& face, int corner, int ring, int sector) {
         const float share = float(ring) / Rings, phase = 360.0f * float(sector) / Sectors;
         const Vec2 point = onCircle(Radius * share, armAngle(share) + phase);
-        const float arm = std::pow(0.5f + 0.5f * std::cos(radians(phase * Arms)), 2.0f);
+        const float arm = maths::pow(0.5f + 0.5f * maths::cos(radians(phase * Arms)), 2.0f);
         const float clumps = 0.8f + 0.35f * noise(point * 1.4f, 193);
-        const float light = (0.1f + 0.6f * arm * clumps) * (1 - share * share) + 0.45f * std::exp(-share * share * 60);
+        const float light =
+            (0.1f + 0.6f * arm * clumps) * (1 - share * share) + 0.45f * maths::exp(-share * share * 60);
         face.corners[corner] = {point.x, point.y, 0};
         face.colors[corner] = Color32::from(armColor(share).withAlpha(light));
     };
@@ -105,7 +107,7 @@ void scatterStars(Prop& galaxy) {
     for (int star = 1; star <= StarCount; ++star) {
         const bool inArm = star % 5 < 3;
         const Spot spot = facingTheWay(inArm ? inArms(random) : alongTheWay(random));
-        const float size = lerp(0.06f, 0.2f, std::pow(random.range(0, 1), 4.0f)) * (inArm ? 1 : 0.8f);
+        const float size = lerp(0.06f, 0.2f, maths::pow(random.range(0, 1), 4.0f)) * (inArm ? 1 : 0.8f);
         galaxy.place(numbered("Stars", star, 3), sparkle(size, starColor(random)), spot);
     }
     for (int speck = 0; speck < DustCount; ++speck) {
