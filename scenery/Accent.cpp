@@ -2,6 +2,7 @@
 
 #include "core/Element.h"
 #include "engine/render/Renderer.h"
+#include "scenery/Scene.h"
 
 #include <algorithm>
 
@@ -79,6 +80,19 @@ void accentSpentWhen(Prop& prop, std::function<bool()> spent) {
         state->setSpent(std::move(spent));
     else
         object.add<AccentState>(std::move(spent));
+}
+
+void accentSpentOnceOpened(Scene& scene, std::initializer_list<std::vector<std::string>> controls,
+                           Element* const& opened) {
+    const auto isOpening = [&door = opened] { return door->stamp >= 0; };
+    for (const std::vector<std::string>& names : controls)
+        for (const std::string& name : names) accentSpentWhen(scene[name], isOpening);
+}
+
+std::vector<std::string> namesNumbered(std::string_view prefix, int first, int count, int digits) {
+    std::vector<std::string> names;
+    for (int number = first; number < first + count; ++number) names.push_back(numbered(prefix, number, digits));
+    return names;
 }
 
 } // namespace tolvane

@@ -3,10 +3,16 @@
 #include "scenery/Prop.h"
 
 #include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 // What can be touched has the accent colour. A bound prop keeps it only while its element can be used: what waits to
 // become usable, or can never again be, shows its accent toned down to a plain grey.
 namespace tolvane {
+
+class Element;
+class Scene;
 
 /// Gives the prop's accent to its element's usability, as every bound prop that has an accent does.
 void accentFollowsUse(Prop& prop);
@@ -14,5 +20,13 @@ void accentFollowsUse(Prop& prop);
 /// Its accent also goes once `spent` says that touching it can change nothing any more, although it still answers.
 /// `spent` reads the level's state, as the scene's reveals do.
 void accentSpentWhen(Prop& prop, std::function<bool()> spent);
+
+/// A solved puzzle's controls still answer, but change nothing once `opened`, what the puzzle opens, has begun to
+/// open. The element is read when the test runs, since the level binds it after the scene is built.
+void accentSpentOnceOpened(Scene& scene, std::initializer_list<std::vector<std::string>> controls,
+                           Element* const& opened);
+
+/// "A0", "A1" and so on, as `numbered` makes them.
+std::vector<std::string> namesNumbered(std::string_view prefix, int first, int count, int digits = 1);
 
 } // namespace tolvane

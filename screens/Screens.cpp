@@ -1,6 +1,8 @@
 #include "screens/Screens.h"
 
+#include "engine/platform/System.h"
 #include "engine/scene/Scenes.h"
+#include "screens/AddressNotice.h"
 #include "screens/Ads.h"
 #include "screens/GameUI.h"
 #include "screens/MainMenu.h"
@@ -18,6 +20,7 @@ void defineScreens() {
     Scenes::define("Outro", buildOutroScene);
     Scenes::define("Testing", buildTestingScene);
     Scenes::define("Tolvane2SecretPuzzle", buildSecretPuzzleScene);
+    System::onAddressRefused = showAddressRefused;
 }
 
 } // namespace tolvane

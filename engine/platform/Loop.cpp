@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/System.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -26,6 +27,7 @@ void Loop::step() {
     Immediate::beginPass();
     Lifecycle::run(Phase::ImmediatePass);
     Audio::step();
+    System::collectOpeners();
     Lifecycle::freeDestroyed();
     applyLoads();
 }

@@ -5,7 +5,16 @@
 #include <SDL.h>
 #include <fmt/chrono.h>
 
+#include <cstring>
 #include <ctime>
+#include <vector>
+
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <spawn.h>
+#include <sys/wait.h>
+#define TOLVANE_OWN_OPENER 1
+extern char** environ;
+#endif
 
 namespace engine {
 namespace {
@@ -36,7 +45,49 @@ std::string preferredLanguageCode() {
     return code;
 }
 
+void refuse(std::string_view address, std::string_view reason) {
+    Log::warning(fmt::format("Cannot open {}: {}", address, reason));
+    if (System::onAddressRefused) System::onAddressRefused(address);
+}
+
+#ifdef TOLVANE_OWN_OPENER
+// Here the library's own opener says that all went well whether or not anything could take the address, so the game
+// starts the desktop's opener itself and hears how it ends. It may stay for as long as the browser that it starts.
+constexpr const char* Opener = "xdg-open";
+
+struct Started {
+    pid_t process;
+    std::string address;
+};
+std::vector<Started> started;
+
+void handOver(const std::string& address) {
+    char* arguments[] = {const_cast<char*>(Opener), const_cast<char*>(address.c_str()), nullptr};
+    pid_t process = 0;
+    if (const int error = posix_spawnp(&process, Opener, nullptr, nullptr, arguments, environ))
+        return refuse(address, fmt::format("{} cannot be started: {}", Opener, std::strerror(error)));
+    started.push_back({process, address});
+}
+#else
+void handOver(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) != 0) refuse(address, SDL_GetError());
+}
+#endif
+
 } // namespace
+
+void System::collectOpeners() {
+#ifdef TOLVANE_OWN_OPENER
+    std::erase_if(started, [](const Started& opener) {
+        int status = 0;
+        const pid_t ended = waitpid(opener.process, &status, WNOHANG);
+        if (ended == 0) return false;
+        if (ended == opener.process && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            refuse(opener.address, fmt::format("{} found nothing to take it", Opener));
+        return true;
+    });
+#endif
+}
 
 std::string System::language() {
     const std::string code = preferredLanguageCode();
@@ -51,8 +102,7 @@ std::string System::versionText() {
 
 void System::openAddress(std::string_view address) {
     lastOpenedAddress = address;
-    if (mayOpenAddresses && SDL_OpenURL(lastOpenedAddress.c_str()) != 0)
-        Log::warning(fmt::format("Cannot open {}: {}", address, SDL_GetError()));
+    if (mayOpenAddresses) handOver(lastOpenedAddress);
 }
 
 std::int64_t System::localTicks() {

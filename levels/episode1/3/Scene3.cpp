@@ -132,7 +132,7 @@ void buildApproach(Scene& scene, View& start) {
 /// Two stones beside the way, one for each post: how its handles must stand.
 void buildSideStones(Scene& scene, View& start) {
     const auto side = [&](std::string_view zoomName, std::string_view camera, float x, std::array<int, 2> answers) {
-        View& view = scene.view(camera, on(x * 0.35f, 24), on(x, 34, 6));
+        View& view = scene.view(camera, on(x * 0.28f, 24), on(x, 34, 6));
         scene.via(zoomName, 0, on(x * 0.15f, 12, 12), on(x, 34, 6));
         Prop& stone =
             scene.place(x < 0 ? "aaaa" : "BezierCircle", episode1::stele(8, 11), Spot(on(x, 34)).seenFrom(view.eye()));
@@ -167,7 +167,7 @@ void buildForward(Scene& scene, View& start) {
 /// The cleft behind the door: open to the sky, with the pad's figure on its far wall and a stair up its right side
 /// that has lost its middle flight.
 View& buildHall(Scene& scene) {
-    View& hall = scene.view("camIn", on(-2, 68), on(4, 112, 14));
+    View& hall = scene.view("camIn", on(4, 64), on(3, 112, 14));
     const float hallLength = HallEnd - CliffZ, middle = CliffZ + hallLength / 2;
     scene.decorate(buildings::paving(HallHalf * 2, hallLength).at(0, 0.02f, middle));
     const Shape side = episode1::wall(hallLength, Top, 6).yawed(90);
@@ -204,7 +204,7 @@ View& buildHall(Scene& scene) {
     (void)stairTwo;
 
     // The ladder leans by the hall's left wall; the slot shows it smaller.
-    scene.place("item_Ladders", ladder(13, Accent).rolled(-12).tilted(-8), Spot(on(-7, 90)).seenFrom(hall.eye()))
+    scene.place("item_Ladders", ladder(13, Accent).rolled(-12).tilted(-8), Spot(on(-4, 92)).seenFrom(hall.eye()))
         .from(hall)
         .touch({5, 14, 3}, {0, 6.5f, 0});
     scene.place("item_LadderInventory", ladder(6, Accent).at(0, -3, 0), Spot(on(0, 0, -60)))
@@ -219,13 +219,13 @@ View& buildHall(Scene& scene) {
     figure.untouchable().decorate(episode1::meanderBand(11).at(0, -6.6f, 0));
     figure.closeUp("camButtons", {12, 14}, Spot(0, -0.6f));
     hall.zoom("buttonsZoom");
-    props::pot(scene, "pot3", on(-9, 80)).from(hall);
+    props::pot(scene, "pot3", on(-8, 104)).from(hall);
     return stairTwo;
 }
 
 /// The top of the cliff: a shaft, and the wall of the upper court with its door and the pad beside it.
 View& buildTerrace(Scene& scene, View& stairTwo) {
-    View& top = scene.view("camStairThree", on(StairX, HallEnd + 4, Top), on(8, WallOneZ, Top + 8));
+    View& top = scene.view("camStairThree", on(StairX, HallEnd + 4, Top), on(11, WallOneZ, Top + 8));
     stairTwo.zoom("stairThreeZoom");
     scene.decorate(buildings::paving(70, 60).at(4, Top + 0.02f, HallEnd + 30));
     props::pot(scene, "pot4", on(13, 164, Top)).from(top);
@@ -248,8 +248,8 @@ View& buildTerrace(Scene& scene, View& stairTwo) {
     Prop& sand = scene.attach("PParticlesSand", {}, wall.moved(0, 16.4f, -1));
     sand.object().add<ParticleSystem>(episode1::fallingSand(10, 2.5f, 60));
 
-    View& court = scene.view("camDoorOne", on(7, 150, Top), on(2, WallOneZ, Top + 8));
-    top.zoom("doorZoom1");
+    View& court = scene.view("camDoorOne", on(2, 139, Top), on(4, WallOneZ, Top + 8));
+    top.zoom("doorZoom1", on(6, 155, Top));
     // Until it has sunk, the door stands before the way on, for the finger as for the eye.
     scene.place("doorOne", props::door(11, 16), wall.moved(0, 0, 1.2f))
         .from(court)

@@ -1,5 +1,6 @@
 #include "levels/episode6/171/Scene171.h"
 #include "levels/episode6/171/Level171.h"
+#include "scenery/Accent.h"
 
 namespace tolvane {
 namespace {
@@ -89,10 +90,12 @@ void buildBridge(Scene& scene) {
 void buildButtonStand(Scene& scene, View& cross) {
     const props::Stand stand = props::stand(scene, {"PuzzleStandR", "PuzzleSlabR", "Panel", "camPuzzle"},
                                             onWay(12.5f, 0, CrossZ - 42).yawed(12), {6.6f, 7.8f});
+    // The buttons open the temple with one pattern and uncover a note with another: once both have, they are done.
+    const auto done = [] { return Level171::Door1->stamp >= 0 && Level171::PuzzleSlabR->stamp >= 0; };
     for (int i = 0; i < 12; ++i) {
         Prop& frame =
             stand.panel.place(numbered("ButtonBase_", i, 2), props::buttonFrame(), gridCell(i, 3, 4, ButtonPitch));
-        frame.place(numbered("Button_", i, 2), props::button());
+        accentSpentWhen(frame.place(numbered("Button_", i, 2), props::button()), done);
     }
     stand.slab.place("note3", props::note(), stand.niche);
     // Once the slab has risen, this one is above the close-up.

@@ -1,5 +1,6 @@
 #include "levels/episode6/172/Scene172.h"
 #include "levels/episode6/172/Level172.h"
+#include "scenery/Accent.h"
 #include "scenery/shapes/Cut.h"
 #include "scenery/world/Dressing.h"
 
@@ -192,6 +193,27 @@ void buildGarden(Scene& scene, View& start) {
 
 } // namespace
 
+namespace {
+
+/// A solved puzzle's tiles still answer, but change nothing once what it opens has begun to open.
+void retireSolvedTiles(Scene& scene) {
+    struct Solved {
+        std::string_view prefix;
+        int first, count;
+        Element* const& opened;
+    };
+    const Solved puzzles[] = {{"A1Hex_", 0, 7, Level172::PuzzleDoor},
+                              {"A2Hex_", 0, Level172::RotatorPlace + 1, Level172::PuzzleSlab},
+                              {"DoorShape_", 0, 3, Level172::DoorPortal}};
+    for (const Solved& puzzle : puzzles) {
+        const auto opened = [&element = puzzle.opened] { return element->stamp >= 0; };
+        for (int tile = puzzle.first; tile < puzzle.first + puzzle.count; ++tile)
+            accentSpentWhen(scene[numbered(std::string(puzzle.prefix), tile)], opened);
+    }
+}
+
+} // namespace
+
 template <>
 void buildLevelScene<172>() {
     Theme theme = themes::garden;
@@ -223,6 +245,7 @@ void buildLevelScene<172>() {
     props::pot(court, "Pot20", {-10, 0, 26});
     props::pot(start, "Pot21", {-9, 0, 26});
     props::pot(start, "Pot30", {15, 0, 27});
+    retireSolvedTiles(scene);
     scene.finish();
 }
 

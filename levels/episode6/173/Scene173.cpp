@@ -1,5 +1,6 @@
 #include "levels/episode6/173/Scene173.h"
 #include "levels/episode6/173/Level173.h"
+#include "scenery/Accent.h"
 #include "scenery/world/Dressing.h"
 #include "scenery/world/Weathering.h"
 
@@ -238,6 +239,11 @@ void buildLevelScene<173>() {
     buildFarSide(scene, seat);
     props::pot(start, "Pot10", {-9, 0, 27});
     props::pot(platform, "Pot11", {10, 0, 26});
+    // A solved puzzle's controls change nothing once what it opens has begun to open.
+    accentSpentOnceOpened(scene, {namesNumbered("I1Handle", 0, 5)}, Level173::DoorI1);
+    accentSpentOnceOpened(scene, {namesNumbered("I2Button", 0, 10)}, Level173::I2RDoor);
+    accentSpentOnceOpened(scene, {namesNumbered("I2RButton", 0, 10)}, Level173::I2RSlab);
+    accentSpentOnceOpened(scene, {namesNumbered("I3Handle", 0, 8), {"I3Rotator"}}, Level173::I3Slab);
     scene.finish();
 }
 

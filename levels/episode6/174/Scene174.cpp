@@ -1,6 +1,7 @@
 #include "levels/episode6/174/Scene174.h"
 
 #include "levels/episode6/174/Level174.h"
+#include "scenery/Accent.h"
 #include "scenery/world/Weathering.h"
 
 // A road through the wheat leads to the ship, past a temple of the sun on the left and a garden on the right.
@@ -202,6 +203,16 @@ void buildLevelScene<174>() {
     buildTemple(scene, fork);
     buildGarden(scene, forecourt);
     buildShip(scene, Ship, forecourt);
+    // A solved puzzle's controls change nothing once what it opens has begun to open.
+    accentSpentOnceOpened(scene, {namesNumbered("A1Tile", 0, 6)}, Level174::PuzzleDoorA2);
+    accentSpentOnceOpened(scene, {namesNumbered("A2Tile", 0, 10)}, Level174::PuzzleSlabA2);
+    accentSpentOnceOpened(scene, {namesNumbered("B1Button", 0, 9), {"B1ResetButton"}}, Level174::PuzzleDoorB2);
+    accentSpentOnceOpened(scene, {namesNumbered("B2Button", 0, 12, 2), {"B2ResetButton"}}, Level174::PuzzleSlabB2);
+    accentSpentOnceOpened(scene, {namesNumbered("I3Tile", 0, 3), namesNumbered("I3Handle", 0, 2)}, Level174::DoorI3);
+    accentSpentOnceOpened(scene, {{"I2RotatorPlaced"}}, Level174::DoorShip);
+    // The table's parts lead to the key, then to a note: once that is taken they have nothing more to give.
+    for (const char* part : {"I1Handle0", "I1Handle1", "I1Door0"})
+        accentSpentWhen(scene[part], [] { return Level174::note3->stamp >= 0 && !Level174::note3->visible; });
     scene.finish();
 }
 

@@ -1,4 +1,5 @@
 #include "levels/episode6/175/Scene175.h"
+#include "scenery/Accent.h"
 
 #include <algorithm>
 
@@ -338,6 +339,31 @@ void buildLevelScene<175>() {
     buildTowerRoom(scene, tower);
     buildSatelliteControl(buildTowerTop(scene, tower), {0, 0, 16});
     buildCapsule(scene, mound);
+    // A solved ring lock's buttons change nothing once what it opens has begun to open.
+    accentSpentOnceOpened(scene, {namesNumbered("I1Button_", 0, 2)}, Level175::I1Door);
+    accentSpentOnceOpened(scene, {namesNumbered("I2Button_", 0, 2)}, Level175::PuzzleSlabI2);
+    // A stand's pattern opens its door, and the three stands' second patterns together raise the note's slab: a
+    // stand is done once both have.
+    const auto doneOnceOpened = [](Element* const& door) {
+        return [&opened = door] { return opened->stamp >= 0 && Level175::A3Slab->stamp >= 0; };
+    };
+    for (const std::string& control : namesNumbered("A1Button_", 0, 5))
+        accentSpentWhen(scene[control], doneOnceOpened(Level175::Room2Door));
+    for (const char* control : {"A1Mover", "A1MoverI", "A1MoverII"})
+        accentSpentWhen(scene[control], doneOnceOpened(Level175::Room2Door));
+    for (const std::string& control : namesNumbered("A2Button_", 0, 5))
+        accentSpentWhen(scene[control], doneOnceOpened(Level175::A3Door));
+    // A marker's two looks are bound of their own, so each is told too.
+    for (const std::string& control :
+         {"A2Mover_0", "A2Mover_1", "A2Mover0_0", "A2Mover0_1", "A2Mover1_0", "A2Mover1_1"})
+        accentSpentWhen(scene[control], doneOnceOpened(Level175::A3Door));
+    for (const std::string& control : namesNumbered("A3Button_", 0, 5))
+        accentSpentWhen(scene[control], doneOnceOpened(Level175::RoofDoor));
+    for (int marker = 0; marker < 3; ++marker)
+        for (const std::string& control :
+             {numbered("A3Mover_", marker), numbered("A3Mover" + std::to_string(marker) + "_", 0),
+              numbered("A3Mover" + std::to_string(marker) + "_", 1)})
+            accentSpentWhen(scene[control], doneOnceOpened(Level175::RoofDoor));
     scene.finish();
 }
 

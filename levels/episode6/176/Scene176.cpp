@@ -1,4 +1,5 @@
 #include "levels/episode6/176/Scene176.h"
+#include "scenery/Accent.h"
 
 // Three domed houses on dry terraces at noon, strung on one water course that curves down to a pond.
 namespace tolvane::scene176 {
@@ -241,5 +242,16 @@ void tolvane::buildLevelScene<176>() {
     theme.fogDensity = 0.0009f;
     Scene scene(176, Level176::bindings, Level176::zooms, theme);
     scene176::build(scene);
+    // A solved puzzle's controls change nothing once what it opens has begun to open.
+    accentSpentOnceOpened(scene, {namesNumbered("A1Tile", 0, 6)}, Level176::DoorA1);
+    accentSpentOnceOpened(scene, {namesNumbered("A2Tile", 0, 9)}, Level176::DoorA2);
+    accentSpentOnceOpened(scene, {namesNumbered("A3Tile", 0, 9)}, Level176::Door1A3);
+    accentSpentOnceOpened(scene, {namesNumbered("I1Rotator", 0, 3)}, Level176::PuzzleSlabI1);
+    accentSpentOnceOpened(scene, {namesNumbered("I2Rotator", 0, 4)}, Level176::PuzzleSlabI2);
+    accentSpentOnceOpened(scene, {{"WI1Pole", "WI1Plug"}, namesNumbered("WI1Cube", 0, 3)}, Level176::water2);
+    accentSpentOnceOpened(scene, {{"WI2Pole", "WI2Plug"}, namesNumbered("WI2Cube", 0, 3)}, Level176::water4);
+    // The discs start the water, and turned on for long enough they send a note down it.
+    for (const char* control : {"BigDisc0Placed", "BigDisc1Placed", "buttonBig"})
+        accentSpentWhen(scene[control], [] { return Level176::water0->stamp >= 0 && Level176::note3a->stamp >= 0; });
     scene.finish();
 }

@@ -1,5 +1,6 @@
 #include "levels/episode6/177/Scene177.h"
 #include "engine/math/Functions.h"
+#include "scenery/Accent.h"
 
 // A slate quarry on three floors: the gate and the yard at the rim, a ledge half way down, and the pit with the bridge.
 namespace tolvane {
@@ -271,6 +272,13 @@ void buildLevelScene<177>() {
     View& pit = standAt("camRoom3", Pit);
     buildPit(pit);
     buildFarBank(pit);
+    // A solved puzzle's controls change nothing once what it opens has begun to open.
+    accentSpentOnceOpened(scene, {namesNumbered("A1Switch_", 0, 3), {"A1LaserHandle"}}, Level177::A1Slab);
+    accentSpentOnceOpened(scene, {namesNumbered("A2Switch_", 0, 3), {"A2LaserHandle"}}, Level177::A2Slab);
+    accentSpentOnceOpened(scene, {namesNumbered("A3Switch_", 0, 4), {"A3LaserHandle"}}, Level177::DoorExcavator);
+    accentSpentOnceOpened(scene, {namesNumbered("ContainerHandle_", 0, 2), {"ContainerButton"}},
+                          Level177::ContainerDoor);
+    accentSpentOnceOpened(scene, {{"HandleControl"}}, Level177::DoorRoom1);
     scene.finish();
 }
 

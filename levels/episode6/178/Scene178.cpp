@@ -2,6 +2,7 @@
 
 #include "engine/math/Functions.h"
 #include "engine/math/Random.h"
+#include "scenery/Accent.h"
 #include "scenery/world/Weathering.h"
 
 // A misty lake: a chain of islets, a walled garden that runs through a great ring, and the portal on a cliff beyond.
@@ -433,6 +434,17 @@ void buildLevelScene<178>() {
     buildCrossing(scene, first, crossing);
     buildEastIslets(scene, crossing, firstGem);
     buildGarden(scene, buildMoonGate(scene, crossing));
+    // A solved puzzle's controls change nothing once what it opens has begun to open.
+    accentSpentOnceOpened(scene, {namesNumbered("I1Tile", 0, 7), {"I1RotatorPlaced", "I1ResetButton"}},
+                          Level178::PuzzleDoorI2);
+    accentSpentOnceOpened(scene, {namesNumbered("I2Tile", 0, 7), {"I2Rotator", "I2ResetButton"}}, Level178::PKeyDoor);
+    // The three ring panels, all set upright, also free a note: each is done once that and what it opens have.
+    const std::pair<const char*, Element* const&> ringPanels[] = {
+        {"A1", Level178::PuzzleSlabA1}, {"A2", Level178::PuzzleSlabA2}, {"A3", Level178::portalCliff}};
+    for (const auto& [panel, opened] : ringPanels)
+        for (const char* ring : {"BigRotator", "SmallRotator"})
+            accentSpentWhen(scene[std::string(panel) + ring],
+                            [&door = opened] { return door->stamp >= 0 && Level178::note3Rock->stamp >= 0; });
     scene.finish();
 }
 

@@ -1,5 +1,6 @@
 #include "levels/episode6/179/Scene179.h"
 
+#include "scenery/Accent.h"
 #include "scenery/world/Weathering.h"
 
 // A terrace above a crater's floor, over which three small moons hang in their berths.
@@ -198,6 +199,14 @@ void buildLevelScene<179>() {
     buildTerrace(start, terrace);
     buildCamp(scene, terrace);
     buildMoons(scene, terrace, pedestal);
+    // A solved puzzle's controls change nothing once what it opens has begun to open.
+    accentSpentOnceOpened(scene, {namesNumbered("A1Button", 0, 5)}, Level179::PSlbA1);
+    accentSpentOnceOpened(scene, {namesNumbered("A2Button", 0, 5)}, Level179::DoorA2alt);
+    accentSpentOnceOpened(scene, {namesNumbered("A3Button", 0, 5)}, Level179::PuzzleSlabA3);
+    accentSpentOnceOpened(scene, {namesNumbered("B1Button", 0, 2), namesNumbered("B1Tile", 0, 2)}, Level179::PSlabB1);
+    accentSpentOnceOpened(scene, {namesNumbered("B2Button", 0, 2), namesNumbered("B2Tile", 0, 3)}, Level179::panelB2);
+    accentSpentOnceOpened(scene, {namesNumbered("B3Button", 0, 2), namesNumbered("B3Tile", 0, 4)}, Level179::PSlabB3);
+    accentSpentOnceOpened(scene, {{"Handle0Placed", "Handle1Placed"}}, Level179::PuzzleSlabI1);
     scene.finish();
 }
 

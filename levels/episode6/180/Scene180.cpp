@@ -1,5 +1,6 @@
 #include "levels/episode6/180/Scene180.h"
 #include "engine/math/Functions.h"
+#include "scenery/Accent.h"
 #include "scenery/world/Dressing.h"
 
 // The Great Ear: a snowy plateau above a valley, with the tower house and the crag to the left, the dish to the right.
@@ -181,6 +182,17 @@ void buildScene() {
     buildKeyStand(yard, Spot(-11, 0, 42).yawed(-14));
     props::pot(yard, "Pot22", {11, 0, 34});
     buildDish(yard);
+    // A solved puzzle's controls change nothing once what it opens has begun to open.
+    accentSpentOnceOpened(scene, {namesNumbered("A1Tile_", 0, 3), namesNumbered("A1Button_", 0, 2)}, Level180::A2Door);
+    accentSpentOnceOpened(scene, {namesNumbered("A2Tile_", 0, 4), namesNumbered("A2Button_", 0, 2)},
+                          Level180::A3DoorLock);
+    accentSpentOnceOpened(scene, {namesNumbered("A3Tile_", 0, 9), namesNumbered("A3Button_", 0, 2)}, Level180::A3Door);
+    accentSpentOnceOpened(scene, {namesNumbered("B1Tile_", 0, 3), namesNumbered("B1Button_", 0, 3)}, Level180::B1Door);
+    accentSpentOnceOpened(scene, {namesNumbered("B2Tile_", 0, 5), namesNumbered("B2Button_", 0, 3)}, Level180::B3Door);
+    accentSpentOnceOpened(scene, {namesNumbered("B3Tile_", 0, 6), namesNumbered("B3Button_", 0, 3)}, Level180::B3Slab);
+    accentSpentOnceOpened(scene, {namesNumbered("I1Handle_", 0, 5)}, Level180::PillarCrys1);
+    accentSpentOnceOpened(scene, {namesNumbered("I2handle_", 0, 4)}, Level180::PillarCrys2);
+    accentSpentOnceOpened(scene, {namesNumbered("I3Button_", 0, 4)}, Level180::I3Slab);
     scene.finish();
 }
 

@@ -1,6 +1,7 @@
 #include "levels/episode6/182/Scene182.h"
 
 #include "engine/math/Random.h"
+#include "scenery/Accent.h"
 #include "scenery/world/Weathering.h"
 
 #include <algorithm>
@@ -335,6 +336,14 @@ void buildLevelScene<182>() {
     buildSecondStack(scene, *landings[1], *landings[2]);
     buildThirdStack(scene, *landings[2], *landings[3]);
     buildLastStack(*landings[3]);
+    // A solved puzzle's controls change nothing once what it opens has begun to open.
+    accentSpentOnceOpened(scene, {{"A1Tile"}, namesNumbered("A1Button_", 0, 3)}, Level182::J2Door);
+    accentSpentOnceOpened(scene, {namesNumbered("A2Tile", 1, 3), namesNumbered("A2Button_", 0, 5)}, Level182::Ladder0);
+    accentSpentOnceOpened(scene, {namesNumbered("A3Tile", 1, 3), namesNumbered("A3Button_", 0, 5)},
+                          Level182::laserBeam);
+    accentSpentOnceOpened(scene, {namesNumbered("B1Col_", 0, 2), {"B1Reset"}}, Level182::ShipDoorB2);
+    accentSpentOnceOpened(scene, {namesNumbered("B2Col_", 0, 3), {"B2Reset"}}, Level182::ShipDoorB3);
+    accentSpentOnceOpened(scene, {namesNumbered("B3Col_", 0, 4), {"B3Reset"}}, Level182::PortalKeyPickup);
     scene.finish();
 }
 

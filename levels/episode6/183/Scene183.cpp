@@ -1,6 +1,7 @@
 #include "levels/episode6/183/Scene183.h"
 
 #include "levels/common/SceneSandsHints.h"
+#include "scenery/Accent.h"
 #include "scenery/world/Weathering.h"
 
 namespace tolvane::canals {
@@ -295,6 +296,22 @@ void buildLevelScene<183>() {
         buildLandings(scene, seat, side);
         buildWay(scene, seat, side);
     }
+    // A solved puzzle's controls change nothing once what it opens has begun to open.
+    accentSpentOnceOpened(scene, {{"A1Handle", "A1Reset"}}, Level183::DoorA1);
+    accentSpentOnceOpened(scene, {{"A2Handle", "A2Reset"}}, Level183::LaddersR);
+    accentSpentOnceOpened(scene, {namesNumbered("B1Button", 0, 3), {"B1Handle"}}, Level183::DoorB1);
+    accentSpentOnceOpened(scene, {namesNumbered("B2Button", 0, 4), {"B2Handle"}}, Level183::LaddersL);
+    accentSpentOnceOpened(scene, {namesNumbered("I1Button", 0, 10)}, Level183::PuzzleSlabI1);
+    accentSpentOnceOpened(scene, {namesNumbered("I2Handle", 0, 3)}, Level183::PuzzleSlabI2);
+    // The third panels each lay a bridge, which starts from its first plank.
+    const auto bridgeLaid = [](const ElementList& bridge) {
+        return [&planks = bridge] { return planks.front()->stamp >= 0; };
+    };
+    for (const char* control : {"A3Handle", "A3Reset"})
+        accentSpentWhen(scene[control], bridgeLaid(Level183::bridgeRList));
+    for (const std::string& control : namesNumbered("B3Button", 0, 4))
+        accentSpentWhen(scene[control], bridgeLaid(Level183::bridgeLList));
+    accentSpentWhen(scene["B3Handle"], bridgeLaid(Level183::bridgeLList));
     scene.finish();
 }
 

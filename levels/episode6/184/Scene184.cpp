@@ -1,5 +1,6 @@
 #include "levels/episode6/184/Scene184.h"
 
+#include "scenery/Accent.h"
 #include "scenery/props/Battery.h"
 
 // The four stations of a road through autumn woods: a garage, a toll plaza, a canyon's edge and the road's end.
@@ -295,6 +296,16 @@ void buildLevelScene<184>() {
     constexpr Vec3 Plants[] = {{-15, 0, 33}, {-43, 0, 19}, {4, 0, 168}, {32, 0, 338}, {52, 0, 338}, {-21, 0, 571}};
     for (int i = 0; i < 6; ++i)
         scene.place(numbered(i < 3 ? "pottedPlant" : "pottedPlantAlt", i % 3), nature::pottedPlant(i), Plants[i]);
+    // A solved puzzle's controls change nothing once what it opens has begun to open.
+    accentSpentOnceOpened(scene, {namesNumbered("A1Tile", 0, 4)}, Level184::B1Lock0);
+    accentSpentOnceOpened(scene, {namesNumbered("A2Tile", 0, 8)}, Level184::PuzzleDoorA3);
+    accentSpentOnceOpened(scene, {namesNumbered("A3Tile", 0, 16, 2)}, Level184::TollGate0);
+    accentSpentOnceOpened(scene, {namesNumbered("I1Tile", 0, 4)}, Level184::DoorI1);
+    accentSpentOnceOpened(scene, {namesNumbered("I2Tile", 0, 8)}, Level184::PuzzleSlabI2);
+    accentSpentOnceOpened(scene, {namesNumbered("I3Tile", 0, 4)}, Level184::PuzzleSlabI3);
+    accentSpentOnceOpened(scene, {namesNumbered("B1Button", 0, 9)}, Level184::PuzzleDoorB2);
+    accentSpentOnceOpened(scene, {namesNumbered("B2Button", 0, 9)}, Level184::PuzzleSlabB2);
+    accentSpentOnceOpened(scene, {namesNumbered("B3Button", 0, 16, 2)}, Level184::DoorB3);
     scene.finish();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/math/Functions.h"
 #include "levels/episode6/185/Level185.h"
 #include "levels/episode6/185/Scene185Panels.h"
+#include "scenery/Accent.h"
 #include "scenery/Scenery.h"
 #include "scenery/world/Weathering.h"
 
@@ -489,6 +490,18 @@ void buildLevelScene<185>() {
     car.zoom("zoomFlipperCross", landing().moved(-1, 0, 28).position, landing().moved(0, 12, -7).position);
     buildLanding(scene, cross);
     buildPlatform(scene, cross);
+    // A solved puzzle's controls change nothing once what it opens has begun to open.
+    accentSpentOnceOpened(scene, {namesNumbered("A1Tile", 0, 9)}, Level185::PuzzleDoorA2);
+    accentSpentOnceOpened(scene, {namesNumbered("A2Tile", 0, 9)}, Level185::PuzzleDoorA3);
+    accentSpentOnceOpened(scene, {namesNumbered("A3Tile", 0, 16, 2)}, Level185::PuzzleSlabA3);
+    accentSpentOnceOpened(scene, {namesNumbered("B1Tile", 0, 6), {"B1Button0"}}, Level185::PuzzleDoorB2);
+    accentSpentOnceOpened(scene, {namesNumbered("B2Tile", 0, 8), {"B2Button0"}}, Level185::PuzzleDoorB3);
+    accentSpentOnceOpened(scene, {namesNumbered("B3Tile", 0, 8), namesNumbered("B3Button", 0, 2)},
+                          Level185::PuzzleSlabB3);
+    accentSpentOnceOpened(scene, {namesNumbered("I1Button", 0, 4), {"I1ButtonR"}}, Level185::PuzzleSlabI1);
+    accentSpentOnceOpened(scene, {namesNumbered("I2Button", 0, 4), {"I2ButtonR"}}, Level185::PuzzleSlabI2);
+    accentSpentOnceOpened(scene, {namesNumbered("BigHandle", 0, 2), {"BigButton"}}, Level185::BigPanel);
+    accentSpentOnceOpened(scene, {{"lever0Placed", "lever1Placed"}}, Level185::water0);
     scene.finish();
 }
 

@@ -1,5 +1,6 @@
 #include "levels/episode6/186/Scene186.h"
 
+#include "scenery/Accent.h"
 #include "scenery/world/Weathering.h"
 
 // Tolvane: out of a tunnel and down through a valley in blossom, at sunrise.
@@ -286,6 +287,9 @@ void buildLevelScene<186>() {
     buildSideTunnel(scene, cross);
     buildRing(scene, cross);
     buildLastDoor(scene, cross);
+    // A solved puzzle's controls change nothing once what it opens has begun to open.
+    accentSpentOnceOpened(scene, {{"I1Handle0", "I1Handle1"}}, Level186::BigCrystalPillar);
+    accentSpentOnceOpened(scene, {{"I2Pillar", "I2Rotator"}}, Level186::pedestalLGround);
     scene.finish();
 }
 

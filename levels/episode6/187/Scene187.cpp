@@ -2,6 +2,7 @@
 
 #include "engine/math/Functions.h"
 #include "engine/render/Environment.h"
+#include "scenery/Accent.h"
 
 namespace tolvane::mistTemple {
 
@@ -229,6 +230,24 @@ void buildLevelScene<187>() {
     buildHall(scene, door);
     buildElevator(scene);
     buildTerrace(scene);
+    // A solved puzzle's controls change nothing once what it opens has begun to open.
+    accentSpentOnceOpened(scene, {namesNumbered("A3JigButton", 0, 8), {"A3Handle"}}, Level187::DoorA3);
+    accentSpentOnceOpened(scene, {namesNumbered("B1Button", 0, 5)}, Level187::B2Door);
+    accentSpentOnceOpened(scene, {namesNumbered("B2Button", 0, 6)}, Level187::B3Door);
+    accentSpentOnceOpened(scene, {namesNumbered("B3Button", 0, 6)}, Level187::B3Stand);
+    accentSpentOnceOpened(scene, {namesNumbered("I2Butt", 0, 9), namesNumbered("I2Side", 0, 5), {"I2Handle"}},
+                          Level187::PortalFlip);
+    accentSpentOnceOpened(scene, {{"I1Button", "SpinnerHandle0", "SpinnerHandle1"}}, Level187::ElevatorTrap1);
+    accentSpentOnceOpened(scene, {namesNumbered("Big1Handle", 0, 6)}, Level187::BigTrap0);
+    // The first two jigsaws, set all square, also open the note's door: each is done once that and its own have.
+    const auto alsoNote = [](Element* const& opened) {
+        return [&door = opened] { return door->stamp >= 0 && Level187::note3Door->stamp >= 0; };
+    };
+    for (const std::string& control : namesNumbered("A1JigButton", 0, 8))
+        accentSpentWhen(scene[control], alsoNote(Level187::A2Door));
+    for (const std::string& control : namesNumbered("A2JigButton", 0, 8))
+        accentSpentWhen(scene[control], alsoNote(Level187::A2Slab));
+    accentSpentWhen(scene["A2Handle"], alsoNote(Level187::A2Slab));
     scene.finish();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/math/Functions.h"
 #include "engine/math/Random.h"
+#include "scenery/Accent.h"
 #include "scenery/world/Weathering.h"
 
 // Rose dunes in the evening, and three islands of rock that only the platform reaches.
@@ -384,6 +385,25 @@ void build() {
     stepOff("zoomB1Cross", Level188::AreaB);
     stepOff("zoomSS1", Level188::SecretArea);
     scene.unseen({"NoteActivator"});
+    // A solved puzzle's controls change nothing once what it opens has begun to open.
+    accentSpentOnceOpened(scene, {namesNumbered("A1Button", 0, 4), {"A1Handle0"}}, Level188::PuzzleDoorA2);
+    accentSpentOnceOpened(scene, {namesNumbered("A2Button", 0, 4), {"A2Handle0"}}, Level188::CliffAnimated);
+    accentSpentOnceOpened(scene, {namesNumbered("A3Button", 0, 5), {"A3Handle0"}}, Level188::SatelliteTower1);
+    accentSpentOnceOpened(scene,
+                          {{"B1Button01", "B1Button02", "B1Button03", "B1Button05", "B1Button07", "B1Button08",
+                            "B1Button09", "B1Button11"}},
+                          Level188::B2Lock);
+    accentSpentOnceOpened(scene, {namesNumbered("B2Button", 0, 10)}, Level188::B3Lock);
+    accentSpentOnceOpened(scene, {namesNumbered("B3Button", 0, 17, 2)}, Level188::SatelliteTower2);
+    accentSpentOnceOpened(scene, {{"I1Rotator", "I1Button"}}, Level188::Travel0Lock);
+    accentSpentOnceOpened(scene, {{"I2Rotator", "I2Button"}}, Level188::PuzzleSlabI2);
+    // The control stand's frames also show the poses that free the secret way's button.
+    const auto controlsDone = [] {
+        return Level188::BigCliffDoor->stamp >= 0 && Level188::Travel0SecretButtonLock->stamp >= 0;
+    };
+    for (const std::string& control : namesNumbered("ControlButton", 0, 4))
+        accentSpentWhen(scene[control], controlsDone);
+    accentSpentWhen(scene["ControlRotator"], controlsDone);
     scene.finish();
 }
 

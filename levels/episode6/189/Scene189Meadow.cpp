@@ -2,6 +2,7 @@
 #include "levels/episode6/189/Scene189.h"
 
 #include "engine/render/Renderer.h"
+#include "scenery/Reveal.h"
 
 #include <utility>
 
@@ -59,32 +60,46 @@ private:
     std::uint64_t shownFor = ~std::uint64_t{0};
 };
 
-/// Both ends of a link carry the same sign, just outside the arm that it starts from.
-Shape terminals(const Level189::LinePanel& panel) {
-    constexpr auto& Colors = PairColors;
+/// Where a link's end lies: just outside the arm of the edge tile that it starts from, and the way that arm points.
+std::pair<Vec2, Vec2> terminalPlace(const Level189::LinePanel& panel, int segment) {
     const float pitch = GridSize / float(panel.columns);
-    Shape shape;
+    const Vec2 way = SegmentWays[segment % Level189::SegmentsPerTile];
+    const Vec2 edge =
+        gridCell(segment / Level189::SegmentsPerTile, panel.columns, panel.columns, {pitch, pitch}) + way * (pitch / 2);
+    return {edge, way};
+}
+
+Shape terminal(const Level189::LinePanel& panel, int segment, int pair, Paint paint) {
+    const auto [edge, way] = terminalPlace(panel, segment);
+    return stroke({edge, edge + way * 0.45f}, 0.2f, 0.04f, paint) +
+           glyphs::symbol(pair + 1, paint).scaled(0.7f).at(Spot(edge + way * 0.62f));
+}
+
+/// Both ends of a link carry the same sign. The entry always shines, as the flow starts there; the exit lies dim
+/// until the flow of its entry reaches it, and lights while it does.
+void buildTerminals(Prop& grid, const std::string& name, const Level189::LinePanel& panel) {
+    Shape entries;
     for (int pair = 0; const Level189::Link& link : panel.links) {
-        const Paint paint = shining(Colors[pair]);
-        for (int segment : {link.entry, link.exit}) {
-            const Vec2 way = SegmentWays[segment % Level189::SegmentsPerTile];
-            const Vec2 edge =
-                gridCell(segment / Level189::SegmentsPerTile, panel.columns, panel.columns, {pitch, pitch}) +
-                way * (pitch / 2);
-            shape += stroke({edge, edge + way * 0.45f}, 0.2f, 0.04f, paint) +
-                     glyphs::symbol(pair + 1, paint).scaled(0.7f).at(Spot(edge + way * 0.62f));
-        }
+        entries += terminal(panel, link.entry, pair, shining(PairColors[pair]));
+        const auto joined = [&panel, link] { return (Level189::joinedTo(panel, link.entry) >> link.exit & 1) != 0; };
+        showWhile(
+            grid.attach(numbered(name + "ExitLit", pair), terminal(panel, link.exit, pair, shining(PairColors[pair]))),
+            joined);
+        showWhile(grid.attach(numbered(name + "ExitDim", pair),
+                              terminal(panel, link.exit, pair, PairColors[pair].shaded(0.45f))),
+                  [joined] { return !joined(); });
         ++pair;
     }
-    return shape;
+    grid.decorate(entries);
 }
 
 void buildLinePanel(Prop& face, const std::string& name, const Level189::LinePanel& panel) {
     const int columns = panel.columns;
     const float pitch = GridSize / float(columns), reach = pitch / 2 - 0.08f, width = pitch * 0.14f;
     const Outline outline = rectangle(2 * reach, 2 * reach, 0.1f);
-    Prop& grid = face.place(name + "Frame", terminals(panel), GridCentre);
+    Prop& grid = face.place(name + "Frame", {}, GridCentre);
     grid.object().add<FlowColours>(panel);
+    buildTerminals(grid, name, panel);
     for (int index = 0; index < columns * columns; ++index) {
         Prop& tile = grid.place(numbered(name + "Tile", index), darkTile(outline),
                                 gridCell(index, columns, columns, {pitch, pitch}));

@@ -1,4 +1,5 @@
 #include "levels/episode6/190/Scene190.h"
+#include "scenery/Accent.h"
 
 // Workshops on a salt flat at noon. From the yard a keyhole leads to the crossroads: the number panels lie to the left,
 // the giant key and the portal ahead, and to the right the scaler, with the counters and the cloner beyond it.
@@ -206,6 +207,19 @@ void buildLevelScene<190>() {
         scene.decorate(plaza(5.5f), place);
     for (const Spot& spot : {Spot(66, 0, 250).facing(25), Spot(-74, 0, 262).facing(-12), Spot(198, 0, 262).facing(45)})
         buildWorkshop(scene, spot, 3, gear(1, 0.05f, Salt));
+    // A solved puzzle's controls change nothing once what it opens has begun to open.
+    accentSpentOnceOpened(scene, {namesNumbered("A1Tile", 0, 4)}, Level190::PuzzleDoorA2);
+    accentSpentOnceOpened(scene, {namesNumbered("A2Tile", 0, 6)}, Level190::PuzzleDoorA3);
+    accentSpentOnceOpened(scene, {namesNumbered("A3Tile", 0, 6)}, Level190::I3Lock);
+    accentSpentOnceOpened(scene, {namesNumbered("B1Tile", 0, 4), namesNumbered("B1Button", 0, 5)},
+                          Level190::PuzzleDoorB2);
+    accentSpentOnceOpened(scene, {namesNumbered("B2Tile", 0, 9), namesNumbered("B2Button", 0, 5)},
+                          Level190::PuzzleDoorB3);
+    accentSpentOnceOpened(scene, {namesNumbered("B3Tile", 0, 9), namesNumbered("B3Button", 0, 5)},
+                          Level190::BigPanelB3);
+    accentSpentOnceOpened(scene, {namesNumbered("I1Tile", 0, 6)}, Level190::I1Frame);
+    // The cloner runs only once.
+    accentSpentOnceOpened(scene, {namesNumbered("I5Tile", 0, 8)}, Level190::I5ClonerFrame);
     scene.finish();
 }
 

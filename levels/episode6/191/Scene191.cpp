@@ -1,4 +1,5 @@
 #include "levels/episode6/191/Scene191.h"
+#include "scenery/Accent.h"
 
 // A harbour on a lake of lava: the signal tower to the left, the cannon's rock to the right, and the quay before the
 // ring.
@@ -148,6 +149,21 @@ void buildLevelScene<191>() {
     theme.fogDensity = 0.0006f;
     Scene scene(191, Level191::bindings, Level191::zooms, theme);
     scene191::buildHarbour(scene);
+    // A solved puzzle's controls change nothing once what it opens has begun to open.
+    accentSpentOnceOpened(scene, {namesNumbered("B1Handle", 0, 2)}, Level191::LaddersR);
+    accentSpentOnceOpened(scene, {namesNumbered("B2Handle", 0, 2)}, Level191::PuzzleDoorB3);
+    accentSpentOnceOpened(scene, {namesNumbered("B3Handle", 0, 2)}, Level191::laserBeam);
+    // A link panel is done once its ball has arrived: its control, its buttons and its links.
+    const std::pair<std::string_view, Element* const&> linkPanels[] = {
+        {"A1", Level191::panelA1}, {"A2", Level191::panelA2}, {"A3", Level191::spaceshipDoor}};
+    for (const auto& [panel, arrived] : linkPanels) {
+        std::vector<std::string> controls = namesNumbered(std::string(panel) + "Button", 0, 6);
+        controls.push_back(std::string(panel) + "Control");
+        for (const int digits : {2, 3})
+            for (const std::string& link : namesNumbered(std::string(panel) + "Hex", 0, 200, digits))
+                if (scene.has(link)) controls.push_back(link);
+        accentSpentOnceOpened(scene, {controls}, arrived);
+    }
     scene.finish();
 }
 

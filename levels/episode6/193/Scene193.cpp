@@ -4,6 +4,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/Environment.h"
 #include "levels/episode6/193/Level193.h"
+#include "scenery/Accent.h"
 
 // A hall adrift in the dark. It leads north into a round chamber, whose whole wall is the door that the button opens.
 namespace tolvane {
@@ -189,6 +190,8 @@ void buildLevelScene<193>() {
     scene.via("cinemaDoor", {0, 12, HallEnd}, {0, 24, ChamberRadius});
     scene.via("cinemaExplosion", {48, 84, -215}, {-95, 10, 600});
     scene.via("camThroughPortal", heart * 0.14f, heart);
+    // The button starts the ending, once.
+    accentSpentOnceOpened(scene, {{"Button0"}}, Level193::Button0);
     scene.finish();
 }
 
