@@ -118,9 +118,11 @@ void buildFlower(View& view, const Spot& foot) {
         [](float value) {
             const float wound = std::min(value, Level179::FlowerLetsGo),
                         opened = inverseLerp(Level179::FlowerLetsGo, 1, value);
+            // It keeps turning with the finger while it turns its back, and rests in the same pose either way, since
+            // both the let-go point and the end are whole turns.
             return Spot(0, 0, -2.4f * wound)
                 .yawed(180 * smoothStep(0, 1, opened))
-                .rolled(-360 * wound / Level179::FlowerPerTurn);
+                .rolled(-360 * value / Level179::FlowerPerTurn);
         },
         300);
 

@@ -96,8 +96,10 @@ Shape sightSign(int sight) {
 
 View& buildSymbolStand(Scene& scene, const Spot& spot) {
     constexpr Vec2 FirstWindow{-3.35f, 0.3f};
+    // The panel is wider than its windows, so that its close-up stands far enough back for the sight slider, whose
+    // travel is the windows' pitch, to keep pace with the finger.
     const props::Stand stand =
-        props::stand(scene, {"PuzzleStandI1", "PuzzleSlabI1", "panelI1", "camI1"}, spot, {9, 8.6f});
+        props::stand(scene, {"PuzzleStandI1", "PuzzleSlabI1", "panelI1", "camI1"}, spot, {11.6f, 8.6f});
     stand.body.place("PuzzleDoorI1");
     for (int sight = 0; sight < SightCount; ++sight) {
         const Spot window = FirstWindow + Vec2{WindowPitch * float(sight), 0};

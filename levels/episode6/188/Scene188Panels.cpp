@@ -22,12 +22,14 @@ Shape darkSign(const Shape& glyph, float size) {
     return glyph.painted(theme().panel).scaled(size);
 }
 
-/// Only one of the stands is ever shuttered.
-props::Stand stand(Scene& scene, const std::string& id, const Spot& spot) {
+/// Only one of the stands is ever shuttered. `headroom` stands the close-up further back, for a panel whose handle
+/// would otherwise run ahead of the finger.
+props::Stand stand(Scene& scene, const std::string& id, const Spot& spot, float headroom = 0) {
     const std::string body = "PuzzleStand" + id, slab = "PuzzleSlab" + id, panel = "panel" + id, camera = "cam" + id,
                       door = "PuzzleDoor" + id;
     const bool shuttered = id == "A2";
-    const props::Stand made = props::stand(scene, {body, slab, panel, camera, shuttered ? door : ""}, spot, PanelSize);
+    const props::Stand made =
+        props::stand(scene, {body, slab, panel, camera, shuttered ? door : ""}, spot, PanelSize, headroom);
     if (!shuttered) scene.unseen({door});
     return made;
 }
@@ -165,7 +167,7 @@ void addRisingLight(Prop& prop, const Shape& light) {
 
 props::Stand obstacleStand(Scene& scene, const Spot& spot) {
     constexpr float Bottom = -1.9f, Travel = 6.3f, BarTravel = 4.2f;
-    const props::Stand made = stand(scene, "I1", spot);
+    const props::Stand made = stand(scene, "I1", spot, 3.4f);
     Prop& face = made.panel;
     face.decorate(props::groove({0, Travel}), {0, Bottom});
     face.decorate(rim(rectangle(1.4f, 1.3f, 0.2f), 0.09f, 0.06f, shining(Energy)) +
@@ -212,10 +214,11 @@ props::Stand dropGridStand(Scene& scene, int number, const Spot& spot) {
     const Level188::DropGrid& grid = Level188::dropGrids[number - 1];
     const std::string id = numbered("A", number);
     const int cells = grid.side * grid.side, colours = grid.colourCount();
-    const float pitch = grid.side == 3 ? 1.8f : 1.12f, span = pitch * float(grid.side - 1);
+    const float pitch = grid.side == 3 ? 1.8f : 1.0f, span = pitch * float(grid.side - 1);
     const auto at = [&](int cell) { return gridCell(cell, grid.side, grid.side, {pitch, pitch}); };
 
-    const props::Stand made = stand(scene, id, spot);
+    // The handle's travel is the board's width, so the larger board stands further back.
+    const props::Stand made = stand(scene, id, spot, grid.side == 3 ? 3.4f : 5.4f);
     Prop& face = made.panel;
     face.decorate(connectionLegend(), {0, 5.1f});
     Prop& board = face.place(id + "Frame", {}, {0, 1.75f});
