@@ -354,8 +354,7 @@ void buildLevelScene<175>() {
     for (const std::string& control : namesNumbered("A2Button_", 0, 5))
         accentSpentWhen(scene[control], doneOnceOpened(Level175::A3Door));
     // A marker's two looks are bound of their own, so each is told too.
-    for (const std::string& control :
-         {"A2Mover_0", "A2Mover_1", "A2Mover0_0", "A2Mover0_1", "A2Mover1_0", "A2Mover1_1"})
+    for (const char* control : {"A2Mover_0", "A2Mover_1", "A2Mover0_0", "A2Mover0_1", "A2Mover1_0", "A2Mover1_1"})
         accentSpentWhen(scene[control], doneOnceOpened(Level175::A3Door));
     for (const std::string& control : namesNumbered("A3Button_", 0, 5))
         accentSpentWhen(scene[control], doneOnceOpened(Level175::RoofDoor));
