@@ -155,7 +155,8 @@ TEST_F(EpisodeMenu, TheNotesBrowserHasANumberForEveryPlace) {
     EXPECT_EQ(menu().allNotesArray[0]->notFound->enabled(), true);
     EXPECT_EQ(menu().allNotesArray[2]->text->enabled(), true);
     // A note that is not written yet shows as a missing text, and breaks nothing.
-    EXPECT_EQ(textOf("Note3/Text"), Localization::lookupInDictionary(fmt::format("t6level{}Note3", last)));
+    EXPECT_EQ(textOf("Note3/Text"),
+              Localization::lookupInDictionary(fmt::format("t{}level{}Note3", Menu::episodeIndex + 1, last)));
     pressEscape();
     EXPECT_EQ(Menu::currentScreen, Screens::LevelSelector);
 }
