@@ -19,8 +19,14 @@ void setGlowingPiecesknightBoard(int currentElementNumber, Elements glowElements
             continue;
         Element* glow = glowElements[m - 1];
         if (!glow) continue;
-        const int target = targetElements.indexOf(kElements[m - 1]);
-        glow->visible = target <= 0 || !targetLevelsHintsInactives[target - 1]->visible;
+        // A square may be a target more than once: it glows when any of those is open.
+        bool target = false, open = false;
+        for (int j = 0; j < std::ssize(targetElements); ++j) {
+            if (targetElements[j] != kElements[m - 1]) continue;
+            target = true;
+            open = open || j == 0 || !targetLevelsHintsInactives[j - 1]->visible;
+        }
+        glow->visible = !target || open;
     }
 }
 
