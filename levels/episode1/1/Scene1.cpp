@@ -234,7 +234,7 @@ void buildPlaza(Scene& scene, View& bridgeView) {
     buildRelief(scene, over, "hintRight", "rightWall", "camWallRight", onWay(24, 0, PlazaZ - 12).yawed(50), spiral);
 
     // The note hides in a box of stone under a hinged lid.
-    const Spot chestSpot = onWay(15, 0, PlazaZ - 6).yawed(-40);
+    const Spot chestSpot = onWay(11, 0, PlazaZ - 5).yawed(-30);
     scene.place("Cube", block({6, 4.6f, 4}, theme().stone) + episode1::meanderBand(5).at(0, 2.3f, -2.05f), chestSpot);
     Prop& flap = scene.place("flap", block({6.4f, 0.6f, 4.4f}, theme().trim), chestSpot.moved(0, 4.75f, 0));
     flap.swings(110, Vec3::right, {0, 0, 2.2f});
