@@ -170,8 +170,8 @@ void buildPortal(Scene& scene, View& top) {
     gate.place("chestKey", props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
 
     // The key lies on a low altar beside the ring, where only the roof can reach it.
-    scene.decorate(props::pedestal(4.5f, 1.6f), onWay(-5, RoofY, PortalZ + 17));
-    scene.place("itemKey", props::portalKey(), onWay(-5, RoofY + 5.8f, PortalZ + 17).tilted(-30))
+    scene.decorate(props::pedestal(4.5f, 1.6f), onWay(-3.6f, RoofY, PortalZ + 18));
+    scene.place("itemKey", props::portalKey(), onWay(-3.6f, RoofY + 5.8f, PortalZ + 18).tilted(-30))
         .from(top)
         .item(Level1::itemKinds[Level1::Items::Key]);
     scene.decorate(episode1::juniper(4).scaled(0.6f), onWay(11, RoofY, PortalZ + 4));
