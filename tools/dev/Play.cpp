@@ -209,6 +209,10 @@ PlayResult playLevel(int levelId, const PlayOptions& options) {
     if (shooting) observers.push_back(&photographer);
     if (options.restore) observers.push_back(&restarter);
     if (options.clipping) observers.push_back(&clippingWatch);
+    if (options.clipping && shooting)
+        clippingWatch.found = [&](const std::string&) {
+            photographer.shoot(fmt::format("clipping-{}", clippingWatch.lines.size()));
+        };
     if (shooting) openGraphics();
 
     const std::string name = levelSceneName(levelId);

@@ -112,6 +112,7 @@ void ClippingWatch::look(const std::string& step) {
             const auto [first, fresh] = metAtFirst.try_emplace(pair, meeting);
             if (fresh || first->second || !meeting || !told.insert(pair).second) continue;
             lines.push_back(fmt::format("{} passes into {} in \"{}\"", nameOf(&mover), nameOf(&still), step));
+            if (found) found(lines.back());
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "tools/player/Player.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -21,6 +22,8 @@ public:
 
     /// One line for each pair that met, and the step in which they first did.
     std::vector<std::string> lines;
+    /// Told of each pair as it is found, while the two still meet.
+    std::function<void(const std::string& line)> found;
 
 private:
     using Pair = std::pair<const SceneObject*, const SceneObject*>;
