@@ -179,10 +179,10 @@ void buildPlaza(Scene& scene, View& start) {
                            beamSign().scaled(0.55f).at(-1.2f, 4, -0.9f),
                        stone);
     }
-    const Spot greeting = Spot(on(-8, -12)).seenFrom(start.eye());
+    const Spot greeting = Spot(on(-5, -12)).seenFrom(start.eye());
     scene.place("Cube", episode1::stele(2.6f, 4.8f), greeting).untouchable();
     scene.place("note1", props::note(), greeting.moved(0, 3.7f, -0.9f)).from(start);
-    props::pot(scene, "pot5", on(12, -4)).from(start);
+    props::pot(scene, "pot5", on(8, -7)).from(start);
     props::pot(scene, "pot9", on(-9, -6)).from(start);
     scene.decorate(episode1::banner(3.5f, 8), Spot(on(HouseFace + 0.05f, 4, 15)).facing(west));
     scene.decorate(nature::palm(4).at(24, 0, -10) + nature::agave(2).at(-20, 0, -12) + nature::agave(6).at(30, 0, 18) +
@@ -193,7 +193,7 @@ void buildPlaza(Scene& scene, View& start) {
 
 /// The west house: the box and the alcove of the levers at its foot, its terrace and its tower.
 View& buildHouse(Scene& scene, View& start) {
-    View& left = scene.view("camLeft", on(-18, 18), on(HouseFace, 22, 9));
+    View& left = scene.view("camLeft", on(-13, 22.5f), on(HouseFace, 25, 9));
     start.zoom("leftZoom");
     const float depth = HouseFace - HouseBack, length = HouseNorth - HouseSouth, middle = (HouseSouth + HouseNorth) / 2;
     scene.decorate(episode1::wall(length, TerraceY, depth).yawed(90).at(HouseFace - depth / 2, 0, middle));
@@ -215,7 +215,7 @@ View& buildHouse(Scene& scene, View& start) {
     stair.glides({0, 8, 0});
     Prop& panel = scene.place("symbol", props::panel({9, 6.4f}), alcove.moved(0, 4.4f, 0.05f));
     panel.untouchable();
-    panel.closeUp("camLevers", {10, 7.2f});
+    panel.closeUp("camLevers", {11.6f, 8});
     left.zoom("leversZoom");
 
     const float leverTravel = panel.fingerTravel(Level4::LeverDrag, {0, 0, -0.4f});
@@ -234,7 +234,7 @@ View& buildHouse(Scene& scene, View& start) {
     cover.place("cube", block({3.4f, 1, 0.8f}, Accent), {0, 5.2f, -0.5f}).untouchable();
 
     // The first plug waits on the ledge beside the levers, out of reach until the stair stands.
-    panel.place("item_puzzlePieceOne", plug(Accent, theme().stone, episode1::Glaze), {3.9f, -2.8f, -1.2f})
+    panel.place("item_puzzlePieceOne", plug(Accent, theme().stone, episode1::Glaze), {3.1f, -2.9f, -1.3f})
         .touch(0.3f)
         .item(Level4::itemKinds[Level4::Items::PuzzlePieceOne]);
     return left;
@@ -242,7 +242,7 @@ View& buildHouse(Scene& scene, View& start) {
 
 /// The box at the foot of the house, whose front shows how the levers must stand.
 void buildBox(Scene& scene, View& left) {
-    const Spot chest = Spot(on(HouseFace + 3.4f, 12)).seenFrom(left.eye());
+    const Spot chest = Spot(on(HouseFace + 3.4f, 27.5f)).seenFrom(left.eye());
     Prop& body = scene.place("Cylinder",
                              block({6.4f, 3.6f, 4.4f}, theme().stone) +
                                  box({6.8f, 0.5f, 4.8f}, theme().trim, 0.15f).at(0, 3.6f) +
@@ -258,10 +258,10 @@ void buildBox(Scene& scene, View& left) {
         .touch(0.3f)
         .item(Level4::itemKinds[Level4::Items::PuzzlePieceThree]);
     scene.via("camActionBox", chest.moved(-6, 11, -16).position, chest.moved(0, 3, 0).position);
-    props::pot(scene, "pot20", on(HouseFace + 4, 5)).from(left);
+    props::pot(scene, "pot20", on(HouseFace + 9, 2)).from(left);
 
     // The second plug lies on the low wall by the stair, where anyone passing picks it up.
-    const Spot sill = Spot(on(HouseFace + 4, 28)).seenFrom(left.eye());
+    const Spot sill = Spot(on(HouseFace + 11, 16.5f)).seenFrom(left.eye());
     scene.decorate(block({4, 2.4f, 3}, theme().stone) + box({4.4f, 0.4f, 3.4f}, theme().trim, 0.1f).at(0, 2.4f), sill);
     scene.place("item_puzzlePieceTwo", plug(Accent, theme().stone, episode1::Glaze), sill.moved(0, 3.7f, 0).tilted(-20))
         .from(left)
@@ -275,7 +275,7 @@ View& buildTerraceAndTower(Scene& scene, View& left) {
     scene.decorate(episode1::terraceSteps(6, TerraceY, run).at(HouseFace + 3, 0, 33) +
                    block({7, TerraceY, HouseNorth - 33 - run}, theme().stone).at(HouseFace + 3, 0, (33 + run + HouseNorth) / 2));
     View& terrace = scene.view("camUpVia1", on(HouseFace - 3, 52, TerraceY), on(TowerFace, 55, TerraceY + 9));
-    left.zoom("stairsZoom", on(HouseFace + 3, 31));
+    left.zoomArea("stairsZoom", Spot(on(HouseFace + 3, 34.5f, 3)).seenFrom(left.eye()), {5, 6, 4});
     scene.via("camUpVia0", on(HouseFace + 3, 35, 6), on(HouseFace + 3, 52, TerraceY + 10));
 
     // Two ladders lean on the tower; the view climbs them to its roof.
@@ -352,7 +352,7 @@ View& buildClifftop(Scene& scene, View& up) {
 
 /// The portal's court on the cliff top.
 void buildPortalCourt(Scene& scene, View& landing) {
-    View& court = scene.view("camChest", on(BridgeX + 16, 124, MesaTop), on(BridgeX + 26, 150, MesaTop + 10));
+    View& court = scene.view("camChest", on(BridgeX + 10, 124, MesaTop), on(BridgeX + 26, 150, MesaTop + 10));
     landing.zoom("chestZoom");
     scene.decorate(episode1::wall(44, 12, 4).at(BridgeX + 26, MesaTop, 166) +
                    episode1::juniper(8).scaled(0.7f).at(BridgeX + 8, MesaTop, 156) +
