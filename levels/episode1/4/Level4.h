@@ -25,9 +25,9 @@ public:
                                           GetKey = "GetKey", PlaceKey = "PlaceKey";
     };
     /// In the order of the hints, which is also the order in which they are opened.
-    static constexpr std::string_view quests[] = {Quest::TakeScrew2,  Quest::OpenBridge, Quest::TakeScrew1,
+    static constexpr std::string_view quests[] = {Quest::TakeScrew2,   Quest::OpenBridge,  Quest::TakeScrew1,
                                                   Quest::OpenUpBridge, Quest::SolveLevers, Quest::TakeScrew4,
-                                                  Quest::TakeKey,     Quest::GetKey,     Quest::PlaceKey};
+                                                  Quest::TakeKey,      Quest::GetKey,      Quest::PlaceKey};
 
     static inline const ItemTransformOffset PiecePose{-0.01f, -0.15f, 0, -83.3f, 502.2f, 0, 26};
     static inline const ItemTable itemKinds{

@@ -109,7 +109,8 @@ void buildBall(Scene& scene, View& start, const std::string& name, const std::st
                        episode1::meanderBand(radius * 2).at(0, drum * 0.5f, -radius * 1.35f),
                    foot);
     const Spot pose = Spot(at).facing(yaw).tilted(-pitch);
-    Prop& stone = scene.place(name, ball(radius, Accent, 2) + props::emitter(radius * 0.6f).at(0, 0, radius * 1.05f), pose);
+    Prop& stone =
+        scene.place(name, ball(radius, Accent, 2) + props::emitter(radius * 0.6f).at(0, 0, radius * 1.05f), pose);
     stone.untouchable();
     stone.place(name + "Laser", props::laser(Color::hex(0xfff2b0), radius * 0.08f), {0, 0, radius * 1.9f})
         .castsNoShadow();
@@ -120,8 +121,9 @@ void buildBall(Scene& scene, View& start, const std::string& name, const std::st
 
 /// A disc on a wall that a beam can light, with the glazed eye in its middle that tells when it is lit.
 void buildTarget(Scene& scene, std::string_view target, std::string_view middle, const Spot& at, float radius) {
-    scene.place(target, disc(radius, 0.5f, theme().stone) + ring(radius * 0.62f, radius * 0.8f, 0.56f, theme().trim, 24),
-                at)
+    scene
+        .place(target, disc(radius, 0.5f, theme().stone) + ring(radius * 0.62f, radius * 0.8f, 0.56f, theme().trim, 24),
+               at)
         .touchShape()
         .from({});
     scene.place(middle, disc(radius * 0.5f, 0.3f, shining(episode1::Glaze), 16).at(0, 0, -0.3f), at).untouchable();
@@ -137,17 +139,16 @@ void buildReceiver(Scene& scene, View& start) {
                    foot);
     Prop& mast = scene.place("empNoteReciver", {}, foot);
     mast.glides({0, ReceiverLift, 0});
-    mast.place("noteThing", rod({0, -ReceiverLift, 0}, {0, 5.2f, 0}, 0.9f, theme().stone, 8) +
-                                box({3.6f, 0.6f, 1.6f}, theme().trim, 0.15f).at(0, 5.2f),
+    mast.place("noteThing",
+               rod({0, -ReceiverLift, 0}, {0, 5.2f, 0}, 0.9f, theme().stone, 8) +
+                   box({3.6f, 0.6f, 1.6f}, theme().trim, 0.15f).at(0, 5.2f),
                {})
         .untouchable();
     const Spot eye = Spot(0, 7, 0);
-    mast.place("noteTarget", ring(1.9f, 2.5f, 0.6f, theme().trim, 20) + disc(2.5f, 0.3f, theme().stone, 20).at(0, 0, 0.3f),
-               eye)
+    mast.place("noteTarget",
+               ring(1.9f, 2.5f, 0.6f, theme().trim, 20) + disc(2.5f, 0.3f, theme().stone, 20).at(0, 0, 0.3f), eye)
         .untouchable();
-    mast.place("noteMiddle", disc(1.9f, 0.4f, shining(episode1::Glaze), 16).at(0, 0, -0.2f), eye)
-        .touchShape()
-        .from({});
+    mast.place("noteMiddle", disc(1.9f, 0.4f, shining(episode1::Glaze), 16).at(0, 0, -0.2f), eye).touchShape().from({});
     mast.decorate(props::noteSign().scaled(1.2f).at(0, 9.4f, -0.2f));
 
     // The box at the foot, on the side that the plaza sees.
@@ -168,7 +169,8 @@ void buildPlaza(Scene& scene, View& start) {
     scene.via("bigBallSelectZoom", 0, on(-4, 30, 16), BigBallAt + Vec3{-6, 8, 30});
     buildTarget(scene, "smallTarget", "smallMiddle", Spot(SmallTargetAt).facing(west), 2.4f);
     buildTarget(scene, "bigTarget", "bigMiddle", Spot(BigTargetAt).facing(east), 3.2f);
-    scene.decorate(episode1::steppedTower(10, 40) + episode1::banner(3, 9).at(0, 19, -5.2f), Spot(SunTowerAt).facing(west));
+    scene.decorate(episode1::steppedTower(10, 40) + episode1::banner(3, 9).at(0, 19, -5.2f),
+                   Spot(SunTowerAt).facing(west));
     stopsBeams(scene, "sunTower", SunTowerAt + Vec3{1, 20, 0}, {8, 40, 8});
     buildReceiver(scene, start);
 
@@ -203,7 +205,8 @@ View& buildHouse(Scene& scene, View& start) {
                        .at(TowerFace - towerDepth / 2, 0, TowerSouth + towerLength / 2) +
                    episode1::steppedTower(10, 44).at(HouseBack + 4, 0, HouseSouth + 6));
     stopsBeams(scene, "houseFace", on(HouseFace - 4, middle, TerraceY / 2), {6, TerraceY, length});
-    stopsBeams(scene, "towerFace", on(TowerFace - 4, TowerSouth + towerLength / 2, MesaTop / 2), {6, MesaTop, towerLength});
+    stopsBeams(scene, "towerFace", on(TowerFace - 4, TowerSouth + towerLength / 2, MesaTop / 2),
+               {6, MesaTop, towerLength});
 
     // The alcove of the levers, high in the face, and the stair that rises from the ground before it.
     const Spot alcove = Spot(on(HouseFace + 0.1f, 19, 8)).facing(west);
@@ -272,15 +275,17 @@ void buildBox(Scene& scene, View& left) {
 /// The outside stair to the terrace, the ladder to the tower's roof, and the roof from which the bridge leaves.
 View& buildTerraceAndTower(Scene& scene, View& left) {
     const float run = 16;
-    scene.decorate(episode1::terraceSteps(6, TerraceY, run).at(HouseFace + 3, 0, 33) +
-                   block({7, TerraceY, HouseNorth - 33 - run}, theme().stone).at(HouseFace + 3, 0, (33 + run + HouseNorth) / 2));
+    scene.decorate(
+        episode1::terraceSteps(6, TerraceY, run).at(HouseFace + 3, 0, 33) +
+        block({7, TerraceY, HouseNorth - 33 - run}, theme().stone).at(HouseFace + 3, 0, (33 + run + HouseNorth) / 2));
     View& terrace = scene.view("camUpVia1", on(HouseFace - 3, 52, TerraceY), on(TowerFace, 55, TerraceY + 9));
     left.zoomArea("stairsZoom", Spot(on(HouseFace + 3, 34.5f, 3)).seenFrom(left.eye()), {5, 6, 4});
     scene.via("camUpVia0", on(HouseFace + 3, 35, 6), on(HouseFace + 3, 52, TerraceY + 10));
 
     // Two ladders lean on the tower; the view climbs them to its roof.
     const Shape ladder = [] {
-        Shape shape = rod({-1.4f, 0, 0}, {-1.4f, 17, 0}, 0.25f, Accent) + rod({1.4f, 0, 0}, {1.4f, 17, 0}, 0.25f, Accent);
+        Shape shape =
+            rod({-1.4f, 0, 0}, {-1.4f, 17, 0}, 0.25f, Accent) + rod({1.4f, 0, 0}, {1.4f, 17, 0}, 0.25f, Accent);
         for (float y = 1; y < 16.5f; y += 1.6f) shape += rod({-1.4f, y, 0}, {1.4f, y, 0}, 0.18f, Accent);
         return shape;
     }();
@@ -315,7 +320,9 @@ View& buildClifftop(Scene& scene, View& up) {
 
     const Spot bench = Spot(on(BridgeX + 3, 124, MesaTop)).seenFrom(landing.eye());
     scene.decorate(block({5, 2.2f, 3}, theme().stone) + box({5.4f, 0.4f, 3.4f}, theme().trim, 0.1f).at(0, 2.2f), bench);
-    scene.place("item_puzzlePieceFour", plug(Accent, theme().stone, episode1::Glaze), bench.moved(0, 3.5f, 0).tilted(-20))
+    scene
+        .place("item_puzzlePieceFour", plug(Accent, theme().stone, episode1::Glaze),
+               bench.moved(0, 3.5f, 0).tilted(-20))
         .from(landing)
         .touch(0.4f)
         .item(Level4::itemKinds[Level4::Items::PuzzlePieceFour]);
@@ -333,7 +340,8 @@ View& buildClifftop(Scene& scene, View& up) {
     frame.place("doorPanel", box({5, 5.6f, 0.6f}, theme().trim, 0.1f), {0, 0, 0.5f}).untouchable();
     frame
         .place("movingWall",
-               block({4.4f, 5, 0.6f}, theme().stone).at(0, -2.5f, 0) + episode1::meander().scaled(2.4f).at(0, 0, -0.35f),
+               block({4.4f, 5, 0.6f}, theme().stone).at(0, -2.5f, 0) +
+                   episode1::meander().scaled(2.4f).at(0, 0, -0.35f),
                {0, 0, -0.4f})
         .glides({0, -5.2f, 0});
     frame.place("item_chestKeyWall", props::portalKey(), {0, 0, 0.3f}).item(Level4::itemKinds[Level4::Items::Key]);
@@ -342,8 +350,9 @@ View& buildClifftop(Scene& scene, View& up) {
                            "puzzlePieceFourPlacement"};
     for (std::size_t i = 0; i < names.size(); ++i) {
         // The socket is the plug's own form cut dark into the wall, so a plug fits it exactly.
-        Prop& socket = frame.place(names[i], plug(theme().panel.shaded(0.6f), theme().panel, theme().panel.shaded(0.8f)),
-                                   {corners[i].x, corners[i].y, -0.2f});
+        Prop& socket =
+            frame.place(names[i], plug(theme().panel.shaded(0.6f), theme().panel, theme().panel.shaded(0.8f)),
+                        {corners[i].x, corners[i].y, -0.2f});
         socket.item(Level4::PiecePose).touch(0.4f);
         socket.decorate(ring(1.4f, 1.9f, 0.3f, Accent, 16).at(0, 0, -0.2f));
     }
