@@ -1,5 +1,6 @@
 #include "engine/math/Functions.h"
 #include "levels/episode1/4/Level4.h"
+#include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
@@ -59,8 +60,8 @@ Shape leverChart(float travel) {
     Shape chart;
     for (std::size_t i = 0; i < Level4::leverAnswer.size(); ++i) {
         const float x = (float(i) - 2) * 1.4f;
-        chart += plate(0.3f, travel + 0.6f, 0.05f, theme().ink, 0).at(x, 0);
-        chart += glyphs::dot().scaled(0.8f).at(x, travel / 2 - Level4::leverAnswer[i] * travel, -0.05f);
+        chart += plate(0.25f, travel + 0.4f, 0.05f, theme().ink.shaded(0.75f), 0).at(x, 0, -0.05f);
+        chart += glyphs::dot().scaled(0.8f).at(x, travel / 2 - Level4::leverAnswer[i] * travel, -0.15f);
     }
     return chart;
 }
@@ -86,6 +87,9 @@ void buildLand(Scene& scene) {
     scene.decorate(episode1::dress(land, 34));
     scene.decorate(landforms::water(1200, 24), Spot(on(0, GorgeMiddle, GorgeFloor + 2)));
     scene.decorate(buildings::paving(84, 62).at(-2, 0.02f, 28));
+    // A low wall along the rim, with a gap where the big ball looks over.
+    scene.decorate(episode1::wall(30, 2.6f, 1.6f).at(-29, 0, GorgeNear - 3) +
+                   episode1::wall(34, 2.6f, 1.6f).at(21, 0, GorgeNear - 3));
 
     // The far cliff: banded rock under a flat top, the landing of the bridge and the courts beyond.
     scene.decorate(episode1::gorgeWall(320, MesaTop - GorgeFloor, 5), Spot(on(-20, GorgeFar, MesaTop)));
@@ -164,8 +168,8 @@ void buildReceiver(Scene& scene, View& start) {
 
 /// The plaza: the start, the two balls, the receiver and the first note.
 void buildPlaza(Scene& scene, View& start) {
-    buildBall(scene, start, "smallBall", "camSmallBall", SmallBallAt, 2.2f, 285, 15);
-    buildBall(scene, start, "bigBall", "camBigBall", BigBallAt, 3, 0, 25);
+    buildBall(scene, start, "smallBall", "camSmallBall", SmallBallAt, 2.2f, 200, 28);
+    buildBall(scene, start, "bigBall", "camBigBall", BigBallAt, 3, 80, 25);
     scene.via("bigBallSelectZoom", 0, on(-4, 30, 16), BigBallAt + Vec3{-6, 8, 30});
     buildTarget(scene, "smallTarget", "smallMiddle", Spot(SmallTargetAt).facing(west), 2.4f);
     buildTarget(scene, "bigTarget", "bigMiddle", Spot(BigTargetAt).facing(east), 3.2f);
@@ -177,8 +181,8 @@ void buildPlaza(Scene& scene, View& start) {
     // A stone by each ball shows what its beam is for.
     for (const Vec3& ball : {SmallBallAt, BigBallAt}) {
         const Spot stone = Spot(on(ball.x - 5, ball.z - 6)).seenFrom(start.eye());
-        scene.decorate(episode1::stele(4, 5.5f) + plate(3.4f, 3, 0.2f, theme().panel, 0.1f).at(0, 4, -0.75f) +
-                           beamSign().scaled(0.55f).at(-1.2f, 4, -0.9f),
+        scene.decorate(episode1::stele(5.6f, 5) + plate(5, 2.6f, 0.2f, theme().panel, 0.1f).at(0, 3.6f, -0.75f) +
+                           beamSign().scaled(0.85f).at(-1.8f, 3.6f, -0.9f),
                        stone);
     }
     const Spot greeting = Spot(on(-5, -12)).seenFrom(start.eye());
@@ -204,6 +208,11 @@ View& buildHouse(Scene& scene, View& start) {
                        .yawed(90)
                        .at(TowerFace - towerDepth / 2, 0, TowerSouth + towerLength / 2) +
                    episode1::steppedTower(10, 44).at(HouseBack + 4, 0, HouseSouth + 6));
+    for (float z : {6.0f, 40.0f, 50.0f})
+        scene.decorate(plate(2.2f, 3.6f, 0.3f, theme().panel, 0.1f) +
+                           box({3, 0.5f, 0.8f}, theme().trim, 0.1f).at(0, 2, -0.3f),
+                       Spot(on(HouseFace + 0.05f, z, 10)).facing(west));
+    scene.decorate(dressing::creeper(7, 9, 2), Spot(on(HouseFace + 0.1f, 33, TerraceY)).facing(west));
     stopsBeams(scene, "houseFace", on(HouseFace - 4, middle, TerraceY / 2), {6, TerraceY, length});
     stopsBeams(scene, "towerFace", on(TowerFace - 4, TowerSouth + towerLength / 2, MesaTop / 2),
                {6, MesaTop, towerLength});
@@ -234,7 +243,10 @@ View& buildHouse(Scene& scene, View& start) {
     Prop& cover = panel.place("leversCover", block({8.8f, 6.2f, 0.5f}, theme().stone), {0, -3.1f, -0.7f});
     cover.touch({8.8f, 6.2f, 1}, {0, 3.1f, 0}).slidesThenRuns({0, -6.4f, 0}, pulled);
     cover.decorate(episode1::meanderBand(7).at(0, 3.1f, -0.3f));
+    for (float y : {1.9f, 0.9f}) cover.decorate(glyphs::chevron(Accent).rolled(180).scaled(0.9f), {0, y, -0.3f});
     cover.place("cube", block({3.4f, 1, 0.8f}, Accent), {0, 5.2f, -0.5f}).untouchable();
+    // Once it has slid down, the cover still answers a drag but moves no more.
+    accentSpentWhen(cover, [] { return LevelBase::wasStamped(Level4::leversCover); });
 
     // The first plug waits on the ledge beside the levers, out of reach until the stair stands.
     panel.place("item_puzzlePieceOne", plug(Accent, theme().stone, episode1::Glaze), {3.1f, -2.9f, -1.3f})
@@ -278,7 +290,7 @@ View& buildTerraceAndTower(Scene& scene, View& left) {
     scene.decorate(
         episode1::terraceSteps(6, TerraceY, run).at(HouseFace + 3, 0, 33) +
         block({7, TerraceY, HouseNorth - 33 - run}, theme().stone).at(HouseFace + 3, 0, (33 + run + HouseNorth) / 2));
-    View& terrace = scene.view("camUpVia1", on(HouseFace - 3, 52, TerraceY), on(TowerFace, 55, TerraceY + 9));
+    View& terrace = scene.view("camUpVia1", on(HouseFace + 3, 56, TerraceY), on(TowerFace, 55, TerraceY + 8));
     left.zoomArea("stairsZoom", Spot(on(HouseFace + 3, 34.5f, 3)).seenFrom(left.eye()), {5, 6, 4});
     scene.via("camUpVia0", on(HouseFace + 3, 35, 6), on(HouseFace + 3, 52, TerraceY + 10));
 
@@ -292,7 +304,7 @@ View& buildTerraceAndTower(Scene& scene, View& left) {
     const Spot ladderFoot = Spot(on(TowerFace + 2.2f, 55, TerraceY)).facing(west);
     scene.place("ladders", ladder.tilted(8), ladderFoot).from(terrace).touch({4, 17, 3}, {0, 8.5f, -1});
     View& up = scene.view("camUp", on(BridgeX, 40, MesaTop), on(BridgeX, 110, MesaTop + 6));
-    scene.via("ladders", 0, on(TowerFace - 2, 55, MesaTop + 2), on(BridgeX, 60, MesaTop + 10));
+    scene.via("ladders", 0, on(TowerFace + 2, 52, MesaTop + 6), on(BridgeX, 48, MesaTop + 10));
     scene.decorate(buildings::paving(26, 28).at(BridgeX, MesaTop + 0.02f, 45) +
                    episode1::banner(4, 10).yawed(90).at(HouseBack - 0.3f, MesaTop - 2, 42));
     props::pot(scene, "pot23", on(HouseFace - 4, 58, TerraceY)).from(terrace);
@@ -309,7 +321,7 @@ void buildBridge(Scene& scene) {
     const Spot at = Spot(on(BridgeX, HouseNorth - 2 + span / 2, MesaTop));
     Prop& deck = scene.place("bridge", box({10, 2, span}, theme().stone).at(0, -1, 0), at.moved(0, 0, span));
     deck.decorate(box({0.8f, 1.6f, span}, theme().trim, 0.2f).at(4.6f, 0.8f).withMirror() +
-                  episode1::meanderBand(span - 4).rolled(90).yawed(90).at(5.1f, -1));
+                  episode1::meanderBand(span - 4).yawed(-90).at(5.05f, -1, 0).withMirror());
     deck.glides({0, 0, -span});
 }
 
