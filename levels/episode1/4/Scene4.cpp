@@ -223,33 +223,34 @@ View& buildHouse(Scene& scene, View& start) {
                        box({10.4f, 0.8f, 1.4f}, theme().trim, 0.2f).at(0, 8.4f, -0.6f) +
                        episode1::meanderBand(9).at(0, 9.6f, -0.5f),
                    alcove);
-    Prop& stair = scene.place("bridgeLevers", episode1::terraceSteps(7, 8, 9).at(0, 0, -9), alcove.moved(0, -16, 0));
+    Prop& stair = scene.place("bridgeLevers", episode1::terraceSteps(7, 8, 9).at(0, 0, -12), alcove.moved(0, -16, 0));
     stair.glides({0, 8, 0});
     Prop& panel = scene.place("symbol", props::panel({9, 6.4f}), alcove.moved(0, 4.4f, 0.05f));
     panel.untouchable();
-    panel.closeUp("camLevers", {11.6f, 8});
+    panel.closeUp("camLevers", {15.6f, 8.6f});
     left.zoom("leversZoom");
 
     const float leverTravel = panel.fingerTravel(Level4::LeverDrag, {0, 0, -0.4f});
     constexpr std::array leverNames{"leverOne", "leverTwo", "leverThree", "leverFour", "leverFive"};
     for (std::size_t i = 0; i < leverNames.size(); ++i) {
-        const Spot top{(float(i) - 2) * 1.6f, leverTravel / 2, -0.1f};
+        const Spot top{(float(i) - 2) * 1.5f, leverTravel / 2, -0.1f};
         panel.decorate(props::groove({0, -leverTravel}, 2), top);
         panel.place(leverNames[i], props::handle({0, -leverTravel}, {1.2f, 1}), top.moved(0, 0, -0.1f))
             .touch({1.5f, 1.6f, 2});
     }
     // The cover slides down into the ledge once it has been pulled far enough.
-    const float pulled = panel.fingerTravel(Level4::CoverDrag, {0, 0, -0.7f});
-    Prop& cover = panel.place("leversCover", block({8.8f, 6.2f, 0.5f}, theme().stone), {0, -3.1f, -0.7f});
-    cover.touch({8.8f, 6.2f, 1}, {0, 3.1f, 0}).slidesThenRuns({0, -6.4f, 0}, pulled);
-    cover.decorate(episode1::meanderBand(7).at(0, 3.1f, -0.3f));
+    const float pulled = panel.fingerTravel(Level4::CoverDrag, {0, 0, -1.4f});
+    Prop& cover = panel.place("leversCover", block({7.4f, 6.2f, 0.5f}, theme().stone), {0, -3.1f, -1.4f});
+    cover.touch({7.4f, 6.2f, 1}, {0, 3.1f, 0}).slidesThenRuns({0, -6.4f, 0}, pulled);
+    cover.decorate(episode1::meanderBand(6.4f).at(0, 3.1f, -0.3f));
     for (float y : {1.9f, 0.9f}) cover.decorate(glyphs::chevron(Accent).rolled(180).scaled(0.9f), {0, y, -0.3f});
     cover.place("cube", block({3.4f, 1, 0.8f}, Accent), {0, 5.2f, -0.5f}).untouchable();
     // Once it has slid down, the cover still answers a drag but moves no more.
     accentSpentWhen(cover, [] { return LevelBase::wasStamped(Level4::leversCover); });
 
     // The first plug waits on the ledge beside the levers, out of reach until the stair stands.
-    panel.place("item_puzzlePieceOne", plug(Accent, theme().stone, episode1::Glaze), {3.1f, -2.9f, -1.3f})
+    panel.decorate(box({3, 0.6f, 2.4f}, theme().trim, 0.15f), {5.05f, -2.6f, -1.2f});
+    panel.place("item_puzzlePieceOne", plug(Accent, theme().stone, episode1::Glaze), {5.05f, -1.1f, -1.6f})
         .touch(0.3f)
         .item(Level4::itemKinds[Level4::Items::PuzzlePieceOne]);
     return left;
@@ -257,7 +258,7 @@ View& buildHouse(Scene& scene, View& start) {
 
 /// The box at the foot of the house, whose front shows how the levers must stand.
 void buildBox(Scene& scene, View& left) {
-    const Spot chest = Spot(on(HouseFace + 3.4f, 27.5f)).seenFrom(left.eye());
+    const Spot chest = Spot(on(HouseFace + 3.4f, 28.5f)).seenFrom(left.eye());
     Prop& body = scene.place("Cylinder",
                              block({6.4f, 3.6f, 4.4f}, theme().stone) +
                                  box({6.8f, 0.5f, 4.8f}, theme().trim, 0.15f).at(0, 3.6f) +
@@ -318,7 +319,7 @@ View& buildTerraceAndTower(Scene& scene, View& left) {
 /// The stone bridge, which waits inside the far cliff and runs out to the tower while the big beam lies on its target.
 void buildBridge(Scene& scene) {
     const float span = GorgeFar - HouseNorth + 6;
-    const Spot at = Spot(on(BridgeX, HouseNorth - 2 + span / 2, MesaTop));
+    const Spot at = Spot(on(BridgeX, HouseNorth + 1 + span / 2, MesaTop));
     Prop& deck = scene.place("bridge", box({10, 2, span}, theme().stone).at(0, -1, 0), at.moved(0, 0, span));
     deck.decorate(box({0.8f, 1.6f, span}, theme().trim, 0.2f).at(4.6f, 0.8f).withMirror() +
                   episode1::meanderBand(span - 4).yawed(-90).at(5.05f, -1, 0).withMirror());
