@@ -328,10 +328,10 @@ View& buildIslandTwo(Scene& scene, View& island) {
                rock.moved(2.4f, 2.6f, -1.8f).rolled(-18))
         .untouchable()
         .item(Level7::itemKinds[Level7::Items::Pickaxe]);
-    scene.place("note1", props::note(), Spot(on(-6, 106, 0.3f)).seenFrom(island.eye()).tilted(85)).from(island);
+    scene.place("note1", props::note(), Spot(on(6, 116, 0.3f)).seenFrom(island.eye()).tilted(85)).from(island);
     props::pot(scene, "pot5", on(21, 122)).from(island);
 
-    View& three = scene.view("camIslandThreeOne", on(0, 182), on(0, 206, 6));
+    View& three = scene.view("camIslandThreeOne", on(0, 178), on(0, 206, 6));
     island.zoom("bridgeThreeZoom", on(0, 150));
     return three;
 }
@@ -365,7 +365,7 @@ View& buildIslandThree(Scene& scene, View& three) {
                    box({4, 1.4f, 2}, theme().trim, 0.2f).rolled(-8).at(8, 0.6f, 200));
 
     // Note 3 lies under a cracked boulder that the pickaxe splits.
-    const Spot boulder = Spot(on(-6.5f, 197)).seenFrom(three.eye());
+    const Spot boulder = Spot(on(-5, 196)).seenFrom(three.eye());
     scene.place("note3", props::note(), boulder.moved(0, 0.3f, 0).tilted(85)).from(three);
     scene
         .place("noteRockPick",
@@ -374,12 +374,12 @@ View& buildIslandThree(Scene& scene, View& three) {
         .from(three)
         .touch({4.5f, 3.5f, 4}, {0, 1.5f, 0})
         .follows({{0, boulder}, {1, boulder.moved(-3.5f, 0, 2).rolled(-80)}});
-    props::pot(scene, "pot6", on(6.5f, 197)).from(three);
+    props::pot(scene, "pot6", on(6, 197)).from(three);
     scene.place("pillarRandom", episode1::stele(2.4f, 7).rolled(-6), Spot(on(11, 208)).seenFrom(three.eye()))
         .untouchable();
 
     scene.decorate(buildings::bridge(30, 8).at(0, 0, 207));
-    View& four = scene.view("camIslandFour", on(0, 232), on(-2, 272, 9));
+    View& four = scene.view("camIslandFour", on(0, 228), on(-2, 272, 9));
     three.zoom("islandThreeOneZoom", on(0, 216));
     return four;
 }
@@ -388,8 +388,8 @@ View& buildIslandThree(Scene& scene, View& three) {
 /// that rises from the sand.
 View& buildIslandFour(Scene& scene, View& four) {
     scene.place("floorInner1", buildings::paving(36, 22).at(0, 0.03f, 0), on(0, 262)).untouchable();
-    View& drums = scene.view("camIslandFourPillars", on(0, 241), on(0, DrumFourZ, 4.5f));
-    four.zoom("islandFourOneZoom", on(0, 247));
+    View& drums = scene.view("camIslandFourPillars", on(0, 238), on(0, DrumFourZ, 4.5f));
+    four.zoomArea("islandFourOneZoom", Spot(on(0, DrumFourZ, 4)), {19, 8, 6});
 
     struct Drum {
         std::string_view parent, name;
@@ -452,7 +452,7 @@ View& buildIslandFour(Scene& scene, View& four) {
         .glides({0, TerraceTop, 0});
     scene.via("camActionStairs", on(-22, 264, 30), on(StairX, TerraceZ - 8, 6));
     View& up = scene.view("camIslandFourUp", on(8, 300, TerraceTop), on(8, 330, TerraceTop + 6));
-    four.zoom("islandFourStairsZoom", on(StairX, TerraceZ - StairRun - 2));
+    four.zoom("islandFourStairsZoom", on(9, 266));
     scene.via("islandFourStairsZoom", 0, on(StairX, TerraceZ - StairRun / 2, TerraceTop / 2 + 12),
               on(StairX, TerraceZ + 12, TerraceTop + 3));
     return up;
@@ -462,8 +462,9 @@ View& buildIslandFour(Scene& scene, View& four) {
 void buildTerrace(Scene& scene, View& up) {
     const Spot wall = Spot(on(-2, 322, TerraceTop));
     scene.decorate(episode1::wall(20, 12, 4) + episode1::steppedTower(7, 20).at(-13, 0), wall);
-    View& chest = scene.view("camChest", on(-2, 310, TerraceTop), on(-2, 322, TerraceTop + 5));
-    up.zoom("chestZoom", on(3, 313, TerraceTop));
+    Prop& face = scene.attach("keyWall", {}, wall);
+    View& chest = face.closeUp("camChest", {11, 8}, Spot(0, 5.6f, -2.05f));
+    up.zoom("chestZoom");
 
     const Spot niche = wall.moved(0, 5, -2.05f);
     scene.decorate(plate(3.8f, 3.8f, 0.3f, theme().panel, 0.1f), niche.moved(0, 0, 0.3f));
@@ -480,13 +481,15 @@ void buildTerrace(Scene& scene, View& up) {
     const Stone stones[] = {
         {"falling1", {0, 4.05f, -2.9f}, {4, 2, 1}, true},
         {"falling2", {0.2f, 6.05f, -2.9f}, {4, 2, 1}, true},
-        {"falling3", {-5, 12.4f, -0.5f}, {2.6f, 1.6f, 2}, false},
-        {"falling4", {3, 12.4f, -0.5f}, {2.2f, 1.5f, 2}, false},
-        {"falling5", {6.6f, 12.4f, -0.5f}, {2, 1.4f, 2}, false},
+        {"falling3", {-3.3f, 4.6f, -2.5f}, {2.2f, 3, 1}, false},
+        {"falling4", {3.4f, 5.3f, -2.5f}, {2.2f, 2.4f, 1}, false},
+        {"falling5", {-0.4f, 8, -2.5f}, {3.4f, 1.4f, 1}, false},
     };
     for (const Stone& stone : stones) {
         const Spot at = wall.moved(stone.at.x, stone.at.y, stone.at.z);
-        const Spot down = wall.moved(stone.at.x * 1.3f, 0.3f, -5 - stone.at.y * 0.2f).rolled(stone.at.x > 0 ? -35 : 35);
+        // A struck stone tumbles off the wall's face and rolls aside along its foot.
+        const float aside = stone.at.x + (stone.at.x + stone.at.y > 5 ? 8.5f : -8.5f);
+        const Spot down = wall.moved(aside, stone.size.y / 2, -3.4f).rolled(aside > 0 ? -95 : 95);
         const Shape shape =
             box(stone.size, stone.holdsKey ? theme().rock : theme().stone, 0.3f) +
             box({0.2f, stone.size.y * 0.8f, 0.1f}, Accent, 0).rolled(20).at(0, 0, -stone.size.z / 2 - 0.02f);
