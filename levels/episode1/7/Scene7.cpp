@@ -110,7 +110,7 @@ void buildLand(Scene& scene) {
                    episode1::juniper(3).scaled(0.8f).at(IslandOne + Vec3{-13, 0, 8}) +
                    episode1::juniper(4).scaled(0.6f).at(IslandOne + Vec3{14, 0, -2}) +
                    nature::agave(2).at(IslandOne + Vec3{-5, 0, -6}) + nature::grass(3).at(IslandOne + Vec3{4, 0, -4}));
-    scene.decorate(episode1::juniper(5).scaled(0.7f).at(IslandTwo + Vec3{-20, 0, -6}) +
+    scene.decorate(episode1::juniper(5).scaled(0.7f).at(IslandTwo + Vec3{-27, 0, -16}) +
                    episode1::juniper(6).scaled(0.8f).at(IslandTwo + Vec3{21, 0, -10}) +
                    nature::agave(4).at(IslandTwo + Vec3{16, 0, -16}) +
                    nature::boulders(2).at(IslandTwo + Vec3{-24, 0, -12}));
@@ -178,7 +178,7 @@ View& buildDrawbridge(Scene& scene, View& pier) {
     for (float z = 3; z < length; z += 4) deck += box({8.3f, 0.3f, 0.8f}, theme().trim, 0).at(0, 0.05f, -z);
     // Standing, the deck points at the sky; its foot is the hinge.
     scene.place("bridgeTwo", deck.tilted(90), foot).swings(90, Vec3::left);
-    scene.via("camActionBridgeOne", on(30, 58, 22), on(0, 84, 2));
+    scene.via("camActionBridgeOne", on(20, 60, 16), on(0, 84, 3));
     View& island = scene.view("camIslandTwo", on(0, 96), on(0, 135, 6));
     pier.zoom("bridgeTwoZoom");
     return island;
@@ -314,7 +314,7 @@ View& buildIslandTwo(Scene& scene, View& island) {
         deck += box({9.3f, 0.3f, 0.8f}, theme().trim, 0).at(0, 0.05f, z);
     deck += block({6, depth, 4}, theme().rock).at(0, -depth, 0);
     scene.place("bridgeThree", deck, on(0, 163, -depth)).glides({0, depth, 0});
-    scene.via("camActionBridgeIslandTwo", on(22, 124, 20), on(0, 163, -6));
+    scene.via("camActionBridgeIslandTwo", on(-1, 112, 30), on(0, 164, -6));
 
     // The pickaxe leans on a rock by the way.
     const Spot rock = Spot(on(15, 106)).seenFrom(island.eye());
@@ -434,7 +434,7 @@ View& buildIslandFour(Scene& scene, View& four) {
                     disc(0.14f, 0.06f, episode1::Glaze, 10).at(x + notch.x, 0.2f + notch.y, -0.1f);
         }
         plan += glyphs::chevron(theme().ink).rolled(180).scaled(0.9f).at(0, -0.8f, -0.08f);
-        pillar.decorate(plan, onColumn({}, heading, 6.4f, 2.85f));
+        pillar.decorate(plan.scaled(0.78f), onColumn({}, heading, 6.4f, 2.85f));
     }
     scene.place("pillarNineCrane", {}, Spot(nine + Vec3{0, 6, 0}));
     scene.view("camPillarNine", on(nine.x, nine.z - 12), nine + Vec3{0, 6.3f, 0});
@@ -450,7 +450,7 @@ View& buildIslandFour(Scene& scene, View& four) {
                    block({9, 0.3f, StairRun + 1}, theme().trim).at(StairX, 0.02f, TerraceZ - StairRun / 2));
     scene.place("stairs", episode1::terraceSteps(8, TerraceTop, StairRun), on(StairX, TerraceZ - StairRun, -TerraceTop))
         .glides({0, TerraceTop, 0});
-    scene.via("camActionStairs", on(-22, 264, 30), on(StairX, TerraceZ - 8, 6));
+    scene.via("camActionStairs", on(34, 258, 24), on(StairX - 2, TerraceZ - 8, 8));
     View& up = scene.view("camIslandFourUp", on(8, 300, TerraceTop), on(8, 330, TerraceTop + 6));
     four.zoom("islandFourStairsZoom", on(9, 266));
     scene.via("islandFourStairsZoom", 0, on(StairX, TerraceZ - StairRun / 2, TerraceTop / 2 + 12),
