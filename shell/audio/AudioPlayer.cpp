@@ -76,6 +76,25 @@ const std::array<Soundtrack, 9> AudioPlayer::gameSoundtracks{{
 }};
 const std::array<Soundtrack, 1> AudioPlayer::valleySoundtracks{{{&AudioLib::valleySoundtrack1}}};
 
+namespace {
+
+/// The places of the first episode that have a track of their own, by level.
+struct PlaceMusic {
+    int levelId;
+    std::array<Soundtrack, 1> soundtracks;
+};
+const PlaceMusic placeMusic[] = {
+    {7, {{{&AudioLib::valleySoundtrack7}}}},
+};
+
+} // namespace
+
+std::span<const Soundtrack> AudioPlayer::valleySoundtracksOf(int levelId) {
+    for (const PlaceMusic& place : placeMusic)
+        if (place.levelId == levelId) return place.soundtracks;
+    return valleySoundtracks;
+}
+
 void AudioPlayer::init() {
     if (playerObject) return;
     playerObject = &SceneObject::create("AudioPlayer");
