@@ -113,7 +113,7 @@ void buildLand(Scene& scene) {
     scene.decorate(episode1::juniper(5).scaled(0.7f).at(IslandTwo + Vec3{-27, 0, -16}) +
                    episode1::juniper(6).scaled(0.8f).at(IslandTwo + Vec3{21, 0, -10}) +
                    nature::agave(4).at(IslandTwo + Vec3{16, 0, -16}) +
-                   nature::boulders(2).at(IslandTwo + Vec3{-24, 0, -12}));
+                   nature::boulders(2).at(IslandTwo + Vec3{-32, 0, 10}));
     scene.decorate(episode1::juniper(7).scaled(0.6f).at(IslandThree + Vec3{-10, 0, -2}) +
                    nature::rubble(3).scaled(0.5f).at(IslandThree + Vec3{9, 0, 6}));
     scene.decorate(episode1::juniper(8).scaled(0.8f).at(IslandFour + Vec3{22, 0, -8}) +
