@@ -421,7 +421,11 @@ View& buildIslandFour(Scene& scene, View& four) {
     // The carved column: on each of three faces the four drums seen from above, a notch where each mark must face,
     // and the traveller's sun below them.
     const Vec3 nine = on(PillarNineX, PillarNineZ);
-    Prop& pillar = scene.place("pillarNine", column(12, 2.8f), Spot(nine));
+    // Six flat faces, so that each plan lies flat on one; every other face carries one.
+    constexpr float Corner = 3.6f, Face = Corner * 0.866f;
+    const Shape hexagon = prism(6, Corner, 12, theme().stone) + prism(6, Corner + 0.5f, 1, theme().trim) +
+                          prism(6, Corner + 0.4f, 0.8f, theme().trim).at(0, 11.2f);
+    Prop& pillar = scene.place("pillarNine", hexagon.yawed(30), Spot(nine));
     pillar.from(four).touch({7, 12, 7}, {0, 6, 0});
     for (std::size_t face = 0; face < Level7::pillarAnswers.size(); ++face) {
         const float heading = 120.0f * float(face);
@@ -429,12 +433,13 @@ View& buildIslandFour(Scene& scene, View& four) {
         for (int k = 0; k < 4; ++k) {
             const float x = -1.65f + 1.1f * float(k);
             const float turned = Level7::pillarAnswers[face][k] * 360;
-            const Vec2 notch = polar(0.42f, -90 - turned);
+            // Bearings on the plan run clockwise from its top, which is the far side; the mark at 0 faces the viewer.
+            const Vec2 notch = polar(0.42f, 180 + turned);
             plan += ring(0.32f, 0.42f, 0.05f, theme().ink, 14).at(x, 0.2f, -0.08f) +
                     disc(0.14f, 0.06f, episode1::Glaze, 10).at(x + notch.x, 0.2f + notch.y, -0.1f);
         }
         plan += glyphs::chevron(theme().ink).rolled(180).scaled(0.9f).at(0, -0.8f, -0.08f);
-        pillar.decorate(plan.scaled(0.78f), onColumn({}, heading, 6.4f, 2.85f));
+        pillar.decorate(plan.scaled(0.7f), onColumn({}, heading, 6.4f, Face + 0.02f));
     }
     scene.place("pillarNineCrane", {}, Spot(nine + Vec3{0, 6, 0}));
     scene.view("camPillarNine", on(nine.x, nine.z - 12), nine + Vec3{0, 6.3f, 0});
