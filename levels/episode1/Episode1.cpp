@@ -4,6 +4,7 @@
 #include "levels/episode1/1/Level1.h"
 #include "levels/episode1/3/Level3.h"
 #include "levels/episode1/4/Level4.h"
+#include "levels/episode1/7/Level7.h"
 
 namespace tolvane {
 
@@ -13,6 +14,7 @@ void registerEpisode1() {
         levelRow<Level1>(1, 1),
         levelRow<Level3>(3, 1),
         levelRow<Level4>(4, 1),
+        levelRow<Level7>(7, 1),
     });
     // clang-format on
 }
