@@ -33,11 +33,23 @@ constexpr Theme duskTheme = [] {
 
 constexpr float DoorWidth = 10, DoorHeight = 16, WallHeight = 22, TopY = 20;
 /// Where the portal terrace stands, above the left wing.
-constexpr float TopZ = 176, TopX = -40;
+constexpr float TopZ = 210, TopX = -40;
 
 Vec3 on(float x, float z, float y = 0) {
     return {x, y, z};
 }
+
+/// The point `distance` from `from` towards `to`, on the ground: where a door stands on the way between two views, so
+/// that the walk passes through it.
+Vec3 toward(Vec3 from, Vec3 to, float distance) {
+    const Vec3 way = to - from;
+    return from + way * (distance / length(way));
+}
+
+// The views between which a door stands, on the ground under their eyes.
+constexpr Vec3 Step1{0, 0, 26}, Step2{0, 0, 62}, Step3{0, 0, 96}, Step4{2, 0, 128};
+constexpr Vec3 Right1{36, 0, 80}, Right2{62, 0, 102}, Right3{70, 0, 124}, Ramp{78, 0, 162}, Back2{112, 0, 146};
+constexpr Vec3 Left2{-40, 0, 52}, Inside{-40, 0, 96}, LeftB{-40, 0, 124}, Left4{-37, 0, 151};
 
 /// A press drawn as the keys' own lights show it: a round for a short one, a bar for a long one.
 Shape signalGlyph(Signal signal, Color color = theme().ink) {
@@ -163,41 +175,41 @@ struct Courts {
 };
 
 Courts buildCourts(Scene& scene, View& start) {
-    View& step1 = scene.view("camStep1", on(0, 26), on(0, 56, 10));
+    View& step1 = scene.view("camStep1", Step1, on(0, 56, 10));
     start.zoom("step1");
     scene.decorate(buildings::paving(40, 60).at(0, 0.02f, 50));
-    props::pot(scene, "pot3", on(12, 42)).from(step1);
+    props::pot(scene, "pot3", on(15, 38)).from(step1);
 
     // The left door, and the grid beside it.
-    const Spot left = Spot(on(-22, 44)).seenFrom(step1.eye());
-    Prop& doorLeft = wallDoor(scene, "doorLeft", left, 36);
+    const Spot left = Spot(toward(Step1, Left2, 20)).seenFrom(step1.eye());
+    Prop& doorLeft = wallDoor(scene, "doorLeft", left, 30);
     doorLeft.from(step1).touch({DoorWidth + 1, DoorHeight, 2}, {0, DoorHeight / 2, 0});
-    step1.zoom("stepLeft1", on(-24, 48));
-    scene.via("stepLeft1", 0, on(-24, 48, 12), on(-40, 60, 10));
-    gridStand(scene, step1, Spot(on(-8, 50)).seenFrom(step1.eye()), "c2", "j", "camC2", "zoomC2",
+    step1.zoom("stepLeft1", toward(Step1, Left2, 23));
+    scene.via("stepLeft1", 0, toward(Step1, Left2, 24) + Vec3{0, 12, 0}, Left2 + Vec3{0, 12, 0});
+    gridStand(scene, step1, Spot(on(10, 48)).seenFrom(step1.eye()), "c2", "j", "camC2", "zoomC2",
               Level10::gridPullers[1]);
 
     // The middle court: the first key on the left, the first right door.
-    View& step2 = scene.view("camStep2", on(0, 62), on(0, 92, 10));
+    View& step2 = scene.view("camStep2", Step2, on(0, 92, 10));
     step1.zoom("step2");
     scene.decorate(episode1::wall(3, WallHeight, 40).at(-26, 0, 76) + buildings::paving(46, 40).at(0, 0.03f, 82));
     const View& simon1 =
         signalPost(scene, step2, Spot(on(-11, 82)).seenFrom(step2.eye()), "go", "button", "rotatorHint", "camSimon1",
                    "sim1", {Level10::signals1Key}, {"blinkShort1", "blinkLong1"});
     (void)simon1;
-    const Spot right = Spot(on(24, 80)).seenFrom(step2.eye());
-    wallDoor(scene, "doorRight1", right, 34).from(step2).touch({DoorWidth + 1, DoorHeight, 2}, {0, DoorHeight / 2, 0});
-    step2.zoom("stepRight1", on(27, 80));
+    const Spot right = Spot(toward(Step2, Right1, 22)).seenFrom(step2.eye());
+    wallDoor(scene, "doorRight1", right, 30).from(step2).touch({DoorWidth + 1, DoorHeight, 2}, {0, DoorHeight / 2, 0});
+    step2.zoom("stepRight1", toward(Step2, Right1, 25));
     props::pot(scene, "pot4", on(-14, 70)).from(step2);
 
     // The inner court, with the grid before the straight door.
-    View& step3 = scene.view("camStep3", on(0, 96), on(0, 126, 9));
+    View& step3 = scene.view("camStep3", Step3, on(0, 126, 9));
     step2.zoom("step3");
-    const Spot straight = Spot(on(2, 122)).seenFrom(step3.eye());
+    const Spot straight = Spot(toward(Step3, Step4, 26)).seenFrom(step3.eye());
     wallDoor(scene, "doorStraight", straight, 40)
         .from(step3)
         .touch({DoorWidth + 1, DoorHeight, 2}, {0, DoorHeight / 2, 0});
-    step3.zoom("step4", on(2, 124));
+    step3.zoom("step4", toward(Step3, Step4, 28));
     gridStand(scene, step3, Spot(on(-11, 114)).seenFrom(step3.eye()), "c1", "g", "camC1", "zoomC1",
               Level10::gridPullers[0]);
     // Shards of a pot that fell long ago.
@@ -211,13 +223,14 @@ Courts buildCourts(Scene& scene, View& start) {
 
 /// The shrine behind the straight door, where the plank and the first note lie.
 void buildShrine(Scene& scene) {
-    View& shrine = scene.view("camStep4", on(2, 128), on(2, 150, 4));
+    View& shrine = scene.view("camStep4", Step4, on(2, 150, 4));
     scene.decorate(buildings::paving(24, 30).at(2, 0.04f, 140) + episode1::wall(30, 14, 4).at(2, 0, 156) +
                    episode1::wall(3, 14, 30).at(-12, 0, 140) + episode1::wall(3, 14, 30).at(16, 0, 140));
     const Spot bench = Spot(on(2, 146)).seenFrom(shrine.eye());
     scene.decorate(block({12, 2.4f, 4}, theme().stone), bench);
     scene.place("item_plank", box({10, 0.5f, 1.8f}, Accent, 0.1f), bench.moved(0, 2.65f, 0).yawed(8))
         .from(shrine)
+        .touch({11, 2, 3})
         .item(Level10::itemKinds[Level10::Items::Plank]);
     scene.place("note1", props::note(), bench.moved(-4.5f, 2.45f, -0.4f).tilted(85)).from(shrine);
     props::pot(scene, "pot9", on(12, 150)).from(shrine);
@@ -225,63 +238,67 @@ void buildShrine(Scene& scene) {
 
 // The right wing: the second key, the board, the middle key with its two doors, the ramp and the key's room.
 void buildRightWing(Scene& scene) {
-    View& right1 = scene.view("camRight1", on(36, 80), on(60, 92, 9));
+    View& right1 = scene.view("camRight1", Right1, on(60, 96, 9));
     scene.decorate(buildings::paving(50, 60).at(58, 0.03f, 96));
-    signalPost(scene, right1, Spot(on(52, 74)).seenFrom(right1.eye()), "ggg", "button3", "rotatorHint3", "camSimon3",
+    signalPost(scene, right1, Spot(on(42, 93)).seenFrom(right1.eye()), "ggg", "button3", "rotatorHint3", "camSimon3",
                "sim3", {Level10::signals3Key}, {"blinkShort2", "blinkLong2"});
-    const Spot door2 = Spot(on(58, 96)).seenFrom(right1.eye());
-    wallDoor(scene, "doorRight2", door2, 26).from(right1).touch({DoorWidth + 1, DoorHeight, 2}, {0, DoorHeight / 2, 0});
-    right1.zoom("stepRight2", on(60, 99));
+    const Spot door2 = Spot(toward(Right1, Right2, 20)).seenFrom(right1.eye());
+    wallDoor(scene, "doorRight2", door2, 18).from(right1).touch({DoorWidth + 1, DoorHeight, 2}, {0, DoorHeight / 2, 0});
+    right1.zoom("stepRight2", toward(Right1, Right2, 23));
     props::pot(scene, "pot5", on(44, 92)).from(right1);
 
     // The board: nine stones that the two pullers set to one of four figures.
-    View& right2 = scene.view("camRight2", on(62, 102), on(64, 130, 8));
-    const Spot boardAt = Spot(on(52, 116)).seenFrom(right2.eye());
-    scene.decorate(block({16, 12, 3}, theme().stone) + box({17, 0.8f, 3.6f}, theme().trim, 0.2f).at(0, 12, 0) +
-                       episode1::meanderBand(15).at(0, 11, -1.55f),
-                   boardAt);
-    const Spot face = boardAt.moved(-2.5f, 6, -1.6f);
-    scene.decorate(plate(8, 8, 0.25f, theme().panel, 0.15f), face);
-    View& hint = scene.view("camHint", face.moved(2.5f, 0.6f, -15).lookingAt(face.moved(2.5f, 0.3f, 0).position));
+    View& right2 = scene.view("camRight2", Right2, on(64, 130, 8));
+    const Spot boardAt = Spot(on(56, 124)).seenFrom(right2.eye());
+    Prop& board =
+        scene.attach("hintBoard",
+                     block({16, 12, 3}, theme().stone) + box({17, 0.8f, 3.6f}, theme().trim, 0.2f).at(0, 12, 0) +
+                         episode1::meanderBand(15).at(0, 11, -1.55f),
+                     boardAt);
+    const Spot face{-2.5f, 6, -1.6f};
+    board.decorate(plate(8, 8, 0.25f, theme().panel, 0.15f), face);
+    View& hint = board.closeUp("camHint", {16, 10}, Spot(0, 6, -1.6f));
     for (int k = 0; k < Level10::BoardStones; ++k) {
         const Vec2 cell = gridCell(k, 3, 3, {2.3f, 2.3f});
-        scene
+        board
             .place(numbered("b", k + 1), box({1.8f, 1.8f, 1.2f}, theme().stone, 0.15f),
                    face.moved(cell.x, cell.y, 0.5f))
             .untouchable()
             .glides({0, 0, -1.1f});
     }
     // The pullers beside it: each pulled down to its second stop.
-    const float reach = distance(hint.eye(), face.position);
-    const float travel = props::fingerTravel(Level10::PullerFactor, reach);
     for (int k = 0; k < 2; ++k) {
-        const Spot top = face.moved(5.6f + 1.8f * float(k), travel / 2, -0.1f);
-        scene.decorate(props::groove({0, -travel}, 2), top);
-        scene.place(k == 0 ? "puller1" : "puller2", props::handle({0, -travel}, {1.5f, 1.3f}), top.moved(0, 0, -0.1f))
+        const Spot at = face.moved(5.6f + 2 * float(k), 0, -0.1f);
+        const float travel = board.fingerTravel(Level10::PullerFactor, at, Vec3::down);
+        const Spot top = at.moved(0, travel / 2, 0);
+        board.decorate(props::groove({0, -travel}, 2), top);
+        board.place(k == 0 ? "puller1" : "puller2", props::handle({0, -travel}, {1.5f, 1.3f}), top.moved(0, 0, -0.1f))
             .from(hint)
             .touch({2.2f, 2.4f, 2});
     }
     right2.zoom("zoomHint");
 
     // The middle key, and the two doors that its two figures open.
-    View& right3 = scene.view("camRight3", on(70, 124), on(70, 150, 9));
+    View& right3 = scene.view("camRight3", Right3, on(70, 150, 9));
     right2.zoom("stepRight3");
     scene.decorate(buildings::paving(50, 40).at(72, 0.04f, 142));
     signalPost(scene, right3, Spot(on(60, 140)).seenFrom(right3.eye()), "bbb", "button2", "rotatorHint2", "camSimon2",
                "sim2", {Level10::signals2AKey, Level10::signals2BKey}, {"blinkShort3", "blinkLong3"});
-    const Spot door3 = Spot(on(76, 154)).seenFrom(right3.eye());
+    const Spot door3 = Spot(toward(Right3, Ramp, 22)).seenFrom(right3.eye());
     wallDoor(scene, "doorRight3", door3, 24).from(right3).touch({DoorWidth + 1, DoorHeight, 2}, {0, DoorHeight / 2, 0});
-    right3.zoom("stepRight4", on(77, 156));
-    const Spot door4 = Spot(on(92, 136)).seenFrom(right3.eye());
+    right3.zoom("stepRight4", toward(Right3, Ramp, 25));
+    const Vec3 door4At = on(92, 136);
+    const Spot door4 = Spot(door4At).seenFrom(right3.eye());
     wallDoor(scene, "doorRight4", door4, 24).from(right3).touch({DoorWidth + 1, DoorHeight, 2}, {0, DoorHeight / 2, 0});
-    right3.zoom("stepRight5", on(95, 136));
-    scene.via("stepRight5", 0, on(94, 134, 12), on(110, 136, 6));
-    scene.via("stepRight5", 1, on(102, 136, 12), on(116, 142, 4));
+    right3.zoom("stepRight5", toward(Right3, door4At, 28));
+    const Vec3 eye{0, 12, 0};
+    scene.via("stepRight5", 0, toward(Right3, door4At, 26) + eye, toward(Right3, door4At, 40) + eye);
+    scene.via("stepRight5", 1, toward(Right3, door4At, 36) + eye, Back2 + eye);
     props::pot(scene, "pot6", on(82, 130)).from(right3);
     scene.unseen({"stepRight6"});
 
     // The ramp: a pit whose two pillars hold the key, and a cleft in the rim where a pole can lie across.
-    View& ramp = scene.view("camRamp", on(78, 162), on(80, 180, 1));
+    View& ramp = scene.view("camRamp", Ramp, on(80, 180, 1));
     const Spot pit = Spot(on(80, 178));
     scene.decorate(ring(5.5f, 7.5f, 1, theme().stone, 20).laidFlat().at(pit.position + Vec3{0, 0.5f, 0}) +
                    disc(5.6f, 0.2f, theme().panel, 20).laidFlat().at(pit.position + Vec3{0, 0.1f, 0}) +
@@ -302,7 +319,7 @@ void buildRightWing(Scene& scene) {
             .untouchable()
             .swings(k == 0 ? -80.0f : 80.0f, Vec3::forward);
     // The key rolls out of the pit through a channel into the room beyond the fourth door.
-    View& back = scene.view("camBack2", on(112, 146), on(120, 168, 1));
+    View& back = scene.view("camBack2", Back2, on(116, 164, 1));
     const Spot keyEnd = Spot(on(118, 164, 0.9f)).seenFrom(back.eye());
     empty.place("item_chestKeyFloor", props::portalKey(), {0, 1.2f, 1})
         .from(back)
@@ -310,7 +327,7 @@ void buildRightWing(Scene& scene) {
         .item(Level10::itemKinds[Level10::Items::Key].pose);
     scene.decorate(box({40, 0.6f, 3}, theme().trim, 0.1f).at(100, 0.1f, 172).yawed(-15) +
                    buildings::paving(30, 30).at(116, 0.04f, 160) + episode1::wall(30, 14, 4).at(118, 0, 176));
-    scene.place("note2", props::note(), Spot(on(108, 166, 0.2f)).tilted(85).yawed(30)).from(back);
+    scene.place("note2", props::note(), Spot(on(110, 157, 0.3f)).tilted(85).yawed(30)).from(back);
 }
 
 // The left wing: the lookout, the beam and the gate, the round court and the terrace of the portal.
@@ -319,11 +336,11 @@ struct LeftWing {
 };
 
 LeftWing buildLeftWing(Scene& scene) {
-    View& left2 = scene.view("camLeft2", on(-40, 52), on(-40, 76, 8));
-    scene.decorate(buildings::paving(40, 40).at(-40, 0.03f, 62));
+    View& left2 = scene.view("camLeft2", Left2, on(-40, 86, 8));
+    scene.decorate(buildings::paving(40, 50).at(-40, 0.03f, 68));
 
     // The gate: pulled down, it sinks into its slot; a weight rises in the pier as it goes.
-    const Spot gateAt = Spot(on(-40, 74)).seenFrom(left2.eye());
+    const Spot gateAt = Spot(on(-40, 84)).seenFrom(left2.eye());
     scene.decorate(episode1::gateway(12, 14) + episode1::wall(14, WallHeight, 5).at(15, 0) +
                        episode1::wall(14, WallHeight, 5).at(-15, 0),
                    gateAt);
@@ -340,8 +357,8 @@ LeftWing buildLeftWing(Scene& scene) {
         .glides({0, gateTravel * 0.4f, 0});
 
     // The beam: from the emitter on the left, over the gate when it is down, or on through the open gate.
-    const Vec3 emitter = gateAt.moved(-13, 10.5f, -10).position, mirror = gateAt.moved(0, 10.5f, -1.5f).position;
-    const Vec3 mast = gateAt.moved(11, 0, -11).position;
+    const Vec3 emitter = gateAt.moved(-8, 10.5f, -8).position, mirror = gateAt.moved(0, 10.5f, -1.5f).position;
+    const Vec3 mast = gateAt.moved(8, 0, -8).position;
     scene.place("rayOrigin", props::emitter(1.4f), Spot(emitter).lookingAt(mirror)).untouchable();
     scene.decorate(props::pedestal(10, 1.6f), Spot(emitter - Vec3{0, 10.5f, 0}));
     const auto beam = [&](std::string_view name, Vec3 from, Vec3 to) {
@@ -378,60 +395,65 @@ LeftWing buildLeftWing(Scene& scene) {
     scene.via("camLookLaserActivated", gateAt.moved(-4, 13, -26).position, gateAt.moved(-4, 8, 0).position);
 
     // The rack that holds the pole, by the mast.
-    const Spot rack = Spot(mast + Vec3{-5, 0, -5}).seenFrom(left2.eye());
-    Prop& holder = scene.place("holder", block({9, 8, 1.4f}, theme().stone), rack);
+    const Spot rack = Spot(gateAt.moved(3, 0, -14).position).seenFrom(left2.eye());
+    Prop& holder = scene.place("holder", block({7, 4.5f, 1.4f}, theme().stone), rack);
     holder.untouchable();
-    holder.place("item_pole", rod({-4, 0, 0}, {4, 0, 0}, 0.35f, Accent, 8), {0, 6, -1.2f})
+    holder.place("item_pole", rod({-3.2f, 0, 0}, {3.2f, 0, 0}, 0.35f, Accent, 8), {0, 3.6f, -1.2f})
         .from(left2)
-        .touch({9, 2, 2})
-        .glides({0, -5.6f, -1.5f})
+        .touch({7, 2, 2})
+        .glides({0, -3.2f, -1.8f})
         .item(Level10::itemKinds[Level10::Items::Pole]);
     for (int k = 0; k < 2; ++k)
         holder
-            .place(k == 0 ? "clamp1" : "clamp2", box({1, 1.8f, 1}, theme().metal, 0.1f),
-                   {k == 0 ? -3.0f : 3.0f, 6, -1.4f})
+            .place(k == 0 ? "clamp1" : "clamp2", box({0.9f, 1.6f, 1}, theme().metal, 0.1f),
+                   {k == 0 ? -2.4f : 2.4f, 3.6f, -1.4f})
             .untouchable()
-            .swings(k == 0 ? 80.0f : -80.0f, Vec3::forward, {0, 0.9f, 0});
+            .swings(k == 0 ? 80.0f : -80.0f, Vec3::forward, {0, 0.8f, 0});
     scene.place("polefw", box({0.1f, 0.1f, 0.1f}, theme().stone), {}).untouchable();
     scene.via("camOverview", (mast + Vec3{-16, 10, -18}), mast + Vec3{-5, 5, -5});
     props::pot(scene, "pot7", on(-53, 58)).from(left2);
 
     // The lookout: a tower at the wing's corner from which every door of the town can be seen.
-    View& lookout = scene.view("camLookout", Spot(on(-52, 40, 16)).lookingAt(on(-6, 96, 0)));
-    scene.decorate(episode1::steppedTower(14, 16).at(-52, 0, 40));
-    left2.zoom("lookoutZoom", on(-52, 42, 16));
-    scene
-        .place("item_conductor", prism(6, 0.8f, 0.6f, Accent).tilted(-90),
-               Spot(on(-47, 46, 16.6f)).seenFrom(lookout.eye()))
+    constexpr float LookoutY = 24;
+    View& lookout = scene.view("camLookout", Spot(on(-54, 100, LookoutY + 12)).lookingAt(on(-10, 70, 0)));
+    scene.decorate(block({14, LookoutY, 14}, theme().stone).at(-54, 0, 96) +
+                   box({15, 0.8f, 15}, theme().trim, 0.2f).at(-54, LookoutY, 96) +
+                   episode1::meanderBand(13).at(-54, LookoutY - 2, 88.9f) +
+                   block({14, 2.4f, 1}, theme().stone).at(-54, LookoutY + 0.8f, 89.5f) +
+                   block({1, 2.4f, 14}, theme().stone).at(-47.5f, LookoutY + 0.8f, 96));
+    left2.zoom("lookoutZoom", on(-50, 81));
+    const Spot ledge = Spot(on(-50, 92, LookoutY + 0.8f)).seenFrom(lookout.eye());
+    scene.decorate(block({3, 1.6f, 3}, theme().stone), ledge);
+    scene.place("item_conductor", prism(6, 0.8f, 0.6f, Accent).tilted(-90), ledge.moved(0, 2.4f, 0))
         .from(lookout)
         .touch({2.4f, 2.4f, 2.4f})
         .item(Level10::itemKinds[Level10::Items::Conductor]);
-    scene.via("camLookC1", on(-30, 96, 30), on(2, 122, 6));
+    scene.via("camLookC1", on(-30, 106, 30), on(2, 132, 6));
     scene.via("camLookC2", on(-2, 24, 24), on(-22, 44, 6));
-    scene.via("camLookC3", on(-20, 110, 30), on(-36, 132, 6));
+    scene.via("camLookC3", on(-20, 120, 30), on(-36, 142, 6));
 
     // Through the gate, the round court, and the way to the flap, the third grid and the door before the stair.
-    View& inside = scene.view("camInsideTurn", on(-40, 86), on(-40, 112, 8));
-    left2.zoomArea("insideTurnAround", Spot(gateAt.moved(0, 7, -1).position), {12, 14, 3});
-    scene.decorate(episode1::wall(3, WallHeight, 34).at(-58, 0, 96) + episode1::wall(3, WallHeight, 34).at(-22, 0, 96) +
-                   buildings::paving(36, 36).at(-40, 0.04f, 92));
-    View& leftB = scene.view("camLeftB", on(-40, 114), on(-40, 134, 8));
+    View& inside = scene.view("camInsideTurn", Inside, on(-40, 122, 8));
+    left2.zoomArea("insideTurnAround", Spot(gateAt.moved(0, 5, 2.5f).position), {11, 9, 2});
+    scene.decorate(episode1::wall(3, WallHeight, 34).at(-58, 0, 106) +
+                   episode1::wall(3, WallHeight, 34).at(-22, 0, 106) + buildings::paving(36, 36).at(-40, 0.04f, 102));
+    View& leftB = scene.view("camLeftB", LeftB, on(-40, 144, 8));
     inside.zoom("zoomLeft3");
-    scene.via("zoomLeft3", 0, on(-40, 100, 12), on(-40, 130, 8));
-    props::pot(scene, "pot8", on(-52, 118)).from(leftB);
+    scene.via("zoomLeft3", 0, on(-40, 110, 12), on(-40, 140, 8));
+    props::pot(scene, "pot8", on(-52, 128)).from(leftB);
     return {&left2, &leftB};
 }
 
 /// The court before the stair: the third grid, the case whose flap the portal's key opens, and the door.
 void buildStairCourt(Scene& scene, View& leftB) {
-    gridStand(scene, leftB, Spot(on(-50, 128)).seenFrom(leftB.eye()), "c3", "h", "camC3", "zoomC3",
+    gridStand(scene, leftB, Spot(on(-47, 140)).seenFrom(leftB.eye()), "c3", "h", "camC3", "zoomC3",
               Level10::gridPullers[2]);
-    const Spot door = Spot(on(-36, 136)).seenFrom(leftB.eye());
+    const Spot door = Spot(toward(LeftB, Left4, 21)).seenFrom(leftB.eye());
     wallDoor(scene, "doorLeft4", door, 28).from(leftB).touch({DoorWidth + 1, DoorHeight, 2}, {0, DoorHeight / 2, 0});
-    leftB.zoom("zoomLeft4", on(-36, 138));
+    leftB.zoom("zoomLeft4", toward(LeftB, Left4, 24));
 
     // The case carries the portal key's figure, and the sign of a page.
-    const Spot caseAt = Spot(on(-28, 124)).seenFrom(leftB.eye());
+    const Spot caseAt = Spot(on(-33, 141)).seenFrom(leftB.eye());
     Shape figure;
     for (std::size_t k = 0; k < Level10::signals4Key.size(); ++k)
         figure += signalGlyph(Level10::signals4Key[k], episode1::Glaze).at(-3 + float(k), 0);
@@ -445,17 +467,17 @@ void buildStairCourt(Scene& scene, View& leftB) {
     scene.place("note3", props::note(), caseAt.moved(0, 4.5f, 0).tilted(80)).from(leftB);
 
     // The stair to the terrace.
-    View& left4 = scene.view("camLeft4", on(-36, 142), on(-38, TopZ - 10, TopY));
-    scene.decorate(episode1::terraceSteps(10, TopY, 24).at(-38, 0, 148) +
-                   block({60, TopY, 40}, theme().stone).at(TopX, 0, TopZ + 12));
-    scene.via("zoomLeft5", 0, on(-38, 158, 22), on(-38, TopZ, TopY + 8));
-    left4.zoom("zoomLeft5", on(-38, 150));
+    View& left4 = scene.view("camLeft4", Left4, on(-38, 180, 10));
+    scene.decorate(episode1::terraceSteps(10, TopY, 21).at(-38, 0, 160) +
+                   block({60, TopY, 70}, theme().stone).at(TopX, 0, TopZ));
+    scene.via("zoomLeft5", 0, on(-38, 168, 22), on(-38, TopZ, TopY + 8));
+    left4.zoom("zoomLeft5", on(-38, 166, 5.8f));
     scene.unseen({"stepLeft2"});
 }
 
 /// The portal on the terrace, with the fourth key in its gate.
 void buildPortal(Scene& scene) {
-    View& top = scene.view("camTop", on(TopX, TopZ - 22, TopY), on(TopX, TopZ, TopY + 10));
+    View& top = scene.view("camTop", on(TopX, TopZ - 31, TopY), on(TopX, TopZ, TopY + 9));
     const Spot at = Spot(on(TopX, TopZ, TopY));
     Prop& gate = scene.place("portalGate", {}, at);
     gate.place("portal", props::portalGate()).from(top).touch({8 * 1.8f, 8 * 1.8f, 1}, props::PortalCentre);
@@ -503,7 +525,7 @@ template <>
 void buildLevelScene<10>() {
     Scene scene(10, Level10::bindings, Level10::zooms, duskTheme);
     buildLand(scene);
-    View& start = scene.view("camMain", on(0, -4), on(0, 30, 12));
+    View& start = scene.view("camMain", on(0, -16), on(0, 30, 12));
     props::pot(scene, "pot1", on(-10, 4)).from(start);
     const Courts courts = buildCourts(scene, start);
     (void)courts;
