@@ -31,6 +31,7 @@ constexpr Theme duskTheme = [] {
     return theme;
 }();
 
+constexpr float DrumRadius = 2.8f;
 constexpr float DoorWidth = 10, DoorHeight = 16, WallHeight = 22, TopY = 20;
 /// Where the portal terrace stands, above the left wing.
 constexpr float TopZ = 210, TopX = -40;
@@ -53,19 +54,21 @@ constexpr Vec3 Left2{-40, 0, 52}, Inside{-40, 0, 96}, LeftB{-40, 0, 124}, Left4{
 
 /// A press drawn as the keys' own lights show it: a round for a short one, a bar for a long one.
 Shape signalGlyph(Signal signal, Color color = theme().ink) {
-    return signal == Signal::Long ? plate(1.5f, 0.45f, 0.05f, color, 0.1f) : glyphs::dot(color).scaled(0.6f);
+    return signal == Signal::Long ? plate(1.1f, 0.4f, 0.05f, color, 0.1f) : glyphs::dot(color).scaled(0.5f);
 }
 
-/// A figure of presses round a drum, oldest first from its mark: read as the drum turns it past.
+/// A figure of presses round a drum, oldest first from its mark, left to right across its front: the drum turns it
+/// past from the mark on.
 Shape drumBand(std::span<const Signal> figure, float radius, float y) {
     Shape band = ring(radius - 0.05f, radius + 0.12f, 0.12f, theme().ink, 28).laidFlat().at(0, y - 0.7f, 0);
-    const float step = 300.0f / float(figure.size() + 1);
+    constexpr float Span = 150;
+    const float step = Span / float(figure.size());
     const auto atAngle = [&](const Shape& glyph, float angle) {
         return glyph.at(0, 0, -radius - 0.03f).yawed(angle).at(0, y, 0);
     };
-    band += atAngle(episode1::meander().scaled(0.8f), 0);
+    band += atAngle(episode1::meander().scaled(0.8f), Span / 2);
     for (std::size_t k = 0; k < figure.size(); ++k)
-        band += atAngle(signalGlyph(figure[k], episode1::Glaze), -step * float(k + 1));
+        band += atAngle(signalGlyph(figure[k], episode1::Glaze), Span / 2 - step * float(k + 1));
     return band;
 }
 
@@ -127,13 +130,13 @@ View& signalPost(Scene& scene, View& from, const Spot& at, std::string_view post
     Shape bands;
     float y = 1.3f;
     for (std::span<const Signal> figure : figures) {
-        bands += drumBand(figure, 2.2f, y);
+        bands += drumBand(figure, DrumRadius, y);
         y += 1.6f;
     }
-    stone.place(drum, prism(24, 2.2f, y + 0.2f, theme().stone) + bands, {0, 10.2f, 0})
+    stone.place(drum, prism(24, DrumRadius, y + 0.2f, theme().stone) + bands, {0, 10.2f, 0})
         .untouchable()
         .orient({0, 1, 0}, Vec3::up);
-    stone.decorate(disc(2.6f, 0.5f, theme().trim, 24).laidFlat().at(0, 10, 0));
+    stone.decorate(disc(DrumRadius + 0.4f, 0.5f, theme().trim, 24).laidFlat().at(0, 10, 0));
     from.zoom(zoomName);
     return close;
 }
@@ -144,12 +147,11 @@ View& gridStand(Scene& scene, View& from, const Spot& at, std::string_view stand
     Prop& body = scene.place(stand, block({8.4f, 11, 3.2f}, theme().stone), at);
     body.untouchable();
     const Spot face{0, 6.2f, -1.65f};
-    body.decorate(plate(7, 7, 0.25f, theme().panel, 0.15f).at(face.position) +
-                  plate(3.4f, 2.8f, 0.2f, theme().panel, 0.1f).at(0, 11.2f, -1.4f) +
-                  pullerChart(pullers).scaled(0.9f).at(0, 11.2f, -1.55f) +
-                  box({8.8f, 0.6f, 3.6f}, theme().trim, 0.1f).at(0, 10.5f, 0) +
-                  episode1::meanderBand(7.6f).at(0, 1.2f, -1.62f));
-    View& close = body.closeUp(camera, {9, 12}, face.moved(0, 1.6f, 0));
+    body.decorate(
+        plate(7, 7, 0.25f, theme().panel, 0.15f).at(face.position) +
+        plate(3.4f, 3.2f, 0.3f, theme().panel, 0.1f).at(0, 12.4f, -1.1f) + pullerChart(pullers).at(0, 12.4f, -1.8f) +
+        box({8.8f, 0.6f, 3.6f}, theme().trim, 0.1f).at(0, 10.5f, 0) + episode1::meanderBand(7.6f).at(0, 1.2f, -1.62f));
+    View& close = body.closeUp(camera, {9, 14}, face.moved(0, 2.4f, 0));
     for (int k = 0; k < Level10::BoardStones; ++k) {
         const Vec2 cell = gridCell(k, 3, 3, {2.1f, 2.1f});
         body.place(numbered(prefix, k + 1), props::button(0.85f, {}, 4), face.moved(cell.x, cell.y, -0.15f))
@@ -245,7 +247,7 @@ void buildRightWing(Scene& scene) {
     const Spot door2 = Spot(toward(Right1, Right2, 20)).seenFrom(right1.eye());
     wallDoor(scene, "doorRight2", door2, 18).from(right1).touch({DoorWidth + 1, DoorHeight, 2}, {0, DoorHeight / 2, 0});
     right1.zoom("stepRight2", toward(Right1, Right2, 23));
-    props::pot(scene, "pot5", on(44, 92)).from(right1);
+    props::pot(scene, "pot5", on(47, 80)).from(right1);
 
     // The board: nine stones that the two pullers set to one of four figures.
     View& right2 = scene.view("camRight2", Right2, on(64, 130, 8));
@@ -325,8 +327,14 @@ void buildRightWing(Scene& scene) {
         .from(back)
         .follows({{0, Spot(pit.position + Vec3{0, 1.2f, 1})}, {0.5f, Spot(on(100, 172, 0.9f))}, {1, keyEnd}})
         .item(Level10::itemKinds[Level10::Items::Key].pose);
-    scene.decorate(box({40, 0.6f, 3}, theme().trim, 0.1f).at(100, 0.1f, 172).yawed(-15) +
-                   buildings::paving(30, 30).at(116, 0.04f, 160) + episode1::wall(30, 14, 4).at(118, 0, 176));
+    // The channel down which the key rolls, the room where it stops, and the niche that waits for it.
+    const Vec3 channelFrom = pit.position + Vec3{0, 0.3f, 1}, channelTo = keyEnd.position - Vec3{0, 0.6f, 0};
+    scene.decorate(rod(channelFrom, on(100, 172, 0.3f), 0.9f, theme().trim, 6) +
+                   rod(on(100, 172, 0.3f), channelTo, 0.9f, theme().trim, 6));
+    scene.decorate(buildings::paving(30, 34).at(116, 0.04f, 160) + episode1::wall(32, 14, 4).at(118, 0, 178) +
+                   episode1::wall(3, 14, 30).at(130, 0, 162) + episode1::banner(5, 9).at(112, 12, 175.9f) +
+                   episode1::banner(5, 9).at(124, 12, 175.9f) + episode1::juniper(7).scaled(0.5f).at(126, 0, 170));
+    scene.decorate(props::pedestal(0.6f, 2.2f), Spot(on(118, 164)));
     scene.place("note2", props::note(), Spot(on(110, 157, 0.3f)).tilted(85).yawed(30)).from(back);
 }
 
@@ -422,7 +430,7 @@ LeftWing buildLeftWing(Scene& scene) {
                    block({14, 2.4f, 1}, theme().stone).at(-54, LookoutY + 0.8f, 89.5f) +
                    block({1, 2.4f, 14}, theme().stone).at(-47.5f, LookoutY + 0.8f, 96));
     left2.zoom("lookoutZoom", on(-50, 81));
-    const Spot ledge = Spot(on(-50, 92, LookoutY + 0.8f)).seenFrom(lookout.eye());
+    const Spot ledge = Spot(on(-49.5f, 96, LookoutY + 0.8f)).seenFrom(lookout.eye());
     scene.decorate(block({3, 1.6f, 3}, theme().stone), ledge);
     scene.place("item_conductor", prism(6, 0.8f, 0.6f, Accent).tilted(-90), ledge.moved(0, 2.4f, 0))
         .from(lookout)
@@ -526,7 +534,7 @@ void buildLevelScene<10>() {
     Scene scene(10, Level10::bindings, Level10::zooms, duskTheme);
     buildLand(scene);
     View& start = scene.view("camMain", on(0, -16), on(0, 30, 12));
-    props::pot(scene, "pot1", on(-10, 4)).from(start);
+    props::pot(scene, "pot1", on(-6, 6)).from(start);
     const Courts courts = buildCourts(scene, start);
     (void)courts;
     buildShrine(scene);
