@@ -76,6 +76,16 @@ const std::array<Soundtrack, 9> AudioPlayer::gameSoundtracks{{
 }};
 const std::array<Soundtrack, 1> AudioPlayer::valleySoundtracks{{{&AudioLib::valleySoundtrack1}}};
 
+namespace {
+const std::array<Soundtrack, 1> signalTerracesSoundtracks{{{&AudioLib::valleySoundtrack10}}};
+} // namespace
+
+std::span<const Soundtrack> AudioPlayer::valleyMusicOf(int levelId) {
+    constexpr int SignalTerraces = 10;
+    if (levelId == SignalTerraces) return signalTerracesSoundtracks;
+    return valleySoundtracks;
+}
+
 void AudioPlayer::init() {
     if (playerObject) return;
     playerObject = &SceneObject::create("AudioPlayer");

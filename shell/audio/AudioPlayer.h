@@ -29,6 +29,8 @@ public:
     static const std::array<Soundtrack, 9> gameSoundtracks;
     /// The first episode's own music.
     static const std::array<Soundtrack, 1> valleySoundtracks;
+    /// The music of one of the first episode's places: its own where it has one, and else the valley's.
+    static std::span<const Soundtrack> valleyMusicOf(int levelId);
 
     /// Does nothing after the first time.
     static void init();

@@ -3,6 +3,7 @@
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
 #include "engine/scene/Time.h"
+#include "shell/audio/AudioPlayer.h"
 #include "shell/text/Localization.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
@@ -201,6 +202,12 @@ TEST(Level10, EachGridsFigureIsOnTheBoardAtItsPullersStops) {
     const std::array<int, 3> rows{2, 1, 3};
     for (std::size_t grid = 0; grid < 3; ++grid)
         EXPECT_EQ(Level::boardRow(Level::gridPullers[grid][0], Level::gridPullers[grid][1]), rows[grid]);
+}
+
+TEST(Level10, ItPlaysMusicOfItsOwnAndTheOtherPlacesTheValleys) {
+    ASSERT_EQ(AudioPlayer::valleyMusicOf(10).size(), 1u);
+    EXPECT_EQ(AudioPlayer::valleyMusicOf(10).front().loaded, &AudioLib::valleySoundtrack10);
+    for (int id : {1, 3}) EXPECT_EQ(AudioPlayer::valleyMusicOf(id).front().loaded, &AudioLib::valleySoundtrack1);
 }
 
 TEST(Level10, ItsNotesAreEpisodeOnesOwn) {

@@ -195,9 +195,8 @@ Courts buildCourts(Scene& scene, View& start) {
     View& step2 = scene.view("camStep2", Step2, on(0, 92, 10));
     step1.zoom("step2");
     scene.decorate(episode1::wall(3, WallHeight, 40).at(-26, 0, 76) + buildings::paving(46, 40).at(0, 0.03f, 82));
-    const View& simon1 =
-        signalPost(scene, step2, Spot(on(-11, 82)).seenFrom(step2.eye()), "go", "button", "rotatorHint", "camSimon1",
-                   "sim1", {Level10::signals1Key}, {"blinkShort1", "blinkLong1"});
+    const View& simon1 = signalPost(scene, step2, Spot(on(-7, 84)).seenFrom(step2.eye()), "go", "button", "rotatorHint",
+                                    "camSimon1", "sim1", {Level10::signals1Key}, {"blinkShort1", "blinkLong1"});
     (void)simon1;
     const Spot right = Spot(toward(Step2, Right1, 22)).seenFrom(step2.eye());
     wallDoor(scene, "doorRight1", right, 30).from(step2).touch({DoorWidth + 1, DoorHeight, 2}, {0, DoorHeight / 2, 0});
@@ -284,7 +283,7 @@ void buildRightWing(Scene& scene) {
     View& right3 = scene.view("camRight3", Right3, on(70, 150, 9));
     right2.zoom("stepRight3");
     scene.decorate(buildings::paving(50, 40).at(72, 0.04f, 142));
-    signalPost(scene, right3, Spot(on(60, 140)).seenFrom(right3.eye()), "bbb", "button2", "rotatorHint2", "camSimon2",
+    signalPost(scene, right3, Spot(on(65, 139)).seenFrom(right3.eye()), "bbb", "button2", "rotatorHint2", "camSimon2",
                "sim2", {Level10::signals2AKey, Level10::signals2BKey}, {"blinkShort3", "blinkLong3"});
     const Spot door3 = Spot(toward(Right3, Ramp, 22)).seenFrom(right3.eye());
     wallDoor(scene, "doorRight3", door3, 24).from(right3).touch({DoorWidth + 1, DoorHeight, 2}, {0, DoorHeight / 2, 0});
@@ -354,9 +353,17 @@ LeftWing buildLeftWing(Scene& scene) {
                    gateAt);
     const float gateReach = distance(left2.eye(), gateAt.moved(0, 10, 0).position);
     const float gateTravel = props::fingerTravel(Level10::GateFactor, gateReach);
-    Prop& gate = scene.place("gate2", box({12, 14, 0.8f}, theme().metal, 0.1f).at(0, 7, 0), gateAt.moved(0, 0, -0.9f));
+    // A grille of bronze bars in a frame, with a polished boss at its head that throws the beam up.
+    Shape grille =
+        box({12, 1, 0.8f}, theme().trim, 0.1f).at(0, 13.5f, 0) + box({12, 1, 0.8f}, theme().trim, 0.1f).at(0, 0.5f, 0);
+    for (int bar = 0; bar < 6; ++bar)
+        grille += rod({-5 + 2 * float(bar), 0.5f, 0}, {-5 + 2 * float(bar), 13.5f, 0}, 0.3f, theme().metal, 6);
+    grille += box({0.8f, 14, 0.8f}, theme().trim, 0.1f).at(-5.8f, 7, 0) +
+              box({0.8f, 14, 0.8f}, theme().trim, 0.1f).at(5.8f, 7, 0);
+    Prop& gate = scene.place("gate2", grille, gateAt.moved(0, 0, -0.9f));
     gate.untouchable().glides({0, -gateTravel, 0});
-    gate.decorate(disc(1.4f, 0.3f, Color::hex(0xf0d9a0), 20).at(0, 10.5f, -0.5f));
+    gate.decorate(disc(1.4f, 0.3f, Color::hex(0xf0d9a0), 20).at(0, 10.5f, -0.5f) +
+                  box({3.4f, 3.4f, 0.4f}, theme().trim, 0.1f).at(0, 10.5f, -0.2f));
     gate.place("gate2Proxy", props::handle({0, -gateTravel}, {3, 1.6f}), {0, 13, -0.6f})
         .from(left2)
         .touch({4.2f, 2.6f, 2});
