@@ -320,7 +320,7 @@ void buildRightWing(Scene& scene) {
             .untouchable()
             .swings(k == 0 ? -80.0f : 80.0f, Vec3::forward);
     // The key rolls out of the pit through a channel into the room beyond the fourth door.
-    View& back = scene.view("camBack2", Back2, on(116, 164, 1));
+    View& back = scene.view("camBack2", Back2, on(117, 166, 4));
     const Spot keyEnd = Spot(on(118, 164, 0.9f)).seenFrom(back.eye());
     empty.place("item_chestKeyFloor", props::portalKey(), {0, 1.2f, 1})
         .from(back)
@@ -334,6 +334,9 @@ void buildRightWing(Scene& scene) {
                    episode1::wall(3, 14, 30).at(130, 0, 162) + episode1::banner(5, 9).at(112, 12, 175.9f) +
                    episode1::banner(5, 9).at(124, 12, 175.9f) + episode1::juniper(7).scaled(0.5f).at(126, 0, 170));
     scene.decorate(props::pedestal(0.6f, 2.2f), Spot(on(118, 164)));
+    const Spot niche = Spot(on(118, 168)).seenFrom(back.eye());
+    scene.decorate(episode1::stele(6, 9) + rim(polygon(6, 1.6f), 0.25f, 0.2f, episode1::Glaze).at(0, 5.5f, -0.8f),
+                   niche);
     scene.place("note2", props::note(), Spot(on(110, 157, 0.3f)).tilted(85).yawed(30)).from(back);
 }
 
@@ -430,12 +433,12 @@ LeftWing buildLeftWing(Scene& scene) {
 
     // The lookout: a tower at the wing's corner from which every door of the town can be seen.
     constexpr float LookoutY = 24;
-    View& lookout = scene.view("camLookout", Spot(on(-54, 100, LookoutY + 12)).lookingAt(on(-10, 70, 0)));
+    View& lookout = scene.view("camLookout", Spot(on(-54, 100, LookoutY + 12)).lookingAt(on(-10, 70, 8)));
     scene.decorate(block({14, LookoutY, 14}, theme().stone).at(-54, 0, 96) +
                    box({15, 0.8f, 15}, theme().trim, 0.2f).at(-54, LookoutY, 96) +
                    episode1::meanderBand(13).at(-54, LookoutY - 2, 88.9f) +
-                   block({14, 2.4f, 1}, theme().stone).at(-54, LookoutY + 0.8f, 89.5f) +
-                   block({1, 2.4f, 14}, theme().stone).at(-47.5f, LookoutY + 0.8f, 96));
+                   block({14, 1.2f, 1}, theme().stone).at(-54, LookoutY + 0.8f, 89.5f) +
+                   block({1, 1.2f, 14}, theme().stone).at(-47.5f, LookoutY + 0.8f, 96));
     left2.zoom("lookoutZoom", on(-50, 81));
     const Spot ledge = Spot(on(-49.5f, 96, LookoutY + 0.8f)).seenFrom(lookout.eye());
     scene.decorate(block({3, 1.6f, 3}, theme().stone), ledge);
@@ -443,9 +446,11 @@ LeftWing buildLeftWing(Scene& scene) {
         .from(lookout)
         .touch({2.4f, 2.4f, 2.4f})
         .item(Level10::itemKinds[Level10::Items::Conductor]);
-    scene.via("camLookC1", on(-30, 106, 30), on(2, 132, 6));
-    scene.via("camLookC2", on(-2, 24, 24), on(-22, 44, 6));
-    scene.via("camLookC3", on(-20, 120, 30), on(-36, 142, 6));
+    // The cut-aways that show a grid's door open, each from high above the court before it.
+    const Vec3 high{0, 30, 0}, doorMiddle{0, 8, 0};
+    scene.via("camLookC1", Step3 + high + Vec3{0, 0, 2}, toward(Step3, Step4, 26) + doorMiddle);
+    scene.via("camLookC2", Step1 + high + Vec3{0, 0, -6}, toward(Step1, Left2, 20) + doorMiddle);
+    scene.via("camLookC3", LeftB + high + Vec3{0, 0, -6}, toward(LeftB, Left4, 21) + doorMiddle);
 
     // Through the gate, the round court, and the way to the flap, the third grid and the door before the stair.
     View& inside = scene.view("camInsideTurn", Inside, on(-40, 122, 8));
