@@ -2,8 +2,8 @@
 
 #include "core/LevelTable.h"
 #include "levels/episode1/1/Level1.h"
-#include "levels/episode1/3/Level3.h"
 #include "levels/episode1/10/Level10.h"
+#include "levels/episode1/3/Level3.h"
 
 namespace tolvane {
 

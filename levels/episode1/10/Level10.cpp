@@ -1,7 +1,6 @@
 #include "levels/episode1/10/Level10.h"
 
 #include "core/SaveBlock.h"
-#include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
@@ -89,7 +88,7 @@ void Level10::init() {
     artifact->usable = false;
     setVisible({chestKey, button4}, false);
     note3->usable = false;
-    initPortal();
+    closePortalWithItsEffect(portal, portalEnergy);
 
     setHighlight(jList, 1);
     setHighlight(gList, 1);
@@ -134,16 +133,6 @@ void Level10::init() {
                              {zoomLeft5, AudioLib::stoneRun},
                          });
     CameraControls::pushCamera(camMain);
-}
-
-void Level10::initPortal() {
-    portalParticles = Templates::instantiate("PortalParticles");
-    if (portalParticles) {
-        portalParticles->setParent(portalEnergy->gameObject, Keep::LocalPose);
-        portalParticles->setActive(false);
-    }
-    portalEnergy->visible = false;
-    portal->usable = false;
 }
 
 void Level10::initSounds() {

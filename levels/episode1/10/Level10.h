@@ -133,7 +133,6 @@ public:
 
 private:
     static void initSounds();
-    static void initPortal();
 
     static bool wayIsOpen();
     static void readPresses(InteractionEventType type);
