@@ -427,7 +427,6 @@ LeftWing buildLeftWing(Scene& scene) {
                    {k == 0 ? -2.4f : 2.4f, 3.6f, -1.4f})
             .untouchable()
             .swings(k == 0 ? 80.0f : -80.0f, Vec3::forward, {0, 0.8f, 0});
-    scene.place("polefw", box({0.1f, 0.1f, 0.1f}, theme().stone), {}).untouchable();
     scene.via("camOverview", (mast + Vec3{-16, 10, -18}), mast + Vec3{-5, 5, -5});
     props::pot(scene, "pot7", on(-53, 58)).from(left2);
 
@@ -529,7 +528,7 @@ void buildPortal(Scene& scene) {
     scene.via("camMenu", on(0, -50, 46), on(0, 90, 10));
     scene.unseen({"goShortBlinkInactive4", "goShortBlinkInactive", "bbbLongBlinkInactive", "bbbShortBlinkInactive",
                   "gggShortBlinkInactive", "gggLongBlinkInactive", "containerblink", "Plane", "Cube", "matica",
-                  "floorInner4"});
+                  "floorInner4", "polefw"});
     // What the slots show of the pole and the plank.
     scene.place("item_poleInventory", rod({-3, 0, 0}, {3, 0, 0}, 0.35f, Accent, 8), on(0, -80))
         .item(Level10::itemKinds[Level10::Items::Pole].pose)
