@@ -258,14 +258,17 @@ void buildRightWing(Scene& scene) {
                      boardAt);
     const Spot face{-2.5f, 6, -1.6f};
     board.decorate(plate(8, 8, 0.25f, theme().panel, 0.15f), face);
-    View& hint = board.closeUp("camHint", {16, 10}, Spot(0, 6, -1.6f));
+    // Seen from a little above, so that a stone that stands out shows its glazed top.
+    View& hint = board.closeUp("camHint", {16, 11}, Spot(0, 6, -1.6f).tilted(30));
     for (int k = 0; k < Level10::BoardStones; ++k) {
         const Vec2 cell = gridCell(k, 3, 3, {2.3f, 2.3f});
         board
-            .place(numbered("b", k + 1), box({1.8f, 1.8f, 1.2f}, theme().stone, 0.15f),
-                   face.moved(cell.x, cell.y, 0.5f))
+            .place(numbered("b", k + 1),
+                   box({1.8f, 1.8f, 1.6f}, theme().stone, 0.15f) +
+                       box({1.7f, 0.12f, 1.5f}, episode1::Glaze, 0.03f).at(0, 0.9f, 0),
+                   face.moved(cell.x, cell.y, 0.7f))
             .untouchable()
-            .glides({0, 0, -1.1f});
+            .glides({0, 0, -1.6f});
     }
     // The pullers beside it: each pulled down to its second stop.
     for (int k = 0; k < 2; ++k) {
