@@ -2,6 +2,7 @@
 
 #include "core/LevelTable.h"
 #include "levels/episode1/1/Level1.h"
+#include "levels/episode1/10/Level10.h"
 #include "levels/episode1/3/Level3.h"
 #include "levels/episode1/4/Level4.h"
 #include "levels/episode1/7/Level7.h"
@@ -15,6 +16,7 @@ void registerEpisode1() {
         levelRow<Level3>(3, 1),
         levelRow<Level4>(4, 1),
         levelRow<Level7>(7, 1),
+        levelRow<Level10>(10, 1),
     });
     // clang-format on
 }

@@ -74,9 +74,10 @@ const std::array<Soundtrack, 9> AudioPlayer::gameSoundtracks{{
     {&AudioLib::gameSoundtrack8},
     {&AudioLib::gameSoundtrack9},
 }};
-const std::array<Soundtrack, 2> AudioPlayer::valleySoundtracks{{
+const std::array<Soundtrack, 3> AudioPlayer::valleySoundtracks{{
     {&AudioLib::valleySoundtrack1},
     {&AudioLib::valleySoundtrack2},
+    {&AudioLib::valleySoundtrack3},
 }};
 
 void AudioPlayer::init() {
