@@ -155,7 +155,7 @@ void buildBed(Scene& scene, View& start) {
     Prop& face =
         scene.place("floorInner2", plate(19, 11, 0.2f, theme().panel, 0.1f), table.moved(0, 3.4f, 0).tilted(90));
     face.untouchable();
-    View& close = face.closeUp("camFirstRingPuzzle", {19, 12});
+    View& close = face.closeUp("camFirstRingPuzzle", {22, 13}, Spot(1, 0));
     start.zoom("firstRingPuzzleZoom", table.moved(-3, 5, -4).position);
     layBed(face, close, Level8::firstBed, "gateFirstRot_", 1.55f, {3.4f, 0}, Vec3::up, -0.1f);
 
@@ -197,7 +197,7 @@ void buildShelf(Scene& scene, View& start) {
                   block({10.4f, 0.7f, 3.4f}, theme().trim).at(0, 0.8f, -3.7f) +
                   block({10.4f, 0.8f, 3.4f}, theme().trim).at(0, 8.5f, -3.7f) +
                   block({0.7f, 7, 3.4f}, theme().stone).at(4.85f, 1.5f, -3.7f).withMirror());
-    View& close = wall.closeUp("camShelf", {15, 10}, Spot(1.5f, 5, -2));
+    View& close = wall.closeUp("camShelf", {18, 11}, Spot(1.8f, 5, -2));
     start.zoom("shelfZoom", at.moved(0, 5, -6.8f).position);
     scene.place("item_chestKeyFloor", props::portalKey(), at.moved(-1, 2, -3.6f).rolled(80).tilted(-10))
         .from(close)
@@ -208,7 +208,7 @@ void buildShelf(Scene& scene, View& start) {
                at.moved(0, 1.5f, -5.6f))
         .from(close)
         .touch({8.6f, 6.6f, 0.8f}, {0, 3.3f, 0})
-        .glides({0, 6.4f, 0});
+        .glides({0, -6.5f, 0});
     wall.place("shelfKeyhole", keyhole(radiusOf(screwKey().shape)), {6.7f, 5, -2.3f})
         .from(close)
         .touch({2.6f, 2.6f, 1})
@@ -352,7 +352,7 @@ void buildCourt(Scene& scene, View& court) {
     buildBall(scene, court, 1);
 
     // The screw-like key lies at the foot of the left ball's post.
-    scene.place("item_shelfKey", screwKey(), Spot(on(-6, 136, Terrace + 0.6f)).rolled(90).yawed(30))
+    scene.place("item_shelfKey", screwKey(), Spot(on(-5, 146, Terrace + 0.6f)).rolled(90).yawed(30))
         .from(court)
         .touch(0.6f)
         .item(Level8::itemKinds[Level8::Items::Shelfkey]);
@@ -441,8 +441,8 @@ void buildLevelScene<8>() {
     View& court = scene.view("camFinalRing", on(0, 124, Terrace), on(0, 170, Terrace + 6));
     buildCourt(scene, court);
     buildPortal(scene, buildPillar(scene, court));
-    // The screw-like key can be drawn out of either keyhole again.
-    scene["item_shelfKey"].alsoFrom(scene.destination("shelfZoom")).alsoFrom(scene.destination("diamondZoom"));
+    // The screw-like key can be drawn out of the shelf's keyhole again; in the pillar's it stays, holding the cover open.
+    scene["item_shelfKey"].alsoFrom(scene.destination("shelfZoom"));
     scene.finish();
 }
 
