@@ -85,8 +85,10 @@ LevelContainer& findLevel() {
     return *container;
 }
 
-/// The first episode has music of its own.
+/// The first episode has music of its own, and some of its levels have theirs.
 void playMusicOfEpisode(int id) {
+    if (const std::span<const Soundtrack> own = AudioPlayer::soundtrackOfLevel(id); !own.empty())
+        return AudioPlayer::playSoundtracks(own);
     const bool firstEpisode = std::ranges::find(Menu::levelMapping.front(), id) != Menu::levelMapping.front().end();
     AudioPlayer::playSoundtracks(firstEpisode ? std::span<const Soundtrack>(AudioPlayer::valleySoundtracks)
                                               : std::span<const Soundtrack>(AudioPlayer::gameSoundtracks));

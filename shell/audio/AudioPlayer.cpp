@@ -76,6 +76,20 @@ const std::array<Soundtrack, 9> AudioPlayer::gameSoundtracks{{
 }};
 const std::array<Soundtrack, 1> AudioPlayer::valleySoundtracks{{{&AudioLib::valleySoundtrack1}}};
 
+namespace {
+constexpr AudioPlayer::LevelSoundtrack levelSoundtrackRows[] = {
+    {8, {&AudioLib::greatRingSoundtrack}},
+};
+} // namespace
+
+const std::span<const AudioPlayer::LevelSoundtrack> AudioPlayer::levelSoundtracks = levelSoundtrackRows;
+
+std::span<const Soundtrack> AudioPlayer::soundtrackOfLevel(int levelId) {
+    for (const LevelSoundtrack& row : levelSoundtracks)
+        if (row.levelId == levelId) return {&row.soundtrack, 1};
+    return {};
+}
+
 void AudioPlayer::init() {
     if (playerObject) return;
     playerObject = &SceneObject::create("AudioPlayer");

@@ -29,6 +29,14 @@ public:
     static const std::array<Soundtrack, 9> gameSoundtracks;
     /// The first episode's own music.
     static const std::array<Soundtrack, 1> valleySoundtracks;
+    /// The levels that have music of their own, and theirs.
+    struct LevelSoundtrack {
+        int levelId;
+        Soundtrack soundtrack;
+    };
+    static const std::span<const LevelSoundtrack> levelSoundtracks;
+    /// A level's own music, or none.
+    static std::span<const Soundtrack> soundtrackOfLevel(int levelId);
 
     /// Does nothing after the first time.
     static void init();

@@ -253,6 +253,12 @@ TEST(Level8, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
     EXPECT_TRUE(LevelBase::portalParticles->active());
 }
 
+TEST(Level8, ItHasMusicOfItsOwn) {
+    ASSERT_EQ(AudioPlayer::soundtrackOfLevel(8).size(), 1u);
+    EXPECT_EQ(AudioPlayer::soundtrackOfLevel(8).front().loaded, &AudioLib::greatRingSoundtrack);
+    EXPECT_TRUE(AudioPlayer::soundtrackOfLevel(1).empty());
+}
+
 TEST(Level8, ItsNotesAreEpisodeOnesOwn) {
     const TempDataFolder folder;
     startLevel(8);
