@@ -178,7 +178,7 @@ Model screwKey(Paint paint = Accent) {
     Shape shape = rod({0, 0, -0.3f}, {0, 0, 2.6f}, 0.32f, paint, 8);
     for (float z = 0.5f; z < 2.5f; z += 0.45f) shape += disc(0.48f, 0.14f, paint, 8).at(0, 0, z);
     shape += rod({-1.1f, 0, -0.6f}, {1.1f, 0, -0.6f}, 0.3f, paint, 8) + disc(0.55f, 0.5f, paint, 8).at(0, 0, -0.6f);
-    return shape;
+    return shape.scaled(0.55f);
 }
 
 Model keyhole(float radius) {
@@ -282,8 +282,9 @@ void buildSecondGate(Scene& scene, View& foot) {
 Shape receiver(int value, bool left) {
     const Shape frame =
         left ? ring(1.7f, 2.2f, 0.5f, theme().metal, 20) : rim(rectangle(3.8f, 3.8f), 0.45f, 0.5f, theme().metal);
-    return frame + disc(1.75f, 0.35f, Color::hex(0xf3e3c0), 20) +
-           signOf(value, theme().trim).scaled(1.6f).at(0, 0, -0.25f);
+    // A glowing lens, which swallows the light and goes dark while a beam holds it.
+    return frame + disc(1.75f, 0.35f, glow(Color::hex(0xf6e8c6), 0.8f), 20) +
+           signOf(value, theme().trim).scaled(1.6f).at(0, 0, -0.6f);
 }
 
 void buildReceivers(Scene& scene) {
@@ -417,6 +418,10 @@ void buildPortal(Scene& scene, View& diamond) {
     Prop& cover = scene.place("portalCover", block({22, 24, 1.4f}, theme().stone), on(0, CoverZ, Terrace));
     cover.glides({0, -23.6f, 0}).untouchable();
     cover.decorate(episode1::meanderBand(18).at(0, 20, -0.75f) + episode1::meander().scaled(5).at(0, 11, -0.8f));
+    // The cover closes the gateway of the portal's yard, in a screen wall across the court.
+    scene.decorate(episode1::gateway(22, 24) + episode1::wall(14, 18, 3).at(19, 0).withMirror() +
+                       episode1::banner(3, 8).at(15, 16, -1.6f).withMirror(),
+                   Spot(on(0, CoverZ + 1.4f, Terrace)));
     diamond.zoomArea("portalZoom", Spot(on(0, CoverZ - 1, Terrace + 10)), {20, 20, 2});
 }
 
@@ -441,7 +446,8 @@ void buildLevelScene<8>() {
     View& court = scene.view("camFinalRing", on(0, 124, Terrace), on(0, 170, Terrace + 6));
     buildCourt(scene, court);
     buildPortal(scene, buildPillar(scene, court));
-    // The screw-like key can be drawn out of the shelf's keyhole again; in the pillar's it stays, holding the cover open.
+    // The screw-like key can be drawn out of the shelf's keyhole again; in the pillar's it stays, holding the cover
+    // open.
     scene["item_shelfKey"].alsoFrom(scene.destination("shelfZoom"));
     scene.finish();
 }
