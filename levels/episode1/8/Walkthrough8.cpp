@@ -35,6 +35,7 @@ struct Walkthrough8 : Level8 {
         player.aside();
         player.expectOutOfReach(stepsSecondRingZoom);
         player.expectOutOfReach(item_chestKeyFloor);
+        player.expectOutOfReach(item_shelfKey);
         player.tap(noteRock);
         player.tap(note2);
 
@@ -126,6 +127,7 @@ struct Walkthrough8 : Level8 {
 
         player.quest(Quest::PlaceKey);
         player.tap(stepsSecondRingZoom, finalRingZoom, diamondZoom);
+        player.expectOutOfReach(portalZoom);
         player.waitUntil([] { return portalCoverKeyhole->usable; }, "the keyhole has risen");
         player.use(Items::Shelfkey, portalCoverKeyhole);
         player.waitUntil([] { return isAtEnd(portalCover); }, "the portal's cover has sunk");
