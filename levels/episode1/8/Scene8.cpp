@@ -183,7 +183,7 @@ Model screwKey(Paint paint = Accent) {
 
 Model keyhole(float radius) {
     const Shape plate =
-        disc(1, 0.3f, theme().trim, 16) + disc(0.5f, 0.32f, theme().panel.shaded(0.5f), 10).at(0, 0, -0.02f);
+        ring(0.5f, 1, 0.3f, Accent, 16) + disc(0.5f, 0.32f, theme().panel.shaded(0.5f), 10).at(0, 0, -0.02f);
     Model model(plate.scaled(radius / radiusOf(plate)));
     return model;
 }
@@ -261,7 +261,7 @@ void buildSecondGate(Scene& scene, View& foot) {
             .untouchable()
             .castsNoShadow();
     }
-    scene.via("camActionSecondRing", on(8, 94, 30), on(0, GateTwoZ, GateTwoY));
+    scene.via("camActionSecondRing", on(7, 76, 24), on(0, GateTwoZ, GateTwoY));
 
     // The wall of stones, set in a plum panel left of the ring.
     const Spot panelAt = gate.moved(-33, 8, -2.6f);
