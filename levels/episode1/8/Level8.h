@@ -68,7 +68,7 @@ public:
         {Fourth, l4, r1, laserFourth, Quest::LaserHang},
     }};
     /// The receiver on which both lasers open the flap over the third note.
-    static Element* noteReceiver() { return r2; }
+    static Element*& noteReceiver() { return r2; }
 
     static constexpr int Stops = 6;
     static constexpr std::array firstStart{0.5f, 0.33f, 0.5f, 0.66f, 0.83f, 0.66f, 0.33f};

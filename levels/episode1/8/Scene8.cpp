@@ -5,6 +5,8 @@
 #include "scenery/episodes/Episode1.h"
 #include "scenery/world/Nature.h"
 
+#include <algorithm>
+
 // The ring building on the salt flat: a round gate whose beams go out once the hex bed before it runs water through all
 // seven stones, a stair to a second round gate with a wall of twenty channel stones, and behind it the court of the
 // great ring, where two small balls aim their lasers back at the receivers set in the ring, and the portal waits
@@ -163,7 +165,10 @@ void buildBed(Scene& scene, View& start) {
     const Spot box = table.moved(6, 3.3f, 0);
     scene.place("Cube", block({5, 1.8f, 5}, theme().stone) + episode1::meanderBand(4).at(0, 0.9f, -2.55f), box)
         .untouchable();
-    const Shape sign = rim(rectangle(2, 2), 0.18f, 0.05f, theme().ink) + signOf(Level8::Third).scaled(0.9f) +
+    const auto shared = std::ranges::find_if(Level8::signs, [&](const Level8::Sign& sign) {
+        return scene.pathOf(sign.right) == scene.pathOf(Level8::noteReceiver());
+    });
+    const Shape sign = rim(rectangle(2, 2), 0.18f, 0.05f, theme().ink) + signOf(shared->value).scaled(0.9f) +
                        rod({-2, -1.8f, 0}, {-0.5f, -0.5f, 0}, 0.1f, glow(Energy), 6) +
                        rod({2, -1.8f, 0}, {0.5f, -0.5f, 0}, 0.1f, glow(Energy), 6) + props::noteSign().at(0, -1.7f);
     scene
@@ -288,14 +293,16 @@ Shape receiver(int value, bool left) {
 }
 
 void buildReceivers(Scene& scene) {
-    // Where on the ring each stands, in degrees from its top towards the right.
+    // Where on the ring each stands, in degrees from its top towards the right, by its number: within its laser's
+    // reach, and the second pair, whose front laser already burns, too low for either.
     constexpr float leftAt[] = {-95, -125, -77, -63}, rightAt[] = {85, 0, 55, 125};
-    for (int k = 0; k < 4; ++k)
+    for (const Level8::Sign& sign : Level8::signs)
         for (bool left : {true, false}) {
-            const float angle = (left ? leftAt : rightAt)[k];
+            const std::string_view name = scene.pathOf(left ? sign.left : sign.right);
+            const float angle = (left ? leftAt : rightAt)[name.back() - '1'];
             const Vec2 p = polar(RingRadius, angle);
             const Spot spot = Spot(on(p.x, GateTwoZ + 2.2f, RingY + p.y)).yawed(180);
-            scene.place(numbered(left ? "l" : "r", k + 1), receiver(k + 1, left), spot).from({}).touch({4, 4, 1});
+            scene.place(name, receiver(sign.value, left), spot).from({}).touch({4, 4, 1});
         }
 }
 
@@ -360,15 +367,17 @@ void buildCourt(Scene& scene, View& court) {
 
     // The four front lasers: tall beams from stones that carry the receivers' signs. The second burns from the start.
     const Vec2 spots[] = {{-20, 170}, {-13, 176}, {13, 176}, {20, 170}};
-    for (int k = 0; k < 4; ++k) {
-        const Spot foot = Spot(on(spots[k].x, spots[k].y, Terrace)).seenFrom(court.eye());
+    for (const Level8::Sign& sign : Level8::signs) {
+        const Vec2 at = spots[sign.value - 1];
+        const Spot foot = Spot(on(at.x, at.y, Terrace)).seenFrom(court.eye());
         scene.decorate(prism(6, 1.8f, 2.4f, theme().trim) +
                            plate(2.4f, 2.4f, 0.2f, theme().stone, 0.1f).at(0, 3.6f, -1.5f) +
-                           signOf(k + 1, theme().trim).scaled(1.5f).at(0, 3.6f, -1.7f) +
+                           signOf(sign.value, theme().trim).scaled(1.5f).at(0, 3.6f, -1.7f) +
                            block({0.8f, 2.4f, 0.8f}, theme().trim).at(0, 2.4f, -1.2f),
                        foot);
-        constexpr std::string_view names[] = {"laserFirst", "laserSecond", "laserThird", "laserFourth"};
-        scene.place(names[k], rod({0, 0, 0}, {0, 44, 0}, 0.35f, glow(Energy), 8), foot.moved(0, 2.4f, 0))
+        scene
+            .place(scene.pathOf(sign.frontLaser), rod({0, 0, 0}, {0, 44, 0}, 0.35f, glow(Energy), 8),
+                   foot.moved(0, 2.4f, 0))
             .untouchable()
             .castsNoShadow();
     }
