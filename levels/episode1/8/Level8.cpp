@@ -219,7 +219,9 @@ void Level8::onTap() {
     takeShelfKey();
     if (item_chestKeyFloor->focused && CameraControls::takeItem(Items::Key)) solveQuest(Quest::GetKey);
     screwIn(shelfKeyhole, shelfCover, item_chestKeyFloor);
-    screwIn(portalCoverKeyhole, portalCover, portalZoom);
+    // The key turns in the pillar's keyhole only once that stands out of the pillar: the key, posed in it while it
+    // rose, would be left inside.
+    if (isAtEnd(portalKeyPlacementCover)) screwIn(portalCoverKeyhole, portalCover, portalZoom);
     if (portal->focused) {
         CameraControls::finishLevel(camThroughPortal);
         if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
@@ -253,7 +255,10 @@ void Level8::screwIn(Element* keyhole, Element* cover, Element* opened) {
     const SceneObject& hole = *keyhole->gameObject;
     key.setPosition(hole.position());
     key.setRotation(hole.rotation());
-    key.setLocalScale(hole.localScale());
+    // The keyholes hang in the hierarchy at different depths, so the key takes the size of the keyhole as seen.
+    const Vec3 parentScale = key.parent() ? key.parent()->worldScale() : Vec3::one;
+    const Vec3 seen = hole.worldScale();
+    key.setLocalScale({seen.x / parentScale.x, seen.y / parentScale.y, seen.z / parentScale.z});
     opened->usable = true;
     item_shelfKey->usable = item_shelfKey->visible = true;
     keyhole->usable = false;

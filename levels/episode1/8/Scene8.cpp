@@ -210,7 +210,7 @@ void buildShelf(Scene& scene, View& start) {
     scene
         .place("shelfCover",
                block({8.6f, 6.6f, 0.6f}, theme().stone) + episode1::meander().scaled(2).at(0, 3.3f, -0.32f),
-               at.moved(0, 1.5f, -5.6f))
+               at.moved(0, 1.5f, -5.9f))
         .from(close)
         .touch({8.6f, 6.6f, 0.8f}, {0, 3.3f, 0})
         .glides({0, -6.5f, 0});
@@ -393,7 +393,8 @@ View& buildPillar(Scene& scene, View& court) {
     scene.decorate(prism(4, 3.4f, 7, theme().stone) + prism(4, 3.8f, 0.6f, theme().trim).at(0, 7) +
                        episode1::meanderBand(4).at(0, 3.5f, -2.45f),
                    at.yawed(45).yawed(-45));
-    scene.place("portalKeyholeCoverCover", prism(4, 3.6f, 0.7f, theme().trim), at.moved(0, 7.6f, 0)).glides({0, 0, 5});
+    scene.place("portalKeyholeCoverCover", prism(4, 3.6f, 0.7f, theme().trim), at.moved(0, 7.6f, 0))
+        .swings(110, Vec3::right, {0, 0, 3.6f});
     Prop& rising =
         scene.place("portalKeyPlacementCover", block({3.4f, 3.2f, 3.4f}, theme().stone), at.moved(0, 4.3f, 0));
     rising.glides({0, 3.6f, 0}).untouchable();

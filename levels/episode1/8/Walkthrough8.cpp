@@ -128,7 +128,7 @@ struct Walkthrough8 : Level8 {
         player.quest(Quest::PlaceKey);
         player.tap(stepsSecondRingZoom, finalRingZoom, diamondZoom);
         player.expectOutOfReach(portalZoom);
-        player.waitUntil([] { return portalCoverKeyhole->usable; }, "the keyhole has risen");
+        player.waitUntil([] { return isAtEnd(portalKeyPlacementCover); }, "the keyhole has risen");
         player.use(Items::Shelfkey, portalCoverKeyhole);
         player.waitUntil([] { return isAtEnd(portalCover); }, "the portal's cover has sunk");
         player.tap(portalZoom);
