@@ -6,6 +6,7 @@
 #include "levels/episode1/3/Level3.h"
 #include "levels/episode1/4/Level4.h"
 #include "levels/episode1/7/Level7.h"
+#include "levels/episode1/8/Level8.h"
 
 namespace tolvane {
 
@@ -17,6 +18,7 @@ void registerEpisode1() {
         levelRow<Level4>(4, 1),
         levelRow<Level7>(7, 1),
         levelRow<Level10>(10, 1),
+        levelRow<Level8>(8, 1),
     });
     // clang-format on
 }
