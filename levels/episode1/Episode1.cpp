@@ -2,6 +2,7 @@
 
 #include "core/LevelTable.h"
 #include "levels/episode1/1/Level1.h"
+#include "levels/episode1/2/Level2.h"
 #include "levels/episode1/3/Level3.h"
 
 namespace tolvane {
@@ -10,6 +11,7 @@ void registerEpisode1() {
     // clang-format off
     LevelTable::fill({
         levelRow<Level1>(1, 1),
+        levelRow<Level2>(2, 1),
         levelRow<Level3>(3, 1),
     });
     // clang-format on
