@@ -147,13 +147,13 @@ void buildNiche(Scene& scene, View& start, float side, std::string_view holder, 
             channel({0, 1.45f, -4.2f}, {0, 1.45f, -2.1f}) + channel({0, 1.45f, -2.1f}, {0, 4.05f, -2.1f}),
         at);
     Prop& frame = scene.place(holder, {}, at.moved(0, 4, -2));
-    View& close = frame.closeUp(camera, {9, 10}, {0, 2.4f, 0});
+    View& close = frame.closeUp(camera, {10, 11}, {0, 1.6f, 0}, 7);
     scene.place(weightName, weight(), at.moved(0, 4.9f, 0.2f)).from(close).touchShape().item(Level2::itemKinds[item]);
-    // The cover bears the weight that it hides, and slides aside into the wing.
+    // The cover bears the weight that it hides, and rises out of the way.
     frame
         .place(cover, block({5.4f, 6.6f, 0.6f}, theme().stone.shaded(0.92f)) + weight().scaled(1.2f).at(0, 3.3f, -0.4f),
                {0, 0.1f, 0})
-        .glides({side * 6, 0, 0})
+        .glides({0, 7, 0})
         .touch({5.4f, 6.6f, 1.2f}, {0, 3.3f, 0});
     socketAt(scene, socketName, at.moved(0, 1.4f + 0.86f, -4.4f), close);
     start.zoom(zoomName);
@@ -167,8 +167,8 @@ void buildDoorStone(Scene& scene, View& start) {
     stone.decorate(box({7.6f, 0.5f, 4.6f}, theme().trim, 0.1f).at(0, 5) + episode1::meanderBand(6).at(0, 2.6f, -2.05f));
     View& close = stone.closeUp("camLeftPanel", {9, 8}, Spot(0, 5.5f, 0).tilted(55));
     for (int k = 0; k < 2; ++k)
-        socketAt(stone, numbered("cb", Level2::doorSlots[std::size_t(k)] + 1), {-1.5f + 3 * float(k), 5.1f + 0.86f, 0},
-                 close);
+        socketAt(stone, numbered("cb", Level2::doorSlots[std::size_t(k)] + 1),
+                 {-1.7f + 3.4f * float(k), 5.25f + 0.9f, 0}, close);
     start.zoom("leftPanel");
     scene.via("camLeftPanelVia", on(-3, FrontZ - 14, 12), on(0, FrontZ + 20, 10));
 }
@@ -180,14 +180,14 @@ void buildKeyStone(Scene& scene, View& start) {
     stone.untouchable();
     stone.decorate(box({12.6f, 0.5f, 10.6f}, theme().trim, 0.1f).at(0, 5) +
                    episode1::meanderBand(11).at(0, 2.6f, -5.05f));
-    View& close = stone.closeUp("camRightPanel", {13, 12}, Spot(0, 6.5f, 0).tilted(55));
+    View& close = stone.closeUp("camRightPanel", {13, 13}, Spot(0, 6.5f, 0.6f).tilted(62));
     scene.place("item_bp2", weight(), Spot(on(0, -300, 10)))
         .from(close)
         .touchShape()
         .item(Level2::itemKinds[Level2::Items::Weight2]);
 
     // The box stands at the back; its lid rises a little for each weight, and the key hangs under it.
-    const Spot boxAt{0, 5.25f, 3.3f};
+    const Spot boxAt{0, 5.25f, 3.6f};
     Prop& box =
         stone.place("keyContainer",
                     block({4.4f, 3.2f, 2.6f}, theme().stone) + glyphs::pips(6).scaled(0.7f).at(0, 1.8f, -1.35f), boxAt);
@@ -200,8 +200,8 @@ void buildKeyStone(Scene& scene, View& start) {
 
     constexpr float Seat = 5.25f + 0.9f;
     for (int k = 0; k < std::ssize(Level2::keyDoorSlots); ++k) {
-        const Vec2 cell = gridCell(k, 3, 2, {3.4f, 3.2f});
-        const float z = -1.2f + cell.y;
+        const Vec2 cell = gridCell(k, 3, 2, {3.4f, 4});
+        const float z = -1 + cell.y;
         socketAt(stone, numbered("cb", Level2::keyDoorSlots[std::size_t(k)] + 1), {cell.x, Seat, z}, close);
         stone.decorate(channel({cell.x, 5.27f, z + 1.3f}, {cell.x * 0.3f, 5.27f, 2}));
     }
@@ -279,8 +279,7 @@ void buildTable(Scene& scene, View& hall) {
     }
 
     // The cover slides back off the model as far as the finger pushes it, and on by itself once past the middle.
-    const float reach = distance(close.eye(), table.world({0, top, -6}).position);
-    const float pulled = props::fingerTravel(0.2f, reach) * 1.5f;
+    const float pulled = table.fingerTravel(0.2f, Spot(0, top + 3.1f, -7.4f), Vec3::forward);
     Prop& cover = table.place(
         "tableCover",
         block({20, 0.5f, 14}, theme().stone).at(0, 2.6f) + block({20, 2.6f, 0.5f}, theme().stone).at(0, 0, -6.75f) +
@@ -323,11 +322,11 @@ void buildMiddle(Scene& scene, View& hall) {
     scene.decorate(prism(12, StoneRadius, -WaterY + 0.2f, theme().rock).at(0, 0, 0) +
                        buildings::roundPaving(StoneRadius - 1.5f).at(0, -WaterY + 0.25f, 0),
                    stone);
-    View& middle = scene.view("camMiddleStone", on(0, StoneZ - 2), on(0, FootZ, 16));
+    View& middle = scene.view("camMiddleStone", on(0, StoneZ - 2), on(0, FootZ, 8));
     hall.zoom("middleStoneZoom", on(5, TerraceEnd - 3));
     middle.zoom("leftIslandZoom", on(-StoneRadius - 6, 145));
     middle.zoom("rightIslandZoom", on(StoneRadius + 6, 145));
-    middle.zoom("topZoom", on(0, StoneZ + StoneRadius + 6));
+    middle.zoom("topZoom", on(0, StoneZ + StoneRadius + 4));
 
     // The hidden step: it waits under the water beside the stone, with the third note on it.
     const Spot step = Spot(on(StoneRadius + 3, StoneZ - 8, -BridgeDrop)).seenFrom(middle.eye());
@@ -356,13 +355,13 @@ void buildIslands(Scene& scene) {
     props::pot(scene, "pot7", on(-IslandX - 8, IslandZ - 2)).from(left);
 
     // Right: the weight, and a loose rock over the first note.
-    View& right = scene.view("camRightIsland", on(IslandX - 12, 146), on(IslandX + 4, IslandZ + 4, 4));
-    scene.decorate(props::pedestal(3.2f, 1.8f), Spot(on(IslandX + 4, IslandZ + 4)));
-    scene.place("item_bp4", weight(), Spot(on(IslandX + 4, IslandZ + 4, 4.05f)))
+    View& right = scene.view("camRightIsland", on(IslandX - 18, 140), on(IslandX + 2, IslandZ + 5, 4));
+    scene.decorate(props::pedestal(3.2f, 1.8f), Spot(on(IslandX + 6, IslandZ + 2)));
+    scene.place("item_bp4", weight(), Spot(on(IslandX + 6, IslandZ + 2, 4.05f)))
         .from(right)
         .touch(0.3f)
         .item(Level2::itemKinds[Level2::Items::Weight4]);
-    const Spot rockAt = Spot(on(IslandX - 4, IslandZ + 9)).seenFrom(right.eye());
+    const Spot rockAt = Spot(on(IslandX - 1, IslandZ + 9)).seenFrom(right.eye());
     scene.place("note1", props::note(), rockAt.moved(0, 0.3f, 0).tilted(85)).from(right);
     scene.place("note2Rock", nature::rock(4).scaled(0.42f), rockAt)
         .from(right)

@@ -149,6 +149,7 @@ struct Walkthrough2 : Level2 {
         setDown(player, Items::Weight5, topSlots[0]);
         player.back();
         player.tap(middleStoneZoom, topZoom);
+        expectNoSocketInReach(player);
         player.use(Items::Key, placeKey);
         player.tap(portal);
     }
