@@ -85,9 +85,14 @@ LevelContainer& findLevel() {
     return *container;
 }
 
-/// The first episode has music of its own.
+/// The first episode has music of its own, and some of its places a track of their own.
 void playMusicOfEpisode(int id) {
     const bool firstEpisode = std::ranges::find(Menu::levelMapping.front(), id) != Menu::levelMapping.front().end();
+    const auto own = std::ranges::find(AudioPlayer::valleyLevelSoundtracks, id, &AudioPlayer::LevelSoundtrack::levelId);
+    if (firstEpisode && own != AudioPlayer::valleyLevelSoundtracks.end()) {
+        AudioPlayer::playSoundtracks(std::span(&own->soundtrack, 1));
+        return;
+    }
     AudioPlayer::playSoundtracks(firstEpisode ? std::span<const Soundtrack>(AudioPlayer::valleySoundtracks)
                                               : std::span<const Soundtrack>(AudioPlayer::gameSoundtracks));
 }

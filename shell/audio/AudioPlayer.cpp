@@ -75,6 +75,9 @@ const std::array<Soundtrack, 9> AudioPlayer::gameSoundtracks{{
     {&AudioLib::gameSoundtrack9},
 }};
 const std::array<Soundtrack, 1> AudioPlayer::valleySoundtracks{{{&AudioLib::valleySoundtrack1}}};
+const std::array<AudioPlayer::LevelSoundtrack, 1> AudioPlayer::valleyLevelSoundtracks{{
+    {2, {&AudioLib::valleySoundtrack2}},
+}};
 
 void AudioPlayer::init() {
     if (playerObject) return;

@@ -29,6 +29,12 @@ public:
     static const std::array<Soundtrack, 9> gameSoundtracks;
     /// The first episode's own music.
     static const std::array<Soundtrack, 1> valleySoundtracks;
+    /// The places of the first episode that have music of their own, by level id.
+    struct LevelSoundtrack {
+        int levelId;
+        Soundtrack soundtrack;
+    };
+    static const std::array<LevelSoundtrack, 1> valleyLevelSoundtracks;
 
     /// Does nothing after the first time.
     static void init();

@@ -3,6 +3,8 @@
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
+#include "scenery/world/Dressing.h"
+#include "scenery/world/Nature.h"
 
 // The weigh house on the basin: a quay before a house whose door, niches and key box answer weights set on their
 // sockets, and behind it a still basin where blocks of stone rise from the water as bridges while the table's model of
@@ -67,9 +69,9 @@ Vec2 onModel(Vec3 world) {
     return {world.x / 12, (world.z - 150) / 12};
 }
 
-/// A stone weight with a knob to lift it by, modelled round its middle.
-Shape weight() {
-    return taperedBlock({1.7f, 1.3f, 1.7f}, 0.78f, Accent).at(0, -0.65f) +
+/// A stone weight with a knob to lift it by, modelled round its middle; carvings show it in another paint.
+Shape weight(Paint body = Accent) {
+    return taperedBlock({1.7f, 1.3f, 1.7f}, 0.78f, body).at(0, -0.65f) +
            box({1.8f, 0.2f, 1.8f}, theme().trim, 0.05f).at(0, -0.75f) +
            rod({0, 0.6f, 0}, {0, 0.95f, 0}, 0.18f, theme().metal) + ball(0.3f, theme().metal).at(0, 1, 0);
 }
@@ -105,6 +107,29 @@ void buildLand(Scene& scene) {
     scene.place("w5", episode1::wall(40, 7, 4).yawed(90), Spot(on(150, 175, -1))).untouchable();
 }
 
+/// The quay before the house: palms in the shelter of its wings, a well, a bench and a water runnel that leads from
+/// the well along the path to the door.
+void buildQuay(Scene& scene) {
+    scene.decorate((nature::palm(3).at(46, 0, 20) + nature::agave(2).at(17, 0, 24) + nature::agave(4).at(36, 0, 2) +
+                    dressing::flowerBed(8, 3, 3).at(42, 0, 36))
+                       .withMirror());
+    scene
+        .place("Cylinder",
+               lathe(14, {{3.2f, 0}, {3.4f, 2.6f}, {2.8f, 2.8f}, {2.8f, 2.4f}}, theme().stone) +
+                   disc(2.8f, 0.1f, shining(theme().water), 14).laidFlat().at(0, 2.3f, 0) +
+                   rod({-3, 2.8f, 0}, {-3, 8, 0}, 0.3f, theme().wood) +
+                   rod({3, 2.8f, 0}, {3, 8, 0}, 0.3f, theme().wood) +
+                   rod({-3.2f, 8, 0}, {3.2f, 8, 0}, 0.3f, theme().wood),
+               Spot(on(-24, 6)))
+        .untouchable();
+    scene
+        .place("Cube", block({6, 1.8f, 2.4f}, theme().stone) + box({6.4f, 0.4f, 2.8f}, theme().trim, 0.1f).at(0, 1.9f),
+               Spot(on(21, 2)).yawed(-25))
+        .untouchable();
+    scene.decorate(channel(on(-21, 6, 0.12f), on(-3, 14, 0.12f)) +
+                   channel(on(-3, 14, 0.12f), on(-3, FrontZ - 4, 0.12f)));
+}
+
 /// The house's front: a door between two wings, each with a niche that a stone cover shuts.
 void buildFront(Scene& scene, View& start) {
     const Spot front = Spot(on(0, FrontZ));
@@ -125,9 +150,9 @@ void buildFront(Scene& scene, View& start) {
     // Over the door, how it is opened: two weights on the left stone hold it up.
     scene
         .place("doorPanel",
-               plate(7, 3.2f, 0.2f, theme().panel, 0.1f) + weight().scaled(0.6f).at(-2.2f, 0, -0.2f) +
-                   weight().scaled(0.6f).at(-0.9f, 0, -0.2f) + glyphs::arrow().scaled(0.8f).at(0.7f, 0, -0.2f) +
-                   props::door(1.6f, 2.2f).at(2.4f, -1.1f, -0.2f),
+               plate(7, 3.2f, 0.2f, theme().panel, 0.1f) + weight(theme().ink).scaled(0.6f).at(-2.2f, 0, -0.2f) +
+                   weight(theme().ink).scaled(0.6f).at(-0.9f, 0, -0.2f) +
+                   glyphs::arrow().scaled(0.8f).at(0.7f, 0, -0.2f) + props::door(1.6f, 2.2f).at(2.4f, -1.1f, -0.2f),
                front.moved(0, DoorHeight + 8, -3.1f))
         .untouchable();
 }
@@ -151,7 +176,9 @@ void buildNiche(Scene& scene, View& start, float side, std::string_view holder, 
     scene.place(weightName, weight(), at.moved(0, 4.9f, 0.2f)).from(close).touchShape().item(Level2::itemKinds[item]);
     // The cover bears the weight that it hides, and rises out of the way.
     frame
-        .place(cover, block({5.4f, 6.6f, 0.6f}, theme().stone.shaded(0.92f)) + weight().scaled(1.2f).at(0, 3.3f, -0.4f),
+        .place(cover,
+               block({5.4f, 6.6f, 0.6f}, theme().stone.shaded(0.92f)) +
+                   weight(theme().trim).scaled(1.2f).at(0, 3.3f, -0.4f),
                {0, 0.1f, 0})
         .glides({0, 7, 0})
         .touch({5.4f, 6.6f, 1.2f}, {0, 3.3f, 0});
@@ -226,7 +253,12 @@ View& buildHall(Scene& scene) {
         .untouchable();
     scene.place("stairs2", episode1::terraceSteps(10, 3, 4).yawed(180), Spot(on(-20, TerraceEnd + 2, WaterY)))
         .untouchable();
-    props::pot(scene, "pot10", on(-14, 88)).from(hall);
+    props::pot(scene, "pot10", on(14, 88)).from(hall);
+    // Cloths of the valley hang along the walls, and planted jars stand by the piers.
+    scene.decorate(episode1::banner(4, 9).yawed(-90).at(HallHalf - 0.1f, 17, 62) +
+                   episode1::banner(4, 9).yawed(90).at(-HallHalf + 0.1f, 17, 62) +
+                   nature::pottedPlant(2).at(HallHalf - 5, 0, HallEnd - 5) +
+                   nature::pottedPlant(4).at(-HallHalf + 5, 0, HallEnd - 5));
 
     // The relief: the basin as the table shows it, with weights on the far bridges' sockets and a note beside.
     const Spot relief = Spot(on(-HallHalf + 0.2f, 88, 0)).yawed(-90);
@@ -420,8 +452,7 @@ void buildLevelScene<2>() {
     buildRock(scene);
     scene.via("camOverview1", on(-40, 100, 60), on(-110, IslandZ, 0));
     scene.via("camOverview2", on(40, 100, 60), on(90, IslandZ, 0));
-    scene.place("Cylinder", buildings::pillar(14, 1.6f), Spot(on(-24, 8))).untouchable();
-    scene.place("Cube", block({4, 2.4f, 3}, theme().stone), Spot(on(20, 4)).yawed(-20)).untouchable();
+    buildQuay(scene);
     scene.via("camMenu", on(0, -60, 40), on(0, FrontZ, 20));
     scene.finish();
 }

@@ -1,11 +1,20 @@
 #include "levels/episode1/2/Level2.h"
 #include "tools/player/Player.h"
+#include "tools/player/Sight.h"
+
+#include <algorithm>
 
 namespace tolvane {
 namespace {
 
 struct Walkthrough2 : Level2 {
     static Element* socket(int slot) { return cbList[std::size_t(slot)]; }
+
+    static std::array<int, BridgeCount> bridgeSlots() {
+        std::array<int, BridgeCount> slots;
+        for (int i = 0; i < BridgeCount; ++i) slots[std::size_t(i)] = FirstBridgeSlot + i;
+        return slots;
+    }
 
     /// Picks up whatever weight stands on the socket: by the weight itself where it can be touched, else by the socket.
     static void lift(Player& player, int slot) {
@@ -20,21 +29,39 @@ struct Walkthrough2 : Level2 {
         player.expect(filled(slot), "the weight stands on the socket");
     }
 
-    static void expectNoSocketInReach(Player& player) {
-        for (Element* each : cbList) player.expectOutOfReach(each);
+    /// From this view exactly these sockets can be touched. Which socket each view reaches decides where the six
+    /// weights can go: beyond the first bridge none at all, so no bridge can sink under the player, and every socket
+    /// of one kind from one view.
+    static void expectSocketsInReach(Player& player, std::span<const int> slots) {
+        for (int slot = 0; slot < SlotCount; ++slot) {
+            const bool reached = std::ranges::find(slots, slot) != slots.end();
+            // A weight that can itself be touched covers its socket, and is taken from there.
+            const Element* standing = filled(slot) ? item_bpList[std::size_t(blockSlots[std::size_t(slot)])] : nullptr;
+            if (!reached) {
+                player.expectOutOfReach(socket(slot));
+                if (standing) player.expectOutOfReach(standing);
+            } else {
+                player.expect(canBeHit(socket(slot)) || (standing && canBeHit(standing)),
+                              std::string(socket(slot)->name) + " can be touched");
+            }
+        }
     }
+    static void expectNoSocketInReach(Player& player) { expectSocketsInReach(player, {}); }
 
     static void play(Player& player) {
         player.quest(Quest::CollectZeroBlock);
         player.expectOutOfReach(goInside);
+        expectNoSocketInReach(player);
         player.tap(rightPanel);
         player.expectOutOfReach(itemKey);
+        expectSocketsInReach(player, keyDoorSlots);
         lift(player, 0);
 
         player.quest(Quest::CollectFirstBlock);
         player.back();
         player.tap(leftWallZoom);
         player.expectOutOfReach(item_bp5);
+        expectSocketsInReach(player, std::array{LeftCoverSlot});
         setDown(player, Items::Weight2, LeftCoverSlot);
         player.tap(item_bp5);
 
@@ -42,6 +69,7 @@ struct Walkthrough2 : Level2 {
         player.back();
         player.tap(rightWallZoom);
         player.expectOutOfReach(item_bp3);
+        expectSocketsInReach(player, std::array{RightCoverSlot});
         setDown(player, Items::Weight5, RightCoverSlot);
         player.tap(item_bp3);
 
@@ -52,11 +80,13 @@ struct Walkthrough2 : Level2 {
         lift(player, LeftCoverSlot);
         player.back();
         player.tap(leftPanel);
+        expectSocketsInReach(player, doorSlots);
         setDown(player, Items::Weight3, doorSlots[0]);
         player.expect(!goInside->usable, "one weight sets the door ajar only");
         setDown(player, Items::Weight2, doorSlots[1]);
         player.back();
         player.tap(goInside);
+        expectNoSocketInReach(player);
 
         // The table's cover is dragged off; the bridges' sockets lie under it.
         player.quest(Quest::CrossToTheLeft);
@@ -67,6 +97,7 @@ struct Walkthrough2 : Level2 {
         player.expectOutOfReach(socket(middleStoneSlots[0]));
         player.slide(latch, tableCover, 0.6f);
         player.waitUntil([] { return isAtEnd(tableCover); }, "the cover is open");
+        expectSocketsInReach(player, bridgeSlots());
         setDown(player, Items::Weight5, middleStoneSlots[0]);
         lift(player, topSlots[0]);
         setDown(player, Items::Weight1, leftIslandSlots[0]);
