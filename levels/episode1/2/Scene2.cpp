@@ -31,8 +31,8 @@ constexpr Theme basinTheme = [] {
 
 constexpr float FrontZ = 46, HallEnd = 96, HallHalf = 22, TerraceEnd = 104, WaterY = -3;
 constexpr float DoorWidth = 12, DoorHeight = 18, HouseHeight = 26, WingX = 31;
-constexpr float StoneZ = 140, StoneRadius = 12, IslandX = 80, IslandZ = 150, IslandRadius = 16;
-constexpr float RockZ = 222, RockRadius = 18, RockTop = 30, FootZ = 196;
+constexpr float StoneZ = 140, StoneRadius = 12, IslandX = 62, IslandZ = 172, IslandRadius = 14;
+constexpr float RockZ = 224, RockRadius = 22, RockTop = 30, FootZ = 196;
 constexpr float BridgeDrop = 7, BridgeWidth = 7;
 constexpr float InnerRadius = 8, EffectDrop = 0.21f;
 
@@ -45,12 +45,12 @@ struct Span {
     Vec3 from, to;
 };
 const std::array<Span, Level2::BridgeCount> spans{{
-    {on(-IslandX - IslandRadius, IslandZ), on(-112, IslandZ)},
-    {on(IslandX + IslandRadius, IslandZ), on(112, IslandZ)},
-    {on(-StoneRadius, 145), on(-IslandX + IslandRadius, 145)},
+    {on(-IslandX - IslandRadius, IslandZ), on(-100, IslandZ)},
+    {on(IslandX + IslandRadius, IslandZ), on(100, IslandZ)},
+    {on(-StoneRadius + 2, 146), on(-IslandX + 10, IslandZ - 10)},
     {on(0, TerraceEnd), on(0, StoneZ - StoneRadius)},
-    {on(StoneRadius, 145), on(35, 145)},
-    {on(43, 145), on(IslandX - IslandRadius, 145)},
+    {on(StoneRadius - 2, 146), on(29, 154)},
+    {on(35, 156), on(IslandX - 10, IslandZ - 10)},
     {on(-8, FootZ - 4), on(-60, 250)},
     {on(0, StoneZ + StoneRadius), on(0, FootZ - 4)},
     {on(8, FootZ - 4), on(60, 250)},
@@ -66,7 +66,7 @@ Vec3 socketOnSpan(int bridge) {
 
 /// The same place on the table's model of the basin, which is pressed narrower than it is deep.
 Vec2 onModel(Vec3 world) {
-    return {world.x / 12, (world.z - 150) / 12};
+    return {world.x / 10, (world.z - 150) / 12};
 }
 
 /// A stone weight with a knob to lift it by, modelled round its middle; carvings show it in another paint.
@@ -127,7 +127,9 @@ void buildQuay(Scene& scene) {
                Spot(on(21, 2)).yawed(-25))
         .untouchable();
     scene.decorate(channel(on(-21, 6, 0.12f), on(-3, 14, 0.12f)) +
-                   channel(on(-3, 14, 0.12f), on(-3, FrontZ - 4, 0.12f)));
+                   channel(on(-3, 14, 0.12f), on(-3, FrontZ - 4, 0.12f)) +
+                   dressing::bunting(on(-30, FrontZ - 3.5f, 23), on(-8, FrontZ - 3.5f, 19)) +
+                   dressing::bunting(on(8, FrontZ - 3.5f, 19), on(30, FrontZ - 3.5f, 23)));
 }
 
 /// The house's front: a door between two wings, each with a niche that a stone cover shuts.
@@ -192,6 +194,11 @@ void buildDoorStone(Scene& scene, View& start) {
     Prop& stone = scene.attach("doorStone", block({7, 5, 4}, theme().stone), at);
     stone.untouchable();
     stone.decorate(box({7.6f, 0.5f, 4.6f}, theme().trim, 0.1f).at(0, 5) + episode1::meanderBand(6).at(0, 2.6f, -2.05f));
+    // At its back, a small slab tells what the sockets hold up: the door, and a weight on each.
+    stone.decorate(plate(6, 2.4f, 0.4f, theme().panel, 0.1f).at(0, 6.4f, 1.7f) +
+                   weight(theme().ink).scaled(0.5f).at(-2, 6.5f, 1.45f) +
+                   weight(theme().ink).scaled(0.5f).at(-0.9f, 6.5f, 1.45f) +
+                   glyphs::arrow().scaled(0.6f).at(0.4f, 6.4f, 1.45f) + props::door(1.2f, 1.8f).at(1.8f, 5.5f, 1.45f));
     View& close = stone.closeUp("camLeftPanel", {9, 8}, Spot(0, 5.5f, 0).tilted(55));
     for (int k = 0; k < 2; ++k)
         socketAt(stone, numbered("cb", Level2::doorSlots[std::size_t(k)] + 1),
@@ -317,7 +324,8 @@ void buildTable(Scene& scene, View& hall) {
         block({20, 0.5f, 14}, theme().stone).at(0, 2.6f) + block({20, 2.6f, 0.5f}, theme().stone).at(0, 0, -6.75f) +
             block({20, 2.6f, 0.5f}, theme().stone).at(0, 0, 6.75f) +
             block({0.5f, 2.6f, 13}, theme().stone).at(-9.75f, 0) + block({0.5f, 2.6f, 13}, theme().stone).at(9.75f, 0) +
-            episode1::meanderBand(16).at(0, 1.4f, -7.05f),
+            episode1::meanderBand(16).at(0, 1.4f, -7.05f) +
+            rim(rectangle(17, 11), 0.5f, 0.12f, theme().trim).laidFlat().at(0, 3.12f, 0),
         {0, top + 0.05f, 0});
     // It rises as it goes back, so that its walls clear the weights on the model.
     cover.from(close).slidesThenRuns({0, 6, 15}, pulled, Level2::CoverOpensAt).touch({20, 3.2f, 14}, {0, 1.55f, 0});
@@ -356,8 +364,8 @@ void buildMiddle(Scene& scene, View& hall) {
                    stone);
     View& middle = scene.view("camMiddleStone", on(0, StoneZ - 2), on(0, FootZ, 8));
     hall.zoom("middleStoneZoom", on(5, TerraceEnd - 3));
-    middle.zoom("leftIslandZoom", on(-StoneRadius - 6, 145));
-    middle.zoom("rightIslandZoom", on(StoneRadius + 6, 145));
+    middle.zoom("leftIslandZoom", on(-StoneRadius - 3, 148));
+    middle.zoom("rightIslandZoom", on(StoneRadius + 3, 148));
     middle.zoom("topZoom", on(0, StoneZ + StoneRadius + 4));
 
     // The hidden step: it waits under the water beside the stone, with the third note on it.
@@ -367,7 +375,7 @@ void buildMiddle(Scene& scene, View& hall) {
     secret.glides({0, BridgeDrop + 0.4f, 0}).untouchable();
     secret.place("note3", props::note(), Spot(0, 0.3f, 0).tilted(85).yawed(20)).from(middle);
     scene.via("camSecret", on(StoneRadius + 6, StoneZ - 30, 14), on(StoneRadius + 3, StoneZ - 8, 0));
-    scene.place("platform5", prism(8, 4.5f, 3.3f, theme().rock).at(0, 0, 0), Spot(on(39, 145, WaterY))).untouchable();
+    scene.place("platform5", prism(8, 4.5f, 3.3f, theme().rock).at(0, 0, 0), Spot(on(32, 155, WaterY))).untouchable();
 }
 
 void buildIslands(Scene& scene) {
@@ -377,7 +385,7 @@ void buildIslands(Scene& scene) {
                        Spot(on(side * IslandX, IslandZ, 0.1f)));
     }
     // Left: the weight on a low altar, and the second note.
-    View& left = scene.view("camLeftIsland", on(-IslandX + 12, 146), on(-IslandX - 4, IslandZ + 4, 4));
+    View& left = scene.view("camLeftIsland", on(-IslandX + 9, IslandZ - 9), on(-IslandX - 4, IslandZ + 4, 4));
     scene.decorate(props::pedestal(3.2f, 1.8f), Spot(on(-IslandX - 4, IslandZ + 4)));
     scene.place("item_bp6", weight(), Spot(on(-IslandX - 4, IslandZ + 4, 4.05f)))
         .from(left)
@@ -387,7 +395,7 @@ void buildIslands(Scene& scene) {
     props::pot(scene, "pot7", on(-IslandX - 8, IslandZ - 2)).from(left);
 
     // Right: the weight, and a loose rock over the first note.
-    View& right = scene.view("camRightIsland", on(IslandX - 18, 140), on(IslandX + 2, IslandZ + 5, 4));
+    View& right = scene.view("camRightIsland", on(IslandX - 14, IslandZ - 12), on(IslandX + 2, IslandZ + 5, 4));
     scene.decorate(props::pedestal(3.2f, 1.8f), Spot(on(IslandX + 6, IslandZ + 2)));
     scene.place("item_bp4", weight(), Spot(on(IslandX + 6, IslandZ + 2, 4.05f)))
         .from(right)
@@ -410,11 +418,11 @@ void buildRock(Scene& scene) {
     scene.place("platform10", buildings::platform(10, 10, -WaterY + 0.2f).at(0, WaterY, 0), Spot(on(-60, 252)))
         .untouchable();
     scene.place("stairs", episode1::terraceSteps(8, RockTop, 18), Spot(on(0, FootZ + 5))).untouchable();
-    View& top = scene.view("camTop", on(0, RockZ - 14, RockTop), on(0, RockZ + 8, RockTop + 10));
-    scene.decorate(buildings::paving(26, 28), Spot(on(0, RockZ, RockTop + 0.02f)));
+    View& top = scene.view("camTop", on(0, RockZ - 18, RockTop), on(0, RockZ + 12, RockTop + 10));
+    scene.decorate(buildings::paving(30, 40), Spot(on(0, RockZ, RockTop + 0.02f)));
     props::pot(scene, "pot12", on(-9, RockZ - 6, RockTop)).from(top);
 
-    const Spot at = Spot(on(0, RockZ + 8, RockTop));
+    const Spot at = Spot(on(0, RockZ + 12, RockTop));
     Prop& gate = scene.place("portalGate", {}, at);
     gate.place("portal", props::portalGate())
         .from(top)
@@ -450,8 +458,8 @@ void buildLevelScene<2>() {
     buildMiddle(scene, hall);
     buildIslands(scene);
     buildRock(scene);
-    scene.via("camOverview1", on(-40, 100, 60), on(-110, IslandZ, 0));
-    scene.via("camOverview2", on(40, 100, 60), on(90, IslandZ, 0));
+    scene.via("camOverview1", on(-20, 110, 42), on(-75, IslandZ, 0));
+    scene.via("camOverview2", on(20, 110, 42), on(70, IslandZ - 10, 0));
     buildQuay(scene);
     scene.via("camMenu", on(0, -60, 40), on(0, FrontZ, 20));
     scene.finish();
