@@ -1,5 +1,6 @@
 #include "engine/math/Functions.h"
 #include "levels/episode1/2/Level2.h"
+#include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
@@ -363,10 +364,14 @@ void buildMiddle(Scene& scene, View& hall) {
                        buildings::roundPaving(StoneRadius - 1.5f).at(0, -WaterY + 0.25f, 0),
                    stone);
     View& middle = scene.view("camMiddleStone", on(0, StoneZ - 2), on(0, FootZ, 8));
-    hall.zoom("middleStoneZoom", on(5, TerraceEnd - 3));
-    middle.zoom("leftIslandZoom", on(-StoneRadius - 3, 148));
-    middle.zoom("rightIslandZoom", on(StoneRadius + 3, 148));
-    middle.zoom("topZoom", on(0, StoneZ + StoneRadius + 4));
+    // A way's mark is grey while its bridge lies under the water, for the way leads nowhere then.
+    const auto overBridge = [](Prop& mark, std::span<const int> slots) {
+        accentSpentWhen(mark, [slots] { return Level2::filledAmong(slots) < std::ssize(slots); });
+    };
+    overBridge(hall.zoom("middleStoneZoom", on(5, TerraceEnd - 3)), Level2::middleStoneSlots);
+    overBridge(middle.zoom("leftIslandZoom", on(-StoneRadius - 3, 148)), Level2::leftIslandSlots);
+    overBridge(middle.zoom("rightIslandZoom", on(StoneRadius + 3, 148)), Level2::rightIslandSlots);
+    overBridge(middle.zoom("topZoom", on(0, StoneZ + StoneRadius + 4)), Level2::topSlots);
 
     // The hidden step: it waits under the water beside the stone, with the third note on it.
     const Spot step = Spot(on(StoneRadius + 3, StoneZ - 8, -BridgeDrop)).seenFrom(middle.eye());

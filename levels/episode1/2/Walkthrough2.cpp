@@ -105,6 +105,9 @@ struct Walkthrough2 : Level2 {
         player.tap(middleStoneZoom);
         // Beyond the first bridge no socket can be reached, so none of the bridges can sink under the player.
         expectNoSocketInReach(player);
+        // The islands' weights are reached from their islands alone.
+        player.expectOutOfReach(item_bp6);
+        player.expectOutOfReach(item_bp4);
         player.tap(leftIslandZoom);
         expectNoSocketInReach(player);
         player.tap(item_bp6);
