@@ -244,7 +244,7 @@ void buildKeyStone(Scene& scene, View& start) {
 }
 
 /// The hall behind the door: a court open to the sky, with the model of the basin on its table, and a relief of the
-/// four far bridges on its left wall.
+/// four far bridges on its right wall.
 View& buildHall(Scene& scene) {
     View& hall = scene.view("camInside", on(0, 54), on(0, HallEnd, 8));
     const float middle = (FrontZ + HallEnd) / 2, length = HallEnd - FrontZ;
@@ -261,7 +261,7 @@ View& buildHall(Scene& scene) {
         .untouchable();
     scene.place("stairs2", episode1::terraceSteps(10, 3, 4).yawed(180), Spot(on(-20, TerraceEnd + 2, WaterY)))
         .untouchable();
-    props::pot(scene, "pot10", on(14, 88)).from(hall);
+    props::pot(scene, "pot10", on(15, 66)).from(hall);
     // Cloths of the valley hang along the walls, and planted jars stand by the piers.
     scene.decorate(episode1::banner(4, 9).yawed(-90).at(HallHalf - 0.1f, 17, 62) +
                    episode1::banner(4, 9).yawed(90).at(-HallHalf + 0.1f, 17, 62) +
@@ -269,18 +269,24 @@ View& buildHall(Scene& scene) {
                    nature::pottedPlant(4).at(-HallHalf + 5, 0, HallEnd - 5));
 
     // The relief: the basin as the table shows it, with weights on the far bridges' sockets and a note beside.
-    const Spot relief = Spot(on(-HallHalf + 0.2f, 88, 0)).yawed(-90);
-    Shape basin = plate(18, 12, 0.3f, theme().panel, 0.2f);
+    const Spot relief = Spot(on(HallHalf - 0.2f, 84, 0)).yawed(90);
+    Shape map;
+    for (Vec3 land : {on(0, StoneZ), on(-IslandX, IslandZ), on(IslandX, IslandZ), on(0, RockZ)}) {
+        const Vec2 p = onModel(land);
+        map += ring(0.6f, 0.9f, 0.1f, theme().ink, 10).at(p.x, p.y, -0.2f);
+    }
     for (const Span& span : spans) {
         const Vec2 from = onModel(span.from), to = onModel(span.to);
-        basin += channel({from.x, from.y, -0.2f}, {to.x, to.y, -0.2f});
+        map += channel({from.x, from.y, -0.2f}, {to.x, to.y, -0.2f});
     }
     for (int slot : Level2::secretSlots) {
         const Vec2 p = onModel(socketOnSpan(slot - Level2::FirstBridgeSlot));
-        basin += glyphs::dot().scaled(1.4f).at(p.x, p.y, -0.3f);
+        map += glyphs::dot().scaled(1.4f).at(p.x, p.y, -0.3f);
     }
-    basin += props::noteSign().scaled(1.4f).at(7, -4.6f, -0.3f);
-    scene.decorate(basin.at(0, 11, 0), relief);
+    map += props::noteSign().scaled(2.4f).at(8, -3.2f, -0.3f);
+    const Shape panel =
+        plate(22, 14, 0.3f, theme().panel, 0.2f) + map.at(0, -2.2f, 0) + episode1::meanderBand(21).at(0, -7.6f, 0);
+    scene.decorate(panel.scaled(0.75f).at(0, 14, 0), relief);
     return hall;
 }
 

@@ -87,6 +87,9 @@ struct Walkthrough2 : Level2 {
         player.back();
         player.tap(goInside);
         expectNoSocketInReach(player);
+        player.lookAt({22, 14, 84});
+        player.wait(1);
+        player.lookAt({0, 10, 96});
 
         // The table's cover is dragged off; the bridges' sockets lie under it.
         player.quest(Quest::CrossToTheLeft);
