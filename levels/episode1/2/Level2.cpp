@@ -57,6 +57,7 @@ void Level2::init() {
     goneInside = false;
     dSecret = -1;
     blockSlots.fill(NoWeight);
+    bridges = {a1, a2, a3, a4, a5, a6, a7, a8, a9};
 
     camMiddleStone->cameraType = CameraType::LookX200;
     camInside->cameraType = CameraType::LookX100;
@@ -245,7 +246,7 @@ void Level2::onUpdate() {
 // second of the pair to the right island, rise where only a view from above shows them.
 void Level2::raiseBridges() {
     for (int i = 0; i < BridgeCount; ++i) {
-        Element* bridge = aList[std::size_t(i)];
+        Element* bridge = bridges[std::size_t(i)];
         if (!filled(FirstBridgeSlot + i)) {
             stampNow(bridge, -1);
             continue;

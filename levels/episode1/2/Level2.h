@@ -93,6 +93,8 @@ public:
 
     /// Per socket, the index in `item_bpList` of the weight that stands on it, or `NoWeight`.
     static inline std::array<int, SlotCount> blockSlots;
+    /// `a1` to `a9`: bridge i stands on socket FirstBridgeSlot + i.
+    static inline ElementList bridges;
     static inline bool goneInside = false;
     /// The secret's timer on the level clock: -1 idle, the time at which its four sockets were filled, -2 once fired.
     static inline float dSecret = -1;

@@ -137,14 +137,14 @@ void buildQuay(Scene& scene) {
 void buildFront(Scene& scene, View& start) {
     const Spot front = Spot(on(0, FrontZ));
     const float wing = 40 - DoorWidth / 2 - 3.2f;
-    scene.decorate(episode1::gateway(DoorWidth, DoorHeight) +
-                       episode1::wall(wing, HouseHeight, 6).at(DoorWidth / 2 + 3.2f + wing / 2, 0).withMirror() +
-                       episode1::wall(DoorWidth + 6.4f, HouseHeight - DoorHeight - 3.6f, 6).at(0, DoorHeight + 3.6f) +
-                       episode1::steppedTower(10, 40).at(44, 0, 4).withMirror() +
-                       (episode1::banner(4, 11).at(DoorWidth / 2 + 6, HouseHeight - 2, -3.2f) +
-                        episode1::stall(8, 2).at(WingX + 8.5f, 0, -3.2f))
-                           .withMirror(),
-                   front);
+    scene.decorate(
+        episode1::gateway(DoorWidth, DoorHeight) +
+            episode1::wall(wing, HouseHeight, 6).at(DoorWidth / 2 + 3.2f + wing / 2, 0).withMirror() +
+            episode1::wall(DoorWidth + 6.4f, HouseHeight - DoorHeight - 3.6f, 6).at(0, DoorHeight + 3.6f) +
+            episode1::steppedTower(10, 40).at(44, 0, 4).withMirror() +
+            (episode1::banner(4, 11).at(22, HouseHeight - 2, -3.2f) + episode1::stall(8, 2).at(WingX + 8.5f, 0, -3.2f))
+                .withMirror(),
+        front);
     scene.place("platform", buildings::paving(90, 70), Spot(on(0, 8, 0.02f))).untouchable();
     scene.place("door1", props::door(DoorWidth, DoorHeight), front.moved(0, 0, 0.6f)).glides({0, DoorHeight - 0.6f, 0});
     scene.place("doorBlocker", box({DoorWidth + 2, 0.5f, 2}, theme().trim, 0.1f), front.moved(0, 0, -1.6f))
