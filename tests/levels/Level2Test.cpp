@@ -1,9 +1,13 @@
 #include "levels/episode1/2/Level2.h"
 #include "core/SaveBlock.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
+#include "shell/audio/AudioLib.h"
+#include "shell/audio/AudioPlayer.h"
 #include "shell/text/Localization.h"
 #include "tests/support/TempDataFolder.h"
+#include "tests/support/TestClips.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Play.h"
 #include "tools/dev/Run.h"
@@ -155,6 +159,29 @@ TEST(Level2, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
     ASSERT_TRUE(Level::chestKey->visible);
     ASSERT_TRUE(LevelBase::portalParticles);
     EXPECT_TRUE(LevelBase::portalParticles->active());
+}
+
+TEST(Level2, PlaysATrackOfItsOwn) {
+    const TempDataFolder folder;
+    TestClips clips;
+    const LoadedAudioClip valley = AudioLib::valleySoundtrack1, house = AudioLib::valleySoundtrack2;
+    AudioLib::valleySoundtrack1 = {clips.make("Valley", 30), 1};
+    AudioLib::valleySoundtrack2 = {clips.make("House", 30), 1};
+    startLevel(2);
+    runFrames(0.5f);
+    SceneObject* player = SceneObject::find("AudioPlayer");
+    ASSERT_TRUE(player);
+    const auto sources = player->getInChildren<AudioSource>();
+    EXPECT_TRUE(std::ranges::any_of(sources, [](const AudioSource* source) {
+        return source->clip() == AudioLib::valleySoundtrack2.clip && source->isPlaying();
+    }));
+    EXPECT_FALSE(std::ranges::any_of(sources, [](const AudioSource* source) {
+        return source->clip() == AudioLib::valleySoundtrack1.clip && source->isPlaying();
+    }));
+    AudioPlayer::stopSoundtrack();
+    runFrames(0.5f);
+    AudioLib::valleySoundtrack1 = valley;
+    AudioLib::valleySoundtrack2 = house;
 }
 
 TEST(Level2, ItsNotesAreEpisodeOnesOwn) {
