@@ -163,6 +163,8 @@ TEST(Level2, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
 
 TEST(Level2, PlaysATrackOfItsOwn) {
     const TempDataFolder folder;
+    // The first level start loads the sound table; then two short tracks stand in for the valley's and the house's.
+    startLevel(2);
     TestClips clips;
     const LoadedAudioClip valley = AudioLib::valleySoundtrack1, house = AudioLib::valleySoundtrack2;
     AudioLib::valleySoundtrack1 = {clips.make("Valley", 30), 1};
