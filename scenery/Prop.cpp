@@ -217,12 +217,20 @@ Prop& Prop::startsScaled(Vec3 share) {
     return *this;
 }
 
-Prop& Prop::item(const ItemTransformOffset& slotPose) {
+namespace {
+
+float radiusOf(const Shape& shape) {
     float radius = 0;
     for (const Shape::Triangle& triangle : shape.triangles())
         for (Vec3 corner : triangle.corners) radius = std::max(radius, length(corner));
-    ownAxes = Quat::euler(SlotTurn).inverse() * slotPose.rotation;
-    origin = Quat::euler(SlotTurn).inverse() * slotPose.position * (radius / SlotRadius);
+    return radius;
+}
+
+} // namespace
+
+Prop& Prop::item(const ItemTransformOffset& slotPose) {
+    const float radius = radiusOf(shape);
+    seats(shape, slotPose);
     return unit(radius * slotPose.scale.x / SlotRadius);
 }
 
@@ -230,6 +238,12 @@ Prop& Prop::item(const ItemKind& kind) {
     if (scene().pathOf(kind.pickup) != path())
         throw std::logic_error(fmt::format("{} is placed as the pick-up of {}", path(), kind.name));
     return item(kind.pose);
+}
+
+Prop& Prop::seats(const Shape& itemShape, const ItemTransformOffset& slotPose) {
+    ownAxes = Quat::euler(SlotTurn).inverse() * slotPose.rotation;
+    origin = Quat::euler(SlotTurn).inverse() * slotPose.position * (radiusOf(itemShape) / SlotRadius);
+    return *this;
 }
 
 Prop& Prop::castsNoShadow() {

@@ -3,6 +3,7 @@
 #include "core/LevelTable.h"
 #include "levels/episode1/1/Level1.h"
 #include "levels/episode1/10/Level10.h"
+#include "levels/episode1/2/Level2.h"
 #include "levels/episode1/3/Level3.h"
 #include "levels/episode1/4/Level4.h"
 #include "levels/episode1/7/Level7.h"
@@ -14,6 +15,7 @@ void registerEpisode1() {
     // clang-format off
     LevelTable::fill({
         levelRow<Level1>(1, 1),
+        levelRow<Level2>(2, 1),
         levelRow<Level3>(3, 1),
         levelRow<Level4>(4, 1),
         levelRow<Level7>(7, 1),

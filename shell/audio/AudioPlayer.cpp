@@ -74,11 +74,12 @@ const std::array<Soundtrack, 9> AudioPlayer::gameSoundtracks{{
     {&AudioLib::gameSoundtrack8},
     {&AudioLib::gameSoundtrack9},
 }};
-const std::array<Soundtrack, 4> AudioPlayer::valleySoundtracks{{
+const std::array<Soundtrack, 5> AudioPlayer::valleySoundtracks{{
     {&AudioLib::valleySoundtrack1},
     {&AudioLib::valleySoundtrack2},
     {&AudioLib::valleySoundtrack3},
     {&AudioLib::valleySoundtrack4},
+    {&AudioLib::valleySoundtrack5},
 }};
 
 void AudioPlayer::init() {

@@ -257,6 +257,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::valleySoundtrack2, "TV1 02 Sunken Islands"},
     {&AudioLib::valleySoundtrack3, "TV1 03 Signal Terraces"},
     {&AudioLib::valleySoundtrack4, "TV1 04 Great Ring"},
+    {&AudioLib::valleySoundtrack5, "TV1 05 Weigh House"},
 };
 
 } // namespace

@@ -53,6 +53,8 @@ constexpr Score scores[] = {
     {{Em, Bm, G, A, Em, Bm, A, Bm}, 1.15f, Thumb, Bowl, "0.1..0.."},
     // The first episode's fourth track: the same struck tongues, slower, over a bowl that hums like a great ring.
     {{Em, Bm, G, A, Em, G, Bm, Em}, 1.25f, Thumb, Bowl, "0.1.2.1."},
+    // The first episode's fifth track: the same plucked tongues, slower, over bowls that ring on like still water.
+    {{Em, Bm, G, A, Em, G, A, Em}, 1.2f, Thumb, Bowl, "0..2.1.."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
