@@ -95,14 +95,15 @@ void Level9::init() {
     monolithRotationsNextHotsposts = {};
     monolithButtonsNextHotspot.reset();
 
-    boxPuzzle = {rotationPuzzleOne, rotationPuzzleTwo, rotationPuzzleThree,
+    boxPuzzle = {rotationPuzzleOne,  rotationPuzzleTwo,  rotationPuzzleThree,
                  rotationPuzzleFour, rotationPuzzleFive, rotationPuzzleSix};
     for (Element* tile : boxPuzzle) CameraControls::setElementAxis(tile, Vec3::forward, RepeatMode::Repeat);
 
     monolithRotations = {monolith1,  monolith2,  monolith3,  monolith4,  monolith5,  monolith6,
                          monolith7,  monolith8,  monolith9,  monolith10, monolith11, monolith12,
                          monolith16, monolith17, monolith18, monolith19, monolith20, monolith21};
-    monolithRotationsWithSlots = {monolith2, monolith6, monolith7, monolith11, monolithstatic14, monolith18, monolith19};
+    monolithRotationsWithSlots = {monolith2,        monolith6,  monolith7, monolith11,
+                                  monolithstatic14, monolith18, monolith19};
     allPlacedSticks = {placedStick2,  placedStick6,  placedStick7, placedStick11,
                        placedStick14, placedStick18, placedStick19};
     floorCameras = {camFloor2, camFloor3, camFloor4, camFloor5, camFloor6, camFloor7, camMonolithTop};

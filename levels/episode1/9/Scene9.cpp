@@ -69,8 +69,9 @@ void buildLand(Scene& scene) {
     ambience::birds(scene, on(-30, 150, 110), 50, theme().trim);
     scene.emit(effects::motes({90, 20, 110}, Color::hex(0xffe2c4)), on(0, 80, 14));
     // The quarry's worked faces close the place on three sides, with a butte far off in the west.
-    scene.decorate(landforms::cliff(220, 70, 9).at(0, 0, 240) + landforms::cliff(200, 60, 10).yawed(90).at(-110, 0, 90) +
-                   landforms::cliff(200, 64, 11).yawed(-90).at(120, 0, 90) + episode1::butte(30, 46, 9).at(-170, 0, 40));
+    scene.decorate(
+        landforms::cliff(220, 70, 9).at(0, 0, 240) + landforms::cliff(200, 60, 10).yawed(90).at(-110, 0, 90) +
+        landforms::cliff(200, 64, 11).yawed(-90).at(120, 0, 90) + episode1::butte(30, 46, 9).at(-170, 0, 40));
 }
 
 /// The yard's walls: the keyhole wall across, the lever yard's wall on the right.
@@ -104,23 +105,27 @@ void buildKeyholeDoor(Scene& scene, View& start) {
 /// The box of six tiles, and inside it the screw and the flap over the third note.
 void buildBox(Scene& scene, View& start) {
     const Spot at = Spot(on(-24, 36)).seenFrom(start.eye());
-    Prop& body = scene.place("Cube", block({11, 8, 7}, theme().stone) + box({12, 1, 8}, theme().trim, 0.2f).at(0, 8),
-                             at);
+    // A hollow box, open at the front behind its door.
+    const Shape hollow = block({11, 0.8f, 7}, theme().stone) + block({11, 8, 1}, theme().stone).at(0, 0, 3) +
+                         block({1, 8, 7}, theme().stone).at(5, 0, 0).withMirror() +
+                         block({11, 0.8f, 1}, theme().stone).at(0, 7.2f, -3) +
+                         box({12, 1, 8}, theme().trim, 0.2f).at(0, 8);
+    Prop& body = scene.place("Cube", hollow, at);
     body.untouchable().decorate(episode1::meanderBand(10).at(0, 0.8f, -3.55f));
     // The door swings down on its foot; its six tiles sit in two rows on mounts.
     Prop& door = scene.place("boxPuzzleDoor", plate(9, 6.4f, 0.5f, theme().trim, 0.2f), at.moved(0, 4, -3.6f));
     door.swings(100, Vec3::right, {0, -3.2f, 0}).untouchable();
     View& close = door.closeUp("camBoxPuzzle", {10, 8});
     constexpr std::array<std::pair<std::string_view, std::string_view>, 6> tiles{{{"das", "rotationPuzzleOne"},
-                                                                                 {"da", "rotationPuzzleTwo"},
-                                                                                 {"rw3", "rotationPuzzleThree"},
-                                                                                 {"rw2", "rotationPuzzleFour"},
-                                                                                 {"ddd2", "rotationPuzzleFive"},
-                                                                                 {"da2", "rotationPuzzleSix"}}};
+                                                                                  {"da", "rotationPuzzleTwo"},
+                                                                                  {"rw3", "rotationPuzzleThree"},
+                                                                                  {"rw2", "rotationPuzzleFour"},
+                                                                                  {"ddd2", "rotationPuzzleFive"},
+                                                                                  {"da2", "rotationPuzzleSix"}}};
     for (int i = 0; i < 6; ++i) {
         const Vec2 cell = gridCell(i, 3, 2, {2.8f, 2.8f});
-        Prop& mount = door.place(tiles[i].first, plate(2.5f, 2.5f, 0.2f, theme().panel, 0.1f),
-                                 Spot(cell.x, cell.y, -0.35f));
+        Prop& mount =
+            door.place(tiles[i].first, plate(2.5f, 2.5f, 0.2f, theme().panel, 0.1f), Spot(cell.x, cell.y, -0.35f));
         mount.untouchable();
         mount.place(tiles[i].second, props::tile(2.1f, tileArrow(theme().ink)), {0, 0, -0.2f})
             .orient(Vec3::forward, towardsViewer)
@@ -142,11 +147,12 @@ void buildBox(Scene& scene, View& start) {
         .touch({4.4f, 1, 4});
     Shape rings;
     for (int pair = 0; pair < 2; ++pair) {
-        const float x = pair == 0 ? -2.2f : 2.2f;
         for (int which = 0; which < 2; ++which) {
-            const float radius = which == 0 ? 0.8f : 1.6f, value = Level9::flapRingPattern[pair * 2 + which];
-            rings += ring(radius - 0.15f, radius + 0.15f, 0.05f, theme().ink, 24).at(x, 0, -0.05f) +
-                     glyphs::diamond(Glaze).scaled(0.5f).at(polar(radius, 90 - 360 * value).x, polar(radius, 90 - 360 * value).y).at(x, 0, -0.1f);
+            const float radius = which == 0 ? 0.8f : 1.1f, value = Level9::flapRingPattern[pair * 2 + which];
+            const float x = (pair == 0 ? -3.2f : 2.0f) + (which == 0 ? 0 : 2.3f);
+            const Vec2 mark = polar(radius - 0.25f, 90 - 360 * value);
+            rings += ring(radius - 0.12f, radius + 0.12f, 0.05f, theme().ink, 24).at(x, 0, -0.05f) +
+                     glyphs::diamond(Glaze).scaled(0.45f).at(x + mark.x, mark.y, -0.1f);
         }
     }
     scene.decorate(clues::plaque(rings + props::noteSign().scaled(0.8f).at(0, -2.3f), 0.4f),
@@ -155,7 +161,7 @@ void buildBox(Scene& scene, View& start) {
 
 /// The stone that shows how the box's tiles must point, and the door whose three locks free the lever yard.
 View& buildHintsAndLockDoor(Scene& scene) {
-    View& hints = scene.view("camBoxPuzzleHints", on(18, 20), on(40, 8, 40));
+    View& hints = scene.view("camBoxPuzzleHints", on(18, 20), on(40, 40, 8));
     Prop& stone = scene.place("rotationPuzzleHint", episode1::stele(9, 11), Spot(on(30, 34)).seenFrom(hints.eye()));
     Shape arrows;
     for (int i = 0; i < 6; ++i) {
@@ -165,10 +171,10 @@ View& buildHintsAndLockDoor(Scene& scene) {
     stone.untouchable().decorate(clues::plaque(arrows, 0.5f), {0, 7, -0.9f});
 
     // The door in the lever yard's wall: its left wing swings in; the three locks sit on the fixed right wing.
-    const Spot wall = Spot(on(YardX, 36)).facing(-90);
+    const Spot wall = Spot(on(YardX, 36)).facing(90);
     scene.decorate(episode1::gateway(10, 14), wall);
     scene.place("secondDoorLeftWing", props::door(5, 14), wall.moved(-2.5f, 0, 1.2f))
-        .swings(-95, Vec3::up, {-2.5f, 0, 0})
+        .glides({-5.2f, 0, 0})
         .from(hints)
         .touch({5.4f, 15, 2}, {0, 7, 0});
     scene.decorate(props::door(5, 14), wall.moved(2.5f, 0, 1.2f));
@@ -178,8 +184,9 @@ View& buildHintsAndLockDoor(Scene& scene) {
         const Spot at = wall.moved(2.5f, 11 - 3.2f * float(i), 0.5f);
         Prop& holder = scene.place(locks[i].first, disc(1.5f, 0.3f, theme().trim).tilted(-90), at);
         holder.untouchable();
-        holder.place(locks[i].second, props::dial(1.2f, towardsViewer, glyphs::arrow(Accent).scaled(1.4f)).shape,
-                     {0, 0, -0.3f})
+        holder
+            .place(locks[i].second, props::dial(1.2f, towardsViewer, glyphs::arrow(Accent).scaled(1.4f)).shape,
+                   {0, 0, -0.3f})
             .swings(360, towardsViewer)
             .from(hints)
             .touch({2.8f, 2.8f, 1});
@@ -192,7 +199,7 @@ View& buildHintsAndLockDoor(Scene& scene) {
 /// The lever yard: two levers that move the carriage, and the bundle of sticks.
 void buildLeverYard(Scene& scene, View& hints) {
     (void)hints;
-    View& yard = scene.view("camRightSideLevelrs", on(YardX + 8, 28), on(YardX + 2, 16, 70));
+    View& yard = scene.view("camRightSideLevelrs", on(YardX + 8, 28), on(YardX + 2, 70, 16));
     Prop& holder = scene.place("levelHolder", block({8, 7, 3}, theme().stone), Spot(on(YardX + 8, 46)).facing(0));
     holder.untouchable().decorate(episode1::meanderBand(7).at(0, 6, -1.55f));
     const auto lever = [&](std::string_view name, float x, bool up) {
@@ -206,9 +213,10 @@ void buildLeverYard(Scene& scene, View& hints) {
     for (int i = 0; i < 5; ++i)
         bundle += rod({-3, 0.3f * float(i % 2), 0.5f * float(i) - 1}, {3, 0.3f * float(i % 2), 0.5f * float(i) - 1},
                       0.22f, Accent);
-    scene.place("item_Sticks", bundle, Spot(on(YardX + 3, 42, 0.5f)).yawed(20))
+    scene.place("item_Sticks", bundle, Spot(on(YardX + 8, 45, 7.3f)).yawed(8))
         .from(yard)
-        .item(Level9::itemKinds[Level9::Items::Sticks]);
+        .item(Level9::itemKinds[Level9::Items::Sticks])
+        .touch(0.6f);
     scene.unseen({"camRightSide"});
     props::pot(scene, "pot5", on(YardX + 14, 40)).from(yard);
 }
@@ -222,7 +230,7 @@ std::string buttonName(int band, int column) {
 /// The court behind the keyhole door: the stack and its carriage on the right, the ring stones and the locks' sign on
 /// the left, and ahead the stair to the main door.
 View& buildCourt(Scene& scene) {
-    View& inner = scene.view("camInner", on(2, 72), on(4, 10, 130));
+    View& inner = scene.view("camInner", on(2, 72), on(4, 130, 10));
     scene.decorate(buildings::paving(90, 80).at(6, 0.03f, 100));
     const Shape side = episode1::wall(90, 18, 5).yawed(90);
     scene.decorate(side.at(-42, 0, 105) + side.at(66, 0, 105));
@@ -233,18 +241,18 @@ View& buildCourt(Scene& scene) {
         const float ground = bandMiddle(k);
         floors[k] = &scene.view(numbered("camFloor", k + 2), on(CarriageX - 3, CarriageFace - 9, ground),
                                 on(CarriageX - 4.5f, CarriageFace, ground + View::EyeHeight));
-        scene.decorate(box({10, 0.8f, 12}, theme().wood, 0.1f).at(CarriageX - 3, ground - 0.8f, CarriageFace - 8) +
+        scene.decorate(box({9, 0.8f, 11}, theme().wood, 0.1f).at(CarriageX + 1, ground - 0.8f, CarriageFace - 15) +
                        rod({CarriageX + 2, ground, CarriageFace - 14}, {CarriageX + 2, ground + 4, CarriageFace - 14},
                            0.2f, theme().wood));
     }
     const float top = Band * 7 + 1;
-    floors[6] = &scene.view("camMonolithTop", on(TowerX + 4, TowerZ - 2, top), on(CarriageX, top + 10, TowerZ));
-    scene.via("camMonolithTopVia", on(CarriageX - 8, top + 6, TowerZ - 16), on(TowerX, top + 4, TowerZ));
+    floors[6] = &scene.view("camMonolithTop", on(TowerX + 4, TowerZ - 2, top), on(CarriageX, TowerZ, top + 6));
+    scene.via("camMonolithTopVia", on(CarriageX - 8, TowerZ - 16, top + 10), on(TowerX, TowerZ, top + 4));
     scene.decorate(buildings::paving(DrumPitch * 3 + 2, DrumRadius * 2 + 2).at(TowerX, top - 0.2f, TowerZ));
     inner.zoom("leftMonolithZoom", on(CarriageX - 4, CarriageFace - 14));
-    scene.via("camLeftMonolith", on(CarriageX - 10, 30, 20), on(TowerX, 40, TowerZ));
-    scene.via("camActionMonolithBot", on(TowerX + 6, CarriageFace - 52, 26), on(TowerX + 6, 24, TowerZ));
-    scene.via("camActionMonolithTop", on(TowerX + 6, CarriageFace - 52, 74), on(TowerX + 6, 70, TowerZ));
+    scene.via("camLeftMonolith", on(CarriageX - 10, 70, 30), on(TowerX, TowerZ, 40));
+    scene.via("camActionMonolithBot", on(TowerX + 6, CarriageFace - 52, 26), on(TowerX + 6, TowerZ, 24));
+    scene.via("camActionMonolithTop", on(TowerX + 6, CarriageFace - 52, 74), on(TowerX + 6, TowerZ, 70));
 
     // The drums, each turning on its own, and the fixed one; a drum with a socket takes a stick where it faces the
     // landing, and from the landing below it.
@@ -269,9 +277,10 @@ View& buildCourt(Scene& scene) {
         const auto slot = std::ranges::find(Level9::slotMonoliths, number);
         const int k = int(slot - Level9::slotMonoliths.begin());
         const bool hasSlot = k < Level9::Slots;
-        Prop& drum = scene.place(numbered("monolith", number),
-                                 drumShape(bandOf(number), hasSlot ? std::optional(Level9::slotRotations[k]) : std::nullopt),
-                                 drumAt(number));
+        Prop& drum =
+            scene.place(numbered("monolith", number),
+                        drumShape(bandOf(number), hasSlot ? std::optional(Level9::slotRotations[k]) : std::nullopt),
+                        drumAt(number));
         drum.swings(360, Vec3::up);
         if (hasSlot && k > 0)
             drum.from(*floors[k - 1]).touch({DrumRadius * 2, Band - 1, DrumRadius * 2}, {0, Band / 2, 0});
@@ -281,8 +290,13 @@ View& buildCourt(Scene& scene) {
         if (number == 8)
             drum.decorate(rod({-DrumRadius - 0.4f, 2, -1}, {DrumRadius + 0.4f, 8, -1}, 0.3f, theme().metal));
     }
-    scene.place("monolithstatic14", drumShape(4, 0.0f), drumAt(14)).from(*floors[3]).touch({DrumRadius * 2, Band - 1, DrumRadius * 2}, {0, Band / 2, 0});
-    scene.place("monolithstatic", block({DrumPitch * 3, Band - 0.8f, 1}, theme().rock), drumAt(14).moved(0, 0, DrumRadius + 1)).untouchable();
+    scene.place("monolithstatic14", drumShape(4, 0.0f), drumAt(14))
+        .from(*floors[3])
+        .touch({DrumRadius * 2, Band - 1, DrumRadius * 2}, {0, Band / 2, 0});
+    scene
+        .place("monolithstatic", block({DrumPitch * 3, Band - 0.8f, 1}, theme().rock),
+               drumAt(14).moved(0, 0, DrumRadius + 1))
+        .untouchable();
     for (int k = 0; k < Level9::Slots; ++k) {
         const int number = Level9::slotMonoliths[k];
         const Spot at = drumAt(number).moved(0, Band / 2 - 0.4f, -DrumRadius - 2);
@@ -290,10 +304,13 @@ View& buildCourt(Scene& scene) {
     }
     // Old pegs lie at the stack's foot, and one still stands in the eleventh drum's top.
     for (int i : {1, 2, 3, 6, 7})
-        scene.place(numbered("stick", i), rod({-2, 0.3f, 0}, {2, 0.3f, 0}, 0.3f, theme().wood),
-                    Spot(on(TowerX - 8 + 2.5f * float(i), TowerZ - 9)).yawed(30.0f * float(i)))
+        scene
+            .place(numbered("stick", i), rod({-2, 0.3f, 0}, {2, 0.3f, 0}, 0.3f, theme().wood),
+                   Spot(on(TowerX - 8 + 2.5f * float(i), TowerZ - 9)).yawed(30.0f * float(i)))
             .untouchable();
-    scene.place("monolith11.stick4", rod({0, 0, 0}, {0, 2, 0}, 0.3f, theme().wood), {0, Band - 0.8f, 1.5f}).untouchable();
+    scene["monolith11"]
+        .place("monolith11.stick4", rod({0, 0, 0}, {0, 2, 0}, 0.3f, theme().wood), {0, Band - 0.8f, 1.5f})
+        .untouchable();
     scene.place("stick4", rod({-2, 0.3f, 0}, {2, 0.3f, 0}, 0.3f, theme().wood), Spot(on(TowerX + 12, TowerZ - 10)))
         .untouchable();
 
@@ -304,7 +321,8 @@ View& buildCourt(Scene& scene) {
                    box({11, 1, 3}, theme().metal, 0.1f).at(0, Band * 12, 0) + disc(5, 0.6f, theme().panel).laidFlat());
     Prop& carriage = frame.place("monolithRight", block({8.6f, Band * 7, 4}, theme().stone),
                                  {0, Band * float(Level9::carriageBottomBand[0]), 0});
-    carriage.slides({0, -Band * float(Level9::carriageBottomBand[0] - Level9::carriageBottomBand.back()), 0}).untouchable();
+    carriage.slides({0, -Band * float(Level9::carriageBottomBand[0] - Level9::carriageBottomBand.back()), 0})
+        .untouchable();
     for (int row = 0; row < 7; ++row) {
         const int band = Level9::carriageRows[row];
         const float y = Band * float(row) + Band / 2;
@@ -328,23 +346,24 @@ View& buildCourt(Scene& scene) {
 void buildRingStone(Scene& scene, View& inner, std::string_view stand, std::string_view zoom, std::string_view camera,
                     std::string_view small, std::string_view big, std::array<std::string_view, 8> smallStuds,
                     std::array<std::string_view, 8> bigStuds, const Spot& at) {
-    Prop& stone = scene.place(stand, episode1::stele(10, 12), at.seenFrom(inner.eye()));
+    Prop& stone = scene.place(stand, episode1::stele(12, 12), at.seenFrom(inner.eye()));
     const Spot face{0, 7, -1.0f};
-    stone.untouchable().decorate(disc(4.6f, 0.3f, theme().panel).tilted(-90).at(face.position) +
-                                 glyphs::triangle(theme().ink).rolled(180).scaled(0.9f).at(0, 7 + 4.2f, -1.3f));
-    View& close = stone.closeUp(camera, {10, 11}, face);
-    const auto ringOf = [&](std::string_view name, std::array<std::string_view, 8> studs, float radius, float z) {
-        Prop& ring = stone.place(name, solids::ring(radius - 1, radius, 0.4f, theme().stone, 24).tilted(-90), face.moved(0, 0, z));
-        ring.orient(Vec3::forward, towardsViewer).from(close).touch({radius * 2, radius * 2, 0.6f});
+    stone.untouchable().decorate(plate(11, 7, 0.3f, theme().panel, 0.1f).at(face.position));
+    View& close = stone.closeUp(camera, {12, 9}, face);
+    // The small wheel on the left, the big one on the right.
+    const auto ringOf = [&](std::string_view name, std::array<std::string_view, 8> studs, float radius, float x) {
+        Prop& ring = stone.place(name, disc(radius, 0.4f, theme().stone, 24).tilted(-90), face.moved(x, 0, -0.3f));
+        ring.orient(Vec3::forward, towardsViewer).from(close).touch({radius * 2, radius * 2, 0.8f});
         for (int i = 0; i < 8; ++i) {
-            const Vec2 p = polar(radius - 0.5f, 90 - 45.0f * float(i));
+            const Vec2 p = polar(radius - 0.6f, 90 - 45.0f * float(i));
             ring.place(studs[i], i == 0 ? glyphs::diamond(Accent).scaled(0.8f) : glyphs::dot(Accent).scaled(0.4f),
                        Spot(p.x, p.y, -0.3f))
                 .untouchable();
         }
+        stone.decorate(glyphs::triangle(theme().ink).rolled(180).scaled(0.8f).at(x, 7 + radius + 0.7f, -1.3f));
     };
-    ringOf(big, bigStuds, 4.2f, -0.2f);
-    ringOf(small, smallStuds, 2.6f, -0.5f);
+    ringOf(small, smallStuds, 2.1f, -3);
+    ringOf(big, bigStuds, 2.8f, 2.3f);
     inner.zoom(zoom);
 }
 
@@ -364,10 +383,13 @@ void buildLockSign(Scene& scene, View& inner) {
 /// The stair to the terrace, the main door with its two bolts, and behind it the chest and the portal.
 void buildTerrace(Scene& scene, View& inner) {
     scene.place("steps", episode1::terraceSteps(14, TerraceY, TerraceZ - 110), Spot(on(0, 110))).untouchable();
-    scene.place("rearSteps", block({70, TerraceY, PortalZ + 20 - TerraceZ}, theme().stone),
-                Spot(on(6, (TerraceZ + PortalZ + 20) / 2))).untouchable();
-    scene.decorate(buildings::paving(60, PortalZ + 16 - TerraceZ).at(0, TerraceY + 0.03f, (TerraceZ + PortalZ) / 2 + 6));
-    View& steps = scene.view("camSteps", on(0, TerraceZ + 3, TerraceY), on(0, TerraceY + 8, MainDoorZ));
+    scene
+        .place("rearSteps", block({70, TerraceY, PortalZ + 20 - TerraceZ}, theme().stone),
+               Spot(on(6, (TerraceZ + PortalZ + 20) / 2)))
+        .untouchable();
+    scene.decorate(
+        buildings::paving(60, PortalZ + 16 - TerraceZ).at(0, TerraceY + 0.03f, (TerraceZ + PortalZ) / 2 + 6));
+    View& steps = scene.view("camSteps", on(0, TerraceZ + 3, TerraceY), on(0, MainDoorZ, TerraceY + 8));
     inner.zoom("stepsZoom");
 
     const Spot door = Spot(on(0, MainDoorZ, TerraceY));
@@ -377,20 +399,27 @@ void buildTerrace(Scene& scene, View& inner) {
         .glides({12, 0, 0})
         .from(steps)
         .touch({12.4f, 17, 2}, {0, 8, 0});
-    scene.place("mainDoorLock1", block({3, 1.2f, 1}, theme().metal), door.moved(0, 5, -0.2f)).glides({-4, 0, 0}).untouchable();
-    scene.place("mainDoorLock2", block({3, 1.2f, 1}, theme().metal), door.moved(0, 11, -0.2f)).glides({-4, 0, 0}).untouchable();
+    scene.place("mainDoorLock1", block({3, 1.2f, 1}, theme().metal), door.moved(0, 5, -0.2f))
+        .glides({-4, 0, 0})
+        .untouchable();
+    scene.place("mainDoorLock2", block({3, 1.2f, 1}, theme().metal), door.moved(0, 11, -0.2f))
+        .glides({-4, 0, 0})
+        .untouchable();
     steps.zoomArea("chestZoom", door.moved(0, 8, -2), {12, 16, 3});
 
-    View& chest = scene.view("camChest", on(0, MainDoorZ + 4, TerraceY), on(0, TerraceY + 10, PortalZ));
-    const Spot box = Spot(on(-9, MainDoorZ + 18, TerraceY)).seenFrom(chest.eye());
-    scene.place("Plane", block({6, 4.6f, 4}, theme().stone) + episode1::meanderBand(5).at(0, 2.3f, -2.05f), box).untouchable();
+    View& chest = scene.view("camChest", on(0, MainDoorZ + 4, TerraceY), on(0, PortalZ, TerraceY + 10));
+    const Spot box = Spot(on(-5, MainDoorZ + 20, TerraceY)).seenFrom(chest.eye());
+    scene.place("Plane", block({6, 4.6f, 4}, theme().stone) + episode1::meanderBand(5).at(0, 2.3f, -2.05f), box)
+        .untouchable();
     scene.place("item_chestKeyPickup", props::portalKey(), box.moved(0, 5.8f, 0).tilted(-30))
         .from(chest)
         .item(Level9::itemKinds[Level9::Items::Key]);
 
     const Spot at = Spot(on(0, PortalZ, TerraceY));
     Prop& gate = scene.place("portalGate", {}, at);
-    gate.place("portal", props::portalGate()).from(chest).touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, props::PortalCentre);
+    gate.place("portal", props::portalGate())
+        .from(chest)
+        .touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, props::PortalCentre);
     gate.place("portalEnergy", props::portalEnergy().at(0, InnerRadius, 0), {0, props::PortalCentre.y - InnerRadius, 0})
         .unit(InnerRadius / EffectDrop)
         .castsNoShadow();
@@ -409,7 +438,7 @@ template <>
 void buildLevelScene<9>() {
     Scene scene(9, Level9::bindings, Level9::zooms, quarryTheme);
     buildLand(scene);
-    View& start = scene.view("camMain", on(0, 0), on(0, 10, WallZ));
+    View& start = scene.view("camMain", on(0, 0), on(0, WallZ, 10));
     buildYardWalls(scene);
     buildKeyholeDoor(scene, start);
     buildBox(scene, start);
@@ -417,8 +446,8 @@ void buildLevelScene<9>() {
     start.zoom("boxPuzleHintsZoom");
     buildLeverYard(scene, hints);
     View& inner = buildCourt(scene);
-    buildRingStone(scene, inner, "empRot1", "firstRotationPuzzleZoom", "cam1stRotationPuzzle", "firstPuzzleSmallRotation",
-                   "firstPuzzleBigRotation",
+    buildRingStone(scene, inner, "empRot1", "firstRotationPuzzleZoom", "cam1stRotationPuzzle",
+                   "firstPuzzleSmallRotation", "firstPuzzleBigRotation",
                    {"testCubeRotation10", "testCubeRotation11", "testCubeRotation12", "testCubeRotation13",
                     "testCubeRotation14", "testCubeRotation15", "testCubeRotation16", "testCubeRotation17"},
                    {"testCubeRotation", "testCubeRotation2", "testCubeRotation3", "testCubeRotation4",
@@ -441,7 +470,7 @@ void buildLevelScene<9>() {
     scene.place("Empty", {}, Spot(on(0, 0))).untouchable();
     scene.place("Cylinder", nature::boulders(9), Spot(on(-40, 50))).untouchable();
     scene.place("water", landforms::water(30, 10), Spot(on(-60, -20, 0.2f))).untouchable();
-    scene.via("camMenu", on(0, -40, 40), on(0, 30, 100));
+    scene.via("camMenu", on(0, -40, 40), on(0, 100, 30));
     scene.finish();
 }
 
