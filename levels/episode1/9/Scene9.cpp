@@ -161,7 +161,7 @@ void buildBox(Scene& scene, View& start) {
 
 /// The stone that shows how the box's tiles must point, and the door whose three locks free the lever yard.
 View& buildHintsAndLockDoor(Scene& scene) {
-    View& hints = scene.view("camBoxPuzzleHints", on(18, 20), on(40, 40, 8));
+    View& hints = scene.view("camBoxPuzzleHints", on(18, 20), on(42, 36, 8));
     Prop& stone = scene.place("rotationPuzzleHint", episode1::stele(9, 11), Spot(on(30, 34)).seenFrom(hints.eye()));
     Shape arrows;
     for (int i = 0; i < 6; ++i) {
@@ -170,18 +170,18 @@ View& buildHintsAndLockDoor(Scene& scene) {
     }
     stone.untouchable().decorate(clues::plaque(arrows, 0.5f), {0, 7, -0.9f});
 
-    // The door in the lever yard's wall: its left wing swings in; the three locks sit on the fixed right wing.
+    // The door in the lever yard's wall: one wing slides into the wall; the three locks sit on the fixed one.
     const Spot wall = Spot(on(YardX, 36)).facing(90);
     scene.decorate(episode1::gateway(10, 14), wall);
-    scene.place("secondDoorLeftWing", props::door(5, 14), wall.moved(-2.5f, 0, 1.2f))
-        .glides({-5.2f, 0, 0})
+    scene.place("secondDoorLeftWing", props::door(5, 14), wall.moved(2.5f, 0, 1.2f))
+        .glides({5.2f, 0, 0})
         .from(hints)
         .touch({5.4f, 15, 2}, {0, 7, 0});
-    scene.decorate(props::door(5, 14), wall.moved(2.5f, 0, 1.2f));
+    scene.decorate(props::door(5, 14), wall.moved(-2.5f, 0, 1.2f));
     constexpr std::array<std::pair<std::string_view, std::string_view>, 3> locks{
         {{"parent", "lockSecondDoorOne"}, {"parenttwo", "lockSecondDoorTwo"}, {"weirdUncle", "lockSecondDoorThree"}}};
     for (int i = 0; i < 3; ++i) {
-        const Spot at = wall.moved(2.5f, 11 - 3.2f * float(i), 0.5f);
+        const Spot at = wall.moved(-2.5f, 11 - 3.2f * float(i), 0.5f);
         Prop& holder = scene.place(locks[i].first, disc(1.5f, 0.3f, theme().trim).tilted(-90), at);
         holder.untouchable();
         holder
@@ -192,20 +192,21 @@ View& buildHintsAndLockDoor(Scene& scene) {
             .touch({2.8f, 2.8f, 1});
     }
     props::pot(scene, "pot4", on(36, 26)).from(hints);
-    hints.zoomArea("RightSideZoom", wall.moved(-2.5f, 7, -2), {5, 14, 3});
+    hints.zoomArea("RightSideZoom", wall.moved(2.5f, 7, -2), {5, 14, 3});
     return hints;
 }
 
 /// The lever yard: two levers that move the carriage, and the bundle of sticks.
 void buildLeverYard(Scene& scene, View& hints) {
     (void)hints;
-    View& yard = scene.view("camRightSideLevelrs", on(YardX + 8, 28), on(YardX + 2, 70, 16));
-    Prop& holder = scene.place("levelHolder", block({8, 7, 3}, theme().stone), Spot(on(YardX + 8, 46)).facing(0));
-    holder.untouchable().decorate(episode1::meanderBand(7).at(0, 6, -1.55f));
+    View& yard = scene.view("camRightSideLevelrs", on(YardX + 6, 35), on(YardX + 6.5f, 70, 13));
+    Prop& holder = scene.place("levelHolder", block({8, 9, 3}, theme().stone), Spot(on(YardX + 7, 54)).facing(0));
+    holder.untouchable().decorate(episode1::meanderBand(7).at(0, 8, -1.55f));
     const auto lever = [&](std::string_view name, float x, bool up) {
         Shape arm = rod({0, 0, 0}, {0, 4, 0}, 0.3f, Accent) + ball(0.7f, Accent).at(0, 4, 0);
-        holder.decorate(glyphs::chevron(theme().ink).rolled(up ? 0 : 180).scaled(1.2f).at(x, 4.6f, -1.6f));
-        holder.place(name, arm, {x, 3, -1.8f}).swings(60, Vec3::right).from(yard).touch({2.4f, 5, 2}, {0, 2.5f, 0});
+        holder.decorate(
+            glyphs::chevron(theme().ink).rolled(up ? 0 : 180).scaled(1.2f).at(x + (x < 0 ? -1.6f : 1.6f), 7, -1.6f));
+        holder.place(name, arm, {x, 4.5f, -1.8f}).swings(-40, Vec3::right).from(yard).touch({2.4f, 5, 2}, {0, 2.5f, 0});
     };
     lever("leverUp", -2, true);
     lever("leverDown", 2, false);
@@ -213,7 +214,7 @@ void buildLeverYard(Scene& scene, View& hints) {
     for (int i = 0; i < 5; ++i)
         bundle += rod({-3, 0.3f * float(i % 2), 0.5f * float(i) - 1}, {3, 0.3f * float(i % 2), 0.5f * float(i) - 1},
                       0.22f, Accent);
-    scene.place("item_Sticks", bundle, Spot(on(YardX + 8, 45, 7.3f)).yawed(8))
+    scene.place("item_Sticks", bundle, Spot(on(YardX + 7, 53, 9.3f)).yawed(8))
         .from(yard)
         .item(Level9::itemKinds[Level9::Items::Sticks])
         .touch(0.6f);
@@ -430,7 +431,7 @@ void buildTerrace(Scene& scene, View& inner) {
     gate.place("chestKey", props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
     scene.place("empDoorPortal", episode1::juniper(4).scaled(0.6f), Spot(on(14, PortalZ - 4, TerraceY))).untouchable();
     props::pot(scene, "pot8", on(10, MainDoorZ + 16, TerraceY)).from(chest);
-    props::pot(scene, "pot9", on(-14, MainDoorZ + 26, TerraceY)).from(chest);
+    props::pot(scene, "pot9", on(-9, MainDoorZ + 24, TerraceY)).from(chest);
 }
 } // namespace
 
@@ -466,7 +467,8 @@ void buildLevelScene<9>() {
     props::pot(scene, "pot3", on(-10, 44)).from(start);
     props::pot(scene, "pot6", on(-34, 76)).from(inner);
     props::pot(scene, "pot7", on(40, 80)).from(inner);
-    scene.place("note1", props::note(), Spot(on(30, 34, 3)).seenFrom(on(18, 20)).moved(-3.2f, 0, -0.6f)).from(hints);
+    scene.place("note1", props::note(), Spot(on(30, 34, 3)).seenFrom(on(18, 20)).moved(3.2f, -1.4f, -1.4f).tilted(-20))
+        .from(hints);
     scene.place("Empty", {}, Spot(on(0, 0))).untouchable();
     scene.place("Cylinder", nature::boulders(9), Spot(on(-40, 50))).untouchable();
     scene.place("water", landforms::water(30, 10), Spot(on(-60, -20, 0.2f))).untouchable();
