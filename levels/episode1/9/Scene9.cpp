@@ -95,7 +95,7 @@ void buildKeyholeDoor(Scene& scene, View& start) {
     // Until it has sunk, the door stands before the way in, for the finger as for the eye.
     door.from(close).touch({12.4f, 17, 2}, {0, 8, 0}).glides({0, -15.6f, 0});
     const Spot hole{0, 8, -0.7f};
-    door.decorate(episode1::meanderBand(10).at(0, 14, -0.7f) + disc(1.9f, 0.3f, theme().trim).tilted(-90).at(hole));
+    door.decorate(episode1::meanderBand(10).at(0, 14, -0.7f) + disc(1.9f, 0.3f, theme().trim).at(hole));
     door.place("keyPlacement1", props::socket(polygon(4, 1.1f)), hole.moved(0, 0, -0.1f)).from(close);
     door.place("key", props::key(polygon(4, 1.1f)).shape, hole.moved(0, 0, -0.5f)).untouchable();
     start.zoom("doorWithKeyZoom");
@@ -127,16 +127,16 @@ void buildBox(Scene& scene, View& start) {
         Prop& mount =
             door.place(tiles[i].first, plate(2.5f, 2.5f, 0.2f, theme().panel, 0.1f), Spot(cell.x, cell.y, -0.35f));
         mount.untouchable();
-        mount.place(tiles[i].second, props::tile(2.1f, tileArrow(theme().ink)), {0, 0, -0.2f})
+        mount.place(tiles[i].second, props::tile(2.1f, tileArrow(theme().trim)), {0, 0, -0.2f})
             .orient(Vec3::forward, towardsViewer)
             .from(close);
     }
     start.zoom("boxPuzzleZoom");
     close.zoomArea("boxPuzzleZoomInside", at.moved(0, 5, -2), {9, 6, 6});
 
-    // Inside: the screw on the floor of the box, the flap over a small compartment, and on the lid's underside the
+    // Inside: the screw on the floor of the box, the flap over a small compartment, and on its back wall the
     // rings as they must stand to lift the flap.
-    View& inside = scene.view("camBoxPuzzleInside", at.moved(0, 4, -14).position, at.moved(0, 4.5f, 0).position);
+    View& inside = scene.view("camBoxPuzzleInside", at.moved(0, -7.4f, -11).position, at.moved(0, 2.4f, 0).position);
     scene.place("item_doorKey", props::key(polygon(4, 1.1f)), at.moved(-2.5f, 1.6f, -1).tilted(-70))
         .from(inside)
         .item(Level9::itemKinds[Level9::Items::DoorKey]);
@@ -155,8 +155,8 @@ void buildBox(Scene& scene, View& start) {
                      glyphs::diamond(Glaze).scaled(0.45f).at(x + mark.x, mark.y, -0.1f);
         }
     }
-    scene.decorate(clues::plaque(rings + props::noteSign().scaled(0.8f).at(0, -2.3f), 0.4f),
-                   at.moved(0, 6.5f, 3.2f).tilted(-20));
+    scene.decorate(clues::plaque(rings + props::noteSign().scaled(0.8f).at(0, -2.3f), 0.4f).scaled(0.8f),
+                   at.moved(0, 4.6f, 2.3f));
 }
 
 /// The stone that shows how the box's tiles must point, and the door whose three locks free the lever yard.
@@ -166,7 +166,7 @@ View& buildHintsAndLockDoor(Scene& scene) {
     Shape arrows;
     for (int i = 0; i < 6; ++i) {
         const Vec2 cell = gridCell(i, 3, 2, {2.4f, 2.4f});
-        arrows += tileArrow(theme().ink).scaled(0.8f).rolled(-360 * Level9::boxPuzzleCorrectMask[i]).at(cell.x, cell.y);
+        arrows += tileArrow(theme().ink).scaled(0.8f).rolled(360 * Level9::boxPuzzleCorrectMask[i]).at(cell.x, cell.y);
     }
     stone.untouchable().decorate(clues::plaque(arrows, 0.5f), {0, 7, -0.9f});
 
@@ -182,7 +182,7 @@ View& buildHintsAndLockDoor(Scene& scene) {
         {{"parent", "lockSecondDoorOne"}, {"parenttwo", "lockSecondDoorTwo"}, {"weirdUncle", "lockSecondDoorThree"}}};
     for (int i = 0; i < 3; ++i) {
         const Spot at = wall.moved(-2.5f, 11 - 3.2f * float(i), 0.5f);
-        Prop& holder = scene.place(locks[i].first, disc(1.5f, 0.3f, theme().trim).tilted(-90), at);
+        Prop& holder = scene.place(locks[i].first, disc(1.5f, 0.3f, theme().trim), at);
         holder.untouchable();
         holder
             .place(locks[i].second, props::dial(1.2f, towardsViewer, glyphs::arrow(Accent).scaled(1.4f)).shape,
@@ -241,7 +241,7 @@ View& buildCourt(Scene& scene) {
     for (int k = 0; k < Level9::Slots - 1; ++k) {
         const float ground = bandMiddle(k);
         floors[k] = &scene.view(numbered("camFloor", k + 2), on(CarriageX - 3, CarriageFace - 9, ground),
-                                on(CarriageX - 4.5f, CarriageFace, ground + View::EyeHeight));
+                                on(CarriageX - 3, CarriageFace, ground + View::EyeHeight));
         scene.decorate(box({9, 0.8f, 11}, theme().wood, 0.1f).at(CarriageX + 1, ground - 0.8f, CarriageFace - 15) +
                        rod({CarriageX + 2, ground, CarriageFace - 14}, {CarriageX + 2, ground + 4, CarriageFace - 14},
                            0.2f, theme().wood));
@@ -318,7 +318,7 @@ View& buildCourt(Scene& scene) {
     // The carriage: seven rows of three buttons, each row marked with the band whose drums it turns, in a frame that
     // it rides up and down. The second note lies on its roof.
     Prop& frame = scene.place("empMonolithRight", {}, Spot(on(CarriageX, TowerZ)));
-    frame.decorate(box({1, Band * 10, 1}, theme().metal, 0).at(-5, Band * 2, 0).withMirror() +
+    frame.decorate(box({0.6f, Band * 10, 0.6f}, theme().metal, 0).at(-5.2f, Band * 2, 1.5f).withMirror() +
                    box({11, 1, 3}, theme().metal, 0.1f).at(0, Band * 12, 0) + disc(5, 0.6f, theme().panel).laidFlat());
     Prop& carriage = frame.place("monolithRight", block({8.6f, Band * 7, 4}, theme().stone),
                                  {0, Band * float(Level9::carriageBottomBand[0]), 0});
@@ -353,12 +353,12 @@ void buildRingStone(Scene& scene, View& inner, std::string_view stand, std::stri
     View& close = stone.closeUp(camera, {12, 9}, face);
     // The small wheel on the left, the big one on the right.
     const auto ringOf = [&](std::string_view name, std::array<std::string_view, 8> studs, float radius, float x) {
-        Prop& ring = stone.place(name, disc(radius, 0.4f, theme().stone, 24).tilted(-90), face.moved(x, 0, -0.3f));
+        Prop& ring = stone.place(name, disc(radius, 0.4f, theme().stone, 24), face.moved(x, 0, -0.3f));
         ring.orient(Vec3::forward, towardsViewer).from(close).touch({radius * 2, radius * 2, 0.8f});
         for (int i = 0; i < 8; ++i) {
             const Vec2 p = polar(radius - 0.6f, 90 - 45.0f * float(i));
             ring.place(studs[i], i == 0 ? glyphs::diamond(Accent).scaled(0.8f) : glyphs::dot(Accent).scaled(0.4f),
-                       Spot(p.x, p.y, -0.3f))
+                       Spot(p.x, p.y, -0.7f))
                 .untouchable();
         }
         stone.decorate(glyphs::triangle(theme().ink).rolled(180).scaled(0.8f).at(x, 7 + radius + 0.7f, -1.3f));

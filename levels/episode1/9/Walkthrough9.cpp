@@ -75,6 +75,7 @@ struct Walkthrough9 : Level9 {
         player.quest(Quest::OpenBoxDoor);
         player.inspect(boxPuzleHintsZoom);
         player.tap(boxPuzzleZoom);
+        player.expectOutOfReach(item_doorKey);
         for (std::size_t i = 0; i < boxPuzzle.size(); ++i) turnTo(player, boxPuzzle[i], boxPuzzleCorrectMask[i], 0.25f);
         player.waitUntil([] { return isAtEnd(boxPuzzleDoor); }, "the box is open");
 
@@ -112,7 +113,11 @@ struct Walkthrough9 : Level9 {
                 if (k == 1) {
                     player.backTo(camMain);
                     player.tap(doorWithKeyZoom, innerZoom, leftMonolithZoom);
+                    // The carriage holds no row beside the first landing yet, and the drums above the next are
+                    // out of reach until the sticks have climbed there.
                     player.expectOutOfReach(monolithButtons[5]);
+                    player.expectOutOfReach(monolith7);
+                    player.expectOutOfReach(note2);
                 }
                 if (carriageStop() != stopFor(k - 1)) moveCarriage(player, stopFor(k - 1));
                 turnSlot(player, k);
@@ -127,6 +132,10 @@ struct Walkthrough9 : Level9 {
 
         player.quest(Quest::SolveRings);
         player.backTo(camInner);
+        player.tap(stepsZoom);
+        player.expectOutOfReach(chestZoom);
+        player.expectOutOfReach(item_chestKeyPickup);
+        player.back();
         player.tap(firstRotationPuzzleZoom);
         for (int i : {0, 1}) turnTo(player, rotationPuzzle[i], 0, 0.125f);
         player.back();
