@@ -136,15 +136,15 @@ void buildBox(Scene& scene, View& start) {
 
     // Inside: the screw on the floor of the box, the flap over a small compartment, and on its back wall the
     // rings as they must stand to lift the flap.
-    View& inside = scene.view("camBoxPuzzleInside", at.moved(0, -7.4f, -11).position, at.moved(0, 2.4f, 0).position);
+    View& inside = scene.view("camBoxPuzzleInside", at.moved(0, -7.2f, -13).position, at.moved(0, 2.4f, 0).position);
     scene.place("item_doorKey", props::key(polygon(4, 1.1f)), at.moved(-2.5f, 1.6f, -1).tilted(-70))
         .from(inside)
         .item(Level9::itemKinds[Level9::Items::DoorKey]);
-    scene.place("note3", props::note(), at.moved(2.6f, 1.4f, 0).tilted(80)).from(inside);
-    scene.place("flap", block({4.4f, 0.5f, 4}, theme().trim), at.moved(2.6f, 1.9f, 0))
+    scene.place("note3", props::note(), at.moved(2.2f, 1.4f, 0).tilted(80)).from(inside);
+    scene.place("flap", block({3.6f, 0.5f, 4}, theme().trim), at.moved(2.2f, 1.9f, 0))
         .swings(110, Vec3::right, {0, 0, 2})
         .from(inside)
-        .touch({4.4f, 1, 4});
+        .touch({3.6f, 1, 4});
     Shape rings;
     for (int pair = 0; pair < 2; ++pair) {
         for (int which = 0; which < 2; ++which) {

@@ -61,7 +61,10 @@ struct Walkthrough9 : Level9 {
     }
 
     static void climb(Player& player, int k) {
-        player.use(Items::Sticks, monolithRotationsWithSlots[k]);
+        // Turned towards its socket first, so that the stick is pushed in where it faces the landing.
+        Element* drum = monolithRotationsWithSlots[k];
+        player.lookAt(drum->gameObject->position() + Vec3{0, 5, 0});
+        player.use(Items::Sticks, drum);
         player.settle();
         player.expect(CameraControls::getCurrentCamera() == floorCameras[k],
                       "the stick holds, and the landing is reached");
