@@ -76,6 +76,12 @@ const std::array<Soundtrack, 9> AudioPlayer::gameSoundtracks{{
 }};
 const std::array<Soundtrack, 1> AudioPlayer::valleySoundtracks{{{&AudioLib::valleySoundtrack1}}};
 
+std::span<const Soundtrack> AudioPlayer::valleySoundtracksOf(int levelId) {
+    static const std::array<Soundtrack, 1> stoneStack{{{&AudioLib::stoneStackSoundtrack}}};
+    if (levelId == 9) return stoneStack;
+    return valleySoundtracks;
+}
+
 void AudioPlayer::init() {
     if (playerObject) return;
     playerObject = &SceneObject::create("AudioPlayer");

@@ -29,6 +29,8 @@ public:
     static const std::array<Soundtrack, 9> gameSoundtracks;
     /// The first episode's own music.
     static const std::array<Soundtrack, 1> valleySoundtracks;
+    /// What a level of the first episode plays: its own music where it has some, else the valley's.
+    static std::span<const Soundtrack> valleySoundtracksOf(int levelId);
 
     /// Does nothing after the first time.
     static void init();
