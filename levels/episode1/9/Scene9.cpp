@@ -61,6 +61,20 @@ Shape tileArrow(Paint paint) {
     return glyphs::arrow(paint).scaled(1.3f);
 }
 
+/// Two pairs of wheels, a small and a big one in each, with their marks where the settings put them, on a plaque.
+Shape wheelSettings(std::span<const float> settings) {
+    Shape wheels;
+    for (int pair = 0; pair < 2; ++pair)
+        for (int which = 0; which < 2; ++which) {
+            const float radius = which == 0 ? 0.8f : 1.1f, value = settings[pair * 2 + which];
+            const float x = (pair == 0 ? -3.2f : 2.0f) + (which == 0 ? 0 : 2.3f);
+            const Vec2 mark = polar(radius - 0.25f, 90 - 360 * value);
+            wheels += ring(radius - 0.12f, radius + 0.12f, 0.05f, theme().ink, 24).at(x, 0, -0.05f) +
+                      glyphs::diamond(Glaze).scaled(0.45f).at(x + mark.x, mark.y, -0.1f);
+        }
+    return wheels;
+}
+
 void buildLand(Scene& scene) {
     Terrain land = episode1::ground({0, 60}, 230, 9);
     land.pad(on(0, 30), 120, 90).pad(on(0, 110), 120, 110).path({on(-6, -60), on(0, 0), on(0, WallZ)});
@@ -145,16 +159,7 @@ void buildBox(Scene& scene, View& start) {
         .swings(110, Vec3::right, {0, 0, 2})
         .from(inside)
         .touch({3.6f, 1, 4});
-    Shape rings;
-    for (int pair = 0; pair < 2; ++pair) {
-        for (int which = 0; which < 2; ++which) {
-            const float radius = which == 0 ? 0.8f : 1.1f, value = Level9::flapRingPattern[pair * 2 + which];
-            const float x = (pair == 0 ? -3.2f : 2.0f) + (which == 0 ? 0 : 2.3f);
-            const Vec2 mark = polar(radius - 0.25f, 90 - 360 * value);
-            rings += ring(radius - 0.12f, radius + 0.12f, 0.05f, theme().ink, 24).at(x, 0, -0.05f) +
-                     glyphs::diamond(Glaze).scaled(0.45f).at(x + mark.x, mark.y, -0.1f);
-        }
-    }
+    const Shape rings = wheelSettings(Level9::flapRingPattern);
     scene.decorate(clues::plaque(rings + props::noteSign().scaled(0.8f).at(0, -2.3f), 0.4f).scaled(0.8f),
                    at.moved(0, 4.6f, 2.3f));
 }
@@ -247,7 +252,7 @@ View& buildCourt(Scene& scene) {
                            0.2f, theme().wood));
     }
     const float top = Band * 7 + 1;
-    floors[6] = &scene.view("camMonolithTop", on(TowerX + 4, TowerZ - 2, top), on(CarriageX, TowerZ, top + 6));
+    floors[6] = &scene.view("camMonolithTop", on(TowerX + 2, TowerZ - 2, top), on(CarriageX + 1, TowerZ + 2, top + 7));
     scene.via("camMonolithTopVia", on(CarriageX - 8, TowerZ - 16, top + 10), on(TowerX, TowerZ, top + 4));
     scene.decorate(buildings::paving(DrumPitch * 3 + 2, DrumRadius * 2 + 2).at(TowerX, top - 0.2f, TowerZ));
     inner.zoom("leftMonolithZoom", on(CarriageX - 4, CarriageFace - 14));
@@ -396,10 +401,11 @@ void buildTerrace(Scene& scene, View& inner) {
     const Spot door = Spot(on(0, MainDoorZ, TerraceY));
     scene.place("empFirstDoor", episode1::gateway(12, 16) + episode1::wall(26, 18, 5).at(19, 0).withMirror(), door)
         .untouchable();
-    scene.place("mainDoorRightWing", props::door(12, 16), door.moved(0, 0, 1.2f))
-        .glides({12, 0, 0})
-        .from(steps)
-        .touch({12.4f, 17, 2}, {0, 8, 0});
+    // The door shows the four wheels with every mark at the top, as the stones' notches stand.
+    constexpr std::array<float, 4> atRest{};
+    Prop& mainDoor = scene.place("mainDoorRightWing", props::door(12, 16), door.moved(0, 0, 1.2f));
+    mainDoor.decorate(clues::plaque(wheelSettings(atRest), 0.4f).scaled(1.1f), {0, 12.6f, -0.75f});
+    mainDoor.glides({12, 0, 0}).from(steps).touch({12.4f, 17, 2}, {0, 8, 0});
     scene.place("mainDoorLock1", block({3, 1.2f, 1}, theme().metal), door.moved(0, 5, -0.2f))
         .glides({-4, 0, 0})
         .untouchable();
