@@ -68,7 +68,7 @@ Shape wheelSettings(std::span<const float> settings) {
         for (int which = 0; which < 2; ++which) {
             const float radius = which == 0 ? 0.8f : 1.1f, value = settings[pair * 2 + which];
             const float x = (pair == 0 ? -3.2f : 2.0f) + (which == 0 ? 0 : 2.3f);
-            const Vec2 mark = polar(radius - 0.25f, 90 - 360 * value);
+            const Vec2 mark = polar(radius - 0.25f, 360 * value);
             wheels += ring(radius - 0.12f, radius + 0.12f, 0.05f, theme().ink, 24).at(x, 0, -0.05f) +
                       glyphs::diamond(Glaze).scaled(0.45f).at(x + mark.x, mark.y, -0.1f);
         }
@@ -361,7 +361,7 @@ void buildRingStone(Scene& scene, View& inner, std::string_view stand, std::stri
         Prop& ring = stone.place(name, disc(radius, 0.4f, theme().stone, 24), face.moved(x, 0, -0.3f));
         ring.orient(Vec3::forward, towardsViewer).from(close).touch({radius * 2, radius * 2, 0.8f});
         for (int i = 0; i < 8; ++i) {
-            const Vec2 p = polar(radius - 0.6f, 90 - 45.0f * float(i));
+            const Vec2 p = polar(radius - 0.6f, 45.0f * float(i));
             ring.place(studs[i], i == 0 ? glyphs::diamond(Accent).scaled(0.8f) : glyphs::dot(Accent).scaled(0.4f),
                        Spot(p.x, p.y, -0.7f))
                 .untouchable();
