@@ -223,7 +223,8 @@ void buildLeverYard(Scene& scene, View& hints) {
         .from(yard)
         .item(Level9::itemKinds[Level9::Items::Sticks])
         .touch(0.6f);
-    scene.unseen({"camRightSide"});
+    // The yard seen from above its wall, towards the carriage that its levers move.
+    scene.via("camRightSide", on(YardX - 6, 18, 26), on(YardX + 4, 90, 30));
     props::pot(scene, "pot5", on(YardX + 14, 40)).from(yard);
 }
 
