@@ -63,8 +63,8 @@ public:
 
     static inline LoadedAudioClip menuSoundtrack1, gameSoundtrack1, gameSoundtrack2, gameSoundtrack3, gameSoundtrack4,
         gameSoundtrack5, gameSoundtrack6, gameSoundtrack7, gameSoundtrack8, gameSoundtrack9, valleySoundtrack1;
-    /// The stone stack's own music, in the first episode.
-    static inline LoadedAudioClip stoneStackSoundtrack;
+    /// The stone stack's track in the first episode's circle of music.
+    static inline LoadedAudioClip valleySoundtrack4;
 };
 
 } // namespace tolvane

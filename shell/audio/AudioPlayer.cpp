@@ -74,13 +74,10 @@ const std::array<Soundtrack, 9> AudioPlayer::gameSoundtracks{{
     {&AudioLib::gameSoundtrack8},
     {&AudioLib::gameSoundtrack9},
 }};
-const std::array<Soundtrack, 1> AudioPlayer::valleySoundtracks{{{&AudioLib::valleySoundtrack1}}};
-
-std::span<const Soundtrack> AudioPlayer::valleySoundtracksOf(int levelId) {
-    static const std::array<Soundtrack, 1> stoneStack{{{&AudioLib::stoneStackSoundtrack}}};
-    if (levelId == 9) return stoneStack;
-    return valleySoundtracks;
-}
+const std::array<Soundtrack, 2> AudioPlayer::valleySoundtracks{{
+    {&AudioLib::valleySoundtrack1},
+    {&AudioLib::valleySoundtrack4},
+}};
 
 void AudioPlayer::init() {
     if (playerObject) return;

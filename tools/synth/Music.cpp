@@ -47,8 +47,9 @@ constexpr Score scores[] = {
     {{Bm, A, G, D, Em, G, A, Bm}, 1.35f, Felt, Bowl, "0....2.."},
     // The first episode: a plucked figure that keeps walking over a long drone, on the minor chords.
     {{Bm, A, Bm, G, Em, A, Em, Bm}, 1, Thumb, Thumb, "0102010."},
-    // The stone stack: the same plucked tongues, slower, over struck bowls that ring like the drums of the quarry.
-    {{Em, Bm, G, D, Em, A, Bm, Em}, 1.2f, Thumb, Bowl, "0..1.2.."},
+    // The stone stack's track: a harp that climbs in steps over the valley's plucked tongues, like the drums of the
+    // quarry turning one after another.
+    {{Bm, G, Em, A, Bm, D, A, Bm}, 0.95f, Harp, Thumb, "01.21.3."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
