@@ -8,6 +8,7 @@
 #include "levels/episode1/4/Level4.h"
 #include "levels/episode1/7/Level7.h"
 #include "levels/episode1/8/Level8.h"
+#include "levels/episode1/9/Level9.h"
 
 namespace tolvane {
 
@@ -21,6 +22,7 @@ void registerEpisode1() {
         levelRow<Level7>(7, 1),
         levelRow<Level10>(10, 1),
         levelRow<Level8>(8, 1),
+        levelRow<Level9>(9, 1),
     });
     // clang-format on
 }

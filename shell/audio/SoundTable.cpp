@@ -258,6 +258,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::valleySoundtrack3, "TV1 03 Signal Terraces"},
     {&AudioLib::valleySoundtrack4, "TV1 04 Great Ring"},
     {&AudioLib::valleySoundtrack5, "TV1 05 Weigh House"},
+    {&AudioLib::valleySoundtrack6, "TV1 06 Stone Stack"},
 };
 
 } // namespace

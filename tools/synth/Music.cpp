@@ -55,6 +55,9 @@ constexpr Score scores[] = {
     {{Em, Bm, G, A, Em, G, Bm, Em}, 1.25f, Thumb, Bowl, "0.1.2.1."},
     // The first episode's fifth track: the same plucked tongues, slower, over bowls that ring on like still water.
     {{Em, Bm, G, A, Em, G, A, Em}, 1.2f, Thumb, Bowl, "0..2.1.."},
+    // The first episode's sixth track: a harp that climbs in steps over the valley's plucked tongues, like the drums of
+    // the quarry turning one after another.
+    {{Bm, G, Em, A, Bm, D, A, Bm}, 0.95f, Harp, Thumb, "01.21.3."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

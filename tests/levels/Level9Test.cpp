@@ -1,0 +1,193 @@
+#include "levels/episode1/9/Level9.h"
+#include "core/SaveBlock.h"
+#include "engine/io/Binary.h"
+#include "engine/platform/Loop.h"
+#include "shell/text/Localization.h"
+#include "tests/support/TempDataFolder.h"
+#include "tools/dev/Monkey.h"
+#include "tools/dev/Play.h"
+#include "tools/dev/Run.h"
+#include "tools/player/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace tolvane {
+namespace {
+
+using Level = Level9;
+
+int indexOf(const Element* element) {
+    const auto all = CameraControls::registeredElements();
+    return int(std::ranges::find(all, element) - all.begin());
+}
+
+void run(float seconds) {
+    for (float waited = 0; waited < seconds; waited += 1.0f / 60) Loop::step();
+}
+
+Bytes writtenBlock() {
+    BinaryWriter writer;
+    SaveBlock block(writer);
+    Level::fields(block);
+    return writer.bytes();
+}
+
+Bytes levelSave() {
+    BinaryWriter writer;
+    CameraControls::writeLevelSave(writer, 9);
+    return writer.bytes();
+}
+
+TEST(Level9, ItsElementsStandInTheOrderOfTheSaveAndBothStick4sAreTheirOwn) {
+    const TempDataFolder folder;
+    startLevel(9);
+    EXPECT_EQ(CameraControls::elementCount, 223);
+    EXPECT_EQ(indexOf(Level::camMonolithTopVia), 0);
+    EXPECT_EQ(indexOf(Level::monolith11_stick4), 134);
+    EXPECT_EQ(indexOf(Level::stick4), 135);
+    EXPECT_EQ(indexOf(Level::pot9_3), 222);
+    ASSERT_EQ(Level::testCubeRotationList.size(), 31u);
+    EXPECT_EQ(Level::testCubeRotationList.front(), Level::testCubeRotation2);
+    EXPECT_EQ(Level::testCubeRotationList.back(), Level::testCubeRotation39);
+    EXPECT_EQ(std::ranges::count(Level::testCubeRotationList, Level::testCubeRotation), 0);
+    // Two objects end in the same name: the field named after the whole path holds the drum's peg, the other the peg
+    // on the ground, and neither takes the other's object.
+    EXPECT_NE(Level::stick4->gameObject, Level::monolith11_stick4->gameObject);
+    EXPECT_EQ(Level::monolith11_stick4->gameObject->parent(), Level::monolith11->gameObject);
+    EXPECT_EQ(Level::stick4->gameObject->parent(), Level::monolith2->gameObject->parent());
+    EXPECT_EQ(Level::stickList.size(), 6u);
+    EXPECT_EQ(Level::monolith11_stickList, ElementList{Level::monolith11_stick4});
+}
+
+TEST(Level9, ItsBlockIs429BytesAndALoadRefusesWhatTheLevelCannotHaveWritten) {
+    const TempDataFolder folder;
+    startLevel(9);
+    const Bytes fresh = writtenBlock();
+    ASSERT_EQ(fresh.size(), 429u);
+    {
+        BinaryReader reader(fresh);
+        SaveBlock block(reader);
+        EXPECT_NO_THROW(Level::fields(block));
+    }
+    const auto with = [&](std::size_t offset, int value) {
+        Bytes bad = fresh;
+        std::memcpy(bad.data() + offset, &value, 4);
+        return bad;
+    };
+    // The box's count, its first tile, the landing last reached, a slot's drum and the first stick.
+    constexpr std::size_t Landing = 336, Slots = 344;
+    const int camMain = indexOf(Level::camMain), tile = indexOf(Level::rotationPuzzleTwo);
+    Bytes truncated(fresh.begin(), fresh.end() - 3);
+    for (const Bytes& bad : {with(0, 5), with(0, 600), with(4, tile), with(4, -1), with(Landing, camMain),
+                             with(Slots + 4, 7), with(Slots, -1), truncated}) {
+        BinaryReader reader(bad);
+        SaveBlock block(reader);
+        EXPECT_THROW(Level::fields(block), DataError);
+    }
+}
+
+/// In the lever yard, with the door that frees it opened as its locks would.
+void standAtTheLevers(Player& player) {
+    startLevel(9);
+    Level::RightSideZoom->usable = true;
+    player.tap(Level::boxPuzleHintsZoom, Level::RightSideZoom);
+    player.settle();
+}
+
+TEST(Level9, ALeverTappedWhileTheCarriageMovesIsIgnoredAndNeverStrandsIt) {
+    const TempDataFolder folder;
+    Player player;
+    standAtTheLevers(player);
+    player.tap(Level::leverDown);
+    ASSERT_TRUE(Level::monolithButtonsNextHotspot)
+        << "the carriage is on its way, at " << Level::monolithRight->current;
+    player.tapAtOnce(Level::leverUp);
+    player.wait(2);
+    EXPECT_EQ(Level::monolithRight->current, 0.25f) << "it arrives where the first lever sent it";
+    EXPECT_FALSE(Level::monolithButtonsNextHotspot);
+    EXPECT_EQ(Level::leverUp->current, 0) << "the second lever did not swing";
+
+    // And the levers still move it on.
+    player.tap(Level::leverDown);
+    player.wait(2);
+    EXPECT_EQ(Level::monolithRight->current, 0.5f);
+}
+
+TEST(Level9, ASaveInMidTurnComesBackWithEveryPartOnTheStopThatItLeft) {
+    const TempDataFolder folder;
+    startLevel(9);
+    Element* ring = Level::firstPuzzleSmallRotation;
+    const float ringStop = ring->commited;
+    // Parts caught between their stops, as a save in mid-turn keeps them.
+    LevelBase::stateSet(ring, ringStop + 0.06f, false);
+    LevelBase::stateSet(Level::monolith6, 0.4f, false);
+    LevelBase::stateSet(Level::lockSecondDoorOne, 0.1f, false);
+    LevelBase::stateSet(Level::rotationPuzzleThree, 0.3f, false);
+    LevelBase::stateSet(Level::monolithRight, 0.1f, false);
+    const Bytes save = levelSave();
+
+    resumeLevel(9, save);
+    run(0.1f);
+    EXPECT_EQ(ring->current, ringStop);
+    EXPECT_EQ(Level::monolith6->current, 0);
+    EXPECT_EQ(Level::lockSecondDoorOne->current, 0);
+    EXPECT_EQ(Level::rotationPuzzleThree->current, 0);
+    EXPECT_EQ(Level::monolithRight->current, 0);
+    for (const Element* part : {ring, Level::monolith6, Level::lockSecondDoorOne, Level::rotationPuzzleThree})
+        EXPECT_EQ(part->current, part->commited) << part->name;
+
+    // A carriage that rested stays where it was.
+    LevelBase::stateSet(Level::monolithRight, 0.75f);
+    resumeLevel(9, levelSave());
+    run(0.1f);
+    EXPECT_EQ(Level::monolithRight->current, 0.75f);
+}
+
+TEST(Level9, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
+    const TempDataFolder folder;
+    struct KeepSave : Player::Observer {
+        void afterQuest(Player&, std::string_view quest) override {
+            if (quest == Level::Quest::UseKey) save = levelSave();
+        }
+        Bytes save;
+    } keeper;
+    ASSERT_TRUE(playLevel(9, {.observer = &keeper}).won);
+    ASSERT_FALSE(keeper.save.empty());
+
+    resumeLevel(9, keeper.save);
+    Loop::step();
+    ASSERT_TRUE(Level::chestKey->visible);
+    ASSERT_TRUE(LevelBase::portalParticles);
+    EXPECT_TRUE(LevelBase::portalParticles->active());
+}
+
+TEST(Level9, TheRingsStartOnEighthsThatOpenNothing) {
+    const TempDataFolder folder;
+    for (int start = 0; start < 5; ++start) {
+        startLevel(9);
+        for (const Element* ring : Level::rotationPuzzle) {
+            const float eighths = ring->current * 8;
+            EXPECT_EQ(eighths, std::round(eighths));
+            EXPECT_GE(eighths, 1);
+            EXPECT_LE(eighths, 5);
+        }
+        EXPECT_FALSE(Level::note3->usable);
+        EXPECT_FALSE(Level::placedStick6->visible);
+        EXPECT_TRUE(Level::placedStick2->visible);
+    }
+}
+
+TEST(Level9, ItsNotesAreEpisodeOnesOwn) {
+    const TempDataFolder folder;
+    startLevel(9);
+    const std::string missing = Localization::lookupInDictionary("t1level9Note9");
+    for (const char* key : {"t1level9Note1", "t1level9Note2", "t1level9Note3", "t1level9NoteDate", "t1level9Coord$"})
+        EXPECT_NE(Localization::lookupInDictionary(key), missing) << key;
+    EXPECT_NE(Localization::lookupInDictionary("t1level9Note1"), Localization::lookupInDictionary("t6level9Note1"));
+}
+
+} // namespace
+} // namespace tolvane
