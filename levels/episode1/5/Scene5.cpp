@@ -66,10 +66,8 @@ float radiusOf(const Shape& shape) {
 /// a screw moved onto it keeps its own size and turn.
 Model screwSocket() {
     const float wanted = radiusOf(screw(Accent));
-    Model socket = props::socket(polygon(6, 1.3f));
-    socket.shape = socket.shape.laidFlat().at(0, -1.4f, 0);
-    socket.shape = socket.shape.scaled(wanted / radiusOf(socket.shape));
-    return socket;
+    const Shape socket = props::socket(polygon(6, 1.3f)).shape.laidFlat().at(0, -1.4f, 0);
+    return socket.scaled(wanted / radiusOf(socket));
 }
 
 /// The figure of a stand's stones: a full dot where one must be pressed, a small ring where it must not, and nothing
@@ -164,8 +162,8 @@ View& buildApproach(Scene& scene, View& start) {
         stand.place(numbered("g", i + 1), props::button(0.72f, {}, 4), face.moved(cell.x, cell.y, -0.3f)).from(close);
     }
     start.zoom("machine3Zoom");
-    props::pot(scene, "pot1", on(-9, -52)).from(start);
-    props::pot(scene, "pot9", on(12, -48)).from(start);
+    props::pot(scene, "pot1", on(-6, -50)).from(start);
+    props::pot(scene, "pot9", on(8, -46)).from(start);
     scene.decorate(nature::agave(4).at(-28, 0, -38) + nature::palm(5).at(30, 0, -44) +
                    nature::boulders(6).at(24, 0, -60));
     return close;
@@ -249,14 +247,14 @@ View& buildCourt(Scene& scene, View& edge) {
     Prop& table =
         scene.place("Cube", block({13, 7, 8}, theme().stone) + box({14, 0.8f, 9}, theme().trim, 0.2f).at(0, 7), tableAt)
             .untouchable();
-    View& tableView = table.closeUp("camTable", {13, 9}, Spot(0, 7.8f, 0).tilted(60));
+    View& tableView = table.closeUp("camTable", {16, 12}, Spot(0, 7.8f, 0).tilted(80));
     court.zoom("tableZoom");
     for (int i = 0; i < Level5::TableColumns * Level5::TableRows; ++i) {
         const Vec2 cell = gridCell(i, Level5::TableColumns, Level5::TableRows, {2.9f, 2.5f});
         // The first row is the far one, as the figures on the case and the tower show it.
         table.place(numbered("bpPlacement", i + 1), screwSocket(), Spot(cell.x, 7.8f + 1.4f, cell.y))
             .from(tableView)
-            .touch({2.6f, 2.6f, 2.6f})
+            .touchShape()
             .item(Level5::itemKinds[Level5::Items::bp1].pose);
     }
     return court;
@@ -273,7 +271,7 @@ View& buildPottery(Scene& scene, View& court) {
                    basin);
     scene.place("item_bp4", screw(Accent), basin.moved(0, 2.9f, 0).tilted(70))
         .from(corner)
-        .touch({3, 3, 3})
+        .touchShape()
         .item(Level5::itemKinds[Level5::Items::bp4]);
 
     // The key's case, with the figure of the screws that opens it on its front.
@@ -320,10 +318,13 @@ View& buildStairs(Scene& scene, View& court) {
     scene.via("camActionB3", on(-25, 64, 10), on(-33, 72, 5));
 
     // An old lever on the range's face: it swings down, and nothing more.
-    const Spot leverAt = Spot(on(-37, 59.4f, 6)).facing(west);
+    const Spot leverAt = Spot(on(-37, 59.4f, 6)).facing(west).rolled(90);
     scene.decorate(plate(2.4f, 5, 0.4f, theme().trim, 0.1f), leverAt);
     Prop& lever = scene.place("leverFive", props::leverArm(3), leverAt.moved(0, 1, -0.4f));
-    lever.swings(150, Vec3::back).from(stairs).touch({2.4f, 4, 2}, {0, 2, 0});
+    // As far as a finger drags its grip, and on to the end by itself.
+    lever.swings(stairs.fingerSwing(0.5f, 3, stairs.local(leverAt.moved(0, 1, -0.4f))), Vec3::back)
+        .from(stairs)
+        .touch({3, 3, 2}, {0, 3, 0});
     lever.place("handle", props::leverGrip(), {0, 3, 0});
     scene.place("l3Up", glyphs::chevron().rolled(180).scaled(1.2f), leverAt.moved(1.8f, -1.6f, -0.3f)).untouchable();
 
@@ -339,7 +340,7 @@ View& buildTunnel(Scene& scene) {
     scene.place("pickupNarrow", {}, slot).from(tunnel).touch({4, 6, 2}).forwardsTo("item_bp3");
     scene.place("item_bp3", screw(Accent), slot.moved(0, 0, -0.3f).rolled(90))
         .from(tunnel)
-        .touch({2.6f, 2.6f, 2.6f})
+        .touchShape()
         .item(Level5::itemKinds[Level5::Items::bp3]);
     tunnel.zoomArea("camLeftOutZoom", Spot(on(WestX - 12, TunnelZ, TunnelHeight / 2)).facing(west),
                     {10, TunnelHeight, 2});
@@ -386,7 +387,7 @@ View& buildLeftOut(Scene& scene) {
                    machine);
     scene.place("item_bp2", screw(Accent), machine.moved(2.6f, 4.9f, -3.6f))
         .from(close)
-        .touch({2.6f, 3, 2.6f})
+        .touchShape()
         .item(Level5::itemKinds[Level5::Items::bp2]);
     props::pot(scene, "pot6", on(-66, TunnelZ + 10)).from(out);
     props::pot(scene, "pot5", on(-80, TunnelZ - 6)).from(out);
@@ -397,7 +398,7 @@ View& buildLeftOut(Scene& scene) {
 View& buildRightSide(Scene& scene, View& court) {
     View& side = scene.view("camRightSide", on(24, 18), on(22, 62, 9));
     court.zoom("camRightSideZoom");
-    const Spot standAt = Spot(on(21, 32)).seenFrom(side.eye());
+    const Spot standAt = Spot(on(23, 33)).seenFrom(side.eye());
     scene.decorate(block({13, 5, 2.4f}, theme().stone).at(2, 0) + box({13.6f, 0.5f, 3}, theme().trim, 0.1f).at(2, 5),
                    standAt);
     for (int s = 0; s < 3; ++s) {
@@ -456,7 +457,7 @@ void buildOutRightSide(Scene& scene) {
     scene.decorate(props::pedestal(4, 1.8f), plinth);
     scene.place("item_bp1", screw(Accent), plinth.moved(0, 5.4f, 0))
         .from(out)
-        .touch({3, 3.4f, 3})
+        .touchShape()
         .item(Level5::itemKinds[Level5::Items::bp1]);
 }
 
@@ -476,7 +477,7 @@ void buildNorth(Scene& scene, View& side) {
         episode1::wall(14, TowerTop, 14).at(TowerX, 0, NorthZ + 4) +
         episode1::terraceSteps(6, TowerTop - WallHeight, 10).yawed(-90).at(towerEast + 10, WallHeight, NorthZ - 1.5f) +
         buildings::paving(12, 12).at(TowerX, TowerTop + 0.05f, NorthZ + 4));
-    View& top = scene.view("camTop", on(TowerX, NorthZ - 1, TowerTop), on(TowerX, TerraceZ + 30, TowerTop + 4));
+    View& top = scene.view("camTop", on(TowerX, NorthZ - 2, TowerTop), on(TowerX, TerraceZ + 30, TowerTop + 4));
     scene.via("camTopZoom", 0, on(towerEast + 4, NorthZ - 1.5f, TowerTop + 8), on(TowerX, NorthZ + 4, TowerTop + 8));
     up.zoom("camTopZoom", on(TowerX + 3, NorthZ - 1, TowerTop));
 
@@ -487,16 +488,16 @@ void buildNorth(Scene& scene, View& side) {
     bridge.decorate(box({0.6f, 1.4f, gap + 1}, theme().trim, 0.1f).at(3.2f, 1.2f).withMirror());
     bridge.moves(
         [gap](float v) { return Spot(0, 0, -gap / 2).turned(Quat::euler(-88 * (1 - v), 0, 0)).moved(0, 0, gap / 2); });
-    const Spot sign = Spot(on(TowerX + 4.5f, NorthZ + 5, TowerTop)).seenFrom(top.eye());
+    const Spot sign = Spot(on(TowerX + 4, NorthZ + 10, TowerTop)).seenFrom(top.eye());
     scene.decorate(
-        block({4.6f, 3, 1.4f}, theme().stone) +
-            clues::plaque(tableFigure(Level5::weightsCorrectMaskBridge).scaled(0.9f), 0.3f).at(0, 1.7f, -0.75f),
+        episode1::stele(4.4f, 5) +
+            clues::plaque(tableFigure(Level5::weightsCorrectMaskBridge).scaled(0.9f), 0.3f).at(0, 3.6f, -0.8f),
         sign);
-    const Spot ledge = Spot(on(TowerX - 4, NorthZ + 6, TowerTop)).seenFrom(top.eye());
-    scene.decorate(block({2.6f, 1.6f, 2.6f}, theme().trim), ledge);
-    scene.place("item_bp5", screw(Accent), ledge.moved(0, 3, 0).rolled(20))
+    const Spot ledge = Spot(on(TowerX - 3, NorthZ + 10, TowerTop)).seenFrom(top.eye());
+    scene.decorate(props::pedestal(5, 1.4f), ledge);
+    scene.place("item_bp5", screw(Accent), ledge.moved(0, 6.4f, 0).rolled(20))
         .from(top)
-        .touch({3, 3, 3})
+        .touchShape()
         .item(Level5::itemKinds[Level5::Items::bp5]);
     scene.via("camActionUpBridge", on(TowerX + 30, NorthZ + 14, TowerTop + 12), on(TowerX, NorthZ + 24, TowerTop));
 
@@ -543,7 +544,9 @@ void buildLevelScene<5>() {
     buildNorth(scene, side);
     // A screw set in the table is taken back from there.
     for (int k = 1; k <= 5; ++k) scene[numbered("item_bp", k)].alsoFrom(scene.destination("tableZoom"));
-    scene.place("note1", props::note(), Spot(on(-6, -52, 0.2f)).tilted(85).yawed(25)).from(start);
+    // The first note lies on a fallen block by the way.
+    scene.decorate(block({4, 2, 3}, theme().stone.shaded(0.9f)), Spot(on(-4, -44)).yawed(20));
+    scene.place("note1", props::note(), Spot(on(-4, -44, 2.2f)).yawed(20).tilted(80)).from(start);
     scene.finish();
 }
 

@@ -99,6 +99,12 @@ struct Walkthrough5 : Level5 {
         pressWhenOut(player, b3);
         player.settle();
 
+        // The old lever by the tunnel swings down once it is let go past the middle, and does nothing else.
+        player.aside();
+        player.slide(leverFive, 0.6f);
+        player.waitUntil([] { return isAtEnd(leverFive); }, "the old lever is down");
+        player.expectOutOfReach(leverFive);
+
         player.quest(Quest::PressKey4);
         player.backTo(camEnter);
         player.tap(camRightSideZoom);
