@@ -206,8 +206,7 @@ void Level5::pullPillarLevers() {
     stampNow(pillarLevers[s], pillarLevers[s]->current < 0.5f ? 1 : -1);
 }
 
-template <std::size_t N>
-bool Level5::screwsStandIn(const std::array<int, N>& sockets) {
+bool Level5::screwsStandIn(std::span<const int> sockets) {
     for (int i = 0; i < std::ssize(placedWeightsMeshes); ++i)
         if ((placedWeightsMeshes[i] != nullptr) != (std::ranges::find(sockets, i) != sockets.end())) return false;
     return true;

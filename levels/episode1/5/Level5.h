@@ -101,8 +101,7 @@ public:
     /// Whether every stone of the stand rests as the figure asks.
     static bool matches(const ButtonMask& mask);
     /// Whether the screws stand in the sockets of the figure, and in no others.
-    template <std::size_t N>
-    static bool screwsStandIn(const std::array<int, N>& sockets);
+    static bool screwsStandIn(std::span<const int> sockets);
     /// The stop on which a drum rests, or -1 while it turns.
     static int restingStop(const Element* segment);
     /// The screw element of the item in use, or none.
