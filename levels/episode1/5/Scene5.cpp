@@ -204,7 +204,8 @@ View& buildMoat(Scene& scene, View& start) {
     scene.place("doorRightLock", bar, on(DoorWidth / 4, FrontZ - 0.4f, 11)).glides({0, 4, 0});
     edge.zoomArea("camEnterZoom", Spot(on(0, FrontZ + 1, DoorHeight / 2)), {DoorWidth - 2, DoorHeight - 2, 3});
     scene.via("camActionBridge", on(-20, -42, 14), on(0, (MoatNear + MoatFar) / 2, 0));
-    scene.via("camActionDoor", on(6, -22, 12), on(0, FrontZ, 9));
+    // From inside the court, where nothing stands before the leaves.
+    scene.via("camActionDoor", on(7, 24, 13), on(0, FrontZ, 8));
     Prop& sand = scene.attach("PParticlesSand", {}, on(0, MoatFar - 1, 0.5f));
     sand.object().add<ParticleSystem>(episode1::fallingSand(12, 2.5f, 60));
     return edge;
@@ -418,8 +419,8 @@ View& buildRightSide(Scene& scene, View& court) {
         faces += glyphs::hollowSquare().scaled(1.5f).at(0, 1.6f - 1.6f * float(s)) +
                  drumSign(Level5::pillarAnswer[s]).at(0, 1.6f - 1.6f * float(s), -0.1f);
     scene.decorate(clues::plaque(faces, 0.3f), standAt.moved(5.6f, 3.2f, -1.3f));
-    // A column of the old cistern.
-    scene.place("Cylinder", buildings::pillar(14, 1.3f), on(-4, 40)).untouchable();
+    // A column left standing from an older court, in its far corner.
+    scene.place("Cylinder", buildings::pillar(14, 1.3f), on(-33, 84)).untouchable();
 
     // The fourth key stands by the east wall.
     Prop& cube = scene.place("backgroundCube4", block({4, 7, 4}, theme().stone), Spot(on(34, 50)).seenFrom(side.eye()));
@@ -499,7 +500,7 @@ void buildNorth(Scene& scene, View& side) {
         .from(top)
         .touchShape()
         .item(Level5::itemKinds[Level5::Items::bp5]);
-    scene.via("camActionUpBridge", on(TowerX + 30, NorthZ + 14, TowerTop + 12), on(TowerX, NorthZ + 24, TowerTop));
+    scene.via("camActionUpBridge", on(16, 66, 58), on(TowerX, NorthZ + 16, TowerTop + 6));
 
     // The terrace and its portal.
     View& terrace =
