@@ -38,6 +38,16 @@ bool PortalEnding::enterIfTapped() const {
     return true;
 }
 
+void closePortalWithItsEffect(Element* portal, Element* energy) {
+    LevelBase::portalParticles = Templates::instantiate("PortalParticles");
+    if (SceneObject* effect = LevelBase::portalParticles) {
+        effect->setParent(energy->gameObject, Keep::LocalPose);
+        effect->setActive(false);
+    }
+    energy->visible = false;
+    portal->usable = false;
+}
+
 void keepPortalEffectLit(const Element* placedKey) {
     SceneObject* effect = LevelBase::portalParticles;
     if (effect && effect->active() != placedKey->visible) effect->setActive(placedKey->visible);

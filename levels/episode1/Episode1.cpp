@@ -2,8 +2,11 @@
 
 #include "core/LevelTable.h"
 #include "levels/episode1/1/Level1.h"
+#include "levels/episode1/10/Level10.h"
 #include "levels/episode1/3/Level3.h"
+#include "levels/episode1/4/Level4.h"
 #include "levels/episode1/5/Level5.h"
+#include "levels/episode1/7/Level7.h"
 
 namespace tolvane {
 
@@ -12,7 +15,10 @@ void registerEpisode1() {
     LevelTable::fill({
         levelRow<Level1>(1, 1),
         levelRow<Level3>(3, 1),
+        levelRow<Level4>(4, 1),
         levelRow<Level5>(5, 1),
+        levelRow<Level7>(7, 1),
+        levelRow<Level10>(10, 1),
     });
     // clang-format on
 }

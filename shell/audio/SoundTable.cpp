@@ -254,6 +254,8 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::gameSoundtrack8, "TV6 09 Cartwheel Galaxy"},
     {&AudioLib::gameSoundtrack9, "TV6 10 Messier 51"},
     {&AudioLib::valleySoundtrack1, "TV1 01 Valley Gate"},
+    {&AudioLib::valleySoundtrack2, "TV1 02 Sunken Islands"},
+    {&AudioLib::valleySoundtrack3, "TV1 03 Signal Terraces"},
 };
 
 } // namespace

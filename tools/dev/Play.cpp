@@ -14,6 +14,7 @@
 #include "engine/scene/Time.h"
 #include "shell/save/PlayerSave.h"
 #include "tools/dev/Run.h"
+#include "tools/player/Clipping.h"
 #include "tools/player/Framing.h"
 #include "tools/player/Sight.h"
 
@@ -200,12 +201,18 @@ PlayResult playLevel(int levelId, const PlayOptions& options) {
     WallWatch wallWatch;
     Photographer photographer(levelId, options.shotsFolder);
     Restarter restarter(levelId);
+    ClippingWatch clippingWatch;
     const bool shooting = !options.shotsFolder.empty();
 
     std::vector<Player::Observer*> observers{&wallWatch};
     if (options.observer) observers.push_back(options.observer);
     if (shooting) observers.push_back(&photographer);
     if (options.restore) observers.push_back(&restarter);
+    if (options.clipping) observers.push_back(&clippingWatch);
+    if (options.clipping && shooting)
+        clippingWatch.found = [&](const std::string&) {
+            photographer.shoot(fmt::format("clipping-{}", clippingWatch.lines.size()));
+        };
     if (shooting) openGraphics();
 
     const std::string name = levelSceneName(levelId);
@@ -222,9 +229,10 @@ PlayResult playLevel(int levelId, const PlayOptions& options) {
 
         const int quests = int(LevelBase::questNames.size()), solved = quests - int(LevelBase::openQuests.size());
         const int taken = std::popcount(unsigned(PlayerSave::current->notesCollected[levelId - 1]));
-        const bool won = solved == quests && taken == notes && log.problems().empty();
+        const bool won = solved == quests && taken == notes && log.problems().empty() && clippingWatch.lines.empty();
         std::string strays;
         for (const std::string& stray : player.straying) strays += "\n  " + stray;
+        for (const std::string& clip : clippingWatch.lines) strays += "\n  " + clip;
         return {won, fmt::format("{} {} quests {}/{} notes {}/{}{}{}{}", name, won ? "won" : "FAILED", solved, quests,
                                  taken, notes, log.problems().empty() ? "" : "\n", log.problems(), strays)};
     } catch (const WalkthroughFailure& failure) {

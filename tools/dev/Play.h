@@ -16,6 +16,8 @@ struct PlayOptions {
     std::string shotsFolder;
     /// Fails where a dragged handle does not stay under the finger.
     bool handlesMustFollow = false;
+    /// Fails where a moving part passes into another solid part.
+    bool clipping = false;
     Player::Observer* observer = nullptr;
 };
 

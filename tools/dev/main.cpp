@@ -76,6 +76,7 @@ ExitCode run(int argc, char** argv) {
         ->type_name("DIR");
     play->add_option("--shots", options.play.shotsFolder, "Where to write a picture of every touch")->type_name("DIR");
     play->add_flag("--handles", options.play.handlesMustFollow, "Fail where a dragged handle leaves the finger");
+    play->add_flag("--clipping", options.play.clipping, "Fail where a moving part passes into another solid part");
     CLI::App* views = addLevelCommand(app, "views", "Draw every camera position", levelsWithScene(), options);
     views->add_flag(
         "--check", options.check,

@@ -47,6 +47,10 @@ constexpr Score scores[] = {
     {{Bm, A, G, D, Em, G, A, Bm}, 1.35f, Felt, Bowl, "0....2.."},
     // The first episode: a plucked figure that keeps walking over a long drone, on the minor chords.
     {{Bm, A, Bm, G, Em, A, Em, Bm}, 1, Thumb, Thumb, "0102010."},
+    // The first episode's second track: the same tongues, slower and further apart, over a bowl that rings in a gorge.
+    {{Em, Bm, G, A, Em, G, Bm, Em}, 1.2f, Thumb, Bowl, "0.2..1.."},
+    // The first episode's third track: the same tongues, calling in rounds and held notes over a bowl, as at dusk.
+    {{Em, Bm, G, A, Em, Bm, A, Bm}, 1.15f, Thumb, Bowl, "0.1..0.."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

@@ -170,8 +170,8 @@ void buildPortal(Scene& scene, View& top) {
     gate.place("chestKey", props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
 
     // The key lies on a low altar beside the ring, where only the roof can reach it.
-    scene.decorate(props::pedestal(4.5f, 1.6f), onWay(-5, RoofY, PortalZ + 17));
-    scene.place("itemKey", props::portalKey(), onWay(-5, RoofY + 5.8f, PortalZ + 17).tilted(-30))
+    scene.decorate(props::pedestal(4.5f, 1.6f), onWay(-3.6f, RoofY, PortalZ + 18));
+    scene.place("itemKey", props::portalKey(), onWay(-3.6f, RoofY + 5.8f, PortalZ + 18).tilted(-30))
         .from(top)
         .item(Level1::itemKinds[Level1::Items::Key]);
     scene.decorate(episode1::juniper(4).scaled(0.6f), onWay(11, RoofY, PortalZ + 4));
@@ -234,7 +234,7 @@ void buildPlaza(Scene& scene, View& bridgeView) {
     buildRelief(scene, over, "hintRight", "rightWall", "camWallRight", onWay(24, 0, PlazaZ - 12).yawed(50), spiral);
 
     // The note hides in a box of stone under a hinged lid.
-    const Spot chestSpot = onWay(15, 0, PlazaZ - 6).yawed(-40);
+    const Spot chestSpot = onWay(11, 0, PlazaZ - 5).yawed(-30);
     scene.place("Cube", block({6, 4.6f, 4}, theme().stone) + episode1::meanderBand(5).at(0, 2.3f, -2.05f), chestSpot);
     Prop& flap = scene.place("flap", block({6.4f, 0.6f, 4.4f}, theme().trim), chestSpot.moved(0, 4.75f, 0));
     flap.swings(110, Vec3::right, {0, 0, 2.2f});

@@ -1,4 +1,3 @@
-#include "engine/math/Functions.h"
 #include "levels/episode6/177/Scene177.h"
 
 // The three laser panels, and the cannon with the rock face that it cuts.
@@ -7,23 +6,23 @@ namespace {
 
 using namespace solids;
 
-// A panel's beam fans out from a pivot. It is cast from 5 units out, so the nearest switch lies beyond that.
-constexpr Vec2 PanelSize{12.4f, 15}, Pivot{0, -6.5f};
-constexpr float NearestRow = 5.9f, FarthestRow = 11.1f, Backstop = 12.1f;
-/// The slopes of the four lanes on which switches stop. The laser stops on the outer two.
-constexpr float Lanes[] = {-0.45f, -0.15f, 0.15f, 0.45f};
+// A panel's laser rides a rail along its foot and shines straight up the panel, along one of four lanes. It is
+// cast from 5 units out, so the nearest switch lies beyond that. A switch moves two lanes and the laser three, each as
+// far as the finger that drags it does, so the lanes lie as far apart as that makes them.
+constexpr Vec2 PanelSize{12.4f, 15};
+constexpr float RailY = -6.5f, NearestRow = 5.9f, FarthestRow = 11.1f, Backstop = 12.1f, LaneWidth = 1.4f;
 constexpr int SwitchSymbols[] = {0, 1, 4, 5};
 
-/// A switch's track: its row, counted from the laser, and the lanes of its two stops.
+/// A switch's track: its row, counted from the laser, and the lane of its first stop. Its second lies two lanes on.
 struct Track {
-    int row, left, right;
+    int row, lane;
 };
-// Clear the first switch, and spread the others out for one sweep.
-constexpr Track A1Tracks[] = {{2, 0, 2}, {0, 0, 1}, {1, 1, 3}};
-// After the sweep, the first switch itself must go and meet the beam.
-constexpr Track A2Tracks[] = {{0, 0, 3}, {2, 1, 3}, {1, 0, 2}};
-// They line up only from right to left, for a sweep there and back.
-constexpr Track A3Tracks[] = {{2, 1, 3}, {0, 0, 1}, {1, 2, 3}, {3, 0, 2}};
+// Clear the nearest switch from the first lane, and send the last to the fourth: one sweep meets all three.
+constexpr Track A1Tracks[] = {{1, 1}, {0, 0}, {2, 1}};
+// After the sweep, the first switch itself must go and meet the beam, in front of the one that it met last.
+constexpr Track A2Tracks[] = {{0, 1}, {1, 1}, {2, 0}};
+// Once each lane holds one switch, they are met in their order on a sweep there and back and there again.
+constexpr Track A3Tracks[] = {{2, 1}, {0, 1}, {1, 0}, {3, 0}};
 
 struct PanelPlan {
     std::span<const Track> tracks;
@@ -34,42 +33,43 @@ constexpr PanelPlan Plans[] = {
     {A1Tracks, Level177::A1Order, false}, {A2Tracks, Level177::A2Order, true}, {A3Tracks, Level177::A3Order, false}};
 
 Vec2 onLane(int lane, float distance) {
-    return Pivot + Vec2{Lanes[lane] * distance, distance};
+    return {LaneWidth * (float(lane) - 1.5f), RailY + distance};
 }
 
 void addSwitches(Prop& panel, const std::string& prefix, std::span<const Track> tracks) {
     for (int i = 0; i < std::ssize(tracks); ++i) {
         const float distance = lerp(NearestRow, FarthestRow, float(tracks[i].row) / float(tracks.size() - 1));
-        const Vec2 left = onLane(tracks[i].left, distance), right = onLane(tracks[i].right, distance);
+        const Vec2 left = onLane(tracks[i].lane, distance), right = onLane(tracks[i].lane + 2, distance);
         panel.decorate(stroke({left, right}, 0.3f, 0.05f, theme().metal.shaded(0.75f)));
         for (int stop = 0; stop < 2; ++stop)
             panel.place(numbered(prefix + "Position_", 2 * i + stop), disc(0.36f, 0.08f, theme().metal, 12),
                         stop ? right : left);
-        const Shape face = glyphs::symbol(SwitchSymbols[i], theme().panel).scaled(0.85f).at(0, 0, -0.6f);
+        const Shape face = glyphs::symbol(SwitchSymbols[i], theme().panel).scaled(0.75f).at(0, 0, -0.6f);
         panel
             .place(numbered(prefix + "Switch_", i),
-                   touchable(plate(rectangle(1.4f, 1.3f, 0.2f), 0.6f, Accent, 0.1f) + face, 0.05f), left)
+                   touchable(plate(rectangle(1.15f, 1.3f, 0.2f), 0.6f, Accent, 0.1f) + face, 0.05f), left)
             .slides({right.x - left.x, 0, 0});
     }
 }
 
 void addLaser(Prop& panel, const std::string& prefix) {
-    constexpr float GripAt = 3.2f;
-    const float reach = degrees(maths::atan(Lanes[3]));
+    const Vec2 first = onLane(0, 0), last = onLane(3, 0);
     for (int lane = 0; lane < 4; ++lane)
         panel.decorate(stroke({onLane(lane, 4), onLane(lane, Backstop)}, 0.06f, 0.02f, theme().panel.shaded(1.7f)));
-    const Shape guide = ring(GripAt - 0.17f, GripAt + 0.17f, 0.05f, theme().metal.shaded(0.75f), 40, -reach, reach) +
-                        disc(0.36f, 0.08f, theme().metal, 12).at(Spot(onCircle(GripAt, reach))).withMirror();
-    const Shape barrel = disc(0.7f, 0.7f, theme().metal, 12) + plate(0.55f, 4.2f, 0.6f, theme().metal).at(0, 2.1f) +
-                         props::handle({1, 0}, {1.5f, 1.5f}).shape.at(0, GripAt, -0.3f);
-    panel.place(prefix + "HandleBase", guide + disc(0.95f, 0.2f, Rust, 12), Pivot)
-        .place(prefix + "LaserHandle", barrel, Spot(0, 0).rolled(-reach))
-        .touch({2.2f, 3.6f, 1}, {0, 2.4f, -0.5f})
-        .swings(2 * reach, towardsViewer)
+    const Shape rail = stroke({first, last}, 0.34f, 0.05f, theme().metal.shaded(0.75f)) +
+                       disc(0.36f, 0.08f, theme().metal, 12).at(first.x, first.y) +
+                       disc(0.36f, 0.08f, theme().metal, 12).at(last.x, last.y);
+    const Shape carriage = box({2.2f, 1.5f, 0.7f}, Rust).at(0, 0, -0.1f) +
+                           plate(0.55f, 4.2f, 0.6f, theme().metal).at(0, 2.1f) +
+                           props::handle({1, 0}, {1.5f, 1.5f}).shape.at(0, 2.4f, -0.3f);
+    panel.place(prefix + "HandleBase", rail + plate(PanelSize.x - 1.6f, 0.5f, 0.1f, Rust).at(0, RailY - 1.1f), {})
+        .place(prefix + "LaserHandle", carriage, Spot(first.x, first.y))
+        .touch({2.6f, 4.4f, 1}, {0, 1.7f, -0.5f})
+        .slides({last.x - first.x, 0, 0})
         .place(prefix + "Laser", props::laser(Energy, 0.07f), Spot(0, 0, -0.3f).tilted(-90))
         .castsNoShadow();
     // It is no element, so a beam that ends here has hit nothing.
-    panel.attach("Backstop", plate(PanelSize.x, 0.2f, 0.5f, theme().metal), {0, Pivot.y + Backstop + 0.1f})
+    panel.attach("Backstop", plate(PanelSize.x, 0.2f, 0.5f, theme().metal), {0, RailY + Backstop + 0.1f})
         .touch()
         .from({});
 }

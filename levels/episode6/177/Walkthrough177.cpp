@@ -50,7 +50,7 @@ struct Walkthrough177 : Level177 {
         player.aside();
         player.tap(zoomRoom2, zoomA2);
         player.slide(A2LaserHandle, 1);
-        player.expect(A2CurrentPhase == 0, "a switch out of turn starts the order again");
+        player.expect(A2CurrentPhase == 0, "a beam that comes to rest on nothing starts the order again");
         player.slide(A2LaserHandle, 0);
         player.back();
 
@@ -145,8 +145,8 @@ struct Walkthrough177 : Level177 {
         player.expectOutOfReach(zoomExcavator);
         player.expectOutOfReach(zoomBridge);
         player.tap(zoomA3);
-        player.slide(A3Switch_1, 1);
         player.slide(A3Switch_0, 1);
+        player.slide(A3Switch_2, 1);
         for (float side : {1, 0, 1}) player.slide(A3LaserHandle, side);
 
         player.quest(Quest::PlaceBatteries_StartDrilling);
