@@ -407,7 +407,7 @@ View& buildRightSide(Scene& scene, View& court) {
         Prop& lever =
             scene.place(std::array{"leverOne", "leverTwo", "leverThree"}[s],
                         props::leverArm(2.6f) + props::leverGrip().at(0, 2.6f, 0), standAt.moved(x, 5.2f, -0.6f));
-        lever.swings(60, Vec3::back, {}).from(side).touch({2.4f, 4.4f, 2}, {0, 1.8f, 0});
+        lever.swings(50, Vec3::right, {}).from(side).touch({2.4f, 4.4f, 2}, {0, 1.8f, 0});
         // Over each lever, the drum that it turns: the first the top one.
         for (int row = 0; row < 3; ++row)
             scene.decorate((row == s ? glyphs::square() : glyphs::hollowSquare()).scaled(0.55f),
