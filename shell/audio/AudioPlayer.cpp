@@ -74,10 +74,11 @@ const std::array<Soundtrack, 9> AudioPlayer::gameSoundtracks{{
     {&AudioLib::gameSoundtrack8},
     {&AudioLib::gameSoundtrack9},
 }};
-const std::array<Soundtrack, 3> AudioPlayer::valleySoundtracks{{
+const std::array<Soundtrack, 4> AudioPlayer::valleySoundtracks{{
     {&AudioLib::valleySoundtrack1},
     {&AudioLib::valleySoundtrack2},
     {&AudioLib::valleySoundtrack3},
+    {&AudioLib::valleySoundtrack4},
 }};
 
 void AudioPlayer::init() {

@@ -256,6 +256,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::valleySoundtrack1, "TV1 01 Valley Gate"},
     {&AudioLib::valleySoundtrack2, "TV1 02 Sunken Islands"},
     {&AudioLib::valleySoundtrack3, "TV1 03 Signal Terraces"},
+    {&AudioLib::valleySoundtrack4, "TV1 04 Cistern Court"},
 };
 
 } // namespace

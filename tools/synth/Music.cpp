@@ -51,6 +51,8 @@ constexpr Score scores[] = {
     {{Em, Bm, G, A, Em, G, Bm, Em}, 1.2f, Thumb, Bowl, "0.2..1.."},
     // The first episode's third track: the same tongues, calling in rounds and held notes over a bowl, as at dusk.
     {{Em, Bm, G, A, Em, Bm, A, Bm}, 1.15f, Thumb, Bowl, "0.1..0.."},
+    // The first episode's fourth track: the tongues drop one by one, like water into the cistern, over the bowl.
+    {{Bm, G, Em, A, Bm, Em, G, A}, 1.25f, Thumb, Bowl, "0..1.2.."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
