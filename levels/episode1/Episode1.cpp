@@ -6,6 +6,7 @@
 #include "levels/episode1/2/Level2.h"
 #include "levels/episode1/3/Level3.h"
 #include "levels/episode1/4/Level4.h"
+#include "levels/episode1/5/Level5.h"
 #include "levels/episode1/7/Level7.h"
 #include "levels/episode1/8/Level8.h"
 #include "levels/episode1/9/Level9.h"
@@ -19,6 +20,7 @@ void registerEpisode1() {
         levelRow<Level2>(2, 1),
         levelRow<Level3>(3, 1),
         levelRow<Level4>(4, 1),
+        levelRow<Level5>(5, 1),
         levelRow<Level7>(7, 1),
         levelRow<Level10>(10, 1),
         levelRow<Level8>(8, 1),

@@ -74,13 +74,14 @@ const std::array<Soundtrack, 9> AudioPlayer::gameSoundtracks{{
     {&AudioLib::gameSoundtrack8},
     {&AudioLib::gameSoundtrack9},
 }};
-const std::array<Soundtrack, 6> AudioPlayer::valleySoundtracks{{
+const std::array<Soundtrack, 7> AudioPlayer::valleySoundtracks{{
     {&AudioLib::valleySoundtrack1},
     {&AudioLib::valleySoundtrack2},
     {&AudioLib::valleySoundtrack3},
     {&AudioLib::valleySoundtrack4},
     {&AudioLib::valleySoundtrack5},
     {&AudioLib::valleySoundtrack6},
+    {&AudioLib::valleySoundtrack7},
 }};
 
 void AudioPlayer::init() {

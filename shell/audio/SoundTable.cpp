@@ -259,6 +259,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::valleySoundtrack4, "TV1 04 Great Ring"},
     {&AudioLib::valleySoundtrack5, "TV1 05 Weigh House"},
     {&AudioLib::valleySoundtrack6, "TV1 06 Stone Stack"},
+    {&AudioLib::valleySoundtrack7, "TV1 07 Cistern Court"},
 };
 
 } // namespace

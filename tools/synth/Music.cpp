@@ -58,6 +58,8 @@ constexpr Score scores[] = {
     // The first episode's sixth track: a harp that climbs in steps over the valley's plucked tongues, like the drums of
     // the quarry turning one after another.
     {{Bm, G, Em, A, Bm, D, A, Bm}, 0.95f, Harp, Thumb, "01.21.3."},
+    // The first episode's seventh track: the tongues drop one by one, like water into the cistern, over the bowl.
+    {{Bm, G, Em, A, Bm, Em, G, A}, 1.25f, Thumb, Bowl, "0..1.2.."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
