@@ -3,6 +3,7 @@
 #include "core/LevelTable.h"
 #include "levels/episode1/1/Level1.h"
 #include "levels/episode1/3/Level3.h"
+#include "levels/episode1/6/Level6.h"
 
 namespace tolvane {
 
@@ -11,6 +12,7 @@ void registerEpisode1() {
     LevelTable::fill({
         levelRow<Level1>(1, 1),
         levelRow<Level3>(3, 1),
+        levelRow<Level6>(6, 2),
     });
     // clang-format on
 }

@@ -63,6 +63,8 @@ public:
 
     static inline LoadedAudioClip menuSoundtrack1, gameSoundtrack1, gameSoundtrack2, gameSoundtrack3, gameSoundtrack4,
         gameSoundtrack5, gameSoundtrack6, gameSoundtrack7, gameSoundtrack8, gameSoundtrack9, valleySoundtrack1;
+    /// The weighing yard's own.
+    static inline LoadedAudioClip valleySoundtrack6;
 };
 
 } // namespace tolvane

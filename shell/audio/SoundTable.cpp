@@ -254,6 +254,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::gameSoundtrack8, "TV6 09 Cartwheel Galaxy"},
     {&AudioLib::gameSoundtrack9, "TV6 10 Messier 51"},
     {&AudioLib::valleySoundtrack1, "TV1 01 Valley Gate"},
+    {&AudioLib::valleySoundtrack6, "TV1 08 Weighing Yard"},
 };
 
 } // namespace

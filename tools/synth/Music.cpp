@@ -47,6 +47,8 @@ constexpr Score scores[] = {
     {{Bm, A, G, D, Em, G, A, Bm}, 1.35f, Felt, Bowl, "0....2.."},
     // The first episode: a plucked figure that keeps walking over a long drone, on the minor chords.
     {{Bm, A, Bm, G, Em, A, Em, Bm}, 1, Thumb, Thumb, "0102010."},
+    // The weighing yard: the same tongues counting out beats like weights laid on a pan, slower, over felt.
+    {{Em, Bm, A, Bm, G, Em, A, Em}, 1.15f, Thumb, Felt, "0.1.0.2."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
