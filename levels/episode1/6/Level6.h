@@ -97,7 +97,7 @@ public:
     static constexpr float LaserHeightLow = 0.61f, LaserHeightHigh = 0.74f;
     /// Where the left tower's viewer and its head stand when the beam meets the lens and the lens sends it onto the
     /// target. The scene is built round them: at the start neither does.
-    static constexpr float LeftViewerAim = 0.62f, LeftTopAim = 0.25f;
+    static constexpr float LeftViewerAim = 0.3f, LeftTopAim = 0.05f;
     static constexpr float LeftTopStart = 0.88f;
 
     static void init();

@@ -6,9 +6,9 @@
 #include "scenery/world/Nature.h"
 
 // The weighing yard: a walled court of the valley's traders at noon, where four stone machines weigh out numbers on
-// their dials. Two machines stand outside the wall, one of them behind a sliding block; the front door turns on four
-// spinners; inside stand the other two machines, a stamper that presses lenses, a cover in the wall, and two towers
-// between which a beam of light is sent down onto the key's compartment beside the portal.
+// their dials. Two machines stand outside the wall, one of them behind a block that sinks away; the front door turns on
+// four spinners; inside stand the other two machines, a stamper that presses lenses, a cover in the wall, and two
+// towers between which a beam of light is sent down onto the key's compartment beside the portal.
 namespace tolvane {
 namespace {
 
@@ -41,8 +41,8 @@ Vec3 on(float x, float z, float y = 0) {
     return {x, y, z};
 }
 
-const Vec3 PyramidFoot = on(TowerX - 5, TowerZ + 2, TowerTop);
-const Vec3 ViewerAxis = on(-TowerX + 4, TowerZ + 2, TowerTop);
+const Vec3 PyramidFoot = on(TowerX - 5.5f, TowerZ, TowerTop);
+const Vec3 ViewerAxis = on(-TowerX + 4, TowerZ, TowerTop);
 const Vec3 TargetAt = on(-16, 148, 11);
 
 /// The beam's height over the tower tops at a value of the pyramid.
@@ -142,7 +142,7 @@ void buildWall(Scene& scene, View& start) {
                    episode1::banner(3.5f, 8).at(DoorWidth / 2 + 8, WallHeight - 1, -2.6f).withMirror());
     // Stones loose on the parapet, and three pieces already fallen below.
     for (int k = 1; k <= 8; ++k) {
-        const float x = (k % 2 == 0 ? 1.0f : -1.0f) * (16 + 4.5f * float(k));
+        const float x = (k % 2 == 0 ? 1.0f : -1.0f) * (9 + 2.3f * float(k));
         const Spot top = Spot(on(x, WallZ - 1.5f, WallHeight + 0.9f)).seenFrom(start.eye());
         Prop& stone = scene.place(numbered("falling", k), nature::rock(k).scaled(0.3f), top);
         stone.from(start).touch(0.6f).follows({{0, top},
@@ -159,7 +159,7 @@ void buildWall(Scene& scene, View& start) {
 void buildConduit(Scene& scene, View& top);
 void buildLever(Scene& scene, View& top);
 
-/// The two machines outside the wall: the third in the open, the second behind a block that a puller shifts aside.
+/// The two machines outside the wall: the third in the open, the second behind a block that a puller lets sink.
 void buildOutside(Scene& scene, View& start) {
     const View& third =
         buildMachine(scene, start, 3, Spot(on(15, 36)).seenFrom(start.eye()), "machine3Zoom", "camMachine3");
@@ -168,20 +168,20 @@ void buildOutside(Scene& scene, View& start) {
         .place("insides", ring(0.6f, 1.3f, 0.2f, theme().metal, 10) + disc(0.5f, 0.25f, theme().trim, 10),
                {-3.3f, 8.6f, -1.6f})
         .untouchable();
-    scene.place("note1", props::note(), Spot(on(10.5f, 34, 0.35f)).tilted(85).yawed(-30)).from(third);
+    scene.place("note1", props::note(), thirdBody.world(Spot(-3.3f, 10.45f, -1.2f).tilted(-25))).from(third);
 
-    const Spot blockAt = Spot(on(-12, 38)).seenFrom(start.eye());
-    buildMachine(scene, start, 2, Spot(on(-14, 50)).seenFrom(start.eye()), "machine2Zoom", "camMachine2");
-    Prop& block = scene.place("firstBlock", solids::block({15, 13, 5}, theme().stone), blockAt);
-    block.from(start).touch().glides({-15, 0, 0});
-    block.decorate(episode1::meanderBand(14).at(0, 12, -2.55f) +
+    const Spot blockAt = Spot(on(-8.5f, 38)).seenFrom(start.eye());
+    buildMachine(scene, start, 2, Spot(on(-10, 50)).seenFrom(start.eye()), "machine2Zoom", "camMachine2");
+    Prop& block = scene.place("firstBlock", solids::block({11, 13, 5}, theme().stone), blockAt);
+    block.from(start).touch().glides({0, -13.2f, 0});
+    block.decorate(episode1::meanderBand(10).at(0, 12, -2.55f) +
                    readingPlaque(Level6::hintFlapOpensAt).scaled(0.8f).at(0, 8.6f, -2.6f));
     const Spot niche{0, 3.6f, -2.5f};
     block.decorate(box({6.4f, 4.4f, 0.3f}, theme().panel, 0.1f), niche.moved(0, 0, 0.1f));
     block.place("hintFlap", plate(6.2f, 4.2f, 0.4f, theme().trim, 0.1f), niche.moved(0, 0, -0.3f))
         .swings(-100, Vec3::right, {0, 2.1f, 0});
     View& hint = block.closeUp("camLeftMachineHint", {11, 11}, Spot(0, 6.2f, -2.5f));
-    start.zoomArea("leftMachineHintZoom", block.world(Spot(0, 6.5f, -3)), {15, 13, 2});
+    start.zoomArea("leftMachineHintZoom", block.world(Spot(0, 6.5f, -3)), {11, 13, 2});
     Prop& pullHome = block.place("firstHint", plate(5, 3.6f, 0.2f, theme().panel, 0.05f), niche.moved(0, 0, 0.05f));
     pullHome.untouchable();
     const float pulled = props::fingerTravel(0.5f, distance(hint.eye(), block.world(niche).position));
@@ -380,14 +380,14 @@ Shape ladder(float length) {
 }
 
 /// Inside a tower: from its door a view in, the ladder, and the view from its top.
-View& buildTowerClimb(Scene& scene, const View& door, float x, std::string_view bottom, std::string_view inside,
+View& buildTowerClimb(Scene& scene, View& door, float x, std::string_view bottom, std::string_view inside,
                       std::string_view ladderName, std::string_view climb, std::string_view top, Vec3 topLook) {
-    View& in = scene.view(inside, on(x, TowerZ - 4), on(x, TowerZ + 8, 9));
-    const_cast<View&>(door).zoomArea(bottom, Spot(on(x, TowerZ - TowerSide / 2, 7)), {6, 12, 2});
+    View& in = scene.view(inside, on(x, TowerZ - 6.5f), on(x, TowerZ + 8, 4));
+    door.zoomArea(bottom, Spot(on(x, TowerZ - TowerSide / 2, 7)), {6, 12, 2});
     const Spot wall = Spot(on(x, TowerZ + TowerSide / 2 - 1)).facing(north);
     scene.place(ladderName, ladder(TowerTop + 2), wall.moved(0, 0, -0.3f).tilted(-4)).untouchable();
     in.zoomArea(climb, wall.moved(0, 10, -1), {5, 16, 2});
-    return scene.view(top, on(x + (x > 0 ? 4.0f : -4.0f), TowerZ, TowerTop), topLook);
+    return scene.view(top, on(x + (x > 0 ? 6.5f : -6.5f), TowerZ, TowerTop + (x > 0 ? 0.0f : 4.0f)), topLook);
 }
 
 /// The right tower: a door held by two clamps; at its top the pyramid of the laser, its lever, and the conduit.
@@ -415,8 +415,8 @@ void buildRightTower(Scene& scene, View& court) {
     sand.object().add<ParticleSystem>(episode1::fallingSand(7, 2.5f, 60));
 
     View& top = buildTowerClimb(scene, close, TowerX, "bottomRightTower", "camRightTowerInside", "ladderRightTower",
-                                "climbRightTower", "camRightTowerTop", on(0, TowerZ + 2, TowerTop - 6));
-    scene.place("note2", props::note(), Spot(on(TowerX + 3, TowerZ + 4, 0.3f)).tilted(85).yawed(30))
+                                "climbRightTower", "camRightTowerTop", on(0, TowerZ + 2, TowerTop - 10));
+    scene.place("note2", props::note(), Spot(on(TowerX + 3.2f, TowerZ + 6.4f, 2.5f)).facing(south))
         .from(scene.destination("bottomRightTower"));
 
     // The pyramid rises in its slot; a lever beside it lifts or lowers it while it is held off its middle.
@@ -441,38 +441,38 @@ void buildRightTower(Scene& scene, View& court) {
     scene.place("laserBlocker", ring(0.5f, 0.9f, 1, theme().metal, 12), Spot(foot.moved(0, 0, 1.7f))).untouchable();
     buildConduit(scene, top);
     buildLever(scene, top);
-    props::pot(scene, "pot12", on(TowerX - 5.5f, TowerZ - 5.5f, TowerTop)).from(top);
+    props::pot(scene, "pot12", on(TowerX - 4, TowerZ + 5.5f)).from(scene.destination("bottomRightTower"));
 }
 
 /// The conduit on the right tower's top: four shutters across a pipe, each with a hole that must stand in the bore.
 void buildConduit(Scene& scene, View& top) {
-    const Spot at = Spot(on(TowerX - 3, TowerZ + 5.5f, TowerTop)).seenFrom(top.eye());
-    Prop& conduit = scene.place("conduit", block({8, 4, 2.4f}, theme().stone), at);
+    const Spot at = Spot(on(TowerX - 4, TowerZ - 3.6f, TowerTop)).seenFrom(top.eye());
+    Prop& conduit = scene.place("conduit", block({6.6f, 4, 2.4f}, theme().stone), at);
     conduit.untouchable();
     const float boreY = 6.5f;
-    View& close = conduit.closeUp("camRightTowerTopConduit", {9, 8}, Spot(0, 6.2f, -1.3f));
+    View& close = conduit.closeUp("camRightTowerTopConduit", {8, 8}, Spot(0, 6.2f, -1.3f));
     top.zoom("conduitZoom");
     const float reach = distance(close.eye(), conduit.world(Spot(0, boreY, -1.3f)).position);
     const float travel = props::fingerTravel(0.5f, reach);
-    conduit.decorate(rod({-4.2f, boreY, 0}, {4.2f, boreY, 0}, 0.45f, theme().metal, 10) +
-                     disc(0.55f, 0.3f, episode1::Glaze, 10).yawed(90).at(4.3f, boreY, 0) +
-                     box({8.4f, 0.5f, 2.6f}, theme().trim, 0.1f).at(0, 4));
+    conduit.decorate(rod({-3.5f, boreY, 0}, {3.5f, boreY, 0}, 0.45f, theme().metal, 10) +
+                     disc(0.55f, 0.3f, episode1::Glaze, 10).yawed(90).at(3.6f, boreY, 0) +
+                     box({7, 0.5f, 2.6f}, theme().trim, 0.1f).at(0, 4));
     const std::array<std::string_view, 4> names{"element1", "element2", "element3", "element4"};
     for (int k = 0; k < 4; ++k) {
-        const float x = -3 + 2 * float(k);
+        const float x = -2.4f + 1.6f * float(k);
         // The shutter's hole stands above the bore by as much as the shutter must sink.
         const float holeY = travel * Level6::conduitTargets[k];
         const Shape shutter =
-            plate(1.5f, travel + 2.4f, 0.25f, theme().stone, 0.05f).at(0, holeY - (travel + 2.4f) / 2 + 1.2f) +
+            plate(1.3f, travel + 2.4f, 0.25f, theme().stone, 0.05f).at(0, holeY - (travel + 2.4f) / 2 + 1.2f) +
             disc(0.5f, 0.3f, theme().panel, 12).tilted(-90).at(0, holeY, -0.05f) +
-            box({1.6f, 0.4f, 0.4f}, Accent, 0.1f).at(0, holeY + 1.4f, -0.2f);
+            box({1.4f, 0.4f, 0.4f}, Accent, 0.1f).at(0, holeY + 1.4f, -0.2f);
         conduit.place(names[k], shutter, Spot(x, boreY, -1.5f)).from(close).touch().slides({0, -travel, 0});
     }
 }
 
 /// The lever beside the pyramid: held to the right it lifts it, to the left it lowers it, and let go it stands up.
 void buildLever(Scene& scene, View& top) {
-    const Spot at = Spot(on(TowerX - 3, TowerZ - 3.5f, TowerTop)).seenFrom(top.eye());
+    const Spot at = Spot(on(TowerX - 3.5f, TowerZ + 3.4f, TowerTop)).seenFrom(top.eye());
     scene.decorate(block({2.8f, 0.8f, 1.6f}, theme().trim) +
                        glyphs::arrow().rolled(90).scaled(0.7f).at(2.4f, 1.2f, -0.9f) +
                        glyphs::arrow().rolled(-90).scaled(0.7f).at(-2.4f, 1.2f, -0.9f),
@@ -509,7 +509,7 @@ void buildLeftTower(Scene& scene, View& court) {
     props::pot(scene, "pot11", on(-TowerX + 8, TowerZ - TowerSide / 2 - 3)).from(door);
 
     View& top = buildTowerClimb(scene, door, -TowerX, "bottomLeftTower", "camLeftTowerInside", "ladderLeftTower",
-                                "climbLeftTower", "camLeftTowerTop", TargetAt + Vec3{-3, 8, 3});
+                                "climbLeftTower", "camLeftTowerTop", on(-24, TowerZ, 24));
     (void)top;
 }
 
@@ -519,8 +519,10 @@ void buildViewer(Scene& scene) {
     const float glassY = glassHeight() - TowerTop;
     Prop& base = scene.place("emp2", cone(12, 3.4f, 3, 0.6f, theme().trim), Spot(ViewerAxis).facing(east));
     base.untouchable();
-    const Spot grip{3, 1.1f, 0};
-    const float turn = degrees(props::fingerTravel(0.2f, distance(top.eye(), base.world(grip).position)) / 3);
+    // The grip faces the viewer half way through the turn that the beam needs, so that it keeps to the near side.
+    const Spot nearSide{0, 1.1f, -3};
+    const float turn = degrees(props::fingerTravel(0.2f, distance(top.eye(), base.world(nearSide).position)) / 3);
+    const Spot grip{Quat::euler(0, -turn * Level6::LeftViewerAim / 2, 0) * nearSide.position};
     const Shape body = disc(3, 0.5f, theme().stone, 16).laidFlat().at(0, 0.6f) +
                        rod({0, 0.6f, 0}, {0, glassY - 0.8f, 0}, 0.35f, theme().metal) +
                        rod({0, 0.6f, GlassAhead}, {0, glassY - glassRadius() - 0.2f, GlassAhead}, 0.2f, theme().metal) +
@@ -541,7 +543,7 @@ void buildViewer(Scene& scene) {
     head.place("lens", disc(0.7f, 0.2f, Color::hex(0xbff0ea), 16) + ring(0.7f, 0.9f, 0.25f, theme().metal, 16),
                Spot(0, 0.7f, 0))
         .untouchable();
-    // The beam leaves the lens a quarter of a turn before the target, since the head turns by the aim to meet it.
+    // The beam leaves the lens turned back from the target by the aim, since the head turns by as much to meet it.
     const Vec3 lensAt = lensPosition();
     const Vec3 down = Quat::euler(0, -360 * Level6::LeftTopAim, 0) * normalized(TargetAt - lensAt);
     head.place("laserBounce", props::laser(), head.local(Spot(lensAt).lookingAt(lensAt + down))).castsNoShadow();
@@ -550,7 +552,7 @@ void buildViewer(Scene& scene) {
         .place("lensFrameBrokenPiece", ring(0.7f, 0.9f, 0.25f, theme().metal, 16, 0, 140).laidFlat(),
                Spot(ViewerAxis + Vec3{-2.5f, 0.2f, -3}).yawed(30))
         .untouchable();
-    props::pot(scene, "pot13", on(-TowerX - 4, TowerZ + 4)).from(scene.destination("bottomLeftTower"));
+    props::pot(scene, "pot13", on(-TowerX + 4, TowerZ + 5.5f)).from(scene.destination("bottomLeftTower"));
 }
 
 /// In the court below the left tower: the target that the beam must light, and beside it the key's compartment and
@@ -574,7 +576,7 @@ void buildTreasure(Scene& scene, View& court) {
     chest.place("item_chestKeyFloor", props::portalKey(), Spot(0, 3.9f, 0).tilted(-70))
         .from(treasure)
         .item(Level6::itemKinds[Level6::Items::Key]);
-    props::pot(scene, "pot9", on(-16, 160)).from(treasure);
+    props::pot(scene, "pot9", on(-12, 158)).from(treasure);
 
     const Spot at = Spot(on(8, 172)).seenFrom(treasure.eye());
     Prop& gate = scene.place("portalGate", {}, at);
@@ -595,7 +597,7 @@ void buildTreasure(Scene& scene, View& court) {
 
 void buildStart(Scene& scene, View& start) {
     props::pot(scene, "pot1", on(-9, 22)).from(start);
-    props::pot(scene, "pot2", on(11, 26)).from(start);
+    props::pot(scene, "pot2", on(8, 24)).from(start);
     props::pot(scene, "pot3", on(-14, 58)).from(start);
     props::pot(scene, "pot4", on(33, 48)).from(start);
     props::pot(scene, "pot5", on(-40, 34)).from(start);
