@@ -29,8 +29,8 @@ constexpr Theme yardTheme = [] {
     return theme;
 }();
 
-constexpr float WallZ = 70, WallHeight = 22, DoorWidth = 12, DoorHeight = 17;
-constexpr float TowerX = 36, TowerZ = 150, TowerSide = 16, TowerTop = 30, TowerDoorHeight = 15;
+constexpr float WallZ = 70, WallHeight = 18, DoorWidth = 12, DoorHeight = 14;
+constexpr float TowerX = 36, TowerZ = 150, TowerSide = 16, TowerTop = 34, TowerDoorHeight = 15;
 constexpr float InnerRadius = 8, EffectDrop = 0.21f;
 /// How far the pyramid lifts its emitter over the whole of its value, and the emitter's height on it at the bottom.
 constexpr float PyramidTravel = 9.2f, EmitterHeight = 3;
@@ -135,7 +135,7 @@ void buildWall(Scene& scene, View& start) {
     Prop& walls = scene.place("walls", {}, Spot(on(0, WallZ)));
     const float side = 46;
     walls.decorate((episode1::wall(side, WallHeight, 5).at(DoorWidth / 2 + 4 + side / 2, 0) +
-                    episode1::wall(4, 90, 5).yawed(90).at(DoorWidth / 2 + 6 + side, 0, 45))
+                    episode1::wall(100, WallHeight, 5).yawed(90).at(DoorWidth / 2 + 6 + side, 0, 50))
                        .withMirror() +
                    episode1::gateway(DoorWidth, DoorHeight) +
                    episode1::wall(DoorWidth + 8, WallHeight - DoorHeight - 3.5f, 5).at(0, DoorHeight + 3.5f) +
@@ -152,7 +152,7 @@ void buildWall(Scene& scene, View& start) {
     for (int k = 1; k <= 3; ++k)
         scene
             .place(k == 1 ? "downPiece" : numbered("downPiece", k), nature::rock(10 + k).scaled(0.3f),
-                   Spot(on(-20.0f + 21 * float(k - 1), WallZ - 6, 0.3f)).yawed(40.0f * k))
+                   Spot(on(k == 2 ? -24.0f : 10.0f + 8 * float(k), WallZ - 6, 0.3f)).yawed(40.0f * k))
             .untouchable();
 }
 
@@ -192,44 +192,44 @@ void buildOutside(Scene& scene, View& start) {
     scene.via("camActionMachine3", on(2, 14, 16), on(-10, 44, 6));
 }
 
-/// The door in the wall: four spinners behind four slots, and beside it the two stones that come out when the second
-/// and the third machine read one.
+/// The door in the wall: four spinners behind four slots, and in its upper corners the two stones that come out when
+/// the second and the third machine read one.
 View& buildFrontDoor(Scene& scene, View& start) {
     Prop& walls = scene["walls"];
     Prop& door = walls.place("frontDoor", props::door(DoorWidth, DoorHeight), Spot(0, 0, 1.2f));
     door.glides({0, -DoorHeight - 0.2f, 0});
-    const Spot centre{0, 9.5f, -0.9f};
-    door.place("puzzle", disc(6.2f, 0.3f, theme().panel, 24).tilted(-90), centre.moved(0, 0, 0.1f)).untouchable();
-    door.decorate(glyphs::arrow(theme().ink).rolled(90).scaled(1.6f), centre.moved(0, 6.6f, -0.1f));
+    const Spot centre{0, 7.4f, -0.9f};
+    door.place("puzzle", disc(5.2f, 0.3f, theme().panel, 24), centre.moved(0, 0, 0.1f)).untouchable();
+    door.decorate(glyphs::arrow(theme().ink).rolled(90).scaled(1.4f), centre.moved(0, 5.5f, -0.1f));
     View& close = door.closeUp("camFrontDoor", {15, 16}, centre.moved(0, 0.4f, 0));
     start.zoom("frontDoorZoom");
     start.zoomArea("insideZoom", Spot(on(0, WallZ + 2, DoorHeight / 2)), {DoorWidth, DoorHeight, 3});
-    const Shape arrowFace = glyphs::arrow(theme().ink).scaled(1.1f) + clues::ticks(4, 1.35f, theme().ink);
+    const Shape arrowFace = glyphs::arrow(theme().ink).scaled(1.1f) + clues::ticks(4, 1.2f, theme().ink);
     const std::array<std::string_view, 4> spinners{"spinnerTop", "spinnerRight", "spinnerBottom", "spinnerLeft"};
-    const std::array<Vec2, 4> offsets{Vec2{0, 3.3f}, {3.3f, 0}, {0, -3.3f}, {-3.3f, 0}};
+    const std::array<Vec2, 4> offsets{Vec2{0, 3}, {3, 0}, {0, -3}, {-3, 0}};
     for (int k = 0; k < 4; ++k) {
         const Spot at = centre.moved(offsets[k].x, offsets[k].y, -0.3f);
-        door.place(spinners[k], props::dial(1.5f, Vec3::forward, arrowFace), at).from(close);
-        door.place(numbered("slot", k + 1), plate(3.6f, 3.6f, 0.35f, theme().stone, 0.1f), at.moved(0, 0, -0.5f))
+        door.place(spinners[k], props::dial(1.35f, Vec3::forward, arrowFace), at).from(close);
+        door.place(numbered("slot", k + 1), plate(3.2f, 3.2f, 0.35f, theme().stone, 0.1f), at.moved(0, 0, -0.5f))
             .from(close)
-            .touch({3.6f, 3.6f, 0.6f})
+            .touch({3.2f, 3.2f, 0.6f})
             .glides({offsets[k].x * 0.95f, offsets[k].y * 0.95f, 0});
     }
     // The two stones left and right of the door, with the number of their machine and the reading that they wait for.
     const auto hintStone = [&](std::string_view name, int machine, float x) {
-        const Shape face = glyphs::pips(machine).scaled(0.8f).at(0, 1.3f, -0.85f) +
-                           clues::dial(4, 1).scaled(1.8f).at(0, -0.7f, -0.85f);
-        walls.place(name, block({3.6f, 5, 1.6f}, theme().stone) + face.at(0, 2.5f), Spot(x, 7, -1.8f))
+        const Shape face = glyphs::pips(machine, theme().trim).scaled(0.45f).at(0, 0.75f, -0.45f) +
+                           clues::dial(4, 1, theme().trim).scaled(1.1f).at(0, -0.45f, -0.45f);
+        door.place(name, block({2.6f, 2.8f, 0.8f}, theme().stone) + face.at(0, 1.4f), Spot(x, 10.6f, -0.6f))
             .untouchable()
-            .glides({0, 0, -1.4f});
+            .glides({0, 0, -0.9f});
     };
-    hintStone("doorHintLeft", 2, -DoorWidth / 2 - 4.5f);
-    hintStone("doorHintRight", 3, DoorWidth / 2 + 4.5f);
+    hintStone("doorHintLeft", 2, -4.4f);
+    hintStone("doorHintRight", 3, 4.4f);
     // Pipes run from the two outer machines to their stones.
     scene
         .place("pipeFirst",
-               tube({on(15, 37.8f, 1), on(15, 64, 1), on(DoorWidth / 2 + 4.5f, 66.5f, 1),
-                     on(DoorWidth / 2 + 4.5f, 66.5f, 7)},
+               tube({on(15, 37.8f, 1), on(15, 64, 1), on(DoorWidth / 2 + 1.5f, 66.5f, 1),
+                     on(DoorWidth / 2 + 1.5f, 66.5f, 11)},
                     0.35f, theme().metal),
                {})
         .untouchable();
@@ -255,9 +255,9 @@ View& buildCourt(Scene& scene) {
     props::pot(scene, "pot8", on(-6, 132)).from(court);
     scene
         .place("Cylinder", prism(10, 1.6f, 9, theme().stone) + disc(2.2f, 0.8f, theme().trim, 10).at(0, 9),
-               Spot(on(-4, 102)))
+               Spot(on(-16, 90)))
         .untouchable();
-    scene.place("Cube", block({4, 3, 4}, theme().wood), Spot(on(9, 95)).yawed(20)).untouchable();
+    scene.place("Cube", block({4, 3, 4}, theme().wood), Spot(on(17, 90)).yawed(20)).untouchable();
     scene
         .place("sign1", episode1::stele(3, 5) + glyphs::arrow().rolled(-90).scaled(1.2f).at(0, 3.4f, -0.7f),
                Spot(on(-20, 136)).seenFrom(court.eye()))
@@ -426,8 +426,8 @@ void buildRightTower(Scene& scene, View& court) {
     // The gauge beside the slot: the band in which the beam meets the lens across the yard.
     const float low = EmitterHeight + PyramidTravel * Level6::LaserHeightLow;
     const float high = EmitterHeight + PyramidTravel * Level6::LaserHeightHigh;
-    slot.decorate(box({0.5f, EmitterHeight + PyramidTravel + 1, 0.5f}, theme().metal, 0.1f).at(2.4f, 0, 0) +
-                  box({0.7f, high - low, 0.7f}, episode1::Glaze, 0.1f).at(2.4f, low, 0));
+    slot.decorate(block({0.5f, EmitterHeight + PyramidTravel + 1, 0.5f}, theme().metal, 0.1f).at(2.4f, 0, 0) +
+                  block({0.7f, high - low, 0.7f}, episode1::Glaze, 0.1f).at(2.4f, low, 0));
     Prop& pyramid = scene.place("laserPyramid",
                                 cone(4, 1.6f, 0.3f, EmitterHeight, theme().stone).yawed(45) +
                                     rod({0, -PyramidTravel, 0}, {}, 0.5f, theme().metal) +
@@ -446,7 +446,7 @@ void buildRightTower(Scene& scene, View& court) {
 
 /// The conduit on the right tower's top: four shutters across a pipe, each with a hole that must stand in the bore.
 void buildConduit(Scene& scene, View& top) {
-    const Spot at = Spot(on(TowerX - 4, TowerZ - 3.6f, TowerTop)).seenFrom(top.eye());
+    const Spot at = Spot(on(TowerX - 6.4f, TowerZ - 5.2f, TowerTop)).seenFrom(top.eye());
     Prop& conduit = scene.place("conduit", block({6.6f, 4, 2.4f}, theme().stone), at);
     conduit.untouchable();
     const float boreY = 6.5f;
