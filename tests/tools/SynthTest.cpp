@@ -53,7 +53,7 @@ TEST(Synth, MakesEveryClipOfTheTableCleanAndDistinct) {
     EXPECT_EQ(entriesByVariants, (std::map<std::size_t, int>{{1, 203}, {2, 14}, {3, 8}, {4, 7}}));
 
     const MusicReferences references;
-    EXPECT_EQ(references.music.size(), 11u);
+    EXPECT_EQ(references.music.size(), SoundTable::tracks.size());
     for (const AudioClip* clip : references.music) {
         ASSERT_TRUE(clip);
         SCOPED_TRACE(clip->name());

@@ -54,10 +54,15 @@ struct Walkthrough6 : Level6 {
         setSpinners(player);
         player.waitUntil([] { return isAtEnd(frontDoor); }, "the front door is open");
 
-        player.quest(Quest::GetMachinePart);
+        // The raw glass waits behind the stamper's doors until the first two machines open them.
+        player.aside();
         player.back();
-        player.tap(insideZoom);
+        player.tap(insideZoom, insideLeftZoom);
         player.expectOutOfReach(item_lensMaterialPickup);
+        player.expectOutOfReach(button);
+        player.back();
+
+        player.quest(Quest::GetMachinePart);
         player.tap(machine4Zoom);
         setMachine(player, mn4, coverOpensAt[3]);
         player.back(2);
