@@ -43,7 +43,7 @@ Vec3 on(float x, float z, float y = 0) {
 
 const Vec3 PyramidFoot = on(TowerX - 5.5f, TowerZ, TowerTop);
 const Vec3 ViewerAxis = on(-TowerX + 4, TowerZ, TowerTop);
-const Vec3 TargetAt = on(-16, 148, 11);
+const Vec3 TargetAt = on(-4, TowerZ, 7);
 
 /// The beam's height over the tower tops at a value of the pyramid.
 float beamHeight(float pyramid) {
@@ -353,18 +353,18 @@ void buildCover(Scene& scene, View& court) {
 }
 
 /// A hollow square tower open to the sky, with a door to the south, a ladder up its north wall and a floor on the
-/// north half of its top.
+/// half of its top towards the court. Its walls end in a low lip, so that the beams and the eye pass over them.
 void buildTowerShell(Scene& scene, float x, Vec3 floorCentre, Vec3 floorSize) {
-    const float half = TowerSide / 2, thick = 1.4f;
+    const float half = TowerSide / 2, thick = 1.4f, height = TowerTop + 0.6f;
     const Vec3 base = on(x, TowerZ);
-    const Shape side = block({TowerSide, TowerTop + 2, thick}, theme().stone);
+    const Shape side = block({TowerSide, height, thick}, theme().stone);
     const Shape band = box({TowerSide + 1, 1, 2}, theme().trim, 0.2f);
     scene.decorate(
         side.at(base + Vec3{0, 0, half}) + side.yawed(90).at(base + Vec3{half, 0, 0}) +
         side.yawed(90).at(base + Vec3{-half, 0, 0}) +
-        block({TowerSide / 2 - 3.5f, TowerTop + 2, thick}, theme().stone).at(base + Vec3{-5.75f, 0, -half}) +
-        block({TowerSide / 2 - 3.5f, TowerTop + 2, thick}, theme().stone).at(base + Vec3{5.75f, 0, -half}) +
-        block({7, TowerTop + 2 - TowerDoorHeight, thick}, theme().stone).at(base + Vec3{0, TowerDoorHeight, -half}) +
+        block({TowerSide / 2 - 3.5f, height, thick}, theme().stone).at(base + Vec3{-5.75f, 0, -half}) +
+        block({TowerSide / 2 - 3.5f, height, thick}, theme().stone).at(base + Vec3{5.75f, 0, -half}) +
+        block({7, height - TowerDoorHeight, thick}, theme().stone).at(base + Vec3{0, TowerDoorHeight, -half}) +
         block(floorSize, theme().stone).at(base + floorCentre) + band.at(base + Vec3{0, TowerTop - 3, half}) +
         band.at(base + Vec3{0, TowerTop - 3, -half}) + band.yawed(90).at(base + Vec3{half, TowerTop - 3, 0}) +
         band.yawed(90).at(base + Vec3{-half, TowerTop - 3, 0}) +
@@ -387,7 +387,7 @@ View& buildTowerClimb(Scene& scene, View& door, float x, std::string_view bottom
     const Spot wall = Spot(on(x, TowerZ + TowerSide / 2 - 1)).facing(north);
     scene.place(ladderName, ladder(TowerTop + 2), wall.moved(0, 0, -0.3f).tilted(-4)).untouchable();
     in.zoomArea(climb, wall.moved(0, 10, -1), {5, 16, 2});
-    return scene.view(top, on(x + (x > 0 ? 6.5f : -6.5f), TowerZ, TowerTop + (x > 0 ? 0.0f : 4.0f)), topLook);
+    return scene.view(top, on(x + (x > 0 ? 6.5f : -6.5f), TowerZ, TowerTop + (x > 0 ? 0.0f : 8.0f)), topLook);
 }
 
 /// The right tower: a door held by two clamps; at its top the pyramid of the laser, its lever, and the conduit.
@@ -509,7 +509,7 @@ void buildLeftTower(Scene& scene, View& court) {
     props::pot(scene, "pot11", on(-TowerX + 8, TowerZ - TowerSide / 2 - 3)).from(door);
 
     View& top = buildTowerClimb(scene, door, -TowerX, "bottomLeftTower", "camLeftTowerInside", "ladderLeftTower",
-                                "climbLeftTower", "camLeftTowerTop", on(-24, TowerZ, 24));
+                                "climbLeftTower", "camLeftTowerTop", on(-18, TowerZ, 24));
     (void)top;
 }
 
@@ -519,14 +519,17 @@ void buildViewer(Scene& scene) {
     const float glassY = glassHeight() - TowerTop;
     Prop& base = scene.place("emp2", cone(12, 3.4f, 3, 0.6f, theme().trim), Spot(ViewerAxis).facing(east));
     base.untouchable();
-    // The grip faces the viewer half way through the turn that the beam needs, so that it keeps to the near side.
-    const Spot nearSide{0, 1.1f, -3};
-    const float turn = degrees(props::fingerTravel(0.2f, distance(top.eye(), base.world(nearSide).position)) / 3);
+    // The grip faces the viewer half way through the turn that the beam needs, so that it keeps to the near side, and
+    // stands out on an arm, so that it goes round in a flat arc that the finger can follow.
+    constexpr float Arm = 5.5f;
+    const Spot nearSide{0, 1.1f, -Arm};
+    const float turn = degrees(props::fingerTravel(0.2f, distance(top.eye(), base.world(nearSide).position)) / Arm);
     const Spot grip{Quat::euler(0, -turn * Level6::LeftViewerAim / 2, 0) * nearSide.position};
     const Shape body = disc(3, 0.5f, theme().stone, 16).laidFlat().at(0, 0.6f) +
                        rod({0, 0.6f, 0}, {0, glassY - 0.8f, 0}, 0.35f, theme().metal) +
                        rod({0, 0.6f, GlassAhead}, {0, glassY - glassRadius() - 0.2f, GlassAhead}, 0.2f, theme().metal) +
                        ring(glassRadius(), glassRadius() + 0.25f, 0.2f, theme().metal, 16).at(0, glassY, GlassAhead) +
+                       rod({0, 0.9f, 0}, grip.position, 0.22f, theme().metal) +
                        block({1.2f, 0.8f, 1.2f}, Accent).at(grip.position + Vec3{0, -0.4f, 0});
     Prop& viewer = base.place("leftViewer", body, {});
     viewer.from(top).touch({2.2f, 2.2f, 2.2f}, grip.position).moves([turn](float value) {
@@ -560,7 +563,7 @@ void buildViewer(Scene& scene) {
 void buildTreasure(Scene& scene, View& court) {
     View& treasure = scene.view("camTreasure", on(-4, 134), on(-3, 162, 7));
     court.zoom("chestZoom");
-    scene.decorate(episode1::stele(4, 7.5f), Spot(TargetAt + Vec3{0, -TargetAt.y, 1.2f}).facing(south));
+    scene.decorate(episode1::stele(4, 6.4f), Spot(TargetAt + Vec3{0, -TargetAt.y, 1.2f}).facing(south));
     scene
         .place("smallMiddle", disc(2.2f, 0.4f, episode1::Glaze, 20) + ring(1.2f, 1.6f, 0.45f, theme().ink, 20),
                Spot(TargetAt).lookingAt(lensPosition()))
@@ -569,14 +572,14 @@ void buildTreasure(Scene& scene, View& court) {
     scene.place("symbol", glyphs::star(theme().ink).scaled(1.4f), Spot(TargetAt + Vec3{0, -4.5f, -0.9f}).facing(south))
         .untouchable();
 
-    Prop& chest = scene.place("emp", {}, Spot(on(-8, 156)).seenFrom(treasure.eye()));
+    Prop& chest = scene.place("emp", {}, Spot(on(-11, 157)).seenFrom(treasure.eye()));
     chest.place("holder", block({6, 3.4f, 4}, theme().stone) + episode1::meanderBand(5).at(0, 1.7f, -2.05f), {})
         .untouchable();
     chest.place("compartment", block({6.2f, 0.6f, 4.2f}, theme().trim), {0, 3.4f, 0}).glides({0, 0.4f, 3.6f});
     chest.place("item_chestKeyFloor", props::portalKey(), Spot(0, 3.9f, 0).tilted(-70))
         .from(treasure)
         .item(Level6::itemKinds[Level6::Items::Key]);
-    props::pot(scene, "pot9", on(-12, 158)).from(treasure);
+    props::pot(scene, "pot9", on(-15, 165)).from(treasure);
 
     const Spot at = Spot(on(8, 172)).seenFrom(treasure.eye());
     Prop& gate = scene.place("portalGate", {}, at);
