@@ -1,5 +1,6 @@
 #include "engine/math/Functions.h"
 #include "levels/episode1/6/Level6.h"
+#include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
@@ -496,8 +497,7 @@ void buildLeftTower(Scene& scene, View& court) {
     court.zoom("leftTowerDoorZoom");
     Shape leaves =
         block({3.4f, sink, 0.8f}, theme().trim).at(-1.75f, 0) + block({3.4f, sink, 0.8f}, theme().trim).at(1.75f, 0);
-    for (float y : {11.0f, 7.5f, 4.0f})
-        leaves += glyphs::chevron(theme().ink).rolled(180).scaled(1.1f).at(0, y, -0.45f);
+    for (float y : {11.0f, 7.5f, 4.0f}) leaves += glyphs::chevron(Accent).rolled(180).scaled(1.1f).at(0, y, -0.45f);
     // The doors follow the finger down until they are unlatched, and then drop into the floor.
     const float pulled = props::fingerTravel(0.5f, distance(door.eye(), doorAt.position + Vec3{0, 7, 0}));
     const float latch = 0.6f, kept = pulled * latch;
@@ -626,6 +626,13 @@ void buildLevelScene<6>() {
     buildLeftTower(scene, court);
     buildViewer(scene);
     buildTreasure(scene, court);
+    // Controls that still answer once what they open has opened, and can change nothing more.
+    accentSpentOnceOpened(scene, {{"spinnerTop", "spinnerRight", "spinnerBottom", "spinnerLeft"}}, Level6::frontDoor);
+    accentSpentOnceOpened(scene, {{"leftViewer", "leftTop"}}, Level6::compartment);
+    for (std::string_view clamp : {"clamp1", "clamp2"})
+        accentSpentWhen(scene[clamp], [] { return Level6::rightDoorTimestamp >= 0; });
+    for (std::string_view part : {"element1", "element2", "element3", "element4"})
+        accentSpentWhen(scene[part], [] { return Level6::openLaserTimestamp >= 0; });
     scene.finish();
 }
 
