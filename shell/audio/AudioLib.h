@@ -63,7 +63,7 @@ public:
 
     static inline LoadedAudioClip menuSoundtrack1, gameSoundtrack1, gameSoundtrack2, gameSoundtrack3, gameSoundtrack4,
         gameSoundtrack5, gameSoundtrack6, gameSoundtrack7, gameSoundtrack8, gameSoundtrack9, valleySoundtrack1;
-    /// The weighing yard's own.
+    /// The weighing yard's track in the first episode's circle of music.
     static inline LoadedAudioClip valleySoundtrack6;
 };
 

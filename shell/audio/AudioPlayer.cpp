@@ -74,7 +74,10 @@ const std::array<Soundtrack, 9> AudioPlayer::gameSoundtracks{{
     {&AudioLib::gameSoundtrack8},
     {&AudioLib::gameSoundtrack9},
 }};
-const std::array<Soundtrack, 1> AudioPlayer::valleySoundtracks{{{&AudioLib::valleySoundtrack1}}};
+const std::array<Soundtrack, 2> AudioPlayer::valleySoundtracks{{
+    {&AudioLib::valleySoundtrack1},
+    {&AudioLib::valleySoundtrack6},
+}};
 
 void AudioPlayer::init() {
     if (playerObject) return;

@@ -27,8 +27,8 @@ public:
 
     static const std::array<Soundtrack, 1> menuSoundtracks;
     static const std::array<Soundtrack, 9> gameSoundtracks;
-    /// The first episode's own music.
-    static const std::array<Soundtrack, 1> valleySoundtracks;
+    /// The first episode's own music, which its levels play in a circle.
+    static const std::array<Soundtrack, 2> valleySoundtracks;
 
     /// Does nothing after the first time.
     static void init();

@@ -8,7 +8,6 @@
 #include "levels/common/PortalEnding.h"
 #include "levels/common/Sounds.h"
 #include "shell/EngineUtils.h"
-#include "shell/audio/AudioPlayer.h"
 
 #include <algorithm>
 
@@ -54,9 +53,6 @@ void elementTable(SaveBlock& block, std::array<Element*, N>& table) {
 }
 
 } // namespace
-
-/// The yard's own music.
-static const std::array<Soundtrack, 1> yardSoundtracks{{{&AudioLib::valleySoundtrack6}}};
 
 bool Level6::reads(const Reading& values, const Reading& wanted) {
     for (int k = 0; k < MachineCount; ++k)
@@ -130,7 +126,6 @@ void Level6::init() {
 
     pParticlesSand = sandNamed("PParticlesSand");
     pParticlesSand1 = sandNamed("PParticlesSand (1)");
-    AudioPlayer::playSoundtracks(yardSoundtracks);
     CameraControls::pushCamera(camMain);
 }
 
