@@ -48,6 +48,8 @@ TEST(Level6, ItsElementsStandInTheOrderOfTheSave) {
     EXPECT_EQ(Level::newMachine2_rList.front(), Level::newMachine2_r1);
     EXPECT_EQ(Level::noteList.back(), Level::note3);
     EXPECT_EQ(Level::downPieceList, (ElementList{Level::downPiece2, Level::downPiece3}));
+    // The sand that the level finds by name: at the right tower's door, and where the fifth stone falls from.
+    for (const char* sand : {"PParticlesSand", "PParticlesSand (1)"}) EXPECT_TRUE(SceneObject::find(sand)) << sand;
 }
 
 TEST(Level6, AMachineReadsTheLastSwitchThatIsOnWithItsLeverOnItsRow) {

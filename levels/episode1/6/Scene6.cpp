@@ -149,6 +149,10 @@ void buildWall(Scene& scene, View& start) {
         stone.from(start).touch(0.6f).follows({{0, top},
                                                {0.7f, top.moved(0, -WallHeight * 0.6f, -3).rolled(50)},
                                                {1, top.moved(0, -WallHeight - 0.3f, -4.5f).rolled(95)}});
+        // The fifth stone was the parapet's keystone, and sand runs from the gap that it leaves.
+        if (k != 5) continue;
+        Prop& sand = scene.attach("PParticlesSand (1)", {}, top.moved(0, -0.4f, 0));
+        sand.object().add<ParticleSystem>(episode1::fallingSand(2, 2, 40));
     }
     for (int k = 1; k <= 3; ++k)
         scene
