@@ -7,6 +7,7 @@
 #include "levels/episode1/3/Level3.h"
 #include "levels/episode1/4/Level4.h"
 #include "levels/episode1/5/Level5.h"
+#include "levels/episode1/6/Level6.h"
 #include "levels/episode1/7/Level7.h"
 #include "levels/episode1/8/Level8.h"
 #include "levels/episode1/9/Level9.h"
@@ -25,6 +26,7 @@ void registerEpisode1() {
         levelRow<Level10>(10, 1),
         levelRow<Level8>(8, 1),
         levelRow<Level9>(9, 1),
+        levelRow<Level6>(6, 2),
     });
     // clang-format on
 }

@@ -64,7 +64,7 @@ public:
     static inline LoadedAudioClip menuSoundtrack1, gameSoundtrack1, gameSoundtrack2, gameSoundtrack3, gameSoundtrack4,
         gameSoundtrack5, gameSoundtrack6, gameSoundtrack7, gameSoundtrack8, gameSoundtrack9, valleySoundtrack1,
         valleySoundtrack2, valleySoundtrack3, valleySoundtrack4, valleySoundtrack5, valleySoundtrack6,
-        valleySoundtrack7;
+        valleySoundtrack7, valleySoundtrack8;
 };
 
 } // namespace tolvane

@@ -260,6 +260,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::valleySoundtrack5, "TV1 05 Weigh House"},
     {&AudioLib::valleySoundtrack6, "TV1 06 Stone Stack"},
     {&AudioLib::valleySoundtrack7, "TV1 07 Cistern Court"},
+    {&AudioLib::valleySoundtrack8, "TV1 08 Weighing Yard"},
 };
 
 } // namespace

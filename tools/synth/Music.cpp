@@ -60,6 +60,9 @@ constexpr Score scores[] = {
     {{Bm, G, Em, A, Bm, D, A, Bm}, 0.95f, Harp, Thumb, "01.21.3."},
     // The first episode's seventh track: the tongues drop one by one, like water into the cistern, over the bowl.
     {{Bm, G, Em, A, Bm, Em, G, A}, 1.25f, Thumb, Bowl, "0..1.2.."},
+    // The first episode's eighth track: the same tongues counting out beats like weights laid on a pan, slower, over
+    // felt.
+    {{Em, Bm, A, Bm, G, Em, A, Em}, 1.15f, Thumb, Felt, "0.1.0.2."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
