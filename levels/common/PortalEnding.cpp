@@ -38,11 +38,11 @@ bool PortalEnding::enterIfTapped() const {
     return true;
 }
 
-void closePortalWithItsEffect(Element* portal, Element* energy) {
-    LevelBase::portalParticles = Templates::instantiate("PortalParticles");
-    if (SceneObject* effect = LevelBase::portalParticles) {
-        effect->setParent(energy->gameObject, Keep::LocalPose);
-        effect->setActive(false);
+void closePortalWithItsEffect(Element* portal, Element* energy, std::string_view effect) {
+    LevelBase::portalParticles = Templates::instantiate(effect);
+    if (SceneObject* made = LevelBase::portalParticles) {
+        made->setParent(energy->gameObject, Keep::LocalPose);
+        made->setActive(false);
     }
     energy->visible = false;
     portal->usable = false;

@@ -33,8 +33,9 @@ struct PortalEnding {
     Element* cameraBeyond;
 };
 
-/// Closes a portal whose effect is the template "PortalParticles", made under its energy, as the first episode's are.
-void closePortalWithItsEffect(Element* portal, Element* energy);
+/// Closes a portal whose effect is a template, "PortalParticles" unless the level has one of its own, made under its
+/// energy, as the first episode's are.
+void closePortalWithItsEffect(Element* portal, Element* energy, std::string_view effect = "PortalParticles");
 
 /// The portal's effect is no element, so a restored level would leave it dark before an open portal: it follows the
 /// placed key.

@@ -38,13 +38,8 @@ void Level1::init() {
     setUsable({bridgeZoom, overBridge, climbUp}, false);
     itemInInventoryTime = itemSelectedTime = -1;
 
-    portalParticles = Templates::instantiate("PortalParticles");
-    if (portalParticles) {
-        portalParticles->setParent(portalEnergy->gameObject, Keep::LocalPose);
-        portalParticles->setActive(false);
-    }
-    setVisible({chestKey, portalEnergy}, false);
-    portal->usable = false;
+    chestKey->visible = false;
+    closePortalWithItsEffect(portal, portalEnergy);
 
     setHighlight(gList, 1);
     camOverBridge->cameraType = CameraType::LookX100;

@@ -83,13 +83,8 @@ void Level2::init() {
 }
 
 void Level2::initPortal() {
-    portalParticles = Templates::instantiate("PortalParticles");
-    if (portalParticles) {
-        portalParticles->setParent(portalEnergy->gameObject, Keep::LocalPose);
-        portalParticles->setActive(false);
-    }
-    setVisible({chestKey, portalEnergy}, false);
-    portal->usable = false;
+    chestKey->visible = false;
+    closePortalWithItsEffect(portal, portalEnergy);
 }
 
 void Level2::initSounds() {

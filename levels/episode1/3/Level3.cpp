@@ -78,13 +78,7 @@ void Level3::init() {
 }
 
 void Level3::initPortal() {
-    portalParticles = Templates::instantiate("PortalParticles");
-    if (portalParticles) {
-        portalParticles->setParent(portalEnergy->gameObject, Keep::LocalPose);
-        portalParticles->setActive(false);
-    }
-    portalEnergy->visible = false;
-    portal->usable = false;
+    closePortalWithItsEffect(portal, portalEnergy);
 }
 
 void Level3::initSounds() {

@@ -51,13 +51,7 @@ void Level4::init() {
 }
 
 void Level4::initPortal() {
-    portalParticles = Templates::instantiate("PortalParticles");
-    if (portalParticles) {
-        portalParticles->setParent(portalEnergy->gameObject, Keep::LocalPose);
-        portalParticles->setActive(false);
-    }
-    portalEnergy->visible = false;
-    portal->usable = false;
+    closePortalWithItsEffect(portal, portalEnergy);
 }
 
 // Each ball carries its beam and the view along it, so that the view turns with the ball.

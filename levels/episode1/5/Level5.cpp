@@ -79,13 +79,8 @@ void Level5::init() {
 }
 
 void Level5::initPortal() {
-    portalParticles = Templates::instantiate("PortalParticles");
-    if (portalParticles) {
-        portalParticles->setParent(portalEnergy->gameObject, Keep::LocalPose);
-        portalParticles->setActive(false);
-    }
-    setVisible({chestKey, portalEnergy}, false);
-    portal->usable = false;
+    chestKey->visible = false;
+    closePortalWithItsEffect(portal, portalEnergy);
 }
 
 void Level5::initSounds() {

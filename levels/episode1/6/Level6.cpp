@@ -130,13 +130,8 @@ void Level6::init() {
 }
 
 void Level6::initPortal() {
-    portalParticles = Templates::instantiate("PortalParticlesLevel6");
-    if (portalParticles) {
-        portalParticles->setParent(portalEnergy->gameObject, Keep::LocalPose);
-        portalParticles->setActive(false);
-    }
-    setVisible({chestKey, portalEnergy}, false);
-    portal->usable = false;
+    chestKey->visible = false;
+    closePortalWithItsEffect(portal, portalEnergy, "PortalParticlesLevel6");
 }
 
 void Level6::initSounds() {

@@ -105,13 +105,7 @@ void Level7::init() {
 }
 
 void Level7::initPortal() {
-    portalParticles = Templates::instantiate("PortalParticles");
-    if (portalParticles) {
-        portalParticles->setParent(portalEnergy->gameObject, Keep::LocalPose);
-        portalParticles->setActive(false);
-    }
-    portalEnergy->visible = false;
-    portal->usable = false;
+    closePortalWithItsEffect(portal, portalEnergy);
 }
 
 void Level7::initSounds() {

@@ -97,13 +97,8 @@ void Level8::init() {
 }
 
 void Level8::initPortal() {
-    portalParticles = Templates::instantiate("PortalParticles");
-    if (portalParticles) {
-        portalParticles->setParent(portalEnergy->gameObject, Keep::LocalPose);
-        portalParticles->setActive(false);
-    }
-    setVisible({chestKey, portalEnergy}, false);
-    portal->usable = false;
+    chestKey->visible = false;
+    closePortalWithItsEffect(portal, portalEnergy);
 }
 
 void Level8::initSounds() {

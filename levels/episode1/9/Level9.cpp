@@ -142,13 +142,8 @@ void Level9::init() {
 }
 
 void Level9::initPortal() {
-    portalParticles = Templates::instantiate("PortalParticles");
-    if (portalParticles) {
-        portalParticles->setParent(portalEnergy->gameObject, Keep::LocalPose);
-        portalParticles->setActive(false);
-    }
-    setVisible({chestKey, portalEnergy}, false);
-    portal->usable = false;
+    chestKey->visible = false;
+    closePortalWithItsEffect(portal, portalEnergy);
 }
 
 void Level9::initSounds() {
