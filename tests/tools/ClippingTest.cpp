@@ -39,6 +39,7 @@ protected:
     struct Move {
         const char* part;
         Vec3 to;
+        float turn = 0; ///< Degrees about the upright, over the move.
     };
 
     /// Builds the parts as boxes, then moves each in small steps, as a walkthrough's frames do, looking after each.
@@ -50,11 +51,13 @@ protected:
         start();
         ClippingWatch watch;
         watch.look("the start");
-        for (const auto& [path, to] : moves) {
+        for (const auto& [path, to, turn] : moves) {
             SceneObject& object = *element(path)->gameObject;
             const Vec3 from = object.localPosition();
+            const Quat start = object.localRotation();
             for (int i = 1; i <= 20; ++i) {
                 object.setLocalPosition(lerp(from, to, float(i) / 20));
+                object.setLocalRotation(Quat::euler(0, turn * float(i) / 20, 0) * start);
                 watch.look(std::string("move ") + path);
             }
         }
@@ -71,8 +74,15 @@ TEST_F(Clipping, NamesAPartMovedIntoAnotherOfLikeSize) {
 TEST_F(Clipping, APartRestingOnASurfaceMaySlideAlongIt) {
     addBox("slab", {0, -1.5f, 20}, {6, 1, 6});
     addBox("block", {-2, 0, 20});
-    // It slides along the slab's top, then off its edge and back along its side.
-    EXPECT_THAT(watch({{"block", {2, 0, 20}}, {"block", {4, 0, 20}}, {"block", {4, -2, 20}}}), IsEmpty());
+    addBox("cube", {0, 0, 22});
+    // The block slides along the slab's top and the face of the cube beside it, then off the slab's edge and down along
+    // its side; the cube turns in place on the slab.
+    EXPECT_THAT(watch({{"block", {2, 0, 20}},
+                       {"block", {4, 0, 20}},
+                       {"block", {4, -2, 20}},
+                       {"cube", {0, 0, 22}, 90},
+                       {"cube", {0, 0, 22}, 45}}),
+                IsEmpty());
 }
 
 TEST_F(Clipping, APartMaySinkIntoSomethingFarLarger) {
