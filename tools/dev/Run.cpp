@@ -48,7 +48,8 @@ Walkthrough walkthroughOf(int levelId) {
 }
 
 void startProgram(std::string_view scene) {
-    if (!Scenes::exists(HomeScene)) registerGame();
+    // A fixture of a few boxes defines the screens alone, so the game is registered whenever the scene is missing.
+    if (!Scenes::exists(HomeScene) || !Scenes::exists(scene)) registerGame();
     Loop::reset();
     PlayerSave::forget();
     GameServices::forget();

@@ -39,17 +39,23 @@ bool overlap(const Bounds& a, const Bounds& b) {
            b.min.z < a.max.z;
 }
 
+/// A part as it stands at one look.
+struct Placed {
+    const MeshRenderer& renderer;
+    Affine place;
+
+    Bounds bounds() const { return renderer.mesh->bounds().transformed(place); }
+};
+
 /// The edges of the mesh's triangles that lie in the box and pass through a face of the other mesh.
-int piercings(const MeshRenderer& edges, const Bounds& within, const MeshRenderer& faces, int enough) {
-    const Affine& place = edges.object().localToWorld();
-    const Affine& other = faces.object().localToWorld();
-    const std::span<const Vertex> vertices = edges.mesh->vertices();
-    const std::span<const std::uint32_t> indices = edges.mesh->indices();
+int piercings(const Placed& edges, const Bounds& within, const Placed& faces, int enough) {
+    const std::span<const Vertex> vertices = edges.renderer.mesh->vertices();
+    const std::span<const std::uint32_t> indices = edges.renderer.mesh->indices();
     int count = 0;
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
-        const Vec3 corners[3] = {place.point(vertices[indices[t]].position),
-                                 place.point(vertices[indices[t + 1]].position),
-                                 place.point(vertices[indices[t + 2]].position)};
+        const Vec3 corners[3] = {edges.place.point(vertices[indices[t]].position),
+                                 edges.place.point(vertices[indices[t + 1]].position),
+                                 edges.place.point(vertices[indices[t + 2]].position)};
         for (int e = 0; e < 3; ++e) {
             const Vec3 a = corners[e], b = corners[(e + 1) % 3];
             if (!within.contains(a) && !within.contains(b)) continue;
@@ -57,16 +63,18 @@ int piercings(const MeshRenderer& edges, const Bounds& within, const MeshRendere
             if (length < 1e-4f) continue;
             // A face is met from its front only, so the edge is followed both ways.
             const Vec3 way = (b - a) / length;
-            const bool pierces = Physics::rayCastMesh({a, way}, *faces.mesh, other, length) ||
-                                 Physics::rayCastMesh({b, -way}, *faces.mesh, other, length);
+            const Mesh& mesh = *faces.renderer.mesh;
+            const bool pierces = Physics::rayCastMesh({a, way}, mesh, faces.place, length) ||
+                                 Physics::rayCastMesh({b, -way}, mesh, faces.place, length);
             if (pierces && ++count >= enough) return count;
         }
     }
     return count;
 }
 
-bool meet(const MeshRenderer& a, const MeshRenderer& b) {
-    const Bounds ab = a.worldBounds(), bb = b.worldBounds();
+bool meet(const Placed& a, const Placed& b) {
+    const Bounds ab = a.bounds(), bb = b.bounds();
+    if (!overlap(ab, bb)) return false;
     Bounds common;
     common.include(Vec3{std::max(ab.min.x, bb.min.x), std::max(ab.min.y, bb.min.y), std::max(ab.min.z, bb.min.z)});
     common.include(Vec3{std::min(ab.max.x, bb.max.x), std::min(ab.max.y, bb.max.y), std::min(ab.max.z, bb.max.z)});
@@ -87,12 +95,16 @@ void ClippingWatch::afterFrame(Player& player) {
 
 void ClippingWatch::look(const std::string& step) {
     std::vector<const MeshRenderer*> solids, moving;
+    // Where each part stood at the last look: a pair is first looked at as it comes near, and whether the two met
+    // where they first showed is judged where they stood before that move.
+    std::map<const MeshRenderer*, Affine> before;
     for (const Renderer* renderer : Renderer::all()) {
         const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer);
         if (!mesh || !isSolid(*mesh)) continue;
         solids.push_back(mesh);
         const Affine pose = mesh->object().localToWorld();
         const auto [known, fresh] = poses.try_emplace(mesh, pose);
+        before.emplace(mesh, known->second);
         if (!fresh && !(known->second == pose)) moving.push_back(mesh);
         known->second = pose;
     }
@@ -108,9 +120,12 @@ void ClippingWatch::look(const std::string& step) {
             const float size = extent(bounds), otherSize = extent(otherBounds);
             if (std::max(size, otherSize) > FarLarger * std::min(size, otherSize)) continue;
             const Pair pair = &mover < &still ? Pair{&mover, &still} : Pair{&still, &mover};
-            const bool meeting = meet(*part, *other);
-            const auto [first, fresh] = metAtFirst.try_emplace(pair, meeting);
-            if (fresh || first->second || !meeting || !told.insert(pair).second) continue;
+            const auto [first, fresh] = metAtFirst.try_emplace(pair, false);
+            if (fresh) first->second = meet({*part, before.at(part)}, {*other, before.at(other)});
+            if (first->second || told.contains(pair) ||
+                !meet({*part, mover.localToWorld()}, {*other, still.localToWorld()}))
+                continue;
+            told.insert(pair);
             lines.push_back(fmt::format("{} passes into {} in \"{}\"", nameOf(&mover), nameOf(&still), step));
             if (found) found(lines.back());
         }

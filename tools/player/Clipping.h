@@ -19,6 +19,8 @@ namespace tolvane {
 class ClippingWatch : public Player::Observer {
 public:
     void afterFrame(Player& player) override;
+    /// Looks once at every solid part, and names each pair that has come to meet since the last look.
+    void look(const std::string& step);
 
     /// One line for each pair that met, and the step in which they first did.
     std::vector<std::string> lines;
@@ -27,8 +29,6 @@ public:
 
 private:
     using Pair = std::pair<const SceneObject*, const SceneObject*>;
-
-    void look(const std::string& step);
 
     std::map<const MeshRenderer*, Affine> poses;
     std::map<Pair, bool> metAtFirst;

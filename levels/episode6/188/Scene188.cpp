@@ -272,7 +272,7 @@ void buildWoods(Scene& scene, Vec3 receiver) {
     view.zoomArea("zoomA3", dock.moved(0, 8, 110), {20, 22, 1});
 
     scene.decorate(buildings::boardwalk(24), dock.moved(0, 0.3f, 107));
-    scene.place("CliffAnimated", landforms::mesa(8, 44, 7, Moss), dock.moved(0, -20, 138)).glides({0, 20, 0});
+    scene.place("CliffAnimated", landforms::mesa(8, 44, 7, Moss), dock.moved(0, -21.4f, 138)).glides({0, 20, 0});
     scene.place("BridgeSegment_1", buildings::boardwalk(22).yawed(180), dock.moved(0, 0.3f, 167).tilted(80))
         .swings(-80, Vec3::right);
     buildTower(scene, 1, at(17, 0, 198), receiver, 33);

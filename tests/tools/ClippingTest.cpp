@@ -1,0 +1,101 @@
+#include "tools/player/Clipping.h"
+#include "tests/support/LevelTest.h"
+
+#include <gmock/gmock.h>
+
+namespace tolvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A box with flat faces, as most props are built of: a part that rests on one touches it along a whole face.
+MeshPtr boxOf(Vec3 size) {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    const Vec3 half = size / 2;
+    // Each face's four corners, wound to face outwards.
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {-1.f, 1.f}) {
+            const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+            const auto base = std::uint32_t(vertices.size());
+            for (const auto& [a, b] : {std::pair{-1.f, -1.f}, {1.f, -1.f}, {1.f, 1.f}, {-1.f, 1.f}}) {
+                Vec3 corner;
+                corner[axis] = side * half[axis];
+                corner[u] = a * half[u];
+                corner[v] = b * half[v];
+                vertices.push_back({.position = corner});
+            }
+            const std::uint32_t quad[] = {0, 1, 2, 0, 2, 3}, flipped[] = {0, 2, 1, 0, 3, 2};
+            for (const std::uint32_t corner : side > 0 ? quad : flipped) indices.push_back(base + corner);
+        }
+    }
+    Mesh::computeNormals(vertices, indices);
+    return std::make_shared<Mesh>(vertices, indices);
+}
+
+class Clipping : public LevelTest {
+protected:
+    struct Move {
+        const char* part;
+        Vec3 to;
+        float turn = 0; ///< Degrees about the upright, over the move.
+    };
+
+    /// Builds the parts as boxes, then moves each in small steps, as a walkthrough's frames do, looking after each.
+    std::vector<std::string> watch(const std::vector<Move>& moves) {
+        decorate = [this](SceneObject& root) {
+            for (const Part& part : parts)
+                if (part.size != Vec3::zero) root.findChild(part.path)->get<MeshRenderer>()->mesh = boxOf(part.size);
+        };
+        start();
+        ClippingWatch watch;
+        watch.look("the start");
+        for (const auto& [path, to, turn] : moves) {
+            SceneObject& object = *element(path)->gameObject;
+            const Vec3 from = object.localPosition();
+            const Quat start = object.localRotation();
+            for (int i = 1; i <= 20; ++i) {
+                object.setLocalPosition(lerp(from, to, float(i) / 20));
+                object.setLocalRotation(Quat::euler(0, turn * float(i) / 20, 0) * start);
+                watch.look(std::string("move ") + path);
+            }
+        }
+        return watch.lines;
+    }
+};
+
+TEST_F(Clipping, NamesAPartMovedIntoAnotherOfLikeSize) {
+    addBox("tile", {-3, 0, 20});
+    addBox("other", {3, 0, 20});
+    EXPECT_THAT(watch({{"tile", {1.5f, 0, 20}}}), ElementsAre("Level/tile passes into Level/other in \"move tile\""));
+}
+
+TEST_F(Clipping, APartRestingOnASurfaceMaySlideAlongIt) {
+    addBox("slab", {0, -1.5f, 20}, {6, 1, 6});
+    addBox("block", {-2, 0, 20});
+    addBox("cube", {0, 0, 22});
+    // The block slides along the slab's top and the face of the cube beside it, then off the slab's edge and down along
+    // its side; the cube turns in place on the slab.
+    EXPECT_THAT(watch({{"block", {2, 0, 20}},
+                       {"block", {4, 0, 20}},
+                       {"block", {4, -2, 20}},
+                       {"cube", {0, 0, 22}, 90},
+                       {"cube", {0, 0, 22}, 45}}),
+                IsEmpty());
+}
+
+TEST_F(Clipping, APartMaySinkIntoSomethingFarLarger) {
+    addBox("ground", {0, -6, 20}, {40, 10, 40});
+    addBox("door", {0, 0, 20}, {2, 2, 0.5f});
+    EXPECT_THAT(watch({{"door", {0, -2, 20}}}), IsEmpty());
+}
+
+TEST_F(Clipping, PartsThatMetWhereTheyFirstShowedMayGoOnMeeting) {
+    addBox("slot", {0, 0, 20}, {3, 3, 3});
+    addBox("bolt", {1, 0, 20}, {3, 1, 1});
+    EXPECT_THAT(watch({{"bolt", {-1, 0, 20}}}), IsEmpty());
+}
+
+} // namespace
+} // namespace tolvane
