@@ -357,7 +357,8 @@ View& buildClifftop(Scene& scene, View& up) {
                    episode1::meander().scaled(2.4f).at(0, 0, -0.35f),
                {0, 0, -0.4f})
         .glides({0, -5.2f, 0});
-    frame.place("item_chestKeyWall", props::portalKey(), {0, 0, 0.3f}).item(Level4::itemKinds[Level4::Items::Key]);
+    // It lies within the stone door's thickness, in front of the wall, and shows once the door has slid away.
+    frame.place("item_chestKeyWall", props::portalKey(), {0, 0, -0.15f}).item(Level4::itemKinds[Level4::Items::Key]);
     const std::array corners{Vec2{-4, 4}, Vec2{4, 4}, Vec2{-4, -4}, Vec2{4, -4}};
     const std::array names{"puzzlePieceOnePlacement", "puzzlePieceTwoPlacement", "puzzlePieceThreePlacement",
                            "puzzlePieceFourPlacement"};
