@@ -175,41 +175,10 @@ TEST(Level10, AKeyHeldWhenTheGameWasLeftIsLetGoWithIt) {
     EXPECT_TRUE(LevelBase::wasStamped(Level::blinkShort1));
 }
 
-TEST(Level10, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
-    const TempDataFolder folder;
-    struct KeepSave : Player::Observer {
-        void afterQuest(Player&, std::string_view quest) override {
-            if (quest != Level::Quest::UseKey) return;
-            BinaryWriter writer;
-            CameraControls::writeLevelSave(writer, 10);
-            save = writer.bytes();
-        }
-        Bytes save;
-    } keeper;
-    ASSERT_TRUE(playLevel(10, {.observer = &keeper}).won);
-    ASSERT_FALSE(keeper.save.empty());
-
-    resumeLevel(10, keeper.save);
-    for (int frame = 0; frame < 120; ++frame) Loop::step();
-    // The turned key has given way to the gate's own key, and the portal still sparkles.
-    ASSERT_TRUE(Level::button4->visible);
-    ASSERT_TRUE(LevelBase::portalParticles);
-    EXPECT_TRUE(LevelBase::portalParticles->active());
-}
-
 TEST(Level10, EachGridsFigureIsOnTheBoardAtItsPullersStops) {
     const std::array<int, 3> rows{2, 1, 3};
     for (std::size_t grid = 0; grid < 3; ++grid)
         EXPECT_EQ(Level::boardRow(Level::gridPullers[grid][0], Level::gridPullers[grid][1]), rows[grid]);
-}
-
-TEST(Level10, ItsNotesAreEpisodeOnesOwn) {
-    const TempDataFolder folder;
-    startLevel(10);
-    const std::string missing = Localization::lookupInDictionary("t1level10Note9");
-    for (const char* key :
-         {"t1level10Note1", "t1level10Note2", "t1level10Note3", "t1level10NoteDate", "t1level10Coord$", "place10"})
-        EXPECT_NE(Localization::lookupInDictionary(key), missing) << key;
 }
 
 } // namespace

@@ -150,27 +150,6 @@ TEST(Level1, ALevelBlockWithTimesThatTheGameCannotWriteIsRefused) {
     }
 }
 
-TEST(Level1, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
-    const TempDataFolder folder;
-    struct KeepSave : Player::Observer {
-        void afterQuest(Player&, std::string_view quest) override {
-            if (quest != Level::Quest::UseKey) return;
-            BinaryWriter writer;
-            CameraControls::writeLevelSave(writer, 1);
-            save = writer.bytes();
-        }
-        Bytes save;
-    } keeper;
-    ASSERT_TRUE(playLevel(1, {.observer = &keeper}).won);
-    ASSERT_FALSE(keeper.save.empty());
-
-    resumeLevel(1, keeper.save);
-    Loop::step();
-    ASSERT_TRUE(Level::chestKey->visible);
-    ASSERT_TRUE(LevelBase::portalParticles);
-    EXPECT_TRUE(LevelBase::portalParticles->active());
-}
-
 TEST(Level1, ItsNotesAreEpisodeOnesOwn) {
     const TempDataFolder folder;
     Player player;

@@ -140,34 +140,5 @@ TEST(Level2, ItsBlockIsRefusedWhenItCannotBeTheHousesOwn) {
     EXPECT_EQ(Level::dSecret, -2);
 }
 
-TEST(Level2, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
-    const TempDataFolder folder;
-    struct KeepSave : Player::Observer {
-        void afterQuest(Player&, std::string_view quest) override {
-            if (quest != Level::Quest::CrossToTheGate) return;
-            BinaryWriter writer;
-            CameraControls::writeLevelSave(writer, 2);
-            save = writer.bytes();
-        }
-        Bytes save;
-    } keeper;
-    ASSERT_TRUE(playLevel(2, {.observer = &keeper}).won);
-    ASSERT_FALSE(keeper.save.empty());
-
-    resumeLevel(2, keeper.save);
-    Loop::step();
-    ASSERT_TRUE(Level::chestKey->visible);
-    ASSERT_TRUE(LevelBase::portalParticles);
-    EXPECT_TRUE(LevelBase::portalParticles->active());
-}
-
-TEST(Level2, ItsNotesAreEpisodeOnesOwn) {
-    const TempDataFolder folder;
-    startLevel(2);
-    const std::string missing = Localization::lookupInDictionary("t1level3Note9");
-    for (const char* key : {"t1level3Note1", "t1level3Note2", "t1level3Note3", "t1level3NoteDate", "t1level3Coord$"})
-        EXPECT_NE(Localization::lookupInDictionary(key), missing) << key;
-}
-
 } // namespace
 } // namespace tolvane

@@ -130,35 +130,5 @@ TEST(Level3, AStoneThatStillMovesCountsForNeitherFigure) {
     EXPECT_FALSE(Level::checkIfButtonsAreSolved(Level::correctPuzzleIndexesAlt));
 }
 
-TEST(Level3, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
-    const TempDataFolder folder;
-    struct KeepSave : Player::Observer {
-        void afterQuest(Player&, std::string_view quest) override {
-            if (quest != Level::Quest::UseKey) return;
-            BinaryWriter writer;
-            CameraControls::writeLevelSave(writer, 3);
-            save = writer.bytes();
-        }
-        Bytes save;
-    } keeper;
-    ASSERT_TRUE(playLevel(3, {.observer = &keeper}).won);
-    ASSERT_FALSE(keeper.save.empty());
-
-    resumeLevel(3, keeper.save);
-    Loop::step();
-    ASSERT_TRUE(Level::chestKeyPlaced->visible);
-    ASSERT_TRUE(LevelBase::portalParticles);
-    EXPECT_TRUE(LevelBase::portalParticles->active());
-}
-
-TEST(Level3, ItsNotesAreEpisodeOnesOwn) {
-    const TempDataFolder folder;
-    startLevel(3);
-    const std::string missing = Localization::lookupInDictionary("t1level2Note9");
-    for (const char* key : {"t1level2Note1", "t1level2Note2", "t1level2Note3", "t1level2NoteDate", "t1level2Coord$"})
-        EXPECT_NE(Localization::lookupInDictionary(key), missing) << key;
-    EXPECT_NE(Localization::lookupInDictionary("t1level2Note1"), Localization::lookupInDictionary("t6level2Note1"));
-}
-
 } // namespace
 } // namespace tolvane

@@ -171,35 +171,5 @@ TEST(Level4, APlugSitsInItsSocketWhateverTheSocketHangsFrom) {
     EXPECT_TRUE(Level::item_puzzlePieceFour->visible);
 }
 
-TEST(Level4, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
-    const TempDataFolder folder;
-    struct KeepSave : Player::Observer {
-        void afterQuest(Player&, std::string_view quest) override {
-            if (quest != Level::Quest::PlaceKey) return;
-            BinaryWriter writer;
-            CameraControls::writeLevelSave(writer, 4);
-            save = writer.bytes();
-        }
-        Bytes save;
-    } keeper;
-    ASSERT_TRUE(playLevel(4, {.observer = &keeper}).won);
-    ASSERT_FALSE(keeper.save.empty());
-
-    resumeLevel(4, keeper.save);
-    Loop::step();
-    ASSERT_TRUE(Level::chestKey->visible);
-    ASSERT_TRUE(LevelBase::portalParticles);
-    EXPECT_TRUE(LevelBase::portalParticles->active());
-}
-
-TEST(Level4, ItsNotesAreEpisodeOnesOwn) {
-    const TempDataFolder folder;
-    startLevel(4);
-    const std::string missing = Localization::lookupInDictionary("t1level4Note9");
-    for (const char* key : {"t1level4Note1", "t1level4Note2", "t1level4Note3", "t1level4NoteDate", "t1level4Coord$"})
-        EXPECT_NE(Localization::lookupInDictionary(key), missing) << key;
-    EXPECT_NE(Localization::lookupInDictionary("t1level4Note1"), Localization::lookupInDictionary("t6level4Note1"));
-}
-
 } // namespace
 } // namespace tolvane

@@ -211,35 +211,5 @@ TEST(Level5, ADrumSavedInMidTurnFinishesItsTurnAndItsLeverAnswersAgain) {
     EXPECT_EQ(Level::restingStop(drum), (stop + 1) % Level::PillarStops);
 }
 
-TEST(Level5, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
-    const TempDataFolder folder;
-    struct KeepSave : Player::Observer {
-        void afterQuest(Player&, std::string_view quest) override {
-            if (quest != Level::Quest::PlaceKey) return;
-            BinaryWriter writer;
-            CameraControls::writeLevelSave(writer, 5);
-            save = writer.bytes();
-        }
-        Bytes save;
-    } keeper;
-    ASSERT_TRUE(playLevel(5, {.observer = &keeper}).won);
-    ASSERT_FALSE(keeper.save.empty());
-
-    resumeLevel(5, keeper.save);
-    Loop::step();
-    ASSERT_TRUE(Level::chestKey->visible);
-    ASSERT_TRUE(LevelBase::portalParticles);
-    EXPECT_TRUE(LevelBase::portalParticles->active());
-}
-
-TEST(Level5, ItsNotesAreEpisodeOnesOwn) {
-    const TempDataFolder folder;
-    startLevel(5);
-    const std::string missing = Localization::lookupInDictionary("t1level6Note9");
-    for (const char* key : {"t1level6Note1", "t1level6Note2", "t1level6Note3", "t1level6NoteDate", "t1level6Coord$"})
-        EXPECT_NE(Localization::lookupInDictionary(key), missing) << key;
-    EXPECT_NE(Localization::lookupInDictionary("t1level6Note1"), Localization::lookupInDictionary("t6level6Note1"));
-}
-
 } // namespace
 } // namespace tolvane

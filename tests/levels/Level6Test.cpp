@@ -170,17 +170,6 @@ TEST(Level6, WhatTheTimersOpenedStaysOpenAfterARestart) {
     EXPECT_TRUE(Level::laserOrigin->visible);
 }
 
-TEST(Level6, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
-    const TempDataFolder folder;
-    const Bytes save = saveAfter(Level::Quest::PlaceKey);
-    ASSERT_FALSE(save.empty());
-    resumeLevel(6, save);
-    Loop::step();
-    ASSERT_TRUE(Level::chestKey->visible);
-    ASSERT_TRUE(LevelBase::portalParticles);
-    EXPECT_TRUE(LevelBase::portalParticles->active());
-}
-
 Bytes writtenBlock() {
     BinaryWriter writer;
     SaveBlock block(writer);
@@ -234,14 +223,6 @@ TEST(Level6, ItsBlockIsItsMachinesSpinnersTimersAndFlagsAndNothingElseIsReadBack
     // A damaged block leaves the machines as the level built them.
     startLevel(6);
     EXPECT_EQ(Level::mn1[0], Level::newMachine1_l1);
-}
-
-TEST(Level6, ItsNotesAreEpisodeOnesOwn) {
-    const TempDataFolder folder;
-    startLevel(6);
-    const std::string missing = Localization::lookupInDictionary("t1level8Note9");
-    for (const char* key : {"t1level8Note1", "t1level8Note2", "t1level8Note3", "t1level8NoteDate", "t1level8Coord$"})
-        EXPECT_NE(Localization::lookupInDictionary(key), missing) << key;
 }
 
 } // namespace

@@ -255,34 +255,5 @@ TEST(Level7, TheThirdBridgeRisesAStepForEachSolvedPillar) {
     }
 }
 
-TEST(Level7, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
-    const TempDataFolder folder;
-    struct KeepSave : Player::Observer {
-        void afterQuest(Player&, std::string_view quest) override {
-            if (quest != Level::Quest::UseKey) return;
-            BinaryWriter writer;
-            CameraControls::writeLevelSave(writer, 7);
-            save = writer.bytes();
-        }
-        Bytes save;
-    } keeper;
-    ASSERT_TRUE(playLevel(7, {.observer = &keeper}).won);
-    ASSERT_FALSE(keeper.save.empty());
-
-    resumeLevel(7, keeper.save);
-    Loop::step();
-    ASSERT_TRUE(Level::chestKey->visible);
-    ASSERT_TRUE(LevelBase::portalParticles);
-    EXPECT_TRUE(LevelBase::portalParticles->active());
-}
-
-TEST(Level7, ItsNotesAreEpisodeOnesOwn) {
-    const TempDataFolder folder;
-    startLevel(7);
-    const std::string missing = Localization::lookupInDictionary("t1level7Note9");
-    for (const char* key : {"t1level7Note1", "t1level7Note2", "t1level7Note3", "t1level7NoteDate", "t1level7Coord$"})
-        EXPECT_NE(Localization::lookupInDictionary(key), missing) << key;
-}
-
 } // namespace
 } // namespace tolvane

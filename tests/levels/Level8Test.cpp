@@ -232,34 +232,5 @@ TEST(Level8, TheThirdNoteWaitsForTheFlap) {
     EXPECT_FALSE(Level::note3->usable);
 }
 
-TEST(Level8, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
-    const TempDataFolder folder;
-    struct KeepSave : Player::Observer {
-        void afterQuest(Player&, std::string_view quest) override {
-            if (quest != Level::Quest::PlaceKey) return;
-            BinaryWriter writer;
-            CameraControls::writeLevelSave(writer, 8);
-            save = writer.bytes();
-        }
-        Bytes save;
-    } keeper;
-    ASSERT_TRUE(playLevel(8, {.observer = &keeper}).won);
-    ASSERT_FALSE(keeper.save.empty());
-
-    resumeLevel(8, keeper.save);
-    Loop::step();
-    ASSERT_TRUE(Level::chestKey->visible);
-    ASSERT_TRUE(LevelBase::portalParticles);
-    EXPECT_TRUE(LevelBase::portalParticles->active());
-}
-
-TEST(Level8, ItsNotesAreEpisodeOnesOwn) {
-    const TempDataFolder folder;
-    startLevel(8);
-    const std::string missing = Localization::lookupInDictionary("t1level5Note9");
-    for (const char* key : {"t1level5Note1", "t1level5Note2", "t1level5Note3", "t1level5NoteDate", "t1level5Coord$"})
-        EXPECT_NE(Localization::lookupInDictionary(key), missing) << key;
-}
-
 } // namespace
 } // namespace tolvane

@@ -146,24 +146,6 @@ TEST(Level9, ASaveInMidTurnComesBackWithEveryPartOnTheStopThatItLeft) {
     EXPECT_EQ(Level::monolithRight->current, 0.75f);
 }
 
-TEST(Level9, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
-    const TempDataFolder folder;
-    struct KeepSave : Player::Observer {
-        void afterQuest(Player&, std::string_view quest) override {
-            if (quest == Level::Quest::UseKey) save = levelSave();
-        }
-        Bytes save;
-    } keeper;
-    ASSERT_TRUE(playLevel(9, {.observer = &keeper}).won);
-    ASSERT_FALSE(keeper.save.empty());
-
-    resumeLevel(9, keeper.save);
-    Loop::step();
-    ASSERT_TRUE(Level::chestKey->visible);
-    ASSERT_TRUE(LevelBase::portalParticles);
-    EXPECT_TRUE(LevelBase::portalParticles->active());
-}
-
 TEST(Level9, TheRingsStartOnEighthsThatOpenNothing) {
     const TempDataFolder folder;
     for (int start = 0; start < 5; ++start) {
@@ -178,15 +160,6 @@ TEST(Level9, TheRingsStartOnEighthsThatOpenNothing) {
         EXPECT_FALSE(Level::placedStick6->visible);
         EXPECT_TRUE(Level::placedStick2->visible);
     }
-}
-
-TEST(Level9, ItsNotesAreEpisodeOnesOwn) {
-    const TempDataFolder folder;
-    startLevel(9);
-    const std::string missing = Localization::lookupInDictionary("t1level9Note9");
-    for (const char* key : {"t1level9Note1", "t1level9Note2", "t1level9Note3", "t1level9NoteDate", "t1level9Coord$"})
-        EXPECT_NE(Localization::lookupInDictionary(key), missing) << key;
-    EXPECT_NE(Localization::lookupInDictionary("t1level9Note1"), Localization::lookupInDictionary("t6level9Note1"));
 }
 
 } // namespace

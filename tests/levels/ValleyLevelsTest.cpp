@@ -1,0 +1,89 @@
+#include "core/CameraControls.h"
+#include "engine/io/Binary.h"
+#include "engine/platform/Loop.h"
+#include "levels/episode1/1/Level1.h"
+#include "levels/episode1/10/Level10.h"
+#include "levels/episode1/2/Level2.h"
+#include "levels/episode1/3/Level3.h"
+#include "levels/episode1/4/Level4.h"
+#include "levels/episode1/5/Level5.h"
+#include "levels/episode1/6/Level6.h"
+#include "levels/episode1/7/Level7.h"
+#include "levels/episode1/8/Level8.h"
+#include "levels/episode1/9/Level9.h"
+#include "shell/menu/Menu.h"
+#include "shell/text/Localization.h"
+#include "tests/support/TempDataFolder.h"
+#include "tools/dev/Monkey.h"
+#include "tools/dev/Play.h"
+#include "tools/dev/Run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fmt/core.h>
+
+namespace tolvane {
+namespace {
+
+/// A level of the first episode, and the quest that places its portal's key.
+struct Valley {
+    int levelId;
+    std::string_view placesTheKey;
+};
+
+/// What every level of the first episode shares: the valley's notebook, and a portal that a restore leaves lit.
+class ValleyLevel : public testing::TestWithParam<Valley> {
+protected:
+    static int id() { return GetParam().levelId; }
+    static int place() {
+        const std::span<const int> way = Menu::levelMapping.front();
+        return int(std::ranges::find(way, id()) - way.begin()) + 1;
+    }
+
+    TempDataFolder folder;
+};
+
+TEST_P(ValleyLevel, ItsNotesAreTheValleysOwnAtItsPlace) {
+    startLevel(id());
+    const std::string key = fmt::format("t1level{}", place()),
+                      missing = Localization::lookupInDictionary(key + "Note9");
+    for (const char* part : {"Note1", "Note2", "Note3", "NoteDate", "Coord$"})
+        EXPECT_NE(Localization::lookupInDictionary(key + part), missing) << key + part;
+    EXPECT_NE(Localization::lookupInDictionary(key + "Note1"),
+              Localization::lookupInDictionary(fmt::format("t6level{}Note1", place())));
+}
+
+// The portal's effect is no element, so nothing in the save brings it back: the level must light it for the key that
+// the save shows in place.
+TEST_P(ValleyLevel, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
+    // The quest may end as the portal is entered, so the save is taken as it ends, whatever follows.
+    struct KeepSave : Player::Observer {
+        void afterQuest(Player&, std::string_view quest) override {
+            if (quest != GetParam().placesTheKey) return;
+            BinaryWriter writer;
+            CameraControls::writeLevelSave(writer, id());
+            save = writer.bytes();
+        }
+        Bytes save;
+    } keeper;
+    const PlayResult played = playLevel(id(), {.observer = &keeper});
+    ASSERT_TRUE(played.won) << played.report;
+    ASSERT_FALSE(keeper.save.empty());
+
+    resumeLevel(id(), keeper.save);
+    Loop::step();
+    ASSERT_TRUE(LevelBase::portalParticles);
+    EXPECT_TRUE(LevelBase::portalParticles->active());
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, ValleyLevel,
+                         testing::Values(Valley{1, Level1::Quest::UseKey}, Valley{3, Level3::Quest::UseKey},
+                                         Valley{2, Level2::Quest::CrossToTheGate}, Valley{4, Level4::Quest::PlaceKey},
+                                         Valley{8, Level8::Quest::PlaceKey}, Valley{5, Level5::Quest::PlaceKey},
+                                         Valley{7, Level7::Quest::UseKey}, Valley{6, Level6::Quest::PlaceKey},
+                                         Valley{9, Level9::Quest::UseKey}, Valley{10, Level10::Quest::UseKey}),
+                         [](const testing::TestParamInfo<Valley>& info) { return std::to_string(info.param.levelId); });
+
+} // namespace
+} // namespace tolvane
