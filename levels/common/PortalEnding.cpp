@@ -48,6 +48,14 @@ void closePortalWithItsEffect(Element* portal, Element* energy, std::string_view
     portal->usable = false;
 }
 
+void closeValleyPortal(Element* portal, Element* energy, Element* placedKey, std::string_view effect) {
+    placedKey->visible = false;
+    closePortalWithItsEffect(portal, energy, effect);
+    placedKey->soundActivate = Sound(AudioLib::gateStoneInsert);
+    portal->soundLoop = Sound(AudioLib::portalAmbience, true);
+    energy->soundActivate = Sound(AudioLib::portalOpen);
+}
+
 void keepPortalEffectLit(const Element* placedKey) {
     SceneObject* effect = LevelBase::portalParticles;
     if (effect && effect->active() != placedKey->visible) effect->setActive(placedKey->visible);

@@ -37,6 +37,11 @@ struct PortalEnding {
 /// energy, as the first episode's are.
 void closePortalWithItsEffect(Element* portal, Element* energy, std::string_view effect = "PortalParticles");
 
+/// The same, and the portal of the valley as it sounds: the key clicks home, the ring hums while it can be entered, and
+/// its energy opens with a rush. The placed key hides until it goes in.
+void closeValleyPortal(Element* portal, Element* energy, Element* placedKey,
+                       std::string_view effect = "PortalParticles");
+
 /// The portal's effect is no element, so a restored level would leave it dark before an open portal: it follows the
 /// placed key.
 void keepPortalEffectLit(const Element* placedKey);

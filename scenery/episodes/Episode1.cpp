@@ -3,6 +3,7 @@
 #include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 #include "engine/render/ParticleSystem.h"
+#include "scenery/props/Fixtures.h"
 #include "scenery/shapes/Solids.h"
 #include "scenery/world/Buildings.h"
 #include "scenery/world/Dressing.h"
@@ -146,6 +147,29 @@ Shape portalKeyStand() {
     return block({5, 0.7f, 4}, theme().trim).at(0, 0, -11) +
            taperedBlock({3.4f, 5.2f, 2.6f}, 0.8f, theme().stone).at(0, 0, -11) +
            plate(polygon(6, 2.2f), 1.2f, theme().stone, 0.2f).at(portalKeySocket().moved(0, 0, 1.2f));
+}
+
+Prop& portalRing(View& from, const Spot& at, const PortalParts& parts) {
+    constexpr float InnerRadius = 8, EffectDrop = 0.21f;
+    Scene& scene = from.scene();
+    Prop& gate = scene.place("portalGate", {}, at);
+    gate.place("portal", props::portalGate())
+        .from(from)
+        .touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, props::PortalCentre);
+    const Shape energy = props::portalEnergy().at(0, InnerRadius, 0);
+    const float energyY = props::PortalCentre.y - InnerRadius;
+    Prop& lit = parts.carried ? gate.place("portalEnergy", energy, {0, energyY, 0})
+                              : scene.place("portalEnergy", energy, at.moved(0, energyY, 0));
+    lit.unit(InnerRadius / EffectDrop).castsNoShadow();
+    scene.via("camThroughPortal", at.moved(0, props::PortalCentre.y, 0.9f));
+    const Spot socket = portalKeySocket();
+    gate.decorate(portalKeyStand());
+    gate.place(parts.socket, props::socket(polygon(6, 1.25f)), socket).from(from);
+    const auto key = props::portalKey().shape;
+    Prop& placed = parts.carried ? gate.place(parts.placedKey, key, socket.moved(0, 0, -1))
+                                 : scene.place(parts.placedKey, key, gate.world(socket.moved(0, 0, -1)));
+    placed.glides({0, 0, 0.8f});
+    return gate;
 }
 
 ParticleSettings fallingSand(float width, float seconds, float rate) {

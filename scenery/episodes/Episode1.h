@@ -72,6 +72,17 @@ Shape gorgeWall(float width, float depth, int seed = 1);
 /// The stone before a portal that carries its key's socket, in the portal's frame, and where on it the socket lies.
 Shape portalKeyStand();
 Spot portalKeySocket();
+
+/// The names a level gives the parts of its portal that the logic moves, and where they hang.
+struct PortalParts {
+    std::string_view socket = "placeKey", placedKey = "chestKey";
+    /// The energy and the placed key are parts of the ring; else they stand in the scene where the ring would carry
+    /// them.
+    bool carried = true;
+};
+/// The valley's portal: the ring with its energy, the way through it, and the stand whose socket takes the key, all
+/// touched from `from`. Returns the ring.
+Prop& portalRing(View& from, const Spot& at, const PortalParts& parts = {});
 /// The sand that a door shakes from its lintel as it opens, along `width`, for `seconds`.
 ParticleSettings fallingSand(float width, float seconds, float rate = 70);
 

@@ -4,6 +4,7 @@
 #include "engine/platform/Loop.h"
 #include "engine/scene/Time.h"
 #include "shell/text/Localization.h"
+#include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Play.h"
@@ -21,11 +22,6 @@ namespace {
 
 using Level = Level10;
 using Signal = Level::Signal;
-
-int indexOf(const Element* element) {
-    const auto all = CameraControls::registeredElements();
-    return int(std::ranges::find(all, element) - all.begin());
-}
 
 TEST(Level10, ItsElementsStandInTheOrderOfTheSave) {
     const TempDataFolder folder;

@@ -6,6 +6,7 @@
 #include "shell/audio/AudioLib.h"
 #include "shell/audio/AudioPlayer.h"
 #include "shell/text/Localization.h"
+#include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tests/support/TestClips.h"
 #include "tools/dev/Monkey.h"
@@ -22,11 +23,6 @@ namespace tolvane {
 namespace {
 
 using Level = Level2;
-
-int indexOf(const Element* element) {
-    const auto all = CameraControls::registeredElements();
-    return int(std::ranges::find(all, element) - all.begin());
-}
 
 void runFrames(float seconds) {
     for (float waited = 0; waited < seconds; waited += 1.0f / 60) Loop::step();

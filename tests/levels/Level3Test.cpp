@@ -4,6 +4,7 @@
 #include "engine/platform/Loop.h"
 #include "shell/ingame/InGameUI.h"
 #include "shell/text/Localization.h"
+#include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Play.h"
@@ -19,11 +20,6 @@ namespace tolvane {
 namespace {
 
 using Level = Level3;
-
-int indexOf(const Element* element) {
-    const auto all = CameraControls::registeredElements();
-    return int(std::ranges::find(all, element) - all.begin());
-}
 
 TEST(Level3, ItsElementsStandInTheOrderOfTheSave) {
     const TempDataFolder folder;

@@ -3,6 +3,7 @@
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
 #include "shell/text/Localization.h"
+#include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Play.h"
@@ -18,15 +19,6 @@ namespace tolvane {
 namespace {
 
 using Level = Level6;
-
-int indexOf(const Element* element) {
-    const auto all = CameraControls::registeredElements();
-    return int(std::ranges::find(all, element) - all.begin());
-}
-
-void runFor(float seconds) {
-    for (float waited = 0; waited < seconds; waited += 1.0f / 60) Loop::step();
-}
 
 TEST(Level6, ItsElementsStandInTheOrderOfTheSave) {
     const TempDataFolder folder;

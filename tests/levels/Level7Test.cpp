@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "shell/text/Localization.h"
+#include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Play.h"
@@ -23,11 +24,6 @@ namespace tolvane {
 namespace {
 
 using Level = Level7;
-
-int indexOf(const Element* element) {
-    const auto all = CameraControls::registeredElements();
-    return int(std::ranges::find(all, element) - all.begin());
-}
 
 void runFrames(float seconds) {
     for (float waited = 0; waited < seconds; waited += 1.0f / 60) Loop::step();

@@ -4,6 +4,7 @@
 #include "engine/platform/Loop.h"
 #include "levels/common/TurnSteps.h"
 #include "shell/text/Localization.h"
+#include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Play.h"
@@ -19,11 +20,6 @@ namespace tolvane {
 namespace {
 
 using Level = Level8;
-
-int indexOf(const Element* element) {
-    const auto all = CameraControls::registeredElements();
-    return int(std::ranges::find(all, element) - all.begin());
-}
 
 void runFrames(float seconds) {
     for (float waited = 0; waited < seconds; waited += 1.0f / 60) Loop::step();

@@ -17,7 +17,6 @@ constexpr float PlazaZ = -92, TempleZ = -130, RoofY = 22;
 /// The stair behind the gatehouse door climbs this far in, to the roof; the portal stands further back.
 constexpr float StairRun = 20, PortalZ = TempleZ - 36 - StairRun;
 constexpr float GateWidth = 14, GateHeight = 16, GorgeFloor = -44;
-constexpr float InnerRadius = 8, EffectDrop = 0.21f;
 
 /// On the way, for someone who walks along it; x is to their right, and z falls ahead of them.
 Spot onWay(float x, float y, float z) {
@@ -155,19 +154,7 @@ View& buildRelief(Scene& scene, View& over, std::string_view slabName, std::stri
 /// The ring on the roof. Its light and its effect sit at the foot of the ring, where the effect begins.
 void buildPortal(Scene& scene, View& top) {
     const Spot at = onWay(0, RoofY, PortalZ);
-    Prop& gate = scene.place("portalGate", {}, at);
-    gate.place("portal", props::portalGate())
-        .from(top)
-        .touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, props::PortalCentre);
-    gate.place("portalEnergy", props::portalEnergy().at(0, InnerRadius, 0), {0, props::PortalCentre.y - InnerRadius, 0})
-        .unit(InnerRadius / EffectDrop)
-        .castsNoShadow();
-    scene.via("camThroughPortal", at.moved(0, props::PortalCentre.y, 0.9f));
-
-    const Spot socket = episode1::portalKeySocket();
-    gate.decorate(episode1::portalKeyStand());
-    gate.place("placeKey", props::socket(polygon(6, 1.25f)), socket).from(top);
-    gate.place("chestKey", props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
+    episode1::portalRing(top, at);
 
     // The key lies on a low altar beside the ring, where only the roof can reach it.
     scene.decorate(props::pedestal(4.5f, 1.6f), onWay(-3.6f, RoofY, PortalZ + 18));

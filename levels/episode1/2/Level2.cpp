@@ -83,14 +83,10 @@ void Level2::init() {
 }
 
 void Level2::initPortal() {
-    chestKey->visible = false;
-    closePortalWithItsEffect(portal, portalEnergy);
+    closeValleyPortal(portal, portalEnergy, chestKey);
 }
 
 void Level2::initSounds() {
-    chestKey->soundActivate = Sound(AudioLib::gateStoneInsert);
-    portal->soundLoop = looping(AudioLib::portalAmbience);
-    portalEnergy->soundActivate = Sound(AudioLib::portalOpen);
     for (Element* weight : item_bpList) weight->soundActivate = Sound(AudioLib::stoneScrew);
     for (Element* bridge : {a1, a2}) bridge->soundActivate = once(AudioLib::stoneBlockWater);
     for (Element* bridge : {a3, a4, a5}) bridge->soundActivate = once(AudioLib::stoneBlockWater, 80);

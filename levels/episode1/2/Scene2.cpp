@@ -35,7 +35,6 @@ constexpr float DoorWidth = 12, DoorHeight = 18, HouseHeight = 26, WingX = 31;
 constexpr float StoneZ = 140, StoneRadius = 12, IslandX = 62, IslandZ = 172, IslandRadius = 14;
 constexpr float RockZ = 224, RockRadius = 22, RockTop = 30, FootZ = 196;
 constexpr float BridgeDrop = 7, BridgeWidth = 7;
-constexpr float InnerRadius = 8, EffectDrop = 0.21f;
 
 Vec3 on(float x, float z, float y = 0) {
     return {x, y, z};
@@ -434,18 +433,7 @@ void buildRock(Scene& scene) {
     props::pot(scene, "pot12", on(-9, RockZ - 6, RockTop)).from(top);
 
     const Spot at = Spot(on(0, RockZ + 12, RockTop));
-    Prop& gate = scene.place("portalGate", {}, at);
-    gate.place("portal", props::portalGate())
-        .from(top)
-        .touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, props::PortalCentre);
-    gate.place("portalEnergy", props::portalEnergy().at(0, InnerRadius, 0), {0, props::PortalCentre.y - InnerRadius, 0})
-        .unit(InnerRadius / EffectDrop)
-        .castsNoShadow();
-    scene.via("camThroughPortal", at.moved(0, props::PortalCentre.y, 0.9f));
-    const Spot socketAt = episode1::portalKeySocket();
-    gate.decorate(episode1::portalKeyStand());
-    gate.place("placeKey", props::socket(polygon(6, 1.25f)), socketAt).from(top);
-    gate.place("chestKey", props::portalKey().shape, socketAt.moved(0, 0, -1)).glides({0, 0, 0.8f});
+    episode1::portalRing(top, at);
     scene.decorate(episode1::juniper(7).scaled(0.6f), Spot(on(10, RockZ + 2, RockTop)));
 }
 

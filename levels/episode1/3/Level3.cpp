@@ -78,13 +78,10 @@ void Level3::init() {
 }
 
 void Level3::initPortal() {
-    closePortalWithItsEffect(portal, portalEnergy);
+    closeValleyPortal(portal, portalEnergy, chestKeyPlaced);
 }
 
 void Level3::initSounds() {
-    chestKeyPlaced->soundActivate = Sound(AudioLib::gateStoneInsert);
-    portal->soundLoop = looping(AudioLib::portalAmbience);
-    portalEnergy->soundActivate = Sound(AudioLib::portalOpen);
     for (Element* handle : handleList) handle->soundSlide = looping(AudioLib::stoneSlide);
     repairedStair->soundActivate = Sound(AudioLib::putWoodenLadder);
     // Half of the stones click a little later, so that a pair that turns together is heard as two.

@@ -27,7 +27,6 @@ constexpr float DoorWidth = 14, DoorHeight = 20;
 constexpr float StairX = 11.5f, StairWidth = 7;
 constexpr float LandingA = 92, GapEnd = 110, LandingB = 116;
 constexpr float WallOneZ = 176, WallTwoZ = 214, PortalZ = 258;
-constexpr float InnerRadius = 8, EffectDrop = 0.21f;
 
 Vec3 on(float x, float z, float y = 0) {
     return {x, y, z};
@@ -330,20 +329,7 @@ void buildPortalCourt(Scene& scene, View& court) {
                    episode1::juniper(6).scaled(0.6f).at(27, Top, PortalZ + 2));
 
     const Spot at = Spot(on(9, PortalZ, Top));
-    Prop& gate = scene.place("portalGate", {}, at);
-    gate.place("portal", props::portalGate())
-        .from(last)
-        .touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, props::PortalCentre);
-    scene
-        .place("portalEnergy", props::portalEnergy().at(0, InnerRadius, 0),
-               at.moved(0, props::PortalCentre.y - InnerRadius, 0))
-        .unit(InnerRadius / EffectDrop)
-        .castsNoShadow();
-    scene.via("camThroughPortal", at.moved(0, props::PortalCentre.y, 0.9f));
-    const Spot socket = episode1::portalKeySocket();
-    gate.decorate(episode1::portalKeyStand());
-    gate.place("portalPlacement", props::socket(polygon(6, 1.25f)), socket).from(last);
-    scene.place("chestKeyPlaced", props::portalKey().shape, gate.world(socket.moved(0, 0, -1))).glides({0, 0, 0.8f});
+    episode1::portalRing(last, at, {.socket = "portalPlacement", .placedKey = "chestKeyPlaced", .carried = false});
 
     const Spot pedestal = Spot(on(2, 246, Top)).seenFrom(last.eye());
     scene.decorate(props::pedestal(4.5f, 1.6f), pedestal);

@@ -32,7 +32,6 @@ constexpr Theme rimTheme = [] {
 constexpr float GorgeNear = 66, GorgeFar = 96, GorgeFloor = -40, MesaTop = 30;
 constexpr float HouseFace = -44, HouseBack = -84, HouseSouth = 0, HouseNorth = 60, TerraceY = 16;
 constexpr float TowerFace = -52, TowerSouth = 30, BridgeX = -66;
-constexpr float InnerRadius = 8, EffectDrop = 0.21f;
 
 constexpr Vec3 SmallBallAt{2, 5, 38}, BigBallAt{-10, 6.5f, 50};
 /// The sun tower on the east of the plaza carries the big ball's target high on its west face.
@@ -381,18 +380,7 @@ void buildPortalCourt(Scene& scene, View& landing) {
                    episode1::juniper(8).scaled(0.7f).at(BridgeX + 8, MesaTop, 156) +
                    episode1::juniper(9).scaled(0.6f).at(BridgeX + 44, MesaTop, 154));
     const Spot at = Spot(on(BridgeX + 26, 150, MesaTop));
-    Prop& gate = scene.place("portalGate", {}, at);
-    gate.place("portal", props::portalGate())
-        .from(court)
-        .touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, props::PortalCentre);
-    gate.place("portalEnergy", props::portalEnergy().at(0, InnerRadius, 0), {0, props::PortalCentre.y - InnerRadius, 0})
-        .unit(InnerRadius / EffectDrop)
-        .castsNoShadow();
-    scene.via("camThroughPortal", at.moved(0, props::PortalCentre.y, 0.9f));
-    const Spot socket = episode1::portalKeySocket();
-    gate.decorate(episode1::portalKeyStand());
-    gate.place("placeKey", props::socket(polygon(6, 1.25f)), socket).from(court);
-    gate.place("chestKey", props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
+    episode1::portalRing(court, at);
 }
 
 } // namespace

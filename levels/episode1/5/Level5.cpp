@@ -79,14 +79,10 @@ void Level5::init() {
 }
 
 void Level5::initPortal() {
-    chestKey->visible = false;
-    closePortalWithItsEffect(portal, portalEnergy);
+    closeValleyPortal(portal, portalEnergy, chestKey);
 }
 
 void Level5::initSounds() {
-    chestKey->soundActivate = Sound(AudioLib::gateStoneInsert);
-    portal->soundLoop = looping(AudioLib::portalAmbience);
-    portalEnergy->soundActivate = Sound(AudioLib::portalOpen);
     setActivateSound(gList, AudioLib::stoneClick);
     for (Element* slab : {doorRight, bridgeOutside, rightBridge_DoorR})
         slab->soundSlide = looping(AudioLib::hugeStoneSlide);

@@ -34,7 +34,6 @@ constexpr Vec3 PoolCentre{10, 0, 54};
 constexpr float PoolRadius = 11;
 constexpr float TowerX = -20, TowerTop = 32, TerraceZ = 128, GorgeFloor = -30;
 constexpr float TunnelZ = 66, TunnelHeight = 15;
-constexpr float InnerRadius = 8, EffectDrop = 0.21f;
 
 Vec3 on(float x, float z, float y = 0) {
     return {x, y, z};
@@ -507,19 +506,7 @@ void buildNorth(Scene& scene, View& side) {
         scene.view("camChest", on(TowerX, TerraceZ + 2, TowerTop), on(TowerX, TerraceZ + 28, TowerTop + 12));
     top.zoom("camChestZoom", on(TowerX, TerraceZ + 2, TowerTop));
     const Spot at = Spot(on(TowerX, TerraceZ + 28, TowerTop));
-    Prop& portalGate = scene.place("portalGate", {}, at);
-    portalGate.place("portal", props::portalGate())
-        .from(terrace)
-        .touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, props::PortalCentre);
-    portalGate
-        .place("portalEnergy", props::portalEnergy().at(0, InnerRadius, 0), {0, props::PortalCentre.y - InnerRadius, 0})
-        .unit(InnerRadius / EffectDrop)
-        .castsNoShadow();
-    scene.via("camThroughPortal", at.moved(0, props::PortalCentre.y, 0.9f));
-    const Spot socket = episode1::portalKeySocket();
-    portalGate.decorate(episode1::portalKeyStand());
-    portalGate.place("placeKey", props::socket(polygon(6, 1.25f)), socket).from(terrace);
-    portalGate.place("chestKey", props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
+    episode1::portalRing(terrace, at);
     scene.decorate(episode1::juniper(11).scaled(0.6f).at(TowerX + 14, TowerTop, TerraceZ + 22) +
                    nature::agave(7).at(TowerX - 12, TowerTop, TerraceZ + 14));
 }

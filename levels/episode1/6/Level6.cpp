@@ -130,14 +130,10 @@ void Level6::init() {
 }
 
 void Level6::initPortal() {
-    chestKey->visible = false;
-    closePortalWithItsEffect(portal, portalEnergy, "PortalParticlesLevel6");
+    closeValleyPortal(portal, portalEnergy, chestKey, "PortalParticlesLevel6");
 }
 
 void Level6::initSounds() {
-    chestKey->soundActivate = Sound(AudioLib::gateStoneInsert);
-    portal->soundLoop = looping(AudioLib::portalAmbience);
-    portalEnergy->soundActivate = Sound(AudioLib::portalOpen);
     for (Element* stone : {falling1, falling2, falling3, falling4, falling7})
         stone->soundActivate = once(AudioLib::stoneDrop, 0.5f);
     for (Element* stone : {falling5, falling6, falling8}) stone->soundActivate = once(AudioLib::stoneDrop2, 0.5f);

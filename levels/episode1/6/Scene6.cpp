@@ -32,7 +32,6 @@ constexpr Theme yardTheme = [] {
 
 constexpr float WallZ = 70, WallHeight = 18, DoorWidth = 12, DoorHeight = 14;
 constexpr float TowerX = 36, TowerZ = 150, TowerSide = 16, TowerTop = 34, TowerDoorHeight = 15;
-constexpr float InnerRadius = 8, EffectDrop = 0.21f;
 /// How far the pyramid lifts its emitter over the whole of its value, and the emitter's height on it at the bottom.
 constexpr float PyramidTravel = 9.2f, EmitterHeight = 3;
 /// The viewer on the left tower: where it turns, and how far before its mast the glass stands that the beam must meet.
@@ -586,20 +585,7 @@ void buildTreasure(Scene& scene, View& court) {
     props::pot(scene, "pot9", on(-15, 165)).from(treasure);
 
     const Spot at = Spot(on(8, 172)).seenFrom(treasure.eye());
-    Prop& gate = scene.place("portalGate", {}, at);
-    gate.place("portal", props::portalGate())
-        .from(treasure)
-        .touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, props::PortalCentre);
-    scene
-        .place("portalEnergy", props::portalEnergy().at(0, InnerRadius, 0),
-               at.moved(0, props::PortalCentre.y - InnerRadius, 0))
-        .unit(InnerRadius / EffectDrop)
-        .castsNoShadow();
-    scene.via("camThroughPortal", at.moved(0, props::PortalCentre.y, 0.9f));
-    const Spot socket = episode1::portalKeySocket();
-    gate.decorate(episode1::portalKeyStand());
-    gate.place("placeKey", props::socket(polygon(6, 1.25f)), socket).from(treasure);
-    scene.place("chestKey", props::portalKey().shape, gate.world(socket.moved(0, 0, -1))).glides({0, 0, 0.8f});
+    episode1::portalRing(treasure, at, {.carried = false});
 }
 
 void buildStart(Scene& scene, View& start) {

@@ -105,13 +105,10 @@ void Level7::init() {
 }
 
 void Level7::initPortal() {
-    closePortalWithItsEffect(portal, portalEnergy);
+    closeValleyPortal(portal, portalEnergy, chestKey);
 }
 
 void Level7::initSounds() {
-    chestKey->soundActivate = Sound(AudioLib::gateStoneInsert);
-    portal->soundLoop = looping(AudioLib::portalAmbience);
-    portalEnergy->soundActivate = Sound(AudioLib::portalOpen);
     for (Element* drum : islandFourPillars) drum->soundSlide = looping(AudioLib::earthquake, 0.8f);
     for (Element* slider : {pillarThree, bridgeTwo, bridgeThree, stairs})
         slider->soundSlide = looping(AudioLib::hugeStoneSlide);

@@ -36,7 +36,6 @@ constexpr float DrumFourZ = 262, PillarNineX = -15, PillarNineZ = 277;
 constexpr float TerraceZ = 292, TerraceTop = 24, StairX = 14, StairRun = 20;
 constexpr float ColumnRadius = 2.6f, ColumnHeight = 14, ColumnView = 16;
 constexpr float DrumRadius = 2.2f, DrumHeight = 7;
-constexpr float InnerRadius = 8, EffectDrop = 0.21f;
 
 Vec3 on(float x, float z, float y = 0) {
     return {x, y, z};
@@ -506,18 +505,7 @@ void buildTerrace(Scene& scene, View& up) {
     props::pot(scene, "pot10", on(-12, 306, TerraceTop)).from(up);
 
     const Spot at = Spot(on(16, 336, TerraceTop));
-    Prop& gate = scene.place("portalGate", {}, at);
-    gate.place("portal", props::portalGate())
-        .from(up)
-        .touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, props::PortalCentre);
-    gate.place("portalEnergy", props::portalEnergy().at(0, InnerRadius, 0), {0, props::PortalCentre.y - InnerRadius, 0})
-        .unit(InnerRadius / EffectDrop)
-        .castsNoShadow();
-    scene.via("camThroughPortal", at.moved(0, props::PortalCentre.y, 0.9f));
-    const Spot socket = episode1::portalKeySocket();
-    gate.decorate(episode1::portalKeyStand());
-    gate.place("placeKey", props::socket(polygon(6, 1.25f)), socket).from(up);
-    gate.place("chestKey", props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
+    episode1::portalRing(up, at);
     scene.decorate(episode1::juniper(10).scaled(0.6f).at(30, TerraceTop, 340) +
                    episode1::juniper(11).scaled(0.5f).at(-20, TerraceTop, 334));
     scene.via("camMenuLevel7", on(30, -40, 60), on(0, 200, 0));

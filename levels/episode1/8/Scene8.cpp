@@ -37,7 +37,6 @@ constexpr float GateTwoZ = 116, GateTwoY = 26, GateTwoRadius = 8.5f;
 constexpr float RingY = 30, RingRadius = 22, BallZ = 142, BallX = 10, BallY = Terrace + 5;
 constexpr float PillarZ = 150, CoverZ = 161, PortalZ = 190;
 constexpr int GateBeams = 4;
-constexpr float InnerRadius = 8, EffectDrop = 0.21f;
 /// How the balls rest: turned back towards the ring, and tilted up at it.
 constexpr float RestPitch = 330;
 constexpr float RestYaw[] = {195, 182};
@@ -411,18 +410,7 @@ void buildPortal(Scene& scene, View& diamond) {
     View& view = scene.view("camPortal", on(0, CoverZ + 3, Terrace), on(0, PortalZ, Terrace + props::PortalCentre.y));
     scene.via("portalZoom", 0, on(9, PillarZ + 6, Terrace + 11), on(0, PortalZ, Terrace + 10));
     scene.via("camPortalVia2", on(-9, PillarZ + 6, Terrace + 11), on(0, PortalZ, Terrace + 10));
-    Prop& gate = scene.place("portalGate", {}, at);
-    gate.place("portal", props::portalGate())
-        .from(view)
-        .touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, props::PortalCentre);
-    gate.place("portalEnergy", props::portalEnergy().at(0, InnerRadius, 0), {0, props::PortalCentre.y - InnerRadius, 0})
-        .unit(InnerRadius / EffectDrop)
-        .castsNoShadow();
-    scene.via("camThroughPortal", at.moved(0, props::PortalCentre.y, 0.9f));
-    const Spot socket = episode1::portalKeySocket();
-    gate.decorate(episode1::portalKeyStand());
-    gate.place("placeKey", props::socket(polygon(6, 1.25f)), socket).from(view);
-    gate.place("chestKey", props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
+    episode1::portalRing(view, at);
 
     // The cover before the portal sinks into the paving once the key turns in the pillar.
     Prop& cover = scene.place("portalCover", block({22, 24, 1.4f}, theme().stone), on(0, CoverZ, Terrace));

@@ -142,14 +142,10 @@ void Level9::init() {
 }
 
 void Level9::initPortal() {
-    chestKey->visible = false;
-    closePortalWithItsEffect(portal, portalEnergy);
+    closeValleyPortal(portal, portalEnergy, chestKey);
 }
 
 void Level9::initSounds() {
-    chestKey->soundActivate = Sound(AudioLib::gateStoneInsert);
-    portal->soundLoop = looping(AudioLib::portalAmbience);
-    portalEnergy->soundActivate = Sound(AudioLib::portalOpen);
     for (Element* tile : boxPuzzle) tile->soundSlide = looping(AudioLib::stoneSlide);
     key->soundActivate = Sound(AudioLib::stoneScrew);
     for (Element* door : {boxPuzzleDoor, doorWithKey, secondDoorLeftWing, mainDoorRightWing})

@@ -424,18 +424,7 @@ void buildTerrace(Scene& scene, View& inner) {
         .item(Level9::itemKinds[Level9::Items::Key]);
 
     const Spot at = Spot(on(0, PortalZ, TerraceY));
-    Prop& gate = scene.place("portalGate", {}, at);
-    gate.place("portal", props::portalGate())
-        .from(chest)
-        .touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, props::PortalCentre);
-    gate.place("portalEnergy", props::portalEnergy().at(0, InnerRadius, 0), {0, props::PortalCentre.y - InnerRadius, 0})
-        .unit(InnerRadius / EffectDrop)
-        .castsNoShadow();
-    scene.via("camThroughPortal", at.moved(0, props::PortalCentre.y, 0.9f));
-    const Spot socket = episode1::portalKeySocket();
-    gate.decorate(episode1::portalKeyStand());
-    gate.place("placeKey", props::socket(polygon(6, 1.25f)), socket).from(chest);
-    gate.place("chestKey", props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
+    episode1::portalRing(chest, at);
     scene.place("empDoorPortal", episode1::juniper(4).scaled(0.6f), Spot(on(14, PortalZ - 4, TerraceY))).untouchable();
     props::pot(scene, "pot8", on(10, MainDoorZ + 16, TerraceY)).from(chest);
     props::pot(scene, "pot9", on(-9, MainDoorZ + 24, TerraceY)).from(chest);
