@@ -32,7 +32,7 @@ constexpr Theme quarryTheme = [] {
 constexpr float WallZ = 60, TerraceZ = 126, TerraceY = 14, MainDoorZ = 146, PortalZ = 182;
 constexpr float TowerX = 26, TowerZ = 112, Band = 12, DrumRadius = 3.4f, DrumPitch = 7.5f;
 constexpr float CarriageX = TowerX + 16, CarriageFace = TowerZ - DrumRadius - 0.4f;
-constexpr float YardX = 46, InnerRadius = 8, EffectDrop = 0.21f;
+constexpr float YardX = 46;
 
 Vec3 on(float x, float z, float y = 0) {
     return {x, y, z};
