@@ -56,6 +56,16 @@ void closeValleyPortal(Element* portal, Element* energy, Element* placedKey, std
     energy->soundActivate = Sound(AudioLib::portalOpen);
 }
 
+bool openValleyPortal(Element* socket, Element* placedKey, Element* portal, Element* energy) {
+    if (!stampOnce(placedKey, 2)) return false;
+    portal->usable = true;
+    socket->usable = false;
+    CameraControls::removeUsedItem();
+    setVisible({placedKey, energy}, true);
+    keepPortalEffectLit(placedKey);
+    return true;
+}
+
 void keepPortalEffectLit(const Element* placedKey) {
     SceneObject* effect = LevelBase::portalParticles;
     if (effect && effect->active() != placedKey->visible) effect->setActive(placedKey->visible);

@@ -42,6 +42,10 @@ void closePortalWithItsEffect(Element* portal, Element* energy, std::string_view
 void closeValleyPortal(Element* portal, Element* energy, Element* placedKey,
                        std::string_view effect = "PortalParticles");
 
+/// With the key in use on the valley portal's socket: the key goes in, the socket is done and the portal opens. True
+/// in the one tap in which it does.
+bool openValleyPortal(Element* socket, Element* placedKey, Element* portal, Element* energy);
+
 /// The portal's effect is no element, so a restored level would leave it dark before an open portal: it follows the
 /// placed key.
 void keepPortalEffectLit(const Element* placedKey);

@@ -119,13 +119,8 @@ void Level1::lowerGate(InteractionEventType type) {
 }
 
 void Level1::placeTheKey() {
-    if (!keyInUse() || !placeKey->hit || !stampOnce(chestKey, 2)) return;
-    solveQuest(Quest::UseKey);
-    portal->usable = true;
-    placeKey->usable = false;
-    CameraControls::removeUsedItem();
-    setVisible({chestKey, portalEnergy}, true);
-    keepPortalEffectLit(chestKey);
+    if (keyInUse() && placeKey->hit && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
+        solveQuest(Quest::UseKey);
 }
 
 bool Level1::showsMask(std::span<const int> mask) {

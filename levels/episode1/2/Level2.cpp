@@ -149,13 +149,8 @@ void Level2::onTap() {
 }
 
 void Level2::placeTheKey() {
-    if (!usingItem(Items::Key) || !placeKey->hit || !stampOnce(chestKey, 2)) return;
-    solveQuest(Quest::CrossToTheGate);
-    portal->usable = true;
-    placeKey->usable = false;
-    CameraControls::removeUsedItem();
-    setVisible({chestKey, portalEnergy}, true);
-    keepPortalEffectLit(chestKey);
+    if (usingItem(Items::Key) && placeKey->hit && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
+        solveQuest(Quest::CrossToTheGate);
 }
 
 void Level2::walk() {

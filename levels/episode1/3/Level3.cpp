@@ -122,13 +122,8 @@ void Level3::onTap() {
 }
 
 void Level3::placeTheKey() {
-    if (!usedOn(Items::Key, portalPlacement) || !stampOnce(chestKeyPlaced, 2)) return;
-    solveQuest(Quest::UseKey);
-    portal->usable = true;
-    portalPlacement->usable = false;
-    CameraControls::removeUsedItem();
-    setVisible({chestKeyPlaced, portalEnergy}, true);
-    keepPortalEffectLit(chestKeyPlaced);
+    if (usedOn(Items::Key, portalPlacement) && openValleyPortal(portalPlacement, chestKeyPlaced, portal, portalEnergy))
+        solveQuest(Quest::UseKey);
 }
 
 std::vector<int> Level3::turnedBy(int index) {

@@ -129,13 +129,8 @@ void Level4::onTap() {
 }
 
 void Level4::placeTheKey() {
-    if (!usedOn(Items::Key, placeKey) || !stampOnce(chestKey, 2)) return;
-    portal->usable = true;
-    placeKey->usable = false;
-    CameraControls::removeUsedItem();
-    setVisible({chestKey, portalEnergy}, true);
-    keepPortalEffectLit(chestKey);
-    solveQuest(Quest::PlaceKey);
+    if (usedOn(Items::Key, placeKey) && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
+        solveQuest(Quest::PlaceKey);
 }
 
 Element* Level4::getUsedItem() {

@@ -127,13 +127,8 @@ void Level5::onTap() {
 }
 
 void Level5::placeTheKey() {
-    if (!usingItem(Items::Key) || !placeKey->hit || !stampOnce(chestKey, 2)) return;
-    portal->usable = true;
-    placeKey->usable = false;
-    CameraControls::removeUsedItem();
-    setVisible({chestKey, portalEnergy}, true);
-    keepPortalEffectLit(chestKey);
-    solveQuest(Quest::PlaceKey);
+    if (usingItem(Items::Key) && placeKey->hit && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
+        solveQuest(Quest::PlaceKey);
 }
 
 // A screw comes back from its socket as it came from where it was found. With no room for it, it stays in its socket.

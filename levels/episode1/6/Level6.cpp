@@ -280,13 +280,8 @@ void Level6::onTap() {
 }
 
 void Level6::placeTheKey() {
-    if (!usedOn(Items::Key, placeKey) || !stampOnce(chestKey, 2)) return;
-    portal->usable = true;
-    placeKey->usable = false;
-    CameraControls::removeUsedItem();
-    setVisible({chestKey, portalEnergy}, true);
-    keepPortalEffectLit(chestKey);
-    solveQuest(Quest::PlaceKey);
+    if (usedOn(Items::Key, placeKey) && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
+        solveQuest(Quest::PlaceKey);
 }
 
 void Level6::useItems() {

@@ -177,13 +177,8 @@ void Level7::followWays() {
 }
 
 void Level7::placeTheKey() {
-    if (!usedOn(Items::Key, placeKey) || !stampOnce(chestKey, 2)) return;
-    portal->usable = true;
-    placeKey->usable = false;
-    CameraControls::removeUsedItem();
-    setVisible({chestKey, portalEnergy}, true);
-    keepPortalEffectLit(chestKey);
-    solveQuest(Quest::UseKey);
+    if (usedOn(Items::Key, placeKey) && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
+        solveQuest(Quest::UseKey);
 }
 
 // A drum takes no tap while it turns.

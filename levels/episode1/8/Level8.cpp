@@ -260,13 +260,8 @@ void Level8::screwIn(Element* keyhole, Element* cover, Element* opened) {
 }
 
 void Level8::placeTheKey() {
-    if (!usedOn(Items::Key, placeKey) || !stampOnce(chestKey, 2)) return;
-    portal->usable = true;
-    placeKey->usable = false;
-    CameraControls::removeUsedItem();
-    setVisible({chestKey, portalEnergy}, true);
-    if (portalParticles) portalParticles->setActive(true);
-    solveQuest(Quest::PlaceKey);
+    if (usedOn(Items::Key, placeKey) && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
+        solveQuest(Quest::PlaceKey);
 }
 
 // Every event

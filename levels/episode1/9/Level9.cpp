@@ -276,13 +276,8 @@ void Level9::placeSticks() {
 }
 
 void Level9::placeTheKey() {
-    if (!usingItem(Items::Key) || !placeKey->hit || !stampOnce(chestKey, 2)) return;
-    portal->usable = true;
-    placeKey->usable = false;
-    CameraControls::removeUsedItem();
-    setVisible({chestKey, portalEnergy}, true);
-    keepPortalEffectLit(chestKey);
-    solveQuest(Quest::UseKey);
+    if (usingItem(Items::Key) && placeKey->hit && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
+        solveQuest(Quest::UseKey);
 }
 
 // Frames
