@@ -177,6 +177,13 @@ void CameraControls::onStart() {
     const bool isSecret = Menu::isSecretLevel(levelId());
     if (isSecret) GameServices::saveAchievement(GameServices::achievementSecretLevel);
     scheduleRestore(!isSecret);
+    if (const RoomStartedByController* room = LevelTable::findRoom(levelId())) {
+        room->bind();
+        Element* view = *room->view;
+        view->cameraType = CameraType::LookX360;
+        pushCamera(view);
+    }
+    standWhereTheSceneStands();
 
     createAudioSourcesForElements();
     rememberHighlights();

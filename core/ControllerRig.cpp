@@ -44,7 +44,7 @@ SceneObject& addSlots(SceneObject& rig, std::string name, CameraControls::SlotAn
 } // namespace
 
 CameraControls& buildControllerRig() {
-    SceneObject& rig = SceneObject::create("SceneCamera");
+    SceneObject& rig = SceneObject::create(std::string(ControllerRigName));
     rig.tag = "MainCamera";
     Camera& camera = rig.add<Camera>();
     camera.layers = ~layerMask("Item", "Note", "Secret", "ScreenQuad", "ItemSlot");

@@ -6,6 +6,7 @@ namespace tolvane {
 namespace {
 
 constinit std::array<LevelDelegates, LevelTable::SlotCount> levelDelegates;
+constinit RoomStartedByController roomStartedByController;
 
 } // namespace
 
@@ -15,6 +16,14 @@ void LevelTable::fill(std::initializer_list<LevelRow> rows) {
 
 const LevelDelegates* LevelTable::find(int levelId) {
     return levelId >= 1 && levelId <= SlotCount ? &levelDelegates[levelId - 1] : nullptr;
+}
+
+void LevelTable::fillRoom(RoomStartedByController room) {
+    roomStartedByController = room;
+}
+
+const RoomStartedByController* LevelTable::findRoom(int levelId) {
+    return roomStartedByController.bind && roomStartedByController.id == levelId ? &roomStartedByController : nullptr;
 }
 
 } // namespace tolvane

@@ -48,6 +48,14 @@ constexpr LevelRow levelRow(int id, int saveVersion = 0) {
     return row;
 }
 
+/// A room that the controller sets up itself, its slot holding no operations: episode 1's secret vault. The controller
+/// binds its scene and lets the player look round from its one view.
+struct RoomStartedByController {
+    int id = 0;
+    void (*bind)() = nullptr;
+    Element* const* view = nullptr;
+};
+
 class LevelTable {
 public:
     static constexpr int SlotCount = 193;
@@ -55,6 +63,10 @@ public:
     static void fill(std::initializer_list<LevelRow> rows);
     /// The slot of a level id; none for an id outside the table.
     static const LevelDelegates* find(int levelId);
+
+    static void fillRoom(RoomStartedByController room);
+    /// The room of that id that the controller starts itself; none for any other level.
+    static const RoomStartedByController* findRoom(int levelId);
 };
 
 } // namespace tolvane

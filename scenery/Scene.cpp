@@ -1,5 +1,6 @@
 #include "scenery/Scene.h"
 
+#include "core/CameraControls.h"
 #include "core/CloseUpSubject.h"
 #include "core/ControllerRig.h"
 #include "core/LevelData.h"
@@ -11,6 +12,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 
@@ -60,6 +62,7 @@ struct Scene::Data {
     std::map<DecorCellKey, std::vector<Shape>> decor;
     Bindings bindings;
     const Zooms* zooms = nullptr;
+    std::optional<Pose> seenFrom;
 };
 
 Scene::Scene(int levelId, Bindings bindings, const Theme& theme)
@@ -67,7 +70,9 @@ Scene::Scene(int levelId, Bindings bindings, const Theme& theme)
     theme.apply();
     data->root.tag = LevelContainer::RootTag;
     data->bindings = bindings;
-    for (const Binding& binding : bindings) propAtPath(binding.path).bound = true;
+    // The rig is made with the scene, not placed in it.
+    for (const Binding& binding : bindings)
+        if (binding.path != ControllerRigName) propAtPath(binding.path).bound = true;
 }
 
 Scene::Scene(int levelId, Bindings bindings, const Zooms& zooms, const Theme& theme) : Scene(levelId, bindings, theme) {
@@ -125,6 +130,10 @@ View& Scene::view(std::string_view camera, Vec3 ground, Vec3 lookAt) {
 View& Scene::view(std::string_view camera, const Spot& eye) {
     const Spot ground = Spot(eye.position - Vec3::up * View::EyeHeight).facing(eye.rotation.eulerAngles().y);
     return addView(camera, eye, ground);
+}
+
+void Scene::seenFrom(Vec3 eye, Vec3 lookAt) {
+    data->seenFrom = Spot(eye).lookingAt(lookAt);
 }
 
 Prop& Scene::via(std::string_view name, Vec3 eye, Vec3 lookAt) {
@@ -235,7 +244,8 @@ void Scene::finish() {
                                                        view.subjectRise);
 
     data->root.add<LevelContainer>(data->levelId, std::move(level));
-    buildControllerRig();
+    CameraControls& rig = buildControllerRig();
+    if (data->seenFrom) rig.object().setPose(*data->seenFrom);
 }
 
 } // namespace tolvane

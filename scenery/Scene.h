@@ -31,6 +31,9 @@ public:
     /// The view to which a tap on `zoom` leads. It must have been made by now.
     const View& destination(std::string_view zoom);
 
+    /// For a scene that asks for no view: where the player stands, and what they look at, when it loads.
+    void seenFrom(Vec3 eye, Vec3 lookAt);
+
     /// Bound objects that have nothing to show.
     void unseen(std::initializer_list<std::string_view> names);
 

@@ -212,6 +212,10 @@ void controller::resetCameraStack() {
     hideLookHint();
 }
 
+void controller::standWhereTheSceneStands() {
+    if (Controls::cameraStack.empty() && !Controls::cameraSignalPush) stack.pose = Controls::instance->object().pose();
+}
+
 void controller::stepCameraStack() {
     if (Controls::cameraSignalPush && !Controls::cameraInTransition) applyPush();
     if (!Controls::escapeCamera().reference) return;

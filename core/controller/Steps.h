@@ -78,6 +78,8 @@ void showLookHints();
 
 // CameraStack.cpp
 void resetCameraStack();
+/// A scene that asks for no view is seen from where it stood the camera.
+void standWhereTheSceneStands();
 void stepCameraStack();
 /// The camera's pose along its path, without shake, close-up or hint.
 const Pose& stackPose();

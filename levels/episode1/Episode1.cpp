@@ -3,6 +3,8 @@
 #include "core/LevelTable.h"
 #include "levels/episode1/1/Level1.h"
 #include "levels/episode1/10/Level10.h"
+#include "levels/episode1/102/LevelBase102.h"
+#include "levels/episode1/19/Level19.h"
 #include "levels/episode1/2/Level2.h"
 #include "levels/episode1/3/Level3.h"
 #include "levels/episode1/4/Level4.h"
@@ -27,8 +29,17 @@ void registerEpisode1() {
         levelRow<Level8>(8, 1),
         levelRow<Level9>(9, 1),
         levelRow<Level6>(6, 2),
+        levelRow<Level19>(19),
+        // Places with their scenes bound and no logic at all; the secret vault is started by the controller itself.
+        {39, {}},
+        {100, {}},
+        {101, {}},
+        {102, {}},
+        {103, {}},
+        {104, {}},
     });
     // clang-format on
+    LevelTable::fillRoom({.id = 102, .bind = LevelBase102::initLevel, .view = &LevelBase102::autoCamera});
 }
 
 } // namespace tolvane

@@ -172,6 +172,18 @@ Prop& portalRing(View& from, const Spot& at, const PortalParts& parts) {
     return gate;
 }
 
+Prop& standingPortalRing(Scene& scene, const Spot& at) {
+    Prop& ring = scene.attach("ring", {}, at);
+    ring.place("portal", props::portalGate());
+    ring.place("portalEnergy", props::portalEnergy().at(props::PortalCentre)).castsNoShadow();
+    scene.via("camThroughPortal", at.moved(0, props::PortalCentre.y, 0.9f));
+    ring.decorate(portalKeyStand());
+    const Spot socket = portalKeySocket();
+    ring.place("placeKey", props::socket(polygon(6, 1.25f)), socket);
+    ring.place("chestKey", props::portalKey().shape, socket.moved(0, 0, -1));
+    return ring;
+}
+
 ParticleSettings fallingSand(float width, float seconds, float rate) {
     return {.rate = rate,
             .duration = seconds,

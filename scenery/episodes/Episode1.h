@@ -83,6 +83,9 @@ struct PortalParts {
 /// The valley's portal: the ring with its energy, the way through it, and the stand whose socket takes the key, all
 /// touched from `from`. Returns the ring.
 Prop& portalRing(View& from, const Spot& at, const PortalParts& parts = {});
+/// The same ring for a place where nothing is touched, whose parts stand in the scene under their own names rather
+/// than under "portalGate". Returns the holder that they are placed from.
+Prop& standingPortalRing(Scene& scene, const Spot& at);
 /// The sand that a door shakes from its lintel as it opens, along `width`, for `seconds`.
 ParticleSettings fallingSand(float width, float seconds, float rate = 70);
 

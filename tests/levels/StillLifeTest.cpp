@@ -1,4 +1,8 @@
 #include "engine/io/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "levels/episode1/102/LevelBase102.h"
+#include "levels/episode1/104/LevelBase104.h"
+#include "levels/episode1/19/Level19.h"
 #include "levels/episode6/170/Level170.h"
 #include "levels/episode6/192/Level192.h"
 #include "tests/support/TempDataFolder.h"
@@ -41,6 +45,66 @@ TEST_F(StillLife, TheYardKeepsItsBrokenPotsAndTakenNotes) {
 TEST_F(StillLife, TheIsletLoadsAndStaysAsItIs) {
     startLevel(192);
     expectAtRest(Level192::camMain, 7);
+}
+
+TEST_F(StillLife, TheDemoDoorFeelsATouchAndAnswersNothing) {
+    startLevel(19);
+    expectAtRest(Level19::camMain, 4);
+    const std::vector<Element*> touched{Level19::door, Level19::down, Level19::handle};
+    for (const Element* element : touched) player.tap(element);
+    player.drag(Level19::handle, {0, -1.5f});
+    player.wait(2);
+    expectAtRest(Level19::camMain, 4);
+    for (const Element* element : touched) EXPECT_EQ(element->current, 0) << element->name;
+}
+
+TEST_F(StillLife, TheSecretVaultIsLookedRoundAndItsJarsBreak) {
+    startLevel(102);
+    expectAtRest(LevelBase102::autoCamera, 324);
+    EXPECT_EQ(LevelBase102::autoCamera->cameraType, CameraType::LookX360);
+    EXPECT_EQ(CameraControls::cameraStack.size(), 1u);
+    EXPECT_EQ(CameraControls::numBreakablesOnLevel, 72);
+    // Each jar's pieces are listed by their numbers, whatever order the vault names them in.
+    EXPECT_EQ(LevelBase102::pot44_List,
+              (ElementList{LevelBase102::pot44_1, LevelBase102::pot44_2, LevelBase102::pot44_3}));
+    EXPECT_EQ(LevelBase102::potList.size(), 72u);
+    EXPECT_EQ(LevelBase102::pot22_List.size(), 5u);
+
+    player.tap(LevelBase102::pot1);
+    player.wait(3);
+    EXPECT_EQ(CameraControls::numBreakablesBroken, 1);
+    for (const Element* shard : LevelBase102::pot1_List) EXPECT_TRUE(LevelBase::isAtEnd(shard)) << shard->name;
+}
+
+/// The places that have their scenes bound and no logic: nothing is registered, and the view stands where the scene
+/// stood the camera, looking at its place.
+TEST_F(StillLife, APlaceWithoutLogicIsSeenFromWhereItsCameraStands) {
+    const std::pair<int, const char*> places[] = {
+        {39, "Camera"}, {100, "Camera"}, {101, "Camera"}, {103, "Camera"}, {104, "camMain"}};
+    for (const auto& [id, camera] : places) {
+        SCOPED_TRACE(id);
+        startLevel(id);
+        player.wait(3);
+        EXPECT_EQ(CameraControls::elementCount, 0);
+        EXPECT_TRUE(CameraControls::cameraStack.empty());
+        const SceneObject* stand = SceneObject::find(camera);
+        ASSERT_TRUE(stand);
+        EXPECT_LT(distance(CameraControls::instance->object().position(), stand->position()), 0.01f);
+        EXPECT_EQ(log.problems(), "");
+    }
+}
+
+TEST_F(StillLife, TheLastGatesStonesAndJarsAreListedByTheirNumbers) {
+    startLevel(104);
+    LevelBase104::initLevel();
+    EXPECT_EQ(CameraControls::elementCount, 80);
+    ASSERT_EQ(LevelBase104::gList.size(), 25u);
+    for (int i = 0; i < 25; ++i) EXPECT_EQ(LevelBase104::gList[i]->name, "stand.g" + std::to_string(i + 1));
+    EXPECT_EQ(LevelBase104::pot28_List,
+              (ElementList{LevelBase104::pot28_1, LevelBase104::pot28_2, LevelBase104::pot28_4}));
+    EXPECT_EQ(LevelBase104::po28_List, ElementList{LevelBase104::po28_3});
+    EXPECT_EQ(LevelBase104::potList, (ElementList{LevelBase104::pot5, LevelBase104::pot9, LevelBase104::pot23,
+                                                  LevelBase104::pot28, LevelBase104::pot234}));
 }
 
 } // namespace

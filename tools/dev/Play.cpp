@@ -274,11 +274,17 @@ void forEachView(int levelId, const std::function<void(const std::string&)>& vis
     };
     // Only a level just started is read: one that has been played may have let go of what some elements show.
     startLevel(levelId);
+    run(3);
     std::vector<int> views;
     for (int index = 0; index < CameraControls::elementCount; ++index) {
-        const std::string& name = CameraControls::elements[index]->gameObject->name;
-        if (name.starts_with("cam") && name != "camThroughPortal") views.push_back(index);
+        const Element* element = CameraControls::elements[index];
+        const std::string& name = element->gameObject->name;
+        // A room's one view may have a name of its own.
+        const bool first = !CameraControls::cameraStack.empty() && element == CameraControls::getCurrentCamera();
+        if ((name.starts_with("cam") && name != "camThroughPortal") || first) views.push_back(index);
     }
+    // A place that asks for no view is seen as it loads.
+    if (CameraControls::cameraStack.empty()) visit("start");
     for (const int index : views) {
         // A level may answer a view by moving on, so each is shown in a fresh one, whose elements are new.
         startLevel(levelId);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "levels/episode1/19/LevelBase19.h"
+
+namespace tolvane {
+
+/// A door and the lever beside it, to try the touch of things on: one view, and nothing that answers. It stands in no
+/// episode's way.
+class Level19 : public LevelBase19 {
+public:
+    static void init();
+    /// Every touch is left as the controller handles it.
+    static void processEvent(InteractionEventType) {}
+};
+
+} // namespace tolvane
