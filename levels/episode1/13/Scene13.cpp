@@ -384,7 +384,7 @@ View& buildCourt(Scene& scene, View& walk) {
 
     props::pot(scene, "pot9", Spot(-20, Low, 200)).from(court);
     props::pot(scene, "pot10", Spot(-24, Low, 226)).from(court);
-    props::pot(scene, "pot11", Spot(18, Low, 240)).from(court);
+    props::pot(scene, "pot11", Spot(-22, Low, 236)).from(court);
     scene.decorate(nature::fern(7).at(-30, Low, 240) + nature::fern(8).at(26, Low, 244) +
                    nature::bush(9).at(-32, Low, 196));
     return court;
@@ -441,9 +441,9 @@ void buildChestRoom(Scene& scene, View& eastView) {
         Prop& lid = scene.place(name, block({6.2f, 0.8f, 4.6f}, Accent), at.moved(0, 4.4f, 0));
         lid.from(close).touch({6.4f, 2, 4.8f});
         if (n == 3)
-            lid.slidesThenRuns({0, 0, -7}, lid.fingerTravel(1, {}, Vec3::left) * 0 + 1.1f);
+            lid.slidesThenRuns({-7, 0, 0}, lid.fingerTravel(1, {}, Vec3::left));
         else
-            lid.slidesThenRuns({0, 6, 3}, lid.fingerTravel(1));
+            lid.slidesThenRuns({0, 6, 3}, lid.fingerTravel(1, {}, normalized(Vec3{0, 2, 1})));
     }
     const Spot two = Spot(ChestsX, Low, zs[0]).facing(east);
     scene.place("item_block3", knightFigure(theme().ink), two.moved(0, 2.5f, 0))
@@ -464,7 +464,7 @@ void buildChestRoom(Scene& scene, View& eastView) {
     top.zoom("k4Zoom");
     props::pot(scene, "pot20", Spot(52, Low, 168)).from(enter);
     props::pot(scene, "pot21", Spot(54, Low, 206)).from(enter);
-    props::pot(scene, "pot23", Spot(88, DaisY, 209)).from(top);
+    props::pot(scene, "pot23", Spot(58, Low, 174)).from(enter);
     props::pot(scene, "pot24", Spot(70, Low, 166)).from(chests);
 }
 
@@ -480,7 +480,7 @@ void buildEnd(Scene& scene, View& eastView) {
         .from(end)
         .item(Level13::itemKinds[Level13::Items::Key]);
     props::pot(scene, "pot25", Spot(74, Low, GreatDoorZ - 14)).from(end);
-    props::pot(scene, "pot26", Spot(88, Low, GreatDoorZ + 18)).from(end);
+    props::pot(scene, "pot26", Spot(84, Low, GreatDoorZ - 5)).from(end);
     props::pot(scene, "pot27", Spot(68, Low, GreatDoorZ + 16)).from(end);
     props::pot(scene, "pot28", Spot(90, Low, GreatDoorZ - 18)).from(end);
     props::pot(scene, "pot29", Spot(66, Low, GreatDoorZ - 12)).from(end);
