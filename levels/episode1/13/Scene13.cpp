@@ -38,7 +38,8 @@ constexpr Theme overcast = [] {
 /// The cliff top and the river flats, from which the far keep rises to the cliff's height.
 constexpr float Low = -36;
 constexpr float GateZ = 40, BackGateZ = 116, FarFrontZ = 166, FarBackZ = 250, FarSide = 40;
-constexpr float BridgeLength = FarFrontZ - BackGateZ + 2;
+/// The deck spans from the landing over the cliff's edge to the far keep, and waits on the river flats.
+constexpr float LandingEnd = BackGateZ + 12, BridgeLength = FarFrontZ - LandingEnd - 0.5f, BridgeRise = -Low - 2;
 /// The walkway of the far keep, at the height of the cliff.
 constexpr float WalkEnd = 190, WalkHalf = 12;
 constexpr Vec3 LiftAt{5, 0, WalkEnd + 7};
@@ -153,11 +154,13 @@ View& buildGate(Scene& scene) {
     start.zoom("frontDoorZoom");
 
     // The wings open inwards about their hinges.
-    Prop& left = scene.place("frontDoor1", props::door(Leaf, LeafHeight).at(Leaf / 2, 0), front.moved(-Leaf, 0, 0.6f));
+    Prop& left = scene.place("frontDoor1", props::door(Leaf - 0.15f, LeafHeight).at(Leaf / 2 - 0.075f, 0),
+                             front.moved(-Leaf, 0, 0.6f));
     left.swings(100, Vec3::down, {0, 0, 0}).untouchable();
     left.place("Cylinder", rod({Leaf - 0.6f, 4, -0.9f}, {Leaf - 0.6f, 12, -0.9f}, 0.35f, theme().metal, 8), {})
         .untouchable();
-    Prop& right = hinge2.place("frontDoor2", props::door(Leaf, LeafHeight).at(-Leaf / 2, 0), {0, 0, 0.4f});
+    Prop& right =
+        hinge2.place("frontDoor2", props::door(Leaf - 0.15f, LeafHeight).at(-Leaf / 2 + 0.075f, 0), {0, 0, 0.4f});
     right.swings(100, Vec3::up, {0, 0, 0}).untouchable();
     // Two drums on each wing; the lintel over the gate carves the faces that they must show.
     const float drumX[] = {2.2f, 4.8f};
@@ -201,9 +204,9 @@ View& buildNearKeep(Scene& scene, View& door) {
     hall.zoom("k1Zoom");
     View& k2 = knightBoard(scene, 2, Spot(29.4f, 9, 80).yawed(90), false);
     hall.zoom("k2Zoom");
-    Prop& cover = scene.place("puzzleCoverLid", block({14.6f, 12, 0.8f}, theme().stone), Spot(28.6f, 9, 80).yawed(90));
+    Prop& cover = scene.place("puzzleCoverLid", block({14.6f, 12, 0.8f}, theme().stone), Spot(28.6f, 3, 80).yawed(90));
     cover.glides({0, 13, 0}).untouchable();
-    cover.decorate(episode1::meanderBand(13).at(0, -5.2f, -0.45f));
+    cover.decorate(episode1::meanderBand(13).at(0, 0.8f, -0.45f));
     scene.via("camActionk1", {-4, 14, 60}, {24, 9, 80});
     // A knight's leap, as the builders carved it over the boards: two squares along and one aside.
     const Shape leap = clues::plaque(clues::path({{-1, -1}, {-1, 1}, {0, 1}}) +
@@ -219,12 +222,15 @@ View& buildNearKeep(Scene& scene, View& door) {
     props::pot(scene, "pot7", Spot(-20, 0, 104)).from(hall);
     scene.decorate(nature::fern(5).at(-27, 0, 66) + nature::fern(6).at(26, 0, 106) + nature::grass(3).at(-8, 0, 96));
 
-    // The bridge waits under the hall's floor and runs out over the gorge.
+    // The deck lies down on the river flats and rises between the landing and the far keep.
     Prop& bridge = scene.place("bridge2", box({10, 1.6f, BridgeLength}, theme().stone),
-                               Spot(0, -0.9f, BackGateZ - BridgeLength / 2 + 1));
-    bridge.glides({0, 0, BridgeLength}).untouchable();
+                               Spot(0, -0.9f - BridgeRise, LandingEnd + BridgeLength / 2));
+    bridge.glides({0, BridgeRise, 0}).untouchable();
     bridge.decorate(box({0.8f, 2.2f, BridgeLength}, theme().trim, 0.2f).at(4.6f, 1.4f).withMirror());
-    scene.place("plate", box({12, 0.6f, 8}, theme().trim), Spot(0, -0.3f, BackGateZ - 2)).untouchable();
+    scene
+        .place("plate", box({12, 1.6f, LandingEnd - BackGateZ + 6}, theme().trim),
+               Spot(0, -0.8f, (BackGateZ + LandingEnd) / 2 - 3))
+        .untouchable();
     scene.via("camActionk2", {-46, 14, 116}, {0, -4, 142});
     return hall;
 }
@@ -250,9 +256,9 @@ void buildFarKeepWalls(Scene& scene) {
                    buildings::railing({{WalkHalf, 0, FarFrontZ + 2}, {WalkHalf, 0, WalkEnd - 14}}) +
                    episode1::banner(5, 14, Color::hex(0x3f5a73)).at(-18, 2, FarFrontZ + 2.6f) +
                    episode1::banner(5, 14, Color::hex(0x3f5a73)).at(30, 2, FarFrontZ + 2.6f));
-    for (float x : {LiftAt.x - 7, LiftAt.x + 7})
-        for (float z : {LiftAt.z - 7, LiftAt.z + 7})
-            scene.decorate(rod({x, Low, z}, {x, 6, z}, 0.4f, theme().metal, 6));
+    // The lift runs down the near side of its shaft, on two rails.
+    for (float x : {LiftAt.x - 5, LiftAt.x + 5})
+        scene.decorate(rod({x, Low, LiftAt.z - 7}, {x, 6, LiftAt.z - 7}, 0.4f, theme().metal, 6));
 }
 
 View& buildWalkway(Scene& scene, View& hall) {
@@ -285,7 +291,7 @@ View& buildWalkway(Scene& scene, View& hall) {
     View& ride = scene.view("camChestForward", Spot(LiftAt + Vec3{0, 12, -6}).lookingAt(LiftAt + Vec3{0, 5, 4}));
     button.from(ride).touch({2.4f, 2.4f, 2.4f});
     walk.zoom("chestForwardZoom", LiftAt + Vec3{0, 0, -4});
-    scene.via("camActionChestForward", LiftAt + Vec3{-10, 10, -10}, LiftAt + Vec3{0, 5.5f, 4});
+    scene.via("camActionChestForward", LiftAt + Vec3{12, 10, -12}, LiftAt + Vec3{0, 5.5f, 4});
     props::pot(scene, "pot8", Spot(-9, 0, FarFrontZ + 10)).from(walk);
     (void)hall;
     return walk;
@@ -294,11 +300,13 @@ View& buildWalkway(Scene& scene, View& hall) {
 /// The machine: three pillars that rise and sink in their pits, each with three rings of faces, and under each its
 /// two levers and its button. The line across the front marks the ring that the button turns.
 View& buildMachine(Scene& scene, View& court) {
-    constexpr float Pitch = 3, Gap = 6.5f;
+    constexpr float Pitch = 3, Gap = 6.5f, RingLift = 2.2f;
     const Spot at{CourtX, Low, MachineZ};
     Prop& machine = scene.place("machine", block({24, 6, 6}, theme().stone), at).untouchable();
+    // The levers stand on a ledge before the machine, clear of the rings that sink behind them.
+    machine.decorate(box({24, 3.6f, 1.8f}, theme().trim, 0.2f).at(0, 1.8f, -3.9f));
     machine.decorate(box({25, 0.6f, 6.6f}, theme().trim, 0.2f).at(0, 6) +
-                     box({22, 0.3f, 0.3f}, Energy, 0).at(0, 6 + 2 * Pitch - 0.1f, -3.2f));
+                     box({22, 0.3f, 0.3f}, Energy, 0).at(0, 6 + RingLift, -3.2f));
     View& close = scene.closeUp("camRotPuzzle", {24, 18}, at.moved(0, 9, -4));
     court.zoom("rotPuzzleZoom");
     scene.via("rotPuzzleZoom", 0, {CourtX - 8, Low + 14, MachineZ - 30}, {CourtX, Low + 8, MachineZ});
@@ -310,21 +318,21 @@ View& buildMachine(Scene& scene, View& court) {
         for (int i = 0; i < 3; ++i) {
             Prop& piece =
                 pillar.place("r" + std::to_string(p + 1) + "o" + std::to_string(i + 1),
-                             facedDrum(1.9f, 2.4f, theme().stone), {0, 2 * Pitch - float(i) * Pitch + 2.2f, 0});
+                             facedDrum(1.9f, 2.4f, theme().stone), {0, 2 * Pitch - float(i) * Pitch + RingLift, 0});
             piece.swings(360, Vec3::down).untouchable();
         }
         const auto& fields = Level13::pillarControlFields[std::size_t(p)];
         const std::string downName(scene.pathOf(*fields[0]).substr(8)), upName(scene.pathOf(*fields[1]).substr(8)),
             buttonName(scene.pathOf(*fields[2]).substr(8));
         Prop& raise =
-            machine.place(upName, props::leverArm(2.2f) + props::leverGrip().at(0, 2.2f), {x - 1.6f, 3.6f, -3.2f});
+            machine.place(upName, props::leverArm(2.2f) + props::leverGrip().at(0, 2.2f), {x - 1.6f, 3.6f, -4.6f});
         raise.swings(40, Vec3::right).from(close).touch({1.4f, 3, 1.4f}, {0, 1.5f, 0});
         raise.decorate(glyphs::chevron().scaled(0.8f).at(0, -1.1f, -0.1f));
         Prop& lower =
-            machine.place(downName, props::leverArm(2.2f) + props::leverGrip().at(0, 2.2f), {x + 1.6f, 3.6f, -3.2f});
+            machine.place(downName, props::leverArm(2.2f) + props::leverGrip().at(0, 2.2f), {x + 1.6f, 3.6f, -4.6f});
         lower.swings(40, Vec3::right).from(close).touch({1.4f, 3, 1.4f}, {0, 1.5f, 0});
         lower.decorate(glyphs::chevron().rolled(180).scaled(0.8f).at(0, -1.1f, -0.1f));
-        machine.place(buttonName, props::button(0.8f, glyphs::turnArrow().scaled(0.7f)), {x, 1.6f, -3.1f}).from(close);
+        machine.place(buttonName, props::button(0.8f, glyphs::turnArrow().scaled(0.7f)), {x, 1.6f, -4.85f}).from(close);
     }
     return close;
 }
@@ -341,15 +349,16 @@ View& buildCourt(Scene& scene, View& walk) {
     const Spot wall = Spot(16, Low, 246);
     Shape mural;
     for (int p = 0; p < 3; ++p) {
-        const float x = 3.2f * float(p - 1), rise = -2 * Level13::pillarAnswer[std::size_t(p)];
+        // A pillar at 0 stands up with its last ring on the line, one at 1 has sunk until its first ring is there.
+        const float x = 3.2f * float(p - 1), onLine = 2 - 2 * Level13::pillarAnswer[std::size_t(p)];
         for (int i = 0; i < 3; ++i) {
-            const float y = rise + 2 - 2 * float(i) + 1;
+            const float y = 2 * (onLine - float(i)) - 0.5f;
             mural += box({2.4f, 1.7f, 0.2f}, theme().trim, 0).at(x, y);
             const float face = Level13::ringAnswer[std::size_t(p)][std::size_t(i)];
             if (face >= 0) mural += glyphs::symbol(int(std::lround(face * 4))).scaled(1.1f).at(x, y, -0.15f);
         }
     }
-    mural += box({10, 0.16f, 0.2f}, Energy, 0).at(0, 1, -0.12f);
+    mural += box({10, 0.16f, 0.2f}, Energy, 0).at(0, -0.5f, -0.12f);
     Prop& relief = scene.place("Cube", episode1::stele(12, 16), wall).untouchable();
     relief.decorate(plate(11, 12, 0.3f, theme().panel, 0.2f) + clues::plaque(mural, 0.3f).at(0, 0, -0.2f),
                     {0, 8.5f, -0.85f});
@@ -438,8 +447,8 @@ void buildChestRoom(Scene& scene, View& eastView) {
         const std::string name = "chestLid_" + std::to_string(n);
         View& close = scene.closeUp("camChest_" + std::to_string(n), {8, 7}, at.moved(0, 4.4f, -1).tilted(50));
         chests.zoom("chests_" + std::to_string(n) + "_Zoom");
-        Prop& lid = scene.place(name, block({6.2f, 0.8f, 4.6f}, Accent), at.moved(0, 4.4f, 0));
-        lid.from(close).touch({6.4f, 2, 4.8f});
+        Prop& lid = scene.place(name, block({6.2f, 0.8f, 4.6f}, Accent), at.moved(0, 4, 0));
+        lid.from(close).touch({6.4f, 2, 4.8f}, {0, 0.6f, 0});
         if (n == 3)
             lid.slidesThenRuns({-7, 0, 0}, lid.fingerTravel(1, {}, Vec3::left));
         else
