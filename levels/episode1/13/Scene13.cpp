@@ -125,11 +125,14 @@ View& knightBoard(Scene& scene, int number, const Spot& face, bool inFloor) {
 
 void buildLand(Scene& scene) {
     Terrain land = episode1::ground({0, 120}, 260, 13);
-    land.pad({0, 0, 60}, 110, 150).pad({30, Low, 210}, 200, 110).pad({0, Low, 140}, 300, 30);
+    land.pad({0, 0, 50}, 130, 136).pad({30, Low, 210}, 200, 110).pad({0, Low, 142}, 300, 36);
     land.path({{2, 0, -40}, {0, 0, 0}, {0, 0, GateZ}});
     scene.decorate(episode1::dress(land, 30));
     // The river runs at the foot of the near cliff, whose banded face the bridge crosses.
     scene.decorate(landforms::water(600, 26), {0, Low + 1.2f, 134});
+    scene.decorate(nature::reeds(1).at(-30, Low, 146) + nature::reeds(2).at(34, Low, 144) +
+                   nature::boulders(5).at(-70, Low, 150) + nature::boulders(6).at(80, Low, 142) +
+                   nature::reeds(5).at(120, Low, 236));
     scene.decorate(episode1::gorgeWall(260, -Low, 13).yawed(180), {0, 0, BackGateZ + 4});
     episode1::sky(scene, north, 13);
     ambience::birds(scene, {-40, 70, 160}, 60, theme().trim);
@@ -220,7 +223,9 @@ View& buildNearKeep(Scene& scene, View& door) {
     props::pot(scene, "pot5", Spot(-24, 0, 58)).from(hall);
     props::pot(scene, "pot6", Spot(22, 0, 62)).from(hall);
     props::pot(scene, "pot7", Spot(-20, 0, 104)).from(hall);
-    scene.decorate(nature::fern(5).at(-27, 0, 66) + nature::fern(6).at(26, 0, 106) + nature::grass(3).at(-8, 0, 96));
+    scene.decorate(nature::fern(5).at(-27, 0, 66) + nature::fern(6).at(26, 0, 106) + nature::grass(3).at(-8, 0, 96) +
+                   dressing::bunting({-30, 17, 92}, {30, 17, 96}, Color::hex(0x3f5a73)) +
+                   nature::bush(4).at(-26, 0, 110) + dressing::creeper(9, 12, 2).at(-18, 20, BackGateZ - 2.2f));
 
     // The deck lies down on the river flats and rises between the landing and the far keep.
     Prop& bridge = scene.place("bridge2", box({10, 1.6f, BridgeLength}, theme().stone),
@@ -231,7 +236,7 @@ View& buildNearKeep(Scene& scene, View& door) {
         .place("plate", box({12, 1.6f, LandingEnd - BackGateZ + 6}, theme().trim),
                Spot(0, -0.8f, (BackGateZ + LandingEnd) / 2 - 3))
         .untouchable();
-    scene.via("camActionk2", {-46, 14, 116}, {0, -4, 142});
+    scene.via("camActionk2", {-40, 10, 128}, {0, -14, 148});
     return hall;
 }
 
@@ -391,6 +396,13 @@ View& buildCourt(Scene& scene, View& walk) {
                    Spot(CourtX + 12.4f, Low + 3, MachineZ + 2).facing(west + 90));
     scene.via("camActionFlap", {CourtX + 4, Low + 12, MachineZ - 14}, {CourtX + 13, Low + 6, MachineZ - 1});
 
+    // The court keeps its colours under the cloud: banners on the west wall, moss down the stones, bunting overhead.
+    const Color blue = Color::hex(0x3f5a73);
+    scene.decorate(episode1::banner(5, 14, blue).yawed(90).at(-FarSide + 2.6f, Low + 30, 206) +
+                   episode1::banner(5, 14, blue).yawed(90).at(-FarSide + 2.6f, Low + 30, 232) +
+                   dressing::creeper(12, 18, 7).at(-22, Low + 36, FarBackZ - 2.6f) +
+                   dressing::creeper(8, 12, 9).yawed(90).at(-FarSide + 2.6f, Low + 36, 190) +
+                   dressing::bunting({-FarSide + 3, Low + 24, 222}, {FarSide - 3, Low + 24, 226}, blue));
     props::pot(scene, "pot9", Spot(-20, Low, 200)).from(court);
     props::pot(scene, "pot10", Spot(-24, Low, 226)).from(court);
     props::pot(scene, "pot11", Spot(-22, Low, 236)).from(court);
