@@ -461,10 +461,15 @@ void buildChestRoom(Scene& scene, View& eastView) {
         chests.zoom("chests_" + std::to_string(n) + "_Zoom");
         Prop& lid = scene.place(name, block({6.2f, 0.8f, 4.6f}, Accent), at.moved(0, 4, 0));
         lid.from(close).touch({6.4f, 2, 4.8f}, {0, 0.6f, 0});
-        if (n == 3)
+        // Worn grooves on each lid show which way it gives: the third slides aside, the others lift.
+        const Shape groove = glyphs::chevron(theme().trim).scaled(1.4f);
+        if (n == 3) {
             lid.slidesThenRuns({-7, 0, 0}, lid.fingerTravel(1, {}, Vec3::left));
-        else
+            lid.decorate((groove.rolled(-90).at(-0.8f, 0) + groove.rolled(-90).at(0.8f, 0)).tilted(90).at(0, 0.82f, 0));
+        } else {
             lid.slidesThenRuns({0, 6, 3}, lid.fingerTravel(1, {}, normalized(Vec3{0, 2, 1})));
+            lid.decorate((groove.at(0, -0.8f) + groove.at(0, 0.8f)).tilted(90).at(0, 0.82f, 0));
+        }
     }
     const Spot two = Spot(ChestsX, Low, zs[0]).facing(east);
     scene.place("item_block3", knightFigure(theme().ink), two.moved(0, 2.5f, 0))

@@ -147,6 +147,12 @@ struct Walkthrough13 : Level13 {
         player.slide(chestLid_4, 0.7f);
         player.waitUntil([] { return isAtEnd(chestLid_4); }, "the lid is up");
         player.tap(note2);
+        player.back();
+        // The third chest holds only sand, which pours out as its lid slides aside.
+        player.tap(chests_3_Zoom);
+        player.slide(chestLid_3, 0.7f);
+        player.waitUntil([] { return isAtEnd(chestLid_3); }, "the lid has slid aside");
+        player.expect(didParticles, "the sand pours out");
         player.back(2);
 
         player.quest(Quest::SolveKnight4);
