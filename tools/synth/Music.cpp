@@ -63,6 +63,9 @@ constexpr Score scores[] = {
     // The first episode's eighth track: the same tongues counting out beats like weights laid on a pan, slower, over
     // felt.
     {{Em, Bm, A, Bm, G, Em, A, Em}, 1.15f, Thumb, Felt, "0.1.0.2."},
+    // The twin keeps under cloud: felt that leaps two notes and then one, like the knights on their boards, over a bowl
+    // that hums low in the gorge.
+    {{Bm, Em, G, Bm, A, Em, G, Bm}, 1.3f, Felt, Bowl, "0.2..1.."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

@@ -1,0 +1,536 @@
+#include "levels/episode1/13/Level13.h"
+#include "scenery/Ambience.h"
+#include "scenery/Scenery.h"
+#include "scenery/episodes/Episode1.h"
+#include "scenery/world/Dressing.h"
+#include "scenery/world/Nature.h"
+
+// The twin keeps over the gorge on an overcast afternoon. The near keep stands on the cliff top, with the dial gate,
+// a knight board in its floor and another under a shutter in its wall; the bridge from its back gate reaches the far
+// keep, which rises from the river flats to the height of the cliff. From the far keep's walkway a lift goes down into
+// its court: the machine of pillars, a third board by the great door, and the chest room with the fourth board up its
+// steps. The portal waits on the river terrace behind the great door.
+namespace tolvane {
+namespace {
+
+using namespace solids;
+
+constexpr Theme overcast = [] {
+    Theme theme = episode1::valley;
+    theme.ground = Color::hex(0x7f8a66);
+    theme.path = Color::hex(0xb7b29c);
+    theme.rock = Color::hex(0x6f7782);
+    theme.stone = Color::hex(0x9aa6b2);
+    theme.trim = Color::hex(0x4d5866);
+    theme.foliage = Color::hex(0x4f6b3c);
+    theme.water = Color::hex(0x5d8590);
+    theme.zenith = Color::hex(0x7d8a98);
+    theme.horizon = Color::hex(0xd3d6d2);
+    theme.sun = {0.42f, 0.43f, 0.45f};
+    theme.skyLight = {0.62f, 0.64f, 0.68f};
+    theme.groundLight = {0.5f, 0.52f, 0.5f};
+    theme.sunDirection = {0.45f, 0.7f, -0.55f};
+    theme.fogDensity = 0.0032f;
+    theme.clouds = 0.85f;
+    return theme;
+}();
+
+/// The cliff top and the river flats, from which the far keep rises to the cliff's height.
+constexpr float Low = -36;
+constexpr float GateZ = 40, BackGateZ = 116, FarFrontZ = 166, FarBackZ = 250, FarSide = 40;
+/// The deck spans from the landing over the cliff's edge to the far keep, and waits on the river flats.
+constexpr float LandingEnd = BackGateZ + 12, BridgeLength = FarFrontZ - LandingEnd - 0.5f, BridgeRise = -Low - 2;
+/// The walkway of the far keep, at the height of the cliff.
+constexpr float WalkEnd = 190, WalkHalf = 12;
+constexpr Vec3 LiftAt{5, 0, WalkEnd + 7};
+constexpr float CourtX = 0, MachineZ = 238, EastWallX = FarSide, GreatDoorZ = 220, ChestRoomZ = 194, BoardThreeZ = 206;
+constexpr float ChestsX = 86, DaisY = Low + 8, DaisZ = 206;
+constexpr Vec3 PortalAt{100, Low, GreatDoorZ};
+
+/// The four faces that a drum and a ring show in turn: the face a quarter turn brings before the viewer.
+Shape facedDrum(float radius, float height, Color color) {
+    Shape drum = prism(20, radius, height, color).at(0, -height / 2);
+    for (int face = 0; face < 4; ++face)
+        drum += glyphs::symbol(face).scaled(radius * 0.75f).at(0, 0, -radius - 0.04f).yawed(90.0f * float(face));
+    return drum;
+}
+
+/// A drum on a vertical axis that a swipe across turns: the face that it shows follows the finger.
+Prop& drum(Place& place, std::string_view name, const Spot& spot, const View& from) {
+    Prop& dial = place.place(name, facedDrum(1.1f, 1.8f, Accent), spot);
+    dial.from(from).touch({2.6f, 2.4f, 2.6f});
+    return dial;
+}
+
+/// A knight of the boards, about 1.6 high on its square.
+Shape knightFigure(Color color) {
+    return cone(12, 0.55f, 0.35f, 0.3f, color) + prism(10, 0.3f, 0.7f, color).at(0, 0.3f) +
+           block({0.44f, 0.5f, 0.8f}, color).tilted(-25).at(0, 1.1f, -0.15f) +
+           block({0.2f, 0.3f, 0.2f}, color).at(0, 1.45f, 0.15f);
+}
+
+/// A board of four rows of five squares, named after its number, set into a floor or a wall whose face `face` is.
+/// Glows, knights and markers lie on its squares, square 1 at the upper left as its view sees it.
+View& knightBoard(Scene& scene, int number, const Spot& face, bool inFloor) {
+    constexpr float Pitch = 2.3f;
+    const Level13::BoardPlan& plan = Level13::boardPlans()[std::size_t(number - 1)];
+    const std::string k = "k" + std::to_string(number);
+    Prop& board =
+        scene.place(k, plate(5 * Pitch + 1.2f, 4 * Pitch + 1.2f, 0.6f, theme().panel, 0.2f), face).untouchable();
+    View& view = board.closeUp("cam" + k, {5 * Pitch + 2, 4 * Pitch + 2}, {0, 0, -0.3f});
+    const auto cell = [](int square) {
+        return Vec3{Pitch * float(Level13::getColNumber(square) - 3), Pitch * (1.5f - float((square - 1) / 5)), 0};
+    };
+    for (int n = 1; n <= Level13::Squares; ++n) {
+        const Vec3 at = cell(n);
+        if (plan.holes[std::size_t(n - 1)]) {
+            board.decorate(
+                box({Pitch - 0.3f, Pitch - 0.3f, 0.2f}, Color::hex(0x1d2227), 0).at(at + Vec3{0, 0, -0.55f}));
+            continue;
+        }
+        const bool light = ((Level13::getColNumber(n) + (n - 1) / 5) % 2) == 0;
+        board.decorate(box({Pitch - 0.15f, Pitch - 0.15f, 0.12f}, light ? theme().stone : theme().trim, 0.04f)
+                           .at(at + Vec3{0, 0, -0.66f}));
+        const std::string square = k + "o" + std::to_string(n);
+        // The knight stands up out of the board, towards whoever looks at it.
+        // On a floor the knight stands up out of the board; on a wall it is carved in relief.
+        const Shape figure = inFloor ? knightFigure(theme().ink).tilted(-90)
+                                     : knightFigure(theme().ink).scaled({1, 1, 0.4f}).at(0, -0.8f, 0);
+        board.place(square, figure, at + Vec3{0, 0, -0.8f}).untouchable();
+        board.place(square + "Glow", ring(0.55f, 0.95f, 0.1f, Accent, 24), at + Vec3{0, 0, -0.78f})
+            .from(view)
+            .touch({Pitch - 0.2f, Pitch - 0.2f, 1.6f});
+    }
+    // Each target square has its ring; a target that is not due yet is barred by a dark cross.
+    for (std::size_t j = 0; j < plan.targets.size(); ++j) {
+        const Vec3 at = cell(plan.targets[j]) + Vec3{0, 0, -0.8f};
+        const std::string target = k + "Target" + std::to_string(j + 1);
+        board.place(target, rim(rectangle(Pitch - 0.2f, Pitch - 0.2f), 0.18f, 0.1f, Energy), at).untouchable();
+        if (j > 0 && scene.has(target + "Inactive"))
+            board
+                .place(target + "Inactive",
+                       (block({1.9f, 0.3f, 0.14f}, theme().panel, 0).rolled(45) +
+                        block({1.9f, 0.3f, 0.14f}, theme().panel, 0).rolled(-45))
+                           .at(0, 0, -0.1f),
+                       at)
+                .untouchable();
+        // The order of the targets is carved beside the board in pips.
+        board.decorate(glyphs::pips(int(j) + 1).scaled(0.5f), at + Vec3{0.8f, 0.85f, 0.3f});
+    }
+    board.decorate(rim(rectangle(5 * Pitch + 1.2f, 4 * Pitch + 1.2f), 0.4f, 0.5f, theme().trim).at(0, 0, -0.3f));
+    return view;
+}
+
+// The way in
+
+void buildLand(Scene& scene) {
+    Terrain land = episode1::ground({0, 120}, 260, 13);
+    land.pad({0, 0, 50}, 130, 136).pad({30, Low, 210}, 200, 110).pad({0, Low, 142}, 300, 36);
+    land.path({{2, 0, -40}, {0, 0, 0}, {0, 0, GateZ}});
+    scene.decorate(episode1::dress(land, 30));
+    // The river runs at the foot of the near cliff, whose banded face the bridge crosses.
+    scene.decorate(landforms::water(600, 26), {0, Low + 1.2f, 134});
+    scene.decorate(nature::reeds(1).at(-30, Low, 146) + nature::reeds(2).at(34, Low, 144) +
+                   nature::boulders(5).at(-70, Low, 150) + nature::boulders(6).at(80, Low, 142) +
+                   nature::reeds(5).at(120, Low, 236));
+    scene.decorate(episode1::gorgeWall(260, -Low, 13).yawed(180), {0, 0, BackGateZ + 4});
+    episode1::sky(scene, north, 13);
+    ambience::birds(scene, {-40, 70, 160}, 60, theme().trim);
+}
+
+View& buildGate(Scene& scene) {
+    View& start = scene.view("camMain", {0, 0, 0}, {0, 9, GateZ});
+    // The near keep's front, with its towers and banners.
+    const Spot front{0, 0, GateZ};
+    constexpr float Leaf = 7, LeafHeight = 16;
+    scene.decorate((episode1::wall(22, 20, 5).at(Leaf + 3.5f + 11, 0) +
+                    episode1::steppedTower(11, 30).at(Leaf + 38, 0) +
+                    episode1::banner(4, 11, Color::hex(0x3f5a73)).at(Leaf + 6, 18, -2.6f) +
+                    dressing::creeper(8, 12, 3).at(Leaf + 20, 19, -2.6f))
+                           .withMirror() +
+                       episode1::gateway(2 * Leaf, LeafHeight + 1),
+                   front);
+    scene.place("EmptyDoor1", prism(8, 0.5f, LeafHeight, theme().trim), front.moved(-Leaf, 0, 0.2f)).untouchable();
+    Prop& hinge2 =
+        scene.place("EmptyDoor2", prism(8, 0.5f, LeafHeight, theme().trim), front.moved(Leaf, 0, 0.2f)).untouchable();
+    View& door = scene.closeUp("camFrontDoor", {2 * Leaf + 1, 5}, front.moved(0, 8, -1.6f));
+    start.zoom("frontDoorZoom");
+
+    // The wings open inwards about their hinges.
+    Prop& left = scene.place("frontDoor1", props::door(Leaf - 0.15f, LeafHeight).at(Leaf / 2 - 0.075f, 0),
+                             front.moved(-Leaf, 0, 0.6f));
+    left.swings(100, Vec3::down, {0, 0, 0}).untouchable();
+    left.place("Cylinder", rod({Leaf - 0.6f, 4, -0.9f}, {Leaf - 0.6f, 12, -0.9f}, 0.35f, theme().metal, 8), {})
+        .untouchable();
+    Prop& right =
+        hinge2.place("frontDoor2", props::door(Leaf - 0.15f, LeafHeight).at(-Leaf / 2 + 0.075f, 0), {0, 0, 0.4f});
+    right.swings(100, Vec3::up, {0, 0, 0}).untouchable();
+    // Two drums on each wing; the lintel over the gate carves the faces that they must show.
+    const float drumX[] = {2.2f, 4.8f};
+    for (int i = 0; i < 2; ++i) {
+        drum(left, "fd" + std::to_string(i + 1), Spot(Leaf - drumX[1 - i], 8, -1.7f), door)
+            .orient({0, 1, 0}, Vec3::down);
+        drum(right, "fd" + std::to_string(i + 3), Spot(-Leaf + drumX[i], 8, -1.7f), door).orient({0, 1, 0}, Vec3::down);
+    }
+    std::vector<Shape> faces;
+    for (float stop : Level13::frontDoorAnswer) faces.push_back(glyphs::symbol(int(std::lround(stop * 4))));
+    scene.decorate(clues::plaque(glyphs::row(faces, 2.6f).scaled(1.1f), 0.5f),
+                   front.moved(0, LeafHeight + 3.4f, -2.6f));
+
+    // The road up to the gate: two old stones with the first note, pots and the moss of a wet summer.
+    scene.place("aa", episode1::stele(3, 6), Spot(-9, 0, 22).yawed(20)).untouchable();
+    scene.place("note1", props::note(), Spot(-8.6f, 3.8f, 20.9f).yawed(20)).from(start);
+    props::pot(scene, "pot2", Spot(8, 0, 24)).from(start);
+    props::pot(scene, "pot3", Spot(11.5f, 0, 27)).from(start);
+    props::pot(scene, "pot4", Spot(-12, 0, 30)).from(start);
+    scene.decorate(nature::fern(2).at(-14, 0, 26) + nature::fern(3).at(15, 0, 31) + nature::bush(2).at(-20, 0, 34) +
+                   nature::boulders(4).at(28, 0, 18));
+    scene.via("camMenu", {20, 24, -30}, {0, 6, 120});
+    return door;
+}
+
+// The near keep
+
+View& buildNearKeep(Scene& scene, View& door) {
+    View& hall = scene.view("camMiddleUp", {0, 0, 52}, {0, 4, 100});
+    door.zoomArea("frontInZoom", Spot(0, 8, GateZ + 1.5f), {14, 16, 2});
+    scene.place("Plane", buildings::paving(60, 72), Spot(0, 0, 78)).untouchable();
+    scene.decorate((episode1::wall(76, 20, 4).yawed(90).at(32, 0, 78) +
+                    episode1::banner(5, 12, Color::hex(0x3f5a73)).yawed(-90).at(29.8f, 19, 60) +
+                    dressing::creeper(10, 14, 5).yawed(-90).at(29.8f, 19, 100))
+                       .withMirror());
+    scene.decorate(episode1::wall(22, 20, 4).at(20, 0, BackGateZ).withMirror() +
+                   episode1::gateway(14, 16).at(0, 0, BackGateZ));
+
+    // Board 1 lies in the floor on the left; board 2 is set into the right wall behind a shutter.
+    View& k1 = knightBoard(scene, 1, Spot(-12, 0.35f, 74).tilted(90), true);
+    hall.zoom("k1Zoom");
+    View& k2 = knightBoard(scene, 2, Spot(29.4f, 9, 80).yawed(90), false);
+    hall.zoom("k2Zoom");
+    Prop& cover = scene.place("puzzleCoverLid", block({14.6f, 12, 0.8f}, theme().stone), Spot(28.6f, 3, 80).yawed(90));
+    cover.glides({0, 13, 0}).untouchable();
+    cover.decorate(episode1::meanderBand(13).at(0, 0.8f, -0.45f));
+    scene.via("camActionk1", {-4, 14, 60}, {24, 9, 80});
+    // A knight's leap, as the builders carved it over the boards: two squares along and one aside.
+    const Shape leap = clues::plaque(clues::path({{-1, -1}, {-1, 1}, {0, 1}}) +
+                                         knightFigure(theme().ink).tilted(-90).scaled(0.6f).at(-1, -1.3f, -0.3f),
+                                     0.5f);
+    scene.decorate(leap.scaled(1.4f), Spot(29.4f, 17.5f, 80).yawed(90));
+    scene.decorate(leap.scaled(1.4f).tilted(0), Spot(-12, 4.5f, 84.5f));
+    (void)k1;
+    (void)k2;
+
+    props::pot(scene, "pot5", Spot(-24, 0, 58)).from(hall);
+    props::pot(scene, "pot6", Spot(22, 0, 62)).from(hall);
+    props::pot(scene, "pot7", Spot(-20, 0, 104)).from(hall);
+    scene.decorate(nature::fern(5).at(-27, 0, 66) + nature::fern(6).at(26, 0, 106) + nature::grass(3).at(-8, 0, 96) +
+                   dressing::bunting({-30, 17, 92}, {30, 17, 96}, Color::hex(0x3f5a73)) +
+                   nature::bush(4).at(-26, 0, 110) + dressing::creeper(9, 12, 2).at(-18, 20, BackGateZ - 2.2f));
+
+    // The deck lies down on the river flats and rises between the landing and the far keep.
+    Prop& bridge = scene.place("bridge2", box({10, 1.6f, BridgeLength}, theme().stone),
+                               Spot(0, -0.9f - BridgeRise, LandingEnd + BridgeLength / 2));
+    bridge.glides({0, BridgeRise, 0}).untouchable();
+    bridge.decorate(box({0.8f, 2.2f, BridgeLength}, theme().trim, 0.2f).at(4.6f, 1.4f).withMirror());
+    scene
+        .place("plate", box({12, 1.6f, LandingEnd - BackGateZ + 6}, theme().trim),
+               Spot(0, -0.8f, (BackGateZ + LandingEnd) / 2 - 3))
+        .untouchable();
+    scene.via("camActionk2", {-40, 10, 128}, {0, -14, 148});
+    return hall;
+}
+
+// The far keep, from its walkway down to its court
+
+void buildFarKeepWalls(Scene& scene) {
+    const float height = -Low + 4;
+    // The east wall opens on the chest room and, through the great door, on the river terrace.
+    const auto eastWall = [height](float from, float to) {
+        return episode1::wall(to - from, height, 5).yawed(90).at(FarSide, Low, (from + to) / 2);
+    };
+    scene.decorate(
+        episode1::wall(FarBackZ - FarFrontZ, height, 5).yawed(90).at(-FarSide, Low, (FarFrontZ + FarBackZ) / 2) +
+        eastWall(FarFrontZ, ChestRoomZ - 5) + eastWall(ChestRoomZ + 5, GreatDoorZ - 6) +
+        eastWall(GreatDoorZ + 6, FarBackZ) +
+        episode1::steppedTower(12, height + 14).at(FarSide, Low, FarBackZ).withMirror() +
+        episode1::wall(FarSide - 6, height, 5).at(-(FarSide + 6) / 2, Low, FarFrontZ).withMirror() +
+        episode1::wall(2 * FarSide, height, 5).at(0, Low, FarBackZ));
+    // The walkway from the bridge, and the shaft of the lift beside it.
+    scene.decorate(box({2 * WalkHalf, 2, WalkEnd - FarFrontZ}, theme().stone).at(0, -1, (FarFrontZ + WalkEnd) / 2) +
+                   buildings::railing({{-WalkHalf, 0, FarFrontZ + 2}, {-WalkHalf, 0, WalkEnd}}) +
+                   buildings::railing({{WalkHalf, 0, FarFrontZ + 2}, {WalkHalf, 0, WalkEnd - 14}}) +
+                   episode1::banner(5, 14, Color::hex(0x3f5a73)).at(-18, 2, FarFrontZ + 2.6f) +
+                   episode1::banner(5, 14, Color::hex(0x3f5a73)).at(30, 2, FarFrontZ + 2.6f));
+    // The lift runs down the near side of its shaft, on two rails.
+    for (float x : {LiftAt.x - 5, LiftAt.x + 5})
+        scene.decorate(rod({x, Low, LiftAt.z - 7}, {x, 6, LiftAt.z - 7}, 0.4f, theme().metal, 6));
+}
+
+View& buildWalkway(Scene& scene, View& hall) {
+    View& walk = scene.view("camOverTheBridge", {0, 0, FarFrontZ + 6}, {-1, 2, WalkEnd + 2});
+    // The six drums of the lift, and over them the face that all six show when it may come up.
+    const Spot console{-7, 0, WalkEnd - 2};
+    scene.decorate(block({8, 9, 3}, theme().stone) + episode1::meanderBand(7).at(0, 0.8f, -1.55f), console);
+    View& wheels = scene.closeUp("camLRotation", {9, 12}, console.moved(0, 5.5f, -1.6f));
+    for (int i = 0; i < 6; ++i)
+        drum(scene, "LRotation" + std::to_string(i + 1),
+             console.moved(i % 2 == 0 ? -1.5f : 1.5f, 7.4f - 2.6f * float(i / 2), -2.2f), wheels)
+            .orient({0, 0, 1}, Vec3::down);
+    std::vector<Shape> same(6, glyphs::symbol(0));
+    scene.decorate(clues::plaque(glyphs::row(same, 1.2f), 0.3f).scaled(0.9f), console.moved(0, 10.2f, 0.6f));
+    walk.zoom("LRotationZoom");
+    scene.decorate(plate(9, 2.2f, 0.4f, theme().trim), console.moved(0, 10.2f, 1.8f));
+
+    // The lift's floor with its stand; the button comes up out of the stand once the drums agree.
+    Prop& floor = scene.place("movingMiddleUpFloor", box({13, 1, 13}, theme().trim), Spot(LiftAt + Vec3{0, -0.5f, 0}));
+    floor.glides({0, Low, 0}).untouchable();
+    floor.decorate(buildings::railing({{-6, 0.5f, -6}, {-6, 0.5f, 6}, {6, 0.5f, 6}, {6, 0.5f, -6}}));
+    Prop& stand = floor.place("buttonLiftStand", block({3, 5, 3}, theme().stone), {0, 0.5f, 4});
+    stand.untouchable();
+    Prop& back = stand.place("backgroundCube2", box({2.4f, 0.5f, 2.4f}, theme().trim), {0, 5, 0});
+    back.untouchable();
+    Prop& button = back.place(
+        "buttonLift", props::button(0.8f, glyphs::triangle().rolled(180).scaled(0.6f)).shape.tilted(90), {0, 0.25f, 0});
+    button.moves(
+        [](float value) { return Spot(0, value <= 0.5f ? -1.2f + 2.4f * value : 0.0f - 0.9f * (value - 0.5f), 0); });
+    View& ride = scene.view("camChestForward", Spot(LiftAt + Vec3{0, 12, -6}).lookingAt(LiftAt + Vec3{0, 5, 4}));
+    button.from(ride).touch({2.4f, 2.4f, 2.4f});
+    walk.zoom("chestForwardZoom", LiftAt + Vec3{0, 0, -4});
+    scene.via("camActionChestForward", LiftAt + Vec3{12, 10, -12}, LiftAt + Vec3{0, 5.5f, 4});
+    props::pot(scene, "pot8", Spot(-9, 0, FarFrontZ + 10)).from(walk);
+    (void)hall;
+    return walk;
+}
+
+/// The machine: three pillars that rise and sink in their pits, each with three rings of faces, and under each its
+/// two levers and its button. The line across the front marks the ring that the button turns.
+View& buildMachine(Scene& scene, View& court) {
+    constexpr float Pitch = 3, Gap = 6.5f, RingLift = 2.2f;
+    const Spot at{CourtX, Low, MachineZ};
+    Prop& machine = scene.place("machine", block({24, 6, 6}, theme().stone), at).untouchable();
+    // The levers stand on a ledge before the machine, clear of the rings that sink behind them.
+    machine.decorate(box({24, 3.6f, 1.8f}, theme().trim, 0.2f).at(0, 1.8f, -3.9f));
+    machine.decorate(box({25, 0.6f, 6.6f}, theme().trim, 0.2f).at(0, 6) +
+                     box({22, 0.3f, 0.3f}, Energy, 0).at(0, 6 + RingLift, -3.2f));
+    View& close = scene.closeUp("camRotPuzzle", {24, 18}, at.moved(0, 9, -4));
+    court.zoom("rotPuzzleZoom");
+    scene.via("rotPuzzleZoom", 0, {CourtX - 8, Low + 14, MachineZ - 30}, {CourtX, Low + 8, MachineZ});
+    for (int p = 0; p < 3; ++p) {
+        const float x = Gap * float(p - 1);
+        Prop& pillar =
+            scene.place("r" + std::to_string(p + 1), prism(12, 0.8f, 3 * Pitch + 2, theme().trim), at.moved(x, 6, 0));
+        pillar.slides({0, -2 * Pitch, 0}).untouchable();
+        for (int i = 0; i < 3; ++i) {
+            Prop& piece =
+                pillar.place("r" + std::to_string(p + 1) + "o" + std::to_string(i + 1),
+                             facedDrum(1.9f, 2.4f, theme().stone), {0, 2 * Pitch - float(i) * Pitch + RingLift, 0});
+            piece.swings(360, Vec3::down).untouchable();
+        }
+        const auto& fields = Level13::pillarControlFields[std::size_t(p)];
+        const std::string downName(scene.pathOf(*fields[0]).substr(8)), upName(scene.pathOf(*fields[1]).substr(8)),
+            buttonName(scene.pathOf(*fields[2]).substr(8));
+        Prop& raise =
+            machine.place(upName, props::leverArm(2.2f) + props::leverGrip().at(0, 2.2f), {x - 1.6f, 3.6f, -4.6f});
+        raise.swings(40, Vec3::right).from(close).touch({1.4f, 3, 1.4f}, {0, 1.5f, 0});
+        raise.decorate(glyphs::chevron().scaled(0.8f).at(0, -1.1f, -0.1f));
+        Prop& lower =
+            machine.place(downName, props::leverArm(2.2f) + props::leverGrip().at(0, 2.2f), {x + 1.6f, 3.6f, -4.6f});
+        lower.swings(40, Vec3::right).from(close).touch({1.4f, 3, 1.4f}, {0, 1.5f, 0});
+        lower.decorate(glyphs::chevron().rolled(180).scaled(0.8f).at(0, -1.1f, -0.1f));
+        machine.place(buttonName, props::button(0.8f, glyphs::turnArrow().scaled(0.7f)), {x, 1.6f, -4.85f}).from(close);
+    }
+    return close;
+}
+
+View& buildCourt(Scene& scene, View& walk) {
+    View& arrival = scene.view("camTrapdorDown", Spot(LiftAt + Vec3{0, Low + 12, -4}).lookingAt({-6, Low + 6, 214}));
+    (void)walk;
+    View& court = scene.view("camDownMiddle", {CourtX - 6, Low, 208}, {CourtX + 10, Low + 7, 240});
+    arrival.zoom("downMiddleZoom", {CourtX - 6, Low, 208});
+    scene.place("floorInner12", buildings::paving(70, 76), Spot(0, Low, 210)).untouchable();
+    View& machine = buildMachine(scene, court);
+
+    // The mural of the machine as its makers left it: each pillar at its height against the line, and each ring's face.
+    const Spot wall = Spot(16, Low, 246);
+    Shape mural;
+    for (int p = 0; p < 3; ++p) {
+        // A pillar at 0 stands up with its last ring on the line, one at 1 has sunk until its first ring is there.
+        const float x = 3.2f * float(p - 1), onLine = 2 - 2 * Level13::pillarAnswer[std::size_t(p)];
+        for (int i = 0; i < 3; ++i) {
+            const float y = 2 * (onLine - float(i)) - 0.5f;
+            mural += box({2.4f, 1.7f, 0.2f}, theme().trim, 0).at(x, y);
+            const float face = Level13::ringAnswer[std::size_t(p)][std::size_t(i)];
+            if (face >= 0) mural += glyphs::symbol(int(std::lround(face * 4))).scaled(1.1f).at(x, y, -0.15f);
+        }
+    }
+    mural += box({10, 0.16f, 0.2f}, Energy, 0).at(0, -0.5f, -0.12f);
+    Prop& relief = scene.place("Cube", episode1::stele(12, 16), wall).untouchable();
+    relief.decorate(plate(11, 12, 0.3f, theme().panel, 0.2f) + clues::plaque(mural, 0.3f).at(0, 0, -0.2f),
+                    {0, 8.5f, -0.85f});
+    View& hint = relief.closeUp("camRotPuzzleHint", {12, 13}, {0, 8.5f, -0.85f});
+    court.zoom("rotPuzzleHintZoom");
+    scene.via("rotPuzzleHintZoom", 0, {6, Low + 12, 224}, {16, Low + 8, 246});
+    (void)hint;
+
+    // The flap in the machine's side: six pulls of its levers, carved beside it, open it.
+    const Spot side = Spot(CourtX + 13, Low, MachineZ - 1).facing(west + 90);
+    Prop& flap = scene.place("flap", block({3.4f, 0.4f, 3}, theme().trim), side.moved(0, 6.3f, 0));
+    flap.swings(100, Vec3::right, {0, 0, 1.5f}).untouchable();
+    scene.decorate(block({3.4f, 6.1f, 3}, theme().stone), side);
+    scene.place("note3", props::note(), side.moved(0, 6.2f, 0).tilted(80)).from(machine).alsoFrom(court);
+    std::vector<Shape> pulls;
+    for (Element* const* lever : Level13::secretFields) {
+        int pillar = 0;
+        bool up = false;
+        for (int p = 0; p < 3; ++p) {
+            if (Level13::pillarControlFields[std::size_t(p)][0] == lever) pillar = p;
+            if (Level13::pillarControlFields[std::size_t(p)][1] == lever) pillar = p, up = true;
+        }
+        std::vector<int> dots(3, 0);
+        dots[std::size_t(pillar)] = 1;
+        pulls.push_back(clues::pattern(3, 1, dots).scaled(0.4f).at(0, 0.5f) +
+                        glyphs::chevron().rolled(up ? 0 : 180).scaled(0.5f).at(0, -0.4f));
+    }
+    pulls.push_back(props::noteSign());
+    scene.decorate(clues::plaque(glyphs::row(pulls, 1.5f), 0.3f).scaled(0.9f),
+                   Spot(CourtX + 12.4f, Low + 3, MachineZ + 2).facing(west + 90));
+    scene.via("camActionFlap", {CourtX + 4, Low + 12, MachineZ - 14}, {CourtX + 13, Low + 6, MachineZ - 1});
+
+    // The court keeps its colours under the cloud: banners on the west wall, moss down the stones, bunting overhead.
+    const Color blue = Color::hex(0x3f5a73);
+    scene.decorate(episode1::banner(5, 14, blue).yawed(90).at(-FarSide + 2.6f, Low + 30, 206) +
+                   episode1::banner(5, 14, blue).yawed(90).at(-FarSide + 2.6f, Low + 30, 232) +
+                   dressing::creeper(12, 18, 7).at(-22, Low + 36, FarBackZ - 2.6f) +
+                   dressing::creeper(8, 12, 9).yawed(90).at(-FarSide + 2.6f, Low + 36, 190) +
+                   dressing::bunting({-FarSide + 3, Low + 24, 222}, {FarSide - 3, Low + 24, 226}, blue));
+    props::pot(scene, "pot9", Spot(-20, Low, 200)).from(court);
+    props::pot(scene, "pot10", Spot(-24, Low, 226)).from(court);
+    props::pot(scene, "pot11", Spot(-22, Low, 236)).from(court);
+    scene.decorate(nature::fern(7).at(-30, Low, 240) + nature::fern(8).at(26, Low, 244) +
+                   nature::bush(9).at(-32, Low, 196));
+    return court;
+}
+
+/// The east side of the court: board 3 by the great door with its four locks, and the chest room's doorway.
+View& buildEast(Scene& scene, View& court) {
+    View& eastView = scene.view("camDownMiddle2", {0, Low, BoardThreeZ}, {EastWallX, Low + 8, BoardThreeZ});
+    court.zoom("downMiddle2Zoom", {8, Low, 226});
+    View& k3 = knightBoard(scene, 3, Spot(EastWallX - 2.6f, Low + 8, BoardThreeZ).facing(east), false);
+    scene
+        .place("blockPlacement", props::socket(polygon(16, 0.8f)),
+               Spot(EastWallX - 2.6f, Low + 8, BoardThreeZ).facing(east).moved(-4.6f, -3.45f, -0.8f))
+        .from(k3);
+    eastView.zoom("cubesPuzzleEnterZoom");
+    (void)k3;
+
+    // The great door: two leaves that sink into the floor once the four bolts across them are drawn.
+    const Spot door = Spot(EastWallX, Low, GreatDoorZ).facing(east);
+    scene.decorate(episode1::gateway(12, 16), door);
+    Prop& leaf1 = scene.place("door1", props::door(6, 16).at(-3, 0), door.moved(0, 0, 0.2f));
+    leaf1.glides({0, -16.5f, 0}).untouchable();
+    Prop& leaf2 = scene.place("door2", props::door(6, 16).at(3, 0), door.moved(0, 0, 0.2f));
+    leaf2.glides({0, -16.5f, 0}).untouchable();
+    const Vec3 bolts[] = {{-3, 12, -1}, {3, 12, -1}, {-3, 5, -1}, {3, 5, -1}};
+    for (int i = 0; i < 4; ++i) {
+        Prop& bolt = scene.place("lock" + std::to_string(i + 1), block({5, 1.2f, 1}, theme().metal),
+                                 door.moved(bolts[i].x, bolts[i].y, bolts[i].z));
+        bolt.glides({bolts[i].x < 0 ? -6.0f : 6.0f, 0, 0}).untouchable();
+        bolt.decorate(glyphs::pips(i + 1).scaled(0.5f).at(0, 0, -0.55f));
+    }
+    scene.via("camActionLocks", {16, Low + 10, GreatDoorZ - 4}, {EastWallX, Low + 8, GreatDoorZ});
+    scene.decorate(episode1::gateway(10, 14), Spot(EastWallX, Low, ChestRoomZ).facing(east));
+    props::pot(scene, "pot12", Spot(32, Low, 220)).from(eastView);
+    props::pot(scene, "pot13", Spot(30, Low, 196)).from(eastView);
+    return eastView;
+}
+
+void buildChestRoom(Scene& scene, View& eastView) {
+    View& enter = scene.view("camChestsRoomEnter", {46, Low, ChestRoomZ}, {ChestsX - 4, Low + 5, ChestRoomZ - 10});
+    eastView.zoomArea("chestRoomEnterZoom", Spot(EastWallX, Low + 8, ChestRoomZ).facing(east), {10, 14, 2});
+    scene.decorate((episode1::wall(54, 20, 4).at(67, Low, 150) + episode1::wall(54, 20, 4).at(67, Low, 212) +
+                    episode1::wall(62, 20, 4).yawed(90).at(94, Low, 181)));
+    View& chests = scene.view("camChestsDown", {66, Low, 180}, {ChestsX, Low + 3, 180});
+    enter.zoom("chestsDownZoom", {62, Low, 186});
+    const float zs[] = {188, 180, 172};
+    for (int c = 0; c < 3; ++c) {
+        const int n = c + 2;
+        const Spot at = Spot(ChestsX, Low, zs[c]).facing(east);
+        scene.decorate(block({6, 4, 4.4f}, theme().wood) + box({6.2f, 0.3f, 4.6f}, theme().metal, 0).at(0, 1.5f), at);
+        const std::string name = "chestLid_" + std::to_string(n);
+        View& close = scene.closeUp("camChest_" + std::to_string(n), {8, 7}, at.moved(0, 4.4f, -1).tilted(50));
+        chests.zoom("chests_" + std::to_string(n) + "_Zoom");
+        Prop& lid = scene.place(name, block({6.2f, 0.8f, 4.6f}, Accent), at.moved(0, 4, 0));
+        lid.from(close).touch({6.4f, 2, 4.8f}, {0, 0.6f, 0});
+        // Worn grooves on each lid show which way it gives: the third slides aside, the others lift.
+        const Shape groove = glyphs::chevron(theme().trim).scaled(1.4f);
+        if (n == 3) {
+            lid.slidesThenRuns({-7, 0, 0}, lid.fingerTravel(1, {}, Vec3::left));
+            lid.decorate((groove.rolled(-90).at(-0.8f, 0) + groove.rolled(-90).at(0.8f, 0)).tilted(90).at(0, 0.82f, 0));
+        } else {
+            lid.slidesThenRuns({0, 6, 3}, lid.fingerTravel(1, {}, normalized(Vec3{0, 2, 1})));
+            lid.decorate((groove.at(0, -0.8f) + groove.at(0, 0.8f)).tilted(90).at(0, 0.82f, 0));
+        }
+    }
+    const Spot two = Spot(ChestsX, Low, zs[0]).facing(east);
+    scene.place("item_block3", knightFigure(theme().ink), two.moved(0, 2.5f, 0))
+        .from(scene.destination("chests_2_Zoom"))
+        .item(Level13::itemKinds[Level13::Items::Block])
+        .touch({2, 1, 2}, {0, 0.7f, 0});
+    const Spot four = Spot(ChestsX, Low, zs[2]).facing(east);
+    scene.place("note2", props::note(), four.moved(0, 3.9f, 0).tilted(80)).from(scene.destination("chests_4_Zoom"));
+    Prop& sand = scene.attach("PParticlesSand", {}, Spot(ChestsX, Low + 4.6f, zs[1]));
+    sand.object().add<ParticleSystem>(episode1::fallingSand(5, 3));
+
+    // The dais on the left, up its steps, with the fourth board in its wall.
+    scene.decorate(buildings::platform(22, 10, 8).at(81, Low, DaisZ) + buildings::stairs(8, 8, 8).at(74, Low, 193));
+    View& top = scene.view("camChestsTop", {80, DaisY, DaisZ - 1}, {92, DaisY + 8, DaisZ});
+    scene.via("chestsStepsLeftZoom", 0, {70, Low + 14, 192}, {92, DaisY + 8, DaisZ});
+    enter.zoomArea("chestsStepsLeftZoom", Spot(74, Low + 4, 197), {8, 8, 8});
+    knightBoard(scene, 4, Spot(91.4f, DaisY + 9, DaisZ).facing(east), false);
+    top.zoom("k4Zoom");
+    props::pot(scene, "pot20", Spot(52, Low, 168)).from(enter);
+    props::pot(scene, "pot21", Spot(54, Low, 206)).from(enter);
+    props::pot(scene, "pot23", Spot(58, Low, 174)).from(enter);
+    props::pot(scene, "pot24", Spot(70, Low, 166)).from(chests);
+}
+
+void buildEnd(Scene& scene, View& eastView) {
+    View& end = scene.view("camEnd", {60, Low, GreatDoorZ + 2}, PortalAt + Vec3{0, 10, 0});
+    scene.via("secretDoorZoom", 0, {EastWallX - 6, Low + 12, GreatDoorZ}, {EastWallX + 20, Low + 10, GreatDoorZ});
+    eastView.zoomArea("secretDoorZoom", Spot(EastWallX, Low + 8, GreatDoorZ - 1).facing(east), {12, 16, 2});
+    episode1::portalRing(end, Spot(PortalAt).facing(east));
+    scene.decorate(props::pedestal(4.5f, 1.6f), Spot(72, Low, GreatDoorZ + 5));
+    scene
+        .place("item_portalKeyPickup", props::portalKey(),
+               Spot(72, Low + 5.8f, GreatDoorZ + 5).facing(west).tilted(-30))
+        .from(end)
+        .item(Level13::itemKinds[Level13::Items::Key]);
+    props::pot(scene, "pot25", Spot(74, Low, GreatDoorZ - 14)).from(end);
+    props::pot(scene, "pot26", Spot(84, Low, GreatDoorZ - 5)).from(end);
+    props::pot(scene, "pot27", Spot(68, Low, GreatDoorZ + 16)).from(end);
+    props::pot(scene, "pot28", Spot(90, Low, GreatDoorZ - 18)).from(end);
+    props::pot(scene, "pot29", Spot(66, Low, GreatDoorZ - 12)).from(end);
+    scene.decorate(
+        nature::reeds(3).at(112, Low, GreatDoorZ - 20) + nature::reeds(4).at(114, Low, GreatDoorZ + 16) +
+        episode1::banner(4, 10, Color::hex(0x3f5a73)).yawed(90).at(EastWallX + 2.6f, Low + 18, GreatDoorZ - 10));
+}
+
+} // namespace
+
+template <>
+void buildLevelScene<13>() {
+    Scene scene(13, Level13::bindings, Level13::zooms, overcast);
+    buildLand(scene);
+    View& door = buildGate(scene);
+    View& hall = buildNearKeep(scene, door);
+    buildFarKeepWalls(scene);
+    View& walk = buildWalkway(scene, hall);
+    hall.zoomArea("overTheBridgeZoom", Spot(0, 8, BackGateZ), {12, 16, 3});
+    View& court = buildCourt(scene, walk);
+    View& east = buildEast(scene, court);
+    buildChestRoom(scene, east);
+    buildEnd(scene, east);
+    scene.finish();
+}
+
+} // namespace tolvane

@@ -1,0 +1,191 @@
+#include "levels/episode1/13/Level13.h"
+#include "tools/player/Player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
+
+namespace tolvane {
+namespace {
+
+struct Walkthrough13 : Level13 {
+    /// The shortest run of knight's leaps from one square to another over the board's squares, leaving out those
+    /// that it may not land on yet. Empty when there is none.
+    static std::vector<int> leaps(const BoardPlan& plan, int from, int to, const std::vector<int>& barred) {
+        std::map<int, int> cameFrom{{from, 0}};
+        std::deque<int> open{from};
+        while (!open.empty()) {
+            const int square = open.front();
+            open.pop_front();
+            if (square == to) break;
+            for (int next = 1; next <= Squares; ++next) {
+                const int rows = std::abs((next - 1) / 5 - (square - 1) / 5),
+                          columns = std::abs(getColNumber(next) - getColNumber(square));
+                const bool leap = (rows == 1 && columns == 2) || (rows == 2 && columns == 1);
+                if (!leap || plan.holes[std::size_t(next - 1)] || cameFrom.contains(next) ||
+                    std::ranges::find(barred, next) != barred.end())
+                    continue;
+                cameFrom[next] = square;
+                open.push_back(next);
+            }
+        }
+        if (!cameFrom.contains(to)) return {};
+        std::vector<int> way;
+        for (int square = to; square != from; square = cameFrom[square]) way.insert(way.begin(), square);
+        return way;
+    }
+
+    /// Leads the knight through the board's targets in their order, by taps on the glowing squares.
+    static void solveBoard(Player& player, int board) {
+        const BoardPlan& plan = boardPlans()[std::size_t(board)];
+        const ElementList& glows =
+            *std::array{&k1GlowElements, &k2GlowElements, &k3GlowElements, &k4GlowElements}[std::size_t(board)];
+        int at = plan.start;
+        for (std::size_t j = 0; j < plan.targets.size(); ++j) {
+            const std::vector<int> barred(plan.targets.begin() + std::ptrdiff_t(j) + 1, plan.targets.end());
+            const std::vector<int> way = leaps(plan, at, plan.targets[j], barred);
+            player.expect(!way.empty(), "the knight can reach its next target");
+            for (int square : way) player.tap(glows[std::size_t(square - 1)]);
+            at = plan.targets[j];
+        }
+    }
+
+    /// Moves a pillar to a stop with its levers, one stop a pull.
+    static void setPillar(Player& player, int pillar, float stop) {
+        const auto [down, up, button] = pillarControls()[std::size_t(pillar)];
+        Element* column = rObjects[std::size_t(pillar)];
+        while (std::abs(column->current - stop) > 0.01f) {
+            player.tap(column->current < stop ? down : up);
+            player.waitUntil(
+                [column] { return std::abs(column->current * 2 - std::round(column->current * 2)) < 1e-4f; },
+                "the pillar has come to its stop");
+        }
+    }
+
+    /// Turns each ring of the answer to its face: the pillar lifts the ring to the line, and the button turns it.
+    static void setRings(Player& player, int pillar) {
+        const auto [down, up, button] = pillarControls()[std::size_t(pillar)];
+        const ElementList& rings = *std::array{&r1Objects, &r2Objects, &r3Objects}[std::size_t(pillar)];
+        for (int i = 0; i < 3; ++i) {
+            const float face = ringAnswer[std::size_t(pillar)][std::size_t(i)];
+            if (face < 0) continue;
+            setPillar(player, pillar, 1 - 0.5f * float(i));
+            Element* ring = rings[std::size_t(i)];
+            while (std::abs(ring->current - face) > 0.01f) {
+                player.tap(button);
+                player.waitUntil([ring] { return std::abs(ring->current * 4 - std::round(ring->current * 4)) < 1e-4f; },
+                                 "the ring has come to its face");
+            }
+        }
+        setPillar(player, pillar, pillarAnswer[std::size_t(pillar)]);
+    }
+
+    static void play(Player& player) {
+        player.aside();
+        player.tap(note1);
+
+        player.quest(Quest::OpenFirstDoor);
+        player.tap(frontDoorZoom);
+        for (std::size_t i = 0; i < fdList.size(); ++i)
+            if (fdList[i]->current != frontDoorAnswer[i]) player.slide(fdList[i], frontDoorAnswer[i]);
+        player.waitUntil([] { return frontDoor1->current > 0.9f; }, "the gate stands open");
+
+        player.quest(Quest::SolveKnight1);
+        player.tap(frontInZoom, k1Zoom);
+        solveBoard(player, 0);
+        player.waitUntil([] { return isAtEnd(puzzleCoverLid); }, "the shutter of the second board is up");
+        player.back();
+
+        player.quest(Quest::SolveKnight2);
+        player.tap(k2Zoom);
+        solveBoard(player, 1);
+        player.waitUntil([] { return isAtEnd(bridge2); }, "the bridge is out");
+        player.back();
+
+        player.quest(Quest::OpenLiftButton);
+        player.tap(overTheBridgeZoom, LRotationZoom);
+        for (Element* wheel : LRotationList) player.slide(wheel, 0);
+        player.waitUntil([] { return isAtEnd(buttonLift, 0.5f); }, "the lift's button is up");
+        player.back();
+
+        player.quest(Quest::SolvePillars);
+        player.tap(chestForwardZoom, buttonLift);
+        player.waitUntil([] { return CameraControls::getCurrentCamera() == camTrapdorDown; }, "the lift is down");
+        player.tap(downMiddleZoom, rotPuzzleZoom);
+        // The six pulls carved by the flap come first: they move the pillars too.
+        player.pauseQuest();
+        player.aside();
+        for (Element* const* lever : secretFields) {
+            player.tap(*lever);
+            player.waitUntil(
+                [] {
+                    return std::ranges::all_of(rObjects, [](const Element* p) {
+                        return std::abs(p->current * 2 - std::round(p->current * 2)) < 1e-4f;
+                    });
+                },
+                "the pillars rest");
+        }
+        player.waitUntil([] { return isAtEnd(flap); }, "the flap is open");
+        player.tap(note3);
+        player.quest(Quest::SolvePillars);
+        for (int pillar = 0; pillar < 3; ++pillar) setRings(player, pillar);
+        player.waitUntil([] { return isAtEnd(lock1) && isAtEnd(lock2); }, "the first two bolts are drawn");
+        player.settle();
+        player.back();
+
+        player.quest(Quest::GetKnightPiece);
+        player.tap(downMiddle2Zoom, chestRoomEnterZoom, chestsDownZoom, chests_2_Zoom);
+        player.expectOutOfReach(item_block3);
+        player.slide(chestLid_2, 0.7f);
+        player.waitUntil([] { return isAtEnd(chestLid_2); }, "the lid is up");
+        player.tap(item_block3);
+        player.back();
+
+        player.aside();
+        player.tap(chests_4_Zoom);
+        player.slide(chestLid_4, 0.7f);
+        player.waitUntil([] { return isAtEnd(chestLid_4); }, "the lid is up");
+        player.tap(note2);
+        player.back();
+        // The third chest holds only sand, which pours out as its lid slides aside.
+        player.tap(chests_3_Zoom);
+        player.slide(chestLid_3, 0.7f);
+        player.waitUntil([] { return isAtEnd(chestLid_3); }, "the lid has slid aside");
+        player.expect(didParticles, "the sand pours out");
+        player.back(2);
+
+        player.quest(Quest::SolveKnight4);
+        player.tap(chestsStepsLeftZoom, k4Zoom);
+        solveBoard(player, 3);
+        player.waitUntil([] { return isAtEnd(lock4); }, "the fourth bolt is drawn");
+        player.settle();
+        player.back(3);
+
+        player.quest(Quest::UseKnightPiece);
+        player.tap(cubesPuzzleEnterZoom);
+        player.use(Items::Block, blockPlacement);
+
+        player.quest(Quest::SolveKnight3);
+        solveBoard(player, 2);
+        player.waitUntil([] { return isAtEnd(door1); }, "the great door is open");
+        player.settle();
+        player.back();
+
+        player.quest(Quest::GetKey);
+        player.tap(secretDoorZoom, item_portalKeyPickup);
+
+        player.quest(Quest::UseKey);
+        player.use(Items::Key, placeKey);
+        player.tap(portal);
+    }
+};
+
+} // namespace
+
+template <>
+void walkThrough<13>(Player& player) {
+    Walkthrough13::play(player);
+}
+
+} // namespace tolvane
