@@ -1,0 +1,570 @@
+#include "engine/math/Functions.h"
+#include "levels/episode1/18/Level18.h"
+#include "scenery/Accent.h"
+#include "scenery/Ambience.h"
+#include "scenery/Scenery.h"
+#include "scenery/episodes/Episode1.h"
+#include "scenery/world/Nature.h"
+
+#include "engine/math/Random.h"
+
+#include <cmath>
+
+// The hall under the mountain at the valley's end, the last day of the road: a cut in the cliff leads into three halls
+// of dark stone veined with crystal. Two small balls open the way from the first, three boxes of swinging lights and a
+// lock of two keys the second, and in the great third hall two big balls light six boards, four on the side walls and
+// two behind covers on the far wall, where the eyes of the end box wait. Behind it the portal looks out on daylight.
+namespace tolvane {
+namespace {
+
+using namespace solids;
+using L = Level18;
+
+/// Inside the mountain: the sun is only a glimpse through the portal, and the halls are lit by lamps and by the beams.
+constexpr Theme hallTheme = [] {
+    Theme theme = episode1::valley;
+    theme.stone = Color::hex(0x8a7563);
+    theme.rock = Color::hex(0x5a4638);
+    theme.trim = Color::hex(0x6e3a28);
+    theme.ground = Color::hex(0x6f5a48);
+    theme.path = Color::hex(0x9c8468);
+    theme.panel = Color::hex(0x2a2630);
+    theme.crystal = Color::hex(0x62d8d0);
+    theme.sun = {0.32f, 0.26f, 0.2f};
+    theme.skyLight = {0.26f, 0.3f, 0.36f};
+    theme.groundLight = {0.42f, 0.32f, 0.24f};
+    theme.sunDirection = {0.2f, 0.8f, 0.4f};
+    theme.fogDensity = 0.004f;
+    return theme;
+}();
+
+constexpr Color Lamplight = Color::hex(0xffc878), BeamColor = Color::hex(0xfff2b0);
+
+// The walk runs from the valley into the mountain; x is to the walker's right, z falls ahead of them.
+constexpr float GateZ = 0, Hall1End = 56, Hall2End = 116, Hall3End = 200, PortalZ = 232;
+constexpr float Hall1Half = 22, Hall2Half = 30, Hall3Half = 40;
+constexpr float Hall1High = 30, Hall2High = 32, Hall3High = 44;
+
+Vec3 in(float x, float y, float z) {
+    return {-x, y, -z};
+}
+/// Facing the walker as they come.
+Spot ahead(float x, float y, float z) {
+    return Spot(in(x, y, z)).facing(south);
+}
+/// On the walker's left or right wall, facing into the hall.
+Spot leftWall(float x, float y, float z) {
+    return Spot(in(x, y, z)).facing(east);
+}
+Spot rightWall(float x, float y, float z) {
+    return Spot(in(x, y, z)).facing(west);
+}
+
+/// Stops a beam where the eye sees stone, though nothing there can be touched.
+void stopsBeams(Scene& scene, std::string_view name, Vec3 centre, Vec3 size) {
+    scene.attach(name, {}, Spot(centre)).touch(size).from({});
+}
+
+/// A vein of crystal in the rock, glowing faintly.
+Shape vein(float length, int seed) {
+    Shape shape;
+    Random random(seed);
+    Vec2 at{0, 0};
+    for (int i = 0; i < 5; ++i) {
+        const Vec2 next = at + Vec2{length / 5, random.range(-1.6f, 1.6f)};
+        shape += rod({at.x, at.y, 0}, {next.x, next.y, 0}, 0.18f, glow(theme().crystal, 0.6f), 4);
+        at = next;
+    }
+    return shape;
+}
+
+/// A hall: floor, walls, ceiling and the crystal in its walls, with colliders that stop the beams.
+void buildHall(Scene& scene, std::string_view name, float from, float to, float half, float high, float doorWidth,
+               int seed) {
+    const float depth = to - from, middle = (from + to) / 2;
+    scene.decorate(buildings::paving(half * 2, depth), ahead(0, 0, middle));
+    scene.decorate(block({half * 2 + 8, 3, depth + 8}, theme().rock), ahead(0, high, middle));
+    for (float side : {-1.0f, 1.0f}) {
+        scene.decorate(block({4, high, depth}, theme().stone), ahead(side * (half + 2), 0, middle));
+        for (int i = 0; i < 3; ++i)
+            scene.decorate(
+                vein(depth * 0.3f, seed * 10 + i).yawed(90),
+                ahead(side * (half - 0.1f), 6 + float(i) * (high - 10) / 3, from + depth * (0.15f + 0.25f * float(i))));
+    }
+    stopsBeams(scene, std::string(name) + "Left", in(-half - 2, high / 2, middle), {4, high, depth});
+    stopsBeams(scene, std::string(name) + "Right", in(half + 2, high / 2, middle), {4, high, depth});
+    stopsBeams(scene, std::string(name) + "Ceiling", in(0, high + 1.5f, middle), {half * 2, 3, depth});
+    // The far wall, with its doorway in the middle.
+    const float side = half - doorWidth / 2;
+    scene.decorate((block({side, high, 4}, theme().stone).at(doorWidth / 2 + side / 2, 0)).withMirror() +
+                       block({doorWidth, high - 20, 4}, theme().stone).at(0, 20),
+                   ahead(0, 0, to + 2));
+    // Lamps burn in niches along both walls.
+    for (float z = from + 10; z < to - 4; z += 18)
+        for (float x : {-half + 0.8f, half - 0.8f})
+            scene.decorate(buildings::lantern(Lamplight).scaled(1.2f), ahead(x, 9, z));
+}
+
+// The beams
+
+/// A ball on a drum of stone, its beam and the view along the beam that turns with it. It rests aimed at `rest`.
+void buildBall(Scene& scene, View& from, const std::string& name, const std::string& laser, const std::string& camera,
+               const std::string& zoom, Vec3 at, Vec3 rest, float radius) {
+    const float drum = at.y - radius * 0.75f;
+    scene.decorate(prism(12, radius * 1.4f, drum - 0.8f, theme().stone) +
+                       ring(radius * 0.55f, radius * 1.15f, 0.8f, theme().trim, 16).laidFlat().at(0, drum - 0.4f) +
+                       episode1::meanderBand(radius * 2).at(0, drum * 0.5f, -radius * 1.35f),
+                   Spot(Vec3{at.x, 0, at.z}).seenFrom(from.eye()));
+    const Vec3 way = rest - at;
+    const float heading = degrees(std::atan2(way.x, way.z));
+    const float pitch = degrees(std::atan2(way.y, std::sqrt(way.x * way.x + way.z * way.z)));
+    const Spot pose = Spot(at).facing(heading).tilted(-pitch);
+    Prop& stone =
+        scene.place(name, ball(radius, Accent, 2) + props::emitter(radius * 0.6f).at(0, 0, radius * 1.05f), pose);
+    stone.untouchable();
+    stone.place(laser, props::laser(BeamColor, radius * 0.08f), {0, 0, radius * 1.9f}).castsNoShadow();
+    scene.view(camera, pose.moved(0, radius * 2.4f, -radius * 4).tilted(10));
+    from.zoomArea(zoom, Spot(Vec3{at.x, at.y - 1, at.z}).seenFrom(from.eye()),
+                  {radius * 3.2f, at.y + radius + 2, radius * 3.2f});
+}
+
+/// A target that a beam lights, with as many pips as its place in the board's order.
+Model targetModel(int order, float radius = 1.1f) {
+    return disc(radius, 0.4f, theme().stone, 20) + ring(radius * 0.7f, radius, 0.5f, Accent, 20) +
+           glyphs::pips(order, theme().ink).scaled(radius * 0.7f).at(0, 0, -0.25f);
+}
+
+/// A switch: a diamond that a beam lights, with a padlock carved in it.
+Model switchModel(float size = 1.1f) {
+    return box({size * 1.6f, size * 1.6f, 0.4f}, Accent, 0.1f).rolled(45) +
+           glyphs::padlock(theme().ink).scaled(size * 0.8f).at(0, 0, -0.25f);
+}
+
+/// A shutter in front of a target or switch, slid aside by `open` as its element rises.
+Model shutterModel(float size = 1.4f) {
+    return box({size * 2, size * 2, 0.5f}, theme().trim, 0.15f) +
+           glyphs::padlock(theme().ink).scaled(size).at(0, 0, -0.3f);
+}
+
+/// A board's surface, where a beam is neither progress nor a miss, and its frame.
+Prop& boardFace(Prop& group, const std::string& cutter, const std::string& visual, Vec2 size) {
+    group.decorate(box({size.x + 1.2f, size.y + 1.2f, 0.6f}, theme().trim, 0.2f).at(0, 0, 0.5f));
+    Prop& face = group.place(cutter, plate(size.x, size.y, 0.3f, theme().panel, 0.1f), {0, 0, 0.1f});
+    face.touchShape().from({});
+    if (!visual.empty())
+        group.place(visual, episode1::meanderBand(size.x - 1).at(0, -size.y / 2 - 0.1f, -0.2f)).untouchable();
+    return face;
+}
+
+/// A part on a board: lit by the beam, touched by nothing else.
+Prop& onBoard(Prop& group, std::string_view name, Model model, Vec2 at) {
+    return group.place(name, std::move(model), {at.x, at.y, -0.3f}).touchShape().from({});
+}
+
+/// A shutter over a part at `at`, that slides up out of the beam's way as it opens.
+Prop& shutter(Prop& group, std::string_view name, Vec2 at, float size = 1.4f) {
+    Prop& lock = group.place(name, shutterModel(size), {at.x, at.y, -0.9f});
+    lock.touchShape().from({});
+    lock.glides({0, size * 2.3f, 0});
+    return lock;
+}
+
+/// A shutter that turns for good round a pivot beside its target, covering it for part of each turn.
+Prop& turningShutter(Prop& group, std::string_view name, Vec2 target, float phase) {
+    constexpr float Reach = 2.2f;
+    const Vec2 pivot = target + Vec2{0, -Reach};
+    Shape blade;
+    for (int i = 0; i < 6; ++i) {
+        const float a = radians(float(i) * 24 - 60);
+        blade += box({1.6f, 1.6f, 0.4f}, theme().trim, 0.1f).at(Reach * std::sin(a), Reach * std::cos(a), 0);
+    }
+    blade += disc(0.6f, 0.6f, theme().metal, 12);
+    Prop& lock = group.place(name, blade, {pivot.x, pivot.y, -0.9f});
+    lock.touchShape().from({});
+    lock.moves([phase](float value) { return Spot{}.rolled(360 * (value + phase)); }, 90);
+    return lock;
+}
+
+void buildSmallBoards(Scene& scene, View& enter) {
+    // The left ball's board: four targets, up, across and down.
+    {
+        Prop& group = scene.place("empSmallBallBoardLeft", {}, leftWall(-Hall1Half + 0.1f, 18, 28));
+        boardFace(group, "startLeftBoardCutter", "", {14, 9});
+        group.place("smallBallBoardLeft", {}, {}).untouchable();
+        const Vec2 places[] = {{-4.5f, -2.5f}, {-4.5f, 2.5f}, {4.5f, 2.5f}, {4.5f, -2.5f}};
+        for (int i = 0; i < 4; ++i)
+            onBoard(group, numbered("smallBallBoardLeftPass", i + 1), targetModel(i + 1), places[i]);
+    }
+    // The right ball's: three targets, the last behind a shutter that the switch opens.
+    {
+        Prop& group = scene.place("empSmallBallBoardRight", {}, rightWall(Hall1Half - 0.1f, 18, 32));
+        boardFace(group, "startRightBoardCutter", "startRightBoardCutterVisual", {14, 9});
+        group.place("smallBallBoardRight", {}, {}).untouchable();
+        group.place("rightSmallBackground", {}, {}).untouchable();
+        onBoard(group, "smallBallBoardRightPass1", targetModel(1), {-4.5f, -2.5f});
+        onBoard(group, "smallBallBoardRightPass2", targetModel(2), {0, 2.5f});
+        onBoard(group, "smallBallBoardRightPassLockSwitch1", switchModel(), {4.5f, 2.5f});
+        onBoard(group, "smallBallBoardRightPass3", targetModel(3), {4.5f, -2.5f});
+        shutter(group, "smallBallBoardRightPassLock1", {4.5f, -2.5f});
+    }
+    (void)enter;
+}
+
+void buildHall1(Scene& scene, View& start) {
+    buildHall(scene, "hall1", GateZ, Hall1End, Hall1Half, Hall1High, 12, 1);
+    View& enter = scene.view("camTempleEnter", in(0, 0, 8), in(0, 10, Hall1End));
+    start.zoomArea("templeEnterZoom", ahead(0, 9, GateZ - 1), {14, 18, 3});
+    buildBall(scene, enter, "smallBallLeft", "ballLaserLeft", "camSmallBallLeft", "smallBallLeftZoom", in(-10, 5, 28),
+              in(-Hall1Half, 18, 28), 2);
+    buildBall(scene, enter, "smallBallRight", "ballLaserRight", "camSmallBallRight", "smallBallRightZoom",
+              in(10, 5, 32), in(Hall1Half, 18, 32), 2);
+    buildSmallBoards(scene, enter);
+
+    Prop& door = scene.place("empDoorFirst", {}, ahead(0, 0, Hall1End + 1));
+    door.place("doorFrontLeft", props::door(12, 20), {}).glides({0, -19.5f, 0});
+    enter.zoomArea("secondRoomZoom", ahead(0, 10, Hall1End), {12, 20, 3});
+    scene.via("camActionTempleEnterDoor", in(0, 14, 30), in(0, 8, Hall1End));
+    scene.via("camActionRightLaser", in(-4, 14, 10), in(10, 8, 32));
+
+    // The first note lies on a step by the left ball; the third is under a loose rock in the corner.
+    scene.decorate(props::pedestal(3, 1.6f), ahead(-16, 0, 12));
+    scene.place("note1", props::note(), ahead(-16, 3.2f, 12).tilted(70)).from(enter);
+    scene.place("noteRock", nature::rock(3).scaled(0.35f), ahead(16, 0, 50))
+        .from(enter)
+        .touch()
+        .follows({{0, ahead(16, 0, 50)}, {1, ahead(19, 0, 50).yawed(40).tilted(-20)}});
+    scene.place("note3", props::note(), ahead(16, 0.3f, 50).tilted(85)).from(enter);
+    props::pot(scene, "pot4", ahead(-18, 0, 40)).from(enter);
+    props::pot(scene, "pot5", ahead(18, 0, 20)).from(enter);
+}
+
+// The light boxes
+
+/// A box of nine swinging vanes in three rows, each with its lamp: lit while it swings wide, dark otherwise.
+void buildLightBox(Scene& scene, Prop& group, char letter, const std::string& vanePrefix, const L::Mask* answers[],
+                   int answerCount) {
+    constexpr float Pitch = 2.6f;
+    group.decorate(box({Pitch * 3 + 2, Pitch * 3 + 2.6f, 1}, theme().trim, 0.2f).at(0, 0, 0.6f) +
+                   plate(Pitch * 3 + 1, Pitch * 3 + 1.6f, 0.3f, theme().panel, 0.1f).at(0, 0, 0));
+    for (int i = 0; i < 9; ++i) {
+        const Vec2 cell = gridCell(i, 3, 3, {Pitch, Pitch});
+        const std::string n = std::to_string(i + 1);
+        group
+            .place(vanePrefix + n,
+                   box({1.5f, 1.2f, 0.3f}, Accent, 0.1f) + rod({0, -0.8f, 0}, {0, 0.8f, 0}, 0.12f, theme().metal),
+                   {cell.x, cell.y - 0.3f, -0.6f})
+            .touch({2.2f, 2.2f, 1.4f});
+        group
+            .place(std::string(1, letter) + n, disc(0.4f, 0.2f, glow(Lamplight, 2), 12), {cell.x, cell.y + 0.9f, -0.4f})
+            .untouchable();
+        group
+            .place(std::string(1, letter) + "s" + n, disc(0.4f, 0.2f, theme().stone, 12),
+                   {cell.x, cell.y + 0.9f, -0.4f})
+            .untouchable();
+    }
+    (void)scene;
+    (void)answers;
+    (void)answerCount;
+}
+
+/// A plaque of the lamps that must burn at once, as the box's builders carved it.
+Shape answerPlaque(const L::Mask& mask, int stage) {
+    std::vector<float> on(mask.begin(), mask.end());
+    Shape shape = clues::plaque(clues::pattern(3, 3, on, glow(Lamplight, 1)).scaled(1.2f), 0.5f);
+    if (stage > 0) shape += glyphs::tally(stage).scaled(0.8f).at(0, -2.8f, -0.2f);
+    return shape;
+}
+
+void buildHall2(Scene& scene, View& enter) {
+    buildHall(scene, "hall2", Hall1End + 4, Hall2End, Hall2Half, Hall2High, 14, 2);
+    View& room = scene.view("camSecondRoom", in(0, 0, Hall1End + 10), in(0, 10, Hall2End));
+
+    // Box A on the left wall, and beside it the machine that shows its three answers one after the other.
+    {
+        Prop& group = scene.place("empLaserBoxA", {}, leftWall(-Hall2Half + 0.1f, 12, 78));
+        const L::Mask* answers[] = {&L::a1CorrectMask, &L::a2CorrectMask, &L::a3CorrectMask};
+        buildLightBox(scene, group, 'a', "al", answers, 3);
+        group.closeUp("camLaserLeftPuzzle", {11, 11});
+        room.zoomArea("laserLeftPuzzleZoom", leftWall(-Hall2Half + 1, 12, 78), {11, 11, 2});
+    }
+    {
+        const Spot machine = leftWall(-Hall2Half + 0.1f, 12, 96);
+        Prop& stand =
+            scene.place("Cube94", block({15, 10, 0.6f}, theme().stone), machine.moved(0, -5, 0)).untouchable();
+        const L::Mask* masks[] = {&L::a1CorrectMask, &L::a2CorrectMask, &L::a3CorrectMask};
+        const char* lids[] = {"", "laserHitboxPuzzleOne", "laserHitboxPuzzleTwo"};
+        for (int k = 0; k < 3; ++k) {
+            const Spot plaque = machine.moved(-4.6f + 4.6f * float(k), 0, -0.4f);
+            scene.decorate(answerPlaque(*masks[k], k + 1), plaque);
+            // The next answer lies under a lid that the last one lifts.
+            if (*lids[k])
+                scene.place(lids[k], box({4.4f, 6, 0.6f}, theme().trim, 0.2f), plaque.moved(0, -0.4f, -0.5f))
+                    .untouchable()
+                    .glides({0, 6.6f, 0});
+        }
+        scene.place("laserHitboxPuzzleThree", box({13.6f, 0.8f, 1}, theme().trim, 0.2f), machine.moved(0, 3.8f, -0.4f))
+            .untouchable();
+        (void)stand;
+        scene.view("camLaserLeftPuzzleMachine", machine.moved(0, 0, -11).position, machine.position);
+        room.zoomArea("laserLeftPuzzleMachineZoom", machine.moved(0, 0, -1), {15, 10, 2});
+        scene.via("camActionLaserLeftPuzzle", in(-Hall2Half + 16, 14, 86), in(-Hall2Half, 11, 86));
+    }
+
+    // Boxes B and C on the right wall round the machine of the two lock keys.
+    {
+        const Spot wall = rightWall(Hall2Half - 0.1f, 12, 86);
+        Prop& pivot = scene.place("center", {}, wall.moved(0, -12, -10));
+        pivot.untouchable();
+        scene.view("camDoubleLaser", wall.moved(0, 0, -17).position, wall.position);
+        room.zoomArea("rightRotLasersMachineZoom", wall.moved(0, 0, -1), {30, 14, 2});
+        scene.via("camActionRightRotLasersMachine", wall.moved(0, 4, -24).position, wall.position);
+        Prop& boxB = scene.place("empLaserBoxB", {}, wall.moved(-9, 0, 0));
+        const L::Mask* b[] = {&L::bCorrectMask};
+        buildLightBox(scene, boxB, 'b', "bl", b, 1);
+        boxB.place("rbb", {}, {}).untouchable();
+        Prop& boxC = scene.place("empLaserBoxC", {}, wall.moved(9, 0, 0));
+        const L::Mask* c[] = {&L::cCorrectMask};
+        buildLightBox(scene, boxC, 'c', "cl", c, 1);
+        boxC.place("lbb", {}, {}).untouchable();
+        scene.decorate(answerPlaque(L::bCorrectMask, 0), wall.moved(-9, 7.4f, -0.3f));
+        scene.decorate(answerPlaque(L::cCorrectMask, 0), wall.moved(9, 7.4f, -0.3f));
+        // Frames of the vanes that stay still.
+        for (int i = 0; i < 9; ++i) {
+            const Vec2 cell = gridCell(i, 3, 3, {2.6f, 2.6f});
+            scene
+                .place(numbered("fbl", i + 1), ring(1.1f, 1.3f, 0.2f, theme().trim, 12),
+                       wall.moved(-9 + cell.x, cell.y - 0.3f, -0.2f))
+                .untouchable();
+            scene
+                .place(numbered("fcl", i + 1), ring(1.1f, 1.3f, 0.2f, theme().trim, 12),
+                       wall.moved(9 + cell.x, cell.y - 0.3f, -0.2f))
+                .untouchable();
+        }
+        // The two niches of the lock keys, under their lids.
+        for (int k = 0; k < 2; ++k) {
+            const Spot niche = wall.moved(-1.6f + 3.2f * float(k), -4.5f, -0.5f);
+            scene.decorate(box({2.8f, 3, 1.4f}, theme().panel, 0.1f), niche);
+            scene
+                .place(k == 0 ? "item_keyPickup1" : "item_keyPickup2", props::key(polygon(4, 0.8f)),
+                       niche.moved(0, 0, -0.6f))
+                .from(scene.destination("rightRotLasersMachineZoom"))
+                .item(L::itemKinds[k == 0 ? L::Items::Key1 : L::Items::Key2]);
+            scene
+                .place(k == 0 ? "lidMachineOne" : "lidMachineTwo", box({3, 3.2f, 0.5f}, theme().trim, 0.15f),
+                       niche.moved(0, 0, -1.4f))
+                .untouchable()
+                .glides({0, 3.4f, 0});
+        }
+    }
+
+    // The lock in the far wall: two keys in their slots and a lever under its lid, and the chest of the portal key.
+    {
+        const Spot panel = ahead(17, 12, Hall2End - 0.2f);
+        scene.decorate(
+            plate(10, 12, 0.4f, theme().panel, 0.2f) + box({11, 13, 0.6f}, theme().trim, 0.2f).at(0, 0, 0.4f), panel);
+        View& lock = scene.place("Plane09", {}, panel).untouchable().closeUp("camSecondRoomFrontLock", {11, 13}, {});
+        room.zoomArea("secondRoomFrontLockZoom", panel.moved(0, 0, -1), {10, 12, 2});
+        const float keyTravel = scene["Plane09"].fingerTravel(0.2f, {});
+        Prop& keys = scene.place("keyPlacedParent", {}, panel.moved(0, 3, -0.3f));
+        for (int k = 0; k < 2; ++k) {
+            const float x = -2 + 4 * float(k);
+            keys.decorate(props::groove({0, keyTravel}, 3).at(x, -keyTravel / 2));
+            // The stops are carved: a door at the middle, a key at the end.
+            keys.decorate(glyphs::square(theme().ink).scaled(0.5f).at(x + 1.2f, -keyTravel / 2) +
+                          glyphs::padlock(theme().ink).scaled(0.5f).at(x + 1.2f, -keyTravel));
+            keys.place(numbered("key", k + 1) + "PlaceArea", box({1.8f, 1.8f, 0.4f}, Accent, 0.1f), {x, 0, -0.2f})
+                .from(lock);
+            keys.place(numbered("keyPlaced", k + 1), props::key(polygon(4, 0.8f)), {x, 0, -0.5f})
+                .from(lock)
+                .touch({2.4f, 2.4f, 1.2f})
+                .slides({0, -keyTravel, 0});
+        }
+        const float leverTravel = scene["Plane09"].fingerTravel(0.4f, {}, Vec3::right);
+        scene
+            .place("lever3", props::handle({-leverTravel, 0}, {1.4f, 1.4f}), panel.moved(leverTravel / 2, -3.5f, -0.5f))
+            .from(lock)
+            .slides({-leverTravel, 0, 0});
+        scene.decorate(props::groove({leverTravel, 0}, 3).at(0, -3.5f, -0.3f), panel);
+        scene
+            .place("lidMachineThree", box({leverTravel + 3, 2.4f, 0.6f}, theme().trim, 0.15f),
+                   panel.moved(0, -3.5f, -1.2f))
+            .untouchable()
+            .glides({0, -3.2f, 0});
+        const Spot chest = ahead(17, 0, Hall2End - 3);
+        scene.decorate(block({7, 3.4f, 4}, theme().stone), chest);
+        scene.place("item_chestKeyPickup", props::portalKey(), chest.moved(0, 3.6f, 0).tilted(-80))
+            .from(room)
+            .item(L::itemKinds[L::Items::Key]);
+        scene.place("keyPickUpLid", block({7.4f, 0.6f, 4.4f}, theme().trim), chest.moved(0, 3.4f, 0))
+            .untouchable()
+            .swings(110, Vec3::right, {0, 0, 2.2f});
+        scene.via("camActionKey", in(10, 14, Hall2End - 24), in(17, 6, Hall2End));
+        scene.via("camActionSecondRoomFrontLock", in(0, 16, Hall2End - 30), in(0, 10, Hall2End));
+    }
+
+    // Two pairs of leaves close the way to the third hall.
+    Prop& outer = scene.place("empDoorLeft", {}, ahead(0, 0, Hall2End + 1));
+    outer.place("door1Left", props::door(7, 20), {-3.5f, 0, 0}).glides({-7, 0, 0});
+    outer.place("door1Right", props::door(7, 20), {3.5f, 0, 0}).glides({7, 0, 0});
+    Prop& inner = scene.place("empDoorRight", {}, ahead(0, 0, Hall2End + 5));
+    inner.place("door2Left", props::door(7, 20), {-3.5f, 0, 0}).glides({-7, 0, 0});
+    inner.place("door2Right", props::door(7, 20), {3.5f, 0, 0}).glides({7, 0, 0});
+    scene.via("camActionSecondRoomDoor", in(0, 12, Hall2End - 12), in(0, 10, Hall2End));
+    room.zoomArea("thirdRoomZoom", ahead(0, 10, Hall2End), {14, 20, 3});
+
+    scene.place("note2", props::note(), ahead(-8, 0.3f, Hall2End - 6).tilted(85)).from(room);
+    props::pot(scene, "pot6", ahead(-26, 0, 66)).from(room);
+    props::pot(scene, "pot7", ahead(26, 0, 106)).from(room);
+    (void)enter;
+}
+
+// The third hall
+
+void buildBigBoards(Scene& scene) {
+    // The left ball's board: its switch opens the three shutters.
+    {
+        Prop& group = scene.place("empBigBallLeftBoard", {}, leftWall(-Hall3Half + 0.1f, 24, 152));
+        boardFace(group, "leftBoardCutter", "leftBoardCutterVisual", {18, 11});
+        group.place("bigBallLeftBoard", {}, {}).untouchable();
+        onBoard(group, "bigBallBoardLeftPassLockSwitch1", switchModel(), {-6, 3});
+        const Vec2 places[] = {{-6, -3}, {0, -3}, {0, 3}, {6, 3}};
+        for (int i = 0; i < 4; ++i)
+            onBoard(group, numbered("bigBallBoardLeftPass", i + 1), targetModel(i + 1), places[i]);
+        for (int i = 0; i < 3; ++i) shutter(group, numbered("bigBallBoardLeftPassLock", i + 1), places[i + 1]);
+    }
+    // The right ball's: three shutters turn over its last targets for good, each in its own time.
+    {
+        Prop& group = scene.place("empBigBallRightBoard", {}, rightWall(Hall3Half - 0.1f, 24, 152));
+        boardFace(group, "rightBoardCutter", "rightBoardCutterVisua", {20, 11});
+        group.place("bigBallRightBoard", {}, {}).untouchable();
+        const Vec2 places[] = {{-7.5f, 2}, {-2.5f, 2}, {2.5f, 2}, {7.5f, 2}};
+        for (int i = 0; i < 4; ++i)
+            onBoard(group, numbered("bigBallBoardRightPass", i + 1), targetModel(i + 1), places[i]);
+        for (int i = 0; i < 3; ++i)
+            turningShutter(group, numbered("bigBallBoardRightPassLock", i + 1), places[i + 1], -0.25f * float(i));
+    }
+}
+
+void buildFarWall(Scene& scene, View& hall) {
+    // The right front board: its switches open the left board's shutters.
+    {
+        Prop& group = scene.place("empRightFrontBoard", {}, ahead(16, 22, Hall3End - 0.1f));
+        boardFace(group, "rightFrontBoardCutter", "rightFrontBoardCutterVisual", {14, 7});
+        group.place("rightFrontBoard", {}, {}).untouchable();
+        onBoard(group, "rightFrontBoardPass1", targetModel(1), {-4.5f, 0});
+        onBoard(group, "rightFrontBoardPassLockSwitch1", switchModel(), {-1.5f, 0});
+        onBoard(group, "rightFrontBoardPassLockSwitch2", switchModel(), {1.5f, 0});
+        onBoard(group, "rightFrontBoardPass2", targetModel(2), {4.5f, 0});
+        shutter(group, "rightFrontBoardPassLock1", {-1.5f, 0});
+        shutter(group, "rightFrontBoardPassLock2", {4.5f, 0});
+    }
+    {
+        Prop& group = scene.place("empLeftFrontBoard", {}, ahead(-16, 22, Hall3End - 0.1f));
+        boardFace(group, "leftFrontBoardCutter", "leftFrontBoardCutterVisual", {14, 7});
+        group.place("leftFrontBoard", {}, {}).untouchable();
+        onBoard(group, "LeftFrontBoardPassLockSwitch1", switchModel(), {-4.5f, 0});
+        group.place("LeftFrontBoardPassStart", disc(0.4f, 0.2f, theme().ink, 8), {-4.5f, 2.4f, -0.3f}).untouchable();
+        group.place("LeftFrontBoardPassStartActive", disc(0.4f, 0.2f, glow(Lamplight, 1), 8), {-4.5f, 2.4f, -0.35f})
+            .untouchable();
+        onBoard(group, "leftFrontBoardPass1", targetModel(1), {-1.5f, 0});
+        onBoard(group, "LeftFrontBoardPassLockSwitch2", switchModel(), {1.5f, 0});
+        onBoard(group, "leftFrontBoardPass2", targetModel(2), {4.5f, 0});
+        shutter(group, "LeftFrontBoardPassLock1", {-1.5f, 0});
+        shutter(group, "LeftFrontBoardPassLock2", {1.5f, 0});
+        shutter(group, "LeftFrontBoardPassLock3", {4.5f, 0});
+    }
+    // The covers that the big boards and then both front boards lift.
+    const auto cover = [&](std::string_view group, std::string_view name, float x, float width) {
+        scene.place(group, {}, ahead(x, 22, Hall3End - 2.2f))
+            .place(name, block({width, 10, 1.6f}, theme().stone) + episode1::meanderBand(width - 2).at(0, 8, -0.85f),
+                   {0, -5, 0})
+            .touch()
+            .from({})
+            .glides({0, 14, 0});
+    };
+    cover("empRightFrontBoardCover", "rightFrontBoardCover", 16, 16);
+    cover("empLeftFrontBoardCover", "leftFrontBoardCover", -16, 16);
+
+    // The end box, with the two eyes in its face; it sinks into the floor and opens the way to the portal.
+    Prop& end = scene.place("empLaserPuzzleEnd", {}, ahead(0, 0, Hall3End - 0.5f));
+    end.glides({0, -30, 0});
+    end.place("endPuzzle", block({14, 30, 3}, theme().stone), {0, 0, 1.5f}).untouchable();
+    end.place("centerFrontBoard", plate(12, 8, 0.3f, theme().panel, 0.1f), {0, 24, -0.2f}).untouchable();
+    for (float side : {-1.0f, 1.0f}) {
+        const bool right = side > 0;
+        Prop& receiver =
+            end.place(right ? "empLaserReciverRight" : "empLaserReciverLeft", {}, {side * 3.2f, 24, -0.4f});
+        receiver
+            .place(right ? "laserTargetRightEye" : "laserTargetLeftEye", disc(1.2f, 0.4f, shining(episode1::Glaze), 16),
+                   {0, 0, -0.3f})
+            .touchShape()
+            .from({});
+        receiver.place(right ? "laserTargetRight" : "laserTargetLeft", ring(1.2f, 1.8f, 0.5f, Accent, 20), {})
+            .untouchable();
+        receiver
+            .place(right ? "laserThingRightSup" : "laserThingLeftSup",
+                   rod({0, -1.8f, 0.2f}, {0, -4, 0.2f}, 0.3f, theme().metal), {})
+            .untouchable();
+        if (right) receiver.place("laserThingRight", {}, {}).untouchable();
+    }
+    end.decorate(glyphs::pips(2, theme().ink).scaled(1.4f).at(0, 27.6f, -0.3f));
+    scene.place("empMiddleBoardCover", {}, ahead(0, 24, Hall3End - 2.2f))
+        .place("middleBoardCover", block({12, 8, 1.6f}, theme().stone) + episode1::meanderBand(10).at(0, 3, -0.85f),
+               {0, -4, 0})
+        .touch()
+        .from({})
+        .glides({0, 12, 0});
+    scene.via("camActionLeftCover", in(-6, 18, Hall3End - 40), in(-16, 20, Hall3End));
+    scene.via("camActionRightCover", in(6, 18, Hall3End - 40), in(16, 20, Hall3End));
+    scene.via("camActionThirdRoomCenterCover", in(0, 14, Hall3End - 30), in(0, 12, Hall3End));
+    scene.via("camActionMiddleCover", in(0, 16, Hall3End - 44), in(0, 22, Hall3End));
+    hall.zoomArea("portalEndZoom", ahead(0, 10, Hall3End - 1), {14, 20, 3});
+}
+
+void buildHall3(Scene& scene) {
+    buildHall(scene, "hall3", Hall2End + 8, Hall3End, Hall3Half, Hall3High, 14, 3);
+    scene.via("thirdRoomZoom", 0, in(0, 12, Hall2End + 3), in(0, 12, Hall3End));
+    View& hall = scene.view("camThirdRoom", in(0, 0, Hall2End + 14), in(0, 14, Hall3End));
+    buildBall(scene, hall, "bigBallLeft", "bigBallLaserLeft", "camBigBallLeft", "bigBallLeftZoom", in(-14, 6, 160),
+              in(-Hall3Half, 24, 152), 2.6f);
+    buildBall(scene, hall, "bigBallRight", "bigBallLaserRight", "camBigBallRight", "bigBallRightZoom", in(14, 6, 160),
+              in(Hall3Half, 24, 152), 2.6f);
+    scene.via("camActionBigBallRight", in(24, 16, 140), in(14, 6, 160));
+    buildBigBoards(scene);
+    buildFarWall(scene, hall);
+    scene.place("Roundcube", nature::boulders(2), ahead(-30, 0, 190)).untouchable();
+    props::pot(scene, "pot8", ahead(-34, 0, 132)).from(hall);
+    props::pot(scene, "pot27", ahead(34, 0, 190)).from(hall);
+}
+
+/// The portal stands in a chamber behind the end box, and daylight comes in through the mouth beyond it.
+void buildPortal(Scene& scene) {
+    buildHall(scene, "portalHall", Hall3End + 4, PortalZ + 16, 20, 30, 40, 4);
+    View& view = scene.view("camPortal", in(0, 0, Hall3End + 8), in(0, 10, PortalZ));
+    episode1::PortalParts parts;
+    parts.placedKey = "chestKeyPlaced";
+    episode1::portalRing(view, ahead(0, 0, PortalZ), parts);
+    scene.place("Cube", block({40, 30, 2}, glow(Color::hex(0xf6e2b8), 1.5f)), ahead(0, 0, PortalZ + 20)).untouchable();
+    scene.place("Plane", buildings::paving(60, 40), ahead(0, 0.02f, PortalZ + 40)).untouchable();
+}
+
+} // namespace
+
+template <>
+void buildLevelScene<18>() {
+    Scene scene(18, L::bindings, L::zooms, hallTheme);
+    Terrain land = episode1::ground({0, -60}, 160, 18);
+    land.pad(in(0, 0, -20), 60, 50);
+    scene.decorate(episode1::dress(land, 20));
+    episode1::sky(scene, south, 18);
+    scene.decorate(landforms::cliff(400, 140, 18).yawed(180), ahead(0, 0, GateZ + 3));
+    View& start = scene.view("camMain", in(0, 0, -40), in(0, 12, GateZ));
+    scene.decorate(episode1::gateway(14, 18), ahead(0, 0, GateZ));
+    buildHall1(scene, start);
+    buildHall2(scene, start);
+    buildHall3(scene);
+    buildPortal(scene);
+    scene.finish();
+}
+
+} // namespace tolvane
