@@ -82,6 +82,10 @@ public:
         std::vector<ElementList> locks;
         Element*& cutter;
     };
+    /// The big right board's shutters turn round the clock, each a quarter turn behind the one before: at a value of
+    /// its element, a shutter covers its target when value - `shutterLag` is a whole number.
+    static constexpr std::array<float, 3> shutterLag{0, 0.25f, 0.5f};
+
     /// The six boards, in the order in which they are played each frame.
     static std::array<Board, 6> boards();
 

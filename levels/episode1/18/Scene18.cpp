@@ -86,10 +86,11 @@ void buildHall(Scene& scene, std::string_view name, float from, float to, float 
     scene.decorate(block({half * 2 + 8, 3, depth + 8}, theme().rock), ahead(0, high, middle));
     for (float side : {-1.0f, 1.0f}) {
         scene.decorate(block({4, high, depth}, theme().stone), ahead(side * (half + 2), 0, middle));
-        for (int i = 0; i < 3; ++i)
-            scene.decorate(
-                vein(depth * 0.3f, seed * 10 + i).yawed(90),
-                ahead(side * (half - 0.1f), 6 + float(i) * (high - 10) / 3, from + depth * (0.15f + 0.25f * float(i))));
+        for (int i = 0; i < 3; ++i) {
+            const float y = 6 + float(i) * (high - 10) / 3, z = from + depth * (0.15f + 0.25f * float(i));
+            const Spot face = side < 0 ? leftWall(-half + 0.05f, y, z) : rightWall(half - 0.05f, y, z);
+            scene.decorate(vein(depth * 0.3f, seed * 10 + i), face.moved(-depth * 0.15f, 0, 0));
+        }
     }
     stopsBeams(scene, std::string(name) + "Left", in(-half - 2, high / 2, middle), {4, high, depth});
     stopsBeams(scene, std::string(name) + "Right", in(half + 2, high / 2, middle), {4, high, depth});
@@ -161,27 +162,26 @@ Prop& onBoard(Prop& group, std::string_view name, Model model, Vec2 at) {
     return group.place(name, std::move(model), {at.x, at.y, -0.3f}).touchShape().from({});
 }
 
-/// A shutter over a part at `at`, that slides up out of the beam's way as it opens.
-Prop& shutter(Prop& group, std::string_view name, Vec2 at, float size = 1.4f) {
+/// A shutter over a part at `at`, that slides out of the beam's way as it opens, up or down.
+Prop& shutter(Prop& group, std::string_view name, Vec2 at, float way = 1, float size = 1.4f) {
     Prop& lock = group.place(name, shutterModel(size), {at.x, at.y, -0.9f});
     lock.touchShape().from({});
-    lock.glides({0, size * 2.3f, 0});
+    lock.glides({0, way * size * 2.3f, 0});
     return lock;
 }
 
-/// A shutter that turns for good round a pivot beside its target, covering it for part of each turn.
-Prop& turningShutter(Prop& group, std::string_view name, Vec2 target, float phase) {
-    constexpr float Reach = 2.2f;
+/// A shutter that turns for good round a pivot below its target, covering it for a little of each turn.
+Prop& turningShutter(Prop& group, std::string_view name, Vec2 target, float lag) {
+    constexpr float Reach = 3.5f;
     const Vec2 pivot = target + Vec2{0, -Reach};
-    Shape blade;
-    for (int i = 0; i < 6; ++i) {
-        const float a = radians(float(i) * 24 - 60);
-        blade += box({1.6f, 1.6f, 0.4f}, theme().trim, 0.1f).at(Reach * std::sin(a), Reach * std::cos(a), 0);
+    Shape blade = rod({0, 0, 0}, {0, Reach - 1, 0}, 0.2f, theme().metal) + disc(0.6f, 0.6f, theme().metal, 12);
+    for (int i = -2; i <= 2; ++i) {
+        const float a = radians(float(i) * 11);
+        blade += box({1.3f, 1.3f, 0.4f}, theme().trim, 0.1f).at(Reach * std::sin(a), Reach * std::cos(a), 0);
     }
-    blade += disc(0.6f, 0.6f, theme().metal, 12);
     Prop& lock = group.place(name, blade, {pivot.x, pivot.y, -0.9f});
     lock.touchShape().from({});
-    lock.moves([phase](float value) { return Spot{}.rolled(360 * (value + phase)); }, 90);
+    lock.moves([lag](float value) { return Spot{}.rolled(360 * (value - lag)); }, 120);
     return lock;
 }
 
@@ -205,7 +205,7 @@ void buildSmallBoards(Scene& scene, View& enter) {
         onBoard(group, "smallBallBoardRightPass2", targetModel(2), {0, 2.5f});
         onBoard(group, "smallBallBoardRightPassLockSwitch1", switchModel(), {4.5f, 2.5f});
         onBoard(group, "smallBallBoardRightPass3", targetModel(3), {4.5f, -2.5f});
-        shutter(group, "smallBallBoardRightPassLock1", {4.5f, -2.5f});
+        shutter(group, "smallBallBoardRightPassLock1", {4.5f, -2.5f}, -1);
     }
     (void)enter;
 }
@@ -229,11 +229,13 @@ void buildHall1(Scene& scene, View& start) {
     // The first note lies on a step by the left ball; the third is under a loose rock in the corner.
     scene.decorate(props::pedestal(3, 1.6f), ahead(-16, 0, 12));
     scene.place("note1", props::note(), ahead(-16, 3.2f, 12).tilted(70)).from(enter);
-    scene.place("noteRock", nature::rock(3).scaled(0.35f), ahead(16, 0, 50))
+    scene.place("noteRock", nature::rock(3).scaled(0.6f), ahead(-15, 0, 20))
         .from(enter)
-        .touch()
-        .follows({{0, ahead(16, 0, 50)}, {1, ahead(19, 0, 50).yawed(40).tilted(-20)}});
-    scene.place("note3", props::note(), ahead(16, 0.3f, 50).tilted(85)).from(enter);
+        .touch(0.6f)
+        .follows({{0, ahead(-15, 0, 20)}, {1, ahead(-18, 0, 20).yawed(-40).tilted(-20)}});
+    Model hidden = props::note();
+    hidden.shape = hidden.shape.scaled(0.7f);
+    scene.place("note3", std::move(hidden), ahead(-15, 0.1f, 20).tilted(88)).from(enter);
     props::pot(scene, "pot4", ahead(-18, 0, 40)).from(enter);
     props::pot(scene, "pot5", ahead(18, 0, 20)).from(enter);
 }
@@ -241,8 +243,7 @@ void buildHall1(Scene& scene, View& start) {
 // The light boxes
 
 /// A box of nine swinging vanes in three rows, each with its lamp: lit while it swings wide, dark otherwise.
-void buildLightBox(Scene& scene, Prop& group, char letter, const std::string& vanePrefix, const L::Mask* answers[],
-                   int answerCount) {
+void buildLightBox(Prop& group, const View& from, char letter, const std::string& vanePrefix) {
     constexpr float Pitch = 2.6f;
     group.decorate(box({Pitch * 3 + 2, Pitch * 3 + 2.6f, 1}, theme().trim, 0.2f).at(0, 0, 0.6f) +
                    plate(Pitch * 3 + 1, Pitch * 3 + 1.6f, 0.3f, theme().panel, 0.1f).at(0, 0, 0));
@@ -253,6 +254,7 @@ void buildLightBox(Scene& scene, Prop& group, char letter, const std::string& va
             .place(vanePrefix + n,
                    box({1.5f, 1.2f, 0.3f}, Accent, 0.1f) + rod({0, -0.8f, 0}, {0, 0.8f, 0}, 0.12f, theme().metal),
                    {cell.x, cell.y - 0.3f, -0.6f})
+            .from(from)
             .touch({2.2f, 2.2f, 1.4f});
         group
             .place(std::string(1, letter) + n, disc(0.4f, 0.2f, glow(Lamplight, 2), 12), {cell.x, cell.y + 0.9f, -0.4f})
@@ -262,9 +264,6 @@ void buildLightBox(Scene& scene, Prop& group, char letter, const std::string& va
                    {cell.x, cell.y + 0.9f, -0.4f})
             .untouchable();
     }
-    (void)scene;
-    (void)answers;
-    (void)answerCount;
 }
 
 /// A plaque of the lamps that must burn at once, as the box's builders carved it.
@@ -282,9 +281,8 @@ void buildHall2(Scene& scene, View& enter) {
     // Box A on the left wall, and beside it the machine that shows its three answers one after the other.
     {
         Prop& group = scene.place("empLaserBoxA", {}, leftWall(-Hall2Half + 0.1f, 12, 78));
-        const L::Mask* answers[] = {&L::a1CorrectMask, &L::a2CorrectMask, &L::a3CorrectMask};
-        buildLightBox(scene, group, 'a', "al", answers, 3);
-        group.closeUp("camLaserLeftPuzzle", {11, 11});
+        const View& close = group.closeUp("camLaserLeftPuzzle", {11, 11});
+        buildLightBox(group, close, 'a', "al");
         room.zoomArea("laserLeftPuzzleZoom", leftWall(-Hall2Half + 1, 12, 78), {11, 11, 2});
     }
     {
@@ -315,45 +313,45 @@ void buildHall2(Scene& scene, View& enter) {
         const Spot wall = rightWall(Hall2Half - 0.1f, 12, 86);
         Prop& pivot = scene.place("center", {}, wall.moved(0, -12, -10));
         pivot.untouchable();
-        scene.view("camDoubleLaser", wall.moved(0, 0, -17).position, wall.position);
+        const View& machine =
+            scene.view("camDoubleLaser", wall.moved(0, 0, -28).position, wall.moved(0, -1, 0).position);
         room.zoomArea("rightRotLasersMachineZoom", wall.moved(0, 0, -1), {30, 14, 2});
         scene.via("camActionRightRotLasersMachine", wall.moved(0, 4, -24).position, wall.position);
-        Prop& boxB = scene.place("empLaserBoxB", {}, wall.moved(-9, 0, 0));
-        const L::Mask* b[] = {&L::bCorrectMask};
-        buildLightBox(scene, boxB, 'b', "bl", b, 1);
+        Prop& boxB = scene.place("empLaserBoxB", {}, wall.moved(-7, 0, 0));
+        buildLightBox(boxB, machine, 'b', "bl");
         boxB.place("rbb", {}, {}).untouchable();
-        Prop& boxC = scene.place("empLaserBoxC", {}, wall.moved(9, 0, 0));
-        const L::Mask* c[] = {&L::cCorrectMask};
-        buildLightBox(scene, boxC, 'c', "cl", c, 1);
+        Prop& boxC = scene.place("empLaserBoxC", {}, wall.moved(7, 0, 0));
+        buildLightBox(boxC, machine, 'c', "cl");
         boxC.place("lbb", {}, {}).untouchable();
-        scene.decorate(answerPlaque(L::bCorrectMask, 0), wall.moved(-9, 7.4f, -0.3f));
-        scene.decorate(answerPlaque(L::cCorrectMask, 0), wall.moved(9, 7.4f, -0.3f));
+        scene.decorate(answerPlaque(L::bCorrectMask, 0), wall.moved(-7, 7.4f, -0.3f));
+        scene.decorate(answerPlaque(L::cCorrectMask, 0), wall.moved(7, 7.4f, -0.3f));
         // Frames of the vanes that stay still.
         for (int i = 0; i < 9; ++i) {
             const Vec2 cell = gridCell(i, 3, 3, {2.6f, 2.6f});
             scene
                 .place(numbered("fbl", i + 1), ring(1.1f, 1.3f, 0.2f, theme().trim, 12),
-                       wall.moved(-9 + cell.x, cell.y - 0.3f, -0.2f))
+                       wall.moved(-7 + cell.x, cell.y - 0.3f, -0.2f))
                 .untouchable();
             scene
                 .place(numbered("fcl", i + 1), ring(1.1f, 1.3f, 0.2f, theme().trim, 12),
-                       wall.moved(9 + cell.x, cell.y - 0.3f, -0.2f))
+                       wall.moved(7 + cell.x, cell.y - 0.3f, -0.2f))
                 .untouchable();
         }
         // The two niches of the lock keys, under their lids.
         for (int k = 0; k < 2; ++k) {
-            const Spot niche = wall.moved(-1.6f + 3.2f * float(k), -4.5f, -0.5f);
-            scene.decorate(box({2.8f, 3, 1.4f}, theme().panel, 0.1f), niche);
+            const Spot niche = wall.moved(-2.2f + 4.4f * float(k), -4.5f, -0.5f);
+            scene.decorate(box({3.4f, 3.4f, 0.4f}, theme().panel, 0.1f), niche.moved(0, 0, 0.4f));
             scene
                 .place(k == 0 ? "item_keyPickup1" : "item_keyPickup2", props::key(polygon(4, 0.8f)),
                        niche.moved(0, 0, -0.6f))
-                .from(scene.destination("rightRotLasersMachineZoom"))
+                .from(machine)
                 .item(L::itemKinds[k == 0 ? L::Items::Key1 : L::Items::Key2]);
             scene
-                .place(k == 0 ? "lidMachineOne" : "lidMachineTwo", box({3, 3.2f, 0.5f}, theme().trim, 0.15f),
-                       niche.moved(0, 0, -1.4f))
-                .untouchable()
-                .glides({0, 3.4f, 0});
+                .place(k == 0 ? "lidMachineOne" : "lidMachineTwo", box({4, 4, 0.6f}, theme().trim, 0.15f),
+                       niche.moved(0, 0, -1.6f))
+                .from(machine)
+                .touch()
+                .glides({0, 4.4f, 0});
         }
     }
 
@@ -388,7 +386,8 @@ void buildHall2(Scene& scene, View& enter) {
         scene
             .place("lidMachineThree", box({leverTravel + 3, 2.4f, 0.6f}, theme().trim, 0.15f),
                    panel.moved(0, -3.5f, -1.2f))
-            .untouchable()
+            .from(lock)
+            .touch()
             .glides({0, -3.2f, 0});
         const Spot chest = ahead(17, 0, Hall2End - 3);
         scene.decorate(block({7, 3.4f, 4}, theme().stone), chest);
@@ -396,7 +395,8 @@ void buildHall2(Scene& scene, View& enter) {
             .from(room)
             .item(L::itemKinds[L::Items::Key]);
         scene.place("keyPickUpLid", block({7.4f, 0.6f, 4.4f}, theme().trim), chest.moved(0, 3.4f, 0))
-            .untouchable()
+            .from(room)
+            .touch()
             .swings(110, Vec3::right, {0, 0, 2.2f});
         scene.via("camActionKey", in(10, 14, Hall2End - 24), in(17, 6, Hall2End));
         scene.via("camActionSecondRoomFrontLock", in(0, 16, Hall2End - 30), in(0, 10, Hall2End));
@@ -412,7 +412,8 @@ void buildHall2(Scene& scene, View& enter) {
     scene.via("camActionSecondRoomDoor", in(0, 12, Hall2End - 12), in(0, 10, Hall2End));
     room.zoomArea("thirdRoomZoom", ahead(0, 10, Hall2End), {14, 20, 3});
 
-    scene.place("note2", props::note(), ahead(-8, 0.3f, Hall2End - 6).tilted(85)).from(room);
+    scene.decorate(props::pedestal(3, 1.6f), ahead(-10, 0, 96));
+    scene.place("note2", props::note(), ahead(-10, 3.2f, 96).tilted(70)).from(room);
     props::pot(scene, "pot6", ahead(-26, 0, 66)).from(room);
     props::pot(scene, "pot7", ahead(26, 0, 106)).from(room);
     (void)enter;
@@ -430,7 +431,9 @@ void buildBigBoards(Scene& scene) {
         const Vec2 places[] = {{-6, -3}, {0, -3}, {0, 3}, {6, 3}};
         for (int i = 0; i < 4; ++i)
             onBoard(group, numbered("bigBallBoardLeftPass", i + 1), targetModel(i + 1), places[i]);
-        for (int i = 0; i < 3; ++i) shutter(group, numbered("bigBallBoardLeftPassLock", i + 1), places[i + 1]);
+        // Each slides away from the way that the beam comes to it by.
+        const float ways[] = {-1, 1, 1};
+        for (int i = 0; i < 3; ++i) shutter(group, numbered("bigBallBoardLeftPassLock", i + 1), places[i + 1], ways[i]);
     }
     // The right ball's: three shutters turn over its last targets for good, each in its own time.
     {
@@ -441,7 +444,8 @@ void buildBigBoards(Scene& scene) {
         for (int i = 0; i < 4; ++i)
             onBoard(group, numbered("bigBallBoardRightPass", i + 1), targetModel(i + 1), places[i]);
         for (int i = 0; i < 3; ++i)
-            turningShutter(group, numbered("bigBallBoardRightPassLock", i + 1), places[i + 1], -0.25f * float(i));
+            turningShutter(group, numbered("bigBallBoardRightPassLock", i + 1), places[i + 1],
+                           L::shutterLag[std::size_t(i)]);
     }
 }
 
@@ -553,9 +557,10 @@ void buildPortal(Scene& scene) {
 template <>
 void buildLevelScene<18>() {
     Scene scene(18, L::bindings, L::zooms, hallTheme);
-    Terrain land = episode1::ground({0, -60}, 160, 18);
-    land.pad(in(0, 0, -20), 60, 50);
-    scene.decorate(episode1::dress(land, 20));
+    // The valley floor before the cliff, and the scrub along its foot.
+    scene.decorate(block({220, 4, 120}, theme().ground).at(0, -4), ahead(0, 0, -60));
+    scene.decorate(nature::agave(2).at(-20, 0, 0) + nature::agave(4).at(24, 0, 6) + nature::boulders(5).at(-34, 0, 10),
+                   ahead(0, 0, -30));
     episode1::sky(scene, south, 18);
     scene.decorate(landforms::cliff(400, 140, 18).yawed(180), ahead(0, 0, GateZ + 3));
     View& start = scene.view("camMain", in(0, 0, -40), in(0, 12, GateZ));
