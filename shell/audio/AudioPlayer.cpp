@@ -74,7 +74,7 @@ const std::array<Soundtrack, 9> AudioPlayer::gameSoundtracks{{
     {&AudioLib::gameSoundtrack8},
     {&AudioLib::gameSoundtrack9},
 }};
-const std::array<Soundtrack, 9> AudioPlayer::valleySoundtracks{{
+const std::array<Soundtrack, 10> AudioPlayer::valleySoundtracks{{
     {&AudioLib::valleySoundtrack1},
     {&AudioLib::valleySoundtrack2},
     {&AudioLib::valleySoundtrack3},
@@ -84,6 +84,7 @@ const std::array<Soundtrack, 9> AudioPlayer::valleySoundtracks{{
     {&AudioLib::valleySoundtrack7},
     {&AudioLib::valleySoundtrack8},
     {&AudioLib::valleySoundtrackTwinKeeps},
+    {&AudioLib::valleySoundtrackMountainHall},
 }};
 
 void AudioPlayer::init() {

@@ -66,6 +66,9 @@ constexpr Score scores[] = {
     // The twin keeps under cloud: felt that leaps two notes and then one, like the knights on their boards, over a bowl
     // that hums low in the gorge.
     {{Bm, Em, G, Bm, A, Em, G, Bm}, 1.3f, Felt, Bowl, "0.2..1.."},
+    // The hall under the mountain: the valley's tongues, slow and sparse, echoing over a bowl in the dark, and at the
+    // end a lift to the major as daylight shows through the portal.
+    {{Bm, Em, Bm, G, Em, A, Bm, D}, 1.4f, Thumb, Bowl, "0...1..."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
