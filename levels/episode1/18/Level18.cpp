@@ -1,6 +1,7 @@
 #include "levels/episode1/18/Level18.h"
 
 #include "core/SaveBlock.h"
+#include "engine/math/Functions.h"
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
@@ -55,7 +56,7 @@ void swingStarts(SaveBlock& block, std::array<float, 9>& stamps) {
 } // namespace
 
 float Level18::swing(float t) {
-    return std::sin(4.5f * t) / (0.225f * t * t + 1);
+    return maths::sin(4.5f * t) / (0.225f * t * t + 1);
 }
 
 std::array<Level18::Board, 6> Level18::boards() {

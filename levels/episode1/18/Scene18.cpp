@@ -117,8 +117,8 @@ void buildBall(Scene& scene, View& from, const std::string& name, const std::str
                        episode1::meanderBand(radius * 2).at(0, drum * 0.5f, -radius * 1.35f),
                    Spot(Vec3{at.x, 0, at.z}).seenFrom(from.eye()));
     const Vec3 way = rest - at;
-    const float heading = degrees(std::atan2(way.x, way.z));
-    const float pitch = degrees(std::atan2(way.y, std::sqrt(way.x * way.x + way.z * way.z)));
+    const float heading = degrees(maths::atan2(way.x, way.z));
+    const float pitch = degrees(maths::atan2(way.y, std::sqrt(way.x * way.x + way.z * way.z)));
     const Spot pose = Spot(at).facing(heading).tilted(-pitch);
     Prop& stone =
         scene.place(name, ball(radius, Accent, 2) + props::emitter(radius * 0.6f).at(0, 0, radius * 1.05f), pose);
@@ -177,7 +177,7 @@ Prop& turningShutter(Prop& group, std::string_view name, Vec2 target, float lag)
     Shape blade = rod({0, 0, 0}, {0, Reach - 1, 0}, 0.2f, theme().metal) + disc(0.6f, 0.6f, theme().metal, 12);
     for (int i = -2; i <= 2; ++i) {
         const float a = radians(float(i) * 11);
-        blade += box({1.3f, 1.3f, 0.4f}, theme().trim, 0.1f).at(Reach * std::sin(a), Reach * std::cos(a), 0);
+        blade += box({1.3f, 1.3f, 0.4f}, theme().trim, 0.1f).at(Reach * maths::sin(a), Reach * maths::cos(a), 0);
     }
     Prop& lock = group.place(name, blade, {pivot.x, pivot.y, -0.9f});
     lock.touchShape().from({});
