@@ -79,7 +79,7 @@ Shape drumFigure(std::span<const Press> figure, float radius, float y) {
 }
 
 /// The pie of this number: a slice of a round pie with its tip at the origin, pointing away, its weight in pips.
-Model pieModel(int number, float radius = 3.6f) {
+Model pieModel(int number, float radius = 2.8f) {
     Outline slice{{0, 0}};
     for (int k = 0; k <= 6; ++k) slice.push_back(polar(radius, -34 + 68 * float(k) / 6));
     Shape pie = slab(slice, 0.9f, Accent, 0.15f);
@@ -164,12 +164,12 @@ void buildHall(Scene& scene, View& start) {
 /// A signal lamp on its post: the key, its two lamps and, on top, the drum that turns out the figure. Returns the
 /// close-up.
 View& lampPost(Prop& group, std::string_view key, std::string_view drum, std::string_view camera,
-               std::span<const Press> figure, std::array<std::string_view, 2> lights, bool turning = true) {
+               std::span<const Press> figure, std::array<std::string_view, 2> lights, float width = 9) {
     Scene& scene = group.scene();
     group.decorate(episode1::stele(7, 10) + lightPool(6));
     const Spot face{0, 5.2f, -0.8f};
     group.decorate(plate(5.8f, 7.6f, 0.2f, theme().panel, 0.1f), face);
-    View& close = group.closeUp(camera, {9, 15}, face.moved(0, 3.4f, 0));
+    View& close = group.closeUp(camera, {width, 15}, face.moved(0, 3.4f, 0));
     group.place(key, props::button(1.5f, {}, 20), face.moved(0, -1.4f, -0.15f)).from(close);
     group.decorate(props::buttonFrame(1.5f, 20), face.moved(0, -1.4f, -0.1f));
 
@@ -190,8 +190,7 @@ View& lampPost(Prop& group, std::string_view key, std::string_view drum, std::st
 
     constexpr float Radius = 2.8f;
     Prop& top = group.place(drum, prism(24, Radius, 3, theme().stone) + drumFigure(figure, Radius, 1.5f), {0, 10.2f, 0});
-    top.untouchable();
-    if (turning) top.orient({0, 1, 0}, Vec3::up);
+    top.untouchable().orient({0, 1, 0}, Vec3::up);
     group.decorate(disc(Radius + 0.4f, 0.5f, theme().trim, 24).laidFlat().at(0, 10, 0) +
                    buildings::lantern().at(0, 13.3f, 0));
     return close;
@@ -214,9 +213,9 @@ Hall buildDevices(Scene& scene, View& start) {
     hall.deviceA = &lampPost(go1, "button1", "rotatorHint1", "camDeviceA", Level15::signals1Keys,
                              {"blinkShort1", "blinkLong1"});
     start.zoom("left");
-    go1.decorate(block({3, 2.6f, 3}, theme().stone), Spot(3.2f, 0, -1.6f));
-    const Spot rockAt = Spot(go1.world(Spot(3.2f, 2.6f, -1.8f)).position).seenFrom(hall.deviceA->eye());
-    scene.place("noteRock", nature::rock(3).scaled(0.3f), rockAt).from(*hall.deviceA).touch(0.3f).glides({1.8f, -2.6f, -1.4f});
+    go1.decorate(block({2.8f, 3.8f, 4}, theme().stone), Spot(2.4f, 0, -1.2f));
+    const Spot rockAt = Spot(go1.world(Spot(2.4f, 3.8f, -2.5f)).position).seenFrom(hall.deviceA->eye());
+    scene.place("noteRock", nature::rock(3).scaled(0.3f), rockAt).from(*hall.deviceA).touch(0.3f).glides({-0.4f, 0, 2.2f});
     scene.place("note2", props::note(), rockAt.moved(0, 0.2f, 0).tilted(85)).from(*hall.deviceA);
 
     // The second lamp stands in an alcove on the right that a slab closes; its pillar keeps the third note.
@@ -225,21 +224,21 @@ Hall buildDevices(Scene& scene, View& start) {
                              {"blinkShort2", "blinkLong2"});
     start.zoom("right");
     blocker(scene, "blockerB", go2.world(Spot(0, 0, -4.4f)), {11, 0, 0});
-    Prop& empGo2 = scene.place("empGo2", {}, go2.world(Spot(6.2f, 0, 1)));
+    // A lectern before the lamp: its slanted top shows another order of the table, and its niche keeps the third note.
+    Prop& empGo2 = scene.place("empGo2", {}, go2.world(Spot(-2.6f, 0, -3.0f)));
     empGo2.untouchable();
-    Prop& pillar = empGo2.place("pillarB", prism(8, 1.8f, 12, theme().stone), {});
+    Prop& pillar = empGo2.place("pillarB", block({2.2f, 3.4f, 2.2f}, theme().stone), {});
     pillar.untouchable();
     static constexpr int secret[] = {1, 3, 0, 4, 2};
-    pillar.decorate(clues::plaque(orderTablet(Level15::correctPlacedSecret, secret).scaled(0.55f), 0.3f) +
-                        props::noteSign().scaled(0.5f).at(0, -2, -0.05f),
-                    Spot(0, 8, -1.9f));
-    pillar.decorate(box({2.6f, 2.2f, 1.4f}, theme().trim, 0.1f).at(0, 3.6f, -1.6f));
-    empGo2.place("flap", plate(2.2f, 1.8f, 0.25f, theme().stone, 0.1f), {0, 3.6f, -2.35f})
+    pillar.decorate(clues::plaque(orderTablet(Level15::correctPlacedSecret, secret).scaled(0.25f), 0.15f).tilted(-40) +
+                        props::noteSign().scaled(0.3f).at(0, 1.8f, -1.15f),
+                    Spot(0, 3.6f, 0));
+    empGo2.place("flap", plate(1.6f, 1.3f, 0.2f, theme().trim, 0.05f), {0, 2.1f, -1.35f})
         .untouchable()
-        .swings(-100, Vec3::right, {0, -0.9f, 0});
-    scene.place("note3", props::note(), empGo2.world(Spot(0, 3.4f, -1.8f).tilted(70))).from(*hall.deviceB);
-    go2.decorate(block({3.6f, 2.6f, 3.6f}, theme().stone), Spot(-3.4f, 0, -2.2f));
-    scene.place("item_pie3", pieModel(3), go2.world(Spot(-3.4f, 2.65f, -3.6f).yawed(190)))
+        .swings(-100, Vec3::right, {0, -0.65f, 0});
+    scene.place("note3", props::note(), empGo2.world(Spot(0, 2.0f, -1.2f).tilted(80))).from(*hall.deviceB);
+    go2.decorate(block({2.6f, 3.4f, 2.6f}, theme().stone), Spot(2.6f, 0, -2.4f));
+    scene.place("item_pie3", pieModel(3), go2.world(Spot(2.6f, 3.45f, -3.4f).yawed(180)))
         .from(*hall.deviceB)
         .touch({5, 2, 5}, {0, 0.5f, 2})
         .item(Level15::itemKinds[Level15::Items::Pie3]);
@@ -259,11 +258,12 @@ Hall buildDevices(Scene& scene, View& start) {
     Prop& pillarC = empGo3.place("pillarC", prism(8, 1.6f, 16, theme().stone), {-6.4f, 0, -4});
     pillarC.untouchable();
     blocker(pillarC, "blockerC", {6.2f, 0, -1}, {0, -13.6f, 0});
-    scene.place("item_pie1", pieModel(1), empGo3.world(Spot(-3.8f, 0.05f, -2.6f).yawed(170)))
+    empGo3.decorate(block({2.6f, 3.4f, 2.6f}, theme().stone), Spot(-2.6f, 0, -2.2f));
+    scene.place("item_pie1", pieModel(1), empGo3.world(Spot(-2.6f, 3.45f, -3.2f).yawed(180)))
         .from(*hall.deviceC)
         .touch({5, 2, 5}, {0, 0.5f, 2})
         .item(Level15::itemKinds[Level15::Items::Pie1]);
-    props::pot(scene, "pot12", empGo3.world(Spot(4.6f, 0, -1.4f))).from(*hall.deviceC);
+    props::pot(scene, "pot12", on(9, 34)).from(*hall.front);
 
     // The fourth lamp is a tower at the back on the left, seen from a crane that turns round it; its figure is on the
     // far side.
@@ -300,11 +300,11 @@ Hall buildDevices(Scene& scene, View& start) {
                    rod({0, 24, 2}, {0, 20, -8}, 0.2f, theme().metal, 6) + buildings::lantern().at(0, 19, -16));
     hall.deviceD = &scene.view("camDeviceD", empGo4.world(Spot(0, 0, -14)).position, tower + Vec3{0, 6, 0});
     scene["button4"].from(*hall.deviceD);
-    hall.front->zoom("backLeft", empGo4.world(Spot(0, 0, -16)).position);
+    hall.front->zoom("backLeft", empGo4.world(Spot(0, 0, -9)).position);
     scene["backLeft"].alsoFrom(start);
     scene["backRight"].alsoFrom(*hall.front);
-    empGo4.decorate(block({4, 2.6f, 4}, theme().stone), Spot(-5.2f, 0, -2.8f));
-    scene.place("item_pie2", pieModel(2), empGo4.world(Spot(-5.2f, 2.65f, -4.2f).yawed(170)))
+    empGo4.decorate(block({4, 4.4f, 4}, theme().stone), Spot(-5.2f, 0, -2.8f));
+    scene.place("item_pie2", pieModel(2), empGo4.world(Spot(-5.2f, 4.45f, -4.2f).yawed(170)))
         .from(*hall.deviceD)
         .touch({5, 2, 5}, {0, 0.5f, 2})
         .item(Level15::itemKinds[Level15::Items::Pie2]);
@@ -343,7 +343,7 @@ void buildTable(Scene& scene, View& front) {
     machine.place("blockerE", box({5.2f, 0.6f, 4.2f}, theme().stone, 0.1f), {0, 3.5f, 0})
         .untouchable()
         .glides({0, 4, 1.5f});
-    scene.place("item_pie5", pieModel(5, 2.2f), machine.world(Spot(0, 3.25f, -1.2f).yawed(180)))
+    scene.place("item_pie5", pieModel(5), machine.world(Spot(0, 3.25f, -1.2f).yawed(180)))
         .from(close)
         .touch({3.5f, 1.2f, 3.5f}, {0, 0.4f, 1.2f})
         .item(Level15::itemKinds[Level15::Items::Pie5]);
@@ -379,9 +379,9 @@ Prop& buildBoard(Scene& scene, View& from, int index) {
                    glyphs::triangle(theme().metal).at(0, 9.7f, 0.3f) + buildings::lantern().at(side * 8, 0, 1));
     View& close = group.closeUp(numbered("camBoard", number), {14, 10}, Spot(0, 5.2f, -0.5f).tilted(30));
     group.place(numbered("board", number), {}, Spot(0, 5.5f, -1)).from(from).touch({7, 7, 3});
-    // A slice on a pan lies at three fifths of its size, with its tip at the pan's origin: the origin lies back so
+    // A slice on a pan lies at about half its size, with its tip at the pan's origin: the origin lies back so
     // that the slice sits in the middle of the dish.
-    constexpr float PanScale = 0.6f, Back = 2.1f * PanScale;
+    constexpr float PanScale = 0.55f, Back = 1.6f * PanScale;
     const auto pan = [&](int slot, float x) {
         const Spot dish{x, 4.2f, -0.4f};
         group.decorate(rod({x, 9, 0.6f}, {x - 1, 4.4f, -0.4f}, 0.06f, theme().ink, 4) +
@@ -407,7 +407,7 @@ Prop& buildBoard(Scene& scene, View& from, int index) {
         Prop& hood = group.place(numbered("lock", index),
                                  block({12.4f, 8, 4.6f}, theme().trim) + episode1::meanderBand(11).at(0, 6.6f, -2.35f),
                                  {0, 3, 0});
-        hood.untouchable().glides({0, 8.5f, 0});
+        hood.untouchable().glides({0, 9, 5});
         if (index <= 3)
             hood.place(labels[index - 1], glyphs::numeral(index, Lamplight).scaled(1.2f), {0, 3.6f, -2.4f})
                 .untouchable();
@@ -444,8 +444,8 @@ std::array<View*, 7> buildStair(Scene& scene) {
                                      : landing(7) + Vec3{26, 7, 22};
         scene.via(numbered("camActionBoard", index + 1), index < 4 ? eye : landing(7) + Vec3{-4, 18, 0}, shown);
     }
-    props::pot(scene, "pot4", landing(3) + Vec3{-13, 0, 8}).from(*downs[2]);
-    props::pot(scene, "pot5", landing(5) + Vec3{-13, 0, 8}).from(*downs[4]);
+    props::pot(scene, "pot4", landing(3) + Vec3{13, 0, 8}).from(*downs[2]);
+    props::pot(scene, "pot5", landing(5) + Vec3{13, 0, 8}).from(*downs[4]);
     return downs;
 }
 
@@ -511,7 +511,7 @@ void buildCourt(Scene& scene, View& court) {
 
     // The portal, straight ahead at the court's far end.
     View& end = scene.view("camDown8", floor + Vec3{-2, 0, 30}, floor + Vec3{-2, 10, 54});
-    court.zoom("down8", floor + Vec3{3, 0, 40});
+    court.zoom("down8", floor + Vec3{3, 0, 33});
     episode1::portalRing(end, Spot(floor + Vec3{-2, 0, 54}));
 }
 
