@@ -157,19 +157,19 @@ void buildHall(Scene& scene, View& start) {
     scene.decorate(block({7, 3, 4}, theme().stone) + lightPool(4), shelf);
     scene.place("item_pie4", pieModel(4), shelf.moved(0, 3.05f, -1.2f).yawed(200))
         .from(start)
-        .touch({5, 2, 5}, {0, 0.5f, 2})
+        .touch({3.4f, 1.6f, 3.2f}, {0, 0.5f, 1.6f})
         .item(Level15::itemKinds[Level15::Items::Pie4]);
 }
 
 /// A signal lamp on its post: the key, its two lamps and, on top, the drum that turns out the figure. Returns the
 /// close-up.
 View& lampPost(Prop& group, std::string_view key, std::string_view drum, std::string_view camera,
-               std::span<const Press> figure, std::array<std::string_view, 2> lights, float width = 9) {
+               std::span<const Press> figure, std::array<std::string_view, 2> lights, float width = 11) {
     Scene& scene = group.scene();
     group.decorate(episode1::stele(7, 10) + lightPool(6));
     const Spot face{0, 5.2f, -0.8f};
     group.decorate(plate(5.8f, 7.6f, 0.2f, theme().panel, 0.1f), face);
-    View& close = group.closeUp(camera, {width, 15}, face.moved(0, 3.4f, 0));
+    View& close = group.closeUp(camera, {width, 15}, face.moved(0, 2.2f, 0));
     group.place(key, props::button(1.5f, {}, 20), face.moved(0, -1.4f, -0.15f)).from(close);
     group.decorate(props::buttonFrame(1.5f, 20), face.moved(0, -1.4f, -0.1f));
 
@@ -212,7 +212,7 @@ Hall buildDevices(Scene& scene, View& start) {
     Prop& go1 = scene.place("go1", {}, Spot(on(-12, 18)).seenFrom(start.eye()));
     hall.deviceA = &lampPost(go1, "button1", "rotatorHint1", "camDeviceA", Level15::signals1Keys,
                              {"blinkShort1", "blinkLong1"});
-    start.zoom("left");
+    start.zoomArea("left", go1.world(Spot(0, 6, -1.5f)), {7.5f, 12, 3});
     go1.decorate(block({2.8f, 3.8f, 4}, theme().stone), Spot(2.4f, 0, -1.2f));
     const Spot rockAt = Spot(go1.world(Spot(2.4f, 3.8f, -2.5f)).position).seenFrom(hall.deviceA->eye());
     scene.place("noteRock", nature::rock(3).scaled(0.3f), rockAt).from(*hall.deviceA).touch(0.3f).glides({-0.4f, 0, 2.2f});
@@ -222,8 +222,8 @@ Hall buildDevices(Scene& scene, View& start) {
     Prop& go2 = scene.place("go2", {}, Spot(on(13, 22)).seenFrom(start.eye()));
     hall.deviceB = &lampPost(go2, "button2", "rotatorHint2", "camDeviceB", Level15::signals2Keys,
                              {"blinkShort2", "blinkLong2"});
-    start.zoom("right");
-    blocker(scene, "blockerB", go2.world(Spot(0, 0, -4.4f)), {11, 0, 0});
+    start.zoomArea("right", go2.world(Spot(0, 6, -1.5f)), {7.5f, 12, 3});
+    blocker(scene, "blockerB", go2.world(Spot(0, 0, -6.4f)), {11, 0, 0});
     // A lectern before the lamp: its slanted top shows another order of the table, and its niche keeps the third note.
     Prop& empGo2 = scene.place("empGo2", {}, go2.world(Spot(-2.6f, 0, -3.0f)));
     empGo2.untouchable();
@@ -237,10 +237,10 @@ Hall buildDevices(Scene& scene, View& start) {
         .untouchable()
         .swings(-100, Vec3::right, {0, -0.65f, 0});
     scene.place("note3", props::note(), empGo2.world(Spot(0, 2.0f, -1.2f).tilted(80))).from(*hall.deviceB);
-    go2.decorate(block({2.6f, 3.4f, 2.6f}, theme().stone), Spot(2.6f, 0, -2.4f));
-    scene.place("item_pie3", pieModel(3), go2.world(Spot(2.6f, 3.45f, -3.4f).yawed(180)))
+    go2.decorate(block({2.6f, 3.4f, 2.6f}, theme().stone), Spot(2.3f, 0, -2.4f));
+    scene.place("item_pie3", pieModel(3), go2.world(Spot(2.3f, 3.45f, -3.6f)))
         .from(*hall.deviceB)
-        .touch({5, 2, 5}, {0, 0.5f, 2})
+        .touch({3.4f, 1.6f, 3.2f}, {0, 0.5f, 1.6f})
         .item(Level15::itemKinds[Level15::Items::Pie3]);
 
     // The middle of the hall, from which the back lamps and the table are seen.
@@ -254,14 +254,14 @@ Hall buildDevices(Scene& scene, View& start) {
     go3.untouchable();
     hall.deviceC = &lampPost(go3, "button3", "rotatorHint3", "camDeviceC", Level15::signals3Keys,
                              {"blinkShort3", "blinkLong3"});
-    start.zoom("backRight");
+    start.zoomArea("backRight", go3.world(Spot(0, 6, -1.5f)), {7.5f, 12, 3});
     Prop& pillarC = empGo3.place("pillarC", prism(8, 1.6f, 16, theme().stone), {-6.4f, 0, -4});
     pillarC.untouchable();
     blocker(pillarC, "blockerC", {6.2f, 0, -1}, {0, -13.6f, 0});
-    empGo3.decorate(block({2.6f, 3.4f, 2.6f}, theme().stone), Spot(-2.6f, 0, -2.2f));
-    scene.place("item_pie1", pieModel(1), empGo3.world(Spot(-2.6f, 3.45f, -3.2f).yawed(180)))
+    empGo3.decorate(block({2.6f, 3.4f, 2.6f}, theme().stone), Spot(-2.3f, 0, -2.2f));
+    scene.place("item_pie1", pieModel(1), empGo3.world(Spot(-2.3f, 3.45f, -3.5f)))
         .from(*hall.deviceC)
-        .touch({5, 2, 5}, {0, 0.5f, 2})
+        .touch({3.4f, 1.6f, 3.2f}, {0, 0.5f, 1.6f})
         .item(Level15::itemKinds[Level15::Items::Pie1]);
     props::pot(scene, "pot12", on(9, 34)).from(*hall.front);
 
@@ -306,7 +306,7 @@ Hall buildDevices(Scene& scene, View& start) {
     empGo4.decorate(block({4, 4.4f, 4}, theme().stone), Spot(-5.2f, 0, -2.8f));
     scene.place("item_pie2", pieModel(2), empGo4.world(Spot(-5.2f, 4.45f, -4.2f).yawed(170)))
         .from(*hall.deviceD)
-        .touch({5, 2, 5}, {0, 0.5f, 2})
+        .touch({3.4f, 1.6f, 3.2f}, {0, 0.5f, 1.6f})
         .item(Level15::itemKinds[Level15::Items::Pie2]);
     Prop& pillarD = empGo4.place("pillarD", prism(8, 1.6f, 16, theme().stone), {-6, 0, -22});
     pillarD.untouchable();
