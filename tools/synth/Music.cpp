@@ -63,6 +63,9 @@ constexpr Score scores[] = {
     // The first episode's eighth track: the same tongues counting out beats like weights laid on a pan, slower, over
     // felt.
     {{Em, Bm, A, Bm, G, Em, A, Em}, 1.15f, Thumb, Felt, "0.1.0.2."},
+    // The first episode's night: a celesta that glints like lamps under the stars, slowest of all, over a few plucked
+    // tongues that swing to and fro.
+    {{Bm, G, Em, Bm, G, D, A, Bm}, 1.4f, Celesta, Thumb, "0...1.0."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

@@ -53,7 +53,7 @@ void answerTable(SaveBlock& block, const std::array<T, N>& table) {
 }
 
 template <class T, std::size_t N>
-void counted(SaveBlock& block, std::array<T, N>& table) {
+void counted(SaveBlock& block, const std::array<T, N>&) {
     int count = int(N);
     block.field(count);
     block.require(count == int(N), "a table has another length");
@@ -120,8 +120,8 @@ void Level15::init() {
     placed.fill(-1);
     scales.fill(0);
     signal1 = signal2 = signal3 = signal4 = -1;
-    for (std::span<float> history : {std::span<float>(signals1), std::span<float>(signals2),
-                                     std::span<float>(signals3), std::span<float>(signals4)})
+    for (std::span<float> history : {std::span<float>(signals1), std::span<float>(signals2), std::span<float>(signals3),
+                                     std::span<float>(signals4)})
         std::ranges::fill(history, -1.0f);
     stamps.fill(Resting);
     setAxis(bList, Vec3::up, RepeatMode::Repeat);
@@ -146,30 +146,18 @@ void Level15::init() {
         return CameraPairSound(from, to, looping(effect));
     };
     initMovementSounds({
-        steps(nullptr, camMain, AudioLib::sandWalk),
-        steps(camMain, camDeviceA, AudioLib::sandWalk),
-        steps(camMain, camDeviceB, AudioLib::sandWalk),
-        steps(camMain, camDeviceC, AudioLib::sandRun),
-        steps(camMain, camDeviceD, AudioLib::sandRun),
-        steps(camMain, camFront, AudioLib::sandWalk),
-        steps(camFront, camTablePuzzle, AudioLib::stoneWalk),
-        steps(camFront, camDeviceC, AudioLib::stoneRun),
-        steps(camFront, camDeviceD, AudioLib::stoneRun),
-        steps(camFront, camDown1, AudioLib::stoneRun),
-        steps(camDown1, camDown2, AudioLib::stoneWalk),
-        steps(camDown2, camBoard1, AudioLib::stoneWalk),
-        steps(camDown2, camDown3, AudioLib::stoneRun),
-        steps(camDown3, camBoard2, AudioLib::stoneWalk),
-        steps(camDown3, camDown4, AudioLib::stoneRun),
-        steps(camDown4, camBoard3, AudioLib::stoneWalk),
-        steps(camDown4, camDown5, AudioLib::stoneRun),
-        steps(camDown5, camBoard4, AudioLib::stoneWalk),
-        steps(camDown5, camDown6, AudioLib::stoneRun),
-        steps(camDown6, camBoard5, AudioLib::stoneWalk),
-        steps(camDown6, camDown7, AudioLib::stoneRun),
-        steps(camDown7, camLaserPuzzle, AudioLib::sandRun),
-        steps(camDown7, camDown8, AudioLib::sandRun),
-        steps(camDown7, camChest, AudioLib::sandRun),
+        steps(nullptr, camMain, AudioLib::sandWalk),          steps(camMain, camDeviceA, AudioLib::sandWalk),
+        steps(camMain, camDeviceB, AudioLib::sandWalk),       steps(camMain, camDeviceC, AudioLib::sandRun),
+        steps(camMain, camDeviceD, AudioLib::sandRun),        steps(camMain, camFront, AudioLib::sandWalk),
+        steps(camFront, camTablePuzzle, AudioLib::stoneWalk), steps(camFront, camDeviceC, AudioLib::stoneRun),
+        steps(camFront, camDeviceD, AudioLib::stoneRun),      steps(camFront, camDown1, AudioLib::stoneRun),
+        steps(camDown1, camDown2, AudioLib::stoneWalk),       steps(camDown2, camBoard1, AudioLib::stoneWalk),
+        steps(camDown2, camDown3, AudioLib::stoneRun),        steps(camDown3, camBoard2, AudioLib::stoneWalk),
+        steps(camDown3, camDown4, AudioLib::stoneRun),        steps(camDown4, camBoard3, AudioLib::stoneWalk),
+        steps(camDown4, camDown5, AudioLib::stoneRun),        steps(camDown5, camBoard4, AudioLib::stoneWalk),
+        steps(camDown5, camDown6, AudioLib::stoneRun),        steps(camDown6, camBoard5, AudioLib::stoneWalk),
+        steps(camDown6, camDown7, AudioLib::stoneRun),        steps(camDown7, camLaserPuzzle, AudioLib::sandRun),
+        steps(camDown7, camDown8, AudioLib::sandRun),         steps(camDown7, camChest, AudioLib::sandRun),
     });
     CameraControls::pushCamera(camMain);
 }
@@ -200,8 +188,7 @@ void Level15::onDrag(InteractionEventType type) {
 
 bool Level15::handleTimedSignal(InteractionEventType type, Element* button, float& signal, std::span<float> signals,
                                 std::span<const Press> signalKeys, Element* blinkShort, Element* blinkLong) {
-    if ((type != InteractionEventType::Drag && type != InteractionEventType::DragEnd) || !button->focused)
-        return false;
+    if ((type != InteractionEventType::Drag && type != InteractionEventType::DragEnd) || !button->focused) return false;
     stateOffset(button, 4 * frameTime(), true);
     if (signal == -1) signal = Time::now();
     if (type == InteractionEventType::Drag) return false;

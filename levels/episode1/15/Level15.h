@@ -49,13 +49,17 @@ public:
 
     /// The ways that a blocker, a gate or a lock bars are followed only once it has moved: see `wayIsOpen`.
     static inline const Zooms zooms{
-        {left, camDeviceA, {}, 0.8f},     {right, camDeviceB, {}, 1},       {backRight, camDeviceC, {}, 1.5f},
-        {backLeft, camDeviceD, {}, 1.5f}, {front, camFront, {}, 1},         {table, camTablePuzzle, {}, 1},
-        {chestZoom, camChest, {}, 1},     {down1, camDown1, {}, 1},         {down2, camDown2, {}, 1},
-        {down3, camDown3, {}, 1},         {down4, camDown4, {}, 1},         {down5, camDown5, {}, 1},
-        {down6, camDown6, {}, 1},         {down7, camDown7, {}, 1},         {down8, camDown8, {}, 1},
-        {laserPuzzle, camLaserPuzzle, {}, 1}, {board1, camBoard1, {}, 1},   {board2, camBoard2, {}, 1},
-        {board3, camBoard3, {}, 1},       {board4, camBoard4, {}, 1},       {board5, camBoard5, {}, 1},
+        {left, camDeviceA, {}, 0.8f},      {right, camDeviceB, {}, 1},
+        {backRight, camDeviceC, {}, 1.5f}, {backLeft, camDeviceD, {}, 1.5f},
+        {front, camFront, {}, 1},          {table, camTablePuzzle, {}, 1},
+        {chestZoom, camChest, {}, 1},      {down1, camDown1, {}, 1},
+        {down2, camDown2, {}, 1},          {down3, camDown3, {}, 1},
+        {down4, camDown4, {}, 1},          {down5, camDown5, {}, 1},
+        {down6, camDown6, {}, 1},          {down7, camDown7, {}, 1},
+        {down8, camDown8, {}, 1},          {laserPuzzle, camLaserPuzzle, {}, 1},
+        {board1, camBoard1, {}, 1},        {board2, camBoard2, {}, 1},
+        {board3, camBoard3, {}, 1},        {board4, camBoard4, {}, 1},
+        {board5, camBoard5, {}, 1},
     };
 
     // How long a press lasts: a short one below `LongPressFrom` seconds, a long one from there until `LongestPress`.
@@ -69,7 +73,7 @@ public:
     static constexpr std::array signals1Keys{Press::Short, Press::Short, Press::Short, Press::Long};
     static constexpr std::array signals2Keys{Press::Short, Press::Short, Press::Long, Press::Short};
     static constexpr std::array signals3Keys{Press::Short, Press::Long, Press::Short, Press::Short, Press::Long};
-    static constexpr std::array signals4Keys{Press::Short, Press::Long,  Press::Short,
+    static constexpr std::array signals4Keys{Press::Short, Press::Long, Press::Short,
                                              Press::Short, Press::Long, Press::Short};
 
     /// Whether the presses, oldest first, are those of the figure. A press not yet made (-1) fits none.
@@ -88,9 +92,9 @@ public:
         std::array<int, 2> right; ///< -1 where the side has a single pan.
     };
     static constexpr std::array<Board, 5> boards{{
-        {{0, -1}, {1, 2}},  // s1 = s2 + s3
-        {{3, 4}, {5, 6}},   // s4 + s5 = s6 + s7
-        {{7, 9}, {8, -1}},  // s8 = s9 - s10
+        {{0, -1}, {1, 2}},    // s1 = s2 + s3
+        {{3, 4}, {5, 6}},     // s4 + s5 = s6 + s7
+        {{7, 9}, {8, -1}},    // s8 = s9 - s10
         {{10, 13}, {11, 12}}, // s11 - s12 = s13 - s14
         {{14, 16}, {15, 17}}, // s15 + s17 = s16 + s18
     }};
@@ -119,9 +123,8 @@ public:
     static void fields(SaveBlock& block);
 
     /// One lamp of the hall: true when a release completes its figure.
-    static bool handleTimedSignal(InteractionEventType type, Element* button, float& signal,
-                                  std::span<float> signals, std::span<const Press> signalKeys,
-                                  Element* blinkShort, Element* blinkLong);
+    static bool handleTimedSignal(InteractionEventType type, Element* button, float& signal, std::span<float> signals,
+                                  std::span<const Press> signalKeys, Element* blinkShort, Element* blinkLong);
 
     static inline std::array<bool, PieCount> solvedGetPies{};
     /// When the press of each key began on the application's clock, or -1 while none is held.

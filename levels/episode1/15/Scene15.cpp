@@ -119,7 +119,8 @@ Shape orderTablet(std::span<const int> order, std::span<const int> shownAs) {
 void buildLand(Scene& scene) {
     Terrain land = episode1::ground({0, 80}, 260, 15);
     land.pad(on(0, 30), 110, 110);
-    for (int k = 2; k <= 7; ++k) land.pad(landing(k) + Vec3{0, 0, k < 7 ? 5.0f : 22.0f}, k < 7 ? 42 : 92, k < 7 ? 22 : 60);
+    for (int k = 2; k <= 7; ++k)
+        land.pad(landing(k) + Vec3{0, 0, k < 7 ? 5.0f : 22.0f}, k < 7 ? 42 : 92, k < 7 ? 22 : 60);
     scene.decorate(episode1::dress(land, 24));
     episode1::sky(scene, north - 20, 15);
     // The terrace's face falls away under the stair, and the hall stands on its top.
@@ -179,7 +180,8 @@ View& lampPost(Prop& group, std::string_view key, std::string_view drum, std::st
     group.decorate(disc(0.55f, 0.1f, glow(Lamplight), 16).tilted(90) +
                        rim(polygon(16, 0.75f), 0.2f, 0.25f, theme().metal),
                    shortLamp);
-    group.decorate(plate(1.8f, 0.55f, 0.1f, glow(Lamplight), 0.1f) + rim(rectangle(2.2f, 0.95f), 0.2f, 0.25f, theme().metal),
+    group.decorate(plate(1.8f, 0.55f, 0.1f, glow(Lamplight), 0.1f) +
+                       rim(rectangle(2.2f, 0.95f), 0.2f, 0.25f, theme().metal),
                    longLamp);
     scene.place(lights[0], disc(0.6f, 0.15f, theme().trim, 16).tilted(90), group.world(shortLamp.moved(0, 0, -0.2f)))
         .untouchable()
@@ -189,7 +191,8 @@ View& lampPost(Prop& group, std::string_view key, std::string_view drum, std::st
         .glides({0, -1.0f, 0});
 
     constexpr float Radius = 2.8f;
-    Prop& top = group.place(drum, prism(24, Radius, 3, theme().stone) + drumFigure(figure, Radius, 1.5f), {0, 10.2f, 0});
+    Prop& top =
+        group.place(drum, prism(24, Radius, 3, theme().stone) + drumFigure(figure, Radius, 1.5f), {0, 10.2f, 0});
     top.untouchable().orient({0, 1, 0}, Vec3::up);
     group.decorate(disc(Radius + 0.4f, 0.5f, theme().trim, 24).laidFlat().at(0, 10, 0) +
                    buildings::lantern().at(0, 13.3f, 0));
@@ -210,18 +213,21 @@ Hall buildDevices(Scene& scene, View& start) {
     Hall hall{};
     // The first lamp, on the left; a rock at its foot hides the second note.
     Prop& go1 = scene.place("go1", {}, Spot(on(-12, 18)).seenFrom(start.eye()));
-    hall.deviceA = &lampPost(go1, "button1", "rotatorHint1", "camDeviceA", Level15::signals1Keys,
-                             {"blinkShort1", "blinkLong1"});
+    hall.deviceA =
+        &lampPost(go1, "button1", "rotatorHint1", "camDeviceA", Level15::signals1Keys, {"blinkShort1", "blinkLong1"});
     start.zoomArea("left", go1.world(Spot(0, 6, -1.5f)), {7.5f, 12, 3});
     go1.decorate(block({2.8f, 3.8f, 4}, theme().stone), Spot(2.4f, 0, -1.2f));
     const Spot rockAt = Spot(go1.world(Spot(2.4f, 3.8f, -2.5f)).position).seenFrom(hall.deviceA->eye());
-    scene.place("noteRock", nature::rock(3).scaled(0.3f), rockAt).from(*hall.deviceA).touch(0.3f).glides({-0.4f, 0, 2.2f});
+    scene.place("noteRock", nature::rock(3).scaled(0.3f), rockAt)
+        .from(*hall.deviceA)
+        .touch(0.3f)
+        .glides({-0.4f, 0, 2.2f});
     scene.place("note2", props::note(), rockAt.moved(0, 0.2f, 0).tilted(85)).from(*hall.deviceA);
 
     // The second lamp stands in an alcove on the right that a slab closes; its pillar keeps the third note.
     Prop& go2 = scene.place("go2", {}, Spot(on(13, 22)).seenFrom(start.eye()));
-    hall.deviceB = &lampPost(go2, "button2", "rotatorHint2", "camDeviceB", Level15::signals2Keys,
-                             {"blinkShort2", "blinkLong2"});
+    hall.deviceB =
+        &lampPost(go2, "button2", "rotatorHint2", "camDeviceB", Level15::signals2Keys, {"blinkShort2", "blinkLong2"});
     start.zoomArea("right", go2.world(Spot(0, 6, -1.5f)), {7.5f, 12, 3});
     blocker(scene, "blockerB", go2.world(Spot(0, 0, -6.4f)), {11, 0, 0});
     // A lectern before the lamp: its slanted top shows another order of the table, and its niche keeps the third note.
@@ -252,8 +258,8 @@ Hall buildDevices(Scene& scene, View& start) {
     empGo3.untouchable();
     Prop& go3 = empGo3.place("go3", {}, {});
     go3.untouchable();
-    hall.deviceC = &lampPost(go3, "button3", "rotatorHint3", "camDeviceC", Level15::signals3Keys,
-                             {"blinkShort3", "blinkLong3"});
+    hall.deviceC =
+        &lampPost(go3, "button3", "rotatorHint3", "camDeviceC", Level15::signals3Keys, {"blinkShort3", "blinkLong3"});
     start.zoomArea("backRight", go3.world(Spot(0, 6, -1.5f)), {7.5f, 12, 3});
     Prop& pillarC = empGo3.place("pillarC", prism(8, 1.6f, 16, theme().stone), {-6.4f, 0, -4});
     pillarC.untouchable();
@@ -319,12 +325,11 @@ Hall buildDevices(Scene& scene, View& start) {
 void buildTable(Scene& scene, View& front) {
     const Spot centre = Spot(on(0, TableZ)).seenFrom(front.eye());
     constexpr float Top = 4.2f;
-    Prop& tableTop = scene.attach("tableBody", prism(20, TableRadius + 1, Top, theme().stone) +
-                                                   ring(TableRadius, TableRadius + 1, 0.2f, theme().trim, 30)
-                                                       .laidFlat()
-                                                       .at(0, Top + 0.05f, 0) +
-                                                   lightPool(9),
-                                   centre);
+    Prop& tableTop = scene.attach(
+        "tableBody",
+        prism(20, TableRadius + 1, Top, theme().stone) +
+            ring(TableRadius, TableRadius + 1, 0.2f, theme().trim, 30).laidFlat().at(0, Top + 0.05f, 0) + lightPool(9),
+        centre);
     View& close = tableTop.closeUp("camTablePuzzle", {16, 12}, Spot(0, Top, 0).tilted(55));
     front.zoom("table");
     Outline slice{{0, 0}};
@@ -338,7 +343,8 @@ void buildTable(Scene& scene, View& front) {
                           tableTop.local(at.moved(0, 0.05f, TableRadius + 0.5f)).moved(0, -Top - 0.02f + Top, 0));
     }
     // The case that the fourth lamp opens, on the table's far side.
-    Prop& machine = scene.place("empMachine", block({5, 3.2f, 4}, theme().trim), centre.moved(0, 0, TableRadius + 4.4f));
+    Prop& machine =
+        scene.place("empMachine", block({5, 3.2f, 4}, theme().trim), centre.moved(0, 0, TableRadius + 4.4f));
     machine.untouchable();
     machine.place("blockerE", box({5.2f, 0.6f, 4.2f}, theme().stone, 0.1f), {0, 3.5f, 0})
         .untouchable()
@@ -387,8 +393,9 @@ Prop& buildBoard(Scene& scene, View& from, int index) {
         group.decorate(rod({x, 9, 0.6f}, {x - 1, 4.4f, -0.4f}, 0.06f, theme().ink, 4) +
                        rod({x, 9, 0.6f}, {x + 1, 4.4f, -0.4f}, 0.06f, theme().ink, 4) +
                        disc(1.7f, 0.3f, theme().metal, 18).laidFlat().at(x, 4.2f, -0.4f));
-        scene.place(numbered("ss", slot + 1), disc(1.5f, 0.08f, Accent, 18).laidFlat().at(0, 0, Back),
-                    group.world(dish.moved(0, 0.3f, -Back)))
+        scene
+            .place(numbered("ss", slot + 1), disc(1.5f, 0.08f, Accent, 18).laidFlat().at(0, 0, Back),
+                   group.world(dish.moved(0, 0.3f, -Back)))
             .from(close)
             .touch({3.4f, 1.4f, 3.4f}, {0, 0.4f, Back})
             .unit(100 * PanScale);
@@ -427,7 +434,8 @@ std::array<View*, 7> buildStair(Scene& scene) {
         const Vec3 eye = ground + Vec3{-2 * side, 0, withBoard ? -3.0f : 0.0f};
         const Vec3 ahead = k < 7 ? ground + Vec3{3 * side, 7, 16} : ground + Vec3{6, 8, 30};
         downs[std::size_t(k - 1)] = &scene.view(numbered("camDown", k), eye, ahead);
-        scene.decorate(buildings::platform(k < 7 ? 40 : 90, k < 7 ? 20 : 60, 40).at(ground + Vec3{0, 0, k < 7 ? 5 : 22}));
+        scene.decorate(
+            buildings::platform(k < 7 ? 40 : 90, k < 7 ? 20 : 60, 40).at(ground + Vec3{0, 0, k < 7 ? 5.0f : 22.0f}));
         if (k < 7)
             scene.decorate(episode1::terraceSteps(10, LandingDrop, 6).yawed(180).at(landing(k + 1) + Vec3{0, 0, -5}));
         for (float x : {-1.0f, 1.0f})
@@ -440,8 +448,8 @@ std::array<View*, 7> buildStair(Scene& scene) {
     for (int index = 0; index < 5; ++index) {
         const float side = boardSide(index);
         const Vec3 eye = landing(index + 2) + Vec3{-side * 4, 16, -8};
-        const Vec3 shown = index < 4 ? stands[std::size_t(index + 1)]->world(Spot(0, 6, 0)).position
-                                     : landing(7) + Vec3{26, 7, 22};
+        const Vec3 shown =
+            index < 4 ? stands[std::size_t(index + 1)]->world(Spot(0, 6, 0)).position : landing(7) + Vec3{26, 7, 22};
         scene.via(numbered("camActionBoard", index + 1), index < 4 ? eye : landing(7) + Vec3{-4, 18, 0}, shown);
     }
     props::pot(scene, "pot4", landing(3) + Vec3{13, 0, 8}).from(*downs[2]);
@@ -495,7 +503,8 @@ void buildCourt(Scene& scene, View& court) {
     static constexpr float lit[] = {0, 0, 1, 0, 1, 0, 1, 0, 1};
     Shape lamps;
     for (int i = 0; i < 9; ++i)
-        lamps += (lit[i] > 0 ? disc(0.28f, 0.05f, shining(Flame), 12) : glyphs::hollowDot()).at((float(i) - 4) * 0.78f, 0);
+        lamps +=
+            (lit[i] > 0 ? disc(0.28f, 0.05f, shining(Flame), 12) : glyphs::hollowDot()).at((float(i) - 4) * 0.78f, 0);
     for (int side = 0; side < 2; ++side) {
         const float x = side == 0 ? -1.8f : 1.8f;
         Prop& door = scene.place(side == 0 ? "keyDoorL" : "keyDoorR", plate(3.6f, 3.8f, 0.3f, theme().stone, 0.1f),

@@ -22,9 +22,7 @@ struct Walkthrough15 : Level15 {
     }
 
     /// Lays the pie of this number on the place or pan.
-    static void lay(Player& player, int pie, const Element* place) {
-        player.use(Items(pie), place);
-    }
+    static void lay(Player& player, int pie, const Element* place) { player.use(Items(pie), place); }
 
     /// Pies of different weights for each pan of the board, so that both sides of the balance weigh the same.
     static std::array<int, 4> balanceFor(int board) {
@@ -37,8 +35,7 @@ struct Walkthrough15 : Level15 {
             return sum;
         };
         const std::function<bool(int)> fill = [&](int at) {
-            if (at == count)
-                return weighs(boards[std::size_t(board)].left) == weighs(boards[std::size_t(board)].right);
+            if (at == count) return weighs(boards[std::size_t(board)].left) == weighs(boards[std::size_t(board)].right);
             for (int pie = 1; pie <= PieCount; ++pie) {
                 if (std::find(pies.begin(), pies.begin() + at, pie) != pies.begin() + at) continue;
                 pies[std::size_t(at)] = pie;
@@ -92,6 +89,7 @@ struct Walkthrough15 : Level15 {
         player.aside();
         player.expectOutOfReach(item_pie5);
         player.expectOutOfReach(item_chestKeyPickup);
+        for (const Element* guarded : {item_pie1, item_pie2, item_pie3, note3}) player.expectOutOfReach(guarded);
         player.tap(note1);
 
         player.quest(Quest::GetPie4);
@@ -140,8 +138,7 @@ struct Walkthrough15 : Level15 {
         player.tap(front, table, item_pie5);
 
         player.quest(Quest::OpenClosed);
-        for (std::size_t place = 0; place < cList.size(); ++place)
-            lay(player, correctPlaced[place] + 1, cList[place]);
+        for (std::size_t place = 0; place < cList.size(); ++place) lay(player, correctPlaced[place] + 1, cList[place]);
         player.waitUntil([] { return isAtEnd(closed2); }, "the gate is open");
         player.settle();
 
