@@ -80,8 +80,11 @@ Shape drumFigure(std::span<const Press> figure, float radius, float y) {
 
 /// The pie of this number: a slice of a round pie with its tip at the origin, pointing away, its weight in pips.
 Model pieModel(int number, float radius = 2.8f) {
-    Outline slice{{0, 0}};
+    // The tip is cut off, so that five slices meet round the middle of the table without touching.
+    Outline slice;
     for (int k = 0; k <= 6; ++k) slice.push_back(polar(radius, -34 + 68 * float(k) / 6));
+    slice.push_back(polar(0.7f, 34));
+    slice.push_back(polar(0.7f, -34));
     Shape pie = slab(slice, 0.9f, Accent, 0.15f);
     pie += ring(radius - 0.5f, radius, 0.5f, Accent, 24, -34, 34).laidFlat().at(0, 1.0f, 0);
     for (int k = 0; k < number; ++k) {
@@ -216,12 +219,9 @@ Hall buildDevices(Scene& scene, View& start) {
     hall.deviceA =
         &lampPost(go1, "button1", "rotatorHint1", "camDeviceA", Level15::signals1Keys, {"blinkShort1", "blinkLong1"});
     start.zoomArea("left", go1.world(Spot(0, 6, -1.5f)), {7.5f, 12, 3});
-    go1.decorate(block({2.8f, 3.8f, 4}, theme().stone), Spot(2.4f, 0, -1.2f));
-    const Spot rockAt = Spot(go1.world(Spot(2.4f, 3.8f, -2.5f)).position).seenFrom(hall.deviceA->eye());
-    scene.place("noteRock", nature::rock(3).scaled(0.3f), rockAt)
-        .from(*hall.deviceA)
-        .touch(0.3f)
-        .glides({-0.4f, 0, 2.2f});
+    go1.decorate(block({2.8f, 3.8f, 4}, theme().stone), Spot(3.0f, 0, -1.2f));
+    const Spot rockAt = Spot(go1.world(Spot(3.0f, 3.8f, -2.5f)).position).seenFrom(hall.deviceA->eye());
+    scene.place("noteRock", nature::rock(3).scaled(0.3f), rockAt).from(*hall.deviceA).touch(0.3f).glides({0, 0, 1.4f});
     scene.place("note2", props::note(), rockAt.moved(0, 0.2f, 0).tilted(85)).from(*hall.deviceA);
 
     // The second lamp stands in an alcove on the right that a slab closes; its pillar keeps the third note.
@@ -239,10 +239,10 @@ Hall buildDevices(Scene& scene, View& start) {
     pillar.decorate(clues::plaque(orderTablet(Level15::correctPlacedSecret, secret).scaled(0.25f), 0.15f).tilted(-40) +
                         props::noteSign().scaled(0.3f).at(0, 1.8f, -1.15f),
                     Spot(0, 3.6f, 0));
-    empGo2.place("flap", plate(1.6f, 1.3f, 0.2f, theme().trim, 0.05f), {0, 2.1f, -1.35f})
+    empGo2.place("flap", plate(1.6f, 1.3f, 0.2f, theme().trim, 0.05f), {0, 2.1f, -1.7f})
         .untouchable()
         .swings(-100, Vec3::right, {0, -0.65f, 0});
-    scene.place("note3", props::note(), empGo2.world(Spot(0, 2.0f, -1.2f).tilted(80))).from(*hall.deviceB);
+    scene.place("note3", props::note(), empGo2.world(Spot(0, 2.0f, -1.3f).tilted(80))).from(*hall.deviceB);
     go2.decorate(block({2.6f, 3.4f, 2.6f}, theme().stone), Spot(2.3f, 0, -2.4f));
     scene.place("item_pie3", pieModel(3), go2.world(Spot(2.3f, 3.45f, -3.6f)))
         .from(*hall.deviceB)
@@ -336,7 +336,7 @@ void buildTable(Scene& scene, View& front) {
     for (int k = 0; k <= 6; ++k) slice.push_back(polar(TableRadius - 0.1f, -35 + 70 * float(k) / 6));
     for (int i = 0; i < Level15::PieCount; ++i) {
         const Spot at = centre.moved(0, Top, 0).yawed(72 * float(i) + 180);
-        scene.place(numbered("c", i + 1), slab(slice, 0.1f, Accent, 0.02f).at(0, -0.08f, 0), at)
+        scene.place(numbered("c", i + 1), slab(slice, 0.1f, Accent, 0.02f).at(0, -0.14f, 0), at)
             .from(close)
             .touch({5.5f, 1.4f, 4.6f}, {0, 0.3f, 2.4f});
         tableTop.decorate(placeSign(i).scaled(0.9f).laidFlat(),
@@ -394,7 +394,7 @@ Prop& buildBoard(Scene& scene, View& from, int index) {
                        rod({x, 9, 0.6f}, {x + 1, 4.4f, -0.4f}, 0.06f, theme().ink, 4) +
                        disc(1.7f, 0.3f, theme().metal, 18).laidFlat().at(x, 4.2f, -0.4f));
         scene
-            .place(numbered("ss", slot + 1), disc(1.5f, 0.08f, Accent, 18).laidFlat().at(0, 0, Back),
+            .place(numbered("ss", slot + 1), disc(1.5f, 0.08f, Accent, 18).laidFlat().at(0, -0.1f, Back),
                    group.world(dish.moved(0, 0.3f, -Back)))
             .from(close)
             .touch({3.4f, 1.4f, 3.4f}, {0, 0.4f, Back})
@@ -414,7 +414,7 @@ Prop& buildBoard(Scene& scene, View& from, int index) {
         Prop& hood = group.place(numbered("lock", index),
                                  block({12.4f, 8, 4.6f}, theme().trim) + episode1::meanderBand(11).at(0, 6.6f, -2.35f),
                                  {0, 3, 0});
-        hood.untouchable().glides({0, 9, 5});
+        hood.untouchable().glides({0, 10, 0});
         if (index <= 3)
             hood.place(labels[index - 1], glyphs::numeral(index, Lamplight).scaled(1.2f), {0, 3.6f, -2.4f})
                 .untouchable();
