@@ -55,7 +55,7 @@ Vec3 landing(int k) {
 }
 
 /// A pool of lamplight on the floor.
-Shape lightPool(float radius, float strength = 0.35f) {
+Shape lightPool(float radius, float strength = 0.5f) {
     return disc(radius, 0.02f, glow(Flame, strength), 24).laidFlat().at(0, 0.06f, 0);
 }
 
@@ -114,7 +114,7 @@ Shape orderTablet(std::span<const int> order, std::span<const int> shownAs) {
         const int place = shownAs[k];
         const float x = (float(k) - 2) * 1.9f;
         tablet += placeSign(place).scaled(0.8f).at(x, 0.9f, 0);
-        tablet += glyphs::pips(order[std::size_t(place)] + 1, Lamplight).scaled(0.55f).at(x, -0.7f, 0);
+        tablet += glyphs::pips(order[std::size_t(place)] + 1, Lamplight).scaled(0.75f).at(x, -0.8f, 0);
     }
     return tablet;
 }
@@ -147,8 +147,8 @@ void buildHall(Scene& scene, View& start) {
     scene.decorate(episode1::wall(34, 26, 4).at(-29, 0, HallNorth) + episode1::wall(34, 26, 4).at(29, 0, HallNorth) +
                    episode1::gateway(12, 17).at(0, 0, HallNorth) + episode1::wall(14, 8, 4).at(0, 18, HallNorth));
     static constexpr int frieze[] = {2, 4, 0, 3, 1};
-    scene.decorate(clues::plaque(orderTablet(Level15::correctPlaced, frieze).scaled(1.2f), 0.7f),
-                   Spot(on(-22, HallNorth - 2.2f, 12)));
+    scene.decorate(clues::plaque(orderTablet(Level15::correctPlaced, frieze).scaled(1.35f), 0.6f),
+                   Spot(on(0, HallNorth - 2.2f, 21.6f)));
     scene.decorate(episode1::meanderBand(30).at(-22, 7, HallNorth - 2.1f) +
                    episode1::meanderBand(30).at(22, 7, HallNorth - 2.1f) +
                    dressing::sconce().at(-10, 12, HallNorth - 2) + dressing::sconce().at(10, 12, HallNorth - 2));
@@ -335,12 +335,12 @@ void buildTable(Scene& scene, View& front) {
     Outline slice{{0, 0}};
     for (int k = 0; k <= 6; ++k) slice.push_back(polar(TableRadius - 0.1f, -35 + 70 * float(k) / 6));
     for (int i = 0; i < Level15::PieCount; ++i) {
-        const Spot at = centre.moved(0, Top, 0).yawed(72 * float(i) + 180);
-        scene.place(numbered("c", i + 1), slab(slice, 0.1f, Accent, 0.02f).at(0, -0.14f, 0), at)
+        // A slice laid on a place rests on its top.
+        const Spot at = centre.moved(0, Top + 0.14f, 0).yawed(72 * float(i) + 180);
+        scene.place(numbered("c", i + 1), slab(slice, 0.1f, Accent, 0.02f).at(0, -0.13f, 0), at)
             .from(close)
             .touch({5.5f, 1.4f, 4.6f}, {0, 0.3f, 2.4f});
-        tableTop.decorate(placeSign(i).scaled(0.9f).laidFlat(),
-                          tableTop.local(at.moved(0, 0.05f, TableRadius + 0.5f)).moved(0, -Top - 0.02f + Top, 0));
+        tableTop.decorate(placeSign(i).scaled(0.8f).laidFlat(), tableTop.local(at.moved(0, 0.12f, TableRadius + 0.5f)));
     }
     // The case that the fourth lamp opens, on the table's far side.
     Prop& machine =
@@ -498,7 +498,7 @@ void buildCourt(Scene& scene, View& court) {
     scene.place("doorOne", props::door(8, 14), vault.moved(0, 0, -0.4f)).untouchable().glides({0, -14.2f, 0});
     court.zoomArea("chestZoom", vault.moved(0, 6, -1.5f), {7, 11, 2});
     View& chest = scene.view("camChest", vault.moved(0, 0, -4).position, vault.moved(0, 3.5f, 8).position);
-    const Spot caseAt = vault.moved(0, 0, 7);
+    const Spot caseAt = vault.moved(0, 0, 10);
     scene.decorate(block({8, 5, 4}, theme().trim) + lightPool(6), caseAt);
     static constexpr float lit[] = {0, 0, 1, 0, 1, 0, 1, 0, 1};
     Shape lamps;
@@ -515,7 +515,7 @@ void buildCourt(Scene& scene, View& court) {
     scene.place("item_chestKeyPickup", props::portalKey(), caseAt.moved(0, 2.4f, -2.5f))
         .from(chest)
         .item(Level15::itemKinds[Level15::Items::Key]);
-    scene.via("camActionLaserPuzzle", caseAt.moved(1.5f, 6.5f, -5).position, caseAt.moved(0, 2.6f, 0).position);
+    scene.via("camActionLaserPuzzle", caseAt.moved(1.5f, 6, -9.5f).position, caseAt.moved(0, 2.6f, 0).position);
     props::pot(scene, "pot7", floor + Vec3{10, 0, 8}).from(court);
 
     // The portal, straight ahead at the court's far end.
