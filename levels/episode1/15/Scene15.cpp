@@ -474,11 +474,13 @@ void buildCourt(Scene& scene, View& court) {
         scene
             .place(numbered("b", i + 1),
                    rod({0, 0, 0}, {0, 0, -1.2f}, 0.1f, theme().metal, 6) +
-                       box({1.1f, 1.5f, 1.1f}, Accent, 0.15f).at(0, -0.6f, -1.4f) +
-                       box({0.7f, 0.8f, 1.15f}, shining(Flame), 0.1f).at(0, -0.6f, -1.4f),
+                       rod({0, 0, -1.2f}, {0, -0.4f, -1.5f}, 0.08f, theme().metal, 4) +
+                       box({1.5f, 0.3f, 1.5f}, Accent, 0.08f).at(0, -0.5f, -1.6f) +
+                       box({1.4f, 1.7f, 1.4f}, Accent, 0.15f).at(0, -1.5f, -1.6f) +
+                       box({0.9f, 1.1f, 1.45f}, shining(Flame), 0.1f).at(0, -1.5f, -1.6f),
                    hook)
             .from(lights)
-            .touch({1.8f, 2.6f, 2.2f}, {0, -0.5f, -1.3f})
+            .touch({2, 3, 2.4f}, {0, -1.2f, -1.5f})
             .orient({0, 1, 0}, Vec3::up);
         const Spot lens = wallSpot.moved(along, 13.5f, -1.55f);
         scene.place(numbered("rs", i + 1), disc(0.8f, 0.1f, theme().panel, 16), lens).untouchable();
