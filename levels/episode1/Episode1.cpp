@@ -5,6 +5,7 @@
 #include "levels/episode1/10/Level10.h"
 #include "levels/episode1/102/LevelBase102.h"
 #include "levels/episode1/13/Level13.h"
+#include "levels/episode1/15/Level15.h"
 #include "levels/episode1/19/Level19.h"
 #include "levels/episode1/2/Level2.h"
 #include "levels/episode1/3/Level3.h"
@@ -28,6 +29,7 @@ void registerEpisode1() {
         levelRow<Level7>(7, 1),
         levelRow<Level10>(10, 1),
         levelRow<Level13>(13, 1),
+        levelRow<Level15>(15, 1),
         levelRow<Level8>(8, 1),
         levelRow<Level9>(9, 1),
         levelRow<Level6>(6, 2),

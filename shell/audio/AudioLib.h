@@ -66,6 +66,7 @@ public:
         valleySoundtrack2, valleySoundtrack3, valleySoundtrack4, valleySoundtrack5, valleySoundtrack6,
         valleySoundtrack7, valleySoundtrack8;
     static inline LoadedAudioClip valleySoundtrackTwinKeeps;
+    static inline LoadedAudioClip valleySoundtrackLampHall;
 };
 
 } // namespace tolvane

@@ -74,17 +74,19 @@ const std::array<Soundtrack, 9> AudioPlayer::gameSoundtracks{{
     {&AudioLib::gameSoundtrack8},
     {&AudioLib::gameSoundtrack9},
 }};
-const std::array<Soundtrack, 9> AudioPlayer::valleySoundtracks{{
-    {&AudioLib::valleySoundtrack1},
-    {&AudioLib::valleySoundtrack2},
-    {&AudioLib::valleySoundtrack3},
-    {&AudioLib::valleySoundtrack4},
-    {&AudioLib::valleySoundtrack5},
-    {&AudioLib::valleySoundtrack6},
-    {&AudioLib::valleySoundtrack7},
-    {&AudioLib::valleySoundtrack8},
-    {&AudioLib::valleySoundtrackTwinKeeps},
-}};
+namespace {
+
+// One track of the circle to each mood of the valley; a new place adds its own line.
+constexpr Soundtrack ValleySoundtracks[] = {
+    {&AudioLib::valleySoundtrack1},        {&AudioLib::valleySoundtrack2}, {&AudioLib::valleySoundtrack3},
+    {&AudioLib::valleySoundtrack4},        {&AudioLib::valleySoundtrack5}, {&AudioLib::valleySoundtrack6},
+    {&AudioLib::valleySoundtrack7},        {&AudioLib::valleySoundtrack8}, {&AudioLib::valleySoundtrackTwinKeeps},
+    {&AudioLib::valleySoundtrackLampHall},
+};
+
+} // namespace
+
+const std::span<const Soundtrack> AudioPlayer::valleySoundtracks = ValleySoundtracks;
 
 void AudioPlayer::init() {
     if (playerObject) return;

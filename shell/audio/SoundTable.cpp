@@ -262,6 +262,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::valleySoundtrack7, "TV1 07 Cistern Court"},
     {&AudioLib::valleySoundtrack8, "TV1 08 Weighing Yard"},
     {&AudioLib::valleySoundtrackTwinKeeps, "TV1 13 Twin Keeps"},
+    {&AudioLib::valleySoundtrackLampHall, "TV1 15 Lamp Hall"},
 };
 
 } // namespace

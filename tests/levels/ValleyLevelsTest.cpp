@@ -4,6 +4,7 @@
 #include "levels/episode1/1/Level1.h"
 #include "levels/episode1/10/Level10.h"
 #include "levels/episode1/13/Level13.h"
+#include "levels/episode1/15/Level15.h"
 #include "levels/episode1/2/Level2.h"
 #include "levels/episode1/3/Level3.h"
 #include "levels/episode1/4/Level4.h"
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Built, ValleyLevel,
                                          Valley{8, Level8::Quest::PlaceKey}, Valley{5, Level5::Quest::PlaceKey},
                                          Valley{7, Level7::Quest::UseKey}, Valley{6, Level6::Quest::PlaceKey},
                                          Valley{13, Level13::Quest::UseKey}, Valley{9, Level9::Quest::UseKey},
-                                         Valley{10, Level10::Quest::UseKey}),
+                                         Valley{10, Level10::Quest::UseKey}, Valley{15, Level15::Quest::UseKey}),
                          [](const testing::TestParamInfo<Valley>& info) { return std::to_string(info.param.levelId); });
 
 } // namespace

@@ -66,6 +66,9 @@ constexpr Score scores[] = {
     // The twin keeps under cloud: felt that leaps two notes and then one, like the knights on their boards, over a bowl
     // that hums low in the gorge.
     {{Bm, Em, G, Bm, A, Em, G, Bm}, 1.3f, Felt, Bowl, "0.2..1.."},
+    // The first episode's night: a celesta that glints like lamps under the stars, slowest of all, over a few plucked
+    // tongues that swing to and fro.
+    {{Bm, G, Em, Bm, G, D, A, Bm}, 1.4f, Celesta, Thumb, "0...1.0."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
