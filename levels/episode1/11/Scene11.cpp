@@ -54,7 +54,7 @@ constexpr float HouseHeadings[] = {290, 330, 30, 70};
 constexpr float RoofFrom = 10;
 /// What a roof keeps lies to the right of the stair's head, clear of the way up, as one faces the court from the back.
 constexpr float RoofAside = 4.5f;
-constexpr float HouseFront = 44, PillarAt = 32, PillarAside = 6, FrontViewAt = 15;
+constexpr float HouseFront = 44, PillarAt = 32, PillarAside = 6, FrontViewAt = 15, WaymarkAt = 24;
 
 // The pillars: a plinth, five tiers of which the middle one is fixed, and a cap.
 constexpr float RingRadius = 2.1f, Tier = 1.75f, Plinth = 1.6f;
@@ -65,7 +65,13 @@ constexpr Vec3 Source{-18, BeamY, -10}, MirrorR3{-18, BeamY, -34}, MirrorR4{22, 
 /// The fifth house stands south of the court, its door facing north; the beam meets its east wall.
 constexpr Vec3 FifthFront{-6, 0, -50};
 constexpr Vec3 Eye{FifthFront.x + HouseWidth / 2 + 0.3f, BeamY, MirrorR2.z};
-constexpr Vec3 PortalAt{28, 0, -88}, Pool{58, -1.2f, -58};
+constexpr Vec3 PortalAt{22, 0, -90}, Pool{58, -1.2f, -58};
+
+/// Which side of its house's door a pillar stands on, as one faces the door: the third stands on the left, for the
+/// chest by its door stands on the right.
+float pillarSide(int index) {
+    return index == 2 ? -1 : 1;
+}
 
 /// The carving of a ring's face at a stop: home is the valley's spiral, the other five their plainest signs.
 Shape faceSign(int stop, Color color = theme().ink) {
@@ -202,8 +208,10 @@ Houses buildHouses(Scene& scene, View& middle) {
     for (int n = 0; n < Level11::Pillars; ++n) {
         const float h = HouseHeadings[n];
         const Spot front = Spot(heading(h, HouseFront)).facing(h);
-        View& view = scene.view(views[n], heading(h, FrontViewAt), heading(h, HouseFront - 6, 6));
-        middle.zoom(zooms[n]);
+        // Looking between the door and the pillar, so that both are seen whole.
+        View& view = scene.view(views[n], heading(h, FrontViewAt),
+                                Spot(heading(h, HouseFront - 6)).facing(h).moved(3 * pillarSide(n), 6).position);
+        middle.zoom(zooms[n], heading(h, WaymarkAt));
         Prop& door = house(scene, doors[n], front, n + 1);
         // The door shows its pillar as it must stand to open it: every ring with the spiral to the front.
         const Shape figure = clues::plaque(pillarFigure(home), 0.5f);
@@ -212,7 +220,7 @@ Houses buildHouses(Scene& scene, View& middle) {
         else
             door.decorate(figure, {0, DoorHeight / 2 + 0.6f, -0.7f});
         door.from(view).untouchable();
-        const Vec3 aside = Spot(heading(h, PillarAt)).facing(h).moved(PillarAside, 0).position;
+        const Vec3 aside = Spot(heading(h, PillarAt)).facing(h).moved(PillarAside * pillarSide(n), 0).position;
         pillar(scene, view, n + 1, Spot(aside));
         houses.front[n] = &view;
         houses.door[n] = front;
@@ -231,7 +239,7 @@ void buildCourt(Scene& scene, View& middle, const Houses& houses) {
     const Spot stone = Spot(on(-4, 13)).seenFrom(middle.eye());
     scene.decorate(episode1::stele(3, 3.6f), stone);
     scene.place("note1", props::note(), stone.moved(0, 2.6f, -0.9f).tilted(-10)).from(middle);
-    props::pot(scene, "pot1", on(8, 10)).from(middle);
+    props::pot(scene, "pot1", on(9, 16)).from(middle);
     props::pot(scene, "pot2", on(-9, -6)).from(middle);
 
     // House one's roof keeps the second note.
@@ -265,7 +273,7 @@ void buildCourt(Scene& scene, View& middle, const Houses& houses) {
 
     // By the third house's door, a chest of stone whose lid only the third note's figure opens.
     const Spot& three = houses.door[2];
-    const Spot chest = three.moved(-8.5f, 0, -5);
+    const Spot chest = three.moved(6.5f, 0, -4);
     scene.decorate(block({5, 3.6f, 3.4f}, theme().stone) + episode1::meanderBand(4).at(0, 1.8f, -1.75f) +
                        props::noteSign().scaled(0.8f).at(0, 2.8f, -1.8f),
                    chest);
@@ -274,7 +282,7 @@ void buildCourt(Scene& scene, View& middle, const Houses& houses) {
         .swings(110, Vec3::right, {0, 0, 1.9f});
     scene.place("note3", props::note(), chest.moved(0, 3.55f, 0).tilted(80)).from(*houses.front[2]);
     props::pot(scene, "pot5", three.moved(RoofAside, HouseHeight, RoofFrom + 3)).from(*houses.top[2]);
-    props::pot(scene, "pot6", three.moved(8, 0, -6)).from(*houses.front[2]);
+    props::pot(scene, "pot6", three.moved(-7, 0, -8)).from(*houses.front[2]);
 
     // The fourth roof looks south over the court: a stone there carries the way of the beam.
     const Spot& four = houses.door[3];
@@ -354,7 +362,7 @@ View& buildBeam(Scene& scene, View& middle) {
         .untouchable();
     mirror(scene, "r4", right, MirrorR4, east, south);
 
-    View& down = scene.view("camMidRightDownUnder", on(38, -46), on(24, -72, 4));
+    View& down = scene.view("camMidRightDownUnder", on(34, -44), on(22, -72, 4));
     middle.zoom("midRightDownZoom");
     down.zoom("middleZoom", on(0, 0));
     beam(scene, "laser3", spoutTip(MirrorR4, south), intake(MirrorR2, south));
@@ -397,8 +405,8 @@ void buildFifthHouse(Scene& scene, View& middle) {
 void buildPortal(View& bank) {
     Scene& scene = bank.scene();
     episode1::portalRing(bank, Spot(PortalAt).seenFrom(bank.eye()));
-    props::pot(scene, "pot8", on(33, -56)).from(bank);
-    props::pot(scene, "pot9", on(40, -62)).from(bank);
+    props::pot(scene, "pot8", on(26, -66)).from(bank);
+    props::pot(scene, "pot9", on(30, -64)).from(bank);
 }
 
 } // namespace
@@ -407,7 +415,7 @@ template <>
 void buildLevelScene<11>() {
     Scene scene(11, Level11::bindings, Level11::zooms, morningTheme);
     buildLand(scene);
-    View& middle = scene.view("camMiddle", on(0, 0), on(0, 40, 8));
+    View& middle = scene.view("camMiddle", on(0, 0), on(0, 40, 4));
     const Houses houses = buildHouses(scene, middle);
     buildCourt(scene, middle, houses);
     View& bank = buildBeam(scene, middle);
