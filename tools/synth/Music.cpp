@@ -63,8 +63,8 @@ constexpr Score scores[] = {
     // The first episode's eighth track: the same tongues counting out beats like weights laid on a pan, slower, over
     // felt.
     {{Em, Bm, A, Bm, G, Em, A, Em}, 1.15f, Thumb, Felt, "0.1.0.2."},
-    // The meadow hamlet's track: a harp that rises on the major chords, bright and unhurried, over the valley's tongues,
-    // as on a clear cool morning in the grass.
+    // The meadow hamlet's track: a harp that rises on the major chords, bright and unhurried, over the valley's
+    // tongues, as on a clear cool morning in the grass.
     {{D, G, A, D, Bm, G, A, D}, 1.05f, Harp, Thumb, "0.12.1.."},
 };
 
