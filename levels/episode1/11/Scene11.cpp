@@ -250,7 +250,8 @@ void buildCourt(Scene& scene, View& middle, const Houses& houses) {
         .from(*houses.top[0]);
     props::pot(scene, "pot3", one.moved(-5, 0, -6)).from(*houses.front[0]);
 
-    // On house two's roof, a stone whose cover slides aside: under it the four pillars as the third note wants them.
+    // On house two's roof, a stone whose cover sinks into the roof at a tap: behind it the four pillars as the third
+    // note wants them.
     const Spot& two = houses.door[1];
     const Spot slab = two.moved(RoofAside, HouseHeight, RoofFrom + 2.5f).yawed(180);
     Shape figures;
@@ -261,14 +262,14 @@ void buildCourt(Scene& scene, View& middle, const Houses& houses) {
     }
     figures += props::noteSign().scaled(0.9f).at(0, 4.3f, -0.05f);
     scene.decorate(episode1::stele(7, 8.4f) + plate(6.6f, 7.8f, 0.3f, theme().panel, 0.2f).at(0, 5.2f, -0.85f) +
-                       figures.scaled(0.8f).at(0, 4.9f, -1.05f),
+                       figures.scaled(0.8f).at(0, 4.9f, -1.2f),
                    slab);
     scene
-        .place("symHint", plate(7, 8.2f, 0.5f, Accent, 0.2f) + episode1::meanderBand(5.6f).at(0, 1.8f, -0.3f),
+        .place("symHint", plate(7, 8.2f, 0.5f, Accent, 0.2f) + episode1::meanderBand(5.6f).at(0, 1.8f, -0.55f),
                slab.moved(0, 5.2f, -1.3f))
         .from(*houses.top[1])
         .touch()
-        .glides({-7.6f, 0, 0});
+        .glides({0, -8.8f, 0});
     props::pot(scene, "pot4", two.moved(-6, HouseHeight, RoofFrom + 2)).from(*houses.top[1]);
 
     // By the third house's door, a chest of stone whose lid only the third note's figure opens.
