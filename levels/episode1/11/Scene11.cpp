@@ -381,8 +381,10 @@ void buildFifthHouse(Scene& scene, View& middle) {
     middle.zoom("buildingFiveZoom");
     Prop& door = house(scene, "p5Door", front, 5);
     door.from(view).untouchable();
-    // A spiral of beams on the door: it answers light.
-    door.decorate(clues::plaque(episode1::meander(episode1::Glaze).scaled(3), 0.5f), {0, DoorHeight / 2 + 0.6f, -0.7f});
+    // The door shows what opens it: a beam that runs into the eye on the house's side.
+    const Shape answer =
+        glyphs::row({glyphs::arrow(episode1::Glaze).rolled(90), glyphs::symbol(17, episode1::Glaze)}, 1.4f);
+    door.decorate(clues::plaque(answer.scaled(1.6f), 0.5f), {0, DoorHeight / 2 + 0.6f, -0.7f});
     scene.place("floorInner10", buildings::paving(DoorWidth + 4, RoofFrom - 1), front.moved(0, 0.05f, RoofFrom / 2))
         .untouchable();
     scene
