@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "shell/audio/AudioPlayer.h"
 #include "shell/audio/SoundTable.h"
+#include "tests/support/Damage.h"
 #include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Run.h"
@@ -244,16 +245,7 @@ TEST(Level11, ItsBlockIs292BytesAndADamagedOneIsRefused) {
     Level::setLaserQuestsDone = {true, false, true, false};
     const Bytes fresh = writtenBlock();
     ASSERT_EQ(fresh.size(), 292u);
-    const auto damaged = [&](std::size_t offset, auto value) {
-        Bytes bytes = fresh;
-        BinaryWriter writer;
-        if constexpr (std::is_same_v<decltype(value), float>)
-            writer.writeFloat(value);
-        else
-            writer.writeInt32(value);
-        std::ranges::copy(writer.bytes(), bytes.begin() + std::ptrdiff_t(offset));
-        return bytes;
-    };
+    const auto damaged = [&](std::size_t offset, auto value) { return withValueAt(fresh, offset, value); };
     for (const Bytes& bad : {
              damaged(0, 5),       // the first pillar with another count
              damaged(4, 9999),    // a ring that is no element
