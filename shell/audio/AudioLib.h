@@ -67,6 +67,8 @@ public:
         valleySoundtrack7, valleySoundtrack8;
     static inline LoadedAudioClip valleySoundtrackTwinKeeps;
     static inline LoadedAudioClip valleySoundtrackLampHall;
+    /// The meadow hamlet's track in the first episode's circle.
+    static inline LoadedAudioClip valleySoundtrackMeadowHamlet;
 };
 
 } // namespace tolvane

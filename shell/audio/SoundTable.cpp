@@ -263,6 +263,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::valleySoundtrack8, "TV1 08 Weighing Yard"},
     {&AudioLib::valleySoundtrackTwinKeeps, "TV1 13 Twin Keeps"},
     {&AudioLib::valleySoundtrackLampHall, "TV1 15 Lamp Hall"},
+    {&AudioLib::valleySoundtrackMeadowHamlet, "TV1 11 Meadow Hamlet"},
 };
 
 } // namespace

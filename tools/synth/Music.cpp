@@ -69,6 +69,9 @@ constexpr Score scores[] = {
     // The first episode's night: a celesta that glints like lamps under the stars, slowest of all, over a few plucked
     // tongues that swing to and fro.
     {{Bm, G, Em, Bm, G, D, A, Bm}, 1.4f, Celesta, Thumb, "0...1.0."},
+    // The meadow hamlet's track: a harp that rises on the major chords, bright and unhurried, over the valley's
+    // tongues, as on a clear cool morning in the grass.
+    {{D, G, A, D, Bm, G, A, D}, 1.05f, Harp, Thumb, "0.12.1.."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
