@@ -79,8 +79,8 @@ Shape pumpPost(float height) {
            box({2.6f, 1, 2.6f}, theme().stone);
 }
 Model pumpHandle() {
-    Model model(rod({-2.2f, 0, 0}, {2.2f, 0, 0}, 0.45f, Accent, 8) + rod({0, -2.5f, 0}, {0, 0, 0}, 0.3f, Accent, 6) +
-                ball(0.6f, Accent).at(-2.2f, 0).withMirror());
+    Model model(rod({-1.8f, 0, 0}, {1.8f, 0, 0}, 0.45f, Accent, 8) + rod({0, -2.5f, 0}, {0, 0, 0}, 0.3f, Accent, 6) +
+                ball(0.6f, Accent).at(-1.8f, 0).withMirror());
     return touchable(model.shape, 0.8f);
 }
 
@@ -180,11 +180,11 @@ void buildCliff(Scene& scene) {
 View& buildGroundPuzzle(Scene& scene, View& start) {
     const Spot at = Spot(on(13, 47)).seenFrom(start.eye());
     scene.decorate(prism(10, 2.8f, 2, theme().stone) + ring(2.3f, 2.8f, 0.3f, theme().trim, 10).laidFlat().at(0, 2, 0) +
-                       pumpPost(6.5f).at(5, 0, 0) + box({9, 0.4f, 4}, theme().trim).at(2.5f, 0, 0),
+                       pumpPost(6.5f).at(4, 0, 0) + box({8, 0.4f, 4}, theme().trim).at(2, 0, 0),
                    at);
     Prop& frame = scene.place("holes", block({1.4f, 1.4f, 1.4f}, theme().stone), at.moved(-4.2f, 0, -1.8f));
     frame.untouchable();
-    View& close = scene.view("camGroundPuzzle", at.moved(1.5f, 0, -15).position, at.moved(1.5f, 4, 0).position);
+    View& close = scene.view("camGroundPuzzle", at.moved(0.8f, 0, -15).position, at.moved(0.8f, 4, 0).position);
     Prop& stone = scene.place("p4", block({2.6f, 9, 2.6f}, theme().stone), at.moved(0, -9.6f, 0));
     stone.untouchable().slides({0, 9, 0});
     stone.decorate(episode1::meander().scaled(1.6f).at(0, 7.5f, -1.32f));
@@ -192,20 +192,20 @@ View& buildGroundPuzzle(Scene& scene, View& start) {
         .from(close)
         .item(Level12::itemKinds[Level12::Items::Ring]);
     const float stroke = props::fingerTravel(0.95f, 15);
-    scene.place("p1", pumpHandle(), at.moved(5, 6.5f - stroke, 0)).from(close).slides({0, stroke, 0});
-    scene.decorate(glyphs::chevron(theme().ink).rolled(180).scaled(1.2f).at(5, 3.5f, -0.9f) +
+    scene.place("p1", pumpHandle(), at.moved(4, 6.5f - stroke, 0)).from(close).slides({0, stroke, 0});
+    scene.decorate(glyphs::chevron(theme().ink).rolled(180).scaled(1.2f).at(4, 3.5f, -0.9f) +
                        glyphs::chevron(episode1::Glaze).scaled(0.9f).at(0, 4, -1.6f),
                    at);
-    start.zoom("groundPuzzleZoom");
+    start.zoom("groundPuzzleZoom", on(8, 36));
 
     // The second note under a slab that leans on the face.
-    const Spot slab = at.moved(-1.5f, 0, -6);
-    scene.place("note2", props::note(), slab.moved(0, 1.2f, 0).tilted(-70)).from(close);
-    scene.place("note2Rock", block({4.4f, 0.9f, 3.2f}, Accent), slab.moved(0, 0.4f, -0.2f).tilted(-8))
+    const Spot slab = at.moved(-4, 0, 2.5f);
+    scene.place("note2", props::note(), slab.moved(0, 0.12f, 0).tilted(80)).from(close);
+    scene.place("note2Rock", block({3.4f, 0.9f, 2.8f}, Accent), slab.moved(0, 0.4f, -0.2f).tilted(-8))
         .from(close)
         .touch(0.2f)
-        .glides({-4.5f, -0.2f, -1});
-    props::pot(scene, "pot1", at.moved(7, 0, 3)).from(close);
+        .glides({0, -0.2f, 3.2f});
+    props::pot(scene, "pot1", at.moved(6, 0, 3)).from(close);
     return close;
 }
 
@@ -214,7 +214,7 @@ void buildOutside(Scene& scene, View& start) {
     // The block in its window, the lift's catch behind it, and the sixth symbol on the sill.
     const Spot window = Spot(on(WindowX, FaceZ)).seenFrom(start.eye());
     View& block = scene.view("camBlockPuzzle", on(WindowX + 1, FaceZ - 14), on(WindowX, FaceZ, SillY + 4));
-    start.zoom("blockPuzzleZoom");
+    start.zoom("blockPuzzleZoom", on(-8, 38));
     Prop& rock = scene.place("rock", solids::block({WindowWidth - 1.2f, 5, 3}, theme().stone),
                              Spot(on(WindowX, FaceZ + 1.6f, SillY)));
     rock.from(block).touch(0.1f).slides({0, BlockRise, 0});
@@ -225,17 +225,17 @@ void buildOutside(Scene& scene, View& start) {
     empty.place("liftActivator", props::handle({catchTravel, 0}, {1.4f, 1.6f}), {-catchTravel / 2, 0.9f, -0.4f})
         .from(block)
         .slides({catchTravel, 0, 0});
-    scene.place("item_symbol6", symbolStone(5), Spot(on(WindowX - 2.3f, InnerZ - 1.2f, SillY + 1.1f)))
+    scene.place("item_symbol6", symbolStone(5), Spot(on(WindowX + WindowWidth / 2 + 1.1f, FaceZ - 0.9f, 7.4f)))
         .from(block)
         .item(Level12::itemKinds[Level12::Items::Symbol6]);
     (void)window;
 
     // The fourth symbol lies among the stones before the face.
-    scene.decorate(nature::rock(3).scaled(0.5f), Spot(on(-11, 26)));
-    scene.place("item_symbol4", symbolStone(3), Spot(on(-10.2f, 24.5f, 3.4f)).seenFrom(start.eye()).tilted(-25))
+    scene.decorate(nature::rock(3).scaled(0.5f), Spot(on(-6.8f, 23.5f)));
+    scene.place("item_symbol4", symbolStone(3), Spot(on(-6, 22, 3.4f)).seenFrom(start.eye()).tilted(-25))
         .from(start)
         .item(Level12::itemKinds[Level12::Items::Symbol4]);
-    for (const auto& [name, x, z] : {std::tuple{"pot2", -17.0f, 38.0f}, {"pot3", 21.0f, 32.0f}, {"pot4", 11.0f, 21.0f}})
+    for (const auto& [name, x, z] : {std::tuple{"pot2", -10.0f, 34.0f}, {"pot3", 21.0f, 32.0f}, {"pot4", 11.0f, 21.0f}})
         props::pot(scene, name, Spot(on(x, z))).from(start);
 }
 
@@ -292,7 +292,7 @@ View& buildLift(Scene& scene) {
 /// The left machine by the window: a socket for the raiser, whose bar runs out under the block, and its pump.
 void buildLeftMachine(Scene& scene, View& inside) {
     const Spot at = Spot(on(WindowX + 3, InnerZ + 3)).seenFrom(on(-10, 80));
-    View& close = scene.view("camLeftMachine", on(-11, InnerZ + 19), on(WindowX + 2, InnerZ, 5));
+    View& close = scene.view("camLeftMachine", on(-12, InnerZ + 25), on(WindowX + 2, InnerZ, 4));
     inside.zoom("leftMachineZoom", on(-10, InnerZ + 9));
     scene.decorate(box({WindowWidth + 2, 0.6f, 1}, theme().trim).at(WindowX, WindowTop, InnerZ + 0.5f) +
                    box({5, 0.3f, 5}, theme().trim).at(WindowX, 0, InnerZ + 3));
@@ -305,14 +305,14 @@ void buildLeftMachine(Scene& scene, View& inside) {
         .from(close)
         .touch({4.6f, 2.4f, 7}, {0, -0.8f, 1.2f})
         .slides({0, BlockRise, 0});
-    const float stroke = props::fingerTravel(0.95f, 16);
+    const float stroke = props::fingerTravel(0.95f, 22.8f);
     scene.decorate(pumpPost(6.5f), Spot(on(-7.5f, InnerZ + 4)));
     scene.place("leftRaiserP", pumpHandle(), Spot(on(-7.5f, InnerZ + 4, 6.5f - stroke)).seenFrom(close.eye()))
         .from(close)
         .slides({0, stroke, 0});
     // The raiser waits on the bench by the wall, with its grip for a larger touch.
-    scene.decorate(box({6, 4, 3.4f}, theme().wood), Spot(on(-20, InnerZ + 8)).yawed(90));
-    const Spot raiserSpot = Spot(on(-20, InnerZ + 8, 4.9f)).seenFrom(close.eye());
+    scene.decorate(box({6, 4, 3.4f}, theme().wood), Spot(on(-18, InnerZ + 7)).yawed(90));
+    const Spot raiserSpot = Spot(on(-18, InnerZ + 7, 4.9f)).seenFrom(close.eye());
     scene.place("item_raiserPickup", raiserModel(), raiserSpot)
         .from(close)
         .item(Level12::itemKinds[Level12::Items::Raiser]);
@@ -416,7 +416,7 @@ void buildSpinners(Scene& scene, View& inside, const Vec3& top) {
 /// The symbol stand stands beside it, and the stone of symbols turns in the rock above.
 void buildChest(Scene& scene, View& inside, const Vec3& top) {
     const Spot base = Spot(on(20, 63, LedgeY)).facing(180);
-    View& view = scene.view("camTopChest", base.moved(-7.2f, 0, -29).position, base.moved(-7.2f, 9, 0).position);
+    View& view = scene.view("camTopChest", base.moved(-6.2f, 0, -30).position, base.moved(-6.2f, 9, 0).position);
     inside.zoom("topChestZoom", on(9, 86, LedgeY), top);
     scene.decorate(
         block({36, 24, 3}, theme().rock).at(-7, 0, 4.5f) + box({37, 1.4f, 3.6f}, theme().trim).at(-7, 24, 4.5f), base);
@@ -468,23 +468,23 @@ void buildChest(Scene& scene, View& inside, const Vec3& top) {
         .from(view)
         .slides({0, stroke, 0});
     const float leverTravel = props::fingerTravel(0.5f, 25);
-    Prop& leverMount = scene.place("empTopLever", {}, base.moved(5.6f, 10, -1.2f));
+    Prop& leverMount = scene.place("empTopLever", {}, base.moved(4.9f, 10, -1.2f));
     leverMount.place("hole2", props::groove({0, -leverTravel}, 2)).untouchable();
     leverMount.place("topLever", props::handle({0, -leverTravel}, {1.4f, 1.4f}), {0, 0, -0.3f})
         .from(view)
         .slides({0, -leverTravel, 0});
 
     // The stand of six slots, its order beginning at the sun, and the puller that hides the chest's key.
-    const Spot standAt = base.moved(-13.4f, 0, -2);
+    const Spot standAt = base.moved(-13, 0, -2);
     Prop& stand = scene.place(
-        "stand", block({9.8f, 7, 2.4f}, theme().stone) + box({10.4f, 0.6f, 2.8f}, theme().trim).at(0, 7), standAt);
+        "stand", block({9, 7, 2.4f}, theme().stone) + box({9.6f, 0.6f, 2.8f}, theme().trim).at(0, 7), standAt);
     stand.untouchable();
-    stand.decorate(plate(9.4f, 2.6f, 0.2f, theme().panel, 0.1f).at(0, 5, -1.2f) +
-                   glyphs::symbol(SunGlyph, episode1::Glaze).scaled(0.8f).at(-4.3f, 6.5f, -1.35f));
-    constexpr float SlotPitch = 1.5f;
+    stand.decorate(plate(8.6f, 2.6f, 0.2f, theme().panel, 0.1f).at(0, 5, -1.2f) +
+                   glyphs::symbol(SunGlyph, episode1::Glaze).scaled(0.8f).at(-3.9f, 6.5f, -1.35f));
+    constexpr float SlotPitch = 1.4f;
     const char* slotNames[] = {"slot1", "slot2", "slot3", "slot4", "slot5", "slot6"};
     for (int k = 0; k < Level12::SymbolCount; ++k)
-        stand.place(slotNames[k], props::socket(polygon(8, 0.7f)), {SlotPitch * (float(k) - 2.5f), 5, -1.35f})
+        stand.place(slotNames[k], props::socket(polygon(8, 0.66f)), {SlotPitch * (float(k) - 2.5f), 5, -1.35f})
             .from(view)
             .touchShape()
             .seats(symbolShape(0), Level12::SymbolPose);
@@ -505,7 +505,7 @@ void buildChest(Scene& scene, View& inside, const Vec3& top) {
 
     // The stone of symbols in the rock above the chest: a window shows the top of it, and as it turns the symbols
     // pass through the window in the stand's order, from the sun.
-    const Spot wheelAt = base.moved(-13.4f, 16.5f, 2.6f);
+    const Spot wheelAt = base.moved(-13, 16.5f, 2.6f);
     Prop& rotator = scene.place("rotator", disc(4.6f, 0.6f, theme().stone, 28), wheelAt);
     rotator.untouchable().orient({0, 0, 1}, Vec3::forward);
     const float step = 360.0f / float(Level12::SymbolCount + 1);
@@ -535,11 +535,11 @@ void buildPortal(Scene& scene, View& inside, const Vec3& top) {
     View& view = scene.view("camPortalTop", at.moved(0, 0, -26).position, at.moved(0, 9, 0).position);
     inside.zoom("climbPortal", on(27, 88, LedgeY), top);
     episode1::portalRing(view, at, {.socket = "portalPlacement", .placedKey = "chestKeyPlaced"});
-    scene.place("item_symbol2", symbolStone(1), Spot(on(39, 72, LedgeY + 1)).seenFrom(view.eye()).tilted(-30))
+    scene.place("item_symbol2", symbolStone(1), Spot(on(43, 71, LedgeY + 1)).seenFrom(view.eye()).tilted(-30))
         .from(view)
         .item(Level12::itemKinds[Level12::Items::Symbol2]);
     scene.decorate(nature::rubble(5).scaled(0.4f), Spot(on(38, 73, LedgeY)));
-    for (const auto& [name, x, z] : {std::tuple{"pot10", 58.0f, 72.0f}, {"pot13", 36.0f, 62.0f}})
+    for (const auto& [name, x, z] : {std::tuple{"pot10", 53.0f, 75.0f}, {"pot13", 36.0f, 62.0f}})
         props::pot(scene, name, Spot(on(x, z, LedgeY))).from(view);
 }
 
