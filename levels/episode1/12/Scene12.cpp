@@ -59,11 +59,11 @@ Vec3 on(float x, float z, float y = 0) {
 
 /// A symbol stone, modelled round its middle, facing the viewer.
 Shape symbolShape(int symbol, Paint body = Accent) {
-    return disc(0.95f, 0.35f, body, 12) +
-           glyphs::symbol(SymbolGlyphs[symbol], theme().panel).scaled(1.1f).at(0, 0, -0.2f);
+    return disc(0.62f, 0.3f, body, 12) +
+           glyphs::symbol(SymbolGlyphs[symbol], theme().panel).scaled(0.72f).at(0, 0, -0.18f);
 }
 Model symbolStone(int symbol) {
-    return touchable(symbolShape(symbol), 0.3f);
+    return touchable(symbolShape(symbol), 0.45f);
 }
 
 /// A pump: a post with a T-handle that rides up and down it. The handle is its moving part.
