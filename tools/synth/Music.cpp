@@ -63,6 +63,9 @@ constexpr Score scores[] = {
     // The first episode's eighth track: the same tongues counting out beats like weights laid on a pan, slower, over
     // felt.
     {{Em, Bm, A, Bm, G, Em, A, Em}, 1.15f, Thumb, Felt, "0.1.0.2."},
+    // The first episode's track of the red cliff at noon: the tongues tap out an even, dry pulse like a pump's
+    // strokes, over a harp that climbs like the lift up the rock.
+    {{Bm, Em, A, D, G, Em, A, Bm}, 1.05f, Thumb, Harp, "0.2.1.3."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
