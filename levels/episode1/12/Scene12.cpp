@@ -3,6 +3,7 @@
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
+#include "scenery/world/Dressing.h"
 
 // The red cliff's workshop at noon. Its door and a window for the block open in the cliff's foot; behind them the
 // hall holds the left machine, the three hands and the lift, which rides up a slot in the face to a ledge. On the
@@ -60,7 +61,7 @@ Vec3 on(float x, float z, float y = 0) {
 /// A symbol stone, modelled round its middle, facing the viewer.
 Shape symbolShape(int symbol, Paint body = Accent) {
     return disc(0.62f, 0.3f, body, 12) +
-           glyphs::symbol(SymbolGlyphs[symbol], theme().panel).scaled(0.72f).at(0, 0, -0.18f);
+           glyphs::symbol(SymbolGlyphs[symbol], theme().panel).scaled(0.72f).at(0, 0, -0.36f);
 }
 Model symbolStone(int symbol) {
     return touchable(symbolShape(symbol), 0.45f);
@@ -104,6 +105,8 @@ void buildLand(Scene& scene) {
     scene.emit(effects::motes({100, 16, 80}, Color::hex(0xfff0d0)), on(0, 30, 8));
     scene.decorate(episode1::butte(50, 60, 7).at(-160, 0, -40) + episode1::butte(36, 44, 9).at(170, 0, 20) +
                    nature::boulders(4).at(-40, 0, 30) + nature::agave(6).at(14, 0, 28) +
+                   episode1::stall(9, 4).at(-28, 0, FaceZ - 0.2f) + buildings::crate(3).at(24, 0, FaceZ - 4) +
+                   buildings::crate(2.4f).at(26.5f, 3, FaceZ - 4.5f) + nature::palm(4).at(-44, 0, 46) +
                    nature::agave(7).at(-24, 0, 40) + episode1::juniper(3).scaled(0.8f).at(44, 0, 22));
 }
 
@@ -246,6 +249,13 @@ void buildDoor(Scene& scene, View& start) {
     start.zoom("frontDoorZoom");
     scene.decorate(episode1::gateway(DoorWidth, DoorHeight).at(0, 0, FaceZ - 0.4f) +
                    episode1::meanderBand(DoorWidth).at(0, DoorHeight + 1, FaceZ - 0.9f));
+    // The workshop keeps its banners and a shade over its window, and the lift's bell hangs by the door.
+    scene.decorate((episode1::banner(3.6f, 9).at(DoorWidth / 2 + 4, DoorHeight + 5, FaceZ - 0.4f)).withMirror() +
+                   dressing::awning(WindowWidth + 3, 3).at(WindowX, WindowTop + 1.5f, FaceZ - 0.2f) +
+                   rod({DoorWidth / 2 + 1.6f, DoorHeight + 1, FaceZ - 0.6f},
+                       {DoorWidth / 2 + 1.6f, DoorHeight + 1, FaceZ - 2.2f}, 0.15f, theme().metal) +
+                   cone(10, 0.9f, 0.3f, 1.4f, theme().metal).at(DoorWidth / 2 + 1.6f, DoorHeight - 0.6f, FaceZ - 2.2f) +
+                   dressing::bunting(on(-HallX, FaceZ - 1, LedgeY + 1), on(HallX + 20, FaceZ - 1, LedgeY + 1)));
     // The shut leaf stands in the way in, so that nothing behind it can be touched.
     Prop& leaf = scene.place("frontDoor", props::door(DoorWidth, DoorHeight), at);
     leaf.from(door).touch({DoorWidth, DoorHeight, 1.5f}, {0, DoorHeight / 2, 0}).glides({0, 0.5f - DoorHeight, 0});
@@ -510,20 +520,20 @@ void buildChest(Scene& scene, View& inside, const Vec3& top) {
     rotator.untouchable().orient({0, 0, 1}, Vec3::forward);
     const float step = 360.0f / float(Level12::SymbolCount + 1);
     rotator.decorate(
-        glyphs::symbol(SunGlyph, episode1::Glaze).scaled(1.1f).at(Spot(polar(3.3f, 0)).position + Vec3{0, 0, -0.35f}));
+        glyphs::symbol(SunGlyph, episode1::Glaze).scaled(1.5f).at(Spot(polar(3.3f, 0)).position + Vec3{0, 0, -0.7f}));
     for (int k = 0; k < Level12::SymbolCount; ++k) {
         const int symbol = Level12::correctSlots[std::size_t(k)] - Level12::FirstSymbol;
         const Vec2 at = polar(3.3f, step * float(k + 1));
         rotator
-            .place("sym" + std::to_string(symbol + 1), glyphs::symbol(SymbolGlyphs[symbol], theme().ink).scaled(1.1f),
-                   {at.x, at.y, -0.35f})
+            .place("sym" + std::to_string(symbol + 1), glyphs::symbol(SymbolGlyphs[symbol], theme().ink).scaled(1.5f),
+                   {at.x, at.y, -0.7f})
             .untouchable();
     }
     // The window over the stone: the rock covers all but its top, where one symbol at a time passes.
-    scene.decorate(box({13, 7.8f, 0.8f}, theme().rock).at(0, -5.8f, -0.9f) +
-                       box({4.4f, 5, 0.8f}, theme().rock).at(-4.4f, 2, -0.9f).withMirror() +
-                       rim(rectangle(4.6f, 3.6f), 0.4f, 0.9f, theme().trim).at(0, 3.8f, -1.1f) +
-                       box({13.4f, 0.8f, 1.4f}, theme().trim).at(0, 7, -0.9f),
+    scene.decorate(box({13, 7.8f, 0.8f}, theme().rock).at(0, -2, -0.9f) +
+                       box({4.4f, 5.4f, 0.8f}, theme().rock).at(-4.4f, 4.6f, -0.9f).withMirror() +
+                       rim(rectangle(4.6f, 3.4f), 0.4f, 0.9f, theme().trim).at(0, 3.6f, -1.1f) +
+                       box({13.4f, 0.8f, 1.4f}, theme().trim).at(0, 7.7f, -0.9f),
                    wheelAt);
     scene.view("camShowRotation", Spot(wheelAt.moved(0, -1, -15).position).lookingAt(wheelAt.moved(0, 2, 0).position));
     props::pot(scene, "pot9", base.moved(9, 0, -2)).from(view);
