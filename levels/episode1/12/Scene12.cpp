@@ -369,7 +369,7 @@ void buildHall(Scene& scene, View& inside) {
     scene.decorate(box({4.4f, 4.4f, 1.6f}, theme().trim), cupboard);
     scene.place("note3", props::note(), cupboard.moved(0, 2.2f, -0.2f)).from(inside);
     scene
-        .place("flap", plate(3.8f, 3.8f, 0.4f, theme().stone) + pumpsUpClue().scaled(0.55f).at(0, 0, -0.25f),
+        .place("flap", plate(3.8f, 3.8f, 0.4f, theme().stone) + pumpsUpClue().scaled(0.55f).at(0, 0, -0.5f),
                cupboard.moved(0, 2.2f, -0.9f))
         .untouchable()
         .swings(100, Vec3::left, {0, -1.9f, 0});
@@ -415,7 +415,7 @@ void buildSpinners(Scene& scene, View& inside, const Vec3& top) {
         .item(Level12::itemKinds[Level12::Items::Symbol5]);
     scene
         .place("puzzleCover",
-               plate(span + 6, 4.4f, 0.5f, theme().stone, 0.2f) + episode1::meanderBand(span + 4).at(0, -1.2f, -0.3f),
+               plate(span + 6, 4.4f, 0.5f, theme().stone, 0.2f) + episode1::meanderBand(span + 4).at(0, -1.2f, -0.55f),
                face.moved(0.8f, -0.2f, -0.9f))
         .untouchable()
         .glides({0, 5.2f, 0});
@@ -490,7 +490,7 @@ void buildChest(Scene& scene, View& inside, const Vec3& top) {
         "stand", block({9, 7, 2.4f}, theme().stone) + box({9.6f, 0.6f, 2.8f}, theme().trim).at(0, 7), standAt);
     stand.untouchable();
     stand.decorate(plate(8.6f, 2.6f, 0.2f, theme().panel, 0.1f).at(0, 5, -1.2f) +
-                   glyphs::symbol(SunGlyph, episode1::Glaze).scaled(0.8f).at(-3.9f, 6.5f, -1.35f));
+                   glyphs::symbol(SunGlyph, episode1::Glaze).scaled(0.8f).at(-3.9f, 6.5f, -1.5f));
     constexpr float SlotPitch = 1.4f;
     const char* slotNames[] = {"slot1", "slot2", "slot3", "slot4", "slot5", "slot6"};
     for (int k = 0; k < Level12::SymbolCount; ++k)
@@ -506,7 +506,7 @@ void buildChest(Scene& scene, View& inside, const Vec3& top) {
     stand
         .place("puller",
                plate(3, 1.8f, 0.4f, theme().stone) +
-                   glyphs::chevron(theme().ink).rolled(90).scaled(0.5f).at(0, 0, -0.25f),
+                   glyphs::chevron(theme().ink).rolled(90).scaled(0.5f).at(0, 0, -0.45f),
                {2.4f, 2, -1.5f})
         .touch(0.05f)
         .glides({-3.4f, 0, 0});
