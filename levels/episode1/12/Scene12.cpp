@@ -207,7 +207,7 @@ View& buildGroundPuzzle(Scene& scene, View& start) {
     scene.place("note2Rock", block({3.4f, 0.9f, 2.8f}, Accent), slab.moved(0, 0.4f, -0.2f).tilted(-8))
         .from(close)
         .touch(0.2f)
-        .glides({0, -0.2f, 3.2f});
+        .glides({0, 0.3f, 3.2f});
     props::pot(scene, "pot1", at.moved(6, 0, 3)).from(close);
     return close;
 }
@@ -437,9 +437,11 @@ void buildChest(Scene& scene, View& inside, const Vec3& top) {
                               base);
     frame.untouchable();
 
-    Prop& chestFrame = scene.place("empChest", {}, base);
+    // The chest stands on the raiser's head, which rises from the floor.
+    constexpr float Head = 0.6f;
+    Prop& chestFrame = scene.place("empChest", {}, base.moved(0, Head, 0));
     Prop& chest =
-        chestFrame.place("chest", box({6, 4, 4}, theme().wood) + box({6.3f, 0.4f, 4.3f}, theme().trim).at(0, 4) +
+        chestFrame.place("chest", block({6, 4, 4}, theme().wood) + box({6.3f, 0.4f, 4.3f}, theme().trim).at(0, 3.9f) +
                                       box({6.3f, 0.4f, 4.3f}, theme().trim).at(0, 0.2f));
     chest.untouchable().slides({0, ChestRise, 0});
     chest.place("item_symbol1", symbolStone(0), {-1.6f, 2.6f, -2.3f})
@@ -448,7 +450,7 @@ void buildChest(Scene& scene, View& inside, const Vec3& top) {
     Prop& keyhole = chest.place("slot", props::socket(polygon(6, 0.8f)), {1.6f, 2.6f, -2.1f});
     keyhole.from(view).orient({0, 1, 0}, towardsViewer);
     keyhole.place("placedKey", props::key(polygon(6, 0.6f)).shape.scaled(0.7f), {0, 0, -0.3f}).untouchable();
-    Prop& drawer = chest.place("chestLid", box({5, 1.2f, 3.6f}, theme().stone), {0, 0.5f, 0});
+    Prop& drawer = chest.place("chestLid", box({5, 1.2f, 3.6f}, theme().stone), {0, 0.8f, 0});
     drawer.untouchable().glides({0, 0, -3.4f});
     drawer.place("note1", props::note(), {-1.3f, 1.3f, -0.2f}).from(view).orient({0, 0, 1}, Vec3::up);
     drawer.place("item_portalKey", props::portalKey(), {1.2f, 1.2f, -0.2f})
@@ -456,16 +458,19 @@ void buildChest(Scene& scene, View& inside, const Vec3& top) {
         .glides({0, 0.8f, -0.4f})
         .item(Level12::itemKinds[Level12::Items::Key]);
 
-    // The holder: a bar under the chest where it rests, drawn into the right post by the lever.
-    const float held = Level12::ChestHeld * ChestRise;
+    // The holder: two pins under the chest's edges where it rests, clear of the raiser, which the lever draws back
+    // into the rock.
+    const float held = Level12::ChestHeld * ChestRise + Head;
     scene.place("empTopHolder", {}, base.moved(0, held, 0))
-        .place("topHolder", box({7.6f, 0.7f, 1.4f}, Accent).at(0, -0.7f))
+        .place("topHolder", box({1.2f, 0.7f, 4.4f}, Accent).at(2.6f, -0.35f).withMirror())
         .untouchable()
-        .glides({6, 0, 0});
+        .glides({0, 0, 5});
     scene.place("empRaiserTop", {}, base);
     scene
         .place("raiserTop",
-               prism(8, 1, ChestRise, theme().metal).at(0, -ChestRise) + box({3, 0.6f, 3}, Accent).at(0, -0.6f), base)
+               prism(8, 1, ChestRise, theme().metal).at(0, -ChestRise) +
+                   box({3, Head - 0.05f, 3}, Accent).at(0, Head / 2 - 0.025f),
+               base)
         .from(view)
         .slides({0, ChestRise, 0});
     scene.place("placeRaiserTop", props::socket(rectangle(3.4f, 3.4f)), base.moved(0, 0.1f, 0).tilted(90)).from(view);
