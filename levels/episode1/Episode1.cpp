@@ -4,10 +4,11 @@
 #include "levels/episode1/1/Level1.h"
 #include "levels/episode1/10/Level10.h"
 #include "levels/episode1/102/LevelBase102.h"
+#include "levels/episode1/11/Level11.h"
+#include "levels/episode1/12/Level12.h"
 #include "levels/episode1/13/Level13.h"
 #include "levels/episode1/15/Level15.h"
 #include "levels/episode1/19/Level19.h"
-#include "levels/episode1/11/Level11.h"
 #include "levels/episode1/2/Level2.h"
 #include "levels/episode1/3/Level3.h"
 #include "levels/episode1/4/Level4.h"
@@ -32,6 +33,7 @@ void registerEpisode1() {
         levelRow<Level13>(13, 1),
         levelRow<Level15>(15, 1),
         levelRow<Level11>(11, 1),
+        levelRow<Level12>(12, 1),
         levelRow<Level8>(8, 1),
         levelRow<Level9>(9, 1),
         levelRow<Level6>(6, 2),

@@ -69,6 +69,7 @@ public:
     static inline LoadedAudioClip valleySoundtrackLampHall;
     /// The meadow hamlet's track in the first episode's circle.
     static inline LoadedAudioClip valleySoundtrackMeadowHamlet;
+    static inline LoadedAudioClip valleySoundtrackRedCliff;
 };
 
 } // namespace tolvane

@@ -90,6 +90,7 @@ constexpr Soundtrack ValleySoundtracks[] = {
     {&AudioLib::valleySoundtrackTwinKeeps},
     {&AudioLib::valleySoundtrackLampHall},
     {&AudioLib::valleySoundtrackMeadowHamlet},
+    {&AudioLib::valleySoundtrackRedCliff},
 };
 // clang-format on
 

@@ -264,6 +264,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::valleySoundtrackTwinKeeps, "TV1 13 Twin Keeps"},
     {&AudioLib::valleySoundtrackLampHall, "TV1 15 Lamp Hall"},
     {&AudioLib::valleySoundtrackMeadowHamlet, "TV1 11 Meadow Hamlet"},
+    {&AudioLib::valleySoundtrackRedCliff, "TV1 12 Red Cliff"},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "levels/episode1/1/Level1.h"
 #include "levels/episode1/10/Level10.h"
 #include "levels/episode1/11/Level11.h"
+#include "levels/episode1/12/Level12.h"
 #include "levels/episode1/13/Level13.h"
 #include "levels/episode1/15/Level15.h"
 #include "levels/episode1/2/Level2.h"
@@ -94,6 +95,7 @@ const Valley ValleyLevels[] = {
     Valley{9, Level9::Quest::UseKey},
     Valley{10, Level10::Quest::UseKey},
     Valley{11, Level11::Quest::UseKey},
+    Valley{12, Level12::Quest::UseKey},
     Valley{13, Level13::Quest::UseKey},
     Valley{15, Level15::Quest::UseKey},
 };

@@ -72,6 +72,9 @@ constexpr Score scores[] = {
     // The meadow hamlet's track: a harp that rises on the major chords, bright and unhurried, over the valley's
     // tongues, as on a clear cool morning in the grass.
     {{D, G, A, D, Bm, G, A, D}, 1.05f, Harp, Thumb, "0.12.1.."},
+    // The first episode's track of the red cliff at noon: the tongues tap out an even, dry pulse like a pump's
+    // strokes, over a harp that climbs like the lift up the rock.
+    {{Bm, Em, A, D, G, Em, A, Bm}, 1.05f, Thumb, Harp, "0.2.1.3."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
