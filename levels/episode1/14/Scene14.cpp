@@ -242,12 +242,12 @@ void buildLever(Scene& scene, View& start) {
                    niche.moved(pieceX[k], pieceY[k], -1.5f))
             .untouchable()
             .follows({{0, niche.moved(pieceX[k], pieceY[k], -1.5f)},
-                      {0.4f, niche.moved(pieceX[k] * 1.3f, pieceY[k] + 1, -3.5f)},
-                      {1, niche.moved(pieceX[k] * 1.6f, 0, -6.5f - float(k)).rolled(30.0f * float(k - 1))}});
+                      {0.4f, niche.moved(pieceX[k] * 1.1f, pieceY[k] + 1, -2.5f - 1.6f * float(k))},
+                      {1, niche.moved(pieceX[k] * 0.8f, 0, -3 - 1.7f * float(k)).rolled(12.0f * float(k - 1))}});
     }
 
     // The first mill stands north of the niche, its face to the court under a lid.
-    const Spot millAt = Spot(on(-42, 39)).seenFrom(view.eye());
+    const Spot millAt = Spot(on(-42, 42)).seenFrom(view.eye());
     View& close = mill(scene, view, 1, "empAirDump", millAt, "camMachine1", "machine1Zoom",
                        {"machine1s1", "machine1s2", "machine1s3"}, {"m1r1", "m1r2"});
     (void)close;
@@ -274,7 +274,7 @@ void buildCage(Scene& scene, View& start) {
     const Spot at = Spot(on(30, 16)).facing(north + 40);
     Prop& pivot = scene.place("aroundPuzzle", {}, at.moved(0, 5, 0)).untouchable();
     (void)pivot;
-    View& view = scene.view("camDownRightPuzzle", at.moved(0, 0, -13).position, at.moved(0, 5, 0).position);
+    View& view = scene.view("camDownRightPuzzle", at.moved(0, 0, -16).position, at.moved(0, 4, 0).position);
     start.zoom("downRightPuzzle");
     scene.via("downRightPuzzle", 0, at.moved(-6, 12, -20).position, at.moved(0, 5, 0).position);
 
@@ -293,12 +293,13 @@ void buildCage(Scene& scene, View& start) {
             .from(view)
             .touch({2.4f, 5, 5});
     }
-    Prop& button = scene.place("empButton", {}, at.moved(7.5f, 0, -1)).untouchable();
+    Prop& button = scene.place("empButton", {}, at.moved(4.5f, 0, -5)).untouchable();
     button.decorate(block({2.4f, 3.4f, 2.4f}, theme().stone));
     button
         .place("submitBtn", props::button(0.9f, glyphs::check(theme().ink).scaled(0.5f), 12),
                Spot(0, 3.4f, 0).tilted(90))
-        .from(view);
+        .from(view)
+        .touch({2.6f, 2.6f, 1.6f});
 
     // The ball rests behind the wheels and rides the flume up to its cradle over the pond, where the lens's beam
     // meets its eye.
@@ -306,7 +307,7 @@ void buildCage(Scene& scene, View& start) {
     Prop& ballProp = scene.place("ball", ball(2.2f, theme().stone.shaded(1.05f), 2), from).untouchable();
     ballProp.follows({{0, from}, {0.15f, from + Vec3{0, 2, 0}}, {1, to}});
     ballProp.place("receiver", ring(0.8f, 1.3f, 0.4f, theme().trim, 16), {0, 0, -2.1f}).untouchable();
-    ballProp.place("receiverEyeActive", disc(0.8f, 0.3f, Energy, 16).tilted(90), {0, 0, -1})
+    ballProp.place("receiverEyeActive", disc(0.7f, 0.3f, Energy, 16).tilted(90), {0, 0, -1})
         .untouchable()
         .slides({0, 0, -1.2f});
     scene.decorate(
@@ -315,7 +316,7 @@ void buildCage(Scene& scene, View& start) {
         box({1, 6, 1}, theme().wood, 0.1f).at(to + Vec3{-3, -9, 0}) +
         box({1, 6, 1}, theme().wood, 0.1f).at(to + Vec3{3, -9, 0}));
     scene.view("camTopMiddle", on(0, TopZ + 36, TopY), to + Vec3{0, -1, 0});
-    props::pot(scene, "pot6", at.moved(-8, 0, -3)).from(view);
+    props::pot(scene, "pot6", at.moved(-5, 0, 3)).from(view);
 }
 
 /// The carvings at the foot of the quarter: the wheels' marks on a stone on the right, and the chest's secret on the
@@ -368,9 +369,9 @@ void buildIsland(Scene& scene, View& middle) {
 
     // The bridge waits in its slot in the court's edge, and runs out across the water.
     const float length = 24;
-    scene.place("portalBridge", box({length, 1, 6}, theme().wood, 0.2f), on(PondX + length / 2 - length, 42, 0.5f))
+    scene.place("portalBridge", box({length, 1, 6}, theme().wood, 0.2f), on(48, 42, 0.3f))
         .untouchable()
-        .glides({length, 0, 0});
+        .glides({-22, 0, 0});
     scene.decorate(box({4, 1.6f, 7}, theme().stone, 0.2f).at(PondX - 2, 0, 42));
     scene.via("camActionChest", on(8, 16, 18), island + Vec3{0, 4, 0});
 
@@ -406,7 +407,7 @@ void buildIsland(Scene& scene, View& middle) {
     const Spot portalAt = Spot(island + Vec3{24, 0, 0}).seenFrom(chestView.eye());
     episode1::portalRing(chestView, portalAt,
                          {.socket = "portalPlacement", .placedKey = "chestKeyPlaced", .carried = false});
-    props::pot(scene, "pot9", island + Vec3{-6, 0, 8}).from(chestView);
+    props::pot(scene, "pot9", island + Vec3{-2, 0, -5}).from(chestView);
 }
 
 /// The middle terrace: two mills, and the lens on the landing's wall that they turn on with the last one.
@@ -440,14 +441,14 @@ View& buildMiddle(Scene& scene, View& middle) {
 
 /// The landing under the top terrace: the last mill, and the gate that cracked stones wall up.
 View& buildLanding(Scene& scene, View& after) {
-    View& up = scene.view("camStepsUp", on(0, LandingZ - 10, TopY - 6), on(0, TopZ, TopY + 5));
+    View& up = scene.view("camStepsUp", on(0, LandingZ - 10, TopY - 6), on(2, TopZ, TopY + 5));
     after.zoom("steps");
     scene.decorate(buildings::paving(40, 22).at(0, TopY + 0.02f, LandingZ + 12));
-    mill(scene, up, 2, "empAirMachine", Spot(on(7, LandingZ + 20, TopY)).seenFrom(up.eye()), "camMachine2",
+    mill(scene, up, 2, "empAirMachine", Spot(on(10, LandingZ + 20, TopY)).seenFrom(up.eye()), "camMachine2",
          "machine2Zoom", {"machine2s1", "machine2s2", "machine2s3"}, {"m2r1", "m2r2"});
 
     const Spot gate = Spot(on(-8, TopZ, TopY)).facing(north);
-    View& door = scene.view("camDoor", on(-8, TopZ - 16, TopY), on(-8, TopZ, TopY + 5));
+    View& door = scene.view("camDoor", on(-4, TopZ - 12, TopY), on(-7, TopZ, TopY + 5));
     up.zoom("topDoor");
     scene.decorate(episode1::gateway(10, 14) + episode1::wall(40, 10, 3).at(27, 0, 0) +
                        episode1::wall(40, 10, 3).at(-27, 0, 0),
@@ -459,7 +460,10 @@ View& buildLanding(Scene& scene, View& after) {
         const Spot piece = gate.moved(x, y, -0.1f);
         scene.place(numbered("topCrackedWall", k + 1), block({4.8f, 3.4f, 1.6f}, theme().stone.shaded(0.85f)), piece)
             .untouchable()
-            .follows({{0, piece}, {1, gate.moved(x * 1.8f, 0, -3.5f - float(k % 3)).rolled(25.0f * float(k % 3))}});
+            .follows({{0, piece},
+                      {0.3f, piece.moved(x > 0 ? 7 : -7, 0, 0)},
+                      {0.6f, piece.moved(x > 0 ? 7 : -7, 0, -2.2f * float(k / 2 + 1))},
+                      {1, gate.moved(x + (x > 0 ? 7 : -7), 0.1f, -0.1f - 2.2f * float(k / 2 + 1))}});
     }
     scene.via("topZoom", 0, gate.moved(0, 12, -2).position, gate.moved(0, 10, 20).position);
     props::pot(scene, "pot11", on(-24, LandingZ + 10, TopY)).from(up);
@@ -496,7 +500,7 @@ void buildTop(Scene& scene, View& door) {
     top.zoom("topMiddle");
 
     // The millers' board for the three mills of the lens, at the terrace's west end.
-    View& left = scene.view("camTopLeft", on(-16, TopZ + 36, TopY), on(-44, TopZ + 42, TopY + 6));
+    View& left = scene.view("camTopLeft", on(-12, TopZ + 38, TopY), on(-44, TopZ + 42, TopY + 6));
     top.zoom("topLeft");
     Shape boardCarving;
     for (int mill = 2; mill <= 4; ++mill)
