@@ -63,6 +63,9 @@ constexpr Score scores[] = {
     // The first episode's eighth track: the same tongues counting out beats like weights laid on a pan, slower, over
     // felt.
     {{Em, Bm, A, Bm, G, Em, A, Em}, 1.15f, Thumb, Felt, "0.1.0.2."},
+    // The first episode's track of the mill stairs: a harp that falls in steady sixths like rotors turning, over the
+    // bowl, warm and unhurried as a late afternoon.
+    {{G, D, Em, Bm, G, A, D, G}, 1.1f, Harp, Bowl, "0.1.2.1."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

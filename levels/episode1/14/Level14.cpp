@@ -22,9 +22,10 @@ Sound once(const SoundEffect& effect, float minDistance, float maxDistance, floa
     return Sound(effect, false, minDistance, maxDistance, volume);
 }
 
+/// A press on the inventory keeps the element under the slot as hit, so the tap that selects an item is no use of it.
 template <ItemId Id>
 bool usedOn(Id item, const Element* target) {
-    return LevelBase::usingItem(item) && target->hit;
+    return LevelBase::usingItem(item) && target->hit && CameraControls::focusObject != CameraControls::fakeGuiElement;
 }
 
 /// Every rotor starts on a stop of its own other than the answer's 0, drawn by the game's generator, so that one seed

@@ -173,6 +173,28 @@ void buildStairs(Scene& scene) {
         box({PondX - StairWidth / 2 - 1, 0.5f, 3}, theme().stone.shaded(0.9f), 0.1f)
             .at((PondX + StairWidth / 2 + 1) / 2, 0, MiddleZ - 3) +
         landforms::water(PondX - StairWidth / 2 - 2, 2).at((PondX + StairWidth / 2 + 2) / 2, 0.35f, MiddleZ - 3));
+    // Each channel drives a wheel at the foot of its fall, the only mills of the quarter that still turn by
+    // themselves.
+    for (float side : {-1.0f, 1.0f}) {
+        Shape wheel =
+            ring(3.2f, 3.8f, 1.6f, theme().wood, 16).yawed(90) + disc(0.8f, 2.2f, theme().metal, 10).rolled(90);
+        for (int paddle = 0; paddle < 8; ++paddle)
+            wheel +=
+                box({1.4f, 0.25f, 1.6f}, theme().wood.shaded(0.85f), 0.05f).at(0, 3.5f).tilted(45.0f * float(paddle));
+        const float x = side * (StairWidth / 2 + 5.6f);
+        ambience::turning(scene, wheel, on(x, MiddleZ - 4, 3.8f), Vec3::right, side * 40);
+        scene.decorate(box({0.8f, 4.2f, 0.8f}, theme().trim, 0.1f).at(x + side * 1.4f, 0, MiddleZ - 4) +
+                       landforms::water(3, 6).at(x - side * 3, 0.3f, MiddleZ - 5));
+    }
+    // Weathered fences along the terraces' edges, and flowers where the water keeps the ground green.
+    scene.decorate(
+        buildings::fence({on(-60, MiddleZ + 0.5f, MiddleY), on(-StairWidth / 2 - 5, MiddleZ + 0.5f, MiddleY)}) +
+        buildings::fence({on(StairWidth / 2 + 5, MiddleZ + 0.5f, MiddleY), on(60, MiddleZ + 0.5f, MiddleY)}) +
+        buildings::fence({on(-60, LandingZ + 0.5f, TopY), on(-StairWidth / 2 - 1, LandingZ + 0.5f, TopY)}) +
+        buildings::fence({on(StairWidth / 2 + 1, LandingZ + 0.5f, TopY), on(60, LandingZ + 0.5f, TopY)}) +
+        dressing::flowerBed(10, 3, 2).at(-14, 0, MiddleZ - 3) +
+        dressing::flowerBed(8, 3, 4).at(30, MiddleY, MiddleZ + 3));
+
     // The second flight, from the middle terrace to the landing, fixed.
     scene.decorate(episode1::terraceSteps(StairWidth, TopY - MiddleY, 18).at(0, MiddleY, LandingZ - 18));
 }
@@ -250,12 +272,12 @@ void buildLever(Scene& scene, View& start) {
     const Spot millAt = Spot(on(-42, 42)).seenFrom(view.eye());
     View& close = mill(scene, view, 1, "empAirDump", millAt, "camMachine1", "machine1Zoom",
                        {"machine1s1", "machine1s2", "machine1s3"}, {"m1r1", "m1r2"});
-    (void)close;
-    Prop& lid = scene.place("wind1stPuzzleLid", box({7.6f, 4.8f, 0.6f}, theme().wood.shaded(0.9f), 0.15f),
-                            millAt.moved(0, 5.7f, -3.6f));
-    lid.from(view).swings(100, Vec3::right, {0, 4.8f, 0});
-    lid.decorate(box({7, 0.3f, 0.2f}, theme().trim, 0).at(0, 1, -0.35f) +
-                 box({7, 0.3f, 0.2f}, theme().trim, 0).at(0, 3.8f, -0.35f));
+    Prop& lid = scene.place("wind1stPuzzleLid", box({7.6f, 5.2f, 0.6f}, theme().wood.shaded(0.9f), 0.15f),
+                            millAt.moved(0, 8.4f, -4.1f));
+    // Shut, it stands between the rotors and a finger at the mill's face.
+    lid.from(close).touch(0.2f).swings(100, Vec3::right, {0, 2.6f, 0});
+    lid.decorate(box({7, 0.3f, 0.2f}, theme().trim, 0).at(0, -1.6f, -0.35f) +
+                 box({7, 0.3f, 0.2f}, theme().trim, 0).at(0, 1.6f, -0.35f));
     scene.place("wind1stPuzzle", {}, millAt.moved(0, 8, -3.4f)).untouchable();
     scene.via("camActionLever", on(-22, 36, 12), on(-40, 34, 7));
 
@@ -395,14 +417,12 @@ void buildIsland(Scene& scene, View& middle) {
     // The lid slides back off the case; the key, below it, rises as it goes.
     const Spot lidAt{0, 6.9f, 3.2f};
     Prop& lid = chest.place("keyLid", box({6.6f, 0.6f, 2.8f}, theme().wood, 0.15f), lidAt);
-    lid.from(chestView).touch({6.8f, 2.4f, 3}, {0, -0.6f, 0}).glides({0, 0, 3.2f});
+    lid.from(chestView).touch({7.4f, 7, 3.6f}, {0, -0.9f, 0}).glides({7, -0.3f, 0});
     lid.place("cube", box({1, 0.5f, 1}, theme().trim, 0.1f), {0, 0.55f, 0}).untouchable();
-    lid.place("item_chestKeyPickUp", props::portalKey(), Spot(0, -0.9f, 0).tilted(70))
+    lid.place("item_chestKeyPickUp", props::portalKey(), Spot(0, -1.6f, 0))
         .from(chestView)
-        .touch({2.4f, 1.4f, 2})
+        .slides({-7, 3.6f, -1})
         .item(Level14::itemKinds[Level14::Items::Key]);
-    scene["item_chestKeyPickUp"].follows({{0, chest.world(lidAt.moved(0, -0.9f, 0).tilted(70))},
-                                          {1, chest.world(lidAt.moved(0, 1.2f, -3.4f).tilted(20))}});
 
     const Spot portalAt = Spot(island + Vec3{24, 0, 0}).seenFrom(chestView.eye());
     episode1::portalRing(chestView, portalAt,

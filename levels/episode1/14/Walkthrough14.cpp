@@ -28,7 +28,17 @@ struct Walkthrough14 : Level14 {
     static void play(Player& player) {
         player.aside();
         player.tap(note1);
-        player.expectOutOfReach(item_chestKeyPickUp);
+        // The mills of the lens stand on the terrace that only the stairs reach, and the first mill's rotors wait
+        // under its lid.
+        player.tap(middle);
+        player.expectOutOfReach(middleAfterSteps);
+        for (const Element* beyond : {machine2Zoom, machine3Zoom, machine4Zoom}) player.expectOutOfReach(beyond);
+        player.backTo(camDownMiddle);
+        player.tap(middleLeft);
+        player.expectOutOfReach(note3);
+        player.tap(machine1Zoom);
+        player.expectOutOfReach(m1r1);
+        player.backTo(camDownMiddle);
 
         player.quest(Quest::GetPickaxe);
         player.tap(item_pick);
@@ -89,6 +99,8 @@ struct Walkthrough14 : Level14 {
         player.waitUntil([] { return chest->usable; }, "the bridge is out");
         player.backTo(camDownMiddle);
         player.tap(middle, chest);
+        // The key lies in the case under the lid until the figure opens it.
+        player.expectOutOfReach(item_chestKeyPickUp);
         player.setButtons(buttons(), keyPattern);
         player.waitUntil([] { return isAtEnd(keyLid); }, "the lid is open");
         player.tap(item_chestKeyPickUp);
