@@ -4,6 +4,7 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Loop.h"
 #include "engine/scene/SceneObject.h"
+#include "shell/audio/AudioPlayer.h"
 #include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
@@ -233,6 +234,16 @@ TEST(Level14, TheBridgeRunsOutAfterARestoreDuringItsWait) {
     runFor(Level::BridgeWait - 0.5f);
     EXPECT_TRUE(Level::wasStamped(Level::portalBridge));
     EXPECT_TRUE(Level::chest->usable);
+}
+
+// The valley's levels share one circle of tracks, and the mill stairs' own score is one of them.
+TEST(Level14, TheMillStairsTrackIsSynthesisedAndPlaysInTheValleysCircle) {
+    const TempDataFolder folder;
+    startLevel(14);
+    ASSERT_NE(AudioLib::valleySoundtrackMillStairs.clip, nullptr);
+    EXPECT_TRUE(std::ranges::any_of(AudioPlayer::valleySoundtracks, [](const Soundtrack& track) {
+        return track.loaded == &AudioLib::valleySoundtrackMillStairs;
+    }));
 }
 
 } // namespace

@@ -47,6 +47,17 @@ Vec3 on(float x, float z, float y = 0) {
 
 const Color Wet = Color::hex(0x5f8a8c);
 
+/// The dark cracks across a face of stone that a pickaxe will break, `size` wide and high, on its front at `z`.
+Shape cracks(Vec2 size, float z) {
+    const Color dark = theme().rock.shaded(0.45f);
+    const float w = size.x / 2, h = size.y / 2;
+    return (stroke({{-w * 0.9f, h * 0.5f}, {-w * 0.3f, h * 0.1f}, {0, h * 0.35f}, {w * 0.5f, -h * 0.1f}, {w * 0.9f, 0}},
+                   0.18f, 0.1f, dark) +
+            stroke({{-w * 0.3f, h * 0.1f}, {-w * 0.2f, -h * 0.5f}, {w * 0.2f, -h * 0.9f}}, 0.15f, 0.1f, dark) +
+            stroke({{w * 0.5f, -h * 0.1f}, {w * 0.35f, h * 0.8f}}, 0.12f, 0.1f, dark))
+        .at(0, 0, z);
+}
+
 /// A rotor drawn as the millers drew it: a wheel with its blade at a stop, counted clockwise from straight up.
 Shape rotorSketch(int stop, float size = 1) {
     return (ring(0.75f, 0.95f, 0.06f, theme().ink, 20) + glyphs::dot(theme().ink).scaled(0.35f) +
@@ -119,7 +130,7 @@ View& mill(Scene& scene, View& from, int number, std::string_view housing, const
 View& board(Scene& scene, std::string_view camera, const Spot& at, const Shape& carving, Vec2 size) {
     Prop& slab = scene.attach("Board", {}, at);
     slab.decorate(plate(size.x + 1, size.y + 1, 0.5f, theme().wood, 0.15f) +
-                  plate(size.x, size.y, 0.3f, theme().panel, 0.1f).at(0, 0, -0.3f) + carving.at(0, 0, -0.5f));
+                  plate(size.x, size.y, 0.3f, theme().panel, 0.1f).at(0, 0, -0.4f) + carving.at(0, 0, -0.75f));
     return slab.closeUp(camera, size + Vec2{2, 2});
 }
 
@@ -151,7 +162,7 @@ void buildLand(Scene& scene) {
     for (float x : {-52.0f, -40.0f, 44.0f, 56.0f})
         scene.decorate(nature::poplar(int(x) & 7).scaled(0.8f).at(x, TopY, TopZ + 24));
     scene.decorate(episode1::juniper(3).at(-50, MiddleY, MiddleZ + 14) + episode1::juniper(5).at(52, MiddleY, 96) +
-                   dressing::creeper(16, 7, 2).at(-30, MiddleY, MiddleZ - 0.4f) +
+                   dressing::creeper(16, 7, 2).at(-48, MiddleY, MiddleZ - 0.4f) +
                    dressing::creeper(12, 6, 5).at(30, TopY, TopZ - 0.4f));
 }
 
@@ -251,7 +262,10 @@ void buildLever(Scene& scene, View& start) {
         .swings(std::min(swing, 80.0f), Vec3::left);
     group.place("leverSteps", {}, {0, 5.6f, -1}).from(view).touch({3, 6, 2});
     // The cracked stones before the niche, and the three pieces that fall from them.
-    scene.place("downCrackedWall", block({8, 9.6f, 1.6f}, theme().stone.shaded(0.92f)), niche.moved(0, 0, -1.4f))
+    scene
+        .place("downCrackedWall",
+               block({8, 9.6f, 1.6f}, theme().stone.shaded(0.92f)) + cracks({8, 9.6f}, -0.8f).at(0, 4.8f),
+               niche.moved(0, 0, -1.4f))
         .from(view)
         .touch(0.2f);
     const float pieceX[] = {-2.4f, 1.2f, 0};
@@ -368,7 +382,7 @@ void buildFootClues(Scene& scene, View& start) {
         for (int on : Level14::secretRow) secret.push_back(on);
     const Shape figure = clues::plaque(
         clues::pattern(4, 4, secret).scaled(1.2f).at(0, 0.8f) + props::noteSign().scaled(1.1f).at(0, -3.6f), 0.5f);
-    scene.decorate(plate(8, 11, 0.5f, theme().wood, 0.15f).at(0, 0, 0.3f) + figure,
+    scene.decorate(plate(8, 11, 0.5f, theme().wood, 0.15f).at(0, 0, 0.3f) + figure.at(0, 0, -0.3f),
                    Spot(on(-30, MiddleZ - 0.4f, 7)).facing(north));
     props::pot(scene, "pot7", on(-22, 50)).from(left);
     props::pot(scene, "pot8", on(38, -6, 3)).from(right);
@@ -414,15 +428,19 @@ void buildIsland(Scene& scene, View& middle) {
                        panel.moved(cell.x, cell.y, -0.1f))
                 .from(chestView);
         }
-    // The lid slides back off the case; the key, below it, rises as it goes.
+    // The lid slides back off the case; the key, lying in the case below it, rises as it goes.
     const Spot lidAt{0, 6.9f, 3.2f};
     Prop& lid = chest.place("keyLid", box({6.6f, 0.6f, 2.8f}, theme().wood, 0.15f), lidAt);
-    lid.from(chestView).touch({7.4f, 7, 3.6f}, {0, -0.9f, 0}).glides({7, -0.3f, 0});
+    lid.from(chestView).touch({7.2f, 3.6f, 3.4f}, {0, -0.9f, 0}).glides({0, -0.2f, 3.4f});
     lid.place("cube", box({1, 0.5f, 1}, theme().trim, 0.1f), {0, 0.55f, 0}).untouchable();
-    lid.place("item_chestKeyPickUp", props::portalKey(), Spot(0, -1.6f, 0))
+    lid.place("item_chestKeyPickUp", Model{props::portalKey().shape.scaled(0.6f)},
+              Spot(0, -1.1f, 0).rolled(90).tilted(90))
         .from(chestView)
-        .slides({-7, 3.6f, -1})
+        .touch(0.15f)
         .item(Level14::itemKinds[Level14::Items::Key]);
+    // It rises out of the case by itself while the lid slides back, so it is given its way in the world.
+    scene["item_chestKeyPickUp"].follows(
+        {{0, chest.world(lidAt.moved(0, -1.1f, 0))}, {1, chest.world(lidAt.moved(0, 2.4f, -0.6f))}});
 
     const Spot portalAt = Spot(island + Vec3{24, 0, 0}).seenFrom(chestView.eye());
     episode1::portalRing(chestView, portalAt,
@@ -473,7 +491,8 @@ View& buildLanding(Scene& scene, View& after) {
     scene.decorate(episode1::gateway(10, 14) + episode1::wall(40, 10, 3).at(27, 0, 0) +
                        episode1::wall(40, 10, 3).at(-27, 0, 0),
                    gate);
-    Prop& cracked = scene.place("topCrackedWall", block({10, 14, 2}, theme().stone.shaded(0.9f)), gate.moved(0, 0, 0));
+    Prop& cracked = scene.place("topCrackedWall",
+                                block({10, 14, 2}, theme().stone.shaded(0.9f)) + cracks({10, 14}, -1).at(0, 7), gate);
     cracked.from(door).touch(0.2f);
     for (int k = 0; k < 8; ++k) {
         const float x = (k % 2 == 0 ? -2.5f : 2.5f), y = 1.75f * float(k / 2) * 2;
@@ -505,7 +524,10 @@ void buildTop(Scene& scene, View& door) {
                                      0.5f)
                            .at(0, 7, -1.1f),
                    wall);
-    scene.place("crackedPillar", block({13.4f, 13.2f, 4.6f}, theme().stone.shaded(0.93f)), wall.moved(0, 0, -3))
+    scene
+        .place("crackedPillar",
+               block({13.4f, 13.2f, 4.6f}, theme().stone.shaded(0.93f)) + cracks({13, 13}, -2.3f).at(0, 6.6f),
+               wall.moved(0, 0, -3))
         .from(top)
         .touch(0.2f);
     for (int k = 0; k < 3; ++k) {
