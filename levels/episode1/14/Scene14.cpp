@@ -82,9 +82,8 @@ Shape millSign(int mill) {
 }
 
 Model rotor() {
-    return {disc(1.5f, 0.4f, theme().wood, 16).tilted(90) +
-            plate(0.55f, 1.45f, 0.3f, Accent, 0.05f).at(0, 0.75f, -0.35f) +
-            disc(0.4f, 0.3f, theme().metal, 10).tilted(90).at(0, 0, -0.35f)};
+    return {disc(1.5f, 0.4f, theme().wood, 16) + plate(0.55f, 1.45f, 0.3f, Accent, 0.05f).at(0, 0.75f, -0.35f) +
+            disc(0.4f, 0.3f, theme().metal, 10).at(0, 0, -0.35f)};
 }
 
 /// A wind and water mill: a timber housing on a stone foot, with its wheel of sails that never stops, a small wheel on
@@ -109,10 +108,10 @@ View& mill(Scene& scene, View& from, int number, std::string_view housing, const
         sails += (plate(1.4f, 4.4f, 0.15f, theme().stone.shaded(0.95f), 0.05f).at(0, 2.8f) +
                   rod({0, 0, 0}, {0, 5, 0}, 0.2f, theme().wood))
                      .rolled(90.0f * float(blade));
-    body.place(spinning[0], sails + disc(0.7f, 0.6f, theme().trim, 10).tilted(90), {0, 17.4f, -3.8f})
+    body.place(spinning[0], sails + disc(0.7f, 0.6f, theme().trim, 10), {0, 17.4f, -3.8f})
         .untouchable()
         .swings(360, Vec3::forward);
-    Shape paddles = disc(2.6f, 0.8f, theme().wood, 12).rolled(90);
+    Shape paddles = disc(2.6f, 0.8f, theme().wood, 12).yawed(90);
     for (int paddle = 0; paddle < 8; ++paddle)
         paddles += plate(0.2f, 1.2f, 1.6f, theme().trim, 0).at(0, 2.6f).tilted(45.0f * float(paddle));
     body.place(spinning[1], paddles, {4.9f, 3, 0}).untouchable().swings(360, Vec3::right);
@@ -188,7 +187,7 @@ void buildStairs(Scene& scene) {
     // themselves.
     for (float side : {-1.0f, 1.0f}) {
         Shape wheel =
-            ring(3.2f, 3.8f, 1.6f, theme().wood, 16).yawed(90) + disc(0.8f, 2.2f, theme().metal, 10).rolled(90);
+            ring(3.2f, 3.8f, 1.6f, theme().wood, 16).yawed(90) + disc(0.8f, 2.2f, theme().metal, 10).yawed(90);
         for (int paddle = 0; paddle < 8; ++paddle)
             wheel +=
                 box({1.4f, 0.25f, 1.6f}, theme().wood.shaded(0.85f), 0.05f).at(0, 3.5f).tilted(45.0f * float(paddle));
@@ -343,9 +342,7 @@ void buildCage(Scene& scene, View& start) {
     Prop& ballProp = scene.place("ball", ball(2.2f, theme().stone.shaded(1.05f), 2), from).untouchable();
     ballProp.follows({{0, from}, {0.15f, from + Vec3{0, 2, 0}}, {1, to}});
     ballProp.place("receiver", ring(0.8f, 1.3f, 0.4f, theme().trim, 16), {0, 0, -2.1f}).untouchable();
-    ballProp.place("receiverEyeActive", disc(0.7f, 0.3f, Energy, 16).tilted(90), {0, 0, -1})
-        .untouchable()
-        .slides({0, 0, -1.2f});
+    ballProp.place("receiverEyeActive", disc(0.7f, 0.3f, Energy, 16), {0, 0, -1}).untouchable().slides({0, 0, -1.2f});
     scene.decorate(
         tube({from + Vec3{0, -2.6f, 0}, from + Vec3{0, -0.4f, 2}, to + Vec3{0, -2.8f, -3}}, 1.2f, theme().wood, 6) +
         box({7, 1, 7}, theme().wood, 0.2f).at(to + Vec3{0, -3, 0}) +
