@@ -5,6 +5,7 @@
 #include "engine/platform/Loop.h"
 #include "engine/scene/SceneObject.h"
 #include "shell/audio/AudioPlayer.h"
+#include "shell/audio/SoundTable.h"
 #include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
@@ -236,11 +237,12 @@ TEST(Level14, TheBridgeRunsOutAfterARestoreDuringItsWait) {
     EXPECT_TRUE(Level::chest->usable);
 }
 
-// The valley's levels share one circle of tracks, and the mill stairs' own score is one of them.
-TEST(Level14, TheMillStairsTrackIsSynthesisedAndPlaysInTheValleysCircle) {
-    const TempDataFolder folder;
-    startLevel(14);
-    ASSERT_NE(AudioLib::valleySoundtrackMillStairs.clip, nullptr);
+// The valley's levels share one circle of tracks, and the mill stairs' own score is one of them. The synthesiser's
+// test makes every row of the table and checks each track.
+TEST(Level14, TheMillStairsTrackIsARowOfTheTableAndPlaysInTheValleysCircle) {
+    EXPECT_TRUE(std::ranges::any_of(SoundTable::tracks, [](const SoundTable::Track& row) {
+        return row.entry == &AudioLib::valleySoundtrackMillStairs;
+    }));
     EXPECT_TRUE(std::ranges::any_of(AudioPlayer::valleySoundtracks, [](const Soundtrack& track) {
         return track.loaded == &AudioLib::valleySoundtrackMillStairs;
     }));

@@ -292,7 +292,7 @@ void buildLever(Scene& scene, View& start) {
     lid.decorate(box({7, 0.3f, 0.2f}, theme().trim, 0).at(0, -1.6f, -0.35f) +
                  box({7, 0.3f, 0.2f}, theme().trim, 0).at(0, 1.6f, -0.35f));
     scene.place("wind1stPuzzle", {}, millAt.moved(0, 8, -3.4f)).untouchable();
-    scene.via("camActionLever", on(-22, 36, 12), on(-40, 34, 7));
+    scene.via("camActionLever", on(-22, 28, 15), on(-42, 42, 8));
 
     // The box with the flap, against the wall south of the niche.
     const Spot box = Spot(on(-42, 20)).seenFrom(view.eye());
@@ -348,7 +348,11 @@ void buildCage(Scene& scene, View& start) {
         box({7, 1, 7}, theme().wood, 0.2f).at(to + Vec3{0, -3, 0}) +
         box({1, 6, 1}, theme().wood, 0.1f).at(to + Vec3{-3, -9, 0}) +
         box({1, 6, 1}, theme().wood, 0.1f).at(to + Vec3{3, -9, 0}));
-    scene.view("camTopMiddle", on(0, TopZ + 36, TopY), to + Vec3{0, -1, 0});
+    // The millers' lookout on the top terrace, high enough to see over the wall down to the cradle.
+    constexpr float Lookout = 10;
+    scene.decorate(buildings::platform(9, 9, Lookout).at(0, TopY, TopZ + 36) +
+                   episode1::terraceSteps(4, Lookout, 8).yawed(90).at(-8.5f, TopY, TopZ + 36));
+    scene.view("camTopMiddle", on(0, TopZ + 36, TopY + Lookout), to + Vec3{0, -1, 0});
     props::pot(scene, "pot6", at.moved(-5, 0, 3)).from(view);
 }
 
