@@ -7,6 +7,7 @@
 #include "levels/episode1/11/Level11.h"
 #include "levels/episode1/12/Level12.h"
 #include "levels/episode1/13/Level13.h"
+#include "levels/episode1/14/Level14.h"
 #include "levels/episode1/15/Level15.h"
 #include "levels/episode1/19/Level19.h"
 #include "levels/episode1/2/Level2.h"
@@ -34,6 +35,7 @@ void registerEpisode1() {
         levelRow<Level15>(15, 1),
         levelRow<Level11>(11, 1),
         levelRow<Level12>(12, 1),
+        levelRow<Level14>(14, 1),
         levelRow<Level8>(8, 1),
         levelRow<Level9>(9, 1),
         levelRow<Level6>(6, 2),

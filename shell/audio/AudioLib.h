@@ -70,6 +70,7 @@ public:
     /// The meadow hamlet's track in the first episode's circle.
     static inline LoadedAudioClip valleySoundtrackMeadowHamlet;
     static inline LoadedAudioClip valleySoundtrackRedCliff;
+    static inline LoadedAudioClip valleySoundtrackMillStairs;
 };
 
 } // namespace tolvane

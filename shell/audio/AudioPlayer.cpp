@@ -91,6 +91,7 @@ constexpr Soundtrack ValleySoundtracks[] = {
     {&AudioLib::valleySoundtrackLampHall},
     {&AudioLib::valleySoundtrackMeadowHamlet},
     {&AudioLib::valleySoundtrackRedCliff},
+    {&AudioLib::valleySoundtrackMillStairs},
 };
 // clang-format on
 

@@ -265,6 +265,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::valleySoundtrackLampHall, "TV1 15 Lamp Hall"},
     {&AudioLib::valleySoundtrackMeadowHamlet, "TV1 11 Meadow Hamlet"},
     {&AudioLib::valleySoundtrackRedCliff, "TV1 12 Red Cliff"},
+    {&AudioLib::valleySoundtrackMillStairs, "TV1 14 Mill Stairs"},
 };
 
 } // namespace

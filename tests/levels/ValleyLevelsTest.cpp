@@ -6,6 +6,7 @@
 #include "levels/episode1/11/Level11.h"
 #include "levels/episode1/12/Level12.h"
 #include "levels/episode1/13/Level13.h"
+#include "levels/episode1/14/Level14.h"
 #include "levels/episode1/15/Level15.h"
 #include "levels/episode1/2/Level2.h"
 #include "levels/episode1/3/Level3.h"
@@ -97,6 +98,7 @@ const Valley ValleyLevels[] = {
     Valley{11, Level11::Quest::UseKey},
     Valley{12, Level12::Quest::UseKey},
     Valley{13, Level13::Quest::UseKey},
+    Valley{14, Level14::Quest::UseKey},
     Valley{15, Level15::Quest::UseKey},
 };
 // clang-format on

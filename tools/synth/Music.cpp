@@ -75,6 +75,9 @@ constexpr Score scores[] = {
     // The first episode's track of the red cliff at noon: the tongues tap out an even, dry pulse like a pump's
     // strokes, over a harp that climbs like the lift up the rock.
     {{Bm, Em, A, D, G, Em, A, Bm}, 1.05f, Thumb, Harp, "0.2.1.3."},
+    // The first episode's track of the mill stairs: a harp that falls in steady sixths like rotors turning, over the
+    // bowl, warm and unhurried as a late afternoon.
+    {{G, D, Em, Bm, G, A, D, G}, 1.1f, Harp, Bowl, "0.1.2.1."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
