@@ -3,6 +3,7 @@
 #include "core/LevelTable.h"
 #include "levels/episode1/1/Level1.h"
 #include "levels/episode1/10/Level10.h"
+#include "levels/episode1/16/Level16.h"
 #include "levels/episode1/2/Level2.h"
 #include "levels/episode1/3/Level3.h"
 #include "levels/episode1/4/Level4.h"
@@ -24,6 +25,7 @@ void registerEpisode1() {
         levelRow<Level5>(5, 1),
         levelRow<Level7>(7, 1),
         levelRow<Level10>(10, 1),
+        levelRow<Level16>(16, 1),
         levelRow<Level8>(8, 1),
         levelRow<Level9>(9, 1),
         levelRow<Level6>(6, 2),
