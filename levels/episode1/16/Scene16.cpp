@@ -36,7 +36,7 @@ constexpr Theme passTheme = [] {
 }();
 
 /// The altar of the rods before the start, the foot of the stair, and the terrace of the portal above it.
-constexpr float AltarZ = 10, StairZ = 34, StairRun = 18, TerraceY = 12, DoorZ = StairZ + StairRun + 6;
+constexpr float AltarZ = 10, StairZ = 34, StairRun = 18, TerraceY = 12, DoorZ = StairZ + StairRun + 16;
 /// The clefts: west of the first bridge, north of the second, east of the right bridge, before the eighth stand and
 /// south of the key's ledge.
 constexpr float WestCleftX = -62, NorthCleftZ = 30, EastCleftX = 44, EastFarCleftX = 96, SouthCleftZ = -34;
@@ -45,6 +45,20 @@ constexpr float CleftDepth = 26;
 Vec3 on(float x, float z, float y = 0) {
     return {x, y, z};
 }
+
+/// The socket of the third rod rides up its groove with the stick that stands in it, as the other rods do, so that a
+/// finger that drags the socket keeps hold of it.
+class RidesWithTheStick : public Component {
+public:
+    RidesWithTheStick(Vec3 home, Vec3 travel) : home(home), travel(travel) {}
+
+    void onFrame() override {
+        if (Level16::stickPlaced) object().setLocalPosition(home + travel * Level16::stickPlaced->current);
+    }
+
+private:
+    Vec3 home, travel;
+};
 
 /// The mark of a tile, upright at 0: an arrow, a bar with two heads for one that is right either way up, and a hook
 /// on the arrow for one that springs back.
@@ -129,18 +143,21 @@ TileStand tileStand(Scene& scene, int number, const Spot& at, std::span<Element*
 
 /// An open case on a stand's top, its lid sliding back when the stand is solved.
 Prop& openCase(TileStand& stand, std::string_view name, std::string_view lid) {
-    Prop& chest = stand.body.place(name, block({5, 1.6f, 2.6f}, theme().stone) + box({5.4f, 0.4f, 3}, theme().trim, 0.1f),
-                                 stand.caseTop);
+    Prop& chest = stand.body.place(
+        name, block({5, 1.6f, 2.6f}, theme().stone) + box({5.4f, 0.4f, 3}, theme().trim, 0.1f), stand.caseTop);
     chest.untouchable();
     chest.place(lid, box({5.2f, 0.5f, 2.8f}, theme().trim, 0.15f), {0, 1.85f, 0}).glides({0, 0, 3.2f}).untouchable();
     return chest;
 }
 
-/// A deck that slides out over a cleft from its near side, `length` long along the frame's z.
+/// A deck that hangs down into a cleft from its near side and swings up to span it, `length` long along the frame's z.
 Prop& deck(Scene& scene, std::string_view name, const Spot& nearEnd, float length, float width = 7) {
-    Prop& deck = scene.place(name, box({width, 1.2f, length}, theme().stone), nearEnd.moved(0, -0.6f, -length / 2));
+    Prop& deck = scene.place(name, box({width, 1.2f, length}, theme().stone), nearEnd.moved(0, -0.6f, length / 2));
     deck.decorate(box({0.5f, 1.3f, length}, theme().trim, 0.1f).at(width / 2 - 0.25f, 1).withMirror());
-    deck.glides({0, 0, length}).untouchable();
+    deck.moves([length](float v) {
+            return Spot(0, 0, -length / 2).turned(Quat::euler(88 * (1 - v), 0, 0)).moved(0, 0, length / 2);
+        })
+        .untouchable();
     return deck;
 }
 
@@ -159,6 +176,9 @@ Prop& slider(Place& face, std::string_view name, const Spot& bottom, float facto
 void buildLand(Scene& scene) {
     Terrain land = episode1::ground({0, 20}, 240, 16);
     land.pad(on(0, 0), 70, 60).pad(on(-40, 0), 40, 40).pad(on(70, 0), 40, 40);
+    // The shelves beyond the clefts, each level with the saddle.
+    land.pad(on(-84, -2), 30, 30).pad(on(-40, NorthCleftZ + 20), 50, 30).pad(on(-32, SouthCleftZ - 16), 24, 20);
+    land.pad(on(EastFarCleftX + 16, 8), 26, 30).pad(on(0, 90), 100, 90);
     land.chasm({on(WestCleftX, -120, -CleftDepth), on(WestCleftX, 120, -CleftDepth)}, 12);
     land.chasm({on(-200, NorthCleftZ, -CleftDepth), on(-28, NorthCleftZ, -CleftDepth)}, 10);
     land.chasm({on(EastCleftX, -120, -CleftDepth), on(EastCleftX, 120, -CleftDepth)}, 14);
@@ -166,7 +186,7 @@ void buildLand(Scene& scene) {
     land.chasm({on(-200, SouthCleftZ, -CleftDepth), on(-24, SouthCleftZ, -CleftDepth)}, 10);
     land.path({on(0, -40), on(0, -10), on(0, StairZ)}, 7)
         .path({on(-10, 0), on(-44, 0)}, 6)
-        .path({on(10, 0), on(36, 0)});
+        .path({on(10, 0), on(36, 8)});
     scene.decorate(episode1::dress(land, 18));
     episode1::sky(scene, north + 8, 16);
     ambience::birds(scene, on(40, 90, 80), 40, theme().trim);
@@ -196,9 +216,10 @@ void buildAltar(Scene& scene, View& start) {
             const float reach = distance(close.eye(), altar.world(bottom).position);
             const float travel = props::fingerTravel(-Level16::RodFactor, reach);
             altar.decorate(props::groove({0, travel}, 5), bottom);
-            altar.place("rod3", props::socket(rectangle(1.4f, 1.4f)), bottom.moved(0, 0, -0.1f))
-                .from({&start, &close})
-                .touch({2.6f, travel + 2.4f, 2}, {0, travel / 2, 0});
+            Prop& socket = altar.place("rod3", props::socket(rectangle(1.4f, 1.4f)), bottom.moved(0, 0, -0.1f));
+            socket.from({&start, &close}).touch({2.6f, 3.4f, 2}, {0, 1.2f, 0});
+            const Vec3 home = altar.world(bottom.moved(0, 0, -0.1f)).position;
+            socket.object().add<RidesWithTheStick>(home, altar.world(bottom.moved(0, travel, -0.1f)).position - home);
             Prop& stick =
                 altar.place("stickPlaced", box({1, 3, 1}, Accent, 0.1f).at(0, 1.5f), bottom.moved(0, 0, -0.6f));
             stick.slides({0, travel, 0}).untouchable();
@@ -223,9 +244,10 @@ void buildAltar(Scene& scene, View& start) {
 /// The stair north to the terrace, the two stones at its foot, the door at its top and the portal beyond.
 void buildStair(Scene& scene, View& start) {
     View& foot = scene.view("camFrontSteps", on(0, StairZ - 12), on(0, StairZ + 10, 6));
-    start.zoom("frontStepsZoom");
+    start.zoomArea("frontStepsZoom", Spot(on(0, StairZ + StairRun / 2, TerraceY / 2 + 2)),
+                   {12, TerraceY + 2, StairRun});
     scene.place("stairs", episode1::terraceSteps(10, TerraceY, StairRun), on(0, StairZ)).untouchable();
-    scene.decorate(block({90, TerraceY, 60}, theme().rock).at(0, 0, DoorZ + 24) +
+    scene.decorate(block({40, TerraceY, 80}, theme().rock).at(0, 0, StairZ + StairRun + 40) +
                    buildings::paving(40, 40).at(0, TerraceY + 0.03f, DoorZ + 24));
     // The stone of the rods: how they stand to open the door.
     const Spot stoneAt = Spot(on(-9, StairZ - 2)).seenFrom(foot.eye());
@@ -249,19 +271,20 @@ void buildStair(Scene& scene, View& start) {
                                                  props::noteSign().scaled(0.6f).at(2.1f, -0.8f),
                                              0.2f),
                                {0, 2, -2.05f});
-    box.place("flap", block({6.2f, 0.5f, 4.2f}, theme().trim), {0, 4, 0})
+    box.place("flap", block({6.2f, 0.5f, 4.2f}, theme().trim), {0, 4.12f, 0})
         .swings(110, Vec3::right, {0, 0, 2.1f})
         .untouchable();
-    View& hint = box.closeUp("camStepsHint", {8, 7}, {0, 3, -1});
+    View& hint = box.closeUp("camStepsHint", {8, 7}, Spot(0, 3.2f, -0.6f).tilted(35));
     foot.zoom("stepsHintZoom");
-    scene.place("note3", props::note(), boxAt.moved(0, 3.9f, 0).tilted(80)).from(hint);
+    scene.place("note3", props::note(), boxAt.moved(0, 4.08f, 0).tilted(90)).from(hint);
     props::pot(scene, "pot3", on(-14, StairZ - 8)).from(foot);
 
-    View& up = scene.view("camStepsUp", on(0, DoorZ - 8, TerraceY), on(0, DoorZ + 6, TerraceY + 7));
+    View& up = scene.view("camStepsUp", on(0, DoorZ - 16, TerraceY), on(0, DoorZ, TerraceY + 7));
     foot.zoom("stepsUpZoom", on(0, StairZ + StairRun - 2, TerraceY));
     const Spot doorAt = on(0, DoorZ, TerraceY);
     scene.decorate(episode1::gateway(10, 15), doorAt);
-    scene.place("w5", episode1::wall(60, 18, 4), doorAt.moved(0, 0, 1)).untouchable();
+    scene.place("w5", episode1::wall(15, 18, 4).at(12.5f, 0).withMirror(), doorAt.moved(0, 0, 1)).untouchable();
+    scene.decorate(episode1::wall(10, 3, 4).at(0, 15), doorAt.moved(0, 0, 1));
     scene.place("portalDoor", props::door(10, 15), doorAt.moved(0, 0, 0.2f)).glides({0, -15.2f, 0}).untouchable();
     up.zoomArea("portalZoom", doorAt.moved(0, 7.5f, -1), {9, 14, 2});
     props::pot(scene, "pot4", on(-7, DoorZ - 4, TerraceY)).from(up);
@@ -352,16 +375,16 @@ void buildWest(Scene& scene, View& start) {
     props::pot(scene, "pot6", on(-33, NorthCleftZ + 15)).from(forward);
 
     // The first bridge: two handles on a post at the west cleft, and its sign.
-    View& left2 = scene.view("camLeft2", on(-48, -2), on(WestCleftX - 10, -2, 5));
+    View& left2 = scene.view("camLeft2", on(-42, -3), on(WestCleftX - 10, -3, 5));
     left.zoom("left2Zoom");
-    const Spot postAt = Spot(on(-54, -8)).seenFrom(left2.eye());
+    const Spot postAt = Spot(on(-52, -6.5f)).seenFrom(left2.eye());
     Prop& handles = scene.place("stairs2", episode1::stele(6, 10), postAt);
     handles.untouchable();
     const Spot handleFace{0, 4, -0.8f};
     for (int k = 0; k < 2; ++k)
         slider(handles, numbered("puzzle1BridgeHandle", k + 1), handleFace.moved(-1.4f + 2.8f * float(k), 0, 0),
                Level16::BridgeHandleFactor, left2, 5);
-    const Spot signAt = Spot(on(-55, 5)).seenFrom(left2.eye());
+    const Spot signAt = Spot(on(-55, 2.5f)).seenFrom(left2.eye());
     scene.decorate(episode1::stele(4, 6) +
                        clues::plaque(settings(Level16::bridge1Answer, 5).scaled(0.7f), 0.3f).at(0, 3.8f, -0.75f),
                    signAt);
@@ -395,12 +418,15 @@ void buildWest(Scene& scene, View& start) {
 /// The east: the console of the right bridge at the east cleft, the shelf of stands five and seven beyond it, and the
 /// eighth stand over the far cleft.
 void buildEast(Scene& scene, View& start) {
-    View& console = scene.view("camPuzzleBridgeRight", on(22, -6), on(36, -6, 4));
+    const Spot at = Spot(on(30, -16)).facing(east);
+    Prop& stone =
+        scene.attach("console",
+                     block({13, 7, 3}, theme().stone) + box({13.6f, 0.7f, 3.6f}, theme().trim, 0.2f).at(0, 7) +
+                         plate(12, 5.6f, 0.3f, theme().panel, 0.1f).at(0, 3.8f, -1.5f),
+                     at);
+    stone.untouchable();
+    View& console = stone.closeUp("camPuzzleBridgeRight", {14, 9}, {0, 3.8f, -1.5f});
     start.zoom("puzzleBridgeRightZoom");
-    const Spot at = Spot(on(34, -6)).seenFrom(console.eye());
-    scene.decorate(block({13, 7, 3}, theme().stone) + box({13.6f, 0.7f, 3.6f}, theme().trim, 0.2f).at(0, 7) +
-                       plate(12, 5.6f, 0.3f, theme().panel, 0.1f).at(0, 3.8f, -1.5f),
-                   at);
     const Spot face = at.moved(0, 3.8f, -1.65f);
     // The two sockets of the turning buttons on the left, behind their cover; the three handles on the right.
     const Spot sockets = face.moved(-3.2f, 0.2f, 0);
@@ -415,64 +441,67 @@ void buildEast(Scene& scene, View& start) {
     Prop& buttons = scene.place("rotParent", {}, sockets.moved(0, 0, -0.3f));
     buttons.orient(Vec3::up, Vec3::forward, Vec3::right, Vec3::right).unit(PushShows / Level16::PushDepth);
     for (int k = 0; k < 2; ++k)
-        buttons.place(numbered("p9b", 1 + k), drum(), Spot(0, 1.3f - 2.6f * float(k), 0)).from(console);
+        buttons.place(numbered("p9b", 1 + k), drum(), Spot(0, 1.3f - 2.6f * float(k), 0)).from(console).touch(0.3f);
     for (int k = 0; k < 3; ++k)
         slider(scene, numbered("handle", k + 1), face.moved(1 + 2.4f * float(k), -2.2f, 0), Level16::HandleFactor,
                console, 3);
-    deck(scene, "bridgeRight", Spot(on(EastCleftX - 8, -6)).facing(east), 16);
+    deck(scene, "bridgeRight", Spot(on(EastCleftX - 8, 8)).facing(east), 16);
     scene.via("camActionPuzzleBridgeRight", on(16, -16, 10), at.moved(-3, 4, 0).position);
-    scene.via("camActionBridgeRight", on(30, -26, 16), on(EastCleftX, -6, 0));
-    props::pot(scene, "pot9", on(27, -12)).from(console);
+    scene.via("camActionBridgeRight", on(26, -8, 16), on(EastCleftX, 8, 0));
+    props::pot(scene, "pot9", on(27, 6)).from(start);
 
     // The shelf beyond: stand seven on the left, stand five on the right, and their stone between them.
-    View& shelf = scene.view("camRight1", on(60, -6), on(90, -6, 6));
-    start.zoom("right1Zoom", on(EastCleftX, -6));
-    TileStand seven = tileStand(scene, 7, Spot(on(76, 8)).seenFrom(shelf.eye()), Level16::p7Cells, 5);
-    TileStand five = tileStand(scene, 5, Spot(on(76, -20)).seenFrom(shelf.eye()), Level16::p5Cells, 3);
+    View& shelf = scene.view("camRight1", on(60, 8), on(90, 8, 6));
+    start.zoom("right1Zoom", on(EastCleftX - 10, 8));
+    TileStand seven = tileStand(scene, 7, Spot(on(76, 22)).seenFrom(shelf.eye()), Level16::p7Cells, 5);
+    TileStand five = tileStand(scene, 5, Spot(on(76, -6)).seenFrom(shelf.eye()), Level16::p5Cells, 3);
     shelf.zoom("puzzle7Zoom");
     shelf.zoom("puzzle5Zoom");
     Prop& case7 = openCase(seven, "empOpenCase7", "puzzle7Cover");
     case7.place("item_ball", ball(0.8f, Accent), {0, 2, 0})
         .from(seven.view)
+        .touch(0.5f)
         .item(Level16::itemKinds[Level16::Items::Ball]);
     Prop& case5 = openCase(five, "empOpenCase5", "puzzle5Cover");
     case5.place("item_ballPlacement", ring(0.5f, 1, 0.6f, Accent, 12).laidFlat(), {0, 1.9f, 0})
         .from(five.view)
+        .touch(0.5f)
         .item(Level16::itemKinds[Level16::Items::BallPlacement]);
-    const Spot stoneAt = Spot(on(70, -6)).seenFrom(shelf.eye());
+    const Spot stoneAt = Spot(on(70, 26)).seenFrom(shelf.eye());
     scene.decorate(episode1::stele(11, 9) + clues::plaque(twoFigures(scene, 7, Level16::p7Cells, Level16::p7Answer, 5,
                                                                      Level16::p5Cells, Level16::p5Answer, 3),
                                                           0.4f)
                                                 .scaled(0.55f)
                                                 .at(0, 5.2f, -0.75f),
                    stoneAt);
-    scene.via("camActionPuzzle87", on(70, 20, 14), on(EastFarCleftX, -6, 0));
-    scene.via("camActionPuzzle85", on(70, -30, 14), on(EastFarCleftX, -6, 0));
+    scene.via("camActionPuzzle87", on(70, 34, 14), on(EastFarCleftX, 8, 0));
+    scene.via("camActionPuzzle85", on(70, -16, 14), on(EastFarCleftX, 8, 0));
     // Under a rock by the way, the second note.
-    const Spot rockAt = Spot(on(64, 6)).seenFrom(shelf.eye());
+    const Spot rockAt = Spot(on(64, 20)).seenFrom(shelf.eye());
     scene.place("note2", props::note(), rockAt.moved(0, 0.3f, 0).tilted(85)).from(shelf);
     scene.place("noteRock", nature::pebble(7).scaled(1.6f), rockAt)
         .swings(-80, Vec3::forward, {1.6f, 0, 0})
         .from(shelf)
         .touch(0.4f);
-    props::pot(scene, "pot10", on(66, -16)).from(shelf);
-    props::pot(scene, "pot11", on(84, 2)).from(shelf);
+    props::pot(scene, "pot10", on(66, -2)).from(shelf);
+    props::pot(scene, "pot11", on(84, 16)).from(shelf);
 
     // Over the far cleft, the eighth stand; its figure on the stone at the bridge.
-    deck(scene, "puzzle8Bridge", Spot(on(EastFarCleftX - 6, -6)).facing(east), 13);
+    deck(scene, "puzzle8Bridge", Spot(on(EastFarCleftX - 6, 8)).facing(east), 13);
     TileStand eight =
-        tileStand(scene, 8, Spot(on(EastFarCleftX + 16, -6)).seenFrom(on(EastFarCleftX, -6)), Level16::p8Cells, 5);
-    shelf.zoom("puzzle8Zoom", on(EastFarCleftX - 8, -6));
+        tileStand(scene, 8, Spot(on(EastFarCleftX + 16, 8)).seenFrom(on(EastFarCleftX, 8)), Level16::p8Cells, 5);
+    shelf.zoom("puzzle8Zoom", on(EastFarCleftX - 8, 8));
     Prop& case8 = openCase(eight, "empOpenCase8", "puzzle8Cover");
     case8.place("item_stick", box({0.7f, 0.7f, 3.6f}, Accent, 0.1f), {0, 1.9f, 0})
         .from(eight.view)
+        .touch(0.5f)
         .item(Level16::itemKinds[Level16::Items::Stick]);
     scene.decorate(episode1::stele(6, 8) +
                        clues::plaque(standFigure(scene, Level16::p8Cells, Level16::p8Answer, 5), 0.4f)
                            .scaled(0.7f)
                            .at(0, 4.8f, -0.75f),
-                   Spot(on(86, -16)).seenFrom(shelf.eye()));
-    props::pot(scene, "pot12", on(EastFarCleftX + 10, 4)).from(eight.view);
+                   Spot(on(86, -2)).seenFrom(shelf.eye()));
+    props::pot(scene, "pot12", on(EastFarCleftX + 10, 18)).from(eight.view);
 }
 
 } // namespace
