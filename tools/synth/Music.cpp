@@ -63,6 +63,8 @@ constexpr Score scores[] = {
     // The first episode's eighth track: the same tongues counting out beats like weights laid on a pan, slower, over
     // felt.
     {{Em, Bm, A, Bm, G, Em, A, Em}, 1.15f, Thumb, Felt, "0.1.0.2."},
+    // The salt pass at dawn: a celesta high and sparse over the valley's tongues, like tiles clicking home in the cold.
+    {{Bm, G, D, A, Em, G, A, Bm}, 1.3f, Celesta, Thumb, "0..1..2."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

@@ -108,7 +108,7 @@ struct TileStand {
     Spot caseTop;
 };
 
-constexpr float TilePitch = 1.55f, TileSize = 1.3f, PushShows = 0.55f;
+constexpr float TilePitch = 1.6f, TileSize = 1.1f, PushShows = 0.55f;
 
 TileStand tileStand(Scene& scene, int number, const Spot& at, std::span<Element** const> cells, int columns) {
     const int rows = int(cells.size()) / columns;
@@ -235,7 +235,7 @@ void buildAltar(Scene& scene, View& start) {
     for (int k = 0; k < 4; ++k)
         altar.decorate(glyphs::numeral(k + 1).scaled(0.7f), face.moved(-4.8f + 3.2f * float(k), 4.4f, -0.2f));
     scene.place("note1", props::note(), Spot(on(6.6f, AltarZ - 2.2f, 9.9f)).tilted(80)).from(start);
-    props::pot(scene, "pot1", on(-9, AltarZ - 3)).from(start);
+    props::pot(scene, "pot1", on(-14, AltarZ - 10)).from(start);
     props::pot(scene, "pot2", on(10.5f, AltarZ - 4)).from(start);
     props::pot(scene, "pot13", on(-16, -6)).from(start);
     props::pot(scene, "pot14", on(15, -8)).from(start);
@@ -287,7 +287,7 @@ void buildStair(Scene& scene, View& start) {
     scene.decorate(episode1::wall(10, 3, 4).at(0, 15), doorAt.moved(0, 0, 1));
     scene.place("portalDoor", props::door(10, 15), doorAt.moved(0, 0, 0.2f)).glides({0, -15.2f, 0}).untouchable();
     up.zoomArea("portalZoom", doorAt.moved(0, 7.5f, -1), {9, 14, 2});
-    props::pot(scene, "pot4", on(-7, DoorZ - 4, TerraceY)).from(up);
+    props::pot(scene, "pot4", on(13, StairZ - 9)).from(foot);
 
     View& terrace = scene.view("camPortal", on(0, DoorZ + 6, TerraceY), on(0, DoorZ + 30, TerraceY + 10));
     episode1::portalRing(terrace, on(0, DoorZ + 30, TerraceY), {.socket = "placeKey", .placedKey = "chestKeyPlaced"});
@@ -377,8 +377,8 @@ void buildWest(Scene& scene, View& start) {
     // The first bridge: two handles on a post at the west cleft, and its sign.
     View& left2 = scene.view("camLeft2", on(-42, -3), on(WestCleftX - 10, -3, 5));
     left.zoom("left2Zoom");
-    const Spot postAt = Spot(on(-52, -6.5f)).seenFrom(left2.eye());
-    Prop& handles = scene.place("stairs2", episode1::stele(6, 10), postAt);
+    const Spot postAt = Spot(on(-52, -4.2f)).seenFrom(left2.eye());
+    Prop& handles = scene.place("stairs2", episode1::stele(6, 8), postAt);
     handles.untouchable();
     const Spot handleFace{0, 4, -0.8f};
     for (int k = 0; k < 2; ++k)
@@ -412,7 +412,7 @@ void buildWest(Scene& scene, View& start) {
         .from(leftLeft)
         .item(Level16::itemKinds[Level16::Items::Key]);
     scene.via("camActionBridgePortal", on(-18, SouthCleftZ + 14, 14), on(-32, SouthCleftZ, 0));
-    props::pot(scene, "pot8", on(-26, SouthCleftZ - 16)).from(leftLeft);
+    props::pot(scene, "pot8", on(-29, SouthCleftZ - 23)).from(leftLeft);
 }
 
 /// The east: the console of the right bridge at the east cleft, the shelf of stands five and seven beyond it, and the
@@ -443,7 +443,7 @@ void buildEast(Scene& scene, View& start) {
     for (int k = 0; k < 2; ++k)
         buttons.place(numbered("p9b", 1 + k), drum(), Spot(0, 1.3f - 2.6f * float(k), 0)).from(console).touch(0.3f);
     for (int k = 0; k < 3; ++k)
-        slider(scene, numbered("handle", k + 1), face.moved(1 + 2.4f * float(k), -2.2f, 0), Level16::HandleFactor,
+        slider(scene, numbered("handle", k + 1), face.moved(0.4f + 2.2f * float(k), -2.2f, 0), Level16::HandleFactor,
                console, 3);
     deck(scene, "bridgeRight", Spot(on(EastCleftX - 8, 8)).facing(east), 16);
     scene.via("camActionPuzzleBridgeRight", on(16, -16, 10), at.moved(-3, 4, 0).position);
@@ -492,7 +492,7 @@ void buildEast(Scene& scene, View& start) {
         tileStand(scene, 8, Spot(on(EastFarCleftX + 16, 8)).seenFrom(on(EastFarCleftX, 8)), Level16::p8Cells, 5);
     shelf.zoom("puzzle8Zoom", on(EastFarCleftX - 8, 8));
     Prop& case8 = openCase(eight, "empOpenCase8", "puzzle8Cover");
-    case8.place("item_stick", box({0.7f, 0.7f, 3.6f}, Accent, 0.1f), {0, 1.9f, 0})
+    case8.place("item_stick", box({3.6f, 0.7f, 0.7f}, Accent, 0.1f), {0, 1.9f, 0})
         .from(eight.view)
         .touch(0.5f)
         .item(Level16::itemKinds[Level16::Items::Stick]);
