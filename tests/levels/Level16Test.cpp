@@ -1,7 +1,10 @@
 #include "levels/episode1/16/Level16.h"
+#include "app/Game.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
+#include "engine/math/Random.h"
 #include "engine/platform/Loop.h"
+#include "engine/scene/Scenes.h"
 #include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
@@ -9,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <set>
 
 namespace tolvane {
 namespace {
@@ -88,6 +93,41 @@ TEST(Level16, AfterARestoreTheTilesArePressedAsTheyWere) {
     std::printf("at rest, off their place by the engine's equality: %d after the restore, %d after a trip through the "
                 "world\n",
                 offRest, roundTrips);
+}
+
+std::vector<float> startOfTheTiles(std::uint64_t seed) {
+    Random::shared() = Random(seed);
+    Scenes::load(levelSceneName(16));
+    Loop::applyLoads();
+    Loop::step();
+    std::vector<float> start;
+    for (const Level::Board& board : Level::boards())
+        for (const Element* tile : board.tiles) start.push_back(tile->current);
+    return start;
+}
+
+// The tiles start at random from the game's own generator: one seed builds one start, every tile but a fixed one on
+// a quarter of its own, and the fixed ones upright.
+TEST(Level16, TheTilesStartFromTheGamesSeedOnQuarters) {
+    const TempDataFolder folder;
+    startLevel(16);
+    std::set<float> seen;
+    std::set<std::vector<float>> starts;
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        const std::vector<float> start = startOfTheTiles(seed);
+        EXPECT_EQ(startOfTheTiles(seed), start) << seed;
+        starts.insert(start);
+        std::size_t i = 0;
+        for (const Level::Board& board : Level::boards())
+            for (const Element* tile : board.tiles) {
+                const float at = start[i++];
+                if (Level::isKind(tile, 'n')) EXPECT_EQ(at, 0) << tile->name;
+                EXPECT_EQ(at * 4, std::round(at * 4)) << tile->name;
+                seen.insert(at);
+            }
+    }
+    EXPECT_EQ(starts.size(), 6u);
+    EXPECT_EQ(seen, (std::set<float>{0, 0.25f, 0.5f, 0.75f, 1}));
 }
 
 TEST(Level16, ALoadRefusesWhatTheLevelCannotHaveWritten) {

@@ -141,12 +141,21 @@ TileStand tileStand(Scene& scene, int number, const Spot& at, std::span<Element*
     return {body, view, Spot(0, height + 0.8f, 0)};
 }
 
-/// An open case on a stand's top, its lid sliding back when the stand is solved.
+/// An open case on a stand's top: a floor with a back and two sides, and a hood over its top and front that rises off
+/// it when the stand is solved. What it holds lies on its floor, clear of the hood.
 Prop& openCase(TileStand& stand, std::string_view name, std::string_view lid) {
-    Prop& chest = stand.body.place(
-        name, block({5, 1.6f, 2.6f}, theme().stone) + box({5.4f, 0.4f, 3}, theme().trim, 0.1f), stand.caseTop);
+    constexpr float Width = 5, Depth = 2.6f, Height = 2.2f, Wall = 0.3f;
+    const Shape side = block({Wall, Height, Depth}, theme().stone);
+    Prop& chest = stand.body.place(name,
+                                   block({Width, Wall, Depth}, theme().stone) +
+                                       block({Width, Height, Wall}, theme().stone).at(0, 0, (Depth - Wall) / 2) +
+                                       side.at((Width - Wall) / 2, 0).withMirror(),
+                                   stand.caseTop);
     chest.untouchable();
-    chest.place(lid, box({5.2f, 0.5f, 2.8f}, theme().trim, 0.15f), {0, 1.85f, 0}).glides({0, 0, 3.2f}).untouchable();
+    const Shape hood =
+        box({Width + 0.2f, Wall, Depth + 0.2f}, theme().trim, 0.1f).at(0, Height + Wall / 2) +
+        box({Width + 0.2f, Height, Wall}, theme().trim, 0.1f).at(0, Height / 2, -(Depth + 0.2f) / 2 - Wall / 2);
+    chest.place(lid, hood, {}).glides({0, 3.2f, 0}).untouchable();
     return chest;
 }
 
@@ -184,6 +193,7 @@ void buildLand(Scene& scene) {
     land.chasm({on(EastCleftX, -120, -CleftDepth), on(EastCleftX, 120, -CleftDepth)}, 14);
     land.chasm({on(EastFarCleftX, -120, -CleftDepth), on(EastFarCleftX, 120, -CleftDepth)}, 10);
     land.chasm({on(-200, SouthCleftZ, -CleftDepth), on(-24, SouthCleftZ, -CleftDepth)}, 10);
+    land.keepClear({18, -16}, {42, -16}, 9).keepClear({60, 8}, {120, 8}, 8);
     land.path({on(0, -40), on(0, -10), on(0, StairZ)}, 7)
         .path({on(-10, 0), on(-44, 0)}, 6)
         .path({on(10, 0), on(36, 8)});
@@ -306,7 +316,7 @@ Shape twoFigures(const Scene& scene, int first, std::span<Element** const> first
 }
 
 /// A turning button of the right bridge: a drum across its socket, with its mark towards the viewer at 0.
-Shape drum(float radius = 0.9f) {
+Shape drum(float radius = 0.7f) {
     return rod({-1.1f, 0, 0}, {1.1f, 0, 0}, radius, Accent, 12) +
            glyphs::arrow(props::tileInk()).scaled(0.9f).at(0, 0, -radius - 0.02f);
 }
@@ -349,14 +359,17 @@ void buildWest(Scene& scene, View& start) {
                                                           0.4f)
                                                 .scaled(0.55f)
                                                 .at(0, 5.2f, -0.75f),
-                   Spot(on(-54, NorthCleftZ + 12)).seenFrom(forward.eye()));
+                   Spot(on(-40, NorthCleftZ + 30)).seenFrom(forward.eye()));
     const Spot caseAt = Spot(on(-40, NorthCleftZ + 20)).seenFrom(forward.eye());
     Prop& chest = scene.place("Empty", block({7, 3, 4}, theme().stone), caseAt);
     chest.untouchable();
     // The lid rises from the chest; inside it, how the three handles stand with both buttons pressed in.
     Prop& lid = scene.place("rotPuzzleHintLid", box({7.2f, 0.6f, 4.2f}, theme().trim, 0.15f), caseAt.moved(0, 3.3f, 0));
     lid.swings(100, Vec3::right, {0, 0, 2.1f}).untouchable();
-    scene.decorate(clues::plaque(settings(Level16::handlesAnswer, 3) + tileMark("", theme().ink).at(2.6f, 0.6f) +
+    Shape handlePips;
+    for (int k = 0; k < 3; ++k) handlePips += glyphs::pips(k + 1).scaled(0.4f).at(1.2f * float(k - 1), 2.1f);
+    scene.decorate(clues::plaque(settings(Level16::handlesAnswer, 3) + handlePips +
+                                     tileMark("", theme().ink).at(2.6f, 0.6f) +
                                      tileMark("", theme().ink).at(2.6f, -0.8f),
                                  0.3f)
                        .scaled(0.7f)
@@ -384,9 +397,15 @@ void buildWest(Scene& scene, View& start) {
     for (int k = 0; k < 2; ++k)
         slider(handles, numbered("puzzle1BridgeHandle", k + 1), handleFace.moved(-1.4f + 2.8f * float(k), 0, 0),
                Level16::BridgeHandleFactor, left2, 5);
+    // Its sign: how the handles stand for the bridge, and under them the figure of the stand beyond it.
     const Spot signAt = Spot(on(-55, 2.5f)).seenFrom(left2.eye());
-    scene.decorate(episode1::stele(4, 6) +
-                       clues::plaque(settings(Level16::bridge1Answer, 5).scaled(0.7f), 0.3f).at(0, 3.8f, -0.75f),
+    scene.decorate(episode1::stele(5, 10) +
+                       clues::plaque(settings(Level16::bridge1Answer, 5).scaled(0.7f), 0.3f).at(0, 7.6f, -0.75f) +
+                       clues::plaque(standFigure(scene, Level16::p1Cells, Level16::p1Answer, 5) +
+                                         glyphs::pips(1).scaled(0.8f).at(0, -3.4f),
+                                     0.3f)
+                           .scaled(0.45f)
+                           .at(0, 3.4f, -0.75f),
                    signAt);
     deck(scene, "puzzle1Bridge", Spot(on(WestCleftX + 6, -2)).facing(west), 13);
     TileStand one =
@@ -395,12 +414,9 @@ void buildWest(Scene& scene, View& start) {
     Prop& case1 = openCase(one, "empOpenCase1", "puzzle2BridgeKeyCover");
     // A wedge under the first stand's foot, where the rock falls away to the cleft.
     one.body.place("Cube", block({3, 1.2f, 3.4f}, theme().rock), {-4, -1.2f, 0}).untouchable();
-    case1.place("item_puzzle2BridgeKeyPickup", props::key(rectangle(1.4f, 1.4f)), {0, 1.7f, 0})
+    case1.place("item_puzzle2BridgeKeyPickup", props::key(rectangle(1.4f, 1.4f)), {0, 1.1f, 0})
         .from(one.view)
         .item(Level16::itemKinds[Level16::Items::Puzzle2BridgeKey]);
-    // The first stand's figure, on the side of the cleft where one waits for the bridge.
-    scene.decorate(clues::plaque(standFigure(scene, Level16::p1Cells, Level16::p1Answer, 5), 0.4f).scaled(0.7f),
-                   Spot(on(-58, -12, 6)).seenFrom(left2.eye()));
     props::pot(scene, "pot7", on(-50, 6)).from(left2);
 
     // The ledge of the portal's key, over the south cleft.
@@ -411,7 +427,7 @@ void buildWest(Scene& scene, View& start) {
     scene.place("item_chestKeyPickup", props::portalKey(), Spot(on(-32, SouthCleftZ - 20, 5.9f)).tilted(80))
         .from(leftLeft)
         .item(Level16::itemKinds[Level16::Items::Key]);
-    scene.via("camActionBridgePortal", on(-18, SouthCleftZ + 14, 14), on(-32, SouthCleftZ, 0));
+    scene.via("camActionBridgePortal", on(-14, SouthCleftZ + 16, 12), on(-32, SouthCleftZ - 6, 2));
     props::pot(scene, "pot8", on(-29, SouthCleftZ - 23)).from(leftLeft);
 }
 
@@ -438,13 +454,16 @@ void buildEast(Scene& scene, View& start) {
     scene.place("puzzleBridgeRightCover", box({4.6f, 5.2f, 0.4f}, theme().trim, 0.1f), sockets.moved(0, 0, -0.5f))
         .glides({0, -5.4f, 0})
         .untouchable();
-    Prop& buttons = scene.place("rotParent", {}, sockets.moved(0, 0, -0.3f));
-    buttons.orient(Vec3::up, Vec3::forward, Vec3::right, Vec3::right).unit(PushShows / Level16::PushDepth);
+    // The buttons stand before their sockets, and a press takes them in to the socket's face.
+    Prop& buttons = scene.place("rotParent", {}, sockets.moved(0, 0, -1.05f));
+    buttons.orient(Vec3::up, Vec3::forward, Vec3::right, Vec3::right).unit(0.3f / Level16::PushDepth);
     for (int k = 0; k < 2; ++k)
         buttons.place(numbered("p9b", 1 + k), drum(), Spot(0, 1.3f - 2.6f * float(k), 0)).from(console).touch(0.3f);
-    for (int k = 0; k < 3; ++k)
-        slider(scene, numbered("handle", k + 1), face.moved(0.4f + 2.2f * float(k), -2.2f, 0), Level16::HandleFactor,
-               console, 3);
+    for (int k = 0; k < 3; ++k) {
+        const Spot bottom = face.moved(0.4f + 2.2f * float(k), -2.2f, -0.2f);
+        slider(scene, numbered("handle", k + 1), bottom, Level16::HandleFactor, console, 3);
+        scene.decorate(glyphs::pips(k + 1).scaled(0.6f), bottom.moved(0, 4.3f, 0));
+    }
     deck(scene, "bridgeRight", Spot(on(EastCleftX - 8, 8)).facing(east), 16);
     scene.via("camActionPuzzleBridgeRight", on(16, -16, 10), at.moved(-3, 4, 0).position);
     scene.via("camActionBridgeRight", on(26, -8, 16), on(EastCleftX, 8, 0));
@@ -458,12 +477,12 @@ void buildEast(Scene& scene, View& start) {
     shelf.zoom("puzzle7Zoom");
     shelf.zoom("puzzle5Zoom");
     Prop& case7 = openCase(seven, "empOpenCase7", "puzzle7Cover");
-    case7.place("item_ball", ball(0.8f, Accent), {0, 2, 0})
+    case7.place("item_ball", ball(0.6f, Accent), {0, 0.95f, 0})
         .from(seven.view)
         .touch(0.5f)
         .item(Level16::itemKinds[Level16::Items::Ball]);
     Prop& case5 = openCase(five, "empOpenCase5", "puzzle5Cover");
-    case5.place("item_ballPlacement", ring(0.5f, 1, 0.6f, Accent, 12).laidFlat(), {0, 1.9f, 0})
+    case5.place("item_ballPlacement", ring(0.5f, 1, 0.6f, Accent, 12).laidFlat(), {0, 0.65f, 0})
         .from(five.view)
         .touch(0.5f)
         .item(Level16::itemKinds[Level16::Items::BallPlacement]);
@@ -492,7 +511,7 @@ void buildEast(Scene& scene, View& start) {
         tileStand(scene, 8, Spot(on(EastFarCleftX + 16, 8)).seenFrom(on(EastFarCleftX, 8)), Level16::p8Cells, 5);
     shelf.zoom("puzzle8Zoom", on(EastFarCleftX - 8, 8));
     Prop& case8 = openCase(eight, "empOpenCase8", "puzzle8Cover");
-    case8.place("item_stick", box({3.6f, 0.7f, 0.7f}, Accent, 0.1f), {0, 1.9f, 0})
+    case8.place("item_stick", box({3.6f, 0.7f, 0.7f}, Accent, 0.1f), {0, 0.7f, 0})
         .from(eight.view)
         .touch(0.5f)
         .item(Level16::itemKinds[Level16::Items::Stick]);

@@ -68,8 +68,13 @@ struct Walkthrough16 : Level16 {
         player.aside();
         player.tap(note1);
 
+        // The portal's key lies over the south cleft, which no way crosses until the eighth stand lets its bridge down.
+        player.expectOutOfReach(item_chestKeyPickup);
+
         player.quest(Quest::OpenBridge1);
-        player.tap(left1Zoom, left2Zoom);
+        player.tap(left1Zoom);
+        player.expectOutOfReach(item_chestKeyPickup);
+        player.tap(left2Zoom);
         player.slide(puzzle1BridgeHandle1, bridge1Answer[0]);
         player.slide(puzzle1BridgeHandle2, bridge1Answer[1]);
         player.waitUntil([] { return isAtEnd(puzzle1Bridge); }, "the first bridge is down");
