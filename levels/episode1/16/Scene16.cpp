@@ -108,7 +108,7 @@ struct TileStand {
     Spot caseTop;
 };
 
-constexpr float TilePitch = 1.6f, TileSize = 1.1f, PushShows = 0.55f;
+constexpr float TilePitch = 1.6f, TileSize = 1.1f, PushShows = 0.3f;
 
 TileStand tileStand(Scene& scene, int number, const Spot& at, std::span<Element** const> cells, int columns) {
     const int rows = int(cells.size()) / columns;
@@ -134,7 +134,7 @@ TileStand tileStand(Scene& scene, int number, const Spot& at, std::span<Element*
         Prop& tile = body.place(path.substr(path.find('.') + 1),
                                 fixed ? Model(props::fixedTile(rectangle(TileSize, TileSize), mark))
                                       : props::tile(TileSize, mark),
-                                centre.moved(cell.x, cell.y, -0.3f));
+                                centre.moved(cell.x, cell.y, -0.5f));
         tile.from(view);
         if (fixed) tile.untouchable();
     }
@@ -364,22 +364,26 @@ void buildWest(Scene& scene, View& start) {
     Prop& chest = scene.place("Empty", block({7, 3, 4}, theme().stone), caseAt);
     chest.untouchable();
     // The lid rises from the chest; inside it, how the three handles stand with both buttons pressed in.
-    Prop& lid = scene.place("rotPuzzleHintLid", box({7.2f, 0.6f, 4.2f}, theme().trim, 0.15f), caseAt.moved(0, 3.3f, 0));
-    lid.swings(100, Vec3::right, {0, 0, 2.1f}).untouchable();
+    // A hood over the chest's top, hinged at its back; under its roof, how the three handles stand with both buttons
+    // pressed in, to be read once it has swung up.
+    const Shape hood = box({7.4f, 0.3f, 4.4f}, theme().trim, 0.1f).at(0, 4.55f) +
+                       box({7.4f, 1.6f, 0.3f}, theme().trim, 0.1f).at(0, 3.8f, -2.2f) +
+                       box({0.3f, 1.6f, 4.4f}, theme().trim, 0.1f).at(3.55f, 3.8f).withMirror();
+    Prop& lid = scene.place("rotPuzzleHintLid", hood, caseAt);
+    lid.swings(100, Vec3::right, {0, 4.55f, 2.2f}).untouchable();
     Shape handlePips;
     for (int k = 0; k < 3; ++k) handlePips += glyphs::pips(k + 1).scaled(0.4f).at(1.2f * float(k - 1), 2.1f);
-    scene.decorate(clues::plaque(settings(Level16::handlesAnswer, 3) + handlePips +
-                                     tileMark("", theme().ink).at(2.6f, 0.6f) +
-                                     tileMark("", theme().ink).at(2.6f, -0.8f),
-                                 0.3f)
-                       .scaled(0.7f)
-                       .tilted(-60),
-                   caseAt.moved(0, 3.1f, 1.3f));
-    chest.place("item_rotButton1Pickup", disc(0.9f, 0.8f, Accent, 12).tilted(90), {-1.6f, 3.4f, -0.6f})
+    lid.decorate(clues::plaque(settings(Level16::handlesAnswer, 3) + handlePips +
+                                   tileMark("", theme().ink).at(2.6f, 0.6f) + tileMark("", theme().ink).at(2.6f, -0.8f),
+                               0.3f)
+                     .scaled(0.7f)
+                     .tilted(-90),
+                 {0, 4.38f, 0});
+    chest.place("item_rotButton1Pickup", drum(0.6f), {-1.8f, 3.6f, -0.4f})
         .from(forward)
         .touch(0.4f)
         .item(Level16::itemKinds[Level16::Items::RotButton1]);
-    chest.place("item_rotButton2Pickup", disc(0.9f, 0.8f, Accent, 12).tilted(90), {1.6f, 3.4f, -0.6f})
+    chest.place("item_rotButton2Pickup", drum(0.6f), {1.8f, 3.6f, -0.4f})
         .from(forward)
         .touch(0.4f)
         .item(Level16::itemKinds[Level16::Items::RotButton2]);
