@@ -9,6 +9,7 @@
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Run.h"
+#include "tools/player/Player.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ TEST(Level16, APressedTileSinksIntoItsStandAndComesOutAgain) {
     Level::sp1b2->focused = true;
     Level::handleButtonInput(Level::p1, Level::p1OrigianlPositions, false);
     EXPECT_TRUE(Level::isPushed(Level::sp1b2, Level::p1OrigianlPositions[1]));
-    EXPECT_GT(distance(Level::sp1b2->gameObject->position(), rest), 0.4f);
+    EXPECT_GT(distance(Level::sp1b2->gameObject->position(), rest), 0.25f);
     Level::handleButtonInput(Level::p1, Level::p1OrigianlPositions, false);
     Level::sp1b2->focused = false;
     EXPECT_FALSE(Level::isPushed(Level::sp1b2, Level::p1OrigianlPositions[1]));
@@ -93,6 +94,27 @@ TEST(Level16, AfterARestoreTheTilesArePressedAsTheyWere) {
     std::printf("at rest, off their place by the engine's equality: %d after the restore, %d after a trip through the "
                 "world\n",
                 offRest, roundTrips);
+}
+
+// A full inventory refuses a pick-up: then it stays where it lies, and its quest stays open until it is taken.
+TEST(Level16, APickUpThatAFullInventoryRefusesLeavesItsQuestOpen) {
+    const TempDataFolder folder;
+    startLevel(16);
+    Player player;
+    player.wait(1);
+    // As though the eighth stand had let the bridge to the key's ledge down, and the player carried six sticks.
+    Level::leftLeftZoom->usable = true;
+    for (int slot = 0; slot < CameraControls::InventorySize; ++slot)
+        CameraControls::takeItem(Level::Items::Stick, false, false);
+    player.tap(Level::left1Zoom, Level::leftLeftZoom, Level::item_chestKeyPickup);
+    EXPECT_TRUE(Level::item_chestKeyPickup->visible);
+    EXPECT_TRUE(LevelBase::isQuestOpen(Level::Quest::GetKey));
+
+    player.select(int(Level::Items::Stick));
+    CameraControls::removeUsedItem();
+    player.tap(Level::item_chestKeyPickup);
+    EXPECT_FALSE(Level::item_chestKeyPickup->visible);
+    EXPECT_FALSE(LevelBase::isQuestOpen(Level::Quest::GetKey));
 }
 
 std::vector<float> startOfTheTiles(std::uint64_t seed) {

@@ -193,7 +193,7 @@ void buildLand(Scene& scene) {
     land.chasm({on(EastCleftX, -120, -CleftDepth), on(EastCleftX, 120, -CleftDepth)}, 14);
     land.chasm({on(EastFarCleftX, -120, -CleftDepth), on(EastFarCleftX, 120, -CleftDepth)}, 10);
     land.chasm({on(-200, SouthCleftZ, -CleftDepth), on(-24, SouthCleftZ, -CleftDepth)}, 10);
-    land.keepClear({18, -16}, {42, -16}, 9).keepClear({60, 8}, {120, 8}, 8);
+    land.keepClear({18, -16}, {42, -16}, 9).keepClear({60, 8}, {120, 8}, 8).keepClear({-14, -18}, {-32, -30}, 8);
     land.path({on(0, -40), on(0, -10), on(0, StairZ)}, 7)
         .path({on(-10, 0), on(-44, 0)}, 6)
         .path({on(10, 0), on(36, 8)});
@@ -431,7 +431,7 @@ void buildWest(Scene& scene, View& start) {
     scene.place("item_chestKeyPickup", props::portalKey(), Spot(on(-32, SouthCleftZ - 20, 5.9f)).tilted(80))
         .from(leftLeft)
         .item(Level16::itemKinds[Level16::Items::Key]);
-    scene.via("camActionBridgePortal", on(-14, SouthCleftZ + 16, 12), on(-32, SouthCleftZ - 6, 2));
+    scene.via("camActionBridgePortal", on(-12, SouthCleftZ + 10, 16), on(-32, SouthCleftZ, 0));
     props::pot(scene, "pot8", on(-29, SouthCleftZ - 23)).from(leftLeft);
 }
 
