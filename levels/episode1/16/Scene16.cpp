@@ -204,7 +204,7 @@ void buildLand(Scene& scene) {
     // Salt-white buttes round the saddle, and the head of the valley behind the portal.
     scene.decorate(episode1::butte(30, 46, 3).at(-120, 0, 110) + episode1::butte(26, 38, 5).at(130, 0, 90) +
                    episode1::butte(22, 30, 8).at(-140, 0, -60) + nature::slatedRock(4).at(26, 0, 26) +
-                   nature::boulders(11).at(-18, 0, -30) + nature::rubble(6).at(30, 0, -24) +
+                   nature::boulders(11).at(-8, 0, -40) + nature::rubble(6).at(30, 0, -24) +
                    nature::standingStone(2).at(-12, 0, 22));
     scene.place("Plane", box({40, 0.2f, 30}, theme().path.shaded(0.97f), 0), on(0, 0, -0.05f)).untouchable();
     scene.place("Cylinder", buildings::pillar(16, 1.2f), on(-20, 18)).untouchable();
@@ -431,7 +431,7 @@ void buildWest(Scene& scene, View& start) {
     scene.place("item_chestKeyPickup", props::portalKey(), Spot(on(-32, SouthCleftZ - 20, 5.9f)).tilted(80))
         .from(leftLeft)
         .item(Level16::itemKinds[Level16::Items::Key]);
-    scene.via("camActionBridgePortal", on(-12, SouthCleftZ + 10, 16), on(-32, SouthCleftZ, 0));
+    scene.via("camActionBridgePortal", on(-18, SouthCleftZ + 16, 12), on(-32, SouthCleftZ - 4, -2));
     props::pot(scene, "pot8", on(-29, SouthCleftZ - 23)).from(leftLeft);
 }
 
