@@ -9,6 +9,7 @@
 #include "levels/episode1/13/Level13.h"
 #include "levels/episode1/14/Level14.h"
 #include "levels/episode1/15/Level15.h"
+#include "levels/episode1/16/Level16.h"
 #include "levels/episode1/19/Level19.h"
 #include "levels/episode1/2/Level2.h"
 #include "levels/episode1/3/Level3.h"
@@ -36,6 +37,7 @@ void registerEpisode1() {
         levelRow<Level11>(11, 1),
         levelRow<Level12>(12, 1),
         levelRow<Level14>(14, 1),
+        levelRow<Level16>(16, 1),
         levelRow<Level8>(8, 1),
         levelRow<Level9>(9, 1),
         levelRow<Level6>(6, 2),

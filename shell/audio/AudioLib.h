@@ -71,6 +71,7 @@ public:
     static inline LoadedAudioClip valleySoundtrackMeadowHamlet;
     static inline LoadedAudioClip valleySoundtrackRedCliff;
     static inline LoadedAudioClip valleySoundtrackMillStairs;
+    static inline LoadedAudioClip valleySoundtrackSaltPass;
 };
 
 } // namespace tolvane

@@ -92,6 +92,7 @@ constexpr Soundtrack ValleySoundtracks[] = {
     {&AudioLib::valleySoundtrackMeadowHamlet},
     {&AudioLib::valleySoundtrackRedCliff},
     {&AudioLib::valleySoundtrackMillStairs},
+    {&AudioLib::valleySoundtrackSaltPass},
 };
 // clang-format on
 

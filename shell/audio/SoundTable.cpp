@@ -266,6 +266,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::valleySoundtrackMeadowHamlet, "TV1 11 Meadow Hamlet"},
     {&AudioLib::valleySoundtrackRedCliff, "TV1 12 Red Cliff"},
     {&AudioLib::valleySoundtrackMillStairs, "TV1 14 Mill Stairs"},
+    {&AudioLib::valleySoundtrackSaltPass, "TV1 16 Salt Pass"},
 };
 
 } // namespace

@@ -78,6 +78,8 @@ constexpr Score scores[] = {
     // The first episode's track of the mill stairs: a harp that falls in steady sixths like rotors turning, over the
     // bowl, warm and unhurried as a late afternoon.
     {{G, D, Em, Bm, G, A, D, G}, 1.1f, Harp, Bowl, "0.1.2.1."},
+    // The salt pass at dawn: a celesta high and sparse over the valley's tongues, like tiles clicking home in the cold.
+    {{Bm, G, D, A, Em, G, A, Bm}, 1.3f, Celesta, Thumb, "0..1..2."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
