@@ -42,7 +42,9 @@ constexpr Vec3 SmallTargetAt{HouseFace + 0.4f, 19, 28}, BigTargetAt{SunTowerAt.x
 /// small ball comes near it.
 constexpr Vec3 ReceiverAt{16, 0, 40};
 /// How far the receiver's eye rises out of its well.
-constexpr float ReceiverLift = 26;
+/// Risen all the way, the eye stands beside the target and low enough for the big ball's steepest beam, so that it is
+/// in reach from the moment that the beam leaves the target until it has sunk two thirds of the way.
+constexpr float ReceiverLift = 20;
 
 Vec3 on(float x, float z, float y = 0) {
     return {x, y, z};
