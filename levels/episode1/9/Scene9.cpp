@@ -126,10 +126,9 @@ void buildBox(Scene& scene, View& start) {
                          box({12, 1, 8}, theme().trim, 0.2f).at(0, 8);
     Prop& body = scene.place("Cube", hollow, at);
     body.untouchable().decorate(episode1::meanderBand(10).at(0, 0.8f, -3.55f));
-    // The door swings out and down on its front edge, away from what the box holds; its six tiles sit in two rows
-    // on mounts.
+    // The door swings down on its foot; its six tiles sit in two rows on mounts.
     Prop& door = scene.place("boxPuzzleDoor", plate(9, 6.4f, 0.5f, theme().trim, 0.2f), at.moved(0, 4, -3.6f));
-    door.swings(-100, Vec3::right, {0, -3.2f, -0.5f}).untouchable();
+    door.swings(100, Vec3::right, {0, -3.2f, 0}).untouchable();
     View& close = door.closeUp("camBoxPuzzle", {10, 8});
     constexpr std::array<std::pair<std::string_view, std::string_view>, 6> tiles{{{"das", "rotationPuzzleOne"},
                                                                                   {"da", "rotationPuzzleTwo"},
