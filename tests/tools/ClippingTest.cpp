@@ -109,6 +109,16 @@ TEST_F(Clipping, PartsThatMetWhereTheyFirstShowedMayGoOnMeeting) {
     EXPECT_THAT(watch({{"bolt", {-1, 0, 20}}}), IsEmpty());
 }
 
+TEST_F(Clipping, PartsCarriedTogetherKeepTheirPlacesToEachOther) {
+    // Two halves of a door, touching along a face, ride on it as it slides and turns.
+    addBox("door", {0, 0, 20}, {});
+    addBox("door.left", {-1, 0, 0}, {2, 3, 0.5f});
+    addBox("door.right", {1, 0, 0}, {2, 3, 0.5f});
+    EXPECT_THAT(
+        watch({{"door", {0.3f, 0.7f, 20}, 37}, {"door", {2.1f, -0.3f, 21}, -81}, {"door", {-1.7f, 0.2f, 19}, 113}}),
+        IsEmpty());
+}
+
 TEST_F(Clipping, PiecesOfABrokenPotMayTumbleThroughEachOther) {
     addBox("pot", {0, 0, 20}, {}).tags = {{"break", {}}};
     addBox("pot.shard0", {-1.5f, 0, 0});

@@ -132,6 +132,13 @@ bool shows(const Camera& camera, Vec3 point, std::span<const MeshRenderer* const
     return true;
 }
 
+/// Whether one part stands where it stood towards another, but for the rounding of the arithmetic.
+bool samePlace(const Affine& a, const Affine& b) {
+    const float size = length(a.x) + length(a.y) + length(a.z), tolerance = 1e-4f * size;
+    return distance(a.x, b.x) <= tolerance && distance(a.y, b.y) <= tolerance && distance(a.z, b.z) <= tolerance &&
+           distance(a.origin, b.origin) <= tolerance * (1 + length(a.origin));
+}
+
 /// The pieces of a pot that breaks fall and fade together, tumbling through one another as they go.
 bool arePiecesOfOneBrokenThing(const SceneObject& a, const SceneObject& b) {
     const SceneObject* whole = a.parent();
@@ -191,11 +198,20 @@ void ClippingWatch::look(const std::string& step) {
             if (!overlap(bounds, otherBounds)) continue;
             const float size = extent(bounds), otherSize = extent(otherBounds);
             if (std::max(size, otherSize) > FarLarger * std::min(size, otherSize)) continue;
-            const Pair pair = &mover < &still ? Pair{&mover, &still} : Pair{&still, &mover};
-            const auto [first, fresh] = metAtFirst.try_emplace(pair, false);
-            if (fresh) first->second = meet({*part, before.at(part)}, {*other, before.at(other)});
-            if (first->second || told.contains(pair) || outOfSight.contains(pair) ||
-                !meet({*part, mover.localToWorld()}, {*other, still.localToWorld()}))
+            const bool moverFirst = &mover < &still;
+            const Pair pair = moverFirst ? Pair{&mover, &still} : Pair{&still, &mover};
+            const auto apart = [&](const Affine& moverPose, const Affine& stillPose) {
+                return moverFirst ? moverPose.inverse() * stillPose : stillPose.inverse() * moverPose;
+            };
+            const auto [first, fresh] = firstMet.try_emplace(pair);
+            if (fresh)
+                first->second = {meet({*part, before.at(part)}, {*other, before.at(other)}),
+                                 apart(before.at(part), before.at(other))};
+            if (first->second.met || told.contains(pair) || outOfSight.contains(pair)) continue;
+            // Parts carried together, as two halves of a sliding door, keep their places to each other.
+            const Affine moverPose = mover.localToWorld(), stillPose = still.localToWorld();
+            if (samePlace(apart(moverPose, stillPose), first->second.apart) ||
+                !meet({*part, moverPose}, {*other, stillPose}))
                 continue;
             if (!tell(*part, *other, step)) outOfSight.emplace(pair, std::pair{part, other});
         }

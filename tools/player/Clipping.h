@@ -35,7 +35,11 @@ private:
     bool tell(const MeshRenderer& part, const MeshRenderer& other, const std::string& step);
 
     std::map<const MeshRenderer*, Affine> poses;
-    std::map<Pair, bool> metAtFirst;
+    struct FirstLook {
+        bool met = false;
+        Affine apart; ///< Where the second stood in the first's frame.
+    };
+    std::map<Pair, FirstLook> firstMet;
     std::set<Pair> told;
     /// Every solid part at the running look.
     std::vector<const MeshRenderer*> solids;
