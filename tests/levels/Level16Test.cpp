@@ -143,7 +143,9 @@ TEST(Level16, TheTilesStartFromTheGamesSeedOnQuarters) {
         for (const Level::Board& board : Level::boards())
             for (const Element* tile : board.tiles) {
                 const float at = start[i++];
-                if (Level::isKind(tile, 'n')) EXPECT_EQ(at, 0) << tile->name;
+                if (Level::isKind(tile, 'n')) {
+                    EXPECT_EQ(at, 0) << tile->name;
+                }
                 EXPECT_EQ(at * 4, std::round(at * 4)) << tile->name;
                 seen.insert(at);
             }

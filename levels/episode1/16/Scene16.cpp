@@ -350,8 +350,8 @@ void buildWest(Scene& scene, View& start) {
     // Over the north cleft: stands two and four, and between them the case with the turning buttons.
     View& forward = scene.view("camLeftForward", on(-40, NorthCleftZ + 10), on(-40, NorthCleftZ + 30, 6));
     left.zoom("leftForwardZoom", on(-40, NorthCleftZ - 4));
-    TileStand two = tileStand(scene, 2, Spot(on(-50, NorthCleftZ + 24)).seenFrom(forward.eye()), Level16::p2Cells, 5);
-    TileStand four = tileStand(scene, 4, Spot(on(-30, NorthCleftZ + 24)).seenFrom(forward.eye()), Level16::p4Cells, 5);
+    tileStand(scene, 2, Spot(on(-50, NorthCleftZ + 24)).seenFrom(forward.eye()), Level16::p2Cells, 5);
+    tileStand(scene, 4, Spot(on(-30, NorthCleftZ + 24)).seenFrom(forward.eye()), Level16::p4Cells, 5);
     forward.zoom("puzzle2Zoom");
     forward.zoom("puzzle4Zoom");
     scene.decorate(episode1::stele(11, 9) + clues::plaque(twoFigures(scene, 2, Level16::p2Cells, Level16::p2Answer, 4,
@@ -363,7 +363,6 @@ void buildWest(Scene& scene, View& start) {
     const Spot caseAt = Spot(on(-40, NorthCleftZ + 20)).seenFrom(forward.eye());
     Prop& chest = scene.place("Empty", block({7, 3, 4}, theme().stone), caseAt);
     chest.untouchable();
-    // The lid rises from the chest; inside it, how the three handles stand with both buttons pressed in.
     // A hood over the chest's top, hinged at its back; under its roof, how the three handles stand with both buttons
     // pressed in, to be read once it has swung up.
     const Shape hood = box({7.4f, 0.3f, 4.4f}, theme().trim, 0.1f).at(0, 4.55f) +
