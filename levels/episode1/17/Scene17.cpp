@@ -43,7 +43,7 @@ constexpr Theme storm = [] {
 constexpr Color Violet = Color::hex(0x5a3f78), BlueBeam = Color::hex(0x6ab4ff), RedBeam = Color::hex(0xff5a4a);
 
 /// The shore, the temple's landing and its floors, the lake between them and the water of the flooded hall.
-constexpr float ShoreEnd = 36, LandingZ = 62, FrontZ = 76, InnerZ = 130, FloodEnd = 194, MirrorEnd = 250, BackZ = 292;
+constexpr float ShoreEnd = 28, LandingZ = 44, FrontZ = 76, InnerZ = 130, FloodEnd = 194, MirrorEnd = 250, BackZ = 292;
 constexpr float Floor = 3, HalfWidth = 30, WallHeight = 24;
 constexpr float StepZ[] = {146, 158, 170, 182}, StepX[] = {-8, 0, 8};
 
@@ -109,7 +109,9 @@ View& knightBoard(Scene& scene, int number, std::string_view camera, const Spot&
 
 void buildLand(Scene& scene) {
     Terrain land = episode1::ground({0, -40}, 220, 17);
-    land.pad({0, 0, 10}, 90, 60);
+    land.pad({0, 0, 2}, 90, 52);
+    // The lake's bed lies well under its water from the shore to the far ridges.
+    land.basin({0, -0.6f, 180}, 150, 12);
     land.path({{3, 0, -60}, {0, 0, 0}, {0, 0, ShoreEnd}});
     scene.decorate(episode1::dress(land, 24));
     scene.decorate(landforms::water(900, 260), {0, -0.6f, 170});
@@ -164,8 +166,8 @@ View& buildShore(Scene& scene) {
     props::pot(scene, "pot3", Spot(-24, 0, 14)).from(start);
 
     // The stones over the water to the landing.
-    for (int i = 0; i < 5; ++i)
-        scene.decorate(nature::steppingStone(i + 1).at(float(i % 2) * 3 - 1.5f, -0.4f, ShoreEnd + 4 + 5.2f * float(i)));
+    for (int i = 0; i < 3; ++i)
+        scene.decorate(nature::steppingStone(i + 1).at(float(i % 2) * 3 - 1.5f, -0.4f, ShoreEnd + 3 + 4.2f * float(i)));
     scene.via("camActionChessPuzzle1", {-24, 14, 2}, {0, 14, FrontZ});
     scene.via("camActionChessPuzzle2", {24, 14, 2}, {0, 14, FrontZ});
     return start;
@@ -177,7 +179,9 @@ void buildTempleWalls(Scene& scene) {
     const Color dark = theme().trim;
     // Three halls one behind the other, roofless to the storm, on a plinth over the lake.
     scene.decorate(box({2 * HalfWidth + 12, Floor, BackZ - LandingZ + 8}, dark).at(0, 0, (LandingZ + BackZ) / 2 - 4));
-    scene.decorate(buildings::paving(2 * HalfWidth, BackZ - FrontZ).at(0, Floor, (FrontZ + BackZ) / 2));
+    // The flooded hall between them has no floor but its stepping stones.
+    scene.decorate(buildings::paving(2 * HalfWidth, InnerZ - FrontZ).at(0, Floor, (FrontZ + InnerZ) / 2) +
+                   buildings::paving(2 * HalfWidth, BackZ - FloodEnd).at(0, Floor, (FloodEnd + BackZ) / 2));
     for (const auto& [from, to] : {std::pair{FrontZ, InnerZ}, std::pair{InnerZ, FloodEnd},
                                    std::pair{FloodEnd, MirrorEnd}, std::pair{MirrorEnd, BackZ}})
         scene.decorate(
@@ -185,8 +189,7 @@ void buildTempleWalls(Scene& scene) {
     for (float z : {FrontZ, InnerZ, MirrorEnd})
         scene.decorate(episode1::wall(HalfWidth - 7, WallHeight, 4).at((HalfWidth + 7) / 2, Floor, z).withMirror() +
                        episode1::gateway(14, 18).at(0, Floor, z));
-    scene.decorate(episode1::wall(2 * HalfWidth + 8, WallHeight, 4).at(0, Floor, BackZ) +
-                   episode1::wall(2 * HalfWidth + 8, 10, 4).at(0, Floor, FloodEnd));
+    scene.decorate(episode1::wall(2 * HalfWidth + 8, WallHeight, 4).at(0, Floor, BackZ));
     scene.decorate(episode1::steppedTower(12, WallHeight + 16).at(HalfWidth + 4, Floor, FrontZ).withMirror() +
                    episode1::steppedTower(10, WallHeight + 10).at(HalfWidth + 4, Floor, BackZ).withMirror());
     // The banners of the valley in the storm's colour, and the moss of the lake's damp.
@@ -198,7 +201,7 @@ void buildTempleWalls(Scene& scene) {
 View& buildFront(Scene& scene, View& start) {
     View& steps = scene.view("camFrontSteps", {0, Floor, LandingZ}, {0, Floor + 9, FrontZ});
     start.zoom("frontStepsZoom", {0, 0, ShoreEnd - 2});
-    scene.decorate(buildings::stairs(16, Floor, 6).at(0, 0, LandingZ - 8));
+    scene.decorate(buildings::stairs(16, Floor, 6).at(0, 0, LandingZ - 7));
 
     // Board 2 on the left of the door and board 3 on the right, each behind a shutter that rises.
     const Spot leftFace = Spot(-14, Floor + 9, FrontZ - 2.3f), rightFace = Spot(14, Floor + 9, FrontZ - 2.3f);
