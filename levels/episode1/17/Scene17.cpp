@@ -130,10 +130,10 @@ View& buildShore(Scene& scene) {
     View& start = scene.view("camMain", {0, 0, 0}, {0, 8, 60});
     scene.place("Roundcube", buildings::paving(44, 30, theme().path), Spot(0, 0.05f, 20)).untouchable();
     // Board 1 lies in the paving on the left, board 4 on the right.
-    knightBoard(scene, 1, "camChessPuzzle1", Spot(-13, 0.35f, 20).tilted(90), true);
+    knightBoard(scene, 1, "camChessPuzzle1", Spot(-11, 0.35f, 18).tilted(90), true);
     start.zoom("chessPuzzle1Zoom");
-    scene.place("k4EmptyParent", {}, Spot(13, 0, 20));
-    knightBoard(scene, 4, "camChessPuzzle2", Spot(13, 0.35f, 20).tilted(90), true);
+    scene.place("k4EmptyParent", {}, Spot(11, 0, 18));
+    knightBoard(scene, 4, "camChessPuzzle2", Spot(11, 0.35f, 18).tilted(90), true);
     start.zoom("chessPuzzle2Zoom");
 
     // The knights that were never used stand about the boards; one lies toppled in the water.
@@ -144,10 +144,10 @@ View& buildShore(Scene& scene) {
         .untouchable();
 
     // Under board 4's corner a flap covers a hollow: the beam of the mirror hall opens it.
-    Prop& flap = scene.place("flap", block({3, 0.4f, 3}, theme().trim), Spot(21.5f, 0.35f, 14));
+    Prop& flap = scene.place("flap", block({3, 0.4f, 3}, theme().trim), Spot(8, 0.35f, 27));
     flap.swings(110, Vec3::right, {0, 0, 1.5f}).untouchable();
-    scene.decorate(box({3.4f, 0.5f, 3.4f}, Color::hex(0x15131a), 0), Spot(21.5f, 0.05f, 14));
-    scene.place("note3", props::note(), Spot(21.5f, 0.3f, 14).tilted(90))
+    scene.decorate(box({3.4f, 0.5f, 3.4f}, Color::hex(0x15131a), 0), Spot(8, 0.05f, 27));
+    scene.place("note3", props::note(), Spot(8, 0.3f, 27).tilted(90))
         .from(scene.destination("chessPuzzle2Zoom"))
         .alsoFrom(start);
 
@@ -155,11 +155,11 @@ View& buildShore(Scene& scene) {
     const Shape leap = clues::plaque(clues::path({{-1, -1}, {-1, 1}, {0, 1}}) +
                                          knightFigure(theme().ink).tilted(-90).scaled(0.6f).at(-1, -1.3f, -0.3f),
                                      0.5f);
-    scene.place("pillarTwo", episode1::stele(3.4f, 7), Spot(0, 0, 31)).untouchable();
-    scene.decorate(leap.scaled(1.3f), Spot(0, 4.6f, 30.4f));
-    scene.place("note1", props::note(), Spot(-1.2f, 1.6f, 30.3f)).from(start);
-    scene.place("noteRock", nature::rock(17).scaled(0.25f), Spot(-6, 0, 32)).from(start).touch({3, 2.4f, 3});
-    scene.place("camNote", {}, Spot(-4, 8, 10).lookingAt({0, 3, 31}));
+    scene.place("pillarTwo", episode1::stele(3.4f, 7), Spot(-8, 0, 26).yawed(15)).untouchable();
+    scene.decorate(leap.scaled(1.3f), Spot(-8, 4.6f, 26).yawed(15).moved(0, 0, -0.6f));
+    scene.place("note1", props::note(), Spot(-8, 1.8f, 26).yawed(15).moved(-0.6f, 0, -0.75f)).from(start);
+    scene.place("noteRock", nature::rock(17).scaled(0.25f), Spot(-13, 0, 30)).from(start).touch({3, 2.4f, 3});
+    scene.place("camNote", {}, Spot(-6, 8, 8).lookingAt({-8, 3, 26}));
 
     props::pot(scene, "pot1", Spot(-19, 0, 8)).from(start);
     props::pot(scene, "pot2", Spot(18, 0, 6)).from(start);
@@ -200,7 +200,7 @@ void buildTempleWalls(Scene& scene) {
 
 View& buildFront(Scene& scene, View& start) {
     View& steps = scene.view("camFrontSteps", {0, Floor, LandingZ}, {0, Floor + 9, FrontZ});
-    start.zoom("frontStepsZoom", {0, 0, ShoreEnd - 2});
+    start.zoom("frontStepsZoom", {1.5f, 0, ShoreEnd + 3});
     scene.decorate(buildings::stairs(16, Floor, 6).at(0, 0, LandingZ - 7));
 
     // Board 2 on the left of the door and board 3 on the right, each behind a shutter that rises.
@@ -304,12 +304,13 @@ View& buildFirstHall(Scene& scene, View& steps) {
     timedBoard(scene, 3, 5, 4, 3, right5);
     hall.zoom("puzzle5Zoom");
     // The two deeper boards lie behind stone covers until the first two are solved.
-    Prop& cover3 = scene.place("p3Lid", block({16, 17, 1}, theme().stone), left3.moved(0, -1, -1.8f));
-    cover3.slides({0, -17.5f, 0}).untouchable();
-    cover3.decorate(episode1::meanderBand(14).at(0, 14, -0.55f));
-    Prop& cover5 = scene.place("p5Lid", block({16, 19, 1}, theme().stone), right5.moved(0, -1, -1.8f));
-    cover5.slides({0, -19.5f, 0}).untouchable();
-    cover5.decorate(episode1::meanderBand(14).at(0, 16, -0.55f));
+    // They sink into the floor, below the hall's paving.
+    Prop& cover3 = scene.place("p3Lid", block({16, 19, 1}, theme().stone), left3.moved(0, -9, -1.8f));
+    cover3.slides({0, -19.5f, 0}).untouchable();
+    cover3.decorate(episode1::meanderBand(14).at(0, 17, -0.55f));
+    Prop& cover5 = scene.place("p5Lid", block({16, 21, 1}, theme().stone), right5.moved(0, -9, -1.8f));
+    cover5.slides({0, -21.5f, 0}).untouchable();
+    cover5.decorate(episode1::meanderBand(14).at(0, 19, -0.55f));
 
     // The four floor stones around the hall's middle, pressed in the order that the sign by the inner door shows.
     View& middle = scene.view("camButtonsPuzzle", {0, Floor, 110}, {0, Floor + 3, 124});
@@ -342,7 +343,7 @@ View& buildFirstHall(Scene& scene, View& steps) {
     props::pot(scene, "pot6", Spot(-22, Floor, 84)).from(hall);
     props::pot(scene, "pot7", Spot(22, Floor, 104)).from(hall);
     scene.decorate(nature::fern(17).at(-26, Floor, 124) + nature::fern(18).at(25, Floor, 84) +
-                   dressing::bunting({-HalfWidth, Floor + 19, 100}, {HalfWidth, Floor + 19, 104}, Violet));
+                   dressing::bunting({-HalfWidth, Floor + 24, 100}, {HalfWidth, Floor + 24, 104}, Violet));
 
     scene.via("camActionPuzzle3Near", {-10, Floor + 12, 96}, {-HalfWidth, Floor + 8, 116});
     scene.via("camActionPuzzle3Far", {14, Floor + 12, 92}, {-HalfWidth, Floor + 8, 116});
@@ -377,7 +378,7 @@ View& buildFloodedHall(Scene& scene) {
             if (c == carries) {
                 base.place(cell + "dsa", nature::steppingStone(s * 3 + c + 1).scaled(0.8f), {0, 0.6f, 0}).untouchable();
                 next = &scene.view("camStep" + std::to_string(s + 1), {StepX[c], Floor, StepZ[s]},
-                                   {StepX[c] * 0.3f, Floor, StepZ[s] + 14});
+                                   {StepX[c] * 0.3f, Floor + 3, StepZ[s] + 14});
             } else {
                 // Loose stones, laid to look as sound as the one that carries.
                 const int pieces = int(scene.has(cell + "piece4")) + int(scene.has(cell + "piece5")) + 3;
@@ -410,8 +411,8 @@ View& buildFloodedHall(Scene& scene) {
 
     // The key lies on a plinth in the water beside the second row.
     const View& second = scene.destination("step2r2Area");
-    scene.decorate(props::pedestal(Floor + 2.5f, 1.6f), Spot(15, Floor - 2, StepZ[1]));
-    scene.place("item_chestKeyPickup", props::portalKey(), Spot(15, Floor + 1.2f, StepZ[1]).facing(west).tilted(-30))
+    scene.decorate(props::pedestal(Floor + 2.5f, 1.6f), Spot(4, Floor - 2, StepZ[1] + 5));
+    scene.place("item_chestKeyPickup", props::portalKey(), Spot(4, Floor + 4.8f, StepZ[1] + 5).facing(west).tilted(-30))
         .from(second)
         .item(Level17::itemKinds[Level17::Items::Key]);
     props::pot(scene, "pot8", Spot(-22, Floor, InnerZ + 4)).from(edge);
@@ -441,16 +442,16 @@ Prop& mirror(Scene& scene, std::string_view name, Vec3 at, Vec3 in, Vec3 out, co
 }
 
 View& buildMirrorHall(Scene& scene, View& far) {
-    View& left = scene.view("camLaserLeft", {-17, Floor, FloodEnd + 2}, {-20, Floor + 5, 222});
-    far.zoom("laserLeftZoom", {-17, Floor, FloodEnd + 8});
+    View& left = scene.view("camLaserLeft", {-14, Floor, FloodEnd - 4}, {-10.5f, Floor + 4, 226});
+    far.zoom("laserLeftZoom", {-12, Floor, FloodEnd + 6});
     View& right = scene.view("camLaserRight", {17, Floor, FloodEnd + 2}, {18, Floor + 5, 224});
     far.zoom("laserRightZoom", {17, Floor, FloodEnd + 8});
     View& middle = scene.view("camLaserMid", {0, Floor, 234}, {0, Floor + 8, MirrorEnd});
     far.zoom("laserMidZoom", {0, Floor, 228}).alsoFrom(right);
 
     const float y = Floor + 8;
-    const Vec3 originB{-26, y, 200}, b1{-26, y, 212}, b2{-16, y, 212}, b3{-16, y, 228}, b4{-8, y, 228},
-        targetB{-8, y, MirrorEnd - 2.4f};
+    const Vec3 originB{-18, y, 200}, b1{-18, y, 210}, b2{-8, y, 210}, b3{-3, y + 3, 230}, b4{-16, y + 3, 234},
+        targetB{-16, y + 3, MirrorEnd - 2.4f}, noteEye{-8, y, 200};
     const Vec3 originR{26, y, 200}, r1{26, y, 220}, r2{10, y, 220}, targetR{10, y, MirrorEnd - 2.4f};
     scene.place("laserOriginB", props::emitter(1.4f), Spot(originB).facing(north)).untouchable();
     scene.place("laserOriginR", props::emitter(1.4f), Spot(originR).facing(north)).untouchable();
@@ -465,37 +466,40 @@ View& buildMirrorHall(Scene& scene, View& far) {
     };
     line("laserB1", originB, b1, BlueBeam);
     line("laserB2", b1, b2, BlueBeam);
-    line("laserB2Miss", b1, {-HalfWidth, y, 212}, BlueBeam);
+    line("laserB2Miss", b1, {-HalfWidth, y, 210}, BlueBeam);
     line("laserB3", b2, b3, BlueBeam);
     // Turned a quarter, the second mirror throws the beam back onto the carved eye by the hall's door.
-    line("laserB3Miss", b2, {-16, y, FloodEnd + 0.4f}, BlueBeam);
+    line("laserB3Miss", b2, noteEye + Vec3{0, 0, 0.4f}, BlueBeam);
     line("laserB4", b3, b4, BlueBeam);
-    line("laserB4Miss", b3, {-HalfWidth, y, 228}, BlueBeam);
+    line("laserB4Miss", b3, {4.4f, y + 3, 232.6f}, BlueBeam);
     line("laserB5", b4, targetB, BlueBeam);
-    line("laserB5Miss", b4, {0, y, 228}, BlueBeam);
+    line("laserB5Miss", b4, {-HalfWidth, y + 3, 234}, BlueBeam);
     line("laserR1", originR, r1, RedBeam);
     line("laserR2", r1, r2, RedBeam);
     line("laserR2Miss", r1, {26, y, MirrorEnd - 2.4f}, RedBeam);
     line("laserR3", r2, targetR, RedBeam);
-    line("laserR3Miss", r2, {2, y, 220}, RedBeam);
-    scene.decorate(buildings::pillar(14, 1.6f).at(0, Floor, 228) + buildings::pillar(14, 1.6f).at(2, Floor, 220));
+    line("laserR3Miss", r2, {5.4f, y, 220}, RedBeam);
+    scene.decorate(buildings::pillar(14, 1.6f).at(6, Floor, 233) + buildings::pillar(14, 1.6f).at(3.8f, Floor, 220) +
+                   block({3, y - Floor + 2.5f, 1.6f}, theme().stone).at(noteEye.x, Floor, noteEye.z - 0.6f));
 
+    // The far mirrors stand higher, so that the near ones hide neither them nor their beams.
     // The two eyes beside the last doors, and a third by the hall's door under the second note's sign.
-    const auto eye = [&scene](std::string_view dark, std::string_view lit, Vec3 at, Color color) {
-        scene.place(dark, disc(1.6f, 0.3f, theme().panel).tilted(90), Spot(at + Vec3{0, 0, 0.4f})).untouchable();
-        scene.place(lit, disc(1.3f, 0.2f, glow(color, 0.8f)).tilted(90), Spot(at)).untouchable();
+    const auto eye = [&scene](std::string_view dark, std::string_view lit, Spot at, Color color) {
+        scene.place(dark, disc(1.6f, 0.3f, theme().panel), at.moved(0, 0, 0.15f)).untouchable();
+        scene.place(lit, disc(1.3f, 0.2f, glow(color, 0.8f)), at.moved(0, 0, -0.1f)).untouchable();
     };
-    eye("target", "targetBActive", targetB, BlueBeam);
-    eye("testBend", "targetRActive", targetR, RedBeam);
-    eye("targetNote", "targetNoteActive", {-16, y, FloodEnd + 0.6f}, Color::hex(0xfff0c8));
-    scene.decorate(props::noteSign().scaled(1.4f).yawed(180), Spot(-16, y + 3, FloodEnd + 0.5f));
+    eye("target", "targetBActive", Spot(targetB), BlueBeam);
+    eye("testBend", "targetRActive", Spot(targetR), RedBeam);
+    // The eye on the block by the hall's door looks back into the hall, under the sign of a note.
+    eye("targetNote", "targetNoteActive", Spot(noteEye).facing(south), Color::hex(0xfff0c8));
+    scene.decorate(props::noteSign().scaled(1.4f), Spot(noteEye).facing(south).moved(0, 2.6f, -0.2f));
 
     Prop& last = scene.place("empDoorLast", {}, Spot(0, Floor, MirrorEnd));
     last.place("doorLastLeft", props::door(7, 18).at(-3.5f, 0), {0, 0, 0.4f}).slides({-7.5f, 0, 0}).untouchable();
     last.place("doorLastRight", props::door(7, 18).at(3.5f, 0), {0, 0, 0.4f}).slides({7.5f, 0, 0}).untouchable();
     middle.zoomArea("endLastRoomZoom", Spot(0, Floor + 9, MirrorEnd), {14, 18, 2});
 
-    scene.via("camActionTargetB", {-2, Floor + 12, 232}, {-8, y, MirrorEnd});
+    scene.via("camActionTargetB", {-8, Floor + 12, 234}, {-16, y, MirrorEnd});
     scene.via("camActionTargetR", {4, Floor + 12, 232}, {10, y, MirrorEnd});
     scene.via("camActionLaserMidDoor", {0, Floor + 10, 226}, {0, Floor + 8, MirrorEnd});
     props::pot(scene, "pot9", Spot(22, Floor, FloodEnd + 8)).from(far);
