@@ -65,6 +65,7 @@ public:
         gameSoundtrack5, gameSoundtrack6, gameSoundtrack7, gameSoundtrack8, gameSoundtrack9, valleySoundtrack1,
         valleySoundtrack2, valleySoundtrack3, valleySoundtrack4, valleySoundtrack5, valleySoundtrack6,
         valleySoundtrack7, valleySoundtrack8;
+    static inline LoadedAudioClip valleySoundtrackStormTemple;
 };
 
 } // namespace tolvane

@@ -74,7 +74,7 @@ const std::array<Soundtrack, 9> AudioPlayer::gameSoundtracks{{
     {&AudioLib::gameSoundtrack8},
     {&AudioLib::gameSoundtrack9},
 }};
-const std::array<Soundtrack, 8> AudioPlayer::valleySoundtracks{{
+const std::array<Soundtrack, 9> AudioPlayer::valleySoundtracks{{
     {&AudioLib::valleySoundtrack1},
     {&AudioLib::valleySoundtrack2},
     {&AudioLib::valleySoundtrack3},
@@ -83,6 +83,7 @@ const std::array<Soundtrack, 8> AudioPlayer::valleySoundtracks{{
     {&AudioLib::valleySoundtrack6},
     {&AudioLib::valleySoundtrack7},
     {&AudioLib::valleySoundtrack8},
+    {&AudioLib::valleySoundtrackStormTemple},
 }};
 
 void AudioPlayer::init() {

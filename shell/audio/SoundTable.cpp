@@ -261,6 +261,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::valleySoundtrack6, "TV1 06 Stone Stack"},
     {&AudioLib::valleySoundtrack7, "TV1 07 Cistern Court"},
     {&AudioLib::valleySoundtrack8, "TV1 08 Weighing Yard"},
+    {&AudioLib::valleySoundtrackStormTemple, "TV1 17 Storm Temple"},
 };
 
 } // namespace

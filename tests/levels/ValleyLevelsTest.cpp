@@ -3,6 +3,7 @@
 #include "engine/platform/Loop.h"
 #include "levels/episode1/1/Level1.h"
 #include "levels/episode1/10/Level10.h"
+#include "levels/episode1/17/Level17.h"
 #include "levels/episode1/2/Level2.h"
 #include "levels/episode1/3/Level3.h"
 #include "levels/episode1/4/Level4.h"
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Built, ValleyLevel,
                                          Valley{2, Level2::Quest::CrossToTheGate}, Valley{4, Level4::Quest::PlaceKey},
                                          Valley{8, Level8::Quest::PlaceKey}, Valley{5, Level5::Quest::PlaceKey},
                                          Valley{7, Level7::Quest::UseKey}, Valley{6, Level6::Quest::PlaceKey},
-                                         Valley{9, Level9::Quest::UseKey}, Valley{10, Level10::Quest::UseKey}),
+                                         Valley{9, Level9::Quest::UseKey}, Valley{10, Level10::Quest::UseKey},
+                                         Valley{17, Level17::Quest::UseKey}),
                          [](const testing::TestParamInfo<Valley>& info) { return std::to_string(info.param.levelId); });
 
 } // namespace

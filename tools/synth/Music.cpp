@@ -63,6 +63,9 @@ constexpr Score scores[] = {
     // The first episode's eighth track: the same tongues counting out beats like weights laid on a pan, slower, over
     // felt.
     {{Em, Bm, A, Bm, G, Em, A, Em}, 1.15f, Thumb, Felt, "0.1.0.2."},
+    // The storm temple on the lake: a bowl that rolls like far thunder under tongues that fall in short bursts, as rain
+    // does on wet stone, and then wait.
+    {{Bm, Fsm, G, Em, Bm, A, Fsm, Bm}, 1.4f, Thumb, Bowl, "00.1...2"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

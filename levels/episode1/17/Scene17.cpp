@@ -144,10 +144,10 @@ View& buildShore(Scene& scene) {
         .untouchable();
 
     // Under board 4's corner a flap covers a hollow: the beam of the mirror hall opens it.
-    Prop& flap = scene.place("flap", block({3, 0.4f, 3}, theme().trim), Spot(8, 0.35f, 27));
+    Prop& flap = scene.place("flap", block({3, 0.4f, 3}, theme().trim), Spot(12, 0.35f, 30.5f));
     flap.swings(110, Vec3::right, {0, 0, 1.5f}).untouchable();
-    scene.decorate(box({3.4f, 0.5f, 3.4f}, Color::hex(0x15131a), 0), Spot(8, 0.05f, 27));
-    scene.place("note3", props::note(), Spot(8, 0.3f, 27).tilted(90))
+    scene.decorate(box({3.4f, 0.5f, 3.4f}, Color::hex(0x15131a), 0), Spot(12, 0.05f, 30.5f));
+    scene.place("note3", props::note(), Spot(12, 0.3f, 30.5f).tilted(90))
         .from(scene.destination("chessPuzzle2Zoom"))
         .alsoFrom(start);
 
@@ -158,7 +158,7 @@ View& buildShore(Scene& scene) {
     scene.place("pillarTwo", episode1::stele(3.4f, 7), Spot(-8, 0, 26).yawed(15)).untouchable();
     scene.decorate(leap.scaled(1.3f), Spot(-8, 4.6f, 26).yawed(15).moved(0, 0, -0.6f));
     scene.place("note1", props::note(), Spot(-8, 1.8f, 26).yawed(15).moved(-0.6f, 0, -0.75f)).from(start);
-    scene.place("noteRock", nature::rock(17).scaled(0.25f), Spot(-13, 0, 30)).from(start).touch({3, 2.4f, 3});
+    scene.place("noteRock", nature::rock(17).scaled(0.25f), Spot(-9, 0, 33)).from(start).touch({3, 2.4f, 3});
     scene.place("camNote", {}, Spot(-6, 8, 8).lookingAt({-8, 3, 26}));
 
     props::pot(scene, "pot1", Spot(-19, 0, 8)).from(start);
@@ -272,7 +272,7 @@ View& timedBoard(Scene& scene, std::size_t index, int number, std::size_t rows, 
     }
     panel.decorate(rowsClue(index, rows, buttons).scaled(0.9f), {1, height / 2 + 2.4f, -0.2f});
     // The lever beside the board, pulled down to start it.
-    const float travel = props::fingerTravel(Level17::LeverGain, 9);
+    const float travel = panel.fingerTravel(Level17::LeverGain, {width / 2 + 1.8f, height / 2 - 1, -0.5f});
     Prop& lever = scene.place(p + "start", props::handle({0, -travel}, {1.4f, 2.2f}),
                               face.moved(width / 2 + 1.8f, height / 2 - 1, -0.5f));
     lever.from(view);
@@ -313,9 +313,9 @@ View& buildFirstHall(Scene& scene, View& steps) {
     cover5.decorate(episode1::meanderBand(14).at(0, 19, -0.55f));
 
     // The four floor stones around the hall's middle, pressed in the order that the sign by the inner door shows.
-    View& middle = scene.view("camButtonsPuzzle", {0, Floor, 110}, {0, Floor + 3, 124});
-    hall.zoom("buttonsZoom", {0, Floor, 106});
-    const std::array<Vec3, 4> stones{Vec3{-6, 0, 6}, Vec3{6, 0, 6}, Vec3{6, 0, -6}, Vec3{-6, 0, -6}};
+    View& middle = scene.view("camButtonsPuzzle", {0, Floor, 102}, {0, Floor + 2, 124});
+    hall.zoom("buttonsZoom", {0, Floor, 100});
+    const std::array<Vec3, 4> stones{Vec3{-6, 0, 6}, Vec3{6, 0, 6}, Vec3{6, 0, 14}, Vec3{-6, 0, 14}};
     std::vector<Vec2> order;
     for (int i = 0; i < 4; ++i) {
         const Vec3 at = Vec3{0, Floor, 110} + stones[std::size_t(i)];
@@ -332,7 +332,7 @@ View& buildFirstHall(Scene& scene, View& steps) {
                         0);
         });
         stone.from(middle).touch({3.2f, 3, 3.2f}, {0, 0.8f, 0});
-        order.push_back({stones[std::size_t(i)].x / 6, -stones[std::size_t(i)].z / 6});
+        order.push_back({stones[std::size_t(i)].x / 6, (stones[std::size_t(i)].z - 10) / 4});
     }
     // Seen from above as the hall lies: the stones' places, joined in their order from the first.
     scene.decorate(
