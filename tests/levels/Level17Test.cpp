@@ -4,6 +4,7 @@
 #include "engine/platform/Loop.h"
 #include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
+#include "tools/dev/Monkey.h"
 #include "tools/dev/Run.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +190,33 @@ TEST(Level17, TheBlueBeamGoesOnOnlyWhileEveryMirrorStandsOnItsWay) {
     EXPECT_TRUE(Level::laserB3Miss->visible);
     EXPECT_FALSE(Level::laserB3->visible);
     EXPECT_FALSE(Level::laserB5->visible);
+}
+
+// A mirror saved half way through its quarter turn finishes the turn after a restore, and the beam follows it.
+TEST(Level17, AMirrorSavedInMidTurnFinishesItsTurnAfterARestore) {
+    const TempDataFolder folder;
+    startLevel(17);
+    for (Element* rotator : Level::rLaserRotations) Level::stateSet(rotator, 0, true);
+    Level::stateSet(Level::r2, 0.5f, true);
+    Level::setLasers();
+    CameraControls::pushCamera(Level::camLaserRight);
+    runFrames(3);
+    tapOn(Level::r2);
+    runFrames(0.1f);
+    ASSERT_GT(Level::r2->current, 0.5f);
+    ASSERT_LT(Level::r2->current, 0.75f);
+    BinaryWriter writer;
+    CameraControls::writeLevelSave(writer, 17);
+
+    resumeLevel(17, writer.bytes());
+    runFrames(0.5f);
+    EXPECT_EQ(Level::r2->current, 0.75f);
+    EXPECT_TRUE(Level::laserR3Miss->visible);
+    // At rest on its stop, it turns on by one stop at the next tap, onto the beam's way.
+    tapOn(Level::r2);
+    runFrames(0.5f);
+    EXPECT_EQ(Level::r2->current, 0);
+    EXPECT_TRUE(Level::laserR3->visible);
 }
 
 Bytes writtenBlock() {

@@ -386,7 +386,7 @@ View& buildFloodedHall(Scene& scene) {
                     const float angle = 6.2832f * float(p) / float(pieces);
                     Prop& stone = base.place(cell + "piece" + std::to_string(p + 1),
                                              nature::pebble(s * 7 + c * 3 + p + 1).scaled({1.4f, 1.2f, 1.4f}),
-                                             {1.6f * std::cos(angle), 1.6f, 1.6f * std::sin(angle)});
+                                             {1.6f * maths::cos(angle), 1.6f, 1.6f * maths::sin(angle)});
                     stone.glides({0, -5, 0}).untouchable();
                 }
             }
