@@ -159,7 +159,7 @@ View& buildShore(Scene& scene) {
     scene.decorate(leap.scaled(1.3f), Spot(-8, 4.6f, 26).yawed(15).moved(0, 0, -0.6f));
     scene.place("note1", props::note(), Spot(-8, 1.8f, 26).yawed(15).moved(-0.6f, 0, -0.75f)).from(start);
     scene.place("noteRock", nature::rock(17).scaled(0.25f), Spot(-9, 0, 33)).from(start).touch({3, 2.4f, 3});
-    scene.place("camNote", {}, Spot(-6, 8, 8).lookingAt({-8, 3, 26}));
+    scene.via("camNote", {-5, 9, 10}, {-8, 3, 26});
 
     props::pot(scene, "pot1", Spot(-19, 0, 8)).from(start);
     props::pot(scene, "pot2", Spot(18, 0, 6)).from(start);
