@@ -72,6 +72,7 @@ public:
     static inline LoadedAudioClip valleySoundtrackRedCliff;
     static inline LoadedAudioClip valleySoundtrackMillStairs;
     static inline LoadedAudioClip valleySoundtrackSaltPass;
+    static inline LoadedAudioClip valleySoundtrackStormTemple;
 };
 
 } // namespace tolvane

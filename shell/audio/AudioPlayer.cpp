@@ -93,6 +93,7 @@ constexpr Soundtrack ValleySoundtracks[] = {
     {&AudioLib::valleySoundtrackRedCliff},
     {&AudioLib::valleySoundtrackMillStairs},
     {&AudioLib::valleySoundtrackSaltPass},
+    {&AudioLib::valleySoundtrackStormTemple},
 };
 // clang-format on
 

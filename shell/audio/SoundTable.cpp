@@ -267,6 +267,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::valleySoundtrackRedCliff, "TV1 12 Red Cliff"},
     {&AudioLib::valleySoundtrackMillStairs, "TV1 14 Mill Stairs"},
     {&AudioLib::valleySoundtrackSaltPass, "TV1 16 Salt Pass"},
+    {&AudioLib::valleySoundtrackStormTemple, "TV1 17 Storm Temple"},
 };
 
 } // namespace

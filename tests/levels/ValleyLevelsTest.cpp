@@ -9,6 +9,7 @@
 #include "levels/episode1/14/Level14.h"
 #include "levels/episode1/15/Level15.h"
 #include "levels/episode1/16/Level16.h"
+#include "levels/episode1/17/Level17.h"
 #include "levels/episode1/2/Level2.h"
 #include "levels/episode1/3/Level3.h"
 #include "levels/episode1/4/Level4.h"
@@ -102,6 +103,7 @@ const Valley ValleyLevels[] = {
     Valley{14, Level14::Quest::UseKey},
     Valley{15, Level15::Quest::UseKey},
     Valley{16, Level16::Quest::UseKey},
+    Valley{17, Level17::Quest::UseKey},
 };
 // clang-format on
 

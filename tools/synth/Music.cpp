@@ -80,6 +80,9 @@ constexpr Score scores[] = {
     {{G, D, Em, Bm, G, A, D, G}, 1.1f, Harp, Bowl, "0.1.2.1."},
     // The salt pass at dawn: a celesta high and sparse over the valley's tongues, like tiles clicking home in the cold.
     {{Bm, G, D, A, Em, G, A, Bm}, 1.3f, Celesta, Thumb, "0..1..2."},
+    // The storm temple on the lake: a bowl that rolls like far thunder under tongues that fall in short bursts, as rain
+    // does on wet stone, and then wait.
+    {{Bm, Fsm, G, Em, Bm, A, Fsm, Bm}, 1.4f, Thumb, Bowl, "00.1...2"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
