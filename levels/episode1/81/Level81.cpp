@@ -122,7 +122,7 @@ void Level81::init() {
     setVisible(hexPlacedList, false);
     // What the cubes give up lies inside them until they have given it.
     setUsable({item_hex, item_portalKey}, false);
-    note3->usable = false;
+    setUsable({note3, secretZoom}, false);
 
     CameraControls::pushCamera(camMain);
     closePortalWithItsEffect(portal, portalEnergy);
@@ -430,7 +430,8 @@ void Level81::onUpdate() {
 
     item_hex->usable = wasStamped(item_hex) && !isAnimating(item_hex);
     item_portalKey->usable = p3CubeAnim2->current > 0.8f;
-    note3->usable = note3->current > 0.8f;
+    // The fall of rock hides the way to the note until the blast has cleared it.
+    note3->usable = secretZoom->usable = note3->current > 0.8f;
     keepPortalEffectLit(portalKeyPlaced);
 }
 

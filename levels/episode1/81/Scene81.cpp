@@ -50,13 +50,14 @@ Shape lanternOnArm() {
 }
 
 /// The mine's hall: a salt floor and walls from `from` to `to` along z, `width` wide.
-void gallery(Scene& scene, Vec3 centre, float width, float depth, float heading, int seed) {
+void gallery(Scene& scene, Vec3 centre, float width, float depth, float heading, int seed, bool walls = true) {
     const Spot at = Spot(centre).facing(heading);
-    Shape hall = box({width, 0.6f, depth}, Salt, 0.1f).at(0, -0.3f) +
-                 block({3, 34, depth}, SaltShade).at(-width / 2 - 1.5f, 0) +
-                 block({3, 34, depth}, SaltShade).at(width / 2 + 1.5f, 0) +
-                 box({width + 6, 3, depth}, SaltShade, 0.4f).at(0, 34);
-    for (float z = -depth / 2 + 6; z < depth / 2; z += 16) {
+    Shape hall =
+        box({width, 0.6f, depth}, Salt, 0.1f).at(0, -0.3f) + box({width + 6, 3, depth}, SaltShade, 0.4f).at(0, 34);
+    if (walls)
+        hall += block({3, 34, depth}, SaltShade).at(-width / 2 - 1.5f, 0) +
+                block({3, 34, depth}, SaltShade).at(width / 2 + 1.5f, 0);
+    for (float z = -depth / 2 + 6; walls && z < depth / 2; z += 16) {
         hall += saltPillar(30, seed + int(z)).at(-width / 2 + 1, 0, z) +
                 saltPillar(30, seed + int(z) + 1).at(width / 2 - 1, 0, z);
         hall += lanternOnArm().yawed(90).at(-width / 2 + 2, 20, z) + lanternOnArm().yawed(-90).at(width / 2 - 2, 20, z);
@@ -156,15 +157,17 @@ View& cubeView(Scene& scene, std::string_view camera, Prop& centre) {
 // penta gathers.
 View& buildFirstHall(Scene& scene, View& right) {
     const Vec3 door{30, 0, 46};
-    scene.decorate(block({40, 26, 4}, Salt).at(-14, 0) + block({40, 26, 4}, Salt).at(54, 0) +
-                       block({12, 8, 4}, Salt).at(20, 18),
-                   Spot(door + Vec3{-20, 0, 0}));
+    scene.decorate(block({50, 34, 4}, Salt).at(-30, 0) + block({50, 34, 4}, Salt).at(30, 0) +
+                       block({10, 16, 4}, Salt).at(0, 18),
+                   Spot(door));
     scene.place("temple1", buildings::wall(0.1f, 0.1f), Spot(door + Vec3{0, 0, 14})).untouchable();
     Prop& frame = scene.place("temple1DoorInBase", props::doorFrame(10, 18), Spot(door));
     frame.untouchable();
     Prop& leaf = scene.place("temple1DoorIn", props::door(10, 18), Spot(door + Vec3{0, 0, -0.2f}));
     View& atDoor = scene.view("camTemple1Door", door + Vec3{0, 0, -14}, door + Vec3{0, 8, 0});
-    leaf.from(atDoor).slides({0, props::fingerTravel(0.5f, 14), 0}).touch({10, 18, 2}, {0, 9, 0});
+    // The slab follows the finger down for as far as it must be pushed, and then sinks the rest of the way itself.
+    leaf.from(atDoor).touch({10, 18, 2}, {0, 9, 0});
+    leaf.slidesThenRuns({0, -17.6f, 0}, leaf.fingerTravel(0.5f, Spot(Vec3{0, 9, 0})), 0.6f);
     right.zoomArea("temple1DoorZoom", Spot(door + Vec3{0, 9, -1}), {12, 18, 2});
     atDoor.zoomArea("temple1Zoom", Spot(door + Vec3{0, 8, 1}), {10, 16, 2});
 
@@ -224,8 +227,7 @@ View& buildFirstHall(Scene& scene, View& right) {
 // The way in: the mine's first gallery, where two heaps of sand lie over a penta, and the turn to the right.
 View& buildStart(Scene& scene) {
     View& start = scene.view("camMain", {0, 0, 0}, {0, 8, 40});
-    gallery(scene, {0, 0, 20}, 40, 60, north, 1);
-    scene.decorate(block({70, 34, 4}, Salt), Spot(Vec3{0, 0, 52}));
+    gallery(scene, {12, 0, 18}, 64, 52, north, 1);
     scene.place("note1", props::note(), Spot(Vec3{-9, 4.2f, 24}).yawed(20)).from(start);
     scene.decorate(block({4, 4, 3}, SaltShade), Spot(Vec3{-9, 0, 24.5f}).yawed(20));
     props::pot(scene, "pot6", Spot(Vec3{8, 0, 18})).from(start);
@@ -244,8 +246,7 @@ View& buildStart(Scene& scene) {
     }
     View& right = scene.view("camRight", {30, 0, 18}, {30, 8, 46});
     scene.via("rightZoom", 0, Vec3{16, 12, 10}, Vec3{30, 8, 46});
-    start.zoom("rightZoom", {24, 0, 22});
-    gallery(scene, {30, 0, 28}, 30, 30, north, 2);
+    start.zoom("rightZoom", {12, 0, 30});
     return right;
 }
 
@@ -254,7 +255,7 @@ void buildSecondHall(Scene& scene, View& fork1) {
     const Vec3 hops[] = {{30, 0, 128}, {12, 0, 150}, {-8, 0, 160}};
     scene.decorate(box({70, 1, 60}, Color::hex(0x1c2a2c), 0).at(0, -14), Spot(Vec3{10, 0, 145}));
     for (const Vec3& hop : hops) scene.decorate(nature::steppingStone(int(hop.x)).scaled(1.4f), Spot(hop));
-    gallery(scene, {12, 0, 140}, 70, 60, north, 4);
+    gallery(scene, {12, 0, 140}, 70, 60, north, 4, false);
     View& hop1 = scene.view("camHop1", hops[0], hops[1] + Vec3{0, 8, 0});
     scene.via("hop1Zoom", 0, Vec3{30, 12, 104}, hops[0] + Vec3{0, 8, 20});
     scene.via("hop1Zoom", 1, Vec3{30, 12, 116}, hops[0] + Vec3{0, 8, 20});
@@ -271,9 +272,14 @@ void buildSecondHall(Scene& scene, View& fork1) {
     View& hall = scene.view("camTemple2", {-26, 0, 160}, plinth + Vec3{0, 8, 0});
     scene.via("temple2Zoom", 0, Vec3{-16, 12, 160}, plinth + Vec3{0, 8, 0});
     hop3.zoom("temple2Zoom", {-24, 0, 160});
-    Prop& temple = scene.place("temple2", {}, Spot(plinth).facing(west));
-    temple.decorate(block({4, 26, 40}, Salt).at(0, 0, -10) + block({30, 26, 4}, Salt).at(-12, 0, 8) +
-                    block({30, 26, 4}, Salt).at(-12, 0, -28));
+    // The hall stands square to the world: its door in from the east, its door out to the north.
+    Prop& temple = scene.place("temple2", {}, Spot(plinth + Vec3{4, 0, 0}));
+    temple.decorate(block({3, 30, 15}, Salt).at(20, 0, -12.5f) + block({3, 30, 15}, Salt).at(20, 0, 12.5f) +
+                    block({3, 10, 10}, Salt).at(20, 20, 0) + block({13, 30, 3}, Salt).at(-15.5f, 0, 20) +
+                    block({21, 30, 3}, Salt).at(11.5f, 0, 20) + block({10, 12, 3}, Salt).at(-4, 18, 20) +
+                    block({44, 30, 3}, Salt).at(0, 0, -20) + block({3, 30, 40}, Salt).at(-22, 0, 0) +
+                    box({44, 3, 44}, SaltShade, 0.4f).at(0, 30, 0) + saltPillar(28, 2).at(-18, 0, -16) +
+                    lanternOnArm().yawed(90).at(-20, 18, 8) + lanternOnArm().yawed(90).at(-20, 18, -8));
     scene.decorate(block({8, 6, 8}, Salt) + box({9, 0.8f, 9}, theme().trim, 0.2f).at(0, 6), Spot(plinth));
     Prop& base = scene.place("p2Base", {}, Spot(plinth + Vec3{0, 6.8f + Half, 0}).facing(west));
     base.place("item_hex", props::key(polygon(6, 1), glyphs::dot(theme().ink)), Spot(Vec3{0, -1.5f, 0}).tilted(-90))
@@ -284,9 +290,9 @@ void buildSecondHall(Scene& scene, View& fork1) {
     container.glides({0, 0.8f, 0});
     const Face face{track2, Level81::tracks[1], Level81::solutions[1], 6, 0.75f, "empP2S"};
     Prop& half1 = container.place("p2CubeAnim1", box({CubeSize, CubeSize, Half}, Salt, 0.15f).at(0, 0, Half / 2));
-    half1.glides({0, 0, 4}).untouchable();
+    half1.glides({0, 7.5f, 0}).untouchable();
     Prop& half2 = container.place("p2CubeAnim2", box({CubeSize, CubeSize, Half}, Salt, 0.15f).at(0, 0, -Half / 2));
-    half2.glides({0, 0, -4}).untouchable();
+    half2.glides({0, -6.2f, 0}).untouchable();
     half2.decorate(grooves(face, -Half));
     placeWaypoints(half2, face, -Half - 0.3f, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
     placeWaypoints(half1, face, -Half - 0.3f, {19});
@@ -296,10 +302,10 @@ void buildSecondHall(Scene& scene, View& fork1) {
     half2.place("p2b1", cubeButton(0), Spot(Vec3{-1.4f, -Half + 0.6f, -Half - 0.3f})).from(cube);
     half2.place("p2b2", cubeButton(1), Spot(Vec3{1.4f, -Half + 0.6f, -Half - 0.3f})).from(cube);
     hall.zoomArea("p2Zoom", base.world(), {7, 7, 7});
-    scene.view("camP2Action", plinth + Vec3{16, 0, -12}, plinth + Vec3{0, 8, 0});
+    scene.view("camP2Action", plinth + Vec3{19, 0, 5}, plinth + Vec3{0, 9, 0});
 
     const Vec3 out{-44, 0, 182};
-    Prop& door = temple.place("temple2DoorOut", props::door(10, 18), Spot(Vec3{-22, 0, 0}).facing(south));
+    Prop& door = temple.place("temple2DoorOut", props::door(10, 18), Spot(Vec3{-4, 0, 20}));
     door.glides({0, 16.5f, 0}).untouchable();
     (void)out;
     hall.zoomArea("fork2Zoom", Spot(Vec3{-44, 8, 167}), {10, 16, 3});
@@ -307,10 +313,10 @@ void buildSecondHall(Scene& scene, View& fork1) {
 }
 
 void buildRocks(Scene& scene, View& fork1) {
-    const Vec3 pile{66, 0, 108};
-    View& rocks = scene.view("camRocks", {48, 0, 108}, pile + Vec3{0, 6, 0});
-    fork1.zoom("rocksZoom", {48, 0, 108});
-    gallery(scene, {56, 0, 108}, 26, 30, east, 5);
+    const Vec3 pile{48, 0, 126};
+    View& rocks = scene.view("camRocks", {37, 0, 108}, pile + Vec3{0, 5, 0});
+    fork1.zoom("rocksZoom", {37, 0, 108});
+    scene.decorate(block({4, 30, 30}, Salt) + saltPillar(26, 5).at(-2, 0, 9), Spot(pile + Vec3{14, 0, 0}));
     // The charge lies at the foot of the fall, its cord run out to where it is lit.
     const Vec3 charge = pile + Vec3{-5, 0, -3};
     scene
@@ -319,7 +325,7 @@ void buildRocks(Scene& scene, View& fork1) {
                    rod({-0.9f, 0.9f, 0}, {0.9f, 0.9f, 0}, 0.5f, Color::hex(0xa83a2a), 8),
                Spot(charge + Vec3{0, 0.5f, 0}))
         .untouchable();
-    const std::vector<Vec3> cord{{0, 0.2f, 0}, {-3, 0.2f, -1}, {-6, 0.2f, 1}, {-9, 0.2f, 0}};
+    const std::vector<Vec3> cord{{0, 0.2f, 0}, {-1, 2, -0.5f}, {-2, 4, 0.5f}, {-3, 5.7f, -0.3f}};
     scene.place("TNTLine", tube(cord, 0.15f, theme().trim), Spot(charge + Vec3{-0.5f, 0, 0})).untouchable();
     Prop& burning = scene.place("empTNTLine", {}, Spot(charge + Vec3{-0.5f, 0, 0}));
     burning.moves([cord](float t) {
@@ -328,10 +334,11 @@ void buildRocks(Scene& scene, View& fork1) {
         const float f = at - float(k);
         return Spot(cord[std::size_t(k)] * (1 - f) + cord[std::size_t(k + 1)] * f);
     });
-    scene.attach("PParticlesLaserHit", {}, Spot(charge + Vec3{-9.5f, 0.3f, 0}))
+    scene.attach("PParticlesLaserHit", {}, Spot(charge + Vec3{-3.5f, 5.9f, -0.3f}))
         .object()
         .add<ParticleSystem>(effects::sparks(Lantern));
-    scene.place("ignite", Model(disc(0.9f, 0.3f, Accent).tilted(90)), Spot(charge + Vec3{-9.5f, 0.3f, 0}))
+    scene.decorate(block({1.6f, 5.4f, 1.6f}, theme().trim), Spot(charge + Vec3{-3.5f, 0, -0.3f}));
+    scene.place("ignite", Model(disc(0.9f, 0.3f, Accent).tilted(90)), Spot(charge + Vec3{-3.5f, 5.9f, -0.3f}))
         .from(rocks)
         .touch({3, 3, 3});
     scene.attach("TNTDust", {}, Spot(pile + Vec3{0, 3, 0})).object().add<ParticleSystem>(effects::steam(8, SaltShade));
@@ -346,7 +353,8 @@ void buildRocks(Scene& scene, View& fork1) {
     const Vec3 niche = pile + Vec3{8, 0, 0};
     scene.decorate(block({4, 14, 12}, Salt).at(0, 0, 0), Spot(niche + Vec3{4, 0, 0}));
     View& secret = scene.view("camSecret", pile + Vec3{-4, 0, 0}, niche + Vec3{0, 5, 0});
-    rocks.zoomArea("secretZoom", Spot(pile + Vec3{0, 5, 0}), {8, 9, 6});
+    // The blast sends the view back to the fork, and from there the cleared fall leads on.
+    fork1.zoomArea("secretZoom", Spot(pile + Vec3{0, 5, 0}), {8, 9, 6});
     Prop& note = scene.place("note3", props::note(), Spot(niche + Vec3{0, 1, 0}));
     note.glides({0, 3.5f, 0}).from(secret);
 }
@@ -356,16 +364,15 @@ void buildThirdHall(Scene& scene, View& fork3) {
     View& atDoor = scene.view("camTemple3Door", {-56, 0, 224}, door + Vec3{0, 8, 0});
     scene.via("temple3DoorZoom", 0, Vec3{-40, 12, 214}, door + Vec3{0, 8, 0});
     scene.via("temple3DoorZoom", 1, Vec3{-48, 12, 222}, door + Vec3{0, 8, 0});
-    fork3.zoom("temple3DoorZoom", {-56, 0, 224});
+    fork3.zoom("temple3DoorZoom", {-50, 0, 223});
     Prop& temple = scene.place("temple3", {}, Spot(door).facing(west));
     temple.decorate(block({40, 26, 4}, Salt).at(-25, 0) + block({40, 26, 4}, Salt).at(25, 0) +
                     block({12, 8, 4}, Salt).at(0, 18));
     Prop& frame = temple.place("temple3DoorInBase", props::doorFrame(10, 18), {});
     frame.untouchable();
-    frame.place("temple3DoorIn", props::door(10, 18), {0, 0, -0.2f})
-        .from(atDoor)
-        .slides({0, props::fingerTravel(0.5f, 14), 0})
-        .touch({10, 18, 2}, {0, 9, 0});
+    Prop& leaf = frame.place("temple3DoorIn", props::door(10, 18), {0, 0, -0.2f});
+    leaf.from(atDoor).touch({10, 18, 2}, {0, 9, 0});
+    leaf.slidesThenRuns({0, -17.6f, 0}, leaf.fingerTravel(0.5f, Spot(Vec3{0, 9, 0})), 0.6f);
     atDoor.zoomArea("temple3Zoom", Spot(door + Vec3{-1, 8, 0}).facing(west), {10, 16, 2});
     gallery(scene, {-92, 0, 224}, 30, 40, west, 6);
 
@@ -412,13 +419,21 @@ void buildThirdHall(Scene& scene, View& fork3) {
         .from(cube)
         .alsoFrom(hall)
         .item(Level81::itemKinds[Level81::Items::PortalKey]);
-    props::pot(scene, "pot9", Spot(niche + Vec3{14, 0, 9})).from(hall);
+    // A builder's offering stand of three salt blocks, whole, with the second note laid on the middle one.
+    Prop& stand = scene.place("pot9", {}, Spot(niche + Vec3{12, 0, 3}).facing(east));
+    stand.untouchable();
+    for (int k = 0; k < 3; ++k)
+        stand
+            .place(numbered("pot9_", k + 1), Model(block({2.2f, 2.4f + float(k % 2) * 1.2f, 2.2f}, SaltShade)),
+                   Spot(Vec3{float(k - 1) * 2.4f, 0, 0}))
+            .untouchable();
+    scene["pot9_2"].place("note2", props::note(), Spot(Vec3{0, 3.7f, 0}).tilted(80)).from(hall);
 }
 
 void buildPortal(Scene& scene, View& fork3) {
     const Vec3 ring{-20, 0, 250};
-    View& end = scene.view("camPortal", {-24, 0, 226}, ring + Vec3{0, 10, 0});
-    fork3.zoom("portalZoom", {-24, 0, 226});
+    View& end = scene.view("camPortal", {-28, 0, 228}, ring + Vec3{0, 10, 0});
+    fork3.zoom("portalZoom", {-28, 0, 228});
     gallery(scene, {-22, 0, 238}, 30, 36, north, 7);
     episode1::portalRing(end, Spot(ring), {.socket = "portalKeyHit", .placedKey = "portalKeyPlaced"});
 }
@@ -431,7 +446,7 @@ void buildLevelSceneBody(Scene& scene) {
     buildRocks(scene, fork1);
     buildSecondHall(scene, fork1);
     View& fork2 = scene.view("camFork2", {-44, 0, 190}, {-44, 8, 220});
-    View& fork3 = scene.view("camFork3", {-36, 0, 214}, {-60, 8, 224});
+    View& fork3 = scene.view("camFork3", {-36, 0, 214}, {-42, 8, 240});
     fork2.zoom("fork3Zoom", {-36, 0, 214});
     buildThirdHall(scene, fork3);
     buildPortal(scene, fork3);
