@@ -67,6 +67,7 @@ public:
         valleySoundtrack7, valleySoundtrack8;
     static inline LoadedAudioClip valleySoundtrackTwinKeeps;
     static inline LoadedAudioClip valleySoundtrackLampHall;
+    static inline LoadedAudioClip valleySoundtrackSaltMine;
 };
 
 } // namespace tolvane

@@ -78,10 +78,12 @@ namespace {
 
 // One track of the circle to each mood of the valley; a new place adds its own line.
 constexpr Soundtrack ValleySoundtracks[] = {
-    {&AudioLib::valleySoundtrack1},        {&AudioLib::valleySoundtrack2}, {&AudioLib::valleySoundtrack3},
-    {&AudioLib::valleySoundtrack4},        {&AudioLib::valleySoundtrack5}, {&AudioLib::valleySoundtrack6},
-    {&AudioLib::valleySoundtrack7},        {&AudioLib::valleySoundtrack8}, {&AudioLib::valleySoundtrackTwinKeeps},
-    {&AudioLib::valleySoundtrackLampHall},
+    {&AudioLib::valleySoundtrack1},         {&AudioLib::valleySoundtrack2},
+    {&AudioLib::valleySoundtrack3},         {&AudioLib::valleySoundtrack4},
+    {&AudioLib::valleySoundtrack5},         {&AudioLib::valleySoundtrack6},
+    {&AudioLib::valleySoundtrack7},         {&AudioLib::valleySoundtrack8},
+    {&AudioLib::valleySoundtrackTwinKeeps}, {&AudioLib::valleySoundtrackLampHall},
+    {&AudioLib::valleySoundtrackSaltMine},
 };
 
 } // namespace

@@ -263,6 +263,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::valleySoundtrack8, "TV1 08 Weighing Yard"},
     {&AudioLib::valleySoundtrackTwinKeeps, "TV1 13 Twin Keeps"},
     {&AudioLib::valleySoundtrackLampHall, "TV1 15 Lamp Hall"},
+    {&AudioLib::valleySoundtrackSaltMine, "TV1 19 Salt Workshop"},
 };
 
 } // namespace

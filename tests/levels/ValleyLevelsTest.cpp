@@ -12,6 +12,7 @@
 #include "levels/episode1/6/Level6.h"
 #include "levels/episode1/7/Level7.h"
 #include "levels/episode1/8/Level8.h"
+#include "levels/episode1/81/Level81.h"
 #include "levels/episode1/9/Level9.h"
 #include "shell/menu/Menu.h"
 #include "shell/text/Localization.h"
@@ -85,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Built, ValleyLevel,
                                          Valley{8, Level8::Quest::PlaceKey}, Valley{5, Level5::Quest::PlaceKey},
                                          Valley{7, Level7::Quest::UseKey}, Valley{6, Level6::Quest::PlaceKey},
                                          Valley{13, Level13::Quest::UseKey}, Valley{9, Level9::Quest::UseKey},
-                                         Valley{10, Level10::Quest::UseKey}, Valley{15, Level15::Quest::UseKey}),
+                                         Valley{10, Level10::Quest::UseKey}, Valley{15, Level15::Quest::UseKey},
+                                         Valley{81, Level81::Quest::PlacePortal}),
                          [](const testing::TestParamInfo<Valley>& info) { return std::to_string(info.param.levelId); });
 
 } // namespace

@@ -69,6 +69,9 @@ constexpr Score scores[] = {
     // The first episode's night: a celesta that glints like lamps under the stars, slowest of all, over a few plucked
     // tongues that swing to and fro.
     {{Bm, G, Em, Bm, G, D, A, Bm}, 1.4f, Celesta, Thumb, "0...1.0."},
+    // The salt mine's hidden workshop: a bowl that hangs on in the cold halls, and a celesta that drips slowly from the
+    // veins of the ceiling.
+    {{Em, Bm, Em, G, A, Bm, G, Em}, 1.35f, Celesta, Bowl, "0..2...1"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

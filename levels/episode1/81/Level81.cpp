@@ -61,9 +61,7 @@ void Level81::CubePuzzle::fields(SaveBlock& block) {
     block.field(segments);
     block.require(segments == int(paths.size()), "a cube's track has another number of segments");
     for (ElementList& segment : paths) sameElements(block, segment, segment.size());
-    int answers = int(btnSolution.size());
-    block.field(answers);
-    block.require(answers == int(btnSolution.size()), "a cube has another number of forks");
+    // Each answer names one of the cube's two stones.
     block.ranged(btnSolution, 0, 1);
     block.index(currentPath, int(paths.size()));
     block.index(currentPoint, int(paths[std::size_t(currentPath)].size()));

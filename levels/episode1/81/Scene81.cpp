@@ -167,7 +167,7 @@ View& buildFirstHall(Scene& scene, View& right) {
     View& atDoor = scene.view("camTemple1Door", door + Vec3{0, 0, -14}, door + Vec3{0, 8, 0});
     // The slab follows the finger down for as far as it must be pushed, and then sinks the rest of the way itself.
     leaf.from(atDoor).touch({10, 18, 2}, {0, 9, 0});
-    leaf.slidesThenRuns({0, -17.6f, 0}, leaf.fingerTravel(0.5f, Spot(Vec3{0, 9, 0})), 0.6f);
+    leaf.slidesThenRuns({0, -17.6f, 0}, leaf.fingerTravel(0.5f, Spot(Vec3{0, 9, 0})), 0.75f);
     right.zoomArea("temple1DoorZoom", Spot(door + Vec3{0, 9, -1}), {12, 18, 2});
     atDoor.zoomArea("temple1Zoom", Spot(door + Vec3{0, 8, 1}), {10, 16, 2});
 
@@ -230,7 +230,7 @@ View& buildStart(Scene& scene) {
     gallery(scene, {12, 0, 18}, 64, 52, north, 1);
     scene.place("note1", props::note(), Spot(Vec3{-9, 4.2f, 24}).yawed(20)).from(start);
     scene.decorate(block({4, 4, 3}, SaltShade), Spot(Vec3{-9, 0, 24.5f}).yawed(20));
-    props::pot(scene, "pot6", Spot(Vec3{8, 0, 18})).from(start);
+    props::pot(scene, "pot6", Spot(Vec3{5, 0, 21})).from(start);
     // The sand was swept over the penta's ledge: each heap goes at a tap.
     Prop& piles = scene.place("empSandPiles", {}, Spot(Vec3{-6, 0, 30}));
     piles.decorate(block({6, 2.2f, 4}, SaltShade));
@@ -246,7 +246,7 @@ View& buildStart(Scene& scene) {
     }
     View& right = scene.view("camRight", {30, 0, 18}, {30, 8, 46});
     scene.via("rightZoom", 0, Vec3{16, 12, 10}, Vec3{30, 8, 46});
-    start.zoom("rightZoom", {12, 0, 30});
+    start.zoom("rightZoom", {8, 0, 34});
     return right;
 }
 
@@ -315,7 +315,7 @@ void buildSecondHall(Scene& scene, View& fork1) {
 void buildRocks(Scene& scene, View& fork1) {
     const Vec3 pile{48, 0, 126};
     View& rocks = scene.view("camRocks", {37, 0, 108}, pile + Vec3{0, 5, 0});
-    fork1.zoom("rocksZoom", {37, 0, 108});
+    fork1.zoom("rocksZoom", {39, 0, 118});
     scene.decorate(block({4, 30, 30}, Salt) + saltPillar(26, 5).at(-2, 0, 9), Spot(pile + Vec3{14, 0, 0}));
     // The charge lies at the foot of the fall, its cord run out to where it is lit.
     const Vec3 charge = pile + Vec3{-5, 0, -3};
@@ -372,7 +372,7 @@ void buildThirdHall(Scene& scene, View& fork3) {
     frame.untouchable();
     Prop& leaf = frame.place("temple3DoorIn", props::door(10, 18), {0, 0, -0.2f});
     leaf.from(atDoor).touch({10, 18, 2}, {0, 9, 0});
-    leaf.slidesThenRuns({0, -17.6f, 0}, leaf.fingerTravel(0.5f, Spot(Vec3{0, 9, 0})), 0.6f);
+    leaf.slidesThenRuns({0, -17.6f, 0}, leaf.fingerTravel(0.5f, Spot(Vec3{0, 9, 0})), 0.75f);
     atDoor.zoomArea("temple3Zoom", Spot(door + Vec3{-1, 8, 0}).facing(west), {10, 16, 2});
     gallery(scene, {-92, 0, 224}, 30, 40, west, 6);
 
