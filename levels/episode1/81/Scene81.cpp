@@ -1,10 +1,12 @@
 #include "levels/episode1/81/Level81.h"
+
+#include "engine/math/Functions.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
 #include "scenery/world/Buildings.h"
 #include "scenery/world/Nature.h"
 
-#include <cmath>
+#include <algorithm>
 
 // Off the road, deep in a salt mine: the old builders' hidden workshop. White salt walls, teal veins of mineral and the
 // builders' lanterns; three small halls, each with a cube on its plinth, a charge laid against a rock fall, and the
@@ -107,8 +109,8 @@ std::string waypointName(const Face& face, int number) {
 }
 
 /// The button shapes: a round stone for the first, a three-sided one for the second.
-Shape buttonSign(int button) {
-    return button == 0 ? glyphs::dot(theme().ink) : glyphs::triangle(theme().ink);
+Shape buttonSign(int button, Paint paint = theme().ink) {
+    return button == 0 ? glyphs::dot(paint) : glyphs::triangle(paint);
 }
 
 /// The grooves of a track on the front of a cube, deeper on the main line than on the blind ways, and at every fork
@@ -124,7 +126,7 @@ Shape grooves(const Face& face, float depth) {
     for (std::size_t j = 0; j < face.solution.size(); ++j) {
         const int fork = face.segments[2 * j].back();
         const Vec3 at = onFace(face, fork, depth - 0.1f);
-        cut += buttonSign(face.solution[j]).scaled(0.28f).at(at.x + 0.32f, at.y + 0.32f, at.z);
+        cut += buttonSign(face.solution[j], theme().trim).scaled(0.36f).at(at.x + 0.34f, at.y + 0.34f, at.z);
     }
     return cut;
 }
@@ -344,10 +346,11 @@ void buildRocks(Scene& scene, View& fork1) {
     scene.attach("TNTDust", {}, Spot(pile + Vec3{0, 3, 0})).object().add<ParticleSystem>(effects::steam(8, SaltShade));
     for (int k = 0; k < 20; ++k) {
         const float a = float(k) * 2.4f;
-        const Vec3 at = pile + Vec3{std::cos(a) * float(k % 5), 1 + float(k / 5) * 2.2f, std::sin(a) * float(k % 5)};
+        const Vec3 at =
+            pile + Vec3{maths::cos(a) * float(k % 5), 1 + float(k / 5) * 2.2f, maths::sin(a) * float(k % 5)};
         Prop& rock =
             scene.place(numbered("rock", k + 1), Model(nature::rock(k + 1, SaltShade).scaled(0.45f)), Spot(at));
-        rock.glides({std::cos(a) * 6 - 4, -at.y + 0.8f, std::sin(a) * 10}).untouchable();
+        rock.glides({maths::cos(a) * 6 - 4, -at.y + 0.8f, maths::sin(a) * 10}).untouchable();
     }
     // Behind the fall a niche of the builders, with the third note on its sill.
     const Vec3 niche = pile + Vec3{8, 0, 0};
