@@ -19,6 +19,7 @@
 #include "levels/episode1/6/Level6.h"
 #include "levels/episode1/7/Level7.h"
 #include "levels/episode1/8/Level8.h"
+#include "levels/episode1/81/Level81.h"
 #include "levels/episode1/9/Level9.h"
 
 namespace tolvane {
@@ -44,6 +45,7 @@ void registerEpisode1() {
         levelRow<Level6>(6, 2),
         levelRow<Level17>(17, 1),
         levelRow<Level19>(19),
+        levelRow<Level81>(81, 2),
         // Places with their scenes bound and no logic at all; the secret vault is started by the controller itself.
         {39, {}},
         {100, {}},

@@ -73,6 +73,7 @@ public:
     static inline LoadedAudioClip valleySoundtrackMillStairs;
     static inline LoadedAudioClip valleySoundtrackSaltPass;
     static inline LoadedAudioClip valleySoundtrackStormTemple;
+    static inline LoadedAudioClip valleySoundtrackSaltMine;
 };
 
 } // namespace tolvane

@@ -94,6 +94,7 @@ constexpr Soundtrack ValleySoundtracks[] = {
     {&AudioLib::valleySoundtrackMillStairs},
     {&AudioLib::valleySoundtrackSaltPass},
     {&AudioLib::valleySoundtrackStormTemple},
+    {&AudioLib::valleySoundtrackSaltMine},
 };
 // clang-format on
 

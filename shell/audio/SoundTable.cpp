@@ -268,6 +268,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::valleySoundtrackMillStairs, "TV1 14 Mill Stairs"},
     {&AudioLib::valleySoundtrackSaltPass, "TV1 16 Salt Pass"},
     {&AudioLib::valleySoundtrackStormTemple, "TV1 17 Storm Temple"},
+    {&AudioLib::valleySoundtrackSaltMine, "TV1 19 Salt Workshop"},
 };
 
 } // namespace

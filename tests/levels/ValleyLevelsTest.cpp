@@ -17,6 +17,7 @@
 #include "levels/episode1/6/Level6.h"
 #include "levels/episode1/7/Level7.h"
 #include "levels/episode1/8/Level8.h"
+#include "levels/episode1/81/Level81.h"
 #include "levels/episode1/9/Level9.h"
 #include "shell/menu/Menu.h"
 #include "shell/text/Localization.h"
@@ -104,6 +105,7 @@ const Valley ValleyLevels[] = {
     Valley{15, Level15::Quest::UseKey},
     Valley{16, Level16::Quest::UseKey},
     Valley{17, Level17::Quest::UseKey},
+    Valley{81, Level81::Quest::PlacePortal},
 };
 // clang-format on
 

@@ -83,6 +83,9 @@ constexpr Score scores[] = {
     // The storm temple on the lake: a bowl that rolls like far thunder under tongues that fall in short bursts, as rain
     // does on wet stone, and then wait.
     {{Bm, Fsm, G, Em, Bm, A, Fsm, Bm}, 1.4f, Thumb, Bowl, "00.1...2"},
+    // The salt mine's hidden workshop: a bowl that hangs on in the cold halls, and a celesta that drips slowly from the
+    // veins of the ceiling.
+    {{Em, Bm, Em, G, A, Bm, G, Em}, 1.35f, Celesta, Bowl, "0..2...1"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
