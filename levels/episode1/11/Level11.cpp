@@ -2,6 +2,7 @@
 
 #include "core/SaveBlock.h"
 #include "engine/math/Random.h"
+#include "levels/common/Elements.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
 #include "levels/common/Sounds.h"
@@ -24,18 +25,6 @@ Sound looping(const SoundEffect& effect, float minDistance, float maxDistance, f
 void startOn(Element* piece, LevelBase::HotspotSpan stops, int first, int last) {
     const int index = Random::shared().below(last - first + 1) + first;
     piece->current = piece->target = piece->commited = stops[std::size_t(index)].position;
-}
-
-/// The same elements in the same order that `init` gathered: the level writes no other list.
-void elementList(SaveBlock& block, ElementList& elements) {
-    int count = int(elements.size());
-    block.field(count);
-    block.require(count == int(elements.size()), "a list of the hamlet has another length");
-    for (Element*& element : elements) {
-        Element* stored = element;
-        block.field(stored);
-        block.require(stored == element, "a list of the hamlet holds another element");
-    }
 }
 
 bool withinRelative(float value, float wanted, float tolerance) {
@@ -258,14 +247,14 @@ void Level11::closeBeamQuests() {
 // The save
 
 void Level11::fields(SaveBlock& block) {
-    for (ElementList* pillar : {&p1, &p2, &p3, &p4}) elementList(block, *pillar);
+    for (ElementList* pillar : {&p1, &p2, &p3, &p4}) ownElementList(block, *pillar);
     // The pillars, each row with its own length.
     int rows = int(p.size());
     block.field(rows);
     block.require(rows == Pillars, "the hamlet has another number of pillars");
-    for (ElementList& pillar : p) elementList(block, pillar);
-    elementList(block, r);
-    elementList(block, lasers);
+    for (ElementList& pillar : p) ownElementList(block, pillar);
+    ownElementList(block, r);
+    ownElementList(block, lasers);
 
     // The figure is the level's own and never changes: a save that holds another is none that the level wrote.
     rows = int(secretSuccessMask.size());

@@ -3,6 +3,7 @@
 #include "core/SaveBlock.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Time.h"
+#include "levels/common/Elements.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
 #include "levels/common/Sounds.h"
@@ -32,25 +33,12 @@ ElementList onSquares(const Level17::BoardPlan& plan, Elements present) {
     return squares;
 }
 
-/// A list of the level's own elements as the level writes it: its length and their places in the element table. The
-/// logic knows each member by its place, so only the very list that `init` made is read back.
-void elementList(SaveBlock& block, const ElementList& list) {
-    int count = int(list.size());
-    block.field(count);
-    block.require(count == int(list.size()), "a list of elements has another length");
-    for (Element* member : list) {
-        Element* stored = member;
-        block.field(stored);
-        block.require(stored == member, "a list of elements differs from the level's own");
-    }
-}
-
 void timedBoardFields(SaveBlock& block, const Level17::TimedBoard& board) {
     int rows = int(board.rows.size());
     block.field(rows);
     block.require(rows == int(board.rows.size()), "a board has another number of rows");
-    for (const ElementList& row : board.rows) elementList(block, row);
-    for (const ElementList* list : {&board.correct, &board.active, &board.inactive}) elementList(block, *list);
+    for (const ElementList& row : board.rows) ownElementList(block, row);
+    for (const ElementList* list : {&board.correct, &board.active, &board.inactive}) ownElementList(block, *list);
     block.field(board.time);
     // Its clock runs from the first row to just past the last.
     block.require(board.time == -1 || (board.time >= 0 && board.time <= float(board.rows.size()) + 1),
@@ -564,7 +552,7 @@ void Level17::fields(SaveBlock& block) {
     for (const TimedBoard& board : timedBoards()) timedBoardFields(block, board);
     for (const KnightBoard& board : boards()) knightFields(block, board);
     for (const ElementList* list : {&sequenceButtons, &bLaserRotations, &rLaserRotations, &bLasers, &rLasers})
-        elementList(block, *list);
+        ownElementList(block, *list);
     block.ranged(ksSolved, 0, 2);
     block.ranged(pSolved, 0, 2);
     block.ranged(currentSequence, 0, int(sequenceButtons.size()));
