@@ -88,7 +88,7 @@ LevelContainer& findLevel() {
 /// The first episode has music of its own.
 void playMusicOfEpisode(int id) {
     const bool firstEpisode = std::ranges::find(Menu::levelMapping.front(), id) != Menu::levelMapping.front().end();
-    AudioPlayer::playSoundtracks(firstEpisode ? std::span<const Soundtrack>(AudioPlayer::valleySoundtracks)
+    AudioPlayer::playSoundtracks(firstEpisode ? AudioPlayer::valleySoundtracks
                                               : std::span<const Soundtrack>(AudioPlayer::gameSoundtracks));
 }
 

@@ -75,6 +75,8 @@ void defineEffectTemplates() {
     Templates::define("PortalParticles", buildPortalSparkle);
     Templates::define("PortalParticlesT6", buildPortalSparkle);
     Templates::define("PortalParticlesLevel6", buildPortalSparkle);
+    Templates::define("PortalParticlesLevel14", buildPortalSparkle);
+    Templates::define("PortalParticlesLevel17", buildPortalSparkle);
     Templates::define("PortalParticlesLevel18", buildPortalSparkle);
     for (const char* name :
          {"PParticlesLaserHit", "PParticlesLaserHitLevel6", "PParticlesLaserHitLevel8", "PParticlesLaserHitLevel18"})

@@ -66,6 +66,14 @@ public:
         valleySoundtrack2, valleySoundtrack3, valleySoundtrack4, valleySoundtrack5, valleySoundtrack6,
         valleySoundtrack7, valleySoundtrack8;
     static inline LoadedAudioClip valleySoundtrackTwinKeeps;
+    static inline LoadedAudioClip valleySoundtrackLampHall;
+    /// The meadow hamlet's track in the first episode's circle.
+    static inline LoadedAudioClip valleySoundtrackMeadowHamlet;
+    static inline LoadedAudioClip valleySoundtrackRedCliff;
+    static inline LoadedAudioClip valleySoundtrackMillStairs;
+    static inline LoadedAudioClip valleySoundtrackSaltPass;
+    static inline LoadedAudioClip valleySoundtrackStormTemple;
+    static inline LoadedAudioClip valleySoundtrackSaltMine;
     static inline LoadedAudioClip valleySoundtrackMountainHall;
 };
 

@@ -74,7 +74,11 @@ const std::array<Soundtrack, 9> AudioPlayer::gameSoundtracks{{
     {&AudioLib::gameSoundtrack8},
     {&AudioLib::gameSoundtrack9},
 }};
-const std::array<Soundtrack, 10> AudioPlayer::valleySoundtracks{{
+namespace {
+
+// One track of the circle to each mood of the valley; a new place adds its own line.
+// clang-format off
+constexpr Soundtrack ValleySoundtracks[] = {
     {&AudioLib::valleySoundtrack1},
     {&AudioLib::valleySoundtrack2},
     {&AudioLib::valleySoundtrack3},
@@ -84,8 +88,20 @@ const std::array<Soundtrack, 10> AudioPlayer::valleySoundtracks{{
     {&AudioLib::valleySoundtrack7},
     {&AudioLib::valleySoundtrack8},
     {&AudioLib::valleySoundtrackTwinKeeps},
+    {&AudioLib::valleySoundtrackLampHall},
+    {&AudioLib::valleySoundtrackMeadowHamlet},
+    {&AudioLib::valleySoundtrackRedCliff},
+    {&AudioLib::valleySoundtrackMillStairs},
+    {&AudioLib::valleySoundtrackSaltPass},
+    {&AudioLib::valleySoundtrackStormTemple},
+    {&AudioLib::valleySoundtrackSaltMine},
     {&AudioLib::valleySoundtrackMountainHall},
-}};
+};
+// clang-format on
+
+} // namespace
+
+const std::span<const Soundtrack> AudioPlayer::valleySoundtracks = ValleySoundtracks;
 
 void AudioPlayer::init() {
     if (playerObject) return;

@@ -28,7 +28,7 @@ public:
     static const std::array<Soundtrack, 1> menuSoundtracks;
     static const std::array<Soundtrack, 9> gameSoundtracks;
     /// The first episode's own music, which its levels play in a circle as those of the last play theirs.
-    static const std::array<Soundtrack, 10> valleySoundtracks;
+    static const std::span<const Soundtrack> valleySoundtracks;
 
     /// Does nothing after the first time.
     static void init();
