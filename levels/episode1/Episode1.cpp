@@ -11,6 +11,7 @@
 #include "levels/episode1/15/Level15.h"
 #include "levels/episode1/16/Level16.h"
 #include "levels/episode1/17/Level17.h"
+#include "levels/episode1/18/Level18.h"
 #include "levels/episode1/19/Level19.h"
 #include "levels/episode1/2/Level2.h"
 #include "levels/episode1/3/Level3.h"
@@ -44,6 +45,7 @@ void registerEpisode1() {
         levelRow<Level9>(9, 1),
         levelRow<Level6>(6, 2),
         levelRow<Level17>(17, 1),
+        levelRow<Level18>(18, 1),
         levelRow<Level19>(19),
         levelRow<Level81>(81, 2),
         // Places with their scenes bound and no logic at all; the secret vault is started by the controller itself.

@@ -85,6 +85,11 @@ void Player::release() {
     wait(AfterDrag);
 }
 
+void Player::letGo() {
+    const Step step(*this, "let go");
+    liftFinger();
+}
+
 void Player::glideFinger(Vec2 screenPoint, float unitsPerSecond) {
     expect(isOnScreen(screenPoint), "the drag stays on the screen");
     const float stride = unitsPerSecond * pixelsPerUnit() * Time::delta();

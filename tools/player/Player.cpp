@@ -151,6 +151,13 @@ void Player::tapAtOnce(const Element* element) {
     liftFinger();
 }
 
+void Player::pressAtOnce(const Element* element) {
+    const Step step(*this, "press " + nameOf(element));
+    const Sighting seen = sight(element);
+    if (!seen.point) fail(fmt::format("cannot touch {}: {}", nameOf(element), seen.obstacle));
+    putFinger(*seen.point);
+}
+
 void Player::closeNote() {
     wait(ReadingTime);
     pressControl(*InGameUI::noteButton);

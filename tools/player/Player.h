@@ -82,9 +82,13 @@ public:
 
     /// The parts of any other drag.
     void press(const Element* element);
+    /// Without waiting for the element to keep still, as a player grabs something that only trembles.
+    void pressAtOnce(const Element* element);
     void moveBy(Vec2 offset, float unitsPerSecond = 4);
     void moveTo(Vec3 worldPoint, float unitsPerSecond = 4);
     void release();
+    /// Lifts the finger at once, as a flick ends: the moment of letting go is the caller's.
+    void letGo();
 
     /// Turns a look camera towards a point, as far as it goes.
     void lookAt(Vec3 point);

@@ -337,21 +337,26 @@ void buildHall2(Scene& scene, View& enter) {
                        wall.moved(7 + cell.x, cell.y - 0.3f, -0.2f))
                 .untouchable();
         }
-        // The two niches of the lock keys, under their lids.
+        // The two niches of the lock keys below the boxes, under their lids. A key lies flat in its niche, as it will
+        // in its slot, and its lid stands proud of it, so that nothing of it shows or can be reached until the lid
+        // lifts.
         for (int k = 0; k < 2; ++k) {
-            const Spot niche = wall.moved(-2.2f + 4.4f * float(k), -4.5f, -0.5f);
-            scene.decorate(box({3.4f, 3.4f, 0.4f}, theme().panel, 0.1f), niche.moved(0, 0, 0.4f));
+            const Spot niche = wall.moved(-2.8f + 5.6f * float(k), -7.6f, -0.5f);
+            scene.decorate(box({4.4f, 4.4f, 0.4f}, theme().panel, 0.1f), niche.moved(0, 0, 0.4f));
             scene
                 .place(k == 0 ? "item_keyPickup1" : "item_keyPickup2", props::key(polygon(4, 0.8f)),
-                       niche.moved(0, 0, -0.6f))
+                       niche.moved(0, 0, -0.3f))
                 .from(machine)
-                .item(L::itemKinds[k == 0 ? L::Items::Key1 : L::Items::Key2]);
+                .untouchable()
+                .touch({1.8f, 1.8f, 0.8f})
+                .item(L::itemKinds[k == 0 ? L::Items::Key1 : L::Items::Key2])
+                .orient(Vec3::forward, Vec3::forward);
             scene
-                .place(k == 0 ? "lidMachineOne" : "lidMachineTwo", box({4, 4, 0.6f}, theme().trim, 0.15f),
-                       niche.moved(0, 0, -1.6f))
+                .place(k == 0 ? "lidMachineOne" : "lidMachineTwo", box({4.8f, 4.8f, 0.6f}, theme().trim, 0.15f),
+                       niche.moved(0, 0, -1.9f))
                 .from(machine)
                 .touch()
-                .glides({0, 4.4f, 0});
+                .glides({0, 5.2f, 0});
         }
     }
 
@@ -371,7 +376,8 @@ void buildHall2(Scene& scene, View& enter) {
             keys.decorate(glyphs::square(theme().ink).scaled(0.5f).at(x + 1.2f, -keyTravel / 2) +
                           glyphs::padlock(theme().ink).scaled(0.5f).at(x + 1.2f, -keyTravel));
             keys.place(numbered("key", k + 1) + "PlaceArea", box({1.8f, 1.8f, 0.4f}, Accent, 0.1f), {x, 0, -0.2f})
-                .from(lock);
+                .from(lock)
+                .touch(0.4f);
             keys.place(numbered("keyPlaced", k + 1), props::key(polygon(4, 0.8f)), {x, 0, -0.5f})
                 .from(lock)
                 .touch({2.4f, 2.4f, 1.2f})

@@ -1,7 +1,13 @@
 #include "levels/episode1/18/Level18.h"
 #include "tools/player/Player.h"
 
+#include "engine/math/Functions.h"
+#include "engine/scene/Time.h"
+
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace tolvane {
 namespace {
@@ -17,14 +23,37 @@ struct Walkthrough18 : Level18 {
         }
     }
 
-    /// Sets the parts of a box swinging wide, one after the other, until the box shows what it must.
-    static void swing(Player& player, const ElementList& parts, const Mask& answer) {
-        // A flick each, quickly one after the other, so that all of them still swing wide together.
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            if (!answer[i]) continue;
-            player.press(parts[i]);
+    /// The parts of a pattern: those of a box that its answer lights.
+    static std::vector<const Element*> partsOf(const ElementList& parts, const Mask& answer) {
+        std::vector<const Element*> chosen;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (answer[i]) chosen.push_back(parts[i]);
+        return chosen;
+    }
+
+    /// Flicks the parts one after the other, each let go a whole number of quarter swings after the first, so that all
+    /// of them swing wide at once between their turns; the last is held out, and so stays wide, until the answer shows.
+    /// `pace` is the box's time scale: the slow boxes swing at less than half the speed.
+    template <class Shown>
+    static void swingTogether(Player& player, const std::vector<const Element*>& parts, float pace, Shown shown,
+                              std::string_view what) {
+        const float quarter = Pi / 2 / (4.5f * pace);
+        float first = -1;
+        for (std::size_t n = 0; n < parts.size(); ++n) {
+            if (n == 0) player.settle();
+            player.pressAtOnce(parts[n]);
             player.moveBy({0.8f, 0}, 12);
-            player.release();
+            if (n + 1 == parts.size()) {
+                player.waitUntil(shown, what, 4);
+                player.letGo();
+                return;
+            }
+            if (first >= 0) {
+                const float due = first + quarter * std::ceil((Time::now() - first) / quarter);
+                player.waitUntil([due] { return Time::now() >= due; }, "the part is in step with the first");
+            }
+            player.letGo();
+            if (first < 0) first = Time::now();
         }
     }
 
@@ -62,9 +91,11 @@ struct Walkthrough18 : Level18 {
 
         player.quest(Quest::SolveLightBC);
         player.tap(secondRoomZoom, rightRotLasersMachineZoom);
-        swing(player, blList, bCorrectMask);
-        swing(player, clList, cCorrectMask);
-        player.waitUntil([] { return wasStamped(lidMachineOne); }, "the lids lift", 20);
+        for (const Element* key : {item_keyPickup1, item_keyPickup2}) player.expectOutOfReach(key);
+        std::vector<const Element*> both = partsOf(blList, bCorrectMask);
+        std::ranges::copy(partsOf(clList, cCorrectMask), std::back_inserter(both));
+        swingTogether(
+            player, both, SlowBoxes, [] { return wasStamped(lidMachineOne); }, "the lids lift");
         player.settle();
 
         player.quest(Quest::GetKey1);
@@ -75,34 +106,41 @@ struct Walkthrough18 : Level18 {
 
         player.aside();
         player.tap(note2);
+        // What the lock and the chest hold is earned first.
+        player.expectOutOfReach(item_chestKeyPickup);
+        player.tap(secondRoomFrontLockZoom);
+        player.expectOutOfReach(lever3);
+        player.back();
 
         player.quest(Quest::SolveLightA1);
         player.inspect(laserLeftPuzzleMachineZoom);
         player.tap(laserLeftPuzzleZoom);
-        swing(player, alList, a1CorrectMask);
-        player.waitUntil([] { return wasStamped(laserHitboxPuzzleOne); }, "the first lid lifts", 10);
+        swingTogether(
+            player, partsOf(alList, a1CorrectMask), 1, [] { return wasStamped(laserHitboxPuzzleOne); },
+            "the first lid lifts");
         player.settle();
         player.back();
         player.quest(Quest::SolveLightA2);
         player.inspect(laserLeftPuzzleMachineZoom);
         player.tap(laserLeftPuzzleZoom);
         player.wait(6);
-        swing(player, alList, a2CorrectMask);
-        player.waitUntil([] { return wasStamped(laserHitboxPuzzleTwo); }, "the second lid lifts", 10);
+        swingTogether(
+            player, partsOf(alList, a2CorrectMask), 1, [] { return wasStamped(laserHitboxPuzzleTwo); },
+            "the second lid lifts");
         player.settle();
         player.back();
         player.quest(Quest::SolveLightA3);
         player.inspect(laserLeftPuzzleMachineZoom);
         player.tap(laserLeftPuzzleZoom);
         player.wait(6);
-        swing(player, alList, a3CorrectMask);
-        player.waitUntil([] { return wasStamped(lidMachineThree); }, "the lever's lid drops", 10);
+        swingTogether(
+            player, partsOf(alList, a3CorrectMask), 1, [] { return wasStamped(lidMachineThree); },
+            "the lever's lid drops");
         player.settle();
         player.back();
 
         player.quest(Quest::OpenDoor);
         player.tap(secondRoomFrontLockZoom);
-        player.expectOutOfReach(lever3);
         player.use(Items::Key1, key1PlaceArea);
         player.use(Items::Key2, key2PlaceArea);
         player.slide(keyPlaced1, 0.5f);
