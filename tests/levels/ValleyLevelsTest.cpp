@@ -10,6 +10,7 @@
 #include "levels/episode1/15/Level15.h"
 #include "levels/episode1/16/Level16.h"
 #include "levels/episode1/17/Level17.h"
+#include "levels/episode1/18/Level18.h"
 #include "levels/episode1/2/Level2.h"
 #include "levels/episode1/3/Level3.h"
 #include "levels/episode1/4/Level4.h"
@@ -105,6 +106,7 @@ const Valley ValleyLevels[] = {
     Valley{15, Level15::Quest::UseKey},
     Valley{16, Level16::Quest::UseKey},
     Valley{17, Level17::Quest::UseKey},
+    Valley{18, Level18::Quest::UseKey},
     Valley{81, Level81::Quest::PlacePortal},
 };
 // clang-format on

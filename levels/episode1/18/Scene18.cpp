@@ -232,7 +232,7 @@ void buildHall1(Scene& scene, View& start) {
     scene.place("noteRock", nature::rock(3).scaled(0.6f), ahead(-15, 0, 20))
         .from(enter)
         .touch(0.6f)
-        .follows({{0, ahead(-15, 0, 20)}, {1, ahead(-18, 0, 20).yawed(-40).tilted(-20)}});
+        .follows({{0, ahead(-15, 0, 20)}, {1, ahead(-20, 0, 21).yawed(-40).tilted(-20)}});
     Model hidden = props::note();
     hidden.shape = hidden.shape.scaled(0.7f);
     scene.place("note3", std::move(hidden), ahead(-15, 0.1f, 20).tilted(88)).from(enter);
@@ -294,11 +294,11 @@ void buildHall2(Scene& scene, View& enter) {
         for (int k = 0; k < 3; ++k) {
             const Spot plaque = machine.moved(-4.6f + 4.6f * float(k), 0, -0.4f);
             scene.decorate(answerPlaque(*masks[k], k + 1), plaque);
-            // The next answer lies under a lid that the last one lifts.
+            // The next answer lies under a lid that the last one lets down.
             if (*lids[k])
                 scene.place(lids[k], box({4.4f, 6, 0.6f}, theme().trim, 0.2f), plaque.moved(0, -0.4f, -0.5f))
                     .untouchable()
-                    .glides({0, 6.6f, 0});
+                    .glides({0, -6.6f, 0});
         }
         scene.place("laserHitboxPuzzleThree", box({13.6f, 0.8f, 1}, theme().trim, 0.2f), machine.moved(0, 3.8f, -0.4f))
             .untouchable();
@@ -396,14 +396,18 @@ void buildHall2(Scene& scene, View& enter) {
             .touch()
             .glides({0, -3.2f, 0});
         const Spot chest = ahead(17, 0, Hall2End - 3);
-        scene.decorate(block({7, 3.4f, 4}, theme().stone), chest);
-        scene.place("item_chestKeyPickup", props::portalKey(), chest.moved(0, 3.6f, 0).tilted(-80))
+        // The chest stands against the wall under the lock; the portal key hangs upright in its face, behind a front
+        // that drops towards the hall when the lock has been worked through.
+        scene.decorate(block({7, 6.8f, 4}, theme().stone) + block({7.6f, 0.5f, 4.6f}, theme().trim).at(0, 6.8f, 0),
+                       chest);
+        scene.decorate(box({5.4f, 5, 0.3f}, theme().panel, 0.1f), chest.moved(0, 3.6f, -2.1f));
+        scene.place("item_chestKeyPickup", props::portalKey(), chest.moved(0, 3.6f, -2.6f))
             .from(room)
             .item(L::itemKinds[L::Items::Key]);
-        scene.place("keyPickUpLid", block({7.4f, 0.6f, 4.4f}, theme().trim), chest.moved(0, 3.4f, 0))
+        scene.place("keyPickUpLid", box({6, 5.6f, 0.6f}, theme().trim, 0.15f), chest.moved(0, 3.6f, -3.8f))
             .from(room)
             .touch()
-            .swings(110, Vec3::right, {0, 0, 2.2f});
+            .swings(-100, Vec3::right, {0, -2.8f, 0});
         scene.via("camActionKey", in(10, 14, Hall2End - 24), in(17, 6, Hall2End));
         scene.via("camActionSecondRoomFrontLock", in(0, 16, Hall2End - 30), in(0, 10, Hall2End));
     }

@@ -169,8 +169,11 @@ struct Walkthrough18 : Level18 {
 
         player.quest(Quest::SolveBigRight);
         player.tap(bigBallRightZoom);
+        // A lit target stays lit while the beam rests on the bare board, and above the targets no shutter reaches:
+        // the beam waits there for each shutter to turn past the next target, and goes down to it at once.
         light(player, bigBallLaserRight, {bigBallBoardRightPass1});
         for (std::size_t lock = 0; lock < 3; ++lock) {
+            player.aim(where(bigBallBoardRightPassList[lock]) + Vec3{0, 2.2f, 0}, bigBallLaserRight);
             player.waitUntil([lock] { return hasJustPassed(lock); }, "the shutter has turned past its target", 8);
             if (lock < 2)
                 light(player, bigBallLaserRight, {bigBallBoardRightPassList[lock + 1]});
