@@ -23,18 +23,18 @@ using L = Level18;
 /// Inside the mountain: the sun is only a glimpse through the portal, and the halls are lit by lamps and by the beams.
 constexpr Theme hallTheme = [] {
     Theme theme = episode1::valley;
-    theme.stone = Color::hex(0x8a7563);
-    theme.rock = Color::hex(0x5a4638);
+    theme.stone = Color::hex(0x5e4c42);
+    theme.rock = Color::hex(0x2e2420);
     theme.trim = Color::hex(0x6e3a28);
-    theme.ground = Color::hex(0x6f5a48);
-    theme.path = Color::hex(0x9c8468);
-    theme.panel = Color::hex(0x2a2630);
+    theme.ground = Color::hex(0x4a3c32);
+    theme.path = Color::hex(0x6c5a48);
+    theme.panel = Color::hex(0x1e1a24);
     theme.crystal = Color::hex(0x62d8d0);
-    theme.sun = {0.32f, 0.26f, 0.2f};
-    theme.skyLight = {0.26f, 0.3f, 0.36f};
-    theme.groundLight = {0.42f, 0.32f, 0.24f};
+    theme.sun = {0.3f, 0.24f, 0.18f};
+    theme.skyLight = {0.12f, 0.15f, 0.2f};
+    theme.groundLight = {0.2f, 0.14f, 0.1f};
     theme.sunDirection = {0.2f, 0.8f, 0.4f};
-    theme.fogDensity = 0.004f;
+    theme.fogDensity = 0.0008f;
     return theme;
 }();
 
@@ -85,7 +85,17 @@ void buildHall(Scene& scene, std::string_view name, float from, float to, float 
     scene.decorate(buildings::paving(half * 2, depth), ahead(0, 0, middle));
     scene.decorate(block({half * 2 + 8, 3, depth + 8}, theme().rock), ahead(0, high, middle));
     for (float side : {-1.0f, 1.0f}) {
-        scene.decorate(block({4, high, depth}, theme().stone), ahead(side * (half + 2), 0, middle));
+        // Coursed stone on both sides, the mountain's own rock showing above and below it.
+        const Spot wallFace = side < 0 ? leftWall(-half - 2, 0, middle) : rightWall(half + 2, 0, middle);
+        scene.decorate(episode1::wall(depth, high - 4, 4) + block({depth, 4, 4}, theme().rock).at(0, high - 4),
+                       wallFace);
+        // Crystal breaks out of the rock at the foot of the walls and glows in the dark.
+        Random random(seed * 7 + int(side + 2));
+        for (int i = 0; i < 3; ++i) {
+            const float z = from + depth * (0.2f + 0.3f * float(i)) + random.range(-4.0f, 4.0f);
+            scene.decorate(nature::crystalPile(seed * 5 + i + int(side + 2)).scaled(0.6f),
+                           ahead(side * (half - 2.5f), 0, z).yawed(random.range(0.0f, 360.0f)));
+        }
         for (int i = 0; i < 3; ++i) {
             const float y = 6 + float(i) * (high - 10) / 3, z = from + depth * (0.15f + 0.25f * float(i));
             const Spot face = side < 0 ? leftWall(-half + 0.05f, y, z) : rightWall(half - 0.05f, y, z);
@@ -100,6 +110,11 @@ void buildHall(Scene& scene, std::string_view name, float from, float to, float 
     scene.decorate((block({side, high, 4}, theme().stone).at(doorWidth / 2 + side / 2, 0)).withMirror() +
                        block({doorWidth, high - 20, 4}, theme().stone).at(0, 20),
                    ahead(0, 0, to + 2));
+    // Crystal runs through the far wall too, on either side of the doorway.
+    for (float way : {-1.0f, 1.0f})
+        scene.decorate(
+            vein(side * 0.7f, seed * 10 + 5 + int(way + 1)),
+            ahead(way * (doorWidth / 2 + side * 0.15f) - (way > 0 ? 0 : side * 0.7f), high * 0.62f, to - 0.05f));
     // Lamps burn in niches along both walls.
     for (float z = from + 10; z < to - 4; z += 18)
         for (float x : {-half + 0.8f, half - 0.8f})
@@ -171,7 +186,7 @@ Prop& shutter(Prop& group, std::string_view name, Vec2 at, float way = 1, float 
 }
 
 /// A shutter that turns for good round a pivot below its target, covering it for a little of each turn.
-Prop& turningShutter(Prop& group, std::string_view name, Vec2 target, float lag) {
+Prop& turningShutter(Prop& group, std::string_view name, Vec2 target, float lag, int layer) {
     constexpr float Reach = 3.5f;
     const Vec2 pivot = target + Vec2{0, -Reach};
     Shape blade = rod({0, 0, 0}, {0, Reach - 1, 0}, 0.2f, theme().metal) + disc(0.6f, 0.6f, theme().metal, 12);
@@ -179,7 +194,8 @@ Prop& turningShutter(Prop& group, std::string_view name, Vec2 target, float lag)
         const float a = radians(float(i) * 11);
         blade += box({1.3f, 1.3f, 0.4f}, theme().trim, 0.1f).at(Reach * maths::sin(a), Reach * maths::cos(a), 0);
     }
-    Prop& lock = group.place(name, blade, {pivot.x, pivot.y, -0.9f});
+    // Each turns in a plane of its own in front of the last, so that the blades of neighbours never meet.
+    Prop& lock = group.place(name, blade, {pivot.x, pivot.y, -1 - 0.7f * float(layer)});
     lock.touchShape().from({});
     lock.moves([lag](float value) { return Spot{}.rolled(360 * (value - lag)); }, 120);
     return lock;
@@ -229,10 +245,13 @@ void buildHall1(Scene& scene, View& start) {
     // The first note lies on a step by the left ball; the third is under a loose rock in the corner.
     scene.decorate(props::pedestal(3, 1.6f), ahead(-16, 0, 12));
     scene.place("note1", props::note(), ahead(-16, 3.2f, 12).tilted(70)).from(enter);
+    // The rock is lifted off the page before it is rolled aside.
     scene.place("noteRock", nature::rock(3).scaled(0.6f), ahead(-15, 0, 20))
         .from(enter)
         .touch(0.6f)
-        .follows({{0, ahead(-15, 0, 20)}, {1, ahead(-20, 0, 21).yawed(-40).tilted(-20)}});
+        .follows({{0, ahead(-15, 0, 20)},
+                  {0.4f, ahead(-15.5f, 3, 20).yawed(-15)},
+                  {1, ahead(-20, 0, 21).yawed(-40).tilted(-20)}});
     Model hidden = props::note();
     hidden.shape = hidden.shape.scaled(0.7f);
     scene.place("note3", std::move(hidden), ahead(-15, 0.1f, 20).tilted(88)).from(enter);
@@ -260,7 +279,7 @@ void buildLightBox(Prop& group, const View& from, char letter, const std::string
             .place(std::string(1, letter) + n, disc(0.4f, 0.2f, glow(Lamplight, 2), 12), {cell.x, cell.y + 0.9f, -0.4f})
             .untouchable();
         group
-            .place(std::string(1, letter) + "s" + n, disc(0.4f, 0.2f, theme().stone, 12),
+            .place(std::string(1, letter) + "s" + n, disc(0.4f, 0.2f, Color::hex(0x8a7a6a), 12),
                    {cell.x, cell.y + 0.9f, -0.4f})
             .untouchable();
     }
@@ -363,8 +382,12 @@ void buildHall2(Scene& scene, View& enter) {
     // The lock in the far wall: two keys in their slots and a lever under its lid, and the chest of the portal key.
     {
         const Spot panel = ahead(17, 12, Hall2End - 0.2f);
-        scene.decorate(
-            plate(10, 12, 0.4f, theme().panel, 0.2f) + box({11, 13, 0.6f}, theme().trim, 0.2f).at(0, 0, 0.4f), panel);
+        scene.decorate(plate(10, 12, 0.4f, Color::hex(0x3a3440), 0.2f) +
+                           box({11, 13, 0.6f}, theme().trim, 0.2f).at(0, 0, 0.4f),
+                       panel);
+        // Two lamps light the lock, the only bright thing on this wall.
+        for (float x : {-7.5f, 7.5f})
+            scene.decorate(buildings::lantern(Lamplight).scaled(1.2f), panel.moved(x, 2, -0.6f));
         View& lock = scene.place("Plane09", {}, panel).untouchable().closeUp("camSecondRoomFrontLock", {11, 13}, {});
         room.zoomArea("secondRoomFrontLockZoom", panel.moved(0, 0, -1), {10, 12, 2});
         const float keyTravel = scene["Plane09"].fingerTravel(0.2f, {});
@@ -373,8 +396,8 @@ void buildHall2(Scene& scene, View& enter) {
             const float x = -2 + 4 * float(k);
             keys.decorate(props::groove({0, keyTravel}, 3).at(x, -keyTravel / 2));
             // The stops are carved: a door at the middle, a key at the end.
-            keys.decorate(glyphs::square(theme().ink).scaled(0.5f).at(x + 1.2f, -keyTravel / 2) +
-                          glyphs::padlock(theme().ink).scaled(0.5f).at(x + 1.2f, -keyTravel));
+            keys.decorate(glyphs::square(glow(Lamplight, 1)).scaled(0.9f).at(x + 1.3f, -keyTravel / 2) +
+                          glyphs::padlock(glow(Lamplight, 1)).scaled(0.9f).at(x + 1.3f, -keyTravel));
             keys.place(numbered("key", k + 1) + "PlaceArea", box({1.8f, 1.8f, 0.4f}, Accent, 0.1f), {x, 0, -0.2f})
                 .from(lock)
                 .touch(0.4f);
@@ -398,16 +421,15 @@ void buildHall2(Scene& scene, View& enter) {
         const Spot chest = ahead(17, 0, Hall2End - 3);
         // The chest stands against the wall under the lock; the portal key hangs upright in its face, behind a front
         // that drops towards the hall when the lock has been worked through.
-        scene.decorate(block({7, 6.8f, 4}, theme().stone) + block({7.6f, 0.5f, 4.6f}, theme().trim).at(0, 6.8f, 0),
-                       chest);
-        scene.decorate(box({5.4f, 5, 0.3f}, theme().panel, 0.1f), chest.moved(0, 3.6f, -2.1f));
-        scene.place("item_chestKeyPickup", props::portalKey(), chest.moved(0, 3.6f, -2.6f))
+        scene.decorate(block({7, 5, 4}, theme().stone) + block({7.6f, 0.5f, 4.6f}, theme().trim).at(0, 5, 0), chest);
+        scene.decorate(box({5.4f, 4.4f, 0.3f}, theme().panel, 0.1f), chest.moved(0, 2.6f, -2.1f));
+        scene.place("item_chestKeyPickup", props::portalKey(), chest.moved(0, 2.6f, -2.6f))
             .from(room)
             .item(L::itemKinds[L::Items::Key]);
-        scene.place("keyPickUpLid", box({6, 5.6f, 0.6f}, theme().trim, 0.15f), chest.moved(0, 3.6f, -3.8f))
+        scene.place("keyPickUpLid", box({6, 4.8f, 0.6f}, theme().trim, 0.15f), chest.moved(0, 2.6f, -3.8f))
             .from(room)
             .touch()
-            .swings(-100, Vec3::right, {0, -2.8f, 0});
+            .swings(-100, Vec3::right, {0, -2.4f, 0});
         scene.via("camActionKey", in(10, 14, Hall2End - 24), in(17, 6, Hall2End));
         scene.via("camActionSecondRoomFrontLock", in(0, 16, Hall2End - 30), in(0, 10, Hall2End));
     }
@@ -455,7 +477,7 @@ void buildBigBoards(Scene& scene) {
             onBoard(group, numbered("bigBallBoardRightPass", i + 1), targetModel(i + 1), places[i]);
         for (int i = 0; i < 3; ++i)
             turningShutter(group, numbered("bigBallBoardRightPassLock", i + 1), places[i + 1],
-                           L::shutterLag[std::size_t(i)]);
+                           L::shutterLag[std::size_t(i)], i);
     }
 }
 
@@ -546,6 +568,11 @@ void buildHall3(Scene& scene) {
     scene.via("camActionBigBallRight", in(24, 16, 140), in(14, 6, 160));
     buildBigBoards(scene);
     buildFarWall(scene, hall);
+    // Lamps on the far wall light the boards and the covers from below, and crystal grows in its corners.
+    for (float x : {-30.0f, -6.0f, 6.0f, 30.0f})
+        scene.decorate(buildings::lantern(Lamplight).scaled(1.4f), ahead(x, 12, Hall3End - 0.8f));
+    for (float x : {-35.0f, 35.0f})
+        scene.decorate(nature::crystalPile(int(x) + 40), ahead(x, 0, Hall3End - 4).yawed(x));
     scene.place("Roundcube", nature::boulders(2), ahead(-30, 0, 190)).untouchable();
     props::pot(scene, "pot8", ahead(-34, 0, 132)).from(hall);
     props::pot(scene, "pot27", ahead(34, 0, 190)).from(hall);
@@ -558,8 +585,16 @@ void buildPortal(Scene& scene) {
     episode1::PortalParts parts;
     parts.placedKey = "chestKeyPlaced";
     episode1::portalRing(view, ahead(0, 0, PortalZ), parts);
-    scene.place("Cube", block({40, 30, 2}, glow(Color::hex(0xf6e2b8), 1.5f)), ahead(0, 0, PortalZ + 20)).untouchable();
-    scene.place("Plane", buildings::paving(60, 40), ahead(0, 0.02f, PortalZ + 40)).untouchable();
+    // Beyond the mouth the road goes on in sunlight: a sunlit shelf of ground, junipers on it, mesas far away.
+    scene.place("Cube", block({400, 4, 400}, glow(Color::hex(0xd9b98a), 0.9f)).at(0, -4), ahead(0, 0, PortalZ + 220))
+        .untouchable();
+    scene.place("Plane", buildings::paving(36, 40, Color::hex(0x9c8468)), ahead(0, 0.02f, PortalZ + 40)).untouchable();
+    for (int i = 0; i < 5; ++i) {
+        const float x = -36 + 18 * float(i) + 5 * float(i % 2), z = PortalZ + 50 + 14 * float((i * 3) % 4);
+        scene.decorate(episode1::juniper(i + 2), ahead(x, 0, z));
+    }
+    scene.decorate(episode1::butte(60, 70, 3), ahead(-70, 0, PortalZ + 260));
+    scene.decorate(episode1::butte(80, 90, 5), ahead(90, 0, PortalZ + 320));
 }
 
 } // namespace
