@@ -30,9 +30,9 @@ constexpr Theme hallTheme = [] {
     theme.path = Color::hex(0x6c5a48);
     theme.panel = Color::hex(0x1e1a24);
     theme.crystal = Color::hex(0x62d8d0);
-    theme.sun = {0.3f, 0.24f, 0.18f};
-    theme.skyLight = {0.12f, 0.15f, 0.2f};
-    theme.groundLight = {0.2f, 0.14f, 0.1f};
+    theme.sun = {0.44f, 0.34f, 0.24f};
+    theme.skyLight = {0.17f, 0.2f, 0.27f};
+    theme.groundLight = {0.27f, 0.19f, 0.13f};
     theme.sunDirection = {0.2f, 0.8f, 0.4f};
     theme.fogDensity = 0.0008f;
     return theme;
