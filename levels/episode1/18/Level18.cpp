@@ -236,6 +236,9 @@ void Level18::initBoards() {
                   rightFrontBoardPassLockSwitch2},
                  1);
     didLeftLastCutter = didRightLastCutter = false;
+    // Kept only for the save; a new start of the hall must not carry them over from one played before.
+    lastDragFrameTouchPosition = {};
+    alTimeSolved = 0;
     setHighlight({laserTargetLeftEye, laserTargetRightEye}, -1);
     dInvalidateLasers = -1;
 }
