@@ -47,6 +47,9 @@ std::vector<int> bonusLevels() {
 /// The game as a player meets it: one process, an empty data folder and a finger.
 class Episode : public testing::Test {
 protected:
+    // The menu's tests before this one in the same program put boxes in place of the game's screens and levels.
+    Episode() { registerGame(); }
+
     void awaitScene(const std::string& name) {
         player.waitUntil([&] { return Scenes::activeName() == name; }, name + " is loaded", 90);
         player.frame();
