@@ -224,6 +224,14 @@ void dressTheSaddle(Scene& scene) {
         nature::crystalPile(2, rose).scaled(0.7f).at(17, 0, 30);
     for (int k = 0; k < 6; ++k)
         crystals += nature::pebble(k + 1).at(k % 2 ? 4.5f + float(k) : -4.5f - float(k), 0, -8 + 4 * float(k));
+    // Salt-white tufts along the way, and two junipers that the wind off the clefts has kept low.
+    for (int k = 0; k < 6; ++k) {
+        const float side = k % 2 ? 1 : -1;
+        crystals += nature::grass(k + 3, k % 3 ? salt : rose)
+                        .scaled(1.4f)
+                        .at(side * (4.2f + float(k % 4)), 0, -10 + 2.2f * float(k));
+    }
+    crystals += episode1::juniper(4).scaled(0.7f).at(-13.5f, 0, 15) + episode1::juniper(6).scaled(0.6f).at(17, 0, 4);
     scene.decorate(crystals);
     scene.decorate(episode1::banner(4, 8).at(10, TerraceY - 0.5f, StairZ + StairRun - 0.2f).withMirror());
 }
