@@ -1,10 +1,12 @@
 #include "levels/episode1/16/Level16.h"
 #include "app/Game.h"
-#include "core/SaveBlock.h"
-#include "engine/io/Binary.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Loop.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "tests/support/Damage.h"
+#include "tests/support/LevelBlocks.h"
 #include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
@@ -14,26 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <set>
 
 namespace tolvane {
 namespace {
 
 using Level = Level16;
-
-Bytes writtenBlock() {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    Level::fields(block);
-    return writer.bytes();
-}
-
-Bytes levelSave() {
-    BinaryWriter writer;
-    CameraControls::writeLevelSave(writer, 16);
-    return writer.bytes();
-}
 
 TEST(Level16, ItsElementsStandInTheOrderOfTheSave) {
     const TempDataFolder folder;
@@ -73,7 +61,7 @@ TEST(Level16, AfterARestoreTheTilesArePressedAsTheyWere) {
                                  tile == Level::p8b4 ? Level::p8OrigianlPositions : Level::p1OrigianlPositions, false);
         tile->focused = false;
     }
-    const Bytes save = levelSave();
+    const Bytes save = levelSave(16);
     resumeLevel(16, save);
     Loop::step();
     int offRest = 0, roundTrips = 0;
@@ -154,27 +142,72 @@ TEST(Level16, TheTilesStartFromTheGamesSeedOnQuarters) {
     EXPECT_EQ(seen, (std::set<float>{0, 0.25f, 0.5f, 0.75f, 1}));
 }
 
+// The first bridge swings up beyond the handles' post, where the post's own view cannot see it: the view cuts away to
+// the west, where the bridge is seen rising, and its stone is heard.
+TEST(Level16, TheFirstBridgeIsSeenAndHeardAsItSwingsUp) {
+    const TempDataFolder folder;
+    startLevel(16);
+    Player player;
+    player.tap(Level::left1Zoom, Level::left2Zoom);
+    player.slide(Level::puzzle1BridgeHandle1, Level::bridge1Answer[0]);
+    player.slide(Level::puzzle1BridgeHandle2, Level::bridge1Answer[1]);
+    bool cutAway = false, seenRising = false, heard = false;
+    for (int frame = 0; frame < 4 * 60 && !Level::isAtEnd(Level::puzzle1Bridge); ++frame) {
+        Loop::step();
+        heard = heard || Level::puzzle1Bridge->soundSlide->isPlaying();
+        if (!CameraControls::isActionCameraRunning()) continue;
+        cutAway = true;
+        const Vec3 bridge =
+            CameraControls::mainCamera->worldToViewportPoint(Level::puzzle1Bridge->gameObject->position());
+        const bool onScreen = bridge.z > 0 && bridge.x > 0.1f && bridge.x < 0.9f && bridge.y > 0.1f && bridge.y < 0.9f;
+        seenRising = seenRising || (onScreen && Level::puzzle1Bridge->current > 0 && Level::puzzle1Bridge->current < 1);
+    }
+    EXPECT_FALSE(LevelBase::isQuestOpen(Level::Quest::OpenBridge1));
+    EXPECT_TRUE(cutAway);
+    EXPECT_TRUE(seenRising);
+    EXPECT_TRUE(heard);
+}
+
+/// Whether the accent parts of the element's object are drawn in their own colour now, not toned down.
+bool showsAccent(const Element* element) {
+    const Renderer& renderer = *element->gameObject->get<MeshRenderer>();
+    bool any = false;
+    for (int i = 0; i < renderer.materialCount(); ++i) {
+        if (!renderer.sharedMaterial(i)->name.ends_with("Accent")) continue;
+        any = true;
+        if (renderer.material(i).color != Color::white) return false;
+    }
+    return any;
+}
+
+// The pass shows from afar stands, sockets and handles that only a closer view can reach: they keep their accent only
+// where the player stands to touch them, and those of the view itself keep theirs.
+TEST(Level16, OnlyWhatCanBeTouchedFromHereShowsTheAccent) {
+    const TempDataFolder folder;
+    startLevel(16);
+    Player player;
+    player.wait(1);
+    for (const Element* far : {Level::p1b1, Level::rotButton1Placement, Level::handle1, Level::puzzle1BridgeHandle1})
+        EXPECT_FALSE(showsAccent(far)) << far->name;
+    for (const Element* near : {Level::rod1, Level::rod4, Level::rod3}) EXPECT_TRUE(showsAccent(near)) << near->name;
+
+    player.tap(Level::left1Zoom, Level::left2Zoom);
+    player.wait(1);
+    EXPECT_TRUE(showsAccent(Level::puzzle1BridgeHandle1));
+    EXPECT_FALSE(showsAccent(Level::rod1)) << "the altar's rods are out of reach from the west";
+}
+
 TEST(Level16, ALoadRefusesWhatTheLevelCannotHaveWritten) {
     const TempDataFolder folder;
     startLevel(16);
-    const Bytes fresh = writtenBlock();
-    {
-        BinaryReader reader(fresh);
-        SaveBlock block(reader);
-        EXPECT_NO_THROW(Level::fields(block));
-    }
-    const auto with = [&](std::size_t offset, int value) {
-        Bytes bad = fresh;
-        std::memcpy(bad.data() + offset, &value, 4);
-        return bad;
-    };
+    const Bytes fresh = writtenBlock<Level>();
+    EXPECT_NO_THROW(readBlock<Level>(fresh));
+    const auto with = [&](std::size_t offset, int value) { return withValueAt(fresh, offset, value); };
     // After the flag: the first stand's count, its first tile, then the count of its rest positions.
     const Bytes truncated(fresh.begin(), fresh.end() - 2);
     for (const Bytes& bad : {with(1, 24), with(1, 600), with(1, -1), with(5, indexOf(Level::camMain)),
                              with(5, indexOf(Level::p1b3)), with(105, 3), truncated}) {
-        BinaryReader reader(bad);
-        SaveBlock block(reader);
-        EXPECT_THROW(Level::fields(block), DataError);
+        EXPECT_THROW(readBlock<Level>(bad), DataError);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "levels/episode1/9/Level9.h"
-#include "core/SaveBlock.h"
-#include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
 #include "shell/text/Localization.h"
+#include "tests/support/Damage.h"
+#include "tests/support/LevelBlocks.h"
 #include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace tolvane {
 namespace {
@@ -22,19 +21,6 @@ using Level = Level9;
 
 void run(float seconds) {
     for (float waited = 0; waited < seconds; waited += 1.0f / 60) Loop::step();
-}
-
-Bytes writtenBlock() {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    Level::fields(block);
-    return writer.bytes();
-}
-
-Bytes levelSave() {
-    BinaryWriter writer;
-    CameraControls::writeLevelSave(writer, 9);
-    return writer.bytes();
 }
 
 TEST(Level9, ItsElementsStandInTheOrderOfTheSaveAndBothStick4sAreTheirOwn) {
@@ -61,27 +47,17 @@ TEST(Level9, ItsElementsStandInTheOrderOfTheSaveAndBothStick4sAreTheirOwn) {
 TEST(Level9, ItsBlockIs429BytesAndALoadRefusesWhatTheLevelCannotHaveWritten) {
     const TempDataFolder folder;
     startLevel(9);
-    const Bytes fresh = writtenBlock();
+    const Bytes fresh = writtenBlock<Level>();
     ASSERT_EQ(fresh.size(), 429u);
-    {
-        BinaryReader reader(fresh);
-        SaveBlock block(reader);
-        EXPECT_NO_THROW(Level::fields(block));
-    }
-    const auto with = [&](std::size_t offset, int value) {
-        Bytes bad = fresh;
-        std::memcpy(bad.data() + offset, &value, 4);
-        return bad;
-    };
+    EXPECT_NO_THROW(readBlock<Level>(fresh));
+    const auto with = [&](std::size_t offset, int value) { return withValueAt(fresh, offset, value); };
     // The box's count, its first tile, the landing last reached, a slot's drum and the first stick.
     constexpr std::size_t Landing = 336, Slots = 344;
     const int camMain = indexOf(Level::camMain), tile = indexOf(Level::rotationPuzzleTwo);
     Bytes truncated(fresh.begin(), fresh.end() - 3);
     for (const Bytes& bad : {with(0, 5), with(0, 600), with(4, tile), with(4, -1), with(Landing, camMain),
                              with(Slots + 4, 7), with(Slots, -1), truncated}) {
-        BinaryReader reader(bad);
-        SaveBlock block(reader);
-        EXPECT_THROW(Level::fields(block), DataError);
+        EXPECT_THROW(readBlock<Level>(bad), DataError);
     }
 }
 
@@ -123,7 +99,7 @@ TEST(Level9, ASaveInMidTurnComesBackWithEveryPartOnTheStopThatItLeft) {
     LevelBase::stateSet(Level::lockSecondDoorOne, 0.1f, false);
     LevelBase::stateSet(Level::rotationPuzzleThree, 0.3f, false);
     LevelBase::stateSet(Level::monolithRight, 0.1f, false);
-    const Bytes save = levelSave();
+    const Bytes save = levelSave(9);
 
     resumeLevel(9, save);
     run(0.1f);
@@ -137,7 +113,7 @@ TEST(Level9, ASaveInMidTurnComesBackWithEveryPartOnTheStopThatItLeft) {
 
     // A carriage that rested stays where it was.
     LevelBase::stateSet(Level::monolithRight, 0.75f);
-    resumeLevel(9, levelSave());
+    resumeLevel(9, levelSave(9));
     run(0.1f);
     EXPECT_EQ(Level::monolithRight->current, 0.75f);
 }

@@ -371,6 +371,8 @@ void Level16::openBridge1() {
         wasStamped(puzzle1Bridge))
         return;
     stampNow(puzzle1Bridge, 1, 0);
+    // The bridge swings up beyond the handles' post, out of the post's own view: the west view shows it rise.
+    CameraControls::showActionCamera(camLeft1, 2, 0.25f, 0.5f);
     puzzle1Zoom->usable = true;
     solveQuest(Quest::OpenBridge1);
 }

@@ -1,4 +1,6 @@
+#include "core/LevelData.h"
 #include "levels/episode1/16/Level16.h"
+#include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
@@ -210,6 +212,30 @@ void buildLand(Scene& scene) {
     scene.place("Cylinder", buildings::pillar(16, 1.2f), on(-20, 18)).untouchable();
 }
 
+/// The saddle round the start, where the salt breaks out of the rock: crystals along the way to the altar, heaps of
+/// them at the cliff's foot, and the pass's banners hung on the terrace wall either side of the stair.
+void dressTheSaddle(Scene& scene) {
+    const Color salt = Color::hex(0xfbf1f2), rose = Color::hex(0xf2d4dc);
+    Shape crystals =
+        nature::crystalPile(3, salt).scaled(0.5f).at(-7, 0, -3) +
+        nature::crystalPile(5, rose).scaled(0.4f).at(7.5f, 0, -1) + nature::crystal(0.9f, 7, salt).at(-12.5f, 0, 7) +
+        nature::crystal(0.6f, 4.5f, rose).at(-11, 0, 8.5f) + nature::crystal(0.8f, 6, salt).at(12.5f, 0, 9) +
+        nature::crystal(0.5f, 3.5f, rose).at(14, 0, 7.5f) + nature::crystalPile(7, salt).scaled(0.8f).at(-17, 0, 28) +
+        nature::crystalPile(2, rose).scaled(0.7f).at(17, 0, 30);
+    for (int k = 0; k < 6; ++k)
+        crystals += nature::pebble(k + 1).at(k % 2 ? 4.5f + float(k) : -4.5f - float(k), 0, -8 + 4 * float(k));
+    // Salt-white tufts along the way, and two junipers that the wind off the clefts has kept low.
+    for (int k = 0; k < 6; ++k) {
+        const float side = k % 2 ? 1 : -1;
+        crystals += nature::grass(k + 3, k % 3 ? salt : rose)
+                        .scaled(1.4f)
+                        .at(side * (4.2f + float(k % 4)), 0, -10 + 2.2f * float(k));
+    }
+    crystals += episode1::juniper(4).scaled(0.7f).at(-13.5f, 0, 15) + episode1::juniper(6).scaled(0.6f).at(17, 0, 4);
+    scene.decorate(crystals);
+    scene.decorate(episode1::banner(4, 8).at(10, TerraceY - 0.5f, StairZ + StairRun - 0.2f).withMirror());
+}
+
 /// The altar of the four rods before the start: the third has only a socket, for the stick that is to stand in it.
 void buildAltar(Scene& scene, View& start) {
     const Spot at = Spot(on(0, AltarZ)).seenFrom(start.eye());
@@ -247,23 +273,25 @@ void buildAltar(Scene& scene, View& start) {
     scene.place("note1", props::note(), Spot(on(6.6f, AltarZ - 2.2f, 9.9f)).tilted(80)).from(start);
     props::pot(scene, "pot1", on(-14, AltarZ - 10)).from(start);
     props::pot(scene, "pot2", on(10.5f, AltarZ - 4)).from(start);
-    props::pot(scene, "pot13", on(-16, -6)).from(start);
+    props::pot(scene, "pot13", on(-17, -13)).from(start);
     props::pot(scene, "pot14", on(15, -8)).from(start);
 }
 
 /// The stair north to the terrace, the two stones at its foot, the door at its top and the portal beyond.
 void buildStair(Scene& scene, View& start) {
-    View& foot = scene.view("camFrontSteps", on(0, StairZ - 12), on(0, StairZ + 10, 6));
+    // The foot of the stair is seen from just behind the altar, so that both stones before the stair are in sight.
+    View& foot = scene.view("camFrontSteps", on(0, AltarZ + 3), on(0, StairZ + 10, 6));
     start.zoomArea("frontStepsZoom", Spot(on(0, StairZ + StairRun / 2, TerraceY / 2 + 2)),
                    {12, TerraceY + 2, StairRun});
     scene.place("stairs", episode1::terraceSteps(10, TerraceY, StairRun), on(0, StairZ)).untouchable();
     scene.decorate(block({40, TerraceY, 80}, theme().rock).at(0, 0, StairZ + StairRun + 40) +
                    buildings::paving(40, 40).at(0, TerraceY + 0.03f, DoorZ + 24));
-    // The stone of the rods: how they stand to open the door.
-    const Spot stoneAt = Spot(on(-9, StairZ - 2)).seenFrom(foot.eye());
-    Prop& stone = scene.place("platform10", episode1::stele(7, 10), stoneAt);
+    // The stone of the rods: how they stand to open the door. It stands tall enough that its figure shows over the
+    // altar from the start.
+    const Spot stoneAt = Spot(on(-4, StairZ - 4)).seenFrom(foot.eye());
+    Prop& stone = scene.place("platform10", episode1::stele(6, 16), stoneAt);
     stone.untouchable();
-    const Spot stoneFace{0, 6.4f, -0.8f};
+    const Spot stoneFace{0, 12, -0.8f};
     stone.decorate(
         clues::plaque(settings(Level16::rodsAnswer, 5) +
                           glyphs::row({glyphs::numeral(1), glyphs::numeral(2), glyphs::numeral(3), glyphs::numeral(4)})
@@ -275,13 +303,13 @@ void buildStair(Scene& scene, View& start) {
     stone.closeUp("camStepsButtons", {8, 8}, stoneFace);
     foot.zoom("stepsButtonsZoom");
     // The box of the third note: the rods falling by a stop each, either way, and the note's sign.
-    const Spot boxAt = Spot(on(9, StairZ - 3)).seenFrom(foot.eye());
-    Prop& box = scene.place("w4", block({6, 4, 4}, theme().stone), boxAt);
+    const Spot boxAt = Spot(on(4.5f, StairZ - 4)).seenFrom(foot.eye());
+    Prop& box = scene.place("w4", block({5, 4, 4}, theme().stone), boxAt);
     box.untouchable().decorate(clues::plaque(settings(Level16::rodsSecrets[0], 5).scaled(0.45f) +
                                                  props::noteSign().scaled(0.6f).at(2.1f, -0.8f),
                                              0.2f),
                                {0, 2, -2.05f});
-    box.place("flap", block({6.2f, 0.5f, 4.2f}, theme().trim), {0, 4.12f, 0})
+    box.place("flap", block({5.2f, 0.5f, 4.2f}, theme().trim), {0, 4.12f, 0})
         .swings(110, Vec3::right, {0, 0, 2.1f})
         .untouchable();
     View& hint = box.closeUp("camStepsHint", {8, 7}, Spot(0, 3.2f, -0.6f).tilted(35));
@@ -327,8 +355,9 @@ void buildWest(Scene& scene, View& start) {
     View& left = scene.view("camLeft1", on(-26, 0), on(-60, 0, 6));
     start.zoom("left1Zoom");
 
-    // The key lever stands at the near edge of the north cleft.
-    const Spot leverAt = Spot(on(-40, NorthCleftZ - 8)).seenFrom(left.eye());
+    // The key lever stands at the near edge of the north cleft, west of the bridge's foot, so that the waymark over
+    // the bridge is not behind it.
+    const Spot leverAt = Spot(on(-48, NorthCleftZ - 11)).seenFrom(left.eye());
     Prop& post = scene.place("platform8", episode1::stele(6, 11), leverAt);
     post.untouchable();
     const Spot leverFace{0, 6, -0.8f};
@@ -390,10 +419,11 @@ void buildWest(Scene& scene, View& start) {
     props::pot(scene, "pot5", on(-46, NorthCleftZ + 14)).from(forward);
     props::pot(scene, "pot6", on(-33, NorthCleftZ + 15)).from(forward);
 
-    // The first bridge: two handles on a post at the west cleft, and its sign.
-    View& left2 = scene.view("camLeft2", on(-42, -3), on(WestCleftX - 10, -3, 5));
-    left.zoom("left2Zoom");
-    const Spot postAt = Spot(on(-52, -4.2f)).seenFrom(left2.eye());
+    // The first bridge: two handles on a post at the west cleft, and its sign on the post's left. Both stand south of
+    // the way from the west view to the bridge, so that the view sees the bridge swing up over their shoulder.
+    View& left2 = scene.view("camLeft2", on(-37, -9), on(WestCleftX - 10, -9, 5));
+    left.zoom("left2Zoom", on(-40, -4));
+    const Spot postAt = Spot(on(-52, -6)).seenFrom(left2.eye());
     Prop& handles = scene.place("stairs2", episode1::stele(6, 8), postAt);
     handles.untouchable();
     const Spot handleFace{0, 4, -0.8f};
@@ -401,7 +431,7 @@ void buildWest(Scene& scene, View& start) {
         slider(handles, numbered("puzzle1BridgeHandle", k + 1), handleFace.moved(-1.4f + 2.8f * float(k), 0, 0),
                Level16::BridgeHandleFactor, left2, 5);
     // Its sign: how the handles stand for the bridge, and under them the figure of the stand beyond it.
-    const Spot signAt = Spot(on(-55, 2.5f)).seenFrom(left2.eye());
+    const Spot signAt = Spot(on(-53, -12.5f)).seenFrom(left2.eye());
     scene.decorate(episode1::stele(5, 10) +
                        clues::plaque(settings(Level16::bridge1Answer, 5).scaled(0.7f), 0.3f).at(0, 7.6f, -0.75f) +
                        clues::plaque(standFigure(scene, Level16::p1Cells, Level16::p1Answer, 5) +
@@ -420,7 +450,7 @@ void buildWest(Scene& scene, View& start) {
     case1.place("item_puzzle2BridgeKeyPickup", props::key(rectangle(1.4f, 1.4f)), {0, 1.1f, 0})
         .from(one.view)
         .item(Level16::itemKinds[Level16::Items::Puzzle2BridgeKey]);
-    props::pot(scene, "pot7", on(-50, 6)).from(left2);
+    props::pot(scene, "pot7", on(-48, 7)).from(left);
 
     // The ledge of the portal's key, over the south cleft.
     View& leftLeft = scene.view("camLeftLeft", on(-32, SouthCleftZ - 10), on(-32, SouthCleftZ - 24, 4));
@@ -470,13 +500,14 @@ void buildEast(Scene& scene, View& start) {
     deck(scene, "bridgeRight", Spot(on(EastCleftX - 8, 8)).facing(east), 16);
     scene.via("camActionPuzzleBridgeRight", on(16, -16, 10), at.moved(-3, 4, 0).position);
     scene.via("camActionBridgeRight", on(26, -8, 16), on(EastCleftX, 8, 0));
-    props::pot(scene, "pot9", on(27, 6)).from(start);
+    props::pot(scene, "pot9", on(22, 13)).from(start);
 
-    // The shelf beyond: stand seven on the left, stand five on the right, and their stone between them.
-    View& shelf = scene.view("camRight1", on(60, 8), on(90, 8, 6));
+    // The shelf beyond: stand seven on the left and stand five on the right, both in sight from the bridge's end with
+    // the way to the eighth between them, and their stone off to the left.
+    View& shelf = scene.view("camRight1", on(50, 8.5f), on(90, 8.5f, 6));
     start.zoom("right1Zoom", on(EastCleftX - 10, 8));
-    TileStand seven = tileStand(scene, 7, Spot(on(76, 22)).seenFrom(shelf.eye()), Level16::p7Cells, 5);
-    TileStand five = tileStand(scene, 5, Spot(on(76, -6)).seenFrom(shelf.eye()), Level16::p5Cells, 3);
+    TileStand seven = tileStand(scene, 7, Spot(on(80, 15.5f)).seenFrom(shelf.eye()), Level16::p7Cells, 5);
+    TileStand five = tileStand(scene, 5, Spot(on(80, 0)).seenFrom(shelf.eye()), Level16::p5Cells, 3);
     shelf.zoom("puzzle7Zoom");
     shelf.zoom("puzzle5Zoom");
     Prop& case7 = openCase(seven, "empOpenCase7", "puzzle7Cover");
@@ -506,7 +537,7 @@ void buildEast(Scene& scene, View& start) {
         .from(shelf)
         .touch(0.4f);
     props::pot(scene, "pot10", on(66, -2)).from(shelf);
-    props::pot(scene, "pot11", on(84, 16)).from(shelf);
+    props::pot(scene, "pot11", on(58, -6)).from(shelf);
 
     // Over the far cleft, the eighth stand; its figure on the stone at the bridge.
     deck(scene, "puzzle8Bridge", Spot(on(EastFarCleftX - 6, 8)).facing(east), 13);
@@ -526,17 +557,33 @@ void buildEast(Scene& scene, View& start) {
     props::pot(scene, "pot12", on(EastFarCleftX + 10, 18)).from(eight.view);
 }
 
+/// The pass is wide open, and from every view one sees stands, sockets and handles that only a closer view can reach:
+/// what has the accent keeps it only where the player stands to touch it.
+void accentOnlyWhereItCanBeTouched(Scene& scene) {
+    for (const Binding& binding : Level16::bindings) {
+        Element* const* field = binding.field;
+        accentSpentWhen(scene[binding.path], [field] {
+            const Element* here = CameraControls::getCurrentCamera();
+            const Element* element = *field;
+            return here && here->instance && element && element->instance &&
+                   !element->instance->isInAnyOf(here->instance->groups);
+        });
+    }
+}
+
 } // namespace
 
 template <>
 void buildLevelScene<16>() {
     Scene scene(16, Level16::bindings, Level16::zooms, passTheme);
     buildLand(scene);
+    dressTheSaddle(scene);
     View& start = scene.view("camMain", on(0, -18), on(0, 20, 7));
     buildAltar(scene, start);
     buildStair(scene, start);
     buildWest(scene, start);
     buildEast(scene, start);
+    accentOnlyWhereItCanBeTouched(scene);
     scene.finish();
 }
 

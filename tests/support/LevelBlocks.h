@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/CameraControls.h"
+#include "core/SaveBlock.h"
+#include "engine/io/Binary.h"
+#include "engine/io/Bytes.h"
+
+namespace tolvane {
+
+/// The level's own block as its save writes it now.
+template <class Level>
+Bytes writtenBlock() {
+    BinaryWriter writer;
+    SaveBlock block(writer);
+    Level::fields(block);
+    return writer.bytes();
+}
+
+/// Reads the bytes as the level's own block, as a load does: it throws where the level could not have written them.
+template <class Level>
+void readBlock(const Bytes& bytes) {
+    BinaryReader reader(bytes);
+    SaveBlock block(reader);
+    Level::fields(block);
+}
+
+/// The whole save of the level as it stands now.
+inline Bytes levelSave(int levelId) {
+    BinaryWriter writer;
+    CameraControls::writeLevelSave(writer, levelId);
+    return writer.bytes();
+}
+
+} // namespace tolvane
