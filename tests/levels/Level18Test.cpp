@@ -1,6 +1,6 @@
 #include "levels/episode1/18/Level18.h"
 #include "core/SaveBlock.h"
-#include "engine/io/Binary.h"
+#include "tests/support/LevelBlocks.h"
 #include "tests/support/LevelTest.h"
 
 #include <gtest/gtest.h>
@@ -151,19 +151,6 @@ TEST(Level18, AnAnswerIsExactlyItsPartsLit) {
         EXPECT_FALSE(Level::showsAnswer(lit, *mask));
 }
 
-Bytes writtenBlock() {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    Level::fields(block);
-    return writer.bytes();
-}
-
-void readBlock(const Bytes& bytes) {
-    BinaryReader reader(bytes);
-    SaveBlock saved(reader);
-    Level::fields(saved);
-}
-
 void putInt(Bytes& bytes, std::size_t at, int value) {
     std::memcpy(bytes.data() + at, &value, sizeof value);
 }
@@ -182,12 +169,12 @@ TEST(Level18, ItsBlockIs144BytesAndItsSwingsRestAfterARestore) {
     Level::clStamps.fill(Level::AtRest);
     Level::dInvalidateLasers = -1;
     Level::didLeftLastCutter = true;
-    Bytes bytes = writtenBlock();
+    Bytes bytes = writtenBlock<Level>();
     ASSERT_EQ(bytes.size(), 144u);
     // A swing saved in motion was timed on a clock that begins again with the program.
     putFloat(bytes, SecondBox + 4, 3.5f);
     Level::didLeftLastCutter = false;
-    readBlock(bytes);
+    readBlock<Level>(bytes);
     EXPECT_EQ(Level::blStamps[0], Level::AtRest);
     EXPECT_TRUE(Level::didLeftLastCutter);
 }
@@ -195,14 +182,14 @@ TEST(Level18, ItsBlockIs144BytesAndItsSwingsRestAfterARestore) {
 // The logic reads nine start times for each box's nine parts: a block with another count is none that it wrote.
 TEST(Level18, ABlockWithAnotherNumberOfPartsOrATimerBeforeTheStartIsRefused) {
     Level::dInvalidateLasers = -1;
-    const Bytes fresh = writtenBlock();
+    const Bytes fresh = writtenBlock<Level>();
     std::vector<Bytes> bad(5, fresh);
     putInt(bad[0], FirstBox, 8);
     putInt(bad[1], SecondBox, 10);
     putInt(bad[2], FirstBox, -1);
     putInt(bad[3], FirstBox, 1 << 30);
     putFloat(bad[4], Timer, -5);
-    for (std::size_t i = 0; i < bad.size(); ++i) EXPECT_THROW(readBlock(bad[i]), DataError) << i;
+    for (std::size_t i = 0; i < bad.size(); ++i) EXPECT_THROW(readBlock<Level>(bad[i]), DataError) << i;
 }
 
 } // namespace
