@@ -74,6 +74,8 @@ public:
     static inline LoadedAudioClip valleySoundtrackSaltPass;
     static inline LoadedAudioClip valleySoundtrackStormTemple;
     static inline LoadedAudioClip valleySoundtrackSaltMine;
+    /// The second episode's first track, of the mist gate.
+    static inline LoadedAudioClip forestSoundtrackMistGate;
 };
 
 } // namespace tolvane

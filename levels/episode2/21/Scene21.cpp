@@ -84,7 +84,7 @@ void buildGate(Scene& scene, View& start) {
     scene.place("note1", props::note(), onWay(-7.5f, 3.6f, StartZ - 23.1f).yawed(15)).from(start);
     scene.decorate(episode2::stele(2.8f, 5.5f), onWay(-7.5f, 0, StartZ - 24).yawed(15));
     props::pot(scene, "pot234", onWay(6, 0, StartZ - 19)).from(start);
-    props::pot(scene, "pot23", onWay(-4.5f, 0, StartZ - 14)).from(start);
+    props::pot(scene, "pot23", onWay(-5, 0, StartZ - 18)).from(start);
 }
 
 /// Inside the gate, a landing over the pool: a lever at its edge, and the bridge that waits under the water.
@@ -145,8 +145,7 @@ void buildStand(Scene& scene, View& island) {
     const Spot at = onWay(-20, 0, IslandZ - 12).yawed(-40);
     Prop& stand = scene.place("stand", block({12.4f, Height, Depth}, theme().stone), at).untouchable();
     stand.decorate(box({13, 0.8f, 4.6f}, theme().trim, 0.2f).at(0, Height) +
-                   episode2::eyeBand(11).at(0, Height - 1.6f, -2.1f) +
-                   episode2::vines(6, 4, 7).at(-3, Height + 0.8f, -2.4f));
+                   episode2::eyeBand(11).at(0, Height - 1.6f, -2.1f));
     const Spot face{0, 9.2f, -Depth / 2 - 0.05f};
     stand.decorate(plate(10.4f, 10.4f, 0.3f, theme().panel, 0.2f), face);
     for (int i = 0; i < 25; ++i) {
@@ -155,12 +154,12 @@ void buildStand(Scene& scene, View& island) {
         stone.shape = stone.shape.rolled(45);
         stand.place(numbered("g", i + 1), std::move(stone), face.moved(cell.x, cell.y, -0.3f));
     }
-    View& device = stand.closeUp("camWallLeft", {12, 15.4f}, Spot(0, 8.4f, -Depth / 2 - 0.3f));
+    View& device = stand.closeUp("camWallLeft", {12, 17.6f}, Spot(0, 8.2f, -Depth / 2 - 0.3f));
     for (Prop* glyph : stand.children()) glyph->from(device);
 
     // The casket at the stand's foot keeps the third note. Its hatch wears the figure that opens it, beside a page.
     constexpr float NicheWidth = 6, NicheHeight = 2.8f;
-    const Spot niche = stand.world({0, 0.7f, -Depth / 2 - 2.1f});
+    const Spot niche = stand.world({0, 1, -Depth / 2 - 2.1f});
     // A hollow in the stone: a dark back and a frame round the opening.
     const Shape bar = box({NicheWidth + 1, 0.5f, 2}, theme().trim, 0.1f);
     const Shape post = box({0.5f, NicheHeight, 2}, theme().trim, 0.1f);
@@ -170,12 +169,13 @@ void buildStand(Scene& scene, View& island) {
                     post.at(-NicheWidth / 2 - 0.25f, 0, 0.9f) + post.at(NicheWidth / 2 + 0.25f, 0, 0.9f),
                 niche)
         .untouchable();
-    Prop& hatch = scene.place("note3Lid", {}, niche.moved(0, 0, -0.55f));
+    // Hinged along its top, it swings up and out of the way.
+    Prop& hatch = scene.place("note3Lid", {}, niche.moved(0, NicheHeight, -0.55f));
     const Shape secret = clues::pattern(5, 5, Level21::correctSecretMasks[0], episode2::Jade).scaled(0.42f);
-    hatch.decorate(block({NicheWidth - 0.2f, NicheHeight - 0.1f, 0.4f}, theme().stone) +
-                   secret.at(-1.3f, NicheHeight / 2, -0.22f) +
-                   props::noteSign().scaled(0.55f).at(1.5f, NicheHeight / 2, -0.22f));
-    hatch.swings(100, Vec3::left).untouchable();
+    hatch.decorate(block({NicheWidth - 0.2f, NicheHeight - 0.1f, 0.4f}, theme().stone).at(0, -NicheHeight) +
+                   secret.at(-1.3f, -NicheHeight / 2, -0.22f) +
+                   props::noteSign().scaled(0.55f).at(1.5f, -NicheHeight / 2, -0.22f));
+    hatch.swings(100, Vec3::right).untouchable();
     scene.place("note3", props::note(), niche.moved(0, NicheHeight / 2, 1.2f)).from(device);
     island.zoom("deviceZoom");
 }
@@ -211,8 +211,8 @@ void buildCourt(Scene& scene) {
                            .withMirror() +
                        episode2::waterfall(8, 24).at(-22, 26, -22) + nature::fern(8).at(12, 0, 6),
                    onWay(0, 0, PortalZ + 8));
-    scene.decorate(props::pedestal(4.5f, 1.6f), onWay(-8, 0, PortalZ + 16));
-    scene.place("item_portalKey", props::portalKey(), onWay(-8, 5.8f, PortalZ + 16).tilted(-30))
+    scene.decorate(props::pedestal(4.5f, 1.6f), onWay(-5, 0, PortalZ + 14));
+    scene.place("item_portalKey", props::portalKey(), onWay(-5, 5.8f, PortalZ + 14).tilted(-30))
         .from(top)
         .item(Level21::itemKinds[Level21::Items::PortalKey]);
     props::pot(scene, "pot55", onWay(9, 0, CourtZ - 10)).from(top);
@@ -225,7 +225,7 @@ void buildIsland(Scene& scene, View& bridgeView) {
     buildCarving(scene, island);
     buildStand(scene, island);
     buildShrine(scene, island);
-    props::pot(scene, "pot28", onWay(-12, 0, IslandZ - 4)).from(island);
+    props::pot(scene, "pot28", onWay(-9, 0, IslandZ - 27)).from(island);
     props::pot(scene, "pot5", onWay(13, 0, IslandZ - 6)).from(island);
     props::pot(scene, "pot9", onWay(7, 0, IslandZ - 24)).from(island);
     // Waterfalls from the cliffs on either side feed the pool.
