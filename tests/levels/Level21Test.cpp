@@ -145,7 +145,8 @@ TEST(Level21, ALevelBlockWithTimesThatTheGameCannotWriteIsRefused) {
         SaveBlock block(reader);
         EXPECT_THROW(Level::fields(block), DataError);
     }
-    BinaryReader reader(levelBlock(-1, 12.5f));
+    const Bytes sound = levelBlock(-1, 12.5f);
+    BinaryReader reader(sound);
     SaveBlock block(reader);
     Level::fields(block);
     EXPECT_EQ(Level::itemInInventoryTime, -1);
