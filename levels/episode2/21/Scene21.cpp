@@ -15,7 +15,7 @@ namespace {
 using namespace solids;
 
 constexpr float StartZ = 34, GateZ = -12, BridgeViewZ = -22, LeverZ = -40, PoolNear = -44, PoolFar = -80;
-constexpr float IslandZ = -92, ShrineZ = -128, CourtZ = -146, PortalZ = -178;
+constexpr float IslandZ = -92, ShrineZ = -128, CourtZ = -140, PortalZ = -180;
 constexpr float GateWidth = 14, GateHeight = 16, PoolFloor = -24, WaterLevel = -7;
 /// The gate's origin stands this far up its face, where the hand of the first picture meets it.
 constexpr float GateOrigin = 6;
@@ -128,7 +128,7 @@ void buildBridge(Scene& scene) {
 /// The great carving on the island's right: the figure of the shrine's door, as its builders drew it.
 View& buildCarving(Scene& scene, View& island) {
     const Spot at = onWay(24, 0, IslandZ - 12).yawed(50);
-    scene.decorate(episode2::stele(9, 11) + episode2::vines(6, 4, 5).at(2, 12.6f, -0.8f), at);
+    scene.decorate(episode2::stele(9, 11) + episode2::vines(5, 3, 5).at(-4.5f, 9, -0.8f).yawed(0), at);
     const Shape figure =
         clues::plaque(clues::pattern(5, 5, Level21::correctMasks[0], episode2::Jade).scaled(1.35f), 0.4f);
     const Spot face = at.moved(0, 6.5f, -0.85f);
@@ -209,8 +209,12 @@ void buildCourt(Scene& scene) {
     scene.decorate((episode2::column(20).at(17, 0, -10) + episode2::column(14).at(19, 0, 12) +
                     episode2::wall(16, 12, 4).yawed(90).at(25, 0, 0))
                            .withMirror() +
-                       episode2::waterfall(8, 24).at(-22, 26, -22) + nature::fern(8).at(12, 0, 6),
+                       nature::fern(8).at(12, 0, 6),
                    onWay(0, 0, PortalZ + 8));
+    // Behind the ring the shrine's inner tiers rise, and water spills from a ledge into the court's basin.
+    scene.decorate(episode2::shrine(54, 46) + episode2::vines(16, 9, 11).at(-8, 20.7f, -22) +
+                       episode2::waterfall(7, 16).at(19, 20.7f, -22),
+                   onWay(0, 0, PortalZ - 30));
     scene.decorate(props::pedestal(4.5f, 1.6f), onWay(-5, 0, PortalZ + 14));
     scene.place("item_portalKey", props::portalKey(), onWay(-5, 5.8f, PortalZ + 14).tilted(-30))
         .from(top)
