@@ -163,11 +163,12 @@ void buildStand(Scene& scene, View& island) {
     // A hollow in the stone: a dark back and a frame round the opening.
     const Shape bar = box({NicheWidth + 1, 0.5f, 2}, theme().trim, 0.1f);
     const Shape post = box({0.5f, NicheHeight, 2}, theme().trim, 0.1f);
-    scene.place("Cube",
-                plate(NicheWidth, NicheHeight, 0.2f, theme().panel, 0).at(0, NicheHeight / 2, 1.9f) +
-                    bar.at(0, -0.5f, 0.9f) + bar.at(0, NicheHeight, 0.9f) +
-                    post.at(-NicheWidth / 2 - 0.25f, 0, 0.9f) + post.at(NicheWidth / 2 + 0.25f, 0, 0.9f),
-                niche)
+    scene
+        .place("Cube",
+               plate(NicheWidth, NicheHeight, 0.2f, theme().panel, 0).at(0, NicheHeight / 2, 1.9f) +
+                   bar.at(0, -0.5f, 0.9f) + bar.at(0, NicheHeight, 0.9f) + post.at(-NicheWidth / 2 - 0.25f, 0, 0.9f) +
+                   post.at(NicheWidth / 2 + 0.25f, 0, 0.9f),
+               niche)
         .untouchable();
     // Hinged along its top, it swings up and out of the way.
     Prop& hatch = scene.place("note3Lid", {}, niche.moved(0, NicheHeight, -0.55f));
