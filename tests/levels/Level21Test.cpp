@@ -1,12 +1,15 @@
 #include "levels/episode2/21/Level21.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
+#include "engine/math/Functions.h"
+#include "engine/platform/Loop.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "shell/ingame/InGameUI.h"
 #include "tests/support/TempDataFolder.h"
+#include "tools/dev/Monkey.h"
 #include "tools/dev/Play.h"
 #include "tools/dev/Run.h"
 #include "tools/player/Player.h"
@@ -151,6 +154,36 @@ TEST(Level21, ALevelBlockWithTimesThatTheGameCannotWriteIsRefused) {
     Level::fields(block);
     EXPECT_EQ(Level::itemInInventoryTime, -1);
     EXPECT_EQ(Level::itemSelectedTime, 12.5f);
+}
+
+// The key was carried long before the save, so once the level is back its slot pulses at once, without fading in again.
+TEST(Level21, AfterARestoreWithTheKeyCarriedItsSlotPulsesWithoutFadingInAgain) {
+    const TempDataFolder folder;
+    struct KeepSave : Player::Observer {
+        void afterQuest(Player& player, std::string_view quest) override {
+            if (quest != Level::Quest::GetKey) return;
+            player.wait(3);
+            BinaryWriter writer;
+            CameraControls::writeLevelSave(writer, 21);
+            save = writer.bytes();
+            carriedSince = Level::itemInInventoryTime;
+        }
+        Bytes save;
+        float carriedSince = -1;
+    } keeper;
+    const PlayResult played = playLevel(21, {.observer = &keeper});
+    ASSERT_TRUE(played.won) << played.report;
+    ASSERT_FALSE(keeper.save.empty());
+
+    resumeLevel(21, keeper.save);
+    Loop::step();
+    Loop::step();
+    ASSERT_TRUE(CameraControls::inventory[0].has_value());
+    ASSERT_TRUE(InGameUI::tutorialItem);
+    EXPECT_EQ(Level::itemInInventoryTime, keeper.carriedSince);
+    EXPECT_LT(Level::itemInInventoryTime, LevelTime::time - 2);
+    const float pulse = 0.5f * maths::sin(6 * LevelTime::time) + 0.5f;
+    EXPECT_NEAR(InGameUI::tutorialItem->color.a, pulse, 0.02f);
 }
 
 } // namespace

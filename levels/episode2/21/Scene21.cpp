@@ -105,7 +105,12 @@ View& buildLever(Scene& scene, View& start) {
     lever.swings(swing, Vec3::back).touch(0.8f);
     // Where the second picture's hand takes hold: the grip at the top of the arm.
     scene.place("handleFw", {}, pivot.moved(0, Arm, -0.5f)).untouchable();
-    scene.decorate(ring(Arm - 0.4f, Arm + 0.2f, 0.2f, theme().trim, 20, 0, swing).at(0, 0, 0.3f), pivot);
+    // A slot on a curved plate behind the grip shows its way over, with a jade stud where it is held.
+    const Vec2 held = onCircle(Arm, swing);
+    scene.decorate(ring(Arm - 0.9f, Arm + 0.9f, 0.2f, theme().stone.shaded(0.8f), 20, -8, swing + 8).at(0, 0, 0.9f) +
+                       ring(Arm - 0.18f, Arm + 0.18f, 0.25f, theme().panel, 20, 0, swing).at(0, 0, 0.75f) +
+                       disc(0.35f, 0.3f, episode2::Jade, 10).at(held.x, held.y, 0.7f),
+                   pivot);
 
     scene.place("note2", props::note(), post.moved(1.2f, 3.85f, 0.6f).tilted(70).yawed(-10)).from(view);
     props::pot(scene, "pot26", onWay(8, 0, BridgeViewZ - 9)).from(view);
