@@ -133,7 +133,7 @@ void buildBridge(Scene& scene) {
 /// The great carving on the island's right: the figure of the shrine's door, as its builders drew it.
 View& buildCarving(Scene& scene, View& island) {
     const Spot at = onWay(24, 0, IslandZ - 12).yawed(50);
-    scene.decorate(episode2::stele(9, 11) + episode2::vines(5, 3, 5).at(-4.5f, 9, -0.8f).yawed(0), at);
+    scene.decorate(episode2::stele(9, 11) + nature::fern(5).at(-5.5f, 0, -1.5f), at);
     const Shape figure =
         clues::plaque(clues::pattern(5, 5, Level21::correctMasks[0], episode2::Jade).scaled(1.35f), 0.4f);
     const Spot face = at.moved(0, 6.5f, -0.85f);
@@ -220,7 +220,7 @@ void buildCourt(Scene& scene) {
     // Behind the ring the shrine's inner tiers rise, and water spills from a ledge into the court's basin.
     scene.decorate(episode2::shrine(54, 46) + episode2::vines(16, 9, 11).at(-8, 20.7f, -22) +
                        episode2::waterfall(7, 16).at(19, 20.7f, -22),
-                   onWay(0, 0, PortalZ - 30));
+                   onWay(0, 0, PortalZ - 75));
     scene.decorate(props::pedestal(4.5f, 1.6f), onWay(-5, 0, PortalZ + 14));
     scene.place("item_portalKey", props::portalKey(), onWay(-5, 5.8f, PortalZ + 14).tilted(-30))
         .from(top)
