@@ -26,6 +26,7 @@ void registerGame() {
     defineEffectTemplates();
     defineLevelScenes(LevelsWithScene{});
     registerEpisode1();
+    registerEpisode2();
     registerEpisode6();
     Scenes::setFallback(HomeScene);
 }

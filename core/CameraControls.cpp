@@ -85,11 +85,15 @@ LevelContainer& findLevel() {
     return *container;
 }
 
-/// The first episode has music of its own.
+/// The first two episodes have music of their own.
 void playMusicOfEpisode(int id) {
-    const bool firstEpisode = std::ranges::find(Menu::levelMapping.front(), id) != Menu::levelMapping.front().end();
-    AudioPlayer::playSoundtracks(firstEpisode ? AudioPlayer::valleySoundtracks
-                                              : std::span<const Soundtrack>(AudioPlayer::gameSoundtracks));
+    const auto inEpisode = [id](int index) {
+        const std::span<const int> way = Menu::levelMapping[index];
+        return std::ranges::find(way, id) != way.end();
+    };
+    AudioPlayer::playSoundtracks(inEpisode(0)   ? AudioPlayer::valleySoundtracks
+                                 : inEpisode(1) ? AudioPlayer::forestSoundtracks
+                                                : std::span<const Soundtrack>(AudioPlayer::gameSoundtracks));
 }
 
 int positionInEpisode(int id) {

@@ -75,6 +75,8 @@ public:
     static inline LoadedAudioClip valleySoundtrackStormTemple;
     static inline LoadedAudioClip valleySoundtrackSaltMine;
     static inline LoadedAudioClip valleySoundtrackMountainHall;
+    /// The second episode's first track, of the mist gate.
+    static inline LoadedAudioClip forestSoundtrackMistGate;
 };
 
 } // namespace tolvane

@@ -97,11 +97,16 @@ constexpr Soundtrack ValleySoundtracks[] = {
     {&AudioLib::valleySoundtrackSaltMine},
     {&AudioLib::valleySoundtrackMountainHall},
 };
+// One track of the circle to each mood of the drowned forest.
+constexpr Soundtrack ForestSoundtracks[] = {
+    {&AudioLib::forestSoundtrackMistGate},
+};
 // clang-format on
 
 } // namespace
 
 const std::span<const Soundtrack> AudioPlayer::valleySoundtracks = ValleySoundtracks;
+const std::span<const Soundtrack> AudioPlayer::forestSoundtracks = ForestSoundtracks;
 
 void AudioPlayer::init() {
     if (playerObject) return;

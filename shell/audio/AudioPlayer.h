@@ -29,6 +29,8 @@ public:
     static const std::array<Soundtrack, 9> gameSoundtracks;
     /// The first episode's own music, which its levels play in a circle as those of the last play theirs.
     static const std::span<const Soundtrack> valleySoundtracks;
+    /// The second episode's, in the same way.
+    static const std::span<const Soundtrack> forestSoundtracks;
 
     /// Does nothing after the first time.
     static void init();

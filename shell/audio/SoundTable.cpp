@@ -270,6 +270,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::valleySoundtrackStormTemple, "TV1 17 Storm Temple"},
     {&AudioLib::valleySoundtrackSaltMine, "TV1 19 Salt Workshop"},
     {&AudioLib::valleySoundtrackMountainHall, "TV1 18 Mountain Hall"},
+    {&AudioLib::forestSoundtrackMistGate, "TV2 01 Mist Gate"},
 };
 
 } // namespace

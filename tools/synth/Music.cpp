@@ -18,6 +18,8 @@ constexpr Instrument Celesta{{1, 0.06f, 0, 0.12f}, 3.5f, 0.004f};
 constexpr Instrument Bowl{{1, 0.04f, 0.12f, 0}, 7, 0.15f};
 /// Struck tongues of metal over a gourd: bright, short and dry, the valley's own.
 constexpr Instrument Thumb{{1, 0.02f, 0.3f, 0.18f}, 1.6f, 0.003f};
+/// Hollow logs struck with a soft beater: round and damp, and gone quickly, the drowned forest's own.
+constexpr Instrument Log{{1, 0.5f, 0.04f, 0.15f}, 1.3f, 0.006f};
 
 /// The chords of D major, by the step of the scale on which they stand.
 enum Chord { D = 0, Em = 1, Fsm = 2, G = 3, A = 4, Bm = 5 };
@@ -89,6 +91,9 @@ constexpr Score scores[] = {
     // The hall under the mountain: the valley's tongues, slow and sparse, echoing over a bowl in the dark, and at the
     // end a lift to the major as daylight shows through the portal.
     {{Bm, Em, Bm, G, Em, A, Bm, D}, 1.4f, Thumb, Bowl, "0...1..."},
+    // The mist gate of the drowned forest: hollow logs that knock slowly, like drops falling from leaves into a still
+    // pool, over a bowl that hangs in the humid air.
+    {{Em, G, Bm, A, Em, D, A, Em}, 1.3f, Log, Bowl, "0..1.2.."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

@@ -1,0 +1,16 @@
+#include "levels/Episodes.h"
+
+#include "core/LevelTable.h"
+#include "levels/episode2/21/Level21.h"
+
+namespace tolvane {
+
+void registerEpisode2() {
+    // clang-format off
+    LevelTable::fill({
+        levelRow<Level21>(21, 0),
+    });
+    // clang-format on
+}
+
+} // namespace tolvane

@@ -1,0 +1,274 @@
+#include "scenery/episodes/Episode2.h"
+
+#include "engine/math/Functions.h"
+#include "engine/math/Random.h"
+#include "scenery/props/Fixtures.h"
+#include "scenery/shapes/Solids.h"
+#include "scenery/world/Dressing.h"
+#include "scenery/world/Landforms.h"
+#include "scenery/world/Nature.h"
+#include "scenery/world/Weathering.h"
+
+namespace tolvane::episode2 {
+namespace {
+
+using namespace solids;
+
+constexpr float CourseHeight = 2.6f;
+const Color Moss = Color::hex(0x557a36);
+
+/// The blocks of a face `width` wide, in courses from `bottom` to `top`, each a little proud of the last or sunk
+/// behind it, as old basalt settles.
+Shape blocks(float width, float bottom, float top, float front, int seed) {
+    Random random{std::uint64_t(seed) * 6151};
+    Shape shape;
+    int course = 0;
+    for (float y = bottom; y < top - 0.5f; y += CourseHeight, ++course) {
+        const float height = std::min(CourseHeight, top - y) - 0.15f;
+        float x = -width / 2 + (course % 2 ? 0 : 1.6f);
+        const float firstShade = random.range(0.88f, 1.05f);
+        shape += box({x + width / 2, height, 0.4f}, theme().stone.shaded(firstShade), 0.12f)
+                     .at((x - width / 2) / 2, y, front);
+        while (x < width / 2 - 0.3f) {
+            const float drawn = random.range(3, 5.5f);
+            const float length = std::min(drawn, width / 2 - x);
+            const float shade = random.range(0.84f, 1.08f);
+            const float sunk = random.range(0, 0.12f);
+            shape += box({length - 0.15f, height, 0.4f}, theme().stone.shaded(shade), 0.12f)
+                         .at(x + length / 2, y, front - sunk);
+            x += length;
+        }
+    }
+    return shape;
+}
+
+/// A coping stone along a wall's top, furred with moss.
+Shape coping(float width, float depth, float top) {
+    return box({width + 0.8f, 0.8f, depth + 0.8f}, theme().trim, 0.2f).at(0, top) +
+           roughened(box({width + 0.6f, 0.35f, depth + 0.5f}, Moss, 0.15f), {0.2f, 0.12f, 0.2f}, int(width))
+               .at(0, top + 0.8f);
+}
+
+} // namespace
+
+Shape waterEye(Color color) {
+    // An almond eye with its round pupil, over two waves: the pools watch whoever crosses them.
+    std::vector<Vec2> lid;
+    for (int i = 0; i <= 8; ++i) {
+        const float t = float(i) / 8;
+        lid.push_back({t - 0.5f, 0.2f * maths::sin(t * Pi) + 0.1f});
+    }
+    for (int i = 8; i >= 0; --i) {
+        const float t = float(i) / 8;
+        lid.push_back({t - 0.5f, -0.16f * maths::sin(t * Pi) + 0.1f});
+    }
+    Shape shape = stroke(lid, 0.08f, 0.08f, color, true) + disc(0.1f, 0.08f, color, 10).at(0, 0.1f);
+    for (float y : {-0.2f, -0.38f}) {
+        std::vector<Vec2> wave;
+        for (int i = 0; i <= 8; ++i) {
+            const float t = float(i) / 8;
+            wave.push_back({t - 0.5f, y + 0.06f * maths::sin(t * 2 * Pi)});
+        }
+        shape += stroke(wave, 0.07f, 0.08f, color);
+    }
+    return shape;
+}
+
+Shape eyeBand(float width, Color color) {
+    const int count = std::max(1, int(width / 1.8f));
+    Shape band = plate(width, 1.5f, 0.12f, theme().trim, 0);
+    for (int i = 0; i < count; ++i)
+        band += waterEye(color).scaled(1.1f).at(-width / 2 + width * (float(i) + 0.5f) / float(count), 0, -0.1f);
+    return band;
+}
+
+Shape wall(float width, float height, float depth) {
+    const int seed = int(width * 7 + height);
+    return block({width, height, depth}, theme().trim) + blocks(width, 0, height, -depth / 2 - 0.05f, seed) +
+           box({width + 0.3f, 0.5f, 0.3f}, Jade.shaded(0.8f), 0).at(0, height * 0.62f, -depth / 2 - 0.2f) +
+           coping(width, depth, height);
+}
+
+Shape shrine(float width, float height) {
+    Shape shape;
+    float y = 0, w = width;
+    for (float share : {0.45f, 0.33f, 0.22f}) {
+        const float h = height * share;
+        shape += block({w, h, w * 0.8f}, theme().stone.shaded(0.92f)) + blocks(w, y, y + h, -w * 0.4f - 0.05f, int(w));
+        shape += box({w + 0.8f, 0.7f, w * 0.8f + 0.8f}, theme().trim, 0.15f).at(0, y + h);
+        shape += box({w + 0.4f, 0.4f, 0.2f}, Jade.shaded(0.75f), 0).at(0, y + h * 0.7f, -w * 0.4f - 0.3f);
+        shape += plate(w * 0.22f, h * 0.55f, 0.3f, theme().panel, 0).at(0, y + h * 0.1f, -w * 0.4f - 0.3f);
+        y += h;
+        w *= 0.72f;
+    }
+    return mottled(shape + coping(w / 0.72f * 0.5f, w / 0.72f * 0.4f, y));
+}
+
+Shape gateway(float width, float height) {
+    const float pier = 3.4f, lintel = 4.2f;
+    const Shape side =
+        block({pier, height, 5}, theme().stone) + blocks(pier, 0, height, -2.55f, int(height)).at(0, 0, 0);
+    const float span = width + 2 * pier;
+    Shape shape = side.at(width / 2 + pier / 2, 0).withMirror();
+    // The lintel steps out over the opening in three corbels, as the forest's builders spanned every door.
+    for (int k = 0; k < 3; ++k)
+        shape += block({span + 1.2f * float(k), 1.4f, 5.4f + 0.4f * float(k)}, theme().stone.shaded(0.95f))
+                     .at(0, height + 1.4f * float(k));
+    return shape + eyeBand(span - 1.6f).at(0, height + 2.1f, -2.9f) + coping(span + 2.4f, 6, height + lintel);
+}
+
+Shape stele(float width, float height) {
+    return block({width + 1.4f, 0.9f, 2.6f}, theme().trim) +
+           taperedBlock({width, height, 1.5f}, 0.92f, theme().stone).at(0, 0.9f) +
+           coping(width * 0.9f, 1.4f, height + 0.9f);
+}
+
+Shape column(float height, float radius) {
+    Shape shape = box({radius * 2.6f, 1, radius * 2.6f}, theme().trim, 0.2f);
+    const int drums = std::max(2, int(height / 4));
+    const float drum = (height - 2.2f) / float(drums);
+    for (int k = 0; k < drums; ++k)
+        shape +=
+            prism(10, radius * (1 - 0.02f * float(k)), drum - 0.12f, theme().stone.shaded(k % 2 ? 0.95f : 1.03f), 0.15f)
+                .at(0, 1 + drum * float(k));
+    return shape + box({radius * 2.8f, 1.2f, radius * 2.8f}, theme().trim, 0.2f).at(0, height - 1.2f) +
+           box({radius * 2.2f, 0.4f, 0.2f}, Jade.shaded(0.8f), 0).at(0, height - 0.6f, -radius * 1.45f);
+}
+
+Shape fallenColumn(float length, int seed) {
+    Random random{std::uint64_t(seed) * 3323};
+    Shape shape;
+    for (float x = -length / 2; x < length / 2 - 1;) {
+        const float drum = random.range(2.6f, 3.6f);
+        const float shade = random.range(0.85f, 1);
+        const float turn = random.range(-8, 8);
+        const float sink = random.range(-0.6f, 0.2f);
+        const float aside = random.range(-0.5f, 0.5f);
+        const float gap = random.range(0.2f, 1.4f);
+        shape += prism(10, 1.6f, drum - 0.2f, theme().stone.shaded(shade), 0.15f)
+                     .rolled(90)
+                     .yawed(turn)
+                     .at(x + drum / 2, sink, aside);
+        x += drum + gap;
+    }
+    return shape;
+}
+
+Shape vines(float width, float drop, int seed) {
+    return dressing::creeper(width, drop, seed, theme().blossom);
+}
+
+Shape canopyTree(int seed) {
+    Random random{std::uint64_t(seed) * 4099};
+    Shape shape = rod({0, 0, 0}, {0.6f, 24, 0.3f}, 1.4f, theme().wood, 8);
+    // Buttress roots spread from the foot, for the ground here is wet and soft.
+    for (int k = 0; k < 4; ++k) {
+        const float spread = random.range(-20, 20);
+        const Vec2 out = onCircle(3.4f, 90 * float(k) + spread);
+        shape += taperedBlock({0.6f, 4, 3.4f}, 0.2f, theme().wood.shaded(0.9f))
+                     .yawed(90 * float(k))
+                     .at(out.x * 0.5f, 0, out.y * 0.5f);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const float out = random.range(2, 7);
+        const float bearing = random.range(0, 360);
+        const float r = random.range(5, 8);
+        const float shade = random.range(0.7f, 1.05f);
+        const float rise = random.range(0, 8);
+        const Vec2 at = onCircle(out, bearing);
+        shape += ball(r, theme().foliage.shaded(shade)).scaled({1.3f, 0.55f, 1.3f}).at(at.x, 22 + rise, at.y);
+    }
+    return roughened(shape, {0.4f, 0.3f, 0.4f}, seed);
+}
+
+Shape waterfall(float width, float height) {
+    return landforms::waterfall(width, height) +
+           ball(width * 0.4f, shining(theme().ink.shaded(0.92f)), 1).scaled({1.4f, 0.5f, 1}).at(0, -height, -3);
+}
+
+Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
+    constexpr float InnerRadius = 8, EffectDrop = 0.21f, Dais = 1.6f;
+    Scene& scene = from.scene();
+    scene.decorate(prism(8, 14, Dais, theme().trim, 0.3f) +
+                       ring(13.2f, 14, 0.3f, Jade.shaded(0.8f), 24).laidFlat().at(0, Dais + 0.05f),
+                   at);
+    const Spot ring = at.moved(0, Dais, 0);
+    Prop& gate = scene.place(parts.portal, props::portalGate(), ring);
+    gate.from(from).touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, props::PortalCentre);
+    gate.decorate(vines(10, 6, 3).at(-3, props::PortalCentre.y + InnerRadius + 1.5f, -0.8f));
+    // The energy has a face to each side of the ring, so that it shows from the dais and from beyond it alike.
+    const Shape energy = props::portalEnergy().at(0, InnerRadius, 0);
+    const float energyY = props::PortalCentre.y - InnerRadius;
+    scene.place(parts.front, energy, ring.moved(0, energyY, -0.05f)).unit(InnerRadius / EffectDrop).castsNoShadow();
+    scene.place(parts.back, energy.yawed(180), ring.moved(0, energyY, 0.05f)).castsNoShadow();
+    scene.via(parts.through, ring.moved(0, props::PortalCentre.y, 0.9f));
+
+    // Before the ring, a post of basalt with the key's socket in its slanted top.
+    const Spot post = ring.moved(0, -Dais, -11);
+    scene.decorate(block({5, 0.8f, 4}, theme().trim) + taperedBlock({3.4f, 5.2f, 2.6f}, 0.8f, theme().stone), post);
+    const Spot socket = post.moved(0, 5.6f, -0.8f).tilted(40);
+    scene.place(parts.socket, props::socket(polygon(6, 1.25f)), socket).from(from);
+    scene.place(parts.placedKey, props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
+    return gate;
+}
+
+ParticleSettings fallingGrit(float width, float seconds, float rate) {
+    return {.rate = rate,
+            .duration = seconds,
+            .loop = false,
+            .playOnEnable = false,
+            .lifetime = 1.4f,
+            .area = {width / 2, 0.2f, 0.6f},
+            .velocity = {0, -1, 0},
+            .scatter = 0.4f,
+            .gravity = {0, -9, 0},
+            .startSize = 0.35f,
+            .endSize = 0.2f,
+            .startColor = Moss.shaded(1.2f),
+            .endColor = theme().path.withAlpha(0)};
+}
+
+ParticleSettings mist(Vec3 reach) {
+    return {.rate = 6,
+            .prewarm = true,
+            .lifetime = 14,
+            .area = reach,
+            .velocity = {0.6f, 0.05f, 0},
+            .scatter = 0.2f,
+            .startSize = 14,
+            .endSize = 22,
+            .startColor = theme().horizon.withAlpha(0.12f),
+            .endColor = theme().horizon.withAlpha(0)};
+}
+
+Terrain ground(Vec2 center, float radius, int seed) {
+    return Terrain({.center = center, .radius = radius, .roughness = 1.6f, .hills = 40, .seed = seed});
+}
+
+Shape dress(const Terrain& land, int trees) {
+    return land.shape() + land.meadow(0.9f) + land.stones(0.5f) +
+           land.woods({canopyTree(1), canopyTree(2), nature::palm(3), nature::bamboo(4), nature::fern(5),
+                       nature::fern(6), nature::bush(7)},
+                      trees);
+}
+
+void sky(Scene& scene, float heading, int seed) {
+    scene.decorate(landforms::skyline(landforms::Skyline::Spires, seed, 700, 230));
+    // The forest's landmark: a tall tower of rock in the haze ahead, where the road leads, and the river that falls
+    // from its shoulder into the drowned land.
+    const Shape tower =
+        layered(roughened(taperedBlock({150, 420, 130}, 0.55f, theme().rock), {10, 8, 10}, seed), 18, seed) +
+        capped(roughened(ball(70, theme().foliage.shaded(0.8f)), {12, 8, 12}, seed), Moss)
+            .scaled({1.1f, 0.4f, 1})
+            .at(0, 415);
+    const Spot far = Spot(0, -30, 0).facing(heading).moved(0, 0, 1150);
+    scene.decorate(mottled(tower), far);
+    scene.decorate(waterfall(34, 300), far.moved(40, 330, -70));
+    for (int i = 0; i < 6; ++i) {
+        const float angle = 150 + 45 * float(i);
+        const Vec2 at = Vec2{maths::sin(radians(angle)), maths::cos(radians(angle))} * (480 + 50 * float(i % 2));
+        scene.decorate(landforms::spire(30 + 6 * float(i), 150 + 40 * float(i % 3), seed + i), {at.x, -20, at.y});
+    }
+}
+
+} // namespace tolvane::episode2

@@ -1,0 +1,98 @@
+#include "core/CameraControls.h"
+#include "engine/io/Binary.h"
+#include "engine/platform/Loop.h"
+#include "levels/episode2/21/Level21.h"
+#include "shell/audio/AudioLib.h"
+#include "shell/audio/AudioPlayer.h"
+#include "shell/audio/SoundTable.h"
+#include "shell/menu/Menu.h"
+#include "shell/text/Localization.h"
+#include "tests/support/TempDataFolder.h"
+#include "tools/dev/Monkey.h"
+#include "tools/dev/Play.h"
+#include "tools/dev/Run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fmt/core.h>
+
+namespace tolvane {
+namespace {
+
+/// A level of the second episode, and the quest that places its portal's key.
+struct Forest {
+    int levelId;
+    std::string_view placesTheKey;
+};
+
+/// What every level of the drowned forest shares: the letters home, and a portal that a restore leaves lit.
+class ForestLevel : public testing::TestWithParam<Forest> {
+protected:
+    static int id() { return GetParam().levelId; }
+    static int place() {
+        const std::span<const int> way = Menu::levelMapping[1];
+        return int(std::ranges::find(way, id()) - way.begin()) + 1;
+    }
+
+    TempDataFolder folder;
+};
+
+TEST_P(ForestLevel, ItsLettersAreTheForestsOwnAtItsPlace) {
+    startLevel(id());
+    const std::string key = fmt::format("t2level{}", place()),
+                      missing = Localization::lookupInDictionary(key + "Note9");
+    for (const char* part : {"Note1", "Note2", "Note3", "NoteDate", "Coord$"})
+        EXPECT_NE(Localization::lookupInDictionary(key + part), missing) << key + part;
+    for (const char* other : {"t1level{}Note1", "t6level{}Note1"})
+        EXPECT_NE(Localization::lookupInDictionary(key + "Note1"),
+                  Localization::lookupInDictionary(fmt::format(fmt::runtime(other), place())));
+    EXPECT_NE(Localization::lookupInDictionary(fmt::format("place{}", place())), "");
+}
+
+// The portal's effect is no element, so nothing in the save brings it back: the level must light it for the key that
+// the save shows in place.
+TEST_P(ForestLevel, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
+    // The quest may end as the portal is entered, so the save is taken as it ends, whatever follows.
+    struct KeepSave : Player::Observer {
+        void afterQuest(Player&, std::string_view quest) override {
+            if (quest != GetParam().placesTheKey) return;
+            BinaryWriter writer;
+            CameraControls::writeLevelSave(writer, id());
+            save = writer.bytes();
+        }
+        Bytes save;
+    } keeper;
+    const PlayResult played = playLevel(id(), {.observer = &keeper});
+    ASSERT_TRUE(played.won) << played.report;
+    ASSERT_FALSE(keeper.save.empty());
+
+    resumeLevel(id(), keeper.save);
+    Loop::step();
+    ASSERT_TRUE(LevelBase::portalParticles);
+    EXPECT_TRUE(LevelBase::portalParticles->active());
+}
+
+TEST(ForestLevels, TheMistGatesTrackOpensTheForestsCircle) {
+    ASSERT_FALSE(AudioPlayer::forestSoundtracks.empty());
+    EXPECT_EQ(AudioPlayer::forestSoundtracks.front().loaded, &AudioLib::forestSoundtrackMistGate);
+    EXPECT_TRUE(std::ranges::any_of(SoundTable::tracks, [](const SoundTable::Track& track) {
+        return track.entry == &AudioLib::forestSoundtrackMistGate && track.clipName == "TV2 01 Mist Gate";
+    }));
+    EXPECT_TRUE(std::ranges::none_of(AudioPlayer::valleySoundtracks, [](const Soundtrack& track) {
+        return track.loaded == &AudioLib::forestSoundtrackMistGate;
+    }));
+}
+
+// The forest's levels in the episode's order, each with the quest that sets its key in the portal.
+// clang-format off
+const Forest ForestLevels[] = {
+    Forest{21, Level21::Quest::UseKey},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Built, ForestLevel, testing::ValuesIn(ForestLevels),
+                         [](const testing::TestParamInfo<Forest>& info) { return std::to_string(info.param.levelId); });
+
+} // namespace
+} // namespace tolvane
