@@ -473,7 +473,11 @@ void buildChest(Scene& scene, View& inside, const Vec3& top) {
                base)
         .from(view)
         .slides({0, ChestRise, 0});
-    scene.place("placeRaiserTop", props::socket(rectangle(3.4f, 3.4f)), base.moved(0, 0.1f, 0).tilted(90)).from(view);
+    // The jack's place is a frame round the hole that its ram rises from.
+    scene
+        .place("placeRaiserTop", touchable(rim(rectangle(4, 4), 0.24f, 0.25f, Accent), 0.5f),
+               base.moved(0, 0.1f, 0).tilted(90))
+        .from(view);
 
     // The pump beside the chest, and the lever on the right post.
     const float stroke = props::fingerTravel(0.95f, 25);
@@ -497,9 +501,14 @@ void buildChest(Scene& scene, View& inside, const Vec3& top) {
     stand.decorate(plate(8.6f, 2.6f, 0.2f, theme().panel, 0.1f).at(0, 5, -1.2f) +
                    glyphs::symbol(SunGlyph, episode1::Glaze).scaled(0.8f).at(-3.9f, 6.5f, -1.5f));
     constexpr float SlotPitch = 1.4f;
+    // A symbol set in a slot rests on the front of its rim, clear of the slots beside it: the slot's place lies that
+    // far before the socket.
+    constexpr float SeatDepth = 0.28f;
+    Model socket = props::socket(polygon(8, 0.66f));
+    socket.shape = socket.shape.at(0, 0, SeatDepth);
     const char* slotNames[] = {"slot1", "slot2", "slot3", "slot4", "slot5", "slot6"};
     for (int k = 0; k < Level12::SymbolCount; ++k)
-        stand.place(slotNames[k], props::socket(polygon(8, 0.66f)), {SlotPitch * (float(k) - 2.5f), 5, -1.35f})
+        stand.place(slotNames[k], socket, {SlotPitch * (float(k) - 2.5f), 5, -1.35f - SeatDepth})
             .from(view)
             .touchShape()
             .seats(symbolShape(0), Level12::SymbolPose);

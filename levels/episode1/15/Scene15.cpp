@@ -339,7 +339,8 @@ void buildTable(Scene& scene, View& front) {
         const Spot at = centre.moved(0, Top + 0.14f, 0).yawed(72 * float(i) + 180);
         scene.place(numbered("c", i + 1), slab(slice, 0.1f, Accent, 0.02f).at(0, -0.13f, 0), at)
             .from(close)
-            .touch({5.5f, 1.4f, 4.6f}, {0, 0.3f, 2.4f});
+            .touchUpright({5.5f, 1.4f, 4.6f}, {0, 0.3f, 2.4f})
+            .seats(pieModel(1).shape, Level15::PiePose, 1);
         tableTop.decorate(placeSign(i).scaled(0.8f).laidFlat(), tableTop.local(at.moved(0, 0.12f, TableRadius + 0.5f)));
     }
     // The case that the fourth lamp opens, on the table's far side.
@@ -397,8 +398,8 @@ Prop& buildBoard(Scene& scene, View& from, int index) {
             .place(numbered("ss", slot + 1), disc(1.5f, 0.08f, Accent, 18).laidFlat().at(0, -0.1f, Back),
                    group.world(dish.moved(0, 0.3f, -Back)))
             .from(close)
-            .touch({3.4f, 1.4f, 3.4f}, {0, 0.4f, Back})
-            .unit(100 * PanScale);
+            .touchUpright({3.4f, 1.4f, 3.4f}, {0, 0.4f, Back})
+            .seats(pieModel(1).shape, Level15::PiePose, PanScale);
     };
     const auto sideOf = [&](const std::array<int, 2>& slots, float x) {
         if (slots[1] < 0) return pan(slots[0], x);
