@@ -204,7 +204,18 @@ View& lampPost(Prop& group, std::string_view key, std::string_view drum, std::st
 
 /// A slab that stands across the way to a lamp, and slides aside once the lamp before it has been answered.
 Prop& blocker(Place& place, std::string_view name, const Spot& at, Vec3 travel) {
-    Shape slab = block({10, 14, 1.6f}, theme().stone) + episode1::meanderBand(9).at(0, 11.5f, -0.82f);
+    // Its face is a lamp's face with its glasses dark, framed as a door: it waits for a lamp to be answered.
+    constexpr float Face = -0.8f;
+    const Color unlit = Lamplight.shaded(0.3f);
+    const Vec3 round{-1.2f, 7.2f, Face - 0.15f}, bar{1.2f, 7.2f, Face - 0.15f};
+    Shape slab = block({10, 14, 1.6f}, theme().stone) + episode1::meanderBand(9).at(0, 11.5f, Face - 0.02f) +
+                 rim(rectangle(8.6f, 8.4f), 0.5f, 0.2f, theme().trim).at(0, 5.6f, Face) +
+                 plate(4.6f, 3.4f, 0.15f, theme().panel, 0.08f).at(0, 7.2f, Face) +
+                 plate(polygon(16, 0.8f), 0.1f, unlit, 0.05f).at(round) +
+                 rim(polygon(16, 1.05f), 0.25f, 0.25f, theme().metal).at(round) +
+                 plate(1.9f, 0.7f, 0.1f, unlit, 0.05f).at(bar) +
+                 rim(rectangle(2.4f, 1.2f), 0.25f, 0.25f, theme().metal).at(bar) +
+                 episode1::meanderBand(7).at(0, 3.2f, Face - 0.02f);
     return place.place(name, slab, at).untouchable().glides(travel);
 }
 
