@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "scenery/Scene.h"
+#include "scenery/shapes/Solids.h"
 
 #include <fmt/core.h>
 
@@ -128,6 +129,11 @@ Prop& Prop::touch(Vec3 size, Vec3 centre) {
     return *this;
 }
 
+Prop& Prop::touchUpright(Vec3 size, Vec3 centre) {
+    uprightTouchBoxes.push_back(Bounds::around(centre, size));
+    return *this;
+}
+
 Prop& Prop::touchShape() {
     touchedByShape = true;
     return *this;
@@ -135,6 +141,7 @@ Prop& Prop::touchShape() {
 
 Prop& Prop::untouchable() {
     touchBoxes.clear();
+    uprightTouchBoxes.clear();
     touchedByShape = false;
     return *this;
 }
@@ -246,6 +253,11 @@ Prop& Prop::seats(const Shape& itemShape, const ItemTransformOffset& slotPose) {
     return *this;
 }
 
+Prop& Prop::seats(const Shape& itemShape, const ItemTransformOffset& slotPose, float share) {
+    seats(itemShape, slotPose);
+    return unit(radiusOf(itemShape) * slotPose.scale.x / SlotRadius * share);
+}
+
 Prop& Prop::castsNoShadow() {
     castsShadow = false;
     return *this;
@@ -298,6 +310,9 @@ void Prop::finishObject() {
 
 void Prop::addColliders() {
     for (const Bounds& box : touchBoxes) sceneObject.add<BoxCollider>(box.transformed(frameToLocal()));
+    for (const Bounds& box : uprightTouchBoxes)
+        sceneObject.add<MeshCollider>(
+            solids::box(box.size(), {}, 0).at(box.center()).transformed(frameToLocal()).touchMesh());
     if (!touchedByShape) return;
     if (shape.empty()) throw std::logic_error(fmt::format("{} has no shape to be touched by", dottedPath));
     sceneObject.add<MeshCollider>(sceneObject.get<MeshRenderer>()->mesh);
@@ -317,7 +332,7 @@ void Prop::describe(Instance& instance) const {
 
     if (cameraOf)
         instance.groups.push_back(cameraOf->group());
-    else if (!seenFromNowhere && (touchedByShape || !touchBoxes.empty()))
+    else if (!seenFromNowhere && (touchedByShape || !touchBoxes.empty() || !uprightTouchBoxes.empty()))
         for (const View* view : viewpoints()) instance.groups.push_back(view->group());
 }
 

@@ -101,6 +101,9 @@ public:
     /// A box around its shape as it is now.
     Prop& touch(float margin = 0);
     Prop& touch(Vec3 size, Vec3 centre = {});
+    /// A box upright in its frame, which stays so whatever axes its object has: for a place that takes the turned axes
+    /// of the item that it seats, where a box in those axes would reach over its neighbours.
+    Prop& touchUpright(Vec3 size, Vec3 centre = {});
     /// Exactly its shape.
     Prop& touchShape();
     Prop& untouchable();
@@ -168,6 +171,9 @@ public:
     /// takes the axes and offset that `item` gives the item, so that it stands here as it would stand if placed here.
     /// The picture stays the same.
     Prop& seats(const Shape& itemShape, const ItemTransformOffset& slotPose);
+    /// The same for a place that gives the item its scale as well: the item lies here at this share of the size at
+    /// which it is modelled.
+    Prop& seats(const Shape& itemShape, const ItemTransformOffset& slotPose, float share);
 
     Prop& castsNoShadow();
 
@@ -202,7 +208,7 @@ private:
     bool placed = false;
 
     Shape shape;
-    std::vector<Bounds> touchBoxes;
+    std::vector<Bounds> touchBoxes, uprightTouchBoxes;
     bool touchedByShape = false;
     bool seenFromNowhere = false;
     bool isBreakable = false;

@@ -6,6 +6,13 @@ namespace tolvane {
 
 class SaveBlock;
 
+/// Whether this tap uses the item in hand on the target. A tap on the inventory touches nothing behind its slots, so
+/// the tap that chooses an item is no use of it.
+template <ItemId Id>
+bool itemUsedOn(Id item, const Element* target) {
+    return LevelBase::usingItem(item) && target->hit;
+}
+
 /// One element, a list, or a few in braces, as the argument of a call. It owns nothing, so it costs nothing per frame.
 class Elements : public std::span<Element* const> {
 public:

@@ -13,6 +13,15 @@ void setSlideSound(Elements elements, const SoundEffect& effect, float minDistan
 /// Heard when the elements are stamped or shown.
 void setActivateSound(Elements elements, const SoundEffect& effect, float minDistance = Sound::DEFAULT_MIN_DISTANCE);
 
+/// A sound heard over and over while it plays, full within `minDistance` and fading out to `maxDistance`.
+inline Sound loopingSound(const SoundEffect& effect, float minDistance, float maxDistance, float volume = 1) {
+    return Sound(effect, true, minDistance, maxDistance, volume);
+}
+/// A sound heard once each time that it plays.
+inline Sound soundOnce(const SoundEffect& effect, float minDistance, float maxDistance, float volume = 1) {
+    return Sound(effect, false, minDistance, maxDistance, volume);
+}
+
 /// What is heard on the way between two views, either way. The way into the level starts from no view.
 ///
 /// Along one of the level's ways it is named by the way's tap target, and heard between the way's view and each view

@@ -205,4 +205,10 @@ void Shape::attachTo(SceneObject& object, Mesh::Use use) const {
         std::move(materials));
 }
 
+std::shared_ptr<const Mesh> Shape::touchMesh() const {
+    Welder welder;
+    for (const Triangle& face : faces) welder.add(face);
+    return std::make_shared<const Mesh>(std::move(welder.vertices), std::move(welder.indices));
+}
+
 } // namespace tolvane

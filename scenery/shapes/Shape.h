@@ -98,6 +98,8 @@ public:
 
     /// Gives the object a renderer for the shape, with one material for each surface in it.
     void attachTo(SceneObject& object, Mesh::Use use = Mesh::Use::Everything) const;
+    /// Its triangles alone, for rays to meet, as a collider's: nothing of it is drawn.
+    std::shared_ptr<const Mesh> touchMesh() const;
 
 private:
     std::vector<Triangle> faces;

@@ -203,6 +203,23 @@ Shape stairs(float width, float rise, float run) {
     return shape + sideProfile(side, 1.5f, theme().trim).at(width / 2 + 0.75f, 0).withMirror();
 }
 
+Shape stairRunner(float width, float rise, float run, Color color) {
+    const int steps = fitting(rise, 1.25f);
+    const float tread = run / float(steps), step = rise / float(steps);
+    Shape shape;
+    for (int i = 0; i < steps; ++i) {
+        const float top = rise * float(i + 1) / float(steps) + FloorTop, z = tread * (float(i) + 0.5f);
+        // The tread's stone reaches 0.3 over the riser below it: the cloth lies on it, turns down over its nose, and
+        // hangs on the riser under it.
+        const float front = z - tread / 2;
+        shape += box({width, 0.06f, tread + 0.3f}, color, 0).at(0, top + 0.02f, z - 0.15f);
+        shape += box({width, 0.5f, 0.06f}, color, 0).at(0, top - 0.2f, front - 0.33f);
+        shape +=
+            box({width, step - 0.45f, 0.06f}, color.shaded(0.8f), 0).at(0, top - (step + 0.47f) / 2, front - 0.015f);
+    }
+    return shape;
+}
+
 Shape bridge(float length, float width) {
     const float drop = std::max(length / 5, 4.0f);
     Outline span{{length, -drop}, {length, -0.1f}, {0, -0.1f}, {0, -drop}};

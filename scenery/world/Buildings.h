@@ -22,6 +22,8 @@ Shape platform(float width, float depth, float height = 4);
 Shape roundPlatform(float radius, float height = 4);
 /// From the origin up to (0, rise, run), between low side walls that add 1.5 to each side.
 Shape stairs(float width, float rise, float run);
+/// A cloth laid up the middle of those stairs, over each tread and down each riser, of this width.
+Shape stairRunner(float width, float rise, float run, Color color = theme().trim);
 /// Stone, from the origin to (0, 0, length), with parapets 4 high and an arch that reaches a fifth of its length down.
 Shape bridge(float length, float width = 12);
 /// Planks and handrails, from the origin to (0, 0, length).

@@ -3,13 +3,19 @@
 #include "engine/io/Binary.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Loop.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiRect.h"
 #include "shell/audio/AudioPlayer.h"
 #include "shell/audio/SoundTable.h"
+#include "shell/ingame/InGameUI.h"
+#include "tests/support/Damage.h"
+#include "tests/support/LevelBlock.h"
 #include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Run.h"
+#include "tools/player/Player.h"
 
 #include <gtest/gtest.h>
 
@@ -139,24 +145,28 @@ TEST(Level14, TheLensMillsWaitBeyondTheStairsAndTheLensStopsEveryMill) {
     EXPECT_EQ(Level::m1r1->target, 0);
 }
 
-// A press on the inventory keeps the element under the slot as hit: choosing the pickaxe over the cracked wall must
-// not break it.
-TEST(Level14, ChoosingThePickaxeOverAWallDoesNotBreakIt) {
+// The door's cracked wall fills the top of its view, under the inventory's slots: the tap on the slot that chooses the
+// pickaxe is the inventory's alone, and only the tap on the wall breaks it.
+TEST(Level14, ChoosingThePickaxeOverTheCrackedWallDoesNotBreakIt) {
     const TempDataFolder folder;
     startLevel(14);
+    Player player;
+    player.wait(1);
+    // As though the first mill had raised the stairs, and the pickaxe had been taken below.
+    Level::stampNow(Level::stairs, 0.5f, 0.5f);
+    Level::middleAfterSteps->usable = true;
     ASSERT_TRUE(CameraControls::takeItem(Level::Items::PickAxe));
-    CameraControls::selectedItemIndex = 0;
-    ASSERT_TRUE(Level::usingItem(Level::Items::PickAxe));
-    Level::topCrackedWall->hit = true;
-    CameraControls::focusObject = CameraControls::fakeGuiElement;
-    Level::onTap();
+    player.wait(2);
+    player.tap(Level::middle, Level::middleAfterSteps, Level::steps, Level::topDoor);
+    player.settle();
+    const Vec2 slot = InGameUI::slots[0]->get<UiRect>()->screenRect().center();
+    // Without the interface's claim on the touch, the tap would find the wall.
+    EXPECT_EQ(CameraControls::elementAlong(CameraControls::mainCamera->screenPointToRay(slot)), Level::topCrackedWall);
+
+    player.select(int(Level::Items::PickAxe));
     EXPECT_TRUE(Level::topCrackedWall->visible);
-    CameraControls::focusObject = Level::topCrackedWall;
-    Level::onTap();
+    player.tap(Level::topCrackedWall);
     EXPECT_FALSE(Level::topCrackedWall->visible);
-    EXPECT_TRUE(Level::topZoom->visible);
-    Level::topCrackedWall->hit = false;
-    CameraControls::focusObject = nullptr;
 }
 
 TEST(Level14, TheChestOpensForItsFigureAndTheFlapForTheRowsOfThree) {
@@ -176,28 +186,12 @@ TEST(Level14, TheChestOpensForItsFigureAndTheFlapForTheRowsOfThree) {
     EXPECT_TRUE(Level::wasStamped(Level::item_chestKeyPickUp));
 }
 
-Bytes writtenBlock() {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    Level::fields(block);
-    return writer.bytes();
-}
-
 TEST(Level14, ItsBlockIs57BytesAndADamagedOneIsRefused) {
     const TempDataFolder folder;
     startLevel(14);
-    const Bytes fresh = writtenBlock();
+    const Bytes fresh = writtenBlockOf<Level>();
     ASSERT_EQ(fresh.size(), 57u);
-    const auto damaged = [&](std::size_t offset, auto value) {
-        Bytes bytes = fresh;
-        BinaryWriter writer;
-        if constexpr (std::is_same_v<decltype(value), float>)
-            writer.writeFloat(value);
-        else
-            writer.writeInt32(value);
-        std::ranges::copy(writer.bytes(), bytes.begin() + std::ptrdiff_t(offset));
-        return bytes;
-    };
+    const auto damaged = [&](std::size_t offset, auto value) { return withValueAt(fresh, offset, value); };
     for (const Bytes& bad : {
              damaged(0, 4),                       // the ball with a fourth ring
              damaged(0, -1),                      // the ball without its rings
@@ -208,13 +202,9 @@ TEST(Level14, ItsBlockIs57BytesAndADamagedOneIsRefused) {
              damaged(52, -7.0f),                  // a timer that is neither idle nor a time
              Bytes(fresh.begin(), fresh.begin() + 30),
          }) {
-        BinaryReader reader(bad);
-        SaveBlock block(reader);
-        EXPECT_THROW(Level::fields(block), std::exception);
+        EXPECT_THROW(readBlockOf<Level>(bad), std::exception);
     }
-    BinaryReader reader(fresh);
-    SaveBlock block(reader);
-    EXPECT_NO_THROW(Level::fields(block));
+    EXPECT_NO_THROW(readBlockOf<Level>(fresh));
     EXPECT_EQ(Level::laserr.size(), 8u);
     EXPECT_EQ(Level::ball1r.back(), Level::ball1r3);
 }

@@ -4,6 +4,8 @@
 #include "engine/platform/Loop.h"
 #include "levels/common/TurnSteps.h"
 #include "shell/text/Localization.h"
+#include "tests/support/Damage.h"
+#include "tests/support/LevelBlock.h"
 #include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
@@ -181,28 +183,12 @@ TEST(Level8, EachLaserReachesItsOwnReceiversAndTheSharedOne) {
     EXPECT_EQ(receivers(right), (std::set<const Element*>{Level::r3, Level::r2, Level::r1}));
 }
 
-Bytes writtenBlock() {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    Level::fields(block);
-    return writer.bytes();
-}
-
 TEST(Level8, ItsBlockIs188BytesAndADamagedOneIsRefused) {
     const TempDataFolder folder;
     startLevel(8);
-    const Bytes fresh = writtenBlock();
+    const Bytes fresh = writtenBlockOf<Level>();
     ASSERT_EQ(fresh.size(), 188u);
-    const auto damaged = [&](std::size_t offset, auto value) {
-        Bytes bytes = fresh;
-        BinaryWriter writer;
-        if constexpr (std::is_same_v<decltype(value), float>)
-            writer.writeFloat(value);
-        else
-            writer.writeInt32(value);
-        std::ranges::copy(writer.bytes(), bytes.begin() + std::ptrdiff_t(offset));
-        return bytes;
-    };
+    const auto damaged = [&](std::size_t offset, auto value) { return withValueAt(fresh, offset, value); };
     for (const Bytes& bad : {
              damaged(0, 8),       // the first ring with another count
              damaged(4, 5000),    // a piece that is no element
@@ -213,13 +199,9 @@ TEST(Level8, ItsBlockIs188BytesAndADamagedOneIsRefused) {
              damaged(164, -7.0f), // a timer that is neither idle nor a time
              Bytes(fresh.begin(), fresh.begin() + 100),
          }) {
-        BinaryReader reader(bad);
-        SaveBlock block(reader);
-        EXPECT_THROW(Level::fields(block), std::exception);
+        EXPECT_THROW(readBlockOf<Level>(bad), std::exception);
     }
-    BinaryReader reader(fresh);
-    SaveBlock block(reader);
-    EXPECT_NO_THROW(Level::fields(block));
+    EXPECT_NO_THROW(readBlockOf<Level>(fresh));
 }
 
 TEST(Level8, TheThirdNoteWaitsForTheFlap) {

@@ -129,6 +129,22 @@ void buildLand(Scene& scene) {
         .untouchable();
 }
 
+/// What makes the stair up to a roof a way that someone keeps: a cloth up its middle, a rail on each side wall, and a
+/// lantern on each rail where it starts and where it reaches the roof.
+Shape stairwell(int seed) {
+    constexpr float width = DoorWidth - 1.6f, run = RoofFrom - 1, side = width / 2 + 0.75f;
+    // Each house's cloth is edged in the hamlet's glaze, a broad band or a narrow one.
+    const float edge = seed % 2 == 0 ? 0.16f : 0.08f;
+    Shape shape =
+        buildings::stairRunner(width * 0.4f, HouseHeight, run, episode1::Glaze) +
+        buildings::stairRunner(width * 0.4f - 2 * edge, HouseHeight, run, theme().trim).at(0, 0.012f, -0.012f);
+    for (float x : {-side, side}) {
+        shape += buildings::railing({{x, 2.2f, 0.4f}, {x, HouseHeight + 1.7f, run - 0.4f}});
+        shape += buildings::lantern().scaled(0.6f).at(x, HouseHeight + 1.7f, run - 0.2f);
+    }
+    return shape;
+}
+
 /// A small house of pale stone: its door in a gateway, a stair behind the door up to the flat roof over its back half,
 /// and the roof's parapet. `front` stands in the doorway, facing in. Returns the door.
 Prop& house(Scene& scene, std::string_view door, const Spot& front, int pips) {
@@ -145,6 +161,7 @@ Prop& house(Scene& scene, std::string_view door, const Spot& front, int pips) {
                        buildings::paving(HouseWidth - 4, HouseDepth - roofFrom - 1.6f)
                            .at(0, HouseHeight, roofFrom + (HouseDepth - roofFrom) / 2 - 0.4f) +
                        episode1::terraceSteps(DoorWidth - 1.6f, HouseHeight, roofFrom - 1).at(0, 0, 1.2f) +
+                       stairwell(pips).at(0, 0, 1.2f) +
                        glyphs::pips(pips, episode1::Glaze).scaled(2).at(0, DoorHeight + 1.8f, -2.7f) +
                        dressing::creeper(6, 9, pips).at(-HouseWidth / 2 + 3, HouseHeight, -2.1f),
                    front);

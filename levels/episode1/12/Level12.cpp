@@ -169,6 +169,9 @@ void Level12::onDrag(InteractionEventType type) {
         if (hand->focused) dragBy(type, hand, -0.5f * difference.x);
     pump(type, leftRaiserP, rock, raiserLeft->visible);
     pump(type, topP, raiserTop, raiserTop->visible);
+    // The chest rides on the jack in the same step as the stroke, so that the jack's head never rises into it.
+    if (topP->focused && (raiserTop->current > ChestHeld || wasStamped(topHolder)))
+        stateSet(chest, raiserTop->current, true);
     for (Element* spinner : spinners)
         if (spinner->focused) dragBy(type, spinner, 0.4f * difference.y - 0.4f * difference.x);
     if (topLever->focused) {

@@ -345,6 +345,15 @@ void buildHand(Scene& scene, View& inside, int k) {
     for (std::size_t stop = 0; stop < Level12::handStops.size(); ++stop)
         mount.decorate(glyphs::symbol(HandMarks[stop], episode1::Glaze).scaled(0.55f),
                        {-travel / 2 + travel * Level12::handStops[stop], -1, -0.45f});
+    // Each hand stands in a bay of its own between pilasters, under a lintel that bears its number as the frieze
+    // over the door gives it, on a sill.
+    Shape bay = box({6.2f, 0.8f, 0.9f}, theme().trim).at(0, 2.9f, -0.45f) +
+                glyphs::pips(k + 1, episode1::Glaze).scaled(1.1f).at(0, 2.9f, -0.92f) +
+                episode1::meanderBand(6.2f).at(0, 4.1f, -0.05f) +
+                box({6.4f, 0.5f, 1.2f}, theme().trim).at(0, -2.65f, -0.6f) +
+                box({0.5f, 8.4f, 1}, theme().trim).at(3.05f, 0.6f, -0.5f);
+    if (k == 0) bay += box({0.5f, 8.4f, 1}, theme().trim).at(-3.05f, 0.6f, -0.5f);
+    mount.decorate(bay);
     const Shape hand = block({0.9f, 1.5f, 0.5f}, Accent).at(0, -0.2f) + ball(0.5f, Accent).at(0, 1.4f) +
                        cone(6, 0.35f, 0.05f, 0.8f, Accent).rolled(180).at(0, -0.2f);
     mount.place("hand" + suffix, touchable(hand, 0.4f), {-travel / 2, 0.6f, -0.5f}).from(close).slides({travel, 0, 0});
@@ -354,6 +363,11 @@ void buildHand(Scene& scene, View& inside, int k) {
 void buildHall(Scene& scene, View& inside) {
     buildLeftMachine(scene, inside);
     for (int k = 0; k < 3; ++k) buildHand(scene, inside, k);
+    // Under the hands the wall wears a darker dado up to a moulding.
+    const float handsMiddle = (HandXs[0] + HandXs[2]) / 2, handsSpan = HandXs[0] - HandXs[2] + 7.2f;
+    scene.decorate(box({handsSpan, 3.6f, 0.3f}, theme().trim.shaded(0.8f)).at(0, 1.8f, -0.15f) +
+                       box({handsSpan + 0.4f, 0.4f, 0.5f}, theme().trim).at(0, 3.7f, -0.25f),
+                   Spot(on(handsMiddle, InnerZ + 0.1f, 0)).facing(180));
     // Over the door, the hall's builders drew each hand at its mark.
     std::vector<Shape> hands;
     for (int k = 0; k < 3; ++k)
@@ -473,7 +487,11 @@ void buildChest(Scene& scene, View& inside, const Vec3& top) {
                base)
         .from(view)
         .slides({0, ChestRise, 0});
-    scene.place("placeRaiserTop", props::socket(rectangle(3.4f, 3.4f)), base.moved(0, 0.1f, 0).tilted(90)).from(view);
+    // The jack's place is a frame round the hole that its ram rises from.
+    scene
+        .place("placeRaiserTop", touchable(rim(rectangle(4, 4), 0.24f, 0.25f, Accent), 0.5f),
+               base.moved(0, 0.1f, 0).tilted(90))
+        .from(view);
 
     // The pump beside the chest, and the lever on the right post.
     const float stroke = props::fingerTravel(0.95f, 25);
@@ -497,9 +515,14 @@ void buildChest(Scene& scene, View& inside, const Vec3& top) {
     stand.decorate(plate(8.6f, 2.6f, 0.2f, theme().panel, 0.1f).at(0, 5, -1.2f) +
                    glyphs::symbol(SunGlyph, episode1::Glaze).scaled(0.8f).at(-3.9f, 6.5f, -1.5f));
     constexpr float SlotPitch = 1.4f;
+    // A symbol set in a slot rests on the front of its rim, clear of the slots beside it: the slot's place lies that
+    // far before the socket.
+    constexpr float SeatDepth = 0.28f;
+    Model socket = props::socket(polygon(8, 0.66f));
+    socket.shape = socket.shape.at(0, 0, SeatDepth);
     const char* slotNames[] = {"slot1", "slot2", "slot3", "slot4", "slot5", "slot6"};
     for (int k = 0; k < Level12::SymbolCount; ++k)
-        stand.place(slotNames[k], props::socket(polygon(8, 0.66f)), {SlotPitch * (float(k) - 2.5f), 5, -1.35f})
+        stand.place(slotNames[k], socket, {SlotPitch * (float(k) - 2.5f), 5, -1.35f - SeatDepth})
             .from(view)
             .touchShape()
             .seats(symbolShape(0), Level12::SymbolPose);

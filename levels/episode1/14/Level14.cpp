@@ -14,20 +14,6 @@
 namespace tolvane {
 namespace {
 
-Sound looping(const SoundEffect& effect, float minDistance, float maxDistance, float volume = 1) {
-    return Sound(effect, true, minDistance, maxDistance, volume);
-}
-
-Sound once(const SoundEffect& effect, float minDistance, float maxDistance, float volume = 1) {
-    return Sound(effect, false, minDistance, maxDistance, volume);
-}
-
-/// A press on the inventory keeps the element under the slot as hit, so the tap that selects an item is no use of it.
-template <ItemId Id>
-bool usedOn(Id item, const Element* target) {
-    return LevelBase::usingItem(item) && target->hit && CameraControls::focusObject != CameraControls::fakeGuiElement;
-}
-
 /// Every rotor starts on a stop of its own other than the answer's 0, drawn by the game's generator, so that one seed
 /// builds one puzzle.
 void startAtRandom(const ElementList& rotors, Vec3 axis) {
@@ -105,23 +91,23 @@ void Level14::init() {
 }
 
 void Level14::initSounds() {
-    chestKeyPlaced->soundActivate = once(AudioLib::gateStoneInsert, 50, 70);
-    portal->soundLoop = looping(AudioLib::portalAmbience, 50, 70);
-    portalEnergy->soundActivate = once(AudioLib::portalOpen, 50, 70);
-    for (Element* ring : ball1rList) ring->soundSlide = looping(AudioLib::stoneCaseSlide, 50, 70, 0.6f);
-    submitBtn->soundSlide = looping(AudioLib::stoneClickLong, 50, 70);
-    for (Element* button : chestButtons()) button->soundSlide = looping(AudioLib::stoneSlide, 1, 12);
-    keyLid->soundSlide = looping(AudioLib::stoneCaseSlide, 50, 70, 0.7f);
-    for (Element* mover : {stairs, portalBridge}) mover->soundSlide = looping(AudioLib::hugeStoneSlide, 50, 70);
-    for (Element* rotor : laserr) rotor->soundSlide = looping(AudioLib::stoneSlide, 50, 70);
-    downCrackedWall1->soundActivate = once(AudioLib::hitStonesDrop, 50, 70, 0.6f);
-    downCrackedLever->soundSlide = looping(AudioLib::stoneSlide, 50, 70);
-    topCrackedWall6->soundActivate = once(AudioLib::stonePillarsHitCrash, 50, 70, 0.5f);
-    crackedPillar1->soundActivate = once(AudioLib::stonePillarsHitCrash2, 50, 70, 0.5f);
-    bigBallLaser->soundLoop = looping(AudioLib::laserLoop, 30, 50);
-    receiverEyeActive->soundActivate = once(AudioLib::laserTurnOn, 200, 600, 0.7f);
-    wind1stPuzzleLid->soundSlide = looping(AudioLib::stoneCaseSlide, 20, 70);
-    flap->soundSlide = looping(AudioLib::stoneCaseSlide, 50, 70, 0.6f);
+    chestKeyPlaced->soundActivate = soundOnce(AudioLib::gateStoneInsert, 50, 70);
+    portal->soundLoop = loopingSound(AudioLib::portalAmbience, 50, 70);
+    portalEnergy->soundActivate = soundOnce(AudioLib::portalOpen, 50, 70);
+    for (Element* ring : ball1rList) ring->soundSlide = loopingSound(AudioLib::stoneCaseSlide, 50, 70, 0.6f);
+    submitBtn->soundSlide = loopingSound(AudioLib::stoneClickLong, 50, 70);
+    for (Element* button : chestButtons()) button->soundSlide = loopingSound(AudioLib::stoneSlide, 1, 12);
+    keyLid->soundSlide = loopingSound(AudioLib::stoneCaseSlide, 50, 70, 0.7f);
+    for (Element* mover : {stairs, portalBridge}) mover->soundSlide = loopingSound(AudioLib::hugeStoneSlide, 50, 70);
+    for (Element* rotor : laserr) rotor->soundSlide = loopingSound(AudioLib::stoneSlide, 50, 70);
+    downCrackedWall1->soundActivate = soundOnce(AudioLib::hitStonesDrop, 50, 70, 0.6f);
+    downCrackedLever->soundSlide = loopingSound(AudioLib::stoneSlide, 50, 70);
+    topCrackedWall6->soundActivate = soundOnce(AudioLib::stonePillarsHitCrash, 50, 70, 0.5f);
+    crackedPillar1->soundActivate = soundOnce(AudioLib::stonePillarsHitCrash2, 50, 70, 0.5f);
+    bigBallLaser->soundLoop = loopingSound(AudioLib::laserLoop, 30, 50);
+    receiverEyeActive->soundActivate = soundOnce(AudioLib::laserTurnOn, 200, 600, 0.7f);
+    wind1stPuzzleLid->soundSlide = loopingSound(AudioLib::stoneCaseSlide, 20, 70);
+    flap->soundSlide = loopingSound(AudioLib::stoneCaseSlide, 50, 70, 0.6f);
 
     initFootsteps(zooms, {
                              {nullptr, camDownMiddle, AudioLib::stoneWalk},
@@ -194,7 +180,8 @@ void Level14::onTap() {
         CameraControls::finishLevel(camThroughPortal);
         if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
     }
-    if (usedOn(Items::Key, portalPlacement) && openValleyPortal(portalPlacement, chestKeyPlaced, portal, portalEnergy))
+    if (itemUsedOn(Items::Key, portalPlacement) &&
+        openValleyPortal(portalPlacement, chestKeyPlaced, portal, portalEnergy))
         solveQuest(Quest::UseKey);
     breakWithThePickaxe();
     turnTheBall();
@@ -205,17 +192,17 @@ void Level14::onTap() {
 
 // The pickaxe stays in hand: it breaks three things.
 void Level14::breakWithThePickaxe() {
-    if (usedOn(Items::PickAxe, downCrackedWall)) {
+    if (itemUsedOn(Items::PickAxe, downCrackedWall)) {
         stampAll(downCrackedWallList);
         downCrackedWall->visible = false;
     }
-    if (usedOn(Items::PickAxe, topCrackedWall)) {
+    if (itemUsedOn(Items::PickAxe, topCrackedWall)) {
         stampAll(topCrackedWallList);
         topCrackedWall->visible = false;
         topZoom->visible = true;
         solveQuest(Quest::BreakWall);
     }
-    if (usedOn(Items::PickAxe, crackedPillar)) {
+    if (itemUsedOn(Items::PickAxe, crackedPillar)) {
         stampAll(crackedPillarList);
         crackedPillar->visible = false;
         solveQuest(Quest::BreakPillars);

@@ -204,7 +204,18 @@ View& lampPost(Prop& group, std::string_view key, std::string_view drum, std::st
 
 /// A slab that stands across the way to a lamp, and slides aside once the lamp before it has been answered.
 Prop& blocker(Place& place, std::string_view name, const Spot& at, Vec3 travel) {
-    Shape slab = block({10, 14, 1.6f}, theme().stone) + episode1::meanderBand(9).at(0, 11.5f, -0.82f);
+    // Its face is a lamp's face with its glasses dark, framed as a door: it waits for a lamp to be answered.
+    constexpr float Face = -0.8f;
+    const Color unlit = Lamplight.shaded(0.3f);
+    const Vec3 round{-1.2f, 7.2f, Face - 0.15f}, bar{1.2f, 7.2f, Face - 0.15f};
+    Shape slab = block({10, 14, 1.6f}, theme().stone) + episode1::meanderBand(9).at(0, 11.5f, Face - 0.02f) +
+                 rim(rectangle(8.6f, 8.4f), 0.5f, 0.2f, theme().trim).at(0, 5.6f, Face) +
+                 plate(4.6f, 3.4f, 0.15f, theme().panel, 0.08f).at(0, 7.2f, Face) +
+                 plate(polygon(16, 0.8f), 0.1f, unlit, 0.05f).at(round) +
+                 rim(polygon(16, 1.05f), 0.25f, 0.25f, theme().metal).at(round) +
+                 plate(1.9f, 0.7f, 0.1f, unlit, 0.05f).at(bar) +
+                 rim(rectangle(2.4f, 1.2f), 0.25f, 0.25f, theme().metal).at(bar) +
+                 episode1::meanderBand(7).at(0, 3.2f, Face - 0.02f);
     return place.place(name, slab, at).untouchable().glides(travel);
 }
 
@@ -339,7 +350,8 @@ void buildTable(Scene& scene, View& front) {
         const Spot at = centre.moved(0, Top + 0.14f, 0).yawed(72 * float(i) + 180);
         scene.place(numbered("c", i + 1), slab(slice, 0.1f, Accent, 0.02f).at(0, -0.13f, 0), at)
             .from(close)
-            .touch({5.5f, 1.4f, 4.6f}, {0, 0.3f, 2.4f});
+            .touchUpright({5.5f, 1.4f, 4.6f}, {0, 0.3f, 2.4f})
+            .seats(pieModel(1).shape, Level15::PiePose, 1);
         tableTop.decorate(placeSign(i).scaled(0.8f).laidFlat(), tableTop.local(at.moved(0, 0.12f, TableRadius + 0.5f)));
     }
     // The case that the fourth lamp opens, on the table's far side.
@@ -397,8 +409,8 @@ Prop& buildBoard(Scene& scene, View& from, int index) {
             .place(numbered("ss", slot + 1), disc(1.5f, 0.08f, Accent, 18).laidFlat().at(0, -0.1f, Back),
                    group.world(dish.moved(0, 0.3f, -Back)))
             .from(close)
-            .touch({3.4f, 1.4f, 3.4f}, {0, 0.4f, Back})
-            .unit(100 * PanScale);
+            .touchUpright({3.4f, 1.4f, 3.4f}, {0, 0.4f, Back})
+            .seats(pieModel(1).shape, Level15::PiePose, PanScale);
     };
     const auto sideOf = [&](const std::array<int, 2>& slots, float x) {
         if (slots[1] < 0) return pan(slots[0], x);

@@ -14,19 +14,6 @@
 namespace tolvane {
 namespace {
 
-Sound looping(const SoundEffect& effect, float minDistance, float maxDistance, float volume = 1) {
-    return Sound(effect, true, minDistance, maxDistance, volume);
-}
-
-Sound once(const SoundEffect& effect, float minDistance, float maxDistance, float volume = 1) {
-    return Sound(effect, false, minDistance, maxDistance, volume);
-}
-
-template <class Id>
-bool usedOn(Id item, const Element* target) {
-    return LevelBase::usingItem(item) && target->hit;
-}
-
 void startAt(const ElementList& pieces, std::span<const float> starts) {
     for (std::size_t i = 0; i < pieces.size(); ++i)
         pieces[i]->current = pieces[i]->target = pieces[i]->commited = starts[i];
@@ -102,28 +89,28 @@ void Level8::initPortal() {
 }
 
 void Level8::initSounds() {
-    chestKey->soundActivate = once(AudioLib::gateStoneInsert, 50, 70);
-    portal->soundLoop = looping(AudioLib::portalAmbience, 50, 70);
-    portalEnergy->soundActivate = once(AudioLib::portalOpen, 50, 70);
+    chestKey->soundActivate = soundOnce(AudioLib::gateStoneInsert, 50, 70);
+    portal->soundLoop = loopingSound(AudioLib::portalAmbience, 50, 70);
+    portalEnergy->soundActivate = soundOnce(AudioLib::portalOpen, 50, 70);
     for (const ElementList* ring : {&gateFirstRot_List, &gateSecondRot_List})
-        for (Element* piece : *ring) piece->soundSlide = looping(AudioLib::stoneClickLong, 50, 70);
-    r1l1->soundLoop = looping(AudioLib::laserLoop, 70, 80, 0.8f);
-    r2l1->soundLoop = looping(AudioLib::laserLoop, 90, 100, 0.8f);
-    laserSecond->soundLoop = looping(AudioLib::laserLoop, 100, 110, 0.7f);
+        for (Element* piece : *ring) piece->soundSlide = loopingSound(AudioLib::stoneClickLong, 50, 70);
+    r1l1->soundLoop = loopingSound(AudioLib::laserLoop, 70, 80, 0.8f);
+    r2l1->soundLoop = loopingSound(AudioLib::laserLoop, 90, 100, 0.8f);
+    laserSecond->soundLoop = loopingSound(AudioLib::laserLoop, 100, 110, 0.7f);
     for (Element* laser : {laserFirst, laserThird, laserFourth})
-        laser->soundActivate = once(AudioLib::laserTurnOn, 50, 150);
+        laser->soundActivate = soundOnce(AudioLib::laserTurnOn, 50, 150);
     for (Element* laser : {smallBallLaserLeft, smallBallLaserRight}) {
         laser->soundActivate = Sound(AudioLib::laserTurnOn, 0.7f);
-        laser->soundLoop = looping(AudioLib::laserLoop, 70, 80, 0.8f);
+        laser->soundLoop = loopingSound(AudioLib::laserLoop, 70, 80, 0.8f);
     }
     for (const ElementList* rings : {&p1cList, &p2cList})
-        for (Element* ring : *rings) ring->soundSlide = looping(AudioLib::stoneCaseSlide, 50, 70, 0.8f);
+        for (Element* ring : *rings) ring->soundSlide = loopingSound(AudioLib::stoneCaseSlide, 50, 70, 0.8f);
     for (Element* cover : {shelfCover, portalCover, portalKeyholeCoverCover})
-        cover->soundSlide = looping(AudioLib::stoneCaseSlide, 50, 70);
-    item_shelfKey->soundActivate = once(AudioLib::stoneScrew, 50, 70);
+        cover->soundSlide = loopingSound(AudioLib::stoneCaseSlide, 50, 70);
+    item_shelfKey->soundActivate = soundOnce(AudioLib::stoneScrew, 50, 70);
     for (const ElementList* receivers : {&lList, &rList})
-        for (Element* receiver : *receivers) receiver->soundActivate = once(AudioLib::laserDetect, 50, 250);
-    noteRock->soundActivate = once(AudioLib::stoneDrop, 50, 70);
+        for (Element* receiver : *receivers) receiver->soundActivate = soundOnce(AudioLib::laserDetect, 50, 250);
+    noteRock->soundActivate = soundOnce(AudioLib::stoneDrop, 50, 70);
     flap->soundSlide = Sound(AudioLib::stoneCaseSlide, 0.6f);
 
     initFootsteps(zooms, {
@@ -243,7 +230,7 @@ void Level8::takeShelfKey() {
 }
 
 void Level8::screwIn(Element* keyhole, Element* cover, Element* opened) {
-    if (!usedOn(Items::Shelfkey, keyhole)) return;
+    if (!itemUsedOn(Items::Shelfkey, keyhole)) return;
     CameraControls::removeUsedItem();
     stampNow(cover, 1);
     SceneObject& key = *item_shelfKey->gameObject;
@@ -260,7 +247,7 @@ void Level8::screwIn(Element* keyhole, Element* cover, Element* opened) {
 }
 
 void Level8::placeTheKey() {
-    if (usedOn(Items::Key, placeKey) && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
+    if (itemUsedOn(Items::Key, placeKey) && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
         solveQuest(Quest::PlaceKey);
 }
 
