@@ -1,9 +1,14 @@
 #include "levels/episode1/81/Level81.h"
 
+#include "engine/io/Picture.h"
 #include "engine/math/Functions.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
 #include "scenery/world/Buildings.h"
+#include "scenery/world/Dressing.h"
+#include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
 
 #include <algorithm>
@@ -65,6 +70,87 @@ void gallery(Scene& scene, Vec3 centre, float width, float depth, float heading,
         hall += lanternOnArm().yawed(90).at(-width / 2 + 2, 20, z) + lanternOnArm().yawed(-90).at(width / 2 - 2, 20, z);
     }
     scene.decorate(hall, at);
+}
+
+/// A wall hanging, seen from the hall's middle: `side` -1 on the wall to the left of the way in, 1 to the right.
+Shape onSideWall(const Shape& hanging, float side) {
+    return hanging.yawed(side < 0 ? 90.0f : -90.0f);
+}
+
+/// A lantern hung from the vault on a chain, its glow `drop` below the vault at `height`.
+Shape hangingLantern(float height, float drop) {
+    return rod({0, height, 0}, {0, height - drop + 3.2f, 0}, 0.08f, theme().metal) +
+           buildings::lantern(Lantern).scaled(0.8f).at(0, height - drop, 0);
+}
+
+/// The miners' wagon, heaped with salt, on its rails.
+Shape saltWagon() {
+    Shape wagon = taperedBlock({6, 3.4f, 4}, 1.15f, theme().wood, 0.2f).at(0, 1.2f) +
+                  box({6.8f, 0.4f, 4.8f}, theme().metal, 0.1f).at(0, 4.7f);
+    for (float x : {-2.0f, 2.0f})
+        for (float z : {-2.2f, 2.2f}) wagon += disc(0.9f, 0.4f, theme().metal, 10).yawed(90).at(x, 0.9f, z);
+    for (int k = 0; k < 5; ++k)
+        wagon += nature::rock(30 + k, k % 2 ? Salt : SaltShade)
+                     .scaled(0.28f)
+                     .at(float(k - 2) * 1.1f, 4.6f, float(k % 2) - 0.5f);
+    return wagon;
+}
+
+// Each of the three halls has a character of its own: the first is the builders' lantern-lit workroom, the second a
+// grotto where the teal mineral grows in crystals round a brine pool, the third a shrine of carved salt.
+
+/// The first hall's workroom: benches with the builders' jars along the walls, their hangings, a carpet to the cube
+/// and lanterns hung over it.
+Shape lanternHallDressing(Vec3 centre, float width, float depth) {
+    Shape room = dressing::runner(5, 16, theme().trim).at(centre.x, 0.02f, centre.z - depth / 2 + 4);
+    for (float side : {-1.0f, 1.0f}) {
+        const float wall = centre.x + side * width / 2;
+        for (float z : {-12.0f, 10.0f})
+            room += onSideWall(episode1::banner(5, 14, z < 0 ? theme().trim : Color::hex(0x2c5e5a)), side)
+                        .at(wall - side * 0.1f, 27, centre.z + z);
+        room += onSideWall(episode1::stall(9, int(side + 2)), side).at(wall - side * 0.2f, 0, centre.z + 1);
+        room += hangingLantern(34, 12).at(centre.x + side * 8, 0, centre.z - 8);
+    }
+    room += buildings::crate(3.5f).yawed(20).at(centre.x - width / 2 + 4, 0, centre.z + depth / 2 - 6) +
+            buildings::barrel().at(centre.x + width / 2 - 4, 0, centre.z + depth / 2 - 7);
+    return room;
+}
+
+/// The second hall's grotto: clusters of teal crystal at the foot of its walls and a still pool of brine.
+Shape crystalGrottoDressing(Vec3 centre) {
+    Shape grotto =
+        landforms::water(12, 9, Color::hex(0x3b8f8a)).at(centre.x - 8, 0.06f, centre.z + 12) +
+        ring(6.2f, 7.2f, 0.5f, SaltShade, 12).laidFlat().scaled({1, 1, 0.78f}).at(centre.x - 8, 0, centre.z + 12);
+    const Vec3 clusters[] = {{-18, 0, -16}, {-18, 0, 15}, {-9, 0, -17}, {8, 0, -17}, {-19, 0, 2}, {6, 0, 17}};
+    for (std::size_t k = 0; k < std::size(clusters); ++k)
+        grotto += nature::crystalPile(int(k) + 3, Vein).scaled(0.9f + 0.15f * float(k % 3)).at(centre + clusters[k]);
+    for (int k = 0; k < 5; ++k)
+        grotto += nature::crystal(0.9f + 0.2f * float(k % 2), 7 + 2.5f * float(k % 3), Vein)
+                      .rolled(float(k * 9 % 30) - 15)
+                      .at(centre + Vec3{-20.5f, 0, -10 + 5.5f * float(k)});
+    return grotto;
+}
+
+/// The third hall's shrine: a carpet to the shrine, and the builders' hangings between its pillars.
+Shape shrineHallDressing(Vec3 centre, float width) {
+    Shape hall = dressing::runner(5, 18, Color::hex(0x2c5e5a)).yawed(-90).at(centre.x + 14, 0.02f, centre.z);
+    for (float side : {-1.0f, 1.0f})
+        for (float x : {-6.0f, 8.0f})
+            hall += episode1::banner(5, 16, theme().trim)
+                        .yawed(side < 0 ? 0.0f : 180.0f)
+                        .at(centre.x + x, 28, centre.z + side * (width / 2 - 0.1f));
+    return hall;
+}
+
+/// The first gallery: the miners' rails along its left side, a wagon of salt on them, their stores, and the
+/// mineral breaking through at the foot of the walls.
+Shape gatewayGalleryDressing() {
+    Shape gallery = buildings::rails({{-14, 0, -6}, {-14, 0, 20}, {-12, 0, 34}, {-6, 0, 44}}, 3.6f) +
+                    saltWagon().yawed(4).at(-14, 0.8f, 10);
+    gallery += buildings::crate(4).yawed(12).at(-17, 0, 30) + buildings::crate(3).yawed(-20).at(-17.5f, 4, 30) +
+               buildings::barrel().at(40, 0, 6) + buildings::barrel().at(37, 0, 3);
+    gallery += nature::crystalPile(2, Vein).at(41, 0, 30) + nature::crystalPile(5, Vein).scaled(0.7f).at(-17, 0, 40);
+    return gallery;
 }
 
 struct Waypoint {
@@ -177,6 +263,7 @@ View& buildFirstHall(Scene& scene, View& right) {
     const Vec3 plinth{30, 0, 72};
     View& hall = scene.view("camTemple1", door + Vec3{0, 0, 8}, plinth + Vec3{0, 9, 0});
     gallery(scene, {30, 0, 70}, 36, 44, north, 3);
+    scene.decorate(lanternHallDressing({30, 0, 70}, 36, 44));
     scene.decorate(block({8, 6, 8}, Salt) + box({9, 0.8f, 9}, theme().trim, 0.2f).at(0, 6), Spot(plinth));
     scene.place("pentaPlace", props::socket(polygon(5, 0.9f)), Spot(plinth + Vec3{0, 3.5f, -4.1f})).from(hall);
     Prop& base = scene.place("p1Base", {}, Spot(plinth + Vec3{0, 6.8f + Half, 0}));
@@ -184,11 +271,12 @@ View& buildFirstHall(Scene& scene, View& right) {
     container.glides({0, 0.8f, 0});
     const Face face{track1, Level81::tracks[0], Level81::solutions[0], 6, 0.75f, "empP1S"};
     // Each eighth of the cube starts a little apart and gathers to its place; once solved, the pieces part again.
+    constexpr float Apart = 0.45f;
     for (int k = 0; k < 8; ++k) {
         const Vec3 corner{k % 2 ? Half / 2 : -Half / 2, (k / 2) % 2 ? Half / 2 : -Half / 2,
                           k / 4 ? Half / 2 : -Half / 2};
-        Prop& gather = container.place(numbered("empP1Part", k + 1), {}, Spot(corner * 0.9f));
-        gather.glides(-corner * 0.9f);
+        Prop& gather = container.place(numbered("empP1Part", k + 1), {}, Spot(corner * Apart));
+        gather.glides(-corner * Apart);
         Prop& piece = gather.place(numbered("p1Part", k + 1),
                                    Model(box({Half - 0.05f, Half - 0.05f, Half - 0.05f}, Salt, 0.15f).at(corner)));
         piece.glides(corner * 1.2f).untouchable();
@@ -230,6 +318,7 @@ View& buildFirstHall(Scene& scene, View& right) {
 View& buildStart(Scene& scene) {
     View& start = scene.view("camMain", {0, 0, 0}, {0, 8, 40});
     gallery(scene, {12, 0, 18}, 64, 52, north, 1);
+    scene.decorate(gatewayGalleryDressing());
     scene.place("note1", props::note(), Spot(Vec3{-9, 4.2f, 24}).yawed(20)).from(start);
     scene.decorate(block({4, 4, 3}, SaltShade), Spot(Vec3{-9, 0, 24.5f}).yawed(20));
     props::pot(scene, "pot6", Spot(Vec3{5, 0, 21})).from(start);
@@ -283,6 +372,7 @@ void buildSecondHall(Scene& scene, View& fork1) {
                     box({44, 3, 44}, SaltShade, 0.4f).at(0, 30, 0) + saltPillar(28, 2).at(-18, 0, -16) +
                     lanternOnArm().yawed(90).at(-20, 18, 8) + lanternOnArm().yawed(90).at(-20, 18, -8));
     scene.decorate(block({8, 6, 8}, Salt) + box({9, 0.8f, 9}, theme().trim, 0.2f).at(0, 6), Spot(plinth));
+    scene.decorate(crystalGrottoDressing(plinth + Vec3{4, 0, 0}));
     Prop& base = scene.place("p2Base", {}, Spot(plinth + Vec3{0, 6.8f + Half, 0}).facing(west));
     base.place("item_hex", props::key(polygon(6, 1), glyphs::dot(theme().ink)), Spot(Vec3{0, -1.5f, 0}).tilted(-90))
         .from(hall)
@@ -314,6 +404,23 @@ void buildSecondHall(Scene& scene, View& fork1) {
     props::pot(scene, "pot7", Spot(plinth + Vec3{6, 0, -12})).from(hall);
 }
 
+/// A stone of the rock fall, by pairs that mirror each other across the way to the niche: where it lies in the
+/// heap (x, height, distance to the side) and where the blast lays it down (x, distance to the side).
+struct FallenRock {
+    Vec3 heaped;
+    Vec2 landed;
+};
+const std::vector<FallenRock> fallenRocks = [] {
+    const FallenRock half[] = {{{-2.4f, 0, 1.4f}, {-3.8f, 16}},     {{0, 0, 1.4f}, {2.6f, 6.8f}},
+                               {{0, 0, 4.2f}, {2.5f, 15.9f}},       {{2.6f, 0, 1.4f}, {9.8f, 9.2f}},
+                               {{2.6f, 0, 4.2f}, {10, 16}},         {{-1, 2.3f, 1.4f}, {-1.7f, 8}},
+                               {{1.3f, 2.3f, 1.4f}, {6.7f, 12.3f}}, {{1.3f, 2.3f, 4}, {5.4f, 15.7f}},
+                               {{3.6f, 2.3f, 1.4f}, {9.3f, 11.7f}}, {{1.2f, 4.6f, 1.4f}, {1.3f, 10.9f}}};
+    std::vector<FallenRock> rocks;
+    for (const FallenRock& rock : half) rocks.insert(rocks.end(), {rock, rock});
+    return rocks;
+}();
+
 void buildRocks(Scene& scene, View& fork1) {
     const Vec3 pile{48, 0, 126};
     View& rocks = scene.view("camRocks", {37, 0, 108}, pile + Vec3{0, 5, 0});
@@ -328,7 +435,7 @@ void buildRocks(Scene& scene, View& fork1) {
                Spot(charge + Vec3{0, 0.5f, 0}))
         .untouchable();
     const std::vector<Vec3> cord{{0, 0.2f, 0}, {-1, 2, -0.5f}, {-2, 4, 0.5f}, {-3, 5.7f, -0.3f}};
-    scene.place("TNTLine", tube(cord, 0.15f, theme().trim), Spot(charge + Vec3{-0.5f, 0, 0})).untouchable();
+    scene.place("TNTLine", tube(cord, 0.18f, Color::hex(0xe2cf9c), 8), Spot(charge + Vec3{-0.5f, 0, 0})).untouchable();
     Prop& burning = scene.place("empTNTLine", {}, Spot(charge + Vec3{-0.5f, 0, 0}));
     burning.moves([cord](float t) {
         const float at = (1 - t) * float(cord.size() - 1);
@@ -344,13 +451,26 @@ void buildRocks(Scene& scene, View& fork1) {
         .from(rocks)
         .touch({3, 3, 3});
     scene.attach("TNTDust", {}, Spot(pile + Vec3{0, 3, 0})).object().add<ParticleSystem>(effects::steam(8, SaltShade));
-    for (int k = 0; k < 20; ++k) {
-        const float a = float(k) * 2.4f;
-        const Vec3 at =
-            pile + Vec3{maths::cos(a) * float(k % 5), 1 + float(k / 5) * 2.2f, maths::sin(a) * float(k % 5)};
-        Prop& rock =
-            scene.place(numbered("rock", k + 1), Model(nature::rock(k + 1, SaltShade).scaled(0.45f)), Spot(at));
-        rock.glides({maths::cos(a) * 6 - 4, -at.y + 0.8f, maths::sin(a) * 10}).untouchable();
+    // The fall lies heaped in three courses before the niche, and the blast throws it to both sides of the way in,
+    // the upper stones in an arc over the lower. Each stone is given where it lands so that no two pass through each
+    // other on the way: the lower course clears out first and the stones above come down behind it.
+    for (std::size_t k = 0; k < fallenRocks.size(); ++k) {
+        const FallenRock& fall = fallenRocks[k];
+        const float side = k % 2 ? 1.0f : -1.0f;
+        const Vec3 from = pile + Vec3{fall.heaped.x, fall.heaped.y, side * fall.heaped.z};
+        const Vec3 travel = Vec3{fall.landed.x - fall.heaped.x, -fall.heaped.y, side * (fall.landed.y - fall.heaped.z)};
+        const float arc = fall.heaped.y * 0.65f, turns = k % 3 ? 360.0f : -360.0f;
+        Prop& rock = scene.place(
+            numbered("rock", int(k) + 1),
+            Model(nature::rock(int(k) + 1, k % 3 ? SaltShade : Salt).scaled(0.3f).yawed(float(k) * 47)), Spot(from));
+        // Each stone turns once over about its middle as it flies, and lands as it lay.
+        const Vec3 middle{0, 1.3f, 0};
+        rock.moves([travel, arc, turns, side, middle](float t) {
+            const float s = smoothStep(0, 1, t);
+            const Quat turn = Quat::angleAxis(turns * s, normalized(Vec3{side, 0, 0.4f}));
+            return Pose{travel * s + Vec3{0, arc * maths::sin(Pi * t), 0} + middle - turn * middle, turn};
+        });
+        rock.untouchable();
     }
     // Behind the fall a niche of the builders, with the third note on its sill.
     const Vec3 niche = pile + Vec3{8, 0, 0};
@@ -360,6 +480,49 @@ void buildRocks(Scene& scene, View& fork1) {
     fork1.zoomArea("secretZoom", Spot(pile + Vec3{0, 5, 0}), {8, 9, 6});
     Prop& note = scene.place("note3", props::note(), Spot(niche + Vec3{0, 1, 0}));
     note.glides({0, 3.5f, 0}).from(secret);
+}
+
+/// One side of an outline, cut along its upright middle: the left for `side` below 0, else the right.
+solids::Outline halfOf(const solids::Outline& outline, float side) {
+    solids::Outline half;
+    for (std::size_t k = 0; k < outline.size(); ++k) {
+        const Vec2 a = outline[k], b = outline[(k + 1) % outline.size()];
+        if (a.x * side >= 0) half.push_back(a);
+        if ((a.x * side > 0) != (b.x * side > 0) && a.x != b.x) {
+            const float t = a.x / (a.x - b.x);
+            half.push_back(a + (b - a) * t);
+        }
+    }
+    return half;
+}
+
+/// The front of the shrine at the third hall's end, in a frame whose z runs into the salt: a wall with a recess
+/// `opening` to either side of the middle between the sill and the lintel, its face at `face`.
+Shape shrineFront(float face, float sill, float lintel, float opening) {
+    constexpr float Depth = 8, Height = 26, Width = 30;
+    const float middle = face + Depth / 2, jamb = (Width / 2 - opening);
+    Shape front = block({jamb, Height, Depth}, Salt).at(-opening - jamb / 2, 0, middle) +
+                  block({jamb, Height, Depth}, Salt).at(opening + jamb / 2, 0, middle) +
+                  block({opening * 2, sill, Depth}, Salt).at(0, 0, middle) +
+                  block({opening * 2, Height - lintel, Depth}, Salt).at(0, lintel, middle) +
+                  block({opening * 2 + 1, 1, Depth}, SaltShade).at(0, Height, middle) +
+                  block({opening * 2, Height, 2}, SaltShade).at(0, 0, face + Depth - 1);
+    // A salt step before the sill, and the teal veins of the mineral running up the jambs.
+    front += block({opening * 2 + 4, 0.8f, 3}, SaltShade).at(0, 0, face - 1.5f);
+    for (float x : {-opening - 2.2f, opening + 2.2f})
+        front += stroke({{x, 0}, {x + 0.6f, 5}, {x - 0.3f, 11}, {x + 0.4f, 18}}, 0.35f, 0.1f, shining(Vein))
+                     .at(0, 0, face - 0.02f);
+    return front;
+}
+
+/// The crown of the shrine over its lintel: a band of the builders' meanders between two lanterns.
+Shape shrineCrown(float opening) {
+    Shape crown = box({opening * 2 + 6, 1.2f, 1}, theme().trim, 0.2f).at(0, 1.2f, -0.5f) +
+                  episode1::meanderBand(opening * 2 + 4, Vein).at(0, 3, -0.1f);
+    for (float x : {-opening - 4, opening + 4})
+        crown += rod({x, 5, -0.2f}, {x, 5, -1.6f}, 0.12f, theme().metal) +
+                 buildings::lantern(Lantern).scaled(0.45f).at(x, 3.2f, -1.6f);
+    return crown;
 }
 
 void buildThirdHall(Scene& scene, View& fork3) {
@@ -378,28 +541,44 @@ void buildThirdHall(Scene& scene, View& fork3) {
     leaf.slidesThenRuns({0, -17.6f, 0}, leaf.fingerTravel(0.5f, Spot(Vec3{0, 9, 0})), 0.75f);
     atDoor.zoomArea("temple3Zoom", Spot(door + Vec3{-1, 8, 0}).facing(west), {10, 16, 2});
     gallery(scene, {-92, 0, 224}, 30, 40, west, 6);
+    scene.decorate(shrineHallDressing({-92, 0, 224}, 30));
 
+    // The hall ends in a shrine cut into the salt: a deep recess under a carved lintel, shut by two leaves that meet
+    // over the hexagon's socket low on their seam. Once they part, the cube floats out of the recess to the player.
     const Vec3 niche{-104, 0, 224};
+    const Spot shrine = Spot(niche).facing(west);
     View& hall = scene.view("camTemple3", {-80, 0, 224}, niche + Vec3{0, 8, 0});
-    scene.decorate(block({6, 20, 14}, Salt).at(-4, 0) + box({1, 0.8f, 12}, theme().trim, 0.2f).at(0, 6), Spot(niche));
-    // The niche is shut by two leaves, the halves of a hexagon between them.
-    const Spot leaves = Spot(niche + Vec3{1.5f, 9.5f, 0}).facing(west);
-    Prop& door1 = scene.place("p3Door1", box({4, 7, 0.6f}, SaltShade, 0.1f).at(-2, 0), leaves);
+    constexpr float Front = -1.5f, Sill = 6.3f, Lintel = 13.4f, Opening = 4.3f;
+    scene.decorate(shrineFront(Front, Sill, Lintel, Opening), shrine);
+    const Spot leaves = shrine.moved(0, 9.5f, Front - 0.3f);
+    constexpr float LeafLow = 3.5f - 9.5f, LeafHigh = Lintel - 9.5f;
+    const Shape leafShape =
+        box({4, LeafHigh - LeafLow, 0.6f}, SaltShade, 0.1f) +
+        episode1::meander(theme().trim).scaled(1.6f).at(0, 1.5f, -0.32f) +
+        box({3.2f, 0.3f, 0.1f}, theme().trim).at(0, LeafHigh - LeafLow - 1.2f - (LeafHigh - LeafLow) / 2, -0.32f);
+    const float leafMiddle = (LeafHigh + LeafLow) / 2;
+    Prop& door1 = scene.place("p3Door1", leafShape.at(-2, leafMiddle), leaves);
     door1.glides({-4.5f, 0, 0}).untouchable();
-    Prop& door2 = scene.place("p3Door2", box({4, 7, 0.6f}, SaltShade, 0.1f).at(2, 0), leaves);
+    Prop& door2 = scene.place("p3Door2", leafShape.at(2, leafMiddle), leaves);
     door2.glides({4.5f, 0, 0}).untouchable();
-    const Shape half = slab(polygon(6, 1.1f), 0.2f, shining(Vein)).tilted(-90);
-    door1.place("hexPlaced1", half.at(0, 0, -0.4f), {}).untouchable();
-    door2.place("hexPlaced2", ring(0.9f, 1.2f, 0.2f, theme().trim, 6).tilted(-90).at(0, 0, -0.4f), {}).untouchable();
-    View& lock = scene.view("camHexPlace", niche + Vec3{12, -View::EyeHeight + 9.5f, 0}, niche + Vec3{0, 9.5f, 0});
-    scene.place("hexPlace", props::socket(polygon(6, 1.3f)), leaves.moved(0, 0, -0.5f)).from(lock);
-    hall.zoomArea("p3Zoom", Spot(niche + Vec3{2, 9.5f, 0}), {4, 8, 10});
+    // The hexagon shows in the socket as two halves, one on each leaf, that part with them.
+    constexpr float SocketHeight = 5 - 9.5f;
+    const solids::Outline hexagon = polygon(6, 1.0f);
+    door1.place("hexPlaced1", plate(halfOf(hexagon, -1), 0.2f, shining(Vein)).at(0, SocketHeight, -0.4f), {})
+        .untouchable();
+    door2.place("hexPlaced2", plate(halfOf(hexagon, 1), 0.2f, shining(Vein)).at(0, SocketHeight, -0.4f), {})
+        .untouchable();
+    View& lock = scene.view("camHexPlace", shrine.moved(0, 8 - View::EyeHeight, Front - 9.5f).position,
+                            shrine.moved(0, 5.5f, Front).position);
+    scene.place("hexPlace", props::socket(polygon(6, 1.0f)), leaves.moved(0, SocketHeight, -0.5f)).from(lock);
+    hall.zoomArea("p3Zoom", shrine.moved(0, 9.5f, Front - 1).facing(west), {10, 14, 4});
 
-    Prop& rim =
-        scene.place("p3Rim", Model(box({2, 8, 9}, theme().trim, 0.2f)), Spot(niche + Vec3{1, 5.5f, 0}).facing(west));
+    // The carved band over the lintel and the shrine's two lamps stand clear of the leaves' way.
+    Prop& rim = scene.place("p3Rim", Model(shrineCrown(Opening)), shrine.moved(0, Lintel, Front));
     rim.untouchable();
-    Prop& base = scene.place("p3Base", {}, Spot(niche + Vec3{-2, 9.5f, 0}).facing(west));
-    base.glides({0, 0, -4});
+    constexpr float Out = 8.2f;
+    Prop& base = scene.place("p3Base", {}, shrine.moved(0, 9.5f, 2.1f));
+    base.glides({0, 0, -Out});
     Prop& container = base.place("empP3", {});
     container.glides({0, 0.6f, 0});
     container.place("p3Cube", {}).untouchable();
@@ -409,12 +588,13 @@ void buildThirdHall(Scene& scene, View& fork3) {
     body.decorate(grooves(face, -Half));
     std::initializer_list<int> onBody{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 21, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
     placeWaypoints(body, face, -Half - 0.3f, onBody);
+    // The lid is hinged along the cube's back edge and stands up to show the key.
     Prop& lid =
         body.place("p3CubeAnim2", box({CubeSize, 0.6f, CubeSize}, SaltShade, 0.1f), Spot(Vec3{0, Half + 0.3f, 0}));
-    lid.swings(-110, Vec3::right, {0, 0, Half}).untouchable();
+    lid.swings(88, Vec3::right, {0, 0, Half}).untouchable();
     placeWaypoints(lid, face, -Half - 0.3f, {20});
     body.place("p3Token", token(), Spot(onFace(face, 0, -Half - 0.3f))).untouchable();
-    Prop& centre = scene.place("empP3Center", {}, base.world().moved(0, 0, -4));
+    Prop& centre = scene.place("empP3Center", {}, base.world().moved(0, 0, -Out));
     View& cube = cubeView(scene, "camP3", centre);
     body.place("p3b1", cubeButton(0), Spot(Vec3{-1.4f, -Half + 0.6f, -Half - 0.3f})).from(cube);
     body.place("p3b2", cubeButton(1), Spot(Vec3{1.4f, -Half + 0.6f, -Half - 0.3f})).from(cube);
@@ -458,11 +638,36 @@ void buildLevelSceneBody(Scene& scene) {
 
 } // namespace
 
+/// Lays the twist of a fuse cord along it: bands of tarred and bare hemp that run up the cord from the charge, and
+/// that the burning makes crawl towards it.
+void braidFuseCord(MeshRenderer& cord) {
+    constexpr int Width = 128, Twists = 18;
+    Picture braid = Picture::filled(Width, 2);
+    for (int x = 0; x < Width; ++x) {
+        const float along = float(x % (Width / Twists)) / float(Width / Twists);
+        const float shade = along < 0.16f ? 0.42f : along < 0.58f ? 1.0f : 0.78f;
+        const auto level = std::uint8_t(255 * shade);
+        for (int y = 0; y < 2; ++y) braid.at(x, y) = {level, level, level, 255};
+    }
+    const Mesh& mesh = *cord.mesh;
+    const Bounds bounds = mesh.bounds();
+    const float low = bounds.min.y, span = std::max(bounds.size().y, 1e-6f);
+    std::vector<Vertex> vertices(mesh.vertices().begin(), mesh.vertices().end());
+    for (Vertex& vertex : vertices) vertex.uv = PackedUv((vertex.position.y - low) / span, 0.5f);
+    cord.mesh = std::make_shared<const Mesh>(
+        std::move(vertices), std::vector<std::uint32_t>(mesh.indices().begin(), mesh.indices().end()),
+        std::vector<Mesh::Part>(mesh.parts().begin(), mesh.parts().end()), Mesh::Use::DrawingOnly);
+    auto material = std::make_shared<Material>(cord.material(0));
+    material->texture = std::make_shared<const Texture>(std::move(braid), Texture::Wrap::Repeat);
+    cord.setMaterial(std::move(material));
+}
+
 template <>
 void buildLevelScene<81>() {
     Scene scene(81, Level81::bindings, Level81::zooms, saltMine());
     buildLevelSceneBody(scene);
     scene.finish();
+    if (auto* cord = scene["TNTLine"].object().get<MeshRenderer>()) braidFuseCord(*cord);
 }
 
 } // namespace tolvane
