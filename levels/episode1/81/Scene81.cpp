@@ -10,6 +10,7 @@
 #include "scenery/world/Dressing.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
+#include "scenery/world/Weathering.h"
 
 #include <algorithm>
 
@@ -69,7 +70,8 @@ void gallery(Scene& scene, Vec3 centre, float width, float depth, float heading,
                 saltPillar(30, seed + int(z) + 1).at(width / 2 - 1, 0, z);
         hall += lanternOnArm().yawed(90).at(-width / 2 + 2, 20, z) + lanternOnArm().yawed(-90).at(width / 2 - 2, 20, z);
     }
-    scene.decorate(hall, at);
+    // The salt was laid down in beds, and the walls show them.
+    scene.decorate(layered(hall, 2.6f, seed), at);
 }
 
 /// A wall hanging, seen from the hall's middle: `side` -1 on the wall to the left of the way in, 1 to the right.
@@ -151,6 +153,22 @@ Shape gatewayGalleryDressing() {
                buildings::barrel().at(40, 0, 6) + buildings::barrel().at(37, 0, 3);
     gallery += nature::crystalPile(2, Vein).at(41, 0, 30) + nature::crystalPile(5, Vein).scaled(0.7f).at(-17, 0, 40);
     return gallery;
+}
+
+/// The builders' gate round a hall's door: salt piers and a carved lintel, with a lantern to either side.
+Shape builderGate() {
+    Shape gate = episode1::gateway(13, 19).painted(Salt) + episode1::meanderBand(18, Vein).at(0, 20.8f, -2.7f);
+    for (float x : {-11.5f, 11.5f})
+        gate += rod({x, 15, 0}, {x, 15, -2.5f}, 0.15f, theme().metal) +
+                buildings::lantern(Lantern).scaled(0.6f).at(x, 12.6f, -2.5f);
+    return gate;
+}
+
+/// The sealed arch at the end of the first gallery, where the old builders walled up a way on into the mine.
+Shape sealedArch() {
+    return episode1::gateway(12, 18).painted(Salt) + block({12, 18, 1}, SaltShade).at(0, 0, 0.5f) +
+           episode1::banner(4, 12, theme().trim).at(-3.5f, 16, -0.1f) +
+           episode1::banner(4, 12, Color::hex(0x2c5e5a)).at(3.5f, 16, -0.1f);
 }
 
 struct Waypoint {
@@ -236,23 +254,25 @@ Model cubeButton(int index) {
 constexpr float CubeSize = 6, Half = CubeSize / 2;
 
 /// A cube's view: it turns about the cube's centre, which `centre` marks.
-View& cubeView(Scene& scene, std::string_view camera, Prop& centre) {
+View& cubeView(Scene& scene, std::string_view camera, Prop& centre, float distance = 9.5f) {
     const Spot at = centre.world();
-    return scene.view(camera, at.moved(0, -View::EyeHeight + 1.5f, -9.5f).position, at.position);
+    return scene.view(camera, at.moved(0, -View::EyeHeight + 1.5f, -distance).position, at.position);
 }
 
 // The first hall: the penta under the sand, the hall whose door is dragged up, and the cube of eight pieces that the
 // penta gathers.
 View& buildFirstHall(Scene& scene, View& right) {
     const Vec3 door{30, 0, 46};
-    scene.decorate(block({50, 34, 4}, Salt).at(-30, 0) + block({50, 34, 4}, Salt).at(30, 0) +
-                       block({10, 16, 4}, Salt).at(0, 18),
+    scene.decorate(layered(block({50, 34, 4}, Salt).at(-30, 0) + block({50, 34, 4}, Salt).at(30, 0) +
+                               block({10, 16, 4}, Salt).at(0, 18),
+                           2.6f, 2),
                    Spot(door));
+    scene.decorate(builderGate(), Spot(door + Vec3{0, 0, -0.4f}));
     scene.place("temple1", buildings::wall(0.1f, 0.1f), Spot(door + Vec3{0, 0, 14})).untouchable();
     Prop& frame = scene.place("temple1DoorInBase", props::doorFrame(10, 18), Spot(door));
     frame.untouchable();
     Prop& leaf = scene.place("temple1DoorIn", props::door(10, 18), Spot(door + Vec3{0, 0, -0.2f}));
-    View& atDoor = scene.view("camTemple1Door", door + Vec3{0, 0, -14}, door + Vec3{0, 8, 0});
+    View& atDoor = scene.view("camTemple1Door", door + Vec3{0, 0, -20}, door + Vec3{0, 9, 0});
     // The slab follows the finger down for as far as it must be pushed, and then sinks the rest of the way itself.
     leaf.from(atDoor).touch({10, 18, 2}, {0, 9, 0});
     leaf.slidesThenRuns({0, -17.6f, 0}, leaf.fingerTravel(0.5f, Spot(Vec3{0, 9, 0})), 0.75f);
@@ -297,7 +317,8 @@ View& buildFirstHall(Scene& scene, View& right) {
         if (k == 3) piece.place("p1Token", token(), Spot(onFace(face, 0, -Half - 0.3f))).untouchable();
     }
     Prop& centre = scene.place("empP1Center", {}, base.world());
-    View& cube = cubeView(scene, "camP1", centre);
+    // Its eight pieces wait apart, so it is seen from a step further back than the others.
+    View& cube = cubeView(scene, "camP1", centre, 11.5f);
     Prop& part1 = scene["p1Part1"];
     Prop& part2 = scene["p1Part2"];
     part1.place("p1b1", cubeButton(0), Spot(Vec3{-1.4f, -Half + 0.6f, -Half - 0.3f})).from(cube);
@@ -319,6 +340,7 @@ View& buildStart(Scene& scene) {
     View& start = scene.view("camMain", {0, 0, 0}, {0, 8, 40});
     gallery(scene, {12, 0, 18}, 64, 52, north, 1);
     scene.decorate(gatewayGalleryDressing());
+    scene.decorate(sealedArch(), Spot(Vec3{-6, 0, 43.6f}));
     scene.place("note1", props::note(), Spot(Vec3{-9, 4.2f, 24}).yawed(20)).from(start);
     scene.decorate(block({4, 4, 3}, SaltShade), Spot(Vec3{-9, 0, 24.5f}).yawed(20));
     props::pot(scene, "pot6", Spot(Vec3{5, 0, 21})).from(start);
@@ -344,7 +366,13 @@ View& buildStart(Scene& scene) {
 void buildSecondHall(Scene& scene, View& fork1) {
     // Stepping stones over a cleft in the salt, three hops to the second hall.
     const Vec3 hops[] = {{30, 0, 128}, {12, 0, 150}, {-8, 0, 160}};
+    // The cleft has filled with brine, still and milky with salt, and the stones stand up out of it.
     scene.decorate(box({70, 1, 60}, Color::hex(0x1c2a2c), 0).at(0, -14), Spot(Vec3{10, 0, 145}));
+    scene.decorate(landforms::water(60, 52, Color::hex(0x4f9e98)).at(10, 0.15f, 141));
+    for (int k = 0; k < 7; ++k)
+        scene.decorate(nature::crystal(0.7f + 0.1f * float(k % 3), 3 + 1.5f * float(k % 4), Vein)
+                           .rolled(float(k * 13 % 40) - 20)
+                           .at(-14 + 8.5f * float(k), 0, k % 2 ? 116 : 166));
     for (const Vec3& hop : hops) scene.decorate(nature::steppingStone(int(hop.x)).scaled(1.4f), Spot(hop));
     gallery(scene, {12, 0, 140}, 70, 60, north, 4, false);
     View& hop1 = scene.view("camHop1", hops[0], hops[1] + Vec3{0, 8, 0});
@@ -365,12 +393,13 @@ void buildSecondHall(Scene& scene, View& fork1) {
     hop3.zoom("temple2Zoom", {-24, 0, 160});
     // The hall stands square to the world: its door in from the east, its door out to the north.
     Prop& temple = scene.place("temple2", {}, Spot(plinth + Vec3{4, 0, 0}));
-    temple.decorate(block({3, 30, 15}, Salt).at(20, 0, -12.5f) + block({3, 30, 15}, Salt).at(20, 0, 12.5f) +
-                    block({3, 10, 10}, Salt).at(20, 20, 0) + block({13, 30, 3}, Salt).at(-15.5f, 0, 20) +
-                    block({21, 30, 3}, Salt).at(11.5f, 0, 20) + block({10, 12, 3}, Salt).at(-4, 18, 20) +
-                    block({44, 30, 3}, Salt).at(0, 0, -20) + block({3, 30, 40}, Salt).at(-22, 0, 0) +
-                    box({44, 3, 44}, SaltShade, 0.4f).at(0, 30, 0) + saltPillar(28, 2).at(-18, 0, -16) +
-                    lanternOnArm().yawed(90).at(-20, 18, 8) + lanternOnArm().yawed(90).at(-20, 18, -8));
+    temple.decorate(layered(block({3, 30, 15}, Salt).at(20, 0, -12.5f) + block({3, 30, 15}, Salt).at(20, 0, 12.5f) +
+                                block({3, 10, 10}, Salt).at(20, 20, 0) + block({13, 30, 3}, Salt).at(-15.5f, 0, 20) +
+                                block({21, 30, 3}, Salt).at(11.5f, 0, 20) + block({10, 12, 3}, Salt).at(-4, 18, 20) +
+                                block({44, 30, 3}, Salt).at(0, 0, -20) + block({3, 30, 40}, Salt).at(-22, 0, 0) +
+                                box({44, 3, 44}, SaltShade, 0.4f).at(0, 30, 0) + saltPillar(28, 2).at(-18, 0, -16) +
+                                lanternOnArm().yawed(90).at(-20, 18, 8) + lanternOnArm().yawed(90).at(-20, 18, -8),
+                            2.6f, 5));
     scene.decorate(block({8, 6, 8}, Salt) + box({9, 0.8f, 9}, theme().trim, 0.2f).at(0, 6), Spot(plinth));
     scene.decorate(crystalGrottoDressing(plinth + Vec3{4, 0, 0}));
     Prop& base = scene.place("p2Base", {}, Spot(plinth + Vec3{0, 6.8f + Half, 0}).facing(west));
@@ -527,13 +556,14 @@ Shape shrineCrown(float opening) {
 
 void buildThirdHall(Scene& scene, View& fork3) {
     const Vec3 door{-70, 0, 224};
-    View& atDoor = scene.view("camTemple3Door", {-56, 0, 224}, door + Vec3{0, 8, 0});
+    View& atDoor = scene.view("camTemple3Door", {-50, 0, 224}, door + Vec3{0, 9, 0});
     scene.via("temple3DoorZoom", 0, Vec3{-40, 12, 214}, door + Vec3{0, 8, 0});
     scene.via("temple3DoorZoom", 1, Vec3{-48, 12, 222}, door + Vec3{0, 8, 0});
     fork3.zoom("temple3DoorZoom", {-50, 0, 223});
     Prop& temple = scene.place("temple3", {}, Spot(door).facing(west));
     temple.decorate(block({40, 26, 4}, Salt).at(-25, 0) + block({40, 26, 4}, Salt).at(25, 0) +
                     block({12, 8, 4}, Salt).at(0, 18));
+    temple.decorate(builderGate().at(0, 0, -0.4f));
     Prop& frame = temple.place("temple3DoorInBase", props::doorFrame(10, 18), {});
     frame.untouchable();
     Prop& leaf = frame.place("temple3DoorIn", props::door(10, 18), {0, 0, -0.2f});
@@ -617,7 +647,13 @@ void buildPortal(Scene& scene, View& fork3) {
     const Vec3 ring{-20, 0, 250};
     View& end = scene.view("camPortal", {-28, 0, 228}, ring + Vec3{0, 10, 0});
     fork3.zoom("portalZoom", {-28, 0, 228});
-    gallery(scene, {-22, 0, 238}, 30, 36, north, 7);
+    // The portal's gallery is open to the west, towards the third hall, so that both ways are seen from the fork.
+    gallery(scene, {-22, 0, 238}, 30, 36, north, 7, false);
+    scene.decorate(layered(block({3, 34, 36}, SaltShade).at(16.5f, 0) + block({36, 34, 3}, SaltShade).at(0, 0, 19.5f) +
+                               saltPillar(30, 8).at(14, 0, -6) + saltPillar(30, 9).at(14, 0, 10) +
+                               lanternOnArm().yawed(-90).at(13, 20, 2),
+                           2.6f, 7),
+                   Spot(Vec3{-22, 0, 238}));
     episode1::portalRing(end, Spot(ring), {.socket = "portalKeyHit", .placedKey = "portalKeyPlaced"});
 }
 
@@ -631,6 +667,14 @@ void buildLevelSceneBody(Scene& scene) {
     View& fork2 = scene.view("camFork2", {-44, 0, 190}, {-44, 8, 220});
     View& fork3 = scene.view("camFork3", {-36, 0, 214}, {-42, 8, 240});
     fork2.zoom("fork3Zoom", {-36, 0, 214});
+    // The crossing past the second hall, where the ways part for the third hall and the portal.
+    gallery(scene, {-44, 0, 198}, 34, 36, north, 9, false);
+    gallery(scene, {-58, 0, 224}, 30, 30, west, 10, false);
+    scene.decorate(layered(block({3, 34, 30}, SaltShade).at(-18.5f, 0, 198) +
+                               block({3, 34, 24}, SaltShade).at(18.5f, 0, 192) + saltPillar(30, 11).at(-16, 0, 192) +
+                               lanternOnArm().yawed(90).at(-16, 20, 204) + lanternOnArm().yawed(-90).at(16, 20, 196),
+                           2.6f, 9)
+                       .at(-44, 0, 0));
     buildThirdHall(scene, fork3);
     buildPortal(scene, fork3);
     scene.unseen({"ico", "bezier", "BezierCurve", "CubeUVTest1", "paths"});
