@@ -4,6 +4,7 @@
 #include "engine/math/Functions.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "scenery/Accent.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
 #include "scenery/world/Buildings.h"
@@ -126,6 +127,16 @@ Shape crystalGrottoDressing(Vec3 centre) {
     const Vec3 clusters[] = {{-18, 0, -16}, {-18, 0, 15}, {-9, 0, -17}, {8, 0, -17}, {-19, 0, 2}, {6, 0, 17}};
     for (std::size_t k = 0; k < std::size(clusters); ++k)
         grotto += nature::crystalPile(int(k) + 3, Vein).scaled(0.9f + 0.15f * float(k % 3)).at(centre + clusters[k]);
+    // Salt hangs from the vault in icicles, and the mineral breaks through the back wall behind the cube.
+    for (int k = 0; k < 9; ++k)
+        grotto += nature::crystal(0.5f + 0.15f * float(k % 3), 2.5f + 1.5f * float(k * 5 % 4), Salt)
+                      .rolled(180)
+                      .at(centre + Vec3{-16 + 4 * float(k % 5), 30, -14 + 3.5f * float(k)});
+    for (int k = 0; k < 4; ++k)
+        grotto += nature::crystalPile(k + 7, Vein)
+                      .scaled(0.8f)
+                      .rolled(75 + float(k) * 10)
+                      .at(centre + Vec3{-21.5f, 13 + 5 * float(k % 2), -13 + 8.5f * float(k)});
     for (int k = 0; k < 5; ++k)
         grotto += nature::crystal(0.9f + 0.2f * float(k % 2), 7 + 2.5f * float(k % 3), Vein)
                       .rolled(float(k * 9 % 30) - 15)
@@ -152,6 +163,11 @@ Shape gatewayGalleryDressing() {
     gallery += buildings::crate(4).yawed(12).at(-17, 0, 30) + buildings::crate(3).yawed(-20).at(-17.5f, 4, 30) +
                buildings::barrel().at(40, 0, 6) + buildings::barrel().at(37, 0, 3);
     gallery += nature::crystalPile(2, Vein).at(41, 0, 30) + nature::crystalPile(5, Vein).scaled(0.7f).at(-17, 0, 40);
+    // The miners shored the roof of their gallery with timber, before the builders' halls begin.
+    for (float z : {-2.0f, 12.0f, 26.0f, 40.0f})
+        gallery += box({64, 1.6f, 1.6f}, theme().wood, 0.2f).at(12, 32.2f, z) +
+                   box({1.6f, 32, 1.6f}, theme().wood, 0.2f).at(-18.4f, 16, z) +
+                   box({1.6f, 32, 1.6f}, theme().wood, 0.2f).at(42.4f, 16, z);
     return gallery;
 }
 
@@ -369,10 +385,12 @@ void buildSecondHall(Scene& scene, View& fork1) {
     // The cleft has filled with brine, still and milky with salt, and the stones stand up out of it.
     scene.decorate(box({70, 1, 60}, Color::hex(0x1c2a2c), 0).at(0, -14), Spot(Vec3{10, 0, 145}));
     scene.decorate(landforms::water(60, 52, Color::hex(0x4f9e98)).at(10, 0.15f, 141));
-    for (int k = 0; k < 7; ++k)
+    // Crystals of the mineral stand at the pool's edges, clear of the ways across it.
+    const Vec2 shores[] = {{-16, 116}, {-2, 114}, {8, 117}, {42, 117}, {-18, 150}, {-6, 168}, {22, 168}};
+    for (std::size_t k = 0; k < std::size(shores); ++k)
         scene.decorate(nature::crystal(0.7f + 0.1f * float(k % 3), 3 + 1.5f * float(k % 4), Vein)
                            .rolled(float(k * 13 % 40) - 20)
-                           .at(-14 + 8.5f * float(k), 0, k % 2 ? 116 : 166));
+                           .at(shores[k].x, 0, shores[k].y));
     for (const Vec3& hop : hops) scene.decorate(nature::steppingStone(int(hop.x)).scaled(1.4f), Spot(hop));
     gallery(scene, {12, 0, 140}, 70, 60, north, 4, false);
     View& hop1 = scene.view("camHop1", hops[0], hops[1] + Vec3{0, 8, 0});
@@ -450,6 +468,20 @@ const std::vector<FallenRock> fallenRocks = [] {
     return rocks;
 }();
 
+/// The builders' niche behind the rock fall, in a frame that faces the viewer: an altar in a recess of the wall,
+/// under a carved lintel, with a lantern hung inside.
+Shape builderNiche() {
+    Shape niche = block({16, 18, 4}, Salt).at(0, 0, 4) + block({4, 18, 4}, Salt).at(-5, 0, 1) +
+                  block({4, 18, 4}, Salt).at(5, 0, 1) + block({6, 6, 4}, Salt).at(0, 12, 1) +
+                  box({7.4f, 0.8f, 4.6f}, theme().trim, 0.2f).at(0, 11.6f, 0.8f) +
+                  episode1::meanderBand(6, Vein).at(0, 14, -1.05f);
+    niche +=
+        block({5, 4.4f, 2.6f}, SaltShade).at(0, 0, 1.2f) + box({5.6f, 0.5f, 3}, theme().trim, 0.1f).at(0, 4.6f, 1.1f);
+    niche += rod({0, 11.2f, 1.5f}, {0, 9.6f, 1.5f}, 0.08f, theme().metal) +
+             buildings::lantern(Lantern).scaled(0.5f).at(0, 7.9f, 1.5f);
+    return niche;
+}
+
 void buildRocks(Scene& scene, View& fork1) {
     const Vec3 pile{48, 0, 126};
     View& rocks = scene.view("camRocks", {37, 0, 108}, pile + Vec3{0, 5, 0});
@@ -501,14 +533,16 @@ void buildRocks(Scene& scene, View& fork1) {
         });
         rock.untouchable();
     }
-    // Behind the fall a niche of the builders, with the third note on its sill.
+    // Behind the fall a niche of the builders, lit by a lantern of its own, with the third note on its altar; the
+    // blast rocks it to the altar's front edge.
     const Vec3 niche = pile + Vec3{8, 0, 0};
-    scene.decorate(block({4, 14, 12}, Salt).at(0, 0, 0), Spot(niche + Vec3{4, 0, 0}));
+    scene.decorate(builderNiche(), Spot(niche + Vec3{2, 0, 0}).facing(east));
     View& secret = scene.view("camSecret", pile + Vec3{-4, 0, 0}, niche + Vec3{0, 5, 0});
     // The blast sends the view back to the fork, and from there the cleared fall leads on.
     fork1.zoomArea("secretZoom", Spot(pile + Vec3{0, 5, 0}), {8, 9, 6});
-    Prop& note = scene.place("note3", props::note(), Spot(niche + Vec3{0, 1, 0}));
-    note.glides({0, 3.5f, 0}).from(secret);
+    Prop& note = scene.place("note3", props::note(), Spot(niche + Vec3{3.2f, 6.0f, 0}).facing(east).tilted(15));
+    note.glides({0, 0, -1}).from(secret);
+    accentSpentWhen(scene["ignite"], [] { return Level81::empTNTLine && Level81::empTNTLine->stamp >= 0; });
 }
 
 /// One side of an outline, cut along its upright middle: the left for `side` below 0, else the right.
@@ -601,6 +635,7 @@ void buildThirdHall(Scene& scene, View& fork3) {
     View& lock = scene.view("camHexPlace", shrine.moved(0, 8 - View::EyeHeight, Front - 9.5f).position,
                             shrine.moved(0, 5.5f, Front).position);
     scene.place("hexPlace", props::socket(polygon(6, 1.0f)), leaves.moved(0, SocketHeight, -0.5f)).from(lock);
+    accentSpentWhen(scene["hexPlace"], [] { return Level81::hexPlaced1 && Level81::hexPlaced1->visible; });
     hall.zoomArea("p3Zoom", shrine.moved(0, 9.5f, Front - 1).facing(west), {10, 14, 4});
 
     // The carved band over the lintel and the shrine's two lamps stand clear of the leaves' way.
