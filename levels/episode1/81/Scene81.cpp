@@ -180,6 +180,19 @@ Shape builderGate() {
     return gate;
 }
 
+/// The builders' sign on the crossing's far wall, facing the viewer from the wall's face at z = -1.5: a stele with
+/// their meanders, lanterns on arms to either side, and the mineral breaking out at its foot.
+Shape crossingRelief() {
+    Shape relief = episode1::stele(7, 16).painted(Salt).at(0, 0, -2.4f) +
+                   episode1::meanderBand(5, Vein).at(0, 12, -3.2f) + episode1::meanderBand(5, Vein).at(0, 5, -3.2f);
+    for (float x : {-9.0f, 9.0f})
+        relief += rod({x, 17, -1.5f}, {x, 17, -4}, 0.15f, theme().metal) +
+                  buildings::lantern(Lantern).scaled(0.6f).at(x, 14.6f, -4);
+    relief += nature::crystalPile(11, Vein).scaled(0.8f).at(-14, 0, -5) +
+              nature::crystalPile(12, Vein).scaled(0.6f).at(13, 0, -4);
+    return relief;
+}
+
 /// The sealed arch at the end of the first gallery, where the old builders walled up a way on into the mine.
 Shape sealedArch() {
     return episode1::gateway(12, 18).painted(Salt) + block({12, 18, 1}, SaltShade).at(0, 0, 0.5f) +
@@ -386,7 +399,7 @@ void buildSecondHall(Scene& scene, View& fork1) {
     scene.decorate(box({70, 1, 60}, Color::hex(0x1c2a2c), 0).at(0, -14), Spot(Vec3{10, 0, 145}));
     scene.decorate(landforms::water(60, 52, Color::hex(0x4f9e98)).at(10, 0.15f, 141));
     // Crystals of the mineral stand at the pool's edges, clear of the ways across it.
-    const Vec2 shores[] = {{-16, 116}, {-2, 114}, {8, 117}, {42, 117}, {-18, 150}, {-6, 168}, {22, 168}};
+    const Vec2 shores[] = {{-16, 116}, {-2, 114}, {8, 117}, {40, 168}, {-18, 150}, {-6, 168}, {22, 168}};
     for (std::size_t k = 0; k < std::size(shores); ++k)
         scene.decorate(nature::crystal(0.7f + 0.1f * float(k % 3), 3 + 1.5f * float(k % 4), Vein)
                            .rolled(float(k * 13 % 40) - 20)
@@ -703,8 +716,11 @@ void buildLevelSceneBody(Scene& scene) {
     View& fork3 = scene.view("camFork3", {-36, 0, 214}, {-42, 8, 240});
     fork2.zoom("fork3Zoom", {-36, 0, 214});
     // The crossing past the second hall, where the ways part for the third hall and the portal.
-    gallery(scene, {-44, 0, 198}, 34, 36, north, 9, false);
-    gallery(scene, {-58, 0, 224}, 30, 30, west, 10, false);
+    // Its floor lies a hair below the halls' own, so that where they meet the halls' floors show.
+    gallery(scene, {-44, -0.04f, 198}, 34, 36, north, 9, false);
+    gallery(scene, {-58, -0.08f, 224}, 30, 30, west, 10, false);
+    // The crossing's far wall, where the builders carved their sign between two lanterns.
+    scene.decorate(layered(block({44, 34, 3}, SaltShade), 2.6f, 10) + crossingRelief(), Spot(Vec3{-56, 0, 240.5f}));
     scene.decorate(layered(block({3, 34, 30}, SaltShade).at(-18.5f, 0, 198) +
                                block({3, 34, 24}, SaltShade).at(18.5f, 0, 192) + saltPillar(30, 11).at(-16, 0, 192) +
                                lanternOnArm().yawed(90).at(-16, 20, 204) + lanternOnArm().yawed(-90).at(16, 20, 196),
