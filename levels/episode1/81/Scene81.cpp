@@ -533,15 +533,16 @@ void buildRocks(Scene& scene, View& fork1) {
         const float side = k % 2 ? 1.0f : -1.0f;
         const Vec3 from = pile + Vec3{fall.heaped.x, fall.heaped.y, side * fall.heaped.z};
         const Vec3 travel = Vec3{fall.landed.x - fall.heaped.x, -fall.heaped.y, side * (fall.landed.y - fall.heaped.z)};
-        const float arc = fall.heaped.y * 0.65f, turns = k % 3 ? 360.0f : -360.0f;
+        const float arc = fall.heaped.y * 0.65f;
         Prop& rock = scene.place(
             numbered("rock", int(k) + 1),
             Model(nature::rock(int(k) + 1, k % 3 ? SaltShade : Salt).scaled(0.3f).yawed(float(k) * 47)), Spot(from));
-        // Each stone turns once over about its middle as it flies, and lands as it lay.
+        // Each stone turns once over about its middle as it flies, and lands as it lay; the stones thrown to one side
+        // all turn alike, so that neighbours in the heap do not swing into each other.
         const Vec3 middle{0, 1.3f, 0};
-        rock.moves([travel, arc, turns, side, middle](float t) {
+        rock.moves([travel, arc, side, middle](float t) {
             const float s = smoothStep(0, 1, t);
-            const Quat turn = Quat::angleAxis(turns * s, normalized(Vec3{side, 0, 0.4f}));
+            const Quat turn = Quat::angleAxis(360 * s, normalized(Vec3{side, 0, 0.4f}));
             return Pose{travel * s + Vec3{0, arc * maths::sin(Pi * t), 0} + middle - turn * middle, turn};
         });
         rock.untouchable();
