@@ -471,11 +471,16 @@ struct FallenRock {
     Vec2 landed;
 };
 const std::vector<FallenRock> fallenRocks = [] {
-    const FallenRock half[] = {{{-2.4f, 0, 1.4f}, {-3.8f, 16}},     {{0, 0, 1.4f}, {2.6f, 6.8f}},
-                               {{0, 0, 4.2f}, {2.5f, 15.9f}},       {{2.6f, 0, 1.4f}, {9.8f, 9.2f}},
-                               {{2.6f, 0, 4.2f}, {10, 16}},         {{-1, 2.3f, 1.4f}, {-1.7f, 8}},
-                               {{1.3f, 2.3f, 1.4f}, {6.7f, 12.3f}}, {{1.3f, 2.3f, 4}, {5.4f, 15.7f}},
-                               {{3.6f, 2.3f, 1.4f}, {9.3f, 11.7f}}, {{1.2f, 4.6f, 1.4f}, {1.3f, 10.9f}}};
+    const FallenRock half[] = {{{-3.3f, 0, 1.65f}, {-5.4f, 7.6f}},
+                               {{-3.3f, 0, 4.95f}, {-3.4f, 15.7f}},
+                               {{0, 0, 1.65f}, {3, 8.4f}},
+                               {{0, 0, 4.95f}, {0, 16.2f}},
+                               {{3.3f, 0, 1.65f}, {6.6f, 7.4f}},
+                               {{3.3f, 0, 4.95f}, {11, 13.7f}},
+                               {{-1.65f, 2.2f, 3.3f}, {-6.4f, 12.7f}},
+                               {{1.65f, 2.2f, 3.3f}, {10, 10.5f}},
+                               {{0, 2.2f, 1.2f}, {0.3f, 12.2f}},
+                               {{0, 4.4f, 1.65f}, {4.5f, 16.4f}}};
     std::vector<FallenRock> rocks;
     for (const FallenRock& rock : half) rocks.insert(rocks.end(), {rock, rock});
     return rocks;
@@ -533,7 +538,7 @@ void buildRocks(Scene& scene, View& fork1) {
         const float side = k % 2 ? 1.0f : -1.0f;
         const Vec3 from = pile + Vec3{fall.heaped.x, fall.heaped.y, side * fall.heaped.z};
         const Vec3 travel = Vec3{fall.landed.x - fall.heaped.x, -fall.heaped.y, side * (fall.landed.y - fall.heaped.z)};
-        const float arc = fall.heaped.y * 0.65f;
+        const float arc = fall.heaped.y * (1.5f / 2.2f);
         Prop& rock = scene.place(
             numbered("rock", int(k) + 1),
             Model(nature::rock(int(k) + 1, k % 3 ? SaltShade : Salt).scaled(0.3f).yawed(float(k) * 47)), Spot(from));
