@@ -207,6 +207,24 @@ TEST_F(ForkTest, AtAForkTheLineNearestTheDragIsTaken) {
     }
 }
 
+TEST_F(ForkTest, ARestoredTokenIsLetGoWhereItsWalkLeftIt) {
+    // After a restore the level knows only the walk: a token on a point is let go there, and one on a line at the
+    // nearer end of it, not back on its start.
+    const Level::Pair& pair = Level::pairs[0];
+    layOut(pair.top, pair.bottom);
+    dragTop(pair.top.track, pair.bottom.track, Vec3{0, 5 * Cell, 0});
+    ASSERT_EQ(topWalk.iPoint, 5);
+    const Level::Graph onPoint{topPoints, pair.top.track, pair.top.start, pair.top.end, {5, -1, pair.top.start, {}}};
+    EXPECT_EQ(Level::closestOf(onPoint, topToken), 5);
+
+    dragTop(pair.top.track, pair.bottom.track, Vec3{0, -0.3f * Cell, 0});
+    ASSERT_EQ(topWalk.iLine, 4);
+    const Level::Graph nearFive{topPoints, pair.top.track, pair.top.start, pair.top.end, {-1, 4, pair.top.start, {}}};
+    EXPECT_EQ(Level::closestOf(nearFive, topToken), 5);
+    dragTop(pair.top.track, pair.bottom.track, Vec3{0, -0.5f * Cell, 0});
+    EXPECT_EQ(Level::closestOf(nearFive, topToken), 1);
+}
+
 /// A lock's disk and pieces, touched by the finger.
 class LockTest : public LevelTest {
 protected:

@@ -214,7 +214,7 @@ void Level82::onDrag(Type type) {
 void Level82::dragMaze(Type type) {
     const Vec3 frame = CameraControls::differenceFrame;
     const float c = pDragToken->current;
-    // The path runs up, left, down, left, up and right: each stretch takes the drag along its own way.
+    // The path runs down, right, up, right, down and left: each stretch takes the drag along its own way.
     const float offset = c < mazeTurns[0]   ? frame.y * MazeDragFactor
                          : c < mazeTurns[1] ? -frame.x * MazeDragFactor
                          : c < mazeTurns[2] ? -frame.y * MazeDragFactor
