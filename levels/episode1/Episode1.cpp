@@ -14,6 +14,7 @@
 #include "levels/episode1/6/Level6.h"
 #include "levels/episode1/7/Level7.h"
 #include "levels/episode1/8/Level8.h"
+#include "levels/episode1/82/Level82.h"
 #include "levels/episode1/9/Level9.h"
 
 namespace tolvane {
@@ -34,6 +35,7 @@ void registerEpisode1() {
         levelRow<Level9>(9, 1),
         levelRow<Level6>(6, 2),
         levelRow<Level19>(19),
+        levelRow<Level82>(82, 2),
         // Places with their scenes bound and no logic at all; the secret vault is started by the controller itself.
         {39, {}},
         {100, {}},
