@@ -225,7 +225,7 @@ void buildLock(Scene& scene, std::string_view base, std::string_view disk, std::
     stand.decorate(plate(8.4f, 8.4f, 0.2f, theme().panel, 0.2f), face);
     View& view = stand.closeUp(std::string(camera), {9, 9}, face);
     Prop& dial = stand.place(disk, disc(2.2f, 0.5f, Gold, 32), face.moved(0, 0, -0.3f));
-    dial.orient(Vec3::right, -Vec3::forward).from(view).touch({4.4f, 4.4f, 0.6f});
+    dial.orient(Vec3::right, Vec3::forward).from(view).touch({4.4f, 4.4f, 0.6f});
     const float travel = props::fingerTravel(1, LockViewDistance);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Level::LockPiece& rule = pieces[i];
@@ -246,7 +246,7 @@ void buildLock(Scene& scene, std::string_view base, std::string_view disk, std::
         stand.decorate(props::groove({out.x * travel, out.y * travel}).at(home.x, home.y, -0.12f), face);
         // The mark on the disk reaches the piece's groove when the disk stands at the piece's stop.
         const float stop = std::round(rule.correctRotation * 8) / 8;
-        const float towards = std::atan2(out.x, out.y) * 180 / 3.14159265f - 360 * stop;
+        const float towards = std::atan2(out.x, out.y) * 180 / 3.14159265f + 360 * stop;
         const Vec2 mark = onCircle(1.6f, towards);
         dial.place(std::string(placedPrefix) + std::to_string(i + 1),
                    box({0.7f, 0.7f, 0.2f}, Accent, 0.05f) + sign.scaled(0.8f).at(0, 0, -0.12f),
@@ -265,14 +265,16 @@ void buildPortalTemple(Scene& scene) {
     View& inside = scene.view("camTemple1Inside", inTemple(Stop, 0, 0, -1), inTemple(Stop, 0, 2, 30));
     View& left = scene.view("camTemple1L", inTemple(Stop, -4, 0, 16), inTemple(Stop, -10, 6, 22));
     View& right = scene.view("camTemple1R", inTemple(Stop, 4, 0, 16), inTemple(Stop, 10, 6, 22));
-    View& doorView = scene.view("camTemple1Door", inTemple(Stop, 0, 0, 20), inTemple(Stop, 0, 8, 32));
+    View& doorView = scene.view("camTemple1Door", inTemple(Stop, 0, 0, 8), inTemple(Stop, 0, 8, 30));
     buildLock(scene, "pSquareBase", "squareBase", "square", "squarePlaced", "camPSquare", Level::squarePieces,
               at.moved(-10, 0, 22).yawed(-35));
     buildLock(scene, "pCircleBase", "circleBase", "circle", "circlePlaced", "camPCircle", Level::circlePieces,
               at.moved(10, 0, 22).yawed(35));
     outside.zoom("temple1InsideZoom");
-    for (std::string_view zoom : {"temple1DoorZoom", "temple1LZoom", "temple1RZoom"})
-        inside.zoom(zoom).alsoFrom(outside);
+    // The locks are gone up to; the court is walked into.
+    inside.zoomArea("temple1DoorZoom", at.moved(0, 7, 29.5f), {10, 14, 3}).alsoFrom(outside);
+    inside.zoomArea("temple1LZoom", at.moved(-10, 5, 22).yawed(-35), {9, 10, 3.4f}).alsoFrom(outside);
+    inside.zoomArea("temple1RZoom", at.moved(10, 5, 22).yawed(35), {9, 10, 3.4f}).alsoFrom(outside);
     left.zoom("pSquareZoom");
     right.zoom("pCircleZoom");
     // The great doors at the back of the court, and the portal hall behind them.
@@ -283,9 +285,9 @@ void buildPortalTemple(Scene& scene) {
     doorR.swings(-100, Vec3::up, {2.5f, 0, 0}).untouchable();
     scene.decorate(episode1::gateway(10, 15) + episode1::wall(10, 15).at(-10, 0).withMirror(), at.moved(0, 0, 30));
     scene.via("camTemple1DoorAction", inTemple(Stop, 0, 10, 12), inTemple(Stop, 0, 7, 30));
-    View& portalView = scene.view("camPortal", inTemple(Stop, 0, 0, 32), inTemple(Stop, 0, 9, 44));
-    doorView.zoomArea("portalZoom", at.moved(0, 7, 29), {10, 14, 3});
-    episode1::portalRing(portalView, at.moved(0, 0, 44), {.socket = "placeKey", .placedKey = "portalKeyPlaced"});
+    View& portalView = scene.view("camPortal", inTemple(Stop, 0, 0, 17), inTemple(Stop, 0, 8, 48));
+    doorView.zoomArea("portalZoom", at.moved(0, 7, 28.5f), {10, 14, 3});
+    episode1::portalRing(portalView, at.moved(0, 0, 48), {.socket = "placeKey", .placedKey = "portalKeyPlaced"});
     props::pot(scene, "pot4", at.moved(-12, 0, 6)).from(inside);
     props::pot(scene, "pot5", at.moved(12, 0, 7)).from(inside);
 }
@@ -388,8 +390,8 @@ void buildMazeTemple(Scene& scene) {
     scene.place("note3", props::note(), wall.world(face.moved(begin.x - 1.6f, begin.y, -0.1f))).from(maze);
 
     // The store of pots at the back.
-    for (const auto& [name, x] :
-         std::initializer_list<std::pair<const char*, float>>{{"pot6", 1}, {"pot7", 4.5f}, {"pot8", 8}, {"pot9", 11.5f}})
+    for (const auto& [name, x] : std::initializer_list<std::pair<const char*, float>>{
+             {"pot6", 1}, {"pot7", 4.5f}, {"pot8", 8}, {"pot9", 11.5f}})
         props::pot(scene, name, at.moved(x, 0, 44)).from(potRoom);
     // The second note lies in the second pot, on a piece of its wall.
     Prop& note2 = scene["note2"];

@@ -82,7 +82,9 @@ struct Walkthrough82 : Level82 {
     }
 
     static void turnDisk(Player& player, Element* disk, float stop) {
-        player.turn(disk, stop);
+        // The disks follow a finger that goes round them anticlockwise.
+        const float way = std::fmod(stop - disk->current + 1.5f, 1.0f) - 0.5f;
+        player.circle(disk, -way);
         player.waitUntil(
             [&] { return closeEnough(disk->current, stop, 0.002f) || closeEnough(disk->current, stop + 1, 0.002f); },
             "the disk rests on its stop");
