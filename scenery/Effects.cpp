@@ -75,6 +75,8 @@ void defineEffectTemplates() {
     Templates::define("PortalParticles", buildPortalSparkle);
     Templates::define("PortalParticlesT6", buildPortalSparkle);
     Templates::define("PortalParticlesLevel6", buildPortalSparkle);
+    Templates::define("PortalParticlesLevel14", buildPortalSparkle);
+    Templates::define("PortalParticlesLevel17", buildPortalSparkle);
     for (const char* name :
          {"PParticlesLaserHit", "PParticlesLaserHitLevel6", "PParticlesLaserHitLevel8", "PParticlesLaserHitLevel18"})
         Templates::define(name, [](SceneObject& effect) { buildLaserHit(effect, Color::hex(0xffb8a0)); });

@@ -133,9 +133,10 @@ void addTutorialImages(SceneObject& screen, GameUIObjects& ui) {
     ui.tutorialDragRightRef = add("DragRight", sprites::dragRight());
     ui.tutorialPlaceKeyRef = add("PlaceKey", sprites::tapRing());
 
-    // This one stays around the first slot.
+    // This one is a fingertip pressing on the first slot. A ring around the slot would read as the slot being
+    // selected already, which it is not until it is tapped.
     SceneObject& firstSlot = *ui.slotsRef.front()->parent();
-    ui.tutorialItemRef = &hidden(picture(firstSlot, "Item", spot(Center, {}, 196), sprites::tapRing(), 0));
+    ui.tutorialItemRef = &hidden(picture(firstSlot, "Item", spot(Center, {44, -78}, 110), sprites::touch(), 0));
 }
 
 void addLetterbox(SceneObject& root, GameUIObjects& ui) {

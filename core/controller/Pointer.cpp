@@ -65,10 +65,14 @@ void press(Vec2 pointer) {
 
     const std::span<SceneObject* const> interfaceHits = PointerEvents::rayCast(pointer);
     for (const SceneObject* pressed : interfaceHits) pressSlot(*pressed);
-    if (interfaceHits.empty())
+    if (interfaceHits.empty()) {
         Controls::focusObject = Controls::hitObject;
-    else if (Controls::draggingItemIndex < 0)
+    } else if (Controls::draggingItemIndex < 0) {
+        // The touch is the interface's: what lies behind the slot is not touched, or selecting an item there would
+        // use it at once.
         Controls::focusObject = Controls::fakeGuiElement;
+        Controls::hitObject = nullptr;
+    }
     Controls::syncFocusedState();
 
     Controls::downPosition = Controls::pointerPointAt(pointer);

@@ -1,5 +1,7 @@
 #include "levels/common/Elements.h"
 
+#include "core/SaveBlock.h"
+
 #include <algorithm>
 
 namespace tolvane {
@@ -57,6 +59,17 @@ bool allAtStart(Elements elements) {
 
 bool allVisible(Elements elements) {
     return std::ranges::all_of(elements, &Element::visible);
+}
+
+void ownElementList(SaveBlock& block, const ElementList& list) {
+    int count = int(list.size());
+    block.field(count);
+    block.require(count == int(list.size()), "a list of elements has another length");
+    for (Element* member : list) {
+        Element* stored = member;
+        block.field(stored);
+        block.require(stored == member, "a list of elements differs from the level's own");
+    }
 }
 
 } // namespace tolvane

@@ -4,6 +4,8 @@
 
 namespace tolvane {
 
+class SaveBlock;
+
 /// One element, a list, or a few in braces, as the argument of a call. It owns nothing, so it costs nothing per frame.
 class Elements : public std::span<Element* const> {
 public:
@@ -37,5 +39,9 @@ void resetToStart(Element* element);
 bool allAtEnd(Elements elements);
 bool allAtStart(Elements elements);
 bool allVisible(Elements elements);
+
+/// A list of the level's own elements as its save holds it: its length and their places in the element table. Only the
+/// very list that the level's start made is read back, since the logic knows each member by its place in it.
+void ownElementList(SaveBlock& block, const ElementList& list);
 
 } // namespace tolvane

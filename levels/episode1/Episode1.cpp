@@ -4,8 +4,13 @@
 #include "levels/episode1/1/Level1.h"
 #include "levels/episode1/10/Level10.h"
 #include "levels/episode1/102/LevelBase102.h"
+#include "levels/episode1/11/Level11.h"
+#include "levels/episode1/12/Level12.h"
 #include "levels/episode1/13/Level13.h"
+#include "levels/episode1/14/Level14.h"
 #include "levels/episode1/15/Level15.h"
+#include "levels/episode1/16/Level16.h"
+#include "levels/episode1/17/Level17.h"
 #include "levels/episode1/19/Level19.h"
 #include "levels/episode1/2/Level2.h"
 #include "levels/episode1/3/Level3.h"
@@ -14,6 +19,7 @@
 #include "levels/episode1/6/Level6.h"
 #include "levels/episode1/7/Level7.h"
 #include "levels/episode1/8/Level8.h"
+#include "levels/episode1/81/Level81.h"
 #include "levels/episode1/82/Level82.h"
 #include "levels/episode1/9/Level9.h"
 
@@ -31,10 +37,16 @@ void registerEpisode1() {
         levelRow<Level10>(10, 1),
         levelRow<Level13>(13, 1),
         levelRow<Level15>(15, 1),
+        levelRow<Level11>(11, 1),
+        levelRow<Level12>(12, 1),
+        levelRow<Level14>(14, 1),
+        levelRow<Level16>(16, 1),
         levelRow<Level8>(8, 1),
         levelRow<Level9>(9, 1),
         levelRow<Level6>(6, 2),
+        levelRow<Level17>(17, 1),
         levelRow<Level19>(19),
+        levelRow<Level81>(81, 2),
         levelRow<Level82>(82, 2),
         // Places with their scenes bound and no logic at all; the secret vault is started by the controller itself.
         {39, {}},

@@ -52,7 +52,8 @@ Shape shard(std::span<const Vec2> profile, int low, int high, float from, float 
 /// middle, `rise` above the foot of the pot, with its outside along z.
 void scatter(Prop& piece, float rise, float halfHeight, Random& random) {
     const float reach = random.range(0.2f, 1.4f), twist = random.range(-60, 60), fall = random.range(84, 96);
-    constexpr float Landed = 0.45f, Crumbling = 0.6f, Lying = 0.25f;
+    // The whole break lasts a second: a short flight, so that the shards lie long enough to be seen as shards.
+    constexpr float Landed = 0.3f, Crumbling = 0.75f, Lying = 0.25f;
     piece.moves(
         [&](float value) {
             const float t = clamp01(value / Landed);

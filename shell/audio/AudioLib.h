@@ -67,6 +67,13 @@ public:
         valleySoundtrack7, valleySoundtrack8;
     static inline LoadedAudioClip valleySoundtrackTwinKeeps;
     static inline LoadedAudioClip valleySoundtrackLampHall;
+    /// The meadow hamlet's track in the first episode's circle.
+    static inline LoadedAudioClip valleySoundtrackMeadowHamlet;
+    static inline LoadedAudioClip valleySoundtrackRedCliff;
+    static inline LoadedAudioClip valleySoundtrackMillStairs;
+    static inline LoadedAudioClip valleySoundtrackSaltPass;
+    static inline LoadedAudioClip valleySoundtrackStormTemple;
+    static inline LoadedAudioClip valleySoundtrackSaltMine;
 };
 
 } // namespace tolvane

@@ -77,12 +77,26 @@ const std::array<Soundtrack, 9> AudioPlayer::gameSoundtracks{{
 namespace {
 
 // One track of the circle to each mood of the valley; a new place adds its own line.
+// clang-format off
 constexpr Soundtrack ValleySoundtracks[] = {
-    {&AudioLib::valleySoundtrack1},        {&AudioLib::valleySoundtrack2}, {&AudioLib::valleySoundtrack3},
-    {&AudioLib::valleySoundtrack4},        {&AudioLib::valleySoundtrack5}, {&AudioLib::valleySoundtrack6},
-    {&AudioLib::valleySoundtrack7},        {&AudioLib::valleySoundtrack8}, {&AudioLib::valleySoundtrackTwinKeeps},
+    {&AudioLib::valleySoundtrack1},
+    {&AudioLib::valleySoundtrack2},
+    {&AudioLib::valleySoundtrack3},
+    {&AudioLib::valleySoundtrack4},
+    {&AudioLib::valleySoundtrack5},
+    {&AudioLib::valleySoundtrack6},
+    {&AudioLib::valleySoundtrack7},
+    {&AudioLib::valleySoundtrack8},
+    {&AudioLib::valleySoundtrackTwinKeeps},
     {&AudioLib::valleySoundtrackLampHall},
+    {&AudioLib::valleySoundtrackMeadowHamlet},
+    {&AudioLib::valleySoundtrackRedCliff},
+    {&AudioLib::valleySoundtrackMillStairs},
+    {&AudioLib::valleySoundtrackSaltPass},
+    {&AudioLib::valleySoundtrackStormTemple},
+    {&AudioLib::valleySoundtrackSaltMine},
 };
+// clang-format on
 
 } // namespace
 

@@ -263,6 +263,12 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::valleySoundtrack8, "TV1 08 Weighing Yard"},
     {&AudioLib::valleySoundtrackTwinKeeps, "TV1 13 Twin Keeps"},
     {&AudioLib::valleySoundtrackLampHall, "TV1 15 Lamp Hall"},
+    {&AudioLib::valleySoundtrackMeadowHamlet, "TV1 11 Meadow Hamlet"},
+    {&AudioLib::valleySoundtrackRedCliff, "TV1 12 Red Cliff"},
+    {&AudioLib::valleySoundtrackMillStairs, "TV1 14 Mill Stairs"},
+    {&AudioLib::valleySoundtrackSaltPass, "TV1 16 Salt Pass"},
+    {&AudioLib::valleySoundtrackStormTemple, "TV1 17 Storm Temple"},
+    {&AudioLib::valleySoundtrackSaltMine, "TV1 19 Salt Workshop"},
 };
 
 } // namespace

@@ -64,6 +64,26 @@ TEST_F(Inventory, AnItemIsTakenSelectedAndUsed) {
     EXPECT_TRUE(Controls::inventory[0]);
 }
 
+// A tap on a slot belongs to the inventory: the door behind the slot is not touched by it, even by the item that the
+// tap selects.
+TEST_F(Inventory, TheTapThatSelectsAnItemIsNoUseOfItOnWhatLiesBehindTheSlot) {
+    int usedOnTheDoor = 0;
+    addBox("door", {0, 0, 30}, {400, 400, 1});
+    onEvent = [&](InteractionEventType type) {
+        if (type != InteractionEventType::Up) return;
+        if (element("key")->focused) Controls::takeItem(Items::Key);
+        if (element("door")->hit && usingItem(Items::Key)) ++usedOnTheDoor;
+    };
+    start();
+    tap(element("key"));
+    tapSlot(0);
+    EXPECT_EQ(Controls::selectedItemIndex, 0);
+    EXPECT_EQ(usedOnTheDoor, 0);
+    // Away from the lock, which stands before the door's middle.
+    tap(onScreen(element("lock")) + Vec2{0, 300});
+    EXPECT_EQ(usedOnTheDoor, 1);
+}
+
 TEST_F(Inventory, ItemsFollowTheirSlotsWhenTheScreenTurns) {
     start();
     tap(element("key"));

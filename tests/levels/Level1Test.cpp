@@ -64,9 +64,13 @@ struct TutorialWatcher : Player::Observer {
         check(InGameUI::tutorialDragRight, Level::doorLockR, "the right bolt");
         check(InGameUI::tutorialPlaceKey, Level::placeKey, "the key's socket");
         if (shows(InGameUI::tutorialItem)) {
-            const Vec2 slot = InGameUI::slots.front()->get<UiRect>()->screenRect().center();
+            // A fingertip pressing on the first slot: within a slot's width of it, and nearer it than the second.
+            const Rect first = InGameUI::slots[0]->get<UiRect>()->screenRect();
+            const Vec2 second = InGameUI::slots[1]->get<UiRect>()->screenRect().center();
+            const Vec2 finger = centreOf(*InGameUI::tutorialItem);
             ++seen["the first slot"];
-            EXPECT_LT(distance(centreOf(*InGameUI::tutorialItem), slot), 2) << "the item's ring";
+            EXPECT_LT(distance(finger, first.center()), first.size().x) << "the item's fingertip";
+            EXPECT_LT(distance(finger, first.center()), distance(finger, second)) << "the item's fingertip";
         }
     }
 

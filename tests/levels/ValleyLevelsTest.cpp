@@ -3,8 +3,13 @@
 #include "engine/platform/Loop.h"
 #include "levels/episode1/1/Level1.h"
 #include "levels/episode1/10/Level10.h"
+#include "levels/episode1/11/Level11.h"
+#include "levels/episode1/12/Level12.h"
 #include "levels/episode1/13/Level13.h"
+#include "levels/episode1/14/Level14.h"
 #include "levels/episode1/15/Level15.h"
+#include "levels/episode1/16/Level16.h"
+#include "levels/episode1/17/Level17.h"
 #include "levels/episode1/2/Level2.h"
 #include "levels/episode1/3/Level3.h"
 #include "levels/episode1/4/Level4.h"
@@ -12,6 +17,7 @@
 #include "levels/episode1/6/Level6.h"
 #include "levels/episode1/7/Level7.h"
 #include "levels/episode1/8/Level8.h"
+#include "levels/episode1/81/Level81.h"
 #include "levels/episode1/9/Level9.h"
 #include "shell/menu/Menu.h"
 #include "shell/text/Localization.h"
@@ -79,13 +85,31 @@ TEST_P(ValleyLevel, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
     EXPECT_TRUE(LevelBase::portalParticles->active());
 }
 
-INSTANTIATE_TEST_SUITE_P(Built, ValleyLevel,
-                         testing::Values(Valley{1, Level1::Quest::UseKey}, Valley{3, Level3::Quest::UseKey},
-                                         Valley{2, Level2::Quest::CrossToTheGate}, Valley{4, Level4::Quest::PlaceKey},
-                                         Valley{8, Level8::Quest::PlaceKey}, Valley{5, Level5::Quest::PlaceKey},
-                                         Valley{7, Level7::Quest::UseKey}, Valley{6, Level6::Quest::PlaceKey},
-                                         Valley{13, Level13::Quest::UseKey}, Valley{9, Level9::Quest::UseKey},
-                                         Valley{10, Level10::Quest::UseKey}, Valley{15, Level15::Quest::UseKey}),
+// The valley's levels in the episode's order, each with the quest that sets its key in the portal.
+// clang-format off
+const Valley ValleyLevels[] = {
+    Valley{1, Level1::Quest::UseKey},
+    Valley{3, Level3::Quest::UseKey},
+    Valley{2, Level2::Quest::CrossToTheGate},
+    Valley{4, Level4::Quest::PlaceKey},
+    Valley{8, Level8::Quest::PlaceKey},
+    Valley{5, Level5::Quest::PlaceKey},
+    Valley{7, Level7::Quest::UseKey},
+    Valley{6, Level6::Quest::PlaceKey},
+    Valley{9, Level9::Quest::UseKey},
+    Valley{10, Level10::Quest::UseKey},
+    Valley{11, Level11::Quest::UseKey},
+    Valley{12, Level12::Quest::UseKey},
+    Valley{13, Level13::Quest::UseKey},
+    Valley{14, Level14::Quest::UseKey},
+    Valley{15, Level15::Quest::UseKey},
+    Valley{16, Level16::Quest::UseKey},
+    Valley{17, Level17::Quest::UseKey},
+    Valley{81, Level81::Quest::PlacePortal},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Built, ValleyLevel, testing::ValuesIn(ValleyLevels),
                          [](const testing::TestParamInfo<Valley>& info) { return std::to_string(info.param.levelId); });
 
 } // namespace

@@ -44,13 +44,24 @@ protected:
 
     /// Builds the parts as boxes, then moves each in small steps, as a walkthrough's frames do, looking after each.
     std::vector<std::string> watch(const std::vector<Move>& moves) {
+        begin();
+        play(moves);
+        return watcher.lines;
+    }
+
+    void begin() {
         decorate = [this](SceneObject& root) {
-            for (const Part& part : parts)
-                if (part.size != Vec3::zero) root.findChild(part.path)->get<MeshRenderer>()->mesh = boxOf(part.size);
+            for (const Part& part : parts) {
+                std::string path = part.path;
+                std::ranges::replace(path, '.', '/');
+                if (part.size != Vec3::zero) root.findChild(path)->get<MeshRenderer>()->mesh = boxOf(part.size);
+            }
         };
         start();
-        ClippingWatch watch;
-        watch.look("the start");
+        watcher.look("the start");
+    }
+
+    void play(const std::vector<Move>& moves) {
         for (const auto& [path, to, turn] : moves) {
             SceneObject& object = *element(path)->gameObject;
             const Vec3 from = object.localPosition();
@@ -58,11 +69,12 @@ protected:
             for (int i = 1; i <= 20; ++i) {
                 object.setLocalPosition(lerp(from, to, float(i) / 20));
                 object.setLocalRotation(Quat::euler(0, turn * float(i) / 20, 0) * start);
-                watch.look(std::string("move ") + path);
+                watcher.look(std::string("move ") + path);
             }
         }
-        return watch.lines;
     }
+
+    ClippingWatch watcher;
 };
 
 TEST_F(Clipping, NamesAPartMovedIntoAnotherOfLikeSize) {
@@ -95,6 +107,52 @@ TEST_F(Clipping, PartsThatMetWhereTheyFirstShowedMayGoOnMeeting) {
     addBox("slot", {0, 0, 20}, {3, 3, 3});
     addBox("bolt", {1, 0, 20}, {3, 1, 1});
     EXPECT_THAT(watch({{"bolt", {-1, 0, 20}}}), IsEmpty());
+}
+
+TEST_F(Clipping, PartsCarriedTogetherKeepTheirPlacesToEachOther) {
+    // Two halves of a door, touching along a face, ride on it as it slides and turns.
+    addBox("door", {0, 0, 20}, {});
+    addBox("door.left", {-1, 0, 0}, {2, 3, 0.5f});
+    addBox("door.right", {1, 0, 0}, {2, 3, 0.5f});
+    EXPECT_THAT(
+        watch({{"door", {0.3f, 0.7f, 20}, 37}, {"door", {2.1f, -0.3f, 21}, -81}, {"door", {-1.7f, 0.2f, 19}, 113}}),
+        IsEmpty());
+}
+
+TEST_F(Clipping, PiecesOfABrokenPotMayTumbleThroughEachOther) {
+    addBox("pot", {0, 0, 20}, {}).tags = {{"break", {}}};
+    addBox("pot.shard0", {-1.5f, 0, 0});
+    addBox("pot.shard1", {1.5f, 0, 0});
+    EXPECT_THAT(watch({{"pot.shard0", {0.5f, -1, 0}, 60}}), IsEmpty());
+}
+
+TEST_F(Clipping, AMeetingOutOfSightIsNamedOnceTheViewComesToIt) {
+    addBox("tile", {-3, 0, -20});
+    addBox("other", {3, 0, -20});
+    begin();
+    play({{"tile", {1.5f, 0, -20}}});
+    EXPECT_THAT(watcher.lines, IsEmpty());
+
+    CameraControls::mainCamera->object().setRotation(Quat::euler(0, 180, 0));
+    watcher.look("the view turned");
+    EXPECT_THAT(watcher.lines, ElementsAre("Level/tile passes into Level/other in \"the view turned\""));
+}
+
+TEST_F(Clipping, AMeetingBehindAWallIsOutOfSight) {
+    addBox("wall", {0, 0, 10}, {30, 30, 1});
+    addBox("tile", {-3, 0, 20});
+    addBox("other", {3, 0, 20});
+    EXPECT_THAT(watch({{"tile", {1.5f, 0, 20}}}), IsEmpty());
+}
+
+TEST_F(Clipping, AMeetingOutOfSightThatEndsBeforeTheViewComesIsNoFault) {
+    addBox("tile", {-3, 0, -20});
+    addBox("other", {3, 0, -20});
+    begin();
+    play({{"tile", {1.5f, 0, -20}}, {"tile", {-3, 0, -20}}});
+    CameraControls::mainCamera->object().setRotation(Quat::euler(0, 180, 0));
+    watcher.look("the view turned");
+    EXPECT_THAT(watcher.lines, IsEmpty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tools/player/Clipping.h"
 
 #include "core/CameraControls.h"
+#include "core/Element.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -8,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 
 namespace tolvane {
 namespace {
@@ -47,8 +49,10 @@ struct Placed {
     Bounds bounds() const { return renderer.mesh->bounds().transformed(place); }
 };
 
-/// The edges of the mesh's triangles that lie in the box and pass through a face of the other mesh.
-int piercings(const Placed& edges, const Bounds& within, const Placed& faces, int enough) {
+/// The edges of the mesh's triangles that lie in the box and pass through a face of the other mesh, and with `where`,
+/// the points at which they do.
+int piercings(const Placed& edges, const Bounds& within, const Placed& faces, int enough,
+              std::vector<Vec3>* where = nullptr) {
     const std::span<const Vertex> vertices = edges.renderer.mesh->vertices();
     const std::span<const std::uint32_t> indices = edges.renderer.mesh->indices();
     int count = 0;
@@ -64,22 +68,83 @@ int piercings(const Placed& edges, const Bounds& within, const Placed& faces, in
             // A face is met from its front only, so the edge is followed both ways.
             const Vec3 way = (b - a) / length;
             const Mesh& mesh = *faces.renderer.mesh;
-            const bool pierces = Physics::rayCastMesh({a, way}, mesh, faces.place, length) ||
-                                 Physics::rayCastMesh({b, -way}, mesh, faces.place, length);
-            if (pierces && ++count >= enough) return count;
+            std::optional<RayHit> hit = Physics::rayCastMesh({a, way}, mesh, faces.place, length);
+            if (!hit) hit = Physics::rayCastMesh({b, -way}, mesh, faces.place, length);
+            if (!hit) continue;
+            ++count;
+            if (where)
+                where->push_back(hit->point);
+            else if (count >= enough)
+                return count;
         }
     }
     return count;
 }
 
-bool meet(const Placed& a, const Placed& b) {
+/// Where two parts meet, as the player could see it.
+Bounds meetingPlace(const Bounds& a, const Bounds& b) {
+    Bounds common;
+    common.include(Vec3{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y), std::max(a.min.z, b.min.z)});
+    common.include(Vec3{std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y), std::min(a.max.z, b.max.z)});
+    return common;
+}
+
+bool meet(const Placed& a, const Placed& b, std::vector<Vec3>* where = nullptr) {
     const Bounds ab = a.bounds(), bb = b.bounds();
     if (!overlap(ab, bb)) return false;
-    Bounds common;
-    common.include(Vec3{std::max(ab.min.x, bb.min.x), std::max(ab.min.y, bb.min.y), std::max(ab.min.z, bb.min.z)});
-    common.include(Vec3{std::min(ab.max.x, bb.max.x), std::min(ab.max.y, bb.max.y), std::min(ab.max.z, bb.max.z)});
-    const int found = piercings(a, common, b, Piercings);
-    return found >= Piercings || found + piercings(b, common, a, Piercings - found) >= Piercings;
+    const Bounds common = meetingPlace(ab, bb);
+    const int found = piercings(a, common, b, Piercings, where);
+    return found >= Piercings || found + piercings(b, common, a, Piercings - found, where) >= Piercings;
+}
+
+/// Whether a line from the eye reaches the box before it has gone `length`.
+bool reaches(const Ray& ray, const Bounds& box, float length) {
+    float from = 0, to = length;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float origin = ray.origin[axis], way = ray.direction[axis];
+        if (std::abs(way) < 1e-8f) {
+            if (origin < box.min[axis] || origin > box.max[axis]) return false;
+            continue;
+        }
+        float near = (box.min[axis] - origin) / way, far = (box.max[axis] - origin) / way;
+        if (near > far) std::swap(near, far);
+        from = std::max(from, near);
+        to = std::min(to, far);
+        if (from > to) return false;
+    }
+    return true;
+}
+
+/// Whether the view shows a point of a meeting: it lies in the picture and nothing else stands before it.
+bool shows(const Camera& camera, Vec3 point, std::span<const MeshRenderer* const> solids) {
+    const Vec3 onScreen = camera.worldToViewportPoint(point);
+    if (onScreen.z <= 0 || onScreen.x < 0 || onScreen.x > 1 || onScreen.y < 0 || onScreen.y > 1) return false;
+    const Vec3 eye = camera.object().position();
+    const float length = distance(eye, point);
+    // Short of the point itself, which lies on a face of one of the two.
+    const float before = length * 0.999f;
+    const Ray sight{eye, (point - eye) / length};
+    // The two themselves may hide it: where one has gone into the other, only the places where it comes out show.
+    for (const MeshRenderer* solid : solids) {
+        if (!reaches(sight, solid->worldBounds(), before)) continue;
+        if (Physics::rayCastMesh(sight, *solid->mesh, solid->object().localToWorld(), before)) return false;
+    }
+    return true;
+}
+
+/// Whether one part stands where it stood towards another, but for the rounding of the arithmetic.
+bool samePlace(const Affine& a, const Affine& b) {
+    const float size = length(a.x) + length(a.y) + length(a.z), tolerance = 1e-4f * size;
+    return distance(a.x, b.x) <= tolerance && distance(a.y, b.y) <= tolerance && distance(a.z, b.z) <= tolerance &&
+           distance(a.origin, b.origin) <= tolerance * (1 + length(a.origin));
+}
+
+/// The pieces of a pot that breaks fall and fade together, tumbling through one another as they go.
+bool arePiecesOfOneBrokenThing(const SceneObject& a, const SceneObject& b) {
+    const SceneObject* whole = a.parent();
+    if (!whole || whole != b.parent()) return false;
+    const Element* element = ElementReference::of(*whole);
+    return element && element->breakable;
 }
 
 std::string nameOf(const SceneObject* object) {
@@ -94,7 +159,8 @@ void ClippingWatch::afterFrame(Player& player) {
 }
 
 void ClippingWatch::look(const std::string& step) {
-    std::vector<const MeshRenderer*> solids, moving;
+    std::vector<const MeshRenderer*> moving;
+    solids.clear();
     // Where each part stood at the last look: a pair is first looked at as it comes near, and whether the two met
     // where they first showed is judged where they stood before that move.
     std::map<const MeshRenderer*, Affine> before;
@@ -108,6 +174,18 @@ void ClippingWatch::look(const std::string& step) {
         if (!fresh && !(known->second == pose)) moving.push_back(mesh);
         known->second = pose;
     }
+    // A meeting out of sight is named once the view comes to it while the two still meet.
+    const std::set<const MeshRenderer*> present(solids.begin(), solids.end());
+    for (auto unseen = outOfSight.begin(); unseen != outOfSight.end();) {
+        const auto [part, other] = unseen->second;
+        if (!present.contains(part) || !present.contains(other) ||
+            !meet({*part, part->object().localToWorld()}, {*other, other->object().localToWorld()}))
+            unseen = outOfSight.erase(unseen);
+        else if (tell(*part, *other, step))
+            unseen = outOfSight.erase(unseen);
+        else
+            ++unseen;
+    }
     for (const MeshRenderer* part : moving) {
         const SceneObject& mover = part->object();
         const Bounds bounds = part->worldBounds();
@@ -115,21 +193,41 @@ void ClippingWatch::look(const std::string& step) {
             const SceneObject& still = other->object();
             // What a part carries, or is carried by, moves with it.
             if (other == part || mover.isWithin(still) || still.isWithin(mover)) continue;
+            if (arePiecesOfOneBrokenThing(mover, still)) continue;
             const Bounds otherBounds = other->worldBounds();
             if (!overlap(bounds, otherBounds)) continue;
             const float size = extent(bounds), otherSize = extent(otherBounds);
             if (std::max(size, otherSize) > FarLarger * std::min(size, otherSize)) continue;
-            const Pair pair = &mover < &still ? Pair{&mover, &still} : Pair{&still, &mover};
-            const auto [first, fresh] = metAtFirst.try_emplace(pair, false);
-            if (fresh) first->second = meet({*part, before.at(part)}, {*other, before.at(other)});
-            if (first->second || told.contains(pair) ||
-                !meet({*part, mover.localToWorld()}, {*other, still.localToWorld()}))
+            const bool moverFirst = &mover < &still;
+            const Pair pair = moverFirst ? Pair{&mover, &still} : Pair{&still, &mover};
+            const auto apart = [&](const Affine& moverPose, const Affine& stillPose) {
+                return moverFirst ? moverPose.inverse() * stillPose : stillPose.inverse() * moverPose;
+            };
+            const auto [first, fresh] = firstMet.try_emplace(pair);
+            if (fresh)
+                first->second = {meet({*part, before.at(part)}, {*other, before.at(other)}),
+                                 apart(before.at(part), before.at(other))};
+            if (first->second.met || told.contains(pair) || outOfSight.contains(pair)) continue;
+            // Parts carried together, as two halves of a sliding door, keep their places to each other.
+            const Affine moverPose = mover.localToWorld(), stillPose = still.localToWorld();
+            if (samePlace(apart(moverPose, stillPose), first->second.apart) ||
+                !meet({*part, moverPose}, {*other, stillPose}))
                 continue;
-            told.insert(pair);
-            lines.push_back(fmt::format("{} passes into {} in \"{}\"", nameOf(&mover), nameOf(&still), step));
-            if (found) found(lines.back());
+            if (!tell(*part, *other, step)) outOfSight.emplace(pair, std::pair{part, other});
         }
     }
+}
+
+bool ClippingWatch::tell(const MeshRenderer& part, const MeshRenderer& other, const std::string& step) {
+    std::vector<Vec3> points;
+    meet({part, part.object().localToWorld()}, {other, other.object().localToWorld()}, &points);
+    const Camera& camera = *CameraControls::mainCamera;
+    if (std::ranges::none_of(points, [&](Vec3 point) { return shows(camera, point, solids); })) return false;
+    const SceneObject &mover = part.object(), &still = other.object();
+    told.insert(&mover < &still ? Pair{&mover, &still} : Pair{&still, &mover});
+    lines.push_back(fmt::format("{} passes into {} in \"{}\"", nameOf(&mover), nameOf(&still), step));
+    if (found) found(lines.back());
+    return true;
 }
 
 } // namespace tolvane

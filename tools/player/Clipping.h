@@ -15,7 +15,8 @@ class MeshRenderer;
 namespace tolvane {
 
 /// Watches a walkthrough for solid parts that pass into one another as they move. Parts that already meet where
-/// they first show, as a bolt in its door or a slab in its slot does, may go on meeting.
+/// they first show, as a bolt in its door or a slab in its slot does, may go on meeting. What happens out of the
+/// player's sight, off the picture or behind something nearer, is no fault until the view comes to it.
 class ClippingWatch : public Player::Observer {
 public:
     void afterFrame(Player& player) override;
@@ -30,9 +31,19 @@ public:
 private:
     using Pair = std::pair<const SceneObject*, const SceneObject*>;
 
+    /// Names the pair where the view shows their meeting; false where it lies out of sight.
+    bool tell(const MeshRenderer& part, const MeshRenderer& other, const std::string& step);
+
     std::map<const MeshRenderer*, Affine> poses;
-    std::map<Pair, bool> metAtFirst;
+    struct FirstLook {
+        bool met = false;
+        Affine apart; ///< Where the second stood in the first's frame.
+    };
+    std::map<Pair, FirstLook> firstMet;
     std::set<Pair> told;
+    /// Every solid part at the running look.
+    std::vector<const MeshRenderer*> solids;
+    std::map<Pair, std::pair<const MeshRenderer*, const MeshRenderer*>> outOfSight;
     int frames = 0;
 };
 

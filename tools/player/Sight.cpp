@@ -101,16 +101,53 @@ bool isOpaque(const MeshRenderer& renderer) {
     return true;
 }
 
-/// Whether some of what the element shows can be seen, so that a person knows to touch round it.
+/// The first opaque thing that the camera draws near the way between the two points, and that `isCover` accepts;
+/// nothing that belongs to `ignored` counts.
+template <class Visit>
+const SceneObject* findOpaque(Vec3 near, Vec3 far, const SceneObject* ignored, Visit&& isCover) {
+    const float reach = distance(near, far);
+    const Vec3 middle = (near + far) / 2;
+    for (const Renderer* renderer : Renderer::all()) {
+        const Bounds bounds = renderer->worldBounds();
+        if (!Bounds::around(bounds.center(), bounds.size() + Vec3::one * reach).contains(middle)) continue;
+        const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer);
+        const SceneObject& object = renderer->object();
+        if (!mesh || !hasLayer(camera().layers, object.layer) || (ignored && object.isWithin(*ignored))) continue;
+        if (isOpaque(*mesh) && isCover(*mesh, object)) return &object;
+    }
+    return nullptr;
+}
+
+/// What stands in front of a point of the element. Something whose face lies within a finger's breadth of the point
+/// only hides it when the point lies inside it, as a key within a door does; a sign laid flat on a tile ends in front
+/// of the tile and hides nothing.
+const SceneObject* coverOf(Vec3 eye, Vec3 point, const SceneObject& element) {
+    const Vec3 way = normalized(point - eye);
+    const Vec3 flush = point - way * Flush;
+    if (const SceneObject* cover = opaqueBetween(eye, flush, &element)) return cover;
+    return findOpaque(flush, point, &element, [&](const MeshRenderer& mesh, const SceneObject& object) {
+        const Affine pose = object.localToWorld();
+        if (!Physics::rayCastMesh({flush, way}, *mesh.mesh, pose, Flush)) return false;
+        // From beyond it, looking back at the point: a face met on the way shows that the thing goes on behind it.
+        const float beyond = length(mesh.worldBounds().size()) + Flush;
+        return Physics::rayCastMesh({point + way * beyond, -way}, *mesh.mesh, pose, beyond).has_value();
+    });
+}
+
+/// Whether some of what the element shows can be seen, so that a person knows to touch round it. What hangs from it
+/// is part of what it shows: a pot is the shards of its wall round a foot that the floor may hide.
 bool showsItself(const Element* element) {
-    const SceneObject& object = *element->gameObject;
-    const auto* renderer = object.get<MeshRenderer>();
-    if (!renderer) return true;
-    for (Vec2 point : pointsOver(renderer->worldBounds())) {
-        const Ray ray = camera().screenPointToRay(point);
-        const auto hit = Physics::rayCastMesh(ray, *renderer->mesh, object.localToWorld());
-        if (hit && isOpenScreen(point) && !opaqueBetween(ray.origin, hit->point - ray.direction * Flush, &object))
-            return true;
+    SceneObject& object = *element->gameObject;
+    const std::vector<MeshRenderer*> renderers = object.getInChildren<MeshRenderer>();
+    if (renderers.empty()) return true;
+    for (const MeshRenderer* renderer : renderers) {
+        const SceneObject& part = renderer->object();
+        if (!part.activeInHierarchy()) continue;
+        for (Vec2 point : pointsOver(renderer->worldBounds())) {
+            const Ray ray = camera().screenPointToRay(point);
+            const auto hit = Physics::rayCastMesh(ray, *renderer->mesh, part.localToWorld());
+            if (hit && isOpenScreen(point) && !coverOf(ray.origin, hit->point, object)) return true;
+        }
     }
     return false;
 }
@@ -134,8 +171,7 @@ std::string obstacleAt(const Element* element, Vec2 point) {
     const std::optional<Surface> surface = pointOn(element, ray);
     if (!found || !surface) return "a touch misses it";
     if (!hasRoomForFinger(element, point)) return "it is too small, or too near the edge";
-    if (const SceneObject* cover =
-            opaqueBetween(ray.origin, surface->point - ray.direction * Flush, element->gameObject))
+    if (const SceneObject* cover = coverOf(ray.origin, surface->point, *element->gameObject))
         return "it is behind " + cover->path();
     if (!surface->seen && !showsItself(element)) return "nothing of it can be seen";
     return {};
@@ -177,16 +213,9 @@ bool isFreeSpace(Vec2 screenPoint) {
 const SceneObject* opaqueBetween(Vec3 from, Vec3 to, const SceneObject* ignored) {
     const Ray ray{from, normalized(to - from)};
     const float reach = distance(from, to);
-    const Vec3 middle = (from + to) / 2;
-    for (const Renderer* renderer : Renderer::all()) {
-        const Bounds bounds = renderer->worldBounds();
-        if (!Bounds::around(bounds.center(), bounds.size() + Vec3::one * reach).contains(middle)) continue;
-        const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer);
-        const SceneObject& object = renderer->object();
-        if (!mesh || !hasLayer(camera().layers, object.layer) || (ignored && object.isWithin(*ignored))) continue;
-        if (isOpaque(*mesh) && Physics::rayCastMesh(ray, *mesh->mesh, object.localToWorld(), reach)) return &object;
-    }
-    return nullptr;
+    return findOpaque(from, to, ignored, [&](const MeshRenderer& mesh, const SceneObject& object) {
+        return Physics::rayCastMesh(ray, *mesh.mesh, object.localToWorld(), reach).has_value();
+    });
 }
 
 } // namespace tolvane

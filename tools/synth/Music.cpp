@@ -69,6 +69,23 @@ constexpr Score scores[] = {
     // The first episode's night: a celesta that glints like lamps under the stars, slowest of all, over a few plucked
     // tongues that swing to and fro.
     {{Bm, G, Em, Bm, G, D, A, Bm}, 1.4f, Celesta, Thumb, "0...1.0."},
+    // The meadow hamlet's track: a harp that rises on the major chords, bright and unhurried, over the valley's
+    // tongues, as on a clear cool morning in the grass.
+    {{D, G, A, D, Bm, G, A, D}, 1.05f, Harp, Thumb, "0.12.1.."},
+    // The first episode's track of the red cliff at noon: the tongues tap out an even, dry pulse like a pump's
+    // strokes, over a harp that climbs like the lift up the rock.
+    {{Bm, Em, A, D, G, Em, A, Bm}, 1.05f, Thumb, Harp, "0.2.1.3."},
+    // The first episode's track of the mill stairs: a harp that falls in steady sixths like rotors turning, over the
+    // bowl, warm and unhurried as a late afternoon.
+    {{G, D, Em, Bm, G, A, D, G}, 1.1f, Harp, Bowl, "0.1.2.1."},
+    // The salt pass at dawn: a celesta high and sparse over the valley's tongues, like tiles clicking home in the cold.
+    {{Bm, G, D, A, Em, G, A, Bm}, 1.3f, Celesta, Thumb, "0..1..2."},
+    // The storm temple on the lake: a bowl that rolls like far thunder under tongues that fall in short bursts, as rain
+    // does on wet stone, and then wait.
+    {{Bm, Fsm, G, Em, Bm, A, Fsm, Bm}, 1.4f, Thumb, Bowl, "00.1...2"},
+    // The salt mine's hidden workshop: a bowl that hangs on in the cold halls, and a celesta that drips slowly from the
+    // veins of the ceiling.
+    {{Em, Bm, Em, G, A, Bm, G, Em}, 1.35f, Celesta, Bowl, "0..2...1"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

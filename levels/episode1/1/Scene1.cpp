@@ -118,7 +118,8 @@ void buildBridge(Scene& scene) {
     Prop& deck = abutments.place("b1", box({12, 1.6f, length}, theme().stone), {0, -0.8f + GorgeFloor + 6, 0});
     deck.glides({0, -GorgeFloor - 6, 0});
     deck.decorate(box({1, 2.2f, length}, theme().trim, 0.2f).at(5.5f, 1.4f).withMirror());
-    deck.decorate(episode1::meanderBand(length - 4).rolled(90).yawed(90).at(6.1f, 0));
+    // The valley's band runs along the inner face of each rail, where one who crosses sees it.
+    deck.decorate(episode1::meanderBand(length - 4).scaled(0.8f).yawed(90).at(4.93f, 1.4f).withMirror());
 }
 
 /// The keypad of 25 stones: a figure pressed into it opens the door, a spiral the flap.
@@ -141,6 +142,13 @@ View& buildKeypad(Scene& scene, View& over) {
     return device;
 }
 
+/// A page with its lines, as a carver cuts it beside a figure.
+Shape carvedPage(Paint paint) {
+    Shape page = plate(0.8f, 1, 0.04f, paint, 0);
+    for (float y : {0.25f, 0.0f, -0.25f}) page += plate(0.5f, 0.08f, 0.07f, theme().panel, 0).at(0, y);
+    return page;
+}
+
 /// A relief on the plaza's wall, to be looked at closely.
 View& buildRelief(Scene& scene, View& over, std::string_view slabName, std::string_view wall, std::string_view camera,
                   const Spot& at, const Shape& carving) {
@@ -153,12 +161,14 @@ View& buildRelief(Scene& scene, View& over, std::string_view slabName, std::stri
 
 /// The ring on the roof. Its light and its effect sit at the foot of the ring, where the effect begins.
 void buildPortal(Scene& scene, View& top) {
+    // Far enough from the roof's view that the altar's foot stands clear of the back button.
+    constexpr float KeyAhead = 14;
     const Spot at = onWay(0, RoofY, PortalZ);
     episode1::portalRing(top, at);
 
     // The key lies on a low altar beside the ring, where only the roof can reach it.
-    scene.decorate(props::pedestal(4.5f, 1.6f), onWay(-3.6f, RoofY, PortalZ + 18));
-    scene.place("itemKey", props::portalKey(), onWay(-3.6f, RoofY + 5.8f, PortalZ + 18).tilted(-30))
+    scene.decorate(props::pedestal(4.5f, 1.6f), onWay(-5, RoofY, PortalZ + KeyAhead));
+    scene.place("itemKey", props::portalKey(), onWay(-5, RoofY + 5.8f, PortalZ + KeyAhead).tilted(-30))
         .from(top)
         .item(Level1::itemKinds[Level1::Items::Key]);
     scene.decorate(episode1::juniper(4).scaled(0.6f), onWay(11, RoofY, PortalZ + 4));
@@ -214,8 +224,11 @@ void buildPlaza(Scene& scene, View& bridgeView) {
     const Shape figure = clues::plaque(clues::pattern(5, 5, Level1::correctMask).scaled(1.35f), 0.4f);
     buildRelief(scene, over, "hintLeft", "leftWall", "camWallLeft", onWay(-24, 0, PlazaZ - 12).yawed(-50), figure);
     // The spiral that the valley carves everywhere, which may be set in any of its four turns, opens the note's lid.
+    // The turn and the page are cut into the board in the rim's dull red, as marks of the carving, so that nobody
+    // takes them for something to press.
+    const Paint carved = theme().trim;
     const Shape turns =
-        glyphs::turnArrow(true).scaled(1.1f).at(-1.4f, -4) + props::noteSign().scaled(1.1f).at(1.4f, -4);
+        glyphs::turnArrow(true, carved).scaled(0.8f).at(-1.3f, -4) + carvedPage(carved).scaled(0.8f).at(1.3f, -4);
     const Shape spiral =
         clues::plaque(clues::pattern(5, 5, Level1::secret1Mask).scaled(1.1f).at(0, 0.9f) + turns, 0.4f);
     buildRelief(scene, over, "hintRight", "rightWall", "camWallRight", onWay(24, 0, PlazaZ - 12).yawed(50), spiral);

@@ -318,10 +318,11 @@ void buildRightWing(Scene& scene) {
         .from(ramp)
         .touch({3, 2, 12}, {0, 0, 4})
         .swings(12, Vec3::right);
+    // The two props stand clear of the plank's edges and fall away from each other.
     for (int k = 0; k < 2; ++k)
-        empty.place(k == 0 ? "pp1" : "pp2", prism(8, 0.7f, 5, theme().stone), {k == 0 ? -1.6f : 1.6f, 0, 1})
+        empty.place(k == 0 ? "pp1" : "pp2", prism(8, 0.7f, 5, theme().stone), {k == 0 ? -1.9f : 1.9f, 0, 1})
             .untouchable()
-            .swings(k == 0 ? -80.0f : 80.0f, Vec3::forward);
+            .swings(k == 0 ? 80.0f : -80.0f, Vec3::forward);
     // The key rolls out of the pit through a channel into the room beyond the fourth door.
     View& back = scene.view("camBack2", Back2, on(117, 166, 4));
     const Spot keyEnd = Spot(on(118, 164, 0.9f)).seenFrom(back.eye());

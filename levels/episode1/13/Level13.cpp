@@ -3,6 +3,7 @@
 #include "core/SaveBlock.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Time.h"
+#include "levels/common/Elements.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
 #include "levels/common/Sounds.h"
@@ -36,19 +37,6 @@ ElementList figuresOf(const Level13::BoardPlan& plan, const ElementList& squares
     ElementList figures;
     for (int target : plan.targets) figures.push_back(squares[std::size_t(target - 1)]);
     return figures;
-}
-
-/// A list of the level's own elements as the level writes it: its length and their places in the element table. Only
-/// the level's own list is read back, since the logic knows each member by its place in it.
-void elementList(SaveBlock& block, const ElementList& list) {
-    int count = int(list.size());
-    block.field(count);
-    block.require(count == int(list.size()), "a list of elements has another length");
-    for (Element* member : list) {
-        Element* stored = member;
-        block.field(stored);
-        block.require(stored == member, "a list of elements differs from the level's own");
-    }
 }
 
 /// The knight stands on one of its board's squares; an empty board has none.
@@ -492,13 +480,13 @@ void Level13::settleMachine() {
 void Level13::fields(SaveBlock& block) {
     block.field(didParticles);
     block.field(didTrapdorCameraSwitch);
-    for (const ElementList* list : {&rObjects, &r1Objects, &r2Objects, &r3Objects}) elementList(block, *list);
+    for (const ElementList* list : {&rObjects, &r1Objects, &r2Objects, &r3Objects}) ownElementList(block, *list);
     // Each board in the order of its fields: the knight, the targets, their markers, the bars, figures and glows.
     const auto board = [&block](Element*& current, const ElementList& targets, const ElementList& hints,
                                 const ElementList& inactive, const ElementList& figures, const ElementList& glows,
                                 bool mayBeEmpty) {
         knight(block, current, figures, mayBeEmpty);
-        for (const ElementList* list : {&targets, &hints, &inactive, &figures, &glows}) elementList(block, *list);
+        for (const ElementList* list : {&targets, &hints, &inactive, &figures, &glows}) ownElementList(block, *list);
     };
     board(k1CurrentElement, k1TargetElements, k1TargetElementsHints, k1TargetElementsHintsInactive, k1Elements,
           k1GlowElements, false);
@@ -508,7 +496,7 @@ void Level13::fields(SaveBlock& block) {
           k3GlowElements, true);
     board(k4CurrentElement, k4TargetElements, k4TargetElementsHints, k4TargetElementsHintsInactive, k4Elements,
           k4GlowElements, false);
-    elementList(block, secretSequence);
+    ownElementList(block, secretSequence);
     block.ranged(currentSecretIndex, 0, int(secretSequence.size()));
     if (block.loading()) machineToSettle = true;
 }

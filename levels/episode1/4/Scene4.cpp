@@ -37,9 +37,14 @@ constexpr Vec3 SmallBallAt{2, 5, 38}, BigBallAt{-10, 6.5f, 50};
 /// The sun tower on the east of the plaza carries the big ball's target high on its west face.
 constexpr Vec3 SunTowerAt{30, 0, 44};
 constexpr Vec3 SmallTargetAt{HouseFace + 0.4f, 19, 28}, BigTargetAt{SunTowerAt.x - 4.2f, 26, SunTowerAt.z};
-constexpr Vec3 ReceiverAt{16, 0, 20};
+/// The receiver stands in front of the sun tower, a little to the right of its target as the big ball sees it, so
+/// that whoever lights the target sees the mast rise beside it and has only a short swing to its eye. No beam of the
+/// small ball comes near it.
+constexpr Vec3 ReceiverAt{16, 0, 40};
 /// How far the receiver's eye rises out of its well.
-constexpr float ReceiverLift = 26;
+/// Risen all the way, the eye stands beside the target and low enough for the big ball's steepest beam, so that it is
+/// in reach from the moment that the beam leaves the target until it has sunk two thirds of the way.
+constexpr float ReceiverLift = 20;
 
 Vec3 on(float x, float z, float y = 0) {
     return {x, y, z};
@@ -76,7 +81,7 @@ void stopsBeams(Scene& scene, std::string_view name, Vec3 centre, Vec3 size) {
     scene.attach(name, {}, Spot(centre)).touch(size).from({});
 }
 
-void buildLand(Scene& scene) {
+Terrain buildLand(Scene& scene) {
     constexpr float GorgeMiddle = (GorgeNear + GorgeFar) / 2;
     Terrain land = episode1::ground({0, 10}, 220, 4);
     land.chasm({on(-500, GorgeMiddle + 10, GorgeFloor), on(-80, GorgeMiddle, GorgeFloor),
@@ -100,6 +105,7 @@ void buildLand(Scene& scene) {
     episode1::sky(scene, north - 15, 4);
     ambience::birds(scene, on(-20, 80, 60), 50, theme().trim);
     scene.emit(effects::motes({80, 14, 80}, Color::hex(0xfff0c8)), on(0, 20, 12));
+    return land;
 }
 
 /// A ball on a drum of stone with its beam, and the view along the beam that turns with it.
@@ -152,7 +158,9 @@ void buildReceiver(Scene& scene, View& start) {
                ring(1.9f, 2.5f, 0.6f, theme().trim, 20) + disc(2.5f, 0.3f, theme().stone, 20).at(0, 0, 0.3f), eye)
         .untouchable();
     mast.place("noteMiddle", disc(1.9f, 0.4f, shining(episode1::Glaze), 16).at(0, 0, -0.2f), eye).touchShape().from({});
-    mast.decorate(props::noteSign().scaled(1.2f).at(0, 9.4f, -0.2f));
+    // The page over the eye says what catching the beam there gives, large enough to read from the big ball.
+    mast.decorate(box({3.4f, 3.8f, 0.4f}, theme().trim, 0.15f).at(0, 11.6f, 0.1f) +
+                  props::noteSign().scaled(2.6f).at(0, 11.6f, -0.15f));
 
     // The box at the foot, on the side that the plaza sees.
     const Spot chest = Spot(ReceiverAt + Vec3{-3.4f, 0, -4.6f}).seenFrom(start.eye());
@@ -166,7 +174,7 @@ void buildReceiver(Scene& scene, View& start) {
 }
 
 /// The plaza: the start, the two balls, the receiver and the first note.
-void buildPlaza(Scene& scene, View& start) {
+void buildPlaza(Scene& scene, View& start, const Terrain& land) {
     buildBall(scene, start, "smallBall", "camSmallBall", SmallBallAt, 2.2f, 200, 28);
     buildBall(scene, start, "bigBall", "camBigBall", BigBallAt, 3, 80, 25);
     scene.via("bigBallSelectZoom", 0, on(-4, 30, 16), BigBallAt + Vec3{-6, 8, 30});
@@ -187,8 +195,9 @@ void buildPlaza(Scene& scene, View& start) {
     const Spot greeting = Spot(on(-5, -12)).seenFrom(start.eye());
     scene.place("Cube", episode1::stele(2.6f, 4.8f), greeting).untouchable();
     scene.place("note1", props::note(), greeting.moved(0, 3.7f, -0.9f)).from(start);
-    props::pot(scene, "pot5", on(8, -7)).from(start);
-    props::pot(scene, "pot9", on(-9, -6)).from(start);
+    // These two stand off the paving, on the sand itself, so that their shards land on it and not under it.
+    props::pot(scene, "pot5", Spot(land.at(8, -7))).from(start);
+    props::pot(scene, "pot9", Spot(land.at(-9, -6))).from(start);
     scene.decorate(episode1::banner(3.5f, 8), Spot(on(HouseFace + 0.05f, 4, 15)).facing(west));
     scene.decorate(nature::palm(4).at(24, 0, -10) + nature::agave(2).at(-20, 0, -12) + nature::agave(6).at(30, 0, 18) +
                    episode1::juniper(7).scaled(0.8f).at(36, 0, 40));
@@ -217,9 +226,18 @@ View& buildHouse(Scene& scene, View& start) {
                {6, MesaTop, towerLength});
 
     // The alcove of the levers, high in the face, and the stair that rises from the ground before it.
+    // The ledge under the panel is split by the slot that the cover sinks into, and a case of stone below it holds the
+    // cover once it is down.
     const Spot alcove = Spot(on(HouseFace + 0.1f, 19, 8)).facing(west);
-    scene.decorate(box({10.4f, 0.8f, 3}, theme().trim, 0.2f).at(0, 0, -1.4f) +
-                       box({10.4f, 0.8f, 1.4f}, theme().trim, 0.2f).at(0, 8.4f, -0.6f) +
+    constexpr float SlotFront = -2.35f, SlotBack = -1, LedgeFront = -2.9f, CaseDepth = 6.4f;
+    const Shape ledge =
+        box({10.4f, 0.8f, SlotFront - LedgeFront}, theme().trim, 0.2f).at(0, 0, (SlotFront + LedgeFront) / 2) +
+        box({10.4f, 0.8f, 0.1f - SlotBack}, theme().trim, 0.2f).at(0, 0, (SlotBack + 0.1f) / 2);
+    const Shape coverCase =
+        block({10.4f, CaseDepth, SlotFront - LedgeFront}, theme().stone)
+            .at(0, -0.4f - CaseDepth, (SlotFront + LedgeFront) / 2) +
+        block({1.4f, CaseDepth, -LedgeFront}, theme().stone).at(4.5f, -0.4f - CaseDepth, LedgeFront / 2).withMirror();
+    scene.decorate(ledge + coverCase + box({10.4f, 0.8f, 1.4f}, theme().trim, 0.2f).at(0, 8.4f, -0.6f) +
                        episode1::meanderBand(9).at(0, 9.6f, -0.5f),
                    alcove);
     Prop& stair = scene.place("bridgeLevers", episode1::terraceSteps(7, 8, 9).at(0, 0, -12), alcove.moved(0, -16, 0));
@@ -237,10 +255,10 @@ View& buildHouse(Scene& scene, View& start) {
         panel.place(leverNames[i], props::handle({0, -leverTravel}, {1.2f, 1}), top.moved(0, 0, -0.1f))
             .touch({1.5f, 1.6f, 2});
     }
-    // The cover slides down into the ledge once it has been pulled far enough.
+    // The cover slides down through the ledge's slot once it has been pulled far enough, until its top lies flush.
     const float pulled = panel.fingerTravel(Level4::CoverDrag, {0, 0, -1.4f});
     Prop& cover = panel.place("leversCover", block({7.4f, 6.2f, 0.5f}, theme().stone), {0, -3.1f, -1.4f});
-    cover.touch({7.4f, 6.2f, 1}, {0, 3.1f, 0}).slidesThenRuns({0, -6.4f, 0}, pulled);
+    cover.touch({7.4f, 6.2f, 1}, {0, 3.1f, 0}).slidesThenRuns({0, -7.1f, 0}, pulled);
     cover.decorate(episode1::meanderBand(6.4f).at(0, 3.1f, -0.3f));
     for (float y : {1.9f, 0.9f}) cover.decorate(glyphs::chevron(Accent).rolled(180).scaled(0.9f), {0, y, -0.3f});
     cover.place("cube", block({3.4f, 1, 0.8f}, Accent), {0, 5.2f, -0.5f}).untouchable();
@@ -327,7 +345,8 @@ void buildBridge(Scene& scene) {
 
 /// The top of the far cliff: where the bridge lands, the stoppered wall and the portal's court.
 View& buildClifftop(Scene& scene, View& up) {
-    View& landing = scene.view("camBridge", on(BridgeX, 104, MesaTop), on(BridgeX + 6, 140, MesaTop + 6));
+    // From the bridge's last stretch, far enough back that the stoppered wall and the portal both stand in the view.
+    View& landing = scene.view("camBridge", on(BridgeX + 1, 84, MesaTop), on(BridgeX + 10, 150, MesaTop + 6));
     up.zoom("overBridgeZoom");
 
     const Spot bench = Spot(on(BridgeX + 3, 124, MesaTop)).seenFrom(landing.eye());
@@ -388,9 +407,9 @@ void buildPortalCourt(Scene& scene, View& landing) {
 template <>
 void buildLevelScene<4>() {
     Scene scene(4, Level4::bindings, Level4::zooms, rimTheme);
-    buildLand(scene);
+    const Terrain land = buildLand(scene);
     View& start = scene.view("camMain", on(2, -30), on(-6, 60, 12));
-    buildPlaza(scene, start);
+    buildPlaza(scene, start, land);
     View& left = buildHouse(scene, start);
     buildBox(scene, left);
     View& up = buildTerraceAndTower(scene, left);

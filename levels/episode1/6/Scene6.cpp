@@ -183,7 +183,7 @@ void buildOutside(Scene& scene, View& start) {
     const Spot niche{0, 3.6f, -2.5f};
     block.decorate(box({6.4f, 4.4f, 0.3f}, theme().panel, 0.1f), niche.moved(0, 0, 0.1f));
     block.place("hintFlap", plate(6.2f, 4.2f, 0.4f, theme().trim, 0.1f), niche.moved(0, 0, -0.3f))
-        .swings(-100, Vec3::right, {0, 2.1f, 0});
+        .swings(100, Vec3::right, {0, 2.1f, -0.4f});
     View& hint = block.closeUp("camLeftMachineHint", {11, 11}, Spot(0, 6.2f, -2.5f));
     start.zoomArea("leftMachineHintZoom", block.world(Spot(0, 6.5f, -3)), {11, 13, 2});
     Prop& pullHome = block.place("firstHint", plate(5, 3.6f, 0.2f, theme().panel, 0.05f), niche.moved(0, 0, 0.05f));
@@ -286,10 +286,12 @@ void buildStamper(Scene& scene, View& court) {
                    box({7.4f, 1, 1.4f}, theme().metal, 0.2f).at(0, 10),
                Spot(-1, 0, -0.4f))
         .untouchable();
+    // The press comes down onto the top of the glass on the anvil, and no further.
+    constexpr float PressedAt = 2.25f;
     shop.place("smasher", block({3, 2.2f, 2}, theme().metal) + box({3.2f, 0.3f, 2.2f}, theme().trim, 0.1f).at(0, -0.1f),
                Spot(-1, 7, -0.4f))
         .untouchable()
-        .follows({{0, at.moved(-1, 7, -0.4f)}, {0.35f, at.moved(-1, 1.5f, -0.4f)}, {1, at.moved(-1, 7, -0.4f)}});
+        .follows({{0, at.moved(-1, 7, -0.4f)}, {0.35f, at.moved(-1, PressedAt, -0.4f)}, {1, at.moved(-1, 7, -0.4f)}});
     const Spot anvil{-1, 1.45f, -0.4f};
     View& close = shop.closeUp("camInsideLeft", {14, 13}, Spot(0, 6, -2.4f));
     court.zoom("insideLeftZoom");

@@ -3,6 +3,7 @@
 #include "core/SaveBlock.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Templates.h"
+#include "levels/common/Elements.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
 #include "levels/common/Sounds.h"
@@ -27,19 +28,6 @@ Ref<ParticleSystem> sandNamed(std::string_view name) {
     Ref<ParticleSystem> effect = sand ? sand->get<ParticleSystem>() : nullptr;
     if (effect) effect->stop();
     return effect;
-}
-
-/// A list of the level's own elements as the level writes it: its length and their places in the element table.
-/// Only the level's own list is read back: the logic knows each member by its place in the list.
-void elementList(SaveBlock& block, const ElementList& list) {
-    int count = int(list.size());
-    block.field(count);
-    block.require(count == int(list.size()), "a list of elements has another length");
-    for (Element* member : list) {
-        Element* stored = member;
-        block.field(stored);
-        block.require(stored == member, "a list of elements differs from the level's own");
-    }
 }
 
 } // namespace
@@ -336,9 +324,9 @@ void Level7::checkIfPillarsSolved() {
 void Level7::fields(SaveBlock& block) {
     block.field(didParticle);
     block.field(didParticle1);
-    elementList(block, pillarFourPieces);
-    elementList(block, pillarSixbuttons);
-    elementList(block, pillarFivebuttons);
+    ownElementList(block, pillarFourPieces);
+    ownElementList(block, pillarSixbuttons);
+    ownElementList(block, pillarFivebuttons);
     block.ranged(currentPillarFiveButton, 1, ButtonsPerColumn);
     block.ranged(currentPillarSixButton, 1, ButtonsPerColumn);
     block.field(pillar4Solved);

@@ -394,10 +394,12 @@ View& buildIslandFour(Scene& scene, View& four) {
         std::string_view parent, name;
         float x;
     };
-    const Drum row[] = {{"empPillar1", "pillarOne", -7.2f},
-                        {"empPillar2", "pillarTwo", -2.4f},
-                        {"pillar7Parent", "pillarSeven", 2.4f},
-                        {"pillar8Parent", "pillarEight", 7.2f}};
+    // Far enough apart that the glaze on one drum clears its neighbour's cap as both turn.
+    constexpr float Pitch = 2 * (DrumRadius + 0.2f) + 0.4f, Outer = 1.5f * Pitch;
+    const Drum row[] = {{"empPillar1", "pillarOne", -Outer},
+                        {"empPillar2", "pillarTwo", -Pitch / 2},
+                        {"pillar7Parent", "pillarSeven", Pitch / 2},
+                        {"pillar8Parent", "pillarEight", Outer}};
     for (const Drum& each : row) {
         const Spot at = Spot(on(each.x, DrumFourZ));
         scene.decorate(prism(12, DrumRadius + 0.7f, 0.7f, theme().trim), at);
@@ -407,14 +409,14 @@ View& buildIslandFour(Scene& scene, View& four) {
             .swings(360, Vec3::up)
             .touch({DrumRadius * 2, DrumHeight, DrumRadius * 2}, {0, DrumHeight / 2, 0});
     }
-    scene.place("Cylinder", prism(8, 0.5f, 1.2f, theme().trim), Spot(on(-7.2f, DrumFourZ, 0.7f + DrumHeight + 0.4f)))
+    scene.place("Cylinder", prism(8, 0.5f, 1.2f, theme().trim), Spot(on(-Outer, DrumFourZ, 0.7f + DrumHeight + 0.4f)))
         .untouchable();
-    scene.place("Icosphere", ball(0.7f, episode1::Glaze, 1), Spot(on(-7.2f, DrumFourZ, 0.7f + DrumHeight + 2.1f)))
+    scene.place("Icosphere", ball(0.7f, episode1::Glaze, 1), Spot(on(-Outer, DrumFourZ, 0.7f + DrumHeight + 2.1f)))
         .untouchable();
     // Sand pours from the first and the last drum when they first turn.
-    Prop& sandOne = scene.attach("PParticlesSand", {}, Spot(on(-7.2f, DrumFourZ, 0.7f + DrumHeight)));
+    Prop& sandOne = scene.attach("PParticlesSand", {}, Spot(on(-Outer, DrumFourZ, 0.7f + DrumHeight)));
     sandOne.object().add<ParticleSystem>(episode1::fallingSand(4, 2, 40));
-    Prop& sandTwo = scene.attach("PParticlesSand (1)", {}, Spot(on(7.2f, DrumFourZ, 0.7f + DrumHeight)));
+    Prop& sandTwo = scene.attach("PParticlesSand (1)", {}, Spot(on(Outer, DrumFourZ, 0.7f + DrumHeight)));
     sandTwo.object().add<ParticleSystem>(episode1::fallingSand(4, 2, 40));
 
     // The carved column: on each of three faces the four drums seen from above, a notch where each mark must face,
@@ -491,16 +493,17 @@ void buildTerrace(Scene& scene, View& up) {
     };
     for (const Stone& stone : stones) {
         const Spot at = wall.moved(stone.at.x, stone.at.y, stone.at.z);
-        // A struck stone tumbles off the wall's face and rolls aside along its foot.
+        // A struck stone is first drawn straight out of the wall, clear of its neighbours, then tumbles and rolls aside
+        // along the wall's foot, in front of the stones that are still in place.
         const float aside = stone.at.x + (stone.at.x + stone.at.y > 5 ? 8.5f : -8.5f);
-        const Spot down = wall.moved(aside, stone.size.y / 2, -3.4f).rolled(aside > 0 ? -95 : 95);
+        const Spot down = wall.moved(aside, stone.size.y / 2, -4.8f).rolled(aside > 0 ? -95 : 95);
         const Shape shape =
             box(stone.size, stone.holdsKey ? theme().rock : theme().stone, 0.3f) +
             box({0.2f, stone.size.y * 0.8f, 0.1f}, Accent, 0).rolled(20).at(0, 0, -stone.size.z / 2 - 0.02f);
         scene.place(stone.name, shape, at)
             .from(chest)
             .touch(stone.size + Vec3{0.4f, 0.4f, 0.4f})
-            .follows({{0, at}, {0.3f, at.moved(0, 0.2f, -0.8f).rolled(10)}, {1, down}});
+            .follows({{0, at}, {0.2f, at.moved(0, 0, -1.6f)}, {0.35f, at.moved(0, 0, -1.8f).rolled(10)}, {1, down}});
     }
     props::pot(scene, "pot10", on(-12, 306, TerraceTop)).from(up);
 

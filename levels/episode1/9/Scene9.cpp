@@ -155,8 +155,9 @@ void buildBox(Scene& scene, View& start) {
         .from(inside)
         .item(Level9::itemKinds[Level9::Items::DoorKey]);
     scene.place("note3", props::note(), at.moved(2.2f, 1.4f, 0).tilted(80)).from(inside);
+    // The flap stands up short of the box's back wall.
     scene.place("flap", block({3.6f, 0.5f, 4}, theme().trim), at.moved(2.2f, 1.9f, 0))
-        .swings(110, Vec3::right, {0, 0, 2})
+        .swings(85, Vec3::right, {0, 0, 2})
         .from(inside)
         .touch({3.6f, 1, 4});
     const Shape rings = wheelSettings(Level9::flapRingPattern);

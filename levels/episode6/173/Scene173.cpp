@@ -142,8 +142,9 @@ View& buildMonorail(Scene& scene) {
 
     const Spot desk = Spot(0, 6.6f, -0.6f).tilted(45);
     car.decorate(block({7, 0.4f, 5.4f}, theme().metal), {0, 0, 3.6f});
+    // The pedestal sinks back under the floor, out of the way of the controls that come up where it stood.
     Prop& pedestal =
-        car.place("monorailPedestal", taperedBlock({4, 6, 2.4f}, 0.8f, theme().stone), {0, 0, 4}).glides({0, -8.6f, 0});
+        car.place("monorailPedestal", taperedBlock({4, 6, 2.4f}, 0.8f, theme().stone), {0, 0, 4}).glides({0, -8.6f, 4});
     pedestal.place("key0Background", props::panel({3.6f, 3.6f}), desk);
     pedestal.place("key0Target", props::socket(polygon(3, 1.35f)), desk.moved(0, -0.3f))
         .place("key0Placed", props::key(polygon(3, 1.3f)).shape, {0, 0, -0.2f});

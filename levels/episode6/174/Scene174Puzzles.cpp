@@ -31,6 +31,8 @@ void placeLight(Prop& panel, std::string_view name, const Shape& light) {
 // The table
 
 constexpr float TableTravel = 2.6f, CaseHeight = 3.5f;
+/// How far the face of a track stands out of the table.
+constexpr float TrackFace = 0.07f;
 constexpr Vec2 BridgeGrip{-3.1f, -1.7f}, BoltGrip{1.5f, 0}, TrayGrip{3.3f, -1.7f};
 constexpr Vec3 CaseFoot{0, 3.3f, 1.6f};
 
@@ -50,7 +52,8 @@ Shape tableBody(float height) {
 /// Two rails for the bolt's grip, between two places of the panel.
 Shape track(float from, float to) {
     const Shape rail = plate(to - from, 0.16f, 0.2f, theme().ink).at((from + to) / 2, 0);
-    return rail.at(0, 0.62f) + rail.at(0, -0.62f) + plate(to - from, 1.2f, 0.07f, theme().trim).at((from + to) / 2, 0);
+    return rail.at(0, 0.62f) + rail.at(0, -0.62f) +
+           plate(to - from, 1.2f, TrackFace, theme().trim).at((from + to) / 2, 0);
 }
 
 // The boards of sums
@@ -194,7 +197,8 @@ View& buildTable(Place& place, const Spot& spot) {
     table.decorate(props::noteSign().scaled(0.85f).at(BridgeGrip.x, BridgeGrip.y, -0.05f));
     table.place("I1Handle0", props::handle({TableTravel, 0}, {1.1f, 1.1f}), BridgeGrip)
         .decorate(track(-1.22f, 1.22f).at(0, -BridgeGrip.y) + plate(0.4f, 0.6f, 0.15f, colors.trim).at(0, 0.8f));
-    table.place("I1Handle1", props::handle({-TableTravel, 0}), BoltGrip)
+    // The bolt rides just clear of the face of the track that the lower grip brings.
+    table.place("I1Handle1", props::handle({-TableTravel, 0}), Spot(BoltGrip).moved(0, 0, -TrackFace - 0.01f))
         .decorate(plate(2.2f, 0.5f, 0.45f, colors.metal.shaded(1.3f)).at(1.6f, 0));
 
     Shape tray = block({3.8f, 0.3f, 2.2f}, colors.metal) + block({3.8f, CaseHeight, 0.3f}, colors.panel).at(0, 0, 1);

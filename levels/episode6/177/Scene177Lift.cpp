@@ -67,8 +67,10 @@ void buildDesk(Prop& pedestal, const Spot& face) {
         if (floor == 0) continue;
         desk.decorate(wire({Bases[floor - 1], at}));
         const Shape lid = plate(1.45f, 1.45f, 0.12f, theme().metal) + glyphs::padlock().scaled(0.8f).at(0, 0, -0.12f);
+        // It slides off its button and a little down, below the note's door, before it sinks into the desk.
         desk.place(numbered("LiftLock", floor), lid, {at.x, at.y, -0.48f}).moves([](float value) {
-            return Vec3{1.5f * during(0, 0.7f, value), 0, 0.7f * during(0.7f, 1, value)};
+            const float aside = during(0, 0.7f, value);
+            return Vec3{1.5f * aside, -0.25f * aside, 0.7f * during(0.7f, 1, value)};
         });
     }
 

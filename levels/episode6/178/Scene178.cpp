@@ -208,8 +208,9 @@ void buildCrossing(Scene& scene, View& first, View& cross) {
     scene.via("zoomDoorCross", 1, {-7, 12, 84}, {4, 20, 170});
     scene.decorate(buildings::roundPaving(9), {-1, 0, 118});
     scene.decorate(stoneLantern().at(14, 0).withMirror(), MoonGate + Vec3{0, 0, -6});
-    cross.place("note1Plant", touchable(bandedPlant()), {-6.5f, 0, 24}).glides({-1.5f, 0, 4.6f});
-    cross.place("note1", props::note(), Spot(-6.5f, 1.5f, 24).tilted(20));
+    // The note leans on the back of the pot, and shows as the pot slides aside.
+    cross.place("note1Plant", touchable(bandedPlant()), {-6.5f, 0, 24}).glides({4.2f, 0, -0.8f});
+    cross.place("note1", props::note(), Spot(-6.5f, 1.3f, 26.7f).tilted(20));
     cross.place("pottedPlant1", nature::pottedPlant(1), {-12, 0, 20});
     props::pot(cross, "Pot12", {1.5f, 0, 27});
 }

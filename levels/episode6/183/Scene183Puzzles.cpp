@@ -133,7 +133,8 @@ Shape pictureClue(int number) {
 
 View& buildTriangleStand(Scene& scene, const Spot& spot) {
     constexpr float Pitch = 2.55f;
-    constexpr Vec2 Centre{0, -0.55f};
+    // Low enough that the caps of the goals above sink clear of the top row of buttons.
+    constexpr Vec2 Centre{0, -0.85f};
     const props::Stand stand = lanternStand(scene, "I1", spot);
     for (int i = 0; i < 16; ++i) {
         stand.panel.decorate(pane(i, shining(Energy), 0.035f).scaled(Pitch), Centre);

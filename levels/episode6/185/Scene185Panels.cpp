@@ -157,17 +157,19 @@ void addSliderRow(Prop& leaf, int row, const Spot& middle) {
                   middle);
     Prop& left = leaf.place(numbered("BigSlider", 2 * row), plate(WindowWidth, 1.05f, 0.12f, theme().ink),
                             middle.moved(-WindowWidth, 0));
-    Prop& right = leaf.place(numbered("BigSlider", 2 * row + 1), plate(WindowWidth, 0.76f, 0.26f, theme().trim),
-                             middle.moved(WindowWidth, 0));
+    // In front of the left slider and the marks on its face, so that it passes over them.
+    constexpr float Over = 0.18f, RightDepth = 0.2f;
+    Prop& right = leaf.place(numbered("BigSlider", 2 * row + 1), plate(WindowWidth, 0.76f, RightDepth, theme().trim),
+                             middle.moved(WindowWidth, 0, -Over));
     left.slides({WindowWidth, 0, 0});
     right.slides({-WindowWidth, 0, 0});
     for (int mark = 0; mark < Level185::BigMarks; ++mark) {
         const int number = row * Level185::BigMarks + mark;
         left.decorate(sliderMark(true, false), Spot(markPlace(mark)).moved(0, 0, -0.12f));
         right.place(numbered("BigCircle", number, 2), sliderMark(false, true),
-                    Spot(markPlace(mark)).moved(0, 0, -0.26f));
+                    Spot(markPlace(mark)).moved(0, 0, -RightDepth));
         right.place(numbered("BigSquare", number, 2), sliderMark(true, true),
-                    Spot(markPlace(mark)).moved(0, 0, -0.26f));
+                    Spot(markPlace(mark)).moved(0, 0, -RightDepth));
     }
 
     const Shape pointers = glyphs::triangle().scaled(0.6f).rolled(90).at(-5.2f, 0).withMirror();

@@ -155,8 +155,12 @@ void addHatch(Scene& scene, std::string_view name, Vec3 centre, float radius, co
     scene.decorate(
         (disc(radius, 0.3f, theme().panel.shaded(0.5f)) + ring(radius, radius + 0.6f, 0.6f, theme().metal)).laidFlat(),
         centre);
-    scene.place(name, lid.laidFlat(), centre).from(view).touch({60, 0.2f, 60}).moves([](float value) {
-        return Vec3::down * std::min(value * 3, 1.0f);
+    // The lid drops out of the floor and slides away beneath it, clear of what comes up through the hole.
+    scene.place(name, lid.laidFlat(), centre).from(view).touch({60, 0.2f, 60}).moves([radius](float value) {
+        // What rises under it reaches the floor within a quarter of its way up.
+        const float aside = std::clamp((value - 0.1f) / 0.15f, 0.0f, 1.0f);
+        return Vec3::down * std::min(value * 10, 1.0f) +
+               Vec3::right * (2.3f * radius * aside * aside * (3 - 2 * aside));
     });
 }
 

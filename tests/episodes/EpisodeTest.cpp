@@ -1,3 +1,6 @@
+// The whole episode that this build offers, played as a player plays it. It runs in every episode's build, and plays
+// once all of that episode's levels are there.
+
 #include "app/Game.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Scenes.h"
@@ -11,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,9 +22,34 @@
 namespace tolvane {
 namespace {
 
+/// The level that the first two episodes do without: after its last regular level the episode goes to its ending,
+/// and from there to the outro.
+constexpr int Endings[] = {
+    0, 0, Menu::TOLVANE_3_ENDING, Menu::TOLVANE_4_ENDING, Menu::TOLVANE_5_ENDING, Menu::TOLVANE_6_ENDING};
+
+int playedEnding() {
+    return Endings[Menu::episodeIndex];
+}
+
+/// The play order's places up to the outro, then the ending if the episode has one; the bonus levels are apart.
+std::vector<int> wayToTheOutro() {
+    const auto row = Menu::playedLevels();
+    std::vector<int> way(row.begin(), row.begin() + Menu::OUTRO_LEVEL_INDEX + 1);
+    if (playedEnding()) way.push_back(playedEnding());
+    return way;
+}
+
+std::vector<int> bonusLevels() {
+    const auto row = Menu::playedLevels();
+    return {row.begin() + std::min<std::ptrdiff_t>(Menu::BONUS_LEVEL_1, std::ssize(row)), row.end()};
+}
+
 /// The game as a player meets it: one process, an empty data folder and a finger.
 class Episode : public testing::Test {
 protected:
+    // The menu's tests before this one in the same program put boxes in place of the game's screens and levels.
+    Episode() { registerGame(); }
+
     void awaitScene(const std::string& name) {
         player.waitUntil([&] { return Scenes::activeName() == name; }, name + " is loaded", 90);
         player.frame();
@@ -30,19 +59,30 @@ protected:
         walkthroughOf(levelId)(player);
         player.finish();
     }
-    /// From the first launch, through the levels that come before this one.
-    void playUpTo(int levelId) {
+    /// From the first launch through every level up to the outro, skipping the rating request of the third.
+    void playToTheOutro() {
         startProgram(HomeScene);
         player.wait(1.5f);
         player.pressControl("PlayButton");
-        for (int id : Menu::playedLevels()) {
+        for (const int id : wayToTheOutro()) {
             if (Menu::getLevelIndex(id) == 2) {
                 awaitScene("Ads");
                 player.pressControl("SkipButton");
             }
-            if (id == levelId) return;
             play(id);
         }
+    }
+    /// From the home screen, to the bonus page of the level selector, and into its level there.
+    void playBonusLevel(int place) {
+        player.pressControl("PlayButton");
+        player.wait(1.7f);
+        for (int page = 0; page < Menu::BONUS_LEVEL_1 / Menu::LevelsPerPage; ++page) {
+            player.pressControl("NextButton");
+            player.wait(1);
+        }
+        player.pressControl("Level" + std::to_string(place + 1));
+        play(Menu::playedLevels()[place]);
+        awaitScene(HomeScene);
     }
     /// The scenes that the loading scene was asked for, in order.
     std::vector<std::string> scenesLoadedThroughAds() const {
@@ -61,17 +101,21 @@ protected:
     Player player;
 };
 
-TEST_F(Episode, IsPlayedFromTheMenuToTheOutroAndBack) {
-    playUpTo(Menu::TOLVANE_6_ENDING);
-    play(Menu::TOLVANE_6_ENDING);
+TEST_F(Episode, IsPlayedFromTheMenuToTheOutroAndBackAndThenItsBonusLevels) {
+    std::vector<int> levels = wayToTheOutro();
+    std::ranges::copy(bonusLevels(), std::back_inserter(levels));
+    const auto missing = std::ranges::find_if(levels, [](int id) { return !walkthroughOf(id); });
+    if (missing != levels.end()) GTEST_SKIP() << "level " << *missing << " of this episode is not there yet";
+
+    playToTheOutro();
     awaitScene("Outro");
     player.pressControl("ContinueButton");
     awaitScene(HomeScene);
+    for (int place = Menu::BONUS_LEVEL_1; place < std::ssize(Menu::playedLevels()); ++place) playBonusLevel(place);
 
+    // Every level is loaded through the loading scene: those of the way in order, then the bonus ones.
     std::vector<std::string> expected;
-    for (int id : Menu::playedLevels()) expected.push_back(levelSceneName(id));
-    ASSERT_EQ(expected.size(), 18u);
-    expected.push_back(levelSceneName(Menu::TOLVANE_6_ENDING));
+    for (const int id : levels) expected.push_back(levelSceneName(id));
     EXPECT_EQ(scenesLoadedThroughAds(), expected);
     EXPECT_EQ(Menu::currentMenu->completed->text, "Completed: 100%");
     // What the run earned, and what it had no cause to: it took neither the secret way nor a picture, nor broke all the

@@ -1,0 +1,201 @@
+#include "levels/episode1/12/LevelBase12.h"
+
+namespace tolvane {
+
+const Bindings LevelBase12::bindings = [] {
+    static constexpr Binding table[] = {
+        {"camActionFlap", &camActionFlap},
+        {"note3", &note3},
+        {"Empty", &Empty},
+        {"Empty.liftActivator", &liftActivator},
+        {"note2", &note2},
+        {"insideZoom", &insideZoom},
+        {"symbolFw", &symbolFw},
+        {"raiserFw", &raiserFw},
+        {"rotator", &rotator},
+        {"rotator.sym6", &sym6},
+        {"rotator.sym5", &sym5},
+        {"rotator.sym4", &sym4},
+        {"rotator.sym3", &sym3},
+        {"rotator.sym2", &sym2},
+        {"rotator.sym1", &sym1},
+        {"frontDoor", &frontDoor},
+        {"frontDoor.screw", &screw},
+        {"frontDoor.ringScrew", &ringScrew},
+        {"frontDoor.ringslot", &ringslot},
+        {"Cylinder", &Cylinder},
+        {"empChest", &empChest},
+        {"empChest.chest", &chest},
+        {"empChest.chest.item_symbol1", &item_symbol1},
+        {"empChest.chest.chestLid", &chestLid},
+        {"empChest.chest.chestLid.item_portalKey", &item_portalKey},
+        {"empChest.chest.chestLid.note1", &note1},
+        {"empChest.chest.slot", &slot},
+        {"empChest.chest.slot.placedKey", &placedKey},
+        {"empTopLever", &empTopLever},
+        {"empTopLever.hole2", &hole2},
+        {"empTopLever.topLever", &topLever},
+        {"empRaiserTop", &empRaiserTop},
+        {"empRaiserTop.raiserTop", &raiserTop},
+        {"empTopHolder", &empTopHolder},
+        {"empTopHolder.topHolder", &topHolder},
+        {"empTopP", &empTopP},
+        {"empTopP.topP", &topP},
+        {"empHand1", &empHand1},
+        {"empHand1.hand1", &hand1},
+        {"empHand3", &empHand3},
+        {"empHand3.hand3", &hand3},
+        {"empHand2", &empHand2},
+        {"empHand2.hand2", &hand2},
+        {"puzzleCover", &puzzleCover},
+        {"flap", &flap},
+        {"note2Rock", &note2Rock},
+        {"floorInner11", &floorInner11},
+        {"camPortalTop", &camPortalTop},
+        {"climbPortal", &climbPortal},
+        {"camShowRotation", &camShowRotation},
+        {"camHand3", &camHand3},
+        {"camHand2", &camHand2},
+        {"hand3Zoom", &hand3Zoom},
+        {"hand2Zoom", &hand2Zoom},
+        {"topLeftZoom", &topLeftZoom},
+        {"camTopLeft", &camTopLeft},
+        {"camHand1", &camHand1},
+        {"hand1Zoom", &hand1Zoom},
+        {"topChestZoom", &topChestZoom},
+        {"leftMachineZoom", &leftMachineZoom},
+        {"blockPuzzleZoom", &blockPuzzleZoom},
+        {"item_symbol3", &item_symbol3},
+        {"item_symbol5", &item_symbol5},
+        {"item_symbol2", &item_symbol2},
+        {"camTopChest", &camTopChest},
+        {"camBlockPuzzle", &camBlockPuzzle},
+        {"upS3", &upS3},
+        {"upS5", &upS5},
+        {"upS6", &upS6},
+        {"upS2", &upS2},
+        {"upS1", &upS1},
+        {"upS4", &upS4},
+        {"upS7", &upS7},
+        {"placeRaiserTop", &placeRaiserTop},
+        {"item_symbol4", &item_symbol4},
+        {"stand", &stand},
+        {"stand.slot3", &slot3},
+        {"stand.slot4", &slot4},
+        {"stand.slot5", &slot5},
+        {"stand.slot6", &slot6},
+        {"stand.slot1", &slot1},
+        {"stand.slot2", &slot2},
+        {"stand.puller", &puller},
+        {"item_bp4", &item_bp4},
+        {"item_raiserPickup", &item_raiserPickup},
+        {"placeRaiser", &placeRaiser},
+        {"camLeftMachine", &camLeftMachine},
+        {"raiserLeft", &raiserLeft},
+        {"leftRaiserP", &leftRaiserP},
+        {"elevator", &elevator},
+        {"elevator.elevatorCover", &elevatorCover},
+        {"elevator.camInside", &camInside},
+        {"elevator.Cube", &Cube},
+        {"elevator.Cube.elevatorLever", &elevatorLever},
+        {"camFrontDoor", &camFrontDoor},
+        {"frontDoorZoom", &frontDoorZoom},
+        {"groundPuzzleZoom", &groundPuzzleZoom},
+        {"holes", &holes},
+        {"p4", &p4},
+        {"p4.item_ringKeyPickup", &item_ringKeyPickup},
+        {"p1", &p1},
+        {"camGroundPuzzle", &camGroundPuzzle},
+        {"camMain", &camMain},
+        {"camMenu", &camMenu},
+        {"portalGate", &portalGate},
+        {"portalGate.camThroughPortal", &camThroughPortal},
+        {"portalGate.chestKeyPlaced", &chestKeyPlaced},
+        {"portalGate.portalPlacement", &portalPlacement},
+        {"portalGate.portal", &portal},
+        {"portalGate.portalEnergy", &portalEnergy},
+        {"frame", &frame},
+        {"rock", &rock},
+        {"item_symbol6", &item_symbol6},
+        {"hintRight", &hintRight},
+        {"pot1", &pot1},
+        {"pot1.pot1_1", &pot1_1},
+        {"pot1.pot1_2", &pot1_2},
+        {"pot1.pot1_3", &pot1_3},
+        {"pot2", &pot2},
+        {"pot2.pot_2_1", &pot_2_1},
+        {"pot2.pot_2_2", &pot_2_2},
+        {"pot2.pot_2_3", &pot_2_3},
+        {"pot3", &pot3},
+        {"pot3.pot_3_1", &pot_3_1},
+        {"pot3.pot_3_2", &pot_3_2},
+        {"pot3.pot_3_3", &pot_3_3},
+        {"pot4", &pot4},
+        {"pot4.pot4_1", &pot4_1},
+        {"pot4.pot4_2", &pot4_2},
+        {"pot4.pot4_3", &pot4_3},
+        {"pot5", &pot5},
+        {"pot5.pot5_1", &pot5_1},
+        {"pot5.pot5_2", &pot5_2},
+        {"pot5.pot5_3", &pot5_3},
+        {"pot5.pot5_4", &pot5_4},
+        {"pot6", &pot6},
+        {"pot6.pot6_1", &pot6_1},
+        {"pot6.pot6_2", &pot6_2},
+        {"pot6.pot6_3", &pot6_3},
+        {"pot6.pot6_4", &pot6_4},
+        {"pot7", &pot7},
+        {"pot7.pot7_1", &pot7_1},
+        {"pot7.pot7_2", &pot7_2},
+        {"pot7.pot7_3", &pot7_3},
+        {"pot8", &pot8},
+        {"pot8.pot8_1", &pot8_1},
+        {"pot8.pot8_2", &pot8_2},
+        {"pot8.pot8_3", &pot8_3},
+        {"pot8.pot8_4", &pot8_4},
+        {"pot9", &pot9},
+        {"pot9.pot9_1", &pot9_1},
+        {"pot9.pot9_2", &pot9_2},
+        {"pot9.pot9_3", &pot9_3},
+        {"pot10", &pot10},
+        {"pot10.pot10_1", &pot10_1},
+        {"pot10.pot10_2", &pot10_2},
+        {"pot10.pot10_3", &pot10_3},
+        {"pot10.pot10_4", &pot10_4},
+        {"pot13", &pot13},
+        {"pot13.pot13_1", &pot13_1},
+        {"pot13.pot13_2", &pot13_2},
+        {"pot13.pot13_3", &pot13_3},
+    };
+    return Bindings(table);
+}();
+
+void LevelBase12::initLevel() {
+    registerElements(bindings);
+    pot9_List = {pot9_1, pot9_2, pot9_3};
+    camHandList = {camHand1, camHand2, camHand3};
+    empHandList = {empHand1, empHand2, empHand3};
+    pot7_List = {pot7_1, pot7_2, pot7_3};
+    pot_3_List = {pot_3_1, pot_3_2, pot_3_3};
+    pot1_List = {pot1_1, pot1_2, pot1_3};
+    pot8_List = {pot8_1, pot8_2, pot8_3, pot8_4};
+    item_bpList = {item_bp4};
+    potList = {pot1, pot2, pot3, pot4, pot5, pot6, pot7, pot8, pot9, pot10, pot13};
+    pot4_List = {pot4_1, pot4_2, pot4_3};
+    pot13_List = {pot13_1, pot13_2, pot13_3};
+    pot6_List = {pot6_1, pot6_2, pot6_3, pot6_4};
+    pot10_List = {pot10_1, pot10_2, pot10_3, pot10_4};
+    symList = {sym1, sym2, sym3, sym4, sym5, sym6};
+    handList = {hand1, hand2, hand3};
+    pot5_List = {pot5_1, pot5_2, pot5_3, pot5_4};
+    pot_2_List = {pot_2_1, pot_2_2, pot_2_3};
+    upSList = {upS1, upS2, upS3, upS4, upS5, upS6, upS7};
+    pList = {p1, p4};
+    floorInnerList = {floorInner11};
+    holeList = {hole2};
+    slotList = {slot1, slot2, slot3, slot4, slot5, slot6};
+    noteList = {note1, note2, note3};
+    item_symbolList = {item_symbol1, item_symbol2, item_symbol3, item_symbol4, item_symbol5, item_symbol6};
+}
+
+} // namespace tolvane

@@ -1,0 +1,533 @@
+#include "levels/episode1/17/Level17.h"
+#include "scenery/Ambience.h"
+#include "scenery/Scenery.h"
+#include "scenery/episodes/Episode1.h"
+#include "scenery/world/Dressing.h"
+#include "scenery/world/Nature.h"
+
+#include <algorithm>
+#include <cmath>
+
+// The storm temple at the valley's head, late on a stormy afternoon: it stands on a lake under bruised violet cloud,
+// and low sun catches its wet stone. Two knight boards lie in the shore's paving; stepping stones lead over the water
+// to the temple's landing, where two more boards wait under shutters beside the great door. Inside, the first hall
+// holds the four boards of lit rows and the four floor stones; beyond the inner door the second hall is flooded, and
+// only one stone of each row of stepping stones carries. The hall of mirrors turns a blue and a red beam onto the two
+// eyes beside the last doors, and the portal stands in the room behind them.
+namespace tolvane {
+namespace {
+
+using namespace solids;
+
+constexpr Theme storm = [] {
+    Theme theme = episode1::valley;
+    theme.ground = Color::hex(0x6b6152);
+    theme.path = Color::hex(0x8f8678);
+    theme.rock = Color::hex(0x4f4a52);
+    theme.stone = Color::hex(0x6e6a72);
+    theme.trim = Color::hex(0x3a3440);
+    theme.panel = Color::hex(0x2a2530);
+    theme.foliage = Color::hex(0x3f5236);
+    theme.water = Color::hex(0x3b3f5a);
+    theme.zenith = Color::hex(0x3c2f52);
+    theme.horizon = Color::hex(0xd79a6a);
+    theme.sun = {0.95f, 0.66f, 0.42f};
+    theme.skyLight = {0.46f, 0.4f, 0.58f};
+    theme.groundLight = {0.36f, 0.33f, 0.38f};
+    theme.sunDirection = {-0.75f, 0.28f, -0.6f};
+    theme.fogDensity = 0.0036f;
+    theme.clouds = 0.95f;
+    return theme;
+}();
+
+constexpr Color Violet = Color::hex(0x5a3f78), BlueBeam = Color::hex(0x6ab4ff), RedBeam = Color::hex(0xff5a4a);
+
+/// The shore, the temple's landing and its floors, the lake between them and the water of the flooded hall.
+constexpr float ShoreEnd = 28, LandingZ = 44, FrontZ = 76, InnerZ = 130, FloodEnd = 194, MirrorEnd = 250, BackZ = 292;
+constexpr float Floor = 3, HalfWidth = 30, WallHeight = 24;
+constexpr float StepZ[] = {146, 158, 170, 182}, StepX[] = {-8, 0, 8};
+
+// The knight boards
+
+Shape knightFigure(Color color) {
+    return cone(12, 0.55f, 0.35f, 0.3f, color) + prism(10, 0.3f, 0.7f, color).at(0, 0.3f) +
+           block({0.44f, 0.5f, 0.8f}, color).tilted(-25).at(0, 1.1f, -0.15f) +
+           block({0.2f, 0.3f, 0.2f}, color).at(0, 1.45f, 0.15f);
+}
+
+/// A board of four rows of five squares set into a floor or a wall whose face `face` is, square 1 at the upper left
+/// as its view sees it. Its view's camera is named by `camera`.
+View& knightBoard(Scene& scene, int number, std::string_view camera, const Spot& face, bool inFloor) {
+    constexpr float Pitch = 2.3f;
+    const Level17::BoardPlan& plan = Level17::boardPlans[std::size_t(number - 1)];
+    const std::string k = "k" + std::to_string(number);
+    Prop& board =
+        scene.place(k, plate(5 * Pitch + 1.2f, 4 * Pitch + 1.2f, 0.6f, theme().panel, 0.2f), face).untouchable();
+    View& view = board.closeUp(camera, {5 * Pitch + 2, 4 * Pitch + 2}, {0, 0, -0.3f});
+    const auto cell = [](int square) {
+        return Vec3{Pitch * float(knights::getColNumber(square) - 3), Pitch * (1.5f - float((square - 1) / 5)), 0};
+    };
+    for (int n = 1; n <= Level17::Squares; ++n) {
+        const Vec3 at = cell(n);
+        if (std::ranges::find(plan.holes, n) != plan.holes.end()) {
+            // A lacking square is a hole down into the dark water under the board.
+            board.decorate(
+                box({Pitch - 0.3f, Pitch - 0.3f, 0.2f}, Color::hex(0x15131a), 0).at(at + Vec3{0, 0, -0.55f}));
+            continue;
+        }
+        const bool light = ((knights::getColNumber(n) + (n - 1) / 5) % 2) == 0;
+        board.decorate(box({Pitch - 0.15f, Pitch - 0.15f, 0.12f}, light ? theme().stone : theme().trim, 0.04f)
+                           .at(at + Vec3{0, 0, -0.66f}));
+        const std::string square = k + "o" + std::to_string(n);
+        const Shape figure = inFloor ? knightFigure(theme().ink).tilted(-90)
+                                     : knightFigure(theme().ink).scaled({1, 1, 0.4f}).at(0, -0.8f, 0);
+        board.place(square, figure, at + Vec3{0, 0, -0.8f}).untouchable();
+        board.place(k + "Glow" + std::to_string(n), ring(0.55f, 0.95f, 0.1f, Accent, 24), at + Vec3{0, 0, -0.78f})
+            .from(view)
+            .touch({Pitch - 0.2f, Pitch - 0.2f, 1.6f});
+    }
+    // Each target square has its ring, numbered in pips beside it; one not due yet is barred by a dark cross.
+    for (std::size_t j = 0; j < plan.targets.size() && plan.targets[j] > 0; ++j) {
+        const Vec3 at = cell(plan.targets[j]) + Vec3{0, 0, -0.8f};
+        const std::string target = k + "Target" + std::to_string(j + 1);
+        board.place(target, rim(rectangle(Pitch - 0.2f, Pitch - 0.2f), 0.18f, 0.1f, Energy), at).untouchable();
+        if (j > 0)
+            board
+                .place(target + "Inactive",
+                       (block({1.9f, 0.3f, 0.14f}, theme().panel, 0).rolled(45) +
+                        block({1.9f, 0.3f, 0.14f}, theme().panel, 0).rolled(-45))
+                           .at(0, 0, -0.1f),
+                       at)
+                .untouchable();
+        board.decorate(glyphs::pips(int(j) + 1).scaled(0.5f), at + Vec3{0.8f, 0.85f, 0.3f});
+    }
+    board.decorate(rim(rectangle(5 * Pitch + 1.2f, 4 * Pitch + 1.2f), 0.4f, 0.5f, theme().trim).at(0, 0, -0.3f));
+    return view;
+}
+
+// The shore
+
+void buildLand(Scene& scene) {
+    Terrain land = episode1::ground({0, -40}, 220, 17);
+    land.pad({0, 0, 2}, 90, 52);
+    // The lake's bed lies well under its water from the shore to the far ridges.
+    land.basin({0, -0.6f, 180}, 150, 12);
+    land.path({{3, 0, -60}, {0, 0, 0}, {0, 0, ShoreEnd}});
+    scene.decorate(episode1::dress(land, 24));
+    scene.decorate(landforms::water(900, 260), {0, -0.6f, 170});
+    // The lake fills the valley's head between two dark ridges.
+    scene.decorate(landforms::cliff(260, 70, 17).yawed(90).at(-150, 0, 190) +
+                   landforms::cliff(260, 80, 18).yawed(-90).at(150, 0, 170) +
+                   landforms::mountain(160, 150, 17).at(30, 0, 470));
+    episode1::sky(scene, north, 17);
+    ambience::birds(scene, {-30, 60, 140}, 40, theme().trim);
+    scene.decorate(nature::reeds(17).at(-26, -0.5f, 40) + nature::reeds(18).at(30, -0.5f, 38) +
+                   nature::boulders(17).at(-44, 0, 22) + nature::boulders(18).at(48, 0, 30) +
+                   nature::deadTree(17).at(-40, 0, -6) + nature::standingStone(17).at(34, 0, 4));
+}
+
+View& buildShore(Scene& scene) {
+    View& start = scene.view("camMain", {0, 0, 0}, {0, 8, 60});
+    scene.place("Roundcube", buildings::paving(44, 30, theme().path), Spot(0, 0.05f, 20)).untouchable();
+    // Board 1 lies in the paving on the left, board 4 on the right.
+    knightBoard(scene, 1, "camChessPuzzle1", Spot(-11, 0.35f, 18).tilted(90), true);
+    start.zoom("chessPuzzle1Zoom");
+    scene.place("k4EmptyParent", {}, Spot(11, 0, 18));
+    knightBoard(scene, 4, "camChessPuzzle2", Spot(11, 0.35f, 18).tilted(90), true);
+    start.zoom("chessPuzzle2Zoom");
+
+    // The knights that were never used stand about the boards; one lies toppled in the water.
+    scene.place("k4Distraction", knightFigure(theme().trim).scaled(1.6f), Spot(20.5f, 0, 26).yawed(-30)).untouchable();
+    scene.place("k4Distraction1", knightFigure(theme().trim).scaled(1.8f), Spot(-21, 0, 27).yawed(40)).untouchable();
+    scene.place("k4Distraction2", knightFigure(theme().trim).scaled(1.5f), Spot(-5, 0, 29).yawed(10)).untouchable();
+    scene.place("k4Distraction3", knightFigure(theme().trim).scaled(1.5f).rolled(80), Spot(27, -0.3f, 40))
+        .untouchable();
+
+    // Under board 4's corner a flap covers a hollow: the beam of the mirror hall opens it.
+    Prop& flap = scene.place("flap", block({3, 0.4f, 3}, theme().trim), Spot(12, 0.35f, 30.5f));
+    flap.swings(110, Vec3::right, {0, 0, 1.5f}).untouchable();
+    scene.decorate(box({3.4f, 0.5f, 3.4f}, Color::hex(0x15131a), 0), Spot(12, 0.05f, 30.5f));
+    scene.place("note3", props::note(), Spot(12, 0.3f, 30.5f).tilted(90))
+        .from(scene.destination("chessPuzzle2Zoom"))
+        .alsoFrom(start);
+
+    // The knight's leap, as the builders carved it at the head of the shore: two squares along and one aside.
+    const Shape leap = clues::plaque(clues::path({{-1, -1}, {-1, 1}, {0, 1}}) +
+                                         knightFigure(theme().ink).tilted(-90).scaled(0.6f).at(-1, -1.3f, -0.3f),
+                                     0.5f);
+    scene.place("pillarTwo", episode1::stele(3.4f, 7), Spot(-8, 0, 26).yawed(15)).untouchable();
+    scene.decorate(leap.scaled(1.3f), Spot(-8, 4.6f, 26).yawed(15).moved(0, 0, -0.6f));
+    scene.place("note1", props::note(), Spot(-8, 1.8f, 26).yawed(15).moved(-0.6f, 0, -0.75f)).from(start);
+    scene.place("noteRock", nature::rock(17).scaled(0.25f), Spot(-9, 0, 33)).from(start).touch({3, 2.4f, 3});
+    scene.via("camNote", {-5, 9, 10}, {-8, 3, 26});
+
+    props::pot(scene, "pot1", Spot(-19, 0, 8)).from(start);
+    props::pot(scene, "pot2", Spot(18, 0, 6)).from(start);
+    props::pot(scene, "pot3", Spot(-24, 0, 14)).from(start);
+
+    // The stones over the water to the landing.
+    for (int i = 0; i < 3; ++i)
+        scene.decorate(nature::steppingStone(i + 1).at(float(i % 2) * 3 - 1.5f, -0.4f, ShoreEnd + 3 + 4.2f * float(i)));
+    scene.via("camActionChessPuzzle1", {-24, 14, 2}, {0, 14, FrontZ});
+    scene.via("camActionChessPuzzle2", {24, 14, 2}, {0, 14, FrontZ});
+    return start;
+}
+
+// The temple's front
+
+void buildTempleWalls(Scene& scene) {
+    const Color dark = theme().trim;
+    // Three halls one behind the other, roofless to the storm, on a plinth over the lake.
+    scene.decorate(box({2 * HalfWidth + 12, Floor, BackZ - LandingZ + 8}, dark).at(0, 0, (LandingZ + BackZ) / 2 - 4));
+    // The flooded hall between them has no floor but its stepping stones.
+    scene.decorate(buildings::paving(2 * HalfWidth, InnerZ - FrontZ).at(0, Floor, (FrontZ + InnerZ) / 2) +
+                   buildings::paving(2 * HalfWidth, BackZ - FloodEnd).at(0, Floor, (FloodEnd + BackZ) / 2));
+    for (const auto& [from, to] : {std::pair{FrontZ, InnerZ}, std::pair{InnerZ, FloodEnd},
+                                   std::pair{FloodEnd, MirrorEnd}, std::pair{MirrorEnd, BackZ}})
+        scene.decorate(
+            episode1::wall(to - from, WallHeight, 4).yawed(90).at(HalfWidth + 2, Floor, (from + to) / 2).withMirror());
+    for (float z : {FrontZ, InnerZ, MirrorEnd})
+        scene.decorate(episode1::wall(HalfWidth - 7, WallHeight, 4).at((HalfWidth + 7) / 2, Floor, z).withMirror() +
+                       episode1::gateway(14, 18).at(0, Floor, z));
+    scene.decorate(episode1::wall(2 * HalfWidth + 8, WallHeight, 4).at(0, Floor, BackZ));
+    scene.decorate(episode1::steppedTower(12, WallHeight + 16).at(HalfWidth + 4, Floor, FrontZ).withMirror() +
+                   episode1::steppedTower(10, WallHeight + 10).at(HalfWidth + 4, Floor, BackZ).withMirror());
+    // The banners of the valley in the storm's colour, and the moss of the lake's damp.
+    scene.decorate(episode1::banner(4, 12, Violet).at(12, Floor + 20, FrontZ - 2.6f).withMirror() +
+                   dressing::creeper(9, 14, 17).at(-18, Floor + 22, FrontZ - 2.4f) +
+                   dressing::creeper(8, 12, 18).at(20, Floor + 22, InnerZ - 2.4f));
+}
+
+View& buildFront(Scene& scene, View& start) {
+    View& steps = scene.view("camFrontSteps", {0, Floor, LandingZ}, {0, Floor + 9, FrontZ});
+    start.zoom("frontStepsZoom", {1.5f, 0, ShoreEnd + 3});
+    scene.decorate(buildings::stairs(16, Floor, 6).at(0, 0, LandingZ - 7));
+
+    // Board 2 on the left of the door and board 3 on the right, each behind a shutter that rises.
+    const Spot leftFace = Spot(-14, Floor + 9, FrontZ - 2.3f), rightFace = Spot(14, Floor + 9, FrontZ - 2.3f);
+    scene.place("k2EmptyParent", {}, leftFace);
+    knightBoard(scene, 2, "camChessPuzzle4", leftFace, false);
+    steps.zoom("chessPuzzle4Zoom");
+    knightBoard(scene, 3, "camChessPuzzle3", rightFace, false);
+    steps.zoom("chessPuzzle3Zoom");
+    Prop& leftLid = scene.place("k2Lid", block({13.6f, 11, 0.8f}, theme().stone), leftFace.moved(0, -5.5f, -1.2f));
+    leftLid.glides({0, 12.5f, 0}).untouchable();
+    leftLid.decorate(episode1::meanderBand(12).at(0, 0.8f, -0.45f));
+    Prop& rightLid = scene.place("k3Lid", block({13.6f, 11, 0.8f}, theme().stone), rightFace.moved(0, -5.5f, -1.2f));
+    rightLid.glides({0, 12.5f, 0}).untouchable();
+    rightLid.decorate(episode1::meanderBand(12).at(0, 0.8f, -0.45f));
+    // The broken knights of the second board lie at its foot.
+    for (int i = 4; i <= 6; ++i)
+        scene
+            .place("k4Distraction" + std::to_string(i), knightFigure(theme().trim).scaled(1.3f).rolled(85),
+                   leftFace.moved(-4.5f + 3 * float(i - 4), -8.6f, -2))
+            .untouchable();
+
+    // The great door sinks into the landing: half way for each of the two boards beside it.
+    Prop& group = scene.place("empDoorFirst", {}, Spot(0, Floor, FrontZ));
+    Prop& door = group.place("frontDoor", props::door(14, 18), {0, 0, 0.4f});
+    door.slides({0, -18.5f, 0}).untouchable();
+    steps.zoomArea("templeEnterZoom", Spot(0, Floor + 9, FrontZ), {14, 18, 2});
+    Prop& sand = scene.attach("PParticlesSand", {}, Spot(0, Floor + 18.5f, FrontZ - 1.2f));
+    sand.object().add<ParticleSystem>(episode1::fallingSand(14, 4));
+
+    props::pot(scene, "pot4", Spot(-8, Floor, LandingZ + 6)).from(steps);
+    props::pot(scene, "pot5", Spot(9, Floor, LandingZ + 5)).from(steps);
+    scene.via("camActionChessPuzzle3", {14, Floor + 10, LandingZ - 2}, {0, Floor + 8, FrontZ});
+    scene.via("camActionChessPuzzle4", {-14, Floor + 10, LandingZ - 2}, {0, Floor + 8, FrontZ});
+    return steps;
+}
+
+// The first hall
+
+/// The sign above a board of lit rows: one line a row, the right button of each filled in.
+Shape rowsClue(std::size_t board, std::size_t rows, std::size_t buttons) {
+    std::vector<int> on(rows * buttons, 0);
+    for (std::size_t r = 0; r < rows; ++r) on[r * buttons + std::size_t(Level17::rightButtons[board][r])] = 1;
+    return clues::plaque(clues::pattern(int(buttons), int(rows), on), 0.4f);
+}
+
+/// A board of buttons in rows on a wall, with its row lights, its lever, the shutter that opens when it is solved and
+/// the sign of its right buttons above it.
+View& timedBoard(Scene& scene, std::size_t index, int number, std::size_t rows, std::size_t buttons, const Spot& face) {
+    const std::string p = "p" + std::to_string(number);
+    constexpr float Pitch = 2.4f;
+    const float width = float(buttons) * Pitch + 4, height = float(rows) * Pitch + 1.6f;
+    Prop& panel = scene.place("puzzle" + std::to_string(number) + "Panel", props::panel({width, height}), face);
+    panel.untouchable();
+    View& view = panel.closeUp("camPuzzle" + std::to_string(number), {width + 6, height + 9}, {1.5f, 2.5f, 0});
+    for (std::size_t r = 0; r < rows; ++r) {
+        const float y = Pitch * (float(rows - 1) / 2 - float(r));
+        const std::string row = p + "r" + std::to_string(r + 1);
+        for (std::size_t b = 0; b < buttons; ++b)
+            panel
+                .place(row + "b" + std::to_string(b + 1), props::button(0.85f),
+                       {Pitch * (float(b) - float(buttons - 1) / 2) + 1, y, -0.3f})
+                .from(view);
+        // The row's light: dark while the row waits, lit while it is live.
+        const Vec3 light{-width / 2 + 1.2f, y, -0.3f};
+        panel.place(p + "i" + std::to_string(r + 1), props::light(0.45f, theme().trim), light).untouchable();
+        panel.place(p + "a" + std::to_string(r + 1), props::light(0.5f, Energy), light + Vec3{0, 0, -0.05f})
+            .untouchable();
+    }
+    panel.decorate(rowsClue(index, rows, buttons).scaled(0.9f), {1, height / 2 + 2.4f, -0.2f});
+    // The lever beside the board, pulled down to start it.
+    const float travel = panel.fingerTravel(Level17::LeverGain, {width / 2 + 1.8f, height / 2 - 1, -0.5f});
+    Prop& lever = scene.place(p + "start", props::handle({0, -travel}, {1.4f, 2.2f}),
+                              face.moved(width / 2 + 1.8f, height / 2 - 1, -0.5f));
+    lever.from(view);
+    scene.decorate(props::groove({0, -travel}).at(0, 0, 0.3f), face.moved(width / 2 + 1.8f, height / 2 - 1, -0.3f));
+    // Solved, the shutter over the board's seal slides aside.
+    Prop& lid = scene.place("puzzleRot" + std::to_string(number) + "_Lid", block({3, 3, 0.5f}, theme().stone),
+                            face.moved(-width / 2 - 2.4f, height / 2 - 1.5f, -0.6f));
+    lid.slides({0, -3.4f, 0}).untouchable();
+    scene.decorate(disc(1.2f, 0.2f, glow(Energy, 0.6f)), face.moved(-width / 2 - 2.4f, height / 2 - 1.5f, -0.3f));
+    return view;
+}
+
+View& buildFirstHall(Scene& scene, View& steps) {
+    View& hall = scene.view("camTempleEnter", {0, Floor, FrontZ + 4}, {0, Floor + 7, FrontZ + 40});
+    (void)steps;
+    const Spot left1 = Spot(-HalfWidth + 0.4f, Floor + 9, 92).facing(west),
+               right1 = Spot(HalfWidth - 0.4f, Floor + 9, 92).facing(east),
+               left3 = Spot(-HalfWidth + 0.4f, Floor + 9, 116).facing(west),
+               right5 = Spot(HalfWidth - 0.4f, Floor + 9, 116).facing(east);
+    scene.place("p1Parent", {}, left1);
+    scene.place("p2Parent", {}, right1);
+    scene.place("p5Parent", {}, right5);
+    timedBoard(scene, 0, 1, 3, 1, left1);
+    hall.zoom("puzzle1Zoom");
+    timedBoard(scene, 1, 2, 2, 2, right1);
+    hall.zoom("puzzle2Zoom");
+    timedBoard(scene, 2, 3, 3, 3, left3);
+    hall.zoom("puzzle3Zoom");
+    timedBoard(scene, 3, 5, 4, 3, right5);
+    hall.zoom("puzzle5Zoom");
+    // The two deeper boards lie behind stone covers until the first two are solved.
+    // They sink into the floor, below the hall's paving.
+    Prop& cover3 = scene.place("p3Lid", block({16, 19, 1}, theme().stone), left3.moved(0, -9, -1.8f));
+    cover3.slides({0, -19.5f, 0}).untouchable();
+    cover3.decorate(episode1::meanderBand(14).at(0, 17, -0.55f));
+    Prop& cover5 = scene.place("p5Lid", block({16, 21, 1}, theme().stone), right5.moved(0, -9, -1.8f));
+    cover5.slides({0, -21.5f, 0}).untouchable();
+    cover5.decorate(episode1::meanderBand(14).at(0, 19, -0.55f));
+
+    // The four floor stones around the hall's middle, pressed in the order that the sign by the inner door shows.
+    View& middle = scene.view("camButtonsPuzzle", {0, Floor, 102}, {0, Floor + 2, 124});
+    hall.zoom("buttonsZoom", {0, Floor, 100});
+    const std::array<Vec3, 4> stones{Vec3{-6, 0, 6}, Vec3{6, 0, 6}, Vec3{6, 0, 14}, Vec3{-6, 0, 14}};
+    std::vector<Vec2> order;
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 at = Vec3{0, Floor, 110} + stones[std::size_t(i)];
+        Prop& group = scene.place("empButton" + std::to_string(i + 1), {}, Spot(at));
+        scene.decorate(ring(1.5f, 2, 0.1f, theme().trim).tilted(90), Spot(at + Vec3{0, 0.05f, 0}));
+        Prop& stone = group.place("seqb" + std::to_string(i + 1),
+                                  prism(8, 1.4f, 1.6f, Accent) + glyphs::diamond().tilted(90).at(0, 1.62f), {});
+        // Sunk at 0, standing up at a quarter, and pressed back down as it goes on to 1.
+        stone.moves([](float value) {
+            return Spot(0,
+                        value <= Level17::SequenceRaised
+                            ? -1.6f + 1.6f * value / Level17::SequenceRaised
+                            : -1.1f * (value - Level17::SequenceRaised) / (1 - Level17::SequenceRaised),
+                        0);
+        });
+        stone.from(middle).touch({3.2f, 3, 3.2f}, {0, 0.8f, 0});
+        order.push_back({stones[std::size_t(i)].x / 6, (stones[std::size_t(i)].z - 10) / 4});
+    }
+    // Seen from above as the hall lies: the stones' places, joined in their order from the first.
+    scene.decorate(
+        clues::plaque(clues::path(order) + glyphs::dot().scaled(0.8f).at(order[0].x, order[0].y), 0.5f).scaled(1.4f),
+        Spot(-11, Floor + 8, InnerZ - 2.2f));
+
+    scene.place("note2", props::note(), Spot(11, Floor + 4, InnerZ - 2.3f)).from(middle).alsoFrom(hall);
+    props::pot(scene, "pot6", Spot(-22, Floor, 84)).from(hall);
+    props::pot(scene, "pot7", Spot(22, Floor, 104)).from(hall);
+    scene.decorate(nature::fern(17).at(-26, Floor, 124) + nature::fern(18).at(25, Floor, 84) +
+                   dressing::bunting({-HalfWidth, Floor + 24, 100}, {HalfWidth, Floor + 24, 104}, Violet));
+
+    scene.via("camActionPuzzle3Near", {-10, Floor + 12, 96}, {-HalfWidth, Floor + 8, 116});
+    scene.via("camActionPuzzle3Far", {14, Floor + 12, 92}, {-HalfWidth, Floor + 8, 116});
+    scene.via("camActionPuzzle5", {-12, Floor + 12, 108}, {HalfWidth, Floor + 8, 116});
+    scene.via("camActionButtonsPuzzle", {0, Floor + 16, 92}, {0, Floor, 112});
+    scene.via("camActionTempleEnterDoor", {0, Floor + 10, 100}, {0, Floor + 8, InnerZ});
+
+    // The inner door's leaves slide apart into the wall.
+    Prop& inner = scene.place("empDoorTwo", {}, Spot(0, Floor, InnerZ));
+    inner.place("door2Left", props::door(7, 18).at(-3.5f, 0), {0, 0, 0.4f}).slides({-7.5f, 0, 0}).untouchable();
+    inner.place("door2Right", props::door(7, 18).at(3.5f, 0), {0, 0, 0.4f}).slides({7.5f, 0, 0}).untouchable();
+    middle.zoomArea("templeMidStartZoom", Spot(0, Floor + 9, InnerZ), {14, 18, 2});
+    return middle;
+}
+
+// The flooded hall
+
+View& buildFloodedHall(Scene& scene) {
+    View& edge = scene.view("camTempleMiddleStart", {0, Floor, InnerZ + 4}, {0, Floor, 170});
+    scene.decorate(
+        landforms::water(2 * HalfWidth, FloodEnd - InnerZ - 8).at(0, Floor - 1.2f, (InnerZ + FloodEnd) / 2 + 2));
+    scene.decorate(box({2 * HalfWidth, 1, 6}, theme().stone).at(0, Floor - 0.5f, InnerZ + 3) +
+                   box({2 * HalfWidth, 1, 6}, theme().stone).at(0, Floor - 0.5f, FloodEnd - 3));
+    View* from = &edge;
+    for (int s = 0; s < 4; ++s) {
+        const int carries = Level17::carryingStone[std::size_t(s)];
+        View* next = nullptr;
+        for (int c = 0; c < 3; ++c) {
+            const std::string cell = "step" + std::to_string(s + 1) + "r" + std::to_string(c + 1);
+            const Spot at(StepX[c], Floor - 1.2f, StepZ[s]);
+            Prop& base = scene.place(cell, {}, at);
+            if (c == carries) {
+                base.place(cell + "dsa", nature::steppingStone(s * 3 + c + 1).scaled(0.8f), {0, 0.6f, 0}).untouchable();
+                next = &scene.view("camStep" + std::to_string(s + 1), {StepX[c], Floor, StepZ[s]},
+                                   {StepX[c] * 0.3f, Floor + 3, StepZ[s] + 14});
+            } else {
+                // Loose stones, laid to look as sound as the one that carries.
+                const int pieces = int(scene.has(cell + "piece4")) + int(scene.has(cell + "piece5")) + 3;
+                for (int p = 0; p < pieces; ++p) {
+                    const float angle = 6.2832f * float(p) / float(pieces);
+                    Prop& stone = base.place(cell + "piece" + std::to_string(p + 1),
+                                             nature::pebble(s * 7 + c * 3 + p + 1).scaled({1.4f, 1.2f, 1.4f}),
+                                             {1.6f * maths::cos(angle), 1.6f, 1.6f * maths::sin(angle)});
+                    stone.glides({0, -5, 0}).untouchable();
+                }
+            }
+        }
+        for (int c = 0; c < 3; ++c) {
+            const std::string area = "step" + std::to_string(s + 1) + "r" + std::to_string(c + 1) + "Area";
+            if (c == carries)
+                from->zoomArea(area, Spot(StepX[c], Floor, StepZ[s]), {6.5f, 3, 6});
+            else
+                scene.place(area, {}, Spot(StepX[c], Floor, StepZ[s])).from(*from).touch({6.5f, 3, 6});
+        }
+        from = next;
+    }
+    View& far = scene.view("camTempleEnter2", {0, Floor, FloodEnd + 4}, {0, Floor + 6, 226});
+    from->zoomArea("templeEnter2Zoom", Spot(0, Floor + 1, FloodEnd - 3), {20, 3, 5});
+
+    // The stones that carry, as the builders drew them on the wall over the water: one in each row.
+    std::vector<int> safe(12, 0);
+    for (int s = 0; s < 4; ++s) safe[std::size_t((3 - s) * 3 + Level17::carryingStone[std::size_t(s)])] = 1;
+    scene.decorate(clues::plaque(clues::pattern(3, 4, safe), 0.5f).scaled(1.6f),
+                   Spot(-HalfWidth + 0.6f, Floor + 9, InnerZ + 10).facing(west));
+
+    // The key lies on a plinth in the water beside the second row.
+    const View& second = scene.destination("step2r2Area");
+    scene.decorate(props::pedestal(Floor + 2.5f, 1.6f), Spot(4, Floor - 2, StepZ[1] + 5));
+    scene.place("item_chestKeyPickup", props::portalKey(), Spot(4, Floor + 4.8f, StepZ[1] + 5).facing(west).tilted(-30))
+        .from(second)
+        .item(Level17::itemKinds[Level17::Items::Key]);
+    props::pot(scene, "pot8", Spot(-22, Floor, InnerZ + 4)).from(edge);
+    return far;
+}
+
+// The hall of mirrors
+
+/// A beam from one point to another, in the colour of its chain.
+Shape beam(Vec3 from, Vec3 to, Color color) {
+    return rod(from, to, 0.12f, glow(Color::white), 8) + rod(from, to, 0.3f, glow(color, 0.45f), 8);
+}
+
+/// A mirror on its post that turns a quarter at a tap: at 0 it sends the beam from `in` on towards `out`.
+Prop& mirror(Scene& scene, std::string_view name, Vec3 at, Vec3 in, Vec3 out, const View& view) {
+    const Vec3 normal = normalized(normalized(out - at) - normalized(at - in));
+    const float heading = degrees(maths::atan2(normal.x, normal.z));
+    scene.decorate(prism(8, 1.3f, at.y - Floor - 1.6f, theme().trim), Spot(at.x, Floor, at.z));
+    Prop& turner =
+        scene.place(name,
+                    block({3, 3.4f, 0.35f}, Accent).yawed(heading) +
+                        block({2.6f, 3, 0.1f}, shining(Color::hex(0xdfe4f2))).at(0, 0, -0.2f).yawed(heading) +
+                        prism(8, 0.9f, 0.8f, Accent).at(0, -2.1f),
+                    Spot(at));
+    turner.orient({0, 0, 1}, Vec3::up).from(view).touch({4, 5, 4});
+    return turner;
+}
+
+View& buildMirrorHall(Scene& scene, View& far) {
+    View& left = scene.view("camLaserLeft", {-14, Floor, FloodEnd - 4}, {-10.5f, Floor + 4, 226});
+    far.zoom("laserLeftZoom", {-12, Floor, FloodEnd + 6});
+    View& right = scene.view("camLaserRight", {17, Floor, FloodEnd + 2}, {18, Floor + 5, 224});
+    far.zoom("laserRightZoom", {17, Floor, FloodEnd + 8});
+    View& middle = scene.view("camLaserMid", {0, Floor, 234}, {0, Floor + 8, MirrorEnd});
+    far.zoom("laserMidZoom", {0, Floor, 228}).alsoFrom(right);
+
+    const float y = Floor + 8;
+    const Vec3 originB{-18, y, 200}, b1{-18, y, 210}, b2{-8, y, 210}, b3{-3, y + 3, 230}, b4{-16, y + 3, 234},
+        targetB{-16, y + 3, MirrorEnd - 2.4f}, noteEye{-8, y, 200};
+    const Vec3 originR{26, y, 200}, r1{26, y, 220}, r2{10, y, 220}, targetR{10, y, MirrorEnd - 2.4f};
+    scene.place("laserOriginB", props::emitter(1.4f), Spot(originB).facing(north)).untouchable();
+    scene.place("laserOriginR", props::emitter(1.4f), Spot(originR).facing(north)).untouchable();
+    mirror(scene, "b1", b1, originB, b2, left);
+    mirror(scene, "b2", b2, b1, b3, left);
+    mirror(scene, "b3", b3, b2, b4, left);
+    mirror(scene, "b4", b4, b3, targetB, left);
+    mirror(scene, "r1", r1, originR, r2, right);
+    mirror(scene, "r2", r2, r1, targetR, right);
+    const auto line = [&scene](std::string_view name, Vec3 from, Vec3 to, Color color) {
+        scene.place(name, beam(from, to, color)).untouchable();
+    };
+    line("laserB1", originB, b1, BlueBeam);
+    line("laserB2", b1, b2, BlueBeam);
+    line("laserB2Miss", b1, {-HalfWidth, y, 210}, BlueBeam);
+    line("laserB3", b2, b3, BlueBeam);
+    // Turned a quarter, the second mirror throws the beam back onto the carved eye by the hall's door.
+    line("laserB3Miss", b2, noteEye + Vec3{0, 0, 0.4f}, BlueBeam);
+    line("laserB4", b3, b4, BlueBeam);
+    line("laserB4Miss", b3, {4.4f, y + 3, 232.6f}, BlueBeam);
+    line("laserB5", b4, targetB, BlueBeam);
+    line("laserB5Miss", b4, {-HalfWidth, y + 3, 234}, BlueBeam);
+    line("laserR1", originR, r1, RedBeam);
+    line("laserR2", r1, r2, RedBeam);
+    line("laserR2Miss", r1, {26, y, MirrorEnd - 2.4f}, RedBeam);
+    line("laserR3", r2, targetR, RedBeam);
+    line("laserR3Miss", r2, {5.4f, y, 220}, RedBeam);
+    scene.decorate(buildings::pillar(14, 1.6f).at(6, Floor, 233) + buildings::pillar(14, 1.6f).at(3.8f, Floor, 220) +
+                   block({3, y - Floor + 2.5f, 1.6f}, theme().stone).at(noteEye.x, Floor, noteEye.z - 0.6f));
+
+    // The far mirrors stand higher, so that the near ones hide neither them nor their beams.
+    // The two eyes beside the last doors, and a third by the hall's door under the second note's sign.
+    const auto eye = [&scene](std::string_view dark, std::string_view lit, Spot at, Color color) {
+        scene.place(dark, disc(1.6f, 0.3f, theme().panel), at.moved(0, 0, 0.15f)).untouchable();
+        scene.place(lit, disc(1.3f, 0.2f, glow(color, 0.8f)), at.moved(0, 0, -0.1f)).untouchable();
+    };
+    eye("target", "targetBActive", Spot(targetB), BlueBeam);
+    eye("testBend", "targetRActive", Spot(targetR), RedBeam);
+    // The eye on the block by the hall's door looks back into the hall, under the sign of a note.
+    eye("targetNote", "targetNoteActive", Spot(noteEye).facing(south), Color::hex(0xfff0c8));
+    scene.decorate(props::noteSign().scaled(1.4f), Spot(noteEye).facing(south).moved(0, 2.6f, -0.2f));
+
+    Prop& last = scene.place("empDoorLast", {}, Spot(0, Floor, MirrorEnd));
+    last.place("doorLastLeft", props::door(7, 18).at(-3.5f, 0), {0, 0, 0.4f}).slides({-7.5f, 0, 0}).untouchable();
+    last.place("doorLastRight", props::door(7, 18).at(3.5f, 0), {0, 0, 0.4f}).slides({7.5f, 0, 0}).untouchable();
+    middle.zoomArea("endLastRoomZoom", Spot(0, Floor + 9, MirrorEnd), {14, 18, 2});
+
+    scene.via("camActionTargetB", {-8, Floor + 12, 234}, {-16, y, MirrorEnd});
+    scene.via("camActionTargetR", {4, Floor + 12, 232}, {10, y, MirrorEnd});
+    scene.via("camActionLaserMidDoor", {0, Floor + 10, 226}, {0, Floor + 8, MirrorEnd});
+    props::pot(scene, "pot9", Spot(22, Floor, FloodEnd + 8)).from(far);
+    return middle;
+}
+
+void buildEnd(Scene& scene) {
+    View& end = scene.view("camEnd", {0, Floor, MirrorEnd + 6}, {0, Floor + 9, BackZ - 10});
+    episode1::portalRing(end, Spot(0, Floor, BackZ - 12).facing(north));
+    scene.decorate(episode1::banner(4, 12, Violet).at(14, Floor + 20, BackZ - 2.6f).withMirror() +
+                   nature::fern(19).at(-22, Floor, BackZ - 8) + nature::fern(20).at(22, Floor, BackZ - 6));
+    scene.unseen({"Cylinder", "hintLeft"});
+}
+
+} // namespace
+
+template <>
+void buildLevelScene<17>() {
+    Scene scene(17, Level17::bindings, Level17::zooms, storm);
+    buildLand(scene);
+    View& start = buildShore(scene);
+    buildTempleWalls(scene);
+    View& steps = buildFront(scene, start);
+    buildFirstHall(scene, steps);
+    View& far = buildFloodedHall(scene);
+    buildMirrorHall(scene, far);
+    buildEnd(scene);
+    scene.finish();
+}
+
+} // namespace tolvane

@@ -1,0 +1,189 @@
+#include "levels/episode1/17/Level17.h"
+#include "tools/player/Player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
+
+namespace tolvane {
+namespace {
+
+struct Walkthrough17 : Level17 {
+    static bool lacks(const BoardPlan& plan, int square) {
+        return std::ranges::find(plan.holes, square) != plan.holes.end();
+    }
+
+    /// The shortest run of knight's leaps from one square to another over the board's squares, leaving out those
+    /// that it may not land on yet. Empty when there is none.
+    static std::vector<int> leaps(const BoardPlan& plan, int from, int to, const std::vector<int>& barred) {
+        std::map<int, int> cameFrom{{from, 0}};
+        std::deque<int> open{from};
+        while (!open.empty()) {
+            const int square = open.front();
+            open.pop_front();
+            if (square == to) break;
+            for (int next = 1; next <= Squares; ++next) {
+                const int rows = std::abs((next - 1) / 5 - (square - 1) / 5),
+                          columns = std::abs(knights::getColNumber(next) - knights::getColNumber(square));
+                const bool leap = (rows == 1 && columns == 2) || (rows == 2 && columns == 1);
+                if (!leap || lacks(plan, next) || cameFrom.contains(next) ||
+                    std::ranges::find(barred, next) != barred.end())
+                    continue;
+                cameFrom[next] = square;
+                open.push_back(next);
+            }
+        }
+        if (!cameFrom.contains(to)) return {};
+        std::vector<int> way;
+        for (int square = to; square != from; square = cameFrom[square]) way.insert(way.begin(), square);
+        return way;
+    }
+
+    /// Leads the knight through the board's targets in their order, by taps on the glowing squares.
+    static void solveBoard(Player& player, std::size_t board) {
+        const BoardPlan& plan = boardPlans[board];
+        const ElementList& glows =
+            *std::array{&k1GlowElements, &k2GlowElements, &k3GlowElements, &k4GlowElements}[board];
+        int at = plan.start;
+        for (std::size_t j = 0; j < plan.targets.size() && plan.targets[j] > 0; ++j) {
+            std::vector<int> barred;
+            for (std::size_t later = j + 1; later < plan.targets.size(); ++later)
+                if (plan.targets[later] > 0 && plan.targets[later] != plan.targets[j])
+                    barred.push_back(plan.targets[later]);
+            const std::vector<int> way = leaps(plan, at, plan.targets[j], barred);
+            player.expect(!way.empty(), "the knight can reach its next target");
+            for (int square : way) player.tap(glows[std::size_t(square - 1)]);
+            at = plan.targets[j];
+        }
+    }
+
+    /// Pulls the board's lever down and presses the right button of each row as the row lights.
+    static void runBoard(Player& player, std::size_t board) {
+        const TimedBoard timed = timedBoards()[board];
+        player.slide(timed.lever, 0.9f);
+        player.waitUntil([&timed] { return timed.time >= 0; }, "the board has started");
+        for (std::size_t row = 0; row < timed.rows.size(); ++row) {
+            Element* light = timed.active[row];
+            player.waitUntil([light] { return light->visible; }, "the row is lit");
+            player.tap(timed.correct[row]);
+        }
+        player.waitUntil([&timed] { return timed.time < 0; }, "the run is over");
+    }
+
+    /// Turns a mirror a quarter at a time until it stands at `stop`.
+    static void turnTo(Player& player, Element* mirror, float stop) {
+        while (mirror->current != stop) {
+            player.tap(mirror);
+            player.waitUntil([mirror] { return mirror->current == mirror->target; }, "the mirror has come to rest");
+        }
+    }
+
+    static void play(Player& player) {
+        player.aside();
+        player.tap(note1);
+
+        player.quest(Quest::SolveKnight1);
+        player.tap(chessPuzzle1Zoom);
+        solveBoard(player, 0);
+        player.settle();
+        player.back();
+
+        player.quest(Quest::SolveKnight4);
+        player.tap(chessPuzzle2Zoom);
+        solveBoard(player, 3);
+        player.settle();
+        player.back();
+
+        player.quest(Quest::SolveKnight3);
+        player.tap(frontStepsZoom, chessPuzzle3Zoom);
+        player.waitUntil([] { return isAtEnd(k3Lid); }, "the shutter of the third board is up");
+        solveBoard(player, 2);
+        player.settle();
+        player.back();
+
+        player.quest(Quest::SolveKnight2);
+        player.tap(chessPuzzle4Zoom);
+        player.waitUntil([] { return isAtEnd(k2Lid); }, "the shutter of the second board is up");
+        solveBoard(player, 1);
+        player.settle();
+        player.back();
+        player.waitUntil([] { return templeEnterZoom->usable; }, "the great door is down");
+
+        player.quest(Quest::SolveTimer1);
+        player.tap(templeEnterZoom, puzzle1Zoom);
+        runBoard(player, 0);
+        player.back();
+
+        player.quest(Quest::SolveTimer2);
+        player.tap(puzzle2Zoom);
+        runBoard(player, 1);
+        player.settle();
+        player.back();
+
+        player.quest(Quest::SolveTime3);
+        player.waitUntil([] { return isAtEnd(p3Lid); }, "the third board's cover is down");
+        player.tap(puzzle3Zoom);
+        runBoard(player, 2);
+        player.settle();
+        player.back();
+
+        player.quest(Quest::SolveTimer5);
+        player.waitUntil([] { return isAtEnd(p5Lid); }, "the fifth board's cover is down");
+        player.tap(puzzle5Zoom);
+        runBoard(player, 3);
+        player.settle();
+        player.back();
+
+        player.quest(Quest::SolveSequence);
+        player.tap(buttonsZoom);
+        player.waitUntil([] { return seqb1->usable; }, "the floor stones have risen");
+        player.pauseQuest();
+        player.aside();
+        player.tap(note2);
+        player.quest(Quest::SolveSequence);
+        for (Element* stone : sequenceButtons) player.tap(stone);
+        player.settle();
+
+        player.quest(Quest::GetKey);
+        player.waitUntil([] { return isAtEnd(door2Left); }, "the inner door is open");
+        player.tap(templeMidStartZoom, step1r1Area, step2r2Area, item_chestKeyPickup);
+
+        player.quest(Quest::CrossTheBridge);
+        player.tap(step3r1Area, step4r3Area, templeEnter2Zoom);
+
+        player.quest(Quest::SolveRLasers);
+        player.tap(laserRightZoom);
+        for (Element* mirror : rLaserRotations) turnTo(player, mirror, 0);
+        player.settle();
+        player.back();
+
+        player.quest(Quest::SolveBLasers);
+        player.tap(laserLeftZoom);
+        for (Element* mirror : bLaserRotations) turnTo(player, mirror, 0);
+        player.settle();
+
+        // The second mirror a quarter on throws the beam onto the eye by the door, which opens the flap on the shore.
+        player.aside();
+        turnTo(player, b2, 0.25f);
+        player.waitUntil([] { return isAtEnd(flap); }, "the flap on the shore is open", 20);
+        player.settle();
+        player.backTo(camMain);
+        player.tap(note3);
+        player.tap(frontStepsZoom, templeEnterZoom, buttonsZoom, templeMidStartZoom, step1r1Area, step2r2Area,
+                   step3r1Area, step4r3Area, templeEnter2Zoom, laserMidZoom, endLastRoomZoom);
+
+        player.quest(Quest::UseKey);
+        player.use(Items::Key, placeKey);
+        player.tap(portal);
+    }
+};
+
+} // namespace
+
+template <>
+void walkThrough<17>(Player& player) {
+    Walkthrough17::play(player);
+}
+
+} // namespace tolvane
