@@ -74,6 +74,7 @@ public:
     static inline LoadedAudioClip valleySoundtrackSaltPass;
     static inline LoadedAudioClip valleySoundtrackStormTemple;
     static inline LoadedAudioClip valleySoundtrackSaltMine;
+    static inline LoadedAudioClip valleySoundtrackSunkenGarden;
 };
 
 } // namespace tolvane

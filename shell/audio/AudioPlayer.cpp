@@ -95,6 +95,7 @@ constexpr Soundtrack ValleySoundtracks[] = {
     {&AudioLib::valleySoundtrackSaltPass},
     {&AudioLib::valleySoundtrackStormTemple},
     {&AudioLib::valleySoundtrackSaltMine},
+    {&AudioLib::valleySoundtrackSunkenGarden},
 };
 // clang-format on
 

@@ -269,6 +269,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::valleySoundtrackSaltPass, "TV1 16 Salt Pass"},
     {&AudioLib::valleySoundtrackStormTemple, "TV1 17 Storm Temple"},
     {&AudioLib::valleySoundtrackSaltMine, "TV1 19 Salt Workshop"},
+    {&AudioLib::valleySoundtrackSunkenGarden, "TV1 20 Sunken Garden"},
 };
 
 } // namespace

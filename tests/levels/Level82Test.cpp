@@ -1,5 +1,7 @@
 #include "levels/episode1/82/Level82.h"
 #include "tests/support/LevelTest.h"
+#include "tests/support/TempDataFolder.h"
+#include "tools/dev/Run.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,19 @@ TEST(Level82, EachBoardIsSolvedByWholeSteps) {
     const std::array<std::size_t, 3> shortest{13, 8, 16};
     for (std::size_t i = 0; i < Level::pairs.size(); ++i)
         EXPECT_EQ(solve(Level::pairs[i].top, Level::pairs[i].bottom).size(), shortest[i]) << "board " << i + 1;
+}
+
+// The walk is kept as a point or a line, and a token first let go is put on the point it stands on: a token that the
+// scene sets off its point would jump there, and its first drag would cut across to its line.
+TEST(Level82, EachTokenStartsOnItsStartPoint) {
+    const TempDataFolder folder;
+    startLevel(82);
+    for (const Level::Pair& pair : Level::pairs)
+        for (auto [token, graph] : {std::pair{pair.upper, &pair.top}, std::pair{pair.lower, &pair.bottom}})
+            EXPECT_LT(distance(token->gameObject->position(),
+                               graph->empties[std::size_t(graph->start)]->gameObject->position()),
+                      Level::ArrivalDistance)
+                << token->gameObject->name;
 }
 
 /// One board's two tracks laid out on the grid, a cell 2 wide, under a frame whose up and forward axes the drags
@@ -205,6 +220,34 @@ TEST_F(ForkTest, AtAForkTheLineNearestTheDragIsTaken) {
         EXPECT_EQ(topWalk.iLine, c.line);
         EXPECT_EQ(topWalk.iPoint, -1);
     }
+}
+
+TEST_F(ForkTest, ATokenThatHasHardlyLeftAForkCanStillTakeAnotherBranch) {
+    // A finger that twitches up as it presses carries the token a hair's breadth up the upward groove; the drag to the
+    // right that follows must still take the right-hand one, rather than pressing the token across its groove.
+    const Level::Pair& pair = Level::pairs[1];
+    layOut(pair.top, pair.bottom);
+    const Vec3 fork = topToken->gameObject->position();
+    Vec3 moved;
+    Level::dragAlongFork(topPoints, topToken, pair.top.track, {0, 0.01f, 0}, topWalk.iPoint, topWalk.iLine, moved);
+    ASSERT_EQ(topWalk.iLine, 9);
+    Level::dragAlongFork(topPoints, topToken, pair.top.track, {0.2f, 0, 0}, topWalk.iPoint, topWalk.iLine, moved);
+    EXPECT_EQ(topWalk.iLine, 1);
+    EXPECT_TRUE(nearlyEqual(topToken->gameObject->position(), fork + Vec3{0.2f, 0, 0}));
+    // Back at the fork with no groove the drag's way, it is reported on its point.
+    put(topToken, topPoints, 1);
+    topWalk = {-1, 9, 1, {}};
+    EXPECT_EQ(
+        Level::dragAlongFork(topPoints, topToken, pair.top.track, {0, 0, 0.2f}, topWalk.iPoint, topWalk.iLine, moved),
+        1);
+    EXPECT_EQ(topWalk.iPoint, 1);
+    put(topToken, topPoints, 1);
+    topWalk = {1, -1, 1, {}};
+    Level::dragAlongFork(topPoints, topToken, pair.top.track, {0.2f, 0, 0}, topWalk.iPoint, topWalk.iLine, moved);
+    // Once well along a groove, a drag across it moves nothing and keeps it there.
+    Level::dragAlongFork(topPoints, topToken, pair.top.track, {0, 0.3f, 0}, topWalk.iPoint, topWalk.iLine, moved);
+    EXPECT_EQ(topWalk.iLine, 1);
+    EXPECT_TRUE(nearlyEqual(moved, Vec3{}));
 }
 
 TEST_F(ForkTest, ARestoredTokenIsLetGoWhereItsWalkLeftIt) {

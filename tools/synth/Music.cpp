@@ -86,6 +86,9 @@ constexpr Score scores[] = {
     // The salt mine's hidden workshop: a bowl that hangs on in the cold halls, and a celesta that drips slowly from the
     // veins of the ceiling.
     {{Em, Bm, Em, G, A, Bm, G, Em}, 1.35f, Celesta, Bowl, "0..2...1"},
+    // The sunken garden below the fall: a harp that spills down the major chords like spray off the rocks, over a bowl
+    // that rings on in the pool, warm and green.
+    {{D, G, Bm, A, D, Em, G, D}, 1.15f, Harp, Bowl, "0321.2.."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

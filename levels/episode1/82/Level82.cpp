@@ -41,11 +41,24 @@ float playbackTime(const std::optional<Sound>& sound) {
 
 int Level82::dragAlongFork(const ElementList& grid, Element* slider, const Track& track, Vec3 localMovement,
                            int& iPoint, int& iLine, Vec3& outMoved, float turnRadius) {
-    const int entered = iPoint;
+    int entered = iPoint;
     const Vec3 direction = normalized(localMovement);
     outMoved = {};
     SceneObject& token = *slider->gameObject;
     const auto at = [&](int point) { return positionOf(grid[std::size_t(point)]); };
+    if (iLine != -1) {
+        // A token that has hardly left its point, and is dragged more across its line than along it, is still at the
+        // fork: the twitch of a finger as it presses must not hold it in a groove that the drag does not follow.
+        const auto [a, b] = track.linePoints[std::size_t(iLine)];
+        const float along = std::abs(dot(direction, normalized(at(a) - at(b))));
+        for (int end : {a, b})
+            if (along < 0.5f && distance(token.position(), at(end)) < JunctionReach) {
+                token.setPosition(at(end));
+                iLine = -1;
+                iPoint = entered = end;
+                break;
+            }
+    }
     if (iPoint != -1) {
         // Off a point the token takes the line that goes most nearly the drag's way, the first listed on a tie, and
         // none that leads away from it.

@@ -223,6 +223,8 @@ public:
     static constexpr float TokenDragFactor = 2.8f;
     /// A token arrives on a point within this distance of it.
     static constexpr float ArrivalDistance = 0.001f;
+    /// Within this distance of the point it has left, a token may still turn into another of the point's lines.
+    static constexpr float JunctionReach = 0.2f;
 
     /// Walks the token along its track by the world movement asked for, choosing at a point the line that goes most
     /// nearly the drag's way. Writes the movement made and returns the point nearest to the token on its line, or the

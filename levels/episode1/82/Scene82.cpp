@@ -200,7 +200,7 @@ View& buildBoard(Scene& scene, const Level::Pair& pair, std::string_view camera,
             if (int(i) == graph.end) board.decorate(ring(0.8f, 1.15f, 0.12f, Gold, 20), {spot.x, spot.y, -0.5f});
         }
         const Vec2 start = trackSpot(graph.track.numbers[std::size_t(graph.start)], top);
-        board.place(tokenName, prism(16, 0.9f, 0.7f, Accent).tilted(-90), {start.x, start.y, -0.9f})
+        board.place(tokenName, prism(16, 0.9f, 0.7f, Accent).tilted(-90), {start.x, start.y, -0.5f})
             .from(view)
             .touch({2.2f, 2.2f, 1.2f});
     };
@@ -389,11 +389,11 @@ void buildMazeTemple(Scene& scene) {
         .untouchable();
     scene.place("note3", props::note(), wall.world(face.moved(begin.x - 1.6f, begin.y, -0.1f))).from(maze);
 
-    // The store of pots at the back.
-    for (const auto& [name, x] : std::initializer_list<std::pair<const char*, float>>{
-             {"pot6", 1}, {"pot7", 4.5f}, {"pot8", 8}, {"pot9", 11.5f}})
+    // The store of pots at the back. The second note lies in the foot of the second, which stays when it breaks.
+    for (const auto& [name, x] :
+         std::initializer_list<std::pair<const char*, float>>{{"pot6", 1}, {"pot8", 8}, {"pot9", 11.5f}})
         props::pot(scene, name, at.moved(x, 0, 44)).from(potRoom);
-    // The second note lies in the second pot, on a piece of its wall.
+    props::potWithFind(scene, "pot7", at.moved(4.5f, 0, 44)).from(potRoom);
     Prop& note2 = scene["note2"];
     note2.decorate(props::note().shape);
     note2.touch(0.3f).from(potRoom);
