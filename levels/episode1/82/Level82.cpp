@@ -143,7 +143,9 @@ bool Level82::slidePuzzle(Element* puzzleBase, const ElementList& puzzlePieces, 
 void Level82::init() {
     initLevel();
     initQuests(quests, quests);
+    enteringPlatform = false;
     dCameraTransition = -1;
+    lastPlayDistanceUp = lastPlayDistanceDown = 0;
     slidePuzzle1Solved = slidePuzzle2Solved = false;
     lockIndex = 1;
     CameraControls::cameraStackLockIndex = 1;

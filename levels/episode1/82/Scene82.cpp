@@ -115,8 +115,8 @@ View& buildPlatform(Scene& scene) {
     handle.orient(Vec3::up, Vec3::up).untouchable();
     handle.place("handleGrab", ball(0.8f, Accent), {0, 4, 0}).from(mid).touch({2.4f, 2.4f, 2.4f});
     // The way onto the bridge that the platform faces.
-    mid.zoom("bridgeZoom", Pool + Vec3{-6.5f, 1.6f, PlatformRadius - 4});
-    Prop& column = scene.place("Cylinder", prism(8, 0.9f, 4, theme().stone), Spot(Pool.x + 5, 1.6f, Pool.z + 3));
+    mid.zoom("bridgeZoom", Pool + Vec3{-4, 1.6f, PlatformRadius - 3});
+    Prop& column = scene.place("Cylinder", prism(8, 0.9f, 4, theme().stone), Spot(Pool.x + 3.2f, 1.6f, Pool.z + 5));
     column.untouchable();
     column.place("note1", props::note(), {0, 4.2f, -0.2f}).from(mid);
     props::pot(scene, "pot22", Spot(Pool.x - 6, 1.6f, Pool.z + 5)).from(mid);
@@ -413,26 +413,29 @@ struct LadderTemple {
 
 void buildLadderTemple(Scene& scene, const LadderTemple& t) {
     const std::string number = std::to_string(t.number);
-    View& outside = templeView(scene, "camTemple" + number, t.stop);
+    // Seen from the bank a little to the left, where the ladder climbs the front beside the gate to the terrace and
+    // its board.
+    View& outside = scene.view("camTemple" + number, inTemple(t.stop, 0, 0, BankRadius - TempleRadius + 1),
+                               inTemple(t.stop, -3, 8, 16));
     buildTemple(scene, "temple" + number, t.stop, t.number);
     const Spot at = templeFrame(t.stop);
-    // A ladder climbs the front beside the gate to the terrace, where the board stands.
-    scene
-        .place(t.ladder,
-               rod({-1.2f, 0, 0}, {-1.2f, 26, 0}, 0.25f, theme().wood) +
-                   rod({1.2f, 0, 0}, {1.2f, 26, 0}, 0.25f, theme().wood),
-               at.moved(-7, 0, -2.8f))
-        .untouchable();
-    scene.via("camTemple" + number + "LadderVia1", inTemple(t.stop, -7, 13, -7), inTemple(t.stop, -7, 26, 0));
-    View& top = scene.view("camTemple" + number + "Ladder", inTemple(t.stop, -6, 26, 0), inTemple(t.stop, 0, 30, 24));
+    constexpr float LadderX = -5;
+    Shape ladder =
+        rod({-1.2f, 0, 0}, {-1.2f, 26, 0}, 0.25f, theme().wood) + rod({1.2f, 0, 0}, {1.2f, 26, 0}, 0.25f, theme().wood);
+    for (int rung = 1; rung < 13; ++rung)
+        ladder += rod({-1.2f, 2.0f * float(rung), 0}, {1.2f, 2.0f * float(rung), 0}, 0.15f, theme().wood);
+    scene.place(t.ladder, ladder, at.moved(LadderX, 0, -2.8f)).untouchable();
+    scene.via("camTemple" + number + "LadderVia1", inTemple(t.stop, LadderX, 13, -7), inTemple(t.stop, LadderX, 26, 0));
+    View& top =
+        scene.view("camTemple" + number + "Ladder", inTemple(t.stop, LadderX, 26, 0), inTemple(t.stop, 0, 30, 24));
     scene.decorate(buildings::paving(34, 34).at(0, 25.9f, 16) + block({34, 26, 34}, Gold).at(0, 0, 17), at);
-    outside.zoom("temple" + number + "LadderZoom", inTemple(t.stop, -7, 0, -6));
+    outside.zoomArea("temple" + number + "LadderZoom", at.moved(LadderX, 7, -2.8f), {2.8f, 10, 1.6f});
     scene.place(t.group, {}, at.moved(0, 26, 30)).untouchable();
     buildBoard(scene, Level::pairs[t.pair], t.camera, t.outer, t.base, t.names, t.piece, Level::itemKinds[t.item],
                at.moved(0, 26, 30));
     top.zoomArea(t.zoom, at.moved(0, 38.5f, 29), {14, 25, 2}).alsoFrom(outside);
     props::pot(scene, t.pots[0], at.moved(-1, 26, 12)).from(top);
-    props::pot(scene, t.pots[1], at.moved(14, 0, -6)).from(outside);
+    props::pot(scene, t.pots[1], at.moved(3, 26, 15)).from(top);
 }
 
 } // namespace
