@@ -8,6 +8,7 @@
 #include "scenery/world/Nature.h"
 
 #include <cmath>
+#include <tuple>
 
 // The sunken garden below the waterfall: a round platform in the pool turns between four temples of gold stone, each
 // of which its bridge reaches when the platform faces it. Terraces of green fall to the water, spray drifts off the
@@ -21,6 +22,22 @@ using Level = Level82;
 constexpr Vec3 Pool{0, 0, 80};
 constexpr float PlatformRadius = 12, BankRadius = 38, TempleRadius = 54, WaterY = -1.5f;
 constexpr Color Gold = Color::hex(0xd9b45a), Moss = Color::hex(0x5c9a3c), Spray = Color::hex(0xdff4f6);
+
+/// The valley's stone and sky, greened by the spray: deep grass, vivid leaves, pale gold paths and a clear pool.
+constexpr Theme garden = [] {
+    Theme theme = episode1::valley;
+    theme.ground = Color::hex(0x6e9e45);
+    theme.path = Color::hex(0xe6d29a);
+    theme.rock = Color::hex(0xa8804f);
+    theme.stone = Color::hex(0xe8c77c);
+    theme.foliage = Color::hex(0x3d8a44);
+    theme.blossom = Color::hex(0xe8609a);
+    theme.water = Color::hex(0x33b2bc);
+    theme.horizon = Color::hex(0xeef2cf);
+    theme.groundLight = {0.5f, 0.62f, 0.44f};
+    theme.fogDensity = 0.0016f;
+    return theme;
+}();
 
 /// The heading, from the pool's middle, at which the platform faces its stop.
 float headingOf(int stop) {
@@ -40,12 +57,17 @@ void buildLand(Scene& scene) {
     land.basin({Pool.x, WaterY, Pool.z}, BankRadius + 2, 10).pad({0, 0, 0}, 30, 30);
     // Each temple's court stands level.
     for (int stop : {1, 2, 4, 5}) land.pad(around(headingOf(stop), TempleRadius + 25).position, 34);
-    scene.decorate(episode1::dress(land, 70));
+    scene.decorate(episode1::dress(land, 70) + land.meadow(1.6f) +
+                   land.woods({nature::palm(1), nature::tree(2), nature::palm(3), nature::tree(4)}, 50));
     scene.place("water", landforms::water(BankRadius + 6, BankRadius + 6), Spot(Pool.x, WaterY, Pool.z)).untouchable();
     // The fall comes over the cliff behind the pool, at the stop where no temple stands.
     const Spot fall = around(0, TempleRadius + 26);
-    scene.decorate(landforms::cliff(160, 70, 82, Moss) + landforms::waterfall(26, 70).at(0, 0, -3), fall);
+    // It pours over the lip of the cliff and lands in foam at its foot, where the spray rises.
+    scene.decorate(landforms::cliff(160, 70, 82, Moss) + landforms::waterfall(26, 70).at(0, 70, -1) +
+                       dressing::creeper(30, 40, 1).at(-50, 68, -2) + dressing::creeper(24, 34, 2).at(48, 66, -2),
+                   fall);
     scene.emit(effects::spray(26), around(0, TempleRadius + 20, 2));
+    scene.emit(effects::spray(40), around(0, TempleRadius + 16, 12));
     // A rainbow stands in the spray.
     const std::array<Color, 6> bands{Color::hex(0xe25050), Color::hex(0xf09a3a), Color::hex(0xf2e05a),
                                      Color::hex(0x66c25a), Color::hex(0x4a90d9), Color::hex(0x8a5ad0)};
@@ -60,7 +82,11 @@ void buildLand(Scene& scene) {
     for (int i = 0; i < 12; ++i) {
         const float heading = 15 + 30.0f * float(i);
         scene.decorate(nature::palm(i % 4 + 1).scaled(0.6f) + nature::fern(i).at(6, 0, 2), around(heading, 70));
-        scene.decorate(nature::bush(i).at(0, 0, 0) + nature::flower(i).at(3, 0, 1), around(heading + 12, 44));
+        scene.decorate(nature::bush(i).at(0, 0, 0) + nature::flower(i).at(3, 0, 1) + nature::fern(i + 3).at(-4, 0, 2) +
+                           nature::flowers(i).at(6, 0, -1),
+                       around(heading + 12, 44));
+        // Lilies float at the pool's edge, clear of the bridges.
+        scene.decorate(nature::lilyPad(i), around(heading + 20, BankRadius - 5, WaterY + 0.05f));
     }
 }
 
@@ -75,15 +101,16 @@ void buildEntry(Scene& scene, View& start) {
     door.decorate(episode1::meanderBand(10).at(0, 16, -0.65f));
     View& face = door.closeUp("camPTriangle", {12, 16}, {0, 9, -0.6f});
     start.zoom("pTriangleZoom");
-    // Each triangle slides along its groove, the first upwards and the second to the left.
+    // Each triangle slides along its groove, the first upwards and the second to the left, above where the first
+    // stops.
     const float up = props::fingerTravel(0.5f, TriangleViewDistance),
                 left = props::fingerTravel(0.5f, TriangleViewDistance);
-    door.decorate(props::groove({0, up}).at(0, 6, -0.6f) + props::groove({-left, 0}).at(1, 12, -0.6f));
-    door.place("triangle1", plate(polygon(3, 1.8f), 0.5f, Accent), {0, 6, -1})
+    door.decorate(props::groove({0, up}).at(-3, 3.5f, -0.6f) + props::groove({-left, 0}).at(3, 13.5f, -0.6f));
+    door.place("triangle1", plate(polygon(3, 1.8f), 0.5f, Accent), {-3, 3.5f, -1})
         .from(face)
         .touch(0.6f)
         .slides({0, up, 0});
-    door.place("triangle2", plate(polygon(3, 1.8f), 0.5f, Accent).rolled(90), {1, 12, -1})
+    door.place("triangle2", plate(polygon(3, 1.8f), 0.5f, Accent).rolled(90), {3, 13.5f, -1})
         .from(face)
         .touch(0.6f)
         .slides({-left, 0, 0});
@@ -113,7 +140,7 @@ View& buildPlatform(Scene& scene) {
     scene.decorate(block({1.4f, 7, 1.4f}, theme().trim), Spot(Pool.x, 1.6f, Pool.z - 0.4f));
     Prop& handle = pivot.place("handle", rod({0, 0, 0}, {0, 3.6f, 0}, 0.3f, theme().trim, 8), {});
     handle.orient(Vec3::up, Vec3::up).untouchable();
-    handle.place("handleGrab", ball(0.8f, Accent), {0, 4, 0}).from(mid).touch({2.4f, 2.4f, 2.4f});
+    handle.place("handleGrab", ball(0.6f, Accent), {0, 4, 0}).from(mid).touch({2.4f, 2.4f, 2.4f});
     // The way onto the bridge that the platform faces.
     mid.zoom("bridgeZoom", Pool + Vec3{-4, 1.6f, PlatformRadius - 3});
     Prop& column = scene.place("Cylinder", prism(8, 0.9f, 4, theme().stone), Spot(Pool.x + 3.2f, 1.6f, Pool.z + 5));
@@ -126,7 +153,8 @@ View& buildPlatform(Scene& scene) {
 
 /// A bridge of a temple's stop, rising out of the water between the platform and the bank.
 void buildBridge(Scene& scene, std::string_view group, std::string_view name, int stop) {
-    const float length = BankRadius - PlatformRadius;
+    // It ends short of the ring of stones along the bank, and rises clear of it.
+    const float length = BankRadius - 1.8f - PlatformRadius;
     const Spot at = around(headingOf(stop), PlatformRadius + length / 2);
     scene.place(group, {}, at).untouchable();
     scene.place(name, block({7, 1.4f, length}, theme().stone), at.moved(0, WaterY - 3, 0))
@@ -149,7 +177,8 @@ Prop& buildTemple(Scene& scene, std::string_view name, int stop, int seed) {
                            .withMirror() +
                        episode1::gateway(8, 14) + buildings::paving(30, 50).at(0, 0.05f, 25) +
                        block({34, 8, 1.6f}, Gold).at(0, 0, 50) + nature::agave(seed).at(-18, 0, -6) +
-                       nature::fern(seed).at(17, 0, -5),
+                       nature::fern(seed).at(17, 0, -5) + dressing::creeper(6, 9, seed).at(-13, 25, -5.2f) +
+                       dressing::creeper(6, 11, seed + 1).at(13, 25, -5.2f),
                    at);
     return temple;
 }
@@ -194,8 +223,8 @@ View& buildBoard(Scene& scene, const Level::Pair& pair, std::string_view camera,
         for (std::size_t i = 0; i < graph.track.numbers.size(); ++i) {
             const Vec2 spot = trackSpot(graph.track.numbers[i], top);
             board
-                .place(std::string(pointName) + std::to_string(graph.track.numbers[i]), disc(0.45f, 0.1f, color, 12),
-                       {spot.x, spot.y, -0.5f})
+                .place(std::string(pointName) + std::to_string(graph.track.numbers[i]),
+                       disc(0.45f, 0.08f, color, 12).at(0, 0, 0.1f), {spot.x, spot.y, -0.5f})
                 .untouchable();
             if (int(i) == graph.end) board.decorate(ring(0.8f, 1.15f, 0.12f, Gold, 20), {spot.x, spot.y, -0.5f});
         }
@@ -246,7 +275,7 @@ void buildLock(Scene& scene, std::string_view base, std::string_view disk, std::
         stand.decorate(props::groove({out.x * travel, out.y * travel}).at(home.x, home.y, -0.12f), face);
         // The mark on the disk reaches the piece's groove when the disk stands at the piece's stop.
         const float stop = std::round(rule.correctRotation * 8) / 8;
-        const float towards = std::atan2(out.x, out.y) * 180 / 3.14159265f + 360 * stop;
+        const float towards = degrees(maths::atan2(out.x, out.y)) + 360 * stop;
         const Vec2 mark = onCircle(1.6f, towards);
         dial.place(std::string(placedPrefix) + std::to_string(i + 1),
                    box({0.7f, 0.7f, 0.2f}, Accent, 0.05f) + sign.scaled(0.8f).at(0, 0, -0.12f),
@@ -301,7 +330,8 @@ Vec2 mazeAt(float value, float length) {
     std::array<float, 7> ends{0};
     for (std::size_t i = 0; i < 5; ++i) ends[i + 1] = Level::mazeTurns[i];
     ends[6] = 1;
-    Vec2 at{-1.6f, 2.6f};
+    // The way lies a little right of the middle of the maze's face, to leave room on its left for the two doors.
+    Vec2 at{-2.75f, 4.3f};
     for (std::size_t i = 0; i < 6; ++i) {
         const float part = std::clamp(value, ends[i], ends[i + 1]) - ends[i];
         at += ways[i] * part * length;
@@ -368,7 +398,9 @@ void buildMazeTemple(Scene& scene) {
         wall.place(places[i], props::socket(rectangle(1.6f, 1.6f)), face.moved(gate.x, gate.y, -0.2f))
             .from(maze)
             .touch(0.2f);
-        wall.place(shown[i], box({1.4f, 1.4f, 0.6f}, Accent, 0.2f), face.moved(gate.x, gate.y, -0.5f)).untouchable();
+        // Set flush in its socket, so that the token runs over it once it is placed.
+        wall.place(shown[i], plate(rectangle(1.4f, 1.4f), 0.25f, Accent, 0.08f), face.moved(gate.x, gate.y, -0.2f))
+            .untouchable();
     }
     for (int i = 1; i <= 10; ++i) {
         const Vec2 marker = mazeAt(float(i) / 10);
@@ -376,24 +408,26 @@ void buildMazeTemple(Scene& scene) {
     }
     // The key waits behind a door at the maze's end; the third note behind a little door at its start.
     const Vec2 end = mazeAt(1), begin = mazeAt(0);
-    wall.place("empPDragDoor", {}, face.moved(end.x - 1.8f, end.y, -0.3f)).untouchable();
-    wall.place("pDragDoor", block({2.6f, 2.6f, 0.5f}, theme().stone), face.moved(end.x - 1.8f, end.y, -0.5f))
+    wall.place("empPDragDoor", {}, face.moved(end.x - 1.75f, end.y, -0.3f)).untouchable();
+    wall.place("pDragDoor", block({2.2f, 2.6f, 0.5f}, theme().stone), face.moved(end.x - 1.75f, end.y - 1.3f, -0.5f))
         .glides({0, 2.8f, 0})
         .untouchable();
-    wall.place("item_portalKey", props::portalKey(), face.moved(end.x - 1.8f, end.y, -0.1f))
+    wall.place("item_portalKey", props::portalKey(), face.moved(end.x - 1.75f, end.y, -0.1f))
         .from(maze)
         .item(Level::itemKinds[Level::Items::PortalKey])
         .touch(0.3f);
-    wall.place("note3Door", block({2, 2, 0.4f}, theme().stone), face.moved(begin.x - 1.6f, begin.y, -0.45f))
-        .glides({0, -2.2f, 0})
+    wall.place("note3Door", block({2.2f, 2.6f, 0.4f}, theme().stone),
+               face.moved(begin.x - 2.4f, begin.y - 1.3f, -0.45f))
+        .glides({0, -2.8f, 0})
         .untouchable();
-    scene.place("note3", props::note(), wall.world(face.moved(begin.x - 1.6f, begin.y, -0.1f))).from(maze);
+    scene.place("note3", props::note(), wall.world(face.moved(begin.x - 2.4f, begin.y, -0.1f))).from(maze);
 
     // The store of pots at the back. The second note lies in the foot of the second, which stays when it breaks.
-    for (const auto& [name, x] :
-         std::initializer_list<std::pair<const char*, float>>{{"pot6", 1}, {"pot8", 8}, {"pot9", 11.5f}})
-        props::pot(scene, name, at.moved(x, 0, 44)).from(potRoom);
-    props::potWithFind(scene, "pot7", at.moved(4.5f, 0, 44)).from(potRoom);
+    // They stand far enough apart that the shards of one fly clear of the others.
+    for (const auto& [name, x, z] : std::initializer_list<std::tuple<const char*, float, float>>{
+             {"pot6", 0, 46}, {"pot8", 6, 47}, {"pot9", 12, 46}})
+        props::pot(scene, name, at.moved(x, 0, z)).from(potRoom);
+    props::potWithFind(scene, "pot7", at.moved(6, 0, 39)).from(potRoom);
     Prop& note2 = scene["note2"];
     note2.decorate(props::note().shape);
     note2.touch(0.3f).from(potRoom);
@@ -442,7 +476,7 @@ void buildLadderTemple(Scene& scene, const LadderTemple& t) {
 
 template <>
 void buildLevelScene<82>() {
-    Scene scene(82, Level82::bindings, Level82::zooms, episode1::valley);
+    Scene scene(82, Level82::bindings, Level82::zooms, garden);
     buildLand(scene);
     View& start = scene.view("camMain", {0, 0, 4}, {0, 8, 30});
     buildEntry(scene, start);
@@ -479,8 +513,11 @@ void buildLevelScene<82>() {
                               Level::Items::ItemPiece1,
                               2,
                               {"pot21", "pot24"}});
-    // A ring of gold stones round the pool, and the way back to the entry seen from the platform.
-    scene.place("Torus", ring(BankRadius - 1, BankRadius + 0.5f, 0.8f, Gold, 64).tilted(90), Spot(Pool.x, 0.2f, Pool.z))
+    // A ring of gold stones round the pool, open where the causeway rises through it, and the way back to the entry
+    // seen from the platform.
+    scene
+        .place("Torus", ring(BankRadius - 1, BankRadius + 0.5f, 0.8f, Gold, 64, 188, 532).tilted(90),
+               Spot(Pool.x, 0.2f, Pool.z))
         .untouchable();
     scene.via("camBackDoor", Pool + Vec3{0, 12, -PlatformRadius - 4}, Vec3{0, 8, 26});
     scene.finish();
