@@ -1,10 +1,14 @@
 #include "levels/episode1/82/Level82.h"
+#include "core/SaveBlock.h"
+#include "engine/io/Binary.h"
 #include "tests/support/LevelTest.h"
+#include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Run.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <queue>
 
@@ -339,6 +343,79 @@ TEST_F(LockTest, APieceLetGoShortOfOutReturnsToItsLimit) {
     stateSet(piece, 0.7f);
     drag(piece, units(-0.5f, 0));
     EXPECT_NEAR(piece->current, Level::circlePieces[0].limit, 1e-5f);
+}
+
+Bytes writtenBlock() {
+    BinaryWriter writer;
+    SaveBlock block(writer);
+    Level::fields(block);
+    return writer.bytes();
+}
+
+bool readsBack(const Bytes& bytes) {
+    try {
+        BinaryReader reader(bytes);
+        SaveBlock saved(reader);
+        Level::fields(saved);
+        return true;
+    } catch (const DataError&) {
+        return false;
+    }
+}
+
+void putInt(Bytes& bytes, std::size_t at, int value) {
+    std::memcpy(bytes.data() + at, &value, sizeof value);
+}
+
+// Offsets in a block with no bridge out: three flags and the timer, the bridges' count, the two sound times, then the
+// walk of each of the six tokens as a point and a line, and the lock of the way back.
+constexpr std::size_t Bridges = 7, Walks = 19, Lock = 67;
+
+TEST(Level82, ADamagedBlockIsRefused) {
+    const TempDataFolder folder;
+    startLevel(82);
+    const Bytes fresh = writtenBlock();
+    ASSERT_EQ(fresh.size(), Lock + 4);
+    ASSERT_TRUE(readsBack(fresh));
+    struct Damage {
+        std::size_t at;
+        int value;
+        const char* what;
+    };
+    const Damage damages[] = {
+        {Bridges, -2, "a count below none"},        {Bridges, 1000, "more bridges than the block holds"},
+        {Walks, 6, "a point past the first track"}, {Walks + 4, 0, "a token both on a point and on a line"},
+        {Walks + 8 * 5, -1, "a token on neither"},
+    };
+    for (const Damage& damage : damages) {
+        Bytes bad = fresh;
+        putInt(bad, damage.at, damage.value);
+        EXPECT_FALSE(readsBack(bad)) << damage.what;
+    }
+    // The last token on a line, of its own track and then past it.
+    Bytes onLine = fresh;
+    putInt(onLine, Walks + 8 * 5, -1);
+    putInt(onLine, Walks + 8 * 5 + 4, 10);
+    EXPECT_TRUE(readsBack(onLine));
+    putInt(onLine, Walks + 8 * 5 + 4, 11);
+    EXPECT_FALSE(readsBack(onLine));
+
+    // Only the bridges that reach a temple can be out.
+    Level::extendedBridges = {Level::bridge3};
+    Bytes withBridge = writtenBlock();
+    EXPECT_TRUE(readsBack(withBridge));
+    EXPECT_EQ(Level::extendedBridges, std::vector<Element*>{Level::bridge3});
+    putInt(withBridge, Bridges + 4, indexOf(Level::camMain));
+    EXPECT_FALSE(readsBack(withBridge));
+}
+
+TEST(Level82, AStoredLockBelowTheFirstViewIsRaisedToIt) {
+    const TempDataFolder folder;
+    startLevel(82);
+    Bytes block = writtenBlock();
+    putInt(block, Lock, 0);
+    ASSERT_TRUE(readsBack(block));
+    EXPECT_EQ(Level::lockIndex, 1);
 }
 
 } // namespace
