@@ -1,6 +1,6 @@
 #include "levels/episode1/82/Level82.h"
-#include "core/SaveBlock.h"
-#include "engine/io/Binary.h"
+#include "tests/support/Damage.h"
+#include "tests/support/LevelBlock.h"
 #include "tests/support/LevelTest.h"
 #include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <map>
 #include <queue>
 
@@ -321,8 +320,11 @@ TEST_F(LockTest, APieceSlidesOutOnlyAtItsStop) {
             const bool opensHere = std::ranges::count(opens[i], stop) > 0;
             EXPECT_EQ(!piece->visible, opensHere) << "piece " << i << " at " << stop;
             // Off its stop it halts just short of its limit.
-            if (!opensHere) EXPECT_NEAR(piece->current, rule.limit - 0.01f, 1e-5f) << "piece " << i << " at " << stop;
-            if (opensHere) EXPECT_TRUE(placed[i]->visible);
+            if (opensHere) {
+                EXPECT_TRUE(placed[i]->visible);
+            } else {
+                EXPECT_NEAR(piece->current, rule.limit - 0.01f, 1e-5f) << "piece " << i << " at " << stop;
+            }
             piece->visible = piece->usable = true;
             placed[i]->visible = false;
             step(2);
@@ -346,25 +348,15 @@ TEST_F(LockTest, APieceLetGoShortOfOutReturnsToItsLimit) {
 }
 
 Bytes writtenBlock() {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    Level::fields(block);
-    return writer.bytes();
+    return tolvane::writtenBlock<Level>();
 }
 
 bool readsBack(const Bytes& bytes) {
-    try {
-        BinaryReader reader(bytes);
-        SaveBlock saved(reader);
-        Level::fields(saved);
-        return true;
-    } catch (const DataError&) {
-        return false;
-    }
+    return tolvane::readsBack<Level>(bytes);
 }
 
 void putInt(Bytes& bytes, std::size_t at, int value) {
-    std::memcpy(bytes.data() + at, &value, sizeof value);
+    bytes = withValueAt(bytes, at, value);
 }
 
 // Offsets in a block with no bridge out: three flags and the timer, the bridges' count, the two sound times, then the
