@@ -447,10 +447,9 @@ struct LadderTemple {
 
 void buildLadderTemple(Scene& scene, const LadderTemple& t) {
     const std::string number = std::to_string(t.number);
-    // Seen from the bank a little to the left, where the ladder climbs the front beside the gate to the terrace and
-    // its board.
-    View& outside = scene.view("camTemple" + number, inTemple(t.stop, 0, 0, BankRadius - TempleRadius + 1),
-                               inTemple(t.stop, -3, 8, 16));
+    // Seen from the bridge, a little to the left: the ladder climbs the front beside the gate to the terrace and its
+    // board.
+    View& outside = scene.view("camTemple" + number, inTemple(t.stop, 0, 1.5f, -28), inTemple(t.stop, -3, 14, 16));
     buildTemple(scene, "temple" + number, t.stop, t.number);
     const Spot at = templeFrame(t.stop);
     constexpr float LadderX = -5;
@@ -463,7 +462,7 @@ void buildLadderTemple(Scene& scene, const LadderTemple& t) {
     View& top =
         scene.view("camTemple" + number + "Ladder", inTemple(t.stop, LadderX, 26, 0), inTemple(t.stop, 0, 30, 24));
     scene.decorate(buildings::paving(34, 34).at(0, 25.9f, 16) + block({34, 26, 34}, Gold).at(0, 0, 17), at);
-    outside.zoomArea("temple" + number + "LadderZoom", at.moved(LadderX, 7, -2.8f), {2.8f, 10, 1.6f});
+    outside.zoomArea("temple" + number + "LadderZoom", at.moved(LadderX, 11, -2.8f), {3.6f, 20, 1.6f});
     scene.place(t.group, {}, at.moved(0, 26, 30)).untouchable();
     buildBoard(scene, Level::pairs[t.pair], t.camera, t.outer, t.base, t.names, t.piece, Level::itemKinds[t.item],
                at.moved(0, 26, 30));
