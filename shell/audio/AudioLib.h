@@ -77,6 +77,7 @@ public:
     static inline LoadedAudioClip valleySoundtrackMountainHall;
     /// The second episode's first track, of the mist gate.
     static inline LoadedAudioClip forestSoundtrackMistGate;
+    static inline LoadedAudioClip valleySoundtrackSunkenGarden;
 };
 
 } // namespace tolvane

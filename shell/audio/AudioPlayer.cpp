@@ -96,6 +96,7 @@ constexpr Soundtrack ValleySoundtracks[] = {
     {&AudioLib::valleySoundtrackStormTemple},
     {&AudioLib::valleySoundtrackSaltMine},
     {&AudioLib::valleySoundtrackMountainHall},
+    {&AudioLib::valleySoundtrackSunkenGarden},
 };
 // One track of the circle to each mood of the drowned forest.
 constexpr Soundtrack ForestSoundtracks[] = {

@@ -19,6 +19,7 @@
 #include "levels/episode1/7/Level7.h"
 #include "levels/episode1/8/Level8.h"
 #include "levels/episode1/81/Level81.h"
+#include "levels/episode1/82/Level82.h"
 #include "levels/episode1/9/Level9.h"
 #include "shell/menu/Menu.h"
 #include "shell/text/Localization.h"
@@ -108,6 +109,7 @@ const Valley ValleyLevels[] = {
     Valley{17, Level17::Quest::UseKey},
     Valley{18, Level18::Quest::UseKey},
     Valley{81, Level81::Quest::PlacePortal},
+    Valley{82, Level82::Quest::PlaceKey},
 };
 // clang-format on
 

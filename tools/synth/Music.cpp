@@ -94,6 +94,9 @@ constexpr Score scores[] = {
     // The mist gate of the drowned forest: hollow logs that knock slowly, like drops falling from leaves into a still
     // pool, over a bowl that hangs in the humid air.
     {{Em, G, Bm, A, Em, D, A, Em}, 1.3f, Log, Bowl, "0..1.2.."},
+    // The sunken garden below the fall: a harp that spills down the major chords like spray off the rocks, over a bowl
+    // that rings on in the pool, warm and green.
+    {{D, G, Bm, A, D, Em, G, D}, 1.15f, Harp, Bowl, "0321.2.."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
