@@ -62,63 +62,20 @@ Prop& drum(Place& place, std::string_view name, const Spot& spot, const View& fr
     return dial;
 }
 
-/// A knight of the boards, about 1.6 high on its square.
-Shape knightFigure(Color color) {
-    return cone(12, 0.55f, 0.35f, 0.3f, color) + prism(10, 0.3f, 0.7f, color).at(0, 0.3f) +
-           block({0.44f, 0.5f, 0.8f}, color).tilted(-25).at(0, 1.1f, -0.15f) +
-           block({0.2f, 0.3f, 0.2f}, color).at(0, 1.45f, 0.15f);
-}
+using episode1::knightFigure;
 
-/// A board of four rows of five squares, named after its number, set into a floor or a wall whose face `face` is.
-/// Glows, knights and markers lie on its squares, square 1 at the upper left as its view sees it.
+/// A board set into a floor or a wall whose face `face` is, named after its number.
 View& knightBoard(Scene& scene, int number, const Spot& face, bool inFloor) {
-    constexpr float Pitch = 2.3f;
-    const Level13::BoardPlan& plan = Level13::boardPlans()[std::size_t(number - 1)];
-    const std::string k = "k" + std::to_string(number);
-    Prop& board =
-        scene.place(k, plate(5 * Pitch + 1.2f, 4 * Pitch + 1.2f, 0.6f, theme().panel, 0.2f), face).untouchable();
-    View& view = board.closeUp("cam" + k, {5 * Pitch + 2, 4 * Pitch + 2}, {0, 0, -0.3f});
-    const auto cell = [](int square) {
-        return Vec3{Pitch * float(Level13::getColNumber(square) - 3), Pitch * (1.5f - float((square - 1) / 5)), 0};
-    };
-    for (int n = 1; n <= Level13::Squares; ++n) {
-        const Vec3 at = cell(n);
-        if (plan.holes[std::size_t(n - 1)]) {
-            board.decorate(
-                box({Pitch - 0.3f, Pitch - 0.3f, 0.2f}, Color::hex(0x1d2227), 0).at(at + Vec3{0, 0, -0.55f}));
-            continue;
-        }
-        const bool light = ((Level13::getColNumber(n) + (n - 1) / 5) % 2) == 0;
-        board.decorate(box({Pitch - 0.15f, Pitch - 0.15f, 0.12f}, light ? theme().stone : theme().trim, 0.04f)
-                           .at(at + Vec3{0, 0, -0.66f}));
-        const std::string square = k + "o" + std::to_string(n);
-        // The knight stands up out of the board, towards whoever looks at it.
-        // On a floor the knight stands up out of the board; on a wall it is carved in relief.
-        const Shape figure = inFloor ? knightFigure(theme().ink).tilted(-90)
-                                     : knightFigure(theme().ink).scaled({1, 1, 0.4f}).at(0, -0.8f, 0);
-        board.place(square, figure, at + Vec3{0, 0, -0.8f}).untouchable();
-        board.place(square + "Glow", ring(0.55f, 0.95f, 0.1f, Accent, 24), at + Vec3{0, 0, -0.78f})
-            .from(view)
-            .touch({Pitch - 0.2f, Pitch - 0.2f, 1.6f});
-    }
-    // Each target square has its ring; a target that is not due yet is barred by a dark cross.
-    for (std::size_t j = 0; j < plan.targets.size(); ++j) {
-        const Vec3 at = cell(plan.targets[j]) + Vec3{0, 0, -0.8f};
-        const std::string target = k + "Target" + std::to_string(j + 1);
-        board.place(target, rim(rectangle(Pitch - 0.2f, Pitch - 0.2f), 0.18f, 0.1f, Energy), at).untouchable();
-        if (j > 0 && scene.has(target + "Inactive"))
-            board
-                .place(target + "Inactive",
-                       (block({1.9f, 0.3f, 0.14f}, theme().panel, 0).rolled(45) +
-                        block({1.9f, 0.3f, 0.14f}, theme().panel, 0).rolled(-45))
-                           .at(0, 0, -0.1f),
-                       at)
-                .untouchable();
-        // The order of the targets is carved beside the board in pips.
-        board.decorate(glyphs::pips(int(j) + 1).scaled(0.5f), at + Vec3{0.8f, 0.85f, 0.3f});
-    }
-    board.decorate(rim(rectangle(5 * Pitch + 1.2f, 4 * Pitch + 1.2f), 0.4f, 0.5f, theme().trim).at(0, 0, -0.3f));
-    return view;
+    const Level13::BoardPlan& plan = Level13::plans[std::size_t(number - 1)];
+    const std::string k = "k" + std::to_string(number), camera = "cam" + k;
+    return episode1::knightBoard(scene,
+                                 {.number = number,
+                                  .camera = camera,
+                                  .targets = plan.targets,
+                                  .holes = plan.holes,
+                                  .inFloor = inFloor,
+                                  .glow = [k](int square) { return k + "o" + std::to_string(square) + "Glow"; }},
+                                 face);
 }
 
 // The way in

@@ -1,54 +1,18 @@
 #include "levels/episode1/13/Level13.h"
+#include "tools/player/Knights.h"
 #include "tools/player/Player.h"
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
-#include <map>
 
 namespace tolvane {
 namespace {
 
 struct Walkthrough13 : Level13 {
-    /// The shortest run of knight's leaps from one square to another over the board's squares, leaving out those
-    /// that it may not land on yet. Empty when there is none.
-    static std::vector<int> leaps(const BoardPlan& plan, int from, int to, const std::vector<int>& barred) {
-        std::map<int, int> cameFrom{{from, 0}};
-        std::deque<int> open{from};
-        while (!open.empty()) {
-            const int square = open.front();
-            open.pop_front();
-            if (square == to) break;
-            for (int next = 1; next <= Squares; ++next) {
-                const int rows = std::abs((next - 1) / 5 - (square - 1) / 5),
-                          columns = std::abs(getColNumber(next) - getColNumber(square));
-                const bool leap = (rows == 1 && columns == 2) || (rows == 2 && columns == 1);
-                if (!leap || plan.holes[std::size_t(next - 1)] || cameFrom.contains(next) ||
-                    std::ranges::find(barred, next) != barred.end())
-                    continue;
-                cameFrom[next] = square;
-                open.push_back(next);
-            }
-        }
-        if (!cameFrom.contains(to)) return {};
-        std::vector<int> way;
-        for (int square = to; square != from; square = cameFrom[square]) way.insert(way.begin(), square);
-        return way;
-    }
-
     /// Leads the knight through the board's targets in their order, by taps on the glowing squares.
     static void solveBoard(Player& player, int board) {
-        const BoardPlan& plan = boardPlans()[std::size_t(board)];
-        const ElementList& glows =
-            *std::array{&k1GlowElements, &k2GlowElements, &k3GlowElements, &k4GlowElements}[std::size_t(board)];
-        int at = plan.start;
-        for (std::size_t j = 0; j < plan.targets.size(); ++j) {
-            const std::vector<int> barred(plan.targets.begin() + std::ptrdiff_t(j) + 1, plan.targets.end());
-            const std::vector<int> way = leaps(plan, at, plan.targets[j], barred);
-            player.expect(!way.empty(), "the knight can reach its next target");
-            for (int square : way) player.tap(glows[std::size_t(square - 1)]);
-            at = plan.targets[j];
-        }
+        const BoardPlan& plan = plans[std::size_t(board)];
+        leadKnight(player, boards()[std::size_t(board)].glows, plan.start, plan.targets, plan.holes);
     }
 
     /// Moves a pillar to a stop with its levers, one stop a pull.
