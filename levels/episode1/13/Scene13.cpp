@@ -110,7 +110,9 @@ View& buildGate(Scene& scene) {
     scene.place("EmptyDoor1", prism(8, 0.5f, LeafHeight, theme().trim), front.moved(-Leaf, 0, 0.2f)).untouchable();
     Prop& hinge2 =
         scene.place("EmptyDoor2", prism(8, 0.5f, LeafHeight, theme().trim), front.moved(Leaf, 0, 0.2f)).untouchable();
-    View& door = scene.closeUp("camFrontDoor", {2 * Leaf + 1, 5}, front.moved(0, 8, -1.6f));
+    // The close-up takes in the lintel as well as the drums, so that the faces carved on it stand clear of the
+    // slots along the top of the screen.
+    View& door = scene.closeUp("camFrontDoor", {2 * Leaf + 1, 16}, front.moved(0, 12.8f, -1.6f));
     start.zoom("frontDoorZoom");
 
     // The wings open inwards about their hinges.
@@ -129,6 +131,16 @@ View& buildGate(Scene& scene) {
             .orient({0, 1, 0}, Vec3::down);
         drum(right, "fd" + std::to_string(i + 3), Spot(-Leaf + drumX[i], 8, -1.7f), door).orient({0, 1, 0}, Vec3::down);
     }
+    // Each wing's pair of drums sits in a housing whose cheeks hide their other faces once the wing swings open.
+    const auto housing = [&drumX](float side) {
+        Shape frame = block({drumX[1] - drumX[0] + 2.9f, 0.3f, 2.4f}, theme().trim).at(0, 9.0f) +
+                      block({drumX[1] - drumX[0] + 2.9f, 0.3f, 2.4f}, theme().trim).at(0, 6.7f);
+        for (float x : {drumX[0] - 1.3f, (drumX[0] + drumX[1]) / 2, drumX[1] + 1.3f})
+            frame += block({0.3f, 2.6f, 2.4f}, theme().trim).at(x - (drumX[0] + drumX[1]) / 2, 6.7f);
+        return frame.at(side * (Leaf - (drumX[0] + drumX[1]) / 2), 0, -1.7f);
+    };
+    left.decorate(housing(1));
+    right.decorate(housing(-1));
     std::vector<Shape> faces;
     for (float stop : Level13::frontDoorAnswer) faces.push_back(glyphs::symbol(int(std::lround(stop * 4))));
     scene.decorate(clues::plaque(glyphs::row(faces, 2.6f).scaled(1.1f), 0.5f),
@@ -213,7 +225,8 @@ void buildFarKeepWalls(Scene& scene) {
         episode1::wall(FarSide - 6, height, 5).at(-(FarSide + 6) / 2, Low, FarFrontZ).withMirror() +
         episode1::wall(2 * FarSide, height, 5).at(0, Low, FarBackZ));
     // The walkway from the bridge, and the shaft of the lift beside it.
-    scene.decorate(box({2 * WalkHalf, 2, WalkEnd - FarFrontZ}, theme().stone).at(0, -1, (FarFrontZ + WalkEnd) / 2) +
+    scene.decorate(box({2 * WalkHalf, 2, WalkEnd - FarFrontZ}, theme().stone).at(0, -1.6f, (FarFrontZ + WalkEnd) / 2) +
+                   buildings::paving(2 * WalkHalf, WalkEnd - FarFrontZ).at(0, 0, (FarFrontZ + WalkEnd) / 2) +
                    buildings::railing({{-WalkHalf, 0, FarFrontZ + 2}, {-WalkHalf, 0, WalkEnd}}) +
                    buildings::railing({{WalkHalf, 0, FarFrontZ + 2}, {WalkHalf, 0, WalkEnd - 14}}) +
                    episode1::banner(5, 14, Color::hex(0x3f5a73)).at(-18, 2, FarFrontZ + 2.6f) +
@@ -224,7 +237,8 @@ void buildFarKeepWalls(Scene& scene) {
 }
 
 View& buildWalkway(Scene& scene, View& hall) {
-    View& walk = scene.view("camOverTheBridge", {0, 0, FarFrontZ + 6}, {-1, 2, WalkEnd + 2});
+    // From the bridge's end the whole console and the lift beside it are in sight.
+    View& walk = scene.view("camOverTheBridge", {-1, 0, FarFrontZ - 2}, {-1, 3, WalkEnd + 2});
     // The six drums of the lift, and over them the face that all six show when it may come up.
     const Spot console{-7, 0, WalkEnd - 2};
     scene.decorate(block({8, 9, 3}, theme().stone) + episode1::meanderBand(7).at(0, 0.8f, -1.55f), console);
@@ -233,8 +247,9 @@ View& buildWalkway(Scene& scene, View& hall) {
         drum(scene, "LRotation" + std::to_string(i + 1),
              console.moved(i % 2 == 0 ? -1.5f : 1.5f, 7.4f - 2.6f * float(i / 2), -2.2f), wheels)
             .orient({0, 0, 1}, Vec3::down);
-    std::vector<Shape> same(6, glyphs::symbol(0));
-    scene.decorate(clues::plaque(glyphs::row(same, 1.2f), 0.3f).scaled(0.9f), console.moved(0, 10.2f, 0.6f));
+    // Six small drums, each with the circle forward: the drums below as they stand when the lift may come up.
+    std::vector<Shape> same(6, facedDrum(0.5f, 0.95f, theme().stone).at(0, 0.48f));
+    scene.decorate(clues::plaque(glyphs::row(same, 1.35f), 0.3f).scaled(0.9f), console.moved(0, 10.2f, 0.6f));
     walk.zoom("LRotationZoom");
     scene.decorate(plate(9, 2.2f, 0.4f, theme().trim), console.moved(0, 10.2f, 1.8f));
 
@@ -242,19 +257,20 @@ View& buildWalkway(Scene& scene, View& hall) {
     Prop& floor = scene.place("movingMiddleUpFloor", box({13, 1, 13}, theme().trim), Spot(LiftAt + Vec3{0, -0.5f, 0}));
     floor.glides({0, Low, 0}).untouchable();
     floor.decorate(buildings::railing({{-6, 0.5f, -6}, {-6, 0.5f, 6}, {6, 0.5f, 6}, {6, 0.5f, -6}}));
-    Prop& stand = floor.place("buttonLiftStand", block({3, 5, 3}, theme().stone), {0, 0.5f, 4});
+    // The stand is low enough that the mural down in the court shows over it from the platform.
+    Prop& stand = floor.place("buttonLiftStand", block({3, 3, 3}, theme().stone), {0, 0.5f, 4});
     stand.untouchable();
-    Prop& back = stand.place("backgroundCube2", box({2.4f, 0.5f, 2.4f}, theme().trim), {0, 5, 0});
+    Prop& back = stand.place("backgroundCube2", box({2.4f, 0.5f, 2.4f}, theme().trim), {0, 3, 0});
     back.untouchable();
     Prop& button = back.place(
         "buttonLift", props::button(0.8f, glyphs::triangle().rolled(180).scaled(0.6f)).shape.tilted(90), {0, 0.25f, 0});
     button.moves(
         [](float value) { return Spot(0, value <= 0.5f ? -1.2f + 2.4f * value : 0.0f - 0.9f * (value - 0.5f), 0); });
-    View& ride = scene.view("camChestForward", Spot(LiftAt + Vec3{0, 12, -6}).lookingAt(LiftAt + Vec3{0, 5, 4}));
+    View& ride = scene.view("camChestForward", Spot(LiftAt + Vec3{0, 12, -6}).lookingAt(LiftAt + Vec3{0, 3, 4}));
     button.from(ride).touch({2.4f, 2.4f, 2.4f});
     walk.zoom("chestForwardZoom", LiftAt + Vec3{0, 0, -4});
     scene.via("camActionChestForward", LiftAt + Vec3{12, 10, -12}, LiftAt + Vec3{0, 5.5f, 4});
-    props::pot(scene, "pot8", Spot(-9, 0, FarFrontZ + 10)).from(walk);
+    props::pot(scene, "pot8", Spot(9, 0, FarFrontZ + 12)).from(walk);
     (void)hall;
     return walk;
 }
