@@ -189,9 +189,10 @@ View& buildNearKeep(Scene& scene, View& door) {
     (void)k1;
     (void)k2;
 
-    props::pot(scene, "pot5", Spot(-24, 0, 58)).from(hall);
-    props::pot(scene, "pot6", Spot(22, 0, 62)).from(hall);
-    props::pot(scene, "pot7", Spot(-20, 0, 104)).from(hall);
+    // Pots on paving stand on its slabs, so that their shards lie on the stone rather than in it.
+    props::pot(scene, "pot5", Spot(-24, buildings::FloorTop, 58)).from(hall);
+    props::pot(scene, "pot6", Spot(22, buildings::FloorTop, 62)).from(hall);
+    props::pot(scene, "pot7", Spot(-20, buildings::FloorTop, 104)).from(hall);
     scene.decorate(nature::fern(5).at(-27, 0, 66) + nature::fern(6).at(26, 0, 106) + nature::grass(3).at(-8, 0, 96) +
                    dressing::bunting({-30, 17, 92}, {30, 17, 96}, Color::hex(0x3f5a73)) +
                    nature::bush(4).at(-26, 0, 110) + dressing::creeper(9, 12, 2).at(-18, 20, BackGateZ - 2.2f));
@@ -270,7 +271,7 @@ View& buildWalkway(Scene& scene, View& hall) {
     button.from(ride).touch({2.4f, 2.4f, 2.4f});
     walk.zoom("chestForwardZoom", LiftAt + Vec3{0, 0, -4});
     scene.via("camActionChestForward", LiftAt + Vec3{12, 10, -12}, LiftAt + Vec3{0, 5.5f, 4});
-    props::pot(scene, "pot8", Spot(9, 0, FarFrontZ + 12)).from(walk);
+    props::pot(scene, "pot8", Spot(6, buildings::FloorTop, FarFrontZ + 16)).from(walk);
     (void)hall;
     return walk;
 }
@@ -376,9 +377,9 @@ View& buildCourt(Scene& scene, View& walk) {
                    dressing::creeper(12, 18, 7).at(-22, Low + 36, FarBackZ - 2.6f) +
                    dressing::creeper(8, 12, 9).yawed(90).at(-FarSide + 2.6f, Low + 36, 190) +
                    dressing::bunting({-FarSide + 3, Low + 24, 222}, {FarSide - 3, Low + 24, 226}, blue));
-    props::pot(scene, "pot9", Spot(-20, Low, 200)).from(court);
-    props::pot(scene, "pot10", Spot(-24, Low, 226)).from(court);
-    props::pot(scene, "pot11", Spot(-22, Low, 236)).from(court);
+    props::pot(scene, "pot9", Spot(-20, Low + buildings::FloorTop, 200)).from(court);
+    props::pot(scene, "pot10", Spot(-24, Low + buildings::FloorTop, 226)).from(court);
+    props::pot(scene, "pot11", Spot(-22, Low + buildings::FloorTop, 236)).from(court);
     scene.decorate(nature::fern(7).at(-30, Low, 240) + nature::fern(8).at(26, Low, 244) +
                    nature::bush(9).at(-32, Low, 196));
     return court;
@@ -412,8 +413,8 @@ View& buildEast(Scene& scene, View& court) {
     }
     scene.via("camActionLocks", {16, Low + 10, GreatDoorZ - 4}, {EastWallX, Low + 8, GreatDoorZ});
     scene.decorate(episode1::gateway(10, 14), Spot(EastWallX, Low, ChestRoomZ).facing(east));
-    props::pot(scene, "pot12", Spot(32, Low, 220)).from(eastView);
-    props::pot(scene, "pot13", Spot(30, Low, 196)).from(eastView);
+    props::pot(scene, "pot12", Spot(32, Low + buildings::FloorTop, 220)).from(eastView);
+    props::pot(scene, "pot13", Spot(30, Low + buildings::FloorTop, 196)).from(eastView);
     return eastView;
 }
 
@@ -478,11 +479,12 @@ void buildEnd(Scene& scene, View& eastView) {
                Spot(72, Low + 5.8f, GreatDoorZ + 5).facing(west).tilted(-30))
         .from(end)
         .item(Level13::itemKinds[Level13::Items::Key]);
-    props::pot(scene, "pot25", Spot(74, Low, GreatDoorZ - 14)).from(end);
+    // The terrace's pots stand on the terrace, clear of the chest room's wall.
+    props::pot(scene, "pot25", Spot(88, Low, GreatDoorZ + 8)).from(end);
     props::pot(scene, "pot26", Spot(84, Low, GreatDoorZ - 5)).from(end);
     props::pot(scene, "pot27", Spot(68, Low, GreatDoorZ + 16)).from(end);
-    props::pot(scene, "pot28", Spot(90, Low, GreatDoorZ - 18)).from(end);
-    props::pot(scene, "pot29", Spot(66, Low, GreatDoorZ - 12)).from(end);
+    props::pot(scene, "pot28", Spot(92, Low, GreatDoorZ - 4)).from(end);
+    props::pot(scene, "pot29", Spot(81, Low, GreatDoorZ + 4)).from(end);
     scene.decorate(
         nature::reeds(3).at(112, Low, GreatDoorZ - 20) + nature::reeds(4).at(114, Low, GreatDoorZ + 16) +
         episode1::banner(4, 10, Color::hex(0x3f5a73)).yawed(90).at(EastWallX + 2.6f, Low + 18, GreatDoorZ - 10));
