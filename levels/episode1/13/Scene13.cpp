@@ -151,7 +151,7 @@ View& buildGate(Scene& scene) {
     scene.place("note1", props::note(), Spot(-8.6f, 3.8f, 20.9f).yawed(20)).from(start);
     props::pot(scene, "pot2", Spot(8, 0, 24)).from(start);
     props::pot(scene, "pot3", Spot(11.5f, 0, 27)).from(start);
-    props::pot(scene, "pot4", Spot(-12, 0, 30)).from(start);
+    props::pot(scene, "pot4", Spot(-5.5f, 0, 31)).from(start);
     scene.decorate(nature::fern(2).at(-14, 0, 26) + nature::fern(3).at(15, 0, 31) + nature::bush(2).at(-20, 0, 34) +
                    nature::boulders(4).at(28, 0, 18));
     scene.via("camMenu", {20, 24, -30}, {0, 6, 120});
@@ -192,7 +192,7 @@ View& buildNearKeep(Scene& scene, View& door) {
     // Pots on paving stand on its slabs, so that their shards lie on the stone rather than in it.
     props::pot(scene, "pot5", Spot(-24, buildings::FloorTop, 58)).from(hall);
     props::pot(scene, "pot6", Spot(22, buildings::FloorTop, 62)).from(hall);
-    props::pot(scene, "pot7", Spot(-20, buildings::FloorTop, 104)).from(hall);
+    props::pot(scene, "pot7", Spot(-22, buildings::FloorTop, 94)).from(hall);
     scene.decorate(nature::fern(5).at(-27, 0, 66) + nature::fern(6).at(26, 0, 106) + nature::grass(3).at(-8, 0, 96) +
                    dressing::bunting({-30, 17, 92}, {30, 17, 96}, Color::hex(0x3f5a73)) +
                    nature::bush(4).at(-26, 0, 110) + dressing::creeper(9, 12, 2).at(-18, 20, BackGateZ - 2.2f));
@@ -377,9 +377,9 @@ View& buildCourt(Scene& scene, View& walk) {
                    dressing::creeper(12, 18, 7).at(-22, Low + 36, FarBackZ - 2.6f) +
                    dressing::creeper(8, 12, 9).yawed(90).at(-FarSide + 2.6f, Low + 36, 190) +
                    dressing::bunting({-FarSide + 3, Low + 24, 222}, {FarSide - 3, Low + 24, 226}, blue));
-    props::pot(scene, "pot9", Spot(-20, Low + buildings::FloorTop, 200)).from(court);
-    props::pot(scene, "pot10", Spot(-24, Low + buildings::FloorTop, 226)).from(court);
-    props::pot(scene, "pot11", Spot(-22, Low + buildings::FloorTop, 236)).from(court);
+    props::pot(scene, "pot9", Spot(-10, Low + buildings::FloorTop, 228)).from(court);
+    props::pot(scene, "pot10", Spot(-19, Low + buildings::FloorTop, 236)).from(court);
+    props::pot(scene, "pot11", Spot(-17, Low + buildings::FloorTop, 247)).from(court);
     scene.decorate(nature::fern(7).at(-30, Low, 240) + nature::fern(8).at(26, Low, 244) +
                    nature::bush(9).at(-32, Low, 196));
     return court;
@@ -462,10 +462,10 @@ void buildChestRoom(Scene& scene, View& eastView) {
     enter.zoomArea("chestsStepsLeftZoom", Spot(74, Low + 4, 197), {8, 8, 8});
     knightBoard(scene, 4, Spot(91.4f, DaisY + 9, DaisZ).facing(east), false);
     top.zoom("k4Zoom");
-    props::pot(scene, "pot20", Spot(52, Low, 168)).from(enter);
-    props::pot(scene, "pot21", Spot(54, Low, 206)).from(enter);
-    props::pot(scene, "pot23", Spot(58, Low, 174)).from(enter);
-    props::pot(scene, "pot24", Spot(70, Low, 166)).from(chests);
+    props::pot(scene, "pot20", Spot(59, Low, 192.5f)).from(enter);
+    props::pot(scene, "pot21", Spot(90, Low, 195)).from(chests);
+    props::pot(scene, "pot23", Spot(90, Low, 164)).from(chests);
+    props::pot(scene, "pot24", Spot(84, Low, 196)).from(chests);
 }
 
 void buildEnd(Scene& scene, View& eastView) {
@@ -482,7 +482,7 @@ void buildEnd(Scene& scene, View& eastView) {
     // The terrace's pots stand on the terrace, clear of the chest room's wall.
     props::pot(scene, "pot25", Spot(88, Low, GreatDoorZ + 8)).from(end);
     props::pot(scene, "pot26", Spot(84, Low, GreatDoorZ - 5)).from(end);
-    props::pot(scene, "pot27", Spot(68, Low, GreatDoorZ + 16)).from(end);
+    props::pot(scene, "pot27", Spot(96, Low, GreatDoorZ + 14)).from(end);
     props::pot(scene, "pot28", Spot(92, Low, GreatDoorZ - 4)).from(end);
     props::pot(scene, "pot29", Spot(81, Low, GreatDoorZ + 4)).from(end);
     scene.decorate(

@@ -48,6 +48,8 @@ struct Walkthrough13 : Level13 {
     static void play(Player& player) {
         player.aside();
         player.tap(note1);
+        // Every pot can be broken from the view that it stands in.
+        player.tap(pot2, pot3, pot4);
 
         player.quest(Quest::OpenFirstDoor);
         player.tap(frontDoorZoom);
@@ -66,12 +68,16 @@ struct Walkthrough13 : Level13 {
         solveBoard(player, 1);
         player.waitUntil([] { return isAtEnd(bridge2); }, "the bridge is out");
         player.back();
+        player.aside();
+        player.tap(pot5, pot6, pot7);
 
         player.quest(Quest::OpenLiftButton);
         player.tap(overTheBridgeZoom, LRotationZoom);
         for (Element* wheel : LRotationList) player.slide(wheel, 0);
         player.waitUntil([] { return isAtEnd(buttonLift, 0.5f); }, "the lift's button is up");
         player.back();
+        player.aside();
+        player.tap(pot8);
 
         player.quest(Quest::SolvePillars);
         player.tap(chestForwardZoom, buttonLift);
@@ -97,6 +103,8 @@ struct Walkthrough13 : Level13 {
         player.waitUntil([] { return isAtEnd(lock1) && isAtEnd(lock2); }, "the first two bolts are drawn");
         player.settle();
         player.back();
+        player.aside();
+        player.tap(pot9, pot10, pot11);
 
         player.quest(Quest::GetKnightPiece);
         player.tap(downMiddle2Zoom, chestRoomEnterZoom, chestsDownZoom, chests_2_Zoom);
@@ -117,7 +125,10 @@ struct Walkthrough13 : Level13 {
         player.slide(chestLid_3, 0.7f);
         player.waitUntil([] { return isAtEnd(chestLid_3); }, "the lid has slid aside");
         player.expect(didParticles, "the sand pours out");
-        player.back(2);
+        player.back();
+        player.tap(pot21, pot23, pot24);
+        player.back();
+        player.tap(pot20);
 
         player.quest(Quest::SolveKnight4);
         player.tap(chestsStepsLeftZoom, k4Zoom);
@@ -125,6 +136,8 @@ struct Walkthrough13 : Level13 {
         player.waitUntil([] { return isAtEnd(lock4); }, "the fourth bolt is drawn");
         player.settle();
         player.back(3);
+        player.aside();
+        player.tap(pot12, pot13);
 
         player.quest(Quest::UseKnightPiece);
         player.tap(cubesPuzzleEnterZoom);
@@ -138,6 +151,8 @@ struct Walkthrough13 : Level13 {
 
         player.quest(Quest::GetKey);
         player.tap(secretDoorZoom, item_portalKeyPickup);
+        player.aside();
+        player.tap(pot25, pot26, pot27, pot28, pot29);
 
         player.quest(Quest::UseKey);
         player.use(Items::Key, placeKey);
