@@ -150,7 +150,7 @@ View& buildGate(Scene& scene) {
     scene.place("aa", episode1::stele(3, 6), Spot(-9, 0, 22).yawed(20)).untouchable();
     scene.place("note1", props::note(), Spot(-8.6f, 3.8f, 20.9f).yawed(20)).from(start);
     props::pot(scene, "pot2", Spot(8, 0, 24)).from(start);
-    props::pot(scene, "pot3", Spot(11.5f, 0, 27)).from(start);
+    props::pot(scene, "pot3", Spot(13, 0, 31)).from(start);
     props::pot(scene, "pot4", Spot(-5.5f, 0, 31)).from(start);
     scene.decorate(nature::fern(2).at(-14, 0, 26) + nature::fern(3).at(15, 0, 31) + nature::bush(2).at(-20, 0, 34) +
                    nature::boulders(4).at(28, 0, 18));
@@ -380,6 +380,8 @@ View& buildCourt(Scene& scene, View& walk) {
     props::pot(scene, "pot9", Spot(-10, Low + buildings::FloorTop, 228)).from(court);
     props::pot(scene, "pot10", Spot(-19, Low + buildings::FloorTop, 236)).from(court);
     props::pot(scene, "pot11", Spot(-17, Low + buildings::FloorTop, 247)).from(court);
+    props::pot(scene, "pot28", Spot(20, Low + buildings::FloorTop, 222)).from(court);
+    props::pot(scene, "pot29", Spot(6, Low + buildings::FloorTop, 226)).from(court);
     scene.decorate(nature::fern(7).at(-30, Low, 240) + nature::fern(8).at(26, Low, 244) +
                    nature::bush(9).at(-32, Low, 196));
     return court;
@@ -479,12 +481,11 @@ void buildEnd(Scene& scene, View& eastView) {
                Spot(72, Low + 5.8f, GreatDoorZ + 5).facing(west).tilted(-30))
         .from(end)
         .item(Level13::itemKinds[Level13::Items::Key]);
-    // The terrace's pots stand on the terrace, clear of the chest room's wall.
-    props::pot(scene, "pot25", Spot(88, Low, GreatDoorZ + 8)).from(end);
-    props::pot(scene, "pot26", Spot(84, Low, GreatDoorZ - 5)).from(end);
+    // Three pots on the terrace, clear of the chest room's wall and of the portal's stand, so that their shards fall
+    // on open ground.
+    props::pot(scene, "pot25", Spot(86, Low, GreatDoorZ + 10)).from(end);
+    props::pot(scene, "pot26", Spot(78, Low, GreatDoorZ - 1)).from(end);
     props::pot(scene, "pot27", Spot(96, Low, GreatDoorZ + 14)).from(end);
-    props::pot(scene, "pot28", Spot(92, Low, GreatDoorZ - 4)).from(end);
-    props::pot(scene, "pot29", Spot(81, Low, GreatDoorZ + 4)).from(end);
     scene.decorate(
         nature::reeds(3).at(112, Low, GreatDoorZ - 20) + nature::reeds(4).at(114, Low, GreatDoorZ + 16) +
         episode1::banner(4, 10, Color::hex(0x3f5a73)).yawed(90).at(EastWallX + 2.6f, Low + 18, GreatDoorZ - 10));

@@ -104,7 +104,7 @@ struct Walkthrough13 : Level13 {
         player.settle();
         player.back();
         player.aside();
-        player.tap(pot9, pot10, pot11);
+        player.tap(pot9, pot10, pot11, pot28, pot29);
 
         player.quest(Quest::GetKnightPiece);
         player.tap(downMiddle2Zoom, chestRoomEnterZoom, chestsDownZoom, chests_2_Zoom);
@@ -152,7 +152,7 @@ struct Walkthrough13 : Level13 {
         player.quest(Quest::GetKey);
         player.tap(secretDoorZoom, item_portalKeyPickup);
         player.aside();
-        player.tap(pot25, pot26, pot27, pot28, pot29);
+        player.tap(pot25, pot26, pot27);
 
         player.quest(Quest::UseKey);
         player.use(Items::Key, placeKey);
