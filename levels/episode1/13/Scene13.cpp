@@ -381,7 +381,7 @@ View& buildCourt(Scene& scene, View& walk) {
     props::pot(scene, "pot10", Spot(-19, Low + buildings::FloorTop, 236)).from(court);
     props::pot(scene, "pot11", Spot(-17, Low + buildings::FloorTop, 247)).from(court);
     props::pot(scene, "pot28", Spot(20, Low + buildings::FloorTop, 222)).from(court);
-    props::pot(scene, "pot29", Spot(6, Low + buildings::FloorTop, 226)).from(court);
+    props::pot(scene, "pot29", Spot(24, Low + buildings::FloorTop, 231)).from(court);
     scene.decorate(nature::fern(7).at(-30, Low, 240) + nature::fern(8).at(26, Low, 244) +
                    nature::bush(9).at(-32, Low, 196));
     return court;
