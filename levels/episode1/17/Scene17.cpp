@@ -49,60 +49,23 @@ constexpr float StepZ[] = {146, 158, 170, 182}, StepX[] = {-8, 0, 8};
 
 // The knight boards
 
-Shape knightFigure(Color color) {
-    return cone(12, 0.55f, 0.35f, 0.3f, color) + prism(10, 0.3f, 0.7f, color).at(0, 0.3f) +
-           block({0.44f, 0.5f, 0.8f}, color).tilted(-25).at(0, 1.1f, -0.15f) +
-           block({0.2f, 0.3f, 0.2f}, color).at(0, 1.45f, 0.15f);
-}
+using episode1::knightFigure;
 
 /// A board of four rows of five squares set into a floor or a wall whose face `face` is, square 1 at the upper left
 /// as its view sees it. Its view's camera is named by `camera`.
 View& knightBoard(Scene& scene, int number, std::string_view camera, const Spot& face, bool inFloor) {
-    constexpr float Pitch = 2.3f;
     const Level17::BoardPlan& plan = Level17::boardPlans[std::size_t(number - 1)];
     const std::string k = "k" + std::to_string(number);
-    Prop& board =
-        scene.place(k, plate(5 * Pitch + 1.2f, 4 * Pitch + 1.2f, 0.6f, theme().panel, 0.2f), face).untouchable();
-    View& view = board.closeUp(camera, {5 * Pitch + 2, 4 * Pitch + 2}, {0, 0, -0.3f});
-    const auto cell = [](int square) {
-        return Vec3{Pitch * float(knights::getColNumber(square) - 3), Pitch * (1.5f - float((square - 1) / 5)), 0};
-    };
-    for (int n = 1; n <= Level17::Squares; ++n) {
-        const Vec3 at = cell(n);
-        if (std::ranges::find(plan.holes, n) != plan.holes.end()) {
-            // A lacking square is a hole down into the dark water under the board.
-            board.decorate(
-                box({Pitch - 0.3f, Pitch - 0.3f, 0.2f}, Color::hex(0x15131a), 0).at(at + Vec3{0, 0, -0.55f}));
-            continue;
-        }
-        const bool light = ((knights::getColNumber(n) + (n - 1) / 5) % 2) == 0;
-        board.decorate(box({Pitch - 0.15f, Pitch - 0.15f, 0.12f}, light ? theme().stone : theme().trim, 0.04f)
-                           .at(at + Vec3{0, 0, -0.66f}));
-        const std::string square = k + "o" + std::to_string(n);
-        const Shape figure = inFloor ? knightFigure(theme().ink).tilted(-90)
-                                     : knightFigure(theme().ink).scaled({1, 1, 0.4f}).at(0, -0.8f, 0);
-        board.place(square, figure, at + Vec3{0, 0, -0.8f}).untouchable();
-        board.place(k + "Glow" + std::to_string(n), ring(0.55f, 0.95f, 0.1f, Accent, 24), at + Vec3{0, 0, -0.78f})
-            .from(view)
-            .touch({Pitch - 0.2f, Pitch - 0.2f, 1.6f});
-    }
-    // Each target square has its ring, numbered in pips beside it; one not due yet is barred by a dark cross.
-    for (std::size_t j = 0; j < plan.targets.size() && plan.targets[j] > 0; ++j) {
-        const Vec3 at = cell(plan.targets[j]) + Vec3{0, 0, -0.8f};
-        const std::string target = k + "Target" + std::to_string(j + 1);
-        board.place(target, rim(rectangle(Pitch - 0.2f, Pitch - 0.2f), 0.18f, 0.1f, Energy), at).untouchable();
-        if (j > 0)
-            board
-                .place(target + "Inactive",
-                       (block({1.9f, 0.3f, 0.14f}, theme().panel, 0).rolled(45) +
-                        block({1.9f, 0.3f, 0.14f}, theme().panel, 0).rolled(-45))
-                           .at(0, 0, -0.1f),
-                       at)
-                .untouchable();
-        board.decorate(glyphs::pips(int(j) + 1).scaled(0.5f), at + Vec3{0.8f, 0.85f, 0.3f});
-    }
-    board.decorate(rim(rectangle(5 * Pitch + 1.2f, 4 * Pitch + 1.2f), 0.4f, 0.5f, theme().trim).at(0, 0, -0.3f));
-    return view;
+    // A lacking square is a hole down into the dark water under the board.
+    return episode1::knightBoard(scene,
+                                 {.number = number,
+                                  .camera = camera,
+                                  .targets = plan.targets,
+                                  .holes = plan.holes,
+                                  .inFloor = inFloor,
+                                  .hole = Color::hex(0x15131a),
+                                  .glow = [k](int square) { return k + "Glow" + std::to_string(square); }},
+                                 face);
 }
 
 // The shore
