@@ -1,9 +1,11 @@
+#include "engine/math/Random.h"
 #include "levels/episode1/17/Level17.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
 #include "scenery/world/Dressing.h"
 #include "scenery/world/Nature.h"
+#include "scenery/world/Weathering.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,20 +23,21 @@ using namespace solids;
 
 constexpr Theme storm = [] {
     Theme theme = episode1::valley;
-    theme.ground = Color::hex(0x6b6152);
-    theme.path = Color::hex(0x8f8678);
-    theme.rock = Color::hex(0x4f4a52);
-    theme.stone = Color::hex(0x6e6a72);
-    theme.trim = Color::hex(0x3a3440);
+    theme.ground = Color::hex(0x7a6d5c);
+    theme.path = Color::hex(0xa39a8c);
+    theme.rock = Color::hex(0x5a5460);
+    theme.stone = Color::hex(0x8a8290);
+    theme.trim = Color::hex(0x4a4252);
     theme.panel = Color::hex(0x2a2530);
-    theme.foliage = Color::hex(0x3f5236);
-    theme.water = Color::hex(0x3b3f5a);
-    theme.zenith = Color::hex(0x3c2f52);
-    theme.horizon = Color::hex(0xd79a6a);
-    theme.sun = {0.95f, 0.66f, 0.42f};
-    theme.skyLight = {0.46f, 0.4f, 0.58f};
-    theme.groundLight = {0.36f, 0.33f, 0.38f};
-    theme.sunDirection = {-0.75f, 0.28f, -0.6f};
+    theme.foliage = Color::hex(0x47603c);
+    theme.water = Color::hex(0x4c5d86);
+    theme.zenith = Color::hex(0x3a2c54);
+    theme.horizon = Color::hex(0xe8a070);
+    // A low sun under the cloud's edge, behind the player's left shoulder, and the violet light of the storm.
+    theme.sun = {1.0f, 0.7f, 0.44f};
+    theme.skyLight = {0.6f, 0.54f, 0.74f};
+    theme.groundLight = {0.5f, 0.45f, 0.5f};
+    theme.sunDirection = {-0.7f, 0.42f, -0.58f};
     theme.fogDensity = 0.0036f;
     theme.clouds = 0.95f;
     return theme;
@@ -43,9 +46,46 @@ constexpr Theme storm = [] {
 constexpr Color Violet = Color::hex(0x5a3f78), BlueBeam = Color::hex(0x6ab4ff), RedBeam = Color::hex(0xff5a4a);
 
 /// The shore, the temple's landing and its floors, the lake between them and the water of the flooded hall.
-constexpr float ShoreEnd = 28, LandingZ = 44, FrontZ = 76, InnerZ = 130, FloodEnd = 194, MirrorEnd = 250, BackZ = 292;
+constexpr float ShoreEnd = 28, LandingZ = 54, FrontZ = 76, InnerZ = 130, FloodEnd = 194, MirrorEnd = 250, BackZ = 292;
 constexpr float Floor = 3, HalfWidth = 30, WallHeight = 24;
 constexpr float StepZ[] = {146, 158, 170, 182}, StepX[] = {-8, 0, 8};
+
+// The storm's wet
+
+/// Rings that the rain strikes on still water, strewn over a patch of this half size, lying at y = 0.
+Shape rainRings(Vec2 reach, int count, int seed) {
+    Random random{std::uint64_t(seed)};
+    Shape rings;
+    const Paint paint{Color::hex(0xe4e8fa, 0.3f), Surface::Veil};
+    for (int i = 0; i < count; ++i) {
+        const auto [x, z, size] = random.ranges({{-reach.x, reach.x}, {-reach.y, reach.y}, {0.5f, 1.3f}});
+        rings += ring(size * 0.8f, size, 0.02f, paint, 14).tilted(90).at(x, 0.04f, z);
+    }
+    return rings;
+}
+
+/// Puddles on a floor, where the paving has sunk a little and holds the rain.
+Shape puddles(Vec2 reach, int count, int seed) {
+    Random random{std::uint64_t(seed) + 100};
+    Shape pools;
+    for (int i = 0; i < count; ++i) {
+        const auto [x, z, size, stretch, turn] =
+            random.ranges({{-reach.x, reach.x}, {-reach.y, reach.y}, {1.6f, 3.4f}, {1, 2.2f}, {0, 180}});
+        pools += disc(size, 0.02f, Paint{theme().water, Surface::Water}, 12)
+                     .tilted(90)
+                     .scaled({stretch, 1, 1})
+                     .yawed(turn)
+                     .at(x, 0.07f, z);
+    }
+    return pools;
+}
+
+/// A pilaster against a hall's wall with a lamp lit against the storm, facing into the hall from the wall at z = 0.
+Shape pilaster(float height) {
+    return block({3.2f, height, 1.4f}, theme().stone).at(0, height / 2, -0.7f) +
+           block({4, 1.2f, 2}, theme().trim).at(0, height - 0.6f, -0.9f) +
+           block({4, 1, 2}, theme().trim).at(0, 0.5f, -0.9f) + dressing::sconce().at(0, 11, -1.4f);
+}
 
 // The knight boards
 
@@ -109,12 +149,13 @@ View& knightBoard(Scene& scene, int number, std::string_view camera, const Spot&
 
 void buildLand(Scene& scene) {
     Terrain land = episode1::ground({0, -40}, 220, 17);
-    land.pad({0, 0, 2}, 90, 52);
+    // The shore's pad ends short of the quay, so that the lake comes right up to its wall.
+    land.pad({0, 0, -6}, 90, 40);
     // The lake's bed lies well under its water from the shore to the far ridges.
-    land.basin({0, -0.6f, 180}, 150, 12);
+    land.basin({0, -0.6f, 200}, 190, 12);
     land.path({{3, 0, -60}, {0, 0, 0}, {0, 0, ShoreEnd}});
     scene.decorate(episode1::dress(land, 24));
-    scene.decorate(landforms::water(900, 260), {0, -0.6f, 170});
+    scene.decorate(landforms::water(900, 300), {0, -0.6f, 175});
     // The lake fills the valley's head between two dark ridges.
     scene.decorate(landforms::cliff(260, 70, 17).yawed(90).at(-150, 0, 190) +
                    landforms::cliff(260, 80, 18).yawed(-90).at(150, 0, 170) +
@@ -129,6 +170,8 @@ void buildLand(Scene& scene) {
 View& buildShore(Scene& scene) {
     View& start = scene.view("camMain", {0, 0, 0}, {0, 8, 60});
     scene.place("Roundcube", buildings::paving(44, 30, theme().path), Spot(0, 0.05f, 20)).untouchable();
+    // The paving is a quay: its wall of wet stone drops into the lake.
+    scene.decorate(box({44.6f, 4, 30.6f}, theme().stone, 0.3f).at(0, -4, 20));
     // Board 1 lies in the paving on the left, board 4 on the right.
     knightBoard(scene, 1, "camChessPuzzle1", Spot(-11, 0.35f, 18).tilted(90), true);
     start.zoom("chessPuzzle1Zoom");
@@ -165,9 +208,13 @@ View& buildShore(Scene& scene) {
     props::pot(scene, "pot2", Spot(18, 0, 6)).from(start);
     props::pot(scene, "pot3", Spot(-24, 0, 14)).from(start);
 
+    // Rain on the lake, the lilies by the reeds, and the rain that stands in the quay's hollows.
+    scene.decorate(rainRings({50, 9}, 70, 17).at(0, -0.6f, 38) + nature::lilyPad(1).at(-18, -0.55f, 36) +
+                   nature::lilyPad(3).at(21, -0.55f, 33) + nature::lilyPad(2).at(-31, -0.55f, 43) +
+                   nature::lilyPad(5).at(33, -0.55f, 44) + puddles({19, 13}, 7, 17).at(0, 0.05f, 20));
     // The stones over the water to the landing.
-    for (int i = 0; i < 3; ++i)
-        scene.decorate(nature::steppingStone(i + 1).at(float(i % 2) * 3 - 1.5f, -0.4f, ShoreEnd + 3 + 4.2f * float(i)));
+    for (int i = 0; i < 4; ++i)
+        scene.decorate(nature::steppingStone(i + 1).at(float(i % 2) * 3 - 1.5f, -0.4f, ShoreEnd + 3 + 4.5f * float(i)));
     scene.via("camActionChessPuzzle1", {-24, 14, 2}, {0, 14, FrontZ});
     scene.via("camActionChessPuzzle2", {24, 14, 2}, {0, 14, FrontZ});
     return start;
@@ -178,7 +225,9 @@ View& buildShore(Scene& scene) {
 void buildTempleWalls(Scene& scene) {
     const Color dark = theme().trim;
     // Three halls one behind the other, roofless to the storm, on a plinth over the lake.
-    scene.decorate(box({2 * HalfWidth + 12, Floor, BackZ - LandingZ + 8}, dark).at(0, 0, (LandingZ + BackZ) / 2 - 4));
+    // Its stairs stand out in front of it, down into the water.
+    scene.decorate(
+        box({2 * HalfWidth + 12, Floor + 2, BackZ - LandingZ + 1}, dark).at(0, -2, (LandingZ + BackZ - 1) / 2));
     // The flooded hall between them has no floor but its stepping stones.
     scene.decorate(buildings::paving(2 * HalfWidth, InnerZ - FrontZ).at(0, Floor, (FrontZ + InnerZ) / 2) +
                    buildings::paving(2 * HalfWidth, BackZ - FloodEnd).at(0, Floor, (FloodEnd + BackZ) / 2));
@@ -199,7 +248,8 @@ void buildTempleWalls(Scene& scene) {
 }
 
 View& buildFront(Scene& scene, View& start) {
-    View& steps = scene.view("camFrontSteps", {0, Floor, LandingZ}, {0, Floor + 9, FrontZ});
+    // The view of the front stands on the last stone at the foot of the stairs, with the lake all round.
+    View& steps = scene.view("camFrontSteps", {0, 0.2f, LandingZ - 10}, {0, Floor + 9, FrontZ});
     start.zoom("frontStepsZoom", {1.5f, 0, ShoreEnd + 3});
     scene.decorate(buildings::stairs(16, Floor, 6).at(0, 0, LandingZ - 7));
 
@@ -231,8 +281,8 @@ View& buildFront(Scene& scene, View& start) {
     Prop& sand = scene.attach("PParticlesSand", {}, Spot(0, Floor + 18.5f, FrontZ - 1.2f));
     sand.object().add<ParticleSystem>(episode1::fallingSand(14, 4));
 
-    props::pot(scene, "pot4", Spot(-8, Floor, LandingZ + 6)).from(steps);
-    props::pot(scene, "pot5", Spot(9, Floor, LandingZ + 5)).from(steps);
+    props::pot(scene, "pot4", Spot(-5, Floor, LandingZ + 9)).from(steps);
+    props::pot(scene, "pot5", Spot(5.5f, Floor, LandingZ + 8)).from(steps);
     scene.via("camActionChessPuzzle3", {14, Floor + 10, LandingZ - 2}, {0, Floor + 8, FrontZ});
     scene.via("camActionChessPuzzle4", {-14, Floor + 10, LandingZ - 2}, {0, Floor + 8, FrontZ});
     return steps;
@@ -342,6 +392,11 @@ View& buildFirstHall(Scene& scene, View& steps) {
     scene.place("note2", props::note(), Spot(11, Floor + 4, InnerZ - 2.3f)).from(middle).alsoFrom(hall);
     props::pot(scene, "pot6", Spot(-22, Floor, 84)).from(hall);
     props::pot(scene, "pot7", Spot(22, Floor, 104)).from(hall);
+    // Lamps on the pilasters between the boards, lit against the storm, and the rain standing on the floor.
+    for (float z : {81.0f, 104.0f})
+        scene.decorate(pilaster(WallHeight).at(Spot(-HalfWidth, Floor, z).facing(west)) +
+                       pilaster(WallHeight).at(Spot(HalfWidth, Floor, z).facing(east)));
+    scene.decorate(puddles({21, 8}, 8, 18).at(0, Floor, 92));
     scene.decorate(nature::fern(17).at(-26, Floor, 124) + nature::fern(18).at(25, Floor, 84) +
                    dressing::bunting({-HalfWidth, Floor + 24, 100}, {HalfWidth, Floor + 24, 104}, Violet));
 
@@ -367,6 +422,13 @@ View& buildFloodedHall(Scene& scene) {
         landforms::water(2 * HalfWidth, FloodEnd - InnerZ - 8).at(0, Floor - 1.2f, (InnerZ + FloodEnd) / 2 + 2));
     scene.decorate(box({2 * HalfWidth, 1, 6}, theme().stone).at(0, Floor - 0.5f, InnerZ + 3) +
                    box({2 * HalfWidth, 1, 6}, theme().stone).at(0, Floor - 0.5f, FloodEnd - 3));
+    // The storm rains into the flooded hall; pilasters stand in its water with their lamps above it.
+    scene.decorate(rainRings({28, 28}, 90, 19).at(0, Floor - 1.2f, 162) +
+                   nature::lilyPad(7).at(-22, Floor - 1.15f, 150) + nature::lilyPad(9).at(23, Floor - 1.15f, 176) +
+                   nature::lilyPad(4).at(-20, Floor - 1.15f, 186));
+    for (float z : {160.0f, 184.0f})
+        scene.decorate(pilaster(WallHeight + 1.2f).at(Spot(-HalfWidth, Floor - 1.2f, z).facing(west)) +
+                       pilaster(WallHeight + 1.2f).at(Spot(HalfWidth, Floor - 1.2f, z).facing(east)));
     View* from = &edge;
     for (int s = 0; s < 4; ++s) {
         const int carries = Level17::carryingStone[std::size_t(s)];
@@ -431,12 +493,18 @@ Prop& mirror(Scene& scene, std::string_view name, Vec3 at, Vec3 in, Vec3 out, co
     const Vec3 normal = normalized(normalized(out - at) - normalized(at - in));
     const float heading = degrees(maths::atan2(normal.x, normal.z));
     scene.decorate(prism(8, 1.3f, at.y - Floor - 1.6f, theme().trim), Spot(at.x, Floor, at.z));
-    Prop& turner =
-        scene.place(name,
-                    block({3, 3.4f, 0.35f}, Accent).yawed(heading) +
-                        block({2.6f, 3, 0.1f}, shining(Color::hex(0xdfe4f2))).at(0, 0, -0.2f).yawed(heading) +
-                        prism(8, 0.9f, 0.8f, Accent).at(0, -2.1f),
-                    Spot(at));
+    // Polished bronze that holds the storm: violet below, the pale of the clouds' edge above, and a streak of the
+    // low sun across it. Its frame is what the finger turns.
+    const Shape glass =
+        graded(block({2.6f, 3, 0.1f}, shining(Color::white)), Color::hex(0x5d6596), Color::hex(0xc8cdea))
+            .at(0, 0, -0.2f) +
+        block({0.34f, 2.4f, 0.04f}, shining(Color::hex(0xf6e6cf))).rolled(-32).at(-0.35f, 0.2f, -0.27f) +
+        block({0.14f, 1.9f, 0.04f}, shining(Color::hex(0xf6e6cf))).rolled(-32).at(0.35f, 0, -0.27f);
+    Prop& turner = scene.place(
+        name,
+        (block({3, 3.4f, 0.35f}, Accent) + glass + block({2.6f, 3, 0.1f}, theme().trim).at(0, 0, 0.2f)).yawed(heading) +
+            prism(8, 0.9f, 0.8f, Accent).at(0, -2.1f),
+        Spot(at));
     turner.orient({0, 0, 1}, Vec3::up).from(view).touch({4, 5, 4});
     return turner;
 }
@@ -503,6 +571,9 @@ View& buildMirrorHall(Scene& scene, View& far) {
     scene.via("camActionTargetR", {4, Floor + 12, 232}, {10, y, MirrorEnd});
     scene.via("camActionLaserMidDoor", {0, Floor + 10, 226}, {0, Floor + 8, MirrorEnd});
     props::pot(scene, "pot9", Spot(22, Floor, FloodEnd + 8)).from(far);
+    scene.decorate(pilaster(WallHeight).at(Spot(-HalfWidth, Floor, 242).facing(west)) +
+                   pilaster(WallHeight).at(Spot(HalfWidth, Floor, 242).facing(east)) +
+                   puddles({20, 9}, 7, 20).at(0, Floor, 214));
     return middle;
 }
 
@@ -511,6 +582,9 @@ void buildEnd(Scene& scene) {
     episode1::portalRing(end, Spot(0, Floor, BackZ - 12).facing(north));
     scene.decorate(episode1::banner(4, 12, Violet).at(14, Floor + 20, BackZ - 2.6f).withMirror() +
                    nature::fern(19).at(-22, Floor, BackZ - 8) + nature::fern(20).at(22, Floor, BackZ - 6));
+    scene.decorate(pilaster(WallHeight).at(Spot(-HalfWidth, Floor, 264).facing(west)) +
+                   pilaster(WallHeight).at(Spot(HalfWidth, Floor, 264).facing(east)) +
+                   puddles({18, 6}, 5, 21).at(0, Floor, 268));
     scene.unseen({"Cylinder", "hintLeft"});
 }
 
@@ -527,6 +601,11 @@ void buildLevelScene<17>() {
     View& far = buildFloodedHall(scene);
     buildMirrorHall(scene, far);
     buildEnd(scene);
+    // The storm's rain over the shore and the roofless halls.
+    constexpr Color Rain = Color::hex(0xd8def5, 0.24f);
+    ambience::rain(scene, Spot(0, 22, 20), {44, 22, 40}, 900, Rain, {-6, 0, 3});
+    ambience::rain(scene, Spot(0, Floor + 20, (LandingZ + BackZ) / 2), {34, 20, (BackZ - LandingZ) / 2}, 2600, Rain,
+                   {-6, 0, 3});
     scene.finish();
 }
 
