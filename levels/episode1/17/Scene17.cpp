@@ -87,6 +87,12 @@ Shape pilaster(float height) {
            block({4, 1, 2}, theme().trim).at(0, 0.5f, -0.9f) + dressing::sconce().at(0, 11, -1.4f);
 }
 
+/// The temple's seal, carved on the stone shutters that hide the boards not yet due: a great spiral in a square frame.
+Shape coverSeal() {
+    return rim(rectangle(11, 11), 0.6f, 0.2f, theme().trim) + plate(9.6f, 9.6f, 0.1f, theme().stone.shaded(0.85f)) +
+           episode1::meander().scaled(6).at(0, 0, -0.12f);
+}
+
 // The knight boards
 
 Shape knightFigure(Color color) {
@@ -262,10 +268,10 @@ View& buildFront(Scene& scene, View& start) {
     steps.zoom("chessPuzzle3Zoom");
     Prop& leftLid = scene.place("k2Lid", block({13.6f, 11, 0.8f}, theme().stone), leftFace.moved(0, -5.5f, -1.2f));
     leftLid.glides({0, 12.5f, 0}).untouchable();
-    leftLid.decorate(episode1::meanderBand(12).at(0, 0.8f, -0.45f));
+    leftLid.decorate(episode1::meanderBand(12).at(0, 0.8f, -0.45f) + coverSeal().scaled(0.7f).at(0, 5.5f, -0.4f));
     Prop& rightLid = scene.place("k3Lid", block({13.6f, 11, 0.8f}, theme().stone), rightFace.moved(0, -5.5f, -1.2f));
     rightLid.glides({0, 12.5f, 0}).untouchable();
-    rightLid.decorate(episode1::meanderBand(12).at(0, 0.8f, -0.45f));
+    rightLid.decorate(episode1::meanderBand(12).at(0, 0.8f, -0.45f) + coverSeal().scaled(0.7f).at(0, 5.5f, -0.4f));
     // The broken knights of the second board lie at its foot.
     for (int i = 4; i <= 6; ++i)
         scene
@@ -357,10 +363,10 @@ View& buildFirstHall(Scene& scene, View& steps) {
     // They sink into the floor, below the hall's paving.
     Prop& cover3 = scene.place("p3Lid", block({16, 19, 1}, theme().stone), left3.moved(0, -9, -1.8f));
     cover3.slides({0, -19.5f, 0}).untouchable();
-    cover3.decorate(episode1::meanderBand(14).at(0, 17, -0.55f));
+    cover3.decorate(episode1::meanderBand(14).at(0, 17, -0.55f) + coverSeal().at(0, 9, -0.5f));
     Prop& cover5 = scene.place("p5Lid", block({16, 21, 1}, theme().stone), right5.moved(0, -9, -1.8f));
     cover5.slides({0, -21.5f, 0}).untouchable();
-    cover5.decorate(episode1::meanderBand(14).at(0, 19, -0.55f));
+    cover5.decorate(episode1::meanderBand(14).at(0, 19, -0.55f) + coverSeal().at(0, 9, -0.5f));
 
     // The four floor stones around the hall's middle, pressed in the order that the sign by the inner door shows.
     View& middle = scene.view("camButtonsPuzzle", {0, Floor, 102}, {0, Floor + 2, 124});
@@ -384,10 +390,13 @@ View& buildFirstHall(Scene& scene, View& steps) {
         stone.from(middle).touch({3.2f, 3, 3.2f}, {0, 0.8f, 0});
         order.push_back({stones[std::size_t(i)].x / 6, (stones[std::size_t(i)].z - 10) / 4});
     }
-    // Seen from above as the hall lies: the stones' places, joined in their order from the first.
+    // Seen from above as the hall lies: the stones' places, joined in their order from the first. It stands on a low
+    // stele amid the four stones, so that it is before the player wherever the stones are in sight.
+    const Spot clue = Spot(0, Floor, 120);
+    scene.decorate(episode1::stele(5, 5.6f), clue);
     scene.decorate(
-        clues::plaque(clues::path(order) + glyphs::dot().scaled(0.8f).at(order[0].x, order[0].y), 0.5f).scaled(1.4f),
-        Spot(-11, Floor + 8, InnerZ - 2.2f));
+        clues::plaque(clues::path(order) + glyphs::dot().scaled(0.8f).at(order[0].x, order[0].y), 0.5f).scaled(1.1f),
+        clue.moved(0, 3.4f, -0.7f));
 
     scene.place("note2", props::note(), Spot(11, Floor + 4, InnerZ - 2.3f)).from(middle).alsoFrom(hall);
     props::pot(scene, "pot6", Spot(-22, Floor, 84)).from(hall);
@@ -494,17 +503,16 @@ Prop& mirror(Scene& scene, std::string_view name, Vec3 at, Vec3 in, Vec3 out, co
     const float heading = degrees(maths::atan2(normal.x, normal.z));
     scene.decorate(prism(8, 1.3f, at.y - Floor - 1.6f, theme().trim), Spot(at.x, Floor, at.z));
     // Polished bronze that holds the storm: violet below, the pale of the clouds' edge above, and a streak of the
-    // low sun across it. Its frame is what the finger turns.
+    // low sun across it. Its frame is what the finger turns, and the beam strikes the middle of its glass.
+    const Color sunStreak = Color::hex(0xf6e6cf);
     const Shape glass =
         graded(block({2.6f, 3, 0.1f}, shining(Color::white)), Color::hex(0x5d6596), Color::hex(0xc8cdea))
-            .at(0, 0, -0.2f) +
-        block({0.34f, 2.4f, 0.04f}, shining(Color::hex(0xf6e6cf))).rolled(-32).at(-0.35f, 0.2f, -0.27f) +
-        block({0.14f, 1.9f, 0.04f}, shining(Color::hex(0xf6e6cf))).rolled(-32).at(0.35f, 0, -0.27f);
-    Prop& turner = scene.place(
-        name,
-        (block({3, 3.4f, 0.35f}, Accent) + glass + block({2.6f, 3, 0.1f}, theme().trim).at(0, 0, 0.2f)).yawed(heading) +
-            prism(8, 0.9f, 0.8f, Accent).at(0, -2.1f),
-        Spot(at));
+            .at(0, 0.2f, -0.2f) +
+        block({0.34f, 2.2f, 0.04f}, shining(sunStreak)).rolled(-32).at(-0.5f, 0.6f, -0.27f) +
+        block({0.14f, 1.7f, 0.04f}, shining(sunStreak)).rolled(-32).at(0.25f, 0.7f, -0.27f);
+    const Shape face = block({3, 3.4f, 0.35f}, Accent) + glass + block({2.6f, 3, 0.1f}, theme().trim).at(0, 0.2f, 0.2f);
+    Prop& turner =
+        scene.place(name, face.at(0, -1.7f, 0).yawed(heading) + prism(8, 0.9f, 0.8f, Accent).at(0, -2.1f), Spot(at));
     turner.orient({0, 0, 1}, Vec3::up).from(view).touch({4, 5, 4});
     return turner;
 }
@@ -555,6 +563,11 @@ View& buildMirrorHall(Scene& scene, View& far) {
     const auto eye = [&scene](std::string_view dark, std::string_view lit, Spot at, Color color) {
         scene.place(dark, disc(1.6f, 0.3f, theme().panel), at.moved(0, 0, 0.15f)).untouchable();
         scene.place(lit, disc(1.3f, 0.2f, glow(color, 0.8f)), at.moved(0, 0, -0.1f)).untouchable();
+        // A carved sun of stone round each eye, its rays in the colour of the beam that it waits for.
+        Shape rays = ring(1.7f, 2.5f, 0.35f, theme().stone, 16);
+        for (int i = 0; i < 8; ++i)
+            rays += plate(0.4f, 1.3f, 0.25f, color.shaded(0.7f)).at(0, 3.3f).rolled(45 * float(i));
+        scene.decorate(rays, at.moved(0, 0, 0.3f));
     };
     eye("target", "targetBActive", Spot(targetB), BlueBeam);
     eye("testBend", "targetRActive", Spot(targetR), RedBeam);
@@ -568,7 +581,7 @@ View& buildMirrorHall(Scene& scene, View& far) {
     middle.zoomArea("endLastRoomZoom", Spot(0, Floor + 9, MirrorEnd), {14, 18, 2});
 
     scene.via("camActionTargetB", {-8, Floor + 12, 234}, {-16, y, MirrorEnd});
-    scene.via("camActionTargetR", {4, Floor + 12, 232}, {10, y, MirrorEnd});
+    scene.via("camActionTargetR", {16, Floor + 12, 234}, {10, y, MirrorEnd});
     scene.via("camActionLaserMidDoor", {0, Floor + 10, 226}, {0, Floor + 8, MirrorEnd});
     props::pot(scene, "pot9", Spot(22, Floor, FloodEnd + 8)).from(far);
     scene.decorate(pilaster(WallHeight).at(Spot(-HalfWidth, Floor, 242).facing(west)) +
