@@ -93,6 +93,16 @@ Shape coverSeal() {
            episode1::meander().scaled(6).at(0, 0, -0.12f);
 }
 
+/// Bronze studs and a band of the valley's spiral across a door leaf of this size whose middle is at `x`.
+Shape leafDress(float width, float height, float x) {
+    const Shape stud = disc(0.32f, 0.2f, theme().metal, 8);
+    const float reach = width / 2 - 1.6f;
+    return (episode1::meanderBand(width - 2).at(0, height * 0.62f, -0.62f) +
+            rowOf(stud, 3, {-reach, height * 0.3f, -0.62f}, {reach, height * 0.3f, -0.62f}) +
+            rowOf(stud, 3, {-reach, height * 0.85f, -0.62f}, {reach, height * 0.85f, -0.62f}))
+        .at(x, 0);
+}
+
 // The knight boards
 
 Shape knightFigure(Color color) {
@@ -282,7 +292,7 @@ View& buildFront(Scene& scene, View& start) {
     // The great door sinks into the landing: half way for each of the two boards beside it.
     Prop& group = scene.place("empDoorFirst", {}, Spot(0, Floor, FrontZ));
     Prop& door = group.place("frontDoor", props::door(14, 18), {0, 0, 0.4f});
-    door.slides({0, -18.5f, 0}).untouchable();
+    door.slides({0, -18.5f, 0}).untouchable().decorate(leafDress(14, 18, 0));
     steps.zoomArea("templeEnterZoom", Spot(0, Floor + 9, FrontZ), {14, 18, 2});
     Prop& sand = scene.attach("PParticlesSand", {}, Spot(0, Floor + 18.5f, FrontZ - 1.2f));
     sand.object().add<ParticleSystem>(episode1::fallingSand(14, 4));
@@ -311,7 +321,8 @@ View& timedBoard(Scene& scene, std::size_t index, int number, std::size_t rows, 
     const float width = float(buttons) * Pitch + 4, height = float(rows) * Pitch + 1.6f;
     Prop& panel = scene.place("puzzle" + std::to_string(number) + "Panel", props::panel({width, height}), face);
     panel.untouchable();
-    View& view = panel.closeUp("camPuzzle" + std::to_string(number), {width + 6, height + 9}, {1.5f, 2.5f, 0});
+    // Wide enough to show the shutter of the seal at its left, which opens when the board is solved.
+    View& view = panel.closeUp("camPuzzle" + std::to_string(number), {width + 11, height + 9}, {-1, 2.5f, 0});
     for (std::size_t r = 0; r < rows; ++r) {
         const float y = Pitch * (float(rows - 1) / 2 - float(r));
         const std::string row = p + "r" + std::to_string(r + 1);
@@ -334,8 +345,10 @@ View& timedBoard(Scene& scene, std::size_t index, int number, std::size_t rows, 
     lever.from(view);
     scene.decorate(props::groove({0, -travel}).at(0, 0, 0.3f), face.moved(width / 2 + 1.8f, height / 2 - 1, -0.3f));
     // Solved, the shutter over the board's seal slides aside.
-    Prop& lid = scene.place("puzzleRot" + std::to_string(number) + "_Lid", block({3, 3, 0.5f}, theme().stone),
-                            face.moved(-width / 2 - 2.4f, height / 2 - 1.5f, -0.6f));
+    // It hangs over the whole of the seal, so that none of the seal's light shows before its time.
+    Prop& lid =
+        scene.place("puzzleRot" + std::to_string(number) + "_Lid", block({3, 3, 0.5f}, theme().stone).at(0, -1.5f, 0),
+                    face.moved(-width / 2 - 2.4f, height / 2 - 1.5f, -0.6f));
     lid.slides({0, -3.4f, 0}).untouchable();
     scene.decorate(disc(1.2f, 0.2f, glow(Energy, 0.6f)), face.moved(-width / 2 - 2.4f, height / 2 - 1.5f, -0.3f));
     return view;
@@ -417,8 +430,14 @@ View& buildFirstHall(Scene& scene, View& steps) {
 
     // The inner door's leaves slide apart into the wall.
     Prop& inner = scene.place("empDoorTwo", {}, Spot(0, Floor, InnerZ));
-    inner.place("door2Left", props::door(7, 18).at(-3.5f, 0), {0, 0, 0.4f}).slides({-7.5f, 0, 0}).untouchable();
-    inner.place("door2Right", props::door(7, 18).at(3.5f, 0), {0, 0, 0.4f}).slides({7.5f, 0, 0}).untouchable();
+    inner.place("door2Left", props::door(7, 18).at(-3.5f, 0), {0, 0, 0.4f})
+        .slides({-7.5f, 0, 0})
+        .untouchable()
+        .decorate(leafDress(7, 18, -3.5f));
+    inner.place("door2Right", props::door(7, 18).at(3.5f, 0), {0, 0, 0.4f})
+        .slides({7.5f, 0, 0})
+        .untouchable()
+        .decorate(leafDress(7, 18, 3.5f));
     middle.zoomArea("templeMidStartZoom", Spot(0, Floor + 9, InnerZ), {14, 18, 2});
     return middle;
 }
@@ -576,8 +595,14 @@ View& buildMirrorHall(Scene& scene, View& far) {
     scene.decorate(props::noteSign().scaled(1.4f), Spot(noteEye).facing(south).moved(0, 2.6f, -0.2f));
 
     Prop& last = scene.place("empDoorLast", {}, Spot(0, Floor, MirrorEnd));
-    last.place("doorLastLeft", props::door(7, 18).at(-3.5f, 0), {0, 0, 0.4f}).slides({-7.5f, 0, 0}).untouchable();
-    last.place("doorLastRight", props::door(7, 18).at(3.5f, 0), {0, 0, 0.4f}).slides({7.5f, 0, 0}).untouchable();
+    last.place("doorLastLeft", props::door(7, 18).at(-3.5f, 0), {0, 0, 0.4f})
+        .slides({-7.5f, 0, 0})
+        .untouchable()
+        .decorate(leafDress(7, 18, -3.5f));
+    last.place("doorLastRight", props::door(7, 18).at(3.5f, 0), {0, 0, 0.4f})
+        .slides({7.5f, 0, 0})
+        .untouchable()
+        .decorate(leafDress(7, 18, 3.5f));
     middle.zoomArea("endLastRoomZoom", Spot(0, Floor + 9, MirrorEnd), {14, 18, 2});
 
     scene.via("camActionTargetB", {-8, Floor + 12, 234}, {-16, y, MirrorEnd});
