@@ -412,7 +412,7 @@ View& buildFirstHall(Scene& scene, View& steps) {
         clue.moved(0, 3.4f, -0.7f));
 
     scene.place("note2", props::note(), Spot(11, Floor + 4, InnerZ - 2.3f)).from(middle).alsoFrom(hall);
-    props::pot(scene, "pot6", Spot(-22, Floor, 84)).from(hall);
+    props::pot(scene, "pot6", Spot(-22, Floor, 103)).from(hall);
     props::pot(scene, "pot7", Spot(22, Floor, 104)).from(hall);
     // Lamps on the pilasters between the boards, lit against the storm, and the rain standing on the floor.
     for (float z : {81.0f, 104.0f})
