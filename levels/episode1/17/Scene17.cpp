@@ -11,11 +11,11 @@
 #include <cmath>
 
 // The storm temple at the valley's head, late on a stormy afternoon: it stands on a lake under bruised violet cloud,
-// and low sun catches its wet stone. Two knight boards lie in the shore's paving; stepping stones lead over the water
-// to the temple's landing, where two more boards wait under shutters beside the great door. Inside, the first hall
-// holds the four boards of lit rows and the four floor stones; beyond the inner door the second hall is flooded, and
-// only one stone of each row of stepping stones carries. The hall of mirrors turns a blue and a red beam onto the two
-// eyes beside the last doors, and the portal stands in the room behind them.
+// rain falls over it, and low sun catches its wet stone. Two knight boards lie in the shore's paving; stepping stones
+// lead over the water to the temple's landing, where two more boards wait under shutters beside the great door. Inside,
+// the first hall holds the four boards of lit rows and the four floor stones; beyond the inner door the second hall is
+// flooded, and only one stone of each row of stepping stones carries. The hall of mirrors turns a blue and a red beam
+// onto the two eyes beside the last doors, and the portal stands in the room behind them.
 namespace tolvane {
 namespace {
 
