@@ -155,11 +155,19 @@ void buildHall(Scene& scene, std::string_view name, float from, float to, float 
         scene.decorate(
             vein(side * 0.7f, seed * 10 + 5 + int(way + 1)),
             ahead(way * (doorWidth / 2 + side * 0.15f) - (way > 0 ? 0 : side * 0.7f), high * 0.62f, to - 0.05f));
-    // Lamps burn on brackets along both walls, each throwing its pool of light.
+    // Lamps burn on brackets along both walls, each throwing its pool of light, and over each pair a rib of dressed
+    // stone spans the hall on corbels, so that the ceiling has depth where the lamps cannot reach.
     for (float z = from + 10; z < to - 4; z += 18) {
         wallLamp(scene, leftWall(-half, 0, z), 9);
         wallLamp(scene, rightWall(half, 0, z), 9);
+        scene.decorate(block({half * 2, 1.8f, 2.4f}, theme().trim) +
+                           block({2.6f, 3.4f, 2.6f}, theme().stone).at(half - 1.3f, -3.4f).withMirror(),
+                       ahead(0, high - 1.8f, z));
     }
+    // Crystal threads the ceiling too, the faint glow over the walker's head.
+    for (int i = 0; i < 2; ++i)
+        scene.decorate(vein(half * 1.2f, seed * 20 + i).laidFlat(),
+                       ahead(-half * 0.6f, high - 0.05f, from + depth * (0.3f + 0.4f * float(i))));
     // The builders' hand: a band of their meanders along the top of both walls, and a carved gateway round the door.
     scene.decorate(episode1::meanderBand(depth - 2), leftWall(-half + 0.1f, high - 7, middle));
     scene.decorate(episode1::meanderBand(depth - 2), rightWall(half - 0.1f, high - 7, middle));
@@ -442,10 +450,13 @@ void buildHall2(Scene& scene, View& enter) {
         Prop& keys = scene.place("keyPlacedParent", {}, panel.moved(0, 3, -0.3f));
         for (int k = 0; k < 2; ++k) {
             const float x = -2 + 4 * float(k);
-            keys.decorate(props::groove({0, keyTravel}, 3).at(x, -keyTravel / 2));
+            // Each key runs down a pale stone track that stands proud of the dark panel, so that its groove and
+            // stops read from the hall.
+            keys.decorate(plate(1.8f, keyTravel + 1.6f, 0.12f, theme().stone, 0.05f).at(x, -keyTravel / 2, -0.12f) +
+                          props::groove({0, -keyTravel}, 3).at(x, 0, -0.26f));
             // The stops are carved: a door at the middle, a key at the end.
-            keys.decorate(glyphs::square(glow(Lamplight, 1)).scaled(0.9f).at(x + 1.3f, -keyTravel / 2) +
-                          glyphs::padlock(glow(Lamplight, 1)).scaled(0.9f).at(x + 1.3f, -keyTravel));
+            keys.decorate(glyphs::square(glow(Lamplight, 1)).scaled(1.1f).at(x + 1.5f, -keyTravel / 2, -0.2f) +
+                          glyphs::padlock(glow(Lamplight, 1)).scaled(1.1f).at(x + 1.5f, -keyTravel, -0.2f));
             keys.place(numbered("key", k + 1) + "PlaceArea", box({1.8f, 1.8f, 0.4f}, Accent, 0.1f), {x, 0, -0.2f})
                 .from(lock)
                 .touch(0.4f);
@@ -459,7 +470,9 @@ void buildHall2(Scene& scene, View& enter) {
             .place("lever3", props::handle({-leverTravel, 0}, {1.4f, 1.4f}), panel.moved(leverTravel / 2, -3.5f, -0.5f))
             .from(lock)
             .slides({-leverTravel, 0, 0});
-        scene.decorate(props::groove({leverTravel, 0}, 3).at(0, -3.5f, -0.3f), panel);
+        scene.decorate(plate(leverTravel + 2.2f, 1.8f, 0.12f, theme().stone, 0.05f).at(0, -3.5f, -0.42f) +
+                           props::groove({-leverTravel, 0}, 3).at(leverTravel / 2, -3.5f, -0.56f),
+                       panel);
         scene
             .place("lidMachineThree", box({leverTravel + 3, 2.4f, 0.6f}, theme().trim, 0.15f),
                    panel.moved(0, -3.5f, -1.2f))
