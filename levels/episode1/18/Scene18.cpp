@@ -33,7 +33,7 @@ constexpr Theme hallTheme = [] {
     theme.panel = Color::hex(0x1e1a24);
     theme.crystal = Color::hex(0x62d8d0);
     theme.sun = {0.56f, 0.46f, 0.34f};
-    theme.skyLight = {0.36f, 0.36f, 0.42f};
+    theme.skyLight = {0.4f, 0.37f, 0.37f};
     theme.groundLight = {0.5f, 0.38f, 0.27f};
     theme.sunDirection = {0.2f, 0.8f, 0.4f};
     theme.fogDensity = 0.0008f;
@@ -110,6 +110,15 @@ Shape wallGlow(float radius, Color light) {
     return shape;
 }
 
+/// A long cloth laid down the middle of a hall, rust with glazed borders: plain in the middle, so that nothing on it
+/// is taken for a thing to touch.
+Shape hallRunner(float width, float length) {
+    Shape cloth = plate(width, length, 0.08f, theme().trim, 0);
+    for (float way : {-1.0f, 1.0f})
+        cloth += plate(0.5f, length - 1, 0.05f, episode1::Glaze, 0).at(way * (width / 2 - 0.7f), 0, -0.08f);
+    return cloth.laidFlat().at(0, buildings::FloorTop);
+}
+
 /// A lamp on an iron bracket on a wall, with its pools of light on the wall and on the floor below; `wall` faces
 /// into the hall and stands on the floor.
 void wallLamp(Scene& scene, const Spot& wall, float height) {
@@ -150,6 +159,11 @@ void buildHall(Scene& scene, std::string_view name, float from, float to, float 
     scene.decorate((block({side, high, 4}, theme().stone).at(doorWidth / 2 + side / 2, 0)).withMirror() +
                        block({doorWidth, high - 20, 4}, theme().stone).at(0, 20),
                    ahead(0, 0, to + 2));
+    // Its stone is laid in courses like the side walls', and a runner of the builders' weave leads up to the door.
+    for (float y : {6.0f, 13.0f})
+        scene.decorate(box({side, 0.5f, 0.3f}, theme().trim, 0.1f).at(doorWidth / 2 + side / 2, y).withMirror(),
+                       ahead(0, 0, to - 0.1f));
+    scene.decorate(hallRunner(8, depth - 10), ahead(0, 0, to - 4 - (depth - 10) / 2));
     // Crystal runs through the far wall too, on either side of the doorway.
     for (float way : {-1.0f, 1.0f})
         scene.decorate(
