@@ -77,6 +77,8 @@ public:
     static inline LoadedAudioClip valleySoundtrackMountainHall;
     /// The second episode's first track, of the mist gate.
     static inline LoadedAudioClip forestSoundtrackMistGate;
+    /// The second, of the mill weir.
+    static inline LoadedAudioClip forestSoundtrackMillWeir;
 };
 
 } // namespace tolvane

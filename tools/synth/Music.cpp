@@ -94,6 +94,9 @@ constexpr Score scores[] = {
     // The mist gate of the drowned forest: hollow logs that knock slowly, like drops falling from leaves into a still
     // pool, over a bowl that hangs in the humid air.
     {{Em, G, Bm, A, Em, D, A, Em}, 1.3f, Log, Bowl, "0..1.2.."},
+    // The mill weir on the second day: the hollow logs turn round and round like the great wheel under its fall, over
+    // a harp that runs down the weir's steps in sheets.
+    {{Em, Bm, G, D, Em, A, G, Em}, 1.15f, Log, Harp, "0121.21."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

@@ -1,4 +1,5 @@
 #include "levels/episode2/36/Level36.h"
+#include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode2.h"
@@ -253,7 +254,10 @@ View& buildMask(Scene& scene, View& landing) {
     wheel += ball(0.45f, Accent).at(0, 2.5f, -0.5f);
     Model wheelModel(std::move(wheel));
     wheelModel.touchedByShape = true;
-    carrier.place("leverWheel", std::move(wheelModel), hub).orient({0, 0, 1}, Vec3::forward).from(middle);
+    // Once the stone has caught and rolls by itself, the wheel turns on to no purpose.
+    accentSpentWhen(
+        carrier.place("leverWheel", std::move(wheelModel), hub).orient({0, 0, 1}, Vec3::forward).from(middle),
+        [] { return LevelBase::wasStamped(Level36::empCircleCover); });
     carrier.decorate(windingSign(3.4f, episode2::Jade), hub.moved(0, 0, 0.3f));
     return middle;
 }
@@ -319,8 +323,8 @@ View& buildHandleRow(Scene& scene, View& landing) {
     console.decorate(box({Width + 0.6f, 0.7f, Depth + 0.6f}, theme().trim, 0.15f).at(0, Height) +
                      episode2::eyeBand(Width - 1).at(0, Height - 1.2f, -Depth / 2 - 0.05f));
     const Spot face{0, 0, -Depth / 2 - 0.05f};
-    console.decorate(plate(Width - 1.6f, 5.6f, 0.2f, theme().panel, 0.1f), face.moved(0, 6.2f));
-    View& view = console.closeUp("camLeftCircle", {19, 17}, Spot(-2.2f, 8, -Depth / 2), 0);
+    console.decorate(plate(Width - 1.6f, 5.6f, 0.2f, theme().stone.shaded(1.2f), 0.1f), face.moved(0, 6.2f));
+    View& view = console.closeUp("camLeftCircle", {21, 17}, Spot(-3, 8, -Depth / 2), 0);
     landing.zoom("camLeftCircleZoom");
 
     // Each handle runs down its slot, with a notch at each of its five stops.
@@ -331,7 +335,10 @@ View& buildHandleRow(Scene& scene, View& landing) {
     for (int k = 0; k < 3; ++k) {
         const Spot slot = top.moved(2.4f * float(k - 1), 0);
         console.decorate(props::groove({0, -travel}, 5), slot);
-        console.place(names[k], props::handle({0, -travel}, {1.2f, 1.2f}), slot).from(view);
+        // The handles still answer once the key and the note are out, but can free nothing more.
+        accentSpentWhen(console.place(names[k], props::handle({0, -travel}, {1.2f, 1.2f}), slot).from(view), [] {
+            return LevelBase::wasStamped(Level36::gateKeyLid) && LevelBase::wasStamped(Level36::note3Lid);
+        });
     }
 
     // The sluice gates in the race behind the console, which rise as their handles go down.
@@ -353,23 +360,29 @@ View& buildHandleRow(Scene& scene, View& landing) {
             .untouchable();
     scene.decorate(landforms::water(Width + 2, 4, theme().water), race.moved(0, 0.4f, 0));
 
-    // The chest beside the console: its lid shows how the sluices must stand to free the key.
+    // The chest beside the console keeps the key in a niche in its face, behind a hood hinged along its top. The
+    // hood's face shows how the sluices must stand to free the key.
     const Spot chest = at.moved(-Width / 2 - 3.4f, 0, -1.5f);
+    constexpr float ChestHeight = 6.4f, HoodHeight = 3.6f;
     scene
-        .place("Cube", block({5.4f, 4.4f, 4}, theme().trim) + box({5.8f, 0.5f, 4.4f}, episode2::Bronze, 0.1f).at(0, 4),
+        .place("Cube",
+               block({5.4f, ChestHeight, 4}, theme().trim) +
+                   box({5.8f, 0.5f, 4.4f}, episode2::Bronze, 0.1f).at(0, ChestHeight) +
+                   plate(3.6f, HoodHeight - 0.6f, 0.2f, theme().panel, 0)
+                       .at(0, ChestHeight - HoodHeight / 2 - 0.5f, -2.05f),
                chest)
         .untouchable();
-    // Hinged along its back, the lid swings up and away, clear of the sluices behind.
-    scene.place("empGateKeyLid", {}, chest.moved(0, 4.5f, 2)).untouchable();
-    Prop& lid = scene.place("gateKeyLid", {}, chest.moved(0, 4.5f, 2));
-    lid.decorate(block({5.6f, 0.8f, 4.2f}, theme().stone).at(0, 0, -2.1f) +
-                 gaugeBars(Level36::correctHandlePositions, 2.6f, episode2::Jade).tilted(90).at(0, 0.85f, -3.2f));
-    lid.swings(105, Vec3::right).untouchable();
-    scene.place("item_portalKey", props::portalKey(), chest.moved(0, 5.4f, 0.4f).tilted(-35))
+    const Spot hinge = chest.moved(0, ChestHeight - 0.3f, -2.3f);
+    scene.place("empGateKeyLid", {}, hinge).untouchable();
+    Prop& lid = scene.place("gateKeyLid", {}, hinge);
+    lid.decorate(block({4.8f, HoodHeight, 0.5f}, theme().stone).at(0, -HoodHeight) +
+                 gaugeBars(Level36::correctHandlePositions, 2.4f, episode2::Jade).at(0, -HoodHeight + 0.5f, -0.3f));
+    lid.swings(100, Vec3::right).untouchable();
+    scene.place("item_portalKey", props::portalKey(), chest.moved(0, ChestHeight - HoodHeight / 2 - 0.4f, -2.2f))
         .from(view)
         .item(Level36::itemKinds[Level36::Items::Key]);
-    scene.view("camLeftCircleAction", console.world(Spot(-Width / 2 - 4.5f, 0, -16)).position,
-               console.world(Spot(-Width / 2 - 4.5f, 4.5f, 0)).position);
+    scene.view("camLeftCircleAction", console.world(Spot(-Width / 2 - 3.4f, 0, -18)).position,
+               console.world(Spot(-Width / 2 - 3.4f, ChestHeight - 2, 0)).position);
 
     // The niche in the console's foot, behind a slab that wears the sluices' other setting.
     const Spot niche = face.moved(0, 1.7f, -0.1f);
@@ -400,14 +413,15 @@ View& buildLever(Scene& scene, View& landing) {
     // The block runs out of its slot in the wall towards the middle, with the piece on its top.
     const Spot slot = at.moved(-5, 4, 0);
     scene.decorate(plate(4.6f, 3.4f, 0.2f, theme().panel, 0), slot.moved(0, 0, -0.05f));
+    // It waits inside the wall, the piece on its top, and runs out onto a plinth.
     Prop& block36 =
-        scene.place("empHint", block({4.2f, 3, 5}, theme().stone.shaded(1.1f)).at(0, -1.5f), slot.moved(0, 0, 0.6f));
+        scene.place("empHint", block({4.2f, 3, 5}, theme().stone.shaded(1.1f)).at(0, -1.5f), slot.moved(0, 0, 2.6f));
     block36.glides({0, 0, -5.4f}).untouchable();
     block36.place("item_puzzlePieceOne", pieceModel(), {0, 2, 0})
         .item(Level36::itemKinds[Level36::Items::PuzzlePieceOne])
         .untouchable();
-    scene.place("empHintGround", block({5, 2.5f, 6}, theme().trim), slot.moved(0, -4, -5)).untouchable();
-    scene.place("puzzlePieceOnePickup", {}, slot.moved(0, 2, -4.8f)).from(view).touch({3, 3, 3});
+    scene.place("empHintGround", block({5, 2.5f, 5.6f}, theme().trim), slot.moved(0, -4, -2.8f)).untouchable();
+    scene.place("puzzlePieceOnePickup", {}, slot.moved(0, 2, -2.8f)).from(view).touch({3, 3, 3});
 
     // The lever on its post, swung over to the right.
     const Spot post = at.moved(0.5f, 0, -1.5f);
