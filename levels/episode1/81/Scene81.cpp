@@ -170,9 +170,9 @@ Shape gatewayGalleryDressing() {
     gallery += hangingLantern(32, 9).at(9, 0, 12) + hangingLantern(32, 11).at(-4, 0, 26) +
                hangingLantern(32, 10).at(20, 0, 40);
     for (int k = 0; k < 6; ++k)
-        gallery += nature::crystal(0.7f + 0.2f * float(k % 3), 4 + 2.5f * float(k * 7 % 4), Vein)
+        gallery += nature::crystal(0.7f + 0.2f * float(k % 3), 5 + 3.5f * float(k * 7 % 4), Vein)
                        .rolled(float(k * 11 % 40) - 20)
-                       .at(12 + 2.2f * float(k), float(k % 3) * 5, 42.5f);
+                       .at(8 + 1.8f * float(k), 0, 42.5f);
     gallery += nature::crystalPile(9, Vein).scaled(1.1f).at(14, 0, 40);
     // The builders' carpet turns off the miners' way towards their first hall, and lumps of fallen salt lie about.
     gallery += dressing::runner(5, 30, theme().trim).yawed(62).at(-2, 0.02f, 17);
