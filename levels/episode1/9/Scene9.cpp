@@ -316,7 +316,8 @@ View& buildCourt(Scene& scene) {
         .place("monolith2.stick1", rod({-2, 0.3f, 0}, {2, 0.3f, 0}, 0.3f, theme().wood),
                Spot(on(TowerX - 5.5f, TowerZ - 9)).yawed(30))
         .untouchable();
-    for (const auto& [drum, stick, turn] : {std::tuple{6, 2, 40}, {7, 3, 160}, {11, 4, 0}, {18, 6, 250}, {19, 7, 300}}) {
+    for (const auto& [drum, stick, turn] :
+         {std::tuple{6, 2, 40}, {7, 3, 160}, {11, 4, 0}, {18, 6, 250}, {19, 7, 300}}) {
         const std::string name = numbered("monolith", drum) + "." + numbered("stick", stick);
         scene[numbered("monolith", drum)]
             .place(name, rod({0, 0, 0}, {0, 2, 0}, 0.3f, theme().wood),
