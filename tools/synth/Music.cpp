@@ -94,6 +94,9 @@ constexpr Score scores[] = {
     // The mist gate of the drowned forest: hollow logs that knock slowly, like drops falling from leaves into a still
     // pool, over a bowl that hangs in the humid air.
     {{Em, G, Bm, A, Em, D, A, Em}, 1.3f, Log, Bowl, "0..1.2.."},
+    // The lagoon terraces: hollow logs that climb a step at a time, like stairs coming out of a temple's wall, over a
+    // harp that turns round and round on the water like the carved stone discs.
+    {{Bm, G, Em, A, Bm, D, G, Bm}, 1.2f, Log, Harp, "01.2.1.."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
