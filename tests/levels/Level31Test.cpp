@@ -316,6 +316,24 @@ TEST_F(Level31Test, ThePortalOpensOnlyWithItsKeyAndEitherPartOfItsEnergyLeaves) 
     EXPECT_TRUE(CameraControls::hasLevelEnded());
 }
 
+// The inventory may be full: then a key stays where it lies, or in its slot, and its quest stays open.
+TEST_F(Level31Test, WithTheInventoryFullAStairKeyStaysWhereItIs) {
+    start(31);
+    tap(Level::item_Key1);
+    selectAKey();
+    tap(Level::keyArea1);
+    ASSERT_EQ(Level::stairsSlot[0], 1);
+    while (CameraControls::takeItem(Level::Items::Portalkey, false, false)) {
+    }
+    tap(Level::item_Key2);
+    EXPECT_TRUE(Level::item_Key2->visible);
+    EXPECT_FALSE(solved(Quest::GetKey1));
+    tap(Level::item_keyPlaced1);
+    EXPECT_TRUE(Level::item_keyPlaced1->visible);
+    EXPECT_EQ(Level::stairsSlot[0], 1);
+    EXPECT_FALSE(Level::keyArea1->usable);
+}
+
 Bytes levelBlock(std::vector<int> slots, float time, int count = 3) {
     BinaryWriter writer;
     writer.writeInt32(count);
