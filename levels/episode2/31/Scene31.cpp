@@ -6,19 +6,23 @@
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
 
-// A temple of stacked terraces in a lagoon. From the shore a causeway runs out to a shrine of six stone discs that
-// frees a slab, and the slab pushes a bridge out across the water to the temple's foot. Spring levers on the temple's
-// flanks raise its two lift columns, and behind each column a stair key waits in an alcove; the keys bring out the
-// stairs to the first terrace, left or right, where the builders carved what the second discs and the door's buttons
-// must show. The second discs, on the causeway's far side, open the doors over the portal key, and the door of the
-// temple leads to the portal on its top.
+// A temple of three terraces stacked round an open court, rising out of a lagoon. From the shore a causeway runs out
+// to a shrine of six stone discs that frees a slab, and the slab pushes a bridge out across the water to the temple's
+// foot. In each wing of the temple's face a spring lever raises a lift stone in its shaft, and behind the stone a stair
+// key waits on the shaft's sill; the keys, stood in the slots beside the sliding doors, bring the flights of stairs out
+// of the face up to the first terrace, left or right, where the builders carved what the second discs and the door's
+// buttons must show. The second discs, on the causeway's far side, open the doors over the portal key, and the door in
+// the temple's face leads into the court, where the portal stands.
 namespace tolvane {
 namespace {
 
 using namespace solids;
 
-constexpr float ShoreZ = 40, CausewayZ = 10, LagoonNear = 2, LagoonFar = -42, FootZ = -52, FrontZ = -70;
-constexpr float WaterLevel = -3, TerraceHeight = 10, TempleWidth = 64;
+constexpr float ShoreZ = 40, CausewayZ = 10, LagoonNear = 2, LagoonFar = -42, FrontZ = -70;
+constexpr float WaterLevel = -3;
+// The temple: terraces as high as a door and a half, wings either side of the open court, and stairs in its face.
+constexpr float TerraceHeight = 16, TerraceDepth = 16, CourtHalf = 16, WingWidth = 24, TempleDepth = 68;
+constexpr float PassageDepth = 8, DoorWidth = 10, DoorHeight = 13, StairWidth = 5, StairRun = 14;
 constexpr float DiscRadius = 1.5f, DiscPitch = 3.8f;
 
 Spot onWay(float x, float y, float z) {
@@ -76,7 +80,7 @@ void buildLand(Scene& scene) {
     land.chasm({ahead(-400, -14, LagoonMiddle), ahead(-60, -14, LagoonMiddle), ahead(60, -14, LagoonMiddle),
                 ahead(400, -14, LagoonMiddle)},
                LagoonNear - LagoonFar);
-    land.pad(ahead(0, 0, ShoreZ), 50, 40).pad(ahead(0, 0, FootZ - 20), TempleWidth + 40, 50);
+    land.pad(ahead(0, 0, ShoreZ), 50, 40).pad(ahead(0, 0, FrontZ - 16), 2 * (CourtHalf + WingWidth) + 40, 60);
     land.path({ahead(2, 0, 70), ahead(0, 0, ShoreZ), ahead(0, 0, CausewayZ + 8)});
     scene.decorate(episode2::dress(land, 50));
     scene.place("Plane", {}, onWay(0, WaterLevel, LagoonMiddle)).untouchable();
@@ -91,7 +95,7 @@ View& buildShore(Scene& scene) {
     View& start = scene.view("camMain", ahead(0, 0, ShoreZ), ahead(0, 10, FrontZ));
     scene.place("note1", props::note(), onWay(-8, 3.6f, ShoreZ - 10.1f).yawed(20)).from(start);
     scene.decorate(episode2::stele(2.8f, 5.5f), onWay(-8, 0, ShoreZ - 11).yawed(20));
-    props::pot(scene, "pot14", onWay(7, 0, ShoreZ - 9)).from(start);
+    props::pot(scene, "pot14", onWay(-3, 0, ShoreZ - 9)).from(start);
     for (int k = 0; k < 3; ++k)
         scene
             .place(numbered("pot33_", k + 1), box({0.9f, 0.4f, 0.7f}, theme().trim, 0.1f),
@@ -106,10 +110,12 @@ View& buildShore(Scene& scene) {
 
 /// The first shrine, on the causeway's right: six discs over a lid, and the slab under the lid that pushes the bridge.
 View& buildFirstShrine(Scene& scene, View& start) {
-    const Spot at = onWay(16, 0, CausewayZ + 2).yawed(-70);
-    scene.decorate(episode2::shrine(16, 18) + episode2::vines(8, 6, 4).at(3, 14, -2.2f), at);
+    const Spot at = onWay(16, 0, CausewayZ + 2).yawed(70);
+    // The panel stands before the shrine's lowest tier, so that nothing of the shrine comes between it and the eye.
+    scene.decorate(episode2::shrine(16, 18) + episode2::vines(8, 6, 4).at(3, 14, -6.6f), at.moved(0, 0, 4.2f));
     Prop& panel = scene.place("Cube", block({13, 14, 1}, theme().stone), at.moved(0, 0, -3)).untouchable();
-    View& view = panel.closeUp("camBridgeCon1", {14, 16}, Spot(0, 7, -0.5f));
+    // Wide enough to show, beside the discs, the paving by which one goes back to the causeway.
+    View& view = panel.closeUp("camBridgeCon1", {24, 18}, Spot(3, 8.2f, -0.5f));
     start.zoom("gateZoomFirstRight");
     scene.via("camBridgeVia", ahead(6, 0, CausewayZ + 12) + Vec3{0, 12, 0}, at.position + Vec3{0, 8, 0});
     const Spot face{0, 10, -0.5f};
@@ -122,12 +128,13 @@ View& buildFirstShrine(Scene& scene, View& start) {
     Prop& lidHolder = panel.place("empFirstLid", {}, {0, 3.4f, -0.8f}).untouchable();
     Prop& lid = lidHolder.place("FirstLid", block({6, 4.4f, 0.5f}, theme().stone).at(0, -2.2f));
     lid.decorate(episode2::eyeBand(5).scaled(0.7f).at(0, -2.2f, -0.3f));
-    lid.glides({0, 4.8f, 0}).untouchable();
+    // It sinks into the plinth, out of the way of the lower discs, which still turn for the casket's figure.
+    lid.glides({0, -4.8f, 0}).untouchable();
     Prop& slab = scene.place("button", block({2, 1.4f, 0.6f}, theme().panel), panel.world({0, 2.4f, -0.7f})).from(view);
     const float travel = std::min(slab.fingerTravel(Level31::SlabGain), 3.0f);
     slab.slides({0, -travel, 0}).touch(0.6f);
     panel.decorate(box({2.4f, travel + 2, 0.3f}, theme().trim, 0.1f), {0, 2.4f - travel / 2, -0.5f});
-    scene.via("camBridgeCon1ActionCam", ahead(-14, 10, CausewayZ - 4), ahead(0, 0, (LagoonNear + LagoonFar) / 2));
+    scene.via("camBridgeCon1ActionCam", ahead(-6, 16, CausewayZ - 4), ahead(0, 0, (LagoonNear + LagoonFar) / 2));
     return view;
 }
 
@@ -135,33 +142,35 @@ View& buildFirstShrine(Scene& scene, View& start) {
 void buildBridge(Scene& scene) {
     const float length = LagoonNear - LagoonFar + 2;
     Prop& bridge =
-        scene.place("bridge", box({10, 1.6f, length}, theme().stone), onWay(0, -0.8f, LagoonFar - length / 2 - 4));
+        scene.place("bridge", box({10, 1.6f, length}, theme().stone), onWay(0, -2.8f, LagoonFar - length / 2 - 4));
     bridge.decorate(box({0.8f, 1.6f, length}, theme().trim, 0.2f).at(4.6f, 1.2f).withMirror() +
                     episode2::eyeBand(length - 4).scaled(0.7f).yawed(90).at(4.2f, 1.2f).withMirror());
-    bridge.glides({0, 0, length + 2}).untouchable();
-    // The slot in the foot's wall out of which it comes.
-    scene.decorate(box({12, 3, 2}, theme().trim, 0.1f), onWay(0, -1, LagoonFar - 1));
+    // It rises out of its slot under the foot as it comes.
+    bridge.glides({0, 2, length + 2}).untouchable();
+    // The posts of the slot in the foot's wall out of which it comes.
+    scene.decorate(box({1.5f, 3, 2}, theme().trim, 0.1f).at(6.2f, 0, 0).withMirror(), onWay(0, -1, LagoonFar - 1));
 }
 
 /// The causeway's end: the way over the bridge, the second shrine on its left and the casket of the third note.
 View& buildCausewayEnd(Scene& scene, View& start, View& firstShrine) {
-    View& view = scene.view("camBridge2", ahead(0, 0, CausewayZ), ahead(0, 6, LagoonFar));
+    View& view = scene.view("camBridge2", ahead(0, 0, CausewayZ + 8), ahead(-3, 4, LagoonFar));
     start.zoom("gateZoomMain");
-    firstShrine.zoom("gateZoomBridge");
+    // From the panel, the way back to the causeway is the paving at its foot.
+    firstShrine.zoom("gateZoomBridge", scene["Cube"].world(Spot(10, 0, -3)).position);
     scene.via("camVia", ahead(0, 12, (LagoonNear + LagoonFar) / 2), ahead(0, 10, FrontZ));
-    props::pot(scene, "pot88", onWay(-5, 0, CausewayZ - 4)).from(view);
     for (int k = 0; k < 3; ++k)
         scene
             .place(numbered("pot45_", k + 1), box({0.8f, 0.35f, 0.6f}, theme().trim, 0.1f),
-                   onWay(4 + float(k), 0.18f, CausewayZ - 5 - 0.7f * float(k)).yawed(50.0f * float(k)))
+                   onWay(10 + float(k), 0.18f, CausewayZ - 3 - 0.7f * float(k)).yawed(50.0f * float(k)))
             .untouchable();
 
     // The second shrine, on the causeway's left, with the doors that keep the portal key.
-    const Spot at = onWay(-16, 0, CausewayZ - 2).yawed(70);
-    scene.decorate(episode2::shrine(16, 18) + episode2::vines(8, 6, 5).at(-3, 14, -2.2f), at);
+    const Spot at = onWay(-16, 0, CausewayZ - 2).yawed(-70);
+    scene.decorate(episode2::shrine(16, 18) + episode2::vines(8, 6, 5).at(-3, 14, -6.6f), at.moved(0, 0, 4.2f));
     Prop& panel = scene.place("empty17", block({13, 14, 1}, theme().stone), at.moved(0, 0, -3)).untouchable();
-    View& second = panel.closeUp("camBridgeCon2", {14, 16}, Spot(0, 7, -0.5f));
-    view.zoom("gateZoomBridgeLeftPuzzle");
+    View& second = panel.closeUp("camBridgeCon2", {14, 16}, Spot(0, 7.5f, -0.5f));
+    // The shrine stands beside the walker here; the way to it turns off the causeway on the left.
+    view.zoom("gateZoomBridgeLeftPuzzle", ahead(-4, 0, CausewayZ - 7));
     panel.decorate(plate(12, 9, 0.3f, theme().panel, 0.2f), {0, 10, -0.5f});
     Prop& discs = panel.place("empL2", {}, {0, 10, -1.1f}).untouchable();
     for (int k = 0; k < 6; ++k) {
@@ -180,7 +189,7 @@ View& buildCausewayEnd(Scene& scene, View& start, View& firstShrine) {
         .item(Level31::itemKinds[Level31::Items::Portalkey]);
 
     // The casket of the third note, on a plinth between the two shrines, its lid carved with both sets' figure.
-    const Spot casket = onWay(-4, 0, CausewayZ - 8);
+    const Spot casket = onWay(4, 0, CausewayZ - 7);
     scene.decorate(block({5, 2.4f, 3}, theme().stone), casket);
     Prop& lid = scene.place("note3Lid", {}, casket.moved(0, 2.4f, 1.5f));
     lid.decorate(block({5.2f, 0.5f, 3.2f}, theme().stone).at(0, 0, -1.6f) +
@@ -188,135 +197,205 @@ View& buildCausewayEnd(Scene& scene, View& start, View& firstShrine) {
                  props::noteSign().scaled(0.6f).tilted(90).at(1.6f, 0.3f, -1.6f));
     lid.swings(100, Vec3::right).untouchable();
     scene.place("note3", props::note(), casket.moved(0, 2.2f, 0).tilted(80)).from(view);
-    scene.via("camActionNote3", ahead(-8, 10, CausewayZ + 2), casket.position);
+    scene.via("camActionNote3", ahead(-3, 14, CausewayZ + 4), casket.moved(0, 2.4f, 0).position);
     return view;
 }
 
-/// The temple's foot across the bridge: the front with its door, and the ways round to the flanks.
+/// The temple's courses: a block of squared basalt with its face towards the lagoon, `width` across and `depth` deep.
+void course(Scene& scene, float x, float y, float front, Vec3 size) {
+    scene.decorate(episode2::wall(size.x, size.y, size.z), onWay(x, y, front - size.z / 2));
+}
+
+/// The temple itself: three terraces stacked round an open court, the lowest with the door into the court, the
+/// flights of stairs and the lift shafts in its face, and water spilling off the upper tiers.
+void buildTemple(Scene& scene) {
+    constexpr float Back = FrontZ - TempleDepth, DoorHalf = DoorWidth / 2;
+    // The ground floor: two wings either side of the court, the piers round the door and the lintel over it, and the
+    // back wall behind the portal.
+    for (float side : {-1.0f, 1.0f}) {
+        course(scene, side * (CourtHalf + WingWidth / 2), 0, FrontZ, {WingWidth, TerraceHeight, TempleDepth});
+        course(scene, side * (DoorHalf + (CourtHalf - DoorHalf) / 2), 0, FrontZ,
+               {CourtHalf - DoorHalf, TerraceHeight, PassageDepth});
+    }
+    scene.decorate(
+        block({DoorWidth, TerraceHeight - DoorHeight, PassageDepth}, theme().stone) +
+            episode2::eyeBand(DoorWidth + 2).at(0, TerraceHeight - DoorHeight - 1.4f, -PassageDepth / 2 - 0.1f),
+        onWay(0, DoorHeight, FrontZ - PassageDepth / 2));
+    course(scene, 0, 0, Back + 6, {2 * CourtHalf, 3 * TerraceHeight, 6});
+    scene.decorate(buildings::paving(2 * CourtHalf, TempleDepth - 6), onWay(0, 0.05f, FrontZ - (TempleDepth - 6) / 2));
+    // The upper terraces step back, each a course of blocks round the court, with a lintel spanning its mouth.
+    for (int tier = 1; tier < 3; ++tier) {
+        const float y = TerraceHeight * float(tier), front = FrontZ - TerraceDepth * float(tier);
+        const float wing = WingWidth - 8 * float(tier);
+        for (float side : {-1.0f, 1.0f})
+            course(scene, side * (CourtHalf + wing / 2), y, front, {wing, TerraceHeight, front - Back});
+        scene.decorate(episode2::eyeBand(2 * (CourtHalf + wing) - 4).at(0, TerraceHeight - 1.4f, -0.1f),
+                       onWay(0, y, front));
+        if (tier == 1) course(scene, 0, y, front, {2 * CourtHalf, TerraceHeight, 4});
+        scene.decorate(episode2::vines(10, 6, 3 + tier).at(-CourtHalf - wing / 2, TerraceHeight - 0.2f, -0.6f) +
+                           episode2::vines(8, 5, 5 + tier).at(CourtHalf + wing / 2 + 2, TerraceHeight - 0.2f, -0.6f),
+                       onWay(0, y, front));
+    }
+    scene.decorate(episode2::eyeBand(2 * (CourtHalf + WingWidth) - 4).at(0, TerraceHeight - 1.4f, -0.1f),
+                   onWay(0, 0, FrontZ));
+    // Water spills off the second terrace onto the first, and down the court's back wall behind the portal.
+    for (int k = 0; k < 2; ++k) {
+        const float x = (k == 0 ? -1 : 1) * (CourtHalf + WingWidth - 8 - 4);
+        scene
+            .place(numbered("waterFall", k + 1), episode2::waterfall(4, TerraceHeight),
+                   onWay(x, 2 * TerraceHeight, FrontZ - TerraceDepth - 0.3f))
+            .untouchable();
+    }
+    scene.place("waterFall3", episode2::waterfall(6, 3 * TerraceHeight - 2), onWay(0, 3 * TerraceHeight, Back + 5.7f))
+        .untouchable();
+    scene.decorate(episode2::column(TerraceHeight + 4).at(-CourtHalf - WingWidth - 2, 0, 2).withMirror(),
+                   onWay(0, 0, FrontZ));
+}
+
+/// The temple's foot across the bridge, before the door, with the ways along its face to either wing.
 View& buildFoot(Scene& scene, View& causewayEnd) {
-    View& foot = scene.view("camBottom", ahead(0, 0, FootZ), ahead(0, 10, FrontZ));
+    View& foot = scene.view("camBottom", ahead(0, 0, FrontZ + 28), ahead(0, 8, FrontZ));
     causewayEnd.zoom("doorZoomTemple");
-    scene.decorate(buildings::paving(TempleWidth, 18), onWay(0, 0.05f, FootZ - 4));
-    // Three terraces, each narrower than the one below, with water running off the middle one.
-    for (int tier = 0; tier < 3; ++tier) {
-        const float width = TempleWidth - 16 * float(tier), height = TerraceHeight;
-        scene.decorate(episode2::wall(width, height, 6) + episode2::eyeBand(width - 4).at(0, height - 1.4f, -3.05f),
-                       onWay(0, height * float(tier), FrontZ - 10 * float(tier)));
-    }
-    scene.decorate(episode2::shrine(24, 20), onWay(0, 3 * TerraceHeight, FrontZ - 36));
-    for (int k = 0; k < 3; ++k) {
-        const Spot fall = onWay((float(k) - 1) * 20, TerraceHeight + 2, FrontZ - 13.1f);
-        scene.place(numbered("waterFall", k + 1), episode2::waterfall(5, TerraceHeight + 5), fall).untouchable();
-    }
-    props::pot(scene, "pot29", onWay(-9, 0, FootZ - 6)).from(foot);
-    props::pot(scene, "pot36", onWay(10, 0, FootZ - 7)).from(foot);
+    scene.decorate(buildings::paving(2 * (CourtHalf + WingWidth), 26), onWay(0, 0.05f, FrontZ + 13));
+    foot.zoom("gateZoomTempleLeft", ahead(-7, 0, FrontZ + 7));
+    foot.zoom("gateZoomTempleRight", ahead(7, 0, FrontZ + 7));
+    props::pot(scene, "pot29", onWay(-10, 0, FrontZ + 3)).from(foot);
+    props::pot(scene, "pot36", onWay(10, 0, FrontZ + 2.5f)).from(foot);
     return foot;
 }
 
-/// A flank of the temple: the lever at the water's edge, the lift column in front of the alcove with a stair key, the
-/// key slots and the sliding door over the stairs up to the first terrace.
-struct Flank {
+/// A wing of the temple's face: the lift stone that rises in its shaft and so uncovers the stair key on the sill
+/// behind it, the spring lever beside the shaft, the sliding door over the flight of stairs, and the
+/// key slots that bring the flight out. The left wing's stairs take one key, the right wing's two.
+struct Wing {
     View* view;
     View* up;
 };
 
-Flank buildFlank(Scene& scene, View& foot, bool left) {
+Wing buildWing(Scene& scene, View& foot, bool left) {
     const float side = left ? -1 : 1;
     const auto name = [left](const char* l, const char* r) { return left ? l : r; };
-    const Spot base = onWay(side * (TempleWidth / 2 + 4), 0, FrontZ + 6).yawed(side * -90);
-    View& view = scene.view(name("camBottomLeft", "camBottomRight"), ahead(side * 18, 0, FootZ - 6),
-                            base.moved(0, 8, 0).position);
-    foot.zoom(name("gateZoomTempleLeft", "gateZoomTempleRight"));
+    const float liftX = side * (CourtHalf + WingWidth - 6), leverX = side * (CourtHalf + WingWidth - 11),
+                stairX = side * (CourtHalf + 8), slotX = side * (CourtHalf + 3);
+    const auto face = [](float x) { return onWay(x, 0, FrontZ - 0.05f); };
+    View& view = scene.view(name("camBottomLeft", "camBottomRight"), ahead(side * (CourtHalf + 11), 0, FrontZ + 24),
+                            ahead(side * (CourtHalf + 11), 6, FrontZ));
+    (void)foot;
 
-    // The lift column stands in the lagoon before an alcove in the flank; risen, it shows the key on the sill.
-    const Spot alcove = base.moved(-7, 0, 0);
-    scene.decorate(box({6, 6, 0.5f}, theme().panel, 0.1f), alcove.moved(0, 3, 1.5f));
-    Prop& holder = scene.place(name("Empty10", "empRightLift"), {}, alcove.moved(0, 0, -1.4f)).untouchable();
-    Prop& lift = holder.place(name("LeftLift", "RightLift"), block({6.8f, 8, 2.2f}, theme().stone));
-    lift.decorate(episode2::eyeBand(6).at(0, 6.4f, -1.15f));
-    lift.glides({0, 9, 0}).touch();
-    // Both stair keys are one kind of item, modelled on the first.
-    scene.place(name("item_Key1", "item_Key2"), stairKey(), alcove.moved(0, 2, 0.6f))
+    // The lift's shaft: a dark niche with the key on its sill, and the lift stone in front of it, standing in a
+    // basin of lagoon water.
+    const Spot shaft = face(liftX);
+    scene.decorate(plate(5.4f, 8, 0.2f, theme().panel, 0).at(0, 4, -0.05f) +
+                       box({5.8f, 0.6f, 1.2f}, theme().trim, 0.1f).at(0, 1.4f, -0.5f) +
+                       box({7, 1, 3.4f}, theme().trim, 0.1f).at(0, 0.3f, -1.6f) +
+                       box({6, 0.2f, 2.6f}, theme().water, 0).at(0, 0.7f, -1.6f),
+                   shaft);
+    Prop& holder = scene.place(name("Empty10", "empRightLift"), {}, shaft.moved(0, 0, -1.3f)).untouchable();
+    Prop& lift = holder.place(name("LeftLift", "RightLift"), block({5.6f, 7, 2}, theme().stone));
+    lift.decorate(episode2::eyeBand(5).at(0, 5.8f, -1.05f) + episode2::waterEye().scaled(1.6f).at(0, 3, -1.05f));
+    // Its stone is what keeps the key out of reach until it rises.
+    lift.glides({0, 6.5f, 0}).touch().from(view);
+    scene.place(name("item_Key1", "item_Key2"), stairKey(), shaft.moved(0, 2.6f, -0.4f))
         .from(view)
         .item(Level31::itemKinds[Level31::Items::StairKey].pose);
-    scene.attach(name("LeftFoam", "RightFoam"), {}, alcove.moved(0, WaterLevel + 0.5f, -2))
+    scene.attach(name("LeftFoam", "RightFoam"), {}, shaft.moved(0, 0.8f, -1.6f))
         .object()
-        .add<ParticleSystem>(episode2::fallingGrit(6, 1.5f, 80));
-    scene.via(name("camActionLeftColumn", "camActionRightColumn"), view.eye() + Vec3{0, 4, 0},
-              alcove.moved(0, 8, 0).position);
+        .add<ParticleSystem>(episode2::fallingGrit(5, 1.5f, 80));
+    scene.via(name("camActionLeftColumn", "camActionRightColumn"), ahead(liftX - side * 6, 14, FrontZ + 20),
+              shaft.moved(0, 8, 0).position);
 
-    // The lever: a handle that rides up its slot, and springs back unless pushed over its catch.
-    const Spot post = base.moved(6, 0, 0);
-    scene.decorate(block({2.6f, 4, 2}, theme().stone), post);
+    // The lever rides up its slot in the face, and springs back unless pushed over its catch.
+    const Spot slot = face(leverX).moved(0, 4, -0.1f);
+    scene.decorate(plate(2.2f, 6.4f, 0.2f, theme().trim, 0.1f).at(0, 2.2f), slot);
     Prop& lever =
-        scene.place(name("l1", "l2"), props::handle({0, 3}, {1.2f, 1.2f}), post.moved(0, 4.6f, -1.2f)).from(view);
+        scene.place(name("l1", "l2"), props::handle({0, 3}, {1.2f, 1.2f}), slot.moved(0, 0, -0.3f)).from(view);
     const float travel = std::min(lever.fingerTravel(-Level31::LeverGain), 4.0f);
     lever.slides({0, travel, 0});
-    scene.decorate(props::groove({0, travel}), post.moved(0, 4.6f, -1.1f));
-    if (left) scene.place("note2", props::note(), post.moved(0, 4.3f, 0.2f).tilted(70)).from(view);
+    scene.decorate(props::groove({0, travel}), slot.moved(0, 0, -0.15f));
+    if (left) {
+        scene.decorate(block({3, 1.6f, 2.4f}, theme().trim), onWay(leverX + 3, 0, FrontZ + 8).yawed(15));
+        scene.place("note2", props::note(), onWay(leverX + 3, 1.7f, FrontZ + 8).yawed(15).tilted(80)).from(view);
+    }
 
-    // The key slots, the sliding door and the stairs it keeps.
-    const Spot stair = base.moved(0, 0, 0);
+    // The sliding door sinks into the foot, and the flight of stairs comes out of the face up to the first terrace.
+    const Spot stair = face(stairX);
     scene.place(name("empStairsLeft", "empStairsRight"), {}, stair).untouchable();
+    scene.decorate(plate(StairWidth + 1.6f, TerraceHeight, 0.2f, theme().trim, 0.1f).at(0, TerraceHeight / 2, -0.05f),
+                   stair);
+    Prop& door = scene.place(name("SlidingDoorLeft", "SlidingDoorRight"),
+                             block({StairWidth, TerraceHeight - 0.4f, 0.8f}, theme().stone) +
+                                 episode2::waterEye().scaled(2).at(0, TerraceHeight / 2, -0.45f),
+                             stair.moved(0, 0, -0.5f));
+    door.glides({0, -TerraceHeight, 0}).untouchable();
+    scene.attach(name("FallingSand", "FallingSand (1)"), {}, stair.moved(0, TerraceHeight - 0.3f, -0.8f))
+        .object()
+        .add<ParticleSystem>(episode2::fallingGrit(StairWidth, 2));
+    Shape flight;
+    constexpr int Steps = 8;
+    const float rise = TerraceHeight / Steps, tread = StairRun / Steps;
+    for (int k = 0; k < Steps; ++k)
+        flight += block({StairWidth, rise * float(k + 1), tread}, theme().stone.shaded(k % 2 ? 0.95f : 1.05f))
+                      .at(0, 0, -StairRun + tread * (float(k) + 0.5f));
+    Prop& steps = scene.place(name("stairL1", "stairR1"), flight, stair.moved(0, 0, StairRun + 0.2f));
+    steps.glides({0, 0, -StairRun}).untouchable();
+    view.zoomArea(name("gateZoomLeftStairs", "gateZoomRightStairs"), stair.moved(0, TerraceHeight / 2, -1),
+                  {StairWidth, TerraceHeight, 2});
+    scene.via(name("camBottomLeftVia", "camBottomRightVia"), ahead(stairX, TerraceHeight / 2 + 6, FrontZ + StairRun),
+              ahead(stairX, TerraceHeight + 8, FrontZ - 10));
+    View& up = scene.view(name("camBottomLeftUp", "camBottomRightUp"), ahead(stairX, TerraceHeight, FrontZ - 2),
+                          ahead(stairX - side * 2, TerraceHeight + 5, FrontZ - TerraceDepth));
+
+    // The slots beside the door, under a carving of the key.
     const int slots = left ? 1 : 2;
     for (int k = 0; k < slots; ++k) {
-        const int slot = left ? 0 : 1 + k;
-        const Spot at = base.moved(2.4f + 2.2f * float(k), 3.2f, -0.5f);
-        scene.place(numbered("keyArea", slot + 1), props::socket(polygon(4, 0.9f)), at).from(view);
-        scene.place(numbered("item_keyPlaced", slot + 1), stairKey(), at.moved(0, 0, -0.3f))
+        const int index = left ? 0 : 1 + k;
+        const Spot at = face(slotX).moved(0, left ? 4 : 5.6f - 3 * float(k), -0.1f);
+        scene.decorate(plate(2.4f, 2.4f, 0.2f, theme().trim, 0.1f), at);
+        scene.place(numbered("keyArea", index + 1), props::socket(polygon(4, 0.9f)), at.moved(0, 0, -0.1f)).from(view);
+        scene.place(numbered("item_keyPlaced", index + 1), stairKey(), at.moved(0, 0, -0.4f))
             .from(view)
             .item(Level31::itemKinds[Level31::Items::StairKey].pose);
     }
-    Prop& door = scene.place(name("SlidingDoorLeft", "SlidingDoorRight"), block({5, 9, 0.8f}, theme().stone),
-                             stair.moved(-1, 0, -0.2f));
-    door.glides({0, 9.2f, 0}).untouchable();
-    scene.attach(name("FallingSand", "FallingSand (1)"), {}, stair.moved(-1, 9.5f, -0.8f))
-        .object()
-        .add<ParticleSystem>(episode2::fallingGrit(5, 2));
-    Prop& steps = scene.place(name("stairL1", "stairR1"), block({4.6f, TerraceHeight, 6}, theme().stone),
-                              stair.moved(-1, 0, 3.5f));
-    steps.glides({0, 0, -6.5f}).untouchable();
-    View& up = scene.view(name("camBottomLeftUp", "camBottomRightUp"),
-                          ahead(side * (TempleWidth / 2 - 6), TerraceHeight, FrontZ - 6),
-                          ahead(0, TerraceHeight + 6, FrontZ - 6));
-    view.zoomArea(name("gateZoomLeftStairs", "gateZoomRightStairs"), stair.moved(-1, 5, -3), {4.6f, 9, 2});
-    scene.via(name("camBottomLeftVia", "camBottomRightVia"), view.eye() + Vec3{0, 4, 0}, stair.position);
     return {&view, &up};
 }
 
-/// On the first terrace, each flight of stairs leads to one of the builders' drawings.
-void buildTerraceClues(Scene& scene, const Flank& left, const Flank& right) {
-    const Spot second = onWay(-(TempleWidth / 2 - 14), TerraceHeight, FrontZ - 8).facing(south).yawed(-60);
-    scene.decorate(episode2::stele(8, 9) +
-                       clues::plaque(setFigure(Level31::secondSetOpens).scaled(1.5f), 0.3f).at(0, 5, -0.9f),
+/// On the first terrace, the top of each flight of stairs shows one of the builders' drawings.
+void buildTerraceClues(Scene& scene, const Wing& left, const Wing& right) {
+    const float clueX = CourtHalf + 6;
+    const Spot second = onWay(-clueX, TerraceHeight, FrontZ - TerraceDepth + 1.3f);
+    scene.decorate(episode2::stele(7, 8) +
+                       clues::plaque(setFigure(Level31::secondSetOpens).scaled(1.3f), 0.3f).at(0, 5, -0.8f),
                    second);
     scene.place("symbolsZoom", {}, second.moved(0, 5, -1)).untouchable();
 
     std::vector<int> figure(5, 1);
     for (int k : Level31::correctPuzzleIndexes) figure[k] = 0;
-    const Spot buttons = onWay(TempleWidth / 2 - 14, TerraceHeight, FrontZ - 8).yawed(60);
-    scene.decorate(episode2::stele(8, 9) +
-                       clues::plaque(clues::pattern(5, 1, figure, episode2::Jade).scaled(1.2f), 0.3f).at(0, 5, -0.9f),
+    const Spot buttons = onWay(clueX, TerraceHeight, FrontZ - TerraceDepth + 1.3f);
+    scene.decorate(episode2::stele(7, 8) +
+                       clues::plaque(clues::pattern(5, 1, figure, episode2::Jade).scaled(1.1f), 0.3f).at(0, 5, -0.8f),
                    buttons);
-    scene.via("camWallLeft", left.up->eye(), second.position);
-    scene.via("camWallRight", right.up->eye(), buttons.position);
+    scene.via("camWallLeft", left.up->eye(), second.moved(0, 5, 0).position);
+    scene.via("camWallRight", right.up->eye(), buttons.moved(0, 5, 0).position);
 }
 
-/// Before the temple's door, with its five buttons; and behind it, the portal on the top terrace.
+/// Before the temple's door, with its five buttons; and beyond it, the portal in the open court.
 void buildDoor(Scene& scene, View& foot) {
-    View& before = scene.view("camGateOutside", ahead(0, 0, FrontZ + 12), ahead(0, 8, FrontZ));
+    View& before = scene.view("camGateOutside", ahead(0, 0, FrontZ + 13), ahead(0, 7, FrontZ));
     foot.zoom("gateZoomTempleFront");
-    Prop& door = scene.place("door", props::door(10, 15), onWay(0, 0, FrontZ - 2.9f));
-    door.glides({0, -14.5f, 0}).untouchable();
-    Prop& row = door.place("empButtons", {}, {0, 9, -0.6f}).untouchable();
+    Prop& door = scene.place("door", props::door(DoorWidth, DoorHeight), onWay(0, 0, FrontZ - 0.8f));
+    door.glides({0, -DoorHeight - 0.5f, 0}).untouchable();
+    Prop& row = door.place("empButtons", {}, {0, 8.4f, -0.7f}).untouchable();
     for (int k = 0; k < 5; ++k)
         row.place(numbered("g", k), props::button(0.7f, glyphs::dot(episode2::Jade).scaled(0.5f), 12),
                   {(float(k) - 2) * 1.8f, 0, -0.1f})
             .from(before);
 
-    View& top = scene.view("camGate", ahead(0, 0, FrontZ - 14), ahead(0, 9, FrontZ - 40));
-    before.zoomArea("portalZoom", onWay(0, 7, FrontZ - 3), {10, 14, 2});
-    episode2::portal(top, onWay(0, 0, FrontZ - 40));
+    View& top = scene.view("camGate", ahead(0, 0, FrontZ - 14), ahead(0, 9, FrontZ - 46));
+    before.zoomArea("portalZoom", onWay(0, DoorHeight / 2, FrontZ - 2), {DoorWidth, DoorHeight, 2});
+    // The portal is entered through its energy, which takes the touch; the ring itself answers nothing.
+    episode2::portal(top, onWay(0, 0, FrontZ - 46)).untouchable();
+    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(top).touch();
+    props::pot(scene, "pot88", onWay(-11, 0, FrontZ - 30)).from(top);
 }
 
 } // namespace
@@ -330,7 +409,8 @@ void buildLevelScene<31>() {
     buildBridge(scene);
     View& causewayEnd = buildCausewayEnd(scene, start, firstShrine);
     View& foot = buildFoot(scene, causewayEnd);
-    const Flank left = buildFlank(scene, foot, true), right = buildFlank(scene, foot, false);
+    buildTemple(scene);
+    const Wing left = buildWing(scene, foot, true), right = buildWing(scene, foot, false);
     buildTerraceClues(scene, left, right);
     buildDoor(scene, foot);
     scene.via("camMenu", ahead(0, 30, ShoreZ + 40), ahead(0, 10, FrontZ));
