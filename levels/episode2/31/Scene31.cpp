@@ -7,19 +7,19 @@
 #include "scenery/world/Nature.h"
 
 // A temple of three terraces stacked round an open court, rising out of a lagoon. From the shore a causeway runs out
-// to a shrine of six stone discs that frees a slab, and the slab pushes a bridge out across the water to the temple's
-// foot. In each wing of the temple's face a spring lever raises a lift stone in its shaft, and behind the stone a stair
-// key waits on the shaft's sill; the keys, stood in the slots beside the sliding doors, bring the flights of stairs out
-// of the face up to the first terrace, left or right, where the builders carved what the second discs and the door's
-// buttons must show. The second discs, on the causeway's far side, open the doors over the portal key, and the door in
-// the temple's face leads into the court, where the portal stands.
+// to a shrine of six stone discs that frees a slab, and the slab raises a drowned bridge across the water to the
+// temple's foot. In each wing of the temple's face a spring lever raises a lift stone in its shaft, and behind the
+// stone a stair key waits on the shaft's sill; the keys, stood in the slots beside the sliding doors, bring the flights
+// of stairs out of the face up to the first terrace, left or right, where the builders carved what the second discs and
+// the door's buttons must show. The second discs, on the causeway's far side, open the doors over the portal key, and
+// the door in the temple's face leads into the court, where the portal stands.
 namespace tolvane {
 namespace {
 
 using namespace solids;
 
 constexpr float ShoreZ = 40, CausewayZ = 10, LagoonNear = 2, LagoonFar = -42, FrontZ = -70;
-constexpr float WaterLevel = -3;
+constexpr float WaterLevel = -3, QuayDepth = 6;
 // The temple: terraces as high as a door and a half, wings either side of the open court, and stairs in its face.
 constexpr float TerraceHeight = 16, TerraceDepth = 16, CourtHalf = 16, WingWidth = 24, TempleDepth = 68;
 constexpr float PassageDepth = 8, DoorWidth = 10, DoorHeight = 13, StairWidth = 5, StairRun = 14;
@@ -79,7 +79,7 @@ void buildLand(Scene& scene) {
     Terrain land = episode2::ground({0, 0}, 230, 3);
     land.chasm({ahead(-400, -14, LagoonMiddle), ahead(-60, -14, LagoonMiddle), ahead(60, -14, LagoonMiddle),
                 ahead(400, -14, LagoonMiddle)},
-               LagoonNear - LagoonFar);
+               LagoonNear - LagoonFar + 2 * QuayDepth);
     land.pad(ahead(0, 0, ShoreZ), 50, 40).pad(ahead(0, 0, FrontZ - 16), 2 * (CourtHalf + WingWidth) + 40, 60);
     land.path({ahead(2, 0, 70), ahead(0, 0, ShoreZ), ahead(0, 0, CausewayZ + 8)});
     scene.decorate(episode2::dress(land, 50));
@@ -104,11 +104,13 @@ View& buildShore(Scene& scene) {
     scene.decorate(episode2::fallenColumn(8, 3).yawed(-25).at(-18, 0.6f, 0) + nature::fern(4).at(14, 0, -2),
                    onWay(0, 0, ShoreZ - 6));
     // The causeway: a paved dyke out into the lagoon, with the first shrine on its right and the second on its left.
-    scene.decorate(buildings::paving(14, ShoreZ - CausewayZ + 12), onWay(0, 0.05f, (ShoreZ + CausewayZ) / 2 - 6));
+    // It stops short of the lagoon, where the bridge will end.
+    scene.decorate(buildings::paving(14, ShoreZ - LagoonNear - 2.5f),
+                   onWay(0, 0.05f, (ShoreZ + LagoonNear + 2.5f) / 2));
     return start;
 }
 
-/// The first shrine, on the causeway's right: six discs over a lid, and the slab under the lid that pushes the bridge.
+/// The first shrine, on the causeway's right: six discs over a lid, and the slab under the lid that raises the bridge.
 View& buildFirstShrine(Scene& scene, View& start) {
     const Spot at = onWay(16, 0, CausewayZ + 2).yawed(70);
     // The panel stands before the shrine's lowest tier, so that nothing of the shrine comes between it and the eye.
@@ -124,7 +126,7 @@ View& buildFirstShrine(Scene& scene, View& start) {
     // The first drawing is on the shrine's lintel, over the discs it answers.
     panel.decorate(clues::plaque(setFigure(Level31::firstSetOpens).scaled(1.4f), 0.3f), {0, 15.2f, -0.6f});
 
-    // The lid over the slab, and the slab that follows the finger down and then pushes the bridge.
+    // The lid over the slab, and the slab that follows the finger down and then raises the bridge.
     Prop& lidHolder = panel.place("empFirstLid", {}, {0, 3.4f, -0.8f}).untouchable();
     Prop& lid = lidHolder.place("FirstLid", block({6, 4.4f, 0.5f}, theme().stone).at(0, -2.2f));
     lid.decorate(episode2::eyeBand(5).scaled(0.7f).at(0, -2.2f, -0.3f));
@@ -138,17 +140,22 @@ View& buildFirstShrine(Scene& scene, View& start) {
     return view;
 }
 
-/// The bridge waits in the temple's foot and slides out over the lagoon to the causeway's end.
+/// The bridge lies drowned in the lagoon, from the causeway's end to the temple's foot, and rises to the surface.
 void buildBridge(Scene& scene) {
-    const float length = LagoonNear - LagoonFar + 2;
-    Prop& bridge =
-        scene.place("bridge", box({10, 1.6f, length}, theme().stone), onWay(0, -2.8f, LagoonFar - length / 2 - 4));
+    // It lies drowned with only its parapets awash, its ends buried in the banks, and climbs between them.
+    constexpr float length = LagoonNear - LagoonFar, sunk = 3.6f;
+    Prop& bridge = scene.place("bridge", box({10, 1.6f, length}, theme().stone),
+                               onWay(0, -0.8f - sunk, (LagoonNear + LagoonFar) / 2));
     bridge.decorate(box({0.8f, 1.6f, length}, theme().trim, 0.2f).at(4.6f, 1.2f).withMirror() +
                     episode2::eyeBand(length - 4).scaled(0.7f).yawed(90).at(4.2f, 1.2f).withMirror());
-    // It rises out of its slot under the foot as it comes.
-    bridge.glides({0, 2, length + 2}).untouchable();
-    // The posts of the slot in the foot's wall out of which it comes.
-    scene.decorate(box({1.5f, 3, 2}, theme().trim, 0.1f).at(6.2f, 0, 0).withMirror(), onWay(0, -1, LagoonFar - 1));
+    bridge.glides({0, sunk, 0}).untouchable();
+    // The quays at either end, the causeway's and the foot's, between which it rises.
+    const auto quay = [](float width) {
+        return block({width, 9, QuayDepth}, theme().stone) +
+               box({width, 0.4f, 0.2f}, episode2::Jade.shaded(0.75f), 0).at(0, 6.6f, -QuayDepth / 2 - 0.1f);
+    };
+    scene.decorate(quay(30), onWay(0, -9, LagoonNear + 0.5f + QuayDepth / 2).yawed(180));
+    scene.decorate(quay(2 * (CourtHalf + WingWidth)), onWay(0, -9, LagoonFar - 0.5f - QuayDepth / 2));
 }
 
 /// The causeway's end: the way over the bridge, the second shrine on its left and the casket of the third note.
@@ -165,7 +172,7 @@ View& buildCausewayEnd(Scene& scene, View& start, View& firstShrine) {
             .untouchable();
 
     // The second shrine, on the causeway's left, with the doors that keep the portal key.
-    const Spot at = onWay(-16, 0, CausewayZ - 2).yawed(-70);
+    const Spot at = onWay(-16, 0, CausewayZ + 1).yawed(-70);
     scene.decorate(episode2::shrine(16, 18) + episode2::vines(8, 6, 5).at(-3, 14, -6.6f), at.moved(0, 0, 4.2f));
     Prop& panel = scene.place("empty17", block({13, 14, 1}, theme().stone), at.moved(0, 0, -3)).untouchable();
     View& second = panel.closeUp("camBridgeCon2", {14, 16}, Spot(0, 7.5f, -0.5f));
@@ -240,7 +247,7 @@ void buildTemple(Scene& scene) {
                    onWay(0, 0, FrontZ));
     // Water spills off the second terrace onto the first, and down the court's back wall behind the portal.
     for (int k = 0; k < 2; ++k) {
-        const float x = (k == 0 ? -1 : 1) * (CourtHalf + WingWidth - 8 - 4);
+        const float x = (k == 0 ? -1 : 1) * (CourtHalf + WingWidth - 8 - 2);
         scene
             .place(numbered("waterFall", k + 1), episode2::waterfall(4, TerraceHeight),
                    onWay(x, 2 * TerraceHeight, FrontZ - TerraceDepth - 0.3f))
@@ -256,7 +263,7 @@ void buildTemple(Scene& scene) {
 View& buildFoot(Scene& scene, View& causewayEnd) {
     View& foot = scene.view("camBottom", ahead(0, 0, FrontZ + 28), ahead(0, 8, FrontZ));
     causewayEnd.zoom("doorZoomTemple");
-    scene.decorate(buildings::paving(2 * (CourtHalf + WingWidth), 26), onWay(0, 0.05f, FrontZ + 13));
+    scene.decorate(buildings::paving(2 * (CourtHalf + WingWidth), 25.5f), onWay(0, 0.05f, FrontZ + 12.75f));
     foot.zoom("gateZoomTempleLeft", ahead(-7, 0, FrontZ + 7));
     foot.zoom("gateZoomTempleRight", ahead(7, 0, FrontZ + 7));
     props::pot(scene, "pot29", onWay(-10, 0, FrontZ + 3)).from(foot);
