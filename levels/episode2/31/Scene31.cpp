@@ -117,7 +117,7 @@ View& buildFirstShrine(Scene& scene, View& start) {
     scene.decorate(episode2::shrine(16, 18) + episode2::vines(8, 6, 4).at(3, 14, -6.6f), at.moved(0, 0, 4.2f));
     Prop& panel = scene.place("Cube", block({13, 14, 1}, theme().stone), at.moved(0, 0, -3)).untouchable();
     // Wide enough to show, beside the discs, the paving by which one goes back to the causeway.
-    View& view = panel.closeUp("camBridgeCon1", {24, 18}, Spot(3, 8.2f, -0.5f));
+    View& view = panel.closeUp("camBridgeCon1", {21, 18}, Spot(2.5f, 8.2f, -0.5f));
     start.zoom("gateZoomFirstRight");
     scene.via("camBridgeVia", ahead(6, 0, CausewayZ + 12) + Vec3{0, 12, 0}, at.position + Vec3{0, 8, 0});
     const Spot face{0, 10, -0.5f};
@@ -163,7 +163,7 @@ View& buildCausewayEnd(Scene& scene, View& start, View& firstShrine) {
     View& view = scene.view("camBridge2", ahead(0, 0, CausewayZ + 8), ahead(-3, 4, LagoonFar));
     start.zoom("gateZoomMain");
     // From the panel, the way back to the causeway is the paving at its foot.
-    firstShrine.zoom("gateZoomBridge", scene["Cube"].world(Spot(10, 0, -3)).position);
+    firstShrine.zoom("gateZoomBridge", scene["Cube"].world(Spot(9, 0, -3)).position);
     scene.via("camVia", ahead(0, 12, (LagoonNear + LagoonFar) / 2), ahead(0, 10, FrontZ));
     for (int k = 0; k < 3; ++k)
         scene
@@ -195,16 +195,19 @@ View& buildCausewayEnd(Scene& scene, View& start, View& firstShrine) {
         .from(second)
         .item(Level31::itemKinds[Level31::Items::Portalkey]);
 
-    // The casket of the third note, on a plinth between the two shrines, its lid carved with both sets' figure.
-    const Spot casket = onWay(4, 0, CausewayZ - 7);
-    scene.decorate(block({5, 2.4f, 3}, theme().stone), casket);
-    Prop& lid = scene.place("note3Lid", {}, casket.moved(0, 2.4f, 1.5f));
-    lid.decorate(block({5.2f, 0.5f, 3.2f}, theme().stone).at(0, 0, -1.6f) +
-                 clues::plaque(setFigure(Level31::noteSetsOpen), 0.2f).scaled(0.9f).tilted(90).at(-1, 0.3f, -1.6f) +
-                 props::noteSign().scaled(0.6f).tilted(90).at(1.6f, 0.3f, -1.6f));
+    // The casket of the third note, at the causeway's end between the two shrines, its front carved with the figure
+    // that both sets must show at once.
+    constexpr float CasketHeight = 3;
+    const Spot casket = onWay(2.5f, 0, CausewayZ - 7);
+    scene.decorate(block({6, CasketHeight, 3}, theme().stone) +
+                       clues::plaque(setFigure(Level31::noteSetsOpen), 0.2f).scaled(0.7f).at(-0.9f, 1.5f, -1.55f) +
+                       props::noteSign().scaled(0.6f).at(2.2f, 1.5f, -1.55f),
+                   casket);
+    Prop& lid = scene.place("note3Lid", {}, casket.moved(0, CasketHeight + 0.1f, 1.5f));
+    lid.decorate(block({6.2f, 0.5f, 3.2f}, theme().stone).at(0, 0, -1.6f));
     lid.swings(100, Vec3::right).untouchable();
-    scene.place("note3", props::note(), casket.moved(0, 2.2f, 0).tilted(80)).from(view);
-    scene.via("camActionNote3", ahead(-3, 14, CausewayZ + 4), casket.moved(0, 2.4f, 0).position);
+    scene.place("note3", props::note(), casket.moved(0, CasketHeight + 0.05f, 0).tilted(85)).from(view);
+    scene.via("camActionNote3", ahead(-3, 14, CausewayZ + 4), casket.moved(0, CasketHeight, 0).position);
     return view;
 }
 
@@ -239,8 +242,9 @@ void buildTemple(Scene& scene) {
         scene.decorate(episode2::eyeBand(2 * (CourtHalf + wing) - 4).at(0, TerraceHeight - 1.4f, -0.1f),
                        onWay(0, y, front));
         if (tier == 1) course(scene, 0, y, front, {2 * CourtHalf, TerraceHeight, 4});
-        scene.decorate(episode2::vines(10, 6, 3 + tier).at(-CourtHalf - wing / 2, TerraceHeight - 0.2f, -0.6f) +
-                           episode2::vines(8, 5, 5 + tier).at(CourtHalf + wing / 2 + 2, TerraceHeight - 0.2f, -0.6f),
+        // Vines hang at the outer ends, clear of the drawings on the terrace below.
+        scene.decorate(episode2::vines(6, 5, 3 + tier).at(-CourtHalf - wing + 3, TerraceHeight - 0.2f, -0.6f) +
+                           episode2::vines(6, 4, 5 + tier).at(CourtHalf + wing - 3, TerraceHeight - 0.2f, -0.6f),
                        onWay(0, y, front));
     }
     scene.decorate(episode2::eyeBand(2 * (CourtHalf + WingWidth) - 4).at(0, TerraceHeight - 1.4f, -0.1f),
