@@ -102,6 +102,7 @@ constexpr Soundtrack ValleySoundtracks[] = {
 constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackMistGate},
     {&AudioLib::forestSoundtrackMillWeir},
+    {&AudioLib::forestSoundtrackLagoonTerraces},
 };
 // clang-format on
 
