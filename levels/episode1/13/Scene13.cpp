@@ -275,17 +275,18 @@ View& buildWalkway(Scene& scene, View& hall) {
     // The six drums of the lift, and over them the face that all six show when it may come up.
     const Spot console{-7, 0, WalkEnd - 2};
     scene.decorate(block({8, 9, 3}, theme().stone) + episode1::meanderBand(7).at(0, 0.8f, -1.55f), console);
-    View& wheels = scene.closeUp("camLRotation", {9, 12}, console.moved(0, 5.5f, -1.6f));
+    View& wheels = scene.closeUp("camLRotation", {9, 13}, console.moved(0, 6, -1.6f));
     for (int i = 0; i < 6; ++i)
         drum(scene, "LRotation" + std::to_string(i + 1),
              console.moved(i % 2 == 0 ? -1.5f : 1.5f, 7.4f - 2.6f * float(i / 2), -2.2f), wheels)
             .orient({0, 0, 1}, Vec3::down);
     // Six drums drawn on the lintel, each with the disc forward: the drums below as they stand when the lift may
-    // come up.
+    // come up. The lintel stands high enough over the drums that a finger on the drawing reaches none of them.
     std::vector<Shape> same(6, drumDrawing(0));
-    scene.decorate(clues::plaque(glyphs::row(same, 1.35f), 0.3f).scaled(0.9f), console.moved(0, 10.6f, 0.6f));
+    scene.decorate(block({8.6f, 3.2f, 1.2f}, theme().stone) +
+                       clues::plaque(glyphs::row(same, 1.35f), 0.3f).scaled(0.9f).at(0, 2, -0.65f),
+                   console.moved(0, 9, -0.9f));
     walk.zoom("LRotationZoom");
-    scene.decorate(plate(9, 2.6f, 0.4f, theme().trim), console.moved(0, 10.6f, 1.8f));
 
     // The lift's floor with its stand; the button comes up out of the stand once the drums agree.
     Prop& floor = scene.place("movingMiddleUpFloor", box({13, 1, 13}, theme().trim), Spot(LiftAt + Vec3{0, -0.5f, 0}));
