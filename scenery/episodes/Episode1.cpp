@@ -257,7 +257,9 @@ View& knightBoard(Scene& scene, const KnightBoardLayout& layout, const Spot& fac
         const Shape figure = layout.inFloor ? knightFigure(theme().ink).tilted(-90)
                                             : knightFigure(theme().ink).scaled({1, 1, 0.4f}).at(0, -0.8f, 0);
         board.place(k + "o" + std::to_string(n), figure, at + Vec3{0, 0, -0.8f}).untouchable();
-        board.place(layout.glow(n), ring(0.55f, 0.95f, 0.1f, Accent, 24), at + Vec3{0, 0, -0.78f})
+        // A square that the knight may step onto lights up whole, a slab on it to press: a ring there was taken for
+        // something to pick up.
+        board.place(layout.glow(n), box({1.5f, 1.5f, 0.1f}, Accent, 0.04f), at + Vec3{0, 0, -0.78f})
             .from(view)
             .touch({Pitch - 0.2f, Pitch - 0.2f, 1.6f});
     }

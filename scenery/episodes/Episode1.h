@@ -109,8 +109,9 @@ struct KnightBoardLayout {
     std::function<std::string(int square)> glow;
 };
 /// A board of four rows of five squares set into a floor or a wall whose face `face` is, square 1 at the upper left as
-/// its view sees it: the glows, knights and target rings on its squares, with a dark cross on each target that is not
-/// due yet where the level has one, and the targets' order in pips beside them. Returns the board's close-up.
+/// its view sees it: the lit squares that the knight may step onto, knights and target rings on its squares, with a
+/// dark cross on each target that is not due yet where the level has one, and the targets' order in pips beside them.
+/// Returns the board's close-up.
 View& knightBoard(Scene& scene, const KnightBoardLayout& layout, const Spot& face);
 
 // The land and the sky.

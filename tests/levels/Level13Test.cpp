@@ -4,12 +4,16 @@
 #include "engine/io/Binary.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Loop.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "tests/support/LevelLogic.h"
+#include "tests/support/OnScreen.h"
 #include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Run.h"
+#include "tools/player/Player.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +227,24 @@ TEST(Level13, TheLiftsDrumsStartFromTheGamesSeedOffTheirAnswer) {
         EXPECT_FALSE(LevelBase::wasStamped(Level::buttonLift));
     }
     EXPECT_EQ(seen.size(), 2u);
+}
+
+// The six drums drawn on the lift's lintel are a picture, no drums to turn: a finger anywhere on the drawing, from its
+// middle 3.6 over the top drums down to its lower rim 3 over them, finds nothing, and the drum below stays as it is.
+TEST(Level13, AFingerOnTheLiftsLintelTurnsNoDrum) {
+    const TempDataFolder folder;
+    startLevel(13);
+    Player player;
+    CameraControls::pushCamera(Level::camLRotation);
+    player.settle();
+    const auto under = [](Vec3 world) {
+        return CameraControls::elementAlong(CameraControls::mainCamera->screenPointToRay(screenPointOf(world)));
+    };
+    for (Element* drum : {Level::LRotation1, Level::LRotation2}) {
+        const Vec3 at = drum->gameObject->position();
+        EXPECT_EQ(under(at), drum);
+        for (float over : {3.6f, 3.0f}) EXPECT_EQ(under(at + Vec3{0, over, 0.5f}), nullptr) << drum->name << over;
+    }
 }
 
 } // namespace

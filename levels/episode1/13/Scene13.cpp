@@ -46,7 +46,8 @@ constexpr float LandingEnd = BackGateZ + 12, BridgeLength = FarFrontZ - LandingE
 constexpr float WalkEnd = 190, WalkHalf = 12;
 constexpr Vec3 LiftAt{5, 0, WalkEnd + 7};
 constexpr float CourtX = 0, MachineZ = 238, EastWallX = FarSide, GreatDoorZ = 220, ChestRoomZ = 194, BoardThreeZ = 206;
-constexpr float ChestsX = 86, DaisY = Low + 8, DaisZ = 206;
+/// The dais stands clear of the chest room's north wall, so that the fourth board in its wall shows every square.
+constexpr float ChestsX = 86, DaisY = Low + 8, DaisZ = 203;
 constexpr Vec3 PortalAt{100, Low, GreatDoorZ};
 
 /// The four faces that a drum and a ring show in turn: the face a quarter turn brings before the viewer.
@@ -57,11 +58,29 @@ Shape facedDrum(float radius, float height, Color color) {
     return drum;
 }
 
-/// A drum on a vertical axis that a swipe across turns: the face that it shows follows the finger.
+/// A drum on a vertical axis that a swipe across turns: the face that it shows follows the finger. It is touched
+/// within its own height, whichever way its axes point, so that a finger on what is carved above it misses it.
 Prop& drum(Place& place, std::string_view name, const Spot& spot, const View& from) {
     Prop& dial = place.place(name, facedDrum(1.1f, 1.8f, Accent), spot);
-    dial.from(from).touch({2.6f, 2.4f, 2.6f});
+    dial.from(from).touchUpright({2.6f, 2.0f, 2.6f});
     return dial;
+}
+
+/// A drum as the builders drew it, in lines cut into a plaque: its sides, its rims and the face that it shows. A
+/// drawing, and no drum, so that nobody takes it for one to turn.
+Shape drumDrawing(int face) {
+    constexpr float Half = 0.5f, Rise = 0.5f, Bow = 0.16f, Line = 0.07f;
+    std::vector<Vec2> top, bottom;
+    for (int i = 0; i <= 24; ++i) {
+        const Vec2 around = onCircle(1, 15.0f * float(i));
+        top.push_back({Half * around.y, Rise + Bow * around.x});
+    }
+    for (int i = 0; i <= 12; ++i)
+        bottom.push_back({Half * onCircle(1, 15.0f * float(i)).y, -Rise - Bow * onCircle(1, 15.0f * float(i)).x});
+    return stroke(top, Line, glyphs::Depth, theme().ink, true) + stroke(bottom, Line, glyphs::Depth, theme().ink) +
+           stroke({{-Half, Rise}, {-Half, -Rise}}, Line, glyphs::Depth, theme().ink) +
+           stroke({{Half, Rise}, {Half, -Rise}}, Line, glyphs::Depth, theme().ink) +
+           glyphs::symbol(face).scaled(0.45f).at(0, -0.08f);
 }
 
 using episode1::knightFigure;
@@ -151,8 +170,9 @@ View& buildGate(Scene& scene) {
     // The road up to the gate: two old stones with the first note, pots and the moss of a wet summer.
     scene.place("aa", episode1::stele(3, 6), Spot(-9, 0, 22).yawed(20)).untouchable();
     scene.place("note1", props::note(), Spot(-8.6f, 3.8f, 20.9f).yawed(20)).from(start);
-    props::pot(scene, "pot2", Spot(8, 0, 24)).from(start);
-    props::pot(scene, "pot3", Spot(13, 0, 31)).from(start);
+    // The two pots on the right of the road stand one near and one by the wall, so that neither hides the other.
+    props::pot(scene, "pot2", Spot(6.5f, 0, 19.5f)).from(start);
+    props::pot(scene, "pot3", Spot(11, 0, 34.5f)).from(start);
     props::pot(scene, "pot4", Spot(-5.5f, 0, 31)).from(start);
     scene.decorate(nature::fern(2).at(-14, 0, 26) + nature::fern(3).at(15, 0, 31) + nature::bush(2).at(-20, 0, 34) +
                    nature::boulders(4).at(28, 0, 18));
@@ -172,14 +192,18 @@ View& buildNearKeep(Scene& scene, View& door) {
                        .withMirror());
     scene.decorate(episode1::wall(22, 20, 4).at(20, 0, BackGateZ).withMirror() +
                    episode1::gateway(14, 16).at(0, 0, BackGateZ));
-    // The keep's two towers stand over its back gate and rise above the front wall, so that from the road the keep
-    // reads as deep as it is.
-    scene.decorate((episode1::steppedTower(16, 80).at(24, 0, BackGateZ - 6) +
-                    episode1::banner(5, 14, Color::hex(0x3f5a73)).at(24, 36, BackGateZ - 14.2f))
+    // The keep's two towers stand behind its back wall, built up from the river against the foot of the cliff, and
+    // rise above the front wall, so that from the road the keep reads as deep as it is; from within, the wall hides
+    // their feet and leaves the court open.
+    constexpr float TowerX = 28, TowerWidth = 14, TowerZ = BackGateZ + 2 + TowerWidth / 2, TowerTop = 80;
+    scene.decorate((episode1::steppedTower(TowerWidth, TowerTop - Low).at(TowerX, Low, TowerZ) +
+                    episode1::banner(5, 14, Color::hex(0x3f5a73)).at(TowerX, 36, TowerZ - TowerWidth / 2 - 0.2f))
                        .withMirror());
 
-    // Board 1 lies in the floor on the left; board 2 is set into the right wall behind a shutter.
-    View& k1 = knightBoard(scene, 1, Spot(-12, 0.35f, 74).tilted(90), true);
+    // Board 1 lies in the floor on the left, far enough ahead and in that it shows whole as one comes in; board 2 is
+    // set into the right wall behind a shutter.
+    constexpr Vec3 BoardOne{-5, 0.35f, 84};
+    View& k1 = knightBoard(scene, 1, Spot(BoardOne).tilted(90), true);
     hall.zoom("k1Zoom");
     View& k2 = knightBoard(scene, 2, Spot(29.4f, 9, 80).yawed(90), false);
     hall.zoom("k2Zoom");
@@ -192,14 +216,15 @@ View& buildNearKeep(Scene& scene, View& door) {
                                          knightFigure(theme().ink).tilted(-90).scaled(0.6f).at(-1, -1.3f, -0.3f),
                                      0.5f);
     scene.decorate(leap.scaled(1.4f), Spot(29.4f, 17.5f, 80).yawed(90));
-    scene.decorate(leap.scaled(1.4f).tilted(0), Spot(-12, 4.5f, 84.5f));
+    scene.decorate(leap.scaled(1.4f).tilted(0), Spot(BoardOne + Vec3{-4, 4.15f, 8}));
     (void)k1;
     (void)k2;
 
-    // Pots on paving stand on its slabs, so that their shards lie on the stone rather than in it.
-    props::pot(scene, "pot5", Spot(-24, buildings::FloorTop, 58)).from(hall);
-    props::pot(scene, "pot6", Spot(22, buildings::FloorTop, 62)).from(hall);
-    props::pot(scene, "pot7", Spot(-22, buildings::FloorTop, 94)).from(hall);
+    // Pots on paving stand on its slabs, so that their shards lie on the stone rather than in it. These stand in
+    // sight as one comes in, clear of the boards, the carving and the back gate, where a pot that breaks is seen to.
+    props::pot(scene, "pot5", Spot(9, buildings::FloorTop, 78)).from(hall);
+    props::pot(scene, "pot6", Spot(15, buildings::FloorTop, 100)).from(hall);
+    props::pot(scene, "pot7", Spot(-19, buildings::FloorTop, 104)).from(hall);
     scene.decorate(nature::fern(5).at(-27, 0, 66) + nature::fern(6).at(26, 0, 106) + nature::grass(3).at(-8, 0, 96) +
                    dressing::bunting({-30, 17, 92}, {30, 17, 96}, Color::hex(0x3f5a73)) +
                    nature::bush(4).at(-26, 0, 110) + dressing::creeper(9, 12, 2).at(-18, 20, BackGateZ - 2.2f));
@@ -213,7 +238,7 @@ View& buildNearKeep(Scene& scene, View& door) {
         .place("plate", box({12, 1.6f, LandingEnd - BackGateZ + 6}, theme().trim),
                Spot(0, -0.8f, (BackGateZ + LandingEnd) / 2 - 3))
         .untouchable();
-    scene.via("camActionk2", {-40, 10, 128}, {0, -14, 148});
+    scene.via("camActionk2", {-34, 10, 152}, {0, -16, 146});
     return hall;
 }
 
@@ -250,21 +275,25 @@ View& buildWalkway(Scene& scene, View& hall) {
     // The six drums of the lift, and over them the face that all six show when it may come up.
     const Spot console{-7, 0, WalkEnd - 2};
     scene.decorate(block({8, 9, 3}, theme().stone) + episode1::meanderBand(7).at(0, 0.8f, -1.55f), console);
-    View& wheels = scene.closeUp("camLRotation", {9, 12}, console.moved(0, 5.5f, -1.6f));
+    View& wheels = scene.closeUp("camLRotation", {9, 13}, console.moved(0, 6, -1.6f));
     for (int i = 0; i < 6; ++i)
         drum(scene, "LRotation" + std::to_string(i + 1),
              console.moved(i % 2 == 0 ? -1.5f : 1.5f, 7.4f - 2.6f * float(i / 2), -2.2f), wheels)
             .orient({0, 0, 1}, Vec3::down);
-    // Six small drums, each with the circle forward: the drums below as they stand when the lift may come up.
-    std::vector<Shape> same(6, facedDrum(0.5f, 0.95f, theme().stone).at(0, 0.48f));
-    scene.decorate(clues::plaque(glyphs::row(same, 1.35f), 0.3f).scaled(0.9f), console.moved(0, 10.2f, 0.6f));
+    // Six drums drawn on the lintel, each with the disc forward: the drums below as they stand when the lift may
+    // come up. The lintel stands high enough over the drums that a finger on the drawing reaches none of them.
+    std::vector<Shape> same(6, drumDrawing(0));
+    scene.decorate(block({8.6f, 3.2f, 1.2f}, theme().stone) +
+                       clues::plaque(glyphs::row(same, 1.35f), 0.3f).scaled(0.9f).at(0, 2, -0.65f),
+                   console.moved(0, 9, -0.9f));
     walk.zoom("LRotationZoom");
-    scene.decorate(plate(9, 2.2f, 0.4f, theme().trim), console.moved(0, 10.2f, 1.8f));
 
     // The lift's floor with its stand; the button comes up out of the stand once the drums agree.
     Prop& floor = scene.place("movingMiddleUpFloor", box({13, 1, 13}, theme().trim), Spot(LiftAt + Vec3{0, -0.5f, 0}));
     floor.glides({0, Low, 0}).untouchable();
-    floor.decorate(buildings::railing({{-6, 0.5f, -6}, {-6, 0.5f, 6}, {6, 0.5f, 6}, {6, 0.5f, -6}}));
+    // Its railing leaves open the side on which one steps off into the court, so that from the walkway the court and
+    // its mural lie in sight over the lift's edge.
+    floor.decorate(buildings::railing({{-6, 0.5f, 6}, {-6, 0.5f, -6}, {6, 0.5f, -6}, {6, 0.5f, 6}}));
     // The stand is low enough that the mural down in the court shows over it from the platform.
     Prop& stand = floor.place("buttonLiftStand", block({3, 3, 3}, theme().stone), {0, 0.5f, 4});
     stand.untouchable();
@@ -332,7 +361,9 @@ View& buildCourt(Scene& scene, View& walk) {
     View& machine = buildMachine(scene, court);
 
     // The mural of the machine as its makers left it: each pillar at its height against the line, and each ring's face.
-    const Spot wall = Spot(16, Low, 246);
+    // It stands far enough to the right that from the lift above it shows whole beside the button's stand.
+    constexpr float MuralX = 21;
+    const Spot wall = Spot(MuralX, Low, 246);
     Shape mural;
     for (int p = 0; p < 3; ++p) {
         // A pillar at 0 stands up with its last ring on the line, one at 1 has sunk until its first ring is there.
@@ -350,7 +381,7 @@ View& buildCourt(Scene& scene, View& walk) {
                     {0, 8.5f, -0.85f});
     View& hint = relief.closeUp("camRotPuzzleHint", {12, 13}, {0, 8.5f, -0.85f});
     court.zoom("rotPuzzleHintZoom");
-    scene.via("rotPuzzleHintZoom", 0, {6, Low + 12, 224}, {16, Low + 8, 246});
+    scene.via("rotPuzzleHintZoom", 0, {MuralX - 10, Low + 12, 224}, {MuralX, Low + 8, 246});
     (void)hint;
 
     // The flap in the machine's side: six pulls of its levers, carved beside it, open it.
@@ -389,7 +420,7 @@ View& buildCourt(Scene& scene, View& walk) {
     props::pot(scene, "pot11", Spot(-17, Low + buildings::FloorTop, 247)).from(court);
     props::pot(scene, "pot28", Spot(20, Low + buildings::FloorTop, 222)).from(court);
     props::pot(scene, "pot29", Spot(24, Low + buildings::FloorTop, 231)).from(court);
-    scene.decorate(nature::fern(7).at(-30, Low, 240) + nature::fern(8).at(26, Low, 244) +
+    scene.decorate(nature::fern(7).at(-30, Low, 240) + nature::fern(8).at(33, Low, 243) +
                    nature::bush(9).at(-32, Low, 196));
     return court;
 }
@@ -422,8 +453,9 @@ View& buildEast(Scene& scene, View& court) {
     }
     scene.via("camActionLocks", {16, Low + 10, GreatDoorZ - 4}, {EastWallX, Low + 8, GreatDoorZ});
     scene.decorate(episode1::gateway(10, 14), Spot(EastWallX, Low, ChestRoomZ).facing(east));
-    props::pot(scene, "pot12", Spot(32, Low + buildings::FloorTop, 220)).from(eastView);
-    props::pot(scene, "pot13", Spot(30, Low + buildings::FloorTop, 196)).from(eastView);
+    // Its two pots stand out on the floor, below the two doorways rather than before them.
+    props::pot(scene, "pot12", Spot(20, Low + buildings::FloorTop, 213)).from(eastView);
+    props::pot(scene, "pot13", Spot(20, Low + buildings::FloorTop, 199)).from(eastView);
     return eastView;
 }
 
@@ -465,10 +497,12 @@ void buildChestRoom(Scene& scene, View& eastView) {
     sand.object().add<ParticleSystem>(episode1::fallingSand(5, 3));
 
     // The dais on the left, up its steps, with the fourth board in its wall.
-    scene.decorate(buildings::platform(22, 10, 8).at(81, Low, DaisZ) + buildings::stairs(8, 8, 8).at(74, Low, 193));
-    View& top = scene.view("camChestsTop", {80, DaisY, DaisZ - 1}, {92, DaisY + 8, DaisZ});
-    scene.via("chestsStepsLeftZoom", 0, {70, Low + 14, 192}, {92, DaisY + 8, DaisZ});
-    enter.zoomArea("chestsStepsLeftZoom", Spot(74, Low + 4, 197), {8, 8, 8});
+    scene.decorate(buildings::platform(22, 10, 8).at(81, Low, DaisZ) +
+                   buildings::stairs(8, 8, 8).at(74, Low, DaisZ - 13));
+    // From the head of the steps the whole board is in sight.
+    View& top = scene.view("camChestsTop", {74, DaisY, DaisZ}, {92, DaisY + 8, DaisZ});
+    scene.via("chestsStepsLeftZoom", 0, {70, Low + 14, DaisZ - 14}, {92, DaisY + 8, DaisZ});
+    enter.zoomArea("chestsStepsLeftZoom", Spot(74, Low + 4, DaisZ - 9), {8, 8, 8});
     knightBoard(scene, 4, Spot(91.4f, DaisY + 9, DaisZ).facing(east), false);
     top.zoom("k4Zoom");
     props::pot(scene, "pot20", Spot(59, Low, 192.5f)).from(enter);
@@ -492,7 +526,7 @@ void buildEnd(Scene& scene, View& eastView) {
     // on open ground.
     props::pot(scene, "pot25", Spot(86, Low, GreatDoorZ + 10)).from(end);
     props::pot(scene, "pot26", Spot(78, Low, GreatDoorZ - 1)).from(end);
-    props::pot(scene, "pot27", Spot(96, Low, GreatDoorZ + 14)).from(end);
+    props::pot(scene, "pot27", Spot(PortalAt.x + 4, Low, GreatDoorZ + 12)).from(end);
     scene.decorate(
         nature::reeds(3).at(112, Low, GreatDoorZ - 20) + nature::reeds(4).at(114, Low, GreatDoorZ + 16) +
         episode1::banner(4, 10, Color::hex(0x3f5a73)).yawed(90).at(EastWallX + 2.6f, Low + 18, GreatDoorZ - 10));
