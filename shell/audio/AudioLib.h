@@ -80,6 +80,8 @@ public:
     static inline LoadedAudioClip valleySoundtrackSunkenGarden;
     /// The second, of the mill weir.
     static inline LoadedAudioClip forestSoundtrackMillWeir;
+    /// The beam shrine's track in the second episode's circle.
+    static inline LoadedAudioClip forestSoundtrackBeamShrine;
 };
 
 } // namespace tolvane

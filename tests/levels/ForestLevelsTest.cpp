@@ -2,6 +2,7 @@
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
 #include "levels/episode2/21/Level21.h"
+#include "levels/episode2/33/Level33.h"
 #include "levels/episode2/36/Level36.h"
 #include "shell/audio/AudioLib.h"
 #include "shell/audio/AudioPlayer.h"
@@ -72,6 +73,7 @@ TEST(ForestLevels, TheMistGatesTrackOpensTheForestsCircle) {
 const Forest ForestLevels[] = {
     Forest{21, Level21::Quest::UseKey},
     Forest{36, Level36::Quest::UseKey},
+    Forest{33, Level33::Quest::UsePortalKey},
 };
 // clang-format on
 

@@ -100,6 +100,9 @@ constexpr Score scores[] = {
     // The mill weir on the second day: the hollow logs turn round and round like the great wheel under its fall, over
     // a harp that runs down the weir's steps in sheets.
     {{Em, Bm, G, D, Em, A, G, Em}, 1.15f, Log, Harp, "0121.21."},
+    // The beam shrine on its black pool: a celesta that draws thin, high lines like the red beams across the mist,
+    // crossing and meeting, over a bowl that hangs on the still water.
+    {{Em, Bm, Em, A, G, Bm, A, Em}, 1.3f, Celesta, Bowl, "0.2.0..1"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
