@@ -174,7 +174,7 @@ Outline quarterOutline() {
     Outline outline{{0, 0}};
     for (int k = 0; k <= 6; ++k) {
         const float a = float(M_PI) / 2 * float(k) / 6;
-        outline.push_back({1.1f * std::cos(a), 1.1f * std::sin(a)});
+        outline.push_back({1.1f * maths::cos(a), 1.1f * maths::sin(a)});
     }
     return outline;
 }
@@ -286,9 +286,9 @@ void buildBoard(Prop& board, Place& key, const std::vector<std::string>& names, 
             board.place(names[k], props::tile(outline, sign), spot.moved(0, 0, -0.1f))
                 .orient(Vec3::forward, Vec3::back);
         }
-        key.decorate(rim(triangleOutline(side * 0.36f), 0.06f, 0.1f, theme().ink).rolled(places[k].down ? 180 : 0) +
-                         glyphs::symbol(signs[k], episode2::Jade).scaled(side * 0.14f).rolled(places[k].down ? 180 : 0),
-                     Spot(places[k].at * 0.4f));
+        key.decorate(rim(triangleOutline(side * 0.55f), 0.06f, 0.1f, theme().ink).rolled(places[k].down ? 180 : 0) +
+                         glyphs::symbol(signs[k], episode2::Jade).scaled(side * 0.2f).rolled(places[k].down ? 180 : 0),
+                     Spot(places[k].at * 0.6f));
     }
 }
 
@@ -317,7 +317,8 @@ void buildTemple(Scene& scene, View& start) {
     Prop& key = scene.attach("frontBoardKey", {}, front.moved(-8.5f, 8, -1.2f));
     scene.decorate(episode2::stele(4.6f, 10), front.moved(-8.5f, 0, -0.9f));
     buildBoard(board, key, {"midPuzzle1", "midPuzzle2", "midPuzzle3", "midPuzzle4"}, 2, 3.2f, {5, 6, 7, 5}, {});
-    View& close = board.closeUp("camTempleFront", {7.5f, 7});
+    // The view takes in the drawing on the stele beside the door as well.
+    View& close = board.closeUp("camTempleFront", {22, 10}, Spot(-4.3f, 0.2f, 0));
     for (Prop* tile : board.children()) tile->from(close);
     start.zoom("templeFrontZoom");
     Prop& grit = scene.attach("FallingSand2 (3)", {}, front.moved(0, DoorHeight + 0.4f, -1));
@@ -341,7 +342,7 @@ View& buildGate(Scene& scene, View& hall, const char* side, const Spot& at, cons
     Prop& key = scene.attach(s + "BoardKey", {}, at.moved(GateWidth / 2 + 4.5f, 8, -0.9f));
     scene.decorate(episode2::stele(5, 11), at.moved(GateWidth / 2 + 4.5f, 0, -0.6f));
     buildBoard(board, key, names, 3, 2.3f, signs, fixed);
-    View& close = board.closeUp("camTempleDoor" + s, {7.5f, 7});
+    View& close = board.closeUp("camTempleDoor" + s, {23, 10}, Spot(4.8f, 0.3f, 0));
     for (Prop* tile : board.children()) tile->from(close);
     hall.zoom("templeDoor" + s + "Zoom");
     Prop& dust = scene.attach(grit, {}, at.moved(0, GateHeight + 0.4f, -1));
@@ -460,8 +461,11 @@ void buildCourt(Scene& scene, View& hall) {
     constexpr float Width = 11, Height = 15;
     scene.decorate(episode2::gateway(Width, Height), at);
     Prop& holder = scene.place("empCenterGate", {}, at.moved(0, 0, 0.3f)).untouchable();
-    Prop& gate =
-        holder.place("CenterGate", props::door(Width, Height) + episode2::eyeBand(Width - 2).at(0, 11, -0.7f), {});
+    // Chevrons on its face point the way that it goes: down into its slot.
+    Shape face = props::door(Width, Height) + episode2::eyeBand(Width - 2).at(0, 11, -0.7f);
+    for (float y : {8.0f, 5.0f, 2.0f})
+        face += glyphs::chevron(episode2::Jade).rolled(180).scaled(1.5f).at(0, y, -0.75f);
+    Prop& gate = holder.place("CenterGate", face, {});
     View& close = gate.closeUp("camTempleDoorMiddle", {Width + 2, Height + 1}, Spot(0, Height / 2, 0));
     gate.from(close);
     hall.zoom("templeDoorMiddleZoom");
