@@ -229,16 +229,18 @@ void buildTreasures(Scene& scene, const std::array<Chest, 4>& chests) {
     const Outline quarter = quarterOutline();
     const ItemTransformOffset keyPose = L::itemKinds[L::Items::Laser_Key].pose;
     scene.place("item_laserKey1", props::key(quarter), {0, -20, 0}).untouchable().item(keyPose);
-    scene.place("item_laserKey4", props::key(quarter), chests[0].inside.tilted(-80))
+    scene.place("item_laserKey4", props::key(quarter), chests[0].inside.moved(0, -0.3f, 0).tilted(-85))
         .from(*chests[0].front)
         .item(keyPose);
-    scene.place("item_keyPickup", props::key(rectangle(0.6f, 2.4f)), chests[1].inside.tilted(-80))
+    scene.place("item_keyPickup", props::key(rectangle(0.6f, 2.4f)), chests[1].inside.moved(0, -0.3f, 0).tilted(-85))
         .from(*chests[1].front)
         .item(L::itemKinds[L::Items::Item_Key]);
-    scene.place("item_wheelTriPickup", props::key(polygon(3, 1.1f)), chests[2].inside.tilted(-80))
+    scene.place("item_wheelTriPickup", props::key(polygon(3, 1.1f)), chests[2].inside.moved(0, -0.3f, 0).tilted(-85))
         .from(*chests[2].front)
         .item(L::itemKinds[L::Items::Item_PuzzleKey2]);
-    scene.place("item_wheelSquarePickup", props::key(rectangle(1.8f, 1.8f)), chests[3].inside.tilted(-80))
+    scene
+        .place("item_wheelSquarePickup", props::key(rectangle(1.8f, 1.8f)),
+               chests[3].inside.moved(0, -0.3f, 0).tilted(-85))
         .from(*chests[3].front)
         .item(L::itemKinds[L::Items::Item_PuzzleKey1]);
 }
@@ -314,11 +316,13 @@ void buildTemple(Scene& scene, View& start) {
     door.glides({0, DoorHeight - 0.5f, 0});
     Prop& board = door.place("empTriTutorial", {}, {0, 7.5f, -0.8f}).untouchable();
     // Tiles 0 and 3 wear one sign, so that either may stand on either place.
-    Prop& key = scene.attach("frontBoardKey", {}, front.moved(-8.5f, 8, -1.2f));
-    scene.decorate(episode2::stele(4.6f, 10), front.moved(-8.5f, 0, -0.9f));
+    // The drawing hangs on a slab on the wall's face, left of the door.
+    scene.decorate(plate(6, 6, 0.3f, theme().panel, 0.1f) + box({6.6f, 0.5f, 0.6f}, theme().trim, 0.1f).at(0, 3.2f),
+                   front.moved(-9.2f, 8, -3.2f));
+    Prop& key = scene.attach("frontBoardKey", {}, front.moved(-9.2f, 8, -3.75f));
     buildBoard(board, key, {"midPuzzle1", "midPuzzle2", "midPuzzle3", "midPuzzle4"}, 2, 3.2f, {5, 6, 7, 5}, {});
     // The view takes in the drawing on the stele beside the door as well.
-    View& close = board.closeUp("camTempleFront", {22, 10}, Spot(-4.3f, 0.2f, 0));
+    View& close = board.closeUp("camTempleFront", {23, 10}, Spot(-4.6f, 0.3f, 0));
     for (Prop* tile : board.children()) tile->from(close);
     start.zoom("templeFrontZoom");
     Prop& grit = scene.attach("FallingSand2 (3)", {}, front.moved(0, DoorHeight + 0.4f, -1));
@@ -339,8 +343,10 @@ View& buildGate(Scene& scene, View& hall, const char* side, const Spot& at, cons
     Prop& board = gate.place(s == "Left" ? "empTriPuzzleEasy" : "empTriPuzzleHard", {}, {0, 7.4f, -0.8f}).untouchable();
     std::vector<std::string> names;
     for (int k = 1; k <= 9; ++k) names.push_back(s + "Puzzle" + std::to_string(k));
-    Prop& key = scene.attach(s + "BoardKey", {}, at.moved(GateWidth / 2 + 4.5f, 8, -0.9f));
-    scene.decorate(episode2::stele(5, 11), at.moved(GateWidth / 2 + 4.5f, 0, -0.6f));
+    // The drawing hangs on a slab on the hall's wall, beside the gate.
+    scene.decorate(plate(6, 6, 0.3f, theme().panel, 0.1f) + box({6.6f, 0.5f, 0.6f}, theme().trim, 0.1f).at(0, 3.2f),
+                   at.moved(GateWidth / 2 + 4.5f, 8, -0.2f));
+    Prop& key = scene.attach(s + "BoardKey", {}, at.moved(GateWidth / 2 + 4.5f, 8, -0.75f));
     buildBoard(board, key, names, 3, 2.3f, signs, fixed);
     View& close = board.closeUp("camTempleDoor" + s, {23, 10}, Spot(4.8f, 0.3f, 0));
     for (Prop* tile : board.children()) tile->from(close);
@@ -355,7 +361,7 @@ View& buildHall(Scene& scene, View& start) {
     View& hall = scene.view("camTempleEnter", {0, 0, HallZ + 8}, {0, 8, RoomsZ});
     scene.decorate(buildings::paving(44, 40), {0, 0.05f, HallZ - 8});
     scene.decorate((episode2::wall(14, 18, 4).yawed(90).at(23, 0, -13) +
-                    episode2::wall(14, 18, 4).yawed(90).at(23, 0, 13) + episode2::column(18).at(19, 0, 9))
+                    episode2::wall(14, 18, 4).yawed(90).at(23, 0, 13) + episode2::column(18).at(19, 0, 20))
                        .withMirror(),
                    Spot(0, 0, HallZ - 6).facing(180));
     hall.zoom("goBackStartZoom", {6, 0, 62});
