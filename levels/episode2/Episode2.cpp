@@ -3,6 +3,7 @@
 #include "core/LevelTable.h"
 #include "levels/episode2/21/Level21.h"
 #include "levels/episode2/31/Level31.h"
+#include "levels/episode2/33/Level33.h"
 #include "levels/episode2/36/Level36.h"
 
 namespace tolvane {
@@ -13,6 +14,7 @@ void registerEpisode2() {
         levelRow<Level21>(21, 0),
         levelRow<Level36>(36, 3),
         levelRow<Level31>(31, 1),
+        levelRow<Level33>(33, 2),
     });
     // clang-format on
 }

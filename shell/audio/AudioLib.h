@@ -82,6 +82,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackMillWeir;
     /// The lagoon terraces' track in the second episode's circle.
     static inline LoadedAudioClip forestSoundtrackLagoonTerraces;
+    /// The beam shrine's track in the second episode's circle.
+    static inline LoadedAudioClip forestSoundtrackBeamShrine;
 };
 
 } // namespace tolvane

@@ -3,6 +3,7 @@
 #include "engine/platform/Loop.h"
 #include "levels/episode2/21/Level21.h"
 #include "levels/episode2/31/Level31.h"
+#include "levels/episode2/33/Level33.h"
 #include "levels/episode2/36/Level36.h"
 #include "shell/audio/AudioLib.h"
 #include "shell/audio/AudioPlayer.h"
@@ -74,6 +75,7 @@ const Forest ForestLevels[] = {
     Forest{21, Level21::Quest::UseKey},
     Forest{36, Level36::Quest::UseKey},
     Forest{31, Level31::Quest::UsePortalKey},
+    Forest{33, Level33::Quest::UsePortalKey},
 };
 // clang-format on
 

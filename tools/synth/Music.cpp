@@ -103,6 +103,9 @@ constexpr Score scores[] = {
     // The lagoon terraces: hollow logs that climb a step at a time, like stairs coming out of a temple's wall, over a
     // harp that turns round and round on the water like the carved stone discs.
     {{Bm, G, Em, A, Bm, D, G, Bm}, 1.2f, Log, Harp, "01.2.1.."},
+    // The beam shrine on its black pool: a celesta that draws thin, high lines like the red beams across the mist,
+    // crossing and meeting, over a bowl that hangs on the still water.
+    {{Em, Bm, Em, A, G, Bm, A, Em}, 1.3f, Celesta, Bowl, "0.2.0..1"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
