@@ -105,6 +105,29 @@ TEST(Level16, APickUpThatAFullInventoryRefusesLeavesItsQuestOpen) {
     EXPECT_FALSE(LevelBase::isQuestOpen(Level::Quest::GetKey));
 }
 
+// A tapped pot breaks into shards that fall about its foot, out of its rising puff of dust, and stay there at their
+// full size, so that the player sees what became of it.
+TEST(Level16, ABrokenPotLeavesItsShardsLyingRoundItsFoot) {
+    const TempDataFolder folder;
+    startLevel(16);
+    Player player;
+    const Vec3 foot = Level::pot1->gameObject->position();
+    std::vector<Vec3> sizes;
+    for (const Element* shard : Level::pot1_List) sizes.push_back(shard->gameObject->worldScale());
+    player.tap(Level::pot1);
+    player.wait(4);
+    for (std::size_t i = 0; i < Level::pot1_List.size(); ++i) {
+        const SceneObject& shard = *Level::pot1_List[i]->gameObject;
+        const Vec3 at = shard.position();
+        EXPECT_TRUE(shard.activeInHierarchy()) << shard.name;
+        EXPECT_NEAR(length(shard.worldScale()), length(sizes[i]), 0.01f * length(sizes[i])) << shard.name;
+        EXPECT_LT(at.y - foot.y, 1) << shard.name << " lies on the ground";
+        const float out = std::hypot(at.x - foot.x, at.z - foot.z);
+        EXPECT_GT(out, 1) << shard.name << " lies round the pot's foot";
+        EXPECT_LT(out, 4) << shard.name << " lies where the pot stood";
+    }
+}
+
 std::vector<float> startOfTheTiles(std::uint64_t seed) {
     Random::shared() = Random(seed);
     Scenes::load(levelSceneName(16));
