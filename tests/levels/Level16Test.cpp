@@ -7,11 +7,13 @@
 #include "engine/scene/Scenes.h"
 #include "tests/support/Damage.h"
 #include "tests/support/LevelBlocks.h"
+#include "tests/support/OnScreen.h"
 #include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Run.h"
 #include "tools/player/Player.h"
+#include "tools/player/Sight.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +193,30 @@ TEST(Level16, TheFirstBridgeIsSeenAndHeardAsItSwingsUp) {
     EXPECT_TRUE(heard);
 }
 
+// A touch lands on what lies under the finger. From the west view the first stand beyond the cleft is out of reach,
+// and a tap on it goes nowhere; the way to the handles' post is taken from its ring or from the post itself. From the
+// foot of the stair the door's mark beside the stone of the rods leads up the stair, not to the stone.
+TEST(Level16, ATapReachesTheWayUnderTheFingerAndNoOther) {
+    const TempDataFolder folder;
+    startLevel(16);
+    Player player;
+    player.tap(Level::left1Zoom);
+    player.settle();
+    const Vec3 eye = CameraControls::mainCamera->object().position();
+    for (const Element* tile : Level::p1) {
+        const Vec3 at = tile->gameObject->position();
+        if (opaqueBetween(eye, at, tile->gameObject)) continue;
+        EXPECT_FALSE(touchFinds(Level::left2Zoom, screenPointOf(at))) << tile->name;
+    }
+    EXPECT_TRUE(touchFinds(Level::left2Zoom, screenPointOf(Level::puzzle1BridgeHandle1->gameObject->position())));
+
+    player.backTo(Level::camMain);
+    player.tap(Level::frontStepsZoom);
+    player.settle();
+    const Vec3 mark = Level::stepsUpZoom->gameObject->position() + Vec3{0, 2.4f, 0};
+    EXPECT_TRUE(touchFinds(Level::stepsUpZoom, screenPointOf(mark)));
+}
+
 /// Whether the accent parts of the element's object are drawn in their own colour now, not toned down.
 bool showsAccent(const Element* element) {
     const Renderer& renderer = *element->gameObject->get<MeshRenderer>();
@@ -210,14 +236,39 @@ TEST(Level16, OnlyWhatCanBeTouchedFromHereShowsTheAccent) {
     startLevel(16);
     Player player;
     player.wait(1);
-    for (const Element* far : {Level::p1b1, Level::rotButton1Placement, Level::handle1, Level::puzzle1BridgeHandle1})
+    for (const Element* far : {Level::p1b1, Level::handle1, Level::puzzle1BridgeHandle1})
         EXPECT_FALSE(showsAccent(far)) << far->name;
     for (const Element* near : {Level::rod1, Level::rod4, Level::rod3}) EXPECT_TRUE(showsAccent(near)) << near->name;
+    EXPECT_TRUE(showsAccent(Level::rotButton1Placement)) << "a tap on the console leads to it";
 
-    player.tap(Level::left1Zoom, Level::left2Zoom);
+    // From the west view a tap on the handles' post leads to them, and they keep their accent there.
+    player.tap(Level::left1Zoom);
+    player.wait(1);
+    EXPECT_TRUE(showsAccent(Level::puzzle1BridgeHandle1));
+    EXPECT_FALSE(showsAccent(Level::p1b1)) << "the first stand is two views away";
+    player.tap(Level::left2Zoom);
     player.wait(1);
     EXPECT_TRUE(showsAccent(Level::puzzle1BridgeHandle1));
     EXPECT_FALSE(showsAccent(Level::rod1)) << "the altar's rods are out of reach from the west";
+}
+
+// A solved stand still answers a tap, but can open nothing more: its tiles lose their accent, where they are turning
+// and seen from afar alike.
+TEST(Level16, ASolvedStandsTilesTurnGrey) {
+    const TempDataFolder folder;
+    startLevel(16);
+    Player player;
+    player.tap(Level::left1Zoom, Level::left2Zoom);
+    player.slide(Level::puzzle1BridgeHandle1, Level::bridge1Answer[0]);
+    player.slide(Level::puzzle1BridgeHandle2, Level::bridge1Answer[1]);
+    player.waitUntil([] { return Level::isAtEnd(Level::puzzle1Bridge); }, "the first bridge is down");
+    player.tap(Level::puzzle1Zoom);
+    player.wait(1);
+    EXPECT_TRUE(showsAccent(Level::p1b1));
+    // As though its figure had been pressed in: the stand's case opens.
+    LevelBase::stampNow(Level::puzzle2BridgeKeyCover);
+    player.wait(1);
+    for (const Element* tile : {Level::p1b1, Level::sp1b2}) EXPECT_FALSE(showsAccent(tile)) << tile->name;
 }
 
 TEST(Level16, ALoadRefusesWhatTheLevelCannotHaveWritten) {
