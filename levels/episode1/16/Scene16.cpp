@@ -410,21 +410,21 @@ void buildWest(Scene& scene, View& start) {
     scene.via("camActionFrontLever", on(-28, NorthCleftZ - 16, 14), on(-40, NorthCleftZ, 0));
 
     // Over the north cleft, from the end of the bridge: stands two and four at the back of the shelf with the stone of
-    // their figures between them, and before them the chest with the turning buttons. The row stands far enough back
-    // to be seen whole, and the stone tall enough that its figures show over the chest's open hood.
+    // their figures rising between them, and before them the chest with the turning buttons. The row stands far enough
+    // back to be seen whole, and the stone tall enough that its figures show large over the chest's open hood.
     View& forward = scene.view("camLeftForward", on(-40, NorthCleftZ + 8), on(-40, NorthCleftZ + 46, 6));
     left.zoom("leftForwardZoom", on(-40, NorthCleftZ - 4));
-    constexpr float RowZ = NorthCleftZ + 46, StandApart = 10.5f;
+    constexpr float RowZ = NorthCleftZ + 46, StandApart = 11;
     tileStand(scene, 2, Spot(on(-40 - StandApart, RowZ)).seenFrom(forward.eye()), Level16::p2Cells, 5);
     tileStand(scene, 4, Spot(on(-40 + StandApart, RowZ)).seenFrom(forward.eye()), Level16::p4Cells, 5);
     forward.zoom("puzzle2Zoom");
     forward.zoom("puzzle4Zoom");
-    scene.decorate(episode1::stele(7, 14) + clues::plaque(twoFigures(scene, 2, Level16::p2Cells, Level16::p2Answer, 4,
+    scene.decorate(episode1::stele(8, 19) + clues::plaque(twoFigures(scene, 2, Level16::p2Cells, Level16::p2Answer, 4,
                                                                      Level16::p4Cells, Level16::p4Answer),
                                                           0.4f)
-                                                .scaled(0.5f)
-                                                .at(0, 10.5f, -0.75f),
-                   Spot(on(-40, RowZ)).seenFrom(forward.eye()));
+                                                .scaled(0.7f)
+                                                .at(0, 15, -0.75f),
+                   Spot(on(-40, RowZ + 1)).seenFrom(forward.eye()));
     const Spot caseAt = Spot(on(-40, NorthCleftZ + 25)).seenFrom(forward.eye());
     Prop& chest = scene.place("Empty", block({6.4f, 3, 4}, theme().stone), caseAt);
     chest.untouchable();
