@@ -94,6 +94,9 @@ constexpr Score scores[] = {
     // The mist gate of the drowned forest: hollow logs that knock slowly, like drops falling from leaves into a still
     // pool, over a bowl that hangs in the humid air.
     {{Em, G, Bm, A, Em, D, A, Em}, 1.3f, Log, Bowl, "0..1.2.."},
+    // The sunken temple: logs knocking in pairs like pumps drawing water from the flooded rooms, over felt that hangs
+    // low and warm in the halls, where a ring of light turns slowly.
+    {{Bm, G, Em, A, Bm, Em, D, Bm}, 1.35f, Log, Felt, "00..1.2."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

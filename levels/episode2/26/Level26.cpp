@@ -1,7 +1,6 @@
 #include "levels/episode2/26/Level26.h"
 
 #include "core/SaveBlock.h"
-#include "engine/scene/Layers.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
 #include "levels/common/Sounds.h"
@@ -46,11 +45,10 @@ void Level26::init() {
     invertMarkedSlotsA2.fill(0);
 
     rotateEnabled = false;
-    buttonSequence = {floorSym5, floorSym6, floorSym8, floorSym1, floorSym3};
-    buttonOther = {floorSym2, floorSym4, floorSym7};
+    for (std::size_t i = 0; i < buttonSequence.size(); ++i) buttonSequence[i] = floorSymList[SymbolOrder[i] - 1];
+    for (std::size_t i = 0; i < buttonOther.size(); ++i) buttonOther[i] = floorSymList[SymbolsOther[i] - 1];
     currentButtonSequence = 0;
     draggingIndex = -1;
-    screenQuadLayer = layerNamed("ScreenQuad");
 
     camMain->cameraType = CameraType::LookX100;
     setCameraType({camDoorLeft, camDoorRight}, CameraType::LookX50);
@@ -139,6 +137,8 @@ void Level26::onTap() {
     pickUpPiece(item_buttonCube, Items::Cube, Quest::GetCube);
     if (noteRock->focused) {
         stampNow(noteRock, 1);
+        // Rolled aside, the rock has nothing more to give.
+        noteRock->usable = false;
         note2->usable = true;
     }
     pickUpPiece(item_buttonCyl, Items::Cylinder, Quest::GetCylinder);
@@ -157,7 +157,8 @@ void Level26::onTap() {
         solveQuest(Quest::GetPortalKey);
     }
     placeTheKey();
-    if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
+    // The ring's energy is touched through the ring itself, which stays unusable until the key is in.
+    if (Portal->focused || prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
 }
 
 void Level26::onUpdate() {

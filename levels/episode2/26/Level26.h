@@ -111,9 +111,6 @@ public:
     static inline Positions buttonsA1OriginalPositions{}, buttonsA2OriginalPositions{};
     /// The cell whose piece is held under the finger, on either board; -1 for none.
     static inline int draggingIndex = -1;
-    static inline int screenQuadLayer = 0;
-    /// How far the drag's ray reaches from the eye.
-    static constexpr float DragReach = 300;
 
     /// The stones that a piece raises from its cell: 1 within its reach, 0 elsewhere; nothing for an empty cell.
     static Area CalculateChangeIndexes(int targetIndex, int buttonSlotsLength, int buttonSlotItem, int enhanceRadius);
@@ -132,6 +129,8 @@ public:
     // The light ring
 
     static inline bool rotateEnabled = false;
+    /// The floor's symbols by their numbers: those pressed in turn, and those that always spring back.
+    static constexpr int SymbolOrder[] = {5, 6, 8, 1, 3}, SymbolsOther[] = {2, 4, 7};
     static inline std::array<Element*, 5> buttonSequence{};
     static inline std::array<Element*, 3> buttonOther{};
     static inline int currentButtonSequence = 0;

@@ -1,4 +1,3 @@
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "levels/episode2/26/Level26.h"
@@ -194,13 +193,12 @@ void Level26::dragBoardPuzzle(InteractionEventType type, std::span<Element* cons
         Element *piece = nullptr, *carrier = nullptr;
         getBoardElement(slots, draggingIndex, piece, carrier);
         if (carrier && CameraControls::mainCamera) {
+            // What the finger points at as a touch from this view would find it, so that no way or prop of another
+            // view that lies before the board stops the piece.
             const Ray ray = CameraControls::mainCamera->screenPointToRay(CameraControls::customMouseInput().xy());
-            const LayerMask layers = AllLayers & ~(LayerMask(1) << screenQuadLayer);
-            if (const std::optional<RayHit> hit = Physics::rayCast(ray, DragReach, layers)) {
+            if (const Element* hit = CameraControls::elementAlong(ray)) {
                 for (int cell = 0; cell < BoardCells; ++cell) {
-                    if (hit->object != buttons[cell]->gameObject.get() || cell == draggingIndex ||
-                        slots[cell] != NoPiece)
-                        continue;
+                    if (hit != buttons[cell] || cell == draggingIndex || slots[cell] != NoPiece) continue;
                     slots[cell] = slots[draggingIndex];
                     slots[draggingIndex] = NoPiece;
                     draggingIndex = cell;
