@@ -94,6 +94,12 @@ constexpr Score scores[] = {
     // The mist gate of the drowned forest: hollow logs that knock slowly, like drops falling from leaves into a still
     // pool, over a bowl that hangs in the humid air.
     {{Em, G, Bm, A, Em, D, A, Em}, 1.3f, Log, Bowl, "0..1.2.."},
+    // The sunken garden below the fall: a harp that spills down the major chords like spray off the rocks, over a bowl
+    // that rings on in the pool, warm and green.
+    {{D, G, Bm, A, D, Em, G, D}, 1.15f, Harp, Bowl, "0321.2.."},
+    // The mill weir on the second day: the hollow logs turn round and round like the great wheel under its fall, over
+    // a harp that runs down the weir's steps in sheets.
+    {{Em, Bm, G, D, Em, A, G, Em}, 1.15f, Log, Harp, "0121.21."},
     // The sunken temple: logs knocking in pairs like pumps drawing water from the flooded rooms, over felt that hangs
     // low and warm in the halls, where a ring of light turns slowly.
     {{Bm, G, Em, A, Bm, Em, D, Bm}, 1.35f, Log, Felt, "00..1.2."},
