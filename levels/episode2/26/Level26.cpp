@@ -49,6 +49,7 @@ void Level26::init() {
     for (std::size_t i = 0; i < buttonOther.size(); ++i) buttonOther[i] = floorSymList[SymbolsOther[i] - 1];
     currentButtonSequence = 0;
     draggingIndex = -1;
+    heldFrom = -1;
 
     camMain->cameraType = CameraType::LookX100;
     setCameraType({camDoorLeft, camDoorRight}, CameraType::LookX50);
@@ -184,7 +185,9 @@ void Level26::pickUpPiece(Element* piece, Items item, std::string_view quest) {
                                              std::tuple{&bList, &buttonSlotsA2, &buttonsA2OriginalPositions}}) {
         const auto cell = std::ranges::find(*slots, int(item));
         if (cell == slots->end()) continue;
-        tapCell(*buttons, *slots, *positions, int(cell - slots->begin()));
+        // A piece carried to another stone by this touch was not tapped: its touch began on a stone now empty.
+        const int at = int(cell - slots->begin());
+        if (heldFrom == -1 || heldFrom == at) tapCell(*buttons, *slots, *positions, at);
         return;
     }
     if (quest.empty()) return;

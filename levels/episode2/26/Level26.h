@@ -165,6 +165,8 @@ private:
     static void place(Slots& slots, int cell, int piece, std::span<Element* const> buttons, const Positions& positions);
     static void moveCarrier(Element* carrier, int cell, std::span<Element* const> buttons, const Positions& positions);
 
+    /// The cell on which the touch under way took hold of a piece; -1 while no touch holds one.
+    static inline int heldFrom = -1;
     static inline std::array<Ref<ParticleSystem>, 4> pParticlesSand;
     static inline std::array<Ref<ParticleSystem>, 5> lightParticles;
 };

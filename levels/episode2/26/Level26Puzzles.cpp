@@ -13,9 +13,6 @@ void play(ParticleSystem* particles) {
     if (particles) particles->play();
 }
 
-/// A piece stands upright on its stone, turned as the stone is.
-constexpr Vec3 PieceTurn{90, -90, 0};
-
 } // namespace
 
 // The pumps
@@ -135,7 +132,8 @@ void Level26::getBoardElement(const Slots& slots, int index, Element*& element, 
 
 void Level26::moveCarrier(Element* carrier, int cell, std::span<Element* const> buttons, const Positions& positions) {
     carrier->gameObject->setPosition(positions[cell]);
-    carrier->gameObject->setLocalEulerAngles(buttons[cell]->gameObject->eulerAngles() + PieceTurn);
+    // The pieces are shaped in the frame of the stone under them, so that they stand straight out of the board's face.
+    carrier->gameObject->setLocalEulerAngles(buttons[cell]->gameObject->eulerAngles());
 }
 
 void Level26::place(Slots& slots, int cell, int piece, std::span<Element* const> buttons, const Positions& positions) {
@@ -187,7 +185,7 @@ void Level26::dragBoardPuzzle(InteractionEventType type, std::span<Element* cons
         for (int cell = 0; cell < BoardCells; ++cell) {
             Element *piece = nullptr, *carrier = nullptr;
             getBoardElement(slots, cell, piece, carrier);
-            if (piece && (buttons[cell]->focused || piece->focused)) draggingIndex = cell;
+            if (piece && (buttons[cell]->focused || piece->focused)) heldFrom = draggingIndex = cell;
         }
     } else {
         Element *piece = nullptr, *carrier = nullptr;
@@ -208,7 +206,7 @@ void Level26::dragBoardPuzzle(InteractionEventType type, std::span<Element* cons
             }
         }
     }
-    if (type == InteractionEventType::DragEnd) draggingIndex = -1;
+    if (type == InteractionEventType::DragEnd) heldFrom = draggingIndex = -1;
 }
 
 void Level26::openFrontDoor() {

@@ -40,7 +40,7 @@ Shape figurePlaque(std::span<const int> cells, float scale) {
 
 /// A stone of a board: it rises out of the board's face towards the viewer at a value of 1.
 Model cellStone() {
-    Model model = touchable(block({CellSize, CellSize, 0.5f}, theme().stone, 0.08f).tilted(-90).at(0, 0, 0.25f) +
+    Model model = touchable(block({CellSize, 0.5f, CellSize}, theme().stone, 0.08f).tilted(-90).at(0, 0, 0.25f) +
                                 disc(0.18f, 0.06f, Accent, 8).at(0, 0, -0.02f),
                             0.05f);
     model.travel = {0, 0, -CellRise};
@@ -122,17 +122,21 @@ void buildLand(Scene& scene) {
 /// The temple's front: a stepped mass over the great door, two lower chambers with their doors, and the pump basins.
 void buildFront(Scene& scene) {
     const float y = 0.85f;
-    scene.decorate(episode2::shrine(70, 60).at(0, y, 190) +
-                   (episode2::wall(18, 22, 6).at(8 + 9, y, 3) + episode2::wall(10, 18, 6).at(SideDoorX + 10, y, 3) +
+    scene.decorate((episode2::wall(18, 22, 6).at(8 + 9, y, 3) + episode2::wall(10, 18, 6).at(SideDoorX + 10, y, 3) +
                     episode2::gateway(SideDoorWidth, SideDoorHeight).at(SideDoorX, y, 2) +
                     episode2::vines(10, 8, 7).at(SideDoorX + 8, y + 18, -0.2f) + episode2::column(20).at(47, y, 1) +
                     episode2::canopyTree(6).at(62, 0, 30))
                        .withMirror() +
                    episode2::gateway(FrontDoorWidth, FrontDoorHeight).at(0, y, 2.2f) +
                    episode2::wall(FrontDoorWidth + 2, 4, 6).at(0, y + FrontDoorHeight + 1.5f, 3));
-    // Tide marks on the stone: the water once stood to the chambers' lintels.
-    scene.decorate(box({96, 0.3f, 0.2f}, Color::hex(0x2c3a2e), 0).at(0, y + 9, -0.1f) +
-                   box({96, 0.2f, 0.2f}, Color::hex(0x2c3a2e), 0).at(0, y + 12.5f, -0.1f));
+    // Tide marks on the stone between the doorways: the water once stood to the chambers' lintels.
+    const auto tide = [y](float from, float to) {
+        const float width = to - from, x = (from + to) / 2;
+        return box({width, 0.3f, 0.2f}, Color::hex(0x2c3a2e), 0).at(x, y + 9, -0.1f) +
+               box({width, 0.2f, 0.2f}, Color::hex(0x2c3a2e), 0).at(x, y + 12.5f, -0.1f);
+    };
+    const float sideDoor = SideDoorX - SideDoorWidth / 2;
+    scene.decorate((tide(FrontDoorWidth / 2, sideDoor) + tide(sideDoor + SideDoorWidth, 48)).withMirror());
 }
 
 View& buildFrontDoor(Scene& scene, View& start) {
@@ -145,6 +149,16 @@ View& buildFrontDoor(Scene& scene, View& start) {
     boardOf(door, board, "g", view);
     // The shelf under the board, where the pieces would rest.
     door.place("stand", box({9.5f, 0.5f, 1.2f}, theme().trim, 0.1f), {0, 5.4f, -1}).untouchable();
+    // The leaf's carving: the pools' eye watching over the board, and bronze straps with their studs either side.
+    Shape carving = episode2::waterEye().scaled(3.2f).at(0, 17.2f, -0.7f) +
+                    plate(8, 0.3f, 0.15f, episode2::Jade, 0).at(0, 15.6f, -0.65f) +
+                    plate(8, 0.3f, 0.15f, episode2::Jade, 0).at(0, 4.2f, -0.65f);
+    for (float x : {-5.6f, 5.6f}) {
+        carving += plate(0.7f, 17, 0.2f, episode2::Bronze, 0.05f).at(x, 10, -0.7f);
+        for (float stud = 3; stud < 18; stud += 2.5f)
+            carving += disc(0.22f, 0.15f, episode2::Bronze.shaded(1.15f), 8).at(x, stud, -0.85f);
+    }
+    door.decorate(carving);
     Prop& grit = scene.attach("FallingSand2 (2)", {}, {0, 0.85f + FrontDoorHeight + 0.5f, FrontZ + 1});
     grit.object().add<ParticleSystem>(episode2::fallingGrit(FrontDoorWidth, 3));
     return view;
@@ -185,7 +199,7 @@ void chamberShell(Scene& scene, float side) {
 
 /// The left chamber: the front door's figure carved on its wall, the first cylinder on a plinth, and a rock over the
 /// second note.
-void buildLeftChamber(Scene& scene, View& doorView) {
+Prop& buildLeftChamber(Scene& scene, View& doorView) {
     const float x = -SideDoorX;
     chamberShell(scene, -1);
     View& inside = scene.view("camDoorLeftInside", {x, 0.85f, 6}, {x, 6, 30});
@@ -196,11 +210,11 @@ void buildLeftChamber(Scene& scene, View& doorView) {
     View& itemView = scene.view("camDoorLeftInsideItem", {x - 3, 0.85f, 22}, plinth.moved(0, 4.6f, 0).position);
     inside.zoom("doorLeftInsideItemZoom");
     Prop& carrier = scene.place("empButtonItemCyl", {}, plinth.moved(0, 4.2f, 0).tilted(90)).untouchable();
-    carrier.place("item_buttonCyl", cylinderPiece(), {})
-        .from({&itemView})
-        .item(Level::itemKinds[Level::Items::Cylinder])
-        .touch(0.3f)
-        .slides({0, 0, -CellRise});
+    Prop& piece = carrier.place("item_buttonCyl", cylinderPiece(), {})
+                      .from({&itemView})
+                      .item(Level::itemKinds[Level::Items::Cylinder])
+                      .touch(0.05f)
+                      .slides({0, 0, -CellRise});
 
     const Spot hint = Spot(x + 9, 0.85f, 24).facing(east);
     scene.decorate(episode2::stele(9, 12), hint);
@@ -215,10 +229,11 @@ void buildLeftChamber(Scene& scene, View& doorView) {
     scene.place("noteRock", nature::boulders(9).scaled(0.5f), rock).from(inside).touch(0.2f).glides({5.5f, 0, 2.5f});
     props::pot(scene, "pot42", {x - 8, 0.85f, 12}).from(inside);
     props::pot(scene, "pot24", {x + 8, 0.85f, 14}).from(inside);
+    return piece;
 }
 
 /// The right chamber, through a low passage: the cube on its plinth.
-void buildRightChamber(Scene& scene, View& doorView) {
+Prop& buildRightChamber(Scene& scene, View& doorView) {
     const float x = SideDoorX;
     chamberShell(scene, 1);
     View& inside = scene.view("camDoorRightInside", {x, 0.85f, 10}, {x, 6, 32});
@@ -227,13 +242,14 @@ void buildRightChamber(Scene& scene, View& doorView) {
     const Spot plinth{x + 4, 0.85f, 28};
     scene.decorate(props::pedestal(4, 1.6f), plinth);
     Prop& carrier = scene.place("empButtonItemSq", {}, plinth.moved(0, 4.2f, 0).tilted(90)).untouchable();
-    carrier.place("item_buttonCube", cubePiece(), {})
-        .from(inside)
-        .item(Level::itemKinds[Level::Items::Cube])
-        .touch(0.3f)
-        .slides({0, 0, -CellRise});
+    Prop& piece = carrier.place("item_buttonCube", cubePiece(), {})
+                      .from(inside)
+                      .item(Level::itemKinds[Level::Items::Cube])
+                      .touch(0.05f)
+                      .slides({0, 0, -CellRise});
     props::pot(scene, "pot7", {x - 8, 0.85f, 20}).from(inside);
     props::pot(scene, "pot71", {x + 9, 0.85f, 16}).from(inside);
+    return piece;
 }
 
 /// The floor's symbols, the pedestal with the key under its lid, the ring of light over it and the five lamps round the
@@ -361,7 +377,7 @@ void buildHintWall(Scene& scene, View& middle) {
     middle.zoom("insideHintRight");
 }
 
-View& buildHall(Scene& scene, View& front) {
+View& buildHall(Scene& scene, View& front, const View*& innerBoard) {
     const float y = 0.85f;
     scene.decorate(buildings::paving(HallHalfWidth * 2, HallBack - 4).at(0, y + 0.02f, HallBack / 2 + 2) +
                    (episode2::wall(HallBack, 26, 3).yawed(90).at(HallHalfWidth + 1.5f, y, HallBack / 2 + 2) +
@@ -375,7 +391,7 @@ View& buildHall(Scene& scene, View& front) {
     View& middle = scene.view("camTempleMiddle", {0, y, 22}, HallCentre + Vec3{0, 2, 0});
     enter.zoom("templeMiddleZoom");
     buildLightHall(scene, middle);
-    buildInnerBoard(scene, middle);
+    innerBoard = &buildInnerBoard(scene, middle);
     buildCasket(scene, middle);
     buildHintWall(scene, middle);
     props::pot(scene, "pot26", {-10, y, 8}).from(enter);
@@ -399,7 +415,7 @@ View& buildHall(Scene& scene, View& front) {
 }
 
 /// Behind the round door: the ladder hall, its four pumps, the second cylinder on a ledge, and the door up to the roof.
-View& buildLadderHall(Scene& scene, View& middle) {
+Prop& buildLadderHall(Scene& scene, View& middle) {
     const float y = 0.85f;
     scene.decorate(
         buildings::paving(26, LadderBack - HallBack).at(0, y + 0.02f, (HallBack + LadderBack) / 2) +
@@ -424,14 +440,15 @@ View& buildLadderHall(Scene& scene, View& middle) {
     const Spot ledge{-9, y, HallBack + 20};
     scene.decorate(block({4, 3.5f, 3}, theme().stone), ledge);
     Prop& carrier = scene.place("empButtonItemCyl2", {}, ledge.moved(0, 3.5f, 0).tilted(90)).untouchable();
-    carrier.place("item_buttonCyl2", cylinderPiece(), {})
-        .from({})
-        .item(Level::itemKinds[Level::Items::Cylinder2])
-        .slides({0, 0, -CellRise});
+    // Under the ledge's cover it answers no touch of its own; on a board it does.
+    Prop& piece = carrier.place("item_buttonCyl2", cylinderPiece(), {})
+                      .item(Level::itemKinds[Level::Items::Cylinder2])
+                      .touch(0.05f)
+                      .slides({0, 0, -CellRise});
     scene.place("fakeMesh", {}, ledge.moved(0, 4, 0)).touch({2, 2, 2}).from(ladders);
     props::pot(scene, "pot11", {8, y, HallBack + 10}).from(ladders);
     props::pot(scene, "pot44", {-9, y, HallBack + 8}).from(ladders);
-    return ladders;
+    return piece;
 }
 
 void buildTerrace(Scene& scene) {
@@ -460,10 +477,14 @@ void buildLevelScene<26>() {
     View& front = buildFrontDoor(scene, start);
     View& left = buildSideDoor(scene, start, -1, "Left", Level::slidersACorrectMins, Level::slidersACorrectMaxes);
     View& right = buildSideDoor(scene, start, 1, "Right", Level::slidersBCorrectMins, Level::slidersBCorrectMaxes);
-    buildLeftChamber(scene, left);
-    buildRightChamber(scene, right);
-    View& middle = buildHall(scene, front);
-    buildLadderHall(scene, middle);
+    Prop& cylinder = buildLeftChamber(scene, left);
+    Prop& cube = buildRightChamber(scene, right);
+    const View* inner = nullptr;
+    View& middle = buildHall(scene, front, inner);
+    Prop& secondCylinder = buildLadderHall(scene, middle);
+    // A piece stood on a board hides much of its stone, so a touch on the piece answers for the stone.
+    for (Prop* piece : {&cube, &cylinder}) piece->alsoFrom(front).alsoFrom(*inner);
+    secondCylinder.from({&front, inner});
     buildTerrace(scene);
     scene.unseen({"Cube", "Empty"});
     scene.finish();

@@ -18,9 +18,9 @@ struct Walkthrough26 : Level26 {
         player.settle();
     }
 
-    /// Holds the piece on a stone and carries it over the board to another.
-    static void carry(Player& player, const Element* from, const Element* to) {
-        player.press(from);
+    /// Holds a piece that stands on the board and carries it over the board to another stone.
+    static void carry(Player& player, const Element* piece, const Element* to) {
+        player.press(piece);
         player.moveTo(to->gameObject->position());
         player.release();
         player.settle();
@@ -76,7 +76,7 @@ struct Walkthrough26 : Level26 {
         player.aside();
         player.backTo(camTempleMiddle);
         player.inspect(insideHintLeft);
-        player.tap(templeRightPuzzleA2Zoom, bList[24]);
+        player.tap(templeRightPuzzleA2Zoom, item_buttonCube);
         player.use(Items::Cylinder2, bList[17]);
         player.waitUntil([] { return isAtEnd(note3Lid); }, "the casket is open");
         player.settle();
@@ -86,8 +86,8 @@ struct Walkthrough26 : Level26 {
         player.quest(Quest::TurnOnLight);
         player.back();
         player.tap(templeRightPuzzleA2Zoom);
-        carry(player, bList[17], bList[8]);
-        carry(player, bList[31], bList[40]);
+        carry(player, item_buttonCyl2, bList[8]);
+        carry(player, item_buttonCyl, bList[40]);
         player.use(Items::Cube, bList[24]);
         player.waitUntil([] { return rotateEnabled; }, "the ring wakes");
         player.settle();
