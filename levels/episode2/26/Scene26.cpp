@@ -47,14 +47,18 @@ Model cellStone() {
     return model;
 }
 
+/// A piece's foot rests where its stone's face stands when raised. Every piece raises its own stone, so the piece stays
+/// still and the stone rises to meet it, and never comes up through it when it is set on a stone already raised.
+constexpr float PieceFoot = 0.25f + CellRise + 0.01f;
+
 /// The pieces stand out of a board's face, in the frame of the stone that carries them.
 Shape cubePiece() {
-    return block({0.8f, 0.8f, 0.9f}, Accent, 0.1f).tilted(-90).at(0, 0, -0.05f) +
-           box({0.5f, 0.5f, 0.06f}, episode2::Jade, 0.02f).at(0, 0, -0.98f);
+    return block({0.8f, 0.8f, 0.9f}, Accent, 0.1f).tilted(-90).at(0, 0, -PieceFoot) +
+           box({0.5f, 0.5f, 0.06f}, episode2::Jade, 0.02f).at(0, 0, -PieceFoot - 0.83f);
 }
 Shape cylinderPiece() {
-    return prism(16, 0.42f, 0.9f, Accent, 0.08f).tilted(-90).at(0, 0, -0.05f) +
-           disc(0.24f, 0.06f, episode2::Jade, 4).at(0, 0, -0.98f);
+    return prism(16, 0.42f, 0.9f, Accent, 0.08f).tilted(-90).at(0, 0, -PieceFoot) +
+           disc(0.24f, 0.06f, episode2::Jade, 4).at(0, 0, -PieceFoot - 0.93f);
 }
 
 /// The board's stones in rows from the top left, bound by their numbers from 1.
@@ -209,12 +213,12 @@ Prop& buildLeftChamber(Scene& scene, View& doorView) {
     scene.decorate(props::pedestal(4, 1.6f), plinth);
     View& itemView = scene.view("camDoorLeftInsideItem", {x - 3, 0.85f, 22}, plinth.moved(0, 4.6f, 0).position);
     inside.zoom("doorLeftInsideItemZoom");
-    Prop& carrier = scene.place("empButtonItemCyl", {}, plinth.moved(0, 4.2f, 0).tilted(90)).untouchable();
+    Prop& carrier =
+        scene.place("empButtonItemCyl", {}, plinth.moved(0, 4 - PieceFoot + 0.02f, 0).tilted(90)).untouchable();
     Prop& piece = carrier.place("item_buttonCyl", cylinderPiece(), {})
                       .from({&itemView})
                       .item(Level::itemKinds[Level::Items::Cylinder])
-                      .touch(0.05f)
-                      .slides({0, 0, -CellRise});
+                      .touch(0.05f);
 
     const Spot hint = Spot(x + 9, 0.85f, 24).facing(east);
     scene.decorate(episode2::stele(9, 12), hint);
@@ -226,7 +230,11 @@ Prop& buildLeftChamber(Scene& scene, View& doorView) {
 
     const Spot rock{x + 1.5f, 0.85f, 22};
     scene.place("note2", props::note(), rock.moved(0, 0.3f, 0).tilted(80)).from(inside);
-    scene.place("noteRock", nature::boulders(9).scaled(0.5f), rock).from(inside).touch(0.2f).glides({5.5f, 0, 2.5f});
+    // The rock is heaved up off the note and set down beside it, away from the carving.
+    scene.place("noteRock", nature::boulders(9).scaled(0.5f), rock)
+        .from(inside)
+        .touch(0.2f)
+        .follows({{0, rock}, {0.4f, rock.moved(0, 2.5f, 0)}, {1, rock.moved(-4.5f, 0, 1.5f)}});
     props::pot(scene, "pot42", {x - 8, 0.85f, 12}).from(inside);
     props::pot(scene, "pot24", {x + 8, 0.85f, 14}).from(inside);
     return piece;
@@ -241,12 +249,12 @@ Prop& buildRightChamber(Scene& scene, View& doorView) {
     scene.via("doorRightInsideZoom", 0, {x, 12.85f, -2}, {x, 8, 20});
     const Spot plinth{x + 4, 0.85f, 28};
     scene.decorate(props::pedestal(4, 1.6f), plinth);
-    Prop& carrier = scene.place("empButtonItemSq", {}, plinth.moved(0, 4.2f, 0).tilted(90)).untouchable();
+    Prop& carrier =
+        scene.place("empButtonItemSq", {}, plinth.moved(0, 4 - PieceFoot + 0.02f, 0).tilted(90)).untouchable();
     Prop& piece = carrier.place("item_buttonCube", cubePiece(), {})
                       .from(inside)
                       .item(Level::itemKinds[Level::Items::Cube])
-                      .touch(0.05f)
-                      .slides({0, 0, -CellRise});
+                      .touch(0.05f);
     props::pot(scene, "pot7", {x - 8, 0.85f, 20}).from(inside);
     props::pot(scene, "pot71", {x + 9, 0.85f, 16}).from(inside);
     return piece;
@@ -354,11 +362,11 @@ void buildCasket(Scene& scene, View& middle) {
                   figurePlaque(Level::correctIndicesSecret2, 0.45f).at(2.2f, 0, -0.2f));
     View& view = face.closeUp("camInsideHintLeft", {10, 10}, {0, -2.5f, 0});
     middle.zoom("insideHintLeft");
-    // Hinged along the back, the lid lifts against the wall.
-    Prop& lid = scene.place("note3Lid", {}, alcove.moved(0, 4.9f, 2.1f));
-    lid.decorate(block({8.4f, 0.5f, 3.8f}, theme().trim, 0.1f).at(0, 0, -1.9f) +
-                 props::noteSign().tilted(90).at(0, 0.55f, -1.9f));
-    lid.swings(-100, Vec3::right).untouchable();
+    // The stone lid slides aside along the casket's rim and bares the note.
+    Prop& lid = scene.place("note3Lid", {}, alcove.moved(0, 4.9f, 0));
+    lid.decorate(block({8.4f, 0.5f, 3.6f}, theme().trim, 0.1f).at(0, 0, -0.2f) +
+                 props::noteSign().tilted(90).at(0, 0.55f, -0.2f));
+    lid.glides({5.6f, 0.15f, 0}).untouchable();
     scene.place("note3", props::note(), alcove.moved(0, 4.5f, 0).tilted(90)).from(view);
 }
 
@@ -439,12 +447,12 @@ Prop& buildLadderHall(Scene& scene, View& middle) {
     // The second cylinder on a ledge; the touch on it takes it.
     const Spot ledge{-9, y, HallBack + 20};
     scene.decorate(block({4, 3.5f, 3}, theme().stone), ledge);
-    Prop& carrier = scene.place("empButtonItemCyl2", {}, ledge.moved(0, 3.5f, 0).tilted(90)).untouchable();
+    Prop& carrier =
+        scene.place("empButtonItemCyl2", {}, ledge.moved(0, 3.5f - PieceFoot + 0.02f, 0).tilted(90)).untouchable();
     // Under the ledge's cover it answers no touch of its own; on a board it does.
     Prop& piece = carrier.place("item_buttonCyl2", cylinderPiece(), {})
                       .item(Level::itemKinds[Level::Items::Cylinder2])
-                      .touch(0.05f)
-                      .slides({0, 0, -CellRise});
+                      .touch(0.05f);
     scene.place("fakeMesh", {}, ledge.moved(0, 4, 0)).touch({2, 2, 2}).from(ladders);
     props::pot(scene, "pot11", {8, y, HallBack + 10}).from(ladders);
     props::pot(scene, "pot44", {-9, y, HallBack + 8}).from(ladders);
