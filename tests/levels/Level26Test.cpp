@@ -6,6 +6,7 @@
 #include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Run.h"
+#include "tools/player/Player.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,32 @@ TEST(Level26, ATapOnAPlacedPieceTakesItBackOnceAndASwapKeepsOneOfEach) {
     // An empty stone tapped with nothing in use stays empty.
     tapStone(Level::bList, Level::buttonSlotsA2, Level::buttonsA2OriginalPositions, 3, std::nullopt);
     EXPECT_EQ(Level::buttonSlotsA2[3], Level::NoPiece);
+}
+
+// A piece stood on a board hides its stone, so a finger comes down on the piece: carried to another stone, it stays
+// there when the finger lifts, and only a touch that lifts where it began takes it back.
+TEST(Level26, APieceCarriedByAFingerOnItStaysWhereItWasCarried) {
+    const TempDataFolder folder;
+    startLevel(26);
+    Player player;
+    CameraControls::takeItem(Items::Cylinder);
+    CameraControls::pushCamera(Level::camTempleRightPuzzleA2);
+    player.settle();
+    tapStone(Level::bList, Level::buttonSlotsA2, Level::buttonsA2OriginalPositions, 17, Items::Cylinder);
+    CameraControls::selectedItemIndex = -1;
+    player.settle();
+
+    player.press(Level::item_buttonCyl);
+    player.moveTo(Level::bList[9]->gameObject->position());
+    player.release();
+    player.settle();
+    EXPECT_EQ(Level::buttonSlotsA2[9], int(Items::Cylinder));
+    EXPECT_EQ(Level::buttonSlotsA2[17], Level::NoPiece);
+    EXPECT_EQ(countInInventory(Items::Cylinder), 0);
+
+    player.tap(Level::item_buttonCyl);
+    EXPECT_EQ(Level::buttonSlotsA2[9], Level::NoPiece);
+    EXPECT_EQ(countInInventory(Items::Cylinder), 1);
 }
 
 TEST(Level26, AFigureCountsOnlyWithEveryStoneAtRestAndNoPieceHeld) {
