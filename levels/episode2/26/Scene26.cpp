@@ -311,14 +311,18 @@ void buildLightHall(Scene& scene, View& middle) {
 
     // The lamps hang from the roof round the ring, each where the ring's window points when it stands at its light's
     // place, with the symbol under it that turns the ring on from there.
+    // Low enough to be seen over the symbols from where they are pressed.
+    constexpr float LampHeight = 18.5f;
     for (int light = 0; light < 5; ++light) {
         const float heading = Level::lightCurrentsToShine[light] * 360;
         const Vec2 at = onCircle(10.5f, heading);
-        const Spot lamp = Spot(centre.moved(at.x, 21, at.y)).facing(heading + 180);
+        const Spot lamp = Spot(centre.moved(at.x, LampHeight, at.y)).facing(heading);
         scene.decorate(
-            rod({0, 0, 0}, {0, 10, 0}, 0.15f, episode2::Bronze) +
+            rod({0, 0, 0}, {0, 30 - LampHeight, 0}, 0.15f, episode2::Bronze) +
                 plate(2.6f, 2.6f, 0.3f, theme().panel, 0.1f).at(0, -2.4f, -0.2f) +
-                glyphs::symbol(Level::SymbolOrder[light] + 3, episode2::Jade).scaled(1.6f).at(0, -2.4f, -0.4f) +
+                (glyphs::symbol(Level::SymbolOrder[light] + 3, episode2::Jade).scaled(1.6f).at(0, 0, -0.25f) +
+                 glyphs::symbol(Level::SymbolOrder[light] + 3, episode2::Jade).scaled(1.6f).at(0, 0, -0.25f).yawed(180))
+                    .at(0, -2.4f, -0.2f) +
                 ring(0.9f, 1.2f, 0.3f, episode2::Bronze, 14).at(0, 0.6f, 0),
             lamp);
         scene
@@ -396,7 +400,7 @@ View& buildHall(Scene& scene, View& front, const View*& innerBoard) {
                    box({HallHalfWidth * 2 + 6, 2, HallBack}, theme().trim, 0.2f).at(0, y + 30, HallBack / 2 + 2));
     View& enter = scene.view("camTempleEnter", {0, y, 6}, {0, 7, 40});
     front.zoom("templeEnterZoom");
-    View& middle = scene.view("camTempleMiddle", {0, y, 22}, HallCentre + Vec3{0, 2, 0});
+    View& middle = scene.view("camTempleMiddle", {0, y, 22}, HallCentre + Vec3{0, 8, 0});
     enter.zoom("templeMiddleZoom");
     buildLightHall(scene, middle);
     innerBoard = &buildInnerBoard(scene, middle);
