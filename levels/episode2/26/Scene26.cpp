@@ -315,7 +315,7 @@ void buildLightHall(Scene& scene, View& middle) {
     constexpr float LampHeight = 18.5f;
     for (int light = 0; light < 5; ++light) {
         const float heading = Level::lightCurrentsToShine[light] * 360;
-        const Vec2 at = onCircle(10.5f, heading);
+        const Vec2 at = onCircle(8, heading);
         const Spot lamp = Spot(centre.moved(at.x, LampHeight, at.y)).facing(heading);
         scene.decorate(
             rod({0, 0, 0}, {0, 30 - LampHeight, 0}, 0.15f, episode2::Bronze) +
