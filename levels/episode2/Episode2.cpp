@@ -4,6 +4,7 @@
 #include "levels/episode2/21/Level21.h"
 #include "levels/episode2/31/Level31.h"
 #include "levels/episode2/33/Level33.h"
+#include "levels/episode2/26/Level26.h"
 #include "levels/episode2/36/Level36.h"
 
 namespace tolvane {
@@ -15,6 +16,7 @@ void registerEpisode2() {
         levelRow<Level36>(36, 3),
         levelRow<Level31>(31, 1),
         levelRow<Level33>(33, 2),
+        levelRow<Level26>(26, 3),
     });
     // clang-format on
 }

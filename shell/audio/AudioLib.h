@@ -84,6 +84,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackLagoonTerraces;
     /// The beam shrine's track in the second episode's circle.
     static inline LoadedAudioClip forestSoundtrackBeamShrine;
+    /// The sunken temple's track in the second episode's circle.
+    static inline LoadedAudioClip forestSoundtrackSunkenTemple;
 };
 
 } // namespace tolvane

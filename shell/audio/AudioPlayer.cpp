@@ -104,6 +104,7 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackMillWeir},
     {&AudioLib::forestSoundtrackLagoonTerraces},
     {&AudioLib::forestSoundtrackBeamShrine},
+    {&AudioLib::forestSoundtrackSunkenTemple},
 };
 // clang-format on
 

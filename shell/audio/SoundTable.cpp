@@ -275,6 +275,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::forestSoundtrackMillWeir, "TV2 02 Mill Weir"},
     {&AudioLib::forestSoundtrackLagoonTerraces, "TV2 03 Lagoon Terraces"},
     {&AudioLib::forestSoundtrackBeamShrine, "TV2 07 Beam Shrine"},
+    {&AudioLib::forestSoundtrackSunkenTemple, "TV2 05 Sunken Temple"},
 };
 
 } // namespace

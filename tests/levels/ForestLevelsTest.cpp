@@ -4,6 +4,7 @@
 #include "levels/episode2/21/Level21.h"
 #include "levels/episode2/31/Level31.h"
 #include "levels/episode2/33/Level33.h"
+#include "levels/episode2/26/Level26.h"
 #include "levels/episode2/36/Level36.h"
 #include "shell/audio/AudioLib.h"
 #include "shell/audio/AudioPlayer.h"
@@ -76,6 +77,7 @@ const Forest ForestLevels[] = {
     Forest{36, Level36::Quest::UseKey},
     Forest{31, Level31::Quest::UsePortalKey},
     Forest{33, Level33::Quest::UsePortalKey},
+    Forest{26, Level26::Quest::UsePortalKey},
 };
 // clang-format on
 

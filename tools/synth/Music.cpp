@@ -106,6 +106,9 @@ constexpr Score scores[] = {
     // The beam shrine on its black pool: a celesta that draws thin, high lines like the red beams across the mist,
     // crossing and meeting, over a bowl that hangs on the still water.
     {{Em, Bm, Em, A, G, Bm, A, Em}, 1.3f, Celesta, Bowl, "0.2.0..1"},
+    // The sunken temple: logs knocking in pairs like pumps drawing water from the flooded rooms, over felt that hangs
+    // low and warm in the halls, where a ring of light turns slowly.
+    {{Bm, G, Em, A, Bm, Em, D, Bm}, 1.35f, Log, Felt, "00..1.2."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
