@@ -2,6 +2,7 @@
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
 #include "levels/episode2/21/Level21.h"
+#include "levels/episode2/35/Level35.h"
 #include "shell/audio/AudioLib.h"
 #include "shell/audio/AudioPlayer.h"
 #include "shell/audio/SoundTable.h"
@@ -88,6 +89,7 @@ TEST(ForestLevels, TheMistGatesTrackOpensTheForestsCircle) {
 // clang-format off
 const Forest ForestLevels[] = {
     Forest{21, Level21::Quest::UseKey},
+    Forest{35, Level35::Quest::UseKey},
 };
 // clang-format on
 

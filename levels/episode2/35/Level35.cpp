@@ -65,10 +65,24 @@ struct Board {
 std::array<Board, 3> boards() {
     using L = Level35;
     return {{
-        {L::buttonsLeftList, L::puzzleConnectLeftTypes, L::puzzleConnectLeftCurrent, L::lasersLeft, 'z', {},
-         L::camTempleLeftLeftPuzzle, nullptr, L::templeLeftRightPuzzleLid},
-        {L::buttonsRightList, L::puzzleConnectRightTypes, L::puzzleConnectRightCurrent, L::lasersRight, 'z', {},
-         L::camTempleLeftRightPuzzle, L::templeLeftRightPuzzleLid, L::templeLeftMiddlePuzzleLid},
+        {L::buttonsLeftList,
+         L::puzzleConnectLeftTypes,
+         L::puzzleConnectLeftCurrent,
+         L::lasersLeft,
+         'z',
+         {},
+         L::camTempleLeftLeftPuzzle,
+         nullptr,
+         L::templeLeftRightPuzzleLid},
+        {L::buttonsRightList,
+         L::puzzleConnectRightTypes,
+         L::puzzleConnectRightCurrent,
+         L::lasersRight,
+         'z',
+         {},
+         L::camTempleLeftRightPuzzle,
+         L::templeLeftRightPuzzleLid,
+         L::templeLeftMiddlePuzzleLid},
         {L::buttonsMiddleList, L::puzzleConnectMiddleTypes, L::puzzleConnectMiddleCurrent, L::lasersMiddle, 'x',
          L::blockedConnections, L::camTempleLeftMiddlePuzzle, L::templeLeftMiddlePuzzleLid, L::templeLeft_Ring},
     }};
@@ -110,8 +124,8 @@ void Level35::init() {
     setCameraType({camCrossPath, camTempleLeftEnter, camTempleRightEnter, camTempleMiddleEnter}, CameraType::LookX100);
     setCameraType({camCrossRightFoward, camCrossLeftFoward}, CameraType::LookX50);
 
-    setVisible({templeLeft_Laser, templeLeft_LaserRear, templeRight_Laser, templeRight_LaserRear,
-                templeLeft_LaserRear2, templeRight_LaserRear2, templeMiddleEnterZoom},
+    setVisible({templeLeft_Laser, templeLeft_LaserRear, templeRight_Laser, templeRight_LaserRear, templeLeft_LaserRear2,
+                templeRight_LaserRear2, templeMiddleEnterZoom},
                false);
     closePortalWithItsEffect(Portal, prednji);
     setVisible({zadnji, item_portalKeyPlaced}, false);
@@ -123,15 +137,14 @@ void Level35::init() {
         for (Element* button : *list) button->animateMaterialTo = 0.5f;
 
     for (Element* piece : puzzleJigLeftList) CameraControls::setElementAxis(piece, {0, 1, 0}, RepeatMode::Repeat);
-    for (auto [pieces, start] : {std::pair{&puzzleJigRightList, &puzzleJigRightStart},
-                                 std::pair{&puzzleJigMiddleList, &puzzleJigMiddleStart}})
+    for (auto [pieces, start] :
+         {std::pair{&puzzleJigRightList, &puzzleJigRightStart}, std::pair{&puzzleJigMiddleList, &puzzleJigMiddleStart}})
         for (std::size_t k = 0; k < pieces->size(); ++k) {
             CameraControls::setElementAxis((*pieces)[k], {0, 1, 0}, RepeatMode::Repeat);
             stateOffset((*pieces)[k], float((*start)[k]) * 0.25f, true);
         }
 
-    for (Element* disc : {CircleLeft, CircleRight})
-        CameraControls::setElementAxis(disc, {0, 0, 1}, RepeatMode::Repeat);
+    for (Element* disc : {CircleLeft, CircleRight}) CameraControls::setElementAxis(disc, {0, 0, 1}, RepeatMode::Repeat);
     sensorLeft->animateMaterialTo = sensorRight->animateMaterialTo = -0.5f;
     CameraControls::setElementAxis(wheelLid, {1, 0, 0}, RepeatMode::Clamp, TurnBound, 0);
     CameraControls::setElementAxis(valveLeft, {0, -1, 0}, RepeatMode::Clamp, TurnBound, 0);
@@ -265,8 +278,7 @@ void Level35::tapBoards() {
     const std::array<Board, 3> all = boards();
     for (std::size_t k = 0; k < all.size(); ++k) {
         const Board& board = all[k];
-        if (currentCamera != board.camera || wasStamped(board.opens) ||
-            (board.openedBy && !wasStamped(board.openedBy)))
+        if (currentCamera != board.camera || wasStamped(board.opens) || (board.openedBy && !wasStamped(board.openedBy)))
             continue;
         if (!HandlePuzzleConnect(board.buttons, board.kinds, board.flags, board.lasers, board.axis, board.blocked))
             return;
@@ -333,8 +345,7 @@ bool Level35::HandlePuzzleConnect(const ElementList& buttonsList, std::span<cons
             stampNow(connectTwoFirst, -1);
             stampNow(connectTwoSecond, -1);
         } else {
-            join(buttonsList, puzzleConnectCurrent, lasers, connectTwoFirstIndex, connectTwoSecondIndex,
-                 axisToExclude);
+            join(buttonsList, puzzleConnectCurrent, lasers, connectTwoFirstIndex, connectTwoSecondIndex, axisToExclude);
             result = std::ranges::all_of(puzzleConnectCurrent, [](int flag) { return flag != 0; });
             stampNow(connectTwoSecond, 5);
         }
@@ -344,8 +355,8 @@ bool Level35::HandlePuzzleConnect(const ElementList& buttonsList, std::span<cons
     return result;
 }
 
-void Level35::join(const ElementList& buttons, std::vector<int>& flags, std::vector<SceneObject*>& lasers, int f,
-                   int s, char axis) {
+void Level35::join(const ElementList& buttons, std::vector<int>& flags, std::vector<SceneObject*>& lasers, int f, int s,
+                   char axis) {
     // A join never starts from a lit button, but should a line still end at one, it goes first, with its map entry
     // and both its buttons' lights, so that every line that is left joins two lit buttons.
     if (flags[f] != 0 || flags[s] != 0) {
@@ -382,8 +393,8 @@ void Level35::removeLine(SceneObject* line, std::vector<SceneObject*>& lasers, s
     const std::string& name = line->name;
     const std::size_t dash = name.find('-');
     for (const std::string_view end :
-         {std::string_view(name).substr(0, dash), dash == std::string::npos ? std::string_view{}
-                                                                             : std::string_view(name).substr(dash + 1)}) {
+         {std::string_view(name).substr(0, dash),
+          dash == std::string::npos ? std::string_view{} : std::string_view(name).substr(dash + 1)}) {
         int index = -1;
         std::from_chars(end.data(), end.data() + end.size(), index);
         if (index >= 0 && index < int(flags.size())) flags[index] = 0;
@@ -434,7 +445,8 @@ Vec2 Level35::GetMatchingVector2(char axisToExclude, Vec3 point) {
     case 'x': return {point.z, point.y};
     case 'y': return {point.x, point.z};
     default:
-        Log::error(std::string(1, axisToExclude) + " axis doesn't match X,Y or Z axis. Returning Vector without axis Z");
+        Log::error(std::string(1, axisToExclude) +
+                   " axis doesn't match X,Y or Z axis. Returning Vector without axis Z");
         return {point.x, point.y};
     }
 }
@@ -596,10 +608,10 @@ void Level35::openDoors() {
         Element* camera;
         std::string_view quest;
     };
-    for (const Door& side : {Door{templeDoor_LeftHandle, templeDoor_Left, pParticlesSand2, camTempleLeft,
-                                  Quest::OpenLeftTempleDoor},
-                             Door{templeDoor_RightHandle, templeDoor_Right, pParticlesSand3, camTempleRight,
-                                  Quest::OpenRightTempleDoor}}) {
+    for (const Door& side :
+         {Door{templeDoor_LeftHandle, templeDoor_Left, pParticlesSand2, camTempleLeft, Quest::OpenLeftTempleDoor},
+          Door{templeDoor_RightHandle, templeDoor_Right, pParticlesSand3, camTempleRight,
+               Quest::OpenRightTempleDoor}}) {
         if (side.handle->focused || side.handle->commited <= HandleOpensAt || !stampNow(side.door, 1)) continue;
         stampNow(side.handle, 1);
         play(side.sand);
@@ -621,8 +633,7 @@ bool Level35::CheckPuzzleRotateSolved(const ElementList& pieces, std::span<const
 void Level35::settleAndCheckPieces() {
     for (const ElementList* pieces : {&puzzleJigLeftList, &puzzleJigRightList, &puzzleJigMiddleList})
         for (Element* piece : *pieces)
-            if (!piece->focused)
-                moveTowardsHotspot(piece, pickHotspot(piece, hotspots4), LevelTime::deltaTime * 0.2f);
+            if (!piece->focused) moveTowardsHotspot(piece, pickHotspot(piece, hotspots4), LevelTime::deltaTime * 0.2f);
 
     if (!wasStamped(templeRightRightPuzzleLid) && CheckPuzzleRotateSolved(puzzleJigLeftList, puzzleJigLeftCorrect)) {
         CameraControls::showActionCamera(camTempleRightAction, 1.6f, 0.2f, 0.7f);

@@ -35,12 +35,21 @@ public:
                                           SolveMiddlePuzzleLeft = "SolveMiddlePuzzleLeft",
                                           SolveMiddlePuzzleRight = "SolveMiddlePuzzleRight", UseKey = "UseKey";
     };
-    static constexpr std::string_view quests[] = {
-        Quest::OpenGateKeyLid,       Quest::GetMachete,          Quest::GetKey,
-        Quest::OpenLeftTempleDoor,   Quest::OpenRightTempleDoor, Quest::SolveLeftPuzzleOne,
-        Quest::SolveLeftPuzzleTwo,   Quest::SolveLeftPuzzleThree, Quest::SolveRightPuzzleOne,
-        Quest::SolveRightPuzzleTwo,  Quest::SolveRightPuzzleThree, Quest::OpenMiddleDoor,
-        Quest::SolveMiddlePuzzleLeft, Quest::SolveMiddlePuzzleRight, Quest::UseKey};
+    static constexpr std::string_view quests[] = {Quest::OpenGateKeyLid,
+                                                  Quest::GetMachete,
+                                                  Quest::GetKey,
+                                                  Quest::OpenLeftTempleDoor,
+                                                  Quest::OpenRightTempleDoor,
+                                                  Quest::SolveLeftPuzzleOne,
+                                                  Quest::SolveLeftPuzzleTwo,
+                                                  Quest::SolveLeftPuzzleThree,
+                                                  Quest::SolveRightPuzzleOne,
+                                                  Quest::SolveRightPuzzleTwo,
+                                                  Quest::SolveRightPuzzleThree,
+                                                  Quest::OpenMiddleDoor,
+                                                  Quest::SolveMiddlePuzzleLeft,
+                                                  Quest::SolveMiddlePuzzleRight,
+                                                  Quest::UseKey};
 
     static inline const ItemTable itemKinds{
         {Items::Machete, "Machete", {0.03f, 0.13f, 0.014f, -43.2f, -509.6f, 22.7f, 5}, item_machete},
