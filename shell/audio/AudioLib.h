@@ -77,6 +77,8 @@ public:
     static inline LoadedAudioClip valleySoundtrackMountainHall;
     /// The second episode's first track, of the mist gate.
     static inline LoadedAudioClip forestSoundtrackMistGate;
+    /// The twin temples' track in the second episode's circle.
+    static inline LoadedAudioClip forestSoundtrackTwinTemples;
 };
 
 } // namespace tolvane

@@ -100,6 +100,7 @@ constexpr Soundtrack ValleySoundtracks[] = {
 // One track of the circle to each mood of the drowned forest.
 constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackMistGate},
+    {&AudioLib::forestSoundtrackTwinTemples},
 };
 // clang-format on
 

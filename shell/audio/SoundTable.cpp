@@ -271,6 +271,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::valleySoundtrackSaltMine, "TV1 19 Salt Workshop"},
     {&AudioLib::valleySoundtrackMountainHall, "TV1 18 Mountain Hall"},
     {&AudioLib::forestSoundtrackMistGate, "TV2 01 Mist Gate"},
+    {&AudioLib::forestSoundtrackTwinTemples, "TV2 04 Twin Temples"},
 };
 
 } // namespace

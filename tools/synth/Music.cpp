@@ -94,6 +94,9 @@ constexpr Score scores[] = {
     // The mist gate of the drowned forest: hollow logs that knock slowly, like drops falling from leaves into a still
     // pool, over a bowl that hangs in the humid air.
     {{Em, G, Bm, A, Em, D, A, Em}, 1.3f, Log, Bowl, "0..1.2.."},
+    // The twin temples: two voices that answer each other across a gorge, a harp on one rim and hollow logs on the
+    // other, over the steady rush of the falls between them.
+    {{Bm, G, Em, Bm, D, A, G, Bm}, 1.2f, Harp, Log, "0.1.0..2"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

@@ -141,7 +141,7 @@ void buildTempleFront(Scene& scene, View& from, bool left) {
     // The handle runs up a groove on the door's face; pulled past half way, the door follows it up.
     Prop& handle =
         door.place(fmt::format("templeDoor_{}Handle", name), props::handle({0, 1}, {1.6f, 1.6f}), Spot(0, 3, -0.9f));
-    // Measured: the handle keeps under the finger at about twice the travel that the view alone suggests.
+    // The handle answers the whole length of the drag, and this travel keeps it under the finger on its way up.
     const float travel = 2.08f * from.fingerTravel(1, front.moved(0, 3, -0.5f));
     handle.from(from).slides({0, travel, 0}).touch(1);
     door.decorate(props::groove({0, travel}).at(0, 3, -0.75f));
@@ -227,29 +227,55 @@ void buildLeftTemple(Scene& scene, View& templeView) {
                        episode2::eyeBand(size.x - 1).at(0, -1.4f, -0.45f));
         cover.glides({0, size.y + 1, 0}).untouchable();
     }
-    // The walls between the third board's studs that no line may cross.
     scene.via("camActionLeftTemple", {x, 4, TempleZ + 8}, {x + 6, 9, TempleZ + 28});
     scene.via("camTempleLeftAction2", {x - 4, 4, TempleZ + 8}, {x + 11, 8, TempleZ + 16});
 }
 
-/// A board of pieces on a low table, each turning about the upright in quarter turns.
+/// The carving on a piece: an arrow along the board at a reading of 0, or two arrows back to back on a piece that shows
+/// the same after a half turn.
+Shape pieceCarving(bool twoWay, Color color = episode2::Jade) {
+    const Shape arrow = glyphs::arrow(color).scaled(1.6f).tilted(90);
+    return twoWay ? arrow.at(0, 0, 0.6f) + arrow.yawed(180).at(0, 0, -0.6f) : arrow;
+}
+
+/// The same carving turned by so many quarter turns, as the piece shows it at that reading.
+Shape turnedCarving(bool twoWay, int quarters, Color color = episode2::Jade) {
+    return pieceCarving(twoWay, color).yawed(-90.0f * float(quarters));
+}
+
+/// A small picture of a board's pieces at these readings, in the board's own layout.
+Shape boardPicture(std::span<const int> readings, std::span<const bool> twoWay, float pitch, Color color) {
+    Shape picture;
+    const int columns = 2, rows = int(readings.size()) / 2;
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        const Vec2 cell = gridCell(int(i), columns, rows, {pitch, pitch});
+        picture = picture + box({pitch - 0.15f, 0.1f, pitch - 0.15f}, theme().panel, 0).at(cell.x, 0, cell.y) +
+                  turnedCarving(twoWay[i], readings[i], color).scaled(pitch / 3.2f).at(cell.x, 0.08f, cell.y);
+    }
+    return picture;
+}
+
+/// A board of pieces on a low table, each turning about the upright in quarter turns. The table's front margin carries
+/// the picture that the pieces must show.
 View& buildRotationBoard(Scene& scene, const Spot& at, std::string_view face, std::string_view holder,
-                         const Fields& pieces, std::string_view camera) {
-    constexpr float Pitch = 3.2f;
+                         const Fields& pieces, std::span<const bool> twoWay, std::span<const int> solution,
+                         std::string_view camera) {
+    constexpr float Pitch = 3.2f, Margin = 3.4f;
     Prop& table = scene.place(face, {}, at).untouchable();
     const int count = int(pieces.size());
-    const int columns = count == 2 ? 2 : 2, rows = count == 2 ? 1 : 2;
-    table.decorate(block({Pitch * float(columns) + 1.6f, 5, Pitch * float(rows) + 1.6f}, theme().stone).at(0, -5));
+    const int columns = 2, rows = count / 2;
+    const float depth = Pitch * float(rows) + 1.6f + Margin;
+    table.decorate(block({Pitch * float(columns) + 1.6f, 5, depth}, theme().stone).at(0, -5, -Margin / 2));
+    table.decorate(boardPicture(solution, twoWay, 1.4f, episode2::Bronze)
+                       .at(0, 0.05f, -Pitch * float(rows) / 2 - Margin / 2 - 0.4f));
     // The board is seen from above, as one bends over the table.
     View& view =
-        table.closeUp(camera, {Pitch * float(columns) + 2, Pitch * float(rows) + 2}, Spot(0, 0.3f, 0).tilted(90));
+        table.closeUp(camera, {Pitch * float(columns) + 2, depth + 0.6f}, Spot(0, 0.3f, -Margin / 2).tilted(90));
     table.place(holder, {}, {}).untouchable();
     for (int i = 0; i < count; ++i) {
         const Vec2 cell = gridCell(i, columns, rows, {Pitch, Pitch});
-        // Each piece carries a part of a channel that runs across the board when every piece is turned right.
-        const Shape piece = box({Pitch - 0.3f, 0.5f, Pitch - 0.3f}, theme().panel, 0.1f) +
-                            box({0.7f, 0.2f, Pitch / 2}, episode2::Jade, 0).at(0, 0.3f, -Pitch / 4) +
-                            disc(0.5f, 0.2f, episode2::Bronze, 10).tilted(90).at(0, 0.35f, 0);
+        const Shape piece =
+            box({Pitch - 0.3f, 0.5f, Pitch - 0.3f}, theme().panel, 0.1f) + pieceCarving(twoWay[i]).at(0, 0.28f, 0);
         table
             .place(scene.pathOf(*pieces[i]).substr(scene.pathOf(*pieces[i]).rfind('.') + 1), piece,
                    Spot(cell.x, 0.25f, cell.y))
@@ -260,18 +286,22 @@ View& buildRotationBoard(Scene& scene, const Spot& at, std::string_view face, st
     return view;
 }
 
+// Which pieces read alike after a half turn, as the boards' equal answers say.
+constexpr bool TwoWayLeft[] = {false, false}, TwoWayRight[] = {true, false, false, false},
+               TwoWayMiddle[] = {false, false, true, false};
+
 void buildRightTemple(Scene& scene, View& templeView) {
     const float x = ArmX;
     View& inside = scene.view("camTempleRightEnter", {x, 0, TempleZ + 4}, {x, 5, TempleZ + 30});
     templeView.zoomArea("templeRightEnter", Spot(x, DoorHeight / 2, TempleZ - 0.6f), {DoorWidth, DoorHeight, 2});
     scene.decorate(buildings::paving(24, 28, theme().trim), Spot(x, 0.05f, TempleZ + 16));
     const Spot left{x - 7, 5, TempleZ + 18}, right{x + 7, 5, TempleZ + 18}, middle{x, 5, TempleZ + 26};
-    buildRotationBoard(scene, left, "empTempleRightLeftPuzzle", "empPuzzleJigLeft", piecesLeft,
-                       "camTempleRightLeftPuzzle");
-    buildRotationBoard(scene, right, "empTempleRightRightPuzzle", "empPuzzleJigRight", piecesRight,
-                       "camTempleRightRightPuzzle");
-    buildRotationBoard(scene, middle, "empTempleRightMiddlePuzzle", "emppuzzleJigMiddle", piecesMiddle,
-                       "camTempleRightMiddlePuzzle");
+    buildRotationBoard(scene, left, "empTempleRightLeftPuzzle", "empPuzzleJigLeft", piecesLeft, TwoWayLeft,
+                       L::puzzleJigLeftCorrect, "camTempleRightLeftPuzzle");
+    buildRotationBoard(scene, right, "empTempleRightRightPuzzle", "empPuzzleJigRight", piecesRight, TwoWayRight,
+                       L::puzzleJigRightCorrect, "camTempleRightRightPuzzle");
+    buildRotationBoard(scene, middle, "empTempleRightMiddlePuzzle", "emppuzzleJigMiddle", piecesMiddle, TwoWayMiddle,
+                       L::puzzleJigMiddleCorrect, "camTempleRightMiddlePuzzle");
     inside.zoomArea("templeRightLeftPuzzleZoom", left.moved(0, 1, 0), {7, 3, 5});
     inside.zoomArea("templeRightRightPuzzleZoom", right.moved(0, 1, 0), {8, 3, 8});
     inside.zoomArea("templeRightMiddlePuzzleZoom", middle.moved(0, 1, 0), {8, 3, 8});
@@ -292,7 +322,11 @@ View& buildLeftRim(Scene& scene, View& crossLeft) {
     View& rim = scene.view("camCrossLeftFoward", {-17, 0, 5}, {0, 8, MiddleZ});
     crossLeft.zoom("crossLeftFowardZoom", {-33, 0, -22});
     const Spot casket = Spot(-19, 0, 34).yawed(-20);
-    scene.decorate(block({7, 6, 4}, theme().stone) + episode2::eyeBand(6).at(0, 5, -2.05f), casket);
+    // The casket's face wears a picture that no table asks for: the second table's pieces turned another way.
+    scene.decorate(
+        block({7, 6, 4}, theme().stone) + episode2::eyeBand(6).at(0, 5, -2.05f) +
+            boardPicture(L::puzzleJigRightSecret, TwoWayRight, 1.2f, episode2::Jade).tilted(-90).at(0, 2.6f, -2.1f),
+        casket);
     Prop& lid = scene.place("note3Lid", {}, casket.moved(0, 6, 0));
     lid.decorate(block({6.6f, 0.8f, 3.6f}, theme().trim));
     lid.slides({0, 0, 4}).untouchable();
