@@ -4,6 +4,8 @@
 #include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 
+#include <cmath>
+
 namespace tolvane::ambience {
 namespace {
 
@@ -26,6 +28,21 @@ public:
 
 private:
     Motion motion;
+};
+
+/// Slides along a line and starts again, so that a shape that repeats along it after `span` never seems to jump.
+class Fall : public Component {
+public:
+    Fall(Vec3 step, float seconds) : step(step), seconds(seconds) {}
+
+    void onFrame() override {
+        const float phase = LevelTime::time / seconds;
+        object().setLocalPosition(step * (phase - std::floor(phase)));
+    }
+
+private:
+    Vec3 step;
+    float seconds;
 };
 
 // The pivot keeps the pose of rest, so that the motion needs no state.
@@ -75,6 +92,30 @@ void butterflies(Place& place, const Spot& centre, float radius, Color color) {
     const Shape butterfly = wings({0.1f, 0, 0}, {0.5f, 0.5f, 0.4f}, {-0.25f, 0, 0}, color) +
                             wings({0.1f, 0, 0}, {-0.45f, 0.35f, 0.3f}, {-0.25f, 0, 0}, color.shaded(0.85f));
     add(place, swarm(butterfly, 4, radius, 360), centre, {.degreesPerSecond = 35, .height = 0.5f, .seconds = 0.9f});
+}
+
+void rain(Place& place, const Spot& centre, Vec3 reach, int drops, Color color, Vec3 wind) {
+    constexpr float Speed = 34, Length = 2.4f, Width = 0.05f;
+    const Vec3 fall = normalized(Vec3{wind.x, -Speed, wind.z});
+    // Each streak has a twin one fall of the box higher up: when the first has left the box the twin stands where it
+    // stood, and the fall starts over.
+    const float span = 2 * reach.y / -fall.y;
+    const Vec3 across = normalized(cross(fall, Vec3::forward)), deep = normalized(cross(fall, across));
+    Random random{std::uint64_t(drops) * 7919 + std::uint64_t(reach.x)};
+    Shape streaks;
+    const Paint paint{color, Surface::Veil};
+    for (int i = 0; i < drops; ++i) {
+        const auto [x, y, z] = random.ranges({{-reach.x, reach.x}, {-reach.y, reach.y}, {-reach.z, reach.z}});
+        for (const Vec3 at : {Vec3{x, y, z}, Vec3{x, y, z} - fall * span}) {
+            const Vec3 top = at - fall * (Length / 2), bottom = at + fall * (Length / 2);
+            for (const Vec3 side : {across * Width, deep * Width}) {
+                streaks.addQuad(top - side, top + side, bottom + side, bottom - side, paint);
+                streaks.addQuad(bottom - side, bottom + side, top + side, top - side, paint);
+            }
+        }
+    }
+    Prop& pivot = place.attach("Pivot", {}, centre).orient(Vec3::up, Vec3::up).unit(1);
+    pivot.attach("Falling", streaks).castsNoShadow().object().add<Fall>(fall * span, span / Speed);
 }
 
 } // namespace tolvane::ambience

@@ -14,4 +14,8 @@ void floating(Place& place, const Shape& shape, const Spot& spot, float height, 
 void birds(Place& place, const Spot& centre, float radius, Color color);
 void butterflies(Place& place, const Spot& centre, float radius, Color color);
 
+/// Rain that falls for ever through a box of half size `reach` about the spot, `drops` streaks at a time, slanting
+/// with `wind` (units a second, across the fall).
+void rain(Place& place, const Spot& centre, Vec3 reach, int drops, Color color, Vec3 wind = {});
+
 } // namespace tolvane::ambience

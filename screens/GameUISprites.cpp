@@ -51,11 +51,13 @@ SpritePtr paint(Painter colorAt) {
     return Sprite::from(std::move(picture));
 }
 
+// One shaft with a head at each end, the sign of a swipe: apart, the two heads and a dot between them read as
+// buttons to press.
 SpritePtr doubleArrow(Vec2 direction) {
     return paint([=](Vec2 point) {
         constexpr float Tip = 0.82f, Arm = 0.24f, Width = 0.09f;
         return haloed(std::min({chevron(point, direction, Tip, Arm, Width), chevron(point, -direction, Tip, Arm, Width),
-                                length(point) - 0.15f}));
+                                stroke(point, direction * -Tip, direction * Tip, Width)}));
     });
 }
 

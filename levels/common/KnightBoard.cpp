@@ -1,5 +1,7 @@
 #include "levels/common/KnightBoard.h"
 
+#include "core/SaveBlock.h"
+
 namespace tolvane::knights {
 
 int getColNumber(int number) {
@@ -28,6 +30,23 @@ void setGlowingPiecesknightBoard(int currentElementNumber, Elements glowElements
         }
         glow->visible = !target || open;
     }
+}
+
+ElementList onSquares(const Plan& plan, Elements present) {
+    ElementList squares(Squares, nullptr);
+    std::size_t next = 0;
+    for (int n = 1; n <= Squares && next < present.size(); ++n)
+        if (!plan.lacks(n)) squares[std::size_t(n - 1)] = present[next++];
+    return squares;
+}
+
+void lay(const Plan& plan, Elements figuresPresent, Elements glowsPresent, ElementList& figures, ElementList& glows,
+         ElementList& targets, Element*& current) {
+    figures = onSquares(plan, figuresPresent);
+    glows = onSquares(plan, glowsPresent);
+    targets.clear();
+    for (int j = 0; j < plan.targetCount(); ++j) targets.push_back(figures[std::size_t(plan.targets[j] - 1)]);
+    current = figures[std::size_t(plan.start - 1)];
 }
 
 int handleKnightPuzzle(Elements glowElements, Elements kElements, int& newCurrentElementIndex, Elements targetElements,
@@ -75,6 +94,21 @@ bool KnightBoard::tap() const {
     current->visible = true;
     if (!last) showGlowsAround(current);
     return last;
+}
+
+void KnightBoard::fields(SaveBlock& block, bool knightMayWait) const {
+    block.field(current);
+    block.require(current ? figures.indexOf(current) >= 0 : knightMayWait, "a knight stands off its board");
+    for (const Elements* list : {&targets, &markers, &barring, &figures, &glows}) {
+        int count = int(list->size());
+        block.field(count);
+        block.require(count == int(list->size()), "a list of a board has another length");
+        for (Element* member : *list) {
+            Element* stored = member;
+            block.field(stored);
+            block.require(stored == member, "a list of a board differs from the level's own");
+        }
+    }
 }
 
 void KnightBoard::showGlowsAround(Element* figure) const {

@@ -21,6 +21,7 @@
 #include "levels/episode1/7/Level7.h"
 #include "levels/episode1/8/Level8.h"
 #include "levels/episode1/81/Level81.h"
+#include "levels/episode1/82/Level82.h"
 #include "levels/episode1/9/Level9.h"
 
 namespace tolvane {
@@ -48,6 +49,7 @@ void registerEpisode1() {
         levelRow<Level18>(18, 1),
         levelRow<Level19>(19),
         levelRow<Level81>(81, 2),
+        levelRow<Level82>(82, 2),
         // Places with their scenes bound and no logic at all; the secret vault is started by the controller itself.
         {39, {}},
         {100, {}},

@@ -3,6 +3,7 @@
 #include "core/LevelTable.h"
 #include "levels/episode2/21/Level21.h"
 #include "levels/episode2/35/Level35.h"
+#include "levels/episode2/36/Level36.h"
 
 namespace tolvane {
 
@@ -10,6 +11,7 @@ void registerEpisode2() {
     // clang-format off
     LevelTable::fill({
         levelRow<Level21>(21, 0),
+        levelRow<Level36>(36, 3),
         levelRow<Level35>(35, 0),
     });
     // clang-format on

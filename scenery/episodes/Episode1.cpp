@@ -4,6 +4,8 @@
 #include "engine/math/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "scenery/props/Fixtures.h"
+#include "scenery/shapes/Clues.h"
+#include "scenery/shapes/Glyphs.h"
 #include "scenery/shapes/Solids.h"
 #include "scenery/world/Buildings.h"
 #include "scenery/world/Dressing.h"
@@ -185,19 +187,7 @@ Prop& standingPortalRing(Scene& scene, const Spot& at) {
 }
 
 ParticleSettings fallingSand(float width, float seconds, float rate) {
-    return {.rate = rate,
-            .duration = seconds,
-            .loop = false,
-            .playOnEnable = false,
-            .lifetime = 1.4f,
-            .area = {width / 2, 0.2f, 0.6f},
-            .velocity = {0, -1, 0},
-            .scatter = 0.4f,
-            .gravity = {0, -9, 0},
-            .startSize = 0.4f,
-            .endSize = 0.25f,
-            .startColor = theme().path,
-            .endColor = theme().path.withAlpha(0)};
+    return effects::lintelDust(width, seconds, rate, 0.4f, theme().path, theme().path);
 }
 
 Shape gorgeWall(float width, float depth, int seed) {
@@ -229,6 +219,65 @@ void sky(Scene& scene, float heading, int seed) {
         const Vec2 at = Vec2{maths::sin(radians(angle)), maths::cos(radians(angle))} * (520 + 40 * float(i % 2));
         scene.decorate(butte(40 + 9 * float(i), 90 + 25 * float(i % 3), seed + i), {at.x, -10, at.y});
     }
+}
+
+Shape knightFigure(Color color) {
+    return cone(12, 0.55f, 0.35f, 0.3f, color) + prism(10, 0.3f, 0.7f, color).at(0, 0.3f) +
+           block({0.44f, 0.5f, 0.8f}, color).tilted(-25).at(0, 1.1f, -0.15f) +
+           block({0.2f, 0.3f, 0.2f}, color).at(0, 1.45f, 0.15f);
+}
+
+View& knightBoard(Scene& scene, const KnightBoardLayout& layout, const Spot& face) {
+    constexpr float Pitch = 2.3f;
+    constexpr int Columns = 5, Rows = 4;
+    const auto listed = [](std::span<const int> squares, int square) {
+        for (int n : squares) {
+            if (n == 0) return false;
+            if (n == square) return true;
+        }
+        return false;
+    };
+    const std::string k = "k" + std::to_string(layout.number);
+    Prop& board = scene.place(k, plate(Columns * Pitch + 1.2f, Rows * Pitch + 1.2f, 0.6f, theme().panel, 0.2f), face)
+                      .untouchable();
+    View& view = board.closeUp(layout.camera, {Columns * Pitch + 2, Rows * Pitch + 2}, {0, 0, -0.3f});
+    const auto column = [](int square) { return (square - 1) % Columns; };
+    const auto cell = [&column](int square) {
+        return Vec3{Pitch * float(column(square) - 2), Pitch * (1.5f - float((square - 1) / Columns)), 0};
+    };
+    for (int n = 1; n <= Columns * Rows; ++n) {
+        const Vec3 at = cell(n);
+        if (listed(layout.holes, n)) {
+            board.decorate(box({Pitch - 0.3f, Pitch - 0.3f, 0.2f}, layout.hole, 0).at(at + Vec3{0, 0, -0.55f}));
+            continue;
+        }
+        const bool light = ((column(n) + 1 + (n - 1) / Columns) % 2) == 0;
+        board.decorate(box({Pitch - 0.15f, Pitch - 0.15f, 0.12f}, light ? theme().stone : theme().trim, 0.04f)
+                           .at(at + Vec3{0, 0, -0.66f}));
+        const Shape figure = layout.inFloor ? knightFigure(theme().ink).tilted(-90)
+                                            : knightFigure(theme().ink).scaled({1, 1, 0.4f}).at(0, -0.8f, 0);
+        board.place(k + "o" + std::to_string(n), figure, at + Vec3{0, 0, -0.8f}).untouchable();
+        board.place(layout.glow(n), ring(0.55f, 0.95f, 0.1f, Accent, 24), at + Vec3{0, 0, -0.78f})
+            .from(view)
+            .touch({Pitch - 0.2f, Pitch - 0.2f, 1.6f});
+    }
+    for (std::size_t j = 0; j < layout.targets.size() && layout.targets[j] > 0; ++j) {
+        const Vec3 at = cell(layout.targets[j]) + Vec3{0, 0, -0.8f};
+        const std::string target = k + "Target" + std::to_string(j + 1);
+        board.place(target, rim(rectangle(Pitch - 0.2f, Pitch - 0.2f), 0.18f, 0.1f, Energy), at).untouchable();
+        if (j > 0 && scene.has(target + "Inactive"))
+            board
+                .place(target + "Inactive",
+                       (block({1.9f, 0.3f, 0.14f}, theme().panel, 0).rolled(45) +
+                        block({1.9f, 0.3f, 0.14f}, theme().panel, 0).rolled(-45))
+                           .at(0, 0, -0.1f),
+                       at)
+                .untouchable();
+        board.decorate(glyphs::pips(int(j) + 1).scaled(0.5f), at + Vec3{0.8f, 0.85f, 0.3f});
+    }
+    board.decorate(
+        rim(rectangle(Columns * Pitch + 1.2f, Rows * Pitch + 1.2f), 0.4f, 0.5f, theme().trim).at(0, 0, -0.3f));
+    return view;
 }
 
 } // namespace tolvane::episode1

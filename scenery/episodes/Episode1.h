@@ -5,6 +5,9 @@
 #include "scenery/shapes/Shape.h"
 #include "scenery/world/Terrain.h"
 
+#include <functional>
+#include <span>
+
 /// The first world of the road: a high valley of banded amber sandstone, dark junipers and wind-cut terraces under a
 /// turquoise sky, with a white sun low in the south. Every level of episode 1 starts from this theme and this kit, and
 /// changes only what makes its own place.
@@ -88,6 +91,27 @@ Prop& portalRing(View& from, const Spot& at, const PortalParts& parts = {});
 Prop& standingPortalRing(Scene& scene, const Spot& at);
 /// The sand that a door shakes from its lintel as it opens, along `width`, for `seconds`.
 ParticleSettings fallingSand(float width, float seconds, float rate = 70);
+
+// The knight boards that the valley's builders set into floors and walls.
+
+/// A knight of the boards, about 1.6 high, standing on y = 0.
+Shape knightFigure(Color color);
+
+/// What makes one board: its number names its parts ("k1", "k1o7", "k1Target2"), and both lists end at their first 0.
+struct KnightBoardLayout {
+    int number = 1;
+    std::string_view camera;
+    std::span<const int> targets; ///< In the order in which the knight must reach them.
+    std::span<const int> holes;   ///< The squares that the board lacks.
+    bool inFloor = false;         ///< A knight on a floor stands up out of it; on a wall it is carved in relief.
+    Color hole = Color::hex(0x1d2227);
+    /// The name of a square's glow.
+    std::function<std::string(int square)> glow;
+};
+/// A board of four rows of five squares set into a floor or a wall whose face `face` is, square 1 at the upper left as
+/// its view sees it: the glows, knights and target rings on its squares, with a dark cross on each target that is not
+/// due yet where the level has one, and the targets' order in pips beside them. Returns the board's close-up.
+View& knightBoard(Scene& scene, const KnightBoardLayout& layout, const Spot& face);
 
 // The land and the sky.
 

@@ -64,9 +64,9 @@ void scatter(Prop& piece, float rise, float halfHeight, Random& random) {
     piece.scales([&](float value) { return 1 - smoothStep(Crumbling, 1, value); });
 }
 
-} // namespace
-
-Prop& pot(Place& place, std::string_view name, const Spot& spot) {
+/// The pot's wall, cut into pieces for its bound children. A piece that carries a bound thing of its own is the pot's
+/// foot when `footCarries`: it stays standing where the pot stood, and the rest of the wall flies off above it.
+Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool footCarries) {
     // "Pot10" and "Pot11" are two of the first form.
     const std::size_t digit = name.find_first_of("123456789");
     const auto& profile = Profiles[digit == name.npos ? 0 : (name[digit] - '1') % std::size(Profiles)];
@@ -74,7 +74,22 @@ Prop& pot(Place& place, std::string_view name, const Spot& spot) {
     Prop& whole = place.place(name, solids::prism(LeastSides, profile[0].x, 0.15f, theme().trim), spot);
     whole.touch({4.2f, height, 4.2f}, {0, height / 2, 0}).breakable();
 
-    const int count = int(whole.children().size());
+    std::vector<const Prop*> flying, staying;
+    for (const Prop* child : whole.children())
+        (footCarries && !child->children().empty() ? staying : flying).push_back(child);
+    // Without a foot the wall rises from the ground; the foot is the band below the first bend of the profile.
+    const int floor = staying.empty() ? 0 : 1;
+    for (std::size_t i = 0; i < staying.size(); ++i) {
+        const float share = 360.0f / float(staying.size()), from = share * float(i), to = from + share;
+        const int facets = std::max(1, int(std::ceil(share / 360.0f * LeastSides)));
+        const Pose at{Vec3{0, profile[floor].y, 0}, Quat::euler(0, (from + to) / 2, 0)};
+        Prop& foot =
+            whole.place(staying[i]->path(), shard(profile, 0, floor, from, to, facets).at(at.inverse()), Spot(at));
+        // What it carries lies flat in it, as it lay in the pot.
+        for (const Prop* find : foot.children()) foot.place(find->path(), {}, Spot{}.tilted(90));
+    }
+
+    const int count = int(flying.size());
     Random random(name.back());
     // With four pieces or more the wall breaks in two rows as well, so that no piece is a whole stave.
     const int rows = count >= 4 ? 2 : 1, columns = (count + rows - 1) / rows;
@@ -84,8 +99,8 @@ Prop& pot(Place& place, std::string_view name, const Spot& spot) {
         const bool lastOfRow = column == columns - 1 || i == count - 1;
         const float share = 360.0f / float(i < columns ? columns : count - columns);
         const float from = share * float(i < columns ? column : i - columns), to = lastOfRow ? 360 : from + share;
-        const int low = rows == 1 || row == 0 ? 0 : Break, high = rows == 1 || row == 1 ? ProfilePoints - 1 : Break;
-        const Prop& child = *whole.children()[i];
+        const int low = rows == 1 || row == 0 ? floor : Break, high = rows == 1 || row == 1 ? ProfilePoints - 1 : Break;
+        const Prop& child = *flying[std::size_t(i)];
         const int facets = std::max(1, int(std::ceil((to - from) / 360.0f * LeastSides)));
         const Vec2 middle{(profile[low].x + profile[high].x) / 2, (profile[low].y + profile[high].y) / 2};
         const Pose at{Quat::euler(0, (from + to) / 2, 0) * Vec3{0, middle.y, middle.x},
@@ -96,6 +111,16 @@ Prop& pot(Place& place, std::string_view name, const Spot& spot) {
         for (const Prop* splinter : piece.children()) piece.place(splinter->path());
     }
     return whole;
+}
+
+} // namespace
+
+Prop& pot(Place& place, std::string_view name, const Spot& spot) {
+    return breakInto(place, name, spot, false);
+}
+
+Prop& potWithFind(Place& place, std::string_view name, const Spot& spot) {
+    return breakInto(place, name, spot, true);
 }
 
 } // namespace tolvane::props

@@ -77,6 +77,9 @@ public:
     static inline LoadedAudioClip valleySoundtrackMountainHall;
     /// The second episode's first track, of the mist gate.
     static inline LoadedAudioClip forestSoundtrackMistGate;
+    static inline LoadedAudioClip valleySoundtrackSunkenGarden;
+    /// The second, of the mill weir.
+    static inline LoadedAudioClip forestSoundtrackMillWeir;
     /// The twin temples' track in the second episode's circle.
     static inline LoadedAudioClip forestSoundtrackTwinTemples;
 };

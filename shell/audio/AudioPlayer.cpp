@@ -96,10 +96,12 @@ constexpr Soundtrack ValleySoundtracks[] = {
     {&AudioLib::valleySoundtrackStormTemple},
     {&AudioLib::valleySoundtrackSaltMine},
     {&AudioLib::valleySoundtrackMountainHall},
+    {&AudioLib::valleySoundtrackSunkenGarden},
 };
 // One track of the circle to each mood of the drowned forest.
 constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackMistGate},
+    {&AudioLib::forestSoundtrackMillWeir},
     {&AudioLib::forestSoundtrackTwinTemples},
 };
 // clang-format on

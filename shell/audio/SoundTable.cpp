@@ -271,6 +271,8 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::valleySoundtrackSaltMine, "TV1 19 Salt Workshop"},
     {&AudioLib::valleySoundtrackMountainHall, "TV1 18 Mountain Hall"},
     {&AudioLib::forestSoundtrackMistGate, "TV2 01 Mist Gate"},
+    {&AudioLib::valleySoundtrackSunkenGarden, "TV1 20 Sunken Garden"},
+    {&AudioLib::forestSoundtrackMillWeir, "TV2 02 Mill Weir"},
     {&AudioLib::forestSoundtrackTwinTemples, "TV2 04 Twin Temples"},
 };
 

@@ -72,17 +72,23 @@ protected:
             play(id);
         }
     }
-    /// From the home screen, to the bonus page of the level selector, and into its level there.
+    /// From the menu, to the bonus page of the level selector, and into its level there. Back from a level the menu
+    /// opens on the selector, which turns by itself towards the next level to play.
     void playBonusLevel(int place) {
-        player.pressControl("PlayButton");
-        player.wait(1.7f);
-        for (int page = 0; page < Menu::BONUS_LEVEL_1 / Menu::LevelsPerPage; ++page) {
+        if (Menu::currentScreen != Menu::Screens::LevelSelector) player.pressControl("PlayButton");
+        player.wait(3);
+        for (int turn = 0; turn < 8 && caption() != "BONUS"; ++turn) {
             player.pressControl("NextButton");
             player.wait(1);
         }
         player.pressControl("Level" + std::to_string(place + 1));
         play(Menu::playedLevels()[place]);
         awaitScene(HomeScene);
+        player.wait(1.7f);
+    }
+    static std::string caption() {
+        const SceneObject* caption = SceneObject::find("Caption");
+        return caption ? caption->get<Text>()->text : "";
     }
     /// The scenes that the loading scene was asked for, in order.
     std::vector<std::string> scenesLoadedThroughAds() const {
@@ -118,14 +124,20 @@ TEST_F(Episode, IsPlayedFromTheMenuToTheOutroAndBackAndThenItsBonusLevels) {
     for (const int id : levels) expected.push_back(levelSceneName(id));
     EXPECT_EQ(scenesLoadedThroughAds(), expected);
     EXPECT_EQ(Menu::currentMenu->completed->text, "Completed: 100%");
-    // What the run earned, and what it had no cause to: it took neither the secret way nor a picture, nor broke all the
-    // pots of a level.
+    // What the run earned, and what it had no cause to: it took neither the secret way nor a picture, nor broke the
+    // pots of every level. Of episode one's, the Twin Keeps' way breaks all its pots on the way, which is clumsy.
+    const bool brokeThePotsOfALevel = Menu::episodeIndex == 0;
     const std::pair<std::string_view, bool> achievements[] = {
-        {GameServices::achievementFirstSteps, true},     {GameServices::achievementJuniorExplorer, true},
-        {GameServices::achievementMasterExplorer, true}, {GameServices::achievementSecretNote, true},
-        {GameServices::achievementAllNotes, true},       {GameServices::achievementSecretLevel, false},
-        {GameServices::achievementClumsy, false},        {GameServices::achievementMasterOfDestruction, false},
-        {GameServices::achievementTourist, false},       {GameServices::achievementAnnoyingTourist, false},
+        {GameServices::achievementFirstSteps, true},
+        {GameServices::achievementJuniorExplorer, true},
+        {GameServices::achievementMasterExplorer, true},
+        {GameServices::achievementSecretNote, true},
+        {GameServices::achievementAllNotes, true},
+        {GameServices::achievementSecretLevel, false},
+        {GameServices::achievementClumsy, brokeThePotsOfALevel},
+        {GameServices::achievementMasterOfDestruction, false},
+        {GameServices::achievementTourist, false},
+        {GameServices::achievementAnnoyingTourist, false},
     };
     for (const auto& [achievement, earned] : achievements) EXPECT_EQ(isEarned(achievement), earned) << achievement;
     EXPECT_EQ(log.problems(), "");

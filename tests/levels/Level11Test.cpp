@@ -8,6 +8,7 @@
 #include "shell/audio/AudioPlayer.h"
 #include "shell/audio/SoundTable.h"
 #include "tests/support/Damage.h"
+#include "tests/support/LevelLogic.h"
 #include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Run.h"
@@ -21,16 +22,8 @@ namespace tolvane {
 namespace {
 
 using Level = Level11;
-
-void runFrames(float seconds) {
-    for (float waited = 0; waited < seconds; waited += 1.0f / 60) Loop::step();
-}
-
-void tapOn(Element* element) {
-    element->focused = true;
-    Level::onTap();
-    element->focused = false;
-}
+constexpr auto tapOn = LevelLogic<Level>::tapOn;
+constexpr auto writtenBlock = LevelLogic<Level>::writtenBlock;
 
 void setAt(Element* piece, float value) {
     piece->current = piece->target = piece->commited = value;
@@ -52,10 +45,7 @@ TEST(Level11, ItsElementsStandInTheOrderOfTheSave) {
 
 /// Where every ring and mirror stands just after the level has started with this seed.
 std::vector<float> startWith(std::uint64_t seed) {
-    Random::shared() = Random(seed);
-    Scenes::load(levelSceneName(11));
-    Loop::applyLoads();
-    Loop::step();
+    reloadLevelWithSeed(11, seed);
     std::vector<float> stops;
     for (const ElementList& pillar : Level::p)
         for (const Element* ring : pillar) stops.push_back(ring->current);
@@ -77,7 +67,7 @@ TEST(Level11, EachSeedStartsOneHamletWithNothingAtHome) {
             seen.insert(stop);
         }
         setAt(Level::laserOrigin, 1);
-        runFrames(0.2f);
+        runFor(0.2f);
         for (Element* door : {Level::p1Door, Level::p2Door, Level::p3Door, Level::p4Door, Level::p5Door})
             EXPECT_FALSE(LevelBase::wasStamped(door)) << seed;
         EXPECT_TRUE(Level::laser1->visible);
@@ -118,7 +108,7 @@ TEST(Level11, RingsAndMirrorsTurnAStopATapAndRestAtHomeAfterAWholeTurn) {
     EXPECT_EQ(ring->target, 1);
     tapOn(ring);
     EXPECT_EQ(ring->target, 1);
-    runFrames(0.5f);
+    runFor(0.5f);
     EXPECT_EQ(ring->current, 0);
     EXPECT_EQ(ring->target, 0);
     EXPECT_EQ(ring->commited, 0);
@@ -129,7 +119,7 @@ TEST(Level11, RingsAndMirrorsTurnAStopATapAndRestAtHomeAfterAWholeTurn) {
     Loop::step();
     tapOn(mirror);
     EXPECT_EQ(mirror->target, 0.5f);
-    runFrames(0.5f);
+    runFor(0.5f);
     EXPECT_EQ(mirror->current, 0.5f);
 }
 
@@ -154,7 +144,7 @@ TEST(Level11, EachDoorOpensOnItsPillarsAnswerAndTheThirdOnASecondOneToo) {
         const ElementList& rings = Level::p[std::size_t(each.pillar)];
         for (std::size_t k = 0; k < rings.size(); ++k) setAt(rings[k], each.stops[k]);
         EXPECT_EQ(Level::pillarOpensItsDoor(each.pillar), each.opens) << each.pillar;
-        runFrames(0.1f);
+        runFor(0.1f);
         Element* const doors[] = {Level::p1Door, Level::p2Door, Level::p3Door, Level::p4Door};
         EXPECT_EQ(LevelBase::wasStamped(doors[each.pillar]), each.opens) << each.pillar;
     }
@@ -179,7 +169,7 @@ TEST(Level11, TheThirdNotesFigureComparesRingsRoundedToHundredthsWithHalvesToEve
     EXPECT_FALSE(LevelBase::wasStamped(Level::flap));
     setAt(Level::p2c1, Level::hotspots6[1].position);
     EXPECT_TRUE(Level::showsSecretFigure());
-    runFrames(0.1f);
+    runFor(0.1f);
     EXPECT_TRUE(LevelBase::wasStamped(Level::flap));
     EXPECT_TRUE(Level::note3->usable);
 }
@@ -190,10 +180,10 @@ TEST(Level11, TheBeamRunsOnFromEachMirrorAtHomeAndItsQuestsStaySolved) {
     const TempDataFolder folder;
     startLevel(11);
     for (Element* mirror : Level::r) setAt(mirror, 0);
-    runFrames(0.1f);
+    runFor(0.1f);
     EXPECT_FALSE(Level::laser2->visible);
     setAt(Level::laserOrigin, 1);
-    runFrames(0.1f);
+    runFor(0.1f);
     EXPECT_TRUE(allVisible(Level::lasers));
     EXPECT_TRUE(LevelBase::wasStamped(Level::p5Door));
     for (std::string_view quest : {Level::Quest::SetLaserPillar1, Level::Quest::SetLaserPillar4})
@@ -225,16 +215,9 @@ TEST(Level11, TheBeamsSourceRunsOnOnlyWhenLetGoAboveItsMark) {
     EXPECT_TRUE(LevelBase::wasStamped(source));
     EXPECT_FALSE(source->usable);
     EXPECT_FALSE(Level::laser1->visible);
-    runFrames(0.5f);
+    runFor(0.5f);
     EXPECT_EQ(source->current, 1);
     EXPECT_TRUE(Level::laser1->visible);
-}
-
-Bytes writtenBlock() {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    Level::fields(block);
-    return writer.bytes();
 }
 
 // Every list of the block carries its length, rows of the pillars and of the figure too; a block with other lengths,

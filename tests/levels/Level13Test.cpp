@@ -5,6 +5,7 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Loop.h"
 #include "engine/scene/Scenes.h"
+#include "tests/support/LevelLogic.h"
 #include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
@@ -21,16 +22,9 @@ namespace tolvane {
 namespace {
 
 using Level = Level13;
-
-void runFrames(float seconds) {
-    for (float waited = 0; waited < seconds; waited += 1.0f / 60) Loop::step();
-}
-
-void tapOn(Element* element) {
-    element->focused = true;
-    Level::onTap();
-    element->focused = false;
-}
+constexpr auto tapOn = LevelLogic<Level>::tapOn;
+constexpr auto writtenBlock = LevelLogic<Level>::writtenBlock;
+constexpr auto readBlock = LevelLogic<Level>::readBlock;
 
 TEST(Level13, ItsElementsStandInTheOrderOfTheSave) {
     const TempDataFolder folder;
@@ -93,23 +87,6 @@ TEST(Level13, EveryBoardCanBeSolvedFromItsStart) {
         }
         EXPECT_TRUE(solved) << "board " << b + 1;
     }
-}
-
-Bytes writtenBlock() {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    Level::fields(block);
-    return writer.bytes();
-}
-
-void putInt(Bytes& bytes, std::size_t at, int value) {
-    std::memcpy(bytes.data() + at, &value, sizeof value);
-}
-
-void readBlock(const Bytes& bytes) {
-    BinaryReader reader(bytes);
-    SaveBlock saved(reader);
-    Level::fields(saved);
 }
 
 // Offsets in the block: two flags, four lists of three pillars and rings, then the boards, each its knight and its
@@ -198,15 +175,15 @@ TEST(Level13, APillarOrRingSavedInMidTurnFinishesItsTurnAndStillAnswers) {
         resumeLevel(13, save);
         Element* part = *turn.part;
         ASSERT_NEAR(part->current, turn.at, 1e-5f);
-        runFrames(1.5f);
+        runFor(1.5f);
         EXPECT_EQ(part->current, turn.stop) << part->gameObject->name;
     }
     // And the pillar answers its lever again.
     startLevel(13);
     resumeLevel(13, savedInMidTurn(Level::r1, 0, 0.3f));
-    runFrames(1.5f);
+    runFor(1.5f);
     tapOn(Level::l2Down);
-    runFrames(1.5f);
+    runFor(1.5f);
     EXPECT_EQ(Level::r1->current, 1);
 }
 
@@ -225,10 +202,7 @@ TEST(Level13, WithAFullBagTheKnightAndTheKeyStayWhereTheyLie) {
 }
 
 std::vector<float> startOfTheWheels(std::uint64_t seed) {
-    Random::shared() = Random(seed);
-    Scenes::load(levelSceneName(13));
-    Loop::applyLoads();
-    Loop::step();
+    reloadLevelWithSeed(13, seed);
     std::vector<float> stops;
     for (const Element* wheel : Level::LRotationList) stops.push_back(wheel->current);
     return stops;

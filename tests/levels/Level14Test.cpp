@@ -10,7 +10,7 @@
 #include "shell/audio/SoundTable.h"
 #include "shell/ingame/InGameUI.h"
 #include "tests/support/Damage.h"
-#include "tests/support/LevelBlock.h"
+#include "tests/support/LevelBlocks.h"
 #include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
@@ -189,7 +189,7 @@ TEST(Level14, TheChestOpensForItsFigureAndTheFlapForTheRowsOfThree) {
 TEST(Level14, ItsBlockIs57BytesAndADamagedOneIsRefused) {
     const TempDataFolder folder;
     startLevel(14);
-    const Bytes fresh = writtenBlockOf<Level>();
+    const Bytes fresh = writtenBlock<Level>();
     ASSERT_EQ(fresh.size(), 57u);
     const auto damaged = [&](std::size_t offset, auto value) { return withValueAt(fresh, offset, value); };
     for (const Bytes& bad : {
@@ -202,9 +202,9 @@ TEST(Level14, ItsBlockIs57BytesAndADamagedOneIsRefused) {
              damaged(52, -7.0f),                  // a timer that is neither idle nor a time
              Bytes(fresh.begin(), fresh.begin() + 30),
          }) {
-        EXPECT_THROW(readBlockOf<Level>(bad), std::exception);
+        EXPECT_THROW(readBlock<Level>(bad), std::exception);
     }
-    EXPECT_NO_THROW(readBlockOf<Level>(fresh));
+    EXPECT_NO_THROW(readBlock<Level>(fresh));
     EXPECT_EQ(Level::laserr.size(), 8u);
     EXPECT_EQ(Level::ball1r.back(), Level::ball1r3);
 }

@@ -3,6 +3,7 @@
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
 #include "engine/scene/Time.h"
+#include "tests/support/LevelBlocks.h"
 #include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Run.h"
@@ -149,24 +150,6 @@ TEST(Level81, AtATurningPointTheTokenTurnsBeforeItMovesOn) {
     EXPECT_EQ(turning, 40);
 }
 
-Bytes writtenBlock() {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    Level::fields(block);
-    return writer.bytes();
-}
-
-bool readsBack(const Bytes& bytes) {
-    try {
-        BinaryReader reader(bytes);
-        SaveBlock saved(reader);
-        Level::fields(saved);
-        return true;
-    } catch (const DataError&) {
-        return false;
-    }
-}
-
 void putInt(Bytes& bytes, std::size_t at, int value) {
     std::memcpy(bytes.data() + at, &value, sizeof value);
 }
@@ -179,13 +162,13 @@ constexpr std::size_t Cube2 = Cube1 + 148, Cube3 = Cube2 + 156, Turns = Cube3 + 
 TEST(Level81, ItsBlockIs608BytesAndReadsBackAsItWasWritten) {
     const TempDataFolder folder;
     startLevel(81);
-    const Bytes fresh = writtenBlock();
+    const Bytes fresh = writtenBlock<Level>();
     ASSERT_EQ(fresh.size(), 608u);
     int segments = 0;
     std::memcpy(&segments, fresh.data() + Cube3, 4);
     EXPECT_EQ(segments, 9);
-    ASSERT_TRUE(readsBack(fresh));
-    EXPECT_EQ(writtenBlock(), fresh);
+    ASSERT_TRUE(readsBack<Level>(fresh));
+    EXPECT_EQ(writtenBlock<Level>(), fresh);
 }
 
 // The tracks are written without the length of each segment, and the level reads its places and answers as indices:
@@ -193,7 +176,7 @@ TEST(Level81, ItsBlockIs608BytesAndReadsBackAsItWasWritten) {
 TEST(Level81, ABlockWithAnotherTrackOrAPlaceOffItIsRefused) {
     const TempDataFolder folder;
     startLevel(81);
-    const Bytes fresh = writtenBlock();
+    const Bytes fresh = writtenBlock<Level>();
     struct Damage {
         std::size_t at;
         int value;
@@ -214,9 +197,9 @@ TEST(Level81, ABlockWithAnotherTrackOrAPlaceOffItIsRefused) {
     for (const Damage& damage : damages) {
         Bytes bad = fresh;
         putInt(bad, damage.at, damage.value);
-        EXPECT_FALSE(readsBack(bad)) << damage.what;
+        EXPECT_FALSE(readsBack<Level>(bad)) << damage.what;
     }
-    EXPECT_TRUE(readsBack(fresh));
+    EXPECT_TRUE(readsBack<Level>(fresh));
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "levels/common/TurnSteps.h"
 #include "shell/text/Localization.h"
 #include "tests/support/Damage.h"
-#include "tests/support/LevelBlock.h"
+#include "tests/support/LevelBlocks.h"
 #include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
@@ -186,7 +186,7 @@ TEST(Level8, EachLaserReachesItsOwnReceiversAndTheSharedOne) {
 TEST(Level8, ItsBlockIs188BytesAndADamagedOneIsRefused) {
     const TempDataFolder folder;
     startLevel(8);
-    const Bytes fresh = writtenBlockOf<Level>();
+    const Bytes fresh = writtenBlock<Level>();
     ASSERT_EQ(fresh.size(), 188u);
     const auto damaged = [&](std::size_t offset, auto value) { return withValueAt(fresh, offset, value); };
     for (const Bytes& bad : {
@@ -199,9 +199,9 @@ TEST(Level8, ItsBlockIs188BytesAndADamagedOneIsRefused) {
              damaged(164, -7.0f), // a timer that is neither idle nor a time
              Bytes(fresh.begin(), fresh.begin() + 100),
          }) {
-        EXPECT_THROW(readBlockOf<Level>(bad), std::exception);
+        EXPECT_THROW(readBlock<Level>(bad), std::exception);
     }
-    EXPECT_NO_THROW(readBlockOf<Level>(fresh));
+    EXPECT_NO_THROW(readBlock<Level>(fresh));
 }
 
 TEST(Level8, TheThirdNoteWaitsForTheFlap) {

@@ -24,6 +24,17 @@ void readBlock(const Bytes& bytes) {
     Level::fields(block);
 }
 
+/// Whether the level takes the bytes back as its own block, rather than refusing them as damaged.
+template <class Level>
+bool readsBack(const Bytes& bytes) {
+    try {
+        readBlock<Level>(bytes);
+        return true;
+    } catch (const DataError&) {
+        return false;
+    }
+}
+
 /// The whole save of the level as it stands now.
 inline Bytes levelSave(int levelId) {
     BinaryWriter writer;

@@ -94,6 +94,12 @@ constexpr Score scores[] = {
     // The mist gate of the drowned forest: hollow logs that knock slowly, like drops falling from leaves into a still
     // pool, over a bowl that hangs in the humid air.
     {{Em, G, Bm, A, Em, D, A, Em}, 1.3f, Log, Bowl, "0..1.2.."},
+    // The sunken garden below the fall: a harp that spills down the major chords like spray off the rocks, over a bowl
+    // that rings on in the pool, warm and green.
+    {{D, G, Bm, A, D, Em, G, D}, 1.15f, Harp, Bowl, "0321.2.."},
+    // The mill weir on the second day: the hollow logs turn round and round like the great wheel under its fall, over
+    // a harp that runs down the weir's steps in sheets.
+    {{Em, Bm, G, D, Em, A, G, Em}, 1.15f, Log, Harp, "0121.21."},
     // The twin temples: two voices that answer each other across a gorge, a harp on one rim and hollow logs on the
     // other, over the steady rush of the falls between them.
     {{Bm, G, Em, Bm, D, A, G, Bm}, 1.2f, Harp, Log, "0.1.0..2"},

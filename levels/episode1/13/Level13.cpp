@@ -24,28 +24,6 @@ bool usedOn(Id item, const Element* target) {
     return LevelBase::usingItem(item) && target->hit;
 }
 
-/// The squares of a board, square n at index n - 1, from the members that it has, in the order of their squares.
-ElementList onSquares(const Level13::BoardPlan& plan, Elements present) {
-    ElementList squares(Level13::Squares, nullptr);
-    std::size_t next = 0;
-    for (int n = 0; n < Level13::Squares; ++n)
-        if (!plan.holes[std::size_t(n)] && next < present.size()) squares[std::size_t(n)] = present[next++];
-    return squares;
-}
-
-ElementList figuresOf(const Level13::BoardPlan& plan, const ElementList& squares) {
-    ElementList figures;
-    for (int target : plan.targets) figures.push_back(squares[std::size_t(target - 1)]);
-    return figures;
-}
-
-/// The knight stands on one of its board's squares; an empty board has none.
-void knight(SaveBlock& block, Element*& current, const ElementList& figures, bool mayBeEmpty) {
-    block.field(current);
-    const bool onBoard = current && std::ranges::find(figures, current) != figures.end();
-    block.require(onBoard || (mayBeEmpty && !current), "a knight stands off its board");
-}
-
 void clicksWhenLit(const ElementList& glows) {
     for (std::size_t i = 0; i < glows.size(); ++i) {
         if (!glows[i]) continue;
@@ -75,34 +53,6 @@ const Hotspot* stopAhead(const Element* part, const Hotspots& stops) {
 }
 
 } // namespace
-
-const std::array<Level13::BoardPlan, 4>& Level13::boardPlans() {
-    static const std::array<BoardPlan, 4> plans = [] {
-        std::array<BoardPlan, 4> made{
-            BoardPlan{{}, 19, {1}},
-            BoardPlan{{}, 8, {3, 18}},
-            BoardPlan{{}, 16, {8}},
-            BoardPlan{{}, 18, {17, 6, 13, 14, 10, 3}},
-        };
-        for (int hole : {4, 5, 6, 11, 12, 18, 20}) made[2].holes[std::size_t(hole - 1)] = true;
-        made[3].holes[6] = true;
-        return made;
-    }();
-    return plans;
-}
-
-std::array<KnightBoard, 4> Level13::boards() {
-    return {{
-        {k1CurrentElement, k1Elements, k1GlowElements, k1TargetElements, k1TargetElementsHints,
-         k1TargetElementsHintsInactive},
-        {k2CurrentElement, k2Elements, k2GlowElements, k2TargetElements, k2TargetElementsHints,
-         k2TargetElementsHintsInactive},
-        {k3CurrentElement, k3Elements, k3GlowElements, k3TargetElements, k3TargetElementsHints,
-         k3TargetElementsHintsInactive},
-        {k4CurrentElement, k4Elements, k4GlowElements, k4TargetElements, k4TargetElementsHints,
-         k4TargetElementsHintsInactive},
-    }};
-}
 
 void Level13::init() {
     CameraControls::cameraDistanceThreshold = 150;
@@ -179,44 +129,36 @@ void Level13::init() {
 }
 
 void Level13::initBoards() {
-    const std::array<BoardPlan, 4>& plans = boardPlans();
-    k1Elements = k1oList;
-    k1GlowElements = {k1o1Glow,  k1o2Glow,  k1o3Glow,  k1o4Glow,  k1o5Glow,  k1o6Glow,  k1o7Glow,
-                      k1o8Glow,  k1o9Glow,  k1o10Glow, k1o11Glow, k1o12Glow, k1o13Glow, k1o14Glow,
-                      k1o15Glow, k1o16Glow, k1o17Glow, k1o18Glow, k1o19Glow, k1o20Glow};
+    knights::lay(plans[0], k1oList, {k1o1Glow,  k1o2Glow,  k1o3Glow,  k1o4Glow,  k1o5Glow,  k1o6Glow,  k1o7Glow,
+                                     k1o8Glow,  k1o9Glow,  k1o10Glow, k1o11Glow, k1o12Glow, k1o13Glow, k1o14Glow,
+                                     k1o15Glow, k1o16Glow, k1o17Glow, k1o18Glow, k1o19Glow, k1o20Glow},
+                 k1Elements, k1GlowElements, k1TargetElements, k1CurrentElement);
     k1TargetElementsHints = {k1Target1};
     k1TargetElementsHintsInactive = {};
 
-    k2Elements = k2oList;
-    k2GlowElements = {k2o1Glow,  k2o2Glow,  k2o3Glow,  k2o4Glow,  k2o5Glow,  k2o6Glow,  k2o7Glow,
-                      k2o8Glow,  k2o9Glow,  k2o10Glow, k2o11Glow, k2o12Glow, k2o13Glow, k2o14Glow,
-                      k2o15Glow, k2o16Glow, k2o17Glow, k2o18Glow, k2o19Glow, k2o20Glow};
+    knights::lay(plans[1], k2oList, {k2o1Glow,  k2o2Glow,  k2o3Glow,  k2o4Glow,  k2o5Glow,  k2o6Glow,  k2o7Glow,
+                                     k2o8Glow,  k2o9Glow,  k2o10Glow, k2o11Glow, k2o12Glow, k2o13Glow, k2o14Glow,
+                                     k2o15Glow, k2o16Glow, k2o17Glow, k2o18Glow, k2o19Glow, k2o20Glow},
+                 k2Elements, k2GlowElements, k2TargetElements, k2CurrentElement);
     k2TargetElementsHints = {k2Target1, k2Target2};
     k2TargetElementsHintsInactive = {k2Target2Inactive};
 
-    k3Elements = onSquares(plans[2], k3oList);
-    k3GlowElements = onSquares(plans[2], {k3o1Glow, k3o2Glow, k3o3Glow, k3o7Glow, k3o8Glow, k3o9Glow, k3o10Glow,
-                                          k3o13Glow, k3o14Glow, k3o15Glow, k3o16Glow, k3o17Glow, k3o19Glow});
+    knights::lay(plans[2], k3oList,
+                 {k3o1Glow, k3o2Glow, k3o3Glow, k3o7Glow, k3o8Glow, k3o9Glow, k3o10Glow, k3o13Glow, k3o14Glow,
+                  k3o15Glow, k3o16Glow, k3o17Glow, k3o19Glow},
+                 k3Elements, k3GlowElements, k3TargetElements, k3CurrentElement);
     k3TargetElementsHints = {k3Target1};
     k3TargetElementsHintsInactive = {};
+    // The third board waits for its knight, which lies elsewhere in the keep.
+    k3CurrentElement = nullptr;
 
-    k4Elements = onSquares(plans[3], k4oList);
-    k4GlowElements = onSquares(plans[3], {k4o1Glow, k4o2Glow, k4o3Glow, k4o4Glow, k4o5Glow, k4o6Glow, k4o8Glow,
-                                          k4o9Glow, k4o10Glow, k4o11Glow, k4o12Glow, k4o13Glow, k4o14Glow, k4o15Glow,
-                                          k4o16Glow, k4o17Glow, k4o18Glow, k4o19Glow, k4o20Glow});
+    knights::lay(plans[3], k4oList,
+                 {k4o1Glow, k4o2Glow, k4o3Glow, k4o4Glow, k4o5Glow, k4o6Glow, k4o8Glow, k4o9Glow, k4o10Glow, k4o11Glow,
+                  k4o12Glow, k4o13Glow, k4o14Glow, k4o15Glow, k4o16Glow, k4o17Glow, k4o18Glow, k4o19Glow, k4o20Glow},
+                 k4Elements, k4GlowElements, k4TargetElements, k4CurrentElement);
     k4TargetElementsHints = k4TargetList;
     k4TargetElementsHintsInactive = {k4Target2Inactive, k4Target3Inactive, k4Target4Inactive, k4Target5Inactive,
                                      k4Target6Inactive};
-
-    k1TargetElements = figuresOf(plans[0], k1Elements);
-    k2TargetElements = figuresOf(plans[1], k2Elements);
-    k3TargetElements = figuresOf(plans[2], k3Elements);
-    k4TargetElements = figuresOf(plans[3], k4Elements);
-    k1CurrentElement = k1Elements[std::size_t(plans[0].start - 1)];
-    k2CurrentElement = k2Elements[std::size_t(plans[1].start - 1)];
-    // The third board waits for its knight, which lies elsewhere in the keep.
-    k3CurrentElement = nullptr;
-    k4CurrentElement = k4Elements[std::size_t(plans[3].start - 1)];
     for (const KnightBoard& board : boards()) board.start();
 }
 
@@ -285,7 +227,7 @@ void Level13::onTap() {
     pickUp(item_block3, Items::Block, Quest::GetKnightPiece);
     if (usedOn(Items::Block, blockPlacement) && !k3CurrentElement) {
         blockPlacement->visible = false;
-        k3CurrentElement = k3Elements[std::size_t(boardPlans()[2].start - 1)];
+        k3CurrentElement = k3Elements[std::size_t(plans[2].start - 1)];
         k3CurrentElement->visible = true;
         boards()[2].start();
         CameraControls::removeUsedItem();
@@ -481,21 +423,9 @@ void Level13::fields(SaveBlock& block) {
     block.field(didParticles);
     block.field(didTrapdorCameraSwitch);
     for (const ElementList* list : {&rObjects, &r1Objects, &r2Objects, &r3Objects}) ownElementList(block, *list);
-    // Each board in the order of its fields: the knight, the targets, their markers, the bars, figures and glows.
-    const auto board = [&block](Element*& current, const ElementList& targets, const ElementList& hints,
-                                const ElementList& inactive, const ElementList& figures, const ElementList& glows,
-                                bool mayBeEmpty) {
-        knight(block, current, figures, mayBeEmpty);
-        for (const ElementList* list : {&targets, &hints, &inactive, &figures, &glows}) ownElementList(block, *list);
-    };
-    board(k1CurrentElement, k1TargetElements, k1TargetElementsHints, k1TargetElementsHintsInactive, k1Elements,
-          k1GlowElements, false);
-    board(k2CurrentElement, k2TargetElements, k2TargetElementsHints, k2TargetElementsHintsInactive, k2Elements,
-          k2GlowElements, false);
-    board(k3CurrentElement, k3TargetElements, k3TargetElementsHints, k3TargetElementsHintsInactive, k3Elements,
-          k3GlowElements, true);
-    board(k4CurrentElement, k4TargetElements, k4TargetElementsHints, k4TargetElementsHintsInactive, k4Elements,
-          k4GlowElements, false);
+    // Each board in the order of its fields; the third waits for its knight until it is brought.
+    const std::array<KnightBoard, 4> all = boards();
+    for (std::size_t k = 0; k < all.size(); ++k) all[k].fields(block, k == 2);
     ownElementList(block, secretSequence);
     block.ranged(currentSecretIndex, 0, int(secretSequence.size()));
     if (block.loading()) machineToSettle = true;

@@ -84,14 +84,16 @@ public:
     /// A chest lid let go past this stays open.
     static constexpr float LidOpensAbove = 0.6f;
 
-    /// The squares of the boards: 20 in rows of five. A board's holes, its knight's first square and its targets.
-    static constexpr int Squares = 20;
-    struct BoardPlan {
-        std::array<bool, Squares> holes{};
-        int start;
-        std::vector<int> targets;
-    };
-    static const std::array<BoardPlan, 4>& boardPlans();
+    /// The squares of the boards: 20 in rows of five. A board's knight's first square, its targets and its holes.
+    static constexpr int Squares = knights::Squares;
+    using BoardPlan = knights::Plan;
+    static constexpr std::array<BoardPlan, 4> plans{{
+        {19, {1}, {}},
+        {8, {3, 18}, {}},
+        {16, {8}, {4, 5, 6, 11, 12, 18, 20}},
+        {18, {17, 6, 13, 14, 10, 3}, {7}},
+    }};
+    static const std::array<BoardPlan, 4>& boardPlans() { return plans; }
 
     static void init();
     static void onTap();
@@ -127,7 +129,7 @@ public:
     static inline int currentSecretIndex = 0;
 
     /// The four boards, as their fields stand.
-    static std::array<KnightBoard, 4> boards();
+    static std::array<KnightBoard, 4> boards() { return knights::fourBoards<Level13>(); }
 
 private:
     static void initSounds();

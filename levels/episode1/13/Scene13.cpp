@@ -17,21 +17,23 @@ using namespace solids;
 
 constexpr Theme overcast = [] {
     Theme theme = episode1::valley;
-    theme.ground = Color::hex(0x7f8a66);
-    theme.path = Color::hex(0xb7b29c);
-    theme.rock = Color::hex(0x6f7782);
-    theme.stone = Color::hex(0x9aa6b2);
+    // The storm is breaking: a low gold sun comes in under the cloud from the west and rakes the keeps' weathered
+    // stone, while the side turned from it stays in the cool of the overcast.
+    theme.ground = Color::hex(0x8a8c5c);
+    theme.path = Color::hex(0xc9b994);
+    theme.rock = Color::hex(0x86786a);
+    theme.stone = Color::hex(0xb9ab94);
     theme.trim = Color::hex(0x4d5866);
     theme.foliage = Color::hex(0x4f6b3c);
     theme.water = Color::hex(0x5d8590);
-    theme.zenith = Color::hex(0x7d8a98);
-    theme.horizon = Color::hex(0xd3d6d2);
-    theme.sun = {0.42f, 0.43f, 0.45f};
-    theme.skyLight = {0.62f, 0.64f, 0.68f};
-    theme.groundLight = {0.5f, 0.52f, 0.5f};
-    theme.sunDirection = {0.45f, 0.7f, -0.55f};
-    theme.fogDensity = 0.0032f;
-    theme.clouds = 0.85f;
+    theme.zenith = Color::hex(0x5d6f86);
+    theme.horizon = Color::hex(0xe9c795);
+    theme.sun = {0.66f, 0.52f, 0.34f};
+    theme.skyLight = {0.46f, 0.5f, 0.58f};
+    theme.groundLight = {0.5f, 0.46f, 0.4f};
+    theme.sunDirection = {0.72f, 0.42f, -0.55f};
+    theme.fogDensity = 0.0026f;
+    theme.clouds = 0.75f;
     return theme;
 }();
 
@@ -62,63 +64,20 @@ Prop& drum(Place& place, std::string_view name, const Spot& spot, const View& fr
     return dial;
 }
 
-/// A knight of the boards, about 1.6 high on its square.
-Shape knightFigure(Color color) {
-    return cone(12, 0.55f, 0.35f, 0.3f, color) + prism(10, 0.3f, 0.7f, color).at(0, 0.3f) +
-           block({0.44f, 0.5f, 0.8f}, color).tilted(-25).at(0, 1.1f, -0.15f) +
-           block({0.2f, 0.3f, 0.2f}, color).at(0, 1.45f, 0.15f);
-}
+using episode1::knightFigure;
 
-/// A board of four rows of five squares, named after its number, set into a floor or a wall whose face `face` is.
-/// Glows, knights and markers lie on its squares, square 1 at the upper left as its view sees it.
+/// A board set into a floor or a wall whose face `face` is, named after its number.
 View& knightBoard(Scene& scene, int number, const Spot& face, bool inFloor) {
-    constexpr float Pitch = 2.3f;
-    const Level13::BoardPlan& plan = Level13::boardPlans()[std::size_t(number - 1)];
-    const std::string k = "k" + std::to_string(number);
-    Prop& board =
-        scene.place(k, plate(5 * Pitch + 1.2f, 4 * Pitch + 1.2f, 0.6f, theme().panel, 0.2f), face).untouchable();
-    View& view = board.closeUp("cam" + k, {5 * Pitch + 2, 4 * Pitch + 2}, {0, 0, -0.3f});
-    const auto cell = [](int square) {
-        return Vec3{Pitch * float(Level13::getColNumber(square) - 3), Pitch * (1.5f - float((square - 1) / 5)), 0};
-    };
-    for (int n = 1; n <= Level13::Squares; ++n) {
-        const Vec3 at = cell(n);
-        if (plan.holes[std::size_t(n - 1)]) {
-            board.decorate(
-                box({Pitch - 0.3f, Pitch - 0.3f, 0.2f}, Color::hex(0x1d2227), 0).at(at + Vec3{0, 0, -0.55f}));
-            continue;
-        }
-        const bool light = ((Level13::getColNumber(n) + (n - 1) / 5) % 2) == 0;
-        board.decorate(box({Pitch - 0.15f, Pitch - 0.15f, 0.12f}, light ? theme().stone : theme().trim, 0.04f)
-                           .at(at + Vec3{0, 0, -0.66f}));
-        const std::string square = k + "o" + std::to_string(n);
-        // The knight stands up out of the board, towards whoever looks at it.
-        // On a floor the knight stands up out of the board; on a wall it is carved in relief.
-        const Shape figure = inFloor ? knightFigure(theme().ink).tilted(-90)
-                                     : knightFigure(theme().ink).scaled({1, 1, 0.4f}).at(0, -0.8f, 0);
-        board.place(square, figure, at + Vec3{0, 0, -0.8f}).untouchable();
-        board.place(square + "Glow", ring(0.55f, 0.95f, 0.1f, Accent, 24), at + Vec3{0, 0, -0.78f})
-            .from(view)
-            .touch({Pitch - 0.2f, Pitch - 0.2f, 1.6f});
-    }
-    // Each target square has its ring; a target that is not due yet is barred by a dark cross.
-    for (std::size_t j = 0; j < plan.targets.size(); ++j) {
-        const Vec3 at = cell(plan.targets[j]) + Vec3{0, 0, -0.8f};
-        const std::string target = k + "Target" + std::to_string(j + 1);
-        board.place(target, rim(rectangle(Pitch - 0.2f, Pitch - 0.2f), 0.18f, 0.1f, Energy), at).untouchable();
-        if (j > 0 && scene.has(target + "Inactive"))
-            board
-                .place(target + "Inactive",
-                       (block({1.9f, 0.3f, 0.14f}, theme().panel, 0).rolled(45) +
-                        block({1.9f, 0.3f, 0.14f}, theme().panel, 0).rolled(-45))
-                           .at(0, 0, -0.1f),
-                       at)
-                .untouchable();
-        // The order of the targets is carved beside the board in pips.
-        board.decorate(glyphs::pips(int(j) + 1).scaled(0.5f), at + Vec3{0.8f, 0.85f, 0.3f});
-    }
-    board.decorate(rim(rectangle(5 * Pitch + 1.2f, 4 * Pitch + 1.2f), 0.4f, 0.5f, theme().trim).at(0, 0, -0.3f));
-    return view;
+    const Level13::BoardPlan& plan = Level13::plans[std::size_t(number - 1)];
+    const std::string k = "k" + std::to_string(number), camera = "cam" + k;
+    return episode1::knightBoard(scene,
+                                 {.number = number,
+                                  .camera = camera,
+                                  .targets = plan.targets,
+                                  .holes = plan.holes,
+                                  .inFloor = inFloor,
+                                  .glow = [k](int square) { return k + "o" + std::to_string(square) + "Glow"; }},
+                                 face);
 }
 
 // The way in
@@ -153,7 +112,9 @@ View& buildGate(Scene& scene) {
     scene.place("EmptyDoor1", prism(8, 0.5f, LeafHeight, theme().trim), front.moved(-Leaf, 0, 0.2f)).untouchable();
     Prop& hinge2 =
         scene.place("EmptyDoor2", prism(8, 0.5f, LeafHeight, theme().trim), front.moved(Leaf, 0, 0.2f)).untouchable();
-    View& door = scene.closeUp("camFrontDoor", {2 * Leaf + 1, 5}, front.moved(0, 8, -1.6f));
+    // The close-up takes in the lintel as well as the drums, so that the faces carved on it stand clear of the
+    // slots along the top of the screen.
+    View& door = scene.closeUp("camFrontDoor", {2 * Leaf + 1, 16}, front.moved(0, 12.8f, -1.6f));
     start.zoom("frontDoorZoom");
 
     // The wings open inwards about their hinges.
@@ -172,6 +133,16 @@ View& buildGate(Scene& scene) {
             .orient({0, 1, 0}, Vec3::down);
         drum(right, "fd" + std::to_string(i + 3), Spot(-Leaf + drumX[i], 8, -1.7f), door).orient({0, 1, 0}, Vec3::down);
     }
+    // Each wing's pair of drums sits in a housing whose cheeks hide their other faces once the wing swings open.
+    const auto housing = [&drumX](float side) {
+        Shape frame = block({drumX[1] - drumX[0] + 2.9f, 0.3f, 2.4f}, theme().trim).at(0, 9.0f) +
+                      block({drumX[1] - drumX[0] + 2.9f, 0.3f, 2.4f}, theme().trim).at(0, 6.7f);
+        for (float x : {drumX[0] - 1.3f, (drumX[0] + drumX[1]) / 2, drumX[1] + 1.3f})
+            frame += block({0.3f, 2.6f, 2.4f}, theme().trim).at(x - (drumX[0] + drumX[1]) / 2, 6.7f);
+        return frame.at(side * (Leaf - (drumX[0] + drumX[1]) / 2), 0, -1.7f);
+    };
+    left.decorate(housing(1));
+    right.decorate(housing(-1));
     std::vector<Shape> faces;
     for (float stop : Level13::frontDoorAnswer) faces.push_back(glyphs::symbol(int(std::lround(stop * 4))));
     scene.decorate(clues::plaque(glyphs::row(faces, 2.6f).scaled(1.1f), 0.5f),
@@ -181,8 +152,8 @@ View& buildGate(Scene& scene) {
     scene.place("aa", episode1::stele(3, 6), Spot(-9, 0, 22).yawed(20)).untouchable();
     scene.place("note1", props::note(), Spot(-8.6f, 3.8f, 20.9f).yawed(20)).from(start);
     props::pot(scene, "pot2", Spot(8, 0, 24)).from(start);
-    props::pot(scene, "pot3", Spot(11.5f, 0, 27)).from(start);
-    props::pot(scene, "pot4", Spot(-12, 0, 30)).from(start);
+    props::pot(scene, "pot3", Spot(13, 0, 31)).from(start);
+    props::pot(scene, "pot4", Spot(-5.5f, 0, 31)).from(start);
     scene.decorate(nature::fern(2).at(-14, 0, 26) + nature::fern(3).at(15, 0, 31) + nature::bush(2).at(-20, 0, 34) +
                    nature::boulders(4).at(28, 0, 18));
     scene.via("camMenu", {20, 24, -30}, {0, 6, 120});
@@ -201,6 +172,11 @@ View& buildNearKeep(Scene& scene, View& door) {
                        .withMirror());
     scene.decorate(episode1::wall(22, 20, 4).at(20, 0, BackGateZ).withMirror() +
                    episode1::gateway(14, 16).at(0, 0, BackGateZ));
+    // The keep's two towers stand over its back gate and rise above the front wall, so that from the road the keep
+    // reads as deep as it is.
+    scene.decorate((episode1::steppedTower(16, 80).at(24, 0, BackGateZ - 6) +
+                    episode1::banner(5, 14, Color::hex(0x3f5a73)).at(24, 36, BackGateZ - 14.2f))
+                       .withMirror());
 
     // Board 1 lies in the floor on the left; board 2 is set into the right wall behind a shutter.
     View& k1 = knightBoard(scene, 1, Spot(-12, 0.35f, 74).tilted(90), true);
@@ -220,9 +196,10 @@ View& buildNearKeep(Scene& scene, View& door) {
     (void)k1;
     (void)k2;
 
-    props::pot(scene, "pot5", Spot(-24, 0, 58)).from(hall);
-    props::pot(scene, "pot6", Spot(22, 0, 62)).from(hall);
-    props::pot(scene, "pot7", Spot(-20, 0, 104)).from(hall);
+    // Pots on paving stand on its slabs, so that their shards lie on the stone rather than in it.
+    props::pot(scene, "pot5", Spot(-24, buildings::FloorTop, 58)).from(hall);
+    props::pot(scene, "pot6", Spot(22, buildings::FloorTop, 62)).from(hall);
+    props::pot(scene, "pot7", Spot(-22, buildings::FloorTop, 94)).from(hall);
     scene.decorate(nature::fern(5).at(-27, 0, 66) + nature::fern(6).at(26, 0, 106) + nature::grass(3).at(-8, 0, 96) +
                    dressing::bunting({-30, 17, 92}, {30, 17, 96}, Color::hex(0x3f5a73)) +
                    nature::bush(4).at(-26, 0, 110) + dressing::creeper(9, 12, 2).at(-18, 20, BackGateZ - 2.2f));
@@ -256,7 +233,8 @@ void buildFarKeepWalls(Scene& scene) {
         episode1::wall(FarSide - 6, height, 5).at(-(FarSide + 6) / 2, Low, FarFrontZ).withMirror() +
         episode1::wall(2 * FarSide, height, 5).at(0, Low, FarBackZ));
     // The walkway from the bridge, and the shaft of the lift beside it.
-    scene.decorate(box({2 * WalkHalf, 2, WalkEnd - FarFrontZ}, theme().stone).at(0, -1, (FarFrontZ + WalkEnd) / 2) +
+    scene.decorate(box({2 * WalkHalf, 2, WalkEnd - FarFrontZ}, theme().stone).at(0, -1.6f, (FarFrontZ + WalkEnd) / 2) +
+                   buildings::paving(2 * WalkHalf, WalkEnd - FarFrontZ).at(0, 0, (FarFrontZ + WalkEnd) / 2) +
                    buildings::railing({{-WalkHalf, 0, FarFrontZ + 2}, {-WalkHalf, 0, WalkEnd}}) +
                    buildings::railing({{WalkHalf, 0, FarFrontZ + 2}, {WalkHalf, 0, WalkEnd - 14}}) +
                    episode1::banner(5, 14, Color::hex(0x3f5a73)).at(-18, 2, FarFrontZ + 2.6f) +
@@ -267,7 +245,8 @@ void buildFarKeepWalls(Scene& scene) {
 }
 
 View& buildWalkway(Scene& scene, View& hall) {
-    View& walk = scene.view("camOverTheBridge", {0, 0, FarFrontZ + 6}, {-1, 2, WalkEnd + 2});
+    // From the bridge's end the whole console and the lift beside it are in sight.
+    View& walk = scene.view("camOverTheBridge", {-1, 0, FarFrontZ - 2}, {-1, 3, WalkEnd + 2});
     // The six drums of the lift, and over them the face that all six show when it may come up.
     const Spot console{-7, 0, WalkEnd - 2};
     scene.decorate(block({8, 9, 3}, theme().stone) + episode1::meanderBand(7).at(0, 0.8f, -1.55f), console);
@@ -276,8 +255,9 @@ View& buildWalkway(Scene& scene, View& hall) {
         drum(scene, "LRotation" + std::to_string(i + 1),
              console.moved(i % 2 == 0 ? -1.5f : 1.5f, 7.4f - 2.6f * float(i / 2), -2.2f), wheels)
             .orient({0, 0, 1}, Vec3::down);
-    std::vector<Shape> same(6, glyphs::symbol(0));
-    scene.decorate(clues::plaque(glyphs::row(same, 1.2f), 0.3f).scaled(0.9f), console.moved(0, 10.2f, 0.6f));
+    // Six small drums, each with the circle forward: the drums below as they stand when the lift may come up.
+    std::vector<Shape> same(6, facedDrum(0.5f, 0.95f, theme().stone).at(0, 0.48f));
+    scene.decorate(clues::plaque(glyphs::row(same, 1.35f), 0.3f).scaled(0.9f), console.moved(0, 10.2f, 0.6f));
     walk.zoom("LRotationZoom");
     scene.decorate(plate(9, 2.2f, 0.4f, theme().trim), console.moved(0, 10.2f, 1.8f));
 
@@ -285,19 +265,20 @@ View& buildWalkway(Scene& scene, View& hall) {
     Prop& floor = scene.place("movingMiddleUpFloor", box({13, 1, 13}, theme().trim), Spot(LiftAt + Vec3{0, -0.5f, 0}));
     floor.glides({0, Low, 0}).untouchable();
     floor.decorate(buildings::railing({{-6, 0.5f, -6}, {-6, 0.5f, 6}, {6, 0.5f, 6}, {6, 0.5f, -6}}));
-    Prop& stand = floor.place("buttonLiftStand", block({3, 5, 3}, theme().stone), {0, 0.5f, 4});
+    // The stand is low enough that the mural down in the court shows over it from the platform.
+    Prop& stand = floor.place("buttonLiftStand", block({3, 3, 3}, theme().stone), {0, 0.5f, 4});
     stand.untouchable();
-    Prop& back = stand.place("backgroundCube2", box({2.4f, 0.5f, 2.4f}, theme().trim), {0, 5, 0});
+    Prop& back = stand.place("backgroundCube2", box({2.4f, 0.5f, 2.4f}, theme().trim), {0, 3, 0});
     back.untouchable();
     Prop& button = back.place(
         "buttonLift", props::button(0.8f, glyphs::triangle().rolled(180).scaled(0.6f)).shape.tilted(90), {0, 0.25f, 0});
     button.moves(
         [](float value) { return Spot(0, value <= 0.5f ? -1.2f + 2.4f * value : 0.0f - 0.9f * (value - 0.5f), 0); });
-    View& ride = scene.view("camChestForward", Spot(LiftAt + Vec3{0, 12, -6}).lookingAt(LiftAt + Vec3{0, 5, 4}));
+    View& ride = scene.view("camChestForward", Spot(LiftAt + Vec3{0, 12, -6}).lookingAt(LiftAt + Vec3{0, 3, 4}));
     button.from(ride).touch({2.4f, 2.4f, 2.4f});
     walk.zoom("chestForwardZoom", LiftAt + Vec3{0, 0, -4});
     scene.via("camActionChestForward", LiftAt + Vec3{12, 10, -12}, LiftAt + Vec3{0, 5.5f, 4});
-    props::pot(scene, "pot8", Spot(-9, 0, FarFrontZ + 10)).from(walk);
+    props::pot(scene, "pot8", Spot(6, buildings::FloorTop, FarFrontZ + 16)).from(walk);
     (void)hall;
     return walk;
 }
@@ -403,9 +384,11 @@ View& buildCourt(Scene& scene, View& walk) {
                    dressing::creeper(12, 18, 7).at(-22, Low + 36, FarBackZ - 2.6f) +
                    dressing::creeper(8, 12, 9).yawed(90).at(-FarSide + 2.6f, Low + 36, 190) +
                    dressing::bunting({-FarSide + 3, Low + 24, 222}, {FarSide - 3, Low + 24, 226}, blue));
-    props::pot(scene, "pot9", Spot(-20, Low, 200)).from(court);
-    props::pot(scene, "pot10", Spot(-24, Low, 226)).from(court);
-    props::pot(scene, "pot11", Spot(-22, Low, 236)).from(court);
+    props::pot(scene, "pot9", Spot(-10, Low + buildings::FloorTop, 228)).from(court);
+    props::pot(scene, "pot10", Spot(-19, Low + buildings::FloorTop, 236)).from(court);
+    props::pot(scene, "pot11", Spot(-17, Low + buildings::FloorTop, 247)).from(court);
+    props::pot(scene, "pot28", Spot(20, Low + buildings::FloorTop, 222)).from(court);
+    props::pot(scene, "pot29", Spot(24, Low + buildings::FloorTop, 231)).from(court);
     scene.decorate(nature::fern(7).at(-30, Low, 240) + nature::fern(8).at(26, Low, 244) +
                    nature::bush(9).at(-32, Low, 196));
     return court;
@@ -439,8 +422,8 @@ View& buildEast(Scene& scene, View& court) {
     }
     scene.via("camActionLocks", {16, Low + 10, GreatDoorZ - 4}, {EastWallX, Low + 8, GreatDoorZ});
     scene.decorate(episode1::gateway(10, 14), Spot(EastWallX, Low, ChestRoomZ).facing(east));
-    props::pot(scene, "pot12", Spot(32, Low, 220)).from(eastView);
-    props::pot(scene, "pot13", Spot(30, Low, 196)).from(eastView);
+    props::pot(scene, "pot12", Spot(32, Low + buildings::FloorTop, 220)).from(eastView);
+    props::pot(scene, "pot13", Spot(30, Low + buildings::FloorTop, 196)).from(eastView);
     return eastView;
 }
 
@@ -488,10 +471,10 @@ void buildChestRoom(Scene& scene, View& eastView) {
     enter.zoomArea("chestsStepsLeftZoom", Spot(74, Low + 4, 197), {8, 8, 8});
     knightBoard(scene, 4, Spot(91.4f, DaisY + 9, DaisZ).facing(east), false);
     top.zoom("k4Zoom");
-    props::pot(scene, "pot20", Spot(52, Low, 168)).from(enter);
-    props::pot(scene, "pot21", Spot(54, Low, 206)).from(enter);
-    props::pot(scene, "pot23", Spot(58, Low, 174)).from(enter);
-    props::pot(scene, "pot24", Spot(70, Low, 166)).from(chests);
+    props::pot(scene, "pot20", Spot(59, Low, 192.5f)).from(enter);
+    props::pot(scene, "pot21", Spot(90, Low, 195)).from(chests);
+    props::pot(scene, "pot23", Spot(90, Low, 164)).from(chests);
+    props::pot(scene, "pot24", Spot(84, Low, 196)).from(chests);
 }
 
 void buildEnd(Scene& scene, View& eastView) {
@@ -505,11 +488,11 @@ void buildEnd(Scene& scene, View& eastView) {
                Spot(72, Low + 5.8f, GreatDoorZ + 5).facing(west).tilted(-30))
         .from(end)
         .item(Level13::itemKinds[Level13::Items::Key]);
-    props::pot(scene, "pot25", Spot(74, Low, GreatDoorZ - 14)).from(end);
-    props::pot(scene, "pot26", Spot(84, Low, GreatDoorZ - 5)).from(end);
-    props::pot(scene, "pot27", Spot(68, Low, GreatDoorZ + 16)).from(end);
-    props::pot(scene, "pot28", Spot(90, Low, GreatDoorZ - 18)).from(end);
-    props::pot(scene, "pot29", Spot(66, Low, GreatDoorZ - 12)).from(end);
+    // Three pots on the terrace, clear of the chest room's wall and of the portal's stand, so that their shards fall
+    // on open ground.
+    props::pot(scene, "pot25", Spot(86, Low, GreatDoorZ + 10)).from(end);
+    props::pot(scene, "pot26", Spot(78, Low, GreatDoorZ - 1)).from(end);
+    props::pot(scene, "pot27", Spot(96, Low, GreatDoorZ + 14)).from(end);
     scene.decorate(
         nature::reeds(3).at(112, Low, GreatDoorZ - 20) + nature::reeds(4).at(114, Low, GreatDoorZ + 16) +
         episode1::banner(4, 10, Color::hex(0x3f5a73)).yawed(90).at(EastWallX + 2.6f, Low + 18, GreatDoorZ - 10));

@@ -1,54 +1,18 @@
 #include "levels/episode1/13/Level13.h"
+#include "tools/player/Knights.h"
 #include "tools/player/Player.h"
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
-#include <map>
 
 namespace tolvane {
 namespace {
 
 struct Walkthrough13 : Level13 {
-    /// The shortest run of knight's leaps from one square to another over the board's squares, leaving out those
-    /// that it may not land on yet. Empty when there is none.
-    static std::vector<int> leaps(const BoardPlan& plan, int from, int to, const std::vector<int>& barred) {
-        std::map<int, int> cameFrom{{from, 0}};
-        std::deque<int> open{from};
-        while (!open.empty()) {
-            const int square = open.front();
-            open.pop_front();
-            if (square == to) break;
-            for (int next = 1; next <= Squares; ++next) {
-                const int rows = std::abs((next - 1) / 5 - (square - 1) / 5),
-                          columns = std::abs(getColNumber(next) - getColNumber(square));
-                const bool leap = (rows == 1 && columns == 2) || (rows == 2 && columns == 1);
-                if (!leap || plan.holes[std::size_t(next - 1)] || cameFrom.contains(next) ||
-                    std::ranges::find(barred, next) != barred.end())
-                    continue;
-                cameFrom[next] = square;
-                open.push_back(next);
-            }
-        }
-        if (!cameFrom.contains(to)) return {};
-        std::vector<int> way;
-        for (int square = to; square != from; square = cameFrom[square]) way.insert(way.begin(), square);
-        return way;
-    }
-
     /// Leads the knight through the board's targets in their order, by taps on the glowing squares.
     static void solveBoard(Player& player, int board) {
-        const BoardPlan& plan = boardPlans()[std::size_t(board)];
-        const ElementList& glows =
-            *std::array{&k1GlowElements, &k2GlowElements, &k3GlowElements, &k4GlowElements}[std::size_t(board)];
-        int at = plan.start;
-        for (std::size_t j = 0; j < plan.targets.size(); ++j) {
-            const std::vector<int> barred(plan.targets.begin() + std::ptrdiff_t(j) + 1, plan.targets.end());
-            const std::vector<int> way = leaps(plan, at, plan.targets[j], barred);
-            player.expect(!way.empty(), "the knight can reach its next target");
-            for (int square : way) player.tap(glows[std::size_t(square - 1)]);
-            at = plan.targets[j];
-        }
+        const BoardPlan& plan = plans[std::size_t(board)];
+        leadKnight(player, boards()[std::size_t(board)].glows, plan.start, plan.targets, plan.holes);
     }
 
     /// Moves a pillar to a stop with its levers, one stop a pull.
@@ -84,6 +48,8 @@ struct Walkthrough13 : Level13 {
     static void play(Player& player) {
         player.aside();
         player.tap(note1);
+        // Every pot can be broken from the view that it stands in.
+        player.tap(pot2, pot3, pot4);
 
         player.quest(Quest::OpenFirstDoor);
         player.tap(frontDoorZoom);
@@ -102,12 +68,16 @@ struct Walkthrough13 : Level13 {
         solveBoard(player, 1);
         player.waitUntil([] { return isAtEnd(bridge2); }, "the bridge is out");
         player.back();
+        player.aside();
+        player.tap(pot5, pot6, pot7);
 
         player.quest(Quest::OpenLiftButton);
         player.tap(overTheBridgeZoom, LRotationZoom);
         for (Element* wheel : LRotationList) player.slide(wheel, 0);
         player.waitUntil([] { return isAtEnd(buttonLift, 0.5f); }, "the lift's button is up");
         player.back();
+        player.aside();
+        player.tap(pot8);
 
         player.quest(Quest::SolvePillars);
         player.tap(chestForwardZoom, buttonLift);
@@ -133,6 +103,8 @@ struct Walkthrough13 : Level13 {
         player.waitUntil([] { return isAtEnd(lock1) && isAtEnd(lock2); }, "the first two bolts are drawn");
         player.settle();
         player.back();
+        player.aside();
+        player.tap(pot9, pot10, pot11, pot28, pot29);
 
         player.quest(Quest::GetKnightPiece);
         player.tap(downMiddle2Zoom, chestRoomEnterZoom, chestsDownZoom, chests_2_Zoom);
@@ -153,7 +125,10 @@ struct Walkthrough13 : Level13 {
         player.slide(chestLid_3, 0.7f);
         player.waitUntil([] { return isAtEnd(chestLid_3); }, "the lid has slid aside");
         player.expect(didParticles, "the sand pours out");
-        player.back(2);
+        player.back();
+        player.tap(pot21, pot23, pot24);
+        player.back();
+        player.tap(pot20);
 
         player.quest(Quest::SolveKnight4);
         player.tap(chestsStepsLeftZoom, k4Zoom);
@@ -161,6 +136,8 @@ struct Walkthrough13 : Level13 {
         player.waitUntil([] { return isAtEnd(lock4); }, "the fourth bolt is drawn");
         player.settle();
         player.back(3);
+        player.aside();
+        player.tap(pot12, pot13);
 
         player.quest(Quest::UseKnightPiece);
         player.tap(cubesPuzzleEnterZoom);
@@ -174,6 +151,8 @@ struct Walkthrough13 : Level13 {
 
         player.quest(Quest::GetKey);
         player.tap(secretDoorZoom, item_portalKeyPickup);
+        player.aside();
+        player.tap(pot25, pot26, pot27);
 
         player.quest(Quest::UseKey);
         player.use(Items::Key, placeKey);

@@ -23,16 +23,6 @@ const Element* currentCamera() {
     return CameraControls::getCurrentCamera();
 }
 
-/// A board's squares, square n at index n - 1, with none where the board lacks a square.
-ElementList onSquares(const Level17::BoardPlan& plan, Elements present) {
-    ElementList squares(Level17::Squares, nullptr);
-    std::size_t next = 0;
-    for (int n = 1; n <= Level17::Squares; ++n)
-        if (std::ranges::find(plan.holes, n) == plan.holes.end() && next < present.size())
-            squares[std::size_t(n - 1)] = present[next++];
-    return squares;
-}
-
 void timedBoardFields(SaveBlock& block, const Level17::TimedBoard& board) {
     int rows = int(board.rows.size());
     block.field(rows);
@@ -53,21 +43,6 @@ void timedBoardFields(SaveBlock& block, const Level17::TimedBoard& board) {
     }
 }
 
-void knightFields(SaveBlock& block, const KnightBoard& board) {
-    block.field(board.current);
-    block.require(board.current && board.figures.indexOf(board.current) >= 0, "a knight stands off its board");
-    for (const Elements* list : {&board.targets, &board.markers, &board.barring, &board.figures, &board.glows}) {
-        int count = int(list->size());
-        block.field(count);
-        block.require(count == int(list->size()), "a list of a board has another length");
-        for (Element* member : *list) {
-            Element* stored = member;
-            block.field(stored);
-            block.require(stored == member, "a list of a board differs from the level's own");
-        }
-    }
-}
-
 void timer(SaveBlock& block, float& timestamp) {
     block.field(timestamp);
     block.require(timestamp == -1 || timestamp >= 0, "a timer has a negative stamp");
@@ -76,16 +51,7 @@ void timer(SaveBlock& block, float& timestamp) {
 } // namespace
 
 std::array<KnightBoard, 4> Level17::boards() {
-    return {{
-        {k1CurrentElement, k1Elements, k1GlowElements, k1TargetElements, k1TargetElementsHints,
-         k1TargetElementsHintsInactive},
-        {k2CurrentElement, k2Elements, k2GlowElements, k2TargetElements, k2TargetElementsHints,
-         k2TargetElementsHintsInactive},
-        {k3CurrentElement, k3Elements, k3GlowElements, k3TargetElements, k3TargetElementsHints,
-         k3TargetElementsHintsInactive},
-        {k4CurrentElement, k4Elements, k4GlowElements, k4TargetElements, k4TargetElementsHints,
-         k4TargetElementsHintsInactive},
-    }};
+    return knights::fourBoards<Level17>();
 }
 
 std::array<Level17::TimedBoard, 4> Level17::timedBoards() {
@@ -217,16 +183,9 @@ void Level17::initKnightBoards() {
     std::array<ElementList*, 4> squares{&k1Elements, &k2Elements, &k3Elements, &k4Elements};
     std::array<ElementList*, 4> lights{&k1GlowElements, &k2GlowElements, &k3GlowElements, &k4GlowElements};
     std::array<ElementList*, 4> targets{&k1TargetElements, &k2TargetElements, &k3TargetElements, &k4TargetElements};
-    std::array<Element**, 4> knights{&k1CurrentElement, &k2CurrentElement, &k3CurrentElement, &k4CurrentElement};
-    for (std::size_t b = 0; b < 4; ++b) {
-        const BoardPlan& plan = boardPlans[b];
-        *squares[b] = onSquares(plan, figures[b]);
-        *lights[b] = onSquares(plan, glows[b]);
-        targets[b]->clear();
-        for (int target : plan.targets)
-            if (target > 0) targets[b]->push_back((*squares[b])[std::size_t(target - 1)]);
-        *knights[b] = (*squares[b])[std::size_t(plan.start - 1)];
-    }
+    std::array<Element**, 4> current{&k1CurrentElement, &k2CurrentElement, &k3CurrentElement, &k4CurrentElement};
+    for (std::size_t b = 0; b < 4; ++b)
+        knights::lay(boardPlans[b], figures[b], glows[b], *squares[b], *lights[b], *targets[b], *current[b]);
     // The boards' lists are spans of the lists above, so they are taken once those are made.
     for (const KnightBoard& board : boards()) {
         // The dim markers of the later targets show from the start.
@@ -550,7 +509,7 @@ void Level17::onUpdate() {
 
 void Level17::fields(SaveBlock& block) {
     for (const TimedBoard& board : timedBoards()) timedBoardFields(block, board);
-    for (const KnightBoard& board : boards()) knightFields(block, board);
+    for (const KnightBoard& board : boards()) board.fields(block);
     for (const ElementList* list : {&sequenceButtons, &bLaserRotations, &rLaserRotations, &bLasers, &rLasers})
         ownElementList(block, *list);
     block.ranged(ksSolved, 0, 2);

@@ -64,12 +64,8 @@ public:
     };
 
     /// A knight board: the square its knight starts on, its targets in their order, and the squares it lacks.
-    struct BoardPlan {
-        int start;
-        std::array<int, 5> targets; ///< 0 past the last.
-        std::array<int, 3> holes;   ///< 0 past the last.
-    };
-    static constexpr int Squares = 20;
+    using BoardPlan = knights::Plan;
+    static constexpr int Squares = knights::Squares;
     static constexpr std::array<BoardPlan, 4> boardPlans{{
         {15, {3, 2, 18, 19, 0}, {0, 0, 0}},
         {8, {3, 16, 5, 13, 0}, {4, 6, 14}},

@@ -1,19 +1,21 @@
+#include "engine/math/Random.h"
 #include "levels/episode1/17/Level17.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
 #include "scenery/world/Dressing.h"
 #include "scenery/world/Nature.h"
+#include "scenery/world/Weathering.h"
 
 #include <algorithm>
 #include <cmath>
 
 // The storm temple at the valley's head, late on a stormy afternoon: it stands on a lake under bruised violet cloud,
-// and low sun catches its wet stone. Two knight boards lie in the shore's paving; stepping stones lead over the water
-// to the temple's landing, where two more boards wait under shutters beside the great door. Inside, the first hall
-// holds the four boards of lit rows and the four floor stones; beyond the inner door the second hall is flooded, and
-// only one stone of each row of stepping stones carries. The hall of mirrors turns a blue and a red beam onto the two
-// eyes beside the last doors, and the portal stands in the room behind them.
+// rain falls over it, and low sun catches its wet stone. Two knight boards lie in the shore's paving; stepping stones
+// lead over the water to the temple's landing, where two more boards wait under shutters beside the great door. Inside,
+// the first hall holds the four boards of lit rows and the four floor stones; beyond the inner door the second hall is
+// flooded, and only one stone of each row of stepping stones carries. The hall of mirrors turns a blue and a red beam
+// onto the two eyes beside the last doors, and the portal stands in the room behind them.
 namespace tolvane {
 namespace {
 
@@ -21,20 +23,21 @@ using namespace solids;
 
 constexpr Theme storm = [] {
     Theme theme = episode1::valley;
-    theme.ground = Color::hex(0x6b6152);
-    theme.path = Color::hex(0x8f8678);
-    theme.rock = Color::hex(0x4f4a52);
-    theme.stone = Color::hex(0x6e6a72);
-    theme.trim = Color::hex(0x3a3440);
+    theme.ground = Color::hex(0x7a6d5c);
+    theme.path = Color::hex(0xa39a8c);
+    theme.rock = Color::hex(0x5a5460);
+    theme.stone = Color::hex(0x8a8290);
+    theme.trim = Color::hex(0x4a4252);
     theme.panel = Color::hex(0x2a2530);
-    theme.foliage = Color::hex(0x3f5236);
-    theme.water = Color::hex(0x3b3f5a);
-    theme.zenith = Color::hex(0x3c2f52);
-    theme.horizon = Color::hex(0xd79a6a);
-    theme.sun = {0.95f, 0.66f, 0.42f};
-    theme.skyLight = {0.46f, 0.4f, 0.58f};
-    theme.groundLight = {0.36f, 0.33f, 0.38f};
-    theme.sunDirection = {-0.75f, 0.28f, -0.6f};
+    theme.foliage = Color::hex(0x47603c);
+    theme.water = Color::hex(0x4c5d86);
+    theme.zenith = Color::hex(0x3a2c54);
+    theme.horizon = Color::hex(0xe8a070);
+    // A low sun under the cloud's edge, behind the player's left shoulder, and the violet light of the storm.
+    theme.sun = {1.0f, 0.7f, 0.44f};
+    theme.skyLight = {0.6f, 0.54f, 0.74f};
+    theme.groundLight = {0.5f, 0.45f, 0.5f};
+    theme.sunDirection = {-0.7f, 0.42f, -0.58f};
     theme.fogDensity = 0.0036f;
     theme.clouds = 0.95f;
     return theme;
@@ -43,78 +46,95 @@ constexpr Theme storm = [] {
 constexpr Color Violet = Color::hex(0x5a3f78), BlueBeam = Color::hex(0x6ab4ff), RedBeam = Color::hex(0xff5a4a);
 
 /// The shore, the temple's landing and its floors, the lake between them and the water of the flooded hall.
-constexpr float ShoreEnd = 28, LandingZ = 44, FrontZ = 76, InnerZ = 130, FloodEnd = 194, MirrorEnd = 250, BackZ = 292;
+constexpr float ShoreEnd = 28, LandingZ = 54, FrontZ = 76, InnerZ = 130, FloodEnd = 194, MirrorEnd = 250, BackZ = 292;
 constexpr float Floor = 3, HalfWidth = 30, WallHeight = 24;
 constexpr float StepZ[] = {146, 158, 170, 182}, StepX[] = {-8, 0, 8};
 
+// The storm's wet
+
+/// Rings that the rain strikes on still water, strewn over a patch of this half size, lying at y = 0.
+Shape rainRings(Vec2 reach, int count, int seed) {
+    Random random{std::uint64_t(seed)};
+    Shape rings;
+    const Paint paint{Color::hex(0xe4e8fa, 0.3f), Surface::Veil};
+    for (int i = 0; i < count; ++i) {
+        const auto [x, z, size] = random.ranges({{-reach.x, reach.x}, {-reach.y, reach.y}, {0.5f, 1.3f}});
+        rings += ring(size * 0.8f, size, 0.02f, paint, 14).tilted(90).at(x, 0.04f, z);
+    }
+    return rings;
+}
+
+/// Puddles on a floor, where the paving has sunk a little and holds the rain.
+Shape puddles(Vec2 reach, int count, int seed) {
+    Random random{std::uint64_t(seed) + 100};
+    Shape pools;
+    for (int i = 0; i < count; ++i) {
+        const auto [x, z, size, stretch, turn] =
+            random.ranges({{-reach.x, reach.x}, {-reach.y, reach.y}, {1.6f, 3.4f}, {1, 2.2f}, {0, 180}});
+        pools += disc(size, 0.02f, Paint{theme().water, Surface::Water}, 12)
+                     .tilted(90)
+                     .scaled({stretch, 1, 1})
+                     .yawed(turn)
+                     .at(x, 0.07f, z);
+    }
+    return pools;
+}
+
+/// A pilaster against a hall's wall with a lamp lit against the storm, facing into the hall from the wall at z = 0.
+Shape pilaster(float height) {
+    return block({3.2f, height, 1.4f}, theme().stone).at(0, height / 2, -0.7f) +
+           block({4, 1.2f, 2}, theme().trim).at(0, height - 0.6f, -0.9f) +
+           block({4, 1, 2}, theme().trim).at(0, 0.5f, -0.9f) + dressing::sconce().at(0, 11, -1.4f);
+}
+
+/// The temple's seal, carved on the stone shutters that hide the boards not yet due: a great spiral in a square frame.
+Shape coverSeal() {
+    return rim(rectangle(11, 11), 0.6f, 0.2f, theme().trim) + plate(9.6f, 9.6f, 0.1f, theme().stone.shaded(0.85f)) +
+           episode1::meander().scaled(6).at(0, 0, -0.12f);
+}
+
+/// Bronze studs and a band of the valley's spiral across a door leaf of this size whose middle is at `x`.
+Shape leafDress(float width, float height, float x) {
+    const Shape stud = disc(0.32f, 0.2f, theme().metal, 8);
+    const float reach = width / 2 - 1.6f;
+    return (episode1::meanderBand(width - 2).at(0, height * 0.62f, -0.62f) +
+            rowOf(stud, 3, {-reach, height * 0.3f, -0.62f}, {reach, height * 0.3f, -0.62f}) +
+            rowOf(stud, 3, {-reach, height * 0.85f, -0.62f}, {reach, height * 0.85f, -0.62f}))
+        .at(x, 0);
+}
+
 // The knight boards
 
-Shape knightFigure(Color color) {
-    return cone(12, 0.55f, 0.35f, 0.3f, color) + prism(10, 0.3f, 0.7f, color).at(0, 0.3f) +
-           block({0.44f, 0.5f, 0.8f}, color).tilted(-25).at(0, 1.1f, -0.15f) +
-           block({0.2f, 0.3f, 0.2f}, color).at(0, 1.45f, 0.15f);
-}
+using episode1::knightFigure;
 
 /// A board of four rows of five squares set into a floor or a wall whose face `face` is, square 1 at the upper left
 /// as its view sees it. Its view's camera is named by `camera`.
 View& knightBoard(Scene& scene, int number, std::string_view camera, const Spot& face, bool inFloor) {
-    constexpr float Pitch = 2.3f;
     const Level17::BoardPlan& plan = Level17::boardPlans[std::size_t(number - 1)];
     const std::string k = "k" + std::to_string(number);
-    Prop& board =
-        scene.place(k, plate(5 * Pitch + 1.2f, 4 * Pitch + 1.2f, 0.6f, theme().panel, 0.2f), face).untouchable();
-    View& view = board.closeUp(camera, {5 * Pitch + 2, 4 * Pitch + 2}, {0, 0, -0.3f});
-    const auto cell = [](int square) {
-        return Vec3{Pitch * float(knights::getColNumber(square) - 3), Pitch * (1.5f - float((square - 1) / 5)), 0};
-    };
-    for (int n = 1; n <= Level17::Squares; ++n) {
-        const Vec3 at = cell(n);
-        if (std::ranges::find(plan.holes, n) != plan.holes.end()) {
-            // A lacking square is a hole down into the dark water under the board.
-            board.decorate(
-                box({Pitch - 0.3f, Pitch - 0.3f, 0.2f}, Color::hex(0x15131a), 0).at(at + Vec3{0, 0, -0.55f}));
-            continue;
-        }
-        const bool light = ((knights::getColNumber(n) + (n - 1) / 5) % 2) == 0;
-        board.decorate(box({Pitch - 0.15f, Pitch - 0.15f, 0.12f}, light ? theme().stone : theme().trim, 0.04f)
-                           .at(at + Vec3{0, 0, -0.66f}));
-        const std::string square = k + "o" + std::to_string(n);
-        const Shape figure = inFloor ? knightFigure(theme().ink).tilted(-90)
-                                     : knightFigure(theme().ink).scaled({1, 1, 0.4f}).at(0, -0.8f, 0);
-        board.place(square, figure, at + Vec3{0, 0, -0.8f}).untouchable();
-        board.place(k + "Glow" + std::to_string(n), ring(0.55f, 0.95f, 0.1f, Accent, 24), at + Vec3{0, 0, -0.78f})
-            .from(view)
-            .touch({Pitch - 0.2f, Pitch - 0.2f, 1.6f});
-    }
-    // Each target square has its ring, numbered in pips beside it; one not due yet is barred by a dark cross.
-    for (std::size_t j = 0; j < plan.targets.size() && plan.targets[j] > 0; ++j) {
-        const Vec3 at = cell(plan.targets[j]) + Vec3{0, 0, -0.8f};
-        const std::string target = k + "Target" + std::to_string(j + 1);
-        board.place(target, rim(rectangle(Pitch - 0.2f, Pitch - 0.2f), 0.18f, 0.1f, Energy), at).untouchable();
-        if (j > 0)
-            board
-                .place(target + "Inactive",
-                       (block({1.9f, 0.3f, 0.14f}, theme().panel, 0).rolled(45) +
-                        block({1.9f, 0.3f, 0.14f}, theme().panel, 0).rolled(-45))
-                           .at(0, 0, -0.1f),
-                       at)
-                .untouchable();
-        board.decorate(glyphs::pips(int(j) + 1).scaled(0.5f), at + Vec3{0.8f, 0.85f, 0.3f});
-    }
-    board.decorate(rim(rectangle(5 * Pitch + 1.2f, 4 * Pitch + 1.2f), 0.4f, 0.5f, theme().trim).at(0, 0, -0.3f));
-    return view;
+    // A lacking square is a hole down into the dark water under the board.
+    return episode1::knightBoard(scene,
+                                 {.number = number,
+                                  .camera = camera,
+                                  .targets = plan.targets,
+                                  .holes = plan.holes,
+                                  .inFloor = inFloor,
+                                  .hole = Color::hex(0x15131a),
+                                  .glow = [k](int square) { return k + "Glow" + std::to_string(square); }},
+                                 face);
 }
 
 // The shore
 
 void buildLand(Scene& scene) {
     Terrain land = episode1::ground({0, -40}, 220, 17);
-    land.pad({0, 0, 2}, 90, 52);
+    // The shore's pad ends short of the quay, so that the lake comes right up to its wall.
+    land.pad({0, 0, -6}, 90, 40);
     // The lake's bed lies well under its water from the shore to the far ridges.
-    land.basin({0, -0.6f, 180}, 150, 12);
+    land.basin({0, -0.6f, 200}, 190, 12);
     land.path({{3, 0, -60}, {0, 0, 0}, {0, 0, ShoreEnd}});
     scene.decorate(episode1::dress(land, 24));
-    scene.decorate(landforms::water(900, 260), {0, -0.6f, 170});
+    scene.decorate(landforms::water(900, 300), {0, -0.6f, 175});
     // The lake fills the valley's head between two dark ridges.
     scene.decorate(landforms::cliff(260, 70, 17).yawed(90).at(-150, 0, 190) +
                    landforms::cliff(260, 80, 18).yawed(-90).at(150, 0, 170) +
@@ -129,6 +149,8 @@ void buildLand(Scene& scene) {
 View& buildShore(Scene& scene) {
     View& start = scene.view("camMain", {0, 0, 0}, {0, 8, 60});
     scene.place("Roundcube", buildings::paving(44, 30, theme().path), Spot(0, 0.05f, 20)).untouchable();
+    // The paving is a quay: its wall of wet stone drops into the lake.
+    scene.decorate(box({44.6f, 4, 30.6f}, theme().stone, 0.3f).at(0, -4, 20));
     // Board 1 lies in the paving on the left, board 4 on the right.
     knightBoard(scene, 1, "camChessPuzzle1", Spot(-11, 0.35f, 18).tilted(90), true);
     start.zoom("chessPuzzle1Zoom");
@@ -165,9 +187,13 @@ View& buildShore(Scene& scene) {
     props::pot(scene, "pot2", Spot(18, 0, 6)).from(start);
     props::pot(scene, "pot3", Spot(-24, 0, 14)).from(start);
 
+    // Rain on the lake, the lilies by the reeds, and the rain that stands in the quay's hollows.
+    scene.decorate(rainRings({50, 9}, 70, 17).at(0, -0.6f, 38) + nature::lilyPad(1).at(-18, -0.55f, 36) +
+                   nature::lilyPad(3).at(21, -0.55f, 33) + nature::lilyPad(2).at(-31, -0.55f, 43) +
+                   nature::lilyPad(5).at(33, -0.55f, 44) + puddles({19, 13}, 7, 17).at(0, 0.05f, 20));
     // The stones over the water to the landing.
-    for (int i = 0; i < 3; ++i)
-        scene.decorate(nature::steppingStone(i + 1).at(float(i % 2) * 3 - 1.5f, -0.4f, ShoreEnd + 3 + 4.2f * float(i)));
+    for (int i = 0; i < 4; ++i)
+        scene.decorate(nature::steppingStone(i + 1).at(float(i % 2) * 3 - 1.5f, -0.4f, ShoreEnd + 3 + 4.5f * float(i)));
     scene.via("camActionChessPuzzle1", {-24, 14, 2}, {0, 14, FrontZ});
     scene.via("camActionChessPuzzle2", {24, 14, 2}, {0, 14, FrontZ});
     return start;
@@ -178,7 +204,9 @@ View& buildShore(Scene& scene) {
 void buildTempleWalls(Scene& scene) {
     const Color dark = theme().trim;
     // Three halls one behind the other, roofless to the storm, on a plinth over the lake.
-    scene.decorate(box({2 * HalfWidth + 12, Floor, BackZ - LandingZ + 8}, dark).at(0, 0, (LandingZ + BackZ) / 2 - 4));
+    // Its stairs stand out in front of it, down into the water.
+    scene.decorate(
+        box({2 * HalfWidth + 12, Floor + 2, BackZ - LandingZ + 1}, dark).at(0, -2, (LandingZ + BackZ - 1) / 2));
     // The flooded hall between them has no floor but its stepping stones.
     scene.decorate(buildings::paving(2 * HalfWidth, InnerZ - FrontZ).at(0, Floor, (FrontZ + InnerZ) / 2) +
                    buildings::paving(2 * HalfWidth, BackZ - FloodEnd).at(0, Floor, (FloodEnd + BackZ) / 2));
@@ -199,7 +227,8 @@ void buildTempleWalls(Scene& scene) {
 }
 
 View& buildFront(Scene& scene, View& start) {
-    View& steps = scene.view("camFrontSteps", {0, Floor, LandingZ}, {0, Floor + 9, FrontZ});
+    // The view of the front stands on the last stone at the foot of the stairs, with the lake all round.
+    View& steps = scene.view("camFrontSteps", {0, 0.2f, LandingZ - 10}, {0, Floor + 9, FrontZ});
     start.zoom("frontStepsZoom", {1.5f, 0, ShoreEnd + 3});
     scene.decorate(buildings::stairs(16, Floor, 6).at(0, 0, LandingZ - 7));
 
@@ -212,10 +241,10 @@ View& buildFront(Scene& scene, View& start) {
     steps.zoom("chessPuzzle3Zoom");
     Prop& leftLid = scene.place("k2Lid", block({13.6f, 11, 0.8f}, theme().stone), leftFace.moved(0, -5.5f, -1.2f));
     leftLid.glides({0, 12.5f, 0}).untouchable();
-    leftLid.decorate(episode1::meanderBand(12).at(0, 0.8f, -0.45f));
+    leftLid.decorate(episode1::meanderBand(12).at(0, 0.8f, -0.45f) + coverSeal().scaled(0.7f).at(0, 5.5f, -0.4f));
     Prop& rightLid = scene.place("k3Lid", block({13.6f, 11, 0.8f}, theme().stone), rightFace.moved(0, -5.5f, -1.2f));
     rightLid.glides({0, 12.5f, 0}).untouchable();
-    rightLid.decorate(episode1::meanderBand(12).at(0, 0.8f, -0.45f));
+    rightLid.decorate(episode1::meanderBand(12).at(0, 0.8f, -0.45f) + coverSeal().scaled(0.7f).at(0, 5.5f, -0.4f));
     // The broken knights of the second board lie at its foot.
     for (int i = 4; i <= 6; ++i)
         scene
@@ -226,13 +255,13 @@ View& buildFront(Scene& scene, View& start) {
     // The great door sinks into the landing: half way for each of the two boards beside it.
     Prop& group = scene.place("empDoorFirst", {}, Spot(0, Floor, FrontZ));
     Prop& door = group.place("frontDoor", props::door(14, 18), {0, 0, 0.4f});
-    door.slides({0, -18.5f, 0}).untouchable();
+    door.slides({0, -18.5f, 0}).untouchable().decorate(leafDress(14, 18, 0));
     steps.zoomArea("templeEnterZoom", Spot(0, Floor + 9, FrontZ), {14, 18, 2});
     Prop& sand = scene.attach("PParticlesSand", {}, Spot(0, Floor + 18.5f, FrontZ - 1.2f));
     sand.object().add<ParticleSystem>(episode1::fallingSand(14, 4));
 
-    props::pot(scene, "pot4", Spot(-8, Floor, LandingZ + 6)).from(steps);
-    props::pot(scene, "pot5", Spot(9, Floor, LandingZ + 5)).from(steps);
+    props::pot(scene, "pot4", Spot(-5, Floor, LandingZ + 9)).from(steps);
+    props::pot(scene, "pot5", Spot(5.5f, Floor, LandingZ + 8)).from(steps);
     scene.via("camActionChessPuzzle3", {14, Floor + 10, LandingZ - 2}, {0, Floor + 8, FrontZ});
     scene.via("camActionChessPuzzle4", {-14, Floor + 10, LandingZ - 2}, {0, Floor + 8, FrontZ});
     return steps;
@@ -255,7 +284,8 @@ View& timedBoard(Scene& scene, std::size_t index, int number, std::size_t rows, 
     const float width = float(buttons) * Pitch + 4, height = float(rows) * Pitch + 1.6f;
     Prop& panel = scene.place("puzzle" + std::to_string(number) + "Panel", props::panel({width, height}), face);
     panel.untouchable();
-    View& view = panel.closeUp("camPuzzle" + std::to_string(number), {width + 6, height + 9}, {1.5f, 2.5f, 0});
+    // Wide enough to show the shutter of the seal at its left, which opens when the board is solved.
+    View& view = panel.closeUp("camPuzzle" + std::to_string(number), {width + 11, height + 9}, {-1, 2.5f, 0});
     for (std::size_t r = 0; r < rows; ++r) {
         const float y = Pitch * (float(rows - 1) / 2 - float(r));
         const std::string row = p + "r" + std::to_string(r + 1);
@@ -278,8 +308,10 @@ View& timedBoard(Scene& scene, std::size_t index, int number, std::size_t rows, 
     lever.from(view);
     scene.decorate(props::groove({0, -travel}).at(0, 0, 0.3f), face.moved(width / 2 + 1.8f, height / 2 - 1, -0.3f));
     // Solved, the shutter over the board's seal slides aside.
-    Prop& lid = scene.place("puzzleRot" + std::to_string(number) + "_Lid", block({3, 3, 0.5f}, theme().stone),
-                            face.moved(-width / 2 - 2.4f, height / 2 - 1.5f, -0.6f));
+    // It hangs over the whole of the seal, so that none of the seal's light shows before its time.
+    Prop& lid =
+        scene.place("puzzleRot" + std::to_string(number) + "_Lid", block({3, 3, 0.5f}, theme().stone).at(0, -1.5f, 0),
+                    face.moved(-width / 2 - 2.4f, height / 2 - 1.5f, -0.6f));
     lid.slides({0, -3.4f, 0}).untouchable();
     scene.decorate(disc(1.2f, 0.2f, glow(Energy, 0.6f)), face.moved(-width / 2 - 2.4f, height / 2 - 1.5f, -0.3f));
     return view;
@@ -307,10 +339,10 @@ View& buildFirstHall(Scene& scene, View& steps) {
     // They sink into the floor, below the hall's paving.
     Prop& cover3 = scene.place("p3Lid", block({16, 19, 1}, theme().stone), left3.moved(0, -9, -1.8f));
     cover3.slides({0, -19.5f, 0}).untouchable();
-    cover3.decorate(episode1::meanderBand(14).at(0, 17, -0.55f));
+    cover3.decorate(episode1::meanderBand(14).at(0, 17, -0.55f) + coverSeal().at(0, 9, -0.5f));
     Prop& cover5 = scene.place("p5Lid", block({16, 21, 1}, theme().stone), right5.moved(0, -9, -1.8f));
     cover5.slides({0, -21.5f, 0}).untouchable();
-    cover5.decorate(episode1::meanderBand(14).at(0, 19, -0.55f));
+    cover5.decorate(episode1::meanderBand(14).at(0, 19, -0.55f) + coverSeal().at(0, 9, -0.5f));
 
     // The four floor stones around the hall's middle, pressed in the order that the sign by the inner door shows.
     View& middle = scene.view("camButtonsPuzzle", {0, Floor, 102}, {0, Floor + 2, 124});
@@ -334,14 +366,22 @@ View& buildFirstHall(Scene& scene, View& steps) {
         stone.from(middle).touch({3.2f, 3, 3.2f}, {0, 0.8f, 0});
         order.push_back({stones[std::size_t(i)].x / 6, (stones[std::size_t(i)].z - 10) / 4});
     }
-    // Seen from above as the hall lies: the stones' places, joined in their order from the first.
+    // Seen from above as the hall lies: the stones' places, joined in their order from the first. It stands on a low
+    // stele amid the four stones, so that it is before the player wherever the stones are in sight.
+    const Spot clue = Spot(0, Floor, 120);
+    scene.decorate(episode1::stele(5, 5.6f), clue);
     scene.decorate(
-        clues::plaque(clues::path(order) + glyphs::dot().scaled(0.8f).at(order[0].x, order[0].y), 0.5f).scaled(1.4f),
-        Spot(-11, Floor + 8, InnerZ - 2.2f));
+        clues::plaque(clues::path(order) + glyphs::dot().scaled(0.8f).at(order[0].x, order[0].y), 0.5f).scaled(1.1f),
+        clue.moved(0, 3.4f, -0.7f));
 
     scene.place("note2", props::note(), Spot(11, Floor + 4, InnerZ - 2.3f)).from(middle).alsoFrom(hall);
-    props::pot(scene, "pot6", Spot(-22, Floor, 84)).from(hall);
+    props::pot(scene, "pot6", Spot(-22, Floor, 103)).from(hall);
     props::pot(scene, "pot7", Spot(22, Floor, 104)).from(hall);
+    // Lamps on the pilasters between the boards, lit against the storm, and the rain standing on the floor.
+    for (float z : {81.0f, 104.0f})
+        scene.decorate(pilaster(WallHeight).at(Spot(-HalfWidth, Floor, z).facing(west)) +
+                       pilaster(WallHeight).at(Spot(HalfWidth, Floor, z).facing(east)));
+    scene.decorate(puddles({21, 8}, 8, 18).at(0, Floor, 92));
     scene.decorate(nature::fern(17).at(-26, Floor, 124) + nature::fern(18).at(25, Floor, 84) +
                    dressing::bunting({-HalfWidth, Floor + 24, 100}, {HalfWidth, Floor + 24, 104}, Violet));
 
@@ -353,8 +393,14 @@ View& buildFirstHall(Scene& scene, View& steps) {
 
     // The inner door's leaves slide apart into the wall.
     Prop& inner = scene.place("empDoorTwo", {}, Spot(0, Floor, InnerZ));
-    inner.place("door2Left", props::door(7, 18).at(-3.5f, 0), {0, 0, 0.4f}).slides({-7.5f, 0, 0}).untouchable();
-    inner.place("door2Right", props::door(7, 18).at(3.5f, 0), {0, 0, 0.4f}).slides({7.5f, 0, 0}).untouchable();
+    inner.place("door2Left", props::door(7, 18).at(-3.5f, 0), {0, 0, 0.4f})
+        .slides({-7.5f, 0, 0})
+        .untouchable()
+        .decorate(leafDress(7, 18, -3.5f));
+    inner.place("door2Right", props::door(7, 18).at(3.5f, 0), {0, 0, 0.4f})
+        .slides({7.5f, 0, 0})
+        .untouchable()
+        .decorate(leafDress(7, 18, 3.5f));
     middle.zoomArea("templeMidStartZoom", Spot(0, Floor + 9, InnerZ), {14, 18, 2});
     return middle;
 }
@@ -367,6 +413,13 @@ View& buildFloodedHall(Scene& scene) {
         landforms::water(2 * HalfWidth, FloodEnd - InnerZ - 8).at(0, Floor - 1.2f, (InnerZ + FloodEnd) / 2 + 2));
     scene.decorate(box({2 * HalfWidth, 1, 6}, theme().stone).at(0, Floor - 0.5f, InnerZ + 3) +
                    box({2 * HalfWidth, 1, 6}, theme().stone).at(0, Floor - 0.5f, FloodEnd - 3));
+    // The storm rains into the flooded hall; pilasters stand in its water with their lamps above it.
+    scene.decorate(rainRings({28, 28}, 90, 19).at(0, Floor - 1.2f, 162) +
+                   nature::lilyPad(7).at(-22, Floor - 1.15f, 150) + nature::lilyPad(9).at(23, Floor - 1.15f, 176) +
+                   nature::lilyPad(4).at(-20, Floor - 1.15f, 186));
+    for (float z : {160.0f, 184.0f})
+        scene.decorate(pilaster(WallHeight + 1.2f).at(Spot(-HalfWidth, Floor - 1.2f, z).facing(west)) +
+                       pilaster(WallHeight + 1.2f).at(Spot(HalfWidth, Floor - 1.2f, z).facing(east)));
     View* from = &edge;
     for (int s = 0; s < 4; ++s) {
         const int carries = Level17::carryingStone[std::size_t(s)];
@@ -431,12 +484,17 @@ Prop& mirror(Scene& scene, std::string_view name, Vec3 at, Vec3 in, Vec3 out, co
     const Vec3 normal = normalized(normalized(out - at) - normalized(at - in));
     const float heading = degrees(maths::atan2(normal.x, normal.z));
     scene.decorate(prism(8, 1.3f, at.y - Floor - 1.6f, theme().trim), Spot(at.x, Floor, at.z));
+    // Polished bronze that holds the storm: violet below, the pale of the clouds' edge above, and a streak of the
+    // low sun across it. Its frame is what the finger turns, and the beam strikes the middle of its glass.
+    const Color sunStreak = Color::hex(0xf6e6cf);
+    const Shape glass =
+        graded(block({2.6f, 3, 0.1f}, shining(Color::white)), Color::hex(0x5d6596), Color::hex(0xc8cdea))
+            .at(0, 0.2f, -0.2f) +
+        block({0.34f, 2.2f, 0.04f}, shining(sunStreak)).rolled(-32).at(-0.5f, 0.6f, -0.27f) +
+        block({0.14f, 1.7f, 0.04f}, shining(sunStreak)).rolled(-32).at(0.25f, 0.7f, -0.27f);
+    const Shape face = block({3, 3.4f, 0.35f}, Accent) + glass + block({2.6f, 3, 0.1f}, theme().trim).at(0, 0.2f, 0.2f);
     Prop& turner =
-        scene.place(name,
-                    block({3, 3.4f, 0.35f}, Accent).yawed(heading) +
-                        block({2.6f, 3, 0.1f}, shining(Color::hex(0xdfe4f2))).at(0, 0, -0.2f).yawed(heading) +
-                        prism(8, 0.9f, 0.8f, Accent).at(0, -2.1f),
-                    Spot(at));
+        scene.place(name, face.at(0, -1.7f, 0).yawed(heading) + prism(8, 0.9f, 0.8f, Accent).at(0, -2.1f), Spot(at));
     turner.orient({0, 0, 1}, Vec3::up).from(view).touch({4, 5, 4});
     return turner;
 }
@@ -487,6 +545,11 @@ View& buildMirrorHall(Scene& scene, View& far) {
     const auto eye = [&scene](std::string_view dark, std::string_view lit, Spot at, Color color) {
         scene.place(dark, disc(1.6f, 0.3f, theme().panel), at.moved(0, 0, 0.15f)).untouchable();
         scene.place(lit, disc(1.3f, 0.2f, glow(color, 0.8f)), at.moved(0, 0, -0.1f)).untouchable();
+        // A carved sun of stone round each eye, its rays in the colour of the beam that it waits for.
+        Shape rays = ring(1.7f, 2.5f, 0.35f, theme().stone, 16);
+        for (int i = 0; i < 8; ++i)
+            rays += plate(0.4f, 1.3f, 0.25f, color.shaded(0.7f)).at(0, 3.3f).rolled(45 * float(i));
+        scene.decorate(rays, at.moved(0, 0, 0.3f));
     };
     eye("target", "targetBActive", Spot(targetB), BlueBeam);
     eye("testBend", "targetRActive", Spot(targetR), RedBeam);
@@ -495,14 +558,23 @@ View& buildMirrorHall(Scene& scene, View& far) {
     scene.decorate(props::noteSign().scaled(1.4f), Spot(noteEye).facing(south).moved(0, 2.6f, -0.2f));
 
     Prop& last = scene.place("empDoorLast", {}, Spot(0, Floor, MirrorEnd));
-    last.place("doorLastLeft", props::door(7, 18).at(-3.5f, 0), {0, 0, 0.4f}).slides({-7.5f, 0, 0}).untouchable();
-    last.place("doorLastRight", props::door(7, 18).at(3.5f, 0), {0, 0, 0.4f}).slides({7.5f, 0, 0}).untouchable();
+    last.place("doorLastLeft", props::door(7, 18).at(-3.5f, 0), {0, 0, 0.4f})
+        .slides({-7.5f, 0, 0})
+        .untouchable()
+        .decorate(leafDress(7, 18, -3.5f));
+    last.place("doorLastRight", props::door(7, 18).at(3.5f, 0), {0, 0, 0.4f})
+        .slides({7.5f, 0, 0})
+        .untouchable()
+        .decorate(leafDress(7, 18, 3.5f));
     middle.zoomArea("endLastRoomZoom", Spot(0, Floor + 9, MirrorEnd), {14, 18, 2});
 
     scene.via("camActionTargetB", {-8, Floor + 12, 234}, {-16, y, MirrorEnd});
-    scene.via("camActionTargetR", {4, Floor + 12, 232}, {10, y, MirrorEnd});
+    scene.via("camActionTargetR", {16, Floor + 12, 234}, {10, y, MirrorEnd});
     scene.via("camActionLaserMidDoor", {0, Floor + 10, 226}, {0, Floor + 8, MirrorEnd});
     props::pot(scene, "pot9", Spot(22, Floor, FloodEnd + 8)).from(far);
+    scene.decorate(pilaster(WallHeight).at(Spot(-HalfWidth, Floor, 242).facing(west)) +
+                   pilaster(WallHeight).at(Spot(HalfWidth, Floor, 242).facing(east)) +
+                   puddles({20, 9}, 7, 20).at(0, Floor, 214));
     return middle;
 }
 
@@ -511,6 +583,9 @@ void buildEnd(Scene& scene) {
     episode1::portalRing(end, Spot(0, Floor, BackZ - 12).facing(north));
     scene.decorate(episode1::banner(4, 12, Violet).at(14, Floor + 20, BackZ - 2.6f).withMirror() +
                    nature::fern(19).at(-22, Floor, BackZ - 8) + nature::fern(20).at(22, Floor, BackZ - 6));
+    scene.decorate(pilaster(WallHeight).at(Spot(-HalfWidth, Floor, 264).facing(west)) +
+                   pilaster(WallHeight).at(Spot(HalfWidth, Floor, 264).facing(east)) +
+                   puddles({18, 6}, 5, 21).at(0, Floor, 268));
     scene.unseen({"Cylinder", "hintLeft"});
 }
 
@@ -527,6 +602,11 @@ void buildLevelScene<17>() {
     View& far = buildFloodedHall(scene);
     buildMirrorHall(scene, far);
     buildEnd(scene);
+    // The storm's rain over the shore and the roofless halls.
+    constexpr Color Rain = Color::hex(0xd8def5, 0.24f);
+    ambience::rain(scene, Spot(0, 22, 20), {44, 22, 40}, 900, Rain, {-6, 0, 3});
+    ambience::rain(scene, Spot(0, Floor + 20, (LandingZ + BackZ) / 2), {34, 20, (BackZ - LandingZ) / 2}, 2600, Rain,
+                   {-6, 0, 3});
     scene.finish();
 }
 

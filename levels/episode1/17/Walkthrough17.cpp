@@ -1,61 +1,18 @@
 #include "levels/episode1/17/Level17.h"
+#include "tools/player/Knights.h"
 #include "tools/player/Player.h"
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
-#include <map>
 
 namespace tolvane {
 namespace {
 
 struct Walkthrough17 : Level17 {
-    static bool lacks(const BoardPlan& plan, int square) {
-        return std::ranges::find(plan.holes, square) != plan.holes.end();
-    }
-
-    /// The shortest run of knight's leaps from one square to another over the board's squares, leaving out those
-    /// that it may not land on yet. Empty when there is none.
-    static std::vector<int> leaps(const BoardPlan& plan, int from, int to, const std::vector<int>& barred) {
-        std::map<int, int> cameFrom{{from, 0}};
-        std::deque<int> open{from};
-        while (!open.empty()) {
-            const int square = open.front();
-            open.pop_front();
-            if (square == to) break;
-            for (int next = 1; next <= Squares; ++next) {
-                const int rows = std::abs((next - 1) / 5 - (square - 1) / 5),
-                          columns = std::abs(knights::getColNumber(next) - knights::getColNumber(square));
-                const bool leap = (rows == 1 && columns == 2) || (rows == 2 && columns == 1);
-                if (!leap || lacks(plan, next) || cameFrom.contains(next) ||
-                    std::ranges::find(barred, next) != barred.end())
-                    continue;
-                cameFrom[next] = square;
-                open.push_back(next);
-            }
-        }
-        if (!cameFrom.contains(to)) return {};
-        std::vector<int> way;
-        for (int square = to; square != from; square = cameFrom[square]) way.insert(way.begin(), square);
-        return way;
-    }
-
     /// Leads the knight through the board's targets in their order, by taps on the glowing squares.
     static void solveBoard(Player& player, std::size_t board) {
         const BoardPlan& plan = boardPlans[board];
-        const ElementList& glows =
-            *std::array{&k1GlowElements, &k2GlowElements, &k3GlowElements, &k4GlowElements}[board];
-        int at = plan.start;
-        for (std::size_t j = 0; j < plan.targets.size() && plan.targets[j] > 0; ++j) {
-            std::vector<int> barred;
-            for (std::size_t later = j + 1; later < plan.targets.size(); ++later)
-                if (plan.targets[later] > 0 && plan.targets[later] != plan.targets[j])
-                    barred.push_back(plan.targets[later]);
-            const std::vector<int> way = leaps(plan, at, plan.targets[j], barred);
-            player.expect(!way.empty(), "the knight can reach its next target");
-            for (int square : way) player.tap(glows[std::size_t(square - 1)]);
-            at = plan.targets[j];
-        }
+        leadKnight(player, boards()[board].glows, plan.start, plan.targets, plan.holes);
     }
 
     /// Pulls the board's lever down and presses the right button of each row as the row lights.

@@ -57,6 +57,28 @@ TEST_F(KnightBoardTest, ColumnsRunOneToFiveAlongEveryRow) {
         EXPECT_EQ(knights::getColNumber(square), column) << square;
 }
 
+// A board laid from its plan puts the scene's members on the squares that it has, in their order, and leaves a hole's
+// place empty; its targets are the figures of their squares, its lists end at their first 0, and the knight stands
+// on its first square.
+TEST_F(KnightBoardTest, ABoardLaidFromItsPlanLeavesItsHolesEmpty) {
+    start();
+    const knights::Plan plan{4, {8, 3}, {2, 14}};
+    EXPECT_EQ(plan.targetCount(), 2);
+    EXPECT_FALSE(plan.lacks(0));
+    const ElementList present(figures.begin(), figures.begin() + Squares - 2);
+    ElementList onSquares, glowsOnSquares, targetFigures;
+    Element* knight = nullptr;
+    knights::lay(plan, present, present, onSquares, glowsOnSquares, targetFigures, knight);
+    ASSERT_EQ(onSquares.size(), std::size_t(Squares));
+    EXPECT_EQ(glowsOnSquares, onSquares);
+    const std::vector<std::pair<int, Element*>> squares{{1, figures[0]},   {2, nullptr},  {3, figures[1]},
+                                                        {13, figures[11]}, {14, nullptr}, {15, figures[12]},
+                                                        {20, figures[17]}};
+    for (const auto& [square, member] : squares) EXPECT_EQ(onSquares[std::size_t(square - 1)], member) << square;
+    EXPECT_EQ(targetFigures, (ElementList{figures[6], figures[1]}));
+    EXPECT_EQ(knight, figures[2]);
+}
+
 TEST_F(KnightBoardTest, TheSquaresAKnightsMoveAwayGlowAndAHoleNever) {
     start();
     const std::vector<std::pair<int, std::vector<int>>> cases{
