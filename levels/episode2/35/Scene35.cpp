@@ -54,6 +54,24 @@ Shape hollowTemple(float width, float depth, float height, bool openBack = false
     return walls + episode2::gateway(DoorWidth, DoorHeight);
 }
 
+/// What the forest has made of a temple's court: columns in its corners, ivy down its back wall, a band of water eyes
+/// round the walls and ferns where the paving has cracked. Nothing stands in the middle, where its puzzles are.
+Shape templeCourt(float width, float depth, float height, int seed) {
+    const float inX = width / 2 - 3.2f;
+    Shape court = episode2::column(height - 4).at(inX, 0, 4).withMirror() +
+                  episode2::column(height - 9, 1.4f).at(inX, 0, depth - 4).withMirror();
+    court = court + episode2::vines(width * 0.4f, 9, seed).at(-width * 0.18f, height - 1, depth - 1.7f) +
+            episode2::vines(width * 0.25f, 6, seed + 5).at(width * 0.25f, height - 1, depth - 1.7f);
+    for (const float across : {-1.0f, 1.0f})
+        court =
+            court +
+            episode2::eyeBand(depth - 12).yawed(across * -90).at(across * (width / 2 - 1.6f), height - 7, depth / 2);
+    court = court + nature::fern(seed).at(-inX + 1.5f, 0, depth * 0.45f) +
+            nature::fern(seed + 2).yawed(160).at(inX - 1.5f, 0, depth * 0.7f) +
+            nature::mushrooms(seed).at(inX - 0.5f, 0, 6.5f);
+    return court;
+}
+
 /// The left temple stands at -x, the right one at +x.
 float side(bool left) {
     return left ? -1.0f : 1.0f;
@@ -67,7 +85,9 @@ void buildLand(Scene& scene) {
         land.pad({side(left) * ArmX, 0, TempleZ + 10}, 40, 70);
         land.pad({side(left) * 22, 0, 50}, 14, 70);
     }
-    land.pad({0, 0, TerraceZ + 30}, 70, 80).pad({0, 0, PortalZ}, 50, 40);
+    land.pad({0, 0, TerraceZ + 20}, 70, 60).pad({0, 0, PortalZ + 8}, 50, 30);
+    // The basin behind the middle temple, dry until the falls are stopped.
+    land.chasm({{0, BasinFloor, BasinNear}, {0, BasinFloor, BasinFar + 6}}, 64);
     land.path({{0, 0, StartZ - 20}, {0, 0, StartZ}, {0, 0, CrossZ}})
         .path({{-ArmX, 0, CrossZ}, {ArmX, 0, CrossZ}})
         .path({{-ArmX, 0, CrossZ}, {-ArmX, 0, TempleZ}})
@@ -161,7 +181,11 @@ void buildRing(Scene& scene, bool left) {
         .place(fmt::format("temple{}_LaserSmall", name), props::laser(episode2::Jade, 0.4f).shape.scaled({1, 1, 1}),
                top.moved(0, 1, 0))
         .untouchable();
-    scene.place(left ? "empCrystal_Left" : "empCrystal_Right", prism(6, 1, 2.4f, theme().crystal), top.moved(0, 5, 0))
+    // The crystal stands on a post just behind the ring, and shows through it once the ring is raised.
+    scene.decorate(block({0.9f, 7, 0.9f}, theme().trim), top.moved(0, -3.2f, 1.8f));
+    scene
+        .place(left ? "empCrystal_Left" : "empCrystal_Right", prism(6, 1, 2.4f, theme().crystal),
+               top.moved(0, 3.8f, 1.8f))
         .untouchable();
 }
 
@@ -203,6 +227,7 @@ void buildLeftTemple(Scene& scene, View& templeView) {
     View& inside = scene.view("camTempleLeftEnter", {x, 0, TempleZ + 4}, {x, 7, TempleZ + 30});
     templeView.zoomArea("templeLeftEnterZoom", Spot(x, DoorHeight / 2, TempleZ - 0.6f), {DoorWidth, DoorHeight, 2});
     scene.decorate(buildings::paving(24, 28, theme().trim), Spot(x, 0.05f, TempleZ + 16));
+    scene.decorate(templeCourt(TempleWidth, TempleDepth, 26, 3), Spot(x, 0, TempleZ));
     const Spot back{x, 0, TempleZ + 28};
 
     const Spot first = back.moved(-6, 9, -0.5f), second = back.moved(6, 9, -0.5f);
@@ -274,8 +299,9 @@ View& buildRotationBoard(Scene& scene, const Spot& at, std::string_view face, st
     table.place(holder, {}, {}).untouchable();
     for (int i = 0; i < count; ++i) {
         const Vec2 cell = gridCell(i, columns, rows, {Pitch, Pitch});
+        // Round, so that a piece turning in its cell keeps clear of its neighbours.
         const Shape piece =
-            box({Pitch - 0.3f, 0.5f, Pitch - 0.3f}, theme().panel, 0.1f) + pieceCarving(twoWay[i]).at(0, 0.28f, 0);
+            disc(Pitch / 2 - 0.2f, 0.5f, theme().panel, 24).tilted(-90) + pieceCarving(twoWay[i]).at(0, 0.28f, 0);
         table
             .place(scene.pathOf(*pieces[i]).substr(scene.pathOf(*pieces[i]).rfind('.') + 1), piece,
                    Spot(cell.x, 0.25f, cell.y))
@@ -295,6 +321,7 @@ void buildRightTemple(Scene& scene, View& templeView) {
     View& inside = scene.view("camTempleRightEnter", {x, 0, TempleZ + 4}, {x, 5, TempleZ + 30});
     templeView.zoomArea("templeRightEnter", Spot(x, DoorHeight / 2, TempleZ - 0.6f), {DoorWidth, DoorHeight, 2});
     scene.decorate(buildings::paving(24, 28, theme().trim), Spot(x, 0.05f, TempleZ + 16));
+    scene.decorate(templeCourt(TempleWidth, TempleDepth, 26, 8), Spot(x, 0, TempleZ));
     const Spot left{x - 7, 5, TempleZ + 18}, right{x + 7, 5, TempleZ + 18}, middle{x, 5, TempleZ + 26};
     buildRotationBoard(scene, left, "empTempleRightLeftPuzzle", "empPuzzleJigLeft", piecesLeft, TwoWayLeft,
                        L::puzzleJigLeftCorrect, "camTempleRightLeftPuzzle");
@@ -309,9 +336,14 @@ void buildRightTemple(Scene& scene, View& templeView) {
          {std::pair{"templeRightLeftPuzzleLid", left}, std::pair{"templeRightRightPuzzleLid", right},
           std::pair{"templeRightMiddlePuzzleLid", middle}}) {
         const bool open = std::string_view(lid) == "templeRightLeftPuzzleLid";
-        Prop& cover = open ? scene.place(lid, {}, at.moved(-5, -4, 0)) : scene.place(lid, {}, at.moved(0, 0.6f, 0));
-        if (!open) cover.decorate(block({8.2f, 0.6f, 8.2f}, theme().stone));
-        cover.glides({0, -6, 0}).untouchable();
+        if (open) {
+            scene.place(lid, {}, at.moved(-5, -4, 0)).glides({0, -6, 0}).untouchable();
+            continue;
+        }
+        // A slab over the pieces, hinged along the table's back edge: it swings up and over, clear of the board.
+        Prop& cover = scene.place(lid, {}, at.moved(0, 0.6f, 0));
+        cover.decorate(block({8.2f, 0.6f, 8.2f}, theme().stone));
+        cover.swings(110, Vec3::right, {0, 0, 4.1f}).untouchable();
     }
     scene.via("camTempleRightAction", {x - 3, 9, TempleZ + 8}, right.position);
     scene.via("camTempleRightAction2", {x + 3, 9, TempleZ + 8}, middle.position);
@@ -427,6 +459,15 @@ View& buildMiddleFront(Scene& scene, View& leftRim, View& rightRim) {
 void buildMiddleHall(Scene& scene) {
     View& hall = scene.view("camTempleMiddleEnter", {0, 0, MiddleZ + 6}, {0, 6, BasinNear});
     scene.decorate(buildings::paving(30, 34, theme().trim), Spot(0, 0.05f, MiddleZ + 18));
+    // The hall: two rows of columns under the ivy, one of them fallen across the corner, and the drowned forest's
+    // water eye over the way out to the basin.
+    Shape halls;
+    for (const float z : {8.0f, 30.0f}) halls = halls + episode2::column(24).at(17, 0, z).withMirror();
+    halls = halls + episode2::column(11).at(-17, 0, 19) + episode2::fallenColumn(12, 4).yawed(70).at(-15, 0.8f, 13) +
+            episode2::vines(14, 10, 6).at(-8, 27, 1.8f) + episode2::vines(10, 7, 9).at(10, 27, 1.8f) +
+            episode2::waterEye().scaled(4).at(0, 22, MiddleDepth - 1.2f) + nature::fern(4).at(-12, 0, 32) +
+            nature::fern(7).at(12, 0, 4);
+    scene.decorate(halls, Spot(0, 0, MiddleZ));
 
     // The left valve lies on a pedestal and turns about the upright; the right one stands on the wall.
     const Spot leftPost{-9, 0, MiddleZ + 24};
@@ -436,7 +477,8 @@ void buildMiddleHall(Scene& scene) {
         .place("valveLeft",
                ring(1.4f, 2, 0.4f, episode2::Bronze, 14).tilted(90) + box({3.6f, 0.3f, 0.4f}, episode2::Bronze, 0.05f))
         .touch(0.4f);
-    View& leftClose = empLeft.closeUp("camTempleMiddleLeftPuzzle", {7, 7}, Spot().tilted(55));
+    // Seen from straight above, so that its spokes go round as the finger does.
+    View& leftClose = empLeft.closeUp("camTempleMiddleLeftPuzzle", {7, 7}, Spot().tilted(90));
     scene["valveLeft"].from(leftClose);
     hall.zoomArea("templeMiddleLeftPuzzleZoom", leftPost.moved(0, 3, 0), {5, 6, 5});
 
@@ -453,21 +495,38 @@ void buildMiddleHall(Scene& scene) {
     hall.zoomArea("templeMiddleRightPuzzleZoom", rightWall.moved(0, 0, -0.5f), {5, 5, 2});
 
     // The basin, its falls from the cliffs at either side, and the stones that the rising water lifts.
-    scene.decorate(landforms::cliff(70, 40, 7).at(0, BasinFloor, BasinFar + 8));
+    // The cliffs part behind the basin, and the portal stands in the gap with the haze beyond it.
+    scene.decorate(landforms::cliff(34, 40, 7).at(-30, BasinFloor, BasinFar + 8) +
+                   landforms::cliff(34, 44, 11).at(30, BasinFloor, BasinFar + 8));
+    // Along the shores the forest has kept a colonnade, up to its knees in the basin, a few of its drums fallen.
+    Shape shores;
+    for (int i = 0; i < 4; ++i) {
+        const float z = BasinNear + 10 + 14 * float(i);
+        shores =
+            shores + episode2::column(i == 2 ? 13.0f : 24.0f + 2 * float(i % 2)).at(25, BasinFloor, z).withMirror();
+    }
+    shores = shores + episode2::fallenColumn(10, 5).yawed(-30).at(-21, BasinWater - 0.4f, BasinNear + 30) +
+             episode2::fallenColumn(8, 6).yawed(40).at(22, BasinWater - 0.4f, BasinNear + 45) +
+             nature::reeds(2).at(-24, BasinWater, BasinNear + 4) + nature::reeds(5).at(23, BasinWater, BasinNear + 8) +
+             episode2::canopyTree(7).at(-40, 24, BasinFar + 14) + episode2::canopyTree(9).at(42, 28, BasinFar + 16);
+    scene.decorate(shores);
     Prop& empWater = scene.place("empWater", {}, Spot(0, BasinWater, (BasinNear + BasinFar) / 2)).untouchable();
     Prop& water = empWater.place("water", landforms::water(60, BasinFar - BasinNear));
     for (int i = 0; i < 5; ++i)
         water.decorate(prism(8, 3, 1.2f, theme().stone).at(i % 2 == 0 ? -2.0f : 2.0f, 0, -24 + 12 * float(i)));
     water.glides({0, -BasinWater, 0}).untouchable();
     for (const bool left : {true, false}) {
-        const Spot lip{side(left) * 18, 30, BasinFar - 2};
+        // The spouts are set into the cliffs' faces.
+        const Spot lip{side(left) * 18, 20, BasinFar + 6.5f};
         scene.place(left ? "empWaterfallLeft" : "empWaterfallRight", {}, lip).untouchable();
         Prop& fall = scene.attach(left ? "T2Waterfall" : "Waterfall35", {}, lip);
         for (std::string_view name : {"Particle System", "Particle System (1)"}) {
-            Prop& particles = fall.attach(name, {}, Spot(0, name.size() > 15 ? -20 : 0, 0));
+            Prop& particles = fall.attach(name, {}, Spot(0, name.size() > 15 ? BasinWater - lip.position.y : 0, 0));
             particles.object().add<ParticleSystem>(effects::spray(8));
         }
-        scene.decorate(box({9, 3, 3}, theme().trim).at(0, 0, 1), lip);
+        // Each fall pours from a spout carved with the water eye.
+        scene.decorate(box({9, 3, 3}, theme().trim).at(0, 0, 1) + episode2::waterEye().scaled(2).at(0, 0.2f, -0.6f),
+                       lip);
         scene.via(left ? "camActionBigLeftPipe" : "camActionBigRightPipe", {side(left) * 6, 6, BasinNear - 4},
                   lip.position);
         scene.via(left ? "camActionBigLeft" : "camActionBigRight", {side(left) * 4, 8, BasinNear - 8},
@@ -475,7 +534,7 @@ void buildMiddleHall(Scene& scene) {
     }
     for (int i = 0; i < 4; ++i) {
         const std::string name = i == 0 ? "T2WaterFoam" : fmt::format("T2WaterFoam ({})", i);
-        const Vec3 at = i < 2 ? Vec3{(i == 0 ? 18.0f : -18.0f), BasinWater + 0.5f, BasinFar - 4}
+        const Vec3 at = i < 2 ? Vec3{(i == 0 ? 18.0f : -18.0f), BasinWater + 0.5f, BasinFar + 3}
                               : Vec3{(i == 2 ? -8.0f : 8.0f), BasinWater + 0.5f, BasinNear + 10};
         scene.attach(name, disc(3, 0.2f, Color::hex(0xe8f4f0), 12).tilted(90), Spot(at)).untouchable();
     }
