@@ -125,7 +125,7 @@ View& buildCross(Scene& scene, View& start) {
     scene.decorate(buildings::paving(24, 14), Spot(0, 0.05f, CrossZ));
     for (const bool left : {true, false}) {
         scene.decorate(episode2::column(10).at(side(left) * 10, 0, CrossZ + 6));
-        scene.via(left ? "camCrossLeftVia" : "camCrossRightVia", {side(left) * 14, 0, CrossZ - 20},
+        scene.via(left ? "camCrossLeftVia" : "camCrossRightVia", {side(left) * 14, 12, CrossZ - 20},
                   {side(left) * ArmX, 8, CrossZ + 10});
     }
 
@@ -205,8 +205,8 @@ View& buildLineBoard(Scene& scene, Place& in, const Spot& at, std::string_view f
                      int rows) {
     constexpr float Pitch = 2.6f;
     Prop& board = in.place(face, {}, at).untouchable();
-    board.decorate(plate(Pitch * float(columns) + 1.6f, Pitch * float(rows) + 1.6f, 0.4f, theme().panel, 0.2f)
-                       .at(0, -(Pitch * float(rows) + 1.6f) / 2, 0.45f));
+    board.decorate(
+        plate(Pitch * float(columns) + 1.6f, Pitch * float(rows) + 1.6f, 0.4f, theme().panel, 0.2f).at(0, 0, 0.45f));
     View& view = board.closeUp(camera, {Pitch * float(columns) + 2.4f, Pitch * float(rows) + 2.4f});
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const Spot cell((float(cells[i].column) - float(columns - 1) / 2) * Pitch,
@@ -219,6 +219,24 @@ View& buildLineBoard(Scene& scene, Place& in, const Spot& at, std::string_view f
         board.place(dot == std::string_view::npos ? path : path.substr(dot + 1), stud, cell).from(view).touch(0.4f);
     }
     return view;
+}
+
+/// A bronze ridge across the way between each walled pair of buttons, so far along from the first of the pair, which
+/// keeps it clear of the lines that the board does allow.
+void wallOff(Prop& board, std::span<const L::Cell> cells, std::span<const L::Pair> walled, std::span<const float> along,
+             int columns, int rows) {
+    constexpr float Pitch = 2.6f;
+    const auto place = [&](int i) {
+        return Vec2{(float(cells[i].column) - float(columns - 1) / 2) * Pitch,
+                    (float(rows - 1) / 2 - float(cells[i].row)) * Pitch};
+    };
+    Shape ridges;
+    for (std::size_t k = 0; k < walled.size(); ++k) {
+        const Vec2 from = place(walled[k][0]), to = place(walled[k][1]), at = from + (to - from) * along[k];
+        const float angle = degrees(std::atan2(to.y - from.y, to.x - from.x));
+        ridges = ridges + box({0.3f, 1.4f, 0.6f}, episode2::Bronze, 0.05f).rolled(-angle).at(at.x, at.y, 0.15f);
+    }
+    board.decorate(ridges);
 }
 
 /// The left temple inside: two boards on the back wall and one on the side wall, the later ones behind lids.
@@ -243,6 +261,9 @@ void buildLeftTemple(Scene& scene, View& templeView) {
     const Spot third = Spot(x + 11, 10, TempleZ + 16).yawed(90);
     buildLineBoard(scene, scene, third, "empTempleLeftMiddlePuzzle", buttonsMiddle, L::buttonsMiddleCells,
                    L::puzzleConnectMiddleTypes, "camTempleLeftMiddlePuzzle", 3, 5);
+    // Where along each walled pair its ridge stands: clear of the lines that the board's answer draws.
+    constexpr float WallAlong[] = {0.25f, 0.85f};
+    wallOff(scene["empTempleLeftMiddlePuzzle"], L::buttonsMiddleCells, L::blockedConnections, WallAlong, 3, 5);
     inside.zoomArea("templeLeftMiddlePuzzleZoom", third.moved(0, -2, -0.5f), {10, 14, 2});
     scene["empTempleLeftMiddlePuzzle"].place("templeLeftMiddlePuzzleLid", {}, Spot(0, 7.4f, -0.9f));
     for (const auto& [lid, size] : {std::pair{"templeLeftRightPuzzleLid", Vec2{7.2f, 9.4f}},
