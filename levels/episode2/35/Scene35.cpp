@@ -178,8 +178,9 @@ void buildRing(Scene& scene, bool left) {
         .slides({0, 4, 0})
         .untouchable();
     scene
-        .place(fmt::format("temple{}_LaserSmall", name), props::laser(episode2::Jade, 0.4f).shape.scaled({1, 1, 1}),
-               top.moved(0, 1, 0))
+        .place(fmt::format("temple{}_LaserSmall", name),
+               // Only a stub of light leaves the crystal while the ring is down.
+               props::laser(episode2::Jade, 0.4f).shape.scaled({1, 1, 0.05f}), top.moved(0, 1, 0))
         .untouchable();
     // The crystal stands on a post just behind the ring, and shows through it once the ring is raised.
     scene.decorate(block({0.9f, 7, 0.9f}, theme().trim), top.moved(0, -3.2f, 1.8f));
