@@ -234,7 +234,7 @@ void wallOff(Prop& board, std::span<const L::Cell> cells, std::span<const L::Pai
     Shape ridges;
     for (std::size_t k = 0; k < walled.size(); ++k) {
         const Vec2 from = place(walled[k][0]), to = place(walled[k][1]), at = from + (to - from) * along[k];
-        const float angle = degrees(std::atan2(to.y - from.y, to.x - from.x));
+        const float angle = degrees(maths::atan2(to.y - from.y, to.x - from.x));
         ridges = ridges + box({0.3f, 1.4f, 0.6f}, episode2::Bronze, 0.05f).rolled(-angle).at(at.x, at.y, 0.15f);
     }
     board.decorate(ridges);
