@@ -5,6 +5,7 @@
 #include "levels/episode2/31/Level31.h"
 #include "levels/episode2/33/Level33.h"
 #include "levels/episode2/26/Level26.h"
+#include "levels/episode2/35/Level35.h"
 #include "levels/episode2/36/Level36.h"
 
 namespace tolvane {
@@ -17,6 +18,7 @@ void registerEpisode2() {
         levelRow<Level31>(31, 1),
         levelRow<Level33>(33, 2),
         levelRow<Level26>(26, 3),
+        levelRow<Level35>(35, 0),
     });
     // clang-format on
 }

@@ -5,6 +5,7 @@
 #include "levels/episode2/31/Level31.h"
 #include "levels/episode2/33/Level33.h"
 #include "levels/episode2/26/Level26.h"
+#include "levels/episode2/35/Level35.h"
 #include "levels/episode2/36/Level36.h"
 #include "shell/audio/AudioLib.h"
 #include "shell/audio/AudioPlayer.h"
@@ -78,6 +79,7 @@ const Forest ForestLevels[] = {
     Forest{31, Level31::Quest::UsePortalKey},
     Forest{33, Level33::Quest::UsePortalKey},
     Forest{26, Level26::Quest::UsePortalKey},
+    Forest{35, Level35::Quest::UseKey},
 };
 // clang-format on
 

@@ -109,6 +109,9 @@ constexpr Score scores[] = {
     // The sunken temple: logs knocking in pairs like pumps drawing water from the flooded rooms, over felt that hangs
     // low and warm in the halls, where a ring of light turns slowly.
     {{Bm, G, Em, A, Bm, Em, D, Bm}, 1.35f, Log, Felt, "00..1.2."},
+    // The twin temples: two voices that answer each other across a gorge, a harp on one rim and hollow logs on the
+    // other, over the steady rush of the falls between them.
+    {{Bm, G, Em, Bm, D, A, G, Bm}, 1.2f, Harp, Log, "0.1.0..2"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
