@@ -182,6 +182,8 @@ protected:
     std::function<void(InteractionEventType)> onEvent;
     std::function<void(SaveBlock&)> onFields;
     int saveVersion = 1;
+    /// For a level's own logic on stand-in parts: its start registers them from its bindings, so the fixture does not.
+    bool levelBindsItsParts = false;
     /// Runs when the parts' objects exist, with the level root.
     std::function<void(SceneObject&)> decorate;
 
@@ -190,7 +192,8 @@ protected:
 
 private:
     static void initLevel() {
-        for (const Part& part : running->parts) CameraControls::registerElement(part.path);
+        if (!running->levelBindsItsParts)
+            for (const Part& part : running->parts) CameraControls::registerElement(part.path);
         if (running->init) running->init();
         CameraControls::pushCamera(element("camMain"));
     }
