@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -15,9 +16,9 @@ namespace {
 using Level = Level37;
 using Quest = Level37::Quest;
 
-/// The tower's logic on stand-in parts: every bound object a small box on a wall in front of the views, which all
-/// stand at the origin and look at it; the unbound middles of the key station's loose rings and the two falls of sand
-/// as the scene names them.
+/// The tower's logic on stand-in boxes: every bound object a small box on a wall in front of the views, which all stand
+/// at the origin and look at it; the unbound middles of the key station's loose rings, and the two falls of sand as the
+/// scene names them.
 class Level37Test : public LevelTest {
 protected:
     Level37Test() {
@@ -60,6 +61,22 @@ protected:
     static void standAt(Element* mover, float value) {
         unstamp(mover);
         stateSet(mover, value, true);
+    }
+    /// Holds the finger on the element and sweeps it round the element's middle by `turns`, counter-clockwise on the
+    /// screen for more than zero, and keeps it there for `hold` seconds before letting go.
+    static void turnAndHold(const Element* wheel, float turns, float hold) {
+        const Vec2 centre = onScreen(wheel);
+        const float radius = 60;
+        press(centre);
+        moveTo(centre + Vec2{radius, 0}, 4);
+        const int steps = std::max(2, int(std::abs(turns) * 96));
+        for (int i = 1; i <= steps; ++i) {
+            const float angle = 2 * float(M_PI) * turns * float(i) / float(steps);
+            Input::postMove(centre + radius * Vec2{std::cos(angle), std::sin(angle)});
+            step();
+        }
+        wait(hold);
+        release();
     }
     static ParticleSystem& particles(const char* name) { return *SceneObject::find(name)->get<ParticleSystem>(); }
 
@@ -175,6 +192,29 @@ TEST_F(Level37Test, AStoneRisesWhereverTheControlPassesItsOpenWindow) {
     }
     Level::activatePuzzle(Level::empP4Int, Level::puzzle3MoverList, Level::Puzzle4Places, 0);
     EXPECT_NE(log.problems().find("function actiatePuzzle has wrong parameters!"), std::string::npos);
+}
+
+// The way that the second wheel is solved: its stones stand only while the hub is held, so the three of its answer must
+// be raised in one hold that starts past the fourth.
+TEST_F(Level37Test, TheSecondWheelOpensItsDoorOnlyForAnAnswerBuiltInOneHold) {
+    start(37);
+    Element* hub = Level::puzzle2Rotator;
+    EXPECT_EQ(hub->current, 0.625f);
+    turnAndHold(hub, -0.175f, 0.7f); // clockwise on the screen, the hub's value grows
+    EXPECT_NEAR(hub->current, 0.8f, 0.02f);
+    wait(1);
+    for (Element* mover : Level::puzzle2MoverList) EXPECT_LT(mover->current, 0.05f) << "let go, all sink";
+    EXPECT_FALSE(wasStamped(Level::doorFirstFloor));
+
+    // On across the wrap, over stones 5, 6 and 1, stopping short of 2: the door opens while the hub is held.
+    turnAndHold(hub, -0.55f, 0.7f);
+    EXPECT_NEAR(hub->current, 0.35f, 0.02f);
+    EXPECT_TRUE(wasStamped(Level::doorFirstFloor));
+    EXPECT_TRUE(solved(Quest::SolveSecondRotator));
+    EXPECT_TRUE(Level::camFirstFloorWalkUpstairsZoom->visible);
+    EXPECT_FALSE(hub->usable);
+    wait(2);
+    for (Element* mover : Level::puzzle2MoverList) EXPECT_LT(mover->current, 0.05f) << "solved, they sink again";
 }
 
 TEST_F(Level37Test, TheLadderIsMendedByBothPlanksInEitherGap) {
