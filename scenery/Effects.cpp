@@ -124,6 +124,22 @@ ParticleSettings effects::motes(Vec3 reach, Color color) {
             .additive = true};
 }
 
+ParticleSettings effects::lintelDust(float width, float seconds, float rate, float size, Color color, Color fadesInto) {
+    return {.rate = rate,
+            .duration = seconds,
+            .loop = false,
+            .playOnEnable = false,
+            .lifetime = 1.4f,
+            .area = {width / 2, 0.2f, 0.6f},
+            .velocity = {0, -1, 0},
+            .scatter = 0.4f,
+            .gravity = {0, -9, 0},
+            .startSize = size,
+            .endSize = size - 0.15f,
+            .startColor = color,
+            .endColor = fadesInto.withAlpha(0)};
+}
+
 ParticleSettings effects::spray(float width) {
     return {.rate = 12,
             .prewarm = true,

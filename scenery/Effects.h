@@ -22,5 +22,8 @@ ParticleSettings motes(Vec3 reach = {60, 12, 60}, Color color = Color::hex(0xfff
 ParticleSettings spray(float width = 10);
 /// Snow, petals or leaves that sink 40 units from a sheet of this radius.
 ParticleSettings flakes(float radius = 80, Color color = Color::white);
+/// What a door shakes from its lintel as it opens, along `width`, for `seconds`: grains of this size that shrink as
+/// they fall and fade into `fadesInto`.
+ParticleSettings lintelDust(float width, float seconds, float rate, float size, Color color, Color fadesInto);
 
 } // namespace tolvane::effects

@@ -2,6 +2,7 @@
 
 #include "core/LevelTable.h"
 #include "levels/episode2/21/Level21.h"
+#include "levels/episode2/36/Level36.h"
 
 namespace tolvane {
 
@@ -9,6 +10,7 @@ void registerEpisode2() {
     // clang-format off
     LevelTable::fill({
         levelRow<Level21>(21, 0),
+        levelRow<Level36>(36, 3),
     });
     // clang-format on
 }

@@ -187,19 +187,7 @@ Prop& standingPortalRing(Scene& scene, const Spot& at) {
 }
 
 ParticleSettings fallingSand(float width, float seconds, float rate) {
-    return {.rate = rate,
-            .duration = seconds,
-            .loop = false,
-            .playOnEnable = false,
-            .lifetime = 1.4f,
-            .area = {width / 2, 0.2f, 0.6f},
-            .velocity = {0, -1, 0},
-            .scatter = 0.4f,
-            .gravity = {0, -9, 0},
-            .startSize = 0.4f,
-            .endSize = 0.25f,
-            .startColor = theme().path,
-            .endColor = theme().path.withAlpha(0)};
+    return effects::lintelDust(width, seconds, rate, 0.4f, theme().path, theme().path);
 }
 
 Shape gorgeWall(float width, float depth, int seed) {

@@ -213,19 +213,7 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
 }
 
 ParticleSettings fallingGrit(float width, float seconds, float rate) {
-    return {.rate = rate,
-            .duration = seconds,
-            .loop = false,
-            .playOnEnable = false,
-            .lifetime = 1.4f,
-            .area = {width / 2, 0.2f, 0.6f},
-            .velocity = {0, -1, 0},
-            .scatter = 0.4f,
-            .gravity = {0, -9, 0},
-            .startSize = 0.35f,
-            .endSize = 0.2f,
-            .startColor = Moss.shaded(1.2f),
-            .endColor = theme().path.withAlpha(0)};
+    return effects::lintelDust(width, seconds, rate, 0.35f, Moss.shaded(1.2f), theme().path);
 }
 
 ParticleSettings mist(Vec3 reach) {

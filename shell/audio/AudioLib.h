@@ -78,6 +78,8 @@ public:
     /// The second episode's first track, of the mist gate.
     static inline LoadedAudioClip forestSoundtrackMistGate;
     static inline LoadedAudioClip valleySoundtrackSunkenGarden;
+    /// The second, of the mill weir.
+    static inline LoadedAudioClip forestSoundtrackMillWeir;
     /// The drowned forest's track of the canopy tower.
     static inline LoadedAudioClip forestSoundtrackCanopyTower;
 };

@@ -101,6 +101,7 @@ constexpr Soundtrack ValleySoundtracks[] = {
 // One track of the circle to each mood of the drowned forest.
 constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackMistGate},
+    {&AudioLib::forestSoundtrackMillWeir},
     {&AudioLib::forestSoundtrackCanopyTower},
 };
 // clang-format on

@@ -272,6 +272,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::valleySoundtrackMountainHall, "TV1 18 Mountain Hall"},
     {&AudioLib::forestSoundtrackMistGate, "TV2 01 Mist Gate"},
     {&AudioLib::valleySoundtrackSunkenGarden, "TV1 20 Sunken Garden"},
+    {&AudioLib::forestSoundtrackMillWeir, "TV2 02 Mill Weir"},
     {&AudioLib::forestSoundtrackCanopyTower, "TV2 06 Canopy Tower"},
 };
 

@@ -2,11 +2,13 @@
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
 #include "levels/episode2/21/Level21.h"
+#include "levels/episode2/36/Level36.h"
 #include "shell/audio/AudioLib.h"
 #include "shell/audio/AudioPlayer.h"
 #include "shell/audio/SoundTable.h"
 #include "shell/menu/Menu.h"
 #include "shell/text/Localization.h"
+#include "tests/support/PortalAfterRestore.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Play.h"
@@ -50,27 +52,8 @@ TEST_P(ForestLevel, ItsLettersAreTheForestsOwnAtItsPlace) {
     EXPECT_NE(Localization::lookupInDictionary(fmt::format("place{}", place())), "");
 }
 
-// The portal's effect is no element, so nothing in the save brings it back: the level must light it for the key that
-// the save shows in place.
 TEST_P(ForestLevel, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
-    // The quest may end as the portal is entered, so the save is taken as it ends, whatever follows.
-    struct KeepSave : Player::Observer {
-        void afterQuest(Player&, std::string_view quest) override {
-            if (quest != GetParam().placesTheKey) return;
-            BinaryWriter writer;
-            CameraControls::writeLevelSave(writer, id());
-            save = writer.bytes();
-        }
-        Bytes save;
-    } keeper;
-    const PlayResult played = playLevel(id(), {.observer = &keeper});
-    ASSERT_TRUE(played.won) << played.report;
-    ASSERT_FALSE(keeper.save.empty());
-
-    resumeLevel(id(), keeper.save);
-    Loop::step();
-    ASSERT_TRUE(LevelBase::portalParticles);
-    EXPECT_TRUE(LevelBase::portalParticles->active());
+    EXPECT_TRUE(portalSparklesAfterRestore(id(), GetParam().placesTheKey));
 }
 
 TEST(ForestLevels, TheMistGatesTrackOpensTheForestsCircle) {
@@ -88,6 +71,7 @@ TEST(ForestLevels, TheMistGatesTrackOpensTheForestsCircle) {
 // clang-format off
 const Forest ForestLevels[] = {
     Forest{21, Level21::Quest::UseKey},
+    Forest{36, Level36::Quest::UseKey},
 };
 // clang-format on
 

@@ -13,6 +13,7 @@
 #include "shell/ingame/InGameUI.h"
 #include "shell/text/Localization.h"
 #include "tests/support/Damage.h"
+#include "tests/support/OnScreen.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Play.h"
@@ -43,15 +44,6 @@ TEST(Level1, TheFourSecretFiguresAreOneSpiralTurnedAQuarterAtATime) {
         EXPECT_TRUE(std::ranges::equal(turnedClockwise(Level::secretMasks[i]), next)) << "figure " << i + 1;
         EXPECT_FALSE(std::ranges::equal(Level::secretMasks[i], std::span<const int>(Level::correctMask)));
     }
-}
-
-Vec2 screenPointOf(Vec3 world) {
-    const Vec3 point = CameraControls::mainCamera->worldToScreenPoint(world);
-    return {point.x, point.y};
-}
-
-Vec2 centreOf(const Image& image) {
-    return image.object().get<UiRect>()->screenRect().center();
 }
 
 /// Watches every frame of the walkthrough: a hand that shows must be near the thing that it teaches, and that thing on

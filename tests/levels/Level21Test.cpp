@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "shell/ingame/InGameUI.h"
+#include "tests/support/OnScreen.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Play.h"
@@ -22,15 +23,6 @@ namespace tolvane {
 namespace {
 
 using Level = Level21;
-
-Vec2 screenPointOf(Vec3 world) {
-    const Vec3 point = CameraControls::mainCamera->worldToScreenPoint(world);
-    return {point.x, point.y};
-}
-
-Vec2 centreOf(const Image& image) {
-    return image.object().get<UiRect>()->screenRect().center();
-}
 
 /// Watches every frame of the walkthrough: a hand that shows must be near the thing that it teaches, that thing on the
 /// screen and clear of the interface's rows, and the hand must travel the way that the gesture goes.

@@ -23,6 +23,7 @@
 #include "levels/episode1/9/Level9.h"
 #include "shell/menu/Menu.h"
 #include "shell/text/Localization.h"
+#include "tests/support/PortalAfterRestore.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Play.h"
@@ -64,27 +65,8 @@ TEST_P(ValleyLevel, ItsNotesAreTheValleysOwnAtItsPlace) {
               Localization::lookupInDictionary(fmt::format("t6level{}Note1", place())));
 }
 
-// The portal's effect is no element, so nothing in the save brings it back: the level must light it for the key that
-// the save shows in place.
 TEST_P(ValleyLevel, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
-    // The quest may end as the portal is entered, so the save is taken as it ends, whatever follows.
-    struct KeepSave : Player::Observer {
-        void afterQuest(Player&, std::string_view quest) override {
-            if (quest != GetParam().placesTheKey) return;
-            BinaryWriter writer;
-            CameraControls::writeLevelSave(writer, id());
-            save = writer.bytes();
-        }
-        Bytes save;
-    } keeper;
-    const PlayResult played = playLevel(id(), {.observer = &keeper});
-    ASSERT_TRUE(played.won) << played.report;
-    ASSERT_FALSE(keeper.save.empty());
-
-    resumeLevel(id(), keeper.save);
-    Loop::step();
-    ASSERT_TRUE(LevelBase::portalParticles);
-    EXPECT_TRUE(LevelBase::portalParticles->active());
+    EXPECT_TRUE(portalSparklesAfterRestore(id(), GetParam().placesTheKey));
 }
 
 // The valley's levels in the episode's order, each with the quest that sets its key in the portal.

@@ -97,6 +97,9 @@ constexpr Score scores[] = {
     // The sunken garden below the fall: a harp that spills down the major chords like spray off the rocks, over a bowl
     // that rings on in the pool, warm and green.
     {{D, G, Bm, A, D, Em, G, D}, 1.15f, Harp, Bowl, "0321.2.."},
+    // The mill weir on the second day: the hollow logs turn round and round like the great wheel under its fall, over
+    // a harp that runs down the weir's steps in sheets.
+    {{Em, Bm, G, D, Em, A, G, Em}, 1.15f, Log, Harp, "0121.21."},
     // The canopy tower: hollow logs that climb a rung at a time and rest, like a walker on a long ladder, over a harp
     // that rises and sinks again like stones on their wheel.
     {{Bm, D, G, A, Em, G, A, Bm}, 1.2f, Log, Harp, "0123..1."},

@@ -17,21 +17,23 @@ using namespace solids;
 
 constexpr Theme overcast = [] {
     Theme theme = episode1::valley;
-    theme.ground = Color::hex(0x7f8a66);
-    theme.path = Color::hex(0xb7b29c);
-    theme.rock = Color::hex(0x6f7782);
-    theme.stone = Color::hex(0x9aa6b2);
+    // The storm is breaking: a low gold sun comes in under the cloud from the west and rakes the keeps' weathered
+    // stone, while the side turned from it stays in the cool of the overcast.
+    theme.ground = Color::hex(0x8a8c5c);
+    theme.path = Color::hex(0xc9b994);
+    theme.rock = Color::hex(0x86786a);
+    theme.stone = Color::hex(0xb9ab94);
     theme.trim = Color::hex(0x4d5866);
     theme.foliage = Color::hex(0x4f6b3c);
     theme.water = Color::hex(0x5d8590);
-    theme.zenith = Color::hex(0x7d8a98);
-    theme.horizon = Color::hex(0xd3d6d2);
-    theme.sun = {0.42f, 0.43f, 0.45f};
-    theme.skyLight = {0.62f, 0.64f, 0.68f};
-    theme.groundLight = {0.5f, 0.52f, 0.5f};
-    theme.sunDirection = {0.45f, 0.7f, -0.55f};
-    theme.fogDensity = 0.0032f;
-    theme.clouds = 0.85f;
+    theme.zenith = Color::hex(0x5d6f86);
+    theme.horizon = Color::hex(0xe9c795);
+    theme.sun = {0.66f, 0.52f, 0.34f};
+    theme.skyLight = {0.46f, 0.5f, 0.58f};
+    theme.groundLight = {0.5f, 0.46f, 0.4f};
+    theme.sunDirection = {0.72f, 0.42f, -0.55f};
+    theme.fogDensity = 0.0026f;
+    theme.clouds = 0.75f;
     return theme;
 }();
 
@@ -170,6 +172,11 @@ View& buildNearKeep(Scene& scene, View& door) {
                        .withMirror());
     scene.decorate(episode1::wall(22, 20, 4).at(20, 0, BackGateZ).withMirror() +
                    episode1::gateway(14, 16).at(0, 0, BackGateZ));
+    // The keep's two towers stand over its back gate and rise above the front wall, so that from the road the keep
+    // reads as deep as it is.
+    scene.decorate((episode1::steppedTower(16, 80).at(24, 0, BackGateZ - 6) +
+                    episode1::banner(5, 14, Color::hex(0x3f5a73)).at(24, 36, BackGateZ - 14.2f))
+                       .withMirror());
 
     // Board 1 lies in the floor on the left; board 2 is set into the right wall behind a shutter.
     View& k1 = knightBoard(scene, 1, Spot(-12, 0.35f, 74).tilted(90), true);

@@ -4,6 +4,7 @@
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
+#include "scenery/world/Dressing.h"
 #include "scenery/world/Nature.h"
 
 #include "engine/math/Random.h"
@@ -20,21 +21,33 @@ namespace {
 using namespace solids;
 using L = Level18;
 
-/// Inside the mountain: the sun is only a glimpse through the portal, and the halls are lit by lamps and by the beams.
+/// Inside the mountain: the sun is only a glimpse through the portal, and the halls are lit by lamps, by the crystal
+/// in their walls and by the beams. The builders cut them in a warm stone, so that what the lamps touch reads.
 constexpr Theme hallTheme = [] {
     Theme theme = episode1::valley;
-    theme.stone = Color::hex(0x5e4c42);
-    theme.rock = Color::hex(0x2e2420);
-    theme.trim = Color::hex(0x6e3a28);
-    theme.ground = Color::hex(0x4a3c32);
-    theme.path = Color::hex(0x6c5a48);
+    theme.stone = Color::hex(0x9a7658);
+    theme.rock = Color::hex(0x5c4234);
+    theme.trim = Color::hex(0x7a3e2a);
+    theme.ground = Color::hex(0x7a604a);
+    theme.path = Color::hex(0x96785c);
     theme.panel = Color::hex(0x1e1a24);
     theme.crystal = Color::hex(0x62d8d0);
-    theme.sun = {0.44f, 0.34f, 0.24f};
-    theme.skyLight = {0.17f, 0.2f, 0.27f};
-    theme.groundLight = {0.27f, 0.19f, 0.13f};
+    theme.sun = {0.56f, 0.46f, 0.34f};
+    theme.skyLight = {0.4f, 0.37f, 0.37f};
+    theme.groundLight = {0.5f, 0.38f, 0.27f};
     theme.sunDirection = {0.2f, 0.8f, 0.4f};
     theme.fogDensity = 0.0008f;
+    return theme;
+}();
+
+/// The valley before the cliff keeps its own sandstone; only the light is the hall's.
+constexpr Theme valleyFront = [] {
+    Theme theme = hallTheme;
+    theme.stone = episode1::valley.stone;
+    theme.rock = episode1::valley.rock;
+    theme.trim = episode1::valley.trim;
+    theme.ground = episode1::valley.ground;
+    theme.path = episode1::valley.path;
     return theme;
 }();
 
@@ -78,6 +91,42 @@ Shape vein(float length, int seed) {
     return shape;
 }
 
+/// The warm light that a lamp throws: brightest under it, fading outwards. Lies flat on the floor.
+Shape floorPool(float radius, Color light) {
+    Shape shape;
+    for (int i = 0; i < 3; ++i)
+        shape += disc(radius * (1 - 0.3f * float(i)), 0.02f, glow(light, 0.07f), 24)
+                     .laidFlat()
+                     .at(0, 0.06f + 0.01f * float(i));
+    return shape;
+}
+
+/// The same light on the wall behind a lamp, its back at z = 0.
+Shape wallGlow(float radius, Color light) {
+    Shape shape;
+    for (int i = 0; i < 3; ++i)
+        shape +=
+            disc(radius * (1 - 0.3f * float(i)), 0.02f, glow(light, 0.06f), 24).at(0, 0, -0.06f - 0.01f * float(i));
+    return shape;
+}
+
+/// A long cloth laid down the middle of a hall, rust with glazed borders: plain in the middle, so that nothing on it
+/// is taken for a thing to touch.
+Shape hallRunner(float width, float length) {
+    Shape cloth = plate(width, length, 0.08f, theme().trim, 0);
+    for (float way : {-1.0f, 1.0f})
+        cloth += plate(0.5f, length - 1, 0.05f, episode1::Glaze, 0).at(way * (width / 2 - 0.7f), 0, -0.08f);
+    return cloth.laidFlat().at(0, buildings::FloorTop);
+}
+
+/// A lamp on an iron bracket on a wall, with its pools of light on the wall and on the floor below; `wall` faces
+/// into the hall and stands on the floor.
+void wallLamp(Scene& scene, const Spot& wall, float height) {
+    scene.decorate(dressing::sconce().scaled(1.5f).at(0, height, 0) + wallGlow(7, Lamplight).at(0, height + 1, 0) +
+                       floorPool(8, Lamplight).at(0, 0, -5),
+                   wall);
+}
+
 /// A hall: floor, walls, ceiling and the crystal in its walls, with colliders that stop the beams.
 void buildHall(Scene& scene, std::string_view name, float from, float to, float half, float high, float doorWidth,
                int seed) {
@@ -110,15 +159,36 @@ void buildHall(Scene& scene, std::string_view name, float from, float to, float 
     scene.decorate((block({side, high, 4}, theme().stone).at(doorWidth / 2 + side / 2, 0)).withMirror() +
                        block({doorWidth, high - 20, 4}, theme().stone).at(0, 20),
                    ahead(0, 0, to + 2));
+    // Its stone is laid in courses like the side walls', and a runner of the builders' weave leads up to the door.
+    for (float y : {6.0f, 13.0f})
+        scene.decorate(box({side, 0.5f, 0.3f}, theme().trim, 0.1f).at(doorWidth / 2 + side / 2, y).withMirror(),
+                       ahead(0, 0, to - 0.1f));
+    scene.decorate(hallRunner(8, depth - 10), ahead(0, 0, to - 4 - (depth - 10) / 2));
     // Crystal runs through the far wall too, on either side of the doorway.
     for (float way : {-1.0f, 1.0f})
         scene.decorate(
             vein(side * 0.7f, seed * 10 + 5 + int(way + 1)),
             ahead(way * (doorWidth / 2 + side * 0.15f) - (way > 0 ? 0 : side * 0.7f), high * 0.62f, to - 0.05f));
-    // Lamps burn in niches along both walls.
-    for (float z = from + 10; z < to - 4; z += 18)
-        for (float x : {-half + 0.8f, half - 0.8f})
-            scene.decorate(buildings::lantern(Lamplight).scaled(1.2f), ahead(x, 9, z));
+    // Lamps burn on brackets along both walls, each throwing its pool of light, and over each pair a rib of dressed
+    // stone spans the hall on corbels, so that the ceiling has depth where the lamps cannot reach.
+    for (float z = from + 10; z < to - 4; z += 18) {
+        wallLamp(scene, leftWall(-half, 0, z), 9);
+        wallLamp(scene, rightWall(half, 0, z), 9);
+        scene.decorate(block({half * 2, 1.8f, 2.4f}, theme().trim) +
+                           block({2.6f, 3.4f, 2.6f}, theme().stone).at(half - 1.3f, -3.4f).withMirror(),
+                       ahead(0, high - 1.8f, z));
+    }
+    // Crystal threads the ceiling too, the faint glow over the walker's head.
+    for (int i = 0; i < 2; ++i)
+        scene.decorate(vein(half * 1.2f, seed * 20 + i).laidFlat(),
+                       ahead(-half * 0.6f, high - 0.05f, from + depth * (0.3f + 0.4f * float(i))));
+    // The builders' hand: a band of their meanders along the top of both walls, and a carved gateway round the door.
+    scene.decorate(episode1::meanderBand(depth - 2), leftWall(-half + 0.1f, high - 7, middle));
+    scene.decorate(episode1::meanderBand(depth - 2), rightWall(half - 0.1f, high - 7, middle));
+    scene.decorate(episode1::gateway(doorWidth, 20) + floorPool(9, Lamplight).at(0, 0, -6), ahead(0, 0, to - 0.4f));
+    for (float way : {-1.0f, 1.0f})
+        scene.decorate(buildings::lantern(Lamplight).scaled(1.3f) + wallGlow(6, Lamplight).at(0, 1.5f, 0.2f),
+                       ahead(way * (doorWidth / 2 + 1.6f), 15, to - 2.8f));
 }
 
 // The beams
@@ -394,10 +464,13 @@ void buildHall2(Scene& scene, View& enter) {
         Prop& keys = scene.place("keyPlacedParent", {}, panel.moved(0, 3, -0.3f));
         for (int k = 0; k < 2; ++k) {
             const float x = -2 + 4 * float(k);
-            keys.decorate(props::groove({0, keyTravel}, 3).at(x, -keyTravel / 2));
+            // Each key runs down a pale stone track that stands proud of the dark panel, so that its groove and
+            // stops read from the hall.
+            keys.decorate(plate(1.8f, keyTravel + 1.6f, 0.12f, theme().stone, 0.05f).at(x, -keyTravel / 2, -0.12f) +
+                          props::groove({0, -keyTravel}, 3).at(x, 0, -0.26f));
             // The stops are carved: a door at the middle, a key at the end.
-            keys.decorate(glyphs::square(glow(Lamplight, 1)).scaled(0.9f).at(x + 1.3f, -keyTravel / 2) +
-                          glyphs::padlock(glow(Lamplight, 1)).scaled(0.9f).at(x + 1.3f, -keyTravel));
+            keys.decorate(glyphs::square(glow(Lamplight, 1)).scaled(1.1f).at(x + 1.5f, -keyTravel / 2, -0.2f) +
+                          glyphs::padlock(glow(Lamplight, 1)).scaled(1.1f).at(x + 1.5f, -keyTravel, -0.2f));
             keys.place(numbered("key", k + 1) + "PlaceArea", box({1.8f, 1.8f, 0.4f}, Accent, 0.1f), {x, 0, -0.2f})
                 .from(lock)
                 .touch(0.4f);
@@ -411,7 +484,9 @@ void buildHall2(Scene& scene, View& enter) {
             .place("lever3", props::handle({-leverTravel, 0}, {1.4f, 1.4f}), panel.moved(leverTravel / 2, -3.5f, -0.5f))
             .from(lock)
             .slides({-leverTravel, 0, 0});
-        scene.decorate(props::groove({leverTravel, 0}, 3).at(0, -3.5f, -0.3f), panel);
+        scene.decorate(plate(leverTravel + 2.2f, 1.8f, 0.12f, theme().stone, 0.05f).at(0, -3.5f, -0.42f) +
+                           props::groove({-leverTravel, 0}, 3).at(leverTravel / 2, -3.5f, -0.56f),
+                       panel);
         scene
             .place("lidMachineThree", box({leverTravel + 3, 2.4f, 0.6f}, theme().trim, 0.15f),
                    panel.moved(0, -3.5f, -1.2f))
@@ -441,7 +516,7 @@ void buildHall2(Scene& scene, View& enter) {
     Prop& inner = scene.place("empDoorRight", {}, ahead(0, 0, Hall2End + 5));
     inner.place("door2Left", props::door(7, 20), {-3.5f, 0, 0}).glides({-7, 0, 0});
     inner.place("door2Right", props::door(7, 20), {3.5f, 0, 0}).glides({7, 0, 0});
-    scene.via("camActionSecondRoomDoor", in(0, 12, Hall2End - 12), in(0, 10, Hall2End));
+    scene.via("camActionSecondRoomDoor", in(0, 14, Hall2End - 30), in(0, 10, Hall2End));
     room.zoomArea("thirdRoomZoom", ahead(0, 10, Hall2End), {14, 20, 3});
 
     scene.decorate(props::pedestal(3, 1.6f), ahead(-10, 0, 96));
@@ -559,7 +634,8 @@ void buildFarWall(Scene& scene, View& hall) {
 
 void buildHall3(Scene& scene) {
     buildHall(scene, "hall3", Hall2End + 8, Hall3End, Hall3Half, Hall3High, 14, 3);
-    scene.via("thirdRoomZoom", 0, in(0, 12, Hall2End + 3), in(0, 12, Hall3End));
+    // Past both pairs of leaves, so that the way in shows the hall and not the doors.
+    scene.via("thirdRoomZoom", 0, in(0, 12, Hall2End + 10), in(0, 12, Hall3End));
     View& hall = scene.view("camThirdRoom", in(0, 0, Hall2End + 14), in(0, 14, Hall3End));
     buildBall(scene, hall, "bigBallLeft", "bigBallLaserLeft", "camBigBallLeft", "bigBallLeftZoom", in(-14, 6, 160),
               in(-Hall3Half, 24, 152), 2.6f);
@@ -597,19 +673,41 @@ void buildPortal(Scene& scene) {
     scene.decorate(episode1::butte(80, 90, 5), ahead(90, 0, PortalZ + 320));
 }
 
+/// The face of the mountain at the valley's end, with the builders' gate cut into it: a paved way leads up to the
+/// door between two tall lamps, banners hang either side, and junipers grow at the foot of the rock.
+void buildCliffFront(Scene& scene) {
+    // The gate stands in a recess of the face, whose front hides the ends of the first hall.
+    constexpr float Top = 170, Side = 200, Opening = 10.4f, Lintel = 22.4f, Face = GateZ - 4.6f;
+    for (float way : {-1.0f, 1.0f})
+        scene.decorate(episode1::gorgeWall(Side, Top, 18 + int(way)), ahead(way * (Opening + Side / 2), Top, Face));
+    scene.decorate(episode1::gorgeWall(Opening * 2 + 1, Top - Lintel, 20), ahead(0, Top, Face));
+    scene.decorate(buildings::paving(14, 36, theme().path), ahead(0, 0, GateZ - 20));
+    scene.decorate(episode1::terraceSteps(18, 1.2f, 3), ahead(0, 0, Face - 1.5f));
+    for (float way : {-1.0f, 1.0f}) {
+        const float x = way * 13;
+        scene.decorate(buildings::lamp(16, Lamplight), ahead(x, 0, GateZ - 7));
+        scene.decorate(episode1::banner(4, 16), ahead(way * 13, 40, Face - 0.1f));
+        scene.decorate(episode1::juniper(3 + int(way)), ahead(way * 30, 0, GateZ - 10));
+    }
+    scene.decorate(episode1::stele(5, 8), ahead(-22, 0, GateZ - 18).yawed(20));
+    scene.decorate(nature::crystalPile(18).scaled(0.7f), ahead(22, 0, GateZ - 4));
+}
+
 } // namespace
 
 template <>
 void buildLevelScene<18>() {
     Scene scene(18, L::bindings, L::zooms, hallTheme);
+    valleyFront.apply();
     // The valley floor before the cliff, and the scrub along its foot.
     scene.decorate(block({220, 4, 120}, theme().ground).at(0, -4), ahead(0, 0, -60));
     scene.decorate(nature::agave(2).at(-20, 0, 0) + nature::agave(4).at(24, 0, 6) + nature::boulders(5).at(-34, 0, 10),
                    ahead(0, 0, -30));
     episode1::sky(scene, south, 18);
-    scene.decorate(landforms::cliff(400, 140, 18).yawed(180), ahead(0, 0, GateZ + 3));
+    buildCliffFront(scene);
     View& start = scene.view("camMain", in(0, 0, -40), in(0, 12, GateZ));
     scene.decorate(episode1::gateway(14, 18), ahead(0, 0, GateZ));
+    hallTheme.apply();
     buildHall1(scene, start);
     buildHall2(scene, start);
     buildHall3(scene);

@@ -34,13 +34,15 @@ Theme saltMine() {
     colors.stone = Color::hex(0xe4dccb);
     colors.trim = Color::hex(0x6c5a4a);
     colors.panel = Color::hex(0x2c3a3e);
-    colors.zenith = Color::hex(0x1d3236);
-    colors.horizon = Color::hex(0x4f7f80);
-    colors.sun = {0.32f, 0.4f, 0.4f};
-    colors.skyLight = {0.42f, 0.55f, 0.55f};
-    colors.groundLight = {0.55f, 0.5f, 0.42f};
-    colors.sunDirection = {0.2f, 0.9f, -0.3f};
-    colors.fogDensity = 0.006f;
+    // The mine is lit by the builders' lanterns: the salt takes their amber where it faces them, and the depths of the
+    // galleries sink into a warm dusk rather than a grey haze.
+    colors.zenith = Color::hex(0x241a14);
+    colors.horizon = Color::hex(0x5e4632);
+    colors.sun = {0.62f, 0.48f, 0.3f};
+    colors.skyLight = {0.36f, 0.4f, 0.42f};
+    colors.groundLight = {0.5f, 0.42f, 0.32f};
+    colors.sunDirection = {0.62f, 0.55f, -0.56f};
+    colors.fogDensity = 0.0045f;
     colors.clouds = 0;
     return colors;
 }
@@ -163,6 +165,21 @@ Shape gatewayGalleryDressing() {
     gallery += buildings::crate(4).yawed(12).at(-17, 0, 30) + buildings::crate(3).yawed(-20).at(-17.5f, 4, 30) +
                buildings::barrel().at(40, 0, 6) + buildings::barrel().at(37, 0, 3);
     gallery += nature::crystalPile(2, Vein).at(41, 0, 30) + nature::crystalPile(5, Vein).scaled(0.7f).at(-17, 0, 40);
+    // Lanterns hang from the shoring down the gallery, the nearest over the way in, and the mineral has broken through
+    // the far wall beside the sealed arch in a seam of crystal.
+    gallery += hangingLantern(32, 9).at(9, 0, 12) + hangingLantern(32, 11).at(-4, 0, 26) +
+               hangingLantern(32, 10).at(20, 0, 40);
+    for (int k = 0; k < 6; ++k)
+        gallery += nature::crystal(0.7f + 0.2f * float(k % 3), 5 + 3.5f * float(k * 7 % 4), Vein)
+                       .rolled(float(k * 11 % 40) - 20)
+                       .at(8 + 1.8f * float(k), 0, 42.5f);
+    gallery += nature::crystalPile(9, Vein).scaled(1.1f).at(14, 0, 40);
+    // The builders' carpet turns off the miners' way towards their first hall, and lumps of fallen salt lie about.
+    gallery += dressing::runner(5, 30, theme().trim).yawed(62).at(-2, 0.02f, 17);
+    for (int k = 0; k < 4; ++k)
+        gallery += nature::rock(40 + k, k % 2 ? Salt : SaltShade)
+                       .scaled(0.16f + 0.06f * float(k % 2))
+                       .at(-11 + 8 * float(k), 0, 15 + 4 * float(k % 3));
     // The miners shored the roof of their gallery with timber, before the builders' halls begin.
     for (float z : {-2.0f, 12.0f, 26.0f, 40.0f})
         gallery += box({64, 1.6f, 1.6f}, theme().wood, 0.2f).at(12, 32.2f, z) +

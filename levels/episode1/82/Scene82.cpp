@@ -477,7 +477,7 @@ template <>
 void buildLevelScene<82>() {
     Scene scene(82, Level82::bindings, Level82::zooms, garden);
     buildLand(scene);
-    View& start = scene.view("camMain", {0, 0, 4}, {0, 8, 30});
+    View& start = scene.view("camMain", {0, 0, -10}, {0, 9, 30});
     buildEntry(scene, start);
     buildPlatform(scene);
     buildBridge(scene, "empBridge1", "bridge1", 1);
