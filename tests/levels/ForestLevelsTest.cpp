@@ -3,6 +3,7 @@
 #include "engine/platform/Loop.h"
 #include "levels/episode2/21/Level21.h"
 #include "levels/episode2/36/Level36.h"
+#include "levels/episode2/37/Level37.h"
 #include "shell/audio/AudioLib.h"
 #include "shell/audio/AudioPlayer.h"
 #include "shell/audio/SoundTable.h"
@@ -72,6 +73,7 @@ TEST(ForestLevels, TheMistGatesTrackOpensTheForestsCircle) {
 const Forest ForestLevels[] = {
     Forest{21, Level21::Quest::UseKey},
     Forest{36, Level36::Quest::UseKey},
+    Forest{37, Level37::Quest::UsePortalKey},
 };
 // clang-format on
 
