@@ -362,19 +362,26 @@ void buildFirstFloor(Scene& scene) {
         .from(fork)
         .touch(0.5f)
         .item(Level37::itemKinds[Level37::Items::Key1]);
+    // The nest sits on a side branch of the limb, and the branch's twig over it carries the leaves.
+    scene.decorate(tube({ahead(-44, Floor1 + 8.5f, Wall2Z + 5), ahead(-49, Floor1 + 10.6f, Wall2Z - 3),
+                         ahead(-51, Floor1 + 15, Wall2Z - 6)},
+                        0.8f, theme().wood, 6),
+                   {});
     // Five great leaves hang over the nest; a sweep of the hand parts one at a time.
     const Vec3 eye = fork.eye(), key = nest.moved(0, 0.2f, 0).position;
     const Spot screen = Spot(key + normalized(eye - key) * 2.6f).lookingAt(eye);
     scene.place("leafZoom", {}, screen).from(fork).touch({6, 6, 1});
+    scene.decorate(tube({{-2.6f, 3.0f, 1.6f}, {0, 3.5f, 1.0f}, {2.6f, 3.2f, 2.2f}}, 0.22f, theme().wood, 5), screen);
     for (int k = 1; k <= 5; ++k) {
         const float side = k % 2 ? -1.0f : 1.0f;
         const Spot hang = screen.moved(side * 0.45f * float(k - 3), 3.2f - 0.2f * float(k), 0.4f * float(k)).yawed(180);
         scene
             .place(numbered("leaf", k),
-                   prism(5, 1.8f, 0.1f, theme().foliage.shaded(0.8f + 0.08f * float(k)), 0)
-                       .tilted(-90)
-                       .scaled({0.9f, 1.9f, 1})
-                       .at(0, -3),
+                   (prism(6, 1.3f, 0.12f, theme().foliage.shaded(0.75f + 0.08f * float(k)), 0)
+                        .tilted(-90)
+                        .scaled({0.8f, 1.8f, 1}) +
+                    box({0.12f, 4.4f, 0.06f}, theme().foliage.shaded(0.5f), 0).at(0, 0, -0.1f))
+                       .at(0, -2.4f),
                    hang)
             .swings(75, side < 0 ? Vec3::back : Vec3::forward)
             .untouchable();
@@ -390,6 +397,15 @@ void buildCapstan(Scene& scene, View& limb) {
     scene.decorate(prism(12, 8.6f, 1.2f, theme().wood.shaded(0.85f), 0.2f).at(0, -1.2f) +
                        ring(8.2f, 8.6f, 2.6f, theme().wood, 12).laidFlat().at(0, 1.3f),
                    centre);
+    // The platform sits in the crook of a trunk that the upper limb's tree sends up beside the tower, and a log
+    // bridges to it from the limb.
+    scene.decorate(cone(9, 5.4f, 2.6f, centre.position.y - 1.2f, theme().wood) +
+                       tube({{0, centre.position.y - 6, 0}, {-6, centre.position.y - 2.4f, 2}}, 1.1f, theme().wood, 6) +
+                       tube({{0, centre.position.y - 8, 0}, {5, centre.position.y - 2.2f, -3}}, 1.0f, theme().wood, 6),
+                   Spot(centre.position.x, 0, centre.position.z));
+    scene.decorate(tube({ahead(37, Floor2 + 8, Wall3Z + 8), ahead(45, Floor2 + 4.4f, Wall3Z + 20.5f)}, 0.9f,
+                        theme().wood.shaded(1.1f), 6),
+                   {});
     Prop& column = scene.place(
         "empP4Int", prism(8, 1.4f, 6, theme().stone, 0.2f) + box({3.6f, 0.6f, 3.6f}, theme().trim, 0.1f).at(0, 6),
         centre);
