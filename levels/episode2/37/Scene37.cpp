@@ -425,17 +425,20 @@ void buildCapstan(Scene& scene, View& limb) {
             .untouchable();
         answer[k] = Level37::Puzzle4Answer[k];
     }
-    // The rail's carving: the ring of stones as a map seen from above, the near side where the bar starts at its foot
-    // and marked by a bronze tooth, each stone where the column's turn brings the bar to it.
+    // The capstan's carving: the ring of stones as a map seen from above, the near side where the bar starts at its
+    // foot and marked by a bronze tooth, each stone where the column's turn brings the bar to it.
     clues::Points points;
     for (float place : Level37::Puzzle4Places) {
         const Vec3 seat = Spot().yawed(360 * place).moved(0, 0, -2.2f).position;
         points.push_back({seat.x, seat.z});
     }
-    const Spot rail = centre.moved(0, 2.2f, -8.8f);
+    // It stands on a post at the platform's edge, beyond the bar's reach, facing the side where the bar starts.
+    const Spot post = centre.moved(5.2f, 0, 5.2f);
+    scene.decorate(box({0.5f, 2.4f, 0.5f}, theme().wood, 0.1f).at(0, 1.2f), post);
     scene.decorate(clues::plaque(clues::pattern(points, answer, episode2::Jade) +
-                                 plate(polygon(3, 0.5f), 0.1f, episode2::Bronze, 0).at(0, -3.1f)),
-                   rail);
+                                 plate(polygon(3, 0.5f), 0.1f, episode2::Bronze, 0).at(0, -3.1f))
+                       .scaled(0.7f),
+                   post.moved(0, 4.6f, -0.3f));
     // The portal's key waits inside the capstan's crown, and rises from it when the answer stands.
     scene.place("item_PortalKey", props::portalKey(), centre.moved(0, 4.6f, 0))
         .glides({0, 3.4f, 0})
