@@ -1,6 +1,7 @@
 #include "levels/common/TileSwap.h"
 
 #include "core/SaveBlock.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 
@@ -9,7 +10,31 @@ namespace {
 
 constexpr float SelectSpeed = 10;
 constexpr float StartDelay = 0.1f;
+/// The least the two tiles leave the board by, in its own units, however thin they are.
 constexpr float FirstDip = 0.02f, SecondDip = 0.01f;
+/// Each tile leaves the board by its own depth and a little more, one twice as far as the other, so that they pass
+/// each other and their neighbours without touching.
+constexpr float Clearance = 1.15f;
+/// The parts of an exchange, in parts of its time: out of the board, across, and back in.
+constexpr float OutUntil = 0.3f, AcrossUntil = 0.7f;
+
+/// How far a tile, with all that it carries, reaches along `dip` in its board's space.
+float depthAlong(SceneObject& tile, Vec3 dip) {
+    const SceneObject* board = tile.parent();
+    const Affine toBoard = board ? board->worldToLocal() : Affine();
+    float low = Infinity, high = -Infinity;
+    tile.visit([&](SceneObject& part) {
+        const MeshRenderer* renderer = part.get<MeshRenderer>();
+        if (!renderer || !renderer->mesh || !part.activeInHierarchy()) return;
+        const Bounds bounds = renderer->mesh->bounds().transformed(toBoard * part.localToWorld());
+        for (int corner = 0; corner < 8; ++corner) {
+            const float along = dot(bounds.corner(corner), dip);
+            low = std::min(low, along);
+            high = std::max(high, along);
+        }
+    });
+    return high > low ? high - low : 0;
+}
 
 } // namespace
 
@@ -70,12 +95,18 @@ bool TileSwap::advance(float speed, Vec3 dip) {
         if (swapElem1 && swapCamera != CameraControls::getCurrentCamera()) deselect();
         return false;
     }
+    const float depth = std::max(depthAlong(*swapElem1->gameObject, dip), depthAlong(*swapElem2->gameObject, dip));
+    const float clear = std::max(SecondDip, depth * Clearance);
     swapTime += LevelTime::deltaTime * speed;
     const bool over = swapTime > EndTime;
-    const float way = swapTime - StartDelay;
-    const float depth = over || swapTime <= 0 ? 0 : pingPong(swapTime / EndTime * 2, 1);
-    swapElem1->gameObject->setLocalPosition(lerp(swapElemDestPos2, swapElemDestPos1, way) + dip * (FirstDip * depth));
-    swapElem2->gameObject->setLocalPosition(lerp(swapElemDestPos1, swapElemDestPos2, way) + dip * (SecondDip * depth));
+    // The tiles wait a moment, as the selected one settles, then rise out of the board, cross, and sink into their new
+    // places.
+    const float part = clamp01((swapTime - StartDelay) / (EndTime - StartDelay));
+    const float way = over ? 1 : smoothStep(0, 1, (part - OutUntil) / (AcrossUntil - OutUntil));
+    const float out = over ? 0 : smoothStep(0, 1, std::min(part / OutUntil, (1 - part) / (1 - AcrossUntil)));
+    const float second = clear * out, first = std::max(FirstDip, 2 * clear) * out;
+    swapElem1->gameObject->setLocalPosition(lerp(swapElemDestPos2, swapElemDestPos1, way) - dip * first);
+    swapElem2->gameObject->setLocalPosition(lerp(swapElemDestPos1, swapElemDestPos2, way) - dip * second);
     return over;
 }
 

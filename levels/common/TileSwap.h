@@ -25,7 +25,8 @@ public:
     /// zero can be chosen first. True when an exchange began.
     bool tap(Elements tiles, std::span<int> current, const Element* guard, std::span<const int> leads = {});
 
-    /// The frame's step. `dip` is the direction, in the tiles' parent, in which they pass each other.
+    /// The frame's step. `dip` is the way into the board, in the tiles' parent: they rise against it to pass each
+    /// other.
     void update(float speed, Vec3 dip = Vec3::down) {
         if (advance(speed, dip)) finish();
     }

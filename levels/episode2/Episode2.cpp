@@ -2,6 +2,7 @@
 
 #include "core/LevelTable.h"
 #include "levels/episode2/21/Level21.h"
+#include "levels/episode2/31/Level31.h"
 #include "levels/episode2/36/Level36.h"
 #include "levels/episode2/37/Level37.h"
 
@@ -12,6 +13,7 @@ void registerEpisode2() {
     LevelTable::fill({
         levelRow<Level21>(21, 0),
         levelRow<Level36>(36, 3),
+        levelRow<Level31>(31, 1),
         levelRow<Level37>(37, 0),
     });
     // clang-format on

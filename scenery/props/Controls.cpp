@@ -122,7 +122,9 @@ Shape fixedTile(const Outline& outline, const Shape& face) {
 }
 
 Shape tileBed(const Outline& outline) {
-    return plate(widened(outline, 0.06f), 0.02f, hollow(), 0);
+    // A groove round the tile's edge, and none under it: a tile that leaves its bed to cross the board and sinks into
+    // another passes through no other bed on its way.
+    return rim(inset(outline, -0.07f), 0.06f, 0.02f, hollow());
 }
 
 Shape light(float radius, Color color) {

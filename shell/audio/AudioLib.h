@@ -80,6 +80,8 @@ public:
     static inline LoadedAudioClip valleySoundtrackSunkenGarden;
     /// The second, of the mill weir.
     static inline LoadedAudioClip forestSoundtrackMillWeir;
+    /// The lagoon terraces' track in the second episode's circle.
+    static inline LoadedAudioClip forestSoundtrackLagoonTerraces;
     /// The drowned forest's track of the canopy tower.
     static inline LoadedAudioClip forestSoundtrackCanopyTower;
 };

@@ -102,6 +102,7 @@ constexpr Soundtrack ValleySoundtracks[] = {
 constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackMistGate},
     {&AudioLib::forestSoundtrackMillWeir},
+    {&AudioLib::forestSoundtrackLagoonTerraces},
     {&AudioLib::forestSoundtrackCanopyTower},
 };
 // clang-format on

@@ -273,6 +273,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::forestSoundtrackMistGate, "TV2 01 Mist Gate"},
     {&AudioLib::valleySoundtrackSunkenGarden, "TV1 20 Sunken Garden"},
     {&AudioLib::forestSoundtrackMillWeir, "TV2 02 Mill Weir"},
+    {&AudioLib::forestSoundtrackLagoonTerraces, "TV2 03 Lagoon Terraces"},
     {&AudioLib::forestSoundtrackCanopyTower, "TV2 06 Canopy Tower"},
 };
 

@@ -2,6 +2,7 @@
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
 #include "levels/episode2/21/Level21.h"
+#include "levels/episode2/31/Level31.h"
 #include "levels/episode2/36/Level36.h"
 #include "levels/episode2/37/Level37.h"
 #include "shell/audio/AudioLib.h"
@@ -73,6 +74,7 @@ TEST(ForestLevels, TheMistGatesTrackOpensTheForestsCircle) {
 const Forest ForestLevels[] = {
     Forest{21, Level21::Quest::UseKey},
     Forest{36, Level36::Quest::UseKey},
+    Forest{31, Level31::Quest::UsePortalKey},
     Forest{37, Level37::Quest::UsePortalKey},
 };
 // clang-format on

@@ -8,6 +8,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "shell/menu/Menu.h"
 #include "tools/bench/Allocations.h"
 #include "tools/dev/Play.h"
 #include "tools/dev/Run.h"
@@ -104,7 +105,9 @@ void logicStep(benchmark::State& state) {
             const long before = allocationCount();
             const double time = milliseconds([] { run(Steps * Time::delta()); }) / Steps;
             allocated += allocationCount() - before;
-            worstPerElement = std::max(worstPerElement, time / CameraControls::elementCount);
+            // The places without puzzles have no elements, and their steps say nothing of the cost of one.
+            if (CameraControls::elementCount > 0)
+                worstPerElement = std::max(worstPerElement, time / CameraControls::elementCount);
             steps.add(time, fmt::format("level {} with {} elements", id, CameraControls::elementCount));
         }
     }
@@ -165,11 +168,22 @@ void drawnFrame(benchmark::State& state) {
     Loop::reset();
     state.counters["empty_ms"] = typicalFrame();
     Timings views;
+    // Each episode's world draws at a cost of its own, so each is given its own middle frame as well.
+    std::array<Timings, Menu::levelMapping.size()> episodes;
     for (auto _ : state)
-        for (int id : levelsWithScene())
-            forEachView(id,
-                        [&](const std::string& name) { views.add(typicalFrame(), fmt::format("{} {}", id, name)); });
+        for (int id : levelsWithScene()) {
+            const auto episode = std::ranges::find_if(Menu::levelMapping, [&](std::span<const int> levels) {
+                return std::ranges::find(levels, id) != levels.end();
+            });
+            forEachView(id, [&](const std::string& name) {
+                const double time = typicalFrame();
+                views.add(time, fmt::format("{} {}", id, name));
+                if (episode != Menu::levelMapping.end()) episodes[episode - Menu::levelMapping.begin()].add(time, {});
+            });
+        }
     views.report(state);
+    for (std::size_t e = 0; e < episodes.size(); ++e)
+        if (!episodes[e].all.empty()) state.counters[fmt::format("median_ms_episode{}", e + 1)] = episodes[e].median();
     state.counters["allocations"] = double(allocated);
 }
 

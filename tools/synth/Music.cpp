@@ -100,6 +100,9 @@ constexpr Score scores[] = {
     // The mill weir on the second day: the hollow logs turn round and round like the great wheel under its fall, over
     // a harp that runs down the weir's steps in sheets.
     {{Em, Bm, G, D, Em, A, G, Em}, 1.15f, Log, Harp, "0121.21."},
+    // The lagoon terraces: hollow logs that climb a step at a time, like stairs coming out of a temple's wall, over a
+    // harp that turns round and round on the water like the carved stone discs.
+    {{Bm, G, Em, A, Bm, D, G, Bm}, 1.2f, Log, Harp, "01.2.1.."},
     // The canopy tower: hollow logs that climb a rung at a time and rest, like a walker on a long ladder, over a harp
     // that rises and sinks again like stones on their wheel.
     {{Bm, D, G, A, Em, G, A, Bm}, 1.2f, Log, Harp, "0123..1."},

@@ -1,6 +1,8 @@
+#include "core/CameraControls.h"
 #include "engine/math/Random.h"
 #include "levels/episode1/17/Level17.h"
 #include "scenery/Ambience.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
 #include "scenery/world/Dressing.h"
@@ -49,6 +51,8 @@ constexpr Color Violet = Color::hex(0x5a3f78), BlueBeam = Color::hex(0x6ab4ff), 
 constexpr float ShoreEnd = 28, LandingZ = 54, FrontZ = 76, InnerZ = 130, FloodEnd = 194, MirrorEnd = 250, BackZ = 292;
 constexpr float Floor = 3, HalfWidth = 30, WallHeight = 24;
 constexpr float StepZ[] = {146, 158, 170, 182}, StepX[] = {-8, 0, 8};
+/// The shore's two boards, either side of the way to the lake.
+constexpr float BoardX = 7.8f, BoardZ = 24;
 
 // The storm's wet
 
@@ -147,41 +151,44 @@ void buildLand(Scene& scene) {
 }
 
 View& buildShore(Scene& scene) {
-    View& start = scene.view("camMain", {0, 0, 0}, {0, 8, 60});
+    // The shore's view stands back far enough for both boards in the paving to lie whole before it.
+    View& start = scene.view("camMain", {0, 0, -14}, {0, 8, 60});
     scene.place("Roundcube", buildings::paving(44, 30, theme().path), Spot(0, 0.05f, 20)).untouchable();
     // The paving is a quay: its wall of wet stone drops into the lake.
     scene.decorate(box({44.6f, 4, 30.6f}, theme().stone, 0.3f).at(0, -4, 20));
-    // Board 1 lies in the paving on the left, board 4 on the right.
-    knightBoard(scene, 1, "camChessPuzzle1", Spot(-11, 0.35f, 18).tilted(90), true);
+    // Board 1 lies in the paving on the left, board 4 on the right, with the way to the stepping stones between them.
+    knightBoard(scene, 1, "camChessPuzzle1", Spot(-BoardX, 0.35f, BoardZ).tilted(90), true);
     start.zoom("chessPuzzle1Zoom");
-    scene.place("k4EmptyParent", {}, Spot(11, 0, 18));
-    knightBoard(scene, 4, "camChessPuzzle2", Spot(11, 0.35f, 18).tilted(90), true);
+    scene.place("k4EmptyParent", {}, Spot(BoardX, 0, BoardZ));
+    knightBoard(scene, 4, "camChessPuzzle2", Spot(BoardX, 0.35f, BoardZ).tilted(90), true);
     start.zoom("chessPuzzle2Zoom");
 
     // The knights that were never used stand about the boards; one lies toppled in the water.
     scene.place("k4Distraction", knightFigure(theme().trim).scaled(1.6f), Spot(20.5f, 0, 26).yawed(-30)).untouchable();
     scene.place("k4Distraction1", knightFigure(theme().trim).scaled(1.8f), Spot(-21, 0, 27).yawed(40)).untouchable();
-    scene.place("k4Distraction2", knightFigure(theme().trim).scaled(1.5f), Spot(-5, 0, 29).yawed(10)).untouchable();
+    scene.place("k4Distraction2", knightFigure(theme().trim).scaled(1.5f), Spot(-4.5f, 0, 33).yawed(10)).untouchable();
     scene.place("k4Distraction3", knightFigure(theme().trim).scaled(1.5f).rolled(80), Spot(27, -0.3f, 40))
         .untouchable();
 
-    // Under board 4's corner a flap covers a hollow: the beam of the mirror hall opens it.
-    Prop& flap = scene.place("flap", block({3, 0.4f, 3}, theme().trim), Spot(12, 0.35f, 30.5f));
+    // Beyond board 4's far corner a flap covers a hollow: the beam of the mirror hall opens it.
+    const Spot hollow(BoardX + 2, 0.35f, BoardZ + 7);
+    Prop& flap = scene.place("flap", block({3, 0.4f, 3}, theme().trim), hollow);
     flap.swings(110, Vec3::right, {0, 0, 1.5f}).untouchable();
-    scene.decorate(box({3.4f, 0.5f, 3.4f}, Color::hex(0x15131a), 0), Spot(12, 0.05f, 30.5f));
-    scene.place("note3", props::note(), Spot(12, 0.3f, 30.5f).tilted(90))
-        .from(scene.destination("chessPuzzle2Zoom"))
-        .alsoFrom(start);
+    scene.decorate(box({3.4f, 0.5f, 3.4f}, Color::hex(0x15131a), 0), hollow.moved(0, -0.3f, 0));
+    // From the shore the board's own way covers it: the note is taken at the board.
+    scene.place("note3", props::note(), hollow.moved(0, -0.05f, 0).tilted(90))
+        .from(scene.destination("chessPuzzle2Zoom"));
 
     // The knight's leap, as the builders carved it at the head of the shore: two squares along and one aside.
     const Shape leap = clues::plaque(clues::path({{-1, -1}, {-1, 1}, {0, 1}}) +
                                          knightFigure(theme().ink).tilted(-90).scaled(0.6f).at(-1, -1.3f, -0.3f),
                                      0.5f);
-    scene.place("pillarTwo", episode1::stele(3.4f, 7), Spot(-8, 0, 26).yawed(15)).untouchable();
-    scene.decorate(leap.scaled(1.3f), Spot(-8, 4.6f, 26).yawed(15).moved(0, 0, -0.6f));
-    scene.place("note1", props::note(), Spot(-8, 1.8f, 26).yawed(15).moved(-0.6f, 0, -0.75f)).from(start);
-    scene.place("noteRock", nature::rock(17).scaled(0.25f), Spot(-9, 0, 33)).from(start).touch({3, 2.4f, 3});
-    scene.via("camNote", {-5, 9, 10}, {-8, 3, 26});
+    const Spot leapAt = Spot(-16, 0, 33).yawed(15);
+    scene.place("pillarTwo", episode1::stele(3.4f, 7), leapAt).untouchable();
+    scene.decorate(leap.scaled(1.3f), leapAt.moved(0, 4.6f, -0.6f));
+    scene.place("note1", props::note(), leapAt.moved(-0.6f, 1.8f, -0.75f)).from(start);
+    scene.place("noteRock", nature::rock(17).scaled(0.25f), Spot(-10, 0, 33.5f)).from(start).touch({3, 2.4f, 3});
+    scene.via("camNote", {-12, 9, 14}, {-16, 3, 33});
 
     props::pot(scene, "pot1", Spot(-19, 0, 8)).from(start);
     props::pot(scene, "pot2", Spot(18, 0, 6)).from(start);
@@ -220,29 +227,31 @@ void buildTempleWalls(Scene& scene) {
     scene.decorate(episode1::wall(2 * HalfWidth + 8, WallHeight, 4).at(0, Floor, BackZ));
     scene.decorate(episode1::steppedTower(12, WallHeight + 16).at(HalfWidth + 4, Floor, FrontZ).withMirror() +
                    episode1::steppedTower(10, WallHeight + 10).at(HalfWidth + 4, Floor, BackZ).withMirror());
-    // The banners of the valley in the storm's colour, and the moss of the lake's damp.
-    scene.decorate(episode1::banner(4, 12, Violet).at(12, Floor + 20, FrontZ - 2.6f).withMirror() +
-                   dressing::creeper(9, 14, 17).at(-18, Floor + 22, FrontZ - 2.4f) +
+    // The banners of the valley in the storm's colour, and the moss of the lake's damp: both hang outside the boards
+    // beside the door, so that none of their squares is hidden.
+    scene.decorate(episode1::banner(4, 12, Violet).at(23.5f, Floor + 20, FrontZ - 2.6f).withMirror() +
+                   dressing::creeper(5, 14, 17).at(-23.5f, Floor + 22, FrontZ - 2.4f) +
                    dressing::creeper(8, 12, 18).at(20, Floor + 22, InnerZ - 2.4f));
 }
 
 View& buildFront(Scene& scene, View& start) {
-    // The view of the front stands on the last stone at the foot of the stairs, with the lake all round.
-    View& steps = scene.view("camFrontSteps", {0, 0.2f, LandingZ - 10}, {0, Floor + 9, FrontZ});
-    start.zoom("frontStepsZoom", {1.5f, 0, ShoreEnd + 3});
+    // The view of the front stands at the quay's end, where the stepping stones set out over the lake: far enough back
+    // for both boards beside the door to lie whole before it.
+    View& steps = scene.view("camFrontSteps", {0, 0.2f, ShoreEnd + 1.5f}, {0, Floor + 9, FrontZ});
+    start.zoom("frontStepsZoom", {0, 0, ShoreEnd + 1.5f});
     scene.decorate(buildings::stairs(16, Floor, 6).at(0, 0, LandingZ - 7));
 
     // Board 2 on the left of the door and board 3 on the right, each behind a shutter that rises.
-    const Spot leftFace = Spot(-14, Floor + 9, FrontZ - 2.3f), rightFace = Spot(14, Floor + 9, FrontZ - 2.3f);
+    const Spot leftFace = Spot(-13.2f, Floor + 9, FrontZ - 2.3f), rightFace = Spot(13.2f, Floor + 9, FrontZ - 2.3f);
     scene.place("k2EmptyParent", {}, leftFace);
     knightBoard(scene, 2, "camChessPuzzle4", leftFace, false);
     steps.zoom("chessPuzzle4Zoom");
     knightBoard(scene, 3, "camChessPuzzle3", rightFace, false);
     steps.zoom("chessPuzzle3Zoom");
-    Prop& leftLid = scene.place("k2Lid", block({13.6f, 11, 0.8f}, theme().stone), leftFace.moved(0, -5.5f, -1.2f));
+    Prop& leftLid = scene.place("k2Lid", block({13, 11, 0.8f}, theme().stone), leftFace.moved(0, -5.5f, -1.2f));
     leftLid.glides({0, 12.5f, 0}).untouchable();
     leftLid.decorate(episode1::meanderBand(12).at(0, 0.8f, -0.45f) + coverSeal().scaled(0.7f).at(0, 5.5f, -0.4f));
-    Prop& rightLid = scene.place("k3Lid", block({13.6f, 11, 0.8f}, theme().stone), rightFace.moved(0, -5.5f, -1.2f));
+    Prop& rightLid = scene.place("k3Lid", block({13, 11, 0.8f}, theme().stone), rightFace.moved(0, -5.5f, -1.2f));
     rightLid.glides({0, 12.5f, 0}).untouchable();
     rightLid.decorate(episode1::meanderBand(12).at(0, 0.8f, -0.45f) + coverSeal().scaled(0.7f).at(0, 5.5f, -0.4f));
     // The broken knights of the second board lie at its foot.
@@ -276,6 +285,18 @@ Shape rowsClue(std::size_t board, std::size_t rows, std::size_t buttons) {
     return clues::plaque(clues::pattern(int(buttons), int(rows), on), 0.4f);
 }
 
+/// The slot down which a board's lever is pulled, `travel` long from its top: arrows cut in it point the way.
+Shape leverSlot(float travel) {
+    const Color cut = Color::hex(0xe8dcc4);
+    const Shape arm = block({0.9f, 0.2f, 0.06f}, cut, 0);
+    const Shape arrow = arm.rolled(35).at(-0.3f, 0.18f) + arm.rolled(-35).at(0.3f, 0.18f);
+    Shape slot = rim(rectangle(2, travel + 2.4f, 0.3f), 0.22f, 0.3f, theme().trim).at(0, -travel / 2) +
+                 plate(2, travel + 2.4f, 0.1f, theme().panel, 0.3f).at(0, -travel / 2, 0.1f) +
+                 props::groove({0, -travel}).at(0, 0, 0.2f);
+    for (float share : {0.3f, 0.55f, 0.8f}) slot += arrow.at(0, -travel * share, -0.02f);
+    return slot;
+}
+
 /// A board of buttons in rows on a wall, with its row lights, its lever, the shutter that opens when it is solved and
 /// the sign of its right buttons above it.
 View& timedBoard(Scene& scene, std::size_t index, int number, std::size_t rows, std::size_t buttons, const Spot& face) {
@@ -301,12 +322,13 @@ View& timedBoard(Scene& scene, std::size_t index, int number, std::size_t rows, 
             .untouchable();
     }
     panel.decorate(rowsClue(index, rows, buttons).scaled(0.9f), {1, height / 2 + 2.4f, -0.2f});
-    // The lever beside the board, pulled down to start it.
+    // The lever beside the board, pulled down to start it: a cross grip in a framed slot, with arrows cut down the
+    // slot.
     const float travel = panel.fingerTravel(Level17::LeverGain, {width / 2 + 1.8f, height / 2 - 1, -0.5f});
-    Prop& lever = scene.place(p + "start", props::handle({0, -travel}, {1.4f, 2.2f}),
+    Prop& lever = scene.place(p + "start", props::handle({0, -travel}, {2.4f, 1.1f}),
                               face.moved(width / 2 + 1.8f, height / 2 - 1, -0.5f));
     lever.from(view);
-    scene.decorate(props::groove({0, -travel}).at(0, 0, 0.3f), face.moved(width / 2 + 1.8f, height / 2 - 1, -0.3f));
+    scene.decorate(leverSlot(travel), face.moved(width / 2 + 1.8f, height / 2 - 1, -0.3f));
     // Solved, the shutter over the board's seal slides aside.
     // It hangs over the whole of the seal, so that none of the seal's light shows before its time.
     Prop& lid =
@@ -328,13 +350,13 @@ View& buildFirstHall(Scene& scene, View& steps) {
     scene.place("p2Parent", {}, right1);
     scene.place("p5Parent", {}, right5);
     timedBoard(scene, 0, 1, 3, 1, left1);
-    hall.zoom("puzzle1Zoom");
+    Prop& zoom1 = hall.zoom("puzzle1Zoom");
     timedBoard(scene, 1, 2, 2, 2, right1);
-    hall.zoom("puzzle2Zoom");
+    Prop& zoom2 = hall.zoom("puzzle2Zoom");
     timedBoard(scene, 2, 3, 3, 3, left3);
-    hall.zoom("puzzle3Zoom");
+    Prop& zoom3 = hall.zoom("puzzle3Zoom");
     timedBoard(scene, 3, 5, 4, 3, right5);
-    hall.zoom("puzzle5Zoom");
+    Prop& zoom5 = hall.zoom("puzzle5Zoom");
     // The two deeper boards lie behind stone covers until the first two are solved.
     // They sink into the floor, below the hall's paving.
     Prop& cover3 = scene.place("p3Lid", block({16, 19, 1}, theme().stone), left3.moved(0, -9, -1.8f));
@@ -347,6 +369,8 @@ View& buildFirstHall(Scene& scene, View& steps) {
     // The four floor stones around the hall's middle, pressed in the order that the sign by the inner door shows.
     View& middle = scene.view("camButtonsPuzzle", {0, Floor, 102}, {0, Floor + 2, 124});
     hall.zoom("buttonsZoom", {0, Floor, 100});
+    // Standing among the floor stones, one looks round at all four boards, and can walk to any of them.
+    for (Prop* zoom : {&zoom1, &zoom2, &zoom3, &zoom5}) zoom->alsoFrom(middle);
     const std::array<Vec3, 4> stones{Vec3{-6, 0, 6}, Vec3{6, 0, 6}, Vec3{6, 0, 14}, Vec3{-6, 0, 14}};
     std::vector<Vec2> order;
     for (int i = 0; i < 4; ++i) {
@@ -374,7 +398,8 @@ View& buildFirstHall(Scene& scene, View& steps) {
         clues::plaque(clues::path(order) + glyphs::dot().scaled(0.8f).at(order[0].x, order[0].y), 0.5f).scaled(1.1f),
         clue.moved(0, 3.4f, -0.7f));
 
-    scene.place("note2", props::note(), Spot(11, Floor + 4, InnerZ - 2.3f)).from(middle).alsoFrom(hall);
+    // High beside the inner door, so that from the hall's door it shows above the floor stones' waymark, not in it.
+    scene.place("note2", props::note(), Spot(10.6f, Floor + 11, InnerZ - 2.3f)).from(middle).alsoFrom(hall);
     props::pot(scene, "pot6", Spot(-22, Floor, 103)).from(hall);
     props::pot(scene, "pot7", Spot(22, Floor, 104)).from(hall);
     // Lamps on the pilasters between the boards, lit against the storm, and the rain standing on the floor.
@@ -387,7 +412,8 @@ View& buildFirstHall(Scene& scene, View& steps) {
 
     scene.via("camActionPuzzle3Near", {-10, Floor + 12, 96}, {-HalfWidth, Floor + 8, 116});
     scene.via("camActionPuzzle3Far", {14, Floor + 12, 92}, {-HalfWidth, Floor + 8, 116});
-    scene.via("camActionPuzzle5", {-12, Floor + 12, 108}, {HalfWidth, Floor + 8, 116});
+    // Seen from just inside the hall's door, the way one will look for it on coming back from the third board.
+    scene.via("camActionPuzzle5", {-2, Floor + 12, FrontZ + 8}, {HalfWidth, Floor + 8, 116});
     scene.via("camActionButtonsPuzzle", {0, Floor + 16, 92}, {0, Floor, 112});
     scene.via("camActionTempleEnterDoor", {0, Floor + 10, 100}, {0, Floor + 8, InnerZ});
 
@@ -406,6 +432,11 @@ View& buildFirstHall(Scene& scene, View& steps) {
 }
 
 // The flooded hall
+
+/// The ring round a stepping stone that a tap can reach, lying on the water.
+Shape stoneRing() {
+    return ring(3.2f, 3.6f, 0.08f, shining(Accent), 20).tilted(90);
+}
 
 View& buildFloodedHall(Scene& scene) {
     View& edge = scene.view("camTempleMiddleStart", {0, Floor, InnerZ + 4}, {0, Floor, 170});
@@ -450,17 +481,40 @@ View& buildFloodedHall(Scene& scene) {
                 from->zoomArea(area, Spot(StepX[c], Floor, StepZ[s]), {6.5f, 3, 6});
             else
                 scene.place(area, {}, Spot(StepX[c], Floor, StepZ[s])).from(*from).touch({6.5f, 3, 6});
+            // All three stones of the row ahead are ringed alike, for the sign on the beam to tell which carries: a
+            // ring goes once its stones have sunk.
+            Prop& mark = scene.attach(area + "Mark", stoneRing(), Spot(StepX[c], Floor - 1.1f, StepZ[s]));
+            showWhile(mark, [s, c] {
+                using L = Level17;
+                const std::array<Element* const*, 4> views{&L::camTempleMiddleStart, &L::camStep1, &L::camStep2,
+                                                           &L::camStep3};
+                const std::array<std::array<Element* const*, 3>, 4> firstStones{{
+                    {nullptr, &L::step1r2piece1, &L::step1r3piece1},
+                    {&L::step2r1piece1, nullptr, &L::step2r3piece1},
+                    {nullptr, &L::step3r2piece1, &L::step3r3piece1},
+                    {&L::step4r1piece1, &L::step4r2piece1, nullptr},
+                }};
+                if (CameraControls::getCurrentCamera() != *views[std::size_t(s)]) return false;
+                if (CameraControls::isActionCameraRunning()) return false;
+                Element* const* stone = firstStones[std::size_t(s)][std::size_t(c)];
+                return !stone || !LevelBase::wasStamped(*stone);
+            });
         }
         from = next;
     }
     View& far = scene.view("camTempleEnter2", {0, Floor, FloodEnd + 4}, {0, Floor + 6, 226});
     from->zoomArea("templeEnter2Zoom", Spot(0, Floor + 1, FloodEnd - 3), {20, 3, 5});
 
-    // The stones that carry, as the builders drew them on the wall over the water: one in each row.
+    // The stones that carry, as the builders drew them on a sign hung over the water from a beam across the hall: one
+    // in each row, the nearest row at the foot. It hangs to the left of the way, before the player from the water's
+    // edge and from the first stone, and out of the way of the stones ahead.
     std::vector<int> safe(12, 0);
     for (int s = 0; s < 4; ++s) safe[std::size_t((3 - s) * 3 + Level17::carryingStone[std::size_t(s)])] = 1;
-    scene.decorate(clues::plaque(clues::pattern(3, 4, safe), 0.5f).scaled(1.6f),
-                   Spot(-HalfWidth + 0.6f, Floor + 9, InnerZ + 10).facing(west));
+    const Spot sign(-10, Floor + 11, 164);
+    scene.decorate(clues::plaque(clues::pattern(3, 4, safe), 0.5f).scaled(1.6f), sign);
+    scene.decorate(block({2 * HalfWidth + 4, 1.6f, 1.8f}, theme().stone).at(0, Floor + WallHeight - 0.8f, 164) +
+                   rod({-1.6f, 3.6f, 0.3f}, {-1.6f, WallHeight - 11.8f, 0.3f}, 0.1f, theme().metal).at(sign) +
+                   rod({1.6f, 3.6f, 0.3f}, {1.6f, WallHeight - 11.8f, 0.3f}, 0.1f, theme().metal).at(sign));
 
     // The key lies on a plinth in the water beside the second row.
     const View& second = scene.destination("step2r2Area");

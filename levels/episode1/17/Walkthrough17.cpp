@@ -126,7 +126,8 @@ struct Walkthrough17 : Level17 {
         player.waitUntil([] { return isAtEnd(flap); }, "the flap on the shore is open", 20);
         player.settle();
         player.backTo(camMain);
-        player.tap(note3);
+        player.tap(chessPuzzle2Zoom, note3);
+        player.back();
         player.tap(frontStepsZoom, templeEnterZoom, buttonsZoom, templeMidStartZoom, step1r1Area, step2r2Area,
                    step3r1Area, step4r3Area, templeEnter2Zoom, laserMidZoom, endLastRoomZoom);
 

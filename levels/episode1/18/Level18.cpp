@@ -219,6 +219,7 @@ void Level18::init() {
 }
 
 void Level18::initBoards() {
+    played.emplace(boards());
     setHighlight(smallBallBoardRightPassLockSwitchList, 0.5f);
     setHighlight(smallBallBoardRightPassList, -1);
     setHighlight(smallBallBoardLeftPassList, -1);
@@ -344,7 +345,7 @@ void Level18::onUpdate() {
 // The laser boards
 
 void Level18::playBoards() {
-    const std::array<Board, 6> all = boards();
+    const std::array<Board, 6>& all = *played;
     bool complete[6];
     for (std::size_t b = 0; b < all.size(); ++b) {
         const Board& board = all[b];

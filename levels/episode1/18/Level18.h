@@ -4,6 +4,7 @@
 #include "levels/episode1/18/LevelBase18.h"
 
 #include <array>
+#include <optional>
 #include <span>
 
 namespace tolvane {
@@ -88,6 +89,8 @@ public:
 
     /// The six boards, in the order in which they are played each frame.
     static std::array<Board, 6> boards();
+    /// The boards as bound to this start of the hall, made once so that a frame allocates nothing.
+    static inline std::optional<std::array<Board, 6>> played;
 
     /// One frame of a board under the beam's end. True while the beam rests on the last target with the one before
     /// it lit: the board is complete.

@@ -435,13 +435,12 @@ View& buildRightSide(Scene& scene, View& court) {
     const Spot gate = Spot(on(EastX, 66)).facing(east);
     Prop& frame = scene.place("rightBridge", episode1::gateway(DoorWidth, 15), gate);
     frame.untouchable();
-    // A crack between the leaves keeps their edges from brushing as they part.
+    // A crack between the leaves keeps their edges from brushing as they part. They slide apart into the gateway's
+    // piers, clear of the deck that comes down outside them.
     constexpr float Crack = 0.1f;
     const Shape leaf = props::door(DoorWidth / 2 - Crack, 15);
-    frame.place("rightBridge_DoorL", leaf, {-DoorWidth / 4 - Crack / 2, 0, 0.6f})
-        .swings(-100, Vec3::up, {-DoorWidth / 4 + Crack / 2, 0, 0});
-    frame.place("rightBridge_DoorR", leaf, {DoorWidth / 4 + Crack / 2, 0, 0.6f})
-        .swings(100, Vec3::up, {DoorWidth / 4 - Crack / 2, 0, 0});
+    frame.place("rightBridge_DoorL", leaf, {-DoorWidth / 4 - Crack / 2, 0, 0.6f}).glides({-DoorWidth / 2, 0, 0});
+    frame.place("rightBridge_DoorR", leaf, {DoorWidth / 4 + Crack / 2, 0, 0.6f}).glides({DoorWidth / 2, 0, 0});
     side.zoomArea("camOutRightSideZoom", gate.moved(0, 7.5f, 0), {DoorWidth, 15, 3});
     scene.place("downBridge", box({11, 1, 16}, theme().stone), gate.moved(0, -0.5f, 10)).moves([](float v) {
         return Spot(0, 0, -8).turned(Quat::euler(-90 * (1 - v), 0, 0)).moved(0, 0, 8);

@@ -83,9 +83,10 @@ Shape dialFace(float radius) {
 }
 
 /// One weighing machine: a lever in a groove on the left with three stops, three switches whose rows stand at the
-/// lever's stops with the number that each gives, and the dial on top that reads the number out.
+/// lever's stops with the number that each gives, and the dial on top that reads the number out. A switch that is
+/// missing at first leaves a hollow as long as its run, so that the switch, once fitted, slides within it.
 View& buildMachine(Scene& scene, View& from, int number, const Spot& spot, std::string_view zoomName,
-                   std::string_view camera) {
+                   std::string_view camera, int missingSwitch = 0) {
     const std::string name = "newMachine" + std::to_string(number);
     Prop& body = scene.place(name, block({9, 10, 3}, theme().stone), spot);
     body.untouchable();
@@ -113,6 +114,10 @@ View& buildMachine(Scene& scene, View& from, int number, const Spot& spot, std::
         Prop& part = body.place(name + ".r" + std::to_string(k + 1), props::handle({-switchTravel, 0}, {1, 0.7f}),
                                 row.moved(switchTravel / 2, 0, -0.1f));
         part.from(close).touch({1.1f, 0.9f, 1.4f});
+        if (k + 1 == missingSwitch)
+            body.place("placeMachine" + std::to_string(number), props::socket(rectangle(switchTravel + 1.4f, 1, 0.2f)),
+                       row.moved(0, 0, 0.02f))
+                .from(close);
     }
     body.place(name + ".weight", props::dial(1.3f, Vec3::forward, dialFace(1.2f)), {0, 8.6f, -1.8f})
         .from(close)
@@ -244,13 +249,9 @@ View& buildFrontDoor(Scene& scene, View& start) {
 View& buildCourt(Scene& scene) {
     View& court = scene.view("camInside", on(0, 84), on(0, 140, 12));
     scene.decorate(buildings::paving(90, 80).at(0, 0.02f, 115));
-    buildMachine(scene, court, 1, Spot(on(-14, 120)).seenFrom(court.eye()), "machine1Zoom", "camMachine1");
-    buildMachine(scene, court, 4, Spot(on(14, 120)).seenFrom(court.eye()), "machine4Zoom", "camMachine4");
     // The first machine's middle switch is missing; its part fits the hollow where it should stand.
-    Prop& first = scene["newMachine1"];
-    const Spot missing = first.local(scene["newMachine1.r2"].world());
-    first.place("placeMachine1", props::socket(rectangle(1.4f, 1, 0.2f)), missing.moved(0, 0, 0.12f))
-        .from(scene.destination("machine1Zoom"));
+    buildMachine(scene, court, 1, Spot(on(-14, 120)).seenFrom(court.eye()), "machine1Zoom", "camMachine1", 2);
+    buildMachine(scene, court, 4, Spot(on(14, 120)).seenFrom(court.eye()), "machine4Zoom", "camMachine4");
     scene.place("weight", prism(8, 1.1f, 1.6f, theme().metal), Spot(on(19.5f, 116, 0))).untouchable();
     scene.place("pipe4", tube({on(14, 121.6f, 1), on(26, 121.6f, 1), on(30, 106, 1)}, 0.35f, theme().metal), {})
         .untouchable();

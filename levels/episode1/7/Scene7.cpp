@@ -356,8 +356,8 @@ View& buildIslandThree(Scene& scene, View& three) {
                    top)
             .untouchable()
             .follows({{0, top},
-                      {0.4f, top.moved(side == 0 ? -2 : 2, 1, 1).rolled(side == 0 ? 40 : -40)},
-                      {1, top.moved(side == 0 ? -19 : 19, -44, 6).rolled(side == 0 ? 110 : -110)}});
+                      {0.4f, top.moved(side == 0 ? -2 : 2, 1, 1).rolled(side == 0 ? -40 : 40)},
+                      {1, top.moved(side == 0 ? -19 : 19, -44, 6).rolled(side == 0 ? -110 : 110)}});
     }
     // A lintel once lay across them; its pieces lie on the sand.
     scene.decorate(box({5, 1.4f, 2}, theme().trim, 0.2f).rolled(14).at(-9, 0.6f, 199) +
@@ -386,7 +386,8 @@ View& buildIslandThree(Scene& scene, View& three) {
 /// The fourth island: four drums before the terrace, the carved column that shows how they must stand, and the stair
 /// that rises from the sand.
 View& buildIslandFour(Scene& scene, View& four) {
-    scene.place("floorInner1", buildings::paving(36, 22).at(0, 0.03f, 0), on(0, 262)).untouchable();
+    // The paving stops short of the stair's slot, out of which the stair rises.
+    scene.place("floorInner1", buildings::paving(36, 19).at(0, 0.03f, 0), on(0, 260.5f)).untouchable();
     View& drums = scene.view("camIslandFourPillars", on(0, 238), on(0, DrumFourZ, 4.5f));
     four.zoomArea("islandFourOneZoom", Spot(on(0, DrumFourZ, 4)), {19, 8, 6});
 

@@ -86,13 +86,18 @@ Vec2 cellCentre(Level8::Cell cell, float radius) {
     return {radius * 1.732f * (float(cell.column) + float(cell.row) / 2), -radius * 1.5f * float(cell.row)};
 }
 
+/// How much of its cell a stone fills: turning, its corners pass clear of its neighbours' sides, and its channel ends
+/// at its own edge.
+constexpr float TileShare = 0.9f;
+
 /// The stones of a bed, in the frame of its face, turning about the axis that the logic gives them.
 void layBed(Prop& face, const View& close, const Level8::Bed& bed, std::string_view prefix, float radius, Vec2 middle,
             Vec3 axis, float front) {
     for (std::size_t i = 0; i < bed.cells.size(); ++i) {
         const Vec2 at = cellCentre(bed.cells[i], radius) - middle;
         face.decorate(props::tileBed(hexagon(radius * 0.98f)), {at.x, at.y, front + 0.02f});
-        face.place(numbered(prefix, int(i) + 1), props::tile(hexagon(radius * 0.94f), channel(bed.channels[i], radius)),
+        face.place(numbered(prefix, int(i) + 1),
+                   props::tile(hexagon(radius * TileShare), channel(bed.channels[i], radius * TileShare)),
                    {at.x, at.y, front - 0.05f})
             .from(close)
             .orient(axis, Vec3::back);
@@ -185,11 +190,15 @@ Model screwKey(Paint paint = Accent) {
     return shape.scaled(0.55f);
 }
 
-Model keyhole(float radius) {
-    const Shape plate =
-        ring(0.5f, 1, 0.3f, Accent, 16) + disc(0.5f, 0.32f, theme().panel.shaded(0.5f), 10).at(0, 0, -0.02f);
-    Model model(plate.scaled(radius / radiusOf(plate)));
-    return model;
+/// A ring in the face of `host`, round a dark bore as deep as the screw's shank, which turns into it touching nothing.
+/// The bore's end is the host's own stone, darkened.
+Prop& placeKeyhole(Prop& host, std::string_view name, Vec3 at) {
+    constexpr float Bore = 2.5f;
+    const Paint dark = theme().panel.shaded(0.5f);
+    const Shape face = ring(0.5f, 1, 0.3f, Accent, 16);
+    const float scale = radiusOf(screwKey().shape) / radiusOf(face);
+    host.decorate(disc(0.5f, 0.02f, dark, 16).scaled(scale).at(at.x, at.y, at.z + 0.01f));
+    return host.place(name, Model((face + ring(0.46f, 0.5f, Bore, dark, 16).at(0, 0, Bore - 0.02f)).scaled(scale)), at);
 }
 
 /// The shelf in the wall of the forecourt: a cover that the screw-like key lifts, with the portal key behind it.
@@ -213,7 +222,7 @@ void buildShelf(Scene& scene, View& start) {
         .from(close)
         .touch({8.6f, 6.6f, 0.8f}, {0, 3.3f, 0})
         .glides({0, -6.5f, 0});
-    wall.place("shelfKeyhole", keyhole(radiusOf(screwKey().shape)), {6.7f, 5, -2.3f})
+    placeKeyhole(wall, "shelfKeyhole", {6.7f, 5, -2.3f})
         .from(close)
         .touch({2.6f, 2.6f, 1})
         .item(Level8::itemKinds[Level8::Items::Shelfkey].pose);
@@ -397,8 +406,7 @@ View& buildPillar(Scene& scene, View& court) {
     Prop& rising =
         scene.place("portalKeyPlacementCover", block({3.4f, 3.2f, 3.4f}, theme().stone), at.moved(0, 4.3f, 0));
     rising.glides({0, 3.6f, 0}).untouchable();
-    const float keyRadius = radiusOf(screwKey().shape);
-    rising.place("portalCoverKeyhole", keyhole(keyRadius), {0, 1.6f, -1.75f})
+    placeKeyhole(rising, "portalCoverKeyhole", {0, 1.6f, -1.75f})
         .from(diamond)
         .touch({3, 3, 1})
         .item(Level8::itemKinds[Level8::Items::Shelfkey].pose);

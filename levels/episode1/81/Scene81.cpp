@@ -197,6 +197,32 @@ Shape builderGate() {
     return gate;
 }
 
+/// What stands before a hall's door, in the door's frame with the door at z = 0: the builders' carpet up to it, a
+/// lantern on a post to either side of the slab, the mineral breaking out at the piers' feet and lumps of fallen salt.
+Shape doorApproach(int seed) {
+    Shape approach = dressing::runner(5, 14, theme().trim).at(0, 0.02f, -9.5f);
+    for (float side : {-1.0f, 1.0f}) {
+        approach += block({0.6f, 8, 0.6f}, theme().wood).at(side * 7.4f, 0, -3.6f) +
+                    rod({side * 7.4f, 8, -3.6f}, {side * 6.4f, 8, -3.6f}, 0.12f, theme().metal) +
+                    buildings::lantern(Lantern).scaled(0.45f).at(side * 6.4f, 6.2f, -3.6f);
+        approach += nature::crystalPile(seed + int(side + 1), Vein).scaled(0.45f).at(side * 8.6f, 0, -2.6f);
+    }
+    for (int k = 0; k < 3; ++k)
+        approach += nature::rock(seed * 3 + k, k % 2 ? Salt : SaltShade)
+                        .scaled(0.12f + 0.04f * float(k % 2))
+                        .at(-4.5f + 4.5f * float(k), 0, -7 - 3 * float(k % 2));
+    return approach;
+}
+
+/// The mineral as the builders inlaid it in a door's slab of this height, about its middle: a band of their meanders
+/// and a seam of teal running down from it.
+Shape slabInlay(float height) {
+    return episode1::meanderBand(7, Vein).at(0, height * 0.7f, -0.62f) +
+           stroke({{-0.6f, height * 0.62f}, {0.4f, height * 0.45f}, {-0.3f, height * 0.28f}, {0.5f, height * 0.12f}},
+                  0.3f, 0.08f, shining(Vein))
+               .at(0, 0, -0.62f);
+}
+
 /// The builders' sign on the crossing's far wall, facing the viewer from the wall's face at z = -1.5: a stele with
 /// their meanders, lanterns on arms to either side, and the mineral breaking out at its foot.
 Shape crossingRelief() {
@@ -318,6 +344,8 @@ View& buildFirstHall(Scene& scene, View& right) {
     Prop& frame = scene.place("temple1DoorInBase", props::doorFrame(10, 18), Spot(door));
     frame.untouchable();
     Prop& leaf = scene.place("temple1DoorIn", props::door(10, 18), Spot(door + Vec3{0, 0, -0.2f}));
+    leaf.decorate(slabInlay(18));
+    scene.decorate(doorApproach(3), Spot(door));
     View& atDoor = scene.view("camTemple1Door", door + Vec3{0, 0, -20}, door + Vec3{0, 9, 0});
     // The slab follows the finger down for as far as it must be pushed, and then sinks the rest of the way itself.
     leaf.from(atDoor).touch({10, 18, 2}, {0, 9, 0});
@@ -637,6 +665,8 @@ void buildThirdHall(Scene& scene, View& fork3) {
     Prop& frame = temple.place("temple3DoorInBase", props::doorFrame(10, 18), {});
     frame.untouchable();
     Prop& leaf = frame.place("temple3DoorIn", props::door(10, 18), {0, 0, -0.2f});
+    leaf.decorate(slabInlay(18));
+    temple.decorate(doorApproach(9));
     leaf.from(atDoor).touch({10, 18, 2}, {0, 9, 0});
     leaf.slidesThenRuns({0, -17.6f, 0}, leaf.fingerTravel(0.5f, Spot(Vec3{0, 9, 0})), 0.75f);
     atDoor.zoomArea("temple3Zoom", Spot(door + Vec3{-1, 8, 0}).facing(west), {10, 16, 2});
@@ -670,6 +700,25 @@ void buildThirdHall(Scene& scene, View& fork3) {
         .untouchable();
     View& lock = scene.view("camHexPlace", shrine.moved(0, 8 - View::EyeHeight, Front - 9.5f).position,
                             shrine.moved(0, 5.5f, Front).position);
+    // Before the socket, as seen from its view: the mineral grown up the recess's jambs, and a teal seam across the
+    // leaves, split where they meet; nothing stands in the way of the cube as it comes out.
+    Shape offering;
+    for (float side : {-1.0f, 1.0f})
+        offering += stroke({{side * (Opening - 0.1f), Sill},
+                            {side * (Opening - 0.5f), Sill + 2.6f},
+                            {side * (Opening - 0.15f), Sill + 4.4f},
+                            {side * (Opening - 0.45f), Lintel - 1}},
+                           0.3f, 0.08f, shining(Vein))
+                        .at(0, 0, Front - 0.05f);
+    scene.decorate(offering, shrine);
+    // The mineral has grown at the leaves' outer feet too, and goes aside with them.
+    for (Prop* leaf : {&door1, &door2}) {
+        const float side = leaf == &door1 ? -1.0f : 1.0f;
+        leaf->decorate(nature::crystalPile(side < 0 ? 14 : 15, Vein).scaled(0.22f).at(side * 3.1f, LeafLow, -0.7f));
+        leaf->decorate(stroke({{side * 3.8f, -1.4f}, {side * 2.4f, -0.6f}, {side * 1.2f, -1.1f}, {side * 0.02f, -0.4f}},
+                              0.2f, 0.08f, shining(Vein))
+                           .at(0, 0, -0.34f));
+    }
     scene.place("hexPlace", props::socket(polygon(6, 1.0f)), leaves.moved(0, SocketHeight, -0.5f)).from(lock);
     accentSpentWhen(scene["hexPlace"], [] { return Level81::hexPlaced1 && Level81::hexPlaced1->visible; });
     hall.zoomArea("p3Zoom", shrine.moved(0, 9.5f, Front - 1).facing(west), {10, 14, 4});

@@ -1,4 +1,5 @@
 #include "levels/episode1/82/Level82.h"
+#include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Effects.h"
 #include "scenery/Scenery.h"
@@ -50,7 +51,7 @@ Spot around(float heading, float distance, float y = 0) {
 }
 
 // How far each moving part travels, for the part to stay under the finger from its view.
-constexpr float TriangleViewDistance = 12, LockViewDistance = 11;
+constexpr float TriangleViewDistance = 12;
 
 void buildLand(Scene& scene) {
     Terrain land = episode1::ground({0, 60}, 230, 82);
@@ -82,9 +83,10 @@ void buildLand(Scene& scene) {
     for (int i = 0; i < 12; ++i) {
         const float heading = 15 + 30.0f * float(i);
         scene.decorate(nature::palm(i % 4 + 1).scaled(0.6f) + nature::fern(i).at(6, 0, 2), around(heading, 70));
+        // The bushes on the bank stand between the bridges' landings, clear of the views at the temples' feet.
         scene.decorate(nature::bush(i).at(0, 0, 0) + nature::flower(i).at(3, 0, 1) + nature::fern(i + 3).at(-4, 0, 2) +
                            nature::flowers(i).at(6, 0, -1),
-                       around(heading + 12, 44));
+                       around(heading, 44));
         // Lilies float at the pool's edge, clear of the bridges.
         scene.decorate(nature::lilyPad(i), around(heading + 20, BankRadius - 5, WaterY + 0.05f));
     }
@@ -127,8 +129,8 @@ void buildEntry(Scene& scene, View& start) {
 
 /// The platform with its handle, its column with the first note, and the tap that steps onto the bridge ahead.
 View& buildPlatform(Scene& scene) {
-    Prop& platform = scene.place("platform", disc(PlatformRadius, 1.6f, Gold, 36).tilted(90).at(0, 1.6f, 0),
-                                 Spot(Pool.x, 0, Pool.z));
+    // Its deck is level with the spot on which its view, its column and its pots stand.
+    Prop& platform = scene.place("platform", disc(PlatformRadius, 1.6f, Gold, 36).tilted(90), Spot(Pool.x, 0, Pool.z));
     platform.orient(Vec3::forward, Vec3::up).untouchable();
     platform.decorate(
         ring(PlatformRadius - 1.2f, PlatformRadius - 0.4f, 0.2f, episode1::Glaze, 36).tilted(90).at(0, 1.7f, 0));
@@ -141,12 +143,13 @@ View& buildPlatform(Scene& scene) {
     Prop& handle = pivot.place("handle", rod({0, 0, 0}, {0, 3.6f, 0}, 0.3f, theme().trim, 8), {});
     handle.orient(Vec3::up, Vec3::up).untouchable();
     handle.place("handleGrab", ball(0.6f, Accent), {0, 4, 0}).from(mid).touch({2.4f, 2.4f, 2.4f});
-    // The way onto the bridge that the platform faces.
-    mid.zoom("bridgeZoom", Pool + Vec3{-4, 1.6f, PlatformRadius - 3});
-    Prop& column = scene.place("Cylinder", prism(8, 0.9f, 4, theme().stone), Spot(Pool.x + 3.2f, 1.6f, Pool.z + 5));
+    // The way onto the bridge that the platform faces, at the deck's far edge to the right of the handle; the column
+    // with the note stands to its left, and a pot beyond it, all clear of the buttons in the screen's lower corners.
+    mid.zoom("bridgeZoom", Pool + Vec3{4, 1.6f, PlatformRadius - 1.5f});
+    Prop& column = scene.place("Cylinder", prism(8, 0.9f, 4, theme().stone), Spot(Pool.x - 3.5f, 1.6f, Pool.z + 7));
     column.untouchable();
     column.place("note1", props::note(), {0, 4.2f, -0.2f}).from(mid);
-    props::pot(scene, "pot22", Spot(Pool.x - 6, 1.6f, Pool.z + 5)).from(mid);
+    props::pot(scene, "pot22", Spot(Pool.x - 5.5f, 1.6f, Pool.z + 10.5f)).from(mid);
     props::pot(scene, "pot23", Spot(Pool.x + 8, 1.6f, Pool.z - 2)).from(mid);
     return mid;
 }
@@ -237,7 +240,9 @@ View& buildBoard(Scene& scene, const Level::Pair& pair, std::string_view camera,
     lay(pair.bottom, names[2], names[3], -1.8f, Color::hex(0xe8e0c8));
     board.decorate(box({12, 0.3f, 0.1f}, Gold, 0).at(0, 0, -0.45f));
     // On the back, where it shows once the board has turned.
-    board.place(piece, box({2.4f, 2.4f, 0.6f}, Accent, 0.3f), {0, 0, 0.6f}).from(view).item(kind).touch(0.4f);
+    // In its inventory slot it sits inside the slot's ring, its corners clear of the rim.
+    const Shape block = box({2.4f, 2.4f, 0.6f}, Accent, 0.3f);
+    board.place(piece, block, {0, 0, 0.6f}).from(view).seats(block, kind.pose, 1.35f).touch(0.4f);
     return view;
 }
 
@@ -245,17 +250,37 @@ View& buildBoard(Scene& scene, const Level::Pair& pair, std::string_view camera,
 
 /// A lock: a disk of gold that turns in eighths, and pieces round it, each sliding out along its groove. A mark on
 /// the disk, of the piece's own shape, comes round to the piece's groove at the stop where the piece comes free.
-void buildLock(Scene& scene, std::string_view base, std::string_view disk, std::string_view piecePrefix,
+/// Returns the size of the lock's stand.
+Vec2 buildLock(Scene& scene, std::string_view base, std::string_view disk, std::string_view piecePrefix,
                std::string_view placedPrefix, std::string_view camera, std::span<const Level::LockPiece> pieces,
-               const Spot& at) {
-    Prop& stand = scene.place(base, block({9, 10, 3}, theme().stone) + box({10, 0.8f, 3.6f}, Gold, 0.2f).at(0, 10), at);
+               const bool& solved, const Spot& at) {
+    // The face is wide enough for every groove to end on it, and the close-up shows it whole. Its view stands as far
+    // off as the narrowest screen needs for that, and a piece travels as far as keeps it under the finger from there:
+    // a few rounds settle both.
+    constexpr float Home = 2.6f + 0.7f, NarrowestSide = 0.45f;
+    float span = 9, travel = 0;
+    for (int round = 0; round < 6; ++round) {
+        travel = props::fingerTravel(1, span / 2 / NarrowestSide);
+        span = std::max(9.0f, 2 * (Home + travel) + 1.4f);
+    }
+    const float middle = span / 2 + 0.8f;
+    Prop& stand = scene.place(base,
+                              block({span, middle + span / 2 + 0.6f, 3}, theme().stone) +
+                                  box({span + 1, 0.8f, 3.6f}, Gold, 0.2f).at(0, middle + span / 2 + 0.6f),
+                              at);
     stand.untouchable();
-    const Spot face{0, 6, -1.55f};
-    stand.decorate(plate(8.4f, 8.4f, 0.2f, theme().panel, 0.2f), face);
-    View& view = stand.closeUp(std::string(camera), {9, 9}, face);
-    Prop& dial = stand.place(disk, disc(2.2f, 0.5f, Gold, 32), face.moved(0, 0, -0.3f));
-    dial.orient(Vec3::right, Vec3::forward).from(view).touch({4.4f, 4.4f, 0.6f});
-    const float travel = props::fingerTravel(1, LockViewDistance);
+    const Spot face{0, middle, -1.55f};
+    stand.decorate(plate(span - 0.6f, span - 0.6f, 0.2f, theme().panel, 0.2f), face);
+    View& view = stand.closeUp(std::string(camera), {span, span}, face);
+    // A gold disk in a knurled ring of the colour of what is touched: it turns under a finger that goes round it.
+    Shape knurls;
+    for (int knurl = 0; knurl < 16; ++knurl)
+        knurls += block({0.3f, 0.5f, 0.2f}, Accent.shaded(0.7f), 0).at(0, 2.3f, -0.52f).rolled(22.5f * float(knurl));
+    Prop& dial = stand.place(disk, disc(2.2f, 0.5f, Gold, 32) + ring(2.05f, 2.55f, 0.55f, Accent, 32) + knurls,
+                             face.moved(0, 0, -0.3f));
+    dial.orient(Vec3::right, Vec3::forward).from(view).touch({5.1f, 5.1f, 0.6f});
+    // Once its last piece is out the disk no longer turns.
+    accentSpentWhen(dial, [&solved] { return solved; });
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Level::LockPiece& rule = pieces[i];
         // Out to the left for x with +1, to the right with -1; up for y with +1, down with -1.
@@ -283,6 +308,7 @@ void buildLock(Scene& scene, std::string_view base, std::string_view disk, std::
             .untouchable();
         dial.decorate(ring(0.55f, 0.7f, 0.06f, theme().ink, 16).at(mark.x, mark.y, -0.52f));
     }
+    return {span, middle + span / 2 + 0.6f};
 }
 
 void buildPortalTemple(Scene& scene) {
@@ -292,18 +318,21 @@ void buildPortalTemple(Scene& scene) {
     (void)temple;
     const Spot at = templeFrame(Stop);
     View& inside = scene.view("camTemple1Inside", inTemple(Stop, 0, 0, -1), inTemple(Stop, 0, 2, 30));
-    View& left = scene.view("camTemple1L", inTemple(Stop, -4, 0, 16), inTemple(Stop, -10, 6, 22));
-    View& right = scene.view("camTemple1R", inTemple(Stop, 4, 0, 16), inTemple(Stop, 10, 6, 22));
+    // The locks stand turned towards the court's middle, clear of the great doors' swing, and are seen whole from
+    // a few steps in.
+    View& left = scene.view("camTemple1L", inTemple(Stop, -2.5f, 0, 6), inTemple(Stop, -10, 6, 19));
+    View& right = scene.view("camTemple1R", inTemple(Stop, 2.5f, 0, 6), inTemple(Stop, 10, 6, 19));
     View& doorView = scene.view("camTemple1Door", inTemple(Stop, 0, 0, 8), inTemple(Stop, 0, 8, 30));
-    buildLock(scene, "pSquareBase", "squareBase", "square", "squarePlaced", "camPSquare", Level::squarePieces,
-              at.moved(-10, 0, 22).yawed(-35));
+    const Vec2 stand = buildLock(scene, "pSquareBase", "squareBase", "square", "squarePlaced", "camPSquare",
+                                 Level::squarePieces, Level::slidePuzzle1Solved, at.moved(-10, 0, 19).yawed(-45));
     buildLock(scene, "pCircleBase", "circleBase", "circle", "circlePlaced", "camPCircle", Level::circlePieces,
-              at.moved(10, 0, 22).yawed(35));
+              Level::slidePuzzle2Solved, at.moved(10, 0, 19).yawed(45));
     outside.zoom("temple1InsideZoom");
     // The locks are gone up to; the court is walked into.
     inside.zoomArea("temple1DoorZoom", at.moved(0, 7, 29.5f), {10, 14, 3}).alsoFrom(outside);
-    inside.zoomArea("temple1LZoom", at.moved(-10, 5, 22).yawed(-35), {9, 10, 3.4f}).alsoFrom(outside);
-    inside.zoomArea("temple1RZoom", at.moved(10, 5, 22).yawed(35), {9, 10, 3.4f}).alsoFrom(outside);
+    const Vec3 lockArea{stand.x, stand.y, 3.4f};
+    inside.zoomArea("temple1LZoom", at.moved(-10, stand.y / 2, 19).yawed(-45), lockArea).alsoFrom(outside);
+    inside.zoomArea("temple1RZoom", at.moved(10, stand.y / 2, 19).yawed(45), lockArea).alsoFrom(outside);
     left.zoom("pSquareZoom");
     right.zoom("pCircleZoom");
     // The great doors at the back of the court, and the portal hall behind them.

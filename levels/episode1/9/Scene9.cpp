@@ -128,7 +128,7 @@ void buildBox(Scene& scene, View& start) {
     body.untouchable().decorate(episode1::meanderBand(10).at(0, 0.8f, -3.55f));
     // The door swings down on its foot; its six tiles sit in two rows on mounts.
     Prop& door = scene.place("boxPuzzleDoor", plate(9, 6.4f, 0.5f, theme().trim, 0.2f), at.moved(0, 4, -3.6f));
-    door.swings(100, Vec3::right, {0, -3.2f, 0}).untouchable();
+    door.swings(-100, Vec3::right, {0, -3.2f, 0}).untouchable();
     View& close = door.closeUp("camBoxPuzzle", {10, 8});
     constexpr std::array<std::pair<std::string_view, std::string_view>, 6> tiles{{{"das", "rotationPuzzleOne"},
                                                                                   {"da", "rotationPuzzleTwo"},
@@ -310,15 +310,20 @@ View& buildCourt(Scene& scene) {
         const Spot at = drumAt(number).moved(0, Band / 2 - 0.4f, -DrumRadius - 2);
         scene.place(numbered("placedStick", number), rod({0, 0, -2}, {0, 0, 2}, 0.45f, theme().wood), at).untouchable();
     }
-    // Old pegs lie at the stack's foot, and one still stands in the eleventh drum's top.
-    for (int i : {1, 2, 3, 6, 7})
-        scene
-            .place(numbered("stick", i), rod({-2, 0.3f, 0}, {2, 0.3f, 0}, 0.3f, theme().wood),
-                   Spot(on(TowerX - 8 + 2.5f * float(i), TowerZ - 9)).yawed(30.0f * float(i)))
-            .untouchable();
-    scene["monolith11"]
-        .place("monolith11.stick4", rod({0, 0, 0}, {0, 2, 0}, 0.3f, theme().wood), {0, Band - 0.8f, 1.5f})
+    // Old pegs: one lies at the stack's foot, in the keeping of the second drum, which never turns; the others still
+    // stand in the tops of the drums that keep them, and turn with them.
+    scene
+        .place("monolith2.stick1", rod({-2, 0.3f, 0}, {2, 0.3f, 0}, 0.3f, theme().wood),
+               Spot(on(TowerX - 5.5f, TowerZ - 9)).yawed(30))
         .untouchable();
+    for (const auto& [drum, stick, turn] :
+         {std::tuple{6, 2, 40}, {7, 3, 160}, {11, 4, 0}, {18, 6, 250}, {19, 7, 300}}) {
+        const std::string name = numbered("monolith", drum) + "." + numbered("stick", stick);
+        scene[numbered("monolith", drum)]
+            .place(name, rod({0, 0, 0}, {0, 2, 0}, 0.3f, theme().wood),
+                   Spot(0, Band - 0.8f, 0).yawed(float(turn)).moved(0, 0, 1.5f))
+            .untouchable();
+    }
     scene.place("stick4", rod({-2, 0.3f, 0}, {2, 0.3f, 0}, 0.3f, theme().wood), Spot(on(TowerX + 12, TowerZ - 10)))
         .untouchable();
 

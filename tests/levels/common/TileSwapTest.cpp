@@ -43,5 +43,33 @@ TEST_F(TileSwapTest, ASecondTileFromAnotherBoardIsIgnored) {
     EXPECT_EQ(boardB, (Board{0, 1}));
 }
 
+// Tiles lie side by side on a board, as close as its cells: they leave it by their own depth to pass each other and
+// whatever lies between them, and sink into each other's places.
+TEST_F(TileSwapTest, TilesPassEachOtherClearOfTheBoard) {
+    start();
+    SceneObject& first = *element("a0")->gameObject;
+    SceneObject& second = *element("a1")->gameObject;
+    const Vec3 from = first.position(), to = second.position();
+    tap(element("a0"));
+    tap(element("a1"));
+    float highest = 0;
+    for (int frame = 0; swap.isExchanging() && frame < 200; ++frame) {
+        wait(0.01f);
+        const Vec3 apart = first.position() - second.position();
+        EXPECT_FALSE(std::abs(apart.x) < 2 && std::abs(apart.y) < 2) << "the tiles meet at frame " << frame;
+        // Off its cells, a tile is clear of the board's face and of the tiles on it.
+        for (const SceneObject* tile : {&first, &second}) {
+            const float x = tile->position().x;
+            if (std::min(std::abs(x - from.x), std::abs(x - to.x)) > 0.05f)
+                EXPECT_GE(tile->position().y, 2) << "a tile crosses the board's face at frame " << frame;
+        }
+        highest = std::max(highest, first.position().y);
+    }
+    EXPECT_FALSE(swap.isExchanging());
+    EXPECT_GT(highest, 4);
+    EXPECT_EQ(first.position(), to);
+    EXPECT_EQ(second.position(), from);
+}
+
 } // namespace
 } // namespace tolvane

@@ -1,0 +1,127 @@
+#include "levels/episode2/31/Level31.h"
+#include "tools/player/Player.h"
+
+#include <cmath>
+
+namespace tolvane {
+namespace {
+
+struct Walkthrough31 : Level31 {
+    /// Circles each disc of a set round to the turn of the figure, the short way: a circle against the clock turns a
+    /// disc on.
+    static void turnSet(Player& player, const ElementList& discs, const Turns& turns) {
+        for (std::size_t k = 0; k < discs.size(); ++k) {
+            float change = turns[k][0] - discs[k]->current;
+            change -= std::round(change);
+            if (change != 0) player.circle(discs[k], -change);
+        }
+        player.wait(1.5f);
+    }
+
+    static void play(Player& player) {
+        player.aside();
+        player.tap(note1);
+        player.expectOutOfReach(doorZoomTemple);
+
+        player.quest(Quest::SolvePuzzle1);
+        player.tap(gateZoomFirstRight);
+        player.expectOutOfReach(button);
+        turnSet(player, LRotationList, firstSetOpens);
+        player.waitUntil([] { return isAtEnd(FirstLid); }, "the lid over the slab is up");
+        player.slide(button, 1);
+        player.waitUntil([] { return isAtEnd(bridge); }, "the bridge is out");
+        player.settle();
+
+        player.quest(Quest::PullLever1);
+        player.tap(gateZoomBridge);
+        player.tap(doorZoomTemple);
+        player.tap(gateZoomTempleLeft);
+        player.expectOutOfReach(item_Key1);
+        player.slide(l1, 0.8f);
+        player.waitUntil([] { return isAtEnd(LeftLift); }, "the left column has risen");
+        player.settle();
+
+        player.aside();
+        player.tap(note2);
+
+        player.quest(Quest::GetKey2);
+        player.tap(item_Key1);
+
+        player.quest(Quest::PullLever2);
+        player.back();
+        player.tap(gateZoomTempleRight);
+        player.expectOutOfReach(item_Key2);
+        player.slide(l2, 0.8f);
+        player.waitUntil([] { return isAtEnd(RightLift); }, "the right column has risen");
+        player.settle();
+
+        player.quest(Quest::GetKey1);
+        player.tap(item_Key2);
+
+        // The drawing for the second discs waits at the top of the left stairs.
+        player.quest(Quest::GetPortalKey);
+        player.back();
+        player.tap(gateZoomTempleLeft);
+        player.use(Items::StairKey, keyArea1);
+        player.waitUntil([] { return isAtEnd(stairL1); }, "the left stairs are out");
+        player.tap(gateZoomLeftStairs);
+        player.wait(1.5f);
+        player.backTo(camBridge2);
+        player.tap(gateZoomBridgeLeftPuzzle);
+        player.expectOutOfReach(item_portalKey);
+        turnSet(player, L2RotationList, secondSetOpens);
+        player.waitUntil([] { return isAtEnd(keyDoors); }, "the doors over the portal key are open");
+        player.tap(item_portalKey);
+
+        // The drawing for the door's buttons waits at the top of the right stairs, which take both keys.
+        player.quest(Quest::SolveDoorPuzzle);
+        player.back();
+        player.tap(doorZoomTemple);
+        player.tap(gateZoomTempleLeft);
+        player.tap(item_keyPlaced1);
+        player.back();
+        player.tap(gateZoomTempleRight);
+        player.use(Items::StairKey, keyArea2);
+        player.use(Items::StairKey, keyArea3);
+        player.waitUntil([] { return isAtEnd(stairR1); }, "the right stairs are out");
+        player.tap(gateZoomRightStairs);
+        player.wait(1.5f);
+        player.backTo(camBottom);
+        player.tap(gateZoomTempleFront);
+        player.expectOutOfReach(portalZoom);
+        std::array<int, 5> pattern{1, 1, 1, 1, 1};
+        for (int k : correctPuzzleIndexes) pattern[k] = 0;
+        player.setButtons(gList, pattern);
+        player.waitUntil([] { return isAtEnd(door); }, "the temple's door is open");
+        player.settle();
+
+        // Both sets as the casket's lid shows them open it.
+        player.aside();
+        player.expectOutOfReach(note3);
+        player.backTo(camBridge2);
+        player.tap(gateZoomBridgeLeftPuzzle);
+        turnSet(player, L2RotationList, noteSetsOpen);
+        player.backTo(camBridgeCon1);
+        turnSet(player, LRotationList, noteSetsOpen);
+        player.waitUntil([] { return isAtEnd(note3Lid); }, "the casket is open");
+        player.settle();
+        player.tap(gateZoomBridge);
+        player.tap(note3);
+
+        player.quest(Quest::UsePortalKey);
+        player.tap(doorZoomTemple);
+        player.tap(gateZoomTempleFront);
+        player.tap(portalZoom);
+        player.use(Items::Portalkey, portalKeyHit);
+        player.tap(prednji);
+    }
+};
+
+} // namespace
+
+template <>
+void walkThrough<31>(Player& player) {
+    Walkthrough31::play(player);
+}
+
+} // namespace tolvane
