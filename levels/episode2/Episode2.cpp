@@ -7,6 +7,7 @@
 #include "levels/episode2/26/Level26.h"
 #include "levels/episode2/35/Level35.h"
 #include "levels/episode2/36/Level36.h"
+#include "levels/episode2/37/Level37.h"
 
 namespace tolvane {
 
@@ -19,6 +20,7 @@ void registerEpisode2() {
         levelRow<Level33>(33, 2),
         levelRow<Level26>(26, 3),
         levelRow<Level35>(35, 0),
+        levelRow<Level37>(37, 0),
     });
     // clang-format on
 }

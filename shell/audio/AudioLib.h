@@ -88,6 +88,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackSunkenTemple;
     /// The twin temples' track in the second episode's circle.
     static inline LoadedAudioClip forestSoundtrackTwinTemples;
+    /// The drowned forest's track of the canopy tower.
+    static inline LoadedAudioClip forestSoundtrackCanopyTower;
 };
 
 } // namespace tolvane

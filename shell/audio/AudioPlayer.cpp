@@ -106,6 +106,7 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackBeamShrine},
     {&AudioLib::forestSoundtrackSunkenTemple},
     {&AudioLib::forestSoundtrackTwinTemples},
+    {&AudioLib::forestSoundtrackCanopyTower},
 };
 // clang-format on
 

@@ -277,6 +277,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::forestSoundtrackBeamShrine, "TV2 07 Beam Shrine"},
     {&AudioLib::forestSoundtrackSunkenTemple, "TV2 05 Sunken Temple"},
     {&AudioLib::forestSoundtrackTwinTemples, "TV2 04 Twin Temples"},
+    {&AudioLib::forestSoundtrackCanopyTower, "TV2 06 Canopy Tower"},
 };
 
 } // namespace

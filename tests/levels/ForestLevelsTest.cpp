@@ -7,6 +7,7 @@
 #include "levels/episode2/26/Level26.h"
 #include "levels/episode2/35/Level35.h"
 #include "levels/episode2/36/Level36.h"
+#include "levels/episode2/37/Level37.h"
 #include "shell/audio/AudioLib.h"
 #include "shell/audio/AudioPlayer.h"
 #include "shell/audio/SoundTable.h"
@@ -80,6 +81,7 @@ const Forest ForestLevels[] = {
     Forest{33, Level33::Quest::UsePortalKey},
     Forest{26, Level26::Quest::UsePortalKey},
     Forest{35, Level35::Quest::UseKey},
+    Forest{37, Level37::Quest::UsePortalKey},
 };
 // clang-format on
 

@@ -112,6 +112,9 @@ constexpr Score scores[] = {
     // The twin temples: two voices that answer each other across a gorge, a harp on one rim and hollow logs on the
     // other, over the steady rush of the falls between them.
     {{Bm, G, Em, Bm, D, A, G, Bm}, 1.2f, Harp, Log, "0.1.0..2"},
+    // The canopy tower: hollow logs that climb a rung at a time and rest, like a walker on a long ladder, over a harp
+    // that rises and sinks again like stones on their wheel.
+    {{Bm, D, G, A, Em, G, A, Bm}, 1.2f, Log, Harp, "0123..1."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
