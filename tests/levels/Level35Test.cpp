@@ -93,8 +93,11 @@ TEST(Level35, EachLineBoardAsLaidOutHasASolutionWithoutCrossings) {
             EXPECT_TRUE(Level::CheckWallCollision(pair[0], pair[1], Level::blockedConnections));
             ++used[pair[0]];
             ++used[pair[1]];
-            for (const Level::Pair& other : board.solution)
-                if (&other != &pair) EXPECT_FALSE(crosses(board.buttons, board.axis, pair, other));
+            for (const Level::Pair& other : board.solution) {
+                if (&other != &pair) {
+                    EXPECT_FALSE(crosses(board.buttons, board.axis, pair, other));
+                }
+            }
         }
         EXPECT_TRUE(std::ranges::all_of(used, [](int count) { return count == 1; }));
     }
