@@ -2,9 +2,9 @@
 
 #include "core/LevelTable.h"
 #include "levels/episode2/21/Level21.h"
+#include "levels/episode2/26/Level26.h"
 #include "levels/episode2/31/Level31.h"
 #include "levels/episode2/33/Level33.h"
-#include "levels/episode2/26/Level26.h"
 #include "levels/episode2/35/Level35.h"
 #include "levels/episode2/36/Level36.h"
 #include "levels/episode2/37/Level37.h"
