@@ -27,25 +27,11 @@ protected:
         for (const char* middle : {"empKeyConnectorRight", "empKeyConnectorLeft", "empKeyConnectorBottom"}) {
             addBox(middle, {0, 0, 80}, {});
             addBox(std::string(middle) + ".001", {}, {});
-            placed[std::string(middle) + ".001"] = {0, 0, 80};
+            standInPlaces[std::string(middle) + ".001"] = {0, 0, 80};
         }
-        int k = 0;
-        for (const Binding& binding : Level::bindings) {
-            const std::string path = binding.path;
-            const std::string name = path.substr(path.rfind('.') + 1);
-            if (path == "camMain") continue;
-            if (name.starts_with("cam")) {
-                addCamera(path, {});
-                continue;
-            }
-            // Sixteen to a row, 1.8 apart, on a wall 40 ahead; a child is placed from its parent.
-            const Vec3 at{-13.5f + 1.8f * float(k % 16), 13 - 1.8f * float(k / 16), 40};
-            ++k;
-            const std::size_t dot = path.rfind('.');
-            const Vec3 parent = dot == std::string::npos ? Vec3::zero : placed.at(path.substr(0, dot));
-            placed[path] = at;
-            addBox(path, at - parent, {1.1f, 1.1f, 1.1f});
-        }
+        // Sixteen to a row, 1.8 apart, on a wall 40 ahead.
+        standOnAWall(Level::bindings,
+                     {.perRow = 16, .pitch = 1.8f, .rowPitch = 1.8f, .top = 13, .distance = 40, .size = 1.1f});
         decorate = [](SceneObject& root) {
             for (const char* name : {"FallingSand2", "FallingSand2 (1)"})
                 root.addChild(name).add<ParticleSystem>(ParticleSettings{});
@@ -79,8 +65,6 @@ protected:
         release();
     }
     static ParticleSystem& particles(const char* name) { return *SceneObject::find(name)->get<ParticleSystem>(); }
-
-    std::map<std::string, Vec3> placed;
 };
 
 TEST_F(Level37Test, TheBindingsFillTheTableInTheirOrderAndTheListsByNumber) {
