@@ -268,8 +268,8 @@ View& buildFront(Scene& scene, View& start) {
     Prop& group = scene.place("empDoorFirst", {}, Spot(0, Floor, FrontZ));
     Prop& door = group.place("frontDoor", props::door(14, 18), {0, 0, 0.4f});
     door.slides({0, -18.5f, 0}).untouchable().decorate(leafDress(14, 18, 0));
-    // Once the door is down, a waymark in the doorway leads into the hall.
-    steps.zoom("templeEnterZoom", {0, Floor, FrontZ + 3});
+    // Once the door is down, a waymark on the landing before the doorway leads into the hall.
+    steps.zoom("templeEnterZoom", {0, Floor, FrontZ - 4});
     Prop& sand = scene.attach("PParticlesSand", {}, Spot(0, Floor + 18.5f, FrontZ - 1.2f));
     sand.object().add<ParticleSystem>(episode1::fallingSand(14, 4));
 
