@@ -384,7 +384,8 @@ void buildMazeTemple(Scene& scene) {
     View& outside = templeView(scene, "camTemple2", Stop);
     buildTemple(scene, "temple2", Stop, 2);
     const Spot at = templeFrame(Stop);
-    View& inside = scene.view("camTemple2Inside", inTemple(Stop, 0, 0, -2), inTemple(Stop, 0, 2, 30));
+    // The court is looked into level enough that the tall board on its left keeps its top clear of the item slots.
+    View& inside = scene.view("camTemple2Inside", inTemple(Stop, 0, 0, -2), inTemple(Stop, 0, 8, 30));
     // Far enough back for the whole of the tall board, its upper tokens clear of the item slots.
     View& left = scene.view("camTemple2L", inTemple(Stop, -6, 0, 8), inTemple(Stop, -8, 12.5f, 33));
     View& doorView = scene.view("camTemple2Door", inTemple(Stop, 6.5f, 0, 14), inTemple(Stop, 9.5f, 8, 24));
