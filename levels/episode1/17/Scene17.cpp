@@ -247,10 +247,11 @@ View& buildFront(Scene& scene, View& start) {
     // Board 2 on the left of the door and board 3 on the right, each behind a shutter that rises.
     const Spot leftFace = Spot(-13.2f, Floor + 9, FrontZ - 2.3f), rightFace = Spot(13.2f, Floor + 9, FrontZ - 2.3f);
     scene.place("k2EmptyParent", {}, leftFace);
+    // A tap on either from the shore leads to it too: its lit squares show there as soon as its shutter is up.
     knightBoard(scene, 2, "camChessPuzzle4", leftFace, false);
-    steps.zoom("chessPuzzle4Zoom");
+    steps.zoom("chessPuzzle4Zoom").alsoFrom(start);
     knightBoard(scene, 3, "camChessPuzzle3", rightFace, false);
-    steps.zoom("chessPuzzle3Zoom");
+    steps.zoom("chessPuzzle3Zoom").alsoFrom(start);
     Prop& leftLid = scene.place("k2Lid", block({13, 11, 0.8f}, theme().stone), leftFace.moved(0, -5.5f, -1.2f));
     leftLid.glides({0, 12.5f, 0}).untouchable();
     leftLid.decorate(episode1::meanderBand(12).at(0, 0.8f, -0.45f) + coverSeal().scaled(0.7f).at(0, 5.5f, -0.4f));
