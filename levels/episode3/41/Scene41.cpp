@@ -1,0 +1,252 @@
+#include "levels/episode3/41/Level41.h"
+#include "scenery/Ambience.h"
+#include "scenery/Scenery.h"
+#include "scenery/episodes/Episode3.h"
+#include "scenery/world/Landforms.h"
+#include "scenery/world/Nature.h"
+
+// The head of a frozen inlet on the northern coast: a slate gate in a snowbound wall that sinks when it is pulled
+// down, two copper handles at the ice's edge that each raise a block of ice into a way across, and beyond it the
+// builders' temple, whose doors answer a figure set on the eight buttons of the column beside them. Inside, a chest
+// whose wheel opens its drawer keeps the portal's key.
+namespace tolvane {
+namespace {
+
+using namespace solids;
+
+constexpr float StartZ = 30, GateZ = -8, BridgeViewZ = -13, HandleZ = -30, InletNear = -36, InletFar = -80;
+constexpr float IceNearZ = -47, IceFarZ = -69, TempleViewZ = -86, TempleZ = -124, HallZ = -150, PortalZ = -182;
+constexpr float GateWidth = 12, GateHeight = 14, WaterLevel = -4, TempleDoorWidth = 10, TempleDoorHeight = 15;
+/// The gate's origin stands this far up its face, where the hand of the first picture meets it.
+constexpr float GateOrigin = 6;
+constexpr float HandleArm = 6.35f, HandleX = 5;
+
+/// On the way, for someone who walks along it; x is to their right, and z falls ahead of them. The way runs south,
+/// so that the world's x, in which the tutorial's hands are drawn, grows to the walker's left.
+Spot onWay(float x, float y, float z) {
+    return Spot(-x, y, z).facing(south);
+}
+Vec3 ahead(float x, float y, float z) {
+    return onWay(x, y, z).position;
+}
+
+const float GatePull = props::fingerTravel(Level41::GateGain, StartZ - GateZ);
+
+void buildLand(Scene& scene) {
+    constexpr float InletMiddle = (InletNear + InletFar) / 2;
+    Terrain land = episode3::ground({0, 60}, 220, 3);
+    land.chasm({ahead(-500, WaterLevel - 14, InletMiddle), ahead(-50, WaterLevel - 14, InletMiddle),
+                ahead(50, WaterLevel - 14, InletMiddle), ahead(500, WaterLevel - 14, InletMiddle - 10)},
+               InletNear - InletFar);
+    land.pad(ahead(0, 0, 8), 40, 50)
+        .pad(ahead(0, 0, BridgeViewZ - 6), 40, 22)
+        .pad(ahead(0, 0, TempleViewZ - 10), 80, 40);
+    land.path({ahead(2, 0, 60), ahead(0, 0, StartZ), ahead(0, 0, GateZ), ahead(0, 0, InletNear + 2)})
+        .path({ahead(0, 0, InletFar - 2), ahead(0, 0, TempleZ + 4)});
+    scene.decorate(episode3::dress(land, 36));
+    // The inlet is frozen at its edges and open in its middle, where the blocks rise.
+    scene.decorate(landforms::water(1200, InletNear - InletFar + 20), onWay(0, WaterLevel, InletMiddle));
+    for (float x : {-30.0f, -18.0f, 18.0f, 30.0f})
+        scene.decorate(box({10, 0.6f, InletNear - InletFar - 4}, glass(episode3::Ice, 0.8f), 0.3f),
+                       onWay(x, WaterLevel, InletMiddle));
+    episode3::sky(scene, south, 3);
+    scene.emit(episode3::snowfall(90), onWay(0, 40, -40));
+    ambience::birds(scene, onWay(0, 90, -170), 40, theme().ink);
+}
+
+/// The snowbound wall across the landing, with the sinking gate in its middle.
+void buildGate(Scene& scene, View& start) {
+    const Spot at = onWay(0, 0, GateZ);
+    constexpr float Side = 34;
+    scene.decorate((episode3::wall(Side, 13, 5).at(GateWidth / 2 + 3 + Side / 2, 0) +
+                    episode3::column(20).at(GateWidth / 2 + 3 + Side + 2, 0))
+                           .withMirror() +
+                       episode3::gateway(GateWidth, GateHeight + 0.6f),
+                   at);
+    scene.decorate(box({GateWidth + 2, 0.5f, 3}, theme().trim, 0.1f), at);
+    Prop& empty = scene.place("Empty", {}, at.moved(0, GateOrigin, 0)).untouchable();
+    Prop& gate = empty.place("doorEntrance", block({GateWidth, GateHeight, 1.4f}, theme().stone).at(0, -GateOrigin));
+    gate.from(start)
+        .slidesThenRuns({0, -GateHeight - 0.5f, 0}, GatePull, Level41::GateOpensAt)
+        .touch({GateWidth, GateHeight + 2, 3}, {0, GateHeight / 2 - GateOrigin, 0});
+    gate.decorate(episode3::copperBand(GateWidth - 1).at(0, GateHeight - 2 - GateOrigin, -0.8f));
+    // A copper ring to pull by, where the first picture's hand takes hold, and chevrons that point down.
+    const Vec3 grip = Level41::DragDownHintFrom;
+    gate.decorate(ring(0.7f, 1.1f, 0.4f, episode3::Verdigris, 14).at(-grip.x, grip.y - 0.6f, -0.8f) +
+                  box({0.5f, 1.2f, 0.4f}, episode3::Brass, 0.1f).at(-grip.x, grip.y + 0.7f, -0.8f));
+    for (float y : {3.0f, 0.0f, -3.0f})
+        gate.decorate(glyphs::chevron(episode3::Verdigris).rolled(180).scaled(1.5f), {0, y, -0.8f});
+
+    scene.place("note1", props::note(), onWay(-7.5f, 3.4f, StartZ - 21.1f).yawed(15)).from(start);
+    scene.decorate(episode3::stele(2.6f, 5.2f), onWay(-7.5f, 0, StartZ - 22).yawed(15));
+    scene.decorate(episode3::fir(4).at(20, 0, 4) + nature::boulders(5).at(-26, 0, 10), onWay(0, 0, StartZ - 10));
+    props::pot(scene, "pot01", onWay(5, 0, StartZ - 17)).from(start);
+    props::pot(scene, "pot02", onWay(-4, 0, StartZ - 15)).from(start);
+}
+
+/// A copper handle at the ice's edge that swings aside on a pivot low in its post, and its block of ice below.
+Prop& buildHandle(Scene& scene, View& view, std::string_view name, float side) {
+    const Spot post = onWay(side * HandleX, 0, HandleZ);
+    scene.decorate(block({4, 3.2f, 3}, theme().stone) + box({4.6f, 0.6f, 3.6f}, theme().trim, 0.15f).at(0, 3.2f) +
+                       episode3::copperBand(3.6f).scaled(0.8f).at(0, 1.8f, -1.6f),
+                   post);
+    const Spot pivot = post.moved(0, 3.4f, -0.4f);
+    Prop& handle =
+        scene.place(name, props::leverArm(HandleArm) + props::leverGrip().at(0, HandleArm), pivot).from(view);
+    const float swing = std::min(handle.fingerSwing(Level41::HandleGain, HandleArm), 75.0f);
+    // The left handle is pulled to the left, the right one to the right: each outwards, away from the way.
+    handle.swings(swing, side < 0 ? Vec3::forward : Vec3::back).untouchable();
+    handle.place(std::string(name) + "Zoom", {}, {0, HandleArm * 0.6f, -0.5f})
+        .from(view)
+        .touch({3, HandleArm * 1.4f, 2});
+    return handle;
+}
+
+View& buildInlet(Scene& scene, View& start) {
+    View& view = scene.view("camBeforeBridge", ahead(0, 0, BridgeViewZ), ahead(0, 2, InletFar));
+    start.zoom("bridgeZoom");
+    buildHandle(scene, view, "handleLeft", -1);
+    buildHandle(scene, view, "handleRight", 1);
+    // Two blocks of ice wait under the water, the near one on the left handle's side of the way.
+    const Vec3 size{12, 10, 21};
+    Prop& near = scene.place("iceBlock1", episode3::iceBlock(size), onWay(0, WaterLevel - size.y - 1, IceNearZ));
+    near.glides({0, size.y + 0.4f, 0}).untouchable();
+    Prop& far = scene.place("iceBlock2", episode3::iceBlock(size), onWay(0, WaterLevel - size.y - 1, IceFarZ));
+    far.glides({0, size.y + 0.4f, 0}).untouchable();
+    // A copper line runs from each handle to its block, so that it is plain which raises which.
+    for (float side : {-1.0f, 1.0f})
+        scene.decorate(box({0.5f, 0.3f, 8}, episode3::Verdigris, 0.05f),
+                       onWay(side * HandleX * 0.75f, 0.2f, HandleZ - 5).yawed(side * 20));
+    view.zoom("overBridgeZoom", ahead(0, WaterLevel + 10.6f, IceNearZ));
+    scene.view("camIce1", ahead(0, WaterLevel + 10.4f, IceNearZ + 6), ahead(0, 4, InletFar - 20));
+    scene.via("camIce2", ahead(0, WaterLevel + 22.4f, IceFarZ), ahead(0, 6, TempleZ));
+    // The second note lies on a milestone between the handles, at the ice's edge.
+    scene.decorate(taperedBlock({2.4f, 2.6f, 1.6f}, 0.85f, theme().stone), onWay(0, 0, HandleZ - 1));
+    scene.place("note2", props::note(), onWay(0, 2.75f, HandleZ - 1).tilted(70)).from(view);
+    props::pot(scene, "pot03", onWay(-14, 0, BridgeViewZ - 6)).from(view);
+    return view;
+}
+
+/// The keypad's figure, as the builders cut it into a copper plate on the stele to the temple's left.
+void buildClues(Scene& scene, View& temple) {
+    const Spot left = onWay(-20, 0, TempleViewZ - 14).yawed(-35);
+    scene.decorate(episode3::stele(8, 9), left);
+    Prop& hint = scene.place("empHint", {}, left.moved(0, 6, -0.7f)).untouchable();
+    hint.decorate(plate(7, 3.2f, 0.2f, episode3::Verdigris.shaded(0.6f), 0.1f) +
+                  clues::pattern(8, 1, Level41::correctMasks[0], episode3::Brass).scaled(0.8f).at(0, 0, -0.35f));
+    hint.closeUp("camTempleLeftZoom", {9, 7});
+    temple.zoom("templeLeftZoom");
+    // To the right, a second stele shows the figure that turns the pillar, and on its back, the column's.
+    const Spot right = onWay(20, 0, TempleViewZ - 14).yawed(35);
+    scene.decorate(episode3::stele(8, 9) +
+                       plate(7, 3.2f, 0.2f, episode3::Verdigris.shaded(0.6f), 0.1f).at(0, 6, -0.75f) +
+                       clues::pattern(8, 1, Level41::secretMask1[0], episode3::Brass).scaled(0.8f).at(0, 6, -1.1f),
+                   right);
+    scene.view("camTempleRightZoom", right.moved(0, 6, -12).position, right.moved(0, 6, 0).position);
+    temple.zoom("templeRightZoom");
+}
+
+/// The pillar beside the temple's doors: its column carries the keypad on its face and the second row on its back.
+void buildPillar(Scene& scene, View& door) {
+    const Spot at = onWay(TempleDoorWidth / 2 + 6, 0, TempleZ + 7);
+    scene.decorate(block({6, 1, 6}, theme().trim), at);
+    Prop& pillar = scene.place("pillarRotator", block({5, 1.2f, 5}, theme().stone), at.moved(0, 1, 0));
+    pillar.swings(180, Vec3::up).untouchable();
+    Prop& column = pillar.place("columnRight", episode3::column(14, 4));
+    column.swings(90, Vec3::up).untouchable();
+    constexpr float Pitch = 1.25f;
+    const auto keypad = [&](std::string_view holder, std::string_view prefix, float facing, bool reversed) -> Prop& {
+        Prop& face = column.place(holder, plate(3.4f, 10.6f, 0.2f, theme().panel, 0.1f),
+                                  Spot(0, 2, 0).yawed(facing).moved(0, 0, -2.1f));
+        face.untouchable();
+        for (int j = 0; j < 8; ++j) {
+            const int number = reversed ? 8 - j : j + 1;
+            face.place(std::string(prefix) + std::to_string(number), props::button(0.5f, {}, 12),
+                       {0, 10 - Pitch * float(number - 1) - 0.8f, -0.25f});
+        }
+        return face;
+    };
+    keypad("holderRight", "p", 0, true);
+    keypad("holderRight2", "p1_", 180, false);
+    column.place("note3", props::note(), Spot(0, 11, 0).yawed(90).moved(0, 0, -2.2f));
+    scene.place("buttonsBlocker", {}, at.moved(0, 0, 3)).untouchable();
+    for (Prop* holder :
+         {&scene["pillarRotator.columnRight.holderRight"], &scene["pillarRotator.columnRight.holderRight2"]})
+        for (Prop* button : holder->children()) button->from(door);
+    scene["pillarRotator.columnRight.note3"].from(door);
+}
+
+void buildTemple(Scene& scene, View& inlet) {
+    View& temple = scene.view("camTemple", ahead(0, 0, TempleViewZ), ahead(0, 6, TempleZ));
+    temple.camera();
+    scene.place("templeZoom1", {}, onWay(0, 0, TempleViewZ - 4)).untouchable();
+    scene.place("overBridge2Zoom", {}, onWay(0, 0, IceFarZ)).untouchable();
+    const Spot front = onWay(0, 0, TempleZ);
+    scene.decorate((episode3::wall(22, 16, 6).at(TempleDoorWidth / 2 + 14, 0) +
+                    episode3::column(22).at(TempleDoorWidth / 2 + 26, 0, -1))
+                           .withMirror() +
+                       episode3::gateway(TempleDoorWidth, TempleDoorHeight) + episode3::temple(70, 44).at(0, 0, 96),
+                   front);
+    scene.decorate(episode3::frozenFall(18, 30, 5).at(-40, 40, 20), front);
+    Prop& doors = scene.place("templeDoors", props::door(TempleDoorWidth, TempleDoorHeight), front.moved(0, 0, 0.3f));
+    doors.glides({0, 0.5f - TempleDoorHeight, 0});
+    Prop& snow = scene.attach("T3SnowDrop", {}, front.moved(0, TempleDoorHeight + 0.4f, -1));
+    snow.object().add<ParticleSystem>(episode3::snowDrop(TempleDoorWidth, 3));
+    View& door = scene.view("camFinalDoor", ahead(6, 0, TempleZ + 24), ahead(8, 7, TempleZ + 6));
+    temple.zoom("templeZoom", ahead(2, 0, TempleZ + 12));
+    scene.view("camGateAction", ahead(-6, 0, TempleZ + 34), ahead(0, 8, TempleZ));
+    door.zoomArea("templeDoorZoom", front.moved(0, TempleDoorHeight / 2, -1), {TempleDoorWidth, TempleDoorHeight, 3});
+    buildClues(scene, temple);
+    buildPillar(scene, door);
+    scene.place("p2aB2", {}, front.moved(0, 1, -3)).untouchable();
+    scene.place("empPuzzle", {}, front.moved(8, 8, -3)).untouchable();
+    props::pot(scene, "pot04", onWay(-12, 0, TempleViewZ - 8)).from(temple);
+    props::pot(scene, "pot05", onWay(13, 0, TempleViewZ - 6)).from(temple);
+    (void)inlet;
+}
+
+/// The hall behind the doors: the chest on the left, and the portal at its far end.
+void buildHall(Scene& scene) {
+    View& hall = scene.view("camTempleInside", ahead(0, 0, TempleZ - 8), ahead(0, 8, PortalZ));
+    scene.decorate(buildings::paving(40, 70), onWay(0, 0.05f, HallZ));
+    scene.decorate((episode3::wall(70, 22, 4).yawed(90).at(20, 0, 0) + episode3::column(22).at(16, 0, -14) +
+                    episode3::column(22).at(16, 0, 14))
+                       .withMirror(),
+                   onWay(0, 0, HallZ));
+    // The chest: a slate box with a copper wheel on its front, and a drawer under it that the wheel opens.
+    const Spot chest = onWay(-10, 0, HallZ + 4).yawed(-30);
+    scene.decorate(block({7, 4.4f, 4}, theme().stone) + episode3::copperBand(7).at(0, 3.4f, -2.1f), chest);
+    Prop& wheelHolder = scene.place("Empty12", {}, chest.moved(0, 2.2f, -2.1f)).untouchable();
+    wheelHolder.place("wheelLid", props::dial(1.6f, Vec3::back), {}).touch({4, 4, 1});
+    scene.place("wheelLidCenter", {}, chest.moved(0, 2.2f, -2.3f)).untouchable();
+    Prop& drawer = scene.place("drawer", box({5, 1.2f, 3.4f}, theme().trim, 0.1f), chest.moved(0, 0.5f, -0.4f));
+    drawer.glides({0, 0, -3}).untouchable();
+    drawer.place("item_portalKey", props::portalKey(), {0, 1.5f, 0})
+        .item(Level41::itemKinds[Level41::Items::PortalKey]);
+    View& close =
+        scene.view("camTempleInsideChest", chest.moved(0, 6, -11).position, chest.moved(0, 1.5f, -1).position);
+    for (const char* touched : {"Empty12.wheelLid", "drawer.item_portalKey"}) scene[touched].from(close);
+    hall.zoomArea("chestZoom", chest.moved(0, 2.4f, -2.4f), {7.4f, 5, 1});
+
+    View& portalView = scene.view("camPortal", ahead(0, 0, PortalZ + 26), ahead(0, 9, PortalZ));
+    hall.zoom("portalZoom");
+    episode3::portal(portalView, onWay(0, 0, PortalZ));
+    props::pot(scene, "pot06", onWay(12, 0, HallZ + 8)).from(hall);
+    props::pot(scene, "pot07", onWay(9, 0, PortalZ + 18)).from(portalView);
+}
+
+} // namespace
+
+template <>
+void buildLevelScene<41>() {
+    Scene scene(41, Level41::bindings, Level41::zooms, episode3::frost);
+    buildLand(scene);
+    View& start = scene.view("camDoor1", ahead(-3, 0, StartZ), ahead(0, 7, GateZ));
+    buildGate(scene, start);
+    View& inlet = buildInlet(scene, start);
+    buildTemple(scene, inlet);
+    buildHall(scene);
+    scene.finish();
+}
+
+} // namespace tolvane
