@@ -86,6 +86,7 @@ public:
     static inline LoadedAudioClip forestSoundtrackBeamShrine;
     /// The sunken temple's track in the second episode's circle.
     static inline LoadedAudioClip forestSoundtrackSunkenTemple;
+    static inline LoadedAudioClip coastSoundtrackFrozenInlet;
 };
 
 } // namespace tolvane

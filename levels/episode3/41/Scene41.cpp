@@ -152,6 +152,11 @@ void buildPillar(Scene& scene, View& door) {
     scene.decorate(block({6, 1, 6}, theme().trim), at);
     Prop& pillar = scene.place("pillarRotator", block({5, 1.2f, 5}, theme().stone), at.moved(0, 1, 0));
     pillar.swings(180, Vec3::up).untouchable();
+    // The back of the pillar's foot, which only the turn brings round, wears the figure of the second row.
+    pillar.decorate((plate(4.6f, 1, 0.1f, episode3::Verdigris.shaded(0.6f), 0.05f) +
+                     clues::pattern(8, 1, Level41::secretMask2[0], episode3::Brass).scaled(0.5f).at(0, 0, -0.1f))
+                        .yawed(180)
+                        .at(0, 0.6f, 2.56f));
     Prop& column = pillar.place("columnRight", episode3::column(14, 4));
     column.swings(90, Vec3::up).untouchable();
     constexpr float Pitch = 1.25f;

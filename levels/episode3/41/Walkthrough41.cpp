@@ -42,7 +42,8 @@ struct Walkthrough41 : Level41 {
         player.waitUntil([] { return isAtEnd(templeDoors); }, "the temple's doors are open");
         player.settle();
 
-        // The figure on the right-hand stele turns the pillar; the one above the second row turns the column.
+        // The figure on the right-hand stele turns the pillar; the one that the turn brings round on its foot turns
+        // the column.
         player.aside();
         player.expectOutOfReach(note3);
         player.setButtons(pList, secretMask1[0]);
