@@ -8,6 +8,7 @@
 #include "tests/support/PortalAfterRestore.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Play.h"
+#include "tools/dev/Run.h"
 
 #include <gtest/gtest.h>
 
