@@ -105,6 +105,8 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackLagoonTerraces},
     {&AudioLib::forestSoundtrackBeamShrine},
     {&AudioLib::forestSoundtrackSunkenTemple},
+    {&AudioLib::forestSoundtrackTwinTemples},
+    {&AudioLib::forestSoundtrackCanopyTower},
 };
 // One track of the circle to each mood of the northern coast.
 constexpr Soundtrack CoastSoundtracks[] = {
