@@ -2,44 +2,19 @@
 
 #include "engine/math/Functions.h"
 #include "engine/math/Random.h"
+#include "engine/math/Scalar.h"
 #include "scenery/props/Fixtures.h"
 #include "scenery/shapes/Solids.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
 #include "scenery/world/Weathering.h"
 
+#include <cmath>
+
 namespace tolvane::episode3 {
 namespace {
 
 using namespace solids;
-
-constexpr float CourseHeight = 1.3f;
-
-/// Thin courses of slate across a face `width` wide, from `bottom` to `top`, each split into long stones.
-Shape courses(float width, float bottom, float top, float front, int seed) {
-    Random random{std::uint64_t(seed) * 7919};
-    Shape shape;
-    for (float y = bottom; y < top - 0.3f; y += CourseHeight) {
-        const float height = std::min(CourseHeight, top - y) - 0.1f;
-        for (float x = -width / 2; x < width / 2 - 0.2f;) {
-            const float drawn = random.range(3, 7);
-            const float length = std::min(drawn, width / 2 - x);
-            const float shade = random.range(0.86f, 1.06f);
-            const float sunk = random.range(0, 0.08f);
-            shape += box({length - 0.1f, height, 0.3f}, theme().stone.shaded(shade), 0.06f)
-                         .at(x + length / 2, y, front - sunk);
-            x += length;
-        }
-    }
-    return shape;
-}
-
-/// A coping of dark slate along a top, with the snow that lies on it.
-Shape snowCap(float width, float depth, float top) {
-    return box({width + 0.8f, 0.7f, depth + 0.8f}, theme().trim, 0.15f).at(0, top) +
-           roughened(box({width + 0.5f, 0.5f, depth + 0.5f}, Snow, 0.2f), {0.2f, 0.15f, 0.2f}, int(width * 3))
-               .at(0, top + 0.7f);
-}
 
 } // namespace
 
@@ -52,46 +27,152 @@ Shape copperBand(float width) {
     return band;
 }
 
+Shape gear(float radius, int teeth, float depth, Color color, float bore) {
+    Shape shape = bore > 0 ? ring(bore, radius * 0.84f, depth, color, teeth)
+                           : disc(radius * 0.84f, depth, color, teeth) +
+                                 ring(radius * 0.38f, radius * 0.62f, depth + 0.08f, color.shaded(0.78f), teeth) +
+                                 disc(radius * 0.26f, depth + 0.22f, shining(Brass), 10);
+    const Shape tooth = box({radius * 0.24f, radius * 0.24f, depth}, color, 0.03f).at(0, radius * 0.9f, -depth / 2);
+    for (int i = 0; i < teeth; ++i) shape += tooth.rolled(360 * float(i) / float(teeth));
+    return shape;
+}
+
+Shape drift(float width, int seed) {
+    return roughened(ball(1, Snow, 1).scaled({width / 2, 1.4f, 2.6f}), {0.5f, 0.3f, 0.4f}, seed);
+}
+
 Shape wall(float width, float height, float depth) {
-    return block({width, height, depth}, theme().trim) +
-           courses(width, 0, height, -depth / 2 - 0.05f, int(width * 5 + height)) +
-           copperBand(width + 0.2f).at(0, height * 0.7f, -depth / 2 - 0.2f) + snowCap(width, depth, height);
+    Random random{std::uint64_t(width * 13 + height * 7)};
+    Shape shape = block({width, height * 0.6f, depth * 0.7f}, theme().trim);
+    float x = -width / 2;
+    for (int i = 0; x < width / 2 - 0.6f; ++i) {
+        const float drawn = random.range(2.4f, 4.4f);
+        const float w = std::min(drawn, width / 2 - x);
+        const float h = height * random.range(0.7f, 1.1f);
+        const float lean = random.range(-4.0f, 4.0f);
+        const float shade = random.range(0.8f, 1.08f);
+        const Shape slab = roughened(taperedBlock({w - 0.2f, h, depth}, 0.62f, theme().stone.shaded(shade)),
+                                     {0.2f, 0.7f, 0.25f}, i + int(width));
+        shape += slab.rolled(lean).at(x + w / 2, 0);
+        // Every other joint is clamped across with copper.
+        if (i % 2 && x + w < width / 2 - 1) shape += copperBand(1.8f).at(x + w, h * 0.55f, -depth / 2 - 0.1f);
+        x += w;
+    }
+    for (float at = -width / 2 + 3; at < width / 2; at += 9)
+        shape += drift(7, int(at * 3)).at(at, 0, -depth / 2 - 0.6f);
+    return capped(shape, Snow, height * 0.5f, 0.65f);
+}
+
+Shape drumTower(float radius, float height) {
+    constexpr int Sides = 12;
+    Shape shape = layered(prism(Sides, radius, height, theme().stone), 1.4f, int(radius * 10));
+    for (float share : {0.12f, 0.58f, 0.9f})
+        shape += prism(Sides, radius + 0.22f, 0.8f, Verdigris, 0.08f).at(0, height * share);
+    shape += prism(Sides, radius + 0.7f, 0.9f, theme().trim, 0.1f).at(0, height);
+    const float roof = radius * 1.7f;
+    shape += capped(cone(Sides, radius + 1, 0.25f, roof, Verdigris.shaded(0.92f)), Snow, roof * 0.55f, 0.5f)
+                 .at(0, height + 0.9f);
+    shape += ball(0.45f, shining(Brass)).at(0, height + 1.1f + roof);
+    return capped(shape, Snow, 0, 0.7f);
 }
 
 Shape gateway(float width, float height) {
-    constexpr float Pier = 3, Lintel = 3;
-    const Shape side = block({Pier, height, 5}, theme().stone) + courses(Pier, 0, height, -2.55f, int(height));
-    const float span = width + 2 * Pier;
-    return side.at(width / 2 + Pier / 2, 0).withMirror() +
-           block({span + 1, Lintel, 5.6f}, theme().stone).at(0, height) + copperBand(span).at(0, height + 1, -2.95f) +
-           snowCap(span + 1, 5.6f, height + Lintel);
+    constexpr float Radius = 3.4f;
+    const float x = width / 2 + Radius - 0.4f, beamY = height + 0.6f;
+    Shape shape = drumTower(Radius, height + 5).at(x, 0).withMirror();
+    // The beam across holds the axle whose two wheels wind the gate up and down.
+    shape += box({2 * x, 2.4f, 2.8f}, theme().trim, 0.15f).at(0, beamY + 1.2f) +
+             copperBand(2 * x - 2 * Radius).at(0, beamY + 0.7f, -1.5f) +
+             rod({-x, beamY + 1.2f, -Radius - 0.4f}, {x, beamY + 1.2f, -Radius - 0.4f}, 0.3f, shining(Brass), 8);
+    shape += gear(2.4f, 12).at(x, beamY + 1.2f, -Radius - 0.2f).withMirror();
+    shape += box({width + 1, 0.6f, 3.4f}, theme().trim, 0.1f).at(0, 0.3f);
+    return capped(shape, Snow, beamY, 0.7f);
 }
 
 Shape stele(float width, float height) {
-    return block({width + 1.2f, 0.8f, 2.4f}, theme().trim) +
-           taperedBlock({width, height, 1.2f}, 0.9f, theme().stone).at(0, 0.8f) +
-           snowCap(width * 0.9f, 1.2f, height + 0.8f);
+    const float face = height * 0.62f, frameY = 0.8f + height * 0.55f;
+    Shape shape =
+        drift(width + 3, int(width)).scaled({1, 0.7f, 1}).at(0, 0, 0.4f) +
+        roughened(taperedBlock({width, height, 1.2f}, 0.78f, theme().stone), {0.25f, 0.4f, 0.1f}, int(width * 7))
+            .at(0, 0.5f);
+    // A copper frame round the sunk face, riveted at its corners.
+    const Shape side = box({0.4f, face, 0.3f}, Verdigris, 0.05f),
+                rail = box({width * 0.86f, 0.4f, 0.3f}, Verdigris, 0.05f);
+    shape += side.at(width * 0.43f - 0.2f, frameY, -0.68f).withMirror() + rail.at(0, frameY + face / 2, -0.68f) +
+             rail.at(0, frameY - face / 2, -0.68f);
+    for (float sx : {-1.0f, 1.0f})
+        for (float sy : {-1.0f, 1.0f})
+            shape +=
+                disc(0.18f, 0.12f, shining(Brass), 8).at(sx * (width * 0.43f - 0.2f), frameY + sy * face / 2, -0.83f);
+    return capped(shape, Snow, height * 0.6f, 0.6f);
 }
 
 Shape column(float height, float width) {
-    return box({width * 1.4f, 1, width * 1.4f}, theme().trim, 0.15f) +
-           block({width, height - 2.2f, width}, theme().stone).at(0, 1) +
-           box({width + 0.3f, 0.8f, width + 0.3f}, Verdigris, 0.1f).at(0, height * 0.55f) +
-           box({width * 1.5f, 1.2f, width * 1.5f}, Verdigris.shaded(0.8f), 0.15f).at(0, height - 1.2f) +
-           snowCap(width * 1.3f, width * 1.3f, height - 0.2f).scaled({1, 0.6f, 1});
+    const float radius = width / 2 / std::cos(Pi / 8);
+    Shape shape = prism(8, radius * 1.35f, 1, theme().trim, 0.15f) +
+                  layered(prism(8, radius, height - 2.4f, theme().stone), 1.3f, int(height)).at(0, 1);
+    for (float share : {0.3f, 0.7f}) shape += prism(8, radius + 0.2f, 0.7f, Verdigris, 0.08f).at(0, height * share);
+    shape += prism(8, radius * 1.25f, 0.8f, Verdigris.shaded(0.8f), 0.1f).at(0, height - 1.4f) +
+             cone(8, radius * 1.2f, 0.2f, radius * 1.3f, Verdigris.shaded(0.9f)).at(0, height - 0.6f) +
+             ball(0.35f, shining(Brass)).at(0, height - 0.5f + radius * 1.3f);
+    return capped(shape, Snow, height * 0.5f, 0.7f);
 }
 
 Shape temple(float width, float height) {
-    Shape shape;
-    float y = 0, w = width;
-    for (float share : {0.5f, 0.3f, 0.2f}) {
-        const float h = height * share;
-        shape += block({w, h, w * 0.6f}, theme().stone.shaded(0.94f)) + courses(w, y, y + h, -w * 0.3f - 0.05f, int(w));
-        shape += copperBand(w + 0.4f).at(0, y + h - 1.2f, -w * 0.3f - 0.2f) + snowCap(w, w * 0.6f, y + h);
-        y += h;
-        w *= 0.7f;
+    constexpr int Sides = 16;
+    const float radius = width * 0.3f, drum = height * 0.45f;
+    Shape shape = layered(prism(Sides, radius, drum, theme().stone), 1.6f, int(width));
+    shape += ringOf(
+        roughened(taperedBlock({2.6f, drum * 0.92f, 3.4f}, 0.7f, theme().stone.shaded(0.86f)), {0.2f, 0.3f, 0.2f}, 3)
+            .at(0, 0, -radius - 0.6f),
+        8);
+    shape += prism(Sides, radius + 0.3f, 1, Verdigris, 0.1f).at(0, drum * 0.6f) +
+             prism(Sides, radius + 1.2f, 1.6f, theme().trim, 0.15f).at(0, drum);
+    // The dome: copper panels on brass ribs, under a small lantern.
+    const float rise = radius * 0.9f, base = drum + 1.6f;
+    std::vector<Vec2> profile;
+    for (int i = 0; i <= 6; ++i) {
+        const float a = Pi / 2 * float(i) / 6;
+        profile.push_back({(radius + 0.6f) * std::cos(a) + 0.3f, rise * std::sin(a)});
     }
-    return mottled(shape + prism(4, w * 0.5f, height * 0.18f, Verdigris, 0.1f).at(0, y + 1.2f));
+    shape += capped(lathe(Sides, profile, Verdigris.shaded(0.95f)), Snow, rise * 0.6f, 0.75f).at(0, base);
+    std::vector<Vec3> rib;
+    for (const Vec2& p : profile) rib.push_back({0, base + p.y + 0.15f, -(p.x + 0.15f)});
+    shape += ringOf(tube(rib, 0.3f, Brass.shaded(0.85f), 5), 8);
+    shape += prism(8, 2.6f, 3.2f, theme().stone).at(0, base + rise) +
+             cone(8, 3.2f, 0.2f, 3.6f, Verdigris.shaded(0.9f)).at(0, base + rise + 3.2f) +
+             ball(0.7f, shining(Brass)).at(0, base + rise + 7);
+    // Two towers stand on the drum's flanks, piped into it.
+    const float towerX = radius + 4;
+    shape += drumTower(4.2f, height * 0.6f).at(towerX, 0, -radius * 0.4f).withMirror();
+    shape += tube({{towerX - 3, height * 0.42f, -radius * 0.4f}, {radius * 0.75f, height * 0.42f, -radius * 0.55f}},
+                  0.9f, Verdigris.shaded(0.85f), 8)
+                 .withMirror();
+    return capped(mottled(shape), Snow, drum * 0.9f, 0.8f);
+}
+
+Shape winch(float side) {
+    Shape shape =
+        block({4.6f, 1, 3.8f}, theme().trim) +
+        prism(10, 1.7f, 3.4f, Verdigris.shaded(0.9f), 0.1f).at(0, -1.7f).rolled(90).at(0, 2.7f) +
+        prism(10, 1.9f, 0.4f, Verdigris.shaded(0.7f), 0.05f).at(0, -0.2f).rolled(90).at(1.7f, 2.7f).withMirror();
+    shape += gear(1.7f, 10, 0.4f, Brass.shaded(0.9f)).yawed(90 * side).at(side * 2.1f, 2.7f);
+    return capped(shape, Snow, 2.5f, 0.7f);
+}
+
+Model key(float radius) {
+    constexpr float Proud = 1.5f;
+    Model model = touchable(plate(polygon(8, radius), Proud, Accent, radius * 0.12f) +
+                                disc(radius * 0.45f, 0.08f, Accent, 8).at(0, 0, -Proud),
+                            radius * 0.15f);
+    // Pressed in, only its face stays out of the sleeve.
+    model.travel = {0, 0, Proud - 0.2f};
+    return model;
+}
+
+Shape keySleeve(float radius) {
+    return ring(radius * 1.02f, radius * 1.22f, 0.35f, shining(Brass.shaded(0.8f)), 8) +
+           disc(radius * 1.05f, 0.05f, theme().panel.shaded(0.4f), 8);
 }
 
 Shape iceBlock(Vec3 size) {
@@ -118,23 +199,33 @@ Shape fir(int seed) {
 }
 
 Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
-    constexpr float InnerRadius = 8, Dais = 1.4f;
+    constexpr float InnerRadius = 8, Dais = 1.4f, Wheel = 12.4f;
     Scene& scene = from.scene();
-    scene.decorate(prism(8, 13, Dais, theme().trim, 0.3f) +
-                       ring(12.2f, 13, 0.3f, Verdigris, 24).laidFlat().at(0, Dais + 0.05f),
+    const Spot lifted = at.moved(0, Dais, 0);
+    // The ring turns in a great wheel of copper, held up between two slate drums that carry its axle.
+    const Vec3 centre = props::PortalCentre;
+    scene.decorate(prism(8, 14, Dais, theme().trim, 0.3f) + drift(16, 5).at(-9, 0, -9) +
+                       (gear(Wheel, 28, 1.2f, Verdigris.shaded(0.85f), InnerRadius + 0.4f) +
+                        ring(InnerRadius + 0.4f, InnerRadius + 1.3f, 1.5f, shining(Brass.shaded(0.85f)), 28))
+                           .at(centre.x, centre.y + Dais, 0.9f) +
+                       (layered(prism(10, 2.4f, centre.y + 2, theme().stone), 1.4f, 4) +
+                        gear(1.8f, 10, 0.5f, Brass).yawed(90).at(0, centre.y, 0) +
+                        prism(10, 3, 0.9f, Verdigris, 0.1f).at(0, centre.y + 2))
+                           .at(Wheel + 1.6f, Dais)
+                           .withMirror(),
                    at);
-    const Spot ring = at.moved(0, Dais, 0);
-    Prop& gate = scene.place(parts.portal, props::portalGate(), ring);
+    Prop& gate = scene.place(parts.portal, props::portalGate(), lifted);
     gate.from(from).touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, props::PortalCentre);
     const float energyY = props::PortalCentre.y - InnerRadius;
-    scene.place(parts.energy, props::portalEnergy().at(0, InnerRadius, 0), ring.moved(0, energyY, -0.05f))
+    scene.place(parts.energy, props::portalEnergy().at(0, InnerRadius, 0), lifted.moved(0, energyY, -0.05f))
         .castsNoShadow();
-    scene.via(parts.through, ring.moved(0, props::PortalCentre.y, 0.9f));
+    scene.via(parts.through, lifted.moved(0, props::PortalCentre.y, 0.9f));
 
-    // Before the ring, a slate post banded in copper, with the key's socket in its slanted top.
-    const Spot post = ring.moved(0, -Dais, -11);
-    scene.decorate(block({5, 0.8f, 4}, theme().trim) + taperedBlock({3.2f, 5.2f, 2.6f}, 0.8f, theme().stone) +
-                       copperBand(3).at(0, 3.4f, -1.35f),
+    // Before the ring, a slate post bound in copper, with the key's socket in its slanted top.
+    const Spot post = lifted.moved(0, -Dais, -11);
+    scene.decorate(block({5, 0.8f, 4}, theme().trim) +
+                       layered(taperedBlock({3.2f, 5.2f, 2.6f}, 0.8f, theme().stone), 1.2f, 2) +
+                       copperBand(3).at(0, 3.4f, -1.35f) + gear(1.1f, 9, 0.3f, Brass).at(0, 1.9f, -1.3f),
                    post);
     const Spot socket = post.moved(0, 5.6f, -0.8f).tilted(40);
     scene.place(parts.socket, props::socket(polygon(6, 1.25f)), socket).from(from);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenery/Effects.h"
+#include "scenery/Model.h"
 #include "scenery/Scene.h"
 #include "scenery/shapes/Shape.h"
 #include "scenery/world/Terrain.h"
@@ -13,27 +14,27 @@ namespace tolvane::episode3 {
 
 /// Slate-blue rock under snow, pale ice and dark sea, copper gone green, under a pale green sky with a low sun.
 inline constexpr Theme frost{
-    .ground = Color::hex(0xe4ecf0),
-    .path = Color::hex(0xb9c6cf),
-    .rock = Color::hex(0x4f5d6e),
-    .stone = Color::hex(0x6b7a8c),
-    .trim = Color::hex(0x3b4656),
-    .panel = Color::hex(0x263040),
+    .ground = Color::hex(0xe8eef2),
+    .path = Color::hex(0xb4c2d0),
+    .rock = Color::hex(0x4a5a70),
+    .stone = Color::hex(0x5f7088),
+    .trim = Color::hex(0x334056),
+    .panel = Color::hex(0x1e2838),
     .ink = Color::hex(0xeaf6f8),
-    .metal = Color::hex(0xb89a5a),
+    .metal = Color::hex(0xc9a55a),
     .wood = Color::hex(0x5a4a3e),
-    .foliage = Color::hex(0x2e4a44),
-    .blossom = Color::hex(0xd86a4a),
+    .foliage = Color::hex(0x24403e),
+    .blossom = Color::hex(0xc8643c),
     .crystal = Color::hex(0xa8e0f0),
-    .water = Color::hex(0x223e52),
-    .zenith = Color::hex(0x7fa4b4),
-    .horizon = Color::hex(0xcfe8d2),
-    .sun = {0.78f, 0.72f, 0.62f},
-    .skyLight = {0.56f, 0.64f, 0.72f},
-    .groundLight = {0.52f, 0.56f, 0.62f},
-    .sunDirection = {0.62f, 0.22f, 0.75f},
-    .fogDensity = 0.0036f,
-    .clouds = 0.35f,
+    .water = Color::hex(0x1c3448),
+    .zenith = Color::hex(0x46627e),
+    .horizon = Color::hex(0xd2ecc8),
+    .sun = {0.86f, 0.74f, 0.58f},
+    .skyLight = {0.5f, 0.6f, 0.7f},
+    .groundLight = {0.5f, 0.56f, 0.64f},
+    .sunDirection = {0.74f, 0.15f, 0.66f},
+    .fogDensity = 0.0034f,
+    .clouds = 0.2f,
     .stars = 0,
 };
 
@@ -43,33 +44,49 @@ inline constexpr Color Brass = Color::hex(0xc9a55a);
 inline constexpr Color Ice = Color::hex(0xcdeefa);
 inline constexpr Color Snow = Color::hex(0xf4f8fa);
 
-// The building kit. Shapes stand on y = 0 and face the viewer, who looks along z.
+// The building kit. Shapes stand on y = 0 and face the viewer, who looks along z. The builders of the coast raised
+// rough slabs of slate on end and worked copper into machines among them: drums, wheels, hoops and pipes, green with
+// age, with brass where hands wore it bright.
 
-/// A band of green copper with brass rivets, `width` long and a unit high, that the builders ran round their work.
+/// A strap of green copper with brass rivets, `width` long and a unit high, that the builders bound their work with.
 Shape copperBand(float width);
-/// A wall of dressed slate in thin courses under a copper band and a coping with snow on it.
+/// A toothed wheel of copper with a brass hub, on a wall: from z = 0 to z = -depth. With a bore, it is an open rim.
+Shape gear(float radius, int teeth, float depth = 0.6f, Color color = Verdigris, float bore = 0);
+/// Great slabs of slate set on end side by side, of uneven height, clamped with copper, snow on their tops and drifted
+/// at their feet.
 Shape wall(float width, float height, float depth = 4);
-/// Two slate piers and a lintel round an opening of this size, with the copper band over it and snow on top.
+/// A round slate tower bound in copper hoops under a cone of green copper, `height` to its eaves.
+Shape drumTower(float radius, float height);
+/// Two drum towers round an opening of this size, with a copper beam across them whose wheels work what it closes.
 Shape gateway(float width, float height);
-/// A standing slab of slate with a sunk face, for signs and clues.
+/// A rough slab of slate on a snow bank, its face framed in copper, for signs and clues.
 Shape stele(float width, float height);
-/// A square slate pillar with a copper collar and cap, `height` high.
+/// An eight-sided slate pillar bound in copper hoops under a copper cone, `height` high.
 Shape column(float height, float width = 3);
-/// A steep temple front of stepped slate with a copper ridge, about `width` across.
+/// The builders' rotunda: a slate drum ringed with buttresses under a ribbed copper dome and its lantern, flanked by
+/// two drum towers, about `width` across.
 Shape temple(float width, float height);
+/// A copper winch housing on a slate foot, with its wheel on the side that faces `side` (-1 left, 1 right).
+Shape winch(float side);
+/// A key of a keypad that stands proud of its brass sleeve when out and sinks into it when pressed in.
+Model key(float radius);
+/// The brass sleeve that a `key` sinks into.
+Shape keySleeve(float radius);
 /// A block of clear ice, `size`, with frost on its top.
 Shape iceBlock(Vec3 size);
 /// A fall frozen on a cliff: columns of ice hanging from a lip at y = 0 for `height`.
 Shape frozenFall(float width, float height, int seed = 1);
 /// A snow-laden fir.
 Shape fir(int seed = 1);
+/// A bank of drifted snow, `width` long.
+Shape drift(float width, int seed = 1);
 
 /// The names of a portal's parts, which every level of this world binds at the scene's root.
 struct PortalParts {
     std::string_view portal = "portalGate", energy = "zadnji", socket = "portalKeyHit",
                      placedKey = "item_portalKeyPlaced", through = "camPortalThrough";
 };
-/// The coast's portal: a ring of slate bound in copper on a dais, its energy, the way through it, and before it a
+/// The coast's portal: a ring inside a great copper wheel on a dais, its energy, the way through it, and before it a
 /// post whose socket takes the key, all touched from `from`. Returns the ring. Its light is the template
 /// "portalT3Effect", which the level lays under the energy.
 Prop& portal(View& from, const Spot& at, const PortalParts& parts = {});

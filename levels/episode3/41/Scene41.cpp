@@ -16,6 +16,9 @@ using namespace solids;
 
 constexpr float StartZ = 30, GateZ = -8, BridgeViewZ = -13, HandleZ = -30, InletNear = -36, InletFar = -80;
 constexpr float IceNearZ = -47, IceFarZ = -69, TempleViewZ = -86, TempleZ = -124, HallZ = -150, PortalZ = -182;
+/// The builders' rotunda stands beyond the temple's court, to the right of the portal, so that the portal looks out
+/// past it over the frozen sea.
+constexpr float RotundaX = 40, RotundaZ = -222;
 constexpr float GateWidth = 12, GateHeight = 14, WaterLevel = -4, TempleDoorWidth = 10, TempleDoorHeight = 15;
 /// The gate's origin stands this far up its face, where the hand of the first picture meets it.
 constexpr float GateOrigin = 6;
@@ -34,13 +37,14 @@ const float GatePull = props::fingerTravel(Level41::GateGain, StartZ - GateZ);
 
 void buildLand(Scene& scene) {
     constexpr float InletMiddle = (InletNear + InletFar) / 2;
-    Terrain land = episode3::ground({0, 60}, 220, 3);
+    Terrain land = episode3::ground({0, 20}, 260, 3);
     land.chasm({ahead(-500, WaterLevel - 14, InletMiddle), ahead(-50, WaterLevel - 14, InletMiddle),
                 ahead(50, WaterLevel - 14, InletMiddle), ahead(500, WaterLevel - 14, InletMiddle - 10)},
                InletNear - InletFar);
     land.pad(ahead(0, 0, 8), 40, 50)
         .pad(ahead(0, 0, BridgeViewZ - 6), 40, 22)
-        .pad(ahead(0, 0, TempleViewZ - 10), 80, 40);
+        .pad(ahead(0, 0, TempleViewZ - 10), 80, 40)
+        .pad(ahead(0, 0, HallZ - 12), 50, 80);
     land.path({ahead(2, 0, 60), ahead(0, 0, StartZ), ahead(0, 0, GateZ), ahead(0, 0, InletNear + 2)})
         .path({ahead(0, 0, InletFar - 2), ahead(0, 0, TempleZ + 4)});
     scene.decorate(episode3::dress(land, 36));
@@ -54,22 +58,28 @@ void buildLand(Scene& scene) {
     ambience::birds(scene, onWay(0, 90, -170), 40, theme().ink);
 }
 
-/// The snowbound wall across the landing, with the sinking gate in its middle.
+/// The landing ends in a cleft of slate, shut by the builders' gate between two drum towers, with falls frozen on
+/// the cliffs to either side.
 void buildGate(Scene& scene, View& start) {
     const Spot at = onWay(0, 0, GateZ);
-    constexpr float Side = 34;
-    scene.decorate((episode3::wall(Side, 13, 5).at(GateWidth / 2 + 3 + Side / 2, 0) +
-                    episode3::column(20).at(GateWidth / 2 + 3 + Side + 2, 0))
+    constexpr float Side = 22, Cliff = 34;
+    scene.decorate((episode3::wall(Side, 11, 4).yawed(-20).at(GateWidth / 2 + 5 + Side / 2, 0, 4) +
+                    landforms::cliff(70, Cliff, 41).yawed(-40).at(GateWidth / 2 + 50, 0, 14) +
+                    episode3::frozenFall(12, 26, 2).yawed(-40).at(GateWidth / 2 + 36, Cliff - 2, 2))
                            .withMirror() +
                        episode3::gateway(GateWidth, GateHeight + 0.6f),
                    at);
-    scene.decorate(box({GateWidth + 2, 0.5f, 3}, theme().trim, 0.1f), at);
     Prop& empty = scene.place("Empty", {}, at.moved(0, GateOrigin, 0)).untouchable();
     Prop& gate = empty.place("doorEntrance", block({GateWidth, GateHeight, 1.4f}, theme().stone).at(0, -GateOrigin));
     gate.from(start)
         .slidesThenRuns({0, -GateHeight - 0.5f, 0}, GatePull, Level41::GateOpensAt)
         .touch({GateWidth, GateHeight + 2, 3}, {0, GateHeight / 2 - GateOrigin, 0});
-    gate.decorate(episode3::copperBand(GateWidth - 1).at(0, GateHeight - 2 - GateOrigin, -0.8f));
+    // The gate is a slab of slate in a riveted copper frame, and sinks into its slot.
+    for (float y : {GateHeight - 1.2f, 0.6f})
+        gate.decorate(episode3::copperBand(GateWidth).at(0, y - GateOrigin, -0.8f));
+    for (float x : {-1.0f, 1.0f})
+        gate.decorate(box({0.8f, GateHeight - 1, 0.3f}, episode3::Verdigris, 0.05f)
+                          .at(x * (GateWidth / 2 - 0.4f), GateHeight / 2 - GateOrigin, -0.8f));
     // A copper ring to pull by, where the first picture's hand takes hold, and chevrons that point down.
     const Vec3 grip = Level41::DragDownHintFrom;
     gate.decorate(ring(0.7f, 1.1f, 0.4f, episode3::Verdigris, 14).at(-grip.x, grip.y - 0.6f, -0.8f) +
@@ -77,19 +87,25 @@ void buildGate(Scene& scene, View& start) {
     for (float y : {3.0f, 0.0f, -3.0f})
         gate.decorate(glyphs::chevron(episode3::Verdigris).rolled(180).scaled(1.5f), {0, y, -0.8f});
 
-    scene.place("note1", props::note(), onWay(-7.5f, 3.4f, StartZ - 21.1f).yawed(15)).from(start);
-    scene.decorate(episode3::stele(2.6f, 5.2f), onWay(-7.5f, 0, StartZ - 22).yawed(15));
-    scene.decorate(episode3::fir(4).at(20, 0, 4) + nature::boulders(5).at(-26, 0, 10), onWay(0, 0, StartZ - 10));
+    // Whoever came this way before left a sea chest in the snow, with a page on its lid.
+    const Spot chest = onWay(-7.5f, 0, StartZ - 20).yawed(20);
+    scene.decorate(block({5.2f, 2.4f, 3}, theme().wood) +
+                       box({5.5f, 0.5f, 3.3f}, theme().wood.shaded(0.8f), 0.1f).at(0, 2.4f) +
+                       box({0.4f, 2.9f, 3.4f}, episode3::Brass.shaded(0.8f), 0.05f).at(1.8f, 0).withMirror() +
+                       episode3::drift(7, 3).scaled({1, 0.5f, 1}).at(1, 0, 1.2f),
+                   chest);
+    scene.place("note1", props::note(), chest.moved(0, 2.85f, 0).tilted(70)).from(start);
+    scene.decorate(episode3::fir(4).at(22, 0, 4) + nature::boulders(5).at(-26, 0, 10) +
+                       episode3::drift(10, 7).at(12, 0, 8),
+                   onWay(0, 0, StartZ - 10));
     props::pot(scene, "pot01", onWay(5, 0, StartZ - 17)).from(start);
-    props::pot(scene, "pot02", onWay(-4, 0, StartZ - 15)).from(start);
+    props::pot(scene, "pot02", onWay(-12, 0, StartZ - 12)).from(start);
 }
 
-/// A copper handle at the ice's edge that swings aside on a pivot low in its post, and its block of ice below.
+/// A copper handle at the ice's edge that swings aside on a pivot in its winch, and its block of ice below.
 Prop& buildHandle(Scene& scene, View& view, std::string_view name, float side) {
     const Spot post = onWay(side * HandleX, 0, HandleZ);
-    scene.decorate(block({4, 3.2f, 3}, theme().stone) + box({4.6f, 0.6f, 3.6f}, theme().trim, 0.15f).at(0, 3.2f) +
-                       episode3::copperBand(3.6f).scaled(0.8f).at(0, 1.8f, -1.6f),
-                   post);
+    scene.decorate(episode3::winch(side), post);
     const Spot pivot = post.moved(0, 3.4f, -0.4f);
     Prop& handle =
         scene.place(name, props::leverArm(HandleArm) + props::leverGrip().at(0, HandleArm), pivot).from(view);
@@ -119,7 +135,8 @@ View& buildInlet(Scene& scene, View& start) {
                        onWay(side * HandleX * 0.75f, 0.2f, HandleZ - 5).yawed(side * 20));
     view.zoom("overBridgeZoom", ahead(0, WaterLevel + 10.6f, IceNearZ));
     scene.view("camIce1", ahead(0, WaterLevel + 10.4f, IceNearZ + 6), ahead(0, 4, InletFar - 20));
-    scene.via("camIce2", ahead(0, WaterLevel + 22.4f, IceFarZ), ahead(0, 6, TempleZ));
+    // Half way over, the rotunda's dome shows over the temple's wall.
+    scene.via("camIce2", ahead(-2, WaterLevel + 22.4f, IceFarZ), ahead(RotundaX * 0.6f, 30, RotundaZ));
     // The second note lies on a milestone between the handles, at the ice's edge.
     scene.decorate(taperedBlock({2.4f, 2.6f, 1.6f}, 0.85f, theme().stone), onWay(0, 0, HandleZ - 1));
     scene.place("note2", props::note(), onWay(0, 2.75f, HandleZ - 1).tilted(70)).from(view);
@@ -127,22 +144,26 @@ View& buildInlet(Scene& scene, View& start) {
     return view;
 }
 
-/// The keypad's figure, as the builders cut it into a copper plate on the stele to the temple's left.
+/// A figure of the keypad as the builders set it in copper on a stele: a column of eight, the first at the top, as the
+/// keys stand on the pillar.
+Shape figure(const Level41::Mask& mask) {
+    return plate(2.6f, 7.4f, 0.2f, episode3::Verdigris.shaded(0.55f), 0.1f) +
+           clues::pattern(1, 8, mask, episode3::Brass).scaled(0.8f).at(0, 0, -0.35f);
+}
+
+/// The keypad's figure on the stele to the temple's left, and on the stele to its right the figure that turns the
+/// pillar.
 void buildClues(Scene& scene, View& temple) {
+    constexpr float FaceY = 0.8f + 11 * 0.55f;
     const Spot left = onWay(-20, 0, TempleViewZ - 14).yawed(-35);
-    scene.decorate(episode3::stele(8, 9), left);
-    Prop& hint = scene.place("empHint", {}, left.moved(0, 6, -0.7f)).untouchable();
-    hint.decorate(plate(7, 3.2f, 0.2f, episode3::Verdigris.shaded(0.6f), 0.1f) +
-                  clues::pattern(8, 1, Level41::correctMasks[0], episode3::Brass).scaled(0.8f).at(0, 0, -0.35f));
-    hint.closeUp("camTempleLeftZoom", {9, 7});
+    scene.decorate(episode3::stele(5, 11), left);
+    Prop& hint = scene.place("empHint", {}, left.moved(0, FaceY, -0.75f)).untouchable();
+    hint.decorate(figure(Level41::correctMasks[0]));
+    hint.closeUp("camTempleLeftZoom", {5, 9});
     temple.zoom("templeLeftZoom");
-    // To the right, a second stele shows the figure that turns the pillar, and on its back, the column's.
     const Spot right = onWay(20, 0, TempleViewZ - 14).yawed(35);
-    scene.decorate(episode3::stele(8, 9) +
-                       plate(7, 3.2f, 0.2f, episode3::Verdigris.shaded(0.6f), 0.1f).at(0, 6, -0.75f) +
-                       clues::pattern(8, 1, Level41::secretMask1[0], episode3::Brass).scaled(0.8f).at(0, 6, -1.1f),
-                   right);
-    scene.view("camTempleRightZoom", right.moved(0, 6, -12).position, right.moved(0, 6, 0).position);
+    scene.decorate(episode3::stele(5, 11) + figure(Level41::secretMask1[0]).at(0, FaceY, -0.75f), right);
+    scene.view("camTempleRightZoom", right.moved(0, FaceY, -11));
     temple.zoom("templeRightZoom");
 }
 
@@ -152,22 +173,27 @@ void buildPillar(Scene& scene, View& door) {
     scene.decorate(block({6, 1, 6}, theme().trim), at);
     Prop& pillar = scene.place("pillarRotator", block({5, 1.2f, 5}, theme().stone), at.moved(0, 1, 0));
     pillar.swings(180, Vec3::up).untouchable();
-    // The back of the pillar's foot, which only the turn brings round, wears the figure of the second row.
-    pillar.decorate((plate(4.6f, 1, 0.1f, episode3::Verdigris.shaded(0.6f), 0.05f) +
-                     clues::pattern(8, 1, Level41::secretMask2[0], episode3::Brass).scaled(0.5f).at(0, 0, -0.1f))
+    // The back of the pillar's foot, which only the turn brings round, wears the figure of the second row, read from
+    // the brass mark at its left as the keys are from the top.
+    pillar.decorate((plate(4.6f, 1, 0.1f, episode3::Verdigris.shaded(0.55f), 0.05f) +
+                     clues::pattern(8, 1, Level41::secretMask2[0], episode3::Brass).scaled(0.5f).at(0, 0, -0.1f) +
+                     plate(polygon(3, 0.3f), 0.1f, shining(episode3::Brass)).rolled(90).at(-2.55f, 0, -0.1f))
                         .yawed(180)
                         .at(0, 0.6f, 2.56f));
     Prop& column = pillar.place("columnRight", episode3::column(14, 4));
     column.swings(90, Vec3::up).untouchable();
-    constexpr float Pitch = 1.25f;
+    constexpr float Pitch = 1.25f, KeyRadius = 0.5f;
     const auto keypad = [&](std::string_view holder, std::string_view prefix, float facing, bool reversed) -> Prop& {
-        Prop& face = column.place(holder, plate(3.4f, 10.6f, 0.2f, theme().panel, 0.1f),
-                                  Spot(0, 2, 0).yawed(facing).moved(0, 0, -2.1f));
+        Prop& face = column.place(holder, plate(3.2f, 10.6f, 0.2f, theme().panel, 0.1f),
+                                  Spot(0, 2, 0).yawed(facing).moved(0, 0, -2.05f));
         face.untouchable();
+        // A brass mark over the first key, where the steles' figures begin.
+        face.decorate(plate(polygon(3, 0.3f), 0.1f, shining(episode3::Brass)).rolled(180).at(0, 10.1f, -0.2f));
         for (int j = 0; j < 8; ++j) {
             const int number = reversed ? 8 - j : j + 1;
-            face.place(std::string(prefix) + std::to_string(number), props::button(0.5f, {}, 12),
-                       {0, 10 - Pitch * float(number - 1) - 0.8f, -0.25f});
+            const Vec3 at{0, 10 - Pitch * float(number - 1) - 0.8f, -0.2f};
+            face.decorate(episode3::keySleeve(KeyRadius).at(at));
+            face.place(std::string(prefix) + std::to_string(number), episode3::key(KeyRadius), at);
         }
         return face;
     };
@@ -188,11 +214,14 @@ void buildTemple(Scene& scene, View& inlet) {
     scene.place("overBridge2Zoom", {}, onWay(0, 0, IceFarZ)).untouchable();
     const Spot front = onWay(0, 0, TempleZ);
     scene.decorate((episode3::wall(22, 16, 6).at(TempleDoorWidth / 2 + 14, 0) +
-                    episode3::column(22).at(TempleDoorWidth / 2 + 26, 0, -1))
+                    episode3::drumTower(4, 19).at(TempleDoorWidth / 2 + 27, 0, 1))
                            .withMirror() +
-                       episode3::gateway(TempleDoorWidth, TempleDoorHeight) + episode3::temple(70, 44).at(0, 0, 96),
+                       episode3::gateway(TempleDoorWidth, TempleDoorHeight),
                    front);
-    scene.decorate(episode3::frozenFall(18, 30, 5).at(-40, 40, 20), front);
+    scene.decorate(episode3::temple(70, 44), onWay(RotundaX, 0, RotundaZ).yawed(-20));
+    scene.decorate(landforms::cliff(90, 46, 43).yawed(-35).at(-80, 0, 70) +
+                       episode3::frozenFall(18, 30, 5).yawed(-35).at(-70, 44, 56),
+                   front);
     Prop& doors = scene.place("templeDoors", props::door(TempleDoorWidth, TempleDoorHeight), front.moved(0, 0, 0.3f));
     doors.glides({0, 0.5f - TempleDoorHeight, 0});
     Prop& snow = scene.attach("T3SnowDrop", {}, front.moved(0, TempleDoorHeight + 0.4f, -1));
@@ -214,13 +243,19 @@ void buildTemple(Scene& scene, View& inlet) {
 void buildHall(Scene& scene) {
     View& hall = scene.view("camTempleInside", ahead(0, 0, TempleZ - 8), ahead(0, 8, PortalZ));
     scene.decorate(buildings::paving(40, 70), onWay(0, 0.05f, HallZ));
-    scene.decorate((episode3::wall(70, 22, 4).yawed(90).at(20, 0, 0) + episode3::column(22).at(16, 0, -14) +
+    scene.decorate((episode3::wall(70, 15, 4).yawed(90).at(20, 0, 0) + episode3::column(22).at(16, 0, -14) +
                     episode3::column(22).at(16, 0, 14))
                        .withMirror(),
                    onWay(0, 0, HallZ));
-    // The chest: a slate box with a copper wheel on its front, and a drawer under it that the wheel opens.
+    // The chest: a strongbox of riveted copper on a slate foot, with a wheel on its front and a drawer under it that
+    // the wheel opens.
     const Spot chest = onWay(-10, 0, HallZ + 4).yawed(-30);
-    scene.decorate(block({7, 4.4f, 4}, theme().stone) + episode3::copperBand(7).at(0, 3.4f, -2.1f), chest);
+    scene.decorate(block({7.6f, 0.6f, 4.6f}, theme().trim) +
+                       block({7, 3.8f, 4}, episode3::Verdigris.shaded(0.75f)).at(0, 0.6f) +
+                       box({7.3f, 0.5f, 4.3f}, episode3::Verdigris.shaded(0.6f), 0.1f).at(0, 4.4f) +
+                       episode3::copperBand(7).at(0, 3.6f, -2.1f) +
+                       box({0.5f, 3.8f, 4.2f}, episode3::Brass.shaded(0.75f), 0.05f).at(3.3f, 0.6f).withMirror(),
+                   chest);
     Prop& wheelHolder = scene.place("Empty12", {}, chest.moved(0, 2.2f, -2.1f)).untouchable();
     wheelHolder.place("wheelLid", props::dial(1.6f, Vec3::back), {}).touch({4, 4, 1});
     scene.place("wheelLidCenter", {}, chest.moved(0, 2.2f, -2.3f)).untouchable();
