@@ -14,7 +14,7 @@ namespace {
 
 using namespace solids;
 
-constexpr float StartZ = 30, GateZ = -8, BridgeViewZ = -13, HandleZ = -30, InletNear = -36, InletFar = -80;
+constexpr float StartZ = 30, GateZ = -8, BridgeViewZ = -11, HandleZ = -30, InletNear = -36, InletFar = -80;
 constexpr float IceNearZ = -47, IceFarZ = -69, TempleViewZ = -86, TempleZ = -124, HallZ = -150, PortalZ = -182;
 /// The builders' rotunda stands beyond the temple's court, to the right of the portal, so that the portal looks out
 /// past it over the frozen sea.
@@ -22,7 +22,7 @@ constexpr float RotundaX = 40, RotundaZ = -222;
 constexpr float GateWidth = 12, GateHeight = 14, WaterLevel = -4, TempleDoorWidth = 10, TempleDoorHeight = 15;
 /// The gate's origin stands this far up its face, where the hand of the first picture meets it.
 constexpr float GateOrigin = 6;
-constexpr float HandleArm = 6.35f, HandleX = 5;
+constexpr float HandleArm = 6.35f, HandleX = 4;
 
 /// On the way, for someone who walks along it; x is to their right, and z falls ahead of them. The way runs south,
 /// so that the world's x, in which the tutorial's hands are drawn, grows to the walker's left.
