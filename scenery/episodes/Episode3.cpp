@@ -9,8 +9,6 @@
 #include "scenery/world/Nature.h"
 #include "scenery/world/Weathering.h"
 
-#include <cmath>
-
 namespace tolvane::episode3 {
 namespace {
 
@@ -108,7 +106,7 @@ Shape stele(float width, float height) {
 }
 
 Shape column(float height, float width) {
-    const float radius = width / 2 / std::cos(Pi / 8);
+    const float radius = width / 2 / maths::cos(Pi / 8);
     Shape shape = prism(8, radius * 1.35f, 1, theme().trim, 0.15f) +
                   layered(prism(8, radius, height - 2.4f, theme().stone), 1.3f, int(height)).at(0, 1);
     for (float share : {0.3f, 0.7f}) shape += prism(8, radius + 0.2f, 0.7f, Verdigris, 0.08f).at(0, height * share);
@@ -133,7 +131,7 @@ Shape temple(float width, float height) {
     std::vector<Vec2> profile;
     for (int i = 0; i <= 6; ++i) {
         const float a = Pi / 2 * float(i) / 6;
-        profile.push_back({(radius + 0.6f) * std::cos(a) + 0.3f, rise * std::sin(a)});
+        profile.push_back({(radius + 0.6f) * maths::cos(a) + 0.3f, rise * maths::sin(a)});
     }
     shape += capped(lathe(Sides, profile, Verdigris.shaded(0.95f)), Snow, rise * 0.6f, 0.75f).at(0, base);
     std::vector<Vec3> rib;
@@ -198,6 +196,23 @@ Shape fir(int seed) {
     return capped(nature::pine(seed, theme().foliage), Snow, -Infinity, 0.55f);
 }
 
+namespace {
+
+/// The coast's portal ring: an open wheel of green copper with a brass lip round the light, clamped with slate at
+/// its eight points, the same from behind, on two slate feet.
+Shape portalWheel(float inner, float outer) {
+    Shape face = gear(outer, 28, 0.9f, Verdigris.shaded(0.85f), inner - 0.2f) +
+                 ring(inner - 0.35f, inner + 0.9f, 1.4f, shining(Brass.shaded(0.85f)), 28);
+    const Shape clamp = plate(rectangle(1.8f, 2.6f, 0.3f), 1.5f, theme().stone, 0.2f).at(0, (inner + outer) / 2 + 0.3f);
+    for (int i = 0; i < 8; ++i) face += clamp.rolled(45 * float(i));
+    const Shape front = face.at(props::PortalCentre);
+    const Shape feet =
+        taperedBlock({5, props::PortalCentre.y - outer + 1.6f, 3}, 0.7f, theme().trim).at(6, 0).withMirror();
+    return front + front.yawed(180) + feet;
+}
+
+} // namespace
+
 Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
     constexpr float InnerRadius = 8, Dais = 1.4f, Wheel = 12.4f;
     Scene& scene = from.scene();
@@ -205,16 +220,13 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
     // The ring turns in a great wheel of copper, held up between two slate drums that carry its axle.
     const Vec3 centre = props::PortalCentre;
     scene.decorate(prism(8, 14, Dais, theme().trim, 0.3f) + drift(16, 5).at(-9, 0, -9) +
-                       (gear(Wheel, 28, 1.2f, Verdigris.shaded(0.85f), InnerRadius + 0.4f) +
-                        ring(InnerRadius + 0.4f, InnerRadius + 1.3f, 1.5f, shining(Brass.shaded(0.85f)), 28))
-                           .at(centre.x, centre.y + Dais, 0.9f) +
                        (layered(prism(10, 2.4f, centre.y + 2, theme().stone), 1.4f, 4) +
                         gear(1.8f, 10, 0.5f, Brass).yawed(90).at(0, centre.y, 0) +
                         prism(10, 3, 0.9f, Verdigris, 0.1f).at(0, centre.y + 2))
                            .at(Wheel + 1.6f, Dais)
                            .withMirror(),
                    at);
-    Prop& gate = scene.place(parts.portal, props::portalGate(), lifted);
+    Prop& gate = scene.place(parts.portal, portalWheel(InnerRadius, Wheel), lifted);
     gate.from(from).touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, props::PortalCentre);
     const float energyY = props::PortalCentre.y - InnerRadius;
     scene.place(parts.energy, props::portalEnergy().at(0, InnerRadius, 0), lifted.moved(0, energyY, -0.05f))

@@ -2,21 +2,15 @@
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/UiRect.h"
-#include "shell/ingame/InGameUI.h"
 #include "tests/support/LevelLogic.h"
-#include "tests/support/OnScreen.h"
 #include "tests/support/TempDataFolder.h"
+#include "tests/support/TutorialHands.h"
 #include "tools/dev/Play.h"
-#include "tools/player/Player.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <deque>
-#include <map>
 #include <string_view>
 
 namespace tolvane {
@@ -140,59 +134,21 @@ TEST(Level41, ALevelBlockWithTimesThatTheGameCannotWriteIsRefused) {
     EXPECT_EQ(LevelLogic<Level>::writtenBlock(), levelBlock(0, 12.5f));
 }
 
-/// Watches every frame of the walkthrough: a hand that shows must start near the thing that it teaches, that thing on
-/// the screen and clear of the interface's rows, and the hand must travel the way that the gesture goes.
-struct TutorialWatcher : Player::Observer {
-    void afterFrame(Player&) override {
-        if (!CameraControls::getCurrentCamera()) return;
-        check(InGameUI::tutorialDragDown, Level::doorEntrance->gameObject->position() + Level::DragDownHintFrom,
-              Level::DragDownHintMove, "the gate", {0, -1});
-        check(InGameUI::tutorialDragLeft, Level::handleLeft->gameObject->position() + Level::DragLeftHintFrom,
-              Level::DragLeftHintMove, "the left handle", {-1, 0});
-        check(InGameUI::tutorialDragRight, Level::handleRight->gameObject->position() + Level::DragRightHintFrom,
-              Level::DragRightHintMove, "the right handle", {1, 0});
+/// The frozen inlet teaches a drag down on the gate, a drag to each side on the handles, the left one first, and the
+/// key carried to its socket.
+struct InletHands : TutorialHands {
+    void watch() override {
+        hand(InGameUI::tutorialDragDown, Level::doorEntrance->gameObject->position() + Level::DragDownHintFrom,
+             Level::DragDownHintMove, "the gate", {0, -1});
+        hand(InGameUI::tutorialDragLeft, Level::handleLeft->gameObject->position() + Level::DragLeftHintFrom,
+             Level::DragLeftHintMove, "the left handle", {-1, 0});
+        hand(InGameUI::tutorialDragRight, Level::handleRight->gameObject->position() + Level::DragRightHintFrom,
+             Level::DragRightHintMove, "the right handle", {1, 0});
         if (shows(InGameUI::tutorialDragLeft) && shows(InGameUI::tutorialDragRight)) ++bothHandsAtOnce;
-        if (shows(InGameUI::tutorialPlaceKey)) {
-            ++seen["the key's socket"];
-            const Vec2 socket = screenPointOf(Level::portalKeyHit->gameObject->position());
-            expectOnScreen(socket, "the key's socket");
-            EXPECT_LT(distance(centreOf(*InGameUI::tutorialPlaceKey), socket), 0.1f * Screen::size().x);
-        }
-        if (shows(InGameUI::tutorialItem)) {
-            const Rect first = InGameUI::slots[0]->get<UiRect>()->screenRect();
-            const Vec2 second = InGameUI::slots[1]->get<UiRect>()->screenRect().center();
-            const Vec2 finger = centreOf(*InGameUI::tutorialItem);
-            ++seen["the first slot"];
-            EXPECT_LT(distance(finger, first.center()), first.size().x) << "the item's fingertip";
-            EXPECT_LT(distance(finger, first.center()), distance(finger, second)) << "the item's fingertip";
-        }
+        pulse(InGameUI::tutorialPlaceKey, Level::portalKeyHit->gameObject->position(), "the key's socket");
+        firstSlot();
     }
 
-    static bool shows(const Image* image) {
-        return image && image->object().activeInHierarchy() && image->color.a > 0.3f;
-    }
-
-    static void expectOnScreen(Vec2 at, const std::string& what) {
-        const Vec2 screen = Screen::size();
-        EXPECT_GT(at.x, 0.05f * screen.x) << what;
-        EXPECT_LT(at.x, 0.95f * screen.x) << what;
-        // Clear of the slots above and the buttons below.
-        EXPECT_GT(at.y, 0.12f * screen.y) << what;
-        EXPECT_LT(at.y, 0.88f * screen.y) << what;
-    }
-
-    /// The screen's y grows upwards.
-    void check(const Image* image, Vec3 from, Vec3 move, const std::string& what, Vec2 way) {
-        if (!shows(image)) return;
-        ++seen[what];
-        const Vec2 start = screenPointOf(from), end = screenPointOf(from + move);
-        expectOnScreen(start, what);
-        expectOnScreen(end, what);
-        EXPECT_GT(dot(end - start, way), 0.05f * Screen::size().x) << what << " goes the wrong way";
-        EXPECT_LT(distance(centreOf(*image), start), 0.3f * Screen::size().x) << what;
-    }
-
-    std::map<std::string, int> seen;
     int bothHandsAtOnce = 0;
 };
 
@@ -200,7 +156,7 @@ TEST(Level41, TheTutorialsHandsShowEachGestureOnWhatItMovesOnEveryScreen) {
     for (Vec2 size : {Vec2{720, 1280}, Vec2{720, 1600}, Vec2{960, 1280}}) {
         const TempDataFolder folder;
         Screen::resize(int(size.x), int(size.y));
-        TutorialWatcher watcher;
+        InletHands watcher;
         const PlayResult result = playLevel(41, {.observer = &watcher});
         EXPECT_TRUE(result.won) << result.report;
         for (const char* taught :
