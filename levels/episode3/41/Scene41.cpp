@@ -1,3 +1,4 @@
+#include "engine/math/Random.h"
 #include "levels/episode3/41/Level41.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
@@ -18,7 +19,9 @@ constexpr float StartZ = 30, GateZ = -8, BridgeViewZ = -11, HandleZ = -30, Inlet
 constexpr float IceNearZ = -47, IceFarZ = -69, TempleViewZ = -86, TempleZ = -124, HallZ = -150, PortalZ = -182;
 /// The builders' rotunda stands beyond the temple's court, to the right of the portal, so that the portal looks out
 /// past it over the frozen sea.
-constexpr float RotundaX = 40, RotundaZ = -222;
+constexpr float RotundaX = 40, RotundaZ = -210;
+/// Beyond the portal the coast falls to the frozen sea.
+constexpr float ShoreZ = -262, SeaLevel = -28;
 constexpr float GateWidth = 12, GateHeight = 14, WaterLevel = -4, TempleDoorWidth = 10, TempleDoorHeight = 15;
 /// The gate's origin stands this far up its face, where the hand of the first picture meets it.
 constexpr float GateOrigin = 6;
@@ -41,6 +44,9 @@ void buildLand(Scene& scene) {
     land.chasm({ahead(-500, WaterLevel - 14, InletMiddle), ahead(-50, WaterLevel - 14, InletMiddle),
                 ahead(50, WaterLevel - 14, InletMiddle), ahead(500, WaterLevel - 14, InletMiddle - 10)},
                InletNear - InletFar);
+    land.chasm({ahead(-600, SeaLevel - 4, ShoreZ - 90), ahead(0, SeaLevel - 4, ShoreZ - 100),
+                ahead(600, SeaLevel - 4, ShoreZ - 110)},
+               220);
     land.pad(ahead(0, 0, 8), 40, 50)
         .pad(ahead(0, 0, BridgeViewZ - 6), 40, 22)
         .pad(ahead(0, 0, TempleViewZ - 10), 80, 40)
@@ -53,6 +59,16 @@ void buildLand(Scene& scene) {
     for (float x : {-30.0f, -18.0f, 18.0f, 30.0f})
         scene.decorate(box({10, 0.6f, InletNear - InletFar - 4}, glass(episode3::Ice, 0.8f), 0.3f),
                        onWay(x, WaterLevel, InletMiddle));
+    // The sea beyond the shore is frozen over, with floes heaved up on it, where the portal looks.
+    scene.decorate(box({1600, 0.4f, 600}, glass(episode3::Ice, 0.55f), 0.1f), onWay(0, SeaLevel, ShoreZ - 300));
+    Random random{41};
+    for (int i = 0; i < 14; ++i) {
+        const float x = random.range(-160, 160);
+        const float z = random.range(ShoreZ - 150, ShoreZ - 20);
+        const float turn = random.range(0, 90);
+        const float size = random.range(10, 24);
+        scene.decorate(episode3::iceBlock({size, 2.4f, size * 0.7f}).yawed(turn), onWay(x, SeaLevel - 0.6f, z));
+    }
     episode3::sky(scene, south, 3);
     scene.emit(episode3::snowfall(90), onWay(0, 40, -40));
     ambience::birds(scene, onWay(0, 90, -170), 40, theme().ink);
