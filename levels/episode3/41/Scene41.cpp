@@ -6,10 +6,11 @@
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
 
-// The head of a frozen inlet on the northern coast: a slate gate in a snowbound wall that sinks when it is pulled
-// down, two copper handles at the ice's edge that each raise a block of ice into a way across, and beyond it the
-// builders' temple, whose doors answer a figure set on the eight buttons of the column beside them. Inside, a chest
-// whose wheel opens its drawer keeps the portal's key.
+// The head of a frozen inlet on the northern coast: a slate gate between two drum towers that sinks when it is pulled
+// down, two copper handles on their winches at the ice's edge that each raise a block of ice into a way across, and
+// beyond it the builders' temple, whose doors answer a figure set on the eight keys of the pillar beside them. In its
+// court, a copper strongbox whose wheel opens its drawer keeps the portal's key, and the portal looks out over the
+// frozen sea.
 namespace tolvane {
 namespace {
 
@@ -255,7 +256,7 @@ void buildTemple(Scene& scene, View& inlet) {
     (void)inlet;
 }
 
-/// The hall behind the doors: the chest on the left, and the portal at its far end.
+/// The court behind the doors: the strongbox on the left, and the portal at its far end.
 void buildHall(Scene& scene) {
     View& hall = scene.view("camTempleInside", ahead(0, 0, TempleZ - 8), ahead(0, 8, PortalZ));
     scene.decorate(buildings::paving(40, 70), onWay(0, 0.05f, HallZ));
