@@ -90,6 +90,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackTwinTemples;
     /// The drowned forest's track of the canopy tower.
     static inline LoadedAudioClip forestSoundtrackCanopyTower;
+    /// The frozen inlet's track, the first of the northern coast's circle.
+    static inline LoadedAudioClip coastSoundtrackFrozenInlet;
 };
 
 } // namespace tolvane

@@ -108,12 +108,17 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackTwinTemples},
     {&AudioLib::forestSoundtrackCanopyTower},
 };
+// One track of the circle to each mood of the northern coast.
+constexpr Soundtrack CoastSoundtracks[] = {
+    {&AudioLib::coastSoundtrackFrozenInlet},
+};
 // clang-format on
 
 } // namespace
 
 const std::span<const Soundtrack> AudioPlayer::valleySoundtracks = ValleySoundtracks;
 const std::span<const Soundtrack> AudioPlayer::forestSoundtracks = ForestSoundtracks;
+const std::span<const Soundtrack> AudioPlayer::coastSoundtracks = CoastSoundtracks;
 
 void AudioPlayer::init() {
     if (playerObject) return;
