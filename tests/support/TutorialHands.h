@@ -48,14 +48,17 @@ struct TutorialHands : Player::Observer {
         EXPECT_LT(distance(centreOf(*image), start), 0.3f * Screen::size().x) << what;
     }
 
-    /// The key that pulses where it is to be placed.
-    void pulse(const Image* image, Vec3 socket, const std::string& what) {
+    /// A picture that shows at the thing that it teaches, within `reach` of the screen's width.
+    void over(const Image* image, Vec3 thing, const std::string& what, float reach = 0.3f) {
         if (!shows(image)) return;
         ++seen[what];
-        const Vec2 at = screenPointOf(socket);
+        const Vec2 at = screenPointOf(thing);
         expectOnScreen(at, what);
-        EXPECT_LT(distance(centreOf(*image), at), 0.1f * Screen::size().x) << what;
+        EXPECT_LT(distance(centreOf(*image), at), reach * Screen::size().x) << what << " at " << Screen::size().x;
     }
+
+    /// The key that pulses where it is to be placed.
+    void pulse(const Image* image, Vec3 socket, const std::string& what) { over(image, socket, what, 0.1f); }
 
     /// A fingertip pressing on the first slot: within a slot's width of it, and nearer it than the second.
     void firstSlot() {
