@@ -310,15 +310,17 @@ void buildLightHall(Scene& scene, View& middle) {
     scene.decorate(rod({0, 0, 0}, {0, 20, 0}, 0.3f, episode2::Bronze), centre.moved(0, 17.8f, 0));
 
     // The lamps hang from the roof round the ring, each where the ring's window points when it stands at its light's
-    // place, with the symbol under it that turns the ring on from there.
-    // Low enough to be seen over the symbols from where they are pressed.
-    constexpr float LampHeight = 18.5f;
+    // place, with the symbol under it that turns the ring on from there. They hang low enough to be seen over the
+    // symbols from where these are pressed, but the one on the side of the way in would hang before the ring there,
+    // so it hangs wider and higher, over the place of pressing, and is seen from the hall's door.
     for (int light = 0; light < 5; ++light) {
         const float heading = Level::lightCurrentsToShine[light] * 360;
-        const Vec2 at = onCircle(8, heading);
-        const Spot lamp = Spot(centre.moved(at.x, LampHeight, at.y)).facing(heading);
+        const bool overThePress = std::abs(heading - 180) < 30;
+        const float height = overThePress ? 23 : 18.5f;
+        const Vec2 at = onCircle(overThePress ? 10 : 8, heading);
+        const Spot lamp = Spot(centre.moved(at.x, height, at.y)).facing(heading);
         scene.decorate(
-            rod({0, 0, 0}, {0, 30 - LampHeight, 0}, 0.15f, episode2::Bronze) +
+            rod({0, 0, 0}, {0, 30 - height, 0}, 0.15f, episode2::Bronze) +
                 plate(2.6f, 2.6f, 0.3f, theme().panel, 0.1f).at(0, -2.4f, -0.2f) +
                 (glyphs::symbol(Level::SymbolOrder[light] + 3, episode2::Jade).scaled(1.6f).at(0, 0, -0.25f) +
                  glyphs::symbol(Level::SymbolOrder[light] + 3, episode2::Jade).scaled(1.6f).at(0, 0, -0.25f).yawed(180))
