@@ -154,14 +154,15 @@ Chest buildBall(Scene& scene, View& start, const BallSite& site, int index) {
     return {chest.moved(0, 0.5f, 0.2f), &front};
 }
 
-/// A target on its post: a disc of jade ringed in bronze, with the signs of the balls whose beams open its casket.
+/// A target on its post: a disc of jade ringed in dark bronze, with the signs of the balls whose beams open its casket.
+/// The ring is darker than the bronze of the fittings, which in the pool's haze would pass for something to touch.
 void buildTarget(Scene& scene, const TargetSite& site) {
     const Vec3 at = onPool(site.at, BeamY);
     const Spot post = Spot(onPool(site.at, WaterY - 1)).facing(headingTo(site.at, {6, 74}) + 180);
     scene
         .place(site.frame,
                prism(6, 0.8f, BeamY - WaterY, theme().stone) +
-                   ring(1.5f, 1.9f, 0.4f, episode2::Bronze, 20).at(0, BeamY - WaterY + 1, 0),
+                   ring(1.5f, 1.9f, 0.4f, episode2::Bronze.shaded(0.5f), 20).at(0, BeamY - WaterY + 1, 0),
                post)
         .untouchable();
     const Spot face = Spot(at).facing(headingTo(site.at, {6, 74}) + 180);
