@@ -90,6 +90,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackTwinTemples;
     /// The drowned forest's track of the canopy tower.
     static inline LoadedAudioClip forestSoundtrackCanopyTower;
+    /// The drowned forest's track of the gorge of the falls.
+    static inline LoadedAudioClip forestSoundtrackFallsGorge;
 };
 
 } // namespace tolvane

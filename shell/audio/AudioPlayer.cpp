@@ -107,6 +107,7 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackSunkenTemple},
     {&AudioLib::forestSoundtrackTwinTemples},
     {&AudioLib::forestSoundtrackCanopyTower},
+    {&AudioLib::forestSoundtrackFallsGorge},
 };
 // clang-format on
 

@@ -115,6 +115,9 @@ constexpr Score scores[] = {
     // The canopy tower: hollow logs that climb a rung at a time and rest, like a walker on a long ladder, over a harp
     // that rises and sinks again like stones on their wheel.
     {{Bm, D, G, A, Em, G, A, Bm}, 1.2f, Log, Harp, "0123..1."},
+    // The gorge of the falls: a harp that pours down in a rush and then runs on slow, like water let into a dry
+    // channel, over hollow logs that knock as they swing into line.
+    {{Em, G, Bm, D, Em, Fsm, G, Em}, 1.25f, Harp, Log, "3210..1."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
