@@ -67,6 +67,10 @@ void buildLand(Scene& scene) {
     land.pad({0, 0, 4}, 40, 30).pad({0, 0, TerraceZ}, 40, 34).pad({0, 0, TowerZ + 16}, 50, 40);
     for (const bool right : {true, false}) land.pad(bridgePoint(right, ChannelLength + 16, 0), 34, 34);
     land.path({{0, 0, -30}, {0, 0, 0}, {0, 0, TerraceZ}});
+    // No tree stands on the ways along the channels, on the terrace or before the tower.
+    for (const bool right : {true, false})
+        land.keepClear({right ? 6.0f : -6.0f, TerraceZ}, {right ? 100.0f : -100.0f, TerraceZ}, 22);
+    land.keepClear({-30, TerraceZ}, {30, TerraceZ}, 24).keepClear({-30, TowerZ}, {30, TowerZ + 30}, 26);
     scene.decorate(episode2::dress(land, 50));
     scene.decorate(landforms::water(900, 60), Spot(0, -34, (GorgeNear + GorgeFar) / 2));
     episode2::sky(scene, north, 29);
@@ -116,7 +120,7 @@ View& buildStart(Scene& scene) {
 
 /// The wheel of 24 stones on the terrace, stone 1 at the top and the rest clockwise.
 void buildWheel(Scene& scene, View& middle) {
-    const Spot at = Spot(-15, 0, 45).yawed(-25);
+    const Spot at = Spot(-16, 0, 45).yawed(-30);
     constexpr float Radius = 5.2f;
     scene.decorate(episode2::stele(16, 19), at);
     scene.place("Cube", block({17, 1.2f, 5}, theme().trim), at.moved(0, -0.6f, 0)).untouchable();
@@ -157,13 +161,28 @@ Channel buildChannel(Scene& scene, View& middle, bool right) {
     scene.decorate(landforms::cliff(40, 34, right ? 3 : 4).at(0, -34, 6) + box({8, 2, 4}, theme().trim).at(0, 0, 1) +
                        episode2::waterEye().scaled(2).at(0, -0.6f, -1.2f),
                    lip);
+    // The wall under the lip, down to the channel's bed, which the water runs down once it comes.
+    scene.decorate(block({14, 32, 5}, theme().rock).at(0, -32, 3.5f) +
+                       episode2::vines(12, 9, right ? 8 : 9).at(0, 0.6f, 0.8f),
+                   lip);
     Prop& fall = scene.attach(right ? "Waterfall33 (1)" : "Waterfall33", {}, lip.moved(0, -0.4f, -1.6f));
-    ParticleSettings curtain = effects::spray(7);
-    curtain.playOnEnable = false;
+    // The curtain pours fast as the fall starts, then settles; the spray rises where it meets the water.
+    const float drop = lip.position.y - RisenWater;
+    ParticleSettings curtain{.rate = 140,
+                             .playOnEnable = false,
+                             .lifetime = 1.6f,
+                             .area = {2.6f, 0.3f, 0.3f},
+                             .velocity = {0, -4, -0.6f},
+                             .scatter = 0.4f,
+                             .gravity = {0, -drop * 0.62f, 0},
+                             .startSize = 1.8f,
+                             .endSize = 3.2f,
+                             .startColor = Color::hex(0xdff2ea).withAlpha(0.75f),
+                             .endColor = Color::hex(0xbfe3d6).withAlpha(0.35f)};
     fall.attach("Particle System", {}).object().add<ParticleSystem>(curtain).speed = 2.5f;
-    ParticleSettings foam = effects::spray(4);
+    ParticleSettings foam = effects::spray(6);
     foam.playOnEnable = false;
-    fall.attach("Particle System (1)", {}, Spot(0, RisenWater - lip.position.y, -2)).object().add<ParticleSystem>(foam);
+    fall.attach("Particle System (1)", {}, Spot(0, -drop + 0.6f, -1.5f)).object().add<ParticleSystem>(foam);
     scene.place(right ? "waterfallGO1" : "waterfallGO2", {}, lip.moved(0, -12, -2)).untouchable();
 
     c.bank = &scene.view(right ? "camRightLogs" : "camLeftLogs", bridgePoint(right, -9, 0), bridgePoint(right, 16, -3));
@@ -280,7 +299,7 @@ void buildLeftTemple(Scene& scene, const Channel& c) {
         const float x = -6 + 6.0f * float(i);
         scene.decorate(disc(2.6f, 0.3f, theme().panel, 20) + box({0.9f, 0.5f, 0.3f}, episode2::Jade, 0).at(-3, 0),
                        face.moved(x, 10, -0.45f));
-        scene.decorate(glyphs::pips(i + 1, episode2::Jade).scaled(0.6f), face.moved(x, 13.6f, -0.5f));
+        scene.decorate(glyphs::pips(i + 1, episode2::Jade).scaled(0.9f), face.moved(x, 13.6f, -0.5f));
         Model ring = Model(solids::ring(0.8f, 2.2f, 0.5f, theme().stone, 20) +
                            box({0.5f, 1.1f, 0.3f}, episode2::Jade, 0).at(0, 1.6f, -0.3f));
         group.place(numbered("leftTemplePuzzle", i + 1), std::move(ring), {x, 0, -0.5f})
@@ -308,8 +327,8 @@ void buildLeftTemple(Scene& scene, const Channel& c) {
         for (const bool forward : {true, false}) {
             const float at = (forward ? drive.forward : drive.backward);
             const Vec3 point{Reach / 2 - 0.5f - travel * at, -1.6f, -0.3f};
-            scene.decorate(glyphs::pips(ring, episode2::Jade).scaled(0.5f).at(point) +
-                               glyphs::turnArrow(forward, theme().ink).scaled(0.5f).at(point + Vec3{0, -0.9f, 0}),
+            scene.decorate(glyphs::pips(ring, episode2::Jade).scaled(0.7f).at(point) +
+                               glyphs::turnArrow(forward, theme().ink).scaled(0.7f).at(point + Vec3{0, -1.1f, 0}),
                            shaft);
         }
     }
@@ -345,7 +364,7 @@ void buildZipline(Scene& scene, View& middle) {
     overview.zoomArea("ziplineMiddleZoom", Spot(0, 10, CableStartZ - 1), {5, 9, 3});
     for (const bool right : {false, true}) {
         const float x = right ? 6 : -6;
-        const Spot hub = Spot(x, 6, CableStartZ - 4).facing(right ? 340.0f : 20.0f);
+        const Spot hub = Spot(x, 6, CableStartZ - 4).facing(right ? 330.0f : 30.0f);
         scene.decorate(
             block({1.4f, 6, 3}, theme().stone).at(-2.6f, -6) + block({1.4f, 6, 3}, theme().stone).at(2.6f, -6), hub);
         const std::string winch = right ? "rightZiplineSlider" : "leftZiplineSlider";
@@ -391,8 +410,8 @@ void buildZipline(Scene& scene, View& middle) {
                                 Spot(0, CableY + 1.4f, CableStartZ + 2));
     trolley.slides({0, 0, CableEndZ - CableStartZ - 2}).untouchable();
     scene.view("camZiplineGo", {0, CableY - 14, CableStartZ - 2}, {0, CableY - 4, CableEndZ + 10});
-    scene.via("camZiplineLeftAction", {-14, 8, CableStartZ - 14}, {0, CableY, CableStartZ + 20});
-    scene.via("camZiplineRightAction", {14, 8, CableStartZ - 14}, {0, CableY, CableStartZ + 20});
+    scene.via("camZiplineLeftAction", {-3, 9, CableStartZ - 22}, {0, CableY, CableStartZ + 30});
+    scene.via("camZiplineRightAction", {3, 9, CableStartZ - 22}, {0, CableY, CableStartZ + 30});
     props::pot(scene, "pot45", Spot(12, 0, CableStartZ + 2)).from(overview);
 }
 
