@@ -92,6 +92,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackCanopyTower;
     /// The frozen inlet's track, the first of the northern coast's circle.
     static inline LoadedAudioClip coastSoundtrackFrozenInlet;
+    /// The drowned forest's track of the gorge of the falls.
+    static inline LoadedAudioClip forestSoundtrackFallsGorge;
 };
 
 } // namespace tolvane

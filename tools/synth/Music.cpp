@@ -120,6 +120,9 @@ constexpr Score scores[] = {
     // The frozen inlet of the northern coast: thin bells that ring out slowly and far apart over the ice, like blocks
     // that knock together in a thaw, over a bowl that hums as low as the wind along the snowfields.
     {{Bm, G, D, A, Em, Bm, G, Bm}, 1.45f, Frost, Bowl, "0...2..1"},
+    // The gorge of the falls: a harp that pours down in a rush and then runs on slow, like water let into a dry
+    // channel, over hollow logs that knock as they swing into line.
+    {{Em, G, Bm, D, Em, Fsm, G, Em}, 1.25f, Harp, Log, "3210..1."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
