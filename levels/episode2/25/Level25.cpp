@@ -248,10 +248,9 @@ void Level25::onTap() {
     followZooms(zooms);
     if (templeClimbZoom->focused) climb();
     if (prednji->focused) CameraControls::finishLevel(camPortalFinish);
-    if (item_portalKey->focused) {
-        solveQuest(Quest::GetPortalKey);
-        CameraControls::takeItem(Items::Key);
-    }
+    // The key's quest closes only once the key is in hand: with every slot full it stays where it lies, still asked
+    // for.
+    pickUp(item_portalKey, Items::Key, Quest::GetPortalKey);
     placeTheKey();
     if (pickUp(key1, Items::GateKey1)) solveQuest(Quest::GetKey1);
     if (pickUp(key2, Items::GateKey2)) solveQuest(Quest::GetKey2);
