@@ -86,6 +86,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackBeamShrine;
     /// The sunken temple's track in the second episode's circle.
     static inline LoadedAudioClip forestSoundtrackSunkenTemple;
+    /// The pyramid temple's track in the second episode's circle.
+    static inline LoadedAudioClip forestSoundtrackPyramidTemple;
 };
 
 } // namespace tolvane

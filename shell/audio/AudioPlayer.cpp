@@ -105,6 +105,7 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackLagoonTerraces},
     {&AudioLib::forestSoundtrackBeamShrine},
     {&AudioLib::forestSoundtrackSunkenTemple},
+    {&AudioLib::forestSoundtrackPyramidTemple},
 };
 // clang-format on
 

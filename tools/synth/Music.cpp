@@ -109,6 +109,9 @@ constexpr Score scores[] = {
     // The sunken temple: logs knocking in pairs like pumps drawing water from the flooded rooms, over felt that hangs
     // low and warm in the halls, where a ring of light turns slowly.
     {{Bm, G, Em, A, Bm, Em, D, Bm}, 1.35f, Log, Felt, "00..1.2."},
+    // The pyramid temple over the canopy: logs that step up and round like its storeys turning on their columns, over
+    // a bowl that hums low and heavy as the great stones grind, slow and patient, at the end of the first stretch.
+    {{Em, A, Bm, G, Em, D, A, Bm}, 1.3f, Log, Bowl, "0.1.2.3."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
