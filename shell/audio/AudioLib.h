@@ -86,6 +86,10 @@ public:
     static inline LoadedAudioClip forestSoundtrackBeamShrine;
     /// The sunken temple's track in the second episode's circle.
     static inline LoadedAudioClip forestSoundtrackSunkenTemple;
+    /// The twin temples' track in the second episode's circle.
+    static inline LoadedAudioClip forestSoundtrackTwinTemples;
+    /// The drowned forest's track of the canopy tower.
+    static inline LoadedAudioClip forestSoundtrackCanopyTower;
     /// The pyramid temple's track in the second episode's circle.
     static inline LoadedAudioClip forestSoundtrackPyramidTemple;
 };

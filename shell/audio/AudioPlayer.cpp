@@ -105,6 +105,8 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackLagoonTerraces},
     {&AudioLib::forestSoundtrackBeamShrine},
     {&AudioLib::forestSoundtrackSunkenTemple},
+    {&AudioLib::forestSoundtrackTwinTemples},
+    {&AudioLib::forestSoundtrackCanopyTower},
     {&AudioLib::forestSoundtrackPyramidTemple},
 };
 // clang-format on

@@ -276,6 +276,8 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::forestSoundtrackLagoonTerraces, "TV2 03 Lagoon Terraces"},
     {&AudioLib::forestSoundtrackBeamShrine, "TV2 07 Beam Shrine"},
     {&AudioLib::forestSoundtrackSunkenTemple, "TV2 05 Sunken Temple"},
+    {&AudioLib::forestSoundtrackTwinTemples, "TV2 04 Twin Temples"},
+    {&AudioLib::forestSoundtrackCanopyTower, "TV2 06 Canopy Tower"},
     {&AudioLib::forestSoundtrackPyramidTemple, "TV2 09 Pyramid Temple"},
 };
 

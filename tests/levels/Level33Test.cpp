@@ -20,36 +20,21 @@ protected:
     Level33Test() {
         levelBindsItsParts = true;
         Templates::define("PortalParticles", [](SceneObject&) {});
-        std::map<std::string, Vec3> placed;
-        int k = 0;
-        for (const Binding& binding : Level::bindings) {
-            const std::string path = binding.path;
-            const std::string name = path.substr(path.rfind('.') + 1);
-            if (path == "camMain") continue;
-            const std::size_t dot = path.rfind('.');
-            const Vec3 parent = dot == std::string::npos ? Vec3::zero : placed.at(path.substr(0, dot));
-            if (name.starts_with("cam")) {
-                placed[path] = Vec3::zero;
-                addCamera(path, -parent);
-                continue;
-            }
-            // A ball carries its beam, which nothing meets, at its centre and its collider just in front, where a
-            // beam from the ball that it faces meets it first; its centre lies below, out of the way of beams.
-            if (parent != Vec3::zero && path.starts_with("ball")) {
-                placed[path] = parent;
-                addBox(path,
-                       name.ends_with("Laser")      ? Vec3::zero
-                       : name.ends_with("collider") ? Vec3{1.8f, 0, 0}
-                                                    : Vec3{0, -2, 0},
-                       name.ends_with("Laser") ? Vec3::zero : Vec3{1.2f, 1.2f, 1.2f});
-                continue;
-            }
-            // Fifteen to a row, 3 apart, on a wall 50 ahead; a child is placed from its parent.
-            const Vec3 at{-21 + 3.0f * float(k % 15), 21 - 3.0f * float(k / 15), 50};
-            ++k;
-            placed[path] = at;
-            addBox(path, at - parent, {1.2f, 1.2f, 1.2f});
-        }
+        // Fifteen to a row, 3 apart, on a wall 50 ahead. A ball carries its beam, which nothing meets, at its centre
+        // and its collider just in front, where a beam from the ball that it faces meets it first; its centre lies
+        // below, out of the way of beams.
+        standOnAWall(Level::bindings,
+                     {.perRow = 15, .pitch = 3, .rowPitch = 3, .top = 21, .distance = 50, .size = 1.2f},
+                     [this](const std::string& path, const std::string& name, Vec3 parent) -> std::optional<Vec3> {
+                         if (parent == Vec3::zero || !path.starts_with("ball")) return std::nullopt;
+                         const bool beam = name.ends_with("Laser");
+                         addBox(path,
+                                beam                         ? Vec3::zero
+                                : name.ends_with("collider") ? Vec3{1.8f, 0, 0}
+                                                             : Vec3{0, -2, 0},
+                                beam ? Vec3::zero : Vec3{1.2f, 1.2f, 1.2f});
+                         return parent;
+                     });
         decorate = [](SceneObject& root) {
             for (const char* name : {"FallingSand2", "FallingSand2 (1)", "FallingSand2 (2)", "FallingSand2 (3)"})
                 root.addChild(name).add<ParticleSystem>(ParticleSettings{});

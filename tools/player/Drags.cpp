@@ -200,6 +200,9 @@ void Player::circle(const Element* dial, float turns) {
         const Vec2 heldBefore = held.onScreen() - centre;
         turned = moveTowards(turned, turns, speed * Time::delta());
         moveFinger(centre + (Quat::euler(0, 0, -360 * turned) * Vec3{spoke.x, spoke.y, 0}).xy());
+        // A level that answers the turn with a close-up moves the view away under the finger: what the dial is seen
+        // to do in that frame is the view's doing, not the dial's.
+        if (CameraControls::isInputDisabled()) break;
         const Vec2 heldAfter = held.onScreen() - centre;
         fingerTurn += turned - before;
         heldTurn -= maths::atan2(cross(heldBefore, heldAfter), dot(heldBefore, heldAfter)) / (2 * Pi);

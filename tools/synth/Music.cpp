@@ -109,6 +109,12 @@ constexpr Score scores[] = {
     // The sunken temple: logs knocking in pairs like pumps drawing water from the flooded rooms, over felt that hangs
     // low and warm in the halls, where a ring of light turns slowly.
     {{Bm, G, Em, A, Bm, Em, D, Bm}, 1.35f, Log, Felt, "00..1.2."},
+    // The twin temples: two voices that answer each other across a gorge, a harp on one rim and hollow logs on the
+    // other, over the steady rush of the falls between them.
+    {{Bm, G, Em, Bm, D, A, G, Bm}, 1.2f, Harp, Log, "0.1.0..2"},
+    // The canopy tower: hollow logs that climb a rung at a time and rest, like a walker on a long ladder, over a harp
+    // that rises and sinks again like stones on their wheel.
+    {{Bm, D, G, A, Em, G, A, Bm}, 1.2f, Log, Harp, "0123..1."},
     // The pyramid temple over the canopy: logs that step up and round like its storeys turning on their columns, over
     // a bowl that hums low and heavy as the great stones grind, slow and patient, at the end of the first stretch.
     {{Em, A, Bm, G, Em, D, A, Bm}, 1.3f, Log, Bowl, "0.1.2.3."},
