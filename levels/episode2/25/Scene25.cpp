@@ -581,8 +581,9 @@ View& buildGravityHall(Scene& scene) {
         .from(first)
         .touch(0.4f)
         .item(Level25::itemKinds[Level25::Items::Key]);
-    const Spot slot = riser.moved(-6, 6, 0.5f);
-    const float travel = props::fingerTravel(0.75f, 12);
+    // The handle's slot faces whoever stands in the bay, so that its grip keeps up with the finger.
+    const Spot slot = Spot(riser.moved(-6, 6, 0.5f).position).seenFrom(first.eye());
+    const float travel = props::fingerTravel(0.75f, distance(first.eye(), slot.position));
     scene.decorate(props::panel({travel + 3, 3}).at(travel / 2, 0, 0.3f) + props::groove({travel, 0}, 2), slot);
     scene.place("handle", props::handle({travel, 0}, {1.4f, 1.4f}), slot).slides({travel, 0, 0}).from(first);
     scene.place("handleFw", {}, slot.moved(travel, 0, 0)).untouchable();
