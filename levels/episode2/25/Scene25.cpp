@@ -380,6 +380,8 @@ void buildBoard(Scene& scene, const Spot& face, int floor, int stops, int copies
 void buildPanel(Scene& scene, const Spot& face, int panel) {
     constexpr float Pitch = 2.6f;
     scene.decorate(props::panel({11, 13}) + tierSign(panel).at(0, 5.2f, -0.1f), face);
+    // Over the panel that has lost two studs the builders carved the way its corner stone goes round.
+    if (panel == 1) scene.decorate(glyphs::turnArrow(true, episode2::Jade).scaled(1.4f).at(4, 5.2f, -0.1f), face);
     for (int k = 0; k < 9; ++k) {
         const Vec2 cell = gridCell(k, 3, 3, {Pitch, Pitch});
         const Spot at = face.moved(cell.x, cell.y - 0.6f, -0.1f);
@@ -520,7 +522,7 @@ void buildMachine(Scene& scene, int m, const Spot& at, View& room, View& running
     scene.place(g + "CenterPiecePosition", {}, at.moved(0, 6.5f, 0)).from(room).touch({7, 4, 7});
     // The console with its two buttons.
     // The rooms are seen from the hall's middle, looking back towards the pyramid's front: the console faces that way.
-    const Spot console = at.moved(m == 1 ? -7.5f : 7.5f, 0, 2).yawed(m == 1 ? 200.0f : 160.0f);
+    const Spot console = at.moved(m == 1 ? 7.5f : -7.5f, 0, 2).yawed(m == 1 ? 160.0f : 200.0f);
     scene.decorate(block({6, 7, 3}, theme().trim) + box({6.6f, 0.6f, 3.6f}, episode2::Bronze, 0.1f).at(0, 7) +
                        glyphs::arrow(episode2::Jade).rolled(90).at(-1.4f, 6.2f, -1.6f) +
                        glyphs::arrow(episode2::Jade).rolled(-90).at(1.4f, 6.2f, -1.6f),
@@ -618,9 +620,9 @@ View& buildGravityHall(Scene& scene) {
     hub.zoomArea("gravityRoom4Zoom", onWay(-18, y + 8, PyrZ + 16), {12, 14, 6});
     room4.zoomArea("gravityRoom4BackZoom", onWay(-6, y + 6, PyrZ - 8), {6, 10, 4});
     buildMachine(scene, 1, at(-18, 18), room4, run4);
-    floatingStone(scene, 1, at(-26, 8), 4, 8);
-    floatingStone(scene, 2, at(-27, 14), 7, -6);
-    floatingStone(scene, 3, at(-26, 20), 10, 5);
+    floatingStone(scene, 1, at(-27.5f, 8), 4, 8);
+    floatingStone(scene, 2, at(-28.5f, 14), 7, -6);
+    floatingStone(scene, 3, at(-27.5f, 20), 10, 5);
     scene.decorate(block({8, 10, 8}, theme().trim) + box({8.6f, 0.6f, 8.6f}, episode2::Bronze, 0.1f).at(0, 10),
                    at(-24, 26));
     View& ledge = scene.view("cam3GravityRoom4", Spot(ahead(-25, y + 17, PyrZ + 18)).lookingAt(look(-24, 10.5f, 26)));
