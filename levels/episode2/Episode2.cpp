@@ -2,6 +2,7 @@
 
 #include "core/LevelTable.h"
 #include "levels/episode2/21/Level21.h"
+#include "levels/episode2/25/Level25.h"
 #include "levels/episode2/26/Level26.h"
 #include "levels/episode2/29/Level29.h"
 #include "levels/episode2/31/Level31.h"
@@ -18,10 +19,11 @@ void registerEpisode2() {
         levelRow<Level21>(21, 0),
         levelRow<Level36>(36, 3),
         levelRow<Level31>(31, 1),
-        levelRow<Level33>(33, 2),
-        levelRow<Level26>(26, 3),
         levelRow<Level35>(35, 0),
+        levelRow<Level26>(26, 3),
         levelRow<Level37>(37, 0),
+        levelRow<Level33>(33, 2),
+        levelRow<Level25>(25, 2),
         levelRow<Level29>(29, 0),
     });
     // clang-format on

@@ -94,6 +94,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackFrozenInlet;
     /// The drowned forest's track of the gorge of the falls.
     static inline LoadedAudioClip forestSoundtrackFallsGorge;
+    /// The pyramid temple's track in the second episode's circle.
+    static inline LoadedAudioClip forestSoundtrackPyramidTemple;
 };
 
 } // namespace tolvane

@@ -112,6 +112,7 @@ constexpr Soundtrack ForestSoundtracks[] = {
 // One track of the circle to each mood of the northern coast.
 constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackFrozenInlet},
+    {&AudioLib::forestSoundtrackPyramidTemple},
 };
 // clang-format on
 

@@ -280,6 +280,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::forestSoundtrackCanopyTower, "TV2 06 Canopy Tower"},
     {&AudioLib::coastSoundtrackFrozenInlet, "TV3 01 Frozen Inlet"},
     {&AudioLib::forestSoundtrackFallsGorge, "TV2 10 Falls Gorge"},
+    {&AudioLib::forestSoundtrackPyramidTemple, "TV2 09 Pyramid Temple"},
 };
 
 } // namespace

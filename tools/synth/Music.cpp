@@ -123,6 +123,9 @@ constexpr Score scores[] = {
     // The gorge of the falls: a harp that pours down in a rush and then runs on slow, like water let into a dry
     // channel, over hollow logs that knock as they swing into line.
     {{Em, G, Bm, D, Em, Fsm, G, Em}, 1.25f, Harp, Log, "3210..1."},
+    // The pyramid temple over the canopy: logs that step up and round like its storeys turning on their columns, over
+    // a bowl that hums low and heavy as the great stones grind, slow and patient, at the end of the first stretch.
+    {{Em, A, Bm, G, Em, D, A, Bm}, 1.3f, Log, Bowl, "0.1.2.3."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
