@@ -82,6 +82,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackMillWeir;
     /// The lagoon terraces' track in the second episode's circle.
     static inline LoadedAudioClip forestSoundtrackLagoonTerraces;
+    /// The carousel tower's, of rings that turn and stones that fall.
+    static inline LoadedAudioClip forestSoundtrackCarouselTower;
 };
 
 } // namespace tolvane

@@ -103,6 +103,7 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackMistGate},
     {&AudioLib::forestSoundtrackMillWeir},
     {&AudioLib::forestSoundtrackLagoonTerraces},
+    {&AudioLib::forestSoundtrackCarouselTower},
 };
 // clang-format on
 

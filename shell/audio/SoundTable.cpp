@@ -274,6 +274,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::valleySoundtrackSunkenGarden, "TV1 20 Sunken Garden"},
     {&AudioLib::forestSoundtrackMillWeir, "TV2 02 Mill Weir"},
     {&AudioLib::forestSoundtrackLagoonTerraces, "TV2 03 Lagoon Terraces"},
+    {&AudioLib::forestSoundtrackCarouselTower, "TV2 08 Carousel Tower"},
 };
 
 } // namespace

@@ -103,6 +103,9 @@ constexpr Score scores[] = {
     // The lagoon terraces: hollow logs that climb a step at a time, like stairs coming out of a temple's wall, over a
     // harp that turns round and round on the water like the carved stone discs.
     {{Bm, G, Em, A, Bm, D, G, Bm}, 1.2f, Log, Harp, "01.2.1.."},
+    // The carousel tower: hollow logs that step round four notes and come back to where they began, like the carved
+    // pieces at the tower's windows, over a bowl that goes down the chords slowly, a stone leaning on the next.
+    {{Em, A, Bm, G, Em, D, A, Em}, 1.25f, Log, Bowl, "0123.0.."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
