@@ -7,18 +7,19 @@ namespace {
 
 constexpr float PortalRadius = 8;
 
+/// The puff of dust from a broken pot: thin, and rising off the ground, so that the shards are seen where they fall.
 constexpr ParticleSettings Smoke{.rate = 0,
-                                 .burst = 14,
+                                 .burst = 10,
                                  .duration = 0.1f,
                                  .loop = false,
                                  .destroyWhenDone = true,
-                                 .lifetime = 1.1f,
-                                 .area = {1.6f, 1.2f, 1.6f},
-                                 .velocity = {0, 2.4f, 0},
-                                 .scatter = 3,
-                                 .startSize = 3,
-                                 .endSize = 6,
-                                 .startColor = Color::hex(0xeee4d4, 0.6f),
+                                 .lifetime = 0.9f,
+                                 .area = {1.2f, 0.8f, 1.2f},
+                                 .velocity = {0, 3.6f, 0},
+                                 .scatter = 1.2f,
+                                 .startSize = 1.6f,
+                                 .endSize = 3.6f,
+                                 .startColor = Color::hex(0xeee4d4, 0.45f),
                                  .endColor = Color::hex(0xeee4d4, 0)};
 
 void buildLaserHit(SceneObject& effect, Color color) {

@@ -2,8 +2,12 @@
 
 #include "core/LevelTable.h"
 #include "levels/episode2/21/Level21.h"
+#include "levels/episode2/26/Level26.h"
 #include "levels/episode2/31/Level31.h"
+#include "levels/episode2/33/Level33.h"
+#include "levels/episode2/35/Level35.h"
 #include "levels/episode2/36/Level36.h"
+#include "levels/episode2/37/Level37.h"
 
 namespace tolvane {
 
@@ -13,6 +17,10 @@ void registerEpisode2() {
         levelRow<Level21>(21, 0),
         levelRow<Level36>(36, 3),
         levelRow<Level31>(31, 1),
+        levelRow<Level33>(33, 2),
+        levelRow<Level26>(26, 3),
+        levelRow<Level35>(35, 0),
+        levelRow<Level37>(37, 0),
     });
     // clang-format on
 }

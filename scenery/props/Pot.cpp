@@ -48,20 +48,22 @@ Shape shard(std::span<const Vec2> profile, int low, int high, float from, float 
     return shape;
 }
 
-/// Flies off, lands on its inside with its glaze up, lies a moment and crumbles away. It is modelled round its own
+/// Falls from the pot and lies about its foot with its glaze up, turned along the pot's round, where it stays: a broken
+/// pot is seen as a ring of shards where it stood, however near the next pot stands. It is modelled round its own
 /// middle, `rise` above the foot of the pot, with its outside along z.
-void scatter(Prop& piece, float rise, float halfHeight, Random& random) {
-    const float reach = random.range(0.2f, 1.4f), twist = random.range(-60, 60), fall = random.range(84, 96);
-    // The whole break lasts a second: a short flight, so that the shards lie long enough to be seen as shards.
-    constexpr float Landed = 0.3f, Crumbling = 0.75f, Lying = 0.25f;
+void scatter(Prop& piece, float rise, Random& random) {
+    const float reach = random.range(0.1f, 0.3f), fall = random.range(84, 96);
+    const float turn = random.range(75, 105);
+    const float twist = random.range(0, 1) < 0.5f ? turn : -turn;
+    // A short fall, and the shards lie in the open beside the puff of dust that rises from the pot.
+    constexpr float Landed = 0.3f, Lying = 0.25f;
     piece.moves(
         [&](float value) {
             const float t = clamp01(value / Landed);
-            const Vec3 flight{0, (Lying - rise) * t + 0.8f * maths::sin(t * Pi), (reach + 0.6f + halfHeight) * t};
+            const Vec3 flight{0, (Lying - rise) * t + 0.6f * maths::sin(t * Pi), reach * t};
             return Spot(Pose{flight, Quat::euler(-fall * t, twist * t, 0)});
         },
         30);
-    piece.scales([&](float value) { return 1 - smoothStep(Crumbling, 1, value); });
 }
 
 /// The pot's wall, cut into pieces for its bound children. A piece that carries a bound thing of its own is the pot's
@@ -107,7 +109,7 @@ Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool foot
                       Quat::euler(0, (from + to) / 2, 0)};
         const Shape wall = shard(profile, low, high, from, to, facets).at(at.inverse());
         Prop& piece = whole.place(child.path(), wall, Spot(at));
-        scatter(piece, middle.y, (profile[high].y - profile[low].y) / 2, random);
+        scatter(piece, middle.y, random);
         for (const Prop* splinter : piece.children()) piece.place(splinter->path());
     }
     return whole;

@@ -82,6 +82,14 @@ public:
     static inline LoadedAudioClip forestSoundtrackMillWeir;
     /// The lagoon terraces' track in the second episode's circle.
     static inline LoadedAudioClip forestSoundtrackLagoonTerraces;
+    /// The beam shrine's track in the second episode's circle.
+    static inline LoadedAudioClip forestSoundtrackBeamShrine;
+    /// The sunken temple's track in the second episode's circle.
+    static inline LoadedAudioClip forestSoundtrackSunkenTemple;
+    /// The twin temples' track in the second episode's circle.
+    static inline LoadedAudioClip forestSoundtrackTwinTemples;
+    /// The drowned forest's track of the canopy tower.
+    static inline LoadedAudioClip forestSoundtrackCanopyTower;
     /// The carousel tower's, of rings that turn and stones that fall.
     static inline LoadedAudioClip forestSoundtrackCarouselTower;
 };

@@ -103,6 +103,10 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackMistGate},
     {&AudioLib::forestSoundtrackMillWeir},
     {&AudioLib::forestSoundtrackLagoonTerraces},
+    {&AudioLib::forestSoundtrackBeamShrine},
+    {&AudioLib::forestSoundtrackSunkenTemple},
+    {&AudioLib::forestSoundtrackTwinTemples},
+    {&AudioLib::forestSoundtrackCanopyTower},
     {&AudioLib::forestSoundtrackCarouselTower},
 };
 // clang-format on

@@ -274,6 +274,10 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::valleySoundtrackSunkenGarden, "TV1 20 Sunken Garden"},
     {&AudioLib::forestSoundtrackMillWeir, "TV2 02 Mill Weir"},
     {&AudioLib::forestSoundtrackLagoonTerraces, "TV2 03 Lagoon Terraces"},
+    {&AudioLib::forestSoundtrackBeamShrine, "TV2 07 Beam Shrine"},
+    {&AudioLib::forestSoundtrackSunkenTemple, "TV2 05 Sunken Temple"},
+    {&AudioLib::forestSoundtrackTwinTemples, "TV2 04 Twin Temples"},
+    {&AudioLib::forestSoundtrackCanopyTower, "TV2 06 Canopy Tower"},
     {&AudioLib::forestSoundtrackCarouselTower, "TV2 08 Carousel Tower"},
 };
 

@@ -7,11 +7,13 @@
 #include "engine/scene/Scenes.h"
 #include "tests/support/Damage.h"
 #include "tests/support/LevelBlocks.h"
+#include "tests/support/OnScreen.h"
 #include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Run.h"
 #include "tools/player/Player.h"
+#include "tools/player/Sight.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,29 @@ TEST(Level16, APickUpThatAFullInventoryRefusesLeavesItsQuestOpen) {
     EXPECT_FALSE(LevelBase::isQuestOpen(Level::Quest::GetKey));
 }
 
+// A tapped pot breaks into shards that fall about its foot, out of its rising puff of dust, and stay there at their
+// full size, so that the player sees what became of it.
+TEST(Level16, ABrokenPotLeavesItsShardsLyingRoundItsFoot) {
+    const TempDataFolder folder;
+    startLevel(16);
+    Player player;
+    const Vec3 foot = Level::pot1->gameObject->position();
+    std::vector<Vec3> sizes;
+    for (const Element* shard : Level::pot1_List) sizes.push_back(shard->gameObject->worldScale());
+    player.tap(Level::pot1);
+    player.wait(4);
+    for (std::size_t i = 0; i < Level::pot1_List.size(); ++i) {
+        const SceneObject& shard = *Level::pot1_List[i]->gameObject;
+        const Vec3 at = shard.position();
+        EXPECT_TRUE(shard.activeInHierarchy()) << shard.name;
+        EXPECT_NEAR(length(shard.worldScale()), length(sizes[i]), 0.01f * length(sizes[i])) << shard.name;
+        EXPECT_LT(at.y - foot.y, 1) << shard.name << " lies on the ground";
+        const float out = std::hypot(at.x - foot.x, at.z - foot.z);
+        EXPECT_GT(out, 1) << shard.name << " lies round the pot's foot";
+        EXPECT_LT(out, 4) << shard.name << " lies where the pot stood";
+    }
+}
+
 std::vector<float> startOfTheTiles(std::uint64_t seed) {
     Random::shared() = Random(seed);
     Scenes::load(levelSceneName(16));
@@ -168,6 +193,30 @@ TEST(Level16, TheFirstBridgeIsSeenAndHeardAsItSwingsUp) {
     EXPECT_TRUE(heard);
 }
 
+// A touch lands on what lies under the finger. From the west view the first stand beyond the cleft is out of reach,
+// and a tap on it goes nowhere; the way to the handles' post is taken from its ring or from the post itself. From the
+// foot of the stair the door's mark beside the stone of the rods leads up the stair, not to the stone.
+TEST(Level16, ATapReachesTheWayUnderTheFingerAndNoOther) {
+    const TempDataFolder folder;
+    startLevel(16);
+    Player player;
+    player.tap(Level::left1Zoom);
+    player.settle();
+    const Vec3 eye = CameraControls::mainCamera->object().position();
+    for (const Element* tile : Level::p1) {
+        const Vec3 at = tile->gameObject->position();
+        if (opaqueBetween(eye, at, tile->gameObject)) continue;
+        EXPECT_FALSE(touchFinds(Level::left2Zoom, screenPointOf(at))) << tile->name;
+    }
+    EXPECT_TRUE(touchFinds(Level::left2Zoom, screenPointOf(Level::puzzle1BridgeHandle1->gameObject->position())));
+
+    player.backTo(Level::camMain);
+    player.tap(Level::frontStepsZoom);
+    player.settle();
+    const Vec3 mark = Level::stepsUpZoom->gameObject->position() + Vec3{0, 2.4f, 0};
+    EXPECT_TRUE(touchFinds(Level::stepsUpZoom, screenPointOf(mark)));
+}
+
 /// Whether the accent parts of the element's object are drawn in their own colour now, not toned down.
 bool showsAccent(const Element* element) {
     const Renderer& renderer = *element->gameObject->get<MeshRenderer>();
@@ -187,14 +236,39 @@ TEST(Level16, OnlyWhatCanBeTouchedFromHereShowsTheAccent) {
     startLevel(16);
     Player player;
     player.wait(1);
-    for (const Element* far : {Level::p1b1, Level::rotButton1Placement, Level::handle1, Level::puzzle1BridgeHandle1})
+    for (const Element* far : {Level::p1b1, Level::handle1, Level::puzzle1BridgeHandle1})
         EXPECT_FALSE(showsAccent(far)) << far->name;
     for (const Element* near : {Level::rod1, Level::rod4, Level::rod3}) EXPECT_TRUE(showsAccent(near)) << near->name;
+    EXPECT_TRUE(showsAccent(Level::rotButton1Placement)) << "a tap on the console leads to it";
 
-    player.tap(Level::left1Zoom, Level::left2Zoom);
+    // From the west view a tap on the handles' post leads to them, and they keep their accent there.
+    player.tap(Level::left1Zoom);
+    player.wait(1);
+    EXPECT_TRUE(showsAccent(Level::puzzle1BridgeHandle1));
+    EXPECT_FALSE(showsAccent(Level::p1b1)) << "the first stand is two views away";
+    player.tap(Level::left2Zoom);
     player.wait(1);
     EXPECT_TRUE(showsAccent(Level::puzzle1BridgeHandle1));
     EXPECT_FALSE(showsAccent(Level::rod1)) << "the altar's rods are out of reach from the west";
+}
+
+// A solved stand still answers a tap, but can open nothing more: its tiles lose their accent, where they are turning
+// and seen from afar alike.
+TEST(Level16, ASolvedStandsTilesTurnGrey) {
+    const TempDataFolder folder;
+    startLevel(16);
+    Player player;
+    player.tap(Level::left1Zoom, Level::left2Zoom);
+    player.slide(Level::puzzle1BridgeHandle1, Level::bridge1Answer[0]);
+    player.slide(Level::puzzle1BridgeHandle2, Level::bridge1Answer[1]);
+    player.waitUntil([] { return Level::isAtEnd(Level::puzzle1Bridge); }, "the first bridge is down");
+    player.tap(Level::puzzle1Zoom);
+    player.wait(1);
+    EXPECT_TRUE(showsAccent(Level::p1b1));
+    // As though its figure had been pressed in: the stand's case opens.
+    LevelBase::stampNow(Level::puzzle2BridgeKeyCover);
+    player.wait(1);
+    for (const Element* tile : {Level::p1b1, Level::sp1b2}) EXPECT_FALSE(showsAccent(tile)) << tile->name;
 }
 
 TEST(Level16, ALoadRefusesWhatTheLevelCannotHaveWritten) {

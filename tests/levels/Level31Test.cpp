@@ -21,24 +21,9 @@ protected:
     Level31Test() {
         levelBindsItsParts = true;
         Templates::define("PortalParticles", [](SceneObject&) {});
-        std::map<std::string, Vec3> placed;
-        int k = 0;
-        for (const Binding& binding : Level::bindings) {
-            const std::string path = binding.path;
-            const std::string name = path.substr(path.rfind('.') + 1);
-            if (path == "camMain") continue;
-            if (name.starts_with("cam")) {
-                addCamera(path, {});
-                continue;
-            }
-            // Ten to a row, 3 apart, on a wall 40 ahead; a child is placed from its parent.
-            const Vec3 at{-13.5f + 3.0f * float(k % 10), 18 - 3.6f * float(k / 10), 40};
-            ++k;
-            const std::size_t dot = path.rfind('.');
-            const Vec3 parent = dot == std::string::npos ? Vec3::zero : placed.at(path.substr(0, dot));
-            placed[path] = at;
-            addBox(path, at - parent, {1.2f, 1.2f, 1.2f});
-        }
+        // Ten to a row, 3 apart, on a wall 40 ahead.
+        standOnAWall(Level::bindings,
+                     {.perRow = 10, .pitch = 3, .rowPitch = 3.6f, .top = 18, .distance = 40, .size = 1.2f});
         decorate = [](SceneObject& root) {
             for (const char* name : {"LeftFoam", "RightFoam", "FallingSand", "FallingSand (1)"})
                 root.addChild(name).add<ParticleSystem>(ParticleSettings{});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Binding.h"
 #include "core/ControllerRig.h"
 #include "core/LevelBase.h"
 #include "core/LevelData.h"
@@ -23,6 +24,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace tolvane {
@@ -92,6 +94,52 @@ protected:
         part.rotation = Quat::euler(0, yaw + 90, 0);
         return part;
     }
+
+    /// Where a level's stand-ins go: rows of boxes on a wall ahead of the views, which all stand at the origin and
+    /// look along z at it, so that each can be touched from anywhere.
+    struct StandInWall {
+        int perRow;
+        float pitch;    ///< Between neighbours in a row, which is centred on the line of sight.
+        float rowPitch; ///< Between rows, downwards from the first.
+        float top;      ///< Height of the first row.
+        float distance; ///< Of the wall, ahead.
+        float size;     ///< Of each box.
+    };
+    /// Stands a part off the wall: given its path, its name and where its parent stands, it adds the part and returns
+    /// where it stands, or it returns nothing and the part goes on the wall.
+    using StandApart =
+        std::function<std::optional<Vec3>(const std::string& path, const std::string& name, Vec3 parent)>;
+
+    /// Adds a stand-in for every part that a level binds but "camMain": its views at the origin, the rest on the
+    /// wall, each child placed from its parent. Where each stands is left in `standInPlaces`.
+    void standOnAWall(Bindings bindings, StandInWall wall, const StandApart& apart = {}) {
+        int k = 0;
+        for (const Binding& binding : bindings) {
+            const std::string path = binding.path;
+            if (path == "camMain") continue;
+            const std::string name = path.substr(path.rfind('.') + 1);
+            const std::size_t dot = path.rfind('.');
+            const Vec3 parent = dot == std::string::npos ? Vec3::zero : standInPlaces.at(path.substr(0, dot));
+            if (name.starts_with("cam")) {
+                standInPlaces[path] = Vec3::zero;
+                addCamera(path, -parent);
+                continue;
+            }
+            if (apart) {
+                if (const std::optional<Vec3> at = apart(path, name, parent)) {
+                    standInPlaces[path] = *at;
+                    continue;
+                }
+            }
+            const float left = -0.5f * wall.pitch * float(wall.perRow - 1);
+            const Vec3 at{left + wall.pitch * float(k % wall.perRow), wall.top - wall.rowPitch * float(k / wall.perRow),
+                          wall.distance};
+            ++k;
+            standInPlaces[path] = at;
+            addBox(path, at - parent, {wall.size, wall.size, wall.size});
+        }
+    }
+    std::map<std::string, Vec3> standInPlaces;
 
     /// Builds the scene anew, as often as it is called, without running a step.
     void load(int levelId = 171) {

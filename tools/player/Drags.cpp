@@ -200,6 +200,9 @@ void Player::circle(const Element* dial, float turns) {
         const Vec2 heldBefore = held.onScreen() - centre;
         turned = moveTowards(turned, turns, speed * Time::delta());
         moveFinger(centre + (Quat::euler(0, 0, -360 * turned) * Vec3{spoke.x, spoke.y, 0}).xy());
+        // A level that answers the turn with a close-up moves the view away under the finger: what the dial is seen
+        // to do in that frame is the view's doing, not the dial's.
+        if (CameraControls::isInputDisabled()) break;
         const Vec2 heldAfter = held.onScreen() - centre;
         fingerTurn += turned - before;
         heldTurn -= maths::atan2(cross(heldBefore, heldAfter), dot(heldBefore, heldAfter)) / (2 * Pi);
@@ -280,6 +283,38 @@ void Player::aim(Vec3 point, const Element* beam) {
         if (interrupted) return;
     }
     fail(fmt::format("the aim stays {:.1f} degrees off", length(error())));
+}
+
+void Player::aimLevel(Vec3 point, const Element* beam) {
+    constexpr float Tolerance = 0.15f, Probe = 0.02f, Slack = 0.15f;
+    const Step step(*this, "aim");
+    const auto error = [&] {
+        return bearing({beam->gameObject->position(), Quat::lookRotation(beam->gameObject->right())}, point).x;
+    };
+    const auto errorAfter = [&](float offset) {
+        const float before = error();
+        moveFinger(finger + Vec2{offset, 0} * pixelsPerUnit());
+        return error() - before;
+    };
+
+    for (int grip = 0; grip < 8; ++grip) {
+        settle();
+        if (std::abs(error()) < Tolerance) return;
+        pressFreeSpace({});
+        errorAfter(Slack);
+        const float perX = errorAfter(-Probe) / -Probe;
+        expect(std::abs(perX) > 1e-3f, "the crane turns");
+        for (int i = 0; i < 600 && std::abs(error()) > Tolerance && !CameraControls::isInputDisabled(); ++i) {
+            const Vec2 next =
+                finger + Vec2{moveTowards(0, -error() / perX, DragSpeed / 2 * Time::delta()), 0} * pixelsPerUnit();
+            if (!isOnScreen(next)) break;
+            moveFinger(next);
+        }
+        const bool interrupted = CameraControls::isInputDisabled();
+        release();
+        if (interrupted) return;
+    }
+    fail(fmt::format("the aim stays {:.1f} degrees off", std::abs(error())));
 }
 
 } // namespace tolvane

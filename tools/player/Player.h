@@ -94,6 +94,8 @@ public:
     void lookAt(Vec3 point);
     /// Drags a crane until the beam, or else the view, points at the point. The way there is straight.
     void aim(Vec3 point, const Element* beam = nullptr);
+    /// The same for a crane that only turns about the vertical: the beam's heading meets the point's.
+    void aimLevel(Vec3 point, const Element* beam);
 
     // Waiting and checking
 

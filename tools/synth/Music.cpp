@@ -103,6 +103,18 @@ constexpr Score scores[] = {
     // The lagoon terraces: hollow logs that climb a step at a time, like stairs coming out of a temple's wall, over a
     // harp that turns round and round on the water like the carved stone discs.
     {{Bm, G, Em, A, Bm, D, G, Bm}, 1.2f, Log, Harp, "01.2.1.."},
+    // The beam shrine on its black pool: a celesta that draws thin, high lines like the red beams across the mist,
+    // crossing and meeting, over a bowl that hangs on the still water.
+    {{Em, Bm, Em, A, G, Bm, A, Em}, 1.3f, Celesta, Bowl, "0.2.0..1"},
+    // The sunken temple: logs knocking in pairs like pumps drawing water from the flooded rooms, over felt that hangs
+    // low and warm in the halls, where a ring of light turns slowly.
+    {{Bm, G, Em, A, Bm, Em, D, Bm}, 1.35f, Log, Felt, "00..1.2."},
+    // The twin temples: two voices that answer each other across a gorge, a harp on one rim and hollow logs on the
+    // other, over the steady rush of the falls between them.
+    {{Bm, G, Em, Bm, D, A, G, Bm}, 1.2f, Harp, Log, "0.1.0..2"},
+    // The canopy tower: hollow logs that climb a rung at a time and rest, like a walker on a long ladder, over a harp
+    // that rises and sinks again like stones on their wheel.
+    {{Bm, D, G, A, Em, G, A, Bm}, 1.2f, Log, Harp, "0123..1."},
     // The carousel tower: hollow logs that step round four notes and come back to where they began, like the carved
     // pieces at the tower's windows, over a bowl that goes down the chords slowly, a stone leaning on the next.
     {{Em, A, Bm, G, Em, D, A, Em}, 1.25f, Log, Bowl, "0123.0.."},

@@ -360,18 +360,27 @@ LeftWing buildLeftWing(Scene& scene) {
                    gateAt);
     const float gateReach = distance(left2.eye(), gateAt.moved(0, 10, 0).position);
     const float gateTravel = props::fingerTravel(Level10::GateFactor, gateReach);
-    // A grille of bronze bars in a frame, with a polished boss at its head that throws the beam up.
-    Shape grille =
-        box({12, 1, 0.8f}, theme().trim, 0.1f).at(0, 13.5f, 0) + box({12, 1, 0.8f}, theme().trim, 0.1f).at(0, 0.5f, 0);
-    for (int bar = 0; bar < 6; ++bar)
-        grille += rod({-5 + 2 * float(bar), 0.5f, 0}, {-5 + 2 * float(bar), 13.5f, 0}, 0.3f, theme().metal, 6);
+    // A grille of bronze bars in a frame, with a polished boss at its head that throws the beam up. Over the boss the
+    // head rail has a notch, and the bar behind it stops short: once the gate is drawn a little down, the boss has
+    // sunk below the beam's line and the beam goes on through the notch, touching nothing.
+    constexpr float NotchFrom = -0.3f, NotchTo = 1.8f, Head = 13.5f;
+    const auto rail = [&](float from, float to, float y) {
+        return box({to - from, 1, 0.8f}, theme().trim, 0.1f).at((from + to) / 2, y, 0);
+    };
+    Shape grille = rail(-6, NotchFrom, Head) + rail(NotchTo, 6, Head) + rail(-6, 6, 0.5f);
+    for (int bar = 0; bar < 6; ++bar) {
+        const float x = -5 + 2 * float(bar);
+        const bool underNotch = x > NotchFrom && x < NotchTo;
+        grille += rod({x, 0.5f, 0}, {x, underNotch ? 11.4f : Head, 0}, 0.3f, theme().metal, 6);
+    }
     grille += box({0.8f, 14, 0.8f}, theme().trim, 0.1f).at(-5.8f, 7, 0) +
               box({0.8f, 14, 0.8f}, theme().trim, 0.1f).at(5.8f, 7, 0);
     Prop& gate = scene.place("gate2", grille, gateAt.moved(0, 0, -0.9f));
     gate.untouchable().glides({0, -gateTravel, 0});
-    gate.decorate(disc(1.4f, 0.3f, Color::hex(0xf0d9a0), 20).at(0, 10.5f, -0.5f) +
-                  box({3.4f, 3.4f, 0.4f}, theme().trim, 0.1f).at(0, 10.5f, -0.2f));
-    gate.place("gate2Proxy", props::handle({0, -gateTravel}, {3, 1.6f}), {0, 13, -0.6f})
+    gate.decorate(disc(1, 0.3f, Color::hex(0xf0d9a0), 20).at(0, 10.5f, -0.5f) +
+                  box({2.2f, 2.2f, 0.4f}, theme().trim, 0.1f).at(0, 10.5f, -0.2f));
+    // Its grip stands aside of the notch, clear of the beam on its way to the boss.
+    gate.place("gate2Proxy", props::handle({0, -gateTravel}, {3, 1.6f}), {-3, 13, -0.6f})
         .from(left2)
         .touch({4.2f, 2.6f, 2});
     scene.place("gate3", box({2, 4, 2}, theme().trim, 0.2f), gateAt.moved(8.6f, 4, -2.6f))

@@ -1,4 +1,5 @@
 #include "core/LevelData.h"
+#include "engine/physics/Collider.h"
 #include "levels/episode1/16/Level16.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
@@ -6,6 +7,8 @@
 #include "scenery/episodes/Episode1.h"
 #include "scenery/world/Dressing.h"
 #include "scenery/world/Nature.h"
+
+#include <algorithm>
 
 // The salt pass near the valley's head, at dawn: a saddle of white rock cut by clefts, with a stand of spinning tiles
 // on every shelf beyond them. The rods on the altar in the middle open the door at the top of the stair, and the
@@ -102,6 +105,17 @@ Shape settings(std::span<const float> values, int stops) {
     return shape;
 }
 
+/// What a socket takes, worn into its floor: the dim outline of the thing, seen from the front.
+Color imprint() {
+    return theme().panel.shaded(1.6f);
+}
+
+/// The floor of a drum's socket: the drum lying across it, with its arrow upright.
+Shape drumImprint() {
+    return plate(rectangle(2.2f, 1.3f, 0.3f), 0.05f, imprint(), 0.05f) +
+           glyphs::arrow(theme().panel).scaled(0.8f).at(0, 0, -0.06f);
+}
+
 /// A stand of tiles in the pass's stone, with the case that it opens on top. The tiles sink into its face along the
 /// stand's local z, which points at the viewer, so that a press shows as the logic makes it.
 struct TileStand {
@@ -162,9 +176,17 @@ Prop& openCase(TileStand& stand, std::string_view name, std::string_view lid) {
 }
 
 /// A deck that hangs down into a cleft from its near side and swings up to span it, `length` long along the frame's z.
+/// It is a floor of planks in the rock's colour with a kerb along each side, and lies a little proud of the ground,
+/// so that it is seen as something to walk on and not as the ground beyond it.
 Prop& deck(Scene& scene, std::string_view name, const Spot& nearEnd, float length, float width = 7) {
-    Prop& deck = scene.place(name, box({width, 1.2f, length}, theme().stone), nearEnd.moved(0, -0.6f, length / 2));
-    deck.decorate(box({0.5f, 1.3f, length}, theme().trim, 0.1f).at(width / 2 - 0.25f, 1).withMirror());
+    constexpr float Thickness = 1.2f, Proud = 0.3f, Plank = 1.5f;
+    Prop& deck = scene.place(name, box({width, Thickness, length}, theme().rock).at(0, Proud),
+                             nearEnd.moved(0, -Thickness / 2, length / 2));
+    const float top = Proud + Thickness / 2;
+    Shape seams;
+    for (float z = -length / 2 + Plank; z < length / 2 - 0.5f; z += Plank)
+        seams += box({width - 1.2f, 0.06f, 0.12f}, theme().trim, 0).at(0, top + 0.02f, z);
+    deck.decorate(seams + box({0.5f, 1, length}, theme().trim, 0.1f).at(width / 2 - 0.25f, top + 0.5f).withMirror());
     deck.moves([length](float v) {
             return Spot(0, 0, -length / 2).turned(Quat::euler(88 * (1 - v), 0, 0)).moved(0, 0, length / 2);
         })
@@ -188,7 +210,10 @@ void buildLand(Scene& scene) {
     Terrain land = episode1::ground({0, 20}, 240, 16);
     land.pad(on(0, 0), 70, 60).pad(on(-40, 0), 40, 40).pad(on(70, 0), 40, 40);
     // The shelves beyond the clefts, each level with the saddle.
-    land.pad(on(-84, -2), 30, 30).pad(on(-40, NorthCleftZ + 20), 50, 30).pad(on(-32, SouthCleftZ - 16), 24, 20);
+    land.pad(on(-84, -2), 30, 30)
+        .pad(on(-40, NorthCleftZ + 20), 50, 30)
+        .pad(on(-40, NorthCleftZ + 48), 50, 30)
+        .pad(on(-32, SouthCleftZ - 16), 24, 20);
     land.pad(on(EastFarCleftX + 16, 8), 26, 30).pad(on(0, 90), 100, 90);
     land.chasm({on(WestCleftX, -120, -CleftDepth), on(WestCleftX, 120, -CleftDepth)}, 12);
     land.chasm({on(-200, NorthCleftZ, -CleftDepth), on(-28, NorthCleftZ, -CleftDepth)}, 10);
@@ -206,7 +231,7 @@ void buildLand(Scene& scene) {
     // Salt-white buttes round the saddle, and the head of the valley behind the portal.
     scene.decorate(episode1::butte(30, 46, 3).at(-120, 0, 110) + episode1::butte(26, 38, 5).at(130, 0, 90) +
                    episode1::butte(22, 30, 8).at(-140, 0, -60) + nature::slatedRock(4).at(26, 0, 26) +
-                   nature::boulders(11).at(-8, 0, -40) + nature::rubble(6).at(30, 0, -24) +
+                   nature::boulders(11).at(-8, 0, -40) + nature::rubble(6).at(40, 0, -30) +
                    nature::standingStone(2).at(-12, 0, 22));
     scene.place("Plane", box({40, 0.2f, 30}, theme().path.shaded(0.97f), 0), on(0, 0, -0.05f)).untouchable();
     scene.place("Cylinder", buildings::pillar(16, 1.2f), on(-20, 18)).untouchable();
@@ -253,6 +278,11 @@ void buildAltar(Scene& scene, View& start) {
             const float travel = props::fingerTravel(-Level16::RodFactor, reach);
             altar.decorate(props::groove({0, travel}, 5), bottom);
             Prop& socket = altar.place("rod3", props::socket(rectangle(1.4f, 1.4f)), bottom.moved(0, 0, -0.1f));
+            // Worn into the groove above it, the stick that stands in it with the cup and the ball on its top.
+            socket.decorate(plate(rectangle(0.9f, 2.6f), 0.04f, imprint(), 0).at(0, 1.3f) +
+                                plate(rectangle(1.6f, 0.4f, 0.15f), 0.04f, imprint(), 0).at(0, 2.9f) +
+                                disc(0.55f, 0.04f, imprint(), 16).at(0, 3.6f),
+                            {0, 0, 0.02f});
             socket.from({&start, &close}).touch({2.6f, 3.4f, 2}, {0, 1.2f, 0});
             const Vec3 home = altar.world(bottom.moved(0, 0, -0.1f)).position;
             socket.object().add<RidesWithTheStick>(home, altar.world(bottom.moved(0, travel, -0.1f)).position - home);
@@ -267,13 +297,13 @@ void buildAltar(Scene& scene, View& start) {
         Prop& rod = slider(altar, numbered("rod", k + 1), bottom, Level16::RodFactor, close, 5, {1.2f, 2.6f});
         rod.from({&start, &close});
     }
-    // Four cuts along the altar's top, one for each rod.
+    // The rods' numbers cut in the front of the altar's lip, one over each rod.
     for (int k = 0; k < 4; ++k)
-        altar.decorate(glyphs::numeral(k + 1).scaled(0.7f), face.moved(-4.8f + 3.2f * float(k), 4.4f, -0.2f));
+        altar.decorate(glyphs::numeral(k + 1).scaled(0.55f), face.moved(-4.8f + 3.2f * float(k), 4, -0.32f));
     scene.place("note1", props::note(), Spot(on(6.6f, AltarZ - 2.2f, 9.9f)).tilted(80)).from(start);
     props::pot(scene, "pot1", on(-14, AltarZ - 10)).from(start);
     props::pot(scene, "pot2", on(10.5f, AltarZ - 4)).from(start);
-    props::pot(scene, "pot13", on(-17, -13)).from(start);
+    props::pot(scene, "pot13", on(-19, -8)).from(start);
     props::pot(scene, "pot14", on(15, -8)).from(start);
 }
 
@@ -301,7 +331,8 @@ void buildStair(Scene& scene, View& start) {
             .scaled(0.8f),
         stoneFace);
     stone.closeUp("camStepsButtons", {8, 8}, stoneFace);
-    foot.zoom("stepsButtonsZoom");
+    // A tap beside the stone goes by it, to the door at the top of the stair.
+    foot.zoom("stepsButtonsZoom").untouchable().touch({6, 9, 3});
     // The box of the third note: the rods falling by a stop each, either way, and the note's sign.
     const Spot boxAt = Spot(on(4.5f, StairZ - 4)).seenFrom(foot.eye());
     Prop& box = scene.place("w4", block({5, 4, 4}, theme().stone), boxAt);
@@ -353,7 +384,8 @@ Shape drum(float radius = 0.7f) {
 /// second bridge to the shelf of stands two and four, and the ledge of the portal's key over the south cleft.
 void buildWest(Scene& scene, View& start) {
     View& left = scene.view("camLeft1", on(-26, 0), on(-60, 0, 6));
-    start.zoom("left1Zoom");
+    // The way west is marked where the start's view stops as it is turned that way, so that its mark is seen whole.
+    start.zoom("left1Zoom", on(-18, -18));
 
     // The key lever stands at the near edge of the north cleft, west of the bridge's foot, so that the waymark over
     // the bridge is not behind it.
@@ -370,39 +402,44 @@ void buildWest(Scene& scene, View& start) {
     post.decorate(props::groove({0, -travel}, 2), leverFace.moved(0, 3, 0));
     for (float y : {1.2f, 0.0f, -1.2f})
         post.decorate(glyphs::chevron().rolled(180).scaled(0.8f), leverFace.moved(2, y, -0.1f));
-    post.place("puzzle2BridgeKeyPlaced", props::handle({0, -travel}, {1.6f, 1.6f}), leverFace.moved(0, 3, -0.2f))
-        .from(lever)
-        .touch({2.6f, 3, 2});
+    // The key set in its socket is the lever's grip: it is the key that is seen, and pulled down.
+    Model placedKey = props::key(rectangle(1.4f, 1.4f));
+    placedKey.travel = {0, -travel, 0};
+    post.place("puzzle2BridgeKeyPlaced", placedKey, leverFace.moved(0, 3, -0.2f)).from(lever).touch({2.6f, 3, 2});
     deck(scene, "puzzle2Bridge", Spot(on(-40, NorthCleftZ - 5)), 12);
     scene.via("camActionFrontLever", on(-28, NorthCleftZ - 16, 14), on(-40, NorthCleftZ, 0));
 
-    // Over the north cleft: stands two and four, and between them the case with the turning buttons.
-    View& forward = scene.view("camLeftForward", on(-40, NorthCleftZ + 10), on(-40, NorthCleftZ + 30, 6));
+    // Over the north cleft, from the end of the bridge: stands two and four at the back of the shelf with the stone of
+    // their figures rising between them, and before them the chest with the turning buttons. The row stands far enough
+    // back to be seen whole, and the stone tall enough that its figures show large over the chest's open hood.
+    View& forward = scene.view("camLeftForward", on(-40, NorthCleftZ + 8), on(-40, NorthCleftZ + 46, 6));
     left.zoom("leftForwardZoom", on(-40, NorthCleftZ - 4));
-    tileStand(scene, 2, Spot(on(-50, NorthCleftZ + 24)).seenFrom(forward.eye()), Level16::p2Cells, 5);
-    tileStand(scene, 4, Spot(on(-30, NorthCleftZ + 24)).seenFrom(forward.eye()), Level16::p4Cells, 5);
+    constexpr float RowZ = NorthCleftZ + 46, StandApart = 11;
+    tileStand(scene, 2, Spot(on(-40 - StandApart, RowZ)).seenFrom(forward.eye()), Level16::p2Cells, 5);
+    tileStand(scene, 4, Spot(on(-40 + StandApart, RowZ)).seenFrom(forward.eye()), Level16::p4Cells, 5);
     forward.zoom("puzzle2Zoom");
     forward.zoom("puzzle4Zoom");
-    scene.decorate(episode1::stele(11, 9) + clues::plaque(twoFigures(scene, 2, Level16::p2Cells, Level16::p2Answer, 4,
+    scene.decorate(episode1::stele(8, 19) + clues::plaque(twoFigures(scene, 2, Level16::p2Cells, Level16::p2Answer, 4,
                                                                      Level16::p4Cells, Level16::p4Answer),
                                                           0.4f)
-                                                .scaled(0.55f)
-                                                .at(0, 5.2f, -0.75f),
-                   Spot(on(-40, NorthCleftZ + 30)).seenFrom(forward.eye()));
-    const Spot caseAt = Spot(on(-40, NorthCleftZ + 20)).seenFrom(forward.eye());
-    Prop& chest = scene.place("Empty", block({7, 3, 4}, theme().stone), caseAt);
+                                                .scaled(0.7f)
+                                                .at(0, 15, -0.75f),
+                   Spot(on(-40, RowZ + 1)).seenFrom(forward.eye()));
+    const Spot caseAt = Spot(on(-40, NorthCleftZ + 25)).seenFrom(forward.eye());
+    Prop& chest = scene.place("Empty", block({6.4f, 3, 4}, theme().stone), caseAt);
     chest.untouchable();
     // A hood over the chest's top, hinged at its back; under its roof, how the three handles stand with both buttons
     // pressed in, to be read once it has swung up.
-    const Shape hood = box({7.4f, 0.3f, 4.4f}, theme().trim, 0.1f).at(0, 4.55f) +
-                       box({7.4f, 1.6f, 0.3f}, theme().trim, 0.1f).at(0, 3.8f, -2.2f) +
-                       box({0.3f, 1.6f, 4.4f}, theme().trim, 0.1f).at(3.55f, 3.8f).withMirror();
+    const Shape hood = box({6.8f, 0.3f, 4.4f}, theme().trim, 0.1f).at(0, 4.55f) +
+                       box({6.8f, 1.6f, 0.3f}, theme().trim, 0.1f).at(0, 3.8f, -2.2f) +
+                       box({0.3f, 1.6f, 4.4f}, theme().trim, 0.1f).at(3.25f, 3.8f).withMirror();
     Prop& lid = scene.place("rotPuzzleHintLid", hood, caseAt);
     lid.swings(100, Vec3::right, {0, 4.55f, 2.2f}).untouchable();
     Shape handlePips;
     for (int k = 0; k < 3; ++k) handlePips += glyphs::pips(k + 1).scaled(0.4f).at(1.2f * float(k - 1), 2.1f);
     lid.decorate(clues::plaque(settings(Level16::handlesAnswer, 3) + handlePips +
-                                   tileMark("", theme().ink).at(2.6f, 0.6f) + tileMark("", theme().ink).at(2.6f, -0.8f),
+                                   tileMark("", theme().ink).at(-2.6f, 0.6f) +
+                                   tileMark("", theme().ink).at(-2.6f, -0.8f),
                                0.3f)
                      .scaled(0.7f)
                      .tilted(-90),
@@ -415,15 +452,21 @@ void buildWest(Scene& scene, View& start) {
         .from(forward)
         .touch(0.4f)
         .item(Level16::itemKinds[Level16::Items::RotButton2]);
-    scene.via("camActionHint", on(-52, NorthCleftZ + 8, 12), caseAt.moved(0, 3, 0).position);
-    props::pot(scene, "pot5", on(-46, NorthCleftZ + 14)).from(forward);
-    props::pot(scene, "pot6", on(-33, NorthCleftZ + 15)).from(forward);
+    scene.via("camActionHint", on(-52, NorthCleftZ + 13, 12), caseAt.moved(0, 3, 0).position);
+    // The pots stand at the chest's sides, clear of the stands' own views.
+    props::pot(scene, "pot5", on(-45.4f, NorthCleftZ + 25)).from(forward);
+    props::pot(scene, "pot6", on(-34.6f, NorthCleftZ + 25.5f)).from(forward);
 
     // The first bridge: two handles on a post at the west cleft, and its sign on the post's left. Both stand south of
     // the way from the west view to the bridge, so that the view sees the bridge swing up over their shoulder.
     View& left2 = scene.view("camLeft2", on(-37, -9), on(WestCleftX - 10, -9, 5));
-    left.zoom("left2Zoom", on(-40, -4));
     const Spot postAt = Spot(on(-52, -6)).seenFrom(left2.eye());
+    // Its mark is touched on the ring alone, so that a tap on the stand beyond the cleft is not taken for it; a tap on
+    // the post of the handles leads there too, as their colour says.
+    Prop& toThePost = left.zoom("left2Zoom", on(-40, -4));
+    toThePost.untouchable()
+        .touch({6, 4, 6}, {0, 1.5f, 0})
+        .touch({5.6f, 8.2f, 3}, toThePost.local(postAt.moved(0, 4.1f, 0)).position);
     Prop& handles = scene.place("stairs2", episode1::stele(6, 8), postAt);
     handles.untouchable();
     const Spot handleFace{0, 4, -0.8f};
@@ -479,13 +522,16 @@ void buildEast(Scene& scene, View& start) {
     const Spot face = at.moved(0, 3.8f, -1.65f);
     // The two sockets of the turning buttons on the left, behind their cover; the three handles on the right.
     const Spot sockets = face.moved(-3.2f, 0.2f, 0);
-    for (int k = 0; k < 2; ++k)
-        scene
-            .place(numbered("rotButton", 1 + k) + "Placement", props::socket(rectangle(2.6f, 2)),
-                   sockets.moved(0, 1.3f - 2.6f * float(k), 0))
+    // Each shows on the console's face the drum that it takes, where a pressed drum sinks into the stone.
+    for (int k = 0; k < 2; ++k) {
+        const Spot socket = sockets.moved(0, 1.3f - 2.6f * float(k), 0);
+        scene.place(numbered("rotButton", 1 + k) + "Placement", props::socket(rectangle(2.6f, 2)), socket)
             .from(console);
+        stone.decorate(drumImprint(), stone.local(socket.moved(0, 0, -0.17f)));
+    }
+    // The cover drops quickly, so that the view that cuts away to it from the second stand sees the two sockets bared.
     scene.place("puzzleBridgeRightCover", box({4.6f, 5.2f, 0.4f}, theme().trim, 0.1f), sockets.moved(0, 0, -0.5f))
-        .glides({0, -5.4f, 0})
+        .moves([](float value) { return Spot(0, -5.4f * smoothStep(0, 1, value / 0.45f), 0); })
         .untouchable();
     // The buttons stand before their sockets, and a press takes them in to the socket's face.
     Prop& buttons = scene.place("rotParent", {}, sockets.moved(0, 0, -1.05f));
@@ -557,16 +603,37 @@ void buildEast(Scene& scene, View& start) {
     props::pot(scene, "pot12", on(EastFarCleftX + 10, 18)).from(eight.view);
 }
 
+/// Whether a tap on the zoom from its own view lands where the element stands: then the tap leads to the element.
+bool zoomCovers(const Element* zoom, const Element* element) {
+    if (!zoom->gameObject || !element->gameObject) return false;
+    const Vec3 at = zoom->gameObject->worldToLocal().point(element->gameObject->position());
+    return std::ranges::any_of(zoom->gameObject->components(), [at](const Component* component) {
+        const auto* area = dynamic_cast<const engine::BoxCollider*>(component);
+        return area && area->localBounds().contains(at);
+    });
+}
+
 /// The pass is wide open, and from every view one sees stands, sockets and handles that only a closer view can reach:
-/// what has the accent keeps it only where the player stands to touch it.
+/// what has the accent keeps it where the player stands to touch it, or where a tap on it leads to the view that
+/// does. A solved stand answers still, but can open nothing more, and its tiles turn grey.
 void accentOnlyWhereItCanBeTouched(Scene& scene) {
     for (const Binding& binding : Level16::bindings) {
         Element* const* field = binding.field;
         accentSpentWhen(scene[binding.path], [field] {
             const Element* here = CameraControls::getCurrentCamera();
             const Element* element = *field;
-            return here && here->instance && element && element->instance &&
-                   !element->instance->isInAnyOf(here->instance->groups);
+            if (!here || !here->instance || !element || !element->instance) return false;
+            for (const Level16::Board& board : Level16::boards())
+                if (std::ranges::find(board.tiles, element) != board.tiles.end() && LevelBase::wasStamped(board.guard))
+                    return true;
+            if (element->instance->isInAnyOf(here->instance->groups)) return false;
+            for (const Zoom& way : Level16::zooms) {
+                const Element* zoom = way.target;
+                if (zoom && way.camera && zoom->usable && zoom->instance->isInAnyOf(here->instance->groups) &&
+                    element->instance->isInAnyOf(way.camera->instance->groups) && zoomCovers(zoom, element))
+                    return false;
+            }
+            return true;
         });
     }
 }

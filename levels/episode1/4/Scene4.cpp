@@ -364,7 +364,23 @@ View& buildClifftop(Scene& scene, View& up) {
     scene.decorate(episode1::wall(30, 18, 4) + episode1::steppedTower(8, 26).at(-18, 0) +
                        episode1::steppedTower(8, 26).at(18, 0),
                    wall);
-    Prop& frame = scene.place("puzzlePlacement", plate(12, 12, 0.3f, theme().panel, 0.2f), wall.moved(0, 9, -2.1f));
+    const std::array corners{Vec2{-4, 4}, Vec2{4, 4}, Vec2{-4, -4}, Vec2{4, -4}};
+    // A bore through the frame at each socket, as wide as a plug's head, so that a plug slides in touching nothing:
+    // the frame is a cross and a border, with a collar round each bore that fills the corner between them.
+    constexpr float Side = 12, Depth = 0.3f, Bore = 1.35f, Cell = 1.4f;
+    const Paint face = theme().panel;
+    const float across = 2 * (4 - Cell), border = Side / 2 - 4 - Cell;
+    Shape frameShape = plate(across, Side, Depth, face, 0) + plate(Side, across, Depth, face, 0);
+    for (float side : {-1, 1})
+        frameShape += plate(Side, border, Depth, face, 0).at(0, side * (Side - border) / 2) +
+                      plate(border, Side, Depth, face, 0).at(side * (Side - border) / 2, 0);
+    for (const Vec2 corner : corners)
+        frameShape += ring(Bore, Cell * 1.43f, Depth - 0.02f, face, 32).at(corner.x, corner.y);
+    Prop& frame = scene.place("puzzlePlacement", frameShape, wall.moved(0, 9, -2.1f));
+    // Each bore ends in the wall's own stone, darkened.
+    for (const Vec2 corner : corners)
+        scene.decorate(disc(Bore + 0.15f, 0.02f, theme().panel.shaded(0.4f), 32).at(corner.x, 9 + corner.y, -2.01f),
+                       wall);
     frame.untouchable();
     frame.closeUp("camPuzzle", {13, 13});
     landing.zoom("puzzleZoom");
@@ -377,7 +393,6 @@ View& buildClifftop(Scene& scene, View& up) {
         .glides({0, -5.2f, 0});
     // It lies within the stone door's thickness, in front of the wall, and shows once the door has slid away.
     frame.place("item_chestKeyWall", props::portalKey(), {0, 0, -0.15f}).item(Level4::itemKinds[Level4::Items::Key]);
-    const std::array corners{Vec2{-4, 4}, Vec2{4, 4}, Vec2{-4, -4}, Vec2{4, -4}};
     const std::array names{"puzzlePieceOnePlacement", "puzzlePieceTwoPlacement", "puzzlePieceThreePlacement",
                            "puzzlePieceFourPlacement"};
     for (std::size_t i = 0; i < names.size(); ++i) {

@@ -75,7 +75,8 @@ void buildSecondStand(View& court) {
     stand.panel.place("A2Frame", beds, Flower);
     stand.panel.decorate(diagram.scaled(0.5f), Diagram);
     stand.panel.place("A2FrameRotator", ring(1.3f, 1.42f, 0.08f, theme().metal), Rotator);
-    stand.panel.place("A2Rotator", props::tileBed(hex), Rotator);
+    // A round bed, clear of the corners of a tile that turns in it.
+    stand.panel.place("A2Rotator", props::tileBed(polygon(24, HexRadius + 0.02f)), Rotator);
     stand.panel.place("A2Hex_7", props::tile(hex, glyphs::turnArrow(false, theme().trim).scaled(1.5f)), Rotator);
     court.zoom("zoomA2");
 
@@ -121,7 +122,8 @@ void buildTotem(Scene& scene) {
     constexpr float Side = 7.5f, Trunk[] = {0, 1.8f, -1.6f, 1.4f, -1.2f, 0};
     Prop& base = scene.place("CubeTotem", prism(8, 7, 4, theme().trim), Spot(Garden).facing(south));
     for (int i = 0; i < 5; ++i) {
-        Shape block = box(Vec3::one * Side, theme().stone, 0.3f);
+        // A little short of the spacing, so that each stone turns clear of the stones above and below it.
+        Shape block = box({Side, Side - 0.2f, Side}, theme().stone, 0.3f);
         for (int face = 0; face < 4; ++face) {
             const bool right = face == 0 || i == 0 || i == 4;
             const float from = right ? Trunk[i] : -Trunk[i] * float(face) / 2,

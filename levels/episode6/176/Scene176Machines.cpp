@@ -48,7 +48,9 @@ Model wheel(float radius) {
         face += glyphs::symbol(DropSymbol, Pipe).scaled(radius * 0.45f).at(0, radius * 0.45f).rolled(angle);
     Model model = props::dial(radius, Vec3::up, face);
     for (int tooth = 0; tooth < 10; ++tooth)
-        model.shape += plate(radius * 0.26f, radius * 0.3f, 0.4f, Accent).at(0, radius).rolled(36.0f * float(tooth));
+        // The teeth stop short of the belt that runs round the wheel, which their corners would cut as it turns.
+        model.shape +=
+            plate(radius * 0.26f, radius * 0.3f, 0.4f, Accent).at(0, radius * 0.96f).rolled(36.0f * float(tooth));
     return model;
 }
 
@@ -128,7 +130,8 @@ void buildDiscs(Prop& panel) {
         Model axle = props::socket(polygon(20, Radius - 0.35f));
         axle.shape += disc(0.3f, 0.3f, theme().metal, 6);
         panel.place(numbered("BigDisc", i) + "Target", axle, hub);
-        panel.place(numbered("BigDisc", i) + "Placed", wheel(Radius), hub);
+        // On its axle a little off the panel, clear of the belt drawn on it.
+        panel.place(numbered("BigDisc", i) + "Placed", wheel(Radius), hub.moved(0, 0, -0.03f));
     }
 
     const Spot hatch{0, -5.3f};
@@ -217,7 +220,9 @@ View& buildSpring(Scene& scene) {
     constexpr float Centre = 10.5f, Top = 17.6f;
     const Shape cistern = prism(12, 8.5f, 14, theme().stone) + prism(12, 9, 3, Ochre) +
                           prism(12, 9, 1, theme().trim).at(0, 14) + tiledDome(0).scaled(0.32f).at(0, 15);
-    const Shape head = plate(archOutline(14, 9), 2.4f, theme().stone).at(0, 0, 2.4f) +
+    // The head has a slot between its face and its back, into which the shutter over the gauges rises.
+    const Shape head = plate(archOutline(14, 9), 0.3f, theme().stone).at(0, 0, 0.3f) +
+                       plate(archOutline(14, 9), 1.3f, theme().stone).at(0, 0, 2.4f) +
                        plate(archOutline(10, 6.6f), 0.1f, theme().trim, 0).at(0, 0.7f) +
                        glyphs::symbol(DropSymbol).scaled(3.4f).at(0, 3.4f, -0.1f);
     const Shape post = block({1.4f, Top, 3.6f}, Ochre).at(6.4f, 0, -0.4f).withMirror();

@@ -155,9 +155,14 @@ void buildYard(View& bike, const Spot& gate) {
                 buildings::wall(26, 10).at(-22, 0) + buildings::wall(66, 10).yawed(90).at(-35, 0, 33) +
                     buildings::wall(50, 10).at(-10, 0, 66) + buildings::wall(65, 10).yawed(90).at(9.4f, 0, 33.5f),
                 gate);
+    // The leaves stop short of the middle: as they swing, the inner corner of each steps past the line where they
+    // met when shut.
+    constexpr float Gap = 0.1f;
     for (int side = 0; side < 2; ++side) {
         const float inwards = side == 0 ? 1 : -1;
-        scene.place(numbered("B1Lock", side), gateLeaf(Leaf).scaled({inwards, 1, 1}), gate.moved(-inwards * Leaf, 0))
+        scene
+            .place(numbered("B1Lock", side), gateLeaf(Leaf - Gap).scaled({inwards, 1, 1}),
+                   gate.moved(-inwards * Leaf, 0))
             .moves([&](float value) { return Spot().yawed(-inwards * 88 * smoothStep(0, 1, value)); });
     }
     scene.decorate(buildings::paving(25, 14, theme().path), gate.moved(4.5f, 0, -7.1f));

@@ -60,8 +60,9 @@ TEST_F(TileSwapTest, TilesPassEachOtherClearOfTheBoard) {
         // Off its cells, a tile is clear of the board's face and of the tiles on it.
         for (const SceneObject* tile : {&first, &second}) {
             const float x = tile->position().x;
-            if (std::min(std::abs(x - from.x), std::abs(x - to.x)) > 0.05f)
+            if (std::min(std::abs(x - from.x), std::abs(x - to.x)) > 0.05f) {
                 EXPECT_GE(tile->position().y, 2) << "a tile crosses the board's face at frame " << frame;
+            }
         }
         highest = std::max(highest, first.position().y);
     }

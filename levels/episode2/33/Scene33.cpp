@@ -1,0 +1,547 @@
+#include "levels/episode2/33/Level33.h"
+#include "scenery/Ambience.h"
+#include "scenery/Scenery.h"
+#include "scenery/episodes/Episode2.h"
+#include "scenery/world/Landforms.h"
+#include "scenery/world/Nature.h"
+
+#include <algorithm>
+#include <cmath>
+
+// The shrine of the laser balls: a black pool in a ring of basalt, where four stone balls stand on piers round a
+// middle altar, and red beams cross the mist from ball to ball. Each ball wears its own sign; each target that opens a
+// ball's casket wears the signs of the balls whose beams it answers, and each socket of the altar the signs of the
+// balls that its key quarter wakes. Beyond the pool the temple stands on its stilts: the yard door with its mosaic of
+// triangles, a hall, and two rooms behind mosaic gates, with the portal behind the centre gate.
+namespace tolvane {
+namespace {
+
+using namespace solids;
+using L = Level33;
+
+constexpr float ShoreX = 12, ShoreTerrace = 14, BeamY = 5, WaterY = -0.4f, RingRadius = 40;
+constexpr float TempleZ = -56, HallZ = -74, RoomsZ = -92, PortalZ = -128;
+constexpr Color BeamColor = Color::hex(0xff3b2a);
+
+/// A ball, where it stands in the pool, which way it starts aimed, and its sign.
+struct BallSite {
+    const char* name;
+    Vec2 at; ///< World x and z.
+    float rest;
+    int sign;
+};
+// The balls' places and the targets' are laid out so that each beam that the shrine asks for reaches its target
+// within its ball's turn, clear of every other ball and post on the way.
+constexpr BallSite Balls[] = {{"A", {2.84f, 26.05f}, 276, 0},
+                              {"B", {29.09f, 5.21f}, 220, 1},
+                              {"C", {20.27f, 24.87f}, 174, 2},
+                              {"D", {-14.47f, 10.62f}, 228, 3}};
+
+struct TargetSite {
+    const char* name;
+    const char* frame; ///< Its post, bound for nothing, or empty.
+    Vec2 at;
+    /// The balls, by their places in `Balls`, whose beams open the casket through this target.
+    std::vector<int> answers;
+};
+const TargetSite Targets[] = {
+    {"ballAHit", "ballaframe", {-9.2f, 19.32f}, {0, 1, 3}},
+    {"ballBHitLeft", "ballBHitframe", {15.97f, 4.84f}, {0, 2, 3}},
+    {"ballBHitRight", "ballbhitframe1", {30.56f, 14.69f}, {0, 2, 3}},
+    {"ballCHitLeft", "ballCHitframe1", {13.01f, 13.97f}, {1, 3}},
+    {"ballCHitRight", "ballCHitframe2", {27.05f, 22.68f}, {1, 3}},
+    {"ballDHitLeft", "ballDHitframe1", {-18.39f, -2.86f}, {0, 2, 3}},
+    {"ballDHitRight", "ballDHitframe2", {-10.1f, -1.35f}, {0, 2, 3}},
+    {"ballMiddleHit1", "ballMiddleframe1", {1.85f, -7.8f}, {3}},
+    {"ballMiddleHit2", "ballMiddleframe2", {6.67f, -1.72f}, {1, 2}},
+    {"ballMiddleHit3", "ballMiddleframe3", {1.78f, 11.05f}, {1, 2}},
+    {"ballMiddleHit4", "ballMiddleframe4", {-4.77f, 8.9f}, {0}},
+};
+
+Vec3 onPool(Vec2 at, float y = 0) {
+    return {at.x, y, at.y};
+}
+float headingTo(Vec2 from, Vec2 to) {
+    return degrees(maths::atan2(to.x - from.x, to.y - from.y));
+}
+
+/// The sign of each ball: a disc, a triangle, a square and a star.
+Shape ballSign(int ball, Color color = episode2::Jade) {
+    constexpr int Symbols[] = {0, 1, 2, 3};
+    return glyphs::symbol(Symbols[ball], color);
+}
+Shape signRow(const std::vector<int>& balls, Color color = theme().ink) {
+    std::vector<Shape> signs;
+    for (int ball : balls) signs.push_back(ballSign(ball, color));
+    return glyphs::row(signs);
+}
+
+/// The shore round the pool, the ring of basalt that stops the beams, the forest and the sky.
+void buildLand(Scene& scene) {
+    Terrain land = episode2::ground({0, 20}, 220, 33);
+    land.basin({0, WaterY, 0}, RingRadius + 5, 8);
+    land.pad({6, 0, 74}, 40, 26).pad({0, 0, HallZ}, 70, 120);
+    land.path({{8, 0, 110}, {6, 0, 74}});
+    scene.decorate(episode2::dress(land, 50));
+    scene.decorate(landforms::water(900, 2 * RingRadius + 40), {0, WaterY, 0});
+    episode2::sky(scene, 180, 33);
+    scene.emit(episode2::mist({70, 3, 70}), {0, 1.5f, 0});
+    scene.emit(effects::motes({90, 16, 90}, Color::hex(0xfff0c0)), {0, 10, 0});
+    ambience::birds(scene, {20, 70, -120}, 70, theme().trim);
+    // The ring: a low wall of basalt standing in the water, higher than the beams, so that none leaves the pool.
+    Prop& circle =
+        scene.place("Circle",
+                    ring(RingRadius, RingRadius + 2.5f, 7, theme().stone, 48).laidFlat() +
+                        ring(RingRadius - 0.3f, RingRadius + 2.8f, 0.5f, theme().trim, 48).laidFlat().at(0, 6.9f),
+                    Spot(0, -1, 0));
+    circle.touchShape().from({});
+    scene.decorate(episode2::eyeBand(20).at(0, 5, 0), Spot(6, 0, RingRadius + 2.6f).facing(180));
+    for (float side : {-1.0f, 1.0f}) scene.decorate(episode2::canopyTree(side > 0 ? 3 : 4), {side * 38, 0, 84});
+}
+
+/// A ball on its pier, its beam, its view along the beam, and at the pier's foot the casket whose lid its targets lift.
+struct Chest {
+    Spot inside;
+    const View* front;
+};
+
+Chest buildBall(Scene& scene, View& start, const BallSite& site, int index) {
+    const std::string n = site.name;
+    const Vec3 at = onPool(site.at, BeamY);
+    // The pier rises from the water with the ball's sign on the side that faces the shore.
+    const Spot foot = Spot(onPool(site.at, WaterY - 1)).seenFrom(start.eye());
+    scene.decorate(prism(8, 2.4f, BeamY - 1.4f - WaterY + 1, theme().stone) +
+                       ring(1.4f, 2.6f, 0.6f, theme().trim, 16).laidFlat().at(0, BeamY - 1.4f - WaterY + 1) +
+                       ballSign(index).scaled(1.6f).at(0, 3.2f, -2.5f),
+                   foot);
+    const Spot pose = Spot(at).facing(site.rest);
+    Prop& stone =
+        scene.place("ball" + n,
+                    ball(1.9f, theme().stone, 2) + ring(1.2f, 1.5f, 0.3f, Accent, 16).at(0, 0, 1.8f) +
+                        ballSign(index).scaled(0.9f).at(0, 0, 1.95f).yawed(180) + props::emitter(1.1f).at(0, 0, 1.8f),
+                    pose);
+    stone.orient(Vec3::forward, Vec3::up, Vec3::right, Vec3::right).untouchable();
+    stone.place("ball" + n + "Laser", props::laser(BeamColor, 0.16f), {0, 0, 2.4f}).castsNoShadow();
+    stone.place("ball" + n + "Center", {}, {}).untouchable();
+    stone.place("ball" + n + "collider", {}, {}).touch({5, 5, 5}).from({});
+    View& crane = scene.view("camBall" + n, pose.moved(0, 6.5f, -9).tilted(14));
+    // Narrower than the ball's collider, which a beam must meet first.
+    start.zoomArea("ball" + n + "Zoom", Spot(onPool(site.at, BeamY)).seenFrom(start.eye()), {3.2f, 6, 3.2f});
+    (void)crane;
+
+    // The casket sits on a step of the pier on the side of the shore, its lid hinged at the back.
+    const Spot chest = foot.moved(0, 1.4f, -3.4f);
+    scene.decorate(block({4.2f, 1.4f - WaterY + 1, 2.6f}, theme().stone).at(0, -1.4f + WaterY - 1) +
+                       box({3.4f, 0.3f, 2}, theme().panel, 0.05f).at(0, 0.05f),
+                   chest);
+    Prop& lid = scene.place("empball" + n + "Lid", {}, chest.moved(0, 0.3f, 1));
+    lid.place("ball" + n + "Lid",
+              box({3.8f, 0.5f, 2.4f}, theme().trim, 0.1f).at(0, 0.25f, -1.2f) +
+                  ballSign(index).scaled(0.8f).tilted(90).at(0, 0.52f, -1.2f),
+              {})
+        .swings(105, Vec3::right)
+        .untouchable();
+    lid.untouchable();
+    View& front = scene.attach("ball" + n + "Chest", {}, chest)
+                      .closeUp("camBall" + n + "Front", {6, 4}, Spot(0, 0.8f, 0).tilted(55));
+    // Touched on the casket, under the beams, which it would stop.
+    start.zoomArea("ball" + n + "FrontZoom", chest.moved(0, 0.3f, 0), {6, 3, 4});
+    // The ways to the caskets of C and D pass over the shore's edge first.
+    if (n == "C" || n == "D")
+        scene.via("ball" + n + "FrontZoom", 0, lerp(start.eye(), chest.position, 0.5f) + Vec3{0, 4, 0}, chest.position);
+    return {chest.moved(0, 0.5f, 0.2f), &front};
+}
+
+/// A target on its post: a disc of jade ringed in bronze, with the signs of the balls whose beams open its casket.
+void buildTarget(Scene& scene, const TargetSite& site) {
+    const Vec3 at = onPool(site.at, BeamY);
+    const Spot post = Spot(onPool(site.at, WaterY - 1)).facing(headingTo(site.at, {6, 74}) + 180);
+    scene
+        .place(site.frame,
+               prism(6, 0.8f, BeamY - WaterY, theme().stone) +
+                   ring(1.5f, 1.9f, 0.4f, episode2::Bronze, 20).at(0, BeamY - WaterY + 1, 0),
+               post)
+        .untouchable();
+    const Spot face = Spot(at).facing(headingTo(site.at, {6, 74}) + 180);
+    Prop& target = scene.place(site.name,
+                               disc(1.4f, 0.5f, episode2::Jade.shaded(0.7f), 20) +
+                                   signRow(site.answers).scaled(0.5f).at(0, 0, -0.3f),
+                               face.moved(0, 1, 0));
+    target.touch({3, 3, 3}).from({});
+}
+
+Outline quarterOutline() {
+    Outline outline{{0, 0}};
+    for (int k = 0; k <= 6; ++k) {
+        const float a = float(M_PI) / 2 * float(k) / 6;
+        outline.push_back({1.1f * maths::cos(a), 1.1f * maths::sin(a)});
+    }
+    return outline;
+}
+
+/// The middle altar: four sockets for the key quarters, each with the signs of the balls that it wakes, and the
+/// casket of the portal's key under a lid that the four eyes lift.
+void buildAltar(Scene& scene, View& start) {
+    const Spot altar = Spot(0, WaterY - 1, 0).seenFrom(start.eye());
+    scene.decorate(prism(8, 5, BeamY - 2 - WaterY, theme().stone) +
+                       ring(3.6f, 5.2f, 0.6f, theme().trim, 24).laidFlat().at(0, BeamY - 2 - WaterY) +
+                       ball(2.4f, theme().stone.shaded(0.8f), 2).at(0, BeamY + 1.2f - WaterY),
+                   altar);
+    // The sockets stand on a slab along the altar's front, in their order; under each the signs it wakes.
+    const Spot slab = altar.moved(0, BeamY - 2 - WaterY, -5.6f);
+    scene.decorate(block({11, 1.4f, 2.4f}, theme().stone).at(0, -1.4f) +
+                       plate(10.6f, 1.2f, 0.2f, theme().panel, 0.05f).at(0, -0.7f, -1.25f),
+                   slab);
+    const std::vector<int> wakes[4] = {{1, 3}, {0, 1}, {2}, {1, 3}};
+    const Outline quarter = quarterOutline();
+    for (int k = 0; k < 4; ++k) {
+        const Spot socket = slab.moved(-3.9f + 2.6f * float(k), 0.05f, 0).tilted(-70);
+        scene.place(numbered("laserKeySlot", k + 1), props::socket(quarter), socket);
+        scene
+            .place(numbered("item_laserKeyPlaced", k + 1), props::key(quarter).shape, socket.moved(-0.3f, -0.3f, -0.2f))
+            .untouchable();
+        scene.decorate(signRow(wakes[k]).scaled(0.42f) + glyphs::pips(k + 1, theme().ink).scaled(0.35f).at(0, 0.55f),
+                       slab.moved(-3.9f + 2.6f * float(k), -0.7f, -1.4f));
+    }
+    // The casket of the portal's key, at the altar's back.
+    const Spot chest = altar.moved(0, BeamY - 2 - WaterY, -3.2f);
+    Prop& lid = scene.place("empballMiddleLid", {}, chest.moved(0, 0.3f, 1));
+    lid.place("ballMiddleLid",
+              box({3.6f, 0.5f, 2.2f}, theme().trim, 0.1f).at(0, 0.25f, -1.1f) +
+                  glyphs::symbol(4, episode2::Jade).scaled(0.8f).tilted(90).at(0, 0.52f, -1.1f),
+              {})
+        .swings(105, Vec3::right)
+        .untouchable();
+    lid.untouchable();
+    View& front = scene.attach("ballMiddleChest", {}, slab.moved(0, 0, -1.3f))
+                      .closeUp("camBallMiddleFront", {13, 7}, Spot(0, 1.5f, 3).tilted(45));
+    // The way to the altar is touched on its slab, under the beams, which it would stop.
+    start.zoomArea("ballMiddleFrontZoom", slab.moved(0, -1.6f, 0), {12, 3, 3});
+    scene.place("item_gateKeyPickup", props::portalKey(), chest.moved(0, 0.5f, 0).tilted(-80))
+        .from(front)
+        .item(L::itemKinds[L::Items::Item_Portal_Key]);
+    for (int k = 0; k < 4; ++k) scene["item_laserKeyPlaced" + std::to_string(k + 1)].from(front);
+    for (int k = 0; k < 4; ++k) scene["laserKeySlot" + std::to_string(k + 1)].from(front);
+}
+
+/// Each casket keeps what its ball's targets free.
+void buildTreasures(Scene& scene, const std::array<Chest, 4>& chests) {
+    const Outline quarter = quarterOutline();
+    const ItemTransformOffset keyPose = L::itemKinds[L::Items::Laser_Key].pose;
+    scene.place("item_laserKey1", props::key(quarter), {0, -20, 0}).untouchable().item(keyPose);
+    scene.place("item_laserKey4", props::key(quarter), chests[0].inside.moved(0, -0.3f, 0).tilted(-85))
+        .from(*chests[0].front)
+        .item(keyPose);
+    scene.place("item_keyPickup", props::key(rectangle(0.6f, 2.4f)), chests[1].inside.moved(0, -0.3f, 0).tilted(-85))
+        .from(*chests[1].front)
+        .item(L::itemKinds[L::Items::Item_Key]);
+    scene.place("item_wheelTriPickup", props::key(polygon(3, 1.1f)), chests[2].inside.moved(0, -0.3f, 0).tilted(-85))
+        .from(*chests[2].front)
+        .item(L::itemKinds[L::Items::Item_PuzzleKey2]);
+    scene
+        .place("item_wheelSquarePickup", props::key(rectangle(1.8f, 1.8f)),
+               chests[3].inside.moved(0, -0.3f, 0).tilted(-85))
+        .from(*chests[3].front)
+        .item(L::itemKinds[L::Items::Item_PuzzleKey1]);
+}
+
+// The triangle boards. A board of four is a triangle cut in four, and one of nine a triangle cut in nine; the scene
+// builds every tile on its own place, which the logic then shuffles.
+
+/// Where the tiles of a board of `rows` rows stand, by place, and whether each points down.
+struct TilePlace {
+    Vec2 at;
+    bool down;
+};
+std::vector<TilePlace> trianglePlaces(int rows, float side) {
+    const float height = side * std::sqrt(3.0f) / 2;
+    std::vector<TilePlace> places;
+    for (int row = 0; row < rows; ++row) {
+        const float top = height * float(rows) * 2 / 3 - height * float(row);
+        for (int j = 0; j <= 2 * row; ++j) {
+            const bool down = j % 2 == 1;
+            places.push_back({{float(j - row) * side / 2, top - height * (down ? 1.0f : 2.0f) / 3}, down});
+        }
+    }
+    return places;
+}
+Outline triangleOutline(float side) {
+    const float height = side * std::sqrt(3.0f) / 2;
+    return {{0, height * 2 / 3}, {-side / 2, -height / 3}, {side / 2, -height / 3}};
+}
+
+/// A board's tiles on `board`, each with the sign of its picture; `fixed` tiles are set in the stone. Beside it, on
+/// `key`, the builders' drawing of the board whole.
+void buildBoard(Prop& board, Place& key, const std::vector<std::string>& names, int rows, float side,
+                const std::vector<int>& signs, std::span<const int> fixed) {
+    const auto places = trianglePlaces(rows, side);
+    const Outline outline = triangleOutline(side * 0.92f);
+    board.decorate(plate(triangleOutline(side * float(rows) + 1.2f), 0.4f, theme().panel, 0.1f).at(0, 0, 0.3f));
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        const bool isFixed = std::ranges::find(fixed, int(k)) != fixed.end();
+        const Shape sign = glyphs::symbol(signs[k], props::tileInk()).scaled(side * 0.3f);
+        const Spot spot = Spot(places[k].at).rolled(places[k].down ? 180 : 0);
+        if (isFixed) {
+            board.place(names[k], props::fixedTile(outline, sign), spot.moved(0, 0, -0.1f)).untouchable();
+        } else {
+            // The tile's own z points out of the board, the way that it rises as it changes places.
+            board.place(names[k], props::tile(outline, sign), spot.moved(0, 0, -0.1f))
+                .orient(Vec3::forward, Vec3::back);
+        }
+        key.decorate(rim(triangleOutline(side * 0.55f), 0.06f, 0.1f, theme().ink).rolled(places[k].down ? 180 : 0) +
+                         glyphs::symbol(signs[k], episode2::Jade).scaled(side * 0.2f).rolled(places[k].down ? 180 : 0),
+                     Spot(places[k].at * 0.6f));
+    }
+}
+
+/// The temple on its stilts beyond the pool: a causeway to the yard door with the first board, the hall, and the
+/// three gates.
+void buildTemple(Scene& scene, View& start) {
+    const Spot front = Spot(0, 0, TempleZ).facing(180);
+    constexpr float Width = 70, DoorWidth = 10, DoorHeight = 14;
+    scene.decorate(block({8, 1.2f, -TempleZ - RingRadius + 4}, theme().stone).at(0, -0.8f),
+                   Spot(0, 0, (TempleZ - RingRadius) / 2));
+    for (float x : {-30.0f, -15.0f, 15.0f, 30.0f})
+        for (float z : {-2.0f, -30.0f}) scene.decorate(episode2::column(6, 1.2f).at(x, -6, z), front);
+    scene.decorate((episode2::wall((Width - DoorWidth) / 2 - 3.4f, 20, 6)
+                        .at(DoorWidth / 2 + 3.4f + (Width - DoorWidth) / 4 - 1.7f, 0) +
+                    episode2::vines(14, 10, 9).at(18, 20.8f, -3.4f))
+                           .withMirror() +
+                       episode2::gateway(DoorWidth, DoorHeight),
+                   front);
+    // The shrine's tiers rise far behind the hall, over the portal's court.
+    scene.decorate(episode2::shrine(90, 60), Spot(0, 0, PortalZ - 60).facing(180));
+    Prop& yard = scene.place("empDoorYard", {}, front.moved(0, 0, 0.3f)).untouchable();
+    Prop& door = yard.place("doorYard", props::door(DoorWidth, DoorHeight), {});
+    door.glides({0, DoorHeight - 0.5f, 0});
+    Prop& board = door.place("empTriTutorial", {}, {0, 7.5f, -0.8f}).untouchable();
+    // Tiles 0 and 3 wear one sign, so that either may stand on either place.
+    // The drawing hangs on a slab on the wall's face, left of the door.
+    scene.decorate(plate(6, 6, 0.3f, theme().panel, 0.1f) + box({6.6f, 0.5f, 0.6f}, theme().trim, 0.1f).at(0, 3.2f),
+                   front.moved(-9.2f, 8, -3.2f));
+    Prop& key = scene.attach("frontBoardKey", {}, front.moved(-9.2f, 8, -3.75f));
+    buildBoard(board, key, {"midPuzzle1", "midPuzzle2", "midPuzzle3", "midPuzzle4"}, 2, 3.2f, {5, 6, 7, 5}, {});
+    // The view takes in the drawing on the stele beside the door as well.
+    View& close = board.closeUp("camTempleFront", {23, 10}, Spot(-4.6f, 0.3f, 0));
+    for (Prop* tile : board.children()) tile->from(close);
+    start.zoom("templeFrontZoom");
+    Prop& grit = scene.attach("FallingSand2 (3)", {}, front.moved(0, DoorHeight + 0.4f, -1));
+    grit.object().add<ParticleSystem>(episode2::fallingGrit(DoorWidth, 3));
+    // Once the door is up, the doorway leads in, from the board and from the shore alike.
+    start.zoomArea("templeEnterZoom", front.moved(0, DoorHeight / 2, 2), {DoorWidth, DoorHeight, 3}).alsoFrom(close);
+}
+
+/// A gate of the hall with its board of nine, and beyond it a room.
+View& buildGate(Scene& scene, View& hall, const char* side, const Spot& at, const std::vector<int>& signs,
+                std::span<const int> fixed, const char* grit) {
+    const std::string s = side;
+    constexpr float GateWidth = 10, GateHeight = 18;
+    scene.decorate(episode2::gateway(GateWidth, GateHeight), at);
+    Prop& holder = scene.place("emp" + s + "Gate", {}, at.moved(0, 0, 0.3f)).untouchable();
+    Prop& gate = holder.place(s + "Gate", props::door(GateWidth, GateHeight), {});
+    gate.glides({0, GateHeight - 0.5f, 0});
+    Prop& board = gate.place(s == "Left" ? "empTriPuzzleEasy" : "empTriPuzzleHard", {}, {0, 7.4f, -0.8f}).untouchable();
+    std::vector<std::string> names;
+    for (int k = 1; k <= 9; ++k) names.push_back(s + "Puzzle" + std::to_string(k));
+    // The drawing hangs on a slab on the hall's wall, beside the gate.
+    scene.decorate(plate(6, 6, 0.3f, theme().panel, 0.1f) + box({6.6f, 0.5f, 0.6f}, theme().trim, 0.1f).at(0, 3.2f),
+                   at.moved(GateWidth / 2 + 4.5f, 8, -0.2f));
+    Prop& key = scene.attach(s + "BoardKey", {}, at.moved(GateWidth / 2 + 4.5f, 8, -0.75f));
+    buildBoard(board, key, names, 3, 2.3f, signs, fixed);
+    View& close = board.closeUp("camTempleDoor" + s, {23, 10}, Spot(4.8f, 0.3f, 0));
+    for (Prop* tile : board.children()) tile->from(close);
+    hall.zoom("templeDoor" + s + "Zoom");
+    Prop& dust = scene.attach(grit, {}, at.moved(0, GateHeight + 0.4f, -1));
+    dust.object().add<ParticleSystem>(episode2::fallingGrit(GateWidth, 3));
+    scene.via("camTempleDoor" + s + "Action", at.moved(0, 8, -22).position, at.moved(0, 7, 0).position);
+    return close;
+}
+
+View& buildHall(Scene& scene, View& start) {
+    View& hall = scene.view("camTempleEnter", {0, 0, HallZ + 8}, {0, 8, RoomsZ});
+    scene.decorate(buildings::paving(44, 40), {0, 0.05f, HallZ - 8});
+    scene.decorate((episode2::wall(14, 18, 4).yawed(90).at(23, 0, -13) +
+                    episode2::wall(14, 18, 4).yawed(90).at(23, 0, 13) + episode2::column(18).at(19, 0, 20))
+                       .withMirror(),
+                   Spot(0, 0, HallZ - 6).facing(180));
+    hall.zoom("goBackStartZoom", {6, 0, 62});
+
+    // Left and right gates face each other across the hall; the centre gate lies ahead.
+    const Spot left = Spot(-21, 0, HallZ - 6).facing(-90);
+    const Spot right = Spot(21, 0, HallZ - 6).facing(90);
+    View& leftBoard =
+        buildGate(scene, hall, "Left", left, {0, 4, 1, 9, 2, 3, 10, 6, 8}, L::leftPuzzleFixed, "FallingSand2");
+    View& rightBoard =
+        buildGate(scene, hall, "Right", right, {7, 4, 11, 9, 3, 1, 2, 10, 7}, L::rightPuzzleFixed, "FallingSand2 (1)");
+    leftBoard.zoomArea("templeDoorLeftInsideZoom", left.moved(0, 7, 1.5f), {10, 14, 2});
+    rightBoard.zoomArea("templeDoorRightInsideZoom", right.moved(0, 7, 1.5f), {10, 14, 2});
+    (void)start;
+    return hall;
+}
+
+/// The left room: the box that the key turns open, and the niche of the third letter under the builders' drawing of
+/// the beams that meet.
+void buildLeftRoom(Scene& scene) {
+    const Spot floor = Spot(-36, 0, HallZ - 6).facing(-90);
+    View& room =
+        scene.view("camTempleDoorLeftInside", Spot(-26, 0, HallZ - 6).position, Spot(-44, 5, HallZ - 6).position);
+    scene.decorate(buildings::paving(18, 22), floor.moved(0, 0.05f, 0));
+    scene.decorate(
+        episode2::wall(24, 16, 3).at(0, 0, 9) + (episode2::wall(18, 16, 3).yawed(90).at(12, 0, 0)).withMirror(), floor);
+    const Spot boxAt = floor.moved(-3.5f, 0, 4);
+    Prop& chest = scene.place("empLeftInsideBox", block({5, 3.4f, 3.4f}, theme().stone), boxAt).untouchable();
+    chest.place("leftInsideBoxLid", box({5.4f, 0.6f, 3.8f}, theme().trim, 0.1f).at(0, 0.3f, -1.9f), {0, 3.4f, 1.7f})
+        .swings(100, Vec3::right)
+        .untouchable();
+    const Spot keyhole = boxAt.moved(0, 1.7f, -1.75f);
+    chest.place("item_keyPlace", props::socket(rectangle(0.7f, 2.6f)), chest.local(keyhole)).from(room);
+    Prop& key =
+        chest.place("item_keyPlaced", props::key(rectangle(0.6f, 2.4f)).shape, chest.local(keyhole.moved(0, 0, -0.3f)));
+    key.swings(90, Vec3::forward).touch(0.6f).from(room);
+    scene.place("item_laserKey2", props::key(quarterOutline()), boxAt.moved(0, 3.5f, 0.2f).tilted(-80))
+        .from(room)
+        .item(L::itemKinds[L::Items::Laser_Key].pose);
+
+    // The niche, and over it the balls' signs in two pairs, each pair joined by a beam from either side.
+    const Spot niche = floor.moved(4, 0, 7.4f);
+    scene.decorate(episode2::stele(6, 12), niche);
+    const Shape beam = box({3.2f, 0.18f, 0.1f}, glow(BeamColor, 0.8f), 0);
+    scene.decorate(ballSign(0).scaled(0.8f).at(-2, 9.5f, -0.7f) + ballSign(1).scaled(0.8f).at(2, 9.5f, -0.7f) +
+                       beam.at(0, 9.65f, -0.7f) + beam.at(0, 9.35f, -0.7f) +
+                       ballSign(2).scaled(0.8f).at(-2, 7.3f, -0.7f) + ballSign(3).scaled(0.8f).at(2, 7.3f, -0.7f) +
+                       beam.at(0, 7.45f, -0.7f) + beam.at(0, 7.15f, -0.7f),
+                   niche);
+    scene.decorate(plate(3.4f, 2.6f, 0.2f, theme().panel, 0.05f).at(0, 3.5f, -0.7f), niche);
+    scene
+        .place("note3Lid",
+               box({3.6f, 2.8f, 0.4f}, theme().stone, 0.1f).at(0, -1.4f, 0) +
+                   props::noteSign().scaled(0.5f).at(0, -1.4f, -0.22f),
+               niche.moved(0, 4.9f, -1.8f))
+        .swings(100, Vec3::right)
+        .untouchable();
+    scene.place("note3", props::note(), niche.moved(0, 3.5f, -1.3f)).from(room);
+    props::pot(scene, "pot14", floor.moved(5, 0, -2)).from(room);
+    scene.place("empTempleMirror", episode2::waterEye().scaled(3), floor.moved(-6, 10, 8.3f)).untouchable();
+}
+
+/// The right room: two spindles for the wheels on the box that keeps the last key quarter.
+void buildRightRoom(Scene& scene) {
+    const Spot floor = Spot(36, 0, HallZ - 6).facing(90);
+    View& room =
+        scene.view("camTempleDoorRightInside", Spot(26, 0, HallZ - 6).position, Spot(44, 5, HallZ - 6).position);
+    scene.decorate(buildings::paving(18, 22), floor.moved(0, 0.05f, 0));
+    scene.decorate(
+        episode2::wall(24, 16, 3).at(0, 0, 9) + (episode2::wall(18, 16, 3).yawed(90).at(12, 0, 0)).withMirror(), floor);
+    const Spot boxAt = floor.moved(0, 0, 4);
+    Prop& chest = scene.place("empRightInsideBox", block({9, 4, 3.4f}, theme().stone), boxAt).untouchable();
+    chest.place("rightInsideBoxLid", box({9.4f, 0.6f, 3.8f}, theme().trim, 0.1f).at(0, 0.3f, -1.9f), {0, 4, 1.7f})
+        .swings(100, Vec3::right)
+        .untouchable();
+    scene.place("item_laserKey3", props::key(quarterOutline()), boxAt.moved(0, 4.1f, 0.2f).tilted(-80))
+        .from(room)
+        .item(L::itemKinds[L::Items::Laser_Key].pose);
+    // Each spindle wears the outline of its wheel; the wheel that goes on turns once.
+    const std::pair<const char*, const char*> spindles[] = {{"hitter1", "item_wheelSquarePlace"},
+                                                            {"hitter2", "item_wheelTriPlace"}};
+    for (int k = 0; k < 2; ++k) {
+        const Spot at = boxAt.moved(k == 0 ? -2.4f : 2.4f, 2, -1.75f);
+        scene
+            .place(spindles[k].first,
+                   disc(1.3f, 0.3f, theme().panel, 16) +
+                       rim(k == 0 ? rectangle(1.9f, 1.9f) : polygon(3, 1.2f), 0.12f, 0.1f, Accent).at(0, 0, -0.2f),
+                   at)
+            .touch(0.4f)
+            .from(room);
+        scene
+            .place(spindles[k].second, props::key(k == 0 ? rectangle(1.8f, 1.8f) : polygon(3, 1.1f)).shape,
+                   at.moved(0, 0, -0.4f))
+            .swings(360, Vec3::forward)
+            .untouchable();
+    }
+    props::pot(scene, "pot36", floor.moved(-5, 0, -1)).from(room);
+}
+
+/// The centre gate, which sinks as it is pulled down, and the portal's court behind it.
+void buildCourt(Scene& scene, View& hall) {
+    const Spot at = Spot(0, 0, RoomsZ).facing(180);
+    constexpr float Width = 11, Height = 15;
+    scene.decorate(episode2::gateway(Width, Height), at);
+    Prop& holder = scene.place("empCenterGate", {}, at.moved(0, 0, 0.3f)).untouchable();
+    // Chevrons on its face point the way that it goes: down into its slot.
+    Shape face = props::door(Width, Height) + episode2::eyeBand(Width - 2).at(0, 11, -0.7f);
+    for (float y : {8.0f, 5.0f, 2.0f})
+        face += glyphs::chevron(episode2::Jade).rolled(180).scaled(1.5f).at(0, y, -0.75f);
+    Prop& gate = holder.place("CenterGate", face, {});
+    View& close = gate.closeUp("camTempleDoorMiddle", {Width + 2, Height + 1}, Spot(0, Height / 2, 0));
+    gate.from(close);
+    hall.zoom("templeDoorMiddleZoom");
+    gate.slidesThenRuns({0, -Height - 0.5f, 0},
+                        props::fingerTravel(0.5f, distance(close.eye(), at.moved(0, Height / 2, 0).position)), 0.6f)
+        .touch({Width, Height, 2}, {0, Height / 2, 0});
+    Prop& dust = scene.attach("FallingSand2 (2)", {}, at.moved(0, Height + 0.4f, -1));
+    dust.object().add<ParticleSystem>(episode2::fallingGrit(Width, 3));
+    scene.via("camTempleDoorMiddleAction", at.moved(6, 10, -26).position, at.moved(0, 7, 0).position);
+
+    View& court = scene.view("camGate", Spot(0, 0, RoomsZ - 5).position, Spot(0, 10, PortalZ).position);
+    close.zoomArea("gateZoom", at.moved(0, Height / 2, -2), {Width, Height, 2});
+    scene.decorate(buildings::paving(40, 40), Spot(0, 0.05f, PortalZ + 12));
+    episode2::portal(court, Spot(0, 0, PortalZ).facing(180));
+    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(court).touch(1);
+    scene.decorate(
+        (episode2::column(20).at(17, 0, -10) + episode2::wall(16, 12, 4).yawed(90).at(24, 0, 0)).withMirror() +
+            episode2::shrine(54, 46).at(0, 0, 40) + episode2::waterfall(7, 16).at(19, 20.7f, 30),
+        Spot(0, 0, PortalZ + 8).facing(180));
+    props::pot(scene, "pot12", Spot(9, 0, PortalZ + 20)).from(court);
+}
+
+/// What the shore has: the first two letters, the pots, the falls that feed the pool, and the builders' stones.
+void buildShore(Scene& scene, View& start, View& hall) {
+    scene.place("note1", props::note(), Spot(17, ShoreTerrace + 3.6f, 64).facing(200).tilted(70)).from(start);
+    scene.decorate(episode2::stele(2.8f, 3.4f), Spot(17, ShoreTerrace, 64.8f).facing(200));
+    scene.place("note2", props::note(), Spot(-12, 3.2f, HallZ + 2).facing(120).tilted(70)).from(hall);
+    scene.decorate(block({3, 3, 2}, theme().stone), Spot(-12, 0, HallZ + 2.6f).facing(120));
+    int k = 0;
+    for (const char* pot : {"pot3", "pot88", "pot29", "pot33", "pot35", "pot45"}) {
+        const float x = -16 + 6.4f * float(k++);
+        props::pot(scene, pot, Spot(x < 6 ? x - 8 : x + 8, ShoreTerrace, 70 - 3 * float(k % 2))).from(start);
+    }
+    props::pot(scene, "pot48", Spot(12, 0, HallZ + 4)).from(hall);
+    props::pot(scene, "pot15", Spot(-8, 0, HallZ + 5)).from(hall);
+    // Two falls pour over the ring into the pool, one to either side.
+    scene.place("waterfallGO1", episode2::waterfall(8, 12), Spot(RingRadius + 4, 14, -10).facing(-90)).untouchable();
+    scene.place("waterfallLeft", episode2::waterfall(8, 12), Spot(-RingRadius - 4, 14, -14).facing(90)).untouchable();
+    scene.decorate((landforms::cliff(30, 26, 3).at(0, -14, 8)), Spot(RingRadius + 10, 0, -10).facing(-90));
+    scene.decorate((landforms::cliff(30, 26, 4).at(0, -14, 8)), Spot(-RingRadius - 10, 0, -14).facing(90));
+    // Bound, and no part of play: the builders' marks by the causeway.
+    scene.place("laserZoom", {}, Spot(0, -30, 0)).untouchable();
+    scene.place("Cube", block({2, 2, 2}, theme().stone), Spot(-4, 0, TempleZ + 8)).untouchable();
+    scene.place("Plane", plate(6, 4, 0.2f, theme().panel), Spot(4, 0.3f, TempleZ + 8).tilted(90)).untouchable();
+    scene.place("Puzzle", episode2::eyeBand(6), Spot(0, 1, TempleZ + 9).facing(180)).untouchable();
+}
+
+} // namespace
+
+template <>
+void buildLevelScene<33>() {
+    Scene scene(33, L::bindings, L::zooms, episode2::jungle);
+    buildLand(scene);
+    // The first view stands on a terrace of the shore, high enough to look over the ring into the pool.
+    scene.decorate(block({34, ShoreTerrace + 1, 22}, theme().stone).at(0, -1) +
+                       box({35, 0.6f, 23}, theme().trim, 0.15f).at(0, ShoreTerrace - 0.3f),
+                   Spot(ShoreX, 0, 68));
+    View& start = scene.view("camMain", {ShoreX, ShoreTerrace, 66}, {ShoreX - 4, 2, 4});
+    std::array<Chest, 4> chests;
+    for (int k = 0; k < 4; ++k) chests[std::size_t(k)] = buildBall(scene, start, Balls[k], k);
+    for (const TargetSite& target : Targets) buildTarget(scene, target);
+    buildAltar(scene, start);
+    buildTreasures(scene, chests);
+    buildTemple(scene, start);
+    View& hall = buildHall(scene, start);
+    buildLeftRoom(scene);
+    buildRightRoom(scene);
+    buildCourt(scene, hall);
+    buildShore(scene, start, hall);
+    scene.finish();
+}
+
+} // namespace tolvane
