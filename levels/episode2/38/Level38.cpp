@@ -144,7 +144,7 @@ void Level38::init() {
     Portal->usable = false;
     dominoCheck4 = dominoCheck3 = dominoCheck2 = dominoCheck1 = false;
     rightKey->usable = false;
-    noteSecret = {2, 3};
+    noteSecret = {std::begin(NoteSecretStops), std::end(NoteSecretStops)};
 
     setCameraType({camBetweenDominos, camTopMiddle}, CameraType::LookX100);
     setCameraType({camLeftInside, camRightInside}, CameraType::LookX50);

@@ -83,7 +83,7 @@ public:
     };
 
     /// The twin rings' required row, and the stops of the two cubes that open the third note's lid.
-    static constexpr int TwinPattern[] = {2, 3, 3, 2};
+    static constexpr int TwinPattern[] = {2, 3, 3, 2}, NoteSecretStops[] = {2, 3};
     static constexpr int FourthFloorPattern[] = {1, 2, 2, 2, 2, 1, 1, 1};
 
     /// A ring's period, and its camera; carousel 4 is seen together with carousel 3.
