@@ -661,13 +661,13 @@ void buildCourt(Scene& scene, View& middle) {
             .from(cubes)
             .touch(0.3f);
         // The wall's groove, with a tick at each stop and a jade mark at the one that opens the casket.
-        Shape marks = box({length + 1.2f, 0.2f, 0.1f}, theme().ink.shaded(0.6f), 0.02f);
+        Shape marks = box({length + 1.2f, 0.25f, 0.1f}, episode2::Bronze, 0.02f);
         for (int stop = 0; stop <= 4; ++stop) {
             const float x = start.x + way[k].x * length * float(stop) / 4;
-            marks += box({0.12f, 0.6f, 0.1f}, theme().ink.shaded(0.6f), 0.02f).at(x, 0);
+            marks += box({0.16f, 0.7f, 0.1f}, episode2::Bronze, 0.02f).at(x, 0);
             if (stop == L::NoteSecretStops[k]) marks += disc(0.35f, 0.12f, episode2::Jade, 10).at(x, 0.9f);
         }
-        scene.decorate(marks, wallAt.moved(grooveAt[k].position.x == 0 ? 0 : (k == 0 ? -3.4f : 3.4f), 0, 0));
+        scene.decorate(marks, wallAt.moved(k == 0 ? -3.4f : 3.4f, 0, -0.15f));
     }
     const Spot casket = bench.moved(0, 1.8f, -1.6f);
     scene.decorate(plate(5, 2.4f, 0.2f, theme().panel, 0.05f), casket.moved(0, 0, 0.1f));
