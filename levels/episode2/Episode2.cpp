@@ -8,6 +8,7 @@
 #include "levels/episode2/35/Level35.h"
 #include "levels/episode2/36/Level36.h"
 #include "levels/episode2/37/Level37.h"
+#include "levels/episode2/38/Level38.h"
 
 namespace tolvane {
 
@@ -21,6 +22,7 @@ void registerEpisode2() {
         levelRow<Level26>(26, 3),
         levelRow<Level35>(35, 0),
         levelRow<Level37>(37, 0),
+        levelRow<Level38>(38, 2),
     });
     // clang-format on
 }

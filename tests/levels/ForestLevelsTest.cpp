@@ -8,6 +8,7 @@
 #include "levels/episode2/35/Level35.h"
 #include "levels/episode2/36/Level36.h"
 #include "levels/episode2/37/Level37.h"
+#include "levels/episode2/38/Level38.h"
 #include "shell/audio/AudioLib.h"
 #include "shell/audio/AudioPlayer.h"
 #include "shell/audio/SoundTable.h"
@@ -82,6 +83,7 @@ const Forest ForestLevels[] = {
     Forest{26, Level26::Quest::UsePortalKey},
     Forest{35, Level35::Quest::UseKey},
     Forest{37, Level37::Quest::UsePortalKey},
+    Forest{38, Level38::Quest::UsePortalKey},
 };
 // clang-format on
 

@@ -28,25 +28,15 @@ protected:
     Level38Test() {
         levelBindsItsParts = true;
         Templates::define("PortalParticles", [](SceneObject&) {});
-        std::map<std::string, Vec3> placed;
-        int k = 0;
-        for (const Binding& binding : Level::bindings) {
-            const std::string path = binding.path;
-            const std::string name = path.substr(path.rfind('.') + 1);
-            if (path == "camMain") continue;
-            const std::size_t dot = path.rfind('.');
-            const Vec3 parent = dot == std::string::npos ? Vec3::zero : placed.at(path.substr(0, dot));
-            if (name.starts_with("cam")) {
-                addCamera(path, -parent);
-                continue;
-            }
-            // Twenty to a row, 1.6 apart, on a wall 40 ahead; a child is placed from its parent.
-            const Vec3 at{-15.2f + 1.6f * float(k % 20), 11 - 1.6f * float(k / 20), 40};
-            ++k;
-            placed[path] = at;
-            const bool piece = name.find("_e") != std::string::npos;
-            addBox(path, at - parent, piece ? Vec3::zero : Vec3{1.1f, 1.1f, 1.1f});
-        }
+        // Twenty to a row, 1.6 apart, on a wall 40 ahead; the pieces stand below it, with no box to touch.
+        standOnAWall(Level::bindings,
+                     {.perRow = 20, .pitch = 1.6f, .rowPitch = 1.6f, .top = 11, .distance = 40, .size = 1.1f},
+                     [this](const std::string& path, const std::string& name, Vec3 parent) -> std::optional<Vec3> {
+                         if (name.find("_e") == std::string::npos) return std::nullopt;
+                         const Vec3 at{0, -12, 40};
+                         addBox(path, at - parent, Vec3::zero);
+                         return at;
+                     });
         decorate = [](SceneObject& root) {
             for (const char* name : SandNames) root.addChild(name).add<ParticleSystem>(ParticleSettings{});
         };
