@@ -441,7 +441,17 @@ View& buildFloors(Scene& scene) {
             steps[below]->zoomArea(zooms[floor], onFace(sideOf(below), 7.5f, heightOf(below) + 7, 3), {9, 14, 6});
         if (slabs[below]) zoom.alsoFrom(*slabs[below]);
     }
-    props::pot(scene, "pot12", onFace(sideOf(3), -10, heightOf(3), Balcony - 9)).from(*steps[3]);
+    // The third floor has no ring: its blind window wears the builders' picture of a chain of falling stones.
+    Shape chain = plate(WindowWidth - 1, WindowHeight - 5, 0.3f, theme().panel, 0.1f);
+    for (int k = 0; k < 5; ++k)
+        chain += box({0.5f, 3, 0.3f}, episode2::Jade.shaded(0.8f), 0.05f)
+                     .rolled(-16.0f * float(k))
+                     .at(-2.6f + 1.3f * float(k), -1.5f + 0.1f * float(k), -0.25f);
+    scene.decorate(rim(rectangle(WindowWidth, WindowHeight), 0.9f, 0.8f, theme().trim).at(0, 0, 0.1f) +
+                       chain.at(0, -1, 0.2f) +
+                       episode2::eyeBand(WindowWidth - 1).scaled(0.7f).at(0, WindowHeight / 2 + 0.6f, -0.1f),
+                   windowAt(3));
+    props::pot(scene, "pot12", onFace(sideOf(3), 2, heightOf(3), Balcony - 16)).from(*steps[3]);
     return *steps[6];
 }
 
@@ -479,7 +489,9 @@ void buildGatehouse(Scene& scene, View& step6) {
     const Spot bowl = onFace(2, 6, y, 1.8f);
     scene.decorate(props::pedestal(3.6f, 1.2f), bowl);
     scene.decorate(ring(0.9f, 1.4f, 0.5f, episode2::Bronze, 14).laidFlat(), bowl.moved(0, 3.8f, 0));
-    scene.decorate(plate(2.4f, 2.4f, 0.2f, theme().panel, 0.05f), onFace(2, 6, y + 11.4f, 0.1f));
+    scene.decorate(plate(3.2f, 3.2f, 0.3f, theme().panel, 0.05f).at(0, 0, 0.1f) +
+                       rim(rectangle(3.2f, 3.2f), 0.35f, 0.5f, episode2::Bronze),
+                   onFace(2, 6, y + 11.4f, 0.1f));
     scene.place("item_portalKey", props::portalKey(), onFace(2, 6, y + 11.4f, 0.6f).tilted(-20))
         .glides({0, -7.2f, 0})
         .untouchable()
