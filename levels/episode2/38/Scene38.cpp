@@ -189,7 +189,6 @@ void buildShore(Scene& scene, View& start) {
         .touch(0.3f);
     scene.place("note2", props::note(), onWay(-6, 0.4f, StartZ - 19).tilted(80)).from(start);
     props::pot(scene, "pot80", onWay(-7, 0, StartZ - 31)).from(start);
-    props::pot(scene, "pot45", onWay(4, 0, StartZ - 36)).from(start);
 }
 
 /// A row of domino stones on stepping stones across the water, set off by a touch on its first, and the button on its
@@ -263,6 +262,7 @@ void buildTerrace(Scene& scene, View& start) {
     scene.via("camRightDominoAction", ahead(RowX, 12, RowNear + 12), ahead(RowX, 0, RowNear - 20));
     scene.via("camActionRaisedDominos", ahead(0, 16, RowNear + 20), ahead(0, 0, RowNear - 20));
     props::pot(scene, "pot29", onWay(-6, 0, WallZ + 6)).from(door);
+    props::pot(scene, "pot45", onWay(6, 0, WallZ + 5)).from(door);
 }
 
 /// The tower's body: a square of basalt with jade courses and moss, the stair's walkways and balconies round it, and
