@@ -27,6 +27,7 @@ void registerGame() {
     defineLevelScenes(LevelsWithScene{});
     registerEpisode1();
     registerEpisode2();
+    registerEpisode3();
     registerEpisode6();
     Scenes::setFallback(HomeScene);
 }

@@ -85,7 +85,7 @@ LevelContainer& findLevel() {
     return *container;
 }
 
-/// The first two episodes have music of their own.
+/// The first three episodes have music of their own.
 void playMusicOfEpisode(int id) {
     const auto inEpisode = [id](int index) {
         const std::span<const int> way = Menu::levelMapping[index];
@@ -93,6 +93,7 @@ void playMusicOfEpisode(int id) {
     };
     AudioPlayer::playSoundtracks(inEpisode(0)   ? AudioPlayer::valleySoundtracks
                                  : inEpisode(1) ? AudioPlayer::forestSoundtracks
+                                 : inEpisode(2) ? AudioPlayer::coastSoundtracks
                                                 : std::span<const Soundtrack>(AudioPlayer::gameSoundtracks));
 }
 

@@ -79,6 +79,7 @@ void defineEffectTemplates() {
     Templates::define("PortalParticlesLevel14", buildPortalSparkle);
     Templates::define("PortalParticlesLevel17", buildPortalSparkle);
     Templates::define("PortalParticlesLevel18", buildPortalSparkle);
+    Templates::define("portalT3Effect", buildPortalSparkle);
     for (const char* name :
          {"PParticlesLaserHit", "PParticlesLaserHitLevel6", "PParticlesLaserHitLevel8", "PParticlesLaserHitLevel18"})
         Templates::define(name, [](SceneObject& effect) { buildLaserHit(effect, Color::hex(0xffb8a0)); });

@@ -247,6 +247,11 @@ Prop& Prop::item(const ItemKind& kind) {
     return item(kind.pose);
 }
 
+Prop& Prop::item(const ItemKind& kind, float share) {
+    item(kind);
+    return unit(radiusOf(shape) * kind.pose.scale.x / SlotRadius / share);
+}
+
 Prop& Prop::seats(const Shape& itemShape, const ItemTransformOffset& slotPose) {
     ownAxes = Quat::euler(SlotTurn).inverse() * slotPose.rotation;
     origin = Quat::euler(SlotTurn).inverse() * slotPose.position * (radiusOf(itemShape) / SlotRadius);

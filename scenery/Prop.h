@@ -167,6 +167,8 @@ public:
     Prop& item(const ItemTransformOffset& slotPose);
     /// The same in the pose of the logic's table, for the pick-up that the table names.
     Prop& item(const ItemKind& kind);
+    /// The same for a long item, whose ends would reach past its slot's ring: it fills this share of its slot.
+    Prop& item(const ItemKind& kind, float share);
     /// For a place where the logic sets an item of this shape and slot pose down by giving it this object's pose:
     /// takes the axes and offset that `item` gives the item, so that it stands here as it would stand if placed here.
     /// The picture stays the same.

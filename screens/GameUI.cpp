@@ -112,6 +112,7 @@ void addGameplay(SceneObject& root, GameUIObjects& ui) {
     back.blocksPointer = true;
     back.object().add<Button>(call(&InGameUI::back));
     ui.backButtonRef = &back.object();
+    ui.backRecentresRef = sprites::backButtonRecentres();
 
     addHelpButton(screen, ui);
     Screenshots& screenshots = *ui.screenshots;

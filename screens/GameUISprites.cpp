@@ -1,6 +1,7 @@
 #include "screens/GameUISprites.h"
 
 #include "engine/io/Picture.h"
+#include "engine/math/Functions.h"
 #include "screens/Style.h"
 
 #include <algorithm>
@@ -83,6 +84,28 @@ SpritePtr backButton() {
     static const SpritePtr sprite = paint([](Vec2 point) {
         const Color disc = filled(style::Night.withAlpha(0), style::Night.withAlpha(0.69f), length(point) - 0.99f);
         return filled(disc, style::Ivory, chevron(point, Leftwards, 0.2f, 0.32f, 0.13f));
+    });
+    return sprite;
+}
+
+// An arrow that curls back over the top to the left: the view turns back, and stays where it is.
+SpritePtr backButtonRecentres() {
+    static const SpritePtr sprite = paint([](Vec2 point) {
+        constexpr float Radius = 0.4f, Width = 0.13f, From = -20, To = 200;
+        constexpr int Legs = 16;
+        const Vec2 centre{0, 0.08f};
+        const auto at = [&](float degrees) {
+            return centre + Vec2{maths::cos(radians(degrees)), maths::sin(radians(degrees))} * Radius;
+        };
+        float curl = 1e9f;
+        for (int leg = 0; leg < Legs; ++leg) {
+            const float a = From + (To - From) * float(leg) / Legs, b = From + (To - From) * float(leg + 1) / Legs;
+            curl = std::min(curl, stroke(point, at(a), at(b), Width));
+        }
+        const Vec2 onward{-maths::sin(radians(To)), maths::cos(radians(To))};
+        const float head = chevron(point - at(To), onward, 0.1f, 0.26f, Width);
+        const Color disc = filled(style::Night.withAlpha(0), style::Night.withAlpha(0.69f), length(point) - 0.99f);
+        return filled(disc, style::Ivory, std::min(curl, head));
     });
     return sprite;
 }

@@ -9,6 +9,8 @@ namespace tolvane::sprites {
 
 SpritePtr slot();
 SpritePtr backButton();
+/// The back button while a press on it turns the view back to straight ahead, before a second one leaves it.
+SpritePtr backButtonRecentres();
 SpritePtr glow();
 SpritePtr ellipses();
 

@@ -21,9 +21,12 @@ float between(Lens narrower, Lens wider, float aspect) {
     return lerp(narrower.fieldOfView, wider.fieldOfView, inverseLerp(narrower.aspect, wider.aspect, aspect));
 }
 
+/// A press while the view is turned only turns it straight again, and the button says so.
 void showBackButton() {
-    if (Image* image = InGameUI::backButton ? InGameUI::backButton->get<Image>() : nullptr)
+    if (Image* image = InGameUI::backButton ? InGameUI::backButton->get<Image>() : nullptr) {
         image->color = Color::white.withAlpha(Controls::isBackButtonActive() ? ActiveButtonAlpha : InactiveButtonAlpha);
+        image->overrideSprite = Controls::canBeRecentered() ? InGameUI::backRecentres : nullptr;
+    }
 }
 
 void showItemGroups() {

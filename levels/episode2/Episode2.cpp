@@ -3,6 +3,7 @@
 #include "core/LevelTable.h"
 #include "levels/episode2/21/Level21.h"
 #include "levels/episode2/26/Level26.h"
+#include "levels/episode2/29/Level29.h"
 #include "levels/episode2/31/Level31.h"
 #include "levels/episode2/33/Level33.h"
 #include "levels/episode2/35/Level35.h"
@@ -22,6 +23,7 @@ void registerEpisode2() {
         levelRow<Level26>(26, 3),
         levelRow<Level35>(35, 0),
         levelRow<Level37>(37, 0),
+        levelRow<Level29>(29, 0),
         levelRow<Level38>(38, 2),
     });
     // clang-format on

@@ -227,6 +227,22 @@ Shape knightFigure(Color color) {
            block({0.2f, 0.3f, 0.2f}, color).at(0, 1.45f, 0.15f);
 }
 
+namespace {
+
+/// The knight's outline in profile, flat in the frame of the target that is due: the knight is to stand here next. A
+/// glow on the same square covers it, so that what to tap stays plain.
+Shape knightShadow() {
+    return knightFigure(Energy.shaded(0.8f)).yawed(90).scaled({1, 0.85f, 0.06f}).at(0, -0.7f, 0.04f);
+}
+
+/// A target not due yet: a dim frame of the target's colour with its turn counted in it.
+Shape dueLater(int turn) {
+    const Color dim = Energy.shaded(0.5f);
+    return rim(rectangle(2, 2), 0.1f, 0.08f, dim) + glyphs::numeral(turn, dim).scaled(1.05f).at(0, 0, -0.02f);
+}
+
+} // namespace
+
 View& knightBoard(Scene& scene, const KnightBoardLayout& layout, const Spot& face) {
     constexpr float Pitch = 2.3f;
     constexpr int Columns = 5, Rows = 4;
@@ -266,13 +282,15 @@ View& knightBoard(Scene& scene, const KnightBoardLayout& layout, const Spot& fac
     for (std::size_t j = 0; j < layout.targets.size() && layout.targets[j] > 0; ++j) {
         const Vec3 at = cell(layout.targets[j]) + Vec3{0, 0, -0.8f};
         const std::string target = k + "Target" + std::to_string(j + 1);
-        board.place(target, rim(rectangle(Pitch - 0.2f, Pitch - 0.2f), 0.18f, 0.1f, Energy), at).untouchable();
+        const Shape frame = rim(rectangle(Pitch - 0.2f, Pitch - 0.2f), 0.18f, 0.1f, Energy);
+        board.place(target, layout.countedTargets ? frame + knightShadow() : frame, at).untouchable();
         if (j > 0 && scene.has(target + "Inactive"))
             board
                 .place(target + "Inactive",
-                       (block({1.9f, 0.3f, 0.14f}, theme().panel, 0).rolled(45) +
-                        block({1.9f, 0.3f, 0.14f}, theme().panel, 0).rolled(-45))
-                           .at(0, 0, -0.1f),
+                       layout.countedTargets ? dueLater(int(j) + 1)
+                                             : (block({1.9f, 0.3f, 0.14f}, theme().panel, 0).rolled(45) +
+                                                block({1.9f, 0.3f, 0.14f}, theme().panel, 0).rolled(-45))
+                                                   .at(0, 0, -0.1f),
                        at)
                 .untouchable();
         board.decorate(glyphs::pips(int(j) + 1).scaled(0.5f), at + Vec3{0.8f, 0.85f, 0.3f});

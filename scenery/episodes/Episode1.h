@@ -107,6 +107,9 @@ struct KnightBoardLayout {
     Color hole = Color::hex(0x1d2227);
     /// The name of a square's glow.
     std::function<std::string(int square)> glow;
+    /// The board says its rule by its look alone: the target due holds the knight's shadow, and each target not due
+    /// yet is a dim frame that counts its turn, in place of the cross.
+    bool countedTargets = false;
 };
 /// A board of four rows of five squares set into a floor or a wall whose face `face` is, square 1 at the upper left as
 /// its view sees it: the lit squares that the knight may step onto, knights and target rings on its squares, with a

@@ -90,6 +90,10 @@ public:
     static inline LoadedAudioClip forestSoundtrackTwinTemples;
     /// The drowned forest's track of the canopy tower.
     static inline LoadedAudioClip forestSoundtrackCanopyTower;
+    /// The frozen inlet's track, the first of the northern coast's circle.
+    static inline LoadedAudioClip coastSoundtrackFrozenInlet;
+    /// The drowned forest's track of the gorge of the falls.
+    static inline LoadedAudioClip forestSoundtrackFallsGorge;
     /// The carousel tower's, of rings that turn and stones that fall.
     static inline LoadedAudioClip forestSoundtrackCarouselTower;
 };

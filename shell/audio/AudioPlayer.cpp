@@ -107,7 +107,12 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackSunkenTemple},
     {&AudioLib::forestSoundtrackTwinTemples},
     {&AudioLib::forestSoundtrackCanopyTower},
+    {&AudioLib::forestSoundtrackFallsGorge},
     {&AudioLib::forestSoundtrackCarouselTower},
+};
+// One track of the circle to each mood of the northern coast.
+constexpr Soundtrack CoastSoundtracks[] = {
+    {&AudioLib::coastSoundtrackFrozenInlet},
 };
 // clang-format on
 
@@ -115,6 +120,7 @@ constexpr Soundtrack ForestSoundtracks[] = {
 
 const std::span<const Soundtrack> AudioPlayer::valleySoundtracks = ValleySoundtracks;
 const std::span<const Soundtrack> AudioPlayer::forestSoundtracks = ForestSoundtracks;
+const std::span<const Soundtrack> AudioPlayer::coastSoundtracks = CoastSoundtracks;
 
 void AudioPlayer::init() {
     if (playerObject) return;

@@ -31,6 +31,7 @@ public:
     static const std::span<const Soundtrack> valleySoundtracks;
     /// The second episode's, in the same way.
     static const std::span<const Soundtrack> forestSoundtracks;
+    static const std::span<const Soundtrack> coastSoundtracks;
 
     /// Does nothing after the first time.
     static void init();

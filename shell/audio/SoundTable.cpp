@@ -278,6 +278,8 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::forestSoundtrackSunkenTemple, "TV2 05 Sunken Temple"},
     {&AudioLib::forestSoundtrackTwinTemples, "TV2 04 Twin Temples"},
     {&AudioLib::forestSoundtrackCanopyTower, "TV2 06 Canopy Tower"},
+    {&AudioLib::coastSoundtrackFrozenInlet, "TV3 01 Frozen Inlet"},
+    {&AudioLib::forestSoundtrackFallsGorge, "TV2 10 Falls Gorge"},
     {&AudioLib::forestSoundtrackCarouselTower, "TV2 08 Carousel Tower"},
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/EngineNames.h"
 
@@ -29,6 +30,8 @@ struct GameUIObjects {
     // For the statics of the same names.
     Ref<Image> rotationHintX, rotationHintY;
     Ref<SceneObject> backButtonRef, helpButtonRef, noteButtonRef, hintGlowRef, actionCameraFrameRef;
+    /// What the back button shows while a press on it would only turn a turned view straight again.
+    SpritePtr backRecentresRef;
     Ref<CanvasGroup> hintForHintsRef;
     Ref<Image> screenOverlayRef, loadingEllipsesRef, pointerRef;
     Ref<Image> tutorialDragDownRef, tutorialDragLeftRef, tutorialDragRightRef, tutorialItemRef, tutorialPlaceKeyRef;

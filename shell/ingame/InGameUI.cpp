@@ -33,6 +33,7 @@ void InGameUI::onCreate() {
     uiCamera = object().get<Canvas>()->camera;
     gameplay = objects->gameplayScreen;
     backButton = objects->backButtonRef;
+    backRecentres = objects->backRecentresRef;
     helpButton = objects->helpButtonRef;
     noteButton = objects->noteButtonRef;
     rotationHintXImage = objects->rotationHintX;

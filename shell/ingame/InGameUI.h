@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/EngineNames.h"
 
@@ -18,6 +19,8 @@ public:
     static inline Ref<Camera> uiCamera;
     static inline Ref<SceneObject> gameplay; ///< The inventory and the buttons, under one canvas group.
     static inline Ref<SceneObject> backButton, helpButton, noteButton;
+    /// Shown on the back button while it would turn the view straight instead of leaving it.
+    static inline SpritePtr backRecentres;
     static inline Ref<Image> rotationHintXImage, rotationHintYImage;
     static inline Ref<CanvasGroup> hintForHints;
     static inline Ref<SceneObject> hintGlow;

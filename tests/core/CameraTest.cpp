@@ -151,13 +151,18 @@ TEST_F(Views, BackRecentresATurnedViewBeforeItLeavesIt) {
     start();
     goTo("camFar");
     EXPECT_GE(InGameUI::rotationHintXImage->color.a, 0.2f);
+    const Image& back = *InGameUI::backButton->get<Image>();
+    EXPECT_EQ(back.overrideSprite, nullptr);
     dragSky(-2, 0);
     EXPECT_NEAR(yaw(), 40, 0.1f);
+    step();
+    EXPECT_NE(back.shownSprite(), back.sprite) << "the button shows that it turns the view back";
 
     tapBack();
     settle();
     EXPECT_EQ(Controls::getCurrentCamera(), element("camFar"));
     EXPECT_NEAR(yaw(), 0, 0.1f);
+    EXPECT_EQ(back.shownSprite(), back.sprite) << "the button shows that it leaves the view";
     tapBack();
     settle();
     EXPECT_EQ(Controls::getCurrentCamera(), element("camMain"));

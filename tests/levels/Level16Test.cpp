@@ -252,6 +252,33 @@ TEST(Level16, OnlyWhatCanBeTouchedFromHereShowsTheAccent) {
     EXPECT_FALSE(showsAccent(Level::rod1)) << "the altar's rods are out of reach from the west";
 }
 
+// The first bridge's handles and deck lead on as they look: once down, a tap on the deck goes over to the stand as
+// its mark does, and from the west view the deck and the handles, up to the top of their grooves, lead to the post,
+// and the handles keep their accent.
+TEST(Level16, TheFirstBridgesHandlesAndDeckLeadOnFromAfar) {
+    const TempDataFolder folder;
+    startLevel(16);
+    Player player;
+    player.tap(Level::left1Zoom, Level::left2Zoom);
+    player.slide(Level::puzzle1BridgeHandle1, Level::bridge1Answer[0]);
+    player.slide(Level::puzzle1BridgeHandle2, Level::bridge1Answer[1]);
+    player.waitUntil([] { return Level::isAtEnd(Level::puzzle1Bridge); }, "the first bridge is down");
+    player.settle();
+    // The deck shows beside the handles' post near its foot, on the side away from the post.
+    const SceneObject& deck = *Level::puzzle1Bridge->gameObject;
+    const Vec3 seen = deck.position() + deck.right() * 2.6f - deck.forward() * 5 + Vec3{0, 0.9f, 0};
+    ASSERT_FALSE(opaqueBetween(CameraControls::mainCamera->object().position(), seen, &deck));
+    EXPECT_TRUE(touchFinds(Level::puzzle1Zoom, screenPointOf(seen)));
+
+    player.backTo(Level::camLeft1);
+    player.wait(1);
+    EXPECT_TRUE(touchFinds(Level::left2Zoom, screenPointOf(deck.position() + Vec3{0, 0.9f, 0})));
+    for (const Element* handle : {Level::puzzle1BridgeHandle1, Level::puzzle1BridgeHandle2}) {
+        EXPECT_TRUE(showsAccent(handle)) << handle->name;
+        EXPECT_TRUE(touchFinds(Level::left2Zoom, screenPointOf(handle->gameObject->position()))) << handle->name;
+    }
+}
+
 // A solved stand still answers a tap, but can open nothing more: its tiles lose their accent, where they are turning
 // and seen from afar alike.
 TEST(Level16, ASolvedStandsTilesTurnGrey) {

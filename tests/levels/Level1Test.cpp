@@ -15,6 +15,7 @@
 #include "tests/support/Damage.h"
 #include "tests/support/OnScreen.h"
 #include "tests/support/TempDataFolder.h"
+#include "tests/support/TutorialHands.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Play.h"
 #include "tools/dev/Run.h"
@@ -46,43 +47,15 @@ TEST(Level1, TheFourSecretFiguresAreOneSpiralTurnedAQuarterAtATime) {
     }
 }
 
-/// Watches every frame of the walkthrough: a hand that shows must be near the thing that it teaches, and that thing on
-/// the screen, clear of the interface's rows.
-struct TutorialWatcher : Player::Observer {
-    void afterFrame(Player&) override {
-        if (!CameraControls::getCurrentCamera()) return;
-        check(InGameUI::tutorialDragDown, Level::handle, "the gate's handle");
-        check(InGameUI::tutorialDragLeft, Level::doorLockL, "the left bolt");
-        check(InGameUI::tutorialDragRight, Level::doorLockR, "the right bolt");
-        check(InGameUI::tutorialPlaceKey, Level::placeKey, "the key's socket");
-        if (shows(InGameUI::tutorialItem)) {
-            // A fingertip pressing on the first slot: within a slot's width of it, and nearer it than the second.
-            const Rect first = InGameUI::slots[0]->get<UiRect>()->screenRect();
-            const Vec2 second = InGameUI::slots[1]->get<UiRect>()->screenRect().center();
-            const Vec2 finger = centreOf(*InGameUI::tutorialItem);
-            ++seen["the first slot"];
-            EXPECT_LT(distance(finger, first.center()), first.size().x) << "the item's fingertip";
-            EXPECT_LT(distance(finger, first.center()), distance(finger, second)) << "the item's fingertip";
-        }
+/// The gate's handle, the two bolts, the key's socket and the first slot: each hand near what it teaches.
+struct TutorialWatcher : TutorialHands {
+    void watch() override {
+        over(InGameUI::tutorialDragDown, Level::handle->gameObject->position(), "the gate's handle");
+        over(InGameUI::tutorialDragLeft, Level::doorLockL->gameObject->position(), "the left bolt");
+        over(InGameUI::tutorialDragRight, Level::doorLockR->gameObject->position(), "the right bolt");
+        over(InGameUI::tutorialPlaceKey, Level::placeKey->gameObject->position(), "the key's socket");
+        firstSlot();
     }
-
-    static bool shows(const Image* image) {
-        return image && image->object().activeInHierarchy() && image->color.a > 0.3f;
-    }
-
-    void check(const Image* image, const Element* anchor, const char* what) {
-        if (!shows(image)) return;
-        ++seen[what];
-        const Vec2 screen = Screen::size(), at = screenPointOf(anchor->gameObject->position());
-        EXPECT_GT(at.x, 0.05f * screen.x) << what;
-        EXPECT_LT(at.x, 0.95f * screen.x) << what;
-        // Clear of the slots above and the buttons below.
-        EXPECT_GT(at.y, 0.12f * screen.y) << what;
-        EXPECT_LT(at.y, 0.88f * screen.y) << what;
-        EXPECT_LT(distance(centreOf(*image), at), 0.3f * screen.x) << what << " at " << Screen::size().x;
-    }
-
-    std::map<std::string, int> seen;
 };
 
 TEST(Level1, TheTutorialsHandsPointAtWhatTheyTeachOnEveryScreen) {

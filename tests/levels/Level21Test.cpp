@@ -10,6 +10,7 @@
 #include "shell/ingame/InGameUI.h"
 #include "tests/support/OnScreen.h"
 #include "tests/support/TempDataFolder.h"
+#include "tests/support/TutorialHands.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Play.h"
 #include "tools/dev/Run.h"
@@ -24,57 +25,16 @@ namespace {
 
 using Level = Level21;
 
-/// Watches every frame of the walkthrough: a hand that shows must be near the thing that it teaches, that thing on the
-/// screen and clear of the interface's rows, and the hand must travel the way that the gesture goes.
-struct TutorialWatcher : Player::Observer {
-    void afterFrame(Player&) override {
-        if (!CameraControls::getCurrentCamera()) return;
-        check(InGameUI::tutorialDragDown, Level::door->gameObject->position() + Level::DragDownHintFrom,
-              Level::DragDownHintMove, "the gate", {0, -1});
-        check(InGameUI::tutorialDragRight, Level::handle->gameObject->position() + Level::DragRightHintFrom,
-              Level::DragRightHintMove, "the lever", {1, 0});
-        if (shows(InGameUI::tutorialPlaceKey)) {
-            ++seen["the key's socket"];
-            expectOnScreen(screenPointOf(Level::portalKeyHit->gameObject->position()), "the key's socket");
-            EXPECT_LT(distance(centreOf(*InGameUI::tutorialPlaceKey),
-                               screenPointOf(Level::portalKeyHit->gameObject->position())),
-                      0.1f * Screen::size().x);
-        }
-        if (shows(InGameUI::tutorialItem)) {
-            const Rect first = InGameUI::slots[0]->get<UiRect>()->screenRect();
-            const Vec2 second = InGameUI::slots[1]->get<UiRect>()->screenRect().center();
-            const Vec2 finger = centreOf(*InGameUI::tutorialItem);
-            ++seen["the first slot"];
-            EXPECT_LT(distance(finger, first.center()), first.size().x) << "the item's fingertip";
-            EXPECT_LT(distance(finger, first.center()), distance(finger, second)) << "the item's fingertip";
-        }
+/// The gate's hand, the lever's, the key's socket and the first slot.
+struct TutorialWatcher : TutorialHands {
+    void watch() override {
+        hand(InGameUI::tutorialDragDown, Level::door->gameObject->position() + Level::DragDownHintFrom,
+             Level::DragDownHintMove, "the gate", {0, -1});
+        hand(InGameUI::tutorialDragRight, Level::handle->gameObject->position() + Level::DragRightHintFrom,
+             Level::DragRightHintMove, "the lever", {1, 0});
+        pulse(InGameUI::tutorialPlaceKey, Level::portalKeyHit->gameObject->position(), "the key's socket");
+        firstSlot();
     }
-
-    static bool shows(const Image* image) {
-        return image && image->object().activeInHierarchy() && image->color.a > 0.3f;
-    }
-
-    void expectOnScreen(Vec2 at, const std::string& what) {
-        const Vec2 screen = Screen::size();
-        EXPECT_GT(at.x, 0.05f * screen.x) << what;
-        EXPECT_LT(at.x, 0.95f * screen.x) << what;
-        // Clear of the slots above and the buttons below.
-        EXPECT_GT(at.y, 0.12f * screen.y) << what;
-        EXPECT_LT(at.y, 0.88f * screen.y) << what;
-    }
-
-    /// The screen's y grows upwards.
-    void check(const Image* image, Vec3 from, Vec3 move, const std::string& what, Vec2 way) {
-        if (!shows(image)) return;
-        ++seen[what];
-        const Vec2 start = screenPointOf(from), end = screenPointOf(from + move);
-        expectOnScreen(start, what);
-        expectOnScreen(end, what);
-        EXPECT_GT(dot(end - start, way), 0.05f * Screen::size().x) << what << " goes the wrong way";
-        EXPECT_LT(distance(centreOf(*image), start), 0.3f * Screen::size().x) << what;
-    }
-
-    std::map<std::string, int> seen;
 };
 
 TEST(Level21, TheTutorialsHandsShowEachGestureOnWhatItMovesOnEveryScreen) {

@@ -20,6 +20,8 @@ constexpr Instrument Bowl{{1, 0.04f, 0.12f, 0}, 7, 0.15f};
 constexpr Instrument Thumb{{1, 0.02f, 0.3f, 0.18f}, 1.6f, 0.003f};
 /// Hollow logs struck with a soft beater: round and damp, and gone quickly, the drowned forest's own.
 constexpr Instrument Log{{1, 0.5f, 0.04f, 0.15f}, 1.3f, 0.006f};
+/// Thin bells of bronze rung in the cold: high and glassy, ringing long over the ice, the northern coast's own.
+constexpr Instrument Frost{{1, 0, 0.28f, 0.34f}, 5, 0.01f};
 
 /// The chords of D major, by the step of the scale on which they stand.
 enum Chord { D = 0, Em = 1, Fsm = 2, G = 3, A = 4, Bm = 5 };
@@ -115,6 +117,12 @@ constexpr Score scores[] = {
     // The canopy tower: hollow logs that climb a rung at a time and rest, like a walker on a long ladder, over a harp
     // that rises and sinks again like stones on their wheel.
     {{Bm, D, G, A, Em, G, A, Bm}, 1.2f, Log, Harp, "0123..1."},
+    // The frozen inlet of the northern coast: thin bells that ring out slowly and far apart over the ice, like blocks
+    // that knock together in a thaw, over a bowl that hums as low as the wind along the snowfields.
+    {{Bm, G, D, A, Em, Bm, G, Bm}, 1.45f, Frost, Bowl, "0...2..1"},
+    // The gorge of the falls: a harp that pours down in a rush and then runs on slow, like water let into a dry
+    // channel, over hollow logs that knock as they swing into line.
+    {{Em, G, Bm, D, Em, Fsm, G, Em}, 1.25f, Harp, Log, "3210..1."},
     // The carousel tower: hollow logs that step round four notes and come back to where they began, like the carved
     // pieces at the tower's windows, over a bowl that goes down the chords slowly, a stone leaning on the next.
     {{Em, A, Bm, G, Em, D, A, Em}, 1.25f, Log, Bowl, "0123.0.."},

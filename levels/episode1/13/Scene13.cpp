@@ -83,6 +83,29 @@ Shape drumDrawing(int face) {
            glyphs::symbol(face).scaled(0.45f).at(0, -0.08f);
 }
 
+/// What a machine's button does, carved on it: a ring with an arrow bowing round its face, as the face that it
+/// shows moves on. A circling arrow alone would read as a button that puts things back.
+Shape ringTurning() {
+    constexpr float Half = 0.5f, Rise = 0.32f, Bow = 0.15f, Line = 0.08f;
+    std::vector<Vec2> top, bottom, bow;
+    for (int i = 0; i <= 24; ++i) {
+        const Vec2 around = onCircle(1, 15.0f * float(i));
+        top.push_back({Half * around.y, Rise + Bow * around.x});
+    }
+    for (int i = 0; i <= 12; ++i)
+        bottom.push_back({Half * onCircle(1, 15.0f * float(i)).y, -Rise - Bow * onCircle(1, 15.0f * float(i)).x});
+    for (int i = 0; i <= 8; ++i) {
+        const Vec2 around = onCircle(1, 160 - 15.0f * float(i));
+        bow.push_back({0.75f * Half * around.y, 0.04f - Bow * around.x});
+    }
+    const Vec2 tip = bow.back();
+    const Paint ink = theme().ink;
+    return stroke(top, Line, glyphs::Depth, ink, true) + stroke(bottom, Line, glyphs::Depth, ink) +
+           stroke({{-Half, Rise}, {-Half, -Rise}}, Line, glyphs::Depth, ink) +
+           stroke({{Half, Rise}, {Half, -Rise}}, Line, glyphs::Depth, ink) + stroke(bow, Line, glyphs::Depth, ink) +
+           glyphs::triangle(ink).rolled(-75).scaled(0.38f).at(tip.x + 0.04f, tip.y + 0.02f);
+}
+
 using episode1::knightFigure;
 
 /// A board set into a floor or a wall whose face `face` is, named after its number.
@@ -312,6 +335,10 @@ View& buildWalkway(Scene& scene, View& hall) {
     return walk;
 }
 
+/// The mural over the machine: its middle, its side and the height of its top.
+constexpr float MuralMiddle = Low + 24.5f, MuralSide = 11, MuralScale = 1.05f,
+                MuralTop = MuralMiddle + MuralSide / 2 + 0.5f;
+
 /// The machine: three pillars that rise and sink in their pits, each with three rings of faces, and under each its
 /// two levers and its button. The line across the front marks the ring that the button turns.
 View& buildMachine(Scene& scene, View& court) {
@@ -322,8 +349,9 @@ View& buildMachine(Scene& scene, View& court) {
     machine.decorate(box({24, 3.6f, 1.8f}, theme().trim, 0.2f).at(0, 1.8f, -3.9f));
     machine.decorate(box({25, 0.6f, 6.6f}, theme().trim, 0.2f).at(0, 6) +
                      box({22, 0.3f, 0.3f}, Energy, 0).at(0, 6 + RingLift, -3.2f));
-    View& close = scene.closeUp("camRotPuzzle", {24, 18}, at.moved(0, 9, -4));
-    court.zoom("rotPuzzleZoom");
+    // The close-up takes in the mural on the wall over the machine, so that the rings are set with it in sight.
+    View& close = scene.closeUp("camRotPuzzle", {24, MuralTop - Low}, at.moved(0, (MuralTop - Low) / 2, -4));
+    court.zoomArea("rotPuzzleZoom", at.moved(0, 9, -4), {24, 18, 3});
     scene.via("rotPuzzleZoom", 0, {CourtX - 8, Low + 14, MachineZ - 30}, {CourtX, Low + 8, MachineZ});
     for (int p = 0; p < 3; ++p) {
         const float x = Gap * float(p - 1);
@@ -347,13 +375,15 @@ View& buildMachine(Scene& scene, View& court) {
             machine.place(downName, props::leverArm(2.2f) + props::leverGrip().at(0, 2.2f), {x + 1.6f, 3.6f, -4.6f});
         lower.swings(40, Vec3::right).from(close).touch({1.4f, 3, 1.4f}, {0, 1.5f, 0});
         lower.decorate(glyphs::chevron().rolled(180).scaled(0.8f).at(0, -1.1f, -0.1f));
-        machine.place(buttonName, props::button(0.8f, glyphs::turnArrow().scaled(0.7f)), {x, 1.6f, -4.85f}).from(close);
+        machine.place(buttonName, props::button(0.8f, ringTurning().scaled(1.2f)), {x, 1.6f, -4.85f}).from(close);
     }
     return close;
 }
 
 View& buildCourt(Scene& scene, View& walk) {
-    View& arrival = scene.view("camTrapdorDown", Spot(LiftAt + Vec3{0, Low + 12, -4}).lookingAt({-6, Low + 6, 214}));
+    // The lift comes down facing the court, with the machine ahead and the way on into the court beside it, so that
+    // one who cannot go back up sees at once where to go.
+    View& arrival = scene.view("camTrapdorDown", Spot(LiftAt + Vec3{0, Low + 12, -4}).lookingAt({-5, Low + 3, 224}));
     (void)walk;
     View& court = scene.view("camDownMiddle", {CourtX - 6, Low, 208}, {CourtX + 10, Low + 7, 240});
     arrival.zoom("downMiddleZoom", {CourtX - 6, Low, 208});
@@ -361,9 +391,8 @@ View& buildCourt(Scene& scene, View& walk) {
     View& machine = buildMachine(scene, court);
 
     // The mural of the machine as its makers left it: each pillar at its height against the line, and each ring's face.
-    // It stands far enough to the right that from the lift above it shows whole beside the button's stand.
-    constexpr float MuralX = 21;
-    const Spot wall = Spot(MuralX, Low, 246);
+    // It is set into the back wall over the machine, above the tops of the pillars, where it is seen from the court,
+    // from the lift and from before the levers.
     Shape mural;
     for (int p = 0; p < 3; ++p) {
         // A pillar at 0 stands up with its last ring on the line, one at 1 has sunk until its first ring is there.
@@ -376,12 +405,16 @@ View& buildCourt(Scene& scene, View& walk) {
         }
     }
     mural += box({10, 0.16f, 0.2f}, Energy, 0).at(0, -0.5f, -0.12f);
-    Prop& relief = scene.place("Cube", episode1::stele(12, 16), wall).untouchable();
-    relief.decorate(plate(11, 12, 0.3f, theme().panel, 0.2f) + clues::plaque(mural, 0.3f).at(0, 0, -0.2f),
-                    {0, 8.5f, -0.85f});
-    View& hint = relief.closeUp("camRotPuzzleHint", {12, 13}, {0, 8.5f, -0.85f});
+    const Spot wall = Spot(CourtX, MuralMiddle, FarBackZ - 2.8f);
+    Prop& relief = scene.place(
+        "Cube", block({MuralSide + 1, MuralSide + 1, 0.6f}, theme().stone).at(0, -(MuralSide + 1) / 2), wall);
+    relief.untouchable();
+    relief.decorate(plate(MuralSide, MuralSide, 0.3f, theme().panel, 0.2f) +
+                        clues::plaque(mural, 0.3f).scaled(MuralScale).at(0, 0.4f, -0.2f),
+                    {0, 0, -0.35f});
+    View& hint = relief.closeUp("camRotPuzzleHint", {MuralSide + 1, MuralSide + 1}, {0, 0, -0.35f});
     court.zoom("rotPuzzleHintZoom");
-    scene.via("rotPuzzleHintZoom", 0, {MuralX - 10, Low + 12, 224}, {MuralX, Low + 8, 246});
+    scene.via("rotPuzzleHintZoom", 0, {CourtX - 4, Low + 14, 222}, {CourtX, MuralMiddle, FarBackZ});
     (void)hint;
 
     // The flap in the machine's side: six pulls of its levers, carved beside it, open it.
@@ -408,14 +441,15 @@ View& buildCourt(Scene& scene, View& walk) {
                    Spot(CourtX + 12.4f, Low + 3, MachineZ + 2).facing(west + 90));
     scene.via("camActionFlap", {CourtX + 4, Low + 12, MachineZ - 14}, {CourtX + 13, Low + 6, MachineZ - 1});
 
-    // The court keeps its colours under the cloud: banners on the west wall, moss down the stones, bunting overhead.
+    // The court keeps its colours under the cloud: banners on the west wall, moss down the stones, bunting overhead,
+    // strung over the west side of the court so that it hangs clear of the machine and its mural.
     const Color blue = Color::hex(0x3f5a73);
     scene.decorate(episode1::banner(5, 14, blue).yawed(90).at(-FarSide + 2.6f, Low + 30, 206) +
                    episode1::banner(5, 14, blue).yawed(90).at(-FarSide + 2.6f, Low + 30, 232) +
                    dressing::creeper(12, 18, 7).at(-22, Low + 36, FarBackZ - 2.6f) +
                    dressing::creeper(8, 12, 9).yawed(90).at(-FarSide + 2.6f, Low + 36, 190) +
-                   dressing::bunting({-FarSide + 3, Low + 24, 222}, {FarSide - 3, Low + 24, 226}, blue));
-    props::pot(scene, "pot9", Spot(-10, Low + buildings::FloorTop, 228)).from(court);
+                   dressing::bunting({-FarSide + 3, Low + 22, 204}, {-15, Low + 27, FarBackZ - 3}, blue));
+    props::pot(scene, "pot9", Spot(-13, Low + buildings::FloorTop, 226)).from(court);
     props::pot(scene, "pot10", Spot(-19, Low + buildings::FloorTop, 236)).from(court);
     props::pot(scene, "pot11", Spot(-17, Low + buildings::FloorTop, 247)).from(court);
     props::pot(scene, "pot28", Spot(20, Low + buildings::FloorTop, 222)).from(court);
@@ -459,38 +493,84 @@ View& buildEast(Scene& scene, View& court) {
     return eastView;
 }
 
+/// The depth of a chest's lid, from its front edge to its hinge.
+constexpr float LidDepth = 4.6f;
+/// A dragged lid keeps up with the finger for this much of its value, and opens the rest of the way by itself.
+constexpr float LidHeld = 0.7f;
+
+/// A lid hinged along its back edge: its front edge rises under the finger, and once let go the lid swings on until
+/// it stands open, leaning back a little on its hinge.
+auto liftsOnItsHinge(float degreesPerUnit) {
+    return [degreesPerUnit](float value) {
+        constexpr float Open = 105;
+        const float angle =
+            std::min(Open, value <= LidHeld ? degreesPerUnit * value
+                                            : lerp(degreesPerUnit * LidHeld, Open, (value - LidHeld) / (1 - LidHeld)));
+        const Vec3 hinge{0, 0, LidDepth / 2};
+        return Spot(Pose{hinge, Quat::angleAxis(angle, Vec3::right)} * Pose{-hinge, {}});
+    };
+}
+
+/// A lid that slides aside under the finger until its middle has passed the chest's left edge, then tips over that
+/// edge and comes to stand on the floor against the chest's side, clear of its neighbours.
+auto slidesOff(float pulled) {
+    return [pulled](float value) {
+        constexpr float Over = 3.6f, Edge = 3.05f, Drop = 0.3f, Slid = 0.35f;
+        const float held = std::min(pulled * LidHeld, Over);
+        if (value <= LidHeld) return Spot(-std::min(pulled * value, Over), 0, 0);
+        const float rest = (value - LidHeld) / (1 - LidHeld);
+        if (rest <= Slid) return Spot(-lerp(held, Over, rest / Slid), 0, 0);
+        const float tip = (rest - Slid) / (1 - Slid);
+        const Vec3 edge{-Edge, 0, 0};
+        return Spot(Pose{edge + Vec3{0, -Drop * tip, 0}, Quat::angleAxis(88 * tip, Vec3::forward)} *
+                    Pose{-edge + Vec3{-Over, 0, 0}, {}});
+    };
+}
+
 void buildChestRoom(Scene& scene, View& eastView) {
-    View& enter = scene.view("camChestsRoomEnter", {46, Low, ChestRoomZ}, {ChestsX - 4, Low + 5, ChestRoomZ - 10});
+    // From the doorway both the chests and the fourth board up the steps are in sight.
+    View& enter = scene.view("camChestsRoomEnter", {42, Low, ChestRoomZ}, {ChestsX - 2, Low + 5, ChestRoomZ - 2});
     eastView.zoomArea("chestRoomEnterZoom", Spot(EastWallX, Low + 8, ChestRoomZ).facing(east), {10, 14, 2});
     scene.decorate((episode1::wall(54, 20, 4).at(67, Low, 150) + episode1::wall(54, 20, 4).at(67, Low, 212) +
                     episode1::wall(62, 20, 4).yawed(90).at(94, Low, 181)));
-    View& chests = scene.view("camChestsDown", {66, Low, 180}, {ChestsX, Low + 3, 180});
+    // The chests are seen from above, but not so steeply that the board up the steps, as one looks round to it,
+    // rises under the slots.
+    View& chests = scene.view("camChestsDown", {66, Low, 180}, {ChestsX, Low + 5.5f, 180});
     enter.zoom("chestsDownZoom", {62, Low, 186});
-    const float zs[] = {188, 180, 172};
+    // The third chest stands on the left, with the floor open beside it for its lid to slide off onto; the second
+    // and fourth stand to its right.
+    const float zs[] = {180, 188, 172};
     for (int c = 0; c < 3; ++c) {
         const int n = c + 2;
         const Spot at = Spot(ChestsX, Low, zs[c]).facing(east);
         scene.decorate(block({6, 4, 4.4f}, theme().wood) + box({6.2f, 0.3f, 4.6f}, theme().metal, 0).at(0, 1.5f), at);
         const std::string name = "chestLid_" + std::to_string(n);
-        View& close = scene.closeUp("camChest_" + std::to_string(n), {8, 7}, at.moved(0, 4.4f, -1).tilted(50));
-        chests.zoom("chests_" + std::to_string(n) + "_Zoom");
-        Prop& lid = scene.place(name, block({6.2f, 0.8f, 4.6f}, Accent), at.moved(0, 4, 0));
+        // The third chest's close-up takes in the floor at its left, where its lid comes to stand.
+        // A tap on the chest itself leads to it, and not one on the floor beside it.
+        const float aside = n == 3 ? 2.2f : 0;
+        const Spot top = at.moved(0, 4.4f, -1).tilted(50);
+        View& close = scene.closeUp("camChest_" + std::to_string(n), {8 + 2 * aside, 7}, top.moved(-aside, 0, 0));
+        chests.zoomArea("chests_" + std::to_string(n) + "_Zoom", top, {8, 7, 3});
+        Prop& lid = scene.place(name, block({6.2f, 0.8f, LidDepth}, Accent), at.moved(0, 4, 0));
         lid.from(close).touch({6.4f, 2, 4.8f}, {0, 0.6f, 0});
         // Worn grooves on each lid show which way it gives: the third slides aside, the others lift.
         const Shape groove = glyphs::chevron(theme().trim).scaled(1.4f);
         if (n == 3) {
-            lid.slidesThenRuns({-7, 0, 0}, lid.fingerTravel(1, {}, Vec3::left));
+            lid.moves(slidesOff(lid.fingerTravel(1, {}, Vec3::left)));
             lid.decorate((groove.rolled(-90).at(-0.8f, 0) + groove.rolled(-90).at(0.8f, 0)).tilted(90).at(0, 0.82f, 0));
         } else {
-            lid.slidesThenRuns({0, 6, 3}, lid.fingerTravel(1, {}, normalized(Vec3{0, 2, 1})));
+            lid.moves(liftsOnItsHinge(lid.fingerSwing(1, LidDepth, {0, 0, -LidDepth / 2})));
             lid.decorate((groove.at(0, -0.8f) + groove.at(0, 0.8f)).tilted(90).at(0, 0.82f, 0));
         }
     }
+    // The knight stands about its own middle, and fills less of its slot than a round item, so that its head and
+    // foot stay within the ring.
     const Spot two = Spot(ChestsX, Low, zs[0]).facing(east);
-    scene.place("item_block3", knightFigure(theme().ink), two.moved(0, 2.5f, 0))
+    constexpr float KnightMiddle = 0.85f;
+    scene.place("item_block3", knightFigure(theme().ink).at(0, -KnightMiddle), two.moved(0, 2.5f + KnightMiddle, 0))
         .from(scene.destination("chests_2_Zoom"))
-        .item(Level13::itemKinds[Level13::Items::Block])
-        .touch({2, 1, 2}, {0, 0.7f, 0});
+        .item(Level13::itemKinds[Level13::Items::Block], 0.7f)
+        .touch({2, 1, 2}, {0, 0.7f - KnightMiddle, 0});
     const Spot four = Spot(ChestsX, Low, zs[2]).facing(east);
     scene.place("note2", props::note(), four.moved(0, 3.9f, 0).tilted(80)).from(scene.destination("chests_4_Zoom"));
     Prop& sand = scene.attach("PParticlesSand", {}, Spot(ChestsX, Low + 4.6f, zs[1]));
@@ -503,12 +583,13 @@ void buildChestRoom(Scene& scene, View& eastView) {
     View& top = scene.view("camChestsTop", {74, DaisY, DaisZ}, {92, DaisY + 8, DaisZ});
     scene.via("chestsStepsLeftZoom", 0, {70, Low + 14, DaisZ - 14}, {92, DaisY + 8, DaisZ});
     enter.zoomArea("chestsStepsLeftZoom", Spot(74, Low + 4, DaisZ - 9), {8, 8, 8});
-    knightBoard(scene, 4, Spot(91.4f, DaisY + 9, DaisZ).facing(east), false);
+    knightBoard(scene, 4, Spot(91.4f, DaisY + 7, DaisZ).facing(east), false);
     top.zoom("k4Zoom");
     props::pot(scene, "pot20", Spot(59, Low, 192.5f)).from(enter);
     props::pot(scene, "pot21", Spot(90, Low, 195)).from(chests);
     props::pot(scene, "pot23", Spot(90, Low, 164)).from(chests);
-    props::pot(scene, "pot24", Spot(84, Low, 196)).from(chests);
+    // This one stands by the fourth chest, clear of the third chest's lid as it slides off.
+    props::pot(scene, "pot24", Spot(78, Low, 165)).from(chests);
 }
 
 void buildEnd(Scene& scene, View& eastView) {

@@ -106,8 +106,16 @@ struct Walkthrough13 : Level13 {
         player.aside();
         player.tap(pot9, pot10, pot11, pot28, pot29);
 
+        // The third chest holds only sand, which pours out as its lid slides off. It is opened first, as one who
+        // tries the chests in a row opens it, and its lid comes to rest clear of the others.
+        player.tap(downMiddle2Zoom, chestRoomEnterZoom, chestsDownZoom, chests_3_Zoom);
+        player.slide(chestLid_3, 0.7f);
+        player.waitUntil([] { return isAtEnd(chestLid_3); }, "the lid has slid off");
+        player.expect(didParticles, "the sand pours out");
+        player.back();
+
         player.quest(Quest::GetKnightPiece);
-        player.tap(downMiddle2Zoom, chestRoomEnterZoom, chestsDownZoom, chests_2_Zoom);
+        player.tap(chests_2_Zoom);
         player.expectOutOfReach(item_block3);
         player.slide(chestLid_2, 0.7f);
         player.waitUntil([] { return isAtEnd(chestLid_2); }, "the lid is up");
@@ -119,12 +127,6 @@ struct Walkthrough13 : Level13 {
         player.slide(chestLid_4, 0.7f);
         player.waitUntil([] { return isAtEnd(chestLid_4); }, "the lid is up");
         player.tap(note2);
-        player.back();
-        // The third chest holds only sand, which pours out as its lid slides aside.
-        player.tap(chests_3_Zoom);
-        player.slide(chestLid_3, 0.7f);
-        player.waitUntil([] { return isAtEnd(chestLid_3); }, "the lid has slid aside");
-        player.expect(didParticles, "the sand pours out");
         player.back();
         player.tap(pot21, pot23, pot24);
         player.back();

@@ -77,9 +77,15 @@ Shape tileMark(std::string_view kind, Paint paint) {
     return mark;
 }
 
-/// A stand's answer as its builders carved it: its cells in their places, each with the mark of its tile, upright.
+/// What a socket takes, worn into its floor: the dim outline of the thing, seen from the front.
+Color imprint() {
+    return theme().panel.shaded(1.6f);
+}
+
+/// A stand's answer as its builders carved it: its cells in their places, each with the mark of its tile, upright,
+/// and the cells that do not count as dim outlines, so that the marks are seen in their places on the stand.
 Shape standFigure(const Scene& scene, std::span<Element** const> cells, std::span<const int> answer, int columns) {
-    std::vector<Shape> marks(cells.size());
+    std::vector<Shape> marks(cells.size(), glyphs::hollowSquare(imprint()));
     for (int cell : answer)
         marks[std::size_t(cell - 1)] =
             tileMark(Level16::kindOf(scene.pathOf(*cells[std::size_t(cell - 1)])), theme().ink);
@@ -105,11 +111,6 @@ Shape settings(std::span<const float> values, int stops) {
     return shape;
 }
 
-/// What a socket takes, worn into its floor: the dim outline of the thing, seen from the front.
-Color imprint() {
-    return theme().panel.shaded(1.6f);
-}
-
 /// The floor of a drum's socket: the drum lying across it, with its arrow upright.
 Shape drumImprint() {
     return plate(rectangle(2.2f, 1.3f, 0.3f), 0.05f, imprint(), 0.05f) +
@@ -126,7 +127,9 @@ struct TileStand {
 
 constexpr float TilePitch = 1.6f, TileSize = 1.1f, PushShows = 0.3f;
 
-TileStand tileStand(Scene& scene, int number, const Spot& at, std::span<Element** const> cells, int columns) {
+/// `besideRight` widens the close-up to take in that much more on the stand's right, for a stone that stands there.
+TileStand tileStand(Scene& scene, int number, const Spot& at, std::span<Element** const> cells, int columns,
+                    float besideRight = 0) {
     const int rows = int(cells.size()) / columns;
     const float face = float(columns) * TilePitch + 1;
     const float height = 3 + face;
@@ -141,7 +144,8 @@ TileStand tileStand(Scene& scene, int number, const Spot& at, std::span<Element*
     body.decorate(plate(face, face, 0.3f, theme().panel, 0.15f), centre);
     // Its number in pips on its foot, as the stones that tell its figure show it.
     body.decorate(glyphs::pips(number).scaled(0.8f), {0, height - 0.1f - 0.4f, -1.6f});
-    View& view = body.closeUp(numbered("camPuzzle", number), {face + 2.6f, face + 6}, centre.moved(0, 2.2f, 0));
+    View& view = body.closeUp(numbered("camPuzzle", number), {face + 2.6f + besideRight, face + 6},
+                              centre.moved(besideRight / 2, 2.2f, 0));
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const Vec2 cell = gridCell(int(i), columns, rows, {TilePitch, TilePitch});
         const std::string_view path = scene.pathOf(*cells[i]), kind = Level16::kindOf(path);
@@ -463,30 +467,48 @@ void buildWest(Scene& scene, View& start) {
     const Spot postAt = Spot(on(-52, -6)).seenFrom(left2.eye());
     // Its mark is touched on the ring alone, so that a tap on the stand beyond the cleft is not taken for it; a tap on
     // the post of the handles leads there too, as their colour says.
+    constexpr float BridgeOneLength = 13;
+    const Spot bridgeOne = Spot(on(WestCleftX + 6, -2)).facing(west);
+    // The post's area reaches as high as the handles ride, so that a handle pushed up to the top of its groove is
+    // still the post's to lead to, and keeps its accent from here; a tap on the first bridge's deck beyond it leads
+    // there too, on the way over.
+    const Spot handleFace{0, 4, -0.8f};
+    const float handlesRide = props::fingerTravel(std::abs(Level16::BridgeHandleFactor),
+                                                  distance(left2.eye(), postAt.moved(0, 4, -0.8f).position));
+    const float postReach = handleFace.position.y + handlesRide + 1.6f;
     Prop& toThePost = left.zoom("left2Zoom", on(-40, -4));
     toThePost.untouchable()
         .touch({6, 4, 6}, {0, 1.5f, 0})
-        .touch({5.6f, 8.2f, 3}, toThePost.local(postAt.moved(0, 4.1f, 0)).position);
+        .touch({5.6f, postReach, 3}, toThePost.local(postAt.moved(0, postReach / 2, 0)).position)
+        .touch({7, 1.6f, BridgeOneLength}, toThePost.local(bridgeOne.moved(0, 0.6f, BridgeOneLength / 2)).position);
     Prop& handles = scene.place("stairs2", episode1::stele(6, 8), postAt);
     handles.untouchable();
-    const Spot handleFace{0, 4, -0.8f};
     for (int k = 0; k < 2; ++k)
         slider(handles, numbered("puzzle1BridgeHandle", k + 1), handleFace.moved(-1.4f + 2.8f * float(k), 0, 0),
                Level16::BridgeHandleFactor, left2, 5);
-    // Its sign: how the handles stand for the bridge, and under them the figure of the stand beyond it.
+    // Its sign: how the handles stand for the bridge.
     const Spot signAt = Spot(on(-53, -12.5f)).seenFrom(left2.eye());
-    scene.decorate(episode1::stele(5, 10) +
-                       clues::plaque(settings(Level16::bridge1Answer, 5).scaled(0.7f), 0.3f).at(0, 7.6f, -0.75f) +
-                       clues::plaque(standFigure(scene, Level16::p1Cells, Level16::p1Answer, 5) +
-                                         glyphs::pips(1).scaled(0.8f).at(0, -3.4f),
-                                     0.3f)
-                           .scaled(0.45f)
-                           .at(0, 3.4f, -0.75f),
+    scene.decorate(episode1::stele(5, 7) +
+                       clues::plaque(settings(Level16::bridge1Answer, 5).scaled(0.7f), 0.3f).at(0, 4.6f, -0.75f),
                    signAt);
-    deck(scene, "puzzle1Bridge", Spot(on(WestCleftX + 6, -2)).facing(west), 13);
-    TileStand one =
-        tileStand(scene, 1, Spot(on(WestCleftX - 22, -2)).seenFrom(on(WestCleftX - 6, -2)), Level16::p1Cells, 5);
-    left2.zoom("puzzle1Zoom");
+    deck(scene, "puzzle1Bridge", bridgeOne, BridgeOneLength);
+    // The stone of the first stand's figure stands at its right, within its close-up, so that the figure is in sight
+    // while its tiles turn.
+    constexpr float FigureStoneWidth = 5.5f, FigureStoneGap = 0.6f;
+    TileStand one = tileStand(scene, 1, Spot(on(WestCleftX - 22, -2)).seenFrom(on(WestCleftX - 6, -2)),
+                              Level16::p1Cells, 5, FigureStoneGap + FigureStoneWidth);
+    const float standHalf = (float(Level16::StandColumns) * TilePitch + 2.6f) / 2;
+    one.body.decorate(episode1::stele(FigureStoneWidth, 10) +
+                          clues::plaque(standFigure(scene, Level16::p1Cells, Level16::p1Answer, 5) +
+                                            glyphs::pips(1).scaled(0.8f).at(0, -3.4f),
+                                        0.3f)
+                              .scaled(0.75f)
+                              .at(0, 6.4f, -0.75f),
+                      {standHalf + FigureStoneGap + FigureStoneWidth / 2, 0, 0});
+    // The bridge, once down, leads over to the stand as its mark does: a tap on its deck goes there too.
+    Prop& toTheStand = left2.zoom("puzzle1Zoom");
+    toTheStand.touch({7, 1.6f, BridgeOneLength},
+                     toTheStand.local(bridgeOne.moved(0, 0.6f, BridgeOneLength / 2)).position);
     Prop& case1 = openCase(one, "empOpenCase1", "puzzle2BridgeKeyCover");
     // A wedge under the first stand's foot, where the rock falls away to the cleft.
     one.body.place("Cube", block({3, 1.2f, 3.4f}, theme().rock), {-4, -1.2f, 0}).untouchable();

@@ -124,7 +124,8 @@ View& knightBoard(Scene& scene, int number, std::string_view camera, const Spot&
                                   .holes = plan.holes,
                                   .inFloor = inFloor,
                                   .hole = Color::hex(0x15131a),
-                                  .glow = [k](int square) { return k + "Glow" + std::to_string(square); }},
+                                  .glow = [k](int square) { return k + "Glow" + std::to_string(square); },
+                                  .countedTargets = true},
                                  face);
 }
 
@@ -201,8 +202,10 @@ View& buildShore(Scene& scene) {
     // The stones over the water to the landing.
     for (int i = 0; i < 4; ++i)
         scene.decorate(nature::steppingStone(i + 1).at(float(i % 2) * 3 - 1.5f, -0.4f, ShoreEnd + 3 + 4.5f * float(i)));
-    scene.via("camActionChessPuzzle1", {-24, 14, 2}, {0, 14, FrontZ});
-    scene.via("camActionChessPuzzle2", {24, 14, 2}, {0, 14, FrontZ});
+    // A ground board solved, the shutter of the wall board that it opens is seen rising from out over the lake, with
+    // the great door beside it, so that one knows where to go on.
+    scene.via("camActionChessPuzzle1", {-9, 12, 40}, {-12, 11, FrontZ - 2});
+    scene.via("camActionChessPuzzle2", {9, 12, 40}, {12, 11, FrontZ - 2});
     return start;
 }
 
@@ -244,10 +247,11 @@ View& buildFront(Scene& scene, View& start) {
     // Board 2 on the left of the door and board 3 on the right, each behind a shutter that rises.
     const Spot leftFace = Spot(-13.2f, Floor + 9, FrontZ - 2.3f), rightFace = Spot(13.2f, Floor + 9, FrontZ - 2.3f);
     scene.place("k2EmptyParent", {}, leftFace);
+    // A tap on either from the shore leads to it too: its lit squares show there as soon as its shutter is up.
     knightBoard(scene, 2, "camChessPuzzle4", leftFace, false);
-    steps.zoom("chessPuzzle4Zoom");
+    steps.zoom("chessPuzzle4Zoom").alsoFrom(start);
     knightBoard(scene, 3, "camChessPuzzle3", rightFace, false);
-    steps.zoom("chessPuzzle3Zoom");
+    steps.zoom("chessPuzzle3Zoom").alsoFrom(start);
     Prop& leftLid = scene.place("k2Lid", block({13, 11, 0.8f}, theme().stone), leftFace.moved(0, -5.5f, -1.2f));
     leftLid.glides({0, 12.5f, 0}).untouchable();
     leftLid.decorate(episode1::meanderBand(12).at(0, 0.8f, -0.45f) + coverSeal().scaled(0.7f).at(0, 5.5f, -0.4f));
@@ -265,14 +269,16 @@ View& buildFront(Scene& scene, View& start) {
     Prop& group = scene.place("empDoorFirst", {}, Spot(0, Floor, FrontZ));
     Prop& door = group.place("frontDoor", props::door(14, 18), {0, 0, 0.4f});
     door.slides({0, -18.5f, 0}).untouchable().decorate(leafDress(14, 18, 0));
-    steps.zoomArea("templeEnterZoom", Spot(0, Floor + 9, FrontZ), {14, 18, 2});
+    // Once the door is down, a waymark on the landing before the doorway leads into the hall.
+    steps.zoom("templeEnterZoom", {0, Floor, FrontZ - 4});
     Prop& sand = scene.attach("PParticlesSand", {}, Spot(0, Floor + 18.5f, FrontZ - 1.2f));
     sand.object().add<ParticleSystem>(episode1::fallingSand(14, 4));
 
     props::pot(scene, "pot4", Spot(-5, Floor, LandingZ + 9)).from(steps);
     props::pot(scene, "pot5", Spot(5.5f, Floor, LandingZ + 8)).from(steps);
-    scene.via("camActionChessPuzzle3", {14, Floor + 10, LandingZ - 2}, {0, Floor + 8, FrontZ});
-    scene.via("camActionChessPuzzle4", {-14, Floor + 10, LandingZ - 2}, {0, Floor + 8, FrontZ});
+    // A wall board solved is seen whole, its knight on the last target, beside the half of the door that sinks.
+    scene.via("camActionChessPuzzle3", {8, Floor + 10, LandingZ - 8}, {8, Floor + 7, FrontZ});
+    scene.via("camActionChessPuzzle4", {-8, Floor + 10, LandingZ - 8}, {-8, Floor + 7, FrontZ});
     return steps;
 }
 
@@ -349,14 +355,20 @@ View& buildFirstHall(Scene& scene, View& steps) {
     scene.place("p1Parent", {}, left1);
     scene.place("p2Parent", {}, right1);
     scene.place("p5Parent", {}, right5);
+    // The boards hang on the side walls, out of sight from the hall's door: a waymark for each on the floor ahead,
+    // on the side of its board and the nearer boards' the nearer, leads to it. Each answers only round its own ring, so
+    // that a near mark does not take the touches meant for the far one behind it.
+    const auto floorMark = [&hall](std::string_view name, Vec3 at) -> Prop& {
+        return hall.zoom(name, at).untouchable().touch({6, 5, 6}, {0, 2, 0});
+    };
     timedBoard(scene, 0, 1, 3, 1, left1);
-    Prop& zoom1 = hall.zoom("puzzle1Zoom");
+    Prop& zoom1 = floorMark("puzzle1Zoom", {-6.5f, Floor, 101});
     timedBoard(scene, 1, 2, 2, 2, right1);
-    Prop& zoom2 = hall.zoom("puzzle2Zoom");
+    Prop& zoom2 = floorMark("puzzle2Zoom", {6.5f, Floor, 101});
     timedBoard(scene, 2, 3, 3, 3, left3);
-    Prop& zoom3 = hall.zoom("puzzle3Zoom");
+    Prop& zoom3 = floorMark("puzzle3Zoom", {-13, Floor, 118});
     timedBoard(scene, 3, 5, 4, 3, right5);
-    Prop& zoom5 = hall.zoom("puzzle5Zoom");
+    Prop& zoom5 = floorMark("puzzle5Zoom", {13, Floor, 118});
     // The two deeper boards lie behind stone covers until the first two are solved.
     // They sink into the floor, below the hall's paving.
     Prop& cover3 = scene.place("p3Lid", block({16, 19, 1}, theme().stone), left3.moved(0, -9, -1.8f));
@@ -368,7 +380,7 @@ View& buildFirstHall(Scene& scene, View& steps) {
 
     // The four floor stones around the hall's middle, pressed in the order that the sign by the inner door shows.
     View& middle = scene.view("camButtonsPuzzle", {0, Floor, 102}, {0, Floor + 2, 124});
-    hall.zoom("buttonsZoom", {0, Floor, 100});
+    floorMark("buttonsZoom", {0, Floor, 100});
     // Standing among the floor stones, one looks round at all four boards, and can walk to any of them.
     for (Prop* zoom : {&zoom1, &zoom2, &zoom3, &zoom5}) zoom->alsoFrom(middle);
     const std::array<Vec3, 4> stones{Vec3{-6, 0, 6}, Vec3{6, 0, 6}, Vec3{6, 0, 14}, Vec3{-6, 0, 14}};

@@ -44,16 +44,17 @@ Vec3 on(float x, float z, float y = 0) {
 struct Span {
     Vec3 from, to;
 };
+// Each stops short of the land and the landings at its ends, so that its blocks rise beside them and not through them.
 const std::array<Span, Level2::BridgeCount> spans{{
-    {on(-IslandX - IslandRadius, IslandZ), on(-100, IslandZ)},
-    {on(IslandX + IslandRadius, IslandZ), on(100, IslandZ)},
+    {on(-IslandX - IslandRadius, IslandZ), on(-88, IslandZ)},
+    {on(IslandX + IslandRadius, IslandZ), on(88, IslandZ)},
     {on(-StoneRadius + 2, 146), on(-IslandX + 10, IslandZ - 10)},
-    {on(0, TerraceEnd), on(0, StoneZ - StoneRadius)},
-    {on(StoneRadius - 2, 146), on(29, 154)},
-    {on(35, 156), on(IslandX - 10, IslandZ - 10)},
-    {on(-8, FootZ - 4), on(-60, 250)},
-    {on(0, StoneZ + StoneRadius), on(0, FootZ - 4)},
-    {on(8, FootZ - 4), on(60, 250)},
+    {on(0, TerraceEnd + 1.5f), on(0, StoneZ - StoneRadius)},
+    {on(StoneRadius - 2, 146), on(26.9f, 152.9f)},
+    {on(37.2f, 156.8f), on(IslandX - 10, IslandZ - 10)},
+    {on(-11, FootZ - 0.6f), on(-57, 246.6f)},
+    {on(0, StoneZ + StoneRadius), on(0, FootZ - 5.5f)},
+    {on(11, FootZ - 0.6f), on(57, 246.6f)},
 }};
 
 /// How far along each bridge its socket lies on the model, where it leaves room for its neighbours.
@@ -76,10 +77,14 @@ Shape weight(Paint body = Accent) {
            rod({0, 0.6f, 0}, {0, 0.95f, 0}, 0.18f, theme().metal) + ball(0.3f, theme().metal).at(0, 1, 0);
 }
 
+/// How far a socket's floor lies below the middle of the weight that the logic sets on it: the weight's foot stands
+/// a hair above the floor, and not in it.
+constexpr float SeatHeight = 1.31f;
+
 /// The socket that a weight stands in, below the weight's middle, and seated for a weight that the logic sets on it.
 Prop& socketAt(Place& place, std::string_view name, const Spot& seat, const View& view) {
     Model model = props::socket(rectangle(2.5f, 2.5f));
-    model.shape = model.shape.laidFlat().at(0, -0.86f, 0);
+    model.shape = model.shape.laidFlat().at(0, -SeatHeight, 0);
     model.touchBox.reset();
     return place.place(name, std::move(model), seat).from(view).touchShape().seats(weight(), Level2::WeightPose);
 }
@@ -184,7 +189,7 @@ void buildNiche(Scene& scene, View& start, float side, std::string_view holder, 
                {0, 0.1f, 0})
         .glides({0, 7, 0})
         .touch({5.4f, 6.6f, 1.2f}, {0, 3.3f, 0});
-    socketAt(scene, socketName, at.moved(0, 1.4f + 0.86f, -4.4f), close);
+    socketAt(scene, socketName, at.moved(0, 1.4f + SeatHeight, -4.4f), close);
     start.zoom(zoomName);
 }
 
@@ -202,7 +207,7 @@ void buildDoorStone(Scene& scene, View& start) {
     View& close = stone.closeUp("camLeftPanel", {9, 8}, Spot(0, 5.5f, 0).tilted(55));
     for (int k = 0; k < 2; ++k)
         socketAt(stone, numbered("cb", Level2::doorSlots[std::size_t(k)] + 1),
-                 {-1.7f + 3.4f * float(k), 5.25f + 0.9f, 0}, close);
+                 {-1.7f + 3.4f * float(k), 5.29f + SeatHeight, 0}, close);
     start.zoom("leftPanel");
     scene.via("camLeftPanelVia", on(-3, FrontZ - 14, 12), on(0, FrontZ + 20, 10));
 }
@@ -232,7 +237,7 @@ void buildKeyStone(Scene& scene, View& start) {
         .from(close)
         .item(Level2::itemKinds[Level2::Items::Key]);
 
-    constexpr float Seat = 5.25f + 0.9f;
+    constexpr float Seat = 5.29f + SeatHeight;
     for (int k = 0; k < std::ssize(Level2::keyDoorSlots); ++k) {
         const Vec2 cell = gridCell(k, 3, 2, {3.4f, 4});
         const float z = -1 + cell.y;
@@ -320,7 +325,7 @@ void buildTable(Scene& scene, View& hall) {
         .item(Level2::itemKinds[Level2::Items::Weight1]);
     for (int i = 0; i < Level2::BridgeCount; ++i) {
         const Vec2 p = onModel(socketOnSpan(i));
-        socketAt(table, numbered("cb", Level2::FirstBridgeSlot + i + 1), {p.x, top + 0.4f + 0.86f, p.y}, close);
+        socketAt(table, numbered("cb", Level2::FirstBridgeSlot + i + 1), {p.x, top + 0.4f + SeatHeight, p.y}, close);
     }
 
     // The cover slides back off the model as far as the finger pushes it, and on by itself once past the middle.

@@ -384,8 +384,10 @@ void buildMazeTemple(Scene& scene) {
     View& outside = templeView(scene, "camTemple2", Stop);
     buildTemple(scene, "temple2", Stop, 2);
     const Spot at = templeFrame(Stop);
-    View& inside = scene.view("camTemple2Inside", inTemple(Stop, 0, 0, -2), inTemple(Stop, 0, 2, 30));
-    View& left = scene.view("camTemple2L", inTemple(Stop, -5, 0, 14), inTemple(Stop, -8, 10, 33));
+    // The court is looked into level enough that the tall board on its left keeps its top clear of the item slots.
+    View& inside = scene.view("camTemple2Inside", inTemple(Stop, 0, 0, -2), inTemple(Stop, 0, 8, 30));
+    // Far enough back for the whole of the tall board, its upper tokens clear of the item slots.
+    View& left = scene.view("camTemple2L", inTemple(Stop, -6, 0, 8), inTemple(Stop, -8, 12.5f, 33));
     View& doorView = scene.view("camTemple2Door", inTemple(Stop, 6.5f, 0, 14), inTemple(Stop, 9.5f, 8, 24));
     scene.via("camPotRoomVia1", inTemple(Stop, 0, 12, 18), inTemple(Stop, 2, 8, 40));
     View& potRoom = scene.view("camPotRoom", inTemple(Stop, 1, 0, 27), inTemple(Stop, 6, 1, 44));
@@ -488,16 +490,17 @@ void buildLadderTemple(Scene& scene, const LadderTemple& t) {
         ladder += rod({-1.2f, 2.0f * float(rung), 0}, {1.2f, 2.0f * float(rung), 0}, 0.15f, theme().wood);
     scene.place(t.ladder, ladder, at.moved(LadderX, 0, -2.8f)).untouchable();
     scene.via("camTemple" + number + "LadderVia1", inTemple(t.stop, LadderX, 13, -7), inTemple(t.stop, LadderX, 26, 0));
+    // From the ladder's head the board is seen whole, its top clear of the item slots, with the pots before it.
     View& top =
-        scene.view("camTemple" + number + "Ladder", inTemple(t.stop, LadderX, 26, 0), inTemple(t.stop, 0, 30, 24));
+        scene.view("camTemple" + number + "Ladder", inTemple(t.stop, LadderX, 26, 0), inTemple(t.stop, 0, 36, 24));
     scene.decorate(buildings::paving(34, 34).at(0, 25.9f, 16) + block({34, 26, 34}, Gold).at(0, 0, 17), at);
     outside.zoomArea("temple" + number + "LadderZoom", at.moved(LadderX, 11, -2.8f), {3.6f, 20, 1.6f});
     scene.place(t.group, {}, at.moved(0, 26, 30)).untouchable();
     buildBoard(scene, Level::pairs[t.pair], t.camera, t.outer, t.base, t.names, t.piece, Level::itemKinds[t.item],
                at.moved(0, 26, 30));
     top.zoomArea(t.zoom, at.moved(0, 38.5f, 29), {14, 25, 2}).alsoFrom(outside);
-    props::pot(scene, t.pots[0], at.moved(-1, 26, 12)).from(top);
-    props::pot(scene, t.pots[1], at.moved(3, 26, 15)).from(top);
+    props::pot(scene, t.pots[0], at.moved(-8, 26, 19)).from(top);
+    props::pot(scene, t.pots[1], at.moved(8, 26, 21)).from(top);
 }
 
 } // namespace

@@ -199,6 +199,17 @@ void chamberShell(Scene& scene, float side) {
         box({24, 0.2f, ChamberBack - 6}, Color::hex(0x5a5a3a), 0.1f).at(x, 1.0f, ChamberBack / 2 + 3) +
         box({0.3f, 0.3f, ChamberBack}, Color::hex(0x2c3a2e), 0).at(x + side * 11.4f, 8, ChamberBack / 2 + 2) +
         box({0.3f, 0.3f, ChamberBack}, Color::hex(0x2c3a2e), 0).at(x - side * 11.4f, 8, ChamberBack / 2 + 2));
+    // What the draining left: a pool in the silt, a drum fallen in the inner corner, reeds and toadstools at the walls'
+    // feet, creepers down the back wall, and the grate through which the water went.
+    Shape grate = plate(5, 2.4f, 0.3f, Color::hex(0x141a18), 0.05f).at(0, 1.2f);
+    for (int bar = 0; bar < 5; ++bar)
+        grate += box({0.25f, 2.4f, 0.3f}, episode2::Bronze.shaded(0.6f), 0.05f).at(-2 + float(bar), 2.05f, -0.2f);
+    scene.decorate(disc(2.4f, 0.12f, theme().water, 9).tilted(90).yawed(30).at(x - side * 4, 1.1f, 31) +
+                   episode2::fallenColumn(7, 5).yawed(side * 25).at(x - side * 7.5f, 1.3f, 37) +
+                   nature::reeds(3).at(x + side * 9.8f, 1, 37.5f) + nature::reeds(4).at(x + side * 10.4f, 1, 34) +
+                   nature::mushrooms(5, Color::hex(0xd8c8a8)).at(x - side * 10.2f, 1, 31) +
+                   episode2::vines(7, 5, side < 0 ? 31 : 32).at(x + side * 3, 16.9f, ChamberBack + 0.3f) +
+                   grate.at(x - side * 2, 0.9f, ChamberBack + 0.35f));
 }
 
 /// The left chamber: the front door's figure carved on its wall, the first cylinder on a plinth, and a rock over the
@@ -310,15 +321,17 @@ void buildLightHall(Scene& scene, View& middle) {
     scene.decorate(rod({0, 0, 0}, {0, 20, 0}, 0.3f, episode2::Bronze), centre.moved(0, 17.8f, 0));
 
     // The lamps hang from the roof round the ring, each where the ring's window points when it stands at its light's
-    // place, with the symbol under it that turns the ring on from there.
-    // Low enough to be seen over the symbols from where they are pressed.
-    constexpr float LampHeight = 18.5f;
+    // place, with the symbol under it that turns the ring on from there. They hang low enough to be seen over the
+    // symbols from where these are pressed, but the one on the side of the way in would hang before the ring there,
+    // so it hangs wider and higher, over the place of pressing, and is seen from the hall's door.
     for (int light = 0; light < 5; ++light) {
         const float heading = Level::lightCurrentsToShine[light] * 360;
-        const Vec2 at = onCircle(8, heading);
-        const Spot lamp = Spot(centre.moved(at.x, LampHeight, at.y)).facing(heading);
+        const bool overThePress = std::abs(heading - 180) < 30;
+        const float height = overThePress ? 23 : 18.5f;
+        const Vec2 at = onCircle(overThePress ? 10 : 8, heading);
+        const Spot lamp = Spot(centre.moved(at.x, height, at.y)).facing(heading);
         scene.decorate(
-            rod({0, 0, 0}, {0, 30 - LampHeight, 0}, 0.15f, episode2::Bronze) +
+            rod({0, 0, 0}, {0, 30 - height, 0}, 0.15f, episode2::Bronze) +
                 plate(2.6f, 2.6f, 0.3f, theme().panel, 0.1f).at(0, -2.4f, -0.2f) +
                 (glyphs::symbol(Level::SymbolOrder[light] + 3, episode2::Jade).scaled(1.6f).at(0, 0, -0.25f) +
                  glyphs::symbol(Level::SymbolOrder[light] + 3, episode2::Jade).scaled(1.6f).at(0, 0, -0.25f).yawed(180))

@@ -2,6 +2,7 @@
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode2.h"
+#include "scenery/world/Buildings.h"
 #include "scenery/world/Dressing.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
@@ -81,6 +82,7 @@ void buildLand(Scene& scene) {
                 ahead(400, -14, LagoonMiddle)},
                LagoonNear - LagoonFar + 2 * QuayDepth);
     land.pad(ahead(0, 0, ShoreZ), 50, 40).pad(ahead(0, 0, FrontZ - 16), 2 * (CourtHalf + WingWidth) + 40, 60);
+    land.pad(ahead(0, 0, FrontZ - TempleDepth - 18), 60, 50);
     land.path({ahead(2, 0, 70), ahead(0, 0, ShoreZ), ahead(0, 0, CausewayZ + 8)});
     scene.decorate(episode2::dress(land, 50));
     scene.place("Plane", {}, onWay(0, WaterLevel, LagoonMiddle)).untouchable();
@@ -231,7 +233,15 @@ void buildTemple(Scene& scene) {
         block({DoorWidth, TerraceHeight - DoorHeight, PassageDepth}, theme().stone) +
             episode2::eyeBand(DoorWidth + 2).at(0, TerraceHeight - DoorHeight - 1.4f, -PassageDepth / 2 - 0.1f),
         onWay(0, DoorHeight, FrontZ - PassageDepth / 2));
-    course(scene, 0, 0, Back + 6, {2 * CourtHalf, 3 * TerraceHeight, 6});
+    // The court's back wall stands full height at its ends and low between them, over which the shrine that crowns the
+    // temple rises behind, seen from the lagoon over the terraces and through the portal from its court.
+    constexpr float BackEnd = 8, BackLow = 8;
+    for (float side : {-1.0f, 1.0f})
+        course(scene, side * (CourtHalf - BackEnd / 2), 0, Back + 6, {BackEnd, 3 * TerraceHeight, 6});
+    course(scene, 0, 0, Back + 6, {2 * (CourtHalf - BackEnd), BackLow, 6});
+    scene.decorate(episode2::vines(6, 3, 27).at(-3, BackLow + 0.8f, -0.6f) + nature::fern(28).at(5, 0, -1.5f),
+                   onWay(0, 0, Back + 6));
+    scene.decorate(episode2::shrine(32, 30) + episode2::vines(10, 6, 29).at(-5, 13.5f, -13.4f), onWay(0, 0, Back - 18));
     scene.decorate(buildings::paving(2 * CourtHalf, TempleDepth - 6), onWay(0, 0.05f, FrontZ - (TempleDepth - 6) / 2));
     // The upper terraces step back, each a course of blocks round the court, with a lintel spanning its mouth.
     for (int tier = 1; tier < 3; ++tier) {
@@ -257,7 +267,9 @@ void buildTemple(Scene& scene) {
                    onWay(x, 2 * TerraceHeight, FrontZ - TerraceDepth - 0.3f))
             .untouchable();
     }
-    scene.place("waterFall3", episode2::waterfall(6, 3 * TerraceHeight - 2), onWay(0, 3 * TerraceHeight, Back + 5.7f))
+    scene
+        .place("waterFall3", episode2::waterfall(5, 3 * TerraceHeight - 2),
+               onWay(CourtHalf - BackEnd / 2, 3 * TerraceHeight, Back + 5.7f))
         .untouchable();
     scene.decorate(episode2::column(TerraceHeight + 4).at(-CourtHalf - WingWidth - 2, 0, 2).withMirror(),
                    onWay(0, 0, FrontZ));
@@ -370,6 +382,36 @@ Wing buildWing(Scene& scene, View& foot, bool left) {
     return {&view, &up};
 }
 
+/// Each floor of the temple has its own life. The first terrace is the builders' garden, paved, with beds of ferns
+/// and flowers, and a basin under each fall in which lilies float; along the second the falls' spouts stand between
+/// columns.
+void dressTerraces(Scene& scene) {
+    constexpr float Surface = 0.95f;
+    for (float side : {-1.0f, 1.0f}) {
+        const float y = TerraceHeight + Surface, front = FrontZ - TerraceDepth;
+        scene.decorate(buildings::paving(WingWidth - 2, TerraceDepth - 2),
+                       onWay(side * (CourtHalf + WingWidth / 2), y, FrontZ - TerraceDepth / 2));
+        // The basin that catches the fall, and the beds either side of the drawing.
+        const float fallX = side * (CourtHalf + WingWidth - 10);
+        scene.decorate(
+            block({7.4f, 1.6f, 4.4f}, theme().trim) + box({6.6f, 0.2f, 3.6f}, theme().water, 0).at(0, 1.45f) +
+                nature::lilyPad(3).at(-1.6f, 1.55f, 0.4f) + nature::lilyPad(6).scaled(0.7f).at(1.8f, 1.55f, -0.6f),
+            onWay(fallX, y, front + 2.5f));
+        scene.decorate(dressing::flowerBed(5, 3, 20 + int(side)) + nature::fern(21 + int(side)).at(0, 0.6f, 0.3f),
+                       onWay(side * (CourtHalf + 1.8f), y, front + 2));
+        scene.decorate(dressing::flowerBed(4, 3, 24 + int(side)),
+                       onWay(side * (CourtHalf + WingWidth - 2.6f), y, front + 2));
+        // The second terrace: the falls' spouts, each a jade eye over the lip, between short columns.
+        const float second = 2 * TerraceHeight + Surface, wing = WingWidth - 8;
+        scene.decorate(episode2::waterEye().scaled(2.4f).at(0, 1.4f, -0.3f) + block({5.4f, 0.8f, 1.6f}, theme().trim),
+                       onWay(fallX, second - 0.4f, front - 0.6f));
+        for (float x : {CourtHalf + 2.0f, CourtHalf + wing - 1.6f})
+            scene.decorate(episode2::column(7, 1.1f), onWay(side * x, second, front - 1.8f));
+        scene.decorate(buildings::paving(wing - 2, TerraceDepth - 2),
+                       onWay(side * (CourtHalf + wing / 2), second, front - TerraceDepth / 2));
+    }
+}
+
 /// On the first terrace, the top of each flight of stairs shows one of the builders' drawings.
 void buildTerraceClues(Scene& scene, const Wing& left, const Wing& right) {
     const float clueX = CourtHalf + 6;
@@ -422,6 +464,7 @@ void buildLevelScene<31>() {
     View& foot = buildFoot(scene, causewayEnd);
     buildTemple(scene);
     const Wing left = buildWing(scene, foot, true), right = buildWing(scene, foot, false);
+    dressTerraces(scene);
     buildTerraceClues(scene, left, right);
     buildDoor(scene, foot);
     scene.via("camMenu", ahead(0, 30, ShoreZ + 40), ahead(0, 10, FrontZ));

@@ -2,6 +2,8 @@
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode2.h"
+#include "scenery/world/Buildings.h"
+#include "scenery/world/Dressing.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
 
@@ -20,7 +22,7 @@ using namespace solids;
 using L = Level33;
 
 constexpr float ShoreX = 12, ShoreTerrace = 14, BeamY = 5, WaterY = -0.4f, RingRadius = 40;
-constexpr float TempleZ = -56, HallZ = -74, RoomsZ = -92, PortalZ = -128;
+constexpr float TempleZ = -56, HallZ = -74, RoomsZ = -92, PortalZ = -128, ShrineZ = -218;
 constexpr Color BeamColor = Color::hex(0xff3b2a);
 
 /// A ball, where it stands in the pool, which way it starts aimed, and its sign.
@@ -80,7 +82,7 @@ Shape signRow(const std::vector<int>& balls, Color color = theme().ink) {
 void buildLand(Scene& scene) {
     Terrain land = episode2::ground({0, 20}, 220, 33);
     land.basin({0, WaterY, 0}, RingRadius + 5, 8);
-    land.pad({6, 0, 74}, 40, 26).pad({0, 0, HallZ}, 70, 120);
+    land.pad({6, 0, 74}, 40, 26).pad({0, 0, HallZ}, 70, 120).pad({0, 0, ShrineZ}, 110, 80);
     land.path({{8, 0, 110}, {6, 0, 74}});
     scene.decorate(episode2::dress(land, 50));
     scene.decorate(landforms::water(900, 2 * RingRadius + 40), {0, WaterY, 0});
@@ -152,14 +154,15 @@ Chest buildBall(Scene& scene, View& start, const BallSite& site, int index) {
     return {chest.moved(0, 0.5f, 0.2f), &front};
 }
 
-/// A target on its post: a disc of jade ringed in bronze, with the signs of the balls whose beams open its casket.
+/// A target on its post: a disc of jade ringed in dark bronze, with the signs of the balls whose beams open its casket.
+/// The ring is darker than the bronze of the fittings, which in the pool's haze would pass for something to touch.
 void buildTarget(Scene& scene, const TargetSite& site) {
     const Vec3 at = onPool(site.at, BeamY);
     const Spot post = Spot(onPool(site.at, WaterY - 1)).facing(headingTo(site.at, {6, 74}) + 180);
     scene
         .place(site.frame,
                prism(6, 0.8f, BeamY - WaterY, theme().stone) +
-                   ring(1.5f, 1.9f, 0.4f, episode2::Bronze, 20).at(0, BeamY - WaterY + 1, 0),
+                   ring(1.5f, 1.9f, 0.4f, episode2::Bronze.shaded(0.5f), 20).at(0, BeamY - WaterY + 1, 0),
                post)
         .untouchable();
     const Spot face = Spot(at).facing(headingTo(site.at, {6, 74}) + 180);
@@ -309,8 +312,11 @@ void buildTemple(Scene& scene, View& start) {
                            .withMirror() +
                        episode2::gateway(DoorWidth, DoorHeight),
                    front);
-    // The shrine's tiers rise far behind the hall, over the portal's court.
-    scene.decorate(episode2::shrine(90, 60), Spot(0, 0, PortalZ - 60).facing(180));
+    // The shrine's tiers rise far behind the hall, beyond the portal's court, so that whoever steps through the ring
+    // sees them whole, with the water that spills from their first ledge.
+    scene.decorate(episode2::shrine(90, 60) + episode2::vines(18, 12, 12).at(-22, 27, -36.4f) +
+                       episode2::vines(12, 9, 13).at(14, 46.8f, -26.3f) + episode2::waterfall(8, 27).at(26, 27, -36.6f),
+                   Spot(0, 0, ShrineZ).facing(180));
     Prop& yard = scene.place("empDoorYard", {}, front.moved(0, 0, 0.3f)).untouchable();
     Prop& door = yard.place("doorYard", props::door(DoorWidth, DoorHeight), {});
     door.glides({0, DoorHeight - 0.5f, 0});
@@ -360,10 +366,17 @@ View& buildGate(Scene& scene, View& hall, const char* side, const Spot& at, cons
 View& buildHall(Scene& scene, View& start) {
     View& hall = scene.view("camTempleEnter", {0, 0, HallZ + 8}, {0, 8, RoomsZ});
     scene.decorate(buildings::paving(44, 40), {0, 0.05f, HallZ - 8});
-    scene.decorate((episode2::wall(14, 18, 4).yawed(90).at(23, 0, -13) +
-                    episode2::wall(14, 18, 4).yawed(90).at(23, 0, 13) + episode2::column(18).at(19, 0, 20))
-                       .withMirror(),
-                   Spot(0, 0, HallZ - 6).facing(180));
+    // The hall of the beams: eyes along its walls, creepers from their coping, and down its middle a channel of the
+    // pool's water that runs to the centre gate between two beds of flowers.
+    Shape walls =
+        (episode2::wall(14, 18, 4).yawed(90).at(23, 0, -13) + episode2::wall(14, 18, 4).yawed(90).at(23, 0, 13) +
+         episode2::column(18).at(19, 0, 20) + episode2::eyeBand(13).yawed(90).at(20.9f, 14.6f, 13) +
+         episode2::eyeBand(13).yawed(90).at(20.9f, 14.6f, -13) + episode2::vines(6, 7, 15).yawed(90).at(20.8f, 18, 16) +
+         box({0.6f, 0.5f, 23}, theme().trim, 0.1f).at(2.3f, 0.2f, -2.5f) +
+         dressing::flowerBed(5, 3, 16).at(11.8f, 0, 9.5f))
+            .withMirror();
+    walls += box({4, 0.12f, 23}, theme().water, 0).at(0, 0.3f, -2.5f);
+    scene.decorate(walls, Spot(0, 0, HallZ - 6).facing(180));
     hall.zoom("goBackStartZoom", {6, 0, 62});
 
     // Left and right gates face each other across the hall; the centre gate lies ahead.
@@ -379,6 +392,13 @@ View& buildHall(Scene& scene, View& start) {
     return hall;
 }
 
+/// Stone beams across a room of the hall, resting on its walls, open to the sky between them.
+Shape roomBeams() {
+    Shape beams;
+    for (float z : {-5.0f, 2.5f}) beams += box({26, 1.2f, 1.8f}, theme().stone.shaded(0.9f), 0.15f).at(0, 16.4f, z);
+    return beams;
+}
+
 /// The left room: the box that the key turns open, and the niche of the third letter under the builders' drawing of
 /// the beams that meet.
 void buildLeftRoom(Scene& scene) {
@@ -388,6 +408,12 @@ void buildLeftRoom(Scene& scene) {
     scene.decorate(buildings::paving(18, 22), floor.moved(0, 0.05f, 0));
     scene.decorate(
         episode2::wall(24, 16, 3).at(0, 0, 9) + (episode2::wall(18, 16, 3).yawed(90).at(12, 0, 0)).withMirror(), floor);
+    // The scribes' room: beams under the sky, columns in its far corners, ferns at their feet, and a creeper over the
+    // letter's stele.
+    scene.decorate(
+        roomBeams() + (episode2::column(16, 1.2f).at(9.6f, 0, 6.6f) + nature::fern(17).at(8.4f, 0, 4.6f)).withMirror() +
+            episode2::vines(5, 3.5f, 18).at(9, 16.8f, 7.4f) + dressing::flowerBed(4, 2.4f, 19).at(-8, 0, 6),
+        floor);
     const Spot boxAt = floor.moved(-3.5f, 0, 4);
     Prop& chest = scene.place("empLeftInsideBox", block({5, 3.4f, 3.4f}, theme().stone), boxAt).untouchable();
     chest.place("leftInsideBoxLid", box({5.4f, 0.6f, 3.8f}, theme().trim, 0.1f).at(0, 0.3f, -1.9f), {0, 3.4f, 1.7f})
@@ -432,6 +458,16 @@ void buildRightRoom(Scene& scene) {
     scene.decorate(buildings::paving(18, 22), floor.moved(0, 0.05f, 0));
     scene.decorate(
         episode2::wall(24, 16, 3).at(0, 0, 9) + (episode2::wall(18, 16, 3).yawed(90).at(12, 0, 0)).withMirror(), floor);
+    // The wheelwrights' room: the pool's great eye carved over the box, and bronze-bound wheels of stone leant in
+    // its corners, with the beams and columns of the left room.
+    Shape dressing = roomBeams() + episode2::waterEye().scaled(4.4f).at(0, 10.6f, 7.35f);
+    for (float side : {-1.0f, 1.0f})
+        dressing += episode2::column(16, 1.2f).at(side * 9.6f, 0, 6.6f) +
+                    (disc(2.6f, 0.8f, theme().stone, 16) + ring(2.3f, 2.7f, 0.9f, episode2::Bronze.shaded(0.7f), 16))
+                        .tilted(-12)
+                        .yawed(side * 70)
+                        .at(side * 9.4f, 2.7f, 2.5f);
+    scene.decorate(dressing, floor);
     const Spot boxAt = floor.moved(0, 0, 4);
     Prop& chest = scene.place("empRightInsideBox", block({9, 4, 3.4f}, theme().stone), boxAt).untouchable();
     chest.place("rightInsideBoxLid", box({9.4f, 0.6f, 3.8f}, theme().trim, 0.1f).at(0, 0.3f, -1.9f), {0, 4, 1.7f})
@@ -487,10 +523,12 @@ void buildCourt(Scene& scene, View& hall) {
     scene.decorate(buildings::paving(40, 40), Spot(0, 0.05f, PortalZ + 12));
     episode2::portal(court, Spot(0, 0, PortalZ).facing(180));
     for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(court).touch(1);
-    scene.decorate(
-        (episode2::column(20).at(17, 0, -10) + episode2::wall(16, 12, 4).yawed(90).at(24, 0, 0)).withMirror() +
-            episode2::shrine(54, 46).at(0, 0, 40) + episode2::waterfall(7, 16).at(19, 20.7f, 30),
-        Spot(0, 0, PortalZ + 8).facing(180));
+    // The court is walled to the sides and open at the back, over a low parapet, to the shrine beyond.
+    scene.decorate((episode2::column(20).at(17, 0, -10) + episode2::wall(16, 12, 4).yawed(90).at(24, 0, 0) +
+                    episode2::wall(14, 5, 3).at(19, 0, 22) + episode2::column(9, 1.3f).at(12, 0, 22) +
+                    episode2::vines(8, 4, 14).at(20, 5.8f, 20.4f) + nature::fern(6).at(20, 0, 16))
+                       .withMirror(),
+                   Spot(0, 0, PortalZ + 8).facing(180));
     props::pot(scene, "pot12", Spot(9, 0, PortalZ + 20)).from(court);
 }
 

@@ -76,10 +76,15 @@ void buildTower(Scene& scene) {
     for (const Step& step : steps)
         scene.decorate((episode2::column(step.height + 2, 1.4f).at(step.width / 2 - 0.6f, 0, 0.6f)).withMirror(),
                        onWay(0, step.floor, step.front));
-    // The roof: a paved court behind the gate wall, and a shrine's crown behind the portal.
+    // The roof: a paved court behind the gate wall, a low parapet along its far edge, and a little shrine's crown in
+    // each far corner, so that whoever steps through the portal looks out between them over the canopy to the great
+    // tower in the haze, where the road goes on.
     scene.decorate(buildings::paving(Width3 - 4, Wall3Z - TowerBack - 4),
                    onWay(0, Floor3 + 0.05f, (Wall3Z + TowerBack) / 2));
-    scene.decorate(episode2::shrine(30, 18), onWay(0, Floor3, TowerBack + 14));
+    scene.decorate(episode2::wall(Width3 - 2, 2.4f, 1.6f) + episode2::vines(6, 3, 9).at(3, 3.2f, -0.9f) +
+                       (episode2::shrine(11, 12) + episode2::vines(4, 3, 10).at(1, 5.6f, -4.5f)).at(12.5f, 0, -6.4f) +
+                       (episode2::shrine(11, 12) + episode2::vines(4, 3, 11).at(-1, 5.6f, -4.5f)).at(-12.5f, 0, -6.4f),
+                   onWay(0, Floor3, TowerBack + 1.6f));
     for (const Step& step : steps)
         scene.decorate(buildings::paving(step.width - 4, 14),
                        onWay(0, step.floor + step.height + 0.05f, step.front - 8));

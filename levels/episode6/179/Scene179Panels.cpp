@@ -160,7 +160,7 @@ void fillTurntablePanel(Prop& panel, int number) {
 
 /// Six cards show the poses of the two handles in their order, and a frame marks the one to be set next.
 void fillLockPanel(Prop& panel) {
-    constexpr Vec2 Cards{0, 2.2f}, Slider{-1.9f, -3.6f}, SliderTravel{0, 3.25f}, Dial{1.5f, -2.15f};
+    constexpr Vec2 Cards{0, 2.4f}, Slider{-1.9f, -3.6f}, SliderTravel{0, 3.25f}, Dial{1.5f, -2.15f};
     const Outline card = rectangle(2.45f, 1.7f, 0.15f);
     for (int step = 0; step < Level179::LockSteps; ++step) {
         const Vec2 at = Cards + gridCell(step, 3, 2, {2.7f, 1.95f});

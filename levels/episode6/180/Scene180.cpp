@@ -90,10 +90,10 @@ void buildLand(Scene& scene, const Terrain& land) {
                    rod({-46, -2, 8}, {-46, 15, 8}, 0.4f, theme().trim));
 }
 
-/// A corner of the note shows beside the stone, which lies on a roller.
+/// A corner of the note shows beside the stone; the pole that it is pushed aside with lies behind it, clear of its way.
 void buildNoteRock(View& view, const Spot& spot) {
     view.place("RockDebris", touchable(snowedOn(nature::rock(4).scaled(0.55f)), 0.5f), spot).glides({-4.6f, 0, 0});
-    view.place("RockMover", rod({-4, 0.4f, -2}, {-1, 0.4f, -2.6f}, 0.4f, theme().wood), spot);
+    view.place("RockMover", rod({-4, 0.4f, -3.4f}, {-1, 0.4f, -4}, 0.4f, theme().wood), spot);
     view.decorate(snowedOn(nature::rock(6).scaled(0.6f)), spot.moved(1.6f, 0, 5));
     view.place("note1", props::note(), spot.moved(1.9f, 1.5f, 1.7f).tilted(20).rolled(14));
 }

@@ -43,7 +43,7 @@ Shape bowl() {
 
 /// The booms that carry the portal, the stays that hold them, and the spike in the bowl's middle.
 Shape booms() {
-    const Vec3 foot = PortalPlace + Vec3{11, 0.9f, 4};
+    const Vec3 foot = PortalPlace + Vec3{11, 1.5f, 4};
     Shape side = rod(foot, onBowl(1, 165), 1.1f, theme().trim, 4) + rod(foot, onBowl(1, 120), 0.5f, theme().trim, 4);
     side += rod(PortalPlace + Vec3{5, 22, 1}, onBowl(1, 30), 0.3f, theme().metal, 4);
     const Shape spike =

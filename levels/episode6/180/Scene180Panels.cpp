@@ -30,7 +30,7 @@ void placeButtonRow(Prop& panel, const std::string& name, float y, const std::ve
 // The A stands: a tile's first number is a bundle of lines from its left edge to its top, its second one from its
 // right edge to its bottom.
 
-constexpr float MatchingTile = 2.2f, MatchingPitch = 2.3f, LegendRow = 1.7f, LineGap = 0.3f, LineWidth = 0.16f;
+constexpr float MatchingTile = 1.9f, MatchingPitch = 2.3f, LegendRow = 1.7f, LineGap = 0.3f, LineWidth = 0.16f;
 constexpr Level180::Pair MatchingGrids[] = {{3, 1}, {2, 2}, {3, 3}};
 
 float offsetInBundle(int line, int count) {

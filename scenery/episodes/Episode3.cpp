@@ -1,0 +1,273 @@
+#include "scenery/episodes/Episode3.h"
+
+#include "engine/math/Functions.h"
+#include "engine/math/Random.h"
+#include "engine/math/Scalar.h"
+#include "scenery/props/Fixtures.h"
+#include "scenery/shapes/Solids.h"
+#include "scenery/world/Landforms.h"
+#include "scenery/world/Nature.h"
+#include "scenery/world/Weathering.h"
+
+namespace tolvane::episode3 {
+namespace {
+
+using namespace solids;
+
+} // namespace
+
+Shape copperBand(float width) {
+    Shape band = box({width, 1, 0.25f}, Verdigris, 0.05f);
+    const int rivets = std::max(2, int(width / 1.6f));
+    for (int i = 0; i < rivets; ++i)
+        band += disc(0.14f, 0.12f, shining(Brass), 8)
+                    .at(-width / 2 + width * (float(i) + 0.5f) / float(rivets), 0.5f, -0.15f);
+    return band;
+}
+
+Shape gear(float radius, int teeth, float depth, Color color, float bore) {
+    Shape shape = bore > 0 ? ring(bore, radius * 0.84f, depth, color, teeth)
+                           : disc(radius * 0.84f, depth, color, teeth) +
+                                 ring(radius * 0.38f, radius * 0.62f, depth + 0.08f, color.shaded(0.78f), teeth) +
+                                 disc(radius * 0.26f, depth + 0.22f, shining(Brass), 10);
+    const Shape tooth = box({radius * 0.24f, radius * 0.24f, depth}, color, 0.03f).at(0, radius * 0.9f, -depth / 2);
+    for (int i = 0; i < teeth; ++i) shape += tooth.rolled(360 * float(i) / float(teeth));
+    return shape;
+}
+
+Shape drift(float width, int seed) {
+    return roughened(ball(1, Snow, 1).scaled({width / 2, 1.4f, 2.6f}), {0.5f, 0.3f, 0.4f}, seed);
+}
+
+Shape wall(float width, float height, float depth) {
+    Random random{std::uint64_t(width * 13 + height * 7)};
+    Shape shape = block({width, height * 0.6f, depth * 0.7f}, theme().trim);
+    float x = -width / 2;
+    for (int i = 0; x < width / 2 - 0.6f; ++i) {
+        const float drawn = random.range(2.4f, 4.4f);
+        const float w = std::min(drawn, width / 2 - x);
+        const float h = height * random.range(0.7f, 1.1f);
+        const float lean = random.range(-4.0f, 4.0f);
+        const float shade = random.range(0.8f, 1.08f);
+        const Shape slab = roughened(taperedBlock({w - 0.2f, h, depth}, 0.62f, theme().stone.shaded(shade)),
+                                     {0.2f, 0.7f, 0.25f}, i + int(width));
+        shape += slab.rolled(lean).at(x + w / 2, 0);
+        // Every other joint is clamped across with copper.
+        if (i % 2 && x + w < width / 2 - 1) shape += copperBand(1.8f).at(x + w, h * 0.55f, -depth / 2 - 0.1f);
+        x += w;
+    }
+    for (float at = -width / 2 + 3; at < width / 2; at += 9)
+        shape += drift(7, int(at * 3)).at(at, 0, -depth / 2 - 0.6f);
+    return capped(shape, Snow, height * 0.5f, 0.65f);
+}
+
+Shape drumTower(float radius, float height) {
+    constexpr int Sides = 12;
+    Shape shape = layered(prism(Sides, radius, height, theme().stone), 1.4f, int(radius * 10));
+    for (float share : {0.12f, 0.58f, 0.9f})
+        shape += prism(Sides, radius + 0.22f, 0.8f, Verdigris, 0.08f).at(0, height * share);
+    shape += prism(Sides, radius + 0.7f, 0.9f, theme().trim, 0.1f).at(0, height);
+    const float roof = radius * 1.7f;
+    shape += capped(cone(Sides, radius + 1, 0.25f, roof, Verdigris.shaded(0.92f)), Snow, roof * 0.55f, 0.5f)
+                 .at(0, height + 0.9f);
+    shape += ball(0.45f, shining(Brass)).at(0, height + 1.1f + roof);
+    return capped(shape, Snow, 0, 0.7f);
+}
+
+Shape gateway(float width, float height) {
+    constexpr float Radius = 3.4f;
+    const float x = width / 2 + Radius - 0.4f, beamY = height + 0.6f;
+    Shape shape = drumTower(Radius, height + 5).at(x, 0).withMirror();
+    // The beam across holds the axle whose two wheels wind the gate up and down.
+    shape += box({2 * x, 2.4f, 2.8f}, theme().trim, 0.15f).at(0, beamY + 1.2f) +
+             copperBand(2 * x - 2 * Radius).at(0, beamY + 0.7f, -1.5f) +
+             rod({-x, beamY + 1.2f, -Radius - 0.4f}, {x, beamY + 1.2f, -Radius - 0.4f}, 0.3f, shining(Brass), 8);
+    shape += gear(2.4f, 12).at(x, beamY + 1.2f, -Radius - 0.2f).withMirror();
+    shape += box({width + 1, 0.6f, 3.4f}, theme().trim, 0.1f).at(0, 0.3f);
+    return capped(shape, Snow, beamY, 0.7f);
+}
+
+Shape stele(float width, float height) {
+    const float face = height * 0.62f, frameY = 0.8f + height * 0.55f;
+    Shape shape =
+        drift(width + 3, int(width)).scaled({1, 0.7f, 1}).at(0, 0, 0.4f) +
+        roughened(taperedBlock({width, height, 1.2f}, 0.78f, theme().stone), {0.25f, 0.4f, 0.1f}, int(width * 7))
+            .at(0, 0.5f);
+    // A copper frame round the sunk face, riveted at its corners.
+    const Shape side = box({0.4f, face, 0.3f}, Verdigris, 0.05f),
+                rail = box({width * 0.86f, 0.4f, 0.3f}, Verdigris, 0.05f);
+    shape += side.at(width * 0.43f - 0.2f, frameY, -0.68f).withMirror() + rail.at(0, frameY + face / 2, -0.68f) +
+             rail.at(0, frameY - face / 2, -0.68f);
+    for (float sx : {-1.0f, 1.0f})
+        for (float sy : {-1.0f, 1.0f})
+            shape +=
+                disc(0.18f, 0.12f, shining(Brass), 8).at(sx * (width * 0.43f - 0.2f), frameY + sy * face / 2, -0.83f);
+    return capped(shape, Snow, height * 0.6f, 0.6f);
+}
+
+Shape column(float height, float width) {
+    const float radius = width / 2 / maths::cos(Pi / 8);
+    Shape shape = prism(8, radius * 1.35f, 1, theme().trim, 0.15f) +
+                  layered(prism(8, radius, height - 2.4f, theme().stone), 1.3f, int(height)).at(0, 1);
+    for (float share : {0.3f, 0.7f}) shape += prism(8, radius + 0.2f, 0.7f, Verdigris, 0.08f).at(0, height * share);
+    shape += prism(8, radius * 1.25f, 0.8f, Verdigris.shaded(0.8f), 0.1f).at(0, height - 1.4f) +
+             cone(8, radius * 1.2f, 0.2f, radius * 1.3f, Verdigris.shaded(0.9f)).at(0, height - 0.6f) +
+             ball(0.35f, shining(Brass)).at(0, height - 0.5f + radius * 1.3f);
+    return capped(shape, Snow, height * 0.5f, 0.7f);
+}
+
+Shape temple(float width, float height) {
+    constexpr int Sides = 16;
+    const float radius = width * 0.3f, drum = height * 0.45f;
+    Shape shape = layered(prism(Sides, radius, drum, theme().stone), 1.6f, int(width));
+    shape += ringOf(
+        roughened(taperedBlock({2.6f, drum * 0.92f, 3.4f}, 0.7f, theme().stone.shaded(0.86f)), {0.2f, 0.3f, 0.2f}, 3)
+            .at(0, 0, -radius - 0.6f),
+        8);
+    shape += prism(Sides, radius + 0.3f, 1, Verdigris, 0.1f).at(0, drum * 0.6f) +
+             prism(Sides, radius + 1.2f, 1.6f, theme().trim, 0.15f).at(0, drum);
+    // The dome: copper panels on brass ribs, under a small lantern.
+    const float rise = radius * 0.9f, base = drum + 1.6f;
+    std::vector<Vec2> profile;
+    for (int i = 0; i <= 6; ++i) {
+        const float a = Pi / 2 * float(i) / 6;
+        profile.push_back({(radius + 0.6f) * maths::cos(a) + 0.3f, rise * maths::sin(a)});
+    }
+    shape += capped(lathe(Sides, profile, Verdigris.shaded(0.95f)), Snow, rise * 0.6f, 0.75f).at(0, base);
+    std::vector<Vec3> rib;
+    for (const Vec2& p : profile) rib.push_back({0, base + p.y + 0.15f, -(p.x + 0.15f)});
+    shape += ringOf(tube(rib, 0.3f, Brass.shaded(0.85f), 5), 8);
+    shape += prism(8, 2.6f, 3.2f, theme().stone).at(0, base + rise) +
+             cone(8, 3.2f, 0.2f, 3.6f, Verdigris.shaded(0.9f)).at(0, base + rise + 3.2f) +
+             ball(0.7f, shining(Brass)).at(0, base + rise + 7);
+    // Two towers stand on the drum's flanks, piped into it.
+    const float towerX = radius + 4;
+    shape += drumTower(4.2f, height * 0.6f).at(towerX, 0, -radius * 0.4f).withMirror();
+    shape += tube({{towerX - 3, height * 0.42f, -radius * 0.4f}, {radius * 0.75f, height * 0.42f, -radius * 0.55f}},
+                  0.9f, Verdigris.shaded(0.85f), 8)
+                 .withMirror();
+    return capped(mottled(shape), Snow, drum * 0.9f, 0.8f);
+}
+
+Shape winch(float side) {
+    Shape shape =
+        block({4.6f, 1, 3.8f}, theme().trim) +
+        prism(10, 1.7f, 3.4f, Verdigris.shaded(0.9f), 0.1f).at(0, -1.7f).rolled(90).at(0, 2.7f) +
+        prism(10, 1.9f, 0.4f, Verdigris.shaded(0.7f), 0.05f).at(0, -0.2f).rolled(90).at(1.7f, 2.7f).withMirror();
+    shape += gear(1.7f, 10, 0.4f, Brass.shaded(0.9f)).yawed(90 * side).at(side * 2.1f, 2.7f);
+    return capped(shape, Snow, 2.5f, 0.7f);
+}
+
+Model key(float radius) {
+    constexpr float Proud = 1.5f;
+    Model model = touchable(plate(polygon(8, radius), Proud, Accent, radius * 0.12f) +
+                                disc(radius * 0.45f, 0.08f, Accent, 8).at(0, 0, -Proud),
+                            radius * 0.15f);
+    // Pressed in, only its face stays out of the sleeve.
+    model.travel = {0, 0, Proud - 0.2f};
+    return model;
+}
+
+Shape keySleeve(float radius) {
+    return ring(radius * 1.02f, radius * 1.22f, 0.35f, shining(Brass.shaded(0.8f)), 8) +
+           disc(radius * 1.05f, 0.05f, theme().panel.shaded(0.4f), 8);
+}
+
+Shape iceBlock(Vec3 size) {
+    return box(size, glass(Ice, 0.7f), 0.3f) + box({size.x - 0.4f, 0.25f, size.z - 0.4f}, Snow, 0.1f).at(0, size.y);
+}
+
+Shape frozenFall(float width, float height, int seed) {
+    Random random{std::uint64_t(seed) * 4421};
+    Shape shape = box({width, 1.2f, 3}, Snow, 0.3f);
+    for (float x = -width / 2 + 0.8f; x < width / 2;) {
+        const float drop = height * random.range(0.55f, 1);
+        const float radius = random.range(0.5f, 1.1f);
+        const float shade = random.range(0.85f, 1);
+        const float aside = random.range(-0.6f, 0.6f);
+        const float step = random.range(1, 2.2f);
+        shape += cone(6, radius, 0.05f, drop, shining(Ice.shaded(shade))).rolled(180).at(x, 0, aside);
+        x += step;
+    }
+    return shape + ball(width * 0.35f, Ice.shaded(0.95f), 1).scaled({1.4f, 0.4f, 1}).at(0, -height, -1);
+}
+
+Shape fir(int seed) {
+    return capped(nature::pine(seed, theme().foliage), Snow, -Infinity, 0.55f);
+}
+
+namespace {
+
+/// The coast's portal ring: an open wheel of green copper with a brass lip round the light, clamped with slate at
+/// its eight points, the same from behind, on two slate feet.
+Shape portalWheel(float inner, float outer) {
+    Shape face = gear(outer, 28, 0.9f, Verdigris.shaded(0.85f), inner - 0.2f) +
+                 ring(inner - 0.35f, inner + 0.9f, 1.4f, shining(Brass.shaded(0.85f)), 28);
+    const Shape clamp = plate(rectangle(1.8f, 2.6f, 0.3f), 1.5f, theme().stone, 0.2f).at(0, (inner + outer) / 2 + 0.3f);
+    for (int i = 0; i < 8; ++i) face += clamp.rolled(45 * float(i));
+    const Shape front = face.at(props::PortalCentre);
+    const Shape feet =
+        taperedBlock({5, props::PortalCentre.y - outer + 1.6f, 3}, 0.7f, theme().trim).at(6, 0).withMirror();
+    return front + front.yawed(180) + feet;
+}
+
+} // namespace
+
+Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
+    constexpr float InnerRadius = 8, Dais = 1.4f, Wheel = 12.4f;
+    Scene& scene = from.scene();
+    const Spot lifted = at.moved(0, Dais, 0);
+    // The ring turns in a great wheel of copper, held up between two slate drums that carry its axle.
+    const Vec3 centre = props::PortalCentre;
+    scene.decorate(prism(8, 14, Dais, theme().trim, 0.3f) + drift(16, 5).at(-9, 0, -9) +
+                       (layered(prism(10, 2.4f, centre.y + 2, theme().stone), 1.4f, 4) +
+                        gear(1.8f, 10, 0.5f, Brass).yawed(90).at(0, centre.y, 0) +
+                        prism(10, 3, 0.9f, Verdigris, 0.1f).at(0, centre.y + 2))
+                           .at(Wheel + 1.6f, Dais)
+                           .withMirror(),
+                   at);
+    Prop& gate = scene.place(parts.portal, portalWheel(InnerRadius, Wheel), lifted);
+    gate.from(from).touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, props::PortalCentre);
+    const float energyY = props::PortalCentre.y - InnerRadius;
+    scene.place(parts.energy, props::portalEnergy().at(0, InnerRadius, 0), lifted.moved(0, energyY, -0.05f))
+        .castsNoShadow();
+    scene.via(parts.through, lifted.moved(0, props::PortalCentre.y, 0.9f));
+
+    // Before the ring, a slate post bound in copper, with the key's socket in its slanted top.
+    const Spot post = lifted.moved(0, -Dais, -11);
+    scene.decorate(block({5, 0.8f, 4}, theme().trim) +
+                       layered(taperedBlock({3.2f, 5.2f, 2.6f}, 0.8f, theme().stone), 1.2f, 2) +
+                       copperBand(3).at(0, 3.4f, -1.35f) + gear(1.1f, 9, 0.3f, Brass).at(0, 1.9f, -1.3f),
+                   post);
+    const Spot socket = post.moved(0, 5.6f, -0.8f).tilted(40);
+    scene.place(parts.socket, props::socket(polygon(6, 1.25f)), socket).from(from);
+    scene.place(parts.placedKey, props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
+    return gate;
+}
+
+ParticleSettings snowDrop(float width, float seconds) {
+    return effects::lintelDust(width, seconds, 70, 0.3f, Snow, theme().horizon);
+}
+
+ParticleSettings snowfall(float radius) {
+    return effects::flakes(radius, Snow);
+}
+
+Terrain ground(Vec2 center, float radius, int seed) {
+    return Terrain({.center = center, .radius = radius, .roughness = 1.2f, .hills = 36, .seed = seed});
+}
+
+Shape dress(const Terrain& land, int trees) {
+    return land.shape() + land.stones(0.7f) + land.woods({fir(1), fir(2), fir(3), nature::rock(4)}, trees);
+}
+
+void sky(Scene& scene, float heading, int seed) {
+    scene.decorate(landforms::skyline(landforms::Skyline::SnowyMountains, seed, 720, 210));
+    // The coast's landmark: a great peak ahead, where the road leads, with a glacier falling from it to the sea.
+    const Spot far = Spot(0, -30, 0).facing(heading).moved(0, 0, 1100);
+    scene.decorate(landforms::mountain(260, 460, seed, true), far);
+    scene.decorate(frozenFall(60, 260, seed), far.moved(-70, 300, -160));
+    scene.decorate(landforms::water(3000, theme().water), {0, -28, 0});
+}
+
+} // namespace tolvane::episode3

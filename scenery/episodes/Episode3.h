@@ -1,0 +1,107 @@
+#pragma once
+
+#include "scenery/Effects.h"
+#include "scenery/Model.h"
+#include "scenery/Scene.h"
+#include "scenery/shapes/Shape.h"
+#include "scenery/world/Terrain.h"
+
+/// The third world of the road: a winter coast of the far north, where snowfields run down to frozen inlets and the
+/// falls hang as ice from slate-blue cliffs. The old builders worked in slate and set copper and brass into it, long
+/// since gone green; a low sun stands in a pale green sky. Every level of episode 3 starts from this theme and this
+/// kit, and changes only what makes its own place.
+namespace tolvane::episode3 {
+
+/// Slate-blue rock under snow, pale ice and dark sea, copper gone green, under a pale green sky with a low sun.
+inline constexpr Theme frost{
+    .ground = Color::hex(0xe8eef2),
+    .path = Color::hex(0xb4c2d0),
+    .rock = Color::hex(0x4a5a70),
+    .stone = Color::hex(0x5f7088),
+    .trim = Color::hex(0x334056),
+    .panel = Color::hex(0x1e2838),
+    .ink = Color::hex(0xeaf6f8),
+    .metal = Color::hex(0xc9a55a),
+    .wood = Color::hex(0x5a4a3e),
+    .foliage = Color::hex(0x24403e),
+    .blossom = Color::hex(0xc8643c),
+    .crystal = Color::hex(0xa8e0f0),
+    .water = Color::hex(0x1c3448),
+    .zenith = Color::hex(0x46627e),
+    .horizon = Color::hex(0xd2ecc8),
+    .sun = {0.86f, 0.74f, 0.58f},
+    .skyLight = {0.5f, 0.6f, 0.7f},
+    .groundLight = {0.5f, 0.56f, 0.64f},
+    .sunDirection = {0.74f, 0.15f, 0.66f},
+    .fogDensity = 0.0034f,
+    .clouds = 0.2f,
+    .stars = 0,
+};
+
+/// The builders' copper, green with age, the brass that stayed bright under it, and the pale ice of the coast.
+inline constexpr Color Verdigris = Color::hex(0x5fb09a);
+inline constexpr Color Brass = Color::hex(0xc9a55a);
+inline constexpr Color Ice = Color::hex(0xcdeefa);
+inline constexpr Color Snow = Color::hex(0xf4f8fa);
+
+// The building kit. Shapes stand on y = 0 and face the viewer, who looks along z. The builders of the coast raised
+// rough slabs of slate on end and worked copper into machines among them: drums, wheels, hoops and pipes, green with
+// age, with brass where hands wore it bright.
+
+/// A strap of green copper with brass rivets, `width` long and a unit high, that the builders bound their work with.
+Shape copperBand(float width);
+/// A toothed wheel of copper with a brass hub, on a wall: from z = 0 to z = -depth. With a bore, it is an open rim.
+Shape gear(float radius, int teeth, float depth = 0.6f, Color color = Verdigris, float bore = 0);
+/// Great slabs of slate set on end side by side, of uneven height, clamped with copper, snow on their tops and drifted
+/// at their feet.
+Shape wall(float width, float height, float depth = 4);
+/// A round slate tower bound in copper hoops under a cone of green copper, `height` to its eaves.
+Shape drumTower(float radius, float height);
+/// Two drum towers round an opening of this size, with a copper beam across them whose wheels work what it closes.
+Shape gateway(float width, float height);
+/// A rough slab of slate on a snow bank, its face framed in copper, for signs and clues.
+Shape stele(float width, float height);
+/// An eight-sided slate pillar bound in copper hoops under a copper cone, `height` high.
+Shape column(float height, float width = 3);
+/// The builders' rotunda: a slate drum ringed with buttresses under a ribbed copper dome and its lantern, flanked by
+/// two drum towers, about `width` across.
+Shape temple(float width, float height);
+/// A copper winch housing on a slate foot, with its wheel on the side that faces `side` (-1 left, 1 right).
+Shape winch(float side);
+/// A key of a keypad that stands proud of its brass sleeve when out and sinks into it when pressed in.
+Model key(float radius);
+/// The brass sleeve that a `key` sinks into.
+Shape keySleeve(float radius);
+/// A block of clear ice, `size`, with frost on its top.
+Shape iceBlock(Vec3 size);
+/// A fall frozen on a cliff: columns of ice hanging from a lip at y = 0 for `height`.
+Shape frozenFall(float width, float height, int seed = 1);
+/// A snow-laden fir.
+Shape fir(int seed = 1);
+/// A bank of drifted snow, `width` long.
+Shape drift(float width, int seed = 1);
+
+/// The names of a portal's parts, which every level of this world binds at the scene's root.
+struct PortalParts {
+    std::string_view portal = "portalGate", energy = "zadnji", socket = "portalKeyHit",
+                     placedKey = "item_portalKeyPlaced", through = "camPortalThrough";
+};
+/// The coast's portal: a ring inside a great copper wheel on a dais, its energy, the way through it, and before it a
+/// post whose socket takes the key, all touched from `from`. Returns the ring. Its light is the template
+/// "portalT3Effect", which the level lays under the energy.
+Prop& portal(View& from, const Spot& at, const PortalParts& parts = {});
+/// Snow that a door shakes from its lintel as it opens, along `width`, for `seconds`.
+ParticleSettings snowDrop(float width, float seconds);
+/// Fine snow blown over the coast.
+ParticleSettings snowfall(float radius = 90);
+
+// The land and the sky.
+
+/// Snowfields; callers add pads, paths and inlets before `dress`.
+Terrain ground(Vec2 center, float radius, int seed);
+/// The terrain's surface with snow-laden firs, rocks through the snow and `trees` trees.
+Shape dress(const Terrain& land, int trees = 30);
+/// Snowy ranges all round, a glacier falling to the sea at this heading, and the low sun over it.
+void sky(Scene& scene, float heading, int seed = 1);
+
+} // namespace tolvane::episode3

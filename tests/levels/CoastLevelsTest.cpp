@@ -1,0 +1,77 @@
+#include "core/CameraControls.h"
+#include "levels/episode3/41/Level41.h"
+#include "shell/audio/AudioLib.h"
+#include "shell/audio/AudioPlayer.h"
+#include "shell/audio/SoundTable.h"
+#include "shell/menu/Menu.h"
+#include "shell/text/Localization.h"
+#include "tests/support/PortalAfterRestore.h"
+#include "tests/support/TempDataFolder.h"
+#include "tools/dev/Play.h"
+#include "tools/dev/Run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fmt/core.h>
+
+namespace tolvane {
+namespace {
+
+/// A level of the third episode, and the quest that places its portal's key.
+struct Coast {
+    int levelId;
+    std::string_view placesTheKey;
+};
+
+/// What every level of the northern coast shares: Marta's log, and a portal that a restore leaves lit.
+class CoastLevel : public testing::TestWithParam<Coast> {
+protected:
+    static int id() { return GetParam().levelId; }
+    static int place() {
+        const std::span<const int> way = Menu::levelMapping[2];
+        return int(std::ranges::find(way, id()) - way.begin()) + 1;
+    }
+
+    TempDataFolder folder;
+};
+
+TEST_P(CoastLevel, ItsLogIsTheCoastsOwnAtItsPlace) {
+    startLevel(id());
+    const std::string key = fmt::format("t3level{}", place()),
+                      missing = Localization::lookupInDictionary(key + "Note9");
+    for (const char* part : {"Note1", "Note2", "Note3", "NoteDate", "Coord$"})
+        EXPECT_NE(Localization::lookupInDictionary(key + part), missing) << key + part;
+    for (const char* other : {"t1level{}Note1", "t2level{}Note1", "t6level{}Note1"})
+        EXPECT_NE(Localization::lookupInDictionary(key + "Note1"),
+                  Localization::lookupInDictionary(fmt::format(fmt::runtime(other), place())));
+    EXPECT_NE(Localization::lookupInDictionary(fmt::format("place{}", place())), "");
+}
+
+TEST_P(CoastLevel, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
+    EXPECT_TRUE(portalSparklesAfterRestore(id(), GetParam().placesTheKey));
+}
+
+TEST(CoastLevels, TheFrozenInletsTrackOpensTheCoastsCircle) {
+    ASSERT_FALSE(AudioPlayer::coastSoundtracks.empty());
+    EXPECT_EQ(AudioPlayer::coastSoundtracks.front().loaded, &AudioLib::coastSoundtrackFrozenInlet);
+    EXPECT_TRUE(std::ranges::any_of(SoundTable::tracks, [](const SoundTable::Track& track) {
+        return track.entry == &AudioLib::coastSoundtrackFrozenInlet && track.clipName == "TV3 01 Frozen Inlet";
+    }));
+    for (std::span<const Soundtrack> other : {AudioPlayer::valleySoundtracks, AudioPlayer::forestSoundtracks})
+        EXPECT_TRUE(std::ranges::none_of(
+            other, [](const Soundtrack& track) { return track.loaded == &AudioLib::coastSoundtrackFrozenInlet; }));
+}
+
+// The coast's levels in the episode's order, each with the quest that sets its key in the portal.
+// clang-format off
+const Coast CoastLevels[] = {
+    Coast{41, Level41::Quest::UseKey},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Built, CoastLevel, testing::ValuesIn(CoastLevels),
+                         [](const testing::TestParamInfo<Coast>& info) { return std::to_string(info.param.levelId); });
+
+} // namespace
+} // namespace tolvane
