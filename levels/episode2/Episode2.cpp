@@ -10,6 +10,7 @@
 #include "levels/episode2/35/Level35.h"
 #include "levels/episode2/36/Level36.h"
 #include "levels/episode2/37/Level37.h"
+#include "levels/episode2/38/Level38.h"
 
 namespace tolvane {
 
@@ -23,6 +24,7 @@ void registerEpisode2() {
         levelRow<Level26>(26, 3),
         levelRow<Level37>(37, 0),
         levelRow<Level33>(33, 2),
+        levelRow<Level38>(38, 2),
         levelRow<Level25>(25, 2),
         levelRow<Level29>(29, 0),
     });

@@ -96,6 +96,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackFallsGorge;
     /// The pyramid temple's track in the second episode's circle.
     static inline LoadedAudioClip forestSoundtrackPyramidTemple;
+    /// The carousel tower's, of rings that turn and stones that fall.
+    static inline LoadedAudioClip forestSoundtrackCarouselTower;
 };
 
 } // namespace tolvane

@@ -108,6 +108,7 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackTwinTemples},
     {&AudioLib::forestSoundtrackCanopyTower},
     {&AudioLib::forestSoundtrackFallsGorge},
+    {&AudioLib::forestSoundtrackCarouselTower},
 };
 // One track of the circle to each mood of the northern coast.
 constexpr Soundtrack CoastSoundtracks[] = {

@@ -281,6 +281,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::coastSoundtrackFrozenInlet, "TV3 01 Frozen Inlet"},
     {&AudioLib::forestSoundtrackFallsGorge, "TV2 10 Falls Gorge"},
     {&AudioLib::forestSoundtrackPyramidTemple, "TV2 09 Pyramid Temple"},
+    {&AudioLib::forestSoundtrackCarouselTower, "TV2 08 Carousel Tower"},
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "levels/episode2/35/Level35.h"
 #include "levels/episode2/36/Level36.h"
 #include "levels/episode2/37/Level37.h"
+#include "levels/episode2/38/Level38.h"
 #include "shell/audio/AudioLib.h"
 #include "shell/audio/AudioPlayer.h"
 #include "shell/audio/SoundTable.h"
@@ -84,6 +85,7 @@ const Forest ForestLevels[] = {
     Forest{26, Level26::Quest::UsePortalKey},
     Forest{37, Level37::Quest::UsePortalKey},
     Forest{33, Level33::Quest::UsePortalKey},
+    Forest{38, Level38::Quest::UsePortalKey},
     Forest{25, Level25::Quest::UsePortalKey},
     Forest{29, Level29::Quest::UsePortalKey},
 };

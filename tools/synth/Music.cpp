@@ -126,6 +126,9 @@ constexpr Score scores[] = {
     // The pyramid temple over the canopy: logs that step up and round like its storeys turning on their columns, over
     // a bowl that hums low and heavy as the great stones grind, slow and patient, at the end of the first stretch.
     {{Em, A, Bm, G, Em, D, A, Bm}, 1.3f, Log, Bowl, "0.1.2.3."},
+    // The carousel tower: hollow logs that step round four notes and come back to where they began, like the carved
+    // pieces at the tower's windows, over a bowl that goes down the chords slowly, a stone leaning on the next.
+    {{Em, A, Bm, G, Em, D, A, Em}, 1.25f, Log, Bowl, "0123.0.."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
