@@ -128,7 +128,9 @@ TEST_F(Level38Test, APieceInAHeldSlotStaysWhileTheOthersMoveOnAndTheLastFreeOneC
         Level::updateContext(ring, true);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(ring.rotationElements[i], start[c.after[i]]) << c.held << " slot " << i;
         EXPECT_EQ(Level::rotationTimestamp, LevelTime::time);
-        if (c.held >= 0) EXPECT_TRUE(wasStamped(start[c.held])) << "the held piece is pressed";
+        if (c.held >= 0) {
+            EXPECT_TRUE(wasStamped(start[c.held])) << "the held piece is pressed";
+        }
     }
     for (Element* slot : ring.rotationClickable) slot->focused = false;
 }

@@ -52,9 +52,6 @@ Spot onFace(int side, float along, float y, float out) {
 Vec3 atFace(int side, float along, float y, float out) {
     return onFace(side, along, y, out).position;
 }
-Spot face(int side) {
-    return onFace(side, 0, 0, 0);
-}
 
 /// The floors of the stair: which face each balcony is on and at what height.
 int sideOf(int floor) {
