@@ -3,6 +3,7 @@
 #include "core/LevelTable.h"
 #include "levels/episode2/21/Level21.h"
 #include "levels/episode2/26/Level26.h"
+#include "levels/episode2/27/Level27.h"
 #include "levels/episode2/31/Level31.h"
 #include "levels/episode2/33/Level33.h"
 #include "levels/episode2/35/Level35.h"
@@ -21,6 +22,7 @@ void registerEpisode2() {
         levelRow<Level26>(26, 3),
         levelRow<Level35>(35, 0),
         levelRow<Level37>(37, 0),
+        levelRow<Level27>(27, 0),
     });
     // clang-format on
 }

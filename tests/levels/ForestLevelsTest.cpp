@@ -3,6 +3,7 @@
 #include "engine/platform/Loop.h"
 #include "levels/episode2/21/Level21.h"
 #include "levels/episode2/26/Level26.h"
+#include "levels/episode2/27/Level27.h"
 #include "levels/episode2/31/Level31.h"
 #include "levels/episode2/33/Level33.h"
 #include "levels/episode2/35/Level35.h"
@@ -82,6 +83,7 @@ const Forest ForestLevels[] = {
     Forest{26, Level26::Quest::UsePortalKey},
     Forest{35, Level35::Quest::UseKey},
     Forest{37, Level37::Quest::UsePortalKey},
+    Forest{27, Level27::Quest::UsePortalKey},
 };
 // clang-format on
 

@@ -1,8 +1,12 @@
 #include "levels/episode2/27/Level27.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
+#include "engine/platform/Loop.h"
+#include "levels/episode2/27/Scene27.h"
 #include "tests/support/LevelBlocks.h"
 #include "tests/support/LevelTest.h"
+#include "tests/support/TempDataFolder.h"
+#include "tools/dev/Run.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +27,7 @@ protected:
 
     Level27Test() {
         levelBindsItsParts = true;
+        Templates::define("PortalParticles", [](SceneObject&) {});
         standOnAWall(Level::bindings,
                      {.perRow = 20, .pitch = 1.5f, .rowPitch = 1.5f, .top = 12, .distance = 40, .size = 0.9f},
                      [this](const std::string& path, const std::string& name, Vec3 parent) -> std::optional<Vec3> {
@@ -440,6 +445,43 @@ TEST_F(Level27Test, TheBlockReadsBackWhatTheGameWritesAndRefusesWhatItCannot) {
         {"a block beyond the table", block({row, row, row, row}, {5000})},
     };
     for (const Case& c : damaged) EXPECT_FALSE(readsBack<Level>(c.bytes)) << c.what;
+}
+
+} // namespace
+} // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+/// The ravine as it is built: the crossbow turned by its crane as a drag would turn it.
+struct Level27Built : testing::Test {
+    Level27Built() { startLevel(27); }
+    TempDataFolder folder;
+
+    static void aimAt(Vec2 aim) {
+        Element& crane = *Level27::empCrossbowRotator;
+        crane.gameObject->setLocalRotation(Quat::angleAxis(aim.x, Vec3::up) * Quat::angleAxis(aim.y, Vec3::right) *
+                                           crane.originalLocalRotation);
+    }
+    /// Lays the bolt and its line at a value for one frame, in which the bolt looks for the target.
+    static bool strikesWith(float bolt) {
+        LevelBase::stateSet(Level27::crossbowArrow, bolt, true);
+        Loop::step();
+        return LevelBase::wasStamped(Level27::Target);
+    }
+};
+
+// The bolt looks for the target in every frame, so only a bolt that has flown, aimed at the target, may find it: one at
+// rest, or one flown the way the crossbow points as the level starts, never does.
+TEST_F(Level27Built, OnlyAFlownBoltAimedAtTheTargetStrikesIt) {
+    Loop::step();
+    EXPECT_FALSE(strikesWith(0)) << "at rest, as it starts";
+    EXPECT_FALSE(strikesWith(Level27::ArrowFlown)) << "flown, as it starts";
+    aimAt(place27::TargetAim);
+    EXPECT_FALSE(strikesWith(0)) << "at rest, aimed";
+    EXPECT_FALSE(strikesWith(Level27::ArrowDrawn)) << "drawn, aimed";
+    EXPECT_TRUE(strikesWith(Level27::ArrowFlown)) << "flown, aimed";
+    EXPECT_FALSE(LevelBase::isQuestOpen(Level27::Quest::Crossbow));
 }
 
 } // namespace

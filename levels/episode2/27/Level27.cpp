@@ -3,6 +3,7 @@
 #include "core/SaveBlock.h"
 #include "levels/common/Crane.h"
 #include "levels/common/Gestures.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -34,7 +35,9 @@ void Level27::init() {
     blockSlotsUp2.fill(Empty);
     blockSlotsUp2[RestingBlockSlot] = Filled;
 
-    setVisible({prednji, zadnji, tower1GoToZoom, tower2GoToZoom, tower3GoToZoom}, false);
+    // The portal's light is a template under its front energy; it follows the placed key, even after a restore.
+    closePortalWithItsEffect(Gate, prednji);
+    setVisible({zadnji, tower1GoToZoom, tower2GoToZoom, tower3GoToZoom}, false);
     setUsable({tower1InsideKeyZoom, overCrossbowWalkZoom, bridgeStartAcrossZoom, note3}, false);
     overCrossbowWalkZoom->dragPriority = true;
     CameraControls::cameraDistanceThreshold = 100;
@@ -68,7 +71,6 @@ void Level27::init() {
     setUsable({item_keyPiece2, item_keyPiece4}, false);
     item_keyPiece6->dragPriority = true;
     item_portalKeyPlaced->visible = false;
-    Gate->usable = false;
 
     fire = false;
     elapsedTime = elapsedTime2 = 0;
@@ -188,6 +190,7 @@ void Level27::onUpdate() {
     openBridges();
     returnBlocks();
     noteLid();
+    keepPortalEffectLit(item_portalKeyPlaced);
 }
 
 void Level27::fields(SaveBlock& block) {

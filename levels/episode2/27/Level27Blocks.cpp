@@ -1,6 +1,7 @@
 #include "levels/episode2/27/Level27.h"
 
 #include "levels/common/Gestures.h"
+#include "levels/common/PortalEnding.h"
 
 #include <algorithm>
 
@@ -28,6 +29,7 @@ void Level27::placePortalKey() {
     Gate->usable = true;
     solveQuest(Quest::UsePortalKey);
     CameraControls::removeUsedItem();
+    keepPortalEffectLit(item_portalKeyPlaced);
 }
 
 // The third block rests in the key stone as the level starts; taking it frees its slot.
