@@ -90,6 +90,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackTwinTemples;
     /// The drowned forest's track of the canopy tower.
     static inline LoadedAudioClip forestSoundtrackCanopyTower;
+    /// The ravine towers' track, of decks that swing up out of a deep gorge.
+    static inline LoadedAudioClip forestSoundtrackRavineTowers;
 };
 
 } // namespace tolvane

@@ -107,6 +107,7 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackSunkenTemple},
     {&AudioLib::forestSoundtrackTwinTemples},
     {&AudioLib::forestSoundtrackCanopyTower},
+    {&AudioLib::forestSoundtrackRavineTowers},
 };
 // clang-format on
 

@@ -278,6 +278,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::forestSoundtrackSunkenTemple, "TV2 05 Sunken Temple"},
     {&AudioLib::forestSoundtrackTwinTemples, "TV2 04 Twin Temples"},
     {&AudioLib::forestSoundtrackCanopyTower, "TV2 06 Canopy Tower"},
+    {&AudioLib::forestSoundtrackRavineTowers, "TV2 11 Ravine Towers"},
 };
 
 } // namespace

@@ -115,6 +115,9 @@ constexpr Score scores[] = {
     // The canopy tower: hollow logs that climb a rung at a time and rest, like a walker on a long ladder, over a harp
     // that rises and sinks again like stones on their wheel.
     {{Bm, D, G, A, Em, G, A, Bm}, 1.2f, Log, Harp, "0123..1."},
+    // The ravine towers: a thumb piano that climbs in long steps and falls back, like decks swinging up out of a
+    // gorge and a stair wound round a tower, over a bowl that rings on far below in the deep water.
+    {{Em, A, G, Bm, Em, G, D, Em}, 1.3f, Thumb, Bowl, "0.1.2..0"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
