@@ -4,6 +4,7 @@
 #include "levels/episode2/21/Level21.h"
 #include "levels/episode2/25/Level25.h"
 #include "levels/episode2/26/Level26.h"
+#include "levels/episode2/27/Level27.h"
 #include "levels/episode2/29/Level29.h"
 #include "levels/episode2/31/Level31.h"
 #include "levels/episode2/33/Level33.h"
@@ -27,6 +28,7 @@ void registerEpisode2() {
         levelRow<Level38>(38, 2),
         levelRow<Level25>(25, 2),
         levelRow<Level29>(29, 0),
+        levelRow<Level27>(27, 0),
     });
     // clang-format on
 }

@@ -98,6 +98,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackPyramidTemple;
     /// The carousel tower's, of rings that turn and stones that fall.
     static inline LoadedAudioClip forestSoundtrackCarouselTower;
+    /// The ravine towers' track, of decks that swing up out of a deep gorge.
+    static inline LoadedAudioClip forestSoundtrackRavineTowers;
 };
 
 } // namespace tolvane

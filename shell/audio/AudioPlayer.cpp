@@ -103,17 +103,18 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackMistGate},
     {&AudioLib::forestSoundtrackMillWeir},
     {&AudioLib::forestSoundtrackLagoonTerraces},
-    {&AudioLib::forestSoundtrackBeamShrine},
-    {&AudioLib::forestSoundtrackSunkenTemple},
     {&AudioLib::forestSoundtrackTwinTemples},
+    {&AudioLib::forestSoundtrackSunkenTemple},
     {&AudioLib::forestSoundtrackCanopyTower},
-    {&AudioLib::forestSoundtrackFallsGorge},
+    {&AudioLib::forestSoundtrackBeamShrine},
     {&AudioLib::forestSoundtrackCarouselTower},
+    {&AudioLib::forestSoundtrackPyramidTemple},
+    {&AudioLib::forestSoundtrackFallsGorge},
+    {&AudioLib::forestSoundtrackRavineTowers},
 };
 // One track of the circle to each mood of the northern coast.
 constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackFrozenInlet},
-    {&AudioLib::forestSoundtrackPyramidTemple},
 };
 // clang-format on
 

@@ -282,6 +282,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::forestSoundtrackFallsGorge, "TV2 10 Falls Gorge"},
     {&AudioLib::forestSoundtrackPyramidTemple, "TV2 09 Pyramid Temple"},
     {&AudioLib::forestSoundtrackCarouselTower, "TV2 08 Carousel Tower"},
+    {&AudioLib::forestSoundtrackRavineTowers, "TV2 11 Ravine Towers"},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "levels/episode2/21/Level21.h"
 #include "levels/episode2/25/Level25.h"
 #include "levels/episode2/26/Level26.h"
+#include "levels/episode2/27/Level27.h"
 #include "levels/episode2/29/Level29.h"
 #include "levels/episode2/31/Level31.h"
 #include "levels/episode2/33/Level33.h"
@@ -88,6 +89,7 @@ const Forest ForestLevels[] = {
     Forest{38, Level38::Quest::UsePortalKey},
     Forest{25, Level25::Quest::UsePortalKey},
     Forest{29, Level29::Quest::UsePortalKey},
+    Forest{27, Level27::Quest::UsePortalKey},
 };
 // clang-format on
 

@@ -129,6 +129,9 @@ constexpr Score scores[] = {
     // The carousel tower: hollow logs that step round four notes and come back to where they began, like the carved
     // pieces at the tower's windows, over a bowl that goes down the chords slowly, a stone leaning on the next.
     {{Em, A, Bm, G, Em, D, A, Em}, 1.25f, Log, Bowl, "0123.0.."},
+    // The ravine towers: a thumb piano that climbs in long steps and falls back, like decks swinging up out of a
+    // gorge and a stair wound round a tower, over a bowl that rings on far below in the deep water.
+    {{Em, A, G, Bm, Em, G, D, Em}, 1.3f, Thumb, Bowl, "0.1.2..0"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
