@@ -92,6 +92,7 @@ public:
     static inline LoadedAudioClip forestSoundtrackCanopyTower;
     /// The frozen inlet's track, the first of the northern coast's circle.
     static inline LoadedAudioClip coastSoundtrackFrozenInlet;
+    static inline LoadedAudioClip coastSoundtrackFrozenFall;
 };
 
 } // namespace tolvane

@@ -111,6 +111,7 @@ constexpr Soundtrack ForestSoundtracks[] = {
 // One track of the circle to each mood of the northern coast.
 constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackFrozenInlet},
+    {&AudioLib::coastSoundtrackFrozenFall},
 };
 // clang-format on
 

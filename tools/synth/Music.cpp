@@ -120,6 +120,9 @@ constexpr Score scores[] = {
     // The frozen inlet of the northern coast: thin bells that ring out slowly and far apart over the ice, like blocks
     // that knock together in a thaw, over a bowl that hums as low as the wind along the snowfields.
     {{Bm, G, D, A, Em, Bm, G, Bm}, 1.45f, Frost, Bowl, "0...2..1"},
+    // The frozen fall: bells that climb slowly, a note at a time, like stone hauled up the cliff on a creaking rope,
+    // over a bowl that pulls twice at each hold, as a hauler takes the strain.
+    {{Em, Bm, G, D, Em, A, Bm, Em}, 1.5f, Frost, Bowl, "0.0.1..2"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
