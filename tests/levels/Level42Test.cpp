@@ -1,7 +1,13 @@
 #include "levels/episode3/42/Level42.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
+#include "engine/platform/Loop.h"
 #include "tests/support/LevelLogic.h"
+#include "tests/support/TempDataFolder.h"
+#include "tools/dev/Monkey.h"
+#include "tools/dev/Play.h"
+#include "tools/dev/Run.h"
+#include "tools/player/Player.h"
 
 #include <gtest/gtest.h>
 
@@ -230,6 +236,34 @@ TEST(Level42, TheStairLeadsUpOnlyWhenEveryStepStandsOnItsPlace) {
     Level::stairs3->current = 1;
     LevelBase::stateSet(Level::stairs1, Level::hotspots4[2].position, true);
     EXPECT_FALSE(Level::stairsSet()) << "the first two at one height";
+}
+
+TEST(Level42, TheOpeningFlightLocksTheWayBackAndARestoreDoesNotFlyAgain) {
+    const TempDataFolder folder;
+    startLevel(42);
+    Loop::step();
+    EXPECT_TRUE(Level::startCamWasTriggered);
+    ASSERT_FALSE(CameraControls::cameraStack.empty());
+    EXPECT_EQ(CameraControls::cameraStack.back().reference, Level::camDoor1);
+    EXPECT_EQ(CameraControls::cameraStackLockIndex, int(CameraControls::cameraStack.size()))
+        << "the way back never returns to the flight's start";
+
+    // A save taken at the door of the hauling house comes back there, with no flight.
+    struct KeepSave : Player::Observer {
+        void afterQuest(Player&, std::string_view quest) override {
+            if (quest != Level::Quest::PlaceDisc) return;
+            BinaryWriter writer;
+            CameraControls::writeLevelSave(writer, 42);
+            save = writer.bytes();
+        }
+        Bytes save;
+    } keeper;
+    ASSERT_TRUE(playLevel(42, {.observer = &keeper}).won);
+    ASSERT_FALSE(keeper.save.empty());
+    resumeLevel(42, keeper.save);
+    for (int frame = 0; frame < 30; ++frame) Loop::step();
+    EXPECT_TRUE(Level::startCamWasTriggered);
+    EXPECT_EQ(CameraControls::cameraStack.back().reference, Level::camRightDoor);
 }
 
 Bytes levelBlock(bool flown, float velocity, float pumped) {
