@@ -33,7 +33,8 @@ constexpr float PortalX = -40, PortalZ = -53, PortalViewX = -14;
 /// The cliff's right-hand doors, the chamber behind them and the gallery above them.
 /// They are the front of the builders' hauling house, built against the cliff, whose roof is the gallery.
 constexpr float DoorX = 24, DoorWidth = 10, DoorHeight = 14, HouseFront = -40, HouseBack = -62, HouseWidth = 16;
-constexpr float GalleryHeight = 16, LadderX = DoorX - HouseWidth / 2 - 1.5f;
+/// The gallery's hoist platform juts out over the court towards the stair, and the ladder climbs beside the doors.
+constexpr float GalleryHeight = 16, LadderX = DoorX + DoorWidth / 2 + 1.6f, PlatformX = 10, PlatformZ = -45;
 /// The columns stand in a row across the court, the first on the left; each rises this far from its basin.
 constexpr float ColumnX[] = {-1.5f, 3, 7.5f, 12};
 /// The disc's track on the second door: how far the disc falls from the top, and the ring that holds it at each stop.
@@ -321,7 +322,7 @@ void buildChamber(Scene& scene) {
 /// The gallery on the house's roof: the disc on a block, and on its parapet three levers, each in line with the stair
 /// that it raises.
 void buildGallery(Scene& scene, View& court) {
-    const Vec3 eye = ahead(DoorX + 6, GalleryHeight + 12, HouseBack + 2);
+    const Vec3 eye = ahead(DoorX - 3, GalleryHeight + 12, PlatformZ - 2);
     const Vec3 stairMiddle = ahead(StairX, 6, StairZ[1]);
     const Vec3 toward = normalized(Vec3{stairMiddle.x - eye.x, 0, stairMiddle.z - eye.z});
     const Vec3 across = cross(Vec3::up, toward);
@@ -336,7 +337,13 @@ void buildGallery(Scene& scene, View& court) {
     for (int rung = 1; rung < 12; ++rung)
         scene.decorate(rod({-1, 1.4f * float(rung), 0}, {1, 1.4f * float(rung), 0}, 0.14f, theme().wood), ladder);
 
-    const Vec3 parapet = Vec3{eye.x, GalleryHeight, eye.z} + toward * 11;
+    const Vec3 parapet = Vec3{eye.x, GalleryHeight, eye.z} + toward * 10;
+    // The hoist platform, on copper brackets, with its beam over the court.
+    const Spot platform = onWay(PlatformX + 3, GalleryHeight - 1.2f, PlatformZ);
+    scene.decorate(block({10, 1.2f, 10}, theme().trim) + box({1, 1, 12}, episode3::Verdigris, 0.1f).at(-4.6f, 1.2f) +
+                       rod({-4.5f, 0, -4.5f}, {-1, -6, -4.5f}, 0.3f, episode3::Verdigris) +
+                       rod({-4.5f, 0, 4.5f}, {-1, -6, 4.5f}, 0.3f, episode3::Verdigris),
+                   platform);
     // The disc lies on a block to the right of the levers.
     const Spot block = Spot(parapet - across * 3.4f).seenFrom(eye);
     scene.decorate(solids::block({2.4f, 1.4f, 2}, theme().stone), block);
