@@ -100,6 +100,7 @@ public:
     static inline LoadedAudioClip forestSoundtrackCarouselTower;
     /// The ravine towers' track, of decks that swing up out of a deep gorge.
     static inline LoadedAudioClip forestSoundtrackRavineTowers;
+    static inline LoadedAudioClip coastSoundtrackFrozenFall;
 };
 
 } // namespace tolvane

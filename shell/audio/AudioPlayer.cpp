@@ -115,6 +115,7 @@ constexpr Soundtrack ForestSoundtracks[] = {
 // One track of the circle to each mood of the northern coast.
 constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackFrozenInlet},
+    {&AudioLib::coastSoundtrackFrozenFall},
 };
 // clang-format on
 

@@ -283,6 +283,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::forestSoundtrackPyramidTemple, "TV2 09 Pyramid Temple"},
     {&AudioLib::forestSoundtrackCarouselTower, "TV2 08 Carousel Tower"},
     {&AudioLib::forestSoundtrackRavineTowers, "TV2 11 Ravine Towers"},
+    {&AudioLib::coastSoundtrackFrozenFall, "TV3 02 Frozen Fall"},
 };
 
 } // namespace

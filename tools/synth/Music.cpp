@@ -132,6 +132,9 @@ constexpr Score scores[] = {
     // The ravine towers: a thumb piano that climbs in long steps and falls back, like decks swinging up out of a
     // gorge and a stair wound round a tower, over a bowl that rings on far below in the deep water.
     {{Em, A, G, Bm, Em, G, D, Em}, 1.3f, Thumb, Bowl, "0.1.2..0"},
+    // The frozen fall: bells that climb slowly, a note at a time, like stone hauled up the cliff on a creaking rope,
+    // over a bowl that pulls twice at each hold, as a hauler takes the strain.
+    {{Em, Bm, G, D, Em, A, Bm, Em}, 1.5f, Frost, Bowl, "0.0.1..2"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
