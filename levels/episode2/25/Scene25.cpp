@@ -9,6 +9,8 @@
 
 #include <fmt/core.h>
 
+#include <numbers>
+
 // The last place of the forest's first stretch: a stepped pyramid that rises out of a lagoon above the canopy. Its four
 // storeys turn on a fixed heart, each driven by a column that stands out in the water: a storey shows its stair, a
 // blank wall or its door to the front, and the climb up the front goes past every stair to the first door. Inside
@@ -258,12 +260,14 @@ void buildColumns(Scene& scene, View& start, View& across) {
                     .at(0, 1.2f * float(k));
     scene.decorate(hint.at(0, 3, -0.9f) + props::noteSign().scaled(1.2f).at(0, 8, -0.9f), carving);
 
-    View& third = scene.view("camColumn3", ahead(-20, 0, 28), ahead(-22, 10, 1));
-    buildColumn(scene, 2, onWay(-28, 0, 2), "empColumnFloor3Rotate", third);
-    buildColumn(scene, 3, onWay(-16, 0, 0), "empColumnFloor4Rotate", third);
-    across.zoom("column3Zoom", ahead(-20, 0, 16));
+    // The last two stand in the court, beyond the circle that the first storey's corners sweep as it turns.
+    const float z = PyrZ + Storeys[0].width / 2 * std::numbers::sqrt2_v<float> + 4;
+    View& third = scene.view("camColumn3", ahead(-20, 0, z + 28), ahead(-22, 10, z + 1));
+    buildColumn(scene, 2, onWay(-28, 0, z + 2), "empColumnFloor3Rotate", third);
+    buildColumn(scene, 3, onWay(-16, 0, z), "empColumnFloor4Rotate", third);
+    across.zoom("column3Zoom", ahead(-17, 7, z + 6));
     // The lid at the third column's foot, over the third note.
-    const Spot caseAt = onWay(-22, 0, 11);
+    const Spot caseAt = onWay(-22, 0, z + 11);
     scene.decorate(block({5, 2.4f, 4}, theme().trim) + props::noteSign().scaled(0.8f).at(0, 1.2f, -2.05f), caseAt);
     scene.place("note3", props::note(), caseAt.moved(0, 2.5f, 0).tilted(80)).from(third);
     scene.place("note3Lid", block({5, 0.8f, 4}, theme().stone.shaded(1.1f)), caseAt.moved(0, 2.4f, 0))
@@ -313,12 +317,40 @@ struct FloorParts {
     std::string mid, left, right, leftZoom, rightZoom, via;
 };
 
-/// The room inside a storey: its front, just behind the storey's door, and its back.
+/// The room inside a storey, fixed on the heart while the storey turns round it.
+constexpr float RoomWidth = 50, RoomDepth = 34;
+/// How far the room's outer faces and corner blocks stand out from its inner faces.
+constexpr float RoomShell = buildings::WallThickness + 0.7f;
+/// A turning storey's inner walls sweep a circle round the heart; what is fixed inside it keeps this far within.
+constexpr float SweepClearance = 1;
+/// The radius within which a storey's inner walls leave room for what is fixed inside it.
+float sweptRadius(int n) {
+    return Storeys[n].width / 2 - WallThick - SweepClearance;
+}
+/// The room's front: as near the storey's door as its corners can stand without the turning walls passing into them.
 float floorFront(int n) {
-    return PyrZ + Storeys[n].width / 2 - WallThick - 2.5f;
+    const float r = sweptRadius(n), half = RoomWidth / 2 + RoomShell;
+    return PyrZ + std::sqrt(r * r - half * half) - RoomShell;
 }
 float floorBack(int n) {
-    return floorFront(n) - 34;
+    return floorFront(n) - RoomDepth;
+}
+/// The storey's door, in the outer face of its front at home.
+float doorZ(int n) {
+    return PyrZ + Storeys[n].width / 2;
+}
+
+/// The short way from the storey's door to the room's, paved and walled, narrow enough that the turning walls pass
+/// clear of its end.
+void buildDoorPassage(Scene& scene, int n) {
+    constexpr float Side = 1.5f, Height = DoorHeight + 1;
+    const float half = DoorWidth / 2 + Side, r = sweptRadius(n);
+    const float from = floorFront(n) + RoomShell, to = PyrZ + std::sqrt(r * r - half * half);
+    const float length = to - from;
+    const Shape side = block({Side, Height, length}, theme().stone);
+    scene.decorate(buildings::paving(DoorWidth, length) + side.at(DoorWidth / 2 + Side / 2, 0, 0).withMirror() +
+                       block({DoorWidth + 2 * Side, 1.2f, length}, theme().trim).at(0, Height, 0),
+                   onWay(0, Storeys[n].bottom, (from + to) / 2));
 }
 
 /// A machine's centre piece: a jade star on a bronze hub.
@@ -402,12 +434,15 @@ View& buildFloor(Scene& scene, const FloorParts& parts) {
     const Storey& s = Storeys[parts.n];
     const float y = s.bottom, frontZ = floorFront(parts.n), backZ = floorBack(parts.n);
     // The room behind the door, fixed on the heart while the storey turns round it.
-    buildings::Room plan{.width = 50, .depth = 34, .height = s.height - 3.4f, .ceiling = buildings::Ceiling::Closed};
+    // Its ceiling stays under the storey's roof, which turns over it.
+    buildings::Room plan{
+        .width = RoomWidth, .depth = RoomDepth, .height = s.height - 4, .ceiling = buildings::Ceiling::Closed};
     plan.front = {buildings::Opening{0, DoorWidth - 1, DoorHeight - 1, 0}};
     scene.decorate(buildings::room(plan) + episode2::eyeBand(46).at(0, s.height - 6, 15.9f),
                    onWay(0, y, (frontZ + backZ) / 2));
+    buildDoorPassage(scene, parts.n);
     View& mid = scene.view(parts.mid, ahead(0, y, frontZ - 3), ahead(0, y + 8, backZ));
-    scene.via(parts.via, ahead(0, y + 12, frontZ + 9), ahead(0, y + 10, backZ));
+    scene.via(parts.via, ahead(0, y + 12, doorZ(parts.n) + 2.5f), ahead(0, y + 10, backZ));
 
     // The board on the left wall, the panel on the right, the reward in the back's middle.
     const Spot board = Spot(ahead(-24.9f, y + 8, (frontZ + backZ) / 2 - 2)).facing(east);
