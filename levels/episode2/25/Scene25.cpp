@@ -430,6 +430,63 @@ void buildPanel(Scene& scene, const Spot& face, int panel) {
     }
 }
 
+/// Each floor's stone: the lowest warm with its lamps, the middle cool with its jade, the highest pale under its wells.
+Color floorStone(int n) {
+    constexpr Color tints[3] = {Color::hex(0x9a8c6e), Color::hex(0x6a9080), Color::hex(0x9aa69a)};
+    return tints[n];
+}
+
+/// A bronze bowl on a short foot in which jade burns, with the glow it throws round it.
+Shape jadeBrazier() {
+    return cone(8, 0.7f, 0.5f, 3, theme().trim) + cone(8, 0.9f, 1.8f, 1.2f, episode2::Bronze).at(0, 3) +
+           ball(1.1f, shining(episode2::Jade.shaded(1.3f)), 1).at(0, 4.2f) +
+           ball(2.6f, glow(episode2::Jade, 0.35f), 1).at(0, 4.6f);
+}
+
+/// A lamp of warm light on a bronze post, with its halo.
+Shape warmLamp(float height) {
+    return buildings::lamp(height) + ball(2.4f, glow(buildings::Lamplight, 0.4f), 1).at(0, height - 1.6f);
+}
+
+/// Daylight let down through a well in the ceiling, slanting with the sun, to a bright patch on the floor.
+Shape lightShaft(float height, float lean) {
+    const Paint air{buildings::Lamplight.withAlpha(0.1f), Surface::Veil};
+    const float length = height / std::cos(lean * std::numbers::pi_v<float> / 180);
+    return box({4, length, 4}, air, 0).at(0, length / 2).tilted(lean).at(0, 0, 0) +
+           plate(4.6f, 4.6f, 0.05f, {buildings::Lamplight.withAlpha(0.3f), Surface::Veil}, 0).tilted(90).at(0, 0.08f) +
+           plate(4.4f, 4.4f, 0.3f, shining(buildings::Lamplight), 0)
+               .tilted(90)
+               .at(0, 0, 0)
+               .at(0, height - 0.1f, height * std::tan(lean * std::numbers::pi_v<float> / 180));
+}
+
+/// What lights a floor and makes it its own: lamps on the lowest, jade on the middle, wells of daylight on the highest.
+void lightFloor(Scene& scene, int n, float y, float frontZ, float backZ) {
+    const float height = Storeys[n].height - 4;
+    // A line of light along the foot of each wall, where the paving meets it.
+    const Color line = n == 1 ? episode2::Jade : buildings::Lamplight;
+    for (float x : {-RoomWidth / 2 + 0.3f, RoomWidth / 2 - 0.3f})
+        scene.decorate(box({0.3f, 0.3f, RoomDepth - 4}, glow(line, 0.5f), 0), onWay(x, y + 0.5f, (frontZ + backZ) / 2));
+    scene.decorate(box({RoomWidth - 4, 0.3f, 0.3f}, glow(line, 0.5f), 0), onWay(0, y + 0.5f, backZ + 0.3f));
+    // The back wall's reward is flanked by what lights the floor, where whoever stands at the door sees it.
+    if (n == 0) {
+        for (float x : {-8.5f, 8.5f}) scene.decorate(warmLamp(11), onWay(x, y, backZ + 3));
+        for (float x : {-21.5f, 21.5f}) scene.decorate(warmLamp(13), onWay(x, y, frontZ - 3));
+    } else if (n == 1) {
+        for (float x : {-8.5f, 8.5f}) scene.decorate(jadeBrazier(), onWay(x, y, backZ + 3));
+        for (float x : {-21.5f, 21.5f}) scene.decorate(jadeBrazier(), onWay(x, y, frontZ - 3));
+        // The eye band on the back wall is inlaid with jade that glows.
+        for (float up : {height - 3.2f, height - 0.8f})
+            scene.decorate(box({RoomWidth - 6, 0.35f, 0.1f}, glow(episode2::Jade, 0.7f), 0),
+                           onWay(0, y + up, backZ + 0.15f));
+    } else {
+        for (float x : {-11.0f, 11.0f}) {
+            scene.decorate(lightShaft(height, 12), onWay(x, y, backZ + 9));
+            scene.decorate(lightShaft(height, 12), onWay(x, y, frontZ - 9));
+        }
+    }
+}
+
 View& buildFloor(Scene& scene, const FloorParts& parts) {
     const Storey& s = Storeys[parts.n];
     const float y = s.bottom, frontZ = floorFront(parts.n), backZ = floorBack(parts.n);
@@ -438,11 +495,14 @@ View& buildFloor(Scene& scene, const FloorParts& parts) {
     buildings::Room plan{
         .width = RoomWidth, .depth = RoomDepth, .height = s.height - 4, .ceiling = buildings::Ceiling::Closed};
     plan.front = {buildings::Opening{0, DoorWidth - 1, DoorHeight - 1, 0}};
+    plan.color = floorStone(parts.n);
     scene.decorate(buildings::room(plan) + episode2::eyeBand(46).at(0, s.height - 6, 15.9f),
                    onWay(0, y, (frontZ + backZ) / 2));
     buildDoorPassage(scene, parts.n);
+    lightFloor(scene, parts.n, y, frontZ, backZ);
     View& mid = scene.view(parts.mid, ahead(0, y, frontZ - 3), ahead(0, y + 8, backZ));
-    scene.via(parts.via, ahead(0, y + 12, doorZ(parts.n) + 2.5f), ahead(0, y + 10, backZ));
+    // Whoever climbs to a door stands on the terrace before it and looks in.
+    scene.via(parts.via, ahead(0, y + 11, doorZ(parts.n) + 8), ahead(0, y + 8, backZ));
 
     // The board on the left wall, the panel on the right, the reward in the back's middle.
     const Spot board = Spot(ahead(-24.9f, y + 8, (frontZ + backZ) / 2 - 2)).facing(east);
