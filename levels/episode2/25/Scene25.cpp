@@ -660,6 +660,8 @@ View& buildGravityHall(Scene& scene) {
     const auto look = [&](float x, float h, float dz) { return ahead(x, y + h, PyrZ + dz); };
     scene.decorate(buildings::paving(56, 56), onWay(0, y + 0.05f, PyrZ));
     for (float x : {-10.0f, 10.0f}) scene.decorate(episode2::column(18.4f, 1.4f), at(x, -31));
+    // Jade burns between the columns at the back, the first light that whoever comes down the stair sees.
+    for (float x : {-5.0f, 5.0f}) scene.decorate(jadeBrazier(), at(x, -30));
 
     View& entrance = scene.view("cam1GravityRoom2", eye(0, -9), look(0, 7, -30));
     View& hub = scene.view("cam1GravityRoom5", eye(0, -24), look(0, 6, 10));
