@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode2/25/Level25.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
@@ -451,13 +452,12 @@ Shape warmLamp(float height) {
 /// Daylight let down through a well in the ceiling, slanting with the sun, to a bright patch on the floor.
 Shape lightShaft(float height, float lean) {
     const Paint air{buildings::Lamplight.withAlpha(0.1f), Surface::Veil};
-    const float length = height / std::cos(lean * std::numbers::pi_v<float> / 180);
-    return box({4, length, 4}, air, 0).at(0, length / 2).tilted(lean).at(0, 0, 0) +
+    const float length = height / maths::cos(radians(lean));
+    return box({4, length, 4}, air, 0).at(0, length / 2).tilted(lean) +
            plate(4.6f, 4.6f, 0.05f, {buildings::Lamplight.withAlpha(0.3f), Surface::Veil}, 0).tilted(90).at(0, 0.08f) +
            plate(4.4f, 4.4f, 0.3f, shining(buildings::Lamplight), 0)
                .tilted(90)
-               .at(0, 0, 0)
-               .at(0, height - 0.1f, height * std::tan(lean * std::numbers::pi_v<float> / 180));
+               .at(0, height - 0.1f, height * maths::tan(radians(lean)));
 }
 
 /// What lights a floor and makes it its own: lamps on the lowest, jade on the middle, wells of daylight on the highest.
