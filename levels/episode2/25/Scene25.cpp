@@ -263,12 +263,12 @@ void buildColumns(Scene& scene, View& start, View& across) {
 
     // The last two stand in the court, beyond the circle that the first storey's corners sweep as it turns.
     const float z = PyrZ + Storeys[0].width / 2 * std::numbers::sqrt2_v<float> + 4;
-    View& third = scene.view("camColumn3", ahead(-20, 0, z + 28), ahead(-22, 10, z + 1));
-    buildColumn(scene, 2, onWay(-28, 0, z + 2), "empColumnFloor3Rotate", third);
-    buildColumn(scene, 3, onWay(-16, 0, z), "empColumnFloor4Rotate", third);
-    across.zoom("column3Zoom", ahead(-17, 7, z + 6));
+    View& third = scene.view("camColumn3", ahead(-18, 0, z + 30), ahead(-19, 10, z + 2));
+    buildColumn(scene, 2, onWay(-24, 0, z + 4), "empColumnFloor3Rotate", third);
+    buildColumn(scene, 3, onWay(-13, 0, z), "empColumnFloor4Rotate", third);
+    across.zoom("column3Zoom", ahead(-17, 7, z + 8));
     // The lid at the third column's foot, over the third note.
-    const Spot caseAt = onWay(-22, 0, z + 11);
+    const Spot caseAt = onWay(-19, 0, z + 13);
     scene.decorate(block({5, 2.4f, 4}, theme().trim) + props::noteSign().scaled(0.8f).at(0, 1.2f, -2.05f), caseAt);
     scene.place("note3", props::note(), caseAt.moved(0, 2.5f, 0).tilted(80)).from(third);
     scene.place("note3Lid", block({5, 0.8f, 4}, theme().stone.shaded(1.1f)), caseAt.moved(0, 2.4f, 0))
