@@ -247,9 +247,10 @@ Prop& onBoard(Prop& group, std::string_view name, Model model, Vec2 at) {
     return group.place(name, std::move(model), {at.x, at.y, -0.3f}).touchShape().from({});
 }
 
-/// A shutter over a part at `at`, that slides out of the beam's way as it opens, up or down.
+/// A shutter over a part at `at`, that slides out of the beam's way as it opens, up or down. It stands a little in
+/// front of the target's rim, so that it closes over the target without grazing it.
 Prop& shutter(Prop& group, std::string_view name, Vec2 at, float way = 1, float size = 1.4f) {
-    Prop& lock = group.place(name, shutterModel(size), {at.x, at.y, -0.9f});
+    Prop& lock = group.place(name, shutterModel(size), {at.x, at.y, -1.15f});
     lock.touchShape().from({});
     lock.glides({0, way * size * 2.3f, 0});
     return lock;

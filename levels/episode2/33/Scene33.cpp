@@ -273,23 +273,39 @@ Outline triangleOutline(float side) {
     return {{0, height * 2 / 3}, {-side / 2, -height / 3}, {side / 2, -height / 3}};
 }
 
+/// How thin the boards' tiles are, and how much of its place each covers. Two tiles that change places rise out of the
+/// board, one twice as high as the other, and turn as they go: thin and spaced, they turn and land clear of their
+/// neighbours, and pass each other.
+constexpr float SwapTileDepth = 0.08f, SwapTileShare = 0.72f;
+
+/// A pale tile with an accent edge, thin.
+Model swapTile(const Outline& outline, const Shape& face) {
+    Model model(plate(outline, SwapTileDepth, theme().ink, 0.03f) + rim(outline, 0.09f, SwapTileDepth + 0.02f, Accent) +
+                face.at(0, 0, -SwapTileDepth));
+    model.touchedByShape = true;
+    return model;
+}
+
 /// A board's tiles on `board`, each with the sign of its picture; `fixed` tiles are set in the stone. Beside it, on
 /// `key`, the builders' drawing of the board whole.
 void buildBoard(Prop& board, Place& key, const std::vector<std::string>& names, int rows, float side,
                 const std::vector<int>& signs, std::span<const int> fixed) {
     const auto places = trianglePlaces(rows, side);
-    const Outline outline = triangleOutline(side * 0.92f);
+    const Outline outline = triangleOutline(side * SwapTileShare);
     board.decorate(plate(triangleOutline(side * float(rows) + 1.2f), 0.4f, theme().panel, 0.1f).at(0, 0, 0.3f));
     for (std::size_t k = 0; k < places.size(); ++k) {
         const bool isFixed = std::ranges::find(fixed, int(k)) != fixed.end();
         const Shape sign = glyphs::symbol(signs[k], props::tileInk()).scaled(side * 0.3f);
         const Spot spot = Spot(places[k].at).rolled(places[k].down ? 180 : 0);
         if (isFixed) {
-            board.place(names[k], props::fixedTile(outline, sign), spot.moved(0, 0, -0.1f)).untouchable();
+            board
+                .place(names[k],
+                       plate(outline, SwapTileDepth, theme().metal.shaded(0.8f), 0.03f) + sign.at(0, 0, -SwapTileDepth),
+                       spot.moved(0, 0, -0.1f))
+                .untouchable();
         } else {
             // The tile's own z points out of the board, the way that it rises as it changes places.
-            board.place(names[k], props::tile(outline, sign), spot.moved(0, 0, -0.1f))
-                .orient(Vec3::forward, Vec3::back);
+            board.place(names[k], swapTile(outline, sign), spot.moved(0, 0, -0.1f)).orient(Vec3::forward, Vec3::back);
         }
         key.decorate(rim(triangleOutline(side * 0.55f), 0.06f, 0.1f, theme().ink).rolled(places[k].down ? 180 : 0) +
                          glyphs::symbol(signs[k], episode2::Jade).scaled(side * 0.2f).rolled(places[k].down ? 180 : 0),

@@ -88,6 +88,13 @@ Vec2 slotAt(int slot, int count, float radius) {
     return {radius * maths::sin(angle), radius * maths::cos(angle)};
 }
 
+/// How large the pieces of a ring may be. While a slot is held the piece before it glides straight past it to the slot
+/// after, and the others glide on round the ring beside the one that crosses: at this size none of them meet.
+float pieceRadiusFor(int count, float radius) {
+    const float pastHeld = (1 - maths::cos(2 * Pi / float(count))) / 2;
+    return radius * std::min(0.3f, 0.95f * pastHeld);
+}
+
 /// A carousel: its parent on the wall, a ring of slots round a hub, the pieces in the starting order of the logic's
 /// rings, and the bronze tooth that marks the first slot. Touches go to the slots, which stand out round each piece.
 struct Ring {
@@ -112,8 +119,9 @@ void buildRing(Scene& scene, const Spot& at, const View& view, const Ring& carou
             .from(view)
             .touch({pieceRadius * 2 + 0.6f, pieceRadius * 2 + 0.6f, 1.2f});
         const std::string& name = carousel.pieces[std::size_t(k)];
-        // The logic glides each piece to its slot's own place, so it is modelled standing in front of it.
-        scene.place(name, piece(name.back() - '0', pieceRadius).at(0, 0, -0.35f), at.moved(seat.x, seat.y, -0.1f))
+        // The logic glides each piece to its slot's own place, so it is modelled standing in front of it, clear of the
+        // slot's collar, over which it glides on to the next.
+        scene.place(name, piece(name.back() - '0', pieceRadius).at(0, 0, -0.6f), at.moved(seat.x, seat.y, -0.1f))
             .untouchable();
     }
 }
@@ -319,7 +327,8 @@ View& buildSlabs(Scene& scene, const Floor& floor) {
     // The slabs stand across the walk with their faces to the balcony, and fall up it: the first onto the second.
     const Spot first = onFace(side, FirstSlab, y, 3).yawed(90);
     Prop& slab = scene.place(floor.first, domino(6, 8.4f, 1.2f), first);
-    slab.swings(80, Vec3::right, {0, 0, 0.6f}).untouchable();
+    // The first comes to rest leaning on the second, which has begun to fall when the first reaches it.
+    slab.swings(66, Vec3::right, {0, 0, 0.6f}).untouchable();
     scene.place(floor.second, domino(6, 8.4f, 1.2f), onFace(side, SecondSlab, y, 3).yawed(90))
         .swings(84, Vec3::right, {0, 0, 0.6f})
         .untouchable();
@@ -414,7 +423,8 @@ View& buildFloors(Scene& scene) {
     // The windows: the first two rings must count round in order; the fourth must show the carved row.
     const auto window = [&](int floor, const char* parent, const Ring& ring, const Shape& carving, float radius) {
         View& view = buildWindow(scene, *steps[floor], floor, parent);
-        buildRing(scene, windowAt(floor).moved(0, -RingDrop, 0), view, ring, radius, radius * 0.3f);
+        buildRing(scene, windowAt(floor).moved(0, -RingDrop, 0), view, ring, radius,
+                  pieceRadiusFor(int(ring.slots.size()), radius));
         scene.decorate(carving.scaled(0.55f), windowAt(floor).moved(0, CarvingRise, -0.1f));
     };
     window(1, "p1Parent", {{"p1_1", "p1_2", "p1_3", "p1_4"}, {"p1_e1", "p1_e3", "p1_e2", "p1_e4"}},
@@ -547,9 +557,11 @@ void buildLeftRoom(Scene& scene, View& middle) {
     scene.place("p5Static", plate(12.4f, 6, 0.3f, theme().panel, 0.1f), twinWall.moved(0, 0, 0.2f)).untouchable();
     scene.place("p5_1", {}, twinWall.moved(0, -3.4f, 0)).untouchable();
     buildRing(scene, twinWall.moved(-2.7f, 0, -0.2f), twins,
-              {{"p5_2", "p5_3", "p5_4", "p5_5"}, {"p5_e22", "p5_e33", "p5_e52", "p5_e43"}}, 1.4f, 0.5f);
+              {{"p5_2", "p5_3", "p5_4", "p5_5"}, {"p5_e22", "p5_e33", "p5_e52", "p5_e43"}}, 1.4f,
+              pieceRadiusFor(4, 1.4f));
     buildRing(scene, twinWall.moved(2.7f, 0, -0.2f), twins,
-              {{"p6_2", "p6_3", "p6_4", "p6_5"}, {"p6_e22", "p6_e33", "p6_e52", "p6_e43"}}, 1.4f, 0.5f);
+              {{"p6_2", "p6_3", "p6_4", "p6_5"}, {"p6_e22", "p6_e33", "p6_e52", "p6_e43"}}, 1.4f,
+              pieceRadiusFor(4, 1.4f));
     // Across the room the builders carved both rings as they must stand together.
     const std::vector<int> twin(std::begin(L::TwinPattern), std::end(L::TwinPattern));
     scene.decorate(ringCarving(twin, 1.5f).at(-2.9f, 0) + ringCarving(twin, 1.5f).at(2.9f, 0), carvingWall);
@@ -607,7 +619,9 @@ void buildCourt(Scene& scene, View& middle) {
     const char* stones[] = {"topDomino1", "topDomino2", "topDomino3"};
     for (int k = 0; k < 3; ++k) {
         Prop& stone = scene.place(stones[k], domino(7, 9, 1.2f), gate.moved(0, 0, -0.8f + 4.2f * float(k)));
-        stone.swings(82, Vec3::left, {0, 0, 0.6f}).untouchable();
+        // They fall together towards the first, each leaning as far as the one before it lets it, which it rests on;
+        // the first lies on the roof.
+        stone.swings(k == 0 ? 82 : 72, Vec3::left, {0, 0, 0.6f}).untouchable();
     }
     Prop& first = scene["topDomino1"];
     const Spot face = gate.moved(0, 0, -1.45f);

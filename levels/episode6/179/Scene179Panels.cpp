@@ -176,13 +176,21 @@ void fillLockPanel(Prop& panel) {
                    Spot(at).moved(0, 0, 0.14f))
             .slides({0, 0, -0.15f});
     }
-    for (int cover = 0; cover < 4; ++cover)
+    // The covers open like the doors of a cupboard, each on a hinge along its outer front edge, so that they swing
+    // out towards the viewer clear of the panel and fold back beside it. A thin gap parts them, so that the two of a
+    // side swing together without rubbing.
+    constexpr Vec2 CoverPitch{4.15f, 2.05f}, Cover = CoverPitch - Vec2{0.05f, 0.05f};
+    constexpr float CoverDepth = 0.3f;
+    for (int cover = 0; cover < 4; ++cover) {
+        const Vec2 at = Cards + gridCell(cover, 2, 2, CoverPitch);
+        const float outwards = at.x < Cards.x ? -1.0f : 1.0f;
         panel
             .place(numbered("I1Hint", cover),
-                   plate(4.15f, 2.05f, 0.3f, theme().metal, 0.06f) +
-                       lockHandle().shape.painted(theme().panel).scaled({0.6f, 0.6f, 0.03f}).at(0, 0, -0.3f),
-                   Cards + gridCell(cover, 2, 2, {4.15f, 2.05f}))
-            .glides({0, 0, 0.5f});
+                   plate(Cover.x, Cover.y, CoverDepth, theme().metal, 0.06f) +
+                       lockHandle().shape.painted(theme().panel).scaled({0.6f, 0.6f, 0.03f}).at(0, 0, -CoverDepth),
+                   at)
+            .swings(-120 * outwards, Vec3::up, {outwards * Cover.x / 2, 0, -CoverDepth});
+    }
 
     const Model socket = props::socket(polygon(12, 0.45f));
     panel.decorate(props::groove(SliderTravel), Slider);

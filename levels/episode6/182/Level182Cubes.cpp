@@ -8,7 +8,30 @@ namespace tolvane {
 namespace {
 
 constexpr int NoCube = -1;
-constexpr float LiftSpeed = 4;
+constexpr float LiftSpeed = 4, CubeSpeed = 40;
+/// How far a cube that changes columns comes out of its shell, in parts of the height of a slot: far enough that it
+/// turns in front of the stacks that it passes and of those that turn as it lands.
+constexpr float Lift = 1.4f;
+
+// A cube that changes columns comes out of the shell towards the viewer, crosses in front of the other stacks and goes
+// back in on its new column. Only one is out at a time, so that cubes that a reset sends home wait their turns instead
+// of crossing each other; `mayLeave` says whether this one may come out now. Returns whether it is out.
+bool moveCube(Element* cube, const Element* slot, Vec3 out, float pitch, bool mayLeave) {
+    SceneObject& object = *cube->gameObject;
+    const Vec3 at = object.position(), goal = slot->gameObject->position();
+    const float height = dot(at - goal, out), lift = Lift * pitch, near = 1e-4f * pitch;
+    const Vec3 over = goal + out * height;
+    const float step = CubeSpeed * LevelTime::deltaTime;
+    if (distance(at, over) > pitch * 0.5f && height < lift * 0.999f) {
+        if (height <= near && !mayLeave) return false;
+        object.setPosition(at + out * std::min(step, lift - height));
+    } else if (height > near && distance(at, over) > near) {
+        object.setPosition(moveTowards(at, over, step));
+    } else {
+        LevelBase::moveTowardsPosition(cube, slot, CubeSpeed);
+    }
+    return dot(object.position() - goal, out) > near;
+}
 
 } // namespace
 
@@ -22,7 +45,7 @@ const std::array<Level182::StackRules, 3> Level182::stackRules{{
 struct Level182::Shell {
     const StackRules& rules;
     Elements cubes, columns, slots;
-    Element* resetButton;
+    Element *resetButton, *view;
     std::span<int> positions, turns;
     int& lifted;
 
@@ -79,8 +102,21 @@ struct Level182::Shell {
     }
 
     void show() const {
+        const Vec3 first = slots[0]->gameObject->position();
+        const float pitch = distance(first, slots[1]->gameObject->position());
+        // Out of the shell is across its stacks and its columns, on the side from which it is seen.
+        Vec3 out = normalized(
+            cross(slots[1]->gameObject->position() - first, slots[rules.height]->gameObject->position() - first));
+        if (dot(out, view->gameObject->position() - first) < 0) out = -out;
+        const auto isOut = [&](std::size_t cube) {
+            const Vec3 goal = slots[positions[cube]]->gameObject->position();
+            return dot(cubes[cube]->gameObject->position() - goal, out) > 1e-4f * pitch;
+        };
+        bool busy = false;
+        for (std::size_t cube = 0; cube < cubes.size(); ++cube) busy = busy || isOut(cube);
         for (std::size_t cube = 0; cube < cubes.size(); ++cube) {
-            moveTowardsPosition(cubes[cube], slots[positions[cube]], 40);
+            const bool wasOut = isOut(cube);
+            if (moveCube(cubes[cube], slots[positions[cube]], out, pitch, !busy) && !wasOut) busy = true;
             moveTowardsLocalRotation(cubes[cube], {0, 0, 180 * float(turns[cube])}, 10);
         }
     }
@@ -88,9 +124,9 @@ struct Level182::Shell {
 
 std::array<Level182::Shell, 3> Level182::shells() {
     return {{
-        {stackRules[0], B1Cube_List, B1Col_List, B1Position_List, B1Reset, B1Current, B1CurrentRot, B1Selected},
-        {stackRules[1], B2Cube_List, B2Col_List, B2Pos_List, B2Reset, B2Current, B2CurrentRot, B2Selected},
-        {stackRules[2], B3Cube_List, B3Col_List, B3Pos_List, B3Reset, B3Current, B3CurrentRot, B3Selected},
+        {stackRules[0], B1Cube_List, B1Col_List, B1Position_List, B1Reset, camB1, B1Current, B1CurrentRot, B1Selected},
+        {stackRules[1], B2Cube_List, B2Col_List, B2Pos_List, B2Reset, camB2, B2Current, B2CurrentRot, B2Selected},
+        {stackRules[2], B3Cube_List, B3Col_List, B3Pos_List, B3Reset, camB3, B3Current, B3CurrentRot, B3Selected},
     }};
 }
 

@@ -68,7 +68,7 @@ Shape dotBoard(const Level182::DotRules& rules) {
     return board;
 }
 
-void buildTile(Prop& panel, const std::string& name, const std::string& dotPrefix, Vec2 place) {
+void buildTile(Prop& panel, const std::string& name, const std::string& dotPrefix, const Spot& place) {
     Prop& tile = panel.place(
         name,
         props::tile(TileSize, dotFace(Level182::MostDots, theme().ink.shaded(0.93f)).scaled({0.98f, 0.98f, 0.15f})),
@@ -126,7 +126,7 @@ Shape cube() {
         return plate(rectangle(CubeSize, CubeSize, 0.1f), CubeSize / 2 - 0.05f, turn ? Coral : Cream, 0) +
                cubeFace(turn).at(0, 0, 0.05f - CubeSize / 2);
     };
-    return half(0) + half(1).tilted(180);
+    return half(0) + half(1).yawed(180);
 }
 
 int columnsOf(const Level182::StackRules& rules) {
@@ -159,14 +159,18 @@ Shape stackRule() {
 void buildStacks(Prop& shell, int index) {
     const Level182::StackRules& rules = Level182::stackRules[index];
     const std::string prefix = numbered("B", index + 1);
-    const auto spotOf = [&](int slot) { return Spot(stackPlace(rules, slot)).moved(0, StackFoot, -0.4f); };
+    // A cube stands a little out from its lane, so that its corners pass clear of the lane as it turns about its
+    // upright.
+    constexpr float Standoff = CubeSize * 0.75f;
+    const auto spotOf = [&](int slot) { return Spot(stackPlace(rules, slot)).moved(0, StackFoot, -Standoff); };
 
     Prop& slots = shell.place(prefix + "ResetPos");
     for (int slot = 0; slot < std::ssize(rules.goal); ++slot)
         slots.place(index == 0 ? numbered("B1Position_", slot) : numbered(prefix + "Pos_", slot, 2), {}, spotOf(slot));
     for (int i = 0; i < std::ssize(rules.startSlots); ++i) {
         const Shape frame = rim(rectangle(CubeSize + 0.3f, CubeSize + 0.3f, 0.2f), 0.15f, 0.7f, shining(Energy));
-        Prop& piece = shell.place(numbered(prefix + "Cube_", i), cube(), spotOf(rules.startSlots[i]));
+        // A touch on a cube goes through to its stack.
+        Prop& piece = shell.place(numbered(prefix + "Cube_", i), cube(), spotOf(rules.startSlots[i])).untouchable();
         showWhile(piece.attach("Lifted", frame + frame.tilted(180)), *LiftedCubes[index], i, i);
     }
 
@@ -174,9 +178,13 @@ void buildStacks(Prop& shell, int index) {
     const Outline lane = rectangle(1.6f, height, 0.15f);
     const Shape column = plate(lane, 0.03f, theme().panel.shaded(0.55f), 0) + rim(lane, 0.08f, 0.12f, Accent) +
                          plate(1.6f, 0.25f, 1, Accent).at(0, -height / 2);
+    // A stack is touched anywhere on its lane or on the cubes that stand out in front of it.
+    const float reach = Standoff + CubeSize / 2 + 0.1f;
     for (int i = 0; i < columnsOf(rules); ++i)
-        shell.place(numbered(prefix + "Col_", i), touchable(column),
-                    {stackPlace(rules, i * rules.height).x, StackFoot + height / 2 - 0.1f});
+        shell
+            .place(numbered(prefix + "Col_", i), touchable(column),
+                   {stackPlace(rules, i * rules.height).x, StackFoot + height / 2 - 0.1f})
+            .touch({1.6f, height, reach}, {0, 0, -reach / 2});
 
     shell.decorate(stackGoal(rules), {0, index == 0 ? 3.3f : 3.9f});
     shell.decorate(stackRule(), {-0.35f, LedgeY});
@@ -244,13 +252,17 @@ props::Stand buildDotPanel(View& from, int index, const Spot& spot) {
     Prop& panel = stand.panel.unit(24);
 
     panel.decorate(dotBoard(rules));
+    // A tile slides straight from slot to slot, so it rides a little above the board, clear of the grooves that it
+    // crosses; each slot stands where its tile rides, with its groove down on the board.
+    constexpr float Ride = 0.04f;
+    const auto tilePlace = [&](int slot) { return Spot(slotPlace(rules, slot)).moved(0, 0, -Ride); };
     for (int slot = 0; slot < rules.columns * Level182::DotRows; ++slot)
-        panel.place(numbered(prefix + "Pos_", slot), props::tileBed(rectangle(TileSize, TileSize, 0.15f)),
-                    slotPlace(rules, slot));
+        panel.place(numbered(prefix + "Pos_", slot),
+                    props::tileBed(rectangle(TileSize, TileSize, 0.15f)).at(0, 0, Ride), tilePlace(slot));
     for (int i = 0; i < std::ssize(rules.start); ++i) {
         const bool alone = rules.start.size() == 1;
         const std::string number = alone ? "" : std::to_string(i + 1), name = prefix + "Tile" + number;
-        buildTile(panel, name, prefix + "_Num" + number + "_", slotPlace(rules, rules.start[i].slot));
+        buildTile(panel, name, prefix + "_Num" + number + "_", tilePlace(rules.start[i].slot));
         const Shape frame = rim(rectangle(TileSize + 0.1f, TileSize + 0.1f, 0.2f), 0.2f, 0.32f, shining(Coral));
         if (!alone) showWhile(from.scene()[name].attach("Selected", frame), *SelectedTiles[index], i, i);
     }
@@ -313,8 +325,9 @@ void buildShip(View& from, int index, const Spot& spot) {
     ship.place("ShipDoor" + name, shipDoor(color), ShellCentre)
         .swings(-104, Vec3::right, {0, -ShellSize.y / 2 - 0.9f, 0});
 
-    // The cubes turn about their z axis, and so tumble towards the viewer.
-    Prop& shell = ship.place(name + "Shell", props::panel(ShellSize), ShellCentre).orient(Vec3::forward, Vec3::right);
+    // The cubes turn about their z axis, which stands upright: the cubes of a stack turn round together without
+    // touching, and show their backs.
+    Prop& shell = ship.place(name + "Shell", props::panel(ShellSize), ShellCentre).orient(Vec3::forward, Vec3::up);
     shell.closeUp("cam" + name, ShellSize + Vec2{1.2f, 1.2f});
     from.zoom("zoom" + name);
     buildStacks(shell, index);
