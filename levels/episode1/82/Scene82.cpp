@@ -197,7 +197,7 @@ Vec3 inTemple(int stop, float x, float y, float z) {
 }
 
 /// Where one stands just inside a temple's gate, clear of its piers, so that a look to either side finds the court.
-constexpr float InsideGate = 4;
+constexpr float InsideGate = 2.5f;
 
 /// The way in through a temple's gate: its mark stands just inside, and the whole doorway and the paving before it
 /// answer a tap as well.
