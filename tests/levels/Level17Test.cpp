@@ -6,6 +6,7 @@
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Run.h"
+#include "tools/player/Player.h"
 
 #include <gtest/gtest.h>
 
@@ -268,6 +269,26 @@ TEST(Level17, ABlockWithOtherListsAKnightOffItsBoardOrACounterOutOfRangeIsRefuse
     float clock = 9;
     std::memcpy(bad[6].data() + BoardOneClock, &clock, sizeof clock);
     for (std::size_t i = 0; i < bad.size(); ++i) EXPECT_THROW(readBlock(bad[i]), DataError) << i;
+}
+
+// A stone of the flood that does not carry gives way where one sees it: trodden on, its stones are still above the
+// water a moment later, and the ring round them stays until they are under, then goes.
+TEST(Level17, ALooseStoneGoesDownInSightAndItsRingStaysUntilItIsUnder) {
+    const TempDataFolder folder;
+    startLevel(17);
+    Player player;
+    CameraControls::pushCamera(Level::camTempleMiddleStart);
+    player.settle();
+    const auto ringShown = [] { return SceneObject::find("step1r2AreaMark") != nullptr; };
+    ASSERT_TRUE(ringShown());
+    const float resting = Level::step1r2piece1->gameObject->position().y;
+    player.tapAtOnce(Level::step1r2Area);
+    player.wait(0.3f);
+    EXPECT_TRUE(ringShown());
+    EXPECT_GT(Level::step1r2piece1->gameObject->position().y, resting - 1);
+    player.wait(1);
+    EXPECT_FALSE(ringShown());
+    EXPECT_LT(Level::step1r2piece1->gameObject->position().y, resting - 4);
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 #include "tests/support/Damage.h"
 #include "tests/support/LevelBlocks.h"
 #include "tests/support/LevelTest.h"
+#include "tests/support/OnScreen.h"
 #include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Run.h"
+#include "tools/player/Player.h"
+#include "tools/player/Sight.h"
 
 #include <gtest/gtest.h>
 
@@ -408,6 +411,24 @@ TEST(Level82, AStoredLockBelowTheFirstViewIsRaisedToIt) {
     putInt(block, Lock, 0);
     ASSERT_TRUE(readsBack(block));
     EXPECT_EQ(Level::lockIndex, 1);
+}
+
+// From the bank at a court temple's foot, a finger on the doorway, high under its lintel or low at its sides, or on the
+// paving before it, leads in; the board and the great doors seen through it are reached from inside.
+TEST(Level82, TheWholeDoorwayOfACourtTempleLeadsIn) {
+    const TempDataFolder folder;
+    startLevel(82);
+    Player player;
+    for (const auto [foot, temple, wayIn] : {std::tuple{Level::camTemple1, Level::temple1, Level::temple1InsideZoom},
+                                             {Level::camTemple2, Level::temple2, Level::temple2InsideZoom}}) {
+        CameraControls::pushCamera(foot);
+        player.settle();
+        const SceneObject& gate = *temple->gameObject;
+        // In the temple's own frame: x to the right of one who walks in, y up, the gate's plane at z 0.
+        for (const Vec3 spot : {Vec3{0, 12, 0}, Vec3{-3, 3, 0}, Vec3{3, 8, 0}, Vec3{0, 0.2f, -4}})
+            EXPECT_TRUE(touchFinds(wayIn, screenPointOf(gate.position() + gate.rotation() * spot)))
+                << wayIn->name << " at " << spot.x << ", " << spot.y << ", " << spot.z;
+    }
 }
 
 } // namespace

@@ -346,10 +346,11 @@ View& timedBoard(Scene& scene, std::size_t index, int number, std::size_t rows, 
 }
 
 View& buildFirstHall(Scene& scene, View& steps) {
-    View& hall = scene.view("camTempleEnter", {0, Floor, FrontZ + 4}, {0, Floor + 7, FrontZ + 40});
+    // Just inside the door, where a look to either side, as far as it turns, takes in the first two boards whole.
+    View& hall = scene.view("camTempleEnter", {0, Floor, FrontZ + 1}, {0, Floor + 7, FrontZ + 40});
     (void)steps;
-    const Spot left1 = Spot(-HalfWidth + 0.4f, Floor + 9, 92).facing(west),
-               right1 = Spot(HalfWidth - 0.4f, Floor + 9, 92).facing(east),
+    const Spot left1 = Spot(-HalfWidth + 0.4f, Floor + 9, 93.5f).facing(west),
+               right1 = Spot(HalfWidth - 0.4f, Floor + 9, 93.5f).facing(east),
                left3 = Spot(-HalfWidth + 0.4f, Floor + 9, 116).facing(west),
                right5 = Spot(HalfWidth - 0.4f, Floor + 9, 116).facing(east);
     scene.place("p1Parent", {}, left1);
@@ -476,14 +477,26 @@ View& buildFloodedHall(Scene& scene) {
                 next = &scene.view("camStep" + std::to_string(s + 1), {StepX[c], Floor, StepZ[s]},
                                    {StepX[c] * 0.3f, Floor + 3, StepZ[s] + 14});
             } else {
-                // Loose stones, laid to look as sound as the one that carries.
+                // Loose stones, laid to look as sound as the one that carries, and inside its ring as it is. Trodden
+                // on, each first tips away from the pile's middle and then goes down, so that one sees them give.
                 const int pieces = int(scene.has(cell + "piece4")) + int(scene.has(cell + "piece5")) + 3;
                 for (int p = 0; p < pieces; ++p) {
                     const float angle = 6.2832f * float(p) / float(pieces);
+                    const Vec3 at{1.1f * maths::cos(angle), 1.6f, 1.1f * maths::sin(angle)};
                     Prop& stone = base.place(cell + "piece" + std::to_string(p + 1),
-                                             nature::pebble(s * 7 + c * 3 + p + 1).scaled({1.4f, 1.2f, 1.4f}),
-                                             {1.6f * maths::cos(angle), 1.6f, 1.6f * maths::sin(angle)});
-                    stone.glides({0, -5, 0}).untouchable();
+                                             nature::pebble(s * 7 + c * 3 + p + 1).scaled({1.25f, 1.2f, 1.25f}), at);
+                    const float heading = degrees(maths::atan2(at.x, at.z));
+                    stone
+                        .moves([heading](float value) {
+                            constexpr float Tip = 0.35f;
+                            const float tipped = std::min(value / Tip, 1.0f),
+                                        sunk = std::max(value - Tip, 0.0f) / (1 - Tip);
+                            return Spot(0, -0.4f * tipped - 4.6f * sunk * sunk, 0)
+                                .yawed(heading)
+                                .tilted(28 * tipped)
+                                .yawed(-heading);
+                        })
+                        .untouchable();
                 }
             }
         }
@@ -494,7 +507,7 @@ View& buildFloodedHall(Scene& scene) {
             else
                 scene.place(area, {}, Spot(StepX[c], Floor, StepZ[s])).from(*from).touch({6.5f, 3, 6});
             // All three stones of the row ahead are ringed alike, for the sign on the beam to tell which carries: a
-            // ring goes once its stones have sunk.
+            // ring goes once its stones are under.
             Prop& mark = scene.attach(area + "Mark", stoneRing(), Spot(StepX[c], Floor - 1.1f, StepZ[s]));
             showWhile(mark, [s, c] {
                 using L = Level17;
@@ -509,7 +522,8 @@ View& buildFloodedHall(Scene& scene) {
                 if (CameraControls::getCurrentCamera() != *views[std::size_t(s)]) return false;
                 if (CameraControls::isActionCameraRunning()) return false;
                 Element* const* stone = firstStones[std::size_t(s)][std::size_t(c)];
-                return !stone || !LevelBase::wasStamped(*stone);
+                // It stays while the stones are going down, so that one sees which way gave.
+                return !stone || (*stone)->current < 1;
             });
         }
         from = next;
@@ -633,6 +647,12 @@ View& buildMirrorHall(Scene& scene, View& far) {
         .untouchable()
         .decorate(leafDress(7, 18, 3.5f));
     middle.zoomArea("endLastRoomZoom", Spot(0, Floor + 9, MirrorEnd), {14, 18, 2});
+    // Over the last doors the builders carved the hexagon of the portal's key, its stone lit as the key's is, so that
+    // one who carries it knows that it goes on through these doors.
+    scene.decorate(plate(polygon(6, 1.7f), 0.3f, theme().metal, 0.15f) +
+                       ring(0.95f, 1.3f, 0.1f, theme().panel, 6).at(0, 0, -0.3f) +
+                       plate(polygon(6, 0.8f), 0.25f, shining(Energy), 0.2f).at(0, 0, -0.3f),
+                   Spot(0, Floor + 19.8f, MirrorEnd - 2.9f));
 
     scene.via("camActionTargetB", {-8, Floor + 12, 234}, {-16, y, MirrorEnd});
     scene.via("camActionTargetR", {16, Floor + 12, 234}, {10, y, MirrorEnd});

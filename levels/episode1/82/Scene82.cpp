@@ -82,7 +82,9 @@ void buildLand(Scene& scene) {
     // Green terraces round the pool.
     for (int i = 0; i < 12; ++i) {
         const float heading = 15 + 30.0f * float(i);
-        scene.decorate(nature::palm(i % 4 + 1).scaled(0.6f) + nature::fern(i).at(6, 0, 2), around(heading, 70));
+        // The palms stand midway between the temples, so that none leans over a court's wall into its close-ups.
+        if (i % 2 == 0) scene.decorate(nature::palm(i / 2 % 4 + 1).scaled(0.6f), around(heading + 15, 70));
+        scene.decorate(nature::fern(i).at(6, 0, 2), around(heading, 70));
         // The bushes on the bank stand between the bridges' landings, clear of the views at the temples' feet.
         scene.decorate(nature::bush(i).at(0, 0, 0) + nature::flower(i).at(3, 0, 1) + nature::fern(i + 3).at(-4, 0, 2) +
                            nature::flowers(i).at(6, 0, -1),
@@ -160,6 +162,10 @@ void buildBridge(Scene& scene, std::string_view group, std::string_view name, in
     const float length = BankRadius - 1.8f - PlatformRadius;
     const Spot at = around(headingOf(stop), PlatformRadius + length / 2);
     scene.place(group, {}, at).untouchable();
+    // Two posts on the bank frame where the bridge lands, so that one riding the platform sees when it faces a stop.
+    for (float side : {-1.0f, 1.0f})
+        scene.decorate(prism(6, 0.8f, 7, Gold) + ball(1, episode1::Glaze).at(0, 7.5f, 0),
+                       around(headingOf(stop) + side * 8.5f, BankRadius + 1));
     scene.place(name, block({7, 1.4f, length}, theme().stone), at.moved(0, WaterY - 3, 0))
         .glides({0, 3 - WaterY + 0.1f, 0})
         .untouchable();
@@ -188,6 +194,23 @@ Prop& buildTemple(Scene& scene, std::string_view name, int stop, int seed) {
 
 Vec3 inTemple(int stop, float x, float y, float z) {
     return (templeFrame(stop).moved(x, y, z)).position;
+}
+
+/// Where one stands just inside a temple's gate, clear of its piers, so that a look to either side finds the court.
+constexpr float InsideGate = 2.5f;
+
+/// The way in through a temple's gate: its mark stands just inside, and the whole doorway and the paving before it
+/// answer a tap as well.
+void wayIn(View& outside, std::string_view name) {
+    // The mark's frame faces the gate squarely from the bank, so the gate lies `InsideGate` behind it.
+    outside.zoom(name).touch({8, 14, 4.6f}, {0, 7, -InsideGate}).touch({12, 1.2f, 10}, {0, 0.3f, -InsideGate - 6});
+}
+
+/// Banners down the inner faces of a court's side walls, for what a look round from inside its gate meets.
+void courtBanners(Scene& scene, const Spot& at, Color color) {
+    for (float side : {-1.0f, 1.0f})
+        for (float z : {8.0f, 14.0f})
+            scene.decorate(episode1::banner(3.4f, 7, color), at.moved(side * 15.1f, 9.6f, z).yawed(side * 90));
 }
 
 /// The view at a temple's foot, on the bank where its bridge lands.
@@ -307,6 +330,8 @@ Vec2 buildLock(Scene& scene, std::string_view base, std::string_view disk, std::
                    {mark.x, mark.y, -0.62f})
             .untouchable();
         dial.decorate(ring(0.55f, 0.7f, 0.06f, theme().ink, 16).at(mark.x, mark.y, -0.52f));
+        // The piece's sign stands in its mark, so that one sees which mark is to come round to which piece.
+        dial.decorate(sign.scaled(0.8f).at(mark.x, mark.y, -0.54f));
     }
     return {span, middle + span / 2 + 0.6f};
 }
@@ -317,7 +342,7 @@ void buildPortalTemple(Scene& scene) {
     Prop& temple = buildTemple(scene, "temple1", Stop, 1);
     (void)temple;
     const Spot at = templeFrame(Stop);
-    View& inside = scene.view("camTemple1Inside", inTemple(Stop, 0, 0, -1), inTemple(Stop, 0, 2, 30));
+    View& inside = scene.view("camTemple1Inside", inTemple(Stop, 0, 0, InsideGate), inTemple(Stop, 0, 2, 30));
     // The locks stand turned towards the court's middle, clear of the great doors' swing, and are seen whole from
     // a few steps in.
     View& left = scene.view("camTemple1L", inTemple(Stop, -2.5f, 0, 6), inTemple(Stop, -10, 6, 19));
@@ -327,7 +352,8 @@ void buildPortalTemple(Scene& scene) {
                                  Level::squarePieces, Level::slidePuzzle1Solved, at.moved(-10, 0, 19).yawed(-45));
     buildLock(scene, "pCircleBase", "circleBase", "circle", "circlePlaced", "camPCircle", Level::circlePieces,
               Level::slidePuzzle2Solved, at.moved(10, 0, 19).yawed(45));
-    outside.zoom("temple1InsideZoom");
+    wayIn(outside, "temple1InsideZoom");
+    courtBanners(scene, at, episode1::Glaze);
     // The locks are gone up to; the court is walked into.
     inside.zoomArea("temple1DoorZoom", at.moved(0, 7, 29.5f), {10, 14, 3}).alsoFrom(outside);
     const Vec3 lockArea{stand.x, stand.y, 3.4f};
@@ -385,13 +411,15 @@ void buildMazeTemple(Scene& scene) {
     buildTemple(scene, "temple2", Stop, 2);
     const Spot at = templeFrame(Stop);
     // The court is looked into level enough that the tall board on its left keeps its top clear of the item slots.
-    View& inside = scene.view("camTemple2Inside", inTemple(Stop, 0, 0, -2), inTemple(Stop, 0, 8, 30));
+    View& inside = scene.view("camTemple2Inside", inTemple(Stop, 0, 0, InsideGate), inTemple(Stop, 0, 8, 30));
     // Far enough back for the whole of the tall board, its upper tokens clear of the item slots.
     View& left = scene.view("camTemple2L", inTemple(Stop, -6, 0, 8), inTemple(Stop, -8, 12.5f, 33));
-    View& doorView = scene.view("camTemple2Door", inTemple(Stop, 6.5f, 0, 14), inTemple(Stop, 9.5f, 8, 24));
+    // The maze is first seen square on and whole, from as far back as the narrowest screen needs.
+    View& doorView = scene.view("camTemple2Door", inTemple(Stop, 9.5f, 0, 7), inTemple(Stop, 9.5f, 7, 24));
     scene.via("camPotRoomVia1", inTemple(Stop, 0, 12, 18), inTemple(Stop, 2, 8, 40));
     View& potRoom = scene.view("camPotRoom", inTemple(Stop, 1, 0, 27), inTemple(Stop, 6, 1, 44));
-    outside.zoom("temple2InsideZoom");
+    wayIn(outside, "temple2InsideZoom");
+    courtBanners(scene, at, theme().blossom);
     // The board and the maze are gone up to where they stand; the store is walked into.
     inside.zoomArea("temple2LZoom", at.moved(-8, 12.5f, 32), {14, 25, 2}).alsoFrom(outside);
     inside.zoomArea("temple2DoorZoom", at.moved(10, 7, 23), {10, 14, 2}).alsoFrom(outside);
@@ -426,9 +454,11 @@ void buildMazeTemple(Scene& scene) {
         shown{"pDragPiece1", "pDragPiece2", "pDragPiece3"};
     for (std::size_t i = 0; i < 3; ++i) {
         const Vec2 gate = mazeAt(Level::mazeGates[i] + 0.012f);
+        // The hollow bears the likeness of the stone block that fills it, the block that each board gives.
         wall.place(places[i], props::socket(rectangle(1.6f, 1.6f)), face.moved(gate.x, gate.y, -0.2f))
             .from(maze)
-            .touch(0.2f);
+            .touch(0.2f)
+            .decorate(box({1.1f, 1.1f, 0.1f}, Accent.shaded(0.6f), 0.15f).at(0, 0, -0.12f));
         // Set flush in its socket, so that the token runs over it once it is placed.
         wall.place(shown[i], plate(rectangle(1.4f, 1.4f), 0.25f, Accent, 0.08f), face.moved(gate.x, gate.y, -0.2f))
             .untouchable();
