@@ -419,8 +419,8 @@ TEST(Level82, TheWholeDoorwayOfACourtTempleLeadsIn) {
     const TempDataFolder folder;
     startLevel(82);
     Player player;
-    for (const auto [foot, temple, wayIn] : {std::tuple{Level::camTemple1, Level::temple1, Level::temple1InsideZoom},
-                                             {Level::camTemple2, Level::temple2, Level::temple2InsideZoom}}) {
+    for (const auto& [foot, temple, wayIn] : {std::tuple{Level::camTemple1, Level::temple1, Level::temple1InsideZoom},
+                                              {Level::camTemple2, Level::temple2, Level::temple2InsideZoom}}) {
         CameraControls::pushCamera(foot);
         player.settle();
         const SceneObject& gate = *temple->gameObject;
