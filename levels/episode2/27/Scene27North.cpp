@@ -247,7 +247,7 @@ Heads buildMiddleTower(Scene& scene, View& bridgeHead) {
     props::pot(scene, "pot44", Spot(13, 0, 14)).from(foot);
 
     // Up the stair to the first gallery, over the gorge to the west.
-    View& first = scene.view("camUpstairs2", {-14, Gallery1, -6}, {-22, 16, 24});
+    View& first = scene.view("camUpstairs2", {-13, Gallery1, -10}, {-23, 17, 22});
     foot.zoom("upstairs1Zoom", Vec3{2, 0.2f, 13});
     scene.via("upstairs1Zoom", 0, {17, 15, 16}, {18, 21, -14});
     scene.via("upstairs1Zoom", 1, {18, 21, -14}, {-14, 30, -18});
@@ -258,7 +258,7 @@ Heads buildMiddleTower(Scene& scene, View& bridgeHead) {
               -(WestX + 14) - (MainHalf + LedgeReach) - Short);
 
     // On to the second gallery, over the gorge to the east.
-    View& second = scene.view("camUpstairs4", {14, Gallery2, 6}, {22, 32, -23});
+    View& second = scene.view("camUpstairs4", {13, Gallery2, 10}, {23, 35, -22});
     first.zoom("upstairs2Zoom", Vec3{-16, Gallery1 + 0.2f, 12});
     // Climbing the north flight, the bank and the swung bridge lie below; round the corner, the east gallery and the
     // gorge open ahead.
