@@ -84,6 +84,8 @@ void buildLand(Scene& scene) {
         scene.decorate(landforms::cliff(72, 96, 40 + k, theme().ground),
                        Spot(float(k) * 66, Water - 8, SouthEdge + 2).facing(south));
     scene.decorate(box({760, 3, 260}, theme().ground, 0.6f), Spot(0, Cliff - 1.6f, SouthEdge - 131));
+    // Under the plateau's lip a band of rock comes down to the cliff's columns, so that no gap shows beneath it.
+    scene.decorate(box({760, 16, 258}, theme().rock, 0.6f), Spot(0, Cliff - 10, SouthEdge - 130.6f));
     scene.decorate(episode2::vines(36, 30, 6).at(-44, Cliff, SouthEdge - 0.5f) +
                    episode2::vines(28, 22, 7).at(40, Cliff, SouthEdge - 0.5f) +
                    episode2::waterfall(9, Cliff - Water - 4).at(-140, Cliff, SouthEdge - 1) +

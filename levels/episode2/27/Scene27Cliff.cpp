@@ -112,6 +112,16 @@ void buildCourt(Scene& scene) {
     episode2::portal(end, Spot(CourtX, Cliff, PortalZ).facing(south), {.portal = "Gate", .socket = "PortalKeyHitZoom"})
         .untouchable();
     for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(end).touch();
+    // Beyond the portal the forest's old shrine rises over the plateau, its first ledge spilling water, so that
+    // whoever steps through the ring sees where the road goes on.
+    const Spot beyond = Spot(CourtX, Cliff, PortalZ - 84).facing(south);
+    scene.decorate(episode2::shrine(72, 50) + episode2::vines(20, 14, 27).at(-20, 22.5f, -29.2f) +
+                       episode2::vines(12, 10, 28).at(12, 39, -21.2f) +
+                       episode2::waterfall(7, 21).at(18, 22.5f, -29.4f) +
+                       (episode2::column(20).at(18, 0, -40) + episode2::canopyTree(27).at(52, 0, -16) +
+                        nature::fern(6).at(14, 0, -44))
+                           .withMirror(),
+                   beyond);
     scene.decorate(props::pedestal(4.5f, 1.6f), Spot(CourtX - 5, Cliff, SouthEdge - 29));
     scene.place("item_keyPiece5", blockShape(), Spot(CourtX - 5, Cliff + 5.3f, SouthEdge - 29).facing(south))
         .touch(0.3f)

@@ -96,15 +96,18 @@ void buildLeftHint(Scene& scene, View& start) {
     start.zoom("startHintZoom");
 }
 
-/// The bridge that the console swings across: it lies along the edge, and turns on its post to span the gap.
+/// The bridge that the console swings across: it lies along the edge, and turns on its post to span the gap. Swung, it
+/// reaches the near rim of the landing's disc and no further, and its walking face stands a little proud of the ground,
+/// so that it slides under neither the disc nor the sill beside it.
 void buildSwingingBridge(Scene& scene) {
-    constexpr float Length = 27;
+    constexpr float Behind = 2, Length = Behind + NorthEdge - 25.3f, Top = 0.1f;
     const Spot pivot{0, 0, NorthEdge};
     scene.place("empBridgeStart", {}, pivot).untouchable();
+    const float middle = Length / 2 - Behind, depth = Top - DeckDepth / 2;
     Prop& deck = scene.place("bridgeStart",
-                             box({Length, DeckDepth, DeckWidth}, theme().stone, 0.2f).at(Length / 2 - 2, -DeckDepth) +
-                                 episode2::eyeBand(Length - 4).at(Length / 2, -0.2f, -DeckWidth / 2 - 0.05f) +
-                                 box({Length, 1, 0.6f}, theme().trim, 0.1f).at(Length / 2 - 2, 0, DeckWidth / 2),
+                             box({Length, DeckDepth, DeckWidth}, theme().stone, 0.2f).at(middle, depth) +
+                                 episode2::eyeBand(Length - 4).at(middle, depth, -DeckWidth / 2 - 0.05f) +
+                                 box({Length, 1, 0.6f}, theme().trim, 0.1f).at(middle, Top + 0.5f, DeckWidth / 2),
                              pivot);
     deck.swings(90, Vec3::up).untouchable();
     scene.decorate(episode2::column(5, 2.2f), pivot.moved(0, -DeckDepth - 3));
@@ -171,12 +174,17 @@ void buildSpinners(Scene& scene, View& foot) {
     }
 }
 
+/// How far short of the terrace or the cliff's top a deck ends, which it comes to lie against once swung up.
+constexpr float Short = 0.1f;
+/// How far the galleries reach out from the tower's face, to the decks' hinges.
+constexpr float LedgeReach = 10.6f;
+
 /// The decks that hang from the tower, hinged at the gallery's edge; each swings up to its tower.
 void buildDeck(Scene& scene, std::string_view name, const Spot& hinge, float length) {
     // Modelled hanging from the hinge, its walking face outwards; swung up, that face looks at the sky.
-    const Shape deck = box({DeckWidth, length, DeckDepth}, theme().stone, 0.25f).at(0, -length, -DeckDepth / 2) +
-                       box({0.7f, length, 1.2f}, theme().trim, 0.15f).at(DeckWidth / 2 - 0.35f, -length, 0) +
-                       box({0.7f, length, 1.2f}, theme().trim, 0.15f).at(-DeckWidth / 2 + 0.35f, -length, 0) +
+    const Shape deck = box({DeckWidth, length, DeckDepth}, theme().stone, 0.25f).at(0, -length / 2, -DeckDepth / 2) +
+                       box({0.7f, length, 1.2f}, theme().trim, 0.15f).at(DeckWidth / 2 - 0.35f, -length / 2, 0) +
+                       box({0.7f, length, 1.2f}, theme().trim, 0.15f).at(-DeckWidth / 2 + 0.35f, -length / 2, 0) +
                        episode2::eyeBand(length - 6).rolled(90).yawed(180).at(0, -length / 2, 0.05f);
     scene.place(name, deck, hinge).swings(90, Vec3::left).untouchable();
 }
@@ -215,9 +223,10 @@ Heads buildMiddleTower(Scene& scene, View& bridgeHead) {
             tower += box({1.6f, 2.4f, 1.6f}, theme().trim, 0.2f).at(x * (MainHalf - 0.4f), Roof, z * (MainHalf - 0.4f));
     tower += episode2::vines(8, 10, 4).at(-9.5f, Gallery1 - 1, -MainHalf - 0.2f).yawed(180);
     scene.decorate(tower, {});
-    // The galleries: a ledge to the west at the first, to the east at the second.
-    scene.decorate(box({8, 2, 22}, theme().trim, 0.3f), Spot(-MainHalf - 4, Gallery1 - 2, 0));
-    scene.decorate(box({8, 2, 22}, theme().trim, 0.3f), Spot(MainHalf + 4, Gallery2 - 2, 0));
+    // The galleries: a ledge to the west at the first, to the east at the second. Each reaches out past the stair, so
+    // that its deck hangs clear of the flights below it.
+    scene.decorate(box({LedgeReach, 2, 22}, theme().trim, 0.3f), Spot(-MainHalf - LedgeReach / 2, Gallery1 - 2, 0));
+    scene.decorate(box({LedgeReach, 2, 22}, theme().trim, 0.3f), Spot(MainHalf + LedgeReach / 2, Gallery2 - 2, 0));
     buildStair(scene);
 
     View& foot = scene.view("camTowerMainBottom", {1, 0, 28}, {0, 3, 0});
@@ -238,33 +247,38 @@ Heads buildMiddleTower(Scene& scene, View& bridgeHead) {
     props::pot(scene, "pot44", Spot(13, 0, 14)).from(foot);
 
     // Up the stair to the first gallery, over the gorge to the west.
-    View& first = scene.view("camUpstairs2", {-14, Gallery1, -6}, {-22, 16, 24});
+    View& first = scene.view("camUpstairs2", {-13, Gallery1, -10}, {-23, 17, 22});
     foot.zoom("upstairs1Zoom", Vec3{2, 0.2f, 13});
     scene.via("upstairs1Zoom", 0, {17, 15, 16}, {18, 21, -14});
     scene.via("upstairs1Zoom", 1, {18, 21, -14}, {-14, 30, -18});
     scene.via("upstairs1Zoom", 2, {-14, 30, -18}, {-14, 30, 0});
     View& westHead = scene.view("cam1Tower1", {-19, Gallery1, 4}, {WestX, 22, 2});
     first.zoom("tower1OutsideZoom");
-    buildDeck(scene, "bridge1", Spot(-MainHalf - 8, Gallery1, 4).facing(west), -(WestX + 14) - (MainHalf + 8) + 2);
+    buildDeck(scene, "bridge1", Spot(-MainHalf - LedgeReach, Gallery1, 4).facing(west),
+              -(WestX + 14) - (MainHalf + LedgeReach) - Short);
 
     // On to the second gallery, over the gorge to the east.
-    View& second = scene.view("camUpstairs4", {14, Gallery2, 6}, {22, 32, -23});
+    View& second = scene.view("camUpstairs4", {13, Gallery2, 10}, {23, 35, -22});
     first.zoom("upstairs2Zoom", Vec3{-16, Gallery1 + 0.2f, 12});
-    scene.via("upstairs2Zoom", 0, {-17, 30, 14}, {-4, 36, 18});
+    // Climbing the north flight, the bank and the swung bridge lie below; round the corner, the east gallery and the
+    // gorge open ahead.
+    scene.via("upstairs2Zoom", 0, {-17, 30, 14}, {10, 18, 44});
     scene.via("upstairs2Zoom", 1, {-4, 36, 18}, {18, 42, 16});
-    scene.via("upstairs2Zoom", 2, {18, 42, 16}, {14, 48, 6});
+    scene.via("upstairs2Zoom", 2, {18, 42, 16}, {24, 34, -30});
     View& eastHead = scene.view("cam1Tower2", {19, Gallery2, -4}, {EastX, 40, -2});
     second.zoom("tower2OutsideZoom");
-    buildDeck(scene, "bridge2", Spot(MainHalf + 8, Gallery2, -4).facing(east), (EastX - 14) - (MainHalf + 8) + 2);
+    buildDeck(scene, "bridge2", Spot(MainHalf + LedgeReach, Gallery2, -4).facing(east),
+              (EastX - 14) - (MainHalf + LedgeReach) - Short);
 
     // And to the roof, over the gorge to the south and the cliff.
     View& southHead = scene.view("cam1Tower3", {0, Roof, -4}, {0, Cliff + 8, KeyStoneZ});
     second.zoom("upstairs3Zoom", Vec3{16, Gallery2 + 0.2f, -11});
-    // Round the roof's south edge above the third deck, which will lie there once it is up.
-    scene.via("upstairs3Zoom", 0, {18, 48, -14}, {12, 54, -18});
-    scene.via("upstairs3Zoom", 1, {12, 54, -18}, {-12, 62, -18});
-    scene.via("upstairs3Zoom", 2, {-12, 62, -18}, {0, 66, -4});
-    buildDeck(scene, "bridge3", Spot(0, Roof, -MainHalf - 1).facing(south), -SouthEdge - (MainHalf + 1) + 2);
+    // Round the roof's south edge above the third deck, which will lie there once it is up, with the cliff and the
+    // court of the key stone in sight across the gorge.
+    scene.via("upstairs3Zoom", 0, {18, 48, -14}, {-8, 50, -60});
+    scene.via("upstairs3Zoom", 1, {12, 54, -18}, {-20, 56, -64});
+    scene.via("upstairs3Zoom", 2, {-12, 62, -18}, {0, Cliff + 6, KeyStoneZ});
+    buildDeck(scene, "bridge3", Spot(0, Roof, -MainHalf - 1).facing(south), -SouthEdge + 1 - (MainHalf + 1) - Short);
 
     // Where the decks are seen swinging up.
     scene.via("camAction1", {-36, 40, 44}, {-40, 4, -4});

@@ -18,9 +18,10 @@ Color groove() {
     return theme().panel.shaded(0.6f);
 }
 
-/// A stack out of the water and an open terrace on it, with a column at each corner.
+/// A stack out of the water and an open terrace on it, with a column at each corner. The terrace overhangs its stack,
+/// so that the deck that swings up to it clears the rock on its way.
 void terrace(Scene& scene, float x, float floor, float columns) {
-    scene.decorate(landforms::mesa(17, floor - 2 - Water + 4, int(x), theme().rock), Spot(x, floor - 2, 0));
+    scene.decorate(landforms::mesa(10, floor - 2 - Water + 4, int(x), theme().rock), Spot(x, floor - 2, 0));
     Shape shape = box({2 * TerraceHalf, 2, 2 * TerraceHalf}, theme().trim, 0.3f).at(0, -2) +
                   buildings::paving(2 * TerraceHalf - 1, 2 * TerraceHalf - 1).at(0, 0.02f);
     for (float cx : {-1.0f, 1.0f})
@@ -279,10 +280,12 @@ void buildCliffTarget(Scene& scene) {
 void buildDrawbridge(Scene& scene, View& look) {
     const Spot hinge = Spot(BridgeX, Cliff, SouthEdge).facing(north);
     scene.place("empDoorPortal", {}, hinge).untouchable();
-    const float length = -SouthEdge + TierNorthZ - 2;
+    // Lowered, it comes to lie against the tier's south face; a little shorter, so that its edge clears the face as
+    // it comes down.
+    const float length = -SouthEdge + TierSouthZ - 0.2f;
     scene
         .place("doorPortal",
-               box({DeckWidth, length, DeckDepth}, theme().stone, 0.25f).at(0, 0, DeckDepth / 2) +
+               box({DeckWidth, length, DeckDepth}, theme().stone, 0.25f).at(0, length / 2, DeckDepth / 2) +
                    box({DeckWidth + 1, 1, DeckDepth + 0.6f}, theme().trim, 0.2f).at(0, length - 1, DeckDepth / 2) +
                    episode2::eyeBand(DeckWidth - 2).at(0, length - 3, -0.05f) +
                    episode2::waterEye().scaled(3).at(0, length / 2, -0.05f),
@@ -295,8 +298,9 @@ void buildDrawbridge(Scene& scene, View& look) {
     look.zoom("overCrossbowWalkZoom", landing, look.eye());
     scene.via("overCrossbowWalkZoom", 0, {BridgeX, Cliff + View::EyeHeight, TierNorthZ - 4},
               {BridgeX, Cliff + 10, SouthEdge});
+    // Halfway over, the court of the portal ahead.
     scene.via("overCrossbowWalkZoom", 1, {BridgeX, Cliff + View::EyeHeight, SouthEdge + 10},
-              {BridgeX, Cliff + 10, SouthEdge - 20});
+              {CourtX, Cliff + 8, PortalZ});
 }
 
 } // namespace
@@ -340,7 +344,8 @@ void buildTowerOfTheCrossbow(Scene& scene, View& head) {
     // Up the stair to the tier and the crossbow.
     View& top = scene.view("camCrossbow", {CrossbowX, Roof, CrossbowZ + 7}, {CrossbowX, Roof - 2, SouthEdge});
     inside.zoom("tower2CrossbowZoom", Vec3{EastX + 8, Gallery2 + 0.1f, 0.5f});
-    scene.via("tower2CrossbowZoom", 0, {EastX + 2, Gallery2 + 21, 1}, {EastX - 4, Roof + 10, -4});
+    // Halfway up, the crossbow on its tier and the cliff that it is aimed at.
+    scene.via("tower2CrossbowZoom", 0, {EastX + 2, Gallery2 + 21, 1}, {CrossbowX - 2, Roof + 1, CrossbowZ - 14});
     View& look = buildCrossbow(scene, top);
     scene.place("item_keyPiece6", blockShape(), Spot(CrossbowX - 3.5f, Roof + 0.75f, CrossbowZ - 4.5f).facing(south))
         .touch(0.3f)

@@ -16,8 +16,10 @@ using namespace solids;
 using L = Level29;
 
 constexpr float TerraceZ = 36, GorgeNear = 58, GorgeFar = 116, TowerZ = 128;
-constexpr float ChannelStart = 18, ChannelLength = 52, BedY = -9, DryWater = -8.2f, RisenWater = -2.2f;
-constexpr float LogRadius = 1.1f, LogLength = 11;
+constexpr float ChannelStart = 30, ChannelLength = 52, BedY = -9, DryWater = -8.2f, RisenWater = -2.2f;
+constexpr float LogRadius = 1.5f, LogLength = 11;
+/// The channels' walls of squared stone stand this far either side of their middles, up from the bed to the ground.
+constexpr float ChannelHalf = 9, ChannelWall = 5;
 constexpr float StopHeight = 20;
 constexpr float CableY = 15, CableStartZ = 54, CableEndZ = TowerZ - 10;
 
@@ -73,6 +75,11 @@ void buildLand(Scene& scene) {
     land.keepClear({-30, TerraceZ}, {30, TerraceZ}, 24).keepClear({-30, TowerZ}, {30, TowerZ + 30}, 26);
     scene.decorate(episode2::dress(land, 50));
     scene.decorate(landforms::water(900, 60), Spot(0, -34, (GorgeNear + GorgeFar) / 2));
+    // The gorge's far wall, which the terrace looks across at, is bare rock from the water up to the rim; its tops stay
+    // under the ground, clear of the lift's shaft.
+    Shape wall;
+    for (int k = -3; k <= 3; ++k) wall += landforms::cliff(60, 36, 40 + k).at(56 * float(k), -38, GorgeFar - 12);
+    scene.decorate(wall);
     episode2::sky(scene, north, 29);
     scene.emit(episode2::mist({90, 5, 30}), Spot(0, -30, (GorgeNear + GorgeFar) / 2));
     scene.emit(effects::motes({80, 14, 90}, Color::hex(0xfff0c0)), Spot(0, 12, 60));
@@ -89,13 +96,14 @@ View& buildStart(Scene& scene) {
         scene.decorate(props::pedestal(3, 2.6f) + episode2::eyeBand(4).at(0, 1.6f, -2.5f), foot);
         Prop& holder = scene.place(right ? "empHintStartRight" : "empHintStartLeft", {}, foot.moved(0, 3, 0));
         holder.untouchable();
-        // The stone's face shows the figure that starts the fall on its side; its back shows the fall itself.
+        // Both faces of the stone carry the figure that starts the fall on its side, each the right way round for
+        // whoever it turns to, so that it can be read twice in every turn.
         const std::span<const int> figure = right ? std::span<const int>(L::correctMask) : L::correctMaskLeft;
+        const Shape face =
+            wheelPattern(figure, 2.4f).at(0, 3.6f) + glyphs::triangle(episode2::Jade).scaled(0.5f).at(0, 6.45f);
         Shape stone = disc(3.2f, 0.8f, theme().stone, 24).at(0, 3.6f) +
-                      ring(3.2f, 3.5f, 0.9f, theme().trim, 24).at(0, 3.6f) +
-                      wheelPattern(figure, 2.3f).at(0, 3.6f, -0.85f) +
-                      glyphs::triangle(episode2::Jade).scaled(0.45f).at(0, 6.4f, -0.85f) +
-                      episode2::waterEye().scaled(2.4f).yawed(180).at(0, 3.6f, 0.1f);
+                      ring(3.2f, 3.5f, 0.9f, theme().trim, 24).at(0, 3.6f) + face.at(0, 0, -0.85f) +
+                      face.yawed(180).at(0, 0, 0.05f);
         holder.place(right ? "hintStartRight" : "hintStartLeft", std::move(stone)).untouchable();
         View& close = holder.closeUp(right ? "camStartRigt" : "camStartLeft", {12, 13});
         start.zoom(right ? "startRightZoom" : "startLeftZoom");
@@ -155,9 +163,9 @@ Channel buildChannel(Scene& scene, View& middle, bool right) {
     const auto name = [&](std::string_view left, std::string_view rightName) {
         return std::string(right ? rightName : left);
     };
-    // The fall pours from the gorge's wall over the channel's middle.
-    const Spot lip =
-        onBridge(right, 24, 22, right ? -16.0f : 16.0f).facing(right ? west : east).yawed(right ? 90 : -90);
+    // The fall pours from the gorge's wall into a notch in the channel's wall on the gorge's side.
+    const float gorgeSide = right ? -1.0f : 1.0f;
+    const Spot lip = onBridge(right, 24, 22, gorgeSide * 13).facing(right ? west : east).yawed(right ? 90 : -90);
     scene.decorate(landforms::cliff(40, 34, right ? 3 : 4).at(0, -34, 6) + box({8, 2, 4}, theme().trim).at(0, 0, 1) +
                        episode2::waterEye().scaled(2).at(0, -0.6f, -1.2f),
                    lip);
@@ -185,6 +193,17 @@ Channel buildChannel(Scene& scene, View& middle, bool right) {
     fall.attach("Particle System (1)", {}, Spot(0, -drop + 0.6f, -1.5f)).object().add<ParticleSystem>(foam);
     scene.place(right ? "waterfallGO1" : "waterfallGO2", {}, lip.moved(0, -12, -2)).untouchable();
 
+    // The channel is walled in squared basalt, from its bed to the ground, but where the fall comes in.
+    const auto channelWall = [&](float side, float from, float to) {
+        const float length = to - from;
+        return episode2::wall(length, -BedY + 0.4f, ChannelWall)
+            .yawed(side > 0 ? 90 : -90)
+            .at(side * (ChannelHalf + ChannelWall / 2), 0, (from + to) / 2);
+    };
+    scene.decorate(channelWall(-gorgeSide, -2, 49.5f) + channelWall(gorgeSide, -2, 17) +
+                       channelWall(gorgeSide, 31, 49.5f) +
+                       episode2::wall(2 * (ChannelHalf + ChannelWall), -BedY + 0.4f, 3).at(0, 0, -3.5f),
+                   onBridge(right, 0, BedY, 0));
     c.bank = &scene.view(right ? "camRightLogs" : "camLeftLogs", bridgePoint(right, -9, 0), bridgePoint(right, 16, -3));
     middle.zoom(right ? "rightTempleZoom" : "leftTempleZoom", bridgePoint(right, -9, 0));
     scene.via(right ? "camRightLogsAction" : "camLeftLogsAction", bridgePoint(right, -6, 14, right ? 10.0f : -10.0f),
@@ -222,13 +241,15 @@ Channel buildChannel(Scene& scene, View& middle, bool right) {
         {right ? "empLogRight3" : "empLogleft3", right ? "logRight3" : "logLeft3", c.onSecond,
          right ? L::LogGain : -L::LogGain, centres[2]},
     };
-    // Each swings about its near end, which lies at the end of the log before it; its far end follows the finger.
+    // Each swings about its near end, which lies at the end of the log before it; its far end follows the finger, and
+    // the rope lashed round it there is where the finger takes hold.
+    constexpr float Arm = LogLength * 0.8f;
     const Shape swung = rod({0, 0, 0}, {0, 0, LogLength}, LogRadius, theme().wood, 8) +
-                        disc(LogRadius * 0.8f, 0.2f, theme().wood.shaded(1.3f), 8).at(0, 0, LogLength + 0.05f);
+                        disc(LogRadius * 0.8f, 0.2f, theme().wood.shaded(1.3f), 8).at(0, 0, LogLength + 0.05f) +
+                        rod({0, 0, Arm - 0.5f}, {0, 0, Arm + 0.5f}, LogRadius * 1.08f, Accent, 8);
     for (const Loose& l : loose) {
         Prop& pivot = water.place(l.holder, {}, Spot(0, LogRadius * 0.4f, l.centre - 24 - LogLength / 2));
         pivot.from(*l.from).untouchable();
-        constexpr float Arm = LogLength * 0.8f;
         const float swing = std::min(pivot.fingerSwing(std::abs(l.gain), Arm, Spot(0, 0, Arm)), 80.0f);
         // A log whose drag is counted against the finger's way swings to the right as its value rises.
         const bool rightwards = l.gain < 0;
@@ -528,6 +549,12 @@ void buildTower(Scene& scene) {
     cab.zoomArea("floor4Zoom", top.moved(0, 9, -1), {8, 8, 2});
     scene.decorate(buildings::paving(36, 40), top.moved(0, 0.05f, 22));
     episode2::portal(portalView, top.moved(0, 0, 34), {.through = "camFinishLevel"}).untouchable();
+    // Beyond the portal, over the forest, a shrine on a stack of rock with a fall from its rim: where the road goes on.
+    scene.decorate(
+        landforms::mesa(34, 90, 29) + episode2::shrine(46, 32).at(0, 0, 6) +
+            episode2::waterfall(6, 60).at(-22, 0, -30) +
+            (episode2::canopyTree(31).scaled(0.8f).at(26, 0, -6) + nature::fern(5).at(14, 0, -22)).withMirror(),
+        Spot(0, 44, TowerZ + 150));
     for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(portalView).touch();
     props::pot(scene, "pot88", top.moved(10, 0, 14)).from(portalView);
 }
