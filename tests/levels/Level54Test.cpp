@@ -5,11 +5,14 @@
 #include "engine/scene/SceneObject.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LevelLogic.h"
+#include "tests/support/TempDataFolder.h"
+#include "tools/dev/Run.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <string_view>
 
 namespace tolvane {
@@ -349,6 +352,61 @@ TEST(Level54, TheSecretDoorOpensForTheOuterPlacesFilledAndTheInnerEmpty) {
         EXPECT_EQ(Level::note3->usable, each.opens);
     }
     EXPECT_EQ(Level::doorSecret->delay, 0.125f);
+}
+
+Bytes validBlock() {
+    return LevelLogic<Level>::writtenBlock();
+}
+
+TEST(Level54, ItsBlockComesBackAndRefusesWhatTheGameCannotWrite) {
+    // The block names elements by their places in the scene, so it is written from the level itself.
+    const TempDataFolder folder;
+    startLevel(54);
+    Level::s1Order = {0, 1, 2, 3, 4, 5, 6, 8, 7};
+    Level::swapperFirst = Level::swapper2_4;
+    Level::swapperSecond = Level::swapper2_6;
+    Level::countdownToSwap = 0.1f;
+    Level::keySlotSelections[0] = int(Items::Key2);
+    Level::secretSelections[3] = int(Items::Key1);
+    Level::solvedSwapper1Door = true;
+    const Bytes saved = validBlock();
+
+    // A save taken while a swap waits resumes with the same two stones and the time left.
+    Level::s1Order = Level::StartOrder;
+    Level::swapperFirst = Level::swapperSecond = nullptr;
+    Level::countdownToSwap = 0;
+    Level::keySlotSelections.fill(-1);
+    Level::secretSelections.fill(-1);
+    Level::solvedSwapper1Door = false;
+    LevelLogic<Level>::readBlock(saved);
+    EXPECT_EQ(Level::s1Order[7], 8);
+    EXPECT_EQ(Level::swapperFirst, Level::swapper2_4);
+    EXPECT_EQ(Level::swapperSecond, Level::swapper2_6);
+    EXPECT_FLOAT_EQ(Level::countdownToSwap, 0.1f);
+    EXPECT_EQ(Level::keySlotSelections[0], int(Items::Key2));
+    EXPECT_EQ(Level::secretSelections[3], int(Items::Key1));
+    EXPECT_TRUE(Level::solvedSwapper1Door);
+    EXPECT_EQ(validBlock(), saved);
+
+    // A board order that is no order, a key where no slot is, an item that is no key, one key in two places, a stone
+    // of neither board, a second stone without a first, and slots that are not the level's.
+    const std::function<void()> damages[] = {
+        [] { Level::s2Order[0] = 1; },
+        [] { Level::keySlotSelections[7] = int(Items::Key3); },
+        [] { Level::keySlotSelections[1] = int(Items::PortalKey); },
+        [] { Level::secretSelections[0] = int(Items::Key2); },
+        [] { Level::swapperFirst = Level::note1; },
+        [] { Level::swapperFirst = nullptr; },
+        [] { Level::keySlotElements[2] = Level::note2; },
+    };
+    for (const auto& damage : damages) {
+        LevelLogic<Level>::readBlock(saved);
+        const ElementList shown = Level::keySlotElements;
+        damage();
+        const Bytes bad = validBlock();
+        Level::keySlotElements = shown;
+        EXPECT_THROW(LevelLogic<Level>::readBlock(bad), DataError);
+    }
 }
 
 } // namespace
