@@ -4,8 +4,6 @@
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode3.h"
 
-#include <cmath>
-
 // A cave under a glacier, where the builders cut a stair of slate that turns about a copper spindle. At its foot six
 // key slots, a triangle, three circles and two squares, send it round: the triangle to the gallery on the left, the
 // circles back to the middle, where the portal stands on its ledge, the squares to the gallery on the right. Two doors
@@ -36,8 +34,9 @@ Vec3 point(float x, float y, float z) {
 }
 /// A spot on a ring round the spindle at this heading, facing out from it.
 Spot roundSpindle(float heading, float radius, float y) {
-    const float turn = heading * Pi / 180;
-    return Spot(Spindle + Vec3{radius * std::sin(turn), y, radius * std::cos(turn)}).facing(heading);
+    // A heading turns clockwise from north as seen from above, as a point on a wall turns from its top.
+    const Vec2 around = onCircle(radius, heading);
+    return Spot(Spindle + Vec3{around.x, y, around.y}).facing(heading);
 }
 
 /// A niche in a wall, open towards the viewer, `width` by `height` round its middle and 2 deep.
@@ -153,7 +152,7 @@ void buildSlots(Scene& scene, View& foot) {
         holder.place(slot.shown, props::key(polygon(16, 0.6f)), Spot(slot.x, 0.2f, -0.3f)).untouchable();
     }
     // Over each group of slots a copper arrow shows where its keys send the stair.
-    for (auto [x, angle] : {std::pair{-6.0f, 90.0f}, {-1.2f, 0.0f}, {4.6f, -90.0f}})
+    for (auto [x, angle] : {std::pair{-6.0f, -90.0f}, {-1.2f, 0.0f}, {4.6f, 90.0f}})
         holder.decorate(glyphs::arrow(episode3::Verdigris).rolled(angle).scaled(0.9f).at(x, 2.2f, 0.2f));
 }
 
@@ -228,7 +227,7 @@ View& buildLeftDoor(Scene& scene, View& foot) {
 /// arrows that point at each other, and leaves at the lower right.
 void buildMaze(Scene& scene) {
     const Spot floor = inCave(-DoorX, 4, BackWallZ + 22).tilted(50);
-    scene.decorate(taperedBlock({13, 4, 10}, 0.9f, theme().trim), inCave(-DoorX, 0, BackWallZ + 24));
+    scene.decorate(taperedBlock({15, 4, 6}, 0.9f, theme().trim), inCave(-DoorX + 0.9f, 0, BackWallZ + 27));
     Prop& board = scene.place("empP1", plate(14.6f, 8, 0.6f, theme().panel, 0.2f).at(0.9f, 0, 0), floor).untouchable();
     Prop& holds = board.place("p1Holds", {}, Spot(0, 0, -0.35f)).untouchable();
     board.closeUp("camP1", {15.4f, 9.5f}, {0.9f, 0, 0});
@@ -379,19 +378,18 @@ View& buildGallery(Scene& scene, View& top, float side, const char* door, const 
     const float heading = side < 0 ? west : east;
     const Spot doorway = Spot(Spindle + Vec3{side * GalleryDoorX, LandingY, 0}).facing(heading);
     constexpr float Length = 24, Width = 34, Height = 18;
-    scene.decorate(block({Width, 1.2f, Length}, theme().trim).at(0, -1.2f, Length / 2) +
-                       // The gallery stands on four slate pillars over the lower doors.
-                       (episode3::column(LandingY - 1.2f, 3).at(Width / 2 - 2, -LandingY, 3) +
-                        episode3::column(LandingY - 1.2f, 3).at(Width / 2 - 2, -LandingY, Length - 3))
-                           .withMirror() +
-                       episode3::wall(Length, Height, 3).yawed(90).at(-Width / 2 - 1.5f, 0, Length / 2).withMirror() +
-                       episode3::wall(Width + 6, Height + 4, 4).at(0, 0, Length + 2) +
-                       episode3::iceBlock({Width + 6, 5, Length + 4}).at(0, Height, Length / 2) +
-                       episode3::frozenFall(Width, 3, 9).at(0, Height + 2, 0.5f) +
-                       episode3::wall(9, 14, 3).at(-GalleryDoorWidth / 2 - 4.5f, 0, 1.5f).withMirror() +
-                       block({GalleryDoorWidth + 2, 3.4f, 3}, theme().stone).at(0, GalleryDoorHeight, 1.5f) +
-                       episode3::copperBand(GalleryDoorWidth + 2).at(0, GalleryDoorHeight - 0.2f, -0.05f),
-                   doorway);
+    scene.decorate(
+        block({Width, 1.2f, Length}, theme().trim).at(0, -1.2f, Length / 2) +
+            // The gallery reaches out from the landing over the lower doors, on two slate pillars at its end.
+            episode3::column(LandingY - 1.2f, 3).at(Width / 2 - 2, -LandingY, Length - 3).withMirror() +
+            episode3::wall(Length, Height, 3).yawed(90).at(-Width / 2 - 1.5f, 0, Length / 2).withMirror() +
+            episode3::wall(Width + 6, Height + 4, 4).at(0, 0, Length + 2) +
+            episode3::iceBlock({Width + 6, 5, Length + 4}).at(0, Height, Length / 2) +
+            episode3::frozenFall(Width, 3, 9).at(0, Height + 2, 0.5f) +
+            episode3::wall(9, 14, 3).at(-GalleryDoorWidth / 2 - 4.5f, 0, 1.5f).withMirror() +
+            block({GalleryDoorWidth + 2, 3.4f, 3}, theme().stone).at(0, GalleryDoorHeight, 1.5f) +
+            episode3::copperBand(GalleryDoorWidth + 2).at(0, GalleryDoorHeight - 0.2f, -0.05f),
+        doorway);
     Prop& shut = scene.place(
         door, props::door(GalleryDoorWidth, GalleryDoorHeight) + box({2, 0.8f, 0.6f}, Accent, 0.2f).at(0, 1.4f, -0.5f),
         doorway.moved(0, 0, 0.3f));
