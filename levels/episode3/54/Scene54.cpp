@@ -59,7 +59,7 @@ Shape boardCarving(int first) {
     Shape carving = plate(5.4f, 5.4f, 0.3f, theme().panel, 0.1f);
     for (int i = 0; i < 9; ++i) {
         const Vec2 cell = gridCell(i, 3, 3, {1.6f, 1.6f});
-        carving += stoneFace(first, i).scaled(0.7f).at(cell.x, cell.y, -0.2f);
+        carving += stoneFace(first, i).scaled(0.7f).at(cell.x, cell.y, -0.5f);
     }
     return carving + episode3::copperBand(5.6f).at(0, 2.8f, -0.1f);
 }
