@@ -101,6 +101,8 @@ public:
     /// The ravine towers' track, of decks that swing up out of a deep gorge.
     static inline LoadedAudioClip forestSoundtrackRavineTowers;
     static inline LoadedAudioClip coastSoundtrackFrozenFall;
+    /// The glacier stair's track, of a stair that turns about its spindle in a cave of blue ice.
+    static inline LoadedAudioClip coastSoundtrackGlacierStair;
 };
 
 } // namespace tolvane

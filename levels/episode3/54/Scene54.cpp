@@ -1,0 +1,593 @@
+#include "levels/episode3/54/Level54.h"
+#include "scenery/Accent.h"
+#include "scenery/Ambience.h"
+#include "scenery/Scenery.h"
+#include "scenery/episodes/Episode3.h"
+
+// A cave under a glacier, where the builders cut a stair of slate that turns about a copper spindle. At its foot six
+// key slots, a triangle, three circles and two squares, send it round: the triangle to the gallery on the left, the
+// circles back to the middle, where the portal stands on its ledge, the squares to the gallery on the right. Two doors
+// in the cave's back wall keep a maze of turning arrows on the frozen floor, behind two levers, and a board of nine
+// stones set in the blue ice, behind two columns. Up in the galleries a wheel on each side opens what the next key
+// waits in. A crack in the ice between the middle and the right, where the builders marked a fourth stop, hides a
+// gate, and behind it four slots keep the third note.
+namespace tolvane {
+namespace {
+
+using namespace solids;
+
+/// The stair's spindle, the height of its landing and of the galleries, and how far its landing reaches.
+constexpr Vec3 Spindle{0, 0, 50};
+constexpr float LandingY = 24, StairRadius = 9;
+constexpr float MouthZ = 0, FootViewZ = 22, BackWallZ = 72, DoorX = 26;
+constexpr float GalleryX = 30, GalleryDoorX = 19;
+constexpr float DoorWidth = 9, DoorHeight = 16;
+/// The galleries' doors are taller, for the eye that walks through them.
+constexpr float GalleryDoorWidth = 9, GalleryDoorHeight = 16, GalleryDoorPull = 2.3f;
+
+/// A spot seen from the cave's mouth, looking in.
+Spot inCave(float x, float y, float z) {
+    return Spot(x, y, z).facing(north);
+}
+Vec3 point(float x, float y, float z) {
+    return {x, y, z};
+}
+/// A spot on a ring round the spindle at this heading, facing out from it.
+Spot roundSpindle(float heading, float radius, float y) {
+    // A heading turns clockwise from north as seen from above, as a point on a wall turns from its top.
+    const Vec2 around = onCircle(radius, heading);
+    return Spot(Spindle + Vec3{around.x, y, around.y}).facing(heading);
+}
+
+/// A niche in a wall, open towards the viewer, `width` by `height` round its middle and 2 deep.
+Shape hollow(float width, float height) {
+    return rim(rectangle(width, height), 0.6f, 2, theme().trim).at(0, 0, 1) +
+           plate(width, height, 0.4f, theme().panel).at(0, 0, 2);
+}
+
+Shape arrowMark(Color color) {
+    return glyphs::arrow(color).rolled(-90);
+}
+
+/// The symbols of a board of stones: stone i carries symbol `first + i`.
+Shape stoneFace(int first, int stone) {
+    return glyphs::symbol(first + stone, episode3::Brass).scaled(1.3f);
+}
+
+/// The board's picture as the builders carved it: each place with the symbol of the stone that belongs there.
+Shape boardCarving(int first) {
+    Shape carving = plate(5.4f, 5.4f, 0.3f, theme().panel, 0.1f);
+    for (int i = 0; i < 9; ++i) {
+        const Vec2 cell = gridCell(i, 3, 3, {1.6f, 1.6f});
+        carving += stoneFace(first, i).scaled(0.7f).at(cell.x, cell.y, -0.5f);
+    }
+    return carving + episode3::copperBand(5.6f).at(0, 2.8f, -0.1f);
+}
+
+void buildCave(Scene& scene) {
+    Terrain land = episode3::ground({0, 40}, 240, 54);
+    land.pad(point(0, 0, 40), 70, 90);
+    land.path({point(0, 0, -40), point(0, 0, MouthZ), point(0, 0, FootViewZ)});
+    scene.decorate(episode3::dress(land, 24));
+    // The frozen floor of the cave.
+    scene.decorate(box({90, 0.3f, 80}, glass(episode3::Ice, 0.55f), 0.1f), inCave(0, 0.05f, 45));
+    // Walls of blue ice and slate round the cave, the glacier's lip hanging over them.
+    for (float side : {-1.0f, 1.0f}) {
+        scene.decorate(episode3::wall(80, 34, 6).yawed(side * 90) + episode3::frozenFall(30, 22, 3).yawed(side * 90),
+                       inCave(side * 50, 0, 56));
+        scene.decorate(episode3::iceBlock({10, 40, 90}).at(side * 56, 0, 56) +
+                           episode3::iceBlock({30, 8, 60}).at(side * 40, 38, 44),
+                       Spot());
+    }
+    scene.decorate(episode3::wall(100, 44, 8) + episode3::frozenFall(40, 30, 5).at(0, 44, -1), inCave(0, 0, 112));
+    scene.decorate(episode3::iceBlock({100, 12, 40}).at(0, 46, 92) + episode3::iceBlock({36, 10, 20}).at(-36, 40, 8) +
+                       episode3::iceBlock({36, 10, 20}).at(36, 40, 8),
+                   Spot());
+    // The cave's mouth: two drum towers of the builders and a beam of copper between them.
+    scene.decorate(episode3::gateway(36, 30), inCave(0, 0, MouthZ + 6));
+    episode3::sky(scene, south, 7);
+    scene.emit(episode3::snowfall(80), inCave(0, 40, 20));
+    ambience::birds(scene, inCave(-30, 70, -80), 30, theme().ink);
+}
+
+/// The stair, cut in slate round its copper spindle, which the keys in its slots turn. At rest it faces the gallery on
+/// the left; its middle stop faces the portal and its last stop the gallery on the right.
+View& buildStair(Scene& scene, View& foot) {
+    scene.decorate(prism(16, StairRadius + 2, 1, theme().trim, 0.2f), Spot(Spindle));
+    // Brass studs on the stair's foot mark its three stops; the builders scratched a fourth mark in the ice-blue
+    // between the middle and the right, where the landing faces the hidden gate.
+    for (float heading : {270.0f, 0.0f, 90.0f})
+        scene.decorate(box({1.2f, 0.4f, 1.6f}, shining(episode3::Brass), 0.05f),
+                       roundSpindle(heading, StairRadius + 1.2f, 1));
+    const float gateHeading = 270 + 180 * (Level54::GateFrom + Level54::GateTo) / 2 - 360;
+    scene.decorate(rod({-0.5f, 0, -0.8f}, {0.5f, 0, 0.8f}, 0.15f, episode3::Ice) +
+                       rod({0.5f, 0, -0.8f}, {-0.5f, 0, 0.8f}, 0.15f, episode3::Ice),
+                   roundSpindle(gateHeading, StairRadius + 1.2f, 1.1f));
+    Prop& stair = scene.place("rotatingStairs", {}, Spot(Spindle).facing(west));
+    stair.swings(180, Vec3::up).untouchable();
+    stair.decorate(prism(12, 1.6f, LandingY + 6, episode3::Verdigris, 0.1f) +
+                   prism(12, 2.2f, 0.8f, shining(episode3::Brass), 0.1f).at(0, LandingY + 6));
+    // The steps wind once round the spindle up to the landing, which reaches out ahead.
+    constexpr int Steps = 16;
+    for (int i = 0; i < Steps; ++i) {
+        const float angle = 180 + 300 * float(i) / float(Steps);
+        const float y = LandingY * float(i + 1) / float(Steps + 1);
+        stair.decorate(box({4.6f, 0.9f, 2.6f}, theme().stone, 0.1f)
+                           .at(0, y, 0)
+                           .at(Spot(Vec3{0, 0, 0}).yawed(angle).moved(0, 0, 5)));
+    }
+    stair.decorate(box({8, 1.2f, 12}, theme().stone, 0.2f).at(0, LandingY - 0.6f, 6) +
+                   episode3::copperBand(8).at(0, LandingY - 1, 12.05f).yawed(180));
+    stair.decorate(box({0.3f, 1.6f, 10}, episode3::Verdigris, 0.05f).at(3.8f, LandingY + 0.8f, 6).withMirror());
+    stair.place("camStairsVia", {}, Spot(Vec3{-8, LandingY * 0.5f + 10, -4}).lookingAt({0, LandingY, 8}));
+    View& top = scene.view("camTopStairs",
+                           Spot(Spindle + Vec3{-4, LandingY + 12, 0}).lookingAt(Spindle + Vec3{-30, LandingY + 9, 0}));
+    // The way up starts at the spindle, which stands in the same place at every stop.
+    foot.zoomArea("stairsUpZoom", Spot(Spindle).moved(0, 4, 0), {5, 8, 5});
+    top.zoomArea("topInsideZoom", Spot(Spindle).facing(west).moved(0, LandingY + 5, 13.5f), {6, 9, 1.5f});
+    return top;
+}
+
+/// The six slots at the spindle's foot, each of its shape, with the key that stands in it.
+void buildSlots(Scene& scene, View& foot) {
+    const Spot plinth = inCave(0, 0, Spindle.z - StairRadius - 4);
+    scene.decorate(block({16, 3, 3}, theme().trim) + episode3::copperBand(16).at(0, 2.2f, -1.55f), plinth);
+    Prop& holder = scene.place("holderKeys", {}, plinth.moved(0, 3, -1.6f)).untouchable();
+    struct Slot {
+        const char* area;
+        const char* shown;
+        Outline outline;
+        float x;
+    };
+    const Slot slots[] = {
+        {"triPlace", "triPlaced", polygon(3, 1), -6},
+        {"circlePlace1", "circledPlaced1", polygon(16, 0.9f), -3.4f},
+        {"circlePlace2", "circledPlaced2", polygon(16, 0.9f), -1.2f},
+        {"circlePlace3", "circledPlaced3", polygon(16, 0.9f), 1},
+        {"squarePlace1", "squarePlaced1", rectangle(1.7f, 1.7f), 3.5f},
+        {"squarePlace2", "squarePlaced2", rectangle(1.7f, 1.7f), 5.8f},
+    };
+    for (const Slot& slot : slots) {
+        holder.place(slot.area, props::socket(slot.outline), Spot(slot.x, 0, 0)).from(foot).touch(0.3f);
+        holder.place(slot.shown, props::key(polygon(16, 0.6f)), Spot(slot.x, 0.2f, -0.3f)).untouchable();
+    }
+    // Over each group of slots a copper arrow shows where its keys send the stair.
+    for (auto [x, angle] : {std::pair{-6.0f, -90.0f}, {-1.2f, 0.0f}, {4.6f, 90.0f}})
+        holder.decorate(glyphs::arrow(episode3::Verdigris).rolled(angle).scaled(0.9f).at(x, 2.2f, 0.2f));
+}
+
+/// The block of ice that the first key is frozen in; three blows break it.
+void buildIce(Scene& scene, View& foot) {
+    const Spot at = inCave(13, 0, Spindle.z - 14).yawed(-30);
+    scene.decorate(block({6, 1.2f, 5}, theme().trim), at);
+    Prop& cradle = scene.place("p2Bottom", box({2.4f, 0.6f, 2}, episode3::Verdigris, 0.1f), at.moved(0, 1.2f, 0));
+    cradle.untouchable();
+    cradle.place("item_key1", props::key(polygon(16, 0.6f)), Spot(0, 1.4f, 0).tilted(-20))
+        .item(Level54::itemKinds[Level54::Items::Key1])
+        .from(foot)
+        .touch(0.3f);
+    const Spot block = at.moved(0, 1.2f, 0);
+    scene.place("ice1", episode3::iceBlock({5, 5, 4}), block).untouchable();
+    scene.place("iceCrack1", rod({-1.6f, 4.2f, -2.05f}, {0.4f, 1.6f, -2.05f}, 0.08f, theme().ink), block).untouchable();
+    scene
+        .place("ice2",
+               episode3::iceBlock({5, 5, 4}) + rod({-2, 4.2f, -2.05f}, {1.8f, 0.8f, -2.05f}, 0.1f, theme().ink) +
+                   rod({1.8f, 4.4f, -2.05f}, {-0.6f, 1.2f, -2.05f}, 0.08f, theme().ink),
+               block)
+        .untouchable();
+    scene
+        .place("ice3",
+               episode3::iceBlock({4.6f, 4.4f, 3.6f}).scaled({1, 1, 1}) +
+                   rod({-2, 3.8f, -1.85f}, {2, 0.6f, -1.85f}, 0.14f, theme().ink),
+               block)
+        .untouchable();
+    for (int i = 0; i < 3; ++i) {
+        Prop& piece = scene.place(numbered("iceImplode", i + 1), episode3::iceBlock({2, 2, 2}),
+                                  block.moved(float(i - 1) * 1.8f, 1 + float(i % 2) * 2, 0));
+        piece.moves([i](float t) { return Spot(float(i - 1) * 6 * t, t * 2 - t * t * 3, -3 * t).rolled(200 * t); })
+            .scales([](float t) { return 1 - t * 0.9f; })
+            .untouchable();
+    }
+    scene.place("destroyIce", {}, block).from(foot).touch({5.2f, 5.2f, 4.2f}, {0, 2.5f, 0});
+}
+
+/// The lower left door, behind which the maze lies on the frozen floor; each of its two levers raised opens it half
+/// way.
+View& buildLeftDoor(Scene& scene, View& foot) {
+    const Spot door = inCave(-DoorX, 0, BackWallZ);
+    View& view = scene.view("camDoorLeftBottom", point(-DoorX + 2, 0, BackWallZ - 25), point(-DoorX, 6, BackWallZ));
+    foot.zoom("bottomLeftZoom", point(-DoorX + 4, 0, BackWallZ - 14));
+    scene.via("camLeftVia", point(-14, 12, 34), point(-DoorX, 6, BackWallZ));
+    scene.decorate(episode3::wall(14, 16, 4).at(-DoorWidth / 2 - 7, 0, 2).withMirror() +
+                       episode3::gateway(DoorWidth, DoorHeight + 0.6f),
+                   door);
+    scene.place("doorLeftBottom", props::door(DoorWidth, DoorHeight), door.moved(0, 0, 0.3f))
+        .glides({0, DoorHeight + 3, 0})
+        .untouchable();
+    for (int i = 0; i < 2; ++i) {
+        const float side = i == 0 ? -1.0f : 1.0f;
+        const Spot slot = door.moved(side * (DoorWidth / 2 + 3), 9.5f, -5.5f);
+        Prop& lever = scene.place(numbered("dLefth", i + 1), box({1.2f, 1.2f, 1.2f}, Accent, 0.2f), slot);
+        lever.from(view);
+        const float rise = std::min(lever.fingerTravel(1, {}, Vec3::down), 6.0f);
+        // The lever's slot, with a brass tick at each of its three rests and a chevron down the way that opens.
+        Shape slotShape = box({1.6f, rise + 2, 0.6f}, theme().panel, 0.1f).at(0, -rise / 2, 0.8f) +
+                          glyphs::chevron(episode3::Verdigris).rolled(180).scaled(0.8f).at(0, -rise - 1.8f, 0.4f);
+        for (int stop = 0; stop < 3; ++stop)
+            slotShape +=
+                box({0.5f, 0.2f, 0.3f}, shining(episode3::Brass), 0.02f).at(side * 1.1f, -rise * float(stop) / 2, 0.4f);
+        scene.decorate(slotShape, slot);
+        lever.slides({0, -rise, 0}).touch(0.5f);
+    }
+    view.zoomArea("leftDoorInZoom", door.moved(0, DoorHeight / 2, 1), {DoorWidth, DoorHeight, 2});
+    return view;
+}
+
+/// The maze on the frozen floor behind the lower left door: the copper token enters from the left, passes only between
+/// arrows that point at each other, and leaves at the lower right.
+void buildMaze(Scene& scene) {
+    const Spot floor = inCave(-DoorX, 4, BackWallZ + 22).tilted(50);
+    scene.decorate(taperedBlock({15, 4, 6}, 0.9f, theme().trim), inCave(-DoorX + 0.9f, 0, BackWallZ + 27));
+    Prop& board = scene.place("empP1", plate(14.6f, 8, 0.6f, theme().panel, 0.2f).at(0.9f, 0, 0), floor).untouchable();
+    Prop& holds = board.place("p1Holds", {}, Spot(0, 0, -0.35f)).untouchable();
+    board.closeUp("camP1", {15.4f, 9.5f}, {0.9f, 0, 0});
+    constexpr float Pitch = 3;
+    const auto cell = [](int x, int y) { return Spot((float(x) - 0.5f) * Pitch, (0.5f - float(y)) * Pitch, 0); };
+    const char* anchors[2][2] = {{"empP1_3", "empP1_5"}, {"empP1_7", "empP1_9"}};
+    const char* rotators[2][2] = {{"p1Roto1", "p1Roto2"}, {"p1Roto3", "p1Roto4"}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) {
+            holds.place(anchors[y][x], {}, cell(x, y).moved(0, 0, -1.3f)).untouchable();
+            holds.decorate(plate(polygon(16, 1.3f), 0.2f, theme().stone), cell(x, y));
+            Prop& rotator = holds.place(rotators[y][x],
+                                        box({0.4f, 1.1f, 0.3f}, Accent, 0.05f).at(0, 0.3f, -0.1f) +
+                                            prism(3, 0.45f, 0.3f, Accent, 0.05f).tilted(-90).at(0, 0.95f, -0.25f) +
+                                            plate(polygon(12, 0.5f), 0.3f, Accent),
+                                        cell(x, y).moved(0, 0, -0.1f));
+            rotator.orient(Vec3::forward, Vec3::back).touch({2.4f, 2.4f, 1});
+        }
+    holds.place("empP1_start", {}, cell(-1, 0).moved(0, 0, -1.3f)).untouchable();
+    holds.place("empP1_end", {}, cell(2, 1).moved(0, 0, -1.3f)).untouchable();
+    holds.decorate(plate(polygon(16, 1), 0.2f, episode3::Verdigris), cell(-1, 0));
+    holds.decorate(plate(polygon(16, 1), 0.2f, shining(episode3::Brass)), cell(2, 1));
+    holds.place("p1Mover", ball(0.6f, episode3::Brass), cell(-1, 0).moved(0, 0, -1.3f)).untouchable();
+    // The four buttons move the token up, right, down and left.
+    const float angles[] = {0, -90, 180, 90};
+    for (int i = 0; i < 4; ++i) {
+        holds.decorate(props::buttonFrame(0.7f), Spot(6.6f, 2.4f - float(i) * 1.6f, -0.4f));
+        Prop& button = holds.place(numbered("p1B", i + 1),
+                                   props::button(0.7f, glyphs::arrow(theme().ink).rolled(angles[i]).scaled(0.6f)),
+                                   Spot(6.6f, 2.4f - float(i) * 1.6f, -0.4f));
+        button.slides({0, 0, 0.15f}).touch(0.2f);
+    }
+    for (const char* unused : {"empP1_2", "empP1_4", "empP1_6", "empP1_8", "empP1_10", "empP1_11"})
+        holds.place(unused, {}, Spot(0, -3.8f, 0)).untouchable();
+}
+
+/// The lower right door, behind which the first board of stones waits in the ice: the door's key draws the covers from
+/// its two columns, and each column raised into its window opens the door half way.
+View& buildRightDoor(Scene& scene, View& foot) {
+    const Spot door = inCave(DoorX, 0, BackWallZ);
+    View& view = scene.view("camDoorRightBottom", point(DoorX - 2, 0, BackWallZ - 25), point(DoorX, 6, BackWallZ));
+    foot.zoom("bottomRightZoom", point(DoorX - 4, 0, BackWallZ - 14));
+    scene.via("camRightVia", point(14, 12, 34), point(DoorX, 6, BackWallZ));
+    scene.decorate(episode3::wall(14, 16, 4).at(-DoorWidth / 2 - 7, 0, 2).withMirror() +
+                       episode3::gateway(DoorWidth, DoorHeight + 0.6f),
+                   door);
+    scene.place("doorRightBottom", props::door(DoorWidth, DoorHeight), door.moved(0, 0, 0.3f))
+        .glides({0, DoorHeight + 3, 0})
+        .untouchable();
+    // The key's place, on a post before the door.
+    const Spot post = door.moved(0, 0, -7);
+    scene.decorate(block({2, 4, 2}, theme().stone) + episode3::copperBand(2).at(0, 3.2f, -1.05f), post);
+    scene.place("rigthKeyPlace", props::socket(rectangle(1.4f, 1.4f, 0.3f)), post.moved(0, 4.2f, -0.2f).tilted(-30))
+        .from(view)
+        .touch(0.3f);
+    scene.place("keyLeftPlaced", props::key(rectangle(1, 1, 0.2f)), post.moved(0, 4.4f, -0.3f).tilted(-30))
+        .untouchable();
+    const struct {
+        const char* column;
+        const char* cover;
+        float side, from, to;
+    } columns[] = {
+        {"leftcolumnUp", "columnCoverLeft", -1, Level54::LeftWindowFrom, Level54::LeftWindowTo},
+        {"rightcolumnUp", "columnCoverRight", 1, Level54::RightWindowFrom, Level54::RightWindowTo},
+    };
+    for (const auto& each : columns) {
+        const Spot base = door.moved(each.side * (DoorWidth / 2 + 2.4f), 0, -5.5f);
+        scene.decorate(prism(8, 1.6f, 0.8f, theme().trim, 0.1f), base);
+        constexpr float Tall = 10;
+        Prop& column = scene.place(
+            each.column, episode3::column(Tall, 2) + box({1.2f, 0.8f, 0.3f}, Accent, 0.1f).at(0, Tall - 1, -1),
+            base.moved(0, 0.6f, 0));
+        column.from(view);
+        const float sink = std::min(column.fingerTravel(Level54::ColumnGain, {0, Tall - 1, 0}, Vec3::down), 8.0f);
+        column.slides({0, -sink, 0}).touch(0.4f);
+        // The gauge beside the column: its window, in brass, between the heights at which the column's head must
+        // stand.
+        const Spot gauge = base.moved(-each.side * 1.9f, 0, 0);
+        scene.decorate(box({0.4f, Tall + 1, 0.4f}, theme().trim, 0.05f).at(0, 0, 0) +
+                           box({0.7f, sink * (each.to - each.from), 0.5f}, shining(episode3::Brass), 0.05f)
+                               .at(0, Tall + 0.6f - sink * (each.from + each.to) / 2, 0),
+                       gauge);
+        Prop& cover = scene.place(each.cover, plate(3, 7, 0.5f, theme().stone, 0.1f), base.moved(0, 3.4f, -1.6f));
+        cover.glides({each.side * 4, 0, 0}).touch();
+    }
+    Prop& snow = scene.attach("T3SnowDrop", {}, door.moved(-DoorWidth / 2 - 3, 9, -2));
+    snow.object().add<ParticleSystem>(episode3::snowDrop(4, 3));
+    Prop& snow2 = scene.attach("T3SnowDrop2", {}, door.moved(DoorWidth / 2 + 3, 9, -2));
+    snow2.object().add<ParticleSystem>(episode3::snowDrop(4, 3));
+    view.zoomArea("rightDoorZoom", door.moved(0, DoorHeight / 2, 1), {DoorWidth, DoorHeight, 2});
+    return view;
+}
+
+/// A board of nine stones set into a wall of blue ice: tapped two by two they exchange places. Beside it the builders
+/// carved each stone in its place.
+View& buildBoard(Scene& scene, const Spot& face, std::string_view camera, const char* const pieces[9],
+                 const char* const places[9], int firstSymbol) {
+    scene.decorate(
+        episode3::iceBlock({18, 16, 4}).at(2, -8, 2.2f) + plate(8.4f, 8.4f, 0.4f, theme().panel, 0.1f).at(0, 0, 0.2f) +
+            episode3::copperBand(8.6f).at(0, 4.4f, 0) + boardCarving(firstSymbol).scaled(0.7f).at(7.4f, 0.6f, 0),
+        face);
+    Prop& frame = scene.attach(std::string(camera) + "Frame", {}, face);
+    frame.untouchable();
+    View& view = frame.closeUp(camera, {14.6f, 11.8f}, {2.6f, -1, 0});
+    for (int i = 0; i < 9; ++i) {
+        const Vec2 cell = gridCell(i, 3, 3, {2.6f, 2.6f});
+        scene.place(places[i], {}, face.moved(cell.x, cell.y, -0.6f)).untouchable();
+        const Vec2 at = gridCell(Level54::StartOrder[std::size_t(i)], 3, 3, {2.6f, 2.6f});
+        Prop& stone = scene.place(
+            pieces[i], box({2.3f, 2.3f, 1}, theme().stone, 0.15f) + stoneFace(firstSymbol, i).at(0, 0, -0.55f),
+            face.moved(at.x, at.y, -0.6f));
+        stone.orient(Vec3::forward, Vec3::back).from(view).touch(0.1f);
+    }
+    return view;
+}
+
+/// A small niche shut by a slate door, with a key in it. The key is not to be had before the door opens, so the door
+/// stops no touch.
+void keyNiche(Scene& scene, View& view, const Spot& at, const char* door, const char* key, Level54::Items item) {
+    scene.decorate(hollow(3.6f, 3.6f) + episode3::copperBand(3.6f).at(0, 1.6f, -0.05f), at);
+    scene.place(key, props::key(polygon(16, 0.6f)), at.moved(0, -0.4f, 0.4f))
+        .item(Level54::itemKinds[item])
+        .from(view)
+        .touch(0.3f);
+    scene.place(door, plate(3, 3, 0.3f, theme().stone, 0.1f), at.moved(0, -0.2f, -0.3f))
+        .glides({0, 3.2f, 0})
+        .untouchable();
+}
+
+constexpr const char* Pieces1[9] = {"swapper1", "swapper2", "swapper3", "swapper4", "swapper5",
+                                    "swapper6", "swapper7", "swapper8", "swapper9"};
+constexpr const char* Places1[9] = {"empS1", "empS2", "empS3", "empS4", "empS5", "empS6", "empS7", "empS8", "empS9"};
+constexpr const char* Pieces2[9] = {"swapper2_1", "swapper2_2", "swapper2_3", "swapper2_4", "swapper2_5",
+                                    "swapper2_6", "swapper2_7", "swapper2_8", "swapper2_9"};
+constexpr const char* Places2[9] = {"empP2_1", "empP2_2", "empP2_3", "empP2_4", "empP2_5",
+                                    "empP2_6", "empP2_7", "empP2_8", "empP2_9"};
+
+/// The first board, in the ice behind the lower right door, with the second key's niche below it.
+void buildFirstBoard(Scene& scene) {
+    const Spot face = inCave(DoorX - 2, 8, BackWallZ + 26);
+    View& view = buildBoard(scene, face, "camP3", Pieces1, Places1, 0);
+    keyNiche(scene, view, face.moved(7.4f, -4.6f, -0.4f), "doorKeyBottom2", "item_key2", Level54::Items::Key2);
+}
+
+/// A gallery off the landing, behind its door, on the side that `side` names (-1 left, 1 right): a hall of slate under
+/// the glacier's ice. Returns the view in, and gives the spot of its end wall, which faces whoever comes in.
+View& buildGallery(Scene& scene, View& top, float side, const char* door, const char* camera, Spot& endWall) {
+    const float heading = side < 0 ? west : east;
+    const Spot doorway = Spot(Spindle + Vec3{side * GalleryDoorX, LandingY, 0}).facing(heading);
+    constexpr float Length = 24, Width = 34, Height = 18;
+    scene.decorate(
+        block({Width, 1.2f, Length}, theme().trim).at(0, -1.2f, Length / 2) +
+            // The gallery reaches out from the landing over the lower doors, on two slate pillars at its end.
+            episode3::column(LandingY - 1.2f, 3).at(Width / 2 - 2, -LandingY, Length - 3).withMirror() +
+            episode3::wall(Length, Height, 3).yawed(90).at(-Width / 2 - 1.5f, 0, Length / 2).withMirror() +
+            episode3::wall(Width + 6, Height + 4, 4).at(0, 0, Length + 2) +
+            episode3::iceBlock({Width + 6, 5, Length + 4}).at(0, Height, Length / 2) +
+            episode3::frozenFall(Width, 3, 9).at(0, Height + 2, 0.5f) +
+            episode3::wall(9, 14, 3).at(-GalleryDoorWidth / 2 - 4.5f, 0, 1.5f).withMirror() +
+            block({GalleryDoorWidth + 2, 3.4f, 3}, theme().stone).at(0, GalleryDoorHeight, 1.5f) +
+            episode3::copperBand(GalleryDoorWidth + 2).at(0, GalleryDoorHeight - 0.2f, -0.05f),
+        doorway);
+    Prop& shut = scene.place(
+        door, props::door(GalleryDoorWidth, GalleryDoorHeight) + box({2, 0.8f, 0.6f}, Accent, 0.2f).at(0, 1.4f, -0.5f),
+        doorway.moved(0, 0, 0.3f));
+    shut.from(top);
+    // Pushed down, it sinks into the floor. The landing only faces it once the stair has turned, so its pull is set
+    // as the landing sees it then, for a finger that keeps hold of the door's grip.
+    shut.slidesThenRuns({0, -GalleryDoorHeight - 0.4f, 0}, GalleryDoorPull, 0.75f).touch();
+    endWall = doorway.moved(0, 0, Length);
+    return scene.view(camera, doorway.moved(0, 0, 7).position, doorway.moved(0, 6, Length).position);
+}
+
+/// A copper wheel on a slate face, turned by a circle of the finger.
+void buildWheel(Scene& scene, const Spot& at, const char* holder, const char* wheel, const char* camera) {
+    scene.decorate(plate(7, 7, 0.6f, theme().panel, 0.1f).at(0, 0, 0.4f) + episode3::copperBand(7).at(0, 3.8f, 0), at);
+    Prop& hold = scene.place(holder, {}, at).untouchable();
+    hold.closeUp(camera, {8, 8});
+    Prop& turned = hold.place(
+        wheel, episode3::gear(2.6f, 10, 0.6f, Accent, 0.6f) + plate(polygon(12, 0.6f), 0.8f, shining(episode3::Brass)),
+        Spot(0, 0, -0.4f));
+    turned.swings(300, Vec3::back).touch(0.3f);
+    hold.decorate(glyphs::turnArrow(true, episode3::Verdigris).scaled(1.2f).at(0, -3.6f, -0.2f));
+}
+
+void buildLeftGallery(Scene& scene, View& top) {
+    Spot end;
+    View& in = buildGallery(scene, top, -1, "topLeftDoor", "camTopLeftIn", end);
+    buildWheel(scene, end.moved(-8, 7, -0.5f), "wheel1Holder", "leftWheelStart", "camTopWheel");
+    in.zoom("topLeftZoom");
+    // The compartment at the end wall's right: its cover draws aside for the wheel, its inner door for the maze.
+    const Spot box = end.moved(8, 6, -1.5f);
+    scene.decorate(hollow(8, 8) + episode3::copperBand(8).at(0, 4.2f, -0.05f), box);
+    Prop& holder = scene.place("mine2Holder_2", {}, box).untouchable();
+    View& inside = holder.closeUp("camMine2", {8, 7}, {}, 4.4f);
+    in.zoom("mine2Zoom");
+    holder.place("mine2Hider", plate(7.4f, 7.4f, 0.5f, theme().stone, 0.1f), Spot(0, 0, -0.6f))
+        .glides({-7.6f, 0, 0})
+        .from(in)
+        .touch();
+    scene.place("item_DoorBottom", props::key(rectangle(1, 1, 0.2f)), box.moved(0, -0.6f, 0.6f))
+        .item(Level54::itemKinds[Level54::Items::KeyDoorBottom])
+        .from(inside)
+        .touch(0.3f);
+    holder
+        .place("doorKey2",
+               plate(4, 4, 0.3f, theme().panel, 0.1f) + glyphs::arrow(episode3::Verdigris).rolled(-90).at(0, 0, -0.2f),
+               Spot(0, -0.6f, -0.2f))
+        .glides({0, 4.4f, 0})
+        .untouchable();
+    scene.via("camActions2", end.moved(0, 10, -22).position, box.position);
+    scene.place("note2", props::note(), end.moved(-2, 0.2f, -5).tilted(90)).from(in);
+    props::pot(scene, "pot5", end.moved(-13, 0, -6)).from(in);
+}
+
+void buildRightGallery(Scene& scene, View& top) {
+    Spot end;
+    View& in = buildGallery(scene, top, 1, "topRightDoor", "camTopRightIn", end);
+    buildWheel(scene, end.moved(-12, 7, -0.5f), "wheel2Holder", "wheel2", "camWheel2");
+    in.zoom("topRightZoom");
+    // The second board, in the middle of the end wall, behind a slab that the wheel draws up.
+    const Spot face = end.moved(-1.5f, 7, -1);
+    buildBoard(scene, face, "camP5", Pieces2, Places2, 9);
+    in.zoom("topRightPortZoom");
+    scene.place("topRightHider", plate(15, 10, 0.6f, theme().stone, 0.1f), face.moved(2.4f, 0, -1.4f))
+        .glides({0, 10.5f, 0})
+        .from(in)
+        .touch();
+    scene.via("camActionUp", end.moved(0, 10, -24).position, face.position);
+    // At the end wall's right, the portal key's niche and the lever whose two doors keep the third key.
+    const Spot wall = end.moved(12.5f, 5, -1.5f);
+    scene.decorate(hollow(9, 8) + episode3::copperBand(9).at(0, 4.2f, -0.05f), wall);
+    Prop& niche = scene.place("mine5Holder", {}, wall.moved(-2.3f, 0, 0)).untouchable();
+    View& keys = niche.closeUp("camTopPortalKey", {9.6f, 8}, {2.3f, -0.6f, 0});
+    in.zoom("topRightMidZoom");
+    scene.place("item_portalKey", props::portalKey(), wall.moved(-2.3f, -0.6f, 0.4f))
+        .item(Level54::itemKinds[Level54::Items::PortalKey])
+        .from(keys)
+        .touch(0.3f);
+    niche.place("doorPkey", plate(3.4f, 3.4f, 0.3f, theme().stone, 0.1f), Spot(0, -0.6f, -0.3f))
+        .glides({0, 3.6f, 0})
+        .untouchable();
+    Prop& base = scene.place("empHandle2Holder", {}, wall.moved(2, -0.6f, -0.2f)).untouchable();
+    Prop& hinge =
+        base.place("handle2Base", box({3.8f, 3.6f, 0.4f}, theme().panel, 0.1f), Spot(0, 0, 1.1f)).untouchable();
+    scene.place("item_key3", props::key(polygon(16, 0.6f)), wall.moved(2, -0.6f, 0.4f))
+        .item(Level54::itemKinds[Level54::Items::Key3])
+        .from(keys)
+        .touch(0.3f);
+    for (int i = 0; i < 2; ++i) {
+        const float side = i == 0 ? -1.0f : 1.0f;
+        hinge
+            .place(numbered("handle2door", i + 1), plate(1.8f, 3.2f, 0.3f, theme().stone, 0.05f).at(-side * 0.9f, 0, 0),
+                   Spot(side * 1.8f, 0, -1.6f))
+            .swings(side * 100, Vec3::up)
+            .untouchable();
+    }
+    // The lever is a copper bolt across the two doors, drawn to the right; its groove shows the way.
+    Prop& lever =
+        hinge.place("leverPortal",
+                    box({1.4f, 0.8f, 0.6f}, Accent, 0.15f) + rod({0.7f, 0, 0}, {2.6f, 0, 0}, 0.2f, episode3::Verdigris),
+                    Spot(-3.2f, -2.2f, -1.6f));
+    lever.from(keys);
+    const float draw = std::min(lever.fingerTravel(-Level54::LeverGain, {}, Vec3::right), 3.0f);
+    hinge.decorate(box({draw + 1.6f, 0.3f, 0.2f}, theme().trim, 0.05f).at(-3.2f + draw / 2, -2.7f, -1.5f) +
+                   glyphs::chevron(episode3::Verdigris).rolled(-90).scaled(0.6f).at(-3.2f + draw + 0.4f, -1.6f, -1.5f));
+    lever.slides({draw, 0, 0}).touch(0.4f);
+    props::pot(scene, "pot6", end.moved(-14, 0, -8)).from(in);
+}
+
+/// The portal on its ledge at the cave's back, which the landing faces from the middle stop.
+void buildPortal(Scene& scene, View& top) {
+    const Spot ledge = Spot(Spindle + Vec3{0, 0, 24}).facing(north);
+    scene.decorate(block({26, LandingY, 16}, theme().rock).at(0, 0, 4) +
+                       episode3::copperBand(26).at(0, LandingY - 1, -4.05f),
+                   ledge);
+    episode3::portal(top, ledge.moved(0, LandingY, 4),
+                     {.socket = "portalKeyPlace", .placedKey = "portalKeyPlaced", .through = "camPortalInside"});
+}
+
+/// A crack in the ice between the middle stop and the right one hides a gate; behind it four slots and a small door.
+void buildSecret(Scene& scene, View& top) {
+    const float heading = 270 + 180 * (Level54::GateFrom + Level54::GateTo) / 2 - 360;
+    const Spot gate = roundSpindle(heading, 17, LandingY + 5);
+    // The gate's wall of ice on a sill of slate, with the chamber behind it.
+    scene.decorate(episode3::iceBlock({5, 18, 4}).at(6.5f, -5, 2).withMirror() +
+                       episode3::iceBlock({18, 6, 4}).at(0, 7.5f, 2) +
+                       episode3::iceBlock({3, 16, 5}).at(8, -5, 4.5f).withMirror() +
+                       episode3::iceBlock({18, 4, 8}).at(0, 10, 4) + block({14, 5, 9}, theme().trim).at(0, -5, 4.5f),
+                   gate);
+    scene
+        .place("gateSecret",
+               episode3::iceBlock({6, 7.5f, 1.2f}) +
+                   rod({-1.6f, 6.4f, -0.65f}, {1, 1, -0.65f}, 0.12f, episode3::Verdigris),
+               gate.moved(0, 0, 0.4f))
+        .glides({0, 7.5f, 0})
+        .from(top)
+        .touch();
+    top.zoomArea("secretZoom", gate.moved(0, 3.5f, 1.5f), {6, 7, 1});
+    const Spot back = gate.moved(0, 3.5f, 6);
+    Prop& face = scene.attach("secretFace", plate(11, 8, 0.6f, theme().panel, 0.1f), back.moved(0, 0, 0.4f));
+    face.untouchable();
+    View& close = face.closeUp("camSecretClose", {11, 8});
+    Shape pattern;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const float x = -3.9f + 2.6f * float(i);
+        scene.place(numbered("secretPlace", int(i) + 1), props::socket(polygon(16, 0.8f)), back.moved(x, -1.8f, -0.4f))
+            .from(close)
+            .touch(0.2f);
+        scene
+            .place(numbered("keySecretPlaced", int(i) + 1), props::key(polygon(16, 0.55f)), back.moved(x, -1.6f, -0.7f))
+            .untouchable();
+        pattern += (Level54::SecretPattern[i] ? glyphs::dot(episode3::Brass) : glyphs::hollowDot(episode3::Brass))
+                       .scaled(0.8f)
+                       .at(x, 3.2f, -0.2f);
+    }
+    scene.decorate(pattern + hollow(3.4f, 3.4f).at(0, 1, -2.2f), back);
+    scene.place("doorSecret", plate(3, 3, 0.3f, theme().stone, 0.1f), back.moved(0, 1, -2.5f))
+        .glides({0, 3.4f, 0})
+        .untouchable();
+    scene.place("note3", props::note(), back.moved(0, 1, -1)).from(close);
+}
+
+} // namespace
+
+template <>
+void buildLevelScene<54>() {
+    Scene scene(54, Level54::bindings, Level54::zooms, episode3::frost);
+    buildCave(scene);
+    scene.view("camStart", Spot(point(0, 60, -70)).lookingAt(point(0, 10, 40)));
+    View& main = scene.view("camMain", point(0, 0, MouthZ), point(0, 12, Spindle.z));
+    View& foot = scene.view("camStairs", point(0, 0, FootViewZ), point(0, 3, Spindle.z));
+    main.zoom("middleZoom", point(0, 0, FootViewZ + 2));
+    View& top = buildStair(scene, foot);
+    buildSlots(scene, foot);
+    buildIce(scene, foot);
+    View& left = buildLeftDoor(scene, foot);
+    buildMaze(scene);
+    View& right = buildRightDoor(scene, foot);
+    buildFirstBoard(scene);
+    buildLeftGallery(scene, top);
+    buildRightGallery(scene, top);
+    buildPortal(scene, top);
+    buildSecret(scene, top);
+    // Whoever came in before left a page on a sledge in the cave's mouth.
+    const Spot sledge = inCave(-4, 0, MouthZ + 16).yawed(20);
+    scene.decorate(box({3, 0.4f, 5}, theme().wood, 0.1f).at(0, 0.8f) +
+                       box({0.3f, 0.3f, 5.6f}, episode3::Brass.shaded(0.7f), 0.05f).at(1.3f, 0.2f).withMirror(),
+                   sledge);
+    scene.place("note1", props::note(), sledge.moved(0, 1.3f, 0).tilted(80)).from(main);
+    props::pot(scene, "pot1", inCave(9, 0, MouthZ + 12)).from(main);
+    props::pot(scene, "pot2", inCave(-12, 0, FootViewZ + 10)).from(foot);
+    props::pot(scene, "pot3", inCave(-DoorX - 8, 0, BackWallZ - 6)).from(left);
+    props::pot(scene, "pot4", inCave(DoorX + 8, 0, BackWallZ - 6)).from(right);
+    scene.via("camTopLever", Spindle + Vec3{0, LandingY + 12, -4}, Spindle + Vec3{0, LandingY, 30});
+    scene.unseen({"Cylinder", "Cube", "Sphere", "Plane", "base_hand_o", "mine4Holder", "doorKey3", "m4double1_1",
+                  "m4Solo1_1", "m4triple1_2", "m4triple1_3", "m4triple1_1", "m4double2_2", "m4double2_1",
+                  "m4double1_2"});
+    for (int i = 1; i <= 21; ++i) scene.unseen({numbered("mine4b", i)});
+    scene.finish();
+}
+
+} // namespace tolvane

@@ -1,0 +1,170 @@
+#include "levels/episode3/54/Level54.h"
+#include "tools/player/Player.h"
+
+namespace tolvane {
+namespace {
+
+struct Walkthrough54 : Level54 {
+    static void stairsTo(Player& player, int stop) {
+        player.waitUntil([=] { return stairsOn(stop); }, "the stair stands on its stop");
+    }
+
+    static void tapTimes(Player& player, const Element* element, int times) {
+        for (int i = 0; i < times; ++i) player.tap(element);
+    }
+
+    /// Turns the maze's rotators and presses its buttons: the token goes in at the upper left, down, across and out.
+    static void solveMaze(Player& player) {
+        const auto press = [&](const Element* button) {
+            player.tap(button);
+            player.waitUntil([] { return !isAnimating(p1Mover); }, "the token has stopped");
+            player.wait(1);
+        };
+        tapTimes(player, p1Roto1, 3);
+        player.wait(1);
+        press(p1B2);
+        tapTimes(player, p1Roto1, 3);
+        player.wait(1);
+        press(p1B3);
+        tapTimes(player, p1Roto3, 1);
+        tapTimes(player, p1Roto4, 3);
+        player.wait(1);
+        press(p1B2);
+        tapTimes(player, p1Roto4, 2);
+        player.wait(1);
+        press(p1B2);
+        player.waitUntil([] { return rotatorMazePuzzle1->IsSolved(); }, "the token is out of the maze");
+    }
+
+    static void play(Player& player) {
+        player.aside();
+        player.waitUntil([] { return CameraControls::cameraStack.back().reference == camMain; }, "the flight is over");
+        player.settle();
+        player.tap(note1);
+
+        // The first key is frozen in a block of ice at the stair's foot.
+        player.quest(Quest::GetKey1);
+        player.tap(middleZoom);
+        player.expectOutOfReach(item_key1);
+        tapTimes(player, destroyIce, 3);
+        player.tap(item_key1);
+
+        // A key in the triangle turns the stair to the left gallery, whose door is pushed up.
+        player.quest(Quest::OpenPuzzle1Hider);
+        player.use(Items::Key1, triPlace);
+        stairsTo(player, StopLeft);
+        player.tap(stairsUpZoom);
+        player.slide(topLeftDoor, 0.72f);
+        player.waitUntil([] { return topInsideZoom->usable; }, "the way in is open");
+        player.tap(topInsideZoom, topLeftZoom);
+        player.circle(leftWheelStart, 0.8f);
+        player.waitUntil([] { return isAtEnd(mine2Hider); }, "the compartment's cover is aside");
+        player.settle();
+        player.aside();
+        player.back();
+        player.tap(note2);
+
+        // Two levers raised open the lower left door; the maze behind it opens the compartment's inner door.
+        player.quest(Quest::GetKeyDoorBottom);
+        player.back(2);
+        player.tap(bottomLeftZoom);
+        player.slide(dLefth1, 1);
+        player.slide(dLefth2, 1);
+        player.waitUntil([] { return leftDoorInZoom->usable; }, "the left door is open");
+        player.tap(leftDoorInZoom);
+        solveMaze(player);
+        player.back(2);
+        player.tap(stairsUpZoom, topInsideZoom, mine2Zoom);
+        player.waitUntil([] { return isAtEnd(doorKey2); }, "the inner door is open");
+        player.tap(item_DoorBottom);
+
+        // The door's key uncovers two columns; each raised into its window opens the door half way.
+        player.quest(Quest::OpenSwapper1Door);
+        player.back(3);
+        player.tap(bottomRightZoom);
+        player.use(Items::KeyDoorBottom, rigthKeyPlace);
+        player.waitUntil([] { return isAtEnd(columnCoverLeft) && isAtEnd(columnCoverRight); }, "the covers are off");
+        player.slide(leftcolumnUp, (LeftWindowFrom + LeftWindowTo) / 2);
+        player.slide(rightcolumnUp, (RightWindowFrom + RightWindowTo) / 2);
+        player.waitUntil([] { return rightDoorZoom->usable; }, "the right door is open");
+
+        player.quest(Quest::SolveSwapper1AndGetKey2);
+        player.tap(rightDoorZoom);
+        player.swapTiles(swapperList, s1Order);
+        player.waitUntil([] { return isAtEnd(doorKeyBottom2); }, "the niche is open");
+        player.tap(item_key2);
+
+        // Keys in both squares, and none in the triangle, turn the stair to the right gallery.
+        player.quest(Quest::OpenSwapper2Hider);
+        player.back(2);
+        player.tap(triPlace);
+        player.use(Items::Key1, squarePlace1);
+        player.use(Items::Key2, squarePlace2);
+        stairsTo(player, StopRight);
+        player.tap(stairsUpZoom);
+        player.slide(topRightDoor, 0.72f);
+        player.waitUntil([] { return topInsideZoom->usable; }, "the way in is open");
+        player.tap(topInsideZoom, topRightZoom);
+        player.circle(wheel2, 0.8f);
+        player.waitUntil([] { return isAtEnd(topRightHider); }, "the board is uncovered");
+        player.settle();
+
+        player.quest(Quest::SolveSwapper2AndGetPortalKey);
+        player.back();
+        player.tap(topRightPortZoom);
+        player.swapTiles(swapper2_List, s2Order);
+        player.back();
+        player.tap(topRightMidZoom);
+        player.waitUntil([] { return isAtEnd(doorPkey); }, "the portal key's niche is open");
+        player.tap(item_portalKey);
+
+        player.quest(Quest::GetKey3);
+        player.slide(leverPortal, 0.8f);
+        player.waitUntil([] { return isAtEnd(handle2door1); }, "the lever's doors are open");
+        player.tap(item_key3);
+
+        // Three keys in the circles send the stair back to the middle; one taken out as it passes the crack in the
+        // ice stops it before the hidden gate.
+        player.aside();
+        player.back(3);
+        player.tap(squarePlace1);
+        player.use(Items::Key1, circlePlace1);
+        player.use(Items::Key3, circlePlace2);
+        player.tap(squarePlace2);
+        player.use(Items::Key2, circlePlace3);
+        player.waitUntil([] { return rotatingStairs->current < (GateFrom * 0.3f + GateTo * 0.7f); },
+                         "the stair nears the gate");
+        player.tapAtOnce(circlePlace3);
+        player.expect(rotatingStairs->current > GateFrom && rotatingStairs->current < GateTo,
+                      "the stair stops at the gate");
+        player.tap(circlePlace1);
+        player.tap(stairsUpZoom, gateSecret);
+        player.waitUntil([] { return isAtEnd(gateSecret); }, "the gate is up");
+        player.tap(secretZoom);
+        player.use(Items::Key1, secretPlace1);
+        player.use(Items::Key2, secretPlace4);
+        player.waitUntil([] { return isAtEnd(doorSecret); }, "the little door is open");
+        player.tap(note3);
+        player.tap(secretPlace1);
+        player.tap(secretPlace4);
+        player.back(2);
+
+        // With every circle filled the stair faces the portal again.
+        player.quest(Quest::UsePortalKey);
+        player.use(Items::Key1, circlePlace1);
+        player.use(Items::Key2, circlePlace3);
+        stairsTo(player, StopMiddle);
+        player.tap(stairsUpZoom);
+        player.use(Items::PortalKey, portalKeyPlace);
+        player.tap(portalGate);
+    }
+};
+
+} // namespace
+
+template <>
+void walkThrough<54>(Player& player) {
+    Walkthrough54::play(player);
+}
+
+} // namespace tolvane
