@@ -45,10 +45,6 @@ Shape hollow(float width, float height) {
            plate(width, height, 0.4f, theme().panel).at(0, 0, 2);
 }
 
-Shape arrowMark(Color color) {
-    return glyphs::arrow(color).rolled(-90);
-}
-
 /// The symbols of a board of stones: stone i carries symbol `first + i`.
 Shape stoneFace(int first, int stone) {
     return glyphs::symbol(first + stone, episode3::Brass).scaled(1.3f);
