@@ -101,6 +101,8 @@ public:
     /// The ravine towers' track, of decks that swing up out of a deep gorge.
     static inline LoadedAudioClip forestSoundtrackRavineTowers;
     static inline LoadedAudioClip coastSoundtrackFrozenFall;
+    /// The walled garden's track, of cubes laid in a grid and stones turned a quarter at a time.
+    static inline LoadedAudioClip forestSoundtrackWalledGarden;
 };
 
 } // namespace tolvane

@@ -135,6 +135,9 @@ constexpr Score scores[] = {
     // The frozen fall: bells that climb slowly, a note at a time, like stone hauled up the cliff on a creaking rope,
     // over a bowl that pulls twice at each hold, as a hauler takes the strain.
     {{Em, Bm, G, D, Em, A, Bm, Em}, 1.5f, Frost, Bowl, "0.0.1..2"},
+    // The walled garden: a thumb piano that sets one note down beside another and a third on top, like cubes laid in
+    // their grid, over a harp that turns a quarter and waits, as the stones on the serpents' faces do.
+    {{Bm, G, D, Em, Bm, A, G, Bm}, 1.35f, Thumb, Harp, "01.2..1."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

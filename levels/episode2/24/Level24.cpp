@@ -6,6 +6,8 @@
 #include "levels/common/PortalEnding.h"
 #include "levels/common/Sounds.h"
 
+#include <span>
+
 namespace tolvane {
 namespace {
 
@@ -84,50 +86,17 @@ void Level24::init() {
     leftTempleCubes = {true, true};
     for (Element* laser : {laserSnake1, laserSnake2, laserSnake3}) laser->laserMaxLength = 100000;
 
-    const auto wire = [](std::initializer_list<std::tuple<Element*, int, int, bool>> rows, const ElementList& moved) {
-        std::vector<RotButton> buttons;
-        for (const auto& [button, a, b, up] : rows)
-            buttons.push_back({button, moved[std::size_t(a - 1)], moved[std::size_t(b - 1)], up});
-        return buttons;
+    const auto wire = [](std::span<const Wire> wiring, const ElementList& buttons, const ElementList& moved) {
+        std::vector<RotButton> row;
+        for (const Wire& w : wiring)
+            row.push_back({buttons[std::size_t(w.button - 1)], moved[std::size_t(w.rot1 - 1)],
+                           moved[std::size_t(w.rot2 - 1)], w.up});
+        return row;
     };
-    firstPuzzle = wire({{puzzle1Button1, 1, 3, true},
-                        {puzzle1Button2, 2, 4, true},
-                        {puzzle1Button3, 2, 1, true},
-                        {puzzle1Button4, 3, 4, true},
-                        {puzzle1Button5, 2, 4, false},
-                        {puzzle1Button6, 1, 3, false},
-                        {puzzle1Button7, 3, 4, false},
-                        {puzzle1Button8, 2, 1, false}},
-                       puzzle1RotatorList);
-    secondPuzzle = wire({{puzzle2Button1, 1, 3, true},
-                         {puzzle2Button2, 1, 2, true},
-                         {puzzle2Button3, 3, 4, true},
-                         {puzzle2Button4, 2, 4, false},
-                         {puzzle2Button5, 1, 3, false},
-                         {puzzle2Button6, 3, 4, false},
-                         {puzzle2Button7, 1, 2, false}},
-                        puzzle2RotatorList);
-    thirdPuzzle = wire({{puzzle3Button1, 1, 4, false},
-                        {puzzle3Button2, 1, 3, true},
-                        {puzzle3Button3, 2, 4, true},
-                        {puzzle3Button4, 1, 2, true},
-                        {puzzle3Button5, 3, 4, true},
-                        {puzzle3Button6, 1, 4, true},
-                        {puzzle3Button7, 2, 4, false},
-                        {puzzle3Button8, 1, 3, false},
-                        {puzzle3Button9, 3, 4, false},
-                        {puzzle3Button10, 1, 2, false},
-                        {puzzle3Button11, 2, 3, true}},
-                       puzzle3RotatorList);
-    lastPuzzleButtons = wire({{lastPuzzleButton1, 2, 3, true},
-                              {lastPuzzleButton2, 1, 4, true},
-                              {lastPuzzleButton3, 1, 2, true},
-                              {lastPuzzleButton4, 3, 4, true},
-                              {lastPuzzleButton5, 1, 4, false},
-                              {lastPuzzleButton6, 2, 3, false},
-                              {lastPuzzleButton7, 3, 4, false},
-                              {lastPuzzleButton8, 1, 2, false}},
-                             snakeList);
+    firstPuzzle = wire(firstPuzzleWiring, puzzle1ButtonList, puzzle1RotatorList);
+    secondPuzzle = wire(secondPuzzleWiring, puzzle2ButtonList, puzzle2RotatorList);
+    thirdPuzzle = wire(thirdPuzzleWiring, puzzle3ButtonList, puzzle3RotatorList);
+    lastPuzzleButtons = wire(lastPuzzleWiring, lastPuzzleButtonList, snakeList);
 
     initSounds();
     initFootsteps(zooms, {

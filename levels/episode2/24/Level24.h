@@ -113,6 +113,21 @@ public:
         Element* rot2;
         bool up;
     };
+    /// The wiring of a row of buttons, by numbers: the button, the two rotators or snakes that it moves, and which way.
+    struct Wire {
+        int button, rot1, rot2;
+        bool up;
+    };
+    static constexpr Wire firstPuzzleWiring[] = {{1, 1, 3, true},  {2, 2, 4, true},  {3, 2, 1, true},
+                                                 {4, 3, 4, true},  {5, 2, 4, false}, {6, 1, 3, false},
+                                                 {7, 3, 4, false}, {8, 2, 1, false}};
+    static constexpr Wire secondPuzzleWiring[] = {{1, 1, 3, true},  {2, 1, 2, true},  {3, 3, 4, true}, {4, 2, 4, false},
+                                                  {5, 1, 3, false}, {6, 3, 4, false}, {7, 1, 2, false}};
+    static constexpr Wire thirdPuzzleWiring[] = {
+        {1, 1, 4, false}, {2, 1, 3, true},  {3, 2, 4, true},  {4, 1, 2, true},   {5, 3, 4, true}, {6, 1, 4, true},
+        {7, 2, 4, false}, {8, 1, 3, false}, {9, 3, 4, false}, {10, 1, 2, false}, {11, 2, 3, true}};
+    static constexpr Wire lastPuzzleWiring[] = {{1, 2, 3, true},  {2, 1, 4, true},  {3, 1, 2, true},  {4, 3, 4, true},
+                                                {5, 1, 4, false}, {6, 2, 3, false}, {7, 3, 4, false}, {8, 1, 2, false}};
     using Target = std::optional<Hotspot>;
     using Targets = std::array<Target, 4>;
 
