@@ -307,6 +307,8 @@ void buildSnakes(Scene& scene, View& court) {
         Prop& root = scene.place(numbered("empSnake", k + 1), {}, foot).untouchable();
         Prop& snake = root.place(numbered("snake", k + 1), serpent(HeadRise, k), {});
         snake.glides({0, SnakeTravel, 0}).untouchable();
+        // Each serpent wears its number in dots under its head, on the side that faces the court.
+        snake.decorate(glyphs::pips(k + 1, episode2::Jade).scaled(1.3f), {0, HeadRise - 2.6f, -2.6f});
         snakes[std::size_t(k)] = &snake;
     }
     // The first serpent's head throws the light; each pillar's serpent catches it on its eye and throws it on.
@@ -407,17 +409,20 @@ void buildTemple(Scene& scene, View& court) {
     // The serpents' heights over the entrance: four serpents on six steps, drawn where the way in passes under them.
     const float heights[] = {L::lastSnakePuzzleSolution[0], L::lastSnakePuzzleSolution[1],
                              L::lastSnakePuzzleSolution[2], L::lastSnakePuzzleSolution[3]};
-    Prop& relief = scene.place("empRotSymbPuzzle", {}, front.moved(-10, 7.5f, -2.8f)).untouchable();
-    relief.decorate(plate(10, 7.4f, 0.3f, theme().panel, 0.15f).at(0, 0, 0.2f));
+    // On a stele by the causeway's end, as the serpents stand across the court from the left: each one's dots, and
+    // the step of six at which it stands.
+    const Spot stele = Spot(-5.5f, 0, TempleZ + 10).facing(south);
+    scene.decorate(block({8, 2, 3}, theme().trim).at(0, -1.6f) + episode2::stele(7.4f, 8.6f).at(0, 0.4f), stele);
+    Prop& relief = scene.place("empRotSymbPuzzle", {}, stele.moved(0, 5.2f, -0.9f)).untouchable();
+    relief.decorate(plate(6.6f, 6.4f, 0.3f, theme().panel, 0.15f).at(0, 0, 0.2f));
     for (int k = 0; k < 4; ++k) {
-        // Read from the right, as the serpents stand from the right shrine's side to the left.
-        const float x = 3.6f - 2.4f * float(k);
+        const float x = 1.5f * float(k) - 2.25f;
         Shape steps;
-        for (int s = 0; s < 6; ++s) steps += box({1.6f, 0.12f, 0.1f}, theme().ink, 0).at(0, -2.6f + float(s));
+        for (int s = 0; s < 6; ++s) steps += box({1.1f, 0.1f, 0.1f}, theme().ink, 0).at(0, -2.1f + 0.85f * float(s));
         relief
             .place(numbered("rotSymbPuzzle", k + 1),
-                   steps + glyphs::dot(episode2::Jade).scaled(0.8f).at(0, -2.6f + 5 * heights[k]) +
-                       glyphs::pips(k + 1, theme().ink).scaled(0.45f).at(0, -3.3f),
+                   steps + glyphs::dot(episode2::Jade).scaled(0.6f).at(0, -2.1f + 0.85f * 5 * heights[k]) +
+                       glyphs::pips(k + 1, theme().ink).scaled(0.35f).at(0, -2.75f),
                    {x, 0, -0.1f})
             .untouchable();
     }
