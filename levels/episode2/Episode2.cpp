@@ -2,6 +2,7 @@
 
 #include "core/LevelTable.h"
 #include "levels/episode2/21/Level21.h"
+#include "levels/episode2/24/Level24.h"
 #include "levels/episode2/25/Level25.h"
 #include "levels/episode2/26/Level26.h"
 #include "levels/episode2/27/Level27.h"
@@ -29,6 +30,7 @@ void registerEpisode2() {
         levelRow<Level25>(25, 2),
         levelRow<Level29>(29, 0),
         levelRow<Level27>(27, 0),
+        levelRow<Level24>(24, 2),
     });
     // clang-format on
 }

@@ -103,6 +103,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackFrozenFall;
     /// The glacier stair's track, of a stair that turns about its spindle in a cave of blue ice.
     static inline LoadedAudioClip coastSoundtrackGlacierStair;
+    /// The walled garden's track, of cubes laid in a grid and stones turned a quarter at a time.
+    static inline LoadedAudioClip forestSoundtrackWalledGarden;
 };
 
 } // namespace tolvane

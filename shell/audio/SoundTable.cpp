@@ -285,6 +285,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::forestSoundtrackRavineTowers, "TV2 11 Ravine Towers"},
     {&AudioLib::coastSoundtrackFrozenFall, "TV3 02 Frozen Fall"},
     {&AudioLib::coastSoundtrackGlacierStair, "TV3 04 Glacier Stair"},
+    {&AudioLib::forestSoundtrackWalledGarden, "TV2 13 Walled Garden"},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
 #include "levels/episode2/21/Level21.h"
+#include "levels/episode2/24/Level24.h"
 #include "levels/episode2/25/Level25.h"
 #include "levels/episode2/26/Level26.h"
 #include "levels/episode2/27/Level27.h"
@@ -90,6 +91,7 @@ const Forest ForestLevels[] = {
     Forest{25, Level25::Quest::UsePortalKey},
     Forest{29, Level29::Quest::UsePortalKey},
     Forest{27, Level27::Quest::UsePortalKey},
+    Forest{24, Level24::Quest::UsePortalKey},
 };
 // clang-format on
 

@@ -3,6 +3,8 @@
 #include "core/Note.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Loop.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiRect.h"
@@ -140,6 +142,21 @@ void Player::tap(const Element* element) {
     const Step step(*this, "tap " + nameOf(element));
     tapScreen(reach(element));
     if (isNoteOpen()) closeNote();
+    wait(AfterTap);
+}
+
+void Player::tapOn(const Element* element, Vec3 place) {
+    const Step step(*this, "tap " + nameOf(element) + " at a place of it");
+    reach(element);
+    const Vec2 point = CameraControls::mainCamera->worldToScreenPoint(place).xy();
+    const Vec3 eye = CameraControls::mainCamera->object().position();
+    if (const SceneObject* hiding = opaqueBetween(eye, place, element->gameObject))
+        fail(fmt::format("cannot see that place of {}: {} is in the way", nameOf(element), hiding->name));
+    const float room = Screen::size().x * 0.025f;
+    for (const Vec2 around : {Vec2{0, 0}, Vec2{room, 0}, Vec2{-room, 0}, Vec2{0, room}, Vec2{0, -room}})
+        if (!touchFinds(element, point + around))
+            fail(fmt::format("a fingertip at that place of {} does not find it alone", nameOf(element)));
+    tapScreen(point);
     wait(AfterTap);
 }
 

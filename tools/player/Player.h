@@ -48,6 +48,9 @@ public:
     }
     /// Without waiting for anything to come to rest first.
     void tapAtOnce(const Element* element);
+    /// A tap on one place of an element, such as one face of a block: the place is seen, and a fingertip around it
+    /// finds the element.
+    void tapOn(const Element* element, Vec3 place);
     /// Selects the item and taps the target.
     template <ItemId Id>
     void use(Id item, const Element* target) {

@@ -1,0 +1,171 @@
+#include "levels/episode2/24/Level24.h"
+#include "tools/player/Player.h"
+
+namespace tolvane {
+namespace {
+
+struct Walkthrough24 : Level24 {
+    static Element* cube(Items item) { return item_cubeList[std::size_t(item)]; }
+
+    /// Lays the cube in hand against one face of a cube of the grid, by a tap in the middle of that face.
+    static void lay(Player& player, Items item, Items against, Vec3 side) {
+        player.select(int(item));
+        const Element* target = cube(against);
+        player.tapOn(target, target->gameObject->position() + 0.5f * CubePitch * side);
+    }
+    /// Sets the cube in hand on the floor holder of the cell [0][row][column].
+    static void floor(Player& player, Items item, int row, int column) {
+        player.use(item, lastPuzzlePlacerHolderList[std::size_t(row * Size + column)]);
+    }
+    static void take(Player& player, std::initializer_list<Items> items) {
+        for (Items item : items) player.tap(cube(item));
+    }
+    static void expectFigure(Player& player, const Pattern& pattern, std::string_view what) {
+        player.expect(matches(pattern), what);
+    }
+
+    static void pressInTurn(Player& player, std::initializer_list<Element*> buttons) {
+        for (Element* button : buttons) {
+            player.tap(button);
+            player.waitUntil([button] { return !isAnimating(button); }, "the button has come to rest");
+        }
+    }
+
+    static void play(Player& player) {
+        player.aside();
+        player.tap(note2);
+
+        player.quest(Quest::RotatorPuzzle1);
+        player.tap(firstPuzzleZoom);
+        pressInTurn(player, {puzzle1Button6, puzzle1Button2, puzzle1Button2});
+        player.waitUntil([] { return !isQuestOpen(Quest::RotatorPuzzle1); }, "the first pillar is solved");
+        player.settle();
+        player.back();
+
+        player.quest(Quest::RotatorPuzzle2);
+        player.tap(secondPuzzleZoom);
+        pressInTurn(player, {puzzle2Button4, puzzle2Button3, puzzle2Button3});
+        player.waitUntil([] { return !isQuestOpen(Quest::RotatorPuzzle2); }, "the second pillar is solved");
+        player.settle();
+        player.back();
+
+        player.quest(Quest::RotatorPuzzle3);
+        player.tap(thirdPuzzleZoom);
+        pressInTurn(player, {puzzle3Button11, puzzle3Button2, puzzle3Button2});
+        player.waitUntil([] { return isAtEnd(Riser); }, "the riser is up");
+        player.settle();
+        player.back();
+
+        // The serpents' heights are cut beside the temple's gate: the first down in the water, the second one step
+        // up, the third four and the last at the top. Each stands one step up when the riser comes.
+        player.quest(Quest::GetPortalKey);
+        player.tap(fourthPuzzleZoom);
+        player.tap(lock2);
+        pressInTurn(player, {lastPuzzleButton8});
+        player.tap(lock1);
+        pressInTurn(player, {lastPuzzleButton4, lastPuzzleButton4, lastPuzzleButton4});
+        player.tap(lock3);
+        pressInTurn(player, {lastPuzzleButton4});
+        player.waitUntil([] { return isAtEnd(rdoor1); }, "the key's doors have parted");
+        player.tap(item_PortalKey);
+        player.back();
+
+        player.quest(Quest::TakeCubesInLeftTemple);
+        player.tap(hint2Zoom, item_cube7);
+        player.pauseQuest();
+        player.aside();
+        player.tap(note1);
+        player.quest(Quest::TakeCubesInLeftTemple);
+        player.tap(hint2RightZoom, item_cube8, hint2RightBackZoom);
+        player.backTo(camMain);
+
+        player.quest(Quest::TakeCubesInRightTemple);
+        player.tap(hint1Zoom, item_cube6);
+        player.back();
+
+        // The cross of the right shrine's altar, across the middle row. Its left arm is held out from a stack at
+        // the back, which is then taken down again. The key takes a slot, so the hand holds five cubes.
+        player.quest(Quest::GetCrossPuzzleCube);
+        take(player, {Items::Cube2, Items::Cube1, Items::Cube3});
+        player.expect(elementsOnExtra[0] == cube(Items::Cube3), "with a full hand a cube is set aside");
+        floor(player, Items::Cube1, 2, 0);
+        lay(player, Items::Cube2, Items::Cube1, Vec3::up);
+        lay(player, Items::Cube6, Items::Cube2, Vec3::forward);
+        take(player, {Items::Cube2, Items::Cube1});
+        floor(player, Items::Cube1, 1, 1);
+        lay(player, Items::Cube2, Items::Cube1, Vec3::up);
+        lay(player, Items::Cube7, Items::Cube2, Vec3::up);
+        lay(player, Items::Cube8, Items::Cube2, Vec3::right);
+        expectFigure(player, correctCross[0], "the cross stands in the grid");
+        player.waitUntil([] { return isAtEnd(rightDoorCube2); }, "the right casket is open");
+        player.tap(templeZoom, templeInsideZoom, rightCenterZoom, item_cube5);
+        player.backTo(camMain);
+
+        // The mesh of the left shrine's front, turned a quarter: built up from the back of the middle column.
+        player.quest(Quest::GetWeirdPuzzleCube);
+        take(player, {Items::Cube7, Items::Cube8, Items::Cube6, Items::Cube2, Items::Cube1});
+        floor(player, Items::Cube2, 2, 1);
+        lay(player, Items::Cube5, Items::Cube2, Vec3::up);
+        lay(player, Items::Cube6, Items::Cube5, Vec3::up);
+        lay(player, Items::Cube7, Items::Cube6, Vec3::right);
+        lay(player, Items::Cube8, Items::Cube5, Vec3::forward);
+        take(player, {Items::Cube3});
+        lay(player, Items::Cube3, Items::Cube8, Vec3::forward);
+        take(player, {Items::Cube1});
+        lay(player, Items::Cube1, Items::Cube3, Vec3::up);
+        expectFigure(player, correctMesh[1], "the mesh stands in the grid");
+        player.waitUntil([] { return isAtEnd(leftDoorCube1); }, "the left casket is open");
+        player.tap(templeZoom, templeInsideZoom, leftCenterZoom, item_cube4);
+        player.waitUntil([] { return isAtEnd(hider1); }, "the slabs by the portal's door have sunk");
+        player.backTo(camMain);
+
+        // The secret figure on the lid in the right shrine: four corners on the floor, three over them, one on top.
+        player.aside();
+        take(player,
+             {Items::Cube1, Items::Cube3, Items::Cube8, Items::Cube7, Items::Cube6, Items::Cube5, Items::Cube2});
+        floor(player, Items::Cube4, 2, 0);
+        floor(player, Items::Cube1, 2, 2);
+        lay(player, Items::Cube3, Items::Cube1, Vec3::up);
+        floor(player, Items::Cube8, 0, 0);
+        floor(player, Items::Cube7, 0, 2);
+        take(player, {Items::Cube6});
+        lay(player, Items::Cube6, Items::Cube8, Vec3::up);
+        take(player, {Items::Cube5});
+        lay(player, Items::Cube5, Items::Cube7, Vec3::up);
+        take(player, {Items::Cube2});
+        lay(player, Items::Cube2, Items::Cube5, Vec3::up);
+        player.waitUntil([] { return isAtEnd(note3Lid); }, "the lid in the right shrine is open");
+        player.tap(hint1Zoom, note3);
+        player.back();
+
+        // The last figure, shown behind the slabs beside the portal's door.
+        player.quest(Quest::OpenFinalDoor);
+        take(player,
+             {Items::Cube2, Items::Cube5, Items::Cube6, Items::Cube8, Items::Cube3, Items::Cube1, Items::Cube7});
+        floor(player, Items::Cube2, 2, 1);
+        lay(player, Items::Cube5, Items::Cube4, Vec3::up);
+        lay(player, Items::Cube6, Items::Cube5, Vec3::up);
+        lay(player, Items::Cube8, Items::Cube6, Vec3::forward);
+        floor(player, Items::Cube3, 1, 1);
+        take(player, {Items::Cube1});
+        lay(player, Items::Cube1, Items::Cube3, Vec3::up);
+        take(player, {Items::Cube7});
+        floor(player, Items::Cube7, 0, 2);
+        expectFigure(player, correctEnd, "the last figure stands in the grid");
+        player.waitUntil([] { return isAtEnd(portalDoor); }, "the portal's door has sunk");
+
+        player.quest(Quest::UsePortalKey);
+        player.tap(templeZoom, templeInsideZoom, portalDoorZoom, portalZoom);
+        player.use(Items::PortalKey, portalKeyHit);
+        player.tap(prednji);
+    }
+};
+
+} // namespace
+
+template <>
+void walkThrough<24>(Player& player) {
+    Walkthrough24::play(player);
+}
+
+} // namespace tolvane
