@@ -426,7 +426,9 @@ TEST_F(Level24Test, ARotatorTakesTheShorterWayRound) {
     for (int frame = 0; frame < 40; ++frame) {
         step();
         if (rotator->current > 0.1f) lowest = std::min(lowest, rotator->current);
-        if (frame == 10) EXPECT_EQ(Level::selectedHotspot(rotator, Level::hotspots4), -1);
+        if (frame == 10) {
+            EXPECT_EQ(Level::selectedHotspot(rotator, Level::hotspots4), -1);
+        }
     }
     EXPECT_EQ(rotator->current, 0);
     EXPECT_GE(lowest, 0.75f) << "it turned back through a half";

@@ -268,8 +268,8 @@ Shape serpentHead() {
 
 /// One of the pillars: four stone rotators on a dark face, each with its notch, and the jade marks above them that
 /// show where each notch belongs; below, a row of buttons that each show what they turn.
-void buildPillar(Scene& scene, Prop& snake, std::string_view holder, std::string_view stones, std::string_view buttons,
-                 int puzzle, std::span<const L::Wire> wiring, View& view) {
+void buildPillar(Prop& snake, std::string_view holder, std::string_view stones, std::string_view buttons, int puzzle,
+                 std::span<const L::Wire> wiring, View& view) {
     const Spot face{0, PanelRise, -3.3f};
     Prop* parent = &snake;
     if (!holder.empty()) parent = &snake.place(holder, {}, face).untouchable();
@@ -343,7 +343,7 @@ void buildSnakes(Scene& scene, View& court) {
         scene.place(numbered("empCamPuzzle", p + 1), {}, Spot(panel)).untouchable();
         View& view = scene.view(numbered("camPuzzle", p + 1), Spot(panel + Vec3{0, 0, 15}).facing(south));
         court.zoom(zoom);
-        buildPillar(scene, *snakes[std::size_t(k)], holder, stones, buttons, p + 1, wiring, view);
+        buildPillar(*snakes[std::size_t(k)], holder, stones, buttons, p + 1, wiring, view);
     }
     scene.place("puzzle3Holder", {}, Spot(SnakeX[3], Water, SnakeZ)).untouchable();
     scene.via("camActionPuzzle1", Vec3{18, 14, -14}, Vec3{0, 16, SnakeZ});
