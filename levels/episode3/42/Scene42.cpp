@@ -351,7 +351,7 @@ void buildGallery(Scene& scene, View& court) {
                        rod({-4.5f, 0, 4.5f}, {-1, -6, 4.5f}, 0.3f, episode3::Verdigris),
                    platform);
     // The disc lies on a block to the right of the levers.
-    const Spot block = Spot(parapet - across * 3.4f).seenFrom(eye);
+    const Spot block = Spot(parapet - across * 7 - toward * 2.5f).seenFrom(eye);
     scene.decorate(solids::block({2.4f, 1.4f, 2}, theme().stone), block);
     scene
         .place("item_Weight",
@@ -360,13 +360,14 @@ void buildGallery(Scene& scene, View& court) {
         .item(Level42::itemKinds[Level42::Items::Weight])
         .from(view)
         .touch(0.4f);
-    props::pot(scene, "pot2", Spot(parapet + across * 6.5f + toward * 2).seenFrom(eye)).from(view);
+    props::pot(scene, "pot2", Spot(parapet + across * 6.5f - toward * 2.8f).seenFrom(eye)).from(view);
 
     // Each lever stands on the parapet in line with its stair as the gallery sees it, and wears its stair's pips.
     const char* holders[] = {"leverElevatorLeftHolder", "leverElevatorMidHolder", "leverElevatorRightHolder"};
     const char* levers[] = {"leverLeftStairs", "leverMidStairs", "leverRightStairs"};
     const char* zones[] = {"lever3Help", "lever2Help", "lever1Help"};
-    constexpr float Arm = 2.6f;
+    // Far enough apart that a lever swung right over clears its neighbour.
+    constexpr float Arm = 2.6f, LeverSpacing = 5.5f;
     for (int i = 0; i < 3; ++i) {
         // Spread along the parapet in the order in which the gallery sees their stairs.
         const auto seenAcross = [&](int stair) {
@@ -374,7 +375,7 @@ void buildGallery(Scene& scene, View& court) {
         };
         int rank = 0;
         for (int other = 0; other < 3; ++other) rank += seenAcross(other) < seenAcross(i) ? 1 : 0;
-        const Spot base = Spot(parapet + across * (float(rank) - 1) * 4).seenFrom(eye);
+        const Spot base = Spot(parapet + across * (float(rank) - 1) * LeverSpacing).seenFrom(eye);
         scene.decorate(solids::block({1.8f, 0.8f, 1.2f}, theme().trim) + pips(i + 1, 0.3f).at(0, 0.4f, -0.65f), base);
         // Upright at rest, half way through its swing: over one way raises the stair, the other way lowers it.
         Prop& holder = scene.place(holders[i], {}, base.moved(0, 0.8f, 0)).from(view);
