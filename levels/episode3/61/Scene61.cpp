@@ -101,7 +101,8 @@ void buildStrongbox(Scene& scene, View& main) {
         .touch(0.3f);
     // Round the niche: the first bolt slides left, the second up, the third right and the fourth down, each across
     // the way of the next.
-    const Vec3 starts[] = {{1.5f, 4.4f, -2.5f}, {-3.2f, 1.2f, -2.5f}, {-1.5f, 0.6f, -2.5f}, {3.2f, 4.4f, -2.5f}};
+    // Each lies over the next, nearer the viewer, so that it must be drawn off first.
+    const Vec3 starts[] = {{1.5f, 4.4f, -4.4f}, {-3.2f, 1.2f, -3.7f}, {-1.5f, 0.6f, -3}, {3.2f, 4.4f, -2.3f}};
     const Vec3 ways[] = {Vec3::left, Vec3::up, Vec3::right, Vec3::down};
     for (int i = 0; i < 4; ++i) {
         const bool alongY = Level61::LeftMoverAlongY[std::size_t(i)];
@@ -122,11 +123,11 @@ void buildStrongbox(Scene& scene, View& main) {
                      Spot(starts[i] + ways[i] * (travel + 1.6f)).moved(0, 0, 0.2f));
     }
     // A loose stone by the box, with a page under it.
-    const Spot stone = at.moved(-2.2f, 0, -4.6f);
+    const Spot stone = at.moved(0.8f, 0, -6.4f);
     for (int i = 1; i <= 3; ++i) {
         Prop& rock = scene.place(numbered("rock", i), nature::pebble(i, theme().rock).scaled(1.1f),
                                  stone.moved(float(i - 2) * 0.9f, 0.6f * float(i % 2), 0).yawed(40.0f * float(i)));
-        const Vec3 rolls[] = {{-3, 0, 1.4f}, {1.2f, 0, 3.4f}, {-1.2f, 0, 3.8f}};
+        const Vec3 rolls[] = {{-1.6f, 0, -1.4f}, {1.8f, 0, -1.2f}, {0.2f, 0, -2.4f}};
         rock.glides(rolls[i - 1]).untouchable();
     }
     scene.place("breakStone", {}, stone.moved(0, 1, 0)).from(view).touch({3.2f, 2.4f, 2.4f});
@@ -174,6 +175,22 @@ void buildHouse(Scene& scene, View& main) {
                        episode3::copperBand(DoorWidth + 1).at(0, DoorHeight - 0.2f, -0.05f) +
                        block({HouseWidth, 1.2f, HouseDepth}, theme().trim).at(0, HouseHeight, HouseDepth / 2),
                    front);
+    // Over the door hangs the house's sign, a great copper beam with its two pans, level as the builders left it; the
+    // great drum tower rises behind the roof at the yard's corner.
+    const Spot sign = front.moved(0, HouseHeight + 4, -1);
+    scene.decorate(box({0.8f, 4, 0.8f}, theme().trim, 0.1f).at(0, -2.6f) +
+                       episode3::gear(1.2f, 10, 0.6f).at(0, 0, -0.5f) +
+                       box({24, 0.7f, 0.7f}, episode3::Verdigris, 0.1f) +
+                       (rod({11.5f, 0, 0}, {10, -4, 0}, 0.08f, episode3::Brass) +
+                        rod({11.5f, 0, 0}, {13, -4, 0}, 0.08f, episode3::Brass) +
+                        disc(2.2f, 0.4f, episode3::Verdigris.shaded(0.8f), 16).at(11.5f, -4.2f))
+                           .withMirror(),
+                   sign);
+    scene.decorate(episode3::drumTower(6, HouseHeight + 22), onWay(18, 0, HouseZ - HouseDepth + 2));
+    scene.decorate(buildings::crate(3.5f).at(-17, 0, 9) + buildings::crate(3).yawed(20).at(-14, 0, 11) +
+                       buildings::barrel().at(15, 0, 11) + buildings::barrel().at(13, 0, 13) +
+                       episode3::drift(9, 3).at(-26, 0, 4) + episode3::drift(8, 5).at(27, 0, 5),
+                   front.moved(0, 0, -1).yawed(180));
     View& view = scene.view("camDoorCenter", ahead(0, 0, HouseZ + 20), ahead(0, 6.5f, HouseZ));
     main.zoom("middleStartZoom", ahead(0, 0, HouseZ + 10));
     Prop& door = scene.place("doorMainPart1", props::door(DoorWidth, DoorHeight), front.moved(0, 0, -0.2f));
@@ -240,9 +257,15 @@ View& buildYard(Scene& scene) {
 void buildHut(Scene& scene, View& yard) {
     const Vec3 eye = ahead(0, 0, YardZ) + Vec3::up * (View::EyeHeight + 10);
     const Spot at = onWay(0, 0, YardZ - 16).seenFrom(eye);
+    // The hut stands on piles over the ice: a deck, four posts and a roof of slate with snow on it, open to the yard.
     scene.decorate(block({18, 0.8f, 16}, theme().trim).at(0, 0, 2) + episode3::column(PostHeight - 0.4f, 2.6f) +
-                       box({0.6f, 12, 0.6f}, theme().wood, 0.05f).at(-8, 0, 9) +
-                       box({0.6f, 12, 0.6f}, theme().wood, 0.05f).at(8, 0, 9),
+                       (box({0.6f, 24, 0.6f}, theme().wood, 0.05f).at(8, 12, 9) +
+                        box({0.6f, 24, 0.6f}, theme().wood, 0.05f).at(8, 12, -5) +
+                        box({1, 4, 1}, theme().wood.shaded(0.7f), 0.05f).at(8, -1.6f, 9) +
+                        box({1, 4, 1}, theme().wood.shaded(0.7f), 0.05f).at(8, -1.6f, -5) +
+                        box({10, 0.8f, 17}, theme().stone, 0.2f).rolled(-14).at(4.4f, 25, 2))
+                           .withMirror() +
+                       episode3::drift(14, 7).scaled({1, 0.3f, 1}).at(0, 26.4f, 2),
                    at);
     Prop& holder = scene.place("sojenicaHolder", {}, at).untouchable();
     (void)holder;
@@ -348,7 +371,7 @@ void buildDominoYard(Scene& scene, View& yard) {
                                Spot(ahead(VaultX + 14, -4, YardZ)).seenFrom(eye + Vec3::up * View::EyeHeight));
     bridge.glides({0, 3.6f, 0}).untouchable();
     choose.zoom("portalKeyPuzzleZoom", ahead(VaultX + 20, 0, YardZ));
-    scene.view("camActionLeftBridge", ahead(VaultX + 28, 6, YardZ + 14), ahead(VaultX + 14, 0, YardZ));
+    scene.view("camActionLeftBridge", ahead(VaultX + 30, 4, YardZ + 16), ahead(VaultX + 4, 4, YardZ - 2));
     Prop& wall = scene.place("Empty", {}, vault.moved(0, 0, -0.2f)).untouchable();
     View& keyView = wall.closeUp("camPkeyPuzzle", {19, 13}, {0, 6, 0});
     for (float side : {-1.0f, 1.0f}) {
@@ -360,8 +383,9 @@ void buildDominoYard(Scene& scene, View& yard) {
         .item(Level61::itemKinds[Level61::Items::Key])
         .from(keyView)
         .touch(0.3f);
-    const Vec3 starts[] = {{-5, 10, -0.6f},     {-5, 3, -0.6f}, {-1.8f, 1.4f, -0.6f},
-                           {1.8f, 1.4f, -0.6f}, {5, 3, -0.6f},  {5, 10, -0.6f}};
+    // Round the doors, none in the way of another.
+    const Vec3 starts[] = {{-3, 12, -0.6f}, {-6, 6, -0.6f}, {-1.5f, 0.8f, -0.6f},
+                           {3, 12, -0.6f},  {6, 3, -0.6f},  {1, 9.5f, -0.6f}};
     for (int i = 0; i < 6; ++i) {
         const bool alongY = Level61::KeyMoverAlongY[std::size_t(i)];
         const float gain = float(Level61::keyPuzzleMoverDirections[std::size_t(i)]);
