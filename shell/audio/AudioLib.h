@@ -101,6 +101,8 @@ public:
     /// The ravine towers' track, of decks that swing up out of a deep gorge.
     static inline LoadedAudioClip forestSoundtrackRavineTowers;
     static inline LoadedAudioClip coastSoundtrackFrozenFall;
+    /// The weighing house's track, of beams that tip and settle on the frozen harbour.
+    static inline LoadedAudioClip coastSoundtrackWeighingHouse;
 };
 
 } // namespace tolvane

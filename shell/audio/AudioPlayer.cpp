@@ -116,6 +116,7 @@ constexpr Soundtrack ForestSoundtracks[] = {
 constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackFrozenInlet},
     {&AudioLib::coastSoundtrackFrozenFall},
+    {&AudioLib::coastSoundtrackWeighingHouse},
 };
 // clang-format on
 
