@@ -215,9 +215,10 @@ void buildHouse(Scene& scene, View& main) {
     const char prefixes[] = {'m', 's', 't'};
     constexpr float Radius = 1.9f;
     for (int row = 0; row < 3; ++row) {
-        triangleDoor.decorate(disc(Radius + 0.3f, 0.3f, episode3::Brass.shaded(0.6f)).tilted(90).at(dials[row]) +
-                              ring(Radius + 0.5f, Radius + 0.8f, 0.2f, episode3::Verdigris, 24, 20, 340)
-                                  .at(dials[row] + Vec3{0, 0, -0.1f}));
+        triangleDoor.decorate(
+            disc(Radius + 0.3f, 0.3f, shining(episode3::Brass.shaded(0.8f))).at(dials[row] + Vec3{0, 0, 0.2f}) +
+            ring(Radius + 0.5f, Radius + 0.8f, 0.2f, episode3::Verdigris, 24, 20, 340)
+                .at(dials[row] + Vec3{0, 0, -0.1f}));
         Prop* parent = &triangleDoor;
         for (int i = 0; i < 7; ++i) {
             const float from = 360.0f / 7 * float(i), to = from + 360.0f / 7 - 2;
