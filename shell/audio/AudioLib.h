@@ -101,6 +101,8 @@ public:
     /// The ravine towers' track, of decks that swing up out of a deep gorge.
     static inline LoadedAudioClip forestSoundtrackRavineTowers;
     static inline LoadedAudioClip coastSoundtrackFrozenFall;
+    /// The weighing house's track, of beams that tip and settle on the frozen harbour.
+    static inline LoadedAudioClip coastSoundtrackWeighingHouse;
     /// The glacier stair's track, of a stair that turns about its spindle in a cave of blue ice.
     static inline LoadedAudioClip coastSoundtrackGlacierStair;
     /// The walled garden's track, of cubes laid in a grid and stones turned a quarter at a time.

@@ -117,6 +117,7 @@ constexpr Soundtrack ForestSoundtracks[] = {
 constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackFrozenInlet},
     {&AudioLib::coastSoundtrackFrozenFall},
+    {&AudioLib::coastSoundtrackWeighingHouse},
     {&AudioLib::coastSoundtrackGlacierStair},
 };
 // clang-format on

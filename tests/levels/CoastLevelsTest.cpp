@@ -1,6 +1,7 @@
 #include "core/CameraControls.h"
 #include "levels/episode3/41/Level41.h"
 #include "levels/episode3/42/Level42.h"
+#include "levels/episode3/61/Level61.h"
 #include "levels/episode3/54/Level54.h"
 #include "shell/audio/AudioLib.h"
 #include "shell/audio/AudioPlayer.h"
@@ -70,6 +71,7 @@ TEST(CoastLevels, TheFrozenInletsTrackOpensTheCoastsCircle) {
 const Coast CoastLevels[] = {
     Coast{41, Level41::Quest::UseKey},
     Coast{42, Level42::Quest::RaiseStepsAndUseKey},
+    Coast{61, Level61::Quest::UseTriangleAndPortalKey},
     Coast{54, Level54::Quest::UsePortalKey},
 };
 // clang-format on

@@ -135,6 +135,9 @@ constexpr Score scores[] = {
     // The frozen fall: bells that climb slowly, a note at a time, like stone hauled up the cliff on a creaking rope,
     // over a bowl that pulls twice at each hold, as a hauler takes the strain.
     {{Em, Bm, G, D, Em, A, Bm, Em}, 1.5f, Frost, Bowl, "0.0.1..2"},
+    // The weighing house on the frozen harbour: bells that tip to a neighbouring note and back, like a copper beam
+    // settling on its post, over a harp that rolls down the chord and rests, as a key rolls to the end of its groove.
+    {{Bm, Em, G, A, Bm, D, Em, Bm}, 1.4f, Frost, Harp, "2.10..1."},
     // The glacier stair: bells that wind up three notes and come round again, like a stair turning about its spindle
     // from stop to stop, over a harp that drips slow and clear as meltwater in a blue cave.
     {{Bm, Em, G, D, Bm, A, G, Bm}, 1.4f, Frost, Harp, "012.0..2"},

@@ -51,8 +51,8 @@ Vec3 ahead(float x, float y, float z) {
 }
 
 /// The pips that number a column, a stair and its lever, and a column's place on the chamber's carving.
-Shape pips(int count, float scale) {
-    return clues::pattern(count, 1, std::vector<int>(std::size_t(count), 1), episode3::Brass).scaled(scale);
+Shape pips(int count, float scale, Paint paint = episode3::Brass) {
+    return clues::pattern(count, 1, std::vector<int>(std::size_t(count), 1), paint).scaled(scale);
 }
 
 /// A copper pulley wheel on an axle, its face towards the viewer.
@@ -279,17 +279,19 @@ void buildDoors(Scene& scene, View& court) {
 /// the floor before it.
 void buildChamber(Scene& scene) {
     const Spot back = onWay(DoorX, 0, HouseBack);
-    View& view = scene.view("camHint", ahead(DoorX, 0, HouseFront - 1), ahead(DoorX, 5, HouseBack));
-    // The carving: four columns standing at their steps over the holder, drawn in copper on a slate face.
+    // Seen from well inside the doors, whose leaves slide along the front wall.
+    View& view = scene.view("camHint", ahead(DoorX, 0, HouseFront - 4), ahead(DoorX, 5, HouseBack));
+    // The carving: four columns standing at their steps over the holder, inlaid in bright copper on a pale slate face
+    // so that it reads in the chamber's half light.
     Prop& carving = scene.place("hintZoom", {}, back.moved(0, 8, -0.6f)).untouchable();
-    carving.decorate(plate(12, 8, 0.3f, theme().panel, 0.1f));
+    carving.decorate(plate(12, 8, 0.3f, theme().stone.shaded(1.25f), 0.1f));
     for (int i = 0; i < 4; ++i) {
         const float height = 1 + 1.4f * float(Level42::ColumnSteps[std::size_t(i)]);
         const float x = -4.5f + 3 * float(i);
-        carving.decorate(box({1.6f, height, 0.2f}, episode3::Verdigris, 0.05f).at(x, -3.2f, -0.2f) +
-                         pips(i + 1, 0.3f).at(x, -3.2f + height + 0.5f, -0.3f));
+        carving.decorate(box({1.6f, height, 0.2f}, shining(episode3::Verdigris), 0.05f).at(x, -3.2f, -0.2f) +
+                         pips(i + 1, 0.3f, shining(episode3::Brass)).at(x, -3.2f + height + 0.5f, -0.3f));
     }
-    carving.decorate(box({11, 0.15f, 0.2f}, episode3::Brass, 0.02f).at(0, -3.4f, -0.2f));
+    carving.decorate(box({11, 0.15f, 0.2f}, shining(episode3::Brass), 0.02f).at(0, -3.4f, -0.2f));
 
     const Spot pit = onWay(DoorX, 0, HouseBack + 6);
     for (float side : {-1.0f, 1.0f}) {
@@ -326,8 +328,12 @@ void buildGallery(Scene& scene, View& court) {
     const Vec3 stairMiddle = ahead(StairX, 6, StairZ[1]);
     const Vec3 toward = normalized(Vec3{stairMiddle.x - eye.x, 0, stairMiddle.z - eye.z});
     const Vec3 across = cross(Vec3::up, toward);
-    // The gallery looks down over its levers to the stair below the shelf.
-    View& view = scene.view("camStairsTop", Spot(eye).lookingAt(stairMiddle));
+    // The gallery looks down over its levers to the stair below the shelf: the levers in the lower half of the
+    // picture and the three shafts beyond them, so that each lever is seen in line with the stair it raises.
+    const Vec3 standing = eye - toward * 3 + Vec3{0, 9, 0};
+    const Vec3 leverRow = Vec3{eye.x, GalleryHeight + 2, eye.z} + toward * 10;
+    const Vec3 stairTops = ahead(StairX, ShelfHeight, StairZ[1]);
+    View& view = scene.view("camStairsTop", Spot(standing).lookingAt((leverRow + stairTops) * 0.5f));
     court.zoom("upStairsZoom", ahead(LadderX, 0, HouseFront + 5));
     scene.via("upStairsZoom", 0, ahead(LadderX + 1, 16, HouseFront + 4), ahead(LadderX, 22, HouseFront));
     scene.via("upStairsZoom", 1, ahead(LadderX + 2, GalleryHeight + 12, HouseFront - 3), stairMiddle);
@@ -345,7 +351,7 @@ void buildGallery(Scene& scene, View& court) {
                        rod({-4.5f, 0, 4.5f}, {-1, -6, 4.5f}, 0.3f, episode3::Verdigris),
                    platform);
     // The disc lies on a block to the right of the levers.
-    const Spot block = Spot(parapet - across * 3.4f).seenFrom(eye);
+    const Spot block = Spot(parapet - across * 7 - toward * 2.5f).seenFrom(eye);
     scene.decorate(solids::block({2.4f, 1.4f, 2}, theme().stone), block);
     scene
         .place("item_Weight",
@@ -354,13 +360,14 @@ void buildGallery(Scene& scene, View& court) {
         .item(Level42::itemKinds[Level42::Items::Weight])
         .from(view)
         .touch(0.4f);
-    props::pot(scene, "pot2", Spot(parapet + across * 4 + toward * 3).seenFrom(eye)).from(view);
+    props::pot(scene, "pot2", Spot(parapet + across * 6.5f - toward * 2.8f).seenFrom(eye)).from(view);
 
     // Each lever stands on the parapet in line with its stair as the gallery sees it, and wears its stair's pips.
     const char* holders[] = {"leverElevatorLeftHolder", "leverElevatorMidHolder", "leverElevatorRightHolder"};
     const char* levers[] = {"leverLeftStairs", "leverMidStairs", "leverRightStairs"};
     const char* zones[] = {"lever3Help", "lever2Help", "lever1Help"};
-    constexpr float Arm = 2.6f;
+    // Far enough apart that a lever swung right over clears its neighbour.
+    constexpr float Arm = 2.6f, LeverSpacing = 5.5f;
     for (int i = 0; i < 3; ++i) {
         // Spread along the parapet in the order in which the gallery sees their stairs.
         const auto seenAcross = [&](int stair) {
@@ -368,7 +375,7 @@ void buildGallery(Scene& scene, View& court) {
         };
         int rank = 0;
         for (int other = 0; other < 3; ++other) rank += seenAcross(other) < seenAcross(i) ? 1 : 0;
-        const Spot base = Spot(parapet + across * (float(rank) - 1) * 4).seenFrom(eye);
+        const Spot base = Spot(parapet + across * (float(rank) - 1) * LeverSpacing).seenFrom(eye);
         scene.decorate(solids::block({1.8f, 0.8f, 1.2f}, theme().trim) + pips(i + 1, 0.3f).at(0, 0.4f, -0.65f), base);
         // Upright at rest, half way through its swing: over one way raises the stair, the other way lowers it.
         Prop& holder = scene.place(holders[i], {}, base.moved(0, 0.8f, 0)).from(view);

@@ -1,0 +1,424 @@
+#include "engine/math/Random.h"
+#include "levels/episode3/61/Level61.h"
+#include "scenery/Accent.h"
+#include "scenery/Ambience.h"
+#include "scenery/Scenery.h"
+#include "scenery/episodes/Episode3.h"
+#include "scenery/world/Buildings.h"
+#include "scenery/world/Landforms.h"
+#include "scenery/world/Nature.h"
+
+#include <algorithm>
+#include <cmath>
+
+// The weighing house of a frozen harbour, where the builders weighed their stone on copper balance beams. On the iced
+// quay before it a strongbox is shut by four bolts, and a beam on its post rolls a key to its end when one of its
+// handles is held; the two keys open the house, and behind its door the gate of a drum tower is shut by three dials.
+// In the yard behind, a second beam in a hut on piles rolls a slate triangle along a winding groove, which raises the
+// bridge to the portal on its rock in the harbour; four slate dominoes stood up on the ice raise the bridge to the
+// vault, whose six bolts open the doors before the portal's key.
+namespace tolvane {
+namespace {
+
+using namespace solids;
+
+constexpr float StartZ = 34, QuayZ = 14, HouseZ = -6, YardZ = -34, HarbourZ = -60;
+constexpr float DoorWidth = 10, DoorHeight = 14, HouseWidth = 44, HouseDepth = 18, HouseHeight = 18;
+/// The beams stand on posts this high; each tray's face is seen from above.
+constexpr float PostHeight = 5;
+/// The triangle's groove on the yard's beam, as steps of this size along the tray.
+constexpr float GrooveStep = 2.4f;
+/// The portal's rock, out in the harbour beyond the bridge, and the vault across the channel on the left.
+constexpr float PortalX = 44, PortalZ = -72, VaultX = -58;
+
+Spot onWay(float x, float y, float z) {
+    return Spot(-x, y, z).facing(south);
+}
+Vec3 ahead(float x, float y, float z) {
+    return onWay(x, y, z).position;
+}
+
+Shape pips(int count, float scale, Paint paint = episode3::Brass) {
+    return clues::pattern(count, 1, std::vector<int>(std::size_t(count), 1), paint).scaled(scale);
+}
+
+void buildLand(Scene& scene) {
+    Terrain land = episode3::ground({0, -10}, 260, 61);
+    // The harbour lies frozen beyond the yard and to its sides; the quay and the yard are built up out of it.
+    land.chasm({ahead(-500, -10, HarbourZ - 30), ahead(0, -10, HarbourZ - 40), ahead(500, -10, HarbourZ - 30)}, 90);
+    land.chasm({ahead(VaultX + 14, -10, YardZ + 60), ahead(VaultX + 14, -10, YardZ - 60)}, 14);
+    land.pad(ahead(0, 0, StartZ - 10), 60, 50).pad(ahead(0, 0, YardZ), 80, 40);
+    land.pad(ahead(VaultX - 8, 0, YardZ), 24, 30);
+    land.path({ahead(0, 0, StartZ + 40), ahead(0, 0, StartZ), ahead(0, 0, HouseZ + 4)});
+    scene.decorate(episode3::dress(land, 24));
+    scene.decorate(box({1600, 0.4f, 600}, glass(episode3::Ice, 0.7f), 0.1f), onWay(0, -3, HarbourZ - 300));
+    scene.decorate(box({14, 0.4f, 200}, glass(episode3::Ice, 0.8f), 0.1f), onWay(VaultX + 14, -3, YardZ));
+    scene.decorate(buildings::paving(60, 30, theme().stone.shaded(0.9f)), onWay(0, 0.05f, QuayZ));
+    scene.decorate(buildings::paving(70, 36, theme().stone.shaded(0.85f)), onWay(0, 0.05f, YardZ));
+    Random random{61};
+    for (int i = 0; i < 10; ++i) {
+        const float x = random.range(-150, 150);
+        const float z = random.range(HarbourZ - 160, HarbourZ - 40);
+        const float size = random.range(8, 20);
+        scene.decorate(episode3::iceBlock({size, 2, size * 0.6f}), onWay(x, -3.4f, z));
+    }
+    episode3::sky(scene, south, 61);
+    scene.emit(episode3::snowfall(90), onWay(0, 40, -10));
+    ambience::birds(scene, onWay(20, 80, -140), 30, theme().ink);
+}
+
+/// A copper tray on its post that tips as one of its four handles is held, with a groove for its load. Its face's
+/// local axes are those of the beam: z out of the face, y away from the viewer and x to the left.
+Prop& buildTray(Place& at, std::string_view name, Vec2 size, const Spot& spot) {
+    Prop& tray = at.place(name, {}, spot);
+    tray.orient(Vec3::forward, Vec3::up, Vec3::up, Vec3::forward).untouchable();
+    tray.decorate(box({size.x, 0.6f, size.y}, episode3::Verdigris.shaded(0.8f), 0.1f) +
+                  rim(rectangle(size.x, size.y), 0.5f, 0.5f, shining(episode3::Brass)).tilted(90).at(0, 0.85f));
+    return tray;
+}
+
+/// A handle on one edge of a tray, `side` the way out from its middle on the tray's face.
+void trayHandle(Prop& tray, View& view, std::string_view name, Vec2 side, Vec2 size) {
+    const Vec3 out{side.x * (size.x / 2 + 1.2f), 0.4f, side.y * (size.y / 2 + 1.2f)};
+    tray.place(name, box({1.6f, 1.2f, 1.6f}, Accent, 0.3f) + ball(0.7f, Accent).at(0, 1.1f), out)
+        .from(view)
+        .touch({2.6f, 3, 2.6f}, {0, 0.8f, 0});
+}
+
+/// The quay's strongbox, shut by four bolts that slide in turn: each one home frees the next, as the pips show.
+void buildStrongbox(Scene& scene, View& main) {
+    const Spot at = onWay(-18, 0, QuayZ).seenFrom(ahead(-10, 0, QuayZ + 12));
+    scene.decorate(block({10, 1, 6}, theme().trim), at);
+    Prop& box = scene.place("Cube", {}, at.moved(0, 1, 0)).untouchable();
+    box.decorate(block({8, 6, 4}, episode3::Verdigris.shaded(0.7f)) + episode3::copperBand(8).at(0, 5, -2.05f) +
+                 plate(5, 3.6f, 0.3f, theme().panel).at(0, 1.4f, -2.1f));
+    View& view = box.closeUp("camPuzzleLeft", {13, 11}, {0, 2, -2});
+    main.zoom("leftStartZoom", ahead(-14, 0, QuayZ + 6));
+    // The key lies in the box's niche, behind the bolts.
+    box.place("item_keyLeft", props::portalKey(), {0, 3, -2.3f})
+        .item(Level61::itemKinds[Level61::Items::KeyLeft])
+        .from(view)
+        .touch(0.3f);
+    // Round the niche: the first bolt slides left, the second up, the third right and the fourth down, each across
+    // the way of the next.
+    // Each lies over the next, nearer the viewer, so that it must be drawn off first.
+    const Vec3 starts[] = {{1.5f, 4.4f, -4.4f}, {-3.2f, 1.2f, -3.7f}, {-1.5f, 0.6f, -3}, {3.2f, 4.4f, -2.3f}};
+    const Vec3 ways[] = {Vec3::left, Vec3::up, Vec3::right, Vec3::down};
+    for (int i = 0; i < 4; ++i) {
+        const bool alongY = Level61::LeftMoverAlongY[std::size_t(i)];
+        const Vec3 size = alongY ? Vec3{0.9f, 2.6f, 0.6f} : Vec3{2.6f, 0.9f, 0.6f};
+        Prop& bolt =
+            box.place(numbered("leftPuzzleMover", i + 1),
+                      solids::box(size, Accent, 0.15f) + pips(i + 1, 0.22f, theme().ink).at(0, 0, -0.35f), starts[i]);
+        bolt.from(view);
+        const float gain = Level61::LeftMoverGain * float(Level61::leftPuzzleMoverDirections[std::size_t(i)]);
+        const float travel = std::abs(bolt.fingerTravel(gain, {}, alongY ? Vec3::up : Vec3::right));
+        bolt.slides(ways[i] * travel).touch({size.x + 1.2f, size.y + 1.2f, 1.4f});
+        box.decorate(glyphs::chevron(episode3::Brass)
+                         .rolled(i == 0   ? -90
+                                 : i == 1 ? 0
+                                 : i == 2 ? 90
+                                          : 180)
+                         .scaled(0.5f),
+                     Spot(starts[i] + ways[i] * (travel + 1.6f)).moved(0, 0, 0.2f));
+    }
+    // A loose stone by the box, with a page under it.
+    const Spot stone = at.moved(0.8f, 0, -6.4f);
+    for (int i = 1; i <= 3; ++i) {
+        Prop& rock = scene.place(numbered("rock", i), nature::pebble(i, theme().rock).scaled(1.1f),
+                                 stone.moved(float(i - 2) * 0.9f, 0.6f * float(i % 2), 0).yawed(40.0f * float(i)));
+        const Vec3 rolls[] = {{-1.6f, 0, -1.4f}, {1.8f, 0, -1.2f}, {0.2f, 0, -2.4f}};
+        rock.glides(rolls[i - 1]).untouchable();
+    }
+    scene.place("breakStone", {}, stone.moved(0, 1, 0)).from(view).touch({3.2f, 2.4f, 2.4f});
+    scene.place("note2", props::note(), stone.moved(0, 0.1f, 0.2f).tilted(90)).from(view);
+    props::pot(scene, "pot01", at.moved(-7, 0, 1)).from(main);
+}
+
+/// The quay's beam on its post: held by its right handle it tips, and the key rolls to the beam's right end.
+void buildRightBeam(Scene& scene, View& main) {
+    const Vec3 eye = ahead(16, 0, QuayZ + 15) + Vec3::up * (View::EyeHeight + 3);
+    const Spot at = onWay(18, 0, QuayZ - 1).seenFrom(eye);
+    scene.decorate(episode3::column(PostHeight - 0.4f, 2.2f) + block({5, 0.6f, 5}, theme().trim), at);
+    Prop& holder = scene.place("rightHolder", {}, at.moved(0, PostHeight, 0)).untouchable();
+    View& view = scene.view("camPuzzleRight", Spot(eye + Vec3{0, 2, 0}).lookingAt(at.moved(0, PostHeight, 0).position));
+    main.zoom("rightStartZoom", ahead(14, 0, QuayZ + 6));
+    constexpr Vec2 Size{11, 4.4f};
+    Prop& tray = buildTray(holder, "rightHolderBoard", Size, {});
+    // The key's groove runs across the tray from its start at the left to its end at the right.
+    constexpr float Run = 3.6f;
+    tray.decorate(box({Run * 2 + 1.2f, 0.2f, 1}, theme().panel, 0.05f).at(0, 0.9f));
+    tray.decorate(disc(0.7f, 0.2f, shining(episode3::Brass)).tilted(90).at(Run, 0.95f));
+    tray.place("empRight1", {}, {-Run, 1.5f, 0}).untouchable();
+    tray.place("empRight2", {}, {Run, 1.5f, 0}).untouchable();
+    tray.place("item_keyRight", props::portalKey(), Spot(-Run, 1.5f, 0).tilted(90))
+        .item(Level61::itemKinds[Level61::Items::KeyRight])
+        .from(view)
+        .touch(0.4f);
+    trayHandle(tray, view, "rightNagni2", {1, 0}, Size);
+    trayHandle(tray, view, "rightNagni4", {-1, 0}, Size);
+    trayHandle(tray, view, "rightNagni3", {0, 1}, Size);
+    trayHandle(tray, view, "rightNagni1", {0, -1}, Size);
+    tray.place("note1", props::note(), Spot(-1.5f, 1, -Size.y / 2 + 0.9f).tilted(90)).from(view);
+    props::pot(scene, "pot02", onWay(25, 0, QuayZ + 4)).from(main);
+}
+
+/// The weighing house's front: its door between two key slots, and behind it the gate of the drum tower, shut by a
+/// slate door with three dials.
+void buildHouse(Scene& scene, View& main) {
+    const Spot front = onWay(0, 0, HouseZ);
+    scene.decorate((episode3::wall(HouseWidth / 2 - DoorWidth / 2, HouseHeight, 3)
+                        .at(DoorWidth / 2 + (HouseWidth / 2 - DoorWidth / 2) / 2, 0, 1.5f) +
+                    episode3::drumTower(4, HouseHeight + 8).at(HouseWidth / 2 + 2, 0, 2))
+                           .withMirror() +
+                       block({DoorWidth + 1, HouseHeight - DoorHeight, 3}, theme().stone).at(0, DoorHeight, 1.5f) +
+                       episode3::copperBand(DoorWidth + 1).at(0, DoorHeight - 0.2f, -0.05f) +
+                       block({HouseWidth, 1.2f, HouseDepth}, theme().trim).at(0, HouseHeight, HouseDepth / 2),
+                   front);
+    // Over the door hangs the house's sign, a great copper beam with its two pans, level as the builders left it; the
+    // great drum tower rises behind the roof at the yard's corner.
+    const Spot sign = front.moved(0, HouseHeight + 4, -1);
+    scene.decorate(box({0.8f, 4, 0.8f}, theme().trim, 0.1f).at(0, -2.6f) +
+                       episode3::gear(1.2f, 10, 0.6f).at(0, 0, -0.5f) +
+                       box({24, 0.7f, 0.7f}, episode3::Verdigris, 0.1f) +
+                       (rod({11.5f, 0, 0}, {10, -4, 0}, 0.08f, episode3::Brass) +
+                        rod({11.5f, 0, 0}, {13, -4, 0}, 0.08f, episode3::Brass) +
+                        disc(2.2f, 0.4f, episode3::Verdigris.shaded(0.8f), 16).at(11.5f, -4.2f))
+                           .withMirror(),
+                   sign);
+    scene.decorate(episode3::drumTower(6, HouseHeight + 22), onWay(18, 0, HouseZ - HouseDepth + 2));
+    scene.decorate(buildings::crate(3.5f).at(-17, 0, 9) + buildings::crate(3).yawed(20).at(-14, 0, 11) +
+                       buildings::barrel().at(15, 0, 11) + buildings::barrel().at(13, 0, 13) +
+                       episode3::drift(9, 3).at(-26, 0, 4) + episode3::drift(8, 5).at(27, 0, 5),
+                   front.moved(0, 0, -1).yawed(180));
+    View& view = scene.view("camDoorCenter", ahead(0, 0, HouseZ + 20), ahead(0, 6.5f, HouseZ));
+    main.zoom("middleStartZoom", ahead(0, 0, HouseZ + 10));
+    Prop& door = scene.place("doorMainPart1", props::door(DoorWidth, DoorHeight), front.moved(0, 0, -0.2f));
+    door.glides({0, DoorHeight - 1, 0}).touch();
+    // A slot on either side of the door takes either key; with both in, they turn together and the door rises.
+    for (float side : {-1.0f, 1.0f}) {
+        const Spot slot = front.moved(side * (DoorWidth / 2 + 2.2f), 6, -1.2f);
+        scene.decorate(block({2.6f, 3.6f, 1.2f}, theme().panel).at(0, -1.8f, 0.6f), slot);
+        scene.place(side < 0 ? "leftPlacement" : "rightPlacement", props::socket(rectangle(0.8f, 1.8f)), slot)
+            .from(view);
+        Prop& placed =
+            scene.place(side < 0 ? "leftTopPlaced" : "rightTopPlaced", props::portalKey(), slot.moved(0, 0, -0.4f));
+        placed.swings(90, towardsViewer).untouchable();
+    }
+    // The gate of the tower, in the house's back wall: three dials in a triangle on a slate door. Each is a ring of
+    // seven leaves, which fold away one by one as it is turned round, leaving the leaf with its grip.
+    const Spot gate = front.moved(0, 0, 4);
+    Prop& triangleDoor = scene.place("triangleDoor", block({DoorWidth, DoorHeight, 1}, theme().stone), gate);
+    triangleDoor.glides({0, -DoorHeight + 0.3f, 0}).untouchable();
+    triangleDoor.decorate(plate(polygon(3, 5.2f), 0.2f, theme().panel).at(0, 6.8f, -0.55f));
+    const Vec3 dials[] = {{0, 9.4f, -0.7f}, {-2.6f, 4.6f, -0.7f}, {2.6f, 4.6f, -0.7f}};
+    const char prefixes[] = {'m', 's', 't'};
+    constexpr float Radius = 1.9f;
+    for (int row = 0; row < 3; ++row) {
+        triangleDoor.decorate(
+            disc(Radius + 0.3f, 0.3f, shining(episode3::Brass.shaded(0.8f))).at(dials[row] + Vec3{0, 0, 0.2f}) +
+            ring(Radius + 0.5f, Radius + 0.8f, 0.2f, episode3::Verdigris, 24, 20, 340)
+                .at(dials[row] + Vec3{0, 0, -0.1f}));
+        Prop* parent = &triangleDoor;
+        for (int i = 0; i < 7; ++i) {
+            const float from = 360.0f / 7 * float(i), to = from + 360.0f / 7 - 2;
+            const Shape leaf = ring(0.5f, Radius, 0.3f, i == 6 ? Paint(Accent) : Paint(theme().stone), 6, from, to);
+            Prop& segment = parent->place(std::string(1, prefixes[row]) + std::to_string(i + 1), leaf,
+                                          i == 0 ? Spot(dials[row]) : Spot());
+            if (i == 0) segment.swings(360, towardsViewer);
+            segment.from(view).untouchable();
+            parent = &segment;
+        }
+        const float gripAngle = 360.0f / 7 * 6.5f;
+        const Vec3 grip = Quat::euler(0, 0, -gripAngle) * Vec3{0, Radius - 0.3f, 0};
+        Prop& last = *parent;
+        if (row == 0) {
+            last.place("m7Zoom", ball(0.45f, Accent).at(grip + Vec3{0, 0, -0.4f}), {})
+                .from(view)
+                .touch({1.6f, 1.6f, 1.2f}, grip);
+            last.touch({0.1f, 0.1f, 0.1f}, {0, 0, 0.2f});
+        } else {
+            last.decorate(ball(0.45f, Accent).at(grip + Vec3{0, 0, -0.4f}));
+            last.touch({1.6f, 1.6f, 1.2f}, grip);
+        }
+    }
+    view.zoomArea("middleGoZoom", gate.moved(0, DoorHeight / 2, 2.5f), {DoorWidth, DoorHeight, 2});
+}
+
+/// The yard behind the house.
+View& buildYard(Scene& scene) {
+    View& yard = scene.view("camMiddleChoose", ahead(0, 0, YardZ + 6), ahead(0, 6, HarbourZ));
+    scene.decorate(episode3::drift(12, 4), onWay(-10, 0, YardZ + 8));
+    props::pot(scene, "pot03", onWay(8, 0, YardZ + 2)).from(yard);
+    return yard;
+}
+
+/// The hut on piles in the yard, and in it the second beam: its triangle rolls along a groove that winds across the
+/// tray, and comes out at the top.
+void buildHut(Scene& scene, View& yard) {
+    const Vec3 eye = ahead(0, 0, YardZ) + Vec3::up * (View::EyeHeight + 10);
+    const Spot at = onWay(0, 0, YardZ - 16).seenFrom(eye);
+    // The hut stands on piles over the ice: a deck, four posts and a roof of slate with snow on it, open to the yard.
+    scene.decorate(block({18, 0.8f, 16}, theme().trim).at(0, 0, 2) + episode3::column(PostHeight - 0.4f, 2.6f) +
+                       (box({0.6f, 24, 0.6f}, theme().wood, 0.05f).at(8, 12, 9) +
+                        box({0.6f, 24, 0.6f}, theme().wood, 0.05f).at(8, 12, -5) +
+                        box({1, 4, 1}, theme().wood.shaded(0.7f), 0.05f).at(8, -1.6f, 9) +
+                        box({1, 4, 1}, theme().wood.shaded(0.7f), 0.05f).at(8, -1.6f, -5) +
+                        box({10, 0.8f, 17}, theme().stone, 0.2f).rolled(-14).at(4.4f, 25, 2))
+                           .withMirror() +
+                       episode3::drift(14, 7).scaled({1, 0.3f, 1}).at(0, 26.4f, 2),
+                   at);
+    Prop& holder = scene.place("sojenicaHolder", {}, at).untouchable();
+    (void)holder;
+    View& view = scene.view("camSojenica", Spot(eye).lookingAt(at.moved(0, PostHeight, 0).position));
+    yard.zoom("goSojenicaZoom", ahead(0, 0, YardZ - 8));
+    scene.via("camSojenicaVia", eye + Vec3{0, 4, 6}, at.position);
+    constexpr Vec2 Size{12.4f, 12.4f};
+    Prop& tray = buildTray(scene, "sojenicaBoard", Size, at.moved(0, PostHeight, 0));
+    // Where each anchor lies on the tray, in steps of the groove: x to the right, y away.
+    constexpr Vec2 Cells[] = {{-2, -2}, {-2, 2}, {2, 2}, {2, 1}, {-1, 1}, {-1, 0}, {2, 0}, {2, -2}, {0, -2}, {0, -1}};
+    const auto spot = [&](int i) { return Vec3{Cells[i].x * GrooveStep, 1.5f, Cells[i].y * GrooveStep}; };
+    for (int i = 0; i < 10; ++i) {
+        tray.place(numbered("empSoj", i + 1), {}, spot(i)).untouchable();
+        if (i == 0) continue;
+        const Vec3 from = spot(i - 1), to = spot(i);
+        const Vec3 middle = (from + to) * 0.5f;
+        tray.decorate(box({std::abs(to.x - from.x) + 1.2f, 0.2f, std::abs(to.z - from.z) + 1.2f}, theme().panel, 0.05f)
+                          .at(middle.x, 0.9f, middle.z));
+    }
+    tray.decorate(disc(0.8f, 0.2f, shining(episode3::Brass)).tilted(90).at(spot(9).x, 0.95f, spot(9).z));
+    tray.place("triangle", plate(polygon(3, 0.9f), 0.5f, theme().stone).tilted(90), spot(0)).untouchable();
+    Prop& lifted = tray.place("item_triAnimated", plate(polygon(3, 0.9f), 0.5f, Accent), spot(9));
+    lifted.item(Level61::itemKinds[Level61::Items::Triangle]).from(view).touch(0.5f);
+    lifted.glides({0, 1.5f, 0});
+    trayHandle(tray, view, "sojenicaHandle2", {1, 0}, Size);
+    trayHandle(tray, view, "sojenicaHandle4", {-1, 0}, Size);
+    trayHandle(tray, view, "sojenicaHandle1", {0, 1}, Size);
+    trayHandle(tray, view, "sojenicaHandle3", {0, -1}, Size);
+}
+
+/// The harbour's edge on the right: a post with the triangle's socket, the bridge that rises from the ice, and the
+/// portal on its rock beyond.
+void buildPortalSide(Scene& scene, View& yard) {
+    const Vec3 eye = ahead(22, 0, YardZ - 10);
+    View& view = scene.view("camRightBridge", eye, ahead(PortalX, 8, PortalZ));
+    yard.zoom("goRightZoom", ahead(18, 0, YardZ - 6));
+    const Spot post = Spot(ahead(29, 0, YardZ - 21)).seenFrom(eye + Vec3::up * View::EyeHeight);
+    scene.decorate(episode3::stele(3, 6), post);
+    scene.place("trianglePlace", props::socket(polygon(3, 0.9f)), post.moved(0, 4, -0.7f)).from(view);
+    scene.place("trianglePlaced", plate(polygon(3, 0.9f), 0.5f, theme().stone), post.moved(0, 4, -0.9f)).untouchable();
+    const Spot bridge =
+        Spot(ahead(30, -3, YardZ - 22)).seenFrom(ahead(PortalX, 0, PortalZ) * 2 - ahead(30, 0, YardZ - 22));
+    Prop& deck = scene.place("bridgePortal", box({6, 1, 30}, theme().trim, 0.2f).at(0, 0, -15), bridge.moved(0, -4, 0));
+    deck.glides({0, 3.6f, 0}).untouchable();
+    view.zoom("portalZoom", ahead(34, 0, YardZ - 36));
+    scene.via("camRightBridgeAction", ahead(32, 14, YardZ - 30), ahead(PortalX, 8, PortalZ));
+    View& portalView = scene.view("camPortal", ahead(PortalX - 8, 0, PortalZ + 20), ahead(PortalX, 5, PortalZ));
+    scene.decorate(landforms::cliff(30, 3, 7).at(0, -3, 8), onWay(PortalX, 0, PortalZ));
+    episode3::portal(portalView, onWay(PortalX, 0, PortalZ).seenFrom(ahead(PortalX - 8, 0, PortalZ + 20)),
+                     {.socket = "portalKey", .placedKey = "portalKeyPlaced", .through = "camEnd"});
+    props::pot(scene, "pot05", onWay(PortalX + 8, 0, PortalZ + 8)).from(portalView);
+}
+
+/// The left of the yard: the row of dominoes, the stele that shows how they stand, and across the channel the vault
+/// with its six bolts.
+void buildDominoYard(Scene& scene, View& yard) {
+    const Vec3 eye = ahead(-20, 0, YardZ);
+    View& choose = scene.view("camChooseGravPuzzle", eye, ahead(-40, 6, YardZ));
+    yard.zoom("goLeftZoom", ahead(-16, 0, YardZ + 2));
+    // The dominoes stand in a row across the viewer's way, the first on the left.
+    const Spot row = Spot(ahead(-30, 0, YardZ - 8)).seenFrom(eye + Vec3::up * View::EyeHeight);
+    View& close =
+        scene.view("camGravPuzzle", Spot(row.moved(0, 17, -26).position).lookingAt(row.moved(0, 2, 0).position));
+    Prop& base = scene.place("Plane", {}, row).untouchable();
+    base.from(close).decorate(box({16, 0.4f, 4}, glass(episode3::Ice, 0.9f), 0.1f));
+    choose.zoomArea("gravPuzzleZoom", row.moved(0, 3, 0), {16, 7, 5});
+    constexpr float Height = 7;
+    // The whole swing, from fallen back to fallen forward, keeps a domino's head under the finger that pushes it.
+    const float swing = std::min(base.fingerSwing(-Level61::DominoGain, Height * 0.85f), 120.0f), Lean = swing / 2;
+    for (int j = 0; j < 4; ++j) {
+        Prop& pivot = base.place(numbered("gravPuz", j + 1),
+                                 box({0.9f, Height, 2.6f}, theme().stone, 0.1f).at(0, Height / 2) +
+                                     box({0.95f, 0.8f, 2.7f}, Accent, 0.05f).at(0, Height - 0.6f) +
+                                     pips(j + 1, 0.25f, theme().ink).at(0, Height - 1.8f, -1.35f),
+                                 Spot(-4.5f + 3 * float(j), 0.2f, 0).rolled(-Lean));
+        pivot.swings(swing, towardsViewer).from(close).touch({2.4f, Height + 1, 3.2f}, {0, Height / 2, 0});
+    }
+    scene.place("note3Hider", box({3, 0.6f, 2.4f}, theme().stone, 0.1f), row.moved(0, 0.5f, -3.4f))
+        .glides({4.5f, 0, 0})
+        .untouchable();
+    scene.place("note3", props::note(), row.moved(0, 0.25f, -3.4f).tilted(90)).from(close);
+
+    // The stele beside the row: the row standing, and below it the row as the third note wants it.
+    const Spot stele = Spot(ahead(-34, 0, YardZ + 6)).seenFrom(eye + Vec3::up * View::EyeHeight);
+    scene.decorate(episode3::stele(7, 11), stele);
+    Prop& carving = scene.place("Sphere", {}, stele.moved(0, 6.4f, -0.8f)).untouchable();
+    for (int figure = 0; figure < 2; ++figure)
+        for (int j = 0; j < 4; ++j) {
+            const float value = figure == 0 ? 0.5f : Level61::SecretDominoes[std::size_t(j)];
+            carving.decorate(box({0.3f, 1.6f, 0.1f}, shining(episode3::Brass), 0.02f)
+                                 .at(0, 0.8f)
+                                 .rolled(Lean * 2 * (value - 0.5f))
+                                 .at(-1.8f + 1.2f * float(j), figure == 0 ? 1.2f : -2.2f, -0.1f));
+        }
+    carving.closeUp("camHintGrav", {7, 8});
+    choose.zoomArea("gravHintZoom", stele.moved(0, 5.5f, -0.5f), {7, 11, 2});
+
+    // The vault across the channel, and the bridge that rises to it.
+    const Spot vault = Spot(ahead(VaultX, 0, YardZ)).seenFrom(eye + Vec3::up * View::EyeHeight);
+    scene.decorate(episode3::wall(22, 14, 4).at(0, 0, 2) + episode3::drumTower(3.4f, 18).at(12, 0, 2).withMirror(),
+                   vault);
+    Prop& bridge = scene.place("bridgeKeyPortal", box({6, 1, 14}, theme().trim, 0.2f),
+                               Spot(ahead(VaultX + 14, -4, YardZ)).seenFrom(eye + Vec3::up * View::EyeHeight));
+    bridge.glides({0, 3.6f, 0}).untouchable();
+    choose.zoom("portalKeyPuzzleZoom", ahead(VaultX + 20, 0, YardZ));
+    scene.view("camActionLeftBridge", ahead(VaultX + 30, 4, YardZ + 16), ahead(VaultX + 4, 4, YardZ - 2));
+    Prop& wall = scene.place("Empty", {}, vault.moved(0, 0, -0.2f)).untouchable();
+    View& keyView = wall.closeUp("camPkeyPuzzle", {19, 13}, {0, 6, 0});
+    for (float side : {-1.0f, 1.0f}) {
+        Prop& door = scene.place(side < 0 ? "portalDoor1" : "portalDoor2", plate(2.2f, 4, 0.4f, theme().stone),
+                                 vault.moved(side * 1.1f, 6, -0.5f));
+        door.glides({side * 2.2f, 0, 0}).touch();
+    }
+    scene.place("item_portalKey", props::portalKey(), vault.moved(0, 6, 0.2f))
+        .item(Level61::itemKinds[Level61::Items::Key])
+        .from(keyView)
+        .touch(0.3f);
+    // Round the doors, none in the way of another.
+    const Vec3 starts[] = {{-3, 12, -0.6f}, {-6, 6, -0.6f}, {-1.5f, 0.8f, -0.6f},
+                           {3, 12, -0.6f},  {6, 3, -0.6f},  {1, 9.5f, -0.6f}};
+    for (int i = 0; i < 6; ++i) {
+        const bool alongY = Level61::KeyMoverAlongY[std::size_t(i)];
+        const float gain = float(Level61::keyPuzzleMoverDirections[std::size_t(i)]);
+        const Vec3 size = alongY ? Vec3{0.9f, 2.2f, 0.6f} : Vec3{2.2f, 0.9f, 0.6f};
+        Prop& bolt = wall.place(numbered("keyPuzzleMover", i + 1), box(size, Accent, 0.15f), starts[i]);
+        bolt.from(keyView);
+        const float travel = std::abs(bolt.fingerTravel(gain, {}, alongY ? Vec3::up : Vec3::right));
+        const Vec3 way = alongY ? (gain > 0 ? Vec3::down : Vec3::up) : (gain > 0 ? Vec3::left : Vec3::right);
+        bolt.slides(way * travel).touch({size.x + 1, size.y + 1, 1.2f});
+        wall.decorate(
+            glyphs::chevron(episode3::Brass).rolled(alongY ? (gain > 0 ? 180 : 0) : (gain > 0 ? -90 : 90)).scaled(0.5f),
+            Spot(starts[i] + way * (travel + 1.5f)));
+    }
+    props::pot(scene, "pot06", onWay(-22, 0, YardZ + 8)).from(choose);
+}
+
+} // namespace
+
+template <>
+void buildLevelScene<61>() {
+    Scene scene(61, Level61::bindings, Level61::zooms, episode3::frost);
+    buildLand(scene);
+    View& main = scene.view("camMain", ahead(0, 0, StartZ), ahead(0, 6, HouseZ));
+    buildStrongbox(scene, main);
+    buildRightBeam(scene, main);
+    buildHouse(scene, main);
+    View& yard = buildYard(scene);
+    buildHut(scene, yard);
+    buildPortalSide(scene, yard);
+    buildDominoYard(scene, yard);
+    scene.unseen({"Cylinder", "rightInsideZoom", "pot07_1", "pot07_2", "pot07_3"});
+    scene.finish();
+}
+
+} // namespace tolvane
