@@ -92,6 +92,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackCanopyTower;
     /// The frozen inlet's track, the first of the northern coast's circle.
     static inline LoadedAudioClip coastSoundtrackFrozenInlet;
+    /// The pillar temples' track in the second episode's circle.
+    static inline LoadedAudioClip forestSoundtrackPillarTemples;
 };
 
 } // namespace tolvane

@@ -107,6 +107,7 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackSunkenTemple},
     {&AudioLib::forestSoundtrackTwinTemples},
     {&AudioLib::forestSoundtrackCanopyTower},
+    {&AudioLib::forestSoundtrackPillarTemples},
 };
 // One track of the circle to each mood of the northern coast.
 constexpr Soundtrack CoastSoundtracks[] = {

@@ -279,6 +279,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::forestSoundtrackTwinTemples, "TV2 04 Twin Temples"},
     {&AudioLib::forestSoundtrackCanopyTower, "TV2 06 Canopy Tower"},
     {&AudioLib::coastSoundtrackFrozenInlet, "TV3 01 Frozen Inlet"},
+    {&AudioLib::forestSoundtrackPillarTemples, "TV2 12 Pillar Temples"},
 };
 
 } // namespace

@@ -120,6 +120,9 @@ constexpr Score scores[] = {
     // The frozen inlet of the northern coast: thin bells that ring out slowly and far apart over the ice, like blocks
     // that knock together in a thaw, over a bowl that hums as low as the wind along the snowfields.
     {{Bm, G, D, A, Em, Bm, G, Bm}, 1.45f, Frost, Bowl, "0...2..1"},
+    // The pillar temples by the river: a celesta that climbs and settles a step at a time, like pillars rising out of
+    // the field into a stair, over hollow logs that knock like keys turned home in a row of slots.
+    {{Em, G, Bm, A, Em, D, A, Em}, 1.25f, Celesta, Log, "0.1.2..1"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
