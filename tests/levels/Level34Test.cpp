@@ -80,6 +80,28 @@ protected:
         chooseAKey();
         tap(Level::segmentClickerList[std::size_t(k - 1)]);
     }
+    /// Puts a key from the inventory into each of these slots, from 1.
+    static void keysInto(std::initializer_list<int> slots) {
+        for (int k : slots) {
+            chooseAKey();
+            tap(Level::segmentClickerList[std::size_t(k - 1)]);
+            ASSERT_TRUE(Level::blockSlots[std::size_t(k - 1)]) << "slot " << k;
+        }
+    }
+    /// Takes the keys of these slots back.
+    static void keysOutOf(std::initializer_list<int> slots) {
+        for (int k : slots) {
+            tap(Level::segmentClickerList[std::size_t(k - 1)]);
+            ASSERT_FALSE(Level::blockSlots[std::size_t(k - 1)]) << "slot " << k;
+        }
+    }
+    /// Holds the beam on a button for so long.
+    static void beamOn(const Element* button, float seconds) {
+        aimAt(button);
+        wait(seconds);
+        aimAway();
+        wait(2);
+    }
     static void standAt(Element* pillar, int stop) { stateSet(pillar, float(stop) / 6, true); }
     static int index(const Element* element) {
         const auto all = CameraControls::registeredElements();
@@ -476,6 +498,109 @@ TEST_F(Level34Test, ABlockRestoresTheSlotsAndTheColumnsAndADamagedOneIsRefused) 
         EXPECT_EQ(Level::blockSlots, (std::array<bool, 10>{0, 1, 0, 0, 0, 0, 0, 0, 0, 0})) << "nothing changes";
         EXPECT_FALSE(Level::up);
     }
+}
+
+// The whole level by taps and drags on its stand-ins, the beam aimed by hand: seven keys are enough for every door in
+// turn, the inventory is never too small for them, and the portal is reached with every quest closed.
+TEST_F(Level34Test, SevenKeysOpenEveryDoorInTurnAndThePortalIsReached) {
+    start(34);
+    const auto turnBy = [](Element* stone, float value) { drag(stone, units(value / 0.5f, 0)); };
+
+    // The key of the start and the two lying free open the left temple, which holds the third.
+    tap(Level::item_Key1);
+    tap(Level::item_Key5);
+    keysOutOf({2});
+    keysInto({4, 7, 8});
+    settle();
+    ASSERT_TRUE(wasStamped(Level::doorLeftTemple));
+    walk(Level::leftTempleZoomInside);
+    EXPECT_EQ(CameraControls::getCurrentCamera(), Level::camLeftTempleInside);
+    tap(Level::item_Key3);
+    EXPECT_TRUE(solved(Quest::GetKey3));
+
+    // Four keys open the right temple, whose rings lift the fourth.
+    keysOutOf({4, 7, 8});
+    keysInto({3, 6, 9, 10});
+    settle();
+    ASSERT_TRUE(wasStamped(Level::doorRightTemple));
+    walk(Level::rightTempleZoomInside);
+    turnBy(Level::templeRightPuzzleOne, 0.75f);
+    turnBy(Level::templeRightPuzzleTwo, 0.5f);
+    turnBy(Level::templeRightPuzzleThree, 0.5f);
+    wait(1);
+    settle();
+    tap(Level::item_Key4);
+    EXPECT_TRUE(solved(Quest::GetKey4));
+
+    // Five open the middle temple; its two rings upstairs open the hatch and then the stair to the ball.
+    keysOutOf({3, 6, 9, 10});
+    keysInto({1, 2, 3, 4, 5});
+    settle();
+    EXPECT_TRUE(solved(Quest::OpenMiddleGate));
+    walk(Level::centerTempleZoomGoInside);
+    walk(Level::centerTempleZoomGoUpstairs);
+    walk(Level::centerTempleZoomRightPuzzleUpstairs);
+    turnBy(Level::centerTemplePuzzleTopRightOne, 0.5f);
+    turnBy(Level::centerTemplePuzzleTopRightTwo, 0.5f);
+    turnBy(Level::centerTemplePuzzleTopRightThree, 0.625f);
+    wait(1);
+    settle();
+    EXPECT_TRUE(solved(Quest::SolveRightPuzzle));
+    EXPECT_TRUE(wasStamped(Level::Hatch));
+    walk(Level::centerTempleZoomLeftPuzzleUpstairs);
+    turnBy(Level::centerTemplePuzzleTopLeftOne, 0.375f);
+    turnBy(Level::centerTemplePuzzleTopLeftThree, 0.5f);
+    wait(1);
+    settle();
+    EXPECT_TRUE(solved(Quest::SolveLeftPuzzle));
+    walk(Level::centerTempleZoomLadders);
+    EXPECT_EQ(CameraControls::getCurrentCamera(), Level::camBallMain);
+
+    // The beam raises the pillars into the two staircases, the second key's pillar and the second note's.
+    for (auto [button, seconds] : {std::pair{Level::HitButtonDown2, 5.5f}, std::pair{Level::HitButtonDown3, 3.33f},
+                                   std::pair{Level::HitButtonDown6, 1.67f}, std::pair{Level::HitButtonDown8, 5.5f},
+                                   std::pair{Level::HitButtonDown5, 3.33f}, std::pair{Level::HitButtonDown4, 1.67f},
+                                   std::pair{Level::HitButtonDown1, 5.5f}, std::pair{Level::HitButtonDown7, 5.5f}})
+        beamOn(button, seconds);
+    EXPECT_TRUE(solved(Quest::AdjustStairs));
+    EXPECT_TRUE(Level::note2->usable);
+    tap(Level::item_Key2);
+    EXPECT_TRUE(solved(Quest::GetKey2));
+
+    // Six keys open the door of the portal key, up the left staircase.
+    keysOutOf({1, 2, 3, 4, 5});
+    keysInto({3, 4, 5, 7, 8, 10});
+    settle();
+    EXPECT_TRUE(solved(Quest::OpenPortalKeyDoor));
+    walk(Level::pillarBottomMiddle);
+    EXPECT_EQ(CameraControls::getCurrentCamera(), Level::camGoingUpstairsLeftTempleFour);
+    walk(Level::templeTopLeftInsideZoom);
+    EXPECT_EQ(CameraControls::getCurrentCamera(), Level::camGoingUpstairsLeftTempleFive);
+    tap(Level::item_PortalKey);
+    EXPECT_TRUE(solved(Quest::GetPortalKey));
+
+    // Up the right staircase the door opens on the portal; the placed key gives up the seventh.
+    walk(Level::pillarsTopStairs);
+    wait(5);
+    walk(Level::templeTopRightInsideZoom);
+    EXPECT_EQ(CameraControls::getCurrentCamera(), Level::camPortal);
+    tapSlot(0);
+    tap(Level::portalKeyHit);
+    EXPECT_TRUE(solved(Quest::UsePortalKey));
+    keysOutOf({4, 7, 8});
+    keysInto({1, 2, 6});
+    drag(Level::portalKeyHit, units(1.2f, 0));
+    tap(Level::portalKeyHit);
+    ASSERT_TRUE(wasStamped(Level::innerKey));
+    keysInto({9});
+    settle();
+    EXPECT_TRUE(wasStamped(Level::note3Lid));
+    EXPECT_TRUE(Level::note3->usable);
+
+    EXPECT_TRUE(openQuests.empty());
+    tap(Level::prednji);
+    EXPECT_TRUE(CameraControls::hasLevelEnded());
+    EXPECT_EQ(log.problems(), "");
 }
 
 } // namespace
