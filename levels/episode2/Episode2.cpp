@@ -2,12 +2,16 @@
 
 #include "core/LevelTable.h"
 #include "levels/episode2/21/Level21.h"
+#include "levels/episode2/25/Level25.h"
 #include "levels/episode2/26/Level26.h"
+#include "levels/episode2/27/Level27.h"
+#include "levels/episode2/29/Level29.h"
 #include "levels/episode2/31/Level31.h"
 #include "levels/episode2/33/Level33.h"
 #include "levels/episode2/35/Level35.h"
 #include "levels/episode2/36/Level36.h"
 #include "levels/episode2/37/Level37.h"
+#include "levels/episode2/38/Level38.h"
 
 namespace tolvane {
 
@@ -17,10 +21,14 @@ void registerEpisode2() {
         levelRow<Level21>(21, 0),
         levelRow<Level36>(36, 3),
         levelRow<Level31>(31, 1),
-        levelRow<Level33>(33, 2),
-        levelRow<Level26>(26, 3),
         levelRow<Level35>(35, 0),
+        levelRow<Level26>(26, 3),
         levelRow<Level37>(37, 0),
+        levelRow<Level33>(33, 2),
+        levelRow<Level38>(38, 2),
+        levelRow<Level25>(25, 2),
+        levelRow<Level29>(29, 0),
+        levelRow<Level27>(27, 0),
     });
     // clang-format on
 }

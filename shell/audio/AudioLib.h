@@ -92,6 +92,15 @@ public:
     static inline LoadedAudioClip forestSoundtrackCanopyTower;
     /// The frozen inlet's track, the first of the northern coast's circle.
     static inline LoadedAudioClip coastSoundtrackFrozenInlet;
+    /// The drowned forest's track of the gorge of the falls.
+    static inline LoadedAudioClip forestSoundtrackFallsGorge;
+    /// The pyramid temple's track in the second episode's circle.
+    static inline LoadedAudioClip forestSoundtrackPyramidTemple;
+    /// The carousel tower's, of rings that turn and stones that fall.
+    static inline LoadedAudioClip forestSoundtrackCarouselTower;
+    /// The ravine towers' track, of decks that swing up out of a deep gorge.
+    static inline LoadedAudioClip forestSoundtrackRavineTowers;
+    static inline LoadedAudioClip coastSoundtrackFrozenFall;
     /// The pillar temples' track in the second episode's circle.
     static inline LoadedAudioClip forestSoundtrackPillarTemples;
 };

@@ -103,15 +103,20 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackMistGate},
     {&AudioLib::forestSoundtrackMillWeir},
     {&AudioLib::forestSoundtrackLagoonTerraces},
-    {&AudioLib::forestSoundtrackBeamShrine},
-    {&AudioLib::forestSoundtrackSunkenTemple},
     {&AudioLib::forestSoundtrackTwinTemples},
+    {&AudioLib::forestSoundtrackSunkenTemple},
     {&AudioLib::forestSoundtrackCanopyTower},
+    {&AudioLib::forestSoundtrackBeamShrine},
+    {&AudioLib::forestSoundtrackCarouselTower},
+    {&AudioLib::forestSoundtrackPyramidTemple},
+    {&AudioLib::forestSoundtrackFallsGorge},
+    {&AudioLib::forestSoundtrackRavineTowers},
     {&AudioLib::forestSoundtrackPillarTemples},
 };
 // One track of the circle to each mood of the northern coast.
 constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackFrozenInlet},
+    {&AudioLib::coastSoundtrackFrozenFall},
 };
 // clang-format on
 

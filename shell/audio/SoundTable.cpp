@@ -279,6 +279,11 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::forestSoundtrackTwinTemples, "TV2 04 Twin Temples"},
     {&AudioLib::forestSoundtrackCanopyTower, "TV2 06 Canopy Tower"},
     {&AudioLib::coastSoundtrackFrozenInlet, "TV3 01 Frozen Inlet"},
+    {&AudioLib::forestSoundtrackFallsGorge, "TV2 10 Falls Gorge"},
+    {&AudioLib::forestSoundtrackPyramidTemple, "TV2 09 Pyramid Temple"},
+    {&AudioLib::forestSoundtrackCarouselTower, "TV2 08 Carousel Tower"},
+    {&AudioLib::forestSoundtrackRavineTowers, "TV2 11 Ravine Towers"},
+    {&AudioLib::coastSoundtrackFrozenFall, "TV3 02 Frozen Fall"},
     {&AudioLib::forestSoundtrackPillarTemples, "TV2 12 Pillar Temples"},
 };
 

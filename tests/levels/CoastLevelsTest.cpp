@@ -1,5 +1,6 @@
 #include "core/CameraControls.h"
 #include "levels/episode3/41/Level41.h"
+#include "levels/episode3/42/Level42.h"
 #include "shell/audio/AudioLib.h"
 #include "shell/audio/AudioPlayer.h"
 #include "shell/audio/SoundTable.h"
@@ -67,6 +68,7 @@ TEST(CoastLevels, TheFrozenInletsTrackOpensTheCoastsCircle) {
 // clang-format off
 const Coast CoastLevels[] = {
     Coast{41, Level41::Quest::UseKey},
+    Coast{42, Level42::Quest::RaiseStepsAndUseKey},
 };
 // clang-format on
 

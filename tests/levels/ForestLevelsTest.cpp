@@ -2,12 +2,16 @@
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
 #include "levels/episode2/21/Level21.h"
+#include "levels/episode2/25/Level25.h"
 #include "levels/episode2/26/Level26.h"
+#include "levels/episode2/27/Level27.h"
+#include "levels/episode2/29/Level29.h"
 #include "levels/episode2/31/Level31.h"
 #include "levels/episode2/33/Level33.h"
 #include "levels/episode2/35/Level35.h"
 #include "levels/episode2/36/Level36.h"
 #include "levels/episode2/37/Level37.h"
+#include "levels/episode2/38/Level38.h"
 #include "shell/audio/AudioLib.h"
 #include "shell/audio/AudioPlayer.h"
 #include "shell/audio/SoundTable.h"
@@ -78,10 +82,14 @@ const Forest ForestLevels[] = {
     Forest{21, Level21::Quest::UseKey},
     Forest{36, Level36::Quest::UseKey},
     Forest{31, Level31::Quest::UsePortalKey},
-    Forest{33, Level33::Quest::UsePortalKey},
-    Forest{26, Level26::Quest::UsePortalKey},
     Forest{35, Level35::Quest::UseKey},
+    Forest{26, Level26::Quest::UsePortalKey},
     Forest{37, Level37::Quest::UsePortalKey},
+    Forest{33, Level33::Quest::UsePortalKey},
+    Forest{38, Level38::Quest::UsePortalKey},
+    Forest{25, Level25::Quest::UsePortalKey},
+    Forest{29, Level29::Quest::UsePortalKey},
+    Forest{27, Level27::Quest::UsePortalKey},
 };
 // clang-format on
 

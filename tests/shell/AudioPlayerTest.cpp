@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "shell/audio/MusicReferences.h"
+#include "shell/audio/SoundTable.h"
 #include "shell/save/PlayerSave.h"
 #include "tests/support/TestClips.h"
 
@@ -190,6 +191,23 @@ TEST_F(AudioPlayerTest, MusicIsFoundAmongThePublishedClipsAtTheFirstLoadOnly) {
     AudioLib::load();
     EXPECT_NE(AudioLib::menuSoundtrack1.clip, references.music.back());
     MusicReferences::musicRefs.clear();
+}
+
+// Each episode plays its own circle, named for it: a track of the forest in the coast's circle would play there.
+TEST(Soundtracks, EachEpisodesCircleHoldsEveryTrackOfItsOwnAndNoOther) {
+    const std::pair<std::string_view, std::span<const Soundtrack>> circles[] = {
+        {"TV1 ", AudioPlayer::valleySoundtracks},
+        {"TV2 ", AudioPlayer::forestSoundtracks},
+        {"TV3 ", AudioPlayer::coastSoundtracks},
+    };
+    for (const auto& [prefix, circle] : circles) {
+        for (const SoundTable::Track& track : SoundTable::tracks) {
+            const bool ours = track.clipName.starts_with(prefix);
+            const bool played =
+                std::ranges::any_of(circle, [&](const Soundtrack& s) { return s.loaded == track.entry; });
+            EXPECT_EQ(played, ours) << track.clipName << " in the circle of " << prefix;
+        }
+    }
 }
 
 } // namespace

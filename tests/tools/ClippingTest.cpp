@@ -155,5 +155,24 @@ TEST_F(Clipping, AMeetingOutOfSightThatEndsBeforeTheViewComesIsNoFault) {
     EXPECT_THAT(watcher.lines, IsEmpty());
 }
 
+TEST_F(Clipping, ALevelStartedAgainIsLookedAtAfresh) {
+    // Left and started again, as a restored level is, the tile stands in its hollow where it first shows: what stood
+    // in the place before is gone, whatever it was.
+    Part& tile = addBox("tile", {-3, 0, 20});
+    addBox("other", {3, 0, 20});
+    addBox("third", {-3, 0, 14});
+    begin();
+    tile.position = {1.5f, 0, 20};
+    // The program starts again, its clock with it.
+    Loop::reset();
+    begin();
+    watcher.look("after the restart");
+    EXPECT_THAT(watcher.lines, IsEmpty());
+
+    // And it is still watched as it moves on.
+    play({{"third", {0.5f, 0, 20}}});
+    EXPECT_THAT(watcher.lines, ElementsAre("Level/third passes into Level/tile in \"move third\""));
+}
+
 } // namespace
 } // namespace tolvane

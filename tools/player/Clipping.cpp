@@ -5,10 +5,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Time.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace tolvane {
@@ -159,6 +161,19 @@ void ClippingWatch::afterFrame(Player& player) {
 }
 
 void ClippingWatch::look(const std::string& step) {
+    // A level left and started again, as a restored one is, is built anew: what stood in the place before is gone,
+    // though its parts may come back where the old ones were kept. The program that starts again starts its clock
+    // again too.
+    const std::int64_t now = Time::stepCount(),
+                       loadedAt = now - std::llround(double(Time::sinceSceneLoad()) * double(Time::StepsPerSecond));
+    if (loadedAt != sceneLoadedAt || now < lastLook) {
+        sceneLoadedAt = loadedAt;
+        poses.clear();
+        firstMet.clear();
+        told.clear();
+        outOfSight.clear();
+    }
+    lastLook = now;
     std::vector<const MeshRenderer*> moving;
     solids.clear();
     // Where each part stood at the last look: a pair is first looked at as it comes near, and whether the two met

@@ -2,6 +2,7 @@
 
 #include "tools/player/Player.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -45,6 +46,9 @@ private:
     std::vector<const MeshRenderer*> solids;
     std::map<Pair, std::pair<const MeshRenderer*, const MeshRenderer*>> outOfSight;
     int frames = 0;
+    /// The step at which the place being watched was built.
+    std::int64_t sceneLoadedAt = -1;
+    std::int64_t lastLook = 0;
 };
 
 } // namespace tolvane

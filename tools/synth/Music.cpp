@@ -120,6 +120,21 @@ constexpr Score scores[] = {
     // The frozen inlet of the northern coast: thin bells that ring out slowly and far apart over the ice, like blocks
     // that knock together in a thaw, over a bowl that hums as low as the wind along the snowfields.
     {{Bm, G, D, A, Em, Bm, G, Bm}, 1.45f, Frost, Bowl, "0...2..1"},
+    // The gorge of the falls: a harp that pours down in a rush and then runs on slow, like water let into a dry
+    // channel, over hollow logs that knock as they swing into line.
+    {{Em, G, Bm, D, Em, Fsm, G, Em}, 1.25f, Harp, Log, "3210..1."},
+    // The pyramid temple over the canopy: logs that step up and round like its storeys turning on their columns, over
+    // a bowl that hums low and heavy as the great stones grind, slow and patient, at the end of the first stretch.
+    {{Em, A, Bm, G, Em, D, A, Bm}, 1.3f, Log, Bowl, "0.1.2.3."},
+    // The carousel tower: hollow logs that step round four notes and come back to where they began, like the carved
+    // pieces at the tower's windows, over a bowl that goes down the chords slowly, a stone leaning on the next.
+    {{Em, A, Bm, G, Em, D, A, Em}, 1.25f, Log, Bowl, "0123.0.."},
+    // The ravine towers: a thumb piano that climbs in long steps and falls back, like decks swinging up out of a
+    // gorge and a stair wound round a tower, over a bowl that rings on far below in the deep water.
+    {{Em, A, G, Bm, Em, G, D, Em}, 1.3f, Thumb, Bowl, "0.1.2..0"},
+    // The frozen fall: bells that climb slowly, a note at a time, like stone hauled up the cliff on a creaking rope,
+    // over a bowl that pulls twice at each hold, as a hauler takes the strain.
+    {{Em, Bm, G, D, Em, A, Bm, Em}, 1.5f, Frost, Bowl, "0.0.1..2"},
     // The pillar temples by the river: a celesta that climbs and settles a step at a time, like pillars rising out of
     // the field into a stair, over hollow logs that knock like keys turned home in a row of slots.
     {{Em, G, Bm, A, Em, D, A, Em}, 1.25f, Celesta, Log, "0.1.2..1"},

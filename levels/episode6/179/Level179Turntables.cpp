@@ -79,12 +79,42 @@ int Level179::Turntable::placeAfterTap(int place) const {
     return place;
 }
 
+namespace {
+
+constexpr float TileSpeed = 20;
+/// How far a tile rises out of the board to pass over the beds, the table's rim and the buttons on its way, and how far
+/// its place may move under it, as a turning table carries it, before it must rise; in parts of the distance between
+/// two places of the row.
+constexpr float Lift = 0.45f, Carried = 0.3f;
+
+// A tile that changes places rises out of its bed, crosses the board above everything on it, and sinks into its new
+// bed; one that the table carries follows its place as it goes.
+void moveTile(Element* tile, const Element* place, const Element* slot, float pitch) {
+    SceneObject& object = *tile->gameObject;
+    const Affine board = object.parent()->localToWorld();
+    // The table turns about the board's upright, and its slots stand on it a little out of the board.
+    const Vec3 up = normalized(board.vector({0, slot->gameObject->localPosition().y, 0}));
+    const Vec3 at = object.position(), goal = place->gameObject->position();
+    const float height = dot(at - goal, up);
+    const Vec3 over = goal + up * height;
+    const float step = TileSpeed * LevelTime::deltaTime;
+    if (distance(at, over) > Carried * pitch && height < Lift * pitch * 0.999f)
+        object.setPosition(at + up * std::min(step, Lift * pitch - height));
+    else if (height > 1e-4f * pitch && distance(at, over) > 1e-4f * pitch)
+        object.setPosition(moveTowards(at, over, step));
+    else
+        LevelBase::moveTowardsPosition(tile, place, TileSpeed);
+}
+
+} // namespace
+
 void Level179::Turntable::display() const {
-    constexpr float TurnSpeed = 3, TileSpeed = 20;
+    constexpr float TurnSpeed = 3;
     moveTowardsLocalRotation(rotator, {0, QuarterTurn * float(orientation), 0}, TurnSpeed);
+    const float pitch = distance(row[0]->gameObject->position(), row[1]->gameObject->position());
     for (int tile = 0; tile < tileCount(); ++tile) {
         const int place = places[tile];
-        moveTowardsPosition(tiles[tile], place < tileCount() ? row[place] : slots[place - tileCount()], TileSpeed);
+        moveTile(tiles[tile], place < tileCount() ? row[place] : slots[place - tileCount()], slots[0], pitch);
         moveTowardsLocalRotation(tiles[tile], {0, QuarterTurn * float(turns[tile]), 0}, TurnSpeed);
     }
 }

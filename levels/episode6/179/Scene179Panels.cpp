@@ -117,11 +117,13 @@ void fillSymbolPanel(Prop& panel, int number) {
 
 void fillTurntablePanel(Prop& panel, int number) {
     constexpr Vec2 Table{1.55f, 1.5f}, TableButton{-1.9f, -0.45f};
-    constexpr float RowY = -2.75f, RowPitch = 1.6f, TileSize = 1.3f, Raised = -0.12f;
+    // A tile turns in its place beside its neighbours, and may still be turning as it comes down into a place: small
+    // enough that the corners of two pass each other, in a round bed that its corners clear.
+    constexpr float RowY = -2.75f, RowPitch = 1.6f, TileSize = 0.9f, Raised = -0.12f, MotifScale = 0.7f;
     const Level179::Turntable& puzzle = Level179::turntables[number - 1];
     const int count = puzzle.tileCount(), slotCount = number == 1 ? 2 : 4;
     const std::string prefix = numbered("B", number);
-    const Shape bed = props::tileBed(rectangle(TileSize + 0.05f, TileSize + 0.05f, 0.12f));
+    const Shape bed = props::tileBed(polygon(32, 0.7f));
 
     const float rowWidth = RowPitch * float(count) + 0.1f;
     const Color deck = theme().trim;
@@ -146,7 +148,7 @@ void fillTurntablePanel(Prop& panel, int number) {
     for (int tile = 0; tile < count; ++tile) {
         const Spot at{Table.x - RowPitch * float(count - 1 - tile), RowY, Raised};
         board.place(numbered(prefix + "Pos", tile), bed, at);
-        board.place(numbered(prefix + "Tile", tile), props::tile(TileSize, tileMotif(tile)), at);
+        board.place(numbered(prefix + "Tile", tile), props::tile(TileSize, tileMotif(tile).scaled(MotifScale)), at);
         wanted += (plate(1.45f, 1.45f, 0.08f, theme().ink, 0) + tileMotif(tile).scaled(1.2f).at(0, 0, -0.08f))
                       .rolled(Level179::QuarterTurn * float(puzzle.solutionTurns[tile]))
                       .at(Spot(slotPlace(puzzle.solutionSlots[0][tile], slotCount)));

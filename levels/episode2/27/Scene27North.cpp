@@ -1,0 +1,277 @@
+#include "levels/episode2/27/Scene27.h"
+
+#include "scenery/world/Landforms.h"
+#include "scenery/world/Nature.h"
+
+// The north bank with the handle console that swings the first bridge across, and the middle tower with its slots,
+// its stair and the three decks that hang from it.
+namespace tolvane::place27 {
+
+using namespace solids;
+
+namespace {
+
+/// Six pairs of handles on one face: two pairs that run sideways above, three that run up and down below. Each pair
+/// shares its track from both ends. The lid of the niche under them wears the second setting.
+void buildLeftConsole(Scene& scene, View& start) {
+    const Spot at = Spot(-24, 0, LandingZ + 4).seenFrom(start.eye());
+    constexpr float Width = 14, Height = 16, Depth = 4;
+    Prop& console = scene.attach("handleConsole", block({Width, Height, Depth}, theme().stone), at).untouchable();
+    console.decorate(box({Width + 0.8f, 0.8f, Depth + 0.8f}, theme().trim, 0.2f).at(0, Height) +
+                     episode2::eyeBand(Width - 1).at(0, Height - 1.3f, -Depth / 2 - 0.05f) +
+                     episode2::vines(7, 5, 3).at(3.5f, Height + 0.8f, -Depth / 2));
+    const Spot face{0, 0, -Depth / 2 - 0.05f};
+    console.decorate(plate(Width - 1.4f, 11.4f, 0.3f, theme().panel, 0.2f), face.moved(0, 9.1f));
+    View& view = console.closeUp("camPuzzle1", {Width + 2, Height + 1}, face.moved(0, 7.6f));
+    start.zoom("startPuzzleZoom");
+
+    // The sideways pairs: the first handle from the left end, the second from the right.
+    const float travelA = console.fingerTravel(L::LeftAGain, face.moved(0, 12.5f), Vec3::right);
+    for (int pair = 0; pair < 2; ++pair) {
+        const Spot left = face.moved(-travelA / 2, 13.4f - 1.9f * float(pair), -0.2f);
+        console.decorate(props::groove({travelA, 0}, 7), left);
+        const int first = pair + 1, second = pair + 3;
+        console.place(numbered("empPuzzleLeftMovableA", first), {}, left).untouchable();
+        console.place(numbered("puzzleLeftMovableA", first), props::handle({travelA, 0}, {1.1f, 1.1f}), left)
+            .from(view);
+        const Spot right = left.moved(travelA, 0);
+        console.place(numbered("empPuzzleLeftMovableA", second), {}, right).untouchable();
+        console.place(numbered("puzzleLeftMovableA", second), props::handle({-travelA, 0}, {1.1f, 1.1f}), right)
+            .from(view);
+    }
+    // The upright pairs: the first handle from the foot, the second from the head.
+    const float travelB = console.fingerTravel(L::LeftBGain, face.moved(0, 7), Vec3::up);
+    for (int pair = 0; pair < 3; ++pair) {
+        const Spot foot = face.moved(3.2f * float(pair - 1), 7 - travelB / 2, -0.2f);
+        console.decorate(props::groove({0, travelB}, 5), foot);
+        const int first = pair + 1, second = pair + 4;
+        console.place(numbered("empPuzzleLeftMovableB", first), {}, foot).untouchable();
+        console.place(numbered("puzzleLeftMovableB", first), props::handle({0, travelB}, {1.1f, 1.1f}), foot)
+            .from(view);
+        const Spot head = foot.moved(0, travelB);
+        console.place(numbered("empPuzzleLeftMovableB", second), {}, head).untouchable();
+        console.place(numbered("puzzleLeftMovableB", second), props::handle({0, -travelB}, {1.1f, 1.1f}), head)
+            .from(view);
+    }
+
+    // The niche in its foot keeps the third note behind a lid, which shows the setting that lifts it.
+    constexpr float NicheWidth = 6, NicheHeight = 2.6f;
+    const Spot niche = face.moved(0, 0.6f, -0.3f);
+    console.decorate(plate(NicheWidth + 1, NicheHeight + 0.8f, 0.3f, theme().trim, 0.1f),
+                     niche.moved(0, NicheHeight / 2, 0.25f));
+    Prop& lid = console.place("note3Lid", {}, niche.moved(0, NicheHeight + 0.2f, -0.5f));
+    Shape secret =
+        plate(NicheWidth - 0.2f, NicheHeight, 0.4f, theme().stone.shaded(1.1f), 0.1f).at(0, -NicheHeight / 2);
+    for (int pair = 0; pair < 2; ++pair)
+        secret += pairFigure(2.4f, 6, L::secretPuzzleCorrectA[0][std::size_t(pair)],
+                             L::secretPuzzleCorrectA[0][std::size_t(pair + 2)], false)
+                      .scaled(0.55f)
+                      .at(-1.6f, -0.7f - 0.55f * float(pair), -0.25f);
+    for (int pair = 0; pair < 3; ++pair)
+        secret += pairFigure(2.4f, 4, L::secretPuzzleCorrectB[0][std::size_t(pair)],
+                             L::secretPuzzleCorrectB[0][std::size_t(pair + 3)], true)
+                      .scaled(0.5f)
+                      .at(1.0f + 0.7f * float(pair), -NicheHeight / 2, -0.25f);
+    lid.decorate(secret);
+    lid.swings(100, Vec3::right).untouchable();
+    console.place("note3", props::note(), niche.moved(0, NicheHeight / 2, -0.1f)).from(view);
+}
+
+/// The stele across the landing shows the console's settings, as the builders marked them.
+void buildLeftHint(Scene& scene, View& start) {
+    const Spot at = Spot(24, 0, LandingZ + 8).seenFrom(start.eye());
+    Prop& stele = scene.attach("handleStele", episode2::stele(10, 13), at).untouchable();
+    const Spot face{0, 7.2f, -0.9f};
+    Shape figure;
+    for (int pair = 0; pair < 2; ++pair)
+        figure += pairFigure(6, 6, L::secondPuzzleCorrectA[0][std::size_t(pair)],
+                             L::secondPuzzleCorrectA[0][std::size_t(pair + 2)], false)
+                      .at(0, 3.2f - 1.4f * float(pair));
+    for (int pair = 0; pair < 3; ++pair)
+        figure += pairFigure(4.4f, 4, L::secondPuzzleCorrectB[0][std::size_t(pair)],
+                             L::secondPuzzleCorrectB[0][std::size_t(pair + 3)], true)
+                      .at(2.2f * float(pair - 1), -1.6f);
+    stele.decorate(clues::plaque(figure, 0.5f), face);
+    stele.closeUp("camPuzzle1Hint", {10, 12}, face);
+    start.zoom("startHintZoom");
+}
+
+/// The bridge that the console swings across: it lies along the edge, and turns on its post to span the gap.
+void buildSwingingBridge(Scene& scene) {
+    constexpr float Length = 27;
+    const Spot pivot{0, 0, NorthEdge};
+    scene.place("empBridgeStart", {}, pivot).untouchable();
+    Prop& deck = scene.place("bridgeStart",
+                             box({Length, DeckDepth, DeckWidth}, theme().stone, 0.2f).at(Length / 2 - 2, -DeckDepth) +
+                                 episode2::eyeBand(Length - 4).at(Length / 2, -0.2f, -DeckWidth / 2 - 0.05f) +
+                                 box({Length, 1, 0.6f}, theme().trim, 0.1f).at(Length / 2 - 2, 0, DeckWidth / 2),
+                             pivot);
+    deck.swings(90, Vec3::up).untouchable();
+    scene.decorate(episode2::column(5, 2.2f), pivot.moved(0, -DeckDepth - 3));
+}
+
+} // namespace
+
+View& buildNorthBank(Scene& scene) {
+    View& start = scene.view("camMain", {-4, 0, StartZ}, {0, 14, 0});
+    scene.place("note1", props::note(), Spot(-9, 3.6f, StartZ - 17).seenFrom(start.eye())).from(start);
+    scene.decorate(episode2::stele(2.8f, 5.5f), Spot(-9, 0, StartZ - 18).seenFrom(start.eye()));
+    props::pot(scene, "pot2", Spot(8, 0, StartZ - 15)).from(start);
+    props::pot(scene, "pot4", Spot(14, 0, StartZ - 20)).from(start);
+    // A jar broken long ago beside the path.
+    for (int k = 0; k < 3; ++k)
+        scene
+            .place(numbered("pot41_", k + 1),
+                   box({0.9f, 0.25f, 0.7f}, Color::hex(0xb9714f).shaded(0.75f + 0.1f * float(k)), 0.08f),
+                   Spot(-3 + 0.9f * float(k), 0.15f, StartZ - 8 + float(k % 2)).yawed(float(k) * 50))
+            .untouchable();
+    // The landing's gate stands alone on the bank, the forest's old road through it.
+    scene.decorate(episode2::gateway(16, 18) + nature::fern(4).at(12, 0, 2) + nature::fern(3).at(-12, 0, 1),
+                   Spot(0, 0, LandingZ + 17).facing(south));
+
+    View& middle = scene.view("camStartMiddle", {0, 0, LandingZ}, {0, 14, 0});
+    start.zoom("startZoom");
+    props::pot(scene, "pot10", Spot(-14, 0, LandingZ - 10)).from(middle);
+    props::pot(scene, "pot47", Spot(-5, 0, LandingZ - 22)).from(middle);
+    props::pot(scene, "pot58", Spot(12, 0, LandingZ - 12)).from(middle);
+
+    buildLeftConsole(scene, start);
+    buildLeftHint(scene, start);
+    buildSwingingBridge(scene);
+    View& head = scene.view("cambridgeStart", {0, 0, NorthEdge + 8}, {0, 8, 0});
+    start.zoom("bridgeZoom");
+    return head;
+}
+
+namespace {
+
+/// The slots of the tower's foot: seven sockets down a pillar of the tower's face. A tower's figure set in them swings
+/// its deck up.
+void buildSpinners(Scene& scene, View& foot) {
+    const Spot at = Spot(-4.5f, 0, MainHalf).facing(south);
+    constexpr float Width = 4.4f, Height = 19;
+    Prop& holder = scene.place("empHolderMain", block({Width, Height, 2.2f}, theme().stone), at).untouchable();
+    holder.decorate(box({Width + 0.6f, 0.6f, 2.8f}, theme().trim, 0.15f).at(0, Height) +
+                    box({Width + 0.6f, 0.6f, 2.8f}, theme().trim, 0.15f));
+    const Spot face{0, 0, -1.15f};
+    View& view = holder.closeUp("camBridgeRotatorPuzzle", {10, 18}, face.moved(0, 9.5f));
+    foot.zoom("bridgeRotatorPuzzleZoom");
+    for (int slot = 0; slot < 7; ++slot) {
+        const Spot socket = face.moved(0, 16.4f - SlotPitch * float(slot), -0.05f);
+        holder.decorate(socketShape(), socket);
+        holder.decorate(glyphs::pips(slot + 1, theme().ink.shaded(0.6f)).scaled(0.5f), socket.moved(-1.6f, 0, -0.1f));
+        holder.place(numbered("bridgeSpinner", slot + 1), {}, socket.moved(0, 0, -0.4f))
+            .touch({1.8f, 1.8f, 0.4f})
+            .from(view);
+        scene
+            .place(numbered("item_rotatorPlaced", slot + 1), blockShape(),
+                   holder.world(socket.moved(0, 0, -BlockSize / 2 + 0.2f)))
+            .touch()
+            .from(view);
+    }
+}
+
+/// The decks that hang from the tower, hinged at the gallery's edge; each swings up to its tower.
+void buildDeck(Scene& scene, std::string_view name, const Spot& hinge, float length) {
+    // Modelled hanging from the hinge, its walking face outwards; swung up, that face looks at the sky.
+    const Shape deck = box({DeckWidth, length, DeckDepth}, theme().stone, 0.25f).at(0, -length, -DeckDepth / 2) +
+                       box({0.7f, length, 1.2f}, theme().trim, 0.15f).at(DeckWidth / 2 - 0.35f, -length, 0) +
+                       box({0.7f, length, 1.2f}, theme().trim, 0.15f).at(-DeckWidth / 2 + 0.35f, -length, 0) +
+                       episode2::eyeBand(length - 6).rolled(90).yawed(180).at(0, -length / 2, 0.05f);
+    scene.place(name, deck, hinge).swings(90, Vec3::left).untouchable();
+}
+
+/// Flights that climb round the outside of the tower, from the foot past both galleries to the roof.
+void buildStair(Scene& scene) {
+    const Vec3 corners[] = {{6, 0, 14},        {16, 3, 14},          {16, 3, 12},         {16, 9, -12},
+                            {16, 9, -16},      {-16, Gallery1, -16}, {-16, Gallery1, 16}, {16, 30, 16},
+                            {16, Gallery2, 4}, {16, Gallery2, -16},  {-16, 48, -16},      {-16, Roof, 4}};
+    for (std::size_t k = 0; k + 1 < std::size(corners); ++k) {
+        const Vec3 a = corners[k], way = corners[k + 1] - a;
+        const float run = length(Vec3{way.x, 0, way.z});
+        const float heading = degrees(maths::atan2(way.x, way.z));
+        const int steps = std::max(1, int(std::abs(way.y) / 0.9f));
+        for (int s = 0; s < steps; ++s) {
+            const float t = (float(s) + 0.5f) / float(steps);
+            scene.decorate(box({5, 1, run / float(steps) + 0.4f}, theme().stone.shaded(0.92f), 0.1f),
+                           Spot(a + way * t - Vec3{0, 1, 0}).facing(heading));
+        }
+    }
+}
+
+} // namespace
+
+Heads buildMiddleTower(Scene& scene, View& bridgeHead) {
+    // The stack in the gorge and the tower on it, with its galleries to the west and east and its crown.
+    scene.decorate(landforms::mesa(22, -Water + 4, 5, theme().rock), Spot(0, -0.6f, 0));
+    scene.decorate(buildings::roundPlatform(22, 1), Spot(0, -1, 0));
+    Shape tower = block({2 * MainHalf, Roof, 2 * MainHalf}, theme().stone);
+    for (float y : {Gallery1 - 2.0f, Gallery2 - 2.0f, Roof - 3.0f})
+        for (float heading : {0.0f, 90.0f, 180.0f, 270.0f})
+            tower += episode2::eyeBand(2 * MainHalf - 3).at(0, y, -MainHalf - 0.05f).yawed(heading);
+    tower += box({2 * MainHalf + 2, 1.4f, 2 * MainHalf + 2}, theme().trim, 0.3f).at(0, Roof - 1.4f);
+    for (float x : {-1.0f, 1.0f})
+        for (float z : {-1.0f, 1.0f})
+            tower += box({1.6f, 2.4f, 1.6f}, theme().trim, 0.2f).at(x * (MainHalf - 0.4f), Roof, z * (MainHalf - 0.4f));
+    tower += episode2::vines(8, 10, 4).at(-9.5f, Gallery1 - 1, -MainHalf - 0.2f).yawed(180);
+    scene.decorate(tower, {});
+    // The galleries: a ledge to the west at the first, to the east at the second.
+    scene.decorate(box({8, 2, 22}, theme().trim, 0.3f), Spot(-MainHalf - 4, Gallery1 - 2, 0));
+    scene.decorate(box({8, 2, 22}, theme().trim, 0.3f), Spot(MainHalf + 4, Gallery2 - 2, 0));
+    buildStair(scene);
+
+    View& foot = scene.view("camTowerMainBottom", {1, 0, 28}, {0, 3, 0});
+    bridgeHead.zoom("bridgeStartAcrossZoom");
+    scene.place("empRotatingPlatform", {}, Spot(0, 0, 20)).untouchable();
+    scene.place("rotatingPlatform", disc(5, 0.4f, theme().trim, 16).laidFlat(), Spot(0, 0.2f, 20)).untouchable();
+    scene.place("bridge", box({DeckWidth, 0.4f, 3}, theme().stone.shaded(0.9f), 0.1f), Spot(0, 0.4f, 23)).untouchable();
+    buildSpinners(scene, foot);
+    // The first block rests in a niche over the stair's foot.
+    scene.place("item_keyPiece1", blockShape(), Spot(3, 10.2f, MainHalf + 1.1f).facing(south))
+        .touch(0.3f)
+        .from(foot)
+        .item(L::itemKinds[L::Items::BlockKey]);
+    scene.decorate(box({3, 0.5f, 2}, theme().trim, 0.1f) +
+                       plate(2.6f, 2.6f, 0.2f, theme().panel, 0.05f).at(0, 1.5f, 0.8f),
+                   Spot(3, 9.2f, MainHalf + 0.9f).facing(south));
+    props::pot(scene, "pot43", Spot(-12, 0, 16)).from(foot);
+    props::pot(scene, "pot44", Spot(13, 0, 14)).from(foot);
+
+    // Up the stair to the first gallery, over the gorge to the west.
+    View& first = scene.view("camUpstairs2", {-14, Gallery1, -6}, {-22, 16, 24});
+    foot.zoom("upstairs1Zoom", Vec3{2, 0.2f, 13});
+    scene.via("upstairs1Zoom", 0, {17, 15, 16}, {18, 21, -14});
+    scene.via("upstairs1Zoom", 1, {18, 21, -14}, {-14, 30, -18});
+    scene.via("upstairs1Zoom", 2, {-14, 30, -18}, {-14, 30, 0});
+    View& westHead = scene.view("cam1Tower1", {-19, Gallery1, 4}, {WestX, 22, 2});
+    first.zoom("tower1OutsideZoom");
+    buildDeck(scene, "bridge1", Spot(-MainHalf - 8, Gallery1, 4).facing(west), -(WestX + 14) - (MainHalf + 8) + 2);
+
+    // On to the second gallery, over the gorge to the east.
+    View& second = scene.view("camUpstairs4", {14, Gallery2, 6}, {22, 32, -23});
+    first.zoom("upstairs2Zoom", Vec3{-16, Gallery1 + 0.2f, 12});
+    scene.via("upstairs2Zoom", 0, {-17, 30, 14}, {-4, 36, 18});
+    scene.via("upstairs2Zoom", 1, {-4, 36, 18}, {18, 42, 16});
+    scene.via("upstairs2Zoom", 2, {18, 42, 16}, {14, 48, 6});
+    View& eastHead = scene.view("cam1Tower2", {19, Gallery2, -4}, {EastX, 40, -2});
+    second.zoom("tower2OutsideZoom");
+    buildDeck(scene, "bridge2", Spot(MainHalf + 8, Gallery2, -4).facing(east), (EastX - 14) - (MainHalf + 8) + 2);
+
+    // And to the roof, over the gorge to the south and the cliff.
+    View& southHead = scene.view("cam1Tower3", {0, Roof, -4}, {0, Cliff + 8, KeyStoneZ});
+    second.zoom("upstairs3Zoom", Vec3{16, Gallery2 + 0.2f, -11});
+    // Round the roof's south edge above the third deck, which will lie there once it is up.
+    scene.via("upstairs3Zoom", 0, {18, 48, -14}, {12, 54, -18});
+    scene.via("upstairs3Zoom", 1, {12, 54, -18}, {-12, 62, -18});
+    scene.via("upstairs3Zoom", 2, {-12, 62, -18}, {0, 66, -4});
+    buildDeck(scene, "bridge3", Spot(0, Roof, -MainHalf - 1).facing(south), -SouthEdge - (MainHalf + 1) + 2);
+
+    // Where the decks are seen swinging up.
+    scene.via("camAction1", {-36, 40, 44}, {-40, 4, -4});
+    scene.via("camAction2", {40, 56, 46}, {44, 20, 4});
+    scene.via("camAction3", {36, 72, -2}, {0, 44, -24});
+    scene.via("camPuzzle1Action", {24, 14, 60}, {6, 0, 34});
+    return {westHead, eastHead, southHead};
+}
+
+} // namespace tolvane::place27
