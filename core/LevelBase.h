@@ -16,6 +16,10 @@ namespace tolvane {
 struct CameraPairSound {
     CameraPairSound(Element* camera1, Element* camera2, const Sound& sound)
         : camera1(camera1), camera2(camera2), sound(sound) {}
+    /// Steps that go on for as long as the move lasts.
+    static CameraPairSound steps(Element* camera1, Element* camera2, const SoundEffect& effect) {
+        return {camera1, camera2, Sound(effect, true)};
+    }
 
     Element* camera1;
     Element* camera2;

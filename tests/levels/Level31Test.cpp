@@ -41,20 +41,6 @@ protected:
         settle();
     }
 
-    /// One circle of the finger around the disc, counter-clockwise on the screen, in `steps` moves.
-    static void circle(const Element* disc, float turns, int steps = 48) {
-        const Vec2 centre = onScreen(disc);
-        const float radius = 60;
-        press(centre);
-        moveTo(centre + Vec2{radius, 0}, 4);
-        for (int i = 1; i <= steps; ++i) {
-            const float angle = 2 * float(M_PI) * turns * float(i) / float(steps);
-            Input::postMove(centre + radius * Vec2{std::cos(angle), std::sin(angle)});
-            step();
-        }
-        release();
-    }
-
     /// Chooses the first slot of the inventory that holds something.
     static void selectAKey() {
         for (int slot = 0; slot < int(CameraControls::inventory.size()); ++slot)

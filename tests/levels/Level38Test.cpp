@@ -76,19 +76,6 @@ protected:
     static ParticleSystem& particles(const char* name) { return *SceneObject::find(name)->get<ParticleSystem>(); }
     /// A drag down the screen by so many pointer units; the screen's y runs up.
     static void dragDown(const Element* handle, float by, int steps = 10) { drag(handle, units(0, -by), steps); }
-    /// Circles of the finger about an element, by so many turns; positive turns run counter-clockwise on the screen.
-    static void circle(const Element* centreOf, float turns, int steps = 48) {
-        const Vec2 centre = onScreen(centreOf);
-        const float radius = 80;
-        press(centre);
-        moveTo(centre + Vec2{radius, 0}, 4);
-        for (int i = 1; i <= steps; ++i) {
-            const float angle = 2 * float(M_PI) * turns * float(i) / float(steps);
-            Input::postMove(centre + radius * Vec2{std::cos(angle), std::sin(angle)});
-            step();
-        }
-        release();
-    }
 };
 
 TEST_F(Level38Test, TheListsHoldEachFamilyInItsNumericOrderWhateverTheOrderOfTheSave) {
@@ -325,14 +312,14 @@ TEST_F(Level38Test, TheHeldLeverWindsTheUpperDoorFreesTheKeyAtOnceAndOpensItPast
 TEST_F(Level38Test, TheWheelLidFollowsTheTurnAndPastItsCatchFreesTheFifthFloor) {
     for (int moves : {12, 48}) {
         start(38);
-        circle(Level::wheelLid, -0.2f, moves);
+        circle(Level::wheelLid, -0.2f, moves, 80);
         EXPECT_NEAR(Level::wheelLid->current, 0.2f * Level::WheelLidPerTurn, 0.03f) << "clockwise, " << moves;
-        circle(Level::wheelLid, 0.1f, moves);
+        circle(Level::wheelLid, 0.1f, moves, 80);
         EXPECT_NEAR(Level::wheelLid->current, 0.1f * Level::WheelLidPerTurn, 0.03f) << "and back, " << moves;
         EXPECT_FALSE(wasStamped(Level::wheelLid));
     }
     EXPECT_FALSE(Level::w5dominoPush->usable);
-    circle(Level::wheelLid, -0.25f);
+    circle(Level::wheelLid, -0.25f, 48, 80);
     EXPECT_TRUE(wasStamped(Level::wheelLid));
     EXPECT_TRUE(wasStamped(Level::w5dominoCover));
     EXPECT_TRUE(Level::w5dominoPush->usable);

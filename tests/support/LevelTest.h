@@ -21,6 +21,7 @@
 #include "tests/support/TempDataFolder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <map>
@@ -215,6 +216,19 @@ protected:
         release();
     }
     static void drag(const Element* target, Vec2 by, int steps = 10) { drag(onScreen(target), by, steps); }
+    /// Circles of the finger about an element, `radius` pixels out, by so many turns; positive turns run
+    /// counter-clockwise on the screen.
+    static void circle(const Element* centreOf, float turns, int steps = 48, float radius = 60) {
+        const Vec2 centre = onScreen(centreOf);
+        press(centre);
+        moveTo(centre + Vec2{radius, 0}, 4);
+        for (int i = 1; i <= steps; ++i) {
+            const float angle = 2 * float(M_PI) * turns * float(i) / float(steps);
+            Input::postMove(centre + radius * Vec2{std::cos(angle), std::sin(angle)});
+            step();
+        }
+        release();
+    }
     static void tapSlot(int slot) { tap(*InGameUI::slots[slot]); }
     static void tapBack() { tap(*InGameUI::backButton); }
     static void hitKey(Key key) {

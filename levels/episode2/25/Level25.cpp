@@ -190,9 +190,7 @@ void Level25::initSounds() {
     sliderFloor3->soundSlide = sound(AudioLib::stoneSlide, false, 0.3f);
     for (Element* level : pyramidLevels) level->soundSlide = sound(AudioLib::hugeStoneSlide, false, 1, 100, 350);
 
-    const auto run = [](Element* from, Element* to, const SoundEffect& effect) {
-        return CameraPairSound(from, to, Sound(effect, true));
-    };
+    constexpr auto run = &CameraPairSound::steps;
     initMovementSounds({
         run(nullptr, camMain, AudioLib::grassWalk),
         run(camMain, camColumn2, AudioLib::stoneGrassRun),

@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode2/25/Level25.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
@@ -8,6 +9,8 @@
 #include "scenery/world/Nature.h"
 
 #include <fmt/core.h>
+
+#include <numbers>
 
 // The last place of the forest's first stretch: a stepped pyramid that rises out of a lagoon above the canopy. Its four
 // storeys turn on a fixed heart, each driven by a column that stands out in the water: a storey shows its stair, a
@@ -258,12 +261,14 @@ void buildColumns(Scene& scene, View& start, View& across) {
                     .at(0, 1.2f * float(k));
     scene.decorate(hint.at(0, 3, -0.9f) + props::noteSign().scaled(1.2f).at(0, 8, -0.9f), carving);
 
-    View& third = scene.view("camColumn3", ahead(-20, 0, 28), ahead(-22, 10, 1));
-    buildColumn(scene, 2, onWay(-28, 0, 2), "empColumnFloor3Rotate", third);
-    buildColumn(scene, 3, onWay(-16, 0, 0), "empColumnFloor4Rotate", third);
-    across.zoom("column3Zoom", ahead(-20, 0, 16));
+    // The last two stand in the court, beyond the circle that the first storey's corners sweep as it turns.
+    const float z = PyrZ + Storeys[0].width / 2 * std::numbers::sqrt2_v<float> + 4;
+    View& third = scene.view("camColumn3", ahead(-18, 0, z + 30), ahead(-19, 10, z + 2));
+    buildColumn(scene, 2, onWay(-24, 0, z + 4), "empColumnFloor3Rotate", third);
+    buildColumn(scene, 3, onWay(-13, 0, z), "empColumnFloor4Rotate", third);
+    across.zoom("column3Zoom", ahead(-17, 7, z + 8));
     // The lid at the third column's foot, over the third note.
-    const Spot caseAt = onWay(-22, 0, 11);
+    const Spot caseAt = onWay(-19, 0, z + 13);
     scene.decorate(block({5, 2.4f, 4}, theme().trim) + props::noteSign().scaled(0.8f).at(0, 1.2f, -2.05f), caseAt);
     scene.place("note3", props::note(), caseAt.moved(0, 2.5f, 0).tilted(80)).from(third);
     scene.place("note3Lid", block({5, 0.8f, 4}, theme().stone.shaded(1.1f)), caseAt.moved(0, 2.4f, 0))
@@ -313,12 +318,40 @@ struct FloorParts {
     std::string mid, left, right, leftZoom, rightZoom, via;
 };
 
-/// The room inside a storey: its front, just behind the storey's door, and its back.
+/// The room inside a storey, fixed on the heart while the storey turns round it.
+constexpr float RoomWidth = 50, RoomDepth = 34;
+/// How far the room's outer faces and corner blocks stand out from its inner faces.
+constexpr float RoomShell = buildings::WallThickness + 0.7f;
+/// A turning storey's inner walls sweep a circle round the heart; what is fixed inside it keeps this far within.
+constexpr float SweepClearance = 1;
+/// The radius within which a storey's inner walls leave room for what is fixed inside it.
+float sweptRadius(int n) {
+    return Storeys[n].width / 2 - WallThick - SweepClearance;
+}
+/// The room's front: as near the storey's door as its corners can stand without the turning walls passing into them.
 float floorFront(int n) {
-    return PyrZ + Storeys[n].width / 2 - WallThick - 2.5f;
+    const float r = sweptRadius(n), half = RoomWidth / 2 + RoomShell;
+    return PyrZ + std::sqrt(r * r - half * half) - RoomShell;
 }
 float floorBack(int n) {
-    return floorFront(n) - 34;
+    return floorFront(n) - RoomDepth;
+}
+/// The storey's door, in the outer face of its front at home.
+float doorZ(int n) {
+    return PyrZ + Storeys[n].width / 2;
+}
+
+/// The short way from the storey's door to the room's, paved and walled, narrow enough that the turning walls pass
+/// clear of its end.
+void buildDoorPassage(Scene& scene, int n) {
+    constexpr float Side = 1.5f, Height = DoorHeight + 1;
+    const float half = DoorWidth / 2 + Side, r = sweptRadius(n);
+    const float from = floorFront(n) + RoomShell, to = PyrZ + std::sqrt(r * r - half * half);
+    const float length = to - from;
+    const Shape side = block({Side, Height, length}, theme().stone);
+    scene.decorate(buildings::paving(DoorWidth, length) + side.at(DoorWidth / 2 + Side / 2, 0, 0).withMirror() +
+                       block({DoorWidth + 2 * Side, 1.2f, length}, theme().trim).at(0, Height, 0),
+                   onWay(0, Storeys[n].bottom, (from + to) / 2));
 }
 
 /// A machine's centre piece: a jade star on a bronze hub.
@@ -398,16 +431,78 @@ void buildPanel(Scene& scene, const Spot& face, int panel) {
     }
 }
 
+/// Each floor's stone: the lowest warm with its lamps, the middle cool with its jade, the highest pale under its wells.
+Color floorStone(int n) {
+    constexpr Color tints[3] = {Color::hex(0x9a8c6e), Color::hex(0x6a9080), Color::hex(0x9aa69a)};
+    return tints[n];
+}
+
+/// A bronze bowl on a short foot in which jade burns, with the glow it throws round it.
+Shape jadeBrazier() {
+    return cone(8, 0.7f, 0.5f, 3, theme().trim) + cone(8, 0.9f, 1.8f, 1.2f, episode2::Bronze).at(0, 3) +
+           ball(1.1f, shining(episode2::Jade.shaded(1.3f)), 1).at(0, 4.2f) +
+           ball(2.6f, glow(episode2::Jade, 0.35f), 1).at(0, 4.6f);
+}
+
+/// A lamp of warm light on a bronze post, with its halo.
+Shape warmLamp(float height) {
+    return buildings::lamp(height) + ball(2.4f, glow(buildings::Lamplight, 0.4f), 1).at(0, height - 1.6f);
+}
+
+/// Daylight let down through a well in the ceiling, slanting with the sun, to a bright patch on the floor.
+Shape lightShaft(float height, float lean) {
+    const Paint air{buildings::Lamplight.withAlpha(0.1f), Surface::Veil};
+    const float length = height / maths::cos(radians(lean));
+    return box({4, length, 4}, air, 0).at(0, length / 2).tilted(lean) +
+           plate(4.6f, 4.6f, 0.05f, {buildings::Lamplight.withAlpha(0.3f), Surface::Veil}, 0).tilted(90).at(0, 0.08f) +
+           plate(4.4f, 4.4f, 0.3f, shining(buildings::Lamplight), 0)
+               .tilted(90)
+               .at(0, height - 0.1f, height * maths::tan(radians(lean)));
+}
+
+/// What lights a floor and makes it its own: lamps on the lowest, jade on the middle, wells of daylight on the highest.
+void lightFloor(Scene& scene, int n, float y, float frontZ, float backZ) {
+    const float height = Storeys[n].height - 4;
+    // A line of light along the foot of each wall, where the paving meets it.
+    const Color line = n == 1 ? episode2::Jade : buildings::Lamplight;
+    for (float x : {-RoomWidth / 2 + 0.3f, RoomWidth / 2 - 0.3f})
+        scene.decorate(box({0.3f, 0.3f, RoomDepth - 4}, glow(line, 0.5f), 0), onWay(x, y + 0.5f, (frontZ + backZ) / 2));
+    scene.decorate(box({RoomWidth - 4, 0.3f, 0.3f}, glow(line, 0.5f), 0), onWay(0, y + 0.5f, backZ + 0.3f));
+    // The back wall's reward is flanked by what lights the floor, where whoever stands at the door sees it.
+    if (n == 0) {
+        for (float x : {-8.5f, 8.5f}) scene.decorate(warmLamp(11), onWay(x, y, backZ + 3));
+        for (float x : {-21.5f, 21.5f}) scene.decorate(warmLamp(13), onWay(x, y, frontZ - 3));
+    } else if (n == 1) {
+        for (float x : {-8.5f, 8.5f}) scene.decorate(jadeBrazier(), onWay(x, y, backZ + 3));
+        for (float x : {-21.5f, 21.5f}) scene.decorate(jadeBrazier(), onWay(x, y, frontZ - 3));
+        // The eye band on the back wall is inlaid with jade that glows.
+        for (float up : {height - 3.2f, height - 0.8f})
+            scene.decorate(box({RoomWidth - 6, 0.35f, 0.1f}, glow(episode2::Jade, 0.7f), 0),
+                           onWay(0, y + up, backZ + 0.15f));
+    } else {
+        for (float x : {-11.0f, 11.0f}) {
+            scene.decorate(lightShaft(height, 12), onWay(x, y, backZ + 9));
+            scene.decorate(lightShaft(height, 12), onWay(x, y, frontZ - 9));
+        }
+    }
+}
+
 View& buildFloor(Scene& scene, const FloorParts& parts) {
     const Storey& s = Storeys[parts.n];
     const float y = s.bottom, frontZ = floorFront(parts.n), backZ = floorBack(parts.n);
     // The room behind the door, fixed on the heart while the storey turns round it.
-    buildings::Room plan{.width = 50, .depth = 34, .height = s.height - 3.4f, .ceiling = buildings::Ceiling::Closed};
+    // Its ceiling stays under the storey's roof, which turns over it.
+    buildings::Room plan{
+        .width = RoomWidth, .depth = RoomDepth, .height = s.height - 4, .ceiling = buildings::Ceiling::Closed};
     plan.front = {buildings::Opening{0, DoorWidth - 1, DoorHeight - 1, 0}};
+    plan.color = floorStone(parts.n);
     scene.decorate(buildings::room(plan) + episode2::eyeBand(46).at(0, s.height - 6, 15.9f),
                    onWay(0, y, (frontZ + backZ) / 2));
+    buildDoorPassage(scene, parts.n);
+    lightFloor(scene, parts.n, y, frontZ, backZ);
     View& mid = scene.view(parts.mid, ahead(0, y, frontZ - 3), ahead(0, y + 8, backZ));
-    scene.via(parts.via, ahead(0, y + 12, frontZ + 9), ahead(0, y + 10, backZ));
+    // Whoever climbs to a door stands on the terrace before it and looks in.
+    scene.via(parts.via, ahead(0, y + 11, doorZ(parts.n) + 8), ahead(0, y + 8, backZ));
 
     // The board on the left wall, the panel on the right, the reward in the back's middle.
     const Spot board = Spot(ahead(-24.9f, y + 8, (frontZ + backZ) / 2 - 2)).facing(east);
@@ -565,6 +660,8 @@ View& buildGravityHall(Scene& scene) {
     const auto look = [&](float x, float h, float dz) { return ahead(x, y + h, PyrZ + dz); };
     scene.decorate(buildings::paving(56, 56), onWay(0, y + 0.05f, PyrZ));
     for (float x : {-10.0f, 10.0f}) scene.decorate(episode2::column(18.4f, 1.4f), at(x, -31));
+    // Jade burns between the columns at the back, the first light that whoever comes down the stair sees.
+    for (float x : {-5.0f, 5.0f}) scene.decorate(jadeBrazier(), at(x, -30));
 
     View& entrance = scene.view("cam1GravityRoom2", eye(0, -9), look(0, 7, -30));
     View& hub = scene.view("cam1GravityRoom5", eye(0, -24), look(0, 6, 10));

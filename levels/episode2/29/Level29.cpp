@@ -142,9 +142,7 @@ void Level29::initSounds() {
     handle->soundSlide = once(AudioLib::lever);
     doorPortal->soundSlide = once(AudioLib::hugeStoneSlide);
 
-    const auto walk = [](Element* from, Element* to, const SoundEffect& effect) {
-        return CameraPairSound(from, to, Sound(effect, true));
-    };
+    constexpr auto walk = &CameraPairSound::steps;
     initMovementSounds({
         walk(nullptr, camMain, AudioLib::grassWalk),
         walk(camMain, camStartLeft, AudioLib::grassWalk),

@@ -218,9 +218,7 @@ void Level38::initSounds() {
         sound(AudioLib::stoneSlide, 1, Sound::DEFAULT_MIN_DISTANCE, Sound::DEFAULT_MAX_DISTANCE, true);
     item_portalKey->soundActivate = sound(AudioLib::stoneDrop);
 
-    const auto walk = [](Element* from, Element* to, const SoundEffect& effect) {
-        return CameraPairSound(from, to, Sound(effect, true));
-    };
+    constexpr auto walk = &CameraPairSound::steps;
     initMovementSounds({
         walk(nullptr, camMain, AudioLib::grassWalk),
         walk(camMain, camBetweenDominos, AudioLib::grassWalk),
