@@ -8,6 +8,7 @@
 #include "levels/episode2/29/Level29.h"
 #include "levels/episode2/31/Level31.h"
 #include "levels/episode2/33/Level33.h"
+#include "levels/episode2/34/Level34.h"
 #include "levels/episode2/35/Level35.h"
 #include "levels/episode2/36/Level36.h"
 #include "levels/episode2/37/Level37.h"
@@ -29,6 +30,7 @@ void registerEpisode2() {
         levelRow<Level25>(25, 2),
         levelRow<Level29>(29, 0),
         levelRow<Level27>(27, 0),
+        levelRow<Level34>(34, 0),
     });
     // clang-format on
 }

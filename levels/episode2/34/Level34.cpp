@@ -109,6 +109,12 @@ const std::vector<Level34::Way> Level34::ways = {
      false},
 };
 
+const Zooms Level34::zooms = [] {
+    Zooms laidOut;
+    for (const Way& way : ways) laidOut.push_back({way.target, way.camera, way.via, way.speed});
+    return laidOut;
+}();
+
 void Level34::init() {
     initLevel();
     initItems(itemKinds);

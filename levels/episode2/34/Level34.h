@@ -54,6 +54,8 @@ public:
     };
     /// Tried in order; within one tap the first move that the camera takes wins.
     static const std::vector<Way> ways;
+    /// The same ways for the scene to lay out: a target that leads two ways is laid out by its first.
+    static const Zooms zooms;
 
     /// The slots that must hold a key, slot 1 first; every other slot must be empty.
     using SlotMask = std::array<bool, 10>;
