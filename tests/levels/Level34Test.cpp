@@ -1,12 +1,17 @@
 #include "levels/episode2/34/Level34.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
+#include "engine/platform/Loop.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/support/LevelTest.h"
+#include "tests/support/TempDataFolder.h"
+#include "tools/dev/Run.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <set>
 
 namespace tolvane {
 namespace {
@@ -601,6 +606,40 @@ TEST_F(Level34Test, SevenKeysOpenEveryDoorInTurnAndThePortalIsReached) {
     tap(Level::prednji);
     EXPECT_TRUE(CameraControls::hasLevelEnded());
     EXPECT_EQ(log.problems(), "");
+}
+
+// On the built place: the ball turns only so far from where it rests, and within that turn its beam must find the
+// button over the columns and every button of all nine pieces, whichever way the pieces face.
+TEST(Level34Place, TheBallsBeamFindsEveryButtonWithinItsTurn) {
+    TempDataFolder folder;
+    startLevel(34);
+    SceneObject& ball = *Level::ballMain->gameObject;
+    const Quat rest = Level::ballMain->originalLocalRotation;
+    std::set<const Element*> found;
+    // Each way that the pieces face, once they have turned: the timer is held so that the beam, passing over the
+    // upper button, turns nothing while the ball sweeps.
+    for (const bool up : {false, true}) {
+        Level::up = up;
+        for (int k = 0;
+             k < 100000 && std::ranges::any_of(Level::columnRotate,
+                                               [&](const Element* piece) {
+                                                   return std::abs(piece->current - (up ? 0.0f : 1.0f)) > 1e-3f;
+                                               });
+             ++k)
+            Loop::step();
+        for (float yaw = -30; yaw <= 30; yaw += 2.5f)
+            for (float pitch = -30; pitch <= 30; pitch += 2.5f) {
+                ball.setLocalRotation(Quat::angleAxis(yaw, Vec3::up) * Quat::angleAxis(pitch, Vec3::right) * rest);
+                CameraControls::invalidateLaserCache();
+                Level::numb = Level::ColumnFlipTime;
+                Loop::step();
+                found.insert(Level::ballMainLaser->laserHit);
+            }
+        EXPECT_EQ(Level::up, up);
+    }
+    EXPECT_TRUE(found.contains(Level::HitButtonUp));
+    for (const ElementList* buttons : {&Level::HitButtonList, &Level::HitButtonDownList})
+        for (const Element* button : *buttons) EXPECT_TRUE(found.contains(button)) << button->name;
 }
 
 } // namespace

@@ -575,7 +575,8 @@ View& buildHall(Scene& scene) {
     return hall;
 }
 
-/// The upper floor: a ring puzzle to each side, the hatch in the gallery's rail and the stair that slides out to it.
+/// The upper floor: a ring puzzle to each side, the hatch in the gallery's rail that sinks into its floor, and the
+/// stair that slides out to it.
 void buildUpstairs(Scene& scene) {
     const Spot front = Spot(0, 0, CentreFaceZ);
     View& upstairs = scene.view("camCenterTempleInsideMiddleUpstairs", front.moved(0, UpperFloorY, 34).position,
@@ -601,14 +602,14 @@ void buildUpstairs(Scene& scene) {
     upstairs.zoom("centerTempleZoomLeftPuzzleUpstairs");
     upstairs.zoom("centerTempleZoomRightPuzzleUpstairs");
 
-    // The hatch in the gallery's rail swings down, and the stair slides out from under the upper floor to it.
+    // The hatch in the gallery's rail sinks, and the stair slides out from under the upper floor to the gap.
     Prop& hatchHolder = scene.place("empHatch", {}, front.moved(0, GalleryY, 11.9f)).untouchable();
     hatchHolder
         .place("Hatch",
                box({5, 2.6f, 0.4f}, episode2::Bronze.shaded(0.7f), 0.05f).at(0, 1.3f, 0) +
                    episode2::waterEye(theme().ink).scaled(1.2f).at(0, 1.3f, -0.25f),
                {})
-        .swings(-100, Vec3::right)
+        .glides({0, -2.8f, 0})
         .untouchable();
     Prop& stairHolder = scene.place("empStairs", {}, front.moved(0, UpperFloorY, 18)).untouchable();
     stairHolder.place("Stairs", buildings::stairs(4.6f, GalleryY - UpperFloorY, 6).yawed(180).at(0, 0, 0), {0, 0, 8})
