@@ -304,7 +304,7 @@ TempleViews buildRightTemple(Scene& scene, View& topRight) {
         scene.view("camRightTempleFront", front.moved(DoorX, 0, -12).position, front.moved(DoorX, 7, 0).position);
     topRight.zoom("rightTempleZoomTo");
     view.zoomArea("rightTempleZoomInside", front.moved(DoorX, 7, 1), {9, 14, 3});
-    scene.via("camRightTempleFrontAction", front.moved(DoorX + 8, 10, -30).position, front.moved(DoorX, 7, 0).position);
+    scene.via("camRightTempleFrontAction", front.moved(DoorX - 6, 10, -24).position, front.moved(DoorX, 7, 0).position);
 
     // Inside, three rings of stone in a stele, and before it the riser that lifts the fourth key.
     View& inside =
@@ -524,10 +524,13 @@ View& buildHall(Scene& scene) {
         Shape shape = plate(10, 10, 0.3f, theme().panel, 0.1f).at(0, 0, 0.2f);
         for (int i = 0; i < 9; ++i) {
             const Vec2 at = gridCell(i, 3, 3, {2.8f, 2.8f});
-            shape += rim(rectangle(2.5f, 2.5f), 0.1f, 0.1f, theme().ink).at(at.x, at.y, 0);
-            if (steps[std::size_t(i)])
-                shape += glyphs::pips(steps[std::size_t(i)], episode2::Jade).scaled(1.2f).at(at.x, at.y, -0.05f);
-            if (i == extra) shape += extraSign.scaled(1.1f).at(at.x, at.y, -0.05f);
+            shape += rim(rectangle(2.5f, 2.5f), 0.1f, 0.1f, theme().ink).at(at.x, at.y, -0.08f);
+            // A step's height in sixths of the pillar's rise, one dot of jade for each.
+            for (int dot = 0; dot < steps[std::size_t(i)]; ++dot) {
+                const Vec2 d = gridCell(dot, 3, 2, {0.7f, 0.8f});
+                shape += disc(0.24f, 0.12f, episode2::Jade, 10).at(at.x + d.x, at.y + d.y, -0.1f);
+            }
+            if (i == extra) shape += extraSign.scaled(1.1f).at(at.x, at.y, -0.2f);
         }
         scene.decorate(box({11, 11, 1.2f}, theme().trim, 0.2f).at(0, 0, 0.9f) + shape, wall);
         Prop& mark = scene.attach(std::string(camera) + "Plan", {}, wall);
