@@ -9,6 +9,7 @@
 #include "levels/episode2/29/Level29.h"
 #include "levels/episode2/31/Level31.h"
 #include "levels/episode2/33/Level33.h"
+#include "levels/episode2/34/Level34.h"
 #include "levels/episode2/35/Level35.h"
 #include "levels/episode2/36/Level36.h"
 #include "levels/episode2/37/Level37.h"
@@ -30,6 +31,7 @@ void registerEpisode2() {
         levelRow<Level25>(25, 2),
         levelRow<Level29>(29, 0),
         levelRow<Level27>(27, 0),
+        levelRow<Level34>(34, 0),
         levelRow<Level24>(24, 2),
     });
     // clang-format on

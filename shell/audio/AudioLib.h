@@ -101,6 +101,8 @@ public:
     /// The ravine towers' track, of decks that swing up out of a deep gorge.
     static inline LoadedAudioClip forestSoundtrackRavineTowers;
     static inline LoadedAudioClip coastSoundtrackFrozenFall;
+    /// The pillar temples' track in the second episode's circle.
+    static inline LoadedAudioClip forestSoundtrackPillarTemples;
     /// The weighing house's track, of beams that tip and settle on the frozen harbour.
     static inline LoadedAudioClip coastSoundtrackWeighingHouse;
     /// The glacier stair's track, of a stair that turns about its spindle in a cave of blue ice.

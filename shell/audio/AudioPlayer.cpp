@@ -111,6 +111,7 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackPyramidTemple},
     {&AudioLib::forestSoundtrackFallsGorge},
     {&AudioLib::forestSoundtrackRavineTowers},
+    {&AudioLib::forestSoundtrackPillarTemples},
     {&AudioLib::forestSoundtrackWalledGarden},
 };
 // One track of the circle to each mood of the northern coast.

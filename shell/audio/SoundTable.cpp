@@ -284,6 +284,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::forestSoundtrackCarouselTower, "TV2 08 Carousel Tower"},
     {&AudioLib::forestSoundtrackRavineTowers, "TV2 11 Ravine Towers"},
     {&AudioLib::coastSoundtrackFrozenFall, "TV3 02 Frozen Fall"},
+    {&AudioLib::forestSoundtrackPillarTemples, "TV2 12 Pillar Temples"},
     {&AudioLib::coastSoundtrackWeighingHouse, "TV3 03 Weighing House"},
     {&AudioLib::coastSoundtrackGlacierStair, "TV3 04 Glacier Stair"},
     {&AudioLib::forestSoundtrackWalledGarden, "TV2 13 Walled Garden"},

@@ -9,6 +9,7 @@
 #include "levels/episode2/29/Level29.h"
 #include "levels/episode2/31/Level31.h"
 #include "levels/episode2/33/Level33.h"
+#include "levels/episode2/34/Level34.h"
 #include "levels/episode2/35/Level35.h"
 #include "levels/episode2/36/Level36.h"
 #include "levels/episode2/37/Level37.h"
@@ -91,6 +92,7 @@ const Forest ForestLevels[] = {
     Forest{25, Level25::Quest::UsePortalKey},
     Forest{29, Level29::Quest::UsePortalKey},
     Forest{27, Level27::Quest::UsePortalKey},
+    Forest{34, Level34::Quest::UsePortalKey},
     Forest{24, Level24::Quest::UsePortalKey},
 };
 // clang-format on

@@ -135,6 +135,9 @@ constexpr Score scores[] = {
     // The frozen fall: bells that climb slowly, a note at a time, like stone hauled up the cliff on a creaking rope,
     // over a bowl that pulls twice at each hold, as a hauler takes the strain.
     {{Em, Bm, G, D, Em, A, Bm, Em}, 1.5f, Frost, Bowl, "0.0.1..2"},
+    // The pillar temples by the river: a celesta that climbs and settles a step at a time, like pillars rising out of
+    // the field into a stair, over hollow logs that knock like keys turned home in a row of slots.
+    {{Em, G, Bm, A, Em, D, A, Em}, 1.25f, Celesta, Log, "0.1.2..1"},
     // The weighing house on the frozen harbour: bells that tip to a neighbouring note and back, like a copper beam
     // settling on its post, over a harp that rolls down the chord and rests, as a key rolls to the end of its groove.
     {{Bm, Em, G, A, Bm, D, Em, Bm}, 1.4f, Frost, Harp, "2.10..1."},
