@@ -233,12 +233,17 @@ void buildNotePillar(View& room, const Spot& spot) {
                         block({0.4f, 3.4f, 3}, theme().stone).at(1.5f, 0).withMirror();
     const Shape cap =
         block({3.6f, 0.9f, 3.2f}, theme().stone) + cone(4, 2.2f, 0.5f, 1.4f, Accent).yawed(45).at(0, 0.9f);
+    // The pillar is hollow: the niche rises out of a shaft in it, which its cap covers.
+    constexpr float Floor = 2.6f;
+    const Shape wall = block({3.5f, 6, 0.35f}, theme().stone, 0);
+    const Shape shaft = block({0.35f, 6, 3.8f}, theme().stone).at(1.925f, 0).withMirror() + wall.at(0, 0, 1.725f) +
+                        wall.at(0, 0, -1.725f) + block({3.5f, Floor, 3.1f}, theme().stone, 0);
     room.place(
         "PillarMBase",
-        block({5.4f, 0.9f, 5}, theme().trim) + block({4.2f, 6, 3.8f}, theme().stone) +
+        block({5.4f, 0.9f, 5}, theme().trim) + shaft +
             (disc(1.1f, 0.1f, theme().panel) + props::noteSign().scaled(1.2f).at(0, 0, -0.1f)).at(0, 3.6f, -1.9f),
         spot);
-    room.place("PillarMover", niche + cap.at(0, 3.4f), spot.moved(0, 2.6f))
+    room.place("PillarMover", niche + cap.at(0, 3.4f), spot.moved(0, Floor))
         .touch({4.2f, 5, 3.8f}, {0, 3.4f, 0})
         .glides({0, 3.5f, 0})
         .place("note2", props::note(), {0, 1.6f, -0.2f});

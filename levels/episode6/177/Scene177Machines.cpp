@@ -104,7 +104,10 @@ void addRubble(View& pit) {
     Random random(177);
     for (int i = 0; i < 10; ++i) {
         const bool onTop = i < 3;
-        const float side = i % 2 ? 1 : -1, start = 0.16f + 0.05f * float(i);
+        // A stone on top of the heap goes off on its own side of the road, not across the others, and is thrown
+        // steeply up, over the ones below it.
+        const bool right = onTop ? i > 0 : i % 2 == 1;
+        const float side = right ? 1 : -1, start = 0.16f + 0.05f * float(i), rise = onTop ? 100 : 44;
         const Vec3 at{RoadX + (onTop ? 3.5f * float(i - 1) : side * random.range(1.5f, 4.5f)), onTop ? 4.0f : 0,
                       NearBank + (onTop ? 5 : 1.3f * float(i) - 1.5f)};
         const auto [across, ahead] = random.ranges({{13, 22}, {5, 12}});
@@ -113,7 +116,11 @@ void addRubble(View& pit) {
                   nature::rock(i, theme().rock.shaded(random.range(0.95f, 1.35f))).scaled({0.8f, 1.15f, 0.8f}), at)
             .moves([&](float value) {
                 const float t = inverseLerp(start, start + 0.36f, value);
-                return Spot(flight.x * t, lerp(44 * t, flight.y, t), flight.z * t).rolled(side * 200 * t);
+                // It tumbles about its middle, not its foot, so that it does not swing down through its neighbours.
+                constexpr float Middle = 2.5f;
+                return Spot(flight.x * t, lerp(rise * t, flight.y, t) + Middle, flight.z * t)
+                    .rolled(side * 200 * t)
+                    .moved(0, -Middle);
             });
     }
 }
@@ -165,7 +172,8 @@ void buildBatteryMachine(View& from, const Spot& spot) {
 }
 
 void buildExcavator(View& pit) {
-    constexpr float StandsAt = 65, Drive = 9;
+    // The drill's point stops against the heap of stones, and the shudder of its drilling throws them off.
+    constexpr float StandsAt = 65, Drive = 5;
     Prop& excavator = pit.place("Excavator", excavatorBody(), {RoadX, 0, StandsAt})
                           .moves(
                               [](float value) {

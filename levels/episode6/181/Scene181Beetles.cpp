@@ -56,7 +56,8 @@ void showPlannedMoves(Prop& face, const std::string& prefix, const Level181::Pat
             const int column = cell % width + way.columns, row = cell / width + way.rows;
             if (column < 0 || column >= width || row < 0 || row >= width) continue;
             const int next = column + width * row;
-            const Spot between(lerp(cellSpot(cell).position, cellSpot(next).position, 0.5f) + Vec3{0, 0, -0.12f});
+            // Flat on the beds, under the beetle's belly, so that it walks over them.
+            const Spot between(lerp(cellSpot(cell).position, cellSpot(next).position, 0.5f) + Vec3{0, 0, 0.04f});
             Prop& mark = face.attach(prefix + "Planned" + std::to_string(cell) + "To" + std::to_string(next),
                                      glyphs::arrow(theme().ink).scaled(size).rolled(way.bearing), between);
             showWhile(mark, [&puzzle, cell, next] {
@@ -184,7 +185,8 @@ void buildCrank(View& view) {
         stand.panel.place(numbered("I1BFrame", i), props::buttonFrame(), crankButtonSpot(i, 2.25f))
             .place(numbered("I1Button", i), props::button(0.6f, leafSign(theme().panel).scaled(0.8f)));
     showTurnCount(stand.panel);
-    stand.body.place("PuzzleDoorI1", rowOf(creeper(4, 1).scaled(0.7f), 2, {-4.2f, 0, 0}, {4.2f, 0, 0}),
+    // The creepers hang beside the slab, clear of its edges, so that it rises between them when it opens.
+    stand.body.place("PuzzleDoorI1", rowOf(creeper(4, 1).scaled(0.7f), 2, {-4.7f, 0, 0}, {4.7f, 0, 0}),
                      {0, 15.8f, -0.7f});
     for (int tile : {1, 4})
         stand.slab
