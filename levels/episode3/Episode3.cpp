@@ -3,8 +3,8 @@
 #include "core/LevelTable.h"
 #include "levels/episode3/41/Level41.h"
 #include "levels/episode3/42/Level42.h"
-#include "levels/episode3/61/Level61.h"
 #include "levels/episode3/54/Level54.h"
+#include "levels/episode3/61/Level61.h"
 
 namespace tolvane {
 
