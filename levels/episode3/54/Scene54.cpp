@@ -388,7 +388,7 @@ View& buildGallery(Scene& scene, View& top, float side, const char* door, const 
     const Spot doorway = Spot(Spindle + Vec3{side * GalleryDoorX, LandingY, 0}).facing(heading);
     constexpr float Length = 24, Width = 34, Height = 18;
     scene.decorate(
-        block({Width, 1.2f, Length}, theme().trim).at(0, -1.2f, Length / 2) +
+        block({Width, 1.2f, Length}, shining(episode3::GlacierBlue.shaded(0.5f))).at(0, -1.2f, Length / 2) +
             // The gallery reaches out from the landing over the lower doors, on two slate pillars at its end.
             episode3::column(LandingY - 1.2f, 3).at(Width / 2 - 2, -LandingY, Length - 3).withMirror() +
             // Its walls are the glacier's own blue ice, the builders' boards set into them.
