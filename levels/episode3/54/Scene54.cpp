@@ -534,7 +534,8 @@ void buildSecret(Scene& scene, View& top) {
                episode3::iceBlock({6, 7.5f, 1.2f}) +
                    rod({-1.6f, 6.4f, -0.65f}, {1, 1, -0.65f}, 0.12f, episode3::Verdigris),
                gate.moved(0, 0, 0.4f))
-        .glides({0, 7.5f, 0})
+        // It rises clear of the chamber's face, so that nothing clouds the slots once it is open.
+        .glides({0, 11.5f, 0})
         .from(top)
         .touch();
     top.zoomArea("secretZoom", gate.moved(0, 3.5f, 1.5f), {6, 7, 1});
@@ -542,6 +543,8 @@ void buildSecret(Scene& scene, View& top) {
     Prop& face = scene.attach("secretFace", plate(11, 8, 0.6f, theme().panel, 0.1f), back.moved(0, 0, 0.4f));
     face.untouchable();
     View& close = face.closeUp("camSecretClose", {11, 8});
+    // Under each slot a brass dot says whether it wants a key; they sit low, where the ice over the gate does not
+    // cloud them.
     Shape pattern;
     for (std::size_t i = 0; i < 4; ++i) {
         const float x = -3.9f + 2.6f * float(i);
@@ -553,7 +556,7 @@ void buildSecret(Scene& scene, View& top) {
             .untouchable();
         pattern += (Level54::SecretPattern[i] ? glyphs::dot(episode3::Brass) : glyphs::hollowDot(episode3::Brass))
                        .scaled(0.8f)
-                       .at(x, 3.2f, -0.2f);
+                       .at(x, -3.3f, -0.2f);
     }
     scene.decorate(pattern + hollow(3.4f, 3.4f).at(0, 1, -2.2f), back);
     scene.place("doorSecret", plate(3, 3, 0.3f, theme().stone, 0.1f), back.moved(0, 1, -2.5f))
