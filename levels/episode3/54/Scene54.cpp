@@ -388,12 +388,16 @@ View& buildGallery(Scene& scene, View& top, float side, const char* door, const 
     const Spot doorway = Spot(Spindle + Vec3{side * GalleryDoorX, LandingY, 0}).facing(heading);
     constexpr float Length = 24, Width = 34, Height = 18;
     scene.decorate(
-        block({Width, 1.2f, Length}, shining(episode3::GlacierBlue.shaded(0.5f))).at(0, -1.2f, Length / 2) +
+        block({Width, 1.2f, Length + 2}, shining(episode3::GlacierBlue.shaded(0.5f))).at(0, -1.2f, Length / 2 + 1) +
             // The gallery reaches out from the landing over the lower doors, on two slate pillars at its end.
             episode3::column(LandingY - 1.2f, 3).at(Width / 2 - 2, -LandingY, Length - 3).withMirror() +
-            // Its walls are the glacier's own blue ice, the builders' boards set into them.
-            episode3::iceWall(Length, Height, 3, 4).yawed(90).at(-Width / 2 - 1.5f, 0, Length / 2).withMirror() +
-            episode3::iceWall(Width + 6, Height + 4, 4, 6).at(0, 0, Length + 2) +
+            // Its walls are the glacier's own blue ice; the end wall stands back a little, so that the niches that
+            // the builders set into it keep their dark backs.
+            episode3::iceWall(Length + 2, Height, 3, 4)
+                .yawed(90)
+                .at(-Width / 2 - 1.5f, 0, Length / 2 + 1)
+                .withMirror() +
+            episode3::iceWall(Width + 6, Height + 4, 4, 6).at(0, 0, Length + 3) +
             episode3::iceBlock({Width + 6, 5, Length + 4}).at(0, Height, Length / 2) +
             episode3::frozenFall(Width, 3, 9).at(0, Height + 2, 0.5f) +
             episode3::wall(9, 14, 3).at(-GalleryDoorWidth / 2 - 4.5f, 0, 1.5f).withMirror() +
