@@ -192,6 +192,49 @@ Shape frozenFall(float width, float height, int seed) {
     return shape + ball(width * 0.35f, Ice.shaded(0.95f), 1).scaled({1.4f, 0.4f, 1}).at(0, -height, -1);
 }
 
+Shape iceWall(float width, float height, float depth, int seed) {
+    Random random{std::uint64_t(seed) * 7919 + std::uint64_t(width * 5)};
+    Shape shape =
+        box({width, height * 0.5f, depth * 0.6f}, GlacierBlue.shaded(0.7f), 0.2f).at(0, height * 0.25f, depth * 0.2f);
+    float x = -width / 2;
+    for (int i = 0; x < width / 2 - 0.5f; ++i) {
+        const float drawn = random.range(2.6f, 5.2f);
+        const float w = std::min(drawn, width / 2 - x);
+        const float h = height * random.range(0.78f, 1.04f);
+        // Deeper slabs hold darker blue; the thin ones glow where the light comes through.
+        const float shade = random.range(0.78f, 1.12f);
+        const Shape slab = roughened(taperedBlock({w - 0.15f, h, depth}, 0.8f, shining(GlacierBlue.shaded(shade))),
+                                     {0.25f, 0.5f, 0.3f}, i + seed * 31);
+        shape += slab.at(x + w / 2, 0);
+        if (i % 3 == 1)
+            shape += box({w * 0.5f, h * 0.6f, 0.2f}, glow(Ice, 0.18f), 0.1f).at(x + w / 2, h * 0.3f, -depth / 2 - 0.1f);
+        x += w;
+    }
+    shape = capped(shape, Snow, height * 0.6f, 0.65f);
+    // Icicles hang from the lip of the ice over the wall's face.
+    for (float at = -width / 2 + 0.8f; at < width / 2 - 0.5f;) {
+        const float drop = height * random.range(0.08f, 0.2f);
+        const float radius = random.range(0.3f, 0.7f);
+        shape += cone(6, radius, 0.04f, drop, shining(Ice)).rolled(180).at(at, height * 0.8f, -depth / 2 - 0.3f);
+        at += random.range(1.2f, 2.6f);
+    }
+    return shape;
+}
+
+Shape iceSeal(float width, float height, float depth) {
+    Shape shape = box({width, height, depth}, glass(GlacierBlue.shaded(1.2f), 0.62f), 0.15f).at(0, 0, -depth / 2);
+    shape += box({width - 0.3f, 0.3f, depth + 0.2f}, Snow, 0.08f).at(0, height / 2 - 0.3f, -depth / 2);
+    // Frost creeps in from the edges; a crack runs across where the ice was last struck.
+    for (float side : {-1.0f, 1.0f})
+        shape += box({width * 0.08f, height * 0.8f, 0.12f}, glass(Ice, 0.8f), 0.05f)
+                     .at(side * width * 0.44f, 0, -depth - 0.02f);
+    shape += rod({-width * 0.3f, height * 0.3f, -depth - 0.05f}, {width * 0.05f, -height * 0.05f, -depth - 0.05f},
+                 0.07f, Ice) +
+             rod({width * 0.05f, -height * 0.05f, -depth - 0.05f}, {width * 0.32f, -height * 0.28f, -depth - 0.05f},
+                 0.06f, Ice);
+    return shape;
+}
+
 Shape fir(int seed) {
     return capped(nature::pine(seed, theme().foliage), Snow, -Infinity, 0.55f);
 }

@@ -76,6 +76,14 @@ Shape keySleeve(float radius);
 Shape iceBlock(Vec3 size);
 /// A fall frozen on a cliff: columns of ice hanging from a lip at y = 0 for `height`.
 Shape frozenFall(float width, float height, int seed = 1);
+/// The deep blue ice of a glacier, seen from under it.
+inline constexpr Color GlacierBlue = Color::hex(0x3f7cab);
+/// A wall of glacier ice from inside: blue slabs of uneven height that the light comes through, frost on their tops
+/// and icicles under their lip, `width` by `height` and `depth` thick.
+Shape iceWall(float width, float height, float depth = 3, int seed = 1);
+/// A slab of clear blue ice sealing an opening of this size, with its frost and cracks, from z = 0 to z = -depth: what
+/// it keeps stays dimly seen through it.
+Shape iceSeal(float width, float height, float depth = 0.6f);
 /// A snow-laden fir.
 Shape fir(int seed = 1);
 /// A bank of drifted snow, `width` long.

@@ -148,6 +148,14 @@ TEST(Level54, TwoStonesOfOneBoardExchangeAQuarterOfASecondAfterTheSecondTap) {
     EXPECT_EQ(Level::s1Order[3], 4);
     EXPECT_EQ(Level::swapperFirst, nullptr);
     EXPECT_EQ(Level::s2Order, Level::StartOrder) << "the other board is untouched";
+    // On their way the two keep apart, the first above the second, and settle only over their new places.
+    BareLevel::run(0.3f);
+    const Vec3 first = Level::swapper1->gameObject->localPosition(),
+               second = Level::swapper4->gameObject->localPosition();
+    EXPECT_GT(first.x, 0.5f);
+    EXPECT_LT(first.x, 11.5f);
+    EXPECT_NEAR(first.z, 2, 1e-4f) << "the first passes at its height";
+    EXPECT_NEAR(second.z, 1, 1e-4f) << "the second passes at its height";
     BareLevel::run(2);
     EXPECT_TRUE(isNear(Level::swapper1->gameObject->localPosition(), {0, 0, 0}));
     EXPECT_TRUE(isNear(Level::swapper4->gameObject->localPosition(), {12, 0, 0}));

@@ -140,10 +140,16 @@ void Level54::updateSwapperPositions(InteractionEventType type, const ElementLis
     if (type != InteractionEventType::Update) return;
     for (std::size_t i = 0; i < elements.size(); ++i) {
         SceneObject& stone = *elements[i]->gameObject;
-        const float lift = elements[i] == swapperFirst ? FirstLift : elements[i] == swapperSecond ? SecondLift : 0;
-        const Vec3 target = positions[std::size_t(order[i])]->gameObject->localPosition() +
-                            stone.localRotation() * Vec3::forward * lift;
-        stone.setLocalPosition(moveTowards(stone.localPosition(), target, SwapperSpeed * Time::delta()));
+        const Vec3 out = stone.localRotation() * Vec3::forward;
+        const Vec3 place = positions[std::size_t(order[i])]->gameObject->localPosition();
+        // A stone on its way keeps the height it was lifted to and settles only over its own place: the first of a
+        // pair passes above the second, and both above the stones between, instead of through them.
+        const Vec3 away = stone.localPosition() - place;
+        const float height = dot(away, out);
+        const bool travelling = length(away - out * height) > SwapperArrival;
+        float lift = elements[i] == swapperFirst ? FirstLift : elements[i] == swapperSecond ? SecondLift : 0;
+        if (travelling) lift = std::max(lift, height);
+        stone.setLocalPosition(moveTowards(stone.localPosition(), place + out * lift, SwapperSpeed * Time::delta()));
     }
     if (!swapperFirst || !swapperSecond || elements.empty()) return;
     const auto indexOf = [&](const Element* stone) {

@@ -78,6 +78,8 @@ public:
     static constexpr float FirstLift = 2, SecondLift = 1;
     /// The stones glide at this many units a second, and exchange this long after the second tap.
     static constexpr float SwapperSpeed = 20, SwapDelay = 0.25f;
+    /// A stone this near its place, across the board, has arrived over it and may settle.
+    static constexpr float SwapperArrival = 0.001f;
 
     /// Wheels past this open what they drive; the top doors past this open the rest of the way.
     static constexpr float WheelOpensAt = 0.7f, TopDoorOpensAt = 0.7f;

@@ -69,13 +69,14 @@ void buildCave(Scene& scene) {
     scene.decorate(box({90, 0.3f, 80}, glass(episode3::Ice, 0.55f), 0.1f), inCave(0, 0.05f, 45));
     // Walls of blue ice and slate round the cave, the glacier's lip hanging over them.
     for (float side : {-1.0f, 1.0f}) {
-        scene.decorate(episode3::wall(80, 34, 6).yawed(side * 90) + episode3::frozenFall(30, 22, 3).yawed(side * 90),
+        scene.decorate(episode3::iceWall(80, 34, 6, 2 + int(side)).yawed(side * 90) +
+                           episode3::frozenFall(30, 22, 3).yawed(side * 90),
                        inCave(side * 50, 0, 56));
         scene.decorate(episode3::iceBlock({10, 40, 90}).at(side * 56, 0, 56) +
                            episode3::iceBlock({30, 8, 60}).at(side * 40, 38, 44),
                        Spot());
     }
-    scene.decorate(episode3::wall(100, 44, 8) + episode3::frozenFall(40, 30, 5).at(0, 44, -1), inCave(0, 0, 112));
+    scene.decorate(episode3::iceWall(100, 44, 8, 5) + episode3::frozenFall(40, 30, 5).at(0, 44, -1), inCave(0, 0, 112));
     scene.decorate(episode3::iceBlock({100, 12, 40}).at(0, 46, 92) + episode3::iceBlock({36, 10, 20}).at(-36, 40, 8) +
                        episode3::iceBlock({36, 10, 20}).at(36, 40, 8),
                    Spot());
@@ -101,18 +102,30 @@ View& buildStair(Scene& scene, View& foot) {
                    roundSpindle(gateHeading, StairRadius + 1.2f, 1.1f));
     Prop& stair = scene.place("rotatingStairs", {}, Spot(Spindle).facing(west));
     stair.swings(180, Vec3::up).untouchable();
-    stair.decorate(prism(12, 1.6f, LandingY + 6, episode3::Verdigris, 0.1f) +
-                   prism(12, 2.2f, 0.8f, shining(episode3::Brass), 0.1f).at(0, LandingY + 6));
-    // The steps wind once round the spindle up to the landing, which reaches out ahead.
+    // The spindle is the builders' great work: a drum of green copper as thick as a tower, bound in brass hoops, on a
+    // slate foot, under a brass cap.
+    constexpr float SpindleRadius = 2.8f;
+    Shape spindle = prism(12, SpindleRadius + 0.8f, 2, theme().trim, 0.2f) +
+                    prism(12, SpindleRadius, LandingY + 6, episode3::Verdigris, 0.1f) +
+                    prism(12, SpindleRadius + 0.15f, 1, shining(episode3::Brass), 0.15f).at(0, LandingY + 6) +
+                    cone(12, SpindleRadius - 0.2f, 0.5f, 2.4f, episode3::Verdigris.shaded(0.9f)).at(0, LandingY + 7) +
+                    ball(0.7f, shining(episode3::Brass)).at(0, LandingY + 9.6f);
+    for (int hoop = 0; hoop < 5; ++hoop)
+        spindle += prism(12, SpindleRadius + 0.25f, 0.6f, shining(episode3::Brass.shaded(0.85f)), 0.08f)
+                       .at(0, 2.5f + float(hoop) * (LandingY + 2) / 5);
+    stair.decorate(spindle);
+    // The treads are slabs of slate, each keyed into the spindle and shod with copper on its nose, winding once round
+    // it up to the landing, which reaches out ahead.
     constexpr int Steps = 16;
     for (int i = 0; i < Steps; ++i) {
         const float angle = 180 + 300 * float(i) / float(Steps);
         const float y = LandingY * float(i + 1) / float(Steps + 1);
-        stair.decorate(box({4.6f, 0.9f, 2.6f}, theme().stone, 0.1f)
-                           .at(0, y, 0)
-                           .at(Spot(Vec3{0, 0, 0}).yawed(angle).moved(0, 0, 5)));
+        const Shape tread = box({3.4f, 1.3f, 6.4f}, theme().stone.shaded(0.92f + 0.1f * float(i % 2)), 0.15f) +
+                            box({0.35f, 0.5f, 6}, episode3::Verdigris, 0.05f).at(-1.75f, 0.8f, 0);
+        stair.decorate(
+            tread.at(0, y - 0.65f, 0).at(Spot(Vec3{0, 0, 0}).yawed(angle).moved(0, 0, SpindleRadius + 3.1f)));
     }
-    stair.decorate(box({8, 1.2f, 12}, theme().stone, 0.2f).at(0, LandingY - 0.6f, 6) +
+    stair.decorate(box({8, 1.6f, 12}, theme().stone, 0.2f).at(0, LandingY - 0.8f, 6) +
                    episode3::copperBand(8).at(0, LandingY - 1, 12.05f).yawed(180));
     stair.decorate(box({0.3f, 1.6f, 10}, episode3::Verdigris, 0.05f).at(3.8f, LandingY + 0.8f, 6).withMirror());
     stair.place("camStairsVia", {}, Spot(Vec3{-8, LandingY * 0.5f + 10, -4}).lookingAt({0, LandingY, 8}));
@@ -375,11 +388,16 @@ View& buildGallery(Scene& scene, View& top, float side, const char* door, const 
     const Spot doorway = Spot(Spindle + Vec3{side * GalleryDoorX, LandingY, 0}).facing(heading);
     constexpr float Length = 24, Width = 34, Height = 18;
     scene.decorate(
-        block({Width, 1.2f, Length}, theme().trim).at(0, -1.2f, Length / 2) +
+        block({Width, 1.2f, Length + 2}, shining(episode3::GlacierBlue.shaded(0.5f))).at(0, -1.2f, Length / 2 + 1) +
             // The gallery reaches out from the landing over the lower doors, on two slate pillars at its end.
             episode3::column(LandingY - 1.2f, 3).at(Width / 2 - 2, -LandingY, Length - 3).withMirror() +
-            episode3::wall(Length, Height, 3).yawed(90).at(-Width / 2 - 1.5f, 0, Length / 2).withMirror() +
-            episode3::wall(Width + 6, Height + 4, 4).at(0, 0, Length + 2) +
+            // Its walls are the glacier's own blue ice; the end wall stands back a little, so that the niches that
+            // the builders set into it keep their dark backs.
+            episode3::iceWall(Length + 2, Height, 3, 4)
+                .yawed(90)
+                .at(-Width / 2 - 1.5f, 0, Length / 2 + 1)
+                .withMirror() +
+            episode3::iceWall(Width + 6, Height + 4, 4, 6).at(0, 0, Length + 3) +
             episode3::iceBlock({Width + 6, 5, Length + 4}).at(0, Height, Length / 2) +
             episode3::frozenFall(Width, 3, 9).at(0, Height + 2, 0.5f) +
             episode3::wall(9, 14, 3).at(-GalleryDoorWidth / 2 - 4.5f, 0, 1.5f).withMirror() +
@@ -420,7 +438,8 @@ void buildLeftGallery(Scene& scene, View& top) {
     Prop& holder = scene.place("mine2Holder_2", {}, box).untouchable();
     View& inside = holder.closeUp("camMine2", {8, 7}, {}, 4.4f);
     in.zoom("mine2Zoom");
-    holder.place("mine2Hider", plate(7.4f, 7.4f, 0.5f, theme().stone, 0.1f), Spot(0, 0, -0.6f))
+    // Ice seals the compartment; what it keeps shows dimly through.
+    holder.place("mine2Hider", episode3::iceSeal(7.4f, 7.4f, 0.5f), Spot(0, 0, -0.6f))
         .glides({-7.6f, 0, 0})
         .from(in)
         .touch();
@@ -448,7 +467,7 @@ void buildRightGallery(Scene& scene, View& top) {
     const Spot face = end.moved(-1.5f, 7, -1);
     buildBoard(scene, face, "camP5", Pieces2, Places2, 9);
     in.zoom("topRightPortZoom");
-    scene.place("topRightHider", plate(15, 10, 0.6f, theme().stone, 0.1f), face.moved(2.4f, 0, -1.4f))
+    scene.place("topRightHider", episode3::iceSeal(15, 10), face.moved(2.4f, 0, -1.4f))
         .glides({0, 10.5f, 0})
         .from(in)
         .touch();
@@ -519,7 +538,8 @@ void buildSecret(Scene& scene, View& top) {
                episode3::iceBlock({6, 7.5f, 1.2f}) +
                    rod({-1.6f, 6.4f, -0.65f}, {1, 1, -0.65f}, 0.12f, episode3::Verdigris),
                gate.moved(0, 0, 0.4f))
-        .glides({0, 7.5f, 0})
+        // It rises clear of the chamber's face, so that nothing clouds the slots once it is open.
+        .glides({0, 11.5f, 0})
         .from(top)
         .touch();
     top.zoomArea("secretZoom", gate.moved(0, 3.5f, 1.5f), {6, 7, 1});
@@ -527,6 +547,8 @@ void buildSecret(Scene& scene, View& top) {
     Prop& face = scene.attach("secretFace", plate(11, 8, 0.6f, theme().panel, 0.1f), back.moved(0, 0, 0.4f));
     face.untouchable();
     View& close = face.closeUp("camSecretClose", {11, 8});
+    // Under each slot a brass dot says whether it wants a key; they sit low, where the ice over the gate does not
+    // cloud them.
     Shape pattern;
     for (std::size_t i = 0; i < 4; ++i) {
         const float x = -3.9f + 2.6f * float(i);
@@ -538,7 +560,7 @@ void buildSecret(Scene& scene, View& top) {
             .untouchable();
         pattern += (Level54::SecretPattern[i] ? glyphs::dot(episode3::Brass) : glyphs::hollowDot(episode3::Brass))
                        .scaled(0.8f)
-                       .at(x, 3.2f, -0.2f);
+                       .at(x, -3.3f, -0.2f);
     }
     scene.decorate(pattern + hollow(3.4f, 3.4f).at(0, 1, -2.2f), back);
     scene.place("doorSecret", plate(3, 3, 0.3f, theme().stone, 0.1f), back.moved(0, 1, -2.5f))
