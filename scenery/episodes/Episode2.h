@@ -65,6 +65,9 @@ Shape vines(float width, float drop, int seed = 1);
 Shape canopyTree(int seed = 1);
 /// Water falling from a lip at y = 0 for `height`, with a white plume where it lands.
 Shape waterfall(float width, float height);
+/// A bronze bowl on a short foot in which jade burns, with the glow it throws round it: what lights a temple inside.
+/// Only its glow is unlit, so that it stands among the solid stones of the place.
+Shape brazier();
 
 /// The names of a portal's parts, which every level of this world binds at the scene's root.
 struct PortalParts {

@@ -177,8 +177,19 @@ void buildPyramid(Scene& scene) {
         .untouchable();
     Prop& sand = scene.attach("FallingSand", {}, front.moved(0, DoorHeight + 0.4f, -1.6f));
     sand.object().add<ParticleSystem>(episode2::fallingGrit(DoorWidth, 3));
-    // The stair down from the door into the crown's storey.
-    scene.decorate(buildings::stairs(12, -(CrownTop - Storeys[3].bottom), 20), onWay(0, CrownTop, ShrineFront - 3));
+    // The stair down from the door into the crown's storey, with jade laid along the tops of its side walls to light
+    // the way down. The walls climb from 2 over the foot to 1.6 over the last tread, and run level over it.
+    const float drop = CrownTop - Storeys[3].bottom, run = 20, tread = run / std::max(1.0f, std::round(drop / 1.25f));
+    Shape rails;
+    constexpr int Lengths = 100;
+    for (int i = 0; i < Lengths; ++i) {
+        const float z = run * (float(i) + 0.5f) / float(Lengths);
+        const float top = z < run - tread ? 2 + (z + 1) * (drop - 0.4f) / (run - tread + 1) : drop + 1.6f;
+        rails +=
+            box({0.5f, 0.3f, run / float(Lengths) + 0.1f}, glow(episode2::Jade, 0.45f), 0).at(6.75f, top + 0.1f, z);
+    }
+    scene.decorate(buildings::stairs(12, -drop, run) + rails.withMirror().yawed(180).at(0, -drop, run),
+                   onWay(0, CrownTop, ShrineFront - 3));
     scene.place("empDoorOutsideTemple", {}, front.moved(0, 0, -8)).untouchable();
 }
 
@@ -658,10 +669,22 @@ View& buildGravityHall(Scene& scene) {
     const auto at = [&](float x, float dz) { return onWay(x, y, PyrZ + dz); };
     const auto eye = [&](float x, float dz) { return ahead(x, y, PyrZ + dz); };
     const auto look = [&](float x, float h, float dz) { return ahead(x, y + h, PyrZ + dz); };
-    scene.decorate(buildings::paving(56, 56), onWay(0, y + 0.05f, PyrZ));
+    // The hall is paved over the dark collar of the heart on which the storeys turn, which would leave its floor black.
+    scene.decorate(buildings::paving(56, 56, Color::hex(0x9aa49a)), onWay(0, y + 0.62f, PyrZ));
     for (float x : {-10.0f, 10.0f}) scene.decorate(episode2::column(18.4f, 1.4f), at(x, -31));
     // Jade burns between the columns at the back, the first light that whoever comes down the stair sees.
     for (float x : {-5.0f, 5.0f}) scene.decorate(jadeBrazier(), at(x, -30));
+    // More burns at the stair's foot and before the machines' rooms, and a line of jade is inlaid round the edge of
+    // the paving, so that the hall is lit to its corners as the floors above are.
+    const Paint pool{episode2::Jade.withAlpha(0.22f), Surface::Veil};
+    for (float x : {-9.5f, 9.5f})
+        scene.decorate(episode2::brazier() + disc(6, 0.05f, pool, 16).tilted(90).at(0, 0.7f), at(x, -10));
+    for (float x : {-5.0f, 5.0f}) scene.decorate(disc(5, 0.05f, pool, 16).tilted(90).at(0, 0.7f), at(x, -30));
+    const Paint inlay = glow(episode2::Jade, 0.5f);
+    Shape edge;
+    for (float side : {-27.6f, 27.6f})
+        edge += box({0.4f, 0.3f, 55}, inlay, 0).at(side, 0.8f, 0) + box({55, 0.3f, 0.4f}, inlay, 0).at(0, 0.8f, side);
+    scene.decorate(edge, at(0, 0));
 
     View& entrance = scene.view("cam1GravityRoom2", eye(0, -9), look(0, 7, -30));
     View& hub = scene.view("cam1GravityRoom5", eye(0, -24), look(0, 6, 10));

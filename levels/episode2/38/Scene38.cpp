@@ -274,7 +274,12 @@ void buildTerrace(Scene& scene, View& start) {
 /// the gatehouse on its roof.
 void buildTower(Scene& scene) {
     const Spot base = onWay(0, 0, TowerZ);
-    scene.decorate(prism(32, Radius, Roof, theme().stone, 0.3f), base);
+    // Each storey was quarried from its own bed, so that whoever climbs knows the floors apart by their stone: warm at
+    // the foot, then mossy, pale, rust, slate and green under the roof.
+    constexpr Color storeys[6] = {Color::hex(0x6e6a54), Color::hex(0x4f6a52), Color::hex(0x76807a),
+                                  Color::hex(0x6e5c50), Color::hex(0x56646e), Color::hex(0x55645c)};
+    for (int storey = 0; storey < 6; ++storey)
+        scene.decorate(prism(32, Radius, Storey, storeys[storey], 0.3f), base.moved(0, Storey * float(storey), 0));
     for (int course = 1; course <= 6; ++course)
         scene.decorate(prism(32, Radius + 0.25f, 0.8f, course % 2 ? episode2::Jade.shaded(0.6f) : theme().trim, 0.1f),
                        base.moved(0, Storey * float(course) - 0.8f, 0));
@@ -293,6 +298,11 @@ void buildTower(Scene& scene) {
                            at);
         scene.decorate(box({16, 1.2f, 0.6f}, theme().stone, 0.1f).at(0, 0.6f, -Balcony / 2 + 0.3f), at);
         if (floor == 7) break;
+        // Jade burns in a bowl on a corbel beside each window, as in the forest's temples, above the head of whoever
+        // comes up the stair.
+        scene.decorate(box({1.6f, 0.8f, 1.8f}, theme().trim, 0.1f).at(0, -0.4f, 0.6f) +
+                           episode2::brazier().scaled(0.6f),
+                       onFace(side, -11.5f, y + 9, 1));
         constexpr int Level = 6, Steps = 14;
         constexpr float Flat = StepsFrom, Top = Quarter + BalconyMiddle - 8;
         for (int s = 0; s < Level; ++s)
@@ -509,18 +519,43 @@ void buildGatehouse(Scene& scene, View& step6) {
 /// The two shrines on the roof: how far out to either side they stand, how far back, and their size.
 constexpr float RoomX = 16, RoomZ = -10, RoomSize = 13, RoomHeight = 17;
 
+/// A shrine's wall, coursed on both faces: from inside it frames the rings, from the roof it is the temple's front.
+Shape shrineWall(float width, float height) {
+    return episode2::wall(width, height, 1).at(0, 0, -0.5f) +
+           episode2::wall(width, height, 1).yawed(180).at(0, 0, 0.5f);
+}
+
+/// Daylight let down through a well in a shrine's lid onto its floor: a pale shaft and the bright patch it throws.
+Shape lightWell(float height) {
+    const Paint air{buildings::Lamplight.withAlpha(0.08f), Surface::Veil};
+    return box({4, height, 4}, air, 0).at(0, height / 2) +
+           plate(4.6f, 4.6f, 0.05f, {buildings::Lamplight.withAlpha(0.25f), Surface::Veil}, 0).tilted(90).at(0, 0.1f) +
+           plate(4.2f, 4.2f, 0.3f, glow(buildings::Lamplight, 0.9f), 0).tilted(90).at(0, height - 0.1f);
+}
+
 /// A shrine on the roof, open towards its middle: three walls under a flat lid. `direction` is -1 on the left.
+/// Inside, as in every temple of the forest, jade burns in braziers in its back corners, a line of jade runs along the
+/// foot of its walls, and daylight falls through a well in its lid onto a pale floor.
 void shrineRoom(Scene& scene, float direction) {
     const Spot middle = onRoof(direction * RoomX, 0, RoomZ);
     constexpr float Half = RoomSize / 2;
-    scene.decorate(episode2::wall(RoomSize + 2, RoomHeight, 2).yawed(90).at(direction * (Half + 1), 0, 0) +
-                       episode2::wall(RoomSize, RoomHeight, 2).at(0, 0, -Half - 1) +
-                       episode2::wall(RoomSize, RoomHeight, 2).at(0, 0, Half + 1) +
-                       box({RoomSize + 3, 1.2f, RoomSize + 4}, theme().trim, 0.2f).at(0, RoomHeight) +
-                       episode2::eyeBand(RoomSize).yawed(90).at(-direction * (Half + 1.5f), RoomHeight - 1.6f, 0) +
-                       episode2::vines(8, 5, int(direction) + 5).at(-direction * 3, RoomHeight, -Half - 2.2f) +
-                       buildings::paving(RoomSize, RoomSize),
-                   middle);
+    Shape shape = shrineWall(RoomSize + 2, RoomHeight).yawed(direction * 90).at(direction * (Half + 1), 0, 0) +
+                  shrineWall(RoomSize, RoomHeight).at(0, 0, -Half - 1) +
+                  shrineWall(RoomSize, RoomHeight).at(0, 0, Half + 1) +
+                  box({RoomSize + 3, 1.2f, RoomSize + 4}, theme().trim, 0.2f).at(0, RoomHeight) +
+                  episode2::eyeBand(RoomSize).yawed(90).at(-direction * (Half + 1.5f), RoomHeight - 1.6f, 0) +
+                  episode2::vines(8, 5, int(direction) + 5).at(-direction * 3, RoomHeight, -Half - 2.2f) +
+                  buildings::paving(RoomSize, RoomSize, theme().stone.shaded(1.35f)) + lightWell(RoomHeight);
+    for (float z : {-Half + 1.1f, Half - 1.1f})
+        shape += episode2::brazier().scaled(0.8f).at(direction * (Half - 1.1f), 0, z);
+    const Paint line = glow(episode2::Jade, 0.5f);
+    shape += box({0.3f, 0.3f, RoomSize - 1}, line, 0).at(direction * (Half - 0.2f), 0.4f, 0);
+    for (float z : {-Half + 0.2f, Half - 0.2f}) shape += box({RoomSize - 1, 0.3f, 0.3f}, line, 0).at(0, 0.4f, z);
+    // A jade course round the walls at the height of what is set into them.
+    for (float z : {-Half + 0.1f, Half - 0.1f})
+        shape += box({RoomSize - 0.4f, 0.35f, 0.1f}, glow(episode2::Jade, 0.6f), 0).at(0, 11.6f, z);
+    shape += box({0.1f, 0.35f, RoomSize - 0.4f}, glow(episode2::Jade, 0.6f), 0).at(direction * (Half - 0.1f), 11.6f, 0);
+    scene.decorate(shape, middle);
 }
 
 /// A niche in a shrine's back wall, facing its open side, with the frame of what covers it.
