@@ -28,6 +28,8 @@ constexpr float DoorWidth = 10, DoorHeight = 14, HouseWidth = 44, HouseDepth = 1
 constexpr float PostHeight = 5;
 /// The triangle's groove on the yard's beam, as steps of this size along the tray.
 constexpr float GrooveStep = 2.4f;
+/// How far a domino leans when it lies on its neighbour or has fallen outward, in degrees.
+constexpr float Lean = 20;
 /// The portal's rock, out in the harbour beyond the bridge, and the vault across the channel on the left.
 constexpr float PortalX = 44, PortalZ = -72, VaultX = -58;
 
@@ -328,21 +330,27 @@ void buildDominoYard(Scene& scene, View& yard) {
     yard.zoom("goLeftZoom", ahead(-16, 0, YardZ + 2));
     // The dominoes stand in a row across the viewer's way, the first on the left.
     const Spot row = Spot(ahead(-30, 0, YardZ - 8)).seenFrom(eye + Vec3::up * View::EyeHeight);
-    View& close =
-        scene.view("camGravPuzzle", Spot(row.moved(0, 17, -26).position).lookingAt(row.moved(0, 2, 0).position));
     Prop& base = scene.place("Plane", {}, row).untouchable();
-    base.from(close).decorate(box({16, 0.4f, 4}, glass(episode3::Ice, 0.9f), 0.1f));
+    // Seen face on and level, so that a domino's head sweeps across the screen as the finger does.
+    View& close = base.closeUp("camGravPuzzle", {13, 13}, Spot(0, 5.5f, 0));
+    base.decorate(box({16, 0.4f, 4}, glass(episode3::Ice, 0.9f), 0.1f));
     choose.zoomArea("gravPuzzleZoom", row.moved(0, 3, 0), {16, 7, 5});
-    constexpr float Height = 7;
-    // The whole swing, from fallen back to fallen forward, keeps a domino's head under the finger that pushes it.
-    const float swing = std::min(base.fingerSwing(-Level61::DominoGain, Height * 0.85f), 120.0f), Lean = swing / 2;
+    // A domino leans no further than its head still runs mostly sideways, and it is as tall as keeps its head under
+    // the finger that pushes it across the whole swing.
+    const float swing = 2 * Lean, standard = base.fingerTravel(-Level61::DominoGain, {}, Vec3::right) / radians(swing);
+    const float spacing = 0.14f * standard, thickness = 0.11f * standard;
     for (int j = 0; j < 4; ++j) {
+        // Each domino stands a little further back than the one before it, so that one lowered onto its standing
+        // neighbour lies across it and passes by rather than through it.
+        const Spot foot = Spot(spacing * (float(j) - 1.5f), 0.2f, 1.1f * (float(j) - 1.5f)).rolled(-Lean);
+        const float reach = base.fingerTravel(-Level61::DominoGain, foot, Vec3::right) / radians(swing);
+        const float height = reach + 0.6f;
         Prop& pivot = base.place(numbered("gravPuz", j + 1),
-                                 box({0.9f, Height, 2.6f}, theme().stone, 0.1f).at(0, Height / 2) +
-                                     box({0.95f, 0.8f, 2.7f}, Accent, 0.05f).at(0, Height - 0.6f) +
-                                     pips(j + 1, 0.25f, theme().ink).at(0, Height - 1.8f, -1.35f),
-                                 Spot(-4.5f + 3 * float(j), 0.2f, 0).rolled(-Lean));
-        pivot.swings(swing, towardsViewer).from(close).touch({2.4f, Height + 1, 3.2f}, {0, Height / 2, 0});
+                                 box({thickness, height, 0.9f}, theme().stone, 0.1f).at(0, height / 2) +
+                                     box({thickness + 0.05f, 0.9f, 0.95f}, Accent, 0.05f).at(0, height - 0.6f) +
+                                     pips(j + 1, 0.2f, theme().ink).at(0, height - 2, -0.47f),
+                                 foot);
+        pivot.swings(swing, towardsViewer).from(close).touch({spacing * 0.95f, 3, 1.1f}, {0, reach, 0});
     }
     scene.place("note3Hider", box({3, 0.6f, 2.4f}, theme().stone, 0.1f), row.moved(0, 0.5f, -3.4f))
         .glides({4.5f, 0, 0})
