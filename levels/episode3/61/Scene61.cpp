@@ -28,7 +28,8 @@ constexpr float DoorWidth = 10, DoorHeight = 14, HouseWidth = 44, HouseDepth = 1
 constexpr float PostHeight = 5;
 /// The triangle's groove on the yard's beam, as steps of this size along the tray.
 constexpr float GrooveStep = 2.4f;
-/// How far a domino leans when it lies on its neighbour or has fallen outward, in degrees.
+/// How far a domino at an end of the row leans once it has fallen outward, in degrees; one lying on its neighbour
+/// leans three quarters as far.
 constexpr float Lean = 20;
 /// The portal's rock, out in the harbour beyond the bridge, and the vault across the channel on the left.
 constexpr float PortalX = 44, PortalZ = -72, VaultX = -58;
