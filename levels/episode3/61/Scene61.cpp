@@ -385,7 +385,7 @@ void buildDominoYard(Scene& scene, View& yard) {
     Prop& wall = scene.place("Empty", {}, vault.moved(0, 0, -0.2f)).untouchable();
     View& keyView = wall.closeUp("camPkeyPuzzle", {19, 13}, {0, 6, 0});
     for (float side : {-1.0f, 1.0f}) {
-        Prop& door = scene.place(side < 0 ? "portalDoor1" : "portalDoor2", plate(2.2f, 4, 0.4f, theme().stone),
+        Prop& door = scene.place(side < 0 ? "portalDoor1" : "portalDoor2", plate(2.2f, 4, 0.4f, theme().trim),
                                  vault.moved(side * 1.1f, 6, -0.5f));
         door.glides({side * 2.2f, 0, 0}).touch();
     }
