@@ -28,6 +28,9 @@ constexpr float DoorWidth = 10, DoorHeight = 14, HouseWidth = 44, HouseDepth = 1
 constexpr float PostHeight = 5;
 /// The triangle's groove on the yard's beam, as steps of this size along the tray.
 constexpr float GrooveStep = 2.4f;
+/// How far a domino at an end of the row leans once it has fallen outward, in degrees; one lying on its neighbour
+/// leans three quarters as far.
+constexpr float Lean = 20;
 /// The portal's rock, out in the harbour beyond the bridge, and the vault across the channel on the left.
 constexpr float PortalX = 44, PortalZ = -72, VaultX = -58;
 
@@ -327,27 +330,33 @@ void buildDominoYard(Scene& scene, View& yard) {
     View& choose = scene.view("camChooseGravPuzzle", eye, ahead(-40, 6, YardZ));
     yard.zoom("goLeftZoom", ahead(-16, 0, YardZ + 2));
     // The dominoes stand in a row across the viewer's way, the first on the left.
-    const Spot row = Spot(ahead(-30, 0, YardZ - 8)).seenFrom(eye + Vec3::up * View::EyeHeight);
-    View& close =
-        scene.view("camGravPuzzle", Spot(row.moved(0, 17, -26).position).lookingAt(row.moved(0, 2, 0).position));
+    const Spot row = Spot(ahead(-31, 0, YardZ - 6)).seenFrom(eye + Vec3::up * View::EyeHeight);
     Prop& base = scene.place("Plane", {}, row).untouchable();
-    base.from(close).decorate(box({16, 0.4f, 4}, glass(episode3::Ice, 0.9f), 0.1f));
-    choose.zoomArea("gravPuzzleZoom", row.moved(0, 3, 0), {16, 7, 5});
-    constexpr float Height = 7;
-    // The whole swing, from fallen back to fallen forward, keeps a domino's head under the finger that pushes it.
-    const float swing = std::min(base.fingerSwing(-Level61::DominoGain, Height * 0.85f), 120.0f), Lean = swing / 2;
+    // Seen face on and level, so that a domino's head sweeps across the screen as the finger does.
+    View& close = base.closeUp("camGravPuzzle", {9.5f, 9.5f}, Spot(0, 4, 0));
+    base.decorate(box({16, 0.4f, 4}, glass(episode3::Ice, 0.9f), 0.1f));
+    choose.zoomArea("gravPuzzleZoom", row.moved(0, 4, 0), {10, 8, 5});
+    // A domino leans no further than its head still runs mostly sideways, and it is as tall as keeps its head under
+    // the finger that pushes it across the whole swing.
+    const float swing = 2 * Lean, standard = base.fingerTravel(-Level61::DominoGain, {}, Vec3::right) / radians(swing);
+    const float spacing = 0.12f * standard, thickness = 0.11f * standard;
     for (int j = 0; j < 4; ++j) {
+        // Each domino stands a little further back than the one before it, so that one lowered onto its standing
+        // neighbour lies across it and passes by rather than through it.
+        const Spot foot = Spot(spacing * (float(j) - 1.5f), 0.2f, 0.65f * (float(j) - 1.5f)).rolled(-Lean);
+        const float reach = base.fingerTravel(-Level61::DominoGain, foot, Vec3::right) / radians(swing);
+        const float height = reach + 0.6f;
         Prop& pivot = base.place(numbered("gravPuz", j + 1),
-                                 box({0.9f, Height, 2.6f}, theme().stone, 0.1f).at(0, Height / 2) +
-                                     box({0.95f, 0.8f, 2.7f}, Accent, 0.05f).at(0, Height - 0.6f) +
-                                     pips(j + 1, 0.25f, theme().ink).at(0, Height - 1.8f, -1.35f),
-                                 Spot(-4.5f + 3 * float(j), 0.2f, 0).rolled(-Lean));
-        pivot.swings(swing, towardsViewer).from(close).touch({2.4f, Height + 1, 3.2f}, {0, Height / 2, 0});
+                                 box({thickness, height, 0.6f}, theme().stone, 0.1f).at(0, height / 2) +
+                                     box({thickness + 0.05f, 0.9f, 0.65f}, Accent, 0.05f).at(0, height - 0.6f) +
+                                     pips(j + 1, 0.2f, theme().ink).at(0, height - 2, -0.32f),
+                                 foot);
+        pivot.swings(swing, towardsViewer).from(close).touch({spacing * 0.95f, 3, 0.8f}, {0, reach, 0});
     }
-    scene.place("note3Hider", box({3, 0.6f, 2.4f}, theme().stone, 0.1f), row.moved(0, 0.5f, -3.4f))
-        .glides({4.5f, 0, 0})
+    scene.place("note3Hider", box({1.8f, 0.5f, 1.6f}, theme().stone, 0.1f), row.moved(0, 0.45f, -2.6f))
+        .glides({2, 0, 0})
         .untouchable();
-    scene.place("note3", props::note(), row.moved(0, 0.25f, -3.4f).tilted(90)).from(close);
+    scene.place("note3", props::note(), row.moved(0, 0.25f, -2.6f).tilted(90)).from(close);
 
     // The stele beside the row: the row standing, and below it the row as the third note wants it.
     const Spot stele = Spot(ahead(-34, 0, YardZ + 6)).seenFrom(eye + Vec3::up * View::EyeHeight);
@@ -376,7 +385,7 @@ void buildDominoYard(Scene& scene, View& yard) {
     Prop& wall = scene.place("Empty", {}, vault.moved(0, 0, -0.2f)).untouchable();
     View& keyView = wall.closeUp("camPkeyPuzzle", {19, 13}, {0, 6, 0});
     for (float side : {-1.0f, 1.0f}) {
-        Prop& door = scene.place(side < 0 ? "portalDoor1" : "portalDoor2", plate(2.2f, 4, 0.4f, theme().stone),
+        Prop& door = scene.place(side < 0 ? "portalDoor1" : "portalDoor2", plate(2.2f, 4, 0.4f, theme().trim),
                                  vault.moved(side * 1.1f, 6, -0.5f));
         door.glides({side * 2.2f, 0, 0}).touch();
     }
@@ -385,20 +394,20 @@ void buildDominoYard(Scene& scene, View& yard) {
         .from(keyView)
         .touch(0.3f);
     // Round the doors, none in the way of another.
-    const Vec3 starts[] = {{-3, 12, -0.6f}, {-6, 6, -0.6f}, {-1.5f, 0.8f, -0.6f},
+    const Vec3 starts[] = {{-3, 12, -0.6f}, {-6, 6, -0.6f}, {-1.5f, 2, -0.6f},
                            {3, 12, -0.6f},  {6, 3, -0.6f},  {1, 9.5f, -0.6f}};
     for (int i = 0; i < 6; ++i) {
         const bool alongY = Level61::KeyMoverAlongY[std::size_t(i)];
         const float gain = float(Level61::keyPuzzleMoverDirections[std::size_t(i)]);
-        const Vec3 size = alongY ? Vec3{0.9f, 2.2f, 0.6f} : Vec3{2.2f, 0.9f, 0.6f};
+        const Vec3 size = alongY ? Vec3{1.2f, 3, 0.6f} : Vec3{3, 1.2f, 0.6f};
         Prop& bolt = wall.place(numbered("keyPuzzleMover", i + 1), box(size, Accent, 0.15f), starts[i]);
         bolt.from(keyView);
         const float travel = std::abs(bolt.fingerTravel(gain, {}, alongY ? Vec3::up : Vec3::right));
         const Vec3 way = alongY ? (gain > 0 ? Vec3::down : Vec3::up) : (gain > 0 ? Vec3::left : Vec3::right);
         bolt.slides(way * travel).touch({size.x + 1, size.y + 1, 1.2f});
         wall.decorate(
-            glyphs::chevron(episode3::Brass).rolled(alongY ? (gain > 0 ? 180 : 0) : (gain > 0 ? -90 : 90)).scaled(0.5f),
-            Spot(starts[i] + way * (travel + 1.5f)));
+            glyphs::chevron(episode3::Brass).rolled(alongY ? (gain > 0 ? 180 : 0) : (gain > 0 ? -90 : 90)).scaled(0.8f),
+            Spot(starts[i] + way * (travel + 2)));
     }
     props::pot(scene, "pot06", onWay(-22, 0, YardZ + 8)).from(choose);
 }
