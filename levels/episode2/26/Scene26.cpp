@@ -72,14 +72,16 @@ void boardOf(Prop& holder, Prop& board, std::string_view prefix, View& view) {
     }
 }
 
-/// A gauge beside a slider: its jade window is where the slider must stand.
+/// The gauge at the back of a slider's slot: its jade window is where the slider must stand, and is wider than the
+/// slider so that it shows either side of it while the slider stands there.
 Shape gauge(float height, float min, float max) {
     return plate(0.5f, height, 0.2f, theme().trim, 0.05f).at(0, height / 2) +
-           plate(0.7f, (max - min) * height, 0.25f, episode2::Jade, 0.05f).at(0, (min + max) / 2 * height, -0.05f);
+           plate(1.1f, (max - min) * height, 0.25f, episode2::Jade, 0.05f).at(0, (min + max) / 2 * height, -0.05f);
 }
 
-/// A bank of pumps: a basin with a slider in a slot for each button, the gauge with its window beside each slot, and
-/// the buttons on the basin's lip. Slider i climbs its slot as its value goes from 0 to 1.
+/// A bank of pumps: a basin with a slider riding over the gauge in its slot for each button, and the buttons on the
+/// basin's face under their slots, turned to whoever works them. Slider i climbs its slot as its value goes from 0 to
+/// 1, its middle level with that height of the gauge.
 void pumps(Scene& scene, std::string_view name, const Spot& at, const View& view, std::span<const float> mins,
            std::span<const float> maxes, std::string_view buttonPrefix, std::string_view sliderPrefix) {
     const int count = int(mins.size());
@@ -92,15 +94,15 @@ void pumps(Scene& scene, std::string_view name, const Spot& at, const View& view
                   episode2::eyeBand(width - 0.6f).scaled(0.6f).at(0, 2.4f + SlotHeight + 1.0f, 0.7f));
     for (int i = 0; i < count; ++i) {
         const float x = (float(i) - float(count - 1) / 2) * Pitch;
-        bank.decorate(box({0.9f, SlotHeight, 0.3f}, Color::hex(0x141a18), 0.02f).at(x, 2.6f, 0.7f) +
-                      gauge(SlotHeight, mins[i], maxes[i]).at(x + 0.9f, 2.6f, 0.6f));
+        bank.decorate(
+            box({1.3f, SlotHeight + 0.8f, 0.3f}, Color::hex(0x141a18), 0.02f).at(x, 2.6f + SlotHeight / 2, 0.7f) +
+            gauge(SlotHeight, mins[i], maxes[i]).at(x, 2.6f, 0.6f));
         bank.place(std::string(sliderPrefix) + std::to_string(i + 1),
-                   block({0.8f, 0.7f, 0.5f}, episode2::Bronze, 0.1f).at(0, -0.35f), {x, 2.6f, 0.35f})
+                   block({0.8f, 0.7f, 0.5f}, Color::hex(0xcfc6ad), 0.1f).at(0, -0.35f), {x, 2.6f, 0.35f})
             .untouchable()
             .slides({0, SlotHeight, 0});
         bank.place(std::string(buttonPrefix) + std::to_string(i + 1),
-                   props::button(0.7f, glyphs::arrow(theme().ink).rolled(-90).scaled(0.5f)),
-                   Spot(x, 2.45f, -1).tilted(-70))
+                   props::button(0.7f, glyphs::arrow(theme().ink).scaled(0.5f)), Spot(x, 1.1f, -1.75f))
             .from(view);
     }
 }
