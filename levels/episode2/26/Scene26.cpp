@@ -363,7 +363,9 @@ View& buildInnerBoard(Scene& scene, View& middle) {
     View& view = board.closeUp("camTempleRightPuzzleA2", {11, 11});
     middle.zoom("templeRightPuzzleA2Zoom");
     boardOf(board, board, "b", view);
-    scene.via("camTempleRightPuzzleA2Action", alcove.moved(-4, 12, -24).position, {0, 8, HallBack});
+    // The board opens the round door at the hall's far end, behind the player's shoulder: the cut goes out into the
+    // hall, clear of the pedestal, to watch the whole door roll aside.
+    scene.via("camTempleRightPuzzleA2Action", {8, 6.5f, 34}, {0, 8.85f, HallBack});
     return view;
 }
 
