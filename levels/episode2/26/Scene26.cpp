@@ -465,16 +465,20 @@ Prop& buildLadderHall(Scene& scene, View& middle) {
     frame.place("doorFinal", props::door(8, 8), {}).glides({0, 8.5f, 0}).untouchable();
     ladders.zoomArea("templeUpEnterZoom", {0, TerraceHeight - 5, LadderBack - 2}, {8, 8, 3});
 
-    // The second cylinder on a ledge; the touch on it takes it.
-    const Spot ledge{-9, y, HallBack + 20};
-    scene.decorate(block({4, 3.5f, 3}, theme().stone), ledge);
-    Prop& carrier =
-        scene.place("empButtonItemCyl2", {}, ledge.moved(0, 3.5f - PieceFoot + 0.02f, 0).tilted(90)).untouchable();
+    // The second cylinder stands on a pillar beside the pumps, high enough to be seen over the basin from where the
+    // pumps are worked; the touch on it takes it.
+    constexpr float LedgeHeight = 7;
+    const Spot ledge{-7.8f, y, LadderBack - 6};
+    scene.decorate(block({3, LedgeHeight, 2.6f}, theme().stone) +
+                       box({3.6f, 0.4f, 3.2f}, theme().trim, 0.1f).at(0, LedgeHeight - 0.2f),
+                   ledge);
+    Prop& carrier = scene.place("empButtonItemCyl2", {}, ledge.moved(0, LedgeHeight - PieceFoot + 0.02f, 0).tilted(90))
+                        .untouchable();
     // Under the ledge's cover it answers no touch of its own; on a board it does.
     Prop& piece = carrier.place("item_buttonCyl2", cylinderPiece(), {})
                       .item(Level::itemKinds[Level::Items::Cylinder2])
                       .touch(0.05f);
-    scene.place("fakeMesh", {}, ledge.moved(0, 4, 0)).touch({2, 2, 2}).from(ladders);
+    scene.place("fakeMesh", {}, ledge.moved(0, LedgeHeight + 0.5f, 0)).touch({2, 2, 2}).from(ladders);
     props::pot(scene, "pot11", {8, y, HallBack + 10}).from(ladders);
     props::pot(scene, "pot44", {-9, y, HallBack + 8}).from(ladders);
     return piece;
