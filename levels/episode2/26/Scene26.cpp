@@ -385,7 +385,10 @@ void buildCasket(Scene& scene, View& middle) {
     middle.zoom("insideHintLeft");
     // The stone lid slides aside along the casket's rim and bares the note.
     Prop& lid = scene.place("note3Lid", {}, alcove.moved(0, 4.9f, 0));
+    // Its lip hangs over the well's open front, so that the note is hidden, and cannot seem to be there for the
+    // taking, until the lid has slid aside.
     lid.decorate(block({8.4f, 0.5f, 3.6f}, theme().trim, 0.1f).at(0, 0, -0.2f) +
+                 box({8.4f, 0.8f, 0.2f}, theme().trim, 0.05f).at(0, -0.3f, -2.45f) +
                  props::noteSign().tilted(90).at(0, 0.55f, -0.2f));
     lid.glides({5.6f, 0.15f, 0}).untouchable();
     scene.place("note3", props::note(), alcove.moved(0, 4.5f, 0).tilted(90)).from(view);
