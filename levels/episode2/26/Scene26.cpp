@@ -359,7 +359,7 @@ void buildLightHall(Scene& scene, View& middle) {
 View& buildInnerBoard(Scene& scene, View& middle) {
     const Spot alcove = Spot(HallHalfWidth - 1.5f, 0.85f, 54).facing(east);
     scene.decorate(block({12, 6, 3}, theme().stone) + box({12.6f, 0.5f, 3.6f}, theme().trim, 0.1f).at(0, 6), alcove);
-    Prop& board = scene.place("empPuzzleGrid7x7_Inside", {}, alcove.moved(0, 10, 0).tilted(-15)).untouchable();
+    Prop& board = scene.place("empPuzzleGrid7x7_Inside", {}, alcove.moved(0, 11.2f, 0).tilted(-15)).untouchable();
     View& view = board.closeUp("camTempleRightPuzzleA2", {11, 11});
     middle.zoom("templeRightPuzzleA2Zoom");
     boardOf(board, board, "b", view);
