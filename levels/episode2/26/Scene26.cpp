@@ -198,7 +198,8 @@ void chamberShell(Scene& scene, float side) {
         episode2::wall(ChamberBack, 16, 3).yawed(90).at(x - side * 13, 0.85f, ChamberBack / 2 + 2) +
         episode2::wall(26, 16, 3).at(x, 0.85f, ChamberBack + 2) +
         // The silt that the water left, and its line along the walls.
-        box({24, 0.2f, ChamberBack - 6}, Color::hex(0x5a5a3a), 0.1f).at(x, 1.0f, ChamberBack / 2 + 3) +
+        // The silt lies over the paving's slabs, clear of their tops, so that the two never fight for one plane.
+        box({24, 0.2f, ChamberBack - 6}, Color::hex(0x5a5a3a), 0.1f).at(x, 1.14f, ChamberBack / 2 + 3) +
         box({0.3f, 0.3f, ChamberBack}, Color::hex(0x2c3a2e), 0).at(x + side * 11.4f, 8, ChamberBack / 2 + 2) +
         box({0.3f, 0.3f, ChamberBack}, Color::hex(0x2c3a2e), 0).at(x - side * 11.4f, 8, ChamberBack / 2 + 2));
     // What the draining left: a pool in the silt, a drum fallen in the inner corner, reeds and toadstools at the walls'
@@ -206,7 +207,7 @@ void chamberShell(Scene& scene, float side) {
     Shape grate = plate(5, 2.4f, 0.3f, Color::hex(0x141a18), 0.05f).at(0, 1.2f);
     for (int bar = 0; bar < 5; ++bar)
         grate += box({0.25f, 2.4f, 0.3f}, episode2::Bronze.shaded(0.6f), 0.05f).at(-2 + float(bar), 2.05f, -0.2f);
-    scene.decorate(disc(2.4f, 0.12f, theme().water, 9).tilted(90).yawed(30).at(x - side * 4, 1.1f, 31) +
+    scene.decorate(disc(2.4f, 0.12f, theme().water, 9).tilted(90).yawed(30).at(x - side * 4, 1.26f, 31) +
                    episode2::fallenColumn(7, 5).yawed(side * 25).at(x - side * 7.5f, 1.3f, 37) +
                    nature::reeds(3).at(x + side * 9.8f, 1, 37.5f) + nature::reeds(4).at(x + side * 10.4f, 1, 34) +
                    nature::mushrooms(5, Color::hex(0xd8c8a8)).at(x - side * 10.2f, 1, 31) +
