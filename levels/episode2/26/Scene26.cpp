@@ -62,9 +62,11 @@ Shape cylinderPiece() {
 }
 
 /// The board's stones in rows from the top left, bound by their numbers from 1.
+/// The frame leaves a margin round the stones wide enough that a raised stone, nearer the eye, stays clear of it.
 void boardOf(Prop& holder, Prop& board, std::string_view prefix, View& view) {
-    board.decorate(plate(CellPitch * 7 + 0.8f, CellPitch * 7 + 0.8f, 0.3f, theme().panel, 0.15f).at(0, 0, 0.1f) +
-                   rim(rectangle(CellPitch * 7 + 0.8f, CellPitch * 7 + 0.8f), 0.35f, 0.4f, episode2::Bronze));
+    constexpr float Side = CellPitch * 7 + 1.4f;
+    board.decorate(plate(Side, Side, 0.3f, theme().panel, 0.15f).at(0, 0, 0.1f) +
+                   rim(rectangle(Side, Side), 0.35f, 0.4f, episode2::Bronze));
     for (int k = 0; k < Level::BoardCells; ++k) {
         const Vec2 cell = gridCell(k, Level::BoardSide, Level::BoardSide, {CellPitch, CellPitch});
         holder.place(numbered(prefix, k + 1), cellStone(), holder.local(board.world({cell.x, cell.y, -0.05f})))
