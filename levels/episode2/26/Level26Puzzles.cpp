@@ -230,7 +230,7 @@ void Level26::openFrontDoor() {
 void Level26::openRoundDoor() {
     if (wasStamped(doorCircle) || !CheckIfButtonsAreSolved(bList, correctIndexesA2)) return;
     if (stampNow(doorCircle, 1, 0.5f)) {
-        CameraControls::showActionCamera(camTempleRightPuzzleA2Action, 1.5f, 0, 0.5f);
+        CameraControls::showActionCamera(camTempleRightPuzzleA2Action, 2.5f, 0, 0.5f);
         templeLaddersZoom->usable = true;
         play(pParticlesSand[3]);
         solveQuest(Quest::OpenTempleDoor2);

@@ -62,9 +62,11 @@ Shape cylinderPiece() {
 }
 
 /// The board's stones in rows from the top left, bound by their numbers from 1.
+/// The frame leaves a margin round the stones wide enough that a raised stone, nearer the eye, stays clear of it.
 void boardOf(Prop& holder, Prop& board, std::string_view prefix, View& view) {
-    board.decorate(plate(CellPitch * 7 + 0.8f, CellPitch * 7 + 0.8f, 0.3f, theme().panel, 0.15f).at(0, 0, 0.1f) +
-                   rim(rectangle(CellPitch * 7 + 0.8f, CellPitch * 7 + 0.8f), 0.35f, 0.4f, episode2::Bronze));
+    constexpr float Side = CellPitch * 7 + 1.4f;
+    board.decorate(plate(Side, Side, 0.3f, theme().panel, 0.15f).at(0, 0, 0.1f) +
+                   rim(rectangle(Side, Side), 0.35f, 0.4f, episode2::Bronze));
     for (int k = 0; k < Level::BoardCells; ++k) {
         const Vec2 cell = gridCell(k, Level::BoardSide, Level::BoardSide, {CellPitch, CellPitch});
         holder.place(numbered(prefix, k + 1), cellStone(), holder.local(board.world({cell.x, cell.y, -0.05f})))
@@ -72,14 +74,16 @@ void boardOf(Prop& holder, Prop& board, std::string_view prefix, View& view) {
     }
 }
 
-/// A gauge beside a slider: its jade window is where the slider must stand.
+/// The gauge at the back of a slider's slot: its jade window is where the slider must stand, and is wider than the
+/// slider so that it shows either side of it while the slider stands there.
 Shape gauge(float height, float min, float max) {
     return plate(0.5f, height, 0.2f, theme().trim, 0.05f).at(0, height / 2) +
-           plate(0.7f, (max - min) * height, 0.25f, episode2::Jade, 0.05f).at(0, (min + max) / 2 * height, -0.05f);
+           plate(1.1f, (max - min) * height, 0.25f, episode2::Jade, 0.05f).at(0, (min + max) / 2 * height, -0.05f);
 }
 
-/// A bank of pumps: a basin with a slider in a slot for each button, the gauge with its window beside each slot, and
-/// the buttons on the basin's lip. Slider i climbs its slot as its value goes from 0 to 1.
+/// A bank of pumps: a basin with a slider riding over the gauge in its slot for each button, and the buttons on the
+/// basin's face under their slots, turned to whoever works them. Slider i climbs its slot as its value goes from 0 to
+/// 1, its middle level with that height of the gauge.
 void pumps(Scene& scene, std::string_view name, const Spot& at, const View& view, std::span<const float> mins,
            std::span<const float> maxes, std::string_view buttonPrefix, std::string_view sliderPrefix) {
     const int count = int(mins.size());
@@ -92,15 +96,15 @@ void pumps(Scene& scene, std::string_view name, const Spot& at, const View& view
                   episode2::eyeBand(width - 0.6f).scaled(0.6f).at(0, 2.4f + SlotHeight + 1.0f, 0.7f));
     for (int i = 0; i < count; ++i) {
         const float x = (float(i) - float(count - 1) / 2) * Pitch;
-        bank.decorate(box({0.9f, SlotHeight, 0.3f}, Color::hex(0x141a18), 0.02f).at(x, 2.6f, 0.7f) +
-                      gauge(SlotHeight, mins[i], maxes[i]).at(x + 0.9f, 2.6f, 0.6f));
+        bank.decorate(
+            box({1.3f, SlotHeight + 0.8f, 0.3f}, Color::hex(0x141a18), 0.02f).at(x, 2.6f + SlotHeight / 2, 0.7f) +
+            gauge(SlotHeight, mins[i], maxes[i]).at(x, 2.6f, 0.6f));
         bank.place(std::string(sliderPrefix) + std::to_string(i + 1),
-                   block({0.8f, 0.7f, 0.5f}, episode2::Bronze, 0.1f).at(0, -0.35f), {x, 2.6f, 0.35f})
+                   block({0.8f, 0.7f, 0.5f}, Color::hex(0xcfc6ad), 0.1f).at(0, -0.35f), {x, 2.6f, 0.35f})
             .untouchable()
             .slides({0, SlotHeight, 0});
         bank.place(std::string(buttonPrefix) + std::to_string(i + 1),
-                   props::button(0.7f, glyphs::arrow(theme().ink).rolled(-90).scaled(0.5f)),
-                   Spot(x, 2.45f, -1).tilted(-70))
+                   props::button(0.7f, glyphs::arrow(theme().ink).scaled(0.5f)), Spot(x, 1.1f, -1.75f))
             .from(view);
     }
 }
@@ -196,7 +200,8 @@ void chamberShell(Scene& scene, float side) {
         episode2::wall(ChamberBack, 16, 3).yawed(90).at(x - side * 13, 0.85f, ChamberBack / 2 + 2) +
         episode2::wall(26, 16, 3).at(x, 0.85f, ChamberBack + 2) +
         // The silt that the water left, and its line along the walls.
-        box({24, 0.2f, ChamberBack - 6}, Color::hex(0x5a5a3a), 0.1f).at(x, 1.0f, ChamberBack / 2 + 3) +
+        // The silt lies over the paving's slabs, clear of their tops, so that the two never fight for one plane.
+        box({24, 0.2f, ChamberBack - 6}, Color::hex(0x5a5a3a), 0.1f).at(x, 1.14f, ChamberBack / 2 + 3) +
         box({0.3f, 0.3f, ChamberBack}, Color::hex(0x2c3a2e), 0).at(x + side * 11.4f, 8, ChamberBack / 2 + 2) +
         box({0.3f, 0.3f, ChamberBack}, Color::hex(0x2c3a2e), 0).at(x - side * 11.4f, 8, ChamberBack / 2 + 2));
     // What the draining left: a pool in the silt, a drum fallen in the inner corner, reeds and toadstools at the walls'
@@ -204,7 +209,7 @@ void chamberShell(Scene& scene, float side) {
     Shape grate = plate(5, 2.4f, 0.3f, Color::hex(0x141a18), 0.05f).at(0, 1.2f);
     for (int bar = 0; bar < 5; ++bar)
         grate += box({0.25f, 2.4f, 0.3f}, episode2::Bronze.shaded(0.6f), 0.05f).at(-2 + float(bar), 2.05f, -0.2f);
-    scene.decorate(disc(2.4f, 0.12f, theme().water, 9).tilted(90).yawed(30).at(x - side * 4, 1.1f, 31) +
+    scene.decorate(disc(2.4f, 0.12f, theme().water, 9).tilted(90).yawed(30).at(x - side * 4, 1.26f, 31) +
                    episode2::fallenColumn(7, 5).yawed(side * 25).at(x - side * 7.5f, 1.3f, 37) +
                    nature::reeds(3).at(x + side * 9.8f, 1, 37.5f) + nature::reeds(4).at(x + side * 10.4f, 1, 34) +
                    nature::mushrooms(5, Color::hex(0xd8c8a8)).at(x - side * 10.2f, 1, 31) +
@@ -357,11 +362,13 @@ void buildLightHall(Scene& scene, View& middle) {
 View& buildInnerBoard(Scene& scene, View& middle) {
     const Spot alcove = Spot(HallHalfWidth - 1.5f, 0.85f, 54).facing(east);
     scene.decorate(block({12, 6, 3}, theme().stone) + box({12.6f, 0.5f, 3.6f}, theme().trim, 0.1f).at(0, 6), alcove);
-    Prop& board = scene.place("empPuzzleGrid7x7_Inside", {}, alcove.moved(0, 10, 0).tilted(-15)).untouchable();
+    Prop& board = scene.place("empPuzzleGrid7x7_Inside", {}, alcove.moved(0, 11.2f, 0).tilted(-15)).untouchable();
     View& view = board.closeUp("camTempleRightPuzzleA2", {11, 11});
     middle.zoom("templeRightPuzzleA2Zoom");
     boardOf(board, board, "b", view);
-    scene.via("camTempleRightPuzzleA2Action", alcove.moved(-4, 12, -24).position, {0, 8, HallBack});
+    // The board opens the round door at the hall's far end, behind the player's shoulder: the cut goes out into the
+    // hall, clear of the pedestal, to watch the whole door roll aside.
+    scene.via("camTempleRightPuzzleA2Action", {8, 6.5f, 34}, {0, 8.85f, HallBack});
     return view;
 }
 
@@ -381,7 +388,10 @@ void buildCasket(Scene& scene, View& middle) {
     middle.zoom("insideHintLeft");
     // The stone lid slides aside along the casket's rim and bares the note.
     Prop& lid = scene.place("note3Lid", {}, alcove.moved(0, 4.9f, 0));
+    // Its lip hangs over the well's open front, so that the note is hidden, and cannot seem to be there for the
+    // taking, until the lid has slid aside.
     lid.decorate(block({8.4f, 0.5f, 3.6f}, theme().trim, 0.1f).at(0, 0, -0.2f) +
+                 box({8.4f, 0.8f, 0.2f}, theme().trim, 0.05f).at(0, -0.3f, -2.45f) +
                  props::noteSign().tilted(90).at(0, 0.55f, -0.2f));
     lid.glides({5.6f, 0.15f, 0}).untouchable();
     scene.place("note3", props::note(), alcove.moved(0, 4.5f, 0).tilted(90)).from(view);
@@ -461,16 +471,20 @@ Prop& buildLadderHall(Scene& scene, View& middle) {
     frame.place("doorFinal", props::door(8, 8), {}).glides({0, 8.5f, 0}).untouchable();
     ladders.zoomArea("templeUpEnterZoom", {0, TerraceHeight - 5, LadderBack - 2}, {8, 8, 3});
 
-    // The second cylinder on a ledge; the touch on it takes it.
-    const Spot ledge{-9, y, HallBack + 20};
-    scene.decorate(block({4, 3.5f, 3}, theme().stone), ledge);
-    Prop& carrier =
-        scene.place("empButtonItemCyl2", {}, ledge.moved(0, 3.5f - PieceFoot + 0.02f, 0).tilted(90)).untouchable();
+    // The second cylinder stands on a pillar beside the pumps, high enough to be seen over the basin from where the
+    // pumps are worked; the touch on it takes it.
+    constexpr float LedgeHeight = 7;
+    const Spot ledge{-7.8f, y, LadderBack - 6};
+    scene.decorate(block({3, LedgeHeight, 2.6f}, theme().stone) +
+                       box({3.6f, 0.4f, 3.2f}, theme().trim, 0.1f).at(0, LedgeHeight - 0.2f),
+                   ledge);
+    Prop& carrier = scene.place("empButtonItemCyl2", {}, ledge.moved(0, LedgeHeight - PieceFoot + 0.02f, 0).tilted(90))
+                        .untouchable();
     // Under the ledge's cover it answers no touch of its own; on a board it does.
     Prop& piece = carrier.place("item_buttonCyl2", cylinderPiece(), {})
                       .item(Level::itemKinds[Level::Items::Cylinder2])
                       .touch(0.05f);
-    scene.place("fakeMesh", {}, ledge.moved(0, 4, 0)).touch({2, 2, 2}).from(ladders);
+    scene.place("fakeMesh", {}, ledge.moved(0, LedgeHeight + 0.5f, 0)).touch({2, 2, 2}).from(ladders);
     props::pot(scene, "pot11", {8, y, HallBack + 10}).from(ladders);
     props::pot(scene, "pot44", {-9, y, HallBack + 8}).from(ladders);
     return piece;
