@@ -470,7 +470,7 @@ void buildBall(Scene& scene) {
                     pose);
     ball.untouchable();
     ball.place("ballMainLaser", props::laser(BeamColor, 0.16f), {0, 0, 2.6f}).castsNoShadow();
-    scene.view("camBallMain", seat.moved(0, 9, -15).tilted(24));
+    scene.view("camBallMain", seat.moved(0, 9.5f, -12).tilted(30));
 }
 
 View& buildCentreTemple(Scene& scene, View& topLeft, View& topRight) {
@@ -611,7 +611,7 @@ View& buildHall(Scene& scene) {
                    sign);
     hintLeft.zoomArea("centerTempleLeftZoom", sign, {2.6f, 4, 1});
     // From the plan the eye turns in the hall towards the stair's foot by the gate.
-    scene.via("centerTempleLeftZoom", 0, front.moved(5, 9, 24).position, front.moved(-12, 6, 8).position);
+    scene.via("centerTempleLeftZoom", 0, front.moved(3, 9, 15).position, front.moved(-12, 5, 4).position);
     scene.via("centerTempleLeftZoom", 1, front.moved(-14, 12, 4).position, front.moved(-10, 24, 18).position);
 
     // The third letter's box on the back wall, under a lid that wears the sockets that open it.
