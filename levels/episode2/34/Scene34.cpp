@@ -30,6 +30,7 @@ constexpr float ColumnX[3] = {13, 0, -13}, RowZ[3] = {40, 53, 66};
 constexpr float PillarSide = 8, PillarLength = 24, PillarLow = 1, PillarRise = 18;
 constexpr float WaterY = 0.3f, StoreyHeight = 19, LedgeY = StoreyHeight;
 constexpr float LeftFaceX = -34, RightFaceX = 34, CentreFaceZ = 100;
+constexpr float HallHeight = 40;
 constexpr float ColumnsZ = 82, BallZ = 108, BallY = 30, GalleryY = 26, UpperFloorY = 18;
 constexpr float PieceSide = 3.6f, PieceHeight = 3.4f;
 constexpr Color BeamColor = Color::hex(0x7dffc8);
@@ -452,8 +453,10 @@ void buildColumns(Scene& scene) {
 
 /// The ball in the great temple's window, and the view along its beam.
 void buildBall(Scene& scene) {
-    // At rest the beam runs out between two columns, clear of every button.
-    const Spot pose = Spot(0, BallY, BallZ).facing(186.6f);
+    // At rest the beam falls past the columns' heads, clear of every button, and on into the flooded field, a line of
+    // the temple's light rather than a streak over the sky.
+    const Spot seat = Spot(0, BallY, BallZ).facing(186.6f);
+    const Spot pose = seat.tilted(20);
     scene
         .place("Cylinder",
                prism(12, 1.8f, BallY - 2.2f - GalleryY, theme().trim) +
@@ -467,7 +470,7 @@ void buildBall(Scene& scene) {
                     pose);
     ball.untouchable();
     ball.place("ballMainLaser", props::laser(BeamColor, 0.16f), {0, 0, 2.6f}).castsNoShadow();
-    scene.view("camBallMain", pose.moved(0, 7.5f, -10).tilted(24));
+    scene.view("camBallMain", seat.moved(0, 9.5f, -12).tilted(30));
 }
 
 View& buildCentreTemple(Scene& scene, View& topLeft, View& topRight) {
@@ -498,7 +501,7 @@ View& buildCentreTemple(Scene& scene, View& topLeft, View& topRight) {
     (void)door;
     Prop& grit = scene.attach("FallingSand2", {}, front.moved(0, GateHeight + 0.4f, 0.2f));
     grit.object().add<ParticleSystem>(episode2::fallingGrit(GateWidth, 3));
-    View& view = scene.view("camCenterTempleFront", front.moved(3, 0, -4).position, front.moved(-3, 9, 0).position);
+    View& view = scene.view("camCenterTempleFront", front.moved(3, 0, -7).position, front.moved(-3, 9, 0).position);
     topLeft.zoomArea("centerTempleZoomInfront", front.moved(0, 8, -2), {GateWidth + 6, GateHeight, 3})
         .alsoFrom(topRight);
     view.zoomArea("centerTempleZoomGoInside", front.moved(0, 8, 1), {GateWidth, GateHeight, 3});
@@ -510,6 +513,53 @@ View& buildCentreTemple(Scene& scene, View& topLeft, View& topRight) {
     props::pot(scene, "pot35", front.moved(12, 0, -3)).from(view);
     props::pot(scene, "pot45", front.moved(-12, 0, -2.5f)).from(view);
     return view;
+}
+
+/// Daylight falling through a slot in the roof, leaning with the sun, to a bright patch where it lands.
+Shape roofLight(float height, float lean) {
+    const float length = height / maths::cos(radians(lean));
+    const Paint air{buildings::Lamplight.withAlpha(0.12f), Surface::Veil};
+    return box({3.4f, length, 3.4f}, air, 0).at(0, length / 2).tilted(lean) +
+           plate(4, 4, 0.05f, {buildings::Lamplight.withAlpha(0.35f), Surface::Veil}, 0).laidFlat().at(0, 0.1f);
+}
+
+/// A bowl of burning jade on a bronze foot, with the glow round it.
+Shape jadeBowl() {
+    return cone(8, 0.6f, 0.45f, 2.6f, theme().trim) + cone(8, 0.8f, 1.6f, 1, episode2::Bronze).at(0, 2.6f) +
+           ball(1, shining(episode2::Jade.shaded(1.3f)), 1).at(0, 3.7f) +
+           ball(2.3f, glow(episode2::Jade, 0.35f), 1).at(0, 4);
+}
+
+/// A lantern on a bracket of the wall, and its warm halo.
+Shape wallLantern() {
+    return box({2.4f, 0.5f, 1.6f}, theme().trim, 0.1f).at(0, 0, -0.8f) + buildings::lantern().at(0, 0.25f, -1) +
+           ball(2.2f, glow(buildings::Lamplight, 0.4f), 1).at(0, 1.9f, -1.2f);
+}
+
+/// What lights the great hall: lanterns along the stair, daylight through the roof onto the water and the upper
+/// floor, jade burning on the upper floor and a band of jade round the walls over it, so that the stair, the hall and
+/// the floor above each read in the half-dark.
+void lightHall(Scene& scene) {
+    const Spot front = Spot(0, 0, CentreFaceZ);
+    // The lanterns climb with the stair on the left wall, and answer it on the right.
+    for (int k = 0; k < 3; ++k) {
+        const float z = 5 + 5.5f * float(k), y = 6 + 5.5f * float(k);
+        scene.decorate(wallLantern(), Spot(front.moved(-20.5f, y, z).position).facing(90));
+        scene.decorate(wallLantern(), Spot(front.moved(20.5f, y, z).position).facing(-90));
+    }
+    scene.decorate(roofLight(HallHeight - 1, 10).at(7, 0, 14) + roofLight(HallHeight - 1, 10).at(-4, 0, 10), front);
+    for (float x : {-8.0f, 8.0f})
+        scene.decorate(roofLight(HallHeight - UpperFloorY - 1, 10), front.moved(x, UpperFloorY, 27));
+    for (float x : {-7.0f, 7.0f}) scene.decorate(jadeBowl(), front.moved(x, UpperFloorY, 35));
+    for (float x : {-18.0f, 18.0f}) scene.decorate(jadeBowl(), front.moved(x, UpperFloorY, 20));
+    // A band of jade runs round the upper floor's three walls, another across the front wall over the gate, and a line
+    // of jade marks the floor's edge over the hall.
+    const Paint band = glow(episode2::Jade, 0.7f);
+    scene.decorate(box({40, 0.35f, 0.1f}, band, 0).at(0, UpperFloorY + 11, 36.9f) +
+                       box({0.1f, 0.35f, 22}, band, 0).at(20.45f, UpperFloorY + 11, 29).withMirror() +
+                       box({38, 0.3f, 0.3f}, glow(episode2::Jade, 0.5f), 0).at(0, UpperFloorY + 0.15f, 18.2f) +
+                       box({40, 0.35f, 0.1f}, band, 0).at(0, 12, 3.1f),
+                   front);
 }
 
 /// The flooded hall inside, with the plans of the two staircases on its walls and the box of the third letter.
@@ -560,7 +610,8 @@ View& buildHall(Scene& scene) {
                        glyphs::chevron(episode2::Jade).rolled(-90).scaled(1.4f).at(0, -0.8f, -0.2f),
                    sign);
     hintLeft.zoomArea("centerTempleLeftZoom", sign, {2.6f, 4, 1});
-    scene.via("centerTempleLeftZoom", 0, front.moved(-15, 12, 20).position, front.moved(-14, 12, 4).position);
+    // From the plan the eye turns in the hall towards the stair's foot by the gate.
+    scene.via("centerTempleLeftZoom", 0, front.moved(3, 9, 15).position, front.moved(-12, 5, 4).position);
     scene.via("centerTempleLeftZoom", 1, front.moved(-14, 12, 4).position, front.moved(-10, 24, 18).position);
 
     // The third letter's box on the back wall, under a lid that wears the sockets that open it.
@@ -575,6 +626,7 @@ View& buildHall(Scene& scene) {
     scene.place("note3", props::note(), box.moved(0, 3, -1.75f)).from(hall);
     props::pot(scene, "pot69", front.moved(12, 0, 10)).from(hall);
     props::pot(scene, "pot70", front.moved(-6, 0, 32)).from(hall);
+    lightHall(scene);
     return hall;
 }
 
@@ -606,7 +658,8 @@ void buildUpstairs(Scene& scene) {
     upstairs.zoom("centerTempleZoomRightPuzzleUpstairs");
 
     // The hatch in the gallery's rail sinks, and the stair slides out from under the upper floor to the gap.
-    Prop& hatchHolder = scene.place("empHatch", {}, front.moved(0, GalleryY, 11.9f)).untouchable();
+    // The hatch stands just inside the rail, so that the stair's top step comes to rest clear of it.
+    Prop& hatchHolder = scene.place("empHatch", {}, front.moved(0, GalleryY, 11.6f)).untouchable();
     hatchHolder
         .place("Hatch",
                box({5, 2.6f, 0.4f}, episode2::Bronze.shaded(0.7f), 0.05f).at(0, 1.3f, 0) +
@@ -651,7 +704,7 @@ FieldViews buildFieldViews(Scene& scene) {
     v.start->zoom("pillarsBottomRightZoom", {16, 0, 13});
     v.bottomLeft->zoom("pillarsBottomFromRToLZoom", {0, 0, 22}).alsoFrom(*v.bottomRight);
     v.bottomLeft->zoom("pillarsTopLeftZoom", {-27, 0, 46}).alsoFrom(*v.topLeft);
-    v.bottomRight->zoom("pillarsTopRightZoom", {28, 0, 48}).alsoFrom(*v.topRight);
+    v.bottomRight->zoom("pillarsTopRightZoom", {30, 0, 52}).alsoFrom(*v.topRight);
     v.topLeft->zoom("pillarsTopFromRToLZoom", {-5, 0, 86}).alsoFrom(*v.topRight);
     return v;
 }
