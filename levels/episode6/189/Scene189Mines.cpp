@@ -53,6 +53,10 @@ Shape lockedFace(const Board& board) {
     for (const Rect& opening : openings)
         shape += plate(opening.width, opening.height, 0.02f, theme().panel.shaded(0.5f), 0)
                      .at(opening.center().x, opening.center().y, HollowDepth);
+    // The track up which the row bar slides, above its opening.
+    const float trackFrom = openings[0].max().y, trackTo = BoardHeight / 2 - 0.3f;
+    shape += plate(openings[0].width, trackTo - trackFrom, 0.02f, theme().panel.shaded(0.45f), 0)
+                 .at(0, (trackFrom + trackTo) / 2);
     return shape;
 }
 
