@@ -42,6 +42,12 @@ Shape panel(const Outline& outline) {
            rim(widened(outline, 0.3f), 0.24f, 0.45f, theme().metal).at(0, 0, 0.3f);
 }
 
+Shape piercedPanel(Vec2 size, std::span<const Rect> openings) {
+    const Outline outline = rectangle(size.x, size.y, 0.35f);
+    return piercedPlate(size, openings, 0.3f, theme().panel).at(0, 0, 0.3f) +
+           rim(widened(outline, 0.3f), 0.24f, 0.45f, theme().metal).at(0, 0, 0.3f);
+}
+
 Model button(float radius, const Shape& sign, int sides) {
     Model model =
         touchable(plate(polygon(sides, radius), ButtonDepth, Accent, radius * 0.18f) + sign.at(0, 0, -ButtonDepth),

@@ -9,6 +9,8 @@ namespace tolvane::props {
 /// The dark face of a puzzle with a metal edge. Its face is at z = 0 and its body behind that.
 Shape panel(Vec2 size);
 Shape panel(const solids::Outline& outline);
+/// The same panel with openings right through it, where a part passes in and out of the machine behind.
+Shape piercedPanel(Vec2 size, std::span<const Rect> openings);
 
 /// Sinks as its value rises, and glows with a highlight. `sign` lies on its face.
 Model button(float radius = 0.6f, const Shape& sign = {}, int sides = 16);

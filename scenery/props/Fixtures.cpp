@@ -52,8 +52,34 @@ Shape shutter(Vec2 size) {
 
 } // namespace
 
-Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelSize, float headroom,
-            std::optional<float> travel) {
+namespace {
+
+/// The holes that openings leave in a panel: a round one is a square whose corners a ring fills again.
+std::vector<Rect> holesFor(std::span<const Opening> openings, float margin = 0) {
+    std::vector<Rect> holes;
+    for (const Opening& opening : openings) {
+        const Vec2 size = (opening.round ? opening.size * 1.1f : opening.size) + Vec2{margin, margin};
+        holes.push_back({opening.centre.x - size.x / 2, opening.centre.y - size.y / 2, size.x, size.y});
+    }
+    return holes;
+}
+
+Shape piercedFace(Vec2 panelSize, std::span<const Opening> openings) {
+    Shape shape = piercedPanel(panelSize, holesFor(openings));
+    for (const Opening& opening : openings)
+        if (opening.round)
+            shape += ring(opening.size.x / 2, opening.size.x * 0.55f * std::sqrt(2.0f) + 0.05f, 0.3f, theme().panel, 24)
+                         .at(opening.centre.x, opening.centre.y, 0.3f);
+    return shape;
+}
+
+struct Hollows {
+    std::span<const Opening> openings;
+    float depth;
+};
+
+Stand buildStand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelSize, float headroom,
+                 std::optional<float> travel, const Hollows& hollows) {
     constexpr float NicheHeight = 3.4f, Rise = SlabRise, SlabFront = -0.5f;
     const Vec2 slabSize = panelSize + Vec2{1, 1};
     const float centre = std::max(PanelHeight, slabSize.y / 2 + Rise + 1);
@@ -67,19 +93,49 @@ Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelS
 
     const float nicheY = -slabSize.y / 2 - NicheHeight / 2 - 0.1f;
     const float cheekWidth = (slabSize.x - 3.8f) / 2;
-    Shape slabShape = box({slabSize.x, slabSize.y + 0.2f, 1.6f}, theme().stone).at(0, -0.1f, 0.6f);
+    constexpr float SlabDepth = 1.6f, SlabMiddle = 0.6f;
+    const Vec3 slabBox{slabSize.x, slabSize.y + 0.2f, SlabDepth};
+    Shape slabShape;
+    if (hollows.openings.empty()) {
+        slabShape = box(slabBox, theme().stone).at(0, -0.1f, SlabMiddle);
+    } else {
+        // The slab's stone is hollowed behind the openings as deep as the hollows go, with a dark back to them.
+        const float slabTop = SlabMiddle - SlabDepth / 2, hollowBack = SlabFront + hollows.depth;
+        const float behind = SlabMiddle + SlabDepth / 2 - hollowBack;
+        std::vector<Rect> holes = holesFor(hollows.openings);
+        for (Rect& hole : holes) hole.y += 0.1f;
+        slabShape =
+            box({slabBox.x, slabBox.y, behind}, theme().stone).at(0, -0.1f, hollowBack + behind / 2) +
+            piercedPlate({slabBox.x, slabBox.y}, holes, hollowBack - slabTop, theme().stone).at(0, -0.1f, hollowBack);
+        for (const Rect& hole : holesFor(hollows.openings))
+            slabShape += plate(hole.width, hole.height, 0.02f, theme().panel.shaded(0.5f), 0)
+                             .at(hole.center().x, hole.center().y, hollowBack - 0.01f);
+    }
     slabShape +=
         box({cheekWidth, NicheHeight, 1.8f}, theme().stone).at(1.9f + cheekWidth / 2, nicheY, 0.5f).withMirror();
     slabShape += box({4, NicheHeight, 0.4f}, theme().panel).at(0, nicheY, 1.15f);
     slabShape += box({slabSize.x, 0.8f, 1.8f}, theme().trim).at(0, nicheY - NicheHeight / 2 - 0.3f, 0.5f);
     Prop& slab = placeOrAttach(body, names.slab, std::move(slabShape), {0, centre, 0});
-    Prop& face = placeOrAttach(slab, names.panel, panel(panelSize), {0, 0, SlabFront});
+    Shape faceShape = hollows.openings.empty() ? panel(panelSize) : piercedFace(panelSize, hollows.openings);
+    Prop& face = placeOrAttach(slab, names.panel, std::move(faceShape), {0, 0, SlabFront});
     face.orient(Vec3::up, towardsViewer);
     if (!names.slab.empty()) slab.glides({0, Rise, 0});
 
     if (!names.door.empty())
         body.place(names.door, shutter(slabSize), {0, centre, -1.4f}).glides({0, -slabSize.y - 0.1f, 0});
     return {body, slab, face, view, {0, nicheY, 0.1f}};
+}
+
+} // namespace
+
+Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelSize, float headroom,
+            std::optional<float> travel) {
+    return buildStand(place, names, spot, panelSize, headroom, travel, {});
+}
+
+Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelSize, std::span<const Opening> openings,
+            float hollowDepth) {
+    return buildStand(place, names, spot, panelSize, 0, {}, {openings, hollowDepth});
 }
 
 Tablet tablet(Vec2 panelSize) {

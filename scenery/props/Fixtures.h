@@ -32,6 +32,17 @@ inline constexpr float SlabRise = 4.1f;
 Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelSize = {7, 7}, float headroom = 0,
             std::optional<float> travel = {});
 
+/// Where a part of a stand's machine comes out through its panel, round `centre` of the panel's face: a square hole of
+/// this size, or a round one of this diameter.
+struct Opening {
+    Vec2 centre, size;
+    bool round = false;
+};
+/// The same stand, with openings through its panel and a dark hollow behind each, `hollowDepth` behind the face, into
+/// which what the machine takes in withdraws.
+Stand stand(Place& place, const StandNames& names, const Spot& spot, Vec2 panelSize, std::span<const Opening> openings,
+            float hollowDepth);
+
 /// A stone that carries a panel at eye height, for clues. Returns the centre of the panel's face in `face`.
 struct Tablet {
     Shape shape;

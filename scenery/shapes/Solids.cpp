@@ -265,6 +265,34 @@ Shape plate(float width, float height, float depth, Paint paint, float bevel) {
     return plate(rectangle(width, height), depth, paint, bevel);
 }
 
+Shape piercedPlate(Vec2 size, std::span<const Rect> openings, float depth, Paint paint) {
+    // Columns between the openings' sides, each filled but where an opening crosses it.
+    std::vector<float> edges{-size.x / 2, size.x / 2};
+    for (const Rect& opening : openings) {
+        edges.push_back(opening.min().x);
+        edges.push_back(opening.max().x);
+    }
+    std::ranges::sort(edges);
+    Shape shape;
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        const float left = edges[i], right = edges[i + 1];
+        if (right - left < 1e-4f) continue;
+        std::vector<Vec2> gaps;
+        for (const Rect& opening : openings)
+            if (opening.min().x <= left && opening.max().x >= right) gaps.push_back({opening.min().y, opening.max().y});
+        std::ranges::sort(gaps, {}, &Vec2::x);
+        float bottom = -size.y / 2;
+        gaps.push_back({size.y / 2, size.y / 2});
+        for (const Vec2 gap : gaps) {
+            if (gap.x - bottom > 1e-4f)
+                shape +=
+                    plate(right - left, gap.x - bottom, depth, paint, 0).at((left + right) / 2, (bottom + gap.x) / 2);
+            bottom = std::max(bottom, gap.y);
+        }
+    }
+    return shape;
+}
+
 Shape disc(float radius, float depth, Paint paint, int sides) {
     return plate(polygon(sides, radius), depth, paint);
 }

@@ -37,6 +37,9 @@ Shape lathe(int sides, const std::vector<Vec2>& profile, Paint paint);
 Shape plate(const Outline& outline, float depth, Paint paint, float bevel = AutoBevel);
 Shape plate(float width, float height, float depth, Paint paint, float bevel = AutoBevel);
 Shape disc(float radius, float depth, Paint paint, int sides = 20);
+/// A plate of this size round the origin, unbevelled, with openings right through it where something passes. The
+/// openings lie within it and apart from each other.
+Shape piercedPlate(Vec2 size, std::span<const Rect> openings, float depth, Paint paint);
 /// A band of this width inside a convex outline.
 Shape rim(const Outline& outline, float width, float depth, Paint paint);
 /// Angles run clockwise from the top.

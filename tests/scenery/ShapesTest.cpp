@@ -59,6 +59,28 @@ TEST(Solids, AreClosedAndFaceOutwards) {
     }
 }
 
+/// Whether a face of the shape, seen along z, covers the point.
+bool covers(const Shape& shape, Vec2 point) {
+    return std::ranges::any_of(shape.triangles(), [&](const auto& face) {
+        const auto side = [&](Vec3 a, Vec3 b) { return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x); };
+        const float sides[] = {side(face.corners[0], face.corners[1]), side(face.corners[1], face.corners[2]),
+                               side(face.corners[2], face.corners[0])};
+        return std::ranges::all_of(sides, [](float s) { return s > 1e-5f; }) ||
+               std::ranges::all_of(sides, [](float s) { return s < -1e-5f; });
+    });
+}
+
+TEST(Solids, PiercedPlateLeavesItsOpeningsOpenAndTheRestWhole) {
+    // A tall opening and two that share its columns, one against the plate's edge.
+    const Rect openings[] = {{-4, -3, 2, 6}, {-1, 1, 3, 2}, {1, -4, 4, 1.5f}};
+    const Shape shape = piercedPlate({10, 8}, openings, 0.5f, {});
+    EXPECT_TRUE(isClosed(shape));
+    EXPECT_NEAR(volume(shape), (80 - 12 - 6 - 6) * 0.5f, 0.01f);
+    for (const Rect& opening : openings) EXPECT_FALSE(covers(shape, opening.center())) << opening.x;
+    for (const Vec2 solid : {Vec2{-4.3f, 0.4f}, Vec2{0.1f, 0.3f}, Vec2{0.3f, 3.6f}, Vec2{3, -1}, Vec2{4.8f, -2.3f}})
+        EXPECT_TRUE(covers(shape, solid)) << solid.x << ", " << solid.y;
+}
+
 TEST(Shape, TurnsAsTheViewerWouldSay) {
     const Shape speck = ball(0.01f, {});
     EXPECT_NEAR(speck.at(0, 0, 1).yawed(90).bounds().center().x, 1, 0.01f);

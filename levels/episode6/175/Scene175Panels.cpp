@@ -2,6 +2,8 @@
 #include "levels/episode6/175/Scene175.h"
 #include "scenery/Reveal.h"
 
+#include <stdexcept>
+
 // The disc's pedestal, the two ring locks and the three marker stands.
 namespace tolvane::scene175 {
 namespace {
@@ -109,30 +111,45 @@ Shape rangeSign(int range) {
     return range ? near + rim(rectangle(0.68f, 0.68f), 0.08f, 0.04f, ink) : near;
 }
 
-/// A tile turns over to show its light, which is a part of its own so that the tile's shade spares it.
+/// The field of the tile that the logic reaches by this name.
+Element* const& tileField(const std::string& name) {
+    const std::string tail = "." + name;
+    for (const Binding& binding : Level175::bindings)
+        if (std::string_view(binding.path).ends_with(tail)) return *binding.field;
+    throw std::logic_error("no tile " + name);
+}
+
+/// A lit tile's face lights from its middle out. The tile lies still, so that the marker standing on it is never swept
+/// through; the light is a part of its own so that the tile's shade spares it.
 void addTiles(Prop& panel, const std::string& prefix, int side) {
+    constexpr float Depth = 0.08f;
     const float pitch = GridWidth / float(side);
     const Outline square = rectangle(pitch - 0.12f, pitch - 0.12f, 0.1f);
     for (int cell = 0; cell < side * side; ++cell) {
         const Vec2 at = GridCentre + gridCell(cell, side, side, {pitch, pitch});
-        const Shape dark = plate(square, 0.08f, lerp(theme().panel, theme().trim, 0.6f), 0);
-        Prop& tile = panel.place(numbered(prefix + "Tile_", cell, 2), dark, {at.x, at.y, -0.1f});
-        tile.swings(180, Vec3::up).castsNoShadow();
-        tile.attach("Light", plate(inset(square, 0.04f), 0.03f, shining(Energy), 0).yawed(180)).castsNoShadow();
+        const std::string name = numbered(prefix + "Tile_", cell, 2);
+        const Shape dark = plate(square, Depth, lerp(theme().panel, theme().trim, 0.6f), 0);
+        Prop& tile = panel.place(name, dark, {at.x, at.y, -0.1f}).castsNoShadow();
+        Prop& light = tile.attach("Light", plate(inset(square, 0.04f), 0.01f, shining(Energy), 0), {0, 0, -Depth});
+        growWith(light.castsNoShadow(), tileField(name), 0, 1, {0.2f, 0.2f, 1});
     }
 }
 
 /// `selected` is the marker's element, whose value tells whether the buttons move it; none for a lone marker.
 void addMarker(Prop& panel, const std::string& name, const std::string (&looks)[2], Vec2 at, Element* const* selected) {
-    Prop& marker = panel.place(name, plate(rectangle(1, 1, 0.2f), 0.3f, theme().panel, 0), {at.x, at.y, -0.1f});
+    // The marker is carried to its tile's own place, and so is modelled standing on the tile's face: gliding from cell
+    // to cell it passes over the tiles, not through them.
+    constexpr float Lift = 0.1f;
+    Prop& marker =
+        panel.place(name, plate(rectangle(1, 1, 0.2f), 0.3f, theme().panel, 0).at(0, 0, -Lift), {at.x, at.y, -0.1f});
     const Shape cap = plate(rectangle(0.9f, 0.9f, 0.16f), 0.12f, selected ? Accent : theme().stone, 0.04f);
-    for (int range : {0, 1}) marker.place(looks[range], cap + rangeSign(range).at(0, 0, -0.12f), {0, 0, -0.3f});
+    for (int range : {0, 1}) marker.place(looks[range], cap + rangeSign(range).at(0, 0, -0.12f), {0, 0, -0.3f - Lift});
     if (!selected) return;
 
     marker.touch({1.3f, 1.3f, 0.9f});
     const Shape halo = rim(rectangle(1.5f, 1.5f, 0.3f), 0.2f, 0.04f, theme().panel) +
                        rim(rectangle(1.42f, 1.42f, 0.28f), 0.12f, 0.08f, shining(Color::white));
-    growWith(marker.attach("Halo", halo, {0, 0, -0.15f}).castsNoShadow(), *selected, 0.1f, 1, Vec3::one * 0.6f);
+    growWith(marker.attach("Halo", halo, {0, 0, -0.15f - Lift}).castsNoShadow(), *selected, 0.1f, 1, Vec3::one * 0.6f);
 }
 
 /// They glide to their cells while the level opens.

@@ -11,6 +11,9 @@ using namespace solids;
 
 constexpr float KeyRadius = 2, KeyFace = 0.16f, SymbolSize = 1.1f;
 constexpr int Symbols[Level189::KeySymbols] = {9, 3, 5, 10, 11, 20, 17, 27};
+/// Where the tray and the button's hatch lie on the key maker's panel.
+constexpr Vec2 TrayAt{-2.6f, -2.75f}, HatchAt{2.5f, -2.75f};
+constexpr float TraySize = 4.7f, HatchRadius = 1.55f;
 
 /// The signs of a tile's quarter of the key.
 Vec2 quarter(int tile) {
@@ -78,9 +81,8 @@ void buildEngraver(Prop& face) {
 
 /// It withdraws into the machine, and a shutter then rises over its hollow.
 void buildTray(Prop& face) {
-    constexpr float Size = 4.7f, Depth = 0.2f;
-    const Spot hollow{-2.6f, -2.75f};
-    face.decorate(plate(Size + 0.2f, Size + 0.2f, 0.02f, Color::black, 0), hollow);
+    constexpr float Size = TraySize, Depth = 0.2f;
+    const Spot hollow{TrayAt.x, TrayAt.y};
     Shape bed =
         plate(Size, Size, Depth, theme().metal.shaded(0.7f)) + rim(rectangle(Size, Size), 0.12f, Depth + 0.08f, Accent);
     for (int tile = 0; tile < Level189::KeyTiles; ++tile)
@@ -107,8 +109,8 @@ void buildTray(Prop& face) {
 }
 
 void buildEjectButton(Prop& face) {
-    const Spot hatch{2.5f, -2.75f};
-    face.decorate(disc(1.55f, 0.02f, Color::black) + ring(1.55f, 1.7f, 0.08f, theme().metal) +
+    const Spot hatch{HatchAt.x, HatchAt.y};
+    face.decorate(ring(HatchRadius, 1.7f, 0.08f, theme().metal) +
                       stroke({{-1.7f, 0}, {-2.6f, 0}}, 0.14f, 0.04f, theme().metal),
                   hatch);
     Prop& door = face.place("PortalMakerButtonDoor", disc(1.5f, 0.1f, theme().trim), hatch.moved(0, 0, 0.7f))
@@ -144,7 +146,11 @@ void placeKeyPiece(Place& place, int tile, Level189::Items item, const Spot& spo
 }
 
 void buildKeyMaker(View& cross, const Spot& spot) {
-    const props::Stand maker = props::stand(cross, {"PortalTable", "PortalMaker", "", "camMachine"}, spot, {10.6f, 11});
+    // The tray and the button's hatch withdraw into the machine through openings in its panel.
+    const props::Opening openings[] = {{TrayAt, Vec2{TraySize, TraySize} + Vec2{0.2f, 0.2f}},
+                                       {HatchAt, Vec2{2, 2} * HatchRadius, true}};
+    const props::Stand maker =
+        props::stand(cross, {"PortalTable", "PortalMaker", "", "camMachine"}, spot, {10.6f, 11}, openings, 1.1f);
     const Shape flue = prism(8, 1, 23, theme().trim) + prism(8, 1.4f, 1, theme().metal).at(0, 22.5f);
     maker.body.decorate(block({11.4f, 17.6f, 6}, theme().stone).at(0, 0, 4.5f) +
                         buildings::dome(4.6f).at(0, 17.6f, 3.6f) + flue.at(5.6f, 0, 7.5f));

@@ -12,8 +12,10 @@ constexpr float BoardCentre = 11.6f, BoardHeight = 14.4f;
 /// Across a board: the rows between their two number pillars, and the wanted numbers beside it.
 constexpr float RowsX = -1, NumberReach = 2.95f, HintX = 4.35f;
 constexpr float NumberTravel = 5.2f, RowWidth = 3;
-/// How deep a locked board's pillars lie within it.
-constexpr float LockDepth = 1;
+/// How deep a locked board's pillars lie within it, and how deep the hollow is that holds them.
+constexpr float LockDepth = 1, HollowDepth = 1.2f;
+/// The number pillars' sheaths: their outer width, and the width of the shaft within.
+constexpr float SheathWidth = 1.45f, ShaftWidth = 1.16f;
 
 struct Board {
     std::string name;
@@ -21,6 +23,17 @@ struct Board {
     int rows() const { return int(wanted.size()); }
     /// The rows slide past the window by one less than their number.
     float pitch() const { return std::min(2.2f, (BoardHeight - 0.9f) / float(2 * rows() - 1)); }
+    /// Where a locked board's pillars come out of its face, round the face's middle: the row bar behind the window,
+    /// and for each number pillar its grip and the bar below it, which runs up its sheath's shaft.
+    std::vector<Rect> openings() const {
+        const float travel = pitch() * float(rows() - 1), barTop = pitch() / 2 + 0.1f, gripTop = 0.65f;
+        std::vector<Rect> rects{{-RowWidth / 2 - 0.1f, -travel - barTop, RowWidth + 0.2f, travel + 2 * barTop}};
+        for (const float x : {-NumberReach, NumberReach}) {
+            rects.push_back({x - 0.76f, -gripTop, 1.52f, 2 * gripTop});
+            rects.push_back({x - ShaftWidth / 2 + 0.02f, -5.9f, ShaftWidth - 0.04f, 5.9f - gripTop});
+        }
+        return rects;
+    }
 };
 
 Shape wantedNumbers(const Board& board) {
@@ -33,18 +46,48 @@ Shape wantedNumbers(const Board& board) {
     return shape;
 }
 
+/// A face whose pillars lie locked within the table has openings, and a hollow behind them in the table's stone.
+Shape lockedFace(const Board& board) {
+    const std::vector<Rect> openings = board.openings();
+    Shape shape = props::piercedPanel({8, BoardHeight}, openings);
+    for (const Rect& opening : openings)
+        shape += plate(opening.width, opening.height, 0.02f, theme().panel.shaded(0.5f), 0)
+                     .at(opening.center().x, opening.center().y, HollowDepth);
+    // The track up which the row bar slides, above its opening.
+    const float trackFrom = openings[0].max().y, trackTo = BoardHeight / 2 - 0.3f;
+    shape += plate(openings[0].width, trackTo - trackFrom, 0.02f, theme().panel.shaded(0.45f), 0)
+                 .at(0, (trackFrom + trackTo) / 2);
+    return shape;
+}
+
 /// The table, with its face and its view.
-Prop& buildTable(View& cross, const Board& board, const Spot& spot) {
+Prop& buildTable(View& cross, const Board& board, const Spot& spot, bool locked = false) {
     const Shape post = block({0.9f, 20, 3.4f}, theme().wood).at(4.9f, 0, 1.5f);
-    const Shape body =
-        block({13.5f, 1, 6}, theme().rock).at(0, 0, 1) + block({12, 4.2f, 4}, theme().stone).at(0, 0, 1.2f) +
-        (post.withMirror() + block({12, 1.1f, 4}, theme().wood).at(0, 19.2f, 1.5f) +
-         block({9, 19.2f, 2.4f}, theme().stone).at(0, 0, 1.4f) + buildings::lantern().scaled(0.8f).at(0, 20.3f, 1.5f))
-            .at(RowsX - 0.2f, 0)
-            .scaled({0.94f, 1, 1});
+    // The stone behind a locked face is hollowed where its pillars wait, down to the hollow's dark back.
+    constexpr float StoneWidth = 9, StoneHeight = 19.2f, StoneFront = 0.2f, StoneDepth = 2.4f, Squeeze = 0.94f;
+    Shape stone = block({StoneWidth, StoneHeight, StoneDepth}, theme().stone).at(0, 0, StoneFront + StoneDepth / 2);
+    if (locked) {
+        const float behind = StoneFront + StoneDepth - HollowDepth;
+        stone = block({StoneWidth, StoneHeight, behind}, theme().stone).at(0, 0, HollowDepth + behind / 2);
+        std::vector<Rect> openings = board.openings();
+        for (Rect& opening : openings) {
+            opening.x = (opening.x + RowsX) / Squeeze - RowsX + 0.2f;
+            opening.width /= Squeeze;
+            opening.y += BoardCentre - StoneHeight / 2;
+        }
+        stone += piercedPlate({StoneWidth, StoneHeight}, openings, HollowDepth - StoneFront, theme().stone)
+                     .at(0, StoneHeight / 2, HollowDepth);
+    }
+    const Shape body = block({13.5f, 1, 6}, theme().rock).at(0, 0, 1) +
+                       block({12, 4.2f, 4}, theme().stone).at(0, 0, 1.2f) +
+                       (post.withMirror() + block({12, 1.1f, 4}, theme().wood).at(0, 19.2f, 1.5f) + stone +
+                        buildings::lantern().scaled(0.8f).at(0, 20.3f, 1.5f))
+                           .at(RowsX - 0.2f, 0)
+                           .scaled({Squeeze, 1, 1});
     Prop& table = cross.place("Table" + board.name, body, spot);
     table.closeUp("cam" + board.name, {12.4f, BoardHeight + 1}, {0.75f, BoardCentre, -0.4f});
     cross.zoom("zoom" + board.name);
+    if (locked) return table.place("Frame" + board.name, lockedFace(board), {RowsX, BoardCentre}), table;
     Prop& face = table.place("Frame" + board.name, props::panel({8, BoardHeight}), {RowsX, BoardCentre});
     face.decorate(plate(RowWidth + 0.2f, BoardHeight - 0.6f, 0.02f, theme().panel.shaded(0.45f), 0) +
                   glyphs::padlock(theme().metal).scaled(1.2f));
@@ -55,10 +98,17 @@ Shape window(const Board& board) {
     return rim(rectangle(RowWidth + 0.3f, board.pitch() + 0.16f, 0.1f), 0.13f, 0.62f, shining(Energy));
 }
 
-/// The sheath from which a number pillar is drawn, and the scale above it.
+/// The sheath from which a number pillar is drawn, and the scale above it. Its shaft is open behind, where a locked
+/// board's pillar comes in, and at the top, where the pillar is drawn out.
 Shape sheath(int largest, float towardsWindow) {
-    Shape shape = plate(1.45f, 6, 0.75f, theme().metal).at(0, -3.65f) +
-                  plate(1.1f, NumberTravel + 1, 0.02f, theme().panel.shaded(0.45f), 0).at(0, NumberTravel / 2);
+    constexpr float Length = 6, Depth = 0.75f, Front = 0.3f, Base = 0.2f, Middle = -3.65f;
+    const float wall = (SheathWidth - ShaftWidth) / 2;
+    Shape shape = plate(wall, Length, Depth, theme().metal).at((SheathWidth - wall) / 2, Middle).withMirror() +
+                  plate(ShaftWidth, Base, Depth, theme().metal, 0).at(0, Middle - (Length - Base) / 2) +
+                  plate(ShaftWidth, Length - Base, Front, theme().metal).at(0, Middle + Base / 2, Front - Depth);
+    // The track that the grip is drawn along starts above the grip's own opening.
+    constexpr float TrackFrom = 0.7f, TrackTo = NumberTravel + 0.5f;
+    shape += plate(1.1f, TrackTo - TrackFrom, 0.02f, theme().panel.shaded(0.45f), 0).at(0, (TrackFrom + TrackTo) / 2);
     for (int number = 0; number <= largest; ++number)
         shape += glyphs::numeral(number).scaled(0.5f).at(towardsWindow * 0.97f,
                                                          NumberTravel * float(number) / float(largest));
@@ -118,9 +168,11 @@ void buildFirstBoard(View& cross, const Spot& spot) {
 /// Its pillars, and the numbers that it wants, come out when the board before it is solved.
 Prop& buildSumBoard(View& cross, const Board& board, const Spot& spot) {
     const std::string& name = board.name;
-    Prop& table = buildTable(cross, board, spot);
+    Prop& table = buildTable(cross, board, spot, true);
     Prop& face = cross.scene()["Frame" + name];
-    Prop& lock = face.place(name + "Lock", {}, {0, 0, LockDepth}).glides({0, 0, -LockDepth});
+    // Out of the board, its pillars stand a hair before the face, clear of the tracks painted on it.
+    constexpr float Clear = 0.03f;
+    Prop& lock = face.place(name + "Lock", {}, {0, 0, LockDepth - Clear}).glides({0, 0, -LockDepth});
     for (int side : {0, 1}) {
         const float outwards = side == 0 ? -1 : 1;
         const Spot slot{outwards * NumberReach, 0};
