@@ -230,6 +230,29 @@ struct TempleViews {
     View *front, *upstairs;
 };
 
+/// What tells one side temple's doorway from the other's: its names and the sockets that open its door.
+struct Doorway {
+    std::string_view side, lowerSide, grit;
+    const L::SlotMask& mask;
+};
+
+/// A side temple's doorway, `x` along its `front` from the middle: the door with its socket plan, grit falling from
+/// the lintel as it opens, the view from the field `back` before it, the way in from the waymark on the field, and the
+/// view that the cut takes from `action` (to the side and back) as the door sinks.
+View& templeDoorway(Scene& scene, View& field, const Doorway& d, const Spot& front, float x, float back, Vec2 action) {
+    const std::string side(d.side), lower(d.lowerSide);
+    maskDoor(scene, "door" + side + "Temple", front.moved(x, 0, 1.5f), 9, 14, d.mask);
+    Prop& grit = scene.attach("FallingSand2 " + std::string(d.grit), {}, front.moved(x, 14.4f, 0.5f));
+    grit.object().add<ParticleSystem>(episode2::fallingGrit(9, 3));
+    View& view =
+        scene.view("cam" + side + "TempleFront", front.moved(x, 0, -back).position, front.moved(x, 7, 0).position);
+    field.zoom(lower + "TempleZoomTo");
+    view.zoomArea(lower + "TempleZoomInside", front.moved(x, 7, 1), {9, 14, 3});
+    scene.via("cam" + side + "TempleFrontAction", front.moved(x + action.x, 10, action.y).position,
+              front.moved(x, 7, 0).position);
+    return view;
+}
+
 TempleViews buildLeftTemple(Scene& scene, View& topLeft) {
     // Its front looks across the field from the left flank; x runs along the front towards the great temple.
     const Spot front = Spot(LeftFaceX, 0, 44).facing(-90);
@@ -244,14 +267,8 @@ TempleViews buildLeftTemple(Scene& scene, View& topLeft) {
                        nature::fern(10).at(16, 0, -3),
                    front);
 
-    maskDoor(scene, "doorLeftTemple", front.moved(DoorX, 0, 1.5f), 9, 14, L::leftDoorCorrect);
-    Prop& grit = scene.attach("FallingSand2 (1)", {}, front.moved(DoorX, 14.4f, 0.5f));
-    grit.object().add<ParticleSystem>(episode2::fallingGrit(9, 3));
     View& view =
-        scene.view("camLeftTempleFront", front.moved(DoorX, 0, -14).position, front.moved(DoorX, 7, 0).position);
-    topLeft.zoom("leftTempleZoomTo");
-    view.zoomArea("leftTempleZoomInside", front.moved(DoorX, 7, 1), {9, 14, 3});
-    scene.via("camLeftTempleFrontAction", front.moved(DoorX - 8, 10, -30).position, front.moved(DoorX, 7, 0).position);
+        templeDoorway(scene, topLeft, {"Left", "left", "(1)", L::leftDoorCorrect}, front, DoorX, 14, {-8, -30});
 
     // Inside, the third key on an altar under a window of jade.
     View& inside =
@@ -298,14 +315,8 @@ TempleViews buildRightTemple(Scene& scene, View& topRight) {
                        episode2::vines(12, 9, 7).at(-10, 0, -0.3f).at(0, StoreyHeight, 0),
                    front);
 
-    maskDoor(scene, "doorRightTemple", front.moved(DoorX, 0, 1.5f), 9, 14, L::rightDoorCorrect);
-    Prop& grit = scene.attach("FallingSand2 (2)", {}, front.moved(DoorX, 14.4f, 0.5f));
-    grit.object().add<ParticleSystem>(episode2::fallingGrit(9, 3));
     View& view =
-        scene.view("camRightTempleFront", front.moved(DoorX, 0, -12).position, front.moved(DoorX, 7, 0).position);
-    topRight.zoom("rightTempleZoomTo");
-    view.zoomArea("rightTempleZoomInside", front.moved(DoorX, 7, 1), {9, 14, 3});
-    scene.via("camRightTempleFrontAction", front.moved(DoorX - 6, 10, -24).position, front.moved(DoorX, 7, 0).position);
+        templeDoorway(scene, topRight, {"Right", "right", "(2)", L::rightDoorCorrect}, front, DoorX, 12, {-6, -24});
 
     // Inside, three rings of stone in a stele, and before it the riser that lifts the fourth key.
     View& inside =
