@@ -63,9 +63,16 @@ std::array<int, 9> onePillar(int pillar) {
     return marks;
 }
 
-/// Ten sockets in two rows of five, as the panel by the great gate has them; the filled ones are those a door asks.
+/// Ten sockets in two rows of five, as the panel by the great gate has them: a rim of bronze for each, as the sockets
+/// wear, and a key's diamond of jade in those that a door asks to hold one.
 Shape slotPlan(const L::SlotMask& mask, Color color = episode2::Jade) {
-    return clues::pattern(5, 2, mask, color);
+    Shape plan;
+    for (int k = 0; k < 10; ++k) {
+        const Vec2 at = gridCell(k, 5, 2, {1.35f, 1.9f});
+        plan += glyphs::hollowSquare(episode2::Bronze).rolled(45).scaled(1.05f).at(at.x, at.y, 0);
+        if (mask[std::size_t(k)]) plan += glyphs::square(color).rolled(45).scaled(0.6f).at(at.x, at.y, -0.02f);
+    }
+    return plan;
 }
 
 /// Three rings as they must stand, the outer one first: a bar of jade on each where its own mark must point.
@@ -170,17 +177,24 @@ void buildPillars(Scene& scene, View& start, View& bottomLeft, View& bottomRight
     topRightPillar.place("note2", props::note(), letter.moved(0, 0, -0.5f)).from(topRight);
 }
 
-/// A high walk of stone from a roof door to the top step of a staircase.
-void buildLedge(Scene& scene, Vec3 from, Vec3 to, float width) {
+/// A high walk from a roof door to the top step of a staircase: a slim deck on a rail of posts, so that it crosses
+/// the sky over the field as a thin line and not as a roof. The far walk wears vines; the near one, which crosses the
+/// way in overhead, stays bare.
+void buildLedge(Scene& scene, Vec3 from, Vec3 to, float width, bool overgrown) {
     const Vec3 middle = (from + to) * 0.5f;
     const Vec3 span = to - from;
     const float length = std::sqrt(span.x * span.x + span.z * span.z);
     const float heading = degrees(maths::atan2(span.x, span.z));
-    scene.decorate(block({width, 1.6f, length}, theme().stone).at(0, -1.6f) +
-                       (box({0.6f, 1.2f, length}, theme().trim, 0.1f).at(width / 2 - 0.3f, 0.6f)).withMirror() +
-                       episode2::eyeBand(length - 2).yawed(90).at(width / 2 + 0.05f, -0.8f).withMirror() +
-                       episode2::vines(length * 0.6f, 5, 8).yawed(90).at(width / 2 + 0.1f, -1.6f, 0),
-                   Spot(Vec3{middle.x, LedgeY, middle.z}).facing(heading));
+    Shape walk = block({width, 0.7f, length}, theme().stone.shaded(1.15f)).at(0, -0.7f) +
+                 box({width + 0.4f, 0.25f, length}, theme().trim, 0.05f).at(0, -0.6f) +
+                 (box({0.3f, 0.3f, length}, theme().trim, 0.05f).at(width / 2 - 0.25f, 1.15f)).withMirror();
+    const int posts = std::max(2, int(length / 4));
+    for (int k = 0; k <= posts; ++k) {
+        const float z = -length / 2 + 0.3f + (length - 0.6f) * float(k) / float(posts);
+        walk += (box({0.35f, 1, 0.35f}, theme().trim, 0.05f).at(width / 2 - 0.25f, 0.5f, z)).withMirror();
+    }
+    if (overgrown) walk += episode2::vines(length * 0.6f, 3, 8).yawed(90).at(width / 2 + 0.1f, -0.7f, 0);
+    scene.decorate(walk, Spot(Vec3{middle.x, LedgeY, middle.z}).facing(heading));
 }
 
 // The temples
@@ -219,8 +233,9 @@ Prop& maskDoor(Scene& scene, const std::string& name, const Spot& at, float widt
     holderName[3] = char(std::toupper(holderName[3]));
     Prop& holder = scene.place(holderName, {}, at).untouchable();
     Shape face = props::door(width, height) + episode2::eyeBand(width - 2).at(0, height - 2, -0.7f);
-    face += plate(width - 2.4f, 3.6f, 0.2f, theme().panel, 0.05f).at(0, height * 0.55f, -0.65f) +
-            slotPlan(mask).scaled(1.1f).at(0, height * 0.55f, -0.78f);
+    // The plan stands proud of its panel, so that it reads from the field as well as from the door.
+    face += plate(width - 1.6f, 4.6f, 0.2f, theme().panel, 0.05f).at(0, height * 0.55f, -0.65f) +
+            slotPlan(mask).scaled((width - 2.4f) / 6.75f).at(0, height * 0.55f, -0.9f);
     Prop& door = holder.place(name, face, {});
     door.glides({0, -height - 0.4f, 0}).untouchable();
     return door;
@@ -282,7 +297,7 @@ TempleViews buildLeftTemple(Scene& scene, View& topLeft) {
 
     // The upper door, the walk that reaches it and the room behind it with the portal's key.
     maskDoor(scene, "doorLeftTempleUpstairs", roof.moved(UpperX, 0, 2.5f), 8, 13, L::portalKeyDoorCorrect);
-    buildLedge(scene, roof.moved(UpperX, 0, 0).position, Vec3{ColumnX[1] + PillarSide / 2, 0, RowZ[0] - 8}, 7);
+    buildLedge(scene, roof.moved(UpperX, 0, 0).position, Vec3{ColumnX[1] + PillarSide / 2, 0, RowZ[0] - 8}, 7, false);
     View& four = scene.view("camGoingUpstairsLeftTempleFour", roof.moved(UpperX, -1.2f, -22).position,
                             roof.moved(UpperX, 6, 0).position);
     View& five = scene.view("camGoingUpstairsLeftTempleFive", roof.moved(UpperX, -1.2f, 3).position,
@@ -348,7 +363,7 @@ TempleViews buildRightTemple(Scene& scene, View& topRight) {
                                  glyphs::star(episode2::Jade).scaled(1.6f).at(0, 7, -0.75f),
                              {});
     door.glides({0, -13.4f, 0}).untouchable();
-    buildLedge(scene, roof.moved(UpperX, 0, 0).position, Vec3{ColumnX[1] - PillarSide / 2, 0, RowZ[2] + 9}, 7);
+    buildLedge(scene, roof.moved(UpperX, 0, 0).position, Vec3{ColumnX[1] - PillarSide / 2, 0, RowZ[2] + 9}, 7, true);
     View& four = scene.view("camGoingUpstairsRightTempleFour", roof.moved(UpperX, -1.2f, -22).position,
                             roof.moved(UpperX, 6, 0).position);
     View& portal = scene.view("camPortal", roof.moved(UpperX, -1.2f, 5).position, roof.moved(UpperX, 9, 30).position);
