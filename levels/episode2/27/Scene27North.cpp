@@ -207,6 +207,26 @@ void buildStair(Scene& scene) {
     }
 }
 
+/// A gallery's outer edge, at `side` of the tower (-1 west, 1 east): a rail of posts on each side of the gap where its
+/// deck swings across, and vines hanging off it over the gorge, so that the gallery reads as a balcony of the tower.
+void dressGallery(Scene& scene, float side, float floor, float bridgeZ) {
+    const float edge = side * (MainHalf + LedgeReach - 0.4f);
+    const float gapFrom = bridgeZ - DeckWidth / 2 - 0.6f, gapTo = bridgeZ + DeckWidth / 2 + 0.6f;
+    Shape rail;
+    for (auto [from, to] : {std::pair{-10.6f, gapFrom}, std::pair{gapTo, 10.6f}}) {
+        const float length = to - from, middle = (from + to) / 2;
+        if (length < 1) continue;
+        rail += box({0.4f, 0.35f, length}, theme().trim, 0.05f).at(edge, floor + 1.15f, middle);
+        const int posts = std::max(1, int(length / 2.5f));
+        for (int k = 0; k <= posts; ++k)
+            rail += box({0.4f, 1.2f, 0.4f}, theme().trim, 0.05f)
+                        .at(edge, floor + 0.5f, from + 0.2f + (length - 0.4f) * float(k) / float(posts));
+        rail +=
+            episode2::vines(length - 1, 4, int(middle) + 7).yawed(side * 90).at(edge + side * 0.5f, floor - 1, middle);
+    }
+    scene.decorate(rail, {});
+}
+
 } // namespace
 
 Heads buildMiddleTower(Scene& scene, View& bridgeHead) {
@@ -228,6 +248,8 @@ Heads buildMiddleTower(Scene& scene, View& bridgeHead) {
     scene.decorate(box({LedgeReach, 2, 22}, theme().trim, 0.3f), Spot(-MainHalf - LedgeReach / 2, Gallery1 - 2, 0));
     scene.decorate(box({LedgeReach, 2, 22}, theme().trim, 0.3f), Spot(MainHalf + LedgeReach / 2, Gallery2 - 2, 0));
     buildStair(scene);
+    dressGallery(scene, -1, Gallery1 - 1, 4);
+    dressGallery(scene, 1, Gallery2 - 1, -4);
 
     View& foot = scene.view("camTowerMainBottom", {1, 0, 28}, {0, 3, 0});
     bridgeHead.zoom("bridgeStartAcrossZoom");
