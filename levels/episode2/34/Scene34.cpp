@@ -235,7 +235,7 @@ Prop& maskDoor(Scene& scene, const std::string& name, const Spot& at, float widt
     Shape face = props::door(width, height) + episode2::eyeBand(width - 2).at(0, height - 2, -0.7f);
     // The plan stands proud of its panel, so that it reads from the field as well as from the door.
     face += plate(width - 1.6f, 4.6f, 0.2f, theme().panel, 0.05f).at(0, height * 0.55f, -0.65f) +
-            slotPlan(mask).scaled((width - 2.4f) / 6.75f).at(0, height * 0.55f, -0.9f);
+            slotPlan(mask).scaled(std::min(width - 2.4f, 7.0f) / 6.75f).at(0, height * 0.55f, -0.9f);
     Prop& door = holder.place(name, face, {});
     door.glides({0, -height - 0.4f, 0}).untouchable();
     return door;
@@ -527,7 +527,9 @@ View& buildCentreTemple(Scene& scene, View& topLeft, View& topRight) {
     (void)door;
     Prop& grit = scene.attach("FallingSand2", {}, front.moved(0, GateHeight + 0.4f, 0.2f));
     grit.object().add<ParticleSystem>(episode2::fallingGrit(GateWidth, 3));
-    View& view = scene.view("camCenterTempleFront", front.moved(3, 0, -7).position, front.moved(-3, 9, 0).position);
+    // The forecourt's columns keep the view close to the gate; it looks at the plan on the gate, with the sockets'
+    // panel at its edge.
+    View& view = scene.view("camCenterTempleFront", front.moved(3, 0, -7).position, front.moved(0, 8.5f, 0).position);
     topLeft.zoomArea("centerTempleZoomInfront", front.moved(0, 8, -2), {GateWidth + 6, GateHeight, 3})
         .alsoFrom(topRight);
     view.zoomArea("centerTempleZoomGoInside", front.moved(0, 8, 1), {GateWidth, GateHeight, 3});
