@@ -99,7 +99,7 @@ void buildRings(Place& on, const std::vector<std::string>& holders, const std::v
         const float outer = 5.6f - 1.7f * float(k), inner = std::max(outer - 1.6f, 0.0f);
         Prop& ring = holder.place(names[k],
                                   solids::ring(inner, outer, 0.6f, theme().stone.shaded(1.1f - 0.1f * float(k)), 32) +
-                                      box({0.7f, 1.4f, 0.3f}, Accent, 0.05f).at(0, outer - 0.8f, -0.4f),
+                                      box({0.7f, 1.4f, 0.3f}, Accent, 0.05f).at(0, outer - 0.8f, -0.75f),
                                   {});
         ring.swings(360, Vec3::back).touchShape().from(from);
     }
