@@ -224,6 +224,12 @@ void dressGallery(Scene& scene, float side, float floor, float bridgeZ) {
         rail +=
             episode2::vines(length - 1, 4, int(middle) + 7).yawed(side * 90).at(edge + side * 0.5f, floor - 1, middle);
     }
+    // Two planters of fern stand against the tower's wall, clear of the gallery's ways.
+    for (float z : {2.0f, 8.0f}) {
+        const Vec3 at{side * (MainHalf + 1.2f), floor, -side * z};
+        rail += box({1.6f, 1, 1.6f}, theme().trim, 0.15f).at(at.x, at.y + 0.5f, at.z) +
+                nature::fern(int(z) + 3).scaled(0.3f).at(at.x, at.y + 1, at.z);
+    }
     scene.decorate(rail, {});
 }
 
