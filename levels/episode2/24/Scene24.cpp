@@ -50,9 +50,13 @@ Shape cubeShape(int seed) {
     const float h = L::CubePitch / 2;
     Shape shape = box({L::CubePitch - 0.1f, L::CubePitch - 0.1f, L::CubePitch - 0.1f},
                       theme().stone.shaded(0.92f + 0.03f * float(seed % 3)), 0.35f);
+    // The eyes and the diamond stand proud of the stone but within half the pitch, so that cubes laid side by side
+    // or one on another touch face to face and reach into none of their neighbours.
+    const float reach = h - 0.02f;
     const Shape eye = episode2::waterEye(episode2::Jade).scaled(2.2f);
-    for (float turn : {0.0f, 90.0f, 180.0f, 270.0f}) shape += eye.at(0, -0.6f, 0.03f - h).yawed(turn);
-    shape += glyphs::diamond(episode2::Jade).scaled(1.6f).laidFlat().at(0, h - 0.03f, 0);
+    const Shape diamond = glyphs::diamond(episode2::Jade).scaled(1.6f).laidFlat();
+    for (float turn : {0.0f, 90.0f, 180.0f, 270.0f}) shape += eye.at(0, -0.6f, -reach - eye.bounds().min.z).yawed(turn);
+    shape += diamond.at(0, reach - diamond.bounds().max.y, 0);
     return shape;
 }
 

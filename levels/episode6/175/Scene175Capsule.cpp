@@ -99,7 +99,8 @@ void buildSatelliteControl(View& roof, const Spot& spot) {
         Model socket = props::socket(rectangle(1.7f, 3.3f, 0.3f));
         socket.shape += glyphs::symbol(10, theme().metal).at(0, 0, -0.04f);
         control.place(numbered("Battery", i) + "Target", socket, bay);
-        control.place(numbered("BatteryPlaced_", i), props::battery().shape, bay.moved(0, 0, -1.2f)).glides({0, 0, 1});
+        // It comes in from far enough before the socket that it stops on the socket's floor, and not through it.
+        control.place(numbered("BatteryPlaced_", i), props::battery().shape, bay.moved(0, 0, -1.9f)).glides({0, 0, 1});
         const Shape leads =
             stroke({{2.6f * side, -0.6f}, {1.4f * side, -0.6f}}, 0.12f, 0.02f, theme().metal) +
             stroke({{1.3f * side, 0.7f}, {1.3f * side, 2.2f}, {0.85f * side, 2.2f}}, 0.12f, 0.02f, theme().metal);

@@ -225,8 +225,10 @@ Vec3 buildKeyShrine(Scene& scene, View& from) {
                        buildings::pagodaRoof(9.5f, 9.5f, 4, theme().foliage).at(0, 15.2f),
                    Spot(9.5f, 0, 33).yawed(14));
     shrine.closeUp("camPKey", {11, 12}, {0, 12, 0});
+    // The drum is a sleeve, open where the roof covers it, so that it sinks round the key and not through it.
+    const Shape sleeve = ring(2.3f, 2.5f, 6.2f, theme().metal, 12).laidFlat();
     const Shape drum =
-        prism(12, 2.5f, 6.2f, theme().metal) + glyphs::polygon(6, theme().panel).scaled(2).at(0, 3.2f, -2.52f);
+        sleeve.at(0, -sleeve.bounds().min.y, 0) + glyphs::polygon(6, theme().panel).scaled(2).at(0, 3.2f, -2.52f);
     shrine.place("PKeyDoor", drum, {0, 9, 0}).glides({0, -6.3f, 0});
     shrine.place("PortalKeyPickup", props::portalKey(), {0, 11.6f, 0})
         .item(Level178::itemKinds[Level178::Items::PortalKey]);

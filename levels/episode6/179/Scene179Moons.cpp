@@ -342,7 +342,8 @@ void buildSocket(Prop& hollow, int number, const props::Stand& lock) {
     hollow.closeUp(numbered("camPBat", number), {13, 18}, {0, 11.5f, -1.6f});
     hollow.decorate(glyphs::pips(number + 1).scaled(1.3f), Face.moved(0, 2.2f));
     hollow.place(name + "Target", props::socket(rectangle(1.8f, 3, 0.3f)), Face.moved(0, -0.9f));
-    Prop& placed = hollow.place(name + "Placed", battery().shape, Face.moved(0, -0.9f, -1)).glides(Push);
+    // The battery comes in from far enough before the socket that it stops on the socket's floor, and not through it.
+    Prop& placed = hollow.place(name + "Placed", battery().shape, Face.moved(0, -0.9f, -0.9f - Push.z)).glides(Push);
 
     const Spot lamp{3 * float(number - 1), 15, -1.62f};
     Prop& shutter = hollow.scene()["PuzzleDoorI1"];

@@ -41,9 +41,15 @@ void buildCrystalPillar(View& view, int number, Vec3 crystal, const Shape& gem) 
     Prop& pillar = view.scene().place(numbered("Pillar", number), shaft, {crystal.x, Crag.y, crystal.z});
 
     const Shape prong = tube({{0, 0, -3.6f}, {0, 2.4f, -4.8f}, {0, 5, -4.2f}}, 0.42f, theme().trim, 4).yawed(45);
-    pillar.place(numbered("PillarTop", number),
-                 cone(8, 3.6f, 4.8f, 1.4f, theme().trim) + prism(8, 4.4f, 0.5f, Snow).at(0, 1.4f) + ringOf(prong, 4),
-                 {0, CrownHeight - 1.4f, 0});
+    // The crown is a ring, open in the middle and wider than the crystal, so that the crystal and its stem rise
+    // through it.
+    constexpr float Opening = 3.3f;
+    const auto band = [](float outer, float height, Paint paint) {
+        const Shape laid = ring(Opening, outer, height, paint, 8).laidFlat();
+        return laid.at(0, -laid.bounds().min.y, 0);
+    };
+    const Shape crown = band(4.2f, 1.4f, theme().trim) + band(4.4f, 0.5f, Snow).at(0, 1.4f);
+    pillar.place(numbered("PillarTop", number), crown + ringOf(prong, 4), {0, CrownHeight - 1.4f, 0});
 
     constexpr float Rise = 11.5f;
     pillar

@@ -38,7 +38,8 @@ Shape resetSign() {
     return glyphs::turnArrow(false, theme().panel);
 }
 
-/// The three goals of a stand, along its top. The cap over its tick sinks as each is met.
+/// The three goals of a stand, along its top. The cap over its tick swings up and out, hinged at its top, as each is
+/// met, so that it clears the tick and the frame instead of sinking through them.
 template <class PictureOf>
 void addMarkers(Prop& panel, const std::string& id, float height, PictureOf pictureOf) {
     const Shape tick =
@@ -49,7 +50,7 @@ void addMarkers(Prop& panel, const std::string& id, float height, PictureOf pict
                                   {2.25f * float(i - 1), height});
         const Spot corner{0.65f, -1.05f, -0.1f};
         frame.decorate(pictureOf(i) + tick.at(corner));
-        frame.place(numbered(id + "Hint", i), cap, corner.moved(0, 0, -0.16f)).glides({0, 0, 0.4f});
+        frame.place(numbered(id + "Hint", i), cap, corner.moved(0, 0, -0.16f)).swings(100, Vec3::right, {0, 0.37f, 0});
     }
 }
 

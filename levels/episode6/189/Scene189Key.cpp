@@ -98,11 +98,12 @@ void buildTray(Prop& face) {
                     .item(Level189::itemKinds[Level189::Items::PortalKey]);
     placeSymbols(key, "PkeyActualSymbol", theme().panel, {0, 0, -KeyFace});
 
-    constexpr float Drop = 5.75f;
+    // The shutter rises before the panel's rim, which stands 0.15 proud of the face, and not through it.
+    constexpr float Drop = 5.75f, ShutterDepth = 0.2f, Clear = 0.15f + 0.07f;
     face.place("PortalMakerDoor",
-               box({Size + 0.3f, Size + 0.3f, 0.2f}, theme().trim) +
+               box({Size + 0.3f, Size + 0.3f, ShutterDepth}, theme().trim) +
                    rim(polygon(6, 1.6f), 0.2f, 0.16f, shining(Energy)),
-               hollow.moved(0, -Drop, -0.15f))
+               hollow.moved(0, -Drop, -Clear - ShutterDepth / 2))
         .moves([](float value) {
             return Vec3{0, Drop * smoothStep(0, 1, 2 * value - 1), 0};
         });
@@ -180,9 +181,14 @@ void buildPortal(View& cross, const Spot& spot) {
                  {0, 0, -KeyFace});
     gate.decorate(nature::seedling(), {5.6f, 0, -9});
 
-    // Half of the note's pattern stands here, and spins round when the whole is tried. The other half is on the ice.
+    // Half of the note's pattern stands here, and spins round when the whole is tried: it rises first, so that its
+    // base turns above the gate's sill and not through it, and settles again once round. The other half is on the ice.
     gate.place("Note3Hint0", noteTablet({0, 1}).scaled(0.55f), Spot(-6.7f, 0, -7.6f).yawed(-15)).moves([](float value) {
-        return Spot().yawed(360 * smoothStep(0, 1, 2 * value));
+        constexpr float Lift = 1.6f, Rising = 0.2f;
+        const float way = smoothStep(0, 1, 2 * value);
+        const float lifted = std::min({1.0f, way / Rising, (1 - way) / Rising});
+        const float turn = std::clamp((way - Rising) / (1 - 2 * Rising), 0.0f, 1.0f);
+        return Spot(0, Lift * smoothStep(0, 1, lifted), 0).yawed(360 * smoothStep(0, 1, turn));
     });
     // The note rises from the base in the first half of its way, and bobs in the second.
     gate.place("note3", props::note(), {3.4f, 0.4f, -3}).moves([](float value) {

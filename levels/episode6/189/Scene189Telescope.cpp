@@ -9,6 +9,10 @@ namespace {
 using namespace solids;
 
 constexpr float PlanetRadius = 3.5f, LensHeight = 17.6f, ConsoleHeight = 8.2f;
+/// Where the hint panel's post stands in the console, across and along the telescope, and the well in the console's
+/// top into which the panel goes down, wide enough for it as it sways, and deep enough for its post.
+constexpr Vec2 HintPost{-3.2f, 0.4f}, HintWell{3.8f, 2.4f};
+constexpr float HintWellBottom = 2.6f;
 constexpr Color Sea = Color::hex(0x3c9cc8), Grass = Color::hex(0x84d468), Rust = Color::hex(0xc4705e),
                 Snow = Color::hex(0xf2fbff);
 /// The planet starts half turned, so that its open sea is under the crosshair.
@@ -89,6 +93,36 @@ Shape telescope() {
            taperedBlock({9, LensHeight - 5.6f, 4}, 0.6f, theme().stone).at(0, 0, 5.4f);
 }
 
+/// A block standing on its base with a well from its top down to `bottom` above the base, over `hole` of its plan
+/// (x across, y along its depth), built of the stone round the well and under it, unbevelled so that no seams show.
+Shape withWell(Vec3 size, Paint paint, const Rect& hole, float bottom) {
+    const float left = -size.x / 2, right = size.x / 2, front = -size.z / 2, back = size.z / 2;
+    const float holeRight = hole.x + hole.width, holeBack = hole.y + hole.height;
+    Shape shape;
+    const auto piece = [&](float x0, float x1, float z0, float z1, float y0, float y1) {
+        if (x1 - x0 > 0.01f && z1 - z0 > 0.01f && y1 - y0 > 0.01f)
+            shape += block({x1 - x0, y1 - y0, z1 - z0}, paint, 0).at((x0 + x1) / 2, y0, (z0 + z1) / 2);
+    };
+    piece(left, hole.x, front, back, 0, size.y);
+    piece(holeRight, right, front, back, 0, size.y);
+    piece(hole.x, holeRight, front, hole.y, 0, size.y);
+    piece(hole.x, holeRight, holeBack, back, 0, size.y);
+    piece(hole.x, holeRight, hole.y, holeBack, 0, bottom);
+    return shape;
+}
+
+/// The well's sides and floor in the dark, as the inside of the console is.
+Shape wellLining(const Rect& hole, float bottom, float top) {
+    constexpr float Thin = 0.04f;
+    const Paint dark = theme().panel.shaded(0.4f);
+    const float height = top - bottom - 0.02f, x = hole.center().x, z = hole.center().y;
+    return block({hole.width, Thin, hole.height}, dark, 0).at(x, bottom, z) +
+           block({Thin, height, hole.height}, dark, 0).at(hole.x + Thin / 2, bottom, z) +
+           block({Thin, height, hole.height}, dark, 0).at(hole.x + hole.width - Thin / 2, bottom, z) +
+           block({hole.width, height, Thin}, dark, 0).at(x, bottom, hole.y + Thin / 2) +
+           block({hole.width, height, Thin}, dark, 0).at(x, bottom, hole.y + hole.height - Thin / 2);
+}
+
 Shape crosshair(Paint paint) {
     Shape shape;
     for (float angle : {0, 90, 180, 270})
@@ -101,7 +135,7 @@ Shape crosshair(Paint paint) {
 void buildHintPanel(Prop& lens) {
     constexpr float Rise = 4.1f;
     Prop& post = lens.place("SelectorHintFrameZ", block({0.4f, 2, 0.4f}, theme().metal).at(0, -3.4f),
-                            {-3.2f, ConsoleHeight - 1.9f, 0.4f});
+                            {HintPost.x, ConsoleHeight - 1.9f, HintPost.y});
     post.glides({0, Rise, 0});
     Prop& frame = post.place("SelectorHintFrame", props::panel({3.1f, 3.3f}));
     frame.moves([](float value) { return Spot().yawed(-12 + 9 * maths::sin(2 * Pi * value)); });
@@ -134,9 +168,11 @@ void buildTelescope(Scene& scene, View& cross, const Spot& eyepiece) {
                          clues::arranged(clues::circlePoints(8, 2.3f), std::vector(8, glyphs::star(shining(Energy))));
     lens.place("TelescopeCrosshairSolved", wreath.scaled(0.8f), sight).swings(360, towardsViewer).castsNoShadow();
 
+    const Rect hole{HintPost.x - HintWell.x / 2, HintPost.y - HintWell.y / 2, HintWell.x, HintWell.y};
     const Shape desk = block({11.6f, 0.9f, 6.4f}, theme().trim) +
-                       block({10.2f, ConsoleHeight - 0.5f, 4.8f}, theme().stone) +
-                       block({10.8f, 0.5f, 5.4f}, theme().panel).at(0, ConsoleHeight - 0.5f) +
+                       withWell({10.2f, ConsoleHeight - 0.5f, 4.8f}, theme().stone, hole, HintWellBottom) +
+                       withWell({10.8f, 0.5f, 5.4f}, theme().panel, hole, 0).at(0, ConsoleHeight - 0.5f) +
+                       wellLining(hole, HintWellBottom, ConsoleHeight) +
                        cone(12, 1.5f, 1, 0.6f, theme().metal).at(0, ConsoleHeight, -0.8f);
     Prop& console = lens.place("TelescopeCtrlPanel", desk.turned(eyepiece.rotation), lens.local(eyepiece.position));
     console
