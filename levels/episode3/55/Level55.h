@@ -82,15 +82,21 @@ public:
     /// The column maze's sixteen columns run round its four faces, four to a face.
     static constexpr int ColumnsPerFace = 4;
 
-    /// The anchor of each maze's cell (x, y), as the builders numbered them.
-    static Element* maze1Anchor(Cell cell) { return empP1SlotList[std::size_t(3 * cell.y + cell.x)]; }
-    static Element* maze2Anchor(Cell cell) { return empP2SlotList[std::size_t(5 * cell.y + cell.x)]; }
-    static Element* maze3Anchor(Cell cell) { return empP3SlotList[std::size_t(5 * cell.y + cell.x)]; }
-    static Element* maze6Anchor(Cell cell) { return empPSList[std::size_t(24 - 5 * cell.x - cell.y)]; }
-    static Element* maze5Anchor(Cell cell) {
-        const int face = cell.x / ColumnsPerFace, column = cell.x % ColumnsPerFace;
-        return empP5SlotList[std::size_t(16 * face + 4 * cell.y + column)];
+    /// The number of each maze's cell (x, y) in its family of anchors, as the builders numbered them from 1.
+    static constexpr int maze1Slot(Cell cell) { return 3 * cell.y + cell.x + 1; }
+    static constexpr int maze2Slot(Cell cell) { return 5 * cell.y + cell.x + 1; }
+    static constexpr int maze3Slot(Cell cell) { return 5 * cell.y + cell.x + 1; }
+    /// The secret maze is numbered down its columns from the lower right.
+    static constexpr int maze6Slot(Cell cell) { return 25 - 5 * cell.x - cell.y; }
+    /// The column maze's faces carry sixteen anchors each, row by row.
+    static constexpr int maze5Slot(Cell cell) {
+        return 16 * (cell.x / ColumnsPerFace) + 4 * cell.y + cell.x % ColumnsPerFace + 1;
     }
+    static Element* maze1Anchor(Cell cell) { return empP1SlotList[std::size_t(maze1Slot(cell) - 1)]; }
+    static Element* maze2Anchor(Cell cell) { return empP2SlotList[std::size_t(maze2Slot(cell) - 1)]; }
+    static Element* maze3Anchor(Cell cell) { return empP3SlotList[std::size_t(maze3Slot(cell) - 1)]; }
+    static Element* maze6Anchor(Cell cell) { return empPSList[std::size_t(maze6Slot(cell) - 1)]; }
+    static Element* maze5Anchor(Cell cell) { return empP5SlotList[std::size_t(maze5Slot(cell) - 1)]; }
 
     /// The two shapes of each disc, in the order of the tables below.
     enum class FinalPuzzleShapes { Square, Circle, Triangle, Pentagon };
