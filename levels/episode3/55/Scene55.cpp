@@ -42,6 +42,12 @@ Shape mazeStone(float size) {
            plate(polygon(8, size * 0.28f), size * 0.1f, episode3::Verdigris, 0.03f).at(0, 0, -size * 0.25f);
 }
 
+/// The cell that lets the stone out: a brass plate with a hollow of the stone's own shape.
+Shape goal(float pitch) {
+    return plate(pitch * 0.76f, pitch * 0.76f, 0.15f, shining(episode3::Brass), 0.05f) +
+           plate(polygon(8, pitch * 0.26f), 0.04f, theme().panel, 0.01f).at(0, 0, -0.15f);
+}
+
 /// Where cell (x, y) of a flat maze lies on its board, with the cells `pitch` apart round the board's middle.
 Vec2 cellAt(const Level55::MazePlan& plan, Cell cell, float pitch) {
     return {(float(cell.x) - float(plan.columns - 1) / 2) * pitch, (float(plan.rows - 1) / 2 - float(cell.y)) * pitch};
@@ -70,9 +76,7 @@ Shape mazeCarving(const Level55::MazePlan& plan, float pitch) {
     const Vec2 start = cellAt(plan, plan.start, pitch), end = cellAt(plan, plan.end, pitch);
     carving +=
         ring(pitch * 0.3f, pitch * 0.4f, 0.15f, episode3::Verdigris.shaded(0.8f), 16).at(start.x, start.y, -0.08f);
-    carving += (plate(pitch * 0.7f, pitch * 0.7f, 0.15f, shining(episode3::Brass), 0.05f) +
-                glyphs::chevron(theme().panel).rolled(180).scaled(pitch * 0.35f).at(0, 0, -0.16f))
-                   .at(end.x, end.y, -0.08f);
+    carving += goal(pitch).at(end.x, end.y, -0.08f);
     return carving;
 }
 
@@ -81,7 +85,7 @@ Shape mazeCarving(const Level55::MazePlan& plan, float pitch) {
 void directionButtons(Prop& holder, std::array<std::string, 4> names, float spacing) {
     // In the order left, up, down and right.
     const Vec2 places[] = {{-spacing, 0}, {0, spacing}, {0, -spacing}, {spacing, 0}};
-    const float arrows[] = {90, 0, 180, -90};
+    const float arrows[] = {-90, 0, 180, 90};
     holder.decorate(plate(spacing * 3.2f, spacing * 3.2f, 0.4f, theme().trim, 0.15f).at(0, 0, 0.4f));
     for (std::size_t i = 0; i < 4; ++i) {
         holder.decorate(props::buttonFrame(0.75f), Spot(places[i].x, places[i].y, 0));
@@ -92,12 +96,23 @@ void directionButtons(Prop& holder, std::array<std::string, 4> names, float spac
     }
 }
 
+/// The builders' plainer door frame in the labyrinth: two slate posts bound in copper and a lintel with a gear in it,
+/// `width` between the posts and `height` to the lintel.
+Shape slateArch(float width, float height) {
+    const float post = width / 2 + 1.6f;
+    Shape arch = block({3.2f, height + 3.6f, 4.4f}, theme().stone).at(post, 0).withMirror() +
+                 block({width + 6.4f, 3.6f, 4.8f}, theme().trim).at(0, height) +
+                 episode3::copperBand(width + 6.4f).at(0, height + 1.8f, -2.45f) +
+                 episode3::gear(1.9f, 12, 0.5f, episode3::Brass).at(0, height + 1.8f, -2.7f);
+    for (float y : {2.0f, height - 2}) arch += episode3::copperBand(3.4f).at(post, y, -2.25f).withMirror();
+    return arch;
+}
+
 /// A gate of slate in the cliff, between walls, that sinks into its sill: its frame, and the slab, returned.
 Prop& gateInCliff(Scene& scene, const Spot& where, std::string_view frame, std::string_view slab, float width,
-                  float height, float courtHalfWidth) {
+                  float height, float courtHalfWidth, const Shape& frameShape) {
     const float side = courtHalfWidth - width / 2 + 6;
-    scene.decorate(episode3::wall(side, height - 4, 5).at(-width / 2 - side / 2, 0, 2).withMirror() +
-                       episode3::gateway(width, height + 0.6f),
+    scene.decorate(episode3::wall(side, height - 4, 5).at(-width / 2 - 3 - side / 2, 0, 2).withMirror() + frameShape,
                    where);
     scene.place(frame, {}, where).untouchable();
     Prop& gate = scene.place(slab, block({width, height, 1.6f}, theme().stone), where.moved(0, 0, 0.4f));
@@ -157,9 +172,11 @@ void buildLand(Scene& scene) {
     Terrain land = episode3::ground({0, 100}, 300, 55);
     land.pad(point(0, 0, 10), 50, 40).pad(point(0, 0, 120), 40, 200).pad(point(0, 0, TerraceZ), 70, 50);
     land.path({point(0, 0, -50), point(0, 0, MainZ), point(0, 0, TerraceZ)});
+    // The shelf breaks off to the west, over the frozen sea.
+    land.chasm({point(-75, -30, -200), point(-75, -30, 60), point(-95, -30, 320)}, 70);
     scene.decorate(episode3::dress(land, 22));
     // The frozen sea at the cliff's foot, to the west, with floes heaved up on it.
-    scene.decorate(box({900, 0.4f, 1200}, glass(episode3::Ice, 0.55f), 0.1f), Spot(-520, -24, 100));
+    scene.decorate(box({900, 0.4f, 1200}, glass(episode3::Ice, 0.55f), 0.1f), Spot(-490, -24, 100));
     for (int i = 0; i < 10; ++i)
         scene.decorate(episode3::iceBlock({14.0f + float(i % 3) * 5, 2.4f, 10}).yawed(float(i) * 37),
                        Spot(-110 - float(i % 4) * 40, -24.5f, -60 + float(i) * 38));
@@ -178,7 +195,8 @@ void cleft(Scene& scene, float fromZ, float toZ, float halfWidth, int seed) {
 }
 
 View& buildFirstGate(Scene& scene, View& main) {
-    Prop& gate = gateInCliff(scene, at(0, 0, Gate1Z), "p1gateFrame", "p1gate", GateWidth, GateHeight, 30);
+    Prop& gate = gateInCliff(scene, at(0, 0, Gate1Z), "p1gateFrame", "p1gate", GateWidth, GateHeight, 30,
+                             slateArch(GateWidth, GateHeight));
     View& close = flatMaze(scene, gate, MazeLayout(Level55::Maze1, 2.6f), "p1board", "empP1Slot", Level55::maze1Slot,
                            "p1movable", "empP1B", "p1b", "camPuzzle1", Spot(0, BoardY, -1.1f));
     main.zoom("puzzle1Zoom");
@@ -245,7 +263,9 @@ View& buildFirstFork(Scene& scene) {
 }
 
 View& buildSecondGate(Scene& scene, View& fork) {
-    Prop& gate = gateInCliff(scene, at(0, 0, Gate2Z), "p2gateFrame", "p2gate", GateWidth + 4, GateHeight, 34);
+    Prop& gate = gateInCliff(scene, at(0, 0, Gate2Z), "p2gateFrame", "p2gate", GateWidth + 4, GateHeight, 34,
+                             slateArch(GateWidth + 4, GateHeight) +
+                                 episode3::iceWall(GateWidth + 10, 8, 2, 9).at(0, GateHeight + 3.6f, 1));
     const MazeLayout layout(Level55::Maze2, 2.1f);
     View& close = flatMaze(scene, gate, layout, "p2board", "empP2Slot", Level55::maze2Slot, "p2movable", "empP2B",
                            "p2b", "camPuzzle2", Spot(0, BoardY, -1.1f), {1.4f, CoverTravel}, {0.5f, -CoverTravel / 2});
@@ -253,7 +273,7 @@ View& buildSecondGate(Scene& scene, View& fork) {
     // The cover over the buttons, drawn down by the handle that the builders took away: its slot waits for it.
     const Spot coverAt = at(layout.buttons, BoardY, Gate2Z - 1.9f);
     Prop& holder = scene.place("empP2Door", {}, coverAt).untouchable();
-    Prop& cover = holder.place("p2door", plate(5.9f, 7, 0.6f, theme().stone, 0.15f) +
+    Prop& cover = holder.place("p2door", plate(5.9f, 7, 0.6f, theme().trim.shaded(0.8f), 0.15f) +
                                              episode3::copperBand(5.9f).at(0, 3, -0.35f) +
                                              glyphs::chevron(episode3::Verdigris).rolled(180).at(0, -2.6f, -0.35f));
     cover.from(close).untouchable();
@@ -346,9 +366,10 @@ View& buildSecondFork(Scene& scene) {
 
     // The gate of the inner court, with a slot for each key on its face.
     Prop& keys = scene.place("keysGateFrame", {}, at(0, 0, KeysGateZ)).untouchable();
-    scene.decorate(episode3::wall(34, 18, 5).at(-GateWidth / 2 - 17, 0, 2).withMirror() +
-                       episode3::drumTower(4.5f, 24).at(-GateWidth / 2 - 3, 0, -1).withMirror() +
-                       episode3::gateway(GateWidth, GateHeight + 0.6f),
+    // The builders' winches at its foot take the turn of the keys to the gate.
+    scene.decorate(episode3::wall(34, 18, 5).at(-GateWidth / 2 - 20, 0, 2).withMirror() +
+                       slateArch(GateWidth, GateHeight) + episode3::winch(-1).at(-GateWidth / 2 - 5.5f, 0, -4) +
+                       episode3::winch(1).at(GateWidth / 2 + 5.5f, 0, -4),
                    at(0, 0, KeysGateZ));
     Prop& slab = keys.place("keysGate", block({GateWidth, GateHeight, 1.6f}, theme().stone), Spot(0, 0, 0.4f));
     slab.glides({0, -GateHeight - 0.6f, 0}).untouchable();
@@ -527,9 +548,7 @@ void buildColumnMaze(Scene& scene) {
                        cell(wall).moved(0, -Pitch / 2, 0.3f));
     scene.decorate(ring(Pitch * 0.3f, Pitch * 0.4f, 0.15f, episode3::Verdigris.shaded(0.8f), 16),
                    cell(plan.start).moved(0, 0, 0.4f));
-    scene.decorate(plate(Pitch * 0.7f, Pitch * 0.7f, 0.15f, shining(episode3::Brass), 0.05f) +
-                       glyphs::chevron(theme().panel).rolled(180).scaled(Pitch * 0.35f).at(0, 0, -0.1f),
-                   cell(plan.end).moved(0, 0, 0.4f));
+    scene.decorate(goal(Pitch), cell(plan.end).moved(0, 0, 0.4f));
     for (int y = 0; y < plan.rows; ++y)
         for (int x = 0; x < plan.columns; ++x)
             scene.place(numbered("empP5Slot", Level55::maze5Slot({x, y})), {}, cell({x, y})).untouchable();
@@ -573,8 +592,8 @@ void buildPortal(Scene& scene, View& portalView) {
     const MazeLayout layout(Level55::Maze6, 2.1f);
     const float mazeY = 12.5f;
     scene.decorate(episode3::stele(14, 20) + mazeCarving(Level55::Maze6, layout.pitch).at(0, mazeY, -1.6f), stele);
-    View& close =
-        scene.view("camNote3", stele.moved(-5, mazeY - 12, -21).position, stele.moved(-5, mazeY - 1, 0).position);
+    View& close = scene.view("camNote3", stele.moved(-3.4f, mazeY - 12, -25).position,
+                             stele.moved(-3.4f, mazeY - 1.5f, 0).position);
     // The key's socket under the maze; the key set in it brings the maze's stone.
     const Spot socket = stele.moved(0, 3.6f, -1.4f);
     scene.place("placeKey", props::socket(polygon(6, 1.25f)), socket).from(portalView).touch(0.4f);
