@@ -310,6 +310,25 @@ TEST(Level55, AShapeKeepsItsDistanceFromItsPartnerAllRoundTheDisc) {
     EXPECT_FLOAT_EQ(square->commited, 0.6f);
 }
 
+TEST(Level55, AShapeLetGoGlidesToItsMarkButNotWhileTheFingerHoldsItAgain) {
+    BareLevel level;
+    Element *holder = Level::empR1Square, *shape = Level::square;
+    Level::turnShape(Shapes::Square, 0.3f, true);
+    BareLevel::run(0.1f);
+    EXPECT_LT(holder->current, 0.3f) << "let go between marks, it glides to the nearer";
+    // Taken up again on its way, it stays with the finger.
+    shape->focused = true;
+    Level::turnShape(Shapes::Square, 0.05f, false);
+    const float held = holder->current;
+    BareLevel::run(0.5f);
+    EXPECT_FLOAT_EQ(holder->current, held);
+    shape->focused = false;
+    Level::turnShape(Shapes::Square, 0, true);
+    BareLevel::run(1);
+    EXPECT_FLOAT_EQ(holder->commited, 0.25f);
+    EXPECT_FLOAT_EQ(shape->current, 0.25f);
+}
+
 TEST(Level55, ADiscIsJudgedWhereItsShapesWereLetGoAndTheFirstLiftsThePortalGateALittle) {
     BareLevel level;
     const auto letGo = [](Element* holder, float angle) {
