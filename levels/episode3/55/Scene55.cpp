@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode3/55/Level55.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
@@ -5,7 +6,6 @@
 #include "scenery/episodes/Episode3.h"
 #include "scenery/world/Landforms.h"
 
-#include <cmath>
 #include <fmt/core.h>
 
 // A labyrinth cut into a sea cliff of the coast. The builders closed its way with slate gates, and into each gate they
@@ -92,7 +92,7 @@ void directionButtons(Prop& holder, std::array<std::string, 4> names, float spac
         Prop& button =
             holder.place(names[i], props::button(0.75f, glyphs::arrow(theme().ink).rolled(arrows[i]).scaled(0.65f)),
                          Spot(places[i].x, places[i].y, 0));
-        button.moves([](float t) { return Spot(0, 0, 0.25f * std::sin(t * 3.14159265f)); }).touch(0.25f);
+        button.moves([](float t) { return Spot(0, 0, 0.25f * maths::sin(t * Pi)); }).touch(0.25f);
     }
 }
 
