@@ -4,6 +4,7 @@
 #include "levels/episode3/41/Level41.h"
 #include "levels/episode3/42/Level42.h"
 #include "levels/episode3/54/Level54.h"
+#include "levels/episode3/55/Level55.h"
 #include "levels/episode3/61/Level61.h"
 
 namespace tolvane {
@@ -15,6 +16,7 @@ void registerEpisode3() {
         levelRow<Level42>(42, 2),
         levelRow<Level61>(61, 2),
         levelRow<Level54>(54, 2),
+        levelRow<Level55>(55, 2),
     });
     // clang-format on
 }

@@ -256,8 +256,8 @@ Shape portalWheel(float inner, float outer) {
 
 } // namespace
 
-Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
-    constexpr float InnerRadius = 8, Dais = 1.4f, Wheel = 12.4f;
+Prop& portalRing(View& from, const Spot& at, const PortalParts& parts) {
+    constexpr float InnerRadius = 8, Dais = PortalDais, Wheel = 12.4f;
     Scene& scene = from.scene();
     const Spot lifted = at.moved(0, Dais, 0);
     // The ring turns in a great wheel of copper, held up between two slate drums that carry its axle.
@@ -275,9 +275,16 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
     scene.place(parts.energy, props::portalEnergy().at(0, InnerRadius, 0), lifted.moved(0, energyY, -0.05f))
         .castsNoShadow();
     scene.via(parts.through, lifted.moved(0, props::PortalCentre.y, 0.9f));
+    return gate;
+}
+
+Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
+    Prop& gate = portalRing(from, at, parts);
+    Scene& scene = from.scene();
+    const Spot lifted = at.moved(0, PortalDais, 0);
 
     // Before the ring, a slate post bound in copper, with the key's socket in its slanted top.
-    const Spot post = lifted.moved(0, -Dais, -11);
+    const Spot post = lifted.moved(0, -PortalDais, -11);
     scene.decorate(block({5, 0.8f, 4}, theme().trim) +
                        layered(taperedBlock({3.2f, 5.2f, 2.6f}, 0.8f, theme().stone), 1.2f, 2) +
                        copperBand(3).at(0, 3.4f, -1.35f) + gear(1.1f, 9, 0.3f, Brass).at(0, 1.9f, -1.3f),

@@ -98,6 +98,11 @@ struct PortalParts {
 /// post whose socket takes the key, all touched from `from`. Returns the ring. Its light is the template
 /// "portalT3Effect", which the level lays under the energy.
 Prop& portal(View& from, const Spot& at, const PortalParts& parts = {});
+/// The same without the post: the ring in its wheel on the dais, its energy and the way through, for a place that sets
+/// its key elsewhere. The socket and placed key of `parts` are not used.
+Prop& portalRing(View& from, const Spot& at, const PortalParts& parts = {});
+/// The height of the portal's dais, on which its ring stands.
+inline constexpr float PortalDais = 1.4f;
 /// Snow that a door shakes from its lintel as it opens, along `width`, for `seconds`.
 ParticleSettings snowDrop(float width, float seconds);
 /// Fine snow blown over the coast.

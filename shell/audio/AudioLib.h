@@ -109,6 +109,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackGlacierStair;
     /// The walled garden's track, of cubes laid in a grid and stones turned a quarter at a time.
     static inline LoadedAudioClip forestSoundtrackWalledGarden;
+    /// The cliff labyrinth's track, of stones that slide through mazes until a wall stops them.
+    static inline LoadedAudioClip coastSoundtrackCliffLabyrinth;
 };
 
 } // namespace tolvane
