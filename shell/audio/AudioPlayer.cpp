@@ -120,6 +120,7 @@ constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackFrozenFall},
     {&AudioLib::coastSoundtrackWeighingHouse},
     {&AudioLib::coastSoundtrackGlacierStair},
+    {&AudioLib::coastSoundtrackWhalersBay},
 };
 // clang-format on
 

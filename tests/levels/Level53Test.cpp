@@ -1,9 +1,14 @@
 #include "levels/episode3/53/Level53.h"
 #include "core/LevelData.h"
 #include "core/SaveBlock.h"
+#include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/support/LevelLogic.h"
+#include "tests/support/TempDataFolder.h"
+#include "tools/dev/Monkey.h"
+#include "tools/dev/Run.h"
 
 #include <gtest/gtest.h>
 
@@ -266,6 +271,41 @@ TEST(Level53, TheKeyLiesUnderTheHeapUntilItIsScattered) {
     EXPECT_FALSE(Level::explodeBones->visible);
     for (Element* piece : {Level::explode1, Level::explode2, Level::explode3})
         EXPECT_TRUE(LevelBase::wasStamped(piece));
+}
+
+/// A tap on an element of the level that is running, as the core hands it over.
+void tapInScene(Element* element) {
+    element->focused = element->hit = true;
+    Level::processEvent(InteractionEventType::Up);
+    element->focused = element->hit = false;
+}
+
+TEST(Level53, ARestoredLevelShowsTheSameLinesOnItsBoards) {
+    const TempDataFolder folder;
+    startLevel(53);
+    const auto join = [](Element* first, Element* second) {
+        tapInScene(first);
+        tapInScene(second);
+        for (Element* stud : {first, second}) stud->stamp = -1;
+    };
+    join(Level::p1b1, Level::p1b2);
+    join(Level::p2b3, Level::p2b7);
+    join(Level::p2b8, Level::p2b1);
+    // A stud held on the third board is still held after the restore: the next one tapped joins it.
+    tapInScene(Level::p3b10);
+    const auto lines = [] { return SceneObject::findWithTag("Level")->getInChildren<LineRenderer>().size(); };
+    ASSERT_EQ(lines(), 3u);
+    BinaryWriter writer;
+    CameraControls::writeLevelSave(writer, 53);
+
+    resumeLevel(53, writer.bytes());
+    EXPECT_EQ(Level::board(0).connectedPairCount(), 1);
+    EXPECT_EQ(Level::board(1).connectedPairCount(), 2);
+    EXPECT_EQ(Level::board(2).connectedPairCount(), 0);
+    EXPECT_EQ(lines(), 3u);
+    tapInScene(Level::p3b11);
+    EXPECT_EQ(Level::board(2).connectedPairCount(), 1);
+    EXPECT_EQ(lines(), 4u);
 }
 
 } // namespace
