@@ -11,7 +11,7 @@
 #include <cmath>
 
 // A whalers' bay on the frozen coast. The shore path runs in through the jaws of a great whale set up as a gate, and
-// three times the bones of whales lie across it: ribs crossed over the way, and the jaws of two more. Beside each
+// three times the ribs of whales lie crossed over it like barriers, to be lifted on ropes. Beside each
 // stretch a link board is set in a slab of slate, whose studs are joined by lines of light; a board joined as the
 // whalebone tablet beside it shows opens a hint door on a handle, and the handle drags that stretch's bones aside.
 // At the path's end an avenue of rib arches leads to a temple of whalebone and copper, before which three columns of
@@ -91,12 +91,13 @@ Model stud(float radius) {
 /// A tablet of whalebone with the figure of a board scratched into it: its studs as dots and the pairs to join as
 /// lines, drawn from the board's own table.
 Shape scrimshaw(std::span<const Vec2> studs, const Level53::Pairs& pairs, float scale) {
-    Shape figure = plate(8.2f * scale, 8.2f * scale, 0.3f, Bone, 0.15f);
+    Shape figure = plate(8.4f * scale, 8.4f * scale, 0.3f, Bone, 0.15f) +
+                   rim(rectangle(8.4f * scale, 8.4f * scale), 0.25f, 0.35f, BoneShade).at(0, 0, -0.05f);
     for (const Vec2& stud : studs)
-        figure += disc(0.34f * scale, 0.1f, Ink, 12).tilted(90).at(stud.x * scale, stud.y * scale, -0.2f);
+        figure += disc(0.42f, 0.1f, Ink, 12).tilted(90).at(stud.x * scale, stud.y * scale, -0.2f);
     for (const auto& [first, second] : pairs) {
         const Vec2 a = studs[std::size_t(first - 1)] * scale, b = studs[std::size_t(second - 1)] * scale;
-        figure += rod({a.x, a.y, -0.18f}, {b.x, b.y, -0.18f}, 0.1f * scale, Ink, 4);
+        figure += rod({a.x, a.y, -0.18f}, {b.x, b.y, -0.18f}, 0.13f, Ink, 4);
     }
     return figure;
 }
@@ -200,7 +201,7 @@ View& buildBoard(Scene& scene, int index, View& from) {
         sleeve.untouchable();
         sleeve.place(stud, studModel, {0, 0, -1.2f}).from(view);
     }
-    Prop& resetHolder = board.place("empP" + n + "Reset", {}, {-3.4f, -3.6f, 0}).untouchable();
+    Prop& resetHolder = board.place("empP" + n + "Reset", {}, {-3.3f, -2.9f, 0}).untouchable();
     resetHolder.decorate(disc(0.9f, 0.2f, theme().trim).tilted(90));
     resetHolder
         .place("p" + n + "Reset", disc(0.7f, 0.4f, Accent, 16).tilted(90).at(0, 0, -0.2f) +
@@ -216,13 +217,16 @@ View& buildBoard(Scene& scene, int index, View& from) {
     handle.from(view);
     const float pull = std::min(handle.fingerTravel(Level53::HandleGain, {}, Vec3::right), 4.6f);
     handle.slides({pull, 0, 0}).touch({2.4f, 2.8f, 1.4f}, {0, 0.95f, 0});
-    Prop& door = board.place("p" + n + "hintDoor", plate(7.8f, 3.2f, 0.4f, theme().stone, 0.1f), {0.6f, -5.5f, -1.3f});
+    Prop& door = board.place("p" + n + "hintDoor",
+                             plate(7.8f, 3.2f, 0.4f, theme().stone, 0.1f) +
+                                 episode3::copperBand(7.4f).scaled({1, 0.6f, 1}).at(0, 0.6f, -0.45f),
+                             {0.6f, -5.5f, -1.3f});
     door.glides({0, -3.4f, 0}).touch();
 
     // Beside it, the whalers' tablet with the board's figure.
     const Spot tablet = foot.moved(side * -8, 0, -1.6f).yawed(side * -20);
     scene.decorate(solids::block({1.6f, 4, 1.2f}, theme().trim) +
-                       scrimshaw(places, Level53::RequiredPairs[std::size_t(index)], 0.55f).at(0, 6.6f, -0.7f),
+                       scrimshaw(places, Level53::RequiredPairs[std::size_t(index)], 0.8f).at(0, 7.6f, -0.7f),
                    tablet);
     scene.via("camP" + n + "Action", ahead(-side * 4, 16, BoardZ[index] + 10), ahead(0, 2, BonesZ[index]));
     (void)from;
@@ -275,26 +279,28 @@ View& buildColumns(Scene& scene, View& court) {
                 .withMirror(),
             onWay(0, 0, z));
         const float x = ColumnX[i];
-        const Spot socket = onWay(x, 0, z - 4);
+        const Spot socket = onWay(x, 0, z - 5);
         scene.decorate(prism(8, 3.4f, 1.4f, theme().trim, 0.2f) + episode3::copperBand(3).at(0, 0.3f, -3.2f), socket);
         // Sunk, a column shows its top vertebra over the socket; raised, all five.
         constexpr float Sunk = 9;
         Prop& column = scene.place(numbered("column", i + 1), {}, socket.moved(0, -Sunk, 0));
         for (int v = 0; v < 6; ++v) column.decorate(vertebra(2, v % 2 ? BoneShade : Bone).at(0, 1.9f * float(v), 0));
         column.decorate(box({1.4f, 0.6f, 0.4f}, Accent, 0.1f).at(0, 10.4f, -2.2f));
-        // Seen from a crouch level with its stops, so that a column rises across the view as the finger does.
-        const Vec3 eye = ahead(x * 0.15f, 6.5f, z + 7);
-        View& mover = scene.view(numbered("camMover", i + 1), Spot(eye).lookingAt(ahead(x, 6, z - 4)));
+        // Seen from across the avenue at a crouch, level with its stops, so that a column rises across the view as the
+        // finger does.
+        const Vec3 eye = ahead(-x * 0.6f, 6.5f, z - 2);
+        View& mover = scene.view(numbered("camMover", i + 1), Spot(eye).lookingAt(ahead(x, 6, z - 5)));
         movers[std::size_t(i)] = &mover;
         column.from(mover);
         const float rise = std::min(column.fingerTravel(Level53::ColumnGain, {0, Sunk + 6, 0}), Sunk - 0.5f);
         column.slides({0, rise, 0}).touch({5, 6, 5}, {0, Sunk, 0});
         // A gauge of five brass marks beside the socket, one for each stop.
-        const float top = 11.3f - Sunk, inwards = -x / std::abs(x) * 3.8f;
+        // The gauge stands on the socket's near side along the avenue, beside the column as it is seen from across.
+        const float top = 11.3f - Sunk, beside = 3.8f;
         for (int stop = 0; stop < 5; ++stop)
             scene.decorate(box({1.2f, 0.25f, 0.6f}, episode3::Brass, 0.05f),
-                           socket.moved(inwards, top + rise * float(stop) / 4, 0));
-        scene.decorate(box({0.5f, top + rise + 0.4f, 0.5f}, theme().trim, 0.05f), socket.moved(inwards, 0, 0.2f));
+                           socket.moved(0, top + rise * float(stop) / 4, beside));
+        scene.decorate(box({0.5f, top + rise + 0.4f, 0.5f}, theme().trim, 0.05f), socket.moved(0.2f, 0, beside));
     }
     // From each arch the walker looks on between the next column and the temple.
     const auto onward = [](int next) { return ahead(ColumnX[next] * 0.6f, 6, ArchZ[next] - 12); };
@@ -303,7 +309,7 @@ View& buildColumns(Scene& scene, View& court) {
     View& door = scene.view("camTempleDoor", ahead(0, 0, ArchZ[2] - 4), ahead(0, 9, TempleZ));
     // The ways along the avenue: from each arch to the column beside the next, and on to the next arch.
     // A column is walked up to by a tap on it; from beside it, it is dragged.
-    const auto columnArea = [](int i) { return onWay(ColumnX[i], 4.5f, ArchZ[i] - 4); };
+    const auto columnArea = [](int i) { return onWay(ColumnX[i], 4.5f, ArchZ[i] - 5); };
     const Vec3 columnSize{7, 9, 7};
     court.zoomArea("column1MoveZoom", columnArea(0), columnSize);
     court.zoom("column1MidZoom", ahead(0, 0, ArchZ[0] - 9));
@@ -316,17 +322,7 @@ View& buildColumns(Scene& scene, View& court) {
     }
     door.zoomArea("templeInsideZoom", onWay(0, TempleDoorHeight / 2, TempleZ + 1),
                   {TempleDoorWidth, TempleDoorHeight, 3});
-    // The door's carving: the three columns as they must stand, each by its gauge of five.
-    const Spot carving = onWay(0, TempleDoorHeight + 2.6f, TempleZ + 0.2f);
-    Shape figure = plate(13, 5, 0.3f, Bone, 0.15f);
-    for (int i = 0; i < 3; ++i) {
-        const float x = -4 + 4 * float(i);
-        const float height = 0.6f + 0.8f * float(Level53::columnCorrect[std::size_t(i)]);
-        figure += box({1.4f, height, 0.2f}, Ink, 0.05f).at(-x, -2.1f, -0.2f);
-        for (int stop = 0; stop < 5; ++stop)
-            figure += box({0.5f, 0.12f, 0.2f}, Ink, 0.02f).at(-x + 1.2f, -2.1f + 0.6f + 0.8f * float(stop), -0.2f);
-    }
-    scene.decorate(figure, carving);
+
     return door;
 }
 
@@ -342,9 +338,20 @@ void buildTemple(Scene& scene, View& door) {
                    front);
     scene.decorate(episode3::temple(56, 38), onWay(-46, 0, TempleZ - 40).yawed(30));
     Prop& holder = scene.place("empTempleDoor", {}, front.moved(0, 0, 0.3f)).untouchable();
-    holder.place("templeDoor", props::door(TempleDoorWidth, TempleDoorHeight))
-        .glides({0, 0.5f - TempleDoorHeight, 0})
-        .untouchable();
+    Prop& leaf = holder.place("templeDoor", props::door(TempleDoorWidth, TempleDoorHeight));
+    leaf.glides({0, 0.5f - TempleDoorHeight, 0}).untouchable();
+    // The door's carving: the three columns as they must stand, each beside a gauge of its five stops.
+    Shape figure =
+        plate(8.4f, 6.4f, 0.3f, Bone, 0.15f) + rim(rectangle(8.4f, 6.4f), 0.25f, 0.35f, BoneShade).at(0, 0, -0.05f);
+    for (int i = 0; i < 3; ++i) {
+        const float x = -2.6f + 2.6f * float(i), foot = -2.6f, step = 1.2f;
+        const float height = 0.4f + step * float(Level53::columnCorrect[std::size_t(i)]);
+        figure += box({1.1f, height, 0.2f}, Ink, 0.05f).at(x, foot, -0.2f);
+        for (int stop = 0; stop < 5; ++stop)
+            figure +=
+                box({0.5f, 0.14f, 0.2f}, Ink, 0.02f).at(x + 0.95f, foot + 0.4f + step * float(stop) - 0.07f, -0.2f);
+    }
+    leaf.decorate(figure.at(0, 9.5f, -1));
     scene.via("camTempleDoorAction", ahead(-4, 12, TempleZ + 30), ahead(0, 8, TempleZ));
     scene.via("templeOutsideZoom", 0, ahead(0, 14, BonesZ[2] - 4), ahead(0, 8, TempleZ));
 
@@ -362,7 +369,7 @@ void buildTemple(Scene& scene, View& door) {
     Level53::Pairs everyPair;
     for (int a = 1; a <= 8; ++a)
         for (int b = a + 1; b <= 8; ++b) everyPair.push_back({a, b});
-    scene.decorate(solids::block({1.4f, 3, 1}, theme().trim) + scrimshaw(star, everyPair, 0.4f).at(0, 4.4f, -0.6f),
+    scene.decorate(solids::block({1.4f, 3, 1}, theme().trim) + scrimshaw(star, everyPair, 0.6f).at(0, 5.6f, -0.6f),
                    onWay(-9, 0, TempleZ + 6).yawed(20));
 }
 
@@ -373,15 +380,21 @@ void buildInside(Scene& scene, View& inside) {
         (episode3::wall(50, 14, 4).yawed(90).at(20, 0, 0) + episode3::column(18).at(17, 0, -18)).withMirror(),
         onWay(0, 0, InsideZ - 20));
     const Spot skull = onWay(-2, 0, InsideZ - 16).yawed(-15);
-    Prop& bone =
-        scene.place("boneWithKey", taperedBlock({6, 2.4f, 4}, 0.6f, Bone) + vertebra(1.6f).at(2.6f, 0.4f, 1.2f), skull);
+    // A whale's skull, its long snout pointing back down the court, with the key in the hollow of its crown.
+    const Shape whaleSkull = taperedBlock({5, 2.6f, 5}, 0.7f, Bone) +
+                             taperedBlock({3.4f, 1.4f, 7}, 0.6f, BoneShade).at(0, 0, -5.5f) +
+                             ball(1.1f, BoneShade).at(2.4f, 1.6f, 0.5f).withMirror();
+    Prop& bone = scene.place("boneWithKey", whaleSkull, skull);
     bone.untouchable();
     Prop& key = bone.place("item_portalKey", props::portalKey(), {0, 3, -0.6f});
     key.item(Level53::itemKinds[Level53::Items::PortalKey]).untouchable();
     key.place("keyPickup", ring(0.4f, 0.7f, 0.2f, Accent, 12).at(0, 1.6f, 0)).from(inside).touch({3.4f, 4, 2});
     // The heap over the key, whose collider keeps the key out of reach until it is scattered.
-    key.place("explodeBones",
-              ball(2.6f, BoneShade).scaled({1.4f, 0.7f, 1}) + curvedBone(4, 0.8f, 0.4f).at(-2, 1.4f, -1))
+    key.place("explodeBones", ball(2.4f, BoneShade).scaled({1.4f, 0.6f, 1}) +
+                                  curvedBone(4, 0.8f, 0.4f).at(-2, 1.2f, -1) +
+                                  curvedBone(3.6f, 0.6f, 0.35f).yawed(70).at(1.6f, 1, -1.6f) +
+                                  curvedBone(3, 0.5f, 0.3f).yawed(-120).at(1.8f, 0.8f, 1.4f) +
+                                  vertebra(0.7f).at(-1.4f, 0.9f, 1.2f) + vertebra(0.6f).tilted(60).at(0.6f, 1.2f, -2))
         .from(inside)
         .touch({7.6f, 6.4f, 6}, {0, 0.6f, 0});
     for (int i = 0; i < 3; ++i) {
