@@ -228,7 +228,7 @@ View& buildBoard(Scene& scene, int index, View& from) {
     scene.decorate(solids::block({1.6f, 4, 1.2f}, theme().trim) +
                        scrimshaw(places, Level53::RequiredPairs[std::size_t(index)], 0.8f).at(0, 7.6f, -0.7f),
                    tablet);
-    scene.via("camP" + n + "Action", ahead(-side * 4, 16, BoardZ[index] + 10), ahead(0, 2, BonesZ[index]));
+    scene.via("camP" + n + "Action", ahead(-side * 2, 20, BoardZ[index] + 4), ahead(0, 1, BonesZ[index] - 2));
     (void)from;
     return view;
 }
@@ -379,7 +379,7 @@ void buildInside(Scene& scene, View& inside) {
     scene.decorate(
         (episode3::wall(50, 14, 4).yawed(90).at(20, 0, 0) + episode3::column(18).at(17, 0, -18)).withMirror(),
         onWay(0, 0, InsideZ - 20));
-    const Spot skull = onWay(-2, 0, InsideZ - 16).yawed(-15);
+    const Spot skull = onWay(-2, 0, InsideZ - 16).yawed(-65);
     // A whale's skull, its long snout pointing back down the court, with the key in the hollow of its crown.
     const Shape whaleSkull = taperedBlock({5, 2.6f, 5}, 0.7f, Bone) +
                              taperedBlock({3.4f, 1.4f, 7}, 0.6f, BoneShade).at(0, 0, -5.5f) +
@@ -399,10 +399,14 @@ void buildInside(Scene& scene, View& inside) {
         .touch({7.6f, 6.4f, 6}, {0, 0.6f, 0});
     for (int i = 0; i < 3; ++i) {
         const float turn = -40 + 40 * float(i);
-        Prop& piece = scene.place(numbered("explode", i + 1), curvedBone(5, 1, 0.5f).yawed(turn),
-                                  skull.moved(-2 + 2 * float(i), 4.2f, -1.4f));
-        // Scattered off the skull's front, each lands in the snow before it.
-        piece.glides({-6 + 6 * float(i), -3.6f, -9}).untouchable();
+        const Spot from = skull.moved(-2 + 2 * float(i), 4.2f, -1.4f);
+        Prop& piece = scene.place(numbered("explode", i + 1), curvedBone(5, 1, 0.5f).yawed(turn), from);
+        // Thrown up off the heap and over the snout, each lands on the paving beyond it, turned.
+        piece
+            .follows({{0, from},
+                      {0.4f, from.moved(-2 + 2 * float(i), 3, -4)},
+                      {1, from.moved(-5 + 5 * float(i), -3.6f, -11).yawed(40 - 30 * float(i))}})
+            .untouchable();
     }
     View& portalView = scene.view("camPortal", ahead(0, 0, PortalZ + 26), ahead(0, 9, PortalZ));
     inside.zoom("portalZoom", ahead(0, 0, PortalZ + 16));
