@@ -77,6 +77,11 @@ Shape jaw(float height, float lean) {
     return curvedBone(height, lean, 1.1f).rolled(-90).at(0, 0.6f, 0) + block({3, 1.2f, 3}, theme().trim);
 }
 
+/// The pips that number a column, on its foot and on the temple door.
+Shape pips(int count, float scale, Paint paint = episode3::Brass) {
+    return clues::pattern(count, 1, std::vector<int>(std::size_t(count), 1), paint).scaled(scale);
+}
+
 /// A stud of a link board: an eight-sided peg of brass whose origin is its face, out in front of the board, where its
 /// lines meet it; pressed, it sinks into its sleeve.
 Model stud(float radius) {
@@ -301,6 +306,12 @@ View& buildColumns(Scene& scene, View& court) {
             scene.decorate(box({1.2f, 0.25f, 0.6f}, episode3::Brass, 0.05f),
                            socket.moved(0, top + rise * float(stop) / 4, beside));
         scene.decorate(box({0.5f, top + rise + 0.4f, 0.5f}, theme().trim, 0.05f), socket.moved(0.2f, 0, beside));
+        // The column's number in brass pips on a slate foot before the socket, as the avenue and the door count them.
+        const Spot number = Spot(socket.moved(0, 0, -3.8f).position).seenFrom(ahead(0, 0, z + 6));
+        scene.decorate(solids::block({2.4f, 1.6f, 0.8f}, theme().trim) + pips(i + 1, 0.45f).at(0, 0.9f, -0.45f),
+                       number);
+        scene.decorate(pips(i + 1, 0.45f).at(0, 0, -0.1f),
+                       Spot(socket.moved(0, 1.6f, 0).position).seenFrom(eye).moved(0, 0, -3.3f));
     }
     // From each arch the walker looks on between the next column and the temple.
     const auto onward = [](int next) { return ahead(ColumnX[next] * 0.6f, 6, ArchZ[next] - 12); };
@@ -344,12 +355,13 @@ void buildTemple(Scene& scene, View& door) {
     Shape figure =
         plate(8.4f, 6.4f, 0.3f, Bone, 0.15f) + rim(rectangle(8.4f, 6.4f), 0.25f, 0.35f, BoneShade).at(0, 0, -0.05f);
     for (int i = 0; i < 3; ++i) {
-        const float x = -2.6f + 2.6f * float(i), foot = -2.6f, step = 1.2f;
+        // Each column stands on its pips, as tall as its stop, with a mark at each of the five stops beside it.
+        const float x = -2.6f + 2.6f * float(i), foot = -2.3f, step = 1.2f, face = -0.45f;
         const float height = 0.4f + step * float(Level53::columnCorrect[std::size_t(i)]);
-        figure += box({1.1f, height, 0.2f}, Ink, 0.05f).at(x, foot, -0.2f);
+        figure += box({1.1f, height, 0.2f}, Ink, 0.05f).at(x, foot + height / 2, face) +
+                  pips(i + 1, 0.3f, Ink).at(x, foot - 0.45f, face);
         for (int stop = 0; stop < 5; ++stop)
-            figure +=
-                box({0.5f, 0.14f, 0.2f}, Ink, 0.02f).at(x + 0.95f, foot + 0.4f + step * float(stop) - 0.07f, -0.2f);
+            figure += box({0.5f, 0.14f, 0.2f}, Ink, 0.02f).at(x + 0.95f, foot + 0.4f + step * float(stop), face);
     }
     leaf.decorate(figure.at(0, 9.5f, -1));
     scene.via("camTempleDoorAction", ahead(-4, 12, TempleZ + 30), ahead(0, 8, TempleZ));
