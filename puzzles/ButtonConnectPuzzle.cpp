@@ -6,6 +6,7 @@
 #include "puzzles/SaveFields.h"
 
 #include <algorithm>
+#include <span>
 
 namespace tolvane {
 
@@ -101,6 +102,13 @@ void ButtonConnectPuzzle::fields(SaveBlock& block) {
     block.list(buttonLinks, possiblePairs, [&](ButtonLink& link) {
         block.fields(link.startElement, link.endElement);
         block.require(isButton(link.startElement) && isButton(link.endElement), "a line ends on no button");
+        block.require(link.startElement != link.endElement, "a line joins a button to itself");
+        // Play draws at most one line between two buttons, so that the lines never outnumber the pairs.
+        const auto joinsTheSame = [&](const ButtonLink& other) {
+            return other.connects(link.startElement, link.endElement);
+        };
+        block.require(std::ranges::none_of(std::span(buttonLinks.data(), &link), joinsTheSame),
+                      "two lines join the same buttons");
         if (block.loading()) draw(link);
     });
 }

@@ -3,6 +3,7 @@
 #include "core/LevelTable.h"
 #include "levels/episode3/41/Level41.h"
 #include "levels/episode3/42/Level42.h"
+#include "levels/episode3/53/Level53.h"
 #include "levels/episode3/54/Level54.h"
 #include "levels/episode3/55/Level55.h"
 #include "levels/episode3/61/Level61.h"
@@ -17,6 +18,7 @@ void registerEpisode3() {
         levelRow<Level61>(61, 2),
         levelRow<Level54>(54, 2),
         levelRow<Level55>(55, 2),
+        levelRow<Level53>(53, 2),
     });
     // clang-format on
 }

@@ -107,6 +107,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackWeighingHouse;
     /// The glacier stair's track, of a stair that turns about its spindle in a cave of blue ice.
     static inline LoadedAudioClip coastSoundtrackGlacierStair;
+    /// The whalers' bay's track, of a shore path through the bones of whales.
+    static inline LoadedAudioClip coastSoundtrackWhalersBay;
     /// The walled garden's track, of cubes laid in a grid and stones turned a quarter at a time.
     static inline LoadedAudioClip forestSoundtrackWalledGarden;
     /// The cliff labyrinth's track, of stones that slide through mazes until a wall stops them.

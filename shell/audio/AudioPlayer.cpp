@@ -121,6 +121,7 @@ constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackWeighingHouse},
     {&AudioLib::coastSoundtrackGlacierStair},
     {&AudioLib::coastSoundtrackCliffLabyrinth},
+    {&AudioLib::coastSoundtrackWhalersBay},
 };
 // clang-format on
 

@@ -287,6 +287,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::forestSoundtrackPillarTemples, "TV2 12 Pillar Temples"},
     {&AudioLib::coastSoundtrackWeighingHouse, "TV3 03 Weighing House"},
     {&AudioLib::coastSoundtrackGlacierStair, "TV3 04 Glacier Stair"},
+    {&AudioLib::coastSoundtrackWhalersBay, "TV3 06 Whalers Bay"},
     {&AudioLib::forestSoundtrackWalledGarden, "TV2 13 Walled Garden"},
     {&AudioLib::coastSoundtrackCliffLabyrinth, "TV3 05 Cliff Labyrinth"},
 };

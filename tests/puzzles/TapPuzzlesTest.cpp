@@ -154,6 +154,37 @@ TEST_F(ConnectBoard, WantsExactlyItsPairs) {
     expectToSurviveDamage();
 }
 
+// A save names each line by its two studs. A line from a stud to itself, or a second line between two studs already
+// joined, is no line that play can draw, and would let the count of lines reach that of every pair without them all.
+TEST_F(ConnectBoard, RefusesASavedLineThatPlayCannotDraw) {
+    ElementList b;
+    start(Upright, [&] {
+        b = parts(4, 1)[0];
+        puzzle = ButtonConnectPuzzle(b, {{b[0], b[1]}}, part({0, -6, 0}));
+    });
+    player.tap(b[0], b[1]);
+    player.wait(0.6f);
+    player.tap(b[2], b[3]);
+    player.wait(0.6f);
+    const Bytes sound = savedBlock();
+    ASSERT_TRUE(loads(sound));
+    // The block ends with the two lines, each as the element places of its two studs.
+    constexpr std::size_t Place = 4, Line = 2 * Place;
+    const auto lineAt = [&](auto& bytes, std::size_t line) {
+        return bytes.begin() + std::ptrdiff_t(bytes.size() - (2 - line) * Line);
+    };
+    Bytes repeated = sound;
+    std::copy(lineAt(sound, 0), lineAt(sound, 0) + Line, lineAt(repeated, 1));
+    EXPECT_FALSE(loads(repeated)) << "the first line twice";
+    Bytes reversed = sound;
+    std::copy(lineAt(sound, 0), lineAt(sound, 0) + Place, lineAt(reversed, 1) + Place);
+    std::copy(lineAt(sound, 0) + Place, lineAt(sound, 0) + Line, lineAt(reversed, 1));
+    EXPECT_FALSE(loads(reversed)) << "the first line twice, from its other end";
+    Bytes looped = sound;
+    std::copy(lineAt(sound, 1), lineAt(sound, 1) + Place, lineAt(looped, 1) + Place);
+    EXPECT_FALSE(loads(looped)) << "a line from a stud to itself";
+}
+
 using ShapesBoard = BoardTest<ShapesPuzzle>;
 
 TEST_F(ShapesBoard, CountsTheCellsOfEachLine) {

@@ -144,6 +144,9 @@ constexpr Score scores[] = {
     // The glacier stair: bells that wind up three notes and come round again, like a stair turning about its spindle
     // from stop to stop, over a harp that drips slow and clear as meltwater in a blue cave.
     {{Bm, Em, G, D, Bm, A, G, Bm}, 1.4f, Frost, Harp, "012.0..2"},
+    // The whalers' bay: bells that ring out in pairs and answer, like studs joined by a line of light, over felt that
+    // swells and sinks slow and deep, as a whale's song carries under the ice.
+    {{Em, G, D, Bm, Em, A, Bm, Em}, 1.45f, Frost, Felt, "0.2..1.0"},
     // The walled garden: a thumb piano that sets one note down beside another and a third on top, like cubes laid in
     // their grid, over a harp that turns a quarter and waits, as the stones on the serpents' faces do.
     {{Bm, G, D, Em, Bm, A, G, Bm}, 1.35f, Thumb, Harp, "01.2..1."},
