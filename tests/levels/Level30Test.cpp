@@ -93,6 +93,16 @@ TEST_F(Level30Test, TheBindingsFillTheTableInTheirOrderAndTheListsByNumber) {
     ASSERT_EQ(Level::blockList.size(), 12u);
     for (std::size_t k = 0; k < 12; ++k)
         EXPECT_TRUE(Level::blockList[k]->name.ends_with("block" + std::to_string(k + 1)));
+    // Each gate's stations by the position of its indicator.
+    EXPECT_EQ(Level::LeftTempleLasers, (ElementList{Level::lTLaser6, Level::lTLaser3, Level::lTLaser5, Level::lTLaser2,
+                                                    Level::lTLaser1, Level::lTLaser4}));
+    EXPECT_EQ(Level::RightTempleButtonsLeft,
+              (ElementList{Level::rTButton11, Level::rTButton7, Level::rTButton1, Level::rTButton5}));
+    EXPECT_EQ(Level::RightTempleRisersRight,
+              (ElementList{Level::rTRiser2, Level::rTRiser6, Level::rTRiser12, Level::rTRiser8}));
+    EXPECT_EQ(Level::PortalDoorRisers,
+              (ElementList{Level::portalBlocker3, Level::portalBlocker5, Level::portalBlocker6, Level::portalBlocker4,
+                           Level::portalBlocker2, Level::portalBlocker1}));
     EXPECT_EQ(log.problems(), "");
 }
 

@@ -8,8 +8,11 @@
 #include "levels/common/PortalEnding.h"
 #include "levels/common/Sounds.h"
 
+#include <cctype>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <string>
 
 namespace tolvane {
 namespace {
@@ -18,6 +21,20 @@ using Items = Level30::Items;
 using Type = InteractionEventType;
 
 constexpr float Keep = std::numeric_limits<float>::quiet_NaN();
+
+/// The members of a numbered family, by the numbers that their names end in.
+ElementList byNumber(const ElementList& family, std::span<const int> numbers) {
+    ElementList members;
+    for (int number : numbers)
+        for (Element* member : family) {
+            const std::string digits = std::to_string(number);
+            const std::string_view name = member->name;
+            if (name.ends_with(digits) &&
+                !std::isdigit(static_cast<unsigned char>(name[name.size() - digits.size() - 1])))
+                members.push_back(member);
+        }
+    return members;
+}
 
 Sound stoneSound(const SoundEffect& effect, float maxDistance = 70, float volume = 1) {
     return soundOnce(effect, 50, maxDistance, volume);
@@ -30,18 +47,18 @@ void Level30::init() {
     initItems(itemKinds);
     initQuests(quests, quests);
 
-    PortalDoorLasers = {laserEnd3, laserEnd5, laserEnd6, laserEnd4, laserEnd2, laserEnd1};
-    PortalDoorRisers = {portalBlocker3, portalBlocker5, portalBlocker6, portalBlocker4, portalBlocker2, portalBlocker1};
-    PortalDoorButtons = {portalButton3, portalButton5, portalButton6, portalButton4, portalButton2, portalButton1};
-    RightTempleLasersRight = {rTLaser2, rTLaser6, rTLaser12, rTLaser8};
-    RightTempleRisersRight = {rTRiser2, rTRiser6, rTRiser12, rTRiser8};
-    RightTempleButtonsRight = {rTButton2, rTButton6, rTButton12, rTButton8};
-    RightTempleLasersLeft = {rTLaser11, rTLaser7, rTLaser1, rTLaser5};
-    RightTempleRisersLeft = {rTRiser11, rTRiser7, rTRiser1, rTRiser5};
-    RightTempleButtonsLeft = {rTButton11, rTButton7, rTButton1, rTButton5};
-    LeftTempleLasers = {lTLaser6, lTLaser3, lTLaser5, lTLaser2, lTLaser1, lTLaser4};
-    LeftTempleRisers = {lTRiser6, lTRiser3, lTRiser5, lTRiser2, lTRiser1, lTRiser4};
-    LeftTempleButtons = {lTButton6, lTButton3, lTButton5, lTButton2, lTButton1, lTButton4};
+    PortalDoorLasers = byNumber(laserEndList, PortalDoorStations);
+    PortalDoorRisers = byNumber(portalBlockerList, PortalDoorStations);
+    PortalDoorButtons = byNumber(portalButtonList, PortalDoorStations);
+    RightTempleLasersRight = byNumber(rTLaserList, RightTempleRightStations);
+    RightTempleRisersRight = byNumber(rTRiserList, RightTempleRightStations);
+    RightTempleButtonsRight = byNumber(rTButtonList, RightTempleRightStations);
+    RightTempleLasersLeft = byNumber(rTLaserList, RightTempleLeftStations);
+    RightTempleRisersLeft = byNumber(rTRiserList, RightTempleLeftStations);
+    RightTempleButtonsLeft = byNumber(rTButtonList, RightTempleLeftStations);
+    LeftTempleLasers = byNumber(lTLaserList, LeftTempleStations);
+    LeftTempleRisers = byNumber(lTRiserList, LeftTempleStations);
+    LeftTempleButtons = byNumber(lTButtonList, LeftTempleStations);
     puzzle1cameras = {cam1Puzzle1, cam2Puzzle1, cam3Puzzle1, cam4Puzzle1, cam5Puzzle1, cam6Puzzle1};
     puzzle1areas = {templeLeft1Zoom, templeLeft2Zoom, templeLeft3Zoom,
                     templeLeft4Zoom, templeLeft5Zoom, templeLeft6Zoom};

@@ -87,7 +87,11 @@ public:
     static constexpr float SecondCircleStart = 0.125f, ThirdCircleStart = 0.875f;
     /// Rates in turns a second: the hand of the left temple's clock, and the two arrows of the right temple.
     static constexpr float ClockRate = 0.025f, ArrowRate = 0.03f;
-    /// The portal door's station at each stop of the sweeping pointer, sweeping out and back.
+    /// The number of the station that each position of a gate's indicator switches off, the indicator's first
+    /// position first: the clock hand's six, each hint arrow's four, and the portal door pointer's six.
+    static constexpr std::array<int, 6> LeftTempleStations{6, 3, 5, 2, 1, 4}, PortalDoorStations{3, 5, 6, 4, 2, 1};
+    static constexpr std::array<int, 4> RightTempleLeftStations{11, 7, 1, 5}, RightTempleRightStations{2, 6, 12, 8};
+    /// The portal door's position at each stop of the sweeping pointer, sweeping out and back.
     static constexpr std::array<int, 6> SweepOut{0, 0, 2, 2, 2, 5}, SweepBack{1, 1, 3, 3, 4, 5};
 
     static inline Hotspots hotspots8, hotspots6, hotspots5, hotspots4;
