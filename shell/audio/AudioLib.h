@@ -109,6 +109,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackGlacierStair;
     /// The walled garden's track, of cubes laid in a grid and stones turned a quarter at a time.
     static inline LoadedAudioClip forestSoundtrackWalledGarden;
+    /// The stone circles' track, of rings that turn about their hub under a clock's slow hand.
+    static inline LoadedAudioClip forestSoundtrackStoneCircles;
 };
 
 } // namespace tolvane

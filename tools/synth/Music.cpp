@@ -147,6 +147,9 @@ constexpr Score scores[] = {
     // The walled garden: a thumb piano that sets one note down beside another and a third on top, like cubes laid in
     // their grid, over a harp that turns a quarter and waits, as the stones on the serpents' faces do.
     {{Bm, G, D, Em, Bm, A, G, Bm}, 1.35f, Thumb, Harp, "01.2..1."},
+    // The stone circles in the deep forest: hollow logs that go round three notes and come back a step on, like rings
+    // turning about their hub, over a bowl that hums as low and slow as a clock's hand over the stones.
+    {{Em, Bm, G, A, Em, D, Bm, Em}, 1.35f, Log, Bowl, "012.120."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

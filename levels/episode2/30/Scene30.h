@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/math/Functions.h"
 #include "levels/episode2/30/Level30.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode2.h"
-
-#include <cmath>
 
 // The parts of the stone circles' scene: the clearing with its rings, the two temples, and the way to the portal.
 namespace tolvane::place15 {
@@ -38,7 +37,7 @@ inline float bearing(int stop) {
 /// A place `r` out from the hub on a bearing, facing out from it: its x runs clockwise round the hub.
 inline Spot radial(float r, float degrees, float y = 0) {
     const float a = degrees * float(M_PI) / 180;
-    return onWay(r * std::sin(a), y, -r * std::cos(a)).yawed(degrees);
+    return onWay(r * maths::sin(a), y, -r * maths::cos(a)).yawed(degrees);
 }
 inline Vec3 out(float r, float degrees, float y = 0) {
     return radial(r, degrees, y).position;

@@ -83,7 +83,7 @@ struct Walkthrough30 : Level30 {
         player.tap(zoom);
         while (true) {
             player.waitUntil([beam] { return !beam->visible; }, "the station's beam is off", 60);
-            if (darkFor() > 1.5f) break;
+            if (darkFor() > 3) break;
             player.waitUntil([beam] { return beam->visible; }, "the station's beam is back", 10);
         }
         player.press(button);
@@ -102,21 +102,23 @@ struct Walkthrough30 : Level30 {
         const float end = (std::floor(value / width + 0.5f) + 0.5f) * width;
         return (end - value) / rate;
     }
-    /// The same for the portal door's pointer, which waits at the ends of its sweep: a guess that is never too long.
+    /// The same for the portal door's pointer, which rises, sweeps out, sinks, rises and sweeps back: at the ends of
+    /// its sweep its station stays while the drum under it sinks and rises again.
     static float sweepLeft() {
-        const float value = rotatingHint->current, speed = 0.06f;
-        const int stop = stopOf(rotatingHint, hotspots5);
+        constexpr float Sweep = 0.06f, Rise = 0.45f, Sink = 0.7f;
+        const float value = rotatingHint->current, centre = rotatingHintCenter->current;
+        const float rising = centre < 1 ? (1 - centre) / Rise : 0, sinking = centre / Sink, sunk = 1 / Sink,
+                    risen = 1 / Rise;
         const int station = portalDoorStation();
-        float end = direction ? 1.0f : 0.0f;
-        for (int k = 0; k <= 5; ++k) {
-            const int next = direction ? stop + k : stop - k;
-            if (next < 0 || next > 5) break;
-            if ((direction ? SweepOut : SweepBack)[std::size_t(next)] != station) {
-                end = (float(next) + (direction ? -0.5f : 0.5f)) / 5;
-                break;
-            }
+        if (direction) {
+            if (station == 0) return rising + (0.3f - value) / Sweep;
+            if (station == 2) return (0.9f - value) / Sweep;
+            return (1 - value) / Sweep + (value >= 1 ? sinking : sunk) + risen + 0.1f / Sweep;
         }
-        return std::abs(end - value) / speed;
+        if (station == 5) return rising + (value - 0.9f) / Sweep;
+        if (station == 4) return (value - 0.7f) / Sweep;
+        if (station == 3) return (value - 0.3f) / Sweep;
+        return value / Sweep + (value <= 0 ? sinking : sunk);
     }
 
     /// The left temple's six stations, each in turn as the clock's hand comes to it.
@@ -129,7 +131,7 @@ struct Walkthrough30 : Level30 {
                 if (LeftTempleRisers[std::size_t(candidate)]->current > 0.9f ||
                     wasStamped(LeftTempleRisers[std::size_t(candidate)]))
                     continue;
-                if (k == 0 && timeLeft(arrowPuzzle1, 6, ClockRate) < 4) continue;
+                if (k == 0 && timeLeft(arrowPuzzle1, 6, ClockRate) < 4.5f) continue;
                 next = candidate;
             }
             if (next < 0) break;
