@@ -18,6 +18,18 @@ constexpr float HallWidth = 44, HallDepth = 34, HallHeight = 19, DoorWidth = 10,
 /// Between the stations of a row, and how far before the back wall they stand.
 constexpr float StationPitch = 6.6f, StationsZ = HallDepth - 7;
 constexpr float ButtonRadius = 0.75f, RiserRise = 3.2f;
+/// How far a niche's housing stands out from its wall.
+constexpr float Housing = 2.6f;
+
+/// A housing of basalt out from a wall at z = Housing, with a dark niche of this size in it, open to the front.
+Shape housing(float width, float height) {
+    const Shape side = block({1.4f, height + 2.8f, Housing}, theme().stone);
+    return plate(width, height, 0.4f, theme().panel, 0).at(0, 0, 2.4f) +
+           side.at(-width / 2 - 0.7f, -height / 2 - 1.4f, Housing / 2) +
+           side.at(width / 2 + 0.7f, -height / 2 - 1.4f, Housing / 2) +
+           block({width, 1.4f, Housing}, theme().stone).at(0, height / 2, Housing / 2) +
+           block({width, 1.4f, Housing}, theme().stone).at(0, -height / 2 - 1.4f, Housing / 2);
+}
 
 /// A hall of basalt walls round a paved court, with the doorway in its front wall at z = 0 and `extra` on its front.
 void hall(Scene& scene, const Spot& front, const Shape& extra) {
@@ -88,7 +100,8 @@ void buildLeftTemple(Scene& scene, View& centre) {
 
     // The clock over the row: six sectors round its face, each with the number of the station whose beam the hand
     // switches off while it stands there.
-    const Spot face = front.moved(0, 11.4f, HallDepth - 0.1f);
+    // The clock hangs on a housing built out from the back wall, deep enough for the niche behind it.
+    const Spot face = front.moved(0, 11.4f, HallDepth - Housing);
     constexpr float ClockRadius = 4.2f;
     Shape dial =
         disc(ClockRadius + 0.6f, 0.5f, theme().trim, 36) + disc(ClockRadius, 0.3f, theme().panel, 36).at(0, 0, -0.3f);
@@ -116,12 +129,12 @@ void buildLeftTemple(Scene& scene, View& centre) {
         .orient({-1, 0, 0}, Vec3::back)
         .untouchable();
     // Behind the clock a niche keeps the second handle.
-    scene.decorate(plate(6, 6, 0.4f, theme().panel, 0).at(0, 0, 1.2f), face);
+    scene.decorate(housing(6, 6), face);
     scene
         .place("item_rotatingHandle2",
                prism(10, 1.4f, 1, episode2::Jade.shaded(0.9f), 0.15f).tilted(-90) +
                    box({0.6f, 0.6f, 2.4f}, episode2::Bronze, 0.1f).tilted(-90).at(0, 1.4f, 0),
-               face.moved(0, 0, 0.2f))
+               face.moved(0, 0, 2))
         .from(inside)
         .touch(0.6f)
         .item(L::itemKinds[L::Items::Circle2]);
@@ -216,10 +229,8 @@ void buildRightTemple(Scene& scene, View& centre) {
         scene.place(side.collider, {}, at.moved(0, 0, -1)).from(inside).touch({7, 7, 1});
     }
     // The niche of the third handle, and its two doors that part.
-    const Spot niche = back.moved(0, 7.5f, 0);
-    scene.decorate(plate(6.4f, 6, 0.4f, theme().panel, 0).at(0, 0, 1.2f) +
-                       rim(rectangle(6.4f, 6), 0.6f, 0.8f, episode2::Bronze),
-                   niche);
+    const Spot niche = back.moved(0, 7.5f, 0.1f - Housing);
+    scene.decorate(housing(6.4f, 6) + rim(rectangle(6.4f, 6), 0.6f, 0.8f, episode2::Bronze), niche);
     View& item = scene.view("camItemRightTemple", back.moved(0, 0, -13).position, niche.position);
     inside.zoom("templeRightItemZoom", back.moved(0, 0, -8).position);
     for (const char* holder : {"empCircle2DoorLeft", "empCircle2DoorRight"})
@@ -234,7 +245,7 @@ void buildRightTemple(Scene& scene, View& centre) {
         .place("item_rotatingHandle3",
                prism(10, 1.8f, 1, episode2::Jade.shaded(0.9f), 0.15f).tilted(-90) +
                    box({0.6f, 0.6f, 2.8f}, episode2::Bronze, 0.1f).tilted(-90).at(0, 1.8f, 0),
-               niche.moved(0, 0, 0.4f))
+               niche.moved(0, 0, 2))
         .from(item)
         .touch(0.6f)
         .item(L::itemKinds[L::Items::Circle3]);

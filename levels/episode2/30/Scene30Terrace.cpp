@@ -33,7 +33,7 @@ void buildKeyDoor(Scene& scene, View& centre) {
                niche.moved(0, 0, -0.3f))
         .glides({0, 4.4f, 0})
         .untouchable();
-    View& piece = scene.view("camPortalPiece", out(KeyDoorR - 11, way, 0), niche.position);
+    View& piece = scene.view("camPortalPiece", out(KeyDoorR - 14, way, 0), niche.moved(0, 1.5f, 0).position);
     scene.place("item_portalKey", props::portalKey(), niche.moved(0, -0.4f, 0.6f).tilted(-20))
         .from(piece)
         .touch(0.6f)
