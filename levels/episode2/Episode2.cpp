@@ -7,6 +7,7 @@
 #include "levels/episode2/26/Level26.h"
 #include "levels/episode2/27/Level27.h"
 #include "levels/episode2/29/Level29.h"
+#include "levels/episode2/30/Level30.h"
 #include "levels/episode2/31/Level31.h"
 #include "levels/episode2/33/Level33.h"
 #include "levels/episode2/34/Level34.h"
@@ -33,6 +34,7 @@ void registerEpisode2() {
         levelRow<Level27>(27, 0),
         levelRow<Level34>(34, 0),
         levelRow<Level24>(24, 2),
+        levelRow<Level30>(30, 2),
     });
     // clang-format on
 }

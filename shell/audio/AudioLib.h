@@ -113,6 +113,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackWalledGarden;
     /// The cliff labyrinth's track, of stones that slide through mazes until a wall stops them.
     static inline LoadedAudioClip coastSoundtrackCliffLabyrinth;
+    /// The stone circles' track, of rings that turn about their hub under a clock's slow hand.
+    static inline LoadedAudioClip forestSoundtrackStoneCircles;
 };
 
 } // namespace tolvane

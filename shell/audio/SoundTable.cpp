@@ -290,6 +290,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::coastSoundtrackWhalersBay, "TV3 06 Whalers Bay"},
     {&AudioLib::forestSoundtrackWalledGarden, "TV2 13 Walled Garden"},
     {&AudioLib::coastSoundtrackCliffLabyrinth, "TV3 05 Cliff Labyrinth"},
+    {&AudioLib::forestSoundtrackStoneCircles, "TV2 15 Stone Circles"},
 };
 
 } // namespace

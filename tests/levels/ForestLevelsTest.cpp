@@ -7,6 +7,7 @@
 #include "levels/episode2/26/Level26.h"
 #include "levels/episode2/27/Level27.h"
 #include "levels/episode2/29/Level29.h"
+#include "levels/episode2/30/Level30.h"
 #include "levels/episode2/31/Level31.h"
 #include "levels/episode2/33/Level33.h"
 #include "levels/episode2/34/Level34.h"
@@ -94,6 +95,7 @@ const Forest ForestLevels[] = {
     Forest{27, Level27::Quest::UsePortalKey},
     Forest{34, Level34::Quest::UsePortalKey},
     Forest{24, Level24::Quest::UsePortalKey},
+    Forest{30, Level30::Quest::UsePortalKey},
 };
 // clang-format on
 

@@ -153,6 +153,9 @@ constexpr Score scores[] = {
     // The cliff labyrinth: bells that run on up the chord and stop dead, like a stone sliding through a maze until a
     // wall stops it, and then set off again another way, over a bowl that hums low as the sea under its ice.
     {{Em, Bm, A, G, Em, D, G, Em}, 1.35f, Frost, Bowl, "0123...1"},
+    // The stone circles in the deep forest: hollow logs that go round three notes and come back a step on, like rings
+    // turning about their hub, over a bowl that hums as low and slow as a clock's hand over the stones.
+    {{Em, Bm, G, A, Em, D, Bm, Em}, 1.35f, Log, Bowl, "012.120."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
