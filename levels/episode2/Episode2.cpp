@@ -8,6 +8,7 @@
 #include "levels/episode2/27/Level27.h"
 #include "levels/episode2/29/Level29.h"
 #include "levels/episode2/31/Level31.h"
+#include "levels/episode2/32/Level32.h"
 #include "levels/episode2/33/Level33.h"
 #include "levels/episode2/34/Level34.h"
 #include "levels/episode2/35/Level35.h"
@@ -33,6 +34,7 @@ void registerEpisode2() {
         levelRow<Level27>(27, 0),
         levelRow<Level34>(34, 0),
         levelRow<Level24>(24, 2),
+        levelRow<Level32>(32, 0),
     });
     // clang-format on
 }

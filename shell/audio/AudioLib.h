@@ -109,6 +109,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackGlacierStair;
     /// The walled garden's track, of cubes laid in a grid and stones turned a quarter at a time.
     static inline LoadedAudioClip forestSoundtrackWalledGarden;
+    /// The cliff quarry's track, of stone gears that still turn in the walls of the cut.
+    static inline LoadedAudioClip forestSoundtrackCliffQuarry;
 };
 
 } // namespace tolvane

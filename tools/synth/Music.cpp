@@ -147,6 +147,9 @@ constexpr Score scores[] = {
     // The walled garden: a thumb piano that sets one note down beside another and a third on top, like cubes laid in
     // their grid, over a harp that turns a quarter and waits, as the stones on the serpents' faces do.
     {{Bm, G, D, Em, Bm, A, G, Bm}, 1.35f, Thumb, Harp, "01.2..1."},
+    // The quarry in the cliff: hollow logs that knock on and on like the teeth of a stone gear still turning in its
+    // wall, over a felt that steps up and down a chord as the pillars rise and sink in the flooded pit.
+    {{Em, Bm, A, G, Em, D, Bm, Em}, 1.2f, Log, Felt, "0.2.0.21"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

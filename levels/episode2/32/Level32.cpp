@@ -376,7 +376,7 @@ void Level32::dragGears(InteractionEventType type) {
     } else if (view == camEnterRightDoorSteps) {
         static constexpr RotDir upDown[] = {RotDir::Up, RotDir::Down}, diagonal[] = {RotDir::DownLeft, RotDir::UpRight},
                                 leftRight[] = {RotDir::Left, RotDir::Right};
-        const float m = std::hypot(dx, dy);
+        const float m = std::sqrt(dx * dx + dy * dy);
         const float differences[] = {-0.5f * dy, m == 0 ? 0 : m * 0.5f * (dy / m + dx / m), 0.5f * dx};
         const std::span<const RotDir> ways[] = {upDown, diagonal, leftRight};
         for (std::size_t i = 0; i < right_CList.size(); ++i) {
