@@ -423,6 +423,14 @@ TEST_F(Level32Test, TheBackBricksWaitForTheBackPlanksAndOpenTheLeversLid) {
     EXPECT_EQ(Level::secondBrickPuzzleCurrent, Level::secondBrickCurrentStart);
 
     tap(Level::item_pickaxe);
+    EXPECT_FALSE(solved(Quest::GetAxe)) << "the chest is shut";
+    drag(Level::pickaxeLid, units(0, -0.5f));
+    step();
+    EXPECT_FALSE(wasStamped(Level::pickaxeLid)) << "a lid let go short of its way stays shut";
+    drag(Level::pickaxeLid, units(0, -0.5f));
+    step();
+    EXPECT_TRUE(wasStamped(Level::pickaxeLid)) << "the second pull takes it on from where the first left it";
+    tap(Level::item_pickaxe);
     EXPECT_TRUE(solved(Quest::GetAxe));
     tap(Level::rocksHitZone4);
     EXPECT_EQ(Level::plankHitsBack, 0) << "a hit needs the pickaxe in hand";

@@ -120,6 +120,8 @@ void Level32::init() {
     setCameraType(camStepList, CameraType::LookX360);
     setCameraType({camEnterRightDoorSteps, camEnterLeftStepFoward}, CameraType::LookX50);
 
+    // The pickaxe lies in its chest until the lid is open: a lid alone lets a touch slip past its edge.
+    item_pickaxe->usable = false;
     setUsable({templeEnterZoom, enterRightZoom, enterRightDoorStepsZoom, enterLeftZoom, windowLever, item_leverPickup,
                stepZoom1, bridgeCrossDoorChestEnterZoom, bridgeCrossDoorGateZoom, Portal, note3},
               false);
@@ -632,6 +634,7 @@ void Level32::updateSmallMechanisms() {
     if (!pickaxeLid->focused && !wasStamped(pickaxeLid) && pickaxeLid->commited > PickaxeLidThreshold) {
         stampNow(pickaxeLid, 1, 0);
         pickaxeLid->usable = false;
+        item_pickaxe->usable = true;
     }
     // In double precision: a lever left on the float nearest 0.8 has passed it.
     if (!windowLever->focused && !wasStamped(windowLever) && double(windowLever->commited) > WindowLeverThreshold) {

@@ -252,24 +252,27 @@ void buildAlcove(Scene& scene, View& hall) {
     hall.zoom("templeHallwayHintZoom");
     const Spot wall{0, 0, HallEnd - 0.1f};
     scene.decorate(plate(26, 11, 0.4f, theme().panel, 0.2f), wall.moved(0, 13, 0));
-    scene.decorate(trainPlan(L::firstRightRotCorrectDirections, L::firstRightRotCorrectSpeedLevels).scaled(0.8f),
-                   wall.moved(6.5f, 12, -0.3f));
-    scene.decorate(brickPlan(L::firstBrickPuzzleCorrect[0]).scaled(0.8f), wall.moved(-6.5f, 12, -0.3f));
+    scene.decorate(trainPlan(L::firstRightRotCorrectDirections, L::firstRightRotCorrectSpeedLevels).scaled(0.65f),
+                   wall.moved(4.8f, 12, -0.3f));
+    scene.decorate(brickPlan(L::firstBrickPuzzleCorrect[0]).scaled(0.6f), wall.moved(-5.2f, 12, -0.3f));
     // Arrows to the doors whose plans they are.
-    scene.decorate(glyphs::arrow(theme().ink).rolled(90).scaled(1.4f), wall.moved(6.5f, 16.4f, -0.3f));
-    scene.decorate(glyphs::arrow(theme().ink).rolled(-90).scaled(1.4f), wall.moved(-6.5f, 16.4f, -0.3f));
+    scene.decorate(glyphs::arrow(theme().ink).rolled(90).scaled(1.4f), wall.moved(4.8f, 16.4f, -0.3f));
+    scene.decorate(glyphs::arrow(theme().ink).rolled(-90).scaled(1.4f), wall.moved(-5.2f, 16.4f, -0.3f));
 
-    // The chest stands on the floor; its lid slides down its front when pulled.
+    // The chest stands on the floor; its lid slides down its front when pulled. The pickaxe lies flat and low behind
+    // it, so that every line from the alcove to it meets the lid, even a lid let go short of the way that opens it.
     const Spot chest{0, 0, HallEnd - 8};
-    scene.decorate(block({9, 5, 4}, theme().stone) + box({9.6f, 0.6f, 4.6f}, theme().trim, 0.1f).at(0, 5), chest);
-    scene.decorate(plate(8, 4, 0.3f, theme().panel, 0.05f), chest.moved(0, 2.6f, -2.05f));
-    // It lies low in the chest, so that a lid pulled down less than the way that opens it still hides it.
+    scene.decorate((box({0.6f, 5, 4}, theme().stone, 0.1f).at(4.2f, 2.5f, 0)).withMirror() +
+                       box({9, 5, 0.6f}, theme().stone, 0.1f).at(0, 2.5f, 1.7f) +
+                       box({9, 0.6f, 4}, theme().panel, 0.1f).at(0, 0.3f, 0) +
+                       box({9.6f, 0.6f, 4.6f}, theme().trim, 0.1f).at(0, 5),
+                   chest);
     scene
         .place("item_pickaxe",
                Model{box({4.2f, 0.5f, 0.5f}, theme().wood, 0.1f) +
-                     box({0.6f, 2.2f, 0.6f}, theme().metal, 0.1f).at(-2, 0, 0)},
-               chest.moved(0, 1.7f, -2.3f))
-        .touch(0.4f)
+                     box({0.6f, 0.6f, 2.2f}, theme().metal, 0.1f).at(-2, 0, 0)},
+               chest.moved(0, 1.2f, -1.3f))
+        .touch(0.2f)
         .from(alcove)
         .item(L::itemKinds[L::Items::Pickaxe]);
     const Spot lidAt = chest.moved(0, 2.6f, -2.9f);
@@ -576,9 +579,12 @@ void buildChestRoom(Scene& scene, View& step6) {
                        block({PitFar - PitNear + 12, 12, 6}, theme().rock).at(0, -12, 3),
                    face);
     Prop& holder = scene.place("empPortalKeyDoor", {}, face.moved(0, 0, -0.3f)).untouchable();
-    put(holder, "portalKeyDoor", props::door(DoorWidth, DoorHeight), face.moved(0, 0, -0.3f))
-        .glides({0, DoorHeight - 1, 0})
-        .untouchable();
+    // The door wears the second truckle's way that opens it: up to the right, and slowest.
+    Prop& portalKeyDoorLeaf = put(holder, "portalKeyDoor", props::door(DoorWidth, DoorHeight), face.moved(0, 0, -0.3f));
+    portalKeyDoorLeaf.glides({0, DoorHeight - 1, 0}).untouchable();
+    portalKeyDoorLeaf.decorate(
+        clues::plaque(wayMark(R::UpRight) + speedMark(0).scaled(0.7f).at(0, -1.6f, 0), 0.6f).scaled(1.3f),
+        {0, 10, -0.8f});
     View& inside =
         scene.view("camBridgeCrossDoorChestEnter", {PitHalf + 6, PillarTop, at.z}, {PitHalf + 26, 5, at.z - 1});
     door.zoomArea("bridgeCrossDoorChestEnterZoom", face.moved(0, DoorHeight / 2, 3), {DoorWidth, DoorHeight, 2});
@@ -618,9 +624,12 @@ void buildGate(Scene& scene, View& step8) {
                    face);
     scene.decorate(buildings::platform(60, 70, 12), {at.x, PillarTop, PitFar + 38});
     Prop& holder = scene.place("empPortalDoor", {}, face.moved(0, 0, -0.3f)).untouchable();
-    put(holder, "portalDoor", props::door(DoorWidth + 6, DoorHeight), face.moved(0, 0, -0.3f))
-        .glides({0, DoorHeight - 1, 0})
-        .untouchable();
+    // The gate wears the second truckle's way that opens it: down to the left, and fastest.
+    Prop& portalDoorLeaf = put(holder, "portalDoor", props::door(DoorWidth + 6, DoorHeight), face.moved(0, 0, -0.3f));
+    portalDoorLeaf.glides({0, DoorHeight - 1, 0}).untouchable();
+    portalDoorLeaf.decorate(
+        clues::plaque(wayMark(R::DownLeft) + speedMark(2).scaled(0.7f).at(0, -1.6f, 0), 0.6f).scaled(1.3f),
+        {0, 10, -0.8f});
     episode2::portal(gate, Spot(at.x, PillarTop, PitFar + 46));
     // The way through is a touch on the energy, once the key has lit it.
     scene["prednji"].touch().from(gate);

@@ -52,6 +52,7 @@ struct Walkthrough32 : Level32 {
 
         player.quest(Quest::GetAxe);
         player.tap(templeEnterZoom, templeHallwayHintZoom);
+        player.expectOutOfReach(item_pickaxe);
         player.slide(pickaxeLid, 0.6f);
         player.waitUntil([] { return isAtEnd(pickaxeLid); }, "the chest is open");
         player.tap(item_pickaxe);
@@ -65,6 +66,7 @@ struct Walkthrough32 : Level32 {
 
         player.quest(Quest::TurnOnLights);
         player.tap(enterLeftZoom, leftRocksLeverZoom);
+        player.expectOutOfReach(windowLever);
         for (Element* zone : {rocksHitZone2, rocksHitZone1, rocksHitZone3}) player.use(Items::Pickaxe, zone);
         player.waitUntil([] { return windowLever->usable; }, "the planks are broken");
         player.slide(windowLever, 0.95f);
@@ -119,6 +121,8 @@ struct Walkthrough32 : Level32 {
         spin(player, right_C2, {0.25f, 0.25f});
         spin(player, right_C3, {1, 0});
         toTheBridge(player);
+        // Only the first pillar is a step from the bridge.
+        player.expectOutOfReach(stepZoom4);
         acrossThePit(player, {0, 3, 4, 5});
         player.waitUntil([] { return bridgeCrossDoorChestEnterZoom->usable && isAtEnd(portalKeyDoor); },
                          "the chest room's door is open");
