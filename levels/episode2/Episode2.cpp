@@ -9,6 +9,7 @@
 #include "levels/episode2/29/Level29.h"
 #include "levels/episode2/30/Level30.h"
 #include "levels/episode2/31/Level31.h"
+#include "levels/episode2/32/Level32.h"
 #include "levels/episode2/33/Level33.h"
 #include "levels/episode2/34/Level34.h"
 #include "levels/episode2/35/Level35.h"
@@ -35,6 +36,7 @@ void registerEpisode2() {
         levelRow<Level34>(34, 0),
         levelRow<Level24>(24, 2),
         levelRow<Level30>(30, 2),
+        levelRow<Level32>(32, 0),
     });
     // clang-format on
 }

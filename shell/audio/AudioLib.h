@@ -115,6 +115,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackCliffLabyrinth;
     /// The stone circles' track, of rings that turn about their hub under a clock's slow hand.
     static inline LoadedAudioClip forestSoundtrackStoneCircles;
+    /// The cliff quarry's track, of stone gears that still turn in the walls of the cut.
+    static inline LoadedAudioClip forestSoundtrackCliffQuarry;
 };
 
 } // namespace tolvane

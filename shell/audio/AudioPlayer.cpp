@@ -114,6 +114,7 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackPillarTemples},
     {&AudioLib::forestSoundtrackWalledGarden},
     {&AudioLib::forestSoundtrackStoneCircles},
+    {&AudioLib::forestSoundtrackCliffQuarry},
 };
 // One track of the circle to each mood of the northern coast.
 constexpr Soundtrack CoastSoundtracks[] = {

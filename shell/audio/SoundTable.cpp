@@ -291,6 +291,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::forestSoundtrackWalledGarden, "TV2 13 Walled Garden"},
     {&AudioLib::coastSoundtrackCliffLabyrinth, "TV3 05 Cliff Labyrinth"},
     {&AudioLib::forestSoundtrackStoneCircles, "TV2 15 Stone Circles"},
+    {&AudioLib::forestSoundtrackCliffQuarry, "TV2 16 Cliff Quarry"},
 };
 
 } // namespace

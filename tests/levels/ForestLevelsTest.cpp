@@ -9,6 +9,7 @@
 #include "levels/episode2/29/Level29.h"
 #include "levels/episode2/30/Level30.h"
 #include "levels/episode2/31/Level31.h"
+#include "levels/episode2/32/Level32.h"
 #include "levels/episode2/33/Level33.h"
 #include "levels/episode2/34/Level34.h"
 #include "levels/episode2/35/Level35.h"
@@ -96,6 +97,7 @@ const Forest ForestLevels[] = {
     Forest{34, Level34::Quest::UsePortalKey},
     Forest{24, Level24::Quest::UsePortalKey},
     Forest{30, Level30::Quest::UsePortalKey},
+    Forest{32, Level32::Quest::UsePortalKey},
 };
 // clang-format on
 

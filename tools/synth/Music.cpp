@@ -156,6 +156,9 @@ constexpr Score scores[] = {
     // The stone circles in the deep forest: hollow logs that go round three notes and come back a step on, like rings
     // turning about their hub, over a bowl that hums as low and slow as a clock's hand over the stones.
     {{Em, Bm, G, A, Em, D, Bm, Em}, 1.35f, Log, Bowl, "012.120."},
+    // The quarry in the cliff: hollow logs that knock on and on like the teeth of a stone gear still turning in its
+    // wall, over a felt that steps up and down a chord as the pillars rise and sink in the flooded pit.
+    {{Em, Bm, A, G, Em, D, Bm, Em}, 1.2f, Log, Felt, "0.2.0.21"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
