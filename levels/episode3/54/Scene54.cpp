@@ -202,6 +202,21 @@ void buildIce(Scene& scene, View& foot) {
 
 /// The lower left door, behind which the maze lies on the frozen floor; each of its two levers raised opens it half
 /// way.
+/// The works that tie a door's two handles to it: from each handle's foot a copper rod runs to a brass wheel on the
+/// gateway's jamb, and snow has drifted against the wall on either side.
+void doorWorks(Scene& scene, const Spot& door, const Vec3& handleFoot) {
+    Shape works;
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec3 foot{side * handleFoot.x, handleFoot.y, handleFoot.z};
+        const Vec3 wheel{side * (DoorWidth / 2 - 0.4f), 1.4f, -5};
+        works += rod(foot, wheel + Vec3{0, 0, -0.3f}, 0.22f, episode3::Verdigris) +
+                 block({2.6f, 0.6f, 2}, theme().trim).at(wheel.x, 0, wheel.z + 0.6f) +
+                 episode3::gear(1.1f, 9, 0.5f, episode3::Brass).at(wheel) +
+                 episode3::drift(5, side < 0 ? 3 : 4).at(side * (DoorWidth / 2 + 5), 0, -6);
+    }
+    scene.decorate(works, door);
+}
+
 View& buildLeftDoor(Scene& scene, View& foot) {
     const Spot door = inCave(-DoorX, 0, BackWallZ);
     View& view = scene.view("camDoorLeftBottom", point(-DoorX + 2, 0, BackWallZ - 25), point(-DoorX, 6, BackWallZ));
@@ -227,6 +242,7 @@ View& buildLeftDoor(Scene& scene, View& foot) {
                 box({0.5f, 0.2f, 0.3f}, shining(episode3::Brass), 0.02f).at(side * 1.1f, -rise * float(stop) / 2, 0.4f);
         scene.decorate(slotShape, slot);
         lever.slides({0, -rise, 0}).touch(0.5f);
+        if (i == 1) doorWorks(scene, door, {DoorWidth / 2 + 3, 9.5f - rise - 2.4f, -4.8f});
     }
     view.zoomArea("leftDoorInZoom", door.moved(0, DoorHeight / 2, 1), {DoorWidth, DoorHeight, 2});
     return view;
@@ -322,6 +338,7 @@ View& buildRightDoor(Scene& scene, View& foot) {
         Prop& cover = scene.place(each.cover, plate(3, 7, 0.5f, theme().stone, 0.1f), base.moved(0, 3.4f, -1.6f));
         cover.glides({each.side * 4, 0, 0}).touch();
     }
+    doorWorks(scene, door, {DoorWidth / 2 + 2.4f, 0.8f, -4.8f});
     Prop& snow = scene.attach("T3SnowDrop", {}, door.moved(-DoorWidth / 2 - 3, 9, -2));
     snow.object().add<ParticleSystem>(episode3::snowDrop(4, 3));
     Prop& snow2 = scene.attach("T3SnowDrop2", {}, door.moved(DoorWidth / 2 + 3, 9, -2));
