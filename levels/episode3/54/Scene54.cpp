@@ -3,6 +3,7 @@
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode3.h"
+#include "scenery/world/Landforms.h"
 
 // A cave under a glacier, where the builders cut a stair of slate that turns about a copper spindle. At its foot six
 // key slots, a triangle, three circles and two squares, send it round: the triangle to the gallery on the left, the
@@ -538,6 +539,12 @@ void buildPortal(Scene& scene, View& top) {
                    ledge);
     episode3::portal(top, ledge.moved(0, LandingY, 4),
                      {.socket = "portalKeyPlace", .placedKey = "portalKeyPlaced", .through = "camPortalInside"});
+    // Over the glacier's back wall, seen through the ring, the coast's next height: a snowed peak with the builders'
+    // watchtower on its top.
+    const Spot peak = inCave(-30, 0, 330);
+    scene.decorate(landforms::cliff(220, 110, 54, episode3::Snow) + episode3::iceWall(120, 70, 10, 6).at(40, 0, -30),
+                   peak);
+    scene.decorate(episode3::drumTower(7, 34), peak.moved(10, 110, 6));
 }
 
 /// A crack in the ice between the middle stop and the right one hides a gate; behind it four slots and a small door.
