@@ -109,6 +109,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackGlacierStair;
     /// The walled garden's track, of cubes laid in a grid and stones turned a quarter at a time.
     static inline LoadedAudioClip forestSoundtrackWalledGarden;
+    /// The river temple's track, of water turned back onto a great wheel in a gorge.
+    static inline LoadedAudioClip forestSoundtrackRiverTemple;
 };
 
 } // namespace tolvane

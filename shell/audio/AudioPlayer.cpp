@@ -113,6 +113,7 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackRavineTowers},
     {&AudioLib::forestSoundtrackPillarTemples},
     {&AudioLib::forestSoundtrackWalledGarden},
+    {&AudioLib::forestSoundtrackRiverTemple},
 };
 // One track of the circle to each mood of the northern coast.
 constexpr Soundtrack CoastSoundtracks[] = {

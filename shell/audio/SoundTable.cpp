@@ -288,6 +288,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::coastSoundtrackWeighingHouse, "TV3 03 Weighing House"},
     {&AudioLib::coastSoundtrackGlacierStair, "TV3 04 Glacier Stair"},
     {&AudioLib::forestSoundtrackWalledGarden, "TV2 13 Walled Garden"},
+    {&AudioLib::forestSoundtrackRiverTemple, "TV2 14 River Temple"},
 };
 
 } // namespace

@@ -147,6 +147,9 @@ constexpr Score scores[] = {
     // The walled garden: a thumb piano that sets one note down beside another and a third on top, like cubes laid in
     // their grid, over a harp that turns a quarter and waits, as the stones on the serpents' faces do.
     {{Bm, G, D, Em, Bm, A, G, Bm}, 1.35f, Thumb, Harp, "01.2..1."},
+    // The river temple in its gorge: a harp that trickles down and stops short, like water turned back into a dry
+    // race, over hollow logs that knock round and round as the paddles of a great wheel.
+    {{Bm, Em, A, D, Bm, G, A, Bm}, 1.3f, Harp, Log, "21.0.12."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
