@@ -2,6 +2,7 @@
 
 #include "core/SaveBlock.h"
 #include "levels/common/Gestures.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/common/Sounds.h"
 #include "shell/audio/AudioPlayer.h"
 #include "shell/ingame/InGameUI.h"
@@ -128,6 +129,8 @@ void Level22::init() {
 
     setVisible({waterSouth, waterNorth, keyPosition, prednji, zadnji, item_portalKeyPlaced}, false);
     setUsable({Portal, rightTempleOutsideTopDoorZoom, rightUpHelpZoom, note3}, false);
+    // The portal's light is a template under its front energy; it follows the placed key, even after a restore.
+    closePortalWithItsEffect(Portal, prednji);
 
     setCameraType({camLeftOutsideCrossing, camRightTempleDownstairsInsideMainRoom}, CameraType::LookX50);
     setCameraType({camLeftTempleInsideEntranceDownstairs, camRightOutsideCrossing, camMain}, CameraType::LookX100);
@@ -255,6 +258,7 @@ void Level22::processEvent(InteractionEventType type) {
     turnTheWheel();
     showTheBackButton(camera);
     openTheUpperDoor();
+    keepPortalEffectLit(item_portalKeyPlaced);
 }
 
 void Level22::onTap() {
@@ -278,6 +282,7 @@ void Level22::onTap() {
         Portal->usable = true;
         CameraControls::removeUsedItem();
         solveQuest(Quest::UsePortalKey);
+        keepPortalEffectLit(item_portalKeyPlaced);
     }
 }
 
