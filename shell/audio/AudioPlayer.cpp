@@ -113,6 +113,7 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackRavineTowers},
     {&AudioLib::forestSoundtrackPillarTemples},
     {&AudioLib::forestSoundtrackWalledGarden},
+    {&AudioLib::forestSoundtrackRiverTemple},
     {&AudioLib::forestSoundtrackStoneCircles},
     {&AudioLib::forestSoundtrackCliffQuarry},
 };

@@ -150,6 +150,9 @@ constexpr Score scores[] = {
     // The walled garden: a thumb piano that sets one note down beside another and a third on top, like cubes laid in
     // their grid, over a harp that turns a quarter and waits, as the stones on the serpents' faces do.
     {{Bm, G, D, Em, Bm, A, G, Bm}, 1.35f, Thumb, Harp, "01.2..1."},
+    // The river temple in its gorge: a harp that trickles down and stops short, like water turned back into a dry
+    // race, over hollow logs that knock round and round as the paddles of a great wheel.
+    {{Bm, Em, A, D, Bm, G, A, Bm}, 1.3f, Harp, Log, "21.0.12."},
     // The cliff labyrinth: bells that run on up the chord and stop dead, like a stone sliding through a maze until a
     // wall stops it, and then set off again another way, over a bowl that hums low as the sea under its ice.
     {{Em, Bm, A, G, Em, D, G, Em}, 1.35f, Frost, Bowl, "0123...1"},
