@@ -172,13 +172,15 @@ Shape figure(const Level41::Mask& mask) {
 /// pillar.
 void buildClues(Scene& scene, View& temple) {
     constexpr float FaceY = 0.8f + 11 * 0.55f;
-    const Spot left = onWay(-20, 0, TempleViewZ - 14).yawed(-35);
+    // Near enough to the way that, turned towards either, one sees its figure whole.
+    constexpr float SteleX = 13, SteleZ = TempleViewZ - 16;
+    const Spot left = onWay(-SteleX, 0, SteleZ).yawed(-30);
     scene.decorate(episode3::stele(5, 11), left);
     Prop& hint = scene.place("empHint", {}, left.moved(0, FaceY, -0.75f)).untouchable();
     hint.decorate(figure(Level41::correctMasks[0]));
     hint.closeUp("camTempleLeftZoom", {5, 9});
     temple.zoom("templeLeftZoom");
-    const Spot right = onWay(20, 0, TempleViewZ - 14).yawed(35);
+    const Spot right = onWay(SteleX, 0, SteleZ).yawed(30);
     scene.decorate(episode3::stele(5, 11) + figure(Level41::secretMask1[0]).at(0, FaceY, -0.75f), right);
     scene.view("camTempleRightZoom", right.moved(0, FaceY, -11));
     temple.zoom("templeRightZoom");
