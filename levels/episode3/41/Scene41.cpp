@@ -183,7 +183,8 @@ void buildClues(Scene& scene, View& temple) {
     const Spot right = onWay(SteleX, 0, SteleZ).yawed(30);
     scene.decorate(episode3::stele(5, 11) + figure(Level41::secretMask1[0]).at(0, FaceY, -0.75f), right);
     scene.view("camTempleRightZoom", right.moved(0, FaceY, -11));
-    temple.zoom("templeRightZoom");
+    // Its figure is the stone itself, so a tap on the stone goes to it.
+    temple.zoomArea("templeRightZoom", right.moved(0, 5.5f, 0), {5, 11, 3});
 }
 
 /// The pillar beside the temple's doors: its column carries the keypad on its face and the second row on its back.
