@@ -281,10 +281,10 @@ void buildHall(Scene& scene) {
     scene.place("wheelLidCenter", {}, chest.moved(0, 2.2f, -2.3f)).untouchable();
     Prop& drawer = scene.place("drawer", box({5, 1.2f, 3.4f}, theme().trim, 0.1f), chest.moved(0, 0.5f, -0.4f));
     drawer.glides({0, 0, -3}).untouchable();
-    drawer.place("item_portalKey", props::portalKey(), {0, 1.5f, 0})
+    // The key lies on its back in the drawer, below the wheel, where it is seen as the drawer comes out.
+    drawer.place("item_portalKey", props::portalKey(), Spot(0, 1.3f, 0).tilted(90))
         .item(Level41::itemKinds[Level41::Items::PortalKey]);
-    View& close =
-        scene.view("camTempleInsideChest", chest.moved(0, 6, -11).position, chest.moved(0, 1.5f, -1).position);
+    View& close = scene.view("camTempleInsideChest", chest.moved(0, 6, -12).tilted(20));
     for (const char* touched : {"Empty12.wheelLid", "drawer.item_portalKey"}) scene[touched].from(close);
     hall.zoomArea("chestZoom", chest.moved(0, 2.4f, -2.4f), {7.4f, 5, 1});
 
