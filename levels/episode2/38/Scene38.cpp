@@ -456,9 +456,10 @@ View& buildFloors(Scene& scene) {
     const char* zooms[] = {nullptr, nullptr, "step2Zoom", "step3Zoom", "step4Zoom", "step5Zoom", "step6Zoom"};
     for (int floor = 2; floor <= 6; ++floor) {
         const int below = floor - 1;
-        // The way on is the stair behind the slabs, where they stand and where they lie once fallen.
+        // The way on is the stair behind the slabs, where they stand and where they lie once fallen; a tap on the
+        // first slab, or on the push stone in its face, goes there too, as the slabs bar the way.
         Prop& zoom =
-            steps[below]->zoomArea(zooms[floor], onFace(sideOf(below), 7.5f, heightOf(below) + 7, 3), {9, 14, 6});
+            steps[below]->zoomArea(zooms[floor], onFace(sideOf(below), 6.25f, heightOf(below) + 7, 3), {11.5f, 14, 6});
         if (slabs[below]) zoom.alsoFrom(*slabs[below]);
     }
     // The third floor has no ring: its blind window wears the builders' picture of a chain of falling stones.
