@@ -283,8 +283,11 @@ void buildTower(Scene& scene) {
     for (int course = 1; course <= 6; ++course)
         scene.decorate(prism(32, Radius + 0.25f, 0.8f, course % 2 ? episode2::Jade.shaded(0.6f) : theme().trim, 0.1f),
                        base.moved(0, Storey * float(course) - 0.8f, 0));
-    // A parapet round the roof, and vines hung from it.
-    scene.decorate(ring(Radius - 1.2f, Radius + 0.3f, 3, theme().trim, 32).laidFlat(), base.moved(0, Roof + 1.5f, 0));
+    // A parapet round the roof, and vines hung from it. It breaks at the gatehouse on the back face, so that a door
+    // raised even a little shows the roof's daylight under it and the way through is plain.
+    const float gap = degrees(6.5f / Radius);
+    scene.decorate(ring(Radius - 1.2f, Radius + 0.3f, 3, theme().trim, 32, gap, 360 - gap).laidFlat(),
+                   base.moved(0, Roof + 1.5f, 0));
     for (int k = 0; k < 8; ++k)
         scene.decorate(episode2::vines(9, 8, k + 2), onFace(0, Radius * (0.4f + 0.785f * float(k)), Roof - 0.5f, 0.4f));
     // Balconies on corbels, and the stair between them: level where the slabs stand, then steps on round the wall.
@@ -453,9 +456,10 @@ View& buildFloors(Scene& scene) {
     const char* zooms[] = {nullptr, nullptr, "step2Zoom", "step3Zoom", "step4Zoom", "step5Zoom", "step6Zoom"};
     for (int floor = 2; floor <= 6; ++floor) {
         const int below = floor - 1;
-        // The way on is the stair behind the slabs, where they stand and where they lie once fallen.
+        // The way on is the stair behind the slabs, where they stand and where they lie once fallen; a tap on the
+        // first slab, or on the push stone in its face, goes there too, as the slabs bar the way.
         Prop& zoom =
-            steps[below]->zoomArea(zooms[floor], onFace(sideOf(below), 7.5f, heightOf(below) + 7, 3), {9, 14, 6});
+            steps[below]->zoomArea(zooms[floor], onFace(sideOf(below), 6.25f, heightOf(below) + 7, 3), {11.5f, 14, 6});
         if (slabs[below]) zoom.alsoFrom(*slabs[below]);
     }
     // The third floor has no ring: its blind window wears the builders' picture of a chain of falling stones.
