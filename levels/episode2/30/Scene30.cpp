@@ -51,8 +51,15 @@ void buildLand(Scene& scene) {
         if (d < 12 || d > 33) continue;
         const float height = random.range(7.0f, 12.0f);
         const float lean = random.range(-8.0f, 8.0f);
+        // Each stone bears the builders' eye on both faces, moss on its head, and the roots and ferns of the forest
+        // round its foot.
         scene.decorate(taperedBlock({2.6f, height, 1.6f}, 0.75f, theme().rock) +
-                           box({2.9f, 0.5f, 1.9f}, episode2::Jade.shaded(0.5f), 0.1f).at(0, height * 0.6f),
+                           box({2.9f, 0.5f, 1.9f}, episode2::Jade.shaded(0.5f), 0.1f).at(0, height * 0.6f) +
+                           episode2::waterEye().scaled(1.3f).at(0, height * 0.35f, -0.82f) +
+                           episode2::waterEye().scaled(1.3f).yawed(180).at(0, height * 0.35f, 0.82f) +
+                           box({2.1f, 0.5f, 1.3f}, theme().foliage.shaded(0.85f), 0.15f).at(0, height) +
+                           episode2::roots(2.4f, 2.4f, k).at(0, 1.4f, -0.5f) +
+                           nature::fern(k).scaled(0.5f).at(1.6f, 0, 0.4f),
                        radial(26, degrees).yawed(lean));
     }
     scene.decorate(episode2::canopyTree(2).at(-60, 0, 40) + episode2::canopyTree(4).yawed(80).at(62, 0, 30) +
@@ -60,6 +67,9 @@ void buildLand(Scene& scene) {
                        nature::fern(6).at(-12, 0, StartR - 4) + nature::fern(5).at(14, 0, StartR - 8) +
                        nature::boulders(6).at(-18, 0, StartR + 4),
                    onWay(0, 0, 0));
+    // The canopy closes in over the clearing where nothing was built.
+    scene.decorate(episode2::canopyTree(3).scaled(1.3f), radial(50, 45).yawed(20));
+    scene.decorate(episode2::canopyTree(8).scaled(1.2f), radial(48, -135).yawed(140));
     scene.emit(episode2::mist({90, 4, 90}), onWay(0, 2, 0));
 }
 

@@ -31,8 +31,31 @@ Shape housing(float width, float height) {
            block({width, 1.4f, Housing}, theme().stone).at(0, -height / 2 - 1.4f, Housing / 2);
 }
 
+/// What the forest and the builders have left inside a hall: roots over its back wall and the canopy above it, jade
+/// burning in bowls in its corners and along its sides, a line of jade at the foot of its walls, the builders' eye
+/// band carved along the back wall, and daylight falling in through a gap in the leaves. `below` is how far the
+/// ground lies under the hall's floor, where the trees behind it stand.
+Shape hallInside(float below, int seed) {
+    Shape shape = episode2::eyeBand(HallWidth - 8).at(0, HallHeight - 1.2f, HallDepth - 0.1f);
+    for (float x : {-1.0f, 1.0f}) {
+        shape += episode2::roots(6, 9, seed + int(x)).at(x * 15, HallHeight + 3, HallDepth);
+        shape += episode2::vines(6, 5, seed + 2 + int(x)).at(x * 12, HallHeight + 3, HallDepth - 0.3f);
+        shape += (block({2.4f, 1.2f, 2.4f}, theme().trim) + episode2::brazier().scaled(0.8f).at(0, 1.2f))
+                     .at(x * (HallWidth / 2 - 2), 0, HallDepth - 2.2f);
+        shape += (block({2, 1, 2}, theme().trim) + episode2::brazier().scaled(0.7f).at(0, 1))
+                     .at(x * (HallWidth / 2 - 1.6f), 0, 19);
+        shape += box({0.3f, 0.3f, HallDepth - 1}, glow(episode2::Jade, 0.5f), 0)
+                     .at(x * (HallWidth / 2 - 0.2f), 0.4f, HallDepth / 2);
+    }
+    shape += box({HallWidth - 1, 0.3f, 0.3f}, glow(episode2::Jade, 0.5f), 0).at(0, 0.4f, HallDepth - 0.2f);
+    shape += episode2::sunShaft(5, HallHeight + 8, -8).at(-3, 0, 17);
+    shape += episode2::canopyTree(seed).scaled(1.2f).at(-15, -below, HallDepth + 13) +
+             episode2::canopyTree(seed + 3).scaled(1.3f).yawed(70).at(16, -below, HallDepth + 16);
+    return shape;
+}
+
 /// A hall of basalt walls round a paved court, with the doorway in its front wall at z = 0 and `extra` on its front.
-void hall(Scene& scene, const Spot& front, const Shape& extra) {
+void hall(Scene& scene, const Spot& front, const Shape& extra, float below, int seed) {
     const float side = (HallWidth - DoorWidth) / 2;
     scene.decorate((episode2::wall(side - 3.4f, HallHeight, 3).at(DoorWidth / 2 + 3.4f + (side - 3.4f) / 2, 0) +
                     episode2::wall(HallDepth, HallHeight, 3).yawed(90).at(HallWidth / 2 + 1.5f, 0, HallDepth / 2) +
@@ -41,7 +64,8 @@ void hall(Scene& scene, const Spot& front, const Shape& extra) {
                            .withMirror() +
                        episode2::gateway(DoorWidth, DoorHeight) +
                        episode2::wall(HallWidth + 6, HallHeight + 3, 3).at(0, 0, HallDepth + 1.5f) +
-                       episode2::eyeBand(HallWidth - 4).at(0, HallHeight + 0.8f, -1.6f) + extra,
+                       episode2::eyeBand(HallWidth - 4).at(0, HallHeight + 0.8f, -1.6f) + extra +
+                       hallInside(below, seed),
                    front);
     scene.decorate(buildings::paving(HallWidth, HallDepth), front.moved(0, 0.05f, HallDepth / 2));
 }
@@ -94,7 +118,7 @@ Prop& station(Scene& scene, const StationNames& names, const Spot& at, int numbe
 
 void buildLeftTemple(Scene& scene, View& centre) {
     const Spot front = radial(TempleR - 6, bearing(0));
-    hall(scene, front, stairFigure(1).at(-DoorWidth / 2 - 4, 8, -1.6f));
+    hall(scene, front, stairFigure(1).at(-DoorWidth / 2 - 4, 8, -1.6f), 0, 2);
     View& inside = scene.view("camInsideLeft", front.moved(0, 0, 3).position, front.moved(0, 8, HallDepth).position);
     centre.zoom("templeLeftZoom", front.moved(0, 0, -4).position);
 
@@ -149,7 +173,8 @@ void buildLeftTemple(Scene& scene, View& centre) {
             scene["empLTRiser" + k].closeUp("cam" + k + "Puzzle1", {7.5f, 7}, Spot(0, RiserRise + 2.6f, -1.4f));
         button.from(close);
         inside.zoom("templeLeft" + k + "Zoom");
-        scene.via("camPuz1Action" + k, at.moved(0, 0, -12).position + Vec3{0, 10, 0}, face.position);
+        // The clock's reward is watched from further back, so that the risers that won it stand in sight below.
+        scene.via("camPuz1Action" + k, at.moved(0, 0, -18).position + Vec3{0, 7, 0}, face.moved(0, -3, 0).position);
     }
 
     // On the hall's left wall, the builders' drawing of the gate: a station's beam dark, and a hand on its button.
@@ -197,7 +222,7 @@ void buildRightTemple(Scene& scene, View& centre) {
                        episode2::eyeBand(HallWidth + 6).at(0, PlinthHeight - 2.2f, PierLength - 2.05f),
                    plinth);
     const Spot front = radial(TempleR - 6, way, PlinthHeight);
-    hall(scene, front, {});
+    hall(scene, front, {}, PlinthHeight, 5);
 
     View& inside = scene.view("caminsideRight", front.moved(0, 0, 3).position, front.moved(0, 8, HallDepth).position);
     // The climb over the columns: the first ring's step, the second ring's column, the plinth's edge, the doorway.
@@ -251,7 +276,8 @@ void buildRightTemple(Scene& scene, View& centre) {
         .item(L::itemKinds[L::Items::Circle3]);
     for (int k = 1; k <= 4; ++k)
         scene.via("camPuz2Action" + std::to_string(k),
-                  back.moved(-12 + 8.0f * float(k - 1), 0, -16).position + Vec3{0, 12, 0}, niche.position);
+                  back.moved(-12 + 8.0f * float(k - 1), 0, -21).position + Vec3{0, 9, 0},
+                  niche.moved(0, -2.5f, 0).position);
     for (int k = 1; k <= 4; ++k)
         scene.via("camTemple2Help" + std::to_string(k), front.moved(-10 + 6.0f * float(k), 12, 6).position,
                   back.moved(0, 6, 0).position);

@@ -70,7 +70,8 @@ void buildTerrace(Scene& scene, View& centre) {
         Prop& grit = scene.attach(name, {}, head.moved(std::string_view(name).size() > 12 ? 2 : -2, 0.5f, 0));
         grit.object().add<ParticleSystem>(episode2::fallingGrit(3, 2));
     }
-    scene.via("camTopAction", out(10, way + 20, 16), head.position);
+    // The covers part where the climb comes up, seen from high over the rings that stand for it.
+    scene.via("camTopAction", out(5, way + 40, 26), head.moved(0, -3, -4).position);
     scene.via("camPortalClimb0", out(Column1R, way, Step1 + 12), out(Column3R, way, 10));
     scene.via("camPortalClimb1", out(Column2R, way, Step1 + Column2Low + Column2Rise + 12), out(Ring3Out + 6, way, 14));
     scene.via("camPortalClimb2", out(Column3R, way, Column3Low + Column3Rise + 12),
@@ -145,7 +146,8 @@ void buildTerrace(Scene& scene, View& centre) {
     episode2::portal(portalView, radial(PortalR, way, TerraceHeight)).untouchable();
     for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(portalView).touch();
     scene.decorate(buildings::paving(40, PortalR - DoorWallR + 6), top.moved(0, 0.05f, (PortalR + DoorWallR) / 2));
-    scene.decorate(episode2::shrine(60, 40).at(0, 0, 48) + episode2::waterfall(8, 22).at(24, 18, 30),
+    // Through the portal the way goes on to a great shrine far off in the haze, standing on the forest floor below.
+    scene.decorate(episode2::shrine(72, 52).at(0, -TerraceHeight, 100) + episode2::waterfall(8, 22).at(24, 18, 30),
                    radial(PortalR, way, TerraceHeight));
     props::pot(scene, "pot88", radial(DoorWallR + 8, way + 10, TerraceHeight)).from(portalView);
     (void)centre;
