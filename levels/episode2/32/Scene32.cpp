@@ -116,6 +116,17 @@ Shape cutFace(float width, float height, float depth = 6, int seed = 1) {
     return shape + episode2::vines(width * 0.5f, height * 0.3f, seed).at(-width * 0.2f, height, -depth / 2 - 0.1f);
 }
 
+/// A door of the pit's far side: a slab of the quarry's own stone, as thick as the forest's doors, bound in bronze so
+/// that it shows as a door against the faces round it.
+Shape quarryDoor(float width, float height) {
+    Shape leaf = layered(block({width, height, 1.2f}, CutRock.shaded(0.92f)), 3, int(width));
+    const Shape edging =
+        rim(rectangle(width - 1.2f, height - 1.2f, 0.8f), 0.35f, 0.15f, episode2::Bronze).at(0, height / 2, -0.6f);
+    for (float y : {height * 0.2f, height * 0.8f})
+        leaf += box({width - 1.6f, 0.5f, 0.2f}, episode2::Bronze.shaded(0.9f), 0.05f).at(0, y, -0.65f);
+    return leaf + edging + edging.yawed(180);
+}
+
 /// A cut face along x with a doorway at its origin, `left` and `right` long to either side; its face is at z = 0 and
 /// the rock behind it.
 Shape faceAround(float left, float right, float height = FaceHeight, int seed = 1, float gap = DoorWidth + 6.8f) {
@@ -610,7 +621,7 @@ void buildChestRoom(Scene& scene, View& step6) {
                    face);
     Prop& holder = scene.place("empPortalKeyDoor", {}, face.moved(0, 0, -0.3f)).untouchable();
     // The door wears the second truckle's way that opens it: up to the right, and slowest.
-    Prop& portalKeyDoorLeaf = put(holder, "portalKeyDoor", props::door(DoorWidth, DoorHeight), face.moved(0, 0, -0.3f));
+    Prop& portalKeyDoorLeaf = put(holder, "portalKeyDoor", quarryDoor(DoorWidth, DoorHeight), face.moved(0, 0, -0.3f));
     portalKeyDoorLeaf.glides({0, DoorHeight - 1, 0}).untouchable();
     portalKeyDoorLeaf.decorate(
         clues::plaque(wayMark(R::UpRight) + speedMark(0).scaled(0.7f).at(0, -1.6f, 0), 0.6f).scaled(1.3f),
@@ -655,7 +666,7 @@ void buildGate(Scene& scene, View& step8) {
     scene.decorate(buildings::platform(60, 70, 12), {at.x, PillarTop, PitFar + 38});
     Prop& holder = scene.place("empPortalDoor", {}, face.moved(0, 0, -0.3f)).untouchable();
     // The gate wears the second truckle's way that opens it: down to the left, and fastest.
-    Prop& portalDoorLeaf = put(holder, "portalDoor", props::door(DoorWidth + 6, DoorHeight), face.moved(0, 0, -0.3f));
+    Prop& portalDoorLeaf = put(holder, "portalDoor", quarryDoor(DoorWidth + 6, DoorHeight), face.moved(0, 0, -0.3f));
     portalDoorLeaf.glides({0, DoorHeight - 1, 0}).untouchable();
     portalDoorLeaf.decorate(
         clues::plaque(wayMark(R::DownLeft) + speedMark(2).scaled(0.7f).at(0, -1.6f, 0), 0.6f).scaled(1.3f),
