@@ -1,3 +1,4 @@
+#include "engine/math/Random.h"
 #include "levels/episode2/32/Level32.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
@@ -5,6 +6,7 @@
 #include "scenery/world/Buildings.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
+#include "scenery/world/Weathering.h"
 
 #include <cmath>
 #include <string>
@@ -29,6 +31,8 @@ constexpr float LeftX = -44, LeftWallX = -60, RightX = 44, RightWallX = 63, Balc
 constexpr float BrickPitch = 2.2f, BrickSize = 2;
 
 constexpr Color Sandstone = Color::hex(0x8a7a5a);
+// The basalt of the cliff where the builders split it, paler than the weathered stone of their walls.
+constexpr Color CutRock = Color::hex(0x8a8a72);
 
 /// A stone gear of the builders, seen from its face, turning about the axis towards the viewer.
 Shape gear(float radius, int teeth, Color color, float depth = 0.8f) {
@@ -91,12 +95,36 @@ Shape brick(bool marked) {
     return shape;
 }
 
-/// A cut face of the quarry: raw cliff rock with the builders' courses where they squared it.
+/// A cut face of the quarry: the cliff's basalt, paler where the builders split it off, in the beds it lies in, with
+/// the grooves of their wedges along each lift and a course squared where they dressed it. The forest grows to its rim.
 Shape cutFace(float width, float height, float depth = 6, int seed = 1) {
-    return block({width, height, depth}, theme().rock) +
-           box({width + 0.4f, 0.6f, depth + 0.4f}, theme().trim, 0.1f).at(0, height * 0.62f) +
-           episode2::eyeBand(width - 4).at(0, height * 0.62f - 1.2f, -depth / 2 - 0.05f) +
-           episode2::vines(width * 0.5f, height * 0.3f, seed).at(-width * 0.2f, height, -depth / 2 - 0.1f);
+    Random random{std::uint64_t(seed) * 7919};
+    Shape shape = layered(roughened(block({width, height, depth}, CutRock), {0.3f, 0.25f, 0.25f}, seed), 3.2f, seed);
+    for (float y = 6.4f; y < height - 2; y += 6.4f)
+        for (float x = -width / 2 + random.range(1, 3); x < width / 2 - 1; x += random.range(2.4f, 4))
+            shape += box({0.35f, 1.1f, 0.3f}, CutRock.shaded(0.7f), 0.05f).at(x, y, -depth / 2 - 0.1f);
+    shape += box({width + 0.4f, 0.6f, depth + 0.4f}, theme().trim, 0.1f).at(0, height * 0.62f) +
+             episode2::eyeBand(width - 4).at(0, height * 0.62f - 1.2f, -depth / 2 - 0.05f);
+    shape += capped(box({width + 0.6f, 0.6f, depth + 0.6f}, CutRock, 0.2f), theme().foliage.shaded(0.9f)).at(0, height);
+    for (float x = -width / 2 + 3; x < width / 2 - 2; x += random.range(5, 9)) {
+        const bool bush = random.range(0, 1) < 0.5f;
+        const float turn = random.range(0, 360);
+        const float back = random.range(-depth / 2 + 1, depth / 2);
+        shape +=
+            (bush ? nature::bush(seed + int(x)) : nature::fern(seed + int(x))).yawed(turn).at(x, height + 0.5f, back);
+    }
+    return shape + episode2::vines(width * 0.5f, height * 0.3f, seed).at(-width * 0.2f, height, -depth / 2 - 0.1f);
+}
+
+/// A door of the pit's far side: a slab of the quarry's own stone, as thick as the forest's doors, bound in bronze so
+/// that it shows as a door against the faces round it.
+Shape quarryDoor(float width, float height) {
+    Shape leaf = layered(block({width, height, 1.2f}, CutRock.shaded(0.92f)), 3, int(width));
+    const Shape edging =
+        rim(rectangle(width - 1.2f, height - 1.2f, 0.8f), 0.35f, 0.15f, episode2::Bronze).at(0, height / 2, -0.6f);
+    for (float y : {height * 0.2f, height * 0.8f})
+        leaf += box({width - 1.6f, 0.5f, 0.2f}, episode2::Bronze.shaded(0.9f), 0.05f).at(0, y, -0.65f);
+    return leaf + edging + edging.yawed(180);
 }
 
 /// A cut face along x with a doorway at its origin, `left` and `right` long to either side; its face is at z = 0 and
@@ -106,7 +134,7 @@ Shape faceAround(float left, float right, float height = FaceHeight, int seed = 
     if (left > gap / 2 + 0.5f) shape += cutFace(left - gap / 2, height, 6, seed).at(-(left + gap / 2) / 2, 0, 3);
     if (right > gap / 2 + 0.5f) shape += cutFace(right - gap / 2, height, 6, seed + 1).at((right + gap / 2) / 2, 0, 3);
     if (height > DoorHeight + 4.5f)
-        shape += block({gap + 0.2f, height - DoorHeight - 4, 6}, theme().rock).at(0, DoorHeight + 4, 3);
+        shape += layered(block({gap + 0.2f, height - DoorHeight - 4, 6}, CutRock), 3.2f, seed).at(0, DoorHeight + 4, 3);
     return shape + episode2::gateway(DoorWidth, DoorHeight + 0.6f);
 }
 
@@ -138,7 +166,7 @@ View& buildOutside(Scene& scene) {
                     landforms::cliff(70, 60, 5).yawed(-90).at(100, 0, 110) + episode2::canopyTree(3).at(78, 0, -22) +
                     episode2::waterfall(8, 44).at(92, 44, -2))
                            .withMirror() +
-                       landforms::cliff(200, 64, 7).at(0, 0, 215),
+                       landforms::cliff(200, 30, 7).at(0, 0, 215),
                    {});
     scene.decorate(faceAround(RightWallX + 6, RightWallX + 6, FaceHeight, 2), {0, 0, CliffZ});
     scene.decorate((cutFace(36, 44, 8, 3).at(RightWallX + 24, 0, 6)).withMirror(), {0, 0, CliffZ});
@@ -496,43 +524,55 @@ View& buildRightWing(Scene& scene) {
 /// The three truckles on the balcony's rail, and the plans of the pillars that they raise.
 void buildTruckles(Scene& scene, View& passage) {
     // Up the stairway, straight on from its door, the balcony looks over the pit's corner.
-    View& balcony = scene.view("camEnterRightDoorSteps", {40, BalconyY, 84}, {6, 0, 116});
+    View& balcony = scene.view("camEnterRightDoorSteps", {36, BalconyY, 86}, {10, 0, 110});
     passage.zoomArea("enterRightDoorStepsZoom", {RightX, DoorHeight / 2, SideDoorZ + 25}, {DoorWidth, DoorHeight, 2});
     scene.decorate(buildings::stairs(10, BalconyY, 10).at(RightX, 0, SideDoorZ + 24), {});
-    scene.decorate(buildings::platform(24, 20, BalconyY + 1), {38, BalconyY, 86});
-    const Spot rail = Spot(40, BalconyY, 84).facing(-46.7f).moved(0, 0, 13);
-    scene.decorate(block({16, 5, 2}, theme().stone) + plate(15, 4, 0.3f, theme().panel, 0.1f).at(0, 2.8f, -1.05f),
+    scene.decorate(buildings::platform(32, 20, BalconyY + 1), {34, BalconyY, 86});
+    const Spot rail = Spot(36, BalconyY, 86).facing(-46.7f).moved(0, 0, 11);
+    scene.decorate(block({16, 4, 2}, theme().stone) + plate(15, 3.4f, 0.3f, theme().panel, 0.1f).at(0, 2.2f, -1.05f),
                    rail);
-    Prop& holder = scene.place("empRight_C", {}, rail.moved(0, 2.8f, -1.2f)).untouchable();
+    Prop& holder = scene.place("empRight_C", {}, rail.moved(0, 2.2f, -1.2f)).untouchable();
     const float xs[] = {-4.2f, 0, 4.2f};
     const char* names[] = {"right_C1", "right_C2", "right_C3"};
     for (int i = 0; i < 3; ++i)
-        put(holder, names[i], gear(1.6f, 12, episode2::Bronze), rail.moved(xs[i], 2.8f, -1.6f))
+        put(holder, names[i], gear(1.6f, 12, episode2::Bronze), rail.moved(xs[i], 2.2f, -1.6f))
             .orient(Vec3::forward, towardsViewer)
             .touch(0.3f)
             .from(balcony);
-    // On the rail's top, the builders' plans: the first truckle's columns and the third's rows by speed, and which
-    // way of the second opens which door.
+    // Over each truckle, on the rail's sloping top, the builders' plan of what it does: for the first, which column of
+    // the pit it raises turning up at each of its speeds; for the third, which row it raises turning right; for the
+    // second, which door its way and speed open.
     Shape plans;
     for (int order = 0; order < 3; ++order) {
         std::array<int, 9> column{}, rowMarks{};
         for (int p : L::truckle0PillarsStart[std::size_t(order)]) column[std::size_t(p)] = 1;
         for (int p : L::truckle2PillarsStart[std::size_t(order)]) rowMarks[std::size_t(p)] = 1;
-        plans += clues::pattern(3, 3, column, episode2::Jade).scaled(0.4f).at(-6.4f + 1.5f * float(order), 0.7f, 0) +
-                 speedMark(order).scaled(0.3f).at(-6.4f + 1.5f * float(order), -0.6f, 0);
-        plans += clues::pattern(3, 3, rowMarks, episode2::Jade).scaled(0.4f).at(3.4f + 1.5f * float(order), 0.7f, 0) +
-                 speedMark(order).scaled(0.3f).at(3.4f + 1.5f * float(order), -0.6f, 0);
+        const float step = 1.4f * float(order - 1);
+        plans += clues::pattern(3, 3, column, episode2::Jade).scaled(0.42f).at(xs[0] + step, 0.4f, 0) +
+                 speedMark(order).scaled(0.32f).at(xs[0] + step, -0.75f, 0);
+        plans += clues::pattern(3, 3, rowMarks, episode2::Jade).scaled(0.42f).at(xs[2] + step, 0.4f, 0) +
+                 speedMark(order).scaled(0.32f).at(xs[2] + step, -0.75f, 0);
     }
-    plans += wayMark(R::Up).scaled(0.5f).at(-7.6f, 1.8f, 0) + wayMark(R::Right).scaled(0.5f).at(2.2f, 1.8f, 0);
-    plans += wayMark(R::UpRight).scaled(0.5f).at(-0.8f, 1.4f, 0) + speedMark(0).scaled(0.3f).at(-0.8f, 0.4f, 0) +
-             wayMark(R::DownLeft).scaled(0.5f).at(0.8f, 1.4f, 0) + speedMark(2).scaled(0.3f).at(0.8f, 0.4f, 0);
-    scene.decorate(plans, rail.moved(0, 5.05f, -0.2f).tilted(80));
+    plans += wayMark(R::Up).scaled(0.6f).at(xs[0], 1.75f, 0) + wayMark(R::Right).scaled(0.6f).at(xs[2], 1.75f, 0);
+    plans +=
+        wayMark(R::UpRight).scaled(0.6f).at(xs[1] - 0.9f, 1.3f, 0) + speedMark(0).scaled(0.32f).at(xs[1] - 0.9f, 0, 0) +
+        wayMark(R::DownLeft).scaled(0.6f).at(xs[1] + 0.9f, 1.3f, 0) + speedMark(2).scaled(0.32f).at(xs[1] + 0.9f, 0, 0);
+    scene.decorate(plate(16, 4.4f, 0.3f, theme().panel, 0.1f), rail.moved(0, 4.05f, 0.2f).tilted(55));
+    scene.decorate(plans, rail.moved(0, 4.05f, 0).tilted(55).moved(0, 0, -0.25f));
 }
 
 // The pit: nine pillars over the flood, the chest room beside the sixth and the gate beyond the eighth.
 
 Vec3 pillarAt(int i) {
     return {-PitPitch + PitPitch * float(i % 3), 0, PitFirstZ + PitPitch * float(i / 3)};
+}
+
+/// Where one stands on a pillar first looks: on towards the far side of the pit, but from the corners of its far row,
+/// where that would be a wall at arm's length, back across the pit to its middle.
+float stepHeading(int i) {
+    if (i == 6) return 135;
+    if (i == 8) return -135;
+    return 0;
 }
 
 std::vector<View*> buildPit(Scene& scene, View& bridge) {
@@ -551,7 +591,8 @@ std::vector<View*> buildPit(Scene& scene, View& bridge) {
         scene.place("step" + n, body, {at.x, PillarSunk - 24, at.z})
             .slides({0, PillarTop - PillarSunk, 0})
             .untouchable();
-        steps[std::size_t(i)] = &scene.view("camStep" + n, Spot(at.x, PillarTop + View::EyeHeight, at.z).facing(0));
+        steps[std::size_t(i)] =
+            &scene.view("camStep" + n, Spot(at.x, PillarTop + View::EyeHeight, at.z).facing(stepHeading(i)));
     }
     for (int i = 0; i < 9; ++i) {
         const Vec3 at = pillarAt(i);
@@ -571,16 +612,16 @@ std::vector<View*> buildPit(Scene& scene, View& bridge) {
 
 void buildChestRoom(Scene& scene, View& step6) {
     const Vec3 at = pillarAt(L::ChestPillar);
-    View& door = scene.view("camBridgeCrossDoorChest", {PitHalf - 9, PillarTop, at.z}, {PitHalf + 10, 9, at.z});
+    View& door = scene.view("camBridgeCrossDoorChest", {PitHalf - 13, PillarTop, at.z}, {PitHalf + 10, 9, at.z});
     scene.decorate(buildings::platform(10, 16, PillarTop - WaterY + 3), {PitHalf - 5, PillarTop, at.z});
     const Spot face = Spot(PitHalf, PillarTop, at.z).facing(90);
     step6.zoomArea("bridgeCrossDoorChestZoom", face.moved(0, DoorHeight / 2, -1), {DoorWidth, DoorHeight, 2});
-    scene.decorate(faceAround(PitFar - at.z + 6, at.z - 100, FaceHeight, 14) +
+    scene.decorate(faceAround(PitFar - at.z + 6, 0, FaceHeight, 14) +
                        block({PitFar - PitNear + 12, 12, 6}, theme().rock).at(0, -12, 3),
                    face);
     Prop& holder = scene.place("empPortalKeyDoor", {}, face.moved(0, 0, -0.3f)).untouchable();
     // The door wears the second truckle's way that opens it: up to the right, and slowest.
-    Prop& portalKeyDoorLeaf = put(holder, "portalKeyDoor", props::door(DoorWidth, DoorHeight), face.moved(0, 0, -0.3f));
+    Prop& portalKeyDoorLeaf = put(holder, "portalKeyDoor", quarryDoor(DoorWidth, DoorHeight), face.moved(0, 0, -0.3f));
     portalKeyDoorLeaf.glides({0, DoorHeight - 1, 0}).untouchable();
     portalKeyDoorLeaf.decorate(
         clues::plaque(wayMark(R::UpRight) + speedMark(0).scaled(0.7f).at(0, -1.6f, 0), 0.6f).scaled(1.3f),
@@ -625,7 +666,7 @@ void buildGate(Scene& scene, View& step8) {
     scene.decorate(buildings::platform(60, 70, 12), {at.x, PillarTop, PitFar + 38});
     Prop& holder = scene.place("empPortalDoor", {}, face.moved(0, 0, -0.3f)).untouchable();
     // The gate wears the second truckle's way that opens it: down to the left, and fastest.
-    Prop& portalDoorLeaf = put(holder, "portalDoor", props::door(DoorWidth + 6, DoorHeight), face.moved(0, 0, -0.3f));
+    Prop& portalDoorLeaf = put(holder, "portalDoor", quarryDoor(DoorWidth + 6, DoorHeight), face.moved(0, 0, -0.3f));
     portalDoorLeaf.glides({0, DoorHeight - 1, 0}).untouchable();
     portalDoorLeaf.decorate(
         clues::plaque(wayMark(R::DownLeft) + speedMark(2).scaled(0.7f).at(0, -1.6f, 0), 0.6f).scaled(1.3f),
