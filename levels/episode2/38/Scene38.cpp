@@ -288,8 +288,10 @@ void buildTower(Scene& scene) {
     const float gap = degrees(6.5f / Radius);
     scene.decorate(ring(Radius - 1.2f, Radius + 0.3f, 3, theme().trim, 32, gap, 360 - gap).laidFlat(),
                    base.moved(0, Roof + 1.5f, 0));
+    // The last hangs a little further round, clear of the fifth floor's window frame just under the roof.
     for (int k = 0; k < 8; ++k)
-        scene.decorate(episode2::vines(9, 8, k + 2), onFace(0, Radius * (0.4f + 0.785f * float(k)), Roof - 0.5f, 0.4f));
+        scene.decorate(episode2::vines(9, 8, k + 2),
+                       onFace(0, Radius * (0.4f + 0.785f * float(k)) - (k == 7 ? 6.0f : 0.0f), Roof - 0.5f, 0.4f));
     // Balconies on corbels, and the stair between them: level where the slabs stand, then steps on round the wall.
     for (int floor = 1; floor <= 7; ++floor) {
         const int side = floor == 7 ? 2 : sideOf(floor);
@@ -397,8 +399,15 @@ View& buildWindow(Scene& scene, View& step, int floor, const char* parent) {
 /// The fifth floor's window has no ring: a round lid that winds open clockwise, as its carved arrow shows.
 void buildWheelLid(Scene& scene, View& view, const Spot& at) {
     scene.place("empWheelLid", {}, at).untouchable();
-    scene.place("Circle", ring(2.6f, 3.4f, 0.5f, theme().trim, 24), at.moved(0, 0, -0.1f)).untouchable();
+    // The lid comes to rest under the finger wherever the wind left it, so the frame carries a stud where its eye
+    // starts and one where it stands once open: a player sees both the way and the end of the turn.
+    const Shape stud = box({0.4f, 0.5f, 0.3f}, episode2::Jade, 0.08f).at(0, 3.0f, -0.4f);
+    scene
+        .place("Circle", ring(2.6f, 3.4f, 0.5f, theme().trim, 24) + stud + stud.rolled(360 / L::WheelLidPerTurn),
+               at.moved(0, 0, -0.1f))
+        .untouchable();
     Model lid(disc(2.5f, 0.6f, Accent, 24) + box({0.7f, 4.2f, 0.5f}, Accent.shaded(1.2f), 0.1f).at(0, 0, -0.5f) +
+              box({0.45f, 0.6f, 0.3f}, episode2::Jade, 0.08f).at(0, 1.7f, -0.8f) +
               episode2::waterEye(theme().trim).scaled(1.2f).at(0, 1.2f, -0.45f));
     lid.touchedByShape = true;
     scene.place("wheelLid", std::move(lid), at.moved(0, 0, -0.3f))
