@@ -658,7 +658,9 @@ RightViews buildRightTemple(Scene& scene, View& start) {
     Prop& handle = leverPivot.place("waterfallStartLever", props::leverArm(Arm) + props::leverGrip().at(0, Arm), {});
     handle.from(lever);
     const float swing = handle.fingerSwing(-L::LeverGain, Arm);
-    handle.swings(swing, Vec3::back).touch(0.8f);
+    // It is taken by its grip, the point that the swing is sized to keep under the finger; held lower down, the arm
+    // would lag behind.
+    handle.swings(swing, Vec3::back).touch({2.8f, 3.2f, 2.4f}, {0, Arm - 0.3f});
     // The sluice: a channel through the back wall towards the lip of the fall, shut by a board.
     scene.decorate(box({4, 2, 10}, theme().trim, 0.2f) + episode2::eyeBand(3.6f).at(0, 1, -5.05f),
                    rightFrame(BackX - 4, UpperY, 50));
