@@ -569,7 +569,8 @@ RightViews buildRightTemple(Scene& scene, View& start) {
     Prop& hintFace = scene.attach("chamberHintFace", {}, hint.moved(0, 7, -0.9f));
     View& hintView = hintFace.closeUp("camRightTempleDownstairsPuzzleRoomHint", {11, 14});
     border.zoom("rightTempleBottomPuzzleRoomHintZoom");
-    scene.via("rightTempleBottomPuzzleRoomHintZoom", 0, rightAt(7, View::EyeHeight, 30), rightAt(2, 7, 40));
+    // On the way to the picture the chamber's wall stands aside, so the stele with its pieces is seen coming.
+    scene.via("rightTempleBottomPuzzleRoomHintZoom", 0, rightAt(0, View::EyeHeight, 30), rightAt(2, 9, 40));
     boltHousing(scene, "rightFrontCover", "rightFrontButton", hint.moved(0, 0, -3), L::buttonGains[3], hintView);
 
     // Outside, the stair up the near end of the front to a balcony before the upper door, its lock beside it.
@@ -644,7 +645,8 @@ RightViews buildRightTemple(Scene& scene, View& start) {
                    four.moved(0, 15.2f, -0.3f));
     crane.zoomArea("rightUpHelpZoom", four.moved(-2.5f, 15.2f, -1), {11, 2.4f, 1});
     scene.via("rightUpHelpZoom", 0, rightAt(BackX + 4, UpperY + View::EyeHeight, 20), rightAt(BackX, UpperY + 6, 30));
-    scene.via("rightUpHelpZoom", 1, rightAt(BackX, UpperY + View::EyeHeight, 27), rightAt(BackX, UpperY + 6, 50));
+    // Before the lever's door the view stands back far enough to see the door whole, its eye and the band over it.
+    scene.via("rightUpHelpZoom", 1, rightAt(BackX, UpperY + View::EyeHeight, 23), rightAt(BackX, UpperY + 7, 50));
     props::pot(scene, "pot57", rightFrame(UpperX + 10, UpperY, 10)).from(entrance);
 
     // The lever's room, behind the back wall over the gorge: the lever, and the sluice board that holds the water.
@@ -658,7 +660,9 @@ RightViews buildRightTemple(Scene& scene, View& start) {
     Prop& handle = leverPivot.place("waterfallStartLever", props::leverArm(Arm) + props::leverGrip().at(0, Arm), {});
     handle.from(lever);
     const float swing = handle.fingerSwing(-L::LeverGain, Arm);
-    handle.swings(swing, Vec3::back).touch(0.8f);
+    // It is taken by its grip, the point that the swing is sized to keep under the finger; held lower down, the arm
+    // would lag behind.
+    handle.swings(swing, Vec3::back).touch({2.8f, 3.2f, 2.4f}, {0, Arm - 0.3f});
     // The sluice: a channel through the back wall towards the lip of the fall, shut by a board.
     scene.decorate(box({4, 2, 10}, theme().trim, 0.2f) + episode2::eyeBand(3.6f).at(0, 1, -5.05f),
                    rightFrame(BackX - 4, UpperY, 50));
@@ -674,7 +678,8 @@ RightViews buildRightTemple(Scene& scene, View& start) {
 
 /// The portal in the hall of the left temple's upper storey.
 void buildPortal(Scene& scene) {
-    View& view = scene.view("camPortal", leftAt(8, UpperY, 6), leftAt(8, UpperY + 9, 30));
+    // From just inside the door, so the portal stands whole in its hall with the floor before it.
+    View& view = scene.view("camPortal", leftAt(8, UpperY, 4.6f), leftAt(8, UpperY + 8.5f, 30));
     scene.via("portalZoom", 0, leftAt(8, UpperY + View::EyeHeight, 4), leftAt(8, UpperY + 8, 24));
     scene.decorate(buildings::paving(22, 30) + lamps(22, 30).at(0, 0, -15), leftFrame(8, UpperY + 0.05f, 19));
     episode2::portal(view, leftFrame(8, UpperY, 30));
