@@ -431,17 +431,28 @@ void buildIsland(Scene& scene, View& middle) {
         }
     // The lid slides back off the case; the key, lying in the case below it, rises as it goes.
     const Spot lidAt{0, 6.9f, 3.2f};
+    constexpr Vec3 LidTravel{0, -0.2f, 3.4f};
     Prop& lid = chest.place("keyLid", box({6.6f, 0.6f, 2.8f}, theme().wood, 0.15f), lidAt);
-    lid.from(chestView).touch({7.2f, 3.6f, 3.4f}, {0, -0.9f, 0}).glides({0, -0.2f, 3.4f});
+    lid.from(chestView).touch({7.2f, 3.6f, 3.4f}, {0, -0.9f, 0}).glides(LidTravel);
     lid.place("cube", box({1, 0.5f, 1}, theme().trim, 0.1f), {0, 0.55f, 0}).untouchable();
     lid.place("item_chestKeyPickUp", Model{props::portalKey().shape.scaled(0.6f)},
               Spot(0, -1.1f, 0).rolled(90).tilted(90))
         .from(chestView)
         .touch(0.15f)
         .item(Level14::itemKinds[Level14::Items::Key]);
-    // It rises out of the case by itself while the lid slides back, so it is given its way in the world.
-    scene["item_chestKeyPickUp"].follows(
-        {{0, chest.world(lidAt.moved(0, -1.1f, 0))}, {1, chest.world(lidAt.moved(0, 2.4f, -0.6f))}});
+    // It rises out of the case by itself once the lid has slid back past it, so it is given its way in the world. It
+    // rides on the lid, so each step of its way takes back what the lid has travelled by then.
+    constexpr Vec3 InTheCase{0, -1.1f, 0}, Shown{0, 2.4f, -0.6f};
+    constexpr float LidClear = 0.6f;
+    constexpr int Steps = 40;
+    std::vector<Prop::Key> way;
+    for (int k = 0; k <= Steps; ++k) {
+        const float value = float(k) / float(Steps);
+        const Vec3 at = value <= LidClear ? InTheCase : lerp(InTheCase, Shown, (value - LidClear) / (1 - LidClear));
+        const Vec3 onTheLid = at - LidTravel * smoothStep(0, 1, value);
+        way.push_back({value, chest.world(lidAt.moved(onTheLid.x, onTheLid.y, onTheLid.z))});
+    }
+    scene["item_chestKeyPickUp"].follows(way);
 
     const Spot portalAt = Spot(island + Vec3{24, 0, 0}).seenFrom(chestView.eye());
     episode1::portalRing(chestView, portalAt,
