@@ -480,20 +480,24 @@ void buildHall2(Scene& scene, View& enter) {
                 .touch({2.4f, 2.4f, 1.2f})
                 .slides({0, -keyTravel, 0});
         }
+        // The lever's row runs over the tops of the keys' tracks, so that the keys run down clear of it. Its lid drops
+        // to where it always came to rest under the lock, in front of the keys.
+        constexpr float LeverRow = 4.6f;
         const float leverTravel = scene["Plane09"].fingerTravel(0.4f, {}, Vec3::right);
         scene
-            .place("lever3", props::handle({-leverTravel, 0}, {1.4f, 1.4f}), panel.moved(leverTravel / 2, -3.5f, -0.5f))
+            .place("lever3", props::handle({-leverTravel, 0}, {1.4f, 1.4f}),
+                   panel.moved(leverTravel / 2, LeverRow, -0.5f))
             .from(lock)
             .slides({-leverTravel, 0, 0});
-        scene.decorate(plate(leverTravel + 2.2f, 1.8f, 0.12f, theme().stone, 0.05f).at(0, -3.5f, -0.42f) +
-                           props::groove({-leverTravel, 0}, 3).at(leverTravel / 2, -3.5f, -0.56f),
+        scene.decorate(plate(leverTravel + 2.2f, 1.8f, 0.12f, theme().stone, 0.05f).at(0, LeverRow, -0.42f) +
+                           props::groove({-leverTravel, 0}, 3).at(leverTravel / 2, LeverRow, -0.56f),
                        panel);
         scene
             .place("lidMachineThree", box({leverTravel + 3, 2.4f, 0.6f}, theme().trim, 0.15f),
-                   panel.moved(0, -3.5f, -1.2f))
+                   panel.moved(0, LeverRow, -1.8f))
             .from(lock)
             .touch()
-            .glides({0, -3.2f, 0});
+            .glides({0, -3.5f - 3.2f - LeverRow, 0});
         const Spot chest = ahead(17, 0, Hall2End - 3);
         // The chest stands against the wall under the lock; the portal key hangs upright in its face, behind a front
         // that drops towards the hall when the lock has been worked through.
