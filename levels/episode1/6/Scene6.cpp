@@ -298,10 +298,11 @@ void buildStamper(Scene& scene, View& court) {
     court.zoom("insideLeftZoom");
     shop.place("placeMaterial", props::socket(polygon(8, 1.1f)), anvil.moved(0, 0.05f, 0).tilted(90)).from(close);
     shop.place("lensMaterial", prism(7, 1, 0.5f, Color::hex(0x9fd6d0)), anvil.moved(0, 0.05f, 0)).untouchable();
+    // The pressed lens stands on the front edge of the anvil, clear of the press, which stops at the glass's top.
     Prop& lens = shop.place("item_lensPickup",
                             disc(1.1f, 0.25f, Color::hex(0xbff0ea), 20).tilted(-90) +
                                 ring(1.1f, 1.3f, 0.3f, Accent, 20).tilted(-90),
-                            anvil.moved(0, 0.9f, -0.9f).tilted(-60));
+                            anvil.moved(0, 1.3f, -1.45f).tilted(-90));
     lens.from(close).touch(0.2f).item(Level6::itemKinds[Level6::Items::Lens]);
     shop.place("lensPickupExtender", {}, anvil.moved(0, 1, -0.5f)).from(close).touch({3.4f, 2.4f, 2});
     // The shelf behind the doors with the raw glass.
