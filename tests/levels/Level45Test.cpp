@@ -38,10 +38,15 @@ struct BareLevel {
         // The core counts nothing stamped at the clock's very start as moving.
         LevelTime::time = 1;
         LevelTime::deltaTime = 1.0f / 60;
-        Level::setUp();
+        LevelBase::initQuests(Level::quests, Level::quests);
+        LevelBase::initItems(Level::itemKinds);
+        Level::initState();
     }
     ~BareLevel() {
         CameraControls::inventory = {};
+        CameraControls::inventorySlotPositions = {};
+        CameraControls::selectedItemIndex = -1;
+        CameraControls::elementCount = 0;
         Loop::reset();
     }
 
@@ -343,7 +348,7 @@ TEST(Level45, TheSecondPickFollowsTheFirstAcrossARestart) {
     EXPECT_EQ(BareLevel::carried(Items::Pick1), 1);
     EXPECT_TRUE(Level::p2RewardPickup->usable);
     // The level starts anew; the hidden first pick comes back with the element records.
-    Level::setUp();
+    Level::initState();
     Level::p2RewardPickup->usable = true;
     BareLevel::tap(Level::p2RewardPickup);
     EXPECT_EQ(BareLevel::carried(Items::Pick1), 1) << "no second first pick";
@@ -473,7 +478,7 @@ TEST(Level45, TheBlockComesBackAndADamagedOneIsRefused) {
     Level::doorRotatorPuzzleCurrentHotspot = 8;
     const Bytes saved = Logic::writtenBlock();
 
-    Level::setUp();
+    Level::initState();
     Logic::readBlock(saved);
     EXPECT_EQ(Level::frame(3).placedWeights[2][0], int(Items::Weight3));
     EXPECT_EQ(Level::placedSecretWeights, std::vector<int>{int(Items::Weight1)});
@@ -489,7 +494,7 @@ TEST(Level45, TheBlockComesBackAndADamagedOneIsRefused) {
     for (const auto& [what, damage] : damages) {
         Bytes bytes = saved;
         putInt(bytes, bytes.size() - 4 * std::size_t(damage.first), damage.second);
-        Level::setUp();
+        Level::initState();
         EXPECT_THROW(Logic::readBlock(bytes), DataError) << what;
     }
 }

@@ -37,13 +37,41 @@ Level45::WeightsPuzzle& Level45::frame(int index) {
 
 void Level45::init() {
     initLevel();
-    setUp();
-}
-
-void Level45::setUp() {
     initQuests(quests, quests);
     initItems(itemKinds);
+    initState();
+    // The portal's light is a template under its energy; it follows the placed key, even after a restore. The portal
+    // takes a tap only once the key is in.
+    closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
+    for (Element* button : p2aBList) button->animateMaterialTo = 1;
+    CameraControls::pushCamera(camMain);
 
+    initSounds();
+    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
+    initFootsteps(zooms, {
+                             {nullptr, camMain, AudioLib::snowWalk},
+                             {camMain, camP1a, AudioLib::snowWalk},
+                             {camP1a, camFork1, AudioLib::snowWalk},
+                             {camFork1, camP1, AudioLib::snowWalk},
+                             {camFork1, camRocks, AudioLib::snowWalk},
+                             {camRocks, camBalconyVia1, AudioLib::snowWalk},
+                             {camBalconyVia1, camBalcony, AudioLib::rockWalk},
+                             {camBalcony, camFork2, AudioLib::rockWalk},
+                             {camFork2, camP2, AudioLib::snowWalk},
+                             {camFork2, camWallDescent, AudioLib::snowWalk},
+                             {camWallDescent, camPick1Spot, AudioLib::climbing1},
+                             {camPick1Spot, camFork3, AudioLib::climbing2},
+                             {camFork3, camP2a, AudioLib::snowWalk},
+                             {camFork3, camP3, AudioLib::snowWalk},
+                             {camP3, camFork5, AudioLib::snowWalkDeep},
+                             {camFork5, camP4, AudioLib::snowWalkDeep},
+                             {camFork5, camGround, AudioLib::snowWalkDeep},
+                             {camGround, camPortal, AudioLib::snowWalk},
+                             {camPortal, camPortalFinish, AudioLib::snowWalk},
+                         });
+}
+
+void Level45::initState() {
     const auto rules = [](int index) -> const FrameRules& { return frameRules[std::size_t(index)]; };
     const auto build = [&](std::optional<WeightsPuzzle>& frame, int index, ElementList handles,
                            WeightsPuzzle::SlotGrid slots, WeightsPuzzle::WeightGrid weights, ElementList sticks) {
@@ -75,43 +103,14 @@ void Level45::setUp() {
     setUsable({note3, fork1Zoom, balconyZoom, pick1SpotZoom, pick2SpotZoom, fork5Zoom, item_w1, p1RewardPickup,
                p2RewardPickup, p2aRewardPickup, p4RewardPickup},
               false);
-    // The portal's light is a template under its energy; it follows the placed key, even after a restore. The portal
-    // takes a tap only once the key is in.
-    closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
-
+    zadnji->visible = false;
     doorSliderHotspots = regularHotspots(4);
     doorRotatorHotspots = regularHotspots(10);
     doorRotatorPuzzleCurrentHotspot = 5;
-    for (Element* button : p2aBList) button->animateMaterialTo = 1;
 
     setVisible({stickPlaced, pick1Placed, pick2Placed, keyPlaced, portalKeyPlaced, secret1_1, secret1_2, secret2_1,
                 secret2_2, secret3_1, secret3_2},
                false);
-    CameraControls::pushCamera(camMain);
-
-    initSounds();
-    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
-    initFootsteps(zooms, {
-                             {nullptr, camMain, AudioLib::snowWalk},
-                             {camMain, camP1a, AudioLib::snowWalk},
-                             {camP1a, camFork1, AudioLib::snowWalk},
-                             {camFork1, camP1, AudioLib::snowWalk},
-                             {camFork1, camRocks, AudioLib::snowWalk},
-                             {camRocks, camBalconyVia1, AudioLib::snowWalk},
-                             {camBalconyVia1, camBalcony, AudioLib::rockWalk},
-                             {camBalcony, camFork2, AudioLib::rockWalk},
-                             {camFork2, camP2, AudioLib::snowWalk},
-                             {camFork2, camWallDescent, AudioLib::snowWalk},
-                             {camWallDescent, camPick1Spot, AudioLib::climbing1},
-                             {camPick1Spot, camFork3, AudioLib::climbing2},
-                             {camFork3, camP2a, AudioLib::snowWalk},
-                             {camFork3, camP3, AudioLib::snowWalk},
-                             {camP3, camFork5, AudioLib::snowWalkDeep},
-                             {camFork5, camP4, AudioLib::snowWalkDeep},
-                             {camFork5, camGround, AudioLib::snowWalkDeep},
-                             {camGround, camPortal, AudioLib::snowWalk},
-                             {camPortal, camPortalFinish, AudioLib::snowWalk},
-                         });
 }
 
 void Level45::initSounds() {

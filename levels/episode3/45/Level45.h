@@ -127,7 +127,8 @@ public:
     static inline Hotspots doorSliderHotspots, doorRotatorHotspots, secretHotspots;
     static constexpr std::array<int, 3> firstBoardCode{2, 1, 4};
     static constexpr std::array<int, 7> discCode{3, 0, 3, 2, 1, 4, 1};
-    /// The hook comes down when the first frame's middle sticks stand high and its outer sticks low.
+    /// The hook comes down when the first frame's two middle sticks are pulled all the way down and its outer two
+    /// stand at the top.
     static constexpr std::array<bool, 4> hookPattern{false, true, true, false};
     /// A slider follows the finger sideways at this gain; a pull follows it up and down at this one.
     static constexpr float TokenGain = -0.75f, PullGain = 0.5f;
@@ -138,8 +139,8 @@ public:
     static inline int doorRotatorPuzzleCurrentHotspot = 5;
 
     static void init();
-    /// All that the level's start does once its objects are bound.
-    static void setUp();
+    /// What play changes, as the level starts.
+    static void initState();
     static void processEvent(InteractionEventType type);
     static void fields(SaveBlock& block);
 
