@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 #include "levels/episode3/45/Level45.h"
 #include "scenery/Ambience.h"
@@ -7,7 +8,6 @@
 #include "scenery/world/Nature.h"
 
 #include <array>
-#include <cmath>
 #include <string>
 
 // A mountain path above the frozen coast. A slate gate across a cleft answers three copper sliders; past it the path
@@ -413,7 +413,7 @@ void buildDisc(Scene& scene, View& fork) {
         // Each token reaches the window on the right at its own stop of the disc, the first at the second stop.
         const float angle = 36.0f * float(k + 2);
         const Spot spoke =
-            Spot(inner * std::cos(radians(angle)), inner * std::sin(radians(angle)), -0.3f).rolled(-angle);
+            Spot(inner * maths::cos(radians(angle)), inner * maths::sin(radians(angle)), -0.3f).rolled(-angle);
         Shape groove = box({travel + 1, 0.35f, 0.1f}, theme().trim, 0.03f).at(travel / 2, 0, 0.05f);
         for (int stop = 0; stop < 5; ++stop)
             groove += box({0.1f, 0.9f, 0.1f}, theme().ink, 0.02f).at(travel * float(stop) / 4, 0, 0);
