@@ -2,12 +2,15 @@
 
 #include "core/LevelTable.h"
 #include "levels/episode2/21/Level21.h"
+#include "levels/episode2/22/Level22.h"
 #include "levels/episode2/24/Level24.h"
 #include "levels/episode2/25/Level25.h"
 #include "levels/episode2/26/Level26.h"
 #include "levels/episode2/27/Level27.h"
 #include "levels/episode2/29/Level29.h"
+#include "levels/episode2/30/Level30.h"
 #include "levels/episode2/31/Level31.h"
+#include "levels/episode2/32/Level32.h"
 #include "levels/episode2/33/Level33.h"
 #include "levels/episode2/34/Level34.h"
 #include "levels/episode2/35/Level35.h"
@@ -33,6 +36,9 @@ void registerEpisode2() {
         levelRow<Level27>(27, 0),
         levelRow<Level34>(34, 0),
         levelRow<Level24>(24, 2),
+        levelRow<Level22>(22, 0),
+        levelRow<Level30>(30, 2),
+        levelRow<Level32>(32, 0),
     });
     // clang-format on
 }

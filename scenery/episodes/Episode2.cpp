@@ -129,6 +129,41 @@ Shape brazier() {
            ball(2.6f, glow(Jade, 0.35f), 1).at(0, 4.6f);
 }
 
+Shape sunShaft(float width, float height, float lean) {
+    const Color light = Color::hex(0xfff0c8);
+    const Vec3 top{lean, height, 0};
+    Shape shape =
+        plate(width * 1.2f, width * 1.2f, 0.05f, {light.withAlpha(0.22f), Surface::Veil}, 0).tilted(90).at(0, 0.12f);
+    // The shaft thins towards the floor, as light does that comes through leaves.
+    for (int k = 0; k < 3; ++k) {
+        const float spread = width * (0.3f - 0.08f * float(k));
+        shape += rod({0, 0, 0}, top, spread, {light.withAlpha(0.07f), Surface::Veil}, 8);
+    }
+    return shape;
+}
+
+Shape roots(float width, float drop, int seed) {
+    Random random{std::uint64_t(seed) * 7919};
+    Shape shape;
+    const int count = std::max(2, int(width / 2.5f));
+    for (int k = 0; k < count; ++k) {
+        Vec3 at{-width / 2 + width * (float(k) + random.range(0.2f, 0.8f)) / float(count), 0.3f, -0.4f};
+        float thickness = random.range(0.35f, 0.6f);
+        // Over the coping first, then down the face, wandering as it finds the joints between the blocks.
+        const float length = drop * random.range(0.55f, 1.0f);
+        const int bends = 4;
+        for (int b = 0; b < bends; ++b) {
+            const float wander = random.range(-1.2f, 1.2f);
+            const float off = random.range(0.05f, 0.25f);
+            const Vec3 next = at + Vec3{wander, -length / float(bends), -off};
+            shape += rod(at, next, thickness, theme().wood.shaded(random.range(0.8f, 1.05f)), 6);
+            at = next;
+            thickness *= 0.72f;
+        }
+    }
+    return shape;
+}
+
 Shape column(float height, float radius) {
     Shape shape = box({radius * 2.6f, 1, radius * 2.6f}, theme().trim, 0.2f);
     const int drums = std::max(2, int(height / 4));

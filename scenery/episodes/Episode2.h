@@ -68,6 +68,12 @@ Shape waterfall(float width, float height);
 /// A bronze bowl on a short foot in which jade burns, with the glow it throws round it: what lights a temple inside.
 /// Only its glow is unlit, so that it stands among the solid stones of the place.
 Shape brazier();
+/// Daylight let down through the canopy into a court: a pale shaft leaning `lean` along x as it falls from `height`
+/// onto the bright patch it throws at the origin, `width` across.
+Shape sunShaft(float width, float height, float lean = 0);
+/// Roots that the forest has crept over a ledge at the origin and down its face towards the viewer's side, `width`
+/// along it and reaching `drop` down.
+Shape roots(float width, float drop, int seed = 1);
 
 /// The names of a portal's parts, which every level of this world binds at the scene's root.
 struct PortalParts {

@@ -111,8 +111,14 @@ public:
     static inline LoadedAudioClip coastSoundtrackWhalersBay;
     /// The walled garden's track, of cubes laid in a grid and stones turned a quarter at a time.
     static inline LoadedAudioClip forestSoundtrackWalledGarden;
+    /// The river temple's track, of water turned back onto a great wheel in a gorge.
+    static inline LoadedAudioClip forestSoundtrackRiverTemple;
     /// The cliff labyrinth's track, of stones that slide through mazes until a wall stops them.
     static inline LoadedAudioClip coastSoundtrackCliffLabyrinth;
+    /// The stone circles' track, of rings that turn about their hub under a clock's slow hand.
+    static inline LoadedAudioClip forestSoundtrackStoneCircles;
+    /// The cliff quarry's track, of stone gears that still turn in the walls of the cut.
+    static inline LoadedAudioClip forestSoundtrackCliffQuarry;
 };
 
 } // namespace tolvane

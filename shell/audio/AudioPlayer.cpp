@@ -113,6 +113,9 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackRavineTowers},
     {&AudioLib::forestSoundtrackPillarTemples},
     {&AudioLib::forestSoundtrackWalledGarden},
+    {&AudioLib::forestSoundtrackRiverTemple},
+    {&AudioLib::forestSoundtrackStoneCircles},
+    {&AudioLib::forestSoundtrackCliffQuarry},
 };
 // One track of the circle to each mood of the northern coast.
 constexpr Soundtrack CoastSoundtracks[] = {

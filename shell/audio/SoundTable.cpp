@@ -289,7 +289,10 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::coastSoundtrackGlacierStair, "TV3 04 Glacier Stair"},
     {&AudioLib::coastSoundtrackWhalersBay, "TV3 06 Whalers Bay"},
     {&AudioLib::forestSoundtrackWalledGarden, "TV2 13 Walled Garden"},
+    {&AudioLib::forestSoundtrackRiverTemple, "TV2 14 River Temple"},
     {&AudioLib::coastSoundtrackCliffLabyrinth, "TV3 05 Cliff Labyrinth"},
+    {&AudioLib::forestSoundtrackStoneCircles, "TV2 15 Stone Circles"},
+    {&AudioLib::forestSoundtrackCliffQuarry, "TV2 16 Cliff Quarry"},
 };
 
 } // namespace

@@ -2,12 +2,15 @@
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
 #include "levels/episode2/21/Level21.h"
+#include "levels/episode2/22/Level22.h"
 #include "levels/episode2/24/Level24.h"
 #include "levels/episode2/25/Level25.h"
 #include "levels/episode2/26/Level26.h"
 #include "levels/episode2/27/Level27.h"
 #include "levels/episode2/29/Level29.h"
+#include "levels/episode2/30/Level30.h"
 #include "levels/episode2/31/Level31.h"
+#include "levels/episode2/32/Level32.h"
 #include "levels/episode2/33/Level33.h"
 #include "levels/episode2/34/Level34.h"
 #include "levels/episode2/35/Level35.h"
@@ -94,6 +97,9 @@ const Forest ForestLevels[] = {
     Forest{27, Level27::Quest::UsePortalKey},
     Forest{34, Level34::Quest::UsePortalKey},
     Forest{24, Level24::Quest::UsePortalKey},
+    Forest{22, Level22::Quest::UsePortalKey},
+    Forest{30, Level30::Quest::UsePortalKey},
+    Forest{32, Level32::Quest::UsePortalKey},
 };
 // clang-format on
 

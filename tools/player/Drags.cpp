@@ -194,18 +194,25 @@ void Player::circle(const Element* dial, float turns) {
     // The point of the dial under the finger goes round with it.
     const Ray ray = CameraControls::mainCamera->screenPointToRay(finger);
     const Held held{dial, dial->gameObject->toLocalPoint(ray.at(distance(ray.origin, dial->gameObject->position())))};
+    // A view that rolls, or a dial that the view drifts past, moves where the dial is seen: the finger goes round the
+    // dial where it is seen now, and a line fixed in the world beside the dial shows how far the view itself turned.
+    const Vec3 pivot = dial->gameObject->position();
+    const Vec3 beside = pivot + CameraControls::mainCamera->object().right();
+    const auto seenAt = [&] { return onScreen(dial->gameObject->position()); };
+    const auto fixedLine = [&] { return onScreen(beside) - onScreen(pivot); };
+    const auto turnOf = [](Vec2 from, Vec2 to) { return -maths::atan2(cross(from, to), dot(from, to)) / (2 * Pi); };
     float fingerTurn = 0, heldTurn = 0;
     for (float turned = 0; turned != turns && !CameraControls::isInputDisabled();) {
         const float before = turned;
-        const Vec2 heldBefore = held.onScreen() - centre;
+        const Vec2 centreBefore = seenAt(), heldBefore = held.onScreen() - centreBefore, lineBefore = fixedLine();
         turned = moveTowards(turned, turns, speed * Time::delta());
-        moveFinger(centre + (Quat::euler(0, 0, -360 * turned) * Vec3{spoke.x, spoke.y, 0}).xy());
+        moveFinger(centreBefore + (Quat::euler(0, 0, -360 * turned) * Vec3{spoke.x, spoke.y, 0}).xy());
         // A level that answers the turn with a close-up moves the view away under the finger: what the dial is seen
         // to do in that frame is the view's doing, not the dial's.
         if (CameraControls::isInputDisabled()) break;
-        const Vec2 heldAfter = held.onScreen() - centre;
+        const Vec2 heldAfter = held.onScreen() - seenAt();
         fingerTurn += turned - before;
-        heldTurn -= maths::atan2(cross(heldBefore, heldAfter), dot(heldBefore, heldAfter)) / (2 * Pi);
+        heldTurn += turnOf(heldBefore, heldAfter) - turnOf(lineBefore, fixedLine());
     }
     // A dial that the level does not let turn yet has no gain to judge.
     constexpr float StandingStill = 0.05f;

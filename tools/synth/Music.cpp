@@ -150,9 +150,18 @@ constexpr Score scores[] = {
     // The walled garden: a thumb piano that sets one note down beside another and a third on top, like cubes laid in
     // their grid, over a harp that turns a quarter and waits, as the stones on the serpents' faces do.
     {{Bm, G, D, Em, Bm, A, G, Bm}, 1.35f, Thumb, Harp, "01.2..1."},
+    // The river temple in its gorge: a harp that trickles down and stops short, like water turned back into a dry
+    // race, over hollow logs that knock round and round as the paddles of a great wheel.
+    {{Bm, Em, A, D, Bm, G, A, Bm}, 1.3f, Harp, Log, "21.0.12."},
     // The cliff labyrinth: bells that run on up the chord and stop dead, like a stone sliding through a maze until a
     // wall stops it, and then set off again another way, over a bowl that hums low as the sea under its ice.
     {{Em, Bm, A, G, Em, D, G, Em}, 1.35f, Frost, Bowl, "0123...1"},
+    // The stone circles in the deep forest: hollow logs that go round three notes and come back a step on, like rings
+    // turning about their hub, over a bowl that hums as low and slow as a clock's hand over the stones.
+    {{Em, Bm, G, A, Em, D, Bm, Em}, 1.35f, Log, Bowl, "012.120."},
+    // The quarry in the cliff: hollow logs that knock on and on like the teeth of a stone gear still turning in its
+    // wall, over a felt that steps up and down a chord as the pillars rise and sink in the flooded pit.
+    {{Em, Bm, A, G, Em, D, Bm, Em}, 1.2f, Log, Felt, "0.2.0.21"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

@@ -111,10 +111,18 @@ View& buildLocks(Scene& scene, View& start) {
 
 /// The deck waits at the bottom of the gorge and rises between its abutments.
 void buildBridge(Scene& scene) {
-    const float length = GorgeFar - GorgeNear + 4;
+    const float span = GorgeNear - GorgeFar - 4;
+    // The gorge's lip is ragged and rounds off into its walls, so the deck that rises from below spans only the open
+    // drop; a stone landing on either lip carries the road out to meet it.
+    constexpr float Landing = 8;
+    const float length = span - 2 * Landing + 4;
     Prop& abutments = scene.place("bridge", {}, onWay(0, 0, (GorgeNear + GorgeFar) / 2));
     const Shape pier = block({4, 6, 6}, theme().stone).at(8, -6);
-    abutments.decorate((pier.at(0, 0, length / 2) + pier.at(0, 0, -length / 2)).withMirror());
+    const Shape landing = block({12, 5, Landing}, theme().stone).at(0, -4.95f) +
+                          box({1, 2.2f, Landing}, theme().trim, 0.2f).at(5.5f, 0.6f).withMirror();
+    const float landingAt = length / 2 + 0.05f + Landing / 2;
+    abutments.decorate((pier.at(0, 0, span / 2) + pier.at(0, 0, -span / 2)).withMirror() + landing.at(0, 0, landingAt) +
+                       landing.at(0, 0, -landingAt));
     Prop& deck = abutments.place("b1", box({12, 1.6f, length}, theme().stone), {0, -0.8f + GorgeFloor + 6, 0});
     deck.glides({0, -GorgeFloor - 6, 0});
     deck.decorate(box({1, 2.2f, length}, theme().trim, 0.2f).at(5.5f, 1.4f).withMirror());

@@ -318,9 +318,10 @@ void buildRightWing(Scene& scene) {
         .from(ramp)
         .touch({3, 2, 12}, {0, 0, 4})
         .swings(12, Vec3::right);
-    // The two props stand clear of the plank's edges and fall away from each other.
+    // The two props stand clear of the plank's edges, and behind the mouth of the channel down which the key rolls,
+    // and fall away from each other.
     for (int k = 0; k < 2; ++k)
-        empty.place(k == 0 ? "pp1" : "pp2", prism(8, 0.7f, 5, theme().stone), {k == 0 ? -1.9f : 1.9f, 0, 1})
+        empty.place(k == 0 ? "pp1" : "pp2", prism(8, 0.7f, 5, theme().stone), {k == 0 ? -1.9f : 1.9f, 0, 2.5f})
             .untouchable()
             .swings(k == 0 ? 80.0f : -80.0f, Vec3::forward);
     // The key rolls out of the pit through a channel into the room beyond the fourth door.

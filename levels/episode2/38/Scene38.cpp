@@ -283,10 +283,15 @@ void buildTower(Scene& scene) {
     for (int course = 1; course <= 6; ++course)
         scene.decorate(prism(32, Radius + 0.25f, 0.8f, course % 2 ? episode2::Jade.shaded(0.6f) : theme().trim, 0.1f),
                        base.moved(0, Storey * float(course) - 0.8f, 0));
-    // A parapet round the roof, and vines hung from it.
-    scene.decorate(ring(Radius - 1.2f, Radius + 0.3f, 3, theme().trim, 32).laidFlat(), base.moved(0, Roof + 1.5f, 0));
+    // A parapet round the roof, and vines hung from it. It breaks at the gatehouse on the back face, so that a door
+    // raised even a little shows the roof's daylight under it and the way through is plain.
+    const float gap = degrees(6.5f / Radius);
+    scene.decorate(ring(Radius - 1.2f, Radius + 0.3f, 3, theme().trim, 32, gap, 360 - gap).laidFlat(),
+                   base.moved(0, Roof + 1.5f, 0));
+    // The last hangs a little further round, clear of the fifth floor's window frame just under the roof.
     for (int k = 0; k < 8; ++k)
-        scene.decorate(episode2::vines(9, 8, k + 2), onFace(0, Radius * (0.4f + 0.785f * float(k)), Roof - 0.5f, 0.4f));
+        scene.decorate(episode2::vines(9, 8, k + 2),
+                       onFace(0, Radius * (0.4f + 0.785f * float(k)) - (k == 7 ? 6.0f : 0.0f), Roof - 0.5f, 0.4f));
     // Balconies on corbels, and the stair between them: level where the slabs stand, then steps on round the wall.
     for (int floor = 1; floor <= 7; ++floor) {
         const int side = floor == 7 ? 2 : sideOf(floor);
@@ -394,8 +399,15 @@ View& buildWindow(Scene& scene, View& step, int floor, const char* parent) {
 /// The fifth floor's window has no ring: a round lid that winds open clockwise, as its carved arrow shows.
 void buildWheelLid(Scene& scene, View& view, const Spot& at) {
     scene.place("empWheelLid", {}, at).untouchable();
-    scene.place("Circle", ring(2.6f, 3.4f, 0.5f, theme().trim, 24), at.moved(0, 0, -0.1f)).untouchable();
+    // The lid comes to rest under the finger wherever the wind left it, so the frame carries a stud where its eye
+    // starts and one where it stands once open: a player sees both the way and the end of the turn.
+    const Shape stud = box({0.4f, 0.5f, 0.3f}, episode2::Jade, 0.08f).at(0, 3.0f, -0.4f);
+    scene
+        .place("Circle", ring(2.6f, 3.4f, 0.5f, theme().trim, 24) + stud + stud.rolled(360 / L::WheelLidPerTurn),
+               at.moved(0, 0, -0.1f))
+        .untouchable();
     Model lid(disc(2.5f, 0.6f, Accent, 24) + box({0.7f, 4.2f, 0.5f}, Accent.shaded(1.2f), 0.1f).at(0, 0, -0.5f) +
+              box({0.45f, 0.6f, 0.3f}, episode2::Jade, 0.08f).at(0, 1.7f, -0.8f) +
               episode2::waterEye(theme().trim).scaled(1.2f).at(0, 1.2f, -0.45f));
     lid.touchedByShape = true;
     scene.place("wheelLid", std::move(lid), at.moved(0, 0, -0.3f))
@@ -453,9 +465,10 @@ View& buildFloors(Scene& scene) {
     const char* zooms[] = {nullptr, nullptr, "step2Zoom", "step3Zoom", "step4Zoom", "step5Zoom", "step6Zoom"};
     for (int floor = 2; floor <= 6; ++floor) {
         const int below = floor - 1;
-        // The way on is the stair behind the slabs, where they stand and where they lie once fallen.
+        // The way on is the stair behind the slabs, where they stand and where they lie once fallen; a tap on the
+        // first slab, or on the push stone in its face, goes there too, as the slabs bar the way.
         Prop& zoom =
-            steps[below]->zoomArea(zooms[floor], onFace(sideOf(below), 7.5f, heightOf(below) + 7, 3), {9, 14, 6});
+            steps[below]->zoomArea(zooms[floor], onFace(sideOf(below), 6.25f, heightOf(below) + 7, 3), {11.5f, 14, 6});
         if (slabs[below]) zoom.alsoFrom(*slabs[below]);
     }
     // The third floor has no ring: its blind window wears the builders' picture of a chain of falling stones.

@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "levels/episode2/38/Level38.h"
 #include "tools/player/Player.h"
 
@@ -122,7 +123,10 @@ struct Walkthrough38 : Level38 {
             player, {&contexts[0]}, [](const std::vector<Labels>& rings) { return inOrder(rings[0]); },
             "the first ring counts round");
         player.back();
-        player.tap(step2Zoom);
+        // The push stone that the ring has uncovered, on the slab across the stair, leads up to the slab: a tap on
+        // its face, just in front of it as the eye sees it.
+        const Vec3 stone = w1dominoPush->gameObject->position(), eye = CameraControls::mainCamera->object().position();
+        player.tapOn(step2Zoom, stone + normalized(eye - stone) * 0.6f);
         pushDown(player, w1dominoPush);
         player.waitUntil([] { return isAtEnd(w1d2); }, "the first floor's slabs have fallen");
 

@@ -172,16 +172,19 @@ Shape figure(const Level41::Mask& mask) {
 /// pillar.
 void buildClues(Scene& scene, View& temple) {
     constexpr float FaceY = 0.8f + 11 * 0.55f;
-    const Spot left = onWay(-20, 0, TempleViewZ - 14).yawed(-35);
+    // Near enough to the way that, turned towards either, one sees its figure whole.
+    constexpr float SteleX = 13, SteleZ = TempleViewZ - 16;
+    const Spot left = onWay(-SteleX, 0, SteleZ).yawed(-30);
     scene.decorate(episode3::stele(5, 11), left);
     Prop& hint = scene.place("empHint", {}, left.moved(0, FaceY, -0.75f)).untouchable();
     hint.decorate(figure(Level41::correctMasks[0]));
     hint.closeUp("camTempleLeftZoom", {5, 9});
     temple.zoom("templeLeftZoom");
-    const Spot right = onWay(20, 0, TempleViewZ - 14).yawed(35);
+    const Spot right = onWay(SteleX, 0, SteleZ).yawed(30);
     scene.decorate(episode3::stele(5, 11) + figure(Level41::secretMask1[0]).at(0, FaceY, -0.75f), right);
     scene.view("camTempleRightZoom", right.moved(0, FaceY, -11));
-    temple.zoom("templeRightZoom");
+    // Its figure is the stone itself, so a tap on the stone goes to it.
+    temple.zoomArea("templeRightZoom", right.moved(0, 5.5f, 0), {5, 11, 3});
 }
 
 /// The pillar beside the temple's doors: its column carries the keypad on its face and the second row on its back.
@@ -278,10 +281,10 @@ void buildHall(Scene& scene) {
     scene.place("wheelLidCenter", {}, chest.moved(0, 2.2f, -2.3f)).untouchable();
     Prop& drawer = scene.place("drawer", box({5, 1.2f, 3.4f}, theme().trim, 0.1f), chest.moved(0, 0.5f, -0.4f));
     drawer.glides({0, 0, -3}).untouchable();
-    drawer.place("item_portalKey", props::portalKey(), {0, 1.5f, 0})
+    // The key lies on its back in the drawer, below the wheel, where it is seen as the drawer comes out.
+    drawer.place("item_portalKey", props::portalKey(), Spot(0, 1.3f, 0).tilted(90))
         .item(Level41::itemKinds[Level41::Items::PortalKey]);
-    View& close =
-        scene.view("camTempleInsideChest", chest.moved(0, 6, -11).position, chest.moved(0, 1.5f, -1).position);
+    View& close = scene.view("camTempleInsideChest", chest.moved(0, 6, -12).tilted(20));
     for (const char* touched : {"Empty12.wheelLid", "drawer.item_portalKey"}) scene[touched].from(close);
     hall.zoomArea("chestZoom", chest.moved(0, 2.4f, -2.4f), {7.4f, 5, 1});
 

@@ -37,6 +37,7 @@ struct Walkthrough41 : Level41 {
         player.quest(Quest::SolveKeypad);
         player.tap(overBridgeZoom);
         player.inspect(templeLeftZoom);
+        player.inspect(templeRightZoom);
         player.tap(templeZoom);
         player.setButtons(pList, correctMasks[0]);
         player.waitUntil([] { return isAtEnd(templeDoors); }, "the temple's doors are open");

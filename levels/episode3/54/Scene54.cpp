@@ -3,6 +3,7 @@
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode3.h"
+#include "scenery/world/Landforms.h"
 
 // A cave under a glacier, where the builders cut a stair of slate that turns about a copper spindle. At its foot six
 // key slots, a triangle, three circles and two squares, send it round: the triangle to the gallery on the left, the
@@ -202,6 +203,21 @@ void buildIce(Scene& scene, View& foot) {
 
 /// The lower left door, behind which the maze lies on the frozen floor; each of its two levers raised opens it half
 /// way.
+/// The works that tie a door's two handles to it: from each handle's foot a copper rod runs to a brass wheel on the
+/// gateway's jamb, and snow has drifted against the wall on either side.
+void doorWorks(Scene& scene, const Spot& door, const Vec3& handleFoot) {
+    Shape works;
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec3 foot{side * handleFoot.x, handleFoot.y, handleFoot.z};
+        const Vec3 wheel{side * (DoorWidth / 2 - 0.4f), 1.4f, -5};
+        works += rod(foot, wheel + Vec3{0, 0, -0.3f}, 0.22f, episode3::Verdigris) +
+                 block({2.6f, 0.6f, 2}, theme().trim).at(wheel.x, 0, wheel.z + 0.6f) +
+                 episode3::gear(1.1f, 9, 0.5f, episode3::Brass).at(wheel) +
+                 episode3::drift(5, side < 0 ? 3 : 4).at(side * (DoorWidth / 2 + 5), 0, -6);
+    }
+    scene.decorate(works, door);
+}
+
 View& buildLeftDoor(Scene& scene, View& foot) {
     const Spot door = inCave(-DoorX, 0, BackWallZ);
     View& view = scene.view("camDoorLeftBottom", point(-DoorX + 2, 0, BackWallZ - 25), point(-DoorX, 6, BackWallZ));
@@ -227,6 +243,7 @@ View& buildLeftDoor(Scene& scene, View& foot) {
                 box({0.5f, 0.2f, 0.3f}, shining(episode3::Brass), 0.02f).at(side * 1.1f, -rise * float(stop) / 2, 0.4f);
         scene.decorate(slotShape, slot);
         lever.slides({0, -rise, 0}).touch(0.5f);
+        if (i == 1) doorWorks(scene, door, {DoorWidth / 2 + 3, 9.5f - rise - 2.4f, -4.8f});
     }
     view.zoomArea("leftDoorInZoom", door.moved(0, DoorHeight / 2, 1), {DoorWidth, DoorHeight, 2});
     return view;
@@ -322,6 +339,7 @@ View& buildRightDoor(Scene& scene, View& foot) {
         Prop& cover = scene.place(each.cover, plate(3, 7, 0.5f, theme().stone, 0.1f), base.moved(0, 3.4f, -1.6f));
         cover.glides({each.side * 4, 0, 0}).touch();
     }
+    doorWorks(scene, door, {DoorWidth / 2 + 2.4f, 0.8f, -4.8f});
     Prop& snow = scene.attach("T3SnowDrop", {}, door.moved(-DoorWidth / 2 - 3, 9, -2));
     snow.object().add<ParticleSystem>(episode3::snowDrop(4, 3));
     Prop& snow2 = scene.attach("T3SnowDrop2", {}, door.moved(DoorWidth / 2 + 3, 9, -2));
@@ -521,6 +539,12 @@ void buildPortal(Scene& scene, View& top) {
                    ledge);
     episode3::portal(top, ledge.moved(0, LandingY, 4),
                      {.socket = "portalKeyPlace", .placedKey = "portalKeyPlaced", .through = "camPortalInside"});
+    // Over the glacier's back wall, seen through the ring, the coast's next height: a snowed peak with the builders'
+    // watchtower on its top.
+    const Spot peak = inCave(-30, 0, 330);
+    scene.decorate(landforms::cliff(220, 110, 54, episode3::Snow) + episode3::iceWall(120, 70, 10, 6).at(40, 0, -30),
+                   peak);
+    scene.decorate(episode3::drumTower(7, 34), peak.moved(10, 110, 6));
 }
 
 /// A crack in the ice between the middle stop and the right one hides a gate; behind it four slots and a small door.

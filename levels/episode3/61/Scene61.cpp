@@ -300,6 +300,19 @@ void buildHut(Scene& scene, View& yard) {
     trayHandle(tray, view, "sojenicaHandle3", {0, -1}, Size);
 }
 
+/// Through the portal, across the frozen harbour, the glacier that is the coast's next place: a stair of ice blocks
+/// climbing its face to a drum tower at the top, with a frozen fall beside it.
+void buildGlacierBeyond(Scene& scene) {
+    const Spot foot = Spot(ahead(PortalX + 34, -3, PortalZ - 96)).seenFrom(ahead(PortalX, 0, PortalZ));
+    scene.decorate(landforms::cliff(90, 30, 54, episode3::Snow).at(0, 0, -16) +
+                       episode3::frozenFall(12, 30, 54).at(24, 0, -9),
+                   foot);
+    for (int i = 0; i < 7; ++i)
+        scene.decorate(episode3::iceBlock({7, 4.4f * float(i + 1), 6}),
+                       foot.moved(-26 + 6.5f * float(i), 0, -6 + 0.4f * float(i)));
+    scene.decorate(episode3::drumTower(4, 14), foot.moved(16, 30, -20));
+}
+
 /// The harbour's edge on the right: a post with the triangle's socket, the bridge that rises from the ice, and the
 /// portal on its rock beyond.
 void buildPortalSide(Scene& scene, View& yard) {
@@ -315,19 +328,22 @@ void buildPortalSide(Scene& scene, View& yard) {
     Prop& deck = scene.place("bridgePortal", box({6, 1, 30}, theme().trim, 0.2f).at(0, 0, -15), bridge.moved(0, -4, 0));
     deck.glides({0, 3.6f, 0}).untouchable();
     view.zoom("portalZoom", ahead(34, 0, YardZ - 36));
-    scene.via("camRightBridgeAction", ahead(32, 14, YardZ - 30), ahead(PortalX, 8, PortalZ));
+    // Seen from above the yard's edge, the whole bridge rises out of the ice towards the portal's rock.
+    scene.via("camRightBridgeAction", ahead(20, 18, YardZ - 4), ahead(36, 0, YardZ - 38));
     View& portalView = scene.view("camPortal", ahead(PortalX - 8, 0, PortalZ + 20), ahead(PortalX, 5, PortalZ));
     scene.decorate(landforms::cliff(30, 3, 7).at(0, -3, 8), onWay(PortalX, 0, PortalZ));
     episode3::portal(portalView, onWay(PortalX, 0, PortalZ).seenFrom(ahead(PortalX - 8, 0, PortalZ + 20)),
                      {.socket = "portalKey", .placedKey = "portalKeyPlaced", .through = "camEnd"});
     props::pot(scene, "pot05", onWay(PortalX + 8, 0, PortalZ + 8)).from(portalView);
+    buildGlacierBeyond(scene);
 }
 
 /// The left of the yard: the row of dominoes, the stele that shows how they stand, and across the channel the vault
 /// with its six bolts.
 void buildDominoYard(Scene& scene, View& yard) {
     const Vec3 eye = ahead(-20, 0, YardZ);
-    View& choose = scene.view("camChooseGravPuzzle", eye, ahead(-40, 6, YardZ));
+    // Stood back on the yard's paving, so that the dominoes, the stele and the vault beyond all show whole.
+    View& choose = scene.view("camChooseGravPuzzle", ahead(-8, 2, YardZ + 2), ahead(-40, 5, YardZ - 2));
     yard.zoom("goLeftZoom", ahead(-16, 0, YardZ + 2));
     // The dominoes stand in a row across the viewer's way, the first on the left.
     const Spot row = Spot(ahead(-31, 0, YardZ - 6)).seenFrom(eye + Vec3::up * View::EyeHeight);
@@ -362,14 +378,21 @@ void buildDominoYard(Scene& scene, View& yard) {
     const Spot stele = Spot(ahead(-34, 0, YardZ + 6)).seenFrom(eye + Vec3::up * View::EyeHeight);
     scene.decorate(episode3::stele(7, 11), stele);
     Prop& carving = scene.place("Sphere", {}, stele.moved(0, 6.4f, -0.8f)).untouchable();
-    for (int figure = 0; figure < 2; ++figure)
+    // Each figure is carved as the row itself: four slabs on a strip of ice, capped as the dominoes are and counted
+    // by the same pips, and a chevron leads from the row as it stands to the row as it must be left.
+    for (int figure = 0; figure < 2; ++figure) {
+        const float baseY = figure == 0 ? 1.2f : -2.2f;
+        carving.decorate(box({5.2f, 0.25f, 0.1f}, glass(episode3::Ice, 0.9f), 0.02f).at(0, baseY - 0.15f, -0.1f));
         for (int j = 0; j < 4; ++j) {
             const float value = figure == 0 ? 0.5f : Level61::SecretDominoes[std::size_t(j)];
-            carving.decorate(box({0.3f, 1.6f, 0.1f}, shining(episode3::Brass), 0.02f)
-                                 .at(0, 0.8f)
+            carving.decorate((box({0.3f, 1.6f, 0.1f}, shining(episode3::Brass), 0.02f).at(0, 0.8f) +
+                              box({0.34f, 0.4f, 0.12f}, theme().ink, 0.02f).at(0, 1.45f))
                                  .rolled(Lean * 2 * (value - 0.5f))
-                                 .at(-1.8f + 1.2f * float(j), figure == 0 ? 1.2f : -2.2f, -0.1f));
+                                 .at(-1.8f + 1.2f * float(j), baseY, -0.1f));
+            carving.decorate(pips(j + 1, 0.22f, theme().ink).at(-1.8f + 1.2f * float(j), baseY - 0.6f, -0.12f));
         }
+    }
+    carving.decorate(glyphs::chevron(episode3::Brass).rolled(180).scaled(0.45f).at(0, -0.3f, -0.12f));
     carving.closeUp("camHintGrav", {7, 8});
     choose.zoomArea("gravHintZoom", stele.moved(0, 5.5f, -0.5f), {7, 11, 2});
 

@@ -28,8 +28,10 @@ const Level190::CounterPanel Level190::B3{3, {1, 1, 0, 1, 1, 1, 0, 1, 1}, {2, 6}
 namespace {
 
 constexpr float SwapSpeed = 4;
-/// The cloner's tiles have no parent, so they pass each other in world units: the first by one along x and z.
-constexpr Vec3 ClonerDip{-50, -1, 50};
+/// The cloner's tiles stand in the place itself rather than in their table, so the way into the table is given in the
+/// place's frame: its court faces east, and the tiles come out of it towards the west by their own depth, as tiles do
+/// from any other board.
+constexpr Vec3 ClonerDip = Vec3::right;
 
 bool addsUp(const Level190::NumberPanel& panel, std::span<const int> current) {
     const auto numberOn = [&](int slot) { return panel.numbers[TileSwap::tileOn(current, slot)]; };
