@@ -93,6 +93,16 @@ Frame frameHousing(Scene& scene, const Spot& face, int index, float besideRight 
     housing.decorate(plate(width + 1.4f, depth + 8, 0.8f, theme().stone, 0.2f).at(0, 3 - (depth + 8) / 2, 1.3f) +
                      rim(rectangle(width + 1.4f, depth + 8), 0.45f, 0.6f, Copper).at(0, 3 - (depth + 8) / 2, 0.8f) +
                      box({width + 2.4f, 0.7f, 2}, theme().trim, 0.1f).at(0, 3.4f, 0.2f));
+    // A frame that asks for no levels of its own bears the builders' sign over it: its sticks hanging side by side,
+    // their feet on one brass line.
+    if (rules.solution.empty()) {
+        const float signWidth = 1.1f * float(rows) + 1.2f;
+        Shape sign = plate(signWidth, 2.6f, 0.3f, theme().panel, 0.08f) +
+                     box({signWidth - 0.6f, 0.16f, 0.1f}, Brass, 0.02f).at(0, -0.7f, -0.35f);
+        for (int r = 0; r < rows; ++r)
+            sign += box({0.3f, 1.5f, 0.1f}, Copper, 0.02f).at(1.1f * (float(r) - float(rows - 1) / 2), 0.1f, -0.35f);
+        housing.decorate(sign.at(0, 5.2f, 0));
+    }
     // The view takes in the weights stacked over the sticks' tops, and whatever hangs beside the frame.
     View& view =
         housing.closeUp("camP" + n, {width + 2.4f + 2 * besideRight, depth + 14}, Spot(0, 6 - (depth + 14) / 2 + 1, 0));
@@ -150,10 +160,13 @@ void buildLand(Scene& scene) {
     // The coast lies far below the path's right-hand edge, and the lower path below the frozen wall.
     land.chasm({ahead(EdgeX + 60, Coast, 120), ahead(EdgeX + 60, Coast, -300)}, 110);
     land.chasm({ahead(-80, Low, BrinkZ - 40), ahead(0, Low, BrinkZ - 60), ahead(0, Low, PortalZ - 40)}, 90);
-    land.chasm({ahead(-80, Low - 2, BrinkZ - 24), ahead(80, Low - 2, BrinkZ - 24)}, 26);
+    land.chasm({ahead(-80, Low - 2, BrinkZ - 14), ahead(80, Low - 2, BrinkZ - 14)}, 30);
     land.chasm({ahead(EdgeX - 4, -30, GapZ - 2), ahead(EdgeX + 40, Coast, GapZ - 2)}, 10);
-    land.pad(ahead(0, 0, StartZ - 10), 40, 60).pad(ahead(0, 0, RockZ + 10), 40, 60).pad(ahead(0, 0, Fork2Z), 40, 36);
-    land.pad(ahead(0, Low, (Fork3Z + GroundZ) / 2), 44, GroundZ - Fork3Z - 20).pad(ahead(0, Low, PortalZ + 10), 60, 50);
+    land.pad(ahead(0, 0, StartZ - 10), 40, 60)
+        .pad(ahead(0, 0, RockZ + 10), 40, 60)
+        .pad(ahead(0, 0, Fork2Z + 8), 40, 20);
+    land.pad(ahead(0, Low, (Fork3Z - 10 + GroundZ) / 2), 44, Fork3Z - 10 - GroundZ)
+        .pad(ahead(0, Low, PortalZ + 10), 60, 50);
     land.path({ahead(0, 0, StartZ + 30), ahead(0, 0, CleftZ), ahead(0, 0, Fork1Z), ahead(4, 0, RockZ)});
     scene.decorate(episode3::dress(land, 20));
     scene.decorate(box({1600, 0.4f, 900}, glass(episode3::Ice, 0.7f), 0.1f), onWay(EdgeX + 300, Coast, -100));
@@ -190,7 +203,6 @@ Shape codeTablet(std::span<const int> code, bool numbered) {
         for (int stop = 0; stop < 5; ++stop)
             shape +=
                 disc(stop == code[r] ? 0.32f : 0.14f, 0.12f, stop == code[r] ? Paint(Brass) : Paint(theme().ink), 12)
-                    .tilted(90)
                     .at(-1.6f + 1.1f * float(stop), y, -0.3f);
         if (numbered) shape += pips(int(r) + 1, 0.18f).at(-2.8f, y, -0.3f);
     }
@@ -261,10 +273,8 @@ View& buildCleft(Scene& scene, View& main) {
         .alsoFrom(main)
         .glides({0, 0, -1.4f})
         .touch(0.6f);
-    // Beside the gate, the builders' tablet of its catch.
-    scene.decorate(solids::block({1.4f, 5, 1.2f}, theme().trim) +
-                       codeTablet(Level45::firstBoardCode, false).scaled(0.6f).at(0, 6.2f, -0.7f),
-                   gate.moved(8.2f, 0, -3.4f).yawed(-15));
+    // Under the sliders the builders scratched the setting of the catch, for those who come up after them.
+    door.decorate(codeTablet(Level45::firstBoardCode, false).scaled(0.62f).at(0, 2.6f, -0.85f));
     main.zoom("fork1Zoom", ahead(0, 0, Fork1Z + 4));
     scene["fork1Zoom"].alsoFrom(view);
     return view;
@@ -332,8 +342,11 @@ void buildRocks(Scene& scene, View& rocks) {
 void buildBalcony(Scene& scene, View& via1, View& balcony) {
     // A shelf of slate juts out over the coast beyond a gap in the ledge, railed in copper by the builders.
     const Spot shelf = onWay(EdgeX + 8, 0, GapZ - 10);
-    scene.decorate(block({14, 1.2f, 12}, theme().trim).at(0, -1.2f, 0) +
-                       rod({6.5f, 0, 5.5f}, {6.5f, 0, -5.5f}, 0.2f, Copper) +
+    // Its slab stands on a buttress of slate out of the drop, and the snow lies on it as on the ledge behind.
+    scene.decorate(block({14, 1.2f, 12}, theme().stone).at(0, -0.6f, 0) +
+                       box({13.4f, 0.3f, 11.4f}, episode3::Snow, 0.1f).at(0, 0.75f, 0) +
+                       taperedBlock({9, 30, 8}, 0.6f, theme().trim).at(0, -30.6f, 0) +
+                       episode3::drift(6, 3).at(-4, 0.6f, 3) + rod({6.5f, 0, 5.5f}, {6.5f, 0, -5.5f}, 0.2f, Copper) +
                        rod({6.5f, 2.6f, 5.5f}, {6.5f, 2.6f, -5.5f}, 0.18f, Copper) +
                        prism(6, 0.25f, 2.6f, Copper, 0.05f).at(6.5f, 0, 5.5f) +
                        prism(6, 0.25f, 2.6f, Copper, 0.05f).at(6.5f, 0, -5.5f),
@@ -341,8 +354,8 @@ void buildBalcony(Scene& scene, View& via1, View& balcony) {
     via1.zoomArea("jump1Zoom", onWay(EdgeX + 6, 2, GapZ - 8), {8, 5, 8});
     scene.via("jump1Zoom", 0, ahead(EdgeX - 4, 16, GapZ + 4), ahead(EdgeX + 8, 2, GapZ - 12));
     scene.via("jump1Zoom", 1, ahead(EdgeX + 6, 8, GapZ - 6), ahead(EdgeX + 30, -10, GapZ - 30));
-    scene.place("note2", props::note(), shelf.moved(-3, 0.1f, 2).tilted(90)).from(balcony);
-    props::pot(scene, "pot3", shelf.moved(-4.5f, 0, -3)).from(balcony);
+    scene.place("note2", props::note(), shelf.moved(-3, 0.95f, 2).tilted(90)).from(balcony);
+    props::pot(scene, "pot3", shelf.moved(-4.5f, 0.9f, -3)).from(balcony);
     balcony.zoom("fork2Zoom", ahead(EdgeX - 6, 0, Fork2Z + 10));
 }
 
@@ -388,7 +401,8 @@ void buildDescent(Scene& scene, View& top, View& onPick1) {
     scene.place("pick2Placed", pick, crack(1)).untouchable();
     top.zoomArea("pick1SpotZoom", crack(0).moved(0, 0, -1.5f), {4, 4, 3});
     onPick1.zoomArea("pick2SpotZoom", crack(1).moved(0, 0, -1.5f), {4, 4, 3});
-    scene.via("pick2SpotZoom", 0, Spot(crack(1).moved(0, 2, -5).position).lookingAt(ahead(0, Low + 4, Fork3Z)));
+    // Off the wall, the climber turns to the lower path and the disc's stele on it.
+    scene.via("pick2SpotZoom", 0, Spot(crack(1).moved(0, 2, -5).position).lookingAt(ahead(4, Low + 8, KeyDoorZ - 12)));
 }
 
 /// The disc of seven sliders on its stele, turned by two buttons; a window in its cover shows one groove at a time,
@@ -403,10 +417,12 @@ void buildDisc(Scene& scene, View& fork) {
     View& view = boardProp.closeUp("camP2a", {13.5f, 19}, Spot(0, -2, 0));
     fork.zoom("p2aZoom");
     const float travel = boardProp.fingerTravel(Level45::TokenGain, Spot(3, 2, -0.8f), Vec3::right);
-    const float inner = 1.2f, radius = inner + travel + 0.9f;
+    // The hub leaves room for the seven tokens to stand apart at the foot of their grooves.
+    const float inner = 2.2f, radius = inner + travel + 0.8f;
     Prop& axle = boardProp.place("empP2aR", {}, {0, 2, -0.5f});
     axle.untouchable();
-    Shape discShape = disc(radius, 0.4f, theme().stone, 40).tilted(90) + ring(radius - 0.3f, radius, 0.5f, Copper, 40);
+    Shape discShape =
+        disc(radius, 0.4f, theme().stone, 40).at(0, 0, 0.25f) + ring(radius - 0.3f, radius, 0.5f, Copper, 40);
     Prop& discProp = axle.place("p2aR", discShape);
     discProp.swings(360, Vec3::back).untouchable();
     for (int k = 0; k < 7; ++k) {
@@ -457,7 +473,7 @@ void buildFrame3(Scene& scene, View& fork) {
     const Spot face = onWay(-13, Low + 17, KeyDoorZ).seenFrom(ahead(0, Low, Fork3Z));
     Frame frame = frameHousing(scene, face, 2);
     fork.zoom("p3Zoom");
-    scene.via("p3Zoom", 0, ahead(-4, Low, KeyDoorZ + 14), ahead(-13, Low + 8, KeyDoorZ));
+    scene.via("p3Zoom", 0, ahead(-3, Low + 12, KeyDoorZ + 16), ahead(-13, Low + 10, KeyDoorZ));
     const std::vector<int>& solution = Level45::frameRules[2].solution;
     Prop& s1Holder = frame.inner->place("empP3Stick1", {}, {rowX(0, 3), 0, 0});
     s1Holder.untouchable();
@@ -481,7 +497,7 @@ void buildFrame3(Scene& scene, View& fork) {
                                              rim(rectangle(13.6f, 22), 0.4f, 0.5f, Copper).at(0, 0, -0.3f));
     door.glides({-14.2f, 0, 0}).touch();
     Prop& lock = door.place("keyBase",
-                            disc(1.3f, 0.4f, Brass, 16).tilted(90).at(0, 0, -0.4f) +
+                            disc(1.3f, 0.4f, Brass, 16).at(0, 0, -0.4f) +
                                 box({0.4f, 1.2f, 0.2f}, theme().ink, 0.02f).at(0, 0, -0.65f),
                             {0, 2, -0.2f});
     lock.from(*frame.view).touch({3, 3, 1.6f});
@@ -490,8 +506,8 @@ void buildFrame3(Scene& scene, View& fork) {
         .untouchable();
     fork.zoomArea("fork5Zoom", onWay(-2, Low + 3, KeyDoorZ - 10), {8, 6, 6});
     scene["fork5Zoom"].alsoFrom(*frame.view);
-    scene.via("fork5Zoom", 0, ahead(0, Low, KeyDoorZ - 8), ahead(0, Low + 4, Fork5Z));
-    scene.via("fork5Zoom", 1, ahead(0, Low, Fork5Z + 10), ahead(-6, Low + 6, Frame4Z));
+    scene.via("fork5Zoom", 0, ahead(0, Low + 12, KeyDoorZ - 8), ahead(0, Low + 8, Fork5Z));
+    scene.via("fork5Zoom", 1, ahead(0, Low + 12, Fork5Z + 10), ahead(-6, Low + 10, Frame4Z));
 }
 
 /// The fourth frame: a row that stays on its first level, the pull, and two weighed rows, one hung from the other,
@@ -500,7 +516,7 @@ void buildFrame4(Scene& scene, View& fork) {
     const Spot face = onWay(-14, Low + 18, Frame4Z).seenFrom(ahead(0, Low, Fork5Z));
     Frame frame = frameHousing(scene, face, 3);
     fork.zoom("p4Zoom");
-    scene.via("p4Zoom", 0, ahead(-4, Low, Frame4Z + 12), ahead(-14, Low + 8, Frame4Z));
+    scene.via("p4Zoom", 0, ahead(-3, Low + 12, Frame4Z + 14), ahead(-14, Low + 10, Frame4Z));
     const std::vector<int>& solution = Level45::frameRules[3].solution;
     frame.inner->place("empP4Stick4", {}, {rowX(3, 4), 0, 0}).untouchable();
     Prop& s3Holder = frame.inner->place("empP4Stick3", {}, {rowX(2, 4), 0, 0});
@@ -578,7 +594,7 @@ void buildLevelScene<45>() {
     View& fork5 = scene.view("camFork5", ahead(0, Low, Fork5Z), ahead(-6, Low + 6, Frame4Z));
     buildFrame4(scene, fork5);
     fork5.zoom("groundZoom", ahead(-4, Low, GroundZ + 10));
-    scene.via("groundZoom", 0, ahead(2, Low, Fork5Z - 10), ahead(0, Low + 6, GroundZ));
+    scene.via("groundZoom", 0, ahead(2, Low + 12, Fork5Z - 10), ahead(0, Low + 8, GroundZ));
     View& ground = scene.view("camGround", ahead(0, Low, GroundZ), ahead(0, Low + 8, PortalZ));
     buildFallenFrame(scene);
     props::pot(scene, "pot6", onWay(-8, Low, GroundZ - 8)).from(ground);
