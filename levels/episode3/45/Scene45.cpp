@@ -24,7 +24,7 @@ using Items = Level45::Items;
 /// Along the path: the start, the cleft, the first fork, the rock, the balcony's gap, the second fork and the brink.
 constexpr float StartZ = 40, CleftZ = 22, Fork1Z = 6, RockZ = -24, GapZ = -40, Fork2Z = -62, BrinkZ = -80;
 /// The lower path, this far below the upper one, and its stations.
-constexpr float Low = -24, Fork3Z = -94, DiscZ = -106, KeyDoorZ = -112, Fork5Z = -138, Frame4Z = -150, GroundZ = -160,
+constexpr float Low = -24, Fork3Z = -94, DiscZ = -118, KeyDoorZ = -124, Fork5Z = -138, Frame4Z = -150, GroundZ = -160,
                 PortalZ = -196;
 /// The drop to the coast beyond the path's right-hand edge.
 constexpr float EdgeX = 24, Coast = -90;
@@ -148,9 +148,9 @@ void pegs(Frame& frame, Prop& stick, const std::string& slot1, const std::string
 }
 
 /// The shelf under a frame, which its reward lies on.
-Prop& board(Frame& frame, const std::string& name, float width) {
+Prop& board(Frame& frame, const std::string& name, float width, float drop = 0) {
     Prop& made =
-        frame.inner->place(name, box({width, 0.8f, 2.4f}, theme().trim, 0.1f), {0, -frame.travel - 7.4f, -0.6f});
+        frame.inner->place(name, box({width, 0.8f, 2.4f}, theme().trim, 0.1f), {0, -frame.travel - 7.4f - drop, -0.6f});
     made.untouchable();
     return made;
 }
@@ -217,7 +217,7 @@ Model token() {
 /// The start: a sledge left in the snow with the two weights that the builders brought up, and the slate gate across
 /// the cleft ahead, whose three sliders set its catch.
 void buildStart(Scene& scene, View& main) {
-    const Spot sledge = onWay(-3.5f, 0, StartZ - 17).yawed(20);
+    const Spot sledge = onWay(-3.2f, 0, StartZ - 4).yawed(20);
     scene.decorate(box({4, 0.4f, 6}, theme().wood, 0.1f).at(0, 0.9f, 0) +
                        rod({-1.8f, 0.2f, 3.4f}, {-1.8f, 0.2f, -3}, 0.18f, theme().metal) +
                        rod({1.8f, 0.2f, 3.4f}, {1.8f, 0.2f, -3}, 0.18f, theme().metal),
@@ -230,8 +230,8 @@ void buildStart(Scene& scene, View& main) {
         .item(Level45::itemKinds[Items::Weight1n2])
         .from(main)
         .touch(0.8f);
-    props::pot(scene, "pot1", onWay(5.5f, 0, StartZ - 19)).from(main);
-    scene.place("note1", props::note(), sledge.moved(0.6f, 1.15f, 1.6f).tilted(80)).from(main);
+    props::pot(scene, "pot1", onWay(8, 0, StartZ - 12)).from(main);
+    scene.place("note1", props::note(), sledge.moved(-0.6f, 1.15f, -2.1f).tilted(80)).from(main);
     scene.decorate(nature::boulders(3).at(14, 0, -4) + episode3::fir(2).at(-18, 0, 2) + episode3::fir(4).at(20, 0, 6),
                    onWay(0, 0, StartZ));
 }
@@ -261,17 +261,18 @@ View& buildCleft(Scene& scene, View& main) {
         slot.untouchable();
         slot.place("p1aToken" + n, token()).from(view).slides({travel, 0, 0});
     }
-    // The first weight waits in a niche of the gate's tower, behind a grille, and slides out as the gate opens.
-    const Spot niche = gate.moved(-6.2f, 3, -1.6f);
-    scene.decorate(box({2.4f, 2.6f, 0.3f}, theme().trim, 0.05f).at(0, 0, 0.9f) +
-                       box({2.8f, 0.4f, 1.6f}, theme().trim, 0.05f).at(0, -1.3f, 0),
-                   niche);
-    Prop& w1Holder = scene.place("empW1", {}, niche.moved(0, -0.2f, 0.4f)).untouchable();
+    // The first weight hangs on a bracket in the gateway behind the board, and swings forward as the board sinks.
+    const Spot bracket = gate.moved(0, 4.2f, 1.8f);
+    scene.decorate(box({3, 0.4f, 1.8f}, theme().trim, 0.05f).at(0, -0.8f, 0) +
+                       rod({0, -0.6f, 0.6f}, {0, 1.6f, 0.6f}, 0.14f, Copper) +
+                       box({0.3f, 0.3f, 1}, Copper, 0.04f).at(0, 1.5f, 0.2f),
+                   bracket);
+    Prop& w1Holder = scene.place("empW1", {}, bracket.moved(0, 0, -0.2f)).untouchable();
     w1Holder.place("item_w1", smallWeight())
         .item(Level45::itemKinds[Items::Weight1])
         .from(view)
         .alsoFrom(main)
-        .glides({0, 0, -1.4f})
+        .glides({0, 0, -1.2f})
         .touch(0.6f);
     // Under the sliders the builders scratched the setting of the catch, for those who come up after them.
     door.decorate(codeTablet(Level45::firstBoardCode, false).scaled(0.62f).at(0, 2.6f, -0.85f));
@@ -290,12 +291,13 @@ void buildFrame1(Scene& scene, View& fork) {
         Prop& made = stick(frame, *frame.inner, "p1Stick" + n, rowX(r, 4), -1, *frame.housing, rowX(r, 4));
         pull(frame, made, "p1Pull" + n);
     }
-    Prop& shelf = board(frame, "p1Board", 14);
+    // The shelf hangs lower here, for the hider on it to slide clear of the pulls when the hook wants them down.
+    Prop& shelf = board(frame, "p1Board", 14, 1);
     shelf.place("item_stick", rod({-2.4f, 0, 0}, {2.4f, 0, 0}, 0.22f, theme().wood, 8), {-2.6f, 0.7f, -0.4f})
         .item(Level45::itemKinds[Items::Stick])
         .untouchable();
     shelf.place("p1RewardPickup", {}, {-2.6f, 0.7f, -0.4f}).from(*frame.view).touch({6, 2, 2});
-    shelf.place("note3", props::note(), {3.4f, 0.55f, -0.3f}).from(*frame.view);
+    shelf.place("note3", props::note(), Spot(3.4f, 0.45f, -0.3f).tilted(90)).from(*frame.view);
     shelf.place("noteHider", box({3.4f, 0.5f, 2.4f}, theme().stone, 0.1f), {3.4f, 0.75f, -0.3f})
         .glides({3.8f, 0, 0})
         .untouchable();
@@ -346,7 +348,7 @@ void buildBalcony(Scene& scene, View& via1, View& balcony) {
     scene.decorate(block({14, 1.2f, 12}, theme().stone).at(0, -0.6f, 0) +
                        box({13.4f, 0.3f, 11.4f}, episode3::Snow, 0.1f).at(0, 0.75f, 0) +
                        taperedBlock({9, 30, 8}, 0.6f, theme().trim).at(0, -30.6f, 0) +
-                       episode3::drift(6, 3).at(-4, 0.6f, 3) + rod({6.5f, 0, 5.5f}, {6.5f, 0, -5.5f}, 0.2f, Copper) +
+                       episode3::drift(5, 3).at(4.5f, 0.6f, 4) + rod({6.5f, 0, 5.5f}, {6.5f, 0, -5.5f}, 0.2f, Copper) +
                        rod({6.5f, 2.6f, 5.5f}, {6.5f, 2.6f, -5.5f}, 0.18f, Copper) +
                        prism(6, 0.25f, 2.6f, Copper, 0.05f).at(6.5f, 0, 5.5f) +
                        prism(6, 0.25f, 2.6f, Copper, 0.05f).at(6.5f, 0, -5.5f),
@@ -354,9 +356,9 @@ void buildBalcony(Scene& scene, View& via1, View& balcony) {
     via1.zoomArea("jump1Zoom", onWay(EdgeX + 6, 2, GapZ - 8), {8, 5, 8});
     scene.via("jump1Zoom", 0, ahead(EdgeX - 4, 16, GapZ + 4), ahead(EdgeX + 8, 2, GapZ - 12));
     scene.via("jump1Zoom", 1, ahead(EdgeX + 6, 8, GapZ - 6), ahead(EdgeX + 30, -10, GapZ - 30));
-    scene.place("note2", props::note(), shelf.moved(-3, 0.95f, 2).tilted(90)).from(balcony);
-    props::pot(scene, "pot3", shelf.moved(-4.5f, 0.9f, -3)).from(balcony);
-    balcony.zoom("fork2Zoom", ahead(EdgeX - 6, 0, Fork2Z + 10));
+    scene.place("note2", props::note(), shelf.moved(-0.5f, 0.95f, 3.5f).tilted(90)).from(balcony);
+    props::pot(scene, "pot3", shelf.moved(-4.5f, 0.9f, -4)).from(balcony);
+    balcony.zoom("fork2Zoom", ahead(EdgeX - 3, 0, Fork2Z + 2));
 }
 
 /// The second frame: a pull between two rows weighed down by weights, over the shelf with the two ice picks.
@@ -408,13 +410,13 @@ void buildDescent(Scene& scene, View& top, View& onPick1) {
 /// The disc of seven sliders on its stele, turned by two buttons; a window in its cover shows one groove at a time,
 /// and the door below it keeps the key.
 void buildDisc(Scene& scene, View& fork) {
-    const Spot foot = onWay(15, Low, DiscZ).seenFrom(ahead(0, Low, Fork3Z));
+    const Spot foot = onWay(10, Low, DiscZ).seenFrom(ahead(0, Low, Fork3Z));
     scene.decorate(episode3::stele(14, 22), foot);
     const Spot face = foot.moved(0, 13, -1);
     Prop& holder = scene.place("empP2a", {}, face).untouchable();
     Prop& boardProp = holder.place("p2aBoard", plate(12, 18, 0.4f, theme().panel, 0.1f).at(0, -2, 0.3f));
     boardProp.untouchable();
-    View& view = boardProp.closeUp("camP2a", {13.5f, 19}, Spot(0, -2, 0));
+    View& view = boardProp.closeUp("camP2a", {13.5f, 19}, Spot(0, -2.4f, 0));
     fork.zoom("p2aZoom");
     const float travel = boardProp.fingerTravel(Level45::TokenGain, Spot(3, 2, -0.8f), Vec3::right);
     // The hub leaves room for the seven tokens to stand apart at the foot of their grooves.
@@ -439,13 +441,13 @@ void buildDisc(Scene& scene, View& fork) {
         made.place(numbered("p2aToken", k + 1) + "Test", pips(k + 1, 0.16f).at(0, 0, -0.65f)).untouchable();
     }
     // The cover leaves a window over the groove on the right.
-    const Shape cover = rim(rectangle(travel + 1.6f, 1.8f), 0.3f, 0.3f, Copper).at(inner + travel / 2, 2, -1);
+    const Shape cover = rim(rectangle(travel + 1.6f, 1.8f), 0.3f, 0.3f, Copper).at(inner + travel / 2, 2, -1.9f);
     Prop& coverProp = boardProp.place("p2aCover", cover);
     coverProp.untouchable();
     const std::array<std::string, 2> buttons{"p2aB1", "p2aB2"};
     for (int b = 0; b < 2; ++b) {
         const float x = b == 0 ? 3.5f : -3.5f;
-        Prop& buttonHolder = boardProp.place(b == 0 ? "empP2aB1" : "empP2aB2", {}, {x, -5.4f, -0.6f});
+        Prop& buttonHolder = boardProp.place(b == 0 ? "empP2aB1" : "empP2aB2", {}, {x, -4.8f, -0.6f});
         buttonHolder.untouchable();
         buttonHolder
             .place(buttons[std::size_t(b)],
@@ -454,14 +456,14 @@ void buildDisc(Scene& scene, View& fork) {
             .slides({0, 0, 0.4f});
     }
     boardProp
-        .place("p2aDoor", plate(7, 3.6f, 0.4f, theme().stone, 0.1f) + episode3::copperBand(6).at(0, 0.8f, -0.3f),
-               {0, -8.6f, -0.7f})
-        .glides({0, -3.8f, 0})
+        .place("p2aDoor", plate(4.4f, 3.2f, 0.4f, theme().stone, 0.1f) + episode3::copperBand(3.8f).at(0, 0.7f, -0.3f),
+               {0, -4.8f, -0.7f})
+        .glides({0, -3.3f, 0})
         .touch();
-    scene.place("item_key", episode3::key(0.6f).shape, face.moved(0, -8.6f, 0.1f))
+    scene.place("item_key", episode3::key(0.6f).shape, face.moved(0, -4.8f, 0.1f))
         .item(Level45::itemKinds[Items::Key])
         .untouchable();
-    scene.place("p2aRewardPickup", {}, face.moved(0, -8.6f, -0.2f)).from(view).touch({4, 3, 1.5f});
+    scene.place("p2aRewardPickup", {}, face.moved(0, -4.8f, -0.2f)).from(view).touch({3.6f, 2.6f, 1.5f});
     // The builders' rosette of the disc's code, scratched into a slab beside the stele.
     scene.decorate(solids::block({1.6f, 6, 1.2f}, theme().trim) +
                        codeTablet(Level45::discCode, true).scaled(0.65f).at(0, 8, -0.7f),
@@ -470,10 +472,10 @@ void buildDisc(Scene& scene, View& fork) {
 
 /// The third frame behind its key door in the cliff.
 void buildFrame3(Scene& scene, View& fork) {
-    const Spot face = onWay(-13, Low + 17, KeyDoorZ).seenFrom(ahead(0, Low, Fork3Z));
+    const Spot face = onWay(-11, Low + 17, KeyDoorZ).seenFrom(ahead(0, Low, Fork3Z));
     Frame frame = frameHousing(scene, face, 2);
     fork.zoom("p3Zoom");
-    scene.via("p3Zoom", 0, ahead(-3, Low + 12, KeyDoorZ + 16), ahead(-13, Low + 10, KeyDoorZ));
+    scene.via("p3Zoom", 0, ahead(-3, Low + 12, KeyDoorZ + 16), ahead(-11, Low + 10, KeyDoorZ));
     const std::vector<int>& solution = Level45::frameRules[2].solution;
     Prop& s1Holder = frame.inner->place("empP3Stick1", {}, {rowX(0, 3), 0, 0});
     s1Holder.untouchable();
@@ -504,9 +506,9 @@ void buildFrame3(Scene& scene, View& fork) {
     lock.place("keyPlaced", episode3::key(0.6f).shape.tilted(-90).at(0, 0, -1.2f), {})
         .swings(90, Vec3::back)
         .untouchable();
-    fork.zoomArea("fork5Zoom", onWay(-2, Low + 3, KeyDoorZ - 10), {8, 6, 6});
+    fork.zoomArea("fork5Zoom", onWay(-2, Low + 3, KeyDoorZ - 6), {8, 6, 6});
     scene["fork5Zoom"].alsoFrom(*frame.view);
-    scene.via("fork5Zoom", 0, ahead(0, Low + 12, KeyDoorZ - 8), ahead(0, Low + 8, Fork5Z));
+    scene.via("fork5Zoom", 0, ahead(0, Low + 12, KeyDoorZ - 6), ahead(0, Low + 8, Fork5Z));
     scene.via("fork5Zoom", 1, ahead(0, Low + 12, Fork5Z + 10), ahead(-6, Low + 10, Frame4Z));
 }
 
@@ -568,7 +570,7 @@ template <>
 void buildLevelScene<45>() {
     Scene scene(45, Level45::bindings, Level45::zooms, episode3::frost);
     buildLand(scene);
-    View& main = scene.view("camMain", ahead(0, 0, StartZ), ahead(0, 8, CleftZ));
+    View& main = scene.view("camMain", ahead(0, 0, StartZ + 12), ahead(0, 7, CleftZ));
     buildStart(scene, main);
     buildCleft(scene, main);
 
@@ -578,17 +580,18 @@ void buildLevelScene<45>() {
     View& rocks = scene.view("camRocks", ahead(3, 0, RockZ + 12), ahead(8, 3, RockZ));
     buildRocks(scene, rocks);
     View& via1 = scene.view("camBalconyVia1", ahead(10, 0, RockZ - 8), ahead(EdgeX + 8, 2, GapZ - 10));
-    View& balcony = scene.view("camBalcony", ahead(EdgeX + 6, 0, GapZ - 4), ahead(EdgeX + 20, -20, GapZ - 60));
+    View& balcony = scene.view("camBalcony", ahead(EdgeX + 6, 0, GapZ - 4), ahead(EdgeX - 4, -14, GapZ - 60));
     buildBalcony(scene, via1, balcony);
 
-    View& fork2 = scene.view("camFork2", ahead(6, 0, Fork2Z + 4), ahead(0, 4, BrinkZ));
+    // Back from the fork, the frame on the cliff and the brink of the descent are seen together.
+    View& fork2 = scene.view("camFork2", ahead(2, 0, Fork2Z + 20), ahead(-8, 6, BrinkZ - 2));
     buildFrame2(scene, fork2);
     fork2.zoom("wallDescentZoom", ahead(4, 0, BrinkZ + 6));
     View& top = scene.view("camWallDescent", Spot(ahead(-4, 12, BrinkZ + 4)).lookingAt(crack(0).position));
     View& onPick1 = scene.view("camPick1Spot", Spot(crack(0).moved(0, 3, -6).position).lookingAt(crack(1).position));
     buildDescent(scene, top, onPick1);
 
-    View& fork3 = scene.view("camFork3", ahead(0, Low, Fork3Z), ahead(0, Low + 6, KeyDoorZ));
+    View& fork3 = scene.view("camFork3", ahead(0, Low, Fork3Z), ahead(0, Low + 7, KeyDoorZ));
     buildDisc(scene, fork3);
     buildFrame3(scene, fork3);
     View& fork5 = scene.view("camFork5", ahead(0, Low, Fork5Z), ahead(-6, Low + 6, Frame4Z));
