@@ -47,9 +47,6 @@ Shape largeWeight() {
     return box({1.5f, 1.5f, 1.2f}, theme().stone, 0.15f).at(0, -0.75f, 0) +
            box({1.6f, 0.3f, 1.3f}, Copper, 0.05f).at(0, -0.2f, 0) + ring(0.15f, 0.4f, 0.15f, Brass, 10).at(0, 0.8f, 0);
 }
-Shape weightOf(int item) {
-    return item == Level45::LargeWeight ? largeWeight() : smallWeight();
-}
 
 /// A stick of a frame: a copper rod that hangs from its top, where its weight pegs are, and slides down its rail a
 /// level for each step of its value.
