@@ -109,6 +109,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackGlacierStair;
     /// The whalers' bay's track, of a shore path through the bones of whales.
     static inline LoadedAudioClip coastSoundtrackWhalersBay;
+    /// The mountain path's track, of frames of sticks on a cliff and a climb down a frozen wall.
+    static inline LoadedAudioClip coastSoundtrackMountainPath;
     /// The walled garden's track, of cubes laid in a grid and stones turned a quarter at a time.
     static inline LoadedAudioClip forestSoundtrackWalledGarden;
     /// The river temple's track, of water turned back onto a great wheel in a gorge.

@@ -162,6 +162,9 @@ constexpr Score scores[] = {
     // The quarry in the cliff: hollow logs that knock on and on like the teeth of a stone gear still turning in its
     // wall, over a felt that steps up and down a chord as the pillars rise and sink in the flooded pit.
     {{Em, Bm, A, G, Em, D, Bm, Em}, 1.2f, Log, Felt, "0.2.0.21"},
+    // The mountain path over the coast: bells that step down and hold, like a climber going down a frozen wall from
+    // one pick to the next, over a harp that settles a note at a time, as sticks settle on the notches of their frames.
+    {{Bm, G, A, Em, Bm, D, A, Bm}, 1.4f, Frost, Harp, "3.2.1..0"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
