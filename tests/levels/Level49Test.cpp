@@ -1,7 +1,12 @@
 #include "levels/episode3/49/Level49.h"
+#include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LevelBlocks.h"
+#include "tests/support/TempDataFolder.h"
+#include "tools/dev/Monkey.h"
+#include "tools/dev/Run.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +37,17 @@ struct BareLevel {
         }
         LevelTime::time = 1;
         LevelTime::deltaTime = 1.0f / 60;
-        Level::start();
-        CameraControls::cameraStack.clear();
-        CameraControls::cameraSignalPush.reset();
+        Level::setUpRules();
+        at(Level::camAnimationStart);
+        // A move of the view is already asked for, so the rules' own moves wait: the bare level has no camera.
+        CameraControls::cameraSignalPush.emplace();
         level = this;
     }
-    ~BareLevel() { Loop::reset(); }
+    ~BareLevel() {
+        CameraControls::cameraSignalPush.reset();
+        CameraControls::cameraStack.clear();
+        Loop::reset();
+    }
 
     static void run(float seconds) {
         for (int frame = 0; frame < int(seconds * 60); ++frame) {
@@ -52,10 +62,10 @@ struct BareLevel {
         Level::processEvent(InteractionEventType::Up);
         element->focused = false;
     }
-    /// A drag on `element` as the pointer has travelled `up` the screen since the touch went down.
-    static void drag(Element* element, float up, bool release) {
+    /// A drag on `element` as the pointer has travelled `down` the screen since the touch went down.
+    static void drag(Element* element, float down, bool release) {
         element->focused = true;
-        CameraControls::difference = {0, up, 0};
+        CameraControls::difference = {0, down, 0};
         Level::processEvent(release ? InteractionEventType::DragEnd : InteractionEventType::Drag);
         element->focused = !release;
     }
@@ -79,9 +89,6 @@ struct BareLevel {
         CameraControls::EscapeCamera view;
         view.reference = camera;
         CameraControls::cameraStack = {view};
-    }
-    static Element* pushedCamera() {
-        return CameraControls::cameraSignalPush ? CameraControls::cameraSignalPush->reference : nullptr;
     }
 
     static inline BareLevel* level = nullptr;
@@ -166,7 +173,6 @@ TEST(Level49, ALidOpensOnTheReleaseOfItsLeverAndItsKeypadRaisesTheBridge) {
     BareLevel::drag(Level::lid1LeverZoom, 0.3f, true);
     EXPECT_TRUE(LevelBase::wasStamped(Level::lidPuzzle1)) << "the second drag goes on from the first";
     EXPECT_TRUE(Level::buttonsRightZoom->visible);
-    EXPECT_EQ(BareLevel::pushedCamera(), Level::camButtonsRightZoom);
 
     BareLevel::enter(1);
     EXPECT_TRUE(LevelBase::wasStamped(Level::bridgeRight));
@@ -273,6 +279,54 @@ TEST(Level49, TheTurnerHeldInBalanceForThreeSecondsFreesTheThirdNote) {
     BareLevel::run(5);
     EXPECT_EQ(Level::balanceCounter, 0) << "it runs off while the turner rests, but no further";
     EXPECT_FALSE(Level::note3->usable);
+}
+
+void tapInScene(Element* element) {
+    element->focused = element->hit = true;
+    Level::processEvent(InteractionEventType::Up);
+    element->focused = element->hit = false;
+}
+
+void runFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) Loop::step();
+}
+
+Cell cellOf(int board, const Element* tile) {
+    for (const SwapRotatorPuzzle::Swap& swap : Level::board(board).swaps)
+        if (swap.element == tile) return swap.cell;
+    return {-1, -1};
+}
+
+TEST(Level49, ASaveTakenWithATileLiftedAndAPairInExchangeComesBackWhole) {
+    const TempDataFolder folder;
+    startLevel(49);
+    Level::swapRotatorPuzzle1->usable = true;
+    // On the first board a tile waits, lifted; on the last, two tiles have just been tapped to change places.
+    tapInScene(Level::moverRP1_2);
+    runFrames(30);
+    tapInScene(Level::moverRP3_5);
+    runFrames(30);
+    tapInScene(Level::moverRP3_2);
+    const Cell first = cellOf(2, Level::moverRP3_5), second = cellOf(2, Level::moverRP3_2);
+    BinaryWriter writer;
+    CameraControls::writeLevelSave(writer, 49);
+
+    resumeLevel(49, writer.bytes());
+    runFrames(180);
+    EXPECT_EQ(cellOf(2, Level::moverRP3_5), second) << "the pair has changed places";
+    EXPECT_EQ(cellOf(2, Level::moverRP3_2), first);
+    const Cell lifted = cellOf(0, Level::moverRP1_2), partner = cellOf(0, Level::moverRP1_1);
+    tapInScene(Level::moverRP1_1);
+    runFrames(180);
+    EXPECT_EQ(cellOf(0, Level::moverRP1_2), partner) << "the lifted tile was still waiting for its partner";
+    EXPECT_EQ(cellOf(0, Level::moverRP1_1), lifted);
+    for (const SwapRotatorPuzzle::Swap& tile : Level::board(0).swaps) EXPECT_FALSE(tile.isFloating());
+
+    // A balance held for less than no time is no save of the game's.
+    const Bytes saved = writtenBlock<Level>();
+    EXPECT_TRUE(readsBack<Level>(saved));
+    Level::balanceCounter = -1;
+    EXPECT_FALSE(readsBack<Level>(writtenBlock<Level>()));
 }
 
 } // namespace

@@ -147,30 +147,11 @@ void Level49::buildPuzzles() {
 
 void Level49::init() {
     initLevel();
-    start();
-}
-
-void Level49::start() {
-    initQuests(quests, quests);
-    balanceCounter = 0;
-    initItems(itemKinds);
-    buildPuzzles();
-    setCameraType({camSquare, camRightInside, camLeftInside}, CameraType::LookX50);
-    setCameraType({camColumnRight, camColumnLeft}, CameraType::LookCraneHorizontal);
-    camColumnRight->cameraCrane = empCamColumnRight;
-    camColumnLeft->cameraCrane = empCamColumnLeft;
-    setVisible({buttonsRightZoom, buttonsLeftZoom}, false);
-    // The stone and the key wait in their niche and their seat until the third board and the seat's lever free them.
-    setUsable({note3, item_PortalDowner, item_PortalKey}, false);
-    setVisible({portalDownerPlaced, portalKeyPlaced, zadnji}, false);
+    setUpRules();
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
     closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
     pParticlesSnowDrop = stoppedSnow("T3SnowDrop");
     pParticlesSnowDrop2 = stoppedSnow("T3SnowDrop2");
-    setUsable({startTopZoom, overRightZoom, overLeftZoom, templeRightUpZoom, templeLeftUpZoom, tRightInsideUpZoom,
-               tLeftTopZoom, portalZoom},
-              false);
-    doorKeyLeft->dragPriority = true;
     CameraControls::pushCamera(camAnimationStart, {}, 1);
 
     initSounds();
@@ -199,6 +180,25 @@ void Level49::start() {
                              {camPortal, camPortalClose, AudioLib::rockWalk},
                              {camPortalClose, camPortalInside, AudioLib::rockWalk},
                          });
+}
+
+void Level49::setUpRules() {
+    initQuests(quests, quests);
+    balanceCounter = 0;
+    initItems(itemKinds);
+    buildPuzzles();
+    setCameraType({camSquare, camRightInside, camLeftInside}, CameraType::LookX50);
+    setCameraType({camColumnRight, camColumnLeft}, CameraType::LookCraneHorizontal);
+    camColumnRight->cameraCrane = empCamColumnRight;
+    camColumnLeft->cameraCrane = empCamColumnLeft;
+    setVisible({buttonsRightZoom, buttonsLeftZoom}, false);
+    // The stone and the key wait in their niche and their seat until the third board and the seat's lever free them.
+    setUsable({note3, item_PortalDowner, item_PortalKey}, false);
+    setVisible({portalDownerPlaced, portalKeyPlaced, zadnji}, false);
+    setUsable({startTopZoom, overRightZoom, overLeftZoom, templeRightUpZoom, templeLeftUpZoom, tRightInsideUpZoom,
+               tLeftTopZoom, portalZoom},
+              false);
+    doorKeyLeft->dragPriority = true;
 }
 
 void Level49::initSounds() {
@@ -311,6 +311,9 @@ void Level49::onTap() {
     }
     if (usingItem(Items::PortalKey) && portalKeyPlace->focused) {
         setVisible({portalKeyPlaced, zadnji}, true);
+        // The gate answers once the key is in, and the socket, filled, takes no more.
+        portalGate->usable = true;
+        portalKeyPlace->usable = false;
         CameraControls::removeUsedItem();
         keepPortalEffectLit(portalKeyPlaced);
         solveQuest(Quest::UseKey);

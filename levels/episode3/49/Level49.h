@@ -93,7 +93,7 @@ public:
 
     /// The lid levers and the door levers catch past this, once let go; the board's lever past its own.
     static constexpr float LeverCatchesAt = 0.75f;
-    /// How far each lever goes for the finger's travel up the screen.
+    /// How far each lever goes for the finger's travel down the screen.
     static constexpr float LidGain = 1, DoorLeverGain = 0.75f, BoardLeverGain = 0.6f, ThroneGain = -0.75f;
     /// With one keypad of the left house or the first board solved, its ceiling creeps this far and waits.
     static constexpr float CeilingWaitsAt = 0.1f, CeilingCreep = 0.1f;
@@ -109,8 +109,8 @@ public:
     static inline float balanceCounter = 0;
 
     static void init();
-    /// All of the start that follows the binding of the scene.
-    static void start();
+    /// The start of the level's rules: its quests, items, keypads, boards and the flags that they read.
+    static void setUpRules();
     static void processEvent(InteractionEventType type);
     static void fields(SaveBlock& block);
 
