@@ -162,6 +162,9 @@ constexpr Score scores[] = {
     // The quarry in the cliff: hollow logs that knock on and on like the teeth of a stone gear still turning in its
     // wall, over a felt that steps up and down a chord as the pillars rise and sink in the flooded pit.
     {{Em, Bm, A, G, Em, D, Bm, Em}, 1.2f, Log, Felt, "0.2.0.21"},
+    // The signal station on its headland: bells that flash out in short groups and then keep dark, like a beacon's
+    // code sent over the ice, over a harp that turns back and forth as the turners do on their slate boards.
+    {{Bm, D, A, Em, Bm, G, A, Bm}, 1.3f, Frost, Harp, "00.1..2."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
