@@ -256,26 +256,40 @@ Shape portalWheel(float inner, float outer) {
 
 } // namespace
 
-Prop& portalRing(View& from, const Spot& at, const PortalParts& parts) {
+namespace {
+
+/// The ring in its wheel between its drums, with its decor on `carrier`: the scene, or a prop that moves it.
+Prop& ringOn(Place& carrier, View& from, const Spot& at, const PortalParts& parts, bool drift) {
     constexpr float InnerRadius = 8, Dais = PortalDais, Wheel = 12.4f;
     Scene& scene = from.scene();
     const Spot lifted = at.moved(0, Dais, 0);
     // The ring turns in a great wheel of copper, held up between two slate drums that carry its axle.
     const Vec3 centre = props::PortalCentre;
-    scene.decorate(prism(8, 14, Dais, theme().trim, 0.3f) + drift(16, 5).at(-9, 0, -9) +
-                       (layered(prism(10, 2.4f, centre.y + 2, theme().stone), 1.4f, 4) +
-                        gear(1.8f, 10, 0.5f, Brass).yawed(90).at(0, centre.y, 0) +
-                        prism(10, 3, 0.9f, Verdigris, 0.1f).at(0, centre.y + 2))
-                           .at(Wheel + 1.6f, Dais)
-                           .withMirror(),
-                   at);
-    Prop& gate = scene.place(parts.portal, portalWheel(InnerRadius, Wheel), lifted);
+    Shape dais = prism(8, 14, Dais, theme().trim, 0.3f);
+    if (drift) dais += episode3::drift(16, 5).at(-9, 0, -9);
+    carrier.decorate(dais + (layered(prism(10, 2.4f, centre.y + 2, theme().stone), 1.4f, 4) +
+                             gear(1.8f, 10, 0.5f, Brass).yawed(90).at(0, centre.y, 0) +
+                             prism(10, 3, 0.9f, Verdigris, 0.1f).at(0, centre.y + 2))
+                                .at(Wheel + 1.6f, Dais)
+                                .withMirror(),
+                     at);
+    Prop& gate = carrier.place(parts.portal, portalWheel(InnerRadius, Wheel), lifted);
     gate.from(from).touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, props::PortalCentre);
     const float energyY = props::PortalCentre.y - InnerRadius;
-    scene.place(parts.energy, props::portalEnergy().at(0, InnerRadius, 0), lifted.moved(0, energyY, -0.05f))
+    carrier.place(parts.energy, props::portalEnergy().at(0, InnerRadius, 0), lifted.moved(0, energyY, -0.05f))
         .castsNoShadow();
-    scene.via(parts.through, lifted.moved(0, props::PortalCentre.y, 0.9f));
+    scene.via(parts.through, carrier.world(lifted.moved(0, props::PortalCentre.y, 0.9f)));
     return gate;
+}
+
+} // namespace
+
+Prop& portalRing(View& from, const Spot& at, const PortalParts& parts) {
+    return ringOn(from.scene(), from, at, parts, true);
+}
+
+Prop& portalRingOn(Prop& carrier, View& from, const Spot& at, const PortalParts& parts) {
+    return ringOn(carrier, from, at, parts, false);
 }
 
 Prop& portal(View& from, const Spot& at, const PortalParts& parts) {

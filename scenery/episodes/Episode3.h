@@ -101,6 +101,9 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts = {});
 /// The same without the post: the ring in its wheel on the dais, its energy and the way through, for a place that sets
 /// its key elsewhere. The socket and placed key of `parts` are not used.
 Prop& portalRing(View& from, const Spot& at, const PortalParts& parts = {});
+/// The same ring carried by a prop that moves it, as a column that lowers the portal: its dais, drums and wheel ride on
+/// `carrier`, and `at` is in the carrier's frame. The dais bears no drift.
+Prop& portalRingOn(Prop& carrier, View& from, const Spot& at, const PortalParts& parts = {});
 /// The height of the portal's dais, on which its ring stands.
 inline constexpr float PortalDais = 1.4f;
 /// Snow that a door shakes from its lintel as it opens, along `width`, for `seconds`.

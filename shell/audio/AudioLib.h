@@ -121,6 +121,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackStoneCircles;
     /// The cliff quarry's track, of stone gears that still turn in the walls of the cut.
     static inline LoadedAudioClip forestSoundtrackCliffQuarry;
+    /// The signal station's track, of beacon codes flashed over the ice and turners flipped on slate boards.
+    static inline LoadedAudioClip coastSoundtrackSignalStation;
 };
 
 } // namespace tolvane

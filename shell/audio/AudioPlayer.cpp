@@ -126,6 +126,7 @@ constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackCliffLabyrinth},
     {&AudioLib::coastSoundtrackWhalersBay},
     {&AudioLib::coastSoundtrackMountainPath},
+    {&AudioLib::coastSoundtrackSignalStation},
 };
 // clang-format on
 

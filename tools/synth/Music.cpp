@@ -165,6 +165,9 @@ constexpr Score scores[] = {
     // The mountain path over the coast: bells that step down and hold, like a climber going down a frozen wall from
     // one pick to the next, over a harp that settles a note at a time, as sticks settle on the notches of their frames.
     {{Bm, G, A, Em, Bm, D, A, Bm}, 1.4f, Frost, Harp, "3.2.1..0"},
+    // The signal station on its headland: bells that flash out in short groups and then keep dark, like a beacon's
+    // code sent over the ice, over a harp that turns back and forth as the turners do on their slate boards.
+    {{Bm, D, A, Em, Bm, G, A, Bm}, 1.3f, Frost, Harp, "00.1..2."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

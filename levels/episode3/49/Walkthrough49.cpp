@@ -1,0 +1,179 @@
+#include "levels/episode3/49/Level49.h"
+#include "tools/player/Player.h"
+
+#include <vector>
+
+namespace tolvane {
+namespace {
+
+struct Walkthrough49 : Level49 {
+    /// A keypad's code as the keys of its list want it, each key by its number.
+    static std::vector<int> codeFor(int keypad, const ElementList& keys) {
+        const ElementGrid grid = keypadKeys(keypad);
+        std::vector<int> wanted;
+        for (const Element* key : keys)
+            for (int row = 0; row < rowCount(grid); ++row)
+                for (int column = 0; column < columnCount(grid); ++column)
+                    if (grid[row][column] == key) wanted.push_back(codes[std::size_t(keypad)][row][column]);
+        return wanted;
+    }
+
+    static void enter(Player& player, int keypad, const ElementList& keys) {
+        const std::vector<int> wanted = codeFor(keypad, keys);
+        player.setButtons(keys, wanted);
+    }
+
+    /// Lifts one tile and then the other, which changes places with it, and waits until both have settled.
+    static void exchange(Player& player, int board, const Element* first, const Element* second) {
+        player.tap(first, second);
+        player.waitUntil([=] { return !Level49::board(board).swaps.empty() && !anyTileMoving(board); },
+                         "the tiles have settled");
+    }
+
+    static bool anyTileMoving(int board) {
+        for (const SwapRotatorPuzzle::Swap& tile : Level49::board(board).swaps)
+            if (tile.isAnimating() || tile.isFloating()) return true;
+        return false;
+    }
+
+    static void pull(Player& player, const Element* grip, const Element* lever) {
+        player.slide(grip, lever, 0.85f);
+        player.release();
+    }
+
+    static void play(Player& player) {
+        player.aside();
+        player.tap(note1);
+        player.expectOutOfReach(startTopZoom);
+
+        // The mast beside the landing shows the door's code.
+        player.quest(Quest::OpenFirstDoor);
+        player.tap(doorStartZoom);
+        enter(player, 0, p0bList);
+        player.waitUntil([] { return isAtEnd(doorStart); }, "the landing's door is up");
+
+        // On the left of the yard: the lid's lever, the keypad under it with the mast's code, the causeway, and the
+        // two levers of the house's door.
+        player.aside();
+        player.tap(startTopZoom, portalKeysZoom);
+        player.tap(note2);
+        player.back();
+        player.quest(Quest::LeftTempleDoor);
+        player.tap(centerLeftZoom);
+        player.expectOutOfReach(overLeftZoom);
+        pull(player, lid2LeverZoom, lid2Lever);
+        player.waitUntil([] { return isAtEnd(buttonPuzzle2Holder); }, "the left keypad is up");
+        enter(player, 2, p2bList);
+        player.waitUntil([] { return isAtEnd(bridgeLeft); }, "the left causeway is up");
+        player.back();
+        player.tap(overLeftZoom);
+        pull(player, leveBigDL1, leveBigDL1);
+        pull(player, leveBigDL2, leveBigDL2);
+        player.waitUntil([] { return isAtEnd(bigDoorLeft2); }, "the left house is open");
+
+        // The second column carries the panel's code.
+        player.quest(Quest::KeypadLeft);
+        player.tap(templeLeftUpZoom);
+        player.inspect(tLeftColumnLeftZoom);
+        player.tap(tLeftPuzzleLeftZoom);
+        enter(player, 3, pTLbList);
+        player.waitUntil([] { return !isQuestOpen(Quest::KeypadLeft); }, "the panel is solved");
+        player.settle();
+
+        // The back wall carries the column's code.
+        player.quest(Quest::KeypadRight);
+        player.back();
+        player.inspect(tLeftPuzzleRightZoom);
+        player.tap(tLeftColumnRightZoom);
+        enter(player, 4, columnbList);
+        player.waitUntil([] { return isAtEnd(cellingLeft); }, "the left ceiling is down");
+        player.settle();
+
+        player.quest(Quest::TakeKey);
+        player.back();
+        player.tap(tLeftTopZoom);
+        player.expectOutOfReach(item_PortalKey);
+        player.slide(doorKeyLeft, 0.85f);
+        player.release();
+        player.waitUntil([] { return isAtEnd(doorKeyLeft); }, "the seat's clasp is open");
+        player.tap(item_PortalKey);
+
+        player.quest(Quest::RightTempleDoor);
+        player.backTo(camSquare);
+        player.tap(centerRightZoom);
+        pull(player, lid1LeverZoom, lid1Lever);
+        player.waitUntil([] { return isAtEnd(buttonPuzzle1Holder); }, "the right keypad is up");
+        enter(player, 1, p1bList);
+        player.waitUntil([] { return isAtEnd(bridgeRight); }, "the right causeway is up");
+        player.back();
+        player.tap(overRightZoom);
+        pull(player, leveBigDR1, leveBigDR1);
+        pull(player, leveBigDR2, leveBigDR2);
+        player.waitUntil([] { return isAtEnd(bigDoorRight2); }, "the right house is open");
+
+        // The first board: the middle tile to the left, and the right turner flipped.
+        player.quest(Quest::SolvePuzzle1);
+        player.tap(templeRightUpZoom, tRightInsideLZoom);
+        player.slide(leverPuzzleLeft, 0.85f);
+        player.release();
+        player.waitUntil([] { return isAtEnd(leftPuzzleHider); }, "the first board is uncovered");
+        exchange(player, 0, moverRP1_2, moverRP1_1);
+        player.tap(rotatorRP1_2);
+        player.waitUntil([] { return !isQuestOpen(Quest::SolvePuzzle1); }, "the first board is solved");
+        player.settle();
+
+        player.quest(Quest::SolvePuzzle2);
+        player.back();
+        player.waitUntil([] { return isAtEnd(rightPuzzleHider); }, "the second board is uncovered");
+        player.tap(tRightInsideRZoom);
+        exchange(player, 1, moverRP2_4, moverRP2_2);
+        player.tap(rotatorRP2_2);
+        player.tap(rotatorRP2_1);
+        player.waitUntil([] { return isAtEnd(cellingRight); }, "the right ceiling is down");
+        player.settle();
+
+        player.quest(Quest::TakePortalDowner);
+        player.back();
+        player.tap(tRightInsideUpZoom);
+        player.expectOutOfReach(item_PortalDowner);
+        exchange(player, 2, moverRP3_5, moverRP3_2);
+        exchange(player, 2, moverRP3_6, moverRP3_3);
+        exchange(player, 2, moverRP3_8, moverRP3_4);
+        player.tap(rotatorRP3_10);
+        player.waitUntil([] { return isAtEnd(doorKey1); }, "the niche is open");
+        player.tap(item_PortalDowner);
+
+        // The turner carved on the slab is held on edge: turned back each time before it comes to rest, the bottom
+        // row's left turner stays balanced until the slab slides away.
+        player.aside();
+        player.expectOutOfReach(note3);
+        for (int swing = 0; swing < 40 && !note3->usable; ++swing) {
+            player.tap(rotatorRP3_11);
+            if (swing % 2 == 0)
+                player.waitUntil([] { return rotatorRP3_11->current >= 0.32f || note3->usable; }, "it swings over");
+            else
+                player.waitUntil([] { return rotatorRP3_11->current <= 0.18f || note3->usable; }, "it swings back");
+        }
+        player.waitUntil([] { return isAtEnd(note3Hider); }, "the slab has slid away");
+        player.tap(note3);
+
+        player.quest(Quest::UseKey);
+        player.backTo(camSquare);
+        player.tap(portalKeysZoom);
+        player.use(Items::PortalDowner, portalDownerPlace);
+        player.waitUntil([] { return portalZoom->usable; }, "the portal comes down");
+        player.tap(portalZoom);
+        player.waitUntil([] { return isAtEnd(portalColumn); }, "the portal is down");
+        player.use(Items::PortalKey, portalKeyPlace);
+        player.tap(portalGate);
+    }
+};
+
+} // namespace
+
+template <>
+void walkThrough<49>(Player& player) {
+    Walkthrough49::play(player);
+}
+
+} // namespace tolvane
