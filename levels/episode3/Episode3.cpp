@@ -3,6 +3,7 @@
 #include "core/LevelTable.h"
 #include "levels/episode3/41/Level41.h"
 #include "levels/episode3/42/Level42.h"
+#include "levels/episode3/51/Level51.h"
 #include "levels/episode3/53/Level53.h"
 #include "levels/episode3/54/Level54.h"
 #include "levels/episode3/55/Level55.h"
@@ -19,6 +20,7 @@ void registerEpisode3() {
         levelRow<Level54>(54, 2),
         levelRow<Level55>(55, 2),
         levelRow<Level53>(53, 2),
+        levelRow<Level51>(51, 2),
     });
     // clang-format on
 }

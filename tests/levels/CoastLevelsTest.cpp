@@ -1,6 +1,7 @@
 #include "core/CameraControls.h"
 #include "levels/episode3/41/Level41.h"
 #include "levels/episode3/42/Level42.h"
+#include "levels/episode3/51/Level51.h"
 #include "levels/episode3/53/Level53.h"
 #include "levels/episode3/54/Level54.h"
 #include "levels/episode3/55/Level55.h"
@@ -77,6 +78,7 @@ const Coast CoastLevels[] = {
     Coast{54, Level54::Quest::UsePortalKey},
     Coast{55, Level55::Quest::UsePortalKey},
     Coast{53, Level53::Quest::UseKey},
+    Coast{51, Level51::Quest::UseKey},
 };
 // clang-format on
 

@@ -161,14 +161,10 @@ GridInputPuzzle::Pattern Level51::inverse(const GridInputPuzzle::Pattern& patter
     return mapped(pattern, [](int pressed) { return 1 - pressed; });
 }
 
-ElementList Level51::solutionPanels1() {
-    return {rotator1_7, rotator1_9};
-}
-ElementList Level51::solutionPanels2() {
-    return {rotator2_2, rotator2_8, rotator2_9};
-}
-ElementList Level51::solutionPanels3() {
-    return {rotator3_3, rotator3_6, rotator3_8, rotator3_13};
+ElementList Level51::elementsOf(const Panels& panels) {
+    ElementList elements;
+    for (Element** panel : panels) elements.push_back(*panel);
+    return elements;
 }
 
 void Level51::init() {
@@ -194,16 +190,16 @@ void Level51::build() {
                {rotator3_5, rotator3_6, rotator3_7, rotator3_8},
                {rotator3_9, rotator3_10, rotator3_11, rotator3_12},
                {rotator3_13, rotator3_14, rotator3_15, rotator3_16}};
-    rotatingSwap1.emplace(panels1, ElementGrid{{rotator1b1, rotator1b2}, {rotator1b3, rotator1b4}}, solutionPanels1(),
-                          Solution1);
-    rotatingSwap2.emplace(panels2, ElementGrid{{rotator2b1, rotator2b2}, {rotator2b3, rotator2b4}}, solutionPanels2(),
-                          Solution2);
+    rotatingSwap1.emplace(panels1, ElementGrid{{rotator1b1, rotator1b2}, {rotator1b3, rotator1b4}},
+                          elementsOf(SolutionPanels1), Solution1);
+    rotatingSwap2.emplace(panels2, ElementGrid{{rotator2b1, rotator2b2}, {rotator2b3, rotator2b4}},
+                          elementsOf(SolutionPanels2), Solution2);
     rotatingSwap2->usable = false;
     rotatingSwap3.emplace(panels3,
                           ElementGrid{{rotator3b1, rotator3b2, rotator3b3},
                                       {rotator3b4, rotator3b5, rotator3b6},
                                       {rotator3b7, rotator3b8, rotator3b9}},
-                          solutionPanels3(), Solution3);
+                          elementsOf(SolutionPanels3), Solution3);
     const auto rows = [](const ElementList& keys, std::size_t columns) {
         ElementGrid grid;
         for (std::size_t i = 0; i < keys.size(); i += columns)

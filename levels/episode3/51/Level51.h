@@ -153,7 +153,12 @@ public:
     static inline ElementGrid panels1, panels2, panels3;
     static inline const std::vector<Cell> Solution1{{2, 0}, {1, 1}}, Solution2{{2, 0}, {1, 1}, {2, 1}},
         Solution3{{2, 1}, {1, 2}, {2, 2}, {3, 3}};
-    static ElementList solutionPanels1(), solutionPanels2(), solutionPanels3();
+    /// The ringed panels of each board, which must come to stand on those cells.
+    using Panels = std::vector<Element**>;
+    static inline const Panels SolutionPanels1{&rotator1_7, &rotator1_9},
+        SolutionPanels2{&rotator2_2, &rotator2_8, &rotator2_9},
+        SolutionPanels3{&rotator3_3, &rotator3_6, &rotator3_8, &rotator3_13};
+    static ElementList elementsOf(const Panels& panels);
 
     static inline Ref<SceneObject> portalEffect;
     /// The opening flight has been asked for; a restore does not fly again.
