@@ -119,6 +119,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackStoneCircles;
     /// The cliff quarry's track, of stone gears that still turn in the walls of the cut.
     static inline LoadedAudioClip forestSoundtrackCliffQuarry;
+    /// The thaw gorge's track, of falls that freeze and thaw under two turning beams.
+    static inline LoadedAudioClip coastSoundtrackThawGorge;
 };
 
 } // namespace tolvane

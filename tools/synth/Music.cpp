@@ -162,6 +162,9 @@ constexpr Score scores[] = {
     // The quarry in the cliff: hollow logs that knock on and on like the teeth of a stone gear still turning in its
     // wall, over a felt that steps up and down a chord as the pillars rise and sink in the flooded pit.
     {{Em, Bm, A, G, Em, D, Bm, Em}, 1.2f, Log, Felt, "0.2.0.21"},
+    // The thaw gorge: bells that fall a note at a time and then hold, like meltwater dropping from a sluice until the
+    // cold beam stops it as ice, over a harp that runs back up as the fall thaws and pours again.
+    {{Bm, G, Em, A, Bm, D, Em, Bm}, 1.4f, Frost, Harp, "3.21..0."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

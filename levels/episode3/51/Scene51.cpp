@@ -179,13 +179,13 @@ View& buildLaser(Scene& scene, bool left, View& bottom) {
             .castsNoShadow();
 
     rotator.place(left ? "empLeftCam" : "empRightCam", {}, Spot(0, 0, 0)).untouchable();
-    View& view = scene.view(left ? "camLeftLaser" : "camRightLaser", rotator.world(Spot(0, 3, -12).tilted(10)));
+    View& view = scene.view(left ? "camLeftLaser" : "camRightLaser", rotator.world(Spot(0, 4.6f, -12).tilted(15)));
     // Up the ladder, and over the ledge's edge.
     const Vec3 climb[] = {{head.x - side * 4, 4, head.z - 10}, {head.x - side * 3, LaserHeight + 2, head.z - 9}};
     for (int i = 0; i < 2; ++i)
         scene.via(left ? "laddersLeftZoom" : "laddersRightZoom", i, climb[i], head + Vec3{0, 2 - 6 * float(1 - i), 0});
     // The two levers on the head's back: the turning one slides sideways, the other up to hot and down to cold.
-    const Spot back(0, 0.6f, -5);
+    const Spot back(0, -0.2f, -5.5f);
     const float turnTravel = props::fingerTravel(1, 6.7f);
     const float hotColdTravel = props::fingerTravel(Level51::HotColdGain, 7);
     holder.decorate(props::panel({turnTravel + 3, hotColdTravel + 3}), back.moved(0, -0.4f, 0.2f));
@@ -207,7 +207,7 @@ View& buildLaser(Scene& scene, bool left, View& bottom) {
             .place("placeLeftHandle", box({turnTravel, 0.4f, 0.3f}, theme().stone),
                    Spot(back.position + Vec3{0, -1.6f, -0.1f}))
             .untouchable();
-        props::pot(rotator, "pot7", Spot(-side * 3.4f, -3, 1)).from(view);
+        props::pot(rotator, "pot7", Spot(side * 3.6f, -3, 2)).from(view);
     } else {
         // The right gear was left on the head's back, beside the note of the one who set it going.
         rotator
