@@ -27,7 +27,7 @@ constexpr float Sweep = 46, LeftAtZero = 12, RightAtZero = -12;
 constexpr Vec3 LeftHead{-LaserX, LaserHeight, LaserZ}, RightHead{LaserX, LaserHeight, LaserZ};
 
 Vec3 heading(float degrees) {
-    return {std::sin(radians(degrees)), 0, std::cos(radians(degrees))};
+    return {maths::sin(radians(degrees)), 0, maths::cos(radians(degrees))};
 }
 float leftHeading(float head) {
     return LeftAtZero - Sweep * head;
