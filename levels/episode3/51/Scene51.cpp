@@ -606,34 +606,28 @@ void buildLevelScene<51>() {
     buildLand(scene);
     View& main = buildStart(scene);
     buildWinches(scene, main);
+    // Each fall stands where its laser's beam meets the wall at the middle of the fall's range.
     const Vec3 backSeen{0, 10, 70};
-    for (const Fall& fall : {
-             Fall{"T2WaterfallBigL1",
-                  "frozenL",
-                  "WaterInTubeL1",
-                  onTheWalls(LeftHead, leftHeading(middle(Level51::LeftL1))),
-                  {0, 10, 14}},
-             Fall{"T2WaterfallBigL2",
-                  "frozen2l",
-                  "WaterInTubeL2",
-                  onTheWalls(LeftHead, leftHeading(middle(Level51::LeftL2))),
-                  {0, 10, 50}},
-             Fall{"T2WaterfallBigL3", "frozenBL", "WaterInTubeL3",
-                  onTheWalls(LeftHead, leftHeading(middle(Level51::LeftL3))), backSeen},
-             Fall{"T2WaterfallBigR1",
-                  "frozenR",
-                  "WaterInTubeR1",
-                  onTheWalls(RightHead, rightHeading(middle(Level51::RightR1))),
-                  {0, 10, 14}},
-             Fall{"T2WaterfallBigR2",
-                  "frozen2r",
-                  "WaterInTubeR2",
-                  onTheWalls(RightHead, rightHeading(middle(Level51::RightR2))),
-                  {0, 10, 70}},
-             Fall{"T2WaterfallBigR3", "frozenBR", "WaterInTubeR3",
-                  onTheWalls(RightHead, rightHeading(middle(Level51::RightR3))), backSeen},
-         })
-        buildFall(scene, Fall{fall.name, fall.ice, fall.sound, Vec3{fall.at.x, 0, fall.at.z}, fall.facing});
+    const struct {
+        const char* name;
+        const char* ice;
+        const char* sound;
+        const Level51::Target& target;
+        bool left;
+        Vec3 seenFrom;
+    } falls[] = {
+        {"T2WaterfallBigL1", "frozenL", "WaterInTubeL1", Level51::LeftL1, true, {0, 10, 14}},
+        {"T2WaterfallBigL2", "frozen2l", "WaterInTubeL2", Level51::LeftL2, true, {0, 10, 50}},
+        {"T2WaterfallBigL3", "frozenBL", "WaterInTubeL3", Level51::LeftL3, true, backSeen},
+        {"T2WaterfallBigR1", "frozenR", "WaterInTubeR1", Level51::RightR1, false, {0, 10, 14}},
+        {"T2WaterfallBigR2", "frozen2r", "WaterInTubeR2", Level51::RightR2, false, {0, 10, 70}},
+        {"T2WaterfallBigR3", "frozenBR", "WaterInTubeR3", Level51::RightR3, false, backSeen},
+    };
+    for (const auto& fall : falls) {
+        const Vec3 at = fall.left ? onTheWalls(LeftHead, leftHeading(middle(fall.target)))
+                                  : onTheWalls(RightHead, rightHeading(middle(fall.target)));
+        buildFall(scene, Fall{fall.name, fall.ice, fall.sound, Vec3{at.x, 0, at.z}, fall.seenFrom});
+    }
     // At the foot of each first fall, the pool that it pours into, or the ice that it freezes to.
     for (const bool left : {true, false}) {
         const Vec3 foot = left ? onTheWalls(LeftHead, leftHeading(middle(Level51::LeftL1)))
