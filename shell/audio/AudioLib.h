@@ -123,6 +123,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackCliffQuarry;
     /// The signal station's track, of beacon codes flashed over the ice and turners flipped on slate boards.
     static inline LoadedAudioClip coastSoundtrackSignalStation;
+    /// The thaw gorge's track, of falls that freeze and thaw under two turning beams.
+    static inline LoadedAudioClip coastSoundtrackThawGorge;
 };
 
 } // namespace tolvane

@@ -127,6 +127,7 @@ constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackWhalersBay},
     {&AudioLib::coastSoundtrackMountainPath},
     {&AudioLib::coastSoundtrackSignalStation},
+    {&AudioLib::coastSoundtrackThawGorge},
 };
 // clang-format on
 

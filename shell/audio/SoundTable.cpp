@@ -295,6 +295,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::forestSoundtrackCliffQuarry, "TV2 16 Cliff Quarry"},
     {&AudioLib::coastSoundtrackMountainPath, "TV3 07 Mountain Path"},
     {&AudioLib::coastSoundtrackSignalStation, "TV3 08 Signal Station"},
+    {&AudioLib::coastSoundtrackThawGorge, "TV3 10 Thaw Gorge"},
 };
 
 } // namespace

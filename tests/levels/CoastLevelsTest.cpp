@@ -3,6 +3,7 @@
 #include "levels/episode3/42/Level42.h"
 #include "levels/episode3/45/Level45.h"
 #include "levels/episode3/49/Level49.h"
+#include "levels/episode3/51/Level51.h"
 #include "levels/episode3/53/Level53.h"
 #include "levels/episode3/54/Level54.h"
 #include "levels/episode3/55/Level55.h"
@@ -81,6 +82,7 @@ const Coast CoastLevels[] = {
     Coast{53, Level53::Quest::UseKey},
     Coast{45, Level45::Quest::UseKey},
     Coast{49, Level49::Quest::UseKey},
+    Coast{51, Level51::Quest::UseKey},
 };
 // clang-format on
 

@@ -168,6 +168,9 @@ constexpr Score scores[] = {
     // The signal station on its headland: bells that flash out in short groups and then keep dark, like a beacon's
     // code sent over the ice, over a harp that turns back and forth as the turners do on their slate boards.
     {{Bm, D, A, Em, Bm, G, A, Bm}, 1.3f, Frost, Harp, "00.1..2."},
+    // The thaw gorge: bells that fall a note at a time and then hold, like meltwater dropping from a sluice until the
+    // cold beam stops it as ice, over a harp that runs back up as the fall thaws and pours again.
+    {{Bm, G, Em, A, Bm, D, Em, Bm}, 1.4f, Frost, Harp, "3.21..0."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
