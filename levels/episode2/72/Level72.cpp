@@ -49,9 +49,8 @@ void Level72::init() {
     keySlotCurrentKeys = {-1, -1, -1};
     setVisible(keyWorldElements, false);
     initItems(itemKinds);
-    // The portal's key lies behind the last board's cover until the board opens it: the cover alone would let a
-    // touch slip past its edge.
-    item_pKey->usable = false;
+    // The keys lie behind their covers until these open: a cover alone would let a touch slip past its edge.
+    setUsable({item_1, item_2, item_pKey}, false);
     note3->usable = false;
 
     for (Element* lever : {lev1, lev2, lev3}) stateSet(lever, LeverRest);
@@ -65,12 +64,12 @@ void Level72::init() {
     puzzle2Connectors = dontLeave2_List;
     puzzle3Buttons = int3_List;
     puzzle3Connectors = dontLeave3_List;
-    for (const ElementList* lamps : {&puzzle1Buttons, &puzzle2Buttons, &puzzle3Buttons}) setHighlight(*lamps, -0.5f);
+    for (const ElementList* lamps : {&puzzle1Buttons, &puzzle2Buttons, &puzzle3Buttons}) setHighlight(*lamps, LampGlow);
 
     puzzle1Tiles = p1LightList;
     puzzle2Tiles = p2LightList;
     puzzle3Tiles = p3LightList;
-    for (const ElementList* tiles : {&puzzle1Tiles, &puzzle2Tiles, &puzzle3Tiles}) setHighlight(*tiles, -0.5f);
+    for (const ElementList* tiles : {&puzzle1Tiles, &puzzle2Tiles, &puzzle3Tiles}) setHighlight(*tiles, LampGlow);
     for (int i : AlwaysLit1) {
         litTiles1[std::size_t(i)] = true;
         stampNow(puzzle1Tiles[std::size_t(i)], 1);
@@ -183,9 +182,14 @@ void Level72::onUpdate() {
     }
     pulseFirstPanel();
     moveFlights();
-    // The last board's cover opens the way to the portal's key.
-    if (wasStamped(p3Hider) && !item_pKey->usable && item_pKey->visible) item_pKey->usable = true;
+    uncoverKeys();
     keepPortalEffectLit(item_portalKeyPlaced);
+}
+
+// A key can be reached once its cover is more than half open; the portal's key once the last board opens its cover.
+void Level72::uncoverKeys() {
+    for (auto [key, cover] : {std::pair{item_1, i1Hider}, {item_2, p1Hider}, {item_pKey, p3Hider}})
+        if (key->visible && !key->usable && cover->current > 0.5f) key->usable = true;
 }
 
 bool Level72::wayOpen(const Zoom& way) {

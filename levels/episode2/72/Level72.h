@@ -82,6 +82,8 @@ public:
     static constexpr std::string_view NoFocus = "None";
     /// A lamp lights in a fifth of a second, and the first panel's first dark lamp pulses at this rate.
     static constexpr float LampSpeed = 5, PulseSpeed = 1.5f;
+    /// A lamp or a tile glows at this when lit.
+    static constexpr float LampGlow = ButtonGlow;
 
     static inline ElementList keyInteractionAreas, keyWorldElements;
     static inline std::array<int, 3> keySlotCurrentKeys{-1, -1, -1};
@@ -157,6 +159,7 @@ private:
     static bool wayOpen(const Zoom& way);
     static void followTheWays();
     static void takeItems();
+    static void uncoverKeys();
     static void useKeySlots();
     static void openWhatTheKeysOpen();
     static void dragYardDoor(InteractionEventType type);

@@ -1,5 +1,6 @@
 #include "levels/episode2/72/Level72.h"
 
+#include "core/LevelData.h"
 #include "engine/io/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -23,17 +24,21 @@ std::string_view lastPart(std::string_view path) {
 
 } // namespace
 
-// The finger meets whatever lies under it, walls and all, out to any distance. Only an object whose name begins with
-// a keyword counts, and of those the nearest: a name that merely holds the keyword (a way's target such as
-// `rightHintBottomZoom`), or a lamp of another panel further along the same line, must not break the stroke.
+// The finger meets whatever lies under it, walls and all, out to any distance. Only what this view shows to a touch
+// counts, and of that only an object whose name begins with a keyword, the nearest for each: a name that merely holds
+// the keyword (a way's target such as `rightHintBottomZoom`), or a lamp of another panel further along the same line,
+// must not break the stroke.
 std::string Level72::objectRaycast(std::span<const std::string> keyWords) {
     static const LayerMask reachable = ~layerMask("ItemSlot", "Item");
     static std::array<RayHit, 64> hits;
-    if (!CameraControls::mainCamera) return std::string(NoFocus);
+    const Element* view = CameraControls::getCurrentCamera();
+    if (!CameraControls::mainCamera || !view || !view->instance) return std::string(NoFocus);
     const Ray ray = CameraControls::mainCamera->screenPointToRay(CameraControls::customMouseInput().xy());
     std::vector<std::optional<std::string>> found(keyWords.size());
     for (const RayHit& hit : Physics::rayCastAll(ray, hits, Infinity, reachable)) {
         if (!hit.object) continue;
+        const Element* touched = ElementReference::of(*hit.object);
+        if (!touched || !touched->instance || !touched->instance->isInAnyOf(view->instance->groups)) continue;
         for (std::size_t j = 0; j < keyWords.size(); ++j)
             if (!found[j] && hit.object->name.starts_with(keyWords[j])) found[j] = hit.object->name;
     }
