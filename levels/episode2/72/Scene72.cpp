@@ -184,9 +184,8 @@ View& buildOuterWall(Scene& scene) {
     door.decorate(plate(3.6f, 3.6f, 0.2f, episode2::Bronze, 0.05f), lock);
     View& close = door.closeUp("camDoorBig", {16, 16}, lock);
     door.place("placeKeyDoor", props::socket(polygon(4, 0.8f)), lock.moved(0, 0, -0.15f)).from(close);
-    door.place("item1Placed", props::key(polygon(4, 0.8f), episode2::waterEye().scaled(0.4f)).shape,
-               lock.moved(0, 0, -0.3f))
-        .moves([](float value) { return Spot(0, 0, -1.4f * (1 - value)).rolled(90 * value); }, 30)
+    door.place("item1Placed", props::key(polygon(4, 0.8f), episode2::waterEye().scaled(0.4f)).shape, lock)
+        .moves([](float value) { return Spot(0, 0, -0.7f - 1.4f * (1 - value)).rolled(90 * value); }, 30)
         .untouchable();
     start.zoom("rightHintBottomZoom");
 
@@ -194,7 +193,7 @@ View& buildOuterWall(Scene& scene) {
     const Spot stele = Spot(-12, 0, OuterWallZ - 14).seenFrom({0, 0, -8});
     scene.decorate(episode2::stele(10, 15) + nature::fern(4).at(5.5f, 0, -1) + nature::fern(6).at(-5.5f, 0, 0), stele);
     Prop& face = scene.place("alignmentEmpty", {}, stele.moved(0, 9.5f, -0.9f)).untouchable();
-    View& panel = face.closeUp("camInt1", {9, 12.4f}, {0, -2.6f, 0});
+    View& panel = face.closeUp("camInt1", {10, 15}, {0, -3.6f, 0});
     layFigure(face, panel, Panel1, "int1_", "dontLeave", 7.4f);
     const Spot niche = stele.moved(0, 2.6f, -0.9f);
     scene.decorate(plate(3.4f, 2.4f, 0.2f, theme().panel, 0.05f).at(0, 0, 0.6f) +
@@ -275,6 +274,7 @@ View& buildYard(Scene& scene, View& hallPanel) {
         .from(yard);
     pot(scene, "pot39", Spot(-18, 0, YardNear + 14), yard);
     pot(scene, "pot42", Spot(19, 0, YardFar - 10), yard);
+    pot(scene, "pot43", Spot(-26, 0, YardFar - 4), yard);
 
     // Left: the door that sinks as it is dragged down, and the first board in the room behind it.
     const Spot left = Spot(-YardHalf, 0, YardSideZ).facing(-90);
@@ -310,7 +310,6 @@ View& buildYard(Scene& scene, View& hallPanel) {
         .from(board)
         .touch();
     leftView.zoomArea("goP1Zoom", left.moved(0, DoorHeight / 2, 2), {DoorWidth, DoorHeight, 1});
-    pot(scene, "pot43", boardFace.moved(-12, -11, -8), board);
     return yard;
 }
 
@@ -423,9 +422,8 @@ void buildCourt(Scene& scene, View& yard) {
     View& close = door.closeUp("camDoorRightYard", {16, 16}, lock);
     scene.via("yardRightZoom", 0, Vec3{10, View::EyeHeight, YardSideZ - 12}, Vec3{YardHalf, 9, YardSideZ});
     door.place("placeKeyDoor2", props::socket(polygon(4, 0.8f)), lock.moved(0, 0, -0.15f)).from(close);
-    door.place("item2Placed", props::key(polygon(4, 0.8f), episode2::waterEye().scaled(0.4f)).shape,
-               lock.moved(0, 0, -0.3f))
-        .moves([](float value) { return Spot(0, 0, -1.4f * (1 - value)).rolled(90 * value); }, 30)
+    door.place("item2Placed", props::key(polygon(4, 0.8f), episode2::waterEye().scaled(0.4f)).shape, lock)
+        .moves([](float value) { return Spot(0, 0, -0.7f - 1.4f * (1 - value)).rolled(90 * value); }, 30)
         .untouchable();
     yard.zoom("yardRightZoom", Vec3{YardHalf - 14, 0, YardSideZ - 4});
 
@@ -468,7 +466,7 @@ void buildCourt(Scene& scene, View& yard) {
         .item(L::itemKinds[L::Items::Key3]);
     court.zoom("downLeftUpZoom", Vec3{CourtX + 18, CourtY, YardSideZ + 20});
     scene.view("camActionStairs1", {CourtX - 4, CourtY, YardSideZ - 6}, {CourtX + 18, CourtY + 4, YardSideZ + 26});
-    pot(scene, "pot47", Spot(CourtX + 24, CourtY + 8, YardSideZ + 40), ledge);
+    pot(scene, "pot47", Spot(CourtX + 15, CourtY + 8, YardSideZ + 50), ledge);
 
     // In the middle, the key's pillar.
     const Spot pillar = Spot(CourtX + 12, CourtY, YardSideZ + 4).facing(90);
@@ -477,10 +475,8 @@ void buildCourt(Scene& scene, View& yard) {
     Prop& face = scene.place("Cube", {}, socket).untouchable();
     View& keyView = face.closeUp("camKey3", {6, 6});
     scene.place("placeKey3", props::socket(polygon(4, 0.8f)), socket).from(keyView);
-    scene
-        .place("item3Placed", props::key(polygon(4, 0.8f), episode2::waterEye().scaled(0.4f)).shape,
-               socket.moved(0, 0, -0.2f))
-        .moves([](float value) { return Spot(0, 0, -1.4f * (1 - value)).rolled(90 * value); }, 30)
+    scene.place("item3Placed", props::key(polygon(4, 0.8f), episode2::waterEye().scaled(0.4f)).shape, socket)
+        .moves([](float value) { return Spot(0, 0, -0.7f - 1.4f * (1 - value)).rolled(90 * value); }, 30)
         .untouchable();
     court.zoom("placeKey3Zoom");
 

@@ -59,7 +59,7 @@ struct Walkthrough72 : Level72 {
 
         player.quest(Quest::Puzzle3);
         player.tap(yardLeftZoom);
-        player.slide(dooryLeft, 0.7f);
+        player.slide(dooryLeft, 0.55f);
         player.waitUntil([] { return isAtEnd(dooryLeft); }, "the left door has sunk");
         player.tap(goP1Zoom);
         player.expectOutOfReach(item_2);
