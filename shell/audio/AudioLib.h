@@ -121,6 +121,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackStoneCircles;
     /// The cliff quarry's track, of stone gears that still turn in the walls of the cut.
     static inline LoadedAudioClip forestSoundtrackCliffQuarry;
+    /// The lamp temple's track, of lamps lit in one stroke and flights of stairs that rise to the portal.
+    static inline LoadedAudioClip forestSoundtrackLampTemple;
 };
 
 } // namespace tolvane

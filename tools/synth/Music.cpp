@@ -165,6 +165,9 @@ constexpr Score scores[] = {
     // The mountain path over the coast: bells that step down and hold, like a climber going down a frozen wall from
     // one pick to the next, over a harp that settles a note at a time, as sticks settle on the notches of their frames.
     {{Bm, G, A, Em, Bm, D, A, Bm}, 1.4f, Frost, Harp, "3.2.1..0"},
+    // The lamp temple in the forest: a celesta that lights one note after the next up the chord and back along it,
+    // like lamps lit in one stroke of the finger, over hollow logs that knock slowly as the flights of stairs settle.
+    {{Em, G, Bm, D, Em, A, G, Em}, 1.3f, Celesta, Log, "0.123.2."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

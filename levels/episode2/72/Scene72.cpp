@@ -368,6 +368,10 @@ void buildLeverRoom(Scene& scene, View& yard) {
         holder.decorate(glyphs::chevron(episode2::Jade).scaled(0.9f).at(0, -2.2f, -0.4f));
         holder.decorate(glyphs::tally(k + 1, theme().ink).scaled(0.8f).at(0, -3.4f, -0.4f));
     }
+    // Beside the third lever the builders cut the sign of a hidden page and six pips: held up for six, it opens one.
+    scene.decorate(props::noteSign().scaled(0.8f).at(-0.7f, 0, 0) +
+                       glyphs::pips(6, episode2::Jade).scaled(0.7f).at(0.7f, 0, 0),
+                   bench.moved(8.2f, 2.2f, -1.55f));
 
     // The three flights, one after another; each rises and sinks with its lever.
     const std::array<std::string_view, 3> flights{"stairs1", "stairs2", "stairs3"};
