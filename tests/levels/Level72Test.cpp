@@ -3,11 +3,14 @@
 #include "engine/io/Binary.h"
 #include "tests/support/LevelTest.h"
 #include "tests/support/SaveBlocks.h"
+#include "tests/support/TempDataFolder.h"
+#include "tools/dev/Run.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace tolvane {
 namespace {
@@ -433,6 +436,69 @@ TEST_F(Level72Test, ThePortalTakesItsKeyAndOnlyThenLeads) {
     EXPECT_TRUE(solved(Quest::PlacePortalKey));
     tap(Level::Portal);
     EXPECT_TRUE(CameraControls::hasLevelEnded());
+}
+
+/// Whether a stroke from tile to neighbouring tile lights every tile of a board whose `alwaysLit` tiles start lit. The
+/// search enters a dark tile once and a lit one twice at most, which is enough to find the temple's strokes.
+bool oneStrokeLightsAll(const ElementList& tiles, std::string_view tag, std::span<const int> alwaysLit) {
+    const std::size_t n = tiles.size();
+    std::vector<std::vector<std::size_t>> beside(n);
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = 0; b < n; ++b)
+            if (a != b && Level::neighbours(tiles[a], tiles[b], tag)) beside[a].push_back(b);
+    std::vector<bool> lit(n, false);
+    std::vector<int> limit(n, 1);
+    for (int k : alwaysLit) {
+        lit[std::size_t(k)] = true;
+        limit[std::size_t(k)] = 2;
+    }
+    std::vector<int> entered(n, 0);
+    const std::function<bool(std::size_t)> from = [&](std::size_t here) {
+        if (std::ranges::all_of(lit, std::identity{})) return true;
+        for (std::size_t next : beside[here]) {
+            if (entered[next] == limit[next]) continue;
+            ++entered[next];
+            lit[next] = !lit[next];
+            if (from(next)) return true;
+            lit[next] = !lit[next];
+            --entered[next];
+        }
+        return false;
+    };
+    for (std::size_t start = 0; start < n; ++start) {
+        entered[start] = 1;
+        lit[start] = !lit[start];
+        if (from(start)) return true;
+        lit[start] = !lit[start];
+        entered[start] = 0;
+    }
+    return false;
+}
+
+// The boards as the temple lays them out: every tile has a neighbour, and each board can be lit in one stroke.
+TEST(Level72Scene, EachBoardCanBeLitInOneStrokeFromItsStartTiles) {
+    const TempDataFolder folder;
+    startLevel(72);
+    const struct {
+        const ElementList& tiles;
+        std::string_view tag;
+        std::span<const int> alwaysLit;
+    } boards[] = {
+        {Level::puzzle1Tiles, "p1Light", Level::AlwaysLit1},
+        {Level::puzzle2Tiles, "p2Light", Level::AlwaysLit2},
+        {Level::puzzle3Tiles, "p3Light", Level::AlwaysLit3},
+    };
+    for (const auto& board : boards) {
+        for (const Element* tile : board.tiles)
+            EXPECT_TRUE(std::ranges::any_of(board.tiles, [&](const Element* other) {
+                return other != tile && Level::neighbours(tile, other, board.tag);
+            })) << tile->name;
+        EXPECT_TRUE(oneStrokeLightsAll(board.tiles, board.tag, board.alwaysLit)) << board.tag;
+    }
+    // The first board's tiles are neighbours only along their rows and columns.
+    EXPECT_TRUE(Level::neighbours(Level::p1Light1, Level::p1Light2, "p1Light"));
+    EXPECT_FALSE(Level::neighbours(Level::p1Light1, Level::p1Light6, "p1Light"));
+    EXPECT_FALSE(Level::neighbours(Level::p1Light1, Level::p1Light3, "p1Light"));
 }
 
 } // namespace
