@@ -120,8 +120,7 @@ void layBoard(Prop& holder, const View& view, const std::array<int, N>& cells, i
         if (cells[std::size_t(i)] == Blk) {
             holder
                 .place(numbered(std::string(prefix) + "Block", ++blocks),
-                       Model(block({tileSize, tileSize, pitch * 0.5f}, theme().trim, 0.15f).at(0, -tileSize / 2, 0) +
-                             episode2::waterEye(theme().stone).scaled(pitch * 0.25f).at(0, 0, -pitch * 0.25f - 0.02f)),
+                       Model(block({tileSize, tileSize, pitch * 0.5f}, theme().trim, 0.15f).at(0, -tileSize / 2, 0)),
                        {at.x, at.y, -pitch * 0.25f})
                 .from(view)
                 .touch();
@@ -157,7 +156,7 @@ void buildLand(Scene& scene) {
     ambience::birds(scene, {0, 90, 140}, 70, theme().trim);
     ambience::butterflies(scene, {10, 6, 10}, 14, theme().blossom);
     // Rock towers and the old canopy round the temple.
-    scene.decorate((landforms::cliff(90, 60, 5).yawed(-90).at(150, 0, 60) + episode2::canopyTree(4).at(52, 0, 18) +
+    scene.decorate((landforms::cliff(90, 60, 5).yawed(-90).at(210, 0, 60) + episode2::canopyTree(4).at(52, 0, 18) +
                     episode2::canopyTree(7).at(58, 0, -24))
                        .withMirror(),
                    {});
@@ -211,6 +210,12 @@ View& buildOuterWall(Scene& scene) {
 
     scene.place("note1", props::note(), Spot(8, 3.2f, 12).seenFrom({0, 12, -8}).tilted(60)).from(start);
     scene.decorate(block({4, 2.2f, 3}, theme().stone), Spot(8, 0, 12.5f).seenFrom({0, 0, -8}));
+    // The builders' lamps stand along the way to the door, and braziers either side of it.
+    scene.decorate((buildings::lamp(9).at(6, 0, 2) + buildings::lamp(9).at(6.5f, 0, 24) +
+                    episode2::brazier().at(DoorWidth / 2 + 4, 0, OuterWallZ - 5))
+                           .withMirror() +
+                       episode2::sunShaft(10, 40, 12).at(-6, 0, OuterWallZ - 8),
+                   {});
     pot(scene, "pot1", Spot(-12, 0, 14), start);
     pot(scene, "pot8", Spot(20, 0, 30), start);
     return close;
@@ -272,6 +277,13 @@ View& buildYard(Scene& scene, View& hallPanel) {
                    Spot(-19, 0, YardFar - 12));
     scene.place("note2", props::note(), Spot(-15, 6.4f, YardFar - 15).seenFrom({0, 12, YardNear + 4}).tilted(50))
         .from(yard);
+    // Lamps in the yard's corners and a shaft of the haze's light over its floor.
+    scene.decorate((buildings::lamp(11).at(YardHalf - 4, 0, YardNear + 4) +
+                    buildings::lamp(11).at(YardHalf - 4, 0, YardFar - 4) +
+                    episode2::column(20).at(YardHalf - 8, 0, YardSideZ + 18))
+                           .withMirror() +
+                       episode2::sunShaft(14, 50, -10).at(8, 0, YardSideZ + 10),
+                   {});
     pot(scene, "pot39", Spot(-18, 0, YardNear + 14), yard);
     pot(scene, "pot42", Spot(19, 0, YardFar - 10), yard);
     pot(scene, "pot43", Spot(-26, 0, YardFar - 4), yard);
@@ -352,7 +364,7 @@ void buildLeverRoom(Scene& scene, View& yard) {
     constexpr float Arm = 3.2f;
     const std::array<std::string_view, 3> holders{"lHold1", "lHold2", "lHold3"}, levers{"lev1", "lev2", "lev3"};
     for (int k = 0; k < 3; ++k) {
-        const Spot pivot = bench.moved(5 * float(k - 1), 4.4f, -1.2f);
+        const Spot pivot = bench.moved(4.5f * float(k - 1), 4.4f, -1.2f);
         Prop& holder = scene.place(holders[std::size_t(k)], {}, pivot).untouchable();
         const float swing = std::min(room.fingerSwing(-L::LeverGain, Arm, room.local(pivot)), 70.0f);
         // Upright at rest, in the middle of its swing; pulled right it raises its flight.
@@ -363,15 +375,22 @@ void buildLeverRoom(Scene& scene, View& yard) {
             .untouchable();
         holder.place(std::string(holders[std::size_t(k)]) + ".handleFw", {}, {0, Arm * 0.7f, -0.6f})
             .from(room)
-            .touch({Arm * 2.4f, Arm * 1.2f, 1.6f});
+            .touch({Arm * 1.3f, Arm * 1.2f, 1.6f});
         // Under each lever, the picture of its flight: a jade stair.
-        holder.decorate(glyphs::chevron(episode2::Jade).scaled(0.9f).at(0, -2.2f, -0.4f));
+        // Over to the right the flight climbs, over to the left it sinks.
+        holder.decorate(glyphs::chevron(episode2::Jade).scaled(0.6f).at(1.2f, -1, -0.4f) +
+                        glyphs::chevron(episode2::Jade).rolled(180).scaled(0.6f).at(-1.2f, -1, -0.4f));
         holder.decorate(glyphs::tally(k + 1, theme().ink).scaled(0.8f).at(0, -3.4f, -0.4f));
     }
-    // Beside the third lever the builders cut the sign of a hidden page and six pips: held up for six, it opens one.
-    scene.decorate(props::noteSign().scaled(0.8f).at(-0.7f, 0, 0) +
-                       glyphs::pips(6, episode2::Jade).scaled(0.7f).at(0.7f, 0, 0),
-                   bench.moved(8.2f, 2.2f, -1.55f));
+    // Beside the third lever the builders set a tablet with the sign of a hidden page and six pips: held up for six,
+    // that lever opens one.
+    scene.decorate(block({1.8f, 1.2f, 1}, theme().stone) +
+                       clues::plaque(props::noteSign().at(-0.8f, 0, 0) +
+                                         glyphs::pips(6, episode2::Jade).scaled(0.8f).at(0.8f, 0, 0),
+                                     0.3f)
+                           .scaled(0.6f)
+                           .at(0, 1.9f, -0.55f),
+                   bench.moved(6.6f, 4.25f, -0.6f));
 
     // The three flights, one after another; each rises and sinks with its lever.
     const std::array<std::string_view, 3> flights{"stairs1", "stairs2", "stairs3"};
@@ -390,17 +409,24 @@ void buildLeverRoom(Scene& scene, View& yard) {
     scene.via("camStairs2", Vec3{0, FlightRise * 2.5f + View::EyeHeight, FlightsZ + FlightRun * 2.5f},
               Vec3{0, TerraceY + 8, TerraceZ + 20});
 
-    // The niche on the third flight's side, opened by the third lever held up.
-    // At rest the third flight's foot stands at 2 rises less half its travel; the niche is in its left side.
-    const Spot niche{6.1f, FlightRise * 2 - FlightTravel * 0.5f + 2.5f, FlightsZ + FlightRun * 2.5f};
-    scene.place("note3", props::note(), Spot(niche.position + Vec3{0.6f, 0, 0}).facing(90).tilted(10));
-    scene.place("sLeft", block({0.4f, 4, 3}, theme().stone), niche.moved(0.3f, -2, -1.5f))
-        .glides({0, 0, -2.8f})
+    // The niche in the third flight's right side, opened by the third lever held up: a dark hollow in a bronze frame
+    // behind two sliding stones, which rides with the flight. At rest the flight's foot stands at two rises less half
+    // its travel.
+    const float restY = FlightRise * 2 - FlightTravel * 0.5f;
+    const Vec3 hollow{6.02f, 3, FlightRun * 0.5f};
+    scene["stairs3"].decorate((plate(4, 3.6f, 0.1f, theme().panel, 0.02f) +
+                               rim(rectangle(4.4f, 4), 0.35f, 0.3f, episode2::Bronze).at(0, 0, -0.1f))
+                                  .yawed(-90)
+                                  .at(hollow));
+    const Spot niche{hollow.x, restY + hollow.y, FlightsZ + FlightRun * 2 + hollow.z};
+    scene.place("note3", props::note(), Spot(niche.position + Vec3{0.3f, 0, 0}).facing(-90).tilted(-10));
+    scene.place("sLeft", block({0.4f, 3.8f, 2.1f}, theme().stone), niche.moved(0.65f, -1.9f, -1.05f))
+        .glides({0, 0, -2.2f})
         .untouchable();
-    scene.place("sRight", block({0.4f, 4, 3}, theme().stone), niche.moved(0.3f, -2, 1.5f))
-        .glides({0, 0, 2.8f})
+    scene.place("sRight", block({0.4f, 3.8f, 2.1f}, theme().stone), niche.moved(0.65f, -1.9f, 1.05f))
+        .glides({0, 0, 2.2f})
         .untouchable();
-    View& secret = scene.view("camSecret", Spot(niche.position + Vec3{10, 1, 0}).facing(-90));
+    View& secret = scene.view("camSecret", Spot(niche.position + Vec3{7, 1.5f, 0}).facing(-90).tilted(8));
     scene["note3"].from(secret);
 
     // The portal's terrace at the head of the flights.
