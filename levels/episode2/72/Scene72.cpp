@@ -47,7 +47,7 @@ Model lampTile(float size, const Shape& face) {
 Model groove(Vec2 from, Vec2 to) {
     const Vec2 d = to - from;
     const float length = std::sqrt(d.x * d.x + d.y * d.y);
-    const float angle = std::atan2(d.y, d.x) * 180 / float(M_PI);
+    const float angle = degrees(maths::atan2(d.y, d.x));
     return Model(box({length, 0.5f, 0.2f}, Accent.shaded(0.75f), 0.05f).rolled(-angle));
 }
 
@@ -60,10 +60,8 @@ const Figure Panel1{{{-2.2f, 2.2f}, {2.2f, 2.2f}, {2.2f, -2.2f}, {-2.2f, -2.2f}}
 const Figure Panel2{{{-3.4f, 3}, {0, 3}, {3.4f, 3}, {0, -0.4f}, {0, -3.8f}}, {{0, 1}, {1, 2}, {1, 3}, {3, 4}}};
 const Figure Panel3 = [] {
     Figure figure;
-    for (int k = 0; k < 6; ++k) {
-        const float angle = (90 - 60 * float(k)) * float(M_PI) / 180;
-        figure.lamps.push_back({3.6f * std::cos(angle), 3.6f * std::sin(angle)});
-    }
+    // A ring of six from the top, clockwise.
+    for (int k = 0; k < 6; ++k) figure.lamps.push_back(onCircle(3.6f, 60 * float(k)));
     figure.lamps.push_back({0, 6.4f});
     figure.lamps.push_back({0, -6.4f});
     figure.grooves = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {0, 6}, {3, 7}};
