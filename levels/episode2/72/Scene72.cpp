@@ -208,10 +208,9 @@ View& buildOuterWall(Scene& scene) {
 
     scene.place("note1", props::note(), Spot(8, 3.2f, 12).seenFrom({0, 12, -8}).tilted(60)).from(start);
     scene.decorate(block({4, 2.2f, 3}, theme().stone), Spot(8, 0, 12.5f).seenFrom({0, 0, -8}));
-    // The builders' lamps stand along the way to the door, and braziers either side of it.
-    scene.decorate((buildings::lamp(9).at(6, 0, 2) + buildings::lamp(9).at(6.5f, 0, 24) +
-                    episode2::brazier().at(DoorWidth / 2 + 4, 0, OuterWallZ - 5))
-                           .withMirror() +
+    // A lamp of the builders by the way to the door, and braziers either side of it.
+    scene.decorate(buildings::lamp(9).at(7, 0, 24) +
+                       episode2::brazier().at(DoorWidth / 2 + 4, 0, OuterWallZ - 5).withMirror() +
                        episode2::sunShaft(10, 40, 12).at(-6, 0, OuterWallZ - 8),
                    {});
     pot(scene, "pot1", Spot(-12, 0, 14), start);
@@ -478,11 +477,11 @@ void buildCourt(Scene& scene, View& yard) {
         .untouchable();
     scene.place("stairsLeft", {}, leftFoot).untouchable().decorate(buildings::stairs(10, 8, 12).at(0, -8, 6));
     scene["stairsLeft"].glides({0, 8, 0});
-    scene.decorate(block({16, 8, 14}, theme().stone).at(0, 0, 19) + episode2::column(14).at(-6, 8, 24) +
-                       episode2::column(14).at(6, 8, 24),
+    scene.decorate(block({16, 8, 14}, theme().stone).at(0, 0, 19) + episode2::column(14).at(-7, 8, 25) +
+                       episode2::column(14).at(7, 8, 25),
                    leftFoot);
     View& ledge =
-        scene.view("camItem3", {CourtX + 18, CourtY + 8, YardSideZ + 38}, {CourtX + 18, CourtY + 11, YardSideZ + 48});
+        scene.view("camItem3", {CourtX + 18, CourtY + 8, YardSideZ + 40}, {CourtX + 18, CourtY + 12, YardSideZ + 47});
     scene.via("camStairsBottomLeft", Vec3{CourtX + 18, CourtY + View::EyeHeight, YardSideZ + 14},
               Vec3{CourtX + 18, CourtY + 8, YardSideZ + 40});
     scene.decorate(props::pedestal(4), Spot(CourtX + 18, CourtY + 8, YardSideZ + 47));
