@@ -259,13 +259,18 @@ TEST_F(Level72Test, APanelLightsAlongItsGroovesInOneStrokeAndOpensItsCover) {
     EXPECT_TRUE(holds(Items::Key1));
 }
 
-// A name that merely holds "int", or a lamp of another panel further along the line, is no lamp of this panel.
+// A name that merely holds "int", a lamp of another panel further along the line, or one that this view does not
+// offer to a touch, is no lamp of this panel.
 TEST_F(Level72Test, OnlyTheNearestObjectWhoseNameBeginsWithAKeywordCounts) {
+    for (Part& part : parts)
+        if (part.path == "doorMid.int3_2") part.groups = {1};
     start(72);
     standAt(Level::camInt2);
-    // The second panel's row of lamps, with a way's target and the third panel's lamp behind its middle.
+    // The second panel's row of lamps, with a way's target and the third panel's lamp behind its middle, and a lamp
+    // of another view's group before its first groove.
     Level::rightHintBottomZoom->gameObject->setPosition(panel2Lamp(2) + Vec3{0, 0, 5});
     Level::int3_1->gameObject->setPosition(panel2Lamp(3) + Vec3{0, 0, 8});
+    Level::int3_2->gameObject->setPosition((panel2Lamp(0) + panel2Lamp(1)) * 0.5f * 0.85f);
     stroke({panel2Lamp(0), panel2Lamp(1), panel2Lamp(2), panel2Lamp(3), panel2Lamp(4)});
     EXPECT_TRUE(wasStamped(Level::doorBig2));
     EXPECT_TRUE(solved(Quest::Puzzle2));
