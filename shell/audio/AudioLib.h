@@ -125,6 +125,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackSignalStation;
     /// The thaw gorge's track, of falls that freeze and thaw under two turning beams.
     static inline LoadedAudioClip coastSoundtrackThawGorge;
+    /// The lamp temple's track, of lamps lit in one stroke and flights of stairs that rise to the portal.
+    static inline LoadedAudioClip forestSoundtrackLampTemple;
 };
 
 } // namespace tolvane

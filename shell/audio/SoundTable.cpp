@@ -296,6 +296,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::coastSoundtrackMountainPath, "TV3 07 Mountain Path"},
     {&AudioLib::coastSoundtrackSignalStation, "TV3 08 Signal Station"},
     {&AudioLib::coastSoundtrackThawGorge, "TV3 10 Thaw Gorge"},
+    {&AudioLib::forestSoundtrackLampTemple, "TV2 20 Lamp Temple"},
 };
 
 } // namespace

@@ -171,6 +171,9 @@ constexpr Score scores[] = {
     // The thaw gorge: bells that fall a note at a time and then hold, like meltwater dropping from a sluice until the
     // cold beam stops it as ice, over a harp that runs back up as the fall thaws and pours again.
     {{Bm, G, Em, A, Bm, D, Em, Bm}, 1.4f, Frost, Harp, "3.21..0."},
+    // The lamp temple in the forest: a celesta that lights one note after the next up the chord and back along it,
+    // like lamps lit in one stroke of the finger, over hollow logs that knock slowly as the flights of stairs settle.
+    {{Em, G, Bm, D, Em, A, G, Em}, 1.3f, Celesta, Log, "0.123.2."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
