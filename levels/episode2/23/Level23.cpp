@@ -292,14 +292,16 @@ void Level23::pressStartButtons() {
         if (!head->usable) continue;
         context.snakeAmountToTravel[k] = SNAKE_TO_TRAVEL;
         const ElementList& segments = context.snakeTailList[k];
-        const std::size_t length = segments.size();
+        const std::size_t count = segments.size();
         std::size_t reveal = 0;
-        for (std::size_t j = 0; j < length; ++j)
-            if (segments[j]->visible && j + 1 < length) reveal = j + 1;
-        for (std::size_t j = 0; j < length; ++j) {
+        for (std::size_t j = 0; j < count; ++j)
+            if (segments[j]->visible && j + 1 < count) reveal = j + 1;
+        for (std::size_t j = 0; j < count; ++j) {
             const Vec3 from = segments[j]->gameObject->position();
             const Vec3 to = j == 0 ? head->gameObject->position() : segments[j - 1]->gameObject->position();
-            context.snakeTailsForwards[k][j] = normalized(to - from);
+            // A drum that still lies under the one ahead of it stays where it is.
+            const Vec3 difference = to - from;
+            context.snakeTailsForwards[k][j] = length(difference) > 1e-3f ? normalized(difference) : Vec3::zero;
         }
         if (!segments[reveal]->visible) {
             segments[reveal]->visible = true;
