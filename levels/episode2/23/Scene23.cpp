@@ -138,12 +138,17 @@ Prop& startButton(Prop& on, std::string_view name, const Spot& at, const View& v
 
 void buildLand(Scene& scene) {
     Terrain land = episode2::ground({0, -60}, 260, 23);
-    land.pad(ahead(0, 0, MainZ), 60, 40).path({ahead(0, 0, MainZ + 30), ahead(0, 0, StepsZ)});
+    // The forest floor lies level from the path's end to the foot of the hill, and no tree grows on the way.
+    land.pad(ahead(0, 0, (MainZ + TerraceZ) / 2 + 10), 90, MainZ - TerraceZ + 50)
+        .path({ahead(0, 0, MainZ + 40), ahead(0, 0, StepsZ)});
+    land.keepClear({0, MainZ + 30}, {0, -20}, 30);
     scene.decorate(episode2::dress(land, 50));
     episode2::sky(scene, south, 23);
     // The hill that the temple is cut into rises behind the terrace, and the plateau is its top.
-    scene.decorate(landforms::cliff(160, TerraceY + DoorTwoY + 6, 23), onWay(0, 0, -20));
-    scene.decorate(block({160, PlateauY, 180}, theme().rock), onWay(0, 0, -110));
+    // The hill closes round the cave on either side, and its top is the plateau beyond the second door.
+    scene.decorate((landforms::cliff(70, TerraceY + 30, 23).at(60, 0)).withMirror(), onWay(0, 0, -12));
+    scene.decorate((block({60, PlateauY + 6, 130}, theme().rock).at(56, 0)).withMirror(), onWay(0, 0, -70));
+    scene.decorate(block({170, PlateauY, 130}, theme().rock), onWay(0, 0, -200));
     scene.emit(effects::motes({80, 14, 80}, Color::hex(0xfff0c0)), onWay(0, 10, MainZ - 20));
     ambience::birds(scene, onWay(0, 90, -200), 60, theme().trim);
     ambience::butterflies(scene, onWay(6, 6, MainZ - 12), 14, theme().blossom);
