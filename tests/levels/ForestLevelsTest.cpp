@@ -3,6 +3,7 @@
 #include "engine/platform/Loop.h"
 #include "levels/episode2/21/Level21.h"
 #include "levels/episode2/22/Level22.h"
+#include "levels/episode2/23/Level23.h"
 #include "levels/episode2/24/Level24.h"
 #include "levels/episode2/25/Level25.h"
 #include "levels/episode2/26/Level26.h"
@@ -100,6 +101,7 @@ const Forest ForestLevels[] = {
     Forest{22, Level22::Quest::UsePortalKey},
     Forest{30, Level30::Quest::UsePortalKey},
     Forest{32, Level32::Quest::UsePortalKey},
+    Forest{23, Level23::Quest::UsePortalKey},
 };
 // clang-format on
 
