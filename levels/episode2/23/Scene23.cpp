@@ -24,7 +24,11 @@ using Direction = Level23::Direction;
 
 constexpr float Pitch = L::SNAKE_TO_TRAVEL;
 constexpr float BoardWidth = Pitch * L::Columns, BoardHeight = Pitch * L::Rows;
-constexpr float MainZ = 70, StepsZ = 50, TerraceZ = 28, TerraceY = 8, DoorOneZ = 0;
+/// How high a door's board stands over its foot, where its button is.
+constexpr float BoardRaise = 4.5f, DoorHeight = BoardHeight + BoardRaise + 1.8f;
+/// The height on a door that its view looks at: the middle of its board and button together.
+constexpr float DoorMiddle = (DoorHeight + 0.5f) / 2;
+constexpr float MainZ = 80, StepsZ = 50, TerraceZ = 28, TerraceY = 8, DoorOneZ = 0;
 constexpr float CaveZ = -30, CaveDoorZ = -58, HallZ = -82, LianaDoorZ = -104, DoorTwoZ = -130, DoorTwoY = 18;
 constexpr float PlateauY = 30, PlateauZ = -150, BoardsZ = -190, PoolZ = -176, CleftZ = -210, PortalZ = -250;
 
@@ -110,9 +114,12 @@ void placeSnakes(Prop& group, int context, const std::vector<std::string>& tailG
                                                  : context == 1 ? 2
                                                                 : context + 2,
                                                  n + 1);
-        // The head turns about its board's face a quarter a tap, down, left, up and right in turn.
-        group.place(headName, headShape(n + 1), Spot(at.x, at.y, -1).turned(Quat::fromTo(Vec3::up, way)))
-            .orient(Vec3::up, Vec3::back, Vec3::forward, way)
+        // The head is turned in the board's face to point its way, and crawls along its own forward axis; it turns
+        // about the face's normal, towards the viewer, a quarter a tap, down, left, up and right in turn.
+        const Quat pointing =
+            way == Vec3::down ? Quat::angleAxis(180, Vec3::forward) : Quat::fromTo(Vec3::up, way);
+        group.place(headName, headShape(n + 1), Spot(at.x, at.y, -1).turned(pointing))
+            .orient(Vec3::up, Vec3::back, Vec3::forward, Vec3::up)
             .touch(0.4f)
             .from(view);
     }
@@ -155,39 +162,45 @@ void buildLand(Scene& scene) {
 }
 
 View& buildApproach(Scene& scene) {
-    View& main = scene.view("camMain", ahead(0, 0, MainZ), ahead(0, 8, StepsZ - 10));
-    View& steps = scene.view("camStepsFirst", ahead(0, 0, StepsZ + 4), ahead(0, 6, TerraceZ));
+    View& main = scene.view("camMain", ahead(0, 0, MainZ), ahead(0, 5, StepsZ));
+    View& steps = scene.view("camStepsFirst", ahead(0, 0, StepsZ + 10), ahead(0, 4, TerraceZ + 8));
     main.zoom("stepsFirstZoom");
-    scene.decorate(buildings::stairs(16, TerraceY, 14), onWay(0, 0, StepsZ - 6).facing(north));
+    // The steps climb away from the forest to the terrace's edge.
+    scene.decorate(buildings::stairs(16, TerraceY, 14), onWay(0, 0, StepsZ - 2).facing(south));
     scene.decorate(block({60, TerraceY, 40}, theme().stone) +
                        box({60.6f, 0.5f, 40.6f}, theme().trim, 0.1f).at(0, TerraceY),
                    onWay(0, 0, TerraceZ - 14));
     scene.decorate(episode2::stele(3, 4), onWay(-4, 0, MainZ - 12));
     scene.place("note1", props::note(), onWay(-4, 3.4f, MainZ - 11.1f).tilted(-15)).from(main);
     props::pot(scene, "pot70", onWay(8, 0, MainZ - 12)).from(main);
-    props::pot(scene, "pot2", onWay(-6, 0, StepsZ - 2)).from(steps);
+    props::pot(scene, "pot2", onWay(-6, 0, StepsZ + 2)).from(steps);
     // The knife lies on a block at the foot of the steps.
-    scene.decorate(block({4, 2.4f, 3}, theme().stone), onWay(6, 0, StepsZ - 4));
+    scene.decorate(block({4, 4.4f, 3}, theme().stone), onWay(4, 0, StepsZ));
     scene
         .place("knife",
                Model{box({0.3f, 0.1f, 3}, theme().metal, 0.05f) +
                      box({0.5f, 0.4f, 1.2f}, theme().wood, 0.1f).at(0, 0, -1.8f)},
-               onWay(6, 2.6f, StepsZ - 4).yawed(30))
+               onWay(4, 4.6f, StepsZ).yawed(30))
+        .touch(0.6f)
         .from(steps)
         .item(L::itemKinds[Items::Knife]);
     return steps;
 }
 
 View& buildTerrace(Scene& scene, View& steps) {
-    View& terrace = scene.view("camStairsMiddle", ahead(0, TerraceY, TerraceZ), ahead(0, TerraceY + 8, DoorOneZ));
+    View& terrace = scene.view("camStairsMiddle", ahead(0, TerraceY, TerraceZ + 6), ahead(0, TerraceY + 5, DoorOneZ));
     steps.zoom("doorFirstZoom");
-    // The note's rock and a coil of liana by the terrace wall.
-    scene.place("noteRock", nature::boulders(2).scaled(0.5f), onWay(10, TerraceY, TerraceZ - 10)).from(terrace);
-    scene.place("RockFormation1", nature::boulders(5).scaled(0.8f), onWay(14, TerraceY, TerraceZ - 12)).untouchable();
-    scene.place("note2", props::note(), onWay(10, TerraceY + 0.3f, TerraceZ - 10).tilted(80)).from(terrace);
+    // The note's rock, and a coil of liana left on a block.
+    const Spot rock = onWay(6, TerraceY, TerraceZ - 14);
+    // Rolled aside, it shows the letter under it.
+    scene.place("noteRock", nature::boulders(2).scaled(0.5f), rock).glides({-3.5f, 0, 1}).touch(0.3f).from(terrace);
+    scene.place("RockFormation1", nature::boulders(5).scaled(0.8f), rock.moved(4, 0, -3)).untouchable();
+    scene.place("note2", props::note(), rock.moved(0, 0.3f, 0).tilted(80)).from(terrace);
+    scene.decorate(block({3, 3, 3}, theme().stone), onWay(3.5f, TerraceY, TerraceZ - 6));
     scene
         .place("lianaUp", Model{ring(0.8f, 1.4f, 0.5f, theme().foliage, 12).laidFlat()},
-               onWay(-10, TerraceY + 0.3f, TerraceZ - 8))
+               onWay(3.5f, TerraceY + 3.3f, TerraceZ - 6))
+        .touch(0.4f)
         .from(terrace)
         .item(L::itemKinds[Items::Liana]);
     props::pot(scene, "pot31", onWay(-14, TerraceY, TerraceZ - 4)).from(terrace);
@@ -195,16 +208,17 @@ View& buildTerrace(Scene& scene, View& steps) {
 
     // The tree to the right, from whose branch the column handle hangs on a liana.
     View& tree =
-        scene.view("camHandleTree", ahead(-12, TerraceY, TerraceZ - 6), ahead(-26, TerraceY + 10, TerraceZ - 16));
+        scene.view("camHandleTree", ahead(-6, TerraceY, TerraceZ - 14), ahead(-24, TerraceY + 8, TerraceZ - 18));
     terrace.zoom("handleTreeZoom");
-    scene.via("camTreeStartVia1", ahead(-6, TerraceY + 4, TerraceZ - 2), ahead(-26, TerraceY + 10, TerraceZ - 16));
+    scene.via("camTreeStartVia1", ahead(-3, TerraceY + 4, TerraceZ - 2), ahead(-24, TerraceY + 8, TerraceZ - 18));
     scene.decorate(episode2::canopyTree(3), onWay(-30, TerraceY, TerraceZ - 20));
     const Spot hang = onWay(-24, TerraceY + 10, TerraceZ - 16);
     scene.place("knifeLianaArea", Model{rod({0, 0, 0}, {0, 6, 0}, 0.2f, theme().foliage)}, hang).touch(0.8f).from(tree);
     Prop& cut = scene.place("empAnimationCut", {}, hang).untouchable();
     cut.place("handleBridgeLeft",
               Model{box({0.6f, 4, 0.6f}, theme().wood, 0.1f) + ball(0.7f, episode2::Bronze).at(0, 4)}, Spot(0, -4, 0))
-        .glides({0, -TerraceY + 0.5f - 6 + 4, 0})
+        .glides({0, -3.8f, 0})
+        .touch(0.6f)
         .from(tree)
         .item(L::itemKinds[Items::Handle]);
     props::pot(scene, "pot4", onWay(-20, TerraceY, TerraceZ - 14)).from(tree);
@@ -212,22 +226,24 @@ View& buildTerrace(Scene& scene, View& steps) {
 }
 
 View& buildDoorOne(Scene& scene, View& terrace) {
-    View& view = scene.view("camDoorFirst", ahead(0, TerraceY, DoorOneZ + 24), ahead(0, TerraceY + 13, DoorOneZ));
-    terrace.zoom("doorFirst2Zoom");
-    scene.via("camDoor1Via1", ahead(0, TerraceY + 6, TerraceZ - 4), ahead(0, TerraceY + 12, DoorOneZ));
+    View& view =
+        scene.view("camDoorFirst", ahead(0, TerraceY, DoorOneZ + 28), ahead(0, TerraceY + DoorMiddle, DoorOneZ));
     const Spot front = onWay(0, TerraceY, DoorOneZ);
-    scene.decorate(episode2::gateway(BoardWidth + 4, BoardHeight + 4) +
-                       (episode2::wall(40, BoardHeight + 8, 5).at(BoardWidth / 2 + 24, 0)).withMirror(),
+    // The door stands close before the terrace: one steps up to its board by tapping it.
+    terrace.zoomArea("doorFirst2Zoom", front.moved(0, DoorHeight / 2, -1.5f), {BoardWidth + 4, DoorHeight, 1});
+    scene.via("camDoor1Via1", ahead(0, TerraceY + 14, TerraceZ), ahead(0, TerraceY + 12, DoorOneZ));
+    scene.decorate(episode2::gateway(BoardWidth + 4, DoorHeight + 0.4f) +
+                       (episode2::wall(40, DoorHeight + 4, 5).at(BoardWidth / 2 + 24, 0)).withMirror(),
                    front);
     Prop& handler = scene.place("doorHandler1", {}, front.moved(0, 0, -0.6f)).untouchable();
-    Prop& door = handler.place("door1", block({BoardWidth + 3.6f, BoardHeight + 3.6f, 1.2f}, theme().stone), {});
-    door.glides({0, -BoardHeight - 4, 0}).untouchable();
-    Prop& holder = door.place("SnakePuzzle", {}, Spot(0, BoardHeight / 2 + 1.8f, -0.7f)).untouchable();
+    Prop& door = handler.place("door1", block({BoardWidth + 3.6f, DoorHeight, 1.2f}, theme().stone), {});
+    door.glides({0, -DoorHeight - 0.4f, 0}).untouchable();
+    Prop& holder = door.place("SnakePuzzle", {}, Spot(0, BoardHeight / 2 + BoardRaise, -0.7f)).untouchable();
     holder.decorate(boardFace(L::startingGrids[0]));
     Prop& snakes = holder.place("Snakes", {}, {}).untouchable();
     placeSnakes(snakes, 0, {"Snake1Tails", "Snake2Tails"}, view);
-    startButton(door, "BtnStart1", Spot(BoardWidth / 2 + 3.5f, 4, -0.8f), view);
-    scene.attach("FallingSand3", {}, front.moved(0, BoardHeight + 4, -1))
+    startButton(door, "BtnStart1", Spot(0, BoardRaise / 2, -0.8f), view);
+    scene.attach("FallingSand3", {}, front.moved(0, DoorHeight + 0.4f, -1))
         .object()
         .add<ParticleSystem>(episode2::fallingGrit(BoardWidth, 3));
     return view;
@@ -236,9 +252,9 @@ View& buildDoorOne(Scene& scene, View& terrace) {
 View& buildCave(Scene& scene, View& doorOne) {
     View& enter = scene.view("camCaveEnter", ahead(0, TerraceY, DoorOneZ - 6), ahead(0, TerraceY + 6, CaveDoorZ));
     doorOne.zoom("caveEnterZoom");
-    View& inside = scene.view("camCaveInside", ahead(0, TerraceY, CaveDoorZ + 22), ahead(0, TerraceY + 7, CaveDoorZ));
+    View& inside = scene.view("camCaveInside", ahead(0, TerraceY, CaveDoorZ + 30), ahead(0, TerraceY + 4, CaveDoorZ));
     enter.zoom("caveInsideZoom");
-    scene.via("camCaveInsideAction", ahead(0, TerraceY + 4, CaveDoorZ + 26), ahead(0, TerraceY + 7, CaveDoorZ));
+    scene.via("camCaveInsideAction", ahead(0, TerraceY + 4, CaveDoorZ + 34), ahead(0, TerraceY + 7, CaveDoorZ));
     // The cave's walls and roof.
     const Spot mid = onWay(0, TerraceY, (DoorOneZ + CaveDoorZ) / 2);
     scene.decorate(
@@ -282,11 +298,12 @@ View& buildCave(Scene& scene, View& doorOne) {
     socket.swings(-60, Vec3::right).touch(1).from(inside);
     socket.place("handleLeftPlaced", props::leverArm(4) + props::leverGrip().at(0, 4), {}).touch(0.8f).from(inside);
 
-    // Off to the left a niche in the cave wall keeps the columns' picture.
-    View& niche = scene.view("camHintGatesSquares", ahead(8, TerraceY, CaveZ - 6), ahead(16, TerraceY + 6, CaveZ - 16));
+    // Off to the side, before the door, a stele keeps the columns' picture.
+    View& niche = scene.view("camHintGatesSquares", ahead(0, TerraceY, CaveDoorZ + 14),
+                             ahead(12, TerraceY + 6, CaveDoorZ + 6));
     inside.zoom("doorSecondZoom");
-    scene.via("camHintGatesSquaresVia1", ahead(4, TerraceY + 3, CaveZ), ahead(16, TerraceY + 6, CaveZ - 16));
-    const Spot carving = onWay(15, TerraceY, CaveZ - 14).yawed(-50);
+    scene.via("camHintGatesSquaresVia1", ahead(0, TerraceY + 3, CaveDoorZ + 22), ahead(12, TerraceY + 6, CaveDoorZ + 6));
+    const Spot carving = onWay(12, TerraceY, CaveDoorZ + 6).yawed(-50);
     scene.decorate(episode2::stele(7, 10), carving);
     Prop& slab = scene.attach("columnsCarving", {}, carving.moved(0, 6, -0.9f)).untouchable();
     for (int k = 0; k < 2; ++k) {
@@ -359,6 +376,7 @@ View& buildHall(Scene& scene, View& inside) {
     scene
         .place("rotator3", Model{ring(0.6f, 1.6f, 0.5f, episode2::Bronze, 12).tilted(90)},
                onWay(0, TerraceY + 4.2f, LianaDoorZ - 4))
+        .touch(0.5f)
         .from(three)
         .item(L::itemKinds[Items::rotator3]);
     props::pot(scene, "pot64", onWay(12, TerraceY, HallZ + 6)).from(hall);
@@ -368,7 +386,8 @@ View& buildHall(Scene& scene, View& inside) {
 }
 
 View& buildDoorTwo(Scene& scene, View& three) {
-    View& view = scene.view("camDoorFour", ahead(0, DoorTwoY, DoorTwoZ + 22), ahead(0, DoorTwoY + 13, DoorTwoZ));
+    View& view =
+        scene.view("camDoorFour", ahead(0, DoorTwoY, DoorTwoZ + 28), ahead(0, DoorTwoY + DoorMiddle, DoorTwoZ));
     three.zoom("doorFourZoom");
     scene.via("camDoorFourVia0", ahead(0, TerraceY + 2, LianaDoorZ - 6), ahead(0, DoorTwoY, DoorTwoZ));
     scene.via("camDoorFourVia1", ahead(0, TerraceY + 6, LianaDoorZ - 14), ahead(0, DoorTwoY + 4, DoorTwoZ));
@@ -376,18 +395,18 @@ View& buildDoorTwo(Scene& scene, View& three) {
     scene.decorate(buildings::stairs(10, DoorTwoY - TerraceY, 14), onWay(0, TerraceY, LianaDoorZ - 8).facing(south));
     scene.decorate(block({40, DoorTwoY, 30}, theme().stone), onWay(0, 0, DoorTwoZ + 12));
     const Spot front = onWay(0, DoorTwoY, DoorTwoZ);
-    scene.decorate(episode2::gateway(BoardWidth + 4, BoardHeight + 4) +
-                       (episode2::wall(30, BoardHeight + 8, 5).at(BoardWidth / 2 + 19, 0)).withMirror(),
+    scene.decorate(episode2::gateway(BoardWidth + 4, DoorHeight + 0.4f) +
+                       (episode2::wall(30, DoorHeight + 4, 5).at(BoardWidth / 2 + 19, 0)).withMirror(),
                    front);
     Prop& handler = scene.place("doorHandler2", {}, front.moved(0, 0, -0.6f)).untouchable();
-    Prop& door = handler.place("door2", block({BoardWidth + 3.6f, BoardHeight + 3.6f, 1.2f}, theme().stone), {});
-    door.glides({0, BoardHeight + 4, 0}).untouchable();
-    Prop& holder = door.place("SnakePuzzle2", {}, Spot(0, BoardHeight / 2 + 1.8f, -0.7f)).untouchable();
+    Prop& door = handler.place("door2", block({BoardWidth + 3.6f, DoorHeight, 1.2f}, theme().stone), {});
+    door.glides({0, DoorHeight + 0.4f, 0}).untouchable();
+    Prop& holder = door.place("SnakePuzzle2", {}, Spot(0, BoardHeight / 2 + BoardRaise, -0.7f)).untouchable();
     holder.decorate(boardFace(L::startingGrids[1]));
     Prop& snakes = holder.place("Snakes2", {}, {}).untouchable();
     placeSnakes(snakes, 1, {"Game2Snake1Tails", "Game2Snake2Tails", "Game2Snake3Tails"}, view);
-    startButton(door, "BtnStart2", Spot(BoardWidth / 2 + 3.5f, 4, -0.8f), view);
-    scene.attach("FallingSand2", {}, front.moved(0, BoardHeight + 4, -1))
+    startButton(door, "BtnStart2", Spot(0, BoardRaise / 2, -0.8f), view);
+    scene.attach("FallingSand2", {}, front.moved(0, DoorHeight + 0.4f, -1))
         .object()
         .add<ParticleSystem>(episode2::fallingGrit(BoardWidth, 3));
     return view;
@@ -412,6 +431,7 @@ View& buildPlateau(Scene& scene, View& doorTwo) {
     scene
         .place("rotator2", Model{ring(0.6f, 1.6f, 0.5f, episode2::Bronze, 12).tilted(90)},
                onWay(-8, PlateauY + 1.2f, PlateauZ - 6))
+        .touch(0.5f)
         .from(top)
         .item(L::itemKinds[Items::rotator2]);
     // The lids' picture: the three handles as they must stand.
@@ -532,9 +552,8 @@ void buildPool(Scene& scene, View& top) {
     for (const char* circle : {"ParticlesBigCircle", "ParticlesSmallCircle"})
         scene.attach(circle,
                      Model{ring(circle[9] == 'B' ? 13 : 8.5f, circle[9] == 'B' ? 13.3f : 8.8f, 0.1f,
-                                theme().ink.withAlpha(0.5f), 24)
-                               .laidFlat()},
-                     at.moved(0, 0.2f, 0));
+                                theme().ink.withAlpha(0.5f), 24)},
+                     at.moved(0, 0.2f, 0).tilted(90));
     // Whirlpools turn in the water round the wheels.
     Prop& eddies = scene.place("Empty", {}, at).untouchable();
     for (int k = 1; k <= 5; ++k) {
@@ -594,7 +613,8 @@ void buildCleft(Scene& scene, View& top) {
     scene.view("camJump", ahead(0, PlateauY + 4, CleftZ), ahead(0, PlateauY + 6, PortalZ));
     Prop& ring = scene.place("Portal", props::portalGate(), onWay(0, PlateauY, PortalZ)).untouchable();
     ring.decorate(props::portalEnergy().at(0, 8, 0));
-    scene.via("camPortalFinish", onWay(0, PlateauY + 8, PortalZ + 0.9f));
+    // The last look, close before the ring, with its rim round the light.
+    scene.via("camPortalFinish", ahead(0, PlateauY + 8, PortalZ + 9), ahead(0, PlateauY + 8, PortalZ));
 }
 
 } // namespace
