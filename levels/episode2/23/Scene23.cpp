@@ -29,7 +29,7 @@ constexpr float BoardRaise = 4.5f, DoorHeight = BoardHeight + BoardRaise + 1.8f;
 /// The height on a door that its view looks at: the middle of its board and button together.
 constexpr float DoorMiddle = (DoorHeight + 0.5f) / 2;
 constexpr float MainZ = 80, StepsZ = 50, TerraceZ = 28, TerraceY = 8, DoorOneZ = 0;
-constexpr float CaveZ = -30, CaveDoorZ = -58, HallZ = -82, LianaDoorZ = -104, DoorTwoZ = -130, DoorTwoY = 18;
+constexpr float CaveZ = -30, CaveDoorZ = -58, HallZ = -82, LianaDoorZ = -96, DoorTwoZ = -130, DoorTwoY = TerraceY;
 constexpr float PlateauY = 30, PlateauZ = -150, BoardsZ = -190, PoolZ = -176, CleftZ = -210, PortalZ = -250;
 
 Spot onWay(float x, float y, float z) {
@@ -327,8 +327,8 @@ View& buildHall(Scene& scene, View& inside) {
         (block({6, 30, 50}, theme().rock).at(22, 0)).withMirror() + block({50, 4, 50}, theme().rock).at(0, 28), mid);
     scene.decorate(episode2::brazier(), onWay(-14, TerraceY, HallZ - 6));
 
-    // The lever wheel on the left wall, and the ivy wheels that it turns.
-    const Spot wheelAt = onWay(14, TerraceY + 6, HallZ - 6).yawed(-60);
+    // The lever wheel on its pillar in the hall, and the ivy wheels that it turns.
+    const Spot wheelAt = onWay(7, TerraceY + 6, HallZ - 10).yawed(-35);
     scene.decorate(block({7, 12, 2}, theme().stone).at(0, -6, 1.5f), wheelAt);
     Prop& emp = scene.place("empWheel", {}, wheelAt).untouchable();
     Prop& wheel = emp.place("leverWheel",
@@ -354,16 +354,16 @@ View& buildHall(Scene& scene, View& inside) {
         .place("lianaDoor", props::door(10, 14), {})
         .glides({0, 14, 0})
         .untouchable();
-    scene.place("empIvyWheelRight", {}, door.moved(0, 17, -1))
+    scene.place("empIvyWheelRight", {}, door.moved(0, 17.5f, -3.8f))
         .untouchable()
         .place("wheelLiana", Model{ring(0.6f, 1.4f, 0.5f, theme().wood, 12)}, {})
         .untouchable();
-    scene.place("lianaPlace", Model{ring(0.3f, 0.6f, 0.3f, episode2::Bronze, 8)}, door.moved(0, 15.5f, -1.2f))
+    scene.place("lianaPlace", Model{ring(0.3f, 0.6f, 0.3f, episode2::Bronze, 8)}, door.moved(0, 15.5f, -3.8f))
         .touch(1.2f)
         .from(hall);
     scene
         .place("item_lianaPlaced", Model{rod({0, 0, 0}, {0, -6, 0}, 0.2f, theme().foliage)},
-               door.moved(0.8f, 17, -1.4f))
+               door.moved(0.8f, 17.5f, -4))
         .untouchable();
     scene.attach("FallingSand1", {}, door.moved(0, 14.5f, -1))
         .object()
@@ -372,10 +372,10 @@ View& buildHall(Scene& scene, View& inside) {
     View& three = scene.view("camDoorThree", ahead(0, TerraceY, LianaDoorZ + 10), ahead(0, TerraceY + 6, LianaDoorZ));
     hall.zoom("doorThreeZoom");
     // The gear kept behind the liana door.
-    scene.decorate(block({3, 3, 3}, theme().stone), onWay(0, TerraceY, LianaDoorZ - 4));
+    scene.decorate(block({3, 3, 3}, theme().stone), onWay(-3.5f, TerraceY, LianaDoorZ - 3));
     scene
         .place("rotator3", Model{ring(0.6f, 1.6f, 0.5f, episode2::Bronze, 12).tilted(90)},
-               onWay(0, TerraceY + 4.2f, LianaDoorZ - 4))
+               onWay(-3.5f, TerraceY + 4.2f, LianaDoorZ - 3))
         .touch(0.5f)
         .from(three)
         .item(L::itemKinds[Items::rotator3]);
@@ -389,11 +389,13 @@ View& buildDoorTwo(Scene& scene, View& three) {
     View& view =
         scene.view("camDoorFour", ahead(0, DoorTwoY, DoorTwoZ + 28), ahead(0, DoorTwoY + DoorMiddle, DoorTwoZ));
     three.zoom("doorFourZoom");
-    scene.via("camDoorFourVia0", ahead(0, TerraceY + 2, LianaDoorZ - 6), ahead(0, DoorTwoY, DoorTwoZ));
-    scene.via("camDoorFourVia1", ahead(0, TerraceY + 6, LianaDoorZ - 14), ahead(0, DoorTwoY + 4, DoorTwoZ));
-    scene.via("camDoorFourVia2", ahead(0, DoorTwoY, DoorTwoZ + 30), ahead(0, DoorTwoY + 10, DoorTwoZ));
-    scene.decorate(buildings::stairs(10, DoorTwoY - TerraceY, 14), onWay(0, TerraceY, LianaDoorZ - 8).facing(south));
-    scene.decorate(block({40, DoorTwoY, 30}, theme().stone), onWay(0, 0, DoorTwoZ + 12));
+    // Through the liana door, under its lintel, into the court before the second door.
+    const float eye = TerraceY + View::EyeHeight;
+    scene.via("camDoorFourVia0", ahead(0, eye, LianaDoorZ + 6), ahead(0, eye, DoorTwoZ));
+    scene.via("camDoorFourVia1", ahead(0, eye, LianaDoorZ - 2), ahead(0, eye + 2, DoorTwoZ));
+    scene.via("camDoorFourVia2", ahead(0, eye, DoorTwoZ + 29), ahead(0, eye + 3, DoorTwoZ));
+    scene.decorate(buildings::paving(BoardWidth + 8, DoorTwoZ - LianaDoorZ).at(0, 0.05f, 0),
+                   onWay(0, TerraceY, LianaDoorZ - 0.5f));
     const Spot front = onWay(0, DoorTwoY, DoorTwoZ);
     scene.decorate(episode2::gateway(BoardWidth + 4, DoorHeight + 0.4f) +
                        (episode2::wall(30, DoorHeight + 4, 5).at(BoardWidth / 2 + 19, 0)).withMirror(),
@@ -412,21 +414,27 @@ View& buildDoorTwo(Scene& scene, View& three) {
     return view;
 }
 
-/// A lid over a button on the plateau, with its handle that slides along it.
+/// A lid hung over a button on the plateau, from its top edge at `at`, with the handle that slides along it in
+/// quarters, its value rising as it is drawn to the right.
 void buildLid(Scene& scene, int k, const Spot& at, const View& view) {
     Prop& emp = scene.place(numbered("empDoorHandle", k), {}, at).untouchable();
-    Prop& lid = emp.place(numbered("doorHandle", k), block({5, 4, 0.6f}, theme().stone).at(0, -4), {});
+    const float travel = props::fingerTravel(0.6f, distance(view.eye(), at.position));
+    const float width = std::abs(travel) + 2.4f;
+    Prop& lid = emp.place(numbered("doorHandle", k), block({width, 4, 0.6f}, theme().stone).at(0, -4), {});
     lid.swings(-100, Vec3::right).untouchable();
     if (k == 1) lid.place("empHandleOne", {}, {}).untouchable();
-    lid.decorate(props::groove({4, 0}, 5).at(0, -2, -0.35f), {});
-    lid.place(numbered("handle", k), props::handle({4, 0}), Spot(-2, -2, -0.5f)).slides({4, 0, 0}).from(view);
+    lid.decorate(props::groove({travel, 0}, 5).at(-travel / 2, -2, -0.35f), {});
+    lid.place(numbered("handle", k), props::handle({travel, 0}), Spot(-travel / 2, -2, -0.5f))
+        .slides({travel, 0, 0})
+        .from(view);
 }
 
 View& buildPlateau(Scene& scene, View& doorTwo) {
     View& top = scene.view("camTopPlato", ahead(0, PlateauY, PlateauZ), ahead(0, PlateauY + 4, BoardsZ));
-    doorTwo.zoom("topPlatoZoom");
-    scene.via("camTopPlatoVia1", ahead(0, DoorTwoY + 6, DoorTwoZ - 6), ahead(0, PlateauY, PlateauZ));
-    scene.via("camTopPlatoVia2", ahead(0, PlateauY + 4, PlateauZ + 10), ahead(0, PlateauY + 2, BoardsZ));
+    // The plateau lies up the hill beyond the second door: one goes by tapping the open doorway.
+    doorTwo.zoomArea("topPlatoZoom", onWay(0, DoorTwoY + DoorHeight / 2, DoorTwoZ - 2), {BoardWidth + 3, DoorHeight, 2});
+    scene.via("camTopPlatoVia1", ahead(0, PlateauY, DoorTwoZ + 2), ahead(0, PlateauY + 6, PlateauZ));
+    scene.via("camTopPlatoVia2", ahead(0, PlateauY + 12, DoorTwoZ - 8), ahead(0, PlateauY + 2, BoardsZ));
     scene.via("camActionTopSnakes", ahead(0, PlateauY + 10, PlateauZ + 4), ahead(0, PlateauY, BoardsZ));
     scene
         .place("rotator2", Model{ring(0.6f, 1.6f, 0.5f, episode2::Bronze, 12).tilted(90)},
@@ -451,27 +459,29 @@ View& buildPlateau(Scene& scene, View& doorTwo) {
     std::array<View*, 3> boardViews{};
     for (int k = 0; k < 3; ++k) {
         boardViews[std::size_t(k)] =
-            &scene.view(views[std::size_t(k)], ahead(xs[std::size_t(k)], PlateauY, BoardsZ + 26),
-                        ahead(xs[std::size_t(k)], PlateauY + 12, BoardsZ));
+            &scene.view(views[std::size_t(k)], ahead(xs[std::size_t(k)], PlateauY, BoardsZ + 28),
+                        ahead(xs[std::size_t(k)], PlateauY + DoorMiddle, BoardsZ));
         top.zoom(zooms[std::size_t(k)]);
         scene.via(actions[std::size_t(k)], ahead(0, PlateauY + 14, PoolZ + 20), ahead(0, PlateauY, PoolZ));
     }
     for (int k = 0; k < 2; ++k) {
         const int context = k + 2;
         const Spot face = onWay(xs[std::size_t(k)], PlateauY, BoardsZ);
-        scene.decorate(block({BoardWidth + 4, BoardHeight + 4, 3}, theme().stone).at(0, 0, 1.5f), face);
-        Prop& holder =
-            scene.place(k == 0 ? "SnakePuzzle4" : "SnakePuzzle5", {}, face.moved(0, BoardHeight / 2 + 2, -0.2f))
-                .untouchable();
+        scene.decorate(block({BoardWidth + 4, DoorHeight, 3}, theme().stone).at(0, 0, 1.5f), face);
+        Prop& holder = scene
+                           .place(k == 0 ? "SnakePuzzle4" : "SnakePuzzle5", {},
+                                  face.moved(0, BoardHeight / 2 + BoardRaise, -0.2f))
+                           .untouchable();
         holder.decorate(boardFace(L::startingGrids[std::size_t(context)]));
         Prop& snakes = holder.place(k == 0 ? "Snakes4" : "Snakes5", {}, {}).untouchable();
         placeSnakes(snakes, context,
                     k == 0 ? std::vector<std::string>{"Game4Snake3Tails", "Game4Snake2Tails", "Game4Snake1Tails"}
                            : std::vector<std::string>{"Game5Snake1Tails", "Game5Snake3Tails", "Game5Snake2Tails"},
                     *boardViews[std::size_t(k)]);
-        const Spot buttonAt(BoardWidth / 2 + 4, -BoardHeight / 2 + 4, -0.8f);
+        // The button under the board, and the lid that hides it until the plateau's handles are set.
+        const Spot buttonAt(0, -BoardHeight / 2 - BoardRaise / 2, -0.8f);
         startButton(holder, k == 0 ? "BtnStart4" : "BtnStart5", buttonAt, *boardViews[std::size_t(k)]);
-        buildLid(scene, k + 1, holder.world(buttonAt.moved(0, 2.5f, -1.2f)), *boardViews[std::size_t(k)]);
+        buildLid(scene, k + 1, holder.world(buttonAt.moved(0, 2, -1.2f)), *boardViews[std::size_t(k)]);
     }
 
     // The last snake's track up the right face, past its three rotators.

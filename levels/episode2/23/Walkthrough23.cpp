@@ -106,7 +106,8 @@ struct Walkthrough23 : Level23 {
         player.use(Items::Liana, lianaPlace);
         player.tap(puzzleCaveZoom);
         player.use(Items::Knife, leverWheel);
-        while (!wasStamped(lianaDoor)) player.circle(leverWheel, -1);
+        // The wheel winds the liana up clockwise.
+        while (!wasStamped(lianaDoor)) player.circle(leverWheel, 1);
         player.settle();
 
         player.quest(Quest::GetGear1);
