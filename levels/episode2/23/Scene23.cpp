@@ -138,6 +138,16 @@ void placeSnakes(Prop& group, int context, const std::vector<std::string>& tailG
     }
 }
 
+/// A bronze gear facing the viewer, with a notch on its rim so that its spin shows.
+Shape gearShape() {
+    Shape gear = ring(0.6f, 1.8f, 0.5f, episode2::Bronze, 12);
+    for (int n = 0; n < 8; ++n) {
+        const Vec2 tooth = onCircle(1.95f, 45 * float(n));
+        gear += box({0.4f, 0.4f, 0.5f}, episode2::Bronze, 0.05f).at(tooth.x, tooth.y);
+    }
+    return gear + disc(0.25f, 0.6f, episode2::Jade, 8).at(0, 1.2f, -0.1f);
+}
+
 Prop& startButton(Prop& on, std::string_view name, const Spot& at, const View& view) {
     on.decorate(props::buttonFrame(1.1f, 8), at);
     return on.place(name, props::button(1.1f, glyphs::chevron(theme().ink).rolled(180).scaled(0.8f), 8), at).from(view);
@@ -503,11 +513,13 @@ View& buildPlateau(Scene& scene, View& doorTwo) {
     const std::array<const char*, 3> rotators{"rotator1", "rotator2Area", "rotator3Area"};
     for (int k = 0; k < 3; ++k) {
         const Spot at(2, 6 + 6 * float(k), -0.6f);
-        six.decorate(glyphs::turnArrow(L::RotatorWays[std::size_t(k)] > 0, theme().ink)
+        // Each arrow shows the way that its rotator must spin: a spin that lowers its speed turns it clockwise.
+        six.decorate(glyphs::turnArrow(L::RotatorWays[std::size_t(k)] < 0, theme().ink)
                          .scaled(1.2f)
                          .at(5.5f, 6 + 6 * float(k), -0.5f));
         if (k == 0) {
-            scene.place("rotator1", Model{ring(0.6f, 1.8f, 0.5f, episode2::Bronze, 12).tilted(90)}, six.world(at))
+            scene.place("rotator1", Model{gearShape()}, six.world(at))
+                .orient(Vec3::right, Vec3::back)
                 .touch(0.6f)
                 .from(rightView);
         } else {
@@ -516,7 +528,8 @@ View& buildPlateau(Scene& scene, View& doorTwo) {
                 .from(rightView);
             scene
                 .place(k == 1 ? "rotator2Placed" : "rotator3Placed",
-                       Model{ring(0.6f, 1.8f, 0.5f, episode2::Bronze, 12).tilted(90)}, six.world(at))
+                       Model{gearShape()}, six.world(at))
+                .orient(Vec3::right, Vec3::back)
                 .touch(0.6f)
                 .from(rightView);
         }
@@ -540,10 +553,13 @@ void buildPool(Scene& scene, View& top) {
         {{"empLargeRotSecondAnim", "empLargeWheelRot", "largeWheelRot", 7.5f, 10.5f},
          {"empMiddleRotSecondAnim", "empMediumWheelRot", "mediumWheelRot", 4.5f, 7.2f},
          {"empSmallRotSecondAnim", "empSmallWheelRot", "smallWheelRot", 1.2f, 4.2f}}};
+    // Each wheel stands a step over the one round it, so that the inner ones are touched above the outer.
+    float step = 0;
     for (const auto& [second, lift, wheelName, inner, outer] : wheels) {
         Prop& secondAnim = scene.place(second, {}, at).untouchable();
         secondAnim.glides({0, -0.6f, 0});
-        Prop& riser = secondAnim.place(lift, {}, Spot(0, -3, 0)).untouchable();
+        Prop& riser = secondAnim.place(lift, {}, Spot(0, -3 + step, 0)).untouchable();
+        step += 0.7f;
         riser.glides({0, 3, 0});
         Shape face = ring(inner, outer, 0.6f, theme().stone.shaded(1.1f), 24).laidFlat();
         for (int n = 0; n < 8; ++n) {

@@ -20,6 +20,37 @@ struct Walkthrough23 : Level23 {
         return (button->current > 0.9f || button->current < 0.1f) && !timerActive(dReset);
     }
 
+    /// How far a pool wheel stands behind the large one, the short way round.
+    static float offBy(const Element* wheel) {
+        const float change = largeWheelRot->current - wheel->current;
+        return change - std::round(change);
+    }
+
+    /// Catches a turning pool wheel and drags it round, by its rim, until its mark stands by the large wheel's.
+    static void alignWheel(Player& player, const Element* wheel) {
+        const Vec3 centre = wheel->gameObject->position();
+        const float radius = wheel == smallWheelRot ? 3 : 6;
+        const auto rim = [&](float degrees) {
+            const float a = degrees * Pi / 180;
+            return centre + Vec3{radius * std::cos(a), 0.4f, radius * std::sin(a)};
+        };
+        float angle = 90, gain = 0;
+        player.pressAtOnce(wheel);
+        player.moveTo(rim(angle));
+        for (int k = 0; k < 300 && std::abs(offBy(wheel)) > 0.01f; ++k) {
+            // Which way round the finger must go is learnt from the first steps.
+            const float before = wheel->current;
+            const float way = gain == 0 ? 1 : (offBy(wheel) > 0 ? gain : -gain);
+            angle += 4 * way;
+            player.moveTo(rim(angle), 8);
+            float moved = wheel->current - before;
+            moved -= std::round(moved);
+            if (gain == 0 && moved != 0) gain = moved > 0 ? 1.f : -1.f;
+        }
+        player.release();
+        player.expect(std::abs(offBy(wheel)) < 0.03f, "the wheel's mark stands by the large wheel's");
+    }
+
     static Direction way(char letter) {
         switch (letter) {
         case 'L': return Direction::Left;
@@ -150,15 +181,15 @@ struct Walkthrough23 : Level23 {
                   {"DDL", "LLU", "UUU", "LLU", "LDU", "DLR", "DUU", "DUU", "DUR", "DUD", "DRR", "DRD", "DDD"});
         player.settle();
 
-        // The track's arrows: the first rotator spun back, the two gears forward.
+        // The track's arrows: the first rotator spun clockwise, the two gears the other way.
         player.quest(Quest::MovingSnake);
         player.back();
         player.tap(topPuzzleRightZoom);
         player.use(Items::rotator2, rotator2Area);
         player.use(Items::rotator3, rotator3Area);
-        player.circle(rotator1, -0.2f);
-        player.circle(rotator2Placed, 0.2f);
-        player.circle(rotator3Placed, 0.2f);
+        player.circle(rotator1, 0.2f);
+        player.circle(rotator2Placed, -0.2f);
+        player.circle(rotator3Placed, -0.2f);
         player.tap(BtnStart6);
         player.waitUntil([] { return !isQuestOpen(Quest::MovingSnake); }, "the last snake reaches the top", 20);
         player.settle();
@@ -168,11 +199,9 @@ struct Walkthrough23 : Level23 {
         player.back();
         player.tap(circleRotPuzzleZoom);
         player.waitUntil([] { return isAtEnd(empSmallWheelRot); }, "the small wheel is up");
-        for (const Element* wheel : {mediumWheelRot, smallWheelRot}) {
-            float change = largeWheelRot->current - wheel->current;
-            change -= std::round(change);
-            player.circle(wheel, -change);
-        }
+        // The wheels never stop turning: each is caught as it goes and dragged round until its mark meets the large
+        // wheel's, which draws it into its notch once it is let go.
+        for (const Element* wheel : {mediumWheelRot, smallWheelRot}) alignWheel(player, wheel);
         player.waitUntil([] { return item_portalKey->usable; }, "the wheels unwind");
         player.settle();
         player.tap(item_portalKey);
