@@ -30,7 +30,8 @@ constexpr float BoardRaise = 4.5f, DoorHeight = BoardHeight + BoardRaise + 1.8f;
 constexpr float DoorMiddle = (DoorHeight + 0.5f) / 2;
 constexpr float MainZ = 80, StepsZ = 50, TerraceZ = 28, TerraceY = 8, DoorOneZ = 0;
 constexpr float CaveZ = -30, CaveDoorZ = -58, HallZ = -82, LianaDoorZ = -96, DoorTwoZ = -130, DoorTwoY = TerraceY;
-constexpr float PlateauY = 30, PlateauZ = -150, BoardsZ = -190, PoolZ = -176, CleftZ = -210, PortalZ = -250;
+constexpr float PlateauY = 30, PlateauZ = -150, BoardsZ = -190, PoolZ = -176, CleftX = -56, CleftZ = -170,
+                PortalZ = -210;
 
 Spot onWay(float x, float y, float z) {
     return Spot(-x, y, z).facing(south);
@@ -596,51 +597,57 @@ void buildPool(Scene& scene, View& top) {
 }
 
 void buildCleft(Scene& scene, View& top) {
-    View& jump = scene.view("camJumpDoor", ahead(0, PlateauY, CleftZ + 12), ahead(0, PlateauY + 6, PortalZ));
-    top.zoom("jumpZoom");
-    const Spot socketAt = onWay(-5, PlateauY, CleftZ + 6);
-    scene.decorate(block({3, 4, 3}, theme().stone), socketAt);
-    scene.place("portalKeyHit", props::socket(polygon(6, 1.1f)), socketAt.moved(0, 4.2f, 0).tilted(-60)).from(jump);
-    Prop& placed = scene.place("item_portalKeyPlaced", props::portalKey(), socketAt.moved(0, 4.8f, 0).tilted(-60));
+    View& jump = scene.view("camJumpDoor", ahead(CleftX, PlateauY, CleftZ + 12), ahead(CleftX, PlateauY + 6, PortalZ));
+    // The cleft lies off to the right of the plateau, past the rotators' track.
+    top.zoom("jumpZoom", ahead(-20, PlateauY, PlateauZ - 6));
+    const Spot socketAt = onWay(CleftX - 3, PlateauY, CleftZ - 2);
+    // The key's post, with a little shrine in its face: two gates that open once the key is in, and behind them two
+    // slabs that part over the letter.
+    scene.decorate(block({4.4f, 5, 3}, theme().stone), socketAt);
+    scene.place("portalKeyHit", props::socket(polygon(6, 1.1f)), socketAt.moved(0, 5.2f, 0).tilted(-60)).from(jump);
+    Prop& placed = scene.place("item_portalKeyPlaced", props::portalKey(), socketAt.moved(0, 5.8f, 0).tilted(-60));
     placed.untouchable();
-    Prop& gate = placed.place("empGate", {}, Spot(0, 0, 0)).untouchable();
-    gate.place("leftGate", block({1.2f, 2, 0.3f}, theme().stone), Spot(-0.7f, -4, -1.6f))
-        .swings(-90, Vec3::up)
+    Prop& gate = placed.place("empGate", {}, placed.local(socketAt.moved(0, 0.8f, -2.1f))).untouchable();
+    gate.place("leftGate", block({1.8f, 3.2f, 0.3f}, theme().stone).at(0.9f, 0), Spot(-1.8f, 0, 0))
+        .swings(-100, Vec3::up)
+        .touch(0.2f)
         .from(jump);
-    gate.place("rightGate", block({1.2f, 2, 0.3f}, theme().stone), Spot(0.7f, -4, -1.6f))
-        .swings(90, Vec3::up)
+    gate.place("rightGate", block({1.8f, 3.2f, 0.3f}, theme().stone).at(-0.9f, 0), Spot(1.8f, 0, 0))
+        .swings(100, Vec3::up)
+        .touch(0.2f)
         .from(jump);
-    scene.place("note3Lid", block({2, 0.3f, 2}, theme().stone), socketAt.moved(0, 1, -1.8f))
-        .glides({0, 0, -2})
+    scene.place("note3Lid", block({1.6f, 3, 0.2f}, theme().trim), socketAt.moved(-0.8f, 0.9f, -1.85f))
+        .glides({-1.5f, 0, 0})
         .untouchable();
-    scene.place("note3Lid2", block({2, 0.3f, 2}, theme().stone), socketAt.moved(0, 0.6f, -1.8f))
-        .glides({0, 0, 2})
+    scene.place("note3Lid2", block({1.6f, 3, 0.2f}, theme().trim), socketAt.moved(0.8f, 0.9f, -1.85f))
+        .glides({1.5f, 0, 0})
         .untouchable();
-    scene.place("note3", props::note(), socketAt.moved(0, 0.5f, -1.8f).tilted(80)).from(jump);
+    scene.place("note3", props::note(), socketAt.moved(0, 2.4f, -1.65f).tilted(-15)).from(jump);
 
-    const Spot door = onWay(0, PlateauY, PortalZ + 20);
-    scene.decorate(episode2::gateway(12, 16) + (episode2::wall(30, 22, 4).at(21, 0)).withMirror(), door);
+    const Spot door = onWay(CleftX, PlateauY, PortalZ + 20);
+    scene.decorate(episode2::gateway(12, 16) + (episode2::wall(8, 22, 4).at(10, 0)).withMirror(), door);
     scene.place("empDoorFinale", {}, door.moved(0, 0, -0.4f))
         .untouchable()
         .place("doorFinale", props::door(12, 16), {})
         .glides({0, 16, 0})
         .untouchable();
-    scene.place("empDrawBridgeEnd", {}, onWay(0, PlateauY, PortalZ + 22))
+    // The draw bridge stands raised before the door, and comes down through it over the cleft to the portal.
+    scene.place("empDrawBridgeEnd", {}, onWay(CleftX, PlateauY, PortalZ + 22))
         .untouchable()
-        .place("drawBridgeEnd", box({10, 0.8f, 20}, theme().wood, 0.1f).at(0, 0, -10), {})
-        .swings(90, Vec3::right)
+        .place("drawBridgeEnd", box({10, 20, 0.8f}, theme().wood, 0.1f), {})
+        .swings(-90, Vec3::right)
         .untouchable();
-    View& end = scene.view("camJumpEnd", ahead(0, PlateauY, PortalZ + 30), ahead(0, PlateauY + 8, PortalZ));
+    View& end = scene.view("camJumpEnd", ahead(CleftX, PlateauY, PortalZ + 30), ahead(CleftX, PlateauY + 8, PortalZ));
     jump.zoom("jumpZoomEnd");
-    scene.view("camEnd", ahead(0, PlateauY, PortalZ + 14), ahead(0, PlateauY + 8, PortalZ));
+    scene.view("camEnd", ahead(CleftX, PlateauY, PortalZ + 14), ahead(CleftX, PlateauY + 8, PortalZ));
     // The last leap, through the ring.
-    end.zoomArea("jumpToPortalZoom", onWay(0, PlateauY + 8, PortalZ), {14, 14, 3});
-    props::pot(scene, "pot68", onWay(8, PlateauY, CleftZ + 8)).from(jump);
-    scene.view("camJump", ahead(0, PlateauY + 4, CleftZ), ahead(0, PlateauY + 6, PortalZ));
-    Prop& ring = scene.place("Portal", props::portalGate(), onWay(0, PlateauY, PortalZ)).untouchable();
+    end.zoomArea("jumpToPortalZoom", onWay(CleftX, PlateauY + 8, PortalZ), {14, 14, 3});
+    props::pot(scene, "pot68", onWay(CleftX + 8, PlateauY, CleftZ + 8)).from(jump);
+    scene.view("camJump", ahead(CleftX, PlateauY + 4, CleftZ), ahead(CleftX, PlateauY + 6, PortalZ));
+    Prop& ring = scene.place("Portal", props::portalGate(), onWay(CleftX, PlateauY, PortalZ)).untouchable();
     ring.decorate(props::portalEnergy().at(0, 8, 0));
     // The last look, close before the ring, with its rim round the light.
-    scene.via("camPortalFinish", ahead(0, PlateauY + 8, PortalZ + 9), ahead(0, PlateauY + 8, PortalZ));
+    scene.via("camPortalFinish", ahead(CleftX, PlateauY + 8, PortalZ + 9), ahead(CleftX, PlateauY + 8, PortalZ));
 }
 
 } // namespace
