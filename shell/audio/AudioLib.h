@@ -119,6 +119,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackStoneCircles;
     /// The cliff quarry's track, of stone gears that still turn in the walls of the cut.
     static inline LoadedAudioClip forestSoundtrackCliffQuarry;
+    /// The serpent temple's track, of stone snakes that crawl their boards a cell at a time.
+    static inline LoadedAudioClip forestSoundtrackSerpentTemple;
 };
 
 } // namespace tolvane

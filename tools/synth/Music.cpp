@@ -162,6 +162,9 @@ constexpr Score scores[] = {
     // The quarry in the cliff: hollow logs that knock on and on like the teeth of a stone gear still turning in its
     // wall, over a felt that steps up and down a chord as the pillars rise and sink in the flooded pit.
     {{Em, Bm, A, G, Em, D, Bm, Em}, 1.2f, Log, Felt, "0.2.0.21"},
+    // The serpent temple over the pool: a thumb piano that creeps up one step at a time and turns aside, like a stone
+    // snake crawling its board a cell a push, over a bowl that hums round and round as the pool's wheels turn.
+    {{Bm, Em, G, A, Bm, D, Em, Bm}, 1.3f, Thumb, Bowl, "0123.21."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

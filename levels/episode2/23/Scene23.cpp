@@ -71,8 +71,8 @@ Shape headShape(int snake) {
 
 /// A body drum: round, so that it reads the same whichever way it rolls.
 Shape segmentShape() {
-    return ball(1.05f, theme().stone.shaded(0.95f), 1) +
-           ring(0.5f, 0.8f, 0.2f, episode2::Jade.shaded(0.6f), 12).at(0, 0, -0.95f);
+    return ball(0.75f, theme().stone.shaded(0.95f), 1) +
+           ring(0.35f, 0.55f, 0.2f, episode2::Jade.shaded(0.6f), 12).at(0, 0, -0.68f);
 }
 
 /// A board of cells cut in a slab, its walls standing proud and each snake's mark in the cell where it must stop.
@@ -92,6 +92,10 @@ Shape boardFace(const L::Grid& grid) {
     }
     return face;
 }
+
+/// Heads and drums are small enough in their cells that a head crawling into a cell that another snake's drum leaves
+/// sideways in the same move, or turning towards a neighbour, keeps clear of it.
+constexpr float HeadSize = 0.5f;
 
 /// A board's snakes: the heads on their start cells, facing their way, and the drums of each body waiting hidden under
 /// its head, so that each move draws the next one out and carries every other onto the place of the one before.
@@ -119,7 +123,7 @@ void placeSnakes(Prop& group, int context, const std::vector<std::string>& tailG
         // about the face's normal, towards the viewer, a quarter a tap, down, left, up and right in turn.
         const Quat pointing =
             way == Vec3::down ? Quat::angleAxis(180, Vec3::forward) : Quat::fromTo(Vec3::up, way);
-        group.place(headName, headShape(n + 1), Spot(at.x, at.y, -1).turned(pointing))
+        group.place(headName, headShape(n + 1).scaled(HeadSize), Spot(at.x, at.y, -1).turned(pointing))
             .orient(Vec3::up, Vec3::back, Vec3::forward, Vec3::up)
             .touch(0.4f)
             .from(view);
@@ -369,7 +373,7 @@ View& buildHall(Scene& scene, View& inside) {
         .untouchable()
         .place("wheelLiana", Model{ring(0.6f, 1.4f, 0.5f, theme().wood, 12)}, {})
         .untouchable();
-    scene.place("lianaPlace", Model{ring(0.3f, 0.6f, 0.3f, episode2::Bronze, 8)}, door.moved(0, 15.5f, -3.8f))
+    scene.place("lianaPlace", Model{ring(0.3f, 0.6f, 0.3f, episode2::Bronze, 8)}, door.moved(0, 15, -4.6f))
         .touch(1.2f)
         .from(hall);
     scene
@@ -425,14 +429,14 @@ View& buildDoorTwo(Scene& scene, View& three) {
     return view;
 }
 
-/// A lid hung over a button on the plateau, from its top edge at `at`, with the handle that slides along it in
-/// quarters, its value rising as it is drawn to the right.
+/// A lid over a button on the plateau, from its top edge at `at`, that sinks into the ground to uncover it, with the
+/// handle that slides along it in quarters, its value rising as it is drawn to the right.
 void buildLid(Scene& scene, int k, const Spot& at, const View& view) {
     Prop& emp = scene.place(numbered("empDoorHandle", k), {}, at).untouchable();
     const float travel = props::fingerTravel(0.6f, distance(view.eye(), at.position));
     const float width = std::abs(travel) + 2.4f;
     Prop& lid = emp.place(numbered("doorHandle", k), block({width, 4, 0.6f}, theme().stone).at(0, -4), {});
-    lid.swings(-100, Vec3::right).untouchable();
+    lid.glides({0, -4.4f, 0}).untouchable();
     if (k == 1) lid.place("empHandleOne", {}, {}).untouchable();
     lid.decorate(props::groove({travel, 0}, 5).at(-travel / 2, -2, -0.35f), {});
     lid.place(numbered("handle", k), props::handle({travel, 0}), Spot(-travel / 2, -2, -0.5f))
