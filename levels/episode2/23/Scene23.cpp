@@ -30,7 +30,7 @@ constexpr float BoardRaise = 4.5f, DoorHeight = BoardHeight + BoardRaise + 1.8f;
 constexpr float DoorMiddle = (DoorHeight + 0.5f) / 2;
 constexpr float MainZ = 80, StepsZ = 50, TerraceZ = 28, TerraceY = 8, DoorOneZ = 0;
 constexpr float CaveZ = -30, CaveDoorZ = -58, HallZ = -82, LianaDoorZ = -96, DoorTwoZ = -130, DoorTwoY = TerraceY;
-constexpr float PlateauY = 30, PlateauZ = -150, BoardsZ = -190, PoolZ = -176, CleftX = -56, CleftZ = -170,
+constexpr float PlateauY = 30, PlateauZ = -140, BoardsZ = -190, PoolZ = -176, CleftX = -56, CleftZ = -170,
                 PortalZ = -210;
 
 Spot onWay(float x, float y, float z) {
@@ -187,8 +187,8 @@ View& buildApproach(Scene& scene) {
                    onWay(0, 0, TerraceZ - 14));
     scene.decorate(episode2::stele(3, 4), onWay(-4, 0, MainZ - 12));
     scene.place("note1", props::note(), onWay(-4, 3.4f, MainZ - 11.1f).tilted(-15)).from(main);
-    props::pot(scene, "pot70", onWay(8, 0, MainZ - 12)).from(main);
-    props::pot(scene, "pot2", onWay(-6, 0, StepsZ + 2)).from(steps);
+    props::pot(scene, "pot70", onWay(5, 0, MainZ - 16)).from(main);
+    props::pot(scene, "pot2", onWay(-8, TerraceY, TerraceZ + 4)).from(steps);
     // The knife lies on a block at the foot of the steps.
     scene.decorate(block({4, 4.4f, 3}, theme().stone), onWay(4, 0, StepsZ));
     scene
@@ -207,10 +207,10 @@ View& buildTerrace(Scene& scene, View& steps) {
     steps.zoom("doorFirstZoom");
     // The note's rock, and a coil of liana left on a block.
     const Spot rock = onWay(6, TerraceY, TerraceZ - 14);
-    // Rolled aside, it shows the letter under it.
-    scene.place("noteRock", nature::boulders(2).scaled(0.5f), rock).glides({-3.5f, 0, 1}).touch(0.3f).from(terrace);
+    // Rolled aside, it shows the letter behind it.
+    scene.place("noteRock", nature::boulders(2).scaled(0.5f), rock).glides({-6, 0, 0}).touch(0.3f).from(terrace);
     scene.place("RockFormation1", nature::boulders(5).scaled(0.8f), rock.moved(4, 0, -3)).untouchable();
-    scene.place("note2", props::note(), rock.moved(0, 0.3f, 0).tilted(80)).from(terrace);
+    scene.place("note2", props::note(), rock.moved(0, 0.3f, 1.8f).tilted(80)).from(terrace);
     scene.decorate(block({3, 3, 3}, theme().stone), onWay(3.5f, TerraceY, TerraceZ - 6));
     scene
         .place("lianaUp", Model{ring(0.8f, 1.4f, 0.5f, theme().foliage, 12).laidFlat()},
@@ -252,7 +252,7 @@ View& buildDoorOne(Scene& scene, View& terrace) {
                    front);
     Prop& handler = scene.place("doorHandler1", {}, front.moved(0, 0, -0.6f)).untouchable();
     Prop& door = handler.place("door1", block({BoardWidth + 3.6f, DoorHeight, 1.2f}, theme().stone), {});
-    door.glides({0, -DoorHeight - 0.4f, 0}).untouchable();
+    door.glides({0, DoorHeight + 0.4f, 0}).untouchable();
     Prop& holder = door.place("SnakePuzzle", {}, Spot(0, BoardHeight / 2 + BoardRaise, -0.7f)).untouchable();
     holder.decorate(boardFace(L::startingGrids[0]));
     Prop& snakes = holder.place("Snakes", {}, {}).untouchable();
@@ -273,7 +273,7 @@ View& buildCave(Scene& scene, View& doorOne) {
     // The cave's walls and roof.
     const Spot mid = onWay(0, TerraceY, (DoorOneZ + CaveDoorZ) / 2);
     scene.decorate(
-        (block({6, 26, 70}, theme().rock).at(18, 0)).withMirror() + block({42, 4, 70}, theme().rock).at(0, 24), mid);
+        (block({6, 26, 70}, theme().rock).at(18, 0)).withMirror() + block({42, 4, 62}, theme().rock).at(0, 24, 4), mid);
     scene.decorate(episode2::brazier(), onWay(12, TerraceY, CaveZ));
     scene.decorate(episode2::brazier(), onWay(-12, TerraceY, CaveDoorZ + 6));
 
@@ -333,7 +333,7 @@ View& buildCave(Scene& scene, View& doorOne) {
 }
 
 View& buildHall(Scene& scene, View& inside) {
-    View& exit = scene.view("camCaveExit", ahead(0, TerraceY, CaveDoorZ - 4), ahead(0, TerraceY + 6, HallZ));
+    View& exit = scene.view("camCaveExit", ahead(0, TerraceY, CaveDoorZ + 2), ahead(0, TerraceY + 6, HallZ));
     inside.zoom("caveExitZoom");
     View& hall = scene.view("camCave1", ahead(0, TerraceY, HallZ + 10), ahead(0, TerraceY + 8, LianaDoorZ));
     exit.zoom("cave1Zoom");
@@ -396,7 +396,7 @@ View& buildHall(Scene& scene, View& inside) {
         .item(L::itemKinds[Items::rotator3]);
     props::pot(scene, "pot64", onWay(12, TerraceY, HallZ + 6)).from(hall);
     props::pot(scene, "pot47", onWay(-14, TerraceY, HallZ + 2)).from(hall);
-    props::pot(scene, "pot10", onWay(6, TerraceY, LianaDoorZ + 4)).from(three);
+    props::pot(scene, "pot10", onWay(-7.5f, TerraceY, LianaDoorZ + 1.5f)).from(hall);
     return three;
 }
 
@@ -549,7 +549,7 @@ View& buildPlateau(Scene& scene, View& doorTwo) {
 }
 
 void buildPool(Scene& scene, View& top) {
-    View& pool = scene.view("camCircleRotPuzzle", ahead(0, PlateauY, PoolZ + 18), ahead(0, PlateauY - 4, PoolZ));
+    View& pool = scene.view("camCircleRotPuzzle", ahead(7, PlateauY, PoolZ + 18), ahead(0, PlateauY - 4, PoolZ));
     top.zoom("circleRotPuzzleZoom");
     const Spot at = onWay(0, PlateauY - 1, PoolZ);
     scene.decorate(ring(12, 14, 1.2f, theme().stone, 24).laidFlat().at(0, 0.6f), at);
@@ -604,7 +604,7 @@ void buildCleft(Scene& scene, View& top) {
     View& jump = scene.view("camJumpDoor", ahead(CleftX, PlateauY, CleftZ + 12), ahead(CleftX, PlateauY + 6, PortalZ));
     // The cleft lies off to the right of the plateau, past the rotators' track.
     top.zoom("jumpZoom", ahead(-20, PlateauY, PlateauZ - 6));
-    const Spot socketAt = onWay(CleftX - 3, PlateauY, CleftZ - 2);
+    const Spot socketAt = onWay(CleftX + 4, PlateauY, CleftZ - 4);
     // The key's post, with a little shrine in its face: two gates that open once the key is in, and behind them two
     // slabs that part over the letter.
     scene.decorate(block({4.4f, 5, 3}, theme().stone), socketAt);
