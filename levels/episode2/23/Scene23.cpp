@@ -121,8 +121,7 @@ void placeSnakes(Prop& group, int context, const std::vector<std::string>& tailG
                                                  n + 1);
         // The head is turned in the board's face to point its way, and crawls along its own forward axis; it turns
         // about the face's normal, towards the viewer, a quarter a tap, down, left, up and right in turn.
-        const Quat pointing =
-            way == Vec3::down ? Quat::angleAxis(180, Vec3::forward) : Quat::fromTo(Vec3::up, way);
+        const Quat pointing = way == Vec3::down ? Quat::angleAxis(180, Vec3::forward) : Quat::fromTo(Vec3::up, way);
         group.place(headName, headShape(n + 1).scaled(HeadSize), Spot(at.x, at.y, -1).turned(pointing))
             .orient(Vec3::up, Vec3::back, Vec3::forward, Vec3::up)
             .touch(0.4f)
@@ -314,10 +313,11 @@ View& buildCave(Scene& scene, View& doorOne) {
     socket.place("handleLeftPlaced", props::leverArm(4) + props::leverGrip().at(0, 4), {}).touch(0.8f).from(inside);
 
     // Off to the side, before the door, a stele keeps the columns' picture.
-    View& niche = scene.view("camHintGatesSquares", ahead(0, TerraceY, CaveDoorZ + 14),
-                             ahead(12, TerraceY + 6, CaveDoorZ + 6));
+    View& niche =
+        scene.view("camHintGatesSquares", ahead(0, TerraceY, CaveDoorZ + 14), ahead(12, TerraceY + 6, CaveDoorZ + 6));
     inside.zoom("doorSecondZoom");
-    scene.via("camHintGatesSquaresVia1", ahead(0, TerraceY + 3, CaveDoorZ + 22), ahead(12, TerraceY + 6, CaveDoorZ + 6));
+    scene.via("camHintGatesSquaresVia1", ahead(0, TerraceY + 3, CaveDoorZ + 22),
+              ahead(12, TerraceY + 6, CaveDoorZ + 6));
     const Spot carving = onWay(12, TerraceY, CaveDoorZ + 6).yawed(-50);
     scene.decorate(episode2::stele(7, 10), carving);
     Prop& slab = scene.attach("columnsCarving", {}, carving.moved(0, 6, -0.9f)).untouchable();
@@ -447,7 +447,8 @@ void buildLid(Scene& scene, int k, const Spot& at, const View& view) {
 View& buildPlateau(Scene& scene, View& doorTwo) {
     View& top = scene.view("camTopPlato", ahead(0, PlateauY, PlateauZ), ahead(0, PlateauY + 4, BoardsZ));
     // The plateau lies up the hill beyond the second door: one goes by tapping the open doorway.
-    doorTwo.zoomArea("topPlatoZoom", onWay(0, DoorTwoY + DoorHeight / 2, DoorTwoZ - 2), {BoardWidth + 3, DoorHeight, 2});
+    doorTwo.zoomArea("topPlatoZoom", onWay(0, DoorTwoY + DoorHeight / 2, DoorTwoZ - 2),
+                     {BoardWidth + 3, DoorHeight, 2});
     scene.via("camTopPlatoVia1", ahead(0, PlateauY, DoorTwoZ + 2), ahead(0, PlateauY + 6, PlateauZ));
     scene.via("camTopPlatoVia2", ahead(0, PlateauY + 12, DoorTwoZ - 8), ahead(0, PlateauY + 2, BoardsZ));
     scene.via("camActionTopSnakes", ahead(0, PlateauY + 10, PlateauZ + 4), ahead(0, PlateauY, BoardsZ));
@@ -483,10 +484,10 @@ View& buildPlateau(Scene& scene, View& doorTwo) {
         const int context = k + 2;
         const Spot face = onWay(xs[std::size_t(k)], PlateauY, BoardsZ);
         scene.decorate(block({BoardWidth + 4, DoorHeight, 3}, theme().stone).at(0, 0, 1.5f), face);
-        Prop& holder = scene
-                           .place(k == 0 ? "SnakePuzzle4" : "SnakePuzzle5", {},
-                                  face.moved(0, BoardHeight / 2 + BoardRaise, -0.2f))
-                           .untouchable();
+        Prop& holder =
+            scene
+                .place(k == 0 ? "SnakePuzzle4" : "SnakePuzzle5", {}, face.moved(0, BoardHeight / 2 + BoardRaise, -0.2f))
+                .untouchable();
         holder.decorate(boardFace(L::startingGrids[std::size_t(context)]));
         Prop& snakes = holder.place(k == 0 ? "Snakes4" : "Snakes5", {}, {}).untouchable();
         placeSnakes(snakes, context,
@@ -531,9 +532,7 @@ View& buildPlateau(Scene& scene, View& doorTwo) {
             six.place(rotators[std::size_t(k)], Model{ring(1.7f, 2.0f, 0.2f, theme().ink, 12)}, at)
                 .touch(0.6f)
                 .from(rightView);
-            scene
-                .place(k == 1 ? "rotator2Placed" : "rotator3Placed",
-                       Model{gearShape()}, six.world(at))
+            scene.place(k == 1 ? "rotator2Placed" : "rotator3Placed", Model{gearShape()}, six.world(at))
                 .orient(Vec3::right, Vec3::back)
                 .touch(0.6f)
                 .from(rightView);
@@ -605,19 +604,19 @@ void buildCleft(Scene& scene, View& top) {
     // The cleft lies off to the right of the plateau, past the rotators' track.
     top.zoom("jumpZoom", ahead(-20, PlateauY, PlateauZ - 6));
     const Spot socketAt = onWay(CleftX + 4, PlateauY, CleftZ - 4);
-    // The key's post, with a little shrine in its face: two gates that open once the key is in, and behind them two
-    // slabs that part over the letter.
+    // The key's post, with a little shrine in its face: two gates that open outwards once the key is in, and behind
+    // them two slabs that part over the letter.
     scene.decorate(block({4.4f, 5, 3}, theme().stone), socketAt);
     scene.place("portalKeyHit", props::socket(polygon(6, 1.1f)), socketAt.moved(0, 5.2f, 0).tilted(-60)).from(jump);
     Prop& placed = scene.place("item_portalKeyPlaced", props::portalKey(), socketAt.moved(0, 5.8f, 0).tilted(-60));
     placed.untouchable();
     Prop& gate = placed.place("empGate", {}, placed.local(socketAt.moved(0, 0.8f, -2.1f))).untouchable();
     gate.place("leftGate", block({1.8f, 3.2f, 0.3f}, theme().stone).at(0.9f, 0), Spot(-1.8f, 0, 0))
-        .swings(-100, Vec3::up)
+        .swings(100, Vec3::up)
         .touch(0.2f)
         .from(jump);
     gate.place("rightGate", block({1.8f, 3.2f, 0.3f}, theme().stone).at(-0.9f, 0), Spot(1.8f, 0, 0))
-        .swings(100, Vec3::up)
+        .swings(-100, Vec3::up)
         .touch(0.2f)
         .from(jump);
     scene.place("note3Lid", block({1.6f, 3, 0.2f}, theme().trim), socketAt.moved(-0.8f, 0.9f, -1.85f))
