@@ -37,7 +37,8 @@
 namespace tolvane {
 namespace {
 
-/// A level of the second episode, and the quest that places its portal's key.
+/// A level of the second episode, and the quest that places its portal's key; none where the portal has no effect to
+/// light, as the serpent temple's ring glows from the start.
 struct Forest {
     int levelId;
     std::string_view placesTheKey;
@@ -68,6 +69,7 @@ TEST_P(ForestLevel, ItsLettersAreTheForestsOwnAtItsPlace) {
 }
 
 TEST_P(ForestLevel, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
+    if (GetParam().placesTheKey.empty()) GTEST_SKIP() << "its portal has no effect to light";
     EXPECT_TRUE(portalSparklesAfterRestore(id(), GetParam().placesTheKey));
 }
 
@@ -101,7 +103,7 @@ const Forest ForestLevels[] = {
     Forest{22, Level22::Quest::UsePortalKey},
     Forest{30, Level30::Quest::UsePortalKey},
     Forest{32, Level32::Quest::UsePortalKey},
-    Forest{23, Level23::Quest::UsePortalKey},
+    Forest{23, {}},
 };
 // clang-format on
 

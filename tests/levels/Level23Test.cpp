@@ -125,6 +125,16 @@ TEST_F(Level23Test, TheLevelStartsWithEveryQuestOpenAndTheBoardsAsTheirTablesHol
     EXPECT_FALSE(SceneObject::find("FallingSand1")->get<ParticleSystem>()->isEmitting());
 }
 
+TEST_F(Level23Test, ASecondVisitForgetsTheBoardAndTheLastSnakesRunOfTheFirst) {
+    start(23);
+    standAt(Level::camTopPuzzleMiddle);
+    ASSERT_EQ(Level::currentContextIndex, 3);
+    Level::lastSnakeMax = 0.53f;
+    start(23);
+    EXPECT_EQ(Level::currentContextIndex, 0);
+    EXPECT_EQ(Level::lastSnakeMax, 0);
+}
+
 TEST_F(Level23Test, TwoSnakesLeftFacingDownGrowTwiceCrawlOnAndRunAgroundOnTheSeventhMove) {
     start(23);
     standAt(Level::camDoorFirst);

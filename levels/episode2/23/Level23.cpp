@@ -105,6 +105,10 @@ void Level23::init() {
 
     contexts = {};
     lastFrameCamera = nullptr;
+    // A board or a run of the last snake from an earlier visit means nothing in this one.
+    currentContextIndex = 0;
+    lastSnakeMax = 0;
+    lastMove = 0;
     initSnakes(0, Snake1HeadList, {Direction::Down, Direction::Down}, {Game1Snake1TailList, Game1Snake2TailList});
     initSnakes(1, Snake2HeadList, {Direction::Down, Direction::Down, Direction::Down},
                {Game2Snake1TailList, Game2Snake2TailList, Game2Snake3TailList});

@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode2/23/Level23.h"
 #include "tools/player/Player.h"
 
@@ -32,7 +33,7 @@ struct Walkthrough23 : Level23 {
         const float radius = wheel == smallWheelRot ? 3 : 6;
         const auto rim = [&](float degrees) {
             const float a = degrees * Pi / 180;
-            return centre + Vec3{radius * std::cos(a), 0.4f, radius * std::sin(a)};
+            return centre + Vec3{radius * maths::cos(a), 0.4f, radius * maths::sin(a)};
         };
         float angle = 90, gain = 0;
         player.pressAtOnce(wheel);
