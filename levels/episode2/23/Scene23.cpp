@@ -603,14 +603,14 @@ void buildCleft(Scene& scene, View& top) {
     View& jump = scene.view("camJumpDoor", ahead(CleftX, PlateauY, CleftZ + 12), ahead(CleftX, PlateauY + 6, PortalZ));
     // The cleft lies off to the right of the plateau, past the rotators' track.
     top.zoom("jumpZoom", ahead(-20, PlateauY, PlateauZ - 6));
-    const Spot socketAt = onWay(CleftX + 4, PlateauY, CleftZ - 4);
+    const Spot socketAt = onWay(CleftX + 3, PlateauY, CleftZ - 4);
     // The key's post, with a little shrine in its face: two gates that open outwards once the key is in, and behind
     // them two slabs that part over the letter.
-    scene.decorate(block({4.4f, 5, 3}, theme().stone), socketAt);
-    scene.place("portalKeyHit", props::socket(polygon(6, 1.1f)), socketAt.moved(0, 5.2f, 0).tilted(-60)).from(jump);
-    Prop& placed = scene.place("item_portalKeyPlaced", props::portalKey(), socketAt.moved(0, 5.8f, 0).tilted(-60));
+    scene.decorate(block({4.4f, 7, 3}, theme().stone), socketAt);
+    scene.place("portalKeyHit", props::socket(polygon(6, 1.1f)), socketAt.moved(0, 7.2f, 0).tilted(-60)).from(jump);
+    Prop& placed = scene.place("item_portalKeyPlaced", props::portalKey(), socketAt.moved(0, 7.8f, 0).tilted(-60));
     placed.untouchable();
-    Prop& gate = placed.place("empGate", {}, placed.local(socketAt.moved(0, 0.8f, -2.1f))).untouchable();
+    Prop& gate = placed.place("empGate", {}, placed.local(socketAt.moved(0, 2.8f, -2.1f))).untouchable();
     gate.place("leftGate", block({1.8f, 3.2f, 0.3f}, theme().stone).at(0.9f, 0), Spot(-1.8f, 0, 0))
         .swings(100, Vec3::up)
         .touch(0.2f)
@@ -619,13 +619,13 @@ void buildCleft(Scene& scene, View& top) {
         .swings(-100, Vec3::up)
         .touch(0.2f)
         .from(jump);
-    scene.place("note3Lid", block({1.6f, 3, 0.2f}, theme().trim), socketAt.moved(-0.8f, 0.9f, -1.85f))
+    scene.place("note3Lid", block({1.6f, 3, 0.2f}, theme().trim), socketAt.moved(-0.8f, 2.9f, -1.85f))
         .glides({-1.5f, 0, 0})
         .untouchable();
-    scene.place("note3Lid2", block({1.6f, 3, 0.2f}, theme().trim), socketAt.moved(0.8f, 0.9f, -1.85f))
+    scene.place("note3Lid2", block({1.6f, 3, 0.2f}, theme().trim), socketAt.moved(0.8f, 2.9f, -1.85f))
         .glides({1.5f, 0, 0})
         .untouchable();
-    scene.place("note3", props::note(), socketAt.moved(0, 2.4f, -1.65f).tilted(-15)).from(jump);
+    scene.place("note3", props::note(), socketAt.moved(0, 4.4f, -1.65f).tilted(-15)).from(jump);
 
     const Spot door = onWay(CleftX, PlateauY, PortalZ + 20);
     scene.decorate(episode2::gateway(12, 16) + (episode2::wall(8, 22, 4).at(10, 0)).withMirror(), door);
