@@ -3,6 +3,7 @@
 #include "core/LevelTable.h"
 #include "levels/episode2/21/Level21.h"
 #include "levels/episode2/22/Level22.h"
+#include "levels/episode2/23/Level23.h"
 #include "levels/episode2/24/Level24.h"
 #include "levels/episode2/25/Level25.h"
 #include "levels/episode2/26/Level26.h"
@@ -40,6 +41,7 @@ void registerEpisode2() {
         levelRow<Level22>(22, 0),
         levelRow<Level30>(30, 2),
         levelRow<Level32>(32, 0),
+        levelRow<Level23>(23, 0),
         levelRow<Level72>(72, 2),
     });
     // clang-format on

@@ -127,6 +127,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackThawGorge;
     /// The lamp temple's track, of lamps lit in one stroke and flights of stairs that rise to the portal.
     static inline LoadedAudioClip forestSoundtrackLampTemple;
+    /// The serpent temple's track, of stone snakes that crawl their boards a cell at a time.
+    static inline LoadedAudioClip forestSoundtrackSerpentTemple;
 };
 
 } // namespace tolvane

@@ -297,6 +297,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::coastSoundtrackSignalStation, "TV3 08 Signal Station"},
     {&AudioLib::coastSoundtrackThawGorge, "TV3 10 Thaw Gorge"},
     {&AudioLib::forestSoundtrackLampTemple, "TV2 20 Lamp Temple"},
+    {&AudioLib::forestSoundtrackSerpentTemple, "TV2 17 Serpent Temple"},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/platform/Loop.h"
 #include "levels/episode2/21/Level21.h"
 #include "levels/episode2/22/Level22.h"
+#include "levels/episode2/23/Level23.h"
 #include "levels/episode2/24/Level24.h"
 #include "levels/episode2/25/Level25.h"
 #include "levels/episode2/26/Level26.h"
@@ -37,7 +38,8 @@
 namespace tolvane {
 namespace {
 
-/// A level of the second episode, and the quest that places its portal's key.
+/// A level of the second episode, and the quest that places its portal's key; none where the portal has no effect to
+/// light, as the serpent temple's ring glows from the start.
 struct Forest {
     int levelId;
     std::string_view placesTheKey;
@@ -68,6 +70,7 @@ TEST_P(ForestLevel, ItsLettersAreTheForestsOwnAtItsPlace) {
 }
 
 TEST_P(ForestLevel, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
+    if (GetParam().placesTheKey.empty()) GTEST_SKIP() << "its portal has no effect to light";
     EXPECT_TRUE(portalSparklesAfterRestore(id(), GetParam().placesTheKey));
 }
 
@@ -101,6 +104,7 @@ const Forest ForestLevels[] = {
     Forest{22, Level22::Quest::UsePortalKey},
     Forest{30, Level30::Quest::UsePortalKey},
     Forest{32, Level32::Quest::UsePortalKey},
+    Forest{23, {}},
     Forest{72, Level72::Quest::PlacePortalKey},
 };
 // clang-format on

@@ -174,6 +174,9 @@ constexpr Score scores[] = {
     // The lamp temple in the forest: a celesta that lights one note after the next up the chord and back along it,
     // like lamps lit in one stroke of the finger, over hollow logs that knock slowly as the flights of stairs settle.
     {{Em, G, Bm, D, Em, A, G, Em}, 1.3f, Celesta, Log, "0.123.2."},
+    // The serpent temple over the pool: a thumb piano that creeps up one step at a time and turns aside, like a stone
+    // snake crawling its board a cell a push, over a bowl that hums round and round as the pool's wheels turn.
+    {{Bm, Em, G, A, Bm, D, Em, Bm}, 1.3f, Thumb, Bowl, "0123.21."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
