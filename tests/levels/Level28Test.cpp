@@ -17,19 +17,42 @@ using Quest = Level28::Quest;
 using Items = Level28::Items;
 using Route = Level28::Route;
 
+/// A lake of channels far behind the wall: the standard channel a ring of stakes, each branch a line of them from the
+/// stake where it leaves to the one where it comes back.
+std::map<std::string, Vec3> channelMap() {
+    std::map<std::string, Vec3> map;
+    constexpr float Radius = 300;
+    const Vec3 centre{0, 0, 2000};
+    const char* ring[] = {"wp0", "wp2",  "wp3",  "wp4",  "wp5",  "wp5patch", "wp6",  "wp7", "wp8",
+                          "wp9", "wp10", "wp11", "wp12", "wp13", "wp14",     "wp15", "wp16"};
+    for (int k = 0; k < 17; ++k) {
+        const float angle = 2 * float(M_PI) * float(k) / 17;
+        map[ring[k]] = centre + Radius * Vec3{std::cos(angle), 0, std::sin(angle)};
+    }
+    const auto line = [&](const char* prefix, int first, int count, Vec3 from, Vec3 to) {
+        for (int k = 0; k < count; ++k)
+            map[prefix + std::to_string(first + k)] = lerp(from, to, float(k + 1) / float(count + 1));
+    };
+    line("wpa", 0, 11, map["wp5patch"], map["wp15"]);
+    line("wpb", 0, 7, map["wpa3"], map["wp16"]);
+    line("wpc", 1, 10, map["wpa1"], map["wp10"]);
+    line("wpd", 1, 4, map["wpc7"], map["wp13"]);
+    return map;
+}
+
 /// The lake's logic on stand-in boxes: every bound object a small box on a wall ahead of the views, which all stand
-/// at the origin and look at it, but the channels' stakes, which lie far to the side 100 apart in their binding's
-/// order, out of sight; the falls of sand are named as the scene names them.
+/// at the origin and look at it, but the channels' stakes, which lie out of sight on the lake of `channelMap`; the
+/// falls of sand are named as the scene names them.
 class Level28Test : public LevelTest {
 protected:
     Level28Test() {
         levelBindsItsParts = true;
-        int stake = 0;
+        const std::map<std::string, Vec3> stakes = channelMap();
         standOnAWall(Level::bindings,
                      {.perRow = 22, .pitch = 1.6f, .rowPitch = 1.6f, .top = 16, .distance = 40, .size = 1},
-                     [&](const std::string& path, const std::string&, Vec3 parent) -> std::optional<Vec3> {
+                     [&](const std::string& path, const std::string& name, Vec3 parent) -> std::optional<Vec3> {
                          if (!path.starts_with("standardWP.")) return std::nullopt;
-                         const Vec3 at{1000 + 100 * float(stake++), 0, 0};
+                         const Vec3 at = stakes.at(name);
                          addBox(path, at - parent, {1, 1, 1});
                          return at;
                      });
@@ -358,6 +381,9 @@ TEST_F(Level28Test, ASnapLeverSettlesOnTheNearerEndAndOpensOnce) {
 
 TEST_F(Level28Test, TheBoatHeadsForItsStakeSpeedsUpAndTurnsBackOnAReversal) {
     start(28);
+    // Lying off the landing, stern towards it.
+    moveShipTo(at(Level::wp0) + Vec3{0, 0, -200});
+    Level::empShip->gameObject->setRotation(Quat::lookRotation(Vec3::back));
     standAt(Level::camInsideShip);
     stateSet(Level::lever, 1, true);
     const float before = distance(at(Level::empShip), at(Level::wp0));
@@ -404,6 +430,45 @@ TEST_F(Level28Test, TheBoatHeadsForItsStakeSpeedsUpAndTurnsBackOnAReversal) {
     EXPECT_EQ(at(Level::empShip), stood);
 }
 
+TEST_F(Level28Test, TheLeverSailsTheBoatFromDockToDockAndTheWheelTakesItIntoTheSideChannel) {
+    start(28);
+    moveShipTo(at(Level::wp16) + Vec3{0, 0, 30});
+    standAt(Level::camInsideShip);
+    const auto sailUntilItStops = [](float seconds) {
+        wait(0.5f);
+        for (int left = int(seconds * Time::StepsPerSecond); left > 0 && !(Level::lever->current == 0.5f); --left)
+            step();
+        wait(0.5f);
+    };
+    // A drag down the lever sends the boat forward.
+    drag(Level::lever, units(0, 1));
+    EXPECT_GT(Level::lever->current, 0.6f);
+    sailUntilItStops(30);
+    EXPECT_EQ(Level::lever->current, 0.5f) << "the landing stops it";
+    EXPECT_EQ(Level::currentStandardWPIndex, 1);
+    EXPECT_LT(distance(at(Level::empShip), at(Level::wp0)), 30) << "just past the landing";
+
+    drag(Level::lever, units(0, 1));
+    sailUntilItStops(60);
+    EXPECT_EQ(Level::currentStandardWPIndex, 5) << "on past the stakes to the next landing, before the fork";
+    EXPECT_LT(distance(at(Level::empShip), at(Level::wp5)), 30);
+
+    // Under way for the fork, the wheel turned to the left takes the side channel.
+    drag(Level::lever, units(0, 1));
+    circle(Level::wheelLid, 0.5f);
+    EXPECT_EQ(Level::currentRoute, Route::A);
+    for (int left = 30 * Time::StepsPerSecond; left > 0 && Level::currentOffWPIndex == 0; --left) step();
+    ASSERT_EQ(Level::currentOffWPIndex, 1);
+
+    // The main door keeps the next stake, the landing before it: the boat waits short of it, lever forward.
+    const Vec3 waiting = at(Level::empShip);
+    wait(2);
+    EXPECT_GT(Level::lever->current, 0.6f);
+    EXPECT_EQ(Level::boatSpeed, 20);
+    EXPECT_EQ(at(Level::empShip), waiting);
+    EXPECT_GT(distance(waiting, at(Level::wpa1)), 10);
+}
+
 TEST_F(Level28Test, FromTheHelmOnlyWhatLiesNearTheBoatIsReached) {
     start(28);
     standAt(Level::camInsideShip);
@@ -420,6 +485,27 @@ TEST_F(Level28Test, FromTheHelmOnlyWhatLiesNearTheBoatIsReached) {
     tap(Level::islandBarrelsZoom);
     settle();
     EXPECT_EQ(CameraControls::getCurrentCamera(), Level::camIslandBarrels);
+}
+
+TEST_F(Level28Test, ABoatRestoredAtTheHelmStillCannotBeLeftBackwards) {
+    start(28);
+    standAt(Level::camShipEnter);
+    Level::insideShipZoom->usable = true;
+    tap(Level::insideShipZoom);
+    settle();
+    ASSERT_EQ(CameraControls::getCurrentCamera(), Level::camInsideShip);
+    const int locked = CameraControls::cameraStackLockIndex;
+    EXPECT_EQ(locked, int(CameraControls::cameraStack.size()));
+    ASSERT_TRUE(CameraControls::saveLevel());
+
+    Loop::reset();
+    load(28);
+    step(3);
+    ASSERT_EQ(CameraControls::getCurrentCamera(), Level::camInsideShip);
+    EXPECT_EQ(CameraControls::cameraStackLockIndex, locked);
+    tapBack();
+    settle();
+    EXPECT_EQ(CameraControls::getCurrentCamera(), Level::camInsideShip);
 }
 
 TEST_F(Level28Test, TheHelmsViewRidesTheBoatFromTheFirstFrameOfAVisit) {

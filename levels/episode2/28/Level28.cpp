@@ -314,8 +314,9 @@ void Level28::onDrag(InteractionEventType type) {
 void Level28::onTap() {
     const Element* camera = CameraControls::getCurrentCamera();
     const Element* focused = CameraControls::focusObject;
-    // From the helm only what lies near the boat can be reached; the far islands are seen, not stepped onto.
-    if (camera == camInsideShip && focused &&
+    // From the helm only what lies near the boat can be reached; the far islands are seen, not stepped onto. A touch
+    // on the interface stands in no place of the lake.
+    if (camera == camInsideShip && focused && focused->gameObject &&
         distance(worldPosition(focused), worldPosition(camInsideShip)) >= SHIP_RANGE)
         return;
 
@@ -401,6 +402,7 @@ void Level28::onUpdate() {
     for (Element* cover : barrelCoverList)
         if (cover->usable && !cover->focused) stateTowards(cover, 0, 1, true, false);
     const Element* camera = CameraControls::getCurrentCamera();
+    keepHelmLocked();
     if (camera == camInsideShip) carryHelmView();
     selectRotPuzzle(camera);
     if (camera != camInsideShip) stateTowards(lever, 0.5f, 5, true, false);
@@ -567,6 +569,17 @@ void Level28::routeStep() {
     shipMoved = true;
 }
 
+void Level28::keepHelmLocked() {
+    // The lock on going back is no part of the save: a level restored aboard locks it again, so that going back never
+    // steps off the boat out on the open lake.
+    const auto& stack = CameraControls::cameraStack;
+    for (std::size_t depth = 0; depth < stack.size(); ++depth)
+        if (stack[depth].reference == camInsideShip) {
+            CameraControls::cameraStackLockIndex = std::max(CameraControls::cameraStackLockIndex, int(depth) + 1);
+            return;
+        }
+}
+
 void Level28::carryHelmView() {
     const SceneObject& helm = *camInsideShip->gameObject;
     if (camInsideShipPastFramePos != Vec3::zero && CameraControls::instance) {
@@ -584,7 +597,6 @@ void Level28::shipSound() {
     if (!wake) return;
     if (shipMoved) {
         if (!wake->isPlaying()) AudioPlayer::play(*wake);
-        if (wake->source) wake->source->volume = wake->maxVolume;
         return;
     }
     if (!wake->source || !wake->isPlaying()) return;

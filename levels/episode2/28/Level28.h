@@ -170,6 +170,7 @@ private:
     static void onTap();
     static void onUpdate();
     static void routeStep();
+    static void keepHelmLocked();
     static void carryHelmView();
     static void selectRotPuzzle(const Element* camera);
     static void rotResults(int first, int last, const Element* camera);
