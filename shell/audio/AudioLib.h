@@ -119,6 +119,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackStoneCircles;
     /// The cliff quarry's track, of stone gears that still turn in the walls of the cut.
     static inline LoadedAudioClip forestSoundtrackCliffQuarry;
+    /// The sunken lake's track, of a small boat crossing still water between drowned temples.
+    static inline LoadedAudioClip forestSoundtrackSunkenLake;
 };
 
 } // namespace tolvane

@@ -162,6 +162,9 @@ constexpr Score scores[] = {
     // The quarry in the cliff: hollow logs that knock on and on like the teeth of a stone gear still turning in its
     // wall, over a felt that steps up and down a chord as the pillars rise and sink in the flooded pit.
     {{Em, Bm, A, G, Em, D, Bm, Em}, 1.2f, Log, Felt, "0.2.0.21"},
+    // The sunken lake: a harp that pulls two notes and drifts, like a small boat poled from stake to stake across
+    // still water, over a bowl that hums low and wide as the lake over the drowned temples.
+    {{Bm, D, G, A, Bm, Em, A, Bm}, 1.45f, Harp, Bowl, "0.1..2.."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
