@@ -3,6 +3,7 @@
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
 #include "tests/support/Registered.h"
+#include "tests/support/SaveBlocks.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Run.h"
@@ -220,13 +221,6 @@ TEST(Level17, AMirrorSavedInMidTurnFinishesItsTurnAfterARestore) {
     EXPECT_TRUE(Level::laserR3->visible);
 }
 
-Bytes writtenBlock() {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    Level::fields(block);
-    return writer.bytes();
-}
-
 void readBlock(const Bytes& bytes) {
     BinaryReader reader(bytes);
     SaveBlock saved(reader);
@@ -245,12 +239,12 @@ constexpr std::size_t Counters = 412 + 936 + 116;
 TEST(Level17, ItsBlockIs1495BytesAndReadsBackAsItWasWritten) {
     const TempDataFolder folder;
     startLevel(17);
-    const Bytes fresh = writtenBlock();
+    const Bytes fresh = blockOf<Level>();
     ASSERT_EQ(fresh.size(), 1495u);
     readBlock(fresh);
     EXPECT_EQ(Level::k1CurrentElement, Level::k1o15);
     EXPECT_EQ(Level::k3Elements[2], nullptr);
-    EXPECT_EQ(writtenBlock(), fresh);
+    EXPECT_EQ(blockOf<Level>(), fresh);
 }
 
 // The logic indexes rows, squares and beams by their places: a block with other lengths, another member, a knight
@@ -258,7 +252,7 @@ TEST(Level17, ItsBlockIs1495BytesAndReadsBackAsItWasWritten) {
 TEST(Level17, ABlockWithOtherListsAKnightOffItsBoardOrACounterOutOfRangeIsRefused) {
     const TempDataFolder folder;
     startLevel(17);
-    const Bytes fresh = writtenBlock();
+    const Bytes fresh = blockOf<Level>();
     std::vector<Bytes> bad(7, fresh);
     putInt(bad[0], 0, 1000000);        // rows of board 1
     putInt(bad[1], FirstRowLength, 2); // a row of board 1 one button longer

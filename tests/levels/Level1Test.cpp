@@ -14,6 +14,7 @@
 #include "shell/text/Localization.h"
 #include "tests/support/Damage.h"
 #include "tests/support/OnScreen.h"
+#include "tests/support/SaveBlocks.h"
 #include "tests/support/TempDataFolder.h"
 #include "tests/support/TutorialHands.h"
 #include "tools/dev/Monkey.h"
@@ -85,10 +86,7 @@ TEST(Level1, NoHandPointsAtWhatIsBehindTheView) {
 }
 
 Bytes levelBlock(float inInventory, float selected) {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    block.fields(inInventory, selected);
-    return writer.bytes();
+    return blockFrom(inInventory, selected);
 }
 
 TEST(Level1, TheItemHintsTimersStartAnewAfterARestore) {

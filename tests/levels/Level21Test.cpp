@@ -9,6 +9,7 @@
 #include "engine/ui/UiRect.h"
 #include "shell/ingame/InGameUI.h"
 #include "tests/support/OnScreen.h"
+#include "tests/support/SaveBlocks.h"
 #include "tests/support/TempDataFolder.h"
 #include "tests/support/TutorialHands.h"
 #include "tools/dev/Monkey.h"
@@ -86,10 +87,7 @@ TEST(Level21, TheDoorsTwoFiguresAreEachOthersNegative) {
 }
 
 Bytes levelBlock(float inInventory, float selected) {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    block.fields(inInventory, selected);
-    return writer.bytes();
+    return blockFrom(inInventory, selected);
 }
 
 TEST(Level21, ALevelBlockWithTimesThatTheGameCannotWriteIsRefused) {

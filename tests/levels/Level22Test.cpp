@@ -3,6 +3,7 @@
 #include "engine/io/Binary.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/support/LevelTest.h"
+#include "tests/support/SaveBlocks.h"
 
 #include <gtest/gtest.h>
 
@@ -88,13 +89,6 @@ protected:
     }
 };
 
-Bytes saved() {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    Level::fields(block);
-    return writer.bytes();
-}
-
 void loadBlock(const Bytes& bytes) {
     BinaryReader reader(bytes);
     SaveBlock block(reader);
@@ -150,7 +144,7 @@ TEST_F(Level22Test, TheLevelStartsWithEverythingAwayFromItsAnswerAndWritesItsBlo
     EXPECT_FALSE(particles("Waterfall33/Particle System").isEmitting());
     EXPECT_FALSE(foamShows());
 
-    const Bytes block = saved();
+    const Bytes block = blockOf<Level>();
     ASSERT_EQ(block.size(), 6u);
     BinaryReader reader(block);
     EXPECT_TRUE(reader.readBool());

@@ -2,6 +2,7 @@
 
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
+#include "tests/support/SaveBlocks.h"
 
 #include <gtest/gtest.h>
 
@@ -124,13 +125,6 @@ TEST(Level25, TheThirdNotesSecretWantsTheSecondLevelJustOffHomeAndTheOthersHome)
     EXPECT_FALSE(Level::secretHeld(std::array<float, 4>{0, 0, 0, 0}));
 }
 
-Bytes blockOfTheLevel() {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    Level::fields(block);
-    return writer.bytes();
-}
-
 void put(Bytes& bytes, std::size_t at, std::int32_t value) {
     std::memcpy(bytes.data() + at, &value, sizeof value);
 }
@@ -143,7 +137,7 @@ void read(const Bytes& bytes) {
 
 TEST(Level25, ItsBlockReadsBackAsWrittenAndADamagedOneIsRefused) {
     Level::resetState();
-    const Bytes fresh = blockOfTheLevel();
+    const Bytes fresh = blockOf<Level>();
     ASSERT_EQ(fresh.size(), 505u);
 
     Level::floor2BoardLayouts[3][8] = 1;
@@ -151,7 +145,7 @@ TEST(Level25, ItsBlockReadsBackAsWrittenAndADamagedOneIsRefused) {
     Level::isGravMachine2Enabled = true;
     Level::pieceCheckTwo = false;
     Level::timer = 12;
-    const Bytes played = blockOfTheLevel();
+    const Bytes played = blockOf<Level>();
     Level::resetState();
     read(played);
     EXPECT_EQ(Level::floor2BoardLayouts[3][8], 1);

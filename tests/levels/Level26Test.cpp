@@ -4,6 +4,7 @@
 #include "engine/platform/Loop.h"
 #include "engine/scene/Time.h"
 #include "tests/support/Registered.h"
+#include "tests/support/SaveBlocks.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Run.h"
 #include "tools/player/Player.h"
@@ -240,13 +241,6 @@ TEST(Level26, TheRingsFirstLightWrapsPastAFullTurn) {
             EXPECT_EQ(Level::lightShows(light, c.ring), light == c.light) << c.ring << " light " << light;
 }
 
-Bytes blockOfTheLevel() {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    Level::fields(block);
-    return writer.bytes();
-}
-
 void putInt(Bytes& bytes, std::size_t at, std::int32_t value) {
     std::memcpy(bytes.data() + at, &value, sizeof value);
 }
@@ -257,14 +251,14 @@ void putFloat(Bytes& bytes, std::size_t at, float value) {
 TEST(Level26, ItsBlockReadsBackAsWrittenAndADamagedOneIsRefused) {
     const TempDataFolder folder;
     startLevel(26);
-    const Bytes fresh = blockOfTheLevel();
+    const Bytes fresh = blockOf<Level>();
     ASSERT_EQ(fresh.size(), 1893u);
 
     Level::buttonSlotsA2[24] = int(Items::Cube);
     Level::slidersCCurrentTarget[3] = 1;
     Level::currentButtonSequence = 3;
     Level::rotateEnabled = true;
-    const Bytes played = blockOfTheLevel();
+    const Bytes played = blockOf<Level>();
     startLevel(26);
     {
         BinaryReader reader(played);
@@ -275,7 +269,7 @@ TEST(Level26, ItsBlockReadsBackAsWrittenAndADamagedOneIsRefused) {
     EXPECT_EQ(Level::slidersCCurrentTarget[3], 1);
     EXPECT_EQ(Level::currentButtonSequence, 3);
     EXPECT_TRUE(Level::rotateEnabled);
-    EXPECT_EQ(blockOfTheLevel(), played);
+    EXPECT_EQ(blockOf<Level>(), played);
 
     // Offsets in the block: the outer board's length and first cell, the inner board's first cell, the first pump's
     // target, the first symbol of the sequence, and the count of symbols pressed.

@@ -3,6 +3,7 @@
 #include "engine/io/Binary.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/support/LevelTest.h"
+#include "tests/support/SaveBlocks.h"
 
 #include <gtest/gtest.h>
 
@@ -70,13 +71,6 @@ protected:
     }
 };
 
-Bytes saved() {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    Level::fields(block);
-    return writer.bytes();
-}
-
 TEST_F(Level32Test, TheBindingsFillTheTableInTheirOrderAndTheListsByNumber) {
     start(32);
     const auto elements = CameraControls::registeredElements();
@@ -110,7 +104,7 @@ TEST_F(Level32Test, TheLevelStartsClosedWithEveryQuestOpenAndWritesItsBlockSo) {
 
     // Pillar tables 2 x 52, six brick arrays 4 x 36 + 2 x 32, five speed arrays 80, the orders 16, the pillars 40, a
     // flag, two vectors and a float 29, two counts 8, five direction arrays 80 and the timer 4.
-    const Bytes block = saved();
+    const Bytes block = blockOf<Level>();
     ASSERT_EQ(block.size(), 569u);
     BinaryReader reader(block);
     EXPECT_EQ(reader.readInt32(), 3);
@@ -132,7 +126,7 @@ TEST_F(Level32Test, ABlockComesBackWholeAndADamagedOneIsRefused) {
     Level::touchedRotatorTimer = 3.5f;
     const auto orders = Level::truckleRotSpeedOrders;
     const auto pillars = Level::pillarPositions;
-    const Bytes sound = saved();
+    const Bytes sound = blockOf<Level>();
 
     start(32);
     {
@@ -147,7 +141,7 @@ TEST_F(Level32Test, ABlockComesBackWholeAndADamagedOneIsRefused) {
     EXPECT_EQ(Level::plankHits, 2);
     EXPECT_EQ(Level::lastAngleMove, 0.25f);
     EXPECT_EQ(Level::touchedRotatorTimer, 3.5f);
-    EXPECT_EQ(saved(), sound);
+    EXPECT_EQ(blockOf<Level>(), sound);
 
     // Offsets: the first pillar table's length at 0, its first row's length at 4 and first pillar at 8; the first
     // brick array's length at 104 and first place at 108; the first group at 140; the front speeds at 316; the orders

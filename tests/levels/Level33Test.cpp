@@ -3,6 +3,7 @@
 #include "engine/io/Binary.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/support/LevelTest.h"
+#include "tests/support/SaveBlocks.h"
 
 #include <gtest/gtest.h>
 
@@ -401,20 +402,13 @@ TEST_F(Level33Test, BothWheelsInEitherOrderOpenTheRightBox) {
     EXPECT_TRUE(Level::item_laserKey3->usable);
 }
 
-Bytes saved() {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    Level::fields(block);
-    return writer.bytes();
-}
-
 TEST_F(Level33Test, ABlockWrittenInAnExchangeRestoresItAndADamagedOneIsRefused) {
     begin();
     walk(Level::templeFrontZoom);
     tap(Level::midPuzzle1);
     tap(Level::midPuzzle4);
     step(5);
-    const Bytes sound = saved();
+    const Bytes sound = blockOf<Level>();
     EXPECT_EQ(sound.size(), 221u);
     const float clock = Level::swapTrianglesTime;
 

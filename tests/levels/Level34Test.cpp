@@ -4,6 +4,7 @@
 #include "engine/platform/Loop.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/support/LevelTest.h"
+#include "tests/support/SaveBlocks.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Run.h"
 
@@ -120,13 +121,6 @@ protected:
     static ParticleSystem& particles(const char* name) { return *SceneObject::find(name)->get<ParticleSystem>(); }
 };
 
-Bytes saved() {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    Level::fields(block);
-    return writer.bytes();
-}
-
 TEST_F(Level34Test, TheBindingsFillTheTableInTheirOrderAndTheListsByNumber) {
     start(34);
     const auto elements = CameraControls::registeredElements();
@@ -156,7 +150,7 @@ TEST_F(Level34Test, TheLevelStartsWithOneKeyInTheSecondSlotAndWritesItsBlockSo) 
     EXPECT_FALSE(Level::item_Key4->usable);
     EXPECT_FALSE(Level::prednji->visible);
 
-    const Bytes block = saved();
+    const Bytes block = blockOf<Level>();
     ASSERT_EQ(block.size(), 147u);
     const std::uint8_t slots[] = {10, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_TRUE(std::equal(std::begin(slots), std::end(slots), block.begin()));
@@ -466,7 +460,7 @@ TEST_F(Level34Test, ABlockRestoresTheSlotsAndTheColumnsAndADamagedOneIsRefused) 
     step(3);
     aimAway();
     step(2);
-    const Bytes sound = saved();
+    const Bytes sound = blockOf<Level>();
     ASSERT_EQ(sound.size(), 147u);
     const float timer = Level::numb;
     ASSERT_GT(timer, 0);

@@ -5,6 +5,7 @@
 #include "shell/ingame/InGameUI.h"
 #include "shell/text/Localization.h"
 #include "tests/support/Registered.h"
+#include "tests/support/SaveBlocks.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Play.h"
@@ -47,13 +48,6 @@ Bytes levelBlock(std::span<const float> positions, std::span<const int> first, s
     return writer.bytes();
 }
 
-Bytes writtenBlock() {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    Level::fields(block);
-    return writer.bytes();
-}
-
 /// Sets the handles' stops as a finger would leave them, and lets the frames run.
 void setHandles(std::span<const float> stops, float seconds = 2) {
     for (std::size_t i = 0; i < stops.size(); ++i) LevelBase::stateSet(Level::handleList[i], stops[i]);
@@ -63,12 +57,12 @@ void setHandles(std::span<const float> stops, float seconds = 2) {
 TEST(Level3, ItsBlockHoldsItsOwnAnswersAndAlwaysTheSame128Bytes) {
     const TempDataFolder folder;
     startLevel(3);
-    const Bytes fresh = writtenBlock();
+    const Bytes fresh = blockOf<Level>();
     EXPECT_EQ(fresh.size(), 128u);
     EXPECT_EQ(fresh,
               levelBlock(Level::correctMainDoorPositions, Level::correctPuzzleIndexes, Level::correctPuzzleIndexesAlt));
     ASSERT_TRUE(playLevel(3).won);
-    EXPECT_EQ(writtenBlock(), fresh);
+    EXPECT_EQ(blockOf<Level>(), fresh);
 }
 
 TEST(Level3, ABlockWithOtherAnswersOrOtherLengthsIsRefused) {

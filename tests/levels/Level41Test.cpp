@@ -3,6 +3,7 @@
 #include "engine/io/Binary.h"
 #include "engine/platform/Screen.h"
 #include "tests/support/LevelLogic.h"
+#include "tests/support/SaveBlocks.h"
 #include "tests/support/TempDataFolder.h"
 #include "tests/support/TutorialHands.h"
 #include "tools/dev/Play.h"
@@ -119,10 +120,7 @@ TEST(Level41, OneHandleLeavesTheTempleOutOfReach) {
 }
 
 Bytes levelBlock(float inInventory, float selected) {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    block.fields(inInventory, selected);
-    return writer.bytes();
+    return blockFrom(inInventory, selected);
 }
 
 TEST(Level41, ALevelBlockWithTimesThatTheGameCannotWriteIsRefused) {

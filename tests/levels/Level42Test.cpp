@@ -3,6 +3,7 @@
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
 #include "tests/support/LevelLogic.h"
+#include "tests/support/SaveBlocks.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Play.h"
@@ -267,10 +268,7 @@ TEST(Level42, TheOpeningFlightLocksTheWayBackAndARestoreDoesNotFlyAgain) {
 }
 
 Bytes levelBlock(bool flown, float velocity, float pumped) {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    block.fields(flown, velocity, pumped);
-    return writer.bytes();
+    return blockFrom(flown, velocity, pumped);
 }
 
 TEST(Level42, ItsBlockIsTheFlightTheDiscsSpeedAndThePumpingAndRefusesWhatTheGameCannotWrite) {

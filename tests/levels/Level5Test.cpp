@@ -4,6 +4,7 @@
 #include "engine/platform/Loop.h"
 #include "shell/text/Localization.h"
 #include "tests/support/Registered.h"
+#include "tests/support/SaveBlocks.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Play.h"
@@ -56,13 +57,6 @@ Bytes levelBlock(std::span<const int> door, std::span<const int> sockets, std::s
     return writer.bytes();
 }
 
-Bytes writtenBlock() {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    Level::fields(block);
-    return writer.bytes();
-}
-
 std::array<int, 12> emptySockets() {
     std::array<int, 12> sockets;
     sockets.fill(CameraControls::elementCount);
@@ -72,7 +66,7 @@ std::array<int, 12> emptySockets() {
 TEST(Level5, ItsBlockIs524BytesWithAnEmptySocketWrittenAsTheElementAfterTheLast) {
     const TempDataFolder folder;
     startLevel(5);
-    const Bytes fresh = writtenBlock();
+    const Bytes fresh = blockOf<Level>();
     EXPECT_EQ(fresh.size(), 524u);
     EXPECT_EQ(fresh, levelBlock(Level::correctMaskFrontDoor, emptySockets(), Level::weightsCorrectMaskBridge,
                                 Level::weightsCorrectMaskKey));

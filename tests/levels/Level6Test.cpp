@@ -4,6 +4,7 @@
 #include "engine/platform/Loop.h"
 #include "shell/text/Localization.h"
 #include "tests/support/Registered.h"
+#include "tests/support/SaveBlocks.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Play.h"
@@ -162,13 +163,6 @@ TEST(Level6, WhatTheTimersOpenedStaysOpenAfterARestart) {
     EXPECT_TRUE(Level::laserOrigin->visible);
 }
 
-Bytes writtenBlock() {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    Level::fields(block);
-    return writer.bytes();
-}
-
 int32_t readInt(const Bytes& bytes, std::size_t at) {
     int32_t value;
     std::memcpy(&value, bytes.data() + at, 4);
@@ -182,7 +176,7 @@ void writeInt(Bytes& bytes, std::size_t at, int32_t value) {
 TEST(Level6, ItsBlockIsItsMachinesSpinnersTimersAndFlagsAndNothingElseIsReadBack) {
     const TempDataFolder folder;
     startLevel(6);
-    const Bytes fresh = writtenBlock();
+    const Bytes fresh = blockOf<Level>();
     ASSERT_EQ(fresh.size(), 138u);
     EXPECT_EQ(readInt(fresh, 0), 5);
     EXPECT_EQ(readInt(fresh, 4), indexOf(Level::newMachine1_l1));

@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "shell/text/Localization.h"
 #include "tests/support/Registered.h"
+#include "tests/support/SaveBlocks.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Play.h"
@@ -72,17 +73,10 @@ struct Block {
     }
 };
 
-Bytes writtenBlock() {
-    BinaryWriter writer;
-    SaveBlock block(writer);
-    Level::fields(block);
-    return writer.bytes();
-}
-
 TEST(Level7, ItsBlockIs121BytesInItsOrder) {
     const TempDataFolder folder;
     startLevel(7);
-    const Bytes fresh = writtenBlock();
+    const Bytes fresh = blockOf<Level>();
     EXPECT_EQ(fresh.size(), 121u);
     EXPECT_EQ(fresh, Block::ofLevel().bytes());
 }

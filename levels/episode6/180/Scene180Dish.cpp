@@ -108,7 +108,8 @@ Shape beamDiagram() {
 
 void buildLaser(Prop& platform, const Spot& spot) {
     constexpr float Height = 8, Radius = 2.3f;
-    const Shape fork = taperedBlock({0.7f, 4, 2.4f}, 0.5f, theme().trim).at(Radius + 0.3f, Height - 3.2f).withMirror();
+    const Shape fork =
+        taperedBlock({0.7f, 2.4f, 2.4f}, 0.5f, theme().trim).at(Radius + 0.3f, Height - 3.2f).withMirror();
     platform.decorate(props::pedestal(Height - 3, 3) + fork, spot);
     View& view = platform.scene().view("camLaser", Spot(platform.world(spot.moved(0, 15, -17))).tilted(14));
     platform.decorate(noteClue().scaled(1.35f), spot.moved(0, 2.8f, -4.6f).tilted(40));

@@ -223,7 +223,7 @@ props::Stand boardKiosk(View& from, const std::string& name, const Spot& inWorld
     const props::Stand stand = kiosk(from, name, inWorld, boardSize(name), shut);
     addBoard(stand.panel, name);
     // The last board's tiles hang from the slab, and pass each other along its x axis.
-    if (name == "I3") stand.slab.orient(Vec3::right, towardsViewer).unit(PanelUnit);
+    if (name == "I3") stand.slab.orient(Vec3::left, towardsViewer).unit(PanelUnit);
     return stand;
 }
 

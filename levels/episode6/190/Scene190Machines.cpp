@@ -150,10 +150,15 @@ void placeClonerTiles(Prop& table) {
     const auto upright = [](Paint paint) { return keyPicture(Medium, paint).scaled(Pitch * 0.97f).rolled(90); };
     const Outline outline = rectangle(Width, Pitch - 0.06f, 0.1f);
     table.decorate(upright(shining(Energy)).scaled(0.6f));
+    // The tiles of a column lie closer together than a bed's groove is wide, so each column lies in one bed: a groove
+    // of its own round every tile would run under its neighbours' edges.
+    const Outline column = rectangle(Width, Pitch * float(Pieces) - 0.06f, 0.1f);
+    for (const float x : {-ColumnX, ColumnX}) table.decorate(props::tileBed(column), {x, 0});
     for (int i = 0; i < 2 * Pieces; ++i) {
         const Vec2 inPicture = gridCell(i % Pieces, 1, Pieces, {0, Pitch});
-        const Spot slot{i < Pieces ? -ColumnX : ColumnX, inPicture.y};
-        table.decorate(props::tileBed(outline), slot);
+        // A hair off the table, so that a tile that comes to rest in another's place does not sink into it by the
+        // rounding of its way there.
+        const Spot slot{i < Pieces ? -ColumnX : ColumnX, inPicture.y, -0.01f};
         table.place(numbered("I5Tile", i),
                     props::tile(outline, cutOut(upright(Cobalt), inset(outline, 0.09f), inPicture)), slot);
     }
