@@ -702,6 +702,8 @@ void Level28::rotResults(int first, int last, const Element* camera) {
             }
         } else if (b != 6 && gate->current > 0.5f) {
             setUsable(board.elements, false);
+            // The board went down with the temple's door: a touch on the doorway now leads inside.
+            if (b == 0) islandBarrelsTempleZoom->usable = false;
         }
     }
 }

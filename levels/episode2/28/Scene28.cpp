@@ -244,7 +244,7 @@ Prop& boardFace(Place& place, std::string_view name, const Spot& at, Vec2 size, 
 /// gangway, and the boat waiting at the jetty's end.
 View& buildShore(Scene& scene, View& helm, const std::map<std::string, Vec3>& map) {
     const Vec3 dock = map.at("wp0");
-    View& start = scene.view("camMain", {-4, 0, -22}, {2, 5, dock.z});
+    View& start = scene.view("camMain", {-4, 0, -22}, {7, 5, dock.z});
     scene.decorate(buildings::paving(10, 34), Spot(0, 0.05f, -6));
     // The jetty runs out over the water to the boat's side, on piles of basalt.
     const float JettyEnd = dock.z - 4;
@@ -262,7 +262,7 @@ View& buildShore(Scene& scene, View& helm, const std::map<std::string, Vec3>& ma
     boarding.zoomArea("insideShipZoom", Spot(dock.x, 2.5f, dock.z), {6, 5, 12});
 
     // The first board stands on the shore beside the way, with the button that its stones keep.
-    const Spot console = Spot(24, 0, 4).yawed(-30);
+    const Spot console = Spot(12, 0, 6).yawed(-28);
     scene.decorate(block({14, 14, 3}, theme().stone) + box({15, 0.8f, 3.6f}, theme().trim, 0.15f).at(0, 14) +
                        episode2::eyeBand(13).at(0, 12.4f, -1.6f) + episode2::vines(8, 5, 3).at(3, 14.3f, -1.8f),
                    console);
@@ -276,15 +276,16 @@ View& buildShore(Scene& scene, View& helm, const std::map<std::string, Vec3>& ma
     // Three stones cover the button's slot under the board; they sink into the shore once its cogs run true.
     for (auto [name, x] : {std::pair{"letsgo2", -2.0f}, std::pair{"letsgo2_1", 0.0f}, std::pair{"letsgo2_2", 2.0f}})
         face.place(name, block({1.9f, 1.9f, 0.8f}, theme().stone.shaded(1.1f)).at(0, -0.95f), Spot(x, -3.6f, -0.5f))
-            .glides({0, -2.2f, 0})
+            .glides({0, -4.5f, 0})
             .untouchable();
+    // The button is pressed home downwards, after the stones have sunk out of its way.
     Prop& button = face.place("introButton", block({1.6f, 1.4f, 0.6f}, Accent).at(0, -0.7f), Spot(0, -4, -0.3f));
     button.from(board);
-    button.slides({0, button.fingerTravel(1), 0}).touch(0.5f);
+    button.slides({0, -std::min(button.fingerTravel(1, {}, Vec3::down), 2.4f), 0}).touch(0.5f);
     scene.via("camIntroButtonAction", Vec3{14, 10, -8}, Vec3{-2, 2, dock.z});
     start.zoom("wheelShipLeftZoom");
 
-    props::pot(scene, "pot1", Spot(9, 0, -2)).from(start);
+    props::pot(scene, "pot1", Spot(-1, 0, 2)).from(start);
     props::pot(scene, "pot7", Spot(-14, 0, 4)).from(start);
     (void)helm;
     return start;
@@ -317,10 +318,10 @@ void buildBarrelIsland(Scene& scene, View& helm, const std::map<std::string, Vec
     helm.zoomArea("islandBarrelsZoom", landing.moved(0, 3, 4), {16, 6, 10});
     // The temple's door, a slab that sinks, with the board on it and the carving beside it.
     const Spot front = landing.moved(0, 0, 30);
-    room(scene, front, 30, 26, 16, 10);
+    room(scene, front, 30, 26, 20, 10);
     Prop& door = scene.place("doorTempleSecond", {}, front.moved(0, 0, -0.6f));
-    door.decorate(block({10, 12, 1}, theme().stone.shaded(0.9f)).at(0, 0, 0.2f));
-    door.glides({0, -12.4f, 0}).untouchable();
+    door.decorate(block({10, 16, 1}, theme().stone.shaded(0.9f)).at(0, 0, 0.2f));
+    door.glides({0, -16.4f, 0}).untouchable();
     Prop& face = door.place("empTempleLeftRightPuzzle", {}, Spot(0, 6.4f, -0.4f));
     face.untouchable();
     View& board = face.closeUp("camBarrelPuzzle", {9, 9});
@@ -347,15 +348,16 @@ void buildBarrelIsland(Scene& scene, View& helm, const std::map<std::string, Vec
         const Spot at = front.moved(-10 + 5.0f * float(k), 0, 21);
         Prop& barrel = scene.place(barrels[k].body, Model(body), at);
         barrel.untouchable();
-        View& close = barrel.closeUp(barrels[k].camera, {7, 6}, Spot(0, 5, 0).tilted(-50));
+        View& close = barrel.closeUp(barrels[k].camera, {7, 6}, Spot(0, 5, 0).tilted(50));
         Prop& lid = barrel.place(barrels[k].cover, Model(disc(1.85f, 0.4f, Accent, 14).tilted(90)), Spot(0, 5.2f, 0));
         lid.slides({0, 3, 0}).touch(0.4f).from(close);
         inside.zoomArea(barrels[k].zoom, at.moved(0, 3, 0), {4.6f, 6, 4.6f});
     }
     scene.place("gem1", Model(prism(6, 0.8f, 1.2f, episode2::Jade, 0.1f)), front.moved(-10, 4.2f, 21))
+        .touch(0.3f)
         .item(Level28::itemKinds[Level28::Items::Gem1]);
     scene["gem1"].from(scene.destination("islandBarrelsBarrels2Zoom"));
-    scene.place("note1", props::note(), front.moved(5, 4.4f, 21).tilted(-70))
+    scene.place("note1", props::note(), front.moved(5, 5.3f, 21).tilted(80))
         .from(scene.destination("islandBarrelsBarrels5Zoom"));
     props::pot(scene, "pot8", front.moved(-12, 0, 4)).from(inside);
     props::pot(scene, "pot39", landing.moved(8, 0, 14)).from(shore);
@@ -386,24 +388,25 @@ void buildKeyTemple(Scene& scene, View& helm, const std::map<std::string, Vec3>&
     View& shore = scene.view("camIslandTempleDoorKey", landing.position, landing.moved(0, 8, 40).position);
     helm.zoomArea("islandTempleDoorKeyZoom", landing.moved(0, 3, 2), {14, 6, 10});
     const Spot front = landing.moved(0, 0, 26);
-    room(scene, front, 36, 30, 18, 10);
-    scene.decorate(episode2::shrine(30, 14).at(0, 18, 16), front);
+    room(scene, front, 36, 30, 20, 10);
+    scene.decorate(episode2::shrine(30, 14).at(0, 20, 16), front);
 
     Prop& frame = scene.place("empCenterGate", {}, front.moved(0, 0, -0.8f));
     frame.untouchable();
-    Prop& gate = frame.place("keyTempleGate", Model(block({10, 14, 1}, theme().stone.shaded(0.85f)).at(0, 0, 0.2f) +
+    Prop& gate = frame.place("keyTempleGate", Model(block({10, 16, 1}, theme().stone.shaded(0.85f)).at(0, 0, 0.2f) +
                                                     episode2::waterEye().scaled(3).at(0, 10, -0.4f)));
-    gate.glides({0, 14.2f, 0}).untouchable();
+    gate.glides({0, 16.2f, 0}).untouchable();
     View& gateView = gate.closeUp("camIslandTempleDoorKeyDoor", {12, 12}, Spot(0, 6));
     constexpr float Arm = 2.8f;
     Prop& lever = gate.place("keyDoorLever", Model(props::leverArm(Arm) + props::leverGrip().at(0, Arm)),
                              Spot(3, 4, -0.8f).rolled(-90));
-    lever.swings(90, Vec3::back).touch(0.6f).from(gateView);
+    lever.swings(-90, Vec3::back).touch(0.6f).from(gateView);
     gate.decorate(ring(Arm - 0.4f, Arm + 0.4f, 0.2f, theme().trim, 12, -90, 0).at(3, 4, -0.5f));
     shore.zoomArea("islandTempleDoorKeyDoorZoom", front.moved(0, 7, -2), {10, 14, 2});
 
     View& inside = scene.view("camKeyTempleInside", front.moved(0, 0, 4).position, front.moved(0, 5, 28).position);
-    shore.zoomArea("keyTempleInsideZoom", front.moved(0, 7, 2), {10, 14, 3});
+    // It shows once the gate is up, in front of the way to the gate itself.
+    shore.zoomArea("keyTempleInsideZoom", front.moved(0, 7, -4), {10, 14, 2});
 
     // The back wall: the board of nine cogs over the first chain.
     const Spot back = front.moved(0, 0, 27.6f);
@@ -431,7 +434,7 @@ void buildKeyTemple(Scene& scene, View& helm, const std::map<std::string, Vec3>&
     scene.via("camRotPuzz3Action", front.moved(-8, 8, 8).position, front.moved(-8, 6, 26).position);
 
     // The left wall: the second chain, hidden behind the riser until the first runs true.
-    const Spot left = front.moved(-17.6f, 0, 14).yawed(-90);
+    const Spot left = front.moved(-15.7f, 0, 14).yawed(-90);
     Prop& rotator = scene.place("empBigRotator", {}, left.moved(0, 8, -0.4f));
     rotator.decorate(plate(14, 7, 0.4f, theme().panel, 0.1f).at(0, 0, 0.3f));
     View& chain2View = rotator.closeUp("camRotPuzz", {15, 9});
@@ -453,17 +456,23 @@ void buildKeyTemple(Scene& scene, View& helm, const std::map<std::string, Vec3>&
     scene.via("camRotPuzzAction", front.moved(4, 10, 8).position, left.moved(0, 6, 0).position);
 
     // The right wall: the box of the main door's key.
-    const Spot right = front.moved(17.6f, 0, 14).yawed(90);
-    Prop& box = scene.place("empLeftInsideBox", Model(block({6, 5, 4}, theme().stone)), right.moved(0, 0, -3));
+    const Spot right = front.moved(15.7f, 0, 14).yawed(90);
+    // A hollow box: the key lies on its floor, seen from above once the lid is up.
+    const Shape hollow =
+        block({6, 3.4f, 4}, theme().stone) + block({6, 1.6f, 0.5f}, theme().stone).at(0, 3.4f, -1.75f) +
+        block({6, 1.6f, 0.5f}, theme().stone).at(0, 3.4f, 1.75f) +
+        block({0.5f, 1.6f, 3}, theme().stone).at(-2.75f, 3.4f) + block({0.5f, 1.6f, 3}, theme().stone).at(2.75f, 3.4f);
+    Prop& box = scene.place("empLeftInsideBox", Model(hollow), right.moved(0, 0, -3));
     box.untouchable();
-    View& keyView = box.closeUp("camKeyPanel", {8, 7}, Spot(0, 5, 0).tilted(-45));
+    View& keyView = box.closeUp("camKeyPanel", {8, 7}, Spot(0, 5, 0).tilted(45));
     box.place("keyInsideBoxLid",
               Model(block({6.2f, 0.6f, 4.2f}, theme().stone.shaded(1.15f)) +
                     episode2::waterEye().scaled(1.6f).tilted(-90).at(0, 0.62f)),
               Spot(0, 5, 2.1f))
         .swings(-100, Vec3::right, {0, 0, 0})
         .untouchable();
-    scene.place("doorKey", Model(props::key(rectangle(0.8f, 2.4f, 0.2f)).shape), right.moved(0, 4.9f, -3).tilted(90))
+    scene.place("doorKey", Model(props::key(rectangle(0.8f, 2.4f, 0.2f)).shape), right.moved(0, 3.6f, -3).tilted(90))
+        .touch(0.3f)
         .item(Level28::itemKinds[Level28::Items::DoorKey])
         .from(keyView);
     inside.zoomArea("keyPanelZoom", right.moved(0, 3, -3), {7, 6, 5});
@@ -554,15 +563,15 @@ void buildHouse(Scene& scene, View& helm, const std::map<std::string, Vec3>& map
     View& shore = scene.view("camIslandMiddleLeftTop", landing.position, landing.moved(0, 8, 40).position);
     helm.zoomArea("islandMiddleLeftTopZoom", landing.moved(0, 3, 2), {12, 6, 10});
     const Spot front = landing.moved(0, 0, 24);
-    room(scene, front, 26, 22, 14, 8);
-    scene.decorate(episode2::shrine(20, 10).at(0, 14, 12), front);
+    room(scene, front, 26, 22, 20, 8);
+    scene.decorate(episode2::shrine(20, 10).at(0, 20, 12), front);
     View& door =
         scene.view("camIslandMiddleLeftTopDoor", front.moved(0, 0, -10).position, front.moved(0, 6, 10).position);
     scene.via("islandMiddleLeftTopDoorZoom", 0, landing.moved(4, 14, 12).position, front.moved(0, 6, 0).position);
     shore.zoomArea("islandMiddleLeftTopDoorZoom", front.moved(0, 6, -1), {8, 12, 3});
 
     // The board on the back wall; the carving of its marks on the right wall; the chest on the left.
-    const Spot back = front.moved(0, 0, 21.4f);
+    const Spot back = front.moved(0, 0, 19.6f);
     Prop& p8 = scene.place("p8", {}, back.moved(0, 8, -0.4f));
     p8.decorate(plate(16, 10, 0.5f, theme().panel, 0.1f).at(0, 2, 0.3f) +
                 rim(rectangle(16, 10), 0.4f, 0.6f, episode2::Bronze).at(0, 2));
@@ -576,18 +585,19 @@ void buildHouse(Scene& scene, View& helm, const std::map<std::string, Vec3>& map
              Spot(CogPlaces[6][2].x, CogPlaces[6][2].y, -0.35f))
         .touch({2.4f, 2.4f, 1})
         .from(house);
-    const Spot right = front.moved(12.6f, 0, 11).yawed(90);
+    const Spot right = front.moved(10.7f, 0, 11).yawed(90);
     Prop& plaque = scene.place("finalPuzzleHint", Model(carving(6, 0.55f)), right.moved(0, 7, -0.3f));
     plaque.untouchable();
     scene.view("camPortalHint", right.moved(0, 0, -10).position, right.moved(0, 7).position);
     house.zoomArea("housePortalKeyHintZoom", right.moved(0, 7, -0.5f), {9, 8, 2});
-    const Spot left = front.moved(-12.6f, 0, 11).yawed(-90);
+    const Spot left = front.moved(-10.7f, 0, 11).yawed(-90);
     scene.decorate(block({6, 4, 4}, theme().stone), left.moved(0, 0, -2));
     View& chest = scene.view("camHousePortalKey", left.moved(0, 0, -9).position, left.moved(0, 4, -2).position);
     scene.place("portalkeyLid", Model(block({6.2f, 0.6f, 4.2f}, theme().stone.shaded(1.15f))), left.moved(0, 4, -2))
         .glides({0, 0, 4.4f})
         .untouchable();
     scene.place("gem3", Model(prism(6, 0.8f, 1.2f, episode2::Jade, 0.1f)), left.moved(0, 3.4f, -2))
+        .touch(0.3f)
         .item(Level28::itemKinds[Level28::Items::Gem3])
         .from(chest);
     house.zoomArea("housePortalKeyZoom", left.moved(0, 3, -2), {7, 6, 5});
@@ -605,20 +615,21 @@ void buildHiddenIsland(Scene& scene, View& helm, const std::map<std::string, Vec
     View& shore = scene.view("camHiddenIslandMain", landing.position, landing.moved(0, 6, 30).position);
     helm.zoomArea("hiddenIslandZoom", landing.moved(0, 3, 2), {12, 6, 10});
     const Spot front = landing.moved(0, 0, 18);
-    room(scene, front, 18, 16, 11, 7);
-    Prop& gate = scene.place("hiddenIslandGate", Model(block({7, 9, 0.8f}, theme().stone.shaded(0.85f))),
+    room(scene, front, 18, 16, 19, 7);
+    Prop& gate = scene.place("hiddenIslandGate", Model(block({7, 15, 0.8f}, theme().stone.shaded(0.85f))),
                              front.moved(0, 0, -0.6f));
-    gate.glides({0, 9.4f, 0}).untouchable();
+    gate.glides({0, 15.4f, 0}).untouchable();
     constexpr float Arm = 2.4f;
     gate.place("hiddenIslandLever", Model(props::leverArm(Arm) + props::leverGrip().at(0, Arm)),
                Spot(2.4f, 3.6f, -0.7f).rolled(-90))
-        .swings(90, Vec3::back)
+        .swings(-90, Vec3::back)
         .touch(0.6f)
         .from(shore);
     shore.zoomArea("hiddenIslandInsideZoom", front.moved(0, 5, 2), {7, 9, 3});
     View& inside = scene.view("camInsideHidden", front.moved(0, 0, 2).position, front.moved(0, 3, 14).position);
     scene.decorate(props::pedestal(3.5f, 1.4f), front.moved(0, 0, 11));
     scene.place("rotItem", Model(cog(Accent).scaled(0.9f)), front.moved(0, 4.2f, 11).tilted(-60))
+        .touch(0.3f)
         .item(Level28::itemKinds[Level28::Items::RotItem])
         .from(inside);
     props::pot(scene, "pot54", landing.moved(6, 0, 6)).from(shore);
@@ -644,12 +655,13 @@ void buildLastIsland(Scene& scene, View& helm, const std::map<std::string, Vec3>
     cover
         .place("lastIslandCoverHandle", Model(props::leverArm(Arm) + props::leverGrip().at(0, Arm)),
                Spot(0, 0.4f, -2.6f).rolled(-90))
-        .swings(90, Vec3::back)
+        .swings(-90, Vec3::back)
         .touch(0.6f)
         .from(shore);
     View& inPit = scene.view("camislandInsidePlatoKey", pit.moved(0, 0, -7).position, pit.moved(0, -1, 0).position);
     shore.zoomArea("islandPlatoInsideZoom", pit.moved(0, 1, 0), {6, 3, 6});
     scene.place("gem2", Model(prism(6, 0.8f, 1.2f, episode2::Jade, 0.1f)), pit.moved(0, -0.6f))
+        .touch(0.3f)
         .item(Level28::itemKinds[Level28::Items::Gem2])
         .from(inPit);
 
@@ -761,7 +773,8 @@ void buildLevelScene<28>() {
     buildLastIsland(scene, helm, map);
     buildRest(scene, start);
     scene.place("note2", props::note(), Spot(-9.5f, 1.2f, ShoreZ + 20).yawed(-90)).from(scene.destination("startZoom"));
-    scene.place("note3", props::note(), Spot(20, 8, 1).yawed(-30)).from(start);
+    scene.place("note3", props::note(), Spot(3, 1.6f, -6).facing(10).tilted(60)).from(start);
+    scene.decorate(block({3, 1.4f, 2.4f}, theme().stone), Spot(3, 0, -5.6f).yawed(10));
     scene.unseen({"handle",
                   "hint",
                   "Cylinder",

@@ -1,6 +1,8 @@
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "levels/episode2/28/Level28.h"
 #include "tools/player/Player.h"
+#include <cmath>
 
 namespace tolvane {
 namespace {
@@ -29,10 +31,26 @@ struct Walkthrough28 : Level28 {
         }
         player.expect(nearShip(stake, reach), "the boat is at its stake");
     }
-    /// Pushes the lever away and turns the wheel towards the side cut at once, while the boat is under way.
+    /// Where the boat lies at a landing with its next stake ahead, takes the side cut as a helmsman does: a quick turn
+    /// of the wheel, which runs back to the middle once let go, and at once a shove of the lever away. The finger goes
+    /// round the wheel's hub where it is seen, and lets go of it without a pause.
     static void branch(Player& player, float wheel, Route route) {
-        player.slide(Level28::lever, 1);
-        player.turn(wheelLid, wheel);
+        player.settle();
+        constexpr float Radius = 0.6f, Pi = 3.14159265f;
+        const float turns = wheel < 0.5f ? 0.5f : -0.5f;
+        const auto rim = [](float angle) {
+            const Vec3 hub = at(wheelLid), sight = normalized(hub - CameraControls::mainCamera->object().position());
+            const Vec3 up = normalized(Vec3::up - sight * dot(Vec3::up, sight)), right = cross(up, sight);
+            return hub + (right * std::cos(angle) + up * std::sin(angle)) * Radius;
+        };
+        player.pressAtOnce(wheelLid);
+        player.moveTo(at(wheelLid), 6);
+        player.moveTo(rim(Pi / 2), 6);
+        for (int k = 1; k <= 12; ++k) player.moveTo(rim(Pi / 2 + float(k) / 12 * turns * 2 * Pi), 6);
+        player.letGo();
+        player.pressAtOnce(Level28::lever);
+        player.moveBy({0, -0.7f}, 8);
+        player.release();
         player.waitUntil([route] { return currentRoute == route; }, "the boat takes the side cut", 10);
     }
 
@@ -48,11 +66,10 @@ struct Walkthrough28 : Level28 {
         player.waitUntil([] { return isAtEnd(drawbridge); }, "the gangway is down");
         player.settle();
 
-        player.quest(Quest::SolveRotationPuzzle1);
-        player.back();
-        player.tap(startZoom);
         player.aside();
-        player.tap(note2);
+        player.back();
+        player.tap(startZoom, note2);
+
         player.quest(Quest::SolveRotationPuzzle1);
         player.tap(insideShipZoom);
         sail(player, 1, wp5);
