@@ -225,7 +225,7 @@ View& buildShip(Scene& scene, const std::map<std::string, Vec3>& map) {
         leverPivot.place("lever", Model(props::leverArm(Arm) + props::leverGrip().at(0, Arm)), Spot().tilted(-35));
     lever.swings(70, Vec3::right).touch(0.5f);
     // The helm's view looks over the bow, the way the boat goes when the lever is pushed away.
-    View& helm = scene.view("camInsideShip", ship.world(Spot(0, 7.2f, 8).yawed(180).tilted(12)));
+    View& helm = scene.view("camInsideShip", ship.world(Spot(0, 9, 11.5f).yawed(180).tilted(28)));
     for (const char* control : {"wheelLid", "lever"}) scene[control].from(helm);
     return helm;
 }

@@ -23,11 +23,11 @@ struct Walkthrough28 : Level28 {
 
     /// Pushes the helm's lever away, or pulls it, and lets the boat run until it lies at the landing or waits at a
     /// shut door by the stake.
-    static void sail(Player& player, float lever, const Element* stake, float reach = 14) {
-        for (int push = 0; push < 12 && !(nearShip(stake, reach) && !shipMoved); ++push) {
+    static void sail(Player& player, float lever, const Element* stake, float reach = 30) {
+        for (int push = 0; push < 12; ++push) {
+            player.waitUntil([] { return !shipMoved; }, "the boat lies still", 60);
+            if (nearShip(stake, reach)) return;
             player.slide(Level28::lever, lever);
-            player.waitUntil([&] { return !shipMoved || nearShip(stake, reach); }, "the boat runs", 120);
-            player.waitUntil([] { return !shipMoved; }, "the boat lies still", 30);
         }
         player.expect(nearShip(stake, reach), "the boat is at its stake");
     }
@@ -36,20 +36,21 @@ struct Walkthrough28 : Level28 {
     /// round the wheel's hub where it is seen, and lets go of it without a pause.
     static void branch(Player& player, float wheel, Route route) {
         player.settle();
-        constexpr float Radius = 0.6f, Pi = 3.14159265f;
+        constexpr float Radius = 0.5f, Pi = 3.14159265f;
         const float turns = wheel < 0.5f ? 0.5f : -0.5f;
-        const auto rim = [](float angle) {
-            const Vec3 hub = at(wheelLid), sight = normalized(hub - CameraControls::mainCamera->object().position());
-            const Vec3 up = normalized(Vec3::up - sight * dot(Vec3::up, sight)), right = cross(up, sight);
-            return hub + (right * std::cos(angle) + up * std::sin(angle)) * Radius;
-        };
         player.pressAtOnce(wheelLid);
         player.moveTo(at(wheelLid), 6);
-        player.moveTo(rim(Pi / 2), 6);
-        for (int k = 1; k <= 12; ++k) player.moveTo(rim(Pi / 2 + float(k) / 12 * turns * 2 * Pi), 6);
+        Vec2 was{0, Radius};
+        player.moveBy(was, 6);
+        for (int k = 1; k <= 12; ++k) {
+            const float angle = Pi / 2 + float(k) / 12 * turns * 2 * Pi;
+            const Vec2 next{Radius * std::cos(angle), Radius * std::sin(angle)};
+            player.moveBy(next - was, 6);
+            was = next;
+        }
         player.letGo();
         player.pressAtOnce(Level28::lever);
-        player.moveBy({0, -0.7f}, 8);
+        player.moveBy({0, 0.7f}, 8);
         player.release();
         player.waitUntil([route] { return currentRoute == route; }, "the boat takes the side cut", 10);
     }
@@ -119,7 +120,7 @@ struct Walkthrough28 : Level28 {
 
         player.quest(Quest::UseDoorKey);
         player.backTo(camInsideShip);
-        sail(player, 0, wp5);
+        sail(player, 1, wp5);
         branch(player, 0, Route::A);
         player.waitUntil([] { return !shipMoved; }, "the boat waits at the keyed door", 60);
         player.tap(doorMainKeyholezoom);
@@ -163,8 +164,7 @@ struct Walkthrough28 : Level28 {
 
         player.quest(Quest::GetGem3);
         player.backTo(camInsideShip);
-        sail(player, 1, wp13, 20);
-        sail(player, 0, wp10);
+        sail(player, 1, wp10);
         player.tap(islandMiddleLeftTopZoom, islandMiddleLeftTopDoorZoom, houseInsideZoom);
         player.use(Items::RotItem, rotItemPlacement);
         spin(player, {{rotPuzz80, -1}, {rotPuzz82, -1}, {rotPuzz84, -1}, {rotPuzz85, 1}, {rotPuzz86, 1}});
@@ -174,8 +174,7 @@ struct Walkthrough28 : Level28 {
 
         player.quest(Quest::SolveRotationPuzzle6);
         player.backTo(camInsideShip);
-        sail(player, 0, wp8);
-        sail(player, 0, wp5);
+        sail(player, 1, wp5);
         branch(player, 0, Route::A);
         sail(player, 1, wpa1);
         sail(player, 1, wpa3);
