@@ -642,11 +642,11 @@ void buildLastIsland(Scene& scene, View& helm, const std::map<std::string, Vec3>
     const Vec3 centre = dock + Vec3{44, 0, -36};
     island(scene, centre, 32, 14);
     const Spot landing = Spot(centre.x - 18, IslandTop, centre.z + 16).facing(headingOf(Vec3{1, 0, -0.7f}));
-    View& shore = scene.view("camIslandMain", landing.position, landing.moved(0, 8, 30).position);
+    View& shore = scene.view("camIslandMain", landing.position, landing.moved(0, 2, 30).position);
     helm.zoomArea("islandInsideZoom", landing.moved(0, 3, 2), {12, 6, 10});
 
     // The covered pit beside the way, its lid worked by the snap handle on its rim.
-    const Spot pit = landing.moved(-8, 0, 12);
+    const Spot pit = landing.moved(-4, 0, 15);
     scene.decorate(ring(2.4f, 3.2f, 0.6f, theme().trim, 14).tilted(90).at(0, 0.3f), pit);
     Prop& cover = scene.place("lastIslandCover", Model(disc(2.5f, 0.5f, theme().stone.shaded(1.1f), 14).tilted(90)),
                               pit.moved(0, 0.6f));
@@ -683,37 +683,39 @@ void buildLastIsland(Scene& scene, View& helm, const std::map<std::string, Vec3>
         .swings(360, Vec3::up)
         .untouchable();
     const Spot door = tower.moved(0, 0, -1.6f);
-    scene.decorate(episode2::gateway(7, 10), door.moved(0, 0, 0.8f));
+    scene.decorate(episode2::gateway(8, 17), door.moved(0, 0, 0.8f));
     Prop& frame = scene.place("empLighthouseDoor", {}, door);
     frame.untouchable();
     frame
-        .place("lighthouseDoor", Model(block({7, 10, 0.8f}, theme().stone.shaded(0.9f)) +
-                                       episode2::waterEye().scaled(2.2f).at(0, 7, -0.45f)))
-        .glides({0, 10.4f, 0})
+        .place("lighthouseDoor", Model(block({8, 17, 0.8f}, theme().stone.shaded(0.9f)) +
+                                       episode2::waterEye().scaled(2.2f).at(0, 11, -0.45f)))
+        .glides({0, 17.4f, 0})
         .untouchable();
-    View& enter = scene.view("camLighthouseEnter", door.moved(0, 0, -18).position, door.moved(0, 7).position);
-    helm.zoomArea("lighthouseEnterZoom", door.moved(0, 6, -1), {10, 12, 3}).alsoFrom(shore);
+    View& enter = scene.view("camLighthouseEnter", door.moved(0, 0, -24).position, door.moved(0, 12).position);
+    helm.zoomArea("lighthouseEnterZoom", door.moved(0, 9, -1), {10, 18, 3}).alsoFrom(shore);
     // The three settings over the door, each a ring that takes a gem, and the gems once set.
     const char* placements[] = {"gem1Placement", "gem2Placement", "gem3Placement"};
     const char* placed[] = {"gem1Placed", "gem2Placed", "gem3Placed"};
     for (int k = 0; k < 3; ++k) {
-        const Spot at = door.moved(-4 + 4.0f * float(k), 12, -1.2f);
-        scene.decorate(ring(0.9f, 1.4f, 0.4f, episode2::Bronze, 12), at.moved(0, 0, 0.3f));
+        const Spot at = door.moved(-4 + 4.0f * float(k), 20.5f, -2.6f);
+        scene.decorate(ring(0.9f, 1.4f, 0.4f, episode2::Bronze, 12), at.moved(0, 0, 0.15f));
         scene.place(placements[k], Model(disc(0.85f, 0.2f, Accent, 12)), at).touch(0.6f).from(enter);
     }
-    scene.place("empGem3", {}, door.moved(4, 12, -1.6f)).untouchable();
+    scene.place("empGem3", {}, door.moved(4, 20.5f, -3)).untouchable();
     for (int k = 0; k < 3; ++k)
         scene
             .place(placed[k], Model(prism(6, 0.8f, 0.8f, episode2::Jade, 0.1f).tilted(-90)),
-                   door.moved(-4 + 4.0f * float(k), 12, -1.6f))
+                   door.moved(-4 + 4.0f * float(k), 20.5f, -3))
             .untouchable();
 
     // Inside, the portal stands on the lighthouse's floor.
-    View& inside = scene.view("camLighthouseInside", tower.moved(0, 0, -2).position, tower.moved(0, 10, 18).position);
-    enter.zoomArea("lighthouseInsideZoom", door.moved(0, 5, 1), {7, 10, 3});
+    View& inside = scene.view("camLighthouseInside", tower.moved(0, 0, 2).position, tower.moved(0, 6, 18).position);
+    enter.zoomArea("lighthouseInsideZoom", door.moved(0, 8, 1), {8, 16, 3});
     episode2::PortalParts parts;
     parts.placedKey = "portalKeyPlaced";
-    episode2::portal(inside, tower.moved(0, 0, 14), parts).untouchable();
+    episode2::portal(inside, tower.moved(0, 0, 14), parts);
+    // The way out is a touch on the portal's light, seen only from within the lighthouse.
+    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(inside).touch(1);
     props::pot(scene, "pot55", landing.moved(6, 0, 6)).from(shore);
     props::pot(scene, "pot57", landing.moved(-4, 0, 4)).from(shore);
 }
