@@ -20,7 +20,7 @@ namespace {
 using namespace solids;
 
 constexpr float Water = -1.2f, IslandTop = 1.6f, ShoreZ = 12;
-constexpr float CogRadius = 1.05f, MarkRadius = 0.38f;
+constexpr float CogRadius = 1.05f, MarkRadius = 0.3f;
 
 /// The ring's stakes in the boat's order round it, and the four cuts as the logic numbers them.
 constexpr std::string_view RingStakes[] = {"wp0", "wp2",  "wp3",  "wp4",  "wp5",  "wp5patch", "wp6",  "wp7", "wp8",
@@ -139,7 +139,7 @@ void fillBoard(Scene& scene, std::size_t board, const std::vector<std::pair<std:
         const Vec2 at = CogPlaces[board][k];
         faceOf(rot.pieces[k].get())
             .place(nameOf(scene, rot.pieces[k].get()), cog(Accent), Spot(at.x, at.y, -0.45f))
-            .orient(Vec3::right, Vec3::back)
+            .orient(Vec3::right, Vec3::forward)
             .touch({2.4f, 2.4f, 1})
             .from(view);
     }
@@ -147,7 +147,7 @@ void fillBoard(Scene& scene, std::size_t board, const std::vector<std::pair<std:
     for (const Level28::RotBoard::Pair& pair : rot.pairs) {
         const bool second = seen[{pair.first, pair.second}]++ > 0;
         const Vec2 at = markPlace(board, pair, second);
-        faceOf(pair.hint).place(nameOf(scene, pair.hint), mark(), Spot(at.x, at.y, -0.2f)).untouchable();
+        faceOf(pair.hint).place(nameOf(scene, pair.hint), mark(), Spot(at.x, at.y, -1.05f)).untouchable();
     }
 }
 
@@ -222,11 +222,13 @@ View& buildShip(Scene& scene, const std::map<std::string, Vec3>& map) {
     leverPivot.untouchable();
     constexpr float Arm = 2.2f;
     Prop& lever =
-        leverPivot.place("lever", Model(props::leverArm(Arm) + props::leverGrip().at(0, Arm)), Spot().tilted(-35));
-    lever.swings(70, Vec3::right).touch(0.5f);
+        leverPivot.place("lever", Model(props::leverArm(Arm) + props::leverGrip().at(0, Arm)), Spot().tilted(-76));
+    lever.touch(0.5f);
+    // Halfway, the lever leans back towards the helmsman's eye, so that its grip runs up the screen as it is pushed.
     // The helm's view looks over the bow, the way the boat goes when the lever is pushed away.
     View& helm = scene.view("camInsideShip", ship.world(Spot(0, 9, 11.5f).yawed(180).tilted(28)));
     for (const char* control : {"wheelLid", "lever"}) scene[control].from(helm);
+    lever.swings(48, Vec3::right);
     return helm;
 }
 
@@ -291,6 +293,16 @@ View& buildShore(Scene& scene, View& helm, const std::map<std::string, Vec3>& ma
     return start;
 }
 
+/// A snap lever pulled down by the finger: its arm lies level at rest, so that its grip first runs straight down with
+/// the finger, and it swings down as far as keeps the grip's fall equal to the finger's.
+Prop& snapLever(Place& on, std::string_view name, const Spot& pivot, float arm, const View& view) {
+    Prop& lever = on.place(name, Model(props::leverArm(arm) + props::leverGrip().at(0, arm)), pivot.rolled(-90));
+    // At rest the grip falls across the arm, along the lever's own x.
+    const float fall = lever.from(view).fingerTravel(0.55f, Spot(0, arm), Vec3::right) / arm;
+    lever.swings(-degrees(std::asin(std::min(fall, 1.0f))), Vec3::back).touch({1.4f, 1.4f, 1.4f}, {0, arm, 0});
+    return lever;
+}
+
 /// The walls of a ruined temple's room round a spot on its floor, which faces in through its doorway: the front wall
 /// has an opening `door` wide, and the roof has long fallen in.
 void room(Scene& scene, const Spot& at, float width, float depth, float height, float door) {
@@ -350,7 +362,10 @@ void buildBarrelIsland(Scene& scene, View& helm, const std::map<std::string, Vec
         barrel.untouchable();
         View& close = barrel.closeUp(barrels[k].camera, {7, 6}, Spot(0, 5, 0).tilted(50));
         Prop& lid = barrel.place(barrels[k].cover, Model(disc(1.85f, 0.4f, Accent, 14).tilted(90)), Spot(0, 5.2f, 0));
-        lid.slides({0, 3, 0}).touch(0.4f).from(close);
+        lid.from(close);
+        // The lid slides back off the barrel's top, up the screen as the barrel is seen.
+        const Vec3 back = normalized(Vec3{0, 0.64f, 0.77f});
+        lid.slides(back * lid.fingerTravel(1, {}, back)).touch(0.4f);
         inside.zoomArea(barrels[k].zoom, at.moved(0, 3, 0), {4.6f, 6, 4.6f});
     }
     scene.place("gem1", Model(prism(6, 0.8f, 1.2f, episode2::Jade, 0.1f)), front.moved(-10, 4.2f, 21))
@@ -397,11 +412,7 @@ void buildKeyTemple(Scene& scene, View& helm, const std::map<std::string, Vec3>&
                                                     episode2::waterEye().scaled(3).at(0, 10, -0.4f)));
     gate.glides({0, 16.2f, 0}).untouchable();
     View& gateView = gate.closeUp("camIslandTempleDoorKeyDoor", {12, 12}, Spot(0, 6));
-    constexpr float Arm = 2.8f;
-    Prop& lever = gate.place("keyDoorLever", Model(props::leverArm(Arm) + props::leverGrip().at(0, Arm)),
-                             Spot(3, 4, -0.8f).rolled(-90));
-    lever.swings(-90, Vec3::back).touch(0.6f).from(gateView);
-    gate.decorate(ring(Arm - 0.4f, Arm + 0.4f, 0.2f, theme().trim, 12, -90, 0).at(3, 4, -0.5f));
+    snapLever(gate, "keyDoorLever", Spot(3.6f, 7, -0.8f), 3.8f, gateView);
     shore.zoomArea("islandTempleDoorKeyDoorZoom", front.moved(0, 7, -2), {10, 14, 2});
 
     View& inside = scene.view("camKeyTempleInside", front.moved(0, 0, 4).position, front.moved(0, 5, 28).position);
@@ -619,12 +630,7 @@ void buildHiddenIsland(Scene& scene, View& helm, const std::map<std::string, Vec
     Prop& gate = scene.place("hiddenIslandGate", Model(block({7, 15, 0.8f}, theme().stone.shaded(0.85f))),
                              front.moved(0, 0, -0.6f));
     gate.glides({0, 15.4f, 0}).untouchable();
-    constexpr float Arm = 2.4f;
-    gate.place("hiddenIslandLever", Model(props::leverArm(Arm) + props::leverGrip().at(0, Arm)),
-               Spot(2.4f, 3.6f, -0.7f).rolled(-90))
-        .swings(-90, Vec3::back)
-        .touch(0.6f)
-        .from(shore);
+    snapLever(gate, "hiddenIslandLever", Spot(2.7f, 8, -0.7f), 5, shore);
     shore.zoomArea("hiddenIslandInsideZoom", front.moved(0, 5, 2), {7, 9, 3});
     View& inside = scene.view("camInsideHidden", front.moved(0, 0, 2).position, front.moved(0, 3, 14).position);
     scene.decorate(props::pedestal(3.5f, 1.4f), front.moved(0, 0, 11));
@@ -651,13 +657,7 @@ void buildLastIsland(Scene& scene, View& helm, const std::map<std::string, Vec3>
     Prop& cover = scene.place("lastIslandCover", Model(disc(2.5f, 0.5f, theme().stone.shaded(1.1f), 14).tilted(90)),
                               pit.moved(0, 0.6f));
     cover.glides({5.5f, 0, 0}).untouchable();
-    constexpr float Arm = 2;
-    cover
-        .place("lastIslandCoverHandle", Model(props::leverArm(Arm) + props::leverGrip().at(0, Arm)),
-               Spot(0, 0.4f, -2.6f).rolled(-90))
-        .swings(-90, Vec3::back)
-        .touch(0.6f)
-        .from(shore);
+    snapLever(cover, "lastIslandCoverHandle", Spot(3, 1.4f, -2.6f), 5.5f, shore);
     View& inPit = scene.view("camislandInsidePlatoKey", pit.moved(0, 0, -7).position, pit.moved(0, -1, 0).position);
     shore.zoomArea("islandPlatoInsideZoom", pit.moved(0, 1, 0), {6, 3, 6});
     scene.place("gem2", Model(prism(6, 0.8f, 1.2f, episode2::Jade, 0.1f)), pit.moved(0, -0.6f))

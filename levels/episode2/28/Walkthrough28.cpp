@@ -16,7 +16,7 @@ struct Walkthrough28 : Level28 {
     static void spin(Player& player, std::initializer_list<std::pair<Element*, int>> cogs) {
         for (auto [cog, way] : cogs) {
             if (way == 0) continue;
-            player.circle(cog, way > 0 ? 0.14f : -0.14f);
+            player.circle(cog, way > 0 ? 0.17f : -0.17f);
         }
     }
     static bool boardSolved(std::size_t board) { return contexts[board].isFinished; }
@@ -181,13 +181,8 @@ struct Walkthrough28 : Level28 {
         branch(player, 0, Route::B);
         player.waitUntil([] { return !shipMoved; }, "the boat waits at the third board's door", 60);
         player.tap(door3PuzzleZoom);
-        spin(player, {{rotPuzz60, 1},
-                      {rotPuzz61, -1},
-                      {rotPuzz62, 1},
-                      {rotPuzz63, -1},
-                      {rotPuzz64, 1},
-                      {rotPuzz65, 1},
-                      {rotPuzz66, 1}});
+        spin(player,
+             {{rotPuzz60, 1}, {rotPuzz61, -1}, {rotPuzz62, 1}, {rotPuzz63, -1}, {rotPuzz64, 1}, {rotPuzz65, 1}});
         player.waitUntil([] { return isAtEnd(door3); }, "the third board's door is open");
         player.settle();
 
