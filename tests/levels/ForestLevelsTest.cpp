@@ -7,6 +7,7 @@
 #include "levels/episode2/25/Level25.h"
 #include "levels/episode2/26/Level26.h"
 #include "levels/episode2/27/Level27.h"
+#include "levels/episode2/28/Level28.h"
 #include "levels/episode2/29/Level29.h"
 #include "levels/episode2/30/Level30.h"
 #include "levels/episode2/31/Level31.h"
@@ -100,6 +101,7 @@ const Forest ForestLevels[] = {
     Forest{22, Level22::Quest::UsePortalKey},
     Forest{30, Level30::Quest::UsePortalKey},
     Forest{32, Level32::Quest::UsePortalKey},
+    Forest{28, Level28::Quest::OpenFinalDoor},
 };
 // clang-format on
 

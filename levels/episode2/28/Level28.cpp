@@ -2,6 +2,7 @@
 
 #include "core/SaveBlock.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "shell/audio/AudioPlayer.h"
 
 #include <algorithm>
@@ -192,6 +193,12 @@ void Level28::init() {
 
     initSounds();
     registerPortalSounds(Portal, portalKeyPlaced, prednji);
+    // The portal needs no key here: its light comes on once the lighthouse opens onto it.
+    portalParticles = Templates::instantiate("PortalParticles");
+    if (SceneObject* effect = portalParticles) {
+        effect->setParent(prednji->gameObject, Keep::LocalPose);
+        effect->setActive(false);
+    }
     CameraControls::pushCamera(camMain, nullptr, 1, false, false, NaN);
 }
 
@@ -414,6 +421,7 @@ void Level28::onUpdate() {
     if (gem1Placed->current > 0.9f && gem2Placed->current > 0.9f && gem3Placed->current > 0.9f) {
         stampNow(lighthouseDoor, 0.6f, 0.5f);
         lighthouseInsideZoom->visible = true;
+        if (portalParticles && !portalParticles->active()) portalParticles->setActive(true);
     }
     for (std::size_t i = 0; i < lighthouseLightList.size(); ++i) {
         stateOffset(lighthouseLightList[i], LevelTime::deltaTime * 0.1f, true);

@@ -288,7 +288,7 @@ View& buildShore(Scene& scene, View& helm, const std::map<std::string, Vec3>& ma
     start.zoom("wheelShipLeftZoom");
 
     props::pot(scene, "pot1", Spot(-1, 0, 2)).from(start);
-    props::pot(scene, "pot7", Spot(-14, 0, 4)).from(start);
+    props::pot(scene, "pot7", Spot(-9, 0, 6)).from(start);
     (void)helm;
     return start;
 }
@@ -375,7 +375,7 @@ void buildBarrelIsland(Scene& scene, View& helm, const std::map<std::string, Vec
     scene.place("note1", props::note(), front.moved(5, 5.3f, 21).tilted(80))
         .from(scene.destination("islandBarrelsBarrels5Zoom"));
     props::pot(scene, "pot8", front.moved(-12, 0, 4)).from(inside);
-    props::pot(scene, "pot39", landing.moved(8, 0, 14)).from(shore);
+    props::pot(scene, "pot39", landing.moved(5, 0, 24)).from(shore);
 }
 
 /// A dial of a chain: a bronze disc with a jade pointer, turned in sixths.
@@ -424,7 +424,7 @@ void buildKeyTemple(Scene& scene, View& helm, const std::map<std::string, Vec3>&
     Prop& p4 = scene.place("p4", {}, back.moved(0, 10, -0.4f));
     p4.decorate(plate(10, 10, 0.5f, theme().panel, 0.1f).at(0, 0, 0.3f) +
                 rim(rectangle(10, 10), 0.4f, 0.6f, episode2::Bronze));
-    View& board3 = p4.closeUp("camRotPuzz3", {13, 18}, Spot(0, -3.5f));
+    View& board3 = p4.closeUp("camRotPuzz3", {17.5f, 18}, Spot(0, -3.5f));
     fillBoard(scene, 2, {{"p4", &p4}}, board3);
     Prop& letsgo = p4.place("p4HintParent", {}, Spot(6.8f, 0, -0.2f));
     letsgo.decorate(carving(2, 0.4f));
@@ -629,7 +629,8 @@ void buildHiddenIsland(Scene& scene, View& helm, const std::map<std::string, Vec
     room(scene, front, 18, 16, 19, 7);
     Prop& gate = scene.place("hiddenIslandGate", Model(block({7, 15, 0.8f}, theme().stone.shaded(0.85f))),
                              front.moved(0, 0, -0.6f));
-    gate.glides({0, 15.4f, 0}).untouchable();
+    // It sinks into its footing, and its lever with it.
+    gate.glides({0, -15.4f, 0}).untouchable();
     snapLever(gate, "hiddenIslandLever", Spot(2.7f, 8, -0.7f), 5, shore);
     shore.zoomArea("hiddenIslandInsideZoom", front.moved(0, 5, 2), {7, 9, 3});
     View& inside = scene.view("camInsideHidden", front.moved(0, 0, 2).position, front.moved(0, 3, 14).position);
@@ -652,11 +653,12 @@ void buildLastIsland(Scene& scene, View& helm, const std::map<std::string, Vec3>
     helm.zoomArea("islandInsideZoom", landing.moved(0, 3, 2), {12, 6, 10});
 
     // The covered pit beside the way, its lid worked by the snap handle on its rim.
-    const Spot pit = landing.moved(-4, 0, 15);
+    const Spot pit = landing.moved(-1, 0, 15);
     scene.decorate(ring(2.4f, 3.2f, 0.6f, theme().trim, 14).tilted(90).at(0, 0.3f), pit);
     Prop& cover = scene.place("lastIslandCover", Model(disc(2.5f, 0.5f, theme().stone.shaded(1.1f), 14).tilted(90)),
                               pit.moved(0, 0.6f));
-    cover.glides({5.5f, 0, 0}).untouchable();
+    // The lid slides away over the rim, with its handle on it.
+    cover.glides({0, 0, 5.5f}).untouchable();
     snapLever(cover, "lastIslandCoverHandle", Spot(3, 1.4f, -2.6f), 5.5f, shore);
     View& inPit = scene.view("camislandInsidePlatoKey", pit.moved(0, 0, -7).position, pit.moved(0, -1, 0).position);
     shore.zoomArea("islandPlatoInsideZoom", pit.moved(0, 1, 0), {6, 3, 6});
