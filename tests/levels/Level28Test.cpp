@@ -47,6 +47,7 @@ class Level28Test : public LevelTest {
 protected:
     Level28Test() {
         levelBindsItsParts = true;
+        Templates::define("PortalParticles", [](SceneObject&) {});
         const std::map<std::string, Vec3> stakes = channelMap();
         standOnAWall(Level::bindings,
                      {.perRow = 22, .pitch = 1.6f, .rowPitch = 1.6f, .top = 16, .distance = 40, .size = 1},
@@ -523,6 +524,15 @@ TEST_F(Level28Test, TheHelmsViewRidesTheBoatFromTheFirstFrameOfAVisit) {
         step();
         EXPECT_LT(distance(CameraControls::instance->object().position(), at(Level::camInsideShip)), 0.05f) << i;
     }
+}
+
+TEST_F(Level28Test, ANewVisitJudgesNoBoardOfTheLastOne) {
+    start(28);
+    Level::currentContextIndex = 4;
+    start(28);
+    step();
+    EXPECT_EQ(Level::currentContextIndex, 0);
+    for (const Level::RotPairs& pair : Level::contexts[4].pairs) EXPECT_FALSE(LevelBase::wasStamped(pair.hint));
 }
 
 } // namespace

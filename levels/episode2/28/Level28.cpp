@@ -176,6 +176,10 @@ void Level28::init() {
     // A pose kept from an earlier visit would carry the helm's view by the whole way between the two boats.
     camInsideShipPastFramePos = Vec3::zero;
     camInsideShipPastFrameRot = Quat{};
+    // So would the board last played on an earlier visit: it would go on being judged, its marks dimmed, before any
+    // board of this visit is seen, and a fresh start would not be the same as the first.
+    currentContextIndex = 0;
+    lastFrameCamera = nullptr;
 
     for (Element* light : lighthouseLightList) light->repeatMode = RepeatMode::Repeat;
     for (Element* light : lighthouseLightSmallList) {

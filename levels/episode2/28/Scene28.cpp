@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode2/28/Level28.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
@@ -27,7 +28,7 @@ constexpr std::string_view RingStakes[] = {"wp0", "wp2",  "wp3",  "wp4",  "wp5",
                                            "wp9", "wp10", "wp11", "wp12", "wp13", "wp14",     "wp15", "wp16"};
 
 float headingOf(Vec3 direction) {
-    return std::atan2(direction.x, direction.z) * 180 / float(M_PI);
+    return degrees(maths::atan2(direction.x, direction.z));
 }
 
 /// Where each stake stands: the ring an oval round the lake's middle, each cut a straight line of stakes from the
@@ -35,8 +36,8 @@ float headingOf(Vec3 direction) {
 std::map<std::string, Vec3> stakes() {
     std::map<std::string, Vec3> map;
     for (int k = 0; k < 17; ++k) {
-        const float angle = 2 * float(M_PI) * float(k) / 17;
-        map[std::string(RingStakes[k])] = {230 * std::sin(angle), Water, 260 - 220 * std::cos(angle)};
+        const float angle = 2 * Pi * float(k) / 17;
+        map[std::string(RingStakes[k])] = {230 * maths::sin(angle), Water, 260 - 220 * maths::cos(angle)};
     }
     const auto cut = [&](const char* prefix, int first, int count, const std::string& from, const std::string& to) {
         const Vec3 a = map.at(from), b = map.at(to);
@@ -218,7 +219,7 @@ View& buildShip(Scene& scene, const std::map<std::string, Vec3>& map) {
     Prop& wheelLid = wheelAxle.place("wheelLid", Model(wheel), Spot(0, 0, 0).rolled(-90));
     wheelLid.swings(180, Vec3::forward).touch(0.6f);
     ship.place("empWheelLid", {}, Spot(1.1f, 3.5f, 3.6f)).untouchable();
-    Prop& leverPivot = ship.place("leverParent", {}, Spot(-0.9f, 2.6f, 3.2f).yawed(180));
+    Prop& leverPivot = ship.place("leverParent", {}, Spot(-1.5f, 2.6f, 3.2f).yawed(180));
     leverPivot.untouchable();
     constexpr float Arm = 2.2f;
     Prop& lever =
@@ -258,8 +259,10 @@ View& buildShore(Scene& scene, View& helm, const std::map<std::string, Vec3>& ma
     View& boarding = scene.view("camShipEnter", {-6, 0, JettyEnd - 14}, {0, 2, dock.z + 4});
     start.zoomArea("startZoom", Spot(-6, 2, JettyEnd - 8), {8, 4, 10});
     // The gangway lies folded up on the jetty until the button lowers it to the boat's side.
-    Prop& gangway = scene.place("drawbridge", {}, Spot(-2.6f, 0.2f, dock.z - 2).facing(east));
-    gangway.decorate(box({0.8f, 5, 3}, theme().wood.shaded(1.3f), 0.05f).at(0, 2.5f));
+    // Lowered, it reaches from the jetty's end to just short of the boat's side, so that the boat sails off clear of
+    // it.
+    Prop& gangway = scene.place("drawbridge", {}, Spot(-4, 0.2f, JettyEnd).facing(east));
+    gangway.decorate(box({0.8f, 2, 3}, theme().wood.shaded(1.3f), 0.05f).at(0, 1));
     gangway.swings(-90, Vec3::back).untouchable();
     boarding.zoomArea("insideShipZoom", Spot(dock.x, 2.5f, dock.z), {6, 5, 12});
 
@@ -299,7 +302,7 @@ Prop& snapLever(Place& on, std::string_view name, const Spot& pivot, float arm, 
     Prop& lever = on.place(name, Model(props::leverArm(arm) + props::leverGrip().at(0, arm)), pivot.rolled(-90));
     // At rest the grip falls across the arm, along the lever's own x.
     const float fall = lever.from(view).fingerTravel(0.55f, Spot(0, arm), Vec3::right) / arm;
-    lever.swings(-degrees(std::asin(std::min(fall, 1.0f))), Vec3::back).touch({1.4f, 1.4f, 1.4f}, {0, arm, 0});
+    lever.swings(-degrees(maths::asin(std::min(fall, 1.0f))), Vec3::back).touch({1.4f, 1.4f, 1.4f}, {0, arm, 0});
     return lever;
 }
 
@@ -513,9 +516,10 @@ void buildMainDoor(Scene& scene, View& helm, const std::map<std::string, Vec3>& 
         "doorMain",
         Model(block({15.6f, 18, 1.4f}, theme().stone.shaded(0.9f)) + episode2::eyeBand(14).at(0, 14, -0.75f)),
         gate.face.moved(0, 0, 0.4f));
-    door.glides({0, -17, 0}).untouchable();
+    // It sinks below the keel of the boat that sails over it.
+    door.glides({0, -19.5f, 0}).untouchable();
     for (auto [name, y] : {std::pair{"doorMain1", 4.0f}, std::pair{"doorMain2", 8.0f}, std::pair{"doorMain3", 12.0f}})
-        scene.place(name, Model(box({17, 0.9f, 0.8f}, episode2::Bronze, 0.1f)), gate.face.moved(0, y, -0.6f))
+        scene.place(name, Model(box({17, 0.9f, 0.8f}, episode2::Bronze, 0.1f)), gate.face.moved(0, y, -1.1f))
             .slides({20, 0, 0})
             .untouchable();
     const Spot hole = gate.face.moved(0, 6, -0.3f);
@@ -549,16 +553,17 @@ void buildBoardDoor(Scene& scene, View& helm, const std::map<std::string, Vec3>&
     upper.glides({0, 12, 0}).untouchable();
     Prop& lower =
         scene.place(bottom, Model(block({15.6f, 8, 1.2f}, theme().stone.shaded(0.9f)).at(0, -8, 0.8f)), middle);
-    lower.glides({0, -8, 0}).untouchable();
+    lower.glides({0, -10, 0}).untouchable();
     std::vector<std::pair<std::string_view, Place*>> leaves{{top, &upper}, {bottom, &lower}};
     for (auto [path, name] : faces) {
         Prop& face = scene.place(name, {}, middle);
         face.untouchable();
         leaves.emplace_back(path, &face);
     }
-    View& view = upper.closeUp(camera, {15, 17}, Spot(0, 1.5f));
+    View& view = upper.closeUp(camera, {15, 21}, Spot(0, 3));
     fillBoard(scene, board, leaves, view);
-    scene.decorate(carving(board, 0.45f), gate.face.moved(-14, 12, -2.6f));
+    // The builders' carving of the board stands over its cogs, on the upper leaf, and rises with it.
+    upper.decorate(carving(board, 0.3f), Spot(0, 9.8f, -0.3f));
     helm.zoomArea(zoom, middle, {14, 14, 3});
     scene.via(action, between(map, from, to, 0.0f).moved(8, 12, -18).position, middle.position);
     scene.attach(sand, {}, gate.face.moved(0, 20, -1)).object().add<ParticleSystem>(episode2::fallingGrit(16, 3));
@@ -659,7 +664,9 @@ void buildLastIsland(Scene& scene, View& helm, const std::map<std::string, Vec3>
                               pit.moved(0, 0.6f));
     // The lid slides away over the rim, with its handle on it.
     cover.glides({0, 0, 5.5f}).untouchable();
-    snapLever(cover, "lastIslandCoverHandle", Spot(3, 1.4f, -2.6f), 5.5f, shore);
+    // The handle stands on a post over the lid's rim, high enough that its arm falls clear of the pit.
+    cover.decorate(prism(6, 0.35f, 6.5f, theme().trim, 0.05f), Spot(3, 0, -2.6f));
+    snapLever(cover, "lastIslandCoverHandle", Spot(3, 6.5f, -2.6f), 5.5f, shore);
     View& inPit = scene.view("camislandInsidePlatoKey", pit.moved(0, 0, -7).position, pit.moved(0, -1, 0).position);
     shore.zoomArea("islandPlatoInsideZoom", pit.moved(0, 1, 0), {6, 3, 6});
     scene.place("gem2", Model(prism(6, 0.8f, 1.2f, episode2::Jade, 0.1f)), pit.moved(0, -0.6f))

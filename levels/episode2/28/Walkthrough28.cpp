@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "levels/episode2/28/Level28.h"
@@ -36,7 +37,7 @@ struct Walkthrough28 : Level28 {
     /// round the wheel's hub where it is seen, and lets go of it without a pause.
     static void branch(Player& player, float wheel, Route route) {
         player.settle();
-        constexpr float Radius = 0.5f, Pi = 3.14159265f;
+        constexpr float Radius = 0.5f;
         const float turns = wheel < 0.5f ? 0.5f : -0.5f;
         player.pressAtOnce(wheelLid);
         player.moveTo(at(wheelLid), 6);
@@ -44,7 +45,7 @@ struct Walkthrough28 : Level28 {
         player.moveBy(was, 6);
         for (int k = 1; k <= 12; ++k) {
             const float angle = Pi / 2 + float(k) / 12 * turns * 2 * Pi;
-            const Vec2 next{Radius * std::cos(angle), Radius * std::sin(angle)};
+            const Vec2 next{Radius * maths::cos(angle), Radius * maths::sin(angle)};
             player.moveBy(next - was, 6);
             was = next;
         }
