@@ -233,19 +233,17 @@ View& buildShip(Scene& scene, const std::map<std::string, Vec3>& map) {
     return helm;
 }
 
-/// A board's face: a slab of basalt with a bronze frame, and the builders' carving of its marks set into the stone
-/// at the given side of it.
-Prop& boardFace(Place& place, std::string_view name, const Spot& at, Vec2 size, bool carved = true) {
+/// A board's face: a slab of basalt with a bronze frame.
+Prop& boardFace(Place& place, std::string_view name, const Spot& at, Vec2 size) {
     Prop& face = place.place(name, {}, at);
     face.decorate(plate(size.x, size.y, 0.6f, theme().panel, 0.1f).at(0, 0, 0.3f) +
                   rim(rectangle(size.x, size.y), 0.5f, 0.7f, episode2::Bronze).at(0, 0, 0.05f));
-    (void)carved;
     return face;
 }
 
 /// The shore: the way down to the jetty, the first board of cogs whose stones free the button that lowers the
 /// gangway, and the boat waiting at the jetty's end.
-View& buildShore(Scene& scene, View& helm, const std::map<std::string, Vec3>& map) {
+View& buildShore(Scene& scene, const std::map<std::string, Vec3>& map) {
     const Vec3 dock = map.at("wp0");
     View& start = scene.view("camMain", {-4, 0, -22}, {7, 5, dock.z});
     scene.decorate(buildings::paving(10, 34), Spot(0, 0.05f, -6));
@@ -292,7 +290,6 @@ View& buildShore(Scene& scene, View& helm, const std::map<std::string, Vec3>& ma
 
     props::pot(scene, "pot1", Spot(-1, 0, 2)).from(start);
     props::pot(scene, "pot7", Spot(-9, 0, 6)).from(start);
-    (void)helm;
     return start;
 }
 
@@ -563,7 +560,7 @@ void buildBoardDoor(Scene& scene, View& helm, const std::map<std::string, Vec3>&
     View& view = upper.closeUp(camera, {15, 21}, Spot(0, 3));
     fillBoard(scene, board, leaves, view);
     // The builders' carving of the board stands over its cogs, on the upper leaf, and rises with it.
-    upper.decorate(carving(board, 0.3f), Spot(0, 9.8f, -0.3f));
+    upper.decorate(carving(board, 0.26f), Spot(0, 9, -0.3f));
     helm.zoomArea(zoom, middle, {14, 14, 3});
     scene.via(action, between(map, from, to, 0.0f).moved(8, 12, -18).position, middle.position);
     scene.attach(sand, {}, gate.face.moved(0, 20, -1)).object().add<ParticleSystem>(episode2::fallingGrit(16, 3));
@@ -754,7 +751,7 @@ void buildLevelScene<28>() {
     const std::map<std::string, Vec3> map = stakes();
     buildLake(scene, map);
     View& helm = buildShip(scene, map);
-    View& start = buildShore(scene, helm, map);
+    View& start = buildShore(scene, map);
     buildBarrelIsland(scene, helm, map);
     buildKeyTemple(scene, helm, map);
     buildMainDoor(scene, helm, map);

@@ -20,7 +20,6 @@ struct Walkthrough28 : Level28 {
             player.circle(cog, way > 0 ? 0.17f : -0.17f);
         }
     }
-    static bool boardSolved(std::size_t board) { return contexts[board].isFinished; }
 
     /// Pushes the helm's lever away, or pulls it, and lets the boat run until it lies at the landing or waits at a
     /// shut door by the stake.
