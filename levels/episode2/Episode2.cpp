@@ -8,6 +8,7 @@
 #include "levels/episode2/25/Level25.h"
 #include "levels/episode2/26/Level26.h"
 #include "levels/episode2/27/Level27.h"
+#include "levels/episode2/28/Level28.h"
 #include "levels/episode2/29/Level29.h"
 #include "levels/episode2/30/Level30.h"
 #include "levels/episode2/31/Level31.h"
@@ -42,6 +43,7 @@ void registerEpisode2() {
         levelRow<Level30>(30, 2),
         levelRow<Level32>(32, 0),
         levelRow<Level23>(23, 0),
+        levelRow<Level28>(28, 0),
         levelRow<Level72>(72, 2),
     });
     // clang-format on

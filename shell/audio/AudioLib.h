@@ -129,6 +129,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackLampTemple;
     /// The serpent temple's track, of stone snakes that crawl their boards a cell at a time.
     static inline LoadedAudioClip forestSoundtrackSerpentTemple;
+    /// The sunken lake's track, of a small boat crossing still water between drowned temples.
+    static inline LoadedAudioClip forestSoundtrackSunkenLake;
 };
 
 } // namespace tolvane

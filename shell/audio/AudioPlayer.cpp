@@ -117,6 +117,7 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackStoneCircles},
     {&AudioLib::forestSoundtrackCliffQuarry},
     {&AudioLib::forestSoundtrackSerpentTemple},
+    {&AudioLib::forestSoundtrackSunkenLake},
     {&AudioLib::forestSoundtrackLampTemple},
 };
 // One track of the circle to each mood of the northern coast.

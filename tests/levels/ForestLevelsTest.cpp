@@ -8,6 +8,7 @@
 #include "levels/episode2/25/Level25.h"
 #include "levels/episode2/26/Level26.h"
 #include "levels/episode2/27/Level27.h"
+#include "levels/episode2/28/Level28.h"
 #include "levels/episode2/29/Level29.h"
 #include "levels/episode2/30/Level30.h"
 #include "levels/episode2/31/Level31.h"
@@ -105,6 +106,7 @@ const Forest ForestLevels[] = {
     Forest{30, Level30::Quest::UsePortalKey},
     Forest{32, Level32::Quest::UsePortalKey},
     Forest{23, {}},
+    Forest{28, Level28::Quest::OpenFinalDoor},
     Forest{72, Level72::Quest::PlacePortalKey},
 };
 // clang-format on

@@ -177,6 +177,9 @@ constexpr Score scores[] = {
     // The serpent temple over the pool: a thumb piano that creeps up one step at a time and turns aside, like a stone
     // snake crawling its board a cell a push, over a bowl that hums round and round as the pool's wheels turn.
     {{Bm, Em, G, A, Bm, D, Em, Bm}, 1.3f, Thumb, Bowl, "0123.21."},
+    // The sunken lake: a harp that pulls two notes and drifts, like a small boat poled from stake to stake across
+    // still water, over a bowl that hums low and wide as the lake over the drowned temples.
+    {{Bm, D, G, A, Bm, Em, A, Bm}, 1.45f, Harp, Bowl, "0.1..2.."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

@@ -1,0 +1,216 @@
+#include "engine/math/Functions.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "levels/episode2/28/Level28.h"
+#include "tools/player/Player.h"
+#include <cmath>
+
+namespace tolvane {
+namespace {
+
+struct Walkthrough28 : Level28 {
+    static Vec3 at(const Element* element) { return element->gameObject->position(); }
+    static bool nearShip(const Element* stake, float reach) { return distance(at(empShip), at(stake)) < reach; }
+
+    /// Spins the cogs of the board in view: a positive spin one way, a negative one the other, a flick of an eighth
+    /// of a turn each.
+    static void spin(Player& player, std::initializer_list<std::pair<Element*, int>> cogs) {
+        for (auto [cog, way] : cogs) {
+            if (way == 0) continue;
+            player.circle(cog, way > 0 ? 0.17f : -0.17f);
+        }
+    }
+
+    /// Pushes the helm's lever away, or pulls it, and lets the boat run until it lies at the landing or waits at a
+    /// shut door by the stake.
+    static void sail(Player& player, float lever, const Element* stake, float reach = 30) {
+        for (int push = 0; push < 12; ++push) {
+            player.waitUntil([] { return !shipMoved; }, "the boat lies still", 60);
+            if (nearShip(stake, reach)) return;
+            player.slide(Level28::lever, lever);
+        }
+        player.expect(nearShip(stake, reach), "the boat is at its stake");
+    }
+    /// Where the boat lies at a landing with its next stake ahead, takes the side cut as a helmsman does: a quick turn
+    /// of the wheel, which runs back to the middle once let go, and at once a shove of the lever away. The finger goes
+    /// round the wheel's hub where it is seen, and lets go of it without a pause.
+    static void branch(Player& player, float wheel, Route route) {
+        player.settle();
+        constexpr float Radius = 0.5f;
+        const float turns = wheel < 0.5f ? 0.5f : -0.5f;
+        player.pressAtOnce(wheelLid);
+        player.moveTo(at(wheelLid), 6);
+        Vec2 was{0, Radius};
+        player.moveBy(was, 6);
+        for (int k = 1; k <= 12; ++k) {
+            const float angle = Pi / 2 + float(k) / 12 * turns * 2 * Pi;
+            const Vec2 next{Radius * maths::cos(angle), Radius * maths::sin(angle)};
+            player.moveBy(next - was, 6);
+            was = next;
+        }
+        player.letGo();
+        player.pressAtOnce(Level28::lever);
+        player.moveBy({0, 0.7f}, 8);
+        player.release();
+        player.waitUntil([route] { return currentRoute == route; }, "the boat takes the side cut", 10);
+    }
+
+    static void play(Player& player) {
+        player.aside();
+        player.tap(note3);
+
+        player.quest(Quest::SolveRotationPuzzle2);
+        player.tap(wheelShipLeftZoom);
+        spin(player, {{rotPuzz21, 1}, {rotPuzz22, -1}, {rotPuzz23, -1}});
+        player.waitUntil([] { return letsgo2->current > 0.9f; }, "the stones have sunk");
+        player.slide(introButton, 1);
+        player.waitUntil([] { return isAtEnd(drawbridge); }, "the gangway is down");
+        player.settle();
+
+        player.aside();
+        player.back();
+        player.tap(startZoom, note2);
+
+        player.quest(Quest::SolveRotationPuzzle1);
+        player.tap(insideShipZoom);
+        sail(player, 1, wp5);
+        player.tap(islandBarrelsZoom, islandBarrelsTempleZoom);
+        spin(player,
+             {{rotPuzz11, 1}, {rotPuzz12, -1}, {rotPuzz14, -1}, {rotPuzz15, 1}, {rotPuzz13, 1}, {rotPuzz16, -1}});
+        player.waitUntil([] { return wasStamped(doorTempleSecond); }, "the temple's door has sunk");
+        player.settle();
+
+        player.quest(Quest::GetKey1);
+        player.back();
+        player.tap(insideBarrelsZoom, islandBarrelsBarrels2Zoom);
+        player.slide(barrelCover1, 1);
+        player.waitUntil([] { return wasStamped(barrelCover1); }, "the first barrel is open");
+        player.tap(gem1);
+
+        player.aside();
+        player.back();
+        player.tap(islandBarrelsBarrels5Zoom);
+        player.slide(barrelCover4, 1);
+        player.waitUntil([] { return note1->usable; }, "the fourth barrel is open");
+        player.tap(note1);
+
+        player.quest(Quest::OpenOuterTemple3Door);
+        player.backTo(camInsideShip);
+        sail(player, 1, wp8);
+        player.tap(islandTempleDoorKeyZoom, islandTempleDoorKeyDoorZoom);
+        player.slide(keyDoorLever, 1);
+        player.waitUntil([] { return isAtEnd(keyTempleGate); }, "the key temple's gate is up");
+        player.settle();
+
+        player.quest(Quest::SolveChainPuzzle1);
+        player.back();
+        player.tap(keyTempleInsideZoom, p3Zoom);
+        for (Element* dial : chain1PuzzleList) player.turn(dial, 1);
+        player.waitUntil([] { return isAtEnd(riser); }, "the riser is up");
+        player.settle();
+
+        player.quest(Quest::GetDoorKey);
+        player.back();
+        player.tap(p1Zoom);
+        for (Element* dial : chain2PuzzleList) player.turn(dial, 1);
+        player.waitUntil([] { return isAtEnd(keyInsideBoxLid); }, "the key's box is open");
+        player.settle();
+        player.back();
+        player.tap(keyPanelZoom, doorKey);
+
+        player.quest(Quest::UseDoorKey);
+        player.backTo(camInsideShip);
+        sail(player, 1, wp5);
+        branch(player, 0, Route::A);
+        player.waitUntil([] { return !shipMoved; }, "the boat waits at the keyed door", 60);
+        player.tap(doorMainKeyholezoom);
+        player.use(Items::DoorKey, doorMainKeyhole);
+        player.waitUntil([] { return isAtEnd(doorMain); }, "the keyed door has sunk");
+        player.settle();
+
+        player.quest(Quest::SolveRotationPuzzle5);
+        sail(player, 1, wpa1);
+        branch(player, 1, Route::C);
+        player.waitUntil([] { return !shipMoved; }, "the boat waits at the first board's door", 60);
+        player.tap(door1PuzzleZoom);
+        spin(player,
+             {{rotPuzz50, 1}, {rotPuzz51, 1}, {rotPuzz52, 1}, {rotPuzz53, -1}, {rotPuzz54, -1}, {rotPuzz55, -1}});
+        player.waitUntil([] { return isAtEnd(door1); }, "the first board's door is open");
+        player.settle();
+
+        player.quest(Quest::SolveRotationPuzzle7);
+        sail(player, 1, wpc7);
+        branch(player, 0, Route::D);
+        player.waitUntil([] { return !shipMoved; }, "the boat waits at the second board's door", 60);
+        player.tap(door2PuzzleZoom);
+        spin(player, {{rotPuzz70, 1},
+                      {rotPuzz71, 1},
+                      {rotPuzz72, -1},
+                      {rotPuzz73, -1},
+                      {rotPuzz74, 1},
+                      {rotPuzz75, 1},
+                      {rotPuzz76, -1},
+                      {rotPuzz77, -1}});
+        player.waitUntil([] { return isAtEnd(door2); }, "the second board's door is open");
+        player.settle();
+
+        player.quest(Quest::GetGear);
+        sail(player, 1, wpd3);
+        player.tap(hiddenIslandZoom);
+        player.slide(hiddenIslandLever, 1);
+        player.waitUntil([] { return isAtEnd(hiddenIslandGate); }, "the hidden island's gate is up");
+        player.settle();
+        player.tap(hiddenIslandInsideZoom, rotItem);
+
+        player.quest(Quest::GetGem3);
+        player.backTo(camInsideShip);
+        sail(player, 1, wp10);
+        player.tap(islandMiddleLeftTopZoom, islandMiddleLeftTopDoorZoom, houseInsideZoom);
+        player.use(Items::RotItem, rotItemPlacement);
+        spin(player, {{rotPuzz80, -1}, {rotPuzz82, -1}, {rotPuzz84, -1}, {rotPuzz85, 1}, {rotPuzz86, 1}});
+        player.waitUntil([] { return isAtEnd(portalkeyLid); }, "the chest of the third gem is open");
+        player.settle();
+        player.tap(housePortalKeyZoom, gem3);
+
+        player.quest(Quest::SolveRotationPuzzle6);
+        player.backTo(camInsideShip);
+        sail(player, 1, wp5);
+        branch(player, 0, Route::A);
+        sail(player, 1, wpa1);
+        sail(player, 1, wpa3);
+        branch(player, 0, Route::B);
+        player.waitUntil([] { return !shipMoved; }, "the boat waits at the third board's door", 60);
+        player.tap(door3PuzzleZoom);
+        spin(player,
+             {{rotPuzz60, 1}, {rotPuzz61, -1}, {rotPuzz62, 1}, {rotPuzz63, -1}, {rotPuzz64, 1}, {rotPuzz65, 1}});
+        player.waitUntil([] { return isAtEnd(door3); }, "the third board's door is open");
+        player.settle();
+
+        player.quest(Quest::GetKey2);
+        sail(player, 1, wpb4);
+        player.tap(islandInsideZoom);
+        player.slide(lastIslandCoverHandle, 1);
+        player.waitUntil([] { return isAtEnd(lastIslandCover); }, "the pit is open");
+        player.settle();
+        player.tap(islandPlatoInsideZoom, gem2);
+
+        player.quest(Quest::OpenFinalDoor);
+        player.back();
+        player.tap(lighthouseEnterZoom);
+        player.use(Items::Gem1, gem1Placement);
+        player.use(Items::Gem2, gem2Placement);
+        player.use(Items::Gem3, gem3Placement);
+        player.waitUntil([] { return isAtEnd(lighthouseDoor); }, "the lighthouse door is up");
+        player.settle();
+        player.tap(lighthouseInsideZoom, prednji);
+    }
+};
+
+} // namespace
+
+template <>
+void walkThrough<28>(Player& player) {
+    Walkthrough28::play(player);
+}
+
+} // namespace tolvane
