@@ -17,6 +17,7 @@
 #include "levels/episode2/36/Level36.h"
 #include "levels/episode2/37/Level37.h"
 #include "levels/episode2/38/Level38.h"
+#include "levels/episode2/71/Level71.h"
 
 namespace tolvane {
 
@@ -39,6 +40,7 @@ void registerEpisode2() {
         levelRow<Level22>(22, 0),
         levelRow<Level30>(30, 2),
         levelRow<Level32>(32, 0),
+        levelRow<Level71>(71, 2),
     });
     // clang-format on
 }
