@@ -59,7 +59,7 @@ Prop& put(Place& on, std::string_view name, Model model, const Spot& world) {
 
 /// The floor and walls of a room that runs along z from `near` to `far` at a landing's height, with doorways left in
 /// its far wall at the given x.
-void room(Scene& scene, float y, float left, float right, float near, float far, std::initializer_list<float> doors,
+void room(Scene& scene, float y, float left, float right, float near, float far, const std::vector<float>& doors,
           int seed) {
     const float width = right - left, depth = far - near, middle = (left + right) / 2;
     scene.decorate(box({width + 2, 2, depth}, theme().stone.shaded(0.9f)).at(middle, y - 1, (near + far) / 2), {});
@@ -67,7 +67,7 @@ void room(Scene& scene, float y, float left, float right, float near, float far,
     scene.decorate(episode2::wall(depth, RoomHeight, 2).yawed(-90).at(right + 1, y, (near + far) / 2), {});
     // The far wall, with its doorways.
     float from = left;
-    std::vector<float> gaps(doors);
+    std::vector<float> gaps = doors;
     std::sort(gaps.begin(), gaps.end());
     for (float door : gaps) {
         const float to = door - 5;
@@ -161,11 +161,14 @@ CarViews buildCar(Scene& scene) {
         const Vec2 at = onCircle(1.45f, 90 + 360 * L::hintPositions[std::size_t(i)]);
         signs += dialSign(i).scaled(0.4f).at(at.x, at.y, 0);
     }
-    car.place("elevatorRotator", props::dial(2, Vec3::forward, signs), dialAt).untouchable();
+    // The dial answers through its area, which also leads to its close view.
+    Prop& dial = car.place("elevatorRotator", props::dial(2, Vec3::forward, signs), dialAt);
+    dial.forwardsTo("elevatorDownZoom");
     car.decorate(prism(3, 0.35f, 0.3f, episode2::Jade, 0.05f).rolled(180).at(0, 2.3f, -0.1f), dialAt);
     Prop& dialArea = car.place("elevatorDownZoom", {}, dialAt).touch({4.4f, 4.4f, 1.2f}).from(cab);
     views.dial = &board.closeUp("camElevator2", {6, 8});
     dialArea.alsoFrom(*views.dial);
+    dial.from(cab).alsoFrom(*views.dial);
     for (int row = 0; row < 4; ++row)
         for (int lamp = 0; lamp < 5; ++lamp) {
             int position = 0;
@@ -193,7 +196,7 @@ CarViews buildCar(Scene& scene) {
         holder.untouchable();
         holderProps[k] = &holder;
         put(holder, doors[k], plate(4.8f, 3, 0.3f, theme().stone.shaded(1.15f), 0.08f), niche.moved(0, 0, -0.8f))
-            .slides({0, 0, 0})
+            .slides({-4.8f, 0, 0})
             .untouchable();
     }
     put(*holderProps[0], "item_key2", props::key(polygon(4, 0.8f)), leftCabinet.moved(0, 6.5f, -1.9f))
@@ -209,11 +212,11 @@ CarViews buildCar(Scene& scene) {
     views.right =
         &car.attach("rightCabinetFace", {}, rightCabinet.moved(0, 5, -1.5f)).closeUp("camElevatorRight", {6, 7});
     car.place("elevatorRightZoom", {}, rightCabinet.moved(0, 5, -1.6f)).touch({5.6f, 6, 1}).from(cab);
-    const Spot slot = rightCabinet.moved(-1.6f, 5, -1.6f);
-    car.decorate(box({4, 0.3f, 0.3f}, theme().panel).at(1.6f, 0, 0), slot);
+    const Spot slot = rightCabinet.moved(1.6f, 5, -1.6f);
+    car.decorate(box({4, 0.3f, 0.3f}, theme().panel).at(-1.6f, 0, 0), slot);
     Prop& secret = put(car, "leverSecret", Model{box({1, 2.4f, 1}, Accent, 0.15f)}, slot.moved(0, 0, -0.3f));
     secret.from(*views.right);
-    secret.slides({secret.fingerTravel(1.1f, {}, Vec3::right), 0, 0}).touch(0.5f);
+    secret.slides({-secret.fingerTravel(1.1f, {}, Vec3::right), 0, 0}).touch(0.5f);
     put(car, "hiderLeverElevator", plate(5, 3.4f, 0.4f, theme().stone.shaded(1.1f), 0.08f),
         rightCabinet.moved(0, 5, -2.4f))
         .slides({0, -3.8f, 0})
@@ -234,7 +237,8 @@ struct Landing {
 
 /// A landing: its vestibule with the hint board over the doorway, and the crossing beyond with two doors.
 Landing buildLanding(Scene& scene, View& cab, int stop, const char* downZoom, const char* hintView, const char* onZoom,
-                     const char* crossView, const char* leftZoom, const char* rightZoom) {
+                     const char* crossView, const char* leftZoom, const char* rightZoom, bool leftDoor,
+                     bool rightDoor) {
     const float y = StopHeight * float(stop);
     room(scene, y, -9, 9, ShaftFront + 3, VestibuleEnd, {0}, stop);
     Landing landing{};
@@ -246,8 +250,9 @@ Landing buildLanding(Scene& scene, View& cab, int stop, const char* downZoom, co
     for (auto [name, x] : {std::pair{leftZoom, -6.0f}, std::pair{rightZoom, 6.0f}})
         landing.cross->zoomArea(name, Spot(x, y + 8, CrossEnd), {9, 15, 2});
     // The rooms beyond, left and right, with the wall between them.
-    room(scene, y, -22, -1, CrossEnd + 2, RoomEnd, {}, stop + 20);
-    room(scene, y, 1, 22, CrossEnd + 2, RoomEnd, {}, stop + 30);
+    const auto doorway = [](bool open, float x) { return open ? std::vector<float>{x} : std::vector<float>{}; };
+    room(scene, y, -22, -1, CrossEnd + 2, RoomEnd, doorway(leftDoor, -11), stop + 20);
+    room(scene, y, 1, 22, CrossEnd + 2, RoomEnd, doorway(rightDoor, 11), stop + 30);
     return landing;
 }
 
@@ -286,9 +291,9 @@ View& arrowBoard(Prop& holder, int board, std::span<const int> cells, int size, 
 /// A lever in a slot, pulled from 0 to 1 along `way` on the screen.
 Prop& slotLever(Place& on, std::string_view holder, std::string_view name, const Spot& at, Vec3 way, float factor,
                 const View& from) {
-    Prop& stand = put(on, holder, block({2.4f, 6, 1.6f}, theme().stone), at);
+    Prop& stand = put(on, holder, block({2.4f, 9, 1.6f}, theme().stone), at);
     stand.untouchable();
-    Prop& lever = put(stand, name, Model{box({1.2f, 1.2f, 1.4f}, Accent, 0.15f)}, at.moved(0, 5, -1));
+    Prop& lever = put(stand, name, Model{box({1.2f, 1.2f, 1.4f}, Accent, 0.15f)}, at.moved(0, 2, -1));
     lever.from(from);
     lever.slides(way * lever.fingerTravel(factor, {}, way)).touch(0.6f);
     return lever;
@@ -299,7 +304,7 @@ Prop& slotLever(Place& on, std::string_view holder, std::string_view name, const
 void buildFirstStop(Scene& scene, View& cab) {
     const float y = StopHeight;
     const Landing landing = buildLanding(scene, cab, 1, "down1Zoom", "camHint", "down2Zoom", "camCross1",
-                                         "cross1LeftZoom", "cross1RightZoom");
+                                         "cross1LeftZoom", "cross1RightZoom", false, true);
     hintBoard(scene, 1, "hider1Holder", "hint1Hider", L::phoneSolution1);
     // The left room: the 3 by 3 board on its stand, the key's niche under it.
     View& left = scene.view("camDoorBottom", {-11, y, CrossEnd + 6}, {-11, y + 9, RoomEnd});
@@ -321,33 +326,32 @@ void buildFirstStop(Scene& scene, View& cab) {
     const Spot doorAt{11, y, RoomEnd};
     Prop& door = scene.place("door3", props::door(10, 16), doorAt.moved(0, 0, -0.4f));
     door.glides({0, 15.5f, 0}).untouchable();
-    scene.decorate(episode2::gateway(10, 16), doorAt);
-    const Spot boltAt = doorAt.moved(-3, 5, -1);
+    const Spot boltAt = doorAt.moved(3, 11, -1);
     door.from(right);
     const float across = put(door, "empD1_1", {}, boltAt).untouchable().fingerTravel(0.2f, {}, Vec3::right);
     const float up = put(door, "empD1_2", {}, boltAt).untouchable().fingerTravel(0.17f, {}, Vec3::up);
     const float a = across * 0.25f, b = up * 0.5f;
-    put(door, "empD1_3", stroke({{0, 0}, {a, 0}, {a, b}, {2 * a, b}}, 0.5f, 0.2f, theme().panel),
+    put(door, "empD1_3", stroke({{0, 0}, {-a, 0}, {-a, -b}, {-2 * a, -b}}, 0.5f, 0.2f, theme().panel),
         boltAt.moved(0, 0, 0.2f))
         .untouchable();
     put(door, "empD1_4", {}, boltAt).untouchable();
     Prop& bolt = put(door, "door1Mover", Model{box({1, 1, 0.8f}, Accent, 0.15f)}, boltAt.moved(0, 0, -0.3f));
     bolt.moves([a, b](float v) {
-            if (v < 0.25f) return Spot(a * v / 0.25f, 0, 0);
-            if (v < 0.75f) return Spot(a, b * (v - 0.25f) / 0.5f, 0);
-            return Spot(a + a * (v - 0.75f) / 0.25f, b, 0);
+            if (v < 0.25f) return Spot(-a * v / 0.25f, 0, 0);
+            if (v < 0.75f) return Spot(-a, -b * (v - 0.25f) / 0.5f, 0);
+            return Spot(-a - a * (v - 0.75f) / 0.25f, -b, 0);
         })
         .touch(0.6f)
         .from(right);
     right.zoomArea("rightHintBottomZoom", doorAt.moved(0, 8, 1), {9, 15, 2});
     View& leverRoom = scene.view("callever1", {11, y, RoomEnd + 3}, {11, y + 8, RoomEnd + 20});
     room(scene, y, 1, 22, RoomEnd + 2, RoomEnd + 20, {}, 41);
-    slotLever(scene, "downLeverHolder", "leverHint1", Spot(7, y, RoomEnd + 16), Vec3::down, 0.35f, leverRoom);
+    slotLever(scene, "downLeverHolder", "leverHint1", Spot(7, y, RoomEnd + 16), Vec3::up, 0.35f, leverRoom);
     scene.via("camHAction", {0, y + 12, ShaftFront + 5}, {0, y + 17, VestibuleEnd});
     props::pot(scene, "pot6", Spot(16, y, RoomEnd + 15)).from(leverRoom);
 
     // The secret niche in the vestibule's wall, seen from the car: its cover bears the fourth sign four times.
-    const Spot niche = Spot(-8.2f, y + 9, ShaftFront + 9).facing(90);
+    const Spot niche = Spot(8.2f, y + 9, ShaftFront + 12).facing(90);
     scene.decorate(block({5, 6, 1}, theme().panel), niche.moved(0, -3, 0.5f));
     Prop& cover =
         scene.place("note3Hider", plate(5.4f, 5, 0.5f, theme().stone.shaded(1.1f), 0.1f), niche.moved(0, 0, -0.2f));
@@ -359,24 +363,23 @@ void buildFirstStop(Scene& scene, View& cab) {
     scene.place("note3Lid", plate(5, 0.6f, 1, theme().trim, 0.05f), niche.moved(0, -2.8f, -0.4f)).untouchable();
     scene.via("camSecretAction", {0, y + 12, EyeBack + 20}, niche.position);
 
-    scene.place("note1", props::note(), Spot(-16, y + 2, CrossEnd - 4).tilted(50)).from(*landing.cross);
-    scene.decorate(block({4, 2, 3}, theme().stone), {-16, y, CrossEnd - 3.5f});
+    scene.place("note1", props::note(), Spot(-5, y + 2, CrossEnd - 11).facing(15).tilted(50)).from(*landing.cross);
+    scene.decorate(block({4, 2, 3}, theme().stone), Spot(-5, y, CrossEnd - 10.5f).facing(15));
     props::pot(scene, "pot8", Spot(16, y, CrossEnd - 6)).from(*landing.cross);
     props::pot(scene, "pot39", Spot(-18, y, RoomEnd - 6)).from(left);
 }
 
-/// A door with key slots set in the wall to either side of it.
+/// A door with its key slots in two steles before the wall, to either side of the way through.
 void keyDoor(Scene& scene, const char* doorName, const Spot& at, const View& from,
              std::initializer_list<std::pair<const char*, const char*>> slots) {
     scene.place(doorName, props::door(10, 16), at.moved(0, 0, -0.4f)).glides({0, 15.5f, 0}).untouchable();
-    scene.decorate(episode2::gateway(10, 16), at);
-    const float spread = float(slots.size() - 1);
+    for (float side : {-1.0f, 1.0f}) scene.decorate(episode2::stele(4, 12), at.moved(side * 7.5f, 0, -4));
     int k = 0;
     for (auto [area, model] : slots) {
-        const Spot slot = at.moved(-3 * spread + 6 * float(k), 19.5f, -1.2f);
-        scene.decorate(plate(2.4f, 2.4f, 0.3f, theme().panel, 0.05f), slot.moved(0, 0, 0.3f));
-        scene.place(model, props::key(polygon(4, 0.8f)), slot).untouchable();
-        scene.place(area, props::socket(polygon(4, 1)), slot.moved(0, 0, 0.1f)).from(from);
+        const float side = k % 2 == 0 ? -1.0f : 1.0f;
+        const Spot slot = at.moved(side * 7.5f, 8.5f - 3.5f * float(k / 2), -4.8f);
+        scene.place(model, props::key(polygon(4, 0.8f)), slot.moved(0, 0, -0.2f)).untouchable();
+        scene.place(area, props::socket(polygon(4, 1)), slot).from(from);
         ++k;
     }
 }
@@ -386,14 +389,14 @@ void keyDoor(Scene& scene, const char* doorName, const Spot& at, const View& fro
 void buildSecondStop(Scene& scene, View& cab) {
     const float y = 2 * StopHeight;
     buildLanding(scene, cab, 2, "mid1Zoom", "camHint2", "middle2Zoom", "camCross2", "cross21LeftZoom",
-                 "cross21RightZoom");
+                 "cross21RightZoom", true, false);
     hintBoard(scene, 2, "hider2Holder", "hint2Hider", L::phoneSolution2);
-    View& left = scene.view("camUpLeft", {-11, y, RoomEnd - 16}, {-11, y + 10, RoomEnd});
+    View& left = scene.view("camUpLeft", {-11, y, RoomEnd - 22}, {-11, y + 10, RoomEnd});
     keyDoor(scene, "doorUp", {-11, y, RoomEnd}, left, {{"itemLeftPlace", "item1Placed"}, {"itemRight", "item2Placed"}});
     left.zoomArea("h2Zoom", Spot(-11, y + 8, RoomEnd + 1), {9, 15, 2});
     View& leverRoom = scene.view("camUpHint", {-11, y, RoomEnd + 3}, {-11, y + 8, RoomEnd + 20});
     room(scene, y, -22, -1, RoomEnd + 2, RoomEnd + 20, {}, 42);
-    slotLever(scene, "midLeverHolder", "leverHint2", Spot(-11, y, RoomEnd + 16), Vec3::down, 0.35f, leverRoom);
+    slotLever(scene, "midLeverHolder", "leverHint2", Spot(-11, y, RoomEnd + 16), Vec3::up, 0.35f, leverRoom);
     props::pot(scene, "pot42", Spot(-18, y, RoomEnd + 14)).from(leverRoom);
     View& right = scene.view("camRightDoorUp", {11, y, CrossEnd + 6}, {11, y + 8, RoomEnd});
     scene.decorate(episode2::shrine(12, 10), {11, y, RoomEnd - 6});
@@ -407,11 +410,11 @@ void buildSecondStop(Scene& scene, View& cab) {
 
 void buildThirdStop(Scene& scene, View& cab) {
     const float y = 3 * StopHeight;
-    buildLanding(scene, cab, 3, "mid3Zoom", "camHint3", "middle3Zoom", "camCross3", "cross3LeftZoom",
-                 "cross3RightZoom");
+    buildLanding(scene, cab, 3, "mid3Zoom", "camHint3", "middle3Zoom", "camCross3", "cross3LeftZoom", "cross3RightZoom",
+                 true, true);
     hintBoard(scene, 3, "hider3Holder", "hint3Hider", L::phoneSolution3);
 
-    View& left = scene.view("camDoorUp1", {-11, y, RoomEnd - 16}, {-11, y + 10, RoomEnd});
+    View& left = scene.view("camDoorUp1", {-11, y, RoomEnd - 22}, {-11, y + 10, RoomEnd});
     keyDoor(scene, "doorUpLeft", {-11, y, RoomEnd}, left,
             {{"itemPlaceUp1", "itemUpPlaced1"}, {"itemPlaceUp2", "itemUpPlaced2"}});
     left.zoomArea("rotationDoorZoom", Spot(-11, y + 8, RoomEnd + 1), {9, 15, 2});
@@ -420,7 +423,7 @@ void buildThirdStop(Scene& scene, View& cab) {
     room(scene, y, -22, -1, RoomEnd + 2, RotorZ, {-11}, 43);
     const Spot hub{-11, y + 9, RotorZ - 0.6f};
     Prop& door = scene.place("interactDoor1", plate(16, 16, 0.6f, theme().stone.shaded(0.9f), 0.1f), hub);
-    door.glides({0, 0, 0}).untouchable();
+    door.glides({0, -19, 0}).untouchable();
     const float radii[] = {2.2f, 4.2f, 6.2f};
     const char* rings[] = {"rotoauto1", "rotoauto2", "rotoauto3"};
     for (int k = 0; k < 3; ++k) {
@@ -448,7 +451,7 @@ void buildThirdStop(Scene& scene, View& cab) {
         .from(close2);
     props::pot(scene, "pot47", Spot(-17, y, RoomEnd + 14)).from(rotorView);
 
-    View& right = scene.view("camUpTripleDoor", {11, y, RoomEnd - 16}, {11, y + 10, RoomEnd});
+    View& right = scene.view("camUpTripleDoor", {11, y, RoomEnd - 22}, {11, y + 10, RoomEnd});
     keyDoor(scene, "doorUpRight", {11, y, RoomEnd}, right,
             {{"itemPlaceUp2_1", "itemUpPlaced2_1"},
              {"itemPlaceUp2_2", "itemUpPlaced2_2"},
@@ -465,9 +468,9 @@ void buildThirdStop(Scene& scene, View& cab) {
         .slides({0, -2.8f, 0})
         .untouchable();
     Prop& lever3 =
-        put(p3Down, "leverHint3", Model{box({1.2f, 1.2f, 1.2f}, Accent, 0.15f)}, stand3.moved(-1, 4.2f, -1.2f));
+        put(p3Down, "leverHint3", Model{box({1.2f, 1.2f, 1.2f}, Accent, 0.15f)}, stand3.moved(1, 4.2f, -1.2f));
     lever3.from(close3);
-    lever3.slides({lever3.fingerTravel(0.42f, {}, Vec3::right), 0, 0}).touch(0.5f);
+    lever3.slides({-lever3.fingerTravel(0.42f, {}, Vec3::right), 0, 0}).touch(0.5f);
     props::pot(scene, "pot49", Spot(18, y, RoomEnd + 8)).from(right);
 }
 
@@ -479,7 +482,6 @@ void buildFoot(Scene& scene, View& cab) {
     View& hall = scene.view("camPortal", {0, 0, ShaftFront + 8}, {0, 9, 50});
     cab.zoom("down0Zoom", {0, 0, ShaftFront + 8}, {0, View::EyeHeight, EyeBack});
     episode2::portal(hall, Spot(0, 0, 52), {.placedKey = "portalKeyPlaced"});
-    scene["prednji"].touch().from(hall);
     props::pot(scene, "pot54", Spot(-14, 0, 44)).from(hall);
     props::pot(scene, "pot67", Spot(15, 0, 40)).from(hall);
 }
