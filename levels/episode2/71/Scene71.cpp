@@ -330,17 +330,22 @@ void buildFirstStop(Scene& scene, View& cab) {
     door.from(right);
     const float across = put(door, "empD1_1", {}, boltAt).untouchable().fingerTravel(0.2f, {}, Vec3::right);
     const float up = put(door, "empD1_2", {}, boltAt).untouchable().fingerTravel(0.17f, {}, Vec3::up);
+    // Each leg as long as the finger's drag along it: the across legs a quarter of the value, the upright one half,
+    // as the finger measured them.
     const float a = across * 0.25f, b = up * 0.5f;
     put(door, "empD1_3", stroke({{0, 0}, {-a, 0}, {-a, -b}, {-2 * a, -b}}, 0.5f, 0.2f, theme().panel),
         boltAt.moved(0, 0, 0.2f))
         .untouchable();
     put(door, "empD1_4", {}, boltAt).untouchable();
     Prop& bolt = put(door, "door1Mover", Model{box({1, 1, 0.8f}, Accent, 0.15f)}, boltAt.moved(0, 0, -0.3f));
-    bolt.moves([a, b](float v) {
-            if (v < 0.25f) return Spot(-a * v / 0.25f, 0, 0);
-            if (v < 0.75f) return Spot(-a, -b * (v - 0.25f) / 0.5f, 0);
-            return Spot(-a - a * (v - 0.75f) / 0.25f, -b, 0);
-        })
+    bolt.moves(
+            [a, b](float v) {
+                if (v < 0.25f) return Spot(-a * v / 0.25f, 0, 0);
+                if (v < 0.75f) return Spot(-a, -b * (v - 0.25f) / 0.5f, 0);
+                return Spot(-a - a * (v - 0.75f) / 0.25f, -b, 0);
+            },
+            // Keyed finely, so that the track turns its corners sharply.
+            400)
         .touch(0.6f)
         .from(right);
     right.zoomArea("rightHintBottomZoom", doorAt.moved(0, 8, 1), {9, 15, 2});
@@ -429,10 +434,10 @@ void buildThirdStop(Scene& scene, View& cab) {
     for (int k = 0; k < 3; ++k) {
         Shape band = ring(radii[k] - 1, radii[k], 0.4f, theme().stone.shaded(1.2f), 24) +
                      box({0.5f, 0.9f, 0.2f}, episode2::Jade, 0.05f).at(0, radii[k] - 0.5f, -0.3f);
-        put(door, rings[k], Model{band}, hub.moved(0, 0, -0.5f)).orient(Vec3::up, towardsViewer).untouchable();
+        put(door, rings[k], Model{band}, hub.moved(0, 0, -0.5f)).orient(Vec3::up, -towardsViewer).untouchable();
     }
     put(door, "roto1", props::dial(1.1f, Vec3::up), hub.moved(0, 0, -0.8f))
-        .orient(Vec3::up, towardsViewer)
+        .orient(Vec3::up, -towardsViewer)
         .from(rotorView);
     // Behind the door, the second board on its stand, the key under it.
     const Spot stand{-11, y, RotorZ + 8};

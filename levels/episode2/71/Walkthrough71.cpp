@@ -83,8 +83,11 @@ struct Walkthrough71 : Level71 {
 
         player.quest(Quest::Hint1);
         player.tap(cross1RightZoom);
-        // The bolt's track turns twice: each leg is a drag of its own.
-        for (float end : {0.25f, 0.75f, 1.0f}) player.slide(door1Mover, end);
+        // The bolt's track turns twice: each leg is a drag of its own, the first to the left, then down, then on to
+        // the left, each begun where the last one turned.
+        player.slide(door1Mover, 0.25f);
+        player.slide(door1Mover, door1Mover, 0.75f, {0, -1});
+        player.slide(door1Mover, door1Mover, 1, {-1, 0});
         player.waitUntil([] { return wasStamped(door3) && !isAnimating(door3); }, "the door is up");
         player.tap(rightHintBottomZoom);
         player.slide(leverHint1, 1);
