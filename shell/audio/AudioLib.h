@@ -121,6 +121,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackStoneCircles;
     /// The cliff quarry's track, of stone gears that still turn in the walls of the cut.
     static inline LoadedAudioClip forestSoundtrackCliffQuarry;
+    /// The lift well's track, of a car that rides its shaft from landing to landing above a flood.
+    static inline LoadedAudioClip forestSoundtrackLiftWell;
 };
 
 } // namespace tolvane

@@ -116,6 +116,7 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackRiverTemple},
     {&AudioLib::forestSoundtrackStoneCircles},
     {&AudioLib::forestSoundtrackCliffQuarry},
+    {&AudioLib::forestSoundtrackLiftWell},
 };
 // One track of the circle to each mood of the northern coast.
 constexpr Soundtrack CoastSoundtracks[] = {

@@ -294,6 +294,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::forestSoundtrackStoneCircles, "TV2 15 Stone Circles"},
     {&AudioLib::forestSoundtrackCliffQuarry, "TV2 16 Cliff Quarry"},
     {&AudioLib::coastSoundtrackMountainPath, "TV3 07 Mountain Path"},
+    {&AudioLib::forestSoundtrackLiftWell, "TV2 19 Lift Well"},
 };
 
 } // namespace

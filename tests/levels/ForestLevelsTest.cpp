@@ -17,6 +17,7 @@
 #include "levels/episode2/36/Level36.h"
 #include "levels/episode2/37/Level37.h"
 #include "levels/episode2/38/Level38.h"
+#include "levels/episode2/71/Level71.h"
 #include "shell/audio/AudioLib.h"
 #include "shell/audio/AudioPlayer.h"
 #include "shell/audio/SoundTable.h"
@@ -100,6 +101,7 @@ const Forest ForestLevels[] = {
     Forest{22, Level22::Quest::UsePortalKey},
     Forest{30, Level30::Quest::UsePortalKey},
     Forest{32, Level32::Quest::UsePortalKey},
+    Forest{71, Level71::Quest::PlacePortalKey},
 };
 // clang-format on
 

@@ -165,6 +165,9 @@ constexpr Score scores[] = {
     // The mountain path over the coast: bells that step down and hold, like a climber going down a frozen wall from
     // one pick to the next, over a harp that settles a note at a time, as sticks settle on the notches of their frames.
     {{Bm, G, A, Em, Bm, D, A, Bm}, 1.4f, Frost, Harp, "3.2.1..0"},
+    // The lift well in the forest: a celesta that climbs a step at a time and settles back, like a car riding up its
+    // shaft from landing to landing, over a bowl that hums as deep and still as the flood at the well's foot.
+    {{Em, G, Bm, A, Em, D, G, Em}, 1.3f, Celesta, Bowl, "0.1.2.1."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

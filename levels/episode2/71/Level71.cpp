@@ -32,7 +32,7 @@ void Level71::init() {
         {&p1hList, puzzle1}, {&p2hList, puzzle2}, {&p3hList, puzzle3}};
     for (const auto& [lamps, cells] : boards)
         for (std::size_t i = 0; i < lamps->size(); ++i) {
-            (*lamps)[i]->animateMaterialTo = -1;
+            (*lamps)[i]->animateMaterialTo = LampGlow;
             if (cells[i] & Start) stampNow((*lamps)[i], 1, 0);
         }
 
@@ -63,9 +63,10 @@ void Level71::init() {
 
     setVisible({portalKeyPlaced, prednji, zadnji}, false);
     Portal->usable = false;
+    note3->usable = false;
     closePortalWithItsEffect(Portal, prednji);
     for (const ElementList& row : phoneHints)
-        for (Element* lamp : row) lamp->animateMaterialTo = -1;
+        for (Element* lamp : row) lamp->animateMaterialTo = LampGlow;
     phoneStampReset = true;
 
     initSounds();
@@ -138,6 +139,8 @@ void Level71::processEvent(InteractionEventType type) {
         updateLift();
         updateDial();
         returnKeys();
+        // The third note lies in its niche, out of reach until the secret word has slid the stone off it.
+        note3->usable = note3Hider->current > 0.5f;
         keepPortalEffectLit(portalKeyPlaced);
         break;
     }

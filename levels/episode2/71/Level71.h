@@ -64,6 +64,8 @@ public:
     static constexpr float DialReturnSpeed = 100.0f / 60;
     /// The lift's pace under the lever, and as it settles on a landing, in heights a second.
     static constexpr float LiftSpeed = 0.5f, LiftSettleSpeed = 0.4f;
+    /// How brightly a lamp glows once it is lit; dark, it shows its plain jade.
+    static constexpr float LampGlow = ButtonGlow;
 
     // Level state.
 
@@ -81,6 +83,7 @@ public:
 
     static void init();
     static void processEvent(InteractionEventType type);
+    static void onTap();
     static void fields(SaveBlock& block);
 
     /// The landing nearest to which the car stands.
@@ -93,7 +96,6 @@ public:
 
 private:
     static void initSounds();
-    static void onTap();
     static void followTheWays();
     static void takeItems();
     static void portal();

@@ -24,6 +24,8 @@ constexpr float StopHeight = 30, Travel = 3 * StopHeight;
 constexpr float ShaftHalf = 13, ShaftBack = -20, ShaftFront = 14, Opening = 14, OpeningHeight = 18;
 constexpr float VestibuleEnd = 30, CrossEnd = 58, RoomEnd = 90, RoomHeight = 24;
 constexpr float EyeBack = -15;
+// A door rises clear of the eye, and stays under the floor of the landing above.
+constexpr float DoorRise = 13.5f;
 
 constexpr Color Basalt = Color::hex(0x3c4a44);
 
@@ -131,7 +133,7 @@ CarViews buildCar(Scene& scene) {
     for (float x : {-1.0f, 1.0f})
         for (float z : {ShaftBack + 2, ShaftFront - 2})
             car.decorate(box({0.8f, 26, 0.8f}, episode2::Bronze, 0.1f).at(x * (ShaftHalf - 2), 13, z));
-    car.place("Cube", box({width, 1.2f, depth}, theme().trim), {0, 26.6f, middle}).untouchable();
+    car.decorate(box({width, 1.2f, depth}, theme().trim).at(0, 26.6f, middle));
 
     CarViews views{};
     views.cab = &scene.view("camElevator", {0, 0, EyeBack}, {0, 11, ShaftFront + 24});
@@ -144,8 +146,11 @@ CarViews buildCar(Scene& scene) {
     Prop& lever = car.place("handle", props::leverArm(Arm) + props::leverGrip().at(0, Arm), pivot);
     lever.from(cab).swings(lever.fingerSwing(2, Arm), Vec3::forward).untouchable();
     car.place("leverElevator", {}, pivot.moved(0, Arm - 0.5f, 0)).touch({3, 3, 2}).from(cab);
-    car.decorate(clues::plaque(glyphs::arrow(theme().ink).rolled(-90).scaled(0.6f) +
-                                   glyphs::arrow(theme().ink).rolled(90).scaled(0.6f).at(2.2f, 0),
+    // Its plaque: over to the right the car climbs, to the left it sinks.
+    car.decorate(clues::plaque(glyphs::arrow(theme().ink).rolled(-90).scaled(0.5f) +
+                                   glyphs::arrow(theme().ink).rolled(180).scaled(0.4f).at(0, -0.9f) +
+                                   glyphs::arrow(theme().ink).rolled(90).scaled(0.5f).at(2.2f, 0) +
+                                   glyphs::arrow(theme().ink).scaled(0.4f).at(2.2f, 0.9f),
                                0.4f),
                  pivot.moved(0, -1.5f, -1.05f));
 
@@ -169,13 +174,18 @@ CarViews buildCar(Scene& scene) {
     views.dial = &board.closeUp("camElevator2", {6, 8});
     dialArea.alsoFrom(*views.dial);
     dial.from(cab).alsoFrom(*views.dial);
+    // Unlit, each lamp's socket shows as a dark ring in its row.
+    for (int row = 0; row < 4; ++row)
+        for (int lamp = 0; lamp < 5; ++lamp)
+            board.decorate(ring(0.42f, 0.55f, 0.1f, theme().trim, 12),
+                           Spot(-2 + float(lamp), 3.3f - 0.8f * float(row), -0.3f));
     for (int row = 0; row < 4; ++row)
         for (int lamp = 0; lamp < 5; ++lamp) {
             int position = 0;
             for (int i = 0; i < 5; ++i)
                 if (L::phoneHintIndexes[std::size_t(i)] == lamp) position = i;
             car.place("phone" + std::to_string(row + 1) + "_" + std::to_string(lamp + 1),
-                      disc(0.4f, 0.15f, glow(episode2::Jade, 0.6f), 12) +
+                      disc(0.4f, 0.15f, episode2::Jade.shaded(0.8f), 12) +
                           dialSign(position, theme().panel).scaled(0.3f).at(0, 0, -0.1f),
                       face.moved(-2 + float(lamp), 3.3f - 0.8f * float(row), -0.35f))
                 .untouchable();
@@ -195,9 +205,12 @@ CarViews buildCar(Scene& scene) {
         Prop& holder = put(car, holders[k], plate(4.6f, 2.8f, 0.3f, theme().panel, 0.05f), niche);
         holder.untouchable();
         holderProps[k] = &holder;
-        put(holder, doors[k], plate(4.8f, 3, 0.3f, theme().stone.shaded(1.15f), 0.08f), niche.moved(0, 0, -0.8f))
-            .slides({-4.8f, 0, 0})
-            .untouchable();
+        // Each door wears the sign of what it keeps.
+        Prop& door =
+            put(holder, doors[k], plate(4.8f, 3, 0.3f, theme().stone.shaded(1.15f), 0.08f), niche.moved(0, 0, -0.8f));
+        door.slides({-4.8f, 0, 0}).untouchable();
+        door.decorate((k == 0 ? glyphs::diamond(episode2::Jade) : glyphs::polygon(6, episode2::Jade)).scaled(0.9f),
+                      {0, 0, -0.2f});
     }
     put(*holderProps[0], "item_key2", props::key(polygon(4, 0.8f)), leftCabinet.moved(0, 6.5f, -1.9f))
         .item(L::itemKinds[L::Items::Key2])
@@ -217,10 +230,13 @@ CarViews buildCar(Scene& scene) {
     Prop& secret = put(car, "leverSecret", Model{box({1, 2.4f, 1}, Accent, 0.15f)}, slot.moved(0, 0, -0.3f));
     secret.from(*views.right);
     secret.slides({-secret.fingerTravel(1.1f, {}, Vec3::right), 0, 0}).touch(0.5f);
-    put(car, "hiderLeverElevator", plate(5, 3.4f, 0.4f, theme().stone.shaded(1.1f), 0.08f),
-        rightCabinet.moved(0, 5, -2.4f))
-        .slides({0, -3.8f, 0})
-        .untouchable();
+    Prop& cover = put(car, "hiderLeverElevator", plate(5, 3.4f, 0.4f, theme().stone.shaded(1.1f), 0.08f),
+                      rightCabinet.moved(0, 5, -2.4f));
+    cover.slides({0, -3.8f, 0}).untouchable();
+    // The cover shows what it hides: a lever pushed over, and the car going down.
+    cover.decorate(glyphs::arrow(episode2::Jade).rolled(-90).scaled(0.7f).at(-0.9f, 0) +
+                       glyphs::arrow(episode2::Jade).rolled(180).scaled(0.7f).at(0.9f, 0),
+                   {0, 0, -0.25f});
 
     scene.via("camActionEl1", {-2, 12, -4}, leftCabinet.moved(0, 6.5f, 0).position);
     scene.via("camActionEl2", {-2, 12, -4}, leftCabinet.moved(0, 3.2f, 0).position);
@@ -242,10 +258,11 @@ Landing buildLanding(Scene& scene, View& cab, int stop, const char* downZoom, co
     const float y = StopHeight * float(stop);
     room(scene, y, -9, 9, ShaftFront + 3, VestibuleEnd, {0}, stop);
     Landing landing{};
-    landing.hint = &scene.view(hintView, {0, y, ShaftFront + 5}, {0, y + 11, VestibuleEnd + 10});
+    // The vestibule's view looks up at the board over its doorway.
+    landing.hint = &scene.view(hintView, {0, y, ShaftFront + 4}, {0, y + 14, VestibuleEnd});
     cab.zoom(downZoom, {0, y, ShaftFront + 8}, {0, y + View::EyeHeight, EyeBack});
     landing.cross = &scene.view(crossView, {0, y, VestibuleEnd + 3}, {0, y + 9, CrossEnd});
-    landing.hint->zoom(onZoom, {0, y, VestibuleEnd + 6});
+    landing.hint->zoomArea(onZoom, Spot(0, y + 7, VestibuleEnd), {9, 14, 2});
     room(scene, y, -22, 22, VestibuleEnd + 2, CrossEnd, {-6, 6}, stop + 10);
     for (auto [name, x] : {std::pair{leftZoom, -6.0f}, std::pair{rightZoom, 6.0f}})
         landing.cross->zoomArea(name, Spot(x, y + 8, CrossEnd), {9, 15, 2});
@@ -278,11 +295,12 @@ View& arrowBoard(Prop& holder, int board, std::span<const int> cells, int size, 
     for (int i = 0; i < size * size; ++i) {
         const float x = -half + pitch * float(i % size), y = half - pitch * float(i / size);
         Prop& stone = holder.place(p + "b" + std::to_string(i + 1),
-                                   props::button(0.9f, arrowSign(cells[std::size_t(i)]), 4), Spot(x, y, 0).rolled(45));
+                                   props::button(0.9f, arrowSign(cells[std::size_t(i)]).rolled(-45), 4),
+                                   Spot(x, y, 0).rolled(45));
         stone.slides({0, 0, 0.4f}).from(close);
         stone
-            .place(p + "h" + std::to_string(i + 1), disc(0.2f, 0.12f, glow(episode2::Jade, 0.5f), 8),
-                   Spot(0.75f, 0.75f, -0.2f))
+            .place(p + "h" + std::to_string(i + 1), disc(0.22f, 0.12f, episode2::Jade.shaded(0.6f), 8),
+                   Spot(0, 1.05f, -0.2f))
             .untouchable();
     }
     return close;
@@ -325,7 +343,7 @@ void buildFirstStop(Scene& scene, View& cab) {
     View& right = scene.view("camRightDoor", {11, y, RoomEnd - 14}, {11, y + 9, RoomEnd});
     const Spot doorAt{11, y, RoomEnd};
     Prop& door = scene.place("door3", props::door(10, 16), doorAt.moved(0, 0, -0.4f));
-    door.glides({0, 15.5f, 0}).untouchable();
+    door.glides({0, DoorRise, 0}).untouchable();
     const Spot boltAt = doorAt.moved(3, 11, -1);
     door.from(right);
     const float across = put(door, "empD1_1", {}, boltAt).untouchable().fingerTravel(0.2f, {}, Vec3::right);
@@ -353,7 +371,7 @@ void buildFirstStop(Scene& scene, View& cab) {
     room(scene, y, 1, 22, RoomEnd + 2, RoomEnd + 20, {}, 41);
     slotLever(scene, "downLeverHolder", "leverHint1", Spot(7, y, RoomEnd + 16), Vec3::up, 0.35f, leverRoom);
     scene.via("camHAction", {0, y + 12, ShaftFront + 5}, {0, y + 17, VestibuleEnd});
-    props::pot(scene, "pot6", Spot(16, y, RoomEnd + 15)).from(leverRoom);
+    props::pot(scene, "pot6", Spot(16, y, RoomEnd + 17)).from(leverRoom);
 
     // The secret niche in the vestibule's wall, seen from the car: its cover bears the fourth sign four times.
     const Spot niche = Spot(8.2f, y + 9, ShaftFront + 12).facing(90);
@@ -370,19 +388,19 @@ void buildFirstStop(Scene& scene, View& cab) {
 
     scene.place("note1", props::note(), Spot(-5, y + 2, CrossEnd - 11).facing(15).tilted(50)).from(*landing.cross);
     scene.decorate(block({4, 2, 3}, theme().stone), Spot(-5, y, CrossEnd - 10.5f).facing(15));
-    props::pot(scene, "pot8", Spot(16, y, CrossEnd - 6)).from(*landing.cross);
+    props::pot(scene, "pot8", Spot(6, y, CrossEnd - 6)).from(*landing.cross);
     props::pot(scene, "pot39", Spot(-18, y, RoomEnd - 6)).from(left);
 }
 
 /// A door with its key slots in two steles before the wall, to either side of the way through.
 void keyDoor(Scene& scene, const char* doorName, const Spot& at, const View& from,
              std::initializer_list<std::pair<const char*, const char*>> slots) {
-    scene.place(doorName, props::door(10, 16), at.moved(0, 0, -0.4f)).glides({0, 15.5f, 0}).untouchable();
-    for (float side : {-1.0f, 1.0f}) scene.decorate(episode2::stele(4, 12), at.moved(side * 7.5f, 0, -4));
+    scene.place(doorName, props::door(10, 16), at.moved(0, 0, -0.4f)).glides({0, DoorRise, 0}).untouchable();
+    for (float side : {-1.0f, 1.0f}) scene.decorate(episode2::stele(4, 12), at.moved(side * 7, 0, -4));
     int k = 0;
     for (auto [area, model] : slots) {
         const float side = k % 2 == 0 ? -1.0f : 1.0f;
-        const Spot slot = at.moved(side * 7.5f, 8.5f - 3.5f * float(k / 2), -4.8f);
+        const Spot slot = at.moved(side * 7, 8.5f - 3.5f * float(k / 2), -4.8f);
         scene.place(model, props::key(polygon(4, 0.8f)), slot.moved(0, 0, -0.2f)).untouchable();
         scene.place(area, props::socket(polygon(4, 1)), slot).from(from);
         ++k;
@@ -396,18 +414,18 @@ void buildSecondStop(Scene& scene, View& cab) {
     buildLanding(scene, cab, 2, "mid1Zoom", "camHint2", "middle2Zoom", "camCross2", "cross21LeftZoom",
                  "cross21RightZoom", true, false);
     hintBoard(scene, 2, "hider2Holder", "hint2Hider", L::phoneSolution2);
-    View& left = scene.view("camUpLeft", {-11, y, RoomEnd - 22}, {-11, y + 10, RoomEnd});
+    View& left = scene.view("camUpLeft", {-11, y, RoomEnd - 27}, {-11, y + 10, RoomEnd});
     keyDoor(scene, "doorUp", {-11, y, RoomEnd}, left, {{"itemLeftPlace", "item1Placed"}, {"itemRight", "item2Placed"}});
     left.zoomArea("h2Zoom", Spot(-11, y + 8, RoomEnd + 1), {9, 15, 2});
     View& leverRoom = scene.view("camUpHint", {-11, y, RoomEnd + 3}, {-11, y + 8, RoomEnd + 20});
     room(scene, y, -22, -1, RoomEnd + 2, RoomEnd + 20, {}, 42);
     slotLever(scene, "midLeverHolder", "leverHint2", Spot(-11, y, RoomEnd + 16), Vec3::up, 0.35f, leverRoom);
-    props::pot(scene, "pot42", Spot(-18, y, RoomEnd + 14)).from(leverRoom);
+    props::pot(scene, "pot42", Spot(-15, y, RoomEnd + 16)).from(leverRoom);
     View& right = scene.view("camRightDoorUp", {11, y, CrossEnd + 6}, {11, y + 8, RoomEnd});
     scene.decorate(episode2::shrine(12, 10), {11, y, RoomEnd - 6});
     scene.place("note2", props::note(), Spot(11, y + 3, RoomEnd - 13).tilted(50)).from(right);
     scene.decorate(block({4, 2.5f, 3}, theme().stone), {11, y, RoomEnd - 12.5f});
-    props::pot(scene, "pot43", Spot(17, y, RoomEnd - 16)).from(right);
+    props::pot(scene, "pot43", Spot(15, y, RoomEnd - 8)).from(right);
 }
 
 // Stop 3: the rotor room behind the door of two keys with the second board, and the door of three keys before the
@@ -419,7 +437,7 @@ void buildThirdStop(Scene& scene, View& cab) {
                  true, true);
     hintBoard(scene, 3, "hider3Holder", "hint3Hider", L::phoneSolution3);
 
-    View& left = scene.view("camDoorUp1", {-11, y, RoomEnd - 22}, {-11, y + 10, RoomEnd});
+    View& left = scene.view("camDoorUp1", {-11, y, RoomEnd - 27}, {-11, y + 10, RoomEnd});
     keyDoor(scene, "doorUpLeft", {-11, y, RoomEnd}, left,
             {{"itemPlaceUp1", "itemUpPlaced1"}, {"itemPlaceUp2", "itemUpPlaced2"}});
     left.zoomArea("rotationDoorZoom", Spot(-11, y + 8, RoomEnd + 1), {9, 15, 2});
@@ -456,7 +474,7 @@ void buildThirdStop(Scene& scene, View& cab) {
         .from(close2);
     props::pot(scene, "pot47", Spot(-17, y, RoomEnd + 14)).from(rotorView);
 
-    View& right = scene.view("camUpTripleDoor", {11, y, RoomEnd - 22}, {11, y + 10, RoomEnd});
+    View& right = scene.view("camUpTripleDoor", {11, y, RoomEnd - 27}, {11, y + 10, RoomEnd});
     keyDoor(scene, "doorUpRight", {11, y, RoomEnd}, right,
             {{"itemPlaceUp2_1", "itemUpPlaced2_1"},
              {"itemPlaceUp2_2", "itemUpPlaced2_2"},
@@ -488,6 +506,8 @@ void buildFoot(Scene& scene, View& cab) {
     cab.zoom("down0Zoom", {0, 0, ShaftFront + 8}, {0, View::EyeHeight, EyeBack});
     episode2::portal(hall, Spot(0, 0, 52), {.placedKey = "portalKeyPlaced"});
     props::pot(scene, "pot54", Spot(-14, 0, 44)).from(hall);
+    // A drum of a fallen column lies in the flood beside the dais.
+    scene.place("Cube", block({5, 4, 5}, theme().stone.shaded(0.85f)), Spot(12, -1.5f, 58).yawed(20)).untouchable();
     props::pot(scene, "pot67", Spot(15, 0, 40)).from(hall);
 }
 
