@@ -1,7 +1,6 @@
 #include "levels/episode2/71/Level71.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
-#include "engine/scene/Time.h"
 #include "tests/support/Damage.h"
 #include "tests/support/LevelLogic.h"
 #include "tests/support/Registered.h"
@@ -276,7 +275,7 @@ TEST_F(Level71Test, ABlockComesBackAndADamagedOneIsRefused) {
     Level::keySlotCurrentKeys[2] = int(Items::Key3);
     Level::dDoPhone = 2.5f;
     Level::phoneStampReset = false;
-    Level::phoneStampDelay = engine::Time::now();
+    Level::phoneStampDelay = LevelTime::time;
     const Bytes sound = writtenBlock();
     ASSERT_EQ(sound.size(), 54u);
     const auto damaged = [&](std::size_t offset, auto value) { return withValueAt(sound, offset, value); };
@@ -296,20 +295,6 @@ TEST_F(Level71Test, ABlockComesBackAndADamagedOneIsRefused) {
     EXPECT_EQ(Level::keySlotCurrentKeys[2], int(Items::Key3));
     EXPECT_EQ(Level::dDoPhone, 2.5f);
     EXPECT_FALSE(Level::phoneStampReset);
-}
-
-// The lamps' clean-up is timed on the program's clock, which a new run starts again from nothing: a time still ahead
-// of it must not keep the lamps lit until the clock catches up.
-TEST_F(Level71Test, ACleanUpSavedByAnEarlierRunIsNotPutOffByItsClock) {
-    Level::phoneStampReset = false;
-    Level::phoneStampDelay = engine::Time::now() + 3600;
-    const Bytes later = writtenBlock();
-    LevelLogic<Level>::readBlock(later);
-    EXPECT_LE(Level::phoneStampDelay, engine::Time::now());
-    Level::phoneHints[1][2]->visible = true;
-    runFor(2);
-    EXPECT_TRUE(Level::phoneStampReset);
-    EXPECT_FALSE(Level::phoneHints[1][2]->visible);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "levels/episode2/71/Level71.h"
 
 #include "core/SaveBlock.h"
-#include "engine/scene/Time.h"
 #include "levels/common/PortalEnding.h"
 #include "shell/audio/AudioLib.h"
 
@@ -68,6 +67,7 @@ void Level71::init() {
     for (const ElementList& row : phoneHints)
         for (Element* lamp : row) lamp->animateMaterialTo = LampGlow;
     phoneStampReset = true;
+    phoneStampDelay = 0;
 
     initSounds();
     registerPortalSounds(Portal, portalKeyHit, prednji);
@@ -290,9 +290,6 @@ void Level71::fields(SaveBlock& block) {
     block.ranged(keySlotCurrentKeys, -1, int(Items::Key3));
     block.field(phoneStampDelay);
     block.field(phoneStampReset);
-    // The clean-up after a code is timed on the program's own clock, which starts again with the program: a time
-    // still ahead of it would keep the lamps lit until the clock caught up.
-    if (block.loading()) phoneStampDelay = std::min(phoneStampDelay, engine::Time::now());
 }
 
 } // namespace tolvane

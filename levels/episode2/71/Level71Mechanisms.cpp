@@ -199,7 +199,7 @@ void Level71::updateDial() {
             stateTowards(elevatorRotator, 0, DialReturnSpeed, true);
         }
     }
-    if (!phoneStampReset && engine::Time::now() > phoneStampDelay + 1.5f) {
+    if (!phoneStampReset && LevelTime::time > phoneStampDelay + 1.5f) {
         for (std::size_t k = 0; k < phoneHints.size(); ++k)
             for (std::size_t j = 0; j < phoneHints[k].size(); ++j) {
                 const bool entered =
@@ -233,7 +233,7 @@ void Level71::compareCodes() {
         stampNow(note3Hider, 1, 0.5f);
     }
     phoneStampReset = false;
-    phoneStampDelay = engine::Time::now();
+    phoneStampDelay = LevelTime::time;
     selectedPhoneHints.clear();
 }
 

@@ -273,10 +273,14 @@ Landing buildLanding(Scene& scene, View& cab, int stop, const char* downZoom, co
     return landing;
 }
 
-/// A hint board over a vestibule's doorway, behind a cover that a lever slides up.
+/// A hint board hung in the top of a vestibule's doorway, clear over the head of whoever walks through, behind a
+/// cover that a lever slides up behind the lintel.
 void hintBoard(Scene& scene, int stop, const char* holder, const char* cover, const L::Code& code) {
     const float y = StopHeight * float(stop);
-    const Spot at{0, y + 17, VestibuleEnd - 0.4f};
+    const Spot at{0, y + 14.6f, VestibuleEnd - 1.6f};
+    scene.decorate(rod({-3.6f, 1.3f, 0}, {-3.6f, 2.4f, 0}, 0.12f, episode2::Bronze) +
+                       rod({3.6f, 1.3f, 0}, {3.6f, 2.4f, 0}, 0.12f, episode2::Bronze),
+                   at);
     Prop& board = scene.place(holder, plate(8, 2.6f, 0.4f, theme().panel, 0.1f), at);
     board.untouchable();
     board.decorate(codeSign(code).scaled(0.8f), {0, 0, -0.25f});
@@ -297,7 +301,7 @@ View& arrowBoard(Prop& holder, int board, std::span<const int> cells, int size, 
         Prop& stone = holder.place(p + "b" + std::to_string(i + 1),
                                    props::button(0.9f, arrowSign(cells[std::size_t(i)]).rolled(-45), 4),
                                    Spot(x, y, 0).rolled(45));
-        stone.slides({0, 0, 0.4f}).from(close);
+        stone.slides({0, 0, 0.2f}).from(close);
         stone
             .place(p + "h" + std::to_string(i + 1), disc(0.22f, 0.12f, episode2::Jade.shaded(0.6f), 8),
                    Spot(0, 1.05f, -0.2f))

@@ -1,4 +1,5 @@
 #include "core/CameraControls.h"
+#include "engine/math/Functions.h"
 #include "engine/render/Camera.h"
 #include "levels/episode2/71/Level71.h"
 #include "tools/player/Player.h"
@@ -36,7 +37,7 @@ struct Walkthrough71 : Level71 {
         player.moveTo(centre + up * Rim);
         for (int k = 1; elevatorRotator->current < value && k <= Steps; ++k) {
             const float angle = 2 * Pi * float(k) / Steps;
-            player.moveTo(centre + (right * std::sin(angle) + up * std::cos(angle)) * Rim);
+            player.moveTo(centre + (right * maths::sin(angle) + up * maths::cos(angle)) * Rim);
         }
         player.release();
     }
