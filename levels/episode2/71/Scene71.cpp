@@ -163,7 +163,8 @@ CarViews buildCar(Scene& scene) {
     const Spot dialAt = face.moved(0, -1.5f, -0.3f);
     Shape signs;
     for (int i = 0; i < 5; ++i) {
-        const Vec2 at = onCircle(1.45f, 90 + 360 * L::hintPositions[std::size_t(i)]);
+        // Turned clockwise by its position, a sign comes up to the notch at the top.
+        const Vec2 at = onCircle(1.45f, -360 * L::hintPositions[std::size_t(i)]);
         signs += dialSign(i).scaled(0.4f).at(at.x, at.y, 0);
     }
     // The dial answers through its area, which also leads to its close view.
@@ -177,17 +178,17 @@ CarViews buildCar(Scene& scene) {
     // Unlit, each lamp's socket shows as a dark ring in its row.
     for (int row = 0; row < 4; ++row)
         for (int lamp = 0; lamp < 5; ++lamp)
-            board.decorate(ring(0.42f, 0.55f, 0.1f, theme().trim, 12),
-                           Spot(-2 + float(lamp), 3.3f - 0.8f * float(row), -0.3f));
+            board.decorate(ring(0.3f, 0.38f, 0.1f, theme().trim, 12),
+                           Spot(-2 + float(lamp), 3.3f - 0.8f * float(row), -0.5f));
     for (int row = 0; row < 4; ++row)
         for (int lamp = 0; lamp < 5; ++lamp) {
             int position = 0;
             for (int i = 0; i < 5; ++i)
                 if (L::phoneHintIndexes[std::size_t(i)] == lamp) position = i;
             car.place("phone" + std::to_string(row + 1) + "_" + std::to_string(lamp + 1),
-                      disc(0.4f, 0.15f, episode2::Jade.shaded(0.8f), 12) +
+                      disc(0.32f, 0.15f, episode2::Jade.shaded(0.8f), 12) +
                           dialSign(position, theme().panel).scaled(0.3f).at(0, 0, -0.1f),
-                      face.moved(-2 + float(lamp), 3.3f - 0.8f * float(row), -0.35f))
+                      face.moved(-2 + float(lamp), 3.3f - 0.8f * float(row), -0.55f))
                 .untouchable();
         }
 
@@ -210,7 +211,7 @@ CarViews buildCar(Scene& scene) {
             put(holder, doors[k], plate(4.8f, 3, 0.3f, theme().stone.shaded(1.15f), 0.08f), niche.moved(0, 0, -0.8f));
         door.slides({-4.8f, 0, 0}).untouchable();
         door.decorate((k == 0 ? glyphs::diamond(episode2::Jade) : glyphs::polygon(6, episode2::Jade)).scaled(0.9f),
-                      {0, 0, -0.2f});
+                      {0, 0, -0.35f});
     }
     put(*holderProps[0], "item_key2", props::key(polygon(4, 0.8f)), leftCabinet.moved(0, 6.5f, -1.9f))
         .item(L::itemKinds[L::Items::Key2])
@@ -236,7 +237,7 @@ CarViews buildCar(Scene& scene) {
     // The cover shows what it hides: a lever pushed over, and the car going down.
     cover.decorate(glyphs::arrow(episode2::Jade).rolled(-90).scaled(0.7f).at(-0.9f, 0) +
                        glyphs::arrow(episode2::Jade).rolled(180).scaled(0.7f).at(0.9f, 0),
-                   {0, 0, -0.25f});
+                   {0, 0, -0.45f});
 
     scene.via("camActionEl1", {-2, 12, -4}, leftCabinet.moved(0, 6.5f, 0).position);
     scene.via("camActionEl2", {-2, 12, -4}, leftCabinet.moved(0, 3.2f, 0).position);
@@ -283,7 +284,7 @@ void hintBoard(Scene& scene, int stop, const char* holder, const char* cover, co
                    at);
     Prop& board = scene.place(holder, plate(8, 2.6f, 0.4f, theme().panel, 0.1f), at);
     board.untouchable();
-    board.decorate(codeSign(code).scaled(0.8f), {0, 0, -0.25f});
+    board.decorate(codeSign(code).scaled(0.8f), {0, 0, -0.45f});
     put(board, cover, plate(8.6f, 3, 0.5f, theme().stone.shaded(1.1f), 0.1f), at.moved(0, 0, -0.6f))
         .slides({0, 3.4f, 0})
         .untouchable();
@@ -383,7 +384,7 @@ void buildFirstStop(Scene& scene, View& cab) {
     Prop& cover =
         scene.place("note3Hider", plate(5.4f, 5, 0.5f, theme().stone.shaded(1.1f), 0.1f), niche.moved(0, 0, -0.2f));
     cover.slides({0, 5.2f, 0}).untouchable();
-    cover.decorate(codeSign(L::phoneSolutionSecret).scaled(0.7f), {0, 0, -0.3f});
+    cover.decorate(codeSign(L::phoneSolutionSecret).scaled(0.7f), {0, 0, -0.55f});
     cab.zoomArea("downSZoom", niche.moved(0, 0, -0.5f), {5, 5, 1});
     View& secret = scene.view("camSecret", niche.moved(0, -9, -8).position, niche.position);
     scene.place("note3", props::note(), niche.moved(0, -1, -0.1f)).from(secret);
