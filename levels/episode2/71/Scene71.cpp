@@ -111,6 +111,18 @@ void buildShaft(Scene& scene) {
     scene.place("waterfallLeft", episode2::waterfall(3, Travel + 18), {-ShaftHalf + 1.8f, Travel + 18, ShaftBack + 4})
         .untouchable();
     scene.decorate(box({3, 1.6f, 3}, theme().trim).at(-ShaftHalf + 1.5f, Travel + 18.8f, ShaftBack + 4), {});
+    // The forest has come in over the rim and down the walls, and mist lies on the flood.
+    for (int k = 0; k < 4; ++k) {
+        const float y = top - 2 - 26 * float(k);
+        scene.decorate(episode2::vines(8, 10 + 4 * float(k % 2), 70 + k)
+                           .yawed(90)
+                           .at(ShaftHalf - 0.1f, y, ShaftBack + 6 + 7 * float(k)),
+                       {});
+        scene.decorate(
+            episode2::vines(6, 8, 80 + k).yawed(-90).at(-ShaftHalf + 0.1f, y - 12, ShaftFront - 8 - 5 * float(k)), {});
+    }
+    scene.decorate(episode2::vines(2 * ShaftHalf, 9, 90), Spot(0, top, ShaftBack + 0.1f).yawed(180));
+    scene.emit(episode2::mist({2 * ShaftHalf, 2, ShaftFront - ShaftBack}), {0, 0, (ShaftFront + ShaftBack) / 2});
 }
 
 struct CarViews {
@@ -258,6 +270,8 @@ Landing buildLanding(Scene& scene, View& cab, int stop, const char* downZoom, co
                      bool rightDoor) {
     const float y = StopHeight * float(stop);
     room(scene, y, -9, 9, ShaftFront + 3, VestibuleEnd, {0}, stop);
+    // Jade burns in the vestibule's corners, as it has since the builders left.
+    for (float side : {-1.0f, 1.0f}) scene.decorate(episode2::brazier(), {side * 7.2f, y, VestibuleEnd - 2});
     Landing landing{};
     // The vestibule's view looks up at the board over its doorway.
     landing.hint = &scene.view(hintView, {0, y, ShaftFront + 4}, {0, y + 14, VestibuleEnd});
