@@ -19,6 +19,7 @@
 #include "levels/episode2/36/Level36.h"
 #include "levels/episode2/37/Level37.h"
 #include "levels/episode2/38/Level38.h"
+#include "levels/episode2/71/Level71.h"
 #include "levels/episode2/72/Level72.h"
 
 namespace tolvane {
@@ -44,6 +45,7 @@ void registerEpisode2() {
         levelRow<Level32>(32, 0),
         levelRow<Level23>(23, 0),
         levelRow<Level28>(28, 0),
+        levelRow<Level71>(71, 2),
         levelRow<Level72>(72, 2),
     });
     // clang-format on

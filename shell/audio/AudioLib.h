@@ -131,6 +131,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackSerpentTemple;
     /// The sunken lake's track, of a small boat crossing still water between drowned temples.
     static inline LoadedAudioClip forestSoundtrackSunkenLake;
+    /// The lift well's track, of a car that rides its shaft from landing to landing above a flood.
+    static inline LoadedAudioClip forestSoundtrackLiftWell;
 };
 
 } // namespace tolvane

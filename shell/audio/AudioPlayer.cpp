@@ -118,6 +118,7 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackCliffQuarry},
     {&AudioLib::forestSoundtrackSerpentTemple},
     {&AudioLib::forestSoundtrackSunkenLake},
+    {&AudioLib::forestSoundtrackLiftWell},
     {&AudioLib::forestSoundtrackLampTemple},
 };
 // One track of the circle to each mood of the northern coast.

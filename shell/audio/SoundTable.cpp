@@ -299,6 +299,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::forestSoundtrackLampTemple, "TV2 20 Lamp Temple"},
     {&AudioLib::forestSoundtrackSerpentTemple, "TV2 17 Serpent Temple"},
     {&AudioLib::forestSoundtrackSunkenLake, "TV2 18 Sunken Lake"},
+    {&AudioLib::forestSoundtrackLiftWell, "TV2 19 Lift Well"},
 };
 
 } // namespace

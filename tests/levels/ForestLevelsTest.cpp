@@ -19,6 +19,7 @@
 #include "levels/episode2/36/Level36.h"
 #include "levels/episode2/37/Level37.h"
 #include "levels/episode2/38/Level38.h"
+#include "levels/episode2/71/Level71.h"
 #include "levels/episode2/72/Level72.h"
 #include "shell/audio/AudioLib.h"
 #include "shell/audio/AudioPlayer.h"
@@ -107,6 +108,7 @@ const Forest ForestLevels[] = {
     Forest{32, Level32::Quest::UsePortalKey},
     Forest{23, {}},
     Forest{28, Level28::Quest::OpenFinalDoor},
+    Forest{71, Level71::Quest::PlacePortalKey},
     Forest{72, Level72::Quest::PlacePortalKey},
 };
 // clang-format on

@@ -180,6 +180,9 @@ constexpr Score scores[] = {
     // The sunken lake: a harp that pulls two notes and drifts, like a small boat poled from stake to stake across
     // still water, over a bowl that hums low and wide as the lake over the drowned temples.
     {{Bm, D, G, A, Bm, Em, A, Bm}, 1.45f, Harp, Bowl, "0.1..2.."},
+    // The lift well in the forest: a celesta that climbs a step at a time and settles back, like a car riding up its
+    // shaft from landing to landing, over a bowl that hums as deep and still as the flood at the well's foot.
+    {{Em, G, Bm, A, Em, D, G, Em}, 1.3f, Celesta, Bowl, "0.1.2.1."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
