@@ -6,6 +6,7 @@
 #include "levels/common/PortalEnding.h"
 #include "shell/ingame/InGameUI.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tolvane {
@@ -304,43 +305,35 @@ void Level60::onDrag(InteractionEventType type) {
     }
 }
 
+bool Level60::startsInTheCart(const Element* zoom) {
+    for (const Element* inCart : {bigDoor1Zoom, firstPlatformZoom, firstRiserZoom, temple2OutZoom, secondRiserZoom,
+                                  bigGateOutZoom, elevatorZoom})
+        if (zoom == inCart) return true;
+    return false;
+}
+
+bool Level60::isOpen(const Element* zoom) {
+    if (zoom == firstRoomZoom) return wasStamped(doorBig0);
+    if (zoom == templeZoomInside) return wasStamped(doorTemple);
+    if (zoom == temple2InZoom) return wasStamped(gateTemple2);
+    if (zoom == temple2LaddersZoom) return wasStamped(laddersRise);
+    return true;
+}
+
 void Level60::onTap() {
-    const auto push = [](Element* zone, Element* camera, Element* via = nullptr, float speed = 1) {
-        if (zone->focused) CameraControls::pushCamera(camera, via, speed);
-    };
-    if (wasStamped(doorBig0)) push(firstRoomZoom, camCartLook);
-    push(puzzle1Zoom, camPuzzle1);
-    push(startBack1Zoom, camCartLook);
-    push(startBack2Zoom, camCartRight, camCartLook);
-    push(startBack3Zoom, camCartLeft, camCartLook);
-    push(puzzle2Zoom, camPuzzle2);
-    push(leftRotatorsTopZoom, camFirstRotators);
-    push(cartEnterZoom, camCart);
-    moveFromCart(bigDoor1Zoom, camPuzzleDoor1);
-    moveFromCart(firstPlatformZoom, camTopPlatformVia2, camTopPlatformVia1);
-    moveFromCart(firstRiserZoom, camRisingTrack1);
-    push(templeZoom, camTemple1, nullptr, 2);
-    if (wasStamped(doorTemple)) push(templeZoomInside, camTemple1Inside);
-    push(temple1InsideLeftZoom, camTemplePuzzle1);
-    push(temple1InsideRightZoom, camRightTemple1);
-    push(temple1InsideMidZoom, camTemple1IItem);
-    moveFromCart(temple2OutZoom, camTemple2Door);
-    if (wasStamped(gateTemple2)) push(temple2InZoom, camTemple2In);
-    push(temple2PuzzleZoom, camTemple2Puzzle);
-    if (temple2LaddersZoom->focused && wasStamped(laddersRise)) cameraFlight();
-    moveFromCart(secondRiserZoom, camRisingTrack2);
-    if (backToCartZoom->focused) CameraControls::popCamera();
-    moveFromCart(bigGateOutZoom, camBigGate2);
-    push(bigGateInZoom, camBigGateInside, camBigGateInsideVia);
-    moveFromCart(elevatorZoom, camElevator, camElevatorVia1);
-    push(beforePortZoom, camElevatorOut);
-    if (goPortZoom->focused) CameraControls::pushCamera(camPortal, ElementList{camPortVia1, camPortVia2}, 1);
-    if (portalGate->focused && portalGateUsable) CameraControls::finishLevel(camFinish);
-    push(cartLeftZoom, camCartLeft);
-    if (cartRightZoom->focused) {
-        CameraControls::pushCamera(camCartRight);
-        if (!wasStamped(startRoParent)) stampNow(startRoParent, 1, 0);
+    for (const Zoom& way : zooms) {
+        if (!way.target->focused || !isOpen(way.target)) continue;
+        if (way.target == temple2LaddersZoom) {
+            cameraFlight();
+        } else if (startsInTheCart(way.target)) {
+            moveFromCart(way.target, way.camera, way.via.empty() ? nullptr : way.via[0].get());
+        } else {
+            CameraControls::pushCamera(way.camera, ElementList(way.via.begin(), way.via.end()), way.speed);
+        }
+        if (way.target == cartRightZoom && !wasStamped(startRoParent)) stampNow(startRoParent, 1, 0);
     }
+    if (backToCartZoom->focused) CameraControls::popCamera();
+    if (portalGate->focused && portalGateUsable) CameraControls::finishLevel(camFinish);
     if (item_handle->focused && portalOpenHandle->current > 0.9f &&
         CameraControls::takeItem(item_handle, Items::Handle))
         solveQuest(Quest::GetHandle);

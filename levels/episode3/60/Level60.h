@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Zoom.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "levels/common/Elements.h"
@@ -42,6 +43,43 @@ public:
         {Items::Handle, "Handle", {0, 0, 0, 143.2f, 20.3f, -31.8f, 15}, item_handle},
         {Items::Key, "Key", {0, 0, 0, 35.8f, -111.7f, -97.8f, 14}, portalKeyPickup},
     };
+
+    /// The ways from view to view, in the order in which a tap is answered. Those that start in the cart are taken only
+    /// where the cart stands near enough, and a few wait for a door or a rise.
+    static inline const Zooms zooms{
+        {firstRoomZoom, camCartLook, {}, 1},
+        {puzzle1Zoom, camPuzzle1, {}, 1},
+        {startBack1Zoom, camCartLook, {}, 1},
+        {startBack2Zoom, camCartRight, {camCartLook}, 1},
+        {startBack3Zoom, camCartLeft, {camCartLook}, 1},
+        {puzzle2Zoom, camPuzzle2, {}, 1},
+        {leftRotatorsTopZoom, camFirstRotators, {}, 1},
+        {cartEnterZoom, camCart, {}, 1},
+        {bigDoor1Zoom, camPuzzleDoor1, {}, 1},
+        {firstPlatformZoom, camTopPlatformVia2, {camTopPlatformVia1}, 1},
+        {firstRiserZoom, camRisingTrack1, {}, 1},
+        {templeZoom, camTemple1, {}, 2},
+        {templeZoomInside, camTemple1Inside, {}, 1},
+        {temple1InsideLeftZoom, camTemplePuzzle1, {}, 1},
+        {temple1InsideRightZoom, camRightTemple1, {}, 1},
+        {temple1InsideMidZoom, camTemple1IItem, {}, 1},
+        {temple2OutZoom, camTemple2Door, {}, 1},
+        {temple2InZoom, camTemple2In, {}, 1},
+        {temple2PuzzleZoom, camTemple2Puzzle, {}, 1},
+        {temple2LaddersZoom, camPlatforms2, {camLaddersVia2, camPlatforms2Via1, camPlatforms2Via2}, 0.85f},
+        {secondRiserZoom, camRisingTrack2, {}, 1},
+        {bigGateOutZoom, camBigGate2, {}, 1},
+        {bigGateInZoom, camBigGateInside, {camBigGateInsideVia}, 1},
+        {elevatorZoom, camElevator, {camElevatorVia1}, 1},
+        {beforePortZoom, camElevatorOut, {}, 1},
+        {goPortZoom, camPortal, {camPortVia1, camPortVia2}, 1},
+        {cartLeftZoom, camCartLeft, {}, 1},
+        {cartRightZoom, camCartRight, {}, 1},
+    };
+    /// Whether a way is taken only from the cart, where it stands near enough.
+    static bool startsInTheCart(const Element* zoom);
+    /// Whether a way is open now, as far as its door or rise goes.
+    static bool isOpen(const Element* zoom);
 
     /// Seconds for which the hint must be watched from the cart before the secret platform goes down.
     static constexpr int SECRET_LOOKING_TIME = 10;
