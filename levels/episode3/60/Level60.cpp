@@ -133,61 +133,48 @@ void Level60::setUp() {
     });
 }
 
+namespace {
+
+ElementGrid elementsOf(const Level60::Fields& fields) {
+    ElementGrid grid;
+    for (const auto& row : fields) {
+        ElementList& elements = grid.emplace_back();
+        for (Element** field : row) elements.push_back(field ? *field : nullptr);
+    }
+    return grid;
+}
+
+std::vector<DragObject> piecesOf(const std::vector<Level60::PieceStart>& starts) {
+    std::vector<DragObject> pieces;
+    for (const auto& [piece, x, y] : starts) pieces.emplace_back(*piece, x, y);
+    return pieces;
+}
+
+} // namespace
+
 void Level60::initPuzzles() {
-    slide1Layout = {{1, 2, 1, 2, 1}, {1, 2, 1, 2, 1}, {6, 6, 6, 6, 14}, {1, 1, 2, 1, 1}, {1, 1, 2, 1, 1}};
-    slide1Pieces = {{puzzle1GoalMover, 2, 0}, {puzzle1Mover1, 2, 1}, {puzzle1Mover2, 2, 2}, {puzzle1Mover3, 2, 3}};
-    slide1.emplace(slide1Layout,
-                   ElementGrid{{nullptr, empPuzzle1_1, nullptr, empPuzzle1_2, nullptr},
-                               {nullptr, empPuzzle1_3, nullptr, empPuzzle1_4, nullptr},
-                               {empPuzzle1_5, empPuzzle1_6, empPuzzle1_7, empPuzzle1_8, empPuzzle1_9},
-                               {nullptr, nullptr, empPuzzle1_10, nullptr, nullptr},
-                               {nullptr, nullptr, empPuzzle1_11, nullptr, nullptr}},
-                   slide1Pieces, puzzle1GoalMover, 1);
-
-    slide2Layout = {{1, 14}, {2, 6}, {2, 5}, {2, 6}, {1, 6}};
-    slide2Pieces = {{puzzle2GoalMover, 4, 1},
-                    {puzzle2Mover4, 3, 0},
-                    {puzzle2Mover3, 2, 0},
-                    {puzzle2Mover2, 1, 0},
-                    {puzzle2Mover1, 1, 1}};
-    slide2.emplace(slide2Layout,
-                   ElementGrid{{nullptr, empPuzzle2_1},
-                               {empPuzzle2_3, empPuzzle2_2},
-                               {empPuzzle2_4, empPuzzle2_hole},
-                               {empPuzzle2_5, empPuzzle2_6},
-                               {nullptr, empPuzzle2_7}},
-                   slide2Pieces, puzzle2GoalMover, 1);
-
-    slide3Layout = {{6, 5, 21, 5, 14}, {2, 1, 17, 1, 2}, {2, 1, 33, 1, 2}, {2, 2, 17, 2, 2}, {1, 2, 18, 2, 1}};
-    slide3Pieces = {{puzzle3GoalMover, 0, 0}, {puzzle3Mover1, 4, 1}, {puzzle3Mover2, 4, 3}};
+    slide1Layout = Slide1Layout;
+    slide1Pieces = piecesOf(Slide1Pieces);
+    slide1.emplace(slide1Layout, elementsOf(Slide1Anchors), slide1Pieces, puzzle1GoalMover, 1);
+    slide2Layout = Slide2Layout;
+    slide2Pieces = piecesOf(Slide2Pieces);
+    slide2.emplace(slide2Layout, elementsOf(Slide2Anchors), slide2Pieces, puzzle2GoalMover, 1);
+    slide3Layout = Slide3Layout;
+    slide3Pieces = piecesOf(Slide3Pieces);
     CameraControls::setElementAxis(puzzle3RotatingPlaster, Vec3::up, RepeatMode::Repeat, NaN, NaN);
-    slide3.emplace(slide3Layout,
-                   ElementGrid{{empPuzzle3_1, empPuzzle3_5, empPuzzle3_9, empPuzzle3_11, empPuzzle3_15},
-                               {empPuzzle3_2, empPuzzle3_6, nullptr, empPuzzle3_12, empPuzzle3_16},
-                               {empPuzzle3_3, nullptr, nullptr, nullptr, empPuzzle3_17},
-                               {empPuzzle3_4, empPuzzle3_7, nullptr, empPuzzle3_13, empPuzzle3_18},
-                               {nullptr, empPuzzle3_8, empPuzzle3_10, empPuzzle3_14, nullptr}},
-                   slide3Pieces, puzzle3GoalMover, ElementList{puzzle3RotatingPlaster}, 1);
+    slide3.emplace(slide3Layout, elementsOf(Slide3Anchors), slide3Pieces, puzzle3GoalMover,
+                   ElementList{puzzle3RotatingPlaster}, 1);
     for (auto* pieces : {&slide1Pieces, &slide2Pieces, &slide3Pieces})
         for (DragObject& piece : *pieces) piece.dragElement->soundCustom = once(AudioLib::rockSlide_04_T3);
 
-    const auto dials = [](const ElementGrid& rows) {
+    const auto dials = [](const Fields& fields) {
+        ElementGrid rows = elementsOf(fields);
         for (const ElementList& row : rows) setAxis(row, Vec3::forward, RepeatMode::Repeat);
         return rows;
     };
-    rot1.emplace(rot1Grid, dials({{p1rot1, p1rot2}, {p1rot3, p1rot4}}),
-                 ElementGrid{{p1bTop1, p1bTop2}, {p1bLeft1, p1bRight1}, {p1bLeft2, p1bRight2}, {p1bBot1, p1bBot2}},
-                 rot1Targets);
-    rot2.emplace(rot2Grid, dials({{p2rotLeft1, p2rotRight1}, {p2rotLeft2, p2rotRight2}}),
-                 ElementGrid{{p2bTop1, p2bTop2}, {p2bLeft1, p2bRight1}, {p2bLeft2, p2bRight2}, {p2bBot1, p2bBot2}},
-                 rot2Targets);
-    rot3.emplace(rot3Grid, dials({{p3rotLeft1, p3rotRight1}, {p3rotRight2, p3rotLeft2}, {p3rotLeft3, p3rotRight3}}),
-                 ElementGrid{{p3bTop1, p3bTop2},
-                             {p3bLeft1, p3bRight1},
-                             {p3bLeft2, p3bRight2},
-                             {p3bLeft3, p3bRight3},
-                             {p3bBot1, p3bBot2}},
-                 rot3Targets);
+    rot1.emplace(rot1Grid, dials(Rot1Dials), elementsOf(Rot1Buttons), rot1Targets);
+    rot2.emplace(rot2Grid, dials(Rot2Dials), elementsOf(Rot2Buttons), rot2Targets);
+    rot3.emplace(rot3Grid, dials(Rot3Dials), elementsOf(Rot3Buttons), rot3Targets);
 }
 
 void Level60::initSounds() {

@@ -92,7 +92,58 @@ public:
     /// Turning tracks, and the stops where the cart waits for them, on the main line.
     static constexpr int StartTrackStop = 1, BranchAStop = 1, MainLineStop1 = 3, MainLineStop2 = 1, BranchBStop = 5;
 
-    // The boards, [x][y] as the puzzles take them. The clues in the scene are drawn from these.
+    // The boards, [x][y] as the puzzles take them, by the fields of their parts. The scene lays them out and draws its
+    // clues from these.
+    using Fields = Grid<Element**>;
+    struct PieceStart {
+        Element** piece;
+        int x, y;
+    };
+    static inline const Grid<int> Slide1Layout{
+        {1, 2, 1, 2, 1}, {1, 2, 1, 2, 1}, {6, 6, 6, 6, 14}, {1, 1, 2, 1, 1}, {1, 1, 2, 1, 1}};
+    static inline const Fields Slide1Anchors{
+        {nullptr, &empPuzzle1_1, nullptr, &empPuzzle1_2, nullptr},
+        {nullptr, &empPuzzle1_3, nullptr, &empPuzzle1_4, nullptr},
+        {&empPuzzle1_5, &empPuzzle1_6, &empPuzzle1_7, &empPuzzle1_8, &empPuzzle1_9},
+        {nullptr, nullptr, &empPuzzle1_10, nullptr, nullptr},
+        {nullptr, nullptr, &empPuzzle1_11, nullptr, nullptr}};
+    /// The slider first.
+    static inline const std::vector<PieceStart> Slide1Pieces{
+        {&puzzle1GoalMover, 2, 0}, {&puzzle1Mover1, 2, 1}, {&puzzle1Mover2, 2, 2}, {&puzzle1Mover3, 2, 3}};
+    static inline const Grid<int> Slide2Layout{{1, 14}, {2, 6}, {2, 5}, {2, 6}, {1, 6}};
+    static inline const Fields Slide2Anchors{{nullptr, &empPuzzle2_1},
+                                             {&empPuzzle2_3, &empPuzzle2_2},
+                                             {&empPuzzle2_4, &empPuzzle2_hole},
+                                             {&empPuzzle2_5, &empPuzzle2_6},
+                                             {nullptr, &empPuzzle2_7}};
+    static inline const std::vector<PieceStart> Slide2Pieces{{&puzzle2GoalMover, 4, 1},
+                                                             {&puzzle2Mover4, 3, 0},
+                                                             {&puzzle2Mover3, 2, 0},
+                                                             {&puzzle2Mover2, 1, 0},
+                                                             {&puzzle2Mover1, 1, 1}};
+    static inline const Grid<int> Slide3Layout{
+        {6, 5, 21, 5, 14}, {2, 1, 17, 1, 2}, {2, 1, 33, 1, 2}, {2, 2, 17, 2, 2}, {1, 2, 18, 2, 1}};
+    static inline const Fields Slide3Anchors{
+        {&empPuzzle3_1, &empPuzzle3_5, &empPuzzle3_9, &empPuzzle3_11, &empPuzzle3_15},
+        {&empPuzzle3_2, &empPuzzle3_6, nullptr, &empPuzzle3_12, &empPuzzle3_16},
+        {&empPuzzle3_3, nullptr, nullptr, nullptr, &empPuzzle3_17},
+        {&empPuzzle3_4, &empPuzzle3_7, nullptr, &empPuzzle3_13, &empPuzzle3_18},
+        {nullptr, &empPuzzle3_8, &empPuzzle3_10, &empPuzzle3_14, nullptr}};
+    static inline const std::vector<PieceStart> Slide3Pieces{
+        {&puzzle3GoalMover, 0, 0}, {&puzzle3Mover1, 4, 1}, {&puzzle3Mover2, 4, 3}};
+    /// Each dial board's dials row by row, and its buttons: one a column on top, the left and right of each row, and
+    /// one a column below.
+    static inline const Fields Rot1Dials{{&p1rot1, &p1rot2}, {&p1rot3, &p1rot4}},
+        Rot1Buttons{{&p1bTop1, &p1bTop2}, {&p1bLeft1, &p1bRight1}, {&p1bLeft2, &p1bRight2}, {&p1bBot1, &p1bBot2}},
+        Rot2Dials{{&p2rotLeft1, &p2rotRight1}, {&p2rotLeft2, &p2rotRight2}},
+        Rot2Buttons{{&p2bTop1, &p2bTop2}, {&p2bLeft1, &p2bRight1}, {&p2bLeft2, &p2bRight2}, {&p2bBot1, &p2bBot2}},
+        Rot3Dials{{&p3rotLeft1, &p3rotRight1}, {&p3rotRight2, &p3rotLeft2}, {&p3rotLeft3, &p3rotRight3}},
+        Rot3Buttons{{&p3bTop1, &p3bTop2},
+                    {&p3bLeft1, &p3bRight1},
+                    {&p3bLeft2, &p3bRight2},
+                    {&p3bLeft3, &p3bRight3},
+                    {&p3bBot1, &p3bBot2}};
+    /// The working copies of the layouts and pieces, which the boards hold on to.
     static inline Grid<int> slide1Layout, slide2Layout, slide3Layout;
     static inline std::vector<DragObject> slide1Pieces, slide2Pieces, slide3Pieces;
     /// The values at which each dial board opens, row by row.
