@@ -126,8 +126,10 @@ void buildLand(Scene& scene) {
     land.chasm({onLine(110, Gallery), onLine(600, Gallery), onLine(950, Gallery), onLine(ShaftZ + 30, Gallery)}, 44);
     land.chasm({onLine(990, Gallery) + Vec3{30, 0, 0}, onLine(1200, Gallery) + Vec3{40, 0, 0}, b13() + Vec3{0, 0, 0}},
                90);
-    land.pad(Line[14] + Vec3{-70, 24, 10}, 70, 60);
+    land.pad(Line[14] + Vec3{-90, -Gallery, 10}, 90, 70);
     land.pad(Vec3{-70, 0, (Line[39].z + Line[52].z) / 2}, 30, 40);
+    // The second temple's floor, cut level with the gallery.
+    land.pad(Line[38] + Vec3{64, 0, 0}, 70, 70);
     land.pad(Vec3{Line[66].x, ShaftHeight + Gallery, Line[66].z + 90}, 70, 90);
     scene.decorate(episode3::dress(land, 40));
     // The galleries are lined with slate slabs set on end, except where the cutting opens out.
@@ -219,7 +221,22 @@ void dialBoard(Prop& board, const L::Fields& dials, const L::Fields& buttons, co
                             .rolled(360 * targets[r][c])
                             .scaled(1.2f)
                             .at(at(float(r), float(c)) * 0.5f + Vec3{0, 0, -0.15f});
-    board.decorate(key.at(Pitch * float(columns + 2) / 2 + Pitch * float(columns) * 0.3f + 1, 0, 0.3f));
+    board.decorate(key.at(0, Pitch * float(rows + 2) / 2 + Pitch * float(rows) * 0.25f + 1.5f, 0.3f));
+}
+
+/// A hall of slate slabs open to the sky, entered at `door` (whose z points in): its front with the doorway between two
+/// drum towers under copper cones, its sides and its back.
+void hall(Scene& scene, const Spot& door, float width, float depth, float doorWidth, float doorHeight) {
+    constexpr float Height = 20;
+    const float side = (width - doorWidth) / 2;
+    scene.decorate((episode3::wall(side, Height).at(doorWidth / 2 + side / 2, 0, 0) +
+                    episode3::wall(depth, Height).yawed(90).at(width / 2, 0, depth / 2) +
+                    episode3::drumTower(4, Height + 8).at(width / 2 + 1, 0, -1) +
+                    episode3::drumTower(3.5f, Height + 4).at(width / 2 + 1, 0, depth + 1))
+                           .withMirror() +
+                       episode3::gateway(doorWidth, doorHeight) + episode3::wall(width, Height).at(0, 0, depth) +
+                       buildings::paving(width - 4, depth - 2).at(0, 0.05f, depth / 2),
+                   door);
 }
 
 void pots(Scene& scene, const View& from, std::initializer_list<std::pair<const char*, Vec3>> places) {
@@ -362,21 +379,23 @@ void buildLowerGallery(Scene& scene, View& inCart) {
 /// terrace's edge.
 void buildFirstTemple(Scene& scene, View& inCart) {
     const Vec3 dock = Line[14];
-    scene.via("camTopPlatformVia1", dock + Vec3{-10, 14, -6}, dock + Vec3{-40, 14, 10});
-    View& terrace = scene.view("camTopPlatformVia2", dock + Vec3{-30, 0, -10}, dock + Vec3{-60, 8, 10});
-    scene.decorate(buildings::platform(60, 90, 24), Spot(dock + Vec3{-55, -24, 10}));
-    inCart.zoomArea("firstPlatformZoom", Spot(dock + Vec3{-14, 6, 0}), {6, 12, 10});
-    terrace.zoomArea("backToCartZoom", Spot(dock + Vec3{-12, -4, 0}), {8, 6, 10});
+    // The terrace lies at the cliff's foot, up a flight of slate steps from the dock.
+    const Vec3 terraceLevel = dock + Vec3{0, -Gallery, 0};
+    scene.decorate(buildings::stairs(8, -Gallery, 30), Spot(dock + Vec3{-12, 0, -6}).facing(west));
+    scene.via("camTopPlatformVia1", dock + Vec3{-16, 14, -6}, dock + Vec3{-44, 20, 4});
+    View& terrace = scene.view("camTopPlatformVia2", terraceLevel + Vec3{-46, 0, -14}, dock + Vec3{0, 0, 24});
+    inCart.zoomArea("firstPlatformZoom", Spot(dock + Vec3{-14, 6, -6}), {6, 12, 10});
+    terrace.zoomArea("backToCartZoom", Spot(dock + Vec3{-12, 4, -6}), {8, 8, 10});
 
     turningTrack(scene, "roPlatform1", Line[15], L::MainLineStop1);
     turningTrack(scene, "roPlatform2", Line[19], L::MainLineStop2);
     Prop& console = scene.place("platform1Holder", plate(12, 7, 0.6f, theme().panel, 0.1f),
-                                Spot(dock + Vec3{-24, 3, 14}).facing(east).tilted(-30));
+                                Spot(terraceLevel + Vec3{-36, 3, 6}).facing(east).tilted(-30));
     console.untouchable();
     View& rotators = console.closeUp("camFirstRotators", {14, 10});
     rockerLever(console, rotators, "rotatorPlatform1", Spot(-3, -1, -0.6f), 2.6f, 0.8f, Vec3::back);
     rockerLever(console, rotators, "rotatorPlatform2", Spot(3, -1, -0.6f), 2.6f, 0.8f, Vec3::back);
-    terrace.zoomArea("leftRotatorsTopZoom", Spot(dock + Vec3{-24, 3, 14}), {12, 8, 4});
+    terrace.zoomArea("leftRotatorsTopZoom", Spot(terraceLevel + Vec3{-36, 3, 6}), {12, 8, 4});
 
     // Branch A runs off to the right of the first turning track, to the old loading bay, where a crock by the buffers
     // keeps the second note.
@@ -384,34 +403,37 @@ void buildFirstTemple(Scene& scene, View& inCart) {
     scene.decorate(buildings::rails(a, Gauge));
     props::potWithFind(scene, "pot18", Spot(a.back() + heading(BranchHeading) * 9 + Vec3{-5, 0, 0})).from(inCart);
 
-    const Vec3 front = dock + Vec3{-80, 0, 10};
-    scene.decorate(episode3::temple(26, 22).yawed(-90), Spot(front + Vec3{-14, 0, 0}));
+    const Vec3 front = terraceLevel + Vec3{-80, 0, 10};
+    const Spot door = Spot(front).facing(west);
+    constexpr float Depth = 46;
+    hall(scene, door, 70, Depth, 10, 14);
     View& temple = scene.view("camTemple1", front + Vec3{30, 0, 0}, front + Vec3{0, 8, 0});
     terrace.zoom("templeZoom", front + Vec3{20, 0, 0});
-    Prop& doorway = scene.place("empDoor1", {}, Spot(front).facing(east));
+    Prop& doorway = scene.place("empDoor1", {}, door);
     doorway.untouchable();
     doorway.place("doorTemple", props::door(10, 14), {}).slides({0, 13.5f, 0}).touch();
-    (void)temple;
-    View& inside = scene.view("camTemple1Inside", front + Vec3{-6, 0, 0}, front + Vec3{-24, 8, 0});
-    temple.zoomArea("templeZoomInside", Spot(front + Vec3{0, 7, 0}), {3, 14, 10});
+    View& inside = scene.view("camTemple1Inside", door.moved(0, 0, 4).position, door.moved(0, 9, Depth).position);
+    temple.zoomArea("templeZoomInside", door.moved(0, 7, 0), {10, 14, 3});
 
-    Prop& leftBoard = scene.place("templePuzzleHolder1", {}, Spot(front + Vec3{-18, 9, -10}).facing(south));
+    // On the back wall, the two boards of dials either side of the altar.
+    const Spot leftFace = door.moved(-22, 10, Depth - 2.5f), rightFace = door.moved(22, 10, Depth - 2.5f);
+    Prop& leftBoard = scene.place("templePuzzleHolder1", {}, leftFace);
     leftBoard.untouchable();
     dialBoard(leftBoard, L::Rot2Dials, L::Rot2Buttons, L::rot2Targets);
-    leftBoard.closeUp("camTemplePuzzle1", {34, 22});
-    inside.zoomArea("temple1InsideLeftZoom", Spot(front + Vec3{-18, 9, -10}), {20, 20, 2});
+    leftBoard.closeUp("camTemplePuzzle1", {22, 30}, Spot(0, 4, 0));
+    inside.zoomArea("temple1InsideLeftZoom", leftFace, {20, 20, 2});
 
-    Prop& rightBoard = scene.place("templePuzzleHolder2", {}, Spot(front + Vec3{-18, 9, 10}).facing(north));
+    Prop& rightBoard = scene.place("templePuzzleHolder2", {}, rightFace);
     rightBoard.untouchable();
     dialBoard(rightBoard, L::Rot3Dials, L::Rot3Buttons, L::rot3Targets);
-    rightBoard.place("temple1p2Blocker", block({30, 28, 1.5f}, theme().stone), Spot(0, -14, -1.5f))
-        .glides({0, 28, 0})
+    rightBoard.place("temple1p2Blocker", block({22, 36, 1.5f}, theme().stone), Spot(0, -17, -1.5f))
+        .glides({0, 36, 0})
         .touch();
-    rightBoard.closeUp("camRightTemple1", {34, 26});
-    inside.zoomArea("temple1InsideRightZoom", Spot(front + Vec3{-18, 9, 10}), {20, 20, 2});
+    rightBoard.closeUp("camRightTemple1", {22, 32}, Spot(0, 4, 0));
+    inside.zoomArea("temple1InsideRightZoom", rightFace, {20, 20, 2});
 
-    // The key in its copper case on the altar at the end of the hall.
-    const Spot altar = Spot(front + Vec3{-26, 0, 0}).facing(west);
+    // The key in its copper case on the altar under the back wall.
+    const Spot altar = door.moved(0, 0, Depth - 10);
     scene.decorate(block({6, 6, 4}, theme().trim), altar);
     Prop& holder = scene.place("empHandleHolder", {}, altar.moved(0, 6, 0));
     holder.untouchable();
@@ -428,7 +450,7 @@ void buildFirstTemple(Scene& scene, View& inCart) {
     scene["portalKeyPickup"].from(keyView);
     inside.zoomArea("temple1InsideMidZoom", altar.moved(0, 5, 0), {6, 10, 4});
     scene.via("camActionItem", altar.moved(0, 11, -14).position, altar.moved(0, 6, 0).position);
-    pots(scene, inside, {{"pot6", front + Vec3{-10, 0, 8}}, {"pot7", front + Vec3{-10, 0, -8}}});
+    pots(scene, inside, {{"pot6", door.moved(-12, 0, 10).position}, {"pot7", door.moved(14, 0, 8).position}});
 }
 
 /// A length of rails in a pit, that a handle on the gallery's wall cranks up into the gap in the line.
@@ -451,10 +473,12 @@ void buildRisingTrack(Scene& scene, View& inCart, std::string_view holder, std::
 void buildSecondTemple(Scene& scene, View& inCart) {
     const Vec3 dock = Line[38];
     const Vec3 front = dock + Vec3{40, 0, 0};
-    scene.decorate(episode3::temple(28, 22).yawed(90), Spot(front + Vec3{16, 0, 0}));
+    const Spot entrance = Spot(front).facing(east);
+    constexpr float Depth = 46;
+    hall(scene, entrance, 56, Depth, 12, 15);
     View& door = scene.view("camTemple2Door", front + Vec3{-26, 0, 0}, front + Vec3{0, 8, 0});
     inCart.zoomArea("temple2OutZoom", Spot(dock + Vec3{14, 6, 0}), {6, 12, 10});
-    Prop& gate = scene.place("gateTemple2", props::door(12, 15), Spot(front).facing(west));
+    Prop& gate = scene.place("gateTemple2", props::door(12, 15), entrance);
     gate.glides({0, 14.5f, 0}).untouchable();
     for (auto [name, side] : {std::pair{"lever1Gate1", -1.0f}, std::pair{"lever2Gate1", 1.0f}}) {
         const Spot pivot(side * 9, 6, -0.5f);
@@ -465,25 +489,27 @@ void buildSecondTemple(Scene& scene, View& inCart) {
             .touch({3, 5, 3}, {0, 2.5f, 0})
             .from(door);
     }
-    View& hall = scene.view("camTemple2In", front + Vec3{6, 0, 0}, front + Vec3{24, 8, 0});
-    door.zoomArea("temple2InZoom", Spot(front + Vec3{0, 7, 0}), {3, 14, 12});
+    View& hallView = scene.view("camTemple2In", entrance.moved(0, 0, 4).position, entrance.moved(0, 9, Depth).position);
+    door.zoomArea("temple2InZoom", entrance.moved(0, 7, 0), {12, 15, 3});
 
-    Prop& board = scene.place("puzzle3SquareHolder", {}, Spot(front + Vec3{18, 12, -11}).facing(south));
+    const Spot face = entrance.moved(-12, 13, Depth - 2.5f);
+    Prop& board = scene.place("puzzle3SquareHolder", {}, face);
     board.orient(Vec3::up, Vec3::right, Vec3::forward, towardsViewer).untouchable();
     slideBoard(board, L::Slide3Layout, L::Slide3Anchors, L::Slide3Pieces, "puzzle3RotatingPlaster");
     board.closeUp("camTemple2Puzzle", {26, 26});
-    hall.zoomArea("temple2PuzzleZoom", Spot(front + Vec3{18, 12, -11}), {24, 24, 2});
+    hallView.zoomArea("temple2PuzzleZoom", face, {24, 24, 2});
 
-    const Spot wall = Spot(front + Vec3{24, 0, 6}).facing(east);
-    scene.place("ladderDoor1", props::door(5, 10), wall.moved(-3, 0, 0)).glides({-5, 0, 0}).untouchable();
-    scene.place("ladderDoor2", props::door(5, 10), wall.moved(3, 0, 0)).glides({5, 0, 0}).untouchable();
-    scene.place("laddersRise", box({4, 30, 1}, theme().wood, 0.1f), wall.moved(0, -30, 1))
+    const Spot wall = entrance.moved(14, 0, Depth - 2.5f);
+    scene.place("ladderDoor1", props::door(5, 10), wall.moved(-2.5f, 0, 0)).glides({-5, 0, 0}).untouchable();
+    scene.place("ladderDoor2", props::door(5, 10), wall.moved(2.5f, 0, 0)).glides({5, 0, 0}).untouchable();
+    scene.place("laddersRise", box({4, 30, 1}, theme().wood, 0.1f), wall.moved(0, -30, -1))
         .glides({0, 30, 0})
         .untouchable();
-    hall.zoomArea("temple2LaddersZoom", wall.moved(0, 6, 0), {10, 12, 3});
+    hallView.zoomArea("temple2LaddersZoom", wall.moved(0, 6, 0), {10, 12, 3});
     scene.via("camTemple2Action", front + Vec3{0, 14, 0}, front + Vec3{24, 6, 6});
     scene.via("camLaddersVia2", wall.moved(0, 14, -6).position, wall.moved(0, 30, 4).position);
-    pots(scene, hall, {{"pot8", front + Vec3{10, 0, 10}}, {"pot9", front + Vec3{14, 0, -8}}});
+    pots(scene, hallView,
+         {{"pot8", entrance.moved(-14, 0, 10).position}, {"pot9", entrance.moved(16, 0, 14).position}});
 }
 
 /// The yard of turning tracks, seen from the lookout on the cutting's rim. Each track's handle stands on the lookout's
