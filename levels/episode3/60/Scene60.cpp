@@ -195,9 +195,10 @@ void dialBoard(Prop& board, const L::Fields& dials, const L::Fields& buttons, co
         return Vec3{(column - float(columns - 1) / 2) * Pitch, (float(rows - 1) / 2 - row) * Pitch, 0};
     };
     board.decorate(props::panel({Pitch * float(columns + 2), Pitch * float(rows + 2)}).at(0, 0, 0.6f));
+    // A button's value runs to its other end at each press, so it dips in and comes back out on the way.
     const auto button = [&](Element** element, Vec3 place) {
-        board.place(scene.pathOf(*element), props::button(0.9f), place).moves([place](float value) {
-            return Spot(place + Vec3{0, 0, 0.4f * maths::sin(radians(180 * value))});
+        board.place(scene.pathOf(*element), props::button(0.9f), place).moves([](float value) {
+            return Spot(0, 0, 0.4f * maths::sin(radians(180 * value)));
         });
     };
     for (int r = 0; r < rows; ++r)
@@ -420,7 +421,7 @@ void buildFirstTemple(Scene& scene, View& inCart) {
     Prop& leftBoard = scene.place("templePuzzleHolder1", {}, leftFace);
     leftBoard.untouchable();
     dialBoard(leftBoard, L::Rot2Dials, L::Rot2Buttons, L::rot2Targets);
-    leftBoard.closeUp("camTemplePuzzle1", {22, 30}, Spot(0, 4, 0));
+    leftBoard.closeUp("camTemplePuzzle1", {28, 34}, Spot(0, 4, 0));
     inside.zoomArea("temple1InsideLeftZoom", leftFace, {20, 20, 2});
 
     Prop& rightBoard = scene.place("templePuzzleHolder2", {}, rightFace);
@@ -429,7 +430,7 @@ void buildFirstTemple(Scene& scene, View& inCart) {
     rightBoard.place("temple1p2Blocker", block({22, 36, 1.5f}, theme().stone), Spot(0, -17, -1.5f))
         .glides({0, 36, 0})
         .touch();
-    rightBoard.closeUp("camRightTemple1", {22, 32}, Spot(0, 4, 0));
+    rightBoard.closeUp("camRightTemple1", {28, 40}, Spot(0, 4, 0));
     inside.zoomArea("temple1InsideRightZoom", rightFace, {20, 20, 2});
 
     // The key in its copper case on the altar under the back wall.
