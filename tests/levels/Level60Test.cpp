@@ -49,6 +49,9 @@ struct BareLevel {
         Level::secretHint->gameObject->setPosition(InView);
         LevelTime::time = 0;
         LevelTime::deltaTime = 1.0f / 60;
+        // Whatever view an earlier level left on the stack is gone with its scene.
+        CameraControls::cameraStack.clear();
+        CameraControls::cameraSignalPush.reset();
         Level::setUp();
         // The view rides the cart; the level reads only the top of the stack.
         CameraControls::cameraStack = {CameraControls::EscapeCamera{.reference = Level::camCart}};

@@ -33,6 +33,7 @@ bool held(const Element* element) {
 void Level60::init() {
     initLevel();
     setUp();
+    CameraControls::pushCamera(camMain);
 }
 
 void Level60::setUp() {
@@ -94,7 +95,6 @@ void Level60::setUp() {
     setCameraType({camMain, camTopPlatformVia2, camTemple1Inside, camTemple2In}, CameraType::LookX50);
     setCameraType({camPlatforms2, camFirstRotators, camCartLook}, CameraType::LookX100);
     camCart->cameraType = CameraType::LookX200;
-    CameraControls::pushCamera(camMain);
 
     initSounds();
     registerPortalSounds(portalGate, portalKeyPlaced, zadnji);

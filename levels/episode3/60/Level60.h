@@ -177,7 +177,7 @@ public:
     static inline int lastMove = -1;
 
     static void init();
-    /// Everything that a start does once the scene is bound.
+    /// Everything that a start does once the scene is bound, but for taking the player to the first view.
     static void setUp();
     static void processEvent(InteractionEventType type);
     static void fields(SaveBlock& block);
