@@ -119,6 +119,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackStoneCircles;
     /// The cliff quarry's track, of stone gears that still turn in the walls of the cut.
     static inline LoadedAudioClip forestSoundtrackCliffQuarry;
+    /// The slate mine's track, of a cart that rides copper rails through the galleries of a cliff.
+    static inline LoadedAudioClip coastSoundtrackSlateMine;
 };
 
 } // namespace tolvane

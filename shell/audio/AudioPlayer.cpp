@@ -125,6 +125,7 @@ constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackGlacierStair},
     {&AudioLib::coastSoundtrackCliffLabyrinth},
     {&AudioLib::coastSoundtrackWhalersBay},
+    {&AudioLib::coastSoundtrackSlateMine},
 };
 // clang-format on
 

@@ -293,6 +293,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::coastSoundtrackCliffLabyrinth, "TV3 05 Cliff Labyrinth"},
     {&AudioLib::forestSoundtrackStoneCircles, "TV2 15 Stone Circles"},
     {&AudioLib::forestSoundtrackCliffQuarry, "TV2 16 Cliff Quarry"},
+    {&AudioLib::coastSoundtrackSlateMine, "TV3 09 Slate Mine"},
 };
 
 } // namespace

@@ -162,6 +162,9 @@ constexpr Score scores[] = {
     // The quarry in the cliff: hollow logs that knock on and on like the teeth of a stone gear still turning in its
     // wall, over a felt that steps up and down a chord as the pillars rise and sink in the flooded pit.
     {{Em, Bm, A, G, Em, D, Bm, Em}, 1.2f, Log, Felt, "0.2.0.21"},
+    // The slate mine in the cliff's foot: bells that run on at an even pace and halt, like a cart on copper rails
+    // stopping at its docks, over hollow logs that knock in pairs as its wheels do over the joints of the rails.
+    {{Em, G, A, Bm, Em, D, G, Em}, 1.3f, Frost, Log, "0.0.1.0."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
