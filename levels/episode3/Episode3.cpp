@@ -6,6 +6,7 @@
 #include "levels/episode3/53/Level53.h"
 #include "levels/episode3/54/Level54.h"
 #include "levels/episode3/55/Level55.h"
+#include "levels/episode3/60/Level60.h"
 #include "levels/episode3/61/Level61.h"
 
 namespace tolvane {
@@ -19,6 +20,7 @@ void registerEpisode3() {
         levelRow<Level54>(54, 2),
         levelRow<Level55>(55, 2),
         levelRow<Level53>(53, 2),
+        levelRow<Level60>(60, 2),
     });
     // clang-format on
 }

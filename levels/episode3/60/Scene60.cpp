@@ -162,7 +162,9 @@ void slideBoard(Prop& board, const Grid<int>& layout, const L::Fields& anchors,
     for (int x = 0; x < rows; ++x)
         for (int y = 0; y < columns; ++y) {
             const int mark = layout[x][y];
-            if (mark & SlidePuzzle::Wall && !(mark & (SlidePuzzle::BlockerA | SlidePuzzle::BlockerAPivot)))
+            // A cell open to the slider alone is a groove, not a wall, whatever else it is marked.
+            const int open = SlidePuzzle::Empty | SlidePuzzle::SliderPath;
+            if (mark & SlidePuzzle::Wall && !(mark & (open | SlidePuzzle::BlockerA | SlidePuzzle::BlockerAPivot)))
                 board.decorate(box({Pitch - 0.3f, Pitch - 0.3f, 1.4f}, theme().stone, 0.2f).at(cell(x, y)));
             if (mark & SlidePuzzle::SliderPath && !(mark & SlidePuzzle::Empty))
                 board.decorate(plate(1.2f, 1.2f, 0.1f, episode3::Verdigris).at(cell(x, y) + Vec3{0, 0, 0.4f}));
@@ -255,19 +257,19 @@ View& buildStart(Scene& scene) {
     start.zoomArea("firstRoomZoom", Spot(0, 9, -24), {20, 18, 2});
 
     const auto board = [&](std::string_view holder, std::string_view camera, float x) -> Prop& {
-        Prop& face = scene.place(holder, {}, Spot(x, 10, -25.5f).facing(north));
+        Prop& face = scene.place(holder, {}, Spot(x, 14, -25.5f).facing(north));
         face.orient(Vec3::up, Vec3::right, Vec3::forward, towardsViewer).untouchable();
         face.closeUp(camera, {26, 26});
         return face;
     };
-    Prop& left = board("puzzle1Holder", "camPuzzle1", -22);
+    Prop& left = board("puzzle1Holder", "camPuzzle1", -27);
     slideBoard(left, L::Slide1Layout, L::Slide1Anchors, L::Slide1Pieces);
     start.zoom("puzzle1Zoom");
-    Prop& right = board("puzzle2Holder", "camPuzzle2", 22);
+    Prop& right = board("puzzle2Holder", "camPuzzle2", 27);
     slideBoard(right, L::Slide2Layout, L::Slide2Anchors, L::Slide2Pieces);
     right.place("puzzle2Hider", block({24, 26, 1.5f}, theme().stone), Spot(0, -13, -1.5f)).glides({0, 26, 0}).touch();
     start.zoom("puzzle2Zoom");
-    scene.via("camPuzzle1Action", {-10, 14, -50}, {18, 10, -25});
+    scene.via("camPuzzle1Action", {-6, 14, -54}, {27, 14, -25});
     scene.via("camPuzzle2Action", {0, 12, -50}, {0, 9, -22});
     pots(scene, start, {{"pot2", {-12, 0, -40}}, {"pot3", {13, 0, -44}}});
     return start;
