@@ -123,10 +123,14 @@ void buildLand(Scene& scene) {
     // The workings are cut into the cliff's foot: the gorge under the trestle, and the cutting of the lower galleries,
     // which widens where the second temple and the yard stand.
     land.chasm({{-400, Gallery - 30, 120}, {0, Gallery - 30, 120}, {400, Gallery - 30, 120}}, 70);
-    land.chasm({onLine(110, Gallery), onLine(600, Gallery), onLine(950, Gallery), onLine(ShaftZ + 30, Gallery)}, 44);
+    // The galleries' slate floors are laid over a deeper cut, so that the pits of the sinking platform and the
+    // rising tracks open under them; the yard's floor is the cut's own.
+    land.chasm({onLine(110, Gallery - 30), onLine(600, Gallery - 30), onLine(960, Gallery - 30)}, 56);
+    land.chasm({onLine(960, Gallery), onLine(1200, Gallery), onLine(1380, Gallery)}, 44);
+    land.chasm({onLine(1380, Gallery - 30), onLine(ShaftZ + 30, Gallery - 30)}, 56);
     land.chasm({onLine(990, Gallery) + Vec3{30, 0, 0}, onLine(1200, Gallery) + Vec3{40, 0, 0}, b13() + Vec3{0, 0, 0}},
                90);
-    land.pad(Line[14] + Vec3{-90, -Gallery, 10}, 90, 70);
+    land.pad(Line[14] + Vec3{-125, -Gallery, 10}, 80, 70);
     land.pad(Vec3{-70, 0, (Line[39].z + Line[52].z) / 2}, 30, 40);
     // The second temple's floor, cut level with the gallery.
     land.pad(Line[38] + Vec3{64, 0, 0}, 70, 70);
@@ -135,8 +139,14 @@ void buildLand(Scene& scene) {
     // The galleries are lined with slate slabs set on end, except where the cutting opens out.
     for (float z = 150; z < ShaftZ; z += 40)
         for (float side : {-1.0f, 1.0f})
-            if (z < 980 || z > 1400)
+            // The left wall opens at the first dock, where the stair climbs to the temple's terrace.
+            if ((z < 980 || z > 1400) && !(side < 0 && z + 20 > Line[14].z - 30 && z + 20 < Line[14].z + 20) &&
+                !(side > 0 && z + 20 > Line[15].z - 10 && z + 20 < Line[15].z + 40))
                 scene.decorate(episode3::wall(40, 22, 4).yawed(90), Spot(side * 19, Gallery, z + 20));
+    for (auto [from, to] :
+         {std::pair{130.0f, SecretFrom}, std::pair{SecretTo, RiseGap1 - 14}, std::pair{RiseGap1 + 14, 980.0f},
+          std::pair{1360.0f, RiseGap2 - 14}, std::pair{RiseGap2 + 14, ShaftZ + 30}})
+        scene.decorate(box({36, 30, to - from}, theme().rock, 0.2f), Spot(0, Gallery - 15, (from + to) / 2));
     std::vector<Vec3> rails(Line.begin() + 5, Line.end());
     for (Vec3& point : rails) point.y += 0.05f;
     scene.decorate(buildings::rails({Line[0], Line[3], onLine(HingeZ, 0)}, Gauge));
@@ -302,8 +312,10 @@ View& buildShed(Scene& scene) {
                    disc(1.4f, 0.6f, theme().metal).yawed(90).at(-3.8f, 0.8f, -3),
                {});
     View& inCart = scene.view("camCart", seat.moved(0, View::EyeHeight - 4, -3).tilted(8));
-    Prop& drive = cart.place("cartControl", props::leverArm(3) + props::leverGrip().at(0, 3), Spot(0, 4, 4.4f));
-    drive.swings(-70, Vec3::right).touch({2.5f, 4, 2.5f}, {0, 2, 0});
+    // The drive lever stands upright at rest, and leans forward to drive on, back to back up.
+    Prop& drive = cart.place("cartControl", props::leverArm(3) + props::leverGrip().at(0, 3),
+                             Spot(0, 4, 4.4f).turned(Quat::angleAxis(-35, Vec3::right)));
+    drive.swings(70, Vec3::right).touch({2.5f, 4, 2.5f}, {0, 2, 0});
     drive.from(inCart);
     cart.place("note1", props::note(), Spot(-2.2f, 4.4f, 4.2f).tilted(60)).from(inCart);
     look.zoomArea("cartEnterZoom", seat.moved(0, 2, 0), {8, 6, 10});
@@ -361,21 +373,36 @@ void buildLowerGallery(Scene& scene, View& inCart) {
     face.closeUp("camPuzzleDoor1", {34, 22});
     inCart.zoomArea("bigDoor1Zoom", Spot(0, Gallery + 11, PuzzleDoorZ - 1), {24, 22, 2});
 
-    Prop& secret = scene.place("platformDownSecret", box({14, 2, SecretTo - SecretFrom}, theme().trim, 0.2f),
-                               Spot(0, Gallery - 2, (SecretFrom + SecretTo) / 2));
+    // The sinking floor fills a pit in the gallery, with the cart's rails across it; down in the pit a shelf on the
+    // left keeps a page, and a lever on the right sends the floor back up.
+    constexpr float PitLength = SecretTo - SecretFrom, PitHalfWidth = 8;
+    const float pitMiddle = (SecretFrom + SecretTo) / 2, pitFloor = Gallery - SecretDepth - 2;
+    Prop& secret = scene.place("platformDownSecret",
+                               box({10, 2, PitLength - 1}, theme().trim, 0.2f).at(0, -1) +
+                                   buildings::rails({{0, 0.05f, -PitLength / 2}, {0, 0.05f, PitLength / 2}}, Gauge),
+                               Spot(0, Gallery, pitMiddle));
     secret.glides({0, -SecretDepth, 0}).untouchable();
+    for (float side : {-1.0f, 1.0f})
+        scene.decorate(box({36 / 2 - PitHalfWidth, 4, PitLength}, theme().rock, 0.2f) +
+                           box({2, SecretDepth + 2, PitLength}, theme().stone, 0.2f)
+                               .at(side * -(18 - PitHalfWidth) / 2 + side * 0, -SecretDepth / 2 + 1, 0),
+                       Spot(side * (PitHalfWidth + (18 - PitHalfWidth) / 2), Gallery - 2, pitMiddle));
+    scene.decorate(box({PitHalfWidth * 2, 2, PitLength}, theme().rock, 0.2f), Spot(0, pitFloor - 1, pitMiddle));
     // The workings' mark, a copper eye on the gallery's wall, which only those who look aside see.
     Prop& hint = scene.place("secretHint", disc(1.2f, 0.3f, episode3::Brass) + ring(1.4f, 2, 0.3f, episode3::Verdigris),
-                             Spot(-14.5f, Gallery + 9, SecretFrom + 22).facing(east));
+                             Spot(-18.5f, Gallery + 9, SecretFrom + 30).facing(east));
     hint.untouchable();
-    scene.decorate(box({16, 1, SecretTo - SecretFrom + 4}, theme().rock, 0.2f),
-                   Spot(0, Gallery - SecretDepth - 4, (SecretFrom + SecretTo) / 2));
-    scene.place("note3", props::note(), Spot(-5, Gallery - SecretDepth - 3, SecretFrom + 14).tilted(70)).from(inCart);
+    const float shelf = Gallery - SecretDepth + 3;
+    scene.decorate(box({2.5f, 0.8f, 5}, theme().trim, 0.1f), Spot(-PitHalfWidth + 1.25f, shelf - 0.4f, SecretFrom + 8));
+    scene.place("note3", props::note(), Spot(-PitHalfWidth + 1.4f, shelf + 0.1f, SecretFrom + 8).tilted(70))
+        .from(inCart);
+    scene.decorate(box({2.5f, 0.8f, 4}, theme().trim, 0.1f), Spot(PitHalfWidth - 1.25f, shelf - 0.4f, SecretFrom + 8));
     Prop& holder = scene.place("platforms2Holder", {}, Spot(0, 0, 0));
     holder.untouchable();
-    Prop& lever = holder.place("goBackUpLever", props::leverArm(3) + props::leverGrip().at(0, 3),
-                               Spot(5, Gallery - SecretDepth - 2, SecretFrom + 12));
-    lever.swings(-60, Vec3::right).touch({3, 4, 3}, {0, 2, 0});
+    Prop& lever =
+        holder.place("goBackUpLever", props::leverArm(3) + props::leverGrip().at(0, 3),
+                     Spot(PitHalfWidth - 1.25f, shelf, SecretFrom + 8).turned(Quat::angleAxis(-30, Vec3::right)));
+    lever.swings(60, Vec3::right).touch({3, 4, 3}, {0, 2, 0});
     lever.from(inCart);
 }
 /// The first temple on its terrace to the left of the first dock, with the handles of the two turning tracks at the
@@ -385,15 +412,16 @@ void buildFirstTemple(Scene& scene, View& inCart) {
     // The terrace lies at the cliff's foot, up a flight of slate steps from the dock.
     const Vec3 terraceLevel = dock + Vec3{0, -Gallery, 0};
     scene.decorate(buildings::stairs(8, -Gallery, 30), Spot(dock + Vec3{-12, 0, -6}).facing(west));
-    scene.via("camTopPlatformVia1", dock + Vec3{-16, 14, -6}, dock + Vec3{-44, 20, 4});
-    View& terrace = scene.view("camTopPlatformVia2", terraceLevel + Vec3{-46, 0, -14}, dock + Vec3{0, 0, 24});
+    scene.via("camTopPlatformVia1", dock + Vec3{-16, 30, -6}, dock + Vec3{-44, 30, 4});
+    // From the head of the stair the terrace shows the temple's door on the left and the tracks' console on the right.
+    View& terrace = scene.view("camTopPlatformVia2", terraceLevel + Vec3{-55, 0, -28}, terraceLevel + Vec3{-57, 6, 20});
     inCart.zoomArea("firstPlatformZoom", Spot(dock + Vec3{-14, 6, -6}), {6, 12, 10});
     terrace.zoomArea("backToCartZoom", Spot(dock + Vec3{-12, 4, -6}), {8, 8, 10});
 
     turningTrack(scene, "roPlatform1", Line[15], L::MainLineStop1);
     turningTrack(scene, "roPlatform2", Line[19], L::MainLineStop2);
     Prop& console = scene.place("platform1Holder", plate(12, 7, 0.6f, theme().panel, 0.1f),
-                                Spot(terraceLevel + Vec3{-36, 3, 6}).facing(east).tilted(-30));
+                                Spot(terraceLevel + Vec3{-36, 3, 6}).facing(east).tilted(30));
     console.untouchable();
     View& rotators = console.closeUp("camFirstRotators", {14, 10});
     rockerLever(console, rotators, "rotatorPlatform1", Spot(-3, -1, -0.6f), 2.6f, 0.8f, Vec3::back);
@@ -404,7 +432,16 @@ void buildFirstTemple(Scene& scene, View& inCart) {
     // keeps the second note.
     const std::vector<Vec3> a = branch(Line[15], 5, 26);
     scene.decorate(buildings::rails(a, Gauge));
-    props::potWithFind(scene, "pot18", Spot(a.back() + heading(BranchHeading) * 9 + Vec3{-5, 0, 0})).from(inCart);
+    const float spur = distance(a.front(), a.back()) + 30;
+    scene.decorate(box({16, 30, spur}, theme().rock, 0.2f),
+                   Spot(a.front() + heading(BranchHeading) * (spur / 2) + Vec3{0, -15, 0}).facing(BranchHeading));
+    scene.decorate(block({3, 4, 16}, theme().wood).at(0, 0, 0),
+                   Spot(a.back() + heading(BranchHeading) * 22).facing(BranchHeading + 90));
+    props::potWithFind(scene, "pot18", Spot(a.back() + heading(BranchHeading) * 18 + heading(BranchHeading - 90) * 4))
+        .from(inCart);
+    Prop& note2 = scene["note2"];
+    note2.decorate(props::note().shape);
+    note2.touch(0.3f).from(inCart);
 
     const Vec3 front = terraceLevel + Vec3{-80, 0, 10};
     const Spot door = Spot(front).facing(west);
@@ -414,9 +451,11 @@ void buildFirstTemple(Scene& scene, View& inCart) {
     terrace.zoom("templeZoom", front + Vec3{20, 0, 0});
     Prop& doorway = scene.place("empDoor1", {}, door);
     doorway.untouchable();
-    doorway.place("doorTemple", props::door(10, 14), {}).slides({0, 13.5f, 0}).touch();
+    // The slab is pushed down into its footing.
+    doorway.place("doorTemple", props::door(10, 14), {}).slides({0, -13.5f, 0}).touch().from(temple);
     View& inside = scene.view("camTemple1Inside", door.moved(0, 0, 4).position, door.moved(0, 9, Depth).position);
-    temple.zoomArea("templeZoomInside", door.moved(0, 7, 0), {10, 14, 3});
+    // Behind the slab, so that the slab takes the touches until it is down.
+    temple.zoomArea("templeZoomInside", door.moved(0, 7, 3), {10, 14, 2});
 
     // On the back wall, the two boards of dials either side of the altar.
     const Spot leftFace = door.moved(-22, 10, Depth - 2.5f), rightFace = door.moved(22, 10, Depth - 2.5f);
