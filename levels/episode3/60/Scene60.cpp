@@ -134,6 +134,10 @@ void buildLand(Scene& scene) {
     land.pad(Vec3{-70, 0, (Line[39].z + Line[52].z) / 2}, 30, 40);
     // The second temple's floor, cut level with the gallery.
     land.pad(Line[38] + Vec3{64, 0, 0}, 70, 70);
+    // Nothing is strewn in the halls, on the terrace or along the rails.
+    land.keepClear({Line[38].x + 30, Line[38].z}, {Line[38].x + 100, Line[38].z}, 45);
+    land.keepClear({Line[14].x - 140, Line[14].z}, {Line[14].x - 30, Line[14].z}, 45);
+    land.keepClear({0, 0}, {0, ShaftZ + 40}, 30);
     land.pad(Vec3{Line[66].x, ShaftHeight + Gallery, Line[66].z + 90}, 70, 90);
     scene.decorate(episode3::dress(land, 40));
     // The galleries are lined with slate slabs set on end, except where the cutting opens out.
@@ -155,7 +159,14 @@ void buildLand(Scene& scene) {
     scene.decorate(buildings::rails({onLine(SecretTo), onLine(RiseGap1 - 14)}, Gauge));
     scene.decorate(buildings::rails({onLine(RiseGap1 + 14), onLine(RiseGap2 - 14)}, Gauge));
     scene.decorate(buildings::rails({onLine(RiseGap2 + 14), onLine(ShaftZ)}, Gauge));
-    episode3::sky(scene, north, 6);
+    // The mine runs a long way north, so the coast's ranges stand round its middle and well back from every gallery,
+    // and the frozen sea lies below the deepest pits.
+    const Spot middle(0, 0, ShaftZ / 2);
+    scene.decorate(landforms::skyline(landforms::Skyline::SnowyMountains, 6, 1500, 380), middle);
+    const Spot far = middle.moved(0, -30, 1900);
+    scene.decorate(landforms::mountain(400, 700, 6, true), far);
+    scene.decorate(episode3::frozenFall(90, 400, 6), far.moved(-110, 460, -250));
+    scene.decorate(landforms::water(4200, theme().water), middle.moved(0, Gallery - 28, 0));
     scene.emit(episode3::snowfall(90), Spot(0, 40, 60));
 }
 
@@ -522,8 +533,8 @@ void buildSecondTemple(Scene& scene, View& inCart) {
     inCart.zoomArea("temple2OutZoom", Spot(dock + Vec3{14, 6, 0}), {6, 12, 10});
     Prop& gate = scene.place("gateTemple2", props::door(12, 15), entrance);
     gate.glides({0, 14.5f, 0}).untouchable();
-    for (auto [name, side] : {std::pair{"lever1Gate1", -1.0f}, std::pair{"lever2Gate1", 1.0f}}) {
-        const Spot pivot(side * 9, 6, -0.5f);
+    for (auto [name, side] : {std::pair{"lever1Gate1", 1.0f}, std::pair{"lever2Gate1", -1.0f}}) {
+        const Spot pivot(side * 12.5f, 5, -2.5f);
         gate.decorate(block({2, 6, 2}, theme().trim), pivot.moved(0, -6, 0.5f));
         const float swing = std::min(door.fingerSwing(0.8f, 4, door.local(gate.world(pivot))), 90.0f);
         gate.place(name, props::leverArm(4) + props::leverGrip().at(0, 4), pivot)
