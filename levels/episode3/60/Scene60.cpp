@@ -134,6 +134,8 @@ void buildLand(Scene& scene) {
     land.pad(Vec3{-70, 0, (Line[39].z + Line[52].z) / 2}, 30, 40);
     // The second temple's floor, cut level with the gallery.
     land.pad(Line[38] + Vec3{64, 0, 0}, 70, 70);
+    // The gate house's spur ends on level rock.
+    land.pad(b13() + heading(BranchHeading) * 30, 100, 100);
     // Nothing is strewn in the halls, on the terrace or along the rails.
     land.keepClear({Line[38].x + 30, Line[38].z}, {Line[38].x + 100, Line[38].z}, 45);
     land.keepClear({Line[14].x - 140, Line[14].z}, {Line[14].x - 30, Line[14].z}, 45);
@@ -542,7 +544,9 @@ void buildSecondTemple(Scene& scene, View& inCart) {
             .touch({3, 5, 3}, {0, 2.5f, 0})
             .from(door);
     }
-    View& hallView = scene.view("camTemple2In", entrance.moved(0, 0, 4).position, entrance.moved(0, 9, Depth).position);
+    // A little to the right of the door, so that the way straight out to the lookout passes through the doorway.
+    View& hallView =
+        scene.view("camTemple2In", entrance.moved(5.3f, 0, 4).position, entrance.moved(2, 9, Depth).position);
     door.zoomArea("temple2InZoom", entrance.moved(0, 7, 0), {12, 15, 3});
 
     const Spot face = entrance.moved(-12, 13, Depth - 2.5f);
@@ -601,7 +605,7 @@ void buildYard(Scene& scene) {
 void buildGateHouse(Scene& scene, View& inCart) {
     const std::vector<Vec3> b = branch(Line[43], 13, 26);
     scene.decorate(buildings::rails(b, Gauge));
-    const Spot gate = Spot(b.back() + heading(BranchHeading) * 20).facing(BranchHeading + 180);
+    const Spot gate = Spot(b.back() + heading(BranchHeading) * 20).facing(BranchHeading);
     scene.decorate(episode3::wall(24, 28, 4).at(-20, 0, 0) + episode3::wall(24, 28, 4).at(20, 0, 0), gate);
     Prop& door = scene.place("doorBig2", props::door(16, 22), gate.moved(0, 0, 0.5f));
     door.glides({0, 21.5f, 0}).untouchable();
@@ -617,7 +621,8 @@ void buildGateHouse(Scene& scene, View& inCart) {
             .untouchable();
         ++k;
     }
-    View& outside = scene.view("camBigGate2", gate.moved(0, 0, -30).position, gate.moved(0, 10, 0).position);
+    scene.decorate(box({48, 30, 64}, theme().rock, 0.2f), gate.moved(0, -15, 18));
+    View& outside = scene.view("camBigGate2", gate.moved(0, 0, -13).position, gate.moved(0, 10, 0).position);
     inCart.zoomArea("bigGateOutZoom", gate.moved(0, 10, -8), {16, 20, 4});
 
     Prop& port = scene.place("gatePortOut", box({16, 2, 2}, theme().metal, 0.1f), gate.moved(0, 24, -1));
@@ -650,6 +655,7 @@ void buildGateHouse(Scene& scene, View& inCart) {
     holder.place("portalOpenHandle", props::handle({-travel, 0}), Spot(0, 5, -2.5f)).from(room);
     scene.place("item_handle", props::leverArm(2) + props::leverGrip().at(0, 2), stand.moved(0, 1.5f, 0).tilted(90))
         .item(L::itemKinds[L::Items::Handle])
+        .touch({2, 2, 4}, {0, 1, 0})
         .from(room);
     pots(scene, room, {{"pot15", inside.moved(6, 0, 4).position}});
 }
