@@ -140,7 +140,7 @@ void buildLand(Scene& scene) {
     land.keepClear({Line[38].x + 30, Line[38].z}, {Line[38].x + 100, Line[38].z}, 45);
     land.keepClear({Line[14].x - 140, Line[14].z}, {Line[14].x - 30, Line[14].z}, 45);
     land.keepClear({0, 0}, {0, ShaftZ + 40}, 30);
-    land.pad(Vec3{Line[66].x, ShaftHeight + Gallery, Line[66].z + 90}, 70, 90);
+    land.pad(Vec3{Line[66].x, ShaftHeight + Gallery, Line[66].z + 150}, 90, 80);
     scene.decorate(episode3::dress(land, 40));
     // The galleries are lined with slate slabs set on end, except where the cutting opens out.
     for (float z = 150; z < ShaftZ; z += 40)
@@ -663,8 +663,9 @@ void buildGateHouse(Scene& scene, View& inCart) {
 /// The elevator at the end of the line, its cage and lever, and at the top of its shaft the way to the portal.
 void buildShaft(Scene& scene, View& inCart) {
     const Vec3 foot = Line[66] + Vec3{0, 0, 16};
-    scene.decorate(episode3::wall(30, ShaftHeight + 30, 4).at(0, 0, 14) +
-                       episode3::drumTower(18, ShaftHeight + 20).at(0, -20, 30),
+    // The shaft's back wall rises to the cliff top, and its winding tower stands beside it.
+    scene.decorate(episode3::wall(30, ShaftHeight, 4).at(0, 0, 14) +
+                       episode3::drumTower(12, ShaftHeight + 20).at(-30, -20, 14),
                    Spot(foot));
     Prop& cage = scene.place(
         "elevator", block({14, 1, 14}, theme().trim) + box({14, 16, 0.6f}, episode3::Verdigris, 0.1f).at(0, 0, 7),
