@@ -326,9 +326,11 @@ View& buildShed(Scene& scene) {
                {});
     View& inCart = scene.view("camCart", seat.moved(0, View::EyeHeight - 4, -3).tilted(8));
     // The drive lever stands upright at rest, and leans forward to drive on, back to back up.
+    const Spot drivePivot(0, 4, 4.4f);
+    const float driveSwing = std::min(inCart.fingerSwing(0.8f, 3, inCart.local(cart.world(drivePivot))), 120.0f);
     Prop& drive = cart.place("cartControl", props::leverArm(3) + props::leverGrip().at(0, 3),
-                             Spot(0, 4, 4.4f).turned(Quat::angleAxis(-35, Vec3::right)));
-    drive.swings(70, Vec3::right).touch({2.5f, 4, 2.5f}, {0, 2, 0});
+                             drivePivot.turned(Quat::angleAxis(-driveSwing / 2, Vec3::right)));
+    drive.swings(driveSwing, Vec3::right).touch({2.5f, 4, 2.5f}, {0, 2, 0});
     drive.from(inCart);
     cart.place("note1", props::note(), Spot(-2.2f, 4.4f, 4.2f).tilted(60)).from(inCart);
     look.zoomArea("cartEnterZoom", seat.moved(0, 2, 0), {8, 6, 10});
@@ -531,7 +533,7 @@ void buildSecondTemple(Scene& scene, View& inCart) {
     const Spot entrance = Spot(front).facing(east);
     constexpr float Depth = 46;
     hall(scene, entrance, 56, Depth, 12, 15);
-    View& door = scene.view("camTemple2Door", front + Vec3{-26, 0, 0}, front + Vec3{0, 8, 0});
+    View& door = scene.view("camTemple2Door", front + Vec3{-36, 0, 0}, front + Vec3{0, 8, 0});
     inCart.zoomArea("temple2OutZoom", Spot(dock + Vec3{14, 6, 0}), {6, 12, 10});
     Prop& gate = scene.place("gateTemple2", props::door(12, 15), entrance);
     gate.glides({0, 14.5f, 0}).untouchable();
