@@ -4,6 +4,7 @@
 #include "levels/episode3/53/Level53.h"
 #include "levels/episode3/54/Level54.h"
 #include "levels/episode3/55/Level55.h"
+#include "levels/episode3/60/Level60.h"
 #include "levels/episode3/61/Level61.h"
 #include "shell/audio/AudioLib.h"
 #include "shell/audio/AudioPlayer.h"
@@ -77,6 +78,7 @@ const Coast CoastLevels[] = {
     Coast{54, Level54::Quest::UsePortalKey},
     Coast{55, Level55::Quest::UsePortalKey},
     Coast{53, Level53::Quest::UseKey},
+    Coast{60, Level60::Quest::UsePortalKey},
 };
 // clang-format on
 
