@@ -157,6 +157,8 @@ TEST(Level60, TheSaveKeepsTheSceneInItsOrderAndTheListsRunByTheirNumbers) {
 }
 
 TEST(Level60, AFreshStartWritesItsOwnFieldsAfterThePuzzles) {
+    // The cart of an earlier play in the same run was last backing up.
+    Level::lastMove = 1;
     const BareLevel level;
     EXPECT_EQ(Level::cartControl->current, 0.5f);
     EXPECT_EQ(Level::leverStartRotator2->current, 0.5f);
@@ -165,7 +167,6 @@ TEST(Level60, AFreshStartWritesItsOwnFieldsAfterThePuzzles) {
     EXPECT_EQ(Level::doorBig2->current, 1);
     EXPECT_FALSE(Level::platforms2rotator5->visible) << "the fifth handle comes with the player";
 
-    Level::lastMove = -1;
     const Bytes bytes = writtenBlock<Level>();
     // The level's own fields take the last 73 bytes.
     ASSERT_GT(bytes.size(), 73u);
@@ -184,7 +185,7 @@ TEST(Level60, AFreshStartWritesItsOwnFieldsAfterThePuzzles) {
     EXPECT_EQ(reader.readInt32(), 0);
     EXPECT_EQ(reader.readFloat(), 0);
     EXPECT_FALSE(reader.readBool());
-    EXPECT_EQ(reader.readInt32(), -1) << "no step yet in this run";
+    EXPECT_EQ(reader.readInt32(), -1) << "no step yet in this play";
 }
 
 TEST(Level60, TheCartWaitsAtEachGateUntilItOpens) {

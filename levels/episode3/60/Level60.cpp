@@ -51,6 +51,8 @@ void Level60::setUp() {
     stateSet(cartControl, 0.5f);
 
     currentCartWP = 0;
+    // A new play of the mine starts as the first one did, whatever way the last play's cart was going.
+    lastMove = -1;
     cartFallingState = 0;
     currentCartRoute = Route::Standard;
     cartInitialMoved = false;

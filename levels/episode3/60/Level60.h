@@ -173,7 +173,7 @@ public:
     static inline int cartFallingState = 0;
     static inline float secretLookingAtHint = 0;
     static inline bool questCartSet = false;
-    /// 0 after a step forward, 1 after a step back; a new play of the level keeps the last one's.
+    /// 0 after a step forward, 1 after a step back, -1 before the first step of a play.
     static inline int lastMove = -1;
 
     static void init();
