@@ -133,6 +133,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackSunkenLake;
     /// The lift well's track, of a car that rides its shaft from landing to landing above a flood.
     static inline LoadedAudioClip forestSoundtrackLiftWell;
+    /// The slate mine's track, of a cart that rides copper rails through the galleries of a cliff.
+    static inline LoadedAudioClip coastSoundtrackSlateMine;
 };
 
 } // namespace tolvane

@@ -131,6 +131,7 @@ constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackWhalersBay},
     {&AudioLib::coastSoundtrackMountainPath},
     {&AudioLib::coastSoundtrackSignalStation},
+    {&AudioLib::coastSoundtrackSlateMine},
     {&AudioLib::coastSoundtrackThawGorge},
 };
 // clang-format on

@@ -300,6 +300,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::forestSoundtrackSerpentTemple, "TV2 17 Serpent Temple"},
     {&AudioLib::forestSoundtrackSunkenLake, "TV2 18 Sunken Lake"},
     {&AudioLib::forestSoundtrackLiftWell, "TV2 19 Lift Well"},
+    {&AudioLib::coastSoundtrackSlateMine, "TV3 09 Slate Mine"},
 };
 
 } // namespace

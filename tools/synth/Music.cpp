@@ -183,6 +183,9 @@ constexpr Score scores[] = {
     // The lift well in the forest: a celesta that climbs a step at a time and settles back, like a car riding up its
     // shaft from landing to landing, over a bowl that hums as deep and still as the flood at the well's foot.
     {{Em, G, Bm, A, Em, D, G, Em}, 1.3f, Celesta, Bowl, "0.1.2.1."},
+    // The slate mine in the cliff's foot: bells that run on at an even pace and halt, like a cart on copper rails
+    // stopping at its docks, over hollow logs that knock in pairs as its wheels do over the joints of the rails.
+    {{Em, G, A, Bm, Em, D, G, Em}, 1.3f, Frost, Log, "0.0.1.0."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
