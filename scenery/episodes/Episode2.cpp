@@ -4,6 +4,7 @@
 #include "engine/math/Random.h"
 #include "scenery/props/Fixtures.h"
 #include "scenery/shapes/Solids.h"
+#include "scenery/world/Buildings.h"
 #include "scenery/world/Dressing.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
@@ -160,6 +161,24 @@ Shape roots(float width, float drop, int seed) {
             at = next;
             thickness *= 0.72f;
         }
+    }
+    return shape;
+}
+
+Shape runner(float width, float length) {
+    return buildings::paving(width, length, theme().path.shaded(0.85f)).at(0, 0.12f);
+}
+
+Shape lampStand() {
+    return block({2.4f, 1.2f, 2.4f}, theme().trim) + brazier().scaled(0.8f).at(0, 1.2f);
+}
+
+Shape litHall(float width, float depth, float height, int seed) {
+    const Paint line = glow(Jade, 0.5f);
+    Shape shape = box({width - 1, 0.3f, 0.3f}, line, 0).at(0, 0.4f, depth - 0.2f);
+    for (float x : {-1.0f, 1.0f}) {
+        shape += box({0.3f, 0.3f, depth - 1}, line, 0).at(x * (width / 2 - 0.2f), 0.4f, depth / 2);
+        shape += roots(6, height * 0.45f, seed + int(x)).at(x * width * 0.3f, height, depth);
     }
     return shape;
 }

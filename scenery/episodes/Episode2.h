@@ -74,6 +74,15 @@ Shape sunShaft(float width, float height, float lean = 0);
 /// Roots that the forest has crept over a ledge at the origin and down its face towards the viewer's side, `width`
 /// along it and reaching `drop` down.
 Shape roots(float width, float drop, int seed = 1);
+/// A brazier on a low plinth of dark stone, to stand in the corner of a room.
+Shape lampStand();
+/// What keeps a roofed hall from lying in the dark, for a room `width` across between the inner faces of its side walls
+/// and `depth` from its doorway at z = 0 to the inner face of its back wall, `height` to its ceiling: a line of jade at
+/// the foot of its walls, and roots that have found their way in over the back wall.
+Shape litHall(float width, float depth, float height, int seed = 1);
+/// A runner of paving worn paler than the floor round it, `width` by `length` and centred on the origin, that leads the
+/// eye across a dark room.
+Shape runner(float width, float length);
 
 /// The names of a portal's parts, which every level of this world binds at the scene's root.
 struct PortalParts {
