@@ -249,13 +249,14 @@ Shape storey(float width, float depth, float height, float doorX, float doorWidt
 /// A lower hall's floor, from its doorway: paving wall to wall, the pale runner that leads in `runnerLength` from the
 /// door, jade along the foot of the walls and roots over the back one, and lamps in its corners wherever `lampsAt`
 /// puts them.
-Shape hallFloor(float runnerLength, std::initializer_list<Vec2> lampsAt, int seed) {
+void hallFloor(Scene& scene, const Spot& door, float runnerLength, std::initializer_list<Vec2> lampsAt, int seed) {
     constexpr float Wall = 3;
-    Shape shape = buildings::paving(TempleWidth - 4, TempleDepth - 4).at(0, 0, TempleDepth / 2) +
-                  episode2::runner(9, runnerLength).at(0, 0, Wall + 1 + runnerLength / 2) +
-                  episode2::litHall(TempleWidth - 2 * Wall, TempleDepth - 2 * Wall, StoreyHeight, seed).at(0, 0, Wall);
-    for (const Vec2 at : lampsAt) shape += episode2::lampStand().at(at.x, 0, at.y);
-    return shape;
+    scene.decorate(
+        buildings::paving(TempleWidth - 4, TempleDepth - 4).at(0, 0, TempleDepth / 2) +
+            episode2::runner(9, runnerLength).at(0, 0, Wall + 1 + runnerLength / 2) +
+            episode2::litHall(TempleWidth - 2 * Wall, TempleDepth - 2 * Wall, StoreyHeight, seed).at(0, 0, Wall),
+        door);
+    for (const Vec2 at : lampsAt) episode2::lampStand(scene, door.moved(at.x, 0, at.y));
 }
 
 // The left temple: the dials, the wall of two plates, the key box and the bolt that unblocks the wheel.
@@ -268,7 +269,7 @@ LeftViews buildLeftTemple(Scene& scene, View& start) {
     const Spot front = leftFrame(0, 0, 0);
     scene.decorate(storey(TempleWidth, TempleDepth, StoreyHeight, 0, DoorWidth, DoorHeight, {}, Vec3{-9, 40, 6}),
                    front);
-    scene.decorate(hallFloor(TempleDepth - 12, {{-19, 54}, {19, 54}, {19, 8}, {-19, 8}}, 7), leftFrame(0, 0.05f, 0));
+    hallFloor(scene, leftFrame(0, 0.05f, 0), TempleDepth - 12, {{-19, 54}, {19, 54}, {19, 8}, {-19, 8}}, 7);
     // Two rows of columns carry the roof down the hall to the wall of plates at its far end.
     scene.decorate(
         (episode2::column(StoreyHeight - 1, 1.3f).at(9, 0, 36) + episode2::column(StoreyHeight - 1, 1.3f).at(9, 0, 48))
@@ -495,7 +496,7 @@ RightViews buildRightTemple(Scene& scene, View& start) {
     const Spot front = rightFrame(0, 0, 0);
     scene.decorate(storey(TempleWidth, TempleDepth, StoreyHeight, 0, DoorWidth, DoorHeight, {}, Vec3{11, 18, 6}),
                    front);
-    scene.decorate(hallFloor(32, {{-19, 54}, {-19, 8}, {19, 8}}, 9), rightFrame(0, 0.05f, 0));
+    hallFloor(scene, rightFrame(0, 0.05f, 0), 32, {{-19, 54}, {-19, 8}, {19, 8}}, 9);
     scene.decorate(episode2::vines(16, 10, 33).at(12, StoreyHeight, -0.3f) + nature::fern(19).at(18, 0, -4), front);
 
     View& crossing = scene.view("camRightOutsideCrossing", {10, 0, 22}, {18, 10, 64});
@@ -609,6 +610,9 @@ RightViews buildRightTemple(Scene& scene, View& start) {
     View& cliff =
         scene.view("camRightTempleUpstairsCliff", rightAt(UpperX, UpperY, -14), rightAt(UpperX - 3.5f, UpperY + 6, 2));
     scene.decorate(storey(28, 30, 16, 0, 8, 13, BackX - UpperX).at(UpperX, 0, 2), rightFrame(0, UpperY, 0));
+    // Its floor is paved, with a runner from the door to the wall of plates, so that the room is no dark pit.
+    scene.decorate(buildings::paving(24, 26) + episode2::runner(7, 16).at(4, 0, 1),
+                   rightFrame(UpperX, UpperY + 0.05f, 17));
     Prop& upPivot = scene.place("empRightTempleUpDoor", {}, rightFrame(UpperX, UpperY, 3.5f)).untouchable();
     upPivot
         .place("rightTempleUpDoor", props::door(8, 13) + glyphs::padlock(episode2::Jade).scaled(1.4f).at(0, 7, -0.75f),
@@ -674,7 +678,8 @@ RightViews buildRightTemple(Scene& scene, View& start) {
     props::pot(scene, "pot57", rightFrame(UpperX + 10, UpperY, 10)).from(entrance);
 
     // The lever's room, behind the back wall over the gorge: the lever, and the sluice board that holds the water.
-    scene.decorate(storey(18, 24, 17, 0, 8, 14.5f).at(BackX, 0, 32), rightFrame(0, UpperY, 0));
+    scene.decorate(storey(18, 24, 17, 0, 8, 14.5f).at(BackX, 0, 32) + buildings::paving(14, 20).at(BackX, 0.05f, 44),
+                   rightFrame(0, UpperY, 0));
     const Spot leverAt = rightFrame(BackX + 2, UpperY, 51);
     View& lever = scene.view("camRightTempleUpstairsInsideWaterfallRoom", rightAt(BackX, UpperY, 37),
                              rightAt(BackX, UpperY + 6, 51));
@@ -708,9 +713,10 @@ void buildPortal(Scene& scene) {
     View& view = scene.view("camPortal", leftAt(8, UpperY, 4.6f), leftAt(8, UpperY + 11, PortalZ));
     scene.via("portalZoom", 0, leftAt(8, UpperY + View::EyeHeight, 4), leftAt(8, UpperY + 8, PortalZ - 6));
     scene.decorate(buildings::paving(22, 46) + episode2::runner(7, 18).at(0, 0, -12) +
-                       episode2::litHall(20, 49, 27, 11).at(0, 0, -22) +
-                       (episode2::lampStand().at(8.4f, 0, -9)).withMirror(),
+                       episode2::litHall(20, 49, 27, 11).at(0, 0, -22),
                    leftFrame(8, UpperY + 0.05f, 28));
+    // The lamps flank the foot of the dais, where the view from the door sees them whole on either side of the post.
+    for (float x : {-6.3f, 6.3f}) episode2::lampStand(scene, leftFrame(8 + x, UpperY + 0.05f, PortalZ - 14.5f));
     episode2::portal(view, leftFrame(8, UpperY, PortalZ));
     for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(view).touch(1);
     scene.via("camShowUnlockPortal", leftAt(8, UpperY + 14, 10), leftAt(8, UpperY + 8, PortalZ - 6));
