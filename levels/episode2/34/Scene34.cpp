@@ -31,7 +31,7 @@ constexpr float PillarSide = 8, PillarLength = 24, PillarLow = 1, PillarRise = 1
 constexpr float WaterY = 0.3f, StoreyHeight = 19, LedgeY = StoreyHeight;
 constexpr float LeftFaceX = -34, RightFaceX = 34, CentreFaceZ = 100;
 constexpr float HallHeight = 40;
-constexpr float ColumnsZ = 82, BallZ = 108, BallY = 30, GalleryY = 26, UpperFloorY = 18;
+constexpr float ColumnsZ = 76, BallZ = 108, BallY = 30, GalleryY = 26, UpperFloorY = 18;
 constexpr float PieceSide = 3.6f, PieceHeight = 3.4f;
 constexpr Color BeamColor = Color::hex(0x7dffc8);
 
@@ -555,9 +555,9 @@ View& buildCentreTemple(Scene& scene, View& topLeft, View& topRight) {
     (void)door;
     Prop& grit = scene.attach("FallingSand2", {}, front.moved(0, GateHeight + 0.4f, 0.2f));
     grit.object().add<ParticleSystem>(episode2::fallingGrit(GateWidth, 3));
-    // The forecourt's columns keep the view close to the gate; it looks at the plan on the gate, with the sockets'
-    // panel at its edge.
-    View& view = scene.view("camCenterTempleFront", front.moved(3, 0, -7).position, front.moved(0, 8.5f, 0).position);
+    // Between the forecourt's columns and the gate the view stands far enough back to see the door whole with the
+    // plan of its sockets; every way to it from round the field passes clear of the columns.
+    View& view = scene.view("camCenterTempleFront", front.moved(4, 0, -14).position, front.moved(0, 8.5f, 0).position);
     topLeft.zoomArea("centerTempleZoomInfront", front.moved(0, 8, -2), {GateWidth + 6, GateHeight, 3})
         .alsoFrom(topRight);
     view.zoomArea("centerTempleZoomGoInside", front.moved(0, 8, 1), {GateWidth, GateHeight, 3});
