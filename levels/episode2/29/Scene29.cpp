@@ -1,4 +1,5 @@
 #include "core/ControllerRig.h"
+#include "engine/math/Functions.h"
 #include "levels/episode2/29/Level29.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
@@ -157,7 +158,7 @@ void buildWheel(Scene& scene, View& middle) {
 
 /// How far a loose log turns at most either way from the line of its bridge: further, it would strike the channel's
 /// walls.
-const float LogTurnMost = degrees(std::asin((ChannelHalf - LogRadius - 0.1f) / LogLength));
+const float LogTurnMost = degrees(maths::asin((ChannelHalf - LogRadius - 0.1f) / LogLength));
 /// Where the rope that the finger takes hold of is lashed round a loose log, out from its near end.
 constexpr float LogRope = LogLength * 0.95f;
 
