@@ -4,6 +4,7 @@
 #include "engine/math/Random.h"
 #include "scenery/props/Fixtures.h"
 #include "scenery/shapes/Solids.h"
+#include "scenery/world/Buildings.h"
 #include "scenery/world/Dressing.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
@@ -16,6 +17,8 @@ using namespace solids;
 
 constexpr float CourseHeight = 2.6f;
 const Color Moss = Color::hex(0x557a36);
+/// The pale heart of the jade fire, where it leaves the coals.
+const Color FlameHeart = Color::hex(0xeafff0);
 
 /// The blocks of a face `width` wide, in courses from `bottom` to `top`, each a little proud of the last or sunk
 /// behind it, as old basalt settles.
@@ -160,6 +163,68 @@ Shape roots(float width, float drop, int seed) {
             at = next;
             thickness *= 0.72f;
         }
+    }
+    return shape;
+}
+
+Shape runner(float width, float length) {
+    return buildings::paving(width, length, theme().path.shaded(0.85f)).at(0, 0.12f);
+}
+
+Shape fireBowl(float scale, float raised) {
+    // A tongue of flame: round at its foot, drawn up to a point, pale where it rises out of the coals.
+    const auto tongue = [&](float width, float height, Color inner) {
+        return graded(lathe(6, {{0, 0}, {width, height * 0.2f}, {width * 0.7f, height * 0.55f}, {0, height}},
+                            shining(Jade.shaded(1.25f))),
+                      inner, Jade.shaded(1.1f));
+    };
+    Shape fire = tongue(0.9f, 3.2f, FlameHeart);
+    for (int k = 0; k < 3; ++k) {
+        const Vec2 at = onCircle(0.55f, 40 + 120 * float(k));
+        fire += tongue(0.45f, 1.6f + 0.3f * float(k), Jade.shaded(1.5f))
+                    .tilted(14)
+                    .yawed(40 + 120 * float(k))
+                    .at(at.x, 0, at.y);
+    }
+    const Paint pool{Jade.withAlpha(0.2f), Surface::Veil};
+    Shape bowl = cone(8, 0.7f, 0.5f, 3, theme().trim) + cone(8, 0.9f, 1.8f, 1.2f, Bronze).at(0, 3) +
+                 disc(1.5f, 0.2f, Jade.shaded(0.55f), 8).laidFlat().at(0, FireBowlCoals + 0.05f) +
+                 fire.at(0, FireBowlCoals);
+    // The halo fades outwards in shells, so that it reads as light round the flame and not as a ball of glass.
+    for (auto [radius, strength] : {std::pair{1.4f, 0.2f}, std::pair{2.3f, 0.09f}, std::pair{3.3f, 0.045f}})
+        bowl += ball(radius, glow(Jade, strength), 1).scaled({1, 1.25f, 1}).at(0, FireBowlCoals + 1.4f);
+    return bowl.scaled(scale) + disc(4.5f * scale, 0.05f, pool, 16).laidFlat().at(0, 0.08f - raised);
+}
+
+ParticleSettings jadeFlames(float scale) {
+    return {.rate = 18,
+            .prewarm = true,
+            .lifetime = 0.8f,
+            .area = Vec3{0.5f, 0.1f, 0.5f} * scale,
+            .velocity = {0, 3.2f * scale, 0},
+            .scatter = 0.5f * scale,
+            .startSize = 1.5f * scale,
+            .endSize = 0.3f * scale,
+            .startColor = FlameHeart.withAlpha(0.7f),
+            .endColor = Jade.withAlpha(0),
+            .additive = true};
+}
+
+Shape lampStand() {
+    return block({2.4f, 1.2f, 2.4f}, theme().trim) + fireBowl(0.8f, 1.2f).at(0, 1.2f);
+}
+
+void lampStand(Scene& scene, const Spot& at) {
+    scene.decorate(lampStand(), at);
+    scene.emit(jadeFlames(0.8f), at.moved(0, LampStandCoals, 0));
+}
+
+Shape litHall(float width, float depth, float height, int seed) {
+    const Paint line = glow(Jade, 0.5f);
+    Shape shape = box({width - 1, 0.3f, 0.3f}, line, 0).at(0, 0.4f, depth - 0.2f);
+    for (float x : {-1.0f, 1.0f}) {
+        shape += box({0.3f, 0.3f, depth - 1}, line, 0).at(x * (width / 2 - 0.2f), 0.4f, depth / 2);
+        shape += roots(6, height * 0.45f, seed + int(x)).at(x * width * 0.3f, height, depth);
     }
     return shape;
 }

@@ -74,6 +74,25 @@ Shape sunShaft(float width, float height, float lean = 0);
 /// Roots that the forest has crept over a ledge at the origin and down its face towards the viewer's side, `width`
 /// along it and reaching `drop` down.
 Shape roots(float width, float drop, int seed = 1);
+/// A bronze bowl on a short foot in which jade fire burns: tongues of flame, pale at their heart, the halo that they
+/// throw round them and the pool of their light on the floor, `raised` below its foot. `scale` shrinks it all together.
+Shape fireBowl(float scale = 1, float raised = 0);
+/// The flames that lick up out of a fire bowl of this scale and fade as they rise, emitted where its coals lie: what
+/// makes its fire move.
+ParticleSettings jadeFlames(float scale = 1);
+/// How high over its foot a fire bowl's coals lie, and over the floor those of a lamp stand.
+inline constexpr float FireBowlCoals = 4, LampStandCoals = 1.2f + FireBowlCoals * 0.8f;
+/// A fire bowl on a low plinth of dark stone, to stand in the corner of a room.
+Shape lampStand();
+/// A lamp stand on the floor at `at`, with its flames.
+void lampStand(Scene& scene, const Spot& at);
+/// What keeps a roofed hall from lying in the dark, for a room `width` across between the inner faces of its side walls
+/// and `depth` from its doorway at z = 0 to the inner face of its back wall, `height` to its ceiling: a line of jade at
+/// the foot of its walls, and roots that have found their way in over the back wall.
+Shape litHall(float width, float depth, float height, int seed = 1);
+/// A runner of paving worn paler than the floor round it, `width` by `length` and centred on the origin, that leads the
+/// eye across a dark room.
+Shape runner(float width, float length);
 
 /// The names of a portal's parts, which every level of this world binds at the scene's root.
 struct PortalParts {

@@ -212,7 +212,7 @@ void buildWheel(Scene& scene) {
 
 /// A temple's storey: its front with a doorway, its sides and back, and a flat roof with a coping.
 Shape storey(float width, float depth, float height, float doorX, float doorWidth, float doorHeight,
-             std::optional<float> backDoorX = {}) {
+             std::optional<float> backDoorX = {}, std::optional<Vec3> skylight = {}) {
     Shape shape;
     const float left = doorX - doorWidth / 2 - 3.4f, right = doorX + doorWidth / 2 + 3.4f;
     shape += episode2::wall(left + width / 2, height, 3).at((left - width / 2) / 2, 0, 1.5f);
@@ -230,14 +230,33 @@ Shape storey(float width, float depth, float height, float doorX, float doorWidt
     } else {
         shape += episode2::wall(width, height, 3).at(0, 0, depth - 1.5f);
     }
-    shape += box({width + 1, 1.2f, depth + 1}, theme().trim, 0.2f).at(0, height + 0.6f, depth / 2);
+    if (!skylight) {
+        shape += box({width + 1, 1.2f, depth + 1}, theme().trim, 0.2f).at(0, height + 0.6f, depth / 2);
+        return shape;
+    }
+    // A square opening in the roof at (x, z), `size` across, through which the day falls into the room.
+    const float x = skylight->x, z = skylight->y, half = skylight->z / 2;
+    const float west = -width / 2 - 0.5f, east = width / 2 + 0.5f, front = -0.5f, back = depth + 0.5f;
+    const auto slab = [&](float x0, float x1, float z0, float z1) {
+        return box({x1 - x0, 1.2f, z1 - z0}, theme().trim, 0.2f).at((x0 + x1) / 2, height + 0.6f, (z0 + z1) / 2);
+    };
+    shape += slab(west, east, front, z - half) + slab(west, east, z + half, back) +
+             slab(west, x - half, z - half, z + half) + slab(x + half, east, z - half, z + half);
+    shape += episode2::sunShaft(skylight->z * 0.9f, height, 0).at(x, 0.2f, z);
     return shape;
 }
 
-/// A lamp of jade in a bronze bowl, on a ledge of a temple's wall, so that its rooms are lit inside.
-Shape lamps(float width, float depth) {
-    return (episode2::brazier().at(width / 2 - 4, 0, 6) + episode2::brazier().at(width / 2 - 4, 0, depth - 6))
-        .withMirror();
+/// A lower hall's floor, from its doorway: paving wall to wall, the pale runner that leads in `runnerLength` from the
+/// door, jade along the foot of the walls and roots over the back one, and lamps in its corners wherever `lampsAt`
+/// puts them.
+void hallFloor(Scene& scene, const Spot& door, float runnerLength, std::initializer_list<Vec2> lampsAt, int seed) {
+    constexpr float Wall = 3;
+    scene.decorate(
+        buildings::paving(TempleWidth - 4, TempleDepth - 4).at(0, 0, TempleDepth / 2) +
+            episode2::runner(9, runnerLength).at(0, 0, Wall + 1 + runnerLength / 2) +
+            episode2::litHall(TempleWidth - 2 * Wall, TempleDepth - 2 * Wall, StoreyHeight, seed).at(0, 0, Wall),
+        door);
+    for (const Vec2 at : lampsAt) episode2::lampStand(scene, door.moved(at.x, 0, at.y));
 }
 
 // The left temple: the dials, the wall of two plates, the key box and the bolt that unblocks the wheel.
@@ -248,16 +267,17 @@ struct LeftViews {
 
 LeftViews buildLeftTemple(Scene& scene, View& start) {
     const Spot front = leftFrame(0, 0, 0);
-    scene.decorate(storey(TempleWidth, TempleDepth, StoreyHeight, 0, DoorWidth, DoorHeight), front);
-    scene.decorate(buildings::paving(TempleWidth - 4, TempleDepth - 4) + lamps(TempleWidth, TempleDepth),
-                   leftFrame(0, 0.05f, TempleDepth / 2));
+    scene.decorate(storey(TempleWidth, TempleDepth, StoreyHeight, 0, DoorWidth, DoorHeight, {}, Vec3{-9, 40, 6}),
+                   front);
+    hallFloor(scene, leftFrame(0, 0.05f, 0), TempleDepth - 12, {{-19, 54}, {19, 54}, {19, 8}, {-19, 8}}, 7);
     // Two rows of columns carry the roof down the hall to the wall of plates at its far end.
     scene.decorate(
         (episode2::column(StoreyHeight - 1, 1.3f).at(9, 0, 36) + episode2::column(StoreyHeight - 1, 1.3f).at(9, 0, 48))
             .withMirror(),
         front);
     // The upper storey, set back, with the portal's terrace on the roof in front of it.
-    scene.decorate(storey(26, 52, 18, 0, 8, 13, 0.0f).at(8, 0, 2) + episode2::vines(20, 12, 31).at(-6, 0, -0.2f),
+    // It stands tall enough for the portal's ring to stand whole under its roof.
+    scene.decorate(storey(26, 52, 27, 0, 8, 13, 0.0f).at(8, 0, 2) + episode2::vines(20, 12, 31).at(-6, 0, -0.2f),
                    leftFrame(0, UpperY, 0));
     scene.decorate(episode2::vines(14, 9, 32).at(-14, StoreyHeight, -0.3f) + nature::fern(17).at(-18, 0, -4) +
                        nature::fern(18).at(15, 0, -5),
@@ -474,9 +494,9 @@ void buildColumn(Scene& scene, View& crossing) {
 
 RightViews buildRightTemple(Scene& scene, View& start) {
     const Spot front = rightFrame(0, 0, 0);
-    scene.decorate(storey(TempleWidth, TempleDepth, StoreyHeight, 0, DoorWidth, DoorHeight), front);
-    scene.decorate(buildings::paving(TempleWidth - 4, TempleDepth - 4) + lamps(TempleWidth, TempleDepth),
-                   rightFrame(0, 0.05f, TempleDepth / 2));
+    scene.decorate(storey(TempleWidth, TempleDepth, StoreyHeight, 0, DoorWidth, DoorHeight, {}, Vec3{11, 18, 6}),
+                   front);
+    hallFloor(scene, rightFrame(0, 0.05f, 0), 32, {{-19, 54}, {-19, 8}, {19, 8}}, 9);
     scene.decorate(episode2::vines(16, 10, 33).at(12, StoreyHeight, -0.3f) + nature::fern(19).at(18, 0, -4), front);
 
     View& crossing = scene.view("camRightOutsideCrossing", {10, 0, 22}, {18, 10, 64});
@@ -539,12 +559,17 @@ RightViews buildRightTemple(Scene& scene, View& start) {
         const Vec2 at = onCircle(8.3f, 60 * float(k));
         drum += box({0.8f, 0.8f, 16}, k % 2 ? episode2::Jade : theme().trim, 0.1f).at(at.x, at.y, 6);
     }
+    // Jade burns in a ring round each end of the drum, so that whoever stands in it sees the board by its light.
+    for (float z : {-2.6f, 14.6f}) drum += ring(7.6f, 8.4f, 0.5f, glow(episode2::Jade, 0.55f), 24).at(0, 0, z);
     Prop& room = roomPivot.place("rightTemplePuzzle2Rotating", drum, {});
     room.orient(Vec3::forward, Vec3::forward).untouchable();
     View& turning = scene.view("camRightTempleDownstairsPuzzleRoomRotating", rightFrame(12, 9, 40));
     border.zoomArea("rightTempleBottomPuzzleRoomPuzzleZoom", chamber.moved(0, 0, 2), {14, 14, 3});
     const Spot board = rightFrame(12, 9, 52);
-    scene.decorate(disc(7, 0.6f, theme().panel, 24).tilted(0).at(0, 0, 0.4f), board);
+    scene.decorate(disc(7, 0.6f, theme().panel, 24).tilted(0).at(0, 0, 0.4f) +
+                       ring(7, 7.6f, 0.8f, episode2::Bronze, 24).at(0, 0, 0.3f) +
+                       ring(7.6f, 8.1f, 0.3f, glow(episode2::Jade, 0.5f), 24).at(0, 0, 0.2f),
+                   board);
     for (int k = 0; k < 6; ++k) {
         const Vec2 at = onCircle(3.4f, 60 * float(k));
         const Spot piece = board.moved(at.x, at.y, -0.2f);
@@ -585,6 +610,9 @@ RightViews buildRightTemple(Scene& scene, View& start) {
     View& cliff =
         scene.view("camRightTempleUpstairsCliff", rightAt(UpperX, UpperY, -14), rightAt(UpperX - 3.5f, UpperY + 6, 2));
     scene.decorate(storey(28, 30, 16, 0, 8, 13, BackX - UpperX).at(UpperX, 0, 2), rightFrame(0, UpperY, 0));
+    // Its floor is paved, with a runner from the door to the wall of plates, so that the room is no dark pit.
+    scene.decorate(buildings::paving(24, 26) + episode2::runner(7, 16).at(4, 0, 1),
+                   rightFrame(UpperX, UpperY + 0.05f, 17));
     Prop& upPivot = scene.place("empRightTempleUpDoor", {}, rightFrame(UpperX, UpperY, 3.5f)).untouchable();
     upPivot
         .place("rightTempleUpDoor", props::door(8, 13) + glyphs::padlock(episode2::Jade).scaled(1.4f).at(0, 7, -0.75f),
@@ -650,7 +678,8 @@ RightViews buildRightTemple(Scene& scene, View& start) {
     props::pot(scene, "pot57", rightFrame(UpperX + 10, UpperY, 10)).from(entrance);
 
     // The lever's room, behind the back wall over the gorge: the lever, and the sluice board that holds the water.
-    scene.decorate(storey(18, 24, 17, 0, 8, 14.5f).at(BackX, 0, 32), rightFrame(0, UpperY, 0));
+    scene.decorate(storey(18, 24, 17, 0, 8, 14.5f).at(BackX, 0, 32) + buildings::paving(14, 20).at(BackX, 0.05f, 44),
+                   rightFrame(0, UpperY, 0));
     const Spot leverAt = rightFrame(BackX + 2, UpperY, 51);
     View& lever = scene.view("camRightTempleUpstairsInsideWaterfallRoom", rightAt(BackX, UpperY, 37),
                              rightAt(BackX, UpperY + 6, 51));
@@ -678,13 +707,19 @@ RightViews buildRightTemple(Scene& scene, View& start) {
 
 /// The portal in the hall of the left temple's upper storey.
 void buildPortal(Scene& scene) {
-    // From just inside the door, so the portal stands whole in its hall with the floor before it.
-    View& view = scene.view("camPortal", leftAt(8, UpperY, 4.6f), leftAt(8, UpperY + 8.5f, 30));
-    scene.via("portalZoom", 0, leftAt(8, UpperY + View::EyeHeight, 4), leftAt(8, UpperY + 8, 24));
-    scene.decorate(buildings::paving(22, 30) + lamps(22, 30).at(0, 0, -15), leftFrame(8, UpperY + 0.05f, 19));
-    episode2::portal(view, leftFrame(8, UpperY, 30));
+    // The portal stands at the back of its hall, so that from just inside the door it is seen whole on its dais, with
+    // the length of the floor and the lamps before it.
+    constexpr float PortalZ = 38;
+    View& view = scene.view("camPortal", leftAt(8, UpperY, 4.6f), leftAt(8, UpperY + 11, PortalZ));
+    scene.via("portalZoom", 0, leftAt(8, UpperY + View::EyeHeight, 4), leftAt(8, UpperY + 8, PortalZ - 6));
+    scene.decorate(buildings::paving(22, 46) + episode2::runner(7, 18).at(0, 0, -12) +
+                       episode2::litHall(20, 49, 27, 11).at(0, 0, -22),
+                   leftFrame(8, UpperY + 0.05f, 28));
+    // The lamps flank the foot of the dais, where the view from the door sees them whole on either side of the post.
+    for (float x : {-6.3f, 6.3f}) episode2::lampStand(scene, leftFrame(8 + x, UpperY + 0.05f, PortalZ - 14.5f));
+    episode2::portal(view, leftFrame(8, UpperY, PortalZ));
     for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(view).touch(1);
-    scene.via("camShowUnlockPortal", leftAt(8, UpperY + 14, 6), leftAt(8, UpperY + 8, 24));
+    scene.via("camShowUnlockPortal", leftAt(8, UpperY + 14, 10), leftAt(8, UpperY + 8, PortalZ - 6));
 }
 
 void buildStart(Scene& scene, View& start) {

@@ -75,6 +75,13 @@ void Level27::init() {
     fire = false;
     elapsedTime = elapsedTime2 = 0;
     dTakeItems = -1;
+    // What the save keeps of the last drag and of the bridge, so that a start after a level left halfway through a
+    // drag saves what any other start does.
+    diffX = diffY = 0;
+    moveBridge = false;
+    moveBridgeIndex = 0;
+    _lookRotation = {0, 0, 0, 0};
+    _direction = TargetRot = {};
 
     initSounds();
     registerPortalSounds(Gate, item_portalKeyPlaced, prednji);

@@ -26,9 +26,9 @@ inline constexpr float StartZ = 112, LandingZ = 68;
 /// The crossbow's tier on the east tower, and the crossbow on it.
 inline constexpr float TierNorthZ = -2, TierSouthZ = -16, CrossbowX = EastX - 4, CrossbowZ = -10;
 /// Where the target is: the crane's aim at it, and how far along the bolt's line it stands; and how far out the bolt
-/// flies, short of it.
+/// flies, so that its head, 4.2 ahead of it, comes to rest a little short of the target instead of in it.
 inline constexpr Vec2 TargetAim{-8, 7};
-inline constexpr float TargetDistance = 30, BoltFlight = TargetDistance - 2;
+inline constexpr float TargetDistance = 30, BoltFlight = TargetDistance - 6.5f;
 /// The cliff's drawbridge, which falls across to the tier once the target is struck.
 inline constexpr float BridgeX = EastX + 8;
 /// The decks that swing up across the gorge.

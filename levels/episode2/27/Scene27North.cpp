@@ -274,33 +274,36 @@ Heads buildMiddleTower(Scene& scene, View& bridgeHead) {
     props::pot(scene, "pot43", Spot(-12, 0, 16)).from(foot);
     props::pot(scene, "pot44", Spot(13, 0, 14)).from(foot);
 
-    // Up the stair to the first gallery, over the gorge to the west.
-    View& first = scene.view("camUpstairs2", {-13, Gallery1, -10}, {-23, 17, 22});
+    // Up the stair to the first gallery, over the gorge to the west. The view stands where the flight comes up at its
+    // south end: ahead the head of the deck, where it comes up to the gap in the rail and leads away to the left, and
+    // beyond it, to the right, the first steps of the next flight.
+    View& first = scene.view("camUpstairs2", {-16, Gallery1, -14}, {-21, 24, 9.5f});
     foot.zoom("upstairs1Zoom", Vec3{2, 0.2f, 13});
     scene.via("upstairs1Zoom", 0, {17, 15, 16}, {18, 21, -14});
     scene.via("upstairs1Zoom", 1, {18, 21, -14}, {-14, 30, -18});
     scene.via("upstairs1Zoom", 2, {-14, 30, -18}, {-14, 30, 0});
-    View& westHead = scene.view("cam1Tower1", {-19, Gallery1, 4}, {WestX, 22, 2});
+    // The head of the deck stands back from the rail's gap, so that its waymark lies on the gallery's floor.
+    View& westHead = scene.view("cam1Tower1", {-17.5f, Gallery1, 4}, {WestX, 22, 2});
     first.zoom("tower1OutsideZoom");
     buildDeck(scene, "bridge1", Spot(-MainHalf - LedgeReach, Gallery1, 4).facing(west),
               -(WestX + 14) - (MainHalf + LedgeReach) - Short);
 
     // On to the second gallery, over the gorge to the east.
-    View& second = scene.view("camUpstairs4", {13, Gallery2, 10}, {23, 35, -22});
-    first.zoom("upstairs2Zoom", Vec3{-16, Gallery1 + 0.2f, 12});
+    View& second = scene.view("camUpstairs4", {16, Gallery2, 14}, {21, 42, -9.5f});
+    first.zoom("upstairs2Zoom", Vec3{-13.5f, Gallery1 + 1.2f, 16});
     // Climbing the north flight, the bank and the swung bridge lie below; round the corner, the east gallery and the
     // gorge open ahead.
     scene.via("upstairs2Zoom", 0, {-17, 30, 14}, {10, 18, 44});
     scene.via("upstairs2Zoom", 1, {-4, 36, 18}, {18, 42, 16});
     scene.via("upstairs2Zoom", 2, {18, 42, 16}, {24, 34, -30});
-    View& eastHead = scene.view("cam1Tower2", {19, Gallery2, -4}, {EastX, 40, -2});
+    View& eastHead = scene.view("cam1Tower2", {17.5f, Gallery2, -4}, {EastX, 40, -2});
     second.zoom("tower2OutsideZoom");
     buildDeck(scene, "bridge2", Spot(MainHalf + LedgeReach, Gallery2, -4).facing(east),
               (EastX - 14) - (MainHalf + LedgeReach) - Short);
 
     // And to the roof, over the gorge to the south and the cliff.
     View& southHead = scene.view("cam1Tower3", {0, Roof, -4}, {0, Cliff + 8, KeyStoneZ});
-    second.zoom("upstairs3Zoom", Vec3{16, Gallery2 + 0.2f, -11});
+    second.zoom("upstairs3Zoom", Vec3{13.5f, Gallery2 + 1.2f, -16});
     // Round the roof's south edge above the third deck, which will lie there once it is up, with the cliff and the
     // court of the key stone in sight across the gorge.
     scene.via("upstairs3Zoom", 0, {18, 48, -14}, {-8, 50, -60});

@@ -137,6 +137,8 @@ public:
     static constexpr float LogGain = 0.1f, LeverGain = 0.5f, DialGain = 0.25f;
     /// A log lies in line with the bridge strictly between these; the left third log is caught a little earlier.
     static constexpr float LogInLineFrom = 0.35f, LeftThirdLogFrom = 0.3f, LogInLineTo = 0.65f;
+    /// Where a log is seen to lie in line, and where the finger leaves it.
+    static constexpr float LogSetInLine = 0.38f;
     /// Held past this, the lever opens the portal's door; a winch wound past it catches.
     static constexpr float LeverHome = 0.95f, WinchWound = 0.95f;
 

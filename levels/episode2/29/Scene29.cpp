@@ -1,3 +1,5 @@
+#include "core/ControllerRig.h"
+#include "engine/math/Functions.h"
 #include "levels/episode2/29/Level29.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
@@ -5,6 +7,9 @@
 #include "scenery/world/Dressing.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
+
+#include <cmath>
+#include <functional>
 
 // A gorge of the forest with two dry falls. From the ledge where the road comes in, a terrace looks over the gorge: on
 // it the wheel of stones, and the platform of the zipline. A channel runs from the terrace to either side, dry until
@@ -19,7 +24,7 @@ constexpr float TerraceZ = 36, GorgeNear = 58, GorgeFar = 116, TowerZ = 128;
 constexpr float ChannelStart = 30, ChannelLength = 52, BedY = -9, DryWater = -8.2f, RisenWater = -2.2f;
 constexpr float LogRadius = 1.5f, LogLength = 11;
 /// The channels' walls of squared stone stand this far either side of their middles, up from the bed to the ground.
-constexpr float ChannelHalf = 9, ChannelWall = 5;
+constexpr float ChannelHalf = 9.5f, ChannelWall = 5;
 constexpr float StopHeight = 20;
 constexpr float CableY = 15, CableStartZ = 54, CableEndZ = TowerZ - 10;
 
@@ -151,6 +156,44 @@ void buildWheel(Scene& scene, View& middle) {
     props::pot(scene, "pot36", Spot(19, 0, 30)).from(middle);
 }
 
+/// How far a loose log turns at most either way from the line of its bridge: further, it would strike the channel's
+/// walls.
+const float LogTurnMost = degrees(maths::asin((ChannelHalf - LogRadius - 0.1f) / LogLength));
+/// Where the rope that the finger takes hold of is lashed round a loose log, out from its near end.
+constexpr float LogRope = LogLength * 0.95f;
+
+/// Where a point is seen across the view from `eye`, as a share of its distance ahead: to the right is more.
+float seenAcross(const Spot& eye, Vec3 point) {
+    const Vec3 seen = eye.inverse() * point;
+    return seen.x / seen.z;
+}
+
+/// How far a loose log turns about its near end at `pivot` for each value, so that its rope, seen from `eye`, keeps up
+/// with the finger whose sideways travel moves the value by `gain` a pointer unit; it lies in line at `inLine`, and
+/// lies turned aside as far as the channel's walls let it where the drag begins, at 0. So that it does, the rope may
+/// fall a little behind the finger, evenly all the way.
+std::function<float(float)> logTurn(const Spot& eye, const Spot& pivot, float gain, float inLine) {
+    const auto ropeSeenAt = [=](float turn) {
+        return seenAcross(eye, pivot * (Spot().yawed(turn).rotation * Vec3{0, 0, LogRope}));
+    };
+    const float lined = ropeSeenAt(0);
+    const bool turningRight = ropeSeenAt(LogTurnMost) > ropeSeenAt(-LogTurnMost);
+    // Across the view per unit of value, as the finger would carry the rope, and as far as the walls let it go. The
+    // pointer counts its sideways travel towards the left.
+    const float perValue = -worldUnitsPerPointerUnit(1) / gain;
+    const float reach = std::abs(ropeSeenAt(perValue > 0 == turningRight ? -LogTurnMost : LogTurnMost) - lined);
+    const float kept = std::min(1.0f, reach / (inLine * std::abs(perValue)));
+    return [=](float value) {
+        const float wanted = lined + (value - inLine) * perValue * kept;
+        float low = -LogTurnMost, high = LogTurnMost;
+        for (int step = 0; step < 40; ++step) {
+            const float middle = (low + high) / 2;
+            (ropeSeenAt(middle) < wanted) == turningRight ? low = middle : high = middle;
+        }
+        return (low + high) / 2;
+    };
+}
+
 /// One side's channel: its fall, the water that rises in it, the log bridge and the temple at its end.
 struct Channel {
     bool right;
@@ -217,46 +260,56 @@ Channel buildChannel(Scene& scene, View& middle, bool right) {
     const Shape log = rod({0, 0, -LogLength / 2}, {0, 0, LogLength / 2}, LogRadius, theme().wood, 8) +
                       disc(LogRadius * 0.8f, 0.2f, theme().wood.shaded(1.3f), 8).at(0, 0, -LogLength / 2 - 0.05f);
     const float centres[] = {8, 20, 32};
-    // Standing at the near end of a log, the next one lies below the view's middle.
-    c.onFirst = &scene.view(right ? "camRightLogs2" : "camLeftLogs2",
-                            bridgePoint(right, centres[0] - 4.5f, RisenWater + LogRadius),
-                            bridgePoint(right, centres[1] + 6, RisenWater - 3));
-    c.onSecond = &scene.view(right ? "camRightLogs3" : "camLeftlogs3",
-                             bridgePoint(right, centres[1] - 4.5f, RisenWater + LogRadius),
-                             bridgePoint(right, centres[2] + 6, RisenWater - 3));
-    c.onThird = &scene.view(right ? "camRightLogs4" : "camLeftLogs4",
-                            bridgePoint(right, centres[2] - 3, RisenWater + LogRadius), bridgePoint(right, 60, 6));
-    c.bank->zoom(right ? "firstLogRZoom" : "firstLogZoom");
-    water.place(name("logLeft1", "logRight1"), log, Spot(0, LogRadius * 0.4f, centres[0] - 24)).untouchable();
-    // The two loose logs lie turned aside in the dry bed; each is dragged sideways into line from the log before it.
+    // The two loose logs lie turned aside in the dry bed; each is dragged sideways into line from the far end of the
+    // log before it, where it lies at the walker's feet.
     struct Loose {
-        const char *holder, *log;
-        View* from;
+        const char *holder, *log, *view;
+        View** from;
         float gain;
         float centre;
     };
     const Loose loose[] = {
-        {right ? "empLogRight2" : "empLogLeft2", right ? "logRight2" : "logLeft2", c.onFirst,
-         right ? -L::LogGain : L::LogGain, centres[1]},
-        {right ? "empLogRight3" : "empLogleft3", right ? "logRight3" : "logLeft3", c.onSecond,
-         right ? L::LogGain : -L::LogGain, centres[2]},
+        {right ? "empLogRight2" : "empLogLeft2", right ? "logRight2" : "logLeft2",
+         right ? "camRightLogs2" : "camLeftLogs2", &c.onFirst, right ? -L::LogGain : L::LogGain, centres[1]},
+        {right ? "empLogRight3" : "empLogleft3", right ? "logRight3" : "logLeft3",
+         right ? "camRightLogs3" : "camLeftlogs3", &c.onSecond, right ? L::LogGain : -L::LogGain, centres[2]},
     };
-    // Each swings about its near end, which lies at the end of the log before it; its far end follows the finger, and
-    // the rope lashed round it there is where the finger takes hold.
-    constexpr float Arm = LogLength * 0.8f;
-    const Shape swung = rod({0, 0, 0}, {0, 0, LogLength}, LogRadius, theme().wood, 8) +
+    const float rise = RisenWater - DryWater;
+    const auto pivotOf = [&](const Loose& l) {
+        return water.world(Spot(0, LogRadius * 0.4f + rise, l.centre - 24 - LogLength / 2));
+    };
+    for (const Loose& l : loose) {
+        // The view stands on the log before, and looks between where the rope lies in line and where it lies turned
+        // aside, on the side from which the finger brings it.
+        const Vec3 ground = bridgePoint(right, l.centre - LogLength / 2 - 1, RisenWater + LogRadius);
+        const Spot pivot = pivotOf(l);
+        const Vec3 lined = pivot * Vec3{0, 0, LogRope};
+        const Spot glance = Spot(ground + Vec3{0, View::EyeHeight, 0}).lookingAt(lined);
+        const float aside = (seenAcross(glance, pivot * (Spot().yawed(30).rotation * Vec3{0, 0, LogRope})) <
+                             seenAcross(glance, lined)) == (l.gain < 0)
+                                ? LogTurnMost
+                                : -LogTurnMost;
+        const Vec3 turned = pivot * (Spot().yawed(aside).rotation * Vec3{0, 0, LogRope});
+        *l.from = &scene.view(l.view, ground, (lined + turned) * 0.5f - Vec3{0, 4, 0});
+    }
+    c.onThird = &scene.view(right ? "camRightLogs4" : "camLeftLogs4",
+                            bridgePoint(right, centres[2] - 3, RisenWater + LogRadius), bridgePoint(right, 60, 6));
+    c.bank->zoom(right ? "firstLogRZoom" : "firstLogZoom");
+    water.place(name("logLeft1", "logRight1"), log, Spot(0, LogRadius * 0.4f, centres[0] - 24)).untouchable();
+    // Each turns about its near end, which lies at the end of the log before it, and the rope lashed round it is where
+    // the finger takes hold and what keeps up with the finger.
+    // Its near end is cut a little short, so that, turned aside, its rim stays clear of the end of the log before.
+    const Shape swung = rod({0, 0, 0.4f}, {0, 0, LogLength}, LogRadius, theme().wood, 8) +
                         disc(LogRadius * 0.8f, 0.2f, theme().wood.shaded(1.3f), 8).at(0, 0, LogLength + 0.05f) +
-                        rod({0, 0, Arm - 0.5f}, {0, 0, Arm + 0.5f}, LogRadius * 1.08f, Accent, 8);
+                        rod({0, 0, LogRope - 0.5f}, {0, 0, LogRope + 0.5f}, LogRadius * 1.08f, Accent, 8);
     for (const Loose& l : loose) {
         Prop& pivot = water.place(l.holder, {}, Spot(0, LogRadius * 0.4f, l.centre - 24 - LogLength / 2));
-        pivot.from(*l.from).untouchable();
-        const float swing = std::min(pivot.fingerSwing(std::abs(l.gain), Arm, Spot(0, 0, Arm)), 80.0f);
-        // A log whose drag is counted against the finger's way swings to the right as its value rises.
-        const bool rightwards = l.gain < 0;
-        pivot.place(l.log, swung, Spot().yawed(rightwards ? -swing / 2 : swing / 2))
-            .from(*l.from)
-            .swings(swing, rightwards ? Vec3::up : Vec3::down)
-            .touch({3.4f, 3.4f, 4.4f}, {0, 0, Arm});
+        pivot.from(**l.from).untouchable();
+        const auto turn = logTurn((*l.from)->camera().world(), pivotOf(l), l.gain, L::LogSetInLine);
+        pivot.place(l.log, swung, {})
+            .from(**l.from)
+            .moves([turn](float value) { return Spot().yawed(turn(value)); }, 100)
+            .touch({3.2f, 3.2f, 2.6f}, {0, 0, LogRope});
     }
     c.onFirst->zoom(right ? "secondLogRZoom" : "secondLogZoom");
     c.onSecond->zoom(right ? "thirdLogRZoom" : "thirdLogZoom");

@@ -48,9 +48,9 @@ struct Walkthrough29 : Level29 {
         player.tap(rightTempleZoom);
         player.waitUntil([] { return isAtEnd(waterRight); }, "the right channel is full");
         player.tap(firstLogRZoom);
-        player.slide(logRight2, 0.5f);
+        player.slide(logRight2, LogSetInLine);
         player.tap(secondLogRZoom);
-        player.slide(logRight3, 0.5f);
+        player.slide(logRight3, LogSetInLine);
 
         player.quest(Quest::GetHandle);
         player.tap(thirdLogRZoom, rightTempleinsideZoom);
@@ -71,9 +71,9 @@ struct Walkthrough29 : Level29 {
         player.tap(leftTempleZoom);
         player.waitUntil([] { return isAtEnd(waterLeft); }, "the left channel is full");
         player.tap(firstLogZoom);
-        player.slide(logLeft2, 0.5f);
+        player.slide(logLeft2, LogSetInLine);
         player.tap(secondLogZoom);
-        player.slide(logLeft3, 0.5f);
+        player.slide(logLeft3, LogSetInLine);
 
         player.quest(Quest::GetZipLine);
         player.tap(thirdLogZoom, leftTempleInsideZoom);

@@ -40,9 +40,8 @@ Shape hallInside(float below, int seed) {
     for (float x : {-1.0f, 1.0f}) {
         shape += episode2::roots(6, 9, seed + int(x)).at(x * 15, HallHeight + 3, HallDepth);
         shape += episode2::vines(6, 5, seed + 2 + int(x)).at(x * 12, HallHeight + 3, HallDepth - 0.3f);
-        shape += (block({2.4f, 1.2f, 2.4f}, theme().trim) + episode2::brazier().scaled(0.8f).at(0, 1.2f))
-                     .at(x * (HallWidth / 2 - 2), 0, HallDepth - 2.2f);
-        shape += (block({2, 1, 2}, theme().trim) + episode2::brazier().scaled(0.7f).at(0, 1))
+        shape += episode2::lampStand().at(x * (HallWidth / 2 - 2), 0, HallDepth - 2.2f);
+        shape += (block({2, 1, 2}, theme().trim) + episode2::fireBowl(0.7f, 1).at(0, 1))
                      .at(x * (HallWidth / 2 - 1.6f), 0, 19);
         shape += box({0.3f, 0.3f, HallDepth - 1}, glow(episode2::Jade, 0.5f), 0)
                      .at(x * (HallWidth / 2 - 0.2f), 0.4f, HallDepth / 2);
@@ -68,6 +67,13 @@ void hall(Scene& scene, const Spot& front, const Shape& extra, float below, int 
                        hallInside(below, seed),
                    front);
     scene.decorate(buildings::paving(HallWidth, HallDepth), front.moved(0, 0.05f, HallDepth / 2));
+    // The fire in the bowls of the hall's corners and sides flickers up from their coals.
+    for (float x : {-1.0f, 1.0f}) {
+        scene.emit(episode2::jadeFlames(0.8f),
+                   front.moved(x * (HallWidth / 2 - 2), episode2::LampStandCoals, HallDepth - 2.2f));
+        scene.emit(episode2::jadeFlames(0.7f),
+                   front.moved(x * (HallWidth / 2 - 1.6f), 1 + episode2::FireBowlCoals * 0.7f, 19));
+    }
 }
 
 } // namespace

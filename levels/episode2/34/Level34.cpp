@@ -1,6 +1,7 @@
 #include "levels/episode2/34/Level34.h"
 
 #include "core/SaveBlock.h"
+#include "engine/math/Functions.h"
 #include "levels/common/Crane.h"
 #include "levels/common/PortalEnding.h"
 #include "levels/common/Sounds.h"
@@ -24,6 +25,12 @@ void wholeArray(SaveBlock& block, Array& items) {
 
 void stoneGear(Elements stones) {
     for (Element* stone : stones) stone->soundSlide = loopingSound(AudioLib::gear, 50, 70);
+}
+
+/// Degrees from the world's forward to where a view looks at rest, turning towards the right.
+float headingOf(const Element* view) {
+    const Vec3 ahead = CameraControls::viewRotation(view) * Vec3::forward;
+    return degrees(maths::atan2(ahead.x, ahead.z));
 }
 
 int stopOf(const Element* element, const Hotspots& stops) {
@@ -310,8 +317,16 @@ void Level34::onTap() {
 void Level34::followTheWays() {
     for (const Way& way : ways) {
         if (!way.target->focused || (way.from && currentCamera != *way.from)) continue;
-        CameraControls::pushCamera(way.camera, ElementList(way.via.begin(), way.via.end()), way.speed, way.keep,
-                                   way.keep);
+        const ElementList via(way.via.begin(), way.via.end());
+        if (!way.keep || way.camera->cameraType != CameraType::LookX360) {
+            CameraControls::pushCamera(way.camera, via, way.speed, false, way.keep);
+            continue;
+        }
+        // Round the field the walk keeps the heading that the player faces: whoever turned to a waymark walks on
+        // facing it and does not swing round on the way, nor arrive looking away from where they went.
+        const CameraControls::EscapeCamera& from = CameraControls::escapeCamera();
+        const float turn = headingOf(from.reference) + from.axisX - headingOf(way.camera);
+        CameraControls::pushCamera(way.camera, via, way.speed, false, true, wrap(turn + 180, 360) - 180);
     }
 }
 

@@ -42,8 +42,8 @@ public:
     };
 
     /// One way of the camera table: a tap on `target`, from the view `from` or from any view where it is none, moves to
-    /// `camera` through `via`. Ways that keep their look carry it between the views round the pillar field and cut the
-    /// stack back to an earlier visit.
+    /// `camera` through `via`. Ways that keep their look carry the heading that the player faces between the views
+    /// round the pillar field, and cut the stack back to an earlier visit.
     struct Way {
         Element** from;
         Element*& target;

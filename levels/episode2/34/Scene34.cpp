@@ -31,7 +31,7 @@ constexpr float PillarSide = 8, PillarLength = 24, PillarLow = 1, PillarRise = 1
 constexpr float WaterY = 0.3f, StoreyHeight = 19, LedgeY = StoreyHeight;
 constexpr float LeftFaceX = -34, RightFaceX = 34, CentreFaceZ = 100;
 constexpr float HallHeight = 40;
-constexpr float ColumnsZ = 82, BallZ = 108, BallY = 30, GalleryY = 26, UpperFloorY = 18;
+constexpr float ColumnsZ = 76, BallZ = 108, BallY = 30, GalleryY = 26, UpperFloorY = 18;
 constexpr float PieceSide = 3.6f, PieceHeight = 3.4f;
 constexpr Color BeamColor = Color::hex(0x7dffc8);
 
@@ -199,6 +199,26 @@ void buildLedge(Scene& scene, Vec3 from, Vec3 to, float width, bool overgrown) {
 
 // The temples
 
+/// Daylight falling through a slot in the roof, leaning with the sun, to a bright patch where it lands.
+Shape roofLight(float height, float lean) {
+    const float length = height / maths::cos(radians(lean));
+    const Paint air{buildings::Lamplight.withAlpha(0.12f), Surface::Veil};
+    return box({3.4f, length, 3.4f}, air, 0).at(0, length / 2).tilted(lean) +
+           plate(4, 4, 0.05f, {buildings::Lamplight.withAlpha(0.35f), Surface::Veil}, 0).laidFlat().at(0, 0.1f);
+}
+
+/// What keeps a side temple's hall from lying in the dark, for a hall `width` across and `depth` deep inside its walls
+/// from the doorway at z = 0: a pale runner from the door towards what the hall holds at `x`, jade at the foot of its
+/// walls, daylight falling through the roof onto the floor at `light`, and fire in bowls about it at `lampsAt`.
+void lightSideHall(Scene& scene, const Spot& inside, float width, float depth, float x, float runner, Vec2 light,
+                   std::initializer_list<Vec2> lampsAt, int seed) {
+    scene.decorate(episode2::runner(7, runner).at(x, 0.05f, runner / 2 + 1) +
+                       episode2::litHall(width, depth, StoreyHeight, seed).at(0, 0.05f, 0) +
+                       roofLight(StoreyHeight - 1, 10).at(light.x, 0.05f, light.y),
+                   inside);
+    for (const Vec2 at : lampsAt) episode2::lampStand(scene, inside.moved(at.x, 0.05f, at.y));
+}
+
 /// A storey of four walls seen from the front, `width` across and `depth` deep, with doorways in the front at `doors`
 /// (x and width), and a flat roof.
 Shape frontWall(float width, float height, std::vector<Vec2> doors, float doorHeight) {
@@ -285,11 +305,15 @@ TempleViews buildLeftTemple(Scene& scene, View& topLeft) {
     View& view =
         templeDoorway(scene, topLeft, {"Left", "left", "(1)", L::leftDoorCorrect}, front, DoorX, 14, {-8, -30});
 
-    // Inside, the third key on an altar under a window of jade.
+    // Inside, the third key on an altar under a window of jade in the back wall, fire burning either side of it.
     View& inside =
         scene.view("camLeftTempleInside", front.moved(DoorX, 0, 6).position, front.moved(DoorX, 4, 22).position);
     const Spot altar = front.moved(DoorX, 0, 18);
-    scene.decorate(props::pedestal(4, 2.2f) + episode2::waterEye().scaled(3).at(0, 10, 4), altar);
+    scene.decorate(props::pedestal(4, 2.2f) + plate(5, 4, 0.2f, theme().panel, 0.1f).at(0, 9, 2.85f) +
+                       episode2::waterEye().scaled(3).at(0, 9, 2.7f),
+                   altar);
+    lightSideHall(scene, front.moved(0, 0, 3), 34, 18, DoorX, 12, {DoorX - 2, 10},
+                  {{DoorX - 6, 15.5f}, {DoorX + 6, 15.5f}}, 5);
     scene.place("item_Key3", templeKey(), altar.moved(0, 4.6f, 0).tilted(-60))
         .from(inside)
         .item(L::itemKinds[L::Items::Item_Key].pose);
@@ -333,10 +357,14 @@ TempleViews buildRightTemple(Scene& scene, View& topRight) {
     View& view =
         templeDoorway(scene, topRight, {"Right", "right", "(2)", L::rightDoorCorrect}, front, DoorX, 12, {-6, -24});
 
-    // Inside, three rings of stone in a stele, and before it the riser that lifts the fourth key.
-    View& inside =
-        scene.view("camRightTempleInside", front.moved(DoorX, 0, 6).position, front.moved(DoorX, 7, 20).position);
-    const Spot stele = front.moved(DoorX, 0, 20);
+    // Inside, three rings of stone in a stele far enough into the hall that the view from the door sees them whole
+    // with the builders' plan beside them, and before it the riser that lifts the fourth key.
+    constexpr float SteleZ = 30;
+    View& inside = scene.view("camRightTempleInside", front.moved(DoorX, 0, 5).position,
+                              front.moved(DoorX + 3, 7.5f, SteleZ).position);
+    const Spot stele = front.moved(DoorX, 0, SteleZ);
+    lightSideHall(scene, front.moved(0, 0, 3), 34, 38, DoorX, SteleZ - 9, {DoorX + 9, SteleZ - 12},
+                  {{DoorX - 5.5f, SteleZ - 8}, {DoorX + 16, SteleZ + 2}}, 6);
     scene.decorate(episode2::stele(14, 16) + episode2::eyeBand(12).at(0, 14.4f, -0.7f), stele);
     Prop& all = scene.place("empTempleRightPuzzleAll", {}, stele.moved(0, 8, -0.8f)).untouchable();
     buildRings(all, {"empTempleRightPuzzleOne", "empTempleRightPuzzleTwo", "empTempleRightPuzzleThree"},
@@ -354,7 +382,7 @@ TempleViews buildRightTemple(Scene& scene, View& topRight) {
         .touch(0.6f)
         .from(inside)
         .item(L::itemKinds[L::Items::Item_Key].pose);
-    props::pot(scene, "pot49", front.moved(DoorX - 7, 0, 12)).from(inside);
+    props::pot(scene, "pot49", front.moved(DoorX - 4.5f, 0, 20)).from(inside);
 
     // The gatehouse door at the end of the walk over the field, and the portal behind it.
     Prop& upper = scene.place("empDoorRightTempleUpstairs", {}, roof.moved(UpperX, 0, 2.5f)).untouchable();
@@ -527,9 +555,9 @@ View& buildCentreTemple(Scene& scene, View& topLeft, View& topRight) {
     (void)door;
     Prop& grit = scene.attach("FallingSand2", {}, front.moved(0, GateHeight + 0.4f, 0.2f));
     grit.object().add<ParticleSystem>(episode2::fallingGrit(GateWidth, 3));
-    // The forecourt's columns keep the view close to the gate; it looks at the plan on the gate, with the sockets'
-    // panel at its edge.
-    View& view = scene.view("camCenterTempleFront", front.moved(3, 0, -7).position, front.moved(0, 8.5f, 0).position);
+    // Between the forecourt's columns and the gate the view stands far enough back to see the door whole with the
+    // plan of its sockets; every way to it from round the field passes clear of the columns.
+    View& view = scene.view("camCenterTempleFront", front.moved(4, 0, -14).position, front.moved(0, 8.5f, 0).position);
     topLeft.zoomArea("centerTempleZoomInfront", front.moved(0, 8, -2), {GateWidth + 6, GateHeight, 3})
         .alsoFrom(topRight);
     view.zoomArea("centerTempleZoomGoInside", front.moved(0, 8, 1), {GateWidth, GateHeight, 3});
@@ -541,14 +569,6 @@ View& buildCentreTemple(Scene& scene, View& topLeft, View& topRight) {
     props::pot(scene, "pot35", front.moved(12, 0, -3)).from(view);
     props::pot(scene, "pot45", front.moved(-12, 0, -2.5f)).from(view);
     return view;
-}
-
-/// Daylight falling through a slot in the roof, leaning with the sun, to a bright patch where it lands.
-Shape roofLight(float height, float lean) {
-    const float length = height / maths::cos(radians(lean));
-    const Paint air{buildings::Lamplight.withAlpha(0.12f), Surface::Veil};
-    return box({3.4f, length, 3.4f}, air, 0).at(0, length / 2).tilted(lean) +
-           plate(4, 4, 0.05f, {buildings::Lamplight.withAlpha(0.35f), Surface::Veil}, 0).laidFlat().at(0, 0.1f);
 }
 
 /// A bowl of burning jade on a bronze foot, with the glow round it.

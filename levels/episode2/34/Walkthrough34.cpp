@@ -9,7 +9,7 @@ namespace {
 struct Walkthrough34 : Level34 {
     static Vec3 where(const Element* element) { return element->gameObject->position(); }
     /// Between the middle column and the right one, at the ball's height: the beam rests there on no button.
-    static constexpr Vec3 BeamAtRest{-4.5f, 30, 82};
+    static constexpr Vec3 BeamAtRest{-4.5f, 30, 76};
 
     /// Takes the keys of these sockets back, and puts keys from the hand into those.
     static void sockets(Player& player, std::initializer_list<int> out, std::initializer_list<int> in) {
