@@ -181,7 +181,7 @@ std::function<float(float)> logTurn(const Spot& eye, const Spot& pivot, float ga
     // Across the view per unit of value, as the finger would carry the rope, and as far as the walls let it go. The
     // pointer counts its sideways travel towards the left.
     const float perValue = -worldUnitsPerPointerUnit(1) / gain;
-    const float reach = std::abs(ropeSeenAt(perValue > 0 == turningRight ? -LogTurnMost : LogTurnMost) - lined);
+    const float reach = std::abs(ropeSeenAt((perValue > 0) == turningRight ? -LogTurnMost : LogTurnMost) - lined);
     const float kept = std::min(1.0f, reach / (inLine * std::abs(perValue)));
     return [=](float value) {
         const float wanted = lined + (value - inLine) * perValue * kept;
