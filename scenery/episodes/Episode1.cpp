@@ -156,8 +156,10 @@ Shape portalKeyStand() {
 
 Shape recessedPortalKeyStand() {
     const Spot top = portalKeySocket();
+    // The column stops under the well's floor, where the stand's head covers it, so that its top shows in no well.
+    constexpr float ColumnHeight = 4.5f;
     return block({5, 0.7f, 4}, theme().trim).at(0, 0, -11) +
-           taperedBlock({3.4f, 5.2f, 2.6f}, 0.8f, theme().stone).at(0, 0, -11) +
+           taperedBlock({3.4f, ColumnHeight, 2.6f}, 0.8f, theme().stone).at(0, 0, -11) +
            rim(polygon(6, 2.2f), 0.53f, PortalKeyWell, theme().stone).at(top.moved(0, 0, PortalKeyWell)) +
            plate(polygon(6, 2.2f), 1.2f - PortalKeyWell, theme().stone, 0.2f).at(top.moved(0, 0, 1.2f));
 }
