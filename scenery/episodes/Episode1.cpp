@@ -141,6 +141,9 @@ Shape butte(float radius, float height, int seed) {
     return landforms::mesa(radius, height, seed, theme().ground);
 }
 
+/// How deep the well in the key stand's top reaches: the back of a pushed-in key rests 0.3 behind the socket's edge.
+constexpr float PortalKeyWell = 0.4f;
+
 Spot portalKeySocket() {
     return Spot(0, 5.6f, -11.8f).tilted(40);
 }
@@ -149,6 +152,16 @@ Shape portalKeyStand() {
     return block({5, 0.7f, 4}, theme().trim).at(0, 0, -11) +
            taperedBlock({3.4f, 5.2f, 2.6f}, 0.8f, theme().stone).at(0, 0, -11) +
            plate(polygon(6, 2.2f), 1.2f, theme().stone, 0.2f).at(portalKeySocket().moved(0, 0, 1.2f));
+}
+
+Shape recessedPortalKeyStand() {
+    const Spot top = portalKeySocket();
+    // The column stops under the well's floor, where the stand's head covers it, so that its top shows in no well.
+    constexpr float ColumnHeight = 4.5f;
+    return block({5, 0.7f, 4}, theme().trim).at(0, 0, -11) +
+           taperedBlock({3.4f, ColumnHeight, 2.6f}, 0.8f, theme().stone).at(0, 0, -11) +
+           rim(polygon(6, 2.2f), 0.53f, PortalKeyWell, theme().stone).at(top.moved(0, 0, PortalKeyWell)) +
+           plate(polygon(6, 2.2f), 1.2f - PortalKeyWell, theme().stone, 0.2f).at(top.moved(0, 0, 1.2f));
 }
 
 Prop& portalRing(View& from, const Spot& at, const PortalParts& parts) {
@@ -165,8 +178,9 @@ Prop& portalRing(View& from, const Spot& at, const PortalParts& parts) {
     lit.unit(InnerRadius / EffectDrop).castsNoShadow();
     scene.via("camThroughPortal", at.moved(0, props::PortalCentre.y, 0.9f));
     const Spot socket = portalKeySocket();
-    gate.decorate(portalKeyStand());
-    gate.place(parts.socket, props::socket(polygon(6, 1.25f)), socket).from(from);
+    // The key comes to rest with its back half inside the stand, in a well behind the socket's edge.
+    gate.decorate(recessedPortalKeyStand());
+    gate.place(parts.socket, props::recessedSocket(polygon(6, 1.25f), PortalKeyWell), socket).from(from);
     const auto key = props::portalKey().shape;
     Prop& placed = parts.carried ? gate.place(parts.placedKey, key, socket.moved(0, 0, -1))
                                  : scene.place(parts.placedKey, key, gate.world(socket.moved(0, 0, -1)));

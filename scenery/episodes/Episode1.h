@@ -74,6 +74,8 @@ Shape gorgeWall(float width, float depth, int seed = 1);
 
 /// The stone before a portal that carries its key's socket, in the portal's frame, and where on it the socket lies.
 Shape portalKeyStand();
+/// The stand with a well in its top, deep enough for the back of a key that is pushed into its socket.
+Shape recessedPortalKeyStand();
 Spot portalKeySocket();
 
 /// The names a level gives the parts of its portal that the logic moves, and where they hang.

@@ -142,4 +142,11 @@ Model socket(const Outline& outline) {
     return touchable(plate(outline, 0.04f, hollow(), 0) + rim(widened(outline, 0.3f), 0.24f, 0.25f, Accent), 0.5f);
 }
 
+Model recessedSocket(const Outline& outline, float depth) {
+    // The well's walls fill the band under the accent edge, so that nothing of what stands round it shows inside.
+    const Shape well = rim(widened(outline, 0.3f), 0.3f, depth, hollow()).at(0, 0, depth) +
+                       plate(outline, 0.04f, hollow(), 0).at(0, 0, depth);
+    return touchable(well + rim(widened(outline, 0.3f), 0.24f, 0.25f, Accent), 0.5f);
+}
+
 } // namespace tolvane::props

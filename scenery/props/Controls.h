@@ -47,5 +47,7 @@ Shape light(float radius = 0.35f, Color color = Energy);
 
 /// A hollow with an accent edge, for an item of this outline.
 Model socket(const solids::Outline& outline);
+/// A socket sunk this deep behind its edge, for an item that comes to rest partly inside it.
+Model recessedSocket(const solids::Outline& outline, float depth);
 
 } // namespace tolvane::props

@@ -10,7 +10,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// A box with flat faces, as most props are built of: a part that rests on one touches it along a whole face.
-MeshPtr boxOf(Vec3 size) {
+MeshPtr boxOf(Vec3 size, Vec3 centre = Vec3::zero) {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     const Vec3 half = size / 2;
@@ -24,7 +24,7 @@ MeshPtr boxOf(Vec3 size) {
                 corner[axis] = side * half[axis];
                 corner[u] = a * half[u];
                 corner[v] = b * half[v];
-                vertices.push_back({.position = corner});
+                vertices.push_back({.position = centre + corner});
             }
             const std::uint32_t quad[] = {0, 1, 2, 0, 2, 3}, flipped[] = {0, 2, 1, 0, 3, 2};
             for (const std::uint32_t corner : side > 0 ? quad : flipped) indices.push_back(base + corner);
@@ -32,6 +32,26 @@ MeshPtr boxOf(Vec3 size) {
     }
     Mesh::computeNormals(vertices, indices);
     return std::make_shared<Mesh>(vertices, indices);
+}
+
+/// Meshes joined into one, each a piece of its own, to be drawn with a material of its own.
+MeshPtr joined(std::initializer_list<MeshPtr> pieces) {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Mesh::Part> parts;
+    for (const MeshPtr& piece : pieces) {
+        const auto base = std::uint32_t(vertices.size());
+        parts.push_back({std::uint32_t(indices.size()), std::uint32_t(piece->indices().size())});
+        vertices.insert(vertices.end(), piece->vertices().begin(), piece->vertices().end());
+        for (const std::uint32_t index : piece->indices()) indices.push_back(base + index);
+    }
+    return std::make_shared<Mesh>(vertices, indices, parts);
+}
+
+MaterialPtr drawnWith(Shader shader) {
+    auto material = std::make_shared<Material>();
+    material->shader = shader;
+    return material;
 }
 
 class Clipping : public LevelTest {
@@ -81,6 +101,23 @@ TEST_F(Clipping, NamesAPartMovedIntoAnotherOfLikeSize) {
     addBox("tile", {-3, 0, 20});
     addBox("other", {3, 0, 20});
     EXPECT_THAT(watch({{"tile", {1.5f, 0, 20}}}), ElementsAre("Level/tile passes into Level/other in \"move tile\""));
+}
+
+TEST_F(Clipping, TheSolidPiecesOfAMeshThatAlsoShinesAreWatchedAndTheRestIsNot) {
+    // A lamp of one mesh: a solid foot, a glow above it and a pane of glass beside it. Three tiles come from the left,
+    // one into each.
+    addBox("low", {-3, 0, 20});
+    addBox("high", {-3, 3, 20});
+    addBox("aside", {-3, -3, 20});
+    decorate = [](SceneObject& root) {
+        root.addChild("lamp").add<MeshRenderer>(
+            joined({boxOf({2, 2, 2}, {3, 3, 20}), boxOf({2, 2, 2}, {3, 0, 20}), boxOf({2, 2, 2}, {3, -3, 20})}),
+            std::vector{drawnWith(Shader::Additive), drawnWith(Shader::Lit), drawnWith(Shader::Glass)});
+    };
+    start();
+    watcher.look("the start");
+    play({{"high", {1.5f, 3, 20}}, {"low", {1.5f, 0, 20}}, {"aside", {1.5f, -3, 20}}});
+    EXPECT_THAT(watcher.lines, ElementsAre("Level/low passes into Level/lamp in \"move low\""));
 }
 
 TEST_F(Clipping, APartRestingOnASurfaceMaySlideAlongIt) {

@@ -29,13 +29,19 @@ float extent(const Bounds& bounds) {
     return std::max({size.x, size.y, size.z});
 }
 
-/// Drawn in the place as the player sees it, opaque: no item on its way to a slot, drawn over everything, and no glow.
-bool isSolid(const MeshRenderer& renderer) {
+/// Drawn in the place as the player sees it: no item on its way to a slot, drawn over everything.
+bool isInThePlace(const MeshRenderer& renderer) {
     if (!renderer.mesh || renderer.mesh->indices().empty()) return false;
-    if (!hasLayer(CameraControls::mainCamera->layers, renderer.object().layer)) return false;
-    for (int i = 0; i < renderer.materialCount(); ++i)
-        if (renderer.material(i).shader != Shader::Lit) return false;
-    return true;
+    return hasLayer(CameraControls::mainCamera->layers, renderer.object().layer);
+}
+
+/// Which pieces of the mesh are opaque and lit, one bit a piece; a glow, a light shaft or a pane of glass is none.
+std::uint64_t solidPieces(const MeshRenderer& renderer) {
+    std::uint64_t pieces = 0;
+    const int count = std::min(renderer.partCount(), 64);
+    for (int i = 0; i < count; ++i)
+        if (renderer.material(i).shader == Shader::Lit) pieces |= std::uint64_t(1) << i;
+    return pieces;
 }
 
 bool overlap(const Bounds& a, const Bounds& b) {
@@ -45,18 +51,18 @@ bool overlap(const Bounds& a, const Bounds& b) {
 
 /// A part as it stands at one look.
 struct Placed {
-    const MeshRenderer& renderer;
+    const Mesh& mesh;
     Affine place;
 
-    Bounds bounds() const { return renderer.mesh->bounds().transformed(place); }
+    Bounds bounds() const { return mesh.bounds().transformed(place); }
 };
 
 /// The edges of the mesh's triangles that lie in the box and pass through a face of the other mesh, and with `where`,
 /// the points at which they do.
 int piercings(const Placed& edges, const Bounds& within, const Placed& faces, int enough,
               std::vector<Vec3>* where = nullptr) {
-    const std::span<const Vertex> vertices = edges.renderer.mesh->vertices();
-    const std::span<const std::uint32_t> indices = edges.renderer.mesh->indices();
+    const std::span<const Vertex> vertices = edges.mesh.vertices();
+    const std::span<const std::uint32_t> indices = edges.mesh.indices();
     int count = 0;
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
         const Vec3 corners[3] = {edges.place.point(vertices[indices[t]].position),
@@ -69,9 +75,8 @@ int piercings(const Placed& edges, const Bounds& within, const Placed& faces, in
             if (length < 1e-4f) continue;
             // A face is met from its front only, so the edge is followed both ways.
             const Vec3 way = (b - a) / length;
-            const Mesh& mesh = *faces.renderer.mesh;
-            std::optional<RayHit> hit = Physics::rayCastMesh({a, way}, mesh, faces.place, length);
-            if (!hit) hit = Physics::rayCastMesh({b, -way}, mesh, faces.place, length);
+            std::optional<RayHit> hit = Physics::rayCastMesh({a, way}, faces.mesh, faces.place, length);
+            if (!hit) hit = Physics::rayCastMesh({b, -way}, faces.mesh, faces.place, length);
             if (!hit) continue;
             ++count;
             if (where)
@@ -118,7 +123,7 @@ bool reaches(const Ray& ray, const Bounds& box, float length) {
 }
 
 /// Whether the view shows a point of a meeting: it lies in the picture and nothing else stands before it.
-bool shows(const Camera& camera, Vec3 point, std::span<const MeshRenderer* const> solids) {
+bool shows(const Camera& camera, Vec3 point, const std::map<const MeshRenderer*, MeshPtr>& piecesOf) {
     const Vec3 onScreen = camera.worldToViewportPoint(point);
     if (onScreen.z <= 0 || onScreen.x < 0 || onScreen.x > 1 || onScreen.y < 0 || onScreen.y > 1) return false;
     const Vec3 eye = camera.object().position();
@@ -127,9 +132,10 @@ bool shows(const Camera& camera, Vec3 point, std::span<const MeshRenderer* const
     const float before = length * 0.999f;
     const Ray sight{eye, (point - eye) / length};
     // The two themselves may hide it: where one has gone into the other, only the places where it comes out show.
-    for (const MeshRenderer* solid : solids) {
-        if (!reaches(sight, solid->worldBounds(), before)) continue;
-        if (Physics::rayCastMesh(sight, *solid->mesh, solid->object().localToWorld(), before)) return false;
+    for (const auto& [solid, mesh] : piecesOf) {
+        const Affine place = solid->object().localToWorld();
+        if (!reaches(sight, mesh->bounds().transformed(place), before)) continue;
+        if (Physics::rayCastMesh(sight, *mesh, place, before)) return false;
     }
     return true;
 }
@@ -147,6 +153,26 @@ bool arePiecesOfOneBrokenThing(const SceneObject& a, const SceneObject& b) {
     if (!whole || whole != b.parent()) return false;
     const Element* element = ElementReference::of(*whole);
     return element && element->breakable;
+}
+
+/// The mesh's solid pieces alone.
+MeshPtr cutOut(const Mesh& mesh, std::uint64_t pieces) {
+    std::vector<std::uint32_t> indices;
+    const std::span<const Mesh::Part> parts = mesh.parts();
+    for (std::size_t i = 0; i < parts.size() && i < 64; ++i) {
+        if (!(pieces >> i & 1)) continue;
+        const auto run = mesh.indices().subspan(parts[i].first, parts[i].count);
+        indices.insert(indices.end(), run.begin(), run.end());
+    }
+    // Only the vertices that its triangles use, so that its bounds are the solid pieces' own.
+    std::vector<Vertex> vertices;
+    std::map<std::uint32_t, std::uint32_t> renumbered;
+    for (std::uint32_t& index : indices) {
+        const auto [at, fresh] = renumbered.try_emplace(index, std::uint32_t(vertices.size()));
+        if (fresh) vertices.push_back(mesh.vertices()[index]);
+        index = at->second;
+    }
+    return std::make_shared<Mesh>(std::move(vertices), std::move(indices));
 }
 
 std::string nameOf(const SceneObject* object) {
@@ -172,17 +198,25 @@ void ClippingWatch::look(const std::string& step) {
         firstMet.clear();
         told.clear();
         outOfSight.clear();
+        cutOuts.clear();
     }
     lastLook = now;
     std::vector<const MeshRenderer*> moving;
     solids.clear();
+    piecesOf.clear();
+    const auto placed = [this](const MeshRenderer& part) {
+        return Placed{*piecesOf.at(&part), part.object().localToWorld()};
+    };
     // Where each part stood at the last look: a pair is first looked at as it comes near, and whether the two met
     // where they first showed is judged where they stood before that move.
     std::map<const MeshRenderer*, Affine> before;
     for (const Renderer* renderer : Renderer::all()) {
         const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer);
-        if (!mesh || !isSolid(*mesh)) continue;
+        if (!mesh || !isInThePlace(*mesh)) continue;
+        MeshPtr solid = solidOf(*mesh);
+        if (!solid || solid->indices().empty()) continue;
         solids.push_back(mesh);
+        piecesOf.emplace(mesh, std::move(solid));
         const Affine pose = mesh->object().localToWorld();
         const auto [known, fresh] = poses.try_emplace(mesh, pose);
         before.emplace(mesh, known->second);
@@ -190,11 +224,9 @@ void ClippingWatch::look(const std::string& step) {
         known->second = pose;
     }
     // A meeting out of sight is named once the view comes to it while the two still meet.
-    const std::set<const MeshRenderer*> present(solids.begin(), solids.end());
     for (auto unseen = outOfSight.begin(); unseen != outOfSight.end();) {
         const auto [part, other] = unseen->second;
-        if (!present.contains(part) || !present.contains(other) ||
-            !meet({*part, part->object().localToWorld()}, {*other, other->object().localToWorld()}))
+        if (!piecesOf.contains(part) || !piecesOf.contains(other) || !meet(placed(*part), placed(*other)))
             unseen = outOfSight.erase(unseen);
         else if (tell(*part, *other, step))
             unseen = outOfSight.erase(unseen);
@@ -203,13 +235,13 @@ void ClippingWatch::look(const std::string& step) {
     }
     for (const MeshRenderer* part : moving) {
         const SceneObject& mover = part->object();
-        const Bounds bounds = part->worldBounds();
+        const Bounds bounds = placed(*part).bounds();
         for (const MeshRenderer* other : solids) {
             const SceneObject& still = other->object();
             // What a part carries, or is carried by, moves with it.
             if (other == part || mover.isWithin(still) || still.isWithin(mover)) continue;
             if (arePiecesOfOneBrokenThing(mover, still)) continue;
-            const Bounds otherBounds = other->worldBounds();
+            const Bounds otherBounds = placed(*other).bounds();
             if (!overlap(bounds, otherBounds)) continue;
             const float size = extent(bounds), otherSize = extent(otherBounds);
             if (std::max(size, otherSize) > FarLarger * std::min(size, otherSize)) continue;
@@ -220,24 +252,35 @@ void ClippingWatch::look(const std::string& step) {
             };
             const auto [first, fresh] = firstMet.try_emplace(pair);
             if (fresh)
-                first->second = {meet({*part, before.at(part)}, {*other, before.at(other)}),
+                first->second = {meet({*piecesOf.at(part), before.at(part)}, {*piecesOf.at(other), before.at(other)}),
                                  apart(before.at(part), before.at(other))};
             if (first->second.met || told.contains(pair) || outOfSight.contains(pair)) continue;
             // Parts carried together, as two halves of a sliding door, keep their places to each other.
             const Affine moverPose = mover.localToWorld(), stillPose = still.localToWorld();
             if (samePlace(apart(moverPose, stillPose), first->second.apart) ||
-                !meet({*part, moverPose}, {*other, stillPose}))
+                !meet({*piecesOf.at(part), moverPose}, {*piecesOf.at(other), stillPose}))
                 continue;
             if (!tell(*part, *other, step)) outOfSight.emplace(pair, std::pair{part, other});
         }
     }
 }
 
+MeshPtr ClippingWatch::solidOf(const MeshRenderer& renderer) {
+    const std::uint64_t pieces = solidPieces(renderer);
+    if (pieces == 0) return nullptr;
+    const std::size_t count = renderer.mesh->parts().size();
+    if (count < 64 && pieces == (std::uint64_t(1) << count) - 1) return renderer.mesh;
+    MeshPtr& cut = cutOuts[{renderer.mesh, pieces}];
+    if (!cut) cut = cutOut(*renderer.mesh, pieces);
+    return cut;
+}
+
 bool ClippingWatch::tell(const MeshRenderer& part, const MeshRenderer& other, const std::string& step) {
     std::vector<Vec3> points;
-    meet({part, part.object().localToWorld()}, {other, other.object().localToWorld()}, &points);
+    meet({*piecesOf.at(&part), part.object().localToWorld()}, {*piecesOf.at(&other), other.object().localToWorld()},
+         &points);
     const Camera& camera = *CameraControls::mainCamera;
-    if (std::ranges::none_of(points, [&](Vec3 point) { return shows(camera, point, solids); })) return false;
+    if (std::ranges::none_of(points, [&](Vec3 point) { return shows(camera, point, piecesOf); })) return false;
     const SceneObject &mover = part.object(), &still = other.object();
     told.insert(&mover < &still ? Pair{&mover, &still} : Pair{&still, &mover});
     lines.push_back(fmt::format("{} passes into {} in \"{}\"", nameOf(&mover), nameOf(&still), step));

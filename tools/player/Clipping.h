@@ -5,13 +5,15 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace engine {
+class Mesh;
 class MeshRenderer;
-}
+} // namespace engine
 
 namespace tolvane {
 
@@ -32,6 +34,9 @@ public:
 private:
     using Pair = std::pair<const SceneObject*, const SceneObject*>;
 
+    /// What of the part is watched: the whole mesh where every piece is solid, else its solid pieces; none where it
+    /// has no solid piece.
+    std::shared_ptr<const Mesh> solidOf(const MeshRenderer& renderer);
     /// Names the pair where the view shows their meeting; false where it lies out of sight.
     bool tell(const MeshRenderer& part, const MeshRenderer& other, const std::string& step);
 
@@ -42,9 +47,14 @@ private:
     };
     std::map<Pair, FirstLook> firstMet;
     std::set<Pair> told;
-    /// Every solid part at the running look.
+    /// Every part with a solid piece at the running look, in the order in which they are drawn.
     std::vector<const MeshRenderer*> solids;
+    /// And those pieces: a glow, a light shaft or a pane of glass that belongs to the same mesh is not watched, and
+    /// hides nothing.
+    std::map<const MeshRenderer*, std::shared_ptr<const Mesh>> piecesOf;
     std::map<Pair, std::pair<const MeshRenderer*, const MeshRenderer*>> outOfSight;
+    /// The solid pieces cut out of meshes that have others, for each mesh and choice of pieces, while the place stands.
+    std::map<std::pair<std::shared_ptr<const Mesh>, std::uint64_t>, std::shared_ptr<const Mesh>> cutOuts;
     int frames = 0;
     /// The step at which the place being watched was built.
     std::int64_t sceneLoadedAt = -1;

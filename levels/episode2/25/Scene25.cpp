@@ -212,8 +212,9 @@ void buildCrownTerrace(Scene& scene) {
             .untouchable();
         const Spot keyhole = post.moved(0, 4, -1.6f);
         scene.place(holders[side], props::socket(rectangle(1.2f, 2.4f)), keyhole).from(top);
-        // The gate key stands in its slot and turns home.
-        scene.place(placed[side], props::key(rectangle(1.2f, 2.4f)).shape, keyhole.moved(0, 0, -0.4f))
+        // The gate key turns home as it is pushed up to its slot, and comes to rest just before the slot's edge, so
+        // that it turns clear of the edge and of the stone behind.
+        scene.place(placed[side], props::key(rectangle(1.2f, 2.4f)).shape, keyhole.moved(0, 0, -0.82f))
             .moves([](float value) { return Spot().rolled(90 * value).moved(0, 0, 0.3f * value); })
             .untouchable();
     }

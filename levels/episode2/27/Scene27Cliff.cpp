@@ -12,6 +12,8 @@ namespace {
 
 /// The key stone is a three-sided pillar; its crown carries the top three slots of each face and lifts off the key.
 constexpr float StoneRadius = 5.2f, BaseHeight = 10.6f, CrownHeight = 7.6f, CrownLift = 9;
+/// The hollow under the crown in which the key waits, by the corners of its three sides and its height.
+constexpr float HollowRadius = 3.2f, HollowHeight = 3.2f;
 /// The faces in the order of the rows that they hold, by the heading of their outer side.
 struct Face {
     float heading;
@@ -28,6 +30,13 @@ float slotHeight(int slot) {
     return slot < 3 ? BaseHeight + 5.6f - 2.3f * float(slot) : BaseHeight - 1.6f - 2.3f * float(slot - 3);
 }
 
+/// The points of an outline in x and z, at this height.
+std::vector<Vec3> floorSection(const Outline& outline, float height) {
+    std::vector<Vec3> points;
+    for (Vec2 point : outline) points.push_back({point.x, height, point.y});
+    return points;
+}
+
 void buildStone(Scene& scene, View& around) {
     const Spot centre{0, Cliff, KeyStoneZ};
     scene.decorate(prism(3, StoneRadius + 1.6f, 0.8f, theme().trim, 0.2f).yawed(180), centre);
@@ -38,8 +47,18 @@ void buildStone(Scene& scene, View& around) {
         .untouchable();
     scene.place("holder", {}, centre).untouchable();
     scene.place("empPortalKeyOpener", {}, centre.moved(0, BaseHeight, 0)).untouchable();
+    // The crown is open underneath: its walls stand round a hollow tall enough for the key, so that it lifts off
+    // the key instead of through it. Its skin runs from the hollow's roof down the inner walls, across the foot and up
+    // the outside to the bevelled top, shaded as the plain pillar of the base is.
+    constexpr float Bevel = 0.2f;
+    const Shape crownStone = loft({{floorSection(polygon(3, HollowRadius), HollowHeight), 0.6f},
+                                   {floorSection(polygon(3, HollowRadius), 0), 0.7f},
+                                   {floorSection(polygon(3, StoneRadius), 0), 0.74f},
+                                   {floorSection(polygon(3, StoneRadius), CrownHeight - Bevel), 1.05f},
+                                   {floorSection(polygon(3, StoneRadius - Bevel), CrownHeight), 1}},
+                                  theme().stone.shaded(1.08f));
     Prop& crown = scene.place("portalKeyOpener",
-                              prism(3, StoneRadius, CrownHeight, theme().stone.shaded(1.08f), 0.2f).yawed(180) +
+                              crownStone.yawed(180) +
                                   prism(3, StoneRadius + 0.6f, 0.8f, theme().trim, 0.2f).yawed(180).at(0, CrownHeight),
                               centre.moved(0, BaseHeight, 0));
     crown.glides({0, CrownLift, 0}).untouchable();

@@ -89,6 +89,12 @@ Shape brickPlan(const std::array<int, N>& kinds) {
     return clues::plaque(plan, 0.5f);
 }
 
+/// A tapped brick comes all the way out of its row in the first fifth of its push, before the row's other bricks start
+/// to close up behind it, so that none of them brushes its tail.
+Spot pulledOut(float value) {
+    return Spot(0, 0, -2.6f * std::min(1.0f, value * 5));
+}
+
 Shape brick(bool marked) {
     Shape shape = box({BrickSize, BrickSize, 2.4f}, Sandstone, 0.12f);
     if (marked) shape += episode2::waterEye(episode2::Jade).scaled(1.2f).at(0, 0, -1.25f);
@@ -241,7 +247,7 @@ View& buildLeftDoor(Scene& scene, View& hall) {
         Prop& pusher = put(door, "empLeftPush_A" + n, {}, row).untouchable();
         put(pusher, "empLeft_A" + n, {}, row).untouchable().slides({BrickPitch * 7, 0, 0});
         put(door, "left_A" + n, brick(L::firstBrickGroupStart[std::size_t(i)]), row)
-            .moves([](float v) { return Spot(0, 0, -2.6f * std::min(1.0f, v * 4)); })
+            .moves(pulledOut)
             .touch(0.1f)
             .from(close);
     }
@@ -407,7 +413,7 @@ void buildBackRow(Scene& scene, View& forward) {
         Prop& pusher = scene.place("empLeftPush_B" + n, {}, row).untouchable();
         put(pusher, "empLeft_B" + n, {}, row).untouchable().slides({BrickPitch * 7, 0, 0});
         scene.place("left_B" + n, brick(L::secondBrickGroupStart[std::size_t(i)]), row)
-            .moves([](float v) { return Spot(0, 0, -2.6f * std::min(1.0f, v * 4)); })
+            .moves(pulledOut)
             .touch(0.1f)
             .forwardsTo("empLeft_B" + n)
             .from(close);
@@ -477,7 +483,7 @@ View& buildBridge(Scene& scene, View& forward) {
         Prop& pusher = scene.place("empLeftPush_C" + n, {}, row).untouchable();
         put(pusher, "empLeft_C" + n, {}, row).untouchable().slides({BrickPitch * 6, 0, 0});
         scene.place("left_C" + n, brick(L::thirdBrickGroupStart[std::size_t(i)]), row)
-            .moves([](float v) { return Spot(0, 0, -2.6f * std::min(1.0f, v * 4)); })
+            .moves(pulledOut)
             .touch(0.1f)
             .from(bridge);
     }

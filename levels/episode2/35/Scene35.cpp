@@ -534,8 +534,10 @@ void buildMiddleHall(Scene& scene) {
     scene.decorate(shores);
     Prop& empWater = scene.place("empWater", {}, Spot(0, BasinWater, (BasinNear + BasinFar) / 2)).untouchable();
     Prop& water = empWater.place("water", landforms::water(60, BasinFar - BasinNear));
+    // The stones keep clear of the far shore's slope, which rises into the basin before the portal's dais, so that
+    // the last of them comes up in open water instead of out through the bank.
     for (int i = 0; i < 5; ++i)
-        water.decorate(prism(8, 3, 1.2f, theme().stone).at(i % 2 == 0 ? -2.0f : 2.0f, 0, -24 + 12 * float(i)));
+        water.decorate(prism(8, 3, 1.2f, theme().stone).at(i % 2 == 0 ? -2.0f : 2.0f, 0, -23 + 9 * float(i)));
     water.glides({0, -BasinWater, 0}).untouchable();
     for (const bool left : {true, false}) {
         // The spouts are set into the cliffs' faces.

@@ -276,13 +276,23 @@ void buildHall(Scene& scene) {
                        episode3::copperBand(7).at(0, 3.6f, -2.1f) +
                        box({0.5f, 3.8f, 4.2f}, episode3::Brass.shaded(0.75f), 0.05f).at(3.3f, 0.6f).withMirror(),
                    chest);
-    Prop& wheelHolder = scene.place("Empty12", {}, chest.moved(0, 2.2f, -2.1f)).untouchable();
-    wheelHolder.place("wheelLid", props::dial(1.6f, Vec3::back), {}).touch({4, 4, 1});
-    scene.place("wheelLidCenter", {}, chest.moved(0, 2.2f, -2.3f)).untouchable();
-    Prop& drawer = scene.place("drawer", box({5, 1.2f, 3.4f}, theme().trim, 0.1f), chest.moved(0, 0.5f, -0.4f));
+    // The wheel sits above the drawer's mouth, so that the drawer and what lies in it come out under it.
+    constexpr float WheelHeight = 2.7f;
+    Prop& wheelHolder = scene.place("Empty12", {}, chest.moved(0, WheelHeight, -2.1f)).untouchable();
+    wheelHolder.place("wheelLid", props::dial(1.4f, Vec3::back), {}).touch({4, 4, 1});
+    scene.place("wheelLidCenter", {}, chest.moved(0, WheelHeight, -2.3f)).untouchable();
+    // An open tray, deep enough for the key to lie below its edge.
+    constexpr Vec3 Tray{5, 1.2f, 3.4f};
+    constexpr float Side = 0.2f;
+    const Shape end = box({Tray.x, Tray.y, Side}, theme().trim, 0.1f);
+    const Shape tray =
+        box({Tray.x, Side, Tray.z}, theme().trim, 0.05f).at(0, (Side - Tray.y) / 2) +
+        end.at(0, 0, (Side - Tray.z) / 2) + end.at(0, 0, (Tray.z - Side) / 2) +
+        box({Side, Tray.y, Tray.z - 2 * Side}, theme().trim, 0.05f).at((Tray.x - Side) / 2, 0).withMirror();
+    Prop& drawer = scene.place("drawer", tray, chest.moved(0, 0.5f, -0.4f));
     drawer.glides({0, 0, -3}).untouchable();
     // The key lies on its back in the drawer, below the wheel, where it is seen as the drawer comes out.
-    drawer.place("item_portalKey", props::portalKey(), Spot(0, 1.3f, 0).tilted(90))
+    drawer.place("item_portalKey", props::portalKey(), Spot(0, Side - Tray.y / 2 + 0.47f, 0).tilted(90))
         .item(Level41::itemKinds[Level41::Items::PortalKey]);
     View& close = scene.view("camTempleInsideChest", chest.moved(0, 6, -12).tilted(20));
     for (const char* touched : {"Empty12.wheelLid", "drawer.item_portalKey"}) scene[touched].from(close);

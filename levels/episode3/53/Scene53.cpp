@@ -252,7 +252,8 @@ void buildBones(Scene& scene, int index) {
         // lifted, towards its own side. The first stretch's ribs are lifted from 0 to 1, the others' lowered from 1
         // back to 0, so these are modelled lifted and swing down across.
         constexpr float Lift = 72;
-        const Vec3 axis = side < 0 ? Vec3::back : Vec3::forward;
+        // Turning about this axis raises the rib's far end off the path, and never sinks it into the snow.
+        const Vec3 axis = side < 0 ? Vec3::forward : Vec3::back;
         Spot foot = Spot(side * 11, 0.8f, float(b) * 1.6f);
         if (index > 0) foot = foot.turned(Quat::angleAxis(Lift, axis));
         Prop& pivot = bones.place("empBone" + n + std::to_string(b + 1), {}, foot);

@@ -494,7 +494,8 @@ void buildRightGallery(Scene& scene, View& top) {
     const Spot wall = end.moved(12.5f, 5, -1.5f);
     scene.decorate(hollow(9, 8) + episode3::copperBand(9).at(0, 4.2f, -0.05f), wall);
     Prop& niche = scene.place("mine5Holder", {}, wall.moved(-2.3f, 0, 0)).untouchable();
-    View& keys = niche.closeUp("camTopPortalKey", {9.6f, 8}, {2.3f, -0.6f, 0});
+    // Seen from a step back, so that the key's doors keep within the picture as they swing out.
+    View& keys = niche.closeUp("camTopPortalKey", {10.4f, 8}, {2.7f, -0.6f, 0});
     in.zoom("topRightMidZoom");
     scene.place("item_portalKey", props::portalKey(), wall.moved(-2.3f, -0.6f, 0.4f))
         .item(Level54::itemKinds[Level54::Items::PortalKey])
@@ -510,12 +511,13 @@ void buildRightGallery(Scene& scene, View& top) {
         .item(Level54::itemKinds[Level54::Items::Key3])
         .from(keys)
         .touch(0.3f);
+    // The doors swing out towards the player, clear of the key that they keep.
     for (int i = 0; i < 2; ++i) {
         const float side = i == 0 ? -1.0f : 1.0f;
         hinge
             .place(numbered("handle2door", i + 1), plate(1.8f, 3.2f, 0.3f, theme().stone, 0.05f).at(-side * 0.9f, 0, 0),
                    Spot(side * 1.8f, 0, -1.6f))
-            .swings(side * 100, Vec3::up)
+            .swings(-side * 100, Vec3::up)
             .untouchable();
     }
     // The lever is a copper bolt across the two doors, drawn to the right; its groove shows the way.

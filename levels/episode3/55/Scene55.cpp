@@ -237,19 +237,22 @@ View& buildFirstFork(Scene& scene) {
     Prop& holder = scene.place("empIce", {}, block).untouchable();
     holder.place("ice3", episode3::iceBlock({5, 1.6f, 4}), Spot(0, 0, 0)).untouchable();
     holder.place("iceCube", episode3::iceBlock({1.6f, 1.2f, 1.6f}), Spot(0, 1.6f, 0.4f)).untouchable();
+    // A chunk turns and shrinks about its crust of snow, and is flung up before it falls, so that the crust flies
+    // off over the handle below it instead of sinking on to it; it falls the further by its own height, and so comes
+    // down out of sight as before.
     const auto chunk = [&](std::string_view name, Vec3 size, Vec3 place, Vec3 fall, float roll) {
-        holder.place(name, episode3::iceBlock(size), Spot(place))
+        holder.place(name, episode3::iceBlock(size).at(0, -size.y, 0), Spot(place + Vec3{0, size.y, 0}))
             .moves([=](float t) {
                 const float s = std::min(1.0f, t * 1.4f);
-                return Spot(fall.x * s, place.y * 0 + fall.y * s - 4 * s * s, fall.z * s).rolled(roll * s);
+                return Spot(fall.x * s, fall.y * s - (5 + size.y) * s * s, fall.z * s).rolled(roll * s);
             })
             .scales([](float t) { return 1 - 0.85f * std::min(1.0f, t * 1.4f); })
             .untouchable();
     };
-    chunk("ice1", {2.5f, 2.4f, 1.8f}, {-1.25f, 1.6f, -1.1f}, {-4, 1, -4}, 120);
-    chunk("ice1_2", {2.5f, 2.4f, 1.8f}, {1.25f, 1.6f, -1.1f}, {4, 1, -4}, -120);
-    chunk("ice2", {2.5f, 2.4f, 3.6f}, {-1.25f, 4, 0}, {-5, 2, 1}, 160);
-    chunk("ice2_2", {2.5f, 2.4f, 3.6f}, {1.25f, 4, 0}, {5, 2, 1}, -160);
+    chunk("ice1", {2.5f, 2.4f, 1.8f}, {-1.25f, 1.6f, -1.1f}, {-4, 3, -4}, 120);
+    chunk("ice1_2", {2.5f, 2.4f, 1.8f}, {1.25f, 1.6f, -1.1f}, {4, 3, -4}, -120);
+    chunk("ice2", {2.5f, 2.4f, 3.6f}, {-1.25f, 4, 0}, {-5, 4, 1}, 160);
+    chunk("ice2_2", {2.5f, 2.4f, 3.6f}, {1.25f, 4, 0}, {5, 4, 1}, -160);
     const Shape handleShape = rod({0, 0, 0}, {0, 0, -2.2f}, 0.22f, episode3::Verdigris) +
                               rod({0, 0, -2.2f}, {1.6f, 0, -2.2f}, 0.2f, episode3::Verdigris) +
                               prism(8, 0.35f, 1.4f, theme().wood, 0.05f).at(1.6f, -0.7f, -2.2f) +
@@ -344,24 +347,31 @@ View& buildSecondFork(Scene& scene) {
     keyColumn.place("key2Pickup", {}, Spot(0, 5, 0)).from(column).touch({6, 11, 6}, {0, 0, 0});
     Prop& pieces = scene.place("empColumnPieces", {}, eastWall.moved(0, 1.2f, 0)).untouchable();
     pieces.place("columnPiece5", episode3::iceBlock({5.4f, 1.6f, 5.4f}), Spot(0, 0, 0)).untouchable();
+    // The two halves of the shell are flung away to their own sides without turning, and shrink about their crusts
+    // of snow, so that the crusts pass over the heart's and the key instead of sweeping down through them; they fall
+    // the further for it, and come down out of sight as before.
     struct Piece {
         const char* name;
         Vec3 size, place, fall;
+        float roll;
+        bool aboutItsCrust = false;
     };
     const Piece shell[] = {
-        {"columnPiece1", {2.7f, 5, 5}, {-1.35f, 1.6f, 0}, {-5, 2, -3}},
-        {"columnPiece2", {2.7f, 5, 5}, {1.35f, 1.6f, 0}, {5, 2, -3}},
-        {"columnPiece3", {5.4f, 3, 5.2f}, {0, 6.6f, 0}, {0, 3, -6}},
-        {"columnPiece4", {4.4f, 2.6f, 4.4f}, {0, 3.6f, -0.1f}, {-1, 1, -7}},
+        {"columnPiece1", {2.7f, 5, 5}, {-1.35f, 1.6f, 0}, {-5, 4, -3}, 0, true},
+        {"columnPiece2", {2.7f, 5, 5}, {1.35f, 1.6f, 0}, {5, 4, -3}, 0, true},
+        {"columnPiece3", {5.4f, 3, 5.2f}, {0, 6.6f, 0}, {0, 3, -6}, 90},
+        {"columnPiece4", {4.4f, 2.6f, 4.4f}, {0, 3.6f, -0.1f}, {-1, 1, -7}, 90},
     };
-    for (const Piece& piece : shell)
-        pieces.place(piece.name, episode3::iceBlock(piece.size), Spot(piece.place))
-            .moves([fall = piece.fall](float t) {
+    for (const Piece& piece : shell) {
+        const float pivot = piece.aboutItsCrust ? piece.size.y : 0;
+        pieces.place(piece.name, episode3::iceBlock(piece.size).at(0, -pivot, 0), Spot(piece.place + Vec3{0, pivot, 0}))
+            .moves([fall = piece.fall, roll = piece.roll, drop = 5 + 1.5f * pivot](float t) {
                 const float s = std::min(1.0f, t * 1.6f);
-                return Spot(fall.x * s, fall.y * s - 5 * s * s, fall.z * s).rolled(90 * s);
+                return Spot(fall.x * s, fall.y * s - drop * s * s, fall.z * s).rolled(roll * s);
             })
             .scales([](float t) { return 1 - 0.85f * std::min(1.0f, t * 1.6f); })
             .untouchable();
+    }
     props::pot(scene, "pot03", at(-14, 0, Fork2Z + 24)).from(fork);
 
     // The gate of the inner court, with a slot for each key on its face.
