@@ -267,8 +267,8 @@ void Level12::takeAndPlace() {
     }
     if (item_portalKey->focused && CameraControls::takeItem(item_portalKey, Items::Key)) solveQuest(Quest::GetKey);
     if (usingItem(Items::ChestKey) && slot->hit && chest->current < ChestOpensBelow && stampNow(chestLid, 1, 0)) {
-        // The portal's key lies under the lid, and rises with it.
-        stampNow(item_portalKey, 1, 0);
+        // The portal's key lies in the drawer, and rises once the drawer is out.
+        stampNow(item_portalKey, 1, KeyRisesAfter);
         setUsable({note1, item_portalKey}, true);
         CameraControls::removeUsedItem();
         placedKey->visible = true;

@@ -107,6 +107,9 @@ public:
     /// The lift lever's bands: below the first it rises, above the second it comes down, and between it stops.
     static constexpr float LiftRisesBelow = 0.4f, LiftDescendsFrom = 0.6f;
     static constexpr float LiftSpeed = 0.1f, RotatorSpeed = 0.1f;
+    /// The portal's key lies in the chest's drawer until the drawer, sliding out for a second, has carried it clear of
+    /// the keyhole above, and only then rises.
+    static constexpr float KeyRisesAfter = 1;
 
     static void init();
     static void onTap();

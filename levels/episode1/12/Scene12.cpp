@@ -464,12 +464,26 @@ void buildChest(Scene& scene, View& inside, const Vec3& top) {
     Prop& keyhole = chest.place("slot", props::socket(polygon(6, 0.8f)), {1.6f, 2.6f, -2.1f});
     keyhole.from(view).orient({0, 1, 0}, towardsViewer);
     keyhole.place("placedKey", props::key(polygon(6, 0.6f)).shape.scaled(0.7f), {0, 0, -0.3f}).untouchable();
-    Prop& drawer = chest.place("chestLid", box({5, 1.2f, 3.6f}, theme().stone), {0, 0.8f, 0});
-    drawer.untouchable().glides({0, 0, -3.4f});
+    // The drawer is a tray, open at the top: the note stands in it, and the portal's key lies flat in it, low enough
+    // to pass under the keyhole as the drawer slides out.
+    const Paint drawerStone = theme().stone;
+    Prop& drawer = chest.place("chestLid",
+                               box({5, 0.2f, 3.6f}, drawerStone).at(0, -0.5f) +
+                                   box({5, 1.2f, 0.3f}, drawerStone).at(0, 0, -1.65f) +
+                                   box({5, 1.2f, 0.3f}, drawerStone).at(0, 0, 1.65f) +
+                                   box({0.3f, 1.2f, 3}, drawerStone).at(2.35f, 0).withMirror(),
+                               {0, 0.8f, 0});
+    drawer.untouchable().glides({0, 0, -3.6f});
     drawer.place("note1", props::note(), {-1.3f, 1.3f, -0.2f}).from(view).orient({0, 0, 1}, Vec3::up);
-    drawer.place("item_portalKey", props::portalKey(), {1.2f, 1.2f, -0.2f})
+    // Out in front of the chest it rises out of the tray, and stands up on its way to where it is taken.
+    drawer.place("item_portalKey", props::portalKey(), {1.1f, 0.1f, -0.2f})
         .from(view)
-        .glides({0, 0.8f, -0.4f})
+        .moves([](float value) {
+            constexpr float Lifted = 0.4f, Clear = 1.0f, Up = 1.9f;
+            if (value <= Lifted) return Spot(0, Clear * smoothStep(0, Lifted, value), 0).tilted(90);
+            const float standing = smoothStep(Lifted, 1, value);
+            return Spot(0.1f * standing, lerp(Clear, Up, standing), -0.4f * standing).tilted(90 * (1 - standing));
+        })
         .item(Level12::itemKinds[Level12::Items::Key]);
 
     // The holder: two pins under the chest's edges where it rests, clear of the raiser, which the lever draws back

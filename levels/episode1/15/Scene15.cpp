@@ -476,20 +476,24 @@ void buildCourt(Scene& scene, View& court) {
     // it swings out wide.
     const Vec3 wall = floor + Vec3{-26, 0, 14};
     const Spot wallSpot = Spot(wall).facing(west);
-    scene.decorate(episode1::wall(26, 20, 3), wallSpot);
-    View& lights = scene.view("camLaserPuzzle", floor + Vec3{4, 0, 14}, wall + Vec3{0, 9, 0});
+    scene.decorate(episode1::wall(32, 20, 3), wallSpot);
+    // Far enough back for the whole row, swinging, to be seen on the narrowest screen.
+    View& lights = scene.view("camLaserPuzzle", floor + Vec3{10, 0, 14}, wall + Vec3{0, 9, 0});
     court.zoom("laserPuzzle", floor + Vec3{-3, 0, 28});
+    // A lamp swings out some sixty degrees on its arm: they hang far enough apart for one at its widest to pass clear
+    // of its neighbour at rest.
+    constexpr float LampPitch = 3;
     for (int i = 0; i < 9; ++i) {
-        const float along = (float(i) - 4) * 2.4f;
+        const float along = (float(i) - 4) * LampPitch;
         const Spot hook = wallSpot.moved(along, 9, -1.6f);
         scene.decorate(box({0.4f, 1.6f, 0.6f}, theme().metal, 0.05f).at(hook.position + Vec3{0.3f, 0.8f, 0}));
         scene
             .place(numbered("b", i + 1),
                    rod({0, 0, 0}, {0, 0, -1.2f}, 0.1f, theme().metal, 6) +
                        rod({0, 0, -1.2f}, {0, -0.4f, -1.5f}, 0.08f, theme().metal, 4) +
-                       box({1.5f, 0.3f, 1.5f}, Accent, 0.08f).at(0, -0.5f, -1.6f) +
-                       box({1.4f, 1.7f, 1.4f}, Accent, 0.15f).at(0, -1.5f, -1.6f) +
-                       box({0.9f, 1.1f, 1.45f}, shining(Flame), 0.1f).at(0, -1.5f, -1.6f),
+                       box({1.3f, 0.3f, 1.3f}, Accent, 0.08f).at(0, -0.5f, -1.6f) +
+                       box({1.2f, 1.7f, 1.2f}, Accent, 0.15f).at(0, -1.5f, -1.6f) +
+                       box({0.8f, 1.1f, 1.25f}, shining(Flame), 0.1f).at(0, -1.5f, -1.6f),
                    hook)
             .from(lights)
             .touch({2, 3, 2.4f}, {0, -1.2f, -1.5f})

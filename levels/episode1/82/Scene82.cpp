@@ -56,8 +56,15 @@ constexpr float TriangleViewDistance = 12;
 void buildLand(Scene& scene) {
     Terrain land = episode1::ground({0, 60}, 230, 82);
     land.basin({Pool.x, WaterY, Pool.z}, BankRadius + 2, 10).pad({0, 0, 0}, 30, 30);
-    // Each temple's court stands level.
-    for (int stop : {1, 2, 4, 5}) land.pad(around(headingOf(stop), TempleRadius + 25).position, 34);
+    // Each temple's court stands level, from its gate to its back wall; the level ground meets the pool's bed only
+    // beyond the ends of the bridges, so that a bridge rises out of deep water and not up through a beach.
+    for (int stop : {1, 2, 4, 5}) {
+        land.pad(around(headingOf(stop), TempleRadius + 26).position, 20);
+        // Nothing grows on the way from the bridge's end to the gate.
+        const Vec3 landing = around(headingOf(stop), BankRadius - 2).position,
+                   gate = around(headingOf(stop), TempleRadius + 4).position;
+        land.keepClear({landing.x, landing.z}, {gate.x, gate.z}, 9);
+    }
     scene.decorate(episode1::dress(land, 70) + land.meadow(1.6f) +
                    land.woods({nature::palm(1), nature::tree(2), nature::palm(3), nature::tree(4)}, 50));
     scene.place("water", landforms::water(BankRadius + 6, BankRadius + 6), Spot(Pool.x, WaterY, Pool.z)).untouchable();
@@ -89,8 +96,8 @@ void buildLand(Scene& scene) {
         scene.decorate(nature::bush(i).at(0, 0, 0) + nature::flower(i).at(3, 0, 1) + nature::fern(i + 3).at(-4, 0, 2) +
                            nature::flowers(i).at(6, 0, -1),
                        around(heading, 44));
-        // Lilies float at the pool's edge, clear of the bridges.
-        scene.decorate(nature::lilyPad(i), around(heading + 20, BankRadius - 5, WaterY + 0.05f));
+        // Lilies float at the pool's edge, a quarter of the way between bridges, so that none rises through one.
+        scene.decorate(nature::lilyPad(i), around(heading, BankRadius - 5, WaterY + 0.05f));
     }
 }
 

@@ -72,17 +72,18 @@ View& buildMechanism(Scene& scene) {
     return view;
 }
 
-/// Three spans of three slabs. Each span rises as one, and its outer slabs come up a little further.
+/// Three spans of three slabs, each on a pier. The two outer spans stand out from the rims over the gorge's slopes; the
+/// middle one rises out of the river between them as one, its outer slabs coming up a little further.
 void buildBridge(Scene& scene) {
     constexpr float SlabLength = BridgeLength / 9;
     const Shape slab = box({12, 1.6f, SlabLength - 0.2f}, theme().stone).at(0, -0.6f) +
                        block({1, 3.4f, SlabLength - 1.6f}, theme().trim).at(5.5f, 0).withMirror();
     for (int i = 0; i < 9; ++i) {
-        const bool middle = i % 3 == 1;
-        const float sunk = 30 + 4 * float(i / 3), lag = middle ? 0 : 4;
+        const bool middle = i % 3 == 1, rises = i / 3 == 1;
+        const float sunk = rises ? 34 : 0, lag = rises && !middle ? 4 : 0;
         Prop& segment =
             scene.place(numbered("BridgeSegment_", i), slab, onWay(0, -sunk - lag, GorgeZ - SlabLength * float(i - 4)));
-        segment.glides({0, middle ? sunk : lag, 0});
+        if (rises) segment.glides({0, middle ? sunk : lag, 0});
         if (middle) segment.decorate(block({7, 48, 4}, theme().trim), {0, -49, 0});
     }
 }

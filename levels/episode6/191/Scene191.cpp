@@ -32,9 +32,11 @@ Shape gateway() {
 
 void buildQuay(Scene& scene) {
     scene.decorate(buildings::platform(112, 9, -LavaLevel), {22, 0, -8.2f});
-    scene.decorate(block({8, 0.5f, 7}, theme().metal) +
-                       rowOf(block({7, 0.6f, 0.3f}, Obsidian), 5, {0, 0, -2.6f}, {0, 0, 2.6f}),
-                   Gangway + Vec3{0, 0, -3.8f});
+    // The gangway stops short of the hull, so that the bands round the ship pass clear of it as the ship moves along
+    // the quay.
+    scene.decorate(block({8, 0.5f, 6.4f}, theme().metal) +
+                       rowOf(block({7, 0.6f, 0.3f}, Obsidian), 5, {0, 0, -2.4f}, {0, 0, 2.4f}),
+                   Gangway + Vec3{0, 0, -4.1f});
     const Shape bollard = prism(6, 0.8f, 2.4f, Obsidian) + prism(6, 1.2f, 0.7f, theme().trim).at(0, 2.4f);
     for (float x : {-30, -20, -9, 6, 22, 42, 52, 66}) scene.decorate(bollard, {x, 0, -5.5f});
     scene.place("PillarL", gateway(), {-26, 0, -9});

@@ -38,18 +38,23 @@ Spot berthSpot(int berth) {
     return Mooring - Vec3{bayX(berth), 0, 0};
 }
 
-/// It waits under the lake, and in its first moment is behind the light that has just filled the ring.
+/// It waits under the lake, and in its first moment is wholly behind the light that has just filled the ring. It
+/// flies out nose first along the ring's middle, and only once its engines are clear of the ring does it turn and
+/// draw aside to its berth.
 Spot shipAt(float value) {
+    // Where its middle starts and ends its straight run, along the ring's axis; the nose lies 64 ahead of it, and the
+    // engines 51 behind.
+    constexpr float Behind = 70, Ahead = -100, Clear = 0.76f;
     const float berth = value * Level191::BerthCount;
-    if (value == 0) return Ring.moved(0, -160, 60);
+    if (value == 0) return Ring.moved(0, -160, Behind);
     if (berth >= 1) {
         const int last = int(berth);
         return lerp(berthSpot(last).position, berthSpot(last + 1).position, smoothStep(0, 1, berth - float(last)));
     }
-    const float flown = 1 - (1 - berth) * (1 - berth), settled = smoothStep(0.42f, 1, flown);
+    const float flown = 1 - (1 - berth) * (1 - berth), settled = smoothStep(Clear, 1, flown);
     const Vec3 moored = berthSpot(1).position + Middle;
-    const Vec3 straight = Ring.moved(0, 0, lerp(60, -100, flown)).position;
-    const Quat heading = slerp(Ring.yawed(90).rotation, Quat{}, smoothStep(0.5f, 0.97f, flown));
+    const Vec3 straight = Ring.moved(0, 0, lerp(Behind, Ahead, flown)).position;
+    const Quat heading = slerp(Ring.yawed(90).rotation, Quat{}, smoothStep(Clear + 0.03f, 0.99f, flown));
     return Spot(Pose{lerp(straight, moored, settled), heading}).moved(-Middle.x, -Middle.y, -Middle.z);
 }
 
@@ -112,10 +117,12 @@ Shape shipFittings() {
 Shape bay(int berth) {
     const float width = LinkPanelSize.x + 0.8f, top = LinkPanelCentre.y + LinkPanelSize.y / 2 + 0.3f,
                 sill = top - LinkPanelSize.y - 0.6f;
+    // Its foot stands clear above the gangway's slats, which it passes over as the ship moves along the quay.
+    constexpr float Foot = 1.2f;
     return plate(width, top - sill, 0.1f, theme().panel, 0).at(0, LinkPanelCentre.y) +
-           block({0.8f, top - 0.6f, 2.9f}, theme().trim).at(width / 2 + 0.4f, 0.6f, -1.45f).withMirror() +
+           block({0.8f, top - Foot, 2.9f}, theme().trim).at(width / 2 + 0.4f, Foot, -1.45f).withMirror() +
            block({width + 2.2f, 2.2f, 3.1f}, theme().trim).at(0, top, -1.5f) +
-           block({width, sill - 0.8f, 2.7f}, Plating.shaded(0.85f)).at(0, 0.8f, -1.35f) +
+           block({width, sill - Foot - 0.2f, 2.7f}, Plating.shaded(0.85f)).at(0, Foot + 0.2f, -1.35f) +
            rowOf(plate(6, 0.3f, 0.1f, theme().metal), 4, {0, 1.8f, -2.7f}, {0, 4.2f, -2.7f}) +
            (plate(hexagon(1.05f), 0.15f, Obsidian) + glyphs::numeral(berth).scaled(1.2f).at(0, 0, -0.15f))
                .at(0, top + 0.4f, -3.05f);
