@@ -219,6 +219,9 @@ void buildPillar(Scene& scene, View& door) {
     };
     keypad("holderRight", "p", 0, true);
     keypad("holderRight2", "p1_", 180, false);
+    // The third page is kept in a slot on the side that the second turn brings round, deep enough that it is not seen
+    // from aside before then.
+    column.decorate(rim(rectangle(2.4f, 3.2f), 0.35f, 0.9f, theme().trim), Spot(0, 11, 0).yawed(90).moved(0, 0, -2));
     column.place("note3", props::note(), Spot(0, 11, 0).yawed(90).moved(0, 0, -2.2f));
     scene.place("buttonsBlocker", {}, at.moved(0, 0, 3)).untouchable();
     for (Prop* holder :
@@ -269,7 +272,8 @@ void buildHall(Scene& scene) {
                    onWay(0, 0, HallZ));
     // The chest: a strongbox of riveted copper on a slate foot, with a wheel on its front and a drawer under it that
     // the wheel opens.
-    const Spot chest = onWay(-10, 0, HallZ + 4).yawed(-30);
+    // It stands far enough into the court to be seen whole as one comes in, clear of the corner of the screen.
+    const Spot chest = onWay(-7.5f, 0, HallZ - 6).yawed(-25);
     scene.decorate(block({7.6f, 0.6f, 4.6f}, theme().trim) +
                        block({7, 3.8f, 4}, episode3::Verdigris.shaded(0.75f)).at(0, 0.6f) +
                        box({7.3f, 0.5f, 4.3f}, episode3::Verdigris.shaded(0.6f), 0.1f).at(0, 4.4f) +
@@ -302,7 +306,8 @@ void buildHall(Scene& scene) {
     hall.zoom("portalZoom");
     episode3::portal(portalView, onWay(0, 0, PortalZ));
     props::pot(scene, "pot06", onWay(12, 0, HallZ + 8)).from(hall);
-    props::pot(scene, "pot07", onWay(9, 0, PortalZ + 18)).from(portalView);
+    // On the portal's dais beside the ring, where the view of the portal takes it in.
+    props::pot(scene, "pot07", onWay(8, episode3::PortalDais, PortalZ + 6)).from(portalView);
 }
 
 } // namespace

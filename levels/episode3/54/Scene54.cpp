@@ -73,12 +73,13 @@ void buildCave(Scene& scene) {
         scene.decorate(episode3::iceWall(80, 34, 6, 2 + int(side)).yawed(side * 90) +
                            episode3::frozenFall(30, 22, 3).yawed(side * 90),
                        inCave(side * 50, 0, 56));
+        // The glacier's lip rides above the galleries' roofs, not through the halls under them.
         scene.decorate(episode3::iceBlock({10, 40, 90}).at(side * 56, 0, 56) +
-                           episode3::iceBlock({30, 8, 60}).at(side * 40, 38, 44),
+                           episode3::iceBlock({30, 8, 60}).at(side * 40, LandingY + 24, 44),
                        Spot());
     }
     scene.decorate(episode3::iceWall(100, 44, 8, 5) + episode3::frozenFall(40, 30, 5).at(0, 44, -1), inCave(0, 0, 112));
-    scene.decorate(episode3::iceBlock({100, 12, 40}).at(0, 46, 92) + episode3::iceBlock({36, 10, 20}).at(-36, 40, 8) +
+    scene.decorate(episode3::iceBlock({100, 12, 40}).at(0, 46, 104) + episode3::iceBlock({36, 10, 20}).at(-36, 40, 8) +
                        episode3::iceBlock({36, 10, 20}).at(36, 40, 8),
                    Spot());
     // The cave's mouth: two drum towers of the builders and a beam of copper between them.
@@ -485,8 +486,9 @@ void buildRightGallery(Scene& scene, View& top) {
     const Spot face = end.moved(-1.5f, 7, -1);
     buildBoard(scene, face, "camP5", Pieces2, Places2, 9);
     in.zoom("topRightPortZoom");
+    // The seal rises all the way into the gallery's roof, so that none of it clouds the board's top row.
     scene.place("topRightHider", episode3::iceSeal(15, 10), face.moved(2.4f, 0, -1.4f))
-        .glides({0, 10.5f, 0})
+        .glides({0, 16, 0})
         .from(in)
         .touch();
     scene.via("camActionUp", end.moved(0, 10, -24).position, face.position);
@@ -553,11 +555,11 @@ void buildPortal(Scene& scene, View& top) {
 void buildSecret(Scene& scene, View& top) {
     const float heading = 270 + 180 * (Level54::GateFrom + Level54::GateTo) / 2 - 360;
     const Spot gate = roundSpindle(heading, 17, LandingY + 5);
-    // The gate's wall of ice on a sill of slate, with the chamber behind it.
+    // The gate's wall of ice on a sill of slate, with the chamber behind it. No ice spans the gate above, so that the
+    // chamber's face is seen clear once the gate has risen.
     scene.decorate(episode3::iceBlock({5, 18, 4}).at(6.5f, -5, 2).withMirror() +
-                       episode3::iceBlock({18, 6, 4}).at(0, 7.5f, 2) +
                        episode3::iceBlock({3, 16, 5}).at(8, -5, 4.5f).withMirror() +
-                       episode3::iceBlock({18, 4, 8}).at(0, 10, 4) + block({14, 5, 9}, theme().trim).at(0, -5, 4.5f),
+                       block({14, 5, 9}, theme().trim).at(0, -5, 4.5f),
                    gate);
     scene
         .place("gateSecret",

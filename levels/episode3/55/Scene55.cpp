@@ -381,6 +381,14 @@ View& buildSecondFork(Scene& scene) {
                        slateArch(GateWidth, GateHeight) + episode3::winch(-1).at(-GateWidth / 2 - 5.5f, 0, -4) +
                        episode3::winch(1).at(GateWidth / 2 + 5.5f, 0, -4),
                    at(0, 0, KeysGateZ));
+    // Over its lintel the builders set their sign of two keys, crossed, so that the court reads from afar as the
+    // place that the keys open.
+    scene.decorate(plate(polygon(16, 4.4f), 0.6f, theme().stone, 0.15f) +
+                       ring(4, 4.5f, 0.3f, episode3::Verdigris, 16).at(0, 0, -0.45f),
+                   at(0, GateHeight + 7.6f, KeysGateZ - 2.2f));
+    for (auto [sides, lean] : {std::pair{6, -40.0f}, {4, 40.0f}})
+        scene.decorate(props::key(polygon(sides, 0.7f)).shape.scaled(3.6f).tilted(-90).rolled(lean),
+                       at(0, GateHeight + 7.6f, KeysGateZ - 3.4f));
     Prop& slab = keys.place("keysGate", block({GateWidth, GateHeight, 1.6f}, theme().stone), Spot(0, 0, 0.4f));
     slab.glides({0, -GateHeight - 0.6f, 0}).untouchable();
     for (float y : {GateHeight - 1.4f, 0.8f}) slab.decorate(episode3::copperBand(GateWidth).at(0, y, -0.9f));
@@ -448,6 +456,19 @@ View& buildInnerCourt(Scene& scene) {
               {"square", "circle"}, left);
     buildDisc(scene, eastDisc, "rotator2", "camFork3R", "empR2Slot", {"empR2Triangle", "empR2Pentagon"},
               {"triangle", "pentagon"}, right);
+    // The two walls must not be taken for each other: over the west disc a fall has frozen on the cliff and drifted
+    // at its foot, and over the east one the builders' gears still mesh, with a winch below them.
+    Shape frozen =
+        box({13.6f, 0.9f, 2.4f}, episode3::Snow, 0.3f).at(0, 6.6f, -0.6f) + episode3::drift(12, 4).at(0, -11, -2.5f);
+    for (int i = 0; i < 9; ++i) {
+        const float drop = 0.9f + 0.5f * float((i * 5) % 3);
+        frozen += cone(6, 0.45f, 0.05f, drop, shining(episode3::Ice)).rolled(180).at(-6 + 1.5f * float(i), 6.7f, -1.2f);
+    }
+    scene.decorate(frozen, westDisc);
+    scene.decorate(episode3::gear(3.2f, 14, 0.5f, episode3::Verdigris).at(-3.2f, 9.6f, -0.5f) +
+                       episode3::gear(2, 10, 0.5f, episode3::Brass).at(1.7f, 9.9f, -0.5f) +
+                       episode3::winch(1).at(3.5f, -11, -3),
+                   eastDisc);
     court.zoom("fork3LZoom");
     court.zoom("fork3RZoom");
     scene.via("camFork3LVia1", point(-8, 12, Fork3Z + 6), westDisc.position);
