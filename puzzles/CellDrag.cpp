@@ -7,7 +7,6 @@
 namespace tolvane {
 namespace {
 
-constexpr float DragFactor = 0.09f;
 constexpr float LeastPush = 0.01f;
 constexpr float SettleSpeed = 0.05f;
 constexpr float SoundLinger = 0.2f;

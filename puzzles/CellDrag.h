@@ -47,6 +47,9 @@ public:
         float of(Vec3 position) const { return position[component] * sign; }
     };
 
+    /// Local units of the board that one pointer unit of a drag moves a piece, at a `dragSpeed` of 1.
+    static constexpr float DragFactor = 0.09f;
+
     CellDrag(const ElementGrid& anchors, Axis alongX, Axis alongY, float dragSpeed);
 
     /// One drag event of the held piece. `canEnter(cell)` is asked about cells off the board too.

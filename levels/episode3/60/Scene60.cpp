@@ -177,6 +177,8 @@ void buildLand(Scene& scene) {
 void slideBoard(Prop& board, const Grid<int>& layout, const L::Fields& anchors,
                 const std::vector<L::PieceStart>& pieces, const std::string& bar = {}) {
     constexpr float Pitch = 4.5f;
+    // A block goes as far across the board as the finger that pushes it, seen from the board's own view.
+    board.unit(board.fingerTravel(CellDrag::DragFactor));
     const int rows = int(layout.size()), columns = int(layout[0].size());
     const auto cell = [&](int x, int y) {
         return Vec3{(float(y) - float(columns - 1) / 2) * Pitch, (float(rows - 1) / 2 - float(x)) * Pitch, 0};
@@ -325,12 +327,24 @@ View& buildShed(Scene& scene) {
                    disc(1.4f, 0.6f, theme().metal).yawed(90).at(-3.8f, 0.8f, -3),
                {});
     View& inCart = scene.view("camCart", seat.moved(0, View::EyeHeight - 4, -3).tilted(8));
-    // The drive lever stands upright at rest, and leans forward to drive on, back to back up.
-    const Spot drivePivot(0, 4, 4.4f);
-    const float driveSwing = std::min(inCart.fingerSwing(0.8f, 3, inCart.local(cart.world(drivePivot))), 120.0f);
-    Prop& drive = cart.place("cartControl", props::leverArm(3) + props::leverGrip().at(0, 3),
+    // The drive lever stands at the cart's front edge and leans back towards the seat at rest, forward of that to drive
+    // on and further back to back up. Leaning so, its grip swings more across the sight line from the eye than along
+    // it, and the finger sees it go alike either way. The finger holds the grip on its near side: how far that point is
+    // seen to go for a turn of the lever, against the reach of a pointer unit there (along the lever's crosswise axis,
+    // which is seen whole), sets the swing.
+    constexpr float DriveArm = 3.2f, DriveLean = 20, HeldAt = DriveArm - 1;
+    const Spot drivePivot = Spot(0, 4.2f, 5.4f).tilted(-DriveLean);
+    const Pose eye = inCart.camera().world(), pivot = cart.world(drivePivot);
+    const Vec3 grip = cart.world(drivePivot.moved(0, HeldAt, 0)).position;
+    const Vec3 held = grip + normalized(eye.position - grip) * 0.5f;
+    const Vec3 seen = eye.inverse() * held;
+    const Vec3 way = eye.rotation.inverse() * cross(pivot.rotation * Vec3::right, held - pivot.position);
+    const float seenPerRadian = length(way.xy() - seen.xy() * (way.z / seen.z));
+    const float reach = inCart.fingerTravel(0.8f, inCart.local(Spot(Pose{held, pivot.rotation})), Vec3::right);
+    const float driveSwing = std::min(degrees(reach / seenPerRadian), 120.0f);
+    Prop& drive = cart.place("cartControl", props::leverArm(DriveArm) + props::leverGrip().at(0, DriveArm),
                              drivePivot.turned(Quat::angleAxis(-driveSwing / 2, Vec3::right)));
-    drive.swings(driveSwing, Vec3::right).touch({2.5f, 4, 2.5f}, {0, 2, 0});
+    drive.swings(driveSwing, Vec3::right).touch({2, 3, 2}, {0, HeldAt, 0});
     drive.from(inCart);
     cart.place("note1", props::note(), Spot(-2.2f, 4.4f, 4.2f).tilted(60)).from(inCart);
     look.zoomArea("cartEnterZoom", seat.moved(0, 2, 0), {8, 6, 10});
@@ -554,8 +568,8 @@ void buildSecondTemple(Scene& scene, View& inCart) {
     const Spot face = entrance.moved(-12, 13, Depth - 2.5f);
     Prop& board = scene.place("puzzle3SquareHolder", {}, face);
     board.orient(Vec3::up, Vec3::right, Vec3::forward, towardsViewer).untouchable();
-    slideBoard(board, L::Slide3Layout, L::Slide3Anchors, L::Slide3Pieces, "puzzle3RotatingPlaster");
     board.closeUp("camTemple2Puzzle", {26, 26});
+    slideBoard(board, L::Slide3Layout, L::Slide3Anchors, L::Slide3Pieces, "puzzle3RotatingPlaster");
     hallView.zoomArea("temple2PuzzleZoom", face, {24, 24, 2});
 
     const Spot wall = entrance.moved(14, 0, Depth - 2.5f);

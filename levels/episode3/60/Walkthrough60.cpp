@@ -1,3 +1,5 @@
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "levels/episode3/60/Level60.h"
 #include "tools/player/Player.h"
 #include "tools/player/Step.h"
@@ -10,9 +12,17 @@ namespace tolvane {
 namespace {
 
 struct Walkthrough60 : Level60 {
-    /// A piece of a board of blocks travels this far in its board's space for each pointer unit of the finger.
-    static constexpr float BlockGain = 0.09f;
-
+    /// Where an element is seen on the screen.
+    static Vec2 seen(const Element* element) {
+        return CameraControls::mainCamera->worldToScreenPoint(element->gameObject->position()).xy();
+    }
+    /// Pixels of the screen in a pointer unit of a drag.
+    static float pixelsPerUnit() {
+        constexpr float Pixels = 100;
+        const Vec2 centre = Screen::size() / 2;
+        return Pixels / distance(CameraControls::pointerPointAt(centre),
+                                 CameraControls::pointerPointAt(centre + Vec2{Pixels, 0}));
+    }
     /// Drags a block of a board straight along its row or column by so many cells, down or to the right for more.
     static void push(Player& player, SlidePuzzle& board, const Fields& anchors, Element* piece, int down, int right) {
         const auto it = std::ranges::find(board.objects, piece, &DragObject::dragElement);
@@ -21,9 +31,17 @@ struct Walkthrough60 : Level60 {
         const Vec3 from = (*anchors[std::size_t(x)][std::size_t(y)])->gameObject->localPosition();
         const Vec3 to = (*anchors[std::size_t(x + down)][std::size_t(y + right)])->gameObject->localPosition();
         // A little further than the cells, so that the block passes the middle of the last one.
-        const float units = distance(from, to) / BlockGain * 1.15f;
-        player.drag(piece, right != 0 ? Vec2{float(sign(float(right))) * units, 0}
-                                      : Vec2{0, -float(sign(float(down))) * units});
+        const float units = distance(from, to) / CellDrag::DragFactor * 1.15f;
+        const Vec2 way = right != 0 ? Vec2{float(sign(float(right))), 0} : Vec2{0, -float(sign(float(down)))};
+        player.press(piece);
+        // Within its first cell the block runs free, and goes as far as the finger does.
+        const Vec2 before = seen(piece), free = way * (units / float(std::abs(down) + std::abs(right)) * 0.4f);
+        player.moveBy(free);
+        const float gain = dot(seen(piece) - before, way) / (length(free) * pixelsPerUnit());
+        player.expect(gain > 0.8f && gain < 1.25f,
+                      fmt::format("{} moved {:.2f} times as far as the finger that pushed it", nameOf(piece), gain));
+        player.moveBy(way * units - free);
+        player.release();
         player.waitUntil(
             [=] {
                 return it->cell() == Cell{x + down, y + right} && !isAnimating(piece);
