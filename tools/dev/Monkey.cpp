@@ -25,6 +25,15 @@ namespace {
 
 constexpr int GesturesPerStart = 120;
 
+/// The warnings and errors of a gesture, less those that the rules give in fair play: a sliding board's bar that is
+/// let go across its full turn and runs into a block says that it turns back to the stop it came from.
+std::string problemsIn(const Log::Capture& log) {
+    std::string text;
+    for (const Log::Capture::Line& line : log.lines)
+        if (line.level != Log::Level::Info && !line.text.starts_with("Switching to ")) text += line.text + '\n';
+    return text;
+}
+
 bool isPlayable() {
     return CameraControls::instance && !CameraControls::hasLevelEnded();
 }
@@ -264,7 +273,7 @@ PlayResult runMonkey(int levelId, std::uint64_t seed, int gestures) {
         const Log::Capture log;
         if (!playing || done % GesturesPerStart == 0) resumeLevel(levelId, anyOf(saves, random));
         playing = monkey.gesture();
-        problems = log.problems() + (playing ? firstBrokenElement() : "");
+        problems = problemsIn(log) + (playing ? firstBrokenElement() : "");
     }
     Screen::resize(int(size.x), int(size.y));
     if (!problems.empty()) return {false, fmt::format("{} FAILED at gesture {}\n{}", name, done, problems)};
