@@ -499,7 +499,9 @@ View& buildRooms(Scene& scene, View& over) {
             // The lock of the right door, on a post before it, and the key set in it.
             const Spot lock = seen(doorAt + Vec3{-side * 3, 5, -3.5f}, doorView.eye());
             scene.decorate(block({1.6f, 5, 1.6f}, theme().stone, 0.2f), lock.moved(0, -5, 0.4f));
-            scene.place("leftTopPlacement", props::recessedSocket(rectangle(1.2f, 1.2f), 0.4f), lock).from(doorView).touch(0.4f);
+            scene.place("leftTopPlacement", props::recessedSocket(rectangle(1.2f, 1.2f), 0.4f), lock)
+                .from(doorView)
+                .touch(0.4f);
             Prop& base = scene.place("keyBase", {}, lock).untouchable();
             base.place("keyPlaced", props::key(rectangle(1, 1, 0.2f)), Spot(0, 0, -1)).glides({0, 0, 1}).untouchable();
             // Board three, and under it the shutter of the portal key's niche.

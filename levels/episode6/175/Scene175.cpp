@@ -187,7 +187,10 @@ void buildRingGarden(Scene& scene) {
     scene.via("zoomI1", 2, Vec3{-36, 0, 45} + Eye, GardenGate + Eye);
     scene.via("zoomI1", 3, Vec3{-51, 0, 58} + Eye, GardenGate + Eye);
     scene.place("Cube", buildings::curvedWall(25, 9, -160, 160) + buildings::roundPaving(15), Garden);
-    scene.place("TempleEntrance", props::doorFrame(12, 20) + block({12, 0.3f, 4}, theme().metal), GardenGate);
+    // The sill is split where the door sinks, wide enough for the ring lock that stands out from the door's face.
+    const Shape sill = block({12, 0.3f, 0.5f}, theme().metal).at(0, 0, -2.15f) +
+                       block({12, 0.3f, 1.3f}, theme().metal).at(0, 0, 1.35f);
+    scene.place("TempleEntrance", props::doorFrame(12, 20) + sill, GardenGate);
     scene.place("TempleRoof1", buildings::pagodaRoof(22, 9, 6), GardenGate + Vec3{0, 22.2f, 0});
 
     View& gate = buildRingGate(scene, GardenGate);

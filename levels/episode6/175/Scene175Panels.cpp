@@ -208,11 +208,26 @@ void buildDiscPedestal(View& chamber, const Spot& spot) {
         .swings(180, towardsViewer);
 }
 
+/// The gate's panel is open round its rings, so that they turn and rise in the opening with the door's face close
+/// behind them; the hub stands out from the door on an axle.
+Shape ringGatePanel() {
+    constexpr float Corner = 0.35f, Clearance = 0.02f;
+    const float w = RingPanelSize.x / 2, h = RingPanelSize.y / 2;
+    Outline left{{0, h}, {-w + Corner, h}, {-w, h - Corner}, {-w, -h + Corner}, {-w + Corner, -h}, {0, -h}};
+    for (int i = 0; i <= 24; ++i) left.push_back(RingCentre + polar(RingsRadius + Clearance, 180 + 7.5f * float(i)));
+    Outline right;
+    for (const Vec2 point : left) right.push_back({-point.x, point.y});
+    return (plate(left, 0.3f, theme().panel, 0) + plate(right, 0.3f, theme().panel, 0) +
+            rim(rectangle(RingPanelSize.x + 0.6f, RingPanelSize.y + 0.6f, Corner), 0.24f, 0.45f, theme().metal))
+               .at(0, 0, 0.3f) +
+           disc(0.3f, 0.45f, theme().metal, 12).at(RingCentre.x, RingCentre.y, 0.4f);
+}
+
 View& buildRingGate(Scene& scene, const Spot& spot) {
     // Its collider keeps touches from the note and the pot in the garden behind it.
     Prop& gate = scene.place("I1Door", props::door(12, 20), spot).touch().glides({0, -20.1f, 0});
     View& view = gate.closeUp("camI1", RingPanelSize + Vec2{2.6f, 2.6f}, {0, 11, -1});
-    Prop& panel = gate.attach("Panel", props::panel(RingPanelSize), {0, 11, -1});
+    Prop& panel = gate.attach("Panel", ringGatePanel(), {0, 11, -1});
     addRings(panel, "I1", GateWire);
     panel.place("I1DoorHint", wholeWireHint(), {-3.1f, 4.85f});
     return view;
