@@ -60,7 +60,9 @@ void buildTerrace(Scene& scene, int index) {
                   nature::boulders(index).scaled(0.7f).at(-13, 0, 146))
                      .at(0, -Drop);
     }
-    scene.decorate(shape + buildings::paving(20, 11, theme().path).at(0, 0.03f, StairsZ - 5.5f), gate);
+    // The landing before the stairs is paved either side of the channel, which runs on down between the flights.
+    const Shape landing = buildings::paving(7.25f, 11, theme().path).at(6.375f, 0.03f, StairsZ - 5.5f);
+    scene.decorate(shape + landing.withMirror(), gate);
     scene.emit(effects::motes({14, 6, 12}), gate.moved(0, 24, DomeZ + 6));
     scene.attach("Dome", tiledDome(index), gate.moved(0, DomeHeight, DomeZ)).castsNoShadow();
 }

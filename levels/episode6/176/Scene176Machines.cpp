@@ -244,9 +244,12 @@ View& buildSpring(Scene& scene) {
 View& buildLock(Scene& scene, int index) {
     constexpr float Well = 8.2f, Top = 20;
     const std::string id = numbered("WI", index + 1);
-    Shape housing = block({8, Well - 0.5f, 5}, theme().stone) +
-                    block({8.6f, 0.5f, 5.6f}, theme().trim).at(0, Well - 0.5f) +
-                    plate(archOutline(3.6f, 3), 0.1f, theme().panel.shaded(0.6f), 0).at(0, 0, -2.5f) +
+    // The channel runs on into a pointed culvert under the lock, up to the dark shutters either side of the sluice.
+    Outline face = archOutline(3.6f, 3);
+    face.insert(face.end(), {{4, 0}, {4, Well - 0.5f}, {-4, Well - 0.5f}, {-4, 0}});
+    const Shape shutter = plate(archOutline(3.6f, 3), 0.1f, theme().panel.shaded(0.6f), 0);
+    Shape housing = plate(face, 5, theme().stone).at(0, 0, 2.5f) + shutter.at(0, 0, -1.75f) +
+                    shutter.yawed(180).at(0, 0, 1.75f) + block({8.6f, 0.5f, 5.6f}, theme().trim).at(0, Well - 0.5f) +
                     block({2.2f, 3, 5.5f}, Ochre).at(3.2f, 0).withMirror() + lockClue(index).at(0, 5.4f, -2.5f);
     const Shape guide = block({1, Top - Well, 1}, theme().wood).at(0, Well) +
                         rowOf(glyphs::chevron().scaled(0.8f), 3, {0, 11, -0.5f}, {0, 14, -0.5f});

@@ -8,6 +8,8 @@ using namespace solids;
 using Line = std::vector<Vec3>;
 
 constexpr float Width = 3.6f, WaterLevel = 0.75f, PondLevel = -1.5f;
+/// How far the body of the water stops short of a bend, of the corner basin's middle, of a gate and of a lock's middle.
+constexpr float BendTrim = 0.4f, BasinRadius = 3.5f, AtGate = 0.4f, AtLock = 1.9f;
 constexpr Vec3 Corner{0, 0, Spring.z}, SpoutFoot{Spout.x - 2, 0, Spout.z};
 
 Vec3 along(int index, float z, float y = 0) {
@@ -74,7 +76,18 @@ void flow(Scene& scene, Element* const& water, const Line& line, float arrival) 
         constexpr float Opening = 3.8f;
         scene.decorate(channel(length, line[i - 1] == Corner ? Opening : 0, line[i] == Corner ? Opening : 0), bed);
 
-        const Shape sheet = box({Width, 0.1f, length}, theme().water, 0).at(0, WaterLevel - 0.2f, length / 2) +
+        // Where the bed bends over a brink or at a stair's foot, the body of the water stops short of the bend, so
+        // that it does not dip into the bed beyond; it stops at the corner basin's own water, before the closed gate at
+        // the end of its stretch and either side of a lock's sluice. The surface runs on over all of them.
+        const auto isLock = [](Vec3 point) { return point == lockBelow(0).position || point == lockBelow(1).position; };
+        const float trimStart = line[i - 1] == Corner ? BasinRadius : i > 1 ? BendTrim : isLock(line[0]) ? AtLock : 0;
+        const float trimEnd = line[i] == Corner     ? BasinRadius
+                              : i + 1 < line.size() ? BendTrim
+                              : isLock(line[i])     ? AtLock
+                                                    : AtGate;
+        const float bodyLength = length - trimStart - trimEnd;
+        const Shape sheet = box({Width - 0.3f, 0.1f, bodyLength}, theme().water, 0)
+                                .at(0, WaterLevel - 0.2f, trimStart + bodyLength / 2) +
                             landforms::water(Width, length).at(0, WaterLevel, length / 2);
         growWith(scene.attach("Water", sheet, bed).castsNoShadow(), water, way[i - 1] * arrival, way[i] * arrival,
                  {1, 1, 0});
@@ -108,9 +121,10 @@ void buildWaterCourse(Scene& scene) {
         flow(scene, *waters[i], lines[i], i + 1 == std::ssize(lines) ? 0.25f : 1);
     }
     scene.decorate(cornerBasin().at(Corner) + block({4.4f, 1.1f, 5.4f}, theme().trim).at(SpoutFoot + Vec3{2.2f, 0, 0}));
-    growWith(
-        scene.attach("Water", prism(12, 4.2f, 0.7f, theme().water, 0) + landforms::water(4.2f).at(0, 0.8f), Corner),
-        Level176::water0, 0.2f, 0.35f);
+    growWith(scene.attach("Water",
+                          prism(12, BasinRadius, 0.7f, theme().water, 0) + landforms::water(BasinRadius).at(0, 0.8f),
+                          Corner),
+             Level176::water0, 0.2f, 0.35f);
     growWith(
         scene.attach("Fall", landforms::waterfall(3, Spout.y - 0.5f).scaled({1, 1, 0.8f}), Spot(Spout).facing(east)),
         Level176::water0, 0, 0.1f, {1, 0, 1});
