@@ -78,9 +78,10 @@ Shape tileFace(const SwapRotatorPuzzle::TileColors& colors) {
     return face;
 }
 
-/// A turner: a bar of two halves, the first colour on its upper or left half at rest.
+/// A turner: a bar of two halves, the first colour on its upper or left half at rest. It fits in the gap between its
+/// two tiles, so that a tile lifted off the board to cross it clears the bar.
 Model turner(SwapRotatorPuzzle::RotatorColors colors, bool across) {
-    const float length = 1.4f;
+    const float length = TilePitch - TileSize - 0.06f;
     Shape bar = box({length / 2, 0.45f, 0.35f}, colorOf(colors[0]), 0.05f).at(-length / 4, 0) +
                 edgeMark(colors[0]).scaled(0.8f).at(-length / 4, 0, -0.2f) +
                 box({length / 2, 0.45f, 0.35f}, colorOf(colors[1]), 0.05f).at(length / 4, 0) +
@@ -122,7 +123,7 @@ void buildBoard(Prop& holder, int index, const View& view) {
     (void)names;
     const auto placeTurner = [&](std::string_view name, Spot spot, SwapRotatorPuzzle::RotatorColors colors, bool across,
                                  int stop) {
-        Prop& turnerProp = holder.place(name, turner(colors, across), spot.moved(0, 0, -0.5f));
+        Prop& turnerProp = holder.place(name, turner(colors, across), spot.moved(0, 0, -0.85f));
         // Touched in the gap between its two cells, the whole length of their sides.
         turnerProp.swings(360, Vec3::back).from(view).touch(across ? Vec3{1, 1.8f, 0.5f} : Vec3{1.8f, 1, 0.5f});
         (void)stop;
@@ -313,9 +314,10 @@ View& buildSide(Scene& scene, View& square, float sign) {
     buildPost(scene, side, sign, right ? 1 : 2);
     // The cleft between the plinth and the house's rock, and the causeway that rises out of it.
     scene.decorate(layered(block({50, Yard + 24, 50}, theme().rock), 3, 5), onSide(sign, 0, -Yard - 24, 75));
+    // It spans the cleft from the plinth's edge to the rock's face, and rises clear of both.
     Prop& bridge = scene.place(right ? "bridgeRight" : "bridgeLeft",
-                               block({7, 2, 22}, theme().stone) + episode3::copperBand(7).at(0, 1.4f, -11.05f),
-                               onSide(sign, 0, -16, 40));
+                               block({7, 2, 21}, theme().stone) + episode3::copperBand(7).at(0, 1.4f, -10.55f),
+                               onSide(sign, 0, -16, 39.5f));
     bridge.glides({0, 14, 0}).untouchable();
     View& door = scene.view(right ? "camDoorRight" : "camDoorLeft", onSide(sign, 0, 0, 47).position,
                             onSide(sign, 0, 6, HouseFront).position);
@@ -332,10 +334,11 @@ View& buildSide(Scene& scene, View& square, float sign) {
     const char* levers[2] = {right ? "leveBigDR1" : "leveBigDL1", right ? "leveBigDR2" : "leveBigDL2"};
     for (int i = 0; i < 2; ++i) {
         const float s = i == 0 ? -1.0f : 1.0f;
+        // The leaves meet with a little play between them, which the corners of their edges sweep as they swing.
+        constexpr float LeafWidth = HouseDoorWidth / 2 - 0.08f;
         Prop& leaf = scene.place(leaves[i], {}, front.moved(s * HouseDoorWidth / 2, 0, 0.2f));
-        leaf.decorate(
-            block({HouseDoorWidth / 2, HouseDoorHeight, 0.8f}, theme().trim).at(-s * HouseDoorWidth / 4, 0) +
-            episode3::copperBand(HouseDoorWidth / 2).at(-s * HouseDoorWidth / 4, HouseDoorHeight - 2, -0.45f));
+        leaf.decorate(block({LeafWidth, HouseDoorHeight, 0.8f}, theme().trim).at(-s * LeafWidth / 2, 0) +
+                      episode3::copperBand(LeafWidth).at(-s * LeafWidth / 2, HouseDoorHeight - 2, -0.45f));
         leaf.swings(-s * 100, Vec3::up).untouchable();
         // The first lever is pulled down, the second pushed up, as the chevrons beside them show.
         const float way = i == 0 ? -1.0f : 1.0f;
