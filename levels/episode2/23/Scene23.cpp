@@ -76,6 +76,19 @@ Shape segmentShape() {
 }
 
 /// A board of cells cut in a slab, its walls standing proud and each snake's mark in the cell where it must stop.
+/// The terrace, with a slot across it under the first door, into which the door and its board sink as it opens.
+Shape terrace() {
+    constexpr float Back = -(TerraceZ + 6), Front = 6, SlotBack = -3, SlotFront = 0.2f, Half = 30;
+    constexpr float Jamb = BoardWidth / 2 + 2;
+    const auto part = [](float left, float right, float back, float front) {
+        const Vec3 middle{(left + right) / 2, 0, (back + front) / 2};
+        return block({right - left, TerraceY, front - back}, theme().stone).at(middle) +
+               box({right - left + 0.6f, 0.5f, front - back + 0.6f}, theme().trim, 0.1f).at(middle + Vec3{0, TerraceY});
+    };
+    return part(-Half, Half, Back, SlotBack) + part(-Half, Half, SlotFront, Front) +
+           (part(Jamb, Half, SlotBack, SlotFront)).withMirror();
+}
+
 Shape boardFace(const L::Grid& grid) {
     Shape face = plate(BoardWidth + 1.6f, BoardHeight + 1.6f, 0.6f, theme().panel, 0.2f).at(0, 0, 0.4f);
     for (int cell = 0; cell < L::Cells; ++cell) {
@@ -181,9 +194,7 @@ View& buildApproach(Scene& scene) {
     main.zoom("stepsFirstZoom");
     // The steps climb away from the forest to the terrace's edge.
     scene.decorate(buildings::stairs(16, TerraceY, 14), onWay(0, 0, StepsZ - 2).facing(south));
-    scene.decorate(block({60, TerraceY, 40}, theme().stone) +
-                       box({60.6f, 0.5f, 40.6f}, theme().trim, 0.1f).at(0, TerraceY),
-                   onWay(0, 0, TerraceZ - 14));
+    scene.decorate(terrace(), onWay(0, 0, 0));
     scene.decorate(episode2::stele(3, 4), onWay(-4, 0, MainZ - 12));
     scene.place("note1", props::note(), onWay(-4, 3.4f, MainZ - 11.1f).tilted(-15)).from(main);
     props::pot(scene, "pot70", onWay(5, 0, MainZ - 16)).from(main);
@@ -251,7 +262,7 @@ View& buildDoorOne(Scene& scene, View& terrace) {
                    front);
     Prop& handler = scene.place("doorHandler1", {}, front.moved(0, 0, -0.6f)).untouchable();
     Prop& door = handler.place("door1", block({BoardWidth + 3.6f, DoorHeight, 1.2f}, theme().stone), {});
-    door.glides({0, DoorHeight + 0.4f, 0}).untouchable();
+    door.glides({0, -DoorHeight - 0.4f, 0}).untouchable();
     Prop& holder = door.place("SnakePuzzle", {}, Spot(0, BoardHeight / 2 + BoardRaise, -0.7f)).untouchable();
     holder.decorate(boardFace(L::startingGrids[0]));
     Prop& snakes = holder.place("Snakes", {}, {}).untouchable();
