@@ -126,12 +126,6 @@ Shape stele(float width, float height) {
            coping(width * 0.9f, 1.4f, height + 0.9f);
 }
 
-Shape brazier() {
-    return cone(8, 0.7f, 0.5f, 3, theme().trim) + cone(8, 0.9f, 1.8f, 1.2f, Bronze).at(0, 3) +
-           ball(1.1f, Jade.shaded(1.4f), 1).at(0, 4.2f) + ball(1.3f, glow(Jade, 0.6f), 1).at(0, 4.3f) +
-           ball(2.6f, glow(Jade, 0.35f), 1).at(0, 4.6f);
-}
-
 Shape sunShaft(float width, float height, float lean) {
     const Color light = Color::hex(0xfff0c8);
     const Vec3 top{lean, height, 0};

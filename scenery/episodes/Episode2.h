@@ -65,9 +65,6 @@ Shape vines(float width, float drop, int seed = 1);
 Shape canopyTree(int seed = 1);
 /// Water falling from a lip at y = 0 for `height`, with a white plume where it lands.
 Shape waterfall(float width, float height);
-/// A bronze bowl on a short foot in which jade burns, with the glow it throws round it: what lights a temple inside.
-/// Only its glow is unlit, so that it stands among the solid stones of the place.
-Shape brazier();
 /// Daylight let down through the canopy into a court: a pale shaft leaning `lean` along x as it falls from `height`
 /// onto the bright patch it throws at the origin, `width` across.
 Shape sunShaft(float width, float height, float lean = 0);

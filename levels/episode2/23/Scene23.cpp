@@ -284,8 +284,8 @@ View& buildCave(Scene& scene, View& doorOne) {
     const Spot mid = onWay(0, TerraceY, (DoorOneZ + CaveDoorZ) / 2);
     scene.decorate(
         (block({6, 26, 70}, theme().rock).at(18, 0)).withMirror() + block({42, 4, 62}, theme().rock).at(0, 24, 4), mid);
-    scene.decorate(episode2::brazier(), onWay(12, TerraceY, CaveZ));
-    scene.decorate(episode2::brazier(), onWay(-12, TerraceY, CaveDoorZ + 6));
+    scene.decorate(episode2::fireBowl(), onWay(12, TerraceY, CaveZ));
+    scene.decorate(episode2::fireBowl(), onWay(-12, TerraceY, CaveDoorZ + 6));
 
     // The cave door, held by two columns: it opens when one stands three quarters up and the other one quarter.
     const Spot door = onWay(0, TerraceY, CaveDoorZ);
@@ -351,7 +351,7 @@ View& buildHall(Scene& scene, View& inside) {
     const Spot mid = onWay(0, TerraceY, (CaveDoorZ + LianaDoorZ) / 2);
     scene.decorate(
         (block({6, 30, 50}, theme().rock).at(22, 0)).withMirror() + block({50, 4, 50}, theme().rock).at(0, 28), mid);
-    scene.decorate(episode2::brazier(), onWay(-14, TerraceY, HallZ - 6));
+    scene.decorate(episode2::fireBowl(), onWay(-14, TerraceY, HallZ - 6));
 
     // The lever wheel on its pillar in the hall, and the ivy wheels that it turns.
     const Spot wheelAt = onWay(7, TerraceY + 6, HallZ - 10).yawed(-35);

@@ -449,13 +449,6 @@ Color floorStone(int n) {
     return tints[n];
 }
 
-/// A bronze bowl on a short foot in which jade burns, with the glow it throws round it.
-Shape jadeBrazier() {
-    return cone(8, 0.7f, 0.5f, 3, theme().trim) + cone(8, 0.9f, 1.8f, 1.2f, episode2::Bronze).at(0, 3) +
-           ball(1.1f, shining(episode2::Jade.shaded(1.3f)), 1).at(0, 4.2f) +
-           ball(2.6f, glow(episode2::Jade, 0.35f), 1).at(0, 4.6f);
-}
-
 /// A lamp of warm light on a bronze post, with its halo.
 Shape warmLamp(float height) {
     return buildings::lamp(height) + ball(2.4f, glow(buildings::Lamplight, 0.4f), 1).at(0, height - 1.6f);
@@ -485,8 +478,8 @@ void lightFloor(Scene& scene, int n, float y, float frontZ, float backZ) {
         for (float x : {-8.5f, 8.5f}) scene.decorate(warmLamp(11), onWay(x, y, backZ + 3));
         for (float x : {-21.5f, 21.5f}) scene.decorate(warmLamp(13), onWay(x, y, frontZ - 3));
     } else if (n == 1) {
-        for (float x : {-8.5f, 8.5f}) scene.decorate(jadeBrazier(), onWay(x, y, backZ + 3));
-        for (float x : {-21.5f, 21.5f}) scene.decorate(jadeBrazier(), onWay(x, y, frontZ - 3));
+        for (float x : {-8.5f, 8.5f}) scene.decorate(episode2::fireBowl(), onWay(x, y, backZ + 3));
+        for (float x : {-21.5f, 21.5f}) scene.decorate(episode2::fireBowl(), onWay(x, y, frontZ - 3));
         // The eye band on the back wall is inlaid with jade that glows.
         for (float up : {height - 3.2f, height - 0.8f})
             scene.decorate(box({RoomWidth - 6, 0.35f, 0.1f}, glow(episode2::Jade, 0.7f), 0),
@@ -674,13 +667,10 @@ View& buildGravityHall(Scene& scene) {
     scene.decorate(buildings::paving(56, 56, Color::hex(0x9aa49a)), onWay(0, y + 0.62f, PyrZ));
     for (float x : {-10.0f, 10.0f}) scene.decorate(episode2::column(18.4f, 1.4f), at(x, -31));
     // Jade burns between the columns at the back, the first light that whoever comes down the stair sees.
-    for (float x : {-5.0f, 5.0f}) scene.decorate(jadeBrazier(), at(x, -30));
+    for (float x : {-5.0f, 5.0f}) scene.decorate(episode2::fireBowl(), at(x, -30));
     // More burns at the stair's foot and before the machines' rooms, and a line of jade is inlaid round the edge of
     // the paving, so that the hall is lit to its corners as the floors above are.
-    const Paint pool{episode2::Jade.withAlpha(0.22f), Surface::Veil};
-    for (float x : {-9.5f, 9.5f})
-        scene.decorate(episode2::brazier() + disc(6, 0.05f, pool, 16).tilted(90).at(0, 0.7f), at(x, -10));
-    for (float x : {-5.0f, 5.0f}) scene.decorate(disc(5, 0.05f, pool, 16).tilted(90).at(0, 0.7f), at(x, -30));
+    for (float x : {-9.5f, 9.5f}) scene.decorate(episode2::fireBowl(), at(x, -10));
     const Paint inlay = glow(episode2::Jade, 0.5f);
     Shape edge;
     for (float side : {-27.6f, 27.6f})

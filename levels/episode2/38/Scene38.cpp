@@ -305,8 +305,7 @@ void buildTower(Scene& scene) {
         if (floor == 7) break;
         // Jade burns in a bowl on a corbel beside each window, as in the forest's temples, above the head of whoever
         // comes up the stair.
-        scene.decorate(box({1.6f, 0.8f, 1.8f}, theme().trim, 0.1f).at(0, -0.4f, 0.6f) +
-                           episode2::brazier().scaled(0.6f),
+        scene.decorate(box({1.6f, 0.8f, 1.8f}, theme().trim, 0.1f).at(0, -0.4f, 0.6f) + episode2::fireBowl(0.6f, 9),
                        onFace(side, -11.5f, y + 9, 1));
         constexpr int Level = 6, Steps = 14;
         constexpr float Flat = StepsFrom, Top = Quarter + BalconyMiddle - 8;
@@ -547,8 +546,8 @@ Shape lightWell(float height) {
 }
 
 /// A shrine on the roof, open towards its middle: three walls under a flat lid. `direction` is -1 on the left.
-/// Inside, as in every temple of the forest, jade burns in braziers in its back corners, a line of jade runs along the
-/// foot of its walls, and daylight falls through a well in its lid onto a pale floor.
+/// Inside, as in every temple of the forest, jade burns in fire bowls in its back corners, a line of jade runs along
+/// the foot of its walls, and daylight falls through a well in its lid onto a pale floor.
 void shrineRoom(Scene& scene, float direction) {
     const Spot middle = onRoof(direction * RoomX, 0, RoomZ);
     constexpr float Half = RoomSize / 2;
@@ -559,8 +558,7 @@ void shrineRoom(Scene& scene, float direction) {
                   episode2::eyeBand(RoomSize).yawed(90).at(-direction * (Half + 1.5f), RoomHeight - 1.6f, 0) +
                   episode2::vines(8, 5, int(direction) + 5).at(-direction * 3, RoomHeight, -Half - 2.2f) +
                   buildings::paving(RoomSize, RoomSize, theme().stone.shaded(1.35f)) + lightWell(RoomHeight);
-    for (float z : {-Half + 1.1f, Half - 1.1f})
-        shape += episode2::brazier().scaled(0.8f).at(direction * (Half - 1.1f), 0, z);
+    for (float z : {-Half + 1.1f, Half - 1.1f}) shape += episode2::fireBowl(0.8f).at(direction * (Half - 1.1f), 0, z);
     const Paint line = glow(episode2::Jade, 0.5f);
     shape += box({0.3f, 0.3f, RoomSize - 1}, line, 0).at(direction * (Half - 0.2f), 0.4f, 0);
     for (float z : {-Half + 0.2f, Half - 0.2f}) shape += box({RoomSize - 1, 0.3f, 0.3f}, line, 0).at(0, 0.4f, z);

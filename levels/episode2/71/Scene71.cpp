@@ -271,7 +271,7 @@ Landing buildLanding(Scene& scene, View& cab, int stop, const char* downZoom, co
     const float y = StopHeight * float(stop);
     room(scene, y, -9, 9, ShaftFront + 3, VestibuleEnd, {0}, stop);
     // Jade burns in the vestibule's corners, as it has since the builders left.
-    for (float side : {-1.0f, 1.0f}) scene.decorate(episode2::brazier(), {side * 7.2f, y, VestibuleEnd - 2});
+    for (float side : {-1.0f, 1.0f}) scene.decorate(episode2::fireBowl(), {side * 7.2f, y, VestibuleEnd - 2});
     Landing landing{};
     // The vestibule's view looks up at the board over its doorway.
     landing.hint = &scene.view(hintView, {0, y, ShaftFront + 4}, {0, y + 14, VestibuleEnd});

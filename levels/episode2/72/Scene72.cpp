@@ -208,9 +208,9 @@ View& buildOuterWall(Scene& scene) {
 
     scene.place("note1", props::note(), Spot(8, 3.2f, 12).seenFrom({0, 12, -8}).tilted(60)).from(start);
     scene.decorate(block({4, 2.2f, 3}, theme().stone), Spot(8, 0, 12.5f).seenFrom({0, 0, -8}));
-    // A lamp of the builders by the way to the door, and braziers either side of it.
+    // A lamp of the builders by the way to the door, and fire bowls either side of it.
     scene.decorate(buildings::lamp(9).at(7, 0, 24) +
-                       episode2::brazier().at(DoorWidth / 2 + 4, 0, OuterWallZ - 5).withMirror() +
+                       episode2::fireBowl().at(DoorWidth / 2 + 4, 0, OuterWallZ - 5).withMirror() +
                        episode2::sunShaft(10, 40, 12).at(-6, 0, OuterWallZ - 8),
                    {});
     pot(scene, "pot1", Spot(-12, 0, 14), start);
