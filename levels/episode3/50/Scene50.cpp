@@ -305,7 +305,7 @@ void buildGallery(Scene& scene, bool left) {
         .untouchable()
         .castsNoShadow();
     // Its panel faces the way along the gallery from the landing.
-    const Vec3 eye = around(sign * (EmitterHeading - 15), HallRadius - 4.4f, EmitterY + 0.6f);
+    const Vec3 eye = around(sign * (EmitterHeading - 21), HallRadius - 4.4f, EmitterY + 0.6f);
     const Vec3 towards = normalized(Vec3{eye.x - head.x, 0, eye.z - head.z});
     const Spot panel = seen(head + towards * 2 + Vec3{0, -2.6f, 0}, eye);
     View& laserView =
@@ -326,7 +326,7 @@ void buildGallery(Scene& scene, bool left) {
     // The little door that keeps the lever until the laser has its keys.
     scene
         .place(left ? "doorLaserLeftHandle" : "doorLaserRightHandle",
-               plate(1.8f, travel + 1.6f, 0.25f, theme().rock, 0.06f), holder.world(local.moved(1.6f, 0, -0.7f)))
+               plate(1.8f, travel + 1.6f, 0.25f, theme().rock, 0.06f), holder.world(local.moved(1.6f, 0, -1.5f)))
         .glides({-1.9f, 0, 0})
         .untouchable();
     const std::vector<std::pair<std::string, std::string>> slots =
@@ -349,8 +349,8 @@ void buildGallery(Scene& scene, bool left) {
     boxProp.decorate(block({4.4f, 6, 2.6f}, theme().trim, 0.3f) + episode3::copperBand(4.6f).at(0, 5.2f, -1.4f));
     View& control = scene.view(left ? "camLaserLeftControl" : "camLaserRightControl",
                                Spot(controlEye).lookingAt(controlAt + Vec3{0, 7.5f, 0}));
-    const float leverTravel =
-        props::fingerTravel(Level50::DragGain, distance(controlEye, controlAt + Vec3{0, 7.5f, 0}));
+    // Measured where the grip runs, as the control's view sees it.
+    const float leverTravel = control.fingerTravel(Level50::DragGain, control.local(controller.world(Spot(0, 9, -1.4f))));
     boxProp.decorate(props::panel({3.6f, leverTravel + 2}), Spot(0, 6 + leverTravel / 2 + 0.6f, -1.3f));
     boxProp.decorate(props::groove({0, leverTravel}, left ? 3 : 2), Spot(0, 7, -1.3f));
     // The laser door's bolt at the middle stop, the portal's ring at the foot.
@@ -489,7 +489,8 @@ void buildLevelScene<50>() {
     View& leftDoor = *doorViews["doorLeft"];
     const Spot leftAt = onWall(LeftHeading, HallRadius - 0.4f, DoorGrip);
     Prop& empty = scene.place("Empty87", {}, leftAt).untouchable();
-    const float lift = leftDoor.fingerTravel(Level50::DragGain, leftDoor.local(leftAt));
+    // Seen from the door's view, a third less than the plain reckoning keeps the door under the finger.
+    const float lift = leftDoor.fingerTravel(Level50::DragGain, leftDoor.local(leftAt)) / 1.34f;
     Prop& doorLeft = empty.place("doorLeft", props::door(DoorWidth, DoorHeight).at(0, -DoorGrip), Spot(0, 0));
     doorLeft.slidesThenRuns({0, -DoorHeight - 0.4f, 0}, lift, Level50::DoorLeftOpensAbove)
         .from(leftDoor)
@@ -586,7 +587,7 @@ void buildLevelScene<50>() {
     parts.through = "camPortalInside";
     Prop& gate =
         episode3::portalRing(portal, Spot(around(PortalHeading, HallRadius + 26)).facing(PortalHeading), parts);
-    const Spot post = Spot(around(PortalHeading + 8, HallRadius + 16)).seenFrom(portal.eye());
+    const Spot post = Spot(Vec3{3.6f, 0, HallRadius + 17}).seenFrom(portal.eye());
     scene.decorate(taperedBlock({2.6f, 7, 2.2f}, 0.8f, theme().stone), post);
     scene.place("portalKeyPlace", props::socket(polygon(6, 1.2f)), post.moved(0, 7.2f, -1.2f).tilted(-40))
         .from(portal)
@@ -596,9 +597,9 @@ void buildLevelScene<50>() {
     scene.decorate(box({DoorWidth + 8, 0.6f, 30}, theme().stone, 0.2f), around(PortalHeading, HallRadius + 14, -0.3f));
 
     // The drift in the middle of the hall, which keeps the third note.
-    Prop& drift = scene.place("snowMiddle1", episode3::drift(6, 5).scaled({1, 0.7f, 1.1f}), Spot(0, 0, 9));
+    Prop& drift = scene.place("snowMiddle1", episode3::drift(6, 5).scaled({1, 0.7f, 1.1f}), Spot(-1, 0, 12));
     drift.glides({0, -3.4f, 0}).from(center).touch(0.3f);
-    scene.place("note3", props::note(), Spot(0, 0.3f, 9).tilted(80)).from(center);
+    scene.place("note3", props::note(), Spot(-1, 0.3f, 12).tilted(80)).from(center);
 
     // The second note on the left gallery, by its landing.
     const View& leftLanding = scene.destination("leftBottomLaddersZoom");
