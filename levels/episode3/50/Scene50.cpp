@@ -350,7 +350,8 @@ void buildGallery(Scene& scene, bool left) {
     View& control = scene.view(left ? "camLaserLeftControl" : "camLaserRightControl",
                                Spot(controlEye).lookingAt(controlAt + Vec3{0, 7.5f, 0}));
     // Measured where the grip runs, as the control's view sees it.
-    const float leverTravel = control.fingerTravel(Level50::DragGain, control.local(controller.world(Spot(0, 9, -1.4f))));
+    const float leverTravel =
+        control.fingerTravel(Level50::DragGain, control.local(controller.world(Spot(0, 9, -1.4f))));
     boxProp.decorate(props::panel({3.6f, leverTravel + 2}), Spot(0, 6 + leverTravel / 2 + 0.6f, -1.3f));
     boxProp.decorate(props::groove({0, leverTravel}, left ? 3 : 2), Spot(0, 7, -1.3f));
     // The laser door's bolt at the middle stop, the portal's ring at the foot.
