@@ -75,6 +75,13 @@ Vec3 laserDoorReceiver() {
     return around(RightHeading, HallRadius - 1.4f, DoorHeight + 2.6f);
 }
 
+/// How many keys the door at this heading takes.
+int keysOf(float heading) {
+    if (heading == TopLeftHeading) return 1;
+    if (heading == LeftBottomHeading) return 2;
+    return 3;
+}
+
 /// Beams cast by the game meet colliders; these keep the ways and the pots of the floor out of them.
 Prop& clearOfBeams(Prop& prop) {
     prop.object().layer = layerNamed("Area");
@@ -83,7 +90,7 @@ Prop& clearOfBeams(Prop& prop) {
 
 void buildLand(Scene& scene) {
     Terrain land = episode3::ground({0, 0}, 240, 50);
-    land.pad({0, 0, 0}, 80, 80).pad({0, 0, -50}, 30, 40).pad({0, 0, HallRadius + 22}, 30, 30);
+    land.pad({0, 0, 0}, 130, 130).pad({0, 0, -50}, 30, 40).pad({0, 0, HallRadius + 22}, 30, 30);
     land.path({{0, 0, -90}, {0, 0, -HallRadius}});
     scene.decorate(episode3::dress(land, 28));
     episode3::sky(scene, north, 50);
@@ -150,7 +157,7 @@ Prop& buildDoor(Scene& scene, std::string_view name, float heading, bool sinks =
 /// The chamber behind a door: a slate room whose back wall carries what the door keeps.
 void buildChamber(Scene& scene, float heading, float depth = ChamberDepth) {
     const Spot room = onWall(heading, HallRadius + depth / 2);
-    scene.decorate(box({DoorWidth + 6, 0.6f, depth}, theme().stone, 0.2f).at(0, -0.3f) +
+    scene.decorate(box({DoorWidth + 6, 0.6f, depth}, theme().stone, 0.2f).at(0, -0.1f) +
                        episode3::wall(DoorWidth + 8, 26, 3).at(0, 0, depth / 2 + 1.5f) +
                        episode3::wall(depth, 26, 3).yawed(90).at(DoorWidth / 2 + 4.5f, 0, 0) +
                        episode3::wall(depth, 26, 3).yawed(-90).at(-DoorWidth / 2 - 4.5f, 0, 0),
@@ -327,7 +334,7 @@ void buildGallery(Scene& scene, bool left) {
     scene
         .place(left ? "doorLaserLeftHandle" : "doorLaserRightHandle",
                plate(1.8f, travel + 1.6f, 0.25f, theme().rock, 0.06f), holder.world(local.moved(1.6f, 0, -1.5f)))
-        .glides({-1.9f, 0, 0})
+        .glides({2.1f, 0, 0})
         .untouchable();
     const std::vector<std::pair<std::string, std::string>> slots =
         left ? std::vector<std::pair<std::string, std::string>>{{"leftLaserPlacement1", "keyPlacedLaserLeft1"},
@@ -483,8 +490,15 @@ void buildLevelScene<50>() {
         clearOfBeams(center.zoomArea(door.zoom, onWall(door.heading, HallRadius - 1.2f, DoorHeight / 2),
                                      {DoorWidth, DoorHeight, 1}));
         // The doors that keys open sink into their footings; the laser door rises into its lintel.
-        if (std::string_view(door.name) != "doorLeft")
-            buildDoor(scene, door.name, door.heading, std::string_view(door.name) != "doorRight");
+        // Each door bears its sign: the bolt of the laser door, and on the doors that keys open as many studs as
+        // they take keys.
+        if (std::string_view(door.name) == "doorRight")
+            buildDoor(scene, door.name, door.heading)
+                .decorate(glyphs::symbol(10, episode3::Brass).scaled(3).at(0, DoorHeight * 0.62f, -0.5f));
+        else if (std::string_view(door.name) != "doorLeft")
+            buildDoor(scene, door.name, door.heading, true)
+                .decorate(
+                    glyphs::pips(keysOf(door.heading), episode3::Brass).scaled(3).at(0, DoorHeight * 0.62f, -0.5f));
     }
     // The first door is pulled down by a copper ring high on its face, and then sinks into its footing by itself.
     View& leftDoor = *doorViews["doorLeft"];
@@ -554,7 +568,7 @@ void buildLevelScene<50>() {
         const std::string side = left ? "Left" : "Right";
         View& door = *doorViews[left ? "doorLeftBottom" : "doorRightBottom"];
         const Spot foot = onWall(heading, HallRadius + 6);
-        scene.decorate(box({DoorWidth + 6, 0.6f, 14}, theme().stone, 0.2f).at(0, -0.3f, 0) +
+        scene.decorate(box({DoorWidth + 6, 0.6f, 14}, theme().stone, 0.2f).at(0, -0.1f, 0) +
                            episode3::wall(DoorWidth + 8, GalleryY + 8, 3).at(0, 0, 8) +
                            episode3::wall(14, GalleryY + 8, 3).yawed(90).at(DoorWidth / 2 + 4.5f, 0, 0) +
                            episode3::wall(14, GalleryY + 8, 3).yawed(-90).at(-DoorWidth / 2 - 4.5f, 0, 0),
@@ -579,7 +593,8 @@ void buildLevelScene<50>() {
     buildBeams(scene);
 
     // The portal's door between the floor stones, and the portal beyond it on its terrace.
-    buildDoor(scene, "doorPortal", PortalHeading);
+    buildDoor(scene, "doorPortal", PortalHeading)
+        .decorate(glyphs::symbol(6, episode3::Brass).scaled(3).at(0, DoorHeight * 0.62f, -0.5f));
     clearOfBeams(center.zoomArea("portalZoom", onWall(PortalHeading, HallRadius - 1.2f, DoorHeight / 2),
                                  {DoorWidth, DoorHeight, 1}));
     View& portal =
