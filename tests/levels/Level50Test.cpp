@@ -6,6 +6,8 @@
 #include "engine/scene/Templates.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LevelLogic.h"
+#include "tests/support/TempDataFolder.h"
+#include "tools/dev/Run.h"
 
 #include <gtest/gtest.h>
 
@@ -391,6 +393,41 @@ TEST_F(Level50Test, ASavedGameComesBackWithItsSlotsAndBoards) {
         putInt(bytes, at, value);
         EXPECT_THROW(Logic::readBlock(bytes), DataError) << at;
     }
+}
+
+// In the hall itself, the beams are drawn by where they meet: at the values that the rules test, each ends on its
+// target, and off them on something else.
+TEST(Level50, EachBeamMeetsItsTargetInTheHallAtTheValuesThatTheRulesTest) {
+    const TempDataFolder folder;
+    startLevel(50);
+    const auto run = [](int frames) {
+        for (int frame = 0; frame < frames; ++frame) Loop::step();
+    };
+    const auto set = [](Element* lever, float value) { lever->current = lever->commited = value; };
+    run(2);
+    // The floor stones stand risen, as the laser door's first opening leaves them; both lasers shine.
+    for (Element* stone : {Level::laserHiter4, Level::laserHiter5}) set(stone, 1);
+    for (Element* beam : {Level::laserBeamLeft, Level::laserBeamRight}) beam->visible = true;
+    for (Element* sphere : {Level::laserLeftSphere, Level::laserRightSphere}) set(sphere, Level::EmitterAim);
+    set(Level::leverReciverLeft, Level::LaserDoorStop);
+    set(Level::leverReciverRight, Level::FloorStop);
+    run(4);
+    EXPECT_EQ(Level::laserBeamLeft->laserHit, Level::laserReciverTopRight);
+    EXPECT_EQ(Level::laserBeamRight->laserHit, Level::laserReciverTopLeft);
+    ASSERT_TRUE(Level::laserBeamRightTop->visible);
+    EXPECT_EQ(Level::laserBeamRightTop->laserHit, Level::laserReciverLeft);
+    EXPECT_EQ(Level::laserBeamLeftTop->laserHit, Level::laserReciverRight);
+    EXPECT_EQ(Level::laserBeamLeftMiddle->laserHit, Level::doorReciver);
+    EXPECT_EQ(Level::laserBeamRightMiddle->laserHit, Level::floorReciver2);
+
+    set(Level::leverReciverLeft, Level::FloorStop);
+    run(4);
+    EXPECT_EQ(Level::laserBeamLeftMiddle->laserHit, Level::floorReciver1);
+    // Aimed off its relay, so that the relay's beam goes dark, the emitter's beam ends elsewhere.
+    set(Level::laserLeftSphere, 0.36f);
+    run(4);
+    EXPECT_FALSE(Level::laserBeamRightTop->visible);
+    EXPECT_NE(Level::laserBeamLeft->laserHit, Level::laserReciverTopRight);
 }
 
 } // namespace
