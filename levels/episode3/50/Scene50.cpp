@@ -350,7 +350,7 @@ void buildGallery(Scene& scene, bool left) {
 
     // The receiver's lever in its copper box at the gallery's other end, with the signs of what its stops reach.
     const Vec3 controlAt = around(sign * ControlHeading, HallRadius - 3.6f, GalleryY);
-    const Vec3 controlEye = around(sign * (ControlHeading + 14), HallRadius - 4.4f, GalleryY + 8.4f);
+    const Vec3 controlEye = around(sign * (ControlHeading + 21), HallRadius - 5, GalleryY + 9);
     Prop& controller = scene.place("emp" + side + "Controler", {}, seen(controlAt, controlEye)).untouchable();
     Prop& boxProp = controller.place(left ? "leftControlerBox" : "rightControlerBox", {}, Spot(0, 0)).untouchable();
     boxProp.decorate(block({4.4f, 6, 2.6f}, theme().trim, 0.3f) + episode3::copperBand(4.6f).at(0, 5.2f, -1.4f));
@@ -363,8 +363,8 @@ void buildGallery(Scene& scene, bool left) {
     boxProp.decorate(props::groove({0, leverTravel}, left ? 3 : 2), Spot(0, 7, -1.3f));
     // The laser door's bolt at the middle stop, the portal's ring at the foot.
     if (left)
-        boxProp.decorate(glyphs::symbol(10, episode3::Brass).scaled(0.9f), Spot(1.3f, 7 + leverTravel / 2, -1.35f));
-    boxProp.decorate(glyphs::symbol(6, episode3::Brass).scaled(0.9f), Spot(1.3f, 7, -1.35f));
+        boxProp.decorate(glyphs::symbol(10, episode3::Brass).scaled(0.6f), Spot(1.3f, 7 + leverTravel / 2, -1.35f));
+    boxProp.decorate(glyphs::symbol(6, episode3::Brass).scaled(0.6f), Spot(1.3f, 7, -1.35f));
     boxProp
         .place(left ? "leverReciverLeft" : "leverReciverRight", props::handle({0, -leverTravel}, {1.2f, 1.2f}),
                Spot(0, 7 + leverTravel, -1.4f))
