@@ -282,10 +282,10 @@ Quat aimedAt(Vec3 from, Vec3 to) {
 void buildGallery(Scene& scene, bool left) {
     const float sign = left ? -1.0f : 1.0f;
     const std::string side = left ? "Left" : "Right";
-    // The gallery: a ledge of slate along the wall over the lower door, with a copper rail.
+    // The gallery: a ledge of slate along the wall over the lower door, with snow drifted against the wall.
     for (float heading = 100; heading <= 152; heading += 10.4f)
         scene.decorate(box({5.8f, 1, 7}, theme().stone, 0.3f) + episode3::copperBand(5.8f).at(0, -0.2f, -3.6f) +
-                           rod({-2.9f, 2.6f, -3.3f}, {2.9f, 2.6f, -3.3f}, 0.15f, episode3::Verdigris),
+                           episode3::drift(4, int(heading)).scaled({1, 0.25f, 0.5f}).at(0, 0.5f, 2.6f),
                        onWall(sign * heading, HallRadius - 3, GalleryY - 1));
     View& landing = scene.view("camLadders" + side + "Via3", around(sign * LandingHeading, HallRadius - 4, GalleryY),
                                Vec3{0, 9, 0});
