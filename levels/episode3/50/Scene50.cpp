@@ -142,6 +142,10 @@ void buildHall(Scene& scene) {
     scene.decorate(slab(polygon(24, HallRadius + 1), 0.2f, theme().path, 0.05f));
     for (int i = 0; i < 12; ++i)
         scene.decorate(episode3::drift(7, i + 2).scaled({1, 0.5f, 1}), onWall(float(i) * 30 + 20, HallRadius - 3));
+    // Ice hangs from the drum's rim between the doors, where the meltwater froze running down the slate.
+    for (const float heading : {20.0f, 100.0f, 160.0f, -160.0f, -100.0f, -20.0f})
+        scene.decorate(episode3::frozenFall(5, 9 + std::abs(heading) / 40, int(heading) + 200),
+                       onWall(heading, HallRadius - 0.6f, WallHeight - 3));
     // Copper rings bind the drum high up, and drum towers stand outside it between the doors.
     for (const float heading : {20.0f, 100.0f, 150.0f, -150.0f, -100.0f, -20.0f})
         scene.decorate(episode3::drumTower(4.5f, WallHeight + 3), around(heading, HallRadius + 8));
