@@ -638,7 +638,7 @@ void buildLevelScene<50>() {
     props::pot(scene, "pot9", Spot(around(116, HallRadius + 4))).from(scene.destination("rightBottomInsideZoom"));
 
     // The cut-aways: the laser door from over the hall, and the portal's door.
-    scene.view("camLaserLeftControlAction", {-6, 0, -10}, around(RightHeading, HallRadius, 8));
+    scene.view("camLaserLeftControlAction", {2, 0, 10}, around(RightHeading, HallRadius, 8));
     scene.view("camLaserLeftControlActionMain", {-4, 0, 2}, around(PortalHeading, HallRadius, 8));
     scene.view("camLaserRightControlAction", {4, 0, 2}, around(PortalHeading, HallRadius, 8));
 
