@@ -11,7 +11,7 @@
 #include <map>
 
 // The Hall of Seven Doors: a roofless drum of slate on a snowfield of the coast, open to the pale sky, snow drifted in
-// its middle. Round its wall stand seven doors: one lifted by hand, four that take keys, the laser door and the
+// its middle. Round its wall stand seven doors: one pulled down by hand, four that take keys, the laser door and the
 // portal's door. Behind four of them lie boards of stones that all move together; behind the two lower ones ladders
 // climb to the galleries, where a laser on each side waits for keys of its own and a lever turns a receiver on a column
 // of the hall. Lit by its laser through the relay high on the far wall, the left receiver opens the laser door, and
