@@ -13,8 +13,8 @@ class SaveBlock;
 
 /// A hall of seven doors on the frozen coast. The first door is pulled down by hand; each of the others opens to keys
 /// set in its slots, and gives them back once it stands open, so that three keys open them all. Behind the doors four
-/// boards of stones that move together give the keys and the portal's key. Up the ladders behind the two lower doors, two
-/// lasers wait for keys of their own; aimed at the relays high in the hall, they light the two receivers on the
+/// boards of stones that move together give the keys and the portal's key. Up the ladders behind the two lower doors,
+/// two lasers wait for keys of their own; aimed at the relays high in the hall, they light the two receivers on the
 /// columns, which turn their beams onto the laser door before the third board or onto the floor stones before the
 /// portal's door. The portal's key, held over the drift in the middle of the hall, melts it down to the third note.
 class Level50 : public LevelBase50 {
