@@ -104,7 +104,7 @@ void buildLand(Scene& scene) {
 void buildHall(Scene& scene) {
     const float openings[] = {PortalHeading,   TopRightHeading,         RightHeading,      RightBottomHeading,
                               EntranceHeading, LeftBottomHeading + 360, LeftHeading + 360, TopLeftHeading + 360};
-    const float half = degrees(std::asin((DoorWidth / 2 + 1) / HallRadius));
+    const float half = degrees(maths::asin((DoorWidth / 2 + 1) / HallRadius));
     const std::size_t count = std::size(openings);
     for (std::size_t i = 0; i < count; ++i) {
         const float from = openings[i] + half, to = (i + 1 < count ? openings[i + 1] : openings[0] + 360) - half;
