@@ -5,6 +5,7 @@
 #include "levels/episode3/42/Level42.h"
 #include "levels/episode3/45/Level45.h"
 #include "levels/episode3/49/Level49.h"
+#include "levels/episode3/50/Level50.h"
 #include "levels/episode3/51/Level51.h"
 #include "levels/episode3/53/Level53.h"
 #include "levels/episode3/54/Level54.h"
@@ -27,6 +28,7 @@ void registerEpisode3() {
         levelRow<Level49>(49, 2),
         levelRow<Level60>(60, 2),
         levelRow<Level51>(51, 2),
+        levelRow<Level50>(50, 2),
     });
     // clang-format on
 }

@@ -135,6 +135,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackLiftWell;
     /// The slate mine's track, of a cart that rides copper rails through the galleries of a cliff.
     static inline LoadedAudioClip coastSoundtrackSlateMine;
+    /// The hall of seven doors' track, of a round hall walked from door to door under still beams.
+    static inline LoadedAudioClip coastSoundtrackSevenDoors;
 };
 
 } // namespace tolvane

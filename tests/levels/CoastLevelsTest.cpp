@@ -3,6 +3,7 @@
 #include "levels/episode3/42/Level42.h"
 #include "levels/episode3/45/Level45.h"
 #include "levels/episode3/49/Level49.h"
+#include "levels/episode3/50/Level50.h"
 #include "levels/episode3/51/Level51.h"
 #include "levels/episode3/53/Level53.h"
 #include "levels/episode3/54/Level54.h"
@@ -85,6 +86,7 @@ const Coast CoastLevels[] = {
     Coast{49, Level49::Quest::UseKey},
     Coast{60, Level60::Quest::UsePortalKey},
     Coast{51, Level51::Quest::UseKey},
+    Coast{50, Level50::Quest::UseKey},
 };
 // clang-format on
 

@@ -186,6 +186,9 @@ constexpr Score scores[] = {
     // The slate mine in the cliff's foot: bells that run on at an even pace and halt, like a cart on copper rails
     // stopping at its docks, over hollow logs that knock in pairs as its wheels do over the joints of the rails.
     {{Em, G, A, Bm, Em, D, G, Em}, 1.3f, Frost, Log, "0.0.1.0."},
+    // The hall of seven doors: bells that step round a ring of notes and come back to the first, like a walk from
+    // door to door of a round hall, over a harp that holds one long chord as a beam holds still across the hall.
+    {{Bm, Em, A, D, Bm, G, A, Bm}, 1.35f, Frost, Harp, "0.2.1.3."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
