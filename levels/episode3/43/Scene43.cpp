@@ -51,7 +51,7 @@ Shape sign(Mark mark, Paint paint) {
 /// A lever in a slot that leans from left to right as its value rises, upright half way, keeping up with the finger
 /// as `view` sees it.
 Prop& rockerLever(Place& on, const View& view, std::string_view name, const Spot& pivot, float arm, float gain) {
-    const float swing = std::min(view.fingerSwing(gain, arm, view.local(on.world(pivot))), 70.0f);
+    const float swing = std::min(1.3f * view.fingerSwing(gain, arm, view.local(on.world(pivot))), 130.0f);
     Prop& lever = on.place(name, props::leverArm(arm) + props::leverGrip().at(0, arm),
                            pivot.turned(Quat::angleAxis(-swing / 2, towardsViewer)));
     lever.swings(swing, towardsViewer).touch({3, arm * 1.3f, 3}, {0, arm * 0.6f, 0}).from(view);
@@ -221,15 +221,15 @@ View& buildShore(Scene& scene) {
 }
 
 /// A holder's stele, the socket high on its face, and the slot of its lever under a door that slides aside.
-constexpr float SteleWidth = 6, SteleHeight = 9, SocketY = 7, SlotY = 3.2f, LeverPivotY = 1.4f, LeverArm = 2.4f;
+constexpr float SteleWidth = 8.4f, SteleHeight = 10, SocketY = 8, SlotY = 3.4f, LeverPivotY = 1.2f, LeverArm = 3.8f;
 constexpr float HolderViewDistance = 15;
 const Spot SlotDoor(0, SlotY, -1.3f);
-const Vec3 DoorSlide{-3.8f, 0, 0};
+const Vec3 DoorSlide{-7.6f, 0, 0};
 Shape slotRim() {
-    return rim(rectangle(3.4f, 4.4f), 0.3f, 0.6f, theme().trim);
+    return rim(rectangle(7.2f, 5), 0.3f, 0.6f, theme().trim);
 }
 Shape slotDoor() {
-    return plate(3.2f, 4.2f, 0.4f, theme().stone, 0.1f) + episode3::copperBand(3).at(0, 1.6f, -0.25f);
+    return plate(7, 4.8f, 0.4f, theme().stone, 0.1f) + episode3::copperBand(6.6f).at(0, 1.8f, -0.25f);
 }
 
 /// The middle holder, whose triangle lies in the snow beside it.
@@ -246,7 +246,7 @@ void buildHolder1(Scene& scene, View& main) {
         .glides(DoorSlide)
         .untouchable();
     // The triangle lies on a rock in the snow to the holder's left.
-    const Spot rock = at.moved(-3.4f, 0, -5).yawed(15);
+    const Spot rock = at.moved(-3.6f, 0, -6).yawed(15);
     scene.decorate(taperedBlock({3.4f, 1.4f, 2.6f}, 0.8f, theme().rock) +
                        episode3::drift(4, 9).scaled({1, 0.4f, 1}).at(0.5f, 0, 1.2f),
                    rock);
@@ -390,13 +390,13 @@ void frozenWheel(Scene& scene, const View& board) {
     Prop& holder = scene["empP2Holder"];
     const Spot beside{0, -5.4f, -0.6f};
     // The sheet of ice stands on a slate shelf beside the board.
-    holder.place("p2BaseDown", box({5, 0.8f, 2.4f}, theme().trim, 0.1f), {6.3f, -2.6f, -0.6f}).untouchable();
+    holder.place("p2BaseDown", box({5, 0.8f, 2.4f}, theme().trim, 0.1f), {6.2f, -2.4f, -0.6f}).untouchable();
     scene["empP2Holder.p2Base"]
-        .place("item_Key2", gateWheel(episode3::Verdigris), Spot(6.3f, 0, -0.7f))
+        .place("item_Key2", gateWheel(episode3::Verdigris), Spot(6.2f, 0, -0.7f))
         .item(L::itemKinds[L::Items::Key2])
         .touch(0.2f);
-    const Vec3 sheet{4.2f, 4.2f, 0.6f};
-    const Spot over{6.3f, 0, -1.4f};
+    const Vec3 sheet{3.6f, 3.8f, 0.6f};
+    const Spot over{6.2f, 0, -1.4f};
     // Each crack runs further across the sheet than the one before.
     for (int k = 1; k <= 3; ++k) {
         Shape ice = box(sheet, glass(episode3::Ice, 0.55f), 0.15f);
@@ -410,8 +410,8 @@ void frozenWheel(Scene& scene, const View& board) {
     }
     for (int i = 1; i <= 7; ++i) {
         Random random{uint64_t(440 + i)};
-        const float x = random.range(-1.8f, 1.8f);
-        const float y = random.range(-1.8f, 1.8f);
+        const float x = random.range(-1.4f, 1.4f);
+        const float y = random.range(-1.4f, 1.4f);
         const float size = random.range(0.6f, 1.2f);
         const float turn = random.range(0, 90);
         holder.place(numbered("iceFall", i), episode3::iceBlock({size, size, 0.4f}).rolled(turn), over.moved(x, y, 0))
@@ -441,10 +441,11 @@ void buildTemple1(Scene& scene) {
     for (float side : {-1.0f, 1.0f}) {
         const Spot pivot(side * 3, 4, -1);
         gate.decorate(disc(0.9f, 0.3f, episode3::Verdigris, 12).at(side * 3, 4, -0.8f));
-        const float swing = std::min(door.fingerSwing(L::GateLeverGain, 5, door.local(gate.world(pivot))), 80.0f);
-        gate.place(side < 0 ? "lever1Gate1" : "lever2Gate1", props::leverArm(5) + props::leverGrip().at(0, 5), pivot)
+        const float swing =
+            std::min(1.4f * door.fingerSwing(L::GateLeverGain, 6, door.local(gate.world(pivot))), 120.0f);
+        gate.place(side < 0 ? "lever1Gate1" : "lever2Gate1", props::leverArm(6) + props::leverGrip().at(0, 6), pivot)
             .swings(swing, side < 0 ? Vec3::forward : towardsViewer)
-            .touch({3, 6.5f, 3}, {0, 3, 0})
+            .touch({3, 7.5f, 3}, {0, 3.5f, 0})
             .from(door);
         // A chevron on the gate points the way that each lever goes: outwards.
         gate.decorate(
@@ -476,7 +477,7 @@ void buildTemple1(Scene& scene) {
     scene.via("t1InsideRightZoom", 0, {rightDoor.x - 2, View::EyeHeight - 2, rightDoor.z},
               {rightDoor.x + 12, 6, rightDoor.z});
     inside.zoomArea("t1InsideRightZoom", Spot(rightDoor.x - 1, 5.5f, rightDoor.z).facing(east), {DoorWidth, 11, 1});
-    const View& second = boardRoom(scene, "empP2Holder", "p2Base", "camt1InsideRight", g, 1, 2, 1.4f, 5);
+    const View& second = boardRoom(scene, "empP2Holder", "p2Base", "camt1InsideRight", g, 1, 2, 1.4f, 6.4f);
 
     frozenWheel(scene, second);
     compartment(scene, "empHandle2Holder", "handle2Base", "handle2door1", "handle2door2", "camHandle2", g,
@@ -498,32 +499,36 @@ void buildTemple2(Scene& scene) {
     sideWall(scene, g, -1);
     sideWall(scene, g, 1);
 
-    View& base = scene.view("camTemple2Base", {g.x + 4, 0, FarShoreZ + 1}, {g.x, g.y + 6, g.z});
+    View& base = scene.view("camTemple2Base", {g.x - 2, 0, FarShoreZ + 1}, {g.x - 4, g.y + 6, g.z});
     scene.via("acrossTemple2Zoom", 0, {Holder2.x - 8, BayLevel + 16, ShoreZ + 8}, {g.x, 8, g.z});
     scene.via("acrossTemple2Zoom", 1, {(Holder2.x + g.x) / 2, BayLevel + 16, (ShoreZ + FarShoreZ) / 2}, {g.x, 8, g.z});
     scene.via("acrossTemple2Zoom", 2, {g.x + 5, 12, FarShoreZ + 2}, {g.x, 8, g.z});
 
-    // The portal's key lies under the snow heaped against the terrace, a copper gleam at its foot.
-    const Vec3 heap{g.x - 10, 0, front - 3};
-    View& snowView = scene.view("camHLever", {heap.x + 3, 0, heap.z - 13}, {heap.x, 2, heap.z});
-    base.zoomArea("temple2HZoom", Spot(heap + Vec3{0, 2, 0}), {8, 4, 6});
-    scene.place("item_portalKey", props::portalKey(), Spot(heap + Vec3{0, 0.6f, -1}).tilted(80))
+    // The portal's key hangs in a niche of the terrace's wall, behind the snow heaped against it; a gleam of its ring
+    // shows over the snow. Each heap is swept aside along the wall.
+    const Vec3 heap{g.x - 14, 0, front};
+    View& snowView = scene.view("camHLever", {heap.x + 3, 0, heap.z - 17}, {heap.x, 2, heap.z});
+    base.zoomArea("temple2HZoom", Spot(heap + Vec3{0, 2, -3}), {9, 4, 7});
+    scene.decorate(plate(3.4f, 3.6f, 0.3f, theme().panel, 0.1f) + rim(rectangle(3.4f, 3.6f), 0.3f, 0.5f, theme().trim),
+                   Spot(heap + Vec3{0, 1.9f, -0.1f}));
+    scene.place("item_portalKey", props::portalKey(), Spot(heap + Vec3{0, 1.9f, -0.6f}))
         .item(L::itemKinds[L::Items::PortalKey])
         .from(snowView);
     const char* heaps[] = {"snowH1", "snowH2", "snowH3"};
-    const Spot heapAt[] = {Spot(heap + Vec3{0, 0, -1}), Spot(heap + Vec3{1, 0, 1}), Spot(heap + Vec3{-4, 0, 3})};
-    const Vec3 sweep[] = {{-7, -1.5f, 2}, {6, -2, 3}, {0, 0, 0}};
+    const Spot heapAt[] = {Spot(heap + Vec3{-1, 0, -3.8f}), Spot(heap + Vec3{1.5f, 0, -3.2f}),
+                           Spot(heap + Vec3{-6.5f, 0, -2.8f})};
+    const Vec3 sweep[] = {{-8, -0.5f, 0}, {7, -0.5f, 0}, {0, 0, 0}};
     for (int i = 0; i < 3; ++i)
-        scene.place(heaps[i], episode3::drift(i == 2 ? 9 : 6, 11 + i).scaled({1, i == 0 ? 1.2f : 1.5f, 1}), heapAt[i])
+        scene.place(heaps[i], episode3::drift(i == 2 ? 7 : 5, 11 + i).scaled({1, 2, 1}), heapAt[i])
             .glides(sweep[i])
             .untouchable();
-    snowView.zoomArea("snowFlyZoom", Spot(heap + Vec3{0, 1.5f, -1}), {7, 3.5f, 5});
+    snowView.zoomArea("snowFlyZoom", Spot(heap + Vec3{0, 1.6f, -3.4f}), {7, 3.4f, 4});
 
     View& door = scene.view("camTemple2Door", {g.x, g.y, g.z - 12}, {g.x, g.y + 7, g.z});
     scene.via("temple2UpZoom", 0, {g.x + 2, View::EyeHeight, front - 12}, {g.x, g.y + 8, g.z});
     scene.via("temple2UpZoom", 1, {g.x + 1, g.y / 2 + View::EyeHeight, front - 5}, {g.x, g.y + 8, g.z});
     scene.via("temple2UpZoom", 2, {g.x, g.y + View::EyeHeight, front + 1}, {g.x, g.y + 8, g.z});
-    base.zoomArea("temple2UpZoom", Spot(g.x, g.y / 2 + 1, front - 5), {10, g.y + 2, 10});
+    base.zoomArea("temple2UpZoom", Spot(g.x, g.y / 2 + 1, front - 5), {8, g.y + 2, 10});
     Prop& empty = scene.place("empGateTemple2", {}, Spot(g)).untouchable();
     Prop& gate = empty.place("gateTemple2", block({GateWidth, GateHeight, 1.4f}, theme().stone), {});
     gate.glides({0, GateHeight + 0.5f, 0}).untouchable();
@@ -568,7 +573,7 @@ void buildTemple2(Scene& scene) {
     Prop& note2 = scene["note2"];
     note2.decorate(props::note().shape);
     note2.touch(0.3f).from(inside);
-    props::pot(scene, "pot5", Spot(heap.x + 12, 0, heap.z - 2)).from(snowView);
+    props::pot(scene, "pot5", Spot(heap.x + 6, 0, heap.z - 8.5f)).from(snowView);
 }
 
 /// The portal's temple: its gate of two wheels, the right one missing from its axle, and the portal in its hall.
