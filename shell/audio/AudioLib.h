@@ -135,6 +135,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackLiftWell;
     /// The slate mine's track, of a cart that rides copper rails through the galleries of a cliff.
     static inline LoadedAudioClip coastSoundtrackSlateMine;
+    /// The temple bay's track, of shapes pushed a square at a time and ways of ice that rise to three temples.
+    static inline LoadedAudioClip coastSoundtrackTempleBay;
 };
 
 } // namespace tolvane

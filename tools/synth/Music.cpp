@@ -186,6 +186,9 @@ constexpr Score scores[] = {
     // The slate mine in the cliff's foot: bells that run on at an even pace and halt, like a cart on copper rails
     // stopping at its docks, over hollow logs that knock in pairs as its wheels do over the joints of the rails.
     {{Em, G, A, Bm, Em, D, G, Em}, 1.3f, Frost, Log, "0.0.1.0."},
+    // The bay under the three temples: bells that step a square at a time and knock back, like the shapes that the
+    // boards' buttons push along their lines, over a harp that rises in threes as the ways of ice come up the bay.
+    {{Bm, D, A, G, Bm, Em, A, Bm}, 1.2f, Frost, Harp, "012.0.1."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
