@@ -184,13 +184,14 @@ void iceWay(Scene& scene, std::string_view holder, const std::array<const char*,
 /// The cairn between the holders: a slab of slate bearing three upright levers cut in its face, which slides aside
 /// from the third note.
 void buildCairn(Scene& scene, View& main) {
-    const Spot at = Spot(-10, 0, 6).facing(200);
+    const Spot at = Spot(-10, 0, 6).facing(-16);
     scene.decorate(block({7, 1.2f, 4}, theme().trim) + episode3::drift(8, 5).scaled({1, 0.5f, 1}).at(0, 0, 2), at);
     scene.decorate(rim(rectangle(3.6f, 3.2f), 0.3f, 0.8f, theme().trim), at.moved(0, 2.9f, -1.7f));
     Shape levers = plate(4.8f, 4.4f, 0.6f, theme().stone, 0.15f);
     for (int i = 0; i < 3; ++i)
-        levers += rod({0, 0, 0}, {0, 2.6f, 0}, 0.18f, episode3::Brass).at(float(i - 1) * 1.3f, -1.5f, -0.35f) +
-                  disc(0.35f, 0.1f, episode3::Brass, 10).at(float(i - 1) * 1.3f, 1.2f, -0.35f);
+        levers += rod({0, 0, 0}, {0, 2.6f, 0}, 0.18f, episode3::Brass).at(float(i - 1) * 1.3f, -1.5f, -0.8f) +
+                  disc(0.4f, 0.2f, episode3::Brass, 10).at(float(i - 1) * 1.3f, 1.2f, -0.8f) +
+                  disc(0.45f, 0.2f, episode3::Verdigris, 10).at(float(i - 1) * 1.3f, -1.5f, -0.8f);
     scene.place("note3Hider", levers, at.moved(0, 3.4f, -2.2f)).slides({5.2f, 0, 0}).untouchable();
     scene.place("note3", props::note(), at.moved(0, 2.9f, -1.9f)).from(main);
     scene.via("camNote3Action", at.moved(2, 8, -16).position, at.moved(0, 3, 0).position);
@@ -300,8 +301,9 @@ void buildHolder3(Scene& scene) {
     view.zoom("acrossTemple3Zoom", far + Vec3{0, 0, 4});
 }
 
-/// A temple's walls round its hall, entered from the south at `gate`, with a room behind each side wall.
-void templeWalls(Scene& scene, Vec3 gate) {
+/// A temple's walls round its hall, entered from the south at `gate`, with a room behind each side wall. Over its gate
+/// hangs the shape of the holder whose way of ice leads to it.
+void templeWalls(Scene& scene, Vec3 gate, const Outline& sign) {
     constexpr float Height = 20;
     const float side = (HallWidth - GateWidth) / 2;
     scene.decorate((episode3::wall(side, Height).at(GateWidth / 2 + side / 2, 0, 0) +
@@ -313,7 +315,10 @@ void templeWalls(Scene& scene, Vec3 gate) {
                            .withMirror() +
                        episode3::gateway(GateWidth, GateHeight) +
                        episode3::wall(HallWidth, Height).at(0, 0, HallDepth) +
-                       buildings::paving(HallWidth + 2 * RoomWidth - 4, HallDepth - 2).at(0, 0.05f, HallDepth / 2),
+                       buildings::paving(HallWidth + 2 * RoomWidth - 4, HallDepth - 2).at(0, 0.05f, HallDepth / 2) +
+                       plate(6, 6, 0.5f, theme().panel, 0.15f).at(0, GateHeight + 4.5f, -2.4f) +
+                       rim(rectangle(6, 6), 0.35f, 0.3f, episode3::Verdigris).at(0, GateHeight + 4.5f, -2.7f) +
+                       plate(sign, 0.15f, shining(episode3::Brass)).at(0, GateHeight + 4.5f, -2.75f),
                    Spot(gate));
 }
 
@@ -426,12 +431,12 @@ void frozenWheel(Scene& scene, const View& board) {
 /// beside it; the square's compartment is in the hall's back wall.
 void buildTemple1(Scene& scene) {
     const Vec3 g = Temple1;
-    templeWalls(scene, g);
+    templeWalls(scene, g, polygon(3, 2.2f));
     sideWall(scene, g, -1);
     sideWall(scene, g, 1);
     scene.decorate(episode3::temple(60, 40), Spot(g.x, 0, g.z + HallDepth + 34));
 
-    View& door = scene.view("camTemple1Door", {g.x, 0, g.z - 14}, {g.x, 7, g.z});
+    View& door = scene.view("camTemple1Door", {g.x, 0, g.z - 18}, {g.x, 7, g.z});
     scene.via("acrossTemple1Zoom", 0, {g.x, BayLevel + 16, ShoreZ + 8}, {g.x, 8, g.z});
     scene.via("acrossTemple1Zoom", 1, {g.x, BayLevel + 16, (ShoreZ + FarShoreZ) / 2}, {g.x, 8, g.z});
     scene.via("acrossTemple1Zoom", 2, {g.x, 12, FarShoreZ + 2}, {g.x, 8, g.z});
@@ -495,7 +500,7 @@ void buildTemple2(Scene& scene) {
     scene.decorate(buildings::platform(HallWidth + 2 * RoomWidth + 6, back - front, g.y),
                    Spot(g.x, g.y, (front + back) / 2));
     scene.decorate(buildings::stairs(10, g.y, 10), Spot(g.x, 0, front - 10));
-    templeWalls(scene, g);
+    templeWalls(scene, g, rectangle(3.2f, 3.2f));
     sideWall(scene, g, -1);
     sideWall(scene, g, 1);
 
@@ -579,8 +584,8 @@ void buildTemple2(Scene& scene) {
 /// The portal's temple: its gate of two wheels, the right one missing from its axle, and the portal in its hall.
 void buildTemple3(Scene& scene) {
     const Vec3 g = Temple3;
-    templeWalls(scene, g);
-    View& door = scene.view("camTemple3Door", {g.x, 0, g.z - 14}, {g.x, 7, g.z});
+    templeWalls(scene, g, polygon(5, 2));
+    View& door = scene.view("camTemple3Door", {g.x, 0, g.z - 18}, {g.x, 7, g.z});
     scene.via("camTemple3AcVia1", {Holder3.x + 8, BayLevel + 16, ShoreZ + 8}, {g.x, 8, g.z});
     scene.via("camTemple3AcVia2", {(Holder3.x + g.x) / 2, BayLevel + 16, (ShoreZ + FarShoreZ) / 2}, {g.x, 8, g.z});
     scene.via("camTemple3AcVia", {g.x - 5, 12, FarShoreZ + 2}, {g.x, 8, g.z});
