@@ -3,6 +3,7 @@
 #include "core/LevelTable.h"
 #include "levels/episode3/41/Level41.h"
 #include "levels/episode3/42/Level42.h"
+#include "levels/episode3/43/Level43.h"
 #include "levels/episode3/45/Level45.h"
 #include "levels/episode3/49/Level49.h"
 #include "levels/episode3/50/Level50.h"
@@ -29,6 +30,7 @@ void registerEpisode3() {
         levelRow<Level60>(60, 2),
         levelRow<Level51>(51, 2),
         levelRow<Level50>(50, 2),
+        levelRow<Level43>(43, 2),
     });
     // clang-format on
 }

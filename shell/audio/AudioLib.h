@@ -137,6 +137,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackSlateMine;
     /// The hall of seven doors' track, of a round hall walked from door to door under still beams.
     static inline LoadedAudioClip coastSoundtrackSevenDoors;
+    /// The temple bay's track, of shapes pushed a square at a time and ways of ice that rise to three temples.
+    static inline LoadedAudioClip coastSoundtrackTempleBay;
 };
 
 } // namespace tolvane

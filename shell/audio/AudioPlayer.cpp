@@ -134,6 +134,7 @@ constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackSlateMine},
     {&AudioLib::coastSoundtrackThawGorge},
     {&AudioLib::coastSoundtrackSevenDoors},
+    {&AudioLib::coastSoundtrackTempleBay},
 };
 // clang-format on
 

@@ -302,6 +302,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::forestSoundtrackLiftWell, "TV2 19 Lift Well"},
     {&AudioLib::coastSoundtrackSlateMine, "TV3 09 Slate Mine"},
     {&AudioLib::coastSoundtrackSevenDoors, "TV3 13 Hall of Seven Doors"},
+    {&AudioLib::coastSoundtrackTempleBay, "TV3 14 Temple Bay"},
 };
 
 } // namespace

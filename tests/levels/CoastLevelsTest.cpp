@@ -1,6 +1,7 @@
 #include "core/CameraControls.h"
 #include "levels/episode3/41/Level41.h"
 #include "levels/episode3/42/Level42.h"
+#include "levels/episode3/43/Level43.h"
 #include "levels/episode3/45/Level45.h"
 #include "levels/episode3/49/Level49.h"
 #include "levels/episode3/50/Level50.h"
@@ -87,6 +88,7 @@ const Coast CoastLevels[] = {
     Coast{60, Level60::Quest::UsePortalKey},
     Coast{51, Level51::Quest::UseKey},
     Coast{50, Level50::Quest::UseKey},
+    Coast{43, Level43::Quest::UseKey},
 };
 // clang-format on
 

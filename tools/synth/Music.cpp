@@ -189,6 +189,9 @@ constexpr Score scores[] = {
     // The hall of seven doors: bells that step round a ring of notes and come back to the first, like a walk from
     // door to door of a round hall, over a harp that holds one long chord as a beam holds still across the hall.
     {{Bm, Em, A, D, Bm, G, A, Bm}, 1.35f, Frost, Harp, "0.2.1.3."},
+    // The bay under the three temples: bells that step a square at a time and knock back, like the shapes that the
+    // boards' buttons push along their lines, over a harp that rises in threes as the ways of ice come up the bay.
+    {{Bm, D, A, G, Bm, Em, A, Bm}, 1.2f, Frost, Harp, "012.0.1."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
