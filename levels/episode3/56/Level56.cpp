@@ -71,7 +71,8 @@ void Level56::init() {
     setCameraType(camBarrelLook, CameraType::LookX50);
     initItems(itemKinds);
     initState();
-    // The portal's light is a template under its energy; it follows the placed key, even after a restore.
+    // The portal's light is a template under its energy; it follows the placed key, even after a restore. The portal
+    // takes a tap only once the key is in.
     closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
     CameraControls::pushCamera(camBoat);
 
@@ -252,6 +253,7 @@ void Level56::onTap() {
     if (usingItem(Items::PortalKey) && portalKeyPlace->focused) {
         CameraControls::removeUsedItem();
         setVisible({portalKeyPlaced, zadnji}, true);
+        portalGate->usable = true;
         portalKeyPlace->usable = false;
         keepPortalEffectLit(portalKeyPlaced);
         solveQuest(Quest::UsePortalKey);

@@ -23,16 +23,18 @@ using L = Level56;
 /// The ship lies along the world's x, its bow to the east, in the ice at y = 0.
 constexpr float Deck = 16, Quarterdeck = 32, Bulwark = 5, Beam = 20, Stern = -60, Bow = 60;
 constexpr float CabinFront = -30, HoldAft = -28, HoldFore = 48, BreachX = 4;
-constexpr float MastX = 20, MastTop = 100, Crow = 64;
-constexpr float HelmX = -48, HelmHeight = 8, HelmRadius = 4;
+constexpr float MastX = 20, MastTop = 114, Crow = 64;
+constexpr float HelmX = -42, HelmHeight = 8, HelmRadius = 4;
 constexpr float PlankX = 24;
 /// The court on the ice north of the ship, cut down to the temple's floor, and the portal behind the temple.
-constexpr float Court = -8, CourtZ = 44, TempleZ = 104, PortalZ = 152, CourtX = 24;
+constexpr float Court = -8, CourtZ = 60, TempleZ = 104, PortalZ = 152, CourtX = 24;
 /// The boat's way up the lead, from the open water to the breach.
-constexpr Vec3 BoatFrom{-6, 0, -150}, BoatBend{24, 0, -90}, BoatTo{BreachX, 0, -27};
+constexpr Vec3 BoatFrom{BreachX, 0, -150}, BoatBend{BreachX + 6, 0, -90}, BoatTo{BreachX, 0, -27};
 /// The cubes of the boards, and the pitch of their cells.
 constexpr float CubeSize = 1.7f, Pitch = 2.2f;
 constexpr float CubeRest = -CubeSize / 2, SelectAt = -CubeSize - 0.2f;
+/// The board in the top rises this far, off the niche of the portal key.
+constexpr float L3Rise = 7.5f;
 
 Color copper() {
     return episode3::Verdigris;
@@ -106,27 +108,28 @@ View& buildBoat(Scene& scene) {
                                taperedBlock({7, 2.4f, 16}, 1.25f, planks()).at(0, -1) +
                                    box({8.2f, 0.4f, 1}, planks().shaded(0.8f), 0.1f).at(0, 1.2f, -3) +
                                    box({8.2f, 0.4f, 1}, planks().shaded(0.8f), 0.1f).at(0, 1.2f, 3) +
-                                   box({1.2f, 1.6f, 1.4f}, copper(), 0.1f).at(0, 1.4f, 9),
+                                   box({3.4f, 1, 2.6f}, copper(), 0.1f).at(2.4f, 1.2f, 10),
                                {});
     boat.untouchable();
-    View& view = scene.view("camBoat", Spot(Spot(start).moved(0, 8, -4).position).lookingAt({BreachX, 18, 0}));
+    View& view = scene.view("camBoat",
+                            Spot(Spot(start).moved(0, 8, -4).position).lookingAt(Spot(start).moved(0, 2, 40).position));
     for (float side : {-1.0f, 1.0f}) {
         const std::string name = side < 0 ? "oar" : "oarPlaced";
         Prop& oar = boat.place(
             name,
-            rod({0, 0, 0}, {side * 11, -1.8f, -2}, 0.25f, planks().shaded(1.2f)) +
+            rod({-side * 0.8f, 1.4f, 7}, {side * 11, -1.8f, -2}, 0.25f, planks().shaded(1.2f)) +
                 box({0.5f, 2.6f, 1.4f}, planks().shaded(1.2f), 0.1f).rolled(side * 80).at(side * 11.6f, -2.1f, -2.2f),
             Spot(side * 4.2f, 2, 0));
         oar.untouchable();
         oar.moves([side](float value) {
             const float a = 6.2831853f * value;
-            return Spot().yawed(side * 28 * std::sin(a)).rolled(side * 8 * std::cos(a));
+            return Spot().yawed(side * 12 * std::sin(a)).rolled(side * 6 * std::cos(a));
         });
     }
     // The grips of the oars are held together: a pull on them rows.
-    boat.place("oarsMove", box({7, 0.6f, 0.6f}, Accent, 0.2f), Spot(0, 3.2f, -1.2f)).from(view).touch({9, 3, 3});
-    // The traveller before left a page on the bow's thwart.
-    boat.place("note1", props::note(), Spot(-1.6f, 1.45f, 3).tilted(80)).from(view);
+    boat.place("oarsMove", box({3, 0.6f, 0.6f}, Accent, 0.2f), Spot(0, 3.4f, 7)).from(view).touch({4.4f, 1.8f, 1.8f});
+    // The traveller before left a page on the bow's locker.
+    boat.place("note1", props::note(), Spot(3.3f, 2.25f, 10).tilted(70)).from(view);
     return view;
 }
 
@@ -139,14 +142,14 @@ struct BoardParts {
 
 /// `frame` and `centre` say what its close-up takes in, in the board's own frame: the board and its plaque.
 BoardParts buildBoard(Place& holder, const L::BoardPlan& plan, std::string_view name, std::string_view camera,
-                      const Spot& spot, Vec2 frame, Vec2 centre) {
+                      const Spot& spot, Vec2 frame, Vec2 centre, float rise = 0) {
     const int rows = int(plan.layout.size()), columns = int(plan.layout.front().size());
     const std::string n = std::to_string(plan.number);
     const Vec2 size{float(columns) * Pitch + 1.2f, float(rows) * Pitch + 1.2f};
     Prop& board = holder.place(name, plate(size.x, size.y, 0.5f, theme().panel, 0.1f).at(0, 0, 0.5f), spot);
     board.untouchable();
     board.decorate(rim(rectangle(size.x + 0.8f, size.y + 0.8f), 0.6f, 0.7f, copper()).at(0, 0, 0.2f));
-    View& view = board.closeUp(camera, frame, Spot(centre.x, centre.y, 0));
+    View& view = board.closeUp(camera, frame, Spot(centre.x, centre.y, 0), rise);
     int cube = 0;
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < columns; ++j) {
@@ -168,7 +171,7 @@ BoardParts buildBoard(Place& holder, const L::BoardPlan& plan, std::string_view 
                                       box({CubeSize, CubeSize, CubeSize}, Accent, 0.18f) +
                                           episode3::copperBand(CubeSize).scaled({1, 0.25f, 1}).at(0, -0.5f, -0.9f),
                                       Spot(at.x, at.y, CubeRest));
-            piece.from(view).touch(0.05f);
+            piece.from(view).touch({CubeSize, CubeSize, CubeSize});
             // The dial on its face, whose hand points at how many others share its group: straight up for none.
             piece.decorate(disc(0.62f, 0.06f, theme().panel, 18).at(0, 0.12f, -CubeSize / 2) +
                            clues::ticks(6, 0.42f, theme().ink).scaled(0.9f).at(0, 0.12f, -CubeSize / 2 - 0.06f));
@@ -252,7 +255,7 @@ void buildHull(Scene& scene) {
     // The hold's floor of planks over the flooded bilge, and its two bulkheads.
     ship.decorate(box({length - 4, 0.4f, Beam * 2 - 2}, glass(theme().water, 0.9f), 0.05f).at(0, 0.2f));
     ship.decorate(box({HoldFore - HoldAft, 0.4f, 5}, planks(), 0.05f).at((HoldFore + HoldAft) / 2, 0.6f, 0));
-    ship.decorate(box({8, 0.4f, 16}, planks(), 0.05f).at(BreachX, 0.6f, -Beam / 2 - 2));
+    ship.decorate(box({8, 0.4f, 22}, planks(), 0.05f).at(BreachX, 0.6f, -17));
     ship.decorate(box({1.2f, Deck, Beam * 2}, hull.shaded(0.8f), 0.2f).at(HoldAft, Deck / 2));
     // Within, the hold is lined with planks and lit by lanterns hung from its beams.
     const Color lining = planks().shaded(1.35f);
@@ -324,26 +327,26 @@ void buildHull(Scene& scene) {
 
 void buildHold(Scene& scene, View& boat) {
     // Planks laid from the boat's berth over the broken side into the hold.
-    View& boards = scene.view("camBoards", {BreachX, 0.6f, -Beam - 2}, {BreachX + 6, 6, 0});
-    boat.zoom("boardsZoom", {BreachX, 0.6f, -Beam - 2}, BoatTo + Vec3{0, 8, -4});
+    View& boards = scene.view("camBoards", {BreachX - 2, 0.6f, -26}, {BreachX + 4, 6, -4});
+    boat.zoom("boardsZoom", {BreachX - 2, 0.6f, -26}, BoatTo + Vec3{0, 8, -4});
     scene.via("goInShipZoom", 0, {BreachX, 12.6f, -Beam + 4}, {BreachX + 10, 8, 0});
     View& barrels = scene.view("camBarrelLook", {BreachX, 0.6f, -3}, {BreachX + 20, 7, 4});
-    boards.zoomArea("goInShipZoom", Spot(BreachX, 7, -Beam), {14, 14, 4});
+    boards.zoomArea("goInShipZoom", Spot(BreachX, 7, -12), {12, 12, 2});
     scene.via("afterBarrelZoom", 0, {BreachX + 12, 12.6f, -4}, {BreachX + 24, 8, 0});
-    View& rotate = scene.view("camRotateBarrel", {BreachX + 18, 0.6f, -2}, {HoldFore, 8, 0});
+    View& rotate = scene.view("camRotateBarrel", {BreachX + 20, 0.6f, -2}, {HoldFore, 8, 0});
     barrels.zoom("afterBarrelZoom");
-    View& look = scene.view("camLookDoor1Puzzle", {HoldFore - 18, 0.6f, 0}, {HoldFore, 9, 0});
+    View& look = scene.view("camLookDoor1Puzzle", {HoldFore - 10, 0.6f, 0}, {HoldFore, 9, 0});
     rotate.zoom("beforeDoor1Zoom");
 
     // The forward bulkhead, its door of slate and copper with the first board and its plaque.
     const Spot face = Spot(HoldFore, 0.6f, 0).facing(east);
-    scene.decorate(box({Beam * 2, Deck, 1.2f}, theme().trim.shaded(0.8f), 0.2f).at(-12.5f - 7.5f, Deck / 2) +
-                       box({Beam * 2, Deck, 1.2f}, theme().trim.shaded(0.8f), 0.2f).at(12.5f + 7.5f, Deck / 2) +
+    scene.decorate(box({Beam - 5, Deck, 1.2f}, theme().trim.shaded(0.8f), 0.2f).at(12.5f, Deck / 2).withMirror() +
+                       box({10, Deck - 14.4f, 1.2f}, theme().trim.shaded(0.8f), 0.2f).at(0, (Deck + 14.4f) / 2) +
                        episode3::copperBand(10).at(0, 14.4f, -0.8f),
                    face);
     Prop& holder = scene.place("empPuzzles", {}, Spot(0, 0, 0)).untouchable();
     Prop& door = holder.place("door", block({10, 14, 1}, theme().stone), face.moved(0, 0, 0.2f));
-    door.glides({0, 13.5f, 0}).untouchable();
+    door.glides({0, -14.4f, 0}).untouchable();
     buildBoard(door, L::boards[0], "p1Board", "camDoor1Puzzle", Spot(0, 5.6f, -0.6f), {9.6f, 12.8f}, {0, 2.2f});
     buildHint(door, L::boards[0], "p1Hint", Spot(0, 11.6f, -0.5f));
     look.zoom("door1Zoom");
@@ -376,13 +379,13 @@ void buildCabin(Scene& scene, View& left, View& right) {
     const Spot face = Spot(CabinFront - 0.4f, Deck, 0).facing(west);
     Prop& door =
         holder.place("p2Door", block({18, 15, 1}, theme().stone) + episode3::copperBand(18).at(0, 13.8f, -0.6f), face);
-    door.glides({0, 15.5f, 0}).untouchable();
+    door.swings(-95, Vec3::up, {-9, 0, 0}).untouchable();
     View& board =
         buildBoard(door, L::boards[1], "p2Board", "camP2", Spot(-3, 6.4f, -0.6f), {17.4f, 11.8f}, {2.8f, 0}).view;
     buildHint(door, L::boards[1], "p2Hint", Spot(5.6f, 6.4f, -0.6f));
     left.zoom("p2Zoom").alsoFrom(right);
     // Within, the captain's chest of riveted copper, and two jars beside it.
-    const Spot chest = Spot(CabinFront - 16, Deck, 0).facing(west);
+    const Spot chest = Spot(CabinFront - 22, Deck, 0).facing(west);
     Prop& base = holder.place("chestBase",
                               block({7, 3.4f, 4.4f}, copper().shaded(0.75f)) +
                                   box({7.4f, 0.5f, 4.8f}, copper().shaded(0.6f), 0.1f).at(0, 0.3f),
@@ -396,7 +399,18 @@ void buildCabin(Scene& scene, View& left, View& right) {
                             box({7.2f, 1.2f, 4.4f}, copper().shaded(0.85f), 0.15f).at(0, 0.6f, -2.2f) +
                                 episode3::copperBand(7).scaled({1, 0.5f, 1}).at(0, 0.3f, -4.45f),
                             hinge);
-    lid.swings(-105, Vec3::right).untouchable();
+    // The lid keeps up with the finger on its handle for the first half of its way, and once let go past its catch it
+    // swings on open by itself.
+    constexpr float Held = 0.5f, Open = 105;
+    // The handle starts up its arc with the lid's front edge rising away from the viewer.
+    const Vec3 grip{0, 0.6f, -4.75f}, way = normalized(Vec3{0, -grip.z, grip.y});
+    const float follow =
+        std::min(degrees(lid.from(close).fingerTravel(-L::LidGain, Spot(grip), way) / length(grip)), Open / Held);
+    lid.moves([follow](float value) {
+           const float held = follow * Held;
+           return Spot().tilted(value <= Held ? follow * value : held + (Open - held) * (value - Held) / (1 - Held));
+       })
+        .untouchable();
     lid.place("chestHandlePull",
               box({2.4f, 0.5f, 0.6f}, Accent, 0.15f) + box({0.4f, 0.9f, 0.5f}, Accent, 0.1f).at(1, 0.45f).withMirror(),
               Spot(0, 0.6f, -4.75f))
@@ -407,8 +421,8 @@ void buildCabin(Scene& scene, View& left, View& right) {
         .item(L::itemKinds[L::Items::Key]);
     // Once the door is up, the chest is seen through the doorway from the board.
     board.zoomArea("chestZoom", chest.moved(0, 3, 0), {9, 7, 6});
-    props::pot(scene, "pot2", chest.moved(-7.5f, 0, 3)).from(close);
-    props::pot(scene, "pot7", chest.moved(7.5f, 0, 3)).from(close);
+    props::pot(scene, "pot2", chest.moved(-5.5f, 0, 4)).from(close);
+    props::pot(scene, "pot7", chest.moved(5.5f, 0, 4)).from(close);
 }
 
 /// The four bearings of the helm, as the ring round it marks them and the flags show them.
@@ -433,7 +447,7 @@ const Bearing& bearingAt(float value) {
 void buildHelm(Scene& scene, View& left, View& right) {
     Prop& holder = scene["empPuzzles"];
     const Spot foot = Spot(HelmX, Quarterdeck, 0).facing(east);
-    View& helm = scene.view("camWheel", foot.moved(0, 0, -15).position, foot.position + Vec3{0, HelmHeight, 0});
+    View& helm = scene.view("camWheel", foot.moved(0, 0, -14).position, foot.position + Vec3{0, HelmHeight, 0});
     left.zoomArea("wheelZoom", foot.moved(0, HelmHeight, 0), {12, 16, 6}).alsoFrom(right);
     // The binnacle behind the wheel carries its axle, the ring of bearings and the drawer of the third page.
     Prop& binnacle = holder.place("wheelHolder",
@@ -492,27 +506,26 @@ void buildMast(Scene& scene, View& left, View& right) {
     scene.decorate(
         block({12, 13, 1.2f}, theme().stone).at(0, -0.5f, 0.6f) + episode3::copperBand(12).at(0, 11.8f, -0.2f), aft);
     const BoardParts board =
-        buildBoard(holder, L::boards[2], "p3Board", "camP3", aft.moved(-1, 6, -1), {19, 12}, {3.4f, 0});
-    board.board.glides({0, 11, 0});
+        buildBoard(holder, L::boards[2], "p3Board", "camP3", aft.moved(-1, 6, -1), {19, 12}, {3.4f, 0}, L3Rise);
+    board.board.glides({0, L3Rise, 0});
     buildHint(scene, L::boards[2], "p3Hint", aft.moved(7.6f, 6, -0.6f));
     scene.place("item_portalKey", props::portalKey(), aft.moved(-1, 6, -0.15f))
         .from(board.view)
         .item(L::itemKinds[L::Items::PortalKey]);
-    // The ladders hang furled under the top until the helm lets them drop to the deck.
-    const Spot furledAt = Spot(MastX - 2.4f, Crow, 0).facing(east);
-    holder.place("laddersRemove", box({4.4f, 1.4f, 1.4f}, planks().shaded(0.8f), 0.1f), furledAt.moved(0, -0.7f, 0))
+    // The ladders stand lashed up the topmast from the rim of the top until the helm lets them go: they swing out
+    // and down, and hang from the rim to the deck.
+    const Spot rim = Spot(MastX - 8.2f, Crow - 0.7f, 0).facing(east);
+    holder.place("laddersRemove", box({4.4f, 1.4f, 1.4f}, planks().shaded(0.8f), 0.1f), rim.moved(0, -0.7f, 0))
         .untouchable();
     Shape ladder;
-    const float length = Crow - Deck;
-    // It hangs from the top, and unrolls from there down to the deck.
-    for (int r = 1; r <= 16; ++r) ladder = ladder + box({3.4f, 0.3f, 0.3f}, planks(), 0.05f).at(0, -float(r) * 3);
-    for (float x : {-1.7f, 1.7f}) ladder = ladder + rod({x, 0, 0}, {x, -length, 0}, 0.15f, theme().ink.shaded(0.4f));
-    Prop& drop = holder.place("laddersDropper", ladder, furledAt);
-    drop.moves([](float) { return Spot(); }).scales([](float value) { return std::max(value, 0.01f); });
-    drop.untouchable();
+    const float length = Crow - Deck - 1.5f;
+    for (int r = 1; float(r) * 3 < length; ++r)
+        ladder = ladder + box({3.4f, 0.3f, 0.3f}, planks(), 0.05f).at(0, float(r) * 3);
+    for (float x : {-1.7f, 1.7f}) ladder = ladder + rod({x, 0, 0}, {x, length, 0}, 0.15f, theme().ink.shaded(0.4f));
+    holder.place("laddersDropper", ladder, rim).swings(-180, Vec3::right).untouchable();
     left.zoomArea("mastZoom", Spot(MastX - 2, Deck + 16, 0).facing(east), {7, 30, 6}).alsoFrom(right);
-    scene.via("camTopVia1", {CabinFront + 4, Deck + 12, 12}, {MastX, Deck + 12, 0});
-    scene.via("camTopVia2", {CabinFront + 4, Deck + 12, -12}, {MastX, Deck + 12, 0});
+    scene.via("camTopVia1", {CabinFront - 12, Quarterdeck + 12, 14}, {MastX, Deck + 12, 0});
+    scene.via("camTopVia2", {CabinFront - 12, Quarterdeck + 12, -14}, {MastX, Deck + 12, 0});
     scene.via("camLaddersBottom", {MastX - 8, Deck + 12, 0}, {MastX, Deck + 30, 0});
     scene.via("camLaddersVia1", {MastX - 6, Deck + 30, 0}, {MastX, Crow + 6, 0});
     scene.via("camLaddersVia2", {MastX - 11, Crow - 2, 0}, {MastX, Crow + 8, 0});
@@ -564,7 +577,7 @@ void buildCourt(Scene& scene) {
     Prop& door =
         holder.place("doorTemple", block({18, 22, 1.2f}, theme().stone) + episode3::copperBand(18).at(0, 20.6f, -0.7f),
                      Spot(0, 0, 0.2f));
-    door.glides({0, 21.5f, 0}).untouchable();
+    door.swings(-95, Vec3::up, {-9, 0, 0}).untouchable();
     const BoardParts board =
         buildBoard(door, L::boards[3], "p4Board", "camP4", Spot(-2.8f, 9, -0.7f), {19.6f, 14}, {3.4f, 0});
     buildHint(door, L::boards[3], "p4Hint", Spot(6.8f, 9, -0.7f));
@@ -594,8 +607,9 @@ void buildLevelScene<56>() {
     View& right = scene.view("camDeckRight", {-4, Deck, 11}, {CabinFront, Deck + 8, 4});
     buildDeck(scene, deck, left, right);
     buildCabin(scene, left, right);
-    View& topLeft = scene.view("camTopLeft", {CabinFront - 8, Quarterdeck, -12}, {MastX, Deck + 20, 0});
-    View& topRight = scene.view("camTopRight", {CabinFront - 8, Quarterdeck, 12}, {MastX, Deck + 20, 0});
+    // At the taffrail behind the helm, looking forward over it to the mast.
+    View& topLeft = scene.view("camTopLeft", {Stern + 4, Quarterdeck, -9}, {0, Deck + 14, 2});
+    View& topRight = scene.view("camTopRight", {Stern + 4, Quarterdeck, 9}, {0, Deck + 14, -2});
     left.zoom("shipUpper2Zoom");
     right.zoom("shipUpperZoom");
     buildHelm(scene, topLeft, topRight);
