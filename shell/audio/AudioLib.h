@@ -135,6 +135,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackLiftWell;
     /// The slate mine's track, of a cart that rides copper rails through the galleries of a cliff.
     static inline LoadedAudioClip coastSoundtrackSlateMine;
+    /// The icebound ship's track, of a boat rowed up a lead in the ice to a hull that the ice has held for ages.
+    static inline LoadedAudioClip coastSoundtrackIceboundShip;
 };
 
 } // namespace tolvane

@@ -186,6 +186,9 @@ constexpr Score scores[] = {
     // The slate mine in the cliff's foot: bells that run on at an even pace and halt, like a cart on copper rails
     // stopping at its docks, over hollow logs that knock in pairs as its wheels do over the joints of the rails.
     {{Em, G, A, Bm, Em, D, G, Em}, 1.3f, Frost, Log, "0.0.1.0."},
+    // The icebound ship: bells that rise and fall in long strokes, like oars pulling a boat up a lead of black water,
+    // over a bowl that hums low and long as a hull that the ice has held for longer than anyone remembers.
+    {{Bm, G, D, A, Bm, Em, G, Bm}, 1.5f, Frost, Bowl, "0.2.0..1"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

@@ -227,7 +227,7 @@ void buildHint(Place& holder, const L::BoardPlan& plan, std::string_view name, c
 void buildHull(Scene& scene) {
     Prop& ship = scene.place("empShip", {}, Spot(0, 0, 0)).untouchable();
     const float length = Bow - Stern;
-    const Color hull = theme().trim;
+    const Color hull = planks().shaded(0.62f);
     const float top = Deck + Bulwark;
     // The sides, with the breach in the south one where the boat comes alongside.
     const float breachHalf = 8;
@@ -282,6 +282,28 @@ void buildHull(Scene& scene) {
     // Snow lies along the deck's edges and on the quarterdeck.
     for (float side : {-1.0f, 1.0f})
         ship.decorate(episode3::drift(40, 3).scaled({1, 0.4f, 0.5f}).at(0, Deck, side * (Beam - 2.4f)));
+    // The cabin's floor under the quarterdeck, and its lantern.
+    ship.decorate(
+        box({CabinFront - Stern, 1, Beam * 2}, deck.shaded(0.85f), 0.1f).at((CabinFront + Stern) / 2, Deck - 0.5f));
+    ship.decorate(rod({CabinFront - 12, Quarterdeck - 1, 0}, {CabinFront - 12, Quarterdeck - 3, 0}, 0.08f,
+                      theme().ink.shaded(0.4f)) +
+                  box({1, 1.4f, 1}, shining(episode3::Brass), 0.1f).at(CabinFront - 12, Quarterdeck - 3.8f, 0));
+    // Portholes along both sides, rimmed in copper, and icicles hung from the wale over the ice.
+    for (float side : {-1.0f, 1.0f})
+        for (float x = Stern + 10; x < Bow; x += 12) {
+            if (side < 0 && std::abs(x - BreachX) < 10) continue;
+            const Spot port = Spot(x, Deck - 5, side * (Beam + 0.72f)).facing(side < 0 ? north : south);
+            ship.decorate(disc(1.1f, 0.1f, theme().panel, 14) + ring(1.1f, 1.5f, 0.3f, copper(), 14), port);
+            ship.decorate(episode3::frozenFall(6, 3 + float(int(x) % 3), int(x) & 7).at(0, 0, -0.2f),
+                          Spot(x + 5, Deck - 0.2f, side * (Beam + 1.2f)).facing(side < 0 ? north : south));
+        }
+    // Posts along the bulwarks' tops.
+    for (float side : {-1.0f, 1.0f})
+        for (float x = CabinFront + 4; x < Bow; x += 6)
+            ship.decorate(box({0.8f, 1.4f, 0.8f}, copper(), 0.1f).at(x, top + 0.7f, side * Beam));
+    // Snow lies on the quarterdeck and over the bow.
+    ship.decorate(episode3::drift(30, 6).scaled({1, 0.4f, 0.6f}).at((Stern + CabinFront) / 2, Quarterdeck, 16));
+    ship.decorate(episode3::drift(30, 7).scaled({1, 0.4f, 0.6f}).at((Stern + CabinFront) / 2, Quarterdeck, -16));
     // The quarterdeck over the cabin, its front bulkhead with the cabin's doorway, and its two stairs.
     ship.decorate(box({CabinFront - Stern, 1, Beam * 2}, deck, 0.1f).at((CabinFront + Stern) / 2, Quarterdeck - 0.5f));
     ship.decorate(box({1.2f, Quarterdeck - Deck, Beam - 8}, hull, 0.2f).at(CabinFront, (Deck + Quarterdeck) / 2, 14));
@@ -514,7 +536,7 @@ void buildMast(Scene& scene, View& left, View& right) {
         .item(L::itemKinds[L::Items::PortalKey]);
     // The ladders stand lashed up the topmast from the rim of the top until the helm lets them go: they swing out
     // and down, and hang from the rim to the deck.
-    const Spot rim = Spot(MastX - 8.2f, Crow - 0.7f, 0).facing(east);
+    const Spot rim = Spot(MastX - 3, Crow - 0.7f, -7.6f).facing(north);
     holder.place("laddersRemove", box({4.4f, 1.4f, 1.4f}, planks().shaded(0.8f), 0.1f), rim.moved(0, -0.7f, 0))
         .untouchable();
     Shape ladder;
@@ -526,9 +548,9 @@ void buildMast(Scene& scene, View& left, View& right) {
     left.zoomArea("mastZoom", Spot(MastX - 2, Deck + 16, 0).facing(east), {7, 30, 6}).alsoFrom(right);
     scene.via("camTopVia1", {CabinFront - 12, Quarterdeck + 12, 14}, {MastX, Deck + 12, 0});
     scene.via("camTopVia2", {CabinFront - 12, Quarterdeck + 12, -14}, {MastX, Deck + 12, 0});
-    scene.via("camLaddersBottom", {MastX - 8, Deck + 12, 0}, {MastX, Deck + 30, 0});
-    scene.via("camLaddersVia1", {MastX - 6, Deck + 30, 0}, {MastX, Crow + 6, 0});
-    scene.via("camLaddersVia2", {MastX - 11, Crow - 2, 0}, {MastX, Crow + 8, 0});
+    scene.via("camLaddersBottom", {MastX - 3, Deck + 12, -16}, {MastX - 3, Deck + 30, -7});
+    scene.via("camLaddersVia1", {MastX - 3, Deck + 30, -12}, {MastX - 3, Crow + 6, -7});
+    scene.via("camLaddersVia2", {MastX - 4, Crow - 2, -12}, {MastX, Crow + 8, 0});
 }
 
 /// The plank door in the north bulwark: its lock takes the key, and it lets down on the ice as a gangway.
