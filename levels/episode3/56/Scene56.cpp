@@ -57,7 +57,7 @@ Vec3 boatHeading(float value) {
 Prop& bobbing(Prop& prop, float height, float roll) {
     prop.moves([=](float value) {
         const float a = 6.2831853f * value;
-        return Spot(0, height * std::sin(a), 0).rolled(roll * std::cos(a));
+        return Spot(0, height * maths::sin(a), 0).rolled(roll * maths::cos(a));
     });
     return prop;
 }
@@ -123,7 +123,7 @@ View& buildBoat(Scene& scene) {
         oar.untouchable();
         oar.moves([side](float value) {
             const float a = 6.2831853f * value;
-            return Spot().yawed(side * 12 * std::sin(a)).rolled(side * 6 * std::cos(a));
+            return Spot().yawed(side * 12 * maths::sin(a)).rolled(side * 6 * maths::cos(a));
         });
     }
     // The grips of the oars are held together: a pull on them rows.
