@@ -11,6 +11,7 @@
 #include "levels/episode3/53/Level53.h"
 #include "levels/episode3/54/Level54.h"
 #include "levels/episode3/55/Level55.h"
+#include "levels/episode3/56/Level56.h"
 #include "levels/episode3/60/Level60.h"
 #include "levels/episode3/61/Level61.h"
 
@@ -31,6 +32,7 @@ void registerEpisode3() {
         levelRow<Level51>(51, 2),
         levelRow<Level50>(50, 2),
         levelRow<Level43>(43, 2),
+        levelRow<Level56>(56, 2),
     });
     // clang-format on
 }

@@ -139,6 +139,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackSevenDoors;
     /// The temple bay's track, of shapes pushed a square at a time and ways of ice that rise to three temples.
     static inline LoadedAudioClip coastSoundtrackTempleBay;
+    /// The icebound ship's track, of a boat rowed up a lead in the ice to a hull that the ice has held for ages.
+    static inline LoadedAudioClip coastSoundtrackIceboundShip;
 };
 
 } // namespace tolvane

@@ -135,6 +135,7 @@ constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackThawGorge},
     {&AudioLib::coastSoundtrackSevenDoors},
     {&AudioLib::coastSoundtrackTempleBay},
+    {&AudioLib::coastSoundtrackIceboundShip},
 };
 // clang-format on
 

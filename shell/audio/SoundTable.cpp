@@ -303,6 +303,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::coastSoundtrackSlateMine, "TV3 09 Slate Mine"},
     {&AudioLib::coastSoundtrackSevenDoors, "TV3 13 Hall of Seven Doors"},
     {&AudioLib::coastSoundtrackTempleBay, "TV3 14 Temple Bay"},
+    {&AudioLib::coastSoundtrackIceboundShip, "TV3 16 Icebound Ship"},
 };
 
 } // namespace

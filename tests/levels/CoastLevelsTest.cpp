@@ -9,6 +9,7 @@
 #include "levels/episode3/53/Level53.h"
 #include "levels/episode3/54/Level54.h"
 #include "levels/episode3/55/Level55.h"
+#include "levels/episode3/56/Level56.h"
 #include "levels/episode3/60/Level60.h"
 #include "levels/episode3/61/Level61.h"
 #include "shell/audio/AudioLib.h"
@@ -89,6 +90,7 @@ const Coast CoastLevels[] = {
     Coast{51, Level51::Quest::UseKey},
     Coast{50, Level50::Quest::UseKey},
     Coast{43, Level43::Quest::UseKey},
+    Coast{56, Level56::Quest::UsePortalKey},
 };
 // clang-format on
 

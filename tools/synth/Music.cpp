@@ -192,6 +192,9 @@ constexpr Score scores[] = {
     // The bay under the three temples: bells that step a square at a time and knock back, like the shapes that the
     // boards' buttons push along their lines, over a harp that rises in threes as the ways of ice come up the bay.
     {{Bm, D, A, G, Bm, Em, A, Bm}, 1.2f, Frost, Harp, "012.0.1."},
+    // The icebound ship: bells that rise and fall in long strokes, like oars pulling a boat up a lead of black water,
+    // over a bowl that hums low and long as a hull that the ice has held for longer than anyone remembers.
+    {{Bm, G, D, A, Bm, Em, G, Bm}, 1.5f, Frost, Bowl, "0.2.0..1"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
