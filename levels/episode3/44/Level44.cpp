@@ -594,39 +594,21 @@ void Level44::followTheWall() {
         puzzle2->addLock(0, empRings2Wall);
 }
 
+const Element* Level44::waitsFor(const Element* zoom) {
+    const std::pair<const Element*, const Element*> gates[] = {
+        {bridgeCrossZoom, bridge1}, {temple1InsideZoom, doorLeft}, {p2GoToZoom, doorTempleIn},
+        {acrossBridge2Zoom, bridge2}, {goUpZoom, doorTower}};
+    for (const auto& [way, gate] : gates)
+        if (way == zoom) return gate;
+    return nullptr;
+}
+
 void Level44::onTap() {
-    struct Way {
-        Element* zoom;
-        Element* camera;
-        Element* via;
-        float speed;
-        Element* waitsFor;
-    };
-    const Way ways[] = {
-        {startZoom, camChoose1, camStartVia, 3.5f, nullptr},
-        {laser1Zoom, camPuzzle1, nullptr, 3, nullptr},
-        {bridge1Zoom, camBridge1, nullptr, 3, nullptr},
-        {bridgeCrossZoom, camTempleFront, camAcrossBridge1, 3, bridge1},
-        {temple1InsideZoom, camTempleInside, nullptr, 3, doorLeft},
-        {windowsZoom, camWindowsPuzzle, nullptr, 3, nullptr},
-        {templePanelZoom, camKey2, nullptr, 3, nullptr},
-        {templeDoorInsideZoom, camTempleInsideDoor, nullptr, 3, nullptr},
-        {p2GoToZoom, camp2Via, nullptr, 2, doorTempleIn},
-        {rings2MoverZoom, camRingsMover, nullptr, 2, nullptr},
-        {p2RightZoom, camPuzzle2_2, nullptr, 2, nullptr},
-        {p2LeftZoom, camPuzzle2_1, nullptr, 2, nullptr},
-        {acrossBridge2Zoom, camAcrossBridge2, nullptr, 3, bridge2},
-        {puzzle3_1Zoom, camPuzzle3_1, nullptr, 1, nullptr},
-        {puzzle3_2Zoom, camPuzzle3_2, nullptr, 1, nullptr},
-        {puzzle3_3Zoom, camPuzzle3_3, nullptr, 1, nullptr},
-        {RightPanelZoom, camPkey, nullptr, 3, nullptr},
-        {towerZoom, camTowerDoor, nullptr, 3, nullptr},
-        {goUpZoom, camLaddersTop, camLaddersVia1, 3, doorTower},
-        {portalZoom, camPortal, nullptr, 1, nullptr},
-    };
-    for (const Way& way : ways)
-        if (way.zoom->focused && (!way.waitsFor || wasStamped(way.waitsFor)))
-            CameraControls::pushCamera(way.camera, way.via, way.speed);
+    for (const Zoom& zoom : zooms) {
+        const Element* gate = waitsFor(zoom.target);
+        if (zoom.target->focused && (!gate || wasStamped(gate)))
+            CameraControls::pushCamera(zoom.camera, ElementList(zoom.via.begin(), zoom.via.end()), zoom.speed);
+    }
 
     if (portalGate->focused && portalKeyPlaced->visible) CameraControls::finishLevel(camThroughPortal);
     if (item_PortalKey->focused && wasStamped(portalKeyHider) &&

@@ -39,6 +39,32 @@ public:
         {Items::Key, "Key", {0, 0, 0, -0.5f, -1.92f, -45.29f, 22}, item_PortalKey},
     };
 
+    /// The ways from view to view. Some wait for what they cross: see `waitsFor`.
+    static inline const Zooms zooms{
+        {startZoom, camChoose1, {camStartVia}, 3.5f},
+        {laser1Zoom, camPuzzle1, {}, 3},
+        {bridge1Zoom, camBridge1, {}, 3},
+        {bridgeCrossZoom, camTempleFront, {camAcrossBridge1}, 3},
+        {temple1InsideZoom, camTempleInside, {}, 3},
+        {windowsZoom, camWindowsPuzzle, {}, 3},
+        {templePanelZoom, camKey2, {}, 3},
+        {templeDoorInsideZoom, camTempleInsideDoor, {}, 3},
+        {p2GoToZoom, camp2Via, {}, 2},
+        {rings2MoverZoom, camRingsMover, {}, 2},
+        {p2RightZoom, camPuzzle2_2, {}, 2},
+        {p2LeftZoom, camPuzzle2_1, {}, 2},
+        {acrossBridge2Zoom, camAcrossBridge2, {}, 3},
+        {puzzle3_1Zoom, camPuzzle3_1, {}, 1},
+        {puzzle3_2Zoom, camPuzzle3_2, {}, 1},
+        {puzzle3_3Zoom, camPuzzle3_3, {}, 1},
+        {RightPanelZoom, camPkey, {}, 3},
+        {towerZoom, camTowerDoor, {}, 3},
+        {goUpZoom, camLaddersTop, {camLaddersVia1}, 3},
+        {portalZoom, camPortal, {}, 1},
+    };
+    /// What a way waits for to have opened: the bridges, the doors and the tower; none for the others.
+    static const Element* waitsFor(const Element* zoom);
+
     /// A beam from an emitter along a chain of turning rings: it goes on past a ring only while the ring is turned to
     /// its open mark, and a lock on the chain stops it there whatever the rings show.
     class RingLaserPuzzle {
