@@ -338,8 +338,11 @@ TEST_F(Level44Test, TheKeyIsTakenOnlyFromTheOpenHiderAndThePortalOpensOnlyWithIt
     LevelBase::stampNow(Level::portalKeyHider);
     BareLevel::tap(Level::item_PortalKey);
     EXPECT_FALSE(LevelBase::isQuestOpen(Quest::SolvePuzzle2AndGetKey));
+    // The portal takes no touch before its key is in.
+    EXPECT_FALSE(Level::portalGate->usable);
     CameraControls::selectedItemIndex = 0;
     BareLevel::tap(Level::portalKeyPlace);
+    EXPECT_TRUE(Level::portalGate->usable);
     EXPECT_TRUE(Level::portalKeyPlaced->visible);
     EXPECT_TRUE(Level::zadnji->visible);
     EXPECT_FALSE(LevelBase::isQuestOpen(Quest::UseKey));

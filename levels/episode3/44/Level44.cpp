@@ -595,9 +595,11 @@ void Level44::followTheWall() {
 }
 
 const Element* Level44::waitsFor(const Element* zoom) {
-    const std::pair<const Element*, const Element*> gates[] = {
-        {bridgeCrossZoom, bridge1}, {temple1InsideZoom, doorLeft}, {p2GoToZoom, doorTempleIn},
-        {acrossBridge2Zoom, bridge2}, {goUpZoom, doorTower}};
+    const std::pair<const Element*, const Element*> gates[] = {{bridgeCrossZoom, bridge1},
+                                                               {temple1InsideZoom, doorLeft},
+                                                               {p2GoToZoom, doorTempleIn},
+                                                               {acrossBridge2Zoom, bridge2},
+                                                               {goUpZoom, doorTower}};
     for (const auto& [way, gate] : gates)
         if (way == zoom) return gate;
     return nullptr;
@@ -616,6 +618,8 @@ void Level44::onTap() {
         solveQuest(Quest::SolvePuzzle2AndGetKey);
     if (portalKeyPlace->hit && usingItem(Items::Key)) {
         portalKeyPlaced->visible = true;
+        // The portal was closed to touch until its key is in; the core keeps the flag across a restore.
+        portalGate->usable = true;
         CameraControls::removeUsedItem();
         keepPortalEffectLit(portalKeyPlaced);
         zadnji->visible = true;

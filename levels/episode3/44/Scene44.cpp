@@ -4,6 +4,7 @@
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode3.h"
 #include "scenery/world/Landforms.h"
+#include "scenery/world/Weathering.h"
 
 #include <string>
 
@@ -25,6 +26,8 @@ constexpr Color Brass = episode3::Brass;
 /// chasm, the far ledge, the tower and the portal above it.
 constexpr float StartZ = 60, ForkZ = 40, Chasm1Near = 22, Chasm1Far = 2, TempleZ = -22, CliffZ = -62, Chasm2Near = -74,
                 Chasm2Far = -94, LedgeZ = -108, TowerZ = -128;
+/// The hall's front, where the hand-pulled door stands, and its back, with the door out to the cliff.
+constexpr float HallFront = TempleZ + 2, HallBack = TempleZ - 28.5f;
 
 Spot facingFrom(Vec3 at, Vec3 eye) {
     return Spot(at).seenFrom(eye);
@@ -42,6 +45,10 @@ Prop& beamPanel(Scene& scene, const std::string& holder, const Spot& face, Vec2 
     Prop& panel = scene.place(holder, props::panel(size), face);
     panel.untouchable();
     panel.decorate(rim(rectangle(size.x + 0.6f, size.y + 0.6f), 0.3f, 0.4f, Copper).at(0, 0, 0.1f));
+    // The slab of slate that carries it, down to the snow.
+    const float feet = face.position.y;
+    panel.decorate(box({size.x + 2, feet + size.y / 2 + 1.5f, 1.6f}, theme().stone, 0.2f)
+                       .at(0, (size.y / 2 + 1.5f - feet) / 2, 1.1f));
     return panel;
 }
 
@@ -126,13 +133,43 @@ Board board(Scene& scene, const std::string& holder, const std::string& camera, 
     return {&made, &view, Cell};
 }
 
+/// The builders' hall: slabs of slate set on end round a floor, open to the sky under copper beams, with two drum
+/// towers at its front and a doorway at each end.
+void buildHall(Scene& scene, const View& front) {
+    constexpr float Front = HallFront, Back = HallBack, Side = 16, Height = 22;
+    const Vec3 inside{0, 8, (Front + Back) / 2};
+    // Each end is two stretches of wall with the doorway between, and a lintel over it.
+    const auto end = [&scene](float z, float opening, float lintel, Vec3 seenFrom) {
+        const float stretch = Side - opening / 2;
+        for (float sideX : {-1.0f, 1.0f})
+            scene.decorate(episode3::wall(stretch, Height, 3),
+                           facingFrom({sideX * (opening / 2 + stretch / 2), 0, z}, seenFrom));
+        scene.decorate(box({opening + 2, Height - lintel, 2.6f}, theme().stone, 0.2f) +
+                           episode3::copperBand(opening + 2).at(0, -(Height - lintel) / 2 + 0.4f, -1.4f),
+                       facingFrom({0, (Height + lintel) / 2, z}, seenFrom));
+    };
+    end(Front, 10.4f, 17.5f, front.eye());
+    end(Back, 9.4f, 16.5f, {0, 12, Front});
+    const float length = Front - Back;
+    for (float sideX : {-1.0f, 1.0f})
+        scene.decorate(episode3::wall(length, Height, 3),
+                       facingFrom({sideX * (Side + 1.5f), 0, (Front + Back) / 2}, {0, 12, (Front + Back) / 2}));
+    // Copper beams across the open roof, and the towers that the coast sees from afar.
+    for (float z = Front - 5; z > Back + 2; z -= 7)
+        scene.decorate(box({2 * Side + 4, 1, 1.2f}, Copper, 0.1f) + box({2 * Side + 4, 0.3f, 1.3f}, Brass, 0.05f),
+                       Spot(0, Height - 1, z));
+    for (float sideX : {-1.0f, 1.0f})
+        scene.decorate(episode3::drumTower(4, Height + 4), Spot(sideX * (Side + 2), 0, Front + 1).facing(south));
+    scene.decorate(box({2 * Side, 0.4f, length}, theme().trim, 0.1f), Spot(0, 0.1f, (Front + Back) / 2));
+    (void)inside;
+}
+
 void buildTemple(Scene& scene) {
     View& inside = scene.view("camTempleInside", {0, 0, TempleZ - 4}, {0, 8, TempleZ - 26});
-    scene.decorate(box({30, 0.4f, 30}, theme().trim, 0.1f), Spot(0, 0.1f, TempleZ - 16));
 
     // The second board, on the left wall.
     Board b2 =
-        board(scene, "p2ButtonsHolder", "camKey2", facingFrom({-9, 8, TempleZ - 20}, {-4, 12, TempleZ - 12}), 2, 3);
+        board(scene, "p2ButtonsHolder", "camKey2", facingFrom({-15.2f, 8, TempleZ - 15}, {0, 8, TempleZ - 15}), 2, 3);
     cells(b2, {{"empP2_4", "empP2_5", "empP2_6"}, {"", "empP2_8", ""}});
     pushButton(b2, "p1b1", sideAt(b2, 't', 0, 2, 3), 1);
     pushButton(b2, "p1b2", sideAt(b2, 't', 1, 2, 3), 1);
@@ -143,11 +180,11 @@ void buildTemple(Scene& scene) {
         .from(*b2.view)
         .touch(0.2f);
     inside.zoom("templePanelZoom");
-    scene.view("camKey2Action", {0, 0, TempleZ - 6}, {9, 8, TempleZ - 20});
+    scene.view("camKey2Action", {-4, 0, TempleZ - 4}, {15, 8, TempleZ - 15});
 
     // The third board on the right wall, behind the hider that the second one opens.
     Board b3 = board(scene, "p1ButtonsHolder", "camWindowsPuzzle",
-                     facingFrom({9, 8, TempleZ - 20}, {4, 12, TempleZ - 12}), 3, 3);
+                     facingFrom({15.2f, 8, TempleZ - 15}, {0, 8, TempleZ - 15}), 3, 3);
     cells(b3, {{"empP3_3", "empP3_4", ""}, {"empP3_6", "empP3_7", "empP3_8"}, {"", "empP3_11", "empP3_12"}});
     pushButton(b3, "p3b1", sideAt(b3, 't', 0, 3, 3), 2);
     pushButton(b3, "p3b5", sideAt(b3, 'b', 2, 3, 3), 2);
@@ -168,7 +205,7 @@ void buildTemple(Scene& scene) {
     View& backDoor = scene.view("camTempleInsideDoor", {0, 0, TempleZ - 14}, {0, 8, TempleZ - 30});
     inside.zoom("templeDoorInsideZoom", {0, 0, TempleZ - 12});
     scene.place("doorTempleIn", props::door(9, 15), facingFrom({0, 0, TempleZ - 28}, backDoor.eye()))
-        .slides({0, 15, 0})
+        .slides({0, -15.2f, 0})
         .untouchable();
     backDoor.zoomArea("p2GoToZoom", facingFrom({0, 7, TempleZ - 29}, backDoor.eye()), {8, 13, 1});
     props::pot(scene, "pot3", facingFrom({-10, 0, TempleZ - 24}, inside.eye())).from(inside);
@@ -177,37 +214,46 @@ void buildTemple(Scene& scene) {
 void buildCliff(Scene& scene) {
     View& via = scene.view("camp2Via", {0, 0, CliffZ + 8}, {0, 8, Chasm2Near - 10});
 
-    // The second beam on the cliff's left, with the wall that the lever moves from between its second ring and its
-    // third.
-    const Vec3 panelAt{-14, 7, CliffZ - 2};
-    const Vec3 seenFrom{-6, 12, CliffZ + 4};
-    scene.decorate(episode3::wall(20, 16, 3), facingFrom(panelAt + Vec3{0, -7, -1.6f}, seenFrom));
+    // The second beam on the walker's right, with the wall that stands in it between its first ring and its second.
+    const Vec3 panelAt{-12, 7, CliffZ - 4};
+    const Vec3 seenFrom{-4, 12, CliffZ + 4};
     Prop& p2 = beamPanel(scene, "p2Holder_1", facingFrom(panelAt, seenFrom), {15, 4});
     View& puzzle2 = p2.closeUp("camPuzzle2_1", {16, 5});
     via.zoom("p2LeftZoom");
     const float xs[] = {-6.8f, -4.5f, -1.5f, 1.5f, 4.5f, 6.8f};
     const char* points[] = {"empP2Laser1", "empP2Laser2", "empP2Laser3", "empP2Laser4", "empP2Laser5", "empP2Laser6"};
     for (int i = 0; i < 6; ++i) beamPoint(p2, points[i], {xs[i], 0});
-    beamPoint(p2, "empRings2Wall", {0, 0});
+    beamPoint(p2, "empRings2Wall", {-3, 0});
     const char* rings[] = {"p2Ring1", "p2Ring2", "p2Ring3", "p2Ring4"};
     for (int i = 0; i < 4; ++i) ringAt(p2, rings[i], {xs[i + 1], 0}, puzzle2);
     p2.decorate(box({1, 1.4f, 1.2f}, Copper, 0.1f), Spot(-7.1f, 0, -0.5f));
-    scene.place("rings2Mover", box({1.2f, 4.4f, 1.2f}, theme().stone, 0.2f), p2.world(Spot(0, 0, -0.8f)))
+    p2.decorate(disc(0.6f, 0.3f, Brass), Spot(7.1f, 0, -0.2f));
+    // The wall rides in a copper housing above the panel, into which the lever lifts it clear of the beam.
+    p2.decorate(box({2.2f, 5.6f, 1.6f}, Copper, 0.15f), Spot(-3, 5.2f, -0.6f));
+    scene.place("rings2Mover", box({1.1f, 4.4f, 0.9f}, theme().stone, 0.2f), p2.world(Spot(-3, 0, -0.9f)))
         .slides({0, 6, 0})
         .untouchable();
-    scene.place("p2Holder_2", props::panel({3, 3}), facingFrom(panelAt + Vec3{9.5f, 0, 0}, seenFrom)).untouchable();
-    View& right = scene.view("camPuzzle2_2", {6, 0, CliffZ + 2}, {12, 8, CliffZ - 6});
-    (void)right;
-    via.zoom("p2RightZoom", {8, 0, CliffZ});
+    const View& side = scene.view("camPuzzle2_2", {-2, 0, CliffZ + 2}, panelAt + Vec3{0, 0, 0});
+    via.zoom("p2RightZoom", {-2, 0, CliffZ + 4});
+    (void)side;
 
-    // The lever beside the wall's housing.
-    const Vec3 leverAt{-2, 4, CliffZ - 3};
-    View& mover = scene.view("camRingsMover", {-2, 0, CliffZ + 8}, leverAt);
-    via.zoom("rings2MoverZoom", {-2, 0, CliffZ + 4});
-    scene.decorate(box({4, 8, 2}, theme().stone, 0.2f), facingFrom(leverAt + Vec3{0, -4, -1}, mover.eye()));
-    Prop& lever = scene.place("leverRings2", box({1.2f, 1.2f, 1.2f}, Accent, 0.2f), facingFrom(leverAt, mover.eye()));
+    // The lever on the walker's left, in a housing whose copper pipe runs across the snow to the wall's.
+    const Vec3 housingAt{10, 0, CliffZ - 6};
+    Prop& housing =
+        scene.place("p2Holder_2", box({5, 6, 2}, theme().stone, 0.2f).at(0, 3, 0.6f), facingFrom(housingAt, via.eye()));
+    housing.untouchable();
+    housing.decorate(rim(rectangle(4.4f, 2.2f), 0.2f, 0.3f, Copper).at(0, 4.6f, -0.5f));
+    housing.decorate(glyphs::arrow(Brass).rolled(90).scaled(1.4f), Spot(0, 2.2f, -0.45f));
+    View& mover = housing.closeUp("camRingsMover", {7, 5}, Spot(0, 4, 0));
+    via.zoom("rings2MoverZoom");
+    Prop& lever =
+        scene.place("leverRings2", box({1.2f, 1.6f, 1.2f}, Accent, 0.2f), housing.world(Spot(-1.6f, 4.6f, -0.9f)));
     lever.from(mover);
     lever.slides({lever.fingerTravel(-Level44::LeverGain, {}, Vec3::right), 0, 0}).touch(0.5f);
+    const float pipe = distance(Vec2{housingAt.x, housingAt.z}, Vec2{panelAt.x, panelAt.z});
+    scene.decorate(box({pipe, 0.6f, 0.6f}, Copper, 0.1f) + episode3::copperBand(1.2f).at(0, -0.5f, -0.4f),
+                   Spot(Vec3{(housingAt.x + panelAt.x) / 2, 0.3f, (housingAt.z + panelAt.z) / 2})
+                       .facing(degrees(maths::atan2(panelAt.z - housingAt.z, housingAt.x - panelAt.x))));
     scene.view("camPuzzle2Action", {0, 0, CliffZ + 2}, {0, 0, (Chasm2Near + Chasm2Far) / 2});
 
     // The second bridge.
@@ -229,7 +275,6 @@ void buildLedge(Scene& scene) {
     // The third beam runs along the ledge's left wall through three panels.
     const Vec3 seenFrom{-4, 12, LedgeZ + 6};
     const Vec3 wallAt{-16, 7, LedgeZ - 4};
-    scene.decorate(episode3::wall(30, 16, 3), facingFrom(wallAt + Vec3{0, -7, -1.6f}, seenFrom));
     Prop& p3 = beamPanel(scene, "p3Holder_1", facingFrom(wallAt, seenFrom), {22, 4});
     const float xs[] = {-10.5f, -8, -5, -1.5f, 1.5f, 5, 8, 10.5f};
     for (int i = 0; i < 8; ++i) beamPoint(p3, "empP3Laser" + std::to_string(i + 1), {xs[i], 0});
@@ -283,34 +328,46 @@ void buildLedge(Scene& scene) {
         .untouchable();
     ledge.zoom("RightPanelZoom");
 
-    // The tower and its ladders up to the portal.
+    // The tower: a crag of slate whose copper ladders climb from a door at its foot to the portal on its top.
+    constexpr float Top = 34;
     View& towerDoor = scene.view("camTowerDoor", {0, 0, TowerZ + 18}, {0, 10, TowerZ});
     ledge.zoom("towerZoom", {0, 0, TowerZ + 20});
-    scene.decorate(episode3::drumTower(9, 30), Spot(0, 0, TowerZ - 6).facing(south));
+    scene.decorate(landforms::cliff(60, Top - 1, 44, episode3::Snow), Spot(0, 0, TowerZ).facing(south));
+    scene.decorate(capped(box({56, Top, 44}, theme().rock, 0.4f), episode3::Snow, 0, 0.6f),
+                   Spot(0, Top / 2, TowerZ - 24));
+    for (float x : {-2.2f, 2.2f})
+        scene.decorate(box({0.5f, Top + 2, 0.5f}, Copper, 0.05f), Spot(x, (Top + 2) / 2, TowerZ + 1.6f));
+    for (float y = 14; y < Top + 1.5f; y += 2)
+        scene.decorate(box({4.4f, 0.3f, 0.3f}, Brass, 0.05f), Spot(0, y, TowerZ + 1.6f));
+    // The door in its slate frame closes the ladders' foot.
+    scene.decorate(box({10, 2, 2.4f}, theme().stone, 0.2f) + episode3::copperBand(10).at(0, 0, -1.3f),
+                   facingFrom({0, 13, TowerZ + 2.6f}, towerDoor.eye()));
+    for (float x : {-4.2f, 4.2f})
+        scene.decorate(box({1.6f, 13, 2.4f}, theme().stone, 0.2f),
+                       facingFrom({x, 6.5f, TowerZ + 2.6f}, towerDoor.eye()));
     scene.place("doorTower", props::door(7, 12), facingFrom({0, 0, TowerZ + 3}, towerDoor.eye()))
-        .slides({0, 12, 0})
+        .slides({0, -12.2f, 0})
         .untouchable();
-    scene.via("goUpZoom", 0, {0, 20, TowerZ + 6}, {0, 34, TowerZ - 6});
+    scene.via("goUpZoom", 0, {0, Top + 8, TowerZ + 8}, {0, Top + 6, TowerZ - 10});
     towerDoor.zoomArea("goUpZoom", facingFrom({0, 6, TowerZ + 2}, towerDoor.eye()), {6, 11, 1});
-    const float top = 34;
     View& topView =
-        scene.view("camLaddersTop", Spot(Vec3{0, top + 12, TowerZ - 2}).lookingAt({0, top + 10, TowerZ - 30}));
-    scene.decorate(box({30, 1, 30}, theme().trim, 0.2f), Spot(0, top - 0.5f, TowerZ - 14));
+        scene.view("camLaddersTop", Spot(Vec3{0, Top + 12, TowerZ - 4}).lookingAt({0, Top + 8, TowerZ - 30}));
     View& portalView =
-        scene.view("camPortal", Spot(Vec3{0, top + 12, TowerZ - 8}).lookingAt({0, top + 10, TowerZ - 30}));
-    topView.zoom("portalZoom", {0, top, TowerZ - 10});
+        scene.view("camPortal", Spot(Vec3{0, Top + 12, TowerZ - 10}).lookingAt({0, Top + 8, TowerZ - 30}));
+    topView.zoom("portalZoom", {0, Top, TowerZ - 12});
     episode3::PortalParts parts;
     parts.socket = "portalKeyPlace";
     parts.placedKey = "portalKeyPlaced";
     parts.through = "camThroughPortal";
-    episode3::portal(portalView, Spot(0, top, TowerZ - 24).facing(north), parts);
-    props::pot(scene, "pot6", facingFrom({-8, top, TowerZ - 12}, portalView.eye())).from(portalView);
+    episode3::portal(portalView, Spot(0, Top, TowerZ - 26).facing(north), parts);
+    props::pot(scene, "pot6", facingFrom({-8, Top, TowerZ - 16}, portalView.eye())).from(portalView);
 
-    // The secret: the third note behind its hider at the foot of the tower, and the second one under a rock.
-    const Spot noteAt = facingFrom({8, 2, TowerZ + 8}, towerDoor.eye());
-    scene.place("note3", props::note(), noteAt).from(towerDoor);
-    scene.place("note3Hider", box({3, 4, 1}, theme().stone, 0.2f), noteAt.moved(0, 0, -0.8f))
-        .slides({0, -5, 0})
+    // The secret: the third note under a block of slate beside the portal, which sinks once the rings stand at their
+    // marks; the second one lies on a block of ice by the ledge's edge.
+    const Spot noteAt = facingFrom({8, Top + 1.2f, TowerZ - 18}, portalView.eye());
+    scene.place("note3", props::note(), noteAt.tilted(70)).from(portalView);
+    scene.place("note3Hider", box({4.2f, 3, 3.2f}, theme().stone, 0.2f), noteAt.moved(0, 1.5f, 0))
+        .slides({0, -4.4f, 0})
         .untouchable();
     scene.place("note2Rock", episode3::iceBlock({3, 2, 2}), facingFrom({-8, 0, LedgeZ + 4}, ledge.eye())).untouchable();
     scene.place("note2", props::note(), facingFrom({-8, 2.2f, LedgeZ + 4}, ledge.eye()).tilted(70)).from(ledge);
@@ -342,8 +399,7 @@ void buildLevelScene<44>() {
 
     // The first beam, on its stele at the fork's left.
     const Vec3 stele1{-14, 0, ForkZ - 6};
-    scene.decorate(episode3::stele(12, 10), facingFrom(stele1, choose.eye()));
-    Prop& p1 = beamPanel(scene, "p1Holder", facingFrom(stele1 + Vec3{0, 6, -0.8f}, choose.eye()), {10, 4});
+    Prop& p1 = beamPanel(scene, "p1Holder", facingFrom(stele1 + Vec3{0, 6, -2.5f}, choose.eye()), {10, 4});
     View& puzzle1 = p1.closeUp("camPuzzle1", {11, 5});
     choose.zoom("laser1Zoom");
     beamPoint(p1, "empP1Laser1", {-4.3f, 0});
@@ -371,12 +427,14 @@ void buildLevelScene<44>() {
 
     // The temple: its front and its door pulled up by hand.
     View& front = scene.view("camTempleFront", {0, 0, TempleZ + 22}, {0, 10, TempleZ});
-    scene.decorate(episode3::temple(40, 22), Spot(0, 0, TempleZ - 14).facing(south));
-    scene.decorate(episode3::wall(14, 22, 3), facingFrom({-13, 0, TempleZ + 2}, front.eye()));
-    scene.decorate(episode3::wall(14, 22, 3), facingFrom({13, 0, TempleZ + 2}, front.eye()));
+    buildHall(scene, front);
+    // The door is pulled down into its sill, and let go past the lower half it sinks the rest of the way; the
+    // chevrons cut in its face say which way it goes.
     Prop& doorLeft = scene.place("doorLeft", props::door(10, 16), facingFrom({0, 0, TempleZ + 2}, front.eye()));
+    for (float y : {12.5f, 10.0f, 7.5f}) doorLeft.decorate(glyphs::chevron(Brass).rolled(180).scaled(2), {0, y, -0.6f});
     doorLeft.from(front);
-    doorLeft.slides({0, doorLeft.fingerTravel(Level44::DoorGain, Spot(0, 6, 0)), 0}).touch(0.4f);
+    doorLeft.slidesThenRuns({0, -15.8f, 0}, doorLeft.fingerTravel(Level44::DoorGain, Spot(0, 10, 0)), 0.65f)
+        .touch(0.4f);
     front.zoomArea("temple1InsideZoom", facingFrom({0, 8, TempleZ}, front.eye()), {9, 14, 1});
 
     buildTemple(scene);
