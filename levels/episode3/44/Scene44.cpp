@@ -34,10 +34,11 @@ Spot facingFrom(Vec3 at, Vec3 eye) {
 }
 
 /// A ring of the beams: a copper hoop with a slot across it, through which the beam passes when the slot lies along
-/// it, as it does at a whole turn.
+/// it, as it does at a whole turn, and a knob of ice on its rim that points up at a whole turn.
 Model beamRing(float radius) {
     return ring(radius * 0.55f, radius, 0.5f, Accent, 24) +
-           box({radius * 2.1f, 0.35f, 0.2f}, Brass, 0.03f).at(0, 0, -0.3f);
+           box({radius * 2.1f, 0.35f, 0.2f}, Brass, 0.03f).at(0, 0, -0.3f) +
+           box({0.3f, 0.45f, 0.4f}, episode3::Ice, 0.05f).at(0, radius + 0.12f, -0.25f);
 }
 
 /// A beam's panel: a slab of slate framed in copper, with the emitter's housing at its first point.
@@ -56,8 +57,13 @@ void beamPoint(Prop& panel, const std::string& name, Vec2 at) {
     panel.place(name, {}, Spot(at.x, at.y, -0.4f)).untouchable();
 }
 
-void ringAt(Prop& on, const std::string& name, Vec2 at, const View& view) {
+/// A ring on its panel. Under it the builders cut a small dial of its old mark: where its knob once stood.
+void ringAt(Prop& on, const std::string& name, Vec2 at, const View& view, int mark) {
     on.decorate(disc(1.3f, 0.2f, theme().trim), Spot(at.x, at.y, -0.1f));
+    const Spot dial(at.x, at.y - 1.62f, -0.05f);
+    on.decorate(glyphs::hollowDot(episode3::Ice).scaled(0.6f), dial);
+    const Vec3 knob = Quat::angleAxis(Level44::SecretTurns[mark] * 360, {0, 0, 1}) * Vec3{0, 0.22f, 0};
+    on.decorate(glyphs::dot(episode3::Ice).scaled(0.16f), dial.moved(knob.x, knob.y, -0.02f));
     on.place(name, beamRing(1.2f), Spot(at.x, at.y, -0.4f)).from(view).touch(0.4f);
 }
 
@@ -225,7 +231,7 @@ void buildCliff(Scene& scene) {
     for (int i = 0; i < 6; ++i) beamPoint(p2, points[i], {xs[i], 0});
     beamPoint(p2, "empRings2Wall", {-3, 0});
     const char* rings[] = {"p2Ring1", "p2Ring2", "p2Ring3", "p2Ring4"};
-    for (int i = 0; i < 4; ++i) ringAt(p2, rings[i], {xs[i + 1], 0}, puzzle2);
+    for (int i = 0; i < 4; ++i) ringAt(p2, rings[i], {xs[i + 1], 0}, puzzle2, 2 + i);
     p2.decorate(box({1, 1.4f, 1.2f}, Copper, 0.1f), Spot(-7.1f, 0, -0.5f));
     p2.decorate(disc(0.6f, 0.3f, Brass), Spot(7.1f, 0, -0.2f));
     // The wall rides in a copper housing above the panel, into which the lever lifts it clear of the beam.
@@ -280,18 +286,18 @@ void buildLedge(Scene& scene) {
     for (int i = 0; i < 8; ++i) beamPoint(p3, "empP3Laser" + std::to_string(i + 1), {xs[i], 0});
     p3.decorate(box({1, 1.4f, 1.2f}, Copper, 0.1f), Spot(-10.8f, 0, -0.5f));
     View& p31 = p3.closeUp("camPuzzle3_1", {8, 5}, Spot(-6.5f, 0, 0));
-    ringAt(p3, "p3Ring1", {xs[1], 0}, p31);
-    ringAt(p3, "p3Ring2", {xs[2], 0}, p31);
+    ringAt(p3, "p3Ring1", {xs[1], 0}, p31, 6);
+    ringAt(p3, "p3Ring2", {xs[2], 0}, p31, 7);
     Prop& h2 = scene.place("p3Holder_2", {}, p3.world(Spot(0, 0, -0.05f)));
     h2.untouchable();
     View& p32 = h2.closeUp("camPuzzle3_2", {7, 5});
-    ringAt(h2, "p3Ring3", {xs[3], 0}, p32);
-    ringAt(h2, "p3Ring4", {xs[4], 0}, p32);
+    ringAt(h2, "p3Ring3", {xs[3], 0}, p32, 8);
+    ringAt(h2, "p3Ring4", {xs[4], 0}, p32, 9);
     Prop& h3 = scene.place("p3Holder_3", {}, p3.world(Spot(6.5f, 0, -0.05f)));
     h3.untouchable();
     View& p33 = h3.closeUp("camPuzzle3_3", {8, 5});
-    ringAt(h3, "p3Ring5", {xs[5] - 6.5f, 0}, p33);
-    ringAt(h3, "p3Ring6", {xs[6] - 6.5f, 0}, p33);
+    ringAt(h3, "p3Ring5", {xs[5] - 6.5f, 0}, p33, 10);
+    ringAt(h3, "p3Ring6", {xs[6] - 6.5f, 0}, p33, 11);
     ledge.zoom("puzzle3_1Zoom");
     ledge.zoom("puzzle3_2Zoom");
     ledge.zoom("puzzle3_3Zoom");
@@ -333,8 +339,8 @@ void buildLedge(Scene& scene) {
     View& towerDoor = scene.view("camTowerDoor", {0, 0, TowerZ + 18}, {0, 10, TowerZ});
     ledge.zoom("towerZoom", {0, 0, TowerZ + 20});
     scene.decorate(landforms::cliff(60, Top - 1, 44, episode3::Snow), Spot(0, 0, TowerZ).facing(south));
-    scene.decorate(capped(box({56, Top, 44}, theme().rock, 0.4f), episode3::Snow, 0, 0.6f),
-                   Spot(0, Top / 2, TowerZ - 24));
+    scene.decorate(capped(box({64, Top, 58}, theme().rock, 0.4f), episode3::Snow, 0, 0.6f),
+                   Spot(0, Top / 2, TowerZ - 31));
     for (float x : {-2.2f, 2.2f})
         scene.decorate(box({0.5f, Top + 2, 0.5f}, Copper, 0.05f), Spot(x, (Top + 2) / 2, TowerZ + 1.6f));
     for (float y = 14; y < Top + 1.5f; y += 2)
@@ -351,20 +357,19 @@ void buildLedge(Scene& scene) {
     scene.via("goUpZoom", 0, {0, Top + 8, TowerZ + 8}, {0, Top + 6, TowerZ - 10});
     towerDoor.zoomArea("goUpZoom", facingFrom({0, 6, TowerZ + 2}, towerDoor.eye()), {6, 11, 1});
     View& topView =
-        scene.view("camLaddersTop", Spot(Vec3{0, Top + 12, TowerZ - 4}).lookingAt({0, Top + 8, TowerZ - 30}));
-    View& portalView =
-        scene.view("camPortal", Spot(Vec3{0, Top + 12, TowerZ - 10}).lookingAt({0, Top + 8, TowerZ - 30}));
-    topView.zoom("portalZoom", {0, Top, TowerZ - 12});
+        scene.view("camLaddersTop", Spot(Vec3{0, Top + 12, TowerZ - 4}).lookingAt({0, Top + 1, TowerZ - 30}));
+    View& portalView = scene.view("camPortal", {0, Top, TowerZ - 18}, {0, Top + 9, TowerZ - 44});
+    topView.zoom("portalZoom", {0, Top, TowerZ - 18});
     episode3::PortalParts parts;
     parts.socket = "portalKeyPlace";
     parts.placedKey = "portalKeyPlaced";
     parts.through = "camThroughPortal";
-    episode3::portal(portalView, Spot(0, Top, TowerZ - 26).facing(north), parts);
-    props::pot(scene, "pot6", facingFrom({-8, Top, TowerZ - 16}, portalView.eye())).from(portalView);
+    episode3::portal(portalView, Spot(0, Top, TowerZ - 44).facing(north), parts);
+    props::pot(scene, "pot6", facingFrom({7, Top, TowerZ - 30}, portalView.eye())).from(portalView);
 
     // The secret: the third note under a block of slate beside the portal, which sinks once the rings stand at their
     // marks; the second one lies on a block of ice by the ledge's edge.
-    const Spot noteAt = facingFrom({8, Top + 1.2f, TowerZ - 18}, portalView.eye());
+    const Spot noteAt = facingFrom({-5, Top + 0.3f, TowerZ - 31}, portalView.eye());
     scene.place("note3", props::note(), noteAt.tilted(70)).from(portalView);
     scene.place("note3Hider", box({4.2f, 3, 3.2f}, theme().stone, 0.2f), noteAt.moved(0, 1.5f, 0))
         .slides({0, -4.4f, 0})
@@ -408,8 +413,8 @@ void buildLevelScene<44>() {
     beamPoint(p1, "empP1Laser4", {4.3f, 0});
     p1.decorate(box({1, 1.4f, 1.2f}, Copper, 0.1f), Spot(-4.6f, 0, -0.5f));
     p1.decorate(disc(0.6f, 0.3f, Brass), Spot(4.6f, 0, -0.2f));
-    ringAt(p1, "p1Ring1", {-1.5f, 0}, puzzle1);
-    ringAt(p1, "p1Ring2", {1.5f, 0}, puzzle1);
+    ringAt(p1, "p1Ring1", {-1.5f, 0}, puzzle1, 0);
+    ringAt(p1, "p1Ring2", {1.5f, 0}, puzzle1, 1);
     scene.view("camPuzzle1Action", {-4, 0, ForkZ + 4}, {0, 0, (Chasm1Near + Chasm1Far) / 2});
 
     // The first chasm and its bridge, which stands up on the near edge and comes down across it.
