@@ -129,6 +129,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackLampTemple;
     /// The serpent temple's track, of stone snakes that crawl their boards a cell at a time.
     static inline LoadedAudioClip forestSoundtrackSerpentTemple;
+    /// The beam crag's track, of copper beams carried through turning rings and charges shoved along slate boards.
+    static inline LoadedAudioClip coastSoundtrackBeamCrag;
 };
 
 } // namespace tolvane

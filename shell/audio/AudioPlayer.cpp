@@ -130,6 +130,7 @@ constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackMountainPath},
     {&AudioLib::coastSoundtrackSignalStation},
     {&AudioLib::coastSoundtrackThawGorge},
+    {&AudioLib::coastSoundtrackBeamCrag},
 };
 // clang-format on
 

@@ -298,6 +298,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::coastSoundtrackThawGorge, "TV3 10 Thaw Gorge"},
     {&AudioLib::forestSoundtrackLampTemple, "TV2 20 Lamp Temple"},
     {&AudioLib::forestSoundtrackSerpentTemple, "TV2 17 Serpent Temple"},
+    {&AudioLib::coastSoundtrackBeamCrag, "TV3 11 Beam Crag"},
 };
 
 } // namespace

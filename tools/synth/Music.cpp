@@ -177,6 +177,9 @@ constexpr Score scores[] = {
     // The serpent temple over the pool: a thumb piano that creeps up one step at a time and turns aside, like a stone
     // snake crawling its board a cell a push, over a bowl that hums round and round as the pool's wheels turn.
     {{Bm, Em, G, A, Bm, D, Em, Bm}, 1.3f, Thumb, Bowl, "0123.21."},
+    // The beam crag: bells that run along the chord a note a ring and stop short where a ring stands closed, then go
+    // on through, like a beam carried to its cup, over hollow logs that knock in a row as charges are shoved along.
+    {{Em, Bm, D, A, Em, G, A, Em}, 1.35f, Frost, Log, "01.23..0"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

@@ -60,10 +60,10 @@ void beamPoint(Prop& panel, const std::string& name, Vec2 at) {
 /// A ring on its panel. Under it the builders cut a small dial of its old mark: where its knob once stood.
 void ringAt(Prop& on, const std::string& name, Vec2 at, const View& view, int mark) {
     on.decorate(disc(1.3f, 0.2f, theme().trim), Spot(at.x, at.y, -0.1f));
-    const Spot dial(at.x, at.y - 1.62f, -0.05f);
-    on.decorate(glyphs::hollowDot(episode3::Ice).scaled(0.6f), dial);
-    const Vec3 knob = Quat::angleAxis(Level44::SecretTurns[mark] * 360, {0, 0, 1}) * Vec3{0, 0.22f, 0};
-    on.decorate(glyphs::dot(episode3::Ice).scaled(0.16f), dial.moved(knob.x, knob.y, -0.02f));
+    const Spot dial(at.x, at.y - 1.95f, -0.05f);
+    on.decorate(glyphs::hollowDot(episode3::Ice).scaled(0.9f), dial);
+    const Vec3 knob = Quat::angleAxis(Level44::SecretTurns[mark] * 360, {0, 0, 1}) * Vec3{0, 0.3f, 0};
+    on.decorate(glyphs::dot(episode3::Ice).scaled(0.24f), dial.moved(knob.x, knob.y, -0.02f));
     on.place(name, beamRing(1.2f), Spot(at.x, at.y, -0.4f)).from(view).touch(0.4f);
 }
 
@@ -223,8 +223,8 @@ void buildCliff(Scene& scene) {
     // The second beam on the walker's right, with the wall that stands in it between its first ring and its second.
     const Vec3 panelAt{-12, 7, CliffZ - 4};
     const Vec3 seenFrom{-4, 12, CliffZ + 4};
-    Prop& p2 = beamPanel(scene, "p2Holder_1", facingFrom(panelAt, seenFrom), {15, 4});
-    View& puzzle2 = p2.closeUp("camPuzzle2_1", {16, 5});
+    Prop& p2 = beamPanel(scene, "p2Holder_1", facingFrom(panelAt, seenFrom), {15, 5});
+    View& puzzle2 = p2.closeUp("camPuzzle2_1", {16, 6});
     via.zoom("p2LeftZoom");
     const float xs[] = {-6.8f, -4.5f, -1.5f, 1.5f, 4.5f, 6.8f};
     const char* points[] = {"empP2Laser1", "empP2Laser2", "empP2Laser3", "empP2Laser4", "empP2Laser5", "empP2Laser6"};
@@ -234,9 +234,13 @@ void buildCliff(Scene& scene) {
     for (int i = 0; i < 4; ++i) ringAt(p2, rings[i], {xs[i + 1], 0}, puzzle2, 2 + i);
     p2.decorate(box({1, 1.4f, 1.2f}, Copper, 0.1f), Spot(-7.1f, 0, -0.5f));
     p2.decorate(disc(0.6f, 0.3f, Brass), Spot(7.1f, 0, -0.2f));
-    // The wall rides in a copper housing above the panel, into which the lever lifts it clear of the beam.
-    p2.decorate(box({2.2f, 5.6f, 1.6f}, Copper, 0.15f), Spot(-3, 5.2f, -0.6f));
-    scene.place("rings2Mover", box({1.1f, 4.4f, 0.9f}, theme().stone, 0.2f), p2.world(Spot(-3, 0, -0.9f)))
+    // The wall hangs before the beam from a copper arm on a post behind the panel, by a chain up which the lever
+    // draws it clear.
+    scene.decorate(box({0.8f, 8, 0.8f}, Copper, 0.1f), p2.world(Spot(-3, 6.5f, 1.5f)));
+    scene.decorate(box({0.8f, 0.8f, 3.4f}, Copper, 0.1f) + box({1, 0.3f, 0.6f}, Brass, 0.05f).at(0, 0.5f, -1.3f),
+                   p2.world(Spot(-3, 10.4f, 0)));
+    scene.decorate(box({0.14f, 8, 0.14f}, Brass, 0.02f), p2.world(Spot(-3, 6.2f, -1.3f)));
+    scene.place("rings2Mover", box({0.8f, 4.4f, 0.5f}, theme().stone, 0.15f), p2.world(Spot(-3, 0, -1.3f)))
         .slides({0, 6, 0})
         .untouchable();
     const View& side = scene.view("camPuzzle2_2", {-2, 0, CliffZ + 2}, panelAt + Vec3{0, 0, 0});
@@ -271,7 +275,7 @@ void buildCliff(Scene& scene) {
         .swings(90, Vec3::right)
         .untouchable();
     via.zoom("acrossBridge2Zoom", {0, 0, Chasm2Near + 2});
-    props::pot(scene, "pot5", facingFrom({10, 0, CliffZ - 4}, via.eye())).from(via);
+    props::pot(scene, "pot5", facingFrom({4, 0, CliffZ - 9}, via.eye())).from(via);
 }
 
 void buildLedge(Scene& scene) {
@@ -281,21 +285,21 @@ void buildLedge(Scene& scene) {
     // The third beam runs along the ledge's left wall through three panels.
     const Vec3 seenFrom{-4, 12, LedgeZ + 6};
     const Vec3 wallAt{-16, 7, LedgeZ - 4};
-    Prop& p3 = beamPanel(scene, "p3Holder_1", facingFrom(wallAt, seenFrom), {22, 4});
+    Prop& p3 = beamPanel(scene, "p3Holder_1", facingFrom(wallAt, seenFrom), {22, 5});
     const float xs[] = {-10.5f, -8, -5, -1.5f, 1.5f, 5, 8, 10.5f};
     for (int i = 0; i < 8; ++i) beamPoint(p3, "empP3Laser" + std::to_string(i + 1), {xs[i], 0});
     p3.decorate(box({1, 1.4f, 1.2f}, Copper, 0.1f), Spot(-10.8f, 0, -0.5f));
-    View& p31 = p3.closeUp("camPuzzle3_1", {8, 5}, Spot(-6.5f, 0, 0));
+    View& p31 = p3.closeUp("camPuzzle3_1", {8, 6}, Spot(-6.5f, 0, 0));
     ringAt(p3, "p3Ring1", {xs[1], 0}, p31, 6);
     ringAt(p3, "p3Ring2", {xs[2], 0}, p31, 7);
     Prop& h2 = scene.place("p3Holder_2", {}, p3.world(Spot(0, 0, -0.05f)));
     h2.untouchable();
-    View& p32 = h2.closeUp("camPuzzle3_2", {7, 5});
+    View& p32 = h2.closeUp("camPuzzle3_2", {7, 6});
     ringAt(h2, "p3Ring3", {xs[3], 0}, p32, 8);
     ringAt(h2, "p3Ring4", {xs[4], 0}, p32, 9);
     Prop& h3 = scene.place("p3Holder_3", {}, p3.world(Spot(6.5f, 0, -0.05f)));
     h3.untouchable();
-    View& p33 = h3.closeUp("camPuzzle3_3", {8, 5});
+    View& p33 = h3.closeUp("camPuzzle3_3", {8, 6});
     ringAt(h3, "p3Ring5", {xs[5] - 6.5f, 0}, p33, 10);
     ringAt(h3, "p3Ring6", {xs[6] - 6.5f, 0}, p33, 11);
     ledge.zoom("puzzle3_1Zoom");
@@ -343,7 +347,7 @@ void buildLedge(Scene& scene) {
                    Spot(0, Top / 2, TowerZ - 31));
     for (float x : {-2.2f, 2.2f})
         scene.decorate(box({0.5f, Top + 2, 0.5f}, Copper, 0.05f), Spot(x, (Top + 2) / 2, TowerZ + 1.6f));
-    for (float y = 14; y < Top + 1.5f; y += 2)
+    for (float y = 1; y < Top + 1.5f; y += 2)
         scene.decorate(box({4.4f, 0.3f, 0.3f}, Brass, 0.05f), Spot(0, y, TowerZ + 1.6f));
     // The door in its slate frame closes the ladders' foot.
     scene.decorate(box({10, 2, 2.4f}, theme().stone, 0.2f) + episode3::copperBand(10).at(0, 0, -1.3f),
@@ -404,8 +408,8 @@ void buildLevelScene<44>() {
 
     // The first beam, on its stele at the fork's left.
     const Vec3 stele1{-14, 0, ForkZ - 6};
-    Prop& p1 = beamPanel(scene, "p1Holder", facingFrom(stele1 + Vec3{0, 6, -2.5f}, choose.eye()), {10, 4});
-    View& puzzle1 = p1.closeUp("camPuzzle1", {11, 5});
+    Prop& p1 = beamPanel(scene, "p1Holder", facingFrom(stele1 + Vec3{0, 6, -2.5f}, choose.eye()), {10, 5});
+    View& puzzle1 = p1.closeUp("camPuzzle1", {11, 6});
     choose.zoom("laser1Zoom");
     beamPoint(p1, "empP1Laser1", {-4.3f, 0});
     beamPoint(p1, "empP1Laser2", {-1.5f, 0});
