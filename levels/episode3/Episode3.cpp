@@ -3,6 +3,7 @@
 #include "core/LevelTable.h"
 #include "levels/episode3/41/Level41.h"
 #include "levels/episode3/42/Level42.h"
+#include "levels/episode3/44/Level44.h"
 #include "levels/episode3/45/Level45.h"
 #include "levels/episode3/49/Level49.h"
 #include "levels/episode3/51/Level51.h"
@@ -25,6 +26,7 @@ void registerEpisode3() {
         levelRow<Level45>(45, 2),
         levelRow<Level49>(49, 2),
         levelRow<Level51>(51, 2),
+        levelRow<Level44>(44, 2),
     });
     // clang-format on
 }

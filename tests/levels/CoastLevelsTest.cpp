@@ -1,6 +1,7 @@
 #include "core/CameraControls.h"
 #include "levels/episode3/41/Level41.h"
 #include "levels/episode3/42/Level42.h"
+#include "levels/episode3/44/Level44.h"
 #include "levels/episode3/45/Level45.h"
 #include "levels/episode3/49/Level49.h"
 #include "levels/episode3/51/Level51.h"
@@ -83,6 +84,7 @@ const Coast CoastLevels[] = {
     Coast{45, Level45::Quest::UseKey},
     Coast{49, Level49::Quest::UseKey},
     Coast{51, Level51::Quest::UseKey},
+    Coast{44, Level44::Quest::UseKey},
 };
 // clang-format on
 

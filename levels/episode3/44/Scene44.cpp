@@ -209,7 +209,7 @@ void buildTemple(Scene& scene) {
 
     // The back door, out to the cliff.
     View& backDoor = scene.view("camTempleInsideDoor", {0, 0, TempleZ - 14}, {0, 8, TempleZ - 30});
-    inside.zoom("templeDoorInsideZoom", {0, 0, TempleZ - 12});
+    inside.zoomArea("templeDoorInsideZoom", facingFrom({0, 8, HallBack + 1.5f}, inside.eye()), {9, 14, 1});
     scene.place("doorTempleIn", props::door(9, 15), facingFrom({0, 0, TempleZ - 28}, backDoor.eye()))
         .slides({0, -15.2f, 0})
         .untouchable();
@@ -243,9 +243,11 @@ void buildCliff(Scene& scene) {
     scene.place("rings2Mover", box({0.8f, 4.4f, 0.5f}, theme().stone, 0.15f), p2.world(Spot(-3, 0, -1.3f)))
         .slides({0, 6, 0})
         .untouchable();
-    const View& side = scene.view("camPuzzle2_2", {-2, 0, CliffZ + 2}, panelAt + Vec3{0, 0, 0});
-    via.zoom("p2RightZoom", {-2, 0, CliffZ + 4});
-    (void)side;
+    // A closer look at the wall on its chain, from in front of it.
+    Vec3 wallSeenFrom = p2.world(Spot(-3, 0, -10)).position;
+    wallSeenFrom.y = 0;
+    scene.view("camPuzzle2_2", wallSeenFrom, p2.world(Spot(-3, 4, 0)).position);
+    via.zoomArea("p2RightZoom", p2.world(Spot(-3, 8, -0.6f)), {2.4f, 5, 2});
 
     // The lever on the walker's left, in a housing whose copper pipe runs across the snow to the wall's.
     const Vec3 housingAt{10, 0, CliffZ - 6};
@@ -279,7 +281,7 @@ void buildCliff(Scene& scene) {
 }
 
 void buildLedge(Scene& scene) {
-    View& ledge = scene.view("camAcrossBridge2", {0, 0, Chasm2Far - 2}, {0, 8, TowerZ});
+    View& ledge = scene.view("camAcrossBridge2", {0, 0, Chasm2Far + 4}, {0, 6, TowerZ});
     scene.view("camPuzzle3Choose", {-4, 0, LedgeZ + 6}, {-16, 8, LedgeZ - 4});
 
     // The third beam runs along the ledge's left wall through three panels.
@@ -341,7 +343,7 @@ void buildLedge(Scene& scene) {
     // The tower: a crag of slate whose copper ladders climb from a door at its foot to the portal on its top.
     constexpr float Top = 34;
     View& towerDoor = scene.view("camTowerDoor", {0, 0, TowerZ + 18}, {0, 10, TowerZ});
-    ledge.zoom("towerZoom", {0, 0, TowerZ + 20});
+    ledge.zoom("towerZoom", {0, 0, TowerZ + 18});
     scene.decorate(landforms::cliff(60, Top - 1, 44, episode3::Snow), Spot(0, 0, TowerZ).facing(south));
     scene.decorate(capped(box({64, Top, 58}, theme().rock, 0.4f), episode3::Snow, 0, 0.6f),
                    Spot(0, Top / 2, TowerZ - 31));
@@ -369,11 +371,13 @@ void buildLedge(Scene& scene) {
     parts.placedKey = "portalKeyPlaced";
     parts.through = "camThroughPortal";
     episode3::portal(portalView, Spot(0, Top, TowerZ - 44).facing(north), parts);
-    props::pot(scene, "pot6", facingFrom({7, Top, TowerZ - 30}, portalView.eye())).from(portalView);
+    props::pot(scene, "pot6", facingFrom({10, Top, TowerZ - 48}, portalView.eye())).from(portalView);
 
     // The secret: the third note under a block of slate beside the portal, which sinks once the rings stand at their
     // marks; the second one lies on a block of ice by the ledge's edge.
-    const Spot noteAt = facingFrom({-5, Top + 0.3f, TowerZ - 31}, portalView.eye());
+    const Spot noteAt = facingFrom({-7, Top + 4.3f, TowerZ - 40}, portalView.eye());
+    scene.decorate(box({4.4f, 4, 3.8f}, theme().stone, 0.2f) + episode3::copperBand(4.4f).at(0, 1.2f, -2),
+                   noteAt.moved(0, -2.3f, 0));
     scene.place("note3", props::note(), noteAt.tilted(70)).from(portalView);
     scene.place("note3Hider", box({4.2f, 3, 3.2f}, theme().stone, 0.2f), noteAt.moved(0, 1.5f, 0))
         .slides({0, -4.4f, 0})
@@ -401,9 +405,9 @@ void buildLevelScene<44>() {
     // The landing and the fork.
     View& main = scene.view("camMain", {0, 0, StartZ + 14}, {0, 9, StartZ - 20});
     scene.via("startZoom", 0, {0, 12, StartZ}, {0, 9, ForkZ - 20});
-    View& choose = scene.view("camChoose1", {0, 0, ForkZ + 8}, {0, 8, Chasm1Near - 10});
+    View& choose = scene.view("camChoose1", {0, 0, ForkZ + 8}, {0, 6, Chasm1Near - 10});
     main.zoom("startZoom", {0, 0, ForkZ + 10});
-    props::pot(scene, "pot1", facingFrom({-8, 0, StartZ - 4}, main.eye())).from(main);
+    props::pot(scene, "pot1", facingFrom({-6, 0, StartZ - 12}, main.eye())).from(main);
     scene.place("note1", props::note(), facingFrom({6, 1, StartZ - 2}, main.eye()).tilted(70)).from(main);
 
     // The first beam, on its stele at the fork's left.
@@ -422,8 +426,8 @@ void buildLevelScene<44>() {
     scene.view("camPuzzle1Action", {-4, 0, ForkZ + 4}, {0, 0, (Chasm1Near + Chasm1Far) / 2});
 
     // The first chasm and its bridge, which stands up on the near edge and comes down across it.
-    View& bridge1View = scene.view("camBridge1", {0, 0, Chasm1Near + 10}, {0, 4, Chasm1Far - 10});
-    choose.zoom("bridge1Zoom", {0, 0, Chasm1Near + 12});
+    View& bridge1View = scene.view("camBridge1", {0, 0, Chasm1Near + 6}, {0, 4, Chasm1Far - 10});
+    choose.zoom("bridge1Zoom", {0, 0, Chasm1Near + 6});
     const float span1 = Chasm1Near - Chasm1Far + 4;
     scene
         .place("bridge1",
