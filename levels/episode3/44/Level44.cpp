@@ -663,12 +663,15 @@ void Level44::onUpdate() {
         CameraControls::showActionCamera(camPortal, 2, 0, 0.5f);
         note3->usable = true;
     }
+
+    // The portal's light is no element, and the placed key comes back only after the level's own block: it is lit
+    // for the key each frame, so that a restored portal shines too.
+    keepPortalEffectLit(portalKeyPlaced);
 }
 
 void Level44::fields(SaveBlock& block) {
     for (auto* puzzle : {&puzzle1, &puzzle2, &puzzle3}) (*puzzle)->fields(block);
     for (auto* push : {&push1, &push2, &push3}) (*push)->fields(block);
-    if (block.loading()) keepPortalEffectLit(portalKeyPlaced);
 }
 
 } // namespace tolvane

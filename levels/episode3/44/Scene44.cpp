@@ -41,6 +41,12 @@ Model beamRing(float radius) {
            box({0.3f, 0.45f, 0.4f}, episode3::Ice, 0.05f).at(0, radius + 0.12f, -0.25f);
 }
 
+/// A block of clear ice standing on the snow, with frost on its top.
+Shape iceSlab(Vec3 size) {
+    return box(size, glass(episode3::Ice, 0.7f), 0.3f).at(0, size.y / 2) +
+           box({size.x - 0.4f, 0.25f, size.z - 0.4f}, episode3::Snow, 0.1f).at(0, size.y + 0.1f);
+}
+
 /// A beam's panel: a slab of slate framed in copper, with the emitter's housing at its first point.
 Prop& beamPanel(Scene& scene, const std::string& holder, const Spot& face, Vec2 size) {
     Prop& panel = scene.place(holder, props::panel(size), face);
@@ -105,8 +111,9 @@ void cells(Board& board, const std::vector<std::vector<std::string>>& rows) {
             const std::string& name = rows[std::size_t(r)][std::size_t(c)];
             const Vec2 at = cellAt(board, r, c, count, columns);
             if (name.empty() || name.back() == '!') {
-                board.holder->decorate(episode3::iceBlock({board.cell * 0.8f, board.cell * 0.8f, 0.6f}),
-                                       Spot(at.x, at.y, -0.3f));
+                board.holder->decorate(
+                    box({board.cell * 0.8f, board.cell * 0.8f, 0.6f}, glass(episode3::Ice, 0.7f), 0.2f),
+                    Spot(at.x, at.y, -0.3f));
                 if (!name.empty()) board.holder->place(name.substr(0, name.size() - 1), {}, Spot(at.x, at.y, -0.4f));
                 continue;
             }
@@ -345,8 +352,8 @@ void buildLedge(Scene& scene) {
     View& towerDoor = scene.view("camTowerDoor", {0, 0, TowerZ + 18}, {0, 10, TowerZ});
     ledge.zoom("towerZoom", {0, 0, TowerZ + 18});
     scene.decorate(landforms::cliff(60, Top - 1, 44, episode3::Snow), Spot(0, 0, TowerZ).facing(south));
-    scene.decorate(capped(box({64, Top, 58}, theme().rock, 0.4f), episode3::Snow, 0, 0.6f),
-                   Spot(0, Top / 2, TowerZ - 31));
+    scene.decorate(capped(box({64, Top, 52}, theme().rock, 0.4f), episode3::Snow, 0, 0.6f),
+                   Spot(0, Top / 2, TowerZ - 34));
     for (float x : {-2.2f, 2.2f})
         scene.decorate(box({0.5f, Top + 2, 0.5f}, Copper, 0.05f), Spot(x, (Top + 2) / 2, TowerZ + 1.6f));
     for (float y = 1; y < Top + 1.5f; y += 2)
@@ -382,9 +389,9 @@ void buildLedge(Scene& scene) {
     scene.place("note3Hider", box({4.2f, 3, 3.2f}, theme().stone, 0.2f), noteAt.moved(0, 1.5f, 0))
         .slides({0, -4.4f, 0})
         .untouchable();
-    scene.place("note2Rock", episode3::iceBlock({3, 2, 2}), facingFrom({-8, 0, LedgeZ + 4}, ledge.eye())).untouchable();
-    scene.place("note2", props::note(), facingFrom({-8, 2.2f, LedgeZ + 4}, ledge.eye()).tilted(70)).from(ledge);
-    props::pot(scene, "po7", facingFrom({8, 0, LedgeZ + 2}, ledge.eye())).from(ledge);
+    scene.place("note2Rock", iceSlab({3, 2, 2}), facingFrom({-8, 0, LedgeZ + 4}, ledge.eye())).untouchable();
+    scene.place("note2", props::note(), facingFrom({-8, 2.45f, LedgeZ + 4}, ledge.eye()).tilted(70)).from(ledge);
+    props::pot(scene, "po7", facingFrom({7, 0, TowerZ + 8}, ledge.eye())).from(ledge);
 }
 
 } // namespace
@@ -445,6 +452,7 @@ void buildLevelScene<44>() {
     // chevrons cut in its face say which way it goes.
     Prop& doorLeft = scene.place("doorLeft", props::door(10, 16), facingFrom({0, 0, TempleZ + 2}, front.eye()));
     for (float y : {12.5f, 10.0f, 7.5f}) doorLeft.decorate(glyphs::chevron(Brass).rolled(180).scaled(2), {0, y, -0.6f});
+    doorLeft.decorate(box({6, 0.9f, 0.7f}, Accent, 0.15f), {0, 14.6f, -0.6f});
     doorLeft.from(front);
     doorLeft.slidesThenRuns({0, -15.8f, 0}, doorLeft.fingerTravel(Level44::DoorGain, Spot(0, 10, 0)), 0.65f)
         .touch(0.4f);
