@@ -7,12 +7,11 @@
 namespace tolvane {
 namespace {
 
-constexpr float Width = 0.5f;
 constexpr Color Glow = Color::hex(0x7ff0ea);
 
 } // namespace
 
-SceneObject& drawLightLine(std::string name, Vec3 from, Vec3 to) {
+SceneObject& drawLightLine(std::string name, Vec3 from, Vec3 to, float width) {
     static const MaterialPtr material =
         std::make_shared<Material>(Material{.name = "LaserPuzzle", .shader = Shader::Blended, .color = Glow});
 
@@ -20,7 +19,7 @@ SceneObject& drawLightLine(std::string name, Vec3 from, Vec3 to) {
     SceneObject& object = CameraControls::levelContainer->object().addChild(std::move(name));
     LineRenderer& line = object.add<LineRenderer>(material);
     line.points = {from, to};
-    line.startWidth = line.endWidth = Width;
+    line.startWidth = line.endWidth = width;
     return object;
 }
 

@@ -4,6 +4,7 @@
 #include "levels/episode3/41/Level41.h"
 #include "levels/episode3/42/Level42.h"
 #include "levels/episode3/43/Level43.h"
+#include "levels/episode3/44/Level44.h"
 #include "levels/episode3/45/Level45.h"
 #include "levels/episode3/49/Level49.h"
 #include "levels/episode3/50/Level50.h"
@@ -33,6 +34,7 @@ void registerEpisode3() {
         levelRow<Level50>(50, 2),
         levelRow<Level43>(43, 2),
         levelRow<Level56>(56, 2),
+        levelRow<Level44>(44, 2),
     });
     // clang-format on
 }

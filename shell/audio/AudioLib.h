@@ -141,6 +141,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackTempleBay;
     /// The icebound ship's track, of a boat rowed up a lead in the ice to a hull that the ice has held for ages.
     static inline LoadedAudioClip coastSoundtrackIceboundShip;
+    /// The beam crag's track, of copper beams carried through turning rings and charges shoved along slate boards.
+    static inline LoadedAudioClip coastSoundtrackBeamCrag;
 };
 
 } // namespace tolvane

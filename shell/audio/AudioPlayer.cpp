@@ -136,6 +136,7 @@ constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackSevenDoors},
     {&AudioLib::coastSoundtrackTempleBay},
     {&AudioLib::coastSoundtrackIceboundShip},
+    {&AudioLib::coastSoundtrackBeamCrag},
 };
 // clang-format on
 

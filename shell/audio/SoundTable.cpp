@@ -304,6 +304,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::coastSoundtrackSevenDoors, "TV3 13 Hall of Seven Doors"},
     {&AudioLib::coastSoundtrackTempleBay, "TV3 14 Temple Bay"},
     {&AudioLib::coastSoundtrackIceboundShip, "TV3 16 Icebound Ship"},
+    {&AudioLib::coastSoundtrackBeamCrag, "TV3 11 Beam Crag"},
 };
 
 } // namespace

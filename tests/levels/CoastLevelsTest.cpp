@@ -2,6 +2,7 @@
 #include "levels/episode3/41/Level41.h"
 #include "levels/episode3/42/Level42.h"
 #include "levels/episode3/43/Level43.h"
+#include "levels/episode3/44/Level44.h"
 #include "levels/episode3/45/Level45.h"
 #include "levels/episode3/49/Level49.h"
 #include "levels/episode3/50/Level50.h"
@@ -91,6 +92,7 @@ const Coast CoastLevels[] = {
     Coast{50, Level50::Quest::UseKey},
     Coast{43, Level43::Quest::UseKey},
     Coast{56, Level56::Quest::UsePortalKey},
+    Coast{44, Level44::Quest::UseKey},
 };
 // clang-format on
 

@@ -195,6 +195,9 @@ constexpr Score scores[] = {
     // The icebound ship: bells that rise and fall in long strokes, like oars pulling a boat up a lead of black water,
     // over a bowl that hums low and long as a hull that the ice has held for longer than anyone remembers.
     {{Bm, G, D, A, Bm, Em, G, Bm}, 1.5f, Frost, Bowl, "0.2.0..1"},
+    // The beam crag: bells that run along the chord a note a ring and stop short where a ring stands closed, then go
+    // on through, like a beam carried to its cup, over hollow logs that knock in a row as charges are shoved along.
+    {{Em, Bm, D, A, Em, G, A, Em}, 1.35f, Frost, Log, "01.23..0"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
