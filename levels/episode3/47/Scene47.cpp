@@ -27,9 +27,9 @@ using namespace solids;
 using Level = Level47;
 
 /// The foot, the first terrace and the upper terrace, by height.
-constexpr float Terrace = 6, Upper = 20;
+constexpr float Terrace = 6, Upper = 14;
 constexpr float TerraceFront = 26, FirstDoorZ = 60, SecondDoorZ = 110, GateZ = 150, UpperFront = 162;
-constexpr float DoorWidth = 9, DoorHeight = 13, GateWidth = 16, GateHeight = 16;
+constexpr float DoorWidth = 9, DoorHeight = 13, GateWidth = 16, GateHeight = 18;
 /// The chapels stand either side of the upper terrace, their doors facing the way up.
 constexpr float ChapelX = 36, ChapelZ = 206, ChapelDoorWidth = 9, ChapelDoorHeight = 13;
 constexpr float BellGateZ = 234, BellZ = 262, BellTop = Upper + 26, PortalZ = 306;
@@ -38,6 +38,19 @@ constexpr float KeyRadius = 0.8f;
 
 Spot at(float x, float y, float z) {
     return Spot(x, y, z).facing(north);
+}
+
+/// A chapel of slate slabs under a copper cone, its doorway at the middle of its front and its floor open inside. One
+/// that opens on a gallery at its back has no back wall.
+Shape chapel(float depth, bool openBack = false) {
+    constexpr float Half = 13, Height = 16;
+    const float side = Half - ChapelDoorWidth / 2;
+    return episode3::wall(side, Height, 2.5f).at(ChapelDoorWidth / 2 + side / 2, 0, 0).withMirror() +
+           block({ChapelDoorWidth + 2, Height - ChapelDoorHeight, 2.5f}, theme().stone).at(0, ChapelDoorHeight, 0) +
+           episode3::wall(depth, Height, 2.5f).yawed(90).at(Half + 1.2f, 0, depth / 2).withMirror() +
+           (openBack ? Shape() : episode3::wall(Half * 2 + 2.5f, Height, 2.5f).at(0, 0, depth + 1.2f)) +
+           cone(12, Half * 1.35f, 1.5f, 10, episode3::Verdigris).at(0, Height, depth / 2) +
+           episode3::drumTower(2.6f, Height + 6).at(Half + 1, 0, 0).withMirror();
 }
 
 /// A copper bell hanging from its crown at y = 0, its mouth `height` below, `radius` wide.
@@ -66,6 +79,11 @@ auto pealSwing(const std::array<int, N>& peal, float angle = 28) {
         const float side = peal[std::size_t(stroke)] == 1 ? 1.0f : -1.0f;
         return Spot().rolled(side * angle * std::sin(std::numbers::pi_v<float> * within));
     };
+}
+
+/// The sign on a bell key: an arrow to the side of its bell, left for the first and right for the second.
+Shape keySign(int bell) {
+    return glyphs::arrow(theme().ink).rolled(bell == 0 ? -90.0f : 90.0f).scaled(0.5f);
 }
 
 /// A bell key that goes in and comes out again with each press.
@@ -98,7 +116,7 @@ Shape shapeOf(Level::Shape shape, float size, Paint paint) {
 Model token(Level::Shape shape) {
     return touchable(plate(polygon(8, 1.3f), 0.35f, theme().stone, 0.08f) +
                          shapeOf(shape, 1.2f, shining(episode3::Brass)).at(0, 0, -0.3f),
-                     0.4f);
+                     0.8f);
 }
 
 void buildLand(Scene& scene) {
@@ -120,9 +138,9 @@ void buildLand(Scene& scene) {
     for (float x : {-30.0f, 30.0f})
         scene.decorate(episode3::wall(GateZ - TerraceFront - 10, 9, 3).yawed(90),
                        at(x, Terrace, (TerraceFront + GateZ) / 2));
-    scene.decorate(landforms::cliff(120, 70, 47).yawed(90).at(-60, 0, 120) +
-                       episode3::frozenFall(26, 60, 4).yawed(90).at(-46, 62, 90) +
-                       landforms::cliff(140, 60, 48).yawed(-90).at(75, 0, 200),
+    scene.decorate(landforms::cliff(200, 70, 47).yawed(-90).at(-62, 0, 170) +
+                       episode3::frozenFall(26, 60, 4).yawed(-90).at(-61, 68, 110) +
+                       landforms::cliff(200, 60, 48).yawed(90).at(66, 0, 200),
                    {});
     scene.decorate(episode3::frozenFall(20, 40, 6).at(0, 62, PortalZ + 30) +
                        landforms::cliff(160, 64, 49).at(0, 0, PortalZ + 40),
@@ -157,16 +175,16 @@ std::pair<View*, View*> buildFirstDoor(Scene& scene, View& main) {
     scene.decorate(episode3::gateway(DoorWidth, DoorHeight + 0.6f) +
                        episode3::wall(20, 12, 3).at(DoorWidth / 2 + 14, 0, 1).withMirror(),
                    front.moved(0, 0, 0.5f));
-    View& bells = scene.view("camBells", {0, Terrace, FirstDoorZ - 13}, {0, Terrace + 6, FirstDoorZ});
-    mid.zoom("bells1Zoom", {0, Terrace, FirstDoorZ - 13});
+    View& bells = scene.view("camBells", {0, Terrace, FirstDoorZ - 16}, {0, Terrace + 6, FirstDoorZ});
+    mid.zoom("bells1Zoom", {0, Terrace, FirstDoorZ - 16});
     Prop& door = scene.place("doorFirst", block({DoorWidth, DoorHeight, 1.2f}, theme().stone), front.moved(0, 0, 0.2f));
     door.glides({0, DoorHeight + 1, 0}).untouchable();
     door.decorate(episode3::copperBand(DoorWidth).at(0, DoorHeight - 1.2f, -0.65f) +
                   episode3::copperBand(DoorWidth).at(0, 0.4f, -0.65f));
     Prop& holder = door.place("buttonHolderStart", plate(6, 2.6f, 0.3f, theme().panel, 0.1f), Spot(0, 4.5f, -0.6f));
     holder.untouchable();
-    bellKey(holder, "doorStartLeft", Spot(-1.5f, 0, -0.2f), glyphs::arrow(theme().ink).rolled(90).scaled(0.5f), bells);
-    bellKey(holder, "doorStartRight", Spot(1.5f, 0, -0.2f), glyphs::arrow(theme().ink).rolled(-90).scaled(0.5f), bells);
+    bellKey(holder, "doorStartLeft", Spot(-1.5f, 0, -0.2f), keySign(0), bells);
+    bellKey(holder, "doorStartRight", Spot(1.5f, 0, -0.2f), keySign(1), bells);
     for (int i = 0; i < 4; ++i)
         shutteredLamp(door, numbered("hStart", i + 1), Spot(-2.4f + 1.6f * float(i), 7.2f, -0.7f),
                       disc(0.45f, 0.2f, shining(episode3::Brass), 12));
@@ -181,7 +199,7 @@ std::pair<View*, View*> buildFirstDoor(Scene& scene, View& main) {
     hanger2.untouchable();
     hanger2.decorate(episode3::gear(0.9f, 10, 0.3f));
     // The brass button that rings the bell, on a post at the door's right.
-    const Spot post = at(6.5f, Terrace, FirstDoorZ - 2);
+    const Spot post = at(5.6f, Terrace, FirstDoorZ - 2.5f);
     scene.decorate(
         layered(block({1.8f, 5, 1.8f}, theme().stone), 1, 2) + episode3::copperBand(1.8f).at(0, 4.4f, -0.95f), post);
     scene.decorate(props::buttonFrame(0.7f), post.moved(0, 5.1f, -0.4f).tilted(-50));
@@ -235,8 +253,7 @@ View& buildSecondDoor(Scene& scene, View& mid, View& bells) {
     holder.untouchable();
     for (int side = 0; side < 2; ++side) {
         const float x = side == 0 ? -2.2f : 2.2f;
-        bellKey(holder, side == 0 ? "door2Left" : "door2Right", Spot(x, -1, -0.2f),
-                glyphs::arrow(theme().ink).rolled(side == 0 ? 90.0f : -90.0f).scaled(0.5f), gate);
+        bellKey(holder, side == 0 ? "door2Left" : "door2Right", Spot(x, -1, -0.2f), keySign(side), gate);
         // A copper collar round each key comes forward while a shape lies in the socket, as the keys are live.
         holder
             .place(side == 0 ? "buttonDoor1" : "buttonDoor2",
@@ -258,7 +275,7 @@ View& buildSecondDoor(Scene& scene, View& mid, View& bells) {
          {std::pair{"circlePlaced", Level::Shape::Circle}, std::pair{"trianglePlaced", Level::Shape::Triangle}})
         scene.place(name, token(shape).shape, front.moved(0, 5.7f, -1.0f)).untouchable();
     (void)socket;
-    scene.place("item_TriPickup", token(Level::Shape::Triangle), at(-7, Terrace + 0.2f, SecondDoorZ - 6).tilted(90))
+    scene.place("item_TriPickup", token(Level::Shape::Triangle), at(3.2f, Terrace + 0.2f, SecondDoorZ - 4).tilted(90))
         .item(Level::itemKinds[Level::Items::TriPickup])
         .from(gate);
     return gate;
@@ -300,10 +317,6 @@ View& buildGate(Scene& scene, View& from) {
     for (int step = 0; step < 8; ++step)
         scene.decorate(block({12, Terrace + (Upper - Terrace) * float(step + 1) / 8, 1.6f}, theme().trim),
                        at(0, 0, GateZ + 2 + 1.5f * float(step)));
-    // A keeper's bench by the gate, with the second page.
-    scene.decorate(layered(block({3.4f, 3, 2.2f}, theme().stone), 1, 3) + episode3::drift(4, 2).at(1, 0, 1),
-                   at(-10, Terrace, GateZ - 8).yawed(20));
-    scene.place("note2", props::note(), at(-10, Terrace + 3.15f, GateZ - 8).yawed(20).tilted(60)).from(gate);
     props::pot(scene, "pot3", at(10, Terrace, GateZ - 7)).from(gate);
     return gate;
 }
@@ -312,7 +325,7 @@ View& buildGate(Scene& scene, View& from) {
 /// where four levers turn the great bell's rings.
 void buildLeftChapel(Scene& scene, View& top) {
     const Spot front = at(-ChapelX, Upper, ChapelZ);
-    scene.decorate(episode3::temple(26, 22).at(0, 0, 14), front);
+    scene.decorate(chapel(20, true), front);
     View& door = scene.view("camLeftGateTemple", {-ChapelX, Upper, ChapelZ - 14}, {-ChapelX, Upper + 6, ChapelZ});
     top.zoom("leftTempleZoom", {-ChapelX, Upper, ChapelZ - 14});
     Prop& slab = scene.place("doorLeftTemple", block({ChapelDoorWidth, ChapelDoorHeight, 1}, theme().stone),
@@ -336,8 +349,8 @@ void buildLeftChapel(Scene& scene, View& top) {
     }
     door.zoomArea("leftTempleInsideZoom", front.moved(0, ChapelDoorHeight / 2, 1),
                   {ChapelDoorWidth, ChapelDoorHeight, 2});
-    scene.via("camLaddersDown", {-ChapelX, Upper + 4, ChapelZ + 8}, {-ChapelX + 4, Upper - 4, ChapelZ + 20});
-    scene.via("camLaddersUp", {-ChapelX + 6, Upper + 14, ChapelZ + 30}, {0, Upper + 16, BellZ});
+    scene.via("camLaddersDown", {-ChapelX, Upper + 6, ChapelZ + 8}, {-ChapelX + 4, Upper, ChapelZ + 20});
+    scene.via("camLaddersUp", {-28, Upper + 10, ChapelZ + 26}, {0, Upper + 20, BellZ});
     props::pot(scene, "pot5", at(-ChapelX + 8, Upper, ChapelZ - 6)).from(door);
 }
 
@@ -382,17 +395,25 @@ View& buildBelfry(Scene& scene) {
     View& ringing = scene.view("camRingBell", {0, Upper, BellZ - 18}, {0, Upper + 12, BellZ});
     ropeBell.place("ballsBell", ball(0.9f, Accent), Spot(0, -18.5f, 0)).from(ringing).touch(1.2f);
 
-    // The gallery of the left chapel looks on the bell from its left, over a rail with the four ring levers.
-    View& gallery = scene.view("camLeftbellRotator", {-24, Upper + 6, BellZ - 4}, {0, Upper + 14, BellZ});
-    const Spot rail = Spot(Vec3{-18, Upper + 6, BellZ - 3}).seenFrom({-24, Upper + 18, BellZ - 4});
-    scene.decorate(block({26, 6, 10}, theme().stone), at(-26, Upper, BellZ - 4));
-    Prop& movers = scene.place("bellMoversHolder", plate(9, 3.6f, 0.3f, theme().panel, 0.1f), rail.moved(0, 3, 0));
+    // The gallery of the left chapel looks on the bell from before its left pier, over a lectern with the four ring
+    // levers.
+    constexpr float Gallery = Upper + 10;
+    const Vec3 galleryGround{-14, Gallery, BellZ - 20}, bellWaist{0, BellTop - 6, BellZ};
+    View& gallery = scene.view("camLeftbellRotator", galleryGround, bellWaist);
+    scene.decorate(layered(block({14, Gallery - Upper, 12}, theme().stone), 2, 6) +
+                       block({8, Gallery - Upper, 16}, theme().stone).at(-8, 0, -12),
+                   at(-16, Upper, BellZ - 21));
+    const Spot eye = Spot(galleryGround + Vec3{0, View::EyeHeight, 0}).lookingAt(bellWaist);
+    const Spot lectern = eye.moved(0, -3.6f, 7);
+    scene.decorate(block({1.2f, lectern.position.y - Gallery, 1.2f}, theme().trim),
+                   Spot(Vec3{lectern.position.x, Gallery, lectern.position.z}));
+    Prop& movers = scene.place("bellMoversHolder", plate(9, 3, 0.3f, theme().panel, 0.1f), lectern);
     movers.untouchable();
     const char* names[4] = {"bellLevel1Mover", "bellLevel2Mover", "bellLevel3Mover", "bellLevel4Mover"};
     for (int i = 0; i < 4; ++i) {
-        const Spot pivot = Spot(-3.3f + 2.2f * float(i), -1.2f, -0.3f);
+        const Spot pivot = Spot(-3.3f + 2.2f * float(i), -0.9f, -0.3f);
         movers.decorate(glyphs::pips(i + 1, episode3::Brass).scaled(0.4f).at(pivot.position + Vec3{0, -0.45f, -0.1f}));
-        constexpr float Arm = 2.2f;
+        constexpr float Arm = 2;
         Prop& lever = movers.place(names[i], props::leverArm(Arm) + props::leverGrip().at(0, Arm), pivot);
         lever.from(gallery);
         const float swing = std::min(lever.fingerSwing(-Level::RingLeverGain, Arm), 90.0f);
@@ -401,9 +422,8 @@ View& buildBelfry(Scene& scene) {
     }
     // The same count of brass studs on the bell's pier beside each ring, so that each lever is seen to turn its own.
     for (int r = 0; r < 4; ++r)
-        scene.decorate(glyphs::pips(r + 1, episode3::Brass).scaled(0.6f).yawed(-90),
-                       at(-8.4f, BellTop + heights[r], BellZ - 1));
-    props::pot(scene, "pot6", at(-22, Upper + 6, BellZ - 8)).from(gallery);
+        scene.decorate(glyphs::pips(r + 1, episode3::Brass).scaled(0.6f), at(-10, BellTop + heights[r], BellZ - 1.6f));
+    props::pot(scene, "pot6", at(-19, Gallery, BellZ - 17)).from(gallery);
     return ringing;
 }
 
@@ -411,7 +431,7 @@ View& buildBelfry(Scene& scene) {
 /// them.
 void buildBellGate(Scene& scene, View& top) {
     const Spot front = at(0, Upper, BellGateZ);
-    scene.decorate(episode3::gateway(14, 14.6f) + episode3::wall(26, 18, 4).at(20, 0, 1).withMirror(), front);
+    scene.decorate(episode3::gateway(14, 14.6f) + episode3::wall(10, 18, 4).at(14, 0, 1).withMirror(), front);
     Prop& gate = scene.place("bigBellGate", block({14, 14, 1.2f}, theme().stone), front.moved(0, 0, -0.1f));
     gate.glides({0, 15, 0}).untouchable();
     Prop& board = gate.place("empBigRotator", plate(12, 6.4f, 0.3f, theme().panel, 0.1f), Spot(0, 7, -0.7f));
@@ -440,7 +460,7 @@ void buildBellGate(Scene& scene, View& top) {
 /// drawer under it, and on the right the table that plays the peal of the shape laid on it.
 void buildRightChapel(Scene& scene, View& top) {
     const Spot front = at(ChapelX, Upper, ChapelZ);
-    scene.decorate(episode3::temple(26, 22).at(0, 0, 14), front);
+    scene.decorate(chapel(28), front);
     View& door = scene.view("camRightGateTemple", {ChapelX, Upper, ChapelZ - 14}, {ChapelX, Upper + 6, ChapelZ});
     top.zoom("rightTempleZoom", {ChapelX, Upper, ChapelZ - 14});
     // The ice over the doorway: clear at first with a crack, then cracked, then broken, its pieces falling.
@@ -524,10 +544,8 @@ void buildRightChapel(Scene& scene, View& top) {
     Prop& panel = drawer.place("bellControlerHolder", box({6.4f, 2, 0.8f}, theme().panel, 0.1f).tilted(-60),
                                Spot(0, 0.9f, -0.2f));
     panel.glides({0, 2.4f, 0.6f}).untouchable();
-    bellKey(panel, "bellGoLeft", Spot(-1.4f, 0.3f, -0.6f).tilted(-60),
-            glyphs::arrow(theme().ink).rolled(90).scaled(0.5f), controller);
-    bellKey(panel, "bellGoRight", Spot(1.4f, 0.3f, -0.6f).tilted(-60),
-            glyphs::arrow(theme().ink).rolled(-90).scaled(0.5f), controller);
+    bellKey(panel, "bellGoLeft", Spot(-1.4f, 0.3f, -0.6f).tilted(-60), keySign(0), controller);
+    bellKey(panel, "bellGoRight", Spot(1.4f, 0.3f, -0.6f).tilted(-60), keySign(1), controller);
     // The third page lies in a niche at the panel's right end, under a slab carved with three squares.
     panel.place("note3", props::note(), Spot(3.9f, 0.4f, -0.3f).tilted(30)).from(controller);
     Prop& hider = panel.place("note3Hider",
@@ -558,17 +576,15 @@ void buildRightChapel(Scene& scene, View& top) {
         const Spot key = tableTop.moved(x, -0.9f, 0);
         scene.decorate(props::buttonFrame(KeyRadius), key);
         scene
-            .place(side == 0 ? "leftButtonHint" : "rightButtonHint",
-                   props::button(KeyRadius, glyphs::arrow(theme().ink).rolled(side == 0 ? 90.0f : -90.0f).scaled(0.5f))
-                       .shape,
-                   key)
+            .place(side == 0 ? "leftButtonHint" : "rightButtonHint", props::button(KeyRadius, keySign(side)).shape, key)
             .slides({0, 0, 0.35f})
             .untouchable();
         shutteredLamp(scene, side == 0 ? "LeftTriangleOn" : "rightTriangleOn", tableTop.moved(x, 1.3f, -0.05f),
                       plate(polygon(3, 0.5f), 0.2f, shining(episode3::Brass), 0).rolled(side == 0 ? 90.0f : -90.0f));
     }
     scene
-        .place("item_SquarePickup", token(Level::Shape::Square), at(ChapelX - 10, Upper + 0.2f, ChapelZ - 9).tilted(90))
+        .place("item_SquarePickup", token(Level::Shape::Square),
+               at(ChapelX - 4.5f, Upper + 0.2f, ChapelZ - 2).tilted(90))
         .item(Level::itemKinds[Level::Items::SquarePickup])
         .from(door);
     (void)hint;
@@ -577,7 +593,7 @@ void buildRightChapel(Scene& scene, View& top) {
 /// The way down from the belfry to the portal, under five drifts that the bell shakes off, and the portal at its end.
 void buildPortal(Scene& scene, View& ringing) {
     View& view = scene.view("camPortal", {0, Upper, PortalZ - 24}, {0, Upper + 8, PortalZ});
-    scene.via("camPortalVia", {6, Upper + 16, BellZ + 6}, {0, Upper + 6, PortalZ});
+    scene.via("camPortalVia", {15, Upper + 12, BellZ}, {0, Upper + 8, PortalZ});
     ringing.zoom("portalZoom", {0, Upper, PortalZ - 24});
     for (int i = 0; i < 5; ++i) {
         const float z = BellZ + 10 + 5.5f * float(i);
@@ -607,6 +623,10 @@ void buildLevelScene<47>() {
     View& top = scene.view("camTopPlatform", {0, Upper, UpperFront + 6}, {0, Upper + 8, BellGateZ});
     top.camera();
     bigDoor.zoom("upPlatformZoom", {0, Upper, UpperFront + 6});
+    // A keeper's bench at the head of the stair, with the second page.
+    scene.decorate(layered(block({3.4f, 3, 2.2f}, theme().stone), 1, 3) + episode3::drift(4, 2).at(1, 0, 1),
+                   at(-8, Upper, 192).yawed(20));
+    scene.place("note2", props::note(), at(-8, Upper + 3.15f, 192).yawed(20).tilted(60)).from(top);
     View& ringing = buildBelfry(scene);
     buildLeftChapel(scene, top);
     buildRightChapel(scene, top);
