@@ -237,8 +237,8 @@ View& buildSecondDoor(Scene& scene, View& mid, View& bells) {
     door.glides({0, DoorHeight + 1, 0}).untouchable();
     door.decorate(episode3::copperBand(DoorWidth).at(0, DoorHeight - 1.2f, -0.65f));
     // The bells of the door hang in a niche at its top: one at rest, and one for each shape to swing its peal.
-    door.decorate(plate(4, 3.6f, 0.2f, theme().panel, 0.1f).at(0, 9.6f, -0.62f));
-    const Spot hang = Spot(0, 11.2f, -1.2f);
+    door.decorate(plate(4, 3.6f, 0.2f, theme().panel, 0.1f).at(0, 10.5f, -0.62f));
+    const Spot hang = Spot(0, 12.1f, -1.2f);
     door.place("bellDoor2Off", bell(0.9f, 1.9f), hang).untouchable();
     door.place("circleHint", bell(0.9f, 1.9f) + disc(0.3f, 0.1f, shining(episode3::Brass), 12).at(0, -1.1f, -0.7f),
                hang)
@@ -249,32 +249,35 @@ View& buildSecondDoor(Scene& scene, View& mid, View& bells) {
         .moves(pealSwing(Level::TrianglePeal))
         .untouchable();
     door.place("squareHint", bell(0.9f, 1.9f), hang).moves(pealSwing(Level::SquarePeal)).untouchable();
-    Prop& holder = door.place("buttonHolder2", plate(7, 5.6f, 0.3f, theme().panel, 0.1f), Spot(0, 4.4f, -0.6f));
+    Prop& holder = door.place("buttonHolder2", plate(7, 4.4f, 0.3f, theme().panel, 0.1f), Spot(0, 6.4f, -0.6f));
     holder.untouchable();
     for (int side = 0; side < 2; ++side) {
         const float x = side == 0 ? -2.2f : 2.2f;
-        bellKey(holder, side == 0 ? "door2Left" : "door2Right", Spot(x, -1, -0.2f), keySign(side), gate);
+        bellKey(holder, side == 0 ? "door2Left" : "door2Right", Spot(x, -0.8f, -0.2f), keySign(side), gate);
         // A copper collar round each key comes forward while a shape lies in the socket, as the keys are live.
         holder
             .place(side == 0 ? "buttonDoor1" : "buttonDoor2",
-                   ring(KeyRadius * 1.3f, KeyRadius * 1.6f, 0.3f, episode3::Verdigris, 16), Spot(x, -1, -0.1f))
+                   ring(KeyRadius * 1.3f, KeyRadius * 1.6f, 0.3f, episode3::Verdigris, 16), Spot(x, -0.8f, -0.1f))
             .slides({0, 0, -0.35f})
             .untouchable();
     }
     // The lamps of the two shapes: dark slate until the door has heard its peal, bright brass after.
-    const Spot circleLamp(-2.2f, 1.6f, -0.3f), triangleLamp(2.2f, 1.6f, -0.3f);
+    const Spot circleLamp(-2.2f, 1.2f, -0.3f), triangleLamp(2.2f, 1.2f, -0.3f);
     holder.place("circleOff", shapeOf(Level::Shape::Circle, 1.1f, theme().trim), circleLamp).untouchable();
     holder.place("circleOn", shapeOf(Level::Shape::Circle, 1.1f, shining(episode3::Brass)), circleLamp).untouchable();
     holder.place("triangleOff", shapeOf(Level::Shape::Triangle, 1.1f, theme().trim), triangleLamp).untouchable();
     holder.place("triangleOn", shapeOf(Level::Shape::Triangle, 1.1f, shining(episode3::Brass)), triangleLamp)
         .untouchable();
-    // The socket in the middle of the door, between the lamps.
-    const Spot socket = Spot(0, 5.7f, -0.8f);
-    scene.place("placeKey2", props::socket(polygon(8, 1.5f)), front.moved(0, 5.7f, -0.8f)).from(gate).touch(0.6f);
+    // The socket stands on a post before the door, which rises clear of it.
+    const Spot post = front.moved(0, 0, -3.6f);
+    scene.decorate(layered(block({2.8f, 3.4f, 2.4f}, theme().stone), 1.1f, 8) +
+                       episode3::copperBand(2.8f).at(0, 2.8f, -1.25f),
+                   post);
+    const Spot socket = post.moved(0, 3.5f, 0).tilted(60);
+    scene.place("placeKey2", props::socket(polygon(8, 1.5f)), socket).from(gate).touch(0.6f);
     for (const auto& [name, shape] :
          {std::pair{"circlePlaced", Level::Shape::Circle}, std::pair{"trianglePlaced", Level::Shape::Triangle}})
-        scene.place(name, token(shape).shape, front.moved(0, 5.7f, -1.0f)).untouchable();
-    (void)socket;
+        scene.place(name, token(shape).shape, socket.moved(0, 0, -0.2f)).untouchable();
     scene.place("item_TriPickup", token(Level::Shape::Triangle), at(3.2f, Terrace + 0.2f, SecondDoorZ - 4).tilted(90))
         .item(Level::itemKinds[Level::Items::TriPickup])
         .from(gate);
@@ -296,7 +299,8 @@ View& buildGate(Scene& scene, View& from) {
     for (int i = 0; i < 2; ++i) {
         const float s = i == 0 ? -1.0f : 1.0f;
         Prop& leaf = scene.place(leaves[i], {}, front.moved(s * GateWidth / 2, 0, 0.2f));
-        leaf.decorate(block({GateWidth / 2, GateHeight, 0.9f}, theme().trim).at(-s * GateWidth / 4, 0) +
+        // The leaves stand a little apart, so that their edges swing clear of each other.
+        leaf.decorate(block({GateWidth / 2 - 0.4f, GateHeight, 0.9f}, theme().trim).at(-s * (GateWidth / 4 - 0.2f), 0) +
                       episode3::copperBand(GateWidth / 2).at(-s * GateWidth / 4, GateHeight - 2, -0.5f) +
                       episode3::copperBand(GateWidth / 2).at(-s * GateWidth / 4, 1, -0.5f));
         leaf.swings(-s * 100, Vec3::up).untouchable();
@@ -404,19 +408,22 @@ View& buildBelfry(Scene& scene) {
                        block({8, Gallery - Upper, 16}, theme().stone).at(-8, 0, -12),
                    at(-16, Upper, BellZ - 21));
     const Spot eye = Spot(galleryGround + Vec3{0, View::EyeHeight, 0}).lookingAt(bellWaist);
-    const Spot lectern = eye.moved(0, -3.6f, 7);
+    const Spot lectern = eye.moved(0, -3.4f, 8);
     scene.decorate(block({1.2f, lectern.position.y - Gallery, 1.2f}, theme().trim),
                    Spot(Vec3{lectern.position.x, Gallery, lectern.position.z}));
-    Prop& movers = scene.place("bellMoversHolder", plate(9, 3, 0.3f, theme().panel, 0.1f), lectern);
+    Prop& movers = scene.place("bellMoversHolder", plate(11, 3, 0.3f, theme().panel, 0.1f), lectern);
     movers.untouchable();
     const char* names[4] = {"bellLevel1Mover", "bellLevel2Mover", "bellLevel3Mover", "bellLevel4Mover"};
     for (int i = 0; i < 4; ++i) {
-        const Spot pivot = Spot(-3.3f + 2.2f * float(i), -0.9f, -0.3f);
+        const Spot pivot = Spot(-4.05f + 2.7f * float(i), -0.9f, -0.3f);
         movers.decorate(glyphs::pips(i + 1, episode3::Brass).scaled(0.4f).at(pivot.position + Vec3{0, -0.45f, -0.1f}));
-        constexpr float Arm = 2;
-        Prop& lever = movers.place(names[i], props::leverArm(Arm) + props::leverGrip().at(0, Arm), pivot);
+        constexpr float Arm = 1.8f;
+        Prop& lever = movers.place(names[i],
+                                   rod({0, 0, 0}, {0, Arm, 0}, 0.14f, theme().metal) +
+                                       ball(0.42f, Accent).at(0, Arm, 0) + disc(0.3f, 0.3f, theme().metal, 10),
+                                   pivot);
         lever.from(gallery);
-        const float swing = std::min(lever.fingerSwing(-Level::RingLeverGain, Arm), 90.0f);
+        const float swing = std::min(lever.fingerSwing(-Level::RingLeverGain, Arm), 70.0f);
         lever.moves([swing](float value) { return Spot().rolled((value - 0.5f) * swing); })
             .touch({1.4f, Arm + 1, 1.4f}, {0, Arm / 2, 0});
     }
