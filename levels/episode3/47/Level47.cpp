@@ -412,6 +412,8 @@ void Level47::placePortalKey() {
 
 void Level47::onUpdate() {
     if (matchRotatorPuzzle->solved && stampNow(bigBellGate, 1)) {
+        // The dials rise with the gate, done.
+        setUsable(chain2PuzzleList, false);
         bellRingZoom->usable = true;
         solveQuest(Quest::SolveDoorPuzzle);
     }
@@ -451,8 +453,10 @@ void Level47::answerSecondDoor() {
             solveQuest(Quest::SolveBell2Triangle);
         }
     }
-    if (sequencePuzzleCircle->solved && sequencePuzzleTriangle->solved && stampNow(doorSecond, 1))
+    if (sequencePuzzleCircle->solved && sequencePuzzleTriangle->solved && stampNow(doorSecond, 1)) {
         setUsable({door2Zoom, goThirdGateZoom}, true);
+        setUsable({door2Left, door2Right, placeKey2}, false);
+    }
     if (!circlePlaced->visible && !trianglePlaced->visible) {
         stampNow(buttonDoor1, -1);
         stampNow(buttonDoor2, -1);
@@ -507,6 +511,8 @@ void Level47::answerFirstDoor() {
     }
     if (!stampNow(doorFirst, 1)) return;
     bells1Zoom->usable = false;
+    // The keys rise with the door, and have nothing more to ring.
+    setUsable({doorStartLeft, doorStartRight}, false);
     setUsable({platform1RightZoom, door2Zoom}, true);
     solveQuest(Quest::SolveBell1);
 }

@@ -153,7 +153,7 @@ void buildLand(Scene& scene) {
 /// The foot of the road: the stair up to the first terrace, a sled with the first page, and a pot.
 View& buildFoot(Scene& scene) {
     View& main = scene.view("camMain", {0, 0, -6}, {0, 8, FirstDoorZ});
-    const Spot sled = at(-8, 0, 10).yawed(-20);
+    const Spot sled = at(-4.5f, 0, 13).yawed(-20);
     scene.decorate(box({3.4f, 0.4f, 6}, theme().wood, 0.1f).at(0, 0.9f) +
                        rod({-1.5f, 0.2f, -3.2f}, {-1.5f, 0.2f, 3}, 0.15f, episode3::Brass).withMirror() +
                        block({2.8f, 1.6f, 2.2f}, theme().wood.shaded(0.8f)).at(0, 1.1f, 1) +
@@ -176,7 +176,7 @@ std::pair<View*, View*> buildFirstDoor(Scene& scene, View& main) {
                        episode3::wall(20, 12, 3).at(DoorWidth / 2 + 14, 0, 1).withMirror(),
                    front.moved(0, 0, 0.5f));
     View& bells = scene.view("camBells", {0, Terrace, FirstDoorZ - 16}, {0, Terrace + 6, FirstDoorZ});
-    mid.zoom("bells1Zoom", {0, Terrace, FirstDoorZ - 16});
+    mid.zoomArea("bells1Zoom", front.moved(0, DoorHeight / 2, -1.5f), {DoorWidth, DoorHeight, 2});
     Prop& door = scene.place("doorFirst", block({DoorWidth, DoorHeight, 1.2f}, theme().stone), front.moved(0, 0, 0.2f));
     door.glides({0, DoorHeight + 1, 0}).untouchable();
     door.decorate(episode3::copperBand(DoorWidth).at(0, DoorHeight - 1.2f, -0.65f) +
@@ -224,7 +224,7 @@ View& buildSecondDoor(Scene& scene, View& mid, View& bells) {
     bells.zoom("platform1RightZoom", {0, Terrace, 76}).alsoFrom(mid);
     View& gate = scene.view("camGate1", {0, Terrace, SecondDoorZ - 13}, {0, Terrace + 6, SecondDoorZ});
     platform.zoom("door2Zoom", {0, Terrace, SecondDoorZ - 13});
-    scene.place("item_CirclePickup", token(Level::Shape::Circle), at(-5, Terrace + 0.2f, 88).tilted(90))
+    scene.place("item_CirclePickup", token(Level::Shape::Circle), at(-2.5f, Terrace + 0.2f, 90).tilted(90))
         .item(Level::itemKinds[Level::Items::CirclePickup])
         .from(platform);
     props::pot(scene, "pot2", at(9, Terrace, 90)).from(platform);
@@ -287,9 +287,9 @@ View& buildSecondDoor(Scene& scene, View& mid, View& bells) {
 /// The gate at the end of the first terrace: a great lever on each leaf, the left pulled down and the right pushed
 /// up, and behind it the stair to the upper terrace.
 View& buildGate(Scene& scene, View& from) {
-    View& gate = scene.view("camBigDoor", {0, Terrace, GateZ - 16}, {0, Terrace + 7, GateZ});
+    View& gate = scene.view("camBigDoor", {0, Terrace, GateZ - 21}, {0, Terrace + 8, GateZ});
     scene.via("goThirdGateZoom", 0, {0, Terrace + 12, SecondDoorZ - 2}, {0, Terrace + 8, GateZ});
-    from.zoom("goThirdGateZoom", {0, Terrace, GateZ - 16});
+    from.zoom("goThirdGateZoom", {0, Terrace, GateZ - 21});
     const Spot front = at(0, Terrace, GateZ);
     scene.decorate(episode3::gateway(GateWidth, GateHeight + 0.6f) +
                        episode3::wall(18, 16, 4).at(GateWidth / 2 + 12, 0, 1).withMirror(),
@@ -355,7 +355,7 @@ void buildLeftChapel(Scene& scene, View& top) {
                   {ChapelDoorWidth, ChapelDoorHeight, 2});
     scene.via("camLaddersDown", {-ChapelX, Upper + 6, ChapelZ + 8}, {-ChapelX + 4, Upper, ChapelZ + 20});
     scene.via("camLaddersUp", {-28, Upper + 10, ChapelZ + 26}, {0, Upper + 20, BellZ});
-    props::pot(scene, "pot5", at(-ChapelX + 8, Upper, ChapelZ - 6)).from(door);
+    props::pot(scene, "pot5", at(-ChapelX + 4, Upper, ChapelZ - 3)).from(door);
 }
 
 /// The belfry behind the bell gate: the great bell in its frame with its four rings, the rope, and the gallery of
@@ -396,7 +396,7 @@ View& buildBelfry(Scene& scene) {
         .untouchable();
     Prop& ropeBell = rope.place("ropeBell", rod({0, 0, 0}, {0, -18, 0}, 0.2f, theme().wood));
     ropeBell.slides({0, -4, 0}).untouchable();
-    View& ringing = scene.view("camRingBell", {0, Upper, BellZ - 18}, {0, Upper + 12, BellZ});
+    View& ringing = scene.view("camRingBell", {3, Upper, BellZ - 18}, {2, Upper + 12, BellZ});
     ropeBell.place("ballsBell", ball(0.9f, Accent), Spot(0, -18.5f, 0)).from(ringing).touch(1.2f);
 
     // The gallery of the left chapel looks on the bell from before its left pier, over a lectern with the four ring
@@ -408,14 +408,12 @@ View& buildBelfry(Scene& scene) {
                        block({8, Gallery - Upper, 16}, theme().stone).at(-8, 0, -12),
                    at(-16, Upper, BellZ - 21));
     const Spot eye = Spot(galleryGround + Vec3{0, View::EyeHeight, 0}).lookingAt(bellWaist);
-    const Spot lectern = eye.moved(0, -3.4f, 8);
-    scene.decorate(block({1.2f, lectern.position.y - Gallery, 1.2f}, theme().trim),
-                   Spot(Vec3{lectern.position.x, Gallery, lectern.position.z}));
-    Prop& movers = scene.place("bellMoversHolder", plate(11, 3, 0.3f, theme().panel, 0.1f), lectern);
+    const Spot lectern = eye.moved(0, -3.8f, 10);
+    Prop& movers = scene.place("bellMoversHolder", plate(9, 3, 0.3f, theme().panel, 0.1f), lectern);
     movers.untouchable();
     const char* names[4] = {"bellLevel1Mover", "bellLevel2Mover", "bellLevel3Mover", "bellLevel4Mover"};
     for (int i = 0; i < 4; ++i) {
-        const Spot pivot = Spot(-4.05f + 2.7f * float(i), -0.9f, -0.3f);
+        const Spot pivot = Spot(-3.3f + 2.2f * float(i), -0.9f, -0.3f);
         movers.decorate(glyphs::pips(i + 1, episode3::Brass).scaled(0.4f).at(pivot.position + Vec3{0, -0.45f, -0.1f}));
         constexpr float Arm = 1.8f;
         Prop& lever = movers.place(names[i],
@@ -423,7 +421,7 @@ View& buildBelfry(Scene& scene) {
                                        ball(0.42f, Accent).at(0, Arm, 0) + disc(0.3f, 0.3f, theme().metal, 10),
                                    pivot);
         lever.from(gallery);
-        const float swing = std::min(lever.fingerSwing(-Level::RingLeverGain, Arm), 70.0f);
+        const float swing = std::min(lever.fingerSwing(-Level::RingLeverGain, Arm), 50.0f);
         lever.moves([swing](float value) { return Spot().rolled((value - 0.5f) * swing); })
             .touch({1.4f, Arm + 1, 1.4f}, {0, Arm / 2, 0});
     }
@@ -505,19 +503,24 @@ void buildRightChapel(Scene& scene, View& top) {
     door.zoomArea("goInsideRightTempleZoom", front.moved(0, ChapelDoorHeight / 2, 1), {ChapelDoorWidth, 10, 2});
     scene.decorate(buildings::paving(22, 24), at(ChapelX, Upper + 0.1f, ChapelZ + 14));
 
-    // The controller on the left, on a slate stand.
+    // The controller on the left: a slate lectern whose sloping top carries the panel of its two bell keys, the lamps
+    // of the three peals along its upper edge and a little bell above; under the panel lies the portal's key.
     const Spot stand = at(ChapelX - 6, Upper, ChapelZ + 20).yawed(-20);
-    scene.decorate(layered(block({7, 4.5f, 3}, theme().stone), 1.5f, 3) + episode3::copperBand(7).at(0, 3.9f, -1.55f),
+    scene.decorate(layered(block({9, 4.2f, 4}, theme().stone), 1.4f, 3) + episode3::copperBand(9).at(0, 3.5f, -2.05f),
                    stand);
-    Prop& puzzle = scene.place("empBellPuzzle", {}, stand.moved(0, 4.5f, -1.5f));
+    const Spot face = stand.moved(0, 4.6f, 0).tilted(40);
+    scene.decorate(plate(9.4f, 5.6f, 0.4f, theme().trim, 0.1f).at(0, 0, 0.4f) +
+                       rim(rectangle(4.8f, 2), 0.2f, 0.3f, episode3::Verdigris).at(-0.4f, -0.2f, 0),
+                   face);
+    Prop& puzzle = scene.place("empBellPuzzle", {}, face);
     puzzle.untouchable();
-    View& controller = scene.view("camRightTempleInsidePuzzle", stand.moved(0, 11.5f, -9).tilted(25));
-    inside.zoomArea("rightTempleLeftZoom", stand.moved(0, 4, 0), {7, 8, 3});
-    // The little bell over the controller: at rest, or out to the side of the key just pressed.
-    const Spot hang = Spot(0, 6.5f, 0.6f);
-    scene.decorate(rod({-1.6f, 6.7f, 0.6f}, {1.6f, 6.7f, 0.6f}, 0.15f, episode3::Verdigris) +
-                       rod({-1.6f, 0, 0.6f}, {-1.6f, 6.7f, 0.6f}, 0.15f, episode3::Verdigris).withMirror(),
-                   stand.moved(0, 4.5f, -1.5f));
+    View& controller = puzzle.closeUp("camRightTempleInsidePuzzle", {10.5f, 8.5f}, Spot(0, 1.2f, 0));
+    inside.zoomArea("rightTempleLeftZoom", stand.moved(0, 4, 0), {9, 8, 4});
+    // The little bell hangs in a copper frame over the lectern: at rest, or out to the side of the key just pressed.
+    const Spot hang = stand.moved(0, 11.5f, 1);
+    scene.decorate(rod({-2, 0.3f, 0}, {2, 0.3f, 0}, 0.15f, episode3::Verdigris) +
+                       rod({-2, -7.5f, 0}, {-2, 0.3f, 0}, 0.15f, episode3::Verdigris).withMirror(),
+                   hang);
     puzzle.place("bellPassiveInside", bell(0.9f, 1.9f), hang).untouchable();
     puzzle.place("belLLeft", bell(0.9f, 1.9f), hang)
         .moves([](float value) { return Spot().rolled(-28 * std::sin(std::numbers::pi_v<float> * value)); })
@@ -525,46 +528,45 @@ void buildRightChapel(Scene& scene, View& top) {
     puzzle.place("bellRight", bell(0.9f, 1.9f), hang)
         .moves([](float value) { return Spot().rolled(28 * std::sin(std::numbers::pi_v<float> * value)); })
         .untouchable();
-    // The lamps of the three peals along its top edge.
-    Prop& lamps = puzzle.place("onOffHolder", {}, Spot(0, 2.6f, 0.4f));
+    // The lamps of the three peals along the upper edge: dark slate until the controller has heard each.
+    Prop& lamps = puzzle.place("onOffHolder", {}, Spot(0, 2.1f, -0.05f));
     lamps.untouchable();
     const struct {
         const char *on, *off;
         Level::Shape shape;
         float x;
-    } results[] = {{"circleOn2", "circleOff2", Level::Shape::Circle, -2},
+    } results[] = {{"circleOn2", "circleOff2", Level::Shape::Circle, -2.2f},
                    {"triOn2", "triOff2", Level::Shape::Triangle, 0},
-                   {"squareOn2", "squareOff2", Level::Shape::Square, 2}};
+                   {"squareOn2", "squareOff2", Level::Shape::Square, 2.2f}};
     for (const auto& result : results) {
-        Place& on = result.shape == Level::Shape::Triangle ? static_cast<Place&>(puzzle) : lamps;
-        const Spot lamp = result.shape == Level::Shape::Triangle ? Spot(result.x, 2.6f, 0.4f) : Spot(result.x, 0, 0);
-        on.place(result.on, shapeOf(result.shape, 1, shining(episode3::Brass)).tilted(-70), lamp).untouchable();
-        puzzle.place(result.off, shapeOf(result.shape, 1, theme().trim).tilted(-70), Spot(result.x, 2.6f, 0.4f))
-            .untouchable();
+        const Spot lamp(result.x, 2.1f, -0.05f);
+        puzzle.place(result.on, shapeOf(result.shape, 1, shining(episode3::Brass)), lamp).untouchable();
+        puzzle.place(result.off, shapeOf(result.shape, 1, theme().panel.shaded(0.8f)), lamp).untouchable();
     }
-    // The key's drawer slides out from the stand, and the panel of keys rises to let it.
-    Prop& drawer = puzzle.place("portalKeyHolder", box({5, 1, 2.6f}, theme().trim, 0.1f), Spot(0, -1.3f, -0.2f));
-    drawer.glides({0, 0, -2.2f}).untouchable();
-    drawer.place("item_portalKeyPickup", props::portalKey(), Spot(0, 0.6f, 0).tilted(90))
+    // The key lies in a drawer under the panel, which rises up the slope and off it once all three peals are rung.
+    Prop& drawer =
+        puzzle.place("portalKeyHolder", box({4.4f, 1.8f, 0.4f}, theme().panel, 0.05f), Spot(-0.4f, -0.2f, 0.3f));
+    drawer.glides({0, 0, -0.25f}).untouchable();
+    drawer.place("item_portalKeyPickup", props::portalKey(), Spot(-0.4f, -0.2f, 0.05f).rolled(90))
         .item(Level::itemKinds[Level::Items::PortalKey])
         .from(controller);
-    Prop& panel = drawer.place("bellControlerHolder", box({6.4f, 2, 0.8f}, theme().panel, 0.1f).tilted(-60),
-                               Spot(0, 0.9f, -0.2f));
-    panel.glides({0, 2.4f, 0.6f}).untouchable();
-    bellKey(panel, "bellGoLeft", Spot(-1.4f, 0.3f, -0.6f).tilted(-60), keySign(0), controller);
-    bellKey(panel, "bellGoRight", Spot(1.4f, 0.3f, -0.6f).tilted(-60), keySign(1), controller);
+    Prop& panel =
+        drawer.place("bellControlerHolder", box({8.4f, 2.4f, 0.5f}, theme().panel, 0.1f), Spot(0, -0.2f, -0.3f));
+    panel.glides({0, 4.6f, -1.2f}).untouchable();
+    bellKey(panel, "bellGoLeft", Spot(-2.2f, -0.2f, -0.6f), keySign(0), controller);
+    bellKey(panel, "bellGoRight", Spot(1.4f, -0.2f, -0.6f), keySign(1), controller);
     // The third page lies in a niche at the panel's right end, under a slab carved with three squares.
-    panel.place("note3", props::note(), Spot(3.9f, 0.4f, -0.3f).tilted(30)).from(controller);
+    panel.place("note3", props::note().shape.scaled(0.7f), Spot(3.4f, -0.2f, -0.6f)).from(controller).touch(0.3f);
     Prop& hider = panel.place("note3Hider",
-                              box({1.8f, 2.2f, 0.6f}, theme().stone, 0.08f) +
+                              box({1.6f, 2, 0.4f}, theme().stone, 0.08f) +
                                   glyphs::row({glyphs::square(episode3::Brass), glyphs::square(episode3::Brass),
                                                glyphs::square(episode3::Brass)},
                                               1.1f)
-                                      .scaled(0.35f)
+                                      .scaled(0.3f)
                                       .rolled(90)
-                                      .at(0, 0, -0.32f),
-                              Spot(3.9f, 0.4f, -0.5f).tilted(30));
-    hider.glides({0, 2.6f, 0}).untouchable();
+                                      .at(0, 0, -0.22f),
+                              Spot(3.4f, -0.2f, -0.75f));
+    hider.glides({0, -2.6f, 0}).untouchable();
 
     // The table of peals on the right.
     const Spot table = at(ChapelX + 6, Upper, ChapelZ + 20).yawed(20);
@@ -599,9 +601,9 @@ void buildRightChapel(Scene& scene, View& top) {
 
 /// The way down from the belfry to the portal, under five drifts that the bell shakes off, and the portal at its end.
 void buildPortal(Scene& scene, View& ringing) {
-    View& view = scene.view("camPortal", {0, Upper, PortalZ - 24}, {0, Upper + 8, PortalZ});
+    View& view = scene.view("camPortal", {0, Upper, PortalZ - 30}, {0, Upper + 8, PortalZ});
     scene.via("camPortalVia", {15, Upper + 12, BellZ}, {0, Upper + 8, PortalZ});
-    ringing.zoom("portalZoom", {0, Upper, PortalZ - 24});
+    ringing.zoom("portalZoom", {0, Upper, PortalZ - 30});
     for (int i = 0; i < 5; ++i) {
         const float z = BellZ + 10 + 5.5f * float(i);
         const float side = i % 2 == 0 ? 1.0f : -1.0f;
