@@ -135,6 +135,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackLiftWell;
     /// The slate mine's track, of a cart that rides copper rails through the galleries of a cliff.
     static inline LoadedAudioClip coastSoundtrackSlateMine;
+    /// The bell road's track, of peals rung on two keys and the great bell that clears the snow.
+    static inline LoadedAudioClip coastSoundtrackBellRoad;
 };
 
 } // namespace tolvane

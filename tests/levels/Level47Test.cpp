@@ -1,9 +1,13 @@
 #include "levels/episode3/47/Level47.h"
+#include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LevelBlocks.h"
+#include "tests/support/TempDataFolder.h"
+#include "tools/dev/Monkey.h"
+#include "tools/dev/Run.h"
 
 #include <gtest/gtest.h>
 
@@ -259,6 +263,140 @@ TEST(Level47, TheGateOfDialsOpensTheWayToTheRope) {
     BareLevel::run(0.1f);
     EXPECT_TRUE(Level::bellRingZoom->usable);
     EXPECT_FALSE(LevelBase::isQuestOpen(Quest::SolveDoorPuzzle));
+}
+
+// The shapes' rules, in the level's own scene.
+using Items = Level::Items;
+
+void tapInScene(Element* element) {
+    element->focused = element->hit = true;
+    Level::processEvent(InteractionEventType::Up);
+    element->focused = element->hit = false;
+}
+
+void runFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) Loop::step();
+}
+
+int slotOf(Items item) {
+    for (std::size_t slot = 0; slot < CameraControls::inventory.size(); ++slot)
+        if (CameraControls::inventory[slot] && CameraControls::inventory[slot]->itemId == int(item)) return int(slot);
+    return -1;
+}
+
+/// Takes the shape if it is not in hand, and holds it ready to lay.
+void hold(Items item) {
+    if (slotOf(item) < 0) CameraControls::takeItem(item);
+    runFrames(30);
+    CameraControls::selectedItemIndex = slotOf(item);
+}
+
+/// Lays a shape on the table of peals, taking back whatever lies there first, and lets the peal play out.
+void layOnTable(Items item) {
+    if (Level::circlePlacedTopHint->visible || Level::triPlacedTopHint->visible || Level::squarePlacedTopHint->visible)
+        tapInScene(Level::hintPlacement);
+    runFrames(30);
+    hold(item);
+    tapInScene(Level::hintPlacement);
+    runFrames(5 * 60);
+}
+
+void ringInScene(Element* left, Element* right, std::span<const int> peal) {
+    for (const int bell : peal) {
+        tapInScene(bell == 0 ? left : right);
+        runFrames(40);
+    }
+}
+
+TEST(Level47, TheSecondDoorHearsOnlyTheShapeInItsSocketAndGivesTheShapeBackOnceRung) {
+    const TempDataFolder folder;
+    startLevel(47);
+    hold(Items::CirclePickup);
+    tapInScene(Level::placeKey2);
+    EXPECT_TRUE(Level::circlePlaced->visible);
+    EXPECT_LT(slotOf(Items::CirclePickup), 0) << "the circle lies in the socket";
+    runFrames(70);
+    EXPECT_EQ(Level::buttonDoor1->current, 1) << "the keys' collars come forward";
+    // The triangle's peal rung on the circle does nothing.
+    ringInScene(Level::door2Left, Level::door2Right, Level::TrianglePeal);
+    runFrames(10);
+    EXPECT_FALSE(Level::sequencePuzzleTriangle->solved);
+    EXPECT_FALSE(Level::sequencePuzzleCircle->solved);
+    ringInScene(Level::door2Left, Level::door2Right, Level::CirclePeal);
+    runFrames(10);
+    EXPECT_FALSE(LevelBase::isQuestOpen(Level::Quest::SolveBell2Circle));
+    EXPECT_TRUE(Level::circleOn->visible);
+    EXPECT_FALSE(Level::circlePlaced->visible);
+    EXPECT_GE(slotOf(Items::CirclePickup), 0) << "the circle is back in hand";
+    EXPECT_TRUE(Level::sequencePuzzleTriangle->selections.empty()) << "the triangle's puzzle heard none of it";
+
+    hold(Items::CirclePickup);
+    tapInScene(Level::placeKey2);
+    EXPECT_FALSE(Level::circlePlaced->visible) << "a shape whose peal is rung is not laid again";
+    EXPECT_GE(slotOf(Items::CirclePickup), 0);
+}
+
+TEST(Level47, TheTablePlaysTheShapesPealAndThreeSquaresInARowMoveTheSlab) {
+    const TempDataFolder folder;
+    startLevel(47);
+    hold(Items::SquarePickup);
+    tapInScene(Level::hintPlacement);
+    EXPECT_TRUE(Level::squarePlacedTopHint->visible);
+    EXPECT_EQ(Level::animationCount, 0);
+    // The square's peal begins on the left key.
+    runFrames(15);
+    EXPECT_TRUE(LevelBase::isAnimating(Level::leftButtonHint));
+    EXPECT_EQ(Level::rightButtonHint->current, 0);
+    // While a key still moves, a shape is taken back but none is laid.
+    CameraControls::takeItem(Items::TriPickup);
+    runFrames(30);
+    CameraControls::selectedItemIndex = slotOf(Items::TriPickup);
+    tapInScene(Level::hintPlacement);
+    EXPECT_FALSE(Level::squarePlacedTopHint->visible);
+    EXPECT_FALSE(Level::triPlacedTopHint->visible);
+    runFrames(5 * 60);
+    EXPECT_EQ(Level::animationCount, 4) << "the peal plays out";
+
+    // Square, triangle, square, square, triangle: the count starts over at each triangle.
+    layOnTable(Items::TriPickup);
+    layOnTable(Items::SquarePickup);
+    layOnTable(Items::SquarePickup);
+    layOnTable(Items::TriPickup);
+    layOnTable(Items::SquarePickup);
+    layOnTable(Items::SquarePickup);
+    EXPECT_FALSE(LevelBase::wasStamped(Level::note3Hider));
+    EXPECT_FALSE(Level::note3->usable);
+    layOnTable(Items::SquarePickup);
+    EXPECT_TRUE(LevelBase::wasStamped(Level::note3Hider));
+    EXPECT_TRUE(Level::note3->usable);
+}
+
+TEST(Level47, ASaveTakenDuringAReplayComesBackWithItAndForgetsTheSecretsCount) {
+    const TempDataFolder folder;
+    startLevel(47);
+    layOnTable(Items::SquarePickup);
+    layOnTable(Items::SquarePickup);
+    EXPECT_EQ(Level::secretSequence, "ss");
+    tapInScene(Level::hintPlacement);
+    runFrames(30);
+    hold(Items::TriPickup);
+    tapInScene(Level::hintPlacement);
+    runFrames(80);
+    ASSERT_EQ(Level::animationCount, 1);
+    ASSERT_EQ(Level::shape, Level::Shape::Triangle);
+    resumeLevel(47, levelSave(47));
+    EXPECT_EQ(Level::animationCount, 1);
+    EXPECT_EQ(Level::shape, Level::Shape::Triangle);
+    EXPECT_EQ(Level::secretSequence, "");
+    runFrames(5 * 60);
+    EXPECT_EQ(Level::animationCount, 4) << "the replay goes on from where it was";
+    // The circle's door and the controller's circle peal keep one peal between them.
+    EXPECT_EQ(Level::sequencePuzzleCircle->solution, Level::sequencePuzzleCircleRight->solution);
+
+    const Bytes saved = writtenBlock<Level>();
+    EXPECT_TRUE(readsBack<Level>(saved));
+    Level::animationCount = 5;
+    EXPECT_FALSE(readsBack<Level>(writtenBlock<Level>())) << "a replay past its four presses is no save of the game's";
 }
 
 } // namespace

@@ -186,6 +186,9 @@ constexpr Score scores[] = {
     // The slate mine in the cliff's foot: bells that run on at an even pace and halt, like a cart on copper rails
     // stopping at its docks, over hollow logs that knock in pairs as its wheels do over the joints of the rails.
     {{Em, G, A, Bm, Em, D, G, Em}, 1.3f, Frost, Log, "0.0.1.0."},
+    // The bell road up the frozen fall: bells that strike in twos and answer each other, like a peal rung on two
+    // keys, over a bowl that hums long and low as the great bell does after its stroke.
+    {{D, Bm, G, A, D, Em, A, D}, 1.35f, Frost, Bowl, "00.1.0.."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
