@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 #include "levels/episode3/47/Level47.h"
 #include "scenery/Accent.h"
@@ -8,9 +9,7 @@
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Weathering.h"
 
-#include <cmath>
-#include <fmt/core.h>
-#include <numbers>
+#include <algorithm>
 
 // A bell road up the side of a frozen fall. From the snow at its foot a stair climbs to a terrace, shut by a slate
 // door whose little bell swings the peal that its two bell keys want; beyond it a second door takes the peal of the
@@ -77,7 +76,7 @@ auto pealSwing(const std::array<int, N>& peal, float angle = 28) {
         const int stroke = std::min(int(value * float(N)), int(N) - 1);
         const float within = value * float(N) - float(stroke);
         const float side = peal[std::size_t(stroke)] == 1 ? 1.0f : -1.0f;
-        return Spot().rolled(side * angle * std::sin(std::numbers::pi_v<float> * within));
+        return Spot().rolled(side * angle * maths::sin(Pi * within));
     };
 }
 
@@ -90,7 +89,7 @@ Shape keySign(int bell) {
 Prop& bellKey(Place& on, std::string_view name, const Spot& spot, const Shape& sign, const View& view) {
     on.decorate(props::buttonFrame(KeyRadius), spot);
     Prop& key = on.place(name, props::button(KeyRadius, sign), spot);
-    key.moves([](float value) { return Spot(0, 0, 0.35f * std::sin(std::numbers::pi_v<float> * value)); });
+    key.moves([](float value) { return Spot(0, 0, 0.35f * maths::sin(Pi * value)); });
     key.from(view).touch(0.4f);
     return key;
 }
@@ -371,10 +370,7 @@ View& buildBelfry(Scene& scene) {
     Prop& holder = scene.place("empBellHolder", {}, at(0, BellTop, BellZ));
     holder.untouchable();
     Prop& body = holder.place("bellBody", bell(BellRadius, BellHeight));
-    body.moves([](float value) {
-            return Spot().tilted(10 * std::sin(4 * std::numbers::pi_v<float> * value) * (1 - value));
-        })
-        .untouchable();
+    body.moves([](float value) { return Spot().tilted(10 * maths::sin(4 * Pi * value) * (1 - value)); }).untouchable();
     // The rings: bands round the bell's waist, each with seven coloured marks round it, in the same order on each;
     // the four show the same colour to one side only when they stand on the same place.
     const Color marks[7] = {Color::hex(0xd9a73a), Color::hex(0x8a2a3e), Color::hex(0x3f7cab), Color::hex(0xf4f8fa),
@@ -392,8 +388,7 @@ View& buildBelfry(Scene& scene) {
     }
     // The rope hangs from the bell's crown down past its lip; once the rings are aligned it drops into reach.
     Prop& rope = holder.place("empRope", {}, Spot(BellRadius + 1.5f, 0, -1));
-    rope.moves([](float value) { return Spot().rolled(6 * std::sin(4 * std::numbers::pi_v<float> * value)); })
-        .untouchable();
+    rope.moves([](float value) { return Spot().rolled(6 * maths::sin(4 * Pi * value)); }).untouchable();
     Prop& ropeBell = rope.place("ropeBell", rod({0, 0, 0}, {0, -18, 0}, 0.2f, theme().wood));
     ropeBell.slides({0, -4, 0}).untouchable();
     View& ringing = scene.view("camRingBell", {3, Upper, BellZ - 18}, {2, Upper + 12, BellZ});
@@ -523,10 +518,10 @@ void buildRightChapel(Scene& scene, View& top) {
                    hang);
     puzzle.place("bellPassiveInside", bell(0.9f, 1.9f), hang).untouchable();
     puzzle.place("belLLeft", bell(0.9f, 1.9f), hang)
-        .moves([](float value) { return Spot().rolled(-28 * std::sin(std::numbers::pi_v<float> * value)); })
+        .moves([](float value) { return Spot().rolled(-28 * maths::sin(Pi * value)); })
         .untouchable();
     puzzle.place("bellRight", bell(0.9f, 1.9f), hang)
-        .moves([](float value) { return Spot().rolled(28 * std::sin(std::numbers::pi_v<float> * value)); })
+        .moves([](float value) { return Spot().rolled(28 * maths::sin(Pi * value)); })
         .untouchable();
     // The lamps of the three peals along the upper edge: dark slate until the controller has heard each.
     Prop& lamps = puzzle.place("onOffHolder", {}, Spot(0, 2.1f, -0.05f));
