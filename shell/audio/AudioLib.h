@@ -143,6 +143,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackIceboundShip;
     /// The beam crag's track, of copper beams carried through turning rings and charges shoved along slate boards.
     static inline LoadedAudioClip coastSoundtrackBeamCrag;
+    /// The bell road's track, of peals rung on two keys and the great bell that clears the snow.
+    static inline LoadedAudioClip coastSoundtrackBellRoad;
 };
 
 } // namespace tolvane

@@ -137,6 +137,7 @@ constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackTempleBay},
     {&AudioLib::coastSoundtrackIceboundShip},
     {&AudioLib::coastSoundtrackBeamCrag},
+    {&AudioLib::coastSoundtrackBellRoad},
 };
 // clang-format on
 

@@ -305,6 +305,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::coastSoundtrackTempleBay, "TV3 14 Temple Bay"},
     {&AudioLib::coastSoundtrackIceboundShip, "TV3 16 Icebound Ship"},
     {&AudioLib::coastSoundtrackBeamCrag, "TV3 11 Beam Crag"},
+    {&AudioLib::coastSoundtrackBellRoad, "TV3 12 Bell Road"},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "levels/episode3/43/Level43.h"
 #include "levels/episode3/44/Level44.h"
 #include "levels/episode3/45/Level45.h"
+#include "levels/episode3/47/Level47.h"
 #include "levels/episode3/49/Level49.h"
 #include "levels/episode3/50/Level50.h"
 #include "levels/episode3/51/Level51.h"
@@ -93,6 +94,7 @@ const Coast CoastLevels[] = {
     Coast{43, Level43::Quest::UseKey},
     Coast{56, Level56::Quest::UsePortalKey},
     Coast{44, Level44::Quest::UseKey},
+    Coast{47, Level47::Quest::RingBellUseKey},
 };
 // clang-format on
 

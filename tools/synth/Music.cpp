@@ -198,6 +198,9 @@ constexpr Score scores[] = {
     // The beam crag: bells that run along the chord a note a ring and stop short where a ring stands closed, then go
     // on through, like a beam carried to its cup, over hollow logs that knock in a row as charges are shoved along.
     {{Em, Bm, D, A, Em, G, A, Em}, 1.35f, Frost, Log, "01.23..0"},
+    // The bell road up the frozen fall: bells that strike in twos and answer each other, like a peal rung on two
+    // keys, over a bowl that hums long and low as the great bell does after its stroke.
+    {{D, Bm, G, A, D, Em, A, D}, 1.35f, Frost, Bowl, "00.1.0.."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
