@@ -4,6 +4,7 @@
 #include "levels/episode3/41/Level41.h"
 #include "levels/episode3/42/Level42.h"
 #include "levels/episode3/45/Level45.h"
+#include "levels/episode3/48/Level48.h"
 #include "levels/episode3/49/Level49.h"
 #include "levels/episode3/51/Level51.h"
 #include "levels/episode3/53/Level53.h"
@@ -27,6 +28,7 @@ void registerEpisode3() {
         levelRow<Level49>(49, 2),
         levelRow<Level60>(60, 2),
         levelRow<Level51>(51, 2),
+        levelRow<Level48>(48, 2),
     });
     // clang-format on
 }
