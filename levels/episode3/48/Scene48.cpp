@@ -413,7 +413,7 @@ void buildLiftHouse(Scene& scene, View& start) {
     scene.decorate(episode3::drumTower(4, 36), onWay(LiftX + width / 2 + 2, 0, HouseFrontZ + 1));
     Prop& door = scene.place("doorRight1", plate(16, 22, 1, theme().stone, 0.2f).at(0, 11, 0),
                              onWay(LiftX, 0, HouseFrontZ - 0.5f));
-    door.glides({0, 21.8f, 0}).untouchable();
+    door.glides({0, -21.8f, 0}).untouchable();
     View& boardView = brickBoardOn(scene, door, "p1TetrisHolder", "camDoorRight", 0, {0, 11, -1}, 4.2f);
     before.zoom("rightHelpZoom");
     // The builders' seal over the board: a brass boss above its tray.
@@ -498,10 +498,8 @@ void buildGallery(Scene& scene, View& lift) {
     const Spot doorAt = onWay(LiftX, Gallery, ShaftBackZ - 0.5f);
     Prop& door = scene.place("doorLift", plate(12, 18, 0.8f, theme().stone, 0.15f).at(0, 9, 0), doorAt);
     door.glides({12.5f, 0, 0}).untouchable();
-    door.place("leftTopPlacement", props::socket(rectangle(1.4f, 2.4f)), {-3.5f, 14, -0.85f})
-        .from(lift)
-        .touch({3, 4, 2});
-    door.place("keyPlaced", episode3::key(0.5f).shape.tilted(-90).at(0, 0, -0.8f), {-3.5f, 14, -0.85f})
+    door.place("leftTopPlacement", props::socket(rectangle(1.4f, 2.4f)), {-2, 14, -0.85f}).from(lift).touch({3, 4, 2});
+    door.place("keyPlaced", episode3::key(0.5f).shape.tilted(-90).at(0, 0, -0.8f), {-2, 14, -0.85f})
         .swings(90, Vec3::back)
         .untouchable();
     const Spot hall = onWay(LiftX, Gallery, ShaftBackZ - 17);
@@ -516,7 +514,7 @@ void buildGallery(Scene& scene, View& lift) {
                                ahead(LiftX, Gallery + 6, ShaftBackZ - 30));
 
     // The tablet: for each drum, as many pips as the face that it must show.
-    const Spot tabletAt = onWay(LiftX - 9, Gallery, ShaftBackZ - 30);
+    const Spot tabletAt = onWay(LiftX - 7, Gallery, ShaftBackZ - 30);
     Shape tablet = episode3::stele(10, 12);
     // Its columns stand as the drums do, left to right.
     for (std::size_t d = 0; d < Level48::cypherCode.size(); ++d) {
@@ -530,16 +528,16 @@ void buildGallery(Scene& scene, View& lift) {
     scene.place("rotatorKey2", ring(1.3f, 1.7f, 0.3f, Brass, 20), tabletAt.moved(0, 3.4f, -0.9f)).untouchable();
     View& left = scene.view(
         "camLeftbasement",
-        Spot(ahead(LiftX - 9, Gallery + 7, ShaftBackZ - 18)).lookingAt(ahead(LiftX - 9, Gallery + 7, ShaftBackZ - 30)));
+        Spot(ahead(LiftX - 7, Gallery + 7, ShaftBackZ - 18)).lookingAt(ahead(LiftX - 7, Gallery + 7, ShaftBackZ - 30)));
     wheel.from(left);
-    gallery.zoom("keyLockerZoom", ahead(LiftX - 9, Gallery, ShaftBackZ - 20));
+    gallery.zoom("keyLockerZoom", ahead(LiftX - 5, Gallery, ShaftBackZ - 20));
 
     // The riser: four drums on its face, each showing pips on its eight faces, and the key in a niche below.
     const Spot riserAt = onWay(LiftX + 9, Gallery - 5, ShaftBackZ - 30);
     Prop& riser =
         scene.place("rightRiser", block({9, 15, 3}, theme().stone) + episode3::copperBand(9).at(0, 14, -1.6f), riserAt);
     riser.glides({0, 5, 0}).untouchable();
-    View& right = riser.closeUp("camRightbasement", {10, 9}, Spot(0, 12.5f, 0), 5);
+    View& right = riser.closeUp("camRightbasement", {12, 14}, Spot(0, 8, 0), 5);
     gallery.zoom("keyLockerRightZoom");
     for (int d = 0; d < 4; ++d) {
         Prop& holder = riser.place(numbered("empHelp", d + 1), {}, {-3 + 2 * float(d), 12.5f, -2});
@@ -595,9 +593,7 @@ void buildHalls(Scene& scene, View& lift) {
     Prop& holder = scene.place("leverHolder",
                                block({8, 14, 3}, theme().stone) + episode3::copperBand(8).at(0, 13, -1.6f), housing);
     holder.untouchable();
-    View& lever = scene.view(
-        "camBasementMid",
-        Spot(ahead(LiftX, Basement + 8, BasementBackZ + 16)).lookingAt(ahead(LiftX, Basement + 8, BasementBackZ)));
+    View& lever = holder.closeUp("camBasementMid", {12, 20}, Spot(0, 9, 0), 9.5f);
     halls.zoom("badementMiddleZoom", ahead(LiftX, Basement, BasementBackZ + 18));
     Prop& leverBottom =
         scene.place("leverBottom", box({1.6f, 1.6f, 1.6f}, Accent, 0.3f) + rod({0, 0, 0.8f}, {0, 0, 2}, 0.3f, Brass),
@@ -613,13 +609,13 @@ void buildHalls(Scene& scene, View& lift) {
               ahead(LiftX, Basement + 10, BasementBackZ));
     scene.via("camActionBottom2", ahead(LiftX + 10, Basement + 12, BasementBackZ + 26),
               ahead(LiftX, Basement + 10, BasementBackZ));
-    scene.place("item_Key", episode3::key(0.5f).shape, onWay(LiftX + 8, Basement + 3.2f, ShaftBackZ - 12).tilted(90))
+    scene.place("item_Key", episode3::key(0.5f).shape, onWay(LiftX + 5, Basement + 3.2f, ShaftBackZ - 24).tilted(90))
         .item(Level48::itemKinds[Items::Key])
         .from(halls)
         .touch(1.2f);
-    scene.decorate(block({4, 3, 4}, theme().trim), onWay(LiftX + 8, Basement, ShaftBackZ - 12));
-    scene.place("note2", props::note(), onWay(LiftX - 12, Basement + 3.15f, ShaftBackZ - 14).tilted(90)).from(halls);
-    scene.decorate(block({5, 3, 4}, theme().trim), onWay(LiftX - 12, Basement, ShaftBackZ - 14));
+    scene.decorate(block({4, 3, 4}, theme().trim), onWay(LiftX + 5, Basement, ShaftBackZ - 24));
+    scene.place("note2", props::note(), onWay(LiftX - 5, Basement + 3.15f, ShaftBackZ - 24).tilted(90)).from(halls);
+    scene.decorate(block({5, 3, 4}, theme().trim), onWay(LiftX - 5, Basement, ShaftBackZ - 24));
     props::pot(scene, "pot15", onWay(LiftX + 20, Basement, ShaftBackZ - 20)).from(halls);
 }
 

@@ -154,7 +154,7 @@ struct Walkthrough48 : Level48 {
         player.quest(Quest::PullHandlePlaceKey);
         player.back();
         player.tap(badementMiddleZoom);
-        player.slide(leverBottom, 0.75f);
+        player.slide(leverBottom, 0.701f);
         player.waitUntil([] { return isAtEnd(towerLeft); }, "the tower has risen");
         player.back();
         player.tap(item_Key);
