@@ -135,6 +135,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackLiftWell;
     /// The slate mine's track, of a cart that rides copper rails through the galleries of a cliff.
     static inline LoadedAudioClip coastSoundtrackSlateMine;
+    /// The snow stronghold's track, of boards of buttons and bricks in a keep and a lift down to the halls below.
+    static inline LoadedAudioClip coastSoundtrackSnowStronghold;
 };
 
 } // namespace tolvane

@@ -133,6 +133,7 @@ constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackSignalStation},
     {&AudioLib::coastSoundtrackSlateMine},
     {&AudioLib::coastSoundtrackThawGorge},
+    {&AudioLib::coastSoundtrackSnowStronghold},
 };
 // clang-format on
 

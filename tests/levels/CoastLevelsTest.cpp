@@ -2,6 +2,7 @@
 #include "levels/episode3/41/Level41.h"
 #include "levels/episode3/42/Level42.h"
 #include "levels/episode3/45/Level45.h"
+#include "levels/episode3/48/Level48.h"
 #include "levels/episode3/49/Level49.h"
 #include "levels/episode3/51/Level51.h"
 #include "levels/episode3/53/Level53.h"
@@ -85,6 +86,7 @@ const Coast CoastLevels[] = {
     Coast{49, Level49::Quest::UseKey},
     Coast{60, Level60::Quest::UsePortalKey},
     Coast{51, Level51::Quest::UseKey},
+    Coast{48, Level48::Quest::UseKey},
 };
 // clang-format on
 

@@ -131,6 +131,7 @@ TEST(Level48, TheSaveKeepsTheSceneInItsOrderAndTheListsGoByTheirNames) {
 }
 
 TEST(Level48, EveryBoardAsksForAsManyCellsAsItsBricksCover) {
+    const BareLevel level;
     for (const Level::BrickBoard& board : Level::brickBoards) {
         std::size_t covered = 0;
         for (const Level::Brick& brick : board.bricks) covered += brick.cells.size();

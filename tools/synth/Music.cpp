@@ -186,6 +186,9 @@ constexpr Score scores[] = {
     // The slate mine in the cliff's foot: bells that run on at an even pace and halt, like a cart on copper rails
     // stopping at its docks, over hollow logs that knock in pairs as its wheels do over the joints of the rails.
     {{Em, G, A, Bm, Em, D, G, Em}, 1.3f, Frost, Log, "0.0.1.0."},
+    // The snow stronghold: bells that ring in a square, a note for each button of a row, and fall a step as a lift
+    // goes down its shaft, over a felt that knocks twice and waits, as bricks are turned and slid into their cells.
+    {{Bm, Em, G, D, Bm, A, Em, Bm}, 1.35f, Frost, Felt, "0.20.1.."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

@@ -226,7 +226,7 @@ void buildSnow(Scene& scene, View& start) {
     const Spot heap = onWay(-18, 0, StartZ - 12);
     start.zoom("plankZoom", ahead(-16, 0, StartZ - 4));
     View& plank = scene.view("camPlank", ahead(-12, 0, StartZ - 2), ahead(-18, 1, StartZ - 12));
-    scene.place("item_Plank", box({10, 0.5f, 1.6f}, theme().wood, 0.1f), heap.moved(0, 0.3f, 0).yawed(20))
+    scene.place("item_Plank", box({10, 0.5f, 1.6f}, theme().wood, 0.1f), heap.moved(1.5f, 0.3f, 1).yawed(20))
         .item(Level48::itemKinds[Items::Plank], 0.9f)
         .from(plank)
         .touch({11, 2, 3});
@@ -411,6 +411,13 @@ void buildLiftHouse(Scene& scene, View& start) {
         scene.decorate(episode3::wall(HouseFrontZ - ShaftBackZ + 4, 30, 4).yawed(90),
                        onWay(LiftX + side * width / 2, 0, (HouseFrontZ + ShaftBackZ) / 2));
     scene.decorate(episode3::drumTower(4, 36), onWay(LiftX + width / 2 + 2, 0, HouseFrontZ + 1));
+    // The head frame over the shaft, where the builders' great wheel winds the lift's chains.
+    const Spot head = onWay(LiftX, 30, (HouseFrontZ + ShaftBackZ) / 2);
+    scene.decorate(box({width + 4, 1.6f, HouseFrontZ - ShaftBackZ + 4}, theme().trim, 0.2f) +
+                       rod({-8, 0, 0}, {-2, 12, 0}, 0.6f, Copper) + rod({8, 0, 0}, {2, 12, 0}, 0.6f, Copper) +
+                       episode3::gear(6, 18, 1.2f, Copper).at(0, 12, 0.6f) +
+                       prism(10, 1.2f, 2.4f, Brass).tilted(90).at(0, 12, 0),
+                   head);
     Prop& door = scene.place("doorRight1", plate(16, 22, 1, theme().stone, 0.2f).at(0, 11, 0),
                              onWay(LiftX, 0, HouseFrontZ - 0.5f));
     door.glides({0, -21.8f, 0}).untouchable();
@@ -514,7 +521,7 @@ void buildGallery(Scene& scene, View& lift) {
                                ahead(LiftX, Gallery + 6, ShaftBackZ - 30));
 
     // The tablet: for each drum, as many pips as the face that it must show.
-    const Spot tabletAt = onWay(LiftX - 7, Gallery, ShaftBackZ - 30);
+    const Spot tabletAt = onWay(LiftX - 6, Gallery, ShaftBackZ - 30);
     Shape tablet = episode3::stele(10, 12);
     // Its columns stand as the drums do, left to right.
     for (std::size_t d = 0; d < Level48::cypherCode.size(); ++d) {
@@ -528,12 +535,12 @@ void buildGallery(Scene& scene, View& lift) {
     scene.place("rotatorKey2", ring(1.3f, 1.7f, 0.3f, Brass, 20), tabletAt.moved(0, 3.4f, -0.9f)).untouchable();
     View& left = scene.view(
         "camLeftbasement",
-        Spot(ahead(LiftX - 7, Gallery + 7, ShaftBackZ - 18)).lookingAt(ahead(LiftX - 7, Gallery + 7, ShaftBackZ - 30)));
+        Spot(ahead(LiftX - 6, Gallery + 7, ShaftBackZ - 18)).lookingAt(ahead(LiftX - 6, Gallery + 7, ShaftBackZ - 30)));
     wheel.from(left);
-    gallery.zoom("keyLockerZoom", ahead(LiftX - 5, Gallery, ShaftBackZ - 20));
+    gallery.zoom("keyLockerZoom", ahead(LiftX - 4, Gallery, ShaftBackZ - 20));
 
     // The riser: four drums on its face, each showing pips on its eight faces, and the key in a niche below.
-    const Spot riserAt = onWay(LiftX + 9, Gallery - 5, ShaftBackZ - 30);
+    const Spot riserAt = onWay(LiftX + 7, Gallery - 5, ShaftBackZ - 30);
     Prop& riser =
         scene.place("rightRiser", block({9, 15, 3}, theme().stone) + episode3::copperBand(9).at(0, 14, -1.6f), riserAt);
     riser.glides({0, 5, 0}).untouchable();
@@ -554,7 +561,7 @@ void buildGallery(Scene& scene, View& lift) {
             .from(right)
             .touch({1.8f, 2.2f, 2});
     }
-    scene.place("item_PortalKeyPickup", props::portalKey(), onWay(LiftX + 9, Gallery - 2.5f, ShaftBackZ - 27.6f))
+    scene.place("item_PortalKeyPickup", props::portalKey(), onWay(LiftX + 7, Gallery - 2.5f, ShaftBackZ - 27.6f))
         .item(Level48::itemKinds[Items::PortalKey])
         .from(right)
         .touch(0.3f);
