@@ -59,6 +59,13 @@ struct Walkthrough48 : Level48 {
         player.tap(item_Plank);
         player.back();
 
+        // Until the tower has risen, its way ends at the brink of its pit.
+        player.aside();
+        player.tap(towerLeftZoom);
+        player.settle();
+        player.expect(CameraControls::getCurrentCamera() == camLeftVia3, "the walk ends at the pit's brink");
+        player.back();
+
         // Each stud beside a row or column of a board asks for one of its buttons to be pressed.
         player.quest(Quest::SolvePuzzle1);
         player.tap(goUpLeftZoom, letHelpZoom);
