@@ -116,7 +116,7 @@ Shape brickShape(const std::vector<Cell>& cells, float pitch, bool slides) {
         shape += box({pitch * 0.92f, pitch * 0.92f, 1.6f}, slides ? Paint(Accent) : Paint(Accent), 0.25f)
                      .at(float(cell.x - pivot.x) * pitch, -float(cell.y - pivot.y) * pitch, -0.4f);
     if (!slides)
-        shape += disc(pitch * 0.16f, 0.3f, Brass, 12).tilted(90).at(0, 0, -1.3f);
+        shape += disc(pitch * 0.16f, 0.3f, Brass, 12).at(0, 0, -1.2f);
     else
         shape += box({pitch * 0.5f, pitch * 0.14f, 0.3f}, theme().ink, 0.05f).at(0, 0, -1.3f);
     return shape;
@@ -132,7 +132,8 @@ void brickBoard(Scene& scene, Prop& holder, int index, const View& view, float p
 
     Shape tray = boardFace(float(n) * pitch + 3, float(n) * pitch + 3).at(0, 0, 0.7f);
     for (int i = 0; i < n * n; ++i)
-        tray += box({pitch * 0.94f, pitch * 0.94f, 0.2f}, theme().trim, 0.05f).at(spot({i % n, i / n}).position);
+        tray += box({pitch * 0.94f, pitch * 0.94f, 0.2f}, theme().trim, 0.05f)
+                    .at(spot({i % n, i / n}).position + Vec3{0, 0, -0.14f});
     (hint ? static_cast<Place&>(*hint) : static_cast<Place&>(holder)).decorate(tray);
     // The cells to fill are cut out in brass.
     Shape cells;
@@ -506,7 +507,7 @@ void buildGallery(Scene& scene, View& lift) {
     Prop& door = scene.place("doorLift", plate(12, 18, 0.8f, theme().stone, 0.15f).at(0, 9, 0), doorAt);
     door.glides({12.5f, 0, 0}).untouchable();
     door.place("leftTopPlacement", props::socket(rectangle(1.4f, 2.4f)), {-2, 14, -0.85f}).from(lift).touch({3, 4, 2});
-    door.place("keyPlaced", episode3::key(0.5f).shape.tilted(-90).at(0, 0, -0.8f), {-2, 14, -0.85f})
+    door.place("keyPlaced", props::key(rectangle(1.2f, 2.2f)).shape.at(0, 0, -0.3f), {-2, 14, -0.85f})
         .swings(90, Vec3::back)
         .untouchable();
     const Spot hall = onWay(LiftX, Gallery, ShaftBackZ - 17);
@@ -528,7 +529,7 @@ void buildGallery(Scene& scene, View& lift) {
         const float x = -3 + 2 * float(d);
         tablet += box({1.3f, 6.4f, 0.2f}, theme().trim, 0.05f).at(x, 8.6f, -0.9f);
         for (int pip = 0; pip < Level48::cypherCode[d]; ++pip)
-            tablet += disc(0.26f, 0.1f, Brass, 10).tilted(90).at(x, 5.9f + 0.8f * float(pip), -1.05f);
+            tablet += disc(0.26f, 0.1f, Brass, 10).at(x, 5.9f + 0.8f * float(pip), -1.05f);
     }
     scene.decorate(tablet, tabletAt);
     Prop& wheel = scene.place("rotatorKey1", props::dial(1.2f, Vec3::back, {}), tabletAt.moved(0, 3.4f, -1.1f));
@@ -549,7 +550,7 @@ void buildGallery(Scene& scene, View& lift) {
     for (int d = 0; d < 4; ++d) {
         Prop& holder = riser.place(numbered("empHelp", d + 1), {}, {-3 + 2 * float(d), 12.5f, -2});
         holder.untouchable();
-        Shape drum = prism(8, 0.9f, 1.6f, Accent, 0.06f).rolled(90);
+        Shape drum = prism(8, 0.9f, 1.6f, Accent, 0.06f).at(0, -0.8f, 0).rolled(90);
         for (int face = 0; face < 8; ++face) {
             Shape pips;
             for (int pip = 0; pip < face; ++pip)
@@ -616,7 +617,9 @@ void buildHalls(Scene& scene, View& lift) {
               ahead(LiftX, Basement + 10, BasementBackZ));
     scene.via("camActionBottom2", ahead(LiftX + 10, Basement + 12, BasementBackZ + 26),
               ahead(LiftX, Basement + 10, BasementBackZ));
-    scene.place("item_Key", episode3::key(0.5f).shape, onWay(LiftX + 5, Basement + 3.2f, ShaftBackZ - 24).tilted(90))
+    scene
+        .place("item_Key", props::key(rectangle(1.2f, 2.2f)),
+               onWay(LiftX + 5, Basement + 3.2f, ShaftBackZ - 24).tilted(90))
         .item(Level48::itemKinds[Items::Key])
         .from(halls)
         .touch(1.2f);
