@@ -7,6 +7,7 @@
 #include "levels/episode3/44/Level44.h"
 #include "levels/episode3/45/Level45.h"
 #include "levels/episode3/47/Level47.h"
+#include "levels/episode3/48/Level48.h"
 #include "levels/episode3/49/Level49.h"
 #include "levels/episode3/50/Level50.h"
 #include "levels/episode3/51/Level51.h"
@@ -37,6 +38,7 @@ void registerEpisode3() {
         levelRow<Level56>(56, 2),
         levelRow<Level44>(44, 2),
         levelRow<Level47>(47, 2),
+        levelRow<Level48>(48, 2),
     });
     // clang-format on
 }

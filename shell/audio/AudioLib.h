@@ -145,6 +145,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackBeamCrag;
     /// The bell road's track, of peals rung on two keys and the great bell that clears the snow.
     static inline LoadedAudioClip coastSoundtrackBellRoad;
+    /// The snow stronghold's track, of boards of buttons and bricks in a keep and a lift down to the halls below.
+    static inline LoadedAudioClip coastSoundtrackSnowStronghold;
 };
 
 } // namespace tolvane

@@ -138,6 +138,7 @@ constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackIceboundShip},
     {&AudioLib::coastSoundtrackBeamCrag},
     {&AudioLib::coastSoundtrackBellRoad},
+    {&AudioLib::coastSoundtrackSnowStronghold},
 };
 // clang-format on
 

@@ -306,6 +306,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::coastSoundtrackIceboundShip, "TV3 16 Icebound Ship"},
     {&AudioLib::coastSoundtrackBeamCrag, "TV3 11 Beam Crag"},
     {&AudioLib::coastSoundtrackBellRoad, "TV3 12 Bell Road"},
+    {&AudioLib::coastSoundtrackSnowStronghold, "TV3 15 Snow Stronghold"},
 };
 
 } // namespace

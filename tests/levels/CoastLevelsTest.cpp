@@ -5,6 +5,7 @@
 #include "levels/episode3/44/Level44.h"
 #include "levels/episode3/45/Level45.h"
 #include "levels/episode3/47/Level47.h"
+#include "levels/episode3/48/Level48.h"
 #include "levels/episode3/49/Level49.h"
 #include "levels/episode3/50/Level50.h"
 #include "levels/episode3/51/Level51.h"
@@ -95,6 +96,7 @@ const Coast CoastLevels[] = {
     Coast{56, Level56::Quest::UsePortalKey},
     Coast{44, Level44::Quest::UseKey},
     Coast{47, Level47::Quest::RingBellUseKey},
+    Coast{48, Level48::Quest::UseKey},
 };
 // clang-format on
 

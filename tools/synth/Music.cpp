@@ -201,6 +201,9 @@ constexpr Score scores[] = {
     // The bell road up the frozen fall: bells that strike in twos and answer each other, like a peal rung on two
     // keys, over a bowl that hums long and low as the great bell does after its stroke.
     {{D, Bm, G, A, D, Em, A, D}, 1.35f, Frost, Bowl, "00.1.0.."},
+    // The snow stronghold: bells that ring in a square, a note for each button of a row, and fall a step as a lift
+    // goes down its shaft, over a felt that knocks twice and waits, as bricks are turned and slid into their cells.
+    {{Bm, Em, G, D, Bm, A, Em, Bm}, 1.35f, Frost, Felt, "0.20.1.."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

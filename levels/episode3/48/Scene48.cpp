@@ -1,0 +1,703 @@
+#include "core/ControllerRig.h"
+#include "engine/math/Random.h"
+#include "levels/episode3/48/Level48.h"
+#include "scenery/Ambience.h"
+#include "scenery/Scenery.h"
+#include "scenery/episodes/Episode3.h"
+#include "scenery/world/Buildings.h"
+#include "scenery/world/Landforms.h"
+#include "scenery/world/Nature.h"
+
+#include <string>
+
+// A stronghold of the builders on a snowfield over the coast. On the left a keep of slate climbs from door to door to
+// its roof, each door shut by a board of stone buttons counted by the studs beside its rows and columns; on the right
+// a lift house stands over a shaft down to the builders' halls, where two boards of bricks hold the lever that raises
+// the sunken tower in the yard. The tower's two boards open the gate of two wings, beyond which the portal stands.
+namespace tolvane {
+namespace {
+
+using namespace solids;
+using Items = Level48::Items;
+
+/// On the way, for someone who walks along it; x is to their right, and z falls ahead of them.
+Spot onWay(float x, float y, float z) {
+    return Spot(-x, y, z).facing(south);
+}
+Vec3 ahead(float x, float y, float z) {
+    return onWay(x, y, z).position;
+}
+
+constexpr float MainZ = 100, StartZ = 56;
+/// The keep on the left: its terrace and front door, its inner door, its stairs, its upper door and its roof.
+constexpr float KeepX = -50, KeepFrontZ = 40, KeepInnerZ = 26, StairsFromZ = 14, StairsToZ = -6, UpperDoorZ = -12,
+                RoofZ = -20, ParapetZ = -36, Terrace = 4, Upper = 20, Roof = 34;
+/// The lift house on the right, its shaft, and the halls below.
+constexpr float LiftX = 40, LiftZ = 22, HouseFrontZ = 34, ShaftBackZ = 13, LiftDrop = 60, Gallery = -30, Basement = -60,
+                BasementBackZ = -70;
+/// The sunken tower, how far it rises, and the gate and the portal beyond it.
+constexpr float TowerX = -14, TowerFrontZ = -100, TowerRise = 36, GateX = 30, GateZ = -120, PortalZ = -160;
+
+constexpr Color Copper = episode3::Verdigris;
+constexpr Color Brass = episode3::Brass;
+
+/// How far from a board of bricks its view stands, so that a brick slid by the finger keeps up with it.
+float brickViewDepth() {
+    return 6 / worldUnitsPerPointerUnit(1);
+}
+
+std::string nameOf(const Scene& scene, Element* const& field) {
+    const std::string_view path = scene.pathOf(field);
+    return std::string(path.substr(path.rfind('.') + 1));
+}
+
+/// A slab of slate framed in copper, for a board's face.
+Shape boardFace(float width, float height) {
+    return plate(width, height, 0.8f, theme().panel, 0.15f) + rim(rectangle(width, height), 0.5f, 0.4f, Copper);
+}
+
+/// A brass stud in a dark collar, bright until the line that it counts has its buttons down.
+Shape stud() {
+    return ring(0.3f, 0.4f, 0.12f, theme().trim, 12) + plate(polygon(12, 0.3f), 0.22f, Brass, 0.08f);
+}
+
+// The boards of buttons. Each row and column that asks for pressed buttons has a brass stud on either side for each
+// of them; the studs darken as the buttons of their line go down, as the buttons themselves do.
+
+void buttonBoard(Scene& scene, Prop& holder, int index, const View& view, float pitch) {
+    const Level48::TileBoard& board = Level48::tileBoards[std::size_t(index)];
+    const int n = board.size;
+    const float half = float(n - 1) / 2;
+    const std::string prefix = "newP" + std::to_string(index + 1) + "_";
+    for (int i = 0; i < n * n; ++i) {
+        const int row = i / n, column = i % n;
+        holder
+            .place(numbered(prefix, i + 1), props::button(pitch * 0.38f, {}, 20),
+                   {(float(column) - half) * pitch, (half - float(row)) * pitch, -0.1f})
+            .from(view);
+    }
+    const float edge = (half + 0.5f) * pitch + 0.6f, studStep = 0.75f;
+    const auto studs = [&](const Level48::Studs& lines, bool columns, float side) {
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            const float along = columns ? (float(line) - half) * pitch : (half - float(line)) * pitch;
+            for (std::size_t j = 0; j < lines[line].size(); ++j) {
+                const float out = side * (edge + studStep * float(j));
+                const Spot at = columns ? Spot(along, out, -0.1f) : Spot(out, along, -0.1f);
+                holder.place(nameOf(scene, *lines[line][j]), stud(), at).untouchable();
+            }
+        }
+    };
+    studs(board.left, false, -1);
+    studs(board.right, false, 1);
+    studs(board.top, true, 1);
+    studs(board.bottom, true, -1);
+    const float width = 2 * (edge + studStep * 3) + 0.4f;
+    holder.decorate(boardFace(width, width).at(0, 0, 0.7f));
+    // Grooves between the lines, so that what a stud counts is read along its own row or column.
+    for (int k = 0; k <= n; ++k) {
+        const float at = (float(k) - half - 0.5f) * pitch;
+        holder.decorate(box({float(n) * pitch, 0.08f, 0.1f}, theme().trim, 0.01f).at(0, at, -0.15f));
+        holder.decorate(box({0.08f, float(n) * pitch, 0.1f}, theme().trim, 0.01f).at(at, 0, -0.15f));
+    }
+}
+
+/// A brass rivet that the builders set in a board's corner.
+void rivet(Prop& holder, const std::string& name, Vec2 at) {
+    holder.place(name, prism(8, 0.22f, 0.2f, Brass, 0.04f).tilted(90), {at.x, at.y, -0.1f}).untouchable();
+}
+
+// The boards of bricks: slate bricks in a copper-rimmed tray, each turned about its pivot stud or slid by its grip,
+// until they fill the cells that the builders cut out in brass.
+
+Shape brickShape(const std::vector<Cell>& cells, float pitch, bool slides) {
+    Shape shape;
+    const Cell pivot = cells.front();
+    for (const Cell cell : cells)
+        shape += box({pitch * 0.92f, pitch * 0.92f, 1.6f}, slides ? Paint(Accent) : Paint(Accent), 0.25f)
+                     .at(float(cell.x - pivot.x) * pitch, -float(cell.y - pivot.y) * pitch, -0.4f);
+    if (!slides)
+        shape += disc(pitch * 0.16f, 0.3f, Brass, 12).at(0, 0, -1.2f);
+    else
+        shape += box({pitch * 0.5f, pitch * 0.14f, 0.3f}, theme().ink, 0.05f).at(0, 0, -1.3f);
+    return shape;
+}
+
+void brickBoard(Scene& scene, Prop& holder, int index, const View& view, float pitch, Prop* hint = nullptr) {
+    const Level48::BrickBoard& board = Level48::brickBoards[std::size_t(index)];
+    const int n = board.size;
+    const float half = float(n - 1) / 2;
+    const auto spot = [&](Cell cell) { return Spot((float(cell.x) - half) * pitch, (half - float(cell.y)) * pitch); };
+    const std::string prefix = "empP" + std::to_string(index + 1) + "_";
+    for (int i = 0; i < n * n; ++i) holder.place(numbered(prefix, i + 1), {}, spot({i % n, i / n})).untouchable();
+
+    Shape tray = boardFace(float(n) * pitch + 3, float(n) * pitch + 3).at(0, 0, 0.7f);
+    for (int i = 0; i < n * n; ++i)
+        tray += box({pitch * 0.94f, pitch * 0.94f, 0.2f}, theme().trim, 0.05f)
+                    .at(spot({i % n, i / n}).position + Vec3{0, 0, -0.14f});
+    (hint ? static_cast<Place&>(*hint) : static_cast<Place&>(holder)).decorate(tray);
+    // The cells to fill are cut out in brass.
+    Shape cells;
+    for (const Cell cell : board.solution)
+        cells +=
+            rim(rectangle(pitch * 0.96f, pitch * 0.96f), 0.3f, 0.2f, Brass).at(spot(cell).position + Vec3{0, 0, -0.1f});
+    (hint ? static_cast<Place&>(*hint) : static_cast<Place&>(holder)).decorate(cells);
+
+    for (const Level48::Brick& brick : board.bricks) {
+        const bool slides = brick.handle != nullptr;
+        const std::string name = nameOf(scene, *brick.brick);
+        Prop& made = holder.place(name, brickShape(brick.cells, pitch, slides), spot(brick.cells.front()));
+        made.from(view);
+        const Cell pivot = brick.cells.front();
+        const auto arm = [&](Cell cell) {
+            return Vec3{float(cell.x - pivot.x) * pitch, -float(cell.y - pivot.y) * pitch, -0.4f};
+        };
+        for (const Cell cell : brick.cells) made.touch({pitch * 0.9f, pitch * 0.9f, 2}, arm(cell));
+        if (slides) {
+            made.forwardsTo(nameOf(scene, *brick.handle));
+            made.place(nameOf(scene, *brick.handle), {}, {}).from(view).touch({pitch, pitch, 3}, {0, 0, -1});
+            continue;
+        }
+        // The probes stand on the arms beside the pivot, in turn. An arm on a corner of its pivot would meet a
+        // neighbour's pivot half way round on some boards, and such a brick could never turn there at all.
+        std::vector<Cell> arms;
+        for (auto cell = brick.cells.begin() + 1; cell != brick.cells.end(); ++cell)
+            if (std::abs(cell->x - pivot.x) + std::abs(cell->y - pivot.y) == 1) arms.push_back(*cell);
+        for (std::size_t p = 0; p < brick.probes.size(); ++p)
+            made.place(nameOf(scene, *brick.probes[p]), {}, Spot(arm(arms[p % arms.size()])))
+                .from(view)
+                .forwardsTo(name)
+                .touch({pitch * 0.8f, pitch * 0.8f, 1.6f});
+    }
+}
+
+/// A board of bricks on a face, with its view far enough back that a slid brick keeps up with the finger.
+View& brickBoardOn(Scene& scene, Place& on, const std::string& holderName, const std::string& camera, int index,
+                   const Spot& at, float pitch, const std::string& hint = {}) {
+    Prop& holder = on.place(holderName, {}, at);
+    holder.orient(Vec3::right, Vec3::back, Vec3::forward, Vec3::up).untouchable();
+    const float depth = brickViewDepth();
+    View& view = holder.closeUp(camera, {0.9f * depth, 1.2f * depth});
+    Prop* hintProp = nullptr;
+    if (!hint.empty()) {
+        hintProp = &holder.place(hint, {}, {});
+        hintProp->untouchable();
+    }
+    brickBoard(scene, holder, index, view, pitch, hintProp);
+    return view;
+}
+
+void buildLand(Scene& scene) {
+    Terrain land = episode3::ground({0, -20}, 320, 48);
+    land.pad(ahead(0, 0, 0), 200, 300);
+    land.path({ahead(0, 0, MainZ + 20), ahead(0, 0, StartZ), ahead(10, 0, 0), ahead(GateX, 0, GateZ)});
+    scene.decorate(episode3::dress(land, 24));
+    episode3::sky(scene, south, 48);
+    scene.emit(episode3::snowfall(90), onWay(0, 40, 0));
+    ambience::birds(scene, onWay(-40, 70, -80), 40, theme().ink);
+    // The stronghold's walls, from the keep to the lift house round the yard, with the gate in the far one.
+    scene.decorate(episode3::wall(60, 18, 6).yawed(90), onWay(-78, 0, -50));
+    scene.decorate(episode3::wall(60, 18, 6).yawed(90), onWay(-78, 0, -100));
+    scene.decorate(episode3::wall(70, 18, 6), onWay(-38, 0, GateZ - 4));
+    scene.decorate(episode3::wall(40, 18, 6), onWay(GateX + 40, 0, GateZ - 4));
+    scene.decorate(episode3::wall(60, 18, 6).yawed(90), onWay(70, 0, -30));
+    scene.decorate(episode3::wall(60, 18, 6).yawed(90), onWay(70, 0, -90));
+    Random random{48};
+    for (int i = 0; i < 8; ++i) {
+        const float x = random.range(-20, 20), z = random.range(-80, 30);
+        scene.decorate(episode3::drift(random.range(6, 14), i + 1), onWay(x, 0, z));
+    }
+}
+
+/// The start: a sledge in the snow, and the stronghold ahead.
+void buildStart(Scene& scene, View& main, View& start) {
+    const Spot sledge = onWay(6, 0, StartZ + 8).yawed(-20);
+    scene.decorate(box({4, 0.4f, 6}, theme().wood, 0.1f).at(0, 0.9f, 0) +
+                       rod({-1.8f, 0.2f, 3.4f}, {-1.8f, 0.2f, -3}, 0.18f, theme().metal) +
+                       rod({1.8f, 0.2f, 3.4f}, {1.8f, 0.2f, -3}, 0.18f, theme().metal),
+                   sledge);
+    scene.place("note1", props::note(), sledge.moved(0.4f, 1.15f, -1).tilted(80)).from(main).alsoFrom(start);
+    props::pot(scene, "pot16", onWay(-8, 0, StartZ + 20)).from(main);
+    props::pot(scene, "pot10", onWay(14, 0, StartZ - 6)).from(start);
+    main.zoom("zoomMain", ahead(0, 0, StartZ + 6));
+    scene.via("zoomMain", 0, ahead(0, 8, StartZ + 24), ahead(0, 8, StartZ - 20));
+}
+
+/// Three heaps of snow on the plank that the builders left by the keep.
+void buildSnow(Scene& scene, View& start) {
+    const Spot heap = onWay(-18, 0, StartZ - 12);
+    start.zoom("plankZoom", ahead(-16, 0, StartZ - 4));
+    View& plank = scene.view("camPlank", ahead(-12, 0, StartZ - 2), ahead(-18, 1, StartZ - 12));
+    scene.place("item_Plank", box({10, 0.5f, 1.6f}, theme().wood, 0.1f), heap.moved(1.5f, 0.3f, 1).yawed(20))
+        .item(Level48::itemKinds[Items::Plank], 0.9f)
+        .from(plank)
+        .touch({11, 2, 3});
+    const float heights[] = {4.5f, 3.5f, 2.6f};
+    const Vec2 offsets[] = {{0, 0}, {-2.5f, 1.5f}, {2.5f, -1}};
+    for (int k = 0; k < 3; ++k) {
+        // Each heap is swept aside and sinks as it goes.
+        scene
+            .place(numbered("snow", k + 1), episode3::drift(7 + float(k), k + 2).scaled({1, heights[k] / 3, 1}),
+                   heap.moved(offsets[k].x, 0, offsets[k].y))
+            .glides({k == 1 ? -9.0f : 9.0f, -heights[k], 2})
+            .untouchable();
+    }
+    scene.place("snowMove", {}, heap.moved(0, 2, 0)).from(plank).touch({12, 6, 8});
+}
+
+/// The keep on the left, its way climbing from its front door to its roof.
+void buildKeep(Scene& scene, View& start) {
+    // The terrace before it, its front wall with the door, the inner wall, the stairs and the upper floor.
+    scene.decorate(block({40, Terrace, 22}, theme().stone), onWay(KeepX, 0, KeepFrontZ + 11));
+    scene.decorate(block({40, Terrace, 76}, theme().trim), onWay(KeepX, 0, 2));
+    scene.decorate(buildings::stairs(12, Terrace, 6), onWay(KeepX + 12, 0, KeepFrontZ + 25));
+    const auto frontWall = [&](float z, float floor, float height) {
+        scene.decorate(episode3::wall(12, height, 4).at(-14, 0, 0) + episode3::wall(12, height, 4).at(14, 0, 0) +
+                           box({16, height - 20, 4}, theme().stone, 0.2f).at(0, 20 + (height - 20) / 2, 0) +
+                           episode3::copperBand(16).at(0, 20.2f, -2.2f),
+                       onWay(KeepX, floor, z));
+    };
+    frontWall(KeepFrontZ, Terrace, 28);
+    frontWall(KeepInnerZ, Terrace, 26);
+    for (float side : {-1.0f, 1.0f}) {
+        scene.decorate(episode3::wall(76, Roof + 4, 4).yawed(90), onWay(KeepX + side * 20, 0, 2));
+        scene.decorate(episode3::drumTower(5, Roof + 10), onWay(KeepX + side * 20, 0, KeepFrontZ));
+    }
+    View& up = scene.view("camUp3", ahead(KeepX, Terrace, KeepFrontZ + 16), ahead(KeepX, Terrace + 9, KeepFrontZ));
+    start.zoom("goUpLeftZoom", ahead(KeepX + 12, Terrace, KeepFrontZ + 18));
+    scene.via("goUpLeftZoom", 0, ahead(KeepX + 16, 4, KeepFrontZ + 30), ahead(KeepX, 10, KeepFrontZ));
+    scene.via("goUpLeftZoom", 1, ahead(KeepX + 8, 10, KeepFrontZ + 22), ahead(KeepX, 10, KeepFrontZ));
+
+    // The front door and its board.
+    Prop& door1 = scene.place("doorLeft1", plate(16, 20, 1, theme().stone, 0.2f).at(0, 10, 0),
+                              onWay(KeepX, Terrace, KeepFrontZ - 0.5f));
+    door1.glides({0, -19.8f, 0}).untouchable();
+    Prop& board1 = door1.place("newP1Holder", {}, {0, 11, -1});
+    board1.untouchable();
+    View& puzzle1 = board1.closeUp("camPuzzle1", {9, 9});
+    up.zoom("letHelpZoom");
+    buttonBoard(scene, board1, 0, puzzle1, 1.8f);
+
+    // The inner door and its board, seen through the front door once it is down.
+    Prop& door2 = scene.place("doorTower1", plate(16, 20, 1, theme().stone, 0.2f).at(0, 10, 0),
+                              onWay(KeepX, Terrace, KeepInnerZ - 0.5f));
+    door2.glides({0, -19.8f, 0}).untouchable();
+    Prop& board2 = door2.place("newP2Holder", {}, {0, 11, -1});
+    board2.untouchable();
+    View& puzzle2 = board2.closeUp("camPuzzle2", {10, 10});
+    puzzle1.zoom("leftTowerDoorZoom");
+    scene["leftTowerDoorZoom"].alsoFrom(up);
+    scene.via("leftTowerDoorZoom", 0, ahead(KeepX, Terrace + 12, KeepFrontZ + 2),
+              ahead(KeepX, Terrace + 10, KeepInnerZ));
+    buttonBoard(scene, board2, 1, puzzle2, 1.8f);
+    rivet(board2, "p2Show2_1", {-4.3f, -4.3f});
+
+    // The stairs behind it, broken half way up, and the upper door at their head.
+    const float rise = Upper - Terrace, run = StairsFromZ - StairsToZ;
+    // Ten steps of slate, two of them fallen out of the middle.
+    constexpr int Steps = 10;
+    const float stepRise = rise / Steps, stepRun = run / Steps;
+    for (int k = 0; k < Steps; ++k)
+        if (k != 4 && k != 5)
+            scene.decorate(block({12, stepRise * float(k + 1), stepRun}, theme().stone),
+                           onWay(KeepX, Terrace, StairsFromZ - stepRun * (float(k) + 0.5f)));
+    scene.decorate(block({40, rise, 8}, theme().stone), onWay(KeepX, Terrace, (StairsToZ + UpperDoorZ) / 2));
+    View& stairs =
+        scene.view("camStairsBroken", ahead(KeepX + 2, Terrace, KeepInnerZ - 6), ahead(KeepX, Terrace + 8, StairsToZ));
+    puzzle2.zoom("floor1Zoom", ahead(KeepX, Terrace, KeepInnerZ - 8));
+    scene.via("floor1Zoom", 0, ahead(KeepX, Terrace + 12, KeepInnerZ + 2), ahead(KeepX, Terrace + 10, StairsToZ));
+    const Spot gap = onWay(KeepX, Terrace + rise * 0.5f, (StairsFromZ + StairsToZ) / 2);
+    scene.place("plankPlace", box({11, 0.6f, 4}, Accent, 0.1f), gap).from(stairs).touch({12, 3, 6});
+    scene.place("plankPlaced", box({10, 0.5f, 1.6f}, theme().wood, 0.1f).yawed(90).at(0, 0.6f, 0), gap).untouchable();
+    stairs.zoomArea("afterPlankZoom", onWay(KeepX, Upper + 4, StairsToZ), {10, 8, 6});
+    scene.via("afterPlankZoom", 0, ahead(KeepX, Terrace + rise * 0.4f + 11, StairsFromZ - run * 0.35f),
+              ahead(KeepX, Upper + 8, UpperDoorZ));
+    scene.via("afterPlankZoom", 1, ahead(KeepX, Upper + 11, StairsToZ + 1), ahead(KeepX, Upper + 8, UpperDoorZ));
+
+    frontWall(UpperDoorZ, Upper, 24);
+    Prop& door3 = scene.place("doorTower2", plate(16, 20, 1, theme().stone, 0.2f).at(0, 10, 0),
+                              onWay(KeepX, Upper, UpperDoorZ - 0.5f));
+    door3.glides({0, 19.8f, 0}).untouchable();
+    Prop& board3 = door3.place("newP3Holder", {}, {0, 10, -1});
+    board3.untouchable();
+    View& puzzle3 = board3.closeUp("camPuzzle3", {11, 11});
+    buttonBoard(scene, board3, 2, puzzle3, 1.8f);
+    rivet(board3, "p3Show2_1", {-5, -5});
+    rivet(board3, "p3Show2_2", {5, -5});
+
+    // Behind it a fall has frozen down the tower's inside, and its ledges climb to the roof.
+    scene.decorate(episode3::frozenFall(14, Roof - Upper, 48), onWay(KeepX, Roof, RoofZ - 2));
+    scene.decorate(block({40, Roof, RoofZ - ParapetZ}, theme().stone).at(0, 0, 0),
+                   onWay(KeepX, 0, (RoofZ + ParapetZ) / 2 - 1));
+    puzzle3.zoomArea("towerUpZoom", onWay(KeepX, Upper + 6, UpperDoorZ - 4), {12, 10, 4});
+    for (int k = 0; k < 3; ++k) {
+        const float t = float(k + 1) / 4;
+        scene.decorate(episode3::iceBlock({6, 1.2f, 4}),
+                       onWay(KeepX + (k % 2 ? 4.0f : -4.0f), Upper + t * (Roof - Upper), UpperDoorZ - 4 - t * 6));
+        scene.via("towerUpZoom", k,
+                  ahead(KeepX + (k % 2 ? 4.0f : -4.0f), Upper + t * (Roof - Upper) + 8, UpperDoorZ - 2 - t * 6),
+                  ahead(KeepX, Roof + 4, ParapetZ));
+    }
+
+    // The roof: the fourth board on the left, the gear's cupboard between, and the fifth board behind its shutter.
+    View& top = scene.view("camTop", ahead(KeepX, Roof, RoofZ - 1), ahead(KeepX, Roof + 5, ParapetZ));
+    scene.decorate(box({40, 10, 3}, theme().stone, 0.2f).at(0, 5, 0) + episode3::copperBand(40).at(0, 9.4f, -1.6f),
+                   onWay(KeepX, Roof, ParapetZ));
+    Prop& board4 = scene.place("newP4Holder", {}, onWay(KeepX - 12, Roof + 5.5f, ParapetZ + 1.7f));
+    board4.untouchable();
+    View& puzzle4 = board4.closeUp("camPuzzle4", {12, 12});
+    top.zoom("upLeftZoom");
+    buttonBoard(scene, board4, 3, puzzle4, 1.5f);
+    rivet(board4, "p4show2_1", {-5.6f, -5.6f});
+    rivet(board4, "p4show3_1", {5.6f, -5.6f});
+    rivet(board4, "p4show3_2", {5.6f, 5.6f});
+
+    Prop& board5 = scene.place("newP5Holder", {}, onWay(KeepX + 12, Roof + 5.5f, ParapetZ + 1.7f));
+    board5.untouchable();
+    View& puzzle5 = board5.closeUp("camPuzzle5", {12, 12});
+    top.zoom("upRightZoom");
+    buttonBoard(scene, board5, 4, puzzle5, 1.5f);
+    rivet(board5, "p4show3_3", {-5.6f, -5.6f});
+    // The shutter over the fifth board rises once the fourth is solved.
+    scene
+        .place("doorPuzzleTop",
+               plate(13.5f, 13.5f, 0.6f, theme().stone, 0.15f) + episode3::copperBand(12).at(0, -5, -0.4f),
+               onWay(KeepX + 12, Roof + 5.5f, ParapetZ + 2.6f))
+        .glides({0, 14, 0})
+        .from(puzzle5)
+        .alsoFrom(top)
+        .touch();
+    scene.via("camActionUp", ahead(KeepX, Roof + 2, RoofZ + 4), ahead(KeepX + 12, Roof + 8, ParapetZ));
+
+    // The gear lies in a cupboard of two leaves between the boards.
+    Prop& cupboard = scene.place("empHandle2Holder", {}, onWay(KeepX, Roof + 3, ParapetZ + 1.7f));
+    cupboard.decorate(box({7, 7, 1.2f}, theme().trim, 0.1f).at(0, 3, 0.8f));
+    cupboard.untouchable();
+    Prop& leaves = cupboard.place("handle2Base", {}, {0, 0, -0.2f});
+    leaves.untouchable();
+    View& gearView = leaves.closeUp("camGear", {9, 9}, Spot(0, 3, 0));
+    top.zoom("upMiddleZoom");
+    for (int side = 0; side < 2; ++side) {
+        const float s = side == 0 ? -1.0f : 1.0f;
+        leaves
+            .place(side == 0 ? "handle2door1" : "handle2door2",
+                   plate(3, 6, 0.4f, theme().stone, 0.1f).at(-s * 1.5f, 3, 0), {s * 3, 0, -0.3f})
+            .swings(s * 100, Vec3::up)
+            .untouchable();
+    }
+    scene.place("item_GearPickup", episode3::gear(1.6f, 10, 0.5f, Copper), onWay(KeepX, Roof + 6, ParapetZ + 2.2f))
+        .item(Level48::itemKinds[Items::Gear])
+        .from(gearView)
+        .touch(0.4f);
+    scene.via("camPuz5Action", ahead(KeepX - 2, Roof + 4, RoofZ - 4), ahead(KeepX, Roof + 6, ParapetZ));
+    props::pot(scene, "pot11", onWay(KeepX - 14, Roof, RoofZ - 6)).from(top);
+    props::pot(scene, "pot13", onWay(KeepX - 12, Terrace, KeepFrontZ + 8)).from(up);
+}
+
+/// The lift house on the right, over its shaft: the first board of bricks on its door, the lift's cage with its lever,
+/// and the gears at the head of the shaft.
+void buildLiftHouse(Scene& scene, View& start) {
+    const float depth = brickViewDepth();
+    start.zoom("goUpRightZoom", ahead(LiftX - 8, 0, HouseFrontZ + 20));
+    View& before =
+        scene.view("camRightVia2", ahead(LiftX - 4, 0, HouseFrontZ + depth - 8), ahead(LiftX, 12, HouseFrontZ));
+    scene.via("goUpRightZoom", 0, ahead(12, 8, StartZ - 6), ahead(LiftX, 10, HouseFrontZ));
+    scene.via("goUpRightZoom", 1, ahead(LiftX - 14, 8, HouseFrontZ + depth), ahead(LiftX, 10, HouseFrontZ));
+
+    // The house: walls round the shaft, its front open behind the door.
+    const float width = 28;
+    scene.decorate(episode3::wall(6, 30, 4).at(-11, 0, 0) + episode3::wall(6, 30, 4).at(11, 0, 0) +
+                       box({16, 8, 4}, theme().stone, 0.2f).at(0, 26, 0) + episode3::copperBand(16).at(0, 22.2f, -2.2f),
+                   onWay(LiftX, 0, HouseFrontZ));
+    for (float side : {-1.0f, 1.0f})
+        scene.decorate(episode3::wall(HouseFrontZ - ShaftBackZ + 4, 30, 4).yawed(90),
+                       onWay(LiftX + side * width / 2, 0, (HouseFrontZ + ShaftBackZ) / 2));
+    scene.decorate(episode3::drumTower(4, 36), onWay(LiftX + width / 2 + 2, 0, HouseFrontZ + 1));
+    // The head frame over the shaft, where the builders' great wheel winds the lift's chains.
+    const Spot head = onWay(LiftX, 30, (HouseFrontZ + ShaftBackZ) / 2);
+    scene.decorate(box({width + 4, 1.6f, HouseFrontZ - ShaftBackZ + 4}, theme().trim, 0.2f) +
+                       rod({-8, 0, 0}, {-2, 12, 0}, 0.6f, Copper) + rod({8, 0, 0}, {2, 12, 0}, 0.6f, Copper) +
+                       episode3::gear(6, 18, 1.2f, Copper).at(0, 12, 0.6f) +
+                       prism(10, 1.2f, 2.4f, Brass).tilted(90).at(0, 12, 0),
+                   head);
+    Prop& door = scene.place("doorRight1", plate(16, 22, 1, theme().stone, 0.2f).at(0, 11, 0),
+                             onWay(LiftX, 0, HouseFrontZ - 0.5f));
+    door.glides({0, -21.8f, 0}).untouchable();
+    View& boardView = brickBoardOn(scene, door, "p1TetrisHolder", "camDoorRight", 0, {0, 11, -1}, 4.2f);
+    before.zoom("rightHelpZoom");
+    // The builders' seal over the board: a brass boss above its tray.
+    scene["p1TetrisHolder"]
+        .place("Cylinder", prism(12, 1.2f, 0.6f, Brass, 0.1f).tilted(90), {0, 9, -0.3f})
+        .untouchable();
+
+    // The shaft, with the openings of the gallery and of the halls below in its back wall.
+    const Spot back = onWay(LiftX, 0, ShaftBackZ);
+    const auto wallPiece = [&](float x, float from, float to, float pieceWidth) {
+        scene.decorate(box({pieceWidth, to - from, 3}, theme().trim, 0.2f).at(x, (from + to) / 2, 1.5f), back);
+    };
+    // Solid from the halls' floor to the house's roof, but for the gallery's door and the halls' mouth.
+    wallPiece(0, Gallery + 18, 30, width);
+    wallPiece(0, Basement + 18, Gallery, width);
+    for (float side : {-1.0f, 1.0f}) {
+        wallPiece(side * (width / 2 - 4), Gallery, Gallery + 18, 8);
+        wallPiece(side * (width / 2 - 4), Basement, Basement + 18, 8);
+    }
+    for (float side : {-1.0f, 1.0f})
+        scene.decorate(box({3, LiftDrop + 4, HouseFrontZ - ShaftBackZ}, theme().trim, 0.2f),
+                       onWay(LiftX + side * (width / 2 + 1.5f), Basement - 2 + (LiftDrop + 4) / 2 - (LiftDrop + 4) / 2,
+                             (HouseFrontZ + ShaftBackZ) / 2));
+    scene.decorate(box({width, LiftDrop, 3}, theme().trim, 0.2f), onWay(LiftX, Basement, HouseFrontZ + 1.5f));
+    boardView.zoomArea("goLiftZoom", onWay(LiftX, 8, HouseFrontZ - 4), {14, 14, 4});
+    scene.via("goLiftZoom", 0, ahead(LiftX, 12, HouseFrontZ + 12), ahead(LiftX, 10, ShaftBackZ));
+    scene.via("goLiftZoom", 1, ahead(LiftX, 12, HouseFrontZ + 2), ahead(LiftX, 10, ShaftBackZ));
+    scene.via("goLiftZoom", 2, ahead(LiftX, 12, HouseFrontZ - 4), ahead(LiftX, 10, ShaftBackZ));
+}
+
+/// The lift: its cage with the lever in it, and the gears at the head of the shaft that the lever drives.
+View& buildLift(Scene& scene) {
+    const Spot floor = onWay(LiftX, 0, LiftZ);
+    Prop& cage = scene.place("elevator",
+                             box({20, 1, 16}, theme().trim, 0.2f).at(0, -0.25f, 0) +
+                                 rim(rectangle(20, 16), 0.6f, 1, Copper).tilted(90).at(0, 4, 0) +
+                                 rod({-9.6f, 0, -7.6f}, {-9.6f, 4, -7.6f}, 0.3f, Copper) +
+                                 rod({9.6f, 0, -7.6f}, {9.6f, 4, -7.6f}, 0.3f, Copper),
+                             floor);
+    cage.slides({0, -LiftDrop, 0}).untouchable();
+    View& lift = scene.view("camElevator", ahead(LiftX, 0, LiftZ + 7), ahead(LiftX, 7, ShaftBackZ));
+    // The lever stands on a post at the cage's front, pushed right to go down and left to come up.
+    Prop& post = cage.place("leverElevatorHolder",
+                            block({2.4f, 5, 2}, theme().stone) + box({3.4f, 0.5f, 2.6f}, Copper, 0.1f).at(0, 5, 0),
+                            {-2.5f, 0.25f, 5});
+    post.untouchable();
+    post.decorate(glyphs::arrow(theme().ink).rolled(90).scaled(0.7f).at(-1.2f, 4, -1.2f) +
+                  glyphs::arrow(theme().ink).rolled(-90).scaled(0.7f).at(1.2f, 4, -1.2f));
+    constexpr float Arm = 4;
+    Prop& lever =
+        post.place("leverElevator", rod({0, 0, 0}, {0, Arm, 0}, 0.25f, Brass, 8), Spot(0, 5.3f, -0.6f).rolled(-40));
+    lever.from(lift);
+    const float swing = lever.fingerSwing(1, Arm);
+    lever.swings(std::min(80.0f, swing), Vec3::back).untouchable();
+    lever.place("leverLiftZoom", box({1.2f, 1.2f, 1.2f}, Accent, 0.3f), {0, Arm, 0}).from(lift).touch({2.4f, 2.4f, 2});
+    // On the post's top lies the third note, under a copper lid that the lever's long hold slides away.
+    post.place("note3", props::note(), Spot(0, 5.35f, 0).tilted(90)).from(lift);
+    post.place("note3Hider", box({2.8f, 0.3f, 2.2f}, Copper, 0.08f), {0, 5.55f, 0}).glides({3.2f, 0, 0}).untouchable();
+
+    // The gears at the head of the shaft, over the cage as it stands at the top. The middle one is missing.
+    const Spot wall = onWay(LiftX, 11, ShaftBackZ - 0.2f);
+    scene.place("gearLeft", episode3::gear(3, 12, 0.8f, Copper), wall.moved(-5.6f, 0, 0))
+        .swings(360, Vec3::back)
+        .untouchable();
+    Prop& right = scene.place("empGearRight", {}, wall.moved(5.6f, 0, 0));
+    right.untouchable();
+    right.place("gearRight", episode3::gear(3, 12, 0.8f, Copper)).swings(360, Vec3::forward).untouchable();
+    scene.place("gearPlace", prism(8, 0.6f, 1.4f, Accent, 0.1f).tilted(90), wall.moved(0, 0, -0.6f))
+        .from(lift)
+        .touch({4, 4, 2});
+    scene.place("gearMiddlePlaced", episode3::gear(2.6f, 10, 0.8f, Copper), wall.moved(0, 0, -0.2f))
+        .swings(360, Vec3::forward)
+        .untouchable();
+    scene.decorate(box({18, 0.6f, 1}, Copper, 0.1f).at(0, -3.6f, 0) + rod({0, -3.6f, 0}, {0, -9, 0}, 0.3f, Copper),
+                   wall);
+    return lift;
+}
+
+/// The gallery half way down the shaft, behind the door that the key opens: the builders' tablet of the drums on the
+/// left, and on the right the riser with its four drums that holds the portal key.
+void buildGallery(Scene& scene, View& lift) {
+    const Spot doorAt = onWay(LiftX, Gallery, ShaftBackZ - 0.5f);
+    Prop& door = scene.place("doorLift", plate(12, 18, 0.8f, theme().stone, 0.15f).at(0, 9, 0), doorAt);
+    door.glides({12.5f, 0, 0}).untouchable();
+    door.place("leftTopPlacement", props::socket(rectangle(1.4f, 2.4f)), {-2, 14, -0.85f}).from(lift).touch({3, 4, 2});
+    door.place("keyPlaced", props::key(rectangle(1.2f, 2.2f)).shape.at(0, 0, -0.3f), {-2, 14, -0.85f})
+        .swings(90, Vec3::back)
+        .untouchable();
+    const Spot hall = onWay(LiftX, Gallery, ShaftBackZ - 17);
+    scene.decorate(
+        buildings::room(
+            {.width = 30, .depth = 30, .height = 20, .front = {{0, 12, 18}}, .ceiling = buildings::Ceiling::Closed}),
+        hall);
+    lift.zoomArea("basemenMiddletZoom", onWay(LiftX, Gallery + 8, ShaftBackZ - 3), {10, 14, 3});
+    scene.via("basemenMiddletZoom", 0, ahead(LiftX, Gallery + 12, ShaftBackZ + 2),
+              ahead(LiftX, Gallery + 8, ShaftBackZ - 30));
+    View& gallery = scene.view("camMiddleBasement", ahead(LiftX, Gallery, ShaftBackZ - 4),
+                               ahead(LiftX, Gallery + 6, ShaftBackZ - 30));
+
+    // The tablet: for each drum, as many pips as the face that it must show.
+    const Spot tabletAt = onWay(LiftX - 6, Gallery, ShaftBackZ - 30);
+    Shape tablet = episode3::stele(10, 12);
+    // Its columns stand as the drums do, left to right.
+    for (std::size_t d = 0; d < Level48::cypherCode.size(); ++d) {
+        const float x = -3 + 2 * float(d);
+        tablet += box({1.3f, 6.4f, 0.2f}, theme().trim, 0.05f).at(x, 8.6f, -0.9f);
+        for (int pip = 0; pip < Level48::cypherCode[d]; ++pip)
+            tablet += disc(0.26f, 0.1f, Brass, 10).at(x, 5.9f + 0.8f * float(pip), -1.05f);
+    }
+    scene.decorate(tablet, tabletAt);
+    Prop& wheel = scene.place("rotatorKey1", props::dial(1.2f, Vec3::back, {}), tabletAt.moved(0, 3.4f, -1.1f));
+    scene.place("rotatorKey2", ring(1.3f, 1.7f, 0.3f, Brass, 20), tabletAt.moved(0, 3.4f, -0.9f)).untouchable();
+    View& left = scene.view(
+        "camLeftbasement",
+        Spot(ahead(LiftX - 6, Gallery + 7, ShaftBackZ - 18)).lookingAt(ahead(LiftX - 6, Gallery + 7, ShaftBackZ - 30)));
+    wheel.from(left);
+    gallery.zoom("keyLockerZoom", ahead(LiftX - 4, Gallery, ShaftBackZ - 20));
+
+    // The riser: four drums on its face, each showing pips on its eight faces, and the key in a niche below.
+    const Spot riserAt = onWay(LiftX + 7, Gallery - 5, ShaftBackZ - 30);
+    Prop& riser =
+        scene.place("rightRiser", block({9, 15, 3}, theme().stone) + episode3::copperBand(9).at(0, 14, -1.6f), riserAt);
+    riser.glides({0, 5, 0}).untouchable();
+    View& right = riser.closeUp("camRightbasement", {12, 14}, Spot(0, 8, 0), 5);
+    gallery.zoom("keyLockerRightZoom");
+    for (int d = 0; d < 4; ++d) {
+        Prop& holder = riser.place(numbered("empHelp", d + 1), {}, {-3 + 2 * float(d), 12.5f, -2});
+        holder.untouchable();
+        Shape drum = prism(8, 0.9f, 1.6f, Accent, 0.06f).at(0, -0.8f, 0).rolled(90);
+        for (int face = 0; face < 8; ++face) {
+            Shape pips;
+            for (int pip = 0; pip < face; ++pip)
+                pips += box({0.12f, 0.2f, 0.08f}, theme().ink, 0.02f).at(-0.6f + 0.2f * float(pip), 0, -0.86f);
+            drum += pips.tilted(-45.0f * float(face));
+        }
+        holder.place(numbered("rotatorKeyHint", d + 1), drum)
+            .swings(360, Vec3::right)
+            .from(right)
+            .touch({1.8f, 2.2f, 2});
+    }
+    scene.place("item_PortalKeyPickup", props::portalKey(), onWay(LiftX + 7, Gallery - 2.5f, ShaftBackZ - 27.6f))
+        .item(Level48::itemKinds[Items::PortalKey])
+        .from(right)
+        .touch(0.3f);
+    props::pot(scene, "pot14", onWay(LiftX - 12, Gallery, ShaftBackZ - 10)).from(gallery);
+}
+
+/// The halls at the foot of the shaft: two boards of bricks on the back wall, and between them the lever under its
+/// cover, which raises the sunken tower.
+void buildHalls(Scene& scene, View& lift) {
+    const Spot hall = onWay(LiftX, Basement, (ShaftBackZ + BasementBackZ) / 2);
+    scene.decorate(buildings::room({.width = 110,
+                                    .depth = ShaftBackZ - BasementBackZ,
+                                    .height = 26,
+                                    .front = {{0, 12, 18}},
+                                    .ceiling = buildings::Ceiling::Closed}),
+                   hall);
+    lift.zoomArea("basementZoom", onWay(LiftX, Basement + 8, ShaftBackZ - 3), {10, 14, 3});
+    scene.via("basementZoom", 0, ahead(LiftX, Basement + 12, ShaftBackZ - 2),
+              ahead(LiftX, Basement + 8, BasementBackZ));
+    View& halls =
+        scene.view("camBasement", ahead(LiftX, Basement, ShaftBackZ - 6), ahead(LiftX, Basement + 10, BasementBackZ));
+    const float depth = brickViewDepth();
+    const Spot wall = onWay(0, Basement + 14, BasementBackZ + 1);
+    View& second = brickBoardOn(scene, scene, "p2TetrisHolder", "camTetris2", 1, wall.moved(LiftX - 24, 0, 0), 5.5f,
+                                "p2TetrisHint");
+    View& third = brickBoardOn(scene, scene, "p3TetrisHolder", "camTetris3", 2, wall.moved(LiftX + 24, 0, 0), 5.5f,
+                               "p3TetrisHint");
+    halls.zoom("basementLeftZoom");
+    halls.zoom("basementRightZoom");
+    (void)second;
+    (void)third;
+    (void)depth;
+
+    // The lever in its housing, under the cover that the two boards lift.
+    const Spot housing = onWay(LiftX, Basement, BasementBackZ + 1.5f);
+    Prop& holder = scene.place("leverHolder",
+                               block({8, 14, 3}, theme().stone) + episode3::copperBand(8).at(0, 13, -1.6f), housing);
+    holder.untouchable();
+    View& lever = holder.closeUp("camBasementMid", {12, 20}, Spot(0, 9, 0), 9.5f);
+    halls.zoom("badementMiddleZoom", ahead(LiftX, Basement, BasementBackZ + 18));
+    Prop& leverBottom =
+        scene.place("leverBottom", box({1.6f, 1.6f, 1.6f}, Accent, 0.3f) + rod({0, 0, 0.8f}, {0, 0, 2}, 0.3f, Brass),
+                    housing.moved(0, 10, -1.6f));
+    leverBottom.from(lever);
+    const float pull = leverBottom.fingerTravel(1, {}, Vec3::down);
+    leverBottom.slidesThenRuns({0, -8, 0}, pull).from(lever).touch({3, 3, 3});
+    scene.place("bottomHider", plate(6, 10, 0.6f, theme().trim, 0.1f).at(0, 5, 0), housing.moved(0, 5, -2.2f))
+        .glides({0, 9.5f, 0})
+        .from(lever)
+        .touch();
+    scene.via("camActionBottom1", ahead(LiftX - 10, Basement + 12, BasementBackZ + 26),
+              ahead(LiftX, Basement + 10, BasementBackZ));
+    scene.via("camActionBottom2", ahead(LiftX + 10, Basement + 12, BasementBackZ + 26),
+              ahead(LiftX, Basement + 10, BasementBackZ));
+    scene
+        .place("item_Key", props::key(rectangle(1.2f, 2.2f)),
+               onWay(LiftX + 5, Basement + 3.2f, ShaftBackZ - 24).tilted(90))
+        .item(Level48::itemKinds[Items::Key])
+        .from(halls)
+        .touch(1.2f);
+    scene.decorate(block({4, 3, 4}, theme().trim), onWay(LiftX + 5, Basement, ShaftBackZ - 24));
+    scene.place("note2", props::note(), onWay(LiftX - 5, Basement + 3.15f, ShaftBackZ - 24).tilted(90)).from(halls);
+    scene.decorate(block({5, 3, 4}, theme().trim), onWay(LiftX - 5, Basement, ShaftBackZ - 24));
+    props::pot(scene, "pot15", onWay(LiftX + 20, Basement, ShaftBackZ - 20)).from(halls);
+}
+
+/// The tower sunk in the yard, with its two boards on its face that open the gate once it has risen.
+void buildTower(Scene& scene, View& start) {
+    const Spot base = onWay(TowerX, -TowerRise, TowerFrontZ);
+    Prop& tower = scene.place("towerLeft",
+                              block({70, TowerRise + 12, 14}, theme().stone).at(0, 0, 7) +
+                                  episode3::copperBand(70).at(0, TowerRise + 10, -0.2f) +
+                                  box({72, 1.6f, 16}, theme().trim, 0.2f).at(0, TowerRise + 12, 7),
+                              base);
+    tower.glides({0, TowerRise, 0}).untouchable();
+    const float boardY = 18;
+    View& leftFace =
+        brickBoardOn(scene, tower, "p4TetrisHolder", "camLeftLever", 3, {-18, boardY, -0.6f}, 6, "p4HintBasement");
+    View& rightFace =
+        brickBoardOn(scene, tower, "p5TetrisHolder", "camRightlever", 4, {18, boardY, -0.6f}, 6, "p5HintBasement");
+    (void)leftFace;
+    (void)rightFace;
+    scene.decorate(block({80, 2, 24}, theme().trim).at(0, -2, 0), onWay(TowerX, 0.2f, TowerFrontZ - 7));
+    start.zoom("towerLeftZoom", ahead(TowerX - 12, 0, TowerFrontZ + 44));
+    start.zoom("towerRightZoom", ahead(TowerX + 12, 0, TowerFrontZ + 44));
+    for (int k = 0; k < 3; ++k) {
+        const float t = float(k + 1) / 3;
+        const float z = StartZ + (TowerFrontZ + 36 - StartZ) * t;
+        scene.via("towerLeftZoom", k, ahead((TowerX - 18) * t, 12, z), ahead(TowerX - 18, 8, TowerFrontZ));
+        scene.via("towerRightZoom", k, ahead((TowerX + 18) * t, 12, z), ahead(TowerX + 18, 8, TowerFrontZ));
+    }
+    scene.via("camTowersAction", ahead(TowerX + 40, 24, TowerFrontZ + 60), ahead(TowerX, 10, TowerFrontZ));
+}
+
+/// The gate of two wings in the yard's far wall, and the portal beyond it.
+void buildGate(Scene& scene, View& start) {
+    const Spot gate = onWay(GateX, 0, GateZ);
+    scene.decorate(episode3::gateway(28, 22), gate.moved(0, 0, 1));
+    for (int side = 0; side < 2; ++side) {
+        const float s = side == 0 ? -1.0f : 1.0f;
+        scene
+            .place(side == 0 ? "doorLeft" : "doorRight",
+                   plate(14, 22, 1, theme().stone, 0.2f).at(-s * 7, 11, 0) +
+                       episode3::copperBand(12).at(-s * 7, 16, -0.6f),
+                   gate.moved(s * 14, 0, 0))
+            .swings(s * -100, Vec3::up)
+            .untouchable();
+    }
+    scene.via("camGateAction", ahead(GateX - 10, 14, GateZ + 50), ahead(GateX, 10, GateZ));
+    start.zoom("portalZoom", ahead(GateX, 0, GateZ - 10));
+    View& portalView = scene.view("camPortal", ahead(GateX, 0, PortalZ + 26), ahead(GateX, 9, PortalZ));
+    episode3::portal(portalView, onWay(GateX, 0, PortalZ),
+                     {.socket = "portalKeyPlace", .placedKey = "portalKeyPlaced", .through = "camThroughPortal"});
+    props::pot(scene, "pot6", onWay(GateX + 12, 0, PortalZ + 16)).from(portalView);
+}
+
+} // namespace
+
+template <>
+void buildLevelScene<48>() {
+    Scene scene(48, Level48::bindings, Level48::zooms, episode3::frost);
+    buildLand(scene);
+    View& main = scene.view("camMain", ahead(0, 0, MainZ), ahead(0, 10, StartZ - 40));
+    View& start = scene.view("camStart", ahead(0, 0, StartZ), ahead(0, 8, 0));
+    buildStart(scene, main, start);
+    buildSnow(scene, start);
+    buildKeep(scene, start);
+    buildLiftHouse(scene, start);
+    View& lift = buildLift(scene);
+    buildGallery(scene, lift);
+    buildHalls(scene, lift);
+    buildTower(scene, start);
+    buildGate(scene, start);
+    scene.unseen({"Plane", "Cube"});
+    scene.finish();
+}
+
+} // namespace tolvane
