@@ -33,12 +33,12 @@ void registerEpisode3() {
         levelRow<Level49>(49, 2),
         levelRow<Level60>(60, 2),
         levelRow<Level51>(51, 2),
-        levelRow<Level50>(50, 2),
-        levelRow<Level43>(43, 2),
-        levelRow<Level56>(56, 2),
         levelRow<Level44>(44, 2),
         levelRow<Level47>(47, 2),
+        levelRow<Level50>(50, 2),
+        levelRow<Level43>(43, 2),
         levelRow<Level48>(48, 2),
+        levelRow<Level56>(56, 2),
     });
     // clang-format on
 }

@@ -133,12 +133,12 @@ constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackSignalStation},
     {&AudioLib::coastSoundtrackSlateMine},
     {&AudioLib::coastSoundtrackThawGorge},
-    {&AudioLib::coastSoundtrackSevenDoors},
-    {&AudioLib::coastSoundtrackTempleBay},
-    {&AudioLib::coastSoundtrackIceboundShip},
     {&AudioLib::coastSoundtrackBeamCrag},
     {&AudioLib::coastSoundtrackBellRoad},
+    {&AudioLib::coastSoundtrackSevenDoors},
+    {&AudioLib::coastSoundtrackTempleBay},
     {&AudioLib::coastSoundtrackSnowStronghold},
+    {&AudioLib::coastSoundtrackIceboundShip},
 };
 // clang-format on
 

@@ -91,12 +91,12 @@ const Coast CoastLevels[] = {
     Coast{49, Level49::Quest::UseKey},
     Coast{60, Level60::Quest::UsePortalKey},
     Coast{51, Level51::Quest::UseKey},
-    Coast{50, Level50::Quest::UseKey},
-    Coast{43, Level43::Quest::UseKey},
-    Coast{56, Level56::Quest::UsePortalKey},
     Coast{44, Level44::Quest::UseKey},
     Coast{47, Level47::Quest::RingBellUseKey},
+    Coast{50, Level50::Quest::UseKey},
+    Coast{43, Level43::Quest::UseKey},
     Coast{48, Level48::Quest::UseKey},
+    Coast{56, Level56::Quest::UsePortalKey},
 };
 // clang-format on
 
