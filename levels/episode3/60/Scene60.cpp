@@ -378,8 +378,13 @@ View& buildShed(Scene& scene) {
 void buildTrestle(Scene& scene) {
     for (int i = 0; i < 4; ++i) {
         const float z = HingeZ + 6 + 14 * float(i);
+        // The deck is knocked away as the trestle breaks, and is well below the cart by the time the cart drops after
+        // its rails: the planks go fastest at first and come to rest on the gorge's floor.
         scene.place(numbered("plankBridge", i + 1), box({12, 1, 12}, theme().wood, 0.1f), Spot(0, -1, z))
-            .moves([](float v) { return Spot(0, -60 * v * v, 0).tilted(40 * v); })
+            .moves([](float v) {
+                const float left = 1 - v;
+                return Spot(0, -50 * (1 - left * left * left), 0).tilted(40 * v);
+            })
             .untouchable();
         scene.decorate(box({1, 30, 1}, theme().wood, 0.1f), Spot(-6, -31, z));
         scene.decorate(box({1, 30, 1}, theme().wood, 0.1f), Spot(6, -31, z));
