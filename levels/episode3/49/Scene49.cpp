@@ -420,6 +420,18 @@ void buildRightHouse(Scene& scene) {
     inside.zoom("tRightInsideLZoom");
     Prop& hider1 = scene.place("leftPuzzleHider", box({11, 5, 0.5f}, theme().trim, 0.1f), board1At.moved(0, 0, -1.4f));
     hider1.glides({0, 5.5f, 0}).untouchable();
+    // Each shutter says what lifts it: the first rises as the lever beside it goes down, the second is locked until the
+    // board of three has been set.
+    const auto shutterFrame = [](Vec2 size) {
+        const Shape rail = box({size.x - 0.6f, 0.35f, 0.15f}, episode3::Verdigris, 0.05f),
+                    side = box({0.35f, size.y - 0.6f, 0.15f}, episode3::Verdigris, 0.05f);
+        return rail.at(0, size.y / 2 - 0.45f, -0.3f) + rail.at(0, -size.y / 2 + 0.45f, -0.3f) +
+               side.at(size.x / 2 - 0.45f, 0, -0.3f) + side.at(-size.x / 2 + 0.45f, 0, -0.3f);
+    };
+    hider1.decorate(shutterFrame({11, 5}) + glyphs::chevron(episode3::Brass).scaled(1.6f).at(-1.2f, 0.5f, -0.3f) +
+                    glyphs::chevron(episode3::Brass).scaled(1.6f).at(-1.2f, -0.6f, -0.3f) +
+                    glyphs::chevron(episode3::Brass).scaled(1.6f).at(1.2f, 0.5f, -0.3f) +
+                    glyphs::chevron(episode3::Brass).scaled(1.6f).at(1.2f, -0.6f, -0.3f));
     // The first board's lever is pulled down, and its shutter rises with it.
     const Spot leverAt = back.moved(-13.2f, 8.2f, -0.8f);
     Prop& lever = scene.place("leverPuzzleLeft", box({1, 1.4f, 1}, Accent, 0.15f), leverAt);
@@ -437,6 +449,11 @@ void buildRightHouse(Scene& scene) {
     inside.zoom("tRightInsideRZoom");
     Prop& hider2 = scene.place("rightPuzzleHider", box({8, 8, 0.5f}, theme().trim, 0.1f), board2At.moved(0, 0, -1.4f));
     hider2.glides({0, 8.5f, 0}).untouchable();
+    Shape rowOfThree = box({3.6f, 0.2f, 0.1f}, episode3::Brass, 0.02f).at(0, 0, -0.3f);
+    for (int i = 0; i < Level::boards[0].width; ++i)
+        rowOfThree += glyphs::square(episode3::Brass).scaled(1).at(1.5f * float(i - 1), 0, -0.35f);
+    hider2.decorate(shutterFrame({8, 8}) + glyphs::padlock(episode3::Brass).scaled(2.6f).at(0, 1.2f, -0.3f) +
+                    rowOfThree.at(0, -2, 0));
     scene.view("camRightInsideAction", inHouse(1, -3, 0, 8).position, board2At.position);
     scene.view("canCellingAction2", inHouse(1, 3, 0, 4).position, inHouse(1, 0, 6, (HoleFrom + HoleTo) / 2).position);
     scene.place("canCellingAction1", {}, inHouse(1, 0, 12, 6)).untouchable();
