@@ -80,10 +80,12 @@ Shape tileFace(const SwapRotatorPuzzle::TileColors& colors) {
 
 /// A turner: a bar of two halves, the first colour on its upper or left half at rest.
 Model turner(SwapRotatorPuzzle::RotatorColors colors, bool across) {
-    const float length = 1.4f;
-    Shape bar = box({length / 2, 0.45f, 0.35f}, colorOf(colors[0]), 0.05f).at(-length / 4, 0) +
+    // It turns within the gap between two cells, so that it never reaches into a tile, whichever has been swapped in
+    // beside it.
+    const float length = (TilePitch - TileSize) * 0.8f, width = 0.42f;
+    Shape bar = box({length / 2, width, 0.35f}, colorOf(colors[0]), 0.05f).at(-length / 4, 0) +
                 edgeMark(colors[0]).scaled(0.8f).at(-length / 4, 0, -0.2f) +
-                box({length / 2, 0.45f, 0.35f}, colorOf(colors[1]), 0.05f).at(length / 4, 0) +
+                box({length / 2, width, 0.35f}, colorOf(colors[1]), 0.05f).at(length / 4, 0) +
                 edgeMark(colors[1]).scaled(0.8f).at(length / 4, 0, -0.2f) +
                 disc(0.2f, 0.45f, shining(episode3::Brass), 10);
     if (!across) bar = bar.rolled(90);
@@ -124,7 +126,11 @@ void buildBoard(Prop& holder, int index, const View& view) {
                                  int stop) {
         Prop& turnerProp = holder.place(name, turner(colors, across), spot.moved(0, 0, -0.5f));
         // Touched in the gap between its two cells, the whole length of their sides.
-        turnerProp.swings(360, Vec3::back).from(view).touch(across ? Vec3{1, 1.8f, 0.5f} : Vec3{1.8f, 1, 0.5f});
+        // The box stands out before the tiles and reaches a little over their edges, so that a fingertip finds the
+        // short bar.
+        turnerProp.swings(360, Vec3::back)
+            .from(view)
+            .touch(across ? Vec3{1.4f, 1.8f, 0.5f} : Vec3{1.8f, 1.4f, 0.5f}, {0, 0, -0.45f});
         (void)stop;
     };
     // The turners' names follow the scene's own numbering, which runs round each board as the builders set them.
@@ -313,9 +319,12 @@ View& buildSide(Scene& scene, View& square, float sign) {
     buildPost(scene, side, sign, right ? 1 : 2);
     // The cleft between the plinth and the house's rock, and the causeway that rises out of it.
     scene.decorate(layered(block({50, Yard + 24, 50}, theme().rock), 3, 5), onSide(sign, 0, -Yard - 24, 75));
+    // It rises clear of the copper band along the plinth's edge, and into the rock of the house's side.
+    constexpr float BridgeFrom = PlinthHalf + 0.8f, BridgeTo = 50.5f, BridgeLength = BridgeTo - BridgeFrom;
     Prop& bridge = scene.place(right ? "bridgeRight" : "bridgeLeft",
-                               block({7, 2, 22}, theme().stone) + episode3::copperBand(7).at(0, 1.4f, -11.05f),
-                               onSide(sign, 0, -16, 40));
+                               block({7, 2, BridgeLength}, theme().stone) +
+                                   episode3::copperBand(7).at(0, 1.4f, -BridgeLength / 2 - 0.05f),
+                               onSide(sign, 0, -16, (BridgeFrom + BridgeTo) / 2));
     bridge.glides({0, 14, 0}).untouchable();
     View& door = scene.view(right ? "camDoorRight" : "camDoorLeft", onSide(sign, 0, 0, 47).position,
                             onSide(sign, 0, 6, HouseFront).position);
@@ -333,9 +342,10 @@ View& buildSide(Scene& scene, View& square, float sign) {
     for (int i = 0; i < 2; ++i) {
         const float s = i == 0 ? -1.0f : 1.0f;
         Prop& leaf = scene.place(leaves[i], {}, front.moved(s * HouseDoorWidth / 2, 0, 0.2f));
-        leaf.decorate(
-            block({HouseDoorWidth / 2, HouseDoorHeight, 0.8f}, theme().trim).at(-s * HouseDoorWidth / 4, 0) +
-            episode3::copperBand(HouseDoorWidth / 2).at(-s * HouseDoorWidth / 4, HouseDoorHeight - 2, -0.45f));
+        // The leaves leave a gap between them, so that the edge of one that swings open does not sweep into the other.
+        constexpr float Leaf = HouseDoorWidth / 2 - 0.5f;
+        leaf.decorate(block({Leaf, HouseDoorHeight, 0.8f}, theme().trim).at(-s * Leaf / 2, 0) +
+                      episode3::copperBand(Leaf - 0.3f).at(-s * Leaf / 2, HouseDoorHeight - 2, -0.45f));
         leaf.swings(-s * 100, Vec3::up).untouchable();
         // The first lever is pulled down, the second pushed up, as the chevrons beside them show.
         const float way = i == 0 ? -1.0f : 1.0f;
