@@ -78,13 +78,14 @@ Shape tileFace(const SwapRotatorPuzzle::TileColors& colors) {
     return face;
 }
 
-/// A turner: a bar of two halves, the first colour on its upper or left half at rest. It fits in the gap between its
-/// two tiles, so that a tile lifted off the board to cross it clears the bar.
+/// A turner: a bar of two halves, the first colour on its upper or left half at rest.
 Model turner(SwapRotatorPuzzle::RotatorColors colors, bool across) {
-    const float length = TilePitch - TileSize - 0.06f;
-    Shape bar = box({length / 2, 0.45f, 0.35f}, colorOf(colors[0]), 0.05f).at(-length / 4, 0) +
+    // It turns within the gap between two cells, so that it never reaches into a tile, whichever has been swapped in
+    // beside it.
+    const float length = (TilePitch - TileSize) * 0.8f, width = 0.42f;
+    Shape bar = box({length / 2, width, 0.35f}, colorOf(colors[0]), 0.05f).at(-length / 4, 0) +
                 edgeMark(colors[0]).scaled(0.8f).at(-length / 4, 0, -0.2f) +
-                box({length / 2, 0.45f, 0.35f}, colorOf(colors[1]), 0.05f).at(length / 4, 0) +
+                box({length / 2, width, 0.35f}, colorOf(colors[1]), 0.05f).at(length / 4, 0) +
                 edgeMark(colors[1]).scaled(0.8f).at(length / 4, 0, -0.2f) +
                 disc(0.2f, 0.45f, shining(episode3::Brass), 10);
     if (!across) bar = bar.rolled(90);
@@ -123,9 +124,13 @@ void buildBoard(Prop& holder, int index, const View& view) {
     (void)names;
     const auto placeTurner = [&](std::string_view name, Spot spot, SwapRotatorPuzzle::RotatorColors colors, bool across,
                                  int stop) {
-        Prop& turnerProp = holder.place(name, turner(colors, across), spot.moved(0, 0, -0.85f));
+        Prop& turnerProp = holder.place(name, turner(colors, across), spot.moved(0, 0, -0.5f));
         // Touched in the gap between its two cells, the whole length of their sides.
-        turnerProp.swings(360, Vec3::back).from(view).touch(across ? Vec3{1, 1.8f, 0.5f} : Vec3{1.8f, 1, 0.5f});
+        // The box stands out before the tiles and reaches a little over their edges, so that a fingertip finds the
+        // short bar.
+        turnerProp.swings(360, Vec3::back)
+            .from(view)
+            .touch(across ? Vec3{1.4f, 1.8f, 0.5f} : Vec3{1.8f, 1.4f, 0.5f}, {0, 0, -0.45f});
         (void)stop;
     };
     // The turners' names follow the scene's own numbering, which runs round each board as the builders set them.
@@ -314,10 +319,12 @@ View& buildSide(Scene& scene, View& square, float sign) {
     buildPost(scene, side, sign, right ? 1 : 2);
     // The cleft between the plinth and the house's rock, and the causeway that rises out of it.
     scene.decorate(layered(block({50, Yard + 24, 50}, theme().rock), 3, 5), onSide(sign, 0, -Yard - 24, 75));
-    // It spans the cleft from the plinth's edge to the rock's face, and rises clear of both.
+    // It rises clear of the copper band along the plinth's edge, and into the rock of the house's side.
+    constexpr float BridgeFrom = PlinthHalf + 0.8f, BridgeTo = 50.5f, BridgeLength = BridgeTo - BridgeFrom;
     Prop& bridge = scene.place(right ? "bridgeRight" : "bridgeLeft",
-                               block({7, 2, 21}, theme().stone) + episode3::copperBand(7).at(0, 1.4f, -10.55f),
-                               onSide(sign, 0, -16, 39.5f));
+                               block({7, 2, BridgeLength}, theme().stone) +
+                                   episode3::copperBand(7).at(0, 1.4f, -BridgeLength / 2 - 0.05f),
+                               onSide(sign, 0, -16, (BridgeFrom + BridgeTo) / 2));
     bridge.glides({0, 14, 0}).untouchable();
     View& door = scene.view(right ? "camDoorRight" : "camDoorLeft", onSide(sign, 0, 0, 47).position,
                             onSide(sign, 0, 6, HouseFront).position);
@@ -334,11 +341,11 @@ View& buildSide(Scene& scene, View& square, float sign) {
     const char* levers[2] = {right ? "leveBigDR1" : "leveBigDL1", right ? "leveBigDR2" : "leveBigDL2"};
     for (int i = 0; i < 2; ++i) {
         const float s = i == 0 ? -1.0f : 1.0f;
-        // The leaves meet with a little play between them, which the corners of their edges sweep as they swing.
-        constexpr float LeafWidth = HouseDoorWidth / 2 - 0.08f;
         Prop& leaf = scene.place(leaves[i], {}, front.moved(s * HouseDoorWidth / 2, 0, 0.2f));
-        leaf.decorate(block({LeafWidth, HouseDoorHeight, 0.8f}, theme().trim).at(-s * LeafWidth / 2, 0) +
-                      episode3::copperBand(LeafWidth).at(-s * LeafWidth / 2, HouseDoorHeight - 2, -0.45f));
+        // The leaves leave a gap between them, so that the edge of one that swings open does not sweep into the other.
+        constexpr float Leaf = HouseDoorWidth / 2 - 0.5f;
+        leaf.decorate(block({Leaf, HouseDoorHeight, 0.8f}, theme().trim).at(-s * Leaf / 2, 0) +
+                      episode3::copperBand(Leaf - 0.3f).at(-s * Leaf / 2, HouseDoorHeight - 2, -0.45f));
         leaf.swings(-s * 100, Vec3::up).untouchable();
         // The first lever is pulled down, the second pushed up, as the chevrons beside them show.
         const float way = i == 0 ? -1.0f : 1.0f;
@@ -423,6 +430,18 @@ void buildRightHouse(Scene& scene) {
     inside.zoom("tRightInsideLZoom");
     Prop& hider1 = scene.place("leftPuzzleHider", box({11, 5, 0.5f}, theme().trim, 0.1f), board1At.moved(0, 0, -1.4f));
     hider1.glides({0, 5.5f, 0}).untouchable();
+    // Each shutter says what lifts it: the first rises as the lever beside it goes down, the second is locked until the
+    // board of three has been set.
+    const auto shutterFrame = [](Vec2 size) {
+        const Shape rail = box({size.x - 0.6f, 0.35f, 0.15f}, episode3::Verdigris, 0.05f),
+                    side = box({0.35f, size.y - 0.6f, 0.15f}, episode3::Verdigris, 0.05f);
+        return rail.at(0, size.y / 2 - 0.45f, -0.3f) + rail.at(0, -size.y / 2 + 0.45f, -0.3f) +
+               side.at(size.x / 2 - 0.45f, 0, -0.3f) + side.at(-size.x / 2 + 0.45f, 0, -0.3f);
+    };
+    hider1.decorate(shutterFrame({11, 5}) + glyphs::chevron(episode3::Brass).scaled(1.6f).at(-1.2f, 0.5f, -0.3f) +
+                    glyphs::chevron(episode3::Brass).scaled(1.6f).at(-1.2f, -0.6f, -0.3f) +
+                    glyphs::chevron(episode3::Brass).scaled(1.6f).at(1.2f, 0.5f, -0.3f) +
+                    glyphs::chevron(episode3::Brass).scaled(1.6f).at(1.2f, -0.6f, -0.3f));
     // The first board's lever is pulled down, and its shutter rises with it.
     const Spot leverAt = back.moved(-13.2f, 8.2f, -0.8f);
     Prop& lever = scene.place("leverPuzzleLeft", box({1, 1.4f, 1}, Accent, 0.15f), leverAt);
@@ -440,6 +459,11 @@ void buildRightHouse(Scene& scene) {
     inside.zoom("tRightInsideRZoom");
     Prop& hider2 = scene.place("rightPuzzleHider", box({8, 8, 0.5f}, theme().trim, 0.1f), board2At.moved(0, 0, -1.4f));
     hider2.glides({0, 8.5f, 0}).untouchable();
+    Shape rowOfThree = box({3.6f, 0.2f, 0.1f}, episode3::Brass, 0.02f).at(0, 0, -0.3f);
+    for (int i = 0; i < Level::boards[0].width; ++i)
+        rowOfThree += glyphs::square(episode3::Brass).scaled(1).at(1.5f * float(i - 1), 0, -0.35f);
+    hider2.decorate(shutterFrame({8, 8}) + glyphs::padlock(episode3::Brass).scaled(2.6f).at(0, 1.2f, -0.3f) +
+                    rowOfThree.at(0, -2, 0));
     scene.view("camRightInsideAction", inHouse(1, -3, 0, 8).position, board2At.position);
     scene.view("canCellingAction2", inHouse(1, 3, 0, 4).position, inHouse(1, 0, 6, (HoleFrom + HoleTo) / 2).position);
     scene.place("canCellingAction1", {}, inHouse(1, 0, 12, 6)).untouchable();

@@ -230,7 +230,7 @@ View& buildStart(Scene& scene) {
     View& main = scene.view("camMain", {0, 0, -8}, {0, 9, 40});
     for (const bool left : {true, false}) {
         const float side = left ? -1.0f : 1.0f;
-        View& bottom = scene.view(left ? "camBottomleft" : "camBottomRight", {side * 12, 0, 2}, {side * 24, 9, 10});
+        View& bottom = scene.view(left ? "camBottomleft" : "camBottomRight", {side * 10, 0, 0}, {side * 23, 11.5f, 8});
         main.zoom(left ? "startLeftZoom" : "startRightZoom", {side * 14, 0, 4});
         // The small keypad on its stele at the foot of the ladder.
         const Vec3 steleAt{side * 23, 0, 10};
@@ -327,7 +327,7 @@ void buildFirstFall(Scene& scene) {
         .from(climb2)
         .touch({6, 4, 4});
     View& noteView = scene.view(
-        "camNote3", Spot(Vec3{foot.x + 3, FallLip + 9, foot.z - 2}).lookingAt({foot.x - 2, FallLip + 2, foot.z + 3}));
+        "camNote3", Spot(Vec3{foot.x - 2, FallLip + 9, foot.z - 3}).lookingAt({foot.x - 2, FallLip + 2, foot.z + 3}));
     scene.place("note3", props::note(), Spot(Vec3{foot.x - 2, FallLip + 2.1f, foot.z + 3}).tilted(90)).from(noteView);
 }
 
@@ -396,7 +396,8 @@ View& buildMiddle(Scene& scene) {
             .touch(0.6f);
         // The hint box: once its basin is drained, the figure of this side's keypad shows in the ice of its floor.
         const Vec3 hintAt = damAt + Vec3{-side * 1, 0.5f, 8};
-        scene.view(left ? "camLeftHint" : "camRightHint", hintAt + Vec3{-side * 3, 0, -9}, hintAt);
+        // Seen from straight behind its long side, so that the walls round it stand upright in the view.
+        scene.view(left ? "camLeftHint" : "camRightHint", hintAt + Vec3{0, 0, -11}, hintAt + Vec3{0, 0, 1});
         choose.zoomArea(left ? "leftHintBoxZoom" : "rightHintBoxZoom", Spot(hintAt + Vec3{0, 0.6f, 0}), {6, 1.5f, 9});
         scene.decorate(box({6, 0.8f, 9}, theme().trim, 0.3f), Spot(hintAt + Vec3{0, -0.4f, 0}));
         const Pattern& figure = left ? Level51::KeypadLeft2 : Level51::KeypadRight2;
@@ -499,11 +500,12 @@ View& buildRooms(Scene& scene, View& over) {
             // The lock of the right door, on a post before it, and the key set in it.
             const Spot lock = seen(doorAt + Vec3{-side * 3, 5, -3.5f}, doorView.eye());
             scene.decorate(block({1.6f, 5, 1.6f}, theme().stone, 0.2f), lock.moved(0, -5, 0.4f));
-            scene.place("leftTopPlacement", props::recessedSocket(rectangle(1.2f, 1.2f), 0.4f), lock)
-                .from(doorView)
-                .touch(0.4f);
+            scene.place("leftTopPlacement", props::socket(rectangle(1.2f, 1.2f)), lock).from(doorView).touch(0.4f);
             Prop& base = scene.place("keyBase", {}, lock).untouchable();
-            base.place("keyPlaced", props::key(rectangle(1, 1, 0.2f)), Spot(0, 0, -1)).glides({0, 0, 1}).untouchable();
+            // The key comes to rest in the socket's rim with its back against the socket's floor, not through it.
+            base.place("keyPlaced", props::key(rectangle(1, 1, 0.2f)), Spot(0, 0, -1.46f))
+                .glides({0, 0, 1})
+                .untouchable();
             // Board three, and under it the shutter of the portal key's niche.
             const Spot boardAt = seen(room + Vec3{side * 11, 7, 0}, inside.eye());
             buildBoard(scene, 3, 4, boardAt, inside, Level51::SolutionPanels3, Level51::Solution3);

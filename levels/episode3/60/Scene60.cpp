@@ -5,6 +5,7 @@
 #include "scenery/world/Buildings.h"
 #include "scenery/world/Landforms.h"
 
+#include <algorithm>
 #include <array>
 
 // An old slate mine in the coast's cliffs. From the shed at the cliff's foot a cart runs on copper rails through the
@@ -28,6 +29,10 @@ constexpr float RiseGap1 = 716, RiseGap2 = 1416;
 constexpr float ShaftZ = 1622, ShaftHeight = 80;
 /// The branches leave their turning tracks this far to the right of the line.
 constexpr float BranchHeading = 60;
+/// The lookout over the yard of turning tracks stands on a slate tower this high at the cutting's rim, from which the
+/// whole floor of the yard is seen over the rim.
+constexpr float LookoutHeight = 20;
+const Vec3 LookoutGround{-72, LookoutHeight, 1169};
 
 Vec3 onLine(float z, float y = Gallery) {
     return {0, y, z};
@@ -93,11 +98,50 @@ Vec3 b13() {
     return branch(Line[43], 13, 26).back();
 }
 
+/// The centres of the yard's turning tracks: four on the line, and one on branch B.
+const std::vector<Vec3> YardTracks{Line[39], Line[43], Line[47], Line[52], branch(Line[43], 13, 26)[5]};
+
+/// Rails through these points that stop short of the turning tracks round `discs`, whose own rails carry the cart
+/// across: so that a track that has been turned away is seen to leave the line open.
+Shape railsClearOf(const std::vector<Vec3>& points, const std::vector<Vec3>& discs) {
+    constexpr float Clear = 7.4f, Step = 0.25f;
+    const auto open = [&](Vec3 point) {
+        return std::ranges::none_of(discs, [&](Vec3 disc) {
+            return length(Vec2{point.x - disc.x, point.z - disc.z}) < Clear;
+        });
+    };
+    Shape shape;
+    std::vector<Vec3> run;
+    const auto close = [&] {
+        if (run.size() > 1 && distance(run.front(), run.back()) > 1) shape += buildings::rails(run, Gauge);
+        run.clear();
+    };
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const Vec3 from = points[i], to = points[i + 1];
+        const int steps = std::max(1, int(distance(from, to) / Step));
+        bool wasOpen = open(from);
+        if (wasOpen && run.empty()) run.push_back(from);
+        for (int k = 1; k <= steps; ++k) {
+            const Vec3 at = lerp(from, to, float(k) / float(steps));
+            const bool isOpen = open(at);
+            if (isOpen && !wasOpen) run.push_back(at);
+            if (!isOpen && wasOpen) {
+                run.push_back(at);
+                close();
+            }
+            wasOpen = isOpen;
+        }
+        if (wasOpen) run.push_back(to);
+    }
+    close();
+    return shape;
+}
+
 /// A turning track: a copper disc with a length of rail across it, which lines up with the line at `throughStop`.
 Prop& turningTrack(Scene& scene, std::string_view name, Vec3 centre, int throughStop, float lineHeading = 0) {
     const Spot at = Spot(centre).facing(lineHeading - 60 * float(throughStop));
     Prop& disc = scene.place(name,
-                             prism(24, 7, 1, episode3::Verdigris.shaded(0.7f)).at(0, -1) +
+                             prism(24, 7, 1, episode3::Verdigris.shaded(0.7f)).at(0, -0.85f) +
                                  buildings::rails({{0, 0, -7}, {0, 0, 7}}, Gauge) +
                                  box({1.2f, 0.5f, 1.2f}, episode3::Brass, 0.1f).at(0, 0.1f, 6),
                              at);
@@ -126,12 +170,14 @@ void buildLand(Scene& scene) {
     // The galleries' slate floors are laid over a deeper cut, so that the pits of the sinking platform and the
     // rising tracks open under them; the yard's floor is the cut's own.
     land.chasm({onLine(110, Gallery - 30), onLine(600, Gallery - 30), onLine(960, Gallery - 30)}, 56);
-    land.chasm({onLine(960, Gallery), onLine(1200, Gallery), onLine(1380, Gallery)}, 44);
+    land.chasm({onLine(960, Gallery), onLine(1200, Gallery), onLine(1380, Gallery)}, 84);
     land.chasm({onLine(1380, Gallery - 30), onLine(ShaftZ + 30, Gallery - 30)}, 56);
-    land.chasm({onLine(990, Gallery) + Vec3{30, 0, 0}, onLine(1200, Gallery) + Vec3{40, 0, 0}, b13() + Vec3{0, 0, 0}},
-               90);
+    // Branch B's cut follows its rails out of the yard to the gate house.
+    land.chasm({Line[40], Line[43], branch(Line[43], 13, 26)[5], b13()}, 90);
     land.pad(Line[14] + Vec3{-125, -Gallery, 10}, 80, 70);
-    land.pad(Vec3{-70, 0, (Line[39].z + Line[52].z) / 2}, 30, 40);
+    land.pad(Vec3{LookoutGround.x - 14, 0, LookoutGround.z}, 24, 60);
+    // Branch A ends on a level loading bay at the gallery's floor.
+    land.pad(branch(Line[15], 5, 26).back() + heading(BranchHeading) * 14, 70, 70);
     // The second temple's floor, cut level with the gallery.
     land.pad(Line[38] + Vec3{64, 0, 0}, 70, 70);
     // The gate house's spur ends on level rock.
@@ -158,8 +204,8 @@ void buildLand(Scene& scene) {
     scene.decorate(buildings::rails({Line[0], Line[3], onLine(HingeZ, 0)}, Gauge));
     scene.decorate(buildings::rails(std::vector<Vec3>(rails.begin(), rails.begin() + 6), Gauge));
     scene.decorate(buildings::rails({onLine(PuzzleDoorZ - 12), onLine(SecretFrom)}, Gauge));
-    scene.decorate(buildings::rails({onLine(SecretTo), onLine(RiseGap1 - 14)}, Gauge));
-    scene.decorate(buildings::rails({onLine(RiseGap1 + 14), onLine(RiseGap2 - 14)}, Gauge));
+    scene.decorate(railsClearOf({onLine(SecretTo), onLine(RiseGap1 - 14)}, {Line[15], Line[19]}));
+    scene.decorate(railsClearOf({onLine(RiseGap1 + 14), onLine(RiseGap2 - 14)}, YardTracks));
     scene.decorate(buildings::rails({onLine(RiseGap2 + 14), onLine(ShaftZ)}, Gauge));
     // The mine runs a long way north, so the coast's ranges stand round its middle and well back from every gallery,
     // and the frozen sea lies below the deepest pits.
@@ -241,15 +287,21 @@ void dialBoard(Prop& board, const L::Fields& dials, const L::Fields& buttons, co
         button(buttons[r + 1][0], at(float(r), -1));
         button(buttons[r + 1][1], at(float(r), float(columns)));
     }
-    // The key to it, on a brass plate to its right: each dial's pointer as the board wants it.
-    Shape key = plate(Pitch * float(columns) * 0.5f + 1, Pitch * float(rows) * 0.5f + 1, 0.2f, episode3::Brass, 0.1f);
+    // The key to it, on a brass plate on a slate slab over the board: each dial's pointer as the board wants it, laid
+    // out as the dials are and large enough to be read from where the board is worked.
+    constexpr float KeyPitch = Pitch * 0.7f;
+    const Vec2 keySize{KeyPitch * float(columns) + 1.5f, KeyPitch * float(rows) + 1.5f};
+    Shape key = plate(keySize.x, keySize.y, 0.2f, episode3::Brass, 0.1f);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
-            key = key + glyphs::arrow(theme().panel)
-                            .rolled(360 * targets[r][c])
-                            .scaled(1.2f)
-                            .at(at(float(r), float(c)) * 0.5f + Vec3{0, 0, -0.15f});
-    board.decorate(key.at(0, Pitch * float(rows + 2) / 2 + Pitch * float(rows) * 0.25f + 1.5f, 0.3f));
+            key += glyphs::arrow(theme().panel)
+                       .rolled(360 * targets[r][c])
+                       .scaled(KeyPitch * 0.6f)
+                       .at(at(float(r), float(c)) * (KeyPitch / Pitch) + Vec3{0, 0, -0.2f});
+    const float keyY = Pitch * float(rows + 2) / 2 + keySize.y / 2 + 0.3f;
+    board.decorate(
+        block({keySize.x + 1.6f, keySize.y + 1.6f, 1}, theme().stone).at(0, keyY - keySize.y / 2 - 0.8f, 1.1f) +
+        key.at(0, keyY, 0.6f));
 }
 
 /// A hall of slate slabs open to the sky, entered at `door` (whose z points in): its front with the doorway between two
@@ -378,8 +430,13 @@ View& buildShed(Scene& scene) {
 void buildTrestle(Scene& scene) {
     for (int i = 0; i < 4; ++i) {
         const float z = HingeZ + 6 + 14 * float(i);
+        // The deck is knocked away as the trestle breaks, and is well below the cart by the time the cart drops after
+        // its rails: the planks go fastest at first and come to rest on the gorge's floor.
         scene.place(numbered("plankBridge", i + 1), box({12, 1, 12}, theme().wood, 0.1f), Spot(0, -1, z))
-            .moves([](float v) { return Spot(0, -60 * v * v, 0).tilted(40 * v); })
+            .moves([](float v) {
+                const float left = 1 - v;
+                return Spot(0, -50 * (1 - left * left * left), 0).tilted(40 * v);
+            })
             .untouchable();
         scene.decorate(box({1, 30, 1}, theme().wood, 0.1f), Spot(-6, -31, z));
         scene.decorate(box({1, 30, 1}, theme().wood, 0.1f), Spot(6, -31, z));
@@ -399,7 +456,7 @@ void buildLowerGallery(Scene& scene, View& inCart) {
     Prop& face = door.place("pDoorBase", {}, Spot(0, 11, -0.6f));
     face.untouchable();
     dialBoard(face, L::Rot1Dials, L::Rot1Buttons, L::rot1Targets);
-    face.closeUp("camPuzzleDoor1", {34, 22});
+    face.closeUp("camPuzzleDoor1", {34, 32}, Spot(0, 4.5f, 0));
     inCart.zoomArea("bigDoor1Zoom", Spot(0, Gallery + 11, PuzzleDoorZ - 1), {24, 22, 2});
 
     // The sinking floor fills a pit in the gallery, with the cart's rails across it; down in the pit a shelf on the
@@ -418,9 +475,18 @@ void buildLowerGallery(Scene& scene, View& inCart) {
                        Spot(side * (PitHalfWidth + (18 - PitHalfWidth) / 2), Gallery - 2, pitMiddle));
     scene.decorate(box({PitHalfWidth * 2, 2, PitLength}, theme().rock, 0.2f), Spot(0, pitFloor - 1, pitMiddle));
     // The workings' mark, a copper eye on the gallery's wall, which only those who look aside see.
-    Prop& hint = scene.place("secretHint", disc(1.2f, 0.3f, episode3::Brass) + ring(1.4f, 2, 0.3f, episode3::Verdigris),
-                             Spot(-18.5f, Gallery + 9, SecretFrom + 30).facing(east));
+    const auto eye = [](float size) {
+        return disc(1.2f * size, 0.3f, episode3::Brass) + ring(1.4f * size, 2 * size, 0.3f, episode3::Verdigris);
+    };
+    Prop& hint = scene.place("secretHint", eye(1), Spot(-18.5f, Gallery + 9, SecretFrom + 30).facing(east));
     hint.untouchable();
+    // Ahead of the floor, a builders' stone faces the cart as it stops there: the same eye, and under it that it is
+    // to be looked for on the left and watched a while.
+    constexpr float SteleWidth = 5, SteleHeight = 10, FaceY = 0.8f + SteleHeight * 0.55f;
+    scene.decorate(episode3::stele(SteleWidth, SteleHeight) + eye(0.7f).at(0, FaceY + 1.5f, -0.7f) +
+                       glyphs::arrow(episode3::Brass).rolled(-90).scaled(1.5f).at(-0.9f, FaceY - 1.6f, -0.75f) +
+                       glyphs::symbol(8, episode3::Brass).scaled(1.5f).at(1.1f, FaceY - 1.6f, -0.75f),
+                   Spot(onLine(SecretTo + 22) + Vec3{8, 0, 0}).seenFrom(onLine(SecretTo - 4)));
     const float shelf = Gallery - SecretDepth + 3;
     scene.decorate(box({2.5f, 0.8f, 5}, theme().trim, 0.1f), Spot(-PitHalfWidth + 1.25f, shelf - 0.4f, SecretFrom + 8));
     scene.place("note3", props::note(), Spot(-PitHalfWidth + 1.4f, shelf + 0.1f, SecretFrom + 8).tilted(70))
@@ -449,8 +515,11 @@ void buildFirstTemple(Scene& scene, View& inCart) {
 
     turningTrack(scene, "roPlatform1", Line[15], L::MainLineStop1);
     turningTrack(scene, "roPlatform2", Line[19], L::MainLineStop2);
-    Prop& console = scene.place("platform1Holder", plate(12, 7, 0.6f, theme().panel, 0.1f),
-                                Spot(terraceLevel + Vec3{-36, 3, 6}).facing(east).tilted(30));
+    const Spot consoleAt = Spot(terraceLevel + Vec3{-36, 3, 6}).facing(east);
+    // The console is the sloping top of a slate pier that rises from deep in the cutting's side, so that it is seen to
+    // stand on something at the terrace's edge over the drop to the tracks.
+    scene.decorate(block({14, 1 - Gallery, 4}, theme().trim), consoleAt.moved(0, -3 + Gallery, 1));
+    Prop& console = scene.place("platform1Holder", plate(12, 7, 0.6f, theme().panel, 0.1f), consoleAt.tilted(30));
     console.untouchable();
     View& rotators = console.closeUp("camFirstRotators", {14, 10});
     rockerLever(console, rotators, "rotatorPlatform1", Spot(-3, -1, -0.6f), 2.6f, 0.8f, Vec3::back);
@@ -460,7 +529,7 @@ void buildFirstTemple(Scene& scene, View& inCart) {
     // Branch A runs off to the right of the first turning track, to the old loading bay, where a crock by the buffers
     // keeps the second note.
     const std::vector<Vec3> a = branch(Line[15], 5, 26);
-    scene.decorate(buildings::rails(a, Gauge));
+    scene.decorate(railsClearOf(a, {Line[15]}));
     const float spur = distance(a.front(), a.back()) + 30;
     scene.decorate(box({16, 30, spur}, theme().rock, 0.2f),
                    Spot(a.front() + heading(BranchHeading) * (spur / 2) + Vec3{0, -15, 0}).facing(BranchHeading));
@@ -468,6 +537,17 @@ void buildFirstTemple(Scene& scene, View& inCart) {
                    Spot(a.back() + heading(BranchHeading) * 22).facing(BranchHeading + 90));
     props::potWithFind(scene, "pot18", Spot(a.back() + heading(BranchHeading) * 18 + heading(BranchHeading - 90) * 4))
         .from(inCart);
+    // The bay itself: a slate loading platform on the right of the rails, with what was left on it, and a wall of slabs
+    // behind the buffers where the spur ends in the rock.
+    const Spot bay = Spot(a.back()).facing(BranchHeading);
+    scene.decorate(buildings::platform(10, 44, 3.4f).at(11, 3.4f, 2) + buildings::crate(4).at(12, 3.4f, -8) +
+                       buildings::crate(3).yawed(20).at(13.5f, 7.4f, -8.5f) + buildings::crate(4).at(10, 3.4f, 10) +
+                       buildings::barrel().scaled(0.7f).at(13, 3.4f, 2) +
+                       episode3::winch(4).yawed(-90).at(11, 3.4f, 18) + episode3::wall(40, 16).at(0, 0, 32) +
+                       episode3::drumTower(4, 22).at(-20, 0, 31) + episode3::drumTower(4, 22).at(20, 0, 31) +
+                       episode3::drift(10, 3).at(-9, 0, 26) + episode3::drift(8, 5).at(-12, 0, 6) +
+                       episode3::fir(2).scaled(1.4f).at(-24, 0, 20) + episode3::fir(4).scaled(1.2f).at(-28, 0, -6),
+                   bay);
     Prop& note2 = scene["note2"];
     note2.decorate(props::note().shape);
     note2.touch(0.3f).from(inCart);
@@ -500,7 +580,7 @@ void buildFirstTemple(Scene& scene, View& inCart) {
     rightBoard.place("temple1p2Blocker", block({22, 36, 1.5f}, theme().stone), Spot(0, -17, -1.5f))
         .glides({0, 36, 0})
         .touch();
-    rightBoard.closeUp("camRightTemple1", {28, 40}, Spot(0, 4, 0));
+    rightBoard.closeUp("camRightTemple1", {30, 40}, Spot(0, 6.5f, 0));
     inside.zoomArea("temple1InsideRightZoom", rightFace, {20, 20, 2});
 
     // The key in its copper case on the altar under the back wall.
@@ -547,12 +627,13 @@ void buildSecondTemple(Scene& scene, View& inCart) {
     const Spot entrance = Spot(front).facing(east);
     constexpr float Depth = 46;
     hall(scene, entrance, 56, Depth, 12, 15);
-    View& door = scene.view("camTemple2Door", front + Vec3{-36, 0, 0}, front + Vec3{0, 8, 0});
+    View& door = scene.view("camTemple2Door", front + Vec3{-42, 0, 0}, front + Vec3{0, 8, 0});
     inCart.zoomArea("temple2OutZoom", Spot(dock + Vec3{14, 6, 0}), {6, 12, 10});
     Prop& gate = scene.place("gateTemple2", props::door(12, 15), entrance);
     gate.glides({0, 14.5f, 0}).untouchable();
     for (auto [name, side] : {std::pair{"lever1Gate1", 1.0f}, std::pair{"lever2Gate1", -1.0f}}) {
-        const Spot pivot(side * 12.5f, 5, -2.5f);
+        // Out past the gateway's drum towers, so that the towers hide neither lever from the door's view.
+        const Spot pivot(side * 14.5f, 5, -4);
         gate.decorate(block({2, 6, 2}, theme().trim), pivot.moved(0, -6, 0.5f));
         const float swing = std::min(door.fingerSwing(0.8f, 4, door.local(gate.world(pivot))), 90.0f);
         gate.place(name, props::leverArm(4) + props::leverGrip().at(0, 4), pivot)
@@ -579,7 +660,7 @@ void buildSecondTemple(Scene& scene, View& inCart) {
         .glides({0, 30, 0})
         .untouchable();
     hallView.zoomArea("temple2LaddersZoom", wall.moved(0, 6, 0), {10, 12, 3});
-    scene.via("camTemple2Action", front + Vec3{0, 14, 0}, front + Vec3{24, 6, 6});
+    scene.via("camTemple2Action", entrance.moved(-2, 13, 16).position, wall.moved(0, 8, 0).position);
     scene.via("camLaddersVia2", wall.moved(0, 14, -6).position, wall.moved(0, 30, 4).position);
     pots(scene, hallView,
          {{"pot8", entrance.moved(-14, 0, 10).position}, {"pot9", entrance.moved(16, 0, 14).position}});
@@ -588,10 +669,14 @@ void buildSecondTemple(Scene& scene, View& inCart) {
 /// The yard of turning tracks, seen from the lookout on the cutting's rim. Each track's handle stands on the lookout's
 /// edge in line with its track; the fifth is missing, and its socket waits for the handle from the gate house.
 void buildYard(Scene& scene) {
-    const Vec3 eye{-70, View::EyeHeight, (Line[39].z + Line[52].z) / 2};
+    const Vec3 eye = LookoutGround + Vec3{0, View::EyeHeight, 0};
+    scene.decorate(buildings::platform(24, 60, LookoutHeight + 4) +
+                       episode3::drumTower(4, LookoutHeight + 10).at(-12, -4, -30) +
+                       episode3::drumTower(4, LookoutHeight + 10).at(-12, -4, 30),
+                   Spot(LookoutGround));
     scene.via("camPlatforms2Via1", Line[43] + Vec3{40, 30, -40}, Line[45]);
     scene.via("camPlatforms2Via2", eye + Vec3{30, 10, -20}, Line[45]);
-    View& yard = scene.view("camPlatforms2", Spot(eye).lookingAt(Line[45] + Vec3{30, 0, 0}));
+    View& yard = scene.view("camPlatforms2", Spot(eye).lookingAt(Line[45]));
     turningTrack(scene, "ro2Platform1", Line[39], 1);
     turningTrack(scene, "ro2Platform2", Line[43], 1);
     turningTrack(scene, "ro2Platform4", Line[47], 5);
@@ -599,11 +684,21 @@ void buildYard(Scene& scene) {
     const std::vector<Vec3> b = branch(Line[43], 13, 26);
     turningTrack(scene, "ro2Platform3", b[5], 1, BranchHeading);
     const std::array<Vec3, 5> tracks{Line[39], Line[43], b[5], Line[47], Line[52]};
+    // The yard is floored with slate along the line and the branch, and the yard's stores stand about between them.
+    const float branchLength = distance(Line[43], b[7]);
+    scene.decorate(buildings::paving(40, Line[52].z - Line[39].z + 40).at(0, 0.1f - buildings::FloorTop, 0),
+                   Spot(onLine((Line[39].z + Line[52].z) / 2, Gallery)));
+    scene.decorate(buildings::paving(24, branchLength).at(0, 0.08f - buildings::FloorTop, branchLength / 2) +
+                       buildings::crate(4).at(-16, 0, branchLength * 0.3f) +
+                       buildings::crate(4).yawed(30).at(-15, 0, branchLength * 0.3f + 5) +
+                       buildings::barrel().scaled(0.7f).at(16, 0, branchLength * 0.5f) +
+                       episode3::winch(4).at(-16, 0, branchLength * 0.7f),
+                   Spot(Line[43]).facing(BranchHeading));
     Prop& holder = scene["platforms2Holder"];
     for (int i = 0; i < 5; ++i) {
         const Vec3 toward = normalized(tracks[std::size_t(i)] - eye);
         const Vec3 ground{toward.x, 0, toward.z};
-        const Spot at = Spot(eye + normalized(ground) * 10 + Vec3{0, -View::EyeHeight + 4, 0}).seenFrom(eye);
+        const Spot at = Spot(eye + normalized(ground) * 10.5f + Vec3{0, -View::EyeHeight + 3, 0}).seenFrom(eye);
         Prop& lever = rockerLever(holder, yard, numbered("platforms2rotator", i + 1), at, 2.4f, 0.8f, Vec3::back);
         lever.from(yard);
         if (i == 0) lever.place("handlePiecePlaceTo", {}, Spot(0, 2.4f, 0)).untouchable();
@@ -620,7 +715,7 @@ void buildYard(Scene& scene) {
 /// that a handle opens keeps the handle that the yard lacks.
 void buildGateHouse(Scene& scene, View& inCart) {
     const std::vector<Vec3> b = branch(Line[43], 13, 26);
-    scene.decorate(buildings::rails(b, Gauge));
+    scene.decorate(railsClearOf(b, YardTracks));
     const Spot gate = Spot(b.back() + heading(BranchHeading) * 20).facing(BranchHeading);
     scene.decorate(episode3::wall(24, 28, 4).at(-20, 0, 0) + episode3::wall(24, 28, 4).at(20, 0, 0), gate);
     Prop& door = scene.place("doorBig2", props::door(16, 22), gate.moved(0, 0, 0.5f));
@@ -638,7 +733,8 @@ void buildGateHouse(Scene& scene, View& inCart) {
         ++k;
     }
     scene.decorate(box({48, 30, 64}, theme().rock, 0.2f), gate.moved(0, -15, 18));
-    View& outside = scene.view("camBigGate2", gate.moved(0, 0, -13).position, gate.moved(0, 10, 0).position);
+    // Beside the cart and back from the gate, so that the whole gateway is seen, level, with the room through it.
+    View& outside = scene.view("camBigGate2", gate.moved(7, 0, -30).position, gate.moved(0, 11, 0).position);
     inCart.zoomArea("bigGateOutZoom", gate.moved(0, 10, -8), {16, 20, 4});
 
     Prop& port = scene.place("gatePortOut", box({16, 2, 2}, theme().metal, 0.1f), gate.moved(0, 24, -1));
