@@ -135,6 +135,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackLiftWell;
     /// The slate mine's track, of a cart that rides copper rails through the galleries of a cliff.
     static inline LoadedAudioClip coastSoundtrackSlateMine;
+    /// The forest's hidden glade's track, of lanterns burning on a still pool round a grave.
+    static inline LoadedAudioClip forestSoundtrackLanternGlade;
 };
 
 } // namespace tolvane

@@ -301,6 +301,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::forestSoundtrackSunkenLake, "TV2 18 Sunken Lake"},
     {&AudioLib::forestSoundtrackLiftWell, "TV2 19 Lift Well"},
     {&AudioLib::coastSoundtrackSlateMine, "TV3 09 Slate Mine"},
+    {&AudioLib::forestSoundtrackLanternGlade, "TV2 21 Lantern Glade"},
 };
 
 } // namespace

@@ -186,6 +186,9 @@ constexpr Score scores[] = {
     // The slate mine in the cliff's foot: bells that run on at an even pace and halt, like a cart on copper rails
     // stopping at its docks, over hollow logs that knock in pairs as its wheels do over the joints of the rails.
     {{Em, G, A, Bm, Em, D, G, Em}, 1.3f, Frost, Log, "0.0.1.0."},
+    // The forest's hidden glade: a harp that lets its notes fall slowly and far apart, like paper lanterns set afloat
+    // one at a time, over a bowl that hums as still as the pool round the grave's island.
+    {{Em, Bm, G, D, Em, A, Bm, Em}, 1.5f, Harp, Bowl, "0...2..."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
