@@ -87,14 +87,7 @@ LevelContainer& findLevel() {
 
 /// The first three episodes have music of their own.
 void playMusicOfEpisode(int id) {
-    const auto inEpisode = [id](int index) {
-        const std::span<const int> way = Menu::levelMapping[index];
-        return std::ranges::find(way, id) != way.end();
-    };
-    AudioPlayer::playSoundtracks(inEpisode(0)   ? AudioPlayer::valleySoundtracks
-                                 : inEpisode(1) ? AudioPlayer::forestSoundtracks
-                                 : inEpisode(2) ? AudioPlayer::coastSoundtracks
-                                                : std::span<const Soundtrack>(AudioPlayer::gameSoundtracks));
+    AudioPlayer::playSoundtracks(AudioPlayer::soundtracksOfLevel(id));
 }
 
 int positionInEpisode(int id) {

@@ -1,6 +1,7 @@
 #include "levels/Episodes.h"
 
 #include "core/LevelTable.h"
+#include "levels/episode2/20/Level20.h"
 #include "levels/episode2/21/Level21.h"
 #include "levels/episode2/22/Level22.h"
 #include "levels/episode2/23/Level23.h"
@@ -47,6 +48,9 @@ void registerEpisode2() {
         levelRow<Level28>(28, 0),
         levelRow<Level71>(71, 2),
         levelRow<Level72>(72, 2),
+        levelRow<Level20>(20),
+        // The glade kept as a place without logic: its scene is bound, and nothing starts it.
+        {40, {}},
     });
     // clang-format on
 }

@@ -359,4 +359,20 @@ void sky(Scene& scene, float heading, int seed) {
     }
 }
 
+Shape stoneLantern(float height, int seed) {
+    const float chamber = height - 4;
+    Shape shape = block({2.8f, 0.8f, 2.8f}, theme().trim) + prism(6, 0.62f, chamber - 0.8f, theme().stone).at(0, 0.8f);
+    shape += box({2.6f, 0.45f, 2.6f}, theme().trim, 0.12f).at(0, chamber);
+    for (const Vec2 corner : {Vec2{-0.95f, -0.95f}, {0.95f, -0.95f}, {-0.95f, 0.95f}, {0.95f, 0.95f}})
+        shape += box({0.42f, 2.1f, 0.42f}, theme().stone, 0.08f).at(corner.x, chamber + 0.45f, corner.y);
+    shape += box({1.4f, 1.6f, 1.4f}, shining(Jade.shaded(1.2f)), 0.1f).at(0, chamber + 0.7f);
+    const Shape roof = taperedBlock({3.4f, 1.2f, 3.4f}, 0.35f, theme().trim).at(0, chamber + 2.55f);
+    shape += capped(roughened(roof, {0.12f, 0.06f, 0.12f}, seed), Moss);
+    shape += cone(8, 0.35f, 0.05f, 0.7f, Bronze).at(0, chamber + 3.75f) + ball(0.3f, Bronze).at(0, chamber + 3.7f);
+    // The light in the chamber spills out between the posts.
+    for (auto [radius, strength] : {std::pair{1.9f, 0.07f}, std::pair{3.0f, 0.03f}})
+        shape += ball(radius, glow(Jade, strength), 1).at(0, chamber + 1.5f);
+    return shape;
+}
+
 } // namespace tolvane::episode2

@@ -114,4 +114,8 @@ Shape dress(const Terrain& land, int trees = 40);
 /// behind the haze.
 void sky(Scene& scene, float heading, int seed = 1);
 
+/// A lantern of the builders, `height` to its knob: a basalt shaft, a chamber in which jade burns between four posts,
+/// and a roof capped with moss and a bronze knob.
+Shape stoneLantern(float height, int seed = 1);
+
 } // namespace tolvane::episode2

@@ -147,6 +147,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackBellRoad;
     /// The snow stronghold's track, of boards of buttons and bricks in a keep and a lift down to the halls below.
     static inline LoadedAudioClip coastSoundtrackSnowStronghold;
+    /// The forest's hidden glade's track, of lanterns burning on a still pool round a grave.
+    static inline LoadedAudioClip forestSoundtrackLanternGlade;
 };
 
 } // namespace tolvane

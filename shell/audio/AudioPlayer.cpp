@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "shell/audio/Jukebox.h"
+#include "shell/menu/Menu.h"
 #include "shell/save/PlayerSave.h"
 
 #include <algorithm>
@@ -120,6 +121,7 @@ constexpr Soundtrack ForestSoundtracks[] = {
     {&AudioLib::forestSoundtrackSunkenLake},
     {&AudioLib::forestSoundtrackLiftWell},
     {&AudioLib::forestSoundtrackLampTemple},
+    {&AudioLib::forestSoundtrackLanternGlade},
 };
 // One track of the circle to each mood of the northern coast.
 constexpr Soundtrack CoastSoundtracks[] = {
@@ -221,6 +223,20 @@ void AudioPlayer::stop(const std::optional<Sound>& slot) {
 
 void AudioPlayer::playSoundtracks(std::span<const Soundtrack> soundtracks) {
     if (playerObject && !soundtracks.empty()) jukebox->play(soundtracks, dice.below(int(soundtracks.size())));
+}
+
+std::span<const Soundtrack> AudioPlayer::soundtracksOfLevel(int levelId) {
+    // An episode's secret level lies off its way, and is its own all the same.
+    static constexpr int SecretLevels[] = {Menu::TOLVANE_1_SECRET_LEVEL, Menu::TOLVANE_2_SECRET_LEVEL,
+                                           Menu::TOLVANE_3_SECRET_LEVEL};
+    const auto inEpisode = [levelId](int index) {
+        const std::span<const int> way = Menu::levelMapping[index];
+        return std::ranges::find(way, levelId) != way.end() || levelId == SecretLevels[index];
+    };
+    return inEpisode(0)   ? valleySoundtracks
+           : inEpisode(1) ? forestSoundtracks
+           : inEpisode(2) ? coastSoundtracks
+                          : std::span<const Soundtrack>(gameSoundtracks);
 }
 
 void AudioPlayer::stopSoundtrack() {

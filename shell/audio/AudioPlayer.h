@@ -57,6 +57,8 @@ public:
     /// Starts a random track of the list, or fades over to it. The others follow in turn. The list must last.
     static void playSoundtracks(std::span<const Soundtrack> soundtracks);
     static void stopSoundtrack();
+    /// The circle that a level plays: its episode's, the episode's secret level included, and otherwise the sixth's.
+    static std::span<const Soundtrack> soundtracksOfLevel(int levelId);
 
     /// Null when all are busy.
     static AudioSource* getFree2DSource();

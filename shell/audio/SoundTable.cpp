@@ -307,6 +307,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::coastSoundtrackBeamCrag, "TV3 11 Beam Crag"},
     {&AudioLib::coastSoundtrackBellRoad, "TV3 12 Bell Road"},
     {&AudioLib::coastSoundtrackSnowStronghold, "TV3 15 Snow Stronghold"},
+    {&AudioLib::forestSoundtrackLanternGlade, "TV2 21 Lantern Glade"},
 };
 
 } // namespace

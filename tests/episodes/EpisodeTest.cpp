@@ -3,9 +3,12 @@
 
 #include "app/Game.h"
 #include "engine/io/Log.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/services/LocalGameServices.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "shell/menu/Menu.h"
 #include "shell/services/GameServices.h"
 #include "tests/support/TempDataFolder.h"
@@ -98,6 +101,24 @@ protected:
             if (line.text.starts_with(Prefix)) scenes.push_back(line.text.substr(Prefix.size()));
         return scenes;
     }
+    /// Draws the finger over the screen from one point to another, as the menu's hidden dots are joined.
+    void dragOnScreen(Vec2 from, Vec2 to) {
+        constexpr int Moves = 12;
+        Input::postMove(from);
+        Input::postButton(true);
+        for (int i = 1; i <= Moves; ++i) {
+            player.frame();
+            Input::postMove(lerp(from, to, float(i) / Moves));
+        }
+        player.frame();
+        Input::postButton(false);
+        player.wait(0.5f);
+    }
+    static Vec2 middleOf(const std::string& path) {
+        const SceneObject* object = SceneObject::find(path);
+        if (!object) throw std::runtime_error(path + " is not shown");
+        return object->get<UiRect>()->screenRect().center();
+    }
     static bool isEarned(std::string_view achievement) {
         return LocalGameServices(Files::dataPath("gameServices")).isEarned(achievement);
     }
@@ -140,6 +161,36 @@ TEST_F(Episode, IsPlayedFromTheMenuToTheOutroAndBackAndThenItsBonusLevels) {
         {GameServices::achievementAnnoyingTourist, false},
     };
     for (const auto& [achievement, earned] : achievements) EXPECT_EQ(isEarned(achievement), earned) << achievement;
+    EXPECT_EQ(log.problems(), "");
+}
+
+// The credits show the studio's mark; its two halves joined lead to a board of toggles, which set as the mark opens the
+// forest's glade. There one goes to the lanterns and the grave, and leaves by the menu.
+TEST_F(Episode, TheSecretTogglesLeadIntoTheForestsGladeAndBackHome) {
+    if (!walkthroughOf(Menu::TOLVANE_2_SECRET_LEVEL)) GTEST_SKIP() << "the glade is not there yet";
+    startProgram(HomeScene);
+    player.wait(1.5f);
+    player.pressControl("CreditsButton");
+    player.wait(1);
+    std::vector<int> marked;
+    const Color blank = SceneObject::find("StudioMark/Cell0")->get<Image>()->color;
+    for (int i = 0; i < 36; ++i)
+        if (SceneObject::find("StudioMark/Cell" + std::to_string(i))->get<Image>()->color != blank) marked.push_back(i);
+    ASSERT_FALSE(marked.empty());
+    dragOnScreen(middleOf("Body/Mark/LeftSlider/Handle"), middleOf("Body/Mark"));
+    dragOnScreen(middleOf("Body/Mark/RightSlider/Handle"), middleOf("Body/Mark"));
+    awaitScene("Tolvane2SecretPuzzle");
+
+    player.wait(1.2f);
+    for (const int i : marked) player.pressControl("Toggle" + std::to_string(i));
+    awaitScene(levelSceneName(Menu::TOLVANE_2_SECRET_LEVEL));
+    walkthroughOf(Menu::TOLVANE_2_SECRET_LEVEL)(player);
+    player.finish();
+    awaitScene(HomeScene);
+    player.wait(1.5f);
+    EXPECT_TRUE(isEarned(GameServices::achievementSecretLevel));
+    // The loading scene leads to the toggles; they open the glade themselves.
+    EXPECT_EQ(scenesLoadedThroughAds(), std::vector<std::string>{"Tolvane2SecretPuzzle"});
     EXPECT_EQ(log.problems(), "");
 }
 

@@ -1,8 +1,10 @@
+#include "core/LevelTable.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "levels/episode1/102/LevelBase102.h"
 #include "levels/episode1/104/LevelBase104.h"
 #include "levels/episode1/19/Level19.h"
+#include "levels/episode2/40/LevelBase40.h"
 #include "levels/episode6/170/Level170.h"
 #include "levels/episode6/192/Level192.h"
 #include "tests/support/TempDataFolder.h"
@@ -79,8 +81,8 @@ TEST_F(StillLife, TheSecretVaultIsLookedRoundAndItsJarsBreak) {
 /// The places that have their scenes bound and no logic: nothing is registered, and the view stands where the scene
 /// stood the camera, looking at its place.
 TEST_F(StillLife, APlaceWithoutLogicIsSeenFromWhereItsCameraStands) {
-    const std::pair<int, const char*> places[] = {
-        {39, "Camera"}, {100, "Camera"}, {101, "Camera"}, {103, "Camera"}, {104, "camMain"}};
+    const std::pair<int, const char*> places[] = {{39, "Camera"},  {100, "Camera"},  {101, "Camera"},
+                                                  {103, "Camera"}, {104, "camMain"}, {40, "camMain"}};
     for (const auto& [id, camera] : places) {
         SCOPED_TRACE(id);
         startLevel(id);
@@ -105,6 +107,19 @@ TEST_F(StillLife, TheLastGatesStonesAndJarsAreListedByTheirNumbers) {
     EXPECT_EQ(LevelBase104::po28_List, ElementList{LevelBase104::po28_3});
     EXPECT_EQ(LevelBase104::potList, (ElementList{LevelBase104::pot5, LevelBase104::pot9, LevelBase104::pot23,
                                                   LevelBase104::pot28, LevelBase104::pot234}));
+}
+
+// The glade's twin binds the glade's objects, a carved text in place of the altar, and no menu or level starts it.
+TEST_F(StillLife, TheGladesTwinBindsTheGladesObjectsWithItsText) {
+    startLevel(40);
+    EXPECT_EQ(LevelTable::find(40)->init, nullptr);
+    LevelBase40::initLevel();
+    ASSERT_EQ(CameraControls::elementCount, 12);
+    EXPECT_EQ(CameraControls::elements[0], LevelBase40::Text);
+    EXPECT_EQ(LevelBase40::Text->name, "Text");
+    EXPECT_EQ(LevelBase40::keyConnectorLeft->name, "empKeyConnectorLeft.001.keyConnectorLeft");
+    EXPECT_EQ(CameraControls::elements[11], LevelBase40::lanternZoom);
+    EXPECT_EQ(log.problems(), "");
 }
 
 } // namespace

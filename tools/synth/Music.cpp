@@ -204,6 +204,9 @@ constexpr Score scores[] = {
     // The snow stronghold: bells that ring in a square, a note for each button of a row, and fall a step as a lift
     // goes down its shaft, over a felt that knocks twice and waits, as bricks are turned and slid into their cells.
     {{Bm, Em, G, D, Bm, A, Em, Bm}, 1.35f, Frost, Felt, "0.20.1.."},
+    // The forest's hidden glade: a harp that lets its notes fall slowly and far apart, like paper lanterns set afloat
+    // one at a time, over a bowl that hums as still as the pool round the grave's island.
+    {{Em, Bm, G, D, Em, A, Bm, Em}, 1.5f, Harp, Bowl, "0...2..."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

@@ -208,8 +208,8 @@ View& buildOuterWall(Scene& scene) {
 
     scene.place("note1", props::note(), Spot(8, 3.2f, 12).seenFrom({0, 12, -8}).tilted(60)).from(start);
     scene.decorate(block({4, 2.2f, 3}, theme().stone), Spot(8, 0, 12.5f).seenFrom({0, 0, -8}));
-    // A lamp of the builders by the way to the door, and fire bowls either side of it.
-    scene.decorate(buildings::lamp(9).at(7, 0, 24) +
+    // A lantern of the builders by the way to the door, and fire bowls either side of it.
+    scene.decorate(episode2::stoneLantern(8, 2).at(7, 0, 24) +
                        episode2::fireBowl().at(DoorWidth / 2 + 4, 0, OuterWallZ - 5).withMirror() +
                        episode2::sunShaft(10, 40, 12).at(-6, 0, OuterWallZ - 8),
                    {});
@@ -275,8 +275,8 @@ View& buildYard(Scene& scene, View& hallPanel) {
     scene.place("note2", props::note(), Spot(-15, 6.4f, YardFar - 15).seenFrom({0, 12, YardNear + 4}).tilted(50))
         .from(yard);
     // Lamps in the yard's corners and a shaft of the haze's light over its floor.
-    scene.decorate((buildings::lamp(11).at(YardHalf - 4, 0, YardNear + 4) +
-                    buildings::lamp(11).at(YardHalf - 4, 0, YardFar - 4) +
+    scene.decorate((episode2::stoneLantern(9, 3).at(YardHalf - 4, 0, YardNear + 4) +
+                    episode2::stoneLantern(9, 4).at(YardHalf - 4, 0, YardFar - 4) +
                     episode2::column(20).at(YardHalf - 8, 0, YardSideZ + 18))
                            .withMirror() +
                        episode2::sunShaft(14, 50, -10).at(8, 0, YardSideZ + 10),
