@@ -69,14 +69,15 @@ void buildLand(Scene& scene) {
                 {0, -40, (GorgeNear + GorgeFar) / 2},
                 {500, -40, (GorgeNear + GorgeFar) / 2 + 10}},
                GorgeFar - GorgeNear);
+    // The ground is cut well below the channels' beds, so that its slopes stay behind their walls and under the bed.
     for (const bool right : {true, false})
-        land.chasm({bridgePoint(right, -2, BedY), bridgePoint(right, ChannelLength, BedY)}, 26);
+        land.chasm({bridgePoint(right, -2, BedY - 8), bridgePoint(right, ChannelLength, BedY - 8)}, 26);
     land.pad({0, 0, 4}, 40, 30).pad({0, 0, TerraceZ}, 40, 34).pad({0, 0, TowerZ + 16}, 50, 40);
     for (const bool right : {true, false}) land.pad(bridgePoint(right, ChannelLength + 16, 0), 34, 34);
     land.path({{0, 0, -30}, {0, 0, 0}, {0, 0, TerraceZ}});
     // No tree stands on the ways along the channels, on the terrace or before the tower.
     for (const bool right : {true, false})
-        land.keepClear({right ? 6.0f : -6.0f, TerraceZ}, {right ? 100.0f : -100.0f, TerraceZ}, 22);
+        land.keepClear({right ? 6.0f : -6.0f, TerraceZ}, {right ? 100.0f : -100.0f, TerraceZ}, 16);
     land.keepClear({-30, TerraceZ}, {30, TerraceZ}, 24).keepClear({-30, TowerZ}, {30, TowerZ + 30}, 26);
     scene.decorate(episode2::dress(land, 50));
     scene.decorate(landforms::water(900, 60), Spot(0, -34, (GorgeNear + GorgeFar) / 2));
@@ -247,6 +248,21 @@ Channel buildChannel(Scene& scene, View& middle, bool right) {
                        channelWall(gorgeSide, 31, 49.5f) +
                        episode2::wall(2 * (ChannelHalf + ChannelWall), -BedY + 0.4f, 3).at(0, 0, -3.5f),
                    onBridge(right, 0, BedY, 0));
+    // The bed is laid in slabs under a skin of silt, a little below the dry logs, so that the gorge's raw ground shows
+    // nowhere between the walls; past the last log, where nothing swings, reeds and ferns have taken its far end, and
+    // the stones that the water brought lie along the walls' feet.
+    const float silt = BedY - 0.35f;
+    Shape bed =
+        buildings::paving(2 * ChannelHalf, ChannelLength + 2, theme().stone.shaded(0.8f)).at(0, silt - 0.05f, 24);
+    bed += box({2 * ChannelHalf - 3, 0.08f, ChannelLength - 8}, Color::hex(0x4e5236), 0.1f).at(0, silt + 0.02f, 26);
+    for (const float x : {-1.0f, 1.0f}) {
+        bed += nature::reeds(right ? 11 : 12).at(x * 7.6f, silt, 44 + 2 * x) +
+               nature::fern(right ? 13 : 14).yawed(x * 70).at(x * 6.8f, silt, 48.5f) +
+               nature::pebble(15 + int(x)).at(x * 8.4f, silt, 5) + nature::pebble(17 + int(x)).at(x * 8.6f, silt, 41);
+    }
+    bed += nature::rock(right ? 19 : 20).scaled(0.5f).at(0, silt, 49) +
+           nature::mushrooms(21).at(-gorgeSide * 7.8f, silt, 46);
+    scene.decorate(bed, onBridge(right, 0, 0, 0));
     c.bank = &scene.view(right ? "camRightLogs" : "camLeftLogs", bridgePoint(right, -9, 0), bridgePoint(right, 16, -3));
     middle.zoom(right ? "rightTempleZoom" : "leftTempleZoom", bridgePoint(right, -9, 0));
     scene.via(right ? "camRightLogsAction" : "camLeftLogsAction", bridgePoint(right, -6, 14, right ? 10.0f : -10.0f),
