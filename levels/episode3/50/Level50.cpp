@@ -18,12 +18,10 @@ Sound once(const SoundEffect& effect, float maxDistance = Sound::DEFAULT_MAX_DIS
 }
 
 void setActivate(Elements elements, const SoundEffect& effect, float maxDistance = Sound::DEFAULT_MAX_DISTANCE) {
-    FILE* f = std::fopen("/tmp/l50/where.txt", "a");
     for (Element* element : elements) element->soundActivate = once(effect, maxDistance);
 }
 
 void setSlide(Elements elements, const SoundEffect& effect, float maxDistance = Sound::DEFAULT_MAX_DISTANCE) {
-    FILE* f = std::fopen("/tmp/l50/where.txt", "a");
     for (Element* element : elements) element->soundSlide = once(effect, maxDistance);
 }
 

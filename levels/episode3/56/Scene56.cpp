@@ -261,7 +261,7 @@ void buildHull(Scene& scene) {
     const Color lining = planks().shaded(1.35f);
     ship.decorate(
         box({HoldFore - HoldAft, Deck - 1, 0.4f}, lining, 0.05f).at((HoldFore + HoldAft) / 2, Deck / 2, Beam - 1));
-    for (const auto [from, to] : {std::pair{HoldAft, BreachX - 8}, std::pair{BreachX + 8, HoldFore}})
+    for (const auto& [from, to] : {std::pair{HoldAft, BreachX - 8}, std::pair{BreachX + 8, HoldFore}})
         ship.decorate(box({to - from, Deck - 1, 0.4f}, lining, 0.05f).at((from + to) / 2, Deck / 2, 1 - Beam));
     ship.decorate(box({HoldFore - HoldAft, 0.4f, Beam * 2 - 2}, lining.shaded(0.8f), 0.05f)
                       .at((HoldFore + HoldAft) / 2, Deck - 1.2f));
