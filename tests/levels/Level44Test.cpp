@@ -2,6 +2,7 @@
 
 #include "core/LevelData.h"
 #include "core/SaveBlock.h"
+#include "core/controller/Steps.h"
 #include "engine/io/Binary.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Loop.h"
@@ -29,6 +30,8 @@ using GridMark = PushPuzzle::GridMark;
 /// level starts.
 struct BareLevel {
     explicit BareLevel(std::uint64_t seed = 44) {
+        // Views left on the stack by whatever ran before would be walked from as the level pushes its first.
+        controller::resetCameraStack();
         // The beams are drawn under the level's root.
         CameraControls::levelContainer = &SceneObject::create("Level").add<LevelContainer>(44);
         CameraControls::elementCount = 0;
@@ -55,6 +58,7 @@ struct BareLevel {
     }
     ~BareLevel() {
         CameraControls::elementCount = 0;
+        controller::resetCameraStack();
         Loop::reset();
     }
 
