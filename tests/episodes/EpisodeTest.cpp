@@ -167,7 +167,6 @@ TEST_F(Episode, IsPlayedFromTheMenuToTheOutroAndBackAndThenItsBonusLevels) {
 // The credits show the studio's mark; its two halves joined lead to a board of toggles, which set as the mark opens the
 // forest's glade. There one goes to the lanterns and the grave, and leaves by the menu.
 TEST_F(Episode, TheSecretTogglesLeadIntoTheForestsGladeAndBackHome) {
-    if (!walkthroughOf(Menu::TOLVANE_2_SECRET_LEVEL)) GTEST_SKIP() << "the glade is not there yet";
     startProgram(HomeScene);
     player.wait(1.5f);
     player.pressControl("CreditsButton");

@@ -37,17 +37,7 @@ void animate(Element* element) {
 /// as the level's start sets them, and six empty slots to carry what is taken.
 struct BareLevel {
     BareLevel() {
-        CameraControls::elementCount = 0;
-        for (const Binding& binding : Level::bindings) {
-            Element& element = elements.emplace_back();
-            element.usable = element.visible = true;
-            element.gameObject = &SceneObject::create(std::string(binding.path));
-            *binding.field = &element;
-            CameraControls::elements[std::size_t(CameraControls::elementCount++)] = &element;
-        }
-        for (auto& anchor : CameraControls::inventorySlotPositions) anchor = &SceneObject::create("slot");
-        CameraControls::inventory = {};
-        CameraControls::selectedItemIndex = -1;
+        standInElements(Level::bindings, elements);
         Level::buildLists();
         for (const Level::Board& board : Level::boards)
             for (int i = 0; i < board.rows * board.columns; ++i)

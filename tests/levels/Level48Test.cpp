@@ -22,17 +22,7 @@ using Logic = LevelLogic<Level48>;
 /// level's start sets them, and six empty slots to carry what is taken.
 struct BareLevel {
     BareLevel() {
-        CameraControls::elementCount = 0;
-        for (const Binding& binding : Level::bindings) {
-            Element& element = elements.emplace_back();
-            element.usable = element.visible = true;
-            element.gameObject = &SceneObject::create(std::string(binding.path));
-            *binding.field = &element;
-            CameraControls::elements[std::size_t(CameraControls::elementCount++)] = &element;
-        }
-        for (auto& anchor : CameraControls::inventorySlotPositions) anchor = &SceneObject::create("slot");
-        CameraControls::inventory = {};
-        CameraControls::selectedItemIndex = -1;
+        standInElements(Level::bindings, elements);
         Level::buildLists();
         LevelTime::time = 1;
         LevelTime::deltaTime = 1.0f / 60;

@@ -27,17 +27,7 @@ constexpr float Pitch = 3;
 /// its plan fills, as a scene would place them.
 struct BareLevel {
     BareLevel() {
-        CameraControls::elementCount = 0;
-        for (const Binding& binding : Level::bindings) {
-            Element& element = elements.emplace_back();
-            element.usable = element.visible = true;
-            element.gameObject = &SceneObject::create(std::string(binding.path));
-            *binding.field = &element;
-            CameraControls::elements[std::size_t(CameraControls::elementCount++)] = &element;
-        }
-        for (auto& anchor : CameraControls::inventorySlotPositions) anchor = &SceneObject::create("slot");
-        CameraControls::inventory = {};
-        CameraControls::selectedItemIndex = -1;
+        standInElements(Level::bindings, elements);
         Level::buildLists();
         layBoards();
         // The core counts nothing stamped at the clock's very start as moving.

@@ -6,10 +6,13 @@
 #include "engine/io/Binary.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Loop.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <string>
 
 namespace tolvane {
 
@@ -36,6 +39,23 @@ struct LevelLogic {
         Level::fields(saved);
     }
 };
+
+/// A level's elements as its start leaves them, each usable and shown on an object of its own at the scene's root with
+/// no scene round it, registered in the core's table in the order of the save, which names them by their places; the
+/// item slots empty, with an anchor each. `elements` keeps them.
+inline void standInElements(Bindings bindings, std::deque<Element>& elements) {
+    CameraControls::elementCount = 0;
+    for (const Binding& binding : bindings) {
+        Element& element = elements.emplace_back();
+        element.usable = element.visible = true;
+        element.gameObject = &SceneObject::create(std::string(binding.path));
+        *binding.field = &element;
+        CameraControls::elements[std::size_t(CameraControls::elementCount++)] = &element;
+    }
+    for (auto& anchor : CameraControls::inventorySlotPositions) anchor = &SceneObject::create("slot");
+    CameraControls::inventory = {};
+    CameraControls::selectedItemIndex = -1;
+}
 
 /// Loads a level's scene anew with the game's generator at this seed, and runs its first frame.
 inline void reloadLevelWithSeed(int levelId, std::uint64_t seed) {
