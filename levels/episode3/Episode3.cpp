@@ -17,6 +17,7 @@
 #include "levels/episode3/56/Level56.h"
 #include "levels/episode3/60/Level60.h"
 #include "levels/episode3/61/Level61.h"
+#include "levels/episode3/63/Level63.h"
 
 namespace tolvane {
 
@@ -39,6 +40,11 @@ void registerEpisode3() {
         levelRow<Level43>(43, 2),
         levelRow<Level48>(48, 2),
         levelRow<Level56>(56, 2),
+        // The coast's end, after its last place.
+        levelRow<Level63>(63),
+        // Places bound and without logic: their scenes show them, and nothing starts them.
+        {62, {}},
+        {65, {}},
     });
     // clang-format on
 }

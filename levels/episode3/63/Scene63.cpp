@@ -1,0 +1,486 @@
+#include "engine/math/Random.h"
+#include "engine/render/Environment.h"
+#include "levels/episode3/63/Level63.h"
+#include "scenery/Ambience.h"
+#include "scenery/Scenery.h"
+#include "scenery/episodes/Episode3.h"
+#include "scenery/world/Landforms.h"
+#include "scenery/world/Nature.h"
+
+#include <cmath>
+
+// The end of the coast: a last fjord under the great glacier, frozen from shore to shore. A snowfield runs down to a
+// fork. To the left a way leads to a door in the cliff, and through the cleft behind it to the coast beyond; to the
+// right it climbs past a lookout to the builders' great lamp on its shelf of ice, whose beam crosses the fjord into a
+// screen of ice before a copper dish, and down onto the ice to a copper wedge driven into it. Struck seven times, the
+// wedge breaks the fjord, and the whole shore comes down.
+namespace tolvane {
+namespace {
+
+using namespace solids;
+using L = Level63;
+
+/// The fjord's ice, and the water under it.
+constexpr float IceY = -5, WaterY = -7;
+/// The fjord runs north from the snowfield, between the shelter's cliff on the left and the lamp's shore on the right.
+constexpr float FjordNear = 100, FjordFar = 330, FjordWest = -46, FjordEast = 150;
+/// The cleft runs west through the cliff along this line, from the door to the far mouth.
+constexpr float CleftZ = 70, DoorX = -52, MouthX = -166;
+constexpr float DoorWidth = 9, DoorHeight = 14;
+/// The lamp on its shelf, the wedge in the ice and the dish on the far shore that the beam seeks.
+constexpr Vec3 Lamp{66, IceY + 9, 118}, Wedge{44, IceY, 175}, Dish{-34, IceY + 10, 200};
+/// Where the way down onto the ice ends, before the wedge.
+constexpr Vec3 OnTheIce{42, IceY, 152};
+/// How far the fjord's ice sinks as it breaks.
+constexpr float IceSinks = 3;
+/// Below this, what has fallen is out of sight.
+constexpr float Gone = -48;
+
+Color copper() {
+    return episode3::Verdigris;
+}
+
+Quat aimedAt(Vec3 from, Vec3 to) {
+    return Quat::lookRotation(to - from);
+}
+
+/// The wedge's cracks, each a dark seam through the ice from near the wedge outwards, and the blow that opens it.
+struct Crack {
+    float heading, from, length;
+};
+constexpr Crack Cracks[] = {
+    {20, 2, 16},  {200, 2, 14},  {95, 3, 18}, {275, 3, 20},  {140, 2, 22},  {320, 2, 18}, {60, 3, 26},
+    {240, 3, 24}, {170, 10, 28}, {5, 12, 30}, {115, 14, 34}, {295, 16, 32}, {45, 18, 30},
+};
+
+Shape crackShape(const Crack& crack, int seed) {
+    Random random{std::uint64_t(seed)};
+    std::vector<Vec2> points;
+    float x = 0;
+    for (float along = crack.from; along <= crack.from + crack.length; along += 3) {
+        points.push_back({x, along});
+        x += random.range(-1.2f, 1.2f);
+    }
+    return stroke(points, 0.45f, 0.06f, theme().panel.shaded(0.7f)).laidFlat().yawed(crack.heading);
+}
+
+void buildLand(Scene& scene) {
+    Terrain land = episode3::ground({-20, 40}, 320, 63);
+    constexpr float Middle = (FjordWest + FjordEast) / 2;
+    land.chasm({{Middle, WaterY - 6, FjordNear - 10}, {Middle, WaterY - 6, FjordFar + 80}}, FjordEast - FjordWest);
+    land.pad({0, 0, -40}, 40, 80).pad({0, 0, 20}, 40, 30).pad({-30, 0, 50}, 30, 30).pad({36, 0, 52}, 30, 26);
+    land.pad({60, 0, 84}, 26, 20).pad({(DoorX + MouthX) / 2, 0, CleftZ}, DoorX - MouthX + 20, 26);
+    land.path({{0, 0, -120}, {0, 0, -40}, {0, 0, 0}})
+        .path({{0, 0, 0}, {-24, 0, 36}, {-40, 0, 60}, {DoorX, 0, CleftZ}})
+        .path({{0, 0, 0}, {12, 0, 44}, {60, 0, 84}});
+    land.keepClear({0, -160}, {0, 0}, 16);
+    scene.decorate(episode3::dress(land, 40));
+    scene.decorate(landforms::water(1400, theme().water), {0, WaterY, 0});
+    episode3::sky(scene, north, 63);
+    ambience::birds(scene, {-60, 90, 120}, 50, theme().ink);
+}
+
+/// A page of Marta's log where it lies, touched from `view`.
+void note(Place& place, std::string_view name, const Spot& at, const View& view) {
+    place.scene().place(name, props::note(), place.world(at)).from(view);
+}
+
+/// The snowfield above the fjord, where the glide from the sky ends, and the fork below it.
+void buildStart(Scene& scene, View& start, View& fork) {
+    start.zoom("startZoom");
+    // A builders' milestone at the snowfield's edge, and a sledge left by it, with the first page on it.
+    const Spot stone{-7, 0, -26};
+    scene
+        .place("Cube",
+               taperedBlock({3.4f, 4.6f, 2.4f}, 0.8f, theme().stone) + episode3::copperBand(3.4f).at(0, 3.6f, -1.3f),
+               stone.yawed(-20))
+        .untouchable();
+    scene
+        .place("Cylinder",
+               prism(10, 1.6f, 2.6f, copper(), 0.2f) + disc(1.7f, 0.3f, episode3::Brass, 10).tilted(-90).at(0, 2.6f),
+               stone.moved(4.2f, 0, 1.5f))
+        .untouchable();
+    scene.decorate(block({4.4f, 1.1f, 2}, theme().wood) +
+                       box({0.3f, 0.3f, 2.6f}, theme().wood.shaded(0.7f), 0.05f).at(1.8f, 0.1f, -0.3f).withMirror(),
+                   stone.moved(11, 0, -4).yawed(-25));
+    note(scene, "note1", stone.moved(11, 1.2f, -4).yawed(-25).tilted(80), start);
+    // The way's fork: a slate post with two copper arms, the left one low, pointing down to the cliff, the right one
+    // pointing up to the lamp.
+    const Spot post{0, 0, 22};
+    scene.decorate(taperedBlock({1.4f, 9, 1.4f}, 0.7f, theme().stone) +
+                       box({5, 0.7f, 0.3f}, copper(), 0.1f).rolled(-12).at(-2.6f, 6.4f, -0.8f) +
+                       box({5, 0.7f, 0.3f}, copper(), 0.1f).rolled(16).at(2.6f, 7.8f, -0.8f),
+                   post);
+    scene.place("Plane", box({26, 0.3f, 12}, episode3::Snow, 0.2f), Spot{0, 0.1f, -60}).untouchable();
+    scene.decorate(episode3::fir(5).at(-22, 0, -14) + episode3::fir(6).at(26, 0, -30) +
+                   episode3::drift(14, 5).at(16, 0, 6) + nature::boulders(6).at(-28, 0, 10));
+}
+
+/// The left way: a door cut into the cliff, which sinks into its sill once the page pinned to it is taken, and the
+/// cleft behind it, through to the coast beyond.
+void buildShelter(Scene& scene, View& fork) {
+    View& survives = scene.view("camSurvives", {-12, 0, 42}, {-34, 6, 76});
+    View& door = scene.view("camYouAlive", {DoorX + 30, 0, CleftZ}, {DoorX, 8, CleftZ});
+    fork.zoom("surviveZoom");
+    survives.zoom("youAliveZoom");
+    scene.via("youAliveZoom", 0, {-18, View::EyeHeight, 57}, {DoorX, 9, CleftZ});
+
+    // The cliff either side of the cleft, with the falls frozen on it.
+    const Spot face = Spot(DoorX, 0, CleftZ).facing(west);
+    scene.decorate(landforms::cliff(60, 46, 631).at(-36, 0, 0) + landforms::cliff(60, 46, 632).at(36, 0, 0),
+                   face.moved(0, 0, 3));
+    scene.decorate(episode3::frozenFall(10, 30, 4), face.moved(-20, 40, -1));
+    scene.decorate(episode3::frozenFall(8, 26, 5), face.moved(22, 38, -1));
+    // The door: a slab of slate in a copper frame, set in a builders' portal of two slabs and a lintel.
+    scene.decorate(box({3, DoorHeight + 4, 4}, theme().trim, 0.3f).at(-DoorWidth / 2 - 1.5f, 0, 0).withMirror() +
+                       box({DoorWidth + 6, 3, 4.4f}, theme().trim, 0.3f).at(0, DoorHeight, 0) +
+                       episode3::copperBand(DoorWidth + 6).at(0, DoorHeight + 1, -2.3f),
+                   face);
+    const float pull = door.fingerTravel(L::DoorGain, door.local(face.moved(0, DoorHeight * 0.6f, 0)));
+    Prop& slab = scene.place("doorEntrance",
+                             block({DoorWidth, DoorHeight, 1.2f}, theme().stone) +
+                                 episode3::copperBand(DoorWidth).at(0, DoorHeight - 1.4f, -0.7f) +
+                                 episode3::copperBand(DoorWidth).at(0, 0.6f, -0.7f) +
+                                 ring(0.6f, 1, 0.4f, Accent, 14).at(0, DoorHeight * 0.62f, -0.8f),
+                             face.moved(0, 0, 0.6f));
+    slab.from(door)
+        .slidesThenRuns({0, -DoorHeight - 0.4f, 0}, pull, L::DoorOpensAt)
+        .touch({DoorWidth, DoorHeight, 3}, {0, DoorHeight / 2, 0});
+    for (float y : {DoorHeight * 0.45f, DoorHeight * 0.3f, DoorHeight * 0.15f})
+        slab.decorate(glyphs::chevron(copper()).rolled(180).scaled(1.3f), {0, y, -0.7f});
+    note(scene, "note4", face.moved(2.6f, DoorHeight * 0.78f, -0.4f), door);
+
+    // The cleft: walls of slate either side, snow on its floor, and three stands along it.
+    const Spot in = Spot(DoorX, 0, CleftZ).facing(west);
+    for (float side : {-1.0f, 1.0f})
+        scene.decorate(episode3::wall(DoorX - MouthX, 30, 8).at(0, 0, 0),
+                       in.moved(side * 9, 0, (DoorX - MouthX) / 2).yawed(90));
+    View& safe1 = scene.view("camSafe1", {DoorX - 12, 0, CleftZ}, {MouthX, 8, CleftZ});
+    View& safe2 = scene.view("camSafe2", {DoorX - 46, 0, CleftZ}, {MouthX, 8, CleftZ});
+    View& safe3 = scene.view("camSafe3", {DoorX - 80, 0, CleftZ}, {MouthX - 20, 7, CleftZ + 4});
+    scene.view("camSafe4", {MouthX - 6, 0, CleftZ}, {MouthX - 200, -10, CleftZ + 30});
+    door.zoom("youAlive1Zoom");
+    safe1.zoom("youAlive2Zoom");
+    safe2.zoom("youAlive3Zoom");
+    safe3.zoom("youAlive4Zoom");
+    scene.via("youAlive2Zoom", 0, {DoorX - 28, View::EyeHeight, CleftZ + 2}, {MouthX, 8, CleftZ});
+    scene.via("youAlive3Zoom", 0, {DoorX - 62, View::EyeHeight, CleftZ - 1}, {MouthX, 8, CleftZ});
+    scene.via("youAlive4Zoom", 0, {DoorX - 98, View::EyeHeight, CleftZ}, {MouthX - 20, 8, CleftZ});
+    // In the chamber halfway through, a ledge in the wall where the fifth page waits.
+    scene.decorate(box({4, 3.4f, 2.4f}, theme().stone, 0.3f), {DoorX - 96, 0, CleftZ + 6});
+    note(scene, "note5", Spot(DoorX - 96, 3.5f, CleftZ + 6).facing(west).tilted(80), safe3);
+    // Beyond the far mouth the coast goes on, calm and sunlit, down to open water.
+    scene.decorate(episode3::fir(7).at(MouthX - 30, 0, CleftZ + 24) + episode3::fir(8).at(MouthX - 40, 0, CleftZ - 20) +
+                   episode3::drift(16, 9).at(MouthX - 20, 0, CleftZ - 8));
+}
+
+/// The right way: a lookout over the fjord, the builders' lamp on its shelf of ice, and down on the ice the wedge.
+void buildLampShore(Scene& scene, View& fork) {
+    View& look = scene.view("camLook", {12, 0, 44}, {60, 2, 118});
+    View& lamp = scene.view("camLaser", {60, 0, 86}, {58, 4, 130});
+    View& wedge = scene.view("camConstant", OnTheIce, Wedge + Vec3{0, 4, 0});
+    fork.zoom("dieZoom");
+    look.zoom("up1Zoom");
+    lamp.zoom("up2Zoom");
+
+    // The lookout: a slate parapet at the snowfield's lip.
+    scene.decorate(episode3::wall(18, 3, 2).yawed(-10), {18, 0, 62});
+
+    // The lamp's shelf: a great floe frozen to the shore, on which the builders set the lamp in its copper drum.
+    const Spot shelf = Spot(Lamp.x, IceY, Lamp.z).facing(west);
+    Prop& floe = scene.place("object12",
+                             episode3::iceBlock({22, 5, 18}).at(0, -1) + prism(12, 3, 5, theme().trim, 0.3f).at(0, 4) +
+                                 episode3::copperBand(6).at(0, 6, -3),
+                             shelf);
+    floe.moves([](float v) { return Spot(0, 26 * v, 10 * v).tilted(-30 * v).rolled(12 * v); }).untouchable();
+    const Quat aim = aimedAt(Lamp, Dish);
+    const Spot head(Pose{Lamp, aim});
+    scene.place("laserRightSphere", ball(2.2f, shining(episode3::Brass), 2), head).untouchable();
+    scene.place("laser", props::laser(Color::hex(0xfff0c0), 0.35f), head.moved(0, 0, 2.3f))
+        .untouchable()
+        .castsNoShadow();
+    note(floe, "note2", Spot(-5, 4, -6).tilted(70), lamp);
+    // Two beams that the lamp shakes out as the dish takes its light; they are never seen themselves.
+    scene.place("laserP1", props::laser(), Spot(Pose{Lamp + Vec3{0, 2, 0}, aim})).untouchable();
+    scene.place("laserP2", props::laser(), Spot(Pose{Lamp + Vec3{0, -2, 0}, aim})).untouchable();
+
+    // The screen of ice blocks between the beam and the dish, where the beam ends until the fjord breaks.
+    const Vec3 screenAt = Lamp + (Dish - Lamp) * 0.58f;
+    const Spot screen =
+        Spot(screenAt.x, IceY, screenAt.z).facing(degrees(maths::atan2(Lamp.x - screenAt.x, Lamp.z - screenAt.z)));
+    scene.place("empBobo", {}, screen).untouchable();
+    Random random{631};
+    for (int i = 0; i < 27; ++i) {
+        const int column = i % 9, row = i / 9;
+        const float height = random.range(4.5f, 6);
+        const Vec3 size{3, height, 2.6f};
+        Prop& block = scene.place(numbered("bobo", i + 1), episode3::iceBlock(size),
+                                  screen.moved((float(column) - 4) * 3.1f, float(row) * 4.6f, 0));
+        const float drift = random.range(-1, 1);
+        block.moves([=](float v) { return Spot(drift * v, -2 * v, 0); }).untouchable();
+    }
+    // The dish on its drum tower on the far shore.
+    const Spot tower = Spot(Dish.x, IceY, Dish.z).facing(degrees(maths::atan2(Dish.x - Lamp.x, Dish.z - Lamp.z)));
+    scene.place("laserHiter3", episode3::drumTower(4, 12), tower).untouchable();
+    scene
+        .place("doorReciver", disc(4, 0.6f, shining(episode3::Brass), 16) + ring(4, 4.8f, 0.8f, copper(), 16),
+               tower.moved(0, 15, -4.6f))
+        .untouchable();
+
+    // The wedge: a copper spike driven into the ice, Bram's satchel hung on it with a page in it.
+    const Spot at = Spot(Wedge).facing(south);
+    Prop& spike = scene.place("breakGuy",
+                              cone(6, 1.6f, 0.4f, 7, Accent).at(0, 0) + prism(6, 2.2f, 1.6f, Accent, 0.2f).at(0, 7) +
+                                  disc(2.6f, 0.4f, episode3::Brass, 12).tilted(-90).at(0, 8.8f),
+                              at.moved(0, -1.5f, 0));
+    spike.from(wedge).touch({6, 11, 6}, {0, 4.5f, 0});
+    scene.decorate(
+        ring(2.8f, 3.6f, 0.3f, theme().trim, 16).laidFlat() + episode3::drift(8, 11).scaled(0.4f).at(3, 0, 2), at);
+    Prop& satchel = scene.place("noeGuy",
+                                block({2.6f, 2.2f, 1}, theme().wood.shaded(1.3f)) +
+                                    box({0.5f, 0.6f, 0.2f}, Accent, 0.05f).at(0, 1.4f, -0.6f),
+                                at.moved(-2.4f, 3.2f, -1.2f).yawed(-20));
+    satchel.from(wedge).touch({3.4f, 3, 2}, {0, 1.1f, 0});
+    scene.place("note3", props::note(), at.moved(-2.4f, 5.6f, -1.2f).yawed(-20).tilted(10)).from(wedge).untouchable();
+    // The cracks that each blow opens in the ice round it.
+    for (int i = 0; i < 13; ++i)
+        scene.place(numbered("crack", i + 1), crackShape(Cracks[i], 640 + i), at.moved(0, 0.08f, 0)).untouchable();
+
+    // The great column by the wedge, which cracks loose at its foot and then falls.
+    const Spot foot{Wedge.x + 18, IceY, Wedge.z + 14};
+    Prop& tall = scene.place("empColumn1", {}, foot).untouchable();
+    tall.moves([](float v) { return Spot(0, (Gone - IceY) * v * v * 0.6f, 0).rolled(-80 * v); });
+    scene.place("column1", episode3::column(30, 4), foot)
+        .moves([](float v) { return Spot(0, -0.6f * v, 0).rolled(-8 * v); })
+        .untouchable();
+}
+
+/// What the collapse brings down, seen from its own view over the fjord.
+void buildCollapse(Scene& scene) {
+    // The view, carried on the shakes of the breaking ground and drawn slowly back and up over the fjord.
+    const Spot eye = Spot(Vec3{-24, 46, 30}).lookingAt({44, 0, 196});
+    Prop& shaker2 = scene.place("bigShaker2", {}, eye).untouchable();
+    shaker2.moves([](float v) {
+        const float fade = 1 - v;
+        return Spot(1.6f * fade * maths::sin(v * 40), 1.2f * fade * maths::sin(v * 53), 0);
+    });
+    Prop& shaker = scene.place("bigShaker", {}, eye).untouchable();
+    shaker.moves([](float v) {
+        const float fade = 1 - v;
+        return Spot(2.4f * fade * maths::sin(v * 47), 2 * fade * maths::sin(v * 61), 0);
+    });
+    Prop& tremble = scene.place("empShaker", {}, eye).untouchable();
+    tremble.moves([](float v) {
+        const float a = 6.2831853f * v;
+        return Spot(0.3f * maths::sin(a * 3), 0.25f * maths::sin(a * 5), 0);
+    });
+    Prop& dolly = scene.place("empAnimationCamera", {}, eye).untouchable();
+    dolly.moves([](float v) { return Spot(0, 10 * v, -34 * v).tilted(6 * v); });
+    scene.view("camConstant2", eye);
+
+    // The fjord's ice, which sinks as it breaks, and the shock that runs across it from the wedge.
+    Prop& ice = scene.place(
+        "iceFloor",
+        box({FjordEast - FjordWest + 40, 1.4f, FjordFar - FjordNear}, glass(episode3::Ice, 0.85f), 0.2f).at(0, -1.4f),
+        Spot((FjordWest + FjordEast) / 2, IceY, (FjordNear + FjordFar) / 2));
+    ice.moves([](float v) { return Spot(0, -IceSinks * v, 0).rolled(1.5f * v); }).untouchable();
+    scene
+        .place("planeBig", ring(0.8f, 1.2f, 0.02f, glow(episode3::Snow, 0.7f), 40).laidFlat(),
+               Spot(Wedge + Vec3{0, 0.6f, 0}))
+        .untouchable()
+        .castsNoShadow();
+
+    // The floes that heave up out of the fjord as it breaks, and sink again.
+    Random random{632};
+    for (int i = 1; i <= 11; ++i) {
+        const float x = random.range(FjordWest + 20, FjordEast - 30);
+        const float z = random.range(FjordNear + 40, FjordFar - 40);
+        const float size = random.range(10, 18);
+        const float turn = random.range(0, 90);
+        const float lean = random.range(-40, 40);
+        Prop& floe = scene.place(numbered("object", i), episode3::iceBlock({size, 3, size * 0.8f}).yawed(turn),
+                                 Spot(x, Gone, z));
+        floe.moves([=](float v) {
+                const float up = maths::sin(3.1415927f * v);
+                return Spot(0, (IceY + 2 - Gone) * up, 0).tilted(lean * up).rolled(lean * 0.5f * up);
+            })
+            .untouchable();
+    }
+
+    // The builders' colonnade along the far shore, each column falling into the fjord and sinking.
+    for (int i = 1; i <= 13; ++i) {
+        const float z = FjordNear + 40 + float(i - 1) * 16;
+        const Spot at{FjordEast + 6 + float(i % 2) * 4, 0, z};
+        scene.place(numbered("columns", i), episode3::column(16 + float(i % 3) * 3, 3), at)
+            .moves([](float v) {
+                const float fall = std::min(v * 1.6f, 1.0f), sink = std::max(v * 2.5f - 1.5f, 0.0f);
+                return Spot(-8 * fall, (Gone - 10) * sink, 0).rolled(-95 * fall);
+            })
+            .untouchable();
+    }
+
+    // Boulders on both cliffs' tops, and two great crags on the far shore, that tumble down into the fjord.
+    for (int i = 1; i <= 13; ++i) {
+        // The fifth is the boulder over the builders' stage.
+        if (i == 5) continue;
+        const bool west = i % 2 == 1;
+        const float z = FjordNear + 30 + float(i) * 17;
+        const Vec3 top{west ? FjordWest - 12 : FjordEast + 22, 18, z};
+        const float toward = west ? 1.0f : -1.0f;
+        scene.place(numbered("rock", i), nature::rock(i % 5 + 1), Spot(top))
+            .moves([=](float v) { return Spot(toward * 30 * v, (Gone - 18) * v * v, 0).rolled(toward * 300 * v); })
+            .untouchable();
+    }
+    for (int i = 1; i <= 2; ++i) {
+        const Spot at{FjordWest - 30 + float(i) * 30, 0, FjordFar + 10};
+        scene.place(numbered("bigRock", i), landforms::spire(10, 60, i), at)
+            .moves([](float v) { return Spot(0, (Gone - 60) * v * v, 0).tilted(-40 * v); })
+            .untouchable();
+    }
+
+    // The ranges behind the glacier tremble and sink.
+    Prop& ranges = scene.place("empMountShaker", {}, Spot(0, 0, 0)).untouchable();
+    ranges.moves([](float v) {
+        const float a = 6.2831853f * v;
+        return Spot(1.5f * maths::sin(a * 4), 0.8f * maths::sin(a * 6), 0);
+    });
+    for (int i = 1; i <= 7; ++i) {
+        const float heading = -60 + float(i - 1) * 20;
+        const float distance = 520 + float(i % 3) * 60, height = 150 + float((i * 37) % 5) * 20;
+        const Spot at = Spot(0, -20, 0).facing(heading).moved(0, 0, distance);
+        scene.place(numbered("mountain", i), landforms::mountain(height * 0.7f, height, 640 + i, true), at)
+            .moves([=](float v) { return Spot(0, -(height + 30) * v, 0).rolled(6 * v); })
+            .untouchable();
+    }
+}
+
+/// Firs on both shores: each leans as the ground gives, and then goes down the slope with its clump.
+void buildFirs(Scene& scene) {
+    struct Clump {
+        int clump, fir;
+        Vec3 at;
+    };
+    const Clump clumps[] = {
+        {1, 1, {FjordWest - 20, 0, 110}}, {2, 2, {FjordWest - 26, 0, 150}},  {3, 3, {FjordWest - 18, 0, 190}},
+        {4, 4, {FjordWest - 24, 0, 230}}, {10, 5, {FjordEast + 30, 0, 150}}, {11, 6, {FjordEast + 36, 0, 190}},
+        {9, 7, {FjordEast + 28, 0, 230}}, {8, 8, {FjordEast + 34, 0, 270}},  {7, 9, {FjordEast + 26, 0, 120}},
+    };
+    for (const Clump& clump : clumps) {
+        const float toward = clump.at.x < 0 ? 1.0f : -1.0f;
+        Prop& ground = scene.place(numbered("empB", clump.clump), {}, Spot(clump.at)).untouchable();
+        ground.moves([=](float v) { return Spot(toward * 20 * v, (Gone - 6) * v, 0).rolled(toward * 50 * v); });
+        ground.decorate(episode3::drift(10, clump.fir).at(0, 0, 3) + episode3::fir(clump.fir + 3).at(5, 0, 4));
+        scene.place(numbered("bor", clump.fir), episode3::fir(clump.fir), Spot(clump.at))
+            .moves([=](float v) { return Spot{}.rolled(toward * 25 * v); })
+            .untouchable();
+    }
+    // Two clumps that slide down whole, and two firs alone on the near slopes.
+    for (const auto& [clump, at] :
+         {std::pair{5, Vec3{FjordWest - 14, 0, 270}}, std::pair{6, Vec3{FjordEast + 20, 0, 96}}}) {
+        const float toward = at.x < 0 ? 1.0f : -1.0f;
+        Prop& ground = scene.place(numbered("empB", clump), {}, Spot(at)).untouchable();
+        ground.decorate(episode3::fir(clump + 6) + episode3::fir(clump + 7).at(6, 0, 4) + episode3::drift(12, clump));
+        ground.moves([=](float v) { return Spot(toward * 24 * v, (Gone - 6) * v, 0).rolled(toward * 40 * v); });
+    }
+    for (const auto& [number, at] : {std::pair{10, Vec3{-60, 0, 96}}, std::pair{11, Vec3{FjordEast + 16, 0, 300}}}) {
+        const float toward = at.x < 0 ? 1.0f : -1.0f;
+        scene.place(numbered("bor", number), episode3::fir(number), Spot(at))
+            .moves([=](float v) { return Spot(toward * 16 * v, (Gone - 6) * v * v, 0).rolled(toward * 90 * v); })
+            .untouchable();
+    }
+}
+
+/// The builders' timber stage under the lamp's shore, the copper racks on the rock above it, and the boulder that
+/// comes down on both; and the icicles along the glacier's front.
+void buildScaffold(Scene& scene) {
+    const Vec3 stage{FjordEast - 10, 0, 140};
+    scene.place("rock5", nature::boulders(7), Spot(stage + Vec3{14, 30, 6}))
+        .moves([](float v) { return Spot(-18 * v, -34 * v * v, 0).rolled(-200 * v); })
+        .untouchable();
+    Random random{633};
+    for (int i = 1; i <= 17; ++i) {
+        const bool post = i <= 8;
+        const Vec3 at = stage + (post ? Vec3{float((i - 1) % 4) * 6 - 9, 0, float((i - 1) / 4) * 10 - 5}
+                                      : Vec3{float(i - 12) * 2.2f, 8, float(i % 3) * 3 - 3});
+        const Shape timber = post ? box({1, 8, 1}, theme().wood, 0.1f) : box({1, 0.8f, 14}, theme().wood, 0.1f);
+        Vec3 flight;
+        flight.x = random.range(-20, 10);
+        flight.y = random.range(6, 14);
+        flight.z = random.range(-10, 10);
+        const float spin = random.range(-200, 200);
+        scene.place(numbered("wood", i), timber, Spot(at))
+            .moves(
+                [=](float v) { return Spot(flight.x * v, flight.y * v - 30 * v * v, flight.z * v).rolled(spin * v); })
+            .untouchable();
+    }
+    scene.place("empRacks2", {}, Spot(stage + Vec3{8, 18, 0})).untouchable();
+    for (int i = 1; i <= 16; ++i) {
+        const Vec3 at = stage + Vec3{8 + float(i % 2) * 2, 14 + float((i - 1) / 4) * 4, float((i - 1) % 4) * 5 - 8};
+        scene
+            .place(numbered("wallRack", i),
+                   box({0.6f, 0.6f, 4}, copper(), 0.1f) + episode3::iceBlock({1.6f, 1.6f, 1.6f}).at(0, 0.3f), Spot(at))
+            .moves([=](float v) { return Spot(-6 * v, -(at.y + 6) * v * v, 0).rolled(120 * v); })
+            .untouchable();
+    }
+    scene.place("empRacks", {}, Spot(0, 0, FjordFar)).untouchable();
+    for (int i = 1; i <= 16; ++i) {
+        const float x = FjordWest + 10 + float(i - 1) * 11;
+        const float length = 8 + float((i * 7) % 5) * 3;
+        scene
+            .place(numbered("iceRack", i), cone(5, 1.6f, 0.1f, length, glass(episode3::Ice, 0.9f)).rolled(180),
+                   Spot(x, 34, FjordFar + 2))
+            .moves([=](float v) { return Spot(0, (WaterY - 40) * v * v, 0); })
+            .untouchable();
+    }
+    // The glacier's front, where the fjord ends.
+    scene.decorate(episode3::iceWall(FjordEast - FjordWest + 80, 40, 16, 63), {50, IceY, FjordFar + 14});
+}
+
+/// Snow that streams off the shores once the collapse has begun, and the bursts that the breaking fjord throws up.
+void buildSnow(Scene& scene) {
+    ParticleSettings drift = episode3::snowfall(40);
+    drift.rate = 80;
+    drift.velocity = {-14, 2, 0};
+    drift.scatter = 3;
+    for (int i : {1, 3, 4, 5, 6, 7}) {
+        const Vec3 at{float(i * 24 - 60), 14, float(110 + i * 22)};
+        scene.attach("T3Drag (" + std::to_string(i) + ")", {}, Spot(at)).object().add<ParticleSystem>(drift);
+    }
+    ParticleSettings burst = effects::steam(14, episode3::Snow);
+    burst.loop = false;
+    burst.burst = 120;
+    burst.duration = 1.5f;
+    burst.scatter = 18;
+    scene.attach("ShockWave", {}, Spot(Wedge + Vec3{0, 2, 0})).object().add<ParticleSystem>(burst);
+    scene.attach("ShockWave (1)", {}, Spot(Dish)).object().add<ParticleSystem>(burst);
+    ParticleSettings edge = effects::flakes(60, episode3::Snow);
+    edge.rate = 200;
+    scene.attach("T3SnowEdge", {}, Spot(Wedge + Vec3{0, 30, 0})).object().add<ParticleSystem>(edge);
+    ParticleSettings blown = effects::steam(30, episode3::Snow);
+    blown.rate = 40;
+    scene.attach("T3Drag", {}, Spot(Wedge + Vec3{0, 1, 0})).object().add<ParticleSystem>(blown);
+}
+
+} // namespace
+
+template <>
+void buildLevelScene<63>() {
+    Scene scene(63, Level63::bindings, Level63::zooms, episode3::frost);
+    // The air over the fjord is the glacier's, bluer than the coast's; it darkens as the shore comes down.
+    Environment::current().fogColor = Level63::ClearAir;
+    buildLand(scene);
+    scene.view("camStartAnimation", Spot(Vec3{30, 70, -170}).lookingAt({20, 0, 120}));
+    View& start = scene.view("camStart", {0, 0, -44}, {0, 8, 60});
+    View& fork = scene.view("camFork", {0, 0, 4}, {0, 6, 80});
+    buildStart(scene, start, fork);
+    buildShelter(scene, fork);
+    buildLampShore(scene, fork);
+    buildCollapse(scene);
+    buildFirs(scene);
+    buildScaffold(scene);
+    buildSnow(scene);
+    scene.unseen({"youAlive5Zoom", "empHelp1"});
+    scene.finish();
+}
+
+} // namespace tolvane
