@@ -291,6 +291,8 @@ void forEachView(int levelId, const std::function<void(const std::string&)>& vis
         Element* camera = CameraControls::elements[index];
         const std::string name = camera->gameObject->name;
         run(3);
+        // A level may open with a long glide, and a view asked for on the way would be dropped.
+        for (float time = 0; time < 60 && !CameraControls::isViewAtRest(); time += Time::delta()) Loop::step();
         CameraControls::pushCamera(camera, nullptr, 1000);
         run(2);
         visit(name);

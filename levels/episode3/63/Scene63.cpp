@@ -1,5 +1,4 @@
 #include "engine/math/Random.h"
-#include "engine/render/Environment.h"
 #include "levels/episode3/63/Level63.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
@@ -23,14 +22,16 @@ using L = Level63;
 /// The fjord's ice, and the water under it.
 constexpr float IceY = -5, WaterY = -7;
 /// The fjord runs north from the snowfield, between the shelter's cliff on the left and the lamp's shore on the right.
-constexpr float FjordNear = 100, FjordFar = 330, FjordWest = -46, FjordEast = 150;
+constexpr float FjordNear = 100, FjordFar = 330, FjordWest = -30, FjordEast = 100;
+/// The cliffs that wall the fjord beyond the lamp, with the builders' colonnade at their feet and firs on their tops.
+constexpr float CliffsFrom = 150, CliffTop = 30, WestCliff = FjordWest - 18, EastCliff = FjordEast + 18;
 /// The cleft runs west through the cliff along this line, from the door to the far mouth.
 constexpr float CleftZ = 70, DoorX = -52, MouthX = -166;
 constexpr float DoorWidth = 9, DoorHeight = 14;
 /// The lamp on its shelf, the wedge in the ice and the dish on the far shore that the beam seeks.
-constexpr Vec3 Lamp{66, IceY + 9, 118}, Wedge{44, IceY, 175}, Dish{-34, IceY + 10, 200};
+constexpr Vec3 Lamp{54, IceY + 9.4f, 122}, Wedge{60, IceY, 176}, Dish{4, IceY + 10, 262};
 /// Where the way down onto the ice ends, before the wedge.
-constexpr Vec3 OnTheIce{42, IceY, 152};
+constexpr Vec3 OnTheIce{57, IceY, 153};
 /// How far the fjord's ice sinks as it breaks.
 constexpr float IceSinks = 3;
 /// Below this, what has fallen is out of sight.
@@ -70,6 +71,8 @@ void buildLand(Scene& scene) {
     land.chasm({{Middle, WaterY - 6, FjordNear - 10}, {Middle, WaterY - 6, FjordFar + 80}}, FjordEast - FjordWest);
     land.pad({0, 0, -40}, 40, 80).pad({0, 0, 20}, 40, 30).pad({-30, 0, 50}, 30, 30).pad({36, 0, 52}, 30, 26);
     land.pad({60, 0, 84}, 26, 20).pad({(DoorX + MouthX) / 2, 0, CleftZ}, DoorX - MouthX + 20, 26);
+    // Beyond the cleft's far mouth the coast falls to a bay of open water.
+    land.chasm({{MouthX - 120, WaterY - 10, CleftZ - 260}, {MouthX - 130, WaterY - 10, CleftZ + 260}}, 150);
     land.path({{0, 0, -120}, {0, 0, -40}, {0, 0, 0}})
         .path({{0, 0, 0}, {-24, 0, 36}, {-40, 0, 60}, {DoorX, 0, CleftZ}})
         .path({{0, 0, 0}, {12, 0, 44}, {60, 0, 84}});
@@ -89,7 +92,7 @@ void note(Place& place, std::string_view name, const Spot& at, const View& view)
 void buildStart(Scene& scene, View& start, View& fork) {
     start.zoom("startZoom");
     // A builders' milestone at the snowfield's edge, and a sledge left by it, with the first page on it.
-    const Spot stone{-7, 0, -26};
+    const Spot stone{-9, 0, -18};
     scene
         .place("Cube",
                taperedBlock({3.4f, 4.6f, 2.4f}, 0.8f, theme().stone) + episode3::copperBand(3.4f).at(0, 3.6f, -1.3f),
@@ -102,11 +105,11 @@ void buildStart(Scene& scene, View& start, View& fork) {
         .untouchable();
     scene.decorate(block({4.4f, 1.1f, 2}, theme().wood) +
                        box({0.3f, 0.3f, 2.6f}, theme().wood.shaded(0.7f), 0.05f).at(1.8f, 0.1f, -0.3f).withMirror(),
-                   stone.moved(11, 0, -4).yawed(-25));
-    note(scene, "note1", stone.moved(11, 1.2f, -4).yawed(-25).tilted(80), start);
+                   stone.moved(12, 0, -2).yawed(-25));
+    note(scene, "note1", stone.moved(12, 1.2f, -2).yawed(-25).tilted(80), start);
     // The way's fork: a slate post with two copper arms, the left one low, pointing down to the cliff, the right one
     // pointing up to the lamp.
-    const Spot post{0, 0, 22};
+    const Spot post{2, 0, 30};
     scene.decorate(taperedBlock({1.4f, 9, 1.4f}, 0.7f, theme().stone) +
                        box({5, 0.7f, 0.3f}, copper(), 0.1f).rolled(-12).at(-2.6f, 6.4f, -0.8f) +
                        box({5, 0.7f, 0.3f}, copper(), 0.1f).rolled(16).at(2.6f, 7.8f, -0.8f),
@@ -119,7 +122,7 @@ void buildStart(Scene& scene, View& start, View& fork) {
 /// The left way: a door cut into the cliff, which sinks into its sill once the page pinned to it is taken, and the
 /// cleft behind it, through to the coast beyond.
 void buildShelter(Scene& scene, View& fork) {
-    View& survives = scene.view("camSurvives", {-12, 0, 42}, {-34, 6, 76});
+    View& survives = scene.view("camSurvives", {-12, 0, 42}, {-38, 7, 76});
     View& door = scene.view("camYouAlive", {DoorX + 30, 0, CleftZ}, {DoorX, 8, CleftZ});
     fork.zoom("surviveZoom");
     survives.zoom("youAliveZoom");
@@ -172,6 +175,13 @@ void buildShelter(Scene& scene, View& fork) {
     // Beyond the far mouth the coast goes on, calm and sunlit, down to open water.
     scene.decorate(episode3::fir(7).at(MouthX - 30, 0, CleftZ + 24) + episode3::fir(8).at(MouthX - 40, 0, CleftZ - 20) +
                    episode3::drift(16, 9).at(MouthX - 20, 0, CleftZ - 8));
+    Random random{634};
+    for (int i = 0; i < 9; ++i) {
+        const float x = random.range(MouthX - 200, MouthX - 110);
+        const float z = random.range(CleftZ - 120, CleftZ + 140);
+        const float size = random.range(8, 20);
+        scene.decorate(episode3::iceBlock({size, 2, size * 0.7f}).yawed(float(i) * 37), {x, WaterY - 1.2f, z});
+    }
 }
 
 /// The right way: a lookout over the fjord, the builders' lamp on its shelf of ice, and down on the ice the wedge.
@@ -188,18 +198,24 @@ void buildLampShore(Scene& scene, View& fork) {
 
     // The lamp's shelf: a great floe frozen to the shore, on which the builders set the lamp in its copper drum.
     const Spot shelf = Spot(Lamp.x, IceY, Lamp.z).facing(west);
-    Prop& floe = scene.place("object12",
-                             episode3::iceBlock({22, 5, 18}).at(0, -1) + prism(12, 3, 5, theme().trim, 0.3f).at(0, 4) +
-                                 episode3::copperBand(6).at(0, 6, -3),
-                             shelf);
+    Prop& floe =
+        scene.place("object12",
+                    episode3::iceBlock({22, 5, 18}).at(0, -1) + prism(12, 2.6f, 3, theme().trim, 0.3f).at(0, 4) +
+                        ring(2.2f, 2.9f, 0.6f, copper(), 12).laidFlat().at(0, 7.2f),
+                    shelf);
     floe.moves([](float v) { return Spot(0, 26 * v, 10 * v).tilted(-30 * v).rolled(12 * v); }).untouchable();
     const Quat aim = aimedAt(Lamp, Dish);
     const Spot head(Pose{Lamp, aim});
-    scene.place("laserRightSphere", ball(2.2f, shining(episode3::Brass), 2), head).untouchable();
-    scene.place("laser", props::laser(Color::hex(0xfff0c0), 0.35f), head.moved(0, 0, 2.3f))
+    scene
+        .place("laserRightSphere",
+               ball(2.4f, shining(episode3::Brass), 2) +
+                   disc(1.3f, 0.4f, glow(Color::hex(0xfff4c8)), 12).at(0, 0, 2.3f),
+               head)
+        .untouchable();
+    scene.place("laser", props::laser(Color::hex(0xfff0c0), 0.7f), head.moved(0, 0, 2.5f))
         .untouchable()
         .castsNoShadow();
-    note(floe, "note2", Spot(-5, 4, -6).tilted(70), lamp);
+    note(scene, "note2", Spot(61, IceY + 4.1f, 110).facing(south).tilted(70), lamp);
     // Two beams that the lamp shakes out as the dish takes its light; they are never seen themselves.
     scene.place("laserP1", props::laser(), Spot(Pose{Lamp + Vec3{0, 2, 0}, aim})).untouchable();
     scene.place("laserP2", props::laser(), Spot(Pose{Lamp + Vec3{0, -2, 0}, aim})).untouchable();
@@ -228,7 +244,7 @@ void buildLampShore(Scene& scene, View& fork) {
         .untouchable();
 
     // The wedge: a copper spike driven into the ice, Bram's satchel hung on it with a page in it.
-    const Spot at = Spot(Wedge).facing(south);
+    const Spot at = Spot(Wedge).facing(north);
     Prop& spike = scene.place("breakGuy",
                               cone(6, 1.6f, 0.4f, 7, Accent).at(0, 0) + prism(6, 2.2f, 1.6f, Accent, 0.2f).at(0, 7) +
                                   disc(2.6f, 0.4f, episode3::Brass, 12).tilted(-90).at(0, 8.8f),
@@ -237,11 +253,13 @@ void buildLampShore(Scene& scene, View& fork) {
     scene.decorate(
         ring(2.8f, 3.6f, 0.3f, theme().trim, 16).laidFlat() + episode3::drift(8, 11).scaled(0.4f).at(3, 0, 2), at);
     Prop& satchel = scene.place("noeGuy",
-                                block({2.6f, 2.2f, 1}, theme().wood.shaded(1.3f)) +
-                                    box({0.5f, 0.6f, 0.2f}, Accent, 0.05f).at(0, 1.4f, -0.6f),
-                                at.moved(-2.4f, 3.2f, -1.2f).yawed(-20));
-    satchel.from(wedge).touch({3.4f, 3, 2}, {0, 1.1f, 0});
-    scene.place("note3", props::note(), at.moved(-2.4f, 5.6f, -1.2f).yawed(-20).tilted(10)).from(wedge).untouchable();
+                                block({3.2f, 2.6f, 1.2f}, Color::hex(0x8a5a3a)) +
+                                    box({3.4f, 0.9f, 1.4f}, Color::hex(0x6e4630), 0.1f).at(0, 2) +
+                                    box({0.7f, 0.8f, 0.2f}, Accent, 0.05f).at(0, 1.9f, -0.8f) +
+                                    box({0.3f, 3.6f, 0.2f}, Color::hex(0x6e4630), 0.05f).at(0, 2.6f, 0.2f).rolled(30),
+                                at.moved(-3.4f, 2.2f, -2.2f).yawed(15));
+    satchel.from(wedge).touch({4, 3.6f, 2.4f}, {0, 1.4f, 0});
+    scene.place("note3", props::note(), at.moved(-3.2f, 5.1f, -2.4f).yawed(15).tilted(-15)).from(wedge).untouchable();
     // The cracks that each blow opens in the ice round it.
     for (int i = 0; i < 13; ++i)
         scene.place(numbered("crack", i + 1), crackShape(Cracks[i], 640 + i), at.moved(0, 0.08f, 0)).untouchable();
@@ -258,7 +276,7 @@ void buildLampShore(Scene& scene, View& fork) {
 /// What the collapse brings down, seen from its own view over the fjord.
 void buildCollapse(Scene& scene) {
     // The view, carried on the shakes of the breaking ground and drawn slowly back and up over the fjord.
-    const Spot eye = Spot(Vec3{-24, 46, 30}).lookingAt({44, 0, 196});
+    const Spot eye = Spot(Vec3{30, 44, 56}).lookingAt({30, -5, 250});
     Prop& shaker2 = scene.place("bigShaker2", {}, eye).untouchable();
     shaker2.moves([](float v) {
         const float fade = 1 - v;
@@ -275,17 +293,19 @@ void buildCollapse(Scene& scene) {
         return Spot(0.3f * maths::sin(a * 3), 0.25f * maths::sin(a * 5), 0);
     });
     Prop& dolly = scene.place("empAnimationCamera", {}, eye).untouchable();
-    dolly.moves([](float v) { return Spot(0, 10 * v, -34 * v).tilted(6 * v); });
+    dolly.moves([](float v) { return Spot(0, 10 * v, -34 * v).tilted(-3 * v); });
     scene.view("camConstant2", eye);
 
     // The fjord's ice, which sinks as it breaks, and the shock that runs across it from the wedge.
     Prop& ice = scene.place(
         "iceFloor",
-        box({FjordEast - FjordWest + 40, 1.4f, FjordFar - FjordNear}, glass(episode3::Ice, 0.85f), 0.2f).at(0, -1.4f),
-        Spot((FjordWest + FjordEast) / 2, IceY, (FjordNear + FjordFar) / 2));
+        box({FjordEast - FjordWest + 70, 1.4f, FjordFar - FjordNear + 40}, glass(episode3::Ice, 0.85f), 0.2f)
+            .at(0, -1.4f),
+        Spot((FjordWest + FjordEast) / 2, IceY, (FjordNear - 40 + FjordFar) / 2));
     ice.moves([](float v) { return Spot(0, -IceSinks * v, 0).rolled(1.5f * v); }).untouchable();
+    // Fully grown it has passed beyond the view, so that it is seen only as it sweeps outwards.
     scene
-        .place("planeBig", ring(0.8f, 1.2f, 0.02f, glow(episode3::Snow, 0.7f), 40).laidFlat(),
+        .place("planeBig", ring(2.1f, 2.6f, 0.05f, {episode3::Snow.withAlpha(0.8f), Surface::Veil}, 40).laidFlat(),
                Spot(Wedge + Vec3{0, 0.6f, 0}))
         .untouchable()
         .castsNoShadow();
@@ -307,35 +327,42 @@ void buildCollapse(Scene& scene) {
             .untouchable();
     }
 
-    // The builders' colonnade along the far shore, each column falling into the fjord and sinking.
+    // The builders' colonnade along both shores at the cliffs' feet, each column falling into the fjord and sinking.
     for (int i = 1; i <= 13; ++i) {
-        const float z = FjordNear + 40 + float(i - 1) * 16;
-        const Spot at{FjordEast + 6 + float(i % 2) * 4, 0, z};
+        const bool west = i % 2 == 1;
+        const float toward = west ? 1.0f : -1.0f;
+        const Spot at{west ? FjordWest - 4 : FjordEast + 4, 0, CliffsFrom + float(i - 1) * 13};
         scene.place(numbered("columns", i), episode3::column(16 + float(i % 3) * 3, 3), at)
-            .moves([](float v) {
+            .moves([=](float v) {
                 const float fall = std::min(v * 1.6f, 1.0f), sink = std::max(v * 2.5f - 1.5f, 0.0f);
-                return Spot(-8 * fall, (Gone - 10) * sink, 0).rolled(-95 * fall);
+                return Spot(toward * 8 * fall, (Gone - 10) * sink, 0).rolled(toward * 95 * fall);
             })
             .untouchable();
     }
 
-    // Boulders on both cliffs' tops, and two great crags on the far shore, that tumble down into the fjord.
+    // Boulders on both cliffs' tops, and two great crags beside the glacier, that tumble down into the fjord.
     for (int i = 1; i <= 13; ++i) {
         // The fifth is the boulder over the builders' stage.
         if (i == 5) continue;
         const bool west = i % 2 == 1;
-        const float z = FjordNear + 30 + float(i) * 17;
-        const Vec3 top{west ? FjordWest - 12 : FjordEast + 22, 18, z};
         const float toward = west ? 1.0f : -1.0f;
+        const Vec3 top{west ? WestCliff - 4 : EastCliff + 4, CliffTop, CliffsFrom + float(i) * 13};
         scene.place(numbered("rock", i), nature::rock(i % 5 + 1), Spot(top))
-            .moves([=](float v) { return Spot(toward * 30 * v, (Gone - 18) * v * v, 0).rolled(toward * 300 * v); })
+            .moves(
+                [=](float v) { return Spot(toward * 36 * v, (Gone - CliffTop) * v * v, 0).rolled(toward * 300 * v); })
             .untouchable();
     }
     for (int i = 1; i <= 2; ++i) {
-        const Spot at{FjordWest - 30 + float(i) * 30, 0, FjordFar + 10};
-        scene.place(numbered("bigRock", i), landforms::spire(10, 60, i), at)
-            .moves([](float v) { return Spot(0, (Gone - 60) * v * v, 0).tilted(-40 * v); })
+        const Spot at{i == 1 ? WestCliff - 10 : EastCliff + 10, 0, FjordFar - 10};
+        const float toward = i == 1 ? 1.0f : -1.0f;
+        scene.place(numbered("bigRock", i), landforms::spire(10, 70, i), at)
+            .moves([=](float v) { return Spot(toward * 20 * v, (Gone - 70) * v * v, 0).rolled(toward * 50 * v); })
             .untouchable();
+    }
+    // The cliffs themselves stand.
+    for (float z = CliffsFrom - 20; z < FjordFar; z += 58) {
+        scene.decorate(landforms::cliff(60, CliffTop, int(z)).yawed(90), {WestCliff - 16, 0, z + 29});
+        scene.decorate(landforms::cliff(60, CliffTop, int(z) + 1).yawed(-90), {EastCliff + 16, 0, z + 29});
     }
 
     // The ranges behind the glacier tremble and sink.
@@ -360,32 +387,32 @@ void buildFirs(Scene& scene) {
         int clump, fir;
         Vec3 at;
     };
+    const auto onCliff = [](bool west, float z) { return Vec3{west ? WestCliff - 10 : EastCliff + 10, CliffTop, z}; };
     const Clump clumps[] = {
-        {1, 1, {FjordWest - 20, 0, 110}}, {2, 2, {FjordWest - 26, 0, 150}},  {3, 3, {FjordWest - 18, 0, 190}},
-        {4, 4, {FjordWest - 24, 0, 230}}, {10, 5, {FjordEast + 30, 0, 150}}, {11, 6, {FjordEast + 36, 0, 190}},
-        {9, 7, {FjordEast + 28, 0, 230}}, {8, 8, {FjordEast + 34, 0, 270}},  {7, 9, {FjordEast + 26, 0, 120}},
+        {1, 1, onCliff(true, 160)},  {2, 2, onCliff(true, 200)},   {3, 3, onCliff(true, 240)},
+        {4, 4, onCliff(true, 280)},  {10, 5, onCliff(false, 170)}, {11, 6, onCliff(false, 210)},
+        {9, 7, onCliff(false, 250)}, {8, 8, onCliff(false, 290)},  {7, 9, onCliff(false, 320)},
     };
     for (const Clump& clump : clumps) {
         const float toward = clump.at.x < 0 ? 1.0f : -1.0f;
         Prop& ground = scene.place(numbered("empB", clump.clump), {}, Spot(clump.at)).untouchable();
-        ground.moves([=](float v) { return Spot(toward * 20 * v, (Gone - 6) * v, 0).rolled(toward * 50 * v); });
+        ground.moves([=](float v) { return Spot(toward * 30 * v, (Gone - CliffTop) * v, 0).rolled(toward * 50 * v); });
         ground.decorate(episode3::drift(10, clump.fir).at(0, 0, 3) + episode3::fir(clump.fir + 3).at(5, 0, 4));
         scene.place(numbered("bor", clump.fir), episode3::fir(clump.fir), Spot(clump.at))
             .moves([=](float v) { return Spot{}.rolled(toward * 25 * v); })
             .untouchable();
     }
-    // Two clumps that slide down whole, and two firs alone on the near slopes.
-    for (const auto& [clump, at] :
-         {std::pair{5, Vec3{FjordWest - 14, 0, 270}}, std::pair{6, Vec3{FjordEast + 20, 0, 96}}}) {
+    // Two clumps that slide down whole, and two firs alone.
+    for (const auto& [clump, at] : {std::pair{5, onCliff(true, 310)}, std::pair{6, onCliff(false, 140)}}) {
         const float toward = at.x < 0 ? 1.0f : -1.0f;
         Prop& ground = scene.place(numbered("empB", clump), {}, Spot(at)).untouchable();
         ground.decorate(episode3::fir(clump + 6) + episode3::fir(clump + 7).at(6, 0, 4) + episode3::drift(12, clump));
-        ground.moves([=](float v) { return Spot(toward * 24 * v, (Gone - 6) * v, 0).rolled(toward * 40 * v); });
+        ground.moves([=](float v) { return Spot(toward * 32 * v, (Gone - CliffTop) * v, 0).rolled(toward * 40 * v); });
     }
-    for (const auto& [number, at] : {std::pair{10, Vec3{-60, 0, 96}}, std::pair{11, Vec3{FjordEast + 16, 0, 300}}}) {
+    for (const auto& [number, at] : {std::pair{10, onCliff(true, 180)}, std::pair{11, onCliff(false, 230)}}) {
         const float toward = at.x < 0 ? 1.0f : -1.0f;
         scene.place(numbered("bor", number), episode3::fir(number), Spot(at))
-            .moves([=](float v) { return Spot(toward * 16 * v, (Gone - 6) * v * v, 0).rolled(toward * 90 * v); })
+            .moves([=](float v) { return Spot(toward * 26 * v, (Gone - CliffTop) * v * v, 0).rolled(toward * 90 * v); })
             .untouchable();
     }
 }
@@ -413,9 +440,9 @@ void buildScaffold(Scene& scene) {
                 [=](float v) { return Spot(flight.x * v, flight.y * v - 30 * v * v, flight.z * v).rolled(spin * v); })
             .untouchable();
     }
-    scene.place("empRacks2", {}, Spot(stage + Vec3{8, 18, 0})).untouchable();
+    scene.place("empRacks2", {}, Spot(stage + Vec3{28, 18, 0})).untouchable();
     for (int i = 1; i <= 16; ++i) {
-        const Vec3 at = stage + Vec3{8 + float(i % 2) * 2, 14 + float((i - 1) / 4) * 4, float((i - 1) % 4) * 5 - 8};
+        const Vec3 at = stage + Vec3{27 + float(i % 2) * 1.5f, 14 + float((i - 1) / 4) * 4, float((i - 1) % 4) * 5 - 8};
         scene
             .place(numbered("wallRack", i),
                    box({0.6f, 0.6f, 4}, copper(), 0.1f) + episode3::iceBlock({1.6f, 1.6f, 1.6f}).at(0, 0.3f), Spot(at))
@@ -436,6 +463,21 @@ void buildScaffold(Scene& scene) {
     scene.decorate(episode3::iceWall(FjordEast - FjordWest + 80, 40, 16, 63), {50, IceY, FjordFar + 14});
 }
 
+/// A low cloud of snow that spreads over `spread` and swells as it thins.
+ParticleSettings snowCloud(float spread, float size) {
+    ParticleSettings settings;
+    settings.rate = 40;
+    settings.lifetime = 3;
+    settings.area = {spread, 1, spread};
+    settings.velocity = {0, 1.5f, 0};
+    settings.scatter = spread * 0.5f;
+    settings.startSize = size;
+    settings.endSize = size * 3;
+    settings.startColor = episode3::Snow.withAlpha(0.7f);
+    settings.endColor = episode3::Snow.withAlpha(0);
+    return settings;
+}
+
 /// Snow that streams off the shores once the collapse has begun, and the bursts that the breaking fjord throws up.
 void buildSnow(Scene& scene) {
     ParticleSettings drift = episode3::snowfall(40);
@@ -446,19 +488,18 @@ void buildSnow(Scene& scene) {
         const Vec3 at{float(i * 24 - 60), 14, float(110 + i * 22)};
         scene.attach("T3Drag (" + std::to_string(i) + ")", {}, Spot(at)).object().add<ParticleSystem>(drift);
     }
-    ParticleSettings burst = effects::steam(14, episode3::Snow);
+    // The blows' snow, thrown up off the ice and rolling outwards low over it.
+    ParticleSettings burst = snowCloud(12, 5);
     burst.loop = false;
-    burst.burst = 120;
-    burst.duration = 1.5f;
-    burst.scatter = 18;
+    burst.rate = 0;
+    burst.burst = 90;
+    burst.scatter = 30;
     scene.attach("ShockWave", {}, Spot(Wedge + Vec3{0, 2, 0})).object().add<ParticleSystem>(burst);
     scene.attach("ShockWave (1)", {}, Spot(Dish)).object().add<ParticleSystem>(burst);
     ParticleSettings edge = effects::flakes(60, episode3::Snow);
     edge.rate = 200;
     scene.attach("T3SnowEdge", {}, Spot(Wedge + Vec3{0, 30, 0})).object().add<ParticleSystem>(edge);
-    ParticleSettings blown = effects::steam(30, episode3::Snow);
-    blown.rate = 40;
-    scene.attach("T3Drag", {}, Spot(Wedge + Vec3{0, 1, 0})).object().add<ParticleSystem>(blown);
+    scene.attach("T3Drag", {}, Spot(Wedge + Vec3{0, 1, 0})).object().add<ParticleSystem>(snowCloud(30, 8));
 }
 
 } // namespace
@@ -466,8 +507,6 @@ void buildSnow(Scene& scene) {
 template <>
 void buildLevelScene<63>() {
     Scene scene(63, Level63::bindings, Level63::zooms, episode3::frost);
-    // The air over the fjord is the glacier's, bluer than the coast's; it darkens as the shore comes down.
-    Environment::current().fogColor = Level63::ClearAir;
     buildLand(scene);
     scene.view("camStartAnimation", Spot(Vec3{30, 70, -170}).lookingAt({20, 0, 120}));
     View& start = scene.view("camStart", {0, 0, -44}, {0, 8, 60});
