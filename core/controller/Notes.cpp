@@ -80,8 +80,14 @@ void reportAchievements(int noteId) {
 }
 
 /// The episode of the level that is running, from 1: that of the last row of the play order that holds it, as for its
-/// number; the played one for a level in none.
+/// number; for an episode's ending, which no row holds, that episode, whichever episode is played; the played one for
+/// any other level.
 int episodeOfLevel() {
+    constexpr int Endings[] = {Menu::TOLVANE_3_ENDING, Menu::TOLVANE_4_ENDING, Menu::TOLVANE_5_ENDING,
+                               Menu::TOLVANE_6_ENDING};
+    constexpr int FirstEpisodeWithEnding = 3;
+    if (const auto* ending = std::ranges::find(Endings, levelId()); ending != std::end(Endings))
+        return FirstEpisodeWithEnding + int(ending - std::begin(Endings));
     int episode = Menu::episodeIndex + 1;
     for (std::size_t row = 0; row < Menu::levelMapping.size(); ++row)
         if (std::ranges::count(Menu::levelMapping[row], levelId()) > 0) episode = int(row) + 1;
