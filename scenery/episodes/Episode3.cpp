@@ -258,21 +258,27 @@ Shape portalWheel(float inner, float outer) {
 
 namespace {
 
+constexpr float InnerRadius = 8, Wheel = 12.4f;
+
+/// The dais and the two slate drums that carry the wheel's axle.
+Shape portalDrums(bool drift) {
+    const Vec3 centre = props::PortalCentre;
+    Shape dais = prism(8, 14, PortalDais, theme().trim, 0.3f);
+    if (drift) dais += episode3::drift(16, 5).at(-9, 0, -9);
+    return dais + (layered(prism(10, 2.4f, centre.y + 2, theme().stone), 1.4f, 4) +
+                   gear(1.8f, 10, 0.5f, Brass).yawed(90).at(0, centre.y, 0) +
+                   prism(10, 3, 0.9f, Verdigris, 0.1f).at(0, centre.y + 2))
+                      .at(Wheel + 1.6f, PortalDais)
+                      .withMirror();
+}
+
 /// The ring in its wheel between its drums, with its decor on `carrier`: the scene, or a prop that moves it.
 Prop& ringOn(Place& carrier, View& from, const Spot& at, const PortalParts& parts, bool drift) {
-    constexpr float InnerRadius = 8, Dais = PortalDais, Wheel = 12.4f;
+    constexpr float Dais = PortalDais;
     Scene& scene = from.scene();
     const Spot lifted = at.moved(0, Dais, 0);
     // The ring turns in a great wheel of copper, held up between two slate drums that carry its axle.
-    const Vec3 centre = props::PortalCentre;
-    Shape dais = prism(8, 14, Dais, theme().trim, 0.3f);
-    if (drift) dais += episode3::drift(16, 5).at(-9, 0, -9);
-    carrier.decorate(dais + (layered(prism(10, 2.4f, centre.y + 2, theme().stone), 1.4f, 4) +
-                             gear(1.8f, 10, 0.5f, Brass).yawed(90).at(0, centre.y, 0) +
-                             prism(10, 3, 0.9f, Verdigris, 0.1f).at(0, centre.y + 2))
-                                .at(Wheel + 1.6f, Dais)
-                                .withMirror(),
-                     at);
+    carrier.decorate(portalDrums(drift), at);
     Prop& gate = carrier.place(parts.portal, portalWheel(InnerRadius, Wheel), lifted);
     gate.from(from).touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, props::PortalCentre);
     const float energyY = props::PortalCentre.y - InnerRadius;
@@ -298,12 +304,9 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
     const Spot lifted = at.moved(0, PortalDais, 0);
 
     // Before the ring, a slate post bound in copper, with the key's socket in its slanted top.
-    const Spot post = lifted.moved(0, -PortalDais, -11);
-    scene.decorate(block({5, 0.8f, 4}, theme().trim) +
-                       layered(taperedBlock({3.2f, 5.2f, 2.6f}, 0.8f, theme().stone), 1.2f, 2) +
-                       copperBand(3).at(0, 3.4f, -1.35f) + gear(1.1f, 9, 0.3f, Brass).at(0, 1.9f, -1.3f),
-                   post);
-    const Spot socket = post.moved(0, 5.6f, -0.8f).tilted(40);
+    const Spot post = lifted.moved(0, -PortalDais, PortalPostAt.z);
+    scene.decorate(portalPost(), post);
+    const Spot socket = post * PortalSocketOnPost;
     scene.place(parts.socket, props::socket(polygon(6, 1.25f)), socket).from(from);
     scene.place(parts.placedKey, props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
     return gate;
@@ -332,6 +335,19 @@ void sky(Scene& scene, float heading, int seed) {
     scene.decorate(landforms::mountain(260, 460, seed, true), far);
     scene.decorate(frozenFall(60, 260, seed), far.moved(-70, 300, -160));
     scene.decorate(landforms::water(3000, theme().water), {0, -28, 0});
+}
+
+Shape portalPost() {
+    return block({5, 0.8f, 4}, theme().trim) + layered(taperedBlock({3.2f, 5.2f, 2.6f}, 0.8f, theme().stone), 1.2f, 2) +
+           copperBand(3).at(0, 3.4f, -1.35f) + gear(1.1f, 9, 0.3f, Brass).at(0, 1.9f, -1.3f);
+}
+
+Shape portalDais() {
+    return portalDrums(true);
+}
+
+Shape portalRingShape() {
+    return portalWheel(InnerRadius, Wheel);
 }
 
 } // namespace tolvane::episode3

@@ -120,4 +120,16 @@ Shape dress(const Terrain& land, int trees = 30);
 /// Snowy ranges all round, a glacier falling to the sea at this heading, and the low sun over it.
 void sky(Scene& scene, float heading, int seed = 1);
 
+// A portal that is only seen.
+
+/// The post before the portal's ring, whose slanted top holds the key's socket: it stands `PortalPostAt` from the
+/// ring's foot, and its socket lies at `PortalSocketOnPost` on it.
+Shape portalPost();
+inline constexpr Vec3 PortalPostAt{0, 0, -11};
+inline const Spot PortalSocketOnPost = Spot(0, 5.6f, -0.8f).tilted(40);
+/// The dais and the drums that carry the ring's wheel, with snow drifted on it.
+Shape portalDais();
+/// The ring in its great wheel, as it stands on the dais, `PortalDais` up; its energy lies at `props::PortalCentre`.
+Shape portalRingShape();
+
 } // namespace tolvane::episode3

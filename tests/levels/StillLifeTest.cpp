@@ -5,6 +5,8 @@
 #include "levels/episode1/104/LevelBase104.h"
 #include "levels/episode1/19/Level19.h"
 #include "levels/episode2/40/LevelBase40.h"
+#include "levels/episode3/62/LevelBase62.h"
+#include "levels/episode3/65/LevelBase65.h"
 #include "levels/episode6/170/Level170.h"
 #include "levels/episode6/192/Level192.h"
 #include "tests/support/TempDataFolder.h"
@@ -119,6 +121,31 @@ TEST_F(StillLife, TheGladesTwinBindsTheGladesObjectsWithItsText) {
     EXPECT_EQ(LevelBase40::Text->name, "Text");
     EXPECT_EQ(LevelBase40::keyConnectorLeft->name, "empKeyConnectorLeft.001.keyConnectorLeft");
     EXPECT_EQ(CameraControls::elements[11], LevelBase40::lanternZoom);
+    EXPECT_EQ(log.problems(), "");
+}
+
+// The coast's portal landing and its cube bind their objects, and no menu or level starts them: they are seen as they
+// load, from no view of their own.
+TEST_F(StillLife, TheCoastsLandingAndCubeBindTheirObjectsAndNothingStartsThem) {
+    startLevel(62);
+    player.wait(2);
+    EXPECT_EQ(LevelTable::find(62)->init, nullptr);
+    EXPECT_TRUE(CameraControls::cameraStack.empty());
+    EXPECT_EQ(CameraControls::elementCount, 0);
+    LevelBase62::initLevel();
+    ASSERT_EQ(CameraControls::elementCount, 5);
+    EXPECT_EQ(CameraControls::elements[0], LevelBase62::t3KeyNew);
+    EXPECT_EQ(CameraControls::elements[4], LevelBase62::t3KeyOld);
+    EXPECT_EQ(LevelBase62::zadnji->name, "zadnji");
+    EXPECT_EQ(log.problems(), "");
+
+    startLevel(65);
+    player.wait(2);
+    EXPECT_EQ(LevelTable::find(65)->init, nullptr);
+    EXPECT_EQ(CameraControls::elementCount, 0);
+    LevelBase65::initLevel();
+    ASSERT_EQ(CameraControls::elementCount, 1);
+    EXPECT_EQ(CameraControls::elements[0], LevelBase65::Cube);
     EXPECT_EQ(log.problems(), "");
 }
 

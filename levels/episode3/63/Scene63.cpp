@@ -89,7 +89,7 @@ void note(Place& place, std::string_view name, const Spot& at, const View& view)
 }
 
 /// The snowfield above the fjord, where the glide from the sky ends, and the fork below it.
-void buildStart(Scene& scene, View& start, View& fork) {
+void buildStart(Scene& scene, View& start) {
     start.zoom("startZoom");
     // A builders' milestone at the snowfield's edge, and a sledge left by it, with the first page on it.
     const Spot stone{-9, 0, -18};
@@ -511,7 +511,7 @@ void buildLevelScene<63>() {
     scene.view("camStartAnimation", Spot(Vec3{30, 70, -170}).lookingAt({20, 0, 120}));
     View& start = scene.view("camStart", {0, 0, -44}, {0, 8, 60});
     View& fork = scene.view("camFork", {0, 0, 4}, {0, 6, 80});
-    buildStart(scene, start, fork);
+    buildStart(scene, start);
     buildShelter(scene, fork);
     buildLampShore(scene, fork);
     buildCollapse(scene);
