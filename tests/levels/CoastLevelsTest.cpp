@@ -1,4 +1,5 @@
 #include "core/CameraControls.h"
+#include "core/LevelTable.h"
 #include "levels/episode3/41/Level41.h"
 #include "levels/episode3/42/Level42.h"
 #include "levels/episode3/43/Level43.h"
@@ -76,6 +77,27 @@ TEST(CoastLevels, TheFrozenInletsTrackOpensTheCoastsCircle) {
     for (std::span<const Soundtrack> other : {AudioPlayer::valleySoundtracks, AudioPlayer::forestSoundtracks})
         EXPECT_TRUE(std::ranges::none_of(
             other, [](const Soundtrack& track) { return track.loaded == &AudioLib::coastSoundtrackFrozenInlet; }));
+}
+
+// The coast's end follows its last place, outside the play order: it has its entries and keeps no block of its own in
+// the save, and its log is the coast's, under the number that a level outside the play order has.
+TEST(CoastLevels, TheEndingHasItsEntriesNoSaveBlockAndTheLogsLastPages) {
+    const TempDataFolder folder;
+    startLevel(Menu::TOLVANE_3_ENDING);
+    const LevelDelegates* ending = LevelTable::find(Menu::TOLVANE_3_ENDING);
+    ASSERT_NE(ending, nullptr);
+    EXPECT_NE(ending->init, nullptr);
+    EXPECT_NE(ending->processEvent, nullptr);
+    EXPECT_EQ(ending->fields, nullptr);
+    EXPECT_EQ(ending->saveVersion, 0);
+    EXPECT_EQ(std::ranges::count(Menu::levelMapping[2], Menu::TOLVANE_3_ENDING), 0);
+    const std::string missing = Localization::lookupInDictionary("t3level0Note9");
+    for (const char* part : {"NoteDate", "Note1", "Note2", "Note3", "Note4", "Note5", "Coord$"}) {
+        EXPECT_NE(Localization::lookupInDictionary(fmt::format("t3level0{}", part)), missing) << part;
+        EXPECT_NE(Localization::lookupInDictionary(fmt::format("t3level0{}", part)),
+                  Localization::lookupInDictionary(fmt::format("t6level0{}", part)))
+            << part;
+    }
 }
 
 // The coast's levels in the episode's order, each with the quest that sets its key in the portal.
