@@ -194,7 +194,10 @@ void buildLampShore(Scene& scene, View& fork) {
     lamp.zoom("up2Zoom");
 
     // The lookout: a slate parapet at the snowfield's lip.
-    scene.decorate(episode3::wall(18, 3, 2).yawed(-10), {18, 0, 62});
+    scene.decorate((block({16, 2.4f, 1.6f}, theme().stone) + episode3::copperBand(16).at(0, 1.5f, -0.85f) +
+                    episode3::drift(6, 8).scaled(0.5f).at(-5, 0, -1.2f))
+                       .yawed(-30),
+                   {24, 0, 64});
 
     // The lamp's shelf: a great floe frozen to the shore, on which the builders set the lamp in its copper drum.
     const Spot shelf = Spot(Lamp.x, IceY, Lamp.z).facing(west);
@@ -215,7 +218,7 @@ void buildLampShore(Scene& scene, View& fork) {
     scene.place("laser", props::laser(Color::hex(0xfff0c0), 0.7f), head.moved(0, 0, 2.5f))
         .untouchable()
         .castsNoShadow();
-    note(scene, "note2", Spot(61, IceY + 4.1f, 110).facing(south).tilted(70), lamp);
+    note(scene, "note2", Spot(52, IceY + 4.1f, 115).facing(north).tilted(70), lamp);
     // Two beams that the lamp shakes out as the dish takes its light; they are never seen themselves.
     scene.place("laserP1", props::laser(), Spot(Pose{Lamp + Vec3{0, 2, 0}, aim})).untouchable();
     scene.place("laserP2", props::laser(), Spot(Pose{Lamp + Vec3{0, -2, 0}, aim})).untouchable();
@@ -313,16 +316,18 @@ void buildCollapse(Scene& scene) {
     // The floes that heave up out of the fjord as it breaks, and sink again.
     Random random{632};
     for (int i = 1; i <= 11; ++i) {
-        const float x = random.range(FjordWest + 20, FjordEast - 30);
-        const float z = random.range(FjordNear + 40, FjordFar - 40);
-        const float size = random.range(10, 18);
+        float x = random.range(FjordWest + 16, FjordEast - 16);
+        const float z = random.range(FjordNear + 40, FjordFar - 30);
+        // None comes up under the wedge.
+        if (std::abs(x - Wedge.x) < 24 && std::abs(z - Wedge.z) < 24) x += x < Wedge.x ? -24 : 24;
+        const float size = random.range(16, 28);
         const float turn = random.range(0, 90);
-        const float lean = random.range(-40, 40);
-        Prop& floe = scene.place(numbered("object", i), episode3::iceBlock({size, 3, size * 0.8f}).yawed(turn),
+        const float lean = random.range(-55, 55);
+        Prop& floe = scene.place(numbered("object", i), episode3::iceBlock({size, 4, size * 0.8f}).yawed(turn),
                                  Spot(x, Gone, z));
         floe.moves([=](float v) {
                 const float up = maths::sin(3.1415927f * v);
-                return Spot(0, (IceY + 2 - Gone) * up, 0).tilted(lean * up).rolled(lean * 0.5f * up);
+                return Spot(0, (IceY + 8 - Gone) * up, 0).tilted(lean * up).rolled(lean * 0.5f * up);
             })
             .untouchable();
     }
@@ -347,7 +352,7 @@ void buildCollapse(Scene& scene) {
         const bool west = i % 2 == 1;
         const float toward = west ? 1.0f : -1.0f;
         const Vec3 top{west ? WestCliff - 4 : EastCliff + 4, CliffTop, CliffsFrom + float(i) * 13};
-        scene.place(numbered("rock", i), nature::rock(i % 5 + 1), Spot(top))
+        scene.place(numbered("rock", i), nature::rock(i % 5 + 1).scaled(2), Spot(top))
             .moves(
                 [=](float v) { return Spot(toward * 36 * v, (Gone - CliffTop) * v * v, 0).rolled(toward * 300 * v); })
             .untouchable();
@@ -372,8 +377,8 @@ void buildCollapse(Scene& scene) {
         return Spot(1.5f * maths::sin(a * 4), 0.8f * maths::sin(a * 6), 0);
     });
     for (int i = 1; i <= 7; ++i) {
-        const float heading = -60 + float(i - 1) * 20;
-        const float distance = 520 + float(i % 3) * 60, height = 150 + float((i * 37) % 5) * 20;
+        const float heading = -45 + float(i - 1) * 15;
+        const float distance = 420 + float(i % 3) * 40, height = 130 + float((i * 37) % 5) * 20;
         const Spot at = Spot(0, -20, 0).facing(heading).moved(0, 0, distance);
         scene.place(numbered("mountain", i), landforms::mountain(height * 0.7f, height, 640 + i, true), at)
             .moves([=](float v) { return Spot(0, -(height + 30) * v, 0).rolled(6 * v); })
