@@ -1,4 +1,5 @@
 #include "core/LevelBase.h"
+#include "core/LooksAlongItsWay.h"
 #include "core/controller/Steps.h"
 #include "engine/io/Log.h"
 
@@ -20,7 +21,8 @@ constexpr float FlyInDistance = 30;
 constexpr float SpinTime = 1.5f, SpinMovesFor = 0.9f;
 
 constexpr float TurnedLookAngle = 9, TurnedCraneAngle = 3;
-/// Walking back, the view turns round in the first half of each stretch, so that no one walks backwards.
+/// Walking back past waypoints that look along the way, the view turns round in the first half of each stretch, so
+/// that no one walks backwards.
 constexpr float HomewardTurnPace = 2;
 constexpr float LookRecenterSpeed = 150, CraneRecenterSpeed = 300;
 
@@ -33,7 +35,7 @@ struct Move {
     int currentVia = 0;
     float duration = MoveDuration;
     float currentTime = 0, currentVelocity = 0;
-    /// Back along the way in, where whoever walks it faces the other way at each of its waypoints.
+    /// Back along a way in whose waypoints look along it, which whoever walks it passes facing the other way.
     bool homeward = false;
 
     float progress() const { return currentTime / duration; }
@@ -53,11 +55,15 @@ float legLength(const Pose& from, const Pose& to) {
     return Controls::calculateCameraKeyframeDistance(from.position, from.rotation, to.position, to.rotation);
 }
 
-/// A waypoint looks ahead the way in; walking back, it is passed looking the other way, down the stair that it
-/// looked up, still upright. The last stop is the view itself, which is always seen as it stands.
+bool looksAlongItsWay(const Element* stop) {
+    return stop->gameObject->get<LooksAlongItsWay>() != nullptr;
+}
+
+/// Walking back, a waypoint that looks along its way is passed looking the other way, still upright. The last stop is
+/// the view itself, which is always seen as it stands.
 Pose stopPose(const ElementList& path, std::size_t stop, bool homeward) {
     Pose pose = poseOf(path[stop]);
-    if (homeward && stop + 1 < path.size())
+    if (homeward && stop + 1 < path.size() && looksAlongItsWay(path[stop]))
         pose.rotation = Quat::lookRotation(-(pose.rotation * Vec3::forward), Vec3::up);
     return pose;
 }
@@ -145,7 +151,7 @@ void returnAlongTheWayIn() {
     view.via.assign(left.viaBack.rbegin() + 1, left.viaBack.rend());
     view.via.push_back(view.reference);
     startMove(left.reference);
-    stack.move.homeward = true;
+    stack.move.homeward = std::any_of(view.via.begin(), view.via.end() - 1, looksAlongItsWay);
 }
 
 void applyPop() {
