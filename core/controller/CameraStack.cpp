@@ -1,4 +1,5 @@
 #include "core/LevelBase.h"
+#include "core/LooksAlongItsWay.h"
 #include "core/controller/Steps.h"
 #include "engine/io/Log.h"
 
@@ -20,6 +21,9 @@ constexpr float FlyInDistance = 30;
 constexpr float SpinTime = 1.5f, SpinMovesFor = 0.9f;
 
 constexpr float TurnedLookAngle = 9, TurnedCraneAngle = 3;
+/// Walking back past waypoints that look along the way, the view turns round in the first half of each stretch, so
+/// that no one walks backwards.
+constexpr float HomewardTurnPace = 2;
 constexpr float LookRecenterSpeed = 150, CraneRecenterSpeed = 300;
 
 enum class FirstCameraPushState { NotPlayed, Playing, Played };
@@ -31,6 +35,8 @@ struct Move {
     int currentVia = 0;
     float duration = MoveDuration;
     float currentTime = 0, currentVelocity = 0;
+    /// Back along a way in whose waypoints look along it, which whoever walks it passes facing the other way.
+    bool homeward = false;
 
     float progress() const { return currentTime / duration; }
 };
@@ -49,10 +55,33 @@ float legLength(const Pose& from, const Pose& to) {
     return Controls::calculateCameraKeyframeDistance(from.position, from.rotation, to.position, to.rotation);
 }
 
-float pathLength(Pose from, const ElementList& path) {
+bool looksAlongItsWay(const Element* stop) {
+    return stop->gameObject->get<LooksAlongItsWay>() != nullptr;
+}
+
+/// Walking back, a waypoint that looks along its way is passed looking the other way, still upright. The last stop is
+/// the view itself, which is always seen as it stands.
+Pose stopPose(const ElementList& path, std::size_t stop, bool homeward) {
+    Pose pose = poseOf(path[stop]);
+    if (homeward && stop + 1 < path.size() && looksAlongItsWay(path[stop]))
+        pose.rotation = Quat::lookRotation(-(pose.rotation * Vec3::forward), Vec3::up);
+    return pose;
+}
+
+/// Turns as someone walking turns, about the upright and raising or lowering the eyes, so that the horizon stays level
+/// even while the view turns right round.
+Quat turnLevel(Quat from, Quat to, float along) {
+    if (along <= 0) return from;
+    if (along >= 1) return to;
+    const Vec3 a = from.eulerAngles(), b = to.eulerAngles();
+    const auto turned = [along](float start, float end) { return start + deltaAngle(start, end) * along; };
+    return Quat::euler(turned(a.x, b.x), turned(a.y, b.y), turned(a.z, b.z));
+}
+
+float pathLength(Pose from, const ElementList& path, bool homeward = false) {
     float sum = 0;
-    for (const Element* stop : path) {
-        const Pose to = poseOf(stop);
+    for (std::size_t stop = 0; stop < path.size(); ++stop) {
+        const Pose to = stopPose(path, stop, homeward);
         sum += legLength(from, to);
         from = to;
     }
@@ -122,6 +151,7 @@ void returnAlongTheWayIn() {
     view.via.assign(left.viaBack.rbegin() + 1, left.viaBack.rend());
     view.via.push_back(view.reference);
     startMove(left.reference);
+    stack.move.homeward = std::any_of(view.via.begin(), view.via.end() - 1, looksAlongItsWay);
 }
 
 void applyPop() {
@@ -154,10 +184,11 @@ PathPlace placeOnPath(const ElementList& path) {
     const int lastLeg = int(path.size()) - 1;
     if (stack.move.progress() >= 1) return {lastLeg, 1};
 
+    const bool homeward = stack.move.homeward;
     Pose from = stack.move.origin;
-    float travelled = stack.move.progress() * pathLength(from, path);
+    float travelled = stack.move.progress() * pathLength(from, path, homeward);
     for (int leg = 0;; ++leg) {
-        const Pose to = poseOf(path[leg]);
+        const Pose to = stopPose(path, std::size_t(leg), homeward);
         const float length = legLength(from, to);
         if (travelled <= length || leg == lastLeg) return {leg, travelled / length};
         travelled -= length;
@@ -187,12 +218,13 @@ void followPath(View& view) {
     if (view.recenter && onLastLeg) Controls::cameraInTransition = view.recenter = recenterStep(view);
     if (leg > 0 && leg != move.currentVia) {
         move.currentVia = leg;
-        move.legStart = poseOf(view.via[leg - 1]);
+        move.legStart = stopPose(view.via, std::size_t(leg - 1), move.homeward);
     }
-    Pose target = poseOf(view.via[leg]);
+    Pose target = stopPose(view.via, std::size_t(leg), move.homeward);
     if (onLastLeg) target.rotation = lookRotation(view);
     stack.pose = {lerp(move.legStart.position, target.position, along),
-                  nlerp(move.legStart.rotation, target.rotation, along)};
+                  move.homeward ? turnLevel(move.legStart.rotation, target.rotation, along * HomewardTurnPace)
+                                : nlerp(move.legStart.rotation, target.rotation, along)};
 }
 
 } // namespace

@@ -118,6 +118,11 @@ Terrain& Terrain::chasm(const std::vector<Vec3>& floor, float width) {
     return addLine(Form::Chasm, floor, width / 2);
 }
 
+Terrain& Terrain::pit(Vec3 center, float width, float depth, float walls) {
+    features.push_back({Form::Pit, center, center, walls, 0, {width / 2 - walls, depth / 2 - walls}});
+    return *this;
+}
+
 float Terrain::wildHeight(Vec2 point) const {
     const float far = ease(land.radius * 0.7f, land.radius * 2.2f, distance(point, land.center));
     const float rolling = 0.45f + 0.6f * noise(point / 210, land.seed + 2) + 0.25f * noise(point / 80, land.seed + 3);
@@ -130,7 +135,7 @@ float Terrain::formedHeight(Vec2 point) const {
     const float ragged = 1 + noise(point / 17, land.seed + 4);
     float height = wildHeight(point) + swell;
     for (const Feature& feature : features) {
-        if (feature.form < Form::Hill) continue;
+        if (feature.form < Form::Hill || feature.form == Form::Pit) continue;
         const auto [outside, level] = feature.nearest(point);
         if (feature.form == Form::Hill) {
             height += feature.amount * ease(0, -feature.radius, outside) * (0.92f + 0.08f * ragged);
@@ -160,7 +165,13 @@ float Terrain::levelledHeight(Vec2 point) const {
         sum += weight * level;
         weights += weight;
     }
-    return float(sum / weights);
+    float height = float(sum / weights);
+    for (const Feature& feature : features) {
+        if (feature.form != Form::Pit) continue;
+        const auto [outside, level] = feature.nearest(point);
+        height = std::min(height, lerp(level, height, ease(-feature.radius, 0, outside)));
+    }
+    return height;
 }
 
 Vec3 Terrain::corner(std::size_t index) const {

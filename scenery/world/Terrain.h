@@ -53,6 +53,10 @@ public:
     Terrain& basin(Vec3 surface, float radius, float depth = 6);
     /// A gorge or river bed whose floor runs through these points; `width` is from rim to rim.
     Terrain& chasm(const std::vector<Vec3>& floor, float width);
+    /// A pit for walls of stone to line, such as a channel's: its floor lies level at the centre's height, `width`
+    /// along x and `depth` along z as far as the walls' outer faces, and its sides rise within the outermost `walls`,
+    /// which the walls hide. It is cut after level ground is laid, so that no pad beside it can fill it.
+    Terrain& pit(Vec3 center, float width, float depth, float walls);
 
     /// Exactly on the facets.
     float heightAt(float x, float z) const;
@@ -70,7 +74,7 @@ public:
     Shape woods(const std::vector<Shape>& kinds, int count = 60) const;
 
 private:
-    enum class Form { Pad, Path, Clear, Hill, Plateau, Basin, Chasm };
+    enum class Form { Pad, Path, Clear, Hill, Plateau, Basin, Chasm, Pit };
     /// All within `radius` of a line, which a rectangular pad widens by `halfSize`.
     struct Feature {
         Form form;

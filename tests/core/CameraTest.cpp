@@ -1,4 +1,5 @@
 #include "core/ActionCameraFrame.h"
+#include "core/LooksAlongItsWay.h"
 #include "tests/support/LevelTest.h"
 #include "tests/support/TestClips.h"
 
@@ -82,6 +83,43 @@ TEST_F(Views, BackReturnsAlongTheWayIn) {
     EXPECT_EQ(out.steps, in.steps);
     EXPECT_EQ(Controls::getCurrentCamera(), element("camMain"));
     EXPECT_TRUE(isNear(eye(), {}, 0.1f));
+}
+
+TEST_F(Views, AWayBackPastWaypointsThatLookAlongItFacesWhereItLeads) {
+    // Up a stair to a landing and on to a roof that looks out across the level: the landing's waypoint looks up the
+    // stair, as whoever climbs it does.
+    const Vec3 upTheStair = normalized(Vec3{0, 0.36f, 1});
+    addCamera("landing", {0, 10, 25}).rotation = Quat::lookRotation(upTheStair) * Quat::euler(0, 90, 0);
+    addCamera("camRoof", {25, 20, 40}, -90);
+    onEvent = [](InteractionEventType type) {
+        if (type == InteractionEventType::Up && element("zoom")->focused)
+            Controls::pushCamera(element("camRoof"), element("landing"));
+    };
+    // A waypoint that does not say so is passed as it looks, as it always was.
+    for (const bool looksAlong : {true, false}) {
+        start();
+        if (looksAlong) element("landing")->gameObject->add<LooksAlongItsWay>();
+        tap(element("zoom"));
+        settle();
+
+        tapBack();
+        std::optional<Vec3> gazeOnTheLanding;
+        float worstTilt = 0;
+        for (int steps = 0; steps < 600 && (Controls::cameraInTransition || !Controls::isViewAtRest());
+             ++steps, step()) {
+            if (!gazeOnTheLanding && distance(eye(), {0, 10, 25}) < 1) gazeOnTheLanding = gaze();
+            worstTilt = std::max(worstTilt, std::abs(Controls::mainCamera->object().right().y));
+        }
+        ASSERT_TRUE(gazeOnTheLanding);
+        if (looksAlong) {
+            EXPECT_TRUE(isNear(*gazeOnTheLanding, -upTheStair, 0.05f)) << "down the stair, not up at the sky";
+            EXPECT_LT(worstTilt, 1e-3f) << "the horizon stays level while the view turns round";
+        } else {
+            EXPECT_TRUE(isNear(*gazeOnTheLanding, upTheStair, 0.05f));
+        }
+        EXPECT_EQ(Controls::getCurrentCamera(), element("camMain"));
+        EXPECT_TRUE(isNear(gaze(), Vec3::forward, 1e-3f));
+    }
 }
 
 TEST_F(Views, LongWaysTakeLongerUnlessTheSpeedMakesUpForThem) {

@@ -21,6 +21,17 @@ TEST(Terrain, IsLevelOnItsPads) {
     EXPECT_NEAR(land.heightAt(120, -40), -60, 0.5f);
 }
 
+TEST(Terrain, APitIsCutToItsFloorRightBesideAPad) {
+    // The pit's floor begins where the pad's level ground would still reach, and runs 44 by 21 within its walls; a
+    // facet's width in from them, the ground lies on the floor.
+    Terrain land({.roughness = 8});
+    land.pad({0, 0, 0}, 40, 34).pit({50, -10, 0}, 50, 27, 3);
+    for (float x = 36; x <= 64; x += 4)
+        for (float z : {-3.0f, 0.0f, 3.0f}) EXPECT_FLOAT_EQ(land.heightAt(x, z), -10) << x << ", " << z;
+    for (float z : {-17.0f, 0.0f, 17.0f}) EXPECT_NEAR(land.heightAt(10, z), 0, 0.02f) << "the pad stays level";
+    EXPECT_GT(land.heightAt(50, 30), -3) << "beyond its walls the ground is as it was";
+}
+
 TEST(Terrain, FacesUpAndReportsTheHeightOfItsFacets) {
     Terrain land({.center = {30, -70}, .roughness = 8});
     const Shape ground = land.plateau({0, 40, 0}, 50).shape();

@@ -581,9 +581,10 @@ RightViews buildRightTemple(Scene& scene, View& start) {
             .from(turning)
             .touch(0.3f);
     }
-    // The hint by the chamber's mouth, and the bolt that opens the way to the portal.
-    const Spot hint = rightFrame(2, 0, 40);
-    scene.decorate(episode2::stele(10, 14), hint);
+    // The hint stands against the hall's side of the chamber's mouth, where the hall sees it whole, and before it the
+    // bolt that opens the way to the portal.
+    const Spot hint = rightFrame(3.5f, 0, 31.4f);
+    scene.decorate(episode2::stele(8, 13), hint);
     Shape pieces = disc(3.4f, 0.2f, theme().panel, 20);
     for (int k = 0; k < 6; ++k) {
         const Vec2 at = onCircle(2.1f, 60 * float(k));
@@ -593,9 +594,8 @@ RightViews buildRightTemple(Scene& scene, View& start) {
     scene.decorate(pieces, hint.moved(0, 9.5f, -0.8f));
     Prop& hintFace = scene.attach("chamberHintFace", {}, hint.moved(0, 7, -0.9f));
     View& hintView = hintFace.closeUp("camRightTempleDownstairsPuzzleRoomHint", {11, 14});
-    border.zoom("rightTempleBottomPuzzleRoomHintZoom");
-    // On the way to the picture the chamber's wall stands aside, so the stele with its pieces is seen coming.
-    scene.via("rightTempleBottomPuzzleRoomHintZoom", 0, rightAt(0, View::EyeHeight, 30), rightAt(2, 9, 40));
+    hall.zoom("rightTempleBottomPuzzleRoomHintZoom");
+    scene.via("rightTempleBottomPuzzleRoomHintZoom", 0, rightAt(1.5f, View::EyeHeight, 14), rightAt(3.5f, 8, 31));
     boltHousing(scene, "rightFrontCover", "rightFrontButton", hint.moved(0, 0, -3), L::buttonGains[3], hintView);
 
     // Outside, the stair up the near end of the front to a balcony before the upper door, its lock beside it.

@@ -132,7 +132,7 @@ struct Walkthrough22 : Level22 {
                 turnPlate(player, piece, piece, 0);
         player.waitUntil([] { return wasStamped(rightFrontCover); }, "the portal's bolt has risen");
         player.settle();
-        player.back();
+        player.back(2);
         player.tap(rightTempleBottomPuzzleRoomHintZoom);
         pushHome(player, rightFrontButton);
 

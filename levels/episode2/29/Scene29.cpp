@@ -22,6 +22,8 @@ using L = Level29;
 
 constexpr float TerraceZ = 36, GorgeNear = 58, GorgeFar = 116, TowerZ = 128;
 constexpr float ChannelStart = 30, ChannelLength = 52, BedY = -9, DryWater = -8.2f, RisenWater = -2.2f;
+/// Each channel's bed runs from its near end to the far end's wall, short of the landing before its temple's door.
+constexpr float ChannelEnd = 41, EndWall = 5;
 constexpr float LogRadius = 1.5f, LogLength = 11;
 /// The channels' walls of squared stone stand this far either side of their middles, up from the bed to the ground.
 constexpr float ChannelHalf = 9.5f, ChannelWall = 5;
@@ -69,12 +71,14 @@ void buildLand(Scene& scene) {
                 {0, -40, (GorgeNear + GorgeFar) / 2},
                 {500, -40, (GorgeNear + GorgeFar) / 2 + 10}},
                GorgeFar - GorgeNear);
-    // The ground is cut well below the channels' beds, so that its slopes stay behind their walls and under the bed.
-    for (const bool right : {true, false})
-        land.chasm({bridgePoint(right, -2, BedY - 8), bridgePoint(right, ChannelLength, BedY - 8)}, 26);
     land.pad({0, 0, 4}, 40, 30).pad({0, 0, TerraceZ}, 40, 34).pad({0, 0, TowerZ + 16}, 50, 40);
     for (const bool right : {true, false}) land.pad(bridgePoint(right, ChannelLength + 16, 0), 34, 34);
     land.path({{0, 0, -30}, {0, 0, 0}, {0, 0, TerraceZ}});
+    // The ground is cut well below the channels' beds from end to end, the terrace and the temples' ground beside them
+    // notwithstanding, so that its slopes stay within their walls and under the bed.
+    constexpr float Rim = 3, Along = ChannelEnd + 2 * EndWall - 2, Across = 2 * (ChannelHalf + ChannelWall) - 4;
+    for (const bool right : {true, false})
+        land.pit(bridgePoint(right, (ChannelEnd - 2) / 2, BedY - 8), Along, Across, Rim);
     // No tree stands on the ways along the channels, on the terrace or before the tower.
     for (const bool right : {true, false})
         land.keepClear({right ? 6.0f : -6.0f, TerraceZ}, {right ? 100.0f : -100.0f, TerraceZ}, 16);
@@ -244,24 +248,27 @@ Channel buildChannel(Scene& scene, View& middle, bool right) {
             .yawed(side > 0 ? 90 : -90)
             .at(side * (ChannelHalf + ChannelWall / 2), 0, (from + to) / 2);
     };
-    scene.decorate(channelWall(-gorgeSide, -2, 49.5f) + channelWall(gorgeSide, -2, 17) +
-                       channelWall(gorgeSide, 31, 49.5f) +
-                       episode2::wall(2 * (ChannelHalf + ChannelWall), -BedY + 0.4f, 3).at(0, 0, -3.5f),
+    const Shape endWall = episode2::wall(2 * (ChannelHalf + ChannelWall), -BedY + 0.4f, EndWall);
+    scene.decorate(channelWall(-gorgeSide, -2, ChannelEnd) + channelWall(gorgeSide, -2, 17) +
+                       channelWall(gorgeSide, 31, ChannelEnd) + endWall.at(0, 0, -2 - EndWall / 2) +
+                       endWall.at(0, 0, ChannelEnd + EndWall / 2),
                    onBridge(right, 0, BedY, 0));
     // The bed is laid in slabs under a skin of silt, a little below the dry logs, so that the gorge's raw ground shows
     // nowhere between the walls; past the last log, where nothing swings, reeds and ferns have taken its far end, and
     // the stones that the water brought lie along the walls' feet.
     const float silt = BedY - 0.35f;
-    Shape bed =
-        buildings::paving(2 * ChannelHalf, ChannelLength + 2, theme().stone.shaded(0.8f)).at(0, silt - 0.05f, 24);
-    bed += box({2 * ChannelHalf - 3, 0.08f, ChannelLength - 8}, Color::hex(0x4e5236), 0.1f).at(0, silt + 0.02f, 26);
+    Shape bed = buildings::paving(2 * ChannelHalf, ChannelEnd + 2, theme().stone.shaded(0.8f))
+                    .at(0, silt - 0.05f, (ChannelEnd - 2) / 2);
+    bed += box({2 * ChannelHalf - 3, 0.08f, ChannelEnd - 2}, Color::hex(0x4e5236), 0.1f)
+               .at(0, silt + 0.02f, ChannelEnd / 2);
     for (const float x : {-1.0f, 1.0f}) {
-        bed += nature::reeds(right ? 11 : 12).at(x * 7.6f, silt, 44 + 2 * x) +
-               nature::fern(right ? 13 : 14).yawed(x * 70).at(x * 6.8f, silt, 48.5f) +
-               nature::pebble(15 + int(x)).at(x * 8.4f, silt, 5) + nature::pebble(17 + int(x)).at(x * 8.6f, silt, 41);
+        bed += nature::reeds(right ? 11 : 12).at(x * 7.6f, silt, ChannelEnd - 2.4f + 0.6f * x) +
+               nature::fern(right ? 13 : 14).yawed(x * 70).at(x * 5.4f, silt, ChannelEnd - 1.4f) +
+               nature::pebble(15 + int(x)).at(x * 8.4f, silt, 5) +
+               nature::pebble(17 + int(x)).at(x * 8.6f, silt, ChannelEnd - 4);
     }
-    bed += nature::rock(right ? 19 : 20).scaled(0.5f).at(0, silt, 49) +
-           nature::mushrooms(21).at(-gorgeSide * 7.8f, silt, 46);
+    bed += nature::rock(right ? 19 : 20).scaled(0.5f).at(0, silt, ChannelEnd - 1.5f) +
+           nature::mushrooms(21).at(-gorgeSide * 7.8f, silt, ChannelEnd - 3);
     scene.decorate(bed, onBridge(right, 0, 0, 0));
     c.bank = &scene.view(right ? "camRightLogs" : "camLeftLogs", bridgePoint(right, -9, 0), bridgePoint(right, 16, -3));
     middle.zoom(right ? "rightTempleZoom" : "leftTempleZoom", bridgePoint(right, -9, 0));
@@ -271,7 +278,11 @@ Channel buildChannel(Scene& scene, View& middle, bool right) {
     // The water rises in the channel and lifts the logs with it.
     Prop& holder = scene.place(name("empWaterLeft", "empWaterRight"), {}, onBridge(right, 24, DryWater, 0));
     holder.untouchable();
-    Prop& water = holder.place(name("waterLeft", "waterRight"), landforms::water(30, ChannelLength));
+    // The sheet fills the channel between its walls' middles and from end wall to end wall.
+    const float waterLength = ChannelEnd + 2 + EndWall;
+    Prop& water =
+        holder.place(name("waterLeft", "waterRight"),
+                     landforms::water(2 * ChannelHalf + ChannelWall, waterLength).at(0, 0, (ChannelEnd - 2) / 2 - 24));
     water.glides({0, RisenWater - DryWater, 0}).untouchable();
     const Shape log = rod({0, 0, -LogLength / 2}, {0, 0, LogLength / 2}, LogRadius, theme().wood, 8) +
                       disc(LogRadius * 0.8f, 0.2f, theme().wood.shaded(1.3f), 8).at(0, 0, -LogLength / 2 - 0.05f);
@@ -338,7 +349,8 @@ Channel buildChannel(Scene& scene, View& middle, bool right) {
                        episode2::wall(12, 16, 5).at(-10.5f, 0) +
                        episode2::vines(10, 8, right ? 5 : 6).at(-6, 15, -2.6f),
                    door);
-    scene.decorate(buildings::paving(12, 10), onBridge(right, ChannelLength - 6, 0.05f, 0));
+    scene.decorate(buildings::paving(12, ChannelLength - ChannelEnd - EndWall),
+                   onBridge(right, (ChannelLength + ChannelEnd + EndWall) / 2, 0.05f, 0));
     c.inside = &scene.view(right ? "camRightTempleInside" : "camLeftTempleInside",
                            bridgePoint(right, ChannelLength + 2, 0), bridgePoint(right, ChannelLength + 16, 7));
     c.onThird->zoomArea(right ? "rightTempleinsideZoom" : "leftTempleInsideZoom", door.moved(0, 6, 0), {8, 12, 2});

@@ -1,3 +1,4 @@
+#include "core/LooksAlongItsWay.h"
 #include "levels/episode2/34/Level34.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
@@ -783,12 +784,16 @@ void buildStart(Scene& scene, const FieldViews& v) {
 /// The two climbs over the pillars' tops, from the lowest step to the highest and on to the roof door.
 void buildClimbs(Scene& scene) {
     const auto over = [](int pillar, int stop) { return cellOf(pillar) + Vec3{0, stepTop(stop) + View::EyeHeight, 0}; };
-    scene.via("pillarBottomMiddle", 0, over(5, 2), over(2, 4));
-    scene.via("pillarBottomMiddle", 1, over(2, 4), over(1, 6));
-    scene.via("pillarBottomMiddle", 2, over(1, 6), over(1, 6) + Vec3{-20, 0, -8});
-    scene.via("pillarTopMiddle", 0, over(3, 2), over(4, 4));
-    scene.via("pillarTopMiddle", 1, over(4, 4), over(7, 6));
-    scene.via("pillarTopMiddle", 2, over(7, 6), over(7, 6) + Vec3{20, 0, 9});
+    // Each step looks up to the next, so that whoever comes back down looks down the climb.
+    const auto step = [&](const char* zoom, int index, Vec3 eye, Vec3 lookAt) {
+        scene.via(zoom, index, eye, lookAt).object().add<LooksAlongItsWay>();
+    };
+    step("pillarBottomMiddle", 0, over(5, 2), over(2, 4));
+    step("pillarBottomMiddle", 1, over(2, 4), over(1, 6));
+    step("pillarBottomMiddle", 2, over(1, 6), over(1, 6) + Vec3{-20, 0, -8});
+    step("pillarTopMiddle", 0, over(3, 2), over(4, 4));
+    step("pillarTopMiddle", 1, over(4, 4), over(7, 6));
+    step("pillarTopMiddle", 2, over(7, 6), over(7, 6) + Vec3{20, 0, 9});
 }
 
 } // namespace
