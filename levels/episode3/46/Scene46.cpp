@@ -445,7 +445,7 @@ void buildWest(Scene& scene) {
     Prop& triangleSlab =
         triangle.place("triangleDoor", plate(4.8f, 4.8f, 0.5f, theme().stone, 0.1f), Spot(0, 0, -1.2f));
     triangleSlab.glides({0, 5, 0}).untouchable();
-    hall.zoomArea("houseLItemZoom", home.moved(12, 7, 0), {1, 5, 5});
+    hall.zoomArea("houseLItemZoom", home.moved(10.8f, 7, 0), {2.4f, 6, 6});
     scene.view("camP3aAction", home.moved(0, 0, -4).position, home.moved(12, 7, 0).position);
     props::pot(scene, "pot3", home.moved(-9, 0, 4)).from(hall);
 }
