@@ -367,7 +367,7 @@ void buildWest(Scene& scene) {
     Prop& roomDoorHolder = scene.place("empRoomLDoor", {}, room.moved(DoorWidth / 2, 0, -10.2f));
     roomDoorHolder.untouchable();
     Prop& roomDoor = roomDoorHolder.place("roomLDoor", props::door(DoorWidth, DoorHeight).at(-DoorWidth / 2, 0), {});
-    roomDoor.swings(100, Vec3::up).untouchable();
+    roomDoor.swings(100, Vec3::down).untouchable();
     View& roomDoorView = scene.view("camRightDoor", room.moved(0, 0, -24).position, room.moved(0, 6, -10).position);
     scene.place("Empty", {}, room.moved(0, 0, -24)).untouchable();
     fork.zoomArea("houseLDoorZoom", room.moved(0, DoorHeight / 2, -11), {DoorWidth + 2, DoorHeight, 3});
@@ -409,10 +409,10 @@ void buildWest(Scene& scene) {
     wheel.swings(360, Vec3::back).untouchable();
     for (float side : {-1.0f, 1.0f}) {
         Prop& bolt = wheel.place(side < 0 ? "doorMechL" : "doorMechR",
-                                 box({1.6f, 0.6f, 0.3f}, episode3::Brass, 0.05f).at(side * 1.2f, 0), Spot(0, 0, -0.3f));
-        bolt.slides({side * 1.4f, 0, 0}).untouchable();
+                                 box({1, 0.6f, 0.3f}, episode3::Brass, 0.05f).at(side * 0.9f, 0), Spot(0, 0, -0.3f));
+        bolt.slides({side * 1, 0, 0}).untouchable();
         Prop& grip = lockBase.place(side < 0 ? "doorMechLMove" : "doorMechRMove", box({0.9f, 1.3f, 0.6f}, Accent, 0.1f),
-                                    Spot(side * 2.6f, 0, -0.4f));
+                                    Spot(side * 2.9f, 0, -0.4f));
         grip.from(doorView).touch({2, 3, 1.4f});
     }
     doorView.zoomArea("houseLZoom", home.moved(0, DoorHeight / 2, -10), {DoorWidth, DoorHeight, 2});
@@ -458,7 +458,7 @@ void buildEast(Scene& scene) {
     Prop& roomDoorHolder = scene.place("empRoomRDoor", {}, room.moved(-DoorWidth / 2, 0, -10.2f));
     roomDoorHolder.untouchable();
     Prop& roomDoor = roomDoorHolder.place("roomRDoor", props::door(DoorWidth, DoorHeight).at(DoorWidth / 2, 0), {});
-    roomDoor.swings(100, Vec3::down).untouchable();
+    roomDoor.swings(100, Vec3::up).untouchable();
     View& roomDoorView = scene.view("camRoomRDoor", room.moved(0, 0, -24).position, room.moved(0, 6, -10).position);
     fork.zoomArea("right2Zoom", room.moved(0, DoorHeight / 2, -11), {DoorWidth + 2, DoorHeight, 3});
     roomDoor.place("keyPlace", props::socket(polygon(4, 0.9f)), Spot(DoorWidth - 1.4f, 6, -0.7f)).from(roomDoorView);
@@ -475,52 +475,63 @@ void buildEast(Scene& scene) {
     table.zoomArea("roomRItemZoom", room.moved(0, 6, 6.9f), {5, 5, 1});
 
     const Spot home = Spot(HouseX, 0, HouseZ);
-    scene.decorate(house(26, 22), home);
-    View& doorView = scene.view("camHouseRDoor", home.moved(0, 0, -25).position, home.moved(0, 6, -11).position);
-    fork.zoomArea("right1Zoom", home.moved(0, DoorHeight / 2, -12), {DoorWidth + 2, DoorHeight, 3});
+    // The house of the chart tables is the hamlet's largest, and its tables stand well apart.
+    constexpr float Width = 40, Front = -13;
+    scene.decorate(house(Width, -2 * Front), home);
+    View& doorView =
+        scene.view("camHouseRDoor", home.moved(0, 0, Front - 12).position, home.moved(0, 6, Front).position);
+    fork.zoomArea("right1Zoom", home.moved(0, DoorHeight / 2, Front - 1), {DoorWidth + 2, DoorHeight, 3});
     Prop& house2 = scene.place("house2", {}, home);
     house2.untouchable();
-    Prop& empDoor = house2.place("empDoorHouseR", {}, Spot(0, 0, -11.2f));
+    Prop& empDoor = house2.place("empDoorHouseR", {}, Spot(0, 0, Front - 0.2f));
     empDoor.untouchable();
     Prop& door = empDoor.place("doorHouseR", props::door(DoorWidth, DoorHeight), {});
     door.glides({0, DoorHeight + 0.5f, 0}).untouchable();
-    house2.place("hexPlace", props::socket(polygon(6, 0.9f)), Spot(DoorWidth / 2 + 1.6f, 6, -12.2f)).from(doorView);
-    door.place("hexPlaced", props::key(polygon(6, 0.9f)).shape, Spot(DoorWidth / 2 + 1.6f, 6, -1.2f)).untouchable();
-    doorView.zoomArea("houseRZoom", home.moved(0, DoorHeight / 2, -10), {DoorWidth, DoorHeight, 2});
+    house2.place("hexPlace", props::socket(polygon(6, 0.9f)), Spot(DoorWidth / 2 + 1.6f, 6, Front - 1.7f))
+        .from(doorView);
+    door.place("hexPlaced", props::key(polygon(6, 0.9f)).shape, Spot(DoorWidth / 2 + 1.6f, 6, -1.5f)).untouchable();
+    doorView.zoomArea("houseRZoom", home.moved(0, DoorHeight / 2, Front + 1), {DoorWidth, DoorHeight, 2});
 
-    View& hall = scene.view("camHouseR", home.moved(0, 0, -8).position, home.moved(0, 4, 6).position);
+    View& hall = scene.view("camHouseR", home.moved(0, 0, Front + 3).position, home.moved(0, 4, 6).position);
     // The smaller table on the left, and on the right the larger one under its cover.
-    Prop& small = house2.place("p3bBoard", {}, Spot(-6, 5, 3).tilted(90));
+    Prop& small = house2.place("p3bBoard", {}, Spot(-12, 5, -3).tilted(90));
     small.untouchable();
     buildTable(scene, small, 3, {4, 4});
-    hall.zoomArea("p3bZoom", home.moved(-6, 5, 3), {11, 2, 11});
+    hall.zoomArea("p3bZoom", home.moved(-12, 5, -3), {11, 2, 11});
     constexpr float Rise = 1.6f;
-    Prop& base = house2.place("empP4bBase", {}, Spot(6, 5 - Rise, 4).tilted(90));
+    Prop& base = house2.place("empP4bBase", {}, Spot(6, 5 - Rise, 2).tilted(90));
     base.glides({0, 0, -Rise}).untouchable();
     Prop& big = base.place("p4bBoard", {}, {});
     big.untouchable();
     buildTable(scene, big, 4, {7, 6});
     Prop& lid = house2.place(
-        "p4bCover", prism(28, 9.2f, 1, theme().trim, 0.3f) + episode3::copperBand(10).scaled({1, 0.5f, 1}).at(0, 1),
-        Spot(6, 5.2f, 4));
+        "p4bCover", prism(28, 9.7f, 1, theme().trim, 0.3f) + episode3::copperBand(10).scaled({1, 0.5f, 1}).at(0, 1),
+        Spot(6, 5.2f, 2));
     lid.glides({0, 16, 0}).untouchable();
-    hall.zoomArea("p4bZoom", home.moved(6, 5, 4), {18, 2, 16});
-    scene.view("camP3bAction", home.moved(-2, 0, -9).position, home.moved(6, 5, 4).position);
+    hall.zoomArea("p4bZoom", home.moved(6, 5, 2), {19, 2, 19});
+    scene.view("camP3bAction", home.moved(-4, 0, Front + 2).position, home.moved(6, 5, 2).position);
     // The portal key's niche in the west wall, and the drawer under it that keeps the third page.
-    View& keyView = scene.view("camHouseRItem", home.moved(-2, 0, 0).position, home.moved(-12, 7, 0).position);
-    Prop& keyBase = house2.place("portalKeyBase", {}, Spot(-12.3f, 8, 0).facing(west));
+    View& keyView = scene.view("camHouseRItem", home.moved(-3, 0, 1).position, home.moved(-9, 6, 12).position);
+    Prop& keyBase = house2.place("portalKeyBase", {}, Spot(-9, 8, 11.3f));
     keyBase.untouchable();
-    scene.decorate(box({1.2f, 5, 5}, theme().panel, 0.1f), home.moved(-12.4f, 8, 0));
+    scene.decorate(box({5, 5, 1.2f}, theme().panel, 0.1f), home.moved(-9, 8, 11.4f));
     keyBase.place("item_portalKey", props::portalKey(), Spot(0, -0.4f, -0.4f))
         .item(L::itemKinds[L::Items::PortalKey])
         .untouchable();
     keyBase.place("portalKeyPickup", {}, Spot(0, 0, -0.8f)).from(keyView).touch({4, 4, 1});
     Prop& keySlab = keyBase.place("portalKeyItemDoor", plate(4.8f, 4.8f, 0.5f, theme().stone, 0.1f), Spot(0, 0, -1.2f));
     keySlab.glides({0, 5, 0}).untouchable();
-    hall.zoomArea("houseRItemZoom", home.moved(-12, 7, 0), {1, 6, 6});
-    Prop& drawer = house2.place("noteHider", box({4, 1.6f, 3}, theme().trim, 0.1f), Spot(-10.6f, 3, 0).facing(west));
+    hall.zoomArea("houseRItemZoom", home.moved(-9, 8, 10.2f), {6, 6, 2.4f});
+    Prop& drawer = house2.place("noteHider", box({4, 1.6f, 3}, theme().trim, 0.1f), Spot(-9, 3, 9.8f));
     drawer.glides({0, 0, -2.6f}).untouchable();
-    scene.place("note3", props::note(), home.moved(-10.6f, 3.9f, 0).facing(west).tilted(80)).from(keyView);
+    // On its face, three arrows all aimed at one glass of two bands: the tables' pointers as the drawer wants them.
+    Shape sign = collar(2).scaled(0.45f);
+    for (float angle : {0.0f, 120.0f, 240.0f})
+        sign = sign + (stroke({{0.9f, 0}, {1.7f, 0}}, 0.14f, 0.1f, episode3::Brass) +
+                       plate(polygon(3, 0.22f), 0.1f, episode3::Brass, 0.02f).rolled(90).at(0.8f, 0))
+                          .rolled(angle);
+    drawer.decorate(sign, {0, 0.1f, -1.55f});
+    scene.place("note3", props::note(), home.moved(-9, 3.9f, 9.8f).tilted(80)).from(keyView);
 }
 
 /// The lift at the cliff's foot: its door takes the triangle, and its cage climbs the rock while its lever is held up.
