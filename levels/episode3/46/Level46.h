@@ -13,7 +13,7 @@ namespace tolvane {
 
 class SaveBlock;
 
-/// The builders' signal station above the coast: a walled yard under a lookout tower, a street of snow beyond its
+/// The harbour pilots' hamlet under the sea cliffs: a walled yard between two lookout towers, a street of snow beyond its
 /// gate with two houses and two side rooms on its forks, and a lift up the cliff to the portal.
 ///
 /// The entrance door slides up on a pull, and the ladders inside lead over the tower's bridge to a board of studs and

@@ -37,7 +37,7 @@ Vec3 outFrom(float side, float distance, float height = 0) {
 
 /// The street, its forks, and the cliff at its north end.
 constexpr float ForkZ = 22, RoomX = 40, RoomZ = 0, HouseX = 44, HouseZ = 58, CliffZ = 92, LedgeY = 64;
-constexpr float DoorWidth = 7, DoorHeight = 14;
+constexpr float DoorWidth = 7, DoorHeight = 16;
 /// The lift climbs this far, from the street to the ledge.
 constexpr float LiftRise = LedgeY;
 
@@ -300,10 +300,12 @@ Shape collar(int height) {
 }
 
 /// Lays out a table's pointers, capsules and view on `holder`, which stands at the table's top.
-View& buildTable(Scene& scene, Prop& holder, int number, Vec2 extent) {
+View& buildTable(Scene& scene, Prop& holder, int number) {
     const L::AimBoard& plan = L::aimBoards[std::size_t(number - 1)];
     const std::string n = std::to_string(number);
-    const float radius = std::max(extent.x, extent.y) + 1.5f;
+    float radius = 0;
+    for (const std::vector<Vec2>* places : {&plan.pointers, &plan.capsules})
+        for (Vec2 place : *places) radius = std::max(radius, length(place) + 1.8f);
     holder.decorate(prism(28, radius, 1.6f, theme().stone, 0.3f).tilted(90) +
                     prism(12, 1.6f, 4, theme().trim, 0.2f).tilted(90).at(0, 0, 1.4f) +
                     ring(radius - 0.4f, radius + 0.1f, 0.2f, copper(), 28).at(0, 0, -0.05f));
@@ -312,7 +314,10 @@ View& buildTable(Scene& scene, Prop& holder, int number, Vec2 extent) {
     Prop& pivot = holder.place("empP" + n + "b", {}, Spot(Pose{{}, top.rotation.inverse()}));
     pivot.untouchable();
     // The view rides with the table, so a table that rises takes it up with it.
-    const Vec3 eye = top.moved(0, -radius * 1.25f, -radius * 1.5f).position;
+    // Seen steeply from above, so that the whole table fits the narrowest screen and the crane's circle stays inside
+    // the room.
+    const float distance = radius / 0.42f;
+    const Vec3 eye = top.moved(0, -distance * 0.42f, -distance * 0.9f).position;
     View& view = scene.view("camP" + n + "b", Spot(eye).lookingAt(top.moved(0, radius * 0.1f, 0).position));
     for (std::size_t i = 0; i < plan.pointers.size(); ++i) {
         const Vec2 p = plan.pointers[i];
@@ -380,7 +385,7 @@ void buildWest(Scene& scene) {
     Prop& helper = scene.place("empHelper", {}, Spot(room.moved(0, 5, 0).position).facing(south).tilted(90));
     helper.untouchable();
     helper.place("p1bBoard", {}, {}).untouchable();
-    View& table = buildTable(scene, helper, 1, {4, 4});
+    View& table = buildTable(scene, helper, 1);
     helper.place("p1bZoom", {}, Spot(0, 0, -1)).untouchable();
     View& niche = scene.view("camRoomLItem", room.moved(0, 0, -2).position, room.moved(0, 6, 9).position);
     buildNiche(scene, "keyBase", "triangleItemDoor", "keyPickup", "item_key", props::key(polygon(4, 0.9f)),
@@ -462,13 +467,13 @@ void buildEast(Scene& scene) {
     View& roomDoorView = scene.view("camRoomRDoor", room.moved(0, 0, -24).position, room.moved(0, 6, -10).position);
     fork.zoomArea("right2Zoom", room.moved(0, DoorHeight / 2, -11), {DoorWidth + 2, DoorHeight, 3});
     roomDoor.place("keyPlace", props::socket(polygon(4, 0.9f)), Spot(DoorWidth - 1.4f, 6, -0.7f)).from(roomDoorView);
-    roomDoor.place("keyPlaced", props::key(polygon(4, 0.9f)).shape, Spot(DoorWidth - 1.4f, 6, -0.9f)).untouchable();
+    roomDoor.place("keyPlaced", props::key(polygon(4, 0.9f)).shape, Spot(DoorWidth - 1.4f, 6, -1.3f)).untouchable();
     roomDoorView.zoomArea("goInHouse2Zoom", room.moved(0, DoorHeight / 2, -9), {DoorWidth, DoorHeight, 2});
     scene.via("camP2bVia1", room.moved(0, 12, -8).position, room.moved(0, 6, 4).position);
     Prop& board = scene.place("p2bBoard", {}, Spot(room.moved(0, 5, 0).position).facing(south).tilted(90));
     board.untouchable();
     board.place("p2Bottom", {}, {}).untouchable();
-    View& table = buildTable(scene, board, 2, {4, 3});
+    View& table = buildTable(scene, board, 2);
     View& niche = scene.view("camRoomRItem", room.moved(0, 0, -2).position, room.moved(0, 6, 9).position);
     buildNiche(scene, "hexBase", "hexItemDoor", "hexPickup", "item_hex", props::key(polygon(6, 0.9f)),
                L::itemKinds[L::Items::Hex], room.moved(0, 6, 7.8f), niche);
@@ -476,8 +481,8 @@ void buildEast(Scene& scene) {
 
     const Spot home = Spot(HouseX, 0, HouseZ);
     // The house of the chart tables is the hamlet's largest, and its tables stand well apart.
-    constexpr float Width = 40, Front = -13;
-    scene.decorate(house(Width, -2 * Front), home);
+    constexpr float Width = 44, Front = -13;
+    scene.decorate(house(Width, -2 * Front, 30), home);
     View& doorView =
         scene.view("camHouseRDoor", home.moved(0, 0, Front - 12).position, home.moved(0, 6, Front).position);
     fork.zoomArea("right1Zoom", home.moved(0, DoorHeight / 2, Front - 1), {DoorWidth + 2, DoorHeight, 3});
@@ -494,35 +499,36 @@ void buildEast(Scene& scene) {
 
     View& hall = scene.view("camHouseR", home.moved(0, 0, Front + 3).position, home.moved(0, 4, 6).position);
     // The smaller table on the left, and on the right the larger one under its cover.
-    Prop& small = house2.place("p3bBoard", {}, Spot(-12, 5, -3).tilted(90));
+    Prop& small = house2.place("p3bBoard", {}, Spot(-13, 5, 2).tilted(90));
     small.untouchable();
-    buildTable(scene, small, 3, {4, 4});
-    hall.zoomArea("p3bZoom", home.moved(-12, 5, -3), {11, 2, 11});
+    buildTable(scene, small, 3);
+    hall.zoomArea("p3bZoom", home.moved(-13, 5, 2), {14, 2, 14});
     constexpr float Rise = 1.6f;
-    Prop& base = house2.place("empP4bBase", {}, Spot(6, 5 - Rise, 2).tilted(90));
+    Prop& base = house2.place("empP4bBase", {}, Spot(8.5f, 5 - Rise, 0).tilted(90));
     base.glides({0, 0, -Rise}).untouchable();
     Prop& big = base.place("p4bBoard", {}, {});
     big.untouchable();
-    buildTable(scene, big, 4, {7, 6});
+    buildTable(scene, big, 4);
     Prop& lid = house2.place(
-        "p4bCover", prism(28, 9.7f, 1, theme().trim, 0.3f) + episode3::copperBand(10).scaled({1, 0.5f, 1}).at(0, 1),
-        Spot(6, 5.2f, 2));
-    lid.glides({0, 16, 0}).untouchable();
-    hall.zoomArea("p4bZoom", home.moved(6, 5, 2), {19, 2, 19});
-    scene.view("camP3bAction", home.moved(-4, 0, Front + 2).position, home.moved(6, 5, 2).position);
+        "p4bCover", prism(28, 11, 1, theme().trim, 0.3f) + episode3::copperBand(10).scaled({1, 0.5f, 1}).at(0, 1),
+        Spot(8.5f, 5.2f, 0));
+    // The lid swings up on its hinge at the back and stands against the back wall.
+    lid.swings(95, Vec3::right, {0, 0, 11}).untouchable();
+    hall.zoomArea("p4bZoom", home.moved(8.5f, 5, 0), {21, 2, 21});
+    scene.view("camP3bAction", home.moved(-6, 0, Front + 2).position, home.moved(8.5f, 5, 0).position);
     // The portal key's niche in the west wall, and the drawer under it that keeps the third page.
-    View& keyView = scene.view("camHouseRItem", home.moved(-3, 0, 1).position, home.moved(-9, 6, 12).position);
-    Prop& keyBase = house2.place("portalKeyBase", {}, Spot(-9, 8, 11.3f));
+    View& keyView = scene.view("camHouseRItem", home.moved(-3.4f, 0, -3).position, home.moved(-3.4f, 6, 12).position);
+    Prop& keyBase = house2.place("portalKeyBase", {}, Spot(-3.4f, 8, 11.3f));
     keyBase.untouchable();
-    scene.decorate(box({5, 5, 1.2f}, theme().panel, 0.1f), home.moved(-9, 8, 11.4f));
+    scene.decorate(box({5, 5, 1.2f}, theme().panel, 0.1f), home.moved(-3.4f, 8, 11.4f));
     keyBase.place("item_portalKey", props::portalKey(), Spot(0, -0.4f, -0.4f))
         .item(L::itemKinds[L::Items::PortalKey])
         .untouchable();
     keyBase.place("portalKeyPickup", {}, Spot(0, 0, -0.8f)).from(keyView).touch({4, 4, 1});
     Prop& keySlab = keyBase.place("portalKeyItemDoor", plate(4.8f, 4.8f, 0.5f, theme().stone, 0.1f), Spot(0, 0, -1.2f));
     keySlab.glides({0, 5, 0}).untouchable();
-    hall.zoomArea("houseRItemZoom", home.moved(-9, 8, 10.2f), {6, 6, 2.4f});
-    Prop& drawer = house2.place("noteHider", box({4, 1.6f, 3}, theme().trim, 0.1f), Spot(-9, 3, 9.8f));
+    hall.zoomArea("houseRItemZoom", home.moved(-3.4f, 8, 10.2f), {6, 6, 2.4f});
+    Prop& drawer = house2.place("noteHider", box({4, 1.6f, 3}, theme().trim, 0.1f), Spot(-3.4f, 3, 9.8f));
     drawer.glides({0, 0, -2.6f}).untouchable();
     // On its face, three arrows all aimed at one glass of two bands: the tables' pointers as the drawer wants them.
     Shape sign = collar(2).scaled(0.45f);
@@ -531,7 +537,7 @@ void buildEast(Scene& scene) {
                        plate(polygon(3, 0.22f), 0.1f, episode3::Brass, 0.02f).rolled(90).at(0.8f, 0))
                           .rolled(angle);
     drawer.decorate(sign, {0, 0.1f, -1.55f});
-    scene.place("note3", props::note(), home.moved(-9, 3.9f, 9.8f).tilted(80)).from(keyView);
+    scene.place("note3", props::note(), home.moved(-3.4f, 3.9f, 9.8f).tilted(80)).from(keyView);
 }
 
 /// The lift at the cliff's foot: its door takes the triangle, and its cage climbs the rock while its lever is held up.
@@ -545,7 +551,7 @@ void buildLift(Scene& scene, View& mid) {
     Prop& liftDoor = scene.place("doorElevatorFront", props::door(DoorWidth + 1, DoorHeight), foot.moved(0, 0, -4.4f));
     liftDoor.glides({0, -DoorHeight, 0}).untouchable();
     liftDoor.place("trianglePlace", props::socket(polygon(3, 1)), Spot(0, 7, -0.7f)).from(doorView);
-    liftDoor.place("trianglePlaced", props::key(polygon(3, 1)).shape, Spot(0, 7, -0.9f)).untouchable();
+    liftDoor.place("trianglePlaced", props::key(polygon(3, 1)).shape, Spot(0, 7, -1)).untouchable();
     doorView.zoomArea("elevInsideZoom", foot.moved(0, DoorHeight / 2, -3), {DoorWidth, DoorHeight, 2});
     Prop& holder = scene.place("holderElevator", {}, foot.moved(0, 0.8f, 2));
     holder.slides({0, LiftRise, 0}).untouchable();
