@@ -36,7 +36,7 @@ Vec3 outFrom(float side, float distance, float height = 0) {
 }
 
 /// The street, its forks, and the cliff at its north end.
-constexpr float ForkZ = 22, RoomX = 40, RoomZ = 0, HouseX = 44, HouseZ = 58, CliffZ = 92, LedgeY = 64;
+constexpr float ForkZ = 22, RoomX = 40, RoomZ = 2, HouseX = 44, HouseZ = 46, CliffZ = 92, LedgeY = 64;
 constexpr float DoorWidth = 7, DoorHeight = 16;
 /// The lift climbs this far, from the street to the ledge.
 constexpr float LiftRise = LedgeY;
@@ -115,6 +115,7 @@ Shape house(float width, float depth, float height = 22) {
            episode3::wall(side, height, 3).at((width - side) / 2, 0, -depth / 2).withMirror() +
            box({DoorWidth + 2, height - DoorHeight - 1, 3}, theme().stone)
                .at(0, DoorHeight + (height - DoorHeight) / 2, -depth / 2) +
+           box({1.4f, height, 3.4f}, theme().trim, 0.1f).at(DoorWidth / 2 + 0.6f, height / 2, -depth / 2).withMirror() +
            box({width + 4, 0.8f, depth + 4}, copper().shaded(0.7f), 0.2f).at(0, height + 0.4f) +
            episode3::copperBand(DoorWidth + 2).at(0, DoorHeight + 0.4f, -depth / 2 - 1.6f);
 }
@@ -248,7 +249,7 @@ void buildStart(Scene& scene, View& start) {
 
     // The gate in the yard's north wall, and the lock beside it that takes the key from the right tower.
     const Spot gate = Spot(0, 0, YardWallZ - 0.4f);
-    View& gateView = scene.view("camMiddleDoor", {0, 0, YardWallZ - 20}, {0, 7, YardWallZ});
+    View& gateView = scene.view("camMiddleDoor", {0, 0, YardWallZ - 25}, {-1, 7, YardWallZ});
     yard.zoomArea("startMidZoom", gate.moved(0, GateHeight / 2, -1), {GateWidth, GateHeight, 3});
     Prop& gateDoor = scene.place("doorFrontMain", props::door(GateWidth, GateHeight), gate);
     gateDoor.glides({0, GateHeight + 1, 0}).untouchable();
@@ -357,15 +358,15 @@ Prop& buildNiche(Scene& scene, std::string_view base, std::string_view door, std
 void buildStreet(Scene& scene, View& mid) {
     mid.zoom("goLeftZoom", {-16, 0, ForkZ});
     mid.zoom("goRightZoom", {16, 0, ForkZ});
-    props::pot(scene, "pot6", Spot(-6, 0, 8)).from(mid);
+    props::pot(scene, "pot6", Spot(-9, 0, 13)).from(mid);
     // A page on a stone bench by the street.
-    scene.decorate(block({6, 2, 2.4f}, theme().stone), Spot(7, 0, 10).yawed(-20));
-    scene.place("note2", props::note(), Spot(7, 2.15f, 10).yawed(-20).tilted(80)).from(mid);
+    scene.decorate(block({6, 2, 2.4f}, theme().stone), Spot(9, 0, 13).yawed(-20));
+    scene.place("note2", props::note(), Spot(9, 2.15f, 13).yawed(-20).tilted(80)).from(mid);
 }
 
 /// The west fork: the side room whose door opens by its handle, and the house that the lock of two bolts keeps.
 void buildWest(Scene& scene) {
-    View& fork = scene.view("camFork2", {-14, 0, ForkZ}, {-RoomX, 8, ForkZ});
+    View& fork = scene.view("camFork2", {-12, 0, ForkZ + 1}, {-RoomX, 8, ForkZ + 1});
     // The side room, south of the street, its door facing north.
     const Spot room = Spot(-RoomX, 0, RoomZ).facing(south);
     scene.decorate(house(20, 20), room);
@@ -391,7 +392,7 @@ void buildWest(Scene& scene) {
     buildNiche(scene, "keyBase", "triangleItemDoor", "keyPickup", "item_key", props::key(polygon(4, 0.9f)),
                L::itemKinds[L::Items::Key], room.moved(0, 6, 7.8f), niche);
     table.zoomArea("roomLItemZoom", room.moved(0, 6, 6.9f), {5, 5, 1});
-    props::pot(scene, "pot2", room.moved(-7, 0, -6)).from(table);
+    props::pot(scene, "pot2", room.moved(-7, 0, -13)).from(roomDoorView);
 
     // The house, north of the street, its door facing south.
     const Spot home = Spot(-HouseX, 0, HouseZ);
@@ -457,7 +458,7 @@ void buildWest(Scene& scene) {
 
 /// The east fork: the side room that the bow key opens, and the house that the hexagon opens.
 void buildEast(Scene& scene) {
-    View& fork = scene.view("camFork0", {14, 0, ForkZ}, {RoomX, 8, ForkZ});
+    View& fork = scene.view("camFork0", {12, 0, ForkZ + 1}, {RoomX, 8, ForkZ + 1});
     const Spot room = Spot(RoomX, 0, RoomZ).facing(south);
     scene.decorate(house(20, 20), room);
     Prop& roomDoorHolder = scene.place("empRoomRDoor", {}, room.moved(-DoorWidth / 2, 0, -10.2f));
@@ -484,7 +485,7 @@ void buildEast(Scene& scene) {
     constexpr float Width = 44, Front = -13;
     scene.decorate(house(Width, -2 * Front, 30), home);
     View& doorView =
-        scene.view("camHouseRDoor", home.moved(0, 0, Front - 12).position, home.moved(0, 6, Front).position);
+        scene.view("camHouseRDoor", home.moved(1, 0, Front - 15).position, home.moved(1, 6, Front).position);
     fork.zoomArea("right1Zoom", home.moved(0, DoorHeight / 2, Front - 1), {DoorWidth + 2, DoorHeight, 3});
     Prop& house2 = scene.place("house2", {}, home);
     house2.untouchable();
@@ -513,7 +514,7 @@ void buildEast(Scene& scene) {
         "p4bCover", prism(28, 11, 1, theme().trim, 0.3f) + episode3::copperBand(10).scaled({1, 0.5f, 1}).at(0, 1),
         Spot(8.5f, 5.2f, 0));
     // The lid swings up on its hinge at the back and stands against the back wall.
-    lid.swings(95, Vec3::right, {0, 0, 11}).untouchable();
+    lid.swings(84, Vec3::right, {0, 0, 11}).untouchable();
     hall.zoomArea("p4bZoom", home.moved(8.5f, 5, 0), {21, 2, 21});
     scene.view("camP3bAction", home.moved(-6, 0, Front + 2).position, home.moved(8.5f, 5, 0).position);
     // The portal key's niche in the west wall, and the drawer under it that keeps the third page.
