@@ -13,17 +13,17 @@ namespace tolvane {
 
 class SaveBlock;
 
-/// The harbour pilots' hamlet under the sea cliffs: a walled yard between two lookout towers, a street of snow beyond its
-/// gate with two houses and two side rooms on its forks, and a lift up the cliff to the portal.
+/// The harbour pilots' hamlet under the sea cliffs: a walled yard between two lookout towers, a street of snow beyond
+/// its gate with two houses and two side rooms on its forks, and a lift up the cliff to the portal.
 ///
-/// The entrance door slides up on a pull, and the ladders inside lead over the tower's bridge to a board of studs and
-/// lamps: each ring of lamps lights one lamp for each stud pressed within it, and opens the hatch when every ring is
-/// full. Down through the hatch hangs the gate's key, and the way out by the side door. The key opens the gate into
-/// the street. On its left fork a handle opens a side room whose table of pointers gives a key like a bow; the right
-/// fork's side room opens with that key, and its table gives a copper hexagon, which opens the second house. There a
-/// table lifts its cover off a larger table, which gives the portal key. The left house is shut by a lock of two
-/// bolts on a turning wheel; within, two more boards of studs give the triangle that opens the lift. The lift rises
-/// while its lever is held down, up to the portal.
+/// The entrance door slides down into its sill at a pull, and the ladders inside lead over the tower's bridge to a
+/// board of studs and lamps: each ring of lamps lights one lamp for each stud pressed within it, and opens the hatch
+/// when every ring is full. Down through the hatch hangs the gate's key, and the way out by the side door. The key
+/// opens the gate into the street. On its left fork a handle opens a side room whose table of pointers gives a key like
+/// a bow; the right fork's side room opens with that key, and its table gives a copper hexagon, which opens the second
+/// house. There a table lifts its cover off a larger table, which gives the portal key. The left house is shut by a
+/// lock of two bolts on a turning wheel; within, two more boards of studs give the triangle that opens the lift. The
+/// lift rises while its lever is held up, to the ledge of the portal.
 ///
 /// Every pointer of the three last tables aimed at a capsule of two opens the drawer by the portal key's niche.
 class Level46 : public LevelBase46 {

@@ -1,5 +1,6 @@
 #include "engine/math/Random.h"
 #include "levels/episode3/46/Level46.h"
+#include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode3.h"
@@ -143,8 +144,10 @@ View& buildMineBoard(Place& at, int number, std::string_view holderName, std::st
     for (std::size_t i = 0; i < plan.studs.size(); ++i) {
         const Vec2 s = plan.studs[i];
         holder.decorate(episode3::keySleeve(StudRadius), {s.x, s.y, -0.2f});
-        holder.place("mine" + n + "b" + std::to_string(i + 1), episode3::key(StudRadius), {s.x, s.y, -0.25f})
-            .from(view);
+        Prop& stud =
+            holder.place("mine" + n + "b" + std::to_string(i + 1), episode3::key(StudRadius), {s.x, s.y, -0.25f});
+        stud.from(view);
+        accentSpentWhen(stud, [number] { return L::mine(number).solved; });
     }
     const char* const lampNames[3][4][3] = {
         {{"mine1Light1"}, {"mine1Light2_1", "mine1Light2_2"}},
@@ -328,6 +331,8 @@ View& buildTable(Scene& scene, Prop& holder, int number) {
         pin.decorate(disc(0.7f, 0.2f, episode3::Brass.shaded(0.7f), 14));
         Prop& arrow = pin.place("p" + n + "bR" + k, pointer(), Spot(0, 0, -0.35f));
         arrow.swings(360, Vec3::forward).from(view);
+        // Once the table is solved and the drawer open, a pointer can change nothing more.
+        accentSpentWhen(arrow, [number] { return L::aim(number).solved && LevelBase::wasStamped(L::noteHider); });
     }
     for (std::size_t i = 0; i < plan.capsules.size(); ++i) {
         const Vec2 c = plan.capsules[i];
@@ -358,7 +363,7 @@ Prop& buildNiche(Scene& scene, std::string_view base, std::string_view door, std
 void buildStreet(Scene& scene, View& mid) {
     mid.zoom("goLeftZoom", {-16, 0, ForkZ});
     mid.zoom("goRightZoom", {16, 0, ForkZ});
-    props::pot(scene, "pot6", Spot(-9, 0, 13)).from(mid);
+    props::pot(scene, "pot6", Spot(-7, 0, 19)).from(mid);
     // A page on a stone bench by the street.
     scene.decorate(block({6, 2, 2.4f}, theme().stone), Spot(9, 0, 13).yawed(-20));
     scene.place("note2", props::note(), Spot(9, 2.15f, 13).yawed(-20).tilted(80)).from(mid);
@@ -601,6 +606,12 @@ void buildLevelScene<46>() {
     buildWest(scene);
     buildEast(scene);
     buildLift(scene, mid);
+    // A socket that holds its item is done with.
+    accentSpentWhen(scene["keyOutTake"], [] { return L::keyPlacedStart2->visible; });
+    accentSpentWhen(scene["keyPlace"], [] { return L::keyPlaced->visible; });
+    accentSpentWhen(scene["hexPlace"], [] { return L::hexPlaced->visible; });
+    accentSpentWhen(scene["trianglePlace"], [] { return L::trianglePlaced->visible; });
+    accentSpentWhen(scene["portalKeyPlace"], [] { return L::portalKeyPlaced->visible; });
     // A waymark of the lift that no way leads from.
     scene.unseen({"elevZoom"});
     scene.finish();
