@@ -169,7 +169,9 @@ TEST(Level46, EachBoardOfStudsIsFilledByItsAnswerAndItsCirclesTellTheTruth) {
         for (unsigned marks = 0; marks < (1u << board.studs.size()); ++marks)
             ways += (marks & ~reached) == 0 && fills(marks);
         EXPECT_GE(ways, 1);
-        if (b == 2) EXPECT_EQ(ways, 1) << "the back room's board leaves one way";
+        if (b == 2) {
+            EXPECT_EQ(ways, 1) << "the back room's board leaves one way";
+        }
     }
 }
 
