@@ -59,7 +59,13 @@ void buildLand(Scene& scene) {
     scene.place("Plane", {}, Spot(0, 0, 0)).untouchable();
     // The cliff over the hamlet, its top the ledge of the portal, and a fall frozen on it beside the lift.
     scene.decorate(landforms::cliff(220, LedgeY, 46).at(0, 0, CliffZ + 4), {});
-    scene.decorate(box({240, 2, 90}, theme().rock, 0.5f), Spot(0, LedgeY - 1, CliffZ + 50));
+    // The cliff's top is a snowfield of its own, with firs and drifts round the portal's dais.
+    scene.decorate(box({240, 2, 90}, theme().ground, 0.5f), Spot(0, LedgeY - 1, CliffZ + 50));
+    scene.decorate(episode3::fir(3).scaled(1.2f).at(-24, 0, 30) + episode3::fir(5).at(-36, 0, 48) +
+                       episode3::fir(8).scaled(1.3f).at(28, 0, 44) + episode3::fir(2).at(40, 0, 26) +
+                       episode3::drift(16, 4).at(-18, 0, 12) + episode3::drift(12, 6).at(20, 0, 16) +
+                       nature::boulders(6).at(-30, 0, 16),
+                   Spot(0, LedgeY, CliffZ));
     scene.decorate(episode3::frozenFall(16, LedgeY - 6, 4), Spot(-30, LedgeY, CliffZ - 1));
     scene.decorate(episode3::frozenFall(10, LedgeY - 20, 7), Spot(46, LedgeY, CliffZ - 1));
     // Below the hamlet the shore falls to the frozen sea.
@@ -571,15 +577,15 @@ void buildLift(Scene& scene, View& mid) {
     cage.untouchable();
     // Both views ride with the cage; the second looks out over the ledge once the cage has climbed to it.
     View& inside =
-        scene.view("camInElevator", Spot(foot.moved(0, 12.8f, -3).position).lookingAt(foot.moved(0, 4, 6).position));
-    Prop& lever = cage.place("leverElevator", props::leverArm(3) + props::leverGrip().at(0, 3), Spot(0, 3.6f, 4.4f));
+        scene.view("camInElevator", Spot(foot.moved(0, 12.8f, -3).position).lookingAt(foot.moved(2.4f, 4, 6).position));
+    Prop& lever = cage.place("leverElevator", props::leverArm(3) + props::leverGrip().at(0, 3), Spot(3.8f, 3.6f, 4.4f));
     lever.from(inside).touch(0.6f);
     // The lever stands upright at rest, and leans over as far as the finger takes it either way.
     const float swing = std::min(lever.fingerSwing(1, 3), 70.0f);
     lever.moves([swing](float value) { return Spot().tilted((0.5f - value) * swing); });
-    scene.decorate(box({4, 2, 1}, theme().trim, 0.1f), foot.moved(0, 4.4f, 7.8f));
+    scene.decorate(box({4, 2, 1}, theme().trim, 0.1f), foot.moved(3.8f, 4.4f, 7.8f));
     View& top =
-        scene.view("camElevatorTurn", Spot(foot.moved(0, 12.8f, 0).position).lookingAt(foot.moved(0, 10, 40).position));
+        scene.view("camElevatorTurn", Spot(foot.moved(0, 12.8f, 0).position).lookingAt(foot.moved(0, 13, 40).position));
     const Vec3 ledgeEye = foot.moved(0, 12.8f + LiftRise, 0).position;
     top.zoom("portalZoom", {0, LedgeY, CliffZ + 14}, ledgeEye);
     View& portalView = scene.view("camPortal", {0, LedgeY, CliffZ + 12}, {0, LedgeY + 8, CliffZ + 36});
