@@ -6,6 +6,7 @@
 #include "levels/episode3/43/Level43.h"
 #include "levels/episode3/44/Level44.h"
 #include "levels/episode3/45/Level45.h"
+#include "levels/episode3/46/Level46.h"
 #include "levels/episode3/47/Level47.h"
 #include "levels/episode3/48/Level48.h"
 #include "levels/episode3/49/Level49.h"
@@ -40,6 +41,7 @@ void registerEpisode3() {
         levelRow<Level43>(43, 2),
         levelRow<Level48>(48, 2),
         levelRow<Level56>(56, 2),
+        levelRow<Level46>(46, 2),
         // The coast's end, after its last place.
         levelRow<Level63>(63),
         // Places bound and without logic: their scenes show them, and nothing starts them.

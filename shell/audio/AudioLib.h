@@ -149,6 +149,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackSnowStronghold;
     /// The forest's hidden glade's track, of lanterns burning on a still pool round a grave.
     static inline LoadedAudioClip forestSoundtrackLanternGlade;
+    /// The pilots' hamlet's track, of boards of studs in rings of lamps, chart tables of pointers and a cliff's lift.
+    static inline LoadedAudioClip coastSoundtrackPilotsHamlet;
 };
 
 } // namespace tolvane

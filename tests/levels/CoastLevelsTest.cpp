@@ -5,6 +5,7 @@
 #include "levels/episode3/43/Level43.h"
 #include "levels/episode3/44/Level44.h"
 #include "levels/episode3/45/Level45.h"
+#include "levels/episode3/46/Level46.h"
 #include "levels/episode3/47/Level47.h"
 #include "levels/episode3/48/Level48.h"
 #include "levels/episode3/49/Level49.h"
@@ -119,6 +120,7 @@ const Coast CoastLevels[] = {
     Coast{43, Level43::Quest::UseKey},
     Coast{48, Level48::Quest::UseKey},
     Coast{56, Level56::Quest::UsePortalKey},
+    Coast{46, Level46::Quest::PlaceTriangleUseKey},
 };
 // clang-format on
 

@@ -207,6 +207,9 @@ constexpr Score scores[] = {
     // The forest's hidden glade: a harp that lets its notes fall slowly and far apart, like paper lanterns set afloat
     // one at a time, over a bowl that hums as still as the pool round the grave's island.
     {{Em, Bm, G, D, Em, A, Bm, Em}, 1.5f, Harp, Bowl, "0...2..."},
+    // The pilots' hamlet under the sea cliffs: bells that ring out one at a time and light up in rings, like lamps
+    // on a board counting the studs pressed round them, over a harp that climbs a step at a time as a lift up a cliff.
+    {{D, A, Bm, G, D, Em, A, D}, 1.3f, Frost, Harp, "0.1.2.10"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

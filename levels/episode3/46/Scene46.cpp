@@ -1,0 +1,626 @@
+#include "engine/math/Random.h"
+#include "levels/episode3/46/Level46.h"
+#include "scenery/Accent.h"
+#include "scenery/Ambience.h"
+#include "scenery/Scenery.h"
+#include "scenery/episodes/Episode3.h"
+#include "scenery/world/Landforms.h"
+#include "scenery/world/Nature.h"
+
+#include <cmath>
+
+// The pilots' hamlet under the sea cliffs: a yard between two lookout towers joined high up by a bridge, and a gate in
+// its north wall into the one street of the place. The street forks to the west and the east, each fork with a house
+// and a side room, and runs on north to the foot of the cliff, where a lift cage climbs the rock to the ledge of the
+// portal.
+namespace tolvane {
+namespace {
+
+using namespace solids;
+using L = Level46;
+
+/// The yard between the towers, its north wall and the gate in it.
+constexpr float TowerX = 14, TowerZ = -32, TowerRadius = 6, TowerHeight = 46, YardWallZ = -16;
+constexpr float BridgeY = 32, GateWidth = 10, GateHeight = 15;
+/// Each tower's door looks at the middle of the yard, where one stands to choose between them.
+constexpr Vec3 YardGround{0, 0, -52};
+const float DoorTurn = degrees(maths::atan2(TowerX, TowerZ - YardGround.z));
+/// A tower's door, on the side `side` (-1 left, 1 right), seen from the yard; and a point this far out from it.
+Spot towerDoor(float side) {
+    const float heading = 180 + side * DoorTurn;
+    const Vec3 centre{side * TowerX, 0, TowerZ};
+    return Spot(centre + Vec3{maths::sin(radians(heading)), 0, maths::cos(radians(heading))} * (TowerRadius + 0.2f))
+        .facing(heading + 180);
+}
+Vec3 outFrom(float side, float distance, float height = 0) {
+    return towerDoor(side).moved(0, height, -distance).position;
+}
+
+/// The street, its forks, and the cliff at its north end.
+constexpr float ForkZ = 22, RoomX = 40, RoomZ = 2, HouseX = 44, HouseZ = 46, CliffZ = 92, LedgeY = 64;
+constexpr float DoorWidth = 7, DoorHeight = 16;
+/// The lift climbs this far, from the street to the ledge.
+constexpr float LiftRise = LedgeY;
+
+Color copper() {
+    return episode3::Verdigris;
+}
+
+/// A stud of a board: a key in its sleeve that stays pressed in until it is pressed again.
+constexpr float StudRadius = 0.4f;
+
+/// The ground: snow over the hamlet's terrace, the cliff behind it and the sea ice in front.
+void buildLand(Scene& scene) {
+    Terrain land = episode3::ground({0, 10}, 300, 46);
+    land.pad({0, 0, -10}, 170, 230);
+    land.path({{0, 0, -100}, {0, 0, -60}, {0, 0, YardWallZ}, {0, 0, ForkZ}, {0, 0, CliffZ - 10}})
+        .path({{-60, 0, ForkZ}, {60, 0, ForkZ}});
+    scene.decorate(episode3::dress(land, 34));
+    scene.place("Plane", {}, Spot(0, 0, 0)).untouchable();
+    // The cliff over the hamlet, its top the ledge of the portal, and a fall frozen on it beside the lift.
+    scene.decorate(landforms::cliff(220, LedgeY, 46).at(0, 0, CliffZ + 4), {});
+    // The cliff's top is a snowfield of its own, with firs and drifts round the portal's dais.
+    scene.decorate(box({240, 2, 90}, theme().ground, 0.5f), Spot(0, LedgeY - 1, CliffZ + 50));
+    scene.decorate(episode3::fir(3).scaled(1.2f).at(-24, 0, 30) + episode3::fir(5).at(-36, 0, 48) +
+                       episode3::fir(8).scaled(1.3f).at(28, 0, 44) + episode3::fir(2).at(40, 0, 26) +
+                       episode3::drift(16, 4).at(-18, 0, 12) + episode3::drift(12, 6).at(20, 0, 16) +
+                       nature::boulders(6).at(-30, 0, 16),
+                   Spot(0, LedgeY, CliffZ));
+    scene.decorate(episode3::frozenFall(16, LedgeY - 6, 4), Spot(-30, LedgeY, CliffZ - 1));
+    scene.decorate(episode3::frozenFall(10, LedgeY - 20, 7), Spot(46, LedgeY, CliffZ - 1));
+    // Below the hamlet the shore falls to the frozen sea.
+    scene.decorate(box({1400, 0.4f, 500}, glass(episode3::Ice, 0.55f), 0.1f), Spot(0, -24, -420));
+    Random random{46};
+    for (int i = 0; i < 12; ++i) {
+        const float x = random.range(-200, 200);
+        const float z = random.range(-420, -220);
+        const float size = random.range(10, 26);
+        scene.decorate(episode3::iceBlock({size, 2.4f, size * 0.7f}).yawed(random.range(0, 90)), Spot(x, -24.6f, z));
+    }
+    episode3::sky(scene, south, 46);
+    scene.emit(episode3::snowfall(120), Spot(0, 50, 0));
+    ambience::birds(scene, Spot(40, 90, 60), 40, theme().ink);
+}
+
+/// A lookout tower, hollow, so that its ladder can be climbed inside: a slate drum with a doorway at its foot facing
+/// the yard and another at the bridge facing `bridgeHeading`, bound in copper hoops under a copper cone.
+Shape lookoutTower(float doorHeading, float bridgeHeading) {
+    constexpr float Wall = 1.2f, Gap = 36;
+    constexpr int Staves = 24;
+    // The drum is laid in staves of slate round its axis, leaving out those where a doorway opens.
+    const auto opened = [](float bottom, float top, float heading) {
+        Shape shape;
+        const float width = 2 * Pi * TowerRadius / Staves * 1.04f;
+        for (int k = 0; k < Staves; ++k) {
+            const float angle = 360.0f * float(k) / Staves;
+            if (heading >= 0 && std::abs(std::remainder(angle - heading, 360.0f)) < Gap) continue;
+            const Vec3 at = Vec3{maths::sin(radians(angle)), 0, maths::cos(radians(angle))} * (TowerRadius - Wall / 2);
+            shape =
+                shape +
+                box({width, top - bottom, Wall}, theme().stone, 0.1f).yawed(angle).at(at.x, (bottom + top) / 2, at.z);
+        }
+        return shape;
+    };
+    const auto drum = [&](float bottom, float top, float, float) { return opened(bottom, top, -1); };
+    const float doorTop = DoorHeight + 1, bridgeTop = BridgeY + DoorHeight + 1;
+    Shape shape = opened(0, doorTop, doorHeading) + drum(doorTop, BridgeY, 0, 360) +
+                  opened(BridgeY, bridgeTop, bridgeHeading) + drum(bridgeTop, TowerHeight, 0, 360);
+    for (float y : {doorTop + 0.4f, BridgeY - 0.4f, bridgeTop + 0.4f, TowerHeight * 0.9f})
+        shape = shape + ring(TowerRadius - 0.1f, TowerRadius + 0.25f, 0.8f, copper(), 24).tilted(90).at(0, y);
+    shape = shape + prism(24, TowerRadius + 0.7f, 0.9f, theme().trim, 0.1f).at(0, TowerHeight);
+    const float roof = TowerRadius * 1.7f;
+    shape = shape + cone(24, TowerRadius + 1, 0.25f, roof, copper().shaded(0.92f)).at(0, TowerHeight + 0.9f) +
+            ball(0.45f, shining(episode3::Brass)).at(0, TowerHeight + 1.1f + roof);
+    return shape;
+}
+
+/// A house of slate slabs with a door in its south face, open above to a copper roof, `width` by `depth`.
+Shape house(float width, float depth, float height = 22) {
+    const float side = (width - DoorWidth - 2) / 2;
+    return episode3::wall(width, height, 3).at(0, 0, depth / 2) +
+           episode3::wall(depth, height, 3).yawed(90).at(width / 2, 0, 0).withMirror() +
+           episode3::wall(side, height, 3).at((width - side) / 2, 0, -depth / 2).withMirror() +
+           box({DoorWidth + 2, height - DoorHeight - 1, 3}, theme().stone)
+               .at(0, DoorHeight + (height - DoorHeight) / 2, -depth / 2) +
+           box({1.4f, height, 3.4f}, theme().trim, 0.1f).at(DoorWidth / 2 + 0.6f, height / 2, -depth / 2).withMirror() +
+           box({width + 4, 0.8f, depth + 4}, copper().shaded(0.7f), 0.2f).at(0, height + 0.4f) +
+           episode3::copperBand(DoorWidth + 2).at(0, DoorHeight + 0.4f, -depth / 2 - 1.6f);
+}
+
+/// A board of studs and rings of lamps on `holder`, seen close up: the studs in their sleeves, each ring's lamps in the
+/// middle of a circle cut round them as far as they reach.
+View& buildMineBoard(Place& at, int number, std::string_view holderName, std::string_view camera, const Spot& spot) {
+    const L::MineBoard& plan = L::mineBoards[std::size_t(number - 1)];
+    Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (Vec2 stud : plan.studs) {
+        low = {std::min(low.x, stud.x), std::min(low.y, stud.y)};
+        high = {std::max(high.x, stud.x), std::max(high.y, stud.y)};
+    }
+    const Vec2 middle = (low + high) * 0.5f, size = high - low + Vec2{3.4f, 3.4f};
+    const std::string n = std::to_string(number);
+    Prop& empty = at.place("empP" + n, {}, spot);
+    empty.untouchable();
+    empty.decorate(plate(size.x + 1.6f, size.y + 1.6f, 0.6f, theme().trim, 0.2f).at(0, 0, 0.6f) +
+                   rim(rectangle(size.x + 1.6f, size.y + 1.6f), 0.5f, 0.5f, copper()).at(0, 0, 0.1f));
+    Prop& holder = empty.place(holderName, {}, Spot(-middle.x, -middle.y, 0));
+    holder.untouchable();
+    View& view = empty.closeUp(camera, {size.x + 2, size.y + 2});
+    holder.decorate(plate(size.x, size.y, 0.3f, theme().panel, 0.1f).at(middle.x, middle.y, 0.1f));
+    const float reach = L::reach(plan);
+    for (std::size_t i = 0; i < plan.studs.size(); ++i) {
+        const Vec2 s = plan.studs[i];
+        holder.decorate(episode3::keySleeve(StudRadius), {s.x, s.y, -0.2f});
+        Prop& stud =
+            holder.place("mine" + n + "b" + std::to_string(i + 1), episode3::key(StudRadius), {s.x, s.y, -0.25f});
+        stud.from(view);
+        accentSpentWhen(stud, [number] { return L::mine(number).solved; });
+    }
+    const char* const lampNames[3][4][3] = {
+        {{"mine1Light1"}, {"mine1Light2_1", "mine1Light2_2"}},
+        {{"m2Solo1"}, {"m2double1_1", "m2double1_2"}, {"m2double2_1", "m2double2_2"}},
+        {{"m3Solo1_1"}, {"m3triple1_1", "m3triple1_2", "m3triple1_3"}, {"m3double1_1", "m3double1_2"}, {"m3Solo1_2"}},
+    };
+    for (std::size_t ring = 0; ring < plan.rings.size(); ++ring) {
+        const Vec2 c = L::ringMiddle(plan, ring);
+        // The circle lies between the studs that the ring reaches and those that it does not.
+        holder.decorate(solids::ring(reach - 0.36f, reach - 0.22f, 0.08f, episode3::Brass.shaded(0.8f), 48),
+                        {c.x, c.y, -0.22f});
+        for (std::size_t k = 0; k < plan.rings[ring].size(); ++k) {
+            const Vec2 lamp = plan.rings[ring][k];
+            holder.place(lampNames[number - 1][ring][k], props::light(0.32f, episode3::Ice), {lamp.x, lamp.y, -0.22f})
+                .untouchable();
+        }
+    }
+    return view;
+}
+
+/// The lamps of a board stand as the logic counts them: this board's rings, in the logic's order.
+void buildStart(Scene& scene, View& start) {
+    // The yard's walls, the two towers and the bridge between their tops.
+    scene.decorate((episode3::wall(30, 14, 4).at(TowerX + 17, 0, YardWallZ) +
+                    episode3::wall(36, 12, 4).yawed(90).at(TowerX + 18, 0, -44))
+                           .withMirror() +
+                       episode3::gateway(GateWidth, GateHeight).at(0, 0, YardWallZ),
+                   {});
+    scene.decorate(lookoutTower(180 - DoorTurn, 90), Spot(-TowerX, 0, TowerZ));
+    scene.decorate(lookoutTower(180 + DoorTurn, 270), Spot(TowerX, 0, TowerZ));
+    scene.decorate(box({2 * (TowerX - TowerRadius) + 1, 1.2f, 7}, theme().stone, 0.2f) +
+                       box({2 * (TowerX - TowerRadius) + 1, 2.4f, 0.6f}, theme().trim, 0.1f).at(0, 1.8f, 3.2f) +
+                       box({2 * (TowerX - TowerRadius) + 1, 2.4f, 0.6f}, theme().trim, 0.1f).at(0, 1.8f, -3.2f) +
+                       episode3::copperBand(2 * (TowerX - TowerRadius)).at(0, -1, -3.6f),
+                   Spot(0, BridgeY - 0.6f, TowerZ));
+    scene.place("Cube", {}, Spot(0, BridgeY, TowerZ)).untouchable();
+
+    View& yard = scene.view("camMiddle2", YardGround, {0, 9, YardWallZ});
+    start.zoom("p1aZoom");
+    scene.via("p1aZoom", 0, {0, 14, -70}, {0, 10, YardWallZ});
+
+    // The left tower's door slides down into its sill at a pull.
+    const Spot leftDoor = towerDoor(-1), rightDoor = towerDoor(1);
+    View& doorLeft = scene.view("camDoorLeft", outFrom(-1, 18), outFrom(-1, 0, 6));
+    yard.zoomArea("startLeftZoom", leftDoor.moved(0, DoorHeight / 2, -1), {DoorWidth + 2, DoorHeight, 3});
+    Prop& entrance = scene.place("doorEntrance", props::door(DoorWidth, DoorHeight), leftDoor);
+    entrance.from(doorLeft);
+    const float pull = entrance.fingerTravel(0.5f, Spot(0, DoorHeight / 2, 0), Vec3::down);
+    entrance.slidesThenRuns({0, -DoorHeight, 0}, pull, L::LetGoAt).touch(0.5f);
+    entrance.decorate(ring(0.5f, 0.8f, 0.3f, copper(), 12).at(0, DoorHeight * 0.7f, -0.8f) +
+                      glyphs::chevron(copper()).rolled(180).scaled(1.2f).at(0, DoorHeight * 0.45f, -0.8f));
+    doorLeft.zoomArea("goInStartLeftZoom", leftDoor.moved(0, DoorHeight / 2, 0.5f), {DoorWidth, DoorHeight, 1});
+    scene.via("camLaddersBottom", outFrom(-1, -TowerRadius, 8), outFrom(-1, -TowerRadius - 5, 30));
+    scene.via("camLaddersTop", {-TowerX, BridgeY + 6, TowerZ - 1}, {-TowerX + 4, BridgeY + 8, TowerZ});
+    scene.via("camLaddersTurn", {-TowerX + 3, BridgeY + 12, TowerZ}, {TowerX, BridgeY + 10, TowerZ});
+    // A ladder up the inside of each tower, seen through its doors.
+    for (float side : {-1.0f, 1.0f})
+        scene.decorate(rod({-1.2f, 0, 0}, {-1.2f, BridgeY + 4, 0}, 0.2f, theme().wood) +
+                           rod({1.2f, 0, 0}, {1.2f, BridgeY + 4, 0}, 0.2f, theme().wood),
+                       Spot(outFrom(side, -2 * TowerRadius + 1.6f)).facing(180 + side * DoorTurn));
+
+    // On the bridge: the board of studs on its parapet, and the right tower's hatch that the board opens.
+    View& bridge = scene.view("camTopBridge", {-5, BridgeY, TowerZ - 2}, {TowerX - TowerRadius, BridgeY + 6, TowerZ});
+    const Spot boardAt = Spot(1, BridgeY + 6.5f, TowerZ + 3.6f).facing(north);
+    scene.decorate(box({12, 8, 0.8f}, theme().stone, 0.2f), Spot(1, BridgeY + 3.2f, TowerZ + 4));
+    buildMineBoard(scene, 1, "mine1Holder", "camPuzzleOne", boardAt);
+    bridge.zoom("startPuzzleZoom");
+    Prop& hatch = scene.place("doorTopSmall", props::door(DoorWidth - 1, DoorHeight - 2),
+                              Spot(TowerX - TowerRadius + 0.1f, BridgeY, TowerZ).facing(east));
+    hatch.glides({0, DoorHeight, 0}).untouchable();
+    bridge.zoomArea("topGoDownZoom", Spot(TowerX - TowerRadius, BridgeY + DoorHeight / 2, TowerZ).facing(east),
+                    {DoorWidth, DoorHeight, 3});
+    scene.view("camP1Action", {-8, BridgeY, TowerZ - 10}, {TowerX - TowerRadius, BridgeY + 5, TowerZ});
+    scene.via("camLadders2Via", {TowerX - 2, BridgeY + 6, TowerZ}, {TowerX + 2, BridgeY, TowerZ});
+    scene.via("camLadders2Top", {TowerX, BridgeY + 4, TowerZ + 1}, {TowerX, 4, TowerZ - 2});
+    scene.via("camLadders2Bot", outFrom(1, -TowerRadius, 8), outFrom(1, 0, 6));
+
+    // At the foot of the right tower, inside: the gate's key on its hook, and the side door out to the yard.
+    View& inside = scene.view("camBottom2Door", outFrom(1, -TowerRadius - 2), outFrom(1, 0, 6));
+    Prop& sideDoor = scene.place("doorFrontRight", props::door(DoorWidth, DoorHeight), rightDoor);
+    sideDoor.glides({0, -DoorHeight, 0}).untouchable();
+    const Spot hook = rightDoor.moved(-4.2f, 7, 2).yawed(-40);
+    scene.decorate(box({2.4f, 3, 0.4f}, theme().wood, 0.1f), hook.moved(0, 0, 0.3f));
+    Prop& holder = scene.place("keyHolder", {}, hook);
+    holder.untouchable();
+    holder.place("item_keyPlacedStart", props::key(polygon(5, 0.8f)), Spot(0, 0, -0.3f))
+        .item(L::itemKinds[L::Items::FrontKey])
+        .untouchable();
+    scene.place("keyInsideTake", {}, hook.moved(0, 0, -0.6f)).from(inside).touch({2.6f, 3, 1.2f});
+    inside.zoomArea("startRightOutZoom", rightDoor.moved(0, DoorHeight / 2, -1), {DoorWidth, DoorHeight, 2});
+    inside.zoomArea("sRZoom1", Spot(TowerX + 3.4f, 9, TowerZ - 1).yawed(60), {3, 12, 2});
+    // Back up the ladder and over the bridge, and down the left tower to its door.
+    View& upAgain = scene.view("camUpReverse2", {5, BridgeY, TowerZ + 1}, {-TowerX, BridgeY + 6, TowerZ});
+    scene.via("camUpReverse", {TowerX - 3, BridgeY + 12, TowerZ}, {-TowerX, BridgeY + 8, TowerZ});
+    upAgain.zoomArea("upReverse1Zoom", Spot(-TowerX + TowerRadius, BridgeY + DoorHeight / 2, TowerZ).facing(west),
+                     {DoorWidth, DoorHeight, 3});
+    scene.via("camTowerReverse1", {-TowerX + 3, BridgeY + 12, TowerZ}, {-TowerX, BridgeY + 4, TowerZ});
+    View& down = scene.view("camTower1BottomReverse", outFrom(-1, -TowerRadius - 2), outFrom(-1, 0, 6));
+    down.zoomArea("bottom1ReverseZoom", leftDoor.moved(0, DoorHeight / 2, -1), {DoorWidth, DoorHeight, 2});
+    yard.zoomArea("startRightZoom", rightDoor.moved(0, DoorHeight / 2, -1), {DoorWidth + 2, DoorHeight, 3});
+    scene.view("camDoorRight", outFrom(1, 18), outFrom(1, 0, 6));
+
+    // The gate in the yard's north wall, and the lock beside it that takes the key from the right tower.
+    const Spot gate = Spot(0, 0, YardWallZ - 0.4f);
+    View& gateView = scene.view("camMiddleDoor", {0, 0, YardWallZ - 25}, {-1, 7, YardWallZ});
+    yard.zoomArea("startMidZoom", gate.moved(0, GateHeight / 2, -1), {GateWidth, GateHeight, 3});
+    Prop& gateDoor = scene.place("doorFrontMain", props::door(GateWidth, GateHeight), gate);
+    gateDoor.glides({0, GateHeight + 1, 0}).untouchable();
+    // The lock is set in the face of the gateway's left drum, where the key turns the wheels that wind the gate up.
+    const Spot lock = Spot(-GateWidth / 2 - 3, 6, YardWallZ - 3.9f);
+    scene.decorate(box({3, 4, 0.6f}, theme().trim, 0.1f), lock.moved(0, 0, 0.4f));
+    scene.place("keyOutTake", props::socket(polygon(5, 0.8f)), lock).from(gateView);
+    Prop& keyHolder2 = scene.place("keyHolder2", {}, lock);
+    keyHolder2.untouchable();
+    Prop& placedKey = scene.place("keyPlacedStart2", props::key(polygon(5, 0.8f)).shape, lock.moved(0, 0, -1.4f));
+    placedKey.glides({0, 0, 1}).untouchable();
+    gateView.zoomArea("goMiddleZoom", gate.moved(0, GateHeight / 2, 1), {GateWidth, GateHeight, 2});
+    scene.via("camMiddleVia", {0, 12, YardWallZ + 4}, {0, 10, ForkZ + 20});
+
+    // The traveller before left a page on a bollard in the yard.
+    scene.decorate(taperedBlock({2.2f, 2.6f, 2.2f}, 0.8f, theme().stone), Spot(-5, 0, -58));
+    scene.place("note1", props::note(), Spot(-5, 2.75f, -58).tilted(70)).from(start);
+    props::pot(scene, "pot47", Spot(7, 0, -60)).from(start);
+}
+
+/// A table of pointers and capsules. `frame` is its top, x to the east, y to the north and z down into it; the crane
+/// that its view turns on stands upright over its middle.
+struct TableParts {
+    View& view;
+};
+
+/// The pointer: a copper arrow on a pin, pointing along its -x, that turns as its value rises.
+Model pointer() {
+    Model model = touchable(stroke({{1.4f, 0}, {-1.1f, 0}}, 0.34f, 0.22f, Accent) +
+                                plate(polygon(3, 0.55f), 0.24f, Accent, 0.05f).rolled(-90).at(-1.3f, 0, 0) +
+                                disc(0.45f, 0.3f, Accent.shaded(0.7f), 12),
+                            0.6f);
+    return model;
+}
+
+/// A capsule: a glass tube in a brass collar, one band for each pointer that it wants, which rises out of the table
+/// as pointers find it.
+Shape capsule(int height) {
+    const float tall = 1.1f * float(height);
+    Shape shape = prism(12, 0.55f, tall, glass(episode3::Ice, 0.7f), 0.1f).tilted(-90) +
+                  disc(0.62f, 0.2f, episode3::Brass, 12).tilted(-90).at(0, 0, -tall);
+    return shape;
+}
+Shape collar(int height) {
+    Shape shape = ring(0.62f, 0.9f, 0.3f, shining(episode3::Brass.shaded(0.8f)), 14);
+    for (int k = 0; k < height; ++k)
+        shape = shape + ring(1.0f + 0.28f * float(k), 1.12f + 0.28f * float(k), 0.1f, copper(), 18);
+    return shape;
+}
+
+/// Lays out a table's pointers, capsules and view on `holder`, which stands at the table's top.
+View& buildTable(Scene& scene, Prop& holder, int number) {
+    const L::AimBoard& plan = L::aimBoards[std::size_t(number - 1)];
+    const std::string n = std::to_string(number);
+    float radius = 0;
+    for (const std::vector<Vec2>* places : {&plan.pointers, &plan.capsules})
+        for (Vec2 place : *places) radius = std::max(radius, length(place) + 1.8f);
+    holder.decorate(prism(28, radius, 1.6f, theme().stone, 0.3f).tilted(90) +
+                    prism(12, 1.6f, 4, theme().trim, 0.2f).tilted(90).at(0, 0, 1.4f) +
+                    ring(radius - 0.4f, radius + 0.1f, 0.2f, copper(), 28).at(0, 0, -0.05f));
+    // The crane stands upright whichever way the table is seen from, as a crane at rest does.
+    const Spot top = holder.world();
+    Prop& pivot = holder.place("empP" + n + "b", {}, Spot(Pose{{}, top.rotation.inverse()}));
+    pivot.untouchable();
+    // The view rides with the table, so a table that rises takes it up with it.
+    // Seen steeply from above, so that the whole table fits the narrowest screen and the crane's circle stays inside
+    // the room.
+    const float distance = radius / 0.42f;
+    const Vec3 eye = top.moved(0, -distance * 0.42f, -distance * 0.9f).position;
+    View& view = scene.view("camP" + n + "b", Spot(eye).lookingAt(top.moved(0, radius * 0.1f, 0).position));
+    for (std::size_t i = 0; i < plan.pointers.size(); ++i) {
+        const Vec2 p = plan.pointers[i];
+        const std::string k = std::to_string(i + 1);
+        Prop& pin = holder.place("empP" + n + "bR" + k, {}, Spot(p.x, p.y, 0));
+        pin.untouchable();
+        pin.decorate(disc(0.7f, 0.2f, episode3::Brass.shaded(0.7f), 14));
+        Prop& arrow = pin.place("p" + n + "bR" + k, pointer(), Spot(0, 0, -0.35f));
+        arrow.swings(360, Vec3::forward).from(view);
+        // Once the table is solved and the drawer open, a pointer can change nothing more.
+        accentSpentWhen(arrow, [number] { return L::aim(number).solved && LevelBase::wasStamped(L::noteHider); });
+    }
+    for (std::size_t i = 0; i < plan.capsules.size(); ++i) {
+        const Vec2 c = plan.capsules[i];
+        const std::string k = std::to_string(i + 1);
+        const int height = plan.heights[i];
+        Prop& socket = holder.place("empP" + n + "bC" + k, {}, Spot(c.x, c.y, 0));
+        socket.untouchable();
+        socket.decorate(collar(height));
+        Prop& tube = socket.place("p" + n + "bC" + k, capsule(height), Spot(0, 0, 1.1f * float(height)));
+        tube.glides({0, 0, -1.1f * float(height) - 0.2f}).untouchable();
+    }
+    return view;
+}
+
+/// A niche in a wall with a slab across it that slides aside, and the item on a shelf in it.
+Prop& buildNiche(Scene& scene, std::string_view base, std::string_view door, std::string_view pickup,
+                 std::string_view item, const Model& itemModel, const ItemKind& kind, const Spot& at, View& view) {
+    scene.decorate(box({5, 5, 1.2f}, theme().panel, 0.1f) + rim(rectangle(5.6f, 5.6f), 0.4f, 0.5f, copper()), at);
+    Prop& holder = scene.place(base, {}, at);
+    holder.untouchable();
+    holder.place(item, itemModel, Spot(0, -0.4f, -0.4f)).item(kind).untouchable();
+    holder.place(pickup, {}, Spot(0, 0, -0.8f)).from(view).touch({4, 4, 1});
+    Prop& slab = holder.place(door, plate(4.8f, 4.8f, 0.5f, theme().stone, 0.1f), Spot(0, 0, -1.2f));
+    slab.glides({0, 5, 0}).untouchable();
+    return holder;
+}
+
+void buildStreet(Scene& scene, View& mid) {
+    mid.zoom("goLeftZoom", {-16, 0, ForkZ});
+    mid.zoom("goRightZoom", {16, 0, ForkZ});
+    props::pot(scene, "pot6", Spot(-7, 0, 19)).from(mid);
+    // A page on a stone bench by the street.
+    scene.decorate(block({6, 2, 2.4f}, theme().stone), Spot(9, 0, 13).yawed(-20));
+    scene.place("note2", props::note(), Spot(9, 2.15f, 13).yawed(-20).tilted(80)).from(mid);
+}
+
+/// The west fork: the side room whose door opens by its handle, and the house that the lock of two bolts keeps.
+void buildWest(Scene& scene) {
+    View& fork = scene.view("camFork2", {-12, 0, ForkZ + 1}, {-RoomX, 8, ForkZ + 1});
+    // The side room, south of the street, its door facing north.
+    const Spot room = Spot(-RoomX, 0, RoomZ).facing(south);
+    scene.decorate(house(20, 20), room);
+    Prop& roomDoorHolder = scene.place("empRoomLDoor", {}, room.moved(DoorWidth / 2, 0, -10.2f));
+    roomDoorHolder.untouchable();
+    Prop& roomDoor = roomDoorHolder.place("roomLDoor", props::door(DoorWidth, DoorHeight).at(-DoorWidth / 2, 0), {});
+    roomDoor.swings(100, Vec3::down).untouchable();
+    View& roomDoorView = scene.view("camRightDoor", room.moved(0, 0, -24).position, room.moved(0, 6, -10).position);
+    scene.place("Empty", {}, room.moved(0, 0, -24)).untouchable();
+    fork.zoomArea("houseLDoorZoom", room.moved(0, DoorHeight / 2, -11), {DoorWidth + 2, DoorHeight, 3});
+    Prop& handle = roomDoor.place("handle", props::leverArm(2.2f) + props::leverGrip().at(0, 2.2f),
+                                  Spot(-DoorWidth + 1.4f, 5, -0.8f));
+    handle.from(roomDoorView).touch({2, 3.4f, 1.4f}, {0, 1.6f, 0});
+    handle.swings(std::min(handle.fingerSwing(0.5f, 2.2f), 80.0f), Vec3::back);
+    roomDoorView.zoomArea("goInHouseZoom", room.moved(0, DoorHeight / 2, -9), {DoorWidth, DoorHeight, 2});
+    // Inside, the table of two pointers, and the niche in the back wall that it opens.
+    Prop& helper = scene.place("empHelper", {}, Spot(room.moved(0, 5, 0).position).facing(south).tilted(90));
+    helper.untouchable();
+    helper.place("p1bBoard", {}, {}).untouchable();
+    View& table = buildTable(scene, helper, 1);
+    helper.place("p1bZoom", {}, Spot(0, 0, -1)).untouchable();
+    View& niche = scene.view("camRoomLItem", room.moved(0, 0, -2).position, room.moved(0, 6, 9).position);
+    buildNiche(scene, "keyBase", "triangleItemDoor", "keyPickup", "item_key", props::key(polygon(4, 0.9f)),
+               L::itemKinds[L::Items::Key], room.moved(0, 6, 7.8f), niche);
+    table.zoomArea("roomLItemZoom", room.moved(0, 6, 6.9f), {5, 5, 1});
+    props::pot(scene, "pot2", room.moved(-7, 0, -13)).from(roomDoorView);
+
+    // The house, north of the street, its door facing south.
+    const Spot home = Spot(-HouseX, 0, HouseZ);
+    scene.decorate(house(26, 22), home);
+    View& doorView = scene.view("camHouseLDoor", home.moved(0, 0, -25).position, home.moved(0, 6, -11).position);
+    fork.zoomArea("houseRDoorZoom", home.moved(0, DoorHeight / 2, -12), {DoorWidth + 2, DoorHeight, 3});
+    Prop& doorHolder = scene.place("house1", {}, home);
+    doorHolder.untouchable();
+    Prop& empDoor = doorHolder.place("empDoorHouse1", {}, Spot(0, 0, -11.2f));
+    empDoor.untouchable();
+    Prop& door = empDoor.place("doorHouse1", props::door(DoorWidth, DoorHeight), {});
+    door.glides({0, DoorHeight + 0.5f, 0}).untouchable();
+    // The lock: a wheel with a bar across it that rests on sixths of a turn, and a channel across the door in which
+    // the bar's two bolts draw out to either side once it lies along it.
+    Prop& lockBase = door.place("doorMechBase", {}, Spot(0, 6, -0.7f));
+    lockBase.untouchable();
+    lockBase.decorate(box({DoorWidth - 0.6f, 1.1f, 0.2f}, theme().panel, 0.05f));
+    Prop& wheel = lockBase.place("doorMech", disc(1.6f, 0.4f, copper(), 24) + disc(0.5f, 0.5f, episode3::Brass, 12),
+                                 Spot(0, 0, -0.3f));
+    wheel.swings(360, Vec3::back).untouchable();
+    for (float side : {-1.0f, 1.0f}) {
+        Prop& bolt = wheel.place(side < 0 ? "doorMechL" : "doorMechR",
+                                 box({1, 0.6f, 0.3f}, episode3::Brass, 0.05f).at(side * 0.9f, 0), Spot(0, 0, -0.3f));
+        bolt.slides({side * 1, 0, 0}).untouchable();
+        Prop& grip = lockBase.place(side < 0 ? "doorMechLMove" : "doorMechRMove", box({0.9f, 1.3f, 0.6f}, Accent, 0.1f),
+                                    Spot(side * 2.9f, 0, -0.4f));
+        grip.from(doorView).touch({2, 3, 1.4f});
+    }
+    doorView.zoomArea("houseLZoom", home.moved(0, DoorHeight / 2, -10), {DoorWidth, DoorHeight, 2});
+    // Inside: two boards of studs on the back wall, the second behind a cover until the first is done, and the
+    // triangle's niche in the east wall.
+    View& hall = scene.view("camHouseL", home.moved(0, 0, -6).position, home.moved(0, 8, 10).position);
+    Prop& p2 = doorHolder.place("empP2a", {}, Spot(-5.5f, 9, 9.4f));
+    p2.untouchable();
+    p2.place("p2aBase", {}, {}).untouchable();
+    buildMineBoard(scene, 2, "mine2Holder", "camP2a", home.moved(-5.5f, 9, 9.3f));
+    hall.zoom("p2aZoom");
+    Prop& p3 = doorHolder.place("empP3a", {}, Spot(5.5f, 9, 9.4f));
+    p3.untouchable();
+    Prop& p3Base = p3.place("p3aBase", {}, {});
+    p3Base.untouchable();
+    buildMineBoard(scene, 3, "mine3Holder", "camP3a", home.moved(5.5f, 9, 9.3f));
+    Prop& cover = p3Base.place(
+        "p3aCover", plate(10.6f, 9.2f, 0.6f, theme().stone, 0.2f) + episode3::copperBand(10).at(0, -1, -0.7f),
+        Spot(0, 0, -1.2f));
+    cover.glides({0, 11, 0}).untouchable();
+    hall.zoomArea("p3aZoom", home.moved(5.5f, 9, 9), {9, 8, 1});
+    View& triangleView = scene.view("camHouseLItem", home.moved(2, 0, 0).position, home.moved(12, 7, 0).position);
+    Prop& triangle = doorHolder.place("triangleBase", {}, Spot(12.3f, 7, 0).facing(east));
+    triangle.untouchable();
+    scene.decorate(box({1.2f, 5, 5}, theme().panel, 0.1f), home.moved(12.4f, 7, 0));
+    triangle.place("item_triangle", props::key(polygon(3, 1)), Spot(0, -0.4f, -0.4f))
+        .item(L::itemKinds[L::Items::Triangle])
+        .untouchable();
+    triangle.place("trianglePickup", {}, Spot(0, 0, -0.8f)).from(triangleView).touch({4, 4, 1});
+    Prop& triangleSlab =
+        triangle.place("triangleDoor", plate(4.8f, 4.8f, 0.5f, theme().stone, 0.1f), Spot(0, 0, -1.2f));
+    triangleSlab.glides({0, 5, 0}).untouchable();
+    hall.zoomArea("houseLItemZoom", home.moved(10.8f, 7, 0), {2.4f, 6, 6});
+    scene.view("camP3aAction", home.moved(0, 0, -4).position, home.moved(12, 7, 0).position);
+    props::pot(scene, "pot3", home.moved(-9, 0, 4)).from(hall);
+}
+
+/// The east fork: the side room that the bow key opens, and the house that the hexagon opens.
+void buildEast(Scene& scene) {
+    View& fork = scene.view("camFork0", {12, 0, ForkZ + 1}, {RoomX, 8, ForkZ + 1});
+    const Spot room = Spot(RoomX, 0, RoomZ).facing(south);
+    scene.decorate(house(20, 20), room);
+    Prop& roomDoorHolder = scene.place("empRoomRDoor", {}, room.moved(-DoorWidth / 2, 0, -10.2f));
+    roomDoorHolder.untouchable();
+    Prop& roomDoor = roomDoorHolder.place("roomRDoor", props::door(DoorWidth, DoorHeight).at(DoorWidth / 2, 0), {});
+    roomDoor.swings(100, Vec3::up).untouchable();
+    View& roomDoorView = scene.view("camRoomRDoor", room.moved(0, 0, -24).position, room.moved(0, 6, -10).position);
+    fork.zoomArea("right2Zoom", room.moved(0, DoorHeight / 2, -11), {DoorWidth + 2, DoorHeight, 3});
+    roomDoor.place("keyPlace", props::socket(polygon(4, 0.9f)), Spot(DoorWidth - 1.4f, 6, -0.7f)).from(roomDoorView);
+    roomDoor.place("keyPlaced", props::key(polygon(4, 0.9f)).shape, Spot(DoorWidth - 1.4f, 6, -1.3f)).untouchable();
+    roomDoorView.zoomArea("goInHouse2Zoom", room.moved(0, DoorHeight / 2, -9), {DoorWidth, DoorHeight, 2});
+    scene.via("camP2bVia1", room.moved(0, 12, -8).position, room.moved(0, 6, 4).position);
+    Prop& board = scene.place("p2bBoard", {}, Spot(room.moved(0, 5, 0).position).facing(south).tilted(90));
+    board.untouchable();
+    board.place("p2Bottom", {}, {}).untouchable();
+    View& table = buildTable(scene, board, 2);
+    View& niche = scene.view("camRoomRItem", room.moved(0, 0, -2).position, room.moved(0, 6, 9).position);
+    buildNiche(scene, "hexBase", "hexItemDoor", "hexPickup", "item_hex", props::key(polygon(6, 0.9f)),
+               L::itemKinds[L::Items::Hex], room.moved(0, 6, 7.8f), niche);
+    table.zoomArea("roomRItemZoom", room.moved(0, 6, 6.9f), {5, 5, 1});
+
+    const Spot home = Spot(HouseX, 0, HouseZ);
+    // The house of the chart tables is the hamlet's largest, and its tables stand well apart.
+    constexpr float Width = 44, Front = -13;
+    scene.decorate(house(Width, -2 * Front, 30), home);
+    View& doorView =
+        scene.view("camHouseRDoor", home.moved(1, 0, Front - 15).position, home.moved(1, 6, Front).position);
+    fork.zoomArea("right1Zoom", home.moved(0, DoorHeight / 2, Front - 1), {DoorWidth + 2, DoorHeight, 3});
+    Prop& house2 = scene.place("house2", {}, home);
+    house2.untouchable();
+    Prop& empDoor = house2.place("empDoorHouseR", {}, Spot(0, 0, Front - 0.2f));
+    empDoor.untouchable();
+    Prop& door = empDoor.place("doorHouseR", props::door(DoorWidth, DoorHeight), {});
+    door.glides({0, DoorHeight + 0.5f, 0}).untouchable();
+    house2.place("hexPlace", props::socket(polygon(6, 0.9f)), Spot(DoorWidth / 2 + 1.6f, 6, Front - 1.7f))
+        .from(doorView);
+    door.place("hexPlaced", props::key(polygon(6, 0.9f)).shape, Spot(DoorWidth / 2 + 1.6f, 6, -1.5f)).untouchable();
+    doorView.zoomArea("houseRZoom", home.moved(0, DoorHeight / 2, Front + 1), {DoorWidth, DoorHeight, 2});
+
+    View& hall = scene.view("camHouseR", home.moved(0, 0, Front + 3).position, home.moved(0, 4, 6).position);
+    // The smaller table on the left, and on the right the larger one under its cover.
+    Prop& small = house2.place("p3bBoard", {}, Spot(-13, 5, 2).tilted(90));
+    small.untouchable();
+    buildTable(scene, small, 3);
+    hall.zoomArea("p3bZoom", home.moved(-13, 5, 2), {14, 2, 14});
+    constexpr float Rise = 1.6f;
+    Prop& base = house2.place("empP4bBase", {}, Spot(8.5f, 5 - Rise, 0).tilted(90));
+    base.glides({0, 0, -Rise}).untouchable();
+    Prop& big = base.place("p4bBoard", {}, {});
+    big.untouchable();
+    buildTable(scene, big, 4);
+    Prop& lid = house2.place(
+        "p4bCover", prism(28, 11, 1, theme().trim, 0.3f) + episode3::copperBand(10).scaled({1, 0.5f, 1}).at(0, 1),
+        Spot(8.5f, 5.2f, 0));
+    // The lid swings up on its hinge at the back and stands against the back wall.
+    lid.swings(84, Vec3::right, {0, 0, 11}).untouchable();
+    hall.zoomArea("p4bZoom", home.moved(8.5f, 5, 0), {21, 2, 21});
+    scene.view("camP3bAction", home.moved(-6, 0, Front + 2).position, home.moved(8.5f, 5, 0).position);
+    // The portal key's niche in the west wall, and the drawer under it that keeps the third page.
+    View& keyView = scene.view("camHouseRItem", home.moved(-3.4f, 0, -3).position, home.moved(-3.4f, 6, 12).position);
+    Prop& keyBase = house2.place("portalKeyBase", {}, Spot(-3.4f, 8, 11.3f));
+    keyBase.untouchable();
+    scene.decorate(box({5, 5, 1.2f}, theme().panel, 0.1f), home.moved(-3.4f, 8, 11.4f));
+    keyBase.place("item_portalKey", props::portalKey(), Spot(0, -0.4f, -0.4f))
+        .item(L::itemKinds[L::Items::PortalKey])
+        .untouchable();
+    keyBase.place("portalKeyPickup", {}, Spot(0, 0, -0.8f)).from(keyView).touch({4, 4, 1});
+    Prop& keySlab = keyBase.place("portalKeyItemDoor", plate(4.8f, 4.8f, 0.5f, theme().stone, 0.1f), Spot(0, 0, -1.2f));
+    keySlab.glides({0, 5, 0}).untouchable();
+    hall.zoomArea("houseRItemZoom", home.moved(-3.4f, 8, 10.2f), {6, 6, 2.4f});
+    Prop& drawer = house2.place("noteHider", box({4, 1.6f, 3}, theme().trim, 0.1f), Spot(-3.4f, 3, 9.8f));
+    drawer.glides({0, 0, -2.6f}).untouchable();
+    // On its face, three arrows all aimed at one glass of two bands: the tables' pointers as the drawer wants them.
+    Shape sign = collar(2).scaled(0.45f);
+    for (float angle : {0.0f, 120.0f, 240.0f})
+        sign = sign + (stroke({{0.9f, 0}, {1.7f, 0}}, 0.14f, 0.1f, episode3::Brass) +
+                       plate(polygon(3, 0.22f), 0.1f, episode3::Brass, 0.02f).rolled(90).at(0.8f, 0))
+                          .rolled(angle);
+    drawer.decorate(sign, {0, 0.1f, -1.55f});
+    scene.place("note3", props::note(), home.moved(-3.4f, 3.9f, 9.8f).tilted(80)).from(keyView);
+}
+
+/// The lift at the cliff's foot: its door takes the triangle, and its cage climbs the rock while its lever is held up.
+void buildLift(Scene& scene, View& mid) {
+    const Spot foot = Spot(0, 0, CliffZ - 6);
+    View& doorView = scene.view("camDoorElev", {0, 0, CliffZ - 30}, {0, 7, CliffZ - 6});
+    scene.decorate(box({14, 0.8f, 12}, theme().trim, 0.2f), foot.moved(0, 0.4f, 2));
+    for (float side : {-1.0f, 1.0f})
+        scene.decorate(box({0.8f, LiftRise + 14, 0.8f}, copper(), 0.1f),
+                       foot.moved(side * 6.6f, (LiftRise + 14) / 2, 6));
+    Prop& liftDoor = scene.place("doorElevatorFront", props::door(DoorWidth + 1, DoorHeight), foot.moved(0, 0, -4.4f));
+    liftDoor.glides({0, -DoorHeight, 0}).untouchable();
+    liftDoor.place("trianglePlace", props::socket(polygon(3, 1)), Spot(0, 7, -0.7f)).from(doorView);
+    liftDoor.place("trianglePlaced", props::key(polygon(3, 1)).shape, Spot(0, 7, -1)).untouchable();
+    doorView.zoomArea("elevInsideZoom", foot.moved(0, DoorHeight / 2, -3), {DoorWidth, DoorHeight, 2});
+    Prop& holder = scene.place("holderElevator", {}, foot.moved(0, 0.8f, 2));
+    holder.slides({0, LiftRise, 0}).untouchable();
+    // The cage: a copper floor and roof on four posts, open to the street.
+    Prop& cage = holder.place("elevator",
+                              box({12, 0.6f, 10}, copper().shaded(0.7f), 0.1f) +
+                                  box({12, 0.6f, 10}, copper().shaded(0.7f), 0.1f).at(0, 18) +
+                                  box({0.6f, 18, 0.6f}, copper(), 0.1f).at(5.7f, 9, 4.7f).withMirror() +
+                                  box({0.6f, 18, 0.6f}, copper(), 0.1f).at(5.7f, 9, -4.7f).withMirror(),
+                              {});
+    cage.untouchable();
+    // Both views ride with the cage; the second looks out over the ledge once the cage has climbed to it.
+    View& inside =
+        scene.view("camInElevator", Spot(foot.moved(0, 12.8f, -3).position).lookingAt(foot.moved(2.4f, 4, 6).position));
+    Prop& lever = cage.place("leverElevator", props::leverArm(3) + props::leverGrip().at(0, 3), Spot(3.8f, 3.6f, 4.4f));
+    lever.from(inside).touch(0.6f);
+    // The lever stands upright at rest, and leans over as far as the finger takes it either way.
+    const float swing = std::min(lever.fingerSwing(1, 3), 70.0f);
+    lever.moves([swing](float value) { return Spot().tilted((0.5f - value) * swing); });
+    scene.decorate(box({4, 2, 1}, theme().trim, 0.1f), foot.moved(3.8f, 4.4f, 7.8f));
+    View& top =
+        scene.view("camElevatorTurn", Spot(foot.moved(0, 12.8f, 0).position).lookingAt(foot.moved(0, 13, 40).position));
+    const Vec3 ledgeEye = foot.moved(0, 12.8f + LiftRise, 0).position;
+    top.zoom("portalZoom", {0, LedgeY, CliffZ + 14}, ledgeEye);
+    View& portalView = scene.view("camPortal", {0, LedgeY, CliffZ + 12}, {0, LedgeY + 8, CliffZ + 36});
+    episode3::portal(portalView, Spot(0, LedgeY, CliffZ + 36).facing(north),
+                     {.portal = "portalGate",
+                      .energy = "zadnji",
+                      .socket = "portalKeyPlace",
+                      .placedKey = "portalKeyPlaced",
+                      .through = "camPortalThrough"});
+    props::pot(scene, "pot5", Spot(8, LedgeY, CliffZ + 24)).from(portalView);
+    mid.zoom("goElevatorZoom", {0, 0, CliffZ - 26});
+}
+
+} // namespace
+
+template <>
+void buildLevelScene<46>() {
+    Scene scene(46, Level46::bindings, Level46::zooms, episode3::frost);
+    buildLand(scene);
+    View& start = scene.view("camStart", {0, 0, -96}, {0, 12, -30});
+    buildStart(scene, start);
+    View& mid = scene.view("camMid", {0, 0, -2}, {0, 8, ForkZ + 20});
+    buildStreet(scene, mid);
+    buildWest(scene);
+    buildEast(scene);
+    buildLift(scene, mid);
+    // A socket that holds its item is done with.
+    accentSpentWhen(scene["keyOutTake"], [] { return L::keyPlacedStart2->visible; });
+    accentSpentWhen(scene["keyPlace"], [] { return L::keyPlaced->visible; });
+    accentSpentWhen(scene["hexPlace"], [] { return L::hexPlaced->visible; });
+    accentSpentWhen(scene["trianglePlace"], [] { return L::trianglePlaced->visible; });
+    accentSpentWhen(scene["portalKeyPlace"], [] { return L::portalKeyPlaced->visible; });
+    // A waymark of the lift that no way leads from.
+    scene.unseen({"elevZoom"});
+    scene.finish();
+}
+
+} // namespace tolvane
