@@ -121,3 +121,10 @@ Shape dress(const Terrain& land, int trees = 30);
 void sky(Scene& scene, float heading, int seed = 1);
 
 } // namespace tolvane::episode3
+
+namespace tolvane::episode3 {
+
+/// The ranges, the glacier and the sea of `sky` on any place, for a land that moves with all that is seen of it.
+void horizon(Place& place, float heading, int seed = 1);
+
+} // namespace tolvane::episode3
