@@ -149,6 +149,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackSnowStronghold;
     /// The forest's hidden glade's track, of lanterns burning on a still pool round a grave.
     static inline LoadedAudioClip forestSoundtrackLanternGlade;
+    /// The coast's hidden launch site's track, of a copper ship that lifts off the snow for the moon.
+    static inline LoadedAudioClip coastSoundtrackLaunchSite;
 };
 
 } // namespace tolvane

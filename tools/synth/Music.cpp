@@ -207,6 +207,9 @@ constexpr Score scores[] = {
     // The forest's hidden glade: a harp that lets its notes fall slowly and far apart, like paper lanterns set afloat
     // one at a time, over a bowl that hums as still as the pool round the grave's island.
     {{Em, Bm, G, D, Em, A, Bm, Em}, 1.5f, Harp, Bowl, "0...2..."},
+    // The coast's hidden launch site: bells that climb the chord a step at a time and hang there, like a copper ship
+    // lifting off the snow into the dark, over a bowl that hums as low and even as its engines under the cabin floor.
+    {{Em, G, D, A, Em, Bm, G, Em}, 1.45f, Frost, Bowl, "0123...."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

@@ -93,6 +93,15 @@ Shape cabin() {
     const Outline octagon = polygon(8, Apothem / maths::cos(radians(22.5f)) + Hull);
     shape += slab(octagon, 0.6f, theme().trim).yawed(22.5f).at(0, CabinFloor - 0.6f, 0);
     shape += slab(octagon, 0.6f, theme().trim.shaded(1.3f)).yawed(22.5f).at(0, CabinFloor + CabinHeight, 0);
+    // Copper ribs in the cabin's corners, and a brass band under its ceiling.
+    const float corner = Apothem / maths::cos(radians(22.5f)) - 0.4f;
+    for (int k = 0; k < 8; ++k)
+        shape += box({0.7f, CabinHeight, 0.7f}, Verdigris, 0.1f)
+                     .at(Spot(0, CabinFloor + CabinHeight / 2, 0).facing(22.5f + 45.0f * float(k)).moved(0, 0, corner));
+    shape +=
+        lathe(8, {{corner - 0.2f, CabinFloor + CabinHeight - 1.2f}, {corner - 0.2f, CabinFloor + CabinHeight - 0.6f}},
+              Brass)
+            .yawed(22.5f);
     // A brass ring in the floor round the middle, where one stands to look round, and a lamp overhead.
     shape += ring(2.2f, 2.6f, 0.1f, shining(Brass), 24).laidFlat().at(0, CabinFloor + 0.05f, 0);
     shape += disc(1.6f, 0.3f, shining(Color::hex(0xffe0b0)), 16).tilted(-90).at(0, CabinFloor + CabinHeight - 0.05f, 0);
@@ -213,8 +222,8 @@ void buildStairway(Scene& scene) {
                            box({0.3f, 2.6f, 0.3f}, Verdigris, 0.05f).at(-span, 1.3f, 2.4f) +
                            box({0.3f, 2.6f, 0.3f}, Verdigris, 0.05f).at(-span, 1.3f, -2.4f);
         scene.place(numbered("path", i + 1), deck, {PlatformEdge - span * float(i), CabinFloor, 0})
-            .unit(Level59::StairScale / 100)
-            .startsScaled(Vec3::one * 0.01f)
+            .unit(Level59::StairScale)
+            .startsScaled(Vec3::one * 0.001f)
             .untouchable();
     }
 }
@@ -283,8 +292,8 @@ void buildKeypad(Prop& ship, View& cabin) {
 void buildEngines(Scene& scene, Prop& ship, View& cabin) {
     for (int i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i + 1);
-        Prop& board =
-            ship.attach("engineBoard" + n, props::panel({3.4f, 9}), wall(EngineSide, 4.5f, i == 0 ? -3.6f : 3.6f));
+        Prop& board = ship.attach("engineBoard" + n, props::panel({3.4f, 11.4f}).at(0, 5.7f, 0),
+                                  wall(EngineSide, 0.5f, i == 0 ? -3.6f : 3.6f));
         board.untouchable();
         View& view = board.closeUp("camEngine" + n, {4, 11}, Spot(0, 5.2f, 0));
         cabin.zoom(i == 0 ? "lever1Zoom" : "lever3Zoom");
@@ -350,9 +359,9 @@ void buildCourse(Prop& ship, View& cabin) {
         Prop& plate =
             ship.attach("coursePlate" + n, props::panel({4.4f, 4.4f}), wall(CourseSide, 6, i == 0 ? -3.4f : 3.4f));
         plate.untouchable();
-        plate.closeUp("camRoto" + n, {5, 5}, Spot(0, 2.2f, 0));
-        plate.decorate(clues::ticks(8, 1.9f, shining(Brass)).at(0, 2.2f, -0.05f));
-        Prop& dial = plate.place("roto" + n, props::dial(1.6f, Vec3::down), {0, 2.2f, -0.05f});
+        plate.closeUp("camRoto" + n, {6.5f, 6.5f});
+        plate.decorate(clues::ticks(8, 1.9f, shining(Brass)).at(0, 0, -0.05f));
+        Prop& dial = plate.place("roto" + n, props::dial(1.6f, Vec3::down), {0, 0, -0.05f});
         dial.touch(0.3f);
         accentSpentWhen(dial, [] { return Level59::wasStamped(Level59::empAnim2); });
     }
@@ -386,7 +395,10 @@ void buildWindows(Prop& ship, View& cabin) {
 /// The flames under the bells, the dust of the climb and the landing, and the blast at the touch-down.
 void buildParticles(Scene& scene) {
     for (const auto& [name, x] : {std::pair{"engine1", -3.5f}, std::pair{"engine2", 3.5f}}) {
+        // They burn through the climb and die down as the ship coasts into the night.
         ParticleSettings flame{.rate = 70,
+                               .duration = 36,
+                               .loop = false,
                                .lifetime = 1.4f,
                                .area = {1.4f, 0.3f, 1.4f},
                                .velocity = {0, -16, 0},
@@ -443,7 +455,7 @@ void buildMoon(Scene& scene) {
     }
     ground += nature::rock(3).scaled(2).at(40, 0, 30) + nature::rock(5).scaled(3).at(-50, 0, -60);
     // The coast's world, far off in the black.
-    ground += landforms::planet(160, episode3::frost.water, episode3::frost.ground, 3).at(landforms::inSky(60, 16));
+    ground += landforms::planet(160, episode3::frost.water, episode3::frost.ground, 3).at(landforms::inSky(104, 14));
     floor.decorate(ground);
     floor.moves([](float v) { return Spot(0, -60 * (1 - v), 0); }).untouchable();
     for (const auto& [name, at] :
@@ -512,7 +524,7 @@ void buildLevelScene<59>() {
     landing.moves([](float v) { return Spot(0, -10 * v, 0).yawed(200 * v); }).untouchable();
     Prop& climb = scene.place("empAnim1", {}, {0, CabinFloor, 0});
     climb.moves([](float v) { return Spot(0, 30 * v, 0).yawed(-40 * v); }).untouchable();
-    scene.via("camAnim1", {70, CabinFloor + 6, 70}, {0, CabinFloor + 6, 0});
+    scene.via("camAnim1", {64, 6, 64}, {0, 20, 0});
     scene.via("camTEST", {0, CabinFloor + 60, 80}, {0, CabinFloor, 0});
     scene.finish();
 }
