@@ -18,6 +18,7 @@
 #include "levels/episode3/59/Level59.h"
 #include "levels/episode3/60/Level60.h"
 #include "levels/episode3/61/Level61.h"
+#include "levels/episode3/64/Level64.h"
 
 namespace tolvane {
 
@@ -41,6 +42,7 @@ void registerEpisode3() {
         levelRow<Level48>(48, 2),
         levelRow<Level56>(56, 2),
         levelRow<Level59>(59, 2),
+        levelRow<Level64>(64),
     });
     // clang-format on
 }
