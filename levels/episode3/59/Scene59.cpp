@@ -162,9 +162,10 @@ void buildLaunchSite(Scene& scene, Prop& world) {
     episode3::horizon(world, north, 59);
     for (const char* name : {"WindParticles", "WindParticles (1)"}) {
         const bool second = std::string_view(name).ends_with(")");
-        world.attach(name, {}, {second ? -60.0f : 60.0f, 8, second ? -20.0f : 60.0f})
+        // Round the launch site, and well clear of the ship, so that no snow falls in its cabin.
+        world.attach(name, {}, {second ? -120.0f : 110.0f, 8, second ? 30.0f : 100.0f})
             .object()
-            .add<ParticleSystem>(episode3::snowfall(70));
+            .add<ParticleSystem>(episode3::snowfall(60));
     }
 }
 
@@ -186,7 +187,13 @@ void buildGantry(Scene& scene, Prop& world) {
     // The stair from the snow up the tower's south face.
     for (int step = 0; step < 24; ++step)
         world.decorate(block({6, 1, 1.3f}, theme().stone, 0.08f), {GantryX + 4, float(step), 40 - 1.25f * float(step)});
-    world.decorate(box({1, 26, 32}, theme().trim, 0.1f).tilted(-37).at(GantryX + 7.5f, 11, 25));
+    // A brass rail up its open side, on posts.
+    world.decorate(rod({GantryX + 7.2f, 3.5f, 41}, {GantryX + 7.2f, CabinFloor + 3, 9}, 0.25f, Brass));
+    for (int post = 0; post < 5; ++post) {
+        const float step = 4.5f + 4.5f * float(post);
+        world.decorate(rod({GantryX + 7.2f, step, 40 - 1.25f * step}, {GantryX + 7.2f, step + 3.2f, 40 - 1.25f * step},
+                           0.18f, Verdigris));
+    }
 
     // The console at the platform's edge, its key facing whoever stands on the platform.
     const Spot console = Spot(PlatformEdge + 4, CabinFloor, -3).facing(west);
@@ -309,9 +316,7 @@ void buildEngines(Scene& scene, Prop& ship, View& cabin) {
         board.decorate(box({1, 2.8f, 0.8f}, glass(episode3::Ice, 0.45f), 0.1f).at(0, 8.6f, -0.5f) +
                        box({1.2f, 0.3f, 1}, Brass, 0.05f).at(0, 7.1f, -0.5f) +
                        box({1.2f, 0.3f, 1}, Brass, 0.05f).at(0, 10.1f, -0.5f));
-        board
-            .place("engineRiser" + n, box({0.7f, 0.6f, 0.5f}, glow(Color::hex(0xffb060), 0.9f), 0.05f),
-                   {0, 7.6f, -0.5f})
+        board.place("engineRiser" + n, box({0.7f, 0.6f, 0.5f}, shining(Color::hex(0xffb060)), 0.05f), {0, 7.6f, -0.5f})
             .glides({0, 2.1f, 0})
             .untouchable();
     }
@@ -459,8 +464,8 @@ void buildMoon(Scene& scene) {
     floor.decorate(ground);
     floor.moves([](float v) { return Spot(0, -60 * (1 - v), 0); }).untouchable();
     for (const auto& [name, at] :
-         {std::pair{"engine1 (1)", Vec3{80, 4, 40}}, std::pair{"engine1 (2)", Vec3{-60, 4, -80}}})
-        floor.attach(name, {}, at).object().add<ParticleSystem>(episode3::snowfall(80));
+         {std::pair{"engine1 (1)", Vec3{150, 4, 40}}, std::pair{"engine1 (2)", Vec3{-120, 4, -130}}})
+        floor.attach(name, {}, at).object().add<ParticleSystem>(episode3::snowfall(70));
 }
 
 } // namespace
