@@ -455,8 +455,19 @@ void buildMoon(Scene& scene) {
         const float angle = random.range(0, 360);
         const float distance = random.range(70, 300);
         const float size = random.range(8, 22);
-        ground +=
-            landforms::crater(size, i).painted(Color::hex(0xc8cfdc)).at(Spot(0, 0, distance).yawed(angle).position);
+        ground += landforms::crater(size, i)
+                      .painted(Color::hex(0xaab2c4))
+                      .at(Spot().yawed(angle).moved(0, -0.3f, distance).position);
+    }
+    // Boulders strewn over the plain to either side of the way out from the ship, which stays clear.
+    for (int i = 0; i < 16; ++i) {
+        const float angle = i % 2 == 0 ? random.range(20, 90) : random.range(125, 190);
+        const float distance = random.range(30, 220);
+        const float size = random.range(0.6f, 1.8f);
+        ground += nature::rock(i % 6 + 1)
+                      .painted(Color::hex(0x8e96aa))
+                      .scaled(size)
+                      .at(Spot().yawed(angle).moved(0, 0, distance).position);
     }
     ground += nature::rock(3).scaled(2).at(40, 0, 30) + nature::rock(5).scaled(3).at(-50, 0, -60);
     // The coast's world, far off in the black.
