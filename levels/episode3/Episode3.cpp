@@ -16,9 +16,11 @@
 #include "levels/episode3/54/Level54.h"
 #include "levels/episode3/55/Level55.h"
 #include "levels/episode3/56/Level56.h"
+#include "levels/episode3/59/Level59.h"
 #include "levels/episode3/60/Level60.h"
 #include "levels/episode3/61/Level61.h"
 #include "levels/episode3/63/Level63.h"
+#include "levels/episode3/64/Level64.h"
 
 namespace tolvane {
 
@@ -44,6 +46,10 @@ void registerEpisode3() {
         levelRow<Level46>(46, 2),
         // The coast's end, after its last place.
         levelRow<Level63>(63),
+        // The secret launch site, behind the menu's twinkling star.
+        levelRow<Level59>(59, 2),
+        // A place for trying the kit's boards, which nothing starts.
+        levelRow<Level64>(64),
         // Places bound and without logic: their scenes show them, and nothing starts them.
         {62, {}},
         {65, {}},

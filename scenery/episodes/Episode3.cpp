@@ -329,12 +329,20 @@ Shape dress(const Terrain& land, int trees) {
 }
 
 void sky(Scene& scene, float heading, int seed) {
-    scene.decorate(landforms::skyline(landforms::Skyline::SnowyMountains, seed, 720, 210));
+    horizon(scene, heading, seed);
+}
+
+} // namespace tolvane::episode3
+
+namespace tolvane::episode3 {
+
+void horizon(Place& place, float heading, int seed) {
+    place.decorate(landforms::skyline(landforms::Skyline::SnowyMountains, seed, 720, 210));
     // The coast's landmark: a great peak ahead, where the road leads, with a glacier falling from it to the sea.
     const Spot far = Spot(0, -30, 0).facing(heading).moved(0, 0, 1100);
-    scene.decorate(landforms::mountain(260, 460, seed, true), far);
-    scene.decorate(frozenFall(60, 260, seed), far.moved(-70, 300, -160));
-    scene.decorate(landforms::water(3000, theme().water), {0, -28, 0});
+    place.decorate(landforms::mountain(260, 460, seed, true), far);
+    place.decorate(frozenFall(60, 260, seed), far.moved(-70, 300, -160));
+    place.decorate(landforms::water(3000, theme().water), {0, -28, 0});
 }
 
 Shape portalPost() {

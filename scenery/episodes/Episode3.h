@@ -133,3 +133,10 @@ Shape portalDais();
 Shape portalRingShape();
 
 } // namespace tolvane::episode3
+
+namespace tolvane::episode3 {
+
+/// The ranges, the glacier and the sea of `sky` on any place, for a land that moves with all that is seen of it.
+void horizon(Place& place, float heading, int seed = 1);
+
+} // namespace tolvane::episode3

@@ -151,6 +151,8 @@ public:
     static inline LoadedAudioClip forestSoundtrackLanternGlade;
     /// The pilots' hamlet's track, of boards of studs in rings of lamps, chart tables of pointers and a cliff's lift.
     static inline LoadedAudioClip coastSoundtrackPilotsHamlet;
+    /// The coast's hidden launch site's track, of a copper ship that lifts off the snow for the moon.
+    static inline LoadedAudioClip coastSoundtrackLaunchSite;
 };
 
 } // namespace tolvane

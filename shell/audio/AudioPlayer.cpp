@@ -142,6 +142,7 @@ constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackSnowStronghold},
     {&AudioLib::coastSoundtrackIceboundShip},
     {&AudioLib::coastSoundtrackPilotsHamlet},
+    {&AudioLib::coastSoundtrackLaunchSite},
 };
 // clang-format on
 

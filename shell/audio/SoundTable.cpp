@@ -309,6 +309,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::coastSoundtrackSnowStronghold, "TV3 15 Snow Stronghold"},
     {&AudioLib::forestSoundtrackLanternGlade, "TV2 21 Lantern Glade"},
     {&AudioLib::coastSoundtrackPilotsHamlet, "TV3 19 Pilots Hamlet"},
+    {&AudioLib::coastSoundtrackLaunchSite, "TV3 21 Launch Site"},
 };
 
 } // namespace

@@ -193,5 +193,21 @@ TEST_F(Episode, TheSecretTogglesLeadIntoTheForestsGladeAndBackHome) {
     EXPECT_EQ(log.problems(), "");
 }
 
+// One star of the menu's evening sky twinkles; pressed, it leads through the portal to the coast's launch site. There
+// one flies to the moon and walks out onto it, and leaves by the menu.
+TEST_F(Episode, TheTwinklingStarLeadsToTheCoastsLaunchSiteAndBackHome) {
+    startProgram(HomeScene);
+    player.wait(1.5f);
+    player.pressControl("SecretStar");
+    awaitScene(levelSceneName(Menu::TOLVANE_3_SECRET_LEVEL));
+    walkthroughOf(Menu::TOLVANE_3_SECRET_LEVEL)(player);
+    player.finish();
+    awaitScene(HomeScene);
+    player.wait(1.5f);
+    EXPECT_TRUE(isEarned(GameServices::achievementSecretLevel));
+    EXPECT_EQ(scenesLoadedThroughAds(), std::vector<std::string>{levelSceneName(Menu::TOLVANE_3_SECRET_LEVEL)});
+    EXPECT_EQ(log.problems(), "");
+}
+
 } // namespace
 } // namespace tolvane

@@ -210,6 +210,9 @@ constexpr Score scores[] = {
     // The pilots' hamlet under the sea cliffs: bells that ring out one at a time and light up in rings, like lamps
     // on a board counting the studs pressed round them, over a harp that climbs a step at a time as a lift up a cliff.
     {{D, A, Bm, G, D, Em, A, D}, 1.3f, Frost, Harp, "0.1.2.10"},
+    // The coast's hidden launch site: bells that climb the chord a step at a time and hang there, like a copper ship
+    // lifting off the snow into the dark, over a bowl that hums as low and even as its engines under the cabin floor.
+    {{Em, G, D, A, Em, Bm, G, Em}, 1.45f, Frost, Bowl, "0123...."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

@@ -4,6 +4,7 @@
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode3.h"
+#include "scenery/episodes/Episode3Boards.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
 
@@ -189,57 +190,14 @@ void buildBoard(Scene& scene, const BoardParts& parts, float heading, View& door
     View& view = hold.closeUp("camPuzzle" + n, {span + 9.4f, span + 4.4f}, Spot(1.6f, 0));
     door.zoomArea(zoom, seen(around(heading, HallRadius + 1, 8), door.eye()), {DoorWidth - 1, DoorHeight - 1, 1});
     Prop& holder = hold.place("p" + n + "Holder", {}, Spot(0, 0)).untouchable();
-    const auto cellSpot = [&](int column, int row) {
-        return Spot((float(column) - float(size - 1) / 2) * parts.pitch,
-                    (float(size - 1) / 2 - float(row)) * parts.pitch, -0.5f);
-    };
-    holder.decorate(plate(span + 0.4f, span + 0.4f, 0.3f, theme().trim, 0.1f).at(0, 0, -0.2f));
-    for (int row = 0; row < size; ++row)
-        for (int column = 0; column < size; ++column) {
-            const int mark = parts.cells[std::size_t(row)][std::size_t(column)];
-            const Spot cell = cellSpot(column, row);
-            holder.decorate(plate(parts.pitch - 0.18f, parts.pitch - 0.18f, 0.1f, theme().stone, 0.04f),
-                            cell.moved(0, 0, 0.2f));
-            if (mark == MultiMovePuzzle::Dot)
-                holder.decorate(ring(parts.pitch * 0.22f, parts.pitch * 0.34f, 0.12f, shining(episode3::Brass), 20),
-                                cell.moved(0, 0, 0.05f));
-            if (mark == MultiMovePuzzle::Wall)
-                holder.decorate(
-                    box({parts.pitch - 0.3f, parts.pitch - 0.3f, 1}, theme().rock, 0.15f) +
-                        box({parts.pitch - 0.5f, 0.2f, 0.9f}, episode3::Snow, 0.05f).at(0, parts.pitch / 2 - 0.2f),
-                    cell.moved(0, 0, -0.3f));
-            holder.place("empMoverP" + n + "_" + std::to_string(row * size + column + 1), {}, cell).untouchable();
-        }
-    // The stones: green copper pucks that come to rest on the dots.
+    const episode3::StoneBoard board{parts.cells, parts.pitch};
+    episode3::stoneBoardCells(holder, board, "empMoverP" + n + "_");
     const std::vector<std::string> names =
         parts.stones.size() == 1 ? std::vector<std::string>{"p1Mover"}
                                  : std::vector<std::string>{"p" + n + "Mover1", "p" + n + "Mover2", "p" + n + "Mover3"};
-    for (std::size_t i = 0; i < parts.stones.size(); ++i) {
-        const Cell start = parts.stones[i];
-        hold.place(names[i],
-                   disc(parts.pitch * 0.36f, 0.7f, episode3::Verdigris, 18) +
-                       disc(parts.pitch * 0.2f, 0.2f, shining(episode3::Brass), 14).at(0, 0, -0.7f),
-                   cellSpot(start.x, start.y))
-            .orient(Vec3::forward, Vec3::back, Vec3::up, Vec3::up)
-            .untouchable();
-    }
-    // The four arrows, one on each side of the board, pointing the way that they move every stone.
+    episode3::stoneBoardStones(hold, board, names, parts.stones);
     Prop& buttons = holder.place("empP" + n + "Buttons", {}, Spot(0, 0)).untouchable();
-    const float reach = span / 2 + 1.3f;
-    const struct {
-        int button;
-        Vec2 at;
-        float roll;
-    } arrows[] = {{1, {-reach, 0}, 270}, {2, {reach, 0}, 90}, {3, {0, -reach}, 180}, {4, {0, reach}, 0}};
-    for (const auto& arrow : arrows) {
-        buttons.decorate(props::buttonFrame(0.8f), Spot(arrow.at));
-        buttons
-            .place("p" + n + "Button" + std::to_string(arrow.button),
-                   props::button(0.8f, glyphs::arrow().rolled(arrow.roll).scaled(0.8f)), Spot(arrow.at))
-            .slides({0, 0, 0.3f})
-            .from(view)
-            .touch(0.2f);
-    }
+    episode3::stoneBoardArrows(buttons, board, "p" + n + "Button", view);
     // The reward's niche to the right, behind its shutter.
     const Spot niche(span / 2 + 4, 0, 0.3f);
     hold.decorate(rim(rectangle(3.4f, 3.4f), 0.4f, 1, episode3::Verdigris) +

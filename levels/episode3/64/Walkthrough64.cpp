@@ -1,0 +1,51 @@
+#include "levels/episode3/64/Level64.h"
+#include "tools/player/Player.h"
+
+namespace tolvane {
+namespace {
+
+struct Walkthrough64 : Level64 {
+    static void play(Player& player) {
+        player.aside();
+        player.settle();
+        player.expect(CameraControls::getCurrentCamera() == camInElevator, "the lift waits at the cliff's foot");
+
+        // Up the cliff in the lift, to the door that bears the board.
+        player.tap(startsZoom);
+        player.waitUntil([] { return wasStamped(holderElevator) && !isAnimating(holderElevator); }, "the lift is up",
+                         6);
+        player.expectOutOfReach(continueZoom);
+        player.tap(note2);
+
+        // Up, right and down set both stones on the dots: the second one stays on its dot, held there by the wall.
+        for (Element* arrow : {p2Button4, p2Button2, p2Button3}) {
+            player.tap(arrow);
+            player.wait(0.6f);
+        }
+        player.waitUntil([] { return doorEntrance->current >= 1; }, "the door has risen", 4);
+
+        // Through the door to the ring, and out along the ledge to look over the inlet.
+        player.tap(continueZoom);
+        player.settle();
+        player.expect(CameraControls::getCurrentCamera() == camPortalInside, "in the hall behind the door");
+        player.back();
+        player.tap(flyZoom, flyZoom2);
+        player.settle();
+        player.expect(CameraControls::getCurrentCamera() == camMiddleVia, "at the far end of the ledge");
+        player.back(2);
+        player.settle();
+
+        // There is no portal to enter: the way out is the menu's.
+        player.pressControl("MenuButton");
+        player.pressControl("ExitButton");
+    }
+};
+
+} // namespace
+
+template <>
+void walkThrough<64>(Player& player) {
+    Walkthrough64::play(player);
+}
+
+} // namespace tolvane
