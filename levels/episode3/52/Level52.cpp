@@ -25,10 +25,6 @@ Element* named(std::string_view name) {
     return nullptr;
 }
 
-Element* named(std::string_view prefix, int number) {
-    return named(std::string(prefix) + std::to_string(number));
-}
-
 Sound once(const SoundEffect& effect, float maxDistance = Sound::DEFAULT_MAX_DISTANCE) {
     return Sound(effect, false, Sound::DEFAULT_MIN_DISTANCE, maxDistance);
 }
@@ -178,20 +174,39 @@ Level52::PlannedCell Level52::plannedCell(const DropPlan& plan, int row, int col
     return {PlannedCell::Holds::Stone, -1, {}};
 }
 
-Level52::DropParts Level52::dropParts(int number) {
+Level52::DropNames Level52::dropNames(int number) {
     const DropNumbering& names = numbering(number);
-    DropParts parts;
+    const auto name = [](std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); };
+    DropNames parts;
     for (int row = 0; row < names.rows; ++row) {
         parts.cells.emplace_back();
         for (int column = 0; column < names.columns; ++column)
-            parts.cells.back().push_back(named(names.cellPrefix, names.cellNumber(row, column)));
+            parts.cells.back().push_back(name(names.cellPrefix, names.cellNumber(row, column)));
     }
-    for (int dropper : names.droppers) parts.breakables.push_back(named(names.dropperPrefix, dropper));
+    for (int dropper : names.droppers) parts.breakables.push_back(name(names.dropperPrefix, dropper));
     for (auto [cube, kind] : names.cubes) {
-        parts.cubes.push_back(named(names.cubePrefix, cube));
+        parts.cubes.push_back(name(names.cubePrefix, cube));
         parts.kinds.push_back(kind);
     }
-    for (int stone : names.stones) parts.blocks.push_back(named(names.cellPrefix, stone));
+    for (int stone : names.stones) parts.blocks.push_back(name(names.cellPrefix, stone));
+    parts.reset = names.reset;
+    parts.hider = names.hider;
+    return parts;
+}
+
+Level52::DropParts Level52::dropParts(int number) {
+    const DropNames names = dropNames(number);
+    const auto list = [](const std::vector<std::string>& of) {
+        ElementList elements;
+        for (const std::string& each : of) elements.push_back(named(each));
+        return elements;
+    };
+    DropParts parts;
+    for (const std::vector<std::string>& row : names.cells) parts.cells.push_back(list(row));
+    parts.breakables = list(names.breakables);
+    parts.cubes = list(names.cubes);
+    parts.blocks = list(names.blocks);
+    parts.kinds = names.kinds;
     parts.reset = named(names.reset);
     parts.hider = named(names.hider);
     return parts;

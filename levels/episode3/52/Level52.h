@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -252,6 +253,14 @@ public:
         Element* hider;
     };
     static DropParts dropParts(int number);
+    /// The same by the names under which the scene places them.
+    struct DropNames {
+        std::vector<std::vector<std::string>> cells;
+        std::vector<std::string> breakables, cubes, blocks;
+        std::vector<Orientation> kinds;
+        std::string reset, hider;
+    };
+    static DropNames dropNames(int number);
     /// The up and forward axes that give a cube of this kind a mark along `mark`, in a board whose right is `across`.
     static std::pair<Vec3, Vec3> cubeAxes(Orientation kind, std::pair<int, int> mark, Vec3 across);
 
