@@ -274,6 +274,8 @@ void Level52::initState() {
     setVisible({laserBeamLeft, laserDoorBig, item_portalKeyPlaced}, false);
     // What waits for a puzzle looks so until then.
     setUsable({note2, leverLaserLeft, hint1TopGoZoom, portal2Zoom}, false);
+    // The lever and the upper temple's west door are dragged in views that a drag would otherwise turn.
+    leverLaserLeft->dragPriority = doorTempleLeft->dragPriority = true;
 }
 
 void Level52::buildPuzzles() {
