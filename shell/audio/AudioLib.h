@@ -149,6 +149,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackSnowStronghold;
     /// The forest's hidden glade's track, of lanterns burning on a still pool round a grave.
     static inline LoadedAudioClip forestSoundtrackLanternGlade;
+    /// The fjord's head's track, of ice broken under marked copper that falls into place, and a bell rung three times.
+    static inline LoadedAudioClip coastSoundtrackFjordsHead;
 };
 
 } // namespace tolvane

@@ -204,6 +204,9 @@ constexpr Score scores[] = {
     // The snow stronghold: bells that ring in a square, a note for each button of a row, and fall a step as a lift
     // goes down its shaft, over a felt that knocks twice and waits, as bricks are turned and slid into their cells.
     {{Bm, Em, G, D, Bm, A, Em, Bm}, 1.35f, Frost, Felt, "0.20.1.."},
+    // The fjord's head: bells that fall a step at a time and settle, like blocks of ice breaking under marked copper
+    // that drops cell by cell into place, over a bowl that hums long and low as the bell that opens the last door.
+    {{Em, Fsm, G, D, Em, A, Bm, Em}, 1.4f, Frost, Bowl, "2.1.0..0"},
     // The forest's hidden glade: a harp that lets its notes fall slowly and far apart, like paper lanterns set afloat
     // one at a time, over a bowl that hums as still as the pool round the grave's island.
     {{Em, Bm, G, D, Em, A, Bm, Em}, 1.5f, Harp, Bowl, "0...2..."},

@@ -143,7 +143,7 @@ void buildPillars(Scene& scene, int board, View& gateView) {
     Prop& plaque = scene.place(std::string(board == 0 ? "startLeftHolder" : "startRightHolder"),
                                plate(11, 3.2f, 0.3f, theme().panel, 0.08f), at.moved(0, 12.6f, 1));
     plaque.untouchable();
-    View& view = plaque.closeUp(board == 0 ? "camPuzzleStartLeft" : "camPuzzleStartRight", {13, 13}, Spot(0, -4.6f, 0));
+    View& view = plaque.closeUp(board == 0 ? "camPuzzleStartLeft" : "camPuzzleStartRight", {17, 15}, Spot(0, -5, 0));
     gateView.zoomArea(board == 0 ? "startLeftInsideZoom" : "startRightInsideZoom",
                       Spot(side * SideGateX, 7, FrontWallZ - 4.4f), {9, 14, 1});
     for (int i = 0; i < 3; ++i) {
@@ -347,8 +347,8 @@ void buildFirstTemple(Scene& scene, View& central) {
     slateWall(scene, {Back, -Side}, {Back, Side}, Height);
     slateWall(scene, {TempleWestX, -Side}, {Back, -Side}, Height);
     slateWall(scene, {TempleWestX, Side}, {Back, Side}, Height);
-    slateWall(scene, {TempleWestX, -12.6f}, {Back, -12.6f}, Height, {{14, 9}}, 13);
-    slateWall(scene, {TempleWestX, 14.6f}, {Back, 14.6f}, Height, {{14, 9}}, 13);
+    slateWall(scene, {TempleWestX, -12.6f}, {Back, -12.6f}, Height, {{17, 9}}, 13);
+    slateWall(scene, {TempleWestX, 14.6f}, {Back, 14.6f}, Height, {{17, 9}}, 13);
     roof(scene, {Back, -Side}, {TempleWestX, Side}, Height);
     View& door = scene.view("camTemple1Door", {-26, 0, 0}, {TempleWestX, 9, 0});
     (void)central;
@@ -362,42 +362,42 @@ void buildFirstTemple(Scene& scene, View& central) {
     const Vec3 way = to - from;
     sphere.place("laserBeamLeft", rod({0, 0, 0}, way, 0.18f, shining(Energy)), Spot(0, 0, 0)).untouchable();
 
-    View& inside = scene.view("camTemple1Inside", {TempleWestX - 6, 0, 0}, {TempleWestX - 30, 8, 0});
+    View& inside = scene.view("camTemple1Inside", {TempleWestX - 1, 0, 0}, {TempleWestX - 30, 6, 0});
     door.zoomArea("t1InsideGoZoom", front.moved(0, 7, -1.2f), {10, 14, 1});
     // The left room: its door slides aside as it is pulled, on the first board.
-    View& leftVia = scene.view("camt1InsideLeftVia", {TempleWestX - 14, 0, -2}, {TempleWestX - 14, 8, -16});
+    View& leftVia = scene.view("camt1InsideLeftVia", {TempleWestX - 17, 0, -5}, {TempleWestX - 17, 8, -16});
     inside.zoom("t1InsideLeftZoom");
-    scene.place("empDoorT1left", {}, Spot(TempleWestX - 14, 0, -12).facing(south)).untouchable();
+    scene.place("empDoorT1left", {}, Spot(TempleWestX - 17, 0, -12).facing(south)).untouchable();
     Prop& leftDoor = scene["empDoorT1left"].place("doorT1left", slateDoor(8, 12, 0.8f), Spot(0, 0, 0));
     leftDoor.from(leftVia);
     const float pull = std::min(leftDoor.fingerTravel(L::GateGain, {0, 6, 0}), 11.0f);
     leftDoor.slidesThenRuns({0, -12, 0}, pull, L::OpensAt);
     leftDoor.touch({8, 12, 1.2f}, {0, 6, 0});
     leftDoor.decorate(ring(0.5f, 0.9f, 0.3f, Accent, 14).at(0, 8, -0.5f));
-    const Spot board1 = Spot(TempleWestX - 14, 0, -18).facing(south);
+    const Spot board1 = Spot(TempleWestX - 17, 0, -18).facing(south);
     Prop& p1 = scene.place("p1Holder", {}, board1);
     p1.untouchable();
     View& p1View = p1.closeUp("camt1InsideLeft", {6, 9}, Spot(0, 6, 0));
     leftVia.zoom("t1PuzzleLeftZoom");
     buildDropBoard(p1, 1, p1View, Spot(0, 6.6f, 0), "reset1Hider", scene, board1.moved(0, 6.6f, -1.2f));
-    scene.view("camInsideLeftAction", {TempleWestX - 10, 0, -4}, {TempleWestX - 14, 8, 14});
+    scene.view("camInsideLeftAction", {TempleWestX - 10, 0, -4}, {TempleWestX - 17, 8, 14});
 
     // The right room: its door opens with the first board, on the second board.
-    View& right = scene.view("camt1InsideRight", {TempleWestX - 14, 0, 6}, {TempleWestX - 14, 7, 18});
+    View& right = scene.view("camt1InsideRight", {TempleWestX - 17, 0, 6}, {TempleWestX - 17, 7, 18});
     inside.zoom("t1InsideRightZoom");
-    scene.via("camt1InsideRightVia", {TempleWestX - 10, View::EyeHeight, 2}, {TempleWestX - 14, 8, 14});
-    scene.place("empDoorT1Right", {}, Spot(TempleWestX - 14, 0, 14).facing(north)).untouchable();
+    scene.via("camt1InsideRightVia", {TempleWestX - 10, View::EyeHeight, 2}, {TempleWestX - 17, 8, 14});
+    scene.place("empDoorT1Right", {}, Spot(TempleWestX - 17, 0, 14).facing(north)).untouchable();
     Prop& rightDoor = scene["empDoorT1Right"].place("doorT1Right", slateDoor(8, 12, 0.8f), Spot(0, 0, 0));
     rightDoor.glides({0, 12, 0}).untouchable();
-    const Spot board2 = Spot(TempleWestX - 14, 0, 16).facing(north);
+    const Spot board2 = Spot(TempleWestX - 17, 0, 16).facing(north);
     Prop& p2 = scene.place("p2Holder", {}, board2);
     p2.untouchable();
     buildDropBoard(p2, 2, right, Spot(0, 6.6f, 0), "reset2Hider", scene, board2.moved(0, 6.6f, -1.2f));
 
     // At the back, two small doors part over the niche of the triangle.
-    View& handle = scene.view("camHandle2", {TempleWestX - 20, 0, 0}, {TempleWestX - 32, 7, 0});
+    View& handle = scene.view("camHandle2", {TempleWestX - 23, 0, 0}, {TempleWestX - 33, 7, 0});
     inside.zoom("t1HandleZoom");
-    const Spot niche = Spot(TempleWestX - 30, 0, 0).facing(west);
+    const Spot niche = Spot(TempleWestX - 32.5f, 0, 0).facing(west);
     scene.decorate(block({8, 10, 2}, theme().trim).at(0, 0, 1.4f), niche);
     scene.place("empHandle2Holder", {}, niche).untouchable();
     Prop& base = scene["empHandle2Holder"].place("handle2Base", {}, Spot(0, 0, 0));
@@ -405,9 +405,9 @@ void buildFirstTemple(Scene& scene, View& central) {
     for (int k = 0; k < 2; ++k) {
         const float side = k == 0 ? -1.0f : 1.0f;
         Prop& leaf = base.place(k == 0 ? "handle2door1" : "handle2door2",
-                                plate(2.4f, 4, 0.3f, episode3::Brass.shaded(0.7f), 0.05f).at(side * 1.2f, 0),
-                                Spot(side * -2.4f, 6, 0));
-        leaf.swings(side * -100, Vec3::up).untouchable();
+                                plate(2.2f, 4, 0.3f, episode3::Brass.shaded(0.7f), 0.05f).at(side * 1.1f, 0),
+                                Spot(side * -2.4f, 6, -0.9f));
+        leaf.swings(side * 100, Vec3::up).untouchable();
     }
     scene.place("item_tri", plate(polygon(3, 1.3f), 0.4f, episode3::Brass, 0.08f), niche.moved(0, 6, 0.3f))
         .from(handle)
@@ -425,11 +425,11 @@ View& buildSideTemple(Scene& scene) {
     slateWall(scene, {TempleEastX, -Side}, {Back, -Side}, Height);
     slateWall(scene, {TempleEastX, Side}, {Back, Side}, Height);
     roof(scene, {TempleEastX, -Side}, {Back, Side}, Height);
-    View& view = scene.view("camTempleSideFront", {28, 0, 0}, {TempleEastX, 8, 0});
+    View& view = scene.view("camTempleSideFront", {20, 0, 0}, {TempleEastX, 8, 0});
     Prop& door = scene.place("doorTempleSide1", slateDoor(10, 15, 1), front);
     door.glides({0, 16, 0}).untouchable();
     // The triangle's socket on the stele beside the door.
-    const Spot stele = front.moved(8.5f, 0, -3);
+    const Spot stele = front.moved(7.6f, 0, -3);
     scene.decorate(episode3::stele(4, 12), stele);
     scene.place("triPlace", props::socket(polygon(3, 1.3f)), stele.moved(0, 8, -1.4f)).from(view);
     scene.place("triPlaced", plate(polygon(3, 1.3f), 0.4f, episode3::Brass, 0.08f), stele.moved(0, 8, -1.7f))
@@ -474,7 +474,7 @@ void buildWalkway(Scene& scene, View& sideTemple) {
     doorOutside.glides({0, 17.5f, 0}).untouchable();
     Prop& p4 = doorOutside.place("p4Holder", {}, Spot(0, 0, -0.6f));
     p4.untouchable();
-    View& p4View = scene.view("camPuzzle4", {WalkX, 0, FourthBoardZ - 12}, {WalkX, 9.5f, FourthBoardZ});
+    View& p4View = scene.view("camPuzzle4", {WalkX, 0, FourthBoardZ - 16}, {WalkX, 9.5f, FourthBoardZ});
     three.zoom("walkway2Zoom");
     scene.via("walkway2Zoom", 0, {WalkX, View::EyeHeight, FourthBoardZ - 22}, {WalkX, 9, FourthBoardZ});
     buildDropBoard(p4, 4, p4View, Spot(0, 9.6f, -0.2f), "reset4Hider", scene, door.moved(0, 9.6f, -1.6f));
@@ -505,12 +505,14 @@ void buildWalkway(Scene& scene, View& sideTemple) {
     out.zoomArea("towerInZoom", tower.moved(0, 6, -5.6f), {8, 12, 1});
     scene.via("towerInZoom", 0, {WalkX, View::EyeHeight, TowerZ - 6}, {WalkX, 10, TowerZ + 6});
     // The rings: each hangs in the one before, and slides across it; all three in the middle let the beam through.
-    const Spot hang = tower.moved(0, 16, 4);
-    Prop& empR1 = scene.place("empR1", {}, hang.moved(-1.5f, 0, 0));
-    empR1.slides({3, 0, 0}).untouchable();
+    const Spot hang = tower.moved(0, 16, 8);
+    View& grabbers = scene.view("camGrabbers", {WalkX, 3, TowerZ - 3}, {WalkX - 2.5f, 14, TowerZ + 8});
+    // A ring's carrier follows the finger across; its middle, where the beam passes, is half way.
+    const float travel = props::fingerTravel(-L::RingGain, distance(grabbers.eye(), hang.position));
+    Prop& empR1 = scene.place("empR1", {}, hang.moved(-travel / 2, 0, 0));
+    empR1.slides({travel, 0, 0}).untouchable();
     Prop* carrier = &empR1;
     const float radii[] = {5.4f, 3.8f, 2.4f};
-    View& grabbers = scene.view("camGrabbers", {WalkX, 4, TowerZ - 4}, {WalkX, 16, TowerZ + 4});
     interior.zoomArea("towerRotoZoom", hang, {14, 14, 4});
     const std::string rings[] = {"1", "2", "3"};
     for (int k = 0; k < 3; ++k) {
@@ -519,12 +521,12 @@ void buildWalkway(Scene& scene, View& sideTemple) {
         r.untouchable();
         Prop& rg = r.place("rG" + n + n, {}, Spot(0, 0, 0));
         rg.untouchable();
-        rg.place("rG" + n, box({1.2f, 1.6f, 0.8f}, Accent, 0.1f), Spot(0, -radii[k] + 0.3f, -0.6f))
+        rg.place("rG" + n, box({1.2f, 1.6f, 0.8f}, Accent, 0.1f), Spot(0, -radii[k] + 0.3f, -0.6f - 1.1f * float(k)))
             .from(grabbers)
             .touch({2, 2.4f, 1.4f});
         if (k < 2) {
-            Prop& next = rg.place("empR" + std::to_string(k + 2), {}, Spot(-1.5f, 0, 0));
-            next.slides({3, 0, 0}).untouchable();
+            Prop& next = rg.place("empR" + std::to_string(k + 2), {}, Spot(-travel / 2, 0, 0));
+            next.slides({travel, 0, 0}).untouchable();
             carrier = &next;
         } else {
             rg.place("r4", ball(0.8f, shining(episode3::Ice)), Spot(0, 0, 0)).untouchable();
@@ -614,7 +616,7 @@ void buildUpperTemple(Scene& scene, View& yard) {
         if (board == 1) top.zoom("goRotators1Zoom");
         scene.decorate(block({11, 2, 11}, theme().stone), centre);
         scene.place(crane, {}, centre.moved(0, 4, 0)).untouchable();
-        View& risers = scene.view(view, {x - away * 8, 10, UpperZ}, {x, 2, UpperZ});
+        View& risers = scene.view(view, {x - away * 11, 5, UpperZ}, {x, 2, UpperZ});
         // The second board is reached through the east doorway, which the first board opens.
         if (board == 1)
             standing.zoomArea(riserZoom, centre.moved(0, 3, 0), {11, 6, 11});
@@ -627,7 +629,11 @@ void buildUpperTemple(Scene& scene, View& yard) {
             const float px = (float(k % 3) - 1) * 3.2f, pz = (float(k / 3) - 1) * 3.2f;
             Prop& riser = holder.place("riserP" + n + "_" + std::to_string(k + 1),
                                        box({2.6f, 1.6f, 2.6f}, Accent, 0.12f), Spot(px, 0.8f, pz));
-            riser.from(risers).slides({0, 4.5f, 0}).touch({2.8f, 2, 2.8f});
+            riser.from(risers);
+            // Seen from above, a riser that rises comes towards the eye, and so covers more of the screen than its
+            // way: it rises about half what a way across the view would take.
+            const float rise = riser.fingerTravel(-L::BoxPuzzle::Gain) * 0.54f;
+            riser.slides({0, rise, 0}).touch({2.8f, 2, 2.8f});
             (void)solution;
         }
         // The relief: the nine heights, as the risers stand seen from above, on the wall behind the board.
@@ -657,9 +663,9 @@ void buildUpperTemple(Scene& scene, View& yard) {
     for (int k = 0; k < 2; ++k) {
         const float side = k == 0 ? -1.0f : 1.0f;
         base.place(k == 0 ? "handle3door1" : "handle3door2",
-                   plate(2.4f, 4, 0.3f, episode3::Brass.shaded(0.7f), 0.05f).at(side * 1.2f, 0),
-                   Spot(side * -2.4f, 6, 0))
-            .swings(side * -100, Vec3::up)
+                   plate(2.2f, 4, 0.3f, episode3::Brass.shaded(0.7f), 0.05f).at(side * 1.1f, 0),
+                   Spot(side * -2.4f, 6, -0.9f))
+            .swings(side * 100, Vec3::up)
             .untouchable();
     }
     scene.place("item_keyBell", episode3::key(1), niche.moved(0, 6, 0.3f))
@@ -723,7 +729,8 @@ void buildTerrace(Scene& scene, View& up1) {
     Prop& endDoor = scene.place("doorEnd", slateDoor(16, 20, 1.4f), end);
     endDoor.glides({0, 19.5f, 0}).untouchable();
     View& portal = scene.view("camPortal", {EndX, Terrace, PortalZ - 27}, {EndX, Terrace + 9, PortalZ});
-    View& prePortal = scene.view("camPrePortal", {BellX + 6, Terrace, EndDoorZ + 10}, {EndX, Terrace + 9, PortalZ});
+    View& prePortal =
+        scene.view("camPrePortal", {BellX + 6, Terrace, EndDoorZ + 10}, {EndX + 4, Terrace + 6, PortalZ - 20});
     bigDoor.zoom("portalZoom", {EndX, Terrace, PortalZ - 27}).alsoFrom(prePortal);
     // The tower's north doorway, on the way to the portal.
     bellView.zoomArea("portal2Zoom", Spot(BellX, Terrace + 6, BellZ + 9.4f).facing(north), {6.6f, 12, 1});
@@ -821,8 +828,8 @@ void buildPots(Scene& scene, View& central, View& up1) {
         {"pot1", Spot(-8, 0, StartZ + 14)},
         {"pot2", Spot(-12, 0, FrontalZ + 6)},
         {"pot3", Spot(12, 0, FrontalZ + 8)},
-        {"pot4", Spot(-38, 0, -30)},
-        {"pot5", Spot(38, 0, -34)},
+        {"pot4", Spot(-20, 0, -38)},
+        {"pot5", Spot(22, 0, -38)},
         {"pot8", Spot(TempleWestX - 24, 0, 8)},
         {"pot9", Spot(TempleEastX + 24, 0, -8)},
         {"pot11", Spot(WalkX - 5, 0, FourthBoardZ - 8)},
@@ -849,7 +856,7 @@ void buildLevelScene<52>() {
     View& bridge2 = scene.view("camBridge2", {0, 0, PierTwoZ}, {0, 12, FrontWallZ});
     bridge.zoom("startClick2Zoom");
     scene.via("startClick2Zoom", 0, {0, View::EyeHeight, PierOneZ + 12}, {0, 10, PierTwoZ});
-    View& gates = scene.view("camGates", {0, 0, GatesZ}, {0, 12, FrontWallZ});
+    View& gates = scene.view("camGates", {0, 0, GatesZ}, {0, 6, FrontWallZ});
     bridge2.zoom("startClick3Zoom");
     scene.via("startClick3Zoom", 0, {0, View::EyeHeight, GorgeFar + 2}, {0, 10, GatesZ});
     View& frontal = scene.view("camFrontal", {0, 0, FrontalZ}, {0, 10, FrontWallZ});

@@ -78,6 +78,15 @@ struct Walkthrough52 : Level52 {
         }
     }
 
+    /// Pulls a door down past the point from which it runs open by itself, as far as its gain asks and a little more.
+    /// It lets go of the finger there, so the drag stops at that point.
+    static void pullOpen(Player& player, Element* door, float gain, float upwards = -1) {
+        player.press(door);
+        player.moveBy({0, upwards * (OpensAt / gain + 0.15f)});
+        player.release();
+        player.waitUntil([=] { return isAtEnd(door); }, "it has run open");
+    }
+
     static void play(Player& player) {
         player.aside();
         player.settle();
@@ -89,7 +98,7 @@ struct Walkthrough52 : Level52 {
         player.quest(Quest::SolveFirstDoorLeftPuzzle);
         player.tap(startClick1Zoom, startClick2Zoom, startClick3Zoom, startUpZoom);
         player.tap(startLeftZoom);
-        player.slide(gateStartLeft, 1);
+        pullOpen(player, gateStartLeft, GateGain);
         player.tap(startLeftInsideZoom);
         setPillars(
             player,
@@ -99,7 +108,7 @@ struct Walkthrough52 : Level52 {
         player.quest(Quest::SolveFirstDoorRightPuzzle);
         player.back(2);
         player.tap(startRightZoom);
-        player.slide(gateStartRight, 1);
+        pullOpen(player, gateStartRight, GateGain);
         player.tap(startRightInsideZoom);
         setPillars(
             player,
@@ -123,7 +132,7 @@ struct Walkthrough52 : Level52 {
         player.tap(templeFrontZoom);
         player.tap(t1InsideGoZoom);
         player.tap(t1InsideLeftZoom);
-        player.slide(doorT1left, 1);
+        pullOpen(player, doorT1left, GateGain);
         player.tap(t1PuzzleLeftZoom);
         // The cube at the top right drops into the gap under it, and the four corners meet round their square.
         breakIce(player, 1, {{1, 1}});
@@ -151,7 +160,8 @@ struct Walkthrough52 : Level52 {
         player.tap(topBridgeZoom);
         openSecretDoor(player);
         player.tap(secretZoom);
-        player.slide(portalKeyLever, 1);
+        // The lever is pushed up, and past its mark it raises the key by itself.
+        pullOpen(player, portalKeyLever, -PortalLeverGain, 1);
         player.waitUntil([] { return isAtEnd(portalRiser); }, "the key has risen");
         player.tap(item_portalKey);
 
@@ -184,7 +194,7 @@ struct Walkthrough52 : Level52 {
         // The tower's three rings slid to the middle let the beam through to the great gate's lever.
         player.quest(Quest::OpenLaserDoor);
         player.tap(towerZoom);
-        player.slide(towerOutDoors, 1);
+        pullOpen(player, towerOutDoors, GateGain);
         player.tap(towerInZoom);
         player.tap(towerRotoZoom);
         player.slide(rG1, empR1, 0.5f);
@@ -211,7 +221,7 @@ struct Walkthrough52 : Level52 {
         // The upper temple: the west door slides down, on the first riser board; the reliefs show their heights.
         player.quest(Quest::SolveBoxPuzzle1);
         player.tap(goInTopZoom);
-        player.slide(doorTempleLeft, 1);
+        pullOpen(player, doorTempleLeft, TempleDoorGain);
         player.tap(goRotators1Zoom);
         player.tap(goRotatorsZoom);
         player.inspect(hint1TopGoZoom);
