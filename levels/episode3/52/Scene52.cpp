@@ -246,7 +246,7 @@ void buildCourt(Scene& scene, View& central) {
         .place("Sage_Statue",
                taperedBlock({3, 4, 3}, 0.8f, theme().stone) + episode3::stele(3, 9).at(0, 4) +
                    ball(1.4f, copper()).at(0, 14),
-               Spot(-30, 0, -34).facing(east))
+               Spot(32, 0, -14).facing(west))
         .untouchable();
 }
 
@@ -710,7 +710,7 @@ void buildTerrace(Scene& scene, View& up1) {
     scene.decorate(block({2.4f, 4.4f, 2.4f}, theme().stone), tower.moved(5, 0, -13));
     scene.place("keyBellDoorPlaced", episode3::key(1).shape, tower.moved(5, 5.2f, -14.6f)).untouchable();
     View& bellView = scene.view(
-        "camBell", Spot(BellX - 4, Terrace + 10, BellZ - 4).lookingAt({BellX + 0.5f, Terrace + 12, BellZ + 3}));
+        "camBell", Spot(BellX - 6, Terrace + 9, BellZ - 6).lookingAt({BellX + 0.5f, Terrace + 12, BellZ + 3}));
     bellDoor.zoomArea("bellInZoom", tower.moved(0, 6, -12), {7, 12, 1});
     scene.via("bellInZoom", 0, {BellX - 6, Terrace + View::EyeHeight, BellZ}, {BellX, Terrace + 14, BellZ});
     scene.via("bellInZoom", 1, {BellX - 4, Terrace + 10, BellZ - 2}, {BellX, Terrace + 14, BellZ + 2});
