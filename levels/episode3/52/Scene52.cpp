@@ -52,7 +52,7 @@ Shape slateDoor(float width, float height, float depth = 1) {
 
 /// The clockwise angle from straight up to a direction across (x) and up (y) a board.
 float rollTo(float x, float y) {
-    return degrees(std::atan2(x, y));
+    return degrees(maths::atan2(x, y));
 }
 
 void buildLand(Scene& scene) {
@@ -178,7 +178,7 @@ void buildPillars(Scene& scene, int board, View& gateView) {
 void slateWall(Scene& scene, Vec2 from, Vec2 to, float height, std::initializer_list<Vec2> doorways = {},
                float doorHeight = 15.5f, float base = 0) {
     const Vec2 way = to - from;
-    const float length = std::hypot(way.x, way.y), heading = degrees(std::atan2(way.x, way.y));
+    const float length = maths::hypot(way.x, way.y), heading = degrees(maths::atan2(way.x, way.y));
     const auto along = [&](float start, float end, float low, float high, Paint paint) {
         if (end - start < 0.05f) return;
         const Vec2 middle = from + way * ((start + end) / 2 / length);
@@ -306,7 +306,7 @@ void buildDropBoard(Prop& holder, int number, View& view, const Spot& centre, st
                 mark =
                     box({0.16f, 0.5f, 0.06f}, ink, 0.02f).at(0, 0.05f).rolled(toward) +
                     (kind == L::Orientation::Left ? disc(0.22f, 0.08f, ink, 12) : box({0.4f, 0.4f, 0.08f}, ink, 0.02f))
-                        .at(Vec3{x, y, 0} * 0.42f / std::hypot(x, y));
+                        .at(Vec3{x, y, 0} * 0.42f / maths::hypot(x, y));
             } else if (kind == L::Orientation::Middle) {
                 mark = box({0.16f, 1.0f, 0.06f}, ink, 0.02f).rolled(toward) +
                        disc(0.22f, 0.08f, ink, 12).at(Vec3{x, y, 0} * 0.45f) +
@@ -487,7 +487,7 @@ void buildWalkway(Scene& scene, View& sideTemple) {
         const Vec2 a = middle + onCircle(10.8f, 180 + 45 * (float(k) - 0.5f)),
                    b = middle + onCircle(10.8f, 180 + 45 * (float(k) + 0.5f));
         if (k == 0)
-            slateWall(scene, a, b, 34, {{std::hypot(b.x - a.x, b.y - a.y) / 2, 8}});
+            slateWall(scene, a, b, 34, {{maths::hypot(b.x - a.x, b.y - a.y) / 2, 8}});
         else
             slateWall(scene, a, b, 34);
     }
@@ -689,7 +689,7 @@ void buildTerrace(Scene& scene, View& up1) {
     const Vec2 middle{BellX, BellZ};
     for (int k = 0; k < 8; ++k) {
         const Vec2 a = middle + onCircle(11, 45 * (float(k) - 0.5f)), b = middle + onCircle(11, 45 * (float(k) + 0.5f));
-        const float half = std::hypot(b.x - a.x, b.y - a.y) / 2;
+        const float half = maths::hypot(b.x - a.x, b.y - a.y) / 2;
         std::vector<Vec2> ways;
         if (k == 0)
             slateWall(scene, {a.x, a.y}, {b.x, b.y}, 40, {{half, 7}}, 14, Terrace);
@@ -717,9 +717,9 @@ void buildTerrace(Scene& scene, View& up1) {
     Prop& bell = scene.place("bell", lathe(16, {{0.4f, 6}, {1.6f, 5.6f}, {2.4f, 3}, {3.4f, 0.4f}, {3.6f, 0}}, Accent),
                              Spot(BellX, Terrace + 15, BellZ));
     bell.from(bellView).touch({7, 6.5f, 7}, {0, 3, 0});
-    bell.moves([](float value) { return Spot().rolled(12 * std::sin(value * 6.2831853f * 2)); });
+    bell.moves([](float value) { return Spot().rolled(12 * maths::sin(value * 6.2831853f * 2)); });
     bell.place("bellBell", ball(0.7f, episode3::Brass), Spot(0, 0.6f, 0))
-        .moves([](float value) { return Spot().rolled(-18 * std::sin(value * 6.2831853f * 2)); })
+        .moves([](float value) { return Spot().rolled(-18 * maths::sin(value * 6.2831853f * 2)); })
         .untouchable();
     // The end door, which opens a little at each ring and all the way at the third; beyond it, the portal.
     View& bigDoor = scene.view("camBigDoor", {EndX, Terrace, EndDoorZ - 18}, {EndX, Terrace + 10, EndDoorZ});
