@@ -336,6 +336,27 @@ TEST(Level52, TheResetWaitsForStillnessAndRebuildsTheBoardUnderItsCover) {
     EXPECT_EQ(Level::p4reset->current, 0);
 }
 
+TEST(Level52, AHeldColumnTurnsAndLetGoSettlesOnAStopUntilAllStandAlike) {
+    const BareLevel level;
+    // Held for a second, the column turns a fifth of a turn, and let go it comes back to its nearest stop.
+    BareLevel::drag(Level::column1, {}, {});
+    BareLevel::run(1);
+    BareLevel::drag(Level::column1, {}, {}, true);
+    EXPECT_FALSE(LevelBase::wasStamped(Level::column1));
+    BareLevel::run(1);
+    EXPECT_EQ(Level::column1->current, 0.5f);
+    EXPECT_FALSE(Level::columnSolved);
+    for (Element* column : {Level::column2, Level::column3}) LevelBase::stateSet(column, 0.47f, true);
+    BareLevel::run(0.5f);
+    EXPECT_TRUE(Level::columnSolved);
+    EXPECT_TRUE(LevelBase::wasStamped(Level::doorTempleFront));
+    EXPECT_TRUE(Level::t1InsideGoZoom->usable && Level::laserBeamLeft->visible);
+    EXPECT_FALSE(BareLevel::open(Quest::SolveRotatingPillar));
+    // Once they stand alike, a held column no longer turns.
+    BareLevel::drag(Level::column4, {}, {});
+    EXPECT_FALSE(LevelBase::wasStamped(Level::column4));
+}
+
 TEST(Level52, TheBellRingsThreeTimesToOpenTheEndDoor) {
     const BareLevel level;
     BareLevel::tap(Level::bell);
