@@ -12,6 +12,7 @@
 #include "levels/episode3/49/Level49.h"
 #include "levels/episode3/50/Level50.h"
 #include "levels/episode3/51/Level51.h"
+#include "levels/episode3/52/Level52.h"
 #include "levels/episode3/53/Level53.h"
 #include "levels/episode3/54/Level54.h"
 #include "levels/episode3/55/Level55.h"
@@ -43,6 +44,7 @@ void registerEpisode3() {
         levelRow<Level43>(43, 2),
         levelRow<Level48>(48, 2),
         levelRow<Level56>(56, 2),
+        levelRow<Level52>(52, 2),
         levelRow<Level46>(46, 2),
         // The coast's end, after its last place.
         levelRow<Level63>(63),

@@ -153,6 +153,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackPilotsHamlet;
     /// The coast's hidden launch site's track, of a copper ship that lifts off the snow for the moon.
     static inline LoadedAudioClip coastSoundtrackLaunchSite;
+    /// The fjord's head's track, of ice broken under marked copper that falls into place, and a bell rung three times.
+    static inline LoadedAudioClip coastSoundtrackFjordsHead;
 };
 
 } // namespace tolvane

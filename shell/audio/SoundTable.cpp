@@ -310,6 +310,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::forestSoundtrackLanternGlade, "TV2 21 Lantern Glade"},
     {&AudioLib::coastSoundtrackPilotsHamlet, "TV3 19 Pilots Hamlet"},
     {&AudioLib::coastSoundtrackLaunchSite, "TV3 21 Launch Site"},
+    {&AudioLib::coastSoundtrackFjordsHead, "TV3 18 Fjords Head"},
 };
 
 } // namespace

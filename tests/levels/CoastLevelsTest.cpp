@@ -11,6 +11,7 @@
 #include "levels/episode3/49/Level49.h"
 #include "levels/episode3/50/Level50.h"
 #include "levels/episode3/51/Level51.h"
+#include "levels/episode3/52/Level52.h"
 #include "levels/episode3/53/Level53.h"
 #include "levels/episode3/54/Level54.h"
 #include "levels/episode3/55/Level55.h"
@@ -120,6 +121,7 @@ const Coast CoastLevels[] = {
     Coast{43, Level43::Quest::UseKey},
     Coast{48, Level48::Quest::UseKey},
     Coast{56, Level56::Quest::UsePortalKey},
+    Coast{52, Level52::Quest::UseKey},
     Coast{46, Level46::Quest::PlaceTriangleUseKey},
 };
 // clang-format on

@@ -213,6 +213,9 @@ constexpr Score scores[] = {
     // The coast's hidden launch site: bells that climb the chord a step at a time and hang there, like a copper ship
     // lifting off the snow into the dark, over a bowl that hums as low and even as its engines under the cabin floor.
     {{Em, G, D, A, Em, Bm, G, Em}, 1.45f, Frost, Bowl, "0123...."},
+    // The fjord's head: bells that fall a step at a time and settle, like blocks of ice breaking under marked copper
+    // that drops cell by cell into place, over a bowl that hums long and low as the bell that opens the last door.
+    {{Em, Fsm, G, D, Em, A, Bm, Em}, 1.4f, Frost, Bowl, "2.1.0..0"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
