@@ -1,4 +1,5 @@
 #include "core/ControllerRig.h"
+#include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 #include "levels/episode3/48/Level48.h"
 #include "scenery/Ambience.h"
@@ -8,6 +9,7 @@
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
 
+#include <cmath>
 #include <string>
 
 // A stronghold of the builders on a snowfield over the coast. On the left a keep of slate climbs from door to door to
@@ -40,6 +42,13 @@ constexpr float TowerX = -14, TowerFrontZ = -100, TowerRise = 36, GateX = 30, Ga
 
 constexpr Color Copper = episode3::Verdigris;
 constexpr Color Brass = episode3::Brass;
+
+/// The gears at the head of the shaft stand this far apart, and have this many teeth; the gear from the roof is one.
+constexpr float GearSpacing = 5.6f;
+constexpr int GearTeeth = 12;
+Shape liftGear() {
+    return episode3::gear(GearSpacing * 0.509f, GearTeeth, 0.8f, Copper);
+}
 
 /// How far from a board of bricks its view stands, so that a brick slid by the finger keeps up with it.
 float brickViewDepth() {
@@ -109,16 +118,61 @@ void rivet(Prop& holder, const std::string& name, Vec2 at) {
 // The boards of bricks: slate bricks in a copper-rimmed tray, each turned about its pivot stud or slid by its grip,
 // until they fill the cells that the builders cut out in brass.
 
+/// How far a turning brick rises off its tray, clear of the bricks round it, and by how much of a turn it has risen.
+constexpr float BrickLift = 2.1f, BrickLiftedWithin = 3;
+
+/// Lifts a turning brick's body off its tray as soon as it leaves a quarter turn, so that it swings over its
+/// neighbours, and sets it down again as it comes to the next. The brick itself, with its probes, stays on the tray:
+/// what stops it turning is the neighbour beside its arm, not the one that it passes over. The turn is read from the
+/// brick's own pose, so that the board on which hints play lifts its bricks too.
+class LiftedWhileTurning : public Component {
+public:
+    void onCreate() override {
+        if (measured) return;
+        const SceneObject& brick = *object().parent();
+        rest = brick.localRotation();
+        // The brick turns about its own x, which points out of the board towards whoever looks at it.
+        lift = Vec3::right * (BrickLift / length(brick.localToWorld().x));
+        measured = true;
+    }
+    void onLateFrame() override {
+        const Quat turn = rest.inverse() * object().parent()->localRotation();
+        const float turned = degrees(2 * maths::atan2(turn.x, turn.w));
+        const float offStop = std::abs(turned - 90 * std::round(turned / 90));
+        object().setLocalPosition(lift * smoothStep(0, 1, offStop / BrickLiftedWithin));
+    }
+
+private:
+    Quat rest;
+    Vec3 lift;
+    bool measured = false;
+};
+
+/// How thick a brick is, and where its middle stands before the tray: its back rests on the tray's cells.
+constexpr float BrickDepth = 1.5f, BrickZ = -0.26f - BrickDepth / 2;
+
+/// A brick of slate in one piece, whatever its cells; a turning one has its brass pivot stud, a sliding one a grip.
 Shape brickShape(const std::vector<Cell>& cells, float pitch, bool slides) {
     Shape shape;
     const Cell pivot = cells.front();
-    for (const Cell cell : cells)
-        shape += box({pitch * 0.92f, pitch * 0.92f, 1.6f}, slides ? Paint(Accent) : Paint(Accent), 0.25f)
-                     .at(float(cell.x - pivot.x) * pitch, -float(cell.y - pivot.y) * pitch, -0.4f);
+    const auto at = [&](Cell cell) {
+        return Vec3{float(cell.x - pivot.x) * pitch, -float(cell.y - pivot.y) * pitch, BrickZ};
+    };
+    for (const Cell cell : cells) {
+        shape += box({pitch * 0.92f, pitch * 0.92f, BrickDepth}, Accent, 0.25f).at(at(cell));
+        // Joined to its neighbours of the same brick, so that what turns together is seen to be one.
+        for (const Cell other : cells) {
+            if (other.x + other.y <= cell.x + cell.y || std::abs(other.x - cell.x) + std::abs(other.y - cell.y) != 1)
+                continue;
+            const Vec3 joint = other.x != cell.x ? Vec3{0.3f, 0.8f, 0} : Vec3{0.8f, 0.3f, 0};
+            shape += box(joint * pitch + Vec3{0, 0, BrickDepth * 0.9f}, Accent, 0.05f).at((at(cell) + at(other)) / 2);
+        }
+    }
+    const float face = BrickZ - BrickDepth / 2;
     if (!slides)
-        shape += disc(pitch * 0.16f, 0.3f, Brass, 12).at(0, 0, -1.2f);
+        shape += disc(pitch * 0.16f, 0.3f, Brass, 12).at(0, 0, face);
     else
-        shape += box({pitch * 0.5f, pitch * 0.14f, 0.3f}, theme().ink, 0.05f).at(0, 0, -1.3f);
+        shape += box({pitch * 0.5f, pitch * 0.14f, 0.3f}, theme().ink, 0.05f).at(0, 0, face - 0.05f);
     return shape;
 }
 
@@ -145,16 +199,18 @@ void brickBoard(Scene& scene, Prop& holder, int index, const View& view, float p
     for (const Level48::Brick& brick : board.bricks) {
         const bool slides = brick.handle != nullptr;
         const std::string name = nameOf(scene, *brick.brick);
-        Prop& made = holder.place(name, brickShape(brick.cells, pitch, slides), spot(brick.cells.front()));
+        Prop& made =
+            holder.place(name, slides ? brickShape(brick.cells, pitch, true) : Model{}, spot(brick.cells.front()));
         made.from(view);
+        if (!slides) made.attach("Body", brickShape(brick.cells, pitch, false)).object().add<LiftedWhileTurning>();
         const Cell pivot = brick.cells.front();
         const auto arm = [&](Cell cell) {
-            return Vec3{float(cell.x - pivot.x) * pitch, -float(cell.y - pivot.y) * pitch, -0.4f};
+            return Vec3{float(cell.x - pivot.x) * pitch, -float(cell.y - pivot.y) * pitch, BrickZ};
         };
         for (const Cell cell : brick.cells) made.touch({pitch * 0.9f, pitch * 0.9f, 2}, arm(cell));
         if (slides) {
             made.forwardsTo(nameOf(scene, *brick.handle));
-            made.place(nameOf(scene, *brick.handle), {}, {}).from(view).touch({pitch, pitch, 3}, {0, 0, -1});
+            made.place(nameOf(scene, *brick.handle), {}, {}).from(view).touch({pitch, pitch, 3}, {0, 0, BrickZ - 0.6f});
             continue;
         }
         // The probes stand on the arms beside the pivot, in turn. An arm on a corner of its pivot would meet a
@@ -376,15 +432,16 @@ void buildKeep(Scene& scene, View& start) {
     leaves.untouchable();
     View& gearView = leaves.closeUp("camGear", {9, 9}, Spot(0, 3, 0));
     top.zoom("upMiddleZoom");
+    // A hair apart where they meet, so that their edges swing clear of each other.
     for (int side = 0; side < 2; ++side) {
         const float s = side == 0 ? -1.0f : 1.0f;
         leaves
             .place(side == 0 ? "handle2door1" : "handle2door2",
-                   plate(3, 6, 0.4f, theme().stone, 0.1f).at(-s * 1.5f, 3, 0), {s * 3, 0, -0.3f})
+                   plate(2.9f, 6, 0.4f, theme().stone, 0.1f).at(-s * 1.45f, 3, 0), {s * 3, 0, -0.3f})
             .swings(s * 100, Vec3::up)
             .untouchable();
     }
-    scene.place("item_GearPickup", episode3::gear(1.6f, 10, 0.5f, Copper), onWay(KeepX, Roof + 6, ParapetZ + 2.2f))
+    scene.place("item_GearPickup", liftGear(), onWay(KeepX, Roof + 6, ParapetZ + 2.2f))
         .item(Level48::itemKinds[Items::Gear])
         .from(gearView)
         .touch(0.4f);
@@ -481,18 +538,18 @@ View& buildLift(Scene& scene) {
     post.place("note3", props::note(), Spot(0, 5.35f, 0).tilted(90)).from(lift);
     post.place("note3Hider", box({2.8f, 0.3f, 2.2f}, Copper, 0.08f), {0, 5.55f, 0}).glides({3.2f, 0, 0}).untouchable();
 
-    // The gears at the head of the shaft, over the cage as it stands at the top. The middle one is missing.
+    // The gears at the head of the shaft, over the cage as it stands at the top. The middle one is missing. The lever
+    // turns all three by the same angle, so they are alike; the middle one turns the other way, half a tooth on, and
+    // their teeth meet without touching. A stop of theirs is two teeth, so they mesh on whichever stops they rest.
     const Spot wall = onWay(LiftX, 11, ShaftBackZ - 0.2f);
-    scene.place("gearLeft", episode3::gear(3, 12, 0.8f, Copper), wall.moved(-5.6f, 0, 0))
-        .swings(360, Vec3::back)
-        .untouchable();
-    Prop& right = scene.place("empGearRight", {}, wall.moved(5.6f, 0, 0));
+    scene.place("gearLeft", liftGear(), wall.moved(-GearSpacing, 0, 0)).swings(360, Vec3::back).untouchable();
+    Prop& right = scene.place("empGearRight", {}, wall.moved(GearSpacing, 0, 0));
     right.untouchable();
-    right.place("gearRight", episode3::gear(3, 12, 0.8f, Copper)).swings(360, Vec3::forward).untouchable();
+    right.place("gearRight", liftGear()).swings(360, Vec3::back).untouchable();
     scene.place("gearPlace", prism(8, 0.6f, 1.4f, Accent, 0.1f).tilted(90), wall.moved(0, 0, -0.6f))
         .from(lift)
         .touch({4, 4, 2});
-    scene.place("gearMiddlePlaced", episode3::gear(2.6f, 10, 0.8f, Copper), wall.moved(0, 0, -0.2f))
+    scene.place("gearMiddlePlaced", liftGear().rolled(180.0f / GearTeeth), wall.moved(0, 0, -0.2f))
         .swings(360, Vec3::forward)
         .untouchable();
     scene.decorate(box({18, 0.6f, 1}, Copper, 0.1f).at(0, -3.6f, 0) + rod({0, -3.6f, 0}, {0, -9, 0}, 0.3f, Copper),
@@ -506,7 +563,8 @@ void buildGallery(Scene& scene, View& lift) {
     const Spot doorAt = onWay(LiftX, Gallery, ShaftBackZ - 0.5f);
     Prop& door = scene.place("doorLift", plate(12, 18, 0.8f, theme().stone, 0.15f).at(0, 9, 0), doorAt);
     door.glides({12.5f, 0, 0}).untouchable();
-    door.place("leftTopPlacement", props::socket(rectangle(1.4f, 2.4f)), {-2, 14, -0.85f}).from(lift).touch({3, 4, 2});
+    // The lock is round, so that the key turns in it clear of its rim.
+    door.place("leftTopPlacement", props::socket(polygon(20, 1.4f)), {-2, 14, -0.85f}).from(lift).touch({3, 4, 2});
     door.place("keyPlaced", props::key(rectangle(1.2f, 2.2f)).shape.at(0, 0, -0.3f), {-2, 14, -0.85f})
         .swings(90, Vec3::back)
         .untouchable();
