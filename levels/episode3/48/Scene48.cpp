@@ -364,6 +364,7 @@ void buildKeep(Scene& scene, View& start) {
     const Spot gap = onWay(KeepX, Terrace + rise * 0.5f, (StairsFromZ + StairsToZ) / 2);
     scene.place("plankPlace", box({11, 0.6f, 4}, Accent, 0.1f), gap).from(stairs).touch({12, 3, 6});
     scene.place("plankPlaced", box({10, 0.5f, 1.6f}, theme().wood, 0.1f).yawed(90).at(0, 0.6f, 0), gap).untouchable();
+    props::pot(scene, "pot11", onWay(KeepX - 9, Upper, StairsToZ - 3)).from(stairs);
     stairs.zoomArea("afterPlankZoom", onWay(KeepX, Upper + 4, StairsToZ), {10, 8, 6});
     scene.via("afterPlankZoom", 0, ahead(KeepX, Terrace + rise * 0.4f + 11, StairsFromZ - run * 0.35f),
               ahead(KeepX, Upper + 8, UpperDoorZ));
@@ -424,11 +425,15 @@ void buildKeep(Scene& scene, View& start) {
         .touch();
     scene.via("camActionUp", ahead(KeepX, Roof + 2, RoofZ + 4), ahead(KeepX + 12, Roof + 8, ParapetZ));
 
-    // The gear lies in a cupboard of two leaves between the boards.
+    // The gear lies in a cupboard of two leaves between the boards, out of sight until they open.
     Prop& cupboard = scene.place("empHandle2Holder", {}, onWay(KeepX, Roof + 3, ParapetZ + 1.7f));
-    cupboard.decorate(box({7, 7, 1.2f}, theme().trim, 0.1f).at(0, 3, 0.8f));
+    cupboard.decorate(box({7, 7, 0.6f}, theme().trim, 0.1f).at(0, 3, 0.5f));
+    for (float side : {-1.0f, 1.0f}) {
+        cupboard.decorate(box({0.5f, 7, 1.2f}, theme().trim, 0.1f).at(side * 3.25f, 3, -0.4f));
+        cupboard.decorate(box({7, 0.5f, 1.2f}, theme().trim, 0.1f).at(0, 3 + side * 3.25f, -0.4f));
+    }
     cupboard.untouchable();
-    Prop& leaves = cupboard.place("handle2Base", {}, {0, 0, -0.2f});
+    Prop& leaves = cupboard.place("handle2Base", {}, {0, 0, -0.8f});
     leaves.untouchable();
     View& gearView = leaves.closeUp("camGear", {9, 9}, Spot(0, 3, 0));
     top.zoom("upMiddleZoom");
@@ -438,15 +443,14 @@ void buildKeep(Scene& scene, View& start) {
         leaves
             .place(side == 0 ? "handle2door1" : "handle2door2",
                    plate(2.9f, 6, 0.4f, theme().stone, 0.1f).at(-s * 1.45f, 3, 0), {s * 3, 0, -0.3f})
-            .swings(s * 100, Vec3::up)
+            .swings(s * -100, Vec3::up)
             .untouchable();
     }
-    scene.place("item_GearPickup", liftGear(), onWay(KeepX, Roof + 6, ParapetZ + 2.2f))
+    scene.place("item_GearPickup", liftGear(), cupboard.world(Spot(0, 3, 0.15f)))
         .item(Level48::itemKinds[Items::Gear])
         .from(gearView)
         .touch(0.4f);
     scene.via("camPuz5Action", ahead(KeepX - 2, Roof + 4, RoofZ - 4), ahead(KeepX, Roof + 6, ParapetZ));
-    props::pot(scene, "pot11", onWay(KeepX - 14, Roof, RoofZ - 6)).from(top);
     props::pot(scene, "pot13", onWay(KeepX - 12, Terrace, KeepFrontZ + 8)).from(up);
 }
 
