@@ -2,6 +2,7 @@
 #include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 #include "levels/episode3/48/Level48.h"
+#include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode3.h"
@@ -80,10 +81,10 @@ void buttonBoard(Scene& scene, Prop& holder, int index, const View& view, float 
     const std::string prefix = "newP" + std::to_string(index + 1) + "_";
     for (int i = 0; i < n * n; ++i) {
         const int row = i / n, column = i % n;
-        holder
-            .place(numbered(prefix, i + 1), props::button(pitch * 0.38f, {}, 20),
-                   {(float(column) - half) * pitch, (half - float(row)) * pitch, -0.1f})
-            .from(view);
+        Prop& button = holder.place(numbered(prefix, i + 1), props::button(pitch * 0.38f, {}, 20),
+                                    {(float(column) - half) * pitch, (half - float(row)) * pitch, -0.1f});
+        // A solved board holds its buttons where they are.
+        accentSpentWhen(button.from(view), [index] { return Level48::shapePuzzle(index).solved; });
     }
     const float edge = (half + 0.5f) * pitch + 0.6f, studStep = 0.75f;
     const auto studs = [&](const Level48::Studs& lines, bool columns, float side) {
@@ -201,7 +202,8 @@ void brickBoard(Scene& scene, Prop& holder, int index, const View& view, float p
         const std::string name = nameOf(scene, *brick.brick);
         Prop& made =
             holder.place(name, slides ? brickShape(brick.cells, pitch, true) : Model{}, spot(brick.cells.front()));
-        made.from(view);
+        // A solved board's bricks no longer move.
+        accentSpentWhen(made.from(view), [index] { return Level48::tetrisPuzzle(index).solved; });
         if (!slides) made.attach("Body", brickShape(brick.cells, pitch, false)).object().add<LiftedWhileTurning>();
         const Cell pivot = brick.cells.front();
         const auto arm = [&](Cell cell) {
