@@ -437,7 +437,7 @@ void buildKeep(Scene& scene, View& start) {
     cupboard.untouchable();
     Prop& leaves = cupboard.place("handle2Base", {}, {0, 0, -0.8f});
     leaves.untouchable();
-    View& gearView = leaves.closeUp("camGear", {9, 9}, Spot(0, 3, 0));
+    View& gearView = leaves.closeUp("camGear", {10.5f, 9}, Spot(0, 3, 0));
     top.zoom("upMiddleZoom");
     // A hair apart where they meet, so that their edges swing clear of each other.
     for (int side = 0; side < 2; ++side) {
@@ -585,15 +585,14 @@ void buildGallery(Scene& scene, View& lift) {
     View& gallery = scene.view("camMiddleBasement", ahead(LiftX, Gallery, ShaftBackZ - 4),
                                ahead(LiftX, Gallery + 6, ShaftBackZ - 30));
 
-    // The tablet: for each drum, as many pips as the face that it must show.
+    // The tablet: for each drum, the face that it must show, its pips laid out as the drums' own are.
     const Spot tabletAt = onWay(LiftX - 6, Gallery, ShaftBackZ - 30);
     Shape tablet = episode3::stele(10, 12);
     // Its columns stand as the drums do, left to right.
     for (std::size_t d = 0; d < Level48::cypherCode.size(); ++d) {
         const float x = -3 + 2 * float(d);
         tablet += box({1.3f, 6.4f, 0.2f}, theme().trim, 0.05f).at(x, 8.6f, -0.9f);
-        for (int pip = 0; pip < Level48::cypherCode[d]; ++pip)
-            tablet += disc(0.26f, 0.1f, Brass, 10).at(x, 5.9f + 0.8f * float(pip), -1.05f);
+        tablet += glyphs::pips(Level48::cypherCode[d], Brass).scaled(1.15f).at(x, 8.6f, -1.05f);
     }
     scene.decorate(tablet, tabletAt);
     Prop& wheel = scene.place("rotatorKey1", props::dial(1.2f, Vec3::back, {}), tabletAt.moved(0, 3.4f, -1.1f));
@@ -611,20 +610,24 @@ void buildGallery(Scene& scene, View& lift) {
     riser.glides({0, 5, 0}).untouchable();
     View& right = riser.closeUp("camRightbasement", {12, 14}, Spot(0, 8, 0), 5);
     gallery.zoom("keyLockerRightZoom");
+    // A slate mask before the drums shows each one's front face alone, the face that counts.
+    constexpr float DrumsAt = 11.9f, DrumRadius = 1.2f, DrumsFrom = -2.2f;
+    std::vector<Rect> windows;
+    for (int d = 0; d < 4; ++d) windows.push_back({-3.8f + 2 * float(d), -0.5f, 1.6f, 1});
+    riser.decorate(
+        piercedPlate({8.6f, 3}, windows, 0.1f, theme().trim).at(0, DrumsAt, DrumsFrom - DrumRadius * 0.924f - 0.04f));
     for (int d = 0; d < 4; ++d) {
-        Prop& holder = riser.place(numbered("empHelp", d + 1), {}, {-3 + 2 * float(d), 12.5f, -2});
+        Prop& holder = riser.place(numbered("empHelp", d + 1), {}, {-3 + 2 * float(d), DrumsAt, DrumsFrom});
         holder.untouchable();
-        Shape drum = prism(8, 0.9f, 1.6f, Accent, 0.06f).at(0, -0.8f, 0).rolled(90);
-        for (int face = 0; face < 8; ++face) {
-            Shape pips;
-            for (int pip = 0; pip < face; ++pip)
-                pips += box({0.12f, 0.2f, 0.08f}, theme().ink, 0.02f).at(-0.6f + 0.2f * float(pip), 0, -0.86f);
-            drum += pips.tilted(-45.0f * float(face));
-        }
+        // Turned by half a face, so that a face, not an edge, looks out at each stop.
+        Shape drum = prism(8, DrumRadius, 1.7f, Accent, 0.06f).at(0, -0.85f, 0).rolled(90).tilted(22.5f);
+        // Each face has its pips as a die has them, none on the first.
+        for (int face = 1; face < 8; ++face)
+            drum += glyphs::pips(face).scaled(0.7f).at(0, 0, -DrumRadius * 0.924f - 0.02f).tilted(-45.0f * float(face));
         holder.place(numbered("rotatorKeyHint", d + 1), drum)
             .swings(360, Vec3::right)
             .from(right)
-            .touch({1.8f, 2.2f, 2});
+            .touch({1.9f, 2.8f, 2.8f});
     }
     scene.place("item_PortalKeyPickup", props::portalKey(), onWay(LiftX + 7, Gallery - 2.5f, ShaftBackZ - 27.6f))
         .item(Level48::itemKinds[Items::PortalKey])
