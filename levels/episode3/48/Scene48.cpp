@@ -149,8 +149,8 @@ private:
     bool measured = false;
 };
 
-/// How thick a brick is, and where its middle stands before the tray: its back rests on the tray's cells.
-constexpr float BrickDepth = 1.5f, BrickZ = -0.26f - BrickDepth / 2;
+/// How thick a brick is, and where its middle stands before the tray: its back rests on the brass of the cells to fill.
+constexpr float BrickDepth = 1.5f, BrickZ = -0.34f - BrickDepth / 2;
 
 /// A brick of slate in one piece, whatever its cells; a turning one has its brass pivot stud, a sliding one a grip.
 Shape brickShape(const std::vector<Cell>& cells, float pitch, bool slides) {
@@ -159,19 +159,23 @@ Shape brickShape(const std::vector<Cell>& cells, float pitch, bool slides) {
     const auto at = [&](Cell cell) {
         return Vec3{float(cell.x - pivot.x) * pitch, -float(cell.y - pivot.y) * pitch, BrickZ};
     };
+    constexpr float Filled = 0.88f, Bevel = 0.25f;
     for (const Cell cell : cells) {
-        shape += box({pitch * 0.92f, pitch * 0.92f, BrickDepth}, Accent, 0.25f).at(at(cell));
-        // Joined to its neighbours of the same brick, so that what turns together is seen to be one.
+        shape += box({pitch * Filled, pitch * Filled, BrickDepth}, Accent, Bevel).at(at(cell));
+        // Joined to its neighbours of the same brick, so that what turns together is seen to be one, and apart from
+        // the others by a clear groove.
         for (const Cell other : cells) {
             if (other.x + other.y <= cell.x + cell.y || std::abs(other.x - cell.x) + std::abs(other.y - cell.y) != 1)
                 continue;
-            const Vec3 joint = other.x != cell.x ? Vec3{0.3f, 0.8f, 0} : Vec3{0.8f, 0.3f, 0};
-            shape += box(joint * pitch + Vec3{0, 0, BrickDepth * 0.9f}, Accent, 0.05f).at((at(cell) + at(other)) / 2);
+            const float across = pitch * Filled - 2 * Bevel, along = pitch * (1 - Filled) + 2 * Bevel;
+            const Vec3 joint = other.x != cell.x ? Vec3{along, across, 0} : Vec3{across, along, 0};
+            shape += box(joint + Vec3{0, 0, BrickDepth - 0.04f}, Accent, 0.02f).at((at(cell) + at(other)) / 2);
         }
     }
     const float face = BrickZ - BrickDepth / 2;
     if (!slides)
-        shape += disc(pitch * 0.16f, 0.3f, Brass, 12).at(0, 0, face);
+        shape += ring(pitch * 0.15f, pitch * 0.22f, 0.15f, theme().trim, 16).at(0, 0, face) +
+                 disc(pitch * 0.15f, 0.3f, shining(Brass), 16).at(0, 0, face);
     else
         shape += box({pitch * 0.5f, pitch * 0.14f, 0.3f}, theme().ink, 0.05f).at(0, 0, face - 0.05f);
     return shape;
