@@ -655,17 +655,11 @@ void buildHalls(Scene& scene, View& lift) {
               ahead(LiftX, Basement + 8, BasementBackZ));
     View& halls =
         scene.view("camBasement", ahead(LiftX, Basement, ShaftBackZ - 6), ahead(LiftX, Basement + 10, BasementBackZ));
-    const float depth = brickViewDepth();
     const Spot wall = onWay(0, Basement + 14, BasementBackZ + 1);
-    View& second = brickBoardOn(scene, scene, "p2TetrisHolder", "camTetris2", 1, wall.moved(LiftX - 24, 0, 0), 5.5f,
-                                "p2TetrisHint");
-    View& third = brickBoardOn(scene, scene, "p3TetrisHolder", "camTetris3", 2, wall.moved(LiftX + 24, 0, 0), 5.5f,
-                               "p3TetrisHint");
+    brickBoardOn(scene, scene, "p2TetrisHolder", "camTetris2", 1, wall.moved(LiftX - 24, 0, 0), 5.5f, "p2TetrisHint");
+    brickBoardOn(scene, scene, "p3TetrisHolder", "camTetris3", 2, wall.moved(LiftX + 24, 0, 0), 5.5f, "p3TetrisHint");
     halls.zoom("basementLeftZoom");
     halls.zoom("basementRightZoom");
-    (void)second;
-    (void)third;
-    (void)depth;
 
     // The lever in its housing, under the cover that the two boards lift.
     const Spot housing = onWay(LiftX, Basement, BasementBackZ + 1.5f);
@@ -710,13 +704,12 @@ void buildTower(Scene& scene, View& start) {
                               base);
     tower.glides({0, TowerRise, 0}).untouchable();
     const float boardY = 18;
-    View& leftFace =
-        brickBoardOn(scene, tower, "p4TetrisHolder", "camLeftLever", 3, {-18, boardY, -0.6f}, 6, "p4HintBasement");
-    View& rightFace =
-        brickBoardOn(scene, tower, "p5TetrisHolder", "camRightlever", 4, {18, boardY, -0.6f}, 6, "p5HintBasement");
-    (void)leftFace;
-    (void)rightFace;
-    scene.decorate(block({80, 2, 24}, theme().trim).at(0, -2, 0), onWay(TowerX, 0.2f, TowerFrontZ - 7));
+    brickBoardOn(scene, tower, "p4TetrisHolder", "camLeftLever", 3, {-18, boardY, -0.6f}, 6, "p4HintBasement");
+    brickBoardOn(scene, tower, "p5TetrisHolder", "camRightlever", 4, {18, boardY, -0.6f}, 6, "p5HintBasement");
+    // The kerb of its shaft, and the dark gap round it down which it has sunk.
+    scene.decorate(block({80, 2, 24}, theme().trim).at(0, -2, 0) +
+                       rim(rectangle(73, 17), 1.5f, 0.1f, theme().panel.shaded(0.35f)).tilted(90).at(0, 0.05f, 0),
+                   onWay(TowerX, 0.2f, TowerFrontZ - 7));
     start.zoom("towerLeftZoom", ahead(TowerX - 12, 0, TowerFrontZ + 44));
     start.zoom("towerRightZoom", ahead(TowerX + 12, 0, TowerFrontZ + 44));
     for (int k = 0; k < 3; ++k) {
