@@ -448,7 +448,7 @@ void buildKeep(Scene& scene, View& start) {
         const float s = side == 0 ? -1.0f : 1.0f;
         leaves
             .place(side == 0 ? "handle2door1" : "handle2door2",
-                   plate(2.9f, 6, 0.4f, theme().stone, 0.1f).at(-s * 1.45f, 3, 0), {s * 3, 0, -0.3f})
+                   plate(2.985f, 6, 0.4f, theme().stone, 0.02f).at(-s * 1.4925f, 3, 0), {s * 3, 0, -0.3f})
             .swings(s * -100, Vec3::up)
             .untouchable();
     }
