@@ -441,7 +441,7 @@ void buildKeep(Scene& scene, View& start) {
     cupboard.untouchable();
     Prop& leaves = cupboard.place("handle2Base", {}, {0, 0, -0.8f});
     leaves.untouchable();
-    View& gearView = leaves.closeUp("camGear", {10.5f, 9}, Spot(0, 3, 0));
+    View& gearView = leaves.closeUp("camGear", {11, 9}, Spot(0, 3, 0));
     top.zoom("upMiddleZoom");
     // A hair apart where they meet, so that their edges swing clear of each other.
     for (int side = 0; side < 2; ++side) {
