@@ -1,6 +1,8 @@
 #include "core/ControllerRig.h"
+#include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 #include "levels/episode3/48/Level48.h"
+#include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode3.h"
@@ -8,6 +10,7 @@
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
 
+#include <cmath>
 #include <string>
 
 // A stronghold of the builders on a snowfield over the coast. On the left a keep of slate climbs from door to door to
@@ -41,6 +44,13 @@ constexpr float TowerX = -14, TowerFrontZ = -100, TowerRise = 36, GateX = 30, Ga
 constexpr Color Copper = episode3::Verdigris;
 constexpr Color Brass = episode3::Brass;
 
+/// The gears at the head of the shaft stand this far apart, and have this many teeth; the gear from the roof is one.
+constexpr float GearSpacing = 5.6f;
+constexpr int GearTeeth = 12;
+Shape liftGear() {
+    return episode3::gear(GearSpacing * 0.509f, GearTeeth, 0.8f, Copper);
+}
+
 /// How far from a board of bricks its view stands, so that a brick slid by the finger keeps up with it.
 float brickViewDepth() {
     return 6 / worldUnitsPerPointerUnit(1);
@@ -71,10 +81,10 @@ void buttonBoard(Scene& scene, Prop& holder, int index, const View& view, float 
     const std::string prefix = "newP" + std::to_string(index + 1) + "_";
     for (int i = 0; i < n * n; ++i) {
         const int row = i / n, column = i % n;
-        holder
-            .place(numbered(prefix, i + 1), props::button(pitch * 0.38f, {}, 20),
-                   {(float(column) - half) * pitch, (half - float(row)) * pitch, -0.1f})
-            .from(view);
+        Prop& button = holder.place(numbered(prefix, i + 1), props::button(pitch * 0.38f, {}, 20),
+                                    {(float(column) - half) * pitch, (half - float(row)) * pitch, -0.1f});
+        // A solved board holds its buttons where they are.
+        accentSpentWhen(button.from(view), [index] { return Level48::shapePuzzle(index).solved; });
     }
     const float edge = (half + 0.5f) * pitch + 0.6f, studStep = 0.75f;
     const auto studs = [&](const Level48::Studs& lines, bool columns, float side) {
@@ -109,16 +119,65 @@ void rivet(Prop& holder, const std::string& name, Vec2 at) {
 // The boards of bricks: slate bricks in a copper-rimmed tray, each turned about its pivot stud or slid by its grip,
 // until they fill the cells that the builders cut out in brass.
 
+/// How far a turning brick rises off its tray, clear of the bricks round it, and by how much of a turn it has risen.
+constexpr float BrickLift = 2.1f, BrickLiftedWithin = 3;
+
+/// Lifts a turning brick's body off its tray as soon as it leaves a quarter turn, so that it swings over its
+/// neighbours, and sets it down again as it comes to the next. The brick itself, with its probes, stays on the tray:
+/// what stops it turning is the neighbour beside its arm, not the one that it passes over. The turn is read from the
+/// brick's own pose, so that the board on which hints play lifts its bricks too.
+class LiftedWhileTurning : public Component {
+public:
+    void onCreate() override {
+        if (measured) return;
+        const SceneObject& brick = *object().parent();
+        rest = brick.localRotation();
+        // The brick turns about its own x, which points out of the board towards whoever looks at it.
+        lift = Vec3::right * (BrickLift / length(brick.localToWorld().x));
+        measured = true;
+    }
+    void onLateFrame() override {
+        const Quat turn = rest.inverse() * object().parent()->localRotation();
+        const float turned = degrees(2 * maths::atan2(turn.x, turn.w));
+        const float offStop = std::abs(turned - 90 * std::round(turned / 90));
+        object().setLocalPosition(lift * smoothStep(0, 1, offStop / BrickLiftedWithin));
+    }
+
+private:
+    Quat rest;
+    Vec3 lift;
+    bool measured = false;
+};
+
+/// How thick a brick is, and where its middle stands before the tray: its back rests on the brass of the cells to fill.
+constexpr float BrickDepth = 1.5f, BrickZ = -0.34f - BrickDepth / 2;
+
+/// A brick of slate in one piece, whatever its cells; a turning one has its brass pivot stud, a sliding one a grip.
 Shape brickShape(const std::vector<Cell>& cells, float pitch, bool slides) {
     Shape shape;
     const Cell pivot = cells.front();
-    for (const Cell cell : cells)
-        shape += box({pitch * 0.92f, pitch * 0.92f, 1.6f}, slides ? Paint(Accent) : Paint(Accent), 0.25f)
-                     .at(float(cell.x - pivot.x) * pitch, -float(cell.y - pivot.y) * pitch, -0.4f);
+    const auto at = [&](Cell cell) {
+        return Vec3{float(cell.x - pivot.x) * pitch, -float(cell.y - pivot.y) * pitch, BrickZ};
+    };
+    constexpr float Filled = 0.88f, Bevel = 0.25f;
+    for (const Cell cell : cells) {
+        shape += box({pitch * Filled, pitch * Filled, BrickDepth}, Accent, Bevel).at(at(cell));
+        // Joined to its neighbours of the same brick, so that what turns together is seen to be one, and apart from
+        // the others by a clear groove.
+        for (const Cell other : cells) {
+            if (other.x + other.y <= cell.x + cell.y || std::abs(other.x - cell.x) + std::abs(other.y - cell.y) != 1)
+                continue;
+            const float across = pitch * Filled - 2 * Bevel, along = pitch * (1 - Filled) + 2 * Bevel;
+            const Vec3 joint = other.x != cell.x ? Vec3{along, across, 0} : Vec3{across, along, 0};
+            shape += box(joint + Vec3{0, 0, BrickDepth - 0.04f}, Accent, 0.02f).at((at(cell) + at(other)) / 2);
+        }
+    }
+    const float face = BrickZ - BrickDepth / 2;
     if (!slides)
-        shape += disc(pitch * 0.16f, 0.3f, Brass, 12).at(0, 0, -1.2f);
+        shape += ring(pitch * 0.15f, pitch * 0.22f, 0.15f, theme().trim, 16).at(0, 0, face) +
+                 disc(pitch * 0.15f, 0.3f, shining(Brass), 16).at(0, 0, face);
     else
-        shape += box({pitch * 0.5f, pitch * 0.14f, 0.3f}, theme().ink, 0.05f).at(0, 0, -1.3f);
+        shape += box({pitch * 0.5f, pitch * 0.14f, 0.3f}, theme().ink, 0.05f).at(0, 0, face - 0.05f);
     return shape;
 }
 
@@ -145,16 +204,19 @@ void brickBoard(Scene& scene, Prop& holder, int index, const View& view, float p
     for (const Level48::Brick& brick : board.bricks) {
         const bool slides = brick.handle != nullptr;
         const std::string name = nameOf(scene, *brick.brick);
-        Prop& made = holder.place(name, brickShape(brick.cells, pitch, slides), spot(brick.cells.front()));
-        made.from(view);
+        Prop& made =
+            holder.place(name, slides ? brickShape(brick.cells, pitch, true) : Model{}, spot(brick.cells.front()));
+        // A solved board's bricks no longer move.
+        accentSpentWhen(made.from(view), [index] { return Level48::tetrisPuzzle(index).solved; });
+        if (!slides) made.attach("Body", brickShape(brick.cells, pitch, false)).object().add<LiftedWhileTurning>();
         const Cell pivot = brick.cells.front();
         const auto arm = [&](Cell cell) {
-            return Vec3{float(cell.x - pivot.x) * pitch, -float(cell.y - pivot.y) * pitch, -0.4f};
+            return Vec3{float(cell.x - pivot.x) * pitch, -float(cell.y - pivot.y) * pitch, BrickZ};
         };
         for (const Cell cell : brick.cells) made.touch({pitch * 0.9f, pitch * 0.9f, 2}, arm(cell));
         if (slides) {
             made.forwardsTo(nameOf(scene, *brick.handle));
-            made.place(nameOf(scene, *brick.handle), {}, {}).from(view).touch({pitch, pitch, 3}, {0, 0, -1});
+            made.place(nameOf(scene, *brick.handle), {}, {}).from(view).touch({pitch, pitch, 3}, {0, 0, BrickZ - 0.6f});
             continue;
         }
         // The probes stand on the arms beside the pivot, in turn. An arm on a corner of its pivot would meet a
@@ -308,6 +370,7 @@ void buildKeep(Scene& scene, View& start) {
     const Spot gap = onWay(KeepX, Terrace + rise * 0.5f, (StairsFromZ + StairsToZ) / 2);
     scene.place("plankPlace", box({11, 0.6f, 4}, Accent, 0.1f), gap).from(stairs).touch({12, 3, 6});
     scene.place("plankPlaced", box({10, 0.5f, 1.6f}, theme().wood, 0.1f).yawed(90).at(0, 0.6f, 0), gap).untouchable();
+    props::pot(scene, "pot11", onWay(KeepX - 9, Upper, StairsToZ - 3)).from(stairs);
     stairs.zoomArea("afterPlankZoom", onWay(KeepX, Upper + 4, StairsToZ), {10, 8, 6});
     scene.via("afterPlankZoom", 0, ahead(KeepX, Terrace + rise * 0.4f + 11, StairsFromZ - run * 0.35f),
               ahead(KeepX, Upper + 8, UpperDoorZ));
@@ -368,28 +431,32 @@ void buildKeep(Scene& scene, View& start) {
         .touch();
     scene.via("camActionUp", ahead(KeepX, Roof + 2, RoofZ + 4), ahead(KeepX + 12, Roof + 8, ParapetZ));
 
-    // The gear lies in a cupboard of two leaves between the boards.
+    // The gear lies in a cupboard of two leaves between the boards, out of sight until they open.
     Prop& cupboard = scene.place("empHandle2Holder", {}, onWay(KeepX, Roof + 3, ParapetZ + 1.7f));
-    cupboard.decorate(box({7, 7, 1.2f}, theme().trim, 0.1f).at(0, 3, 0.8f));
+    cupboard.decorate(box({7, 7, 0.6f}, theme().trim, 0.1f).at(0, 3, 0.5f));
+    for (float side : {-1.0f, 1.0f}) {
+        cupboard.decorate(box({0.5f, 7, 1.2f}, theme().trim, 0.1f).at(side * 3.25f, 3, -0.4f));
+        cupboard.decorate(box({7, 0.5f, 1.2f}, theme().trim, 0.1f).at(0, 3 + side * 3.25f, -0.4f));
+    }
     cupboard.untouchable();
-    Prop& leaves = cupboard.place("handle2Base", {}, {0, 0, -0.2f});
+    Prop& leaves = cupboard.place("handle2Base", {}, {0, 0, -0.8f});
     leaves.untouchable();
-    View& gearView = leaves.closeUp("camGear", {9, 9}, Spot(0, 3, 0));
+    View& gearView = leaves.closeUp("camGear", {11, 9}, Spot(0, 3, 0));
     top.zoom("upMiddleZoom");
+    // A hair apart where they meet, so that their edges swing clear of each other.
     for (int side = 0; side < 2; ++side) {
         const float s = side == 0 ? -1.0f : 1.0f;
         leaves
             .place(side == 0 ? "handle2door1" : "handle2door2",
-                   plate(3, 6, 0.4f, theme().stone, 0.1f).at(-s * 1.5f, 3, 0), {s * 3, 0, -0.3f})
-            .swings(s * 100, Vec3::up)
+                   plate(2.985f, 6, 0.4f, theme().stone, 0.02f).at(-s * 1.4925f, 3, 0), {s * 3, 0, -0.3f})
+            .swings(s * -100, Vec3::up)
             .untouchable();
     }
-    scene.place("item_GearPickup", episode3::gear(1.6f, 10, 0.5f, Copper), onWay(KeepX, Roof + 6, ParapetZ + 2.2f))
+    scene.place("item_GearPickup", liftGear(), cupboard.world(Spot(0, 3, 0.15f)))
         .item(Level48::itemKinds[Items::Gear])
         .from(gearView)
         .touch(0.4f);
     scene.via("camPuz5Action", ahead(KeepX - 2, Roof + 4, RoofZ - 4), ahead(KeepX, Roof + 6, ParapetZ));
-    props::pot(scene, "pot11", onWay(KeepX - 14, Roof, RoofZ - 6)).from(top);
     props::pot(scene, "pot13", onWay(KeepX - 12, Terrace, KeepFrontZ + 8)).from(up);
 }
 
@@ -481,18 +548,18 @@ View& buildLift(Scene& scene) {
     post.place("note3", props::note(), Spot(0, 5.35f, 0).tilted(90)).from(lift);
     post.place("note3Hider", box({2.8f, 0.3f, 2.2f}, Copper, 0.08f), {0, 5.55f, 0}).glides({3.2f, 0, 0}).untouchable();
 
-    // The gears at the head of the shaft, over the cage as it stands at the top. The middle one is missing.
+    // The gears at the head of the shaft, over the cage as it stands at the top. The middle one is missing. The lever
+    // turns all three by the same angle, so they are alike; the middle one turns the other way, half a tooth on, and
+    // their teeth meet without touching. A stop of theirs is two teeth, so they mesh on whichever stops they rest.
     const Spot wall = onWay(LiftX, 11, ShaftBackZ - 0.2f);
-    scene.place("gearLeft", episode3::gear(3, 12, 0.8f, Copper), wall.moved(-5.6f, 0, 0))
-        .swings(360, Vec3::back)
-        .untouchable();
-    Prop& right = scene.place("empGearRight", {}, wall.moved(5.6f, 0, 0));
+    scene.place("gearLeft", liftGear(), wall.moved(-GearSpacing, 0, 0)).swings(360, Vec3::back).untouchable();
+    Prop& right = scene.place("empGearRight", {}, wall.moved(GearSpacing, 0, 0));
     right.untouchable();
-    right.place("gearRight", episode3::gear(3, 12, 0.8f, Copper)).swings(360, Vec3::forward).untouchable();
+    right.place("gearRight", liftGear()).swings(360, Vec3::back).untouchable();
     scene.place("gearPlace", prism(8, 0.6f, 1.4f, Accent, 0.1f).tilted(90), wall.moved(0, 0, -0.6f))
         .from(lift)
         .touch({4, 4, 2});
-    scene.place("gearMiddlePlaced", episode3::gear(2.6f, 10, 0.8f, Copper), wall.moved(0, 0, -0.2f))
+    scene.place("gearMiddlePlaced", liftGear().rolled(180.0f / GearTeeth), wall.moved(0, 0, -0.2f))
         .swings(360, Vec3::forward)
         .untouchable();
     scene.decorate(box({18, 0.6f, 1}, Copper, 0.1f).at(0, -3.6f, 0) + rod({0, -3.6f, 0}, {0, -9, 0}, 0.3f, Copper),
@@ -506,7 +573,8 @@ void buildGallery(Scene& scene, View& lift) {
     const Spot doorAt = onWay(LiftX, Gallery, ShaftBackZ - 0.5f);
     Prop& door = scene.place("doorLift", plate(12, 18, 0.8f, theme().stone, 0.15f).at(0, 9, 0), doorAt);
     door.glides({12.5f, 0, 0}).untouchable();
-    door.place("leftTopPlacement", props::socket(rectangle(1.4f, 2.4f)), {-2, 14, -0.85f}).from(lift).touch({3, 4, 2});
+    // The lock is round, so that the key turns in it clear of its rim.
+    door.place("leftTopPlacement", props::socket(polygon(20, 1.4f)), {-2, 14, -0.85f}).from(lift).touch({3, 4, 2});
     door.place("keyPlaced", props::key(rectangle(1.2f, 2.2f)).shape.at(0, 0, -0.3f), {-2, 14, -0.85f})
         .swings(90, Vec3::back)
         .untouchable();
@@ -521,15 +589,14 @@ void buildGallery(Scene& scene, View& lift) {
     View& gallery = scene.view("camMiddleBasement", ahead(LiftX, Gallery, ShaftBackZ - 4),
                                ahead(LiftX, Gallery + 6, ShaftBackZ - 30));
 
-    // The tablet: for each drum, as many pips as the face that it must show.
+    // The tablet: for each drum, the face that it must show, its pips laid out as the drums' own are.
     const Spot tabletAt = onWay(LiftX - 6, Gallery, ShaftBackZ - 30);
     Shape tablet = episode3::stele(10, 12);
     // Its columns stand as the drums do, left to right.
     for (std::size_t d = 0; d < Level48::cypherCode.size(); ++d) {
         const float x = -3 + 2 * float(d);
         tablet += box({1.3f, 6.4f, 0.2f}, theme().trim, 0.05f).at(x, 8.6f, -0.9f);
-        for (int pip = 0; pip < Level48::cypherCode[d]; ++pip)
-            tablet += disc(0.26f, 0.1f, Brass, 10).at(x, 5.9f + 0.8f * float(pip), -1.05f);
+        tablet += glyphs::pips(Level48::cypherCode[d], Brass).scaled(1.15f).at(x, 8.6f, -1.05f);
     }
     scene.decorate(tablet, tabletAt);
     Prop& wheel = scene.place("rotatorKey1", props::dial(1.2f, Vec3::back, {}), tabletAt.moved(0, 3.4f, -1.1f));
@@ -547,20 +614,24 @@ void buildGallery(Scene& scene, View& lift) {
     riser.glides({0, 5, 0}).untouchable();
     View& right = riser.closeUp("camRightbasement", {12, 14}, Spot(0, 8, 0), 5);
     gallery.zoom("keyLockerRightZoom");
+    // A slate mask before the drums shows each one's front face alone, the face that counts.
+    constexpr float DrumsAt = 11.9f, DrumRadius = 1.2f, DrumsFrom = -2.2f;
+    std::vector<Rect> windows;
+    for (int d = 0; d < 4; ++d) windows.push_back({-3.8f + 2 * float(d), -0.5f, 1.6f, 1});
+    riser.decorate(
+        piercedPlate({8.6f, 3}, windows, 0.1f, theme().trim).at(0, DrumsAt, DrumsFrom - DrumRadius * 0.924f - 0.04f));
     for (int d = 0; d < 4; ++d) {
-        Prop& holder = riser.place(numbered("empHelp", d + 1), {}, {-3 + 2 * float(d), 12.5f, -2});
+        Prop& holder = riser.place(numbered("empHelp", d + 1), {}, {-3 + 2 * float(d), DrumsAt, DrumsFrom});
         holder.untouchable();
-        Shape drum = prism(8, 0.9f, 1.6f, Accent, 0.06f).at(0, -0.8f, 0).rolled(90);
-        for (int face = 0; face < 8; ++face) {
-            Shape pips;
-            for (int pip = 0; pip < face; ++pip)
-                pips += box({0.12f, 0.2f, 0.08f}, theme().ink, 0.02f).at(-0.6f + 0.2f * float(pip), 0, -0.86f);
-            drum += pips.tilted(-45.0f * float(face));
-        }
+        // Turned by half a face, so that a face, not an edge, looks out at each stop.
+        Shape drum = prism(8, DrumRadius, 1.7f, Accent, 0.06f).at(0, -0.85f, 0).rolled(90).tilted(22.5f);
+        // Each face has its pips as a die has them, none on the first.
+        for (int face = 1; face < 8; ++face)
+            drum += glyphs::pips(face).scaled(0.7f).at(0, 0, -DrumRadius * 0.924f - 0.02f).tilted(-45.0f * float(face));
         holder.place(numbered("rotatorKeyHint", d + 1), drum)
             .swings(360, Vec3::right)
             .from(right)
-            .touch({1.8f, 2.2f, 2});
+            .touch({1.9f, 2.8f, 2.8f});
     }
     scene.place("item_PortalKeyPickup", props::portalKey(), onWay(LiftX + 7, Gallery - 2.5f, ShaftBackZ - 27.6f))
         .item(Level48::itemKinds[Items::PortalKey])
@@ -584,17 +655,11 @@ void buildHalls(Scene& scene, View& lift) {
               ahead(LiftX, Basement + 8, BasementBackZ));
     View& halls =
         scene.view("camBasement", ahead(LiftX, Basement, ShaftBackZ - 6), ahead(LiftX, Basement + 10, BasementBackZ));
-    const float depth = brickViewDepth();
     const Spot wall = onWay(0, Basement + 14, BasementBackZ + 1);
-    View& second = brickBoardOn(scene, scene, "p2TetrisHolder", "camTetris2", 1, wall.moved(LiftX - 24, 0, 0), 5.5f,
-                                "p2TetrisHint");
-    View& third = brickBoardOn(scene, scene, "p3TetrisHolder", "camTetris3", 2, wall.moved(LiftX + 24, 0, 0), 5.5f,
-                               "p3TetrisHint");
+    brickBoardOn(scene, scene, "p2TetrisHolder", "camTetris2", 1, wall.moved(LiftX - 24, 0, 0), 5.5f, "p2TetrisHint");
+    brickBoardOn(scene, scene, "p3TetrisHolder", "camTetris3", 2, wall.moved(LiftX + 24, 0, 0), 5.5f, "p3TetrisHint");
     halls.zoom("basementLeftZoom");
     halls.zoom("basementRightZoom");
-    (void)second;
-    (void)third;
-    (void)depth;
 
     // The lever in its housing, under the cover that the two boards lift.
     const Spot housing = onWay(LiftX, Basement, BasementBackZ + 1.5f);
@@ -639,13 +704,12 @@ void buildTower(Scene& scene, View& start) {
                               base);
     tower.glides({0, TowerRise, 0}).untouchable();
     const float boardY = 18;
-    View& leftFace =
-        brickBoardOn(scene, tower, "p4TetrisHolder", "camLeftLever", 3, {-18, boardY, -0.6f}, 6, "p4HintBasement");
-    View& rightFace =
-        brickBoardOn(scene, tower, "p5TetrisHolder", "camRightlever", 4, {18, boardY, -0.6f}, 6, "p5HintBasement");
-    (void)leftFace;
-    (void)rightFace;
-    scene.decorate(block({80, 2, 24}, theme().trim).at(0, -2, 0), onWay(TowerX, 0.2f, TowerFrontZ - 7));
+    brickBoardOn(scene, tower, "p4TetrisHolder", "camLeftLever", 3, {-18, boardY, -0.6f}, 6, "p4HintBasement");
+    brickBoardOn(scene, tower, "p5TetrisHolder", "camRightlever", 4, {18, boardY, -0.6f}, 6, "p5HintBasement");
+    // The kerb of its shaft, and the dark gap round it down which it has sunk.
+    scene.decorate(block({80, 2, 24}, theme().trim).at(0, -2, 0) +
+                       rim(rectangle(73, 17), 1.5f, 0.1f, theme().panel.shaded(0.35f)).tilted(90).at(0, 0.05f, 0),
+                   onWay(TowerX, 0.2f, TowerFrontZ - 7));
     start.zoom("towerLeftZoom", ahead(TowerX - 12, 0, TowerFrontZ + 44));
     start.zoom("towerRightZoom", ahead(TowerX + 12, 0, TowerFrontZ + 44));
     for (int k = 0; k < 3; ++k) {

@@ -1,5 +1,8 @@
+#include "core/CameraControls.h"
+#include "engine/render/Camera.h"
 #include "levels/episode3/48/Level48.h"
 #include "tools/player/Player.h"
+#include "tools/player/Sight.h"
 
 namespace tolvane {
 namespace {
@@ -87,7 +90,11 @@ struct Walkthrough48 : Level48 {
         player.waitUntil([] { return isAtEnd(doorTower2); }, "the upper door is up");
 
         player.quest(Quest::SolvePuzzle4);
-        player.tap(towerUpZoom, upLeftZoom);
+        player.tap(towerUpZoom);
+        player.expect(opaqueBetween(CameraControls::mainCamera->object().position(), touchCentre(item_GearPickup),
+                                    item_GearPickup->gameObject) != nullptr,
+                      "the gear lies out of sight in its cupboard until the fifth board opens it");
+        player.tap(upLeftZoom);
         press(player, newP4_List, {7, 12, 14, 15, 17, 19});
         player.waitUntil([] { return isAtEnd(doorPuzzleTop); }, "the shutter of the fifth board is up");
 
