@@ -162,6 +162,10 @@ void Level57::initState() {
     zadnji->visible = false;
     for (Element* ring : {sundialR1, sundialR2, sundialR3, tele1R1, tele1R2, tele2R1, tele2R2})
         ring->repeatMode = RepeatMode::Repeat;
+    // A lens ring rolls round its telescope's tube, a whole turn for its whole range.
+    setAxis({tele1R1, tele1R2, tele2R1, tele2R2}, LensRingAxis, RepeatMode::Repeat);
+    // The first note lies in the sundial's drawer, out of reach until the drawer opens.
+    note1->usable = false;
 }
 
 void Level57::initSounds() {
@@ -420,7 +424,7 @@ void Level57::settleSundial() {
     stampNow(sundialBase, 0.5f);
     CameraControls::showActionCamera(camSundial, 1.5f, 0, 0.5f);
     setUsable(sundialRList, false);
-    obsHandlePickup->usable = true;
+    setUsable({obsHandlePickup, note1}, true);
 }
 
 void Level57::raiseWhatBoardsFreed() {

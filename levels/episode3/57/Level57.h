@@ -104,6 +104,8 @@ public:
     static constexpr std::array<int, 2> sundialStart{1, 4};
     /// A ring glides to its sixth at this speed, and a telescope to either end of its swing at this.
     static constexpr float RingSettle = 0.5f, TelescopeSettle = 1;
+    /// The lens rings turn about this axis of their own, the line of their tube.
+    static constexpr Vec3 LensRingAxis{1, 0, 0};
 
     /// The pictures of the four telescope cameras, each this many pixels a side, and which of them each lens shows.
     static constexpr int PictureSide = 1024;
