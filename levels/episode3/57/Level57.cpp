@@ -297,6 +297,8 @@ void Level57::useItems() {
     }
     if (using_(Items::PortalKey, portalKeyPlace)) {
         setVisible({portalKeyPlaced, zadnji}, true);
+        // The portal takes a tap only once the key is in.
+        portalGate->usable = true;
         if (portalEffect) portalEffect->setActive(true);
         solveQuest(Quest::UseKeyAndPortalKey);
     }

@@ -38,7 +38,9 @@ constexpr float TelescopeRise = 22;
 constexpr float MiddleRise = 8, Gallery = 8;
 /// The signs far out on the sound, which only the telescopes show: at these distances from their telescope, along
 /// the telescope's way lowered and raised.
-constexpr float SignDistance = 230, SignSize = 22;
+/// The lowered telescope's sign is the nearer, so that the raised one's stack stands behind it; each is sized to
+/// nearly fill the telescope's narrow view.
+constexpr float LowSign = 90, HighSign = 150, SignShare = 0.105f;
 
 Color copper() {
     return episode3::Verdigris;
@@ -89,9 +91,9 @@ Shape sundialSign(int which, int sixths) {
 }
 
 void buildLand(Scene& scene) {
-    Terrain land = episode3::ground({0, 40}, 260, 57);
-    land.pad({0, 0, 40}, 150, 220);
-    scene.decorate(episode3::dress(land, 24));
+    Terrain land = episode3::ground({0, 40}, 125, 57);
+    land.pad({0, 0, 10}, 120, 300);
+    scene.decorate(episode3::dress(land, 8));
     scene.place("Plane", {}, Spot(0, 0, 0)).untouchable();
     // The frozen sound all round the skerry, with floes and leads of black water.
     scene.decorate(box({1400, 1, 1400}, glass(episode3::Ice, 0.85f), 0.2f), Spot(0, Sound, 0));
@@ -240,9 +242,9 @@ void buildTelescope(Scene& scene, View& fork, const Telescope& t, const std::arr
     tube.moves([](float value) { return Spot().tilted(-TelescopeRise * value); }).untouchable();
 
     // The view by the pier, from which the handle is worked and the rings and the eyepiece are near.
-    const Spot stand = Spot(pier + Vec3{-side * 14, 0, -16});
+    const Spot stand = Spot(pier + Vec3{-side * 16, 0, -21});
     View& by =
-        scene.view(side < 0 ? "camTele1Via2" : "camTele2Via3", stand.position, pier + Vec3{0, TubeHeight - 2, 0});
+        scene.view(side < 0 ? "camTele1Via2" : "camTele2Via3", stand.position, pier + Vec3{0, TubeHeight - 6, 0});
     if (side < 0) {
         scene.via("tele1Zoom", 0, stand.moved(0, 14, -20).position, pier);
         scene.via("tele1Zoom", 1, stand.moved(0, 12, -8).position, pier + Vec3{0, 14, 0});
@@ -302,19 +304,34 @@ void buildTelescope(Scene& scene, View& fork, const Telescope& t, const std::arr
               ringsAt.moved(0, 3, -12).lookingAt(base.world(Spot(0, TubeHeight, -TubeLength / 2)).position));
 
     // The handle in its slot on the pier's side: pulled along it, the telescope follows.
-    Prop& handleBase = scene.place("tele" + n + "HandleBase", {}, stand.moved(side * 5, 6, 8).seenFrom(stand.position));
+    // It stands on a post of its own between the viewer and the pier, at the height of the eye.
+    const Vec3 ahead = normalized(pier - stand.position), right{ahead.z, 0, -ahead.x};
+    // On the side away from which it is pulled.
+    const Vec3 handleAt = stand.position + ahead * 10 + right * (side * 3.6f) + Vec3{0, 8.5f, 0};
+    scene.decorate(prism(6, 0.5f, 8.5f, theme().trim, 0.1f), Spot(handleAt - Vec3{0, 8.5f, 0}));
+    Prop& handleBase =
+        scene.place("tele" + n + "HandleBase", {}, Spot(handleAt).seenFrom(stand.position + Vec3{0, 12, 0}));
     handleBase.from(by).untouchable();
-    handleBase.decorate(box({4.4f, 0.6f, 1}, theme().trim, 0.1f) +
-                        box({5, 2, 0.6f}, theme().stone, 0.1f).at(0, -1, 0.6f));
+    handleBase.decorate(box({3.4f, 0.4f, 0.8f}, theme().trim, 0.1f) +
+                        box({3.8f, 1.2f, 0.5f}, theme().stone, 0.1f).at(0, -0.6f, 0.5f));
     const float travel = handleBase.fingerTravel(1, {}, Vec3::right);
     handleBase
         .place("tele" + n + "Handle", box({0.7f, 1.8f, 0.9f}, Accent, 0.15f).at(0, 0.9f, -0.3f),
                Spot(side < 0 ? -travel / 2 : travel / 2, 0, 0))
         .slides({side < 0 ? travel : -travel, 0, 0})
         .untouchable();
-    handleBase.place("tele" + n + "HandlePull", {}, Spot(0, 0.9f, -0.3f)).from(by).touch({travel + 2, 3, 2});
+    handleBase.place("tele" + n + "HandlePull", {}, Spot(0, 0.6f, -0.2f)).from(by).touch({travel + 1.2f, 2, 1.5f});
     (void)views;
     (void)picturesFrom;
+}
+
+/// A stack of slate out on the ice, from the ice up to a sign at `top`, with ice hanging from its lip.
+Shape stack(Vec3 top, float SignSize, int seed) {
+    const float height = top.y - Sound - SignSize * 0.55f;
+    return (layered(taperedBlock({SignSize * 1.1f, height, SignSize * 0.9f}, 0.8f, theme().rock, 0.8f), 3, seed) +
+            episode3::frozenFall(SignSize * 0.8f, std::min(height * 0.5f, 20.0f), seed)
+                .at(0, height, -SignSize * 0.46f))
+        .at(top.x, Sound, top.z);
 }
 
 /// What each telescope's cameras see far out on the sound: the signs that tell the sundial's rings, and the rope's way
@@ -332,19 +349,21 @@ void buildSigns(Scene& scene) {
     for (const Sight& sight : sights) {
         const Vec3 pier{sight.side * PierX, TubeHeight, PierZ};
         const float heading = sight.side < 0 ? west : east;
-        const Spot aim = Spot(pier).facing(heading).tilted(-(TelescopeRise * sight.rise) + 3 * (1 - sight.rise));
+        // Lowered, a telescope still looks a little up, over the skerry's edge.
+        const Spot aim = Spot(pier).facing(heading).tilted(-(TelescopeRise * sight.rise) - 5 * (1 - sight.rise));
         const Spot eye = aim.moved(0, 0, TubeLength / 2 + 1);
-        // A camera element looks along its x; the logic turns its carrier a quarter to the engine's z.
-        scene.via(scene.pathOf(*sight.camera), eye.yawed(90));
-        const Spot signAt = aim.moved(0, 0, SignDistance);
+        // A camera element looks along its own x, and the logic turns it a quarter about its up to the engine camera,
+        // which then looks along the spot given here.
+        scene.via(scene.pathOf(*sight.camera), eye);
+        const float distance = sight.rise > 0 ? HighSign : LowSign, SignSize = distance * SignShare;
+        const Spot signAt = aim.moved(0, 0, distance);
         const Spot facingBack = Spot(signAt.position).lookingAt(pier);
         if (sight.ring >= 0) {
             // A skerry far out, and on it a slab with the sign facing the telescope.
-            scene.decorate(landforms::mountain(40, 30 + 40 * sight.rise, sight.ring + 3, true),
-                           Spot(signAt.position + Vec3{0, -SignSize * 0.9f - 30 * sight.rise, 0}));
+            scene.decorate(stack(signAt.position, SignSize, sight.ring + 3));
             scene.decorate(box({SignSize * 1.25f, SignSize * 1.25f, 2}, theme().stone, 0.6f).at(0, 0, 1.2f) +
                                sundialSign(sight.ring, L::sundialSixths[std::size_t(sight.ring)]).scaled(SignSize),
-                           Spot(facingBack.position).lookingAt(pier * 2 - facingBack.position));
+                           Spot(facingBack.position).lookingAt(facingBack.position * 2 - pier));
         } else {
             // The rope's way: a telescope, its rope to a rock, and ten strokes back and forth.
             Shape rope = glyphs::tally(5, theme().ink).scaled(0.35f).at(-0.25f, -0.3f) +
@@ -353,10 +372,10 @@ void buildSigns(Scene& scene) {
                          box({0.5f, 0.16f, 0.05f}, copper(), 0.02f).at(-0.4f, 0.32f).rolled(-15) +
                          glyphs::arrow(theme().ink).scaled(0.25f).at(0.1f, 0.5f) +
                          glyphs::arrow(theme().ink).scaled(0.25f).rolled(180).at(-0.1f, 0.5f);
-            scene.decorate(landforms::mountain(50, 80, 9, true), Spot(signAt.position + Vec3{0, -SignSize - 30, 0}));
+            scene.decorate(stack(signAt.position, SignSize, 9));
             scene.decorate(box({SignSize * 1.25f, SignSize * 1.25f, 2}, theme().stone, 0.6f).at(0, 0, 1.2f) +
                                (plate(1.2f, 1.2f, 0.05f, theme().panel, 0.02f).at(0, 0, 0.06f) + rope).scaled(SignSize),
-                           Spot(facingBack.position).lookingAt(pier * 2 - facingBack.position));
+                           Spot(facingBack.position).lookingAt(facingBack.position * 2 - pier));
         }
     }
 }
@@ -370,7 +389,7 @@ void buildSundial(Scene& scene, View& fork) {
     Prop& dial = scene.place("empSundial", {}, centre.moved(0, 4.4f, 0));
     dial.untouchable();
     View& view = scene.view("camSundial", centre.moved(0, 17, -10).lookingAt(centre.position + Vec3{0, 4, 0}));
-    fork.zoom("sundialZoom");
+    fork.zoomArea("sundialZoom", centre.moved(0, 3, 0), {13, 7, 13});
     // The gnomon stands at the far side, where the dial is read.
     dial.decorate(glyphs::triangle(episode3::Brass).scaled(1.2f).tilted(90).at(0, 0.2f, 5.2f) +
                   rod({0, 0, 0}, {0, 3.2f, 4.4f}, 0.15f, episode3::Brass));
@@ -381,7 +400,7 @@ void buildSundial(Scene& scene, View& fork) {
         const float inner = 0.8f + 1.4f * float(r - 1), outer = inner + 1.25f;
         Prop& dialRing =
             holder.place("sundialR" + k, solids::ring(inner, outer, 0.3f, theme().trim, 36).tilted(90), {});
-        dialRing.swings(360, Vec3::down).from(view).touch({2 * outer, 0.6f, 2 * outer});
+        dialRing.swings(360, Vec3::down).from(view).touchShape();
         // Its notch, where the sign shows it; and the sixths round it.
         Prop& symbols = dialRing.place(
             "sundialR" + k + "Symbols",
@@ -451,11 +470,33 @@ void wallBoard(Prop& frame, std::string_view prefix, const L::BoardPlan& plan, c
 /// The observatory: its door wound up by a handle, the floor's board, the galleries and the portal in the lantern.
 void buildObservatory(Scene& scene, View& fork) {
     const Spot front = Spot(0, 0, DomeZ - DomeRadius);
-    scene.decorate(episode3::temple(DomeRadius * 2, 40), Spot(0, 0, DomeZ));
+    // The drum of slate, open to the sky under a cage of copper ribs, as the builders' observatories were, with a
+    // drum tower on either side of its door.
+    constexpr float Drum = 30, Gap = 10;
+    Shape drum;
+    for (const auto [from, to] : {std::pair{0.0f, 180 - Gap}, {180 + Gap, 360.0f}})
+        drum += ring(DomeRadius - 2.5f, DomeRadius, Drum, theme().stone, 48, from, to).tilted(90).at(0, Drum, 0);
+    drum += box({DoorWidth + 4, Drum - DoorHeight, 3}, theme().stone, 0.3f).at(0, DoorHeight, -DomeRadius + 1.2f) +
+            ring(DomeRadius - 0.5f, DomeRadius + 1.5f, 2, copper(), 48).tilted(90).at(0, Drum + 2, 0) +
+            ring(DomeRadius - 0.5f, DomeRadius + 1.5f, 1.2f, copper(), 48).tilted(90).at(0, 8, 0) +
+            ring(6, 8, 2, copper(), 24).tilted(90).at(0, Drum + DomeRadius * 0.72f, 0);
+    for (int rib = 0; rib < 12; ++rib) {
+        std::vector<Vec3> arc;
+        for (int k = 0; k <= 8; ++k) {
+            const float a = Pi / 2 * float(k) / 8, r = 7 + (DomeRadius - 7) * maths::cos(a);
+            const float heading = 2 * Pi * (float(rib) + 0.5f) / 12;
+            arc.push_back(
+                {r * maths::sin(heading), Drum + 2 + DomeRadius * 0.7f * maths::sin(a), r * maths::cos(heading)});
+        }
+        drum += tube(arc, 0.6f, copper());
+    }
+    for (float side : {-1.0f, 1.0f})
+        drum += episode3::drumTower(4.5f, 32).at(side * (DoorWidth / 2 + 7), 0, -DomeRadius - 2);
+    scene.decorate(drum, Spot(0, 0, DomeZ));
     View& door = scene.view("camObsDoor", front.position + Vec3{0, 0, -22}, front.position + Vec3{0, 10, 0});
     scene.via("obsDoorZoom", 0, {0, 14, -10}, front.position);
     scene.via("obsDoorZoom", 1, front.position + Vec3{6, 12, -36}, front.position + Vec3{0, 10, 0});
-    fork.zoom("obsDoorZoom");
+    fork.zoomArea("obsDoorZoom", front.moved(0, DoorHeight / 2, -1), {DoorWidth + 2, DoorHeight, 3});
     Prop& empDoor = scene.place("empObsDoor", {}, front.moved(0, 0, -0.5f));
     empDoor.untouchable();
     Prop& leaf = empDoor.place("obsDoor",
@@ -619,8 +660,11 @@ void buildObservatory(Scene& scene, View& fork) {
 /// telescope's mouth to the ring pulls it out when the telescope is swung hard, and the third note lies behind it.
 void buildRock(Scene& scene) {
     const View& by = scene.destination("tele2Zoom");
-    const Spot rock = Spot(PierX + 16, 0, PierZ - 10).seenFrom(by.eye());
-    scene.decorate(nature::rock(7).scaled(3).at(0, -1, 4) + box({8, 9, 4}, theme().rock, 0.8f).at(0, 0, 2.5f), rock);
+    // A little to the right of the pier as one stands by it, and nearer.
+    const Vec3 ahead = normalized(Vec3{PierX, 0, PierZ} - Vec3{by.eye().x, 0, by.eye().z}), left{-ahead.z, 0, ahead.x};
+    const Spot rock = Spot(Vec3{by.eye().x, 3.5f, by.eye().z} + ahead * 21 - left * 6).seenFrom(by.eye());
+    scene.decorate(nature::rock(7).scaled(2).at(0, -4, 4) + box({8, 9, 4}, theme().rock, 0.8f).at(0, -3.5f, 2.5f),
+                   rock);
     Prop& pullout = scene.place("note3Pullout",
                                 box({4.2f, 4.2f, 3}, theme().rock.shaded(1.1f), 0.6f).at(0, 0, 0.2f) +
                                     ring(0.4f, 0.7f, 0.2f, theme().metal.shaded(0.6f), 12).at(0, 0.6f, -1.5f),
@@ -696,7 +740,8 @@ void buildLevelScene<57>() {
     for (const char* name : {"tele1Lens", "tele2Lens"}) {
         SceneObject& lens = scene[name].object();
         Material material{.shader = Shader::Unlit, .fog = 0};
-        lens.add<MeshRenderer>(lensMesh(TubeRadius * 0.95f / lens.worldScale().x), std::make_shared<Material>(material));
+        lens.add<MeshRenderer>(lensMesh(TubeRadius * 0.95f / lens.worldScale().x),
+                               std::make_shared<Material>(material));
     }
 }
 
