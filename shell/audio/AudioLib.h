@@ -149,6 +149,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackSnowStronghold;
     /// The forest's hidden glade's track, of lanterns burning on a still pool round a grave.
     static inline LoadedAudioClip forestSoundtrackLanternGlade;
+    /// The observatory's track, of telescopes raised to signs far out on the sound and a sundial's turning rings.
+    static inline LoadedAudioClip coastSoundtrackObservatory;
 };
 
 } // namespace tolvane

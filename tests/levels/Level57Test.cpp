@@ -293,6 +293,7 @@ TEST(Level57, TheSundialOpensOnTheSixthsThatTheTelescopesShow) {
     const float wrong[] = {3.0f / 6, 2.0f / 6, 3.0f / 6};
     for (std::size_t i = 0; i < 3; ++i) BareLevel::letGoAt(Level::sundialRList[i], wrong[i] + 0.04f);
     EXPECT_FALSE(LevelBase::wasStamped(Level::sundialBase));
+    EXPECT_FALSE(Level::note1->usable) << "the first note lies in the drawer";
     // Held, a ring that reaches its sixth does not yet count.
     Level::sundialR3->focused = true;
     Level::sundialR3->current = Level::sundialR3->commited = 4.0f / 6;
@@ -303,6 +304,7 @@ TEST(Level57, TheSundialOpensOnTheSixthsThatTheTelescopesShow) {
     EXPECT_TRUE(LevelBase::wasStamped(Level::sundialBase));
     EXPECT_FALSE(Level::sundialR1->usable);
     EXPECT_TRUE(Level::obsHandlePickup->usable);
+    EXPECT_TRUE(Level::note1->usable);
     BareLevel::tap(Level::obsHandlePickup);
     EXPECT_FALSE(BareLevel::open(Quest::SolveSundialAndGetHandle));
 
@@ -354,10 +356,12 @@ TEST(Level57, TheObservatorysBoardsOpenTheWayToThePortal) {
     BareLevel::tap(Level::portal2Zoom);
     EXPECT_EQ(CameraControls::cameraSignalPush->reference, Level::camPortalLook);
 
-    // The key goes in with one tap, and only a later one takes the rope off it.
+    // The key goes in with one tap and opens the closed portal, and only a later tap takes the rope off it.
+    Level::portalGate->usable = false;
     BareLevel::use(Items::PortalKey, Level::portalKeyPlace);
     EXPECT_TRUE(Level::portalKeyPlaced->visible);
     EXPECT_TRUE(Level::zadnji->visible);
+    EXPECT_TRUE(Level::portalGate->usable);
     EXPECT_FALSE(BareLevel::holds(Items::Rope));
     EXPECT_FALSE(BareLevel::open(Quest::UseKeyAndPortalKey));
     BareLevel::tap(Level::portalKeyPlace);

@@ -207,6 +207,9 @@ constexpr Score scores[] = {
     // The forest's hidden glade: a harp that lets its notes fall slowly and far apart, like paper lanterns set afloat
     // one at a time, over a bowl that hums as still as the pool round the grave's island.
     {{Em, Bm, G, D, Em, A, Bm, Em}, 1.5f, Harp, Bowl, "0...2..."},
+    // The observatory on its skerry: bells that climb slowly and hang high, like a telescope raised to a sign far
+    // out on the sound, over a harp that turns round the chord in sixths as the sundial's rings go round.
+    {{D, A, Bm, G, D, Em, A, D}, 1.45f, Frost, Harp, "0..2.1.."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

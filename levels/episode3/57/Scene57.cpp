@@ -388,7 +388,8 @@ void buildSundial(Scene& scene, View& fork) {
                    centre);
     Prop& dial = scene.place("empSundial", {}, centre.moved(0, 4.4f, 0));
     dial.untouchable();
-    View& view = scene.view("camSundial", centre.moved(0, 17, -10).lookingAt(centre.position + Vec3{0, 4, 0}));
+    // From nearly overhead, so that the rings turn on the screen as far as the finger goes round them.
+    View& view = scene.view("camSundial", centre.moved(0, 21, -4).lookingAt(centre.position + Vec3{0, 4, -1.5f}));
     fork.zoomArea("sundialZoom", centre.moved(0, 3, 0), {13, 7, 13});
     // The gnomon stands at the far side, where the dial is read.
     dial.decorate(glyphs::triangle(episode3::Brass).scaled(1.2f).tilted(90).at(0, 0.2f, 5.2f) +
