@@ -55,7 +55,17 @@ std::span<const Camera* const> camerasInOrder() {
     return cameras;
 }
 
-/// Whether a renderer that a camera on the screen sees wears this picture.
+/// Something that fills less than this share of a view's height shows its picture too small to be worth drawing anew,
+/// and keeps the last one.
+constexpr float LeastShareOfView = 0.1f;
+
+bool largeEnoughIn(const Renderer& renderer, const Camera& camera) {
+    const Bounds bounds = renderer.worldBounds();
+    const float size = length(bounds.size()), away = distance(camera.object().position(), bounds.center());
+    return away <= size || size / away >= LeastShareOfView * 2 * camera.spread(1).y;
+}
+
+/// Whether a renderer that a camera on the screen sees, large enough, wears this picture.
 bool shownOnScreen(const Texture* picture, std::span<const Camera* const> cameras) {
     return std::ranges::any_of(Renderer::all(), [&](const Renderer* renderer) {
         bool wears = false;
@@ -63,7 +73,7 @@ bool shownOnScreen(const Texture* picture, std::span<const Camera* const> camera
             wears = renderer->material(i).texture.get() == picture;
         return wears && std::ranges::any_of(cameras, [&](const Camera* camera) {
                    return !camera->targetTexture && hasLayer(camera->layers, renderer->object().layer) &&
-                          renderer->isSeenBy(*camera);
+                          renderer->isSeenBy(*camera) && largeEnoughIn(*renderer, *camera);
                });
     });
 }

@@ -255,8 +255,11 @@ TEST_F(GraphicsTest, ACameraDrawsIntoAPictureThatALensOnScreenShows) {
     EXPECT_TRUE(looksLike(seenAt({2.3f, 2.3f, 10}), Blue)) << "its corner shows the air round it";
     EXPECT_EQ(picture->timesDrawn(), 2);
 
-    // A lens out of sight costs nothing.
+    // A lens out of sight costs nothing, and nor does one too small in the view to show what it shows.
     lens.object().setPosition({0, 0, -10});
+    seenAt();
+    EXPECT_EQ(picture->timesDrawn(), 2);
+    lens.object().setPosition({0, 0, 600});
     seenAt();
     EXPECT_EQ(picture->timesDrawn(), 2);
 

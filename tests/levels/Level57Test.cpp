@@ -318,6 +318,7 @@ TEST(Level57, TheSundialOpensOnTheSixthsThatTheTelescopesShow) {
     BareLevel::drag(Level::obsHandlePlaced, {{-0.35f, 0}});
     BareLevel::run(0.1f);
     EXPECT_TRUE(LevelBase::wasStamped(Level::obsDoor));
+    EXPECT_FALSE(Level::obsHandlePlaced->usable) << "wound home, the handle is spent";
     EXPECT_TRUE(Level::obsInsideZoom->usable);
     EXPECT_TRUE(Level::platform1Zoom->usable);
     EXPECT_FALSE(BareLevel::open(Quest::UseHandle));

@@ -358,6 +358,8 @@ void Level57::openDoors() {
         if (!wasStamped(obsDoor)) {
             stampNow(obsHandlePlaced, 1);
             stampNow(obsDoor, 1);
+            // Wound home, it rides up with the door and has nothing more to do.
+            obsHandlePlaced->usable = false;
             setUsable({obsInsideZoom, platform1Zoom}, true);
             solveQuest(Quest::UseHandle);
         }
@@ -411,6 +413,9 @@ void Level57::settleTelescopes() {
         shown = wanted;
         showLensPictures();
     };
+    // A capped lens shows nothing, and its telescope's camera need not draw for it.
+    for (auto [lens, cover] : {std::pair{tele1LensRenderer.get(), tele1Cover}, {tele2LensRenderer.get(), tele2Cover}})
+        if (lens && lens->enabled() != wasStamped(cover)) lens->setEnabled(wasStamped(cover));
     follow(tele2HandlePull, tele2Handle, tele2);
     choose(tele2, lastFrameLens2Texture, lens2Pictures);
     follow(tele1HandlePull, tele1Handle, tele1);

@@ -640,11 +640,11 @@ void buildObservatory(Scene& scene, View& fork) {
     column.glides({0, -PortalRaised, 0}).untouchable();
     column.place("portalZoom", {}, Spot(0, 10, 0)).untouchable();
     Prop& gate = episode3::portalRingOn(column, look, Spot(0, 0, 0), {.through = "camPortalFinish"});
-    gate.place("portalKeyPlace", props::socket(polygon(6, 1.1f)), Spot(8, episode3::PortalDais + 1, -6).tilted(40))
+    gate.place("portalKeyPlace", props::socket(polygon(6, 1.1f)), Spot(5, episode3::PortalDais + 1, -6).tilted(40))
         .from(look)
         .touch({3, 3, 2});
     Prop& placed =
-        gate.place("portalKeyPlaced", props::portalKey().shape, Spot(8, episode3::PortalDais + 1.2f, -6.3f).tilted(40));
+        gate.place("portalKeyPlaced", props::portalKey().shape, Spot(5, episode3::PortalDais + 1.2f, -6.3f).tilted(40));
     placed.untouchable();
     // A coil of rope tied to the key's bow: the builders' way of hanging it.
     placed
