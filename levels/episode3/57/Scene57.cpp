@@ -118,7 +118,7 @@ View& buildLanding(Scene& scene) {
     // The jetty of slate slabs out over the ice.
     for (int i = 0; i < 6; ++i)
         scene.decorate(box({14, 1.2f, 9}, theme().stone.shaded(i % 2 ? 0.9f : 1), 0.3f),
-                       Spot(0, -0.6f, -150 + float(i) * 10));
+                       Spot(0, -0.35f, -150 + float(i) * 10));
     // The sea wall, and the gate in it between two drum towers.
     for (float side : {-1.0f, 1.0f})
         scene.decorate(episode3::wall(90, WallHeight, 5).at(side * (GateWidth / 2 + 47), 0, WallZ + 2.5f));
@@ -475,8 +475,17 @@ void buildObservatory(Scene& scene, View& fork) {
     // drum tower on either side of its door.
     constexpr float Drum = 30, Gap = 10;
     Shape drum;
-    for (const auto [from, to] : {std::pair{0.0f, 180 - Gap}, {180 + Gap, 360.0f}})
-        drum += ring(DomeRadius - 2.5f, DomeRadius, Drum, theme().stone, 48, from, to).tilted(90).at(0, Drum, 0);
+    // Slabs of slate set on end all round, with a gap for the door at the near side.
+    constexpr int Slabs = 48;
+    for (int k = 0; k < Slabs; ++k) {
+        const float heading = 360.0f * float(k) / float(Slabs);
+        if (std::abs(heading - 180) < Gap) continue;
+        const float a = radians(heading);
+        drum += box({2 * Pi * DomeRadius / float(Slabs) * 1.06f, Drum + float(k % 3), 2.5f},
+                    theme().stone.shaded(k % 2 ? 0.94f : 1), 0.3f)
+                    .yawed(heading)
+                    .at((DomeRadius - 1.25f) * maths::sin(a), 0, (DomeRadius - 1.25f) * maths::cos(a));
+    }
     drum += box({DoorWidth + 4, Drum - DoorHeight, 3}, theme().stone, 0.3f).at(0, DoorHeight, -DomeRadius + 1.2f) +
             ring(DomeRadius - 0.5f, DomeRadius + 1.5f, 2, copper(), 48).tilted(90).at(0, Drum + 2, 0) +
             ring(DomeRadius - 0.5f, DomeRadius + 1.5f, 1.2f, copper(), 48).tilted(90).at(0, 8, 0) +
