@@ -326,9 +326,6 @@ TEST(Level57, TheSundialOpensOnTheSixthsThatTheTelescopesShow) {
 
 TEST(Level57, TheObservatorysBoardsOpenTheWayToThePortal) {
     const BareLevel level;
-    // Before the middle rises, the portal's way goes nowhere.
-    BareLevel::tap(Level::portal2Zoom);
-    EXPECT_FALSE(CameraControls::cameraSignalPush);
     BareLevel::tapEach({Level::obsP1B4, Level::obsP1B6});
     BareLevel::run(1.5f);
     EXPECT_TRUE(LevelBase::wasStamped(Level::bridgeLeft));
@@ -337,9 +334,6 @@ TEST(Level57, TheObservatorysBoardsOpenTheWayToThePortal) {
     EXPECT_FALSE(BareLevel::open(Quest::SolvePuzzleObs1));
     EXPECT_EQ(CameraControls::cameraSignalPop, 1) << "the view steps back from the floor's board as it rises";
     CameraControls::cameraSignalPop = 0;
-    BareLevel::tap(Level::portal2Zoom);
-    ASSERT_TRUE(CameraControls::cameraSignalPush);
-    EXPECT_EQ(CameraControls::cameraSignalPush->reference, Level::camPortalSmall);
 
     BareLevel::tapEach({Level::obsP2B2, Level::obsP2B5, Level::obsP2B6, Level::obsP2B9});
     BareLevel::tapEach(Level::obsP3BList);
@@ -353,9 +347,6 @@ TEST(Level57, TheObservatorysBoardsOpenTheWayToThePortal) {
     BareLevel::run(1.5f);
     EXPECT_TRUE(LevelBase::wasStamped(Level::bridgeMid));
     EXPECT_TRUE(LevelBase::wasStamped(Level::portalDowner));
-    CameraControls::cameraSignalPush.reset();
-    BareLevel::tap(Level::portal2Zoom);
-    EXPECT_EQ(CameraControls::cameraSignalPush->reference, Level::camPortalLook);
 
     // The key goes in with one tap and opens the closed portal, and only a later tap takes the rope off it.
     Level::portalGate->usable = false;

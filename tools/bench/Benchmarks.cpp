@@ -191,7 +191,8 @@ void drawnFrame(benchmark::State& state) {
 }
 
 /// The observatory's telescopes show live pictures of 1024 by 1024, each drawn by a camera of its own in every frame
-/// in which its lens is in sight: every view of that level, with the lenses and with them switched off.
+/// in which its open lens fills enough of the view: every view of that level with both caps open, with the lenses and
+/// with them switched off.
 void lensPictures(benchmark::State& state) {
     constexpr int Observatory = 57;
     Timings withPictures, withoutPictures;
@@ -209,6 +210,9 @@ void lensPictures(benchmark::State& state) {
     Loop::reset();
     for (auto _ : state)
         forEachView(Observatory, [&](const std::string& name) {
+            // As after both lenses are solved: their caps open, and the lenses show their pictures.
+            for (Element* cover : {Level57::tele1Cover, Level57::tele2Cover}) LevelBase::stampNow(cover, 100);
+            Loop::step();
             draw();
             for (int frame = 0; frame < 3; ++frame) {
                 Loop::step();
