@@ -5,6 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ std::span<Camera* const> Camera::all() {
 }
 
 float Camera::aspect() const {
+    if (targetTexture) return float(targetTexture->width()) / float(targetTexture->height());
     const Rect pixels = pixelRect(viewport);
     return pixels.width / pixels.height;
 }

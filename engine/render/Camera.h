@@ -5,11 +5,14 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 
+#include <memory>
+
 #include <span>
 
 namespace engine {
 
 struct Picture;
+class Texture;
 
 /// Looks along its object's z axis. Screen points are pixels and viewport points run from 0 to 1, both from the lower
 /// left corner; the z of a projected point is its depth before the camera, negative behind it.
@@ -47,6 +50,9 @@ public:
     Background background = Background::Sky;
     Color backgroundColor = Color::black;
     bool wantsDepthTexture = false;
+    /// With a picture here the camera draws into it instead of on the screen, and only in frames in which a
+    /// renderer on screen shows that picture; its aspect is the picture's.
+    std::shared_ptr<const Texture> targetTexture;
 };
 
 } // namespace engine

@@ -1,8 +1,11 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/Target.h"
 #include "engine/render/passes/Painter.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/UiDrawing.h"
 
 #include <algorithm>
@@ -52,11 +55,50 @@ std::span<const Camera* const> camerasInOrder() {
     return cameras;
 }
 
+/// Something that fills less than this share of a view's height shows its picture too small to be worth drawing anew,
+/// and keeps the last one.
+constexpr float LeastShareOfView = 0.1f;
+
+bool largeEnoughIn(const Renderer& renderer, const Camera& camera) {
+    const Bounds bounds = renderer.worldBounds();
+    const float size = length(bounds.size()), away = distance(camera.object().position(), bounds.center());
+    return away <= size || size / away >= LeastShareOfView * 2 * camera.spread(1).y;
+}
+
+/// Whether a renderer that a camera on the screen sees, large enough, wears this picture.
+bool shownOnScreen(const Texture* picture, std::span<const Camera* const> cameras) {
+    return std::ranges::any_of(Renderer::all(), [&](const Renderer* renderer) {
+        bool wears = false;
+        for (int i = 0; i < renderer->materialCount() && !wears; ++i)
+            wears = renderer->material(i).texture.get() == picture;
+        return wears && std::ranges::any_of(cameras, [&](const Camera* camera) {
+                   return !camera->targetTexture && hasLayer(camera->layers, renderer->object().layer) &&
+                          renderer->isSeenBy(*camera) && largeEnoughIn(*renderer, *camera);
+               });
+    });
+}
+
+/// The pictures that cameras draw come first, each only while it can be seen, since in software each costs about as
+/// much as the screen.
+void drawPictures(std::span<const Camera* const> cameras) {
+    for (const Camera* camera : cameras) {
+        const Texture* picture = camera->targetTexture.get();
+        if (!picture || !shownOnScreen(picture, cameras)) continue;
+        const Painter::Area area{picture->beginDrawing(), 0, 0, picture->width(), picture->height()};
+        area.bind();
+        area.clear(GL_COLOR_BUFFER_BIT, camera->backgroundColor);
+        context->painter.paint(*camera, area, Qualities[qualityIndex].shadowSide);
+    }
+}
+
 void drawScreen(GLuint framebuffer) {
+    const std::span<const Camera* const> cameras = camerasInOrder();
+    drawPictures(cameras);
     const Painter::Area screen{framebuffer, 0, 0, Screen::width(), Screen::height()};
     screen.bind();
     screen.clear(GL_COLOR_BUFFER_BIT);
-    for (const Camera* camera : camerasInOrder()) {
+    for (const Camera* camera : cameras) {
+        if (camera->targetTexture) continue;
         context->painter.paint(*camera, areaOf(camera->viewport, screen), Qualities[qualityIndex].shadowSide);
         screen.bind();
         UiDrawing::drawCanvases(camera);

@@ -14,12 +14,24 @@ public:
     explicit Texture(Picture picture, Wrap wrap = Wrap::Clamp);
     ~Texture();
 
+    /// A picture that a camera draws, frame by frame (`Camera::targetTexture`). Its pixels live on the graphics side
+    /// alone: `picture` is empty, and it shows black until it is first drawn.
+    static std::shared_ptr<Texture> drawnInto(int width, int height);
+    bool isDrawnInto() const;
+    /// How many times a camera has drawn it.
+    int timesDrawn() const;
+    /// Gives back what it holds on the graphics side. A camera that draws it again makes it anew.
+    void release() const;
+
     int width() const;
     int height() const;
     const Picture& picture() const;
 
     /// For the back ends: binds it to the active texture unit.
     void bind() const;
+    /// For the back ends: the framebuffer that draws into a drawn-into picture, made with its depth buffer when first
+    /// needed, and counts the drawing.
+    unsigned beginDrawing() const;
 
 private:
     struct Data;

@@ -18,6 +18,7 @@
 #include "levels/episode3/55/Level55.h"
 #include "levels/episode3/56/Level56.h"
 #include "levels/episode3/59/Level59.h"
+#include "levels/episode3/57/Level57.h"
 #include "levels/episode3/60/Level60.h"
 #include "levels/episode3/61/Level61.h"
 #include "levels/episode3/63/Level63.h"
@@ -46,6 +47,7 @@ void registerEpisode3() {
         levelRow<Level56>(56, 2),
         levelRow<Level52>(52, 2),
         levelRow<Level46>(46, 2),
+        levelRow<Level57>(57, 2),
         // The coast's end, after its last place.
         levelRow<Level63>(63),
         // The secret launch site, behind the menu's twinkling star.

@@ -155,6 +155,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackLaunchSite;
     /// The fjord's head's track, of ice broken under marked copper that falls into place, and a bell rung three times.
     static inline LoadedAudioClip coastSoundtrackFjordsHead;
+    /// The observatory's track, of telescopes raised to signs far out on the sound and a sundial's turning rings.
+    static inline LoadedAudioClip coastSoundtrackObservatory;
 };
 
 } // namespace tolvane

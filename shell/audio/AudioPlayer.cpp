@@ -143,6 +143,7 @@ constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackIceboundShip},
     {&AudioLib::coastSoundtrackFjordsHead},
     {&AudioLib::coastSoundtrackPilotsHamlet},
+    {&AudioLib::coastSoundtrackObservatory},
     {&AudioLib::coastSoundtrackLaunchSite},
 };
 // clang-format on

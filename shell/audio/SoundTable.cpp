@@ -311,6 +311,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::coastSoundtrackPilotsHamlet, "TV3 19 Pilots Hamlet"},
     {&AudioLib::coastSoundtrackLaunchSite, "TV3 21 Launch Site"},
     {&AudioLib::coastSoundtrackFjordsHead, "TV3 18 Fjords Head"},
+    {&AudioLib::coastSoundtrackObservatory, "TV3 20 Observatory"},
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
 #include "tests/support/EngineTest.h"
 
 #include <set>
@@ -231,6 +232,43 @@ TEST_F(GraphicsTest, InTheGameAMeshThatIsOnlyDrawnLetsGoOfItsTrianglesOnceUpload
     EXPECT_TRUE(looksLike(seenAt({-1, 0, 10}), Color::black));
     EXPECT_FALSE(looksLike(seenAt({1, 0, 10}), Color::black));
     EXPECT_EQ(log.count("cannot be drawn again"), 1);
+}
+
+// A lens shows what a camera far off sees: the camera draws into a picture, and only while the lens is in sight.
+TEST_F(GraphicsTest, ACameraDrawsIntoAPictureThatALensOnScreenShows) {
+    // Far off to the side, a red square that the screen's camera cannot see.
+    addSquare({500, 0, 10}, 2, {.shader = Shader::Unlit, .color = Red});
+    const std::shared_ptr<Texture> picture = Texture::drawnInto(32, 32);
+    Camera& distant = SceneObject::create().add<Camera>();
+    distant.object().setPosition({500, 0, 0});
+    distant.background = Camera::Background::Color;
+    distant.backgroundColor = Blue;
+    distant.fieldOfView = 30;
+    distant.targetTexture = picture;
+
+    // Nothing shows the picture yet, so it is not drawn, and the far camera never draws on the screen.
+    EXPECT_TRUE(looksLike(seenAt(), Color::black));
+    EXPECT_EQ(picture->timesDrawn(), 0);
+
+    MeshRenderer& lens = addSquare({0, 0, 10}, 5, {.shader = Shader::Unlit, .texture = picture});
+    EXPECT_TRUE(looksLike(seenAt(), Red)) << "the middle of the lens shows the square";
+    EXPECT_TRUE(looksLike(seenAt({2.3f, 2.3f, 10}), Blue)) << "its corner shows the air round it";
+    EXPECT_EQ(picture->timesDrawn(), 2);
+
+    // A lens out of sight costs nothing, and nor does one too small in the view to show what it shows.
+    lens.object().setPosition({0, 0, -10});
+    seenAt();
+    EXPECT_EQ(picture->timesDrawn(), 2);
+    lens.object().setPosition({0, 0, 600});
+    seenAt();
+    EXPECT_EQ(picture->timesDrawn(), 2);
+
+    // Given back, it is made anew as soon as it is shown again.
+    lens.object().setPosition({0, 0, 10});
+    picture->release();
+    EXPECT_TRUE(looksLike(seenAt(), Red));
+    EXPECT_EQ(picture->width(), 32);
+    EXPECT_TRUE(picture->picture().pixels.empty());
 }
 
 } // namespace

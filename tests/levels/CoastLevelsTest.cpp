@@ -16,6 +16,7 @@
 #include "levels/episode3/54/Level54.h"
 #include "levels/episode3/55/Level55.h"
 #include "levels/episode3/56/Level56.h"
+#include "levels/episode3/57/Level57.h"
 #include "levels/episode3/60/Level60.h"
 #include "levels/episode3/61/Level61.h"
 #include "shell/audio/AudioLib.h"
@@ -123,6 +124,7 @@ const Coast CoastLevels[] = {
     Coast{56, Level56::Quest::UsePortalKey},
     Coast{52, Level52::Quest::UseKey},
     Coast{46, Level46::Quest::PlaceTriangleUseKey},
+    Coast{57, Level57::Quest::UseKeyAndPortalKey},
 };
 // clang-format on
 

@@ -6,8 +6,11 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "levels/episode3/57/Level57.h"
 #include "shell/menu/Menu.h"
 #include "tools/bench/Allocations.h"
 #include "tools/dev/Play.h"
@@ -187,6 +190,48 @@ void drawnFrame(benchmark::State& state) {
     state.counters["allocations"] = double(allocated);
 }
 
+/// The observatory's telescopes show live pictures of 1024 by 1024, each drawn by a camera of its own in every frame
+/// in which its open lens fills enough of the view: every view of that level with both caps open, with the lenses and
+/// with them switched off.
+void lensPictures(benchmark::State& state) {
+    constexpr int Observatory = 57;
+    Timings withPictures, withoutPictures;
+    int pictures = 0, frames = 0;
+    const auto picturesDrawn = [] {
+        int count = 0;
+        for (const auto& picture : Level57::textures) count += picture ? picture->timesDrawn() : 0;
+        return count;
+    };
+    const auto showLenses = [](bool shown) {
+        for (Renderer* lens : {Level57::tele1LensRenderer.get(), Level57::tele2LensRenderer.get()})
+            if (lens) lens->setEnabled(shown);
+    };
+    openWindow();
+    Loop::reset();
+    for (auto _ : state)
+        forEachView(Observatory, [&](const std::string& name) {
+            // As after both lenses are solved: their caps open, and the lenses show their pictures.
+            for (Element* cover : {Level57::tele1Cover, Level57::tele2Cover}) LevelBase::stampNow(cover, 100);
+            Loop::step();
+            draw();
+            for (int frame = 0; frame < 3; ++frame) {
+                Loop::step();
+                const int before = picturesDrawn();
+                withPictures.add(milliseconds(draw), name);
+                pictures += picturesDrawn() - before;
+                ++frames;
+                showLenses(false);
+                Loop::step();
+                withoutPictures.add(milliseconds(draw), name);
+                showLenses(true);
+            }
+        });
+    withPictures.report(state);
+    state.counters["without_pictures_median_ms"] = withoutPictures.median();
+    state.counters["without_pictures_worst_ms"] = withoutPictures.all.back().first;
+    state.counters["pictures_per_frame"] = double(pictures) / double(std::max(frames, 1));
+}
+
 void memory(benchmark::State& state) {
     const std::span<const int> levels = levelsWithScene();
     const auto visitLevels = [&](std::size_t count) {
@@ -219,6 +264,7 @@ void once(benchmark::internal::Benchmark* measure) {
 // Memory comes first, while the peak is still that of playing.
 BENCHMARK(memory)->Apply(once);
 BENCHMARK(drawnFrame)->Apply(once);
+BENCHMARK(lensPictures)->Apply(once);
 BENCHMARK(levelLoad)->Apply(once);
 BENCHMARK(logicStep)->Apply(once);
 BENCHMARK(walkthroughs)->Apply(once);

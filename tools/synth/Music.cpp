@@ -216,6 +216,9 @@ constexpr Score scores[] = {
     // The fjord's head: bells that fall a step at a time and settle, like blocks of ice breaking under marked copper
     // that drops cell by cell into place, over a bowl that hums long and low as the bell that opens the last door.
     {{Em, Fsm, G, D, Em, A, Bm, Em}, 1.4f, Frost, Bowl, "2.1.0..0"},
+    // The observatory on its skerry: bells that climb slowly and hang high, like a telescope raised to a sign far
+    // out on the sound, over a harp that turns round the chord in sixths as the sundial's rings go round.
+    {{D, A, Bm, G, D, Em, A, D}, 1.45f, Frost, Harp, "0..2.1.."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
