@@ -255,7 +255,11 @@ Shape fallenColumn(float length, int seed) {
 }
 
 Shape vines(float width, float drop, int seed) {
-    return dressing::creeper(width, drop, seed, theme().blossom);
+    // Not every creeper is in flower at once: some hang in leaf alone, some wear the pale orchids of the shade, and
+    // only some the forest's orange, so that no two walls in a row are dressed alike.
+    constexpr Color Orchid = Color::hex(0xe4d8c4);
+    const Color bloom = seed % 3 == 0 ? theme().blossom : seed % 3 == 1 ? theme().foliage.shaded(1.12f) : Orchid;
+    return dressing::creeper(width, drop, seed, bloom);
 }
 
 Shape canopyTree(int seed) {

@@ -59,7 +59,8 @@ Shape stele(float width, float height);
 Shape column(float height, float radius = 1.6f);
 /// Broken column drums lying half in the water.
 Shape fallenColumn(float length, int seed = 1);
-/// Vines hung from a ledge at the origin, `width` along it and falling `drop`, with a few orange flowers.
+/// Vines hung from a ledge at the origin, `width` along it and falling `drop`; by their seed some are in leaf alone,
+/// some bear pale orchids and some orange flowers.
 Shape vines(float width, float drop, int seed = 1);
 /// A broad-leaved forest tree with buttress roots, about 30 by 40.
 Shape canopyTree(int seed = 1);

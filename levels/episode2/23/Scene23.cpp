@@ -189,14 +189,18 @@ void buildLand(Scene& scene) {
 }
 
 View& buildApproach(Scene& scene) {
-    View& main = scene.view("camMain", ahead(0, 0, MainZ), ahead(0, 5, StepsZ));
+    // The temple is first seen from among the ferns off the path, across it to the steps, with the fallen drums of a
+    // column that once stood by the way lying on its far side.
+    View& main = scene.view("camMain", ahead(-8, 0, MainZ + 2), ahead(4, 6, StepsZ - 4));
+    scene.decorate(episode2::fallenColumn(16, 23), onWay(13, 0, MainZ - 26).yawed(35));
+    scene.decorate(episode2::canopyTree(23).scaled(0.8f), onWay(-17, 0, MainZ - 42));
     View& steps = scene.view("camStepsFirst", ahead(0, 0, StepsZ + 10), ahead(0, 4, TerraceZ + 8));
     main.zoom("stepsFirstZoom");
     // The steps climb away from the forest to the terrace's edge.
     scene.decorate(buildings::stairs(16, TerraceY, 14), onWay(0, 0, StepsZ - 2).facing(south));
     scene.decorate(terrace(), onWay(0, 0, 0));
-    scene.decorate(episode2::stele(3, 4), onWay(-4, 0, MainZ - 12));
-    scene.place("note1", props::note(), onWay(-4, 3.4f, MainZ - 11.1f).tilted(-15)).from(main);
+    scene.decorate(episode2::stele(3, 4), onWay(-7, 0, MainZ - 14));
+    scene.place("note1", props::note(), onWay(-7, 3.4f, MainZ - 13.1f).tilted(-15)).from(main);
     props::pot(scene, "pot70", onWay(5, 0, MainZ - 16)).from(main);
     props::pot(scene, "pot2", onWay(-8, TerraceY, TerraceZ + 4)).from(steps);
     // The knife lies on a block at the foot of the steps.

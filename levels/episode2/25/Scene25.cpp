@@ -449,11 +449,6 @@ Color floorStone(int n) {
     return tints[n];
 }
 
-/// A lamp of warm light on a bronze post, with its halo.
-Shape warmLamp(float height) {
-    return buildings::lamp(height) + ball(2.4f, glow(buildings::Lamplight, 0.4f), 1).at(0, height - 1.6f);
-}
-
 /// Daylight let down through a well in the ceiling, slanting with the sun, to a bright patch on the floor.
 Shape lightShaft(float height, float lean) {
     const Paint air{buildings::Lamplight.withAlpha(0.1f), Surface::Veil};
@@ -465,7 +460,8 @@ Shape lightShaft(float height, float lean) {
                .at(0, height - 0.1f, height * maths::tan(radians(lean)));
 }
 
-/// What lights a floor and makes it its own: lamps on the lowest, jade on the middle, wells of daylight on the highest.
+/// What lights a floor and makes it its own: lanterns on the lowest, jade on the middle, wells of daylight on the
+/// highest.
 void lightFloor(Scene& scene, int n, float y, float frontZ, float backZ) {
     const float height = Storeys[n].height - 4;
     // A line of light along the foot of each wall, where the paving meets it.
@@ -475,8 +471,10 @@ void lightFloor(Scene& scene, int n, float y, float frontZ, float backZ) {
     scene.decorate(box({RoomWidth - 4, 0.3f, 0.3f}, glow(line, 0.5f), 0), onWay(0, y + 0.5f, backZ + 0.3f));
     // The back wall's reward is flanked by what lights the floor, where whoever stands at the door sees it.
     if (n == 0) {
-        for (float x : {-8.5f, 8.5f}) scene.decorate(warmLamp(11), onWay(x, y, backZ + 3));
-        for (float x : {-21.5f, 21.5f}) scene.decorate(warmLamp(13), onWay(x, y, frontZ - 3));
+        // The builders' own lanterns, basalt with jade burning in their chambers, tall enough to stand over the reward.
+        int seed = 1;
+        for (float x : {-8.5f, 8.5f}) scene.decorate(episode2::stoneLantern(11, seed++), onWay(x, y, backZ + 3));
+        for (float x : {-21.5f, 21.5f}) scene.decorate(episode2::stoneLantern(13, seed++), onWay(x, y, frontZ - 3));
     } else if (n == 1) {
         for (float x : {-8.5f, 8.5f}) scene.decorate(episode2::fireBowl(), onWay(x, y, backZ + 3));
         for (float x : {-21.5f, 21.5f}) scene.decorate(episode2::fireBowl(), onWay(x, y, frontZ - 3));

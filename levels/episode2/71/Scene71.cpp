@@ -28,6 +28,7 @@ constexpr float EyeBack = -15;
 constexpr float DoorRise = 13.5f;
 
 constexpr Color Basalt = Color::hex(0x3c4a44);
+constexpr Color WarmFloor = Color::hex(0x8a7c62);
 
 /// A stone of an arrow board: the arrows of its cell, the start's ring and the end's eye.
 Shape arrowSign(int cell) {
@@ -63,8 +64,22 @@ Prop& put(Place& on, std::string_view name, Model model, const Spot& world) {
 /// its far wall at the given x.
 void room(Scene& scene, float y, float left, float right, float near, float far, const std::vector<float>& doors,
           int seed) {
-    const float width = right - left, depth = far - near, middle = (left + right) / 2;
-    scene.decorate(box({width + 2, 2, depth}, theme().stone.shaded(0.9f)).at(middle, y - 1, (near + far) / 2), {});
+    const float width = right - left, depth = far - near, middle = (left + right) / 2, centre = (near + far) / 2;
+    // The floors are laid in the warm stone of the temple above, with a runner worn pale down the middle, so that the
+    // well's reward reads as a place kept and not as a cellar.
+    scene.decorate(box({width + 2, 2, depth}, WarmFloor).at(middle, y - 1, centre), {});
+    scene.decorate(episode2::runner(std::min(width * 0.4f, 8.0f), depth - 2).at(middle, y + 0.02f, centre), {});
+    // Lamplight runs along the foot of the side walls, and a bowl of fire hangs on each halfway along, over the heads
+    // of whoever walks by.
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = side < 0 ? left : right;
+        scene.decorate(
+            box({0.3f, 0.3f, depth - 1}, glow(buildings::Lamplight, 0.5f), 0).at(x - side * 0.2f, y + 0.4f, centre),
+            {});
+        if (depth > 12)
+            scene.decorate(box({1.6f, 0.6f, 1.6f}, theme().trim, 0.1f).at(0, -0.6f) + episode2::fireBowl(0.5f, 11),
+                           Spot(x - side * 1.1f, y + 11, centre));
+    }
     scene.decorate(episode2::wall(depth, RoomHeight, 2).yawed(90).at(left - 1, y, (near + far) / 2), {});
     scene.decorate(episode2::wall(depth, RoomHeight, 2).yawed(-90).at(right + 1, y, (near + far) / 2), {});
     // The far wall, with its doorways.
@@ -145,7 +160,11 @@ CarViews buildCar(Scene& scene) {
     for (float x : {-1.0f, 1.0f})
         for (float z : {ShaftBack + 2, ShaftFront - 2})
             car.decorate(box({0.8f, 26, 0.8f}, episode2::Bronze, 0.1f).at(x * (ShaftHalf - 2), 13, z));
-    car.decorate(box({width, 1.2f, depth}, theme().trim).at(0, 26.6f, middle));
+    // Its roof is an open frame of bronze, so that whoever rides it sees the well rise round them to the daylight.
+    for (float x : {-1.0f, 1.0f})
+        car.decorate(box({1, 1, depth}, episode2::Bronze, 0.1f).at(x * (ShaftHalf - 2), 26.6f, middle));
+    for (float z : {ShaftBack + 2, middle, ShaftFront - 2})
+        car.decorate(box({width - 2, 0.8f, 0.8f}, episode2::Bronze, 0.1f).at(0, 26.6f, z));
 
     CarViews views{};
     views.cab = &scene.view("camElevator", {0, 0, EyeBack}, {0, 11, ShaftFront + 24});
