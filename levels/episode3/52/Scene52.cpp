@@ -104,7 +104,8 @@ void buildFront(Scene& scene, View& frontal, View& left, View& right) {
     Prop& gate = scene.place("gateFront", slateDoor(14, 20, 1.4f), face);
     gate.glides({0, 19, 0}).untouchable();
     frontal.zoom("startMidZoom");
-    scene.via("startMidZoom", 0, {0, View::EyeHeight, FrontWallZ - 4}, {0, 10, 0});
+    // The way passes the gate from within, so that it opens on the court rather than on the leaf of the gate.
+    scene.via("startMidZoom", 0, {0, View::EyeHeight, FrontWallZ + 5}, {0, 10, 0});
     frontal.zoom("startLeftZoom");
     frontal.zoom("startRightZoom");
     // Each side gate sinks as it is pulled down; behind it stands its pillar board.
@@ -374,7 +375,9 @@ void buildFirstTemple(Scene& scene, View& central) {
     leftDoor.slidesThenRuns({0, -12, 0}, pull, L::OpensAt);
     leftDoor.touch({8, 12, 1.2f}, {0, 6, 0});
     leftDoor.decorate(ring(0.5f, 0.9f, 0.3f, Accent, 14).at(0, 8, -0.5f));
-    const Spot board1 = Spot(TempleWestX - 17, 0, -18).facing(south);
+    // The board stands at the room's back wall, so that its close-up is seen from within the room and not through
+    // its door.
+    const Spot board1 = Spot(TempleWestX - 17, 0, -20.6f).facing(south);
     Prop& p1 = scene.place("p1Holder", {}, board1);
     p1.untouchable();
     View& p1View = p1.closeUp("camt1InsideLeft", {6, 9}, Spot(0, 6, 0));
