@@ -712,14 +712,16 @@ void buildTerrace(Scene& scene, View& up1) {
     scene.place("placeKeyBell", props::socket(polygon(4, 1)), tower.moved(5, 5.2f, -14.2f)).from(bellDoor);
     scene.decorate(block({2.4f, 4.4f, 2.4f}, theme().stone), tower.moved(5, 0, -13));
     scene.place("keyBellDoorPlaced", episode3::key(1).shape, tower.moved(5, 5.2f, -14.6f)).untouchable();
-    View& bellView = scene.view(
-        "camBell", Spot(BellX - 6, Terrace + 9, BellZ - 6).lookingAt({BellX + 0.5f, Terrace + 12, BellZ + 3}));
+    View& bellView =
+        scene.view("camBell", Spot(BellX - 8, Terrace + 4, BellZ - 5).lookingAt({BellX + 1, Terrace + 12, BellZ + 4}));
     bellDoor.zoomArea("bellInZoom", tower.moved(0, 6, -12), {7, 12, 1});
-    scene.via("bellInZoom", 0, {BellX - 6, Terrace + View::EyeHeight, BellZ}, {BellX, Terrace + 14, BellZ});
-    scene.via("bellInZoom", 1, {BellX - 4, Terrace + 10, BellZ - 2}, {BellX, Terrace + 14, BellZ + 2});
+    scene.via("bellInZoom", 0, {BellX - 7, Terrace + View::EyeHeight, BellZ}, {BellX, Terrace + 13, BellZ});
+    scene.via("bellInZoom", 1, {BellX - 8, Terrace + 4, BellZ - 3}, {BellX, Terrace + 13, BellZ + 2});
     Prop& bell = scene.place("bell", lathe(16, {{0.4f, 6}, {1.6f, 5.6f}, {2.4f, 3}, {3.4f, 0.4f}, {3.6f, 0}}, Accent),
-                             Spot(BellX, Terrace + 15, BellZ));
+                             Spot(BellX, Terrace + 12, BellZ));
     bell.from(bellView).touch({7, 6.5f, 7}, {0, 3, 0});
+    // The bell hangs from a beam across the tower, wall to wall.
+    scene.decorate(box({1.2f, 1.2f, 20}, theme().trim, 0.1f).at(BellX, Terrace + 18.7f, BellZ));
     bell.moves([](float value) { return Spot().rolled(12 * maths::sin(value * 6.2831853f * 2)); });
     bell.place("bellBell", ball(0.7f, episode3::Brass), Spot(0, 0.6f, 0))
         .moves([](float value) { return Spot().rolled(-18 * maths::sin(value * 6.2831853f * 2)); })
