@@ -103,6 +103,9 @@ void buildFront(Scene& scene, View& frontal, View& left, View& right) {
     // The front gate lifts a little for each pillar board, and all the way for both.
     Prop& gate = scene.place("gateFront", slateDoor(14, 20, 1.4f), face);
     gate.glides({0, 19, 0}).untouchable();
+    scene.attach("T3SnowDropFront", {}, face.moved(0, 20.4f, -1))
+        .object()
+        .add<ParticleSystem>(episode3::snowDrop(14, 3));
     frontal.zoom("startMidZoom");
     // The way passes the gate from within, so that it opens on the court rather than on the leaf of the gate.
     scene.via("startMidZoom", 0, {0, View::EyeHeight, FrontWallZ + 5}, {0, 10, 0});
@@ -355,6 +358,9 @@ void buildFirstTemple(Scene& scene, View& central) {
     (void)central;
     Prop& templeDoor = scene.place("doorTempleFront", slateDoor(10, 15, 1), front.moved(0, 0, 0));
     templeDoor.glides({0, 16, 0}).untouchable();
+    scene.attach("T3SnowDropTemple", {}, front.moved(0, 15.4f, -1))
+        .object()
+        .add<ParticleSystem>(episode3::snowDrop(10, 3));
     // Once the columns stand alike, a beam leaves the temple's roof for the tower of the rings.
     scene.place("laserLeftHolder", episode3::winch(3), Spot(TempleWestX - 4, 26, 6)).untouchable();
     Prop& sphere = scene["laserLeftHolder"].place("laserLeftSphere", ball(1.2f, shining(episode3::Ice)), Spot(0, 3, 0));
@@ -733,6 +739,7 @@ void buildTerrace(Scene& scene, View& up1) {
     scene.decorate(episode3::gateway(16, 22), end);
     Prop& endDoor = scene.place("doorEnd", slateDoor(16, 20, 1.4f), end);
     endDoor.glides({0, 19.5f, 0}).untouchable();
+    scene.attach("T3SnowDropEnd", {}, end.moved(0, 20.4f, -1)).object().add<ParticleSystem>(episode3::snowDrop(16, 3));
     View& portal = scene.view("camPortal", {EndX, Terrace, PortalZ - 27}, {EndX, Terrace + 9, PortalZ});
     View& prePortal =
         scene.view("camPrePortal", {BellX + 6, Terrace, EndDoorZ + 10}, {EndX + 4, Terrace + 6, PortalZ - 20});
