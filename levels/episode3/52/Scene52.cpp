@@ -354,6 +354,9 @@ void buildFirstTemple(Scene& scene, View& central) {
     slateWall(scene, {TempleWestX, -12.6f}, {Back, -12.6f}, Height, {{17, 9}}, 13);
     slateWall(scene, {TempleWestX, 14.6f}, {Back, 14.6f}, Height, {{17, 9}}, 13);
     roof(scene, {Back, -Side}, {TempleWestX, Side}, Height);
+    // Copper-bound pillars carry the roof along the hall, two by the door and two by the niche.
+    for (float x : {TempleWestX - 4, Back + 4})
+        for (float z : {-9.5f, 11.5f}) scene.decorate(episode3::column(Height - 1, 2.6f), Spot(x, 0, z));
     View& door = scene.view("camTemple1Door", {-26, 0, 0}, {TempleWestX, 9, 0});
     (void)central;
     Prop& templeDoor = scene.place("doorTempleFront", slateDoor(10, 15, 1), front.moved(0, 0, 0));
