@@ -437,6 +437,8 @@ View& buildSideTemple(Scene& scene) {
     slateWall(scene, {TempleEastX, -Side}, {Back, -Side}, Height);
     slateWall(scene, {TempleEastX, Side}, {Back, Side}, Height);
     roof(scene, {TempleEastX, -Side}, {Back, Side}, Height);
+    // Two copper-bound pillars stand either side of the door out to the walkway.
+    for (float z : {-9.5f, 9.5f}) scene.decorate(episode3::column(Height - 1, 2.4f), Spot(Back - 3, 0, z));
     View& view = scene.view("camTempleSideFront", {20, 0, 0}, {TempleEastX, 8, 0});
     Prop& door = scene.place("doorTempleSide1", slateDoor(10, 15, 1), front);
     door.glides({0, 16, 0}).untouchable();
