@@ -245,6 +245,12 @@ void Level52::init() {
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
     closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
     laserDoorBig->laserMaxLength = 500;
+    for (auto [snow, name] : {std::pair{&snowFront, "T3SnowDropFront"}, std::pair{&snowTemple, "T3SnowDropTemple"},
+                              std::pair{&snowEnd, "T3SnowDropEnd"}}) {
+        const SceneObject* emitter = SceneObject::find(name);
+        *snow = emitter ? emitter->get<ParticleSystem>() : nullptr;
+        if (*snow) (*snow)->stop();
+    }
     initItems(itemKinds);
     initState();
     CameraControls::pushCamera(camStart);
@@ -548,6 +554,7 @@ void Level52::openFrontGate() {
         if (wasStamped(gateFront)) return;
         CameraControls::showActionCamera(camFrontal, 0.6f, 0, 0.5f);
         stampNow(gateFront, 1);
+        if (snowFront) snowFront->play();
         startMidZoom->usable = true;
     } else if (solvedBoards == 1) {
         if (gateFront->current == 0) CameraControls::showActionCamera(camFrontal, 0.6f, 0, 0.5f);
@@ -626,6 +633,7 @@ void Level52::turnColumns() {
         if (!closeEnough(columnList[i]->current, columnList[i + 1]->current)) return;
     CameraControls::showActionCamera(camTemple1Door, 2, 0, 0.5f);
     stampNow(doorTempleFront, 1);
+    if (snowTemple) snowTemple->play();
     t1InsideGoZoom->usable = true;
     laserBeamLeft->visible = true;
     columnSolved = true;
@@ -668,6 +676,7 @@ void Level52::openEndDoor() {
     if (bellClickCount == 2) stateTowards(doorEnd, 0.2f, 0.5f, true, false);
     if (bellClickCount == BellRings && !wasStamped(doorEnd)) {
         stampNow(doorEnd, 0.7f);
+        if (snowEnd) snowEnd->play();
         portalZoom->usable = true;
         solveQuest(Quest::OpenPortalDoor);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
 #include "levels/episode3/52/LevelBase52.h"
 #include "puzzles/Grid.h"
@@ -290,6 +291,8 @@ public:
     static inline std::optional<DropPuzzle> dropPuzzle1, dropPuzzle2, dropPuzzle3, dropPuzzle4, dropPuzzle5;
     static inline std::optional<BoxPuzzle> boxPuzzle1, boxPuzzle2;
     static inline Hotspots hotspots5, hotspots4;
+    /// The snow that the front gate, the first temple's door and the end door shake down as they open.
+    static inline Ref<ParticleSystem> snowFront, snowTemple, snowEnd;
     static inline int bellClickCount = 0, solvedSecretCount = 0;
     static inline bool columnSolved = false, finishedPillarsPuzzle1 = false, finishedPillarsPuzzle2 = false,
                        openedLaserDoors = false;

@@ -103,8 +103,12 @@ void buildFront(Scene& scene, View& frontal, View& left, View& right) {
     // The front gate lifts a little for each pillar board, and all the way for both.
     Prop& gate = scene.place("gateFront", slateDoor(14, 20, 1.4f), face);
     gate.glides({0, 19, 0}).untouchable();
+    scene.attach("T3SnowDropFront", {}, face.moved(0, 20.4f, -1))
+        .object()
+        .add<ParticleSystem>(episode3::snowDrop(14, 3));
     frontal.zoom("startMidZoom");
-    scene.via("startMidZoom", 0, {0, View::EyeHeight, FrontWallZ - 4}, {0, 10, 0});
+    // The way passes the gate from within, so that it opens on the court rather than on the leaf of the gate.
+    scene.via("startMidZoom", 0, {0, View::EyeHeight, FrontWallZ + 5}, {0, 10, 0});
     frontal.zoom("startLeftZoom");
     frontal.zoom("startRightZoom");
     // Each side gate sinks as it is pulled down; behind it stands its pillar board.
@@ -350,10 +354,16 @@ void buildFirstTemple(Scene& scene, View& central) {
     slateWall(scene, {TempleWestX, -12.6f}, {Back, -12.6f}, Height, {{17, 9}}, 13);
     slateWall(scene, {TempleWestX, 14.6f}, {Back, 14.6f}, Height, {{17, 9}}, 13);
     roof(scene, {Back, -Side}, {TempleWestX, Side}, Height);
+    // Copper-bound pillars carry the roof along the hall, two by the door and two by the niche.
+    for (float x : {TempleWestX - 4, Back + 4})
+        for (float z : {-9.5f, 11.5f}) scene.decorate(episode3::column(Height - 1, 2.6f), Spot(x, 0, z));
     View& door = scene.view("camTemple1Door", {-26, 0, 0}, {TempleWestX, 9, 0});
     (void)central;
     Prop& templeDoor = scene.place("doorTempleFront", slateDoor(10, 15, 1), front.moved(0, 0, 0));
     templeDoor.glides({0, 16, 0}).untouchable();
+    scene.attach("T3SnowDropTemple", {}, front.moved(0, 15.4f, -1))
+        .object()
+        .add<ParticleSystem>(episode3::snowDrop(10, 3));
     // Once the columns stand alike, a beam leaves the temple's roof for the tower of the rings.
     scene.place("laserLeftHolder", episode3::winch(3), Spot(TempleWestX - 4, 26, 6)).untouchable();
     Prop& sphere = scene["laserLeftHolder"].place("laserLeftSphere", ball(1.2f, shining(episode3::Ice)), Spot(0, 3, 0));
@@ -374,7 +384,9 @@ void buildFirstTemple(Scene& scene, View& central) {
     leftDoor.slidesThenRuns({0, -12, 0}, pull, L::OpensAt);
     leftDoor.touch({8, 12, 1.2f}, {0, 6, 0});
     leftDoor.decorate(ring(0.5f, 0.9f, 0.3f, Accent, 14).at(0, 8, -0.5f));
-    const Spot board1 = Spot(TempleWestX - 17, 0, -18).facing(south);
+    // The board stands at the room's back wall, so that its close-up is seen from within the room and not through
+    // its door.
+    const Spot board1 = Spot(TempleWestX - 17, 0, -20.6f).facing(south);
     Prop& p1 = scene.place("p1Holder", {}, board1);
     p1.untouchable();
     View& p1View = p1.closeUp("camt1InsideLeft", {6, 9}, Spot(0, 6, 0));
@@ -425,6 +437,8 @@ View& buildSideTemple(Scene& scene) {
     slateWall(scene, {TempleEastX, -Side}, {Back, -Side}, Height);
     slateWall(scene, {TempleEastX, Side}, {Back, Side}, Height);
     roof(scene, {TempleEastX, -Side}, {Back, Side}, Height);
+    // Two copper-bound pillars stand either side of the door out to the walkway.
+    for (float z : {-9.5f, 9.5f}) scene.decorate(episode3::column(Height - 1, 2.4f), Spot(Back - 3, 0, z));
     View& view = scene.view("camTempleSideFront", {20, 0, 0}, {TempleEastX, 8, 0});
     Prop& door = scene.place("doorTempleSide1", slateDoor(10, 15, 1), front);
     door.glides({0, 16, 0}).untouchable();
@@ -709,14 +723,16 @@ void buildTerrace(Scene& scene, View& up1) {
     scene.place("placeKeyBell", props::socket(polygon(4, 1)), tower.moved(5, 5.2f, -14.2f)).from(bellDoor);
     scene.decorate(block({2.4f, 4.4f, 2.4f}, theme().stone), tower.moved(5, 0, -13));
     scene.place("keyBellDoorPlaced", episode3::key(1).shape, tower.moved(5, 5.2f, -14.6f)).untouchable();
-    View& bellView = scene.view(
-        "camBell", Spot(BellX - 6, Terrace + 9, BellZ - 6).lookingAt({BellX + 0.5f, Terrace + 12, BellZ + 3}));
+    View& bellView =
+        scene.view("camBell", Spot(BellX - 8, Terrace + 4, BellZ - 5).lookingAt({BellX + 1, Terrace + 12, BellZ + 4}));
     bellDoor.zoomArea("bellInZoom", tower.moved(0, 6, -12), {7, 12, 1});
-    scene.via("bellInZoom", 0, {BellX - 6, Terrace + View::EyeHeight, BellZ}, {BellX, Terrace + 14, BellZ});
-    scene.via("bellInZoom", 1, {BellX - 4, Terrace + 10, BellZ - 2}, {BellX, Terrace + 14, BellZ + 2});
+    scene.via("bellInZoom", 0, {BellX - 7, Terrace + View::EyeHeight, BellZ}, {BellX, Terrace + 13, BellZ});
+    scene.via("bellInZoom", 1, {BellX - 8, Terrace + 4, BellZ - 3}, {BellX, Terrace + 13, BellZ + 2});
     Prop& bell = scene.place("bell", lathe(16, {{0.4f, 6}, {1.6f, 5.6f}, {2.4f, 3}, {3.4f, 0.4f}, {3.6f, 0}}, Accent),
-                             Spot(BellX, Terrace + 15, BellZ));
+                             Spot(BellX, Terrace + 12, BellZ));
     bell.from(bellView).touch({7, 6.5f, 7}, {0, 3, 0});
+    // The bell hangs from a beam across the tower, wall to wall.
+    scene.decorate(box({1.2f, 1.2f, 20}, theme().trim, 0.1f).at(BellX, Terrace + 18.7f, BellZ));
     bell.moves([](float value) { return Spot().rolled(12 * maths::sin(value * 6.2831853f * 2)); });
     bell.place("bellBell", ball(0.7f, episode3::Brass), Spot(0, 0.6f, 0))
         .moves([](float value) { return Spot().rolled(-18 * maths::sin(value * 6.2831853f * 2)); })
@@ -728,6 +744,7 @@ void buildTerrace(Scene& scene, View& up1) {
     scene.decorate(episode3::gateway(16, 22), end);
     Prop& endDoor = scene.place("doorEnd", slateDoor(16, 20, 1.4f), end);
     endDoor.glides({0, 19.5f, 0}).untouchable();
+    scene.attach("T3SnowDropEnd", {}, end.moved(0, 20.4f, -1)).object().add<ParticleSystem>(episode3::snowDrop(16, 3));
     View& portal = scene.view("camPortal", {EndX, Terrace, PortalZ - 27}, {EndX, Terrace + 9, PortalZ});
     View& prePortal =
         scene.view("camPrePortal", {BellX + 6, Terrace, EndDoorZ + 10}, {EndX + 4, Terrace + 6, PortalZ - 20});
