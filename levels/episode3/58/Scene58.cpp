@@ -1,3 +1,4 @@
+#include "engine/scene/Layers.h"
 #include "levels/episode3/58/Level58.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
@@ -20,14 +21,19 @@ using L = Level58;
 
 /// The terraces, their height, and the places of the things on them. North is +z.
 constexpr float Terrace = 16;
-constexpr Vec3 DoorOne{-52, 0, 40}, PlatformEye{-66, Terrace, 46};
-constexpr Vec3 TempleOne{-82, Terrace, 104};
+/// The west terrace's cliff runs along x = WestCliff, the east one's along x = EastCliff and, to the south, along
+/// z = EastFront.
+constexpr float WestCliff = -52, EastCliff = 52, EastFront = 66;
+constexpr Vec3 DoorOne{WestCliff, 0, 40}, PlatformEye{-86, Terrace, 40};
+/// Behind the door a stair climbs to the terrace in a cut through it, this far in and this wide.
+constexpr float CutEnd = -78, CutWidth = 12;
+constexpr Vec3 TempleOne{-84, Terrace, 104};
 constexpr Vec3 RightLaser{-56, Terrace + 5, 68};
-constexpr Vec3 Stairs{60, 0, 62}, StairsTop{62, Terrace, 84};
-constexpr Vec3 ColumnOne{66, Terrace, 102}, ColumnTwo{104, Terrace, 114}, ColumnThree{96, Terrace, 142};
+constexpr Vec3 Stairs{60, 0, 44}, StairsTop{60, Terrace, 68};
+constexpr Vec3 ColumnOne{66, Terrace, 98}, ColumnTwo{108, Terrace, 112}, ColumnThree{104, Terrace, 136};
 constexpr float SetterY = 4.5f;
-constexpr Vec3 LaserDoor{96, Terrace, 158}, DoorReceiver{96, Terrace + 15, 160};
-constexpr Vec3 TempleTwo{142, Terrace, 114};
+constexpr Vec3 LaserDoor{96, Terrace, 156}, DoorReceiver{104, Terrace + SetterY + 0.5f, 154.5f};
+constexpr Vec3 TempleTwo{150, Terrace, 140};
 constexpr Vec3 CourtColumnLeft{84, Terrace, 202}, CourtColumnRight{108, Terrace, 202};
 constexpr Vec3 LeftLaser{58, Terrace + 6, 204};
 constexpr Vec3 Tree{-12, 0, 104};
@@ -46,13 +52,17 @@ Color copper() {
 
 // The laser boards.
 
-constexpr float CellPitch = 2.2f, CellDepth = 0.9f;
+constexpr float CellDepth = 0.9f;
+/// The boards of the rotating column are smaller, to be seen whole from round it.
+float pitchOf(int board) {
+    return board >= 6 ? 1.8f : 2.2f;
+}
 
 /// A mirror as the board shows it: a wedge that fills the corner behind its mirror, the mirror's face turned to the two
 /// sides through which the beam passes it.
-Shape mirrorShape(int sides) {
+Shape mirrorShape(int sides, float pitch) {
     using enum LaserReflectionPuzzle::Direction;
-    const float h = CellPitch * 0.42f;
+    const float h = pitch * 0.42f;
     // The corner of the cell that the wedge fills, opposite its two open sides.
     const float cx = sides & Left ? h : -h, cy = sides & Up ? -h : h;
     const Outline wedge{{cx, cy}, {-cx, cy}, {cx, -cy}};
@@ -60,8 +70,8 @@ Shape mirrorShape(int sides) {
            stroke({{-cx, cy}, {cx, -cy}}, 0.16f, 0.76f, shining(episode3::Ice)).tilted(-90).at(0, 0, 0.38f);
 }
 
-Vec3 cellOnFace(int n, int x, int y) {
-    return {(float(y) - float(n - 1) / 2) * CellPitch, (float(n - 1) / 2 - float(x)) * CellPitch, -CellDepth};
+Vec3 cellOnFace(int n, int x, int y, float pitch) {
+    return {(float(y) - float(n - 1) / 2) * pitch, (float(n - 1) / 2 - float(x)) * pitch, -CellDepth};
 }
 
 /// One board of mirrors on `holder`, whose frame is the board's face: its frame of walls, the source and the goal, the
@@ -69,13 +79,14 @@ Vec3 cellOnFace(int n, int x, int y) {
 void buildLaserBoard(Prop& holder, int number, const View& view, Vec3 centre = {}) {
     const L::LaserBoardPlan& plan = L::laserBoards[std::size_t(number - 1)];
     const int n = int(plan.marks.size());
+    const float CellPitch = pitchOf(number);
     const float size = float(n) * CellPitch + 0.8f;
     using Mark = LaserReflectionPuzzle::GridMark;
-    holder.decorate(plate(size, size, 0.6f, theme().panel, 0.12f).at(centre.x, centre.y, 0.3f) +
+    holder.decorate(plate(size, size, 0.6f, theme().panel, 0.12f).at(centre.x, centre.y, 0.6f) +
                     rim(rectangle(size + 0.6f, size + 0.6f), 0.5f, 0.9f, copper()).at(centre.x, centre.y, -0.1f));
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y) {
-            const Vec3 at = centre + cellOnFace(n, x, y);
+            const Vec3 at = centre + cellOnFace(n, x, y, CellPitch);
             const int mark = plan.marks[std::size_t(x)][std::size_t(y)];
             if (const std::string marker = L::markerName(number, x, y); !marker.empty())
                 holder.place(marker, {}, Spot(at)).untouchable();
@@ -95,12 +106,15 @@ void buildLaserBoard(Prop& holder, int number, const View& view, Vec3 centre = {
                 holder.decorate(plate(CellPitch - 0.2f, CellPitch - 0.2f, 0.12f, theme().trim.shaded(1.25f), 0.04f),
                                 Spot(face + Vec3{0, 0, -0.06f}));
             if (const int area = plan.areas[std::size_t(x)][std::size_t(y)]; area && x < plan.areaRows)
-                holder.place(L::areaName(number, area), {}, Spot(at)).from(view).touch(
-                    {CellPitch - 0.1f, CellPitch - 0.1f, 1.6f});
+                holder.place(L::areaName(number, area), {}, Spot(at))
+                    .from(view)
+                    .touch({CellPitch - 0.1f, CellPitch - 0.1f, 1.6f});
         }
     for (std::size_t i = 0; i < plan.mirrors.size(); ++i) {
         const L::Mirror& mirror = plan.mirrors[i];
-        holder.place(L::mirrorName(number, int(i) + 1), mirrorShape(mirror.sides), Spot(centre + cellOnFace(n, mirror.x, mirror.y)))
+        holder
+            .place(L::mirrorName(number, int(i) + 1), mirrorShape(mirror.sides, CellPitch),
+                   Spot(centre + cellOnFace(n, mirror.x, mirror.y, CellPitch)))
             .untouchable();
     }
     // The ice over a frozen mirror: seven shards that fall away one after another as the beam thaws them.
@@ -108,7 +122,7 @@ void buildLaserBoard(Prop& holder, int number, const View& view, Vec3 centre = {
         for (int x = 0; x < n; ++x)
             for (int y = 0; y < n; ++y)
                 if (plan.marks[std::size_t(x)][std::size_t(y)] & Mark::Frozen) {
-                    const Vec3 at = centre + cellOnFace(n, x, y);
+                    const Vec3 at = centre + cellOnFace(n, x, y, CellPitch);
                     const std::string stem = number == 9 ? "p7Ice1_" : "p" + std::to_string(number) + "Ice";
                     constexpr int Shards = 7;
                     for (int k = 0; k < Shards; ++k) {
@@ -125,28 +139,45 @@ void buildLaserBoard(Prop& holder, int number, const View& view, Vec3 centre = {
 
 // The marker boards of the second temple.
 
-constexpr float MarkerPitch = 1.6f;
+constexpr float MarkerPitch = 1.4f;
 
 // The land.
 
 void buildLand(Scene& scene) {
-    Terrain land = episode3::ground({20, 120}, 320, 58);
-    land.pad({0, 0, 40}, 120, 90).pad({-80, Terrace, 90}, 70, 100).pad({95, Terrace, 150}, 110, 180);
-    land.pad({8, 0, (ChasmNear - 10)}, 60, 30);
+    Terrain land = episode3::ground({20, 120}, 330, 58);
+    // The ground is kept low under the terraces, which are the builders' own work: slate laid up in blocks.
+    land.pad({0, 0, 60}, 2 * EastCliff + 20, 160);
+    land.pad({WestCliff - 50, 0, 95}, 110, 170).pad({(EastCliff + 200) / 2, 0, 165}, 160, 210);
     land.pad({Pillar.x, 0, Pillar.z}, 50, PortalGapNear - ChasmFar);
-    land.pad({PortalAt.x, 0, PortalAt.z + 4}, 60, 50);
-    land.chasm({{-120, -30, (ChasmNear + ChasmFar) / 2}, {60, -30, (ChasmNear + ChasmFar) / 2}}, ChasmFar - ChasmNear);
-    land.chasm({{-100, -30, (PortalGapNear + PortalGapFar) / 2}, {60, -30, (PortalGapNear + PortalGapFar) / 2}},
-               PortalGapFar - PortalGapNear);
+    land.pad({PortalAt.x, 0, PortalAt.z + 6}, 60, 44);
+    land.chasm({{-160, -30, (ChasmNear + ChasmFar) / 2}, {EastCliff - 4, -30, (ChasmNear + ChasmFar) / 2}},
+               ChasmFar - ChasmNear);
+    land.chasm(
+        {{-140, -30, (PortalGapNear + PortalGapFar) / 2}, {EastCliff - 4, -30, (PortalGapNear + PortalGapFar) / 2}},
+        PortalGapFar - PortalGapNear);
+    const auto terrace = [&](float x0, float x1, float z0, float z1) {
+        const Vec3 size{x1 - x0, Terrace, z1 - z0};
+        scene.decorate(block(size - Vec3{0, 0.8f, 0}, theme().rock, 0.6f).at((x0 + x1) / 2, 0, (z0 + z1) / 2) +
+                       box({size.x - 0.4f, 1, size.z - 0.4f}, episode3::Snow.shaded(0.96f), 0.4f)
+                           .at((x0 + x1) / 2, Terrace - 1, (z0 + z1) / 2));
+    };
+    terrace(-150, WestCliff, 16, DoorOne.z - CutWidth / 2);
+    terrace(-150, WestCliff, DoorOne.z + CutWidth / 2, 172);
+    terrace(-150, CutEnd, DoorOne.z - CutWidth / 2, DoorOne.z + CutWidth / 2);
+    terrace(EastCliff, 200, EastFront, 256);
     scene.decorate(episode3::dress(land, 34));
     scene.place("Plane", {}, Spot(0, 0, 0)).untouchable();
-    // The terraces' cliffs of slate, with falls frozen down them.
-    for (float z = 20; z < 150; z += 26)
-        scene.decorate(episode3::wall(26, Terrace + 2, 6), Spot(-42, 0, z).facing(west));
-    for (float z = 74; z < 250; z += 26)
-        if (std::abs(z - Stairs.z) > 14) scene.decorate(episode3::wall(26, Terrace + 2, 6), Spot(44, 0, z).facing(east));
-    scene.decorate(episode3::frozenFall(10, Terrace, 3), Spot(-41, Terrace, 96).facing(east));
-    scene.decorate(episode3::frozenFall(12, Terrace, 5), Spot(45, Terrace, 128).facing(west));
+    // The terraces' cliffs of slate, with falls frozen down them; the door of mirrors and the stairs break them.
+    for (float z = 8; z < 128; z += 24)
+        if (std::abs(z - DoorOne.z) > 12)
+            scene.decorate(episode3::wall(24, Terrace + 2, 6), Spot(WestCliff - 3, 0, z).facing(west));
+    for (float z = EastFront + 12; z < 128; z += 24)
+        scene.decorate(episode3::wall(24, Terrace + 2, 6), Spot(EastCliff + 3, 0, z).facing(east));
+    for (float x = EastCliff + 12; x < 190; x += 24)
+        if (std::abs(x - Stairs.x) > 12)
+            scene.decorate(episode3::wall(24, Terrace + 2, 6), Spot(x, 0, EastFront + 3).facing(north));
+    scene.decorate(episode3::frozenFall(10, Terrace, 3), Spot(WestCliff - 1, Terrace, 96).facing(east));
+    scene.decorate(episode3::frozenFall(12, Terrace, 5), Spot(EastCliff + 1, Terrace, 112).facing(west));
     episode3::sky(scene, north, 58);
     scene.emit(episode3::snowfall(130), Spot(10, 60, 110));
     ambience::birds(scene, Spot(10, 90, 160), 40, theme().ink);
@@ -156,7 +187,8 @@ void buildStart(Scene& scene, View& main) {
     scene.via("startLeftZoom", 0, {-16, 12, 14}, {-40, 8, 40});
     props::pot(scene, "pot7", Spot(-8, 0, 20)).from(main);
     // A cairn with a copper cap at the fork.
-    scene.decorate(taperedBlock({3, 4, 3}, 0.6f, theme().stone) + episode3::copperBand(2).at(0, 3, -1.6f), Spot(6, 0, 22));
+    scene.decorate(taperedBlock({3, 4, 3}, 0.6f, theme().stone) + episode3::copperBand(2).at(0, 3, -1.6f),
+                   Spot(6, 0, 22));
 }
 
 // The west: the door of mirrors, the platform above it, the first temple and the right laser.
@@ -167,11 +199,13 @@ View& buildWest(Scene& scene, View& main) {
     props::pot(scene, "pot8", Spot(-30, 0, 46)).from(left);
     // The door in the cliff, and on it the first board of mirrors.
     const Spot face = Spot(DoorOne).facing(west);
-    scene.decorate(box({6, Terrace + 2, 4}, theme().trim, 0.3f).at(-9, (Terrace + 2) / 2).withMirror() +
-                       box({24, 4, 4}, theme().trim, 0.3f).at(0, Terrace) + episode3::copperBand(14).at(0, Terrace - 1.4f, -2.1f),
+    scene.decorate(block({6, Terrace + 4, 6}, theme().trim, 0.3f).at(-9, 0, 1).withMirror() +
+                       box({24, 4, 6}, theme().trim, 0.3f).at(0, Terrace + 2, 1) +
+                       episode3::copperBand(14).at(0, Terrace + 0.6f, -2.1f),
                    face);
-    Prop& door = scene.place("door1", block({12, 14, 1.2f}, theme().stone) + episode3::copperBand(12).at(0, 12.8f, -0.7f),
-                             face.moved(0, 0, 0.4f));
+    Prop& door =
+        scene.place("door1", block({12, 14, 1.2f}, theme().stone) + episode3::copperBand(12).at(0, 12.8f, -0.7f),
+                    face.moved(0, 0, 0.4f));
     door.glides({0, -14.2f, 0}).untouchable();
     Prop& holder = door.place("p1Holder", {}, Spot(0, 7, -0.6f));
     holder.orient(Vec3::down, towardsViewer).untouchable();
@@ -181,69 +215,77 @@ View& buildWest(Scene& scene, View& main) {
     scene.via("startLeftUpZoom", 0, {-36, 12, 36}, DoorOne + Vec3{0, 7, 0});
     left.zoom("startLeftUpZoom");
     // Through the open door, up the stair inside the cliff to the platform.
+    const float step = (DoorOne.x - CutEnd) / 8;
     for (int s = 0; s < 8; ++s)
-        scene.decorate(box({10, 2, 3}, theme().stone.shaded(0.9f), 0.1f), Spot(-58 - 2.4f * float(s), 2 * float(s), 40));
-    View& platform = scene.view("camPlatform1", PlatformEye, {-66, Terrace + 8, 100});
+        scene.decorate(block({step + 0.2f, 2 * float(s + 1), CutWidth}, theme().stone.shaded(0.9f), 0.1f),
+                       Spot(DoorOne.x - step * (float(s) + 0.5f), 0, DoorOne.z));
+    View& platform = scene.view("camPlatform1", PlatformEye, {-80, Terrace + 8, 100});
     close.zoomArea("firstPlatformZoom", face.moved(0, 7, 2), {12, 14, 3});
-    props::pot(scene, "pot9", Spot(-74, Terrace, 58)).from(platform);
+    props::pot(scene, "pot9", Spot(-76, Terrace, 66)).from(platform);
     return platform;
 }
 
+/// The first temple's court: walls of slate round it behind a gateway, the rotunda beyond, a board of mirrors on each
+/// side wall, and the laser key behind its shutters in the back wall.
 void buildTempleOne(Scene& scene, View& platform) {
+    constexpr float Half = 18, Depth = 36;
     const Spot front = Spot(TempleOne).facing(north);
     View& before = scene.view("camTempleFront", TempleOne + Vec3{0, 0, -22}, TempleOne + Vec3{0, 8, 0});
-    scene.via("firstPlatformLeftZoom", 0, {-70, Terrace + 14, 62}, {-80, Terrace + 6, 90});
+    scene.via("firstPlatformLeftZoom", 0, {-66, Terrace + 14, 62}, {-80, Terrace + 6, 90});
     scene.via("firstPlatformLeftZoom", 1, {-80, Terrace + 12, 74}, TempleOne + Vec3{0, 8, 0});
     platform.zoom("firstPlatformLeftZoom");
-    scene.decorate(episode3::temple(46, 26), front.moved(0, 0, 22));
-    scene.decorate(episode3::gateway(10, 14), front);
+    scene.decorate(episode3::gateway(10, 14) + episode3::wall(Half - 8, 16, 4).at((Half + 8) / 2, 0).withMirror(),
+                   front);
+    scene.decorate(episode3::wall(Depth, 16, 4).yawed(90).at(-Half, 0, Depth / 2).withMirror() +
+                       episode3::wall(2 * Half, 16, 4).at(0, 0, Depth),
+                   front);
+    scene.decorate(episode3::temple(44, 30), front.moved(0, 0, Depth + 26));
     // The door is pushed down into its sill by hand; let go past its catch, it sinks the rest of the way.
     Prop& frame = scene.place("empDoor1", {}, front.moved(0, 0, 0.4f)).untouchable();
-    const float travel = before.fingerTravel(L::DoorGain, before.local(front.moved(0, 6, 0)), Vec3::down);
+    const float travel = before.fingerTravel(L::DoorGain, before.local(front.moved(0, 11, 0)), Vec3::down);
     Prop& door = frame.place("doorTemple",
                              block({10, 14, 1}, theme().stone) + episode3::copperBand(10).at(0, 12.6f, -0.6f) +
                                  box({3, 0.8f, 0.6f}, Accent, 0.1f).at(0, 11, -0.8f),
                              Spot(0, 0, 0));
     door.slides({0, -std::max(travel, 14.0f), 0}).from(before).touch();
-    View& inside = scene.view("camTempleInside", TempleOne + Vec3{0, 0, 8}, TempleOne + Vec3{0, 6, 30});
-    before.zoomArea("templeInZoom", front.moved(0, 7, -1), {10, 14, 3});
+    View& inside = scene.view("camTempleInside", TempleOne + Vec3{0, 0, 6}, TempleOne + Vec3{0, 6, Depth});
+    before.zoomArea("templeInZoom", front.moved(0, 7, 1), {10, 14, 1});
     scene.unseen({"blockerSide1", "blockerSide2", "Cube"});
-    // The second board on the west wall of the hall, the third on the east one behind its slab.
-    const Spot westWall = Spot(TempleOne + Vec3{-13, 8, 22}).facing(west);
+    // The second board on the west wall, the third on the east one behind its slab.
+    const Spot westWall = Spot(TempleOne + Vec3{-Half + 2.2f, 8, Depth / 2 + 2}).facing(west);
     Prop& board2 = scene.place("p2Holder", {}, westWall);
     board2.orient(Vec3::down, towardsViewer).untouchable();
     View& view2 = board2.closeUp("camTemplePuzzle1", {14.6f, 14.6f});
     buildLaserBoard(board2, 2, view2);
-    inside.zoomArea("templeInLeftZoom", westWall, {14, 14, 3});
-    const Spot eastWall = Spot(TempleOne + Vec3{13, 8, 22}).facing(east);
+    inside.zoomArea("templeInLeftZoom", westWall, {14, 14, 2});
+    const Spot eastWall = Spot(TempleOne + Vec3{Half - 2.2f, 8, Depth / 2 + 2}).facing(east);
     Prop& board3 = scene.place("p3Holder", {}, eastWall);
     board3.orient(Vec3::down, towardsViewer).untouchable();
     View& view3 = board3.closeUp("camTemple1Action1", {16.6f, 16.6f});
     buildLaserBoard(board3, 3, view3);
-    inside.zoomArea("templeInRightZoom", eastWall, {16, 16, 3});
-    scene.place("laserHider", plate(17, 17, 0.8f, theme().stone, 0.2f) + episode3::copperBand(17).at(0, 7.6f, -0.5f),
-                eastWall.moved(0, 0, -1.6f))
-        .glides({0, 17.5f, 0})
+    inside.zoomArea("templeInRightZoom", eastWall, {16, 16, 2});
+    scene
+        .place("laserHider", plate(18, 18, 0.8f, theme().stone, 0.2f) + episode3::copperBand(18).at(0, 8, -0.5f),
+               eastWall.moved(0, 0, -1.8f))
+        .glides({0, 18.5f, 0})
         .untouchable();
     // At the back, the laser key behind two copper shutters.
-    const Spot back = Spot(TempleOne + Vec3{0, 0, 36}).facing(north);
-    View& item = scene.view("camTempleItem", TempleOne + Vec3{0, 0, 24}, back.position + Vec3{0, 7, 0});
-    inside.zoomArea("templeInItemZoom", back.moved(0, 7, 0), {8, 8, 3});
+    const Spot back = Spot(TempleOne + Vec3{0, 0, Depth - 2.2f}).facing(north);
+    View& item = scene.view("camTempleItem", TempleOne + Vec3{0, 0, Depth - 16}, back.position + Vec3{0, 7, 0});
+    inside.zoomArea("templeInItemZoom", back.moved(0, 7, 0), {8, 8, 2});
     scene.decorate(box({8, 7, 2}, theme().trim, 0.2f), back.moved(0, 0, 1));
     Prop& holder = scene.place("empHandleHolder", {}, back.moved(0, 7, -0.2f)).untouchable();
-    Prop& base = holder.place("handleBase", box({6, 5, 0.6f}, theme().panel, 0.1f), Spot(0, 0, 0.6f));
+    Prop& base = holder.place("handleBase", box({6.4f, 5.4f, 0.6f}, theme().panel, 0.1f), Spot(0, 0, 0.6f));
     base.untouchable();
     for (int side : {-1, 1})
         base.place(side < 0 ? "handleDoor1" : "handleDoor2", plate(2.8f, 4.6f, 0.3f, copper(), 0.05f),
-                   Spot(float(side) * 1.4f, 0, -0.5f))
+                   Spot(float(side) * 1.4f, 0, -0.6f))
             .glides({float(side) * 2.9f, 0, 0})
             .untouchable();
-    scene.place("item_Key1", props::key(polygon(3, 0.8f)), back.moved(0, 7, -0.4f).tilted(-90))
+    scene.place("item_Key1", props::key(polygon(3, 0.8f)), back.moved(0, 7, -0.1f))
         .from(item)
         .item(L::itemKinds[L::Items::Key1]);
-    props::pot(scene, "pot10", Spot(TempleOne + Vec3{-8, 0, 14})).from(inside);
-    // A plaque in the hall: what a mirror does with the beam.
-    scene.decorate(episode3::stele(5, 6), Spot(TempleOne + Vec3{0, 0, 16}).facing(south));
+    props::pot(scene, "pot10", Spot(TempleOne + Vec3{-10, 0, 8})).from(inside);
 }
 
 /// The right laser on the terrace's edge: its lens, its lever, the socket of its key, and the view behind it, which
@@ -251,7 +293,7 @@ void buildTempleOne(Scene& scene, View& platform) {
 void buildRightLaser(Scene& scene, View& platform) {
     const Vec3 at = RightLaser;
     const auto towards = [&](Vec3 target) { return normalized(target - at); };
-    const Vec3 toStairs = towards(Stairs + Vec3{0, 8, 0}), toColumn = towards(ColumnOne + Vec3{0, SetterY, 0}),
+    const Vec3 toStairs = towards(Stairs + Vec3{0, 9, 10}), toColumn = towards(ColumnOne + Vec3{0, SetterY, 0}),
                toTree = towards(Tree + Vec3{0, 9, 0});
     const auto aim = [=](float value) {
         const float a = (value - L::RightAtStairs) / (L::RightAtColumn - L::RightAtStairs);
@@ -261,21 +303,25 @@ void buildRightLaser(Scene& scene, View& platform) {
     };
     const Quat rest = Quat::lookRotation(aim(0));
     Prop& rotator = scene.place("laser1Rotator", {}, Spot(Pose{at, rest}));
-    rotator.moves([=](float value) { return Spot(Pose{Vec3{}, rest.inverse() * Quat::lookRotation(aim(value))}); })
+    rotator.moves([=](float value) {
+               return Spot(Pose{Vec3{}, rest.inverse() * Quat::lookRotation(aim(value))});
+           })
         .untouchable();
     scene.decorate(prism(10, 2.2f, at.y - Terrace - 1, theme().trim, 0.2f) + episode3::copperBand(4).at(0, 2, -2.2f),
                    Spot(at.x, Terrace, at.z));
     Prop& mount = rotator.place("empLaserRight", {}, Spot()).untouchable();
     Prop& holder = mount.place("laser1Holder", {}, Spot()).untouchable();
-    holder.place("laserRightSphere",
-                 ball(1.3f, shining(episode3::Brass), 2) + prism(8, 0.6f, 2, copper(), 0.1f).tilted(90).at(0, 0, 1),
-                 Spot())
+    holder
+        .place("laserRightSphere",
+               ball(1.3f, shining(episode3::Brass), 2) + prism(8, 0.6f, 2, copper(), 0.1f).tilted(90).at(0, 0, 1),
+               Spot())
         .untouchable();
     holder.place("laserBeamRight", props::laser(Beam, 0.22f), Spot(0, 0, 1.6f)).untouchable().castsNoShadow();
     // The view from behind the laser, and under it the lever's rail and the socket of its key.
     Prop& camMount = rotator.place("empCamLaser", {}, Spot()).untouchable();
     (void)camMount;
-    View& view = scene.view("camLaser1", rotator.world(Spot(0, 1.5f, -9)).lookingAt(rotator.world(Spot(0, -0.6f, 6)).position));
+    View& view =
+        scene.view("camLaser1", rotator.world(Spot(0, 1.5f, -9)).lookingAt(rotator.world(Spot(0, -0.6f, 6)).position));
     const Spot panel = Spot(0, -1.6f, -3).tilted(-20);
     const float travel = view.fingerTravel(-L::LeverGain, view.local(holder.world(panel)), Vec3::right);
     holder.decorate(props::panel({travel + 2.4f, 2.2f}), panel.moved(0, 0, 0.3f));
@@ -313,13 +359,16 @@ Prop& lensColumn(Scene& scene, std::string_view column, std::string_view setter,
     scene.decorate(episode3::column(SetterY - 1.4f, 3.4f), Spot(at));
     Prop& base = scene.place(column, {}, Spot(at)).untouchable();
     const Spot lensAt = Spot(0, SetterY - 1.4f, 0).facing(aimHeading - 360 * aimValue);
-    Prop& lens = base.place(setter,
-                            prism(12, 1.5f, 1.4f, Accent, 0.15f) + ball(0.7f, glass(episode3::Ice, 0.9f), 1).at(0, 1.9f) +
-                                box({0.5f, 0.5f, 1.6f}, shining(episode3::Brass), 0.05f).at(0, 1.9f, 1.2f),
-                            lensAt);
+    Prop& lens =
+        base.place(setter,
+                   prism(12, 1.5f, 1.4f, Accent, 0.15f) + ball(0.7f, glass(episode3::Ice, 0.9f), 1).at(0, 1.9f) +
+                       box({0.5f, 0.5f, 1.6f}, shining(episode3::Brass), 0.05f).at(0, 1.9f, 1.2f),
+                   lensAt);
     lens.orient(Vec3::forward, Vec3::up).from(view).touch({3.4f, 3.4f, 3.4f}, {0, 1.2f, 0});
     Prop& holder = mount.empty() ? lens : lens.place(mount, {}, Spot(0, 1.9f, 0)).untouchable();
-    holder.place(beam, props::laser(Beam, 0.18f), Spot(0, mount.empty() ? 1.9f : 0, 0.8f)).untouchable().castsNoShadow();
+    holder.place(beam, props::laser(Beam, 0.18f), Spot(0, mount.empty() ? 1.9f : 0, 0.8f))
+        .untouchable()
+        .castsNoShadow();
     return lens;
 }
 
@@ -334,8 +383,8 @@ EastViews buildEast(Scene& scene, View& main) {
     props::pot(scene, "pot11", Spot(36, 0, 44)).from(right);
     // The stairs up the cliff, frozen over until the beam melts their ice.
     for (int s = 0; s < 8; ++s)
-        scene.decorate(box({12, 2, 3}, theme().stone.shaded(0.9f), 0.1f),
-                       Spot(Stairs.x, 2 * float(s) + 1, Stairs.z + 2.6f * float(s)));
+        scene.decorate(block({12, 2 * float(s + 1), 3}, theme().stone.shaded(0.9f), 0.1f),
+                       Spot(Stairs.x, 0, Stairs.z + 2.8f * float(s)));
     scene.place("stairs", {}, Spot(Stairs)).untouchable();
     Prop& ice = scene.place("iceStairs", episode3::iceBlock({13, 4, 26}).tilted(-36), Spot(Stairs + Vec3{0, 9, 10}));
     ice.moves([](float value) { return Spot(0, -9 * value, 0); }).scales([](float value) { return 1 - 0.9f * value; });
@@ -344,17 +393,17 @@ EastViews buildEast(Scene& scene, View& main) {
     scene.via("startRightZoomUp", 0, {44, 12, 40}, Stairs + Vec3{0, 8, 0});
     right.zoom("startRightZoomUp");
     scene.view("rightSlipBack", Stairs + Vec3{0, 5, 2}, StairsTop + Vec3{0, 8, 10});
-    View& top = scene.view("frozenStairsUp", StairsTop, {80, Terrace + 8, 130});
+    View& top = scene.view("frozenStairsUp", StairsTop, {70, Terrace + 8, 110});
     foot.zoom("stairsRightIceZoom", StairsTop, foot.eye());
     props::pot(scene, "pot12", Spot(StairsTop + Vec3{-8, 0, 6})).from(top);
 
     // The three columns: each lens, set right, throws the beam that lights it on to the next, and the last onto the
     // receiver by the laser door.
     const Vec3 lensHeight{0, SetterY + 0.5f, 0};
-    View& column1 = scene.view("camLaser1Column", ColumnOne + Vec3{-6, 0, -11}, ColumnOne + Vec3{0, 5, 0});
-    View& between = scene.view("camLaserBetwenColumns", {82, Terrace, 112}, {96, Terrace + 6, 140});
+    View& column1 = scene.view("camLaser1Column", {56, Terrace, 90}, ColumnOne + Vec3{4, 5, 4});
+    View& between = scene.view("camLaserBetwenColumns", {80, Terrace, 100}, {110, Terrace + 6, 125});
     View& column2 = scene.view("camLaser2Column", ColumnTwo + Vec3{-3, 0, -12}, ColumnTwo + Vec3{0, 5, 0});
-    View& column3 = scene.view("camLaser3Column", ColumnThree + Vec3{-4, 0, -12}, {96, Terrace + 5, 152});
+    View& column3 = scene.view("camLaser3Column", ColumnThree + Vec3{-4, 0, -14}, {100, Terrace + 5, 140});
     lensColumn(scene, "column1Laser", "laserSetter1", "empLaser1", "laserBeamColumn1", ColumnOne,
                headingTo(ColumnOne, ColumnTwo), L::setterAims[0], column1);
     lensColumn(scene, "column2Laser", "laserSetter2", "", "laserBeamColumn2", ColumnTwo,
@@ -365,18 +414,19 @@ EastViews buildEast(Scene& scene, View& main) {
     top.zoom("column1Zoom");
     top.zoom("columnBetwenZoom");
     column1.zoom("column1MoveForwardZoom");
-    between.zoom("column2Zoom");
-    between.zoom("column3Zoom", ColumnThree + Vec3{-4, 0, -12});
-    column2.zoom("column2MoveForwardZoom", ColumnThree + Vec3{-4, 0, -12});
-    props::pot(scene, "pot13", Spot(76, Terrace, 126)).from(between);
+    between.zoom("column2Zoom", {100, Terrace, 105});
+    between.zoom("column3Zoom", ColumnThree + Vec3{-4, 0, -14});
+    column2.zoom("column2MoveForwardZoom", ColumnThree + Vec3{-4, 0, -14});
+    props::pot(scene, "pot13", Spot(76, Terrace, 118)).from(between);
 
     // The laser door in the wall across the terrace, its receiver on its jamb.
     const Spot wall = Spot(LaserDoor).facing(north);
     scene.decorate(episode3::wall(34, 20, 5).at(-26, 0) + episode3::wall(34, 20, 5).at(26, 0) +
                        box({12, 6, 5}, theme().trim, 0.3f).at(0, 17) + episode3::copperBand(12).at(0, 15, -2.6f),
                    wall);
-    scene.place("laserDoor", block({10, 14, 1.6f}, theme().stone) + episode3::copperBand(10).at(0, 12.6f, -0.9f),
-                wall.moved(0, 0, 0))
+    scene
+        .place("laserDoor", block({10, 14, 1.6f}, theme().stone) + episode3::copperBand(10).at(0, 12.6f, -0.9f),
+               wall.moved(0, 0, 0))
         .glides({0, -14.4f, 0})
         .untouchable();
     Prop& receiverHolder = scene.place("laserHiter3", box({2.4f, 2.4f, 2.4f}, theme().trim, 0.2f),
@@ -386,11 +436,11 @@ EastViews buildEast(Scene& scene, View& main) {
     scene.attach("T3SnowDrop", {}, wall.moved(0, 15, -2)).object();
     View& closed = scene.view("cam3DVia1", LaserDoor + Vec3{0, 0, -14}, LaserDoor + Vec3{0, 7, 0});
     column3.zoom("column3DZoom", LaserDoor + Vec3{0, 0, -14});
-    scene.via("camViaDorvik", {88, Terrace + 14, 136}, LaserDoor + Vec3{0, 7, 0});
+    scene.via("camViaDorvik", {98, Terrace + 13, 132}, LaserDoor + Vec3{0, 7, 0});
     (void)closed;
 
     // A lookout on the terrace's west edge, over the hollow to the tree.
-    View& choose = scene.view("camChooseNote", {50, Terrace, 118}, Tree + Vec3{0, 6, 0});
+    View& choose = scene.view("camChooseNote", {58, Terrace, 120}, Tree + Vec3{0, 6, 0});
     return {&column1, &between, &column2, &column3, nullptr, &choose};
 }
 
@@ -401,10 +451,16 @@ struct MarkerParts {
     std::vector<std::pair<const char*, std::vector<Cell>>> stones;
 };
 
-/// Where a marker board's cell lies on its face, in the frame of the board's panel.
+/// Where a marker board's cell lies on its face, in the frame of the board's panel: its cells of one x make a row
+/// across the face, the first at the top, and those of one y a column, the first on the left.
 Vec3 markerCell(const L::DragBoardPlan& plan, int x, int y) {
-    const int columns = int(plan.layout.size()), rows = int(plan.layout.front().size());
-    return {(float(x) - float(columns - 1) / 2) * MarkerPitch, (float(rows - 1) / 2 - float(y)) * MarkerPitch, -0.5f};
+    const int xs = int(plan.layout.size()), ys = int(plan.layout.front().size());
+    return {(float(y) - float(ys - 1) / 2) * MarkerPitch, (float(xs - 1) / 2 - float(x)) * MarkerPitch, -0.5f};
+}
+
+/// The size of a marker board's face.
+Vec2 markerFace(const L::DragBoardPlan& plan) {
+    return {float(plan.layout.front().size()) * MarkerPitch + 1.2f, float(plan.layout.size()) * MarkerPitch + 1.2f};
 }
 
 /// One marker board on `panel`, whose frame is its face: its open cells and the grooves between them, the anchors and
@@ -412,10 +468,11 @@ Vec3 markerCell(const L::DragBoardPlan& plan, int x, int y) {
 void buildMarkerBoard(Prop& panel, const L::DragBoardPlan& plan, const View& view) {
     const int columns = int(plan.layout.size()), rows = int(plan.layout.front().size());
     const float seenFrom = distance(view.eye(), panel.world().position);
-    panel.orient(Vec3::up, Vec3::up, Vec3::forward, Vec3::left)
+    // The slider runs along the local y axis within a row and along the local z axis between rows.
+    panel.orient(Vec3::up, Vec3::left, Vec3::forward, Vec3::up)
         .unit(props::fingerTravel(1, seenFrom) / (CellDrag::DragFactor * plan.dragSpeed));
-    const Vec2 size{float(columns) * MarkerPitch + 1.2f, float(rows) * MarkerPitch + 1.2f};
-    panel.decorate(plate(size.x, size.y, 0.5f, theme().panel, 0.1f).at(0, 0, 0.25f) +
+    const Vec2 size = markerFace(plan);
+    panel.decorate(plate(size.x, size.y, 0.5f, theme().panel, 0.1f).at(0, 0, 0.5f) +
                    rim(rectangle(size.x + 0.5f, size.y + 0.5f), 0.4f, 0.7f, copper()));
     const Color groove = theme().trim.shaded(1.35f);
     for (int x = 0; x < columns; ++x)
@@ -424,10 +481,12 @@ void buildMarkerBoard(Prop& panel, const L::DragBoardPlan& plan, const View& vie
             if (const char* anchor = plan.anchors[std::size_t(x)][std::size_t(y)])
                 panel.place(anchor, {}, Spot(at)).untouchable();
             if (plan.layout[std::size_t(x)][std::size_t(y)] == DragMovePuzzle::Wall) continue;
-            panel.decorate(plate(MarkerPitch * 0.8f, MarkerPitch * 0.8f, 0.1f, groove, 0.03f), Spot(at.x, at.y, -0.05f));
+            panel.decorate(plate(MarkerPitch * 0.8f, MarkerPitch * 0.8f, 0.1f, groove, 0.03f),
+                           Spot(at.x, at.y, -0.05f));
             for (auto [dx, dy] : {std::pair{1, 0}, {0, 1}}) {
                 const int nx = x + dx, ny = y + dy;
-                if (nx >= columns || ny >= rows || plan.layout[std::size_t(nx)][std::size_t(ny)] == DragMovePuzzle::Wall)
+                if (nx >= columns || ny >= rows ||
+                    plan.layout[std::size_t(nx)][std::size_t(ny)] == DragMovePuzzle::Wall)
                     continue;
                 const Vec3 to = markerCell(plan, nx, ny);
                 panel.decorate(box({std::abs(to.x - at.x) + 0.5f, std::abs(to.y - at.y) + 0.5f, 0.1f}, groove, 0.02f),
@@ -435,9 +494,10 @@ void buildMarkerBoard(Prop& panel, const L::DragBoardPlan& plan, const View& vie
             }
         }
     const std::string slider = "moverEasy" + std::to_string(plan.number);
-    panel.place(slider,
-                prism(12, 0.6f, 0.7f, Accent, 0.1f).tilted(-90) + ball(0.25f, shining(episode3::Brass)).at(0, 0, -0.7f),
-                Spot(markerCell(plan, plan.startX, plan.startY)))
+    panel
+        .place(slider,
+               prism(12, 0.6f, 0.7f, Accent, 0.1f).tilted(-90) + ball(0.25f, shining(episode3::Brass)).at(0, 0, -0.7f),
+               Spot(markerCell(plan, plan.startX, plan.startY)))
         .from(view)
         .touch({1.4f, 1.4f, 1.4f});
 }
@@ -446,7 +506,7 @@ void buildMarkerBoard(Prop& panel, const L::DragBoardPlan& plan, const View& vie
 void buildMarkerParts(Place& on, const Prop& panel, const L::DragBoardPlan& plan, const MarkerParts& parts) {
     for (const auto& [name, cell] : parts.lamps)
         on.place(name, ball(0.45f, glass(episode3::Ice, 0.9f), 1) + ring(0.45f, 0.7f, 0.3f, copper(), 14),
-                 on.local(panel.world(Spot(markerCell(plan, cell.x, cell.y) + Vec3{-MarkerPitch, 0, 0}))))
+                 on.local(panel.world(Spot(markerCell(plan, cell.x, cell.y) + Vec3{0, MarkerPitch, 0}))))
             .untouchable();
     for (const auto& [name, cells] : parts.stones) {
         Vec3 low = markerCell(plan, cells.front().x, cells.front().y), high = low;
@@ -456,59 +516,67 @@ void buildMarkerParts(Place& on, const Prop& panel, const L::DragBoardPlan& plan
             high = {std::max(high.x, at.x), std::max(high.y, at.y), at.z};
         }
         const Vec3 middle = (low + high) * 0.5f;
-        on.place(name,
-                 box({high.x - low.x + MarkerPitch * 0.8f, high.y - low.y + MarkerPitch * 0.8f, 1}, theme().stone, 0.1f),
-                 on.local(panel.world(Spot(middle + Vec3{0, 0, -0.4f}))))
+        on.place(
+              name,
+              box({high.x - low.x + MarkerPitch * 0.8f, high.y - low.y + MarkerPitch * 0.8f, 1}, theme().stone, 0.1f),
+              on.local(panel.world(Spot(middle + Vec3{0, 0, -0.4f}))))
             .glides({0, 0, 1.6f})
             .untouchable();
     }
 }
 
-/// The second temple: the door with the first marker board, the hall with the other two, and the cage of the key.
+/// The second temple's court behind its gateway: the door with the first marker board, the other two on the side
+/// walls, and the cage of the portal key in the back wall.
 View& buildTempleTwo(Scene& scene) {
+    constexpr float Half = 18, Depth = 36;
     const Spot front = Spot(TempleTwo).facing(east);
-    scene.decorate(episode3::temple(40, 24), front.moved(0, 0, 18));
-    scene.decorate(episode3::gateway(10, 14), front);
-    Prop& door = scene.place("doorTemple2",
-                             block({10, 14, 1}, theme().stone) + episode3::copperBand(10).at(0, 12.6f, -0.6f),
-                             front.moved(0, 0, 0.3f));
+    scene.decorate(episode3::gateway(10, 14) + episode3::wall(Half - 8, 16, 4).at((Half + 8) / 2, 0).withMirror(),
+                   front);
+    scene.decorate(episode3::wall(Depth, 16, 4).yawed(90).at(-Half, 0, Depth / 2).withMirror() +
+                       episode3::wall(2 * Half, 16, 4).at(0, 0, Depth),
+                   front);
+    scene.decorate(episode3::temple(40, 28), front.moved(0, 0, Depth + 24));
+    Prop& door =
+        scene.place("doorTemple2", block({10, 14, 1}, theme().stone) + episode3::copperBand(10).at(0, 12.6f, -0.6f),
+                    front.moved(0, 0, 0.3f));
     door.glides({0, -14.2f, 0}).untouchable();
     const std::array<L::DragBoardPlan, 3> plans = L::dragBoards();
     // The first board is on the door, the lamps of its branches beside it.
-    Prop& panel1 = door.place("pannelEasy1", {}, Spot(1, 7, -0.6f));
+    Prop& panel1 = door.place("pannelEasy1", {}, Spot(0, 6.4f, -0.6f));
     panel1.untouchable();
-    View& doorView = panel1.closeUp("camTemple2Door", {7.4f, 9.4f}, Spot(-0.8f, 0));
+    View& doorView = panel1.closeUp("camTemple2Door", markerFace(plans[0]) + Vec2{0, 3}, Spot(0, 0.8f));
     buildMarkerBoard(panel1, plans[0], doorView);
     buildMarkerParts(door, panel1, plans[0], {{{"easyColor1", {0, 1}}, {"easyColor2", {0, 3}}}, {}});
-    View& inside = scene.view("camInsideTemple2", TempleTwo + Vec3{8, 0, 0}, TempleTwo + Vec3{30, 6, 0});
+    const Vec3 in = front * Vec3{0, 0, 6};
+    View& inside = scene.view("camInsideTemple2", in, front * Vec3{0, 6, Depth});
     doorView.zoomArea("temple2InZoom", front.moved(0, 7, 1), {10, 14, 1});
     // The second board on the north wall, the third on the south one behind its slab.
-    const Spot north = Spot(TempleTwo + Vec3{18, 7, 12}).facing(0);
+    const Spot north = Spot(front * Vec3{-Half + 2.2f, 7, Depth / 2 + 2}).facing(0);
     Prop& panel2 = scene.place("pannelEasy2", {}, north);
     panel2.untouchable();
-    View& view2 = panel2.closeUp("camEasy1", {9, 12.4f}, Spot(-0.8f, 0));
+    View& view2 = panel2.closeUp("camEasy1", markerFace(plans[1]) + Vec2{0, 3}, Spot(0, 0.8f));
     buildMarkerBoard(panel2, plans[1], view2);
     buildMarkerParts(panel2, panel2, plans[1],
                      {{{"easyColor2_1", {0, 1}}, {"easyColor2_2", {0, 3}}, {"easyColor2_3", {0, 5}}}, {}});
     buildMarkerParts(scene, panel2, plans[1], {{}, {{"easy2Mover", {{1, 1}}}}});
-    inside.zoomArea("temple2LeftZoom", north, {8, 12, 2});
-    const Spot south = Spot(TempleTwo + Vec3{18, 7, -12}).facing(180);
+    inside.zoomArea("temple2LeftZoom", north, {9, 12, 2});
+    const Spot south = Spot(front * Vec3{Half - 2.2f, 7, Depth / 2 + 2}).facing(180);
     Prop& panel3 = scene.place("pannelEasy3", {}, south);
     panel3.untouchable();
-    View& view3 = panel3.closeUp("camEasy2", {9, 15.6f}, Spot(-0.8f, 0));
+    View& view3 = panel3.closeUp("camEasy2", markerFace(plans[2]) + Vec2{0, 3}, Spot(0, 0.8f));
     buildMarkerBoard(panel3, plans[2], view3);
-    buildMarkerParts(panel3, panel3, plans[2],
-                     {{{"easyColor3_1", {0, 1}}, {"easyColor3_2", {0, 3}}, {"easyColor3_3", {0, 5}}, {"easyColor3_4", {0, 7}}},
-                      {}});
+    buildMarkerParts(
+        panel3, panel3, plans[2],
+        {{{"easyColor3_1", {0, 1}}, {"easyColor3_2", {0, 3}}, {"easyColor3_3", {0, 5}}, {"easyColor3_4", {0, 7}}}, {}});
     buildMarkerParts(scene, panel3, plans[2], {{}, {{"easy3Mover2", {{1, 1}}}, {"easy3Mover", {{1, 3}, {1, 5}}}}});
-    scene.place("temple2Hider", plate(10, 16, 0.8f, theme().stone, 0.2f), south.moved(0, 0, -1.4f))
-        .glides({0, 16.5f, 0})
+    scene.place("temple2Hider", plate(15, 11, 0.8f, theme().stone, 0.2f), south.moved(0, 0, -1.6f))
+        .glides({0, 11.5f, 0})
         .untouchable();
-    inside.zoomArea("temple2RightZoom", south, {8, 14, 2});
+    inside.zoomArea("temple2RightZoom", south, {9, 14, 2});
     // At the back, the portal key in its cage.
-    const Spot back = Spot(TempleTwo + Vec3{32, 7, 0}).facing(east);
-    View& cage = scene.view("camPortalKey", TempleTwo + Vec3{20, 0, 0}, back.position);
-    inside.zoomArea("temple2PortalKeyZoom", back, {8, 8, 3});
+    const Spot back = Spot(front * Vec3{0, 7, Depth - 2.2f}).facing(east);
+    View& cage = scene.view("camPortalKey", front * Vec3{0, 0, Depth - 14}, back.position);
+    inside.zoomArea("temple2PortalKeyZoom", back, {8, 8, 2});
     Prop& holder = scene.place("empPortalHolder", {}, back).untouchable();
     Prop& bars = holder.place("portalHolder", box({7, 7, 1}, theme().panel, 0.1f), Spot(0, 0, 1)).untouchable();
     for (int side : {-1, 1})
@@ -520,7 +588,7 @@ View& buildTempleTwo(Scene& scene) {
     scene.place("item_portalKey", props::portalKey(), back.moved(0, 0, 0.2f))
         .from(cage)
         .item(L::itemKinds[L::Items::Key]);
-    props::pot(scene, "pot16", Spot(TempleTwo + Vec3{14, 0, 8})).from(inside);
+    props::pot(scene, "pot16", Spot(front * Vec3{10, 0, 8})).from(inside);
     return doorView;
 }
 
@@ -534,7 +602,7 @@ void buildCourt(Scene& scene) {
     props::pot(scene, "pot15", Spot(LaserDoor + Vec3{10, 0, 18})).from(look);
     const Spot columns = Spot(96, Terrace + 8, 203).facing(north);
     for (float x : {CourtColumnLeft.x, CourtColumnRight.x})
-        scene.decorate(episode3::column(24, 16), Spot(x, Terrace, 210));
+        scene.decorate(episode3::column(24, 16), Spot(x, Terrace, 212));
     Prop& holder = scene.place("p4Holder", {}, columns);
     holder.orient(Vec3::down, towardsViewer).untouchable();
     const Vec3 left{CourtColumnLeft.x - 96, 0, 0}, right{CourtColumnRight.x - 96, 0, 0};
@@ -547,11 +615,10 @@ void buildCourt(Scene& scene) {
 
     // The bridge swings down from the court's edge onto the left laser's ledge.
     const Spot hinge = Spot(78, Terrace, 196).facing(west);
-    Prop& bridge = scene.place("bridgeLaser2", box({8, 1.2f, 20}, theme().stone, 0.2f).at(0, -0.6f, 10) +
-                                                   episode3::copperBand(8).at(0, 0, 19.5f),
-                               hinge);
+    Prop& bridge = scene.place(
+        "bridgeLaser2",
+        box({8, 1.2f, 20}, theme().stone, 0.2f).at(0, -0.6f, 10) + episode3::copperBand(8).at(0, 0, 19.5f), hinge);
     bridge.moves([](float value) { return Spot().tilted(-80 * (1 - value)); }).untouchable();
-    scene.decorate(box({30, Terrace, 30}, theme().rock, 0.4f), Spot(LeftLaser.x, Terrace / 2 - 8, LeftLaser.z));
     scene.via("camLaser2Via", {70, Terrace + 12, 196}, LeftLaser);
     const Vec3 at = LeftLaser;
     const Vec3 toTree = normalized(Tree + Vec3{0, 9, 0} - at), toBridge = normalized(Receiver - at);
@@ -561,20 +628,22 @@ void buildCourt(Scene& scene) {
     };
     const Quat rest = Quat::lookRotation(aim(0));
     Prop& rotator = scene.place("laser2Rotator", {}, Spot(Pose{at, rest}));
-    rotator.moves([=](float value) { return Spot(Pose{Vec3{}, rest.inverse() * Quat::lookRotation(aim(value))}); })
+    rotator.moves([=](float value) {
+               return Spot(Pose{Vec3{}, rest.inverse() * Quat::lookRotation(aim(value))});
+           })
         .untouchable();
     scene.decorate(prism(10, 2.2f, at.y - Terrace - 1, theme().trim, 0.2f) + episode3::copperBand(4).at(0, 2, -2.2f),
                    Spot(at.x, Terrace, at.z));
     Prop& mount = rotator.place("empLaserLeft", {}, Spot()).untouchable();
     Prop& laserHolder = mount.place("laser2Holder", {}, Spot()).untouchable();
-    Prop& sphere = laserHolder.place("laserLefttSphere",
-                                     ball(1.3f, shining(episode3::Brass), 2) +
-                                         prism(8, 0.6f, 2, copper(), 0.1f).tilted(90).at(0, 0, 1),
-                                     Spot());
+    Prop& sphere = laserHolder.place(
+        "laserLefttSphere",
+        ball(1.3f, shining(episode3::Brass), 2) + prism(8, 0.6f, 2, copper(), 0.1f).tilted(90).at(0, 0, 1), Spot());
     sphere.untouchable();
     sphere.place("laserBeamLeft", props::laser(Beam, 0.22f), Spot(0, 0, 1.6f)).untouchable().castsNoShadow();
     Prop& camMount = rotator.place("empCamLaser2", {}, Spot()).untouchable();
-    View& view = scene.view("camLaser2", rotator.world(Spot(0, 1.5f, -9)).lookingAt(rotator.world(Spot(0, -0.6f, 6)).position));
+    View& view =
+        scene.view("camLaser2", rotator.world(Spot(0, 1.5f, -9)).lookingAt(rotator.world(Spot(0, -0.6f, 6)).position));
     (void)camMount;
     const Spot panel = Spot(0, -1.6f, -3).tilted(-20);
     const float travel = view.fingerTravel(-L::LeverGain, view.local(laserHolder.world(panel)), Vec3::right);
@@ -587,7 +656,7 @@ void buildCourt(Scene& scene) {
         .slides({travel, 0, 0})
         .from(view)
         .touch(0.4f);
-    look.zoom("goOverBridgeZoom", {66, Terrace, 196}).alsoFrom(main);
+    look.zoom("goOverBridgeZoom", {72, Terrace, 197});
 }
 
 /// The middle way: the receiver on the chasm's edge, the last bridge, the rotating column on its island, and the bridge
@@ -608,24 +677,24 @@ void buildMiddle(Scene& scene, View& main) {
         .touch();
     scene.place("hitBridge", {}, Spot(Receiver)).untouchable();
     // The last bridge stands up on the island's edge and comes down over the chasm.
-    Prop& bridge = scene.place("bridgeLastPuzzle",
-                               box({8, 1.2f, ChasmFar - ChasmNear + 2}, theme().stone, 0.2f)
-                                   .at(0, -0.6f, -(ChasmFar - ChasmNear) / 2 - 1) +
-                                   episode3::copperBand(8).at(0, 0, -(ChasmFar - ChasmNear) - 1),
-                               Spot(8, 0, ChasmFar));
+    Prop& bridge = scene.place(
+        "bridgeLastPuzzle",
+        box({8, 1.2f, ChasmFar - ChasmNear + 2}, theme().stone, 0.2f).at(0, -0.6f, -(ChasmFar - ChasmNear) / 2 - 1) +
+            episode3::copperBand(8).at(0, 0, -(ChasmFar - ChasmNear) - 1),
+        Spot(8, 0, ChasmFar));
     bridge.moves([](float value) { return Spot().tilted(80 * (1 - value)); }).untouchable();
     scene.via("middleVia4", {8, 12, (ChasmNear + ChasmFar) / 2}, {8, 10, Pillar.z});
     middle3.zoom("portalColumnZoom", {8, 0, ChasmFar + 4});
 
     // The rotating column and its four boards, one on each face.
     Prop& pillar = scene.place("empLast3DPuzzle", {}, Spot(Pillar).facing(north));
-    pillar.decorate(box({16, 26, 16}, theme().stone, 0.4f).at(0, 13) + prism(16, 11.5f, 1.4f, copper(), 0.2f).at(0, 25.6f) +
-                    episode3::copperBand(16).at(0, 2, -8.2f));
+    pillar.decorate(box({16, 26, 16}, theme().stone, 0.4f).at(0, 13) +
+                    prism(16, 11.5f, 1.4f, copper(), 0.2f).at(0, 25.6f) + episode3::copperBand(16).at(0, 2, -8.2f));
     pillar.swings(45, Vec3::up).untouchable();
     const char* holders[] = {"p6Holder", "p7Holder", "p8Holder", "p9Holder"};
     const float faces[] = {180, 90, 0, 270};
     Prop& crane = scene.place("empCamColumnCrane", {}, Spot(Pillar)).untouchable();
-    View& around = scene.view("camColumnRotating", {Pillar.x, 0, Pillar.z - 30}, Pillar + Vec3{0, 12, 0});
+    View& around = scene.view("camColumnRotating", {Pillar.x, 0, Pillar.z - 24}, Pillar + Vec3{0, 12, 0});
     scene.via("camBigIceAction", Spot(Vec3{22, 16, ChasmFar + 4}).lookingAt({8, 2, ChasmNear + 4}));
     (void)crane;
     for (int k = 0; k < 4; ++k) {
@@ -634,9 +703,8 @@ void buildMiddle(Scene& scene, View& main) {
         board.orient(Vec3::down, towardsViewer).untouchable();
         buildLaserBoard(board, 6 + k, around);
     }
-    props::potWithFind(pillar, "pot3", Spot(-6, 0, -11));
-    scene["note2"].object();
-    props::pot(pillar, "pot6", Spot(6, 0, -11));
+    props::potWithFind(pillar, "pot3", Spot(-6, 0, -11)).from(around);
+    props::pot(pillar, "pot6", Spot(6, 0, -11)).from(around);
     scene.via("camColumnRotatingAction", Spot(Vec3{34, 22, 160}).lookingAt({8, 6, 206}));
 
     // The bridge to the portal, and the portal.
@@ -659,13 +727,14 @@ void buildMiddle(Scene& scene, View& main) {
 void buildTree(Scene& scene, View& choose) {
     const Spot root = Spot(Tree).facing(south);
     scene.decorate(episode3::drift(12, 8).scaled({1, 0.6f, 1}), root);
-    const Vec3 parts[] = {{0, 4, 0}, {-2.4f, 9, 0.6f}, {2.6f, 10, -0.4f}, {0, 13, 0}, {-4, 14, 0}, {4, 15, 0.5f},
-                          {-1.5f, 18, 0}, {1.8f, 20, 0}};
+    const Vec3 parts[] = {{0, 4, 0},   {-2.4f, 9, 0.6f}, {2.6f, 10, -0.4f}, {0, 13, 0},
+                          {-4, 14, 0}, {4, 15, 0.5f},    {-1.5f, 18, 0},    {1.8f, 20, 0}};
     for (int k = 0; k < 8; ++k) {
         const float size = k == 0 ? 3.4f : 2.4f;
-        scene.place("explode" + std::to_string(k + 1),
-                    episode3::iceBlock({size, k == 0 ? 8 : 4.5f, size}).rolled(float(k % 3 - 1) * 25),
-                    root.moved(parts[k].x, parts[k].y - (k == 0 ? 4 : 2), parts[k].z))
+        scene
+            .place("explode" + std::to_string(k + 1),
+                   episode3::iceBlock({size, k == 0 ? 8 : 4.5f, size}).rolled(float(k % 3 - 1) * 25),
+                   root.moved(parts[k].x, parts[k].y - (k == 0 ? 4 : 2), parts[k].z))
             .from(std::initializer_list<const View*>{})
             .touch();
     }
@@ -694,11 +763,39 @@ void buildLevelScene<58>() {
     buildMiddle(scene, main);
     buildTree(scene, *east.choose);
     // What the builders' machines keep out of sight: their stops, catches and marks.
-    scene.unseen({"backPortalZoom", "laserHit", "laserHit2", "laserHit3", "laserHit5", "laserHit6", "laserHit7",
-                  "laserHit10", "laserHit12", "laserHit13", "laserHit14", "laserHit15", "laserHit16", "lasers", "hits",
-                  "laserus", "beam", "beam2", "Empty", "Cylinder", "house", "secretNoteExplode", "rotationSafeArea",
-                  "columnBlockersUp", "p6SideTarget1", "p6SideTarget2", "p6SideTarget3", "p6AngleBlocker1",
-                  "p6AngleBlocker2", "p6AngleBlocker3", "p6AngleBlocker4", "lastPuzzleTarget", "p4AngleBlocker",
+    scene.unseen({"backPortalZoom",
+                  "laserHit",
+                  "laserHit2",
+                  "laserHit3",
+                  "laserHit5",
+                  "laserHit6",
+                  "laserHit7",
+                  "laserHit10",
+                  "laserHit12",
+                  "laserHit13",
+                  "laserHit14",
+                  "laserHit15",
+                  "laserHit16",
+                  "lasers",
+                  "hits",
+                  "laserus",
+                  "beam",
+                  "beam2",
+                  "Empty",
+                  "Cylinder",
+                  "house",
+                  "secretNoteExplode",
+                  "rotationSafeArea",
+                  "columnBlockersUp",
+                  "p6SideTarget1",
+                  "p6SideTarget2",
+                  "p6SideTarget3",
+                  "p6AngleBlocker1",
+                  "p6AngleBlocker2",
+                  "p6AngleBlocker3",
+                  "p6AngleBlocker4",
+                  "lastPuzzleTarget",
+                  "p4AngleBlocker",
                   "p4SideTarget"});
     for (const char* part : {"Blocker1", "Blocker2", "Blocker3", "Blocker4", "Shooter", "Target"})
         for (int board = 1; board <= 9; ++board)
@@ -707,6 +804,13 @@ void buildLevelScene<58>() {
     scene.via("camLaser3ColumnAction", Spot(Vec3{80, Terrace + 16, 124}).lookingAt(LaserDoor + Vec3{0, 7, 0}));
     scene.via("camTempleAction2", Spot(TempleOne + Vec3{0, 12, 20}).lookingAt(TempleOne + Vec3{0, 7, 36}));
     scene.via("camEasyAction", Spot(TempleTwo + Vec3{18, 12, 0}).lookingAt(TempleTwo + Vec3{18, 7, -12}));
+    // The beams pass over the ways' marks and the pots as though they were not there.
+    for (const Binding& binding : Level58::bindings) {
+        const std::string_view path = binding.path;
+        const std::string_view name = path.substr(path.rfind('.') == std::string_view::npos ? 0 : path.rfind('.') + 1);
+        if (name.ends_with("Zoom") || (name.starts_with("pot") && name.find('_') == std::string_view::npos))
+            scene[name].object().layer = layerNamed("Area");
+    }
     scene.via("camActionPKey", Spot(TempleTwo + Vec3{20, 12, 0}).lookingAt(TempleTwo + Vec3{32, 7, 0}));
     scene.finish();
 }
