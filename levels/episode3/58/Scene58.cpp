@@ -690,7 +690,10 @@ void buildMiddle(Scene& scene, View& main) {
     Prop& pillar = scene.place("empLast3DPuzzle", {}, Spot(Pillar).facing(north));
     pillar.decorate(box({16, 26, 16}, theme().stone, 0.4f).at(0, 13) +
                     prism(16, 11.5f, 1.4f, copper(), 0.2f).at(0, 25.6f) + episode3::copperBand(16).at(0, 2, -8.2f));
-    pillar.swings(45, Vec3::up).untouchable();
+    // Once its last board is solved the column runs aside on its rails, off the way to the portal.
+    pillar.glides({18, 0, 0}).untouchable();
+    for (float x : {-6.0f, 6.0f})
+        scene.decorate(box({40, 0.6f, 1}, shining(episode3::Brass), 0.1f), Spot(Pillar.x + 12, 0.3f, Pillar.z + x));
     const char* holders[] = {"p6Holder", "p7Holder", "p8Holder", "p9Holder"};
     const float faces[] = {180, 90, 0, 270};
     Prop& crane = scene.place("empCamColumnCrane", {}, Spot(Pillar)).untouchable();
@@ -703,8 +706,13 @@ void buildMiddle(Scene& scene, View& main) {
         board.orient(Vec3::down, towardsViewer).untouchable();
         buildLaserBoard(board, 6 + k, around);
     }
-    props::potWithFind(pillar, "pot3", Spot(-6, 0, -11)).from(around);
-    props::pot(pillar, "pot6", Spot(6, 0, -11)).from(around);
+    // Two jars on benches at the column's foot.
+    pillar.decorate(block({4, 4, 3.4f}, theme().trim, 0.2f).at(-5.5f, 0, -10.2f).withMirror());
+    props::potWithFind(pillar, "pot3", Spot(-5.5f, 4, -10.2f)).from(around);
+    Prop& note2 = scene["note2"];
+    note2.decorate(props::note().shape);
+    note2.touch(0.3f).from(around);
+    props::pot(pillar, "pot6", Spot(5.5f, 4, -10.2f)).from(around);
     scene.via("camColumnRotatingAction", Spot(Vec3{34, 22, 160}).lookingAt({8, 6, 206}));
 
     // The bridge to the portal, and the portal.

@@ -72,9 +72,9 @@ struct Walkthrough58 : Level58 {
         }
     }
 
-    /// How far round the rotating column a board lies from the side that the view faces, in degrees.
+    /// How far round the rotating column a thing lies from the side that the view faces, in degrees.
     static float awayFromView(const Element* holder) {
-        const Vec3 axis = empLast3DPuzzle->gameObject->position();
+        const Vec3 axis = empCamColumnCrane->gameObject->position();
         const Vec3 eye = CameraControls::mainCamera->object().position() - axis;
         const Vec3 at = holder->gameObject->position() - axis;
         return std::abs(deltaAngle(degrees(maths::atan2(eye.x, eye.z)), degrees(maths::atan2(at.x, at.z))));
@@ -82,14 +82,15 @@ struct Walkthrough58 : Level58 {
 
     /// The view goes round the column while a finger is held off to one side: it is held so, from a cell of the board
     /// that faces the view, until the next board faces it.
-    static void bringRound(Player& player, const ElementList& facing, const Element* holder) {
+    static void bringRound(Player& player, const ElementList& facing, const Element* holder, float firstWay = 2) {
         player.settle();
         player.press(facing.front());
         const float before = awayFromView(holder);
-        player.moveBy({2, 0});
+        player.moveBy({firstWay, 0});
         player.wait(0.3f);
-        if (awayFromView(holder) > before) player.moveBy({-4, 0});
-        player.waitUntil([&] { return awayFromView(holder) < 4; }, "the view has come round");
+        // The column turns as long as the finger is held off to the side, faster the farther it is.
+        if (awayFromView(holder) > before) player.moveBy({-1.4f * firstWay, 0});
+        player.waitUntil([&] { return awayFromView(holder) < 4; }, "the view has come round", 60);
         player.release();
     }
 
@@ -230,7 +231,9 @@ struct Walkthrough58 : Level58 {
         bringRound(player, p8SwapList, p9Holder);
         moveMirrors(
             player, 9, {{{1, 3}, {1, 2}}, {{3, 4}, {4, 2}}, Thaw, {{1, 2}, {1, 3}}, {{4, 1}, {3, 4}}},
-            [] { return isAtEnd(bridgePortal); }, "the bridge to the portal is down");
+            [] { return isAtEnd(bridgePortal) && isAtEnd(empLast3DPuzzle); }, "the bridge to the portal is down");
+        // Round to the south again, where the way to the portal is now clear.
+        bringRound(player, {pot6}, bridgeLastPuzzle, 0.6f);
 
         player.quest(Quest::UsePortalKey);
         player.tap(portalZoom);
