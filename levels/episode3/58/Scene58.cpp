@@ -247,7 +247,7 @@ void buildTempleOne(Scene& scene, View& platform) {
                              block({10, 14, 1}, theme().stone) + episode3::copperBand(10).at(0, 12.6f, -0.6f) +
                                  box({3, 0.8f, 0.6f}, Accent, 0.1f).at(0, 11, -0.8f),
                              Spot(0, 0, 0));
-    door.slides({0, -std::max(travel, 14.0f), 0}).from(before).touch();
+    door.slidesThenRuns({0, -14.2f, 0}, travel).from(before).touch();
     View& inside = scene.view("camTempleInside", TempleOne + Vec3{0, 0, 6}, TempleOne + Vec3{0, 6, Depth});
     before.zoomArea("templeInZoom", front.moved(0, 7, 1), {10, 14, 1});
     scene.unseen({"blockerSide1", "blockerSide2", "Cube"});

@@ -157,6 +157,22 @@ struct Walkthrough58 : Level58 {
         player.slide(laserSetter3, setterAims[2]);
         player.waitUntil([] { return wasStamped(laserDoor); }, "the laser door opens");
 
+        // While the way is open, the right laser is turned onto the tree of ice, where the left one will meet it.
+        player.pauseQuest();
+        player.aside();
+        player.back(7);
+        player.tap(startLeftZoom);
+        player.tap(startLeftUpZoom);
+        player.tap(firstPlatformZoom);
+        player.tap(firstPlatformRightZoom);
+        player.slide(leverLaser1, laser1Rotator, RightAtTree);
+        player.back(4);
+        player.tap(startRightZoom);
+        player.tap(startRightZoomUp);
+        player.tap(stairsRightIceZoom);
+        player.tap(columnBetwenZoom);
+        player.tap(column3Zoom);
+
         player.quest(Quest::SolveLaser3DLeft);
         player.waitUntil([] { return isAtEnd(laserDoor); }, "the laser door is down");
         player.tap(column3DZoom);
@@ -179,9 +195,18 @@ struct Walkthrough58 : Level58 {
         player.slide(leverLaser2, laser2Rotator, LeftAtBridge);
         player.waitUntil([] { return wasStamped(bridgeLastPuzzle); }, "the receiver is charged");
 
+        // Both lasers on the tree burst it, and the page in it can be reached from the lookout by the columns.
+        player.aside();
+        player.slide(leverLaser2, laser2Rotator, LeftAtTree);
+        player.waitUntil([] { return secretOpen(); }, "the tree has burst");
+        player.back(3);
+        player.tap(column3Zoom);
+        player.tap(secretNoteZoom);
+        player.tap(note3);
+        player.back(2);
+
         // The second temple, past the columns.
         player.quest(Quest::SolveMove1);
-        player.back(4);
         player.tap(temple2Zoom);
         driveSlider(player, 1, {{{2, 1}, {0, 1}}, {{2, 1}, {2, 3}, {0, 3}}});
         player.waitUntil([] { return isAtEnd(doorTemple2); }, "the temple's door is down");
@@ -205,7 +230,7 @@ struct Walkthrough58 : Level58 {
 
         // Over the last bridge to the rotating column, whose boards light one another in turn.
         player.quest(Quest::SolveLaser6);
-        player.back(8);
+        player.back(7);
         player.tap(startForwardZoom);
         player.tap(startMiddleZoom);
         player.tap(portalColumnZoom);
