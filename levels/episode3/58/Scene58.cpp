@@ -41,7 +41,7 @@ constexpr Vec3 Receiver{24, 5, 122};
 constexpr float ChasmNear = 128, ChasmFar = 150;
 constexpr Vec3 Pillar{8, 0, 176};
 constexpr float PortalGapNear = 200, PortalGapFar = 216;
-constexpr Vec3 PortalAt{8, 0, 240};
+constexpr Vec3 PortalAt{8, 0, 252};
 
 /// The pale green light of the builders' beams.
 constexpr Color Beam = Color::hex(0xb8ffe0);
@@ -149,7 +149,7 @@ void buildLand(Scene& scene) {
     land.pad({0, 0, 60}, 2 * EastCliff + 20, 160);
     land.pad({WestCliff - 50, 0, 95}, 110, 170).pad({(EastCliff + 200) / 2, 0, 165}, 160, 210);
     land.pad({Pillar.x, 0, Pillar.z}, 50, PortalGapNear - ChasmFar);
-    land.pad({PortalAt.x, 0, PortalAt.z + 6}, 60, 44);
+    land.pad({PortalAt.x, 0, (PortalGapFar + PortalAt.z + 24) / 2}, 60, PortalAt.z + 24 - PortalGapFar);
     land.chasm({{-160, -30, (ChasmNear + ChasmFar) / 2}, {EastCliff - 4, -30, (ChasmNear + ChasmFar) / 2}},
                ChasmFar - ChasmNear);
     land.chasm(
@@ -339,8 +339,8 @@ void buildRightLaser(Scene& scene, View& platform) {
     keyParent.place("keyLaser1Placed", props::key(polygon(3, 0.8f)).shape, Spot(0, 0, -0.6f).tilted(-20))
         .glides({0, 0, 0.5f})
         .untouchable();
-    holder.place("note1", props::note(), Spot(2.4f, -0.6f, -2).tilted(60)).from(view);
-    props::pot(rotator, "pot14", Spot(3.6f, -5, -4)).from(view);
+    holder.place("note1", props::note(), Spot(1.6f, -0.6f, -2.4f).tilted(60)).from(view);
+    props::pot(rotator, "pot14", Spot(-2.6f, -5, 3)).from(view);
     scene.via("firstPlatformRightZoom", 0, {-62, Terrace + 14, 54}, at);
     scene.via("firstPlatformRightZoom", 1, rotator.world(Spot(0, 3, -14)).position, at);
     platform.zoom("firstPlatformRightZoom", at + Vec3{0, -(at.y - Terrace), 0});
@@ -377,7 +377,7 @@ struct EastViews {
 };
 
 EastViews buildEast(Scene& scene, View& main) {
-    View& right = scene.view("rightVia1", {30, 0, 30}, Stairs + Vec3{0, 8, 0});
+    View& right = scene.view("rightVia1", {30, 0, 30}, Stairs + Vec3{0, 6, -10});
     scene.via("startRightZoom", 0, {16, 12, 14}, {40, 8, 40});
     main.zoom("startRightZoom");
     props::pot(scene, "pot11", Spot(36, 0, 44)).from(right);
@@ -416,7 +416,7 @@ EastViews buildEast(Scene& scene, View& main) {
     column1.zoom("column1MoveForwardZoom");
     between.zoom("column2Zoom", {100, Terrace, 105});
     between.zoom("column3Zoom", ColumnThree + Vec3{-4, 0, -14});
-    column2.zoom("column2MoveForwardZoom", ColumnThree + Vec3{-4, 0, -14});
+    column2.zoom("column2MoveForwardZoom", ColumnThree + Vec3{0, 0, -12});
     props::pot(scene, "pot13", Spot(76, Terrace, 118)).from(between);
 
     // The laser door in the wall across the terrace, its receiver on its jamb.
@@ -695,7 +695,8 @@ void buildMiddle(Scene& scene, View& main) {
     for (float x : {-6.0f, 6.0f})
         scene.decorate(box({40, 0.6f, 1}, shining(episode3::Brass), 0.1f), Spot(Pillar.x + 12, 0.3f, Pillar.z + x));
     const char* holders[] = {"p6Holder", "p7Holder", "p8Holder", "p9Holder"};
-    const float faces[] = {180, 90, 0, 270};
+    // The boards follow one another round the column: west, north, east, and last the south face, towards the way.
+    const float faces[] = {270, 0, 90, 180};
     Prop& crane = scene.place("empCamColumnCrane", {}, Spot(Pillar)).untouchable();
     View& around = scene.view("camColumnRotating", {Pillar.x, 0, Pillar.z - 24}, Pillar + Vec3{0, 12, 0});
     scene.via("camBigIceAction", Spot(Vec3{22, 16, ChasmFar + 4}).lookingAt({8, 2, ChasmNear + 4}));

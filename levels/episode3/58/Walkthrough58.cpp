@@ -82,14 +82,14 @@ struct Walkthrough58 : Level58 {
 
     /// The view goes round the column while a finger is held off to one side: it is held so, from a cell of the board
     /// that faces the view, until the next board faces it.
-    static void bringRound(Player& player, const ElementList& facing, const Element* holder, float firstWay = 2) {
+    static void bringRound(Player& player, const ElementList& facing, const Element* holder) {
         player.settle();
         player.press(facing.front());
         const float before = awayFromView(holder);
-        player.moveBy({firstWay, 0});
-        player.wait(0.3f);
         // The column turns as long as the finger is held off to the side, faster the farther it is.
-        if (awayFromView(holder) > before) player.moveBy({-1.4f * firstWay, 0});
+        player.moveBy({2, 0});
+        player.wait(0.3f);
+        if (awayFromView(holder) > before) player.moveBy({-4, 0});
         player.waitUntil([&] { return awayFromView(holder) < 4; }, "the view has come round", 60);
         player.release();
     }
@@ -239,6 +239,7 @@ struct Walkthrough58 : Level58 {
         player.tap(pot3);
         player.tap(note2);
         player.quest(Quest::SolveLaser6);
+        bringRound(player, p9SwapList, p6Holder);
         moveMirrors(
             player, 6, {{{2, 2}, {4, 2}}, {{4, 1}, {1, 2}}}, [] { return questSolvedLaser6; },
             "the beam enters its goal");
@@ -257,8 +258,6 @@ struct Walkthrough58 : Level58 {
         moveMirrors(
             player, 9, {{{1, 3}, {1, 2}}, {{3, 4}, {4, 2}}, Thaw, {{1, 2}, {1, 3}}, {{4, 1}, {3, 4}}},
             [] { return isAtEnd(bridgePortal) && isAtEnd(empLast3DPuzzle); }, "the bridge to the portal is down");
-        // Round to the south again, where the way to the portal is now clear.
-        bringRound(player, {pot6}, bridgeLastPuzzle, 0.6f);
 
         player.quest(Quest::UsePortalKey);
         player.tap(portalZoom);
