@@ -15,6 +15,7 @@
 #include "levels/episode3/54/Level54.h"
 #include "levels/episode3/55/Level55.h"
 #include "levels/episode3/56/Level56.h"
+#include "levels/episode3/58/Level58.h"
 #include "levels/episode3/60/Level60.h"
 #include "levels/episode3/61/Level61.h"
 
@@ -39,6 +40,7 @@ void registerEpisode3() {
         levelRow<Level43>(43, 2),
         levelRow<Level48>(48, 2),
         levelRow<Level56>(56, 2),
+        levelRow<Level58>(58, 2),
     });
     // clang-format on
 }

@@ -149,6 +149,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackSnowStronghold;
     /// The forest's hidden glade's track, of lanterns burning on a still pool round a grave.
     static inline LoadedAudioClip forestSoundtrackLanternGlade;
+    /// The mirror terraces' track, of beams turned by mirrors and lasers lit across a frozen hollow.
+    static inline LoadedAudioClip coastSoundtrackMirrorTerraces;
 };
 
 } // namespace tolvane

@@ -308,6 +308,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::coastSoundtrackBellRoad, "TV3 12 Bell Road"},
     {&AudioLib::coastSoundtrackSnowStronghold, "TV3 15 Snow Stronghold"},
     {&AudioLib::forestSoundtrackLanternGlade, "TV2 21 Lantern Glade"},
+    {&AudioLib::coastSoundtrackMirrorTerraces, "TV3 17 Mirror Terraces"},
 };
 
 } // namespace

@@ -207,6 +207,9 @@ constexpr Score scores[] = {
     // The forest's hidden glade: a harp that lets its notes fall slowly and far apart, like paper lanterns set afloat
     // one at a time, over a bowl that hums as still as the pool round the grave's island.
     {{Em, Bm, G, D, Em, A, Bm, Em}, 1.5f, Harp, Bowl, "0...2..."},
+    // The mirror terraces: bells that leap up a step and turn back at a right angle, like a beam thrown from mirror
+    // to mirror across a board, over a harp that rings on one long chord as the lasers stand lit across the hollow.
+    {{Bm, A, Em, G, Bm, D, A, Bm}, 1.3f, Frost, Harp, "03.1.2.0"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

@@ -98,11 +98,21 @@ void buildLaserBoard(Prop& holder, int number, const View& view, Vec3 centre = {
                 holder.decorate(box({CellPitch - 0.3f, CellPitch - 0.3f, 1.2f}, theme().trim, 0.15f) +
                                     ball(0.55f, shining(Beam)).at(0, 0, -0.9f),
                                 Spot(face + Vec3{0, 0, -0.3f}));
-            else if (mark == Mark::End)
-                holder.decorate(ring(0.5f, 0.95f, 0.9f, shining(episode3::Brass), 16) +
-                                    disc(0.5f, 0.3f, glass(episode3::Ice, 0.8f), 16),
-                                Spot(face + Vec3{0, 0, -0.2f}));
-            else
+            else if (mark == Mark::End) {
+                // The goal's ring, walled in on every side but the one through which the beam must enter it.
+                Shape goal = ring(0.5f, 0.95f, 0.9f, shining(episode3::Brass), 16) +
+                             disc(0.5f, 0.3f, glass(episode3::Ice, 0.8f), 16);
+                using enum LaserReflectionPuzzle::Direction;
+                const std::pair<int, Vec2> sides[] = {{Up, {0, 1}}, {Down, {0, -1}}, {Left, {-1, 0}}, {Right, {1, 0}}};
+                for (const auto& [side, way] : sides) {
+                    if (side == plan.end.direction) continue;
+                    const Vec2 at = way * (CellPitch / 2 - 0.15f);
+                    goal += box(way.x != 0 ? Vec3{0.3f, CellPitch - 0.2f, 1.2f} : Vec3{CellPitch - 0.2f, 0.3f, 1.2f},
+                                theme().trim, 0.05f)
+                                .at(at.x, at.y, -0.4f);
+                }
+                holder.decorate(goal, Spot(face + Vec3{0, 0, -0.2f}));
+            } else
                 holder.decorate(plate(CellPitch - 0.2f, CellPitch - 0.2f, 0.12f, theme().trim.shaded(1.25f), 0.04f),
                                 Spot(face + Vec3{0, 0, -0.06f}));
             if (const int area = plan.areas[std::size_t(x)][std::size_t(y)]; area && x < plan.areaRows)
