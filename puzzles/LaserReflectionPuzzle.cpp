@@ -196,7 +196,15 @@ void LaserReflectionPuzzle::fields(SaveBlock& block) {
 
     block.require(current.x == NoCell.x || pieceAt(current), "no mirror stands where one is picked");
     block.require(!isExchanging() || (pieceAt(current) && pieceAt(swap)), "an exchange lacks a mirror");
-    if (block.loading()) updateLines();
+    if (block.loading()) redrawAfterLoading();
+}
+
+// A board that is switched off shows only the beam that it kept when it was solved, and is not solved itself.
+void LaserReflectionPuzzle::redrawAfterLoading() {
+    updateLines();
+    if (usable) return;
+    if (!isFinished) deleteLines();
+    isFinished = false;
 }
 
 void LaserReflectionPuzzle::pieceFields(SaveBlock& block) {

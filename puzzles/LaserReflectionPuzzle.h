@@ -47,7 +47,7 @@ public:
     /// A board that is switched off is not solved, even where its beam stays.
     void enablePuzzle(bool enable, bool deleteLinesOnDisable);
     void deleteLines();
-    /// Loading draws the beam, usable or not.
+    /// Loading draws the beam again, on a board that is switched off only where it reaches the goal.
     void fields(SaveBlock& block);
 
     const SwapElement* pieceAt(Cell cell) const;
@@ -65,6 +65,7 @@ private:
     };
 
     void updateLines();
+    void redrawAfterLoading();
     std::optional<Cell> scanForNextObject(Cell from, int direction) const;
     void addNewLine(Cell from, Cell to);
 

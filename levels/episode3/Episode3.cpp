@@ -19,6 +19,7 @@
 #include "levels/episode3/56/Level56.h"
 #include "levels/episode3/59/Level59.h"
 #include "levels/episode3/57/Level57.h"
+#include "levels/episode3/58/Level58.h"
 #include "levels/episode3/60/Level60.h"
 #include "levels/episode3/61/Level61.h"
 #include "levels/episode3/63/Level63.h"
@@ -45,6 +46,7 @@ void registerEpisode3() {
         levelRow<Level43>(43, 2),
         levelRow<Level48>(48, 2),
         levelRow<Level56>(56, 2),
+        levelRow<Level58>(58, 2),
         levelRow<Level52>(52, 2),
         levelRow<Level46>(46, 2),
         levelRow<Level57>(57, 2),

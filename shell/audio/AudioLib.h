@@ -157,6 +157,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackFjordsHead;
     /// The observatory's track, of telescopes raised to signs far out on the sound and a sundial's turning rings.
     static inline LoadedAudioClip coastSoundtrackObservatory;
+    /// The mirror terraces' track, of beams turned by mirrors and lasers lit across a frozen hollow.
+    static inline LoadedAudioClip coastSoundtrackMirrorTerraces;
 };
 
 } // namespace tolvane

@@ -141,6 +141,7 @@ constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackTempleBay},
     {&AudioLib::coastSoundtrackSnowStronghold},
     {&AudioLib::coastSoundtrackIceboundShip},
+    {&AudioLib::coastSoundtrackMirrorTerraces},
     {&AudioLib::coastSoundtrackFjordsHead},
     {&AudioLib::coastSoundtrackPilotsHamlet},
     {&AudioLib::coastSoundtrackObservatory},

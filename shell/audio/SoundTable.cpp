@@ -312,6 +312,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::coastSoundtrackLaunchSite, "TV3 21 Launch Site"},
     {&AudioLib::coastSoundtrackFjordsHead, "TV3 18 Fjords Head"},
     {&AudioLib::coastSoundtrackObservatory, "TV3 20 Observatory"},
+    {&AudioLib::coastSoundtrackMirrorTerraces, "TV3 17 Mirror Terraces"},
 };
 
 } // namespace

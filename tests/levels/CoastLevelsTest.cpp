@@ -17,6 +17,7 @@
 #include "levels/episode3/55/Level55.h"
 #include "levels/episode3/56/Level56.h"
 #include "levels/episode3/57/Level57.h"
+#include "levels/episode3/58/Level58.h"
 #include "levels/episode3/60/Level60.h"
 #include "levels/episode3/61/Level61.h"
 #include "shell/audio/AudioLib.h"
@@ -122,6 +123,7 @@ const Coast CoastLevels[] = {
     Coast{43, Level43::Quest::UseKey},
     Coast{48, Level48::Quest::UseKey},
     Coast{56, Level56::Quest::UsePortalKey},
+    Coast{58, Level58::Quest::UsePortalKey},
     Coast{52, Level52::Quest::UseKey},
     Coast{46, Level46::Quest::PlaceTriangleUseKey},
     Coast{57, Level57::Quest::UseKeyAndPortalKey},

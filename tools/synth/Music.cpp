@@ -219,6 +219,9 @@ constexpr Score scores[] = {
     // The observatory on its skerry: bells that climb slowly and hang high, like a telescope raised to a sign far
     // out on the sound, over a harp that turns round the chord in sixths as the sundial's rings go round.
     {{D, A, Bm, G, D, Em, A, D}, 1.45f, Frost, Harp, "0..2.1.."},
+    // The mirror terraces: bells that leap up a step and turn back at a right angle, like a beam thrown from mirror
+    // to mirror across a board, over a harp that rings on one long chord as the lasers stand lit across the hollow.
+    {{Bm, A, Em, G, Bm, D, A, Bm}, 1.3f, Frost, Harp, "03.1.2.0"},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
