@@ -108,6 +108,8 @@ Shape lookoutTower(float doorHeading, float bridgeHeading) {
     for (float y : {doorTop + 0.4f, BridgeY - 0.4f, bridgeTop + 0.4f, TowerHeight * 0.9f})
         shape = shape + ring(TowerRadius - 0.1f, TowerRadius + 0.25f, 0.8f, copper(), 24).tilted(90).at(0, y);
     shape = shape + prism(24, TowerRadius + 0.7f, 0.9f, theme().trim, 0.1f).at(0, TowerHeight);
+    // A floor of flags inside, where the ladder stands, that the snow of the yard stops at.
+    shape = shape + prism(24, TowerRadius - Wall, 0.3f, theme().stone.shaded(0.8f), 0.1f).at(0, 0.15f);
     const float roof = TowerRadius * 1.7f;
     shape = shape + cone(24, TowerRadius + 1, 0.25f, roof, copper().shaded(0.92f)).at(0, TowerHeight + 0.9f) +
             ball(0.45f, shining(episode3::Brass)).at(0, TowerHeight + 1.1f + roof);
@@ -117,7 +119,9 @@ Shape lookoutTower(float doorHeading, float bridgeHeading) {
 /// A house of slate slabs with a door in its south face, open above to a copper roof, `width` by `depth`.
 Shape house(float width, float depth, float height = 22) {
     const float side = (width - DoorWidth - 2) / 2;
-    return episode3::wall(width, height, 3).at(0, 0, depth / 2) +
+    // The walls turn their drifts outwards, and a floor of flags keeps the snow out of the house.
+    return episode3::wall(width, height, 3).yawed(180).at(0, 0, depth / 2) +
+           box({width - 3, 0.3f, depth - 3}, theme().stone.shaded(0.8f), 0.1f).at(0, 0.15f) +
            episode3::wall(depth, height, 3).yawed(90).at(width / 2, 0, 0).withMirror() +
            episode3::wall(side, height, 3).at((width - side) / 2, 0, -depth / 2).withMirror() +
            box({DoorWidth + 2, height - DoorHeight - 1, 3}, theme().stone)
