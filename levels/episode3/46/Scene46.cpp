@@ -122,7 +122,7 @@ Shape house(float width, float depth, float height = 22) {
     // The walls turn their drifts outwards, and a floor of flags keeps the snow out of the house.
     return episode3::wall(width, height, 3).yawed(180).at(0, 0, depth / 2) +
            box({width - 3, 0.3f, depth - 3}, theme().stone.shaded(0.8f), 0.1f).at(0, 0.15f) +
-           episode3::wall(depth, height, 3).yawed(90).at(width / 2, 0, 0).withMirror() +
+           episode3::wall(depth, height, 3).yawed(-90).at(width / 2, 0, 0).withMirror() +
            episode3::wall(side, height, 3).at((width - side) / 2, 0, -depth / 2).withMirror() +
            box({DoorWidth + 2, height - DoorHeight - 1, 3}, theme().stone)
                .at(0, DoorHeight + (height - DoorHeight) / 2, -depth / 2) +
