@@ -571,17 +571,21 @@ void buildLift(Scene& scene, View& mid) {
     doorView.zoomArea("elevInsideZoom", foot.moved(0, DoorHeight / 2, -3), {DoorWidth, DoorHeight, 2});
     Prop& holder = scene.place("holderElevator", {}, foot.moved(0, 0.8f, 2));
     holder.slides({0, LiftRise, 0}).untouchable();
-    // The cage: a copper floor and roof on four posts, open to the street.
+    // The cage: a copper floor and roof on four posts, railed at its sides and open to the street.
+    Shape rails;
+    for (float y : {6.0f, 10.0f}) rails = rails + box({0.4f, 0.4f, 9.4f}, copper(), 0.1f).at(5.7f, y).withMirror();
+    for (float z : {-1.6f, 1.6f})
+        rails = rails + box({0.3f, 17.4f, 0.3f}, copper().shaded(0.85f), 0.1f).at(5.7f, 9, z).withMirror();
     Prop& cage = holder.place("elevator",
                               box({12, 0.6f, 10}, copper().shaded(0.7f), 0.1f) +
                                   box({12, 0.6f, 10}, copper().shaded(0.7f), 0.1f).at(0, 18) +
                                   box({0.6f, 18, 0.6f}, copper(), 0.1f).at(5.7f, 9, 4.7f).withMirror() +
-                                  box({0.6f, 18, 0.6f}, copper(), 0.1f).at(5.7f, 9, -4.7f).withMirror(),
+                                  box({0.6f, 18, 0.6f}, copper(), 0.1f).at(5.7f, 9, -4.7f).withMirror() + rails,
                               {});
     cage.untouchable();
     // Both views ride with the cage; the second looks out over the ledge once the cage has climbed to it.
-    View& inside =
-        scene.view("camInElevator", Spot(foot.moved(0, 12.8f, -3).position).lookingAt(foot.moved(2.4f, 4, 6).position));
+    View& inside = scene.view("camInElevator",
+                              Spot(foot.moved(-3.5f, 12, -2.6f).position).lookingAt(foot.moved(3.4f, 5, 6).position));
     Prop& lever = cage.place("leverElevator", props::leverArm(3) + props::leverGrip().at(0, 3), Spot(3.8f, 3.6f, 4.4f));
     lever.from(inside).touch(0.6f);
     // The lever stands upright at rest, and leans over as far as the finger takes it either way.
