@@ -236,10 +236,11 @@ void buildStart(Scene& scene, View& start) {
     scene.via("camLadders2Bot", outFrom(1, -TowerRadius, 8), outFrom(1, 0, 6));
 
     // At the foot of the right tower, inside: the gate's key on its hook, and the side door out to the yard.
-    View& inside = scene.view("camBottom2Door", outFrom(1, -TowerRadius - 2), outFrom(1, 0, 6));
+    View& inside = scene.view("camBottom2Door", outFrom(1, -TowerRadius - 2), rightDoor.moved(-1.8f, 6, 0).position);
     Prop& sideDoor = scene.place("doorFrontRight", props::door(DoorWidth, DoorHeight), rightDoor);
     sideDoor.glides({0, -DoorHeight, 0}).untouchable();
-    const Spot hook = rightDoor.moved(-4.2f, 7, 2).yawed(-40);
+    // The hook hangs on the drum's inner face beside the doorway, its key turned to the middle of the floor.
+    const Spot hook = rightDoor.moved(-3.5f, 7, 3.2f).yawed(-130);
     scene.decorate(box({2.4f, 3, 0.4f}, theme().wood, 0.1f), hook.moved(0, 0, 0.3f));
     Prop& holder = scene.place("keyHolder", {}, hook);
     holder.untouchable();
