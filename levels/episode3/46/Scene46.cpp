@@ -209,6 +209,11 @@ void buildStart(Scene& scene, View& start) {
     entrance.slidesThenRuns({0, -DoorHeight, 0}, pull, L::LetGoAt).touch(0.5f);
     entrance.decorate(ring(0.5f, 0.8f, 0.3f, copper(), 12).at(0, DoorHeight * 0.7f, -0.8f) +
                       glyphs::chevron(copper()).rolled(180).scaled(1.2f).at(0, DoorHeight * 0.45f, -0.8f));
+    // Inside, the towers' doors are braced in copper, with a ring to pull them by, and read as doors from the floor.
+    const Shape braced = episode3::copperBand(DoorWidth - 1).yawed(180).at(0, DoorHeight * 0.25f, 0.7f) +
+                         episode3::copperBand(DoorWidth - 1).yawed(180).at(0, DoorHeight * 0.62f, 0.7f) +
+                         ring(0.5f, 0.8f, 0.3f, copper(), 12).at(0, DoorHeight * 0.44f, 0.8f);
+    entrance.decorate(braced);
     doorLeft.zoomArea("goInStartLeftZoom", leftDoor.moved(0, DoorHeight / 2, 0.5f), {DoorWidth, DoorHeight, 1});
     scene.via("camLaddersBottom", outFrom(-1, -TowerRadius, 8), outFrom(-1, -TowerRadius - 5, 30));
     scene.via("camLaddersTop", {-TowerX, BridgeY + 6, TowerZ - 1}, {-TowerX + 4, BridgeY + 8, TowerZ});
@@ -239,6 +244,7 @@ void buildStart(Scene& scene, View& start) {
     View& inside = scene.view("camBottom2Door", outFrom(1, -TowerRadius - 2), rightDoor.moved(-1.8f, 6, 0).position);
     Prop& sideDoor = scene.place("doorFrontRight", props::door(DoorWidth, DoorHeight), rightDoor);
     sideDoor.glides({0, -DoorHeight, 0}).untouchable();
+    sideDoor.decorate(braced);
     // The hook hangs on the drum's inner face beside the doorway, its key turned to the middle of the floor.
     const Spot hook = rightDoor.moved(-3.5f, 7, 3.2f).yawed(-130);
     scene.decorate(box({2.4f, 3, 0.4f}, theme().wood, 0.1f), hook.moved(0, 0, 0.3f));
