@@ -49,6 +49,22 @@ Color copper() {
 /// A stud of a board: a key in its sleeve that stays pressed in until it is pressed again.
 constexpr float StudRadius = 0.4f;
 
+/// A stud is a round button with a domed face, standing low out of its sleeve, so that a board reads as a board of
+/// buttons at any slant.
+Model stud() {
+    constexpr float Proud = 0.8f;
+    Model model = touchable(plate(polygon(16, StudRadius), Proud, Accent, StudRadius * 0.35f) +
+                                disc(StudRadius * 0.6f, 0.1f, Accent.shaded(1.15f), 16).at(0, 0, -Proud),
+                            StudRadius * 0.15f);
+    // Pressed in, only its face stays out of the sleeve.
+    model.travel = {0, 0, Proud - 0.2f};
+    return model;
+}
+Shape studSleeve() {
+    return ring(StudRadius * 1.02f, StudRadius * 1.25f, 0.3f, shining(episode3::Brass.shaded(0.8f)), 16) +
+           disc(StudRadius * 1.05f, 0.05f, theme().panel.shaded(0.4f), 16);
+}
+
 /// The ground: snow over the hamlet's terrace, the cliff behind it and the sea ice in front.
 void buildLand(Scene& scene) {
     Terrain land = episode3::ground({0, 10}, 300, 46);
@@ -153,11 +169,10 @@ View& buildMineBoard(Place& at, int number, std::string_view holderName, std::st
     const float reach = L::reach(plan);
     for (std::size_t i = 0; i < plan.studs.size(); ++i) {
         const Vec2 s = plan.studs[i];
-        holder.decorate(episode3::keySleeve(StudRadius), {s.x, s.y, -0.2f});
-        Prop& stud =
-            holder.place("mine" + n + "b" + std::to_string(i + 1), episode3::key(StudRadius), {s.x, s.y, -0.25f});
-        stud.from(view);
-        accentSpentWhen(stud, [number] { return L::mine(number).solved; });
+        holder.decorate(studSleeve(), {s.x, s.y, -0.2f});
+        Prop& key = holder.place("mine" + n + "b" + std::to_string(i + 1), stud(), {s.x, s.y, -0.25f});
+        key.from(view);
+        accentSpentWhen(key, [number] { return L::mine(number).solved; });
     }
     const char* const lampNames[3][4][3] = {
         {{"mine1Light1"}, {"mine1Light2_1", "mine1Light2_2"}},
