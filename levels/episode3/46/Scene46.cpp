@@ -126,9 +126,19 @@ Shape lookoutTower(float doorHeading, float bridgeHeading) {
     shape = shape + prism(24, TowerRadius + 0.7f, 0.9f, theme().trim, 0.1f).at(0, TowerHeight);
     // A floor of flags inside, where the ladder stands, that the snow of the yard stops at.
     shape = shape + prism(24, TowerRadius - Wall, 0.3f, theme().stone.shaded(0.8f), 0.1f).at(0, 0.15f);
-    const float roof = TowerRadius * 1.7f;
-    shape = shape + cone(24, TowerRadius + 1, 0.25f, roof, copper().shaded(0.92f)).at(0, TowerHeight + 0.9f) +
-            ball(0.45f, shining(episode3::Brass)).at(0, TowerHeight + 1.1f + roof);
+    // On top, the pilots' watch room: a glazed drum under a flat copper cap, and a mast for the signal flags.
+    constexpr float Watch = 5;
+    const float cap = TowerHeight + 0.9f + Watch;
+    for (int k = 0; k < 8; ++k) {
+        const float angle = radians(45.0f * float(k) + 22.5f);
+        shape = shape + box({0.5f, Watch, 0.5f}, copper(), 0.05f)
+                            .at(maths::sin(angle) * (TowerRadius - 1.2f), TowerHeight + 0.9f + Watch / 2,
+                                maths::cos(angle) * (TowerRadius - 1.2f));
+    }
+    shape = shape + prism(24, TowerRadius - 1.3f, Watch, glass(episode3::Ice, 0.45f), 0.05f).at(0, TowerHeight + 0.9f) +
+            prism(24, TowerRadius + 0.3f, 0.7f, copper().shaded(0.85f), 0.2f).at(0, cap) +
+            rod({0, cap, 0}, {0, cap + 9, 0}, 0.18f, theme().wood) +
+            plate(rectangle(3, 1.6f), 0.12f, episode3::Brass, 0.05f).at(1.6f, cap + 7.8f, 0);
     return shape;
 }
 
