@@ -231,7 +231,9 @@ void buildStart(Scene& scene, View& start) {
     Prop& entrance = scene.place("doorEntrance", props::door(DoorWidth, DoorHeight), leftDoor);
     entrance.from(doorLeft);
     const float pull = entrance.fingerTravel(0.5f, Spot(0, DoorHeight / 2, 0), Vec3::down);
-    entrance.slidesThenRuns({0, -DoorHeight, 0}, pull, L::LetGoAt).touch(0.5f);
+    // The door keeps up with the finger a little past the point where letting go sends it down, so that it only runs
+    // on by itself once released.
+    entrance.slidesThenRuns({0, -DoorHeight, 0}, pull, L::LetGoAt + 0.1f).touch(0.5f);
     entrance.decorate(ring(0.5f, 0.8f, 0.3f, copper(), 12).at(0, DoorHeight * 0.7f, -0.8f) +
                       glyphs::chevron(copper()).rolled(180).scaled(1.2f).at(0, DoorHeight * 0.45f, -0.8f));
     // Inside, the towers' doors are braced in copper, with a ring to pull them by, and read as doors from the floor.
@@ -424,10 +426,12 @@ void buildWest(Scene& scene) {
     View& roomDoorView = scene.view("camRightDoor", room.moved(0, 0, -24).position, room.moved(0, 6, -10).position);
     scene.place("Empty", {}, room.moved(0, 0, -24)).untouchable();
     fork.zoomArea("houseLDoorZoom", room.moved(0, DoorHeight / 2, -11), {DoorWidth + 2, DoorHeight, 3});
-    Prop& handle = roomDoor.place("handle", props::leverArm(2.2f) + props::leverGrip().at(0, 2.2f),
-                                  Spot(-DoorWidth + 1.4f, 5, -0.8f));
-    handle.from(roomDoorView).touch({2, 3.4f, 1.4f}, {0, 1.6f, 0});
-    handle.swings(std::min(handle.fingerSwing(0.5f, 2.2f), 80.0f), Vec3::back);
+    // A long arm, so that within its quarter turn the grip keeps up with the finger.
+    constexpr float Arm = 4.4f;
+    Prop& handle = roomDoor.place("handle", props::leverArm(Arm) + props::leverGrip().at(0, Arm),
+                                  Spot(-DoorWidth + 1.4f, 4, -0.8f));
+    handle.from(roomDoorView).touch({2, Arm + 1.2f, 1.4f}, {0, Arm * 0.7f, 0});
+    handle.swings(std::min(handle.fingerSwing(0.5f, Arm), 80.0f), Vec3::back);
     roomDoorView.zoomArea("goInHouseZoom", room.moved(0, DoorHeight / 2, -9), {DoorWidth, DoorHeight, 2});
     // Inside, the table of two pointers, and the niche in the back wall that it opens.
     Prop& helper = scene.place("empHelper", {}, Spot(room.moved(0, 5, 0).position).facing(south).tilted(90));
