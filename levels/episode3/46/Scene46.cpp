@@ -49,6 +49,22 @@ Color copper() {
 /// A stud of a board: a key in its sleeve that stays pressed in until it is pressed again.
 constexpr float StudRadius = 0.4f;
 
+/// A stud is a round button with a domed face, standing low out of its sleeve, so that a board reads as a board of
+/// buttons at any slant.
+Model stud() {
+    constexpr float Proud = 0.8f;
+    Model model = touchable(plate(polygon(16, StudRadius), Proud, Accent, StudRadius * 0.35f) +
+                                disc(StudRadius * 0.6f, 0.1f, Accent.shaded(1.15f), 16).at(0, 0, -Proud),
+                            StudRadius * 0.15f);
+    // Pressed in, only its face stays out of the sleeve.
+    model.travel = {0, 0, Proud - 0.2f};
+    return model;
+}
+Shape studSleeve() {
+    return ring(StudRadius * 1.02f, StudRadius * 1.25f, 0.3f, shining(episode3::Brass.shaded(0.8f)), 16) +
+           disc(StudRadius * 1.05f, 0.05f, theme().panel.shaded(0.4f), 16);
+}
+
 /// The ground: snow over the hamlet's terrace, the cliff behind it and the sea ice in front.
 void buildLand(Scene& scene) {
     Terrain land = episode3::ground({0, 10}, 300, 46);
@@ -108,17 +124,31 @@ Shape lookoutTower(float doorHeading, float bridgeHeading) {
     for (float y : {doorTop + 0.4f, BridgeY - 0.4f, bridgeTop + 0.4f, TowerHeight * 0.9f})
         shape = shape + ring(TowerRadius - 0.1f, TowerRadius + 0.25f, 0.8f, copper(), 24).tilted(90).at(0, y);
     shape = shape + prism(24, TowerRadius + 0.7f, 0.9f, theme().trim, 0.1f).at(0, TowerHeight);
-    const float roof = TowerRadius * 1.7f;
-    shape = shape + cone(24, TowerRadius + 1, 0.25f, roof, copper().shaded(0.92f)).at(0, TowerHeight + 0.9f) +
-            ball(0.45f, shining(episode3::Brass)).at(0, TowerHeight + 1.1f + roof);
+    // A floor of flags inside, where the ladder stands, that the snow of the yard stops at.
+    shape = shape + prism(24, TowerRadius - Wall, 0.3f, theme().stone.shaded(0.8f), 0.1f).at(0, 0.15f);
+    // On top, the pilots' watch room: a glazed drum under a flat copper cap, and a mast for the signal flags.
+    constexpr float Watch = 5;
+    const float cap = TowerHeight + 0.9f + Watch;
+    for (int k = 0; k < 8; ++k) {
+        const float angle = radians(45.0f * float(k) + 22.5f);
+        shape = shape + box({0.5f, Watch, 0.5f}, copper(), 0.05f)
+                            .at(maths::sin(angle) * (TowerRadius - 1.2f), TowerHeight + 0.9f + Watch / 2,
+                                maths::cos(angle) * (TowerRadius - 1.2f));
+    }
+    shape = shape + prism(24, TowerRadius - 1.3f, Watch, glass(episode3::Ice, 0.45f), 0.05f).at(0, TowerHeight + 0.9f) +
+            prism(24, TowerRadius + 0.3f, 0.7f, copper().shaded(0.85f), 0.2f).at(0, cap) +
+            rod({0, cap, 0}, {0, cap + 9, 0}, 0.18f, theme().wood) +
+            plate(rectangle(3, 1.6f), 0.12f, episode3::Brass, 0.05f).at(1.6f, cap + 7.8f, 0);
     return shape;
 }
 
 /// A house of slate slabs with a door in its south face, open above to a copper roof, `width` by `depth`.
 Shape house(float width, float depth, float height = 22) {
     const float side = (width - DoorWidth - 2) / 2;
-    return episode3::wall(width, height, 3).at(0, 0, depth / 2) +
-           episode3::wall(depth, height, 3).yawed(90).at(width / 2, 0, 0).withMirror() +
+    // The walls turn their drifts outwards, and a floor of flags keeps the snow out of the house.
+    return episode3::wall(width, height, 3).yawed(180).at(0, 0, depth / 2) +
+           box({width - 3, 0.3f, depth - 3}, theme().stone.shaded(0.8f), 0.1f).at(0, 0.15f) +
+           episode3::wall(depth, height, 3).yawed(-90).at(width / 2, 0, 0).withMirror() +
            episode3::wall(side, height, 3).at((width - side) / 2, 0, -depth / 2).withMirror() +
            box({DoorWidth + 2, height - DoorHeight - 1, 3}, theme().stone)
                .at(0, DoorHeight + (height - DoorHeight) / 2, -depth / 2) +
@@ -149,11 +179,10 @@ View& buildMineBoard(Place& at, int number, std::string_view holderName, std::st
     const float reach = L::reach(plan);
     for (std::size_t i = 0; i < plan.studs.size(); ++i) {
         const Vec2 s = plan.studs[i];
-        holder.decorate(episode3::keySleeve(StudRadius), {s.x, s.y, -0.2f});
-        Prop& stud =
-            holder.place("mine" + n + "b" + std::to_string(i + 1), episode3::key(StudRadius), {s.x, s.y, -0.25f});
-        stud.from(view);
-        accentSpentWhen(stud, [number] { return L::mine(number).solved; });
+        holder.decorate(studSleeve(), {s.x, s.y, -0.2f});
+        Prop& key = holder.place("mine" + n + "b" + std::to_string(i + 1), stud(), {s.x, s.y, -0.25f});
+        key.from(view);
+        accentSpentWhen(key, [number] { return L::mine(number).solved; });
     }
     const char* const lampNames[3][4][3] = {
         {{"mine1Light1"}, {"mine1Light2_1", "mine1Light2_2"}},
@@ -202,9 +231,16 @@ void buildStart(Scene& scene, View& start) {
     Prop& entrance = scene.place("doorEntrance", props::door(DoorWidth, DoorHeight), leftDoor);
     entrance.from(doorLeft);
     const float pull = entrance.fingerTravel(0.5f, Spot(0, DoorHeight / 2, 0), Vec3::down);
-    entrance.slidesThenRuns({0, -DoorHeight, 0}, pull, L::LetGoAt).touch(0.5f);
+    // The door keeps up with the finger a little past the point where letting go sends it down, so that it only runs
+    // on by itself once released.
+    entrance.slidesThenRuns({0, -DoorHeight, 0}, pull, L::LetGoAt + 0.1f).touch(0.5f);
     entrance.decorate(ring(0.5f, 0.8f, 0.3f, copper(), 12).at(0, DoorHeight * 0.7f, -0.8f) +
                       glyphs::chevron(copper()).rolled(180).scaled(1.2f).at(0, DoorHeight * 0.45f, -0.8f));
+    // Inside, the towers' doors are braced in copper, with a ring to pull them by, and read as doors from the floor.
+    const Shape braced = episode3::copperBand(DoorWidth - 1).yawed(180).at(0, DoorHeight * 0.25f, 0.7f) +
+                         episode3::copperBand(DoorWidth - 1).yawed(180).at(0, DoorHeight * 0.62f, 0.7f) +
+                         ring(0.5f, 0.8f, 0.3f, copper(), 12).at(0, DoorHeight * 0.44f, 0.8f);
+    entrance.decorate(braced);
     doorLeft.zoomArea("goInStartLeftZoom", leftDoor.moved(0, DoorHeight / 2, 0.5f), {DoorWidth, DoorHeight, 1});
     scene.via("camLaddersBottom", outFrom(-1, -TowerRadius, 8), outFrom(-1, -TowerRadius - 5, 30));
     scene.via("camLaddersTop", {-TowerX, BridgeY + 6, TowerZ - 1}, {-TowerX + 4, BridgeY + 8, TowerZ});
@@ -232,10 +268,12 @@ void buildStart(Scene& scene, View& start) {
     scene.via("camLadders2Bot", outFrom(1, -TowerRadius, 8), outFrom(1, 0, 6));
 
     // At the foot of the right tower, inside: the gate's key on its hook, and the side door out to the yard.
-    View& inside = scene.view("camBottom2Door", outFrom(1, -TowerRadius - 2), outFrom(1, 0, 6));
+    View& inside = scene.view("camBottom2Door", outFrom(1, -TowerRadius - 2), rightDoor.moved(-1.8f, 6, 0).position);
     Prop& sideDoor = scene.place("doorFrontRight", props::door(DoorWidth, DoorHeight), rightDoor);
     sideDoor.glides({0, -DoorHeight, 0}).untouchable();
-    const Spot hook = rightDoor.moved(-4.2f, 7, 2).yawed(-40);
+    sideDoor.decorate(braced);
+    // The hook hangs on the drum's inner face beside the doorway, its key turned to the middle of the floor.
+    const Spot hook = rightDoor.moved(-3.5f, 7, 3.2f).yawed(-130);
     scene.decorate(box({2.4f, 3, 0.4f}, theme().wood, 0.1f), hook.moved(0, 0, 0.3f));
     Prop& holder = scene.place("keyHolder", {}, hook);
     holder.untouchable();
@@ -388,10 +426,12 @@ void buildWest(Scene& scene) {
     View& roomDoorView = scene.view("camRightDoor", room.moved(0, 0, -24).position, room.moved(0, 6, -10).position);
     scene.place("Empty", {}, room.moved(0, 0, -24)).untouchable();
     fork.zoomArea("houseLDoorZoom", room.moved(0, DoorHeight / 2, -11), {DoorWidth + 2, DoorHeight, 3});
-    Prop& handle = roomDoor.place("handle", props::leverArm(2.2f) + props::leverGrip().at(0, 2.2f),
-                                  Spot(-DoorWidth + 1.4f, 5, -0.8f));
-    handle.from(roomDoorView).touch({2, 3.4f, 1.4f}, {0, 1.6f, 0});
-    handle.swings(std::min(handle.fingerSwing(0.5f, 2.2f), 80.0f), Vec3::back);
+    // A long arm, so that within its quarter turn the grip keeps up with the finger.
+    constexpr float Arm = 4.4f;
+    Prop& handle = roomDoor.place("handle", props::leverArm(Arm) + props::leverGrip().at(0, Arm),
+                                  Spot(-DoorWidth + 1.4f, 4, -0.8f));
+    handle.from(roomDoorView).touch({2, Arm + 1.2f, 1.4f}, {0, Arm * 0.7f, 0});
+    handle.swings(std::min(handle.fingerSwing(0.5f, Arm), 80.0f), Vec3::back);
     roomDoorView.zoomArea("goInHouseZoom", room.moved(0, DoorHeight / 2, -9), {DoorWidth, DoorHeight, 2});
     // Inside, the table of two pointers, and the niche in the back wall that it opens.
     Prop& helper = scene.place("empHelper", {}, Spot(room.moved(0, 5, 0).position).facing(south).tilted(90));
@@ -567,17 +607,21 @@ void buildLift(Scene& scene, View& mid) {
     doorView.zoomArea("elevInsideZoom", foot.moved(0, DoorHeight / 2, -3), {DoorWidth, DoorHeight, 2});
     Prop& holder = scene.place("holderElevator", {}, foot.moved(0, 0.8f, 2));
     holder.slides({0, LiftRise, 0}).untouchable();
-    // The cage: a copper floor and roof on four posts, open to the street.
+    // The cage: a copper floor and roof on four posts, railed at its sides and open to the street.
+    Shape rails;
+    for (float y : {6.0f, 10.0f}) rails = rails + box({0.4f, 0.4f, 9.4f}, copper(), 0.1f).at(5.7f, y).withMirror();
+    for (float z : {-1.6f, 1.6f})
+        rails = rails + box({0.3f, 17.4f, 0.3f}, copper().shaded(0.85f), 0.1f).at(5.7f, 9, z).withMirror();
     Prop& cage = holder.place("elevator",
                               box({12, 0.6f, 10}, copper().shaded(0.7f), 0.1f) +
                                   box({12, 0.6f, 10}, copper().shaded(0.7f), 0.1f).at(0, 18) +
                                   box({0.6f, 18, 0.6f}, copper(), 0.1f).at(5.7f, 9, 4.7f).withMirror() +
-                                  box({0.6f, 18, 0.6f}, copper(), 0.1f).at(5.7f, 9, -4.7f).withMirror(),
+                                  box({0.6f, 18, 0.6f}, copper(), 0.1f).at(5.7f, 9, -4.7f).withMirror() + rails,
                               {});
     cage.untouchable();
     // Both views ride with the cage; the second looks out over the ledge once the cage has climbed to it.
-    View& inside =
-        scene.view("camInElevator", Spot(foot.moved(0, 12.8f, -3).position).lookingAt(foot.moved(2.4f, 4, 6).position));
+    View& inside = scene.view("camInElevator",
+                              Spot(foot.moved(-3.5f, 12, -2.6f).position).lookingAt(foot.moved(3.4f, 5, 6).position));
     Prop& lever = cage.place("leverElevator", props::leverArm(3) + props::leverGrip().at(0, 3), Spot(3.8f, 3.6f, 4.4f));
     lever.from(inside).touch(0.6f);
     // The lever stands upright at rest, and leans over as far as the finger takes it either way.
