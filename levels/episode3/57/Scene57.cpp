@@ -46,10 +46,6 @@ Color copper() {
     return episode3::Verdigris;
 }
 
-Vec3 at(float x, float y, float z) {
-    return {x, y, z};
-}
-
 /// A disc that shows a picture whole, lower left at the lower left: a lens, which faces along -z.
 MeshPtr lensMesh(float radius) {
     constexpr int Sides = 40;

@@ -140,7 +140,7 @@ Shape rocket() {
 
 // The launch site
 
-void buildLaunchSite(Scene& scene, Prop& world) {
+void buildLaunchSite(Prop& world) {
     Terrain land = episode3::ground({0, 40}, 420, 59);
     land.pad({0, 0, 0}, 60, 60).pad({GantryX, 0, 20}, 30, 60);
     land.path({{20, 0, 185}, {28, 0, 140}, {38, 0, 104}, {GantryX + 4, 0, 64}, {GantryX + 4, 0, 44}}, 9);
@@ -171,7 +171,7 @@ void buildLaunchSite(Scene& scene, Prop& world) {
 
 /// The gantry: a slate tower with a stair up its side to a platform level with the hatch, a roof of green copper over
 /// the platform, the console that runs out the stairway, and two arms that hold the ship until it lifts.
-void buildGantry(Scene& scene, Prop& world) {
+void buildGantry(Prop& world) {
     world.decorate(episode3::drumTower(7, CabinFloor - 1), {GantryX + 2, 0, 0});
     world.decorate(slab(rectangle(22, 18), 1, theme().stone).at(GantryX, CabinFloor - 1, 0));
     world.decorate(episode3::copperBand(22).at(GantryX, CabinFloor - 1.5f, -9.1f));
@@ -296,7 +296,7 @@ void buildKeypad(Prop& ship, View& cabin) {
 
 /// The engine board: a handle on each half of it with a float over it that rises when the engines wake, and between
 /// them a plate with the marks on which the two handles stand.
-void buildEngines(Scene& scene, Prop& ship, View& cabin) {
+void buildEngines(Prop& ship, View& cabin) {
     for (int i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i + 1);
         Prop& board = ship.attach("engineBoard" + n, props::panel({3.4f, 11.4f}).at(0, 5.7f, 0),
@@ -486,15 +486,15 @@ void buildLevelScene<59>() {
     Scene scene(59, Level59::bindings, Level59::zooms, dusk());
     Prop& world = scene.place("world");
     world.moves([](float v) { return Spot(0, -FallDepth * v * v, 0); }).untouchable();
-    buildLaunchSite(scene, world);
-    buildGantry(scene, world);
+    buildLaunchSite(world);
+    buildGantry(world);
     buildStairway(scene);
 
     Prop& ship = scene.place("spaceShit");
     ship.untouchable();
     View& cabin = buildShip(scene, ship);
     buildKeypad(ship, cabin);
-    buildEngines(scene, ship, cabin);
+    buildEngines(ship, cabin);
     buildStartPanel(ship, cabin);
     buildCourse(ship, cabin);
     buildWindows(ship, cabin);
