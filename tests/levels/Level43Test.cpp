@@ -35,7 +35,7 @@ void animate(Element* element) {
 
 /// The level's elements, each on an object of its own at the scene's root, the boards' spots set out in rows, set up
 /// as the level's start sets them, and six empty slots to carry what is taken.
-struct BareLevel {
+struct BareLevel : LevelLogic<Level> {
     BareLevel() {
         standInElements(Level::bindings, elements);
         Level::buildLists();
@@ -59,25 +59,6 @@ struct BareLevel {
         Loop::reset();
     }
 
-    static void run(float seconds) {
-        for (int frame = 0; frame < int(seconds * 60); ++frame) {
-            LevelTime::time += LevelTime::deltaTime;
-            for (const Binding& binding : Level::bindings) animate(*binding.field);
-            Level::processEvent(InteractionEventType::Update);
-        }
-    }
-    static void tap(Element* element) {
-        element->focused = element->hit = true;
-        Level::processEvent(InteractionEventType::Up);
-        element->focused = element->hit = false;
-    }
-    static void use(Items item, Element* element) {
-        for (int slot = 0; slot < CameraControls::InventorySize; ++slot)
-            if (CameraControls::inventory[slot] && CameraControls::inventory[slot]->itemId == int(item))
-                CameraControls::selectedItemIndex = slot;
-        tap(element);
-        CameraControls::selectedItemIndex = -1;
-    }
     static void give(Items item) { ASSERT_TRUE(CameraControls::takeItem(item, false, false)); }
     /// Lets go of an element at this value, as a drag that ends there would.
     static void letGoAt(Element* element, float value) {

@@ -20,7 +20,7 @@ using Logic = LevelLogic<Level45>;
 
 /// The level's elements, each on an object of its own at the scene's root, with no scene around them, set up as the
 /// level's start sets them, and six empty slots to carry what is taken.
-struct BareLevel {
+struct BareLevel : LevelLogic<Level> {
     BareLevel() {
         standInElements(Level::bindings, elements);
         Level::buildLists();
@@ -39,36 +39,6 @@ struct BareLevel {
         Loop::reset();
     }
 
-    /// Runs the level's frames for this long, as the core would: stamped elements run on their own, at their speed.
-    static void run(float seconds) {
-        for (int frame = 0; frame < int(seconds * 60); ++frame) {
-            LevelTime::time += LevelTime::deltaTime;
-            for (const Binding& binding : Level::bindings) animate(*binding.field);
-            Level::processEvent(InteractionEventType::Update);
-        }
-    }
-    static void animate(Element* element) {
-        if (!LevelBase::wasStamped(element)) return;
-        const float elapsed = LevelTime::time - element->stamp - element->delay;
-        if (elapsed <= 0) return;
-        LevelBase::stateAnimate01(element);
-    }
-    static void tap(Element* element) {
-        element->focused = element->hit = true;
-        Level::processEvent(InteractionEventType::Up);
-        element->focused = element->hit = false;
-    }
-    /// Taps with this item selected, as the finger would after choosing its slot.
-    static void use(Items item, Element* element) {
-        select(item);
-        tap(element);
-        CameraControls::selectedItemIndex = -1;
-    }
-    static void select(Items item) {
-        for (int slot = 0; slot < CameraControls::InventorySize; ++slot)
-            if (CameraControls::inventory[slot] && CameraControls::inventory[slot]->itemId == int(item))
-                CameraControls::selectedItemIndex = slot;
-    }
     static int carried(Items item) {
         return int(std::ranges::count_if(CameraControls::inventory,
                                          [&](const auto& slot) { return slot && slot->itemId == int(item); }));

@@ -23,7 +23,7 @@ Vec3 onBoard(int board, Vec2 place) {
 /// The level's elements, each on an object of its own with no scene round them, set up as the level's start sets
 /// them. The studs and lamps of the boards, and the pointers and capsules of the tables, stand where the plans put
 /// them; a pointer turns about the board's depth as the core turns it.
-struct BareLevel {
+struct BareLevel : LevelLogic<Level> {
     BareLevel() {
         standInElements(Level::bindings, elements);
         Level::buildLists();
@@ -78,31 +78,6 @@ struct BareLevel {
                        Level::bearing(plan.pointers[i], plan.capsules[std::size_t(targets[i])]));
     }
 
-    /// Runs the level's frames as the core would: stamped elements run on their own, at their speed.
-    static void run(float seconds) {
-        for (int frame = 0; frame < int(seconds * 60); ++frame) {
-            LevelTime::time += LevelTime::deltaTime;
-            for (const Binding& binding : Level::bindings) animate(*binding.field);
-            Level::processEvent(InteractionEventType::Update);
-        }
-    }
-    static void animate(Element* element) {
-        if (!LevelBase::wasStamped(element)) return;
-        if (LevelTime::time - element->stamp - element->delay <= 0) return;
-        LevelBase::stateAnimate01(element);
-    }
-    static void tap(Element* element) {
-        element->focused = element->hit = true;
-        Level::processEvent(InteractionEventType::Up);
-        element->focused = element->hit = false;
-    }
-    static void use(Items item, Element* element) {
-        for (int slot = 0; slot < CameraControls::InventorySize; ++slot)
-            if (CameraControls::inventory[slot] && CameraControls::inventory[slot]->itemId == int(item))
-                CameraControls::selectedItemIndex = slot;
-        tap(element);
-        CameraControls::selectedItemIndex = -1;
-    }
     /// A drag of `grip` by a pointer travel, held or let go.
     static void drag(Element* grip, Vec2 travel, bool release) {
         grip->focused = true;

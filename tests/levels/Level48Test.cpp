@@ -20,7 +20,7 @@ using Logic = LevelLogic<Level48>;
 
 /// The level's elements, each on an object of its own at the scene's root, with no scene around them, set up as the
 /// level's start sets them, and six empty slots to carry what is taken.
-struct BareLevel {
+struct BareLevel : LevelLogic<Level> {
     BareLevel() {
         standInElements(Level::bindings, elements);
         Level::buildLists();
@@ -38,29 +38,6 @@ struct BareLevel {
         Loop::reset();
     }
 
-    /// Runs the level's frames for this long, as the core would: stamped elements run on their own, at their speed.
-    static void run(float seconds) {
-        for (int frame = 0; frame < int(seconds * 60); ++frame) {
-            LevelTime::time += LevelTime::deltaTime;
-            for (const Binding& binding : Level::bindings)
-                if (LevelBase::wasStamped(*binding.field) &&
-                    LevelTime::time - (*binding.field)->stamp - (*binding.field)->delay > 0)
-                    LevelBase::stateAnimate01(*binding.field);
-            Level::processEvent(InteractionEventType::Update);
-        }
-    }
-    static void tap(Element* element) {
-        element->focused = element->hit = true;
-        Level::processEvent(InteractionEventType::Up);
-        element->focused = element->hit = false;
-    }
-    static void use(Items item, Element* element) {
-        for (int slot = 0; slot < CameraControls::InventorySize; ++slot)
-            if (CameraControls::inventory[slot] && CameraControls::inventory[slot]->itemId == int(item))
-                CameraControls::selectedItemIndex = slot;
-        tap(element);
-        CameraControls::selectedItemIndex = -1;
-    }
     /// One frame of a drag on `element`, the pointer having travelled `travel` since it went down; the frame runs too.
     static void drag(Element* element, Vec2 travel, bool release) {
         element->focused = true;

@@ -23,7 +23,7 @@ using Kind = Level52::Orientation;
 
 /// The level's elements, each on an object of its own at the scene's root, set up as the level's start sets them.
 /// The drop boards' cells lie on grids of their own, with their ice, cubes and stones on them as the plans lay them.
-struct BareLevel {
+struct BareLevel : LevelLogic<Level> {
     BareLevel() {
         standInElements(Level::bindings, elements);
         Level::buildLists();
@@ -61,31 +61,6 @@ struct BareLevel {
             }
     }
 
-    /// Runs the level's frames for this long, as the core would: stamped elements run on their own, at their speed.
-    static void run(float seconds) {
-        for (int frame = 0; frame < int(seconds * 60); ++frame) {
-            LevelTime::time += LevelTime::deltaTime;
-            for (const Binding& binding : Level::bindings) animate(*binding.field);
-            Level::processEvent(InteractionEventType::Update);
-        }
-    }
-    static void animate(Element* element) {
-        if (!LevelBase::wasStamped(element)) return;
-        if (LevelTime::time - element->stamp - element->delay <= 0) return;
-        LevelBase::stateAnimate01(element);
-    }
-    static void tap(Element* element) {
-        element->focused = element->hit = true;
-        Level::processEvent(InteractionEventType::Up);
-        element->focused = element->hit = false;
-    }
-    static void use(Items item, Element* element) {
-        for (int slot = 0; slot < CameraControls::InventorySize; ++slot)
-            if (CameraControls::inventory[slot] && CameraControls::inventory[slot]->itemId == int(item))
-                CameraControls::selectedItemIndex = slot;
-        tap(element);
-        CameraControls::selectedItemIndex = -1;
-    }
     /// A drag on the element, whose travel since the press is `travel`, moved by `step` in this frame.
     static void drag(Element* element, Vec3 travel, Vec3 step, bool release = false) {
         element->focused = true;

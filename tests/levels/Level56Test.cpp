@@ -25,7 +25,7 @@ constexpr float Pitch = 3;
 /// The level's elements, each on an object of its own at the scene's root, with no scene around them, set up as the
 /// level's start sets them. The anchors of each board lie on a grid, one pitch apart, and its cubes on the cells that
 /// its plan fills, as a scene would place them.
-struct BareLevel {
+struct BareLevel : LevelLogic<Level> {
     BareLevel() {
         standInElements(Level::bindings, elements);
         Level::buildLists();
@@ -74,31 +74,6 @@ struct BareLevel {
         }
     }
 
-    /// Runs the level's frames for this long, as the core would: stamped elements run on their own, at their speed.
-    static void run(float seconds) {
-        for (int frame = 0; frame < int(seconds * 60); ++frame) {
-            LevelTime::time += LevelTime::deltaTime;
-            for (const Binding& binding : Level::bindings) animate(*binding.field);
-            Level::processEvent(InteractionEventType::Update);
-        }
-    }
-    static void animate(Element* element) {
-        if (!LevelBase::wasStamped(element)) return;
-        if (LevelTime::time - element->stamp - element->delay <= 0) return;
-        LevelBase::stateAnimate01(element);
-    }
-    static void tap(Element* element) {
-        element->focused = element->hit = true;
-        Level::processEvent(InteractionEventType::Up);
-        element->focused = element->hit = false;
-    }
-    static void use(Items item, Element* element) {
-        for (int slot = 0; slot < CameraControls::InventorySize; ++slot)
-            if (CameraControls::inventory[slot] && CameraControls::inventory[slot]->itemId == int(item))
-                CameraControls::selectedItemIndex = slot;
-        tap(element);
-        CameraControls::selectedItemIndex = -1;
-    }
     /// Holds the oars for this many frames, as the core sends a drag every frame that the finger is down.
     static void row(int frames) {
         Level::oarsMove->focused = true;

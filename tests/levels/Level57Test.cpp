@@ -25,7 +25,7 @@ using Quest = Level57::Quest;
 
 /// The level's elements, each on an object of its own at the scene's root, with no scene around them, set up as the
 /// level's start sets them; the two lenses are plain squares, and the telescopes' cameras ride on their stand-ins.
-struct BareLevel {
+struct BareLevel : LevelLogic<Level> {
     BareLevel() {
         standInElements(Level::bindings, elements);
         Level::buildLists();
@@ -49,32 +49,6 @@ struct BareLevel {
         Loop::reset();
     }
 
-    /// Runs the level's frames for this long, as the core would: stamped elements run on their own, at their speed.
-    static void run(float seconds) {
-        for (int frame = 0; frame < int(seconds * 60); ++frame) step();
-    }
-    static void step() {
-        LevelTime::time += LevelTime::deltaTime;
-        for (const Binding& binding : Level::bindings) animate(*binding.field);
-        Level::processEvent(InteractionEventType::Update);
-    }
-    static void animate(Element* element) {
-        if (!LevelBase::wasStamped(element)) return;
-        if (LevelTime::time - element->stamp - element->delay <= 0) return;
-        LevelBase::stateAnimate01(element);
-    }
-    static void tap(Element* element) {
-        element->focused = element->hit = true;
-        Level::processEvent(InteractionEventType::Up);
-        element->focused = element->hit = false;
-    }
-    static void use(Items item, Element* element) {
-        for (int slot = 0; slot < CameraControls::InventorySize; ++slot)
-            if (CameraControls::inventory[slot] && CameraControls::inventory[slot]->itemId == int(item))
-                CameraControls::selectedItemIndex = slot;
-        tap(element);
-        CameraControls::selectedItemIndex = -1;
-    }
     static bool holds(Items item) {
         for (const auto& slot : CameraControls::inventory)
             if (slot && slot->itemId == int(item)) return true;

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "core/CameraControls.h"
+#include "core/LevelBase.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/math/Random.h"
@@ -37,6 +38,41 @@ struct LevelLogic {
         BinaryReader reader(bytes);
         SaveBlock saved(reader);
         Level::fields(saved);
+    }
+
+    /// Runs the level's frames for this long, as the core would: stamped elements run on their own, at their speed.
+    static void run(float seconds) {
+        for (int frame = 0; frame < int(seconds * 60); ++frame) step();
+    }
+    static void step() {
+        LevelTime::time += LevelTime::deltaTime;
+        for (const Binding& binding : Level::bindings) animate(*binding.field);
+        Level::processEvent(InteractionEventType::Update);
+    }
+    static void animate(Element* element) {
+        if (!LevelBase::wasStamped(element)) return;
+        if (LevelTime::time - element->stamp - element->delay <= 0) return;
+        LevelBase::stateAnimate01(element);
+    }
+    /// The finger lifted from the element, as the core sends it.
+    static void tap(Element* element) {
+        element->focused = element->hit = true;
+        Level::processEvent(InteractionEventType::Up);
+        element->focused = element->hit = false;
+    }
+    /// Chooses the slot that carries this item, as the finger would.
+    template <class Item>
+    static void select(Item item) {
+        for (int slot = 0; slot < CameraControls::InventorySize; ++slot)
+            if (CameraControls::inventory[slot] && CameraControls::inventory[slot]->itemId == int(item))
+                CameraControls::selectedItemIndex = slot;
+    }
+    /// Taps the element with this item chosen, and puts the choice down again.
+    template <class Item>
+    static void use(Item item, Element* element) {
+        select(item);
+        tap(element);
+        CameraControls::selectedItemIndex = -1;
     }
 };
 
