@@ -43,21 +43,11 @@ struct BareLevel : LevelLogic<Level> {
             for (int i = 0; i < board.rows * board.columns; ++i)
                 board.spots[std::size_t(i)]->gameObject->setPosition(
                     {float(i % board.columns) * Pitch, -float(i / board.columns) * Pitch, 0});
-        LevelTime::time = 1;
-        LevelTime::deltaTime = 1.0f / 60;
-        LevelBase::initQuests(Level::quests, Level::quests);
-        LevelBase::initItems(Level::itemKinds);
-        Level::initState();
+        startRules();
         // The walk down to the temples' view is the camera's business, which this bare level has none of.
         Level::startCamWasTriggered = true;
     }
-    ~BareLevel() {
-        CameraControls::inventory = {};
-        CameraControls::inventorySlotPositions = {};
-        CameraControls::selectedItemIndex = -1;
-        CameraControls::elementCount = 0;
-        Loop::reset();
-    }
+    ~BareLevel() { clearStandIns(); }
 
     static void give(Items item) { ASSERT_TRUE(CameraControls::takeItem(item, false, false)); }
     /// Lets go of an element at this value, as a drag that ends there would.

@@ -25,19 +25,9 @@ struct BareLevel : LevelLogic<Level> {
         standInElements(Level::bindings, elements);
         Level::buildLists();
         // The core counts nothing stamped at the clock's very start as moving.
-        LevelTime::time = 1;
-        LevelTime::deltaTime = 1.0f / 60;
-        LevelBase::initQuests(Level::quests, Level::quests);
-        LevelBase::initItems(Level::itemKinds);
-        Level::initState();
+        startRules();
     }
-    ~BareLevel() {
-        CameraControls::inventory = {};
-        CameraControls::inventorySlotPositions = {};
-        CameraControls::selectedItemIndex = -1;
-        CameraControls::elementCount = 0;
-        Loop::reset();
-    }
+    ~BareLevel() { clearStandIns(); }
 
     static int carried(Items item) {
         return int(std::ranges::count_if(CameraControls::inventory,

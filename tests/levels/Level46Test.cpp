@@ -28,11 +28,7 @@ struct BareLevel : LevelLogic<Level> {
         standInElements(Level::bindings, elements);
         Level::buildLists();
         layBoards();
-        LevelTime::time = 1;
-        LevelTime::deltaTime = 1.0f / 60;
-        LevelBase::initQuests(Level::quests, Level::quests);
-        LevelBase::initItems(Level::itemKinds);
-        Level::initState();
+        startRules();
         for (int number = 1; number <= 4; ++number)
             for (Element* pointer : Level::aimPointers(number)) turn(pointer);
     }

@@ -24,19 +24,9 @@ struct BareLevel : LevelLogic<Level> {
     BareLevel() {
         standInElements(Level::bindings, elements);
         Level::buildLists();
-        LevelTime::time = 1;
-        LevelTime::deltaTime = 1.0f / 60;
-        LevelBase::initQuests(Level::quests, Level::quests);
-        LevelBase::initItems(Level::itemKinds);
-        Level::initState();
+        startRules();
     }
-    ~BareLevel() {
-        CameraControls::inventory = {};
-        CameraControls::inventorySlotPositions = {};
-        CameraControls::selectedItemIndex = -1;
-        CameraControls::elementCount = 0;
-        Loop::reset();
-    }
+    ~BareLevel() { clearStandIns(); }
 
     /// One frame of a drag on `element`, the pointer having travelled `travel` since it went down; the frame runs too.
     static void drag(Element* element, Vec2 travel, bool release) {

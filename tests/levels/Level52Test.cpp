@@ -35,13 +35,7 @@ struct BareLevel : LevelLogic<Level> {
         LevelBase::initItems(Level::itemKinds);
         Level::initState();
     }
-    ~BareLevel() {
-        CameraControls::inventory = {};
-        CameraControls::inventorySlotPositions = {};
-        CameraControls::selectedItemIndex = -1;
-        CameraControls::elementCount = 0;
-        Loop::reset();
-    }
+    ~BareLevel() { clearStandIns(); }
 
     static void layBoard(const Level::DropPlan& plan) {
         const Level::DropParts parts = Level::dropParts(plan.number);

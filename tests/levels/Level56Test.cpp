@@ -31,19 +31,9 @@ struct BareLevel : LevelLogic<Level> {
         Level::buildLists();
         layBoards();
         // The core counts nothing stamped at the clock's very start as moving.
-        LevelTime::time = 1;
-        LevelTime::deltaTime = 1.0f / 60;
-        LevelBase::initQuests(Level::quests, Level::quests);
-        LevelBase::initItems(Level::itemKinds);
-        Level::initState();
+        startRules();
     }
-    ~BareLevel() {
-        CameraControls::inventory = {};
-        CameraControls::inventorySlotPositions = {};
-        CameraControls::selectedItemIndex = -1;
-        CameraControls::elementCount = 0;
-        Loop::reset();
-    }
+    ~BareLevel() { clearStandIns(); }
 
     /// Each board stands in a plane of its own, so that no two boards' cubes touch.
     static Vec3 cellPlace(const Level::BoardPlan& board, int row, int column) {

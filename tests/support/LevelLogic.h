@@ -40,6 +40,16 @@ struct LevelLogic {
         Level::fields(saved);
     }
 
+    /// The clock a second in and stepping at the game's rate, and the level's quests, items and state as its start
+    /// sets them.
+    static void startRules() {
+        LevelTime::time = 1;
+        LevelTime::deltaTime = 1.0f / 60;
+        LevelBase::initQuests(Level::quests, Level::quests);
+        LevelBase::initItems(Level::itemKinds);
+        Level::initState();
+    }
+
     /// Runs the level's frames for this long, as the core would: stamped elements run on their own, at their speed.
     static void run(float seconds) {
         for (int frame = 0; frame < int(seconds * 60); ++frame) step();
@@ -91,6 +101,16 @@ inline void standInElements(Bindings bindings, std::deque<Element>& elements) {
     for (auto& anchor : CameraControls::inventorySlotPositions) anchor = &SceneObject::create("slot");
     CameraControls::inventory = {};
     CameraControls::selectedItemIndex = -1;
+}
+
+/// Takes back from the core what stand-ins left there: what the slots carry and which is chosen, the table of
+/// elements, and the loop's clock and loads.
+inline void clearStandIns() {
+    CameraControls::inventory = {};
+    CameraControls::inventorySlotPositions = {};
+    CameraControls::selectedItemIndex = -1;
+    CameraControls::elementCount = 0;
+    Loop::reset();
 }
 
 /// Loads a level's scene anew with the game's generator at this seed, and runs its first frame.
