@@ -79,12 +79,13 @@ void reportAchievements(int noteId) {
         GameServices::saveAchievement(GameServices::achievementAllNotes);
 }
 
+constexpr int Endings[] = {Menu::TOLVANE_3_ENDING, Menu::TOLVANE_4_ENDING, Menu::TOLVANE_5_ENDING,
+                           Menu::TOLVANE_6_ENDING};
+
 /// The episode of the level that is running, from 1: that of the last row of the play order that holds it, as for its
 /// number; for an episode's ending, which no row holds, that episode, whichever episode is played; the played one for
 /// any other level.
 int episodeOfLevel() {
-    constexpr int Endings[] = {Menu::TOLVANE_3_ENDING, Menu::TOLVANE_4_ENDING, Menu::TOLVANE_5_ENDING,
-                               Menu::TOLVANE_6_ENDING};
     constexpr int FirstEpisodeWithEnding = 3;
     if (const auto* ending = std::ranges::find(Endings, levelId()); ending != std::end(Endings))
         return FirstEpisodeWithEnding + int(ending - std::begin(Endings));
@@ -94,6 +95,15 @@ int episodeOfLevel() {
     return episode;
 }
 
+/// The texts of the running level's notes: those of its place in its episode, an ending's being place 0. A level that
+/// no play order holds and that ends nothing, such as a place for trying the kit, has pages under its own id, for
+/// place 0 would show an ending's.
+std::string notePageOfLevel() {
+    if (Controls::levelNumber == 0 && std::ranges::count(Endings, levelId()) == 0)
+        return fmt::format("level{}", levelId());
+    return fmt::format("t{}level{}", episodeOfLevel(), Controls::levelNumber);
+}
+
 /// The resource that a text such as "%icon_shovel%" stands for; empty when it does not begin with `marker`.
 std::string resourceIn(std::string text, std::string_view marker) {
     if (!text.starts_with(marker)) return {};
@@ -101,15 +111,9 @@ std::string resourceIn(std::string text, std::string_view marker) {
     return text;
 }
 
-} // namespace
-
-std::string Note::pollIconClicked() {
-    return std::exchange(clickedIconId, {});
-}
-
-void CameraControls::assignNoteData(Note& note, int levelNumber, int noteId, int episode) {
-    if (episode == 0) episode = Menu::episodeIndex + 1;
-    const std::string level = fmt::format("t{}level{}", episode, levelNumber), number = std::to_string(noteId);
+/// Fills the panel with a note of the page whose texts' keys begin with `level`.
+void fillNote(Note& note, const std::string& level, int noteId) {
+    const std::string number = std::to_string(noteId);
     note.count->text = number + '/' + std::to_string(noteId > Note::PerLevel ? LastNoteId : Note::PerLevel);
     note.date->text = Localization::lookupInDictionary(level + "NoteDate");
     note.text->text = Localization::lookupInDictionary(level + "Note" + number);
@@ -124,6 +128,17 @@ void CameraControls::assignNoteData(Note& note, int levelNumber, int noteId, int
     if (!note.iconId.empty()) note.icon->sprite = Sprite::named(note.iconId);
 }
 
+} // namespace
+
+std::string Note::pollIconClicked() {
+    return std::exchange(clickedIconId, {});
+}
+
+void CameraControls::assignNoteData(Note& note, int levelNumber, int noteId, int episode) {
+    if (episode == 0) episode = Menu::episodeIndex + 1;
+    fillNote(note, fmt::format("t{}level{}", episode, levelNumber), noteId);
+}
+
 void CameraControls::takeNote(Element* note) {
     const int noteId = noteIdIn(note->name);
     if (noteId == 0) return Log::error("Not a note: " + note->name);
@@ -136,7 +151,7 @@ void CameraControls::takeNote(Element* note) {
     note->paused = true;
     startFlight(*note->gameObject);
     if (InGameUI::note) {
-        assignNoteData(*InGameUI::note, levelNumber, noteId, episodeOfLevel());
+        fillNote(*InGameUI::note, notePageOfLevel(), noteId);
         InGameUI::noteOpen();
     }
     AudioPlayer::play2D(Sound(AudioLib::notePickup, PickupVolume));
@@ -163,8 +178,7 @@ void controller::setUpNotes() {
         if (collected & bitOf(noteId)) element->visible = false;
     }
     for (int page = 0; page < std::ssize(InGameUI::notesMenu); ++page)
-        if (Note* panel = InGameUI::notesMenu[page])
-            Controls::assignNoteData(*panel, Controls::levelNumber, page + 1, episodeOfLevel());
+        if (Note* panel = InGameUI::notesMenu[page]) fillNote(*panel, notePageOfLevel(), page + 1);
 }
 
 void controller::flyInNote() {

@@ -1,4 +1,5 @@
 #include "core/LevelTable.h"
+#include "core/Note.h"
 #include "engine/io/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "levels/episode1/102/LevelBase102.h"
@@ -9,6 +10,8 @@
 #include "levels/episode3/65/LevelBase65.h"
 #include "levels/episode6/170/Level170.h"
 #include "levels/episode6/192/Level192.h"
+#include "shell/ingame/InGameUI.h"
+#include "shell/text/Localization.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Run.h"
 #include "tools/player/Player.h"
@@ -44,6 +47,16 @@ TEST_F(StillLife, TheYardKeepsItsBrokenPotsAndTakenNotes) {
     expectAtRest(Level170::camMain, 199);
     for (const Element* note : Level170::noteList) EXPECT_FALSE(note->visible) << note->name;
     for (const Element* shard : Level170::Pot30_List) EXPECT_TRUE(LevelBase::isAtEnd(shard)) << shard->name;
+}
+
+// A place that no play order holds has notes of its own, and never the episode's ending's, which are place 0's.
+TEST_F(StillLife, TheYardsNotesAreItsOwnPages) {
+    startLevel(170);
+    player.tap(Level170::note1);
+    ASSERT_TRUE(InGameUI::note);
+    EXPECT_EQ(InGameUI::note->text->text, Localization::lookupInDictionary("level170Note1"));
+    EXPECT_NE(InGameUI::note->text->text, Localization::lookupInDictionary("t6level0Note1"));
+    EXPECT_EQ(InGameUI::note->date->text, Localization::lookupInDictionary("level170NoteDate"));
 }
 
 TEST_F(StillLife, TheIsletLoadsAndStaysAsItIs) {
