@@ -355,7 +355,7 @@ TEST_F(Level44Test, TheKeyIsTakenOnlyFromTheOpenHiderAndThePortalOpensOnlyWithIt
 TEST_F(Level44Test, TheTwelveRingsAtTheOldMarksOpenTheThirdNoteOnce) {
     BareLevel level;
     EXPECT_FALSE(Level::note3->usable);
-    const ElementList rings = Level::allRings();
+    const auto rings = Level::allRings();
     for (std::size_t i = 0; i + 1 < rings.size(); ++i) BareLevel::turn(rings[i], Level::SecretTurns[i]);
     BareLevel::turn(rings.back(), Level::SecretTurns[11] + Level::SecretWithin + 0.001f);
     level.run(0.1f);

@@ -100,6 +100,7 @@ void logicStep(benchmark::State& state) {
     Timings steps;
     double worstPerElement = 0;
     long allocated = 0;
+    std::string allocators;
     for (auto _ : state) {
         for (int id : levelsWithScene()) {
             constexpr int Steps = 600;
@@ -107,7 +108,9 @@ void logicStep(benchmark::State& state) {
             run(8);
             const long before = allocationCount();
             const double time = milliseconds([] { run(Steps * Time::delta()); }) / Steps;
-            allocated += allocationCount() - before;
+            const long made = allocationCount() - before;
+            allocated += made;
+            if (made > 0) allocators += fmt::format("{}{} ({})", allocators.empty() ? "" : ", ", id, made);
             // The places without puzzles have no elements, and their steps say nothing of the cost of one.
             if (CameraControls::elementCount > 0)
                 worstPerElement = std::max(worstPerElement, time / CameraControls::elementCount);
@@ -117,6 +120,9 @@ void logicStep(benchmark::State& state) {
     steps.report(state);
     state.counters["worst_ns_per_element"] = worstPerElement * 1e6;
     state.counters["idle_allocations"] = double(allocated);
+    if (!allocators.empty())
+        state.SetLabel(fmt::format("of {}, worst {}; allocating in idle steps: {}", steps.all.size(),
+                                   steps.all.back().second, allocators));
 }
 
 void walkthroughs(benchmark::State& state) {

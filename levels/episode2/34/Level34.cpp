@@ -37,7 +37,7 @@ int stopOf(const Element* element, const Hotspots& stops) {
     return LevelBase::pickHotspotIndex(element, stops);
 }
 
-bool atStops(const ElementList& elements, std::span<const int> stops, const Hotspots& hotspots) {
+bool atStops(Elements elements, std::span<const int> stops, const Hotspots& hotspots) {
     for (std::size_t i = 0; i < elements.size(); ++i)
         if (stopOf(elements[i], hotspots) != stops[i]) return false;
     return true;

@@ -423,7 +423,7 @@ void PushPuzzle::fields(SaveBlock& block) {
 
 // The level
 
-ElementList Level44::allRings() {
+std::array<Element*, 12> Level44::allRings() {
     return {p1Ring1, p1Ring2, p2Ring1, p2Ring2, p2Ring3, p2Ring4, p3Ring1, p3Ring2, p3Ring3, p3Ring4, p3Ring5, p3Ring6};
 }
 
@@ -655,7 +655,7 @@ void Level44::onUpdate() {
     }
 
     // The old marks of all twelve rings, kept as they stand, open the hider of the third note.
-    const ElementList rings = allRings();
+    const auto rings = allRings();
     bool marked = true;
     for (std::size_t i = 0; i < rings.size() && marked; ++i)
         marked = closeEnough(rings[i]->commited, SecretTurns[i], SecretWithin);

@@ -185,7 +185,7 @@ public:
     static void fields(SaveBlock& block);
 
     /// The twelve rings in the order of the secret.
-    static ElementList allRings();
+    static std::array<Element*, 12> allRings();
 
 private:
     static void initPuzzles();

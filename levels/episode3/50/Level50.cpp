@@ -319,6 +319,7 @@ void Level50::onUpdate() {
 
 // Every beam is cast once as the level starts, and then all go dark until their keys are set.
 void Level50::flashLasersAtStart() {
+    if (lasersWereOnForOneFrame) return;
     const ElementList beams{laserBeamLeft,       laserBeamRight,   laserBeamRightMiddle,
                             laserBeamLeftMiddle, laserBeamLeftTop, laserBeamRightTop};
     if (!laserTurnedOnAtStart) {

@@ -381,7 +381,7 @@ void Level60::onUpdate(const Element* top) {
     cartStep(top);
     riseTracks();
     developerKey();
-    if (!cartInitialMoved) rotateTracks(ElementList{leverStartRotator2}, ElementList{roPlatformStart});
+    if (!cartInitialMoved) rotateTracks(leverStartRotator2, roPlatformStart);
     rotateTracks(rotatorPlatformList, roPlatformList);
     rotateTracks(platforms2rotatorList, ro2PlatformList);
     if (!wasStamped(gateTemple2) && lever1Gate1->commited > 0.9f && lever2Gate1->commited > 0.9f) {

@@ -188,7 +188,7 @@ public:
     static int updateWp(int currentWP, const ElementList*& wps, bool forward);
     static bool canMoveForward();
     static bool canMoveBack();
-    static void rotateTracks(const ElementList& handles, const ElementList& tracks);
+    static void rotateTracks(Elements handles, Elements tracks);
     static void moveFromCart(Element* zoomArea, Element* targetCamera, Element* viaCamera = nullptr);
     static const ElementList& routeList(Route route);
     /// The stop at which a turning track rests: 0 to 6, a full turn being 6.

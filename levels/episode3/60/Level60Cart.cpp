@@ -90,7 +90,7 @@ bool Level60::canMoveBack() {
     return platformDownSecret->current <= 0.1f && cartInitialMoved && cartFallingState != 1;
 }
 
-void Level60::rotateTracks(const ElementList& handles, const ElementList& tracks) {
+void Level60::rotateTracks(Elements handles, Elements tracks) {
     for (std::size_t i = 0; i < handles.size(); ++i) {
         Element* handle = handles[i];
         Element* track = tracks[i];
