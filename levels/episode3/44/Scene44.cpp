@@ -184,7 +184,8 @@ void buildTemple(Scene& scene) {
     constexpr float BoardX = 10.4f, BoardZ = HallBack + 2.3f;
 
     // The second board, on the walker's right of the door.
-    Board b2 = board(scene, "p2ButtonsHolder", "camKey2", facingFrom({-BoardX, 8, BoardZ}, {-BoardX, 8, TempleZ}), 2, 3);
+    Board b2 =
+        board(scene, "p2ButtonsHolder", "camKey2", facingFrom({-BoardX, 8, BoardZ}, {-BoardX, 8, TempleZ}), 2, 3);
     cells(b2, {{"empP2_4", "empP2_5", "empP2_6"}, {"", "empP2_8", ""}});
     pushButton(b2, "p1b1", sideAt(b2, 't', 0, 2, 3), 1);
     pushButton(b2, "p1b2", sideAt(b2, 't', 1, 2, 3), 1);
@@ -198,8 +199,8 @@ void buildTemple(Scene& scene) {
     scene.view("camKey2Action", {-3, 0, TempleZ - 8}, {BoardX, 9, BoardZ});
 
     // The third board on the walker's left of the door, behind the hider that the second one opens.
-    Board b3 =
-        board(scene, "p1ButtonsHolder", "camWindowsPuzzle", facingFrom({BoardX, 8, BoardZ}, {BoardX, 8, TempleZ}), 3, 3);
+    Board b3 = board(scene, "p1ButtonsHolder", "camWindowsPuzzle",
+                     facingFrom({BoardX, 8, BoardZ}, {BoardX, 8, TempleZ}), 3, 3);
     cells(b3, {{"empP3_3", "empP3_4", ""}, {"empP3_6", "empP3_7", "empP3_8"}, {"", "empP3_11", "empP3_12"}});
     pushButton(b3, "p3b1", sideAt(b3, 't', 0, 3, 3), 2);
     pushButton(b3, "p3b5", sideAt(b3, 'b', 2, 3, 3), 2);
