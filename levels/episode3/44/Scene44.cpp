@@ -289,7 +289,8 @@ void buildCliff(Scene& scene) {
 }
 
 void buildLedge(Scene& scene) {
-    View& ledge = scene.view("camAcrossBridge2", {0, 0, Chasm2Far + 4}, {0, 6, TowerZ});
+    // Over the bridge, the walker stands past its hinge, with the ledge ahead.
+    View& ledge = scene.view("camAcrossBridge2", {0, 0, Chasm2Far - 3}, {0, 6, TowerZ});
     scene.view("camPuzzle3Choose", {-4, 0, LedgeZ + 6}, {-16, 8, LedgeZ - 4});
 
     // The third beam runs along the ledge's left wall through three panels.
@@ -351,7 +352,8 @@ void buildLedge(Scene& scene) {
     // The tower: a crag of slate whose copper ladders climb from a door at its foot to the portal on its top.
     constexpr float Top = 34;
     View& towerDoor = scene.view("camTowerDoor", {0, 0, TowerZ + 18}, {0, 10, TowerZ});
-    ledge.zoom("towerZoom", {0, 0, TowerZ + 18});
+    // The tower's door is touched where it stands, at the far end of the ledge.
+    ledge.zoomArea("towerZoom", facingFrom({0, 6.5f, TowerZ + 4}, ledge.eye()), {9, 13, 1});
     scene.decorate(landforms::cliff(60, Top - 1, 44, episode3::Snow), Spot(0, 0, TowerZ).facing(south));
     scene.decorate(capped(box({64, Top, 52}, theme().rock, 0.4f), episode3::Snow, 0, 0.6f),
                    Spot(0, Top / 2, TowerZ - 34));
@@ -390,8 +392,8 @@ void buildLedge(Scene& scene) {
     scene.place("note3Hider", box({4.2f, 3, 3.2f}, theme().stone, 0.2f), noteAt.moved(0, 1.5f, 0))
         .slides({0, -4.4f, 0})
         .untouchable();
-    scene.place("note2Rock", iceSlab({3, 2, 2}), facingFrom({-8, 0, LedgeZ + 4}, ledge.eye())).untouchable();
-    scene.place("note2", props::note(), facingFrom({-8, 2.45f, LedgeZ + 4}, ledge.eye()).tilted(70)).from(ledge);
+    scene.place("note2Rock", iceSlab({3, 2, 2}), facingFrom({-5, 0, LedgeZ - 2}, ledge.eye())).untouchable();
+    scene.place("note2", props::note(), facingFrom({-5, 2.45f, LedgeZ - 2}, ledge.eye()).tilted(70)).from(ledge);
     props::pot(scene, "po7", facingFrom({7, 0, TowerZ + 8}, ledge.eye())).from(ledge);
 }
 
