@@ -600,8 +600,12 @@ void buildRightChapel(Scene& scene, View& top) {
         const float x = side == 0 ? -2.2f : 2.2f;
         const Spot key = tableTop.moved(x, -0.9f, 0);
         scene.decorate(props::buttonFrame(KeyRadius), key);
+        // The table plays its keys itself: they are brass, as the clues are, and not the colour of what is touched.
         scene
-            .place(side == 0 ? "leftButtonHint" : "rightButtonHint", props::button(KeyRadius, keySign(side)).shape, key)
+            .place(side == 0 ? "leftButtonHint" : "rightButtonHint",
+                   plate(polygon(16, KeyRadius), 0.42f, episode3::Brass, KeyRadius * 0.18f) +
+                       keySign(side).at(0, 0, -0.42f),
+                   key)
             .slides({0, 0, 0.35f})
             .untouchable();
         shutteredLamp(scene, side == 0 ? "LeftTriangleOn" : "rightTriangleOn", tableTop.moved(x, 1.3f, -0.05f),
@@ -655,6 +659,12 @@ void buildLevelScene<47>() {
     buildRightChapel(scene, top);
     buildBellGate(scene, top);
     buildPortal(scene, ringing);
+    // Once the door is open its bell has nothing more to tell, and once the key is given up the controller's keys have
+    // nothing more to ring; the table's socket stays live for the three squares until the third page is found.
+    accentSpentOnceOpened(scene, {{"triHintButton"}}, Level47::doorFirst);
+    accentSpentOnceOpened(scene, {{"bellGoLeft", "bellGoRight"}}, Level47::bellControlerHolder);
+    accentSpentWhen(scene["hintPlacement"],
+                    [] { return Level47::bellControlerHolder->stamp >= 0 && Level47::note3Hider->stamp >= 0; });
     scene.unseen({"rightRotatorHolder", "camInsideTemple2"});
     scene.finish();
 }
