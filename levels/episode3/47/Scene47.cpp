@@ -452,19 +452,20 @@ void buildBellGate(Scene& scene, View& top) {
     scene.decorate(episode3::gateway(14, 14.6f) + episode3::wall(10, 18, 4).at(14, 0, 1).withMirror(), front);
     Prop& gate = scene.place("bigBellGate", block({14, 14, 1.2f}, theme().stone), front.moved(0, 0, -0.1f));
     gate.glides({0, 15, 0}).untouchable();
-    Prop& board = gate.place("empBigRotator", plate(12, 6.4f, 0.3f, theme().panel, 0.1f), Spot(0, 7, -0.7f));
+    Prop& board = gate.place("empBigRotator", plate(14.4f, 6.4f, 0.3f, theme().panel, 0.1f), Spot(0, 7, -0.7f));
     board.untouchable();
-    View& close = board.closeUp("camBigGatePuzzle", {13, 7.5f});
+    View& close = board.closeUp("camBigGatePuzzle", {15.4f, 7.5f});
     top.zoom("topPlatformZoom");
     for (int row = 0; row < 2; ++row) {
         const float y = row == 0 ? 1.5f : -1.5f;
-        board.decorate(box({11.4f, 0.25f, 0.1f}, episode3::Verdigris, 0).at(0, y, -0.2f) +
-                       glyphs::chevron(episode3::Verdigris).rolled(-90).scaled(0.6f).at(5.6f, y, -0.25f));
+        // The line runs out past the dials at both ends, and its head beyond the last says which way it goes.
+        board.decorate(box({13.4f, 0.3f, 0.1f}, episode3::Verdigris, 0).at(-0.2f, y, -0.36f) +
+                       glyphs::chevron(episode3::Verdigris).rolled(90).scaled(0.9f).at(6.5f, y, -0.38f));
         for (int column = 0; column < 5; ++column) {
             const int number = row * 5 + column + 1;
             const Shape face = disc(0.95f, 0.3f, theme().stone, 16) +
                                box({1.3f, 0.25f, 0.1f}, shining(episode3::Brass), 0).at(0.1f, 0, -0.32f) +
-                               glyphs::chevron(shining(episode3::Brass)).rolled(-90).scaled(0.45f).at(0.75f, 0, -0.34f);
+                               glyphs::chevron(shining(episode3::Brass)).rolled(90).scaled(0.45f).at(0.75f, 0, -0.34f);
             Prop& dial = board.place(numbered("chain2Puzzle", number),
                                      touchable(face + ring(0.95f, 1.15f, 0.35f, Accent, 16), 0.2f),
                                      Spot(-4.4f + 2.2f * float(column), y, -0.4f));
