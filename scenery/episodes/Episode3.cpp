@@ -359,3 +359,22 @@ Shape portalRingShape() {
 }
 
 } // namespace tolvane::episode3
+
+namespace tolvane::episode3 {
+
+Shape drawbridge(float width, float span) {
+    Shape shape = box({width, 0.8f, span}, theme().wood, 0.2f).at(0, 0, span / 2);
+    for (float z = 1.6f; z < span - 1; z += 1.6f)
+        shape += box({width - 0.8f, 0.06f, 0.14f}, theme().wood.shaded(0.55f), 0).at(0, 0.42f, z);
+    for (float z : {0.5f, span - 0.5f}) shape += box({width + 0.2f, 1, 0.7f}, Verdigris, 0.05f).at(0, 0.1f, z);
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = side * (width / 2 - 0.3f);
+        shape += box({0.5f, 1.2f, span}, Verdigris, 0.08f).at(side * (width / 2 - 0.25f), -0.3f, span / 2) +
+                 box({0.25f, 0.25f, span - 1}, Verdigris, 0.05f).at(x, 1.7f, span / 2);
+        for (int post = 0; post < 6; ++post)
+            shape += box({0.3f, 1.4f, 0.3f}, Verdigris, 0.05f).at(x, 1, 0.5f + (span - 1) * float(post) / 5);
+    }
+    return shape;
+}
+
+} // namespace tolvane::episode3

@@ -140,3 +140,12 @@ namespace tolvane::episode3 {
 void horizon(Place& place, float heading, int seed = 1);
 
 } // namespace tolvane::episode3
+
+namespace tolvane::episode3 {
+
+/// A drawbridge of planks on two copper stringers, `width` wide, from its hinge at z = 0 to its far end at z = `span`,
+/// its deck between y = -0.4 and 0.4: seams across its planks, copper bands at both ends and a low copper rail along
+/// each side, so that it is seen for a bridge whether it lies across a chasm or stands raised on its hinge.
+Shape drawbridge(float width, float span);
+
+} // namespace tolvane::episode3

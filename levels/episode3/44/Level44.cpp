@@ -158,7 +158,8 @@ PushButton::PushButton(Element* button, ElementList charges, ElementList lights)
     : button(button), charges(std::move(charges)), lights(std::move(lights)) {
     for (std::size_t i = 0; i < this->charges.size(); ++i) {
         this->charges[i]->visible = false;
-        this->lights[i]->animateMaterialTo = -1;
+        // A light glows while its charge still waits at the button, and goes dim once the charge is pushed.
+        this->lights[i]->animateMaterialTo = 2;
     }
 }
 

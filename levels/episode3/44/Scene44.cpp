@@ -1,5 +1,6 @@
 #include "engine/math/Random.h"
 #include "levels/episode3/44/Level44.h"
+#include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode3.h"
@@ -178,11 +179,13 @@ void buildHall(Scene& scene, const View& front) {
 }
 
 void buildTemple(Scene& scene) {
-    View& inside = scene.view("camTempleInside", {0, 0, TempleZ - 4}, {0, 8, TempleZ - 26});
+    View& inside = scene.view("camTempleInside", {0, 0, TempleZ - 2}, {0, 8, TempleZ - 26});
+    // Both boards hang on the back wall either side of the door out, so that the first look down the hall finds them.
+    constexpr float BoardX = 10.4f, BoardZ = HallBack + 2.3f;
 
-    // The second board, on the left wall.
+    // The second board, on the walker's right of the door.
     Board b2 =
-        board(scene, "p2ButtonsHolder", "camKey2", facingFrom({-15.2f, 8, TempleZ - 15}, {0, 8, TempleZ - 15}), 2, 3);
+        board(scene, "p2ButtonsHolder", "camKey2", facingFrom({-BoardX, 8, BoardZ}, {-BoardX, 8, TempleZ}), 2, 3);
     cells(b2, {{"empP2_4", "empP2_5", "empP2_6"}, {"", "empP2_8", ""}});
     pushButton(b2, "p1b1", sideAt(b2, 't', 0, 2, 3), 1);
     pushButton(b2, "p1b2", sideAt(b2, 't', 1, 2, 3), 1);
@@ -193,11 +196,11 @@ void buildTemple(Scene& scene) {
         .from(*b2.view)
         .touch(0.2f);
     inside.zoom("templePanelZoom");
-    scene.view("camKey2Action", {-4, 0, TempleZ - 4}, {15, 8, TempleZ - 15});
+    scene.view("camKey2Action", {-3, 0, TempleZ - 8}, {BoardX, 9, BoardZ});
 
-    // The third board on the right wall, behind the hider that the second one opens.
+    // The third board on the walker's left of the door, behind the hider that the second one opens.
     Board b3 = board(scene, "p1ButtonsHolder", "camWindowsPuzzle",
-                     facingFrom({15.2f, 8, TempleZ - 15}, {0, 8, TempleZ - 15}), 3, 3);
+                     facingFrom({BoardX, 8, BoardZ}, {BoardX, 8, TempleZ}), 3, 3);
     cells(b3, {{"empP3_3", "empP3_4", ""}, {"empP3_6", "empP3_7", "empP3_8"}, {"", "empP3_11", "empP3_12"}});
     pushButton(b3, "p3b1", sideAt(b3, 't', 0, 3, 3), 2);
     pushButton(b3, "p3b5", sideAt(b3, 'b', 2, 3, 3), 2);
@@ -208,7 +211,8 @@ void buildTemple(Scene& scene) {
         .slides({0, 0, 0.3f})
         .from(*b3.view)
         .touch(0.2f);
-    scene.place("p2Hider", plate(10.5f, 10, 0.8f, theme().stone, 0.2f), b3.holder->world(Spot(0, 0, -1.6f)))
+    // The hider is a sheet of ice, through which the board waits dimly seen.
+    scene.place("p2Hider", episode3::iceSeal(10.5f, 10, 0.8f), b3.holder->world(Spot(0, 0, -1.6f)))
         .slides({0, 11, 0})
         .untouchable();
     inside.zoom("windowsZoom");
@@ -221,7 +225,7 @@ void buildTemple(Scene& scene) {
         .slides({0, -15.2f, 0})
         .untouchable();
     backDoor.zoomArea("p2GoToZoom", facingFrom({0, 7, TempleZ - 29}, backDoor.eye()), {8, 13, 1});
-    props::pot(scene, "pot3", facingFrom({-10, 0, TempleZ - 24}, inside.eye())).from(inside);
+    props::pot(scene, "pot3", facingFrom({-12, 0, TempleZ - 11}, inside.eye())).from(inside);
 }
 
 void buildCliff(Scene& scene) {
@@ -275,12 +279,9 @@ void buildCliff(Scene& scene) {
                        .facing(degrees(maths::atan2(panelAt.z - housingAt.z, housingAt.x - panelAt.x))));
     scene.view("camPuzzle2Action", {0, 0, CliffZ + 2}, {0, 0, (Chasm2Near + Chasm2Far) / 2});
 
-    // The second bridge.
+    // The second bridge, raised on the far edge like the first, where it leaves the cliff's beam and lever in sight.
     const float span = Chasm2Near - Chasm2Far + 4;
-    scene
-        .place("bridge2",
-               box({8, 0.8f, span}, theme().trim, 0.2f).at(0, 0, span / 2) + episode3::copperBand(8).at(0, 0.4f, 1),
-               Spot(0, 0, Chasm2Near + 1).facing(south).tilted(-90))
+    scene.place("bridge2", episode3::drawbridge(8, span), Spot(0, 0, Chasm2Far - 1).facing(north).tilted(-90))
         .swings(90, Vec3::right)
         .untouchable();
     via.zoom("acrossBridge2Zoom", {0, 0, Chasm2Near + 2});
@@ -288,7 +289,8 @@ void buildCliff(Scene& scene) {
 }
 
 void buildLedge(Scene& scene) {
-    View& ledge = scene.view("camAcrossBridge2", {0, 0, Chasm2Far + 4}, {0, 6, TowerZ});
+    // Over the bridge, the walker stands past its hinge, with the ledge ahead.
+    View& ledge = scene.view("camAcrossBridge2", {0, 0, Chasm2Far - 3}, {0, 6, TowerZ});
     scene.view("camPuzzle3Choose", {-4, 0, LedgeZ + 6}, {-16, 8, LedgeZ - 4});
 
     // The third beam runs along the ledge's left wall through three panels.
@@ -350,7 +352,8 @@ void buildLedge(Scene& scene) {
     // The tower: a crag of slate whose copper ladders climb from a door at its foot to the portal on its top.
     constexpr float Top = 34;
     View& towerDoor = scene.view("camTowerDoor", {0, 0, TowerZ + 18}, {0, 10, TowerZ});
-    ledge.zoom("towerZoom", {0, 0, TowerZ + 18});
+    // The tower's door is touched where it stands, at the far end of the ledge.
+    ledge.zoomArea("towerZoom", facingFrom({0, 6.5f, TowerZ + 4}, ledge.eye()), {9, 13, 1});
     scene.decorate(landforms::cliff(60, Top - 1, 44, episode3::Snow), Spot(0, 0, TowerZ).facing(south));
     scene.decorate(capped(box({64, Top, 52}, theme().rock, 0.4f), episode3::Snow, 0, 0.6f),
                    Spot(0, Top / 2, TowerZ - 34));
@@ -389,9 +392,41 @@ void buildLedge(Scene& scene) {
     scene.place("note3Hider", box({4.2f, 3, 3.2f}, theme().stone, 0.2f), noteAt.moved(0, 1.5f, 0))
         .slides({0, -4.4f, 0})
         .untouchable();
-    scene.place("note2Rock", iceSlab({3, 2, 2}), facingFrom({-8, 0, LedgeZ + 4}, ledge.eye())).untouchable();
-    scene.place("note2", props::note(), facingFrom({-8, 2.45f, LedgeZ + 4}, ledge.eye()).tilted(70)).from(ledge);
+    scene.place("note2Rock", iceSlab({3, 2, 2}), facingFrom({-5, 0, LedgeZ - 2}, ledge.eye())).untouchable();
+    scene.place("note2", props::note(), facingFrom({-5, 2.45f, LedgeZ - 2}, ledge.eye()).tilted(70)).from(ledge);
     props::pot(scene, "po7", facingFrom({7, 0, TowerZ + 8}, ledge.eye())).from(ledge);
+}
+
+/// Whether the element is bound at this name, at the root or under a holder.
+bool boundAs(const Element& element, std::string_view name) {
+    const std::string_view path = element.name;
+    return path == name ||
+           (path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '.');
+}
+
+/// A board's buttons lose their accent as each pushes its last charge, and all of them with the reset once the board
+/// is full, so that a filled board is told at a glance from one that still waits.
+void spentWithBoard(Scene& scene, const std::optional<Level44::PushPuzzle>& board,
+                    const std::vector<std::string>& buttons, const std::string& reset) {
+    for (const std::string& name : buttons)
+        accentSpentWhen(scene[name], [&board, name] {
+            if (!board) return false;
+            if (board->isSolved) return true;
+            for (const Level44::PushPuzzle::Side* side :
+                 {&board->topBtns, &board->botBtns, &board->leftBtns, &board->rightBtns})
+                if (*side)
+                    for (const Level44::PushPuzzle::PushButton& button : **side)
+                        if (!button.placeholder() && boundAs(*button.button, name)) return button.spent();
+            return false;
+        });
+    accentSpentWhen(scene[reset], [&board] { return board && board->isSolved; });
+}
+
+/// A beam's rings still turn for the old marks once the beam has done its work; they are spent only when that is
+/// done too and the slate by the portal has sunk.
+void spentWithMarks(Scene& scene, const std::vector<std::string>& rings, Element* const& opened) {
+    for (const std::string& name : rings)
+        accentSpentWhen(scene[name], [&opened] { return opened->stamp >= 0 && Level44::note3Hider->stamp >= 0; });
 }
 
 } // namespace
@@ -432,14 +467,12 @@ void buildLevelScene<44>() {
     ringAt(p1, "p1Ring2", {1.5f, 0}, puzzle1, 1);
     scene.view("camPuzzle1Action", {-4, 0, ForkZ + 4}, {0, 0, (Chasm1Near + Chasm1Far) / 2});
 
-    // The first chasm and its bridge, which stands up on the near edge and comes down across it.
+    // The first chasm and its bridge, which stands raised on the far edge, so that the chasm is seen open before it,
+    // and comes down across it toward the walker.
     View& bridge1View = scene.view("camBridge1", {0, 0, Chasm1Near + 6}, {0, 4, Chasm1Far - 10});
     choose.zoom("bridge1Zoom", {0, 0, Chasm1Near + 6});
     const float span1 = Chasm1Near - Chasm1Far + 4;
-    scene
-        .place("bridge1",
-               box({8, 0.8f, span1}, theme().trim, 0.2f).at(0, 0, span1 / 2) + episode3::copperBand(8).at(0, 0.4f, 1),
-               Spot(0, 0, Chasm1Near + 1).facing(south).tilted(-90))
+    scene.place("bridge1", episode3::drawbridge(8, span1), Spot(0, 0, Chasm1Far - 1).facing(north).tilted(-90))
         .swings(90, Vec3::right)
         .untouchable();
     scene.via("bridgeCrossZoom", 0, {0, 12, Chasm1Far}, {0, 10, TempleZ});
@@ -461,6 +494,13 @@ void buildLevelScene<44>() {
     buildTemple(scene);
     buildCliff(scene);
     buildLedge(scene);
+    spentWithBoard(scene, Level44::push2, {"p1b1", "p1b2", "p1b3", "p1b4"}, "p1Reset");
+    spentWithBoard(scene, Level44::push3, {"p3b1", "p3b2", "p3b3", "p3b4", "p3b5"}, "p3Reset");
+    spentWithBoard(scene, Level44::push1, {"p2b1", "p2b2", "p2b3", "p2b4", "p2b5", "p2b6", "p2b7", "p2b8", "p2b9"},
+                   "p2Reset");
+    spentWithMarks(scene, {"p1Ring1", "p1Ring2"}, Level44::bridge1);
+    spentWithMarks(scene, {"p2Ring1", "p2Ring2", "p2Ring3", "p2Ring4"}, Level44::bridge2);
+    spentWithMarks(scene, {"p3Ring1", "p3Ring2", "p3Ring3", "p3Ring4", "p3Ring5", "p3Ring6"}, Level44::doorTower);
     scene.unseen({"Plane",    "Cube",     "portalHolder", "empP1_1",  "empP1_2",  "empP1_3",  "empP1_4", "empP1_9",
                   "empP1_10", "empP1_19", "empP1_24",     "empP1_25", "empP2_1",  "empP2_2",  "empP2_3", "empP2_7",
                   "empP3_1",  "empP3_2",  "empP3_5",      "empP3_9",  "empP3_10", "empP3_13", "empP3_14"});

@@ -29,14 +29,25 @@ using Level = Level47;
 constexpr float Terrace = 6, Upper = 14;
 constexpr float TerraceFront = 26, FirstDoorZ = 60, SecondDoorZ = 110, GateZ = 150, UpperFront = 162;
 constexpr float DoorWidth = 9, DoorHeight = 13, GateWidth = 16, GateHeight = 18;
-/// The chapels stand either side of the upper terrace, their doors facing the way up.
-constexpr float ChapelX = 36, ChapelZ = 206, ChapelDoorWidth = 9, ChapelDoorHeight = 13;
+/// The chapels stand either side of the upper terrace, their doors turned to the way up and across it, so that the
+/// head of the stair sees both of them and the bell gate between.
+constexpr float ChapelX = 14, ChapelZ = 196, ChapelTurn = 60, ChapelDoorWidth = 9, ChapelDoorHeight = 13;
 constexpr float BellGateZ = 234, BellZ = 262, BellTop = Upper + 26, PortalZ = 306;
 constexpr float BellRadius = 6.5f, BellHeight = 12;
 constexpr float KeyRadius = 0.8f;
 
 Spot at(float x, float y, float z) {
     return Spot(x, y, z).facing(north);
+}
+
+/// The middle of a chapel's doorway on the floor, facing out of it: the left chapel's for `side` -1, the right's for 1.
+Spot chapelFront(float side) {
+    return Spot(side * ChapelX, Upper, ChapelZ).facing(side * ChapelTurn);
+}
+
+/// A point of a chapel's floor plan, `across` its front and `in` from its doorway, `up` from the floor.
+Vec3 inChapel(const Spot& front, float across, float up, float in) {
+    return front.moved(across, up, in).position;
 }
 
 /// A chapel of slate slabs under a copper cone, its doorway at the middle of its front and its floor open inside. One
@@ -129,6 +140,12 @@ void buildLand(Scene& scene) {
     for (int step = 0; step < 4; ++step)
         scene.decorate(block({10, Terrace * float(step + 1) / 4, 2}, theme().trim),
                        at(0, 0, TerraceFront - 7 + 2 * float(step)));
+    // The terrace's face is slabs of slate set on end either side of the stair, and a pillar under copper stands at
+    // each side of its head, so that the way up is seen from the snow.
+    for (float side : {-1.0f, 1.0f}) {
+        scene.decorate(episode3::wall(24, Terrace + 2, 2), at(side * 18, 0, TerraceFront - 0.6f));
+        scene.decorate(episode3::column(7, 2.4f), at(side * 6.6f, Terrace, TerraceFront + 1.2f));
+    }
     scene.decorate(layered(block({110, Upper, PortalZ + 20 - UpperFront}, theme().stone), 3, 4),
                    at(0, 0, (UpperFront + PortalZ + 20) / 2));
     scene.decorate(buildings::paving(56, GateZ - TerraceFront - 4), at(0, Terrace + 0.05f, (TerraceFront + GateZ) / 2));
@@ -327,10 +344,11 @@ View& buildGate(Scene& scene, View& from) {
 /// The left chapel: two levers on its door, and behind it the ladders down and up to the gallery over the belfry,
 /// where four levers turn the great bell's rings.
 void buildLeftChapel(Scene& scene, View& top) {
-    const Spot front = at(-ChapelX, Upper, ChapelZ);
+    const Spot front = chapelFront(-1);
     scene.decorate(chapel(20, true), front);
-    View& door = scene.view("camLeftGateTemple", {-ChapelX, Upper, ChapelZ - 14}, {-ChapelX, Upper + 6, ChapelZ});
-    top.zoom("leftTempleZoom", {-ChapelX, Upper, ChapelZ - 14});
+    View& door = scene.view("camLeftGateTemple", inChapel(front, 0, 0, -12), inChapel(front, 0, 6, 0));
+    // From the head of the stair each chapel is reached by touching its door.
+    top.zoomArea("leftTempleZoom", front.moved(0, ChapelDoorHeight / 2, -2), {ChapelDoorWidth, ChapelDoorHeight, 1});
     Prop& slab = scene.place("doorLeftTemple", block({ChapelDoorWidth, ChapelDoorHeight, 1}, theme().stone),
                              front.moved(0, 0, -1));
     slab.glides({0, ChapelDoorHeight + 0.5f, 0}).untouchable();
@@ -352,9 +370,9 @@ void buildLeftChapel(Scene& scene, View& top) {
     }
     door.zoomArea("leftTempleInsideZoom", front.moved(0, ChapelDoorHeight / 2, 1),
                   {ChapelDoorWidth, ChapelDoorHeight, 2});
-    scene.via("camLaddersDown", {-ChapelX, Upper + 6, ChapelZ + 8}, {-ChapelX + 4, Upper, ChapelZ + 20});
-    scene.via("camLaddersUp", {-28, Upper + 10, ChapelZ + 26}, {0, Upper + 20, BellZ});
-    props::pot(scene, "pot5", at(-ChapelX + 4, Upper, ChapelZ - 3)).from(door);
+    scene.via("camLaddersDown", inChapel(front, 0, 6, 8), inChapel(front, 4, 0, 20));
+    scene.via("camLaddersUp", inChapel(front, 0, 10, 26), {0, Upper + 20, BellZ});
+    props::pot(scene, "pot5", front.moved(4, 0, -3)).from(door);
 }
 
 /// The belfry behind the bell gate: the great bell in its frame with its four rings, the rope, and the gallery of
@@ -434,19 +452,20 @@ void buildBellGate(Scene& scene, View& top) {
     scene.decorate(episode3::gateway(14, 14.6f) + episode3::wall(10, 18, 4).at(14, 0, 1).withMirror(), front);
     Prop& gate = scene.place("bigBellGate", block({14, 14, 1.2f}, theme().stone), front.moved(0, 0, -0.1f));
     gate.glides({0, 15, 0}).untouchable();
-    Prop& board = gate.place("empBigRotator", plate(12, 6.4f, 0.3f, theme().panel, 0.1f), Spot(0, 7, -0.7f));
+    Prop& board = gate.place("empBigRotator", plate(14.4f, 6.4f, 0.3f, theme().panel, 0.1f), Spot(0, 7, -0.7f));
     board.untouchable();
-    View& close = board.closeUp("camBigGatePuzzle", {13, 7.5f});
+    View& close = board.closeUp("camBigGatePuzzle", {15.4f, 7.5f});
     top.zoom("topPlatformZoom");
     for (int row = 0; row < 2; ++row) {
         const float y = row == 0 ? 1.5f : -1.5f;
-        board.decorate(box({11.4f, 0.25f, 0.1f}, episode3::Verdigris, 0).at(0, y, -0.2f) +
-                       glyphs::chevron(episode3::Verdigris).rolled(-90).scaled(0.6f).at(5.6f, y, -0.25f));
+        // The line runs out past the dials at both ends, and its head beyond the last says which way it goes.
+        board.decorate(box({13.4f, 0.3f, 0.1f}, episode3::Verdigris, 0).at(-0.2f, y, -0.36f) +
+                       glyphs::chevron(episode3::Verdigris).rolled(90).scaled(0.9f).at(6.5f, y, -0.38f));
         for (int column = 0; column < 5; ++column) {
             const int number = row * 5 + column + 1;
             const Shape face = disc(0.95f, 0.3f, theme().stone, 16) +
                                box({1.3f, 0.25f, 0.1f}, shining(episode3::Brass), 0).at(0.1f, 0, -0.32f) +
-                               glyphs::chevron(shining(episode3::Brass)).rolled(-90).scaled(0.45f).at(0.75f, 0, -0.34f);
+                               glyphs::chevron(shining(episode3::Brass)).rolled(90).scaled(0.45f).at(0.75f, 0, -0.34f);
             Prop& dial = board.place(numbered("chain2Puzzle", number),
                                      touchable(face + ring(0.95f, 1.15f, 0.35f, Accent, 16), 0.2f),
                                      Spot(-4.4f + 2.2f * float(column), y, -0.4f));
@@ -459,14 +478,15 @@ void buildBellGate(Scene& scene, View& top) {
 /// The right chapel: sealed by ice until three blows break it; inside, the bell controller on the left, with the key's
 /// drawer under it, and on the right the table that plays the peal of the shape laid on it.
 void buildRightChapel(Scene& scene, View& top) {
-    const Spot front = at(ChapelX, Upper, ChapelZ);
+    const Spot front = chapelFront(1);
     scene.decorate(chapel(28), front);
-    View& door = scene.view("camRightGateTemple", {ChapelX, Upper, ChapelZ - 14}, {ChapelX, Upper + 6, ChapelZ});
-    top.zoom("rightTempleZoom", {ChapelX, Upper, ChapelZ - 14});
+    View& door = scene.view("camRightGateTemple", inChapel(front, 0, 0, -12), inChapel(front, 0, 6, 0));
+    top.zoomArea("rightTempleZoom", front.moved(0, ChapelDoorHeight / 2, -2.8f),
+                 {ChapelDoorWidth, ChapelDoorHeight, 1});
     // The ice over the doorway: clear at first with a crack, then cracked, then broken, its pieces falling.
     Prop& ice = scene.place("empIceDoor", {}, front.moved(0, 0, -1.2f));
     ice.untouchable();
-    const Shape seal = episode3::iceSeal(ChapelDoorWidth, ChapelDoorHeight, 0.8f);
+    const Shape seal = episode3::iceSeal(ChapelDoorWidth, ChapelDoorHeight, 0.8f).at(0, ChapelDoorHeight / 2, 0);
     scene.place("iceStart", seal, front.moved(0, 0, -1.2f)).untouchable();
     const Shape crack = stroke({{-2, 9}, {-0.5f, 7}, {0.5f, 7.5f}, {1.5f, 5}, {3, 4}}, 0.2f, 0.1f, episode3::Snow);
     scene.place("iceCrack", crack, front.moved(0, 0, -2.1f)).untouchable();
@@ -489,18 +509,20 @@ void buildRightChapel(Scene& scene, View& top) {
     }
     for (int i = 0; i < 2; ++i)
         scene.place(numbered("iceCrack", i + 1), crack.rolled(90), front.moved(0, 2, -2.2f)).untouchable();
-    scene.place("iceBreak", {}, front.moved(0, ChapelDoorHeight / 2, -1.5f))
+    // What is struck wears the touchable colour round the ice, as the sockets do, until the ice is broken.
+    scene
+        .place("iceBreak", rim(rectangle(ChapelDoorWidth + 0.5f, ChapelDoorHeight + 0.5f), 0.35f, 0.3f, Accent),
+               front.moved(0, ChapelDoorHeight / 2, -2.1f))
         .from(door)
         .touch({ChapelDoorWidth, ChapelDoorHeight, 2});
 
-    View& inside =
-        scene.view("camRightTempleInside", {ChapelX, Upper, ChapelZ + 4}, {ChapelX, Upper + 5, ChapelZ + 24});
+    View& inside = scene.view("camRightTempleInside", inChapel(front, 0, 0, 4), inChapel(front, 0, 5, 24));
     door.zoomArea("goInsideRightTempleZoom", front.moved(0, ChapelDoorHeight / 2, 1), {ChapelDoorWidth, 10, 2});
-    scene.decorate(buildings::paving(22, 24), at(ChapelX, Upper + 0.1f, ChapelZ + 14));
+    scene.decorate(buildings::paving(22, 24), front.moved(0, 0.1f, 14));
 
     // The controller on the left: a slate lectern whose sloping top carries the panel of its two bell keys, the lamps
     // of the three peals along its upper edge and a little bell above; under the panel lies the portal's key.
-    const Spot stand = at(ChapelX - 6, Upper, ChapelZ + 20).yawed(-20);
+    const Spot stand = front.moved(-6, 0, 20).yawed(-20);
     scene.decorate(layered(block({9, 4.2f, 4}, theme().stone), 1.4f, 3) + episode3::copperBand(9).at(0, 3.5f, -2.05f),
                    stand);
     const Spot face = stand.moved(0, 4.6f, 0).tilted(40);
@@ -564,7 +586,7 @@ void buildRightChapel(Scene& scene, View& top) {
     hider.glides({0, -2.6f, 0}).untouchable();
 
     // The table of peals on the right.
-    const Spot table = at(ChapelX + 6, Upper, ChapelZ + 20).yawed(20);
+    const Spot table = front.moved(6, 0, 20).yawed(20);
     scene.decorate(layered(block({7, 4, 4}, theme().stone), 1.3f, 3) + episode3::copperBand(7).at(0, 3.4f, -2.05f),
                    table);
     const Spot tableTop = table.moved(0, 4, 0).tilted(90).moved(0, 0, -0.05f);
@@ -579,16 +601,18 @@ void buildRightChapel(Scene& scene, View& top) {
         const float x = side == 0 ? -2.2f : 2.2f;
         const Spot key = tableTop.moved(x, -0.9f, 0);
         scene.decorate(props::buttonFrame(KeyRadius), key);
+        // The table plays its keys itself: they are brass, as the clues are, and not the colour of what is touched.
         scene
-            .place(side == 0 ? "leftButtonHint" : "rightButtonHint", props::button(KeyRadius, keySign(side)).shape, key)
+            .place(side == 0 ? "leftButtonHint" : "rightButtonHint",
+                   plate(polygon(16, KeyRadius), 0.42f, episode3::Brass, KeyRadius * 0.18f) +
+                       keySign(side).at(0, 0, -0.42f),
+                   key)
             .slides({0, 0, 0.35f})
             .untouchable();
         shutteredLamp(scene, side == 0 ? "LeftTriangleOn" : "rightTriangleOn", tableTop.moved(x, 1.3f, -0.05f),
                       plate(polygon(3, 0.5f), 0.2f, shining(episode3::Brass), 0).rolled(side == 0 ? 90.0f : -90.0f));
     }
-    scene
-        .place("item_SquarePickup", token(Level::Shape::Square),
-               at(ChapelX - 4.5f, Upper + 0.2f, ChapelZ - 2).tilted(90))
+    scene.place("item_SquarePickup", token(Level::Shape::Square), front.moved(-4.5f, 0.2f, -2).tilted(90))
         .item(Level::itemKinds[Level::Items::SquarePickup])
         .from(door);
     (void)hint;
@@ -629,13 +653,19 @@ void buildLevelScene<47>() {
     bigDoor.zoom("upPlatformZoom", {0, Upper, UpperFront + 6});
     // A keeper's bench at the head of the stair, with the second page.
     scene.decorate(layered(block({3.4f, 3, 2.2f}, theme().stone), 1, 3) + episode3::drift(4, 2).at(1, 0, 1),
-                   at(-8, Upper, 192).yawed(20));
-    scene.place("note2", props::note(), at(-8, Upper + 3.15f, 192).yawed(20).tilted(60)).from(top);
+                   at(-5, Upper, 186).yawed(20));
+    scene.place("note2", props::note(), at(-5, Upper + 3.15f, 186).yawed(20).tilted(60)).from(top);
     View& ringing = buildBelfry(scene);
     buildLeftChapel(scene, top);
     buildRightChapel(scene, top);
     buildBellGate(scene, top);
     buildPortal(scene, ringing);
+    // Once the door is open its bell has nothing more to tell, and once the key is given up the controller's keys have
+    // nothing more to ring; the table's socket stays live for the three squares until the third page is found.
+    accentSpentOnceOpened(scene, {{"triHintButton"}}, Level47::doorFirst);
+    accentSpentOnceOpened(scene, {{"bellGoLeft", "bellGoRight"}}, Level47::bellControlerHolder);
+    accentSpentWhen(scene["hintPlacement"],
+                    [] { return Level47::bellControlerHolder->stamp >= 0 && Level47::note3Hider->stamp >= 0; });
     scene.unseen({"rightRotatorHolder", "camInsideTemple2"});
     scene.finish();
 }
