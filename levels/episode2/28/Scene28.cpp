@@ -372,7 +372,8 @@ void buildBarrelIsland(Scene& scene, View& helm, const std::map<std::string, Vec
         .touch(0.3f)
         .item(Level28::itemKinds[Level28::Items::Gem1]);
     scene["gem1"].from(scene.destination("islandBarrelsBarrels2Zoom"));
-    scene.place("note1", props::note(), front.moved(5, 5.3f, 21).tilted(80))
+    // The note lies under the fourth barrel's lid, its rod below the lid's top, so the closed barrel keeps it hidden.
+    scene.place("note1", props::note(), front.moved(5, 5.2f, 21).tilted(90))
         .from(scene.destination("islandBarrelsBarrels5Zoom"));
     props::pot(scene, "pot8", front.moved(-12, 0, 4)).from(inside);
     props::pot(scene, "pot39", landing.moved(5, 0, 24)).from(shore);
