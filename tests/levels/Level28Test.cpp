@@ -327,6 +327,11 @@ TEST_F(Level28Test, ThePickUpsWaitForTheirCoversAndTheGearFitsTheLastBoard) {
     start(28);
     tap(Level::gem1);
     EXPECT_TRUE(Level::gem1->visible) << "the barrel is shut";
+    tap(Level::barrelCover1);
+    EXPECT_GT(Level::barrelCover1->current, 0) << "a tapped cover starts back the way it slides";
+    wait(1);
+    EXPECT_EQ(Level::barrelCover1->current, 0) << "and falls shut again";
+    EXPECT_FALSE(wasStamped(Level::barrelCover1));
     drag(Level::barrelCover1, units(0, 0.5f));
     wait(1);
     EXPECT_EQ(Level::barrelCover1->current, 0) << "a cover let go low falls shut";

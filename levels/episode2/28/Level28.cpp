@@ -30,6 +30,8 @@ Vec3 worldPosition(const Element* element) {
 /// The lists of the branch channels share one index, which after the boat turns back onto the standard channel is
 /// left one past either end of the branch it came from.
 constexpr int LongestBranch = 11;
+/// How far back a lid starts when it is only tapped: enough to be seen to move, far short of staying open.
+constexpr float TappedLidLift = 0.25f;
 
 } // namespace
 
@@ -351,6 +353,9 @@ void Level28::onTap() {
             CameraControls::pushCamera(camHiddenIslandMain, nullptr, 1, false, false, NaN);
         }
     }
+    // A lid that is only tapped starts back off its barrel and falls shut again, showing which way it slides.
+    for (Element* cover : barrelCoverList)
+        if (cover->focused && cover->usable && cover->current < TappedLidLift) stateSet(cover, TappedLidLift);
     if (insideBarrelsZoom->focused && wasStamped(doorTempleSecond))
         CameraControls::pushCamera(camIslandBarrelsTemple, nullptr, 1, false, false, NaN);
 
