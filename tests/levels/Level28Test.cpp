@@ -374,6 +374,11 @@ TEST_F(Level28Test, TheChainsDialsSnapToSixthsAndTheFirstChainFreesTheSecond) {
 
 TEST_F(Level28Test, ASnapLeverSettlesOnTheNearerEndAndOpensOnce) {
     start(28);
+    tap(Level::keyDoorLever);
+    EXPECT_GT(Level::keyDoorLever->current, 0) << "a tapped lever dips the way it is pulled";
+    wait(1);
+    EXPECT_EQ(Level::keyDoorLever->current, 0) << "and springs back up";
+    EXPECT_FALSE(wasStamped(Level::keyTempleGate));
     drag(Level::keyDoorLever, units(0, -0.4f / 0.55f));
     wait(1);
     EXPECT_EQ(Level::keyDoorLever->current, 0);

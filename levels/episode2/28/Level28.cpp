@@ -32,6 +32,8 @@ Vec3 worldPosition(const Element* element) {
 constexpr int LongestBranch = 11;
 /// How far back a lid starts when it is only tapped: enough to be seen to move, far short of staying open.
 constexpr float TappedLidLift = 0.25f;
+/// How far a snap lever dips when it is only tapped: enough to be seen to go down, far short of snapping over.
+constexpr float TappedLeverDip = 0.25f;
 
 } // namespace
 
@@ -356,6 +358,10 @@ void Level28::onTap() {
     // A lid that is only tapped starts back off its barrel and falls shut again, showing which way it slides.
     for (Element* cover : barrelCoverList)
         if (cover->focused && cover->usable && cover->current < TappedLidLift) stateSet(cover, TappedLidLift);
+    // So does a snap lever: it dips and springs back up, showing that it is pulled down and not slid along its bar.
+    for (Element* handle : {keyDoorLever, hiddenIslandLever, lastIslandCoverHandle})
+        if (handle->focused && handle->usable && !wasStamped(handle) && handle->current < TappedLeverDip)
+            stateSet(handle, TappedLeverDip);
     if (insideBarrelsZoom->focused && wasStamped(doorTempleSecond))
         CameraControls::pushCamera(camIslandBarrelsTemple, nullptr, 1, false, false, NaN);
 

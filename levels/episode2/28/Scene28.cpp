@@ -8,6 +8,7 @@
 #include "scenery/world/Nature.h"
 
 #include <cmath>
+#include <optional>
 
 // The sunken lake: the forest drowned here long ago, and the temples that stood on its hills are islands now. The
 // builders staked out channels between them for their boats, a ring round the lake and four cuts across it, and shut
@@ -173,7 +174,9 @@ void buildLake(Scene& scene, const std::map<std::string, Vec3>& map) {
         .basin({-120, Water, 330}, 240, 10)
         .basin({0, Water, 440}, 250, 10);
     scene.decorate(episode2::dress(land, 30));
-    episode2::sky(scene, north, 28);
+    // The lake reaches far from the shore: the nearer towers stand round its middle, beyond its far banks, and not
+    // out of its water beside the channels.
+    episode2::sky(scene, north, 28, {0, 260});
     scene.emit(episode2::mist({300, 3, 300}), Spot(0, Water + 1.5f, 260));
     ambience::birds(scene, {40, 60, 300}, 90, theme().trim);
     // The builders' stakes: a post of basalt each, with a bronze cap and a ring of jade round its head.
@@ -294,12 +297,17 @@ View& buildShore(Scene& scene, const std::map<std::string, Vec3>& map) {
 }
 
 /// A snap lever pulled down by the finger: its arm lies level at rest, so that its grip first runs straight down with
-/// the finger, and it swings down as far as keeps the grip's fall equal to the finger's.
-Prop& snapLever(Place& on, std::string_view name, const Spot& pivot, float arm, const View& view) {
+/// the finger, and it swings down as far as keeps the grip's fall equal to the finger's. Where it stands on a face, at
+/// depth `face`, the grip's way down is cut into that face, so that the knob on its bar is not taken for a slider.
+Prop& snapLever(Place& on, std::string_view name, const Spot& pivot, float arm, const View& view,
+                std::optional<float> face = {}) {
     Prop& lever = on.place(name, Model(props::leverArm(arm) + props::leverGrip().at(0, arm)), pivot.rolled(-90));
     // At rest the grip falls across the arm, along the lever's own x.
     const float fall = lever.from(view).fingerTravel(0.55f, Spot(0, arm), Vec3::right) / arm;
-    lever.swings(-degrees(maths::asin(std::min(fall, 1.0f))), Vec3::back).touch({1.4f, 1.4f, 1.4f}, {0, arm, 0});
+    const float swing = degrees(maths::asin(std::min(fall, 1.0f)));
+    lever.swings(-swing, Vec3::back).touch({1.4f, 1.4f, 1.4f}, {0, arm, 0});
+    // At rest the arm points to the left of its pivot, and the grip sweeps down from there.
+    if (face) on.decorate(props::swingGroove(arm, 270 - swing, 270), Spot(pivot.position.x, pivot.position.y, *face));
     return lever;
 }
 
@@ -413,7 +421,7 @@ void buildKeyTemple(Scene& scene, View& helm, const std::map<std::string, Vec3>&
                                                     episode2::waterEye().scaled(3).at(0, 10, -0.4f)));
     gate.glides({0, 16.2f, 0}).untouchable();
     View& gateView = gate.closeUp("camIslandTempleDoorKeyDoor", {12, 12}, Spot(0, 6));
-    snapLever(gate, "keyDoorLever", Spot(3.6f, 7, -0.8f), 3.8f, gateView);
+    snapLever(gate, "keyDoorLever", Spot(3.6f, 7, -0.8f), 3.8f, gateView, -0.32f);
     shore.zoomArea("islandTempleDoorKeyDoorZoom", front.moved(0, 7, -2), {10, 14, 2});
 
     View& inside = scene.view("camKeyTempleInside", front.moved(0, 0, 4).position, front.moved(0, 5, 28).position);
@@ -634,7 +642,7 @@ void buildHiddenIsland(Scene& scene, View& helm, const std::map<std::string, Vec
                              front.moved(0, 0, -0.6f));
     // It sinks into its footing, and its lever with it.
     gate.glides({0, -15.4f, 0}).untouchable();
-    snapLever(gate, "hiddenIslandLever", Spot(2.7f, 8, -0.7f), 5, shore);
+    snapLever(gate, "hiddenIslandLever", Spot(2.7f, 8, -0.7f), 5, shore, -0.42f);
     shore.zoomArea("hiddenIslandInsideZoom", front.moved(0, 5, 2), {7, 9, 3});
     View& inside = scene.view("camInsideHidden", front.moved(0, 0, 2).position, front.moved(0, 3, 14).position);
     scene.decorate(props::pedestal(3.5f, 1.4f), front.moved(0, 0, 11));
