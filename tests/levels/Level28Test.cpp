@@ -271,6 +271,38 @@ TEST_F(Level28Test, CogsSpunAgainstEachOtherLightTheirMarksAndTheLandingBoardOpe
     EXPECT_NE(Level::rotPuzz41->commited, turned);
 }
 
+TEST_F(Level28Test, AHeldCogGoesRoundWithTheFingerAloneAndSpinsOnTheSameWayOnceLetGo) {
+    start(28);
+    standAt(Level::camRotPuzz2);
+    Element* cog = Level::rotPuzz22;
+    const auto turnedSince = [cog](float from) {
+        const float turned = cog->current - from;
+        return turned - std::round(turned);
+    };
+    const Vec2 centre = onScreen(cog);
+    const float start = cog->current;
+    press(centre);
+    moveTo(centre + Vec2{60, 0}, 4);
+    EXPECT_EQ(turnedSince(start), 0) << "a push out from its middle takes no hold";
+
+    for (int i = 1; i <= 12; ++i) {
+        const float angle = 2 * float(M_PI) / 16 * float(i) / 12;
+        Input::postMove(centre + 60 * Vec2{std::cos(angle), std::sin(angle)});
+        step();
+    }
+    const float held = turnedSince(start);
+    EXPECT_NEAR(std::abs(held), 1.0f / 16, 0.004f) << "it goes as far round as the finger";
+    const float at = cog->current;
+    step(30);
+    EXPECT_EQ(cog->current, at) << "held still, it stays under the finger";
+
+    release();
+    EXPECT_NEAR(std::abs(Level::contexts[1].directions[1]), 0.5f, 0.03f) << "a sixteenth of a turn, half a spin";
+    step(30);
+    const float spun = cog->current - at;
+    EXPECT_GT((spun - std::round(spun)) * held, 0) << "let go, it spins on the way it was swept";
+}
+
 TEST_F(Level28Test, TheBarrelTemplesCogsRunDownAndMustAllBeSpunInTime) {
     start(28);
     standAt(Level::camBarrelPuzzle);
