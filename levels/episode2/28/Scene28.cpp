@@ -95,10 +95,10 @@ Model mark() {
 }
 
 /// The builders' carving beside a board: its cogs as rings, and between them a jade bar where the mark must glow and
-/// a dark groove where it must stay dark.
-Shape carving(std::size_t board, float scale) {
+/// a dark groove where it must stay dark, on a plaque `plaque` wide and high in the board's units.
+Shape carving(std::size_t board, float scale, Vec2 plaque = {16, 14}) {
     const Level28::RotBoard& rot = Level28::rotBoards[board];
-    Shape shape = plate(rectangle(16 * scale, 14 * scale, 0.6f), 0.3f, theme().trim, 0.05f).at(0, 0, 0.2f);
+    Shape shape = plate(rectangle(plaque.x * scale, plaque.y * scale, 0.6f), 0.3f, theme().trim, 0.05f).at(0, 0, 0.2f);
     for (const Vec2& place : CogPlaces[board])
         shape += ring(CogRadius * scale * 0.5f, CogRadius * scale * 0.85f, 0.1f, episode2::Bronze, 14)
                      .at(place.x * scale, place.y * scale, -0.05f);
@@ -269,8 +269,9 @@ View& buildShore(Scene& scene, const std::map<std::string, Vec3>& map) {
 
     // The first board stands on the shore beside the way, with the button that its stones keep.
     const Spot console = Spot(12, 0, 6).yawed(-28);
+    // The creeper hangs down the console's back, clear of the carving over the board.
     scene.decorate(block({14, 14, 3}, theme().stone) + box({15, 0.8f, 3.6f}, theme().trim, 0.15f).at(0, 14) +
-                       episode2::eyeBand(13).at(0, 12.4f, -1.6f) + episode2::vines(8, 5, 3).at(3, 14.3f, -1.8f),
+                       episode2::vines(8, 5, 3).yawed(180).at(3, 14.3f, 1.8f),
                    console);
     Prop& p2 = scene.place("p2", {}, console.moved(0, 7, -1.6f));
     p2.untouchable();
@@ -278,7 +279,9 @@ View& buildShore(Scene& scene, const std::map<std::string, Vec3>& map) {
     Prop& face = boardFace(scene, "empPuzzle1", console.moved(0, 8, -1.7f), {11, 5});
     face.untouchable();
     fillBoard(scene, 1, {{"empPuzzle1", &face}}, board);
-    scene.decorate(carving(1, 0.45f), console.moved(0, 3.6f, -1.6f));
+    // The board's carving stands over it, where the eye looks first: its three cogs in a row and the two bars of jade
+    // that say both marks must glow.
+    scene.decorate(carving(1, 0.8f, {10, 3}), console.moved(0, 12.2f, -1.6f));
     // Three stones cover the button's slot under the board; they sink into the shore once its cogs run true.
     for (auto [name, x] : {std::pair{"letsgo2", -2.0f}, std::pair{"letsgo2_1", 0.0f}, std::pair{"letsgo2_2", 2.0f}})
         face.place(name, block({1.9f, 1.9f, 0.8f}, theme().stone.shaded(1.1f)).at(0, -0.95f), Spot(x, -3.6f, -0.5f))
