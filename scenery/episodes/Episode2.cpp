@@ -344,7 +344,7 @@ Shape dress(const Terrain& land, int trees) {
                       trees);
 }
 
-void sky(Scene& scene, float heading, int seed) {
+void sky(Scene& scene, float heading, int seed, Vec2 middle) {
     scene.decorate(landforms::skyline(landforms::Skyline::Spires, seed, 700, 230));
     // The forest's landmark: a tall tower of rock in the haze ahead, where the road leads, and the river that falls
     // from its shoulder into the drowned land.
@@ -358,7 +358,8 @@ void sky(Scene& scene, float heading, int seed) {
     scene.decorate(waterfall(34, 300), far.moved(40, 330, -70));
     for (int i = 0; i < 6; ++i) {
         const float angle = 150 + 45 * float(i);
-        const Vec2 at = Vec2{maths::sin(radians(angle)), maths::cos(radians(angle))} * (480 + 50 * float(i % 2));
+        const Vec2 at =
+            middle + Vec2{maths::sin(radians(angle)), maths::cos(radians(angle))} * (480 + 50 * float(i % 2));
         scene.decorate(landforms::spire(30 + 6 * float(i), 150 + 40 * float(i % 3), seed + i), {at.x, -20, at.y});
     }
 }

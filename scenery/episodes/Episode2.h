@@ -112,8 +112,9 @@ Terrain ground(Vec2 center, float radius, int seed);
 /// The terrain's surface with ferns, moss, stones and `trees` forest trees.
 Shape dress(const Terrain& land, int trees = 40);
 /// Karst towers veiled in haze all round, a great waterfall falling from the tallest at this heading, and the low sun
-/// behind the haze.
-void sky(Scene& scene, float heading, int seed = 1);
+/// behind the haze. The nearer towers stand in a ring round `middle`, which a place that reaches far from its origin
+/// moves to its own middle, so that none of them rises inside it.
+void sky(Scene& scene, float heading, int seed = 1, Vec2 middle = {});
 
 /// A lantern of the builders, `height` to its knob: a basalt shaft, a chamber in which jade burns between four posts,
 /// and a roof capped with moss and a bronze knob.

@@ -80,6 +80,12 @@ Shape groove(Vec2 travel, int stops) {
     return shape;
 }
 
+Shape swingGroove(float radius, float from, float to) {
+    Shape shape = ring(radius - 0.3f, radius + 0.3f, 0.03f, hollow(), 32, from, to);
+    for (float end : {from, to}) shape += disc(0.5f, 0.04f, hollow(), 12).at(Spot(polar(radius, end)));
+    return shape;
+}
+
 float fingerTravel(float factor, float distance) {
     return worldUnitsPerPointerUnit(distance) / std::abs(factor);
 }

@@ -24,6 +24,9 @@ Model lockedHandle(Vec2 travel, Vec2 size = {1, 1});
 /// The groove from the origin to `travel`, with a notch at each of `stops` even stops.
 Shape groove(Vec2 travel, int stops = 2);
 float fingerTravel(float factor, float distance = 9);
+/// The groove that a lever's grip sweeps round its pivot at the origin, from `from` to `to` degrees clockwise from the
+/// top, with a notch at either end.
+Shape swingGroove(float radius, float from, float to);
 
 /// A knurled disc that turns clockwise as its value rises about `axis`. Without a face it has a pointer to the top.
 Model dial(float radius, Vec3 axis, const Shape& face = {}, int sides = 20);

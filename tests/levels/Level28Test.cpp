@@ -271,6 +271,38 @@ TEST_F(Level28Test, CogsSpunAgainstEachOtherLightTheirMarksAndTheLandingBoardOpe
     EXPECT_NE(Level::rotPuzz41->commited, turned);
 }
 
+TEST_F(Level28Test, AHeldCogGoesRoundWithTheFingerAloneAndSpinsOnTheSameWayOnceLetGo) {
+    start(28);
+    standAt(Level::camRotPuzz2);
+    Element* cog = Level::rotPuzz22;
+    const auto turnedSince = [cog](float from) {
+        const float turned = cog->current - from;
+        return turned - std::round(turned);
+    };
+    const Vec2 centre = onScreen(cog);
+    const float start = cog->current;
+    press(centre);
+    moveTo(centre + Vec2{60, 0}, 4);
+    EXPECT_EQ(turnedSince(start), 0) << "a push out from its middle takes no hold";
+
+    for (int i = 1; i <= 12; ++i) {
+        const float angle = 2 * float(M_PI) / 16 * float(i) / 12;
+        Input::postMove(centre + 60 * Vec2{std::cos(angle), std::sin(angle)});
+        step();
+    }
+    const float held = turnedSince(start);
+    EXPECT_NEAR(std::abs(held), 1.0f / 16, 0.004f) << "it goes as far round as the finger";
+    const float at = cog->current;
+    step(30);
+    EXPECT_EQ(cog->current, at) << "held still, it stays under the finger";
+
+    release();
+    EXPECT_NEAR(std::abs(Level::contexts[1].directions[1]), 0.5f, 0.03f) << "a sixteenth of a turn, half a spin";
+    step(30);
+    const float spun = cog->current - at;
+    EXPECT_GT((spun - std::round(spun)) * held, 0) << "let go, it spins on the way it was swept";
+}
+
 TEST_F(Level28Test, TheBarrelTemplesCogsRunDownAndMustAllBeSpunInTime) {
     start(28);
     standAt(Level::camBarrelPuzzle);
@@ -327,6 +359,11 @@ TEST_F(Level28Test, ThePickUpsWaitForTheirCoversAndTheGearFitsTheLastBoard) {
     start(28);
     tap(Level::gem1);
     EXPECT_TRUE(Level::gem1->visible) << "the barrel is shut";
+    tap(Level::barrelCover1);
+    EXPECT_GT(Level::barrelCover1->current, 0) << "a tapped cover starts back the way it slides";
+    wait(1);
+    EXPECT_EQ(Level::barrelCover1->current, 0) << "and falls shut again";
+    EXPECT_FALSE(wasStamped(Level::barrelCover1));
     drag(Level::barrelCover1, units(0, 0.5f));
     wait(1);
     EXPECT_EQ(Level::barrelCover1->current, 0) << "a cover let go low falls shut";
@@ -369,6 +406,11 @@ TEST_F(Level28Test, TheChainsDialsSnapToSixthsAndTheFirstChainFreesTheSecond) {
 
 TEST_F(Level28Test, ASnapLeverSettlesOnTheNearerEndAndOpensOnce) {
     start(28);
+    tap(Level::keyDoorLever);
+    EXPECT_GT(Level::keyDoorLever->current, 0) << "a tapped lever dips the way it is pulled";
+    wait(1);
+    EXPECT_EQ(Level::keyDoorLever->current, 0) << "and springs back up";
+    EXPECT_FALSE(wasStamped(Level::keyTempleGate));
     drag(Level::keyDoorLever, units(0, -0.4f / 0.55f));
     wait(1);
     EXPECT_EQ(Level::keyDoorLever->current, 0);

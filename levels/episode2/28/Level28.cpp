@@ -30,6 +30,10 @@ Vec3 worldPosition(const Element* element) {
 /// The lists of the branch channels share one index, which after the boat turns back onto the standard channel is
 /// left one past either end of the branch it came from.
 constexpr int LongestBranch = 11;
+/// How far back a lid starts when it is only tapped: enough to be seen to move, far short of staying open.
+constexpr float TappedLidLift = 0.25f;
+/// How far a snap lever dips when it is only tapped: enough to be seen to go down, far short of snapping over.
+constexpr float TappedLeverDip = 0.25f;
 
 } // namespace
 
@@ -282,8 +286,11 @@ void Level28::onDrag(InteractionEventType type) {
         Element* piece = board.elements[j];
         if (!piece->focused) continue;
         // An eighth of a turn of the finger sets a cog spinning at a full turn a second.
-        board.directions[j] =
-            std::clamp(board.directions[j] - 8 * dragRotate(type, piece, false, 1, 20), -MAX_ROT_SPEED, MAX_ROT_SPEED);
+        const float turn = dragRotate(type, piece, false, 1, 20);
+        board.directions[j] = std::clamp(board.directions[j] - 8 * turn, -MAX_ROT_SPEED, MAX_ROT_SPEED);
+        // Held, the cog gives under the finger and goes round with it, so that a sweep is seen to take hold and a push
+        // or a tap at its middle is seen to do nothing; let go, it spins on the way it was swept.
+        if (piece->usable && turn != 0) stateOffset(piece, turn, true);
     }
     if (wheelLid->focused) {
         dragRotate(type, wheelLid, true, -1, 20);
@@ -351,6 +358,13 @@ void Level28::onTap() {
             CameraControls::pushCamera(camHiddenIslandMain, nullptr, 1, false, false, NaN);
         }
     }
+    // A lid that is only tapped starts back off its barrel and falls shut again, showing which way it slides.
+    for (Element* cover : barrelCoverList)
+        if (cover->focused && cover->usable && cover->current < TappedLidLift) stateSet(cover, TappedLidLift);
+    // So does a snap lever: it dips and springs back up, showing that it is pulled down and not slid along its bar.
+    for (Element* handle : {keyDoorLever, hiddenIslandLever, lastIslandCoverHandle})
+        if (handle->focused && handle->usable && !wasStamped(handle) && handle->current < TappedLeverDip)
+            stateSet(handle, TappedLeverDip);
     if (insideBarrelsZoom->focused && wasStamped(doorTempleSecond))
         CameraControls::pushCamera(camIslandBarrelsTemple, nullptr, 1, false, false, NaN);
 
@@ -637,7 +651,8 @@ void Level28::handleCurrentRotPuzzle() {
                            (!board.slowDownIndexes.empty() && std::abs(spin) < 0.3f) || std::abs(spin) < 0.1f;
         if (slows && spin != 0) spin = spin > 0 ? std::max(0.0f, spin - dt * 0.2f) : std::min(0.0f, spin + dt * 0.2f);
         Element* piece = board.elements[i];
-        if (piece->usable) stateOffset(piece, -(spin * dt), true);
+        // A held cog goes round with the finger alone, and spins on once it is let go.
+        if (piece->usable && !piece->focused) stateOffset(piece, -(spin * dt), true);
     }
 
     board.isFinished = true;

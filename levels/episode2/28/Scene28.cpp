@@ -8,6 +8,7 @@
 #include "scenery/world/Nature.h"
 
 #include <cmath>
+#include <optional>
 
 // The sunken lake: the forest drowned here long ago, and the temples that stood on its hills are islands now. The
 // builders staked out channels between them for their boats, a ring round the lake and four cuts across it, and shut
@@ -94,10 +95,10 @@ Model mark() {
 }
 
 /// The builders' carving beside a board: its cogs as rings, and between them a jade bar where the mark must glow and
-/// a dark groove where it must stay dark.
-Shape carving(std::size_t board, float scale) {
+/// a dark groove where it must stay dark, on a plaque `plaque` wide and high in the board's units.
+Shape carving(std::size_t board, float scale, Vec2 plaque = {16, 14}) {
     const Level28::RotBoard& rot = Level28::rotBoards[board];
-    Shape shape = plate(rectangle(16 * scale, 14 * scale, 0.6f), 0.3f, theme().trim, 0.05f).at(0, 0, 0.2f);
+    Shape shape = plate(rectangle(plaque.x * scale, plaque.y * scale, 0.6f), 0.3f, theme().trim, 0.05f).at(0, 0, 0.2f);
     for (const Vec2& place : CogPlaces[board])
         shape += ring(CogRadius * scale * 0.5f, CogRadius * scale * 0.85f, 0.1f, episode2::Bronze, 14)
                      .at(place.x * scale, place.y * scale, -0.05f);
@@ -173,7 +174,9 @@ void buildLake(Scene& scene, const std::map<std::string, Vec3>& map) {
         .basin({-120, Water, 330}, 240, 10)
         .basin({0, Water, 440}, 250, 10);
     scene.decorate(episode2::dress(land, 30));
-    episode2::sky(scene, north, 28);
+    // The lake reaches far from the shore: the nearer towers stand round its middle, beyond its far banks, and not
+    // out of its water beside the channels.
+    episode2::sky(scene, north, 28, {0, 260});
     scene.emit(episode2::mist({300, 3, 300}), Spot(0, Water + 1.5f, 260));
     ambience::birds(scene, {40, 60, 300}, 90, theme().trim);
     // The builders' stakes: a post of basalt each, with a bronze cap and a ring of jade round its head.
@@ -266,8 +269,9 @@ View& buildShore(Scene& scene, const std::map<std::string, Vec3>& map) {
 
     // The first board stands on the shore beside the way, with the button that its stones keep.
     const Spot console = Spot(12, 0, 6).yawed(-28);
+    // The creeper hangs down the console's back, clear of the carving over the board.
     scene.decorate(block({14, 14, 3}, theme().stone) + box({15, 0.8f, 3.6f}, theme().trim, 0.15f).at(0, 14) +
-                       episode2::eyeBand(13).at(0, 12.4f, -1.6f) + episode2::vines(8, 5, 3).at(3, 14.3f, -1.8f),
+                       episode2::vines(8, 5, 3).yawed(180).at(3, 14.3f, 1.8f),
                    console);
     Prop& p2 = scene.place("p2", {}, console.moved(0, 7, -1.6f));
     p2.untouchable();
@@ -275,7 +279,9 @@ View& buildShore(Scene& scene, const std::map<std::string, Vec3>& map) {
     Prop& face = boardFace(scene, "empPuzzle1", console.moved(0, 8, -1.7f), {11, 5});
     face.untouchable();
     fillBoard(scene, 1, {{"empPuzzle1", &face}}, board);
-    scene.decorate(carving(1, 0.45f), console.moved(0, 3.6f, -1.6f));
+    // The board's carving stands over it, where the eye looks first: its three cogs in a row and the two bars of jade
+    // that say both marks must glow.
+    scene.decorate(carving(1, 0.8f, {10, 3}), console.moved(0, 12.2f, -1.6f));
     // Three stones cover the button's slot under the board; they sink into the shore once its cogs run true.
     for (auto [name, x] : {std::pair{"letsgo2", -2.0f}, std::pair{"letsgo2_1", 0.0f}, std::pair{"letsgo2_2", 2.0f}})
         face.place(name, block({1.9f, 1.9f, 0.8f}, theme().stone.shaded(1.1f)).at(0, -0.95f), Spot(x, -3.6f, -0.5f))
@@ -294,12 +300,17 @@ View& buildShore(Scene& scene, const std::map<std::string, Vec3>& map) {
 }
 
 /// A snap lever pulled down by the finger: its arm lies level at rest, so that its grip first runs straight down with
-/// the finger, and it swings down as far as keeps the grip's fall equal to the finger's.
-Prop& snapLever(Place& on, std::string_view name, const Spot& pivot, float arm, const View& view) {
+/// the finger, and it swings down as far as keeps the grip's fall equal to the finger's. Where it stands on a face, at
+/// depth `face`, the grip's way down is cut into that face, so that the knob on its bar is not taken for a slider.
+Prop& snapLever(Place& on, std::string_view name, const Spot& pivot, float arm, const View& view,
+                std::optional<float> face = {}) {
     Prop& lever = on.place(name, Model(props::leverArm(arm) + props::leverGrip().at(0, arm)), pivot.rolled(-90));
     // At rest the grip falls across the arm, along the lever's own x.
     const float fall = lever.from(view).fingerTravel(0.55f, Spot(0, arm), Vec3::right) / arm;
-    lever.swings(-degrees(maths::asin(std::min(fall, 1.0f))), Vec3::back).touch({1.4f, 1.4f, 1.4f}, {0, arm, 0});
+    const float swing = degrees(maths::asin(std::min(fall, 1.0f)));
+    lever.swings(-swing, Vec3::back).touch({1.4f, 1.4f, 1.4f}, {0, arm, 0});
+    // At rest the arm points to the left of its pivot, and the grip sweeps down from there.
+    if (face) on.decorate(props::swingGroove(arm, 270 - swing, 270), Spot(pivot.position.x, pivot.position.y, *face));
     return lever;
 }
 
@@ -372,7 +383,8 @@ void buildBarrelIsland(Scene& scene, View& helm, const std::map<std::string, Vec
         .touch(0.3f)
         .item(Level28::itemKinds[Level28::Items::Gem1]);
     scene["gem1"].from(scene.destination("islandBarrelsBarrels2Zoom"));
-    scene.place("note1", props::note(), front.moved(5, 5.3f, 21).tilted(80))
+    // The note lies under the fourth barrel's lid, its rod below the lid's top, so the closed barrel keeps it hidden.
+    scene.place("note1", props::note(), front.moved(5, 5.2f, 21).tilted(90))
         .from(scene.destination("islandBarrelsBarrels5Zoom"));
     props::pot(scene, "pot8", front.moved(-12, 0, 4)).from(inside);
     props::pot(scene, "pot39", landing.moved(5, 0, 24)).from(shore);
@@ -412,7 +424,7 @@ void buildKeyTemple(Scene& scene, View& helm, const std::map<std::string, Vec3>&
                                                     episode2::waterEye().scaled(3).at(0, 10, -0.4f)));
     gate.glides({0, 16.2f, 0}).untouchable();
     View& gateView = gate.closeUp("camIslandTempleDoorKeyDoor", {12, 12}, Spot(0, 6));
-    snapLever(gate, "keyDoorLever", Spot(3.6f, 7, -0.8f), 3.8f, gateView);
+    snapLever(gate, "keyDoorLever", Spot(3.6f, 7, -0.8f), 3.8f, gateView, -0.32f);
     shore.zoomArea("islandTempleDoorKeyDoorZoom", front.moved(0, 7, -2), {10, 14, 2});
 
     View& inside = scene.view("camKeyTempleInside", front.moved(0, 0, 4).position, front.moved(0, 5, 28).position);
@@ -633,7 +645,7 @@ void buildHiddenIsland(Scene& scene, View& helm, const std::map<std::string, Vec
                              front.moved(0, 0, -0.6f));
     // It sinks into its footing, and its lever with it.
     gate.glides({0, -15.4f, 0}).untouchable();
-    snapLever(gate, "hiddenIslandLever", Spot(2.7f, 8, -0.7f), 5, shore);
+    snapLever(gate, "hiddenIslandLever", Spot(2.7f, 8, -0.7f), 5, shore, -0.42f);
     shore.zoomArea("hiddenIslandInsideZoom", front.moved(0, 5, 2), {7, 9, 3});
     View& inside = scene.view("camInsideHidden", front.moved(0, 0, 2).position, front.moved(0, 3, 14).position);
     scene.decorate(props::pedestal(3.5f, 1.4f), front.moved(0, 0, 11));
