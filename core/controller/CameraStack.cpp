@@ -206,10 +206,7 @@ bool recenterStep(View& view) {
         return isCraneTurned(*view.reference);
     }
     const float step = LookRecenterSpeed * LevelTime::deltaTime;
-    // An all-round view turns back the shorter way, and its full turn is the front again.
-    const float front = view.axisX > 180 ? 360.0f : 0.0f;
-    view.commitedAxisX = view.axisX = moveTowards(view.axisX, front, step);
-    if (view.axisX == 360) view.commitedAxisX = view.axisX = 0;
+    view.commitedAxisX = view.axisX = moveTowards(view.axisX, 0, step);
     view.commitedAxisY = view.axisY = moveTowards(view.axisY, 0, step);
     return !LevelBase::closeEnough(view.axisX, 0) || !LevelBase::closeEnough(view.axisY, 0);
 }
@@ -364,11 +361,8 @@ bool CameraControls::canBeRecentered() {
     const View& view = escapeCamera();
     if (!view.reference || view.recenter) return false;
     switch (view.reference->cameraType) {
-    case CameraType::Fixed: return false;
-    // An all-round view is left by going back; only where going back is locked, as at a boat's helm, does a press turn
-    // it back to the front instead, for no other way leads there.
-    case CameraType::LookX360:
-        return !canLeaveView() && std::abs(deltaAngle(0, view.axisX)) + std::abs(view.axisY) > TurnedLookAngle;
+    case CameraType::Fixed:
+    case CameraType::LookX360: return false;
     case CameraType::LookCraneHorizontal: return hasHorizontalCrane(*view.reference) && isCraneTurned(*view.reference);
     default: return std::abs(view.axisX) + std::abs(view.axisY) > TurnedLookAngle;
     }

@@ -207,35 +207,6 @@ TEST_F(Views, BackRecentresATurnedViewBeforeItLeavesIt) {
     EXPECT_EQ(InGameUI::rotationHintXImage->color.a, 0);
 }
 
-TEST_F(Views, BackLeavesAnAllRoundViewAndTurnsItToTheFrontTheShorterWayOnlyWhereItIsLocked) {
-    init = [] { element("camFar")->cameraType = CameraType::LookX360; };
-    start();
-    goTo("camFar");
-    dragSky(1, 0);
-    tapBack();
-    settle();
-    EXPECT_EQ(Controls::getCurrentCamera(), element("camMain")) << "a view that can be left is left at once";
-
-    goTo("camFar");
-    Controls::limitCameraStackFromHere();
-    step();
-    EXPECT_FALSE(Controls::isBackButtonActive()) << "a locked view that looks ahead has nothing to go back to";
-    dragSky(1, 0);
-    ASSERT_NEAR(yaw(), -20, 0.1f);
-    step();
-    EXPECT_TRUE(Controls::isBackButtonActive());
-    tapBack();
-    for (int frame = 0; frame < 120 && Controls::cameraInTransition; ++frame) {
-        step();
-        EXPECT_LE(std::abs(yaw()), 20.1f) << "it turns back through the front, not round the other side";
-    }
-    settle();
-    EXPECT_EQ(Controls::getCurrentCamera(), element("camFar"));
-    EXPECT_NEAR(yaw(), 0, 0.1f);
-    EXPECT_EQ(Controls::escapeCamera().axisX, 0);
-    EXPECT_FALSE(Controls::isBackButtonActive());
-}
-
 TEST_F(Views, ACraneFollowsTheDragWithinLimitsOnBothSidesOfZero) {
     const struct {
         CameraType type;

@@ -2,7 +2,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "levels/episode2/28/Level28.h"
-#include "shell/ingame/InGameUI.h"
 #include "tools/player/Player.h"
 #include <cmath>
 
@@ -56,21 +55,6 @@ struct Walkthrough28 : Level28 {
         player.waitUntil([route] { return currentRoute == route; }, "the boat takes the side cut", 10);
     }
 
-    /// At the helm the boat cannot be left backwards: the helmsman looks round over the stern where he stands, and
-    /// the back button turns him to the bow again.
-    static void lookAstern(Player& player) {
-        const Vec3 eye = at(camInsideShip), astern = eye + (eye - at(lever)) * 20;
-        player.lookAt({astern.x, eye.y, astern.z});
-        player.expect(std::abs(deltaAngle(0, CameraControls::escapeCamera().axisX)) > 120, "the view looks astern");
-        player.expect(distance(CameraControls::mainCamera->object().position(), at(camInsideShip)) < 0.05f,
-                      "the view turns where the helmsman stands");
-        player.expect(CameraControls::isBackButtonActive(), "the back button turns the view to the bow");
-        player.pressControl(*InGameUI::backButton);
-        player.settle();
-        player.expect(CameraControls::getCurrentCamera() == camInsideShip && CameraControls::escapeCamera().axisX == 0,
-                      "the view looks over the bow again");
-    }
-
     static void play(Player& player) {
         player.aside();
         player.tap(note3);
@@ -89,9 +73,6 @@ struct Walkthrough28 : Level28 {
 
         player.quest(Quest::SolveRotationPuzzle1);
         player.tap(insideShipZoom);
-        player.pauseQuest();
-        lookAstern(player);
-        player.quest(Quest::SolveRotationPuzzle1);
         sail(player, 1, wp5);
         player.tap(islandBarrelsZoom, islandBarrelsTempleZoom);
         spin(player,
