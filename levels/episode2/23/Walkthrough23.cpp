@@ -1,4 +1,5 @@
 #include "engine/math/Functions.h"
+#include "engine/render/Camera.h"
 #include "levels/episode2/23/Level23.h"
 #include "tools/player/Player.h"
 
@@ -128,6 +129,14 @@ struct Walkthrough23 : Level23 {
         player.tap(caveEnterZoom, caveInsideZoom);
         player.inspect(doorSecondZoom);
         player.use(Items::Handle, handleBridgeLeftBottom);
+        // A player reaches for a lever by its knob, right between the stands and the way to the stele.
+        for (const Element* grip : {handleBridgeRight, handleLeftPlaced}) {
+            // The knob stands four up the arm, whichever way the arm leans.
+            const Vec3 up = normalized(grip->gameObject->localToWorld().vector(Vec3::up));
+            const Vec3 knob = grip->gameObject->position() + 4 * up;
+            const Vec3 eye = CameraControls::mainCamera->object().position();
+            player.tapOn(grip, knob + normalized(eye - knob) * 0.6f);
+        }
         driveColumn(player, handleBridgeRight, columnMove1, ColumnAnswer[0]);
         driveColumn(player, handleLeftPlaced, columnMove2, ColumnAnswer[1]);
         player.waitUntil([] { return caveExitZoom->visible; }, "the cave door opens");
