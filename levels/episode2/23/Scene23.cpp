@@ -343,6 +343,8 @@ View& buildCave(Scene& scene, View& doorOne) {
         slab.decorate(box({1.8f, 0.2f, 0.2f}, theme().ink, 0.02f).at(k == 0 ? -1.5f : 1.5f, 2.9f), {});
     }
     slab.closeUp("camDoorSecond", {7, 8});
+    // The left stand's socket lies right below the stele's view, where a lever in hand is put on it as readily.
+    socket.alsoFrom(niche);
     niche.zoom("doorGatesHintZoom");
     props::pot(scene, "pot44", onWay(-12, TerraceY, CaveZ - 4)).from(enter);
     return inside;

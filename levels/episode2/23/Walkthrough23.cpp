@@ -127,8 +127,11 @@ struct Walkthrough23 : Level23 {
         // The stele before the cave door: one column three quarters up, the other one quarter.
         player.quest(Quest::OpenCaveDoor);
         player.tap(caveEnterZoom, caveInsideZoom);
-        player.inspect(doorSecondZoom);
+        // The lever goes on its stand from by the stele, whose picture is read first.
+        player.tap(doorSecondZoom);
+        player.settle();
         player.use(Items::Handle, handleBridgeLeftBottom);
+        player.back();
         // A player reaches for a lever by its knob, right between the stands and the way to the stele.
         for (const Element* grip : {handleBridgeRight, handleLeftPlaced}) {
             // The knob stands four up the arm, whichever way the arm leans.
