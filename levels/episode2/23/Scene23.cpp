@@ -99,9 +99,10 @@ Shape boardFace(const L::Grid& grid) {
                         .at(at.x, at.y - Pitch / 2, -0.5f);
         else
             face += plate(Pitch - 0.35f, Pitch - 0.35f, 0.1f, theme().trim, 0.05f).at(at.x, at.y, 0);
+        // A mark stands proud of the slab's face, its dots proud of its ring, so that neither sinks into the stone.
         if (value > L::TargetCode)
-            face += ring(0.9f, 1.2f, 0.1f, episode2::Jade, 16).at(at.x, at.y, -0.1f) +
-                    snakeSign((value - L::TargetCode) / 10, 0.6f).at(at.x, at.y, -0.15f);
+            face += ring(0.9f, 1.2f, 0.1f, episode2::Jade, 16).at(at.x, at.y, -0.3f) +
+                    snakeSign((value - L::TargetCode) / 10, 1.6f).at(at.x, at.y, -0.45f);
     }
     return face;
 }
