@@ -409,7 +409,9 @@ View& buildHall(Scene& scene, View& inside) {
         .add<ParticleSystem>(episode2::fallingGrit(10, 3));
     scene.via("camCave1Action", ahead(0, TerraceY + 4, HallZ), ahead(0, TerraceY + 7, LianaDoorZ));
     View& three = scene.view("camDoorThree", ahead(0, TerraceY, LianaDoorZ + 10), ahead(0, TerraceY + 6, LianaDoorZ));
-    hall.zoom("doorThreeZoom");
+    // The hall looks down on the mark before the liana door, so it is touched low, and the lever wheel on its pillar
+    // and the pot by the door, seen over it, keep their own taps.
+    hall.zoom("doorThreeZoom").untouchable().touch({9, 5, 5}, {0, 2, 0});
     // The gear kept behind the liana door.
     scene.decorate(block({3, 3, 3}, theme().stone), onWay(-3.5f, TerraceY, LianaDoorZ - 3));
     scene.place("rotator3", Model{gearShape()}, onWay(-3.5f, TerraceY + 4.2f, LianaDoorZ - 3).tilted(90))

@@ -148,7 +148,12 @@ struct Walkthrough23 : Level23 {
         player.quest(Quest::OpenCaveDoor2);
         player.tap(caveExitZoom, cave1Zoom);
         player.use(Items::Liana, lianaPlace);
-        player.tap(puzzleCaveZoom);
+        // A player goes up to the wheel by tapping the wheel itself, beyond the mark before the liana door.
+        {
+            const Vec3 hub = leverWheel->gameObject->position();
+            const Vec3 eye = CameraControls::mainCamera->object().position();
+            player.tapOn(puzzleCaveZoom, hub + normalized(eye - hub) * 1.5f);
+        }
         player.use(Items::Knife, leverWheel);
         // The wheel winds the liana up clockwise.
         while (!wasStamped(lianaDoor)) player.circle(leverWheel, 1);
