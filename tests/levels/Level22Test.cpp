@@ -1,9 +1,13 @@
 #include "levels/episode2/22/Level22.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
+#include "engine/platform/Loop.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/support/LevelTest.h"
 #include "tests/support/SaveBlocks.h"
+#include "tests/support/TempDataFolder.h"
+#include "tools/dev/Run.h"
+#include "tools/player/Player.h"
 
 #include <gtest/gtest.h>
 
@@ -472,6 +476,34 @@ TEST_F(Level22Test, TheBackButtonIsShownAgainInEveryFrame) {
     stateSet(Level::leftTempleBottomDoor, 1, true);
     step();
     EXPECT_FALSE(InGameUI::backButton->active());
+}
+
+// In the place as it is played: the walk from the hall to the chamber's picture, and back, is heard on the stone.
+TEST(Level22, TheWalkBetweenTheHallAndTheChambersPictureIsHeard) {
+    const TempDataFolder folder;
+    startLevel(22);
+    const auto heard = [] {
+        return std::ranges::any_of(LevelBase::movementSounds,
+                                   [](const CameraPairSound& pair) { return pair.sound.isPlaying(); });
+    };
+    const auto walkHeard = [&] {
+        bool any = false;
+        for (int frame = 0; frame < 60; ++frame) {
+            Loop::step();
+            any = any || heard();
+        }
+        for (int frame = 0; frame < 4 * 60; ++frame) Loop::step();
+        return any;
+    };
+    CameraControls::pushCamera(Level::camRightTempleDownstairsInsideMainRoom);
+    walkHeard();
+    Player player;
+    player.tapAtOnce(Level::rightTempleBottomPuzzleRoomHintZoom);
+    EXPECT_TRUE(walkHeard()) << "on the way to the picture";
+    ASSERT_EQ(CameraControls::getCurrentCamera(), Level::camRightTempleDownstairsPuzzleRoomHint);
+    CameraControls::popCamera();
+    EXPECT_TRUE(walkHeard()) << "on the way back";
+    EXPECT_EQ(CameraControls::getCurrentCamera(), Level::camRightTempleDownstairsInsideMainRoom);
 }
 
 } // namespace

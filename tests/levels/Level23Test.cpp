@@ -2,9 +2,16 @@
 
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
+#include "engine/platform/Loop.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiRect.h"
+#include "shell/ingame/InGameUI.h"
 #include "tests/support/LevelBlocks.h"
 #include "tests/support/LevelTest.h"
+#include "tests/support/TempDataFolder.h"
+#include "tools/dev/Run.h"
 
 #include <gtest/gtest.h>
 
@@ -388,6 +395,51 @@ TEST_F(Level23Test, ARestoreBringsTheBoardsBackAndTheJumpStillEndsTheLevelOnTime
     EXPECT_TRUE(Level::timerActive(Level::dEnd));
     wait(2.5f);
     EXPECT_TRUE(CameraControls::hasLevelEnded());
+}
+
+/// Where the item in this slot shows on the screen: round its parts' corners, through the camera that draws it.
+Rect iconOnScreen(int slot) {
+    const Camera& camera = *CameraControls::itemCamera->get<Camera>();
+    Vec2 low{Infinity, Infinity}, high{-Infinity, -Infinity};
+    const auto take = [&](Vec3 world) {
+        const Vec3 point = camera.worldToScreenPoint(world);
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    };
+    for (const MeshRenderer* part :
+         CameraControls::inventory[std::size_t(slot)]->gameObject->getInChildren<MeshRenderer>()) {
+        const Affine toWorld = part->object().localToWorld();
+        if (part->mesh->hasTriangles())
+            for (const Vertex& vertex : part->mesh->vertices()) take(toWorld.point(vertex.position));
+        else
+            for (int i = 0; i < 8; ++i) take(toWorld.point(part->mesh->bounds().corner(i)));
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// Each item, in the scene that the level is played in, shows inside its slot's ring, and the coil of liana and the
+// gears show their round faces rather than their edges.
+TEST(Level23, EachItemSitsInsideItsSlotAndTheRoundOnesShowTheirFaces) {
+    const TempDataFolder folder;
+    startLevel(23);
+    for (const ItemKind& kind : Level::itemKinds) CameraControls::takeItem(kind.pickup, Items(kind.id), true, false);
+    for (int frame = 0; frame < 3 * 60; ++frame) Loop::step();
+    for (const ItemKind& kind : Level::itemKinds) {
+        const int slot = kind.id;
+        ASSERT_TRUE(CameraControls::inventory[std::size_t(slot)]) << kind.name;
+        const Rect ring = InGameUI::slots[std::size_t(slot)]->get<UiRect>()->screenRect();
+        const Rect icon = iconOnScreen(slot);
+        const bool inside =
+            icon.x >= ring.x && icon.y >= ring.y && icon.max().x <= ring.max().x && icon.max().y <= ring.max().y;
+        EXPECT_TRUE(inside) << kind.name << " spans " << icon.x << " to " << icon.max().x << " and " << icon.y << " to "
+                            << icon.max().y << " of a slot from " << ring.x << " to " << ring.max().x << " and "
+                            << ring.y << " to " << ring.max().y;
+        const bool round =
+            kind.id == int(Items::Liana) || kind.id == int(Items::rotator2) || kind.id == int(Items::rotator3);
+        if (round) {
+            EXPECT_GT(std::min(icon.width, icon.height) / std::max(icon.width, icon.height), 0.7f) << kind.name;
+        }
+    }
 }
 
 } // namespace

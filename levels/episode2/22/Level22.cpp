@@ -227,7 +227,8 @@ void Level22::initSounds() {
         walk(camRightTempleDownstairsInsideMainRoom, camRightTempleDownstairsPuzzle1, stoneGrassWalk),
         walk(camRightTempleDownstairsInsideMainRoom, camRightTempleDownstairsPuzzleRoomBorder, stoneGrassWalk),
         walk(camRightTempleDownstairsPuzzleRoomBorder, camRightTempleDownstairsPuzzleRoomRotating, stoneWalk),
-        walk(camRightTempleDownstairsPuzzleRoomBorder, camRightTempleDownstairsPuzzleRoomHint, stoneWalk),
+        // The chamber's picture is walked to from the hall, which sees it.
+        walk(camRightTempleDownstairsInsideMainRoom, camRightTempleDownstairsPuzzleRoomHint, stoneWalk),
         walk(camLeftTempleUpstairsCliff, camPortal, stoneGrassRun),
         walk(camRightTempleUpstairsCliff, camRightTempleUpstairsEntrance, grassWalk),
         walk(camRightTempleUpstairsEntrance, camRightTempleUpstairsMiddle, grassWalk),

@@ -99,9 +99,10 @@ Shape boardFace(const L::Grid& grid) {
                         .at(at.x, at.y - Pitch / 2, -0.5f);
         else
             face += plate(Pitch - 0.35f, Pitch - 0.35f, 0.1f, theme().trim, 0.05f).at(at.x, at.y, 0);
+        // A mark stands proud of the slab's face, its dots proud of its ring, so that neither sinks into the stone.
         if (value > L::TargetCode)
-            face += ring(0.9f, 1.2f, 0.1f, episode2::Jade, 16).at(at.x, at.y, -0.1f) +
-                    snakeSign((value - L::TargetCode) / 10, 0.6f).at(at.x, at.y, -0.15f);
+            face += ring(0.9f, 1.2f, 0.1f, episode2::Jade, 16).at(at.x, at.y, -0.3f) +
+                    snakeSign((value - L::TargetCode) / 10, 1.6f).at(at.x, at.y, -0.45f);
     }
     return face;
 }
@@ -205,14 +206,16 @@ View& buildApproach(Scene& scene) {
     props::pot(scene, "pot2", onWay(-8, TerraceY, TerraceZ + 4)).from(steps);
     // The knife lies on a block at the foot of the steps.
     scene.decorate(block({4, 4.4f, 3}, theme().stone), onWay(4, 0, StepsZ));
+    // Its blade is drawn across its face, and the knife laid face up, so that its slot shows it side on.
     scene
         .place("knife",
-               Model{box({0.3f, 0.1f, 3}, theme().metal, 0.05f) +
-                     box({0.5f, 0.4f, 1.2f}, theme().wood, 0.1f).at(0, 0, -1.8f)},
-               onWay(4, 4.6f, StepsZ).yawed(30))
+               Model{(box({3, 0.3f, 0.1f}, theme().metal, 0.05f) +
+                      box({1.2f, 0.5f, 0.4f}, theme().wood, 0.1f).at(-1.8f, 0, 0))
+                         .rolled(-30)},
+               onWay(4, 4.6f, StepsZ).yawed(-60).tilted(90))
         .touch(0.6f)
         .from(steps)
-        .item(L::itemKinds[Items::Knife]);
+        .item(L::itemKinds[Items::Knife], 0.85f);
     return steps;
 }
 
@@ -226,12 +229,13 @@ View& buildTerrace(Scene& scene, View& steps) {
     scene.place("RockFormation1", nature::boulders(5).scaled(0.8f), rock.moved(4, 0, -3)).untouchable();
     scene.place("note2", props::note(), rock.moved(0, 0.3f, 1.8f).tilted(80)).from(terrace);
     scene.decorate(block({3, 3, 3}, theme().stone), onWay(3.5f, TerraceY, TerraceZ - 6));
+    // The coil faces its own front and lies face up, so that its slot shows it as the ring it is.
     scene
-        .place("lianaUp", Model{ring(0.8f, 1.4f, 0.5f, theme().foliage, 12).laidFlat()},
-               onWay(3.5f, TerraceY + 3.3f, TerraceZ - 6))
+        .place("lianaUp", Model{ring(0.8f, 1.4f, 0.5f, theme().foliage, 12)},
+               onWay(3.5f, TerraceY + 3.3f, TerraceZ - 6).tilted(90))
         .touch(0.4f)
         .from(terrace)
-        .item(L::itemKinds[Items::Liana]);
+        .item(L::itemKinds[Items::Liana], 0.75f);
     props::pot(scene, "pot31", onWay(-14, TerraceY, TerraceZ - 4)).from(terrace);
     props::pot(scene, "pot69", onWay(16, TerraceY, TerraceZ - 2)).from(terrace);
 
@@ -244,12 +248,14 @@ View& buildTerrace(Scene& scene, View& steps) {
     const Spot hang = onWay(-24, TerraceY + 10, TerraceZ - 16);
     scene.place("knifeLianaArea", Model{rod({0, 0, 0}, {0, 6, 0}, 0.2f, theme().foliage)}, hang).touch(0.8f).from(tree);
     Prop& cut = scene.place("empAnimationCut", {}, hang).untouchable();
+    // The handle is modelled round its middle, its knob on the arm's end, so that it sits inside its slot.
     cut.place("handleBridgeLeft",
-              Model{box({0.6f, 4, 0.6f}, theme().wood, 0.1f) + ball(0.7f, episode2::Bronze).at(0, 4)}, Spot(0, -4, 0))
+              Model{(box({0.6f, 4, 0.6f}, theme().wood, 0.1f) + ball(0.7f, episode2::Bronze).at(0, 2.3f)).at(0, -0.5f)},
+              Spot(0, -2.5f, 0))
         .glides({0, -3.8f, 0})
         .touch(0.6f)
         .from(tree)
-        .item(L::itemKinds[Items::Handle]);
+        .item(L::itemKinds[Items::Handle], 0.75f);
     props::pot(scene, "pot4", onWay(-20, TerraceY, TerraceZ - 14)).from(tree);
     return terrace;
 }
@@ -330,7 +336,8 @@ View& buildCave(Scene& scene, View& doorOne) {
     // Off to the side, before the door, a stele keeps the columns' picture.
     View& niche =
         scene.view("camHintGatesSquares", ahead(0, TerraceY, CaveDoorZ + 14), ahead(12, TerraceY + 6, CaveDoorZ + 6));
-    inside.zoom("doorSecondZoom");
+    // Its waymark waits behind the stands, towards the stele: before them its mark would lie over the levers' knobs.
+    inside.zoom("doorSecondZoom", ahead(4, TerraceY, CaveDoorZ + 4));
     scene.via("camHintGatesSquaresVia1", ahead(0, TerraceY + 3, CaveDoorZ + 22),
               ahead(12, TerraceY + 6, CaveDoorZ + 6));
     const Spot carving = onWay(12, TerraceY, CaveDoorZ + 6).yawed(-50);
@@ -342,6 +349,8 @@ View& buildCave(Scene& scene, View& doorOne) {
         slab.decorate(box({1.8f, 0.2f, 0.2f}, theme().ink, 0.02f).at(k == 0 ? -1.5f : 1.5f, 2.9f), {});
     }
     slab.closeUp("camDoorSecond", {7, 8});
+    // The left stand's socket lies right below the stele's view, where a lever in hand is put on it as readily.
+    socket.alsoFrom(niche);
     niche.zoom("doorGatesHintZoom");
     props::pot(scene, "pot44", onWay(-12, TerraceY, CaveZ - 4)).from(enter);
     return inside;
@@ -400,15 +409,15 @@ View& buildHall(Scene& scene, View& inside) {
         .add<ParticleSystem>(episode2::fallingGrit(10, 3));
     scene.via("camCave1Action", ahead(0, TerraceY + 4, HallZ), ahead(0, TerraceY + 7, LianaDoorZ));
     View& three = scene.view("camDoorThree", ahead(0, TerraceY, LianaDoorZ + 10), ahead(0, TerraceY + 6, LianaDoorZ));
-    hall.zoom("doorThreeZoom");
+    // The hall looks down on the mark before the liana door, so it is touched low, and the lever wheel on its pillar
+    // and the pot by the door, seen over it, keep their own taps.
+    hall.zoom("doorThreeZoom").untouchable().touch({9, 5, 5}, {0, 2, 0});
     // The gear kept behind the liana door.
     scene.decorate(block({3, 3, 3}, theme().stone), onWay(-3.5f, TerraceY, LianaDoorZ - 3));
-    scene
-        .place("rotator3", Model{ring(0.6f, 1.6f, 0.5f, episode2::Bronze, 12).tilted(90)},
-               onWay(-3.5f, TerraceY + 4.2f, LianaDoorZ - 3))
+    scene.place("rotator3", Model{gearShape()}, onWay(-3.5f, TerraceY + 4.2f, LianaDoorZ - 3).tilted(90))
         .touch(0.5f)
         .from(three)
-        .item(L::itemKinds[Items::rotator3]);
+        .item(L::itemKinds[Items::rotator3], 0.75f);
     props::pot(scene, "pot64", onWay(12, TerraceY, HallZ + 6)).from(hall);
     props::pot(scene, "pot47", onWay(-14, TerraceY, HallZ + 2)).from(hall);
     props::pot(scene, "pot10", onWay(-7.5f, TerraceY, LianaDoorZ + 1.5f)).from(hall);
@@ -467,12 +476,10 @@ View& buildPlateau(Scene& scene, View& doorTwo) {
     scene.via("camTopPlatoVia1", ahead(0, PlateauY, DoorTwoZ + 2), ahead(0, PlateauY + 6, PlateauZ));
     scene.via("camTopPlatoVia2", ahead(0, PlateauY + 12, DoorTwoZ - 8), ahead(0, PlateauY + 2, BoardsZ));
     scene.via("camActionTopSnakes", ahead(0, PlateauY + 10, PlateauZ + 4), ahead(0, PlateauY, BoardsZ));
-    scene
-        .place("rotator2", Model{ring(0.6f, 1.6f, 0.5f, episode2::Bronze, 12).tilted(90)},
-               onWay(-8, PlateauY + 1.2f, PlateauZ - 6))
+    scene.place("rotator2", Model{gearShape()}, onWay(-8, PlateauY + 1.2f, PlateauZ - 6).tilted(90))
         .touch(0.5f)
         .from(top)
-        .item(L::itemKinds[Items::rotator2]);
+        .item(L::itemKinds[Items::rotator2], 0.75f);
     // The lids' picture: the three handles as they must stand.
     const Spot stele = onWay(8, PlateauY, PlateauZ - 8).yawed(20);
     scene.decorate(episode2::stele(5, 6), stele);
@@ -592,7 +599,7 @@ void buildPool(Scene& scene, View& top) {
         if (std::string_view(wheelName) == "smallWheelRot")
             wheel.place("item_portalKey", props::portalKey(), Spot(0, 0.6f, 0).tilted(-90))
                 .from(pool)
-                .item(L::itemKinds[Items::Key]);
+                .item(L::itemKinds[Items::Key], 0.85f);
     }
     for (const char* circle : {"ParticlesBigCircle", "ParticlesSmallCircle"})
         scene.attach(circle,

@@ -1,4 +1,5 @@
 #include "engine/math/Functions.h"
+#include "engine/render/Camera.h"
 #include "levels/episode2/23/Level23.h"
 #include "tools/player/Player.h"
 
@@ -126,8 +127,19 @@ struct Walkthrough23 : Level23 {
         // The stele before the cave door: one column three quarters up, the other one quarter.
         player.quest(Quest::OpenCaveDoor);
         player.tap(caveEnterZoom, caveInsideZoom);
-        player.inspect(doorSecondZoom);
+        // The lever goes on its stand from by the stele, whose picture is read first.
+        player.tap(doorSecondZoom);
+        player.settle();
         player.use(Items::Handle, handleBridgeLeftBottom);
+        player.back();
+        // A player reaches for a lever by its knob, right between the stands and the way to the stele.
+        for (const Element* grip : {handleBridgeRight, handleLeftPlaced}) {
+            // The knob stands four up the arm, whichever way the arm leans.
+            const Vec3 up = normalized(grip->gameObject->localToWorld().vector(Vec3::up));
+            const Vec3 knob = grip->gameObject->position() + 4 * up;
+            const Vec3 eye = CameraControls::mainCamera->object().position();
+            player.tapOn(grip, knob + normalized(eye - knob) * 0.6f);
+        }
         driveColumn(player, handleBridgeRight, columnMove1, ColumnAnswer[0]);
         driveColumn(player, handleLeftPlaced, columnMove2, ColumnAnswer[1]);
         player.waitUntil([] { return caveExitZoom->visible; }, "the cave door opens");
@@ -136,7 +148,12 @@ struct Walkthrough23 : Level23 {
         player.quest(Quest::OpenCaveDoor2);
         player.tap(caveExitZoom, cave1Zoom);
         player.use(Items::Liana, lianaPlace);
-        player.tap(puzzleCaveZoom);
+        // A player goes up to the wheel by tapping the wheel itself, beyond the mark before the liana door.
+        {
+            const Vec3 hub = leverWheel->gameObject->position();
+            const Vec3 eye = CameraControls::mainCamera->object().position();
+            player.tapOn(puzzleCaveZoom, hub + normalized(eye - hub) * 1.5f);
+        }
         player.use(Items::Knife, leverWheel);
         // The wheel winds the liana up clockwise.
         while (!wasStamped(lianaDoor)) player.circle(leverWheel, 1);
