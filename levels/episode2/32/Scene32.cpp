@@ -177,16 +177,18 @@ View& buildOutside(Scene& scene) {
     scene.decorate(faceAround(RightWallX + 6, RightWallX + 6, FaceHeight, 2), {0, 0, CliffZ});
     scene.decorate((cutFace(36, 44, 8, 3).at(RightWallX + 24, 0, 6)).withMirror(), {0, 0, CliffZ});
 
-    View& start = scene.view("camMain", {0, 0, -70}, {0, 13, CliffZ});
-    props::pot(scene, "pot3", {-16, 0, -46}).from(start);
-    props::pot(scene, "pot88", {12, 0, -36}).from(start);
+    // The quarry is first seen from off the way, near the foot of the cliff on its right, across to the door so that
+    // the cut faces stand up beside it in their beds; the builders' stele waits by the cliff on this side of the door.
+    View& start = scene.view("camMain", {26, 0, -58}, {-6, 16, CliffZ});
+    props::pot(scene, "pot3", {-6, 0, -26}).from(start);
+    props::pot(scene, "pot88", {12, 0, -28}).from(start);
     // The builders' stele before the door shows how its train must turn.
-    const Spot stele = Spot(-20, 0, -16).facing(20);
+    const Spot stele = Spot(16, 0, -10).facing(12);
     scene.decorate(episode2::stele(8, 12) + nature::fern(4).at(4, 0, -1), stele);
     scene.decorate(trainPlan(L::frontRotCorrectDirections, L::frontRotCorrectSpeedLevels).scaled(0.8f),
                    stele.moved(0, 8, -0.9f));
-    scene.place("note1", props::note(), Spot(-14, 2.4f, -20).facing(20).tilted(60)).from(start);
-    scene.decorate(block({4, 2, 3}, theme().stone), Spot(-14, 0, -19.5f).facing(20));
+    scene.place("note1", props::note(), Spot(10, 2.4f, -14).facing(12).tilted(60)).from(start);
+    scene.decorate(block({4, 2, 3}, theme().stone), Spot(10, 0, -13.5f).facing(12));
     return start;
 }
 
