@@ -181,7 +181,8 @@ View& buildOuterWall(Scene& scene) {
                        {LampPool.x + stone.x, PoolSurface, LampPool.y + stone.y}),
             ++lamp;
     for (const Vec2 pad : {Vec2{1, -4}, Vec2{-4, 2}, Vec2{4, -1}, Vec2{0, 4}})
-        scene.decorate(nature::lilyPad(lamp++), {LampPool.x + pad.x, PoolSurface + 0.15f, LampPool.y + pad.y});
+        scene.decorate(nature::lilyPad(lamp++).scaled(0.45f),
+                       {LampPool.x + pad.x, PoolSurface + 0.15f, LampPool.y + pad.y});
     const Spot wall{0, 0, OuterWallZ};
     const float side = 34;
     scene.decorate((episode2::wall(side, 22, 5).at(DoorWidth / 2 + 3.4f + side / 2, 0) +
