@@ -171,15 +171,20 @@ View& buildOuterWall(Scene& scene) {
     // The temple is first seen from the grass off its way, across the pool where its lamps burn on stones in the
     // water, to the great door in its wall and the stele of the first panel on the far side of the way.
     View& start = scene.view("camMain", FirstEye, {-6, 10, OuterWallZ + 4});
-    // The builders' pool of lamps: a round tank in a kerb of their stone, with lanterns on rocks in its water.
+    // The builders' pool of lamps: a round tank in a kerb of their stone, where jade fire burns in bowls on drums
+    // standing in its water.
     scene.decorate(ring(LampPoolRadius, LampPoolRadius + 1.2f, 1.2f, theme().stone, 32).laidFlat().at(0, 0.3f) +
                        disc(LampPoolRadius + 0.2f, 0.2f, theme().water, 32).laidFlat().at(0, PoolSurface),
                    {LampPool.x, 0, LampPool.y});
     int lamp = 4;
-    for (const Vec2 stone : {Vec2{-3, -1.5f}, Vec2{3, 2.5f}})
-        scene.decorate(nature::boulders(lamp).scaled(0.3f) + episode2::stoneLantern(5, lamp).at(0, 0.8f, 0),
-                       {LampPool.x + stone.x, PoolSurface, LampPool.y + stone.y}),
-            ++lamp;
+    for (const Vec3 drum : {Vec3{-3, 2.4f, -1.5f}, Vec3{3, 3.4f, 2.5f}, Vec3{-0.5f, 1.6f, 4.5f}}) {
+        const Vec3 at{LampPool.x + drum.x, 0, LampPool.y + drum.z};
+        scene.decorate(prism(10, 1.1f, drum.y, theme().stone, 0.15f) +
+                           prism(10, 1.3f, 0.4f, theme().trim, 0.1f).at(0, drum.y - 0.4f) +
+                           episode2::fireBowl(0.6f).at(0, drum.y, 0),
+                       at);
+        scene.emit(episode2::jadeFlames(0.6f), at + Vec3{0, drum.y + episode2::FireBowlCoals * 0.6f, 0});
+    }
     for (const Vec2 pad : {Vec2{1, -4}, Vec2{-4, 2}, Vec2{4, -1}, Vec2{0, 4}})
         scene.decorate(nature::lilyPad(lamp++).scaled(0.45f),
                        {LampPool.x + pad.x, PoolSurface + 0.15f, LampPool.y + pad.y});
