@@ -504,8 +504,9 @@ View& buildFloor(Scene& scene, const FloorParts& parts) {
     buildDoorPassage(scene, parts.n);
     lightFloor(scene, parts.n, y, frontZ, backZ);
     View& mid = scene.view(parts.mid, ahead(0, y, frontZ - 3), ahead(0, y + 8, backZ));
-    // Whoever climbs to a door stands on the terrace before it and looks in.
-    scene.via(parts.via, ahead(0, y + 11, doorZ(parts.n) + 8), ahead(0, y + 8, backZ));
+    // Whoever climbs to a door looks in at it from out beyond the foot of the storey's stair: the climb is only made
+    // with the door turned to the front, but nearer in the stair's treads would fill the view whenever it stands there.
+    scene.via(parts.via, ahead(0, y + 11, doorZ(parts.n) + 20), ahead(0, y + 8, backZ));
 
     // The board on the left wall, the panel on the right, the reward in the back's middle.
     const Spot board = Spot(ahead(-24.9f, y + 8, (frontZ + backZ) / 2 - 2)).facing(east);

@@ -35,6 +35,8 @@ Shape drum(float height, float radius) {
 void buildLand(Scene& scene) {
     Terrain land = episode2::ground({0, 0}, 230, 30);
     land.pad(ahead(0, 0, 0), 110, 110).pad(ahead(0, 0, StartR), 30, 26);
+    // The knoll beside the way in, from whose top the rings are first seen laid out in the clearing's floor.
+    land.plateau(ahead(KnollX, KnollTop, StartR + 8), 8);
     land.path({ahead(4, 0, StartR + 40), ahead(0, 0, StartR), ahead(0, 0, Ring3Out + 2)});
     scene.decorate(episode2::dress(land, 70));
     episode2::sky(scene, south, 5);
@@ -210,7 +212,9 @@ template <>
 void buildLevelScene<30>() {
     Scene scene(30, Level30::bindings, Level30::zooms, episode2::jungle);
     buildLand(scene);
-    View& start = scene.view("camMain", ahead(-2, 0, StartR), ahead(0, 4, 0));
+    // The clearing is first seen from the knoll beside the way in, down across its rings to the hub, with the left
+    // temple beyond them and the terrace of the portal at the far side.
+    View& start = scene.view("camMain", ahead(KnollX, KnollTop, StartR + 8), ahead(-2, 0, -2));
     // The crane stands square to the world in the hub, and carries the view round the rings.
     scene.place("empCamCenter", {}, onWay(0, 0, 0)).untouchable();
     View& centre = scene.view("camCenter", ahead(0, 0, Ring3Out + 1), ahead(0, 1, 0));

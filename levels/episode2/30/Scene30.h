@@ -12,6 +12,8 @@ using L = Level30;
 
 /// The hub stands at the origin; the first view stands behind it, and stop 2 of the rings looks straight ahead.
 inline constexpr float StartR = 46;
+/// The knoll beside the way in, from which the clearing is first seen: how far to the right, and how high.
+inline constexpr float KnollX = 10, KnollTop = 8;
 /// The rings' inner and outer radii, the first ring innermost.
 inline constexpr float Ring1In = 4.2f, Ring1Out = 8.2f, Ring2In = 8.8f, Ring2Out = 13.4f, Ring3In = 14,
                        Ring3Out = 18.6f;

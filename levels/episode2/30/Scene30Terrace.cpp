@@ -154,22 +154,25 @@ void buildTerrace(Scene& scene, View& centre) {
 }
 
 void buildPots(Scene& scene, View& start, View& centre) {
-    props::pot(scene, "pot14", onWay(7, 0, StartR - 10)).from(start);
-    props::pot(scene, "pot29", onWay(-11, 0, StartR - 24)).from(start);
+    // One pot stands at the foot of the knoll, the other inside the standing stones where the way comes in.
+    props::pot(scene, "pot14", onWay(KnollX + 2, 0, 33)).from(start);
+    props::pot(scene, "pot29", onWay(-7, 0, 22)).from(start);
     props::pot(scene, "pot33", radial(22, bearing(7), 0)).from(centre);
     props::pot(scene, "pot36", radial(22, bearing(3) + 6, 0)).from(centre);
-    // The first handle lies on a low altar by the way in, and the first note on a stele beside it.
-    scene.decorate(props::pedestal(3, 1.6f), onWay(-5, 0, StartR - 18));
+    // The first handle lies on a low altar by the way in, and the first note on a stele in the gap of
+    // the standing stones through which it enters the clearing.
+    scene.decorate(props::pedestal(3, 1.6f), onWay(5, 0, 31));
     scene
         .place("item_rotatingHandle1",
                prism(10, 1.2f, 1, episode2::Jade.shaded(0.9f), 0.15f).tilted(-90) +
                    box({0.6f, 0.6f, 2.2f}, episode2::Bronze, 0.1f).tilted(-90).at(0, 1.2f, 0),
-               onWay(-5, 4, StartR - 18).tilted(-30))
+               onWay(5, 4, 31).tilted(-30))
         .from(start)
         .touch(0.6f)
         .item(L::itemKinds[L::Items::Circle1]);
-    scene.decorate(episode2::stele(2.8f, 5.5f), onWay(7, 0, StartR - 20).yawed(-15));
-    scene.place("note1", props::note(), onWay(7, 3.6f, StartR - 19.1f).yawed(-15)).from(start);
+    scene.decorate(episode2::stele(2.8f, 5.5f) + nature::fern(9).scaled(0.7f).at(-1.8f, 0, -0.4f),
+                   onWay(-5, 0, 28).yawed(-10));
+    scene.place("note1", props::note(), onWay(-5, 3.6f, 28.9f).yawed(-10)).from(start);
 }
 
 } // namespace tolvane::place15

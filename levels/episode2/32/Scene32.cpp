@@ -30,6 +30,9 @@ constexpr float WaterY = -3, PillarTop = 1, PillarSunk = -9;
 constexpr float LeftX = -44, LeftWallX = -60, RightX = 44, RightWallX = 63, BalconyY = 8;
 constexpr float BrickPitch = 2.2f, BrickSize = 2;
 
+/// The rain tank that the builders cut in the quarry's floor before its door, across which the way goes on stones.
+constexpr float TankNear = -44, TankFar = -24, TankHalf = 17, TankWater = 0.3f;
+
 constexpr Color Sandstone = Color::hex(0x8a7a5a);
 // The basalt of the cliff where the builders split it, paler than the weathered stone of their walls.
 constexpr Color CutRock = Color::hex(0x8a8a72);
@@ -158,10 +161,31 @@ Prop& put(Place& on, std::string_view name, Model model, const Spot& world) {
 
 // Outside the cliff.
 
+/// The rain tank: a sheet of still water in a kerb of the cut stone, with lilies in its corners and stones across
+/// its middle for the way to the door.
+Shape rainTank() {
+    const float depth = TankFar - TankNear;
+    Shape tank = landforms::water(2 * TankHalf, depth).at(0, TankWater, 0);
+    for (const float side : {-1.0f, 1.0f}) {
+        tank +=
+            box({2 * TankHalf + 3, 1.2f, 1.5f}, CutRock.shaded(0.9f), 0.15f).at(0, 0.5f, side * (depth / 2 + 0.75f));
+        tank += box({1.5f, 1.2f, depth}, CutRock.shaded(0.9f), 0.15f).at(side * (TankHalf + 0.75f), 0.5f, 0);
+        tank += nature::lilyPad(side > 0 ? 3 : 5).scaled(0.6f).at(side * (TankHalf - 4), TankWater + 0.1f, side * 3);
+        tank += nature::reeds(side > 0 ? 2 : 4).scaled(0.6f).at(side * (TankHalf - 1.5f), 0, -side * (depth / 2 - 2));
+    }
+    for (int k = 0; k < 4; ++k)
+        tank += nature::steppingStone(k + 1, CutRock)
+                    .scaled(0.55f)
+                    .yawed(float(k % 2) * 12 - 6)
+                    .at(float(k % 2) * 1.2f - 0.6f, TankWater, -depth / 2 + 2.5f + 5 * float(k));
+    return tank;
+}
+
 View& buildOutside(Scene& scene) {
     Terrain land = episode2::ground({0, 60}, 280, 32);
     land.pad({0, 0, -40}, 80, 70).pad({0, 0, 100}, 150, 220);
-    land.path({{0, 0, -120}, {0, 0, -4}});
+    land.path({{0, 0, -120}, {0, 0, TankNear - 1}});
+    land.path({{0, 0, TankFar + 1}, {0, 0, -4}});
     scene.decorate(episode2::dress(land, 40));
     episode2::sky(scene, 0, 32);
     scene.emit(effects::motes({90, 16, 90}, Color::hex(0xfff0c0)), {0, 12, -20});
@@ -177,16 +201,19 @@ View& buildOutside(Scene& scene) {
     scene.decorate(faceAround(RightWallX + 6, RightWallX + 6, FaceHeight, 2), {0, 0, CliffZ});
     scene.decorate((cutFace(36, 44, 8, 3).at(RightWallX + 24, 0, 6)).withMirror(), {0, 0, CliffZ});
 
-    View& start = scene.view("camMain", {0, 0, -70}, {0, 13, CliffZ});
-    props::pot(scene, "pot3", {-16, 0, -46}).from(start);
-    props::pot(scene, "pot88", {12, 0, -36}).from(start);
+    // The quarry is first seen from off the way, near the foot of the cliff on its right, across the rain tank in its
+    // floor to the door, so that the cut faces stand up beside it in their beds.
+    View& start = scene.view("camMain", {26, 0, -58}, {-6, 13, CliffZ});
+    props::pot(scene, "pot3", {-14, 0, -18}).from(start);
+    props::pot(scene, "pot88", {22, 0, -29}).from(start);
+    scene.decorate(rainTank(), {0, 0, (TankNear + TankFar) / 2});
     // The builders' stele before the door shows how its train must turn.
-    const Spot stele = Spot(-20, 0, -16).facing(20);
+    const Spot stele = Spot(16, 0, -12).facing(12);
     scene.decorate(episode2::stele(8, 12) + nature::fern(4).at(4, 0, -1), stele);
     scene.decorate(trainPlan(L::frontRotCorrectDirections, L::frontRotCorrectSpeedLevels).scaled(0.8f),
                    stele.moved(0, 8, -0.9f));
-    scene.place("note1", props::note(), Spot(-14, 2.4f, -20).facing(20).tilted(60)).from(start);
-    scene.decorate(block({4, 2, 3}, theme().stone), Spot(-14, 0, -19.5f).facing(20));
+    scene.place("note1", props::note(), Spot(10, 2.4f, -14).facing(12).tilted(60)).from(start);
+    scene.decorate(block({4, 2, 3}, theme().stone), Spot(10, 0, -13.5f).facing(12));
     return start;
 }
 

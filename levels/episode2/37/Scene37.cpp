@@ -297,9 +297,12 @@ void buildGround(Scene& scene, View& start) {
     sand.object().add<ParticleSystem>(episode2::fallingGrit(6, 2));
 
     props::pot(scene, "pot9", onWay(-15, 0, Wall1Z + 8)).from(court);
-    props::pot(scene, "pot11", onWay(-5, 0, StartZ - 24)).from(start);
-    scene.decorate(episode2::stele(3, 8), onWay(3.5f, 0, StartZ - 19).yawed(15));
-    scene.place("note1", props::note(), onWay(3.5f, 5.4f, StartZ - 18.1f).yawed(15)).from(start);
+    // The pot stands by the boulders on the near side of the clearing, and the note's stele across the path from it,
+    // half in the ferns.
+    props::pot(scene, "pot11", onWay(-20, 0, StartZ - 30)).from(start);
+    scene.decorate(nature::boulders(16), onWay(-23, 0, StartZ - 33));
+    scene.decorate(episode2::stele(3, 8) + nature::fern(8).at(-2.4f, 0, -0.6f), onWay(5, 0, StartZ - 28).yawed(-30));
+    scene.place("note1", props::note(), onWay(5, 5.4f, StartZ - 27.1f).yawed(-30)).from(start);
 }
 
 /// Two bronze posts with a chevron between them, where a ladder's head comes over a terrace's edge: the way down.
@@ -647,7 +650,11 @@ void buildLevelScene<37>() {
     Scene scene(37, Level37::bindings, Level37::zooms, episode2::jungle);
     buildForest(scene);
     buildTower(scene);
-    View& start = scene.view("camMain", ahead(0, 0, StartZ), ahead(0, 16, Wall1Z));
+    // The tower is first seen from under the great tree at the clearing's edge, off the path, across to its corner, so
+    // that its three steps stand one behind the other up into the sky with the upper limb leaning on the far flank.
+    View& start = scene.view("camMain", ahead(-24, 0, StartZ + 6), ahead(6, 14, Wall1Z - 6));
+    scene.decorate(episode2::canopyTree(14).scaled(1.3f) + nature::boulders(15).at(8, 0, -6),
+                   onWay(-40, 0, StartZ + 4));
     buildGround(scene, start);
     buildFirstFloor(scene);
     buildSecondFloor(scene);

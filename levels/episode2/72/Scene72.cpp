@@ -24,6 +24,10 @@ using L = Level72;
 
 constexpr float OuterWallZ = 40, HallDoorZ = 60, YardNear = 64, YardFar = 134, YardHalf = 30, YardSideZ = 100;
 constexpr float DoorWidth = 14, DoorHeight = 20;
+/// The pool of lamps before the outer wall, right of the way to its door.
+constexpr Vec2 LampPool{11, 12};
+constexpr float LampPoolRadius = 7, PoolSurface = 0.5f;
+constexpr Vec3 FirstEye{16, 0, -16};
 constexpr float CourtX = 64, CourtY = -8, CourtFar = 112;
 constexpr float LeverRoomZ = 150, FlightsZ = 172, FlightRun = 18, FlightRise = 8, FlightTravel = 10;
 /// The terrace of the portal, where the third flight ends when it stands at its middle landing.
@@ -143,6 +147,7 @@ void buildLand(Scene& scene) {
     land.pad({0, 0, 10}, 70, 70).pad({0, 0, 100}, 90, 100).pad({0, 0, LeverRoomZ + 10}, 60, 40);
     land.pad({CourtX + 14, CourtY, YardSideZ}, 62, 70);
     land.path({{0, 0, -60}, {0, 0, -10}, {0, 0, OuterWallZ - 4}});
+    land.keepClear(LampPool, LampPool, LampPoolRadius + 2);
     // Nothing grows inside the temple's walls.
     land.keepClear({-80, OuterWallZ}, {80, OuterWallZ}, 4)
         .keepClear({-78, YardSideZ}, {CourtFar + 4, YardSideZ}, 40)
@@ -163,7 +168,26 @@ void buildLand(Scene& scene) {
 
 /// The outer wall with its great door, the stele of the first panel, and the key's niche under the panel.
 View& buildOuterWall(Scene& scene) {
-    View& start = scene.view("camMain", {0, 0, -8}, {0, 10, OuterWallZ});
+    // The temple is first seen from the grass off its way, across the pool where its lamps burn on stones in the
+    // water, to the great door in its wall and the stele of the first panel on the far side of the way.
+    View& start = scene.view("camMain", FirstEye, {-6, 10, OuterWallZ + 4});
+    // The builders' pool of lamps: a round tank in a kerb of their stone, where jade fire burns in bowls on drums
+    // standing in its water.
+    scene.decorate(ring(LampPoolRadius, LampPoolRadius + 1.2f, 1.2f, theme().stone, 32).laidFlat().at(0, 0.3f) +
+                       disc(LampPoolRadius + 0.2f, 0.2f, theme().water, 32).laidFlat().at(0, PoolSurface),
+                   {LampPool.x, 0, LampPool.y});
+    int lamp = 4;
+    for (const Vec3 drum : {Vec3{-3, 2.4f, -1.5f}, Vec3{3, 3.4f, 2.5f}, Vec3{-0.5f, 1.6f, 4.5f}}) {
+        const Vec3 at{LampPool.x + drum.x, 0, LampPool.y + drum.z};
+        scene.decorate(prism(10, 1.1f, drum.y, theme().stone, 0.15f) +
+                           prism(10, 1.3f, 0.4f, theme().trim, 0.1f).at(0, drum.y - 0.4f) +
+                           episode2::fireBowl(0.6f).at(0, drum.y, 0),
+                       at);
+        scene.emit(episode2::jadeFlames(0.6f), at + Vec3{0, drum.y + episode2::FireBowlCoals * 0.6f, 0});
+    }
+    for (const Vec2 pad : {Vec2{1, -4}, Vec2{-4, 2}, Vec2{4, -1}, Vec2{0, 4}})
+        scene.decorate(nature::lilyPad(lamp++).scaled(0.45f),
+                       {LampPool.x + pad.x, PoolSurface + 0.15f, LampPool.y + pad.y});
     const Spot wall{0, 0, OuterWallZ};
     const float side = 34;
     scene.decorate((episode2::wall(side, 22, 5).at(DoorWidth / 2 + 3.4f + side / 2, 0) +
@@ -187,7 +211,7 @@ View& buildOuterWall(Scene& scene) {
     start.zoom("rightHintBottomZoom");
 
     // The stele of the first panel, left of the door, and the niche of the first key in its foot.
-    const Spot stele = Spot(-12, 0, OuterWallZ - 14).seenFrom({0, 0, -8});
+    const Spot stele = Spot(-12, 0, OuterWallZ - 14).seenFrom(FirstEye);
     scene.decorate(episode2::stele(10, 15) + nature::fern(4).at(5.5f, 0, -1) + nature::fern(6).at(-5.5f, 0, 0), stele);
     Prop& face = scene.place("alignmentEmpty", {}, stele.moved(0, 9.5f, -0.9f)).untouchable();
     View& panel = face.closeUp("camInt1", {10, 15}, {0, -3.6f, 0});
@@ -206,15 +230,15 @@ View& buildOuterWall(Scene& scene) {
         .touch();
     start.zoom("bottomInt1Zoom");
 
-    scene.place("note1", props::note(), Spot(8, 3.2f, 12).seenFrom({0, 12, -8}).tilted(60)).from(start);
-    scene.decorate(block({4, 2.2f, 3}, theme().stone), Spot(8, 0, 12.5f).seenFrom({0, 0, -8}));
+    scene.place("note1", props::note(), Spot(5, 3.2f, 2).seenFrom(FirstEye + Vec3{0, 12, 0}).tilted(60)).from(start);
+    scene.decorate(block({4, 2.2f, 3}, theme().stone), Spot(5, 0, 2.5f).seenFrom(FirstEye));
     // A lantern of the builders by the way to the door, and fire bowls either side of it.
     scene.decorate(episode2::stoneLantern(8, 2).at(7, 0, 24) +
                        episode2::fireBowl().at(DoorWidth / 2 + 4, 0, OuterWallZ - 5).withMirror() +
                        episode2::sunShaft(10, 40, 12).at(-6, 0, OuterWallZ - 8),
                    {});
-    pot(scene, "pot1", Spot(-12, 0, 14), start);
-    pot(scene, "pot8", Spot(20, 0, 30), start);
+    pot(scene, "pot1", Spot(-22, 0, 28), start);
+    pot(scene, "pot8", Spot(14, 0, 30), start);
     return close;
 }
 
