@@ -638,8 +638,12 @@ void buildRisingTrack(Scene& scene, View& inCart, std::string_view holder, std::
     Prop& post = scene.place(holder, plate(5, 10, 0.6f, theme().panel, 0.1f), at);
     post.untouchable();
     post.closeUp(camera, {10, 14});
-    const float travel = post.fingerTravel(0.8f, Spot(0, -2, -0.6f));
-    post.place(handle, props::handle({0, std::min(travel, 7.0f)}), Spot(0, -3.5f, -0.6f));
+    const float travel = std::min(post.fingerTravel(0.8f, Spot(0, -2, -0.6f)), 7.0f);
+    post.place(handle, props::handle({0, travel}), Spot(0, -3.5f, -0.6f));
+    // The handle's groove, and beside it the signs that it is pushed up: the track rises while it is held there.
+    post.decorate(props::groove({0, travel}, 2), Spot(0, -3.5f, -0.62f));
+    for (const float y : {-0.6f, 0.6f, 1.8f})
+        post.decorate(glyphs::chevron(theme().ink).scaled(0.7f), Spot(1.8f, y, -0.64f));
     inCart.zoomArea(zoom, at, {5, 12, 5});
 }
 /// The second temple beside the second dock: its gate with a lever on either side, its board of blocks with the turning
