@@ -1,5 +1,7 @@
 #include "engine/math/Random.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/SceneObject.h"
 #include "levels/episode3/50/Level50.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
@@ -31,7 +33,7 @@ constexpr float PortalHeading = 0, TopRightHeading = 40, RightHeading = 80, Righ
 constexpr float TopLeftHeading = -40, LeftHeading = -80, LeftBottomHeading = -120;
 /// The lasers stand on the galleries, their relays high on the far wall, the receivers on two columns of the hall.
 constexpr float LandingHeading = 124, ControlHeading = 104, EmitterHeading = 146, EmitterY = GalleryY + 4.6f,
-                RelayHeading = 60, RelayY = 34;
+                RelayHeading = 60, RelayY = 27;
 constexpr float ColumnX = 11, ColumnHeight = 13, ReceiverY = ColumnHeight + 1.4f;
 constexpr Vec3 LeftColumn{-ColumnX, 0, 6}, RightColumn{ColumnX, 0, -2};
 /// The floor stones rise on either side of the portal's door; the laser door's receiver crowns its lintel.
@@ -42,6 +44,23 @@ constexpr float EmitterSweep = 60;
 constexpr float ChamberDepth = 27, BoardDepth = ChamberDepth - 2.6f;
 /// The pale green light of the builders' beams.
 constexpr Color Beam = Color::hex(0xb8ffe0);
+
+/// Each laser's way through the hall bears one sign, on its laser's panel, on the relay that it is aimed at, on the
+/// column of the receiver that the relay lights and on the box of that receiver's lever: a triangle for the left
+/// laser's way, a diamond for the right one's.
+Shape wayMark(bool left, float size) {
+    return (left ? glyphs::triangle(episode3::Brass) : glyphs::diamond(episode3::Brass)).scaled(size);
+}
+
+/// The coast's light, with the sun higher and behind whoever walks in, so that it reaches in over the drum's rim onto
+/// the far doors, and the snow of the floor throwing more of it back up onto the slate.
+Theme hallLight() {
+    Theme colors = episode3::frost;
+    colors.sunDirection = {-0.34f, 0.62f, -0.7f};
+    colors.skyLight = {0.6f, 0.68f, 0.78f};
+    colors.groundLight = {0.64f, 0.68f, 0.74f};
+    return colors;
+}
 
 /// On the floor of the hall, `radius` from its middle at `heading`.
 Vec3 around(float heading, float radius, float y = 0) {
@@ -212,19 +231,44 @@ void buildBoard(Scene& scene, const BoardParts& parts, float heading, View& door
 
 /// The keys are alike but for the pips on their bows, so that one tells them apart.
 Shape keyBow(int pips) {
-    return glyphs::pips(pips, episode3::Brass).scaled(0.5f);
+    return glyphs::pips(pips, theme().panel).scaled(0.8f);
 }
 
-void buildSlots(Scene& scene, float heading, View& view,
+/// A key set in a slot is the one that was put there, pips and all: one of the three keys stands in the slot, and only
+/// the one that the slot holds is shown.
+class ShowsItsKey : public Component {
+public:
+    explicit ShowsItsKey(int slot) : slot(std::size_t(slot)) {}
+    void onLateFrame() override {
+        const int held = Level50::keySlotCurrentKeys[slot];
+        int kind = 0;
+        for (SceneObject* key : object().children()) key->setActive(kind++ == held);
+    }
+
+private:
+    std::size_t slot;
+};
+
+/// A slot's key: the three keys in one place, of which its slot shows the one that it holds.
+void placeSlotKey(Place& place, std::string_view name, const Spot& spot, int slot) {
+    Prop& placed = place.place(name, {}, spot).untouchable();
+    for (const Level50::Items kind : {Level50::Items::Key1, Level50::Items::Key2, Level50::Items::Key3})
+        placed.attach(numbered("key", int(kind) + 1), props::key(rectangle(1, 1, 0.2f), keyBow(int(kind) + 1)))
+            .untouchable();
+    placed.object().add<ShowsItsKey>(slot);
+}
+
+/// The slots of a door's plaque, top down, and the numbers by which the logic knows them.
+void buildSlots(Scene& scene, float heading, View& view, const std::vector<int>& numbers,
                 std::initializer_list<std::pair<const char*, const char*>> slots) {
     const Spot plaque = seen(around(heading + 15, HallRadius - 1.2f, 0), view.eye());
     const float rows = float(slots.size());
     scene.decorate(episode3::stele(3.4f, 8.6f + 2.2f * (rows - 1)), plaque);
-    int i = 0;
+    std::size_t i = 0;
     for (const auto& [area, placed] : slots) {
         const Spot spot = plaque.moved(0, 7 + 2.4f * (rows - 1) / 2 - 2.4f * float(i), -0.8f);
         scene.place(area, props::socket(rectangle(1.2f, 1.2f)), spot).from(view).touch(0.4f);
-        scene.place(placed, props::key(rectangle(1, 1, 0.2f)), spot.moved(0, 0, -0.2f)).untouchable();
+        placeSlotKey(scene, placed, spot.moved(0, 0, -0.2f), numbers.at(i));
         ++i;
     }
 }
@@ -273,10 +317,10 @@ void buildGallery(Scene& scene, bool left) {
     sphere.place(left ? "laserBeamLeft" : "laserBeamRight", props::laser(Beam, 0.2f), Spot(0, 0, 1))
         .untouchable()
         .castsNoShadow();
-    // Its panel faces the way along the gallery from the landing.
+    // Its panel faces the way along the gallery from the landing, clear in front of the drum.
     const Vec3 eye = around(sign * (EmitterHeading - 21), HallRadius - 4.4f, EmitterY + 0.6f);
     const Vec3 towards = normalized(Vec3{eye.x - head.x, 0, eye.z - head.z});
-    const Spot panel = seen(head + towards * 2 + Vec3{0, -2.6f, 0}, eye);
+    const Spot panel = seen(head + towards * 2.4f + Vec3{0, -2.6f, 0}, eye);
     View& laserView =
         scene.view(left ? "camLeftLaser" : "camRightLaser", Spot(eye).lookingAt(panel.position + Vec3{0, 1.2f, 0}));
     const Spot local = holder.local(panel);
@@ -292,11 +336,12 @@ void buildGallery(Scene& scene, bool left) {
         .slides({0, -travel, 0})
         .from(laserView)
         .touch(0.4f);
-    // The little door that keeps the lever until the laser has its keys.
+    holder.decorate(wayMark(left, 1.1f), local.moved(0, 0, -0.05f));
+    // The little door that keeps the lever until the laser has its keys; it sinks into the gallery's floor.
     scene
         .place(left ? "doorLaserLeftHandle" : "doorLaserRightHandle",
-               plate(1.8f, travel + 1.6f, 0.25f, theme().rock, 0.06f), holder.world(local.moved(1.6f, 0, -1.5f)))
-        .glides({2.1f, 0, 0})
+               plate(1.8f, travel + 1.6f, 0.25f, theme().rock, 0.06f), holder.world(local.moved(1.6f, 0, -0.9f)))
+        .glides({0, -travel - 2, 0})
         .untouchable();
     const std::vector<std::pair<std::string, std::string>> slots =
         left ? std::vector<std::pair<std::string, std::string>>{{"leftLaserPlacement1", "keyPlacedLaserLeft1"},
@@ -305,8 +350,8 @@ void buildGallery(Scene& scene, bool left) {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const Spot spot = local.moved(-1.6f, (float(slots.size()) - 1) * 1.2f - 2.4f * float(i), -0.1f);
         holder.place(slots[i].first, props::socket(rectangle(1.2f, 1.2f)), spot).from(laserView).touch(0.4f);
-        scene.place(slots[i].second, props::key(rectangle(1, 1, 0.2f)), holder.world(spot.moved(0, 0, -0.2f)))
-            .untouchable();
+        placeSlotKey(scene, slots[i].second, holder.world(spot.moved(0, 0, -0.2f)),
+                     left ? Level50::LeftLaserSlots[i] : Level50::RightLaserSlot);
     }
     landing.zoomArea(left ? "leftTopLaserZoom" : "rightTopLaserZoom", Spot(head + Vec3{0, -2, 0}), {5, 9, 5});
 
@@ -327,6 +372,7 @@ void buildGallery(Scene& scene, bool left) {
     if (left)
         boxProp.decorate(glyphs::symbol(10, episode3::Brass).scaled(0.6f), Spot(1.3f, 7 + leverTravel / 2, -1.35f));
     boxProp.decorate(glyphs::symbol(6, episode3::Brass).scaled(0.6f), Spot(1.3f, 7, -1.35f));
+    boxProp.decorate(wayMark(left, 1.2f), Spot(0, 3, -1.35f));
     boxProp
         .place(left ? "leverReciverLeft" : "leverReciverRight", props::handle({0, -leverTravel}, {1.2f, 1.2f}),
                Spot(0, 7 + leverTravel, -1.4f))
@@ -348,6 +394,10 @@ void buildBeams(Scene& scene) {
         relayProp.from(std::initializer_list<const View*>{}).touch(0.3f);
         scene.decorate(box({2, 2, 3}, theme().trim, 0.2f),
                        Spot(relay + normalized(Vec3{relay.x, 0, relay.z}) * 1.6f).seenFrom({0, RelayY, 0}));
+        // The relay's sign on the wall under it, where the laser's side of the hall sees it.
+        scene.decorate(wayMark(left, 2.6f),
+                       Spot(relay + normalized(Vec3{relay.x, 0, relay.z}) * 0.4f + Vec3{0, -3.4f, 0})
+                           .seenFrom({0, RelayY - 3.4f, 0}));
         relayProp.place(left ? "laserBeamRightTop" : "laserBeamLeftTop", props::laser(Beam, 0.16f), Spot(0, 0, 1.2f))
             .untouchable()
             .castsNoShadow();
@@ -355,6 +405,10 @@ void buildBeams(Scene& scene) {
         // The column and its receiver, turned by the lever on the gallery.
         const Vec3 column = left ? LeftColumn : RightColumn;
         scene.place(left ? "column1" : "column2", episode3::column(ColumnHeight, 3), Spot(column)).untouchable();
+        // The column's sign, on four of its faces, so that it is seen from the hall and from both galleries.
+        for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f})
+            scene.decorate(wayMark(left, 1.6f),
+                           Spot(column + Vec3{0, ColumnHeight - 4, 0}).facing(heading).moved(0, 0, -1.75f));
         const Vec3 rest = column + Vec3{left ? 6.0f : -6.0f, 0, -6};
         const Vec3 middle = left ? laserDoorReceiver() : column + Vec3{-10, 0, 2};
         const Quat atRest = aimedAt(receiver, rest), atMiddle = aimedAt(receiver, middle),
@@ -409,7 +463,7 @@ void buildBeams(Scene& scene) {
 
 template <>
 void buildLevelScene<50>() {
-    Scene scene(50, Level50::bindings, Level50::zooms, episode3::frost);
+    Scene scene(50, Level50::bindings, Level50::zooms, hallLight());
     buildLand(scene);
     buildHall(scene);
 
@@ -512,14 +566,15 @@ void buildLevelScene<50>() {
     }
 
     // The key slots beside the four doors that take keys.
-    buildSlots(scene, TopLeftHeading, *doorViews["doorTopLeft"], {{"leftTopPlacement", "keyPlacedLeftTop"}});
-    buildSlots(scene, LeftBottomHeading, *doorViews["doorLeftBottom"],
+    buildSlots(scene, TopLeftHeading, *doorViews["doorTopLeft"], Level50::slotDoors[0].slots,
+               {{"leftTopPlacement", "keyPlacedLeftTop"}});
+    buildSlots(scene, LeftBottomHeading, *doorViews["doorLeftBottom"], Level50::slotDoors[1].slots,
                {{"leftBottomPlacement1", "keyPlacedLeftBottom1"}, {"leftBottomPlacement2", "keyPlacedLeftBottom2"}});
-    buildSlots(scene, RightBottomHeading, *doorViews["doorRightBottom"],
+    buildSlots(scene, RightBottomHeading, *doorViews["doorRightBottom"], Level50::slotDoors[2].slots,
                {{"rightBottomPlacement1", "keyPlacedRightBottom1"},
                 {"rightBottomPlacement2", "keyPlacedRightBottom2"},
                 {"rightBottomPlacement3", "keyPlacedRightBottom3"}});
-    buildSlots(scene, TopRightHeading, *doorViews["doorTopRight"],
+    buildSlots(scene, TopRightHeading, *doorViews["doorTopRight"], Level50::slotDoors[3].slots,
                {{"rightTopPlacement1", "keyPlacedRightTop1"},
                 {"rightTopPlacement2", "keyPlacedRightTop2"},
                 {"rightTopPlacement3", "keyPlacedRightTop3"}});

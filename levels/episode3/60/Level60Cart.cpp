@@ -191,10 +191,11 @@ void Level60::cartStep(const Element* top) {
 }
 
 // The view has already been placed at the cart's seat for this frame; it goes along with the seat's move, so that the
-// cart's inside does not lag a frame behind.
+// cart's inside, and the drive lever under the finger, do not lag a frame behind. That holds for the cart's very first
+// move too: the seat's move is known from `before`, whatever was seen of it in earlier frames.
 void Level60::carryTheView(const Pose& before) {
     const Pose now = camCart->gameObject->pose();
-    if (CameraControls::mainCamera && camInsideCartPastFramePos != Vec3{}) {
+    if (CameraControls::mainCamera) {
         SceneObject& view = CameraControls::mainCamera->object();
         view.setPosition(view.position() + (now.position - before.position));
         view.setRotation(now.rotation * before.rotation.inverse() * view.rotation());

@@ -152,10 +152,10 @@ Prop& turningTrack(Scene& scene, std::string_view name, Vec3 centre, int through
 /// A lever on a slate post that leans either way from upright; its value is 0.5 upright. It keeps up with the finger
 /// as `view` sees it.
 Prop& rockerLever(Place& place, const View& view, std::string_view name, const Spot& pivot, float arm, float gain,
-                  Vec3 axis) {
-    place.decorate(block({2, 3, 2}, theme().trim), pivot.moved(0, -3, 0));
+                  Vec3 axis, float post = 3, float grip = 1) {
+    place.decorate(block({2, post, 2}, theme().trim), pivot.moved(0, -post, 0));
     const float swing = std::min(view.fingerSwing(gain, arm, view.local(place.world(pivot))), 120.0f);
-    Prop& lever = place.place(name, props::leverArm(arm) + props::leverGrip().at(0, arm),
+    Prop& lever = place.place(name, props::leverArm(arm) + props::leverGrip().scaled(grip).at(0, arm),
                               pivot.turned(Quat::angleAxis(-swing / 2, axis)));
     lever.swings(swing, axis).touch({3, arm * 1.3f, 3}, {0, arm * 0.6f, 0});
     return lever;
@@ -383,7 +383,9 @@ View& buildShed(Scene& scene) {
     // on and further back to back up. Leaning so, its grip swings more across the sight line from the eye than along
     // it, and the finger sees it go alike either way. The finger holds the grip on its near side: how far that point is
     // seen to go for a turn of the lever, against the reach of a pointer unit there (along the lever's crosswise axis,
-    // which is seen whole), sets the swing.
+    // which is seen whole), sets the swing at rest. Pushed forward the grip comes round towards the eye and is seen to
+    // go less far for each degree, and pulled back it is seen to go further: so the lever turns by the angle at which
+    // its grip is seen as far from rest as the finger has gone, and stays under the finger all the way.
     constexpr float DriveArm = 3.2f, DriveLean = 20, HeldAt = DriveArm - 1;
     const Spot drivePivot = Spot(0, 4.2f, 5.4f).tilted(-DriveLean);
     const Pose eye = inCart.camera().world(), pivot = cart.world(drivePivot);
@@ -394,9 +396,30 @@ View& buildShed(Scene& scene) {
     const float seenPerRadian = length(way.xy() - seen.xy() * (way.z / seen.z));
     const float reach = inCart.fingerTravel(0.8f, inCart.local(Spot(Pose{held, pivot.rotation})), Vec3::right);
     const float driveSwing = std::min(degrees(reach / seenPerRadian), 120.0f);
-    Prop& drive = cart.place("cartControl", props::leverArm(DriveArm) + props::leverGrip().at(0, DriveArm),
-                             drivePivot.turned(Quat::angleAxis(-driveSwing / 2, Vec3::right)));
-    drive.swings(driveSwing, Vec3::right).touch({2, 3, 2}, {0, HeldAt, 0});
+    const auto turnBy = [](float angle) { return Quat::angleAxis(angle, Vec3::right); };
+    // How high on the screen the held point is seen with the lever turned from rest by this angle.
+    const auto seenHeight = [=](float angle) {
+        const Vec3 at =
+            pivot.position + pivot.rotation * (turnBy(angle) * (pivot.rotation.inverse() * (held - pivot.position)));
+        const Vec3 fromEye = eye.inverse() * at;
+        return fromEye.y / fromEye.z;
+    };
+    constexpr float Probe = 0.5f;
+    const float heightPerValue = (seenHeight(Probe) - seenHeight(-Probe)) / (2 * Probe) * driveSwing;
+    Prop& drive = cart.place("cartControl", props::leverArm(DriveArm) + props::leverGrip().at(0, DriveArm), drivePivot);
+    drive
+        .moves([=](float value) {
+            // The angle at which the held point stands where the finger has taken it, found by halving.
+            const float wanted = seenHeight(0) + heightPerValue * (value - 0.5f);
+            const float farthest = 0.75f * driveSwing;
+            float low = -farthest, high = farthest;
+            for (int i = 0; i < 40; ++i) {
+                const float middle = (low + high) / 2;
+                ((seenHeight(middle) - wanted) * heightPerValue < 0 ? low : high) = middle;
+            }
+            return Spot(Pose{Vec3{}, turnBy((low + high) / 2)});
+        })
+        .touch({2, 3, 2}, {0, HeldAt, 0});
     drive.from(inCart);
     cart.place("note1", props::note(), Spot(-2.2f, 4.4f, 4.2f).tilted(60)).from(inCart);
     look.zoomArea("cartEnterZoom", seat.moved(0, 2, 0), {8, 6, 10});
@@ -456,7 +479,7 @@ void buildLowerGallery(Scene& scene, View& inCart) {
     Prop& face = door.place("pDoorBase", {}, Spot(0, 11, -0.6f));
     face.untouchable();
     dialBoard(face, L::Rot1Dials, L::Rot1Buttons, L::rot1Targets);
-    face.closeUp("camPuzzleDoor1", {34, 32}, Spot(0, 4.5f, 0));
+    face.closeUp("camPuzzleDoor1", {34, 32}, Spot(0, 4.5f, 0).tilted(28));
     inCart.zoomArea("bigDoor1Zoom", Spot(0, Gallery + 11, PuzzleDoorZ - 1), {24, 22, 2});
 
     // The sinking floor fills a pit in the gallery, with the cart's rails across it; down in the pit a shelf on the
@@ -615,8 +638,12 @@ void buildRisingTrack(Scene& scene, View& inCart, std::string_view holder, std::
     Prop& post = scene.place(holder, plate(5, 10, 0.6f, theme().panel, 0.1f), at);
     post.untouchable();
     post.closeUp(camera, {10, 14});
-    const float travel = post.fingerTravel(0.8f, Spot(0, -2, -0.6f));
-    post.place(handle, props::handle({0, std::min(travel, 7.0f)}), Spot(0, -3.5f, -0.6f));
+    const float travel = std::min(post.fingerTravel(0.8f, Spot(0, -2, -0.6f)), 7.0f);
+    post.place(handle, props::handle({0, travel}), Spot(0, -3.5f, -0.6f));
+    // The handle's groove, and beside it the signs that it is pushed up: the track rises while it is held there.
+    post.decorate(props::groove({0, travel}, 2), Spot(0, -3.5f, -0.62f));
+    for (const float y : {-0.6f, 0.6f, 1.8f})
+        post.decorate(glyphs::chevron(theme().ink).scaled(0.7f), Spot(1.8f, y, -0.64f));
     inCart.zoomArea(zoom, at, {5, 12, 5});
 }
 /// The second temple beside the second dock: its gate with a lever on either side, its board of blocks with the turning
@@ -669,6 +696,9 @@ void buildSecondTemple(Scene& scene, View& inCart) {
 /// The yard of turning tracks, seen from the lookout on the cutting's rim. Each track's handle stands on the lookout's
 /// edge in line with its track; the fifth is missing, and its socket waits for the handle from the gate house.
 void buildYard(Scene& scene) {
+    // The handles are short and low on the lookout's edge, so that the tracks in the yard beyond stay in sight over
+    // them.
+    constexpr float YardArm = 2, YardPost = 1.2f, YardGrip = 0.7f, YardLookAbove = 12;
     const Vec3 eye = LookoutGround + Vec3{0, View::EyeHeight, 0};
     scene.decorate(buildings::platform(24, 60, LookoutHeight + 4) +
                        episode3::drumTower(4, LookoutHeight + 10).at(-12, -4, -30) +
@@ -676,7 +706,7 @@ void buildYard(Scene& scene) {
                    Spot(LookoutGround));
     scene.via("camPlatforms2Via1", Line[43] + Vec3{40, 30, -40}, Line[45]);
     scene.via("camPlatforms2Via2", eye + Vec3{30, 10, -20}, Line[45]);
-    View& yard = scene.view("camPlatforms2", Spot(eye).lookingAt(Line[45]));
+    View& yard = scene.view("camPlatforms2", Spot(eye).lookingAt(Line[45] + Vec3{0, YardLookAbove, 0}));
     turningTrack(scene, "ro2Platform1", Line[39], 1);
     turningTrack(scene, "ro2Platform2", Line[43], 1);
     turningTrack(scene, "ro2Platform4", Line[47], 5);
@@ -698,10 +728,11 @@ void buildYard(Scene& scene) {
     for (int i = 0; i < 5; ++i) {
         const Vec3 toward = normalized(tracks[std::size_t(i)] - eye);
         const Vec3 ground{toward.x, 0, toward.z};
-        const Spot at = Spot(eye + normalized(ground) * 10.5f + Vec3{0, -View::EyeHeight + 3, 0}).seenFrom(eye);
-        Prop& lever = rockerLever(holder, yard, numbered("platforms2rotator", i + 1), at, 2.4f, 0.8f, Vec3::back);
+        const Spot at = Spot(eye + normalized(ground) * 10.5f + Vec3{0, -View::EyeHeight + YardPost, 0}).seenFrom(eye);
+        Prop& lever = rockerLever(holder, yard, numbered("platforms2rotator", i + 1), at, YardArm, 0.8f, Vec3::back,
+                                  YardPost, YardGrip);
         lever.from(yard);
-        if (i == 0) lever.place("handlePiecePlaceTo", {}, Spot(0, 2.4f, 0)).untouchable();
+        if (i == 0) lever.place("handlePiecePlaceTo", {}, Spot(0, YardArm, 0)).untouchable();
         if (i == 4) {
             scene.place("handlePlace", props::socket(polygon(6, 0.9f)), at.moved(0, -0.8f, -1.1f)).from(yard);
             scene.place("rightThing", box({0.6f, 1.6f, 0.6f}, theme().stone, 0.1f), at.moved(0, -0.5f, 0))
