@@ -320,7 +320,7 @@ void templeWalls(Scene& scene, Vec3 gate, const Outline& sign) {
                        buildings::paving(HallWidth + 2 * RoomWidth - 4, HallDepth - 2).at(0, 0.05f, HallDepth / 2) +
                        plate(6, 6, 0.5f, theme().panel, 0.15f).at(0, GateHeight + 4.5f, -2.4f) +
                        rim(rectangle(6, 6), 0.35f, 0.3f, episode3::Verdigris).at(0, GateHeight + 4.5f, -2.7f) +
-                       plate(sign, 0.15f, shining(episode3::Brass)).at(0, GateHeight + 4.5f, -2.75f),
+                       plate(sign, 0.15f, shining(episode3::Brass)).at(0, GateHeight + 4.5f, -2.9f),
                    Spot(gate));
 }
 
@@ -393,9 +393,10 @@ Prop& sinkingDoor(Scene& scene, std::string_view holder, std::string_view door, 
     return leaf;
 }
 
-/// A board on the far wall of a side room, looking back at the doorway; its close-up is `camera`.
+/// A board on the far wall of a side room, looking back at the doorway; its close-up is `camera`, and takes in as
+/// much more to the right and above as `beside` says.
 View& boardRoom(Scene& scene, std::string_view holder, std::string_view base, std::string_view camera, Vec3 gate,
-                float side, int board, float pitch, float besideRight = 0) {
+                float side, int board, float pitch, Vec2 beside = {}) {
     const Vec3 wall{gate.x + side * (HallWidth / 2 + RoomWidth - 2.8f), gate.y + 6.5f, gate.z + DoorZ};
     const Spot at = Spot(wall).facing(side < 0 ? west : east);
     Prop& holding = holder.empty() ? scene.place(base, {}, at) : scene.place(holder, {}, at).place(base, {}, {});
@@ -404,7 +405,7 @@ View& boardRoom(Scene& scene, std::string_view holder, std::string_view base, st
     const L::Board& rules = L::boards[std::size_t(board - 1)];
     shapeBoard(holding, board, pitch);
     const Vec2 size{pitch * float(rules.columns + 2) + 1, pitch * float(rules.rows + 2) + 1};
-    return holding.closeUp(camera, {size.x + besideRight, size.y}, Spot(besideRight / 2, 0, 0));
+    return holding.closeUp(camera, {size.x + beside.x, size.y + beside.y}, Spot(beside.x / 2, beside.y / 2, 0));
 }
 
 /// A compartment in a hall's back wall: two slate leaves that slide apart from the shape kept inside.
@@ -434,19 +435,18 @@ Shape gateWheel(Color color) {
     return wheel + disc(0.25f, 0.4f, episode3::Brass, 8).at(0, 1.5f, -0.3f);
 }
 
-/// Beside the second board, a sheet of ice holds the wheel that the third gate lacks; three taps crack it, and it
+/// Over the second board, a sheet of ice holds the wheel that the third gate lacks; three taps crack it, and it
 /// falls in shards.
 void frozenWheel(Scene& scene, const View& board) {
     Prop& holder = scene["empP2Holder"];
-    const Spot beside{0, -5.4f, -0.6f};
-    // The sheet of ice stands on a slate shelf beside the board.
-    holder.place("p2BaseDown", box({5, 0.8f, 2.4f}, theme().trim, 0.1f), {6.2f, -2.4f, -0.6f}).untouchable();
+    // The sheet of ice stands on a slate shelf over the board, where the room's close look takes in both.
+    holder.place("p2BaseDown", box({5, 0.8f, 2.4f}, theme().trim, 0.1f), {0, 4.2f, -0.6f}).untouchable();
     scene["empP2Holder.p2Base"]
-        .place("item_Key2", gateWheel(episode3::Verdigris), Spot(6.2f, 0, -0.7f))
+        .place("item_Key2", gateWheel(episode3::Verdigris), Spot(0, 6.2f, -0.7f))
         .item(L::itemKinds[L::Items::Key2])
         .touch(0.2f);
     const Vec3 sheet{3.6f, 3.8f, 0.6f};
-    const Spot over{6.2f, 0, -1.4f};
+    const Spot over{0, 6.2f, -1.4f};
     // Each crack runs further across the sheet than the one before.
     for (int k = 1; k <= 3; ++k) {
         Shape ice = box(sheet, glass(episode3::Ice, 0.55f), 0.15f);
@@ -458,22 +458,24 @@ void frozenWheel(Scene& scene, const View& board) {
         }
         holder.place(numbered("crack", k), ice, over).touch({sheet.x, sheet.y, 1.4f}).from(board);
     }
+    // Of the shards, the third, sixth and seventh stay behind when the rest fall: they lie on the shelf.
     for (int i = 1; i <= 7; ++i) {
         Random random{uint64_t(440 + i)};
         const float x = random.range(-1.4f, 1.4f);
-        const float y = random.range(-1.4f, 1.4f);
+        const float drawn = random.range(-1.4f, 1.4f);
         const float size = random.range(0.6f, 1.2f);
         const float turn = random.range(0, 90);
+        const bool stays = i == 3 || i == 6 || i == 7;
+        const float y = stays ? -1.6f + size * 0.7f : drawn;
         holder.place(numbered("iceFall", i), episode3::iceBlock({size, size, 0.4f}).rolled(turn), over.moved(x, y, 0))
-            .glides({0, -4 - y, -0.6f})
+            .glides({0, -12.3f - y, -0.9f})
             .untouchable();
     }
-    (void)beside;
 }
 
 /// The middle temple: its gate of two levers pulled apart, the left room behind a door that is pulled down, with the
 /// first board, and the right room behind the door that board opens, with the second board and the wheel frozen
-/// beside it; the square's compartment is in the hall's back wall.
+/// over it; the square's compartment is in the hall's back wall.
 void buildTemple1(Scene& scene) {
     const Vec3 g = Temple1;
     templeWalls(scene, g, polygon(3, 2.2f));
@@ -530,7 +532,7 @@ void buildTemple1(Scene& scene) {
     scene.via("t1InsideRightZoom", 0, {rightDoor.x - 2, View::EyeHeight - 2, rightDoor.z},
               {rightDoor.x + 12, 6, rightDoor.z});
     inside.zoomArea("t1InsideRightZoom", Spot(rightDoor.x - 1, 5.5f, rightDoor.z).facing(east), {DoorWidth, 11, 1});
-    const View& second = boardRoom(scene, "empP2Holder", "p2Base", "camt1InsideRight", g, 1, 2, 1.4f, 6.4f);
+    const View& second = boardRoom(scene, "empP2Holder", "p2Base", "camt1InsideRight", g, 1, 2, 1.4f, {0, 6});
 
     frozenWheel(scene, second);
     compartment(scene, "empHandle2Holder", "handle2Base", "handle2door1", "handle2door2", "camHandle2", g,
