@@ -25,7 +25,7 @@ using Mark = Level43::GridMark;
 constexpr float MainZ = -30, ShoreZ = 38, FarShoreZ = 84, BayLevel = -5;
 /// The three temples: the middle one, the one on the terrace to the left and the portal's to the right, each with its
 /// gate's foot at its z.
-constexpr Vec3 Temple1{0, 0, 114}, Temple2{-86, 8, 130}, Temple3{86, 0, 114};
+constexpr Vec3 Temple1{0, 0, 114}, Temple2{-86, 8, 140}, Temple3{86, 0, 114};
 /// A temple's hall is this wide and deep behind its gate; its side rooms reach this far beyond its walls.
 constexpr float HallWidth = 36, HallDepth = 40, RoomWidth = 16, GateWidth = 12, GateHeight = 16;
 /// The holders on the near shore, the triangle's in the middle, the square's on the left and the pentagon's on the
@@ -128,7 +128,8 @@ void buildLand(Scene& scene) {
     // Nothing of the snowfield rises inside the temples' walls.
     for (const Vec3& temple : {Temple1, Temple2, Temple3})
         land.pad({temple.x, temple.y, temple.z + HallDepth / 2}, HallWidth + 2 * RoomWidth + 10, HallDepth + 10);
-    land.pad({Temple2.x + 6, 0, FarShoreZ + 6}, 40, 10);
+    // The shore under the terrace lies level from the bay to the terrace's foot.
+    land.pad({Temple2.x - 4, 0, (FarShoreZ + Temple2.z - 28) / 2}, 50, Temple2.z - 28 - FarShoreZ);
     land.path({{0, 0, MainZ - 40}, {0, 6, MainZ - 20}, {0, 3, MainZ}, {0, 0, 20}});
     scene.decorate(episode3::dress(land, 40));
     // The bay is frozen, with open leads of black water where the ways of ice rise.
@@ -278,7 +279,7 @@ void buildHolder2(Scene& scene) {
     hit.place("squarePlaced", squareStone(), {0, 0, -0.25f});
     rockerLever(base, view, "leverSquare", {0, LeverPivotY, -0.9f}, LeverArm, -L::ShapeLeverGain);
     base.place("squareDoor", slotDoor(), SlotDoor).glides(DoorSlide).untouchable();
-    const Vec3 far{Temple2.x + 6, 0, FarShoreZ + 2};
+    const Vec3 far{Temple2.x - 2, 0, FarShoreZ + 2};
     iceWay(scene, "empIceLeft", {"ice9", "ice10", "ice11", "ice12"}, {Holder2.x - 3, 0, ShoreZ - 2}, far);
     Prop& snow = scene.attach("T3SnowDropL", {}, Spot((Holder2.x + far.x) / 2, 20, (ShoreZ + FarShoreZ) / 2));
     snow.object().add<ParticleSystem>(episode3::snowDrop(30, 3));
@@ -555,14 +556,15 @@ void buildTemple2(Scene& scene) {
     sideWall(scene, g, -1);
     sideWall(scene, g, 1);
 
-    View& base = scene.view("camTemple2Base", {g.x - 2, 0, FarShoreZ + 1}, {g.x - 7, g.y + 6, g.z});
+    // From the end of the way of ice, the stair up the terrace and the snow heaped at its foot are both in sight.
+    View& base = scene.view("camTemple2Base", {g.x - 4, 0, FarShoreZ + 1}, {g.x - 5, g.y + 4, front});
     scene.via("acrossTemple2Zoom", 0, {Holder2.x - 8, BayLevel + 16, ShoreZ + 8}, {g.x, 8, g.z});
     scene.via("acrossTemple2Zoom", 1, {(Holder2.x + g.x) / 2, BayLevel + 16, (ShoreZ + FarShoreZ) / 2}, {g.x, 8, g.z});
-    scene.via("acrossTemple2Zoom", 2, {g.x + 5, 12, FarShoreZ + 2}, {g.x, 8, g.z});
+    scene.via("acrossTemple2Zoom", 2, {g.x - 2, 12, FarShoreZ - 5}, {g.x, 8, g.z});
 
     // The portal's key hangs in a niche of the terrace's wall, behind the snow heaped against it; a gleam of its ring
     // shows over the snow. Each heap is swept aside along the wall.
-    const Vec3 heap{g.x - 16, 0, front};
+    const Vec3 heap{g.x - 12, 0, front};
     View& snowView = scene.view("camHLever", {heap.x + 3, 0, heap.z - 17}, {heap.x, 2, heap.z});
     base.zoomArea("temple2HZoom", Spot(heap + Vec3{0, 2, -3}), {9, 4, 7});
     scene.decorate(plate(3.4f, 3.6f, 0.3f, theme().panel, 0.1f) + rim(rectangle(3.4f, 3.6f), 0.3f, 0.5f, theme().trim),
