@@ -290,9 +290,17 @@ void buildHull(Scene& scene) {
     // Snow lies along the deck's edges and on the quarterdeck.
     for (float side : {-1.0f, 1.0f})
         ship.decorate(episode3::drift(40, 3).scaled({1, 0.4f, 0.5f}).at(0, Deck, side * (Beam - 2.4f)));
-    // The cabin's floor under the quarterdeck, and its lantern.
+    // The cabin's floor under the quarterdeck, its walls lined with the hold's pale planks, and its lantern.
     ship.decorate(
         box({CabinFront - Stern, 1, Beam * 2}, deck.shaded(0.85f), 0.1f).at((CabinFront + Stern) / 2, Deck - 0.5f));
+    const float cabin = CabinFront - Stern - 2, cabinHeight = Quarterdeck - Deck - 1;
+    for (float side : {-1.0f, 1.0f})
+        ship.decorate(box({cabin, cabinHeight, 0.4f}, shining(lining.shaded(0.74f)), 0.05f)
+                          .at((CabinFront + Stern) / 2, (Deck + Quarterdeck) / 2 - 0.5f, side * (Beam - 1)));
+    ship.decorate(box({0.4f, cabinHeight, Beam * 2 - 2}, shining(lining.shaded(0.66f)), 0.05f)
+                      .at(Stern + 1, (Deck + Quarterdeck) / 2 - 0.5f));
+    ship.decorate(box({cabin, 0.4f, Beam * 2 - 2}, shining(lining.shaded(0.58f)), 0.05f)
+                      .at((CabinFront + Stern) / 2, Quarterdeck - 1.3f));
     ship.decorate(rod({CabinFront - 12, Quarterdeck - 1, 0}, {CabinFront - 12, Quarterdeck - 3, 0}, 0.08f,
                       theme().ink.shaded(0.4f)) +
                   box({1, 1.4f, 1}, shining(episode3::Brass), 0.1f).at(CabinFront - 12, Quarterdeck - 3.8f, 0));
@@ -382,6 +390,17 @@ void buildHold(Scene& scene, View& boat) {
     look.zoom("door1Zoom");
     scene.via("camLowerDeck", {HoldFore - 30, 12.6f, 6}, {HoldFore, 8, 0});
     look.zoomArea("shipDeckZoom", face.moved(0, 7, 2), {10, 14, 2}).alsoFrom(scene.destination("door1Zoom"));
+    // Behind the door the companionway climbs to the hatch, in the daylight that falls through it; a bulkhead of the
+    // hold's planks closes the bow beyond.
+    const Color lining = Color::hex(0xa08a72);
+    Shape ladder = rod({HoldFore + 9, 0.6f, -2}, {HoldFore + 6.5f, Deck, -2}, 0.22f, planks().shaded(1.4f)) +
+                   rod({HoldFore + 9, 0.6f, 2}, {HoldFore + 6.5f, Deck, 2}, 0.22f, planks().shaded(1.4f));
+    for (float t = 0.1f; t < 1; t += 0.12f)
+        ladder +=
+            box({0.5f, 0.25f, 4}, planks().shaded(1.5f), 0.05f).at(HoldFore + 9 - 2.5f * t, 0.6f + (Deck - 0.6f) * t);
+    scene.decorate(ladder +
+                   plate(8, 8, 0.05f, shining(episode3::Ice.shaded(0.9f)), 0).laidFlat().at(HoldFore + 4, 0.7f) +
+                   box({0.4f, Deck, Beam * 2 - 2}, shining(lining.shaded(0.7f)), 0.05f).at(HoldFore + 11, Deck / 2));
     // Through the open door, up the companionway to the hatch on the deck.
     scene.via("shipDeckZoom", 0, {HoldFore + 4, 12.6f, 0}, {HoldFore + 4, 24, 0.1f});
     scene.via("shipDeckZoom", 1, {HoldFore + 4, Deck + 12, -4}, {HoldFore - 20, Deck + 10, -10});
@@ -392,13 +411,13 @@ void buildDeck(Scene& scene, View& deck, View& left, View& right) {
     // A crate lashed by the hatch, snowed over; the snow swept off it shows a page.
     const Spot crate = Spot(26, Deck, -12).facing(west);
     scene.decorate(block({5, 3.4f, 4}, planks()) + box({5.4f, 0.4f, 4.4f}, copper(), 0.1f).at(0, 3.4f), crate);
-    scene.place("note2", props::note(), crate.moved(0, 3.5f, 0).tilted(90)).from(deck);
+    scene.place("note2", props::note(), crate.moved(0, 3.63f, 0).tilted(90)).from(deck);
     scene.place("note2Move", {}, crate.moved(0, 4.6f, 0)).from(deck).touch({6, 3, 5});
     // The snow is swept clear of the page first, and then falls from the crate's edge to the deck.
-    Prop& snow = scene.place("note2Mover", episode3::drift(6, 9).scaled({0.8f, 0.6f, 0.8f}), crate.moved(0, 3.72f, 0));
+    Prop& snow = scene.place("note2Mover", episode3::drift(6, 9).scaled({0.8f, 0.4f, 0.8f}), crate.moved(0, 4.5f, 0));
     snow.moves([](float value) {
             constexpr float Swept = 0.6f;
-            return Spot(-7 * std::min(value / Swept, 1.0f), -3.72f * std::max(value - Swept, 0.0f) / (1 - Swept), 0);
+            return Spot(-7 * std::min(value / Swept, 1.0f), -4.5f * std::max(value - Swept, 0.0f) / (1 - Swept), 0);
         })
         .untouchable();
     props::pot(scene, "pot12", Spot(30, Deck, 14)).from(deck);
