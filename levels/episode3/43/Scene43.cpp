@@ -25,7 +25,7 @@ using Mark = Level43::GridMark;
 constexpr float MainZ = -30, ShoreZ = 38, FarShoreZ = 84, BayLevel = -5;
 /// The three temples: the middle one, the one on the terrace to the left and the portal's to the right, each with its
 /// gate's foot at its z.
-constexpr Vec3 Temple1{0, 0, 100}, Temple2{-78, 8, 118}, Temple3{78, 0, 100};
+constexpr Vec3 Temple1{0, 0, 114}, Temple2{-86, 8, 140}, Temple3{86, 0, 114};
 /// A temple's hall is this wide and deep behind its gate; its side rooms reach this far beyond its walls.
 constexpr float HallWidth = 36, HallDepth = 40, RoomWidth = 16, GateWidth = 12, GateHeight = 16;
 /// The holders on the near shore, the triangle's in the middle, the square's on the left and the pentagon's on the
@@ -122,14 +122,15 @@ void buildLand(Scene& scene) {
                 {0, BayLevel - 14, (ShoreZ + FarShoreZ) / 2},
                 {500, BayLevel - 14, (ShoreZ + FarShoreZ) / 2}},
                FarShoreZ - ShoreZ);
-    land.pad({0, 0, MainZ + 10}, 80, 50).pad({0, 0, 20}, 90, 24);
+    land.pad({0, 3, MainZ}, 34, 12).pad({0, 0, MainZ + 22}, 80, 28).pad({0, 0, 20}, 90, 24);
     land.pad({Temple1.x, 0, Temple1.z + 20}, 90, 70).pad({Temple3.x, 0, Temple3.z + 20}, 90, 70);
     land.plateau({Temple2.x, Temple2.y, Temple2.z + 20}, 62);
     // Nothing of the snowfield rises inside the temples' walls.
     for (const Vec3& temple : {Temple1, Temple2, Temple3})
         land.pad({temple.x, temple.y, temple.z + HallDepth / 2}, HallWidth + 2 * RoomWidth + 10, HallDepth + 10);
-    land.pad({Temple2.x + 6, 0, FarShoreZ + 6}, 40, 10);
-    land.path({{0, 0, MainZ - 40}, {0, 6, MainZ - 20}, {0, 0, MainZ}, {0, 0, 20}});
+    // The shore under the terrace lies level from the bay to the terrace's foot.
+    land.pad({Temple2.x - 4, 0, (FarShoreZ + Temple2.z - 28) / 2}, 50, Temple2.z - 28 - FarShoreZ);
+    land.path({{0, 0, MainZ - 40}, {0, 6, MainZ - 20}, {0, 3, MainZ}, {0, 0, 20}});
     scene.decorate(episode3::dress(land, 40));
     // The bay is frozen, with open leads of black water where the ways of ice rise.
     scene.decorate(landforms::water(1200, FarShoreZ - ShoreZ + 20), Spot(0, BayLevel, (ShoreZ + FarShoreZ) / 2));
@@ -203,13 +204,14 @@ void buildCairn(Scene& scene, View& main) {
 
 View& buildShore(Scene& scene) {
     scene.view("camStart", {0, 6, MainZ - 22}, {0, 10, 80});
-    View& main = scene.view("camMain", {0, 0, MainZ}, {0, 9, 80});
+    // The shore rises a little where the way comes down, so that the middle holder hides no part of its temple's gate.
+    View& main = scene.view("camMain", {0, 3, MainZ}, {0, 11, 80});
     main.zoom("rotator1Zoom", {0, 0, 10});
     main.zoom("rotator2Zoom", {-14, 0, 6});
     main.zoom("rotator3Zoom", {14, 0, 6});
     buildCairn(scene, main);
     // A sledge left at the top of the shore, with a page on its load.
-    const Spot sledge = Spot(9, 0, MainZ + 16).facing(-30);
+    const Spot sledge = Spot(9, 0, MainZ + 21).facing(-30);
     scene.decorate(box({3.4f, 0.4f, 6}, theme().wood, 0.1f).at(0, 0.8f) +
                        box({0.3f, 0.3f, 7}, theme().wood.shaded(0.7f), 0.05f).at(1.5f, 0.2f).withMirror() +
                        block({3, 1.6f, 3.4f}, episode3::Verdigris.shaded(0.6f)).at(0, 1) +
@@ -221,11 +223,12 @@ View& buildShore(Scene& scene) {
     return main;
 }
 
-/// A holder's stele, the socket high on its face, and the slot of its lever under a door that slides aside.
+/// A holder's stele, the socket high on its face, and the slot of its lever under a door that sinks into the stone at
+/// its foot.
 constexpr float SteleWidth = 8.4f, SteleHeight = 10, SocketY = 8, SlotY = 3.4f, LeverPivotY = 1.2f, LeverArm = 3.8f;
 constexpr float HolderViewDistance = 15;
 const Spot SlotDoor(0, SlotY, -1.3f);
-const Vec3 DoorSlide{-7.6f, 0, 0};
+const Vec3 DoorSlide{0, -6.2f, 0};
 Shape slotRim() {
     return rim(rectangle(7.2f, 5), 0.3f, 0.6f, theme().trim);
 }
@@ -276,7 +279,7 @@ void buildHolder2(Scene& scene) {
     hit.place("squarePlaced", squareStone(), {0, 0, -0.25f});
     rockerLever(base, view, "leverSquare", {0, LeverPivotY, -0.9f}, LeverArm, -L::ShapeLeverGain);
     base.place("squareDoor", slotDoor(), SlotDoor).glides(DoorSlide).untouchable();
-    const Vec3 far{Temple2.x + 6, 0, FarShoreZ + 2};
+    const Vec3 far{Temple2.x - 2, 0, FarShoreZ + 2};
     iceWay(scene, "empIceLeft", {"ice9", "ice10", "ice11", "ice12"}, {Holder2.x - 3, 0, ShoreZ - 2}, far);
     Prop& snow = scene.attach("T3SnowDropL", {}, Spot((Holder2.x + far.x) / 2, 20, (ShoreZ + FarShoreZ) / 2));
     snow.object().add<ParticleSystem>(episode3::snowDrop(30, 3));
@@ -318,8 +321,51 @@ void templeWalls(Scene& scene, Vec3 gate, const Outline& sign) {
                        buildings::paving(HallWidth + 2 * RoomWidth - 4, HallDepth - 2).at(0, 0.05f, HallDepth / 2) +
                        plate(6, 6, 0.5f, theme().panel, 0.15f).at(0, GateHeight + 4.5f, -2.4f) +
                        rim(rectangle(6, 6), 0.35f, 0.3f, episode3::Verdigris).at(0, GateHeight + 4.5f, -2.7f) +
-                       plate(sign, 0.15f, shining(episode3::Brass)).at(0, GateHeight + 4.5f, -2.75f),
+                       plate(sign, 0.15f, shining(episode3::Brass)).at(0, GateHeight + 4.5f, -2.9f),
                    Spot(gate));
+}
+
+/// Behind each temple's hall rises its sanctuary, built to the shape of its sign so that the three stand apart from
+/// the shore: a gable of three faces behind the middle gate, a stepped square tower on the terrace and a five-sided
+/// drum under its roof behind the portal's gate. Its sign shines on its front over the walls.
+void sanctuary(Scene& scene, Vec3 gate, int sides) {
+    const Color copper = episode3::Verdigris.shaded(0.92f);
+    Shape shape;
+    float signAt = 0, signZ = 0;
+    Outline sign;
+    if (sides == 3) {
+        // The gable stands on a plinth, its front a triangle pointing up, its slopes sheathed in copper.
+        constexpr float Plinth = 8, Radius = 27;
+        shape = block({44, Plinth, 24}, theme().trim) +
+                slab(polygon(3, Radius), 20, theme().stone, 0.4f).tilted(-90).at(0, Plinth + Radius / 2, 10) +
+                rim(polygon(3, Radius + 0.8f), 1.4f, 20.4f, copper).at(0, Plinth + Radius / 2, 10.2f) +
+                cone(8, 1.8f, 0.2f, 7, copper).at(0, Plinth + Radius * 1.5f - 1);
+        signAt = Plinth + Radius * 0.55f;
+        signZ = -10.4f;
+        sign = polygon(3, 7);
+    } else if (sides == 4) {
+        // Four tiers of slate, each bound in copper, under a flat copper cap.
+        for (int tier = 0; tier < 4; ++tier) {
+            const float width = 28 - 6 * float(tier), y = 12 * float(tier);
+            shape += block({width, 12, width}, theme().stone).at(0, y) +
+                     box({width + 0.6f, 1.2f, width + 0.6f}, copper, 0.1f).at(0, y + 11.4f);
+        }
+        shape += taperedBlock({11, 3, 11}, 0.6f, copper).at(0, 48);
+        signAt = 42;
+        signZ = -5.2f;
+        sign = rectangle(6, 6);
+    } else {
+        // A drum of five faces, one to the shore, under a copper roof and its finial.
+        shape = prism(5, 14, 34, theme().stone).yawed(36) + prism(5, 14.4f, 1.4f, copper, 0.1f).yawed(36).at(0, 12) +
+                prism(5, 15, 1.4f, theme().trim, 0.1f).yawed(36).at(0, 34) +
+                cone(5, 16, 1, 16, copper).yawed(36).at(0, 35.4f) + cone(8, 1.2f, 0.2f, 7, copper).at(0, 51);
+        signAt = 24;
+        signZ = -11.5f;
+        sign = polygon(5, 6);
+    }
+    scene.decorate(shape + plate(sign, 0.3f, shining(episode3::Brass)).at(0, signAt, signZ - 0.25f) +
+                       rim(inset(sign, -1), 1, 0.4f, theme().trim).at(0, signAt, signZ - 0.1f),
+                   Spot(gate.x, gate.y, gate.z + HallDepth + 16));
 }
 
 /// Where a temple's side door stands in the wall between the hall and the room on that side.
@@ -348,9 +394,10 @@ Prop& sinkingDoor(Scene& scene, std::string_view holder, std::string_view door, 
     return leaf;
 }
 
-/// A board on the far wall of a side room, looking back at the doorway; its close-up is `camera`.
+/// A board on the far wall of a side room, looking back at the doorway; its close-up is `camera`, and takes in as
+/// much more to the right and above as `beside` says.
 View& boardRoom(Scene& scene, std::string_view holder, std::string_view base, std::string_view camera, Vec3 gate,
-                float side, int board, float pitch, float besideRight = 0) {
+                float side, int board, float pitch, Vec2 beside = {}) {
     const Vec3 wall{gate.x + side * (HallWidth / 2 + RoomWidth - 2.8f), gate.y + 6.5f, gate.z + DoorZ};
     const Spot at = Spot(wall).facing(side < 0 ? west : east);
     Prop& holding = holder.empty() ? scene.place(base, {}, at) : scene.place(holder, {}, at).place(base, {}, {});
@@ -359,7 +406,7 @@ View& boardRoom(Scene& scene, std::string_view holder, std::string_view base, st
     const L::Board& rules = L::boards[std::size_t(board - 1)];
     shapeBoard(holding, board, pitch);
     const Vec2 size{pitch * float(rules.columns + 2) + 1, pitch * float(rules.rows + 2) + 1};
-    return holding.closeUp(camera, {size.x + besideRight, size.y}, Spot(besideRight / 2, 0, 0));
+    return holding.closeUp(camera, {size.x + beside.x, size.y + beside.y}, Spot(beside.x / 2, beside.y / 2, 0));
 }
 
 /// A compartment in a hall's back wall: two slate leaves that slide apart from the shape kept inside.
@@ -389,19 +436,18 @@ Shape gateWheel(Color color) {
     return wheel + disc(0.25f, 0.4f, episode3::Brass, 8).at(0, 1.5f, -0.3f);
 }
 
-/// Beside the second board, a sheet of ice holds the wheel that the third gate lacks; three taps crack it, and it
+/// Over the second board, a sheet of ice holds the wheel that the third gate lacks; three taps crack it, and it
 /// falls in shards.
 void frozenWheel(Scene& scene, const View& board) {
     Prop& holder = scene["empP2Holder"];
-    const Spot beside{0, -5.4f, -0.6f};
-    // The sheet of ice stands on a slate shelf beside the board.
-    holder.place("p2BaseDown", box({5, 0.8f, 2.4f}, theme().trim, 0.1f), {6.2f, -2.4f, -0.6f}).untouchable();
+    // The sheet of ice stands on a slate shelf over the board, where the room's close look takes in both.
+    holder.place("p2BaseDown", box({5, 0.8f, 2.4f}, theme().trim, 0.1f), {0, 4.2f, -0.6f}).untouchable();
     scene["empP2Holder.p2Base"]
-        .place("item_Key2", gateWheel(episode3::Verdigris), Spot(6.2f, 0, -0.7f))
+        .place("item_Key2", gateWheel(episode3::Verdigris), Spot(0, 6.2f, -0.7f))
         .item(L::itemKinds[L::Items::Key2])
         .touch(0.2f);
     const Vec3 sheet{3.6f, 3.8f, 0.6f};
-    const Spot over{6.2f, 0, -1.4f};
+    const Spot over{0, 6.2f, -1.4f};
     // Each crack runs further across the sheet than the one before.
     for (int k = 1; k <= 3; ++k) {
         Shape ice = box(sheet, glass(episode3::Ice, 0.55f), 0.15f);
@@ -413,44 +459,49 @@ void frozenWheel(Scene& scene, const View& board) {
         }
         holder.place(numbered("crack", k), ice, over).touch({sheet.x, sheet.y, 1.4f}).from(board);
     }
+    // Of the shards, the third, sixth and seventh stay behind when the rest fall: they lie on the shelf.
     for (int i = 1; i <= 7; ++i) {
         Random random{uint64_t(440 + i)};
         const float x = random.range(-1.4f, 1.4f);
-        const float y = random.range(-1.4f, 1.4f);
+        const float drawn = random.range(-1.4f, 1.4f);
         const float size = random.range(0.6f, 1.2f);
         const float turn = random.range(0, 90);
+        const bool stays = i == 3 || i == 6 || i == 7;
+        const float y = stays ? -1.6f + size * 0.7f : drawn;
         holder.place(numbered("iceFall", i), episode3::iceBlock({size, size, 0.4f}).rolled(turn), over.moved(x, y, 0))
-            .glides({0, -4 - y, -0.6f})
+            .glides({0, -12.3f - y, -0.9f})
             .untouchable();
     }
-    (void)beside;
 }
 
 /// The middle temple: its gate of two levers pulled apart, the left room behind a door that is pulled down, with the
 /// first board, and the right room behind the door that board opens, with the second board and the wheel frozen
-/// beside it; the square's compartment is in the hall's back wall.
+/// over it; the square's compartment is in the hall's back wall.
 void buildTemple1(Scene& scene) {
     const Vec3 g = Temple1;
     templeWalls(scene, g, polygon(3, 2.2f));
     sideWall(scene, g, -1);
     sideWall(scene, g, 1);
-    scene.decorate(episode3::temple(60, 40), Spot(g.x, 0, g.z + HallDepth + 34));
+    sanctuary(scene, g, 3);
 
-    View& door = scene.view("camTemple1Door", {g.x, 0, g.z - 18}, {g.x, 7, g.z});
+    View& door = scene.view("camTemple1Door", {g.x, 0, g.z - 24}, {g.x, 9, g.z});
     scene.via("acrossTemple1Zoom", 0, {g.x, BayLevel + 16, ShoreZ + 8}, {g.x, 8, g.z});
     scene.via("acrossTemple1Zoom", 1, {g.x, BayLevel + 16, (ShoreZ + FarShoreZ) / 2}, {g.x, 8, g.z});
-    scene.via("acrossTemple1Zoom", 2, {g.x, 12, FarShoreZ + 2}, {g.x, 8, g.z});
+    scene.via("acrossTemple1Zoom", 2, {g.x, 12, FarShoreZ - 5}, {g.x, 8, g.z});
     Prop& gate = scene.place("gateTemple1", block({GateWidth, GateHeight, 1.4f}, theme().stone), Spot(g));
     gate.glides({0, -GateHeight - 0.5f, 0}).untouchable();
     gate.decorate(episode3::copperBand(GateWidth).at(0, GateHeight - 1.2f, -0.8f));
+    // The levers are long enough to be seen swinging from where the gate is first seen whole.
+    constexpr float Arm = 8;
     for (float side : {-1.0f, 1.0f}) {
-        const Spot pivot(side * 3, 4, -1);
-        gate.decorate(disc(0.9f, 0.3f, episode3::Verdigris, 12).at(side * 3, 4, -0.8f));
+        const Spot pivot(side * 3, 3, -1);
+        gate.decorate(disc(0.9f, 0.3f, episode3::Verdigris, 12).at(side * 3, 3, -0.8f));
         const float swing =
-            std::min(1.4f * door.fingerSwing(L::GateLeverGain, 6, door.local(gate.world(pivot))), 120.0f);
-        gate.place(side < 0 ? "lever1Gate1" : "lever2Gate1", props::leverArm(6) + props::leverGrip().at(0, 6), pivot)
+            std::min(1.4f * door.fingerSwing(L::GateLeverGain, Arm, door.local(gate.world(pivot))), 120.0f);
+        gate.place(side < 0 ? "lever1Gate1" : "lever2Gate1", props::leverArm(Arm) + props::leverGrip().at(0, Arm),
+                   pivot)
             .swings(swing, side < 0 ? Vec3::forward : towardsViewer)
-            .touch({3, 7.5f, 3}, {0, 3.5f, 0})
+            .touch({3, Arm + 1.5f, 3}, {0, Arm / 2 + 0.5f, 0})
             .from(door);
         // A chevron on the gate points the way that each lever goes: outwards.
         gate.decorate(
@@ -482,7 +533,7 @@ void buildTemple1(Scene& scene) {
     scene.via("t1InsideRightZoom", 0, {rightDoor.x - 2, View::EyeHeight - 2, rightDoor.z},
               {rightDoor.x + 12, 6, rightDoor.z});
     inside.zoomArea("t1InsideRightZoom", Spot(rightDoor.x - 1, 5.5f, rightDoor.z).facing(east), {DoorWidth, 11, 1});
-    const View& second = boardRoom(scene, "empP2Holder", "p2Base", "camt1InsideRight", g, 1, 2, 1.4f, 6.4f);
+    const View& second = boardRoom(scene, "empP2Holder", "p2Base", "camt1InsideRight", g, 1, 2, 1.4f, {0, 6});
 
     frozenWheel(scene, second);
     compartment(scene, "empHandle2Holder", "handle2Base", "handle2door1", "handle2door2", "camHandle2", g,
@@ -495,23 +546,25 @@ void buildTemple1(Scene& scene) {
 /// and behind the right door that it opens, the third board, which opens the pentagon's compartment.
 void buildTemple2(Scene& scene) {
     const Vec3 g = Temple2;
-    constexpr float Terrace = 16;
+    constexpr float Terrace = 28;
     const float front = g.z - Terrace, back = g.z + HallDepth + 4;
     scene.decorate(buildings::platform(HallWidth + 2 * RoomWidth + 6, back - front, g.y),
                    Spot(g.x, g.y, (front + back) / 2));
     scene.decorate(buildings::stairs(10, g.y, 10), Spot(g.x, 0, front - 10));
     templeWalls(scene, g, rectangle(3.2f, 3.2f));
+    sanctuary(scene, g, 4);
     sideWall(scene, g, -1);
     sideWall(scene, g, 1);
 
-    View& base = scene.view("camTemple2Base", {g.x - 2, 0, FarShoreZ + 1}, {g.x - 4, g.y + 6, g.z});
+    // From the end of the way of ice, the stair up the terrace and the snow heaped at its foot are both in sight.
+    View& base = scene.view("camTemple2Base", {g.x - 4, 0, FarShoreZ + 1}, {g.x - 5, g.y + 4, front});
     scene.via("acrossTemple2Zoom", 0, {Holder2.x - 8, BayLevel + 16, ShoreZ + 8}, {g.x, 8, g.z});
     scene.via("acrossTemple2Zoom", 1, {(Holder2.x + g.x) / 2, BayLevel + 16, (ShoreZ + FarShoreZ) / 2}, {g.x, 8, g.z});
-    scene.via("acrossTemple2Zoom", 2, {g.x + 5, 12, FarShoreZ + 2}, {g.x, 8, g.z});
+    scene.via("acrossTemple2Zoom", 2, {g.x - 2, 12, FarShoreZ - 5}, {g.x, 8, g.z});
 
     // The portal's key hangs in a niche of the terrace's wall, behind the snow heaped against it; a gleam of its ring
     // shows over the snow. Each heap is swept aside along the wall.
-    const Vec3 heap{g.x - 14, 0, front};
+    const Vec3 heap{g.x - 12, 0, front};
     View& snowView = scene.view("camHLever", {heap.x + 3, 0, heap.z - 17}, {heap.x, 2, heap.z});
     base.zoomArea("temple2HZoom", Spot(heap + Vec3{0, 2, -3}), {9, 4, 7});
     scene.decorate(plate(3.4f, 3.6f, 0.3f, theme().panel, 0.1f) + rim(rectangle(3.4f, 3.6f), 0.3f, 0.5f, theme().trim),
@@ -529,7 +582,7 @@ void buildTemple2(Scene& scene) {
             .untouchable();
     snowView.zoomArea("snowFlyZoom", Spot(heap + Vec3{0, 1.6f, -3.4f}), {7, 3.4f, 4});
 
-    View& door = scene.view("camTemple2Door", {g.x, g.y, g.z - 12}, {g.x, g.y + 7, g.z});
+    View& door = scene.view("camTemple2Door", {g.x, g.y, front + 2}, {g.x, g.y + 9, g.z});
     scene.via("temple2UpZoom", 0, {g.x + 2, View::EyeHeight, front - 12}, {g.x, g.y + 8, g.z});
     scene.via("temple2UpZoom", 1, {g.x + 1, g.y / 2 + View::EyeHeight, front - 5}, {g.x, g.y + 8, g.z});
     scene.via("temple2UpZoom", 2, {g.x, g.y + View::EyeHeight, front + 1}, {g.x, g.y + 8, g.z});
@@ -585,10 +638,11 @@ void buildTemple2(Scene& scene) {
 void buildTemple3(Scene& scene) {
     const Vec3 g = Temple3;
     templeWalls(scene, g, polygon(5, 2));
-    View& door = scene.view("camTemple3Door", {g.x, 0, g.z - 18}, {g.x, 7, g.z});
+    sanctuary(scene, g, 5);
+    View& door = scene.view("camTemple3Door", {g.x, 0, FarShoreZ + 1}, {g.x, 9, g.z});
     scene.via("camTemple3AcVia1", {Holder3.x + 8, BayLevel + 16, ShoreZ + 8}, {g.x, 8, g.z});
     scene.via("camTemple3AcVia2", {(Holder3.x + g.x) / 2, BayLevel + 16, (ShoreZ + FarShoreZ) / 2}, {g.x, 8, g.z});
-    scene.via("camTemple3AcVia", {g.x - 5, 12, FarShoreZ + 2}, {g.x, 8, g.z});
+    scene.via("camTemple3AcVia", {g.x - 3, 12, FarShoreZ - 5}, {g.x, 8, g.z});
     Prop& gate = scene.place("gateTemple3", block({GateWidth, GateHeight, 1.4f}, theme().stone), Spot(g));
     gate.glides({0, -GateHeight - 0.5f, 0}).untouchable();
     gate.decorate(episode3::copperBand(GateWidth).at(0, GateHeight - 1.2f, -0.8f));

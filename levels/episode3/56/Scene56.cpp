@@ -3,6 +3,7 @@
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode3.h"
+#include "scenery/world/Buildings.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
 
@@ -24,7 +25,7 @@ using L = Level56;
 constexpr float Deck = 16, Quarterdeck = 32, Bulwark = 5, Beam = 20, Stern = -60, Bow = 60;
 constexpr float CabinFront = -30, HoldAft = -28, HoldFore = 48, BreachX = 4;
 constexpr float MastX = 20, MastTop = 114, Crow = 64;
-constexpr float HelmX = -42, HelmHeight = 8, HelmRadius = 4;
+constexpr float HelmX = -37, HelmHeight = 8, HelmRadius = 4;
 constexpr float PlankX = 24;
 /// The court on the ice north of the ship, cut down to the temple's floor, and the portal behind the temple.
 constexpr float Court = -8, CourtZ = 60, TempleZ = 104, PortalZ = 152, CourtX = 24;
@@ -67,6 +68,8 @@ void buildLand(Scene& scene) {
     Terrain land = episode3::ground({0, 60}, 330, 56);
     land.chasm({{-700, -12, -130}, {0, -12, -125}, {700, -12, -130}}, 200);
     land.pad({CourtX, Court, (CourtZ + PortalZ) / 2}, 90, PortalZ - CourtZ + 50);
+    // The ice that the ship is frozen into lies level under its keel, below the water in its hold.
+    land.pad({0, 0, 0}, Bow - Stern + 10, Beam * 2 + 4);
     scene.decorate(episode3::dress(land, 40));
     scene.place("Plane", {}, Spot(0, 0, 0)).untouchable();
     // The sea ice of the inlet, and the lead of black water through it up to the ship.
@@ -84,7 +87,8 @@ void buildLand(Scene& scene) {
     }
     for (float x : {-160.0f, -90.0f, 90.0f, 160.0f})
         scene.decorate(box({60, 0.8f, 90}, glass(episode3::Ice, 0.75f), 0.2f), Spot(x, 0, -20));
-    scene.decorate(box({120, 0.8f, 40}, glass(episode3::Ice, 0.75f), 0.2f), Spot(0, 0, 26));
+    // The ice along the ship's north side stops at its hull, and none of it shows in the flooded hold.
+    scene.decorate(box({120, 0.8f, 46 - Beam - 1}, glass(episode3::Ice, 0.75f), 0.2f), Spot(0, 0, (46 + Beam + 1) / 2));
     // Two floes ride the lead by the ship.
     bobbing(scene.place("debris1", episode3::iceBlock({9, 1.4f, 7}).yawed(20), Spot(30, 0, -40)), 0.3f, 3)
         .untouchable();
@@ -253,24 +257,28 @@ void buildHull(Scene& scene) {
         ship.decorate(box({length, 0.8f, 0.5f}, copper(), 0.1f).at(0, Deck + 0.4f, side * (Beam + 0.9f)));
     }
     // The hold's floor of planks over the flooded bilge, and its two bulkheads.
-    ship.decorate(box({length - 4, 0.4f, Beam * 2 - 2}, glass(theme().water, 0.9f), 0.05f).at(0, 0.2f));
-    ship.decorate(box({HoldFore - HoldAft, 0.4f, 5}, planks(), 0.05f).at((HoldFore + HoldAft) / 2, 0.6f, 0));
-    ship.decorate(box({8, 0.4f, 22}, planks(), 0.05f).at(BreachX, 0.6f, -17));
-    ship.decorate(box({1.2f, Deck, Beam * 2}, hull.shaded(0.8f), 0.2f).at(HoldAft, Deck / 2));
-    // Within, the hold is lined with planks and lit by lanterns hung from its beams.
-    const Color lining = planks().shaded(1.35f);
+    // Within, the hold is lined with pale planks, scrubbed by the sea, so that the light of the breach and of the
+    // lanterns hung from its beams carries the length of it.
+    const Color lining = Color::hex(0xa08a72);
     ship.decorate(
-        box({HoldFore - HoldAft, Deck - 1, 0.4f}, lining, 0.05f).at((HoldFore + HoldAft) / 2, Deck / 2, Beam - 1));
+        box({length - 4, 0.4f, Beam * 2 - 2}, glass(episode3::GlacierBlue.shaded(0.5f), 0.85f), 0.05f).at(0, 0.2f));
+    ship.decorate(box({HoldFore - HoldAft, 0.4f, 5}, lining.shaded(0.8f), 0.05f).at((HoldFore + HoldAft) / 2, 0.6f, 0));
+    ship.decorate(box({8, 0.4f, 22}, lining.shaded(0.8f), 0.05f).at(BreachX, 0.6f, -17));
+    ship.decorate(box({1.2f, Deck, Beam * 2}, hull.shaded(0.8f), 0.2f).at(HoldAft, Deck / 2));
+    ship.decorate(box({HoldFore - HoldAft, Deck - 1, 0.4f}, shining(lining.shaded(0.7f)), 0.05f)
+                      .at((HoldFore + HoldAft) / 2, Deck / 2, Beam - 1));
     for (const auto& [from, to] : {std::pair{HoldAft, BreachX - 8}, std::pair{BreachX + 8, HoldFore}})
-        ship.decorate(box({to - from, Deck - 1, 0.4f}, lining, 0.05f).at((from + to) / 2, Deck / 2, 1 - Beam));
-    ship.decorate(box({HoldFore - HoldAft, 0.4f, Beam * 2 - 2}, lining.shaded(0.8f), 0.05f)
+        ship.decorate(box({to - from, Deck - 1, 0.4f}, shining(lining.shaded(0.78f)), 0.05f)
+                          .at((from + to) / 2, Deck / 2, 1 - Beam));
+    // The lanterns light the deckhead over them, which no daylight reaches.
+    ship.decorate(box({HoldFore - HoldAft, 0.4f, Beam * 2 - 2}, shining(lining.shaded(0.62f)), 0.05f)
                       .at((HoldFore + HoldAft) / 2, Deck - 1.2f));
     for (float x = HoldAft + 6; x < HoldFore; x += 10)
-        ship.decorate(box({1, 1.2f, Beam * 2 - 2}, planks(), 0.1f).at(x, Deck - 2));
-    for (float x : {-10.0f, 10.0f, 30.0f})
+        ship.decorate(box({1, 1.2f, Beam * 2 - 2}, shining(lining.shaded(0.45f)), 0.1f).at(x, Deck - 2));
+    for (float x : {-20.0f, -4.0f, 12.0f, 28.0f, 42.0f})
         for (float z : {-8.0f, 8.0f})
             ship.decorate(rod({x, Deck - 2, z}, {x, Deck - 4, z}, 0.08f, theme().ink.shaded(0.4f)) +
-                          box({0.9f, 1.3f, 0.9f}, shining(episode3::Brass), 0.1f).at(x, Deck - 5.2f, z));
+                          box({0.9f, 1.3f, 0.9f}, shining(Color::hex(0xffe2a0)), 0.1f).at(x, Deck - 5.2f, z));
     // The main deck, with the hatch over the companionway behind the forward bulkhead.
     const Color deck = planks().shaded(1.15f);
     ship.decorate(
@@ -282,9 +290,17 @@ void buildHull(Scene& scene) {
     // Snow lies along the deck's edges and on the quarterdeck.
     for (float side : {-1.0f, 1.0f})
         ship.decorate(episode3::drift(40, 3).scaled({1, 0.4f, 0.5f}).at(0, Deck, side * (Beam - 2.4f)));
-    // The cabin's floor under the quarterdeck, and its lantern.
+    // The cabin's floor under the quarterdeck, its walls lined with the hold's pale planks, and its lantern.
     ship.decorate(
         box({CabinFront - Stern, 1, Beam * 2}, deck.shaded(0.85f), 0.1f).at((CabinFront + Stern) / 2, Deck - 0.5f));
+    const float cabin = CabinFront - Stern - 2, cabinHeight = Quarterdeck - Deck - 1;
+    for (float side : {-1.0f, 1.0f})
+        ship.decorate(box({cabin, cabinHeight, 0.4f}, shining(lining.shaded(0.74f)), 0.05f)
+                          .at((CabinFront + Stern) / 2, (Deck + Quarterdeck) / 2 - 0.5f, side * (Beam - 1)));
+    ship.decorate(box({0.4f, cabinHeight, Beam * 2 - 2}, shining(lining.shaded(0.66f)), 0.05f)
+                      .at(Stern + 1, (Deck + Quarterdeck) / 2 - 0.5f));
+    ship.decorate(box({cabin, 0.4f, Beam * 2 - 2}, shining(lining.shaded(0.58f)), 0.05f)
+                      .at((CabinFront + Stern) / 2, Quarterdeck - 1.3f));
     ship.decorate(rod({CabinFront - 12, Quarterdeck - 1, 0}, {CabinFront - 12, Quarterdeck - 3, 0}, 0.08f,
                       theme().ink.shaded(0.4f)) +
                   box({1, 1.4f, 1}, shining(episode3::Brass), 0.1f).at(CabinFront - 12, Quarterdeck - 3.8f, 0));
@@ -335,9 +351,9 @@ void buildHull(Scene& scene) {
     }
     ship.decorate(rod({MastX, MastTop - 2, 0}, {Bow + 15, top + 10, 0}, 0.2f, theme().ink.shaded(0.4f)));
     // The casks in the flooded hold, and the spar that lies across them.
-    scene.decorate(block({3, 4, 3}, planks().shaded(0.8f)).at(14, 0.6f, 8) +
-                   block({3, 4, 3}, planks()).at(18, 0.6f, 9) +
-                   block({3, 4, 3}, planks().shaded(0.9f)).at(16, 4.6f, 8.6f));
+    scene.decorate(block({3, 4, 3}, planks().shaded(1.3f)).at(14, 0.6f, 8) +
+                   block({3, 4, 3}, planks().shaded(1.5f)).at(18, 0.6f, 9) +
+                   block({3, 4, 3}, planks().shaded(1.4f)).at(16, 4.6f, 8.6f));
     bobbing(ship.place("barrelfloat", prism(10, 1.6f, 3.4f, planks()).rolled(90), Spot(22, 0.4f, -8)), 0.3f, 5);
     bobbing(ship.place("floater1", prism(10, 1.4f, 3, planks().shaded(0.85f)).rolled(90), Spot(-8, 0.4f, 10)), 0.25f,
             4);
@@ -374,20 +390,36 @@ void buildHold(Scene& scene, View& boat) {
     look.zoom("door1Zoom");
     scene.via("camLowerDeck", {HoldFore - 30, 12.6f, 6}, {HoldFore, 8, 0});
     look.zoomArea("shipDeckZoom", face.moved(0, 7, 2), {10, 14, 2}).alsoFrom(scene.destination("door1Zoom"));
+    // Behind the door the companionway climbs to the hatch, in the daylight that falls through it; a bulkhead of the
+    // hold's planks closes the bow beyond.
+    const Color lining = Color::hex(0xa08a72);
+    Shape ladder = rod({HoldFore + 9, 0.6f, -2}, {HoldFore + 6.5f, Deck, -2}, 0.22f, planks().shaded(1.4f)) +
+                   rod({HoldFore + 9, 0.6f, 2}, {HoldFore + 6.5f, Deck, 2}, 0.22f, planks().shaded(1.4f));
+    for (float t = 0.1f; t < 1; t += 0.12f)
+        ladder +=
+            box({0.5f, 0.25f, 4}, planks().shaded(1.5f), 0.05f).at(HoldFore + 9 - 2.5f * t, 0.6f + (Deck - 0.6f) * t);
+    scene.decorate(ladder +
+                   plate(8, 8, 0.05f, shining(episode3::Ice.shaded(0.9f)), 0).laidFlat().at(HoldFore + 4, 0.7f) +
+                   box({0.4f, Deck, Beam * 2 - 2}, shining(lining.shaded(0.7f)), 0.05f).at(HoldFore + 11, Deck / 2));
     // Through the open door, up the companionway to the hatch on the deck.
     scene.via("shipDeckZoom", 0, {HoldFore + 4, 12.6f, 0}, {HoldFore + 4, 24, 0.1f});
-    scene.via("shipDeckZoom", 1, {HoldFore + 4, Deck + 12, 0}, {HoldFore - 20, Deck + 10, 0});
+    scene.via("shipDeckZoom", 1, {HoldFore + 4, Deck + 12, -4}, {HoldFore - 20, Deck + 10, -10});
 }
 
 /// The main deck as one comes up the hatch, looking aft to the mast and the quarterdeck.
 void buildDeck(Scene& scene, View& deck, View& left, View& right) {
     // A crate lashed by the hatch, snowed over; the snow swept off it shows a page.
-    const Spot crate = Spot(34, Deck, -12).facing(west);
+    const Spot crate = Spot(26, Deck, -12).facing(west);
     scene.decorate(block({5, 3.4f, 4}, planks()) + box({5.4f, 0.4f, 4.4f}, copper(), 0.1f).at(0, 3.4f), crate);
-    scene.place("note2", props::note(), crate.moved(0, 3.65f, 0).tilted(80)).from(deck);
+    scene.place("note2", props::note(), crate.moved(0, 3.63f, 0).tilted(90)).from(deck);
     scene.place("note2Move", {}, crate.moved(0, 4.6f, 0)).from(deck).touch({6, 3, 5});
-    Prop& snow = scene.place("note2Mover", episode3::drift(6, 9).scaled({0.8f, 0.6f, 0.8f}), crate.moved(0, 3.4f, 0));
-    snow.glides({-7, -3.4f, 0}).untouchable();
+    // The snow is swept clear of the page first, and then falls from the crate's edge to the deck.
+    Prop& snow = scene.place("note2Mover", episode3::drift(6, 9).scaled({0.8f, 0.4f, 0.8f}), crate.moved(0, 4.5f, 0));
+    snow.moves([](float value) {
+            constexpr float Swept = 0.6f;
+            return Spot(-7 * std::min(value / Swept, 1.0f), -4.5f * std::max(value - Swept, 0.0f) / (1 - Swept), 0);
+        })
+        .untouchable();
     props::pot(scene, "pot12", Spot(30, Deck, 14)).from(deck);
     props::pot(scene, "pot47", Spot(-14, Deck, -17)).from(left);
     props::pot(scene, "pot3", Spot(-14, Deck, 17)).from(right);
@@ -578,6 +610,67 @@ void buildPlanks(Scene& scene, View& deck) {
     view.zoomArea("dropDownZoom", bulwark.moved(0, 4.5f, 2), {10, 9, 4});
 }
 
+/// The builders' temple under the ice, as the court's gateway opens on it: a long hall whose gable of slate faces the
+/// court under a steep roof of copper, a great wheel of copper set in the gable, and a square belfry on each shoulder
+/// under its spire.
+Shape sunkenTemple() {
+    const Color copperRoof = copper().shaded(0.9f);
+    constexpr float Width = 44, Height = 20, Depth = 40, Roof = 18;
+    const Outline gable{{-Width / 2 - 2, 0}, {0, Roof}, {Width / 2 + 2, 0}};
+    Shape hall = block({Width, Height, Depth}, theme().stone) +
+                 box({Width + 1, 1.4f, Depth + 1}, copper(), 0.1f).at(0, Height - 1.4f) +
+                 slab(gable, Depth + 4, copperRoof, 0.3f).tilted(-90).at(0, Height, Depth / 2 + 2) +
+                 slab(inset(gable, 2.4f), 1, theme().stone.shaded(0.9f), 0.2f)
+                     .tilted(-90)
+                     .at(0, Height + 0.3f, -Depth / 2 - 1.4f) +
+                 episode3::gear(6.5f, 16, 0.8f).at(0, Height + 6.4f, -Depth / 2 - 2.2f) +
+                 disc(2.2f, 0.4f, shining(episode3::Brass), 12).at(0, Height + 6.4f, -Depth / 2 - 3.1f);
+    // The hall's door, its steps, and two tall windows on each side of it that its light still shows through.
+    hall += block({10, 14, 1}, theme().panel).at(0, 0, -Depth / 2 - 0.3f) +
+            rim(rectangle(11, 15), 0.8f, 0.8f, copper()).at(0, 7, -Depth / 2 - 0.5f);
+    for (float x : {-15.0f, -8.5f, 8.5f, 15.0f})
+        hall += plate(2.4f, 9, 0.3f, shining(Color::hex(0xf2d690)), 0.05f).at(x, 9, -Depth / 2 - 0.1f) +
+                rim(rectangle(3, 9.6f), 0.4f, 0.5f, theme().trim).at(x, 9, -Depth / 2 - 0.2f);
+    for (int step = 0; step < 3; ++step)
+        hall += block({18 - 2 * float(step), 0.8f, 3}, theme().trim)
+                    .at(0, 0.8f * float(step), -Depth / 2 - 4.5f + 1.5f * float(step));
+    // A belfry on each shoulder: a square tower of slate, open under its copper spire.
+    Shape belfry = block({9, 30, 9}, theme().stone) + box({9.8f, 1.2f, 9.8f}, copper(), 0.1f).at(0, 12) +
+                   box({10, 1, 10}, theme().trim, 0.1f).at(0, 30);
+    for (float x : {-2.6f, 2.6f}) belfry += box({1.2f, 6, 10.2f}, theme().trim, 0.1f).at(x, 31);
+    belfry += box({10, 1, 10}, theme().trim, 0.1f).at(0, 37) + cone(4, 7.4f, 0.3f, 14, copperRoof).yawed(45).at(0, 38) +
+              disc(0.7f, 1.2f, episode3::Brass, 8).rolled(90).at(0, 33);
+    hall += belfry.at(-Width / 2 - 1, 0, -Depth / 2 + 5).withMirror();
+    return hall;
+}
+
+/// The floor of the court, cut down through the ice: its sides of ice close in along the way to the gateway, flags of
+/// slate laid on it, and before the gateway two pairs of pillars with the snow drifted at their feet.
+void buildCourtFloor(Scene& scene) {
+    constexpr float Near = Beam + 14, Far = TempleZ - 4, Half = 19;
+    for (float side : {-1.0f, 1.0f})
+        scene.decorate(episode3::iceWall(Far - Near, 12, 5, 6 + int(side)).yawed(side * 90),
+                       Spot(CourtX + side * (Half + 3), Court, (Near + Far) / 2).facing(north));
+    scene.decorate(buildings::paving(16, Far - Near + 6), Spot(CourtX, Court, (Near + Far) / 2 + 2));
+    for (float side : {-1.0f, 1.0f}) {
+        for (float z : {Far - 16, Far - 6})
+            scene.decorate(episode3::column(14, 2.6f) + episode3::drift(6, int(z)).scaled({0.6f, 0.5f, 0.6f}),
+                           Spot(CourtX + side * 10, Court, z));
+        scene.decorate(episode3::drift(Far - Near, 3 + int(side)).scaled({1, 0.7f, 1}).yawed(90),
+                       Spot(CourtX + side * (Half - 1), Court, (Near + Far) / 2));
+    }
+    // Blocks of ice that the builders cut out of the court and left at its sides.
+    Random random{5601};
+    for (int i = 0; i < 6; ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        const float z = Near + 8 + 9 * float(i);
+        const float size = random.range(2.5f, 4.5f);
+        const float turn = random.range(0, 60);
+        scene.decorate(episode3::iceBlock({size, size * 0.8f, size}).yawed(turn),
+                       Spot(CourtX + side * 15.5f, Court, z));
+    }
+}
+
 /// The court cut down through the ice to the builders' sunken temple, its door with the last board, and the portal
 /// behind it.
 void buildCourt(Scene& scene) {
@@ -590,11 +683,12 @@ void buildCourt(Scene& scene) {
     for (int s = 0; s < 4; ++s)
         scene.decorate(episode3::iceBlock({12, 2, 5}),
                        Spot(PlankX, Court + 2 * float(3 - s), Beam + 12 + 5 * float(s)));
+    buildCourtFloor(scene);
     scene.place("empTemple", {}, front).untouchable();
     scene.decorate((episode3::wall(24, 18, 6).at(30, 0) + episode3::drumTower(5, 22).at(44, 0, 2)).withMirror() +
                        episode3::gateway(18, 22),
                    front);
-    scene.decorate(episode3::temple(70, 44), front.moved(0, 0, 70));
+    scene.decorate(sunkenTemple(), front.moved(0, 0, 84));
     Prop& holder = scene.place("empPuzzles2", {}, front).untouchable();
     Prop& door =
         holder.place("doorTemple", block({18, 22, 1.2f}, theme().stone) + episode3::copperBand(18).at(0, 20.6f, -0.7f),
@@ -624,14 +718,15 @@ void buildLevelScene<56>() {
     View& boat = buildBoat(scene);
     buildHull(scene);
     buildHold(scene, boat);
-    View& deck = scene.view("camShipDeck", {42, Deck, -7}, {CabinFront, Deck + 10, 3});
+    // Up from the hatch beside the mast, so that it stands to one side of the way aft.
+    View& deck = scene.view("camShipDeck", {42, Deck, -13}, {CabinFront, Deck + 10, 4});
     View& left = scene.view("camDeckLeft", {-4, Deck, -11}, {CabinFront, Deck + 8, -4});
     View& right = scene.view("camDeckRight", {-4, Deck, 11}, {CabinFront, Deck + 8, 4});
     buildDeck(scene, deck, left, right);
     buildCabin(scene, left, right);
-    // At the taffrail behind the helm, looking forward over it to the mast.
-    View& topLeft = scene.view("camTopLeft", {Stern + 4, Quarterdeck, -9}, {0, Deck + 14, 2});
-    View& topRight = scene.view("camTopRight", {Stern + 4, Quarterdeck, 9}, {0, Deck + 14, -2});
+    // At the taffrail behind the helm, looking forward past it to the mast.
+    View& topLeft = scene.view("camTopLeft", {Stern + 3, Quarterdeck, -10}, {0, Deck + 12, 6});
+    View& topRight = scene.view("camTopRight", {Stern + 3, Quarterdeck, 10}, {0, Deck + 12, -6});
     left.zoom("shipUpper2Zoom");
     right.zoom("shipUpperZoom");
     buildHelm(scene, topLeft, topRight);
