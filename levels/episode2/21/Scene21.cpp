@@ -14,7 +14,7 @@ namespace {
 
 using namespace solids;
 
-constexpr float StartX = 24, StartZ = 46, KnollHeight = 8, GateZ = -12, BridgeViewZ = -22, LeverZ = -40, PoolNear = -44,
+constexpr float StartX = 18, StartZ = 34, KnollHeight = 7, GateZ = -12, BridgeViewZ = -22, LeverZ = -40, PoolNear = -44,
                 PoolFar = -80;
 constexpr float IslandZ = -92, ShrineZ = -128, CourtZ = -140, PortalZ = -180;
 constexpr float GateWidth = 14, GateHeight = 16, PoolFloor = -24, WaterLevel = -7;
@@ -100,11 +100,11 @@ void buildGate(Scene& scene, View& start) {
     props::pot(scene, "pot23", onWay(-11, 0, GateZ + 5)).from(start);
 
     // The great tree on the knoll, in whose roots the road's first note stands on its stele with a pot beside it.
-    const Spot stele = onWay(6, 0, 18).yawed(-25);
+    const Spot stele = onWay(3, 0, 8).yawed(-25);
     scene.decorate(episode2::stele(2.8f, 5.5f), stele);
     scene.place("note1", props::note(), stele.moved(0, 3.6f, -0.9f)).from(start);
-    props::pot(scene, "pot234", onWay(19, 0, 8)).from(start);
-    scene.decorate(episode2::canopyTree(2).scaled(1.3f), onWay(30, 0, 14));
+    props::pot(scene, "pot234", onWay(14, 0, 2)).from(start);
+    scene.decorate(episode2::canopyTree(2).scaled(1.3f), onWay(24, 0, -2));
 }
 
 /// Inside the gate, a landing over the pool: a lever at its edge, and the bridge that waits under the water.
