@@ -14,7 +14,8 @@ namespace {
 
 using namespace solids;
 
-constexpr float StartZ = 34, GateZ = -12, BridgeViewZ = -22, LeverZ = -40, PoolNear = -44, PoolFar = -80;
+constexpr float StartX = 18, StartZ = 34, KnollHeight = 7, GateZ = -12, BridgeViewZ = -22, LeverZ = -40, PoolNear = -44,
+                PoolFar = -80;
 constexpr float IslandZ = -92, ShrineZ = -128, CourtZ = -140, PortalZ = -180;
 constexpr float GateWidth = 14, GateHeight = 16, PoolFloor = -24, WaterLevel = -7;
 /// The gate's origin stands this far up its face, where the hand of the first picture meets it.
@@ -30,8 +31,16 @@ Vec3 ahead(float x, float y, float z) {
     return onWay(x, y, z).position;
 }
 
+/// The first view stands on a knoll among the roots of a great tree to the right of the road, and looks down across
+/// the landing at the gate in the wall; the road comes in from the left. The way on to the bridge runs through the
+/// gate's opening from there.
+Vec3 startGround() {
+    return ahead(StartX, KnollHeight, StartZ);
+}
+
 /// The gate follows the finger down from the first view for the first part of its way, then sinks on by itself.
-const float GatePull = props::fingerTravel(Level21::DoorGain, StartZ - GateZ);
+const float GatePull = props::fingerTravel(
+    Level21::DoorGain, distance(startGround() + Vec3{0, View::EyeHeight, 0}, ahead(0, GateHeight / 2, GateZ)));
 
 void buildLand(Scene& scene) {
     constexpr float PoolMiddle = (PoolNear + PoolFar) / 2;
@@ -39,17 +48,24 @@ void buildLand(Scene& scene) {
     land.chasm({ahead(-500, PoolFloor, PoolMiddle + 10), ahead(-60, PoolFloor, PoolMiddle),
                 ahead(60, PoolFloor, PoolMiddle), ahead(500, PoolFloor, PoolMiddle - 20)},
                PoolNear - PoolFar);
-    land.pad(ahead(0, 0, 8), 40, 52).pad(ahead(0, 0, BridgeViewZ - 4), 40, 22).pad(ahead(0, 0, IslandZ - 20), 90, 60);
+    land.pad(ahead(-4, 0, 0), 44, 26).pad(ahead(0, 0, BridgeViewZ - 4), 40, 22).pad(ahead(0, 0, IslandZ - 20), 90, 60);
     land.pad(ahead(0, 0, CourtZ - 16), 70, 60);
-    land.path({ahead(3, 0, 62), ahead(0, 0, StartZ), ahead(0, 0, GateZ), ahead(0, 0, PoolNear + 2)})
+    land.hill({-StartX, StartZ + 6}, 44, KnollHeight + 1).pad(startGround(), 5);
+    // Nothing grows up into the eye where the knoll falls away towards the gate.
+    land.keepClear({-StartX, StartZ}, {-StartX + 8, StartZ - 14}, 7);
+    land.path({ahead(-70, 0, 52), ahead(-30, 0, 26), ahead(-8, 0, 8), ahead(0, 0, GateZ), ahead(0, 0, PoolNear + 2)})
         .path({ahead(0, 0, PoolFar - 2), ahead(0, 0, ShrineZ)});
     scene.decorate(episode2::dress(land, 60));
+    // Ferns on the knoll's lip, at the foot of the great tree.
+    const auto onLand = [&](float x, float z) { return Spot(land.at(-x, z)).facing(south); };
+    scene.decorate(nature::fern(2), onLand(9, 33));
+    scene.decorate(nature::fern(7).scaled(1.3f), onLand(27, 34));
     scene.decorate(landforms::water(1200, PoolNear - PoolFar + 20), onWay(0, WaterLevel, PoolMiddle));
     episode2::sky(scene, south, 2);
     scene.emit(episode2::mist({70, 4, 30}), onWay(0, WaterLevel + 3, PoolMiddle));
     scene.emit(effects::motes({70, 14, 110}, Color::hex(0xfff0c0)), onWay(0, 10, -70));
     ambience::birds(scene, onWay(0, 80, -160), 60, theme().trim);
-    ambience::butterflies(scene, onWay(0, 6, StartZ - 12), 16, theme().blossom);
+    ambience::butterflies(scene, onWay(-6, 6, 6), 16, theme().blossom);
 }
 
 /// The temple's outer wall across the landing, with the sinking gate in its middle.
@@ -77,14 +93,18 @@ void buildGate(Scene& scene, View& start) {
     for (float y : {4.0f, 1.0f, -2.0f})
         gate.decorate(glyphs::chevron(episode2::Jade).rolled(180).scaled(1.5f), {0, y, -0.8f});
 
-    // Ferns and a fallen drum at the wall's foot, and the first two stones of the landing with the first note.
+    // Ferns and a fallen drum at the wall's foot, and a pot left where the road meets the gate.
     scene.decorate((nature::fern(3).at(13, 0, -3) + nature::fern(5).at(-15, 0, -4)) +
                        episode2::fallenColumn(9, 2).yawed(20).at(-26, 0.6f, 5) + nature::boulders(4).at(30, 0, 8),
                    at);
-    scene.place("note1", props::note(), onWay(-7.5f, 3.6f, StartZ - 23.1f).yawed(15)).from(start);
-    scene.decorate(episode2::stele(2.8f, 5.5f), onWay(-7.5f, 0, StartZ - 24).yawed(15));
-    props::pot(scene, "pot234", onWay(6, 0, StartZ - 19)).from(start);
-    props::pot(scene, "pot23", onWay(-5, 0, StartZ - 18)).from(start);
+    props::pot(scene, "pot23", onWay(-11, 0, GateZ + 5)).from(start);
+
+    // The great tree on the knoll, in whose roots the road's first note stands on its stele with a pot beside it.
+    const Spot stele = onWay(3, 0, 8).yawed(-25);
+    scene.decorate(episode2::stele(2.8f, 5.5f), stele);
+    scene.place("note1", props::note(), stele.moved(0, 3.6f, -0.9f)).from(start);
+    props::pot(scene, "pot234", onWay(14, 0, 2)).from(start);
+    scene.decorate(episode2::canopyTree(2).scaled(1.3f), onWay(24, 0, -2));
 }
 
 /// Inside the gate, a landing over the pool: a lever at its edge, and the bridge that waits under the water.
@@ -249,14 +269,14 @@ template <>
 void buildLevelScene<21>() {
     Scene scene(21, Level21::bindings, Level21::zooms, episode2::jungle);
     buildLand(scene);
-    View& start = scene.view("camMain", ahead(-3, 0, StartZ), ahead(0, 8, GateZ));
+    View& start = scene.view("camMain", startGround(), ahead(3, 5, GateZ));
     buildGate(scene, start);
     View& bridgeView = buildLever(scene, start);
     buildBridge(scene);
     buildIsland(scene, bridgeView);
     buildCourt(scene);
     scene.via("camBridgeAction", ahead(18, 10, BridgeViewZ - 4), ahead(0, 0, (PoolNear + PoolFar) / 2));
-    scene.via("camMenu", ahead(0, 30, StartZ + 40), ahead(0, 10, ShrineZ));
+    scene.via("camMenu", ahead(0, 30, 74), ahead(0, 10, ShrineZ));
     scene.unseen({"OBJECTS", "Camera"});
     scene.finish();
 }

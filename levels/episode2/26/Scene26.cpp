@@ -111,7 +111,7 @@ void pumps(Scene& scene, std::string_view name, const Spot& at, const View& view
 
 void buildLand(Scene& scene) {
     Terrain land = episode2::ground({0, 40}, 220, 5);
-    land.basin({0, WaterLevel, -18}, 90, 9).pad({0, 0, -48}, 30, 16).pad({0, 0, 60}, 120, 110);
+    land.basin({0, WaterLevel, -18}, 90, 9).pad({0, 0, 60}, 120, 110);
     scene.decorate(episode2::dress(land, 50));
     scene.decorate(landforms::water(1200, 260), Spot(0, WaterLevel, 0));
     episode2::sky(scene, north, 5);
@@ -123,8 +123,34 @@ void buildLand(Scene& scene) {
                    block({96, 3, 12}, theme().stone).at(0, -2.2f, -6) + buildings::paving(96, 12).at(0, 0.85f, -6));
     for (float z : {-44.0f, -34.0f, -24.0f, -14.0f})
         scene.decorate(episode2::column(4, 0.8f).at(7, 0.8f, z) + episode2::column(4, 0.8f).at(-7, 0.8f, z));
-    scene.decorate(episode2::fallenColumn(14, 3).yawed(30).at(-26, WaterLevel, -30) +
+    scene.decorate(episode2::fallenColumn(14, 3).yawed(30).at(-44, WaterLevel, -20) +
                    episode2::fallenColumn(10, 4).yawed(-60).at(30, WaterLevel, -38));
+}
+
+/// The first view stands on a landing of the shore, left of the causeway's foot, and looks across the pool at the
+/// temple's drowned front: the causeway runs out over the water between its columns, and the first note stands on a
+/// stele that stands out of the water beside the way to the left chamber.
+View& buildShore(Scene& scene) {
+    const Vec3 ground{-34, 0.85f, -46};
+    View& start = scene.view("camMain", ground, {2, 8, 0});
+    // The landing stands out in the pool, and a walk joins it to the causeway's foot.
+    const Vec3 foot{-6, 0, -40};
+    const Vec3 landing = ground + Vec3{0, -0.85f, 2};
+    const float walk = distance(landing, foot);
+    const Spot along = Spot((landing + foot) / 2).lookingAt(foot);
+    scene.decorate(block({11, 3, 11}, theme().stone).at(landing.x, -2.2f, landing.z) +
+                   buildings::paving(11, 11).at(landing.x, 0.85f, landing.z));
+    scene.decorate(block({5, 3, walk}, theme().stone).at(0, -2.2f) + buildings::paving(5, walk).at(0, 0.85f), along);
+    const Vec3 stele{-10, 0.85f, -28};
+    scene.decorate(episode2::stele(3, 8) + block({5, 3, 4}, theme().stone).at(0, -3) +
+                       nature::reeds(6).at(2.5f, WaterLevel - 0.85f, 1.5f),
+                   Spot(stele));
+    scene.place("note1", props::note(), Spot(stele + Vec3{0, 5.55f, -1.1f}).tilted(15)).from(start);
+    // Reeds and lilies where the shore runs into the pool.
+    scene.decorate(nature::reeds(2).at(-44, WaterLevel, -30) + nature::reeds(5).at(-12, WaterLevel, -18) +
+                   nature::lilyPad(1).at(-27, WaterLevel + 0.05f, -14) +
+                   nature::lilyPad(3).at(-14, WaterLevel + 0.05f, -30));
+    return start;
 }
 
 /// The temple's front: a stepped mass over the great door, two lower chambers with their doors, and the pump basins.
@@ -509,9 +535,7 @@ template <>
 void buildLevelScene<26>() {
     Scene scene(26, Level::bindings, Level::zooms, episode2::jungle);
     buildLand(scene);
-    View& start = scene.view("camMain", {0, 0.85f, -44}, {0, 9, 0});
-    scene.place("note1", props::note(), Spot(-5, 6.4f, -25.1f).tilted(15)).from(start);
-    scene.decorate(episode2::stele(3, 8), Spot(-5, 0.85f, -24));
+    View& start = buildShore(scene);
     buildFront(scene);
     View& front = buildFrontDoor(scene, start);
     View& left = buildSideDoor(scene, start, -1, "Left", Level::slidersACorrectMins, Level::slidersACorrectMaxes);

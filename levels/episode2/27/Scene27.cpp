@@ -75,8 +75,9 @@ namespace {
 void buildLand(Scene& scene) {
     Terrain land = episode2::ground({0, 90}, 230, 27);
     land.chasm({{-700, Water, 0}, {-100, Water, 0}, {100, Water, 0}, {700, Water, 0}}, NorthEdge - SouthEdge);
-    land.pad({0, 0, StartZ - 12}, 40, 50).pad({0, 0, LandingZ}, 80, 44);
-    land.path({{4, 0, StartZ + 40}, {0, 0, StartZ}, {0, 0, NorthEdge + 2}});
+    land.pad({0, 0, LandingZ}, 80, 44).pad({StartX, 0, StartZ - 2}, 14);
+    // The forest's old road comes out of the trees through a lone gateway and runs across the landing to the gorge.
+    land.path({{-70, 0, 200}, {-58, 0, 132}, {-46, 0, 96}, {-24, 0, 72}, {0, 0, NorthEdge + 2}});
     scene.decorate(episode2::dress(land, 50));
     scene.decorate(landforms::water(1400, 220), Spot(0, Water + 6, -40));
     // The south cliff, a wall of basalt as high as the middle tower, and the plateau behind it.

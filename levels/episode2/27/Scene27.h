@@ -21,8 +21,9 @@ inline constexpr float Gallery1 = 18, Gallery2 = 36, Roof = 54, MainHalf = 10;
 inline constexpr float WestX = -80, EastX = 80, KeyStoneZ = -86;
 /// The court of the portal, on the cliff beyond the drawbridge.
 inline constexpr float CourtX = 90, PortalZ = -104;
-/// Where the player stands first, and the landing before the gorge.
-inline constexpr float StartZ = 112, LandingZ = 68;
+/// Where the player stands first, at the landing's west end where the old road comes in, and the landing before the
+/// gorge.
+inline constexpr float StartX = -80, StartZ = 110, LandingZ = 68;
 /// The crossbow's tier on the east tower, and the crossbow on it.
 inline constexpr float TierNorthZ = -2, TierSouthZ = -16, CrossbowX = EastX - 4, CrossbowZ = -10;
 /// Where the target is: the crane's aim at it, and how far along the bolt's line it stands; and how far out the bolt

@@ -14,7 +14,7 @@ namespace {
 /// Six pairs of handles on one face: two pairs that run sideways above, three that run up and down below. Each pair
 /// shares its track from both ends. The lid of the niche under them wears the second setting.
 void buildLeftConsole(Scene& scene, View& start) {
-    const Spot at = Spot(-24, 0, LandingZ + 4).seenFrom(start.eye());
+    const Spot at = Spot(-34, 0, LandingZ - 6).seenFrom(start.eye());
     constexpr float Width = 14, Height = 16, Depth = 4;
     Prop& console = scene.attach("handleConsole", block({Width, Height, Depth}, theme().stone), at).untouchable();
     console.decorate(box({Width + 0.8f, 0.8f, Depth + 0.8f}, theme().trim, 0.2f).at(0, Height) +
@@ -79,7 +79,7 @@ void buildLeftConsole(Scene& scene, View& start) {
 
 /// The stele across the landing shows the console's settings, as the builders marked them.
 void buildLeftHint(Scene& scene, View& start) {
-    const Spot at = Spot(24, 0, LandingZ + 8).seenFrom(start.eye());
+    const Spot at = Spot(30, 0, LandingZ - 8).seenFrom(start.eye());
     Prop& stele = scene.attach("handleStele", episode2::stele(10, 13), at).untouchable();
     const Spot face{0, 7.2f, -0.9f};
     Shape figure;
@@ -116,21 +116,26 @@ void buildSwingingBridge(Scene& scene) {
 } // namespace
 
 View& buildNorthBank(Scene& scene) {
-    View& start = scene.view("camMain", {-4, 0, StartZ}, {0, 14, 0});
-    scene.place("note1", props::note(), Spot(-9, 3.6f, StartZ - 17).seenFrom(start.eye())).from(start);
-    scene.decorate(episode2::stele(2.8f, 5.5f), Spot(-9, 0, StartZ - 18).seenFrom(start.eye()));
-    props::pot(scene, "pot2", Spot(8, 0, StartZ - 15)).from(start);
-    props::pot(scene, "pot4", Spot(14, 0, StartZ - 20)).from(start);
-    // A jar broken long ago beside the path.
+    // From the landing's west end the view runs across it to the gorge: the console on its near side, the bridge's head
+    // at the rim, the middle tower on its stack and the south cliff with its falls beyond. The first note stands by the
+    // road, on the near side, where it comes out of the trees.
+    View& start = scene.view("camMain", {StartX, 0, StartZ}, {0, 10, 40});
+    const Spot stele = Spot(-64.5f, 0, 91).seenFrom(start.eye());
+    scene.decorate(episode2::stele(2.8f, 5.5f) + nature::fern(6).at(-2.5f, 0, 0.5f), stele);
+    scene.place("note1", props::note(), stele.moved(0, 3.6f, -0.9f)).from(start);
+    props::pot(scene, "pot2", Spot(-52, 0, 74)).from(start);
+    props::pot(scene, "pot4", Spot(-46, 0, 58)).from(start);
+    // A jar broken long ago beside the road.
     for (int k = 0; k < 3; ++k)
         scene
             .place(numbered("pot41_", k + 1),
                    box({0.9f, 0.25f, 0.7f}, Color::hex(0xb9714f).shaded(0.75f + 0.1f * float(k)), 0.08f),
-                   Spot(-3 + 0.9f * float(k), 0.15f, StartZ - 8 + float(k % 2)).yawed(float(k) * 50))
+                   Spot(-52 + 0.9f * float(k), 0.15f, 84 + float(k % 2)).yawed(float(k) * 50))
             .untouchable();
-    // The landing's gate stands alone on the bank, the forest's old road through it.
+    // The landing's gate stands alone at the forest's edge, the old road through it.
     scene.decorate(episode2::gateway(16, 18) + nature::fern(4).at(12, 0, 2) + nature::fern(3).at(-12, 0, 1),
-                   Spot(0, 0, LandingZ + 17).facing(south));
+                   Spot(-58, 0, 134).facing(south).yawed(10));
+    scene.decorate(episode2::canopyTree(8).scaled(1.2f), Spot(-96, 0, 82));
 
     View& middle = scene.view("camStartMiddle", {0, 0, LandingZ}, {0, 14, 0});
     start.zoom("startZoom");

@@ -21,6 +21,8 @@ constexpr float StartZ = -90, CrossZ = -45, ArmX = 40, TempleZ = 10, TempleDepth
 constexpr float GorgeHalf = 12, TerraceZ = 80, MiddleZ = 100, MiddleDepth = 36, BasinNear = 140, BasinFar = 200;
 constexpr float PortalZ = 215, DoorWidth = 10, DoorHeight = 16;
 constexpr float BasinFloor = -14, BasinWater = -9;
+/// The clearing lies in a hollow below the cross path's terrace, and a broad stair climbs out of it.
+constexpr float ClearingFloor = -6, StairFoot = -80, StairTop = -66, StairWidth = 16, TerraceWall = StairTop + 1.5f;
 
 /// The logic's lists are made as the level starts; the scene names their members by field.
 using Fields = std::vector<Element**>;
@@ -80,7 +82,7 @@ float side(bool left) {
 void buildLand(Scene& scene) {
     Terrain land = episode2::ground({0, 40}, 240, 35);
     land.chasm({{0, BasinFloor, -30}, {0, BasinFloor, TerraceZ - 18}}, 2 * GorgeHalf);
-    land.pad({0, 0, StartZ + 10}, 50, 50).pad({0, 0, CrossZ}, 110, 30);
+    land.pad({0, 0, CrossZ - 4}, 110, 30);
     for (const bool left : {true, false}) {
         land.pad({side(left) * ArmX, 0, TempleZ + 10}, 40, 70);
         land.pad({side(left) * 22, 0, 50}, 14, 70);
@@ -88,33 +90,50 @@ void buildLand(Scene& scene) {
     land.pad({0, 0, TerraceZ + 20}, 70, 60).pad({0, 0, PortalZ + 8}, 50, 30);
     // The basin behind the middle temple, dry until the falls are stopped.
     land.chasm({{0, BasinFloor, BasinNear}, {0, BasinFloor, BasinFar + 6}}, 64);
-    land.path({{0, 0, StartZ - 20}, {0, 0, StartZ}, {0, 0, CrossZ}})
+    land.path({{0, ClearingFloor, StartZ - 30}, {0, ClearingFloor, StairFoot}})
+        .path({{0, 0, StairTop}, {0, 0, CrossZ}})
         .path({{-ArmX, 0, CrossZ}, {ArmX, 0, CrossZ}})
         .path({{-ArmX, 0, CrossZ}, {-ArmX, 0, TempleZ}})
         .path({{ArmX, 0, CrossZ}, {ArmX, 0, TempleZ}});
+    // The hollow is walled on its far side, where the cross path's terrace stands over it.
+    land.pit({0, ClearingFloor, (StartZ - 60 + TerraceWall + 1.5f) / 2}, 130, TerraceWall + 1.5f - (StartZ - 60), 3);
     scene.decorate(episode2::dress(land, 50));
     scene.decorate(landforms::water(2 * GorgeHalf + 4, TerraceZ + 12), Spot(0, BasinFloor + 2, TerraceZ / 2 - 24));
     episode2::sky(scene, 0, 35);
     scene.emit(episode2::mist({24, 4, 100}), Spot(0, BasinFloor + 5, 30));
     scene.emit(effects::motes({90, 14, 120}, Color::hex(0xfff0c0)), Spot(0, 10, 0));
     ambience::birds(scene, {0, 90, 160}, 70, theme().trim);
-    ambience::butterflies(scene, {0, 6, StartZ + 20}, 16, theme().blossom);
+    ambience::butterflies(scene, {0, ClearingFloor + 6, StartZ}, 16, theme().blossom);
 }
 
-/// The clearing: the first note on a stele, the second under a stone that rolls aside.
+/// The clearing in its hollow, seen from its left-hand corner: the stair that climbs to the cross path, with a lantern
+/// on either cheek, and over its head the twin temples' rings. The first note stands on a stele under the great tree
+/// on the left, and the second lies under a stone that rolls aside at the stair's foot.
 View& buildClearing(Scene& scene) {
-    View& start = scene.view("camMain", {0, 0, StartZ}, {0, 8, CrossZ + 20});
-    scene.place("note1", props::note(), Spot(-8, 3.6f, StartZ + 29.1f).yawed(-15)).from(start);
-    scene.decorate(episode2::stele(2.8f, 5.5f), Spot(-8, 0, StartZ + 30).yawed(-15));
-    scene.place("note2", props::note(), Spot(8, 0.2f, StartZ + 30).tilted(90)).from(start);
-    scene.place("noteRock", nature::rock(3).scaled(0.45f), Spot(8, 0, StartZ + 30))
-        .from(start)
-        .slides({-3, 0, 4})
-        .touch(0.5f);
-    props::pot(scene, "pot12", Spot(-10, 0, StartZ + 36)).from(start);
-    props::pot(scene, "pot18", Spot(12, 0, StartZ + 40)).from(start);
-    scene.decorate(nature::fern(3).at(-18, 0, StartZ + 12) + nature::fern(6).at(18, 0, StartZ + 8) +
-                   episode2::canopyTree(3).at(-34, 0, StartZ + 10) + episode2::canopyTree(5).at(36, 0, StartZ + 4));
+    View& start = scene.view("camMain", {13, ClearingFloor, StartZ - 38}, {-4, 3, CrossZ});
+    scene.decorate(buildings::stairs(StairWidth, -ClearingFloor, StairTop - StairFoot),
+                   Spot(0, ClearingFloor, StairFoot));
+    const float wallWidth = 65 - StairWidth / 2 - 1.5f;
+    scene.decorate(episode2::wall(wallWidth, 1 - ClearingFloor, 3)
+                       .at(65 - wallWidth / 2, ClearingFloor, TerraceWall)
+                       .withMirror() +
+                   episode2::vines(10, 4, 3).at(-22, 1, TerraceWall - 1.6f) +
+                   episode2::vines(8, 3.5f, 6).at(27, 1, TerraceWall - 1.6f));
+    for (const bool left : {true, false})
+        scene.decorate(episode2::stoneLantern(7, left ? 1 : 2),
+                       Spot(side(left) * (StairWidth / 2 + 3), 0, StairTop + 3));
+    const Spot stele = Spot(16, ClearingFloor, StairFoot + 4).yawed(-20);
+    scene.decorate(episode2::stele(2.8f, 5.5f), stele);
+    scene.place("note1", props::note(), stele.moved(0, 3.6f, -0.9f)).from(start);
+    const Spot rock{-13, ClearingFloor, StairFoot - 4};
+    scene.place("note2", props::note(), rock.moved(0, 0.2f, 0).tilted(90)).from(start);
+    scene.place("noteRock", nature::rock(3).scaled(0.45f), rock).from(start).slides({-3, 0, 4}).touch(0.5f);
+    props::pot(scene, "pot12", Spot(7, ClearingFloor, StairFoot - 14)).from(start);
+    props::pot(scene, "pot18", Spot(StairWidth / 2 + 7, 0, StairTop + 4)).from(start);
+    scene.decorate(nature::fern(3).at(-20, ClearingFloor, StartZ - 4) +
+                   nature::fern(6).at(22, ClearingFloor, StairFoot + 2) +
+                   episode2::canopyTree(3).scaled(1.2f).at(-26, ClearingFloor, StartZ - 22) +
+                   episode2::canopyTree(5).at(36, ClearingFloor, StartZ - 4));
     return start;
 }
 
