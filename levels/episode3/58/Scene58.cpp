@@ -77,6 +77,25 @@ Vec3 cellOnFace(int n, int x, int y, float pitch) {
     return {(float(y) - float(n - 1) / 2) * pitch, (float(n - 1) / 2 - float(x)) * pitch, -CellDepth};
 }
 
+/// Cut into the slab that shuts a board away: a mirror turning a beam into a goal's ring, in brass.
+Shape hiddenBoardSign() {
+    const Paint brass = shining(episode3::Brass);
+    return slab(Outline{{-1.6f, 1.6f}, {1.6f, 1.6f}, {1.6f, -1.6f}}, 0.2f, brass, 0.04f)
+               .tilted(-90)
+               .at(-0.5f, 1, -0.8f) +
+           plate(5, 0.4f, 0.2f, brass, 0).at(-2.7f, 1.4f, -0.8f) +
+           plate(0.4f, 3, 0.2f, brass, 0).at(0.9f, -1.6f, -0.8f) +
+           ring(0.7f, 1.2f, 0.2f, brass, 16).at(0.9f, -3.8f, -0.8f);
+}
+
+/// Cut into the slab that shuts a marker board away: a puck that runs up a branch to its lamp, in brass.
+Shape hiddenMarkerSign() {
+    const Paint brass = shining(episode3::Brass);
+    return disc(0.9f, 0.2f, brass, 14).at(-2.5f, -2.5f, -0.8f) +
+           plate(3.2f, 0.4f, 0.2f, brass, 0).at(-0.4f, -2.5f, -0.8f) +
+           plate(0.4f, 4, 0.2f, brass, 0).at(1.2f, -0.3f, -0.8f) + ring(0.6f, 1, 0.2f, brass, 16).at(1.2f, 2.6f, -0.8f);
+}
+
 /// One board of mirrors on `holder`, whose frame is the board's face: its frame of walls, the source and the goal, the
 /// cells' marks and tap targets, the mirrors and the ice over a frozen one. `centre` is where its middle lies there.
 void buildLaserBoard(Prop& holder, int number, const View& view, Vec3 centre = {}) {
@@ -303,7 +322,8 @@ void buildTempleOne(Scene& scene, View& platform) {
     buildLaserBoard(board3, 3, view3);
     inside.zoomArea("templeInRightZoom", eastWall, {16, 16, 2});
     scene
-        .place("laserHider", plate(18, 18, 0.8f, theme().stone, 0.2f) + episode3::copperBand(18).at(0, 8, -0.5f),
+        .place("laserHider",
+               plate(18, 18, 0.8f, theme().stone, 0.2f) + episode3::copperBand(18).at(0, 8, -0.8f) + hiddenBoardSign(),
                eastWall.moved(0, 0, -1.8f))
         .glides({0, 18.5f, 0})
         .untouchable();
@@ -556,12 +576,12 @@ void buildMarkerParts(Place& on, const Prop& panel, const L::DragBoardPlan& plan
             high = {std::max(high.x, at.x), std::max(high.y, at.y), at.z};
         }
         const Vec3 middle = (low + high) * 0.5f;
-        // A stone over a whole branch is a bar that leaves the branch's ends, and sinks into its slot in the board.
+        // The stones are pale, to stand out from the grooves that they shut. A stone over a whole branch is a bar that
+        // leaves the branch's ends, and sinks into its slot in the board.
         const float ends = cells.size() > 1 ? 0.45f : 0.8f;
-        on.place(
-              name,
-              box({high.x - low.x + MarkerPitch * ends, high.y - low.y + MarkerPitch * ends, 1}, theme().stone, 0.1f),
-              on.local(panel.world(Spot(middle + Vec3{0, 0, -0.4f}))))
+        on.place(name,
+                 box({high.x - low.x + MarkerPitch * ends, high.y - low.y + MarkerPitch * ends, 1}, theme().path, 0.1f),
+                 on.local(panel.world(Spot(middle + Vec3{0, 0, -0.4f}))))
             .glides({0, 0, 1.6f})
             .untouchable();
     }
@@ -611,7 +631,7 @@ View& buildTempleTwo(Scene& scene) {
         panel3, panel3, plans[2],
         {{{"easyColor3_1", {0, 1}}, {"easyColor3_2", {0, 3}}, {"easyColor3_3", {0, 5}}, {"easyColor3_4", {0, 7}}}, {}});
     buildMarkerParts(scene, panel3, plans[2], {{}, {{"easy3Mover2", {{1, 1}}}, {"easy3Mover", {{1, 3}, {1, 5}}}}});
-    scene.place("temple2Hider", plate(15, 11, 0.8f, theme().stone, 0.2f), south.moved(0, 0, -1.6f))
+    scene.place("temple2Hider", plate(15, 11, 0.8f, theme().stone, 0.2f) + hiddenMarkerSign(), south.moved(0, 0, -1.6f))
         .glides({0, 11.5f, 0})
         .untouchable();
     inside.zoomArea("temple2RightZoom", south, {9, 14, 2});
