@@ -96,6 +96,18 @@ Shape hiddenMarkerSign() {
            plate(0.4f, 4, 0.2f, brass, 0).at(1.2f, -0.3f, -0.8f) + ring(0.6f, 1, 0.2f, brass, 16).at(1.2f, 2.6f, -0.8f);
 }
 
+/// Cut into the laser door: a beam that comes in from the jamb, where its receiver stands, and lights a ring.
+Shape litDoorSign() {
+    const Paint brass = shining(episode3::Brass);
+    Shape sign =
+        plate(2.8f, 0.4f, 0.2f, brass, 0).at(3.4f, 8, -0.8f) + ring(0.7f, 1.2f, 0.2f, brass, 16).at(0.8f, 8, -0.8f);
+    for (int k = 0; k < 6; ++k) {
+        const Vec2 at = onCircle(1.9f, float(k) * 60 + 30);
+        sign += plate(0.3f, 0.3f, 0.2f, brass, 0).at(0.8f + at.x, 8 + at.y, -0.8f);
+    }
+    return sign;
+}
+
 /// One board of mirrors on `holder`, whose frame is the board's face: its frame of walls, the source and the goal, the
 /// cells' marks and tap targets, the mirrors and the ice over a frozen one. `centre` is where its middle lies there.
 void buildLaserBoard(Prop& holder, int number, const View& view, Vec3 centre = {}) {
@@ -485,7 +497,8 @@ EastViews buildEast(Scene& scene, View& main) {
                        box({12, 6, 5}, theme().trim, 0.3f).at(0, 17) + episode3::copperBand(12).at(0, 15, -2.6f),
                    wall);
     scene
-        .place("laserDoor", block({10, 14, 1.6f}, theme().stone) + episode3::copperBand(10).at(0, 12.6f, -0.9f),
+        .place("laserDoor",
+               block({10, 14, 1.6f}, theme().stone) + episode3::copperBand(10).at(0, 12.6f, -0.9f) + litDoorSign(),
                wall.moved(0, 0, 0))
         .glides({0, -14.4f, 0})
         .untouchable();
