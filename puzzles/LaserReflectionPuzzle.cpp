@@ -15,6 +15,8 @@ using enum LaserReflectionPuzzle::Direction;
 constexpr float ExchangeDelay = 0.2f;
 constexpr float GlideSpeed = 0.2f;
 constexpr float PickedDip = 0.02f, PartnerDip = 0.03f; ///< Unequal, so that the two pass each other.
+/// Nearer than this to its cell across the board, a mirror has arrived and comes down.
+constexpr float Arrived = 1e-5f;
 
 /// None unless `direction` is a single side.
 std::optional<Cell> stepTowards(int direction) {
@@ -40,6 +42,7 @@ LaserReflectionPuzzle::LaserReflectionPuzzle(Grid<int> puzzleLayout, Pieces& obj
     : puzzleLayout(std::move(puzzleLayout)), objects(objects), areas(std::move(areas)),
       gridPositions(std::move(gridPositions)), frozenPieces(std::move(frozenPieces)), start(start), end(end),
       parent(allPieces().front().element->gameObject->parent()), usable(usable) {
+    clearRides();
     if (usable) updateLines();
 }
 
@@ -134,8 +137,12 @@ void LaserReflectionPuzzle::tap(Cell cell) {
     }
 }
 
+// The picked mirror rides to its new cell at the height of its pick, and a partner that comes the other way above it.
 void LaserReflectionPuzzle::exchangeWithSelected(Cell cell) {
+    rides[current.x][current.y] = PickedDip;
+    rides[cell.x][cell.y] = pieceAt(cell) ? PartnerDip : 0;
     std::swap(objects[cell.x][cell.y], objects[current.x][current.y]);
+    std::swap(rides[cell.x][cell.y], rides[current.x][current.y]);
     current.x = swap.x = NoCell.x;
     updateLines();
 }
@@ -146,16 +153,45 @@ void LaserReflectionPuzzle::advanceExchange() {
     if (!isExchanging()) exchangeWithSelected(swap);
 }
 
+// A mirror on its way to another cell first rises off the board to its riding height, crosses over every mirror,
+// wall and shard of ice between, and only over its cell comes down again.
 void LaserReflectionPuzzle::glidePieces() {
     for (int x = 0; x < rowCount(objects); ++x) {
         for (int y = 0; y < int(objects[x].size()); ++y) {
             if (!objects[x][y]) continue;
             SceneObject& piece = *objects[x][y]->element->gameObject;
             const float dip = Cell{x, y} == current ? PickedDip : Cell{x, y} == swap ? PartnerDip : 0;
-            const Vec3 target = gridPositions[x][y] + piece.localRotation() * Vec3::down * dip;
+            const Vec3 out = piece.localRotation() * Vec3::down, cell = gridPositions[x][y];
+            const Vec3 offset = piece.localPosition() - cell;
+            const float height = dot(offset, out);
+            float& ride = rides[x][y];
+            Vec3 target = cell + out * dip;
+            if (length(offset - out * height) > Arrived) {
+                ride = std::max({ride, dip, PickedDip});
+                target = height < ride - Arrived ? piece.localPosition() + out * (ride - height) : cell + out * ride;
+            } else {
+                ride = 0;
+            }
             piece.setLocalPosition(moveTowards(piece.localPosition(), target, GlideSpeed * LevelTime::deltaTime));
         }
     }
+}
+
+void LaserReflectionPuzzle::clearRides() {
+    rides.assign(objects.size(), {});
+    for (std::size_t x = 0; x < objects.size(); ++x) rides[x].assign(objects[x].size(), 0);
+}
+
+// A restored board is seen as it was left: its mirrors stand on their cells, and none crosses the board to get there.
+void LaserReflectionPuzzle::setPiecesDown() {
+    clearRides();
+    for (int x = 0; x < rowCount(objects); ++x)
+        for (int y = 0; y < int(objects[x].size()); ++y) {
+            if (!objects[x][y]) continue;
+            SceneObject& piece = *objects[x][y]->element->gameObject;
+            const float dip = Cell{x, y} == current ? PickedDip : Cell{x, y} == swap ? PartnerDip : 0;
+            piece.setLocalPosition(gridPositions[x][y] + piece.localRotation() * Vec3::down * dip);
+        }
 }
 
 // Once begun, the thaw runs to its end wherever the beam goes.
@@ -201,6 +237,7 @@ void LaserReflectionPuzzle::fields(SaveBlock& block) {
 
 // A board that is switched off shows only the beam that it kept when it was solved, and is not solved itself.
 void LaserReflectionPuzzle::redrawAfterLoading() {
+    setPiecesDown();
     updateLines();
     if (usable) return;
     if (!isFinished) deleteLines();

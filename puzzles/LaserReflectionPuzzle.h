@@ -9,7 +9,8 @@ namespace tolvane {
 /// stops the beam, and thaws when the beam meets it.
 ///
 /// All grids are [x][y] and of one shape: x is the row, from the top, and y the column, from the left. The pieces share
-/// a parent, scaled by about 100, to which `gridPositions` are local. A picked piece moves 0.02 along its own -y axis.
+/// a parent, scaled by about 100, to which `gridPositions` are local. A picked piece moves 0.02 along its own -y axis,
+/// and a piece rides there, or its partner in an exchange 0.03, while it crosses to another cell.
 /// The beam runs through the cells' positions, so these must lie clear of the board's face.
 class LaserReflectionPuzzle {
 public:
@@ -73,6 +74,8 @@ private:
     void exchangeWithSelected(Cell cell);
     void advanceExchange();
     void glidePieces();
+    void clearRides();
+    void setPiecesDown();
     void thaw();
 
     void pieceFields(SaveBlock& block);
@@ -85,6 +88,8 @@ private:
     ElementGrid areas;
     Grid<Vec3> gridPositions;
     std::optional<ElementList> frozenPieces;
+    /// How far above the board each cell's mirror rides while it crosses to that cell; 0 once it is down.
+    Grid<float> rides;
     ShooterElement start, end;
     Ref<SceneObject> parent;
     std::vector<ElementLine> lines;

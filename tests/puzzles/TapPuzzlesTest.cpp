@@ -112,6 +112,32 @@ TEST_F(LaserBoard, SwitchedOffItTakesNoTapsAndIsNotSolved) {
     EXPECT_TRUE(drawnLines().empty());
 }
 
+// Mirrors that change places cross over the board, the picked one above every mirror that stands and its partner above
+// that, so that neither passes through another.
+TEST_F(LaserBoard, MirrorsCrossAboveTheBoardApartAndComeDownOnTheirCells) {
+    Element* const picked = pieces[1][4]->element;
+    Element* const partner = pieces[4][2]->element;
+    const Vec3 from = placeOf(picked), to = placeOf(partner);
+    const auto across = [](Vec3 a, Vec3 b) { return distance(Vec2{a.x, a.y}, Vec2{b.x, b.y}); };
+    // Nearer to the player is less z.
+    const auto height = [&](const Element* mirror) { return from.z - placeOf(mirror).z; };
+    float pickedLowest = 100, gapLeast = 100;
+    player.tap(cells[1][4], cells[4][2]);
+    player.waitUntil(
+        [&] {
+            const Vec3 a = placeOf(picked), b = placeOf(partner);
+            const bool crossing = across(a, from) > 0.5f && across(a, to) > 0.5f;
+            if (crossing) {
+                pickedLowest = std::min(pickedLowest, height(picked));
+                gapLeast = std::min(gapLeast, height(partner) - height(picked));
+            }
+            return isNear(a, to) && isNear(b, from);
+        },
+        "the two mirrors stand on each other's cells", 5);
+    EXPECT_GT(pickedLowest, 1.9f) << "a mirror crossed the board low enough to meet those that stand on it";
+    EXPECT_GT(gapLeast, 0.9f) << "the two mirrors passed each other at one height";
+}
+
 TEST_F(LaserBoard, SurvivesADamagedSave) {
     player.tap(cells[1][4]);
     expectToSurviveDamage();

@@ -39,6 +39,9 @@ constexpr Vec3 LeftLaser{58, Terrace + 6, 204};
 constexpr Vec3 Tree{-12, 0, 104};
 constexpr Vec3 Receiver{24, 5, 122};
 constexpr float ChasmNear = 128, ChasmFar = 150;
+/// The chasms' floor, the slate that lines their sides, and the kerb round their rims, its height and its breadth
+/// beyond them.
+constexpr float ChasmFloor = -22, ChasmWalls = 4, Kerb = 0.3f, KerbWidth = 14;
 constexpr Vec3 Pillar{8, 0, 176};
 constexpr float PortalGapNear = 200, PortalGapFar = 216;
 constexpr Vec3 PortalAt{8, 0, 252};
@@ -74,6 +77,37 @@ Vec3 cellOnFace(int n, int x, int y, float pitch) {
     return {(float(y) - float(n - 1) / 2) * pitch, (float(n - 1) / 2 - float(x)) * pitch, -CellDepth};
 }
 
+/// Cut into the slab that shuts a board away: a mirror turning a beam into a goal's ring, in brass.
+Shape hiddenBoardSign() {
+    const Paint brass = shining(episode3::Brass);
+    return slab(Outline{{-1.6f, 1.6f}, {1.6f, 1.6f}, {1.6f, -1.6f}}, 0.2f, brass, 0.04f)
+               .tilted(-90)
+               .at(-0.5f, 1, -0.8f) +
+           plate(5, 0.4f, 0.2f, brass, 0).at(-2.7f, 1.4f, -0.8f) +
+           plate(0.4f, 3, 0.2f, brass, 0).at(0.9f, -1.6f, -0.8f) +
+           ring(0.7f, 1.2f, 0.2f, brass, 16).at(0.9f, -3.8f, -0.8f);
+}
+
+/// Cut into the slab that shuts a marker board away: a puck that runs up a branch to its lamp, in brass.
+Shape hiddenMarkerSign() {
+    const Paint brass = shining(episode3::Brass);
+    return disc(0.9f, 0.2f, brass, 14).at(-2.5f, -2.5f, -0.8f) +
+           plate(3.2f, 0.4f, 0.2f, brass, 0).at(-0.4f, -2.5f, -0.8f) +
+           plate(0.4f, 4, 0.2f, brass, 0).at(1.2f, -0.3f, -0.8f) + ring(0.6f, 1, 0.2f, brass, 16).at(1.2f, 2.6f, -0.8f);
+}
+
+/// Cut into the laser door: a beam that comes in from the jamb, where its receiver stands, and lights a ring.
+Shape litDoorSign() {
+    const Paint brass = shining(episode3::Brass);
+    Shape sign =
+        plate(2.8f, 0.4f, 0.2f, brass, 0).at(3.4f, 8, -0.8f) + ring(0.7f, 1.2f, 0.2f, brass, 16).at(0.8f, 8, -0.8f);
+    for (int k = 0; k < 6; ++k) {
+        const Vec2 at = onCircle(1.9f, float(k) * 60 + 30);
+        sign += plate(0.3f, 0.3f, 0.2f, brass, 0).at(0.8f + at.x, 8 + at.y, -0.8f);
+    }
+    return sign;
+}
+
 /// One board of mirrors on `holder`, whose frame is the board's face: its frame of walls, the source and the goal, the
 /// cells' marks and tap targets, the mirrors and the ice over a frozen one. `centre` is where its middle lies there.
 void buildLaserBoard(Prop& holder, int number, const View& view, Vec3 centre = {}) {
@@ -91,15 +125,19 @@ void buildLaserBoard(Prop& holder, int number, const View& view, Vec3 centre = {
             if (const std::string marker = L::markerName(number, x, y); !marker.empty())
                 holder.place(marker, {}, Spot(at)).untouchable();
             const Vec3 face{at.x, at.y, 0};
+            // Walls are blocks of pale snowy stone, so that the dark open cells between them read as the beam's ways.
             if (mark & Mark::Wall)
-                holder.decorate(box({CellPitch - 0.1f, CellPitch - 0.1f, 1.4f}, theme().stone, 0.15f),
-                                Spot(face + Vec3{0, 0, -0.4f}));
+                holder.decorate(
+                    box({CellPitch - 0.1f, CellPitch - 0.1f, 1.4f}, theme().path, 0.15f) +
+                        box({CellPitch - 0.3f, 0.2f, 1.3f}, episode3::Snow, 0.05f).at(0, CellPitch / 2 - 0.12f, 0),
+                    Spot(face + Vec3{0, 0, -0.4f}));
             else if (mark & Mark::Start)
                 holder.decorate(box({CellPitch - 0.3f, CellPitch - 0.3f, 1.2f}, theme().trim, 0.15f) +
                                     ball(0.55f, shining(Beam)).at(0, 0, -0.9f),
                                 Spot(face + Vec3{0, 0, -0.3f}));
             else if (mark == Mark::End) {
-                // The goal's ring, walled in on every side but the one through which the beam must enter it.
+                // The goal's ring, walled in on every side but the one through which the beam must enter it, its walls
+                // as pale as the board's.
                 Shape goal = ring(0.5f, 0.95f, 0.9f, shining(episode3::Brass), 16) +
                              disc(0.5f, 0.3f, glass(episode3::Ice, 0.8f), 16);
                 using enum LaserReflectionPuzzle::Direction;
@@ -108,12 +146,12 @@ void buildLaserBoard(Prop& holder, int number, const View& view, Vec3 centre = {
                     if (side == plan.end.direction) continue;
                     const Vec2 at = way * (CellPitch / 2 - 0.15f);
                     goal += box(way.x != 0 ? Vec3{0.3f, CellPitch - 0.2f, 1.2f} : Vec3{CellPitch - 0.2f, 0.3f, 1.2f},
-                                theme().trim, 0.05f)
+                                theme().path, 0.05f)
                                 .at(at.x, at.y, -0.4f);
                 }
                 holder.decorate(goal, Spot(face + Vec3{0, 0, -0.2f}));
             } else
-                holder.decorate(plate(CellPitch - 0.2f, CellPitch - 0.2f, 0.12f, theme().trim.shaded(1.25f), 0.04f),
+                holder.decorate(plate(CellPitch - 0.2f, CellPitch - 0.2f, 0.12f, theme().trim, 0.04f),
                                 Spot(face + Vec3{0, 0, -0.06f}));
             if (const int area = plan.areas[std::size_t(x)][std::size_t(y)]; area && x < plan.areaRows)
                 holder.place(L::areaName(number, area), {}, Spot(at))
@@ -134,12 +172,13 @@ void buildLaserBoard(Prop& holder, int number, const View& view, Vec3 centre = {
                 if (plan.marks[std::size_t(x)][std::size_t(y)] & Mark::Frozen) {
                     const Vec3 at = centre + cellOnFace(n, x, y, CellPitch);
                     const std::string stem = number == 9 ? "p7Ice1_" : "p" + std::to_string(number) + "Ice";
+                    // Held within the cell, so that a mirror that comes to rest beside it is not met by the ice.
                     constexpr int Shards = 7;
                     for (int k = 0; k < Shards; ++k) {
-                        const Vec2 off = onCircle(0.55f, float(k) * 360 / float(Shards));
+                        const Vec2 off = onCircle(0.3f, float(k) * 360 / float(Shards));
                         holder
                             .place(stem + std::to_string(k + 1),
-                                   episode3::iceBlock({0.9f, 0.9f, 0.5f}).rolled(float(k) * 23),
+                                   episode3::iceBlock({0.7f, 0.4f, 0.5f}).rolled(float(k) * 23),
                                    Spot(at + Vec3{off.x, off.y, -0.8f}))
                             .untouchable();
                     }
@@ -160,11 +199,28 @@ void buildLand(Scene& scene) {
     land.pad({WestCliff - 50, 0, 95}, 110, 170).pad({(EastCliff + 200) / 2, 0, 165}, 160, 210);
     land.pad({Pillar.x, 0, Pillar.z}, 50, PortalGapNear - ChasmFar);
     land.pad({PortalAt.x, 0, (PortalGapFar + PortalAt.z + 24) / 2}, 60, PortalAt.z + 24 - PortalGapFar);
-    land.chasm({{-160, -30, (ChasmNear + ChasmFar) / 2}, {EastCliff - 4, -30, (ChasmNear + ChasmFar) / 2}},
-               ChasmFar - ChasmNear);
-    land.chasm(
-        {{-140, -30, (PortalGapNear + PortalGapFar) / 2}, {EastCliff - 4, -30, (PortalGapNear + PortalGapFar) / 2}},
-        PortalGapFar - PortalGapNear);
+    // The two chasms are cut after the level ground, which would fill them, and lined with slate, their floors frozen.
+    // A kerb of slabs runs round each rim, on which the bridges come to rest.
+    const auto chasm = [&](float west, float near, float far) {
+        const float east = EastCliff + 4, width = east - west, depth = far - near;
+        const Vec3 middle{(west + east) / 2, 0, (near + far) / 2};
+        // The ground is cut back under the kerb, so that its slopes lie behind the slate, wherever its facets fall.
+        constexpr float Cut = 5, Slope = 1;
+        land.pit(middle + Vec3{0, ChasmFloor, 0}, width + 2 * (Cut + Slope), depth + 2 * (Cut + Slope), Slope);
+        const float high = Kerb - ChasmFloor + 0.4f, band = ChasmWalls + KerbWidth;
+        const Shape side = box({width + 2 * KerbWidth, high, band}, theme().rock, 0.3f);
+        const Shape end = box({band, high, depth}, theme().rock, 0.3f);
+        const float along = (depth + KerbWidth - ChasmWalls) / 2, across = (width + KerbWidth - ChasmWalls) / 2;
+        // Snow lies on the kerb but for its edge of slate along the rim.
+        const Shape snow = box({width + 2 * KerbWidth, 0.3f, KerbWidth + ChasmWalls - 1.5f}, episode3::Snow, 0.1f);
+        const float snowAlong = along + 0.75f, snowTop = high + 0.1f;
+        scene.decorate(
+            snow.at(0, snowTop, snowAlong) + snow.at(0, snowTop, -snowAlong) + side.at(0, high / 2, along) +
+                side.at(0, high / 2, -along) + end.at(across, high / 2).withMirror() +
+                box({width - 2 * ChasmWalls, 0.6f, depth - 2 * ChasmWalls}, shining(episode3::Ice.shaded(0.8f)), 0.2f)
+                    .at(0, 0.7f),
+            Spot(middle + Vec3{0, ChasmFloor - 0.4f, 0}));
+    };
     const auto terrace = [&](float x0, float x1, float z0, float z1) {
         const Vec3 size{x1 - x0, Terrace, z1 - z0};
         scene.decorate(block(size - Vec3{0, 0.8f, 0}, theme().rock, 0.6f).at((x0 + x1) / 2, 0, (z0 + z1) / 2) +
@@ -175,19 +231,22 @@ void buildLand(Scene& scene) {
     terrace(-150, WestCliff, DoorOne.z + CutWidth / 2, 172);
     terrace(-150, CutEnd, DoorOne.z - CutWidth / 2, DoorOne.z + CutWidth / 2);
     terrace(EastCliff, 200, EastFront, 256);
+    chasm(WestCliff - 6, ChasmNear, ChasmFar);
+    chasm(-140, PortalGapNear, PortalGapFar);
     scene.decorate(episode3::dress(land, 34));
     scene.place("Plane", {}, Spot(0, 0, 0)).untouchable();
     // The terraces' cliffs of slate, with falls frozen down them; the door of mirrors and the stairs break them.
+    // The slabs stand against the cliffs' faces on the hollow's side, and no higher than the terraces.
     for (float z = 8; z < 128; z += 24)
         if (std::abs(z - DoorOne.z) > 12)
-            scene.decorate(episode3::wall(24, Terrace + 2, 6), Spot(WestCliff - 3, 0, z).facing(west));
+            scene.decorate(episode3::wall(24, Terrace + 1, 6), Spot(WestCliff + 3, 0, z).facing(west));
     for (float z = EastFront + 12; z < 128; z += 24)
-        scene.decorate(episode3::wall(24, Terrace + 2, 6), Spot(EastCliff + 3, 0, z).facing(east));
+        scene.decorate(episode3::wall(24, Terrace + 1, 6), Spot(EastCliff - 3, 0, z).facing(east));
     for (float x = EastCliff + 12; x < 190; x += 24)
         if (std::abs(x - Stairs.x) > 12)
-            scene.decorate(episode3::wall(24, Terrace + 2, 6), Spot(x, 0, EastFront + 3).facing(north));
-    scene.decorate(episode3::frozenFall(10, Terrace, 3), Spot(WestCliff - 1, Terrace, 96).facing(east));
-    scene.decorate(episode3::frozenFall(12, Terrace, 5), Spot(EastCliff + 1, Terrace, 112).facing(west));
+            scene.decorate(episode3::wall(24, Terrace + 1, 6), Spot(x, 0, EastFront - 3).facing(north));
+    scene.decorate(episode3::frozenFall(10, Terrace, 3), Spot(WestCliff + 7, Terrace, 92).facing(east));
+    scene.decorate(episode3::frozenFall(12, Terrace, 5), Spot(EastCliff - 7, Terrace, 92).facing(west));
     episode3::sky(scene, north, 58);
     scene.emit(episode3::snowfall(130), Spot(10, 60, 110));
     ambience::birds(scene, Spot(10, 90, 160), 40, theme().ink);
@@ -275,7 +334,8 @@ void buildTempleOne(Scene& scene, View& platform) {
     buildLaserBoard(board3, 3, view3);
     inside.zoomArea("templeInRightZoom", eastWall, {16, 16, 2});
     scene
-        .place("laserHider", plate(18, 18, 0.8f, theme().stone, 0.2f) + episode3::copperBand(18).at(0, 8, -0.5f),
+        .place("laserHider",
+               plate(18, 18, 0.8f, theme().stone, 0.2f) + episode3::copperBand(18).at(0, 8, -0.8f) + hiddenBoardSign(),
                eastWall.moved(0, 0, -1.8f))
         .glides({0, 18.5f, 0})
         .untouchable();
@@ -346,7 +406,8 @@ void buildRightLaser(Scene& scene, View& platform) {
         .touch(0.4f);
     Prop& keyParent = holder.place("keyPlacedParent1", {}, Spot(-2.2f, 0.4f, -1.4f)).untouchable();
     keyParent.place("keyLaser1Placement", props::socket(polygon(3, 0.8f)), Spot().tilted(-20)).from(view).touch(0.3f);
-    keyParent.place("keyLaser1Placed", props::key(polygon(3, 0.8f)).shape, Spot(0, 0, -0.6f).tilted(-20))
+    // The key is pushed straight into the socket's rim and stops on its floor.
+    keyParent.place("keyLaser1Placed", props::key(polygon(3, 0.8f)).shape, Spot().tilted(-20).moved(0, 0, -1.1f))
         .glides({0, 0, 0.5f})
         .untouchable();
     holder.place("note1", props::note(), Spot(1.6f, -0.6f, -2.4f).tilted(60)).from(view);
@@ -421,7 +482,8 @@ EastViews buildEast(Scene& scene, View& main) {
     lensColumn(scene, "column3Laser", "laserSetter3", "empLaser3", "laserBeamColumn3", ColumnThree,
                headingTo(ColumnThree, DoorReceiver), L::setterAims[2], column3);
     (void)lensHeight;
-    top.zoom("column1Zoom");
+    // Its mark stands back from the terrace's edge, where the stairs' view sees it whole.
+    top.zoom("column1Zoom", {60, Terrace, 92});
     top.zoom("columnBetwenZoom");
     column1.zoom("column1MoveForwardZoom");
     between.zoom("column2Zoom", {100, Terrace, 105});
@@ -435,7 +497,8 @@ EastViews buildEast(Scene& scene, View& main) {
                        box({12, 6, 5}, theme().trim, 0.3f).at(0, 17) + episode3::copperBand(12).at(0, 15, -2.6f),
                    wall);
     scene
-        .place("laserDoor", block({10, 14, 1.6f}, theme().stone) + episode3::copperBand(10).at(0, 12.6f, -0.9f),
+        .place("laserDoor",
+               block({10, 14, 1.6f}, theme().stone) + episode3::copperBand(10).at(0, 12.6f, -0.9f) + litDoorSign(),
                wall.moved(0, 0, 0))
         .glides({0, -14.4f, 0})
         .untouchable();
@@ -526,10 +589,12 @@ void buildMarkerParts(Place& on, const Prop& panel, const L::DragBoardPlan& plan
             high = {std::max(high.x, at.x), std::max(high.y, at.y), at.z};
         }
         const Vec3 middle = (low + high) * 0.5f;
-        on.place(
-              name,
-              box({high.x - low.x + MarkerPitch * 0.8f, high.y - low.y + MarkerPitch * 0.8f, 1}, theme().stone, 0.1f),
-              on.local(panel.world(Spot(middle + Vec3{0, 0, -0.4f}))))
+        // The stones are pale, to stand out from the grooves that they shut. A stone over a whole branch is a bar that
+        // leaves the branch's ends, and sinks into its slot in the board.
+        const float ends = cells.size() > 1 ? 0.45f : 0.8f;
+        on.place(name,
+                 box({high.x - low.x + MarkerPitch * ends, high.y - low.y + MarkerPitch * ends, 1}, theme().path, 0.1f),
+                 on.local(panel.world(Spot(middle + Vec3{0, 0, -0.4f}))))
             .glides({0, 0, 1.6f})
             .untouchable();
     }
@@ -579,7 +644,7 @@ View& buildTempleTwo(Scene& scene) {
         panel3, panel3, plans[2],
         {{{"easyColor3_1", {0, 1}}, {"easyColor3_2", {0, 3}}, {"easyColor3_3", {0, 5}}, {"easyColor3_4", {0, 7}}}, {}});
     buildMarkerParts(scene, panel3, plans[2], {{}, {{"easy3Mover2", {{1, 1}}}, {"easy3Mover", {{1, 3}, {1, 5}}}}});
-    scene.place("temple2Hider", plate(15, 11, 0.8f, theme().stone, 0.2f), south.moved(0, 0, -1.6f))
+    scene.place("temple2Hider", plate(15, 11, 0.8f, theme().stone, 0.2f) + hiddenMarkerSign(), south.moved(0, 0, -1.6f))
         .glides({0, 11.5f, 0})
         .untouchable();
     inside.zoomArea("temple2RightZoom", south, {9, 14, 2});
@@ -687,11 +752,11 @@ void buildMiddle(Scene& scene, View& main) {
         .touch();
     scene.place("hitBridge", {}, Spot(Receiver)).untouchable();
     // The last bridge stands up on the island's edge and comes down over the chasm.
-    Prop& bridge = scene.place(
-        "bridgeLastPuzzle",
-        box({8, 1.2f, ChasmFar - ChasmNear + 2}, theme().stone, 0.2f).at(0, -0.6f, -(ChasmFar - ChasmNear) / 2 - 1) +
-            episode3::copperBand(8).at(0, 0, -(ChasmFar - ChasmNear) - 1),
-        Spot(8, 0, ChasmFar));
+    constexpr float Span = ChasmFar - ChasmNear - 1;
+    Prop& bridge = scene.place("bridgeLastPuzzle",
+                               box({8, 1.2f, Span}, theme().stone, 0.2f).at(0, 0.62f, -Span / 2) +
+                                   episode3::copperBand(8).at(0, 1.22f, 0.5f - Span),
+                               Spot(8, Kerb, ChasmFar));
     bridge.moves([](float value) { return Spot().tilted(80 * (1 - value)); }).untouchable();
     scene.via("middleVia4", {8, 12, (ChasmNear + ChasmFar) / 2}, {8, 10, Pillar.z});
     middle3.zoom("portalColumnZoom", {8, 0, ChasmFar + 4});
@@ -708,7 +773,8 @@ void buildMiddle(Scene& scene, View& main) {
     // The boards follow one another round the column: west, north, east, and last the south face, towards the way.
     const float faces[] = {270, 0, 90, 180};
     Prop& crane = scene.place("empCamColumnCrane", {}, Spot(Pillar)).untouchable();
-    View& around = scene.view("camColumnRotating", {Pillar.x, 0, Pillar.z - 24}, Pillar + Vec3{0, 12, 0});
+    // Looking a little down the column, so that its board and the jars under it are both in sight.
+    View& around = scene.view("camColumnRotating", {Pillar.x, 0, Pillar.z - 24}, Pillar + Vec3{0, 8, 0});
     scene.via("camBigIceAction", Spot(Vec3{22, 16, ChasmFar + 4}).lookingAt({8, 2, ChasmNear + 4}));
     (void)crane;
     for (int k = 0; k < 4; ++k) {
@@ -717,20 +783,21 @@ void buildMiddle(Scene& scene, View& main) {
         board.orient(Vec3::down, towardsViewer).untouchable();
         buildLaserBoard(board, 6 + k, around);
     }
-    // Two jars on benches at the column's foot.
-    pillar.decorate(block({4, 4, 3.4f}, theme().trim, 0.2f).at(-5.5f, 0, -10.2f).withMirror());
-    props::potWithFind(pillar, "pot3", Spot(-5.5f, 4, -10.2f)).from(around);
+    // Two jars on low benches at the column's foot, under the board that faces the way rather than before it.
+    constexpr float Bench = 2;
+    pillar.decorate(block({4, Bench, 3.4f}, theme().trim, 0.2f).at(-5.5f, 0, -10.2f).withMirror());
+    props::potWithFind(pillar, "pot3", Spot(-5.5f, Bench, -10.2f)).from(around);
     Prop& note2 = scene["note2"];
     note2.decorate(props::note().shape);
     note2.touch(0.3f).from(around);
-    props::pot(pillar, "pot6", Spot(5.5f, 4, -10.2f)).from(around);
+    props::pot(pillar, "pot6", Spot(5.5f, Bench, -10.2f)).from(around);
     scene.via("camColumnRotatingAction", Spot(Vec3{34, 22, 160}).lookingAt({8, 6, 206}));
 
     // The bridge to the portal, and the portal.
-    Prop& last = scene.place("bridgePortal",
-                             box({8, 1.2f, PortalGapFar - PortalGapNear + 2}, theme().stone, 0.2f)
-                                 .at(0, -0.6f, -(PortalGapFar - PortalGapNear) / 2 - 1),
-                             Spot(8, 0, PortalGapFar));
+    constexpr float PortalSpan = PortalGapFar - PortalGapNear - 1;
+    Prop& last =
+        scene.place("bridgePortal", box({8, 1.2f, PortalSpan}, theme().stone, 0.2f).at(0, 0.62f, -PortalSpan / 2),
+                    Spot(8, Kerb, PortalGapFar));
     last.moves([](float value) { return Spot().tilted(80 * (1 - value)); }).untouchable();
     View& portal = scene.view("camPortal", {8, 0, PortalGapFar + 6}, PortalAt + Vec3{0, 8, 0});
     around.zoom("portalZoom", {8, 0, PortalGapFar + 6});
@@ -746,18 +813,22 @@ void buildMiddle(Scene& scene, View& main) {
 void buildTree(Scene& scene, View& choose) {
     const Spot root = Spot(Tree).facing(south);
     scene.decorate(episode3::drift(12, 8).scaled({1, 0.6f, 1}), root);
-    const Vec3 parts[] = {{0, 4, 0},   {-2.4f, 9, 0.6f}, {2.6f, 10, -0.4f}, {0, 13, 0},
-                          {-4, 14, 0}, {4, 15, 0.5f},    {-1.5f, 18, 0},    {1.8f, 20, 0}};
-    for (int k = 0; k < 8; ++k) {
-        const float size = k == 0 ? 3.4f : 2.4f;
+    // A trunk of clear ice with the page at its foot, and branches that rise from it as a fir's do, shorter towards
+    // the top. The beams meet at the trunk's middle.
+    const Paint ice = glass(episode3::Ice, 0.72f);
+    scene.place("explode1", cone(8, 2.4f, 0.4f, 25, ice) + cone(8, 3.2f, 2.4f, 1.4f, ice), root)
+        .from(std::initializer_list<const View*>{})
+        .touch();
+    for (int k = 1; k < 8; ++k) {
+        const float height = 5.5f + 2.3f * float(k), reach = 10.5f - 1.05f * float(k);
         scene
-            .place("explode" + std::to_string(k + 1),
-                   episode3::iceBlock({size, k == 0 ? 8 : 4.5f, size}).rolled(float(k % 3 - 1) * 25),
-                   root.moved(parts[k].x, parts[k].y - (k == 0 ? 4 : 2), parts[k].z))
+            .place("explode" + std::to_string(k + 1), cone(6, 0.85f, 0.1f, reach, ice).rolled(58).yawed(float(k) * 139),
+                   root.moved(0, height, 0))
             .from(std::initializer_list<const View*>{})
             .touch();
     }
-    View& close = scene.view("camSecretNote", Tree + Vec3{4, 0, -12}, Tree + Vec3{0, 1, 0});
+    // The page is seen from low beside the trunk, under its lowest branches.
+    View& close = scene.view("camSecretNote", Spot(Tree + Vec3{6, 7, -8}).lookingAt(Tree + Vec3{0, 1, 0.6f}));
     scene.place("note3Holder", {}, root).untouchable();
     scene.place("note3", props::note(), root.moved(0, 1, -0.6f).tilted(70)).from(close);
     choose.zoom("secretNoteZoom", Tree + Vec3{4, 0, -12});
