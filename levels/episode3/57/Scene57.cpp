@@ -262,6 +262,16 @@ void buildTelescope(Scene& scene, View& fork, const Telescope& t, const std::arr
             tube.place("empTele" + n + "R" + std::to_string(r), {}, Spot(0, 0, z).yawed(side < 0 ? 90 : -90));
         holder.untouchable();
         Shape band = prism(6, ringRadius, 1.8f, theme().trim, 0.15f).at(0, -0.9f, 0).yawed(30).rolled(90);
+        // Raised collars of the touchable colour at both edges, ridged where the finger takes hold, as the coast's
+        // other turning rings have: they go grey once the lens is open.
+        const float collar = ringRadius + 0.12f;
+        for (float edge : {-0.9f, 0.55f}) {
+            band += prism(6, collar, 0.35f, Accent, 0.06f).at(0, edge, 0).yawed(30).rolled(90);
+            for (int ridge = 0; ridge < 6; ++ridge)
+                band += box({0.35f, 0.45f, 0.14f}, Accent, 0.04f)
+                            .at(edge + 0.175f, 0, -collar * 0.866f - 0.05f)
+                            .tilted(-60 * float(ridge));
+        }
         for (int face = 0; face < 6; ++face) {
             const Shape sign =
                 face == 0 ? glyphs::star(episode3::Brass) : glyphs::symbol(face + 6 * r, theme().ink.shaded(0.8f));
@@ -270,9 +280,12 @@ void buildTelescope(Scene& scene, View& fork, const Telescope& t, const std::arr
         Prop& turning = holder.place(ring, band, {});
         turning.touch({2, 2 * ringRadius + 0.4f, 2 * ringRadius + 0.4f});
     }
-    // The mark on the tube over the rings.
-    tube.decorate(box({0.25f, 0.25f, 5}, shining(episode3::Brass), 0.05f)
-                      .at(side < 0 ? -(TubeRadius + 0.5f) : TubeRadius + 0.5f, 0, -TubeLength / 2 + 2.7f));
+    // The mark on the tube over the rings, on a post at each end, clear of their collars as they roll.
+    const float markX = side < 0 ? -(TubeRadius + 0.8f) : TubeRadius + 0.8f;
+    tube.decorate(box({0.25f, 0.25f, 5.4f}, shining(episode3::Brass), 0.05f).at(markX, 0, -TubeLength / 2 + 2.7f));
+    for (float end : {-2.55f, 2.55f})
+        tube.decorate(box({1.1f, 0.25f, 0.25f}, shining(episode3::Brass), 0.05f)
+                          .at(markX * 0.8f, 0, -TubeLength / 2 + 2.7f + end));
     // The eyepiece's cap, and the lens under it.
     Prop& capHinge = tube.place("empTele" + n + "Cover", {}, Spot(0, TubeRadius, -TubeLength / 2 - 0.3f));
     capHinge.untouchable();
@@ -397,8 +410,17 @@ void buildSundial(Scene& scene, View& fork) {
         Prop& holder = dial.place("empSundialR" + k, {}, Spot(0, 0.1f * float(r), 0));
         holder.untouchable();
         const float inner = 0.8f + 1.4f * float(r - 1), outer = inner + 1.25f;
-        Prop& dialRing =
-            holder.place("sundialR" + k, solids::ring(inner, outer, 0.3f, theme().trim, 36).tilted(90), {});
+        // Its outer edge is a raised rim of the touchable colour, ridged for the finger, as the coast's other turning
+        // rings are: it goes grey once the drawer is out.
+        Shape body = solids::ring(inner, outer, 0.3f, theme().trim, 36).tilted(90) +
+                     solids::ring(outer - 0.22f, outer, 0.45f, Accent, 36).tilted(90);
+        for (int ridge = 0; ridge < 12; ++ridge) {
+            const float a = 2 * Pi * (float(ridge) + 0.5f) / 12;
+            body += box({0.3f, 0.16f, 0.3f}, Accent, 0.04f)
+                        .yawed(-degrees(a))
+                        .at((outer - 0.11f) * maths::sin(a), 0.5f, (outer - 0.11f) * maths::cos(a));
+        }
+        Prop& dialRing = holder.place("sundialR" + k, body, {});
         dialRing.swings(360, Vec3::down).from(view).touchShape();
         // Its notch, where the sign shows it; and the sixths round it.
         Prop& symbols = dialRing.place(
@@ -406,7 +428,9 @@ void buildSundial(Scene& scene, View& fork) {
             clues::ticks(6, (inner + outer) / 2 - 0.2f, theme().ink.shaded(0.7f)).scaled(1).tilted(90).at(0, 0.2f, 0),
             {});
         symbols.untouchable();
-        dialRing.decorate(disc(0.3f, 0.15f, Accent, 12).tilted(90).at(0, 0.25f, (inner + outer) / 2));
+        // The notch is brass, as the signs draw it.
+        dialRing.decorate(
+            disc(0.3f, 0.15f, shining(episode3::Brass), 12).tilted(90).at(0, 0.25f, (inner + outer) / 2 - 0.1f));
     }
     Prop& baseHolder = scene.place("empSundialBase", {}, centre);
     baseHolder.untouchable();
