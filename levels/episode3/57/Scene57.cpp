@@ -148,9 +148,9 @@ View& buildLanding(Scene& scene) {
     for (std::size_t i = 0; i < neighbours.size(); ++i)
         for (int j : neighbours[i])
             if (int(i) < j)
-                links += rod({layout[i].x, layout[i].y, -0.05f},
-                             {layout[std::size_t(j)].x, layout[std::size_t(j)].y, -0.05f}, 0.12f,
-                             episode3::Brass.shaded(0.8f));
+                links +=
+                    rod({layout[i].x, layout[i].y, -0.3f}, {layout[std::size_t(j)].x, layout[std::size_t(j)].y, -0.3f},
+                        0.12f, episode3::Brass.shaded(0.8f));
     buttons.decorate(links);
     for (std::size_t i = 0; i < 8; ++i) {
         const std::string n = std::to_string(i + 1);
