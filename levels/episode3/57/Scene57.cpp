@@ -510,7 +510,8 @@ void buildObservatory(Scene& scene, View& fork) {
     }
     drum += box({DoorWidth + 4, Drum - DoorHeight, 3}, theme().stone, 0.3f).at(0, DoorHeight, -DomeRadius + 1.2f) +
             ring(DomeRadius - 0.5f, DomeRadius + 1.5f, 2, copper(), 48).tilted(90).at(0, Drum + 2, 0) +
-            ring(DomeRadius - 0.5f, DomeRadius + 1.5f, 1.2f, copper(), 48).tilted(90).at(0, 8, 0) +
+            // The lower hoop stops at the doorway's jambs, so that nothing crosses the way in.
+            ring(DomeRadius - 0.5f, DomeRadius + 1.5f, 1.2f, copper(), 48, 280, 620).tilted(90).at(0, 8, 0) +
             ring(6, 8, 2, copper(), 24).tilted(90).at(0, Drum + DomeRadius * 0.72f, 0);
     for (int rib = 0; rib < 12; ++rib) {
         std::vector<Vec3> arc;
