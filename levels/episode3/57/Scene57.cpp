@@ -148,9 +148,9 @@ View& buildLanding(Scene& scene) {
     for (std::size_t i = 0; i < neighbours.size(); ++i)
         for (int j : neighbours[i])
             if (int(i) < j)
-                links += rod({layout[i].x, layout[i].y, -0.05f},
-                             {layout[std::size_t(j)].x, layout[std::size_t(j)].y, -0.05f}, 0.12f,
-                             episode3::Brass.shaded(0.8f));
+                links +=
+                    rod({layout[i].x, layout[i].y, -0.3f}, {layout[std::size_t(j)].x, layout[std::size_t(j)].y, -0.3f},
+                        0.12f, episode3::Brass.shaded(0.8f));
     buttons.decorate(links);
     for (std::size_t i = 0; i < 8; ++i) {
         const std::string n = std::to_string(i + 1);
@@ -173,24 +173,26 @@ View& buildLanding(Scene& scene) {
         .untouchable();
     board.place("keyPickup", {}, Spot(0, 3.6f, 0.9f)).from(boardView).touch({4, 3, 2});
 
-    // The gate: two leaves of slate bound in copper, and the key's plate on the right one.
+    // The gate: two leaves of slate bound in copper, and the key's plate on the right one. The leaves stand clear of
+    // each other and of the sill, so that their edges pass as they swing in.
     View& gate = scene.view("camGate", {0, 0, WallZ - 20}, {0, 9, WallZ});
     scene.via("gateZoom", 0, {0, 12, WallZ - 30}, {0, 9, WallZ});
     fork1.zoom("gateZoom");
+    constexpr float Leaf = GateWidth / 2 - 0.4f, LeafHeight = 9;
     for (float side : {-1.0f, 1.0f}) {
         const std::string which = side < 0 ? "Left" : "Right";
-        Prop& hinge = scene.place("empDoor" + which, {}, Spot(side * GateWidth / 2, 0, WallZ));
+        Prop& hinge = scene.place("empDoor" + which, {}, Spot(side * GateWidth / 2, 1, WallZ));
         hinge.untouchable();
-        Prop& leaf = hinge.place("door" + which,
-                                 (box({GateWidth / 2, WallHeight - 2, 1.2f}, theme().stone, 0.2f) +
-                                  episode3::copperBand(GateWidth / 2).at(0, 4) +
-                                  episode3::copperBand(GateWidth / 2).at(0, WallHeight - 7))
-                                     .at(-side * GateWidth / 4, 0),
-                                 {});
+        Prop& leaf =
+            hinge.place("door" + which,
+                        (box({Leaf, LeafHeight, 1.2f}, theme().stone, 0.2f).at(0, LeafHeight / 2) +
+                         episode3::copperBand(Leaf).at(0, 2) + episode3::copperBand(Leaf).at(0, LeafHeight - 1.5f))
+                            .at(-side * Leaf / 2, 0),
+                        {});
         leaf.swings(side * 100, Vec3::up).untouchable();
     }
     Prop& base = scene["doorRight"].place("keyBase", props::socket(polygon(6, 0.9f)).shape,
-                                          Spot(-GateWidth / 4 - 1.5f, 9, -0.7f));
+                                          Spot(-GateWidth / 4 - 1.5f, 5.5f, -0.7f));
     base.untouchable();
     base.place("keyPlace", {}, Spot(0, 0, -0.3f)).from(gate).touch({3, 3, 2});
     base.place("item_keyPlaced", props::key(polygon(6, 0.5f)).shape, Spot(0, 0, -0.4f)).swings(90, Vec3::forward);
@@ -260,6 +262,16 @@ void buildTelescope(Scene& scene, View& fork, const Telescope& t, const std::arr
             tube.place("empTele" + n + "R" + std::to_string(r), {}, Spot(0, 0, z).yawed(side < 0 ? 90 : -90));
         holder.untouchable();
         Shape band = prism(6, ringRadius, 1.8f, theme().trim, 0.15f).at(0, -0.9f, 0).yawed(30).rolled(90);
+        // Raised collars of the touchable colour at both edges, ridged where the finger takes hold, as the coast's
+        // other turning rings have: they go grey once the lens is open.
+        const float collar = ringRadius + 0.12f;
+        for (float edge : {-0.9f, 0.55f}) {
+            band += prism(6, collar, 0.35f, Accent, 0.06f).at(0, edge, 0).yawed(30).rolled(90);
+            for (int ridge = 0; ridge < 6; ++ridge)
+                band += box({0.35f, 0.45f, 0.14f}, Accent, 0.04f)
+                            .at(edge + 0.175f, 0, -collar * 0.866f - 0.05f)
+                            .tilted(-60 * float(ridge));
+        }
         for (int face = 0; face < 6; ++face) {
             const Shape sign =
                 face == 0 ? glyphs::star(episode3::Brass) : glyphs::symbol(face + 6 * r, theme().ink.shaded(0.8f));
@@ -268,9 +280,12 @@ void buildTelescope(Scene& scene, View& fork, const Telescope& t, const std::arr
         Prop& turning = holder.place(ring, band, {});
         turning.touch({2, 2 * ringRadius + 0.4f, 2 * ringRadius + 0.4f});
     }
-    // The mark on the tube over the rings.
-    tube.decorate(box({0.25f, 0.25f, 5}, shining(episode3::Brass), 0.05f)
-                      .at(side < 0 ? -(TubeRadius + 0.5f) : TubeRadius + 0.5f, 0, -TubeLength / 2 + 2.7f));
+    // The mark on the tube over the rings, on a post at each end, clear of their collars as they roll.
+    const float markX = side < 0 ? -(TubeRadius + 0.8f) : TubeRadius + 0.8f;
+    tube.decorate(box({0.25f, 0.25f, 5.4f}, shining(episode3::Brass), 0.05f).at(markX, 0, -TubeLength / 2 + 2.7f));
+    for (float end : {-2.55f, 2.55f})
+        tube.decorate(box({1.1f, 0.25f, 0.25f}, shining(episode3::Brass), 0.05f)
+                          .at(markX * 0.8f, 0, -TubeLength / 2 + 2.7f + end));
     // The eyepiece's cap, and the lens under it.
     Prop& capHinge = tube.place("empTele" + n + "Cover", {}, Spot(0, TubeRadius, -TubeLength / 2 - 0.3f));
     capHinge.untouchable();
@@ -395,8 +410,17 @@ void buildSundial(Scene& scene, View& fork) {
         Prop& holder = dial.place("empSundialR" + k, {}, Spot(0, 0.1f * float(r), 0));
         holder.untouchable();
         const float inner = 0.8f + 1.4f * float(r - 1), outer = inner + 1.25f;
-        Prop& dialRing =
-            holder.place("sundialR" + k, solids::ring(inner, outer, 0.3f, theme().trim, 36).tilted(90), {});
+        // Its outer edge is a raised rim of the touchable colour, ridged for the finger, as the coast's other turning
+        // rings are: it goes grey once the drawer is out.
+        Shape body = solids::ring(inner, outer, 0.3f, theme().trim, 36).tilted(90) +
+                     solids::ring(outer - 0.22f, outer, 0.45f, Accent, 36).tilted(90);
+        for (int ridge = 0; ridge < 12; ++ridge) {
+            const float a = 2 * Pi * (float(ridge) + 0.5f) / 12;
+            body += box({0.3f, 0.16f, 0.3f}, Accent, 0.04f)
+                        .yawed(-degrees(a))
+                        .at((outer - 0.11f) * maths::sin(a), 0.5f, (outer - 0.11f) * maths::cos(a));
+        }
+        Prop& dialRing = holder.place("sundialR" + k, body, {});
         dialRing.swings(360, Vec3::down).from(view).touchShape();
         // Its notch, where the sign shows it; and the sixths round it.
         Prop& symbols = dialRing.place(
@@ -404,7 +428,9 @@ void buildSundial(Scene& scene, View& fork) {
             clues::ticks(6, (inner + outer) / 2 - 0.2f, theme().ink.shaded(0.7f)).scaled(1).tilted(90).at(0, 0.2f, 0),
             {});
         symbols.untouchable();
-        dialRing.decorate(disc(0.3f, 0.15f, Accent, 12).tilted(90).at(0, 0.25f, (inner + outer) / 2));
+        // The notch is brass, as the signs draw it.
+        dialRing.decorate(
+            disc(0.3f, 0.15f, shining(episode3::Brass), 12).tilted(90).at(0, 0.25f, (inner + outer) / 2 - 0.1f));
     }
     Prop& baseHolder = scene.place("empSundialBase", {}, centre);
     baseHolder.untouchable();
@@ -484,7 +510,8 @@ void buildObservatory(Scene& scene, View& fork) {
     }
     drum += box({DoorWidth + 4, Drum - DoorHeight, 3}, theme().stone, 0.3f).at(0, DoorHeight, -DomeRadius + 1.2f) +
             ring(DomeRadius - 0.5f, DomeRadius + 1.5f, 2, copper(), 48).tilted(90).at(0, Drum + 2, 0) +
-            ring(DomeRadius - 0.5f, DomeRadius + 1.5f, 1.2f, copper(), 48).tilted(90).at(0, 8, 0) +
+            // The lower hoop stops at the doorway's jambs, so that nothing crosses the way in.
+            ring(DomeRadius - 0.5f, DomeRadius + 1.5f, 1.2f, copper(), 48, 280, 620).tilted(90).at(0, 8, 0) +
             ring(6, 8, 2, copper(), 24).tilted(90).at(0, Drum + DomeRadius * 0.72f, 0);
     for (int rib = 0; rib < 12; ++rib) {
         std::vector<Vec3> arc;
@@ -510,15 +537,22 @@ void buildObservatory(Scene& scene, View& fork) {
                                    episode3::copperBand(DoorWidth).at(0, 6) + episode3::copperBand(DoorWidth).at(0, 14),
                                {});
     leaf.glides({0, DoorHeight - 1, 0}).untouchable();
-    // The winding handle's socket on the door, and the handle that turns in it once set.
-    scene.place("obsHandlePlace", props::socket(polygon(4, 0.8f)), front.moved(DoorWidth / 2 - 2, 8, -1.1f)).from(door);
-    Prop& crank = leaf.place("empObsHandle", {}, Spot(DoorWidth / 2 - 2, 8, -0.6f));
+    // The doorway's jambs stand in the door's plane, and the handle's socket is set in the left one: the handle, set
+    // there, draws the door's bolt out along the door, and then rides up with it, clear of the socket.
+    constexpr float Jamb = 1.6f, JambAt = DoorWidth / 2 + 0.1f + Jamb / 2;
+    scene.decorate(box({Jamb, DoorHeight + 1, 2}, theme().trim, 0.2f).at(JambAt, (DoorHeight + 1) / 2).withMirror() +
+                       episode3::copperBand(Jamb).at(JambAt, 4, -1.05f).withMirror(),
+                   front);
+    scene.place("obsHandlePlace", props::socket(polygon(4, 0.55f)), front.moved(-JambAt, 10, -1)).from(door);
+    Prop& crank = leaf.place("empObsHandle", {}, Spot(-JambAt, 10, -0.85f));
     crank.from(door).untouchable();
     const float travel = crank.fingerTravel(1, {}, Vec3::right);
+    // The bolt's grip stands before the socket's edge, and its bar runs along the door's face.
     crank
         .place("obsHandlePlaced",
-               box({1.2f, 1.2f, 1}, Accent, 0.2f) + box({0.4f, 0.4f, 1.4f}, copper(), 0.1f).at(0, 0, 0.8f),
-               Spot(-travel * 0.9f, 0, 0))
+               box({1.1f, 1.1f, 0.5f}, Accent, 0.15f).at(0, 0, -0.3f) +
+                   box({2.6f, 0.5f, 0.3f}, copper(), 0.1f).at(1.3f, 0, -0.1f),
+               {})
         .slides({travel, 0, 0})
         .from(door)
         .touch(0.4f);
@@ -528,7 +562,7 @@ void buildObservatory(Scene& scene, View& fork) {
     door.zoomArea("obsInsideZoom", front.moved(0, 10, 2), {DoorWidth, DoorHeight, 3});
     View& platform = scene.view("camPlatform1", {0, Gallery, DomeZ - 24}, {0, 4, DomeZ});
     inside.zoom("platform1Zoom");
-    scene.decorate(box({16, Gallery, 8}, theme().stone, 0.3f).at(0, 0, DomeZ - 26));
+    scene.decorate(box({16, Gallery, 8}, theme().stone, 0.3f).at(0, Gallery / 2, DomeZ - 26));
 
     // The floor's middle: a round dais with the board of two rings, which rises once it is lit.
     Prop& middle = scene.place("p2Holder", prism(16, 10, 1.5f, theme().trim, 0.2f), Spot(0, 0, DomeZ));
@@ -552,18 +586,26 @@ void buildObservatory(Scene& scene, View& fork) {
         .touch(0.3f);
     middle.place("empObsP1Reset", {}, Spot(0, 1.6f, -8)).untouchable();
 
-    // The galleries to either side, with the bridges that reach out to them from the risen middle.
+    // The galleries to either side, with the bridges that run out of them to the risen middle. A bridge lies in its
+    // gallery like a drawer, its deck level with the gallery's top, and stops just short of the middle's edge.
+    constexpr float BridgeOut = DomeRadius - 21 - 10.4f;
     for (float side : {-1.0f, 1.0f}) {
-        scene.decorate(box({14, Gallery, 26}, theme().stone, 0.3f).at(side * (DomeRadius - 12), 0, DomeZ));
+        scene.decorate(box({14, Gallery, 26}, theme().stone, 0.3f).at(side * (DomeRadius - 12), Gallery / 2, DomeZ) +
+                           episode3::copperBand(26).yawed(side * 90).at(side * (DomeRadius - 19) - side * 0.15f,
+                                                                        Gallery - 2.5f, DomeZ),
+                       {});
         const std::string which = side < 0 ? "Left" : "Right";
         Prop& bridge = scene.place("bridge" + which, box({8, 0.8f, 5}, theme().trim, 0.2f).at(side * 4, -0.4f, 0),
-                                   Spot(side * (DomeRadius - 19), Gallery + 1.5f, DomeZ));
-        bridge.glides({-side * 9, 0, 0}).untouchable();
-        // The gallery's rail keeps its board out of sight of the floor until the bridge is out.
+                                   Spot(side * (DomeRadius - 21), Gallery - 0.05f, DomeZ));
+        bridge.glides({-side * BridgeOut, 0, 0}).untouchable();
+        // A shutter of slate keeps the gallery's board out of sight until the bridge is out, and then sinks into the
+        // gallery.
         scene
-            .place(side < 0 ? "hider1" : "hider2", box({1, 5, 22}, theme().trim, 0.2f).at(0, 2.5f),
-                   Spot(side * (DomeRadius - 19.5f), Gallery, DomeZ))
-            .glides({0, -5, 0})
+            .place(side < 0 ? "hider1" : "hider2",
+                   box({0.6f, 12.4f, 19}, theme().stone.shaded(0.9f), 0.2f).at(0, 6.2f) +
+                       episode3::copperBand(19).yawed(90).at(-side * 0.35f, 9),
+                   Spot(side * (DomeRadius - 9.6f), Gallery, DomeZ))
+            .glides({0, -12.6f, 0})
             .untouchable();
     }
     platform.zoomArea("platform2Zoom", Spot(-(DomeRadius - 12), Gallery + 4, DomeZ), {12, 8, 20});
@@ -627,15 +669,23 @@ void buildObservatory(Scene& scene, View& fork) {
     platform.zoomArea("portal2Zoom", Spot(0, 10, portalZ - 6), {16, 14, 4});
     View& look = scene.view("camPortalLook", {0, Gallery, portalZ - 18}, {0, Gallery + 9, portalZ});
     small.zoomArea("portal2ZoomFromSmall", Spot(0, Gallery + 3, portalZ - 12), {10, 8, 4});
-    scene.decorate(box({26, Gallery, 16}, theme().stone, 0.3f).at(0, 0, portalZ + 2));
-    // The last bridge runs out from under the far landing to the risen middle.
+    scene.decorate(box({26, Gallery, 16}, theme().stone, 0.3f).at(0, Gallery / 2, portalZ + 2));
+    // The last bridge runs out of the far landing, as the galleries' do, to the risen middle.
     scene
         .place("bridgeMid", box({5, 0.8f, 14}, theme().trim, 0.2f).at(0, -0.4f, 0),
-               Spot(0, MiddleRise + 1.5f, portalZ - 4))
-        .glides({0, 0, -12})
+               Spot(0, Gallery - 0.05f, portalZ + 1.5f))
+        .glides({0, 0, -(portalZ + 1.5f - 7 - (DomeZ + 10.4f))})
         .untouchable();
-    scene.place("leftTopPlacement", props::socket(polygon(4, 0.7f)), Spot(-7, MiddleRise + 7, portalZ - 6)).from(small);
-    scene.place("keyPlacedLeftTop", props::key(polygon(4, 0.5f)).shape, Spot(-7, MiddleRise + 7, portalZ - 6.3f))
+    // The key's post stands on the floor by the bridge's way, clear of where the portal's dais comes down, with the
+    // socket in its face; the key turns before the socket, clear of its hollow.
+    const Vec3 keyPost{-4.6f, 0, DomeZ + 17};
+    scene.decorate(episode3::column(MiddleRise + 9, 2.4f), Spot(keyPost));
+    scene.decorate(box({2.2f, 2.2f, 0.5f}, theme().trim, 0.1f), Spot(keyPost + Vec3{0, MiddleRise + 7, -1.1f}));
+    scene.place("leftTopPlacement", props::socket(polygon(4, 0.7f)), Spot(keyPost + Vec3{0, MiddleRise + 7, -1.35f}))
+        .from(small);
+    scene
+        .place("keyPlacedLeftTop", props::key(polygon(4, 0.5f)).shape,
+               Spot(keyPost + Vec3{0, MiddleRise + 7, -1.35f - 0.55f}))
         .swings(90, Vec3::forward)
         .untouchable();
     constexpr float PortalRaised = 30;
