@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace tolvane {
 namespace {
@@ -303,14 +304,17 @@ void Prop::finishObject() {
     sceneObject.setLocalRotation(pose.rotation);
     sceneObject.setLocalScale(startScale * (parent ? worldUnit() / parent->worldUnit() : worldUnit()));
 
-    const Shape localShape = shape.transformed(frameToLocal());
+    if (touchedByShape && shape.empty())
+        throw std::logic_error(fmt::format("{} has no shape to be touched by", dottedPath));
+    // The shape as placed is let go before its mesh is welded: a storey of the forest's pyramid holds over a hundred
+    // thousand triangles, and three copies of it at once were the largest load of all.
+    const Shape localShape = std::exchange(shape, {}).transformed(frameToLocal());
     if (!localShape.empty()) {
         // What is touched by its own shape needs its triangles for that; the rest is only drawn.
         localShape.attachTo(sceneObject, touchedByShape ? Mesh::Use::Everything : Mesh::Use::DrawingOnly);
         sceneObject.get<MeshRenderer>()->castsShadow &= castsShadow;
     }
     addColliders();
-    shape = {};
 }
 
 void Prop::addColliders() {
@@ -319,7 +323,6 @@ void Prop::addColliders() {
         sceneObject.add<MeshCollider>(
             solids::box(box.size(), {}, 0).at(box.center()).transformed(frameToLocal()).touchMesh());
     if (!touchedByShape) return;
-    if (shape.empty()) throw std::logic_error(fmt::format("{} has no shape to be touched by", dottedPath));
     sceneObject.add<MeshCollider>(sceneObject.get<MeshRenderer>()->mesh);
 }
 

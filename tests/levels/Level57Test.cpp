@@ -1,4 +1,5 @@
 #include "levels/episode3/57/Level57.h"
+#include "app/Game.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
@@ -7,8 +8,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "levels/common/Elements.h"
 #include "tests/support/LevelLogic.h"
+#include "tests/support/TempDataFolder.h"
+#include "tools/dev/Run.h"
 
 #include <gtest/gtest.h>
 
@@ -225,6 +229,30 @@ TEST(Level57, EachLensShowsThePictureOfTheWayItsTelescopePoints) {
     BareLevel::run(1);
     EXPECT_EQ(Level::tele1->current, 0);
     EXPECT_EQ(BareLevel::shownOn(Level::tele1Lens), Level::textures[0].get());
+}
+
+// The telescopes' pictures, a thousand pixels a side each, are the Observatory's own: once the player has gone on,
+// nothing holds them any longer, and a new start there makes its own again.
+TEST(Level57, TheTelescopesPicturesGoWithTheObservatory) {
+    const TempDataFolder folder;
+    startLevel(57);
+    std::vector<std::weak_ptr<engine::Texture>> pictures;
+    for (const std::shared_ptr<engine::Texture>& picture : Level::textures) {
+        ASSERT_NE(picture, nullptr);
+        pictures.push_back(picture);
+    }
+    startLevel(57);
+    for (std::size_t i = 0; i < Level::textures.size(); ++i) {
+        EXPECT_TRUE(pictures[i].expired()) << i << " of the first start";
+        ASSERT_NE(Level::textures[i], nullptr) << i;
+        EXPECT_EQ((*Level::pictureCameras[i])->gameObject->get<Camera>()->targetTexture, Level::textures[i]) << i;
+        pictures[i] = Level::textures[i];
+    }
+
+    Scenes::load(levelSceneName(41));
+    Loop::applyLoads();
+    Loop::step();
+    for (std::size_t i = 0; i < pictures.size(); ++i) EXPECT_TRUE(pictures[i].expired()) << i;
 }
 
 TEST(Level57, TheSaveHoldsTheLensesTheBoardsAndTheRopeInItsFixedSize) {

@@ -19,6 +19,20 @@ namespace {
 /// A telescope sees this narrow a cone: a sign across the sound fills its lens.
 constexpr float TelescopeFieldOfView = 9;
 
+/// A telescope's picture, and all that the renderer keeps of it, belong to the Observatory: when its scene goes, so
+/// does the picture, unless a later start has already made its own.
+class LetsGoOfItsPicture final : public engine::Component {
+public:
+    LetsGoOfItsPicture(std::size_t index, const engine::Texture* picture) : index(index), picture(picture) {}
+    void onDestroy() override {
+        if (Level57::textures[index].get() == picture) Level57::textures[index].reset();
+    }
+
+private:
+    std::size_t index;
+    const engine::Texture* picture;
+};
+
 Sound once(const SoundEffect& effect, float maxDistance = Sound::DEFAULT_MAX_DISTANCE, float volume = 1) {
     return Sound(effect, false, Sound::DEFAULT_MIN_DISTANCE, maxDistance, volume);
 }
@@ -114,6 +128,7 @@ void Level57::initPictures() {
         camera.fieldOfView = TelescopeFieldOfView;
         if (CameraControls::mainCamera) camera.layers = CameraControls::mainCamera->layers;
         camera.targetTexture = textures[i];
+        carrier->add<LetsGoOfItsPicture>(i, textures[i].get());
     }
     const auto lensOf = [](const Element* lens) -> Renderer* {
         return lens->gameObject ? lens->gameObject->get<Renderer>() : nullptr;
