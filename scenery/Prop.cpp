@@ -86,6 +86,24 @@ float Place::fingerTravel(float factor, const Spot& at, Vec3 way) const {
     return worldUnitsPerPointerUnit(depth) / std::abs(factor) / seen;
 }
 
+float Place::fingerReach(float factor, float value, const Spot& at, Vec3 way) const {
+    const std::vector<const View*>& views = viewpoints();
+    if (views.empty() || factor == 0) throw std::logic_error("A handle needs a view and a gain to follow the finger");
+    const Spot eye = views.front()->camera().world();
+    const Vec3 forward = eye.rotation * Vec3::forward, along = normalized(world(at).rotation * way);
+    const Vec3 across = along - forward * dot(along, forward);
+    if (length(across) < 1e-4f)
+        throw std::logic_error("A handle that comes straight at the eye cannot follow the finger");
+    // Where the handle is seen, on a screen one unit before the eye, along the way that it is seen to move.
+    const Vec3 seenWay = normalized(across), offset = world(at).position - eye.position;
+    const float side = dot(offset, seenWay), depth = dot(offset, forward);
+    const float seen = side / depth, wanted = value / std::abs(factor) * worldUnitsPerPointerUnit(1);
+    // Gone `reach` along its way, the handle is seen at (side + reach * sideways) / (depth + reach * towards), which
+    // must be where the finger has gone: `seen + wanted`.
+    const float sideways = dot(along, seenWay), towards = dot(along, forward);
+    return wanted * depth / (sideways - (seen + wanted) * towards);
+}
+
 float Place::fingerSwing(float factor, float armLength, const Spot& at) const {
     return degrees(fingerTravel(factor, at) / armLength);
 }

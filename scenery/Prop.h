@@ -61,6 +61,10 @@ public:
     /// its view, when the logic changes that value by `factor` for each pointer unit of the drag. A way that leans
     /// towards the viewer is seen shortened, and is made longer for that.
     float fingerTravel(float factor, const Spot& at = {}, Vec3 way = Vec3::up) const;
+    /// How far along `way` a handle at `at` has gone at `value`, so that it stays under the finger all the way as seen
+    /// from its view, when the logic changes that value by `factor` for each pointer unit of the drag. A way that
+    /// comes towards the viewer is seen longer the nearer it comes, and is made shorter for that as it goes.
+    float fingerReach(float factor, float value, const Spot& at = {}, Vec3 way = Vec3::up) const;
     /// The angle by which a lever with its grip `armLength` from the pivot at `at` swings for a change of its value
     /// by 1, so that the grip keeps up with the finger.
     float fingerSwing(float factor, float armLength, const Spot& at = {}) const;

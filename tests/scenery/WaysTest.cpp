@@ -1,3 +1,4 @@
+#include "core/ControllerRig.h"
 #include "core/Item.h"
 #include "scenery/Scene.h"
 #include "scenery/Themes.h"
@@ -47,6 +48,26 @@ TEST_F(Ways, AnItemsPoseGoesOnlyOnItsOwnPickUp) {
     const Shape gem = solids::box({1, 1, 1}, Accent);
     EXPECT_THROW(scene.place("stone", gem).item(itemKinds[Items::Gem]), std::logic_error);
     EXPECT_NO_THROW(scene.place("pickup", gem).item(itemKinds[Items::Gem]));
+}
+
+TEST_F(Ways, AHandleThatRisesTowardsTheEyeIsSeenToKeepPaceWithTheFinger) {
+    Scene scene(900, table, zooms, themes::dawn);
+    View& above = scene.view("camMain", {}, {0, -6, 10});
+    Prop& handle = scene.place("stone", solids::box({1, 1, 1}, Accent), Spot(0, 1, 10)).from(above);
+    constexpr float Factor = 0.5f;
+    const Spot eye = above.camera().world();
+    const auto seenAt = [&](float value) {
+        const Vec3 offset = handle.world().position + Vec3::up * handle.fingerReach(Factor, value) - eye.position;
+        return dot(offset, eye.rotation * Vec3::up) / dot(offset, eye.rotation * Vec3::forward);
+    };
+    // The finger goes 1 / Factor pointer units for each unit of the value, on a screen one unit before the eye too.
+    const float fingerPerValue = worldUnitsPerPointerUnit(1) / Factor;
+    for (float value : {0.25f, 0.5f, 0.75f, 1.0f})
+        EXPECT_NEAR(seenAt(value) - seenAt(0), value * fingerPerValue, 1e-4f) << value;
+    EXPECT_LT(handle.fingerReach(Factor, 1), 0.9f * handle.fingerTravel(Factor)) << "an even pace would outrun it";
+    // Across the view nothing comes nearer, and the reach is the even travel.
+    EXPECT_NEAR(handle.fingerReach(Factor, 0.5f, {}, Vec3::right), 0.5f * handle.fingerTravel(Factor, {}, Vec3::right),
+                1e-4f);
 }
 
 } // namespace

@@ -363,9 +363,9 @@ View& buildTable(Scene& scene, Prop& holder, int number) {
     pivot.untouchable();
     // The view rides with the table, so a table that rises takes it up with it.
     // Seen steeply from above, so that the whole table fits the narrowest screen and the crane's circle stays inside
-    // the room.
+    // the room, and nearly square on, so that a pointer is seen to turn as far round as the finger circling it goes.
     const float distance = radius / 0.42f;
-    const Vec3 eye = top.moved(0, -distance * 0.42f, -distance * 0.9f).position;
+    const Vec3 eye = top.moved(0, -distance * 0.3f, -distance * 0.95f).position;
     View& view = scene.view("camP" + n + "b", Spot(eye).lookingAt(top.moved(0, radius * 0.1f, 0).position));
     for (std::size_t i = 0; i < plan.pointers.size(); ++i) {
         const Vec2 p = plan.pointers[i];

@@ -521,12 +521,20 @@ void buildWalkway(Scene& scene, View& sideTemple) {
     // The rings: each hangs in the one before, and slides across it; all three in the middle let the beam through.
     const Spot hang = tower.moved(0, 16, 8);
     View& grabbers = scene.view("camGrabbers", {WalkX, 3, TowerZ - 3}, {WalkX - 2.5f, 14, TowerZ + 8});
-    // A ring's carrier follows the finger across; its middle, where the beam passes, is half way.
-    const float travel = props::fingerTravel(-L::RingGain, distance(grabbers.eye(), hang.position));
+    // A ring's carrier follows the finger across; its middle, where the beam passes, is half way. The grips hang
+    // one before another, each nearer the eye than the last, and each carrier keeps pace at the depth of its grip.
+    const float radii[] = {5.4f, 3.8f, 2.4f};
+    const auto gripAt = [&](int k) { return Vec3{0, -radii[k] + 0.3f, -0.6f - 1.1f * float(k)}; };
+    const Spot eye = grabbers.camera().world();
+    const auto travelOf = [&](int k) {
+        const Vec3 grip = gripAt(k), seen = hang.moved(grip.x, grip.y, grip.z).position - eye.position;
+        const float depth = dot(seen, eye.rotation * Vec3::forward);
+        return props::fingerTravel(-L::RingGain, depth);
+    };
+    float travel = travelOf(0);
     Prop& empR1 = scene.place("empR1", {}, hang.moved(-travel / 2, 0, 0));
     empR1.slides({travel, 0, 0}).untouchable();
     Prop* carrier = &empR1;
-    const float radii[] = {5.4f, 3.8f, 2.4f};
     interior.zoomArea("towerRotoZoom", hang, {14, 14, 4});
     const std::string rings[] = {"1", "2", "3"};
     for (int k = 0; k < 3; ++k) {
@@ -535,10 +543,11 @@ void buildWalkway(Scene& scene, View& sideTemple) {
         r.untouchable();
         Prop& rg = r.place("rG" + n + n, {}, Spot(0, 0, 0));
         rg.untouchable();
-        rg.place("rG" + n, box({1.2f, 1.6f, 0.8f}, Accent, 0.1f), Spot(0, -radii[k] + 0.3f, -0.6f - 1.1f * float(k)))
+        rg.place("rG" + n, box({1.2f, 1.6f, 0.8f}, Accent, 0.1f), Spot(gripAt(k)))
             .from(grabbers)
             .touch({2, 2.4f, 1.4f});
         if (k < 2) {
+            travel = travelOf(k + 1);
             Prop& next = rg.place("empR" + std::to_string(k + 2), {}, Spot(-travel / 2, 0, 0));
             next.slides({travel, 0, 0}).untouchable();
             carrier = &next;
@@ -644,10 +653,14 @@ void buildUpperTemple(Scene& scene, View& yard) {
             Prop& riser = holder.place("riserP" + n + "_" + std::to_string(k + 1),
                                        box({2.6f, 1.6f, 2.6f}, Accent, 0.12f), Spot(px, 0.8f, pz));
             riser.from(risers);
-            // Seen from above, a riser that rises comes towards the eye, and so covers more of the screen than its
-            // way: it rises about half what a way across the view would take.
-            const float rise = riser.fingerTravel(-L::BoxPuzzle::Gain) * 0.54f;
-            riser.slides({0, rise, 0}).touch({2.8f, 2, 2.8f});
+            // A riser comes towards the eye as it rises, and is seen to go further the nearer it comes: it rises
+            // the less for it, as far as the finger goes. The crane keeps the board's middle at one depth whichever
+            // way it turns, and the risers about it, so the middle is what each riser keeps pace with.
+            const Spot middle(Vec3{-px, 0, -pz});
+            riser.moves([&](float value) {
+                     return Vec3{0, riser.fingerReach(-L::BoxPuzzle::Gain, value, middle), 0};
+                 })
+                .touch({2.8f, 2, 2.8f});
             (void)solution;
         }
         // The relief: the nine heights, as the risers stand seen from above, on the wall behind the board.
