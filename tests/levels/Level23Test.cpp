@@ -2,6 +2,7 @@
 
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Loop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -440,6 +441,75 @@ TEST(Level23, EachItemSitsInsideItsSlotAndTheRoundOnesShowTheirFaces) {
             EXPECT_GT(std::min(icon.width, icon.height) / std::max(icon.width, icon.height), 0.7f) << kind.name;
         }
     }
+}
+
+/// Where the element's colliders take a touch, in the world.
+Bounds touchBox(const Element* element) {
+    Bounds box;
+    for (const Component* component : element->gameObject->components())
+        if (const auto* collider = dynamic_cast<const Collider*>(component)) box.include(collider->worldBounds());
+    return box;
+}
+
+/// How far apart two boxes lie on the ground, or a negative number where they overlap there.
+float gapOnTheGround(const Bounds& a, const Bounds& b) {
+    const float x = std::max(a.min.x - b.max.x, b.min.x - a.max.x), z = std::max(a.min.z - b.max.z, b.min.z - a.max.z);
+    return std::max(x, z);
+}
+
+// On the plateau the pot by the way to the cleft is a tap of its own, beside the cleft's waymark and not under it, and
+// the middle board's waymark lies before the pool's rim, where it shows whole.
+TEST(Level23, ThePlateausWaymarksKeepClearOfThePotAndOfThePoolsRim) {
+    const TempDataFolder folder;
+    startLevel(23);
+    EXPECT_GT(gapOnTheGround(touchBox(Level::jumpZoom), touchBox(Level::pot9)), 1.0f);
+
+    const Vec3 pool = Level::waterPoll->gameObject->position();
+    constexpr float RimOutside = 14;
+    const Bounds mark = touchBox(Level::topPuzzleMiddleZoom);
+    ASSERT_FALSE(mark.empty());
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner = mark.corner(i);
+        EXPECT_GT(std::hypot(corner.x - pool.x, corner.z - pool.z), RimOutside) << "corner " << i;
+    }
+}
+
+/// Whether every accent part of the object is drawn in the full accent now, and whether it has any.
+struct AccentShown {
+    bool any = false, full = true;
+};
+AccentShown accentOf(const Element* element) {
+    AccentShown shown;
+    const Renderer& renderer = *element->gameObject->get<MeshRenderer>();
+    for (int i = 0; i < renderer.materialCount(); ++i)
+        if (renderer.sharedMaterial(i)->name.ends_with("Accent")) {
+            shown.any = true;
+            shown.full = shown.full && renderer.material(i).color == Color::white;
+        }
+    return shown;
+}
+
+// The heads that a tap turns wear the accent, and the last snake's, which only its rotators drive, does not. A
+// plateau board's button still answers once its board is solved, but starts nothing: it stops looking touchable.
+TEST(Level23, TheHeadsWearTheAccentAndASolvedPlateauBoardsButtonStopsLookingTouchable) {
+    const TempDataFolder folder;
+    startLevel(23);
+    for (const Level::SnakeContext& board : Level::contexts)
+        for (const Element* head : board.snakeHeadList) EXPECT_TRUE(accentOf(head).any) << head->name;
+    EXPECT_FALSE(accentOf(Level::SnakeLastHead).any);
+
+    const std::array<std::pair<Element*, int>, 2> buttons{{{Level::BtnStart4, 2}, {Level::BtnStart5, 3}}};
+    for (auto [button, board] : buttons) {
+        ASSERT_TRUE(accentOf(button).any) << button->name;
+        button->usable = true;
+    }
+    for (int frame = 0; frame < 60; ++frame) Loop::step();
+    for (auto [button, board] : buttons) EXPECT_TRUE(accentOf(button).full) << button->name << " waits for its board";
+
+    Level::contexts[2].isFinished = true;
+    for (int frame = 0; frame < 60; ++frame) Loop::step();
+    EXPECT_FALSE(accentOf(Level::BtnStart4).full) << "its board is solved";
+    EXPECT_TRUE(accentOf(Level::BtnStart5).full) << "its board is not";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "levels/episode2/23/Level23.h"
+#include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode2.h"
@@ -61,10 +62,11 @@ Shape snakeSign(int snake, float size = 1) {
     return glyphs::pips(snake, episode2::Jade).scaled(0.9f * size);
 }
 
-/// A stone serpent's head, pointing along +y of the board, its sign on its crown.
-Shape headShape(int snake) {
-    return box({2.1f, 2.2f, 1.3f}, theme().stone.shaded(1.15f), 0.4f) +
-           taperedBlock({2.1f, 1.2f, 1.3f}, 0.5f, theme().stone.shaded(1.1f)).rolled(0).at(0, 1.1f) +
+/// A serpent's head, pointing along +y of the board, its sign on its crown. The heads that a tap turns wear the
+/// accent; the last snake's, which only its rotators drive, is of stone.
+Shape headShape(int snake, Color color = Accent) {
+    return box({2.1f, 2.2f, 1.3f}, color, 0.4f) +
+           taperedBlock({2.1f, 1.2f, 1.3f}, 0.5f, color.shaded(0.9f)).rolled(0).at(0, 1.1f) +
            disc(0.22f, 0.1f, theme().ink, 8).at(-0.6f, 1.4f, -0.66f) +
            disc(0.22f, 0.1f, theme().ink, 8).at(0.6f, 1.4f, -0.66f) + snakeSign(snake, 0.7f).at(0, -0.2f, -0.7f);
 }
@@ -408,10 +410,12 @@ View& buildHall(Scene& scene, View& inside) {
         .object()
         .add<ParticleSystem>(episode2::fallingGrit(10, 3));
     scene.via("camCave1Action", ahead(0, TerraceY + 4, HallZ), ahead(0, TerraceY + 7, LianaDoorZ));
-    View& three = scene.view("camDoorThree", ahead(0, TerraceY, LianaDoorZ + 10), ahead(0, TerraceY + 6, LianaDoorZ));
+    // The liana door is seen from beside the lever wheel's pillar, not from behind it, so that the pillar does not
+    // stand across the doorway.
+    View& three = scene.view("camDoorThree", ahead(-5, TerraceY, LianaDoorZ + 12), ahead(-2, TerraceY + 6, LianaDoorZ));
     // The hall looks down on the mark before the liana door, so it is touched low, and the lever wheel on its pillar
     // and the pot by the door, seen over it, keep their own taps.
-    hall.zoom("doorThreeZoom").untouchable().touch({9, 5, 5}, {0, 2, 0});
+    hall.zoom("doorThreeZoom", ahead(0, TerraceY, LianaDoorZ + 10)).untouchable().touch({9, 5, 5}, {0, 2, 0});
     // The gear kept behind the liana door.
     scene.decorate(block({3, 3, 3}, theme().stone), onWay(-3.5f, TerraceY, LianaDoorZ - 3));
     scene.place("rotator3", Model{gearShape()}, onWay(-3.5f, TerraceY + 4.2f, LianaDoorZ - 3).tilted(90))
@@ -499,7 +503,11 @@ View& buildPlateau(Scene& scene, View& doorTwo) {
         boardViews[std::size_t(k)] =
             &scene.view(views[std::size_t(k)], ahead(xs[std::size_t(k)], PlateauY, BoardsZ + 28),
                         ahead(xs[std::size_t(k)], PlateauY + DoorMiddle, BoardsZ));
-        top.zoom(zooms[std::size_t(k)]);
+        // The middle board's view stands over the pool's rim: its waymark waits before the rim, where it shows whole.
+        if (k == 1)
+            top.zoom(zooms[std::size_t(k)], ahead(0, PlateauY, PoolZ + 18.5f));
+        else
+            top.zoom(zooms[std::size_t(k)]);
         scene.via(actions[std::size_t(k)], ahead(0, PlateauY + 14, PoolZ + 20), ahead(0, PlateauY, PoolZ));
     }
     for (int k = 0; k < 2; ++k) {
@@ -518,7 +526,9 @@ View& buildPlateau(Scene& scene, View& doorTwo) {
                     *boardViews[std::size_t(k)]);
         // The button under the board, and the lid that hides it until the plateau's handles are set.
         const Spot buttonAt(0, -BoardHeight / 2 - BoardRaise / 2, -0.8f);
-        startButton(holder, k == 0 ? "BtnStart4" : "BtnStart5", buttonAt, *boardViews[std::size_t(k)]);
+        // Once its board is solved the button still goes down, and starts nothing.
+        accentSpentWhen(startButton(holder, k == 0 ? "BtnStart4" : "BtnStart5", buttonAt, *boardViews[std::size_t(k)]),
+                        [context] { return L::contexts[std::size_t(context)].isFinished; });
         buildLid(scene, k + 1, holder.world(buttonAt.moved(0, 2, -1.2f)), *boardViews[std::size_t(k)]);
     }
 
@@ -535,7 +545,11 @@ View& buildPlateau(Scene& scene, View& doorTwo) {
     const std::array<std::pair<const char*, float>, 4> parts{
         {{"SnakeLastHead", 0}, {"SnakeLastTail2", 0.06f}, {"SnakeLastTail1", 0.03f}, {"SnakeLastTail3", 0.09f}}};
     for (const auto& [name, lag] : parts)
-        track.place(name, name == std::string_view("SnakeLastHead") ? headShape(1) : segmentShape(), along(0, 0))
+        track
+            .place(name,
+                   name == std::string_view("SnakeLastHead") ? headShape(1, theme().stone.shaded(1.15f))
+                                                             : segmentShape(),
+                   along(0, 0))
             .moves([&](float v) { return along(v, lag); })
             .untouchable();
     const std::array<const char*, 3> rotators{"rotator1", "rotator2Area", "rotator3Area"};
@@ -561,10 +575,12 @@ View& buildPlateau(Scene& scene, View& doorTwo) {
         }
     }
     six.place("hint", {}, {}).untouchable();
-    props::pot(scene, "pot9", onWay(-20, PlateauY, PlateauZ - 4)).from(top);
+    // Well clear of the cleft's waymark, so that each keeps its own tap.
+    props::pot(scene, "pot9", onWay(-28, PlateauY, PlateauZ - 1)).from(top);
     props::pot(scene, "pot41", onWay(18, PlateauY, PlateauZ - 2)).from(top);
     const Spot buttonAt(6, 1, -0.8f);
-    startButton(six, "BtnStart6", buttonAt, rightView);
+    // Once the snake has climbed the whole track and lifted its wheel, its button starts nothing any more.
+    accentSpentWhen(startButton(six, "BtnStart6", buttonAt, rightView), [] { return L::empSmallWheelRot->stamp >= 0; });
     buildLid(scene, 3, six.world(buttonAt.moved(0, 2.5f, -1.2f)), rightView);
     return top;
 }

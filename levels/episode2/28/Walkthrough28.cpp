@@ -31,11 +31,24 @@ struct Walkthrough28 : Level28 {
         }
         player.expect(nearShip(stake, reach), "the boat is at its stake");
     }
+    /// Pushes the lever away until the boat has come out of its cut onto the ring, and then, as it runs, pulls the
+    /// lever back at once, so that the boat turns along the ring the short way to the stake.
+    static void sailOutThenBack(Player& player, const Element* stake) {
+        player.slide(Level28::lever, 1);
+        player.waitUntil([] { return currentRoute == Route::Standard; }, "the boat is out on the ring", 60);
+        player.pressAtOnce(Level28::lever);
+        player.moveBy({0, -0.9f}, 8);
+        player.release();
+        player.waitUntil([] { return lever->current == 0; }, "the lever stands pulled back");
+        sail(player, 0, stake);
+    }
     /// Where the boat lies at a landing with its next stake ahead, takes the side cut as a helmsman does: a quick turn
     /// of the wheel, which runs back to the middle once let go, and at once a shove of the lever away. The finger goes
-    /// round the wheel's hub where it is seen, and lets go of it without a pause.
+    /// round the wheel's hub where it is seen, and lets go of it without a pause. A boat that came in backwards lies
+    /// the other way round, and the view is first turned to the helm.
     static void branch(Player& player, float wheel, Route route) {
         player.settle();
+        player.lookAt(lerp(at(wheelLid), at(Level28::lever), 0.5f));
         constexpr float Radius = 0.5f;
         const float turns = wheel < 0.5f ? 0.5f : -0.5f;
         player.pressAtOnce(wheelLid);
@@ -120,7 +133,7 @@ struct Walkthrough28 : Level28 {
 
         player.quest(Quest::UseDoorKey);
         player.backTo(camInsideShip);
-        sail(player, 1, wp5);
+        sail(player, 0, wp5);
         branch(player, 0, Route::A);
         player.waitUntil([] { return !shipMoved; }, "the boat waits at the keyed door", 60);
         player.tap(doorMainKeyholezoom);
@@ -164,7 +177,7 @@ struct Walkthrough28 : Level28 {
 
         player.quest(Quest::GetGem3);
         player.backTo(camInsideShip);
-        sail(player, 1, wp10);
+        sailOutThenBack(player, wp10);
         player.tap(islandMiddleLeftTopZoom, islandMiddleLeftTopDoorZoom, houseInsideZoom);
         player.use(Items::RotItem, rotItemPlacement);
         spin(player, {{rotPuzz80, -1}, {rotPuzz82, -1}, {rotPuzz84, -1}, {rotPuzz85, 1}, {rotPuzz86, 1}});
@@ -174,7 +187,7 @@ struct Walkthrough28 : Level28 {
 
         player.quest(Quest::SolveRotationPuzzle6);
         player.backTo(camInsideShip);
-        sail(player, 1, wp5);
+        sail(player, 0, wp5);
         branch(player, 0, Route::A);
         sail(player, 1, wpa1);
         sail(player, 1, wpa3);
