@@ -5,6 +5,7 @@
 #include "engine/math/Scalar.h"
 #include "scenery/props/Fixtures.h"
 #include "scenery/shapes/Solids.h"
+#include "scenery/world/Buildings.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
 #include "scenery/world/Weathering.h"
@@ -374,6 +375,65 @@ Shape drawbridge(float width, float span) {
         for (int post = 0; post < 6; ++post)
             shape += box({0.3f, 1.4f, 0.3f}, Verdigris, 0.05f).at(x, 1, 0.5f + (span - 1) * float(post) / 5);
     }
+    return shape;
+}
+
+} // namespace tolvane::episode3
+
+namespace tolvane::episode3 {
+
+Shape snowHeap(float width, float height, int seed) {
+    constexpr Color Flank = Color::hex(0xb4c8dc), Trodden = Color::hex(0x9fb6cc);
+    const Shape heap = roughened(ball(1, Flank, 1).scaled({width / 2, height, width * 0.4f}),
+                                 {width * 0.06f, height * 0.1f, width * 0.05f}, seed);
+    return capped(heap, Snow, height * 0.35f, 0.55f) +
+           roughened(disc(width * 0.62f, 0.2f, Trodden, 12).tilted(90), {0.3f, 0.05f, 0.3f}, seed + 1);
+}
+
+Shape stores(float width, int seed) {
+    Random random{std::uint64_t(seed) * 7 + 3};
+    Shape shape;
+    for (float y : {5.0f, 9.5f}) {
+        shape += box({width, 0.4f, 3}, theme().stone.shaded(0.85f), 0.08f).at(0, y, -1.6f);
+        for (float x = -width / 2 + 1; x <= width / 2 - 1 + 0.01f; x += (width - 2) / 2)
+            shape += box({0.4f, 1.4f, 2.4f}, Verdigris, 0.05f).at(x, y - 0.9f, -1.3f);
+    }
+    // On the shelves: chests banded in copper, stone jars and coiled rope.
+    for (float y : {5.2f, 9.7f}) {
+        for (float x = -width / 2 + 1.4f; x < width / 2 - 1.2f;) {
+            const int kind = int(random.range(0.0f, 2.99f));
+            if (kind == 0) {
+                shape += block({2.2f, 1.6f, 1.8f}, theme().wood, 0.1f).at(x + 1.1f, y, -1.6f) +
+                         box({2.3f, 0.3f, 1.9f}, Verdigris, 0.04f).at(x + 1.1f, y + 1.2f, -1.6f);
+                x += 2.8f;
+            } else if (kind == 1) {
+                shape += lathe(8, {{0.5f, 0}, {0.75f, 0.8f}, {0.55f, 1.8f}, {0.35f, 2.1f}}, theme().trim.shaded(1.2f))
+                             .at(x + 0.8f, y, -1.6f);
+                x += 1.8f;
+            } else {
+                shape +=
+                    ring(0.3f, 0.8f, 0.7f, theme().wood.shaded(1.3f), 10).tilted(90).at(x + 0.9f, y + 0.35f, -1.6f);
+                x += 2;
+            }
+        }
+    }
+    shape += buildings::crate(3).at(-width / 2 + 2, 0, -2.2f) +
+             buildings::crate(2.4f).yawed(12).at(-width / 2 + 2.2f, 3, -2.2f);
+    shape += buildings::barrel().scaled(0.6f).at(width / 2 - 2, 0, -2.2f);
+    return shape;
+}
+
+Shape brazier() {
+    Shape shape =
+        lathe(8, {{0.4f, 0}, {1.6f, 0.5f}, {1.9f, 1.3f}, {1.7f, 1.3f}, {1.4f, 0.6f}, {0.4f, 0.3f}}, shining(Verdigris))
+            .at(0, 3.2f, 0);
+    for (int leg = 0; leg < 3; ++leg)
+        shape += rod({0, 3.4f, 0}, {1.4f, 0, 0}, 0.14f, Verdigris).yawed(120 * float(leg));
+    // Coals heaped in the bowl, and the low flame over them.
+    shape +=
+        roughened(ball(1.3f, Color::hex(0x8a3a22), 1).scaled({1, 0.4f, 1}), {0.2f, 0.15f, 0.2f}, 5).at(0, 4.4f, 0) +
+        cone(5, 0.8f, 0, 1.5f, shining(buildings::Lamplight)).at(0, 4.5f, 0) +
+        ball(1.6f, glow(Color::hex(0xffc27a), 0.04f)).at(0, 5.2f, 0);
     return shape;
 }
 

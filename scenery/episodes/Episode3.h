@@ -149,3 +149,16 @@ namespace tolvane::episode3 {
 Shape drawbridge(float width, float span);
 
 } // namespace tolvane::episode3
+
+namespace tolvane::episode3 {
+
+/// A heap of shovelled snow, `width` across and `height` high, from its foot at y = 0: white on top and blue-grey on
+/// its flanks, on a ring of trodden snow, so that it stands out from the snowfield that it lies on.
+Shape snowHeap(float width, float height, int seed = 1);
+/// The builders' stores along a hall's wall, `width` long, backed at z = 0 and standing out to z = -4: slate shelves on
+/// copper brackets with chests, jars and coils of rope, and crates and a barrel at their foot.
+Shape stores(float width, int seed = 1);
+/// A copper brazier on three legs, its coals glowing, as the builders kept in their halls under the snow.
+Shape brazier();
+
+} // namespace tolvane::episode3

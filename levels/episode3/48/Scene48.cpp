@@ -298,11 +298,16 @@ void buildSnow(Scene& scene, View& start) {
     for (int k = 0; k < 3; ++k) {
         // Each heap is swept aside and sinks as it goes.
         scene
-            .place(numbered("snow", k + 1), episode3::drift(7 + float(k), k + 2).scaled({1, heights[k] / 3, 1}),
+            .place(numbered("snow", k + 1), episode3::snowHeap(6 + float(k), heights[k] * 0.7f, k + 2),
                    heap.moved(offsets[k].x, 0, offsets[k].y))
             .glides({k == 1 ? -9.0f : 9.0f, -heights[k], 2})
             .untouchable();
     }
+    // The builders' shovel, left standing by the heaps, says what they want.
+    scene.decorate(rod({0, 0, 0}, {0, 5.5f, 0}, 0.14f, theme().wood) +
+                       box({0.9f, 0.14f, 0.3f}, theme().wood, 0.03f).at(0, 5.5f, 0) +
+                       box({1.4f, 1.6f, 0.12f}, Color::hex(0x6f7c86), 0.04f).at(0, 0.2f, 0),
+                   heap.moved(5, 0, 2.5f).rolled(-12).yawed(30));
     scene.place("snowMove", {}, heap.moved(0, 2, 0)).from(plank).touch({12, 6, 8});
 }
 
@@ -567,6 +572,22 @@ View& buildLift(Scene& scene) {
     return lift;
 }
 
+/// Lamps on copper brackets along a wall, at these offsets along it, from their bracket at `at`.
+void hallLamps(Scene& scene, const Spot& at, std::initializer_list<float> offsets) {
+    for (float x : offsets)
+        scene.decorate(box({0.5f, 0.5f, 2.6f}, Copper, 0.05f).at(0, 0, -1.3f) +
+                           rod({0, 0, -2.4f}, {0, -1.2f, -2.4f}, 0.08f, theme().panel) +
+                           buildings::lantern().scaled(0.8f).at(0, -3.4f, -2.4f),
+                       at.moved(x, 0, 0));
+}
+
+/// A timber beam under a hall's ceiling at `at`, `width` long, clamped with copper where it meets the walls.
+void ceilingBeam(Scene& scene, const Spot& at, float width) {
+    Shape beam = box({width, 1.6f, 1.8f}, theme().wood.shaded(0.8f), 0.1f).at(0, -0.8f, 0);
+    for (float side : {-1.0f, 1.0f}) beam += box({1.2f, 2, 2.1f}, Copper, 0.05f).at(side * (width / 2 - 2), -0.9f, 0);
+    scene.decorate(beam, at);
+}
+
 /// The gallery half way down the shaft, behind the door that the key opens: the builders' tablet of the drums on the
 /// left, and on the right the riser with its four drums that holds the portal key.
 void buildGallery(Scene& scene, View& lift) {
@@ -615,11 +636,11 @@ void buildGallery(Scene& scene, View& lift) {
     View& right = riser.closeUp("camRightbasement", {12, 14}, Spot(0, 8, 0), 5);
     gallery.zoom("keyLockerRightZoom");
     // A slate mask before the drums shows each one's front face alone, the face that counts.
-    constexpr float DrumsAt = 11.9f, DrumRadius = 1.2f, DrumsFrom = -2.2f;
+    constexpr float DrumsAt = 11.9f, DrumRadius = 1.8f, DrumsFrom = -2.2f;
     std::vector<Rect> windows;
-    for (int d = 0; d < 4; ++d) windows.push_back({-3.8f + 2 * float(d), -0.5f, 1.6f, 1});
+    for (int d = 0; d < 4; ++d) windows.push_back({-3.8f + 2 * float(d), -0.56f, 1.6f, 1.12f});
     riser.decorate(
-        piercedPlate({8.6f, 3}, windows, 0.1f, theme().trim).at(0, DrumsAt, DrumsFrom - DrumRadius * 0.924f - 0.04f));
+        piercedPlate({8.6f, 4}, windows, 0.1f, theme().trim).at(0, DrumsAt, DrumsFrom - DrumRadius * 0.924f - 0.04f));
     for (int d = 0; d < 4; ++d) {
         Prop& holder = riser.place(numbered("empHelp", d + 1), {}, {-3 + 2 * float(d), DrumsAt, DrumsFrom});
         holder.untouchable();
@@ -627,17 +648,24 @@ void buildGallery(Scene& scene, View& lift) {
         Shape drum = prism(8, DrumRadius, 1.7f, Accent, 0.06f).at(0, -0.85f, 0).rolled(90).tilted(22.5f);
         // Each face has its pips as a die has them, none on the first.
         for (int face = 1; face < 8; ++face)
-            drum += glyphs::pips(face).scaled(0.7f).at(0, 0, -DrumRadius * 0.924f - 0.02f).tilted(-45.0f * float(face));
-        holder.place(numbered("rotatorKeyHint", d + 1), drum)
-            .swings(360, Vec3::right)
-            .from(right)
-            .touch({1.9f, 2.8f, 2.8f});
+            drum += glyphs::pips(face, theme().panel)
+                        .scaled(0.8f)
+                        .at(0, 0, -DrumRadius * 0.924f - 0.02f)
+                        .tilted(-45.0f * float(face));
+        holder.place(numbered("rotatorKeyHint", d + 1), drum).swings(360, Vec3::right).from(right).touch({1.9f, 4, 4});
     }
     scene.place("item_PortalKeyPickup", props::portalKey(), onWay(LiftX + 7, Gallery - 2.5f, ShaftBackZ - 27.6f))
         .item(Level48::itemKinds[Items::PortalKey])
         .from(right)
         .touch(0.3f);
     props::pot(scene, "pot14", onWay(LiftX - 12, Gallery, ShaftBackZ - 10)).from(gallery);
+
+    // The gallery was a watch room: its stores along the side walls, a brazier, and lamps over the tablet and riser.
+    scene.decorate(episode3::stores(14, 3), onWay(LiftX - 15, Gallery, ShaftBackZ - 22).yawed(-90));
+    scene.decorate(episode3::stores(12, 5), onWay(LiftX + 15, Gallery, ShaftBackZ - 14).yawed(90));
+    scene.decorate(episode3::brazier(), onWay(LiftX + 11, Gallery, ShaftBackZ - 8));
+    hallLamps(scene, onWay(LiftX, Gallery + 16, ShaftBackZ - 31.5f), {-12, 0.5f, 12});
+    for (float z : {ShaftBackZ - 10, ShaftBackZ - 22}) ceilingBeam(scene, onWay(LiftX, Gallery + 20, z), 30);
 }
 
 /// The halls at the foot of the shaft: two boards of bricks on the back wall, and between them the lever under its
@@ -692,6 +720,22 @@ void buildHalls(Scene& scene, View& lift) {
     scene.place("note2", props::note(), onWay(LiftX - 5, Basement + 3.15f, ShaftBackZ - 24).tilted(90)).from(halls);
     scene.decorate(block({5, 3, 4}, theme().trim), onWay(LiftX - 5, Basement, ShaftBackZ - 24));
     props::pot(scene, "pot15", onWay(LiftX + 20, Basement, ShaftBackZ - 20)).from(halls);
+
+    // The builders' great hall: stores beyond the boards, braziers down the floor, lamps and a frieze of copper on the
+    // back wall.
+    for (float side : {-1.0f, 1.0f}) {
+        scene.decorate(episode3::stores(14, side < 0 ? 7 : 8),
+                       onWay(LiftX + side * 45, Basement, BasementBackZ + 0.5f));
+        scene.decorate(episode3::stores(16, side < 0 ? 9 : 10),
+                       onWay(LiftX + side * 54.5f, Basement, BasementBackZ + 30).yawed(side * 90));
+        for (float z : {ShaftBackZ - 40, BasementBackZ + 22})
+            scene.decorate(episode3::brazier(), onWay(LiftX + side * 13, Basement, z));
+    }
+    scene.decorate(episode3::copperBand(100).scaled({1, 1.4f, 1}),
+                   onWay(LiftX, Basement + 22.5f, BasementBackZ + 0.6f));
+    hallLamps(scene, onWay(LiftX, Basement + 17, BasementBackZ + 0.5f), {-37, -11, 11, 37});
+    for (float z = ShaftBackZ - 12; z > BasementBackZ + 4; z -= 14)
+        ceilingBeam(scene, onWay(LiftX, Basement + 26, z), 110);
 }
 
 /// The tower sunk in the yard, with its two boards on its face that open the gate once it has risen.
