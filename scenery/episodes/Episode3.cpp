@@ -384,9 +384,9 @@ namespace tolvane::episode3 {
 using namespace solids;
 
 Shape bastion(float width, float height) {
-    Shape shape = taperedBlock({width + 1.6f, 2.2f, width + 1.6f}, 0.86f, theme().trim) +
-                  layered(taperedBlock({width, height - 2.2f, width}, 0.9f, theme().stone), 1.5f, int(width * 10))
-                      .at(0, 2.2f);
+    Shape shape =
+        taperedBlock({width + 1.6f, 2.2f, width + 1.6f}, 0.86f, theme().trim) +
+        layered(taperedBlock({width, height - 2.2f, width}, 0.9f, theme().stone), 1.5f, int(width * 10)).at(0, 2.2f);
     for (float share : {0.35f, 0.7f})
         shape += box({width * 0.94f + 0.4f, 0.8f, width * 0.94f + 0.4f}, Verdigris, 0.06f).at(0, height * share);
     // The parapet stands out on a corbel course, its merlons capped in copper.
@@ -394,8 +394,9 @@ Shape bastion(float width, float height) {
     const float edge = (width + 1.4f) / 2 - 0.5f;
     for (float along : {-1.0f, 0.0f, 1.0f})
         for (int side = 0; side < 4; ++side) {
-            const Shape merlon = box({1.3f, 1.8f, 1}, theme().stone, 0.08f).at(along * edge * 0.75f, height + 1, -edge) +
-                                 box({1.5f, 0.3f, 1.2f}, Verdigris, 0.04f).at(along * edge * 0.75f, height + 2.8f, -edge);
+            const Shape merlon =
+                box({1.3f, 1.8f, 1}, theme().stone, 0.08f).at(along * edge * 0.75f, height + 1, -edge) +
+                box({1.5f, 0.3f, 1.2f}, Verdigris, 0.04f).at(along * edge * 0.75f, height + 2.8f, -edge);
             shape += merlon.yawed(90 * float(side));
         }
     // A brass cage on a copper post, where a fire was lit for the boats.
@@ -419,15 +420,14 @@ Shape bastionGate(float width, float height) {
 
 Shape slabGate(float width, float height, int seed) {
     const float slabW = 5, lean = 4, lintelY = height + 0.4f;
-    const Shape slab =
-        roughened(taperedBlock({slabW, height + 1.5f, 3.6f}, 0.7f, theme().stone.shaded(0.9f)), {0.3f, 0.6f, 0.3f},
-                  seed);
+    const Shape slab = roughened(taperedBlock({slabW, height + 1.5f, 3.6f}, 0.7f, theme().stone.shaded(0.9f)),
+                                 {0.3f, 0.6f, 0.3f}, seed);
     // The slabs lean in, but their feet stand clear of the opening so that their tops still do.
     const float x = width / 2 + slabW / 2 + 1.2f;
     Shape shape = slab.rolled(lean).at(x, 0) + slab.rolled(-lean).at(-x, 0);
-    shape += roughened(block({width + 2 * slabW + 3, 3.2f, 4.2f}, theme().stone.shaded(0.8f)), {0.4f, 0.4f, 0.3f},
-                       seed + 7)
-                 .at(0, lintelY);
+    shape +=
+        roughened(block({width + 2 * slabW + 3, 3.2f, 4.2f}, theme().stone.shaded(0.8f)), {0.4f, 0.4f, 0.3f}, seed + 7)
+            .at(0, lintelY);
     shape += copperBand(width + 4).at(0, lintelY + 1.1f, -2.2f);
     // Icicles hang short from the lintel's face, clear of whatever closes the opening.
     Random random{std::uint64_t(seed) * 613};
