@@ -410,10 +410,9 @@ Shape bastionGate(float width, float height) {
     constexpr float Side = 6;
     const float x = width / 2 + Side / 2 - 0.2f, lintelY = height + 0.6f;
     Shape shape = bastion(Side, height + 6).at(x, 0).withMirror();
-    shape += block({2 * x, 3.4f, 4}, theme().trim).at(0, lintelY) + copperBand(width).at(0, lintelY + 1.2f, -2.1f);
-    // One great wheel on the lintel's face winds the gate; its spokes are brass.
-    shape += gear(3.2f, 16, 0.7f, Verdigris, 0).at(0, lintelY + 5, -1.6f) +
-             box({2.4f, 3.2f, 2}, theme().trim, 0.1f).at(0, lintelY + 3.4f, -0.6f);
+    shape += block({2 * x, 3.4f, 4}, theme().trim).at(0, lintelY) + copperBand(2 * x).at(0, lintelY + 0.2f, -2.1f);
+    // One great wheel set in the lintel's face winds the gate, under a brass hub.
+    shape += gear(2.1f, 16, 0.7f, Verdigris, 0).at(0, lintelY + 1.8f, -2);
     shape += box({width + 1, 0.6f, 3.4f}, theme().trim, 0.1f).at(0, 0.3f);
     return capped(shape, Snow, lintelY, 0.7f);
 }

@@ -156,7 +156,7 @@ namespace tolvane::episode3 {
 /// a brass brazier-cage at its middle, `width` a side and `height` to its parapet: the harbour builders' tower, square
 /// where the inland drums are round.
 Shape bastion(float width, float height);
-/// Two bastions round an opening of this size, joined by a slate lintel that carries one great copper wheel at its
+/// Two bastions round an opening of this size, joined by a slate lintel that has one great copper wheel set in its
 /// middle: a harbour gate, unlike the drum towers' gateway.
 Shape bastionGate(float width, float height);
 /// Two raw slabs of slate leaning to one another round an opening of this size, under a lintel slab hung with ice: the
