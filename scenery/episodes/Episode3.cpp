@@ -438,3 +438,81 @@ Shape brazier() {
 }
 
 } // namespace tolvane::episode3
+
+namespace tolvane::episode3 {
+
+using namespace solids;
+
+Shape bastion(float width, float height) {
+    Shape shape =
+        taperedBlock({width + 1.6f, 2.2f, width + 1.6f}, 0.86f, theme().trim) +
+        layered(taperedBlock({width, height - 2.2f, width}, 0.9f, theme().stone), 1.5f, int(width * 10)).at(0, 2.2f);
+    for (float share : {0.35f, 0.7f})
+        shape += box({width * 0.94f + 0.4f, 0.8f, width * 0.94f + 0.4f}, Verdigris, 0.06f).at(0, height * share);
+    // The parapet stands out on a corbel course, its merlons capped in copper.
+    shape += box({width + 1.4f, 1, width + 1.4f}, theme().trim, 0.1f).at(0, height);
+    const float edge = (width + 1.4f) / 2 - 0.5f;
+    for (float along : {-1.0f, 0.0f, 1.0f})
+        for (int side = 0; side < 4; ++side) {
+            const Shape merlon =
+                box({1.3f, 1.8f, 1}, theme().stone, 0.08f).at(along * edge * 0.75f, height + 1, -edge) +
+                box({1.5f, 0.3f, 1.2f}, Verdigris, 0.04f).at(along * edge * 0.75f, height + 2.8f, -edge);
+            shape += merlon.yawed(90 * float(side));
+        }
+    // A brass cage on a copper post, where a fire was lit for the boats.
+    shape += prism(6, 0.35f, 3, Verdigris.shaded(0.8f)).at(0, height + 1) +
+             prism(6, 1.1f, 1.6f, shining(Brass), 0.1f).at(0, height + 4) +
+             cone(6, 1.3f, 0.1f, 1, Verdigris.shaded(0.9f)).at(0, height + 5.6f);
+    return capped(mottled(shape), Snow, height * 0.5f, 0.7f);
+}
+
+Shape bastionGate(float width, float height) {
+    constexpr float Side = 6;
+    const float x = width / 2 + Side / 2 - 0.2f, lintelY = height + 0.6f;
+    Shape shape = bastion(Side, height + 6).at(x, 0).withMirror();
+    shape += block({2 * x, 3.4f, 4}, theme().trim).at(0, lintelY) + copperBand(2 * x).at(0, lintelY + 0.2f, -2.1f);
+    // One great wheel set in the lintel's face winds the gate, under a brass hub.
+    shape += gear(2.1f, 16, 0.7f, Verdigris, 0).at(0, lintelY + 1.8f, -2);
+    shape += box({width + 1, 0.6f, 3.4f}, theme().trim, 0.1f).at(0, 0.3f);
+    return capped(shape, Snow, lintelY, 0.7f);
+}
+
+Shape slabGate(float width, float height, int seed) {
+    const float slabW = 5, lean = 4, lintelY = height + 0.4f;
+    const Shape slab = roughened(taperedBlock({slabW, height + 1.5f, 3.6f}, 0.7f, theme().stone.shaded(0.9f)),
+                                 {0.3f, 0.6f, 0.3f}, seed);
+    // The slabs lean in, but their feet stand clear of the opening so that their tops still do.
+    const float x = width / 2 + slabW / 2 + 1.2f;
+    Shape shape = slab.rolled(lean).at(x, 0) + slab.rolled(-lean).at(-x, 0);
+    shape +=
+        roughened(block({width + 2 * slabW + 3, 3.2f, 4.2f}, theme().stone.shaded(0.8f)), {0.4f, 0.4f, 0.3f}, seed + 7)
+            .at(0, lintelY);
+    shape += copperBand(width + 4).at(0, lintelY + 1.1f, -2.2f);
+    // Icicles hang short from the lintel's face, clear of whatever closes the opening.
+    Random random{std::uint64_t(seed) * 613};
+    for (float x = -width / 2 - 3; x < width / 2 + 3; x += random.range(0.8f, 1.6f)) {
+        const float radius = random.range(0.3f, 0.6f);
+        const float drop = random.range(0.6f, 1.3f);
+        const float out = random.range(0, 0.3f);
+        shape += cone(6, radius, 0.04f, drop, shining(Ice)).rolled(180).at(x, lintelY, -2 - out);
+    }
+    shape += drift(width + 14, seed).at(0, 0, -2.4f);
+    return capped(shape, Snow, lintelY + 2, 0.6f);
+}
+
+Shape columnGate(float width, float height) {
+    constexpr float Width = 3.2f;
+    const float x = width / 2 + Width / 2 + 0.3f, top = height + 3;
+    Shape shape = column(top, Width).at(x, 0).withMirror();
+    // The stepped pediment: two courses of slate, then the gable, with the sun of brass in it.
+    shape += block({2 * x + 5, 1.6f, 4}, theme().trim).at(0, top) +
+             block({2 * x + 2.5f, 1.4f, 3.4f}, theme().stone).at(0, top + 1.6f) +
+             copperBand(2 * x + 2).at(0, top + 0.3f, -2.1f);
+    shape += taperedBlock({2 * x + 1.5f, 3.4f, 3}, 0.2f, theme().stone.shaded(0.9f)).at(0, top + 3);
+    shape += disc(1.6f, 0.4f, shining(Brass), 16).at(0, top + 4.4f, -1.8f) +
+             ring(1.9f, 2.4f, 0.3f, Verdigris, 16).at(0, top + 4.4f, -1.8f);
+    shape += box({width + 1, 0.6f, 3.4f}, theme().trim, 0.1f).at(0, 0.3f);
+    return capped(mottled(shape), Snow, top, 0.7f);
+}
+
+} // namespace tolvane::episode3

@@ -160,5 +160,18 @@ Shape snowHeap(float width, float height, int seed = 1);
 Shape stores(float width, int seed = 1);
 /// A copper brazier on three legs, its coals glowing, as the builders kept in their halls under the snow.
 Shape brazier();
+/// A square slate bastion, battered at its foot and bound in copper, under a flat parapet of copper-capped merlons with
+/// a brass brazier-cage at its middle, `width` a side and `height` to its parapet: the harbour builders' tower, square
+/// where the inland drums are round.
+Shape bastion(float width, float height);
+/// Two bastions round an opening of this size, joined by a slate lintel that has one great copper wheel set in its
+/// middle: a harbour gate, unlike the drum towers' gateway.
+Shape bastionGate(float width, float height);
+/// Two raw slabs of slate leaning to one another round an opening of this size, under a lintel slab hung with ice: the
+/// oldest gates of the coast, raised before the builders knew copper but for one band across the lintel.
+Shape slabGate(float width, float height, int seed = 1);
+/// Two eight-sided copper-capped columns round an opening of this size under a stepped slate pediment with a brass
+/// sun in its gable: the way into a court of the builders' later years.
+Shape columnGate(float width, float height);
 
 } // namespace tolvane::episode3

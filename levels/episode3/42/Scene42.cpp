@@ -93,12 +93,12 @@ void buildCliff(Scene& scene) {
     scene.decorate(episode3::wall(64, 14, 5).yawed(90), onWay(36, 0, (GateZ + CliffZ) / 2));
 }
 
-/// The landing before the court's gate: the gate between two drum towers, and a pulley on each tower that hauls it up
-/// by a rope. The two handles are pulled apart.
+/// The landing before the court's gate: the harbour gate between two bastions, and a pulley on each bastion that
+/// hauls it up by a rope. The two handles are pulled apart.
 void buildGate(Scene& scene, View& start) {
     const Spot at = onWay(0, 0, GateZ);
     scene.decorate((episode3::wall(30, 13, 5).at(GateWidth / 2 + 7 + 15, 0, 1)).withMirror() +
-                       episode3::gateway(GateWidth, GateHeight + 0.6f),
+                       episode3::bastionGate(GateWidth, GateHeight + 0.6f),
                    at);
     Prop& gate = scene.place("doorStart", props::door(GateWidth, GateHeight), at.moved(0, 0, 0.3f));
     gate.glides({0, GateHeight - 1, 0}).untouchable();

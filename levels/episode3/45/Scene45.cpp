@@ -235,10 +235,7 @@ void buildStart(Scene& scene, View& main) {
 
 View& buildCleft(Scene& scene, View& main) {
     const Spot gate = onWay(0, 0, CleftZ);
-    scene.decorate((episode3::wall(12, 16, 5).at(11, 0, 0) + episode3::drumTower(3, 18).at(6.5f, 0, -1)).withMirror() +
-                       box({14, 1.2f, 3}, theme().trim, 0.1f).at(0, 13.5f, 0) +
-                       episode3::copperBand(12).at(0, 12.6f, -1.4f),
-                   gate);
+    scene.decorate(episode3::wall(12, 16, 5).at(14, 0, 1).withMirror() + episode3::slabGate(10, 12.6f, 45), gate);
     Prop& holder = scene.place("empP1a", {}, gate.moved(0, 0, -0.2f)).untouchable();
     Prop& door = holder.place("p1aBoard", plate(9.6f, 12, 0.8f, theme().stone, 0.15f).at(0, 6, 0) +
                                               rim(rectangle(9.6f, 12), 0.35f, 0.5f, Copper).at(0, 6, -0.4f));

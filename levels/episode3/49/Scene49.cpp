@@ -243,7 +243,7 @@ View& buildLanding(Scene& scene) {
     View& door = scene.view("camDoor1", {0, 0, PlinthFront - 13}, {0, 6.5f, PlinthFront});
     start.zoom("doorStartZoom", {0, 0, PlinthFront - 13});
     const Spot front = at(0, 0, PlinthFront);
-    scene.decorate(episode3::gateway(DoorWidth, DoorHeight + 0.6f), front.moved(0, 0, -0.5f));
+    scene.decorate(episode3::columnGate(DoorWidth, DoorHeight + 0.6f), front.moved(0, 0, -0.5f));
     Prop& slab =
         scene.place("doorStart", block({DoorWidth, DoorHeight, 1.2f}, theme().stone), front.moved(0, 0, -0.3f));
     slab.glides({0, DoorHeight + 1, 0}).untouchable();
@@ -329,13 +329,13 @@ View& buildSide(Scene& scene, View& square, float sign) {
     View& door = scene.view(right ? "camDoorRight" : "camDoorLeft", onSide(sign, 0, 0, 47).position,
                             onSide(sign, 0, 6, HouseFront).position);
     side.zoom(right ? "overRightZoom" : "overLeftZoom", onSide(sign, 0, 0, 47).position);
-    // The house: slabs of slate under a copper cone, its double door in front.
+    // The house: slabs of slate between two square bastions, its double door in front.
     const Spot front = onSide(sign, 0, 0, HouseFront);
     scene.decorate(episode3::wall(HouseHalf - HouseDoorWidth / 2, HouseHeight + 4, 3)
                            .at((HouseHalf + HouseDoorWidth / 2) / 2, 0, 0)
                            .withMirror() +
                        block({HouseDoorWidth + 2, 4, 3}, theme().stone).at(0, HouseDoorHeight, 0) +
-                       episode3::drumTower(5, HouseHeight * 2).at(HouseHalf + 2, 0, HouseDepth / 2).withMirror(),
+                       episode3::bastion(9, HouseHeight * 2 - 4).at(HouseHalf + 2, 0, HouseDepth / 2).withMirror(),
                    front);
     const char* leaves[2] = {right ? "bigDoorRight1" : "bigDoorLeft1", right ? "bigDoorRight2" : "bigDoorLeft2"};
     const char* levers[2] = {right ? "leveBigDR1" : "leveBigDL1", right ? "leveBigDR2" : "leveBigDL2"};

@@ -73,8 +73,12 @@ void buildLand(Scene& scene) {
     }
     scene.decorate(episode3::wall(16, WallHeight, 6), Vec3{-23, 0, BackZ + 3});
     scene.decorate(episode3::wall(26, WallHeight, 6), Vec3{17, 0, BackZ + 3});
+    // The gorge's back corners are where the glacier comes down into it: blue ice standing over the slate, and a
+    // fall frozen down the face of each.
     for (float side : {-1.0f, 1.0f})
-        scene.decorate(episode3::drumTower(5, WallHeight + 4), Vec3{side * (WallX + 2), 0, BackZ});
+        scene.decorate(episode3::iceWall(12, WallHeight + 12, 8, 51 + int(side)) +
+                           episode3::frozenFall(8, WallHeight, 5 + int(side)).at(0, WallHeight + 2, -4.5f),
+                       Vec3{side * (WallX + 2), 0, BackZ});
     episode3::sky(scene, north, 51);
     scene.emit(episode3::snowfall(90), Vec3{0, 40, 60});
 }

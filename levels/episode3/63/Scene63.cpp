@@ -278,8 +278,11 @@ void buildLampShore(Scene& scene, View& fork) {
 
 /// What the collapse brings down, seen from its own view over the fjord.
 void buildCollapse(Scene& scene) {
-    // The view, carried on the shakes of the breaking ground and drawn slowly back and up over the fjord.
-    const Spot eye = Spot(Vec3{30, 44, 56}).lookingAt({30, -5, 250});
+    // The view, carried on the shakes of the breaking ground and drawn slowly back and up over the fjord. It stands
+    // low at the shore behind the lamp's floe, so that the floe that rises to end it is near and whole, the fjord
+    // breaks all round it and the ranges sink behind: on a tall screen too the ending fills the picture, where from
+    // high over the shore it was a thin band between sky and snow.
+    const Spot eye = Spot(Vec3{46, 14, 90}).lookingAt({54, -6, 220});
     Prop& shaker2 = scene.place("bigShaker2", {}, eye).untouchable();
     shaker2.moves([](float v) {
         const float fade = 1 - v;
@@ -296,7 +299,7 @@ void buildCollapse(Scene& scene) {
         return Spot(0.3f * maths::sin(a * 3), 0.25f * maths::sin(a * 5), 0);
     });
     Prop& dolly = scene.place("empAnimationCamera", {}, eye).untouchable();
-    dolly.moves([](float v) { return Spot(0, 10 * v, -34 * v).tilted(-3 * v); });
+    dolly.moves([](float v) { return Spot(0, 6 * v, -16 * v).tilted(-3 * v); });
     scene.view("camConstant2", eye);
 
     // The fjord's ice, which sinks as it breaks, and the shock that runs across it from the wedge.
