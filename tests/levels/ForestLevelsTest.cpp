@@ -36,6 +36,8 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <iterator>
+#include <vector>
 
 namespace tolvane {
 namespace {
@@ -71,8 +73,10 @@ TEST_P(ForestLevel, ItsLettersAreTheForestsOwnAtItsPlace) {
     EXPECT_NE(Localization::lookupInDictionary(fmt::format("place{}", place())), "");
 }
 
-TEST_P(ForestLevel, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
-    if (GetParam().placesTheKey.empty()) GTEST_SKIP() << "its portal has no effect to light";
+/// The levels whose portal lights when its key is placed.
+class ForestPortal : public ForestLevel {};
+
+TEST_P(ForestPortal, AfterARestoreWithTheKeyInPlaceThePortalSparkles) {
     EXPECT_TRUE(portalSparklesAfterRestore(id(), GetParam().placesTheKey));
 }
 
@@ -113,8 +117,19 @@ const Forest ForestLevels[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Built, ForestLevel, testing::ValuesIn(ForestLevels),
-                         [](const testing::TestParamInfo<Forest>& info) { return std::to_string(info.param.levelId); });
+std::string levelName(const testing::TestParamInfo<Forest>& info) {
+    return std::to_string(info.param.levelId);
+}
+
+std::vector<Forest> litByTheirKeys() {
+    std::vector<Forest> lit;
+    std::ranges::copy_if(ForestLevels, std::back_inserter(lit),
+                         [](const Forest& level) { return !level.placesTheKey.empty(); });
+    return lit;
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, ForestLevel, testing::ValuesIn(ForestLevels), levelName);
+INSTANTIATE_TEST_SUITE_P(Built, ForestPortal, testing::ValuesIn(litByTheirKeys()), levelName);
 
 } // namespace
 } // namespace tolvane
