@@ -20,6 +20,12 @@ const Color Moss = Color::hex(0x557a36);
 /// The pale heart of the jade fire, where it leaves the coals.
 const Color FlameHeart = Color::hex(0xeafff0);
 
+/// A dressed stone of a wall's face, 0.4 deep round `front`: only the edges that face out are bevelled, for its back
+/// lies buried in the wall's core, and the forest's walls hold thousands of them.
+Shape facingStone(Vec2 size, Color color) {
+    return plate(size.x, size.y, 0.4f, color, 0.12f).at(0, 0, 0.2f);
+}
+
 /// The blocks of a face `width` wide, in courses from `bottom` to `top`, each a little proud of the last or sunk
 /// behind it, as old basalt settles.
 Shape blocks(float width, float bottom, float top, float front, int seed) {
@@ -30,15 +36,15 @@ Shape blocks(float width, float bottom, float top, float front, int seed) {
         const float height = std::min(CourseHeight, top - y) - 0.15f;
         float x = -width / 2 + (course % 2 ? 0 : 1.6f);
         const float firstShade = random.range(0.88f, 1.05f);
-        shape += box({x + width / 2, height, 0.4f}, theme().stone.shaded(firstShade), 0.12f)
-                     .at((x - width / 2) / 2, y, front);
+        shape +=
+            facingStone({x + width / 2, height}, theme().stone.shaded(firstShade)).at((x - width / 2) / 2, y, front);
         while (x < width / 2 - 0.3f) {
             const float drawn = random.range(3, 5.5f);
             const float length = std::min(drawn, width / 2 - x);
             const float shade = random.range(0.84f, 1.08f);
             const float sunk = random.range(0, 0.12f);
-            shape += box({length - 0.15f, height, 0.4f}, theme().stone.shaded(shade), 0.12f)
-                         .at(x + length / 2, y, front - sunk);
+            shape +=
+                facingStone({length - 0.15f, height}, theme().stone.shaded(shade)).at(x + length / 2, y, front - sunk);
             x += length;
         }
     }
@@ -52,24 +58,24 @@ Shape coping(float width, float depth, float top) {
                .at(0, top + 0.8f);
 }
 
-} // namespace
-
-Shape waterEye(Color color) {
-    // An almond eye with its round pupil, over two waves: the pools watch whoever crosses them.
+/// An almond eye with its round pupil, over two waves: the pools watch whoever crosses them. Its curves are drawn
+/// in `steps` straight strokes each: a band of eyes seen from across a pool needs far fewer than one carving.
+Shape carvedEye(Color color, int steps) {
+    const float n = float(steps);
     std::vector<Vec2> lid;
-    for (int i = 0; i <= 8; ++i) {
-        const float t = float(i) / 8;
+    for (int i = 0; i <= steps; ++i) {
+        const float t = float(i) / n;
         lid.push_back({t - 0.5f, 0.2f * maths::sin(t * Pi) + 0.1f});
     }
-    for (int i = 8; i >= 0; --i) {
-        const float t = float(i) / 8;
+    for (int i = steps; i >= 0; --i) {
+        const float t = float(i) / n;
         lid.push_back({t - 0.5f, -0.16f * maths::sin(t * Pi) + 0.1f});
     }
-    Shape shape = stroke(lid, 0.08f, 0.08f, color, true) + disc(0.1f, 0.08f, color, 10).at(0, 0.1f);
+    Shape shape = stroke(lid, 0.08f, 0.08f, color, true) + disc(0.1f, 0.08f, color, steps + 2).at(0, 0.1f);
     for (float y : {-0.2f, -0.38f}) {
         std::vector<Vec2> wave;
-        for (int i = 0; i <= 8; ++i) {
-            const float t = float(i) / 8;
+        for (int i = 0; i <= steps; ++i) {
+            const float t = float(i) / n;
             wave.push_back({t - 0.5f, y + 0.06f * maths::sin(t * 2 * Pi)});
         }
         shape += stroke(wave, 0.07f, 0.08f, color);
@@ -77,11 +83,17 @@ Shape waterEye(Color color) {
     return shape;
 }
 
+} // namespace
+
+Shape waterEye(Color color) {
+    return carvedEye(color, 8);
+}
+
 Shape eyeBand(float width, Color color) {
     const int count = std::max(1, int(width / 1.8f));
     Shape band = plate(width, 1.5f, 0.12f, theme().trim, 0);
     for (int i = 0; i < count; ++i)
-        band += waterEye(color).scaled(1.1f).at(-width / 2 + width * (float(i) + 0.5f) / float(count), 0, -0.1f);
+        band += carvedEye(color, 4).scaled(1.1f).at(-width / 2 + width * (float(i) + 0.5f) / float(count), 0, -0.1f);
     return band;
 }
 
