@@ -154,9 +154,10 @@ void buildTerrace(Scene& scene, View& centre) {
 }
 
 void buildPots(Scene& scene, View& start, View& centre) {
-    // One pot stands at the foot of the knoll, the other inside the standing stones where the way comes in.
+    // One pot stands at the foot of the knoll, the other inside the standing stones where the way comes in, clear of
+    // the stele beside it and outside the turning rings.
     props::pot(scene, "pot14", onWay(KnollX + 2, 0, 33)).from(start);
-    props::pot(scene, "pot29", onWay(-7, 0, 22)).from(start);
+    props::pot(scene, "pot29", onWay(-4, 0, 21)).from(start);
     props::pot(scene, "pot33", radial(22, bearing(7), 0)).from(centre);
     props::pot(scene, "pot36", radial(22, bearing(3) + 6, 0)).from(centre);
     // The first handle lies on a low altar by the way in, and the first note on a stele in the gap of
