@@ -247,17 +247,14 @@ Shape handSledge() {
 constexpr float WaymarkLedge = 1.6f;
 Shape waymark() {
     Shape shape = layered(taperedBlock({1.8f, 10, 1.8f}, 0.75f, theme().stone), 1.4f, 4) +
-                  episode3::copperBand(1.9f).at(0, 7.4f, -0.95f) +
-                  box({2.8f, 0.35f, 0.4f}, Copper, 0.05f).at(1.6f, 9.4f, 0) +
-                  rod({2.6f, 9.2f, 0}, {2.6f, 8.4f, 0}, 0.06f, Brass);
-    // The lantern: a copper cap and foot round a glowing glass.
-    shape += prism(6, 0.7f, 1.4f, glow(Color::hex(0xffc47a), 0.75f), 0.05f).at(2.6f, 6.8f, 0) +
-             cone(6, 0.9f, 0.2f, 0.6f, Copper).at(2.6f, 8.2f, 0) +
-             prism(6, 0.8f, 0.25f, Copper, 0.05f).at(2.6f, 6.6f, 0) +
-             ball(1.8f, glow(Color::hex(0xffd59a), 0.05f)).at(2.6f, 7.5f, 0);
-    shape += roughened(block({3.6f, WaymarkLedge, 2.6f}, theme().stone.shaded(1.1f)), {0.15f, 0.05f, 0.15f}, 45)
-                 .at(-0.4f, 0, -1.6f);
-    return capped(shape, episode3::Snow, 1, 0.75f) + episode3::drift(5, 3).scaled({1, 0.5f, 1}).at(0, 0, 1.2f);
+                  roughened(block({3.6f, WaymarkLedge, 2.6f}, theme().stone.shaded(1.1f)), {0.15f, 0.05f, 0.15f}, 45)
+                      .at(-0.4f, 0, -1.6f);
+    shape = capped(shape, episode3::Snow, 1, 0.75f) + episode3::drift(5, 3).scaled({1, 0.5f, 1}).at(0, 0, 1.2f);
+    // The lantern hangs from a copper arm: a cap and a foot round its glowing glass.
+    return shape + box({2.8f, 0.35f, 0.4f}, Copper, 0.05f).at(1.6f, 9.4f, 0) +
+           rod({2.6f, 9.2f, 0}, {2.6f, 8.4f, 0}, 0.06f, Brass) +
+           prism(6, 0.7f, 1.4f, glow(buildings::Lamplight, 0.8f), 0.05f).at(2.6f, 6.8f, 0) +
+           cone(6, 0.9f, 0.2f, 0.6f, Copper).at(2.6f, 8.2f, 0) + prism(6, 0.8f, 0.25f, Copper, 0.05f).at(2.6f, 6.6f, 0);
 }
 
 /// The start: a sledge left in the snow with the two weights that the builders brought up, a lantern on its post by

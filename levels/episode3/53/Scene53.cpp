@@ -200,7 +200,7 @@ void buildShore(Scene& scene, View& main) {
     // The whalers turned their boat over on the shore for the winter; a page lies on its keel.
     const Spot boat = onWay(-5.5f, 0, StartZ - 14).yawed(-30);
     scene.decorate(upturnedBoat(), boat);
-    scene.place("note1", props::note(), boat.moved(0, BoatKeel + 0.05f, -1.2f).yawed(90).tilted(80)).from(main);
+    scene.place("note1", props::note(), boat.moved(0, BoatKeel + 0.15f, -1.2f).yawed(90).tilted(80)).from(main);
     // Their oil was kept by the jaws, in casks and a pot.
     props::pot(scene, "pot2", onWay(5.4f, 0, MawZ + 2.5f)).from(main);
     scene.decorate(cask() + cask().yawed(40).at(1.6f, 0, 2) + episode3::drift(5, 6).at(1, 0, 2), onWay(8, 0, MawZ - 1));
