@@ -6,6 +6,7 @@
 #include "scenery/episodes/Episode3.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
+#include "scenery/world/Weathering.h"
 
 #include <array>
 #include <string>
@@ -20,6 +21,22 @@ namespace {
 
 using namespace solids;
 using Items = Level45::Items;
+
+/// A moonlit night on the mountain path: a deep blue sky full of stars, the moon high over the coast, and the snow
+/// lit by it and by the sky, bright enough to read the builders' frames by.
+Theme moonlight() {
+    Theme colors = episode3::frost;
+    colors.zenith = Color::hex(0x131c38);
+    colors.horizon = Color::hex(0x3c4c7c);
+    colors.sunDirection = {0.45f, 0.5f, -0.74f};
+    colors.sun = {0.5f, 0.58f, 0.78f};
+    colors.skyLight = {0.56f, 0.63f, 0.84f};
+    colors.groundLight = {0.4f, 0.46f, 0.62f};
+    colors.fogDensity = 0.0026f;
+    colors.clouds = 0.1f;
+    colors.stars = 1;
+    return colors;
+}
 
 /// Along the path: the start, the cleft, the first fork, the rock, the balcony's gap, the second fork and the brink.
 constexpr float StartZ = 40, CleftZ = 22, Fork1Z = 6, RockZ = -24, GapZ = -40, Fork2Z = -62, BrinkZ = -80;
@@ -211,14 +228,40 @@ Model token() {
     return touchable(prism(12, 0.7f, 0.6f, Accent, 0.1f).tilted(90).at(0, 0, -0.3f), 0.3f);
 }
 
-/// The start: a sledge left in the snow with the two weights that the builders brought up, and the slate gate across
-/// the cleft ahead, whose three sliders set its catch.
+/// A hand sledge of pale slats on two brass runners that curl up at its front, from its runners at y = 0; its deck
+/// lies `SledgeDeck` up.
+constexpr float SledgeDeck = 1.1f;
+Shape handSledge() {
+    Shape shape;
+    for (float x : {-1.5f, -0.5f, 0.5f, 1.5f})
+        shape += box({0.85f, 0.25f, 5.6f}, theme().wood.shaded(1.6f), 0.05f).at(x, SledgeDeck - 0.12f, 0);
+    for (float x : {-1.8f, 1.8f}) {
+        shape += tube({{x, 0.15f, -2.8f}, {x, 0.15f, 2.6f}, {x, 0.6f, 3.4f}, {x, 1.5f, 3.5f}}, 0.14f, theme().metal);
+        for (float z : {-2.0f, 0.0f, 2.0f}) shape += rod({x, 0.15f, z}, {x, SledgeDeck - 0.2f, z}, 0.1f, theme().metal);
+    }
+    return shape + rod({-1.8f, 1.5f, 3.5f}, {1.8f, 1.5f, 3.5f}, 0.12f, theme().wood.shaded(1.3f));
+}
+
+/// A waymark of the path: a slate post with a copper lantern hung from its arm, lit for whoever climbs by night, and
+/// at its foot a flat stone to rest a load on. The stone's top lies `WaymarkLedge` up.
+constexpr float WaymarkLedge = 1.6f;
+Shape waymark() {
+    Shape shape = layered(taperedBlock({1.8f, 10, 1.8f}, 0.75f, theme().stone), 1.4f, 4) +
+                  roughened(block({3.6f, WaymarkLedge, 2.6f}, theme().stone.shaded(1.1f)), {0.15f, 0.05f, 0.15f}, 45)
+                      .at(-0.4f, 0, -1.6f);
+    shape = capped(shape, episode3::Snow, 1, 0.75f) + episode3::drift(5, 3).scaled({1, 0.5f, 1}).at(0, 0, 1.2f);
+    // The lantern hangs from a copper arm: a cap and a foot round its glowing glass.
+    return shape + box({2.8f, 0.35f, 0.4f}, Copper, 0.05f).at(1.6f, 9.4f, 0) +
+           rod({2.6f, 9.2f, 0}, {2.6f, 8.4f, 0}, 0.06f, Brass) +
+           prism(6, 0.7f, 1.4f, glow(buildings::Lamplight, 0.8f), 0.05f).at(2.6f, 6.8f, 0) +
+           cone(6, 0.9f, 0.2f, 0.6f, Copper).at(2.6f, 8.2f, 0) + prism(6, 0.8f, 0.25f, Copper, 0.05f).at(2.6f, 6.6f, 0);
+}
+
+/// The start: a sledge left in the snow with the two weights that the builders brought up, a lantern on its post by
+/// the way, and the slate gate across the cleft ahead, whose three sliders set its catch.
 void buildStart(Scene& scene, View& main) {
     const Spot sledge = onWay(-3.2f, 0, StartZ - 4).yawed(20);
-    scene.decorate(box({4, 0.4f, 6}, theme().wood, 0.1f).at(0, 0.9f, 0) +
-                       rod({-1.8f, 0.2f, 3.4f}, {-1.8f, 0.2f, -3}, 0.18f, theme().metal) +
-                       rod({1.8f, 0.2f, 3.4f}, {1.8f, 0.2f, -3}, 0.18f, theme().metal),
-                   sledge);
+    scene.decorate(handSledge(), sledge);
     scene.place("item_w3", largeWeight(), sledge.moved(-0.8f, 2.6f, 0.8f))
         .item(Level45::itemKinds[Items::Weight3])
         .from(main)
@@ -227,8 +270,12 @@ void buildStart(Scene& scene, View& main) {
         .item(Level45::itemKinds[Items::Weight1n2])
         .from(main)
         .touch(0.8f);
-    props::pot(scene, "pot1", onWay(8, 0, StartZ - 12)).from(main);
-    scene.place("note1", props::note(), sledge.moved(-0.6f, 1.15f, -2.1f).tilted(80)).from(main);
+    // The last to climb by night left a page on the waymark's stone, under its lantern; a pot stands where the cliff
+    // keeps the wind off it.
+    const Spot mark = onWay(4.2f, 0, StartZ - 5).yawed(-35);
+    scene.decorate(waymark(), mark);
+    scene.place("note1", props::note(), mark.moved(-0.4f, WaymarkLedge + 0.05f, -1.6f).tilted(80)).from(main);
+    props::pot(scene, "pot1", onWay(-9, 0, CleftZ + 5)).from(main);
     scene.decorate(nature::boulders(3).at(14, 0, -4) + episode3::fir(2).at(-18, 0, 2) + episode3::fir(4).at(20, 0, 6),
                    onWay(0, 0, StartZ));
 }
@@ -562,7 +609,7 @@ void buildFallenFrame(Scene& scene) {
 
 template <>
 void buildLevelScene<45>() {
-    Scene scene(45, Level45::bindings, Level45::zooms, episode3::frost);
+    Scene scene(45, Level45::bindings, Level45::zooms, moonlight());
     buildLand(scene);
     View& main = scene.view("camMain", ahead(0, 0, StartZ + 12), ahead(0, 7, CleftZ));
     buildStart(scene, main);

@@ -24,6 +24,21 @@ namespace {
 using namespace solids;
 using Level = Level49;
 
+/// Dawn over the headland: the sun just up behind the beacon tower, pink and gold along the ranges, and the station's
+/// face still in the blue of the night's end.
+Theme dawn() {
+    Theme colors = episode3::frost;
+    colors.zenith = Color::hex(0x56689a);
+    colors.horizon = Color::hex(0xf4c09c);
+    colors.sunDirection = {0.12f, 0.1f, 0.99f};
+    colors.sun = {1.0f, 0.72f, 0.56f};
+    colors.skyLight = {0.6f, 0.62f, 0.76f};
+    colors.groundLight = {0.62f, 0.56f, 0.62f};
+    colors.fogDensity = 0.004f;
+    colors.clouds = 0.3f;
+    return colors;
+}
+
 /// The yard stands on the station's plinth, this high above the snow.
 constexpr float Yard = 10;
 constexpr float PlinthFront = -20, PlinthBack = 76, PlinthHalf = 30;
@@ -237,13 +252,64 @@ void buildLand(Scene& scene) {
     ambience::birds(scene, at(40, 80, 120), 40, theme().ink);
 }
 
-/// The landing under the plinth: the door with its keypad, the first mast with the door's code, and the stair behind.
+/// The gatehouse over the plinth's door, from the front of its columns at z = 0 back to z = GatehouseDepth: two piers
+/// of slate either side of the stair's passage, a course over the passage, and a parapet with the station's signal
+/// fire, so that the door and the station read as one building. It stands high enough to hide the beacon tower beyond
+/// from whoever comes up the road.
+constexpr float GatehouseHalf = 13, GatehouseHeight = 30, GatehouseDepth = 7;
+Shape gatehouse(float passageWidth, float passageHeight) {
+    const float pier = GatehouseHalf - passageWidth / 2;
+    const float z = 0.5f + GatehouseDepth / 2;
+    Shape shape = layered(block({pier, GatehouseHeight, GatehouseDepth}, theme().stone), 2.5f, 7)
+                      .at(GatehouseHalf - pier / 2, 0, z)
+                      .withMirror();
+    shape += layered(block({passageWidth, GatehouseHeight - passageHeight, GatehouseDepth}, theme().stone), 2.5f, 8)
+                 .at(0, passageHeight, z);
+    for (float y : {18.0f, GatehouseHeight - 1}) shape += episode3::copperBand(2 * GatehouseHalf + 0.2f).at(0, y, 0.4f);
+    // A slit in each pier, from which the keepers watched the road.
+    for (float side : {-1.0f, 1.0f})
+        shape +=
+            plate(1, 5, 0.3f, theme().panel, 0.05f).at(side * (GatehouseHalf + passageWidth / 2) / 2, 22.5f, 0.45f) +
+            box({1.8f, 0.4f, 0.8f}, theme().trim, 0.05f).at(side * (GatehouseHalf + passageWidth / 2) / 2, 20, 0.3f);
+    // Over the door a slab closes the passage, so that the yard is not seen through it until the door is up.
+    shape +=
+        block({passageWidth, passageHeight - DoorHeight + 0.3f, 0.6f}, theme().trim).at(0, DoorHeight - 0.3f, 0.8f);
+    // The parapet of copper-capped merlons round the roof, and the brass cage of the signal fire in its middle.
+    shape += box({2 * GatehouseHalf + 1.2f, 1, GatehouseDepth + 1.2f}, theme().trim, 0.1f).at(0, GatehouseHeight, z);
+    for (float x = -GatehouseHalf + 0.6f; x <= GatehouseHalf; x += (2 * GatehouseHalf - 1.2f) / 6)
+        shape += box({1.4f, 1.8f, 1}, theme().stone, 0.08f).at(x, GatehouseHeight + 1.4f, 0.3f) +
+                 box({1.6f, 0.3f, 1.2f}, episode3::Verdigris, 0.04f).at(x, GatehouseHeight + 2.45f, 0.3f);
+    shape += prism(6, 0.4f, 3.5f, episode3::Verdigris.shaded(0.8f)).at(0, GatehouseHeight + 0.5f, z) +
+             prism(6, 1.4f, 2, shining(episode3::Brass), 0.1f).at(0, GatehouseHeight + 4, z) +
+             cone(6, 1.6f, 0.1f, 1.2f, episode3::Verdigris.shaded(0.9f)).at(0, GatehouseHeight + 6, z);
+    return capped(mottled(shape), episode3::Snow, 16, 0.7f);
+}
+
+/// The keepers' message post: a slate post with a copper box on it, whose lid stands open on its hinge. Its floor
+/// lies `MessageBoxFloor` up.
+constexpr float MessageBoxFloor = 5.2f;
+Shape messagePost() {
+    return layered(taperedBlock({1.6f, MessageBoxFloor - 0.3f, 1.6f}, 0.8f, theme().stone), 1.2f, 5) +
+           box({3, 0.3f, 2.2f}, episode3::Verdigris, 0.05f).at(0, MessageBoxFloor - 0.15f) +
+           box({3, 1, 0.2f}, episode3::Verdigris, 0.04f).at(0, MessageBoxFloor + 0.35f, -1.0f) +
+           box({0.2f, 1, 2.2f}, episode3::Verdigris, 0.04f).at(1.4f, MessageBoxFloor + 0.35f).withMirror() +
+           box({3, 1.4f, 0.2f}, episode3::Verdigris, 0.04f).at(0, MessageBoxFloor + 0.55f, 1.0f) +
+           box({3.1f, 0.15f, 2.3f}, episode3::Verdigris.shaded(0.85f), 0.03f)
+               .tilted(-75)
+               .at(0, MessageBoxFloor + 1.9f, 1.7f) +
+           box({1.2f, 0.5f, 0.1f}, shining(episode3::Brass), 0.03f).at(0, MessageBoxFloor + 0.4f, -1.12f) +
+           episode3::drift(4, 5).scaled({1, 0.5f, 1}).at(0.4f, 0, 0.6f);
+}
+
+/// The landing under the plinth: the door with its keypad in the gatehouse, the first mast with the door's code, and
+/// the stair behind.
 View& buildLanding(Scene& scene) {
     View& start = scene.view("camAnimationStart", {0, 0, -64}, {0, 8, PlinthFront});
     View& door = scene.view("camDoor1", {0, 0, PlinthFront - 13}, {0, 6.5f, PlinthFront});
     start.zoom("doorStartZoom", {0, 0, PlinthFront - 13});
     const Spot front = at(0, 0, PlinthFront);
     scene.decorate(episode3::columnGate(DoorWidth, DoorHeight + 0.6f), front.moved(0, 0, -0.5f));
+    scene.decorate(gatehouse(DoorWidth + 0.6f, DoorHeight + 3.6f), front);
     Prop& slab =
         scene.place("doorStart", block({DoorWidth, DoorHeight, 1.2f}, theme().stone), front.moved(0, 0, -0.3f));
     slab.glides({0, DoorHeight + 1, 0}).untouchable();
@@ -256,17 +322,15 @@ View& buildLanding(Scene& scene) {
     // The first mast stands on the snow beside the landing, its board showing the door's code to whoever comes up.
     scene.decorate(signalMast(0) + episode3::drift(8, 3).at(1, 0, 1), at(-11, 0, PlinthFront - 8).yawed(15));
     // The stair climbs inside the plinth to the yard.
-    scene.via("startTopZoom", 0, {0, 13, -12}, {0, Yard + 8, StairTop});
+    // Low enough under the slab over the door.
+    scene.via("startTopZoom", 0, {0, 10.5f, -12}, {0, Yard + 8, StairTop});
     scene.via("startTopZoom", 1, {0, Yard + 9, 4}, {0, Yard + 10, 30});
     door.zoomArea("startTopZoom", front.moved(0, DoorHeight / 2, 1.5f), {DoorWidth, DoorHeight, 2});
-    // A sea chest left in the snow by the last keeper, with a page on its lid, and a pot.
-    const Spot chest = at(5, 0, -45).yawed(-25);
-    scene.decorate(block({5.2f, 2.4f, 3}, theme().wood) +
-                       box({5.5f, 0.5f, 3.3f}, theme().wood.shaded(0.8f), 0.1f).at(0, 2.4f) +
-                       box({0.4f, 2.9f, 3.4f}, episode3::Brass.shaded(0.8f), 0.05f).at(1.8f, 0).withMirror(),
-                   chest);
-    scene.place("note1", props::note(), chest.moved(0, 2.85f, 0).tilted(70)).from(start);
-    props::pot(scene, "pot11", at(-6, 0, -44)).from(start);
+    // The last keeper left a page in the message post on the road up, and a pot at the first mast's foot.
+    const Spot post = at(5, 0, -47).yawed(-20);
+    scene.decorate(messagePost(), post);
+    scene.place("note1", props::note(), post.moved(0, MessageBoxFloor + 0.1f, -0.1f).tilted(60)).from(start);
+    props::pot(scene, "pot11", at(-8, 0, -31)).from(start);
     scene.decorate(episode3::fir(4).at(-20, 0, 4) + episode3::fir(5).at(24, 0, 14) +
                        episode3::drift(12, 7).at(-16, 0, 0),
                    at(0, 0, -44));
@@ -622,7 +686,7 @@ void buildBeacon(Scene& scene, View& square) {
 
 template <>
 void buildLevelScene<49>() {
-    Scene scene(49, Level49::bindings, Level49::zooms, episode3::frost);
+    Scene scene(49, Level49::bindings, Level49::zooms, dawn());
     buildLand(scene);
     buildLanding(scene);
     View& square = scene.view("camSquare", {0, Yard, 8}, {0, Yard + 2, TowerZ});

@@ -20,6 +20,21 @@
 namespace tolvane {
 namespace {
 
+/// Evening on the whalers' shore: the sun going down over the frozen bay, the sky violet above and rose along the
+/// ranges.
+Theme evening() {
+    Theme colors = episode3::frost;
+    colors.zenith = Color::hex(0x4c4884);
+    colors.horizon = Color::hex(0xeab2c2);
+    colors.sunDirection = {-0.72f, 0.14f, -0.68f};
+    colors.sun = {0.96f, 0.62f, 0.62f};
+    colors.skyLight = {0.58f, 0.54f, 0.72f};
+    colors.groundLight = {0.6f, 0.52f, 0.6f};
+    colors.fogDensity = 0.004f;
+    colors.clouds = 0.35f;
+    return colors;
+}
+
 using namespace solids;
 
 constexpr float StartZ = 30, MawZ = 10, MawViewZ = 2;
@@ -153,8 +168,26 @@ void buildLand(Scene& scene) {
     ambience::birds(scene, onWay(40, 70, -120), 30, theme().ink);
 }
 
-/// The landing on the shore: the whalers' flensing block with a page on it, their boat drawn up in the snow, and the
-/// jaws of a great whale stood up over the path as a gate.
+/// A whalers' boat drawn up on the snow and turned keel up for the winter, propped on two stones: its hull in two
+/// strakes, a keel along its top and a copper band at its stem, about 11 long. Its keel lies `BoatKeel` up.
+constexpr float BoatKeel = 2.45f;
+Shape upturnedBoat() {
+    const Shape hull = slab(polygon(8, 1), 1.2f, theme().wood.shaded(1.25f), 0.1f).scaled({1.9f, 1, 5.6f}).at(0, 0.3f) +
+                       slab(polygon(8, 1), 0.8f, theme().wood.shaded(1.1f), 0.1f).scaled({1.35f, 1, 5.1f}).at(0, 1.5f);
+    return hull + box({0.35f, 0.2f, 9.6f}, theme().wood.shaded(0.8f), 0.05f).at(0, 2.35f) +
+           box({0.5f, 1.8f, 0.3f}, episode3::Verdigris, 0.05f).at(0, 1.2f, 5.2f) +
+           nature::boulders(7).scaled(0.2f).at(0, 0, 3) + nature::boulders(8).scaled(0.2f).at(0, 0, -3);
+}
+
+/// A cask of the whalers' oil, its hoops of copper.
+Shape cask() {
+    return lathe(10, {{0.9f, 0}, {1.15f, 1.1f}, {0.9f, 2.2f}}, theme().wood.shaded(1.2f)) +
+           ring(1.05f, 1.2f, 0.2f, episode3::Verdigris, 10).tilted(90).at(0, 0.5f) +
+           ring(1.05f, 1.2f, 0.2f, episode3::Verdigris, 10).tilted(90).at(0, 1.7f);
+}
+
+/// The landing on the shore: the whalers' boat turned over in the snow with a page on its keel, a pot and a cask by
+/// the way, and the jaws of a great whale stood up over the path as a gate.
 void buildShore(Scene& scene, View& main) {
     const Spot maw = onWay(0, 0, MawZ);
     scene.decorate(jaw(24, 5).at(7, 0, 0) + jaw(24, 5).scaled({-1, 1, 1}).at(-7, 0, 0) +
@@ -164,19 +197,13 @@ void buildShore(Scene& scene, View& main) {
     main.zoom("mawZoom", ahead(0, 0, MawZ - 2));
     scene.via("mawZoom", 0, ahead(0, 14, MawZ + 1), ahead(0, 8, BonesZ[0]));
 
-    // The flensing block, on which the whalers cut up their catch: a page lies on it.
-    const Spot block = onWay(-5, 0, StartZ - 15).yawed(25);
-    scene.decorate(solids::block({6, 2.6f, 3.4f}, theme().wood) +
-                       box({6.4f, 0.4f, 3.8f}, theme().wood.shaded(0.8f), 0.1f).at(0, 2.6f) +
-                       rod({-2, 3.2f, -0.4f}, {1.5f, 3.0f, 0.6f}, 0.12f, theme().metal),
-                   block);
-    scene.place("note1", props::note(), block.moved(0.8f, 3.05f, -0.4f).tilted(75)).from(main);
-    // The boat, upside down on trestles, and a cask.
-    scene.decorate(taperedBlock({3.8f, 1.8f, 11}, 0.55f, theme().wood).rolled(180).at(0, 4.2f) +
-                       box({0.4f, 2.4f, 0.4f}, theme().wood.shaded(0.7f), 0.05f).at(1.4f, 0, 3.5f).withMirror() +
-                       box({0.4f, 2.4f, 0.4f}, theme().wood.shaded(0.7f), 0.05f).at(1.4f, 0, -3.5f).withMirror(),
-                   onWay(15, 0, StartZ - 8).yawed(70));
-    props::pot(scene, "pot2", onWay(6, 0, StartZ - 14)).from(main);
+    // The whalers turned their boat over on the shore for the winter; a page lies on its keel.
+    const Spot boat = onWay(-5.5f, 0, StartZ - 14).yawed(-30);
+    scene.decorate(upturnedBoat(), boat);
+    scene.place("note1", props::note(), boat.moved(0, BoatKeel + 0.15f, -1.2f).yawed(90).tilted(80)).from(main);
+    // Their oil was kept by the jaws, in casks and a pot.
+    props::pot(scene, "pot2", onWay(5.4f, 0, MawZ + 2.5f)).from(main);
+    scene.decorate(cask() + cask().yawed(40).at(1.6f, 0, 2) + episode3::drift(5, 6).at(1, 0, 2), onWay(8, 0, MawZ - 1));
     scene.decorate(episode3::fir(3).at(-24, 0, 0) + episode3::fir(5).at(-30, 0, -12) +
                        nature::boulders(5).at(22, 0, -8),
                    onWay(0, 0, StartZ));
@@ -432,7 +459,7 @@ void buildInside(Scene& scene, View& inside) {
 
 template <>
 void buildLevelScene<53>() {
-    Scene scene(53, Level53::bindings, Level53::zooms, episode3::frost);
+    Scene scene(53, Level53::bindings, Level53::zooms, evening());
     buildLand(scene);
     View& main = scene.view("camMain", ahead(0, 0, StartZ), ahead(0, 8, MawZ));
     buildShore(scene, main);

@@ -5,6 +5,7 @@
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode3.h"
 #include "scenery/world/Landforms.h"
+#include "scenery/world/Weathering.h"
 
 #include <fmt/core.h>
 
@@ -20,8 +21,23 @@ namespace {
 
 using namespace solids;
 
+/// Dusk in a snowstorm: the last light low over the frozen sea to the west, the air thick with snow, so that the
+/// cliff's gates loom out of it one by one.
+Theme storm() {
+    Theme colors = episode3::frost;
+    colors.zenith = Color::hex(0x3c4862);
+    colors.horizon = Color::hex(0xa4aabd);
+    colors.sunDirection = {-0.8f, 0.1f, 0.58f};
+    colors.sun = {0.64f, 0.52f, 0.52f};
+    colors.skyLight = {0.58f, 0.63f, 0.76f};
+    colors.groundLight = {0.52f, 0.55f, 0.64f};
+    colors.fogDensity = 0.009f;
+    colors.clouds = 0.85f;
+    return colors;
+}
+
 /// The way runs north, into the cliff.
-constexpr float MainZ = 0, Gate1Z = 36, Fork1Z = 62, Gate2Z = 92, Fork2Z = 116, KeysGateZ = 150, Fork3Z = 176;
+constexpr float MainZ = -10, Gate1Z = 36, Fork1Z = 62, Gate2Z = 92, Fork2Z = 116, KeysGateZ = 150, Fork3Z = 176;
 constexpr float PortalGateZ = 206, TerraceZ = 240;
 constexpr float GateWidth = 16, GateHeight = 22;
 /// The height on a gate at which its maze is cut, a little above the eye.
@@ -108,12 +124,29 @@ Shape slateArch(float width, float height) {
     return arch;
 }
 
-/// A gate of slate in the cliff, between walls, that sinks into its sill: its frame, and the slab, returned.
-Prop& gateInCliff(Scene& scene, const Spot& where, std::string_view frame, std::string_view slab, float width,
-                  float height, float courtHalfWidth, const Shape& frameShape) {
+/// Slate walls that close a court of `courtHalfWidth` either side of a gate `width` wide and `height` high.
+Shape courtWalls(float width, float height, float courtHalfWidth) {
     const float side = courtHalfWidth - width / 2 + 6;
-    scene.decorate(episode3::wall(side, height - 4, 5).at(-width / 2 - 3 - side / 2, 0, 2).withMirror() + frameShape,
-                   where);
+    return episode3::wall(side, height - 4, 5).at(-width / 2 - 3 - side / 2, 0, 2).withMirror();
+}
+
+/// The labyrinth's mouth, where its cleft opens in the face of the sea cliff: the cliff either side, hung with frozen
+/// falls, and in the mouth the builders' gate between two square bastions whose fire-cages once guided boats in.
+Shape cliffMouth(float width, float height) {
+    Shape shape = episode3::bastionGate(width, height) + episode3::drift(width + 34, 8).at(0, 0, -3.5f);
+    for (float side : {-1.0f, 1.0f}) {
+        // The cliff's rock stands forward of the gate, so that it closes none of the cleft behind it.
+        shape += landforms::cliff(50, 46, side > 0 ? 21 : 22).at(side * (width / 2 + 31), 0, -14);
+        shape += episode3::frozenFall(7, 28, side > 0 ? 5 : 6).at(side * (width / 2 + 12), 10, -11);
+    }
+    return shape;
+}
+
+/// A gate of slate in the cliff that sinks into its sill, with what stands round it: its frame, and the slab,
+/// returned.
+Prop& gateInCliff(Scene& scene, const Spot& where, std::string_view frame, std::string_view slab, float width,
+                  float height, const Shape& frameShape) {
+    scene.decorate(frameShape, where);
     scene.place(frame, {}, where).untouchable();
     Prop& gate = scene.place(slab, block({width, height, 1.6f}, theme().stone), where.moved(0, 0, 0.4f));
     gate.glides({0, -height - 0.6f, 0}).untouchable();
@@ -168,6 +201,36 @@ View& flatMaze(Scene& scene, Prop& gate, const MazeLayout& layout, std::string_v
     return close;
 }
 
+/// The rounded stones of a cairn by their radius, from the ground up, and the flat capstone on them.
+constexpr float CairnStones[] = {2.3f, 1.9f, 1.55f, 1.2f};
+constexpr float Flatness = 0.45f, Settle = 0.8f, CapstoneHeight = 0.5f;
+
+float cairnHeight() {
+    float height = 0;
+    for (float radius : CairnStones) height += 2 * radius * Flatness * Settle;
+    return height + CapstoneHeight;
+}
+
+/// A cairn of rounded stones, each settled on the one below, under a flat capstone of slate, snow on its shoulders.
+Shape cairnShape() {
+    Shape shape = episode3::drift(7, 3).scaled({1, 0.5f, 1}).at(0, 0, 1.4f);
+    float y = 0;
+    int turn = 0;
+    for (float radius : CairnStones) {
+        const float height = 2 * radius * Flatness;
+        shape +=
+            roughened(ball(radius, theme().path.shaded(0.7f + 0.05f * float(turn)), 1).scaled({1, Flatness, 0.85f}),
+                      {0.25f, 0.15f, 0.25f}, 55 + turn)
+                .yawed(float(turn) * 37)
+                .at(0.15f * float(turn % 2), y + height / 2, 0);
+        y += height * Settle;
+        ++turn;
+    }
+    shape +=
+        roughened(block({3, CapstoneHeight, 2.4f}, theme().stone.shaded(1.2f)), {0.12f, 0.04f, 0.12f}, 59).at(0, y);
+    return capped(shape, episode3::Snow, 0.5f, 0.75f);
+}
+
 void buildLand(Scene& scene) {
     Terrain land = episode3::ground({0, 100}, 300, 55);
     land.pad(point(0, 0, 10), 50, 40).pad(point(0, 0, 120), 40, 200).pad(point(0, 0, TerraceZ), 70, 50);
@@ -181,7 +244,12 @@ void buildLand(Scene& scene) {
         scene.decorate(episode3::iceBlock({14.0f + float(i % 3) * 5, 2.4f, 10}).yawed(float(i) * 37),
                        Spot(-110 - float(i % 4) * 40, -24.5f, -60 + float(i) * 38));
     episode3::sky(scene, north, 55);
-    scene.emit(episode3::snowfall(90), at(0, 40, 80));
+    // The storm drives its snow along the whole way in, thicker than the coast's flurries.
+    ParticleSettings storm = episode3::snowfall(90);
+    storm.rate *= 2.5f;
+    storm.velocity = {5, -6, 1};
+    storm.startSize = storm.endSize = 0.6f;
+    for (float z : {40.0f, 180.0f}) scene.emit(storm, at(0, 40, z));
     ambience::birds(scene, at(-60, 80, 120), 40, theme().ink);
 }
 
@@ -195,8 +263,8 @@ void cleft(Scene& scene, float fromZ, float toZ, float halfWidth, int seed) {
 }
 
 View& buildFirstGate(Scene& scene, View& main) {
-    Prop& gate = gateInCliff(scene, at(0, 0, Gate1Z), "p1gateFrame", "p1gate", GateWidth, GateHeight, 30,
-                             slateArch(GateWidth, GateHeight));
+    Prop& gate = gateInCliff(scene, at(0, 0, Gate1Z), "p1gateFrame", "p1gate", GateWidth, GateHeight,
+                             cliffMouth(GateWidth, GateHeight));
     View& close = flatMaze(scene, gate, MazeLayout(Level55::Maze1, 2.6f), "p1board", "empP1Slot", Level55::maze1Slot,
                            "p1movable", "empP1B", "p1b", "camPuzzle1", Spot(0, BoardY, -1.1f));
     main.zoom("puzzle1Zoom");
@@ -266,8 +334,8 @@ View& buildFirstFork(Scene& scene) {
 }
 
 View& buildSecondGate(Scene& scene, View& fork) {
-    Prop& gate = gateInCliff(scene, at(0, 0, Gate2Z), "p2gateFrame", "p2gate", GateWidth + 4, GateHeight, 34,
-                             slateArch(GateWidth + 4, GateHeight) +
+    Prop& gate = gateInCliff(scene, at(0, 0, Gate2Z), "p2gateFrame", "p2gate", GateWidth + 4, GateHeight,
+                             courtWalls(GateWidth + 4, GateHeight, 34) + slateArch(GateWidth + 4, GateHeight) +
                                  episode3::iceWall(GateWidth + 10, 8, 2, 9).at(0, GateHeight + 3.6f, 1));
     const MazeLayout layout(Level55::Maze2, 2.1f);
     View& close = flatMaze(scene, gate, layout, "p2board", "empP2Slot", Level55::maze2Slot, "p2movable", "empP2B",
@@ -658,9 +726,9 @@ void buildPortal(Scene& scene, View& portalView) {
 
 template <>
 void buildLevelScene<55>() {
-    Scene scene(55, Level55::bindings, Level55::zooms, episode3::frost);
+    Scene scene(55, Level55::bindings, Level55::zooms, storm());
     buildLand(scene);
-    View& main = scene.view("camMain", point(0, 0, MainZ), point(0, BoardY, Gate1Z));
+    View& main = scene.view("camMain", point(0, 0, MainZ), point(0, BoardY + 2, Gate1Z));
     buildFirstGate(scene, main);
     View& fork1 = buildFirstFork(scene);
     buildSecondGate(scene, fork1);
@@ -669,15 +737,13 @@ void buildLevelScene<55>() {
     buildColumnMaze(scene);
     View& portalView = scene.view("camPortal", point(18, 0, TerraceZ - 26), point(19, 9, TerraceZ + 14));
     buildPortal(scene, portalView);
-    // Whoever came this way before left a page on a sledge at the cliff's foot.
-    const Spot sledge = at(-4, 0, MainZ + 20).yawed(-20);
-    scene.decorate(box({3.2f, 0.5f, 5.4f}, theme().wood, 0.1f).at(0, 1.1f) +
-                       box({0.3f, 0.3f, 6}, episode3::Brass.shaded(0.7f), 0.05f).at(1.4f, 0.3f).withMirror() +
-                       block({2.6f, 1.2f, 2}, theme().wood.shaded(0.8f)).at(0, 1.35f, 1.2f) +
-                       episode3::drift(6, 4).scaled({1, 0.5f, 1}).at(-1, 0, -1.4f),
-                   sledge);
-    scene.place("note1", props::note(), sledge.moved(0, 1.7f, -1).tilted(70)).from(main);
-    props::pot(scene, "pot01", at(6, 0, MainZ + 24)).from(main);
+    // Whoever came this way before left a page on a cairn on the shelf, where the storm would not take it; the
+    // builders kept a pot at the foot of their gate.
+    const Spot cairn = at(-5, 0, MainZ + 18).yawed(-15);
+    const float cairnTop = cairnHeight();
+    scene.decorate(cairnShape(), cairn);
+    scene.place("note1", props::note(), cairn.moved(0, cairnTop + 0.1f, -0.2f).tilted(75)).from(main);
+    props::pot(scene, "pot01", at(11, 0, Gate1Z - 7)).from(main);
     scene.unseen({"Cube", "Icosphere", "Cone"});
     scene.finish();
 }
