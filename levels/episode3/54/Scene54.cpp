@@ -33,8 +33,8 @@ Theme goldenAfternoon() {
     colors.zenith = Color::hex(0x4a6a98);
     colors.horizon = Color::hex(0xf4c68a);
     colors.sun = {1.0f, 0.74f, 0.44f};
-    colors.skyLight = {0.46f, 0.52f, 0.64f};
-    colors.groundLight = {0.56f, 0.52f, 0.5f};
+    colors.skyLight = {0.5f, 0.58f, 0.76f};
+    colors.groundLight = {0.54f, 0.54f, 0.6f};
     colors.sunDirection = {0.5f, 0.26f, -0.82f};
     colors.fogDensity = 0.003f;
     colors.clouds = 0.3f;

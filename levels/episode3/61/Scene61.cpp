@@ -73,7 +73,8 @@ void buildLand(Scene& scene) {
     scene.decorate(episode3::dress(land, 24));
     scene.decorate(box({1600, 0.4f, 600}, glass(episode3::Ice, 0.7f), 0.1f), onWay(0, -3, HarbourZ - 300));
     scene.decorate(box({14, 0.4f, 200}, glass(episode3::Ice, 0.8f), 0.1f), onWay(VaultX + 14, -3, YardZ));
-    scene.decorate(buildings::paving(60, 30, theme().stone.shaded(0.9f)), onWay(0, 0.05f, QuayZ));
+    // The quay's paving runs back to where it is first seen from, so that one stands on it.
+    scene.decorate(buildings::paving(60, 46, theme().stone.shaded(0.9f)), onWay(0, 0.05f, QuayZ + 8));
     scene.decorate(buildings::paving(70, 36, theme().stone.shaded(0.85f)), onWay(0, 0.05f, YardZ));
     Random random{61};
     for (int i = 0; i < 10; ++i) {
