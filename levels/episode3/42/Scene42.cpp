@@ -50,6 +50,20 @@ Vec3 ahead(float x, float y, float z) {
     return onWay(x, y, z).position;
 }
 
+/// Snow is coming in off the sea: a low grey sky that casts almost no shadow, and the court half lost in the fall.
+Theme snowSky() {
+    Theme colors = episode3::frost;
+    colors.zenith = Color::hex(0x76838f);
+    colors.horizon = Color::hex(0xc9d0d6);
+    colors.sun = {0.34f, 0.35f, 0.37f};
+    colors.skyLight = {0.72f, 0.77f, 0.84f};
+    colors.groundLight = {0.62f, 0.66f, 0.72f};
+    colors.sunDirection = {0.2f, 0.8f, 0.45f};
+    colors.fogDensity = 0.0055f;
+    colors.clouds = 0.9f;
+    return colors;
+}
+
 /// The pips that number a column, a stair and its lever, and a column's place on the chamber's carving.
 Shape pips(int count, float scale, Paint paint = episode3::Brass) {
     return clues::pattern(count, 1, std::vector<int>(std::size_t(count), 1), paint).scaled(scale);
@@ -72,6 +86,10 @@ void buildLand(Scene& scene) {
     scene.decorate(box({1600, 0.4f, 500}, glass(episode3::Ice, 0.6f), 0.1f), onWay(0, -39.5f, StartZ + 300));
     episode3::sky(scene, north, 5);
     scene.emit(episode3::snowfall(90), onWay(0, 40, -20));
+    // Thicker about the gate and the court, where it is seen against the slate.
+    ParticleSettings heavy = episode3::snowfall(45);
+    heavy.rate = 110;
+    scene.emit(heavy, onWay(0, 30, -10));
     ambience::birds(scene, onWay(-20, 80, -120), 30, theme().ink);
 }
 
@@ -129,16 +147,21 @@ void buildGate(Scene& scene, View& start) {
         scene.place(name + "Area", {}, grip).from(start).touch({3.6f, 5, 2}, {0, 0.5f, 1.2f});
     }
 
-    // Whoever came this way before left a sledge in the snow, with a page on it.
-    const Spot sledge = onWay(-5, 0, StartZ - 13).yawed(25);
-    scene.decorate(box({3, 0.4f, 6}, theme().wood, 0.1f).at(0, 0.8f) +
-                       box({0.3f, 0.3f, 6.6f}, episode3::Brass.shaded(0.7f), 0.05f).at(1.3f, 0.2f).withMirror() +
-                       episode3::drift(5, 2).scaled({1, 0.4f, 1}).at(0, 0, 2),
-                   sledge);
-    scene.place("note1", props::note(), sledge.moved(0, 1.3f, 0).tilted(80)).from(start);
+    // The hauliers' stores by the left bastion: a crate roped shut under a second, a coil of their rope in the snow,
+    // and a page left on the lower crate's lid.
+    const Spot stores = onWay(-4.6f, 0, StartZ - 16).yawed(-15);
+    const Color hemp = Color::hex(0xb09a74);
+    scene.decorate(buildings::crate(3.4f) + buildings::crate(2.4f).yawed(25).at(-2.2f, 0, 3) +
+                       box({3.5f, 3.5f, 0.3f}, hemp, 0.05f).at(0, 1.67f, 0) +
+                       box({0.3f, 3.5f, 3.5f}, hemp, 0.05f).at(0, 1.67f, 0) +
+                       ring(0.55f, 1.1f, 0.35f, hemp, 12).tilted(90).at(-2.2f, 2.5f, 3) +
+                       episode3::drift(6, 2).scaled({1, 0.4f, 1}).at(-1, 0, 2.4f),
+                   stores);
+    scene.place("note1", props::note(), stores.moved(0.8f, 3.5f, -0.4f).yawed(10).tilted(80)).from(start);
     scene.decorate(episode3::fir(5).at(-20, 0, 6) + episode3::fir(6).at(22, 0, 10) + nature::boulders(7).at(18, 0, -2),
                    onWay(0, 0, StartZ - 8));
-    props::pot(scene, "pot1", onWay(5, 0, StartZ - 12)).from(start);
+    // A jar of the stores, set by the right bastion's foot.
+    props::pot(scene, "pot1", onWay(7.5f, 0, GateZ + 2.5f)).from(start);
 }
 
 /// The stair of three steps up to the shelf: each rises in its shaft by a lever on the gallery.
@@ -406,7 +429,7 @@ void buildCourt(Scene& scene, View& court) {
 
 template <>
 void buildLevelScene<42>() {
-    Scene scene(42, Level42::bindings, Level42::zooms, episode3::frost);
+    Scene scene(42, Level42::bindings, Level42::zooms, snowSky());
     buildLand(scene);
     scene.view("canAnimationStart", Spot(ahead(-30, 70, StartZ + 70)).lookingAt(ahead(0, 10, GateZ - 20)));
     View& start = scene.view("camDoor1", ahead(0, 0, StartZ), ahead(0, 6, GateZ));

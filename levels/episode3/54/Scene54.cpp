@@ -4,6 +4,7 @@
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode3.h"
 #include "scenery/world/Landforms.h"
+#include "scenery/world/Weathering.h"
 
 // A cave under a glacier, where the builders cut a stair of slate that turns about a copper spindle. At its foot six
 // key slots, a triangle, three circles and two squares, send it round: the triangle to the gallery on the left, the
@@ -25,6 +26,20 @@ constexpr float GalleryX = 30, GalleryDoorX = 19;
 constexpr float DoorWidth = 9, DoorHeight = 16;
 /// The galleries' doors are taller, for the eye that walks through them.
 constexpr float GalleryDoorWidth = 9, GalleryDoorHeight = 16, GalleryDoorPull = 2.3f;
+
+/// A long afternoon: the sun low and golden behind whoever stands in the cave's mouth, reaching far in over the ice.
+Theme goldenAfternoon() {
+    Theme colors = episode3::frost;
+    colors.zenith = Color::hex(0x4a6a98);
+    colors.horizon = Color::hex(0xf4c68a);
+    colors.sun = {1.0f, 0.74f, 0.44f};
+    colors.skyLight = {0.5f, 0.58f, 0.76f};
+    colors.groundLight = {0.54f, 0.54f, 0.6f};
+    colors.sunDirection = {0.5f, 0.26f, -0.82f};
+    colors.fogDensity = 0.003f;
+    colors.clouds = 0.3f;
+    return colors;
+}
 
 /// A spot seen from the cave's mouth, looking in.
 Spot inCave(float x, float y, float z) {
@@ -601,7 +616,7 @@ void buildSecret(Scene& scene, View& top) {
 
 template <>
 void buildLevelScene<54>() {
-    Scene scene(54, Level54::bindings, Level54::zooms, episode3::frost);
+    Scene scene(54, Level54::bindings, Level54::zooms, goldenAfternoon());
     buildCave(scene);
     scene.view("camStart", Spot(point(0, 60, -70)).lookingAt(point(0, 10, 40)));
     View& main = scene.view("camMain", point(0, 0, MouthZ), point(0, 12, Spindle.z));
@@ -618,13 +633,20 @@ void buildLevelScene<54>() {
     buildRightGallery(scene, top);
     buildPortal(scene, top);
     buildSecret(scene, top);
-    // Whoever came in before left a page on a sledge in the cave's mouth.
-    const Spot sledge = inCave(-4, 0, MouthZ + 16).yawed(20);
-    scene.decorate(box({3, 0.4f, 5}, theme().wood, 0.1f).at(0, 0.8f) +
-                       box({0.3f, 0.3f, 5.6f}, episode3::Brass.shaded(0.7f), 0.05f).at(1.3f, 0.2f).withMirror(),
-                   sledge);
-    scene.place("note1", props::note(), sledge.moved(0, 1.3f, 0).tilted(80)).from(main);
-    props::pot(scene, "pot1", inCave(9, 0, MouthZ + 12)).from(main);
+    // The builders lit the cave's mouth with a copper lantern set low on a slate foot, under the eye that looks in;
+    // its panes are of ice, and it has long gone out. Whoever came in before left a page on the foot's ledge.
+    const Spot lantern = inCave(-4.5f, 0, MouthZ + 19).yawed(-20);
+    const Shape cage = cone(6, 0.9f, 1.1f, 0.5f, episode3::Verdigris) +
+                       cone(6, 1.05f, 1.25f, 2.2f, glass(episode3::Ice, 0.7f)).at(0, 0.5f) +
+                       ringOf(rod({0, 0.5f, 1.1f}, {0, 2.7f, 1.3f}, 0.1f, episode3::Verdigris, 3), 6) +
+                       cone(6, 1.7f, 0.15f, 1.3f, episode3::Verdigris.shaded(0.8f)).at(0, 2.7f) +
+                       ring(0.3f, 0.55f, 0.15f, shining(episode3::Brass), 10).at(0, 4.3f);
+    scene.decorate(block({4, 1.2f, 2.6f}, theme().trim) + episode3::copperBand(4).at(0, 0.2f, -1.35f) +
+                       cage.at(0.9f, 1.2f, 0.2f),
+                   lantern);
+    scene.place("note1", props::note(), lantern.moved(-0.9f, 1.25f, -0.2f).yawed(-15).tilted(80)).from(main);
+    // A jar of the lamp's oil, left by the block of ice.
+    props::pot(scene, "pot1", inCave(8, 0, MouthZ + 27)).from(main);
     props::pot(scene, "pot2", inCave(-12, 0, FootViewZ + 10)).from(foot);
     props::pot(scene, "pot3", inCave(-DoorX - 8, 0, BackWallZ - 6)).from(left);
     props::pot(scene, "pot4", inCave(DoorX + 8, 0, BackWallZ - 6)).from(right);

@@ -22,7 +22,7 @@ namespace {
 
 using namespace solids;
 
-constexpr float StartZ = 34, QuayZ = 14, HouseZ = -6, YardZ = -34, HarbourZ = -60;
+constexpr float StartZ = 44, QuayZ = 14, HouseZ = -6, YardZ = -34, HarbourZ = -60;
 constexpr float DoorWidth = 10, DoorHeight = 14, HouseWidth = 44, HouseDepth = 18, HouseHeight = 18;
 /// The beams stand on posts this high; each tray's face is seen from above.
 constexpr float PostHeight = 5;
@@ -31,6 +31,9 @@ constexpr float GrooveStep = 2.4f;
 /// How far a domino at an end of the row leans once it has fallen outward, in degrees; one lying on its neighbour
 /// leans three quarters as far.
 constexpr float Lean = 20;
+/// The quay's strongbox and beam stand either side of the way to the house, near enough to it that whoever comes
+/// onto the quay sees both at once with the house's door between them.
+constexpr float BoxX = 10, BeamX = 10;
 /// The portal's rock, out in the harbour beyond the bridge, and the vault across the channel on the left.
 constexpr float PortalX = 44, PortalZ = -72, VaultX = -58;
 
@@ -39,6 +42,20 @@ Spot onWay(float x, float y, float z) {
 }
 Vec3 ahead(float x, float y, float z) {
     return onWay(x, y, z).position;
+}
+
+/// Noon on a clear day: the sun high over the harbour and hard on the ice, each shadow short under what casts it.
+Theme clearNoon() {
+    Theme colors = episode3::frost;
+    colors.zenith = Color::hex(0x2c5c94);
+    colors.horizon = Color::hex(0xbfe2f2);
+    colors.sun = {1.0f, 0.96f, 0.88f};
+    colors.skyLight = {0.4f, 0.5f, 0.64f};
+    colors.groundLight = {0.46f, 0.52f, 0.6f};
+    colors.sunDirection = {0.25f, 0.93f, 0.28f};
+    colors.fogDensity = 0.0022f;
+    colors.clouds = 0.08f;
+    return colors;
 }
 
 Shape pips(int count, float scale, Paint paint = episode3::Brass) {
@@ -56,7 +73,8 @@ void buildLand(Scene& scene) {
     scene.decorate(episode3::dress(land, 24));
     scene.decorate(box({1600, 0.4f, 600}, glass(episode3::Ice, 0.7f), 0.1f), onWay(0, -3, HarbourZ - 300));
     scene.decorate(box({14, 0.4f, 200}, glass(episode3::Ice, 0.8f), 0.1f), onWay(VaultX + 14, -3, YardZ));
-    scene.decorate(buildings::paving(60, 30, theme().stone.shaded(0.9f)), onWay(0, 0.05f, QuayZ));
+    // The quay's paving runs back to where it is first seen from, so that one stands on it.
+    scene.decorate(buildings::paving(60, 46, theme().stone.shaded(0.9f)), onWay(0, 0.05f, QuayZ + 8));
     scene.decorate(buildings::paving(70, 36, theme().stone.shaded(0.85f)), onWay(0, 0.05f, YardZ));
     Random random{61};
     for (int i = 0; i < 10; ++i) {
@@ -66,7 +84,6 @@ void buildLand(Scene& scene) {
         scene.decorate(episode3::iceBlock({size, 2, size * 0.6f}), onWay(x, -3.4f, z));
     }
     episode3::sky(scene, south, 61);
-    scene.emit(episode3::snowfall(90), onWay(0, 40, -10));
     ambience::birds(scene, onWay(20, 80, -140), 30, theme().ink);
 }
 
@@ -90,13 +107,13 @@ void trayHandle(Prop& tray, View& view, std::string_view name, Vec2 side, Vec2 s
 
 /// The quay's strongbox, shut by four bolts that slide in turn: each one home frees the next, as the pips show.
 void buildStrongbox(Scene& scene, View& main) {
-    const Spot at = onWay(-18, 0, QuayZ).seenFrom(ahead(-10, 0, QuayZ + 12));
+    const Spot at = onWay(-BoxX, 0, QuayZ + 1).seenFrom(ahead(-BoxX + 8, 0, QuayZ + 12));
     scene.decorate(block({10, 1, 6}, theme().trim), at);
     Prop& box = scene.place("Cube", {}, at.moved(0, 1, 0)).untouchable();
     box.decorate(block({8, 6, 4}, episode3::Verdigris.shaded(0.7f)) + episode3::copperBand(8).at(0, 5, -2.05f) +
                  plate(5, 3.6f, 0.3f, theme().panel).at(0, 1.4f, -2.1f));
     View& view = box.closeUp("camPuzzleLeft", {13, 11}, {0, 2, -2});
-    main.zoom("leftStartZoom", ahead(-14, 0, QuayZ + 6));
+    main.zoom("leftStartZoom", ahead(-BoxX + 4, 0, QuayZ + 7));
     // The key lies in the box's niche, behind the bolts.
     box.place("item_keyLeft", props::portalKey(), {0, 3, -2.3f})
         .item(Level61::itemKinds[Level61::Items::KeyLeft])
@@ -140,12 +157,12 @@ void buildStrongbox(Scene& scene, View& main) {
 
 /// The quay's beam on its post: held by its right handle it tips, and the key rolls to the beam's right end.
 void buildRightBeam(Scene& scene, View& main) {
-    const Vec3 eye = ahead(16, 0, QuayZ + 15) + Vec3::up * (View::EyeHeight + 3);
-    const Spot at = onWay(18, 0, QuayZ - 1).seenFrom(eye);
+    const Vec3 eye = ahead(BeamX - 2, 0, QuayZ + 15) + Vec3::up * (View::EyeHeight + 3);
+    const Spot at = onWay(BeamX, 0, QuayZ - 1).seenFrom(eye);
     scene.decorate(episode3::column(PostHeight - 0.4f, 2.2f) + block({5, 0.6f, 5}, theme().trim), at);
     Prop& holder = scene.place("rightHolder", {}, at.moved(0, PostHeight, 0)).untouchable();
     View& view = scene.view("camPuzzleRight", Spot(eye + Vec3{0, 2, 0}).lookingAt(at.moved(0, PostHeight, 0).position));
-    main.zoom("rightStartZoom", ahead(14, 0, QuayZ + 6));
+    main.zoom("rightStartZoom", ahead(BeamX - 4, 0, QuayZ + 6));
     constexpr Vec2 Size{11, 4.4f};
     Prop& tray = buildTray(holder, "rightHolderBoard", Size, {});
     // The key's groove runs across the tray from its start at the left to its end at the right.
@@ -163,7 +180,7 @@ void buildRightBeam(Scene& scene, View& main) {
     trayHandle(tray, view, "rightNagni3", {0, 1}, Size);
     trayHandle(tray, view, "rightNagni1", {0, -1}, Size);
     tray.place("note1", props::note(), Spot(-1.5f, 1, -Size.y / 2 + 0.9f).tilted(90)).from(view);
-    props::pot(scene, "pot02", onWay(25, 0, QuayZ + 4)).from(main);
+    props::pot(scene, "pot02", onWay(BeamX + 7, 0, QuayZ + 4)).from(main);
 }
 
 /// The weighing house's front: its door between two key slots, and behind it the gate of the drum tower, shut by a
@@ -439,9 +456,9 @@ void buildDominoYard(Scene& scene, View& yard) {
 
 template <>
 void buildLevelScene<61>() {
-    Scene scene(61, Level61::bindings, Level61::zooms, episode3::frost);
+    Scene scene(61, Level61::bindings, Level61::zooms, clearNoon());
     buildLand(scene);
-    View& main = scene.view("camMain", ahead(0, 0, StartZ), ahead(0, 6, HouseZ));
+    View& main = scene.view("camMain", ahead(0, 0, StartZ), ahead(0, 4, HouseZ));
     buildStrongbox(scene, main);
     buildRightBeam(scene, main);
     buildHouse(scene, main);
