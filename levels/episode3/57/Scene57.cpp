@@ -5,6 +5,7 @@
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode3.h"
+#include "scenery/world/Buildings.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
 #include "scenery/world/Weathering.h"
@@ -42,6 +43,22 @@ constexpr float MiddleRise = 8, Gallery = 8;
 /// nearly fill the telescope's narrow view.
 constexpr float LowSign = 90, HighSign = 150, SignShare = 0.105f;
 
+/// A clear night of hard frost over the sound, the best of nights for an observatory: a deep sky full of stars, the
+/// moon high behind the dome, and the snow still pale under it.
+Theme starlight() {
+    Theme colors = episode3::frost;
+    colors.zenith = Color::hex(0x0b1430);
+    colors.horizon = Color::hex(0x2c4a6e);
+    colors.sun = {0.5f, 0.56f, 0.7f};
+    colors.sunDirection = {-0.3f, 0.72f, 0.62f};
+    colors.skyLight = {0.6f, 0.66f, 0.82f};
+    colors.groundLight = {0.5f, 0.54f, 0.66f};
+    colors.fogDensity = 0.0016f;
+    colors.clouds = 0.04f;
+    colors.stars = 1;
+    return colors;
+}
+
 Color copper() {
     return episode3::Verdigris;
 }
@@ -67,14 +84,15 @@ MeshPtr lensMesh(float radius) {
 }
 
 /// The sundial as its signs draw it, seen from above with its gnomon at the top: its three rings, the one that the
-/// sign is about bold and with its notch where the ring must stand.
+/// sign is about bold and with its notch where the ring must stand. The builders painted their signs to be read by
+/// night, under the lamp that hangs over each: they keep their colours in the dark.
 Shape sundialSign(int which, int sixths) {
-    Shape shape = plate(1.2f, 1.2f, 0.05f, theme().panel, 0.02f).at(0, 0, 0.06f);
+    Shape shape = plate(1.2f, 1.2f, 0.05f, shining(theme().panel), 0.02f).at(0, 0, 0.06f);
     for (int k = 0; k < 3; ++k) {
         const float radius = 0.18f + 0.13f * float(k);
         const bool bold = k == which;
         shape += ring(radius - (bold ? 0.035f : 0.012f), radius + (bold ? 0.035f : 0.012f), 0.04f,
-                      bold ? Paint(episode3::Brass) : Paint(theme().ink.shaded(0.7f)), 40);
+                      bold ? shining(episode3::Brass) : shining(theme().ink.shaded(0.7f)), 40);
         if (!bold) continue;
         // The ring's notch, a sixth of a turn for each step, going round as the ring goes.
         const float a = Pi / 2 + 2 * Pi * float(sixths) / 6;
@@ -82,7 +100,7 @@ Shape sundialSign(int which, int sixths) {
             disc(0.07f, 0.05f, shining(episode3::Brass), 12).at(radius * maths::cos(a), radius * maths::sin(a), -0.02f);
     }
     // The gnomon at the top, where the dial is read.
-    shape += glyphs::triangle(episode3::Brass).scaled(0.16f).at(0, 0.56f, -0.02f);
+    shape += glyphs::triangle(shining(episode3::Brass)).scaled(0.16f).at(0, 0.56f, -0.02f);
     return shape;
 }
 
@@ -369,25 +387,30 @@ void buildSigns(Scene& scene) {
         const float distance = sight.rise > 0 ? HighSign : LowSign, SignSize = distance * SignShare;
         const Spot signAt = aim.moved(0, 0, distance);
         const Spot facingBack = Spot(signAt.position).lookingAt(pier);
+        Shape face;
         if (sight.ring >= 0) {
             // A skerry far out, and on it a slab with the sign facing the telescope.
-            scene.decorate(stack(signAt.position, SignSize, sight.ring + 3));
-            scene.decorate(box({SignSize * 1.25f, SignSize * 1.25f, 2}, theme().stone, 0.6f).at(0, 0, 1.2f) +
-                               sundialSign(sight.ring, L::sundialSixths[std::size_t(sight.ring)]).scaled(SignSize),
-                           Spot(facingBack.position).lookingAt(facingBack.position * 2 - pier));
+            face = sundialSign(sight.ring, L::sundialSixths[std::size_t(sight.ring)]);
         } else {
             // The rope's way: a telescope, its rope to a rock, and ten strokes back and forth.
-            Shape rope = glyphs::tally(5, theme().ink).scaled(0.35f).at(-0.25f, -0.3f) +
-                         glyphs::tally(5, theme().ink).scaled(0.35f).at(0.25f, -0.3f) +
-                         rod({-0.45f, 0.3f, -0.05f}, {0.45f, 0.05f, -0.05f}, 0.04f, episode3::Brass) +
-                         box({0.5f, 0.16f, 0.05f}, copper(), 0.02f).at(-0.4f, 0.32f).rolled(-15) +
-                         glyphs::arrow(theme().ink).scaled(0.25f).at(0.1f, 0.5f) +
-                         glyphs::arrow(theme().ink).scaled(0.25f).rolled(180).at(-0.1f, 0.5f);
-            scene.decorate(stack(signAt.position, SignSize, 9));
-            scene.decorate(box({SignSize * 1.25f, SignSize * 1.25f, 2}, theme().stone, 0.6f).at(0, 0, 1.2f) +
-                               (plate(1.2f, 1.2f, 0.05f, theme().panel, 0.02f).at(0, 0, 0.06f) + rope).scaled(SignSize),
-                           Spot(facingBack.position).lookingAt(facingBack.position * 2 - pier));
+            const Paint ink = shining(theme().ink);
+            face = plate(1.2f, 1.2f, 0.05f, shining(theme().panel), 0.02f).at(0, 0, 0.06f) +
+                   glyphs::tally(5, ink).scaled(0.35f).at(-0.25f, -0.3f) +
+                   glyphs::tally(5, ink).scaled(0.35f).at(0.25f, -0.3f) +
+                   rod({-0.45f, 0.3f, -0.05f}, {0.45f, 0.05f, -0.05f}, 0.04f, shining(episode3::Brass)) +
+                   box({0.5f, 0.16f, 0.05f}, shining(copper()), 0.02f).at(-0.4f, 0.32f).rolled(-15) +
+                   glyphs::arrow(ink).scaled(0.25f).at(0.1f, 0.5f) +
+                   glyphs::arrow(ink).scaled(0.25f).rolled(180).at(-0.1f, 0.5f);
         }
+        scene.decorate(stack(signAt.position, SignSize, sight.ring >= 0 ? sight.ring + 3 : 9));
+        // The lamp that the builders hung over each sign, on a copper arm out of the slab's top.
+        const Shape lamp = rod({0, 0.62f, 0.05f}, {0, 0.74f, -0.16f}, 0.012f, copper()) +
+                           box({0.07f, 0.09f, 0.07f}, glow(buildings::Lamplight, 0.9f), 0.01f).at(0, 0.7f, -0.16f);
+        // Its own object, so that what each telescope must show can be found and framed.
+        scene.attach("telescopeSign" + std::to_string(&sight - sights),
+                     box({SignSize * 1.25f, SignSize * 1.25f, 2}, theme().stone, 0.6f).at(0, 0, 1.2f) +
+                         (face + lamp).scaled(SignSize),
+                     Spot(facingBack.position).lookingAt(facingBack.position * 2 - pier));
     }
 }
 
@@ -779,7 +802,7 @@ void buildRest(Scene& scene) {
 
 template <>
 void buildLevelScene<57>() {
-    Scene scene(57, Level57::bindings, Level57::zooms, episode3::frost);
+    Scene scene(57, Level57::bindings, Level57::zooms, starlight());
     buildLand(scene);
     View& fork1 = buildLanding(scene);
     View& fork2 = scene.view("camFork2", {0, 0, -14}, {0, 10, DomeZ});
