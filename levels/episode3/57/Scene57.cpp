@@ -44,15 +44,15 @@ constexpr float MiddleRise = 8, Gallery = 8;
 constexpr float LowSign = 90, HighSign = 150, SignShare = 0.105f;
 
 /// A clear night of hard frost over the sound, the best of nights for an observatory: a deep sky full of stars, the
-/// moon high behind the dome, and the snow still pale under it.
+/// moon high over the sound behind the traveller, and the snow still pale under it.
 Theme starlight() {
     Theme colors = episode3::frost;
     colors.zenith = Color::hex(0x0b1430);
     colors.horizon = Color::hex(0x2c4a6e);
-    colors.sun = {0.5f, 0.56f, 0.7f};
-    colors.sunDirection = {-0.3f, 0.72f, 0.62f};
-    colors.skyLight = {0.6f, 0.66f, 0.82f};
-    colors.groundLight = {0.5f, 0.54f, 0.66f};
+    colors.sun = {0.42f, 0.48f, 0.64f};
+    colors.sunDirection = {0.45f, 0.68f, -0.58f};
+    colors.skyLight = {0.54f, 0.6f, 0.78f};
+    colors.groundLight = {0.46f, 0.5f, 0.64f};
     colors.fogDensity = 0.0016f;
     colors.clouds = 0.04f;
     colors.stars = 1;
