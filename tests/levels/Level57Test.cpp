@@ -255,6 +255,43 @@ TEST(Level57, TheTelescopesPicturesGoWithTheObservatory) {
     for (std::size_t i = 0; i < pictures.size(); ++i) EXPECT_TRUE(pictures[i].expired()) << i;
 }
 
+// Through each telescope, at each of its ends, the sign that its camera is meant for stands in the middle of the
+// round lens, upright and not mirrored, its painted face filling most of the lens and cut by none of its rim; the other
+// signs are out of the picture.
+TEST(Level57, EachTelescopeShowsItsOwnSignWholeAndUpright) {
+    const TempDataFolder folder;
+    startLevel(57);
+    Loop::step();
+    for (std::size_t i = 0; i < Level::pictureCameras.size(); ++i) {
+        const Camera* camera = (*Level::pictureCameras[i])->gameObject->get<Camera>();
+        ASSERT_NE(camera, nullptr) << i;
+        for (std::size_t j = 0; j < Level::pictureCameras.size(); ++j) {
+            const SceneObject* sign = SceneObject::find("telescopeSign" + std::to_string(j));
+            ASSERT_NE(sign, nullptr) << j;
+            const auto* renderer = sign->get<MeshRenderer>();
+            if (i != j) {
+                EXPECT_FALSE(camera->sees(renderer->worldBounds())) << "camera " << i << " sees sign " << j;
+                continue;
+            }
+            // The slab's face is square, and its painted face all but its edge.
+            const float half = renderer->mesh->bounds().size().x * sign->worldScale().x * 0.48f;
+            const auto seen = [&](Vec3 point) {
+                const Vec3 at = camera->worldToViewportPoint(point);
+                EXPECT_GT(at.z, 0) << i;
+                return Vec2{at.x, at.y};
+            };
+            const Vec2 middle = seen(sign->position()), top = seen(sign->position() + sign->up() * half),
+                       right = seen(sign->position() + sign->right() * half);
+            EXPECT_LT(length(middle - Vec2{0.5f, 0.5f}), 0.05f) << "camera " << i;
+            EXPECT_GT(top.y - middle.y, 0.3f) << "camera " << i << " shows its sign small, or upside down";
+            EXPECT_LT(std::abs(top.x - middle.x), 0.02f) << "camera " << i << " shows its sign leaning";
+            EXPECT_GT(right.x - middle.x, 0.3f) << "camera " << i << " shows its sign mirrored";
+            for (const Vec2 edge : {top, right, middle * 2 - top, middle * 2 - right})
+                EXPECT_LT(length(edge - Vec2{0.5f, 0.5f}), 0.5f) << "the lens's rim cuts sign " << i;
+        }
+    }
+}
+
 TEST(Level57, TheSaveHoldsTheLensesTheBoardsAndTheRopeInItsFixedSize) {
     const BareLevel level;
     const Bytes fresh = LevelLogic<Level>::writtenBlock();

@@ -5,6 +5,7 @@
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode3.h"
+#include "scenery/world/Buildings.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
 #include "scenery/world/Weathering.h"
@@ -42,6 +43,22 @@ constexpr float MiddleRise = 8, Gallery = 8;
 /// nearly fill the telescope's narrow view.
 constexpr float LowSign = 90, HighSign = 150, SignShare = 0.105f;
 
+/// A clear night of hard frost over the sound, the best of nights for an observatory: a deep sky full of stars, the
+/// moon high over the sound behind the traveller, and the snow still pale under it.
+Theme starlight() {
+    Theme colors = episode3::frost;
+    colors.zenith = Color::hex(0x0b1430);
+    colors.horizon = Color::hex(0x2c4a6e);
+    colors.sun = {0.42f, 0.48f, 0.64f};
+    colors.sunDirection = {0.45f, 0.68f, -0.58f};
+    colors.skyLight = {0.54f, 0.6f, 0.78f};
+    colors.groundLight = {0.46f, 0.5f, 0.64f};
+    colors.fogDensity = 0.0016f;
+    colors.clouds = 0.04f;
+    colors.stars = 1;
+    return colors;
+}
+
 Color copper() {
     return episode3::Verdigris;
 }
@@ -67,14 +84,15 @@ MeshPtr lensMesh(float radius) {
 }
 
 /// The sundial as its signs draw it, seen from above with its gnomon at the top: its three rings, the one that the
-/// sign is about bold and with its notch where the ring must stand.
+/// sign is about bold and with its notch where the ring must stand. The builders painted their signs to be read by
+/// night, under the lamp that hangs over each: they keep their colours in the dark.
 Shape sundialSign(int which, int sixths) {
-    Shape shape = plate(1.2f, 1.2f, 0.05f, theme().panel, 0.02f).at(0, 0, 0.06f);
+    Shape shape = plate(1.2f, 1.2f, 0.05f, shining(theme().panel), 0.02f).at(0, 0, 0.06f);
     for (int k = 0; k < 3; ++k) {
         const float radius = 0.18f + 0.13f * float(k);
         const bool bold = k == which;
         shape += ring(radius - (bold ? 0.035f : 0.012f), radius + (bold ? 0.035f : 0.012f), 0.04f,
-                      bold ? Paint(episode3::Brass) : Paint(theme().ink.shaded(0.7f)), 40);
+                      bold ? shining(episode3::Brass) : shining(theme().ink.shaded(0.7f)), 40);
         if (!bold) continue;
         // The ring's notch, a sixth of a turn for each step, going round as the ring goes.
         const float a = Pi / 2 + 2 * Pi * float(sixths) / 6;
@@ -82,7 +100,7 @@ Shape sundialSign(int which, int sixths) {
             disc(0.07f, 0.05f, shining(episode3::Brass), 12).at(radius * maths::cos(a), radius * maths::sin(a), -0.02f);
     }
     // The gnomon at the top, where the dial is read.
-    shape += glyphs::triangle(episode3::Brass).scaled(0.16f).at(0, 0.56f, -0.02f);
+    shape += glyphs::triangle(shining(episode3::Brass)).scaled(0.16f).at(0, 0.56f, -0.02f);
     return shape;
 }
 
@@ -369,25 +387,30 @@ void buildSigns(Scene& scene) {
         const float distance = sight.rise > 0 ? HighSign : LowSign, SignSize = distance * SignShare;
         const Spot signAt = aim.moved(0, 0, distance);
         const Spot facingBack = Spot(signAt.position).lookingAt(pier);
+        Shape face;
         if (sight.ring >= 0) {
             // A skerry far out, and on it a slab with the sign facing the telescope.
-            scene.decorate(stack(signAt.position, SignSize, sight.ring + 3));
-            scene.decorate(box({SignSize * 1.25f, SignSize * 1.25f, 2}, theme().stone, 0.6f).at(0, 0, 1.2f) +
-                               sundialSign(sight.ring, L::sundialSixths[std::size_t(sight.ring)]).scaled(SignSize),
-                           Spot(facingBack.position).lookingAt(facingBack.position * 2 - pier));
+            face = sundialSign(sight.ring, L::sundialSixths[std::size_t(sight.ring)]);
         } else {
             // The rope's way: a telescope, its rope to a rock, and ten strokes back and forth.
-            Shape rope = glyphs::tally(5, theme().ink).scaled(0.35f).at(-0.25f, -0.3f) +
-                         glyphs::tally(5, theme().ink).scaled(0.35f).at(0.25f, -0.3f) +
-                         rod({-0.45f, 0.3f, -0.05f}, {0.45f, 0.05f, -0.05f}, 0.04f, episode3::Brass) +
-                         box({0.5f, 0.16f, 0.05f}, copper(), 0.02f).at(-0.4f, 0.32f).rolled(-15) +
-                         glyphs::arrow(theme().ink).scaled(0.25f).at(0.1f, 0.5f) +
-                         glyphs::arrow(theme().ink).scaled(0.25f).rolled(180).at(-0.1f, 0.5f);
-            scene.decorate(stack(signAt.position, SignSize, 9));
-            scene.decorate(box({SignSize * 1.25f, SignSize * 1.25f, 2}, theme().stone, 0.6f).at(0, 0, 1.2f) +
-                               (plate(1.2f, 1.2f, 0.05f, theme().panel, 0.02f).at(0, 0, 0.06f) + rope).scaled(SignSize),
-                           Spot(facingBack.position).lookingAt(facingBack.position * 2 - pier));
+            const Paint ink = shining(theme().ink);
+            face = plate(1.2f, 1.2f, 0.05f, shining(theme().panel), 0.02f).at(0, 0, 0.06f) +
+                   glyphs::tally(5, ink).scaled(0.35f).at(-0.25f, -0.3f) +
+                   glyphs::tally(5, ink).scaled(0.35f).at(0.25f, -0.3f) +
+                   rod({-0.45f, 0.3f, -0.05f}, {0.45f, 0.05f, -0.05f}, 0.04f, shining(episode3::Brass)) +
+                   box({0.5f, 0.16f, 0.05f}, shining(copper()), 0.02f).at(-0.4f, 0.32f).rolled(-15) +
+                   glyphs::arrow(ink).scaled(0.25f).at(0.1f, 0.5f) +
+                   glyphs::arrow(ink).scaled(0.25f).rolled(180).at(-0.1f, 0.5f);
         }
+        scene.decorate(stack(signAt.position, SignSize, sight.ring >= 0 ? sight.ring + 3 : 9));
+        // The lamp that the builders hung over each sign, on a copper arm out of the slab's top.
+        const Shape lamp = rod({0, 0.62f, 0.05f}, {0, 0.74f, -0.16f}, 0.012f, copper()) +
+                           box({0.07f, 0.09f, 0.07f}, glow(buildings::Lamplight, 0.9f), 0.01f).at(0, 0.7f, -0.16f);
+        // Its own object, so that what each telescope must show can be found and framed.
+        scene.attach("telescopeSign" + std::to_string(&sight - sights),
+                     box({SignSize * 1.25f, SignSize * 1.25f, 2}, theme().stone, 0.6f).at(0, 0, 1.2f) +
+                         (face + lamp).scaled(SignSize),
+                     Spot(facingBack.position).lookingAt(facingBack.position * 2 - pier));
     }
 }
 
@@ -487,6 +510,108 @@ void wallBoard(Prop& frame, std::string_view prefix, const L::BoardPlan& plan, c
             .slides({0, 0, 0.15f})
             .from(from)
             .touch(0.2f);
+    }
+}
+
+/// On the dome's floor, `radius` from its middle at `heading`, at height `y`.
+Vec3 inDome(float heading, float radius, float y = 0) {
+    return {radius * maths::sin(radians(heading)), y, DomeZ + radius * maths::cos(radians(heading))};
+}
+
+/// A chart of the northern stars as the builders drew them on slate: a dark face in a brass frame, its stars painted
+/// to be read by lamplight, the figures that they knew drawn between them, and the circle of the sky that the dome's
+/// ring shows, with the pole's star bold at its middle. `width` by `height`, its back at z = 0.
+Shape starChart(float width, float height, int seed) {
+    Shape chart = box({width + 1.2f, height + 1.2f, 0.6f}, theme().stone, 0.2f).at(0, 0, -0.3f) +
+                  plate(width, height, 0.12f, theme().panel, 0.05f).at(0, 0, -0.66f) +
+                  rim(rectangle(width + 0.3f, height + 0.3f), 0.3f, 0.3f, episode3::Brass).at(0, 0, -0.7f);
+    const float sky = std::min(width, height) * 0.42f;
+    chart += ring(sky - 0.08f, sky + 0.08f, 0.06f, shining(episode3::Brass.shaded(0.9f)), 24).at(0, 0, -0.76f) +
+             glyphs::star(shining(episode3::Brass)).scaled(0.9f).at(0, 0, -0.78f);
+    Random random{std::uint64_t(seed)};
+    std::vector<Vec2> stars;
+    for (int k = 0; k < 18; ++k) {
+        const auto [angle, reach] = random.ranges({{0, 2 * Pi}, {0.18f, 0.98f}});
+        stars.push_back({sky * reach * maths::cos(angle), sky * reach * maths::sin(angle)});
+        const float size = k % 4 == 0 ? 0.16f : 0.09f;
+        chart += disc(size, 0.03f, shining(theme().ink), 4).at(stars.back().x, stars.back().y, -0.76f);
+    }
+    // The figures: each joins a few stars that lie near one another.
+    for (std::size_t k = 0; k + 1 < stars.size(); ++k)
+        if (k % 5 != 4 && length(stars[k] - stars[k + 1]) < sky * 0.7f)
+            chart += rod({stars[k].x, stars[k].y, -0.74f}, {stars[k + 1].x, stars[k + 1].y, -0.74f}, 0.025f,
+                         shining(theme().ink.shaded(0.6f)), 3);
+    // The hours round the sky's circle.
+    for (int hour = 0; hour < 12; ++hour) {
+        const float a = 2 * Pi * float(hour) / 12, inner = sky + (hour % 3 == 0 ? 0.2f : 0.1f);
+        chart += rod({inner * maths::cos(a), inner * maths::sin(a), -0.76f},
+                     {(sky + 0.5f) * maths::cos(a), (sky + 0.5f) * maths::sin(a), -0.76f}, 0.04f,
+                     shining(episode3::Brass.shaded(0.85f)), 3);
+    }
+    return chart;
+}
+
+/// The builders' model of the sky on its pedestal: brass rings for the horizon, the meridian, the equator and the
+/// sun's way, turning on a copper axis set at the pole's height, round a small globe.
+Shape armillary() {
+    constexpr float Radius = 3, Middle = 7.4f;
+    Shape model = prism(8, 1.8f, 4.6f, theme().stone, 0.2f) + prism(8, 2.2f, 0.5f, theme().trim, 0.1f).at(0, 4.6f) +
+                  episode3::copperBand(3).at(0, 2.6f, -1.75f);
+    // The horizon, level, on four brackets of copper.
+    model += ring(Radius + 0.15f, Radius + 0.55f, 0.25f, episode3::Brass, 16).tilted(90).at(0, Middle, 0);
+    for (int leg = 0; leg < 4; ++leg)
+        model += rod({0, 5.1f, 0}, {Radius + 0.35f, Middle, 0}, 0.1f, copper()).yawed(45 + 90 * float(leg));
+    // The meridian stands across the horizon; the rest turn inside it, tilted to the pole.
+    Shape sphere = ring(Radius - 0.2f, Radius, 0.22f, episode3::Brass, 16) +
+                   ring(Radius - 0.45f, Radius - 0.25f, 0.18f, episode3::Brass.shaded(0.9f), 16).tilted(90) +
+                   ring(Radius - 0.45f, Radius - 0.25f, 0.18f, episode3::Brass.shaded(0.8f), 16).tilted(90).rolled(24) +
+                   rod({0, -Radius - 0.6f, 0}, {0, Radius + 0.6f, 0}, 0.08f, copper()) +
+                   ball(0.7f, theme().rock.shaded(1.3f), 1);
+    model += sphere.yawed(90).rolled(-22).at(0, Middle, 0);
+    return model;
+}
+
+/// What makes the drum an observatory and not only a court: a floor of slate flags with a brass meridian run through it
+/// from the door to the portal, the dome's ring of copper round the wall, star charts between the slabs and the models
+/// of the sky beside the far landing, all clear of the boards, the bridges and the way.
+void dressDome(Scene& scene) {
+    // The flags, in rings round the middle's socket; the snow shows white in their joints.
+    Shape floor;
+    constexpr float Bands[] = {10.8f, 17, 23.5f, 30.5f, 37.4f};
+    for (std::size_t band = 0; band + 1 < std::size(Bands); ++band) {
+        const int stones = 8 + 5 * int(band);
+        for (int k = 0; k < stones; ++k) {
+            const float from = 360.0f * float(k) / float(stones), to = 360.0f * float(k + 1) / float(stones);
+            floor += ring(Bands[band] + 0.15f, Bands[band + 1] - 0.15f, 0.2f,
+                          theme().stone.shaded((k + int(band)) % 3 == 0 ? 0.86f : (k % 2 ? 0.94f : 1)), 4, from + 0.6f,
+                          to - 0.6f)
+                         .tilted(90)
+                         .at(0, 0.1f, 0);
+        }
+    }
+    // The meridian, from the door to the foot of the far landing, and the rose of brass round the middle.
+    floor += box({0.5f, 0.08f, DomeRadius - 2.6f - 10.8f}, shining(episode3::Brass), 0.02f)
+                 .at(0, 0.22f, -(10.8f + DomeRadius - 2.6f) / 2) +
+             box({0.5f, 0.08f, 24 - 10.8f}, shining(episode3::Brass), 0.02f).at(0, 0.22f, (10.8f + 24) / 2) +
+             ring(11.2f, 11.6f, 0.08f, episode3::Brass, 48).tilted(90).at(0, 0.24f, 0);
+    for (int point = 0; point < 8; ++point)
+        floor += glyphs::triangle(episode3::Brass.shaded(point % 2 ? 0.8f : 1))
+                     .scaled(point % 2 ? 0.6f : 0.9f)
+                     .tilted(90)
+                     .at(0, 0.24f, 12.1f)
+                     .yawed(45 * float(point));
+    scene.decorate(floor, Spot(0, 0, DomeZ));
+
+    // The dome's ring of green copper inside the wall, over the galleries' boards and the door.
+    scene.decorate(ring(DomeRadius - 3.2f, DomeRadius - 2.4f, 1, copper(), 32).tilted(90).at(0, 25, 0),
+                   Spot(0, 0, DomeZ));
+    // The charts hang between the galleries and the far landing.
+    int seed = 1;
+    for (float heading : {-38.0f, 38.0f})
+        scene.decorate(starChart(9, 8, seed++), Spot(inDome(heading, DomeRadius - 3.1f, 18)).facing(heading));
+    // The models of the sky, before the charts and clear of the galleries' ends and the far landing.
+    for (float side : {-1.0f, 1.0f}) {
+        scene.decorate(armillary(), Spot(side * 17.5f, 0, DomeZ + 21).yawed(side * -30));
     }
 }
 
@@ -709,6 +834,7 @@ void buildObservatory(Scene& scene, View& fork) {
                Spot(1.2f, -0.6f, 0))
         .item(L::itemKinds[L::Items::Rope])
         .untouchable();
+    dressDome(scene);
     (void)fork;
 }
 
@@ -779,7 +905,7 @@ void buildRest(Scene& scene) {
 
 template <>
 void buildLevelScene<57>() {
-    Scene scene(57, Level57::bindings, Level57::zooms, episode3::frost);
+    Scene scene(57, Level57::bindings, Level57::zooms, starlight());
     buildLand(scene);
     View& fork1 = buildLanding(scene);
     View& fork2 = scene.view("camFork2", {0, 0, -14}, {0, 10, DomeZ});
