@@ -40,6 +40,20 @@ constexpr float IceSinks = 3;
 /// Below this, what has fallen is out of sight.
 constexpr float Gone = -48;
 
+/// The coast's end in the cold blue air of a northern afternoon, clearer than the coast's haze, under a deep blue sky:
+/// the air already has the colour from which it goes dark as the fjord breaks, so that the collapse changes nothing of
+/// it but to darken it.
+Theme clearAir() {
+    Theme colors = episode3::frost;
+    colors.horizon = L::ClearAir;
+    colors.zenith = Color::hex(0x2e5a86);
+    colors.sun = {0.92f, 0.86f, 0.74f};
+    colors.skyLight = {0.5f, 0.62f, 0.76f};
+    colors.fogDensity = 0.0028f;
+    colors.clouds = 0.1f;
+    return colors;
+}
+
 Color copper() {
     return episode3::Verdigris;
 }
@@ -80,7 +94,7 @@ void buildLand(Scene& scene) {
         .path({{0, 0, 0}, {-24, 0, 36}, {-40, 0, 60}, {DoorX, 0, CleftZ}})
         .path({{0, 0, 0}, {12, 0, 44}, {60, 0, 84}});
     land.keepClear({0, -160}, {0, 0}, 16);
-    scene.decorate(episode3::dress(land, 36));
+    scene.decorate(episode3::dress(land, 34));
     scene.decorate(landforms::water(1400, theme().water), {0, WaterY, 0});
     episode3::sky(scene, north, 63);
     ambience::birds(scene, {-60, 90, 120}, 50, theme().ink);
@@ -94,22 +108,28 @@ void note(Place& place, std::string_view name, const Spot& at, const View& view)
 /// The snowfield above the fjord, where the glide from the sky ends, and the fork below it.
 void buildStart(Scene& scene, View& start) {
     start.zoom("startZoom");
-    // A builders' milestone at the snowfield's edge, and a sledge left by it, with the first page on it.
-    const Spot stone{-9, 0, -18};
+    // Where the glide sets Marta down, a builders' lantern on its post at the way's side, cold now, with the first
+    // page left on the slate of its foot; further on, across the way, a milestone and the copper drum by it.
+    const Spot lantern = Spot(-5, 0, -24).yawed(20);
+    scene.decorate(taperedBlock({3, 1.3f, 3}, 0.85f, theme().stone) +
+                       box({0.6f, 9, 0.6f}, theme().trim, 0.1f).at(0, 5.8f, 0.6f) +
+                       box({2.8f, 0.4f, 0.4f}, theme().trim, 0.05f).at(1.2f, 10.1f, 0.6f) +
+                       prism(6, 0.8f, 1.8f, copper(), 0.1f).at(2.4f, 7.9f, 0.6f) +
+                       cone(6, 1.1f, 0.2f, 0.9f, copper()).at(2.4f, 9.7f, 0.6f) +
+                       episode3::drift(5, 3).scaled(0.4f).at(0.4f, 0, 1.6f),
+                   lantern);
+    note(scene, "note1", lantern.moved(-0.6f, 1.32f, -0.4f).yawed(-20).tilted(80), start);
+    const Spot stone{11, 0, -6};
     scene
         .place("Cube",
                taperedBlock({3.4f, 4.6f, 2.4f}, 0.8f, theme().stone) + episode3::copperBand(3.4f).at(0, 3.6f, -1.3f),
-               stone.yawed(-20))
+               stone.yawed(25))
         .untouchable();
     scene
         .place("Cylinder",
                prism(10, 1.6f, 2.6f, copper(), 0.2f) + disc(1.7f, 0.3f, episode3::Brass, 10).tilted(-90).at(0, 2.6f),
-               stone.moved(4.2f, 0, 1.5f))
+               stone.moved(-3.6f, 0, -1.8f))
         .untouchable();
-    scene.decorate(block({4.4f, 1.1f, 2}, theme().wood) +
-                       box({0.3f, 0.3f, 2.6f}, theme().wood.shaded(0.7f), 0.05f).at(1.8f, 0.1f, -0.3f).withMirror(),
-                   stone.moved(12, 0, -2).yawed(-25));
-    note(scene, "note1", stone.moved(12, 1.2f, -2).yawed(-25).tilted(80), start);
     // The way's fork: a slate post with two copper arms, the left one low, pointing down to the cliff, the right one
     // pointing up to the lamp.
     const Spot post{2, 0, 30};
@@ -117,7 +137,7 @@ void buildStart(Scene& scene, View& start) {
                        box({5, 0.7f, 0.3f}, copper(), 0.1f).rolled(-12).at(-2.6f, 6.4f, -0.8f) +
                        box({5, 0.7f, 0.3f}, copper(), 0.1f).rolled(16).at(2.6f, 7.8f, -0.8f),
                    post);
-    scene.place("Plane", box({26, 0.3f, 12}, episode3::Snow, 0.2f), Spot{0, 0.1f, -60}).untouchable();
+    scene.place("Plane", episode3::drift(26, 4).scaled({1, 0.5f, 1}), Spot{-4, 0, -60}).untouchable();
     scene.decorate(episode3::fir(5).at(-22, 0, -14) + episode3::fir(6).at(26, 0, -30) +
                    episode3::drift(14, 5).at(16, 0, 6) + nature::boulders(6).at(-28, 0, 10));
 }
@@ -621,7 +641,7 @@ void buildSnow(Scene& scene) {
 
 template <>
 void buildLevelScene<63>() {
-    Scene scene(63, Level63::bindings, Level63::zooms, episode3::frost);
+    Scene scene(63, Level63::bindings, Level63::zooms, clearAir());
     buildLand(scene);
     scene.view("camStartAnimation", Spot(Vec3{30, 70, -170}).lookingAt({20, 0, 120}));
     View& start = scene.view("camStart", {0, 0, -44}, {0, 8, 60});
