@@ -1,10 +1,13 @@
 #include "engine/math/Random.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Renderer.h"
 #include "levels/episode3/63/Level63.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode3.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
+#include "scenery/world/Weathering.h"
 
 #include <cmath>
 
@@ -36,6 +39,20 @@ constexpr Vec3 OnTheIce{57, IceY, 153};
 constexpr float IceSinks = 3;
 /// Below this, what has fallen is out of sight.
 constexpr float Gone = -48;
+
+/// The coast's end in the cold blue air of a northern afternoon, clearer than the coast's haze, under a deep blue sky:
+/// the air already has the colour from which it goes dark as the fjord breaks, so that the collapse changes nothing of
+/// it but to darken it.
+Theme clearAir() {
+    Theme colors = episode3::frost;
+    colors.horizon = L::ClearAir;
+    colors.zenith = Color::hex(0x2e5a86);
+    colors.sun = {0.92f, 0.86f, 0.74f};
+    colors.skyLight = {0.5f, 0.62f, 0.76f};
+    colors.fogDensity = 0.0028f;
+    colors.clouds = 0.1f;
+    return colors;
+}
 
 Color copper() {
     return episode3::Verdigris;
@@ -77,7 +94,7 @@ void buildLand(Scene& scene) {
         .path({{0, 0, 0}, {-24, 0, 36}, {-40, 0, 60}, {DoorX, 0, CleftZ}})
         .path({{0, 0, 0}, {12, 0, 44}, {60, 0, 84}});
     land.keepClear({0, -160}, {0, 0}, 16);
-    scene.decorate(episode3::dress(land, 40));
+    scene.decorate(episode3::dress(land, 34));
     scene.decorate(landforms::water(1400, theme().water), {0, WaterY, 0});
     episode3::sky(scene, north, 63);
     ambience::birds(scene, {-60, 90, 120}, 50, theme().ink);
@@ -91,22 +108,28 @@ void note(Place& place, std::string_view name, const Spot& at, const View& view)
 /// The snowfield above the fjord, where the glide from the sky ends, and the fork below it.
 void buildStart(Scene& scene, View& start) {
     start.zoom("startZoom");
-    // A builders' milestone at the snowfield's edge, and a sledge left by it, with the first page on it.
-    const Spot stone{-9, 0, -18};
+    // Where the glide sets Marta down, a builders' lantern on its post at the way's side, cold now, with the first
+    // page left on the slate of its foot; further on, across the way, a milestone and the copper drum by it.
+    const Spot lantern = Spot(-5, 0, -24).yawed(20);
+    scene.decorate(taperedBlock({3, 1.3f, 3}, 0.85f, theme().stone) +
+                       box({0.6f, 9, 0.6f}, theme().trim, 0.1f).at(0, 5.8f, 0.6f) +
+                       box({2.8f, 0.4f, 0.4f}, theme().trim, 0.05f).at(1.2f, 10.1f, 0.6f) +
+                       prism(6, 0.8f, 1.8f, copper(), 0.1f).at(2.4f, 7.9f, 0.6f) +
+                       cone(6, 1.1f, 0.2f, 0.9f, copper()).at(2.4f, 9.7f, 0.6f) +
+                       episode3::drift(5, 3).scaled(0.4f).at(0.4f, 0, 1.6f),
+                   lantern);
+    note(scene, "note1", lantern.moved(-0.6f, 1.32f, -0.4f).yawed(-20).tilted(80), start);
+    const Spot stone{11, 0, -6};
     scene
         .place("Cube",
                taperedBlock({3.4f, 4.6f, 2.4f}, 0.8f, theme().stone) + episode3::copperBand(3.4f).at(0, 3.6f, -1.3f),
-               stone.yawed(-20))
+               stone.yawed(25))
         .untouchable();
     scene
         .place("Cylinder",
                prism(10, 1.6f, 2.6f, copper(), 0.2f) + disc(1.7f, 0.3f, episode3::Brass, 10).tilted(-90).at(0, 2.6f),
-               stone.moved(4.2f, 0, 1.5f))
+               stone.moved(-3.6f, 0, -1.8f))
         .untouchable();
-    scene.decorate(block({4.4f, 1.1f, 2}, theme().wood) +
-                       box({0.3f, 0.3f, 2.6f}, theme().wood.shaded(0.7f), 0.05f).at(1.8f, 0.1f, -0.3f).withMirror(),
-                   stone.moved(12, 0, -2).yawed(-25));
-    note(scene, "note1", stone.moved(12, 1.2f, -2).yawed(-25).tilted(80), start);
     // The way's fork: a slate post with two copper arms, the left one low, pointing down to the cliff, the right one
     // pointing up to the lamp.
     const Spot post{2, 0, 30};
@@ -114,7 +137,7 @@ void buildStart(Scene& scene, View& start) {
                        box({5, 0.7f, 0.3f}, copper(), 0.1f).rolled(-12).at(-2.6f, 6.4f, -0.8f) +
                        box({5, 0.7f, 0.3f}, copper(), 0.1f).rolled(16).at(2.6f, 7.8f, -0.8f),
                    post);
-    scene.place("Plane", box({26, 0.3f, 12}, episode3::Snow, 0.2f), Spot{0, 0.1f, -60}).untouchable();
+    scene.place("Plane", episode3::drift(26, 4).scaled({1, 0.5f, 1}), Spot{-4, 0, -60}).untouchable();
     scene.decorate(episode3::fir(5).at(-22, 0, -14) + episode3::fir(6).at(26, 0, -30) +
                    episode3::drift(14, 5).at(16, 0, 6) + nature::boulders(6).at(-28, 0, 10));
 }
@@ -123,7 +146,7 @@ void buildStart(Scene& scene, View& start) {
 /// cleft behind it, through to the coast beyond.
 void buildShelter(Scene& scene, View& fork) {
     View& survives = scene.view("camSurvives", {-12, 0, 42}, {-38, 7, 76});
-    View& door = scene.view("camYouAlive", {DoorX + 30, 0, CleftZ}, {DoorX, 8, CleftZ});
+    View& door = scene.view("camYouAlive", {DoorX + 21, 0, CleftZ}, {DoorX, 8, CleftZ});
     fork.zoom("surviveZoom");
     survives.zoom("youAliveZoom");
     scene.via("youAliveZoom", 0, {-18, View::EyeHeight, 57}, {DoorX, 9, CleftZ});
@@ -187,7 +210,7 @@ void buildShelter(Scene& scene, View& fork) {
 /// The right way: a lookout over the fjord, the builders' lamp on its shelf of ice, and down on the ice the wedge.
 void buildLampShore(Scene& scene, View& fork) {
     View& look = scene.view("camLook", {12, 0, 44}, {60, 2, 118});
-    View& lamp = scene.view("camLaser", {60, 0, 86}, {58, 4, 130});
+    View& lamp = scene.view("camLaser", {58, 0, 94}, {57, 2, 130});
     View& wedge = scene.view("camConstant", OnTheIce, Wedge + Vec3{0, 4, 0});
     fork.zoom("dieZoom");
     look.zoom("up1Zoom");
@@ -471,6 +494,110 @@ void buildScaffold(Scene& scene) {
     scene.decorate(episode3::iceWall(FjordEast - FjordWest + 80, 40, 16, 63), {50, IceY, FjordFar + 14});
 }
 
+/// The great glacier over the fjord's head: a tongue of ice that comes down between the shoulders of the massif that
+/// feeds it to its front over the fjord, and stands through the collapse, high over the ranges that sink behind it.
+void buildGlacier(Scene& scene) {
+    /// A reach of the tongue: where it lies, how high its crown stands over the ice, how wide it is, and how far it
+    /// drops at each side to the next reach down.
+    struct Reach {
+        float z, top, width, dropLeft, dropRight;
+    };
+    constexpr Reach reaches[] = {
+        {FjordFar + 24, 34, 190, 0, 0}, {392, 66, 164, 16, 9},  {452, 104, 142, 8, 18},
+        {531, 158, 120, 14, 11},        {598, 197, 100, 19, 8}, {690, 240, 80, 10, 16},
+    };
+    // Across, the tongue swells in the middle as a glacier does; along, it breaks in steps, whose blue faces are the
+    // seracs where the ice tears as it falls.
+    const auto across = [](const Reach& reach, float left, float right) {
+        const float half = reach.width / 2, y = IceY + reach.top;
+        return Section{{{half, y - right - 40, reach.z},
+                        {half, y - right, reach.z},
+                        {half * 0.5f, y - right * 0.7f + 7, reach.z},
+                        {0, y - (left + right) * 0.5f + 9, reach.z},
+                        {-half * 0.5f, y - left * 0.7f + 7, reach.z},
+                        {-half, y - left, reach.z},
+                        {-half, y - left - 40, reach.z}}};
+    };
+    for (std::size_t i = 0; i + 1 < std::size(reaches); ++i) {
+        const Reach& next = reaches[i + 1];
+        const Shape step = loft({across(reaches[i], 0, 0), across(next, next.dropLeft, next.dropRight)},
+                                Paint(episode3::GlacierBlue.shaded(1.25f)));
+        scene.decorate(capped(roughened(step, {2.5f, 3, 2}, 652 + int(i)), episode3::Snow, -Infinity, 0.6f),
+                       {40, 0, 0});
+    }
+    // It comes down from under the massif's peak, between two shoulders.
+    scene.decorate(landforms::mountain(270, 480, 651, true), {20, -30, 820});
+    scene.decorate(landforms::mountain(220, 400, 655, true), {230, -30, 800});
+    scene.decorate(landforms::mountain(160, 270, 653, true), {-100, -30, 500});
+    scene.decorate(landforms::mountain(170, 300, 654, true), {190, -30, 530});
+}
+
+/// The northern lights, which come out over the glacier as the air goes dark over the breaking coast, and waver.
+class NorthernLights : public Component {
+public:
+    explicit NorthernLights(float phase) : phase(phase) {}
+
+    void onStart() override {
+        lights = object().get<MeshRenderer>();
+        // They hang far beyond the glacier, where the fog would take all of them.
+        lights->ownMaterial().fog = 0;
+    }
+    void onFrame() override {
+        // As dark as the air has gone from clear, and none while it is clearer still, before the fjord breaks.
+        const float dark = clamp01(inverseLerp(L::ClearAir.g, L::DarkAir.g, Environment::current().fogColor.g));
+        lights->setEnabled(dark > 0);
+        const float waver = 0.75f + 0.25f * maths::sin(LevelTime::time * 0.8f + phase);
+        lights->ownMaterial().tint = Color::white.shaded(dark * waver);
+    }
+
+private:
+    float phase;
+    MeshRenderer* lights = nullptr;
+};
+
+/// A curtain of the northern lights along an arc `distance` away between two headings, folded as it runs: bright
+/// green along its foot, fading to nothing at its top.
+Shape curtain(float distance, float from, float to, float foot, float height, int seed) {
+    constexpr int Folds = 16;
+    constexpr Color Foot{0.3f, 0.86f, 0.56f}, Top{0.06f, 0.22f, 0.4f, 0};
+    Random random{std::uint64_t(seed)};
+    std::vector<Vec3> feet, tops;
+    for (int i = 0; i <= Folds; ++i) {
+        const float heading = (from + (to - from) * float(i) / Folds) * Pi / 180;
+        const float reach = distance + random.range(-0.06f, 0.06f) * distance;
+        const float y = foot + height * 0.12f * maths::sin(float(i) * 0.9f + float(seed));
+        const float tall = height * random.range(0.7f, 1.1f);
+        feet.push_back({reach * maths::sin(heading), y, reach * maths::cos(heading)});
+        tops.push_back(feet.back() + Vec3{0, tall, 0});
+    }
+    Shape shape;
+    for (int i = 0; i < Folds; ++i) shape.addQuad(feet[i], tops[i], tops[i + 1], feet[i + 1], glow(Foot));
+    for (Shape::Triangle& face : shape.triangles())
+        for (int corner = 0; corner < 3; ++corner)
+            face.colors[corner] = Color32::from(face.corners[corner].y > foot + height * 0.4f ? Top : Foot);
+    return shape;
+}
+
+void buildNorthernLights(Scene& scene) {
+    struct Curtain {
+        float distance, from, to, foot, height;
+    };
+    constexpr Curtain curtains[] = {
+        {1500, -38, 6, 560, 520},
+        {1700, -8, 40, 700, 600},
+        {1400, 18, 52, 420, 380},
+    };
+    for (std::size_t i = 0; i < std::size(curtains); ++i) {
+        const Curtain& c = curtains[i];
+        scene
+            .attach("NorthernLights", curtain(c.distance, c.from, c.to, c.foot, c.height, 661 + int(i)),
+                    Spot(46, 0, 90))
+            .castsNoShadow()
+            .object()
+            .add<NorthernLights>(float(i) * 2.1f);
+    }
+}
+
 /// A low cloud of snow that spreads over `spread` and swells as it thins.
 ParticleSettings snowCloud(float spread, float size) {
     ParticleSettings settings;
@@ -514,7 +641,7 @@ void buildSnow(Scene& scene) {
 
 template <>
 void buildLevelScene<63>() {
-    Scene scene(63, Level63::bindings, Level63::zooms, episode3::frost);
+    Scene scene(63, Level63::bindings, Level63::zooms, clearAir());
     buildLand(scene);
     scene.view("camStartAnimation", Spot(Vec3{30, 70, -170}).lookingAt({20, 0, 120}));
     View& start = scene.view("camStart", {0, 0, -44}, {0, 8, 60});
@@ -525,6 +652,8 @@ void buildLevelScene<63>() {
     buildCollapse(scene);
     buildFirs(scene);
     buildScaffold(scene);
+    buildGlacier(scene);
+    buildNorthernLights(scene);
     buildSnow(scene);
     scene.unseen({"youAlive5Zoom", "empHelp1"});
     scene.finish();
