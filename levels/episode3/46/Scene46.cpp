@@ -667,8 +667,9 @@ void buildEast(Scene& scene) {
     Prop& lid = house2.place(
         "p4bCover", prism(28, 11, 1, theme().trim, 0.3f) + episode3::copperBand(10).scaled({1, 0.5f, 1}).at(0, 1),
         Spot(8.5f, 5.2f, 0));
-    // The lid swings up on its hinge at the back and stands against the back wall.
-    lid.swings(84, Vec3::right, {0, 0, 11}).untouchable();
+    // The lid swings up on its hinge along the back of its top and stands before the back wall, clear of the charts on
+    // it.
+    lid.swings(84, Vec3::right, {0, 1, 11}).untouchable();
     hall.zoomArea("p4bZoom", home.moved(8.5f, 5, 0), {21, 2, 21});
     scene.view("camP3bAction", home.moved(-6, 0, Front + 2).position, home.moved(8.5f, 5, 0).position);
     // The portal key's niche in the west wall, and the drawer under it that keeps the third page.
