@@ -435,8 +435,9 @@ Shape upturnedBoat(float length, int seed) {
     std::vector<Section> lower, strake;
     for (int i = 0; i <= Stations; ++i) {
         const float t = float(i) / Stations, fullness = maths::sin(Pi * t), end = 1 - fullness;
-        const float half = beam / 2 * std::max(maths::pow(fullness, 0.6f), 0.04f);
-        const float keel = depth * 0.5f * end * end, top = depth * (1 + 0.35f * end * end), z = length / 2 - t * length;
+        const float half = beam / 2 * std::max(maths::pow(fullness, 0.8f), 0.04f);
+        const float keel = depth * 0.65f * end * end, top = depth * (1 + 0.35f * end * end),
+                    z = length / 2 - t * length;
         const float shade = 0.85f + 0.15f * fullness;
         const auto at = [&](float angle) {
             return Vec3{half * maths::cos(angle), top - (top - keel) * maths::sin(angle), z};

@@ -69,7 +69,7 @@ constexpr Color Limewash = Color::hex(0xd8dcd6);
 /// A side room's corners: a crate of stores and a water barrel, and a lamp on a side wall.
 Shape sideRoomFurnishing() {
     return buildings::crate(3).yawed(10).at(-6, 0, 6) + buildings::crate(2.2f).yawed(-8).at(-6, 3, 6) +
-           buildings::barrel().scaled(0.55f).at(6.2f, 0, 6.2f) + dressing::sconce().yawed(-90).at(-8.4f, 11, 2);
+           buildings::barrel().scaled(0.55f).at(6.2f, 0, 6.2f) + dressing::sconce().yawed(-90).at(-8.4f, 14, -2);
 }
 
 /// A chart of the inlets pinned to a wall, `width` across: pale paper, the shore drawn on it and the soundings marked.
@@ -499,6 +499,20 @@ void buildStreet(Scene& scene, View& mid) {
     mid.zoom("goLeftZoom", {-16, 0, ForkZ});
     mid.zoom("goRightZoom", {16, 0, ForkZ});
     props::pot(scene, "pot6", Spot(-7, 0, 19)).from(mid);
+    // The pilots' signal mast beside the street, its yard flying the flags that told the boats which inlet was clear.
+    constexpr float Mast = 28, Yard = 22;
+    Shape mast = taperedBlock({2.4f, 1.6f, 2.4f}, 0.8f, theme().stone) +
+                 rod({0, 0, 0}, {0, Mast, 0}, 0.3f, theme().wood.shaded(1.2f), 8) +
+                 rod({-5, Yard, 0}, {5, Yard, 0}, 0.18f, theme().wood.shaded(1.2f)) +
+                 ball(0.5f, episode3::Brass).at(0, Mast + 0.3f);
+    const Color flags[] = {theme().blossom, theme().ink, theme().trim.shaded(1.6f)};
+    for (int k = 0; k < 3; ++k) {
+        const float x = -3.2f + 3.2f * float(k);
+        mast = mast + rod({x, Yard, 0}, {x, Yard - 1.2f, 0}, 0.05f, theme().panel, 3) +
+               plate(2.6f, 1.8f, 0.08f, flags[k], 0).at(x, Yard - 2.1f, 0.04f) +
+               plate(2.6f, 1.8f, 0.08f, flags[k], 0).yawed(180).at(x, Yard - 2.1f, -0.04f);
+    }
+    scene.decorate(mast, Spot(-8, 0, 40).yawed(-10));
     // A page on a stone bench by the street.
     scene.decorate(block({6, 2, 2.4f}, theme().stone), Spot(9, 0, 13).yawed(-20));
     scene.place("note2", props::note(), Spot(9, 2.15f, 13).yawed(-20).tilted(80)).from(mid);
@@ -664,9 +678,10 @@ void buildEast(Scene& scene) {
     Prop& big = base.place("p4bBoard", {}, {});
     big.untouchable();
     buildTable(scene, big, 4);
-    Prop& lid = house2.place(
-        "p4bCover", prism(28, 11, 1, theme().trim, 0.3f) + episode3::copperBand(10).scaled({1, 0.5f, 1}).at(0, 1),
-        Spot(8.5f, 5.2f, 0));
+    Prop& lid = house2.place("p4bCover",
+                             prism(28, 11, 1, theme().wood.shaded(1.1f), 0.3f) +
+                                 episode3::copperBand(10).scaled({1, 0.5f, 1}).at(0, 1),
+                             Spot(8.5f, 5.2f, 0));
     // The lid swings up on its hinge along the back of its top and stands before the back wall, clear of the charts on
     // it.
     lid.swings(84, Vec3::right, {0, 1, 11}).untouchable();
