@@ -423,6 +423,43 @@ Shape stores(float width, int seed) {
     return shape;
 }
 
+Shape upturnedBoat(float length, int seed) {
+    Random random{std::uint64_t(seed) * 131 + 17};
+    const float beam = length * 0.34f, depth = length * 0.2f, legs = length * 0.1f;
+    const Color tar = theme().wood.shaded(random.range(0.75f, 0.95f));
+    // The hull, keel down, in stations from stern to bow: full amidships, fine at the ends, its sheer rising to them,
+    // and its top strake painted in copper green.
+    constexpr int Stations = 10, Around = 8;
+    constexpr float Strake = 0.22f;
+    const float cut = maths::asin(Strake);
+    std::vector<Section> lower, strake;
+    for (int i = 0; i <= Stations; ++i) {
+        const float t = float(i) / Stations, fullness = maths::sin(Pi * t), end = 1 - fullness;
+        const float half = beam / 2 * std::max(maths::pow(fullness, 0.8f), 0.04f);
+        const float keel = depth * 0.65f * end * end, top = depth * (1 + 0.35f * end * end),
+                    z = length / 2 - t * length;
+        const float shade = 0.85f + 0.15f * fullness;
+        const auto at = [&](float angle) {
+            return Vec3{half * maths::cos(angle), top - (top - keel) * maths::sin(angle), z};
+        };
+        Section below{.shade = shade};
+        for (int k = 0; k <= Around; ++k) below.points.push_back(at(cut + (Pi - 2 * cut) * float(k) / Around));
+        lower.push_back(below);
+        strake.push_back({.points = {{-half, top, z}, {half, top, z}, at(cut), at(Pi - cut)}, .shade = shade});
+    }
+    const Shape hull =
+        loft(lower, tar) + loft(strake, Verdigris.shaded(0.8f)) +
+        rod({0, -0.1f, -length * 0.3f}, {0, -0.1f, length * 0.3f}, std::max(length * 0.015f, 0.12f), Verdigris);
+    Shape shape = hull.rolled(180).at(0, legs + depth);
+    // Laid up bottom to the sky on two trestles, clear of the snow.
+    for (float z : {-length * 0.26f, length * 0.26f}) {
+        shape += box({beam * 0.95f, 0.4f, 0.5f}, theme().wood.shaded(1.2f), 0.05f).at(0, legs - 0.2f, z);
+        for (float side : {-1.0f, 1.0f})
+            shape += rod({side * beam * 0.42f, 0, z}, {side * beam * 0.3f, legs, z}, 0.16f, theme().wood.shaded(1.2f));
+    }
+    return capped(shape, Snow, legs + depth * 0.75f, 0.85f);
+}
+
 Shape brazier() {
     Shape shape =
         lathe(8, {{0.4f, 0}, {1.6f, 0.5f}, {1.9f, 1.3f}, {1.7f, 1.3f}, {1.4f, 0.6f}, {0.4f, 0.3f}}, shining(Verdigris))
@@ -498,6 +535,25 @@ Shape slabGate(float width, float height, int seed) {
     }
     shape += drift(width + 14, seed).at(0, 0, -2.4f);
     return capped(shape, Snow, lintelY + 2, 0.6f);
+}
+
+Shape bellGate(float width, float height) {
+    constexpr float Side = 6, Deep = 7.2f;
+    const float x = width / 2 + Side / 2 - 0.2f, lintelY = height + 0.4f, cote = lintelY + 3;
+    Shape pier = layered(taperedBlock({Side, cote + 1.2f, Deep}, 0.92f, theme().stone), 1.5f, int(height * 10));
+    for (float share : {0.3f, 0.72f})
+        pier += box({Side + 0.3f, 0.8f, Deep + 0.3f}, Verdigris, 0.06f).at(0, (cote + 1.2f) * share);
+    Shape shape = pier.at(x, 0).withMirror();
+    shape += block({2 * x + Side, 3, 5}, theme().trim).at(0, lintelY) + copperBand(2 * x).at(0, lintelY + 1.2f, -2.6f);
+    // The bell-cote: two slate posts under a little copper roof, the bell hung from a beam between them.
+    shape += box({1.2f, 6, 1.6f}, theme().stone, 0.1f).at(2.8f, cote + 3).withMirror() +
+             buildings::gableRoof(8, 3.6f, 2.6f, Verdigris.shaded(0.9f)).at(0, cote + 6) +
+             box({6.8f, 0.6f, 0.8f}, theme().wood, 0.1f).at(0, cote + 5.2f);
+    shape += lathe(14, {{1.5f, 0}, {1.4f, 0.3f}, {0.95f, 1.2f}, {0.85f, 2.3f}, {0.45f, 2.8f}, {0.05f, 2.9f}}, Brass)
+                 .at(0, cote + 1.9f) +
+             rod({0, cote + 4.7f, 0}, {0, cote + 5.2f, 0}, 0.2f, Verdigris);
+    shape += box({width + 1, 0.6f, 3.4f}, theme().trim, 0.1f).at(0, 0.3f);
+    return capped(mottled(shape), Snow, lintelY, 0.7f);
 }
 
 Shape columnGate(float width, float height) {

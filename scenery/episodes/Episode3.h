@@ -158,6 +158,9 @@ Shape snowHeap(float width, float height, int seed = 1);
 /// The builders' stores along a hall's wall, `width` long, backed at z = 0 and standing out to z = -4: slate shelves on
 /// copper brackets with chests, jars and coils of rope, and crates and a barrel at their foot.
 Shape stores(float width, int seed = 1);
+/// A pilots' boat laid up for the winter, `length` long along z: its tarred hull upturned on two trestles, with a
+/// copper strip along its keel and snow on its bottom; its keel stands 0.3 of its length high.
+Shape upturnedBoat(float length, int seed = 1);
 /// A copper brazier on three legs, its coals glowing, as the builders kept in their halls under the snow.
 Shape brazier();
 /// A square slate bastion, battered at its foot and bound in copper, under a flat parapet of copper-capped merlons with
@@ -170,6 +173,9 @@ Shape bastionGate(float width, float height);
 /// Two raw slabs of slate leaning to one another round an opening of this size, under a lintel slab hung with ice: the
 /// oldest gates of the coast, raised before the builders knew copper but for one band across the lintel.
 Shape slabGate(float width, float height, int seed = 1);
+/// Two square slate piers round an opening of this size under a slate lintel, and on the lintel a bell-cote roofed in
+/// copper whose brass bell the pilots rang to bring the boats in through fog: the gate of a hamlet by the sea.
+Shape bellGate(float width, float height);
 /// Two eight-sided copper-capped columns round an opening of this size under a stepped slate pediment with a brass
 /// sun in its gable: the way into a court of the builders' later years.
 Shape columnGate(float width, float height);

@@ -4,6 +4,8 @@
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode3.h"
+#include "scenery/world/Buildings.h"
+#include "scenery/world/Dressing.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
 
@@ -44,6 +46,56 @@ constexpr float LiftRise = LedgeY;
 
 Color copper() {
     return episode3::Verdigris;
+}
+
+/// Noon on the day after a snowfall: the sun high and white in a clear sky, and the fresh snow throwing its light back
+/// up into the doorways, the towers and the houses.
+Theme noon() {
+    Theme colors = episode3::frost;
+    colors.sunDirection = {0.3f, 0.86f, -0.4f};
+    colors.sun = {0.52f, 0.53f, 0.52f};
+    colors.zenith = Color::hex(0x4f7fa8);
+    colors.horizon = Color::hex(0xe0f2dc);
+    colors.skyLight = {0.5f, 0.58f, 0.68f};
+    colors.groundLight = {0.62f, 0.66f, 0.72f};
+    colors.fogDensity = 0.0024f;
+    colors.clouds = 0.06f;
+    return colors;
+}
+
+/// The pilots lime-washed the inside of their towers and houses, so that a lamp or a doorway lights a whole room.
+constexpr Color Limewash = Color::hex(0xd8dcd6);
+
+/// A side room's corners: a crate of stores and a water barrel, and a lamp on a side wall.
+Shape sideRoomFurnishing() {
+    return buildings::crate(3).yawed(10).at(-6, 0, 6) + buildings::crate(2.2f).yawed(-8).at(-6, 3, 6) +
+           buildings::barrel().scaled(0.55f).at(6.2f, 0, 6.2f) + dressing::sconce().yawed(-90).at(-8.4f, 14, -2);
+}
+
+/// A chart of the inlets pinned to a wall, `width` across: pale paper, the shore drawn on it and the soundings marked.
+Shape chart(float width, int seed) {
+    Random random{std::uint64_t(seed) * 29 + 5};
+    const float height = width * 0.7f;
+    std::vector<Vec2> shore;
+    for (float x = -width / 2 + 0.4f; x <= width / 2 - 0.4f; x += width / 8)
+        shore.push_back({x, random.range(-height * 0.3f, height * 0.3f)});
+    Shape shape =
+        plate(width, height, 0.05f, Color::hex(0xe6dcc0), 0) + stroke(shore, 0.12f, 0.08f, theme().trim).at(0, 0, 0.0f);
+    for (int k = 0; k < 6; ++k) {
+        const float x = random.range(-width * 0.4f, width * 0.4f);
+        const float y = random.range(-height * 0.4f, height * 0.4f);
+        shape = shape + disc(0.12f, 0.1f, Color::hex(0x3a5a7a), 6).at(x, y, 0);
+    }
+    return shape + rim(rectangle(width, height), 0.15f, 0.1f, theme().wood);
+}
+
+/// A ship's wheel hung on a wall, `radius` to the ends of its spokes.
+Shape shipsWheel(float radius) {
+    Shape shape = ring(radius * 0.62f, radius * 0.72f, 0.3f, theme().wood.shaded(1.3f), 16) +
+                  disc(radius * 0.14f, 0.4f, episode3::Brass, 10);
+    for (int k = 0; k < 8; ++k)
+        shape = shape + stroke({{0, 0}, {0, radius}}, 0.14f, 0.25f, theme().wood.shaded(1.3f)).rolled(45 * float(k));
+    return shape;
 }
 
 /// A stud of a board: a key in its sleeve that stays pressed in until it is pressed again.
@@ -111,9 +163,12 @@ Shape lookoutTower(float doorHeading, float bridgeHeading) {
             const float angle = 360.0f * float(k) / Staves;
             if (heading >= 0 && std::abs(std::remainder(angle - heading, 360.0f)) < Gap) continue;
             const Vec3 at = Vec3{maths::sin(radians(angle)), 0, maths::cos(radians(angle))} * (TowerRadius - Wall / 2);
+            const Vec3 in =
+                Vec3{maths::sin(radians(angle)), 0, maths::cos(radians(angle))} * (TowerRadius - Wall - 0.02f);
             shape =
                 shape +
-                box({width, top - bottom, Wall}, theme().stone, 0.1f).yawed(angle).at(at.x, (bottom + top) / 2, at.z);
+                box({width, top - bottom, Wall}, theme().stone, 0.1f).yawed(angle).at(at.x, (bottom + top) / 2, at.z) +
+                box({width * 0.96f, top - bottom, 0.1f}, Limewash, 0).yawed(angle).at(in.x, (bottom + top) / 2, in.z);
         }
         return shape;
     };
@@ -142,12 +197,32 @@ Shape lookoutTower(float doorHeading, float bridgeHeading) {
     return shape;
 }
 
-/// A house of slate slabs with a door in its south face, open above to a copper roof, `width` by `depth`.
-Shape house(float width, float depth, float height = 22) {
+/// The inside of a wall, `length` long: lime-washed above a wainscot of boards, with `openings` (round its middle, at
+/// their height above the floor) left for the niches in it. Its back is at z = 0 and it faces -z.
+Shape lining(float length, float height, const std::vector<Rect>& openings = {}) {
+    std::vector<Rect> holes;
+    for (const Rect& hole : openings) holes.push_back({hole.x, hole.y - height / 2, hole.width, hole.height});
+    return piercedPlate({length, height}, holes, 0.1f, Limewash).at(0, height / 2) +
+           plate(length, 3.6f, 0.3f, theme().wood.shaded(1.3f), 0.05f).at(0, 1.8f, -0.1f) +
+           box({length, 0.4f, 0.5f}, theme().wood, 0.05f).at(0, 3.7f, -0.35f);
+}
+
+/// A house of slate slabs with a door in its south face, open above to a copper roof, `width` by `depth`; inside, its
+/// walls are lined, and `east` are the openings left in the lining of its east wall, along it from south to north.
+Shape house(float width, float depth, float height = 22, const std::vector<Rect>& east = {}) {
     const float side = (width - DoorWidth - 2) / 2;
-    // The walls turn their drifts outwards, and a floor of flags keeps the snow out of the house.
-    return episode3::wall(width, height, 3).yawed(180).at(0, 0, depth / 2) +
-           box({width - 3, 0.3f, depth - 3}, theme().stone.shaded(0.8f), 0.1f).at(0, 0.15f) +
+    // Up to the lowest slab of the walls, so that the lining stays inside them.
+    const float lined = height * 0.66f, inX = width / 2 - 1.5f, inZ = depth / 2 - 1.5f;
+    const float front = inX - (DoorWidth + 2) / 2;
+    Shape inside = lining(2 * inX, lined).at(0, 0, inZ) + lining(2 * inZ, lined, east).yawed(90).at(inX, 0, 0) +
+                   lining(2 * inZ, lined).yawed(-90).at(-inX, 0, 0) +
+                   lining(front, lined).yawed(180).at((DoorWidth + 2) / 2 + front / 2, 0, -inZ).withMirror();
+    // Beams under the roof.
+    for (float z : {-depth * 0.25f, depth * 0.25f})
+        inside = inside + box({width - 3, 1.2f, 1}, theme().wood, 0.1f).at(0, height - 0.6f, z);
+    // The walls turn their drifts outwards, and a floor of boards keeps the snow out of the house.
+    return inside + episode3::wall(width, height, 3).yawed(180).at(0, 0, depth / 2) +
+           box({width - 3, 0.3f, depth - 3}, theme().wood.shaded(1.1f), 0.1f).at(0, 0.15f) +
            episode3::wall(depth, height, 3).yawed(-90).at(width / 2, 0, 0).withMirror() +
            episode3::wall(side, height, 3).at((width - side) / 2, 0, -depth / 2).withMirror() +
            box({DoorWidth + 2, height - DoorHeight - 1, 3}, theme().stone)
@@ -209,7 +284,7 @@ void buildStart(Scene& scene, View& start) {
     scene.decorate((episode3::wall(30, 14, 4).at(TowerX + 17, 0, YardWallZ) +
                     episode3::wall(36, 12, 4).yawed(90).at(TowerX + 18, 0, -44))
                            .withMirror() +
-                       episode3::gateway(GateWidth, GateHeight).at(0, 0, YardWallZ),
+                       episode3::bellGate(GateWidth, GateHeight).at(0, 0, YardWallZ),
                    {});
     scene.decorate(lookoutTower(180 - DoorTurn, 90), Spot(-TowerX, 0, TowerZ));
     scene.decorate(lookoutTower(180 + DoorTurn, 270), Spot(TowerX, 0, TowerZ));
@@ -299,8 +374,9 @@ void buildStart(Scene& scene, View& start) {
     View& gateView = scene.view("camMiddleDoor", {0, 0, YardWallZ - 25}, {-1, 7, YardWallZ});
     yard.zoomArea("startMidZoom", gate.moved(0, GateHeight / 2, -1), {GateWidth, GateHeight, 3});
     Prop& gateDoor = scene.place("doorFrontMain", props::door(GateWidth, GateHeight), gate);
-    gateDoor.glides({0, GateHeight + 1, 0}).untouchable();
-    // The lock is set in the face of the gateway's left drum, where the key turns the wheels that wind the gate up.
+    // The gate sinks into its sill, clear of the bell hung over it.
+    gateDoor.glides({0, -GateHeight - 0.5f, 0}).untouchable();
+    // The lock is set in the face of the gate's left pier.
     const Spot lock = Spot(-GateWidth / 2 - 3, 6, YardWallZ - 3.9f);
     scene.decorate(box({3, 4, 0.6f}, theme().trim, 0.1f), lock.moved(0, 0, 0.4f));
     scene.place("keyOutTake", props::socket(polygon(5, 0.8f)), lock).from(gateView);
@@ -311,10 +387,25 @@ void buildStart(Scene& scene, View& start) {
     gateView.zoomArea("goMiddleZoom", gate.moved(0, GateHeight / 2, 1), {GateWidth, GateHeight, 2});
     scene.via("camMiddleVia", {0, 12, YardWallZ + 4}, {0, 10, ForkZ + 20});
 
-    // The traveller before left a page on a bollard in the yard.
-    scene.decorate(taperedBlock({2.2f, 2.6f, 2.2f}, 0.8f, theme().stone), Spot(-5, 0, -58));
-    scene.place("note1", props::note(), Spot(-5, 2.75f, -58).tilted(70)).from(start);
-    props::pot(scene, "pot47", Spot(7, 0, -60)).from(start);
+    // The pilots' boats are laid up before the yard for the winter; the traveller before left a page on the nearest.
+    // Broadside on, so that a boat is seen for one; the page lies on the near side of the keel.
+    const Spot boat = Spot(-6, 0, -64).yawed(80);
+    scene.decorate(episode3::upturnedBoat(12, 46), boat);
+    scene.decorate(episode3::upturnedBoat(13, 7), Spot(-21, 0, -54).yawed(66));
+    scene.decorate(episode3::upturnedBoat(11, 3), Spot(19, 0, -66).yawed(100));
+    scene
+        .place("note1", props::note(),
+               Spot(boat.moved(0.8f, 12 * 0.3f - 0.1f, 0).position).seenFrom(start.eye()).tilted(70))
+        .from(start);
+    // The pot stands by the right tower's door, beside the oars leant against the drum.
+    props::pot(scene, "pot47", Spot(9.5f, 0, -44)).from(start);
+    Shape oars;
+    for (int k = 0; k < 3; ++k) {
+        const Vec3 foot{0.9f * float(k), 0, 0}, head{1.2f * float(k) - 0.4f, 11, 1.6f};
+        oars = oars + rod(foot, head, 0.14f, theme().wood.shaded(1.3f)) +
+               box({0.9f, 3, 0.15f}, theme().wood.shaded(1.5f), 0.05f).at(head.x, head.y - 1, head.z);
+    }
+    scene.decorate(oars, Spot(15.6f, 0, -40.2f).yawed(-20));
 }
 
 /// A table of pointers and capsules. `frame` is its top, x to the east, y to the north and z down into it; the crane
@@ -408,6 +499,20 @@ void buildStreet(Scene& scene, View& mid) {
     mid.zoom("goLeftZoom", {-16, 0, ForkZ});
     mid.zoom("goRightZoom", {16, 0, ForkZ});
     props::pot(scene, "pot6", Spot(-7, 0, 19)).from(mid);
+    // The pilots' signal mast beside the street, its yard flying the flags that told the boats which inlet was clear.
+    constexpr float Mast = 28, Yard = 22;
+    Shape mast = taperedBlock({2.4f, 1.6f, 2.4f}, 0.8f, theme().stone) +
+                 rod({0, 0, 0}, {0, Mast, 0}, 0.3f, theme().wood.shaded(1.2f), 8) +
+                 rod({-5, Yard, 0}, {5, Yard, 0}, 0.18f, theme().wood.shaded(1.2f)) +
+                 ball(0.5f, episode3::Brass).at(0, Mast + 0.3f);
+    const Color flags[] = {theme().blossom, theme().ink, theme().trim.shaded(1.6f)};
+    for (int k = 0; k < 3; ++k) {
+        const float x = -3.2f + 3.2f * float(k);
+        mast = mast + rod({x, Yard, 0}, {x, Yard - 1.2f, 0}, 0.05f, theme().panel, 3) +
+               plate(2.6f, 1.8f, 0.08f, flags[k], 0).at(x, Yard - 2.1f, 0.04f) +
+               plate(2.6f, 1.8f, 0.08f, flags[k], 0).yawed(180).at(x, Yard - 2.1f, -0.04f);
+    }
+    scene.decorate(mast, Spot(-8, 0, 40).yawed(-10));
     // A page on a stone bench by the street.
     scene.decorate(block({6, 2, 2.4f}, theme().stone), Spot(9, 0, 13).yawed(-20));
     scene.place("note2", props::note(), Spot(9, 2.15f, 13).yawed(-20).tilted(80)).from(mid);
@@ -418,7 +523,7 @@ void buildWest(Scene& scene) {
     View& fork = scene.view("camFork2", {-12, 0, ForkZ + 1}, {-RoomX, 8, ForkZ + 1});
     // The side room, south of the street, its door facing north.
     const Spot room = Spot(-RoomX, 0, RoomZ).facing(south);
-    scene.decorate(house(20, 20), room);
+    scene.decorate(house(20, 20) + sideRoomFurnishing(), room);
     Prop& roomDoorHolder = scene.place("empRoomLDoor", {}, room.moved(DoorWidth / 2, 0, -10.2f));
     roomDoorHolder.untouchable();
     Prop& roomDoor = roomDoorHolder.place("roomLDoor", props::door(DoorWidth, DoorHeight).at(-DoorWidth / 2, 0), {});
@@ -447,7 +552,8 @@ void buildWest(Scene& scene) {
 
     // The house, north of the street, its door facing south.
     const Spot home = Spot(-HouseX, 0, HouseZ);
-    scene.decorate(house(26, 22), home);
+    // The east wall's lining leaves the triangle's niche open.
+    scene.decorate(house(26, 22, 22, {{-2.8f, 4.4f, 5.6f, 5.6f}}), home);
     View& doorView = scene.view("camHouseLDoor", home.moved(0, 0, -25).position, home.moved(0, 6, -11).position);
     fork.zoomArea("houseRDoorZoom", home.moved(0, DoorHeight / 2, -12), {DoorWidth + 2, DoorHeight, 3});
     Prop& doorHolder = scene.place("house1", {}, home);
@@ -504,14 +610,21 @@ void buildWest(Scene& scene) {
     triangleSlab.glides({0, 5, 0}).untouchable();
     hall.zoomArea("houseLItemZoom", home.moved(10.8f, 7, 0), {2.4f, 6, 6});
     scene.view("camP3aAction", home.moved(0, 0, -4).position, home.moved(12, 7, 0).position);
-    props::pot(scene, "pot3", home.moved(-9, 0, 4)).from(hall);
+    // The pilots' stores along the west wall, the wheel of a lost boat over them and a lamp beside it, and the
+    // triangle's niche framed in copper.
+    scene.decorate(episode3::stores(9, 46).yawed(-90).at(-11.4f, 0, 4.5f) +
+                       shipsWheel(3).yawed(-90).at(-11.35f, 15, 4.5f) +
+                       dressing::sconce().yawed(-90).at(-11.4f, 12, -4) +
+                       rim(rectangle(5.8f, 5.8f), 0.4f, 0.4f, copper()).yawed(90).at(11.4f, 7, 0),
+                   home);
+    props::pot(scene, "pot3", home.moved(-6, 0, -1.5f)).from(hall);
 }
 
 /// The east fork: the side room that the bow key opens, and the house that the hexagon opens.
 void buildEast(Scene& scene) {
     View& fork = scene.view("camFork0", {12, 0, ForkZ + 1}, {RoomX, 8, ForkZ + 1});
     const Spot room = Spot(RoomX, 0, RoomZ).facing(south);
-    scene.decorate(house(20, 20), room);
+    scene.decorate(house(20, 20) + sideRoomFurnishing(), room);
     Prop& roomDoorHolder = scene.place("empRoomRDoor", {}, room.moved(-DoorWidth / 2, 0, -10.2f));
     roomDoorHolder.untouchable();
     Prop& roomDoor = roomDoorHolder.place("roomRDoor", props::door(DoorWidth, DoorHeight).at(DoorWidth / 2, 0), {});
@@ -534,7 +647,11 @@ void buildEast(Scene& scene) {
     const Spot home = Spot(HouseX, 0, HouseZ);
     // The house of the chart tables is the hamlet's largest, and its tables stand well apart.
     constexpr float Width = 44, Front = -13;
-    scene.decorate(house(Width, -2 * Front, 30), home);
+    // Charts of the inlets pinned over the tables, the pilots' wheel on the west wall and lamps on the back one.
+    scene.decorate(house(Width, -2 * Front, 30) + chart(7, 1).at(12, 15, 11.4f) + chart(6, 2).at(4.5f, 16.5f, 11.4f) +
+                       chart(5, 3).yawed(90).at(20.4f, 14, 2) + shipsWheel(3.4f).yawed(-90).at(-20.4f, 15, 2) +
+                       dressing::sconce().at(-12, 16, 11.4f) + dressing::sconce().at(17, 21, 11.4f),
+                   home);
     View& doorView =
         scene.view("camHouseRDoor", home.moved(1, 0, Front - 15).position, home.moved(1, 6, Front).position);
     fork.zoomArea("right1Zoom", home.moved(0, DoorHeight / 2, Front - 1), {DoorWidth + 2, DoorHeight, 3});
@@ -561,11 +678,13 @@ void buildEast(Scene& scene) {
     Prop& big = base.place("p4bBoard", {}, {});
     big.untouchable();
     buildTable(scene, big, 4);
-    Prop& lid = house2.place(
-        "p4bCover", prism(28, 11, 1, theme().trim, 0.3f) + episode3::copperBand(10).scaled({1, 0.5f, 1}).at(0, 1),
-        Spot(8.5f, 5.2f, 0));
-    // The lid swings up on its hinge at the back and stands against the back wall.
-    lid.swings(84, Vec3::right, {0, 0, 11}).untouchable();
+    Prop& lid = house2.place("p4bCover",
+                             prism(28, 11, 1, theme().wood.shaded(1.1f), 0.3f) +
+                                 episode3::copperBand(10).scaled({1, 0.5f, 1}).at(0, 1),
+                             Spot(8.5f, 5.2f, 0));
+    // The lid swings up on its hinge along the back of its top and stands before the back wall, clear of the charts on
+    // it.
+    lid.swings(84, Vec3::right, {0, 1, 11}).untouchable();
     hall.zoomArea("p4bZoom", home.moved(8.5f, 5, 0), {21, 2, 21});
     scene.view("camP3bAction", home.moved(-6, 0, Front + 2).position, home.moved(8.5f, 5, 0).position);
     // The portal key's niche in the west wall, and the drawer under it that keeps the third page.
@@ -647,7 +766,7 @@ void buildLift(Scene& scene, View& mid) {
 
 template <>
 void buildLevelScene<46>() {
-    Scene scene(46, Level46::bindings, Level46::zooms, episode3::frost);
+    Scene scene(46, Level46::bindings, Level46::zooms, noon());
     buildLand(scene);
     View& start = scene.view("camStart", {0, 0, -96}, {0, 12, -30});
     buildStart(scene, start);
