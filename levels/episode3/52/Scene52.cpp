@@ -548,8 +548,9 @@ Shape onTowerFace(Vec2 middle, float radius, int face, float y, Vec3 size, float
 }
 
 /// The tower of the rings as the builders finished it: slate buttresses at its corners and copper hoops round it
-/// outside; within, a floor of slate, hoops at the foot and the crown of its walls, the copper rail that the rings ride
-/// under, the wheels that drive it, and at the crown the lens that takes the beam from the first temple's roof.
+/// outside; within, a floor of slate, ribs up its corners, hoops round its walls, slits of glacier ice, the copper
+/// rail that the rings ride under, the great wheel under its roof, and at its crown the lens that takes the beam from
+/// the first temple's roof.
 void dressRingTower(Scene& scene, Vec2 middle) {
     constexpr float Radius = 10.8f, Height = 34;
     const float side = 2 * Radius * maths::sin(radians(22.5f));
@@ -591,8 +592,7 @@ void dressRingTower(Scene& scene, Vec2 middle) {
     inside += box({2 * Radius - 3, 0.9f, 1.2f}, copper(), 0.08f).at(rail) +
               box({2 * Radius - 3, 0.3f, 1.6f}, episode3::Brass.shaded(0.8f), 0.04f).at(rail + Vec3{0, 0.6f, 0});
     for (float x : {-1.0f, 1.0f})
-        inside += box({1.2f, 4, 1.2f}, theme().trim, 0.1f).at(rail + Vec3{x * (Radius - 2.4f), 0, 0}) +
-                  episode3::gear(2.4f, 10, 0.6f).at(rail + Vec3{x * (Radius - 4.6f), 3.6f, 8.6f});
+        inside += box({1.2f, 4, 1.2f}, theme().trim, 0.1f).at(rail + Vec3{x * (Radius - 2.4f), 0, 0});
     // The lens at the crown, turned to the first temple's roof, where the beam comes in.
     constexpr float Beam = 229.5f;
     const Vec2 lens = middle + onCircle(Radius - 2.2f, Beam);
@@ -600,7 +600,7 @@ void dressRingTower(Scene& scene, Vec2 middle) {
                   .yawed(Beam - 180)
                   .at(lens.x, 32.6f, lens.y);
     // Under the roof's crown, the great wheel that the rail's drive comes up to.
-    inside += episode3::gear(5.4f, 16, 0.6f).tilted(-90).at(middle.x, 34.4f, middle.y);
+    inside += episode3::gear(5.4f, 12, 0.6f).tilted(-90).at(middle.x, 34.4f, middle.y);
     scene.decorate(outside);
     scene.decorate(inside);
 }
@@ -756,7 +756,7 @@ void dressUpperTemple(Scene& scene, float west, float east, float north, float h
         walls += episode3::iceSeal(5, 8).at(x, height - 11, north - 0.75f) +
                  rim(rectangle(5.8f, 8.8f), 0.5f, 0.6f, copper()).at(x, height - 11, north - 0.8f);
     // The hall: the great wheel over the key's niche, and two pairs of columns down it.
-    walls += episode3::gear(4.2f, 16, 0.8f).at(YardX, 15.5f, north - 0.75f);
+    walls += episode3::gear(4.2f, 12, 0.8f).at(YardX, 15.5f, north - 0.75f);
     for (float x : {YardX - Hall + 3, YardX + Hall - 3})
         walls += episode3::column(height - 1, 2.6f).at(x, 0, north - 6);
     scene.decorate(walls);
