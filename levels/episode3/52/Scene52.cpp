@@ -752,6 +752,9 @@ void dressUpperTemple(Scene& scene, float west, float east, float north, float h
            {YardX + 26 - west, 6}});
     slabs({west, south}, {west, north}, {1, 0}, {{UpperZ - south, 14}});
     slabs({east, south}, {east, north}, {-1, 0}, {{UpperZ - south, 14}});
+    // And on the riser rooms' side of the hall's walls, either side of their doorways.
+    slabs({YardX - Hall, south}, {YardX - Hall, north}, {-1, 0}, {{UpperZ - south, 12}});
+    slabs({YardX + Hall, south}, {YardX + Hall, north}, {1, 0}, {{UpperZ - south, 12}});
     for (float x : {YardX - 26, YardX + 26})
         walls += episode3::iceSeal(5, 8).at(x, height - 11, north - 0.75f) +
                  rim(rectangle(5.8f, 8.8f), 0.5f, 0.6f, copper()).at(x, height - 11, north - 0.8f);
