@@ -5,6 +5,7 @@
 #include "scenery/episodes/Episode3.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
+#include "scenery/world/Weathering.h"
 
 #include <cmath>
 
@@ -43,6 +44,23 @@ Color copper() {
     return episode3::Verdigris;
 }
 
+/// The journey's head at the end of the day: the sun down to the ranges over the glacier, a rose glow along the
+/// horizon under a deepening blue, and the first stars out over the stronghold. The sky's light is kept high, so
+/// that the snow stays white-blue and what can be touched stays plain in the long shadows.
+Theme lastLight() {
+    Theme colors = episode3::frost;
+    colors.zenith = Color::hex(0x27325e);
+    colors.horizon = Color::hex(0xe4bca6);
+    colors.sun = {0.9f, 0.62f, 0.48f};
+    colors.sunDirection = {-0.5f, 0.09f, 0.86f};
+    colors.skyLight = {0.54f, 0.63f, 0.8f};
+    colors.groundLight = {0.58f, 0.63f, 0.72f};
+    colors.fogDensity = 0.0028f;
+    colors.clouds = 0.25f;
+    colors.stars = 0.45f;
+    return colors;
+}
+
 /// A slab of slate bound with copper, standing on its foot and facing the viewer.
 Shape slateDoor(float width, float height, float depth = 1) {
     return block({width, height, depth}, theme().stone) +
@@ -53,6 +71,45 @@ Shape slateDoor(float width, float height, float depth = 1) {
 /// The clockwise angle from straight up to a direction across (x) and up (y) a board.
 float rollTo(float x, float y) {
     return degrees(maths::atan2(x, y));
+}
+
+/// A waymark of the sledge road: a slate post with a copper cap, snow on its head.
+Shape waymark(int seed) {
+    return taperedBlock({1.1f, 4.4f, 0.9f}, 0.75f, theme().stone.shaded(0.94f + 0.02f * float(seed % 4)), 0) +
+           box({1.1f, 0.45f, 1}, copper(), 0).at(0, 3.3f) + box({0.85f, 0.3f, 0.7f}, episode3::Snow, 0).at(0, 4.55f);
+}
+
+/// The cairn that travellers raise where the road first sees the stronghold: rough slates piled to a flat top slab,
+/// `CairnTop` high, on which a note can be left.
+constexpr float CairnTop = 3.1f;
+Shape cairn(int seed) {
+    Shape shape;
+    const float widths[] = {3.6f, 3, 2.5f};
+    float y = 0;
+    for (int k = 0; k < 3; ++k) {
+        const float w = widths[k];
+        shape += roughened(block({w, 0.9f, w * 0.8f}, theme().stone.shaded(1.05f + 0.06f * float(k))),
+                           {0.15f, 0.1f, 0.15f}, seed + k)
+                     .yawed(float(k) * 23)
+                     .at(0, y);
+        y += 0.9f;
+    }
+    return shape + block({2.8f, 0.4f, 2.2f}, theme().stone).yawed(-8).at(0, CairnTop - 0.4f) +
+           episode3::drift(4, seed).scaled({1, 0.5f, 0.6f}).at(0, 0, 1.2f);
+}
+
+/// The head of a bridge: a slate pylon with a copper band and a lantern lit for the night, either side of the deck.
+Shape bridgeHead() {
+    return taperedBlock({2.4f, 7, 2.4f}, 0.8f, theme().stone, 0.1f) + box({2.3f, 0.6f, 2.3f}, copper(), 0).at(0, 4.6f) +
+           box({2.2f, 0.5f, 2.2f}, theme().trim, 0).at(0, 7.25f) + buildings::lantern().at(0, 7.5f);
+}
+
+/// The runners of the sledges that came this way, pressed into the snow of the road from one z to another.
+Shape sledgeTracks(float from, float to) {
+    const Color trodden = episode3::frost.path.shaded(0.92f);
+    Shape shape;
+    for (float x : {-1.3f, 1.3f}) shape += box({0.35f, 0.08f, to - from}, trodden, 0).at(x, 0.06f, (from + to) / 2);
+    return shape;
 }
 
 void buildLand(Scene& scene) {
@@ -83,6 +140,17 @@ void buildLand(Scene& scene) {
                        box({0.8f, 2.4f, length}, copper(), 0.1f).at(5, 1, middle) +
                        box({6, 4, length * 0.6f}, theme().rock, 0.4f).at(0, -4, middle));
     }
+    // The sledge road to the bridge: its tracks, its waymarks and the lanterns lit at the bridge's head.
+    scene.decorate(sledgeTracks(StartZ - 30, GorgeNear - 1) + sledgeTracks(GorgeFar + 1, FrontWallZ - 14));
+    for (float z : {StartZ + 12, StartZ + 34}) scene.decorate(waymark(int(-z)).at(-6.5f, 0, z));
+    for (float side : {-1.0f, 1.0f}) scene.decorate(bridgeHead().at(side * 7.2f, 0, GorgeNear - 2.5f));
+    // Beyond the gorge the road runs on between its marks through the drifts to the front gate.
+    for (float z : {GorgeFar + 10, GorgeFar + 32, GorgeFar + 54})
+        for (float side : {-1.0f, 1.0f}) scene.decorate(waymark(int(-z * side)).at(side * 7, 0, z));
+    const Vec3 drifts[] = {{-22, -104, 14}, {26, -98, 12},         {-30, -74, 10},
+                           {16, -70, 8},    {-16, StartZ + 4, 12}, {18, StartZ + 10, 16}};
+    for (const Vec3& d : drifts)
+        scene.decorate(episode3::drift(d.z, int(d.x)).scaled({1, 0.7f, 0.9f}), Spot(d.x, 0, d.y));
     episode3::sky(scene, north, 52);
     scene.emit(episode3::snowfall(120), Spot(0, 60, -60));
     ambience::birds(scene, Spot(-60, 100, 120), 40, theme().ink);
@@ -471,6 +539,72 @@ View& buildSideTemple(Scene& scene) {
     return inside;
 }
 
+/// Along one face of an eight-sided tower round `middle`, whose corners lie `radius` out: a piece `size` across
+/// (thickness out from the face, height, length along it) with its foot at `y`, `out` beyond the face's middle.
+Shape onTowerFace(Vec2 middle, float radius, int face, float y, Vec3 size, float out, Paint paint) {
+    const float heading = 180 + 45 * float(face), apothem = radius * maths::cos(radians(22.5f));
+    const Vec2 at = middle + onCircle(apothem + out, heading);
+    return box(size, paint, 0).at(0, y + size.y / 2, 0).yawed(heading + 90).at(at.x, 0, at.y);
+}
+
+/// The tower of the rings as the builders finished it: slate buttresses at its corners and copper hoops round it
+/// outside; within, a floor of slate, ribs up its corners, hoops round its walls, slits of glacier ice, the copper
+/// rail that the rings ride under, the great wheel under its roof, and at its crown the lens that takes the beam from
+/// the first temple's roof.
+void dressRingTower(Scene& scene, Vec2 middle) {
+    constexpr float Radius = 10.8f, Height = 34;
+    const float side = 2 * Radius * maths::sin(radians(22.5f));
+    Shape outside, inside;
+    for (int k = 0; k < 8; ++k) {
+        const float corner = 180 + 45 * (float(k) + 0.5f);
+        const Vec2 at = middle + onCircle(Radius + 0.5f, corner);
+        outside += capped(taperedBlock({2, Height + 2, 2.2f}, 0.7f, theme().stone.shaded(0.92f), 0.1f), episode3::Snow,
+                          Height * 0.5f, 0.7f)
+                       .yawed(corner)
+                       .at(at.x, 0, at.y);
+        // The hoops: outside at two heights, clear of the doorway; inside at the foot and the crown.
+        for (float y : {11.0f, 27.0f})
+            if (k != 0 || y > 16)
+                outside += onTowerFace(middle, Radius, k, y, {0.5f, 1.1f, side + 0.4f}, 0.9f, copper());
+        for (float y : {29.5f, 32.0f})
+            inside += onTowerFace(middle, Radius, k, y, {0.5f, 0.8f, side - 1.2f}, -0.95f, copper());
+        if (k != 0) inside += onTowerFace(middle, Radius, k, 0, {0.6f, 1.6f, side - 1.2f}, -0.95f, theme().trim);
+        if (k != 0) inside += onTowerFace(middle, Radius, k, 7, {0.5f, 0.8f, side - 1.2f}, -0.95f, copper());
+        // Ribs of slate up the inner corners, and slits of glacier ice in the faces to either side of the back.
+        const Vec2 rib = middle + onCircle(Radius - 1.5f, corner);
+        inside += box({1.4f, Height - 2, 1.4f}, theme().stone.shaded(0.86f), 0.1f)
+                      .at(0, Height / 2 - 1, 0)
+                      .yawed(corner)
+                      .at(rib.x, 0, rib.y);
+        if (k == 3 || k == 5) {
+            const float heading = 180 + 45 * float(k);
+            const Vec2 slit = middle + onCircle(Radius * maths::cos(radians(22.5f)) - 0.75f, heading);
+            inside += (episode3::iceSeal(1.6f, 9, 0.3f) + rim(rectangle(2.2f, 9.6f), 0.3f, 0.4f, copper()))
+                          .yawed(heading)
+                          .at(slit.x, 19, slit.y);
+        }
+    }
+    outside += episode3::drift(14, 4).scaled({1, 0.6f, 0.7f}).at(middle.x - 9, 0, middle.y - 11) +
+               episode3::drift(10, 5).scaled({1, 0.5f, 0.6f}).at(middle.x + 10, 0, middle.y - 10);
+    // A slate floor, and the rail across the tower that the outer ring's carrier runs along, on its brackets.
+    inside += prism(8, Radius - 1, 0.3f, theme().stone.shaded(0.9f), 0.05f).yawed(22.5f).at(middle.x, 0, middle.y);
+    const Vec3 rail{middle.x, 23.2f, TowerZ + 8};
+    inside += box({2 * Radius - 3, 0.9f, 1.2f}, copper(), 0.08f).at(rail) +
+              box({2 * Radius - 3, 0.3f, 1.6f}, episode3::Brass.shaded(0.8f), 0.04f).at(rail + Vec3{0, 0.6f, 0});
+    for (float x : {-1.0f, 1.0f})
+        inside += box({1.2f, 4, 1.2f}, theme().trim, 0.1f).at(rail + Vec3{x * (Radius - 2.4f), 0, 0});
+    // The lens at the crown, turned to the first temple's roof, where the beam comes in.
+    constexpr float Beam = 229.5f;
+    const Vec2 lens = middle + onCircle(Radius - 2.2f, Beam);
+    inside += (ring(1, 1.8f, 1, copper(), 16) + disc(1.05f, 0.5f, glass(episode3::Ice, 0.7f), 16).at(0, 0, -0.3f))
+                  .yawed(Beam - 180)
+                  .at(lens.x, 32.6f, lens.y);
+    // Under the roof's crown, the great wheel that the rail's drive comes up to.
+    inside += episode3::gear(5.4f, 12, 0.6f).tilted(-90).at(middle.x, 34.4f, middle.y);
+    scene.decorate(outside);
+    scene.decorate(inside);
+}
+
 /// The walkway along the outside of the east wall, the fourth board on its door, and the tower of the laser rings.
 void buildWalkway(Scene& scene, View& sideTemple) {
     scene.decorate(box({16, 1.4f, TowerZ - 4}, theme().stone, 0.2f).at(WalkX, -0.7f, TowerZ / 2 - 2));
@@ -506,6 +640,7 @@ void buildWalkway(Scene& scene, View& sideTemple) {
             slateWall(scene, a, b, 34);
     }
     scene.decorate(cone(8, 12.5f, 0.6f, 12, copper()).yawed(22.5f).at(WalkX, 35, TowerZ + 6));
+    dressRingTower(scene, middle);
     View& out = scene.view("camTowerOut", {WalkX, 0, TowerZ - 16}, {WalkX, 8, TowerZ});
     p4View.zoomArea("towerZoom", door.moved(0, 3, -1.6f), {12, 6, 1});
     scene.via("towerZoom", 0, {WalkX, View::EyeHeight + 4, FourthBoardZ + 4}, {WalkX, 12, TowerZ});
@@ -559,6 +694,116 @@ void buildWalkway(Scene& scene, View& sideTemple) {
     interior.zoomArea("towerInLaserZoom", tower.moved(0, 28, 4), {10, 4, 10});
 }
 
+/// The upper temple's own dress, within walls that run from x `west` to `east` and from the yard's wall to z `north`,
+/// `height` high: a front of copper-capped columns under a pediment and lit braziers in the yard, a floor of slate
+/// flags, slabs of slate set on end along its walls under a copper frieze, windows of glacier ice high in the north
+/// wall, the great copper wheel over the niche of the bell key, columns down its hall, and a ribbed copper dome over
+/// the hall.
+void dressUpperTemple(Scene& scene, float west, float east, float north, float height) {
+    constexpr float Hall = 10;
+    const float south = YardBoardZ;
+    // The front on the yard: the door between columns, a pediment over it with a brass sun, braziers by the steps.
+    Shape front = episode3::column(height, 3).at(9.6f, 0, -1.8f).withMirror() +
+                  block({24, 1.6f, 3}, theme().trim).at(0, height, -1) +
+                  block({18, 1.4f, 2.6f}, theme().stone).at(0, height + 1.6f, -1) +
+                  episode3::gear(1.8f, 8, 0.4f, episode3::Brass).at(0, height + 2.2f, -2.4f) +
+                  block({20, 0.6f, 4}, theme().stone.shaded(0.9f)).at(0, 0, -2.6f) +
+                  episode3::brazier().at(13.5f, 0, -9).withMirror() +
+                  episode3::drift(10, 7).scaled({1, 0.6f, 0.7f}).at(-24, 0, -4) +
+                  episode3::drift(12, 8).scaled({1, 0.6f, 0.7f}).at(26, 0, -5);
+    scene.decorate(front.at(YardX, 0, south));
+
+    // The floor: slate flags laid in rows, their joints dark.
+    Shape floor =
+        box({east - west, 0.2f, north - south}, theme().trim, 0).at((west + east) / 2, 0.1f, (south + north) / 2);
+    Random random{5200};
+    for (float x = west + 0.7f; x < east - 0.7f; x += 6.2f)
+        for (float z = south + 0.7f; z < north - 0.7f; z += 6.2f) {
+            const float shade = random.range(0.88f, 1.04f);
+            floor += box({6, 0.16f, 6}, theme().stone.shaded(shade), 0).at(x + 3, 0.28f, z + 3);
+        }
+    scene.decorate(floor);
+
+    // Slabs set on end along the outer walls, a frieze of copper under the roof, and ice in the north wall.
+    Shape walls;
+    const auto slabs = [&](Vec2 from, Vec2 to, Vec2 inward, std::initializer_list<Vec2> doorways) {
+        const Vec2 way = to - from;
+        const float length = maths::hypot(way.x, way.y), heading = degrees(maths::atan2(way.x, way.y));
+        for (float along = 3; along < length - 2; along += 7) {
+            bool clear = true;
+            for (Vec2 doorway : doorways) clear = clear && std::abs(along - doorway.x) > doorway.y / 2 + 2;
+            if (!clear) continue;
+            const Vec2 at = from + way * (along / length) + inward * 1.2f;
+            const float tall = height - 3 - float(int(along) % 3);
+            walls += box({1.2f, tall, 2.6f}, theme().stone.shaded(0.94f), 0.1f)
+                         .at(0, tall / 2, 0)
+                         .yawed(heading)
+                         .at(at.x, 0, at.y);
+        }
+        const Vec2 mid = (from + to) * 0.5f + inward * 0.9f;
+        walls += box({0.5f, 1, length - 1}, copper(), 0).at(0, height - 3.6f, 0).yawed(heading).at(mid.x, 0, mid.y);
+    };
+    // They stand clear of the key's niche, the hall's walls, the windows and the wheels behind the riser boards.
+    slabs({west, north}, {east, north}, {0, -1},
+          {{YardX - west, 9},
+           {YardX - Hall - west, 3},
+           {YardX + Hall - west, 3},
+           {YardX - 26 - west, 6},
+           {YardX + 26 - west, 6}});
+    slabs({west, south}, {west, north}, {1, 0}, {{UpperZ - south, 14}});
+    slabs({east, south}, {east, north}, {-1, 0}, {{UpperZ - south, 14}});
+    // And on the riser rooms' side of the hall's walls, either side of their doorways.
+    slabs({YardX - Hall, south}, {YardX - Hall, north}, {-1, 0}, {{UpperZ - south, 12}});
+    slabs({YardX + Hall, south}, {YardX + Hall, north}, {1, 0}, {{UpperZ - south, 12}});
+    for (float x : {YardX - 26, YardX + 26})
+        walls += episode3::iceSeal(5, 8).at(x, height - 11, north - 0.75f) +
+                 rim(rectangle(5.8f, 8.8f), 0.5f, 0.6f, copper()).at(x, height - 11, north - 0.8f);
+    // The hall: the great wheel over the key's niche, and two pairs of columns down it.
+    walls += episode3::gear(4.2f, 12, 0.8f).at(YardX, 15.5f, north - 0.75f);
+    for (float x : {YardX - Hall + 3, YardX + Hall - 3})
+        walls += episode3::column(height - 1, 2.6f).at(x, 0, north - 6);
+    scene.decorate(walls);
+
+    // The dome over the hall: copper on brass ribs, a drum under it and a lantern on it.
+    std::vector<Vec2> profile;
+    constexpr float Dome = 9, Rise = 8;
+    for (int i = 0; i <= 6; ++i) {
+        const float a = 1.5707963f * float(i) / 6;
+        profile.push_back({Dome * maths::cos(a) + 0.3f, Rise * maths::sin(a)});
+    }
+    const float base = height + 1.2f;
+    Shape dome =
+        layered(prism(16, Dome + 0.6f, 3, theme().stone), 1.5f, 3).at(0, base) +
+        prism(16, Dome + 1, 0.8f, copper(), 0.08f).at(0, base + 3) +
+        capped(lathe(16, profile, copper().shaded(0.95f)), episode3::Snow, Rise * 0.55f, 0.75f).at(0, base + 3.8f);
+    std::vector<Vec3> rib;
+    for (const Vec2& p : profile) rib.push_back({0, base + 3.8f + p.y + 0.15f, -(p.x + 0.15f)});
+    dome += ringOf(tube(rib, 0.25f, episode3::Brass.shaded(0.85f), 5), 8) +
+            prism(8, 1.8f, 2.4f, theme().stone).at(0, base + 3.8f + Rise) +
+            cone(8, 2.2f, 0.2f, 2.6f, copper().shaded(0.9f)).at(0, base + 6.2f + Rise);
+    scene.decorate(dome.at(YardX, 0, (south + north) / 2));
+}
+
+/// A riser board's room about its board at `centre`, whose relief stands `away` (-1 west, 1 east) of it: a copper
+/// rim round the board's plinth and the pipes that drive it from the wheels on the room's outer wall, a slab of slate
+/// set on end that carries the relief, and a brazier lit in the room's far corner.
+void dressRiserRoom(Scene& scene, const Spot& centre, float away, const Spot& relief) {
+    Shape room = rim(rectangle(11.8f, 11.8f), 0.5f, 0.7f, copper()).laidFlat().at(0, 2.1f, 0) +
+                 box({11.4f, 0.6f, 11.4f}, theme().trim, 0.1f).at(0, 0.3f, 0);
+    for (float z : {-3.6f, 3.6f})
+        room += rod({away * 5.6f, 0.8f, z}, {away * 14.5f, 0.8f, z}, 0.45f, copper()) +
+                box({1.6f, 1.6f, 1.6f}, episode3::Brass.shaded(0.8f), 0).at(away * 5.9f, 0.8f, z);
+    // The wheels on the outer wall, above the relief, that the pipes come up to.
+    room += episode3::gear(3.4f, 12, 0.8f).yawed(away * 90).at(away * 15.2f, 14, 0) +
+            rod({away * 15, 0.8f, -3.6f}, {away * 15, 12, -3.6f}, 0.45f, copper()) +
+            rod({away * 15, 0.8f, 3.6f}, {away * 15, 12, 3.6f}, 0.45f, copper());
+    room += episode3::brazier().at(away * 12.5f, 0, 15.5f);
+    scene.decorate(room, centre);
+    scene.decorate(block({11.6f, 14.6f, 1.2f}, theme().stone) + episode3::copperBand(10.6f).at(0, 13.4f, -0.7f) +
+                       episode3::copperBand(10.6f).at(0, 1.2f, -0.7f),
+                   relief.moved(0, -8, 0.8f));
+}
+
 /// The great gate at the court's north-west that a laser lifts, its lever, and the temple yard behind it with the
 /// fifth board on the door of the upper temple.
 View& buildYard(Scene& scene, View& up1) {
@@ -600,6 +845,7 @@ View& buildYard(Scene& scene, View& up1) {
     slateWall(scene, {YardX - Hall, YardBoardZ}, {YardX - Hall, North}, Height, {{UpperZ - YardBoardZ, 12}}, 20);
     slateWall(scene, {YardX + Hall, YardBoardZ}, {YardX + Hall, North}, Height, {{UpperZ - YardBoardZ, 12}}, 20);
     roof(scene, {West, YardBoardZ}, {East, North}, Height);
+    dressUpperTemple(scene, West, East, North, Height);
     Prop& doorOutTemple = scene.place("doorOutTemple", slateDoor(14, 20, 1), door);
     doorOutTemple.glides({0, 19.5f, 0}).untouchable();
     Prop& p5 = doorOutTemple.place("p5Holder", {}, Spot(0, 0, -0.6f));
@@ -672,6 +918,7 @@ void buildUpperTemple(Scene& scene, View& yard) {
                 heights + glyphs::pips(solution[std::size_t(k)] + 1, episode3::Brass).scaled(1.6f).at(px, py, -0.32f);
         }
         scene.decorate(heights, relief);
+        dressRiserRoom(scene, centre, away, relief);
         scene.view(hintView, {x - away * 6, 0, UpperZ}, {x + away * 7, 8, UpperZ});
         risers.zoomArea(hintZoom, relief.moved(0, 0, -0.5f), {10, 10, 1});
     };
@@ -855,7 +1102,7 @@ void buildPots(Scene& scene, View& central, View& up1) {
     note2.touch(0.3f).from(up1);
     (void)central;
     const std::pair<const char*, Spot> pots[] = {
-        {"pot1", Spot(-8, 0, StartZ + 14)},
+        {"pot1", Spot(-10, 0, GorgeNear - 4)},
         {"pot2", Spot(-12, 0, FrontalZ + 6)},
         {"pot3", Spot(12, 0, FrontalZ + 8)},
         {"pot4", Spot(-20, 0, -38)},
@@ -876,10 +1123,12 @@ void buildPots(Scene& scene, View& central, View& up1) {
 
 template <>
 void buildLevelScene<52>() {
-    Scene scene(52, Level52::bindings, Level52::zooms, episode3::frost);
+    Scene scene(52, Level52::bindings, Level52::zooms, lastLight());
     buildLand(scene);
     View& start = scene.view("camStart", {0, 0, StartZ}, {0, 12, GorgeFar});
-    scene.place("note1", props::note(), Spot(5, 0.3f, StartZ + 24).tilted(90)).from(start);
+    // The first note lies on the cairn at the road's head, where the stronghold first comes into sight.
+    scene.decorate(cairn(52), Spot(5, 0, StartZ + 24).facing(-20));
+    scene.place("note1", props::note(), Spot(5, CairnTop + 0.05f, StartZ + 24).facing(-20).tilted(70)).from(start);
     View& bridge = scene.view("camBridge", {0, 0, PierOneZ}, {0, 12, GorgeFar});
     start.zoom("startClick1Zoom");
     scene.via("startClick1Zoom", 0, {0, View::EyeHeight, GorgeNear - 6}, {0, 10, PierOneZ});
