@@ -478,7 +478,7 @@ void buildLevelScene<44>() {
     // the fork is marked by slate posts under copper caps, drifted on the side the wind comes from.
     const Spot cairn = facingFrom({6, 0, StartZ - 2}, main.eye());
     scene.decorate(
-        roughened(ball(1, theme().rock, 1), {0.2f, 0.12f, 0.2f}, 44).scaled({1.8f, 0.8f, 1.5f}) +
+        roughened(ball(1, theme().stone, 1), {0.2f, 0.12f, 0.2f}, 44).scaled({1.8f, 0.8f, 1.5f}) +
             roughened(ball(1, theme().stone, 1), {0.2f, 0.12f, 0.2f}, 45).scaled({1.3f, 0.6f, 1.1f}).at(0, 1, 0) +
             roughened(block({2.3f, 0.45f, 1.9f}, theme().rock), {0.1f, 0.05f, 0.1f}, 46).yawed(-8).at(0, 1.45f, 0) +
             episode3::drift(4, 44).scaled({1, 0.6f, 0.8f}).at(1.4f, 0, 0.6f),

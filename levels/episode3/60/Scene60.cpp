@@ -4,6 +4,7 @@
 #include "scenery/episodes/Episode3.h"
 #include "scenery/world/Buildings.h"
 #include "scenery/world/Landforms.h"
+#include "scenery/world/Weathering.h"
 
 #include <algorithm>
 #include <array>
@@ -32,7 +33,7 @@ constexpr float BranchHeading = 60;
 /// The lookout over the yard of turning tracks stands on a slate tower this high at the cutting's rim, from which the
 /// whole floor of the yard is seen over the rim.
 constexpr float LookoutHeight = 20;
-const Vec3 LookoutGround{-72, LookoutHeight, 1169};
+const Vec3 LookoutGround{-62, LookoutHeight, 1169};
 
 /// An overcast morning: a low sun in the east lost behind an even grey sky, so that the light is soft, comes from
 /// everywhere, and reaches down into the galleries.
@@ -190,7 +191,7 @@ void buildLand(Scene& scene) {
     // Branch B's cut follows its rails out of the yard to the gate house.
     land.chasm({Line[40], Line[43], branch(Line[43], 13, 26)[5], b13()}, 90);
     land.pad(Line[14] + Vec3{-125, -Gallery, 10}, 80, 70);
-    land.pad(Vec3{LookoutGround.x - 14, 0, LookoutGround.z}, 24, 60);
+    land.pad(Vec3{LookoutGround.x - 8, 0, LookoutGround.z}, 36, 64);
     // Branch A ends on a level loading bay at the gallery's floor.
     land.pad(branch(Line[15], 5, 26).back() + heading(BranchHeading) * 14, 70, 70);
     // The second temple's floor, cut level with the gallery.
@@ -742,7 +743,7 @@ void buildSecondTemple(Scene& scene, View& inCart) {
 void buildYard(Scene& scene) {
     // The handles are short and low on the lookout's edge, so that the tracks in the yard beyond stay in sight over
     // them.
-    constexpr float YardArm = 2, YardPost = 1.2f, YardGrip = 0.7f, YardLookAbove = 12, YardReach = 10.5f;
+    constexpr float YardArm = 2, YardPost = 1.2f, YardGrip = 0.7f, YardLookAbove = 8, YardReach = 10.5f;
     const Vec3 eye = LookoutGround + Vec3{0, View::EyeHeight, 0};
     scene.decorate(buildings::platform(24, 60, LookoutHeight + 4) +
                        episode3::drumTower(4, LookoutHeight + 10).at(-12, -4, -30) +
@@ -758,6 +759,15 @@ void buildYard(Scene& scene) {
     const std::vector<Vec3> b = branch(Line[43], 13, 26);
     turningTrack(scene, "ro2Platform3", b[5], 1, BranchHeading);
     const std::array<Vec3, 5> tracks{Line[39], Line[43], b[5], Line[47], Line[52]};
+    // Beyond each turning track, away from the lookout, a tall slate post under a copper cap marks where it lies in the
+    // yard, so that each is found at a glance from the lookout in line with its handle.
+    for (const Vec3& track : tracks) {
+        const Vec3 away = normalized(Vec3{track.x - LookoutGround.x, 0, track.z - LookoutGround.z});
+        scene.decorate(layered(block({2.4f, 10, 2.4f}, theme().stone), 1, 60) +
+                           episode3::copperBand(2.5f).at(0, 8.6f, -1.25f) +
+                           prism(4, 2, 1.4f, episode3::Verdigris).at(0, 10),
+                       Spot(track + away * 11).seenFrom(LookoutGround));
+    }
     // The yard is floored with slate along the line and the branch, and the yard's stores stand about between them.
     const float branchLength = distance(Line[43], b[7]);
     scene.decorate(buildings::paving(40, Line[52].z - Line[39].z + 40).at(0, 0.1f - buildings::FloorTop, 0),
