@@ -44,14 +44,15 @@ Spot at(float x, float y, float z) {
 /// and the bells, and the sky going gold over the fall.
 Theme lateAfternoon() {
     Theme colors = episode3::frost;
-    colors.zenith = Color::hex(0x46658c);
     colors.horizon = Color::hex(0xf2cf94);
-    colors.sun = {0.98f, 0.74f, 0.46f};
-    colors.sunDirection = {-0.72f, 0.28f, -0.55f};
+    colors.zenith = Color::hex(0x46658c);
+    colors.clouds = 0.3f;
+    colors.fogDensity = 0.003f;
+    // The snow and the slate in shade stay cool under the warm sun.
     colors.skyLight = {0.46f, 0.52f, 0.66f};
     colors.groundLight = {0.56f, 0.54f, 0.58f};
-    colors.fogDensity = 0.003f;
-    colors.clouds = 0.3f;
+    colors.sunDirection = {-0.72f, 0.28f, -0.55f};
+    colors.sun = {0.98f, 0.74f, 0.46f};
     return colors;
 }
 

@@ -39,14 +39,15 @@ const Vec3 LookoutGround{-62, LookoutHeight, 1169};
 /// everywhere, and reaches down into the galleries.
 Theme overcastMorning() {
     Theme colors = episode3::frost;
+    colors.clouds = 0.7f;
+    colors.fogDensity = 0.0028f;
     colors.zenith = Color::hex(0x7c8a9a);
     colors.horizon = Color::hex(0xdde2e4);
-    colors.sun = {0.5f, 0.5f, 0.52f};
-    colors.sunDirection = {0.55f, 0.5f, -0.6f};
+    // Most of the light is the sky's; the sun only lifts the east faces a little.
     colors.skyLight = {0.7f, 0.74f, 0.8f};
     colors.groundLight = {0.62f, 0.64f, 0.68f};
-    colors.fogDensity = 0.0028f;
-    colors.clouds = 0.7f;
+    colors.sun = {0.5f, 0.5f, 0.52f};
+    colors.sunDirection = {0.55f, 0.5f, -0.6f};
     return colors;
 }
 
