@@ -104,7 +104,7 @@ void buildLand(Scene& scene) {
     Shape ice;
     for (std::size_t i = 0; i + 1 < std::size(stream); ++i) {
         const Vec3 from = stream[i], to = stream[i + 1], way = to - from;
-        const float heading = degrees(std::atan2(way.x, way.z));
+        const float heading = degrees(maths::atan2(way.x, way.z));
         ice += box({2.4f + 0.3f * float(i), 0.12f, length(way) + 1.6f}, streamIce, 0.05f)
                    .yawed(heading)
                    .at((from + to) / 2 + Vec3{0, 0.1f, 0});
