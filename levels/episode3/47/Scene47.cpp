@@ -541,6 +541,8 @@ void buildRightChapel(Scene& scene, View& top) {
         .touch({ChapelDoorWidth, ChapelDoorHeight, 2});
 
     View& inside = scene.view("camRightTempleInside", inChapel(front, 0, 0, 4), inChapel(front, 0, 5, 24));
+    // Just within the doorway, where the chapel is first seen whole.
+    scene.via("camInsideTemple2", inChapel(front, 0, 12, 1), inChapel(front, 0, 7, 24));
     door.zoomArea("goInsideRightTempleZoom", front.moved(0, ChapelDoorHeight / 2, 1), {ChapelDoorWidth, 10, 2});
     scene.decorate(buildings::paving(22, 24), front.moved(0, 0.1f, 14));
 
@@ -690,7 +692,7 @@ void buildLevelScene<47>() {
     accentSpentOnceOpened(scene, {{"bellGoLeft", "bellGoRight"}}, Level47::bellControlerHolder);
     accentSpentWhen(scene["hintPlacement"],
                     [] { return Level47::bellControlerHolder->stamp >= 0 && Level47::note3Hider->stamp >= 0; });
-    scene.unseen({"rightRotatorHolder", "camInsideTemple2"});
+    scene.unseen({"rightRotatorHolder"});
     scene.finish();
 }
 
