@@ -30,6 +30,31 @@ constexpr float StartZ = 60, ForkZ = 40, Chasm1Near = 22, Chasm1Far = 2, TempleZ
 /// The hall's front, where the hand-pulled door stands, and its back, with the door out to the cliff.
 constexpr float HallFront = TempleZ + 2, HallBack = TempleZ - 28.5f;
 
+/// A grey afternoon with the wind up: the sun a pale smear behind the cloud, the light flat and cold, and the snow
+/// driven across the headland from the sea.
+Theme windAndSnow() {
+    Theme colors = episode3::frost;
+    colors.zenith = Color::hex(0x5a6876);
+    colors.horizon = Color::hex(0xb6c0c8);
+    colors.sun = {0.52f, 0.54f, 0.58f};
+    colors.sunDirection = {-0.5f, 0.42f, 0.75f};
+    colors.skyLight = {0.64f, 0.68f, 0.74f};
+    colors.groundLight = {0.58f, 0.62f, 0.68f};
+    colors.fogDensity = 0.0075f;
+    colors.clouds = 0.85f;
+    return colors;
+}
+
+/// Snow blown hard across the way, thicker than the coast's usual fall.
+ParticleSettings drivenSnow() {
+    ParticleSettings snow = episode3::snowfall(90);
+    snow.rate = 110;
+    snow.lifetime = 6;
+    snow.velocity = {-9, -5, 2};
+    snow.scatter = 1.6f;
+    return snow;
+}
+
 Spot facingFrom(Vec3 at, Vec3 eye) {
     return Spot(at).seenFrom(eye);
 }
@@ -433,7 +458,7 @@ void spentWithMarks(Scene& scene, const std::vector<std::string>& rings, Element
 
 template <>
 void buildLevelScene<44>() {
-    Scene scene(44, Level44::bindings, Level44::zooms, episode3::frost);
+    Scene scene(44, Level44::bindings, Level44::zooms, windAndSnow());
 
     // The land: snowfields, two chasms across the way, and the sea far below on the right.
     Terrain land = episode3::ground({0, -30}, 320, 44);
@@ -442,15 +467,29 @@ void buildLevelScene<44>() {
     land.pad({0, 0, StartZ - 10}, 50, 60).pad({0, 0, TempleZ - 10}, 60, 50).pad({0, 0, TowerZ + 10}, 60, 50);
     scene.decorate(episode3::dress(land, 24));
     episode3::sky(scene, south, 44);
-    scene.emit(episode3::snowfall(90), Spot(0, 40, -20));
+    scene.emit(drivenSnow(), Spot(30, 30, -20));
 
     // The landing and the fork.
     View& main = scene.view("camMain", {0, 0, StartZ + 14}, {0, 9, StartZ - 20});
     scene.via("startZoom", 0, {0, 12, StartZ}, {0, 9, ForkZ - 20});
     View& choose = scene.view("camChoose1", {0, 0, ForkZ + 8}, {0, 6, Chasm1Near - 10});
     main.zoom("startZoom", {0, 0, ForkZ + 10});
-    props::pot(scene, "pot1", facingFrom({-6, 0, StartZ - 12}, main.eye())).from(main);
-    scene.place("note1", props::note(), facingFrom({6, 1, StartZ - 2}, main.eye()).tilted(70)).from(main);
+    // The landing's cairn, its top stone flat, where the first page was weighted down against the wind; the way on to
+    // the fork is marked by slate posts under copper caps, drifted on the side the wind comes from.
+    const Spot cairn = facingFrom({6, 0, StartZ - 2}, main.eye());
+    scene.decorate(
+        roughened(ball(1, theme().stone, 1), {0.2f, 0.12f, 0.2f}, 44).scaled({1.8f, 0.8f, 1.5f}) +
+            roughened(ball(1, theme().stone, 1), {0.2f, 0.12f, 0.2f}, 45).scaled({1.3f, 0.6f, 1.1f}).at(0, 1, 0) +
+            roughened(block({2.3f, 0.45f, 1.9f}, theme().rock), {0.1f, 0.05f, 0.1f}, 46).yawed(-8).at(0, 1.45f, 0) +
+            episode3::drift(4, 44).scaled({1, 0.6f, 0.8f}).at(1.4f, 0, 0.6f),
+        cairn);
+    scene.place("note1", props::note(), cairn.moved(0, 2, 0).tilted(70)).from(main);
+    props::pot(scene, "pot1", facingFrom({-9, 0, ForkZ + 1}, main.eye())).from(main);
+    const Shape marker = block({0.9f, 3.4f, 0.9f}, theme().stone) + prism(4, 0.75f, 0.5f, Copper).at(0, 3.4f) +
+                         episode3::drift(2.4f, 3).scaled({0.8f, 0.7f, 0.8f}).at(0.7f, 0, 0);
+    scene.decorate(marker.at(-7, 0, StartZ + 4) + marker.at(8, 0, StartZ - 10) + marker.at(-8, 0, StartZ - 14) +
+                   episode3::snowHeap(6, 1.4f, 44).at(14, 0, StartZ - 4) +
+                   episode3::snowHeap(5, 1.1f, 45).at(-15, 0, StartZ - 6));
 
     // The first beam, on its stele at the fork's left.
     const Vec3 stele1{-14, 0, ForkZ - 6};
@@ -475,7 +514,8 @@ void buildLevelScene<44>() {
     scene.place("bridge1", episode3::drawbridge(8, span1), Spot(0, 0, Chasm1Far - 1).facing(north).tilted(-90))
         .swings(90, Vec3::right)
         .untouchable();
-    scene.via("bridgeCrossZoom", 0, {0, 12, Chasm1Far}, {0, 10, TempleZ});
+    // Just off the bridge's far end, clear of where it stands raised, and looking on to the temple.
+    scene.via("bridgeCrossZoom", 0, {0, 12, Chasm1Far - 3}, {0, 10, TempleZ});
     bridge1View.zoom("bridgeCrossZoom", {0, 0, Chasm1Far - 2});
 
     // The temple: its front and its door pulled up by hand.

@@ -40,6 +40,22 @@ Spot at(float x, float y, float z) {
     return Spot(x, y, z).facing(north);
 }
 
+/// Late in the afternoon: the sun low in the west behind the walker's left shoulder, gilding the fronts of the doors
+/// and the bells, and the sky going gold over the fall.
+Theme lateAfternoon() {
+    Theme colors = episode3::frost;
+    colors.horizon = Color::hex(0xf2cf94);
+    colors.zenith = Color::hex(0x46658c);
+    colors.clouds = 0.3f;
+    colors.fogDensity = 0.003f;
+    // The snow and the slate in shade stay cool under the warm sun.
+    colors.skyLight = {0.46f, 0.52f, 0.66f};
+    colors.groundLight = {0.56f, 0.54f, 0.58f};
+    colors.sunDirection = {-0.72f, 0.28f, -0.55f};
+    colors.sun = {0.98f, 0.74f, 0.46f};
+    return colors;
+}
+
 /// The middle of a chapel's doorway on the floor, facing out of it: the left chapel's for `side` -1, the right's for 1.
 Spot chapelFront(float side) {
     return Spot(side * ChapelX, Upper, ChapelZ).facing(side * ChapelTurn);
@@ -166,17 +182,25 @@ void buildLand(Scene& scene) {
     ambience::birds(scene, at(-30, 90, 220), 40, theme().ink);
 }
 
-/// The foot of the road: the stair up to the first terrace, a sled with the first page, and a pot.
+/// The foot of the road: the stair up to the first terrace, the bell road's first post with the first page in its
+/// copper box, and a pot by the foot of the terrace's wall.
 View& buildFoot(Scene& scene) {
     View& main = scene.view("camMain", {0, 0, -6}, {0, 8, FirstDoorZ});
-    const Spot sled = at(-4.5f, 0, 13).yawed(-20);
-    scene.decorate(box({3.4f, 0.4f, 6}, theme().wood, 0.1f).at(0, 0.9f) +
-                       rod({-1.5f, 0.2f, -3.2f}, {-1.5f, 0.2f, 3}, 0.15f, episode3::Brass).withMirror() +
-                       block({2.8f, 1.6f, 2.2f}, theme().wood.shaded(0.8f)).at(0, 1.1f, 1) +
-                       episode3::drift(6, 2).scaled({1, 0.5f, 1}).at(1, 0, 1.5f),
-                   sled);
-    scene.place("note1", props::note(), sled.moved(0, 2.85f, 1).tilted(70)).from(main);
-    props::pot(scene, "pot8", at(8, 0, 14)).from(main);
+    // Where the road leaves the snow a slate post carries a little bell under a copper hood, as every post of a bell
+    // road does, and a copper box on its shoulder, open, in which the first page was left.
+    const Spot post = at(-4.5f, 0, 13).yawed(-20);
+    scene.decorate(layered(block({1.4f, 5.2f, 1.4f}, theme().stone), 1, 3) +
+                       episode3::copperBand(1.5f).at(0, 4.4f, -0.75f) +
+                       box({2.8f, 0.3f, 1.8f}, episode3::Verdigris, 0.05f).at(0, 2.3f, -1.6f) +
+                       box({2.8f, 0.7f, 0.2f}, episode3::Verdigris, 0.05f).at(0, 2.6f, -2.45f) +
+                       box({0.2f, 0.7f, 1.8f}, episode3::Verdigris, 0.05f).at(1.35f, 2.6f, -1.6f) +
+                       box({0.2f, 0.7f, 1.8f}, episode3::Verdigris, 0.05f).at(-1.35f, 2.6f, -1.6f) +
+                       rod({0, 4.9f, 0}, {1.9f, 4.9f, 0}, 0.12f, episode3::Brass) +
+                       prism(12, 0.75f, 0.4f, episode3::Verdigris).at(1.8f, 5.0f) + bell(0.5f, 0.9f).at(1.8f, 4.95f) +
+                       episode3::drift(5, 1.6f).scaled({1, 0.5f, 1}).at(0.8f, 0, 1.2f),
+                   post);
+    scene.place("note1", props::note(), post.moved(0, 2.55f, -1.6f).tilted(70)).from(main);
+    props::pot(scene, "pot8", at(11, 0, TerraceFront - 3.5f)).from(main);
     scene.decorate(
         episode3::fir(3).at(-22, 0, 2) + episode3::fir(5).at(20, 0, 8) + episode3::drift(14, 4).at(14, 0, 18), {});
     return main;
@@ -517,6 +541,8 @@ void buildRightChapel(Scene& scene, View& top) {
         .touch({ChapelDoorWidth, ChapelDoorHeight, 2});
 
     View& inside = scene.view("camRightTempleInside", inChapel(front, 0, 0, 4), inChapel(front, 0, 5, 24));
+    // Just within the doorway, where the chapel is first seen whole.
+    scene.via("camInsideTemple2", inChapel(front, 0, 12, 1), inChapel(front, 0, 7, 24));
     door.zoomArea("goInsideRightTempleZoom", front.moved(0, ChapelDoorHeight / 2, 1), {ChapelDoorWidth, 10, 2});
     scene.decorate(buildings::paving(22, 24), front.moved(0, 0.1f, 14));
 
@@ -642,7 +668,7 @@ void buildPortal(Scene& scene, View& ringing) {
 
 template <>
 void buildLevelScene<47>() {
-    Scene scene(47, Level47::bindings, Level47::zooms, episode3::frost);
+    Scene scene(47, Level47::bindings, Level47::zooms, lateAfternoon());
     buildLand(scene);
     View& main = buildFoot(scene);
     const auto [mid, bells] = buildFirstDoor(scene, main);
@@ -666,7 +692,7 @@ void buildLevelScene<47>() {
     accentSpentOnceOpened(scene, {{"bellGoLeft", "bellGoRight"}}, Level47::bellControlerHolder);
     accentSpentWhen(scene["hintPlacement"],
                     [] { return Level47::bellControlerHolder->stamp >= 0 && Level47::note3Hider->stamp >= 0; });
-    scene.unseen({"rightRotatorHolder", "camInsideTemple2"});
+    scene.unseen({"rightRotatorHolder"});
     scene.finish();
 }
 

@@ -53,12 +53,18 @@ Shape wayMark(bool left, float size) {
 }
 
 /// The coast's light, with the sun higher and behind whoever walks in, so that it reaches in over the drum's rim onto
-/// the far doors, and the snow of the floor throwing more of it back up onto the slate.
+/// the far doors, and the snow of the floor throwing more of it back up onto the slate. Over the drum it is a cold,
+/// clear afternoon: a white sun, a steel-blue sky with thin high cloud, and a lilac haze on the ranges.
 Theme hallLight() {
     Theme colors = episode3::frost;
     colors.sunDirection = {-0.34f, 0.62f, -0.7f};
     colors.skyLight = {0.6f, 0.68f, 0.78f};
     colors.groundLight = {0.64f, 0.68f, 0.74f};
+    colors.zenith = Color::hex(0x3c5c84);
+    colors.horizon = Color::hex(0xdcd8e6);
+    colors.sun = {0.9f, 0.88f, 0.86f};
+    colors.fogDensity = 0.003f;
+    colors.clouds = 0.45f;
     return colors;
 }
 

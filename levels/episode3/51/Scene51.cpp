@@ -5,6 +5,7 @@
 #include "scenery/episodes/Episode3.h"
 #include "scenery/shapes/Clues.h"
 #include "scenery/world/Landforms.h"
+#include "scenery/world/Weathering.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,21 @@ Vec3 onTheWalls(Vec3 head, float degrees) {
     return head + way * reach;
 }
 
+/// Clear noon: the sun high and a little behind the walker, bright off the snow and the ice of the gorge's back, under
+/// a deep blue sky with hardly a cloud.
+Theme noonGlare() {
+    Theme colors = episode3::frost;
+    colors.zenith = Color::hex(0x2a5c9c);
+    colors.horizon = Color::hex(0xcfeaf6);
+    colors.sun = {0.86f, 0.84f, 0.78f};
+    colors.sunDirection = {0.22f, 0.9f, -0.38f};
+    colors.skyLight = {0.42f, 0.54f, 0.74f};
+    colors.groundLight = {0.48f, 0.56f, 0.68f};
+    colors.fogDensity = 0.0022f;
+    colors.clouds = 0.05f;
+    return colors;
+}
+
 Spot seen(Vec3 at, Vec3 from) {
     return Spot(at).seenFrom(from);
 }
@@ -81,6 +97,24 @@ void buildLand(Scene& scene) {
                        Vec3{side * (WallX + 2), 0, BackZ});
     episode3::sky(scene, north, 51);
     scene.emit(episode3::snowfall(90), Vec3{0, 40, 60});
+    // What the falls let through in a thaw runs out of the gorge's mouth as a frozen stream, winding across the snow
+    // to the landing, with drifts along its banks and the cairns that mark the way in beside it.
+    const Color streamIce = Color::hex(0x98bccc);
+    const Vec3 stream[] = {{2, 0, 26}, {-2, 0, 14}, {3, 0, 2}, {-1, 0, -10}, {4, 0, -22}, {1, 0, -36}};
+    Shape ice;
+    for (std::size_t i = 0; i + 1 < std::size(stream); ++i) {
+        const Vec3 from = stream[i], to = stream[i + 1], way = to - from;
+        const float heading = degrees(maths::atan2(way.x, way.z));
+        ice += box({2.4f + 0.3f * float(i), 0.12f, length(way) + 1.6f}, streamIce, 0.05f)
+                   .yawed(heading)
+                   .at((from + to) / 2 + Vec3{0, 0.1f, 0});
+        ice += episode3::drift(3, int(i) + 2).scaled({1, 0.4f, 1}).yawed(heading).at(from + Vec3{2.6f, 0, 0});
+    }
+    const Shape cairn = layered(block({1.8f, 0.7f, 1.6f}, theme().rock), 1, 2) +
+                        block({1.3f, 0.6f, 1.1f}, theme().stone).yawed(25).at(0, 0.7f, 0) +
+                        block({0.8f, 0.5f, 0.7f}, theme().rock).yawed(-10).at(0, 1.3f, 0);
+    scene.decorate(ice + cairn.at(-7, 0, -2) + cairn.scaled(0.8f).at(8, 0, -6) + cairn.at(-9, 0, -30) +
+                   episode3::snowHeap(6, 1.6f, 51).at(-16, 0, -6) + episode3::snowHeap(5, 1.2f, 52).at(17, 0, -24));
 }
 
 // The falls
@@ -230,7 +264,7 @@ View& buildLaser(Scene& scene, bool left, View& bottom) {
 // The landing before the chasm: the keypads that raise the ladders, the winches of the drawbridge.
 
 View& buildStart(Scene& scene) {
-    scene.view("camStart", {0, 0, -28}, {0, 10, 20});
+    scene.view("camStart", {0, 0, -22}, {0, 10, 20});
     View& main = scene.view("camMain", {0, 0, -8}, {0, 9, 40});
     for (const bool left : {true, false}) {
         const float side = left ? -1.0f : 1.0f;
@@ -610,7 +644,7 @@ void buildPortal(Scene& scene, View& end) {
 
 template <>
 void buildLevelScene<51>() {
-    Scene scene(51, Level51::bindings, Level51::zooms, episode3::frost);
+    Scene scene(51, Level51::bindings, Level51::zooms, noonGlare());
     buildLand(scene);
     View& main = buildStart(scene);
     buildWinches(scene, main);

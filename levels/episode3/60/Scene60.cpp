@@ -4,6 +4,7 @@
 #include "scenery/episodes/Episode3.h"
 #include "scenery/world/Buildings.h"
 #include "scenery/world/Landforms.h"
+#include "scenery/world/Weathering.h"
 
 #include <algorithm>
 #include <array>
@@ -32,7 +33,23 @@ constexpr float BranchHeading = 60;
 /// The lookout over the yard of turning tracks stands on a slate tower this high at the cutting's rim, from which the
 /// whole floor of the yard is seen over the rim.
 constexpr float LookoutHeight = 20;
-const Vec3 LookoutGround{-72, LookoutHeight, 1169};
+const Vec3 LookoutGround{-62, LookoutHeight, 1169};
+
+/// An overcast morning: a low sun in the east lost behind an even grey sky, so that the light is soft, comes from
+/// everywhere, and reaches down into the galleries.
+Theme overcastMorning() {
+    Theme colors = episode3::frost;
+    colors.clouds = 0.7f;
+    colors.fogDensity = 0.0028f;
+    colors.zenith = Color::hex(0x7c8a9a);
+    colors.horizon = Color::hex(0xdde2e4);
+    // Most of the light is the sky's; the sun only lifts the east faces a little.
+    colors.skyLight = {0.7f, 0.74f, 0.8f};
+    colors.groundLight = {0.62f, 0.64f, 0.68f};
+    colors.sun = {0.5f, 0.5f, 0.52f};
+    colors.sunDirection = {0.55f, 0.5f, -0.6f};
+    return colors;
+}
 
 Vec3 onLine(float z, float y = Gallery) {
     return {0, y, z};
@@ -175,7 +192,7 @@ void buildLand(Scene& scene) {
     // Branch B's cut follows its rails out of the yard to the gate house.
     land.chasm({Line[40], Line[43], branch(Line[43], 13, 26)[5], b13()}, 90);
     land.pad(Line[14] + Vec3{-125, -Gallery, 10}, 80, 70);
-    land.pad(Vec3{LookoutGround.x - 14, 0, LookoutGround.z}, 24, 60);
+    land.pad(Vec3{LookoutGround.x - 8, 0, LookoutGround.z}, 36, 64);
     // Branch A ends on a level loading bay at the gallery's floor.
     land.pad(branch(Line[15], 5, 26).back() + heading(BranchHeading) * 14, 70, 70);
     // The second temple's floor, cut level with the gallery.
@@ -349,6 +366,22 @@ View& buildStart(Scene& scene) {
     scene.via("camPuzzle1Action", {-6, 14, -54}, {27, 14, -25});
     scene.via("camPuzzle2Action", {0, 12, -50}, {0, 9, -22});
     pots(scene, start, {{"pot2", {-12, 0, -40}}, {"pot3", {13, 0, -44}}});
+    // The mine's yard before the shed: a spur of rail runs out of the door to its buffer, where the carts were tipped,
+    // with split slate stacked on one side and the stores' crates on the other.
+    Shape slates;
+    for (int i = 0; i < 5; ++i)
+        slates += box({6 - 0.4f * float(i), 0.5f, 3.2f}, i % 2 ? theme().stone : theme().rock, 0.08f)
+                      .yawed(float(i % 3) * 4 - 4)
+                      .at(0, 0.25f + 0.55f * float(i), 0);
+    scene.decorate(buildings::rails({{0, 0, -23}, {0, 0, -43}}, Gauge) +
+                       box({Gauge + 2, 1.2f, 1}, episode3::Verdigris, 0.1f).at(0, 1.4f, -44) +
+                       block({1.4f, 1.6f, 1.4f}, theme().trim).at(-3, 0, -44) +
+                       block({1.4f, 1.6f, 1.4f}, theme().trim).at(3, 0, -44) + slates.at(-9, 0, -30) +
+                       slates.yawed(80).at(-15, 0, -27) + episode3::snowHeap(5, 1.6f, 60).at(-7, 0, -36) +
+                       buildings::crate(3.6f).yawed(12).at(9, 0, -30) +
+                       buildings::crate(3).yawed(-20).at(10, 3.6f, -30) +
+                       buildings::crate(3.2f).yawed(30).at(13.5f, 0, -33) + buildings::barrel().at(6, 0, -35),
+                   {});
     return start;
 }
 
@@ -433,8 +466,17 @@ View& buildShed(Scene& scene) {
         rockerLever(post, view, lever, Spot(0, -1, -0.6f), 3, 0.8f, Vec3::back);
         return view;
     };
+    // Each lever's plate says what it works: the left one turns the track under the cart, the right one lifts the
+    // shed's door ahead.
+    const auto sign = [&](std::string_view holder, const Shape& shape) {
+        scene[holder].decorate(block({3.4f, 2.4f, 0.3f}, episode3::Brass).at(0, 4.6f, -0.4f) +
+                               shape.at(0, 4.6f, -0.6f));
+    };
     View& left = wallLever("startHolder2", "leverStartRotator2", "camCartLeft", -1);
     View& right = wallLever("startHolder1", "leverStartRotator", "camCartRight", 1);
+    sign("startHolder2", glyphs::turnArrow(true, theme().panel).scaled(1.8f));
+    sign("startHolder1", glyphs::hollowSquare(theme().panel).scaled({1.1f, 1.7f, 1}).at(-0.6f, 0) +
+                             glyphs::arrow(theme().panel).scaled(1.3f).at(0.8f, 0));
     look.zoomArea("cartLeftZoom", Spot(-15, 6, 14), {4, 10, 8});
     look.zoomArea("cartRightZoom", Spot(15, 6, 14), {4, 10, 8});
     inCart.zoomArea("startBack1Zoom", Spot(0, 8, -19), {14, 12, 2});
@@ -444,7 +486,7 @@ View& buildShed(Scene& scene) {
     (void)right;
     scene.decorate(episode3::wall(12, 24, 3).at(-14, 0, DoorZ) + episode3::wall(12, 24, 3).at(14, 0, DoorZ));
     scene.place("doorBig1", props::door(16, 20), Spot(0, 0, DoorZ)).glides({0, 19.5f, 0}).untouchable();
-    scene.unseen({"Plane", "Cube", "Cylinder", "house", "noteBlocker", "camTopPlatformViaUp", "camLaddersVia1"});
+    scene.unseen({"Plane", "Cube", "Cylinder", "house", "noteBlocker"});
     pots(scene, look, {{"pot5", {-10, 0, -8}}});
     return inCart;
 }
@@ -531,6 +573,8 @@ void buildFirstTemple(Scene& scene, View& inCart) {
     const Vec3 terraceLevel = dock + Vec3{0, -Gallery, 0};
     scene.decorate(buildings::stairs(8, -Gallery, 30), Spot(dock + Vec3{-12, 0, -6}).facing(west));
     scene.via("camTopPlatformVia1", dock + Vec3{-16, 30, -6}, dock + Vec3{-44, 30, 4});
+    // Halfway up the flight, looking up it to the terrace's edge.
+    scene.via("camTopPlatformViaUp", dock + Vec3{-16, 12, -6}, dock + Vec3{-44, 26, -4});
     // From the head of the stair the terrace shows the temple's door on the left and the tracks' console on the right.
     View& terrace = scene.view("camTopPlatformVia2", terraceLevel + Vec3{-55, 0, -28}, terraceLevel + Vec3{-57, 6, 20});
     inCart.zoomArea("firstPlatformZoom", Spot(dock + Vec3{-14, 6, -6}), {6, 12, 10});
@@ -688,6 +732,8 @@ void buildSecondTemple(Scene& scene, View& inCart) {
         .untouchable();
     hallView.zoomArea("temple2LaddersZoom", wall.moved(0, 6, 0), {10, 12, 3});
     scene.via("camTemple2Action", entrance.moved(-2, 13, 16).position, wall.moved(0, 8, 0).position);
+    // At the ladders' foot, and then up them.
+    scene.via("camLaddersVia1", wall.moved(0, 11, -9).position, wall.moved(0, 16, 0).position);
     scene.via("camLaddersVia2", wall.moved(0, 14, -6).position, wall.moved(0, 30, 4).position);
     pots(scene, hallView,
          {{"pot8", entrance.moved(-14, 0, 10).position}, {"pot9", entrance.moved(16, 0, 14).position}});
@@ -698,7 +744,7 @@ void buildSecondTemple(Scene& scene, View& inCart) {
 void buildYard(Scene& scene) {
     // The handles are short and low on the lookout's edge, so that the tracks in the yard beyond stay in sight over
     // them.
-    constexpr float YardArm = 2, YardPost = 1.2f, YardGrip = 0.7f, YardLookAbove = 12;
+    constexpr float YardArm = 2, YardPost = 1.2f, YardGrip = 0.7f, YardLookAbove = 8, YardReach = 10.5f;
     const Vec3 eye = LookoutGround + Vec3{0, View::EyeHeight, 0};
     scene.decorate(buildings::platform(24, 60, LookoutHeight + 4) +
                        episode3::drumTower(4, LookoutHeight + 10).at(-12, -4, -30) +
@@ -714,6 +760,15 @@ void buildYard(Scene& scene) {
     const std::vector<Vec3> b = branch(Line[43], 13, 26);
     turningTrack(scene, "ro2Platform3", b[5], 1, BranchHeading);
     const std::array<Vec3, 5> tracks{Line[39], Line[43], b[5], Line[47], Line[52]};
+    // Beyond each turning track, away from the lookout, a tall slate post under a copper cap marks where it lies in the
+    // yard, so that each is found at a glance from the lookout in line with its handle.
+    for (const Vec3& track : tracks) {
+        const Vec3 away = normalized(Vec3{track.x - LookoutGround.x, 0, track.z - LookoutGround.z});
+        scene.decorate(layered(block({2.4f, 10, 2.4f}, theme().stone), 1, 60) +
+                           episode3::copperBand(2.5f).at(0, 8.6f, -1.25f) +
+                           prism(4, 2, 1.4f, episode3::Verdigris).at(0, 10),
+                       Spot(track + away * 11).seenFrom(LookoutGround));
+    }
     // The yard is floored with slate along the line and the branch, and the yard's stores stand about between them.
     const float branchLength = distance(Line[43], b[7]);
     scene.decorate(buildings::paving(40, Line[52].z - Line[39].z + 40).at(0, 0.1f - buildings::FloorTop, 0),
@@ -728,7 +783,8 @@ void buildYard(Scene& scene) {
     for (int i = 0; i < 5; ++i) {
         const Vec3 toward = normalized(tracks[std::size_t(i)] - eye);
         const Vec3 ground{toward.x, 0, toward.z};
-        const Spot at = Spot(eye + normalized(ground) * 10.5f + Vec3{0, -View::EyeHeight + YardPost, 0}).seenFrom(eye);
+        const Spot at =
+            Spot(eye + normalized(ground) * YardReach + Vec3{0, -View::EyeHeight + YardPost, 0}).seenFrom(eye);
         Prop& lever = rockerLever(holder, yard, numbered("platforms2rotator", i + 1), at, YardArm, 0.8f, Vec3::back,
                                   YardPost, YardGrip);
         lever.from(yard);
@@ -844,7 +900,7 @@ void buildShaft(Scene& scene, View& inCart) {
 
 template <>
 void buildLevelScene<60>() {
-    Scene scene(60, L::bindings, L::zooms, episode3::frost);
+    Scene scene(60, L::bindings, L::zooms, overcastMorning());
     buildLand(scene);
     buildStart(scene);
     View& inCart = buildShed(scene);
