@@ -309,7 +309,7 @@ void buildHolder2(Scene& scene) {
     rockerLever(base, view, "leverSquare", {0, LeverPivotY, -0.9f}, LeverArm, -L::ShapeLeverGain);
     base.place("squareDoor", slotDoor(), SlotDoor).glides(DoorSlide).untouchable();
     const Vec3 far{Temple2.x - 2, 0, FarShoreZ + 2};
-    iceWay(scene, "empIceLeft", {"ice9", "ice10", "ice11", "ice12"}, {Holder2.x - 3, 0, ShoreZ - 2}, far);
+    iceWay(scene, "empIceLeft", {"ice9", "ice10", "ice11", "ice12"}, {Holder2.x - 3, 0, ShoreZ}, far);
     Prop& snow = scene.attach("T3SnowDropL", {}, Spot((Holder2.x + far.x) / 2, 20, (ShoreZ + FarShoreZ) / 2));
     snow.object().add<ParticleSystem>(episode3::snowDrop(30, 3));
     view.zoom("acrossTemple2Zoom", far + Vec3{0, 0, 4});
@@ -327,7 +327,7 @@ void buildHolder3(Scene& scene) {
     rockerLever(base, view, "leverPenta", {0, LeverPivotY, -0.9f}, LeverArm, -L::ShapeLeverGain);
     base.place("pentaDoor", slotDoor(), SlotDoor).glides(DoorSlide).untouchable();
     const Vec3 far{Temple3.x - 6, 0, FarShoreZ + 2};
-    iceWay(scene, "empIceRight", {"ice5", "ice6", "ice7", "ice8"}, {Holder3.x + 3, 0, ShoreZ - 2}, far);
+    iceWay(scene, "empIceRight", {"ice5", "ice6", "ice7", "ice8"}, {Holder3.x + 3, 0, ShoreZ}, far);
     Prop& snow = scene.attach("T3SnowDropR", {}, Spot((Holder3.x + far.x) / 2, 20, (ShoreZ + FarShoreZ) / 2));
     snow.object().add<ParticleSystem>(episode3::snowDrop(30, 3));
     view.zoom("acrossTemple3Zoom", far + Vec3{0, 0, 4});
