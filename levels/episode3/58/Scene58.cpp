@@ -390,18 +390,20 @@ void buildTempleOne(Scene& scene, View& platform) {
 
 /// The slate under a laser's lever rail, deep enough below it to carry the signs of its notches.
 Shape leverPanel(float travel) {
-    return props::panel({travel + 2.4f, 3.8f}).at(0, -0.8f, 0.3f);
+    return props::panel({travel + 2.4f, 4.6f}).at(0, -1.2f, 0.3f);
 }
 
 /// Under the rail, a notch at each stop of the lever and the sign of what the beam meets there, large and bright enough
-/// to be read from behind the laser.
+/// to be read from behind the laser. Stops lie close together, so their signs hang at two depths in turn, each on a
+/// line from its notch.
 Shape notchSigns(float travel, std::initializer_list<std::pair<float, int>> stops) {
     Shape shape;
+    int k = 0;
     for (const auto& [value, sign] : stops) {
-        const float x = -travel / 2 + travel * value;
-        shape += box({0.16f, 0.6f, 0.1f}, shining(episode3::Brass), 0.02f).at(x, -0.75f, -0.05f) +
-                 disc(0.62f, 0.08f, theme().trim, 16).at(x, -1.75f, -0.02f) +
-                 glyphs::symbol(sign, shining(episode3::Brass)).scaled(0.75f).at(x, -1.75f, -0.1f);
+        const float x = -travel / 2 + travel * value, y = k++ % 2 == 0 ? -1.6f : -2.7f;
+        shape += box({0.14f, -0.5f - y, 0.1f}, shining(episode3::Brass), 0.02f).at(x, (y - 0.5f) / 2, -0.05f) +
+                 disc(0.5f, 0.08f, theme().trim, 16).at(x, y, -0.02f) +
+                 glyphs::symbol(sign, shining(episode3::Brass)).scaled(0.6f).at(x, y, -0.1f);
     }
     return shape;
 }
