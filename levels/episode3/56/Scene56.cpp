@@ -752,9 +752,9 @@ void buildLevelScene<56>() {
     View& right = scene.view("camDeckRight", {-4, Deck, 11}, {CabinFront, Deck + 8, 4});
     buildDeck(scene, deck, left, right);
     buildCabin(scene, left, right);
-    // At the taffrail behind the helm, looking forward past it to the mast.
-    View& topLeft = scene.view("camTopLeft", {Stern + 3, Quarterdeck, -10}, {0, Deck + 12, 6});
-    View& topRight = scene.view("camTopRight", {Stern + 3, Quarterdeck, 10}, {0, Deck + 12, -6});
+    // At the taffrail to either side behind the helm, looking forward past it to the mast.
+    View& topLeft = scene.view("camTopLeft", {Stern + 3, Quarterdeck, -13}, {0, Deck + 12, 8});
+    View& topRight = scene.view("camTopRight", {Stern + 3, Quarterdeck, 13}, {0, Deck + 12, -8});
     left.zoom("shipUpper2Zoom");
     right.zoom("shipUpperZoom");
     buildHelm(scene, topLeft, topRight);
