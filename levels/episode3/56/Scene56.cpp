@@ -753,8 +753,8 @@ void buildLevelScene<56>() {
     buildDeck(scene, deck, left, right);
     buildCabin(scene, left, right);
     // At the taffrail to either side behind the helm, looking forward past it to the mast.
-    View& topLeft = scene.view("camTopLeft", {Stern + 3, Quarterdeck, -13}, {0, Deck + 12, 8});
-    View& topRight = scene.view("camTopRight", {Stern + 3, Quarterdeck, 13}, {0, Deck + 12, -8});
+    View& topLeft = scene.view("camTopLeft", {Stern + 4, Quarterdeck, -11.5f}, {0, Deck + 12, 8});
+    View& topRight = scene.view("camTopRight", {Stern + 4, Quarterdeck, 11.5f}, {0, Deck + 12, -8});
     left.zoom("shipUpper2Zoom");
     right.zoom("shipUpperZoom");
     buildHelm(scene, topLeft, topRight);
