@@ -175,7 +175,10 @@ Shape keySleeve(float radius) {
 }
 
 Shape iceBlock(Vec3 size) {
-    return box(size, glass(Ice, 0.7f), 0.3f) + box({size.x - 0.4f, 0.25f, size.z - 0.4f}, Snow, 0.1f).at(0, size.y);
+    // The ice lies round the origin as a box does, where every level has set it; its frost lies on its top.
+    constexpr float Frost = 0.25f;
+    return box(size, glass(Ice, 0.7f), 0.3f) +
+           box({size.x - 0.4f, Frost, size.z - 0.4f}, Snow, 0.1f).at(0, (size.y + Frost) / 2);
 }
 
 Shape frozenFall(float width, float height, int seed) {

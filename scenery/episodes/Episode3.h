@@ -72,7 +72,7 @@ Shape winch(float side);
 Model key(float radius);
 /// The brass sleeve that a `key` sinks into.
 Shape keySleeve(float radius);
-/// A block of clear ice, `size`, with frost on its top.
+/// A block of clear ice, `size`, round the origin like a box, with frost on its top.
 Shape iceBlock(Vec3 size);
 /// A fall frozen on a cliff: columns of ice hanging from a lip at y = 0 for `height`.
 Shape frozenFall(float width, float height, int seed = 1);

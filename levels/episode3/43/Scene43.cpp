@@ -21,6 +21,21 @@ using namespace solids;
 using L = Level43;
 using Mark = Level43::GridMark;
 
+/// A morning of sea fog over the bay: the sun a pale disc low on the right, the far shore and its temples grey in the
+/// haze, the light soft and without hard shadows.
+Theme seaFog() {
+    Theme colors = episode3::frost;
+    colors.zenith = Color::hex(0x7d94a8);
+    colors.horizon = Color::hex(0xdde4e6);
+    colors.sun = {0.62f, 0.6f, 0.56f};
+    colors.sunDirection = {0.6f, 0.22f, 0.77f};
+    colors.skyLight = {0.66f, 0.71f, 0.76f};
+    colors.groundLight = {0.6f, 0.64f, 0.68f};
+    colors.fogDensity = 0.0052f;
+    colors.clouds = 0.55f;
+    return colors;
+}
+
 /// Where the player comes down to the shore, and where the bay lies.
 constexpr float MainZ = -30, ShoreZ = 38, FarShoreZ = 84, BayLevel = -5;
 /// The three temples: the middle one, the one on the terrace to the left and the portal's to the right, each with its
@@ -28,6 +43,10 @@ constexpr float MainZ = -30, ShoreZ = 38, FarShoreZ = 84, BayLevel = -5;
 constexpr Vec3 Temple1{0, 0, 114}, Temple2{-86, 8, 140}, Temple3{86, 0, 114};
 /// A temple's hall is this wide and deep behind its gate; its side rooms reach this far beyond its walls.
 constexpr float HallWidth = 36, HallDepth = 40, RoomWidth = 16, GateWidth = 12, GateHeight = 16;
+/// The sanctuaries are built large, to stand out over the walls from the near shore across the bay, and stand this far
+/// behind their gates, clear of the halls' back walls.
+constexpr float SanctuaryScale = 1.5f, SanctuaryZ = HallDepth + 28;
+
 /// The holders on the near shore, the triangle's in the middle, the square's on the left and the pentagon's on the
 /// right, in line with the temples they lead to.
 constexpr Vec3 Holder1{0, 0, 28}, Holder2{-30, 0, 25}, Holder3{30, 0, 25};
@@ -125,9 +144,11 @@ void buildLand(Scene& scene) {
     land.pad({0, 3, MainZ}, 34, 12).pad({0, 0, MainZ + 22}, 80, 28).pad({0, 0, 20}, 90, 24);
     land.pad({Temple1.x, 0, Temple1.z + 20}, 90, 70).pad({Temple3.x, 0, Temple3.z + 20}, 90, 70);
     land.plateau({Temple2.x, Temple2.y, Temple2.z + 20}, 62);
-    // Nothing of the snowfield rises inside the temples' walls.
-    for (const Vec3& temple : {Temple1, Temple2, Temple3})
+    // Nothing of the snowfield rises inside the temples' walls, nor round the sanctuaries behind them.
+    for (const Vec3& temple : {Temple1, Temple2, Temple3}) {
         land.pad({temple.x, temple.y, temple.z + HallDepth / 2}, HallWidth + 2 * RoomWidth + 10, HallDepth + 10);
+        land.pad({temple.x, temple.y, temple.z + SanctuaryZ}, 70, 64);
+    }
     // The shore under the terrace lies level from the bay to the terrace's foot.
     land.pad({Temple2.x - 4, 0, (FarShoreZ + Temple2.z - 28) / 2}, 50, Temple2.z - 28 - FarShoreZ);
     land.path({{0, 0, MainZ - 40}, {0, 6, MainZ - 20}, {0, 3, MainZ}, {0, 0, 20}});
@@ -210,16 +231,24 @@ View& buildShore(Scene& scene) {
     main.zoom("rotator2Zoom", {-14, 0, 6});
     main.zoom("rotator3Zoom", {14, 0, 6});
     buildCairn(scene, main);
-    // A sledge left at the top of the shore, with a page on its load.
-    const Spot sledge = Spot(9, 0, MainZ + 21).facing(-30);
-    scene.decorate(box({3.4f, 0.4f, 6}, theme().wood, 0.1f).at(0, 0.8f) +
-                       box({0.3f, 0.3f, 7}, theme().wood.shaded(0.7f), 0.05f).at(1.5f, 0.2f).withMirror() +
-                       block({3, 1.6f, 3.4f}, episode3::Verdigris.shaded(0.6f)).at(0, 1) +
-                       episode3::drift(6, 2).scaled({1, 0.4f, 1}).at(0, 0, 2),
-                   sledge);
-    scene.place("note1", props::note(), sledge.moved(0, 2.7f, 0).tilted(70)).from(main);
+    // A boat of the bay's fishers, laid keel up on the shore for the winter on two stones, with a page on its keel and
+    // their pot of bait beside its bow.
+    const Spot boat = Spot(9, 0, MainZ + 22).facing(62);
+    Shape hull = taperedBlock({4.2f, 1.9f, 7.6f}, 0.5f, Color::hex(0x8a7a66), 0.2f).at(0, 0.5f) +
+                 box({0.35f, 0.3f, 8.6f}, theme().wood.shaded(0.6f), 0.05f).at(0, 2.5f) +
+                 box({1.4f, 0.25f, 4.6f}, episode3::Snow, 0.1f).at(0, 2.5f, 1);
+    // Its strakes, and the stones that keep it off the ice.
+    for (float y : {0.9f, 1.6f}) {
+        const float taper = 1 - 0.5f * (y - 0.5f) / 1.9f;
+        hull += box({4.2f * taper + 0.12f, 0.14f, 7.6f * taper - 0.3f}, theme().wood.shaded(0.6f), 0.03f).at(0, y);
+    }
+    scene.decorate(hull + taperedBlock({1.6f, 0.6f, 1.4f}, 0.7f, theme().rock).at(0, 0, -2.6f) +
+                       taperedBlock({1.6f, 0.6f, 1.4f}, 0.7f, theme().rock).at(0, 0, 2.6f) +
+                       episode3::drift(6, 2).scaled({1, 0.35f, 1}).at(0, 0, 3),
+                   boat);
+    scene.place("note1", props::note(), boat.moved(0, 2.75f, -0.6f).tilted(70)).from(main);
     props::pot(scene, "pot1", Spot(-18, 0, MainZ + 14)).from(main);
-    props::pot(scene, "pot3", Spot(20, 0, MainZ + 20)).from(main);
+    props::pot(scene, "pot3", boat.moved(-3.4f, 0, -4.4f)).from(main);
     return main;
 }
 
@@ -280,7 +309,7 @@ void buildHolder2(Scene& scene) {
     rockerLever(base, view, "leverSquare", {0, LeverPivotY, -0.9f}, LeverArm, -L::ShapeLeverGain);
     base.place("squareDoor", slotDoor(), SlotDoor).glides(DoorSlide).untouchable();
     const Vec3 far{Temple2.x - 2, 0, FarShoreZ + 2};
-    iceWay(scene, "empIceLeft", {"ice9", "ice10", "ice11", "ice12"}, {Holder2.x - 3, 0, ShoreZ - 2}, far);
+    iceWay(scene, "empIceLeft", {"ice9", "ice10", "ice11", "ice12"}, {Holder2.x - 3, 0, ShoreZ}, far);
     Prop& snow = scene.attach("T3SnowDropL", {}, Spot((Holder2.x + far.x) / 2, 20, (ShoreZ + FarShoreZ) / 2));
     snow.object().add<ParticleSystem>(episode3::snowDrop(30, 3));
     view.zoom("acrossTemple2Zoom", far + Vec3{0, 0, 4});
@@ -298,7 +327,7 @@ void buildHolder3(Scene& scene) {
     rockerLever(base, view, "leverPenta", {0, LeverPivotY, -0.9f}, LeverArm, -L::ShapeLeverGain);
     base.place("pentaDoor", slotDoor(), SlotDoor).glides(DoorSlide).untouchable();
     const Vec3 far{Temple3.x - 6, 0, FarShoreZ + 2};
-    iceWay(scene, "empIceRight", {"ice5", "ice6", "ice7", "ice8"}, {Holder3.x + 3, 0, ShoreZ - 2}, far);
+    iceWay(scene, "empIceRight", {"ice5", "ice6", "ice7", "ice8"}, {Holder3.x + 3, 0, ShoreZ}, far);
     Prop& snow = scene.attach("T3SnowDropR", {}, Spot((Holder3.x + far.x) / 2, 20, (ShoreZ + FarShoreZ) / 2));
     snow.object().add<ParticleSystem>(episode3::snowDrop(30, 3));
     view.zoom("acrossTemple3Zoom", far + Vec3{0, 0, 4});
@@ -363,9 +392,10 @@ void sanctuary(Scene& scene, Vec3 gate, int sides) {
         signZ = -11.5f;
         sign = polygon(5, 6);
     }
-    scene.decorate(shape + plate(sign, 0.3f, shining(episode3::Brass)).at(0, signAt, signZ - 0.25f) +
-                       rim(inset(sign, -1), 1, 0.4f, theme().trim).at(0, signAt, signZ - 0.1f),
-                   Spot(gate.x, gate.y, gate.z + HallDepth + 16));
+    scene.decorate((shape + plate(sign, 0.3f, shining(episode3::Brass)).at(0, signAt, signZ - 0.25f) +
+                    rim(inset(sign, -1), 1, 0.4f, theme().trim).at(0, signAt, signZ - 0.1f))
+                       .scaled(SanctuaryScale),
+                   Spot(gate.x, gate.y, gate.z + SanctuaryZ));
 }
 
 /// Where a temple's side door stands in the wall between the hall and the room on that side.
@@ -673,7 +703,7 @@ void buildTemple3(Scene& scene) {
 
 template <>
 void buildLevelScene<43>() {
-    Scene scene(43, Level43::bindings, Level43::zooms, episode3::frost);
+    Scene scene(43, Level43::bindings, Level43::zooms, seaFog());
     buildLand(scene);
     View& main = buildShore(scene);
     buildHolder1(scene, main);

@@ -31,10 +31,29 @@ Vec3 ahead(float x, float y, float z) {
     return onWay(x, y, z).position;
 }
 
-constexpr float MainZ = 100, StartZ = 56;
+/// Deep blue dusk over the stronghold: the sun just gone behind the far wall, the first stars out, and the braziers
+/// lit along the way in.
+Theme dusk() {
+    Theme colors = episode3::frost;
+    colors.zenith = Color::hex(0x1b2a52);
+    colors.horizon = Color::hex(0x8a92c4);
+    colors.sun = {0.46f, 0.42f, 0.58f};
+    colors.sunDirection = {-0.3f, 0.12f, -0.95f};
+    colors.skyLight = {0.5f, 0.58f, 0.8f};
+    colors.groundLight = {0.4f, 0.44f, 0.62f};
+    colors.fogDensity = 0.003f;
+    colors.clouds = 0.15f;
+    colors.stars = 0.7f;
+    return colors;
+}
+
+constexpr float MainZ = 88, StartZ = 56;
 /// The keep on the left: its terrace and front door, its inner door, its stairs, its upper door and its roof.
 constexpr float KeepX = -50, KeepFrontZ = 40, KeepInnerZ = 26, StairsFromZ = 14, StairsToZ = -6, UpperDoorZ = -12,
-                RoofZ = -20, ParapetZ = -36, Terrace = 4, Upper = 20, Roof = 34;
+                RoofZ = -20, ParapetZ = -50, Terrace = 4, Upper = 20, Roof = 34;
+/// The boards on the roof stand side by side, this far to either side of the keep's middle, their buttons this far
+/// apart.
+constexpr float RoofBoardX = 6.2f, RoofPitch = 1.15f;
 /// The lift house on the right, its shaft, and the halls below.
 constexpr float LiftX = 40, LiftZ = 22, HouseFrontZ = 34, ShaftBackZ = 13, LiftDrop = 60, Gallery = -30, Basement = -60,
                 BasementBackZ = -70;
@@ -270,15 +289,23 @@ void buildLand(Scene& scene) {
     }
 }
 
-/// The start: a sledge in the snow, and the stronghold ahead.
+/// The start: the watch's stores stacked by a brazier at the way in, and the stronghold ahead.
 void buildStart(Scene& scene, View& main, View& start) {
-    const Spot sledge = onWay(6, 0, StartZ + 8).yawed(-20);
-    scene.decorate(box({4, 0.4f, 6}, theme().wood, 0.1f).at(0, 0.9f, 0) +
-                       rod({-1.8f, 0.2f, 3.4f}, {-1.8f, 0.2f, -3}, 0.18f, theme().metal) +
-                       rod({1.8f, 0.2f, 3.4f}, {1.8f, 0.2f, -3}, 0.18f, theme().metal),
-                   sledge);
-    scene.place("note1", props::note(), sledge.moved(0.4f, 1.15f, -1).tilted(80)).from(main).alsoFrom(start);
-    props::pot(scene, "pot16", onWay(-8, 0, StartZ + 20)).from(main);
+    const Spot crate = onWay(6, 0, StartZ + 8).yawed(-20);
+    // Crates of pale deal, which the stores came up in.
+    const Color deal = Color::hex(0x8c7658);
+    Shape stores = block({4, 1.1f, 3.2f}, deal) + box({4.2f, 0.2f, 3.4f}, deal.shaded(0.8f), 0.05f).at(0, 1.1f);
+    for (float x : {-1.7f, 1.7f}) stores += box({0.3f, 1.2f, 3.3f}, Copper, 0.05f).at(x, 0.6f);
+    // A second crate behind it, and a sack on that.
+    stores += block({3, 2.2f, 2.6f}, deal.shaded(0.9f)).yawed(12).at(0.6f, 0, 3.4f) +
+              ball(1.1f, Color::hex(0x8c7c66), 1).scaled({1.2f, 0.7f, 1}).at(0.4f, 2.8f, 3.4f) +
+              box({3.2f, 0.25f, 2.4f}, episode3::Snow, 0.1f).yawed(12).at(0.6f, 2.3f, 3.4f);
+    scene.decorate(stores, crate);
+    scene.place("note1", props::note(), crate.moved(0.4f, 1.3f, -0.4f).tilted(80)).from(main).alsoFrom(start);
+    // The watch kept its braziers burning at the way in, and its pot by the stores.
+    scene.decorate(episode3::brazier(), onWay(11, 0, StartZ + 4));
+    scene.decorate(episode3::brazier(), onWay(-11, 0, StartZ + 4));
+    props::pot(scene, "pot16", onWay(8, 0, StartZ + 1)).from(main);
     props::pot(scene, "pot10", onWay(14, 0, StartZ - 6)).from(start);
     main.zoom("zoomMain", ahead(0, 0, StartZ + 6));
     scene.via("zoomMain", 0, ahead(0, 8, StartZ + 24), ahead(0, 8, StartZ - 20));
@@ -327,6 +354,10 @@ void buildKeep(Scene& scene, View& start) {
     frontWall(KeepInnerZ, Terrace, 26);
     for (float side : {-1.0f, 1.0f}) {
         scene.decorate(episode3::wall(76, Roof + 4, 4).yawed(90), onWay(KeepX + side * 20, 0, 2));
+        // Behind the climb the walls run on, thinner, round the deep roof, and keep clear of the way past the keep's
+        // back to the tower's pit.
+        scene.decorate(episode3::wall(-36 - ParapetZ + 2, Roof + 4, 2).yawed(90),
+                       onWay(KeepX + side * 19, 0, (-36 + ParapetZ - 2) / 2));
         scene.decorate(episode3::drumTower(5, Roof + 10), onWay(KeepX + side * 20, 0, KeepFrontZ));
     }
     View& up = scene.view("camUp3", ahead(KeepX, Terrace, KeepFrontZ + 16), ahead(KeepX, Terrace + 9, KeepFrontZ));
@@ -394,8 +425,7 @@ void buildKeep(Scene& scene, View& start) {
 
     // Behind it a fall has frozen down the tower's inside, and its ledges climb to the roof.
     scene.decorate(episode3::frozenFall(14, Roof - Upper, 48), onWay(KeepX, Roof, RoofZ - 2));
-    scene.decorate(block({40, Roof, RoofZ - ParapetZ}, theme().stone).at(0, 0, 0),
-                   onWay(KeepX, 0, (RoofZ + ParapetZ) / 2 - 1));
+    scene.decorate(block({40, Roof, RoofZ - ParapetZ + 1}, theme().stone), onWay(KeepX, 0, (RoofZ + ParapetZ - 1) / 2));
     puzzle3.zoomArea("towerUpZoom", onWay(KeepX, Upper + 6, UpperDoorZ - 4), {12, 10, 4});
     for (int k = 0; k < 3; ++k) {
         const float t = float(k + 1) / 4;
@@ -406,38 +436,49 @@ void buildKeep(Scene& scene, View& start) {
                   ahead(KeepX, Roof + 4, ParapetZ));
     }
 
-    // The roof: the fourth board on the left, the gear's cupboard between, and the fifth board behind its shutter.
-    View& top = scene.view("camTop", ahead(KeepX, Roof, RoofZ - 1), ahead(KeepX, Roof + 5, ParapetZ));
-    scene.decorate(box({40, 10, 3}, theme().stone, 0.2f).at(0, 5, 0) + episode3::copperBand(40).at(0, 9.4f, -1.6f),
+    // The roof: the fourth board on the left and the fifth behind its shutter on the right, side by side, and the
+    // gear's cupboard over them in a pier of the parapet. The roof runs deep behind the climb, so that all three are
+    // seen whole from its head on a narrow screen.
+    View& top = scene.view("camTop", ahead(KeepX, Roof, RoofZ - 0.3f), ahead(KeepX, Roof + 8, ParapetZ));
+    scene.decorate(box({40, 10, 3}, theme().stone, 0.2f).at(0, 5, 0) + episode3::copperBand(40).at(0, 9.4f, -1.6f) +
+                       box({10, 12, 3}, theme().stone, 0.2f).at(0, 16, 0) +
+                       episode3::copperBand(10).at(0, 21.4f, -1.6f),
                    onWay(KeepX, Roof, ParapetZ));
-    Prop& board4 = scene.place("newP4Holder", {}, onWay(KeepX - 12, Roof + 5.5f, ParapetZ + 1.7f));
+    Prop& board4 = scene.place("newP4Holder", {}, onWay(KeepX - RoofBoardX, Roof + 5.5f, ParapetZ + 1.7f));
     board4.untouchable();
-    View& puzzle4 = board4.closeUp("camPuzzle4", {12, 12});
+    View& puzzle4 = board4.closeUp("camPuzzle4", {10.4f, 10.4f});
     top.zoom("upLeftZoom");
-    buttonBoard(scene, board4, 3, puzzle4, 1.5f);
-    rivet(board4, "p4show2_1", {-5.6f, -5.6f});
-    rivet(board4, "p4show3_1", {5.6f, -5.6f});
-    rivet(board4, "p4show3_2", {5.6f, 5.6f});
+    buttonBoard(scene, board4, 3, puzzle4, RoofPitch);
+    rivet(board4, "p4show2_1", {-4.8f, -4.8f});
+    rivet(board4, "p4show3_1", {4.8f, -4.8f});
+    rivet(board4, "p4show3_2", {4.8f, 4.8f});
 
-    Prop& board5 = scene.place("newP5Holder", {}, onWay(KeepX + 12, Roof + 5.5f, ParapetZ + 1.7f));
+    Prop& board5 = scene.place("newP5Holder", {}, onWay(KeepX + RoofBoardX, Roof + 5.5f, ParapetZ + 1.7f));
     board5.untouchable();
-    View& puzzle5 = board5.closeUp("camPuzzle5", {12, 12});
+    View& puzzle5 = board5.closeUp("camPuzzle5", {10.4f, 10.4f});
     top.zoom("upRightZoom");
-    buttonBoard(scene, board5, 4, puzzle5, 1.5f);
-    rivet(board5, "p4show3_3", {-5.6f, -5.6f});
-    // The shutter over the fifth board rises once the fourth is solved.
-    scene
-        .place("doorPuzzleTop",
-               plate(13.5f, 13.5f, 0.6f, theme().stone, 0.15f) + episode3::copperBand(12).at(0, -5, -0.4f),
-               onWay(KeepX + 12, Roof + 5.5f, ParapetZ + 2.6f))
-        .glides({0, 14, 0})
+    buttonBoard(scene, board5, 4, puzzle5, RoofPitch);
+    rivet(board5, "p4show3_3", {-4.8f, -4.8f});
+    // The shutter over the fifth board sinks into the roof once the fourth is solved: chevrons on its face point down,
+    // to the slot lipped with copper at its foot.
+    constexpr float Shutter = 11.2f, ShutterDrop = 13;
+    const Spot shutterAt = onWay(KeepX + RoofBoardX, Roof + 5.5f, ParapetZ + 2.6f);
+    Shape shutter = plate(Shutter, Shutter, 0.6f, theme().stone.shaded(1.3f), 0.15f) +
+                    rim(rectangle(Shutter, Shutter), 0.4f, 0.7f, Copper) +
+                    episode3::copperBand(Shutter - 1.5f).at(0, 4.4f, -0.4f);
+    for (float y : {-0.6f, -3.2f}) shutter += glyphs::chevron(shining(Brass)).rolled(180).scaled(1.8f).at(0, y, -0.62f);
+    scene.place("doorPuzzleTop", shutter, shutterAt)
+        .glides({0, -ShutterDrop, 0})
         .from(puzzle5)
         .alsoFrom(top)
-        .touch();
-    scene.via("camActionUp", ahead(KeepX, Roof + 2, RoofZ + 4), ahead(KeepX + 12, Roof + 8, ParapetZ));
+        .touch({8, 8, 1.2f});
+    scene.decorate(box({Shutter + 0.6f, 0.1f, 1.4f}, theme().panel.shaded(0.4f), 0).at(0, 0.05f, -0.3f) +
+                       box({Shutter + 1.2f, 0.3f, 0.4f}, Copper, 0.05f).at(0, 0.15f, -1.2f),
+                   onWay(KeepX + RoofBoardX, Roof, ParapetZ + 2.6f));
+    scene.via("camActionUp", ahead(KeepX, Roof + 2, RoofZ + 4), ahead(KeepX + RoofBoardX, Roof + 8, ParapetZ));
 
-    // The gear lies in a cupboard of two leaves between the boards, out of sight until they open.
-    Prop& cupboard = scene.place("empHandle2Holder", {}, onWay(KeepX, Roof + 3, ParapetZ + 1.7f));
+    // The gear lies in a cupboard of two leaves over the boards, out of sight until they open.
+    Prop& cupboard = scene.place("empHandle2Holder", {}, onWay(KeepX, Roof + 13, ParapetZ + 1.7f));
     cupboard.decorate(box({7, 7, 0.6f}, theme().trim, 0.1f).at(0, 3, 0.5f));
     for (float side : {-1.0f, 1.0f}) {
         cupboard.decorate(box({0.5f, 7, 1.2f}, theme().trim, 0.1f).at(side * 3.25f, 3, -0.4f));
@@ -461,7 +502,7 @@ void buildKeep(Scene& scene, View& start) {
         .item(Level48::itemKinds[Items::Gear])
         .from(gearView)
         .touch(0.4f);
-    scene.via("camPuz5Action", ahead(KeepX - 2, Roof + 4, RoofZ - 4), ahead(KeepX, Roof + 6, ParapetZ));
+    scene.via("camPuz5Action", ahead(KeepX - 2, Roof + 8, RoofZ - 4), ahead(KeepX, Roof + 16, ParapetZ));
     props::pot(scene, "pot13", onWay(KeepX - 12, Terrace, KeepFrontZ + 8)).from(up);
 }
 
@@ -791,7 +832,7 @@ void buildGate(Scene& scene, View& start) {
 
 template <>
 void buildLevelScene<48>() {
-    Scene scene(48, Level48::bindings, Level48::zooms, episode3::frost);
+    Scene scene(48, Level48::bindings, Level48::zooms, dusk());
     buildLand(scene);
     View& main = scene.view("camMain", ahead(0, 0, MainZ), ahead(0, 10, StartZ - 40));
     View& start = scene.view("camStart", ahead(0, 0, StartZ), ahead(0, 8, 0));

@@ -579,10 +579,10 @@ void buildSecret(Scene& scene, View& top) {
     scene
         .place("gateSecret",
                episode3::iceBlock({6, 7.5f, 1.2f}) +
-                   rod({-1.6f, 6.4f, -0.65f}, {1, 1, -0.65f}, 0.12f, episode3::Verdigris),
+                   rod({-1.6f, 2.9f, -0.65f}, {1, -2.5f, -0.65f}, 0.12f, episode3::Verdigris),
                gate.moved(0, 0, 0.4f))
         // It rises clear of the chamber's face, so that nothing clouds the slots once it is open.
-        .glides({0, 11.5f, 0})
+        .glides({0, 23, 0})
         .from(top)
         .touch();
     top.zoomArea("secretZoom", gate.moved(0, 3.5f, 1.5f), {6, 7, 1});

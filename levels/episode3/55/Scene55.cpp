@@ -414,7 +414,8 @@ View& buildSecondFork(Scene& scene) {
         .untouchable();
     keyColumn.place("key2Pickup", {}, Spot(0, 5, 0)).from(column).touch({6, 11, 6}, {0, 0, 0});
     Prop& pieces = scene.place("empColumnPieces", {}, eastWall.moved(0, 1.2f, 0)).untouchable();
-    pieces.place("columnPiece5", episode3::iceBlock({5.4f, 1.6f, 5.4f}), Spot(0, 0, 0)).untouchable();
+    // The column's blocks are stacked standing, each from its place up by its height, with its crust on its top.
+    pieces.place("columnPiece5", episode3::iceBlock({5.4f, 1.6f, 5.4f}).at(0, 0.8f, 0), Spot(0, 0, 0)).untouchable();
     // The two halves of the shell are flung away to their own sides without turning, and shrink about their crusts
     // of snow, so that the crusts pass over the heart's and the key instead of sweeping down through them; they fall
     // the further for it, and come down out of sight as before.
@@ -432,7 +433,9 @@ View& buildSecondFork(Scene& scene) {
     };
     for (const Piece& piece : shell) {
         const float pivot = piece.aboutItsCrust ? piece.size.y : 0;
-        pieces.place(piece.name, episode3::iceBlock(piece.size).at(0, -pivot, 0), Spot(piece.place + Vec3{0, pivot, 0}))
+        pieces
+            .place(piece.name, episode3::iceBlock(piece.size).at(0, piece.size.y / 2 - pivot, 0),
+                   Spot(piece.place + Vec3{0, pivot, 0}))
             .moves([fall = piece.fall, roll = piece.roll, drop = 5 + 1.5f * pivot](float t) {
                 const float s = std::min(1.0f, t * 1.6f);
                 return Spot(fall.x * s, fall.y * s - drop * s * s, fall.z * s).rolled(roll * s);

@@ -21,11 +21,29 @@ namespace {
 using namespace solids;
 using L = Level56;
 
+/// Dawn at sea: the sun not yet clear of the water on the ship's bow side, the sky pink over the inlet, a haze on the
+/// ice, and the last stars overhead.
+Theme dawn() {
+    Theme colors = episode3::frost;
+    colors.zenith = Color::hex(0x4a628e);
+    colors.horizon = Color::hex(0xf0c2b4);
+    colors.sun = {0.86f, 0.58f, 0.52f};
+    colors.sunDirection = {0.88f, 0.07f, 0.46f};
+    colors.skyLight = {0.56f, 0.6f, 0.76f};
+    colors.groundLight = {0.62f, 0.56f, 0.62f};
+    colors.fogDensity = 0.0042f;
+    colors.clouds = 0.35f;
+    colors.stars = 0.15f;
+    return colors;
+}
+
 /// The ship lies along the world's x, its bow to the east, in the ice at y = 0.
 constexpr float Deck = 16, Quarterdeck = 32, Bulwark = 5, Beam = 20, Stern = -60, Bow = 60;
 constexpr float CabinFront = -30, HoldAft = -28, HoldFore = 48, BreachX = 4;
 constexpr float MastX = 20, MastTop = 114, Crow = 64;
-constexpr float HelmX = -37, HelmHeight = 8, HelmRadius = 4;
+/// The helm stands well forward on the quarterdeck, and its wheel is small enough, with the bearings close round it,
+/// to leave the mast and the deck in sight past it from the taffrail.
+constexpr float HelmX = -35, HelmHeight = 8, HelmRadius = 3.4f, BearingRing = HelmRadius + 1.3f;
 constexpr float PlankX = 24;
 /// The court on the ice north of the ship, cut down to the temple's floor, and the portal behind the temple.
 constexpr float Court = -8, CourtZ = 60, TempleZ = 104, PortalZ = 152, CourtX = 24;
@@ -99,6 +117,15 @@ void buildLand(Scene& scene) {
     ambience::birds(scene, Spot(-40, 90, 60), 40, theme().ink);
 }
 
+/// The boards along the boat's bottom, paler where feet have worn them.
+Shape bottomBoards() {
+    Shape shape;
+    for (int k = 0; k < 5; ++k)
+        shape += box({1.1f, 0.12f, 14}, planks().shaded(1.15f + 0.08f * float(k % 2)), 0.03f)
+                     .at(-2.4f + 1.2f * float(k), 1.42f);
+    return shape;
+}
+
 View& buildBoat(Scene& scene) {
     scene.place("BezierCurve", {}, Spot(BoatBend)).untouchable();
     // The carrier stands where the boat sets out, facing its way; the boat's way is told in that frame.
@@ -112,11 +139,12 @@ View& buildBoat(Scene& scene) {
                                taperedBlock({7, 2.4f, 16}, 1.25f, planks()).at(0, -1) +
                                    box({8.2f, 0.4f, 1}, planks().shaded(0.8f), 0.1f).at(0, 1.2f, -3) +
                                    box({8.2f, 0.4f, 1}, planks().shaded(0.8f), 0.1f).at(0, 1.2f, 3) +
-                                   box({3.4f, 1, 2.6f}, copper(), 0.1f).at(2.4f, 1.2f, 10),
+                                   box({3.4f, 1, 2.6f}, copper(), 0.1f).at(2.4f, 1.2f, 10) + bottomBoards(),
                                {});
     boat.untouchable();
-    View& view = scene.view("camBoat",
-                            Spot(Spot(start).moved(0, 8, -4).position).lookingAt(Spot(start).moved(0, 2, 40).position));
+    // From the stern thwart, looking up the lead to the ship rather than down into the boat.
+    View& view = scene.view(
+        "camBoat", Spot(Spot(start).moved(0, 8, -4).position).lookingAt(Spot(start).moved(0, 5.5f, 40).position));
     for (float side : {-1.0f, 1.0f}) {
         const std::string name = side < 0 ? "oar" : "oarPlaced";
         Prop& oar = boat.place(
@@ -502,7 +530,7 @@ void buildHelm(Scene& scene, View& left, View& right) {
     Prop& holder = scene["empPuzzles"];
     const Spot foot = Spot(HelmX, Quarterdeck, 0).facing(east);
     View& helm = scene.view("camWheel", foot.moved(0, 0, -14).position, foot.position + Vec3{0, HelmHeight, 0});
-    left.zoomArea("wheelZoom", foot.moved(0, HelmHeight, 0), {12, 16, 6}).alsoFrom(right);
+    left.zoomArea("wheelZoom", foot.moved(0, HelmHeight, 0), {10, 14, 6}).alsoFrom(right);
     // The binnacle behind the wheel carries its axle, the ring of bearings and the drawer of the third page.
     Prop& binnacle = holder.place("wheelHolder",
                                   taperedBlock({4.4f, HelmHeight + 1, 3}, 0.8f, theme().stone) +
@@ -510,9 +538,9 @@ void buildHelm(Scene& scene, View& left, View& right) {
                                   foot.moved(0, 0, 1.6f));
     binnacle.untouchable();
     const Spot centre = foot.moved(0, HelmHeight, -0.4f);
-    scene.decorate(ring(HelmRadius + 2.2f, HelmRadius + 3, 0.3f, copper(), 48), centre.moved(0, 0, 0.9f));
+    scene.decorate(ring(BearingRing, BearingRing + 0.7f, 0.3f, copper(), 48), centre.moved(0, 0, 0.9f));
     for (const Bearing& bearing : Bearings) {
-        const Vec2 at = onCircle(HelmRadius + 2.6f, bearing.value * 360);
+        const Vec2 at = onCircle(BearingRing + 0.35f, bearing.value * 360);
         scene.decorate(glyphs::symbol(bearing.symbol, bearing.color).scaled(1.1f), centre.moved(at.x, at.y, 0.6f));
     }
     // The wheel, its spokes and the brass knob on the spoke that stands up at rest.
@@ -522,7 +550,7 @@ void buildHelm(Scene& scene, View& left, View& right) {
         wheel = wheel + rod({0, 0, 0}, {tip.x, tip.y, 0}, 0.22f, Accent);
     }
     wheel = wheel + ball(0.55f, episode3::Brass).at(0, HelmRadius + 1.1f);
-    holder.place("wheel", wheel, centre).from(helm).swings(360, Vec3::back).touch({11, 11, 2});
+    holder.place("wheel", wheel, centre).from(helm).swings(360, Vec3::back).touch({9.4f, 9.4f, 2});
     // The flags of the four bearings on the rail before the helm, each with its bearing's sign on both faces.
     const char* movers[] = {"yellowMover", "redMover", "greenMover", "orangeMover"};
     for (int k = 0; k < 4; ++k) {
@@ -713,7 +741,7 @@ void buildCourt(Scene& scene) {
 
 template <>
 void buildLevelScene<56>() {
-    Scene scene(56, Level56::bindings, Level56::zooms, episode3::frost);
+    Scene scene(56, Level56::bindings, Level56::zooms, dawn());
     buildLand(scene);
     View& boat = buildBoat(scene);
     buildHull(scene);
@@ -724,9 +752,9 @@ void buildLevelScene<56>() {
     View& right = scene.view("camDeckRight", {-4, Deck, 11}, {CabinFront, Deck + 8, 4});
     buildDeck(scene, deck, left, right);
     buildCabin(scene, left, right);
-    // At the taffrail behind the helm, looking forward past it to the mast.
-    View& topLeft = scene.view("camTopLeft", {Stern + 3, Quarterdeck, -10}, {0, Deck + 12, 6});
-    View& topRight = scene.view("camTopRight", {Stern + 3, Quarterdeck, 10}, {0, Deck + 12, -6});
+    // At the taffrail to either side behind the helm, looking forward past it to the mast.
+    View& topLeft = scene.view("camTopLeft", {Stern + 4, Quarterdeck, -11.5f}, {0, Deck + 12, 8});
+    View& topRight = scene.view("camTopRight", {Stern + 4, Quarterdeck, 11.5f}, {0, Deck + 12, -8});
     left.zoom("shipUpper2Zoom");
     right.zoom("shipUpperZoom");
     buildHelm(scene, topLeft, topRight);

@@ -19,6 +19,20 @@ namespace {
 using namespace solids;
 using L = Level58;
 
+/// Sunrise over the terraces: the sun low and golden on the right, long shadows across the hollow, and a clear sky.
+Theme sunrise() {
+    Theme colors = episode3::frost;
+    colors.zenith = Color::hex(0x5b8cc6);
+    colors.horizon = Color::hex(0xfbd89c);
+    colors.sun = {1.0f, 0.78f, 0.5f};
+    colors.sunDirection = {0.78f, 0.2f, 0.6f};
+    colors.skyLight = {0.52f, 0.62f, 0.78f};
+    colors.groundLight = {0.62f, 0.58f, 0.56f};
+    colors.fogDensity = 0.0028f;
+    colors.clouds = 0.12f;
+    return colors;
+}
+
 /// The terraces, their height, and the places of the things on them. North is +z.
 constexpr float Terrace = 16;
 /// The west terrace's cliff runs along x = WestCliff, the east one's along x = EastCliff and, to the south, along
@@ -258,6 +272,22 @@ void buildStart(Scene& scene, View& main) {
     // A cairn with a copper cap at the fork.
     scene.decorate(taperedBlock({3, 4, 3}, 0.6f, theme().stone) + episode3::copperBand(2).at(0, 3, -1.6f),
                    Spot(6, 0, 22));
+    // The sledge road north to the chasm, marked by posts of slate capped in copper, with drifts against the cliffs
+    // and the runners' tracks between the posts.
+    Shape road;
+    for (int k = 0; k < 6; ++k) {
+        const float z = 40 + 15 * float(k);
+        for (float side : {-1.0f, 1.0f})
+            road += (taperedBlock({1.1f, 3.2f, 1.1f}, 0.7f, theme().stone) +
+                     box({1.0f, 0.5f, 1.0f}, episode3::Verdigris, 0.08f).at(0, 3.3f) +
+                     box({0.8f, 0.3f, 0.8f}, episode3::Snow, 0.08f).at(0, 3.7f))
+                        .at(8 + side * 10, 0, z);
+    }
+    for (float side : {-1.0f, 1.0f})
+        road += box({0.5f, 0.06f, 90}, theme().path.shaded(0.92f), 0).at(8 + side * 1.4f, 0.03f, 82);
+    scene.decorate(road);
+    scene.decorate(episode3::drift(22, 4).yawed(80), Spot(-40, 0, 70));
+    scene.decorate(episode3::drift(18, 6).yawed(-75), Spot(40, 0, 36));
 }
 
 // The west: the door of mirrors, the platform above it, the first temple and the right laser.
@@ -358,6 +388,26 @@ void buildTempleOne(Scene& scene, View& platform) {
     props::pot(scene, "pot10", Spot(TempleOne + Vec3{-10, 0, 8})).from(inside);
 }
 
+/// The slate under a laser's lever rail, deep enough below it to carry the signs of its notches.
+Shape leverPanel(float travel) {
+    return props::panel({travel + 2.4f, 4.6f}).at(0, -1.2f, 0.3f);
+}
+
+/// Under the rail, a notch at each stop of the lever and the sign of what the beam meets there, large and bright enough
+/// to be read from behind the laser. Stops lie close together, so their signs hang at two depths in turn, each on a
+/// line from its notch.
+Shape notchSigns(float travel, std::initializer_list<std::pair<float, int>> stops) {
+    Shape shape;
+    int k = 0;
+    for (const auto& [value, sign] : stops) {
+        const float x = -travel / 2 + travel * value, y = k++ % 2 == 0 ? -1.6f : -2.7f;
+        shape += box({0.14f, -0.5f - y, 0.1f}, shining(episode3::Brass), 0.02f).at(x, (y - 0.5f) / 2, -0.05f) +
+                 disc(0.5f, 0.08f, theme().trim, 16).at(x, y, -0.02f) +
+                 glyphs::symbol(sign, shining(episode3::Brass)).scaled(0.6f).at(x, y, -0.1f);
+    }
+    return shape;
+}
+
 /// The right laser on the terrace's edge: its lens, its lever, the socket of its key, and the view behind it, which
 /// turns with it.
 void buildRightLaser(Scene& scene, View& platform) {
@@ -394,12 +444,10 @@ void buildRightLaser(Scene& scene, View& platform) {
         scene.view("camLaser1", rotator.world(Spot(0, 1.5f, -9)).lookingAt(rotator.world(Spot(0, -0.6f, 6)).position));
     const Spot panel = Spot(0, -1.6f, -3).tilted(-20);
     const float travel = view.fingerTravel(-L::LeverGain, view.local(holder.world(panel)), Vec3::right);
-    holder.decorate(props::panel({travel + 2.4f, 2.2f}), panel.moved(0, 0, 0.3f));
+    holder.decorate(leverPanel(travel), panel);
     holder.decorate(props::groove({travel, 0}, 4), panel.moved(0, 0, 0.05f));
     // Notches under the rail where the beam meets the stairs, the first column and the tree.
-    for (auto [value, sign] : {std::pair{L::RightAtStairs, 1}, {L::RightAtColumn, 4}, {L::RightAtTree, 9}})
-        holder.decorate(glyphs::symbol(sign, episode3::Brass).scaled(0.4f),
-                        panel.moved(-travel / 2 + travel * value, -0.8f, -0.05f));
+    holder.decorate(notchSigns(travel, {{L::RightAtStairs, 1}, {L::RightAtColumn, 4}, {L::RightAtTree, 9}}), panel);
     holder.place("leverLaser1", props::handle({travel, 0}, {1, 1}), panel.moved(-travel / 2, 0, -0.1f))
         .slides({travel, 0, 0})
         .from(view)
@@ -722,11 +770,10 @@ void buildCourt(Scene& scene) {
     (void)camMount;
     const Spot panel = Spot(0, -1.6f, -3).tilted(-20);
     const float travel = view.fingerTravel(-L::LeverGain, view.local(laserHolder.world(panel)), Vec3::right);
-    laserHolder.decorate(props::panel({travel + 2.4f, 2.2f}), panel.moved(0, 0, 0.3f));
+    laserHolder.decorate(leverPanel(travel), panel);
     laserHolder.decorate(props::groove({travel, 0}, 3), panel.moved(0, 0, 0.05f));
-    for (auto [value, sign] : {std::pair{L::LeftAtTree, 9}, {L::LeftAtBridge, 6}})
-        laserHolder.decorate(glyphs::symbol(sign, episode3::Brass).scaled(0.4f),
-                             panel.moved(-travel / 2 + travel * value, -0.8f, -0.05f));
+    // Notches under the rail where the beam meets the tree and the bridge's crystal.
+    laserHolder.decorate(notchSigns(travel, {{L::LeftAtTree, 9}, {L::LeftAtBridge, 6}}), panel);
     laserHolder.place("leverLaser2", props::handle({travel, 0}, {1, 1}), panel.moved(-travel / 2, 0, -0.1f))
         .slides({travel, 0, 0})
         .from(view)
@@ -839,7 +886,7 @@ void buildTree(Scene& scene, View& choose) {
 
 template <>
 void buildLevelScene<58>() {
-    Scene scene(58, Level58::bindings, Level58::zooms, episode3::frost);
+    Scene scene(58, Level58::bindings, Level58::zooms, sunrise());
     buildLand(scene);
     View& main = scene.view("camMain", {0, 0, 0}, {0, 8, 60});
     buildStart(scene, main);
