@@ -437,7 +437,8 @@ Shape upturnedBoat(float length, int seed) {
     const float cut = maths::asin(Strake);
     std::vector<Section> lower, strake;
     for (int i = 0; i <= Stations; ++i) {
-        const float t = float(i) / Stations, fullness = maths::sin(Pi * t), end = 1 - fullness;
+        // At the bow the sine comes out a hair below nothing, whose fractional power has no value.
+        const float t = float(i) / Stations, fullness = std::max(0.0f, maths::sin(Pi * t)), end = 1 - fullness;
         const float half = beam / 2 * std::max(maths::pow(fullness, 0.8f), 0.04f);
         const float keel = depth * 0.65f * end * end, top = depth * (1 + 0.35f * end * end),
                     z = length / 2 - t * length;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace tolvane {
@@ -40,6 +41,19 @@ TEST(CoastKit, TheFrostOfAnIceBlockLiesOnItsTop) {
         EXPECT_NEAR(standing.iceBottom, 0, 0.01f);
         EXPECT_NEAR(standing.frostBottom, size.y, 0.01f);
     }
+}
+
+TEST(CoastKit, ALaidUpBoatHasAPlaceForEveryCorner) {
+    // Its hull narrows to nothing at bow and stern, where a sine can come out a hair below zero.
+    for (const float length : {6.0f, 9.5f, 14.0f})
+        for (int seed = 1; seed <= 3; ++seed) {
+            const Shape boat = episode3::upturnedBoat(length, seed);
+            ASSERT_FALSE(boat.triangles().empty());
+            for (const auto& face : boat.triangles())
+                for (const Vec3& corner : face.corners)
+                    ASSERT_TRUE(std::isfinite(corner.x) && std::isfinite(corner.y) && std::isfinite(corner.z))
+                        << "a boat " << length << " long, seed " << seed;
+        }
 }
 
 } // namespace
