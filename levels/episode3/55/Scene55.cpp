@@ -627,12 +627,13 @@ void buildColumnMaze(Scene& scene) {
         return face(c.x / Level55::ColumnsPerFace).moved(x, y, -0.55f);
     };
     const float width = Level55::ColumnsPerFace * Pitch, height = float(plan.rows) * Pitch;
+    // The cells stand a little proud of the face's panel: flush with it, the two fought in a shimmer of stripes.
     for (int f = 0; f < 4; ++f) {
         Shape carving = plate(width + 0.8f, height + 0.8f, 0.3f, theme().panel, 0.1f).at(0, 0, -0.1f);
         for (int y = 0; y < plan.rows; ++y)
             for (int x = 0; x < Level55::ColumnsPerFace; ++x)
-                carving += plate(Pitch * 0.86f, Pitch * 0.86f, 0.1f, theme().trim, 0.05f)
-                               .at((float(x) - 1.5f) * Pitch, (float(plan.rows - 1 - y) - 1.5f) * Pitch, -0.3f);
+                carving += plate(Pitch * 0.86f, Pitch * 0.86f, 0.15f, theme().trim, 0.05f)
+                               .at((float(x) - 1.5f) * Pitch, (float(plan.rows - 1 - y) - 1.5f) * Pitch, -0.35f);
         scene.decorate(carving, face(f).moved(0, MazeBottom + height / 2, 0));
     }
     const float bar = 0.22f * Pitch;
@@ -648,9 +649,10 @@ void buildColumnMaze(Scene& scene) {
     for (Cell wall : plan.wallsBelow)
         scene.decorate(box({Pitch + bar, bar, 0.5f}, episode3::Verdigris, 0.05f),
                        cell(wall).moved(0, -Pitch / 2, 0.3f));
+    // The start ring and the brass gate lie on the cells' faces, where they can be seen, not sunk in the panel.
     scene.decorate(ring(Pitch * 0.3f, Pitch * 0.4f, 0.15f, episode3::Verdigris.shaded(0.8f), 16),
-                   cell(plan.start).moved(0, 0, 0.4f));
-    scene.decorate(goal(Pitch), cell(plan.end).moved(0, 0, 0.4f));
+                   cell(plan.start).moved(0, 0, 0.04f));
+    scene.decorate(goal(Pitch), cell(plan.end).moved(0, 0, 0.04f));
     for (int y = 0; y < plan.rows; ++y)
         for (int x = 0; x < plan.columns; ++x)
             scene.place(numbered("empP5Slot", Level55::maze5Slot({x, y})), {}, cell({x, y})).untouchable();
