@@ -368,12 +368,15 @@ View& buildSecondGate(Scene& scene, View& fork) {
 /// The court behind the second gate: the third maze's gate in its west wall, the column of ice in its east wall, and
 /// ahead the gate of the inner court, which takes the two keys.
 View& buildSecondFork(Scene& scene) {
-    cleft(scene, Gate2Z + 2, KeysGateZ, 36, 7);
-    View& fork = scene.view("camFork2", point(0, 0, Fork2Z - 6), point(0, 10, KeysGateZ));
+    // The court is narrow and one stands well back in it, so that a turn to either side brings the third gate and
+    // the column of ice fully into sight.
+    constexpr float SideX = 25;
+    cleft(scene, Gate2Z + 2, KeysGateZ, 30, 7);
+    View& fork = scene.view("camFork2", point(0, 0, Fork2Z - 10), point(0, 10, KeysGateZ));
 
     // The third gate, in the west wall: a slab that turns about its middle, with the maze on its face and the first
     // key set in its back.
-    const Spot west3 = Spot(-31, 0, Fork2Z + 12).facing(west);
+    const Spot west3 = Spot(-SideX, 0, Fork2Z + 14).facing(west);
     constexpr float Slab3Width = 18.6f, Slab3Height = 16, Sill = 1.4f, Board3Y = Sill + Slab3Height / 2;
     const MazeLayout layout(Level55::Maze3, 1.9f);
     scene.decorate(episode3::wall(10, 20, 5).at(-Slab3Width / 2 - 6, 0, 2).withMirror() +
@@ -403,7 +406,7 @@ View& buildSecondFork(Scene& scene) {
     accentSpentOnceOpened(scene, {namesNumbered("p3b", 1, 4)}, Level55::p3gate);
 
     // The column of ice in the east wall, with the second key frozen in its heart.
-    const Spot eastWall = Spot(31, 0, Fork2Z + 10).facing(east);
+    const Spot eastWall = Spot(SideX, 0, Fork2Z + 12).facing(east);
     scene.decorate(block({9, 1.2f, 9}, theme().trim) + episode3::iceWall(16, 22, 3, 4).at(0, 0, 5), eastWall);
     View& column = scene.view("camKey2", eastWall.moved(0, 0, -16).position, eastWall.moved(0, 6, 0).position);
     fork.zoom("key2Zoom", eastWall.moved(0, 0, -9).position);
