@@ -112,14 +112,15 @@ void directionButtons(Prop& holder, std::array<std::string, 4> names, float spac
     }
 }
 
-/// The builders' plainer door frame in the labyrinth: two slate posts bound in copper and a lintel with a gear in it,
-/// `width` between the posts and `height` to the lintel.
+/// The builders' plainer door frame in the labyrinth: two slate posts bound in copper and a lintel with a gear over
+/// each post, `width` between the posts and `height` to the lintel. The gears keep to the ends of the lintel, so that a
+/// close look at the gate's maze sees plain slate above it.
 Shape slateArch(float width, float height) {
     const float post = width / 2 + 1.6f;
     Shape arch = block({3.2f, height + 3.6f, 4.4f}, theme().stone).at(post, 0).withMirror() +
                  block({width + 6.4f, 3.6f, 4.8f}, theme().trim).at(0, height) +
                  episode3::copperBand(width + 6.4f).at(0, height + 1.8f, -2.45f) +
-                 episode3::gear(1.9f, 12, 0.5f, episode3::Brass).at(0, height + 1.8f, -2.7f);
+                 episode3::gear(1.9f, 12, 0.5f, episode3::Brass).at(post, height + 1.8f, -2.7f).withMirror();
     for (float y : {2.0f, height - 2}) arch += episode3::copperBand(3.4f).at(post, y, -2.25f).withMirror();
     return arch;
 }
@@ -266,7 +267,7 @@ View& buildFirstGate(Scene& scene, View& main) {
     Prop& gate = gateInCliff(scene, at(0, 0, Gate1Z), "p1gateFrame", "p1gate", GateWidth, GateHeight,
                              cliffMouth(GateWidth, GateHeight));
     View& close = flatMaze(scene, gate, MazeLayout(Level55::Maze1, 2.6f), "p1board", "empP1Slot", Level55::maze1Slot,
-                           "p1movable", "empP1B", "p1b", "camPuzzle1", Spot(0, BoardY, -1.1f));
+                           "p1movable", "empP1B", "p1b", "camPuzzle1", Spot(0, BoardY, -1.1f), {}, {0, -4.5f});
     main.zoom("puzzle1Zoom");
     main.zoomArea("fork1Zoom", at(0, GateHeight / 2, Gate1Z - 1), {GateWidth, GateHeight, 2});
     scene["fork1Zoom"].alsoFrom(close);
