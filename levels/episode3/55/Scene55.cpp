@@ -112,14 +112,15 @@ void directionButtons(Prop& holder, std::array<std::string, 4> names, float spac
     }
 }
 
-/// The builders' plainer door frame in the labyrinth: two slate posts bound in copper and a lintel with a gear in it,
-/// `width` between the posts and `height` to the lintel.
+/// The builders' plainer door frame in the labyrinth: two slate posts bound in copper and a lintel with a gear over
+/// each post, `width` between the posts and `height` to the lintel. The gears keep to the ends of the lintel, so that a
+/// close look at the gate's maze sees plain slate above it.
 Shape slateArch(float width, float height) {
     const float post = width / 2 + 1.6f;
     Shape arch = block({3.2f, height + 3.6f, 4.4f}, theme().stone).at(post, 0).withMirror() +
                  block({width + 6.4f, 3.6f, 4.8f}, theme().trim).at(0, height) +
                  episode3::copperBand(width + 6.4f).at(0, height + 1.8f, -2.45f) +
-                 episode3::gear(1.9f, 12, 0.5f, episode3::Brass).at(0, height + 1.8f, -2.7f);
+                 episode3::gear(1.9f, 12, 0.5f, episode3::Brass).at(post, height + 1.8f, -2.7f).withMirror();
     for (float y : {2.0f, height - 2}) arch += episode3::copperBand(3.4f).at(post, y, -2.25f).withMirror();
     return arch;
 }
@@ -266,7 +267,7 @@ View& buildFirstGate(Scene& scene, View& main) {
     Prop& gate = gateInCliff(scene, at(0, 0, Gate1Z), "p1gateFrame", "p1gate", GateWidth, GateHeight,
                              cliffMouth(GateWidth, GateHeight));
     View& close = flatMaze(scene, gate, MazeLayout(Level55::Maze1, 2.6f), "p1board", "empP1Slot", Level55::maze1Slot,
-                           "p1movable", "empP1B", "p1b", "camPuzzle1", Spot(0, BoardY, -1.1f));
+                           "p1movable", "empP1B", "p1b", "camPuzzle1", Spot(0, BoardY, -1.1f), {}, {0, -4.5f});
     main.zoom("puzzle1Zoom");
     main.zoomArea("fork1Zoom", at(0, GateHeight / 2, Gate1Z - 1), {GateWidth, GateHeight, 2});
     scene["fork1Zoom"].alsoFrom(close);
@@ -368,12 +369,15 @@ View& buildSecondGate(Scene& scene, View& fork) {
 /// The court behind the second gate: the third maze's gate in its west wall, the column of ice in its east wall, and
 /// ahead the gate of the inner court, which takes the two keys.
 View& buildSecondFork(Scene& scene) {
-    cleft(scene, Gate2Z + 2, KeysGateZ, 36, 7);
-    View& fork = scene.view("camFork2", point(0, 0, Fork2Z - 6), point(0, 10, KeysGateZ));
+    // The court is narrow and one stands well back in it, so that a turn to either side brings the third gate and
+    // the column of ice fully into sight.
+    constexpr float SideX = 25;
+    cleft(scene, Gate2Z + 2, KeysGateZ, 30, 7);
+    View& fork = scene.view("camFork2", point(0, 0, Fork2Z - 10), point(0, 10, KeysGateZ));
 
     // The third gate, in the west wall: a slab that turns about its middle, with the maze on its face and the first
     // key set in its back.
-    const Spot west3 = Spot(-31, 0, Fork2Z + 12).facing(west);
+    const Spot west3 = Spot(-SideX, 0, Fork2Z + 14).facing(west);
     constexpr float Slab3Width = 18.6f, Slab3Height = 16, Sill = 1.4f, Board3Y = Sill + Slab3Height / 2;
     const MazeLayout layout(Level55::Maze3, 1.9f);
     scene.decorate(episode3::wall(10, 20, 5).at(-Slab3Width / 2 - 6, 0, 2).withMirror() +
@@ -403,7 +407,7 @@ View& buildSecondFork(Scene& scene) {
     accentSpentOnceOpened(scene, {namesNumbered("p3b", 1, 4)}, Level55::p3gate);
 
     // The column of ice in the east wall, with the second key frozen in its heart.
-    const Spot eastWall = Spot(31, 0, Fork2Z + 10).facing(east);
+    const Spot eastWall = Spot(SideX, 0, Fork2Z + 12).facing(east);
     scene.decorate(block({9, 1.2f, 9}, theme().trim) + episode3::iceWall(16, 22, 3, 4).at(0, 0, 5), eastWall);
     View& column = scene.view("camKey2", eastWall.moved(0, 0, -16).position, eastWall.moved(0, 6, 0).position);
     fork.zoom("key2Zoom", eastWall.moved(0, 0, -9).position);
@@ -627,12 +631,13 @@ void buildColumnMaze(Scene& scene) {
         return face(c.x / Level55::ColumnsPerFace).moved(x, y, -0.55f);
     };
     const float width = Level55::ColumnsPerFace * Pitch, height = float(plan.rows) * Pitch;
+    // The cells stand a little proud of the face's panel: flush with it, the two fought in a shimmer of stripes.
     for (int f = 0; f < 4; ++f) {
         Shape carving = plate(width + 0.8f, height + 0.8f, 0.3f, theme().panel, 0.1f).at(0, 0, -0.1f);
         for (int y = 0; y < plan.rows; ++y)
             for (int x = 0; x < Level55::ColumnsPerFace; ++x)
-                carving += plate(Pitch * 0.86f, Pitch * 0.86f, 0.1f, theme().trim, 0.05f)
-                               .at((float(x) - 1.5f) * Pitch, (float(plan.rows - 1 - y) - 1.5f) * Pitch, -0.3f);
+                carving += plate(Pitch * 0.86f, Pitch * 0.86f, 0.15f, theme().trim, 0.05f)
+                               .at((float(x) - 1.5f) * Pitch, (float(plan.rows - 1 - y) - 1.5f) * Pitch, -0.35f);
         scene.decorate(carving, face(f).moved(0, MazeBottom + height / 2, 0));
     }
     const float bar = 0.22f * Pitch;
@@ -648,9 +653,10 @@ void buildColumnMaze(Scene& scene) {
     for (Cell wall : plan.wallsBelow)
         scene.decorate(box({Pitch + bar, bar, 0.5f}, episode3::Verdigris, 0.05f),
                        cell(wall).moved(0, -Pitch / 2, 0.3f));
+    // The start ring and the brass gate lie on the cells' faces, where they can be seen, not sunk in the panel.
     scene.decorate(ring(Pitch * 0.3f, Pitch * 0.4f, 0.15f, episode3::Verdigris.shaded(0.8f), 16),
-                   cell(plan.start).moved(0, 0, 0.4f));
-    scene.decorate(goal(Pitch), cell(plan.end).moved(0, 0, 0.4f));
+                   cell(plan.start).moved(0, 0, 0.04f));
+    scene.decorate(goal(Pitch), cell(plan.end).moved(0, 0, 0.04f));
     for (int y = 0; y < plan.rows; ++y)
         for (int x = 0; x < plan.columns; ++x)
             scene.place(numbered("empP5Slot", Level55::maze5Slot({x, y})), {}, cell({x, y})).untouchable();
