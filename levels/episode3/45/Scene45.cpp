@@ -139,11 +139,13 @@ Prop& stick(Frame& frame, Place& parent, const std::string& name, float x, int m
     return made;
 }
 
-/// The pull below a stick: a copper grip that the finger drags down and up.
+/// The pull below a stick: a stirrup of a handle hung from the stick's foot, which the finger drags down and up. It
+/// is drawn as a handle, bar and straps, so that it cannot be taken for one of the weights that hang on the pegs.
 void pull(Frame& frame, Prop& stick, const std::string& name, float stickLength = 5) {
-    stick.place(name, box({1.4f, 1.1f, 0.9f}, Accent, 0.2f), {0, -stickLength - 0.9f, -0.3f})
-        .from(*frame.view)
-        .touch({2.4f, 2.2f, 1.6f});
+    const Shape grip = rod({-0.8f, 0, 0}, {0.8f, 0, 0}, 0.26f, Accent, 8) +
+                       rod({-0.8f, 0, 0}, {-0.3f, 1.05f, 0}, 0.13f, Accent) +
+                       rod({0.8f, 0, 0}, {0.3f, 1.05f, 0}, 0.13f, Accent);
+    stick.place(name, grip, {0, -stickLength - 1.2f, -0.3f}).from(*frame.view).touch({2.4f, 2.2f, 1.6f}, {0, 0.4f, 0});
 }
 
 /// The two weight pegs on a stick's top, lower first, each with the small and the large weight that it can hold.
@@ -302,8 +304,9 @@ View& buildCleft(Scene& scene, View& main) {
         slot.untouchable();
         slot.place("p1aToken" + n, token()).from(view).slides({travel, 0, 0});
     }
-    // The first weight hangs on a bracket in the gateway behind the board, and swings forward as the board sinks.
-    const Spot bracket = gate.moved(0, 4.2f, 1.8f);
+    // The first weight hangs on a bracket in the gateway behind the board, and swings forward as the board sinks. The
+    // bracket stands by the gateway's jamb, clear of the way on through it.
+    const Spot bracket = gate.moved(-3, 4.2f, 1.8f);
     scene.decorate(box({3, 0.4f, 1.8f}, theme().trim, 0.05f).at(0, -0.8f, 0) +
                        rod({0, -0.6f, 0.6f}, {0, 1.6f, 0.6f}, 0.14f, Copper) +
                        box({0.3f, 0.3f, 1}, Copper, 0.04f).at(0, 1.5f, 0.2f),
@@ -334,9 +337,17 @@ void buildFrame1(Scene& scene, View& fork) {
     }
     // The shelf hangs lower here, for the hider on it to slide clear of the pulls when the hook wants them down.
     Prop& shelf = board(frame, "p1Board", 14, 1);
-    shelf.place("item_stick", rod({-2.4f, 0, 0}, {2.4f, 0, 0}, 0.22f, theme().wood, 8), {-2.6f, 0.7f, -0.4f})
+    const Vec3 stickAt{-2.6f, 0.7f, -0.4f};
+    shelf.place("item_stick", rod({-2.4f, 0, 0}, {2.4f, 0, 0}, 0.26f, theme().wood.shaded(1.7f), 8), stickAt)
         .item(Level45::itemKinds[Items::Stick])
         .untouchable();
+    // Two brass clasps on the housing hold the stick while the frame hangs unbalanced; once balanced, the frame's
+    // inner part settles and the stick drops out of them onto its shelf, free to take.
+    const Vec3 held = Vec3{0, -frame.travel - 7.4f - 1, -0.6f} + stickAt;
+    for (float x : {-1.7f, 1.7f})
+        frame.housing->decorate(
+            ring(0.3f, 0.5f, 0.5f, Brass, 10).yawed(90).at(held.x + x, held.y, held.z) +
+            box({0.3f, 0.3f, -held.z + 1.2f}, Brass, 0.04f).at(held.x + x, held.y + 0.45f, (held.z + 1.2f) / 2));
     shelf.place("p1RewardPickup", {}, {-2.6f, 0.7f, -0.4f}).from(*frame.view).touch({6, 2, 2});
     shelf.place("note3", props::note(), Spot(3.4f, 0.45f, -0.3f).tilted(90)).from(*frame.view);
     shelf.place("noteHider", box({3.4f, 0.5f, 2.4f}, theme().stone, 0.1f), {3.4f, 0.75f, -0.3f})
