@@ -158,8 +158,14 @@ void pegs(Frame& frame, Prop& stick, const std::string& slot1, const std::string
         stick.place(slots[std::size_t(j)], ring(0.2f, 0.5f, 0.25f, Accent, 12).at(0, 0.6f, -0.3f), at)
             .from(*frame.view)
             .touch({2.2f, 1.8f, 1.6f}, {0, 0, 0});
-        stick.place(shown[std::size_t(2 * j)], smallWeight(), at).untouchable();
-        stick.place(shown[std::size_t(2 * j + 1)], largeWeight(), at).untouchable();
+        // A weight tapped off its peg flies back into the inventory as the very weight that was hung there, so it
+        // takes the pose and size there of the weight picked up on the path.
+        stick.place(shown[std::size_t(2 * j)], smallWeight(), at)
+            .seats(smallWeight(), Level45::itemKinds[Items::Weight1].pose, 1)
+            .untouchable();
+        stick.place(shown[std::size_t(2 * j + 1)], largeWeight(), at)
+            .seats(largeWeight(), Level45::itemKinds[Items::Weight3].pose, 1)
+            .untouchable();
     }
 }
 
