@@ -395,7 +395,14 @@ void buildRocks(Scene& scene, View& rocks) {
     holder.place("stickPlaced", rod({0, 0, 0}, {-4.6f, 1.8f, 1}, 0.22f, theme().wood, 8), {-2.6f, 0.6f, 0})
         .swings(28, Vec3::forward, {-2, 0.8f, 0.4f})
         .untouchable();
-    scene.place("rockInteract", {}, foot.moved(-4, 1.5f, 0)).from(rocks).touch({4, 3, 4});
+    // Under the rock's near edge a dark gap, rimmed where a lever would go in, and a flat stone before it to lever on.
+    scene.decorate(roughened(block({1.6f, 0.9f, 1.4f}, theme().stone.shaded(1.1f)), {0.1f, 0.05f, 0.1f}, 45),
+                   foot.moved(-4.6f, 0, 0.4f));
+    const Shape gap = box({1.8f, 0.6f, 0.3f}, theme().stone.shaded(0.35f), 0.05f) +
+                      rim(rectangle(2.4f, 1.1f), 0.2f, 0.3f, Accent).at(0, 0, -0.1f);
+    scene.place("rockInteract", gap.scaled(1.3f).at(0.9f, -0.75f, -1.4f), foot.moved(-4, 1.5f, 0))
+        .from(rocks)
+        .touch({4, 3, 4}, {0, 0, 0});
     rocks.zoom("balconyZoom", ahead(9, 0, RockZ - 6));
 }
 
@@ -431,8 +438,13 @@ void buildFrame2(Scene& scene, View& fork) {
     Prop& s3 = stick(frame, *frame.inner, "p2Stick3", rowX(2, 3), -1, *frame.housing, rowX(2, 3));
     pegs(frame, s3, "p2Slot31", "p2Slot32", {"p2s31w1", "p2s31w3", "p2s32w1", "p2s32w3"});
     Prop& shelf = board(frame, "p2Board", 11);
+    // An ice pick: a short haft, and a steel head with a long drooping pick on one side and a blunt hammer on the
+    // other, so that it reads as a climber's tool and not as a crank.
     const Shape pick = rod({0, 0, 0}, {0, 3.2f, 0}, 0.16f, theme().wood, 6) +
-                       box({2.2f, 0.3f, 0.3f}, theme().metal, 0.05f).at(0.4f, 3.2f, 0);
+                       box({0.7f, 0.45f, 0.4f}, theme().metal, 0.05f).at(0, 3.2f, 0) +
+                       rod({0.3f, 3.3f, 0}, {1.3f, 3.0f, 0}, 0.14f, theme().metal, 6) +
+                       rod({1.3f, 3.0f, 0}, {1.9f, 2.5f, 0}, 0.08f, theme().metal, 6) +
+                       box({0.5f, 0.55f, 0.5f}, theme().metal, 0.05f).at(-0.55f, 3.2f, 0);
     shelf.place("item_pick1", pick.rolled(70), {-1.6f, 0.6f, -0.4f})
         .item(Level45::itemKinds[Items::Pick1])
         .untouchable();
@@ -455,9 +467,12 @@ void buildDescent(Scene& scene, View& top, View& onPick1) {
     scene.decorate(episode3::iceWall(20, -Low + 2, 4, 45), wallFace());
     const Shape pick = rod({0, 0, 0}, {0, 0, -3}, 0.16f, theme().wood, 6) +
                        box({0.3f, 2.2f, 0.3f}, theme().metal, 0.05f).at(0, 0.4f, -3);
-    scene.place("pick1Spot", box({1.6f, 0.5f, 0.4f}, theme().ink, 0.05f), crack(0)).from(top).touch({3, 3, 2});
+    // Each crack is a dark cleft in the ice, rimmed where a pick can be driven in.
+    const Shape cleft = box({2, 0.7f, 0.4f}, theme().stone.shaded(0.35f), 0.05f) +
+                        rim(rectangle(2.6f, 1.3f), 0.2f, 0.3f, Accent).at(0, 0, -0.1f);
+    scene.place("pick1Spot", cleft, crack(0)).from(top).touch({3, 3, 2});
     scene.place("pick1Placed", pick, crack(0)).untouchable();
-    scene.place("pick2Spot", box({1.6f, 0.5f, 0.4f}, theme().ink, 0.05f), crack(1)).from(onPick1).touch({3, 3, 2});
+    scene.place("pick2Spot", cleft, crack(1)).from(onPick1).touch({3, 3, 2});
     scene.place("pick2Placed", pick, crack(1)).untouchable();
     top.zoomArea("pick1SpotZoom", crack(0).moved(0, 0, -1.5f), {4, 4, 3});
     onPick1.zoomArea("pick2SpotZoom", crack(1).moved(0, 0, -1.5f), {4, 4, 3});
