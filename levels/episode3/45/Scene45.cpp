@@ -367,8 +367,10 @@ void buildFrame1(Scene& scene, View& fork) {
     for (int r = 0; r < 4; ++r)
         plaque += box({0.4f, 0.9f, 0.1f}, theme().ink, 0.02f)
                       .at(-1.05f + 0.7f * float(r), Level45::hookPattern[std::size_t(r)] ? -0.35f : 0.35f, -0.2f);
+    // The arm is braced down the frame's own side, so that from the path it plainly belongs to this frame.
     scene.decorate(box({0.6f, 0.6f, 6}, Copper, 0.1f).at(0, 0, 2) + box({4, 0.5f, 0.6f}, Copper, 0.1f).at(1.6f, 0, 0) +
-                       plaque.at(1.2f, 1.6f, -0.4f),
+                       rod({-0.3f, -8, 0.8f}, {2.4f, -0.2f, 0.2f}, 0.22f, Copper) +
+                       box({0.5f, 9, 0.6f}, Copper, 0.05f).at(-0.3f, -4.5f, 0.8f) + plaque.at(1.2f, 1.6f, -0.4f),
                    arm);
     Prop& hook = scene.place("hookSecret",
                              rod({0, 0, 0}, {0, -4, 0}, 0.12f, theme().metal) +
