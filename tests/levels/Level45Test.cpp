@@ -2,8 +2,14 @@
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiRect.h"
+#include "shell/ingame/InGameUI.h"
 #include "tests/support/LevelLogic.h"
+#include "tests/support/TempDataFolder.h"
+#include "tools/dev/Run.h"
 
 #include <gtest/gtest.h>
 
@@ -445,6 +451,61 @@ TEST(Level45, TheBlockComesBackAndADamagedOneIsRefused) {
         putInt(bytes, bytes.size() - 4 * std::size_t(damage.first), damage.second);
         Level::initState();
         EXPECT_THROW(Logic::readBlock(bytes), DataError) << what;
+    }
+}
+
+/// Where the item in this slot shows on the screen: round its parts' corners, through the camera that draws it.
+Rect iconOnScreen(int slot) {
+    const Camera& camera = *CameraControls::itemCamera->get<Camera>();
+    Vec2 low{Infinity, Infinity}, high{-Infinity, -Infinity};
+    const auto take = [&](Vec3 world) {
+        const Vec3 point = camera.worldToScreenPoint(world);
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    };
+    for (const MeshRenderer* part :
+         CameraControls::inventory[std::size_t(slot)]->gameObject->getInChildren<MeshRenderer>()) {
+        const Affine toWorld = part->object().localToWorld();
+        for (const Vertex& vertex : part->mesh->vertices()) take(toWorld.point(vertex.position));
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// A weight tapped off a frame's peg comes back into the inventory as large as the same weight picked up on the path,
+// and where that one sits in its slot's ring, whichever peg of whichever frame it hung on.
+TEST(Level45, AWeightGivenBackByAFrameLooksInItsSlotAsTheOneFromThePath) {
+    const TempDataFolder folder;
+    startLevel(45);
+    ASSERT_TRUE(CameraControls::takeItem(Level::item_w1, Items::Weight1, true, false));
+    ASSERT_TRUE(CameraControls::takeItem(Level::item_w3, Items::Weight3, true, false));
+    const ElementList* pegs[] = {&Level::p2s11wList, &Level::p2s12wList, &Level::p2s31wList, &Level::p2s32wList,
+                                 &Level::p3s21wList, &Level::p3s22wList, &Level::p3s31wList, &Level::p3s32wList,
+                                 &Level::p4s31wList, &Level::p4s32wList, &Level::p4s41wList, &Level::p4s42wList};
+    for (const ElementList* peg : pegs) {
+        for (Element* shown : *peg) shown->visible = true;
+        Loop::step();
+        ASSERT_TRUE(CameraControls::takeItem((*peg)[0], Items::Weight1n2, true, false));
+        ASSERT_TRUE(CameraControls::takeItem((*peg)[1], Items::Weight3, true, false));
+        for (int frame = 0; frame < 3 * 60; ++frame) Loop::step();
+        for (int size = 0; size < 2; ++size) {
+            // The weight from the peg and the one from the path, each against its own slot's ring.
+            const auto seen = [](int slot) {
+                const Rect ring = InGameUI::slots[std::size_t(slot)]->get<UiRect>()->screenRect();
+                const Rect icon = iconOnScreen(slot);
+                return Rect{(icon.x - ring.x) / ring.width, (icon.y - ring.y) / ring.height, icon.width / ring.width,
+                            icon.height / ring.height};
+            };
+            const Rect fromThePeg = seen(2 + size), fromThePath = seen(size);
+            const std::string name = (*peg)[std::size_t(size)]->gameObject->name;
+            EXPECT_NEAR(fromThePeg.width, fromThePath.width, 0.2f * fromThePath.width) << name;
+            EXPECT_NEAR(fromThePeg.height, fromThePath.height, 0.1f * fromThePath.height) << name;
+            EXPECT_NEAR(fromThePeg.center().x, fromThePath.center().x, 0.1f) << name;
+            EXPECT_NEAR(fromThePeg.center().y, fromThePath.center().y, 0.1f) << name;
+        }
+        for (int slot : {3, 2}) {
+            CameraControls::selectedItemIndex = slot;
+            CameraControls::removeUsedItem();
+        }
     }
 }
 

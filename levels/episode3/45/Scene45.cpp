@@ -139,11 +139,13 @@ Prop& stick(Frame& frame, Place& parent, const std::string& name, float x, int m
     return made;
 }
 
-/// The pull below a stick: a copper grip that the finger drags down and up.
+/// The pull below a stick: a stirrup of a handle hung from the stick's foot, which the finger drags down and up. It
+/// is drawn as a handle, bar and straps, so that it cannot be taken for one of the weights that hang on the pegs.
 void pull(Frame& frame, Prop& stick, const std::string& name, float stickLength = 5) {
-    stick.place(name, box({1.4f, 1.1f, 0.9f}, Accent, 0.2f), {0, -stickLength - 0.9f, -0.3f})
-        .from(*frame.view)
-        .touch({2.4f, 2.2f, 1.6f});
+    const Shape grip = rod({-0.8f, 0, 0}, {0.8f, 0, 0}, 0.26f, Accent, 8) +
+                       rod({-0.8f, 0, 0}, {-0.3f, 1.05f, 0}, 0.13f, Accent) +
+                       rod({0.8f, 0, 0}, {0.3f, 1.05f, 0}, 0.13f, Accent);
+    stick.place(name, grip, {0, -stickLength - 1.2f, -0.3f}).from(*frame.view).touch({2.4f, 2.2f, 1.6f}, {0, 0.4f, 0});
 }
 
 /// The two weight pegs on a stick's top, lower first, each with the small and the large weight that it can hold.
@@ -156,8 +158,14 @@ void pegs(Frame& frame, Prop& stick, const std::string& slot1, const std::string
         stick.place(slots[std::size_t(j)], ring(0.2f, 0.5f, 0.25f, Accent, 12).at(0, 0.6f, -0.3f), at)
             .from(*frame.view)
             .touch({2.2f, 1.8f, 1.6f}, {0, 0, 0});
-        stick.place(shown[std::size_t(2 * j)], smallWeight(), at).untouchable();
-        stick.place(shown[std::size_t(2 * j + 1)], largeWeight(), at).untouchable();
+        // A weight tapped off its peg flies back into the inventory as the very weight that was hung there, so it
+        // takes the pose and size there of the weight picked up on the path.
+        stick.place(shown[std::size_t(2 * j)], smallWeight(), at)
+            .seats(smallWeight(), Level45::itemKinds[Items::Weight1].pose, 1)
+            .untouchable();
+        stick.place(shown[std::size_t(2 * j + 1)], largeWeight(), at)
+            .seats(largeWeight(), Level45::itemKinds[Items::Weight3].pose, 1)
+            .untouchable();
     }
 }
 
@@ -302,8 +310,9 @@ View& buildCleft(Scene& scene, View& main) {
         slot.untouchable();
         slot.place("p1aToken" + n, token()).from(view).slides({travel, 0, 0});
     }
-    // The first weight hangs on a bracket in the gateway behind the board, and swings forward as the board sinks.
-    const Spot bracket = gate.moved(0, 4.2f, 1.8f);
+    // The first weight hangs on a bracket in the gateway behind the board, and swings forward as the board sinks. The
+    // bracket stands by the gateway's jamb, clear of the way on through it.
+    const Spot bracket = gate.moved(-3, 4.2f, 1.8f);
     scene.decorate(box({3, 0.4f, 1.8f}, theme().trim, 0.05f).at(0, -0.8f, 0) +
                        rod({0, -0.6f, 0.6f}, {0, 1.6f, 0.6f}, 0.14f, Copper) +
                        box({0.3f, 0.3f, 1}, Copper, 0.04f).at(0, 1.5f, 0.2f),
@@ -334,9 +343,17 @@ void buildFrame1(Scene& scene, View& fork) {
     }
     // The shelf hangs lower here, for the hider on it to slide clear of the pulls when the hook wants them down.
     Prop& shelf = board(frame, "p1Board", 14, 1);
-    shelf.place("item_stick", rod({-2.4f, 0, 0}, {2.4f, 0, 0}, 0.22f, theme().wood, 8), {-2.6f, 0.7f, -0.4f})
+    const Vec3 stickAt{-2.6f, 0.7f, -0.4f};
+    shelf.place("item_stick", rod({-2.4f, 0, 0}, {2.4f, 0, 0}, 0.26f, theme().wood.shaded(1.7f), 8), stickAt)
         .item(Level45::itemKinds[Items::Stick])
         .untouchable();
+    // Two brass clasps on the housing hold the stick while the frame hangs unbalanced; once balanced, the frame's
+    // inner part settles and the stick drops out of them onto its shelf, free to take.
+    const Vec3 held = Vec3{0, -frame.travel - 7.4f - 1, -0.6f} + stickAt;
+    for (float x : {-1.7f, 1.7f})
+        frame.housing->decorate(
+            ring(0.3f, 0.5f, 0.5f, Brass, 10).yawed(90).at(held.x + x, held.y, held.z) +
+            box({0.3f, 0.3f, -held.z + 1.2f}, Brass, 0.04f).at(held.x + x, held.y + 0.45f, (held.z + 1.2f) / 2));
     shelf.place("p1RewardPickup", {}, {-2.6f, 0.7f, -0.4f}).from(*frame.view).touch({6, 2, 2});
     shelf.place("note3", props::note(), Spot(3.4f, 0.45f, -0.3f).tilted(90)).from(*frame.view);
     shelf.place("noteHider", box({3.4f, 0.5f, 2.4f}, theme().stone, 0.1f), {3.4f, 0.75f, -0.3f})
@@ -350,8 +367,10 @@ void buildFrame1(Scene& scene, View& fork) {
     for (int r = 0; r < 4; ++r)
         plaque += box({0.4f, 0.9f, 0.1f}, theme().ink, 0.02f)
                       .at(-1.05f + 0.7f * float(r), Level45::hookPattern[std::size_t(r)] ? -0.35f : 0.35f, -0.2f);
+    // The arm is braced down the frame's own side, so that from the path it plainly belongs to this frame.
     scene.decorate(box({0.6f, 0.6f, 6}, Copper, 0.1f).at(0, 0, 2) + box({4, 0.5f, 0.6f}, Copper, 0.1f).at(1.6f, 0, 0) +
-                       plaque.at(1.2f, 1.6f, -0.4f),
+                       rod({-0.3f, -8, 0.8f}, {2.4f, -0.2f, 0.2f}, 0.22f, Copper) +
+                       box({0.5f, 9, 0.6f}, Copper, 0.05f).at(-0.3f, -4.5f, 0.8f) + plaque.at(1.2f, 1.6f, -0.4f),
                    arm);
     Prop& hook = scene.place("hookSecret",
                              rod({0, 0, 0}, {0, -4, 0}, 0.12f, theme().metal) +
@@ -378,7 +397,14 @@ void buildRocks(Scene& scene, View& rocks) {
     holder.place("stickPlaced", rod({0, 0, 0}, {-4.6f, 1.8f, 1}, 0.22f, theme().wood, 8), {-2.6f, 0.6f, 0})
         .swings(28, Vec3::forward, {-2, 0.8f, 0.4f})
         .untouchable();
-    scene.place("rockInteract", {}, foot.moved(-4, 1.5f, 0)).from(rocks).touch({4, 3, 4});
+    // Under the rock's near edge a dark gap, rimmed where a lever would go in, and a flat stone before it to lever on.
+    scene.decorate(roughened(block({1.6f, 0.9f, 1.4f}, theme().stone.shaded(1.1f)), {0.1f, 0.05f, 0.1f}, 45),
+                   foot.moved(-4.6f, 0, 0.4f));
+    const Shape gap = box({1.8f, 0.6f, 0.3f}, theme().stone.shaded(0.35f), 0.05f) +
+                      rim(rectangle(2.4f, 1.1f), 0.2f, 0.3f, Accent).at(0, 0, -0.1f);
+    scene.place("rockInteract", gap.scaled(1.3f).at(0.9f, -0.75f, -1.4f), foot.moved(-4, 1.5f, 0))
+        .from(rocks)
+        .touch({4, 3, 4}, {0, 0, 0});
     rocks.zoom("balconyZoom", ahead(9, 0, RockZ - 6));
 }
 
@@ -414,8 +440,13 @@ void buildFrame2(Scene& scene, View& fork) {
     Prop& s3 = stick(frame, *frame.inner, "p2Stick3", rowX(2, 3), -1, *frame.housing, rowX(2, 3));
     pegs(frame, s3, "p2Slot31", "p2Slot32", {"p2s31w1", "p2s31w3", "p2s32w1", "p2s32w3"});
     Prop& shelf = board(frame, "p2Board", 11);
+    // An ice pick: a short haft, and a steel head with a long drooping pick on one side and a blunt hammer on the
+    // other, so that it reads as a climber's tool and not as a crank.
     const Shape pick = rod({0, 0, 0}, {0, 3.2f, 0}, 0.16f, theme().wood, 6) +
-                       box({2.2f, 0.3f, 0.3f}, theme().metal, 0.05f).at(0.4f, 3.2f, 0);
+                       box({0.7f, 0.45f, 0.4f}, theme().metal, 0.05f).at(0, 3.2f, 0) +
+                       rod({0.3f, 3.3f, 0}, {1.3f, 3.0f, 0}, 0.14f, theme().metal, 6) +
+                       rod({1.3f, 3.0f, 0}, {1.9f, 2.5f, 0}, 0.08f, theme().metal, 6) +
+                       box({0.5f, 0.55f, 0.5f}, theme().metal, 0.05f).at(-0.55f, 3.2f, 0);
     shelf.place("item_pick1", pick.rolled(70), {-1.6f, 0.6f, -0.4f})
         .item(Level45::itemKinds[Items::Pick1])
         .untouchable();
@@ -438,9 +469,12 @@ void buildDescent(Scene& scene, View& top, View& onPick1) {
     scene.decorate(episode3::iceWall(20, -Low + 2, 4, 45), wallFace());
     const Shape pick = rod({0, 0, 0}, {0, 0, -3}, 0.16f, theme().wood, 6) +
                        box({0.3f, 2.2f, 0.3f}, theme().metal, 0.05f).at(0, 0.4f, -3);
-    scene.place("pick1Spot", box({1.6f, 0.5f, 0.4f}, theme().ink, 0.05f), crack(0)).from(top).touch({3, 3, 2});
+    // Each crack is a dark cleft in the ice, rimmed where a pick can be driven in.
+    const Shape cleft = box({2, 0.7f, 0.4f}, theme().stone.shaded(0.35f), 0.05f) +
+                        rim(rectangle(2.6f, 1.3f), 0.2f, 0.3f, Accent).at(0, 0, -0.1f);
+    scene.place("pick1Spot", cleft, crack(0)).from(top).touch({3, 3, 2});
     scene.place("pick1Placed", pick, crack(0)).untouchable();
-    scene.place("pick2Spot", box({1.6f, 0.5f, 0.4f}, theme().ink, 0.05f), crack(1)).from(onPick1).touch({3, 3, 2});
+    scene.place("pick2Spot", cleft, crack(1)).from(onPick1).touch({3, 3, 2});
     scene.place("pick2Placed", pick, crack(1)).untouchable();
     top.zoomArea("pick1SpotZoom", crack(0).moved(0, 0, -1.5f), {4, 4, 3});
     onPick1.zoomArea("pick2SpotZoom", crack(1).moved(0, 0, -1.5f), {4, 4, 3});
