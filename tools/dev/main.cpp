@@ -2,6 +2,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/platform/Screen.h"
+#include "tools/dev/Clues.h"
 #include "tools/dev/Fingerprint.h"
 #include "tools/dev/HintRecorder.h"
 #include "tools/dev/MenuViews.h"
@@ -87,6 +88,11 @@ ExitCode run(int argc, char** argv) {
     CLI::App* saves = addOutFolder(addLevelCommand(
         app, "saves", "Play walkthroughs and keep the level's save at each quest's end, as OUT/ID/NN-quest.save",
         levelsWithWalkthrough(), options));
+    CLI::App* clues = addOutFolder(addLevelCommand(
+        app, "clues",
+        "Play walkthroughs and draw a sheet for each puzzle that they name: its view and the views of its clue, with its "
+        "question beside it, and the answers apart",
+        levelsWithWalkthrough(), options));
     CLI::App* hints = addOutFolder(addLevelCommand(app, "hints", "Record the hints", levelsWithWalkthrough(), options));
     CLI::App* monkey = addLevelCommand(app, "monkey", "Play with random input", levelsWithScene(), options);
     monkey->add_option("--seed", options.seed, "Of the random input")->capture_default_str();
@@ -103,6 +109,7 @@ ExitCode run(int argc, char** argv) {
 
     if (*play) return forEachLevel(options, [&](int id) { return playLevel(id, options.play); });
     if (*monkey) return forEachLevel(options, [&](int id) { return runMonkey(id, options.seed, options.steps); });
+    if (*clues) return forEachLevel(options, [&](int id) { return writeClueSheets(id, options.outFolder); });
     if (*hints) return forEachLevel(options, [&](int id) { return recordHints(id, options.outFolder); });
     if (*menu) {
         const TempFolder scratch;

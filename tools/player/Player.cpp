@@ -36,6 +36,23 @@ bool isNoteOpen() {
 
 } // namespace
 
+std::string gridAnswer(std::span<const int> pressed, int columns) {
+    std::string rows;
+    for (std::size_t i = 0; i < pressed.size(); ++i) {
+        rows += pressed[i] ? 'X' : '.';
+        if ((i + 1) % std::size_t(columns) == 0 && i + 1 < pressed.size()) rows += '\n';
+    }
+    return rows;
+}
+
+void Player::clue(const Clue& clue) {
+    const auto isView = [](const Element* view) { return view && view->gameObject; };
+    expect(isView(clue.puzzle) && !clue.shownIn.empty() && std::ranges::all_of(clue.shownIn, isView) &&
+               !clue.question.empty() && !clue.answer.empty(),
+           "a clue names its puzzle's view, the views that show it, its question and its answer");
+    for (Observer* observer : observers) observer->atClue(*this, clue);
+}
+
 float Player::frame() {
     Loop::step();
     for (Observer* observer : observers) observer->afterFrame(*this);

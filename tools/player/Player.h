@@ -2,7 +2,11 @@
 
 #include "core/LevelBase.h"
 
+#include <span>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace tolvane {
 
@@ -16,12 +20,28 @@ struct WalkthroughFailure : std::runtime_error {
 /// element is ready, and first turns the view towards it where the view can be turned.
 class Player {
 public:
+    /// A puzzle whose answer is fixed or follows a rule, and where the place shows what solves it: the walkthrough
+    /// names it just before it solves it, so that the clue sheet shows the place as the player then finds it.
+    struct Clue {
+        /// What someone who sees only the sheet is asked, such as "Which three signs open the drum lock?"
+        std::string_view question;
+        /// The view in which the puzzle is solved.
+        const Element* puzzle = nullptr;
+        /// The views that show its clue, in the order in which the way passes them.
+        std::vector<const Element*> shownIn;
+        /// The answer, in the words of the question.
+        std::string answer;
+        /// The notes whose words are part of the clue, by their text keys.
+        std::vector<std::string_view> notes = {};
+    };
+
     /// Follows a walkthrough, to take pictures, record hints or interrupt the game.
     struct Observer {
         virtual ~Observer() = default;
         virtual void afterFrame(Player&) {}
         virtual void beforeQuest(Player&, std::string_view /*quest*/) {}
         virtual void afterQuest(Player&, std::string_view /*quest*/) {}
+        virtual void atClue(Player&, const Clue&) {}
     };
 
     explicit Player(std::vector<Observer*> observers = {}) : observers(std::move(observers)) {}
@@ -36,6 +56,8 @@ public:
     void aside();
     /// Ends the last part.
     void finish() { aside(); }
+    /// Names the puzzle that comes next, its clue and its answer. It touches nothing.
+    void clue(const Clue& clue);
 
     // Taps
 
@@ -163,6 +185,9 @@ private:
     Vec2 finger;
     bool fingerDown = false;
 };
+
+/// A pattern of buttons as rows of "X" for pressed and "." for not, the top row first, for the answer of a clue.
+std::string gridAnswer(std::span<const int> pressed, int columns);
 
 /// The solution of a level, from its first view into the portal; each level's folder defines its own.
 template <int LevelId>

@@ -29,6 +29,12 @@ struct Walkthrough1 : Level1 {
         player.expectOutOfReach(itemKey);
         player.expectOutOfReach(placeKey);
         player.inspect(leftWall);
+        player.clue({.question = "Which of the panel's twenty-five glyphs must be pressed to open the door? Draw the "
+                                 "five rows, X for pressed and . for not.",
+                     .puzzle = camDevice,
+                     .shownIn = {camWallLeft, camOverBridge},
+                     .answer = gridAnswer(correctMask, 5),
+                     .notes = {"t1level1Note2"}});
         player.tap(deviceZoom);
         player.setButtons(gList, correctMask);
         player.waitUntil([] { return isAtEnd(mainDoor); }, "the door is open");
@@ -37,6 +43,11 @@ struct Walkthrough1 : Level1 {
         player.aside();
         player.back();
         player.inspect(rightWall);
+        player.clue({.question = "Which glyphs of the panel open the small flap beside it? Draw the five rows, X for "
+                                 "pressed and . for not.",
+                     .puzzle = camDevice,
+                     .shownIn = {camWallRight},
+                     .answer = gridAnswer(secret3Mask, 5)});
         player.expectOutOfReach(note3);
         player.tap(deviceZoom);
         player.setButtons(gList, secret3Mask);

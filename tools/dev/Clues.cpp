@@ -1,0 +1,128 @@
+#include "tools/dev/Clues.h"
+
+#include "engine/io/Files.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "shell/text/Localization.h"
+#include "tools/dev/Run.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace tolvane {
+namespace {
+
+constexpr int SheetWidth = 720, SheetHeight = 1280;
+constexpr Color32 Paper{28, 28, 32, 255}, PuzzleFrame{255, 255, 255, 255};
+constexpr int Gap = 6, FrameWidth = 4;
+
+struct Cell {
+    int width, height, columns;
+};
+
+/// The largest cells of the screen's own shape that `count` of them fit on a sheet.
+Cell layOut(int count) {
+    Cell best{0, 0, 1};
+    for (int columns = 1; columns <= count; ++columns) {
+        const int rows = (count + columns - 1) / columns;
+        const float scale = std::min(float(SheetWidth - Gap * (columns + 1)) / float(columns * Screen::width()),
+                                     float(SheetHeight - Gap * (rows + 1)) / float(rows * Screen::height()));
+        const int width = int(float(Screen::width()) * scale);
+        if (width > best.width) best = {width, int(float(Screen::height()) * scale), columns};
+    }
+    return best;
+}
+
+/// A view as the player sees it at rest there, drawn twice as large and brought down, for clean edges.
+Picture drawView(const Element* view, int width, int height) {
+    SceneObject& rig = CameraControls::instance->object();
+    const Pose before = rig.pose();
+    rig.setPose({view->gameObject->position(), CameraControls::viewRotation(view)});
+    const Picture large = Graphics::captureView(*CameraControls::mainCamera, width * 2, height * 2);
+    rig.setPose(before);
+    Picture small = Picture::filled(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            int sum[3] = {};
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const Color32 c = large.at(2 * x + dx, 2 * y + dy);
+                    sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
+                }
+            small.at(x, y) = {std::uint8_t(sum[0] / 4), std::uint8_t(sum[1] / 4), std::uint8_t(sum[2] / 4), 255};
+        }
+    return small;
+}
+
+void paste(Picture& sheet, const Picture& picture, int left, int top) {
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) sheet.at(left + x, top + y) = picture.at(x, y);
+}
+
+void frame(Picture& sheet, int left, int top, int width, int height) {
+    for (int y = top - FrameWidth; y < top + height + FrameWidth; ++y)
+        for (int x = left - FrameWidth; x < left + width + FrameWidth; ++x)
+            if (x >= 0 && y >= 0 && x < sheet.width && y < sheet.height) sheet.at(x, y) = PuzzleFrame;
+}
+
+class ClueDrawer : public Player::Observer {
+public:
+    ClueDrawer(int levelId, std::string folder) : levelId(levelId), folder(std::move(folder)) {}
+
+    void atClue(Player&, const Player::Clue& clue) override {
+        std::vector<const Element*> views{clue.puzzle};
+        views.insert(views.end(), clue.shownIn.begin(), clue.shownIn.end());
+        const Cell cell = layOut(int(views.size()));
+        const int rows = (int(views.size()) + cell.columns - 1) / cell.columns;
+        const int left = (SheetWidth - cell.columns * cell.width - (cell.columns - 1) * Gap) / 2;
+        const int top = (SheetHeight - rows * cell.height - (rows - 1) * Gap) / 2;
+        Picture sheet = Picture::filled(SheetWidth, SheetHeight, Paper);
+        for (int i = 0; i < int(views.size()); ++i) {
+            const int x = left + (i % cell.columns) * (cell.width + Gap),
+                      y = top + (i / cell.columns) * (cell.height + Gap);
+            if (i == 0) frame(sheet, x, y, cell.width, cell.height);
+            paste(sheet, drawView(views[std::size_t(i)], cell.width, cell.height), x, y);
+        }
+        const std::string name = fmt::format("{}-{:02}", levelId, ++count);
+        writePicture(sheet, folder, name);
+
+        std::string text =
+            fmt::format("{}\n\nThe picture framed in white is the puzzle; {} what the place shows on "
+                        "the way to it.\n",
+                        clue.question, views.size() == 2 ? "the other one is" : "the others, read left to right, are");
+        for (const std::string_view note : clue.notes)
+            text += fmt::format("\nA note found on the way reads: \"{}\"\n", Localization::lookupInDictionary(note));
+        write(Files::join(folder, name + ".txt"), text);
+        answers += fmt::format("{}: {}\n{}\n\n", name, clue.question, clue.answer);
+    }
+
+    void close() const {
+        if (count) write(Files::join(folder, fmt::format("{}-answers.txt", levelId)), answers);
+    }
+    int sheets() const { return count; }
+
+private:
+    static void write(const std::string& path, const std::string& text) {
+        if (!Files::replace(path, std::string_view(text))) throw std::runtime_error("cannot write " + path);
+    }
+
+    int levelId;
+    std::string folder;
+    std::string answers;
+    int count = 0;
+};
+
+} // namespace
+
+PlayResult writeClueSheets(int levelId, const std::string& folder) {
+    openGraphics();
+    ClueDrawer drawer(levelId, folder);
+    PlayResult result = playLevel(levelId, {.observer = &drawer});
+    drawer.close();
+    result.report += fmt::format(", {} clue sheet{}", drawer.sheets(), drawer.sheets() == 1 ? "" : "s");
+    return result;
+}
+
+} // namespace tolvane
