@@ -204,10 +204,12 @@ TEST(Level8, ItsBlockIs188BytesAndADamagedOneIsRefused) {
     EXPECT_NO_THROW(readBlock<Level>(fresh));
 }
 
-TEST(Level8, TheThirdNoteWaitsForTheFlap) {
+// The note is left as the core registers it: what keeps it is the shut flap over it, which the walkthrough tries.
+TEST(Level8, TheThirdNoteLiesUnderAShutFlap) {
     const TempDataFolder folder;
     startLevel(8);
-    EXPECT_FALSE(Level::note3->usable);
+    EXPECT_TRUE(Level::note3->usable);
+    EXPECT_FALSE(LevelBase::wasStamped(Level::flap));
 }
 
 } // namespace

@@ -128,7 +128,8 @@ TEST(Level9, TheRingsStartOnEighthsThatOpenNothing) {
             EXPECT_GE(eighths, 1);
             EXPECT_LE(eighths, 5);
         }
-        EXPECT_FALSE(Level::note3->usable);
+        // The shut flap keeps the third note, which is left usable as registered.
+        EXPECT_TRUE(Level::note3->usable);
         EXPECT_FALSE(Level::placedStick6->visible);
         EXPECT_TRUE(Level::placedStick2->visible);
     }

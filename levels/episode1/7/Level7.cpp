@@ -123,14 +123,9 @@ void Level7::onDrag(InteractionEventType type) {
 }
 
 void Level7::onTap() {
-    if (noteRock->focused && stampOnce(noteRock)) {
-        noteRock->usable = false;
-        note2->usable = true;
-    }
-    if (noteRockPick->focused && usingItem(Items::Pickaxe) && stampOnce(noteRockPick)) {
-        noteRockPick->usable = false;
-        note3->usable = true;
-    }
+    // A rock once moved keeps its stamp, so another tap on it starts nothing.
+    if (noteRock->focused && stampOnce(noteRock)) note2->usable = true;
+    if (noteRockPick->focused && usingItem(Items::Pickaxe) && stampOnce(noteRockPick)) note3->usable = true;
     followWays();
     if (portal->focused) {
         CameraControls::finishLevel(camThroughPortal);

@@ -51,8 +51,6 @@ void Level8::init() {
     setUsable({portalCoverKeyhole, item_chestKeyFloor, portalZoom}, false);
     setVisible({smallBallLaserRight, smallBallLaserLeft, laserFourth, laserThird, laserFirst}, false);
     setUsable({finalRingZoom, stepsSecondRingZoom}, false);
-    // The third note lies under the flap, and only the flap frees it.
-    note3->usable = false;
 
     hotspots6 = regularHotspots(Stops);
     firstRot = gateFirstRot_List;

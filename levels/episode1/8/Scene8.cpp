@@ -178,7 +178,10 @@ void buildBed(Scene& scene, View& start) {
     scene
         .place("flap", block({5.4f, 0.5f, 5.4f}, theme().trim) + sign.laidFlat().at(0, 0.3f, 0.2f),
                box.moved(0, 1.9f, 0))
-        .swings(110, Vec3::right, {0, 0, 2.7f});
+        .swings(110, Vec3::right, {0, 0, 2.7f})
+        // Shut, it takes the touches that would reach the note under it, whose touch reaches up through it.
+        .touch(1)
+        .from(close);
     scene.place("note3", props::note(), box.moved(0, 1.85f, 0).tilted(85)).from(close);
 }
 

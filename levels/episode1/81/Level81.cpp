@@ -118,9 +118,6 @@ void Level81::init() {
     }
 
     setVisible(hexPlacedList, false);
-    // What the cubes give up lies inside them until they have given it.
-    setUsable({item_hex, item_portalKey}, false);
-    setUsable({note3, secretZoom}, false);
 
     CameraControls::pushCamera(camMain);
     closePortalWithItsEffect(portal, portalEnergy);
@@ -426,10 +423,6 @@ void Level81::onUpdate() {
         doPuzzleCamera(p3YTilt);
     if (p3Door1->current > 0.95f && stampOnce(p3Base)) empP3Animating = true;
 
-    item_hex->usable = wasStamped(item_hex) && !isAnimating(item_hex);
-    item_portalKey->usable = p3CubeAnim2->current > 0.8f;
-    // The fall of rock hides the way to the note until the blast has cleared it.
-    note3->usable = secretZoom->usable = note3->current > 0.8f;
     keepPortalEffectLit(portalKeyPlaced);
 }
 

@@ -71,7 +71,9 @@ struct Walkthrough81 : Level81 {
 
         player.aside();
         player.backTo(camFork1);
-        player.expectOutOfReach(secretZoom);
+        // The way through the fall can be touched, but leads nowhere until the blast has cleared it.
+        player.tap(secretZoom);
+        player.expect(CameraControls::getCurrentCamera() == camFork1, "the fall keeps the view at the fork");
         player.tap(rocksZoom);
         player.use(Items::PortalKey, ignite);
         player.waitUntil([] { return note3->current > 0.8f; }, "the fall is cleared");

@@ -345,12 +345,20 @@ void Level82::dragPair(const Pair& pair, Type type) {
 
 // Taps
 
+// The one key is used up here, so the socket needs no closing: it keeps taking taps that change nothing.
+void Level82::placePortalKey() {
+    portalKeyPlaced->visible = true;
+    stampNow(portalKeyPlaced);
+    solveQuest(Quest::PlaceKey);
+    portal->usable = true;
+    portalEnergy->visible = true;
+    CameraControls::removeUsedItem();
+}
+
 void Level82::onTap() {
     for (const Pair& pair : pairs)
         if (pair.piece->focused && pair.board->current > 0.75f && pickUp(pair.piece, pair.item)) solveQuest(pair.quest);
-    if (usingItem(Items::PortalKey) && placeKey->hit &&
-        openValleyPortal(placeKey, portalKeyPlaced, portal, portalEnergy))
-        solveQuest(Quest::PlaceKey);
+    if (usingItem(Items::PortalKey) && placeKey->hit) placePortalKey();
     if (portal->focused && portal->usable) CameraControls::finishLevel(camThroughPortal);
     followZooms(zooms);
     if (midZoom->focused && wasStamped(bridge0) && !isAnimating(bridge0) && !enteringPlatform) {

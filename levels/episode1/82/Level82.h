@@ -284,6 +284,7 @@ public:
 
 private:
     static void initSounds();
+    static void placePortalKey();
     static void dragMaze(InteractionEventType type);
     static void dragTriangles(InteractionEventType type);
     static void dragLocks(InteractionEventType type);

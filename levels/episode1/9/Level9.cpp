@@ -133,8 +133,6 @@ void Level9::init() {
                   CameraType::LookX100);
 
     setUsable({chestZoom, RightSideZoom, boxPuzzleZoomInside}, false);
-    // The flap is what frees the third note: until it has opened, the note is not to be had.
-    note3->usable = false;
     restoredBetweenStops = false;
     initPortal();
     initSounds();

@@ -155,11 +155,12 @@ void buildBox(Scene& scene, View& start) {
         .from(inside)
         .item(Level9::itemKinds[Level9::Items::DoorKey]);
     scene.place("note3", props::note(), at.moved(2.2f, 1.4f, 0).tilted(80)).from(inside);
-    // The flap stands up short of the box's back wall.
+    // The flap stands up short of the box's back wall. Shut, it takes the touches that would reach the note under
+    // it, whose touch reaches out past the flap's edges.
     scene.place("flap", block({3.6f, 0.5f, 4}, theme().trim), at.moved(2.2f, 1.9f, 0))
         .swings(85, Vec3::right, {0, 0, 2})
         .from(inside)
-        .touch({3.6f, 1, 4});
+        .touch({5.6f, 3, 5.8f}, {0, -0.5f, 0});
     const Shape rings = wheelSettings(Level9::flapRingPattern);
     scene.decorate(clues::plaque(rings + props::noteSign().scaled(0.8f).at(0, -2.3f), 0.4f).scaled(0.8f),
                    at.moved(0, 4.6f, 2.3f));

@@ -84,6 +84,8 @@ struct Walkthrough9 : Level9 {
 
         player.quest(Quest::GetScrew);
         player.tap(boxPuzzleZoomInside, item_doorKey);
+        // The third note lies in the box from the start, but under its flap.
+        player.expectOutOfReach(note3);
 
         player.quest(Quest::UseScrew);
         player.backTo(camMain);
