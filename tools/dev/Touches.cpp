@@ -9,6 +9,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "tools/dev/Play.h"
 #include "tools/dev/Run.h"
+#include "tools/player/IdPicture.h"
 #include "tools/player/Sight.h"
 
 #include <fmt/core.h>
@@ -23,28 +24,6 @@ namespace {
 
 /// The grid of points judged, in pixels.
 constexpr int Stride = 4;
-/// A point or two where a thing's rim meets another's is as a fingertip finds it: fewer than this many points that
-/// go wrong are no fault.
-constexpr int LeastFaultyPoints = 3;
-
-/// What the view shows at each point of the grid: the thing offered to a touch, or none where the place or the sky
-/// is seen.
-struct IdPicture {
-    int columns = 0, rows = 0;
-    std::vector<float> nearness; ///< One over the depth of what is seen; 0 where nothing is.
-    std::vector<const Element*> shown;
-
-    static Vec2 screenPoint(int column, int row) {
-        return {float(column * Stride) + Stride / 2.0f, float(row * Stride) + Stride / 2.0f};
-    }
-};
-
-/// The element that an object is part of: its own, or that of the nearest object above it that has one.
-const Element* ownerOf(const SceneObject& object) {
-    for (const SceneObject* at = &object; at; at = at->parent())
-        if (const Element* element = ElementReference::of(*at)) return element;
-    return nullptr;
-}
 
 /// Where a touch on the element goes: to the element that it forwards its touches to, while that can take them.
 const Element* receiverOf(const Element* element) {
@@ -56,111 +35,9 @@ const Element* receiverOf(const Element* element) {
     return element;
 }
 
-/// Draws triangles, already cut at the near plane and on the screen, into the grid.
-class Rasteriser {
-public:
-    Rasteriser(const Camera& camera, IdPicture& picture) : camera(camera), picture(picture) {
-        const Vec2 low = camera.viewportToScreenPoint({0, 0}), high = camera.viewportToScreenPoint({1, 1});
-        screenLow = low;
-        screenSize = high - low;
-        spread = camera.spread(camera.aspect());
-        turn = camera.object().rotation().inverse();
-        eye = camera.object().position();
-    }
-
-    Vec3 toView(Vec3 world) const { return turn * (world - eye); }
-
-    /// A triangle in the camera's space, corners clockwise from its front unless `mirrored`.
-    void triangle(Vec3 a, Vec3 b, Vec3 c, const Element* id, bool mirrored) {
-        // Cut at the near plane.
-        std::array<Vec3, 4> kept;
-        int count = 0;
-        const std::array<Vec3, 3> corners{a, b, c};
-        const float near = camera.nearPlane;
-        for (int i = 0; i < 3; ++i) {
-            const Vec3 from = corners[i], to = corners[(i + 1) % 3];
-            const bool fromIn = from.z >= near, toIn = to.z >= near;
-            if (fromIn) kept[count++] = from;
-            if (fromIn != toIn) kept[count++] = from + (to - from) * ((near - from.z) / (to.z - from.z));
-        }
-        for (int i = 1; i + 1 < count; ++i) flat(kept[0], kept[i], kept[i + 1], id, mirrored);
-    }
-
-private:
-    /// In grid units, with one over the depth.
-    Vec3 project(Vec3 view) const {
-        const float x = screenLow.x + (view.x / (2 * view.z * spread.x) + 0.5f) * screenSize.x;
-        const float y = screenLow.y + (view.y / (2 * view.z * spread.y) + 0.5f) * screenSize.y;
-        return {(x - Stride / 2.0f) / Stride, (y - Stride / 2.0f) / Stride, 1 / view.z};
-    }
-
-    void flat(Vec3 a, Vec3 b, Vec3 c, const Element* id, bool mirrored) {
-        const Vec3 p = project(a), q = project(b), r = project(c);
-        const auto edge = [](Vec3 from, Vec3 to, float x, float y) {
-            return (to.x - from.x) * (y - from.y) - (to.y - from.y) * (x - from.x);
-        };
-        const float area = edge(p, q, r.x, r.y);
-        // Clockwise on a screen whose y rises is a negative area; the back of a face is not drawn.
-        if (area == 0 || ((area > 0) != mirrored)) return;
-        const int left = std::max(0, int(std::ceil(std::min({p.x, q.x, r.x}))));
-        const int right = std::min(picture.columns - 1, int(std::floor(std::max({p.x, q.x, r.x}))));
-        const int bottom = std::max(0, int(std::ceil(std::min({p.y, q.y, r.y}))));
-        const int top = std::min(picture.rows - 1, int(std::floor(std::max({p.y, q.y, r.y}))));
-        for (int row = bottom; row <= top; ++row)
-            for (int column = left; column <= right; ++column) {
-                const float x = float(column), y = float(row);
-                const float u = edge(q, r, x, y) / area, v = edge(r, p, x, y) / area, w = edge(p, q, x, y) / area;
-                if (u < 0 || v < 0 || w < 0) continue;
-                const float nearness = u * p.z + v * q.z + w * r.z;
-                const std::size_t at = std::size_t(row) * std::size_t(picture.columns) + std::size_t(column);
-                if (nearness <= picture.nearness[at]) continue;
-                picture.nearness[at] = nearness;
-                picture.shown[at] = id;
-            }
-    }
-
-    const Camera& camera;
-    IdPicture& picture;
-    Vec2 screenLow, screenSize, spread;
-    Quat turn;
-    Vec3 eye;
-};
-
-/// Each thing that the view offers in its own colour, and the rest of what the camera draws opaque only as it hides
-/// what lies behind it.
-IdPicture drawIds(const Camera& camera) {
-    IdPicture picture;
-    picture.columns = Screen::width() / Stride;
-    picture.rows = Screen::height() / Stride;
-    picture.nearness.assign(std::size_t(picture.columns * picture.rows), 0);
-    picture.shown.assign(picture.nearness.size(), nullptr);
-    Rasteriser rasteriser(camera, picture);
-    for (const Renderer* renderer : Renderer::all()) {
-        const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer);
-        const SceneObject& object = renderer->object();
-        if (!mesh || !mesh->mesh || !mesh->mesh->hasTriangles() || !hasLayer(camera.layers, object.layer)) continue;
-        if (!renderer->isSeenBy(camera)) continue;
-        const Element* owner = ownerOf(object);
-        const Element* id = owner && isOffered(owner) ? owner : nullptr;
-        const Affine toWorld = object.localToWorld();
-        const bool mirrored = toWorld.determinant() < 0;
-        const std::span<const Vertex> vertices = mesh->mesh->vertices();
-        const std::span<const std::uint32_t> indices = mesh->mesh->indices();
-        const std::span<const Mesh::Part> parts = mesh->mesh->parts();
-        for (int part = 0; part < mesh->partCount(); ++part) {
-            const Material& material = mesh->material(part);
-            if (material.shader != Shader::Lit && material.shader != Shader::Unlit) continue;
-            const Mesh::Part run = parts.empty() ? Mesh::Part{0, std::uint32_t(indices.size())} : parts[part];
-            for (std::uint32_t i = run.first; i + 3 <= run.first + run.count && i + 3 <= indices.size(); i += 3) {
-                const auto corner = [&](std::uint32_t k) {
-                    return rasteriser.toView(toWorld.point(vertices[indices[k]].position));
-                };
-                rasteriser.triangle(corner(i), corner(i + 1), corner(i + 2), id, mirrored);
-            }
-        }
-    }
-    return picture;
-}
+/// A point or two where a thing's rim meets another's is as a fingertip finds it: fewer than this many points that
+/// go wrong are no fault.
+constexpr int LeastFaultyPoints = 3;
 
 Color32 colourOf(const Element* element) {
     const std::size_t hash = std::hash<std::string>{}(element->name);
@@ -191,14 +68,15 @@ public:
             CameraControls::cameraInTransition || CameraControls::isInputDisabled())
             return;
         const Camera& camera = *CameraControls::mainCamera;
-        const IdPicture picture = drawIds(camera);
+        const IdPicture picture = drawIds(
+            camera, [](const Element* owner) { return isOffered(owner) ? owner : nullptr; }, Stride);
         std::map<const Element*, Tally> tallies;
         std::vector<Fault> faults;
         for (int row = 0; row < picture.rows; ++row)
             for (int column = 0; column < picture.columns; ++column) {
                 const Element* shown = picture.shown[std::size_t(row * picture.columns + column)];
                 if (!shown) continue;
-                const Vec2 point = IdPicture::screenPoint(column, row);
+                const Vec2 point = picture.screenPoint(column, row);
                 if (!PointerEvents::rayCast(point).empty()) continue; // The interface takes it.
                 const Element* picked = CameraControls::elementAlong(camera.screenPointToRay(point));
                 Tally& tally = tallies[shown];

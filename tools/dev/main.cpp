@@ -79,6 +79,9 @@ ExitCode run(int argc, char** argv) {
     play->add_option("--shots", options.play.shotsFolder, "Where to write a picture of every touch")->type_name("DIR");
     play->add_flag("--handles", options.play.handlesMustFollow, "Fail where a dragged handle leaves the finger");
     play->add_flag("--clipping", options.play.clipping, "Fail where a moving part passes into another solid part");
+    play->add_flag("--feedback", options.play.feedback,
+                   "Fail where a quest closes and nothing answers it where the player looks: no change around what "
+                   "was touched, no action camera, no sound");
     CLI::App* views = addLevelCommand(app, "views", "Draw every camera position", levelsWithScene(), options);
     views->add_flag(
         "--check", options.check,
