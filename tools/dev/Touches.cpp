@@ -39,6 +39,13 @@ const Element* receiverOf(const Element* element) {
 /// go wrong are no fault.
 constexpr int LeastFaultyPoints = 3;
 
+/// What is seen of a part that waits, such as the shards of a whole pot, is seen of the thing that it is part of.
+const Element* offeredOwner(const Element* owner) {
+    for (const Element* at = owner; at; at = at->gameObject->parent() ? ownerOf(*at->gameObject->parent()) : nullptr)
+        if (isOffered(at)) return at;
+    return nullptr;
+}
+
 Color32 colourOf(const Element* element) {
     const std::size_t hash = std::hash<std::string>{}(element->name);
     return {std::uint8_t(64 + hash % 192), std::uint8_t(64 + (hash >> 8) % 192), std::uint8_t(64 + (hash >> 16) % 192),
@@ -68,8 +75,7 @@ public:
             CameraControls::cameraInTransition || CameraControls::isInputDisabled())
             return;
         const Camera& camera = *CameraControls::mainCamera;
-        const IdPicture picture = drawIds(
-            camera, [](const Element* owner) { return isOffered(owner) ? owner : nullptr; }, Stride);
+        const IdPicture picture = drawIds(camera, offeredOwner, Stride);
         std::map<const Element*, Tally> tallies;
         std::vector<Fault> faults;
         for (int row = 0; row < picture.rows; ++row)
