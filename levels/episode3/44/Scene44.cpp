@@ -96,7 +96,14 @@ void ringAt(Prop& on, const std::string& name, Vec2 at, const View& view, int ma
     on.decorate(glyphs::hollowDot(episode3::Ice).scaled(0.9f), dial);
     const Vec3 knob = Quat::angleAxis(Level44::SecretTurns[mark] * 360, {0, 0, 1}) * Vec3{0, 0.3f, 0};
     on.decorate(glyphs::dot(episode3::Ice).scaled(0.24f), dial.moved(knob.x, knob.y, -0.02f));
-    on.place(name, beamRing(1.2f), Spot(at.x, at.y, -0.4f)).from(view).touch(0.4f);
+    // Its box turns with it, and reaches no more than half way to the next ring, three away, at any turn; round the
+    // middle that a drag circles, as before.
+    constexpr float Reach = 0.92f;
+    const Model model = beamRing(1.2f);
+    const Bounds around = model.shape.bounds();
+    on.place(name, model, Spot(at.x, at.y, -0.4f))
+        .from(view)
+        .touch({Reach * 2, Reach * 2, around.size().z + 0.8f}, around.center());
 }
 
 /// A board of charges: cells marked on its face, and its buttons along its sides, each with the lights of its
@@ -368,7 +375,8 @@ void buildLedge(Scene& scene) {
     scene.place("item_PortalKey", props::portalKey(), niche)
         .item(Level44::itemKinds[Items::Key])
         .from(*b1.view)
-        .touch(0.3f);
+        .untouchable()
+        .touchUpright({3, 3, 1.2f});
     b1.holder->place("portalKeyHider", plate(4.2f, 3.2f, 0.5f, theme().stone, 0.1f), Spot(0, -6.4f, -1.2f))
         .slides({4.4f, 0, 0})
         .untouchable();
