@@ -1,5 +1,6 @@
 #include "engine/math/Functions.h"
 #include "levels/episode1/14/Level14.h"
+#include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
@@ -585,6 +586,10 @@ void buildLevelScene<14>() {
     buildIsland(scene, middle);
     View& after = buildMiddle(scene, middle);
     buildTop(scene, buildLanding(scene, after));
+    // A mill that has been set still lets its rotors turn, but they change nothing once the first mill has raised the
+    // stairs, or the other three have lit the lens.
+    accentSpentOnceOpened(scene, {{"m1r1", "m1r2"}}, Level14::stairs);
+    accentSpentOnceOpened(scene, {{"m2r1", "m2r2", "m3r1", "m3r2", "m4r1", "m4r2"}}, Level14::bigBallLaser);
     scene.finish();
 }
 
