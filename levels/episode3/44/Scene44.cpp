@@ -549,6 +549,14 @@ void buildLevelScene<44>() {
     spentWithMarks(scene, {"p1Ring1", "p1Ring2"}, Level44::bridge1);
     spentWithMarks(scene, {"p2Ring1", "p2Ring2", "p2Ring3", "p2Ring4"}, Level44::bridge2);
     spentWithMarks(scene, {"p3Ring1", "p3Ring2", "p3Ring3", "p3Ring4", "p3Ring5", "p3Ring6"}, Level44::doorTower);
+    // A waymark over a chasm leads nowhere, and looks so, until its bridge has come down.
+    const std::pair<const char*, Element* const*> marks[] = {{"bridgeCrossZoom", &Level44::bridgeCrossZoom},
+                                                             {"acrossBridge2Zoom", &Level44::acrossBridge2Zoom}};
+    for (const auto& [name, way] : marks)
+        accentSpentWhen(scene[name], [way] {
+            const Element* bridge = Level44::waitsFor(*way);
+            return bridge && bridge->stamp < 0;
+        });
     scene.unseen({"Plane",    "Cube",     "portalHolder", "empP1_1",  "empP1_2",  "empP1_3",  "empP1_4", "empP1_9",
                   "empP1_10", "empP1_19", "empP1_24",     "empP1_25", "empP2_1",  "empP2_2",  "empP2_3", "empP2_7",
                   "empP3_1",  "empP3_2",  "empP3_5",      "empP3_9",  "empP3_10", "empP3_13", "empP3_14"});
