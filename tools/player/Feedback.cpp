@@ -4,6 +4,7 @@
 #include "core/LevelBase.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -54,12 +55,38 @@ std::vector<const AudioSource*> soundsPlaying() {
     return playing;
 }
 
+/// An item that is taken flies to its slot.
+int heldItems() {
+    return int(std::ranges::count_if(CameraControls::inventory, [](const auto& slot) { return slot.has_value(); }));
+}
+
 struct Region {
     int left = 0, bottom = 0, right = -1, top = -1;
     bool contains(int column, int row) const {
         return column >= left && column <= right && row >= bottom && row <= top;
     }
 };
+
+/// Where a device that shows nothing of its own, as the hit area of an item, lies on the grid.
+Region underColliders(const Element& device, const IdPicture& map) {
+    Bounds bounds;
+    for (const Component* component : device.gameObject->components())
+        if (const auto* collider = dynamic_cast<const Collider*>(component)) bounds.include(collider->worldBounds());
+    Region region{map.columns, map.rows, -1, -1};
+    if (bounds.empty()) return region;
+    const Camera& camera = *CameraControls::mainCamera;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner = camera.worldToScreenPoint(bounds.corner(i));
+        if (corner.z <= 0) return {map.columns, map.rows, -1, -1};
+        const int column = int(corner.x) / map.stride, row = int(corner.y) / map.stride;
+        region.left = std::min(region.left, column), region.right = std::max(region.right, column);
+        region.bottom = std::min(region.bottom, row), region.top = std::max(region.top, row);
+    }
+    region = {std::max(0, region.left), std::max(0, region.bottom), std::min(map.columns - 1, region.right),
+              std::min(map.rows - 1, region.top)};
+    if (region.left > region.right || region.bottom > region.top) return {map.columns, map.rows, -1, -1};
+    return region;
+}
 
 std::string listed(const std::vector<std::string>& names) {
     std::string text;
@@ -97,6 +124,8 @@ void FeedbackWatch::afterFrame(Player& player) {
         if (watch->answer.empty()) {
             if (CameraControls::isActionCameraRunning()) {
                 watch->answer = "an action camera";
+            } else if (heldItems() > watch->itemsHeld) {
+                watch->answer = "an item is taken";
             } else if (!wentDown && CameraControls::getCurrentCamera() != watch->view) {
                 watch->answer = "the view moves";
             } else {
@@ -118,6 +147,7 @@ void FeedbackWatch::afterFrame(Player& player) {
         gesture = player.currentStep();
         view = CameraControls::getCurrentCamera();
         pressed = look();
+        itemsAtPress = heldItems();
         playingAtPress.clear();
         for (const AudioSource* source : soundsPlaying()) playingAtPress.push_back(source);
     }
@@ -133,6 +163,7 @@ void FeedbackWatch::afterFrame(Player& player) {
     }
     watch = Watch{.quests = closed, .device = device, .gesture = gesture, .view = view, .before = pressed};
     watch->playing = playingAtPress;
+    watch->itemsHeld = itemsAtPress;
 }
 
 void FeedbackWatch::judge(bool settled) {
@@ -154,6 +185,7 @@ void FeedbackWatch::judge(bool settled) {
                 region.left = std::min(region.left, column), region.right = std::max(region.right, column);
                 region.bottom = std::min(region.bottom, row), region.top = std::max(region.top, row);
             }
+    if (region.right < 0 && ended.device) region = underColliders(*ended.device, map);
     if (region.right < 0) {
         region = {0, 0, map.columns - 1, map.rows - 1};
     } else {
@@ -193,8 +225,9 @@ void FeedbackWatch::judge(bool settled) {
     for (int channel = 0; channel < 3 && deviceSeen > 0; ++channel)
         shift = std::max(shift, std::abs(meanAfter[std::size_t(channel)] - meanBefore[std::size_t(channel)]) /
                                     float(deviceSeen));
-    // Twice what changes on its own, and something worth the eye: a hundredth of what is watched.
-    const int needed = std::max(2 * ambient + 4, watched / 100);
+    // Twice what changes on its own, and something worth the eye: a hundredth of what is watched. What changes a
+    // tenth of it answers, even where that goes on moving, as a lift that rides on.
+    const int needed = std::max(std::min(2 * ambient + 4, watched / 10), watched / 100);
     // A device that goes, as an item that is taken, is seen to answer.
     const bool gone = deviceBefore > 0 && deviceAfter * 2 < deviceBefore;
     if (gone || shift > ChangedMean || changed > needed) return;

@@ -40,6 +40,7 @@ private:
     Look pressed;
     std::vector<std::string> wereOpen;
     std::vector<const engine::AudioSource*> playingAtPress;
+    int itemsAtPress = 0;
     bool wasDown = false;
 
     /// While a closed quest is watched.
@@ -51,7 +52,8 @@ private:
         Look before;
         std::optional<Look> settled;
         int frames = 0;
-        std::string answer;                              ///< How it was answered, once it was.
+        std::string answer; ///< How it was answered, once it was.
+        int itemsHeld = 0;
         std::vector<const engine::AudioSource*> playing; ///< The sounds that played as the finger went down.
     };
     std::optional<Watch> watch;
