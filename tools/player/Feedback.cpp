@@ -44,13 +44,16 @@ bool isOwnSound(const AudioSource* source, const Element* device) {
     return false;
 }
 
-/// The effects that play and can be heard.
+/// The effects that play and can be heard where the player stands.
 std::vector<const AudioSource*> soundsPlaying() {
+    constexpr float Audible = 0.05f;
+    const SceneObject* ears = AudioListener::ears();
+    const Vec3 listener = ears ? ears->position() : CameraControls::mainCamera->object().position();
     std::vector<const AudioSource*> playing;
     for (SceneObject* root : Scenes::roots())
         for (const AudioSource* source : root->getInChildren<AudioSource>())
-            if (source->isPlaying() && !source->mute && source->volume > 0 &&
-                !(source->group && source->group->name == "Music"))
+            if (source->isPlaying() && !source->mute && !(source->group && source->group->name == "Music") &&
+                source->volume * source->gainAt(distance(source->object().position(), listener)) > Audible)
                 playing.push_back(source);
     return playing;
 }
