@@ -58,7 +58,6 @@ std::vector<const AudioSource*> soundsPlaying() {
     return playing;
 }
 
-/// An item that is taken flies to its slot.
 int heldItems() {
     return int(std::ranges::count_if(CameraControls::inventory, [](const auto& slot) { return slot.has_value(); }));
 }
@@ -127,8 +126,9 @@ void FeedbackWatch::afterFrame(Player& player) {
         if (watch->answer.empty()) {
             if (CameraControls::isActionCameraRunning()) {
                 watch->answer = "an action camera";
-            } else if (heldItems() > watch->itemsHeld) {
-                watch->answer = "an item is taken";
+            } else if (heldItems() != watch->itemsHeld) {
+                // It flies to its slot, or out of it to where it is placed.
+                watch->answer = "an item is taken or placed";
             } else if (!wentDown && CameraControls::getCurrentCamera() != watch->view) {
                 watch->answer = "the view moves";
             } else {
@@ -167,6 +167,7 @@ void FeedbackWatch::afterFrame(Player& player) {
     watch = Watch{.quests = closed, .device = device, .gesture = gesture, .view = view, .before = pressed};
     watch->playing = playingAtPress;
     watch->itemsHeld = itemsAtPress;
+    watch->closing = look();
 }
 
 void FeedbackWatch::judge(bool settled) {
@@ -233,7 +234,15 @@ void FeedbackWatch::judge(bool settled) {
     const int needed = std::max(std::min(2 * ambient + 4, watched / 10), watched / 100);
     // A device that goes, as an item that is taken, is seen to answer.
     const bool gone = deviceBefore > 0 && deviceAfter * 2 < deviceBefore;
-    if (gone || shift > ChangedMean || changed > needed) return;
+    // A device that goes on moving once the quest has closed, as a door that swings the rest of the way, answers.
+    int movedOn = 0;
+    const IdPicture& closing = ended.closing.device;
+    if (closing.columns == map.columns && closing.rows == map.rows)
+        for (int row = 0; row < map.rows; ++row)
+            for (int column = 0; column < map.columns; ++column)
+                movedOn += (closing.at(column, row) != nullptr) != (after.device.at(column, row) != nullptr);
+    const bool movesOn = movedOn > std::max(4, deviceAfter / 10);
+    if (gone || movesOn || shift > ChangedMean || changed > needed) return;
     lines.push_back(fmt::format(
         "{} closed after \"{}\" in {}, and nothing answered: no action camera, no sound, and around {} {} points of {} "
         "changed where {} were needed{}",

@@ -16,8 +16,10 @@ namespace tolvane {
 
 /// Watches that each quest, as it closes, shows it where the player looks: something around the device that the
 /// closing gesture touched changes (a movement, a light, a grey), beyond what keeps moving there anyway and beyond
-/// the device's own movement under the finger, or an action camera runs, or a sound starts, or the level moves the
-/// view. Compares the picture as the finger went down with the picture once things have settled. Needs graphics.
+/// the device's own movement under the finger, or the device goes on moving once the quest has closed, or an action
+/// camera runs, or a sound starts, or an item is taken or placed, or the level moves the view. Compares the picture
+/// as the finger went down with the picture once things have settled. Needs graphics; sounds are heard only where
+/// they have been built.
 class FeedbackWatch : public Player::Observer {
 public:
     void afterFrame(Player& player) override;
@@ -50,6 +52,7 @@ private:
         std::string gesture;
         const Element* view = nullptr;
         Look before;
+        Look closing; ///< As the quest closed: where the device stood once the finger had done its part.
         std::optional<Look> settled;
         int frames = 0;
         std::string answer; ///< How it was answered, once it was.
