@@ -15,6 +15,7 @@
 #include "shell/save/PlayerSave.h"
 #include "tools/dev/Run.h"
 #include "tools/player/Clipping.h"
+#include "tools/player/Feedback.h"
 #include "tools/player/Framing.h"
 #include "tools/player/Sight.h"
 
@@ -202,6 +203,7 @@ PlayResult playLevel(int levelId, const PlayOptions& options) {
     Photographer photographer(levelId, options.shotsFolder);
     Restarter restarter(levelId);
     ClippingWatch clippingWatch;
+    FeedbackWatch feedbackWatch;
     const bool shooting = !options.shotsFolder.empty();
 
     std::vector<Player::Observer*> observers{&wallWatch};
@@ -213,7 +215,8 @@ PlayResult playLevel(int levelId, const PlayOptions& options) {
         clippingWatch.found = [&](const std::string&) {
             photographer.shoot(fmt::format("clipping-{}", clippingWatch.lines.size()));
         };
-    if (shooting) openGraphics();
+    if (options.feedback) observers.push_back(&feedbackWatch);
+    if (shooting || options.feedback) openGraphics();
 
     const std::string name = levelSceneName(levelId);
     try {
@@ -229,10 +232,12 @@ PlayResult playLevel(int levelId, const PlayOptions& options) {
 
         const int quests = int(LevelBase::questNames.size()), solved = quests - int(LevelBase::openQuests.size());
         const int taken = std::popcount(unsigned(PlayerSave::current->notesCollected[levelId - 1]));
-        const bool won = solved == quests && taken == notes && log.problems().empty() && clippingWatch.lines.empty();
+        const bool won = solved == quests && taken == notes && log.problems().empty() && clippingWatch.lines.empty() &&
+                         feedbackWatch.lines.empty();
         std::string strays;
         for (const std::string& stray : player.straying) strays += "\n  " + stray;
         for (const std::string& clip : clippingWatch.lines) strays += "\n  " + clip;
+        for (const std::string& silent : feedbackWatch.lines) strays += "\n  " + silent;
         return {won, fmt::format("{} {} quests {}/{} notes {}/{}{}{}{}", name, won ? "won" : "FAILED", solved, quests,
                                  taken, notes, log.problems().empty() ? "" : "\n", log.problems(), strays)};
     } catch (const WalkthroughFailure& failure) {

@@ -18,6 +18,8 @@ struct PlayOptions {
     bool handlesMustFollow = false;
     /// Fails where a moving part passes into another solid part.
     bool clipping = false;
+    /// Fails where a quest closes and nothing around what was touched answers it.
+    bool feedback = false;
     Player::Observer* observer = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "tools/dev/MenuViews.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Run.h"
+#include "tools/dev/Touches.h"
 #include "tools/synth/Synth.h"
 
 #include <CLI/CLI.hpp>
@@ -26,6 +27,7 @@ struct Options {
     int steps = 2000;
     bool listObjects = false;
     bool check = false;
+    bool touches = false;
 };
 
 /// Adds a command that works on some of these levels, or on "all".
@@ -78,12 +80,22 @@ ExitCode run(int argc, char** argv) {
     play->add_option("--shots", options.play.shotsFolder, "Where to write a picture of every touch")->type_name("DIR");
     play->add_flag("--handles", options.play.handlesMustFollow, "Fail where a dragged handle leaves the finger");
     play->add_flag("--clipping", options.play.clipping, "Fail where a moving part passes into another solid part");
+    play->add_flag("--feedback", options.play.feedback,
+                   "Fail where a quest closes and nothing answers it where the player looks: no change around what "
+                   "was touched, no action camera, no sound");
     CLI::App* views = addLevelCommand(app, "views", "Draw every camera position", levelsWithScene(), options);
     views->add_flag(
         "--check", options.check,
         "Instead, name what each view offers to a touch, or moves in a close-up, that lies off the screen or under the "
         "interface: on three shapes of screen, as the level starts and wherever its walkthrough touches");
-    views->add_option("--out", options.outFolder, "Where to write them; with --check, pictures of what it names")
+    views
+        ->add_flag("--touches", options.touches,
+                   "Instead, name each thing that a view offers where a tap on what is seen of it misses it or finds "
+                   "another: as the level starts and wherever its walkthrough touches")
+        ->excludes("--check");
+    views
+        ->add_option("--out", options.outFolder,
+                     "Where to write them; with --check or --touches, pictures of what it names")
         ->type_name("DIR");
     CLI::App* saves = addOutFolder(addLevelCommand(
         app, "saves", "Play walkthroughs and keep the level's save at each quest's end, as OUT/ID/NN-quest.save",
@@ -134,6 +146,14 @@ ExitCode run(int argc, char** argv) {
     if (*soundPrints) {
         fmt::print("{}", fingerprintSounds());
         return ExitSuccess;
+    }
+    if (*views && options.touches) {
+        return forEachLevel(options, [&](int id) {
+            const std::vector<std::string> faults = checkTouches(id, options.outFolder);
+            for (const std::string& fault : faults) fmt::print("{}\n", fault);
+            return PlayResult{faults.empty(),
+                              fmt::format("Level{} {}", id, faults.empty() ? "touched well" : "TOUCHED BADLY")};
+        });
     }
     if (*views && options.check) {
         return forEachLevel(options, [&](int id) {

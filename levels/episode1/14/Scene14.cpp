@@ -1,5 +1,6 @@
 #include "engine/math/Functions.h"
 #include "levels/episode1/14/Level14.h"
+#include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
@@ -324,9 +325,8 @@ void buildCage(Scene& scene, View& start) {
         const Model wheel{prism(12, 2.4f, 2.2f, Accent, 0.1f).rolled(90) +
                           plate(1.2f, 1, 0.15f, theme().panel, 0.05f).at(0, 0, -2.4f) +
                           glyphs::triangle(episode1::Glaze).scaled(0.6f).at(0, 0, -2.5f)};
-        scene.place(numbered("ball1r", k + 1), wheel, at.moved(-2.8f + 2.8f * float(k), 5, 0))
-            .from(view)
-            .touch({2.4f, 5, 5});
+        // Touched by its own round shape: a box's corners, seen from the side, would stand over the next wheel.
+        scene.place(numbered("ball1r", k + 1), wheel, at.moved(-2.8f + 2.8f * float(k), 5, 0)).from(view).touchShape();
     }
     Prop& button = scene.place("empButton", {}, at.moved(4.5f, 0, -5)).untouchable();
     button.decorate(block({2.4f, 3.4f, 2.4f}, theme().stone));
@@ -585,6 +585,10 @@ void buildLevelScene<14>() {
     buildIsland(scene, middle);
     View& after = buildMiddle(scene, middle);
     buildTop(scene, buildLanding(scene, after));
+    // A mill that has been set still lets its rotors turn, but they change nothing once the first mill has raised the
+    // stairs, or the other three have lit the lens.
+    accentSpentOnceOpened(scene, {{"m1r1", "m1r2"}}, Level14::stairs);
+    accentSpentOnceOpened(scene, {{"m2r1", "m2r2", "m3r1", "m3r2", "m4r1", "m4r2"}}, Level14::bigBallLaser);
     scene.finish();
 }
 

@@ -96,7 +96,14 @@ void ringAt(Prop& on, const std::string& name, Vec2 at, const View& view, int ma
     on.decorate(glyphs::hollowDot(episode3::Ice).scaled(0.9f), dial);
     const Vec3 knob = Quat::angleAxis(Level44::SecretTurns[mark] * 360, {0, 0, 1}) * Vec3{0, 0.3f, 0};
     on.decorate(glyphs::dot(episode3::Ice).scaled(0.24f), dial.moved(knob.x, knob.y, -0.02f));
-    on.place(name, beamRing(1.2f), Spot(at.x, at.y, -0.4f)).from(view).touch(0.4f);
+    // Its box turns with it, and reaches no more than half way to the next ring, three away, at any turn; round the
+    // middle that a drag circles, as before.
+    constexpr float Reach = 0.92f;
+    const Model model = beamRing(1.2f);
+    const Bounds around = model.shape.bounds();
+    on.place(name, model, Spot(at.x, at.y, -0.4f))
+        .from(view)
+        .touch({Reach * 2, Reach * 2, around.size().z + 0.8f}, around.center());
 }
 
 /// A board of charges: cells marked on its face, and its buttons along its sides, each with the lights of its
@@ -265,25 +272,28 @@ void buildCliff(Scene& scene) {
     const float xs[] = {-6.8f, -4.5f, -1.5f, 1.5f, 4.5f, 6.8f};
     const char* points[] = {"empP2Laser1", "empP2Laser2", "empP2Laser3", "empP2Laser4", "empP2Laser5", "empP2Laser6"};
     for (int i = 0; i < 6; ++i) beamPoint(p2, points[i], {xs[i], 0});
-    beamPoint(p2, "empRings2Wall", {-3, 0});
+    // The wall is the beam's lock: it stops the beam that leaves the second ring, so it hangs between the second and
+    // the third.
+    const float wallX = (xs[2] + xs[3]) / 2;
+    beamPoint(p2, "empRings2Wall", {wallX, 0});
     const char* rings[] = {"p2Ring1", "p2Ring2", "p2Ring3", "p2Ring4"};
     for (int i = 0; i < 4; ++i) ringAt(p2, rings[i], {xs[i + 1], 0}, puzzle2, 2 + i);
     p2.decorate(box({1, 1.4f, 1.2f}, Copper, 0.1f), Spot(-7.1f, 0, -0.5f));
     p2.decorate(disc(0.6f, 0.3f, Brass), Spot(7.1f, 0, -0.2f));
     // The wall hangs before the beam from a copper arm on a post behind the panel, by a chain up which the lever
     // draws it clear.
-    scene.decorate(box({0.8f, 8, 0.8f}, Copper, 0.1f), p2.world(Spot(-3, 6.5f, 1.5f)));
+    scene.decorate(box({0.8f, 8, 0.8f}, Copper, 0.1f), p2.world(Spot(wallX, 6.5f, 1.5f)));
     scene.decorate(box({0.8f, 0.8f, 3.4f}, Copper, 0.1f) + box({1, 0.3f, 0.6f}, Brass, 0.05f).at(0, 0.5f, -1.3f),
-                   p2.world(Spot(-3, 10.4f, 0)));
-    scene.decorate(box({0.14f, 8, 0.14f}, Brass, 0.02f), p2.world(Spot(-3, 6.2f, -1.3f)));
-    scene.place("rings2Mover", box({0.8f, 4.4f, 0.5f}, theme().stone, 0.15f), p2.world(Spot(-3, 0, -1.3f)))
+                   p2.world(Spot(wallX, 10.4f, 0)));
+    scene.decorate(box({0.14f, 8, 0.14f}, Brass, 0.02f), p2.world(Spot(wallX, 6.2f, -1.3f)));
+    scene.place("rings2Mover", box({0.5f, 4.4f, 0.5f}, theme().stone, 0.1f), p2.world(Spot(wallX, 0, -1.3f)))
         .slides({0, 6, 0})
         .untouchable();
     // A closer look at the wall on its chain, from in front of it.
-    Vec3 wallSeenFrom = p2.world(Spot(-3, 0, -10)).position;
+    Vec3 wallSeenFrom = p2.world(Spot(wallX, 0, -10)).position;
     wallSeenFrom.y = 0;
-    scene.view("camPuzzle2_2", wallSeenFrom, p2.world(Spot(-3, 4, 0)).position);
-    via.zoomArea("p2RightZoom", p2.world(Spot(-3, 8, -0.6f)), {2.4f, 5, 2});
+    scene.view("camPuzzle2_2", wallSeenFrom, p2.world(Spot(wallX, 4, 0)).position);
+    via.zoomArea("p2RightZoom", p2.world(Spot(wallX, 8, -0.6f)), {2.4f, 5, 2});
 
     // The lever on the walker's left, in a housing whose copper pipe runs across the snow to the wall's.
     const Vec3 housingAt{10, 0, CliffZ - 6};
@@ -368,7 +378,8 @@ void buildLedge(Scene& scene) {
     scene.place("item_PortalKey", props::portalKey(), niche)
         .item(Level44::itemKinds[Items::Key])
         .from(*b1.view)
-        .touch(0.3f);
+        .untouchable()
+        .touchUpright({3, 3, 1.2f});
     b1.holder->place("portalKeyHider", plate(4.2f, 3.2f, 0.5f, theme().stone, 0.1f), Spot(0, -6.4f, -1.2f))
         .slides({4.4f, 0, 0})
         .untouchable();
@@ -541,6 +552,14 @@ void buildLevelScene<44>() {
     spentWithMarks(scene, {"p1Ring1", "p1Ring2"}, Level44::bridge1);
     spentWithMarks(scene, {"p2Ring1", "p2Ring2", "p2Ring3", "p2Ring4"}, Level44::bridge2);
     spentWithMarks(scene, {"p3Ring1", "p3Ring2", "p3Ring3", "p3Ring4", "p3Ring5", "p3Ring6"}, Level44::doorTower);
+    // A waymark over a chasm leads nowhere, and looks so, until its bridge has come down.
+    const std::pair<const char*, Element* const*> marks[] = {{"bridgeCrossZoom", &Level44::bridgeCrossZoom},
+                                                             {"acrossBridge2Zoom", &Level44::acrossBridge2Zoom}};
+    for (const auto& [name, way] : marks)
+        accentSpentWhen(scene[name], [way] {
+            const Element* bridge = Level44::waitsFor(*way);
+            return bridge && bridge->stamp < 0;
+        });
     scene.unseen({"Plane",    "Cube",     "portalHolder", "empP1_1",  "empP1_2",  "empP1_3",  "empP1_4", "empP1_9",
                   "empP1_10", "empP1_19", "empP1_24",     "empP1_25", "empP2_1",  "empP2_2",  "empP2_3", "empP2_7",
                   "empP3_1",  "empP3_2",  "empP3_5",      "empP3_9",  "empP3_10", "empP3_13", "empP3_14"});
