@@ -199,8 +199,6 @@ void Level26::placeTheKey() {
     if (!portalKeyHit->hit || !usingItem(Items::Key)) return;
     setVisible({item_portalKeyPlaced, prednji, zadnji}, true);
     Portal->usable = true;
-    // The socket is filled: it takes no more taps.
-    portalKeyHit->usable = false;
     CameraControls::removeUsedItem();
     keepPortalEffectLit(item_portalKeyPlaced);
     solveQuest(Quest::UsePortalKey);

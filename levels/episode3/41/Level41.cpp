@@ -129,8 +129,6 @@ void Level41::placeTheKey() {
     CameraControls::removeUsedItem();
     setVisible({item_portalKeyPlaced, zadnji}, true);
     portalGate->usable = true;
-    // The socket is filled and takes no more taps.
-    portalKeyHit->usable = false;
     keepPortalEffectLit(item_portalKeyPlaced);
     solveQuest(Quest::UseKey);
 }

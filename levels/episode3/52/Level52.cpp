@@ -498,7 +498,6 @@ void Level52::onTap() {
         CameraControls::removeUsedItem();
         setVisible({item_portalKeyPlaced, zadnji}, true);
         portalGate->usable = true;
-        portalKeyHit->usable = false;
         keepPortalEffectLit(item_portalKeyPlaced);
         solveQuest(Quest::UseKey);
     }
