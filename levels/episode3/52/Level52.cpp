@@ -243,7 +243,7 @@ void Level52::init() {
     camRisers1->cameraCrane = empRiserCamCrane;
     camRisers2->cameraCrane = empRiser2CamCrane;
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
+    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
     laserDoorBig->laserMaxLength = 500;
     for (auto [snow, name] : {std::pair{&snowFront, "T3SnowDropFront"}, std::pair{&snowTemple, "T3SnowDropTemple"},
                               std::pair{&snowEnd, "T3SnowDropEnd"}}) {
@@ -497,7 +497,6 @@ void Level52::onTap() {
     if (usingItem(Items::PortalKey) && portalKeyHit->focused) {
         CameraControls::removeUsedItem();
         setVisible({item_portalKeyPlaced, zadnji}, true);
-        portalGate->usable = true;
         keepPortalEffectLit(item_portalKeyPlaced);
         solveQuest(Quest::UseKey);
     }
