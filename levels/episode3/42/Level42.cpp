@@ -128,8 +128,6 @@ void Level42::onTap() {
         if (pParticlesSnowDrop) pParticlesSnowDrop->play();
         stampNow(doorRight1, 0.6f, 0.3f);
         weightPlaced->visible = true;
-        // The socket is filled and takes no more taps.
-        weightPlace->usable = false;
         solveQuest(Quest::PlaceDisc);
     }
     if (portalKeyPlace->focused && usingItem(Items::PortalKey)) {
