@@ -295,6 +295,11 @@ void Level33::turnKeyBox() {
 }
 
 void Level33::checkBoards() {
+    // A solved board's tiles rise with its door and answer no more; they say so by losing their colour.
+    const std::pair<Element*, const ElementList*> solved[] = {
+        {doorYard, &midPuzzleList}, {LeftGate, &LeftPuzzleList}, {RightGate, &RightPuzzleList}};
+    for (auto [door, tiles] : solved)
+        if (wasStamped(door) && !(firstTriangle && secondTriangle)) setUsable(*tiles, false);
     if (firstTriangle && secondTriangle) return UpdateTrianglePuzzle();
     if (!isBoardCamera(CameraControls::getCurrentCamera()) && firstTriangle) {
         stampNow(firstTriangle, -10);

@@ -1,5 +1,4 @@
 #include "levels/episode2/33/Level33.h"
-#include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode2.h"
@@ -596,10 +595,6 @@ void buildLevelScene<33>() {
     buildRightRoom(scene);
     buildCourt(scene, hall);
     buildShore(scene, start, hall);
-    // A solved board's tiles rise with its door and can swap no more.
-    accentSpentOnceOpened(scene, {namesNumbered("midPuzzle", 1, 4)}, L::doorYard);
-    accentSpentOnceOpened(scene, {namesNumbered("LeftPuzzle", 1, 9)}, L::LeftGate);
-    accentSpentOnceOpened(scene, {namesNumbered("RightPuzzle", 1, 9)}, L::RightGate);
     scene.finish();
 }
 
