@@ -82,6 +82,13 @@ void accentSpentWhen(Prop& prop, std::function<bool()> spent) {
         object.add<AccentState>(std::move(spent));
 }
 
+void accentSpentOnceShown(Prop& socket, Prop& filling) {
+    accentSpentWhen(socket, [shown = Ref<SceneObject>(&filling.object())] {
+        const Element* element = shown ? ElementReference::of(*shown) : nullptr;
+        return element && element->visible;
+    });
+}
+
 void accentSpentOnceOpened(Scene& scene, std::initializer_list<std::vector<std::string>> controls,
                            Element* const& opened) {
     const auto isOpening = [&door = opened] { return door->stamp >= 0; };

@@ -21,6 +21,9 @@ void accentFollowsUse(Prop& prop);
 /// `spent` reads the level's state, as the scene's reveals do.
 void accentSpentWhen(Prop& prop, std::function<bool()> spent);
 
+/// A socket that takes one thing is spent once `filling`, what shows it filled, is visible.
+void accentSpentOnceShown(Prop& socket, Prop& filling);
+
 /// A solved puzzle's controls still answer, but change nothing once `opened`, what the puzzle opens, has begun to
 /// open. The element is read when the test runs, since the level binds it after the scene is built.
 void accentSpentOnceOpened(Scene& scene, std::initializer_list<std::vector<std::string>> controls,

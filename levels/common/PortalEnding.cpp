@@ -38,13 +38,17 @@ bool PortalEnding::enterIfTapped() const {
     return true;
 }
 
-void closePortalWithItsEffect(Element* portal, Element* energy, std::string_view effect) {
+void hidePortalEnergyWithItsEffect(Element* energy, std::string_view effect) {
     LevelBase::portalParticles = Templates::instantiate(effect);
     if (SceneObject* made = LevelBase::portalParticles) {
         made->setParent(energy->gameObject, Keep::LocalPose);
         made->setActive(false);
     }
     energy->visible = false;
+}
+
+void closePortalWithItsEffect(Element* portal, Element* energy, std::string_view effect) {
+    hidePortalEnergyWithItsEffect(energy, effect);
     portal->usable = false;
 }
 

@@ -33,6 +33,10 @@ struct PortalEnding {
     Element* cameraBeyond;
 };
 
+/// Lays a portal's effect, a template, under its energy, and hides both until the key goes in. The ring itself keeps
+/// answering: it hums from the start, and its tap waits for the key.
+void hidePortalEnergyWithItsEffect(Element* energy, std::string_view effect);
+
 /// Closes a portal whose effect is a template, "PortalParticles" unless the level has one of its own, made under its
 /// energy, as the first episode's are.
 void closePortalWithItsEffect(Element* portal, Element* energy, std::string_view effect = "PortalParticles");

@@ -3,6 +3,7 @@
 #include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 #include "engine/math/Scalar.h"
+#include "scenery/Accent.h"
 #include "scenery/props/Fixtures.h"
 #include "scenery/shapes/Solids.h"
 #include "scenery/world/Buildings.h"
@@ -311,8 +312,9 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
     const Spot post = lifted.moved(0, -PortalDais, PortalPostAt.z);
     scene.decorate(portalPost(), post);
     const Spot socket = post * PortalSocketOnPost;
-    scene.place(parts.socket, props::socket(polygon(6, 1.25f)), socket).from(from);
-    scene.place(parts.placedKey, props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
+    Prop& hole = scene.place(parts.socket, props::socket(polygon(6, 1.25f)), socket).from(from);
+    Prop& key = scene.place(parts.placedKey, props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
+    accentSpentOnceShown(hole, key);
     return gate;
 }
 

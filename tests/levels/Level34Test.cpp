@@ -298,7 +298,6 @@ TEST_F(Level34Test, ThePortalKeyOpensThePortalAndHoldsTheInnerKey) {
     release();
     EXPECT_TRUE(wasStamped(Level::innerKey));
     EXPECT_FALSE(Level::innerKey->visible);
-    EXPECT_FALSE(Level::portalKeyHit->usable);
     EXPECT_EQ(inventoryCount(), 1);
 }
 

@@ -342,8 +342,10 @@ TEST_F(Level44Test, TheKeyIsTakenOnlyFromTheOpenHiderAndThePortalOpensOnlyWithIt
     LevelBase::stampNow(Level::portalKeyHider);
     BareLevel::tap(Level::item_PortalKey);
     EXPECT_FALSE(LevelBase::isQuestOpen(Quest::SolvePuzzle2AndGetKey));
-    // The portal takes no touch before its key is in.
-    EXPECT_FALSE(Level::portalGate->usable);
+    // The portal hums from the start, and its tap waits for the key.
+    EXPECT_TRUE(Level::portalGate->usable);
+    BareLevel::tap(Level::portalGate);
+    EXPECT_FALSE(CameraControls::hasLevelEnded());
     CameraControls::selectedItemIndex = 0;
     BareLevel::tap(Level::portalKeyPlace);
     EXPECT_TRUE(Level::portalGate->usable);

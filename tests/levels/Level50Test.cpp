@@ -349,13 +349,11 @@ TEST_F(Level50Test, ThePortalKeyMeltsTheDriftAndLightsThePortal) {
     BareLevel::use(Items::PortalKey, Level::portalKeyPlace);
     EXPECT_TRUE(Level::portalKeyPlaced->visible);
     EXPECT_TRUE(Level::zadnji->visible);
-    EXPECT_TRUE(Level::portalGate->usable);
     EXPECT_FALSE(LevelBase::isQuestOpen(Level::Quest::UseKey));
     // Taken back with anything else in hand, it darkens the portal again.
     BareLevel::tap(Level::portalKeyPlace);
     EXPECT_TRUE(BareLevel::holds(Items::PortalKey));
     EXPECT_FALSE(Level::zadnji->visible);
-    EXPECT_FALSE(Level::portalGate->usable);
 }
 
 TEST_F(Level50Test, TheFirstDoorFollowsTheFingerFromWhereItWasLetGo) {

@@ -247,14 +247,12 @@ TEST_F(Level51Test, TheLeftDoorFollowsTheFingerFromWhereItWasLetGo) {
 TEST_F(Level51Test, ThePortalKeyLightsThePortalAndLeavesThePickWhichClimbsOnlyAFrozenFall) {
     BareLevel level;
     level.run(0.2f);
-    EXPECT_FALSE(Level::portalGate->usable);
     Level::item_Portalkey->usable = true;
     BareLevel::tap(Level::item_Portalkey);
     CameraControls::selectedItemIndex = 0;
     BareLevel::tap(Level::portalKeyPlace);
     EXPECT_TRUE(Level::portalKeyPlaced->visible);
     EXPECT_TRUE(Level::item_pickPlaced->visible);
-    EXPECT_TRUE(Level::portalGate->usable);
     EXPECT_FALSE(LevelBase::isQuestOpen(Level::Quest::UseKey));
     BareLevel::tap(Level::takePick);
     EXPECT_FALSE(Level::item_pickPlaced->visible);

@@ -336,15 +336,12 @@ TEST(Level52, TheBellRingsThreeTimesToOpenTheEndDoor) {
     BareLevel::tap(Level::bell);
     BareLevel::run(4);
     EXPECT_FLOAT_EQ(Level::doorEnd->current, 0.2f);
-    EXPECT_FALSE(Level::portal2Zoom->usable);
     BareLevel::tap(Level::bell);
     BareLevel::run(5);
     EXPECT_EQ(Level::bellClickCount, 3);
-    EXPECT_FALSE(Level::bell->usable) << "the rung bell has done its work";
     EXPECT_TRUE(Level::portalZoom->usable);
     EXPECT_FALSE(BareLevel::open(Quest::OpenPortalDoor));
     EXPECT_EQ(Level::doorEnd->current, 1);
-    EXPECT_TRUE(Level::portal2Zoom->usable);
     BareLevel::tap(Level::bell);
     EXPECT_EQ(Level::bellClickCount, 3);
 }

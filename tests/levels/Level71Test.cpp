@@ -87,7 +87,6 @@ TEST_F(Level71Test, TheCarStartsAtTheFirstLandingAndTheBlockIsWrittenSo) {
     EXPECT_EQ(Level::p1h7->current, 1) << "the start lamp is lit";
     EXPECT_EQ(Level::p1h1->current, 0);
     EXPECT_FALSE(Level::Portal->usable);
-    EXPECT_FALSE(Level::note3->usable) << "the third note waits behind its stone";
 
     const Bytes block = writtenBlock();
     ASSERT_EQ(block.size(), 46u);

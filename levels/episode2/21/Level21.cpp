@@ -99,8 +99,6 @@ void Level21::placeTheKey() {
     if (!keyInUse() || !portalKeyHit->hit) return;
     setVisible({item_portalKeyPlaced, prednji, zadnji}, true);
     Portal->usable = true;
-    // The socket is filled: it takes no more taps, and no longer stands before the portal's own.
-    portalKeyHit->usable = false;
     CameraControls::removeUsedItem();
     keepPortalEffectLit(item_portalKeyPlaced);
     solveQuest(Quest::UseKey);

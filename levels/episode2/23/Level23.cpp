@@ -549,8 +549,6 @@ void Level23::settleTheColumns() {
         solveQuest(Quest::OpenCaveDoor);
         CameraControls::showActionCamera(camCaveInside, 2, 0.25f, 0.5f);
         caveExitZoom->visible = true;
-        // The way out takes the stele's place by the door.
-        doorSecondZoom->visible = false;
         setUsable({handleBridgeRight, handleLeftPlaced}, false);
     }
 }

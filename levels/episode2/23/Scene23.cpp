@@ -338,8 +338,9 @@ View& buildCave(Scene& scene, View& doorOne) {
     // Off to the side, before the door, a stele keeps the columns' picture.
     View& niche =
         scene.view("camHintGatesSquares", ahead(0, TerraceY, CaveDoorZ + 14), ahead(12, TerraceY + 6, CaveDoorZ + 6));
-    // Its waymark waits behind the stands, towards the stele: before them its mark would lie over the levers' knobs.
-    inside.zoom("doorSecondZoom", ahead(4, TerraceY, CaveDoorZ + 4));
+    // Its waymark waits behind the stands, towards the stele and clear of the way out: before them its mark would lie
+    // over the levers' knobs.
+    inside.zoom("doorSecondZoom", ahead(5, TerraceY, CaveDoorZ + 2));
     scene.via("camHintGatesSquaresVia1", ahead(0, TerraceY + 3, CaveDoorZ + 22),
               ahead(12, TerraceY + 6, CaveDoorZ + 6));
     const Spot carving = onWay(12, TerraceY, CaveDoorZ + 6).yawed(-50);

@@ -174,8 +174,6 @@ void Level24::placeTheKey() {
     CameraControls::removeUsedItem();
     setVisible({item_portalKeyPlaced, zadnji, prednji}, true);
     Portal->usable = true;
-    // The socket is filled, and no longer stands before the portal's own touch.
-    portalKeyHit->usable = false;
     keepPortalEffectLit(item_portalKeyPlaced);
     solveQuest(Quest::UsePortalKey);
 }

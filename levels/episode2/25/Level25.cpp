@@ -119,7 +119,7 @@ void Level25::init() {
         if (fall) fall->setActive(false);
 
     setVisible({key1InPlace, key2InPlace, gravityMachine2CenterPiece2, gravityMachine1CenterPiece2}, false);
-    setUsable({floor1InsideMiddleZoom, floor2InsideMidZoom, floor3InsideMiddleZoom, insideTopFloorZoom}, false);
+    setUsable({floor1InsideMiddleZoom, floor2InsideMidZoom, floor3InsideMiddleZoom}, false);
     setAxis({gravityMachine1CenterPiece1, gravityMachine1CenterPiece2, gravityMachine2CenterPiece1,
              gravityMachine2CenterPiece2},
             {0, 0, 1}, RepeatMode::Repeat);
@@ -238,12 +238,12 @@ void Level25::onUpdate() {
     settleSliders();
     openCentralDoor();
     checkSecret();
-    insideTopFloorZoom->usable = wasStamped(doorPyramidCenter);
     keepPortalEffectLit(item_portalKeyPlaced);
 }
 
 void Level25::onTap() {
-    followZooms(zooms);
+    // The doorway leads up only once the central door has begun to open; before, a tap on it goes nowhere.
+    if (!insideTopFloorZoom->focused || wasStamped(doorPyramidCenter)) followZooms(zooms);
     if (templeClimbZoom->focused) climb();
     if (prednji->focused) CameraControls::finishLevel(camPortalFinish);
     // The key's quest closes only once the key is in hand: with every slot full it stays where it lies, still asked
@@ -552,7 +552,6 @@ void Level25::placeTheKey() {
     if (!usingItem(Items::Key) || !portalKeyHit->hit) return;
     setVisible({item_portalKeyPlaced, prednji, zadnji}, true);
     Portal->usable = true;
-    portalKeyHit->usable = false;
     CameraControls::removeUsedItem();
     keepPortalEffectLit(item_portalKeyPlaced);
     solveQuest(Quest::UsePortalKey);

@@ -94,7 +94,6 @@ struct Walkthrough25 : Level25 {
         turnStorey(player, 2, 0);
         climb(player);
         player.expect(CameraControls::getCurrentCamera() == camTempleTopLevel, "the climb reaches the top");
-        player.expectOutOfReach(insideTopFloorZoom);
         player.use(Items::GateKey1, keyHolderLeft);
         // A holder takes one key: the second, offered to the same holder, stays in hand.
         player.use(Items::GateKey2, keyHolderLeft);

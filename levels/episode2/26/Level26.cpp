@@ -138,8 +138,6 @@ void Level26::onTap() {
     pickUpPiece(item_buttonCube, Items::Cube, Quest::GetCube);
     if (noteRock->focused) {
         stampNow(noteRock, 1);
-        // Rolled aside, the rock has nothing more to give.
-        noteRock->usable = false;
         note2->usable = true;
     }
     pickUpPiece(item_buttonCyl, Items::Cylinder, Quest::GetCylinder);
@@ -199,8 +197,6 @@ void Level26::placeTheKey() {
     if (!portalKeyHit->hit || !usingItem(Items::Key)) return;
     setVisible({item_portalKeyPlaced, prednji, zadnji}, true);
     Portal->usable = true;
-    // The socket is filled: it takes no more taps.
-    portalKeyHit->usable = false;
     CameraControls::removeUsedItem();
     keepPortalEffectLit(item_portalKeyPlaced);
     solveQuest(Quest::UsePortalKey);

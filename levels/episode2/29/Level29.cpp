@@ -201,8 +201,6 @@ void Level29::onTap() {
     if (usingItem(Items::PortalKey) && portalKeyHit->hit) {
         setVisible({item_portalKeyPlaced, zadnji, prednji}, true);
         Portal->usable = true;
-        // The socket is filled: it takes no more taps, and no longer stands before the portal's light.
-        portalKeyHit->usable = false;
         keepPortalEffectLit(item_portalKeyPlaced);
         solveQuest(Quest::UsePortalKey);
         CameraControls::removeUsedItem();

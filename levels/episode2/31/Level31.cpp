@@ -171,8 +171,6 @@ void Level31::placePortalKey() {
     item_portalKey->visible = false;
     setVisible({item_portalKeyPlaced, prednji, zadnji}, true);
     Portal->usable = true;
-    // The socket is filled: it takes no more taps.
-    portalKeyHit->usable = false;
     CameraControls::removeUsedItem();
     keepPortalEffectLit(item_portalKeyPlaced);
     solveQuest(Quest::UsePortalKey);

@@ -368,7 +368,6 @@ void Level34::takeTheInnerKey() {
         return;
     if (!CameraControls::takeItem(innerKey, Items::Item_Key)) return;
     stampNow(innerKey, 1, 0);
-    portalKeyHit->usable = false;
 }
 
 // While the beam rests on the button above the columns they turn all together, once at once and then every two

@@ -268,7 +268,6 @@ void Level35::placeTheKey() {
     if (!usingItem(Items::Key) || !portalKeyHit->hit) return;
     setVisible({item_portalKeyPlaced, prednji, zadnji}, true);
     Portal->usable = true;
-    portalKeyHit->usable = false;
     CameraControls::removeUsedItem();
     keepPortalEffectLit(item_portalKeyPlaced);
     solveQuest(Quest::UseKey);

@@ -185,8 +185,6 @@ void Level36::placeTheKey() {
     if (!usingItem(Items::Key) || !portalKeyHit->hit) return;
     setVisible({zadnji, prednji, item_portalKeyPlaced}, true);
     Portal->usable = true;
-    // The socket is filled: it takes no more taps.
-    portalKeyHit->usable = false;
     CameraControls::removeUsedItem();
     keepPortalEffectLit(item_portalKeyPlaced);
     solveQuest(Quest::UseKey);

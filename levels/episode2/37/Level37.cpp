@@ -262,8 +262,6 @@ void Level37::takeAndPlaceKeyParts() {
 void Level37::placeThePortalKey() {
     if (!itemUsedOn(Items::PortalKey, portalKeyHit)) return;
     setVisible({PortalKeyPlacer, prednji, zadnji, portal}, true);
-    // The socket is filled: it no longer stands before the portal's own tap targets.
-    portalKeyHit->usable = false;
     CameraControls::removeUsedItem();
     keepPortalEffectLit(PortalKeyPlacer);
     solveQuest(Quest::UsePortalKey);

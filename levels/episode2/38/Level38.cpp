@@ -323,7 +323,6 @@ void Level38::onTap() {
     if (usingItem(Items::Key) && portalKeyHit->hit) {
         setVisible({item_portalKeyPlaced, prednji, zadnji}, true);
         Portal->usable = true;
-        portalKeyHit->usable = false;
         CameraControls::removeUsedItem();
         keepPortalEffectLit(item_portalKeyPlaced);
         solveQuest(Quest::UsePortalKey);

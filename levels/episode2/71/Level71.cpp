@@ -62,7 +62,6 @@ void Level71::init() {
 
     setVisible({portalKeyPlaced, prednji, zadnji}, false);
     Portal->usable = false;
-    note3->usable = false;
     closePortalWithItsEffect(Portal, prednji);
     for (const ElementList& row : phoneHints)
         for (Element* lamp : row) lamp->animateMaterialTo = LampGlow;
@@ -139,8 +138,6 @@ void Level71::processEvent(InteractionEventType type) {
         updateLift();
         updateDial();
         returnKeys();
-        // The third note lies in its niche, out of reach until the secret word has slid the stone off it.
-        note3->usable = note3Hider->current > 0.5f;
         keepPortalEffectLit(portalKeyPlaced);
         break;
     }

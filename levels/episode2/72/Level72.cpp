@@ -49,8 +49,9 @@ void Level72::init() {
     keySlotCurrentKeys = {-1, -1, -1};
     setVisible(keyWorldElements, false);
     initItems(itemKinds);
-    // The keys lie behind their covers until these open: a cover alone would let a touch slip past its edge.
-    setUsable({item_1, item_2, item_pKey}, false);
+    // The portal's key lies behind its cover until the last board opens it: the logic asks nothing of its pick-up, and
+    // the cover alone would let a touch slip past its edge.
+    item_pKey->usable = false;
     note3->usable = false;
 
     for (Element* lever : {lev1, lev2, lev3}) stateSet(lever, LeverRest);
@@ -186,10 +187,9 @@ void Level72::onUpdate() {
     keepPortalEffectLit(item_portalKeyPlaced);
 }
 
-// A key can be reached once its cover is more than half open; the portal's key once the last board opens its cover.
+// The portal's key can be reached once the last board has opened its cover half way.
 void Level72::uncoverKeys() {
-    for (auto [key, cover] : {std::pair{item_1, i1Hider}, {item_2, p1Hider}, {item_pKey, p3Hider}})
-        if (key->visible && !key->usable && cover->current > 0.5f) key->usable = true;
+    if (item_pKey->visible && !item_pKey->usable && p3Hider->current > 0.5f) item_pKey->usable = true;
 }
 
 bool Level72::wayOpen(const Zoom& way) {

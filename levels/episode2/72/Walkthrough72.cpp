@@ -36,7 +36,6 @@ struct Walkthrough72 : Level72 {
         // The first panel: round its square of lamps in one stroke.
         player.quest(Quest::Puzzle1);
         player.tap(bottomInt1Zoom);
-        player.expectOutOfReach(item_1);
         trace(player, puzzle1Buttons, {1, 2, 3, 4});
         player.waitUntil([] { return i1Hider->current > 0.9f; }, "the niche opens");
         player.tap(item_1);
@@ -62,7 +61,6 @@ struct Walkthrough72 : Level72 {
         player.slide(dooryLeft, 0.55f);
         player.waitUntil([] { return isAtEnd(dooryLeft); }, "the left door has sunk");
         player.tap(goP1Zoom);
-        player.expectOutOfReach(item_2);
         // The first board: its two eyes are passed over twice, once to darken and once to light again.
         trace(player, puzzle1Tiles, {1, 2, 3, 4, 8, 12, 16, 15, 14, 13, 9, 10, 6, 5, 6, 7, 11, 12});
         player.waitUntil([] { return p1Hider->current > 0.9f; }, "the cupboard opens");

@@ -43,7 +43,7 @@ void Level41::init() {
     // The key lies in the drawer, out of reach until the wheel lid has opened it.
     item_portalKey->usable = false;
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
+    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
     const SceneObject* snow = SceneObject::find("T3SnowDrop");
     pParticlesSnowDrop = snow ? snow->get<ParticleSystem>() : nullptr;
     if (pParticlesSnowDrop) pParticlesSnowDrop->stop();
@@ -128,9 +128,6 @@ void Level41::placeTheKey() {
     if (!keyInUse() || !portalKeyHit->focused) return;
     CameraControls::removeUsedItem();
     setVisible({item_portalKeyPlaced, zadnji}, true);
-    portalGate->usable = true;
-    // The socket is filled and takes no more taps.
-    portalKeyHit->usable = false;
     keepPortalEffectLit(item_portalKeyPlaced);
     solveQuest(Quest::UseKey);
 }

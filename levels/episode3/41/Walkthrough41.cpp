@@ -56,6 +56,7 @@ struct Walkthrough41 : Level41 {
 
         player.quest(Quest::GetKey);
         player.tap(templeDoorZoom, chestZoom);
+        player.expectOutOfReach(item_portalKey);
         player.circle(wheelLid, 0.8f);
         player.waitUntil([] { return isAtEnd(drawer); }, "the drawer is open");
         player.tap(item_portalKey);

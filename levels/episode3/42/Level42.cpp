@@ -41,7 +41,7 @@ void Level42::init() {
     // The second ring starts pulled out, to show how a ring that lets the disc by stands.
     stateSet(sliderRing2, 1, true);
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
+    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
     const SceneObject* snow = SceneObject::find("T3SnowDrop");
     pParticlesSnowDrop = snow ? snow->get<ParticleSystem>() : nullptr;
     if (pParticlesSnowDrop) pParticlesSnowDrop->stop();
@@ -128,15 +128,11 @@ void Level42::onTap() {
         if (pParticlesSnowDrop) pParticlesSnowDrop->play();
         stampNow(doorRight1, 0.6f, 0.3f);
         weightPlaced->visible = true;
-        // The socket is filled and takes no more taps.
-        weightPlace->usable = false;
         solveQuest(Quest::PlaceDisc);
     }
     if (portalKeyPlace->focused && usingItem(Items::PortalKey)) {
         CameraControls::removeUsedItem();
         setVisible({portalKeyPlaced, zadnji}, true);
-        portalGate->usable = true;
-        portalKeyPlace->usable = false;
         keepPortalEffectLit(portalKeyPlaced);
         solveQuest(Quest::RaiseStepsAndUseKey);
     }

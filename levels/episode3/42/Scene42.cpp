@@ -267,7 +267,8 @@ void buildDoors(Scene& scene, View& court) {
     const Spot socket = at.moved(-DoorWidth / 2 - 2, 5, -2.4f);
     scene.decorate(block({2.6f, 6.4f, 2.4f}, theme().stone) + episode3::copperBand(2.6f).at(0, 5.6f, -1.25f),
                    socket.moved(0, -5, 1.2f));
-    scene.place("weightPlace", props::socket(polygon(16, 1.1f)), socket.moved(0, 0.6f, 0)).from(view);
+    Prop& weightPlace = scene.place("weightPlace", props::socket(polygon(16, 1.1f)), socket.moved(0, 0.6f, 0));
+    weightPlace.from(view);
 
     Prop& inner = scene.place("doorRight2", props::door(DoorWidth, DoorHeight), at.moved(0, 0, 1.6f));
     inner.glides({DoorWidth - 0.5f, 0, 0}).untouchable();
@@ -275,10 +276,11 @@ void buildDoors(Scene& scene, View& court) {
         box({1.4f, TrackFall + 2.6f, 0.3f}, theme().panel, 0.05f).at(0, TrackTop - TrackFall - 1.8f, -0.35f));
     Prop& mover = inner.place("ringMover", box({1.8f, 0.5f, 0.6f}, episode3::Verdigris, 0.1f), {0, TrackTop, -0.7f});
     mover.slides({0, -TrackFall, 0}).untouchable();
-    mover
-        .place("weightPlaced", disc(1, 0.4f, episode3::Verdigris).tilted(90).at(0, 1.1f, -0.2f) +
-                                   disc(0.4f, 0.5f, shining(episode3::Brass)).tilted(90).at(0, 1.1f, -0.25f))
-        .untouchable();
+    Prop& weightPlaced =
+        mover.place("weightPlaced", disc(1, 0.4f, episode3::Verdigris).tilted(90).at(0, 1.1f, -0.2f) +
+                                        disc(0.4f, 0.5f, shining(episode3::Brass)).tilted(90).at(0, 1.1f, -0.25f));
+    weightPlaced.untouchable();
+    accentSpentOnceShown(weightPlace, weightPlaced);
     for (int i = 0; i < 4; ++i) {
         const float y = TrackTop - TrackFall * Level42::sliderMins[std::size_t(i)] - 0.9f;
         const float way = Level42::RingGains[std::size_t(i)] > 0 ? -1.0f : 1.0f;

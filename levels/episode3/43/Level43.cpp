@@ -33,9 +33,8 @@ void Level43::init() {
     initState();
     setCameraType(camMain, CameraType::LookX150);
     setCameraType({camTemple1Inside, camTemple2Inside, camTemple2Base}, CameraType::LookX50);
-    // The portal's light is a template under its energy; it follows the placed key, even after a restore. The portal
-    // takes a tap only once the key is in.
-    closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
+    // The portal's light is a template under its energy; it follows the placed key, even after a restore.
+    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
     pParticlesSnowDrop = stoppedSnow("T3SnowDrop");
     pParticlesSnowDropL = stoppedSnow("T3SnowDropL");
     pParticlesSnowDropR = stoppedSnow("T3SnowDropR");
@@ -175,7 +174,6 @@ void Level43::onTap() {
     }
     if (placeItem(Items::PortalKey, portalKeyPlace, portalKeyPlaced)) {
         zadnji->visible = true;
-        portalGate->usable = true;
         keepPortalEffectLit(portalKeyPlaced);
         solveQuest(Quest::UseKey);
     }

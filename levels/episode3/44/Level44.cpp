@@ -441,7 +441,7 @@ void Level44::build() {
     camAcrossBridge2->cameraType = CameraType::LookX150;
     setVisible({portalKeyPlaced, zadnji}, false);
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
+    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
     portalEffect = LevelBase::portalParticles;
     particlesSnowDrop = nullptr;
     if (SceneObject* snow = SceneObject::find("T3SnowDrop")) {
@@ -619,8 +619,6 @@ void Level44::onTap() {
         solveQuest(Quest::SolvePuzzle2AndGetKey);
     if (portalKeyPlace->hit && usingItem(Items::Key)) {
         portalKeyPlaced->visible = true;
-        // The portal was closed to touch until its key is in; the core keeps the flag across a restore.
-        portalGate->usable = true;
         CameraControls::removeUsedItem();
         keepPortalEffectLit(portalKeyPlaced);
         zadnji->visible = true;

@@ -416,7 +416,7 @@ void buildLedge(Scene& scene) {
     parts.socket = "portalKeyPlace";
     parts.placedKey = "portalKeyPlaced";
     parts.through = "camThroughPortal";
-    episode3::portal(portalView, Spot(0, Top, TowerZ - 44).facing(north), parts);
+    episode3::portal(portalView, Spot(0, Top, TowerZ - 44).facing(south), parts);
     props::pot(scene, "pot6", facingFrom({10, Top, TowerZ - 48}, portalView.eye())).from(portalView);
 
     // The secret: the third note under a block of slate beside the portal, which sinks once the rings stand at their

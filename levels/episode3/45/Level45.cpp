@@ -40,9 +40,8 @@ void Level45::init() {
     initQuests(quests, quests);
     initItems(itemKinds);
     initState();
-    // The portal's light is a template under its energy; it follows the placed key, even after a restore. The portal
-    // takes a tap only once the key is in.
-    closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
+    // The portal's light is a template under its energy; it follows the placed key, even after a restore.
+    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
     for (Element* button : p2aBList) button->animateMaterialTo = 1;
     CameraControls::pushCamera(camMain);
 
@@ -214,8 +213,6 @@ void Level45::onTap() {
     if (portalKeyPlace->focused && usingItem(Items::PortalKey) && !portalKeyPlaced->visible) {
         setVisible({portalKeyPlaced, zadnji}, true);
         CameraControls::removeUsedItem();
-        portalGate->usable = true;
-        portalKeyPlace->usable = false;
         keepPortalEffectLit(portalKeyPlaced);
         solveQuest(Quest::UseKey);
     }

@@ -118,7 +118,7 @@ void Level48::init() {
     initItems(itemKinds);
     initState();
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
+    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
     CameraControls::pushCamera(camMain);
     initSounds();
     registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
@@ -348,7 +348,6 @@ void Level48::tapItems() {
         portalKeyPlaced->visible = true;
         keepPortalEffectLit(portalKeyPlaced);
         zadnji->visible = true;
-        portalGate->usable = true;
         solveQuest(Quest::UseKey);
     }
 }

@@ -149,7 +149,7 @@ void Level49::init() {
     initLevel();
     setUpRules();
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
+    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
     pParticlesSnowDrop = stoppedSnow("T3SnowDrop");
     pParticlesSnowDrop2 = stoppedSnow("T3SnowDrop2");
     CameraControls::pushCamera(camAnimationStart, {}, 1);
@@ -311,9 +311,6 @@ void Level49::onTap() {
     }
     if (usingItem(Items::PortalKey) && portalKeyPlace->focused) {
         setVisible({portalKeyPlaced, zadnji}, true);
-        // The gate answers once the key is in, and the socket, filled, takes no more.
-        portalGate->usable = true;
-        portalKeyPlace->usable = false;
         CameraControls::removeUsedItem();
         keepPortalEffectLit(portalKeyPlaced);
         solveQuest(Quest::UseKey);

@@ -657,11 +657,13 @@ void buildBeacon(Scene& scene, View& square) {
     View& close = scene.view("camPortalClose", {0, Yard, TowerZ - 20}, {0, Yard + 8, TowerZ});
     episode3::portalRingOn(column, close, {}, {.through = "camPortalInside"});
     // The key's socket is set in the dais, which is within reach only once the column is down.
-    column.place("portalKeyPlace", props::socket(polygon(6, 1.1f)), Spot(0, episode3::PortalDais + 0.4f, -6).tilted(60))
-        .from(close)
-        .touch({3, 3, 2});
-    column.place("portalKeyPlaced", props::portalKey().shape, Spot(0, episode3::PortalDais + 0.6f, -6.4f).tilted(60))
-        .untouchable();
+    Prop& socket = column.place("portalKeyPlace", props::socket(polygon(6, 1.1f)),
+                                Spot(0, episode3::PortalDais + 0.4f, -6).tilted(60));
+    socket.from(close).touch({3, 3, 2});
+    Prop& placed = column.place("portalKeyPlaced", props::portalKey().shape,
+                                Spot(0, episode3::PortalDais + 0.6f, -6.4f).tilted(60));
+    placed.untouchable();
+    accentSpentOnceShown(socket, placed);
     props::pot(column, "pot3", Spot(-4.5f, episode3::PortalDais, -8)).from(close);
     props::pot(column, "pot6", Spot(4.5f, episode3::PortalDais, -8)).from(close);
     view.zoom("portalZoom", {0, Yard, TowerZ - 20});

@@ -84,7 +84,7 @@ void Level50::build() {
     setVisible({portalKeyPlaced, flamePlaced}, false);
     qSmallCheck = qBigChecK = false;
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
+    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
     zadnji->visible = false;
     portalEffect = LevelBase::portalParticles;
     setUsable({leverLaserLeft, leverLaserRight}, false);
@@ -260,15 +260,12 @@ void Level50::usePortalKey() {
     if (!portalKeyPlace->focused) return;
     if (usingItem(Items::PortalKey)) {
         setVisible({portalKeyPlaced, zadnji, flamePlaced}, true);
-        // The ring can be entered while its key is in; it was shut as the level started.
-        portalGate->usable = true;
         keepPortalEffectLit(portalKeyPlaced);
         CameraControls::removeUsedItem();
         solveQuest(Quest::UseKey);
     } else if (portalKeyPlaced->visible) {
         CameraControls::takeItem(Items::PortalKey);
         setVisible({portalKeyPlaced, flamePlaced, zadnji}, false);
-        portalGate->usable = false;
         keepPortalEffectLit(portalKeyPlaced);
     }
 }

@@ -238,7 +238,7 @@ void Level51::build() {
     setUsable({laddersLeftZoom, laddersRightZoom, insideLeftZoom, insideRightZoom, gearPickupZoom, portalZoom}, false);
     setVisible({takePick, zadnji}, false);
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
+    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
     portalEffect = LevelBase::portalParticles;
     setUsable({item_Portalkey, item_LeverLeft, item_Key, note2}, false);
     setVisible({rotatorLaserLeftLever, leftGearPlaced, rightGearPlaced, keyPlaced, portalKeyPlaced, item_pickPlaced},
@@ -398,8 +398,6 @@ void Level51::useItems() {
         setVisible({portalKeyPlaced, item_pickPlaced}, true);
         CameraControls::removeUsedItem();
         setVisible({takePick, zadnji}, true);
-        portalGate->usable = true;
-        portalKeyPlace->usable = false;
         keepPortalEffectLit(portalKeyPlaced);
         solveQuest(Quest::UseKey);
     }

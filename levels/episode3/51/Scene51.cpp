@@ -1,5 +1,6 @@
 #include "engine/math/Random.h"
 #include "levels/episode3/51/Level51.h"
+#include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode3.h"
@@ -620,10 +621,12 @@ void buildPortal(Scene& scene, View& end) {
     // The key's post before the ring, and the ice pick that the key sets free in the wheel's frame.
     const Spot post = Spot(gap + Vec3{3, 0, -5}).seenFrom(portalView.eye());
     scene.decorate(taperedBlock({2.6f, 7, 2.2f}, 0.8f, theme().stone), post);
-    scene.place("portalKeyPlace", props::socket(polygon(6, 1.2f)), post.moved(0, 7.2f, -1.2f).tilted(-40))
-        .from(portalView)
-        .touch(0.3f);
-    gate.place("portalKeyPlaced", props::portalKey(), post.moved(0, 7.3f, -1.3f).tilted(-40)).untouchable();
+    Prop& socket =
+        scene.place("portalKeyPlace", props::socket(polygon(6, 1.2f)), post.moved(0, 7.2f, -1.2f).tilted(-40));
+    socket.from(portalView).touch(0.3f);
+    Prop& placed = gate.place("portalKeyPlaced", props::portalKey(), post.moved(0, 7.3f, -1.3f).tilted(-40));
+    placed.untouchable();
+    accentSpentOnceShown(socket, placed);
     gate.place("item_pickPlaced",
                rod({0, -1.6f, 0}, {0, 1.6f, 0}, 0.2f, theme().wood) +
                    box({2.4f, 0.4f, 0.3f}, episode3::Verdigris).at(0.6f, 1.6f),

@@ -243,7 +243,7 @@ void Level52::init() {
     camRisers1->cameraCrane = empRiserCamCrane;
     camRisers2->cameraCrane = empRiser2CamCrane;
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
+    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
     laserDoorBig->laserMaxLength = 500;
     for (auto [snow, name] : {std::pair{&snowFront, "T3SnowDropFront"}, std::pair{&snowTemple, "T3SnowDropTemple"},
                               std::pair{&snowEnd, "T3SnowDropEnd"}}) {
@@ -278,8 +278,7 @@ void Level52::initState() {
                goRotators1Zoom, goRotators2Zoom, bellInZoom, goTempleYardZoom, portalZoom},
               false);
     setVisible({laserBeamLeft, laserDoorBig, item_portalKeyPlaced}, false);
-    // What waits for a puzzle looks so until then.
-    setUsable({note2, leverLaserLeft, hint1TopGoZoom, portal2Zoom}, false);
+    setUsable({note2, leverLaserLeft, hint1TopGoZoom}, false);
     // The lever and the upper temple's west door are dragged in views that a drag would otherwise turn.
     leverLaserLeft->dragPriority = doorTempleLeft->dragPriority = true;
 }
@@ -484,21 +483,17 @@ void Level52::onTap() {
         CameraControls::showActionCamera(camTempleSideFront, 0.6f, 0, 0.5f);
         templeSideInZoom->usable = true;
         triPlaced->visible = true;
-        triPlace->usable = false;
     }
     if (usingItem(Items::BellKey) && placeKeyBell->focused) {
         CameraControls::removeUsedItem();
         stampNow(doorBell, 1);
         bellInZoom->usable = true;
         keyBellDoorPlaced->visible = true;
-        placeKeyBell->usable = false;
     }
     ringBell();
     if (usingItem(Items::PortalKey) && portalKeyHit->focused) {
         CameraControls::removeUsedItem();
         setVisible({item_portalKeyPlaced, zadnji}, true);
-        portalGate->usable = true;
-        portalKeyHit->usable = false;
         keepPortalEffectLit(item_portalKeyPlaced);
         solveQuest(Quest::UseKey);
     }
@@ -515,7 +510,6 @@ void Level52::ringBell() {
     stampNow(bell, 0.3f);
     stampNow(bellBell, 0.3f);
     ++bellClickCount;
-    if (bellClickCount == BellRings) bell->usable = false;
 }
 
 void Level52::onUpdate() {
@@ -525,7 +519,6 @@ void Level52::onUpdate() {
     if (note2Button->focused && stampOnce(note2Button, 1)) {
         stampNow(note2Hider, 1);
         note2->usable = true;
-        note2Button->usable = false;
     }
     turnColumns();
     if (!laserDoorBig->visible && laserDoorHolder->soundLoop && laserDoorHolder->soundLoop->source)
@@ -680,7 +673,6 @@ void Level52::openEndDoor() {
         portalZoom->usable = true;
         solveQuest(Quest::OpenPortalDoor);
     }
-    portal2Zoom->usable = doorEnd->current > EndDoorPassable;
 }
 
 // Each time the slabs have run fully open, the outermost stays hidden, and the rest fall shut for the next try; the

@@ -1,5 +1,6 @@
 #include "engine/math/Random.h"
 #include "levels/episode3/52/Level52.h"
+#include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode3.h"
@@ -513,9 +514,12 @@ View& buildSideTemple(Scene& scene) {
     // The triangle's socket on the stele beside the door.
     const Spot stele = front.moved(7.6f, 0, -3);
     scene.decorate(episode3::stele(4, 12), stele);
-    scene.place("triPlace", props::socket(polygon(3, 1.3f)), stele.moved(0, 8, -1.4f)).from(view);
-    scene.place("triPlaced", plate(polygon(3, 1.3f), 0.4f, episode3::Brass, 0.08f), stele.moved(0, 8, -1.7f))
-        .untouchable();
+    Prop& triPlace = scene.place("triPlace", props::socket(polygon(3, 1.3f)), stele.moved(0, 8, -1.4f));
+    triPlace.from(view);
+    Prop& triPlaced =
+        scene.place("triPlaced", plate(polygon(3, 1.3f), 0.4f, episode3::Brass, 0.08f), stele.moved(0, 8, -1.7f));
+    triPlaced.untouchable();
+    accentSpentOnceShown(triPlace, triPlaced);
 
     View& inside = scene.view("camTempleInsideSmall", {TempleEastX + 4, 0, 0}, {TempleEastX + 30, 8, 0});
     view.zoomArea("templeSideInZoom", front.moved(0, 7, -1.2f), {10, 14, 1});
@@ -980,9 +984,12 @@ void buildTerrace(Scene& scene, View& up1) {
     scene.via("goBellZoom", 1, {BellX - 34, Terrace + View::EyeHeight, 66}, {BellX, Terrace + 8, BellZ});
     Prop& door = scene.place("doorBell", slateDoor(7.4f, 15, 0.8f), tower.moved(0, 0, -11));
     door.glides({0, 16, 0}).untouchable();
-    scene.place("placeKeyBell", props::socket(polygon(4, 1)), tower.moved(5, 5.2f, -14.2f)).from(bellDoor);
+    Prop& keySocket = scene.place("placeKeyBell", props::socket(polygon(4, 1)), tower.moved(5, 5.2f, -14.2f));
+    keySocket.from(bellDoor);
     scene.decorate(block({2.4f, 4.4f, 2.4f}, theme().stone), tower.moved(5, 0, -13));
-    scene.place("keyBellDoorPlaced", episode3::key(1).shape, tower.moved(5, 5.2f, -14.6f)).untouchable();
+    Prop& keyPlaced = scene.place("keyBellDoorPlaced", episode3::key(1).shape, tower.moved(5, 5.2f, -14.6f));
+    keyPlaced.untouchable();
+    accentSpentOnceShown(keySocket, keyPlaced);
     View& bellView =
         scene.view("camBell", Spot(BellX - 8, Terrace + 4, BellZ - 5).lookingAt({BellX + 1, Terrace + 12, BellZ + 4}));
     bellDoor.zoomArea("bellInZoom", tower.moved(0, 6, -12), {7, 12, 1});
@@ -991,6 +998,8 @@ void buildTerrace(Scene& scene, View& up1) {
     Prop& bell = scene.place("bell", lathe(16, {{0.4f, 6}, {1.6f, 5.6f}, {2.4f, 3}, {3.4f, 0.4f}, {3.6f, 0}}, Accent),
                              Spot(BellX, Terrace + 12, BellZ));
     bell.from(bellView).touch({7, 6.5f, 7}, {0, 3, 0});
+    // Rung its three times, it has opened the end door as far as it can.
+    accentSpentWhen(bell, [] { return L::bellClickCount >= L::BellRings; });
     // The bell hangs from a beam across the tower, wall to wall.
     scene.decorate(box({1.2f, 1.2f, 20}, theme().trim, 0.1f).at(BellX, Terrace + 18.7f, BellZ));
     bell.moves([](float value) { return Spot().rolled(12 * maths::sin(value * 6.2831853f * 2)); });
@@ -1084,13 +1093,15 @@ void buildCorner(Scene& scene) {
 
 /// Pots about the place, and the court's note: a button by the stairs opens the niche of the pot that holds it.
 void buildPots(Scene& scene, View& central, View& up1) {
-    scene
-        .place("note2Button",
-               box({1.2f, 1.2f, 0.5f}, Accent, 0.1f) + glyphs::dot(theme().panel).scaled(0.6f).at(0, 0, -0.26f),
-               Spot(YardX + 12.5f, 5, GreatGateZ - 4.2f).facing(north))
-        .from(up1)
-        .glides({0, 0, 0.4f})
-        .touch({2, 2, 1});
+    Prop& button =
+        scene
+            .place("note2Button",
+                   box({1.2f, 1.2f, 0.5f}, Accent, 0.1f) + glyphs::dot(theme().panel).scaled(0.6f).at(0, 0, -0.26f),
+                   Spot(YardX + 12.5f, 5, GreatGateZ - 4.2f).facing(north))
+            .from(up1)
+            .glides({0, 0, 0.4f})
+            .touch({2, 2, 1});
+    accentSpentWhen(button, [] { return LevelBase::wasStamped(L::note2Button); });
     const Spot niche = Spot(YardX + 19, 0, GreatGateZ - 3).facing(north);
     scene.decorate(block({7, 8, 3}, theme().trim).at(0, 0, 1.8f), niche);
     scene.place("note2Hider", plate(6, 7, 0.5f, theme().stone, 0.1f).at(0, 3.5f), niche.moved(0, 0, -0.4f))

@@ -34,9 +34,8 @@ void Level53::init() {
 
     setUsable({obstacle2Zoom, obstacle3Zoom, templeOutsideZoom, note3}, false);
     setVisible({zadnji, portalKeyPlaced}, false);
-    // The portal's light is a template under its energy; it follows the placed key, even after a restore. The portal
-    // takes a tap only once the key is in.
-    closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
+    // The portal's light is a template under its energy; it follows the placed key, even after a restore.
+    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
 
     // The bones of the second and third stretches lie across the path and are dragged back to 0.
     for (Element* bone : {bone21, bone22, bone31, bone32}) stateSet(bone, 1, true);
@@ -113,8 +112,6 @@ void Level53::onTap() {
         portalKeyPlaced->visible = true;
         CameraControls::removeUsedItem();
         zadnji->visible = true;
-        portalGate->usable = true;
-        placeKey->usable = false;
         keepPortalEffectLit(portalKeyPlaced);
         solveQuest(Quest::UseKey);
     }

@@ -33,7 +33,7 @@ void Level54::init() {
     setCameraType({camTopLeftIn, camTopRightIn, camStairs}, CameraType::LookX50);
 
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
+    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
     const auto snow = [](const char* name) -> Ref<ParticleSystem> {
         const SceneObject* object = SceneObject::find(name);
         ParticleSystem* particles = object ? object->get<ParticleSystem>() : nullptr;
@@ -277,7 +277,6 @@ void Level54::placeThePortalKey() {
     if (!portalKeyPlace->focused || !usingItem(Items::PortalKey)) return;
     CameraControls::removeUsedItem();
     setVisible({portalKeyPlaced, zadnji}, true);
-    portalGate->usable = true;
     keepPortalEffectLit(portalKeyPlaced);
     solveQuest(Quest::UsePortalKey);
 }

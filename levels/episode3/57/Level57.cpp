@@ -82,7 +82,7 @@ void Level57::init() {
     initItems(itemKinds);
     initState();
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
+    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
     portalEffect = LevelBase::portalParticles;
     const SceneObject* snow = SceneObject::find("T3SnowDrop");
     pParticlesSnowDrop = snow ? snow->get<ParticleSystem>() : nullptr;
@@ -312,8 +312,6 @@ void Level57::useItems() {
     }
     if (using_(Items::PortalKey, portalKeyPlace)) {
         setVisible({portalKeyPlaced, zadnji}, true);
-        // The portal takes a tap only once the key is in.
-        portalGate->usable = true;
         if (portalEffect) portalEffect->setActive(true);
         solveQuest(Quest::UseKeyAndPortalKey);
     }

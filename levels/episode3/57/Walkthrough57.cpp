@@ -91,6 +91,7 @@ struct Walkthrough57 : Level57 {
         lookThrough(player, tele2LookZoom, tele2HandlePull, tele2, {-1, 0});
         player.back();
         player.tap(sundialZoom);
+        player.expectOutOfReach(note1);
         for (std::size_t i = 0; i < sundialRList.size(); ++i)
             turnSundialRing(player, sundialRList[i], sundialSixths[i]);
         player.waitUntil([] { return isAtEnd(sundialBase); }, "the sundial's drawer is out");

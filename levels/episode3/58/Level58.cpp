@@ -259,7 +259,7 @@ void Level58::init() {
     initItems(itemKinds);
     initState();
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
+    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
     pParticlesSnowDrop = stoppedParticles("T3SnowDrop");
     pShockWave = stoppedParticles("ShockWave");
     laserBeamRight->laserMaxLength = laserBeamLeft->laserMaxLength = 500;
@@ -479,7 +479,7 @@ void Level58::useKeys() {
     if (itemUsedOn(Items::Key, portalKey)) {
         pKeyPlaced->visible = true;
         CameraControls::removeUsedItem();
-        portalGateUsable = portalGate->usable = true;
+        portalGateUsable = true;
         zadnji->visible = true;
         keepPortalEffectLit(pKeyPlaced);
         solveQuest(Quest::UsePortalKey);

@@ -81,7 +81,6 @@ void Level59::init() {
     outZoom->visible = false;
     // The moon's ground waits below the launch site until the ship comes down on it.
     moonFloor->visible = false;
-    goShipZoom->usable = false;
     initParticles();
     setHighlight(btnList, -0.7f);
     setHighlight(startBList, -0.7f);
@@ -298,8 +297,6 @@ void Level59::growStairs() {
             object.setLocalScale(
                 moveTowards(object.localScale(), Vec3::one * StairScale, StairGrowth * LevelTime::deltaTime));
     }
-    // The way across looks as it acts: it can be taken once the stairway is most of the way out.
-    goShipZoom->usable = stairsPassable();
 }
 
 void Level59::settleControls() {

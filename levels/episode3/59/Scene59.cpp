@@ -527,7 +527,8 @@ void buildLevelScene<59>() {
     platform.zoom("goClickZoom", {PlatformEdge + 9, CabinFloor, -3});
     scene["world.buttonPath"].from(consoleView);
     Prop& aboard = consoleView.zoom("goShipZoom", {StairEnd + 3, CabinFloor, 0});
-    (void)aboard;
+    // The way across can be taken once the stairway is most of the way out, and looks so.
+    accentSpentWhen(aboard, [] { return !Level59::stairsPassable(); });
 
     // Out on the moon.
     View& moonView = scene.view("camMoon", {Apothem + 42, 0, 0}, {Apothem + 130, 10, -30});

@@ -12,7 +12,8 @@ struct Walkthrough59 : Level59 {
 
         // Up the snowfield to the gantry, up its stair, and to the console at the platform's edge.
         player.tap(go1Zoom, go2Zoom, go3Zoom, go4Zoom, goClickZoom);
-        player.expectOutOfReach(goShipZoom);
+        player.tap(goShipZoom);
+        player.expect(CameraControls::getCurrentCamera() == camPanel, "the hatch is out of reach before the stairway");
         player.tap(buttonPath);
         player.waitUntil([] { return stairsPassable(); }, "the stairway reaches the hatch", 5);
         player.tap(goShipZoom);

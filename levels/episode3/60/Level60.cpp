@@ -80,7 +80,7 @@ void Level60::setUp() {
     portalGateUsable = false;
     setVisible({portalKeyPlaced, zadnji}, false);
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
+    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
     portalEffect = LevelBase::portalParticles;
     const SceneObject* snow = SceneObject::find("T3SnowDrop");
     pParticlesSnowDrop = snow ? snow->get<ParticleSystem>() : nullptr;
@@ -340,8 +340,6 @@ void Level60::onTap() {
         portalKeyPlaced->visible = true;
         portalKeyPlace->usable = false;
         zadnji->visible = true;
-        // The open portal takes the tap that leaves.
-        portalGate->usable = true;
         keepPortalEffectLit(portalKeyPlaced);
         solveQuest(Quest::UsePortalKey);
     }

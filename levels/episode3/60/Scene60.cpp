@@ -887,7 +887,7 @@ void buildShaft(Scene& scene, View& inCart) {
     scene.via("camPortVia2", top + Vec3{0, 12, 50}, top + Vec3{0, 8, 90});
     View& portal = scene.view("camPortal", top + Vec3{0, 0, 58}, top + Vec3{0, 9, 90});
     out.zoomArea("goPortZoom", Spot(top + Vec3{0, 2, 40}), {14, 4, 14});
-    episode3::portal(portal, Spot(top + Vec3{0, 0, 90}).facing(south),
+    episode3::portal(portal, Spot(top + Vec3{0, 0, 90}).facing(north),
                      {.portal = "portalGate",
                       .energy = "zadnji",
                       .socket = "portalKeyPlace",

@@ -48,7 +48,7 @@ void Level61::init() {
         }
 
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
+    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
     camMain->cameraType = CameraType::LookX50;
     camMiddleChoose->cameraType = CameraType::LookX100;
     camChooseGravPuzzle->cameraType = CameraType::LookX50;
@@ -248,7 +248,7 @@ void Level61::onTap() {
     if (portalKey->hit && usingItem(Items::Key)) {
         portalKey->usable = false;
         CameraControls::removeUsedItem();
-        portalGateUsable = portalGate->usable = true;
+        portalGateUsable = true;
         setVisible({portalKeyPlaced, zadnji}, true);
         keepPortalEffectLit(portalKeyPlaced);
         solveQuest(Quest::UseTriangleAndPortalKey);
