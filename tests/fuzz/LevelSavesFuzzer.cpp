@@ -10,14 +10,9 @@
 #include "engine/io/Binary.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
-#include "engine/math/Random.h"
 #include "engine/platform/Loop.h"
 #include "engine/scene/Scenes.h"
-#include "levels/LevelIds.h"
-#include "shell/menu/Menu.h"
 #include "shell/save/PlayerSave.h"
-#include "shell/services/GameServices.h"
-#include "shell/services/Publisher.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -30,17 +25,15 @@ using namespace tolvane;
 
 namespace {
 
-template <int... Ids>
-std::vector<int> withReader(std::integer_sequence<int, Ids...>) {
-    std::vector<int> levels;
-    for (const int id : {Ids...})
-        if (LevelTable::find(id)->init || LevelTable::findRoom(id)) levels.push_back(id);
-    return levels;
-}
-
-/// Of the levels that read a save.
+/// Of the levels that have a scene and read a save.
 int levelOf(std::uint8_t byte) {
-    static const std::vector<int> levels = withReader(LevelsWithScene{});
+    static const std::vector<int> levels = [] {
+        std::vector<int> reading;
+        for (int id = 1; id <= LevelTable::SlotCount; ++id)
+            if (Scenes::exists(levelSceneName(id)) && (LevelTable::find(id)->init || LevelTable::findRoom(id)))
+                reading.push_back(id);
+        return reading;
+    }();
     if (std::ranges::find(levels, byte) != levels.end()) return byte;
     return levels[byte % levels.size()];
 }
@@ -60,20 +53,10 @@ bool isOlderVersion(ByteView save, int levelId) {
            (format == CameraControls::LEVEL_SAVE_VERSION && level >= 0 && level < expected);
 }
 
-/// As the program starts on a level, with nothing in memory from the input before.
-void startLevel(int levelId) {
-    Loop::reset();
-    PlayerSave::forget();
-    GameServices::forget();
-    Publisher::forget();
-    Menu::forget();
-    Random::shared() = Random();
-    Scenes::load(levelSceneName(levelId));
+/// As the program starts on a level, and plays on through the fresh start that a refused save asks for.
+void startLevelWithSave(int levelId) {
+    startLevel(levelId);
     Loop::applyLoads();
-    Loop::step();
-    // The game restores a secret level only for a developer.
-    if (Menu::isSecretLevel(levelId)) CameraControls::loadLevel();
-    Loop::applyLoads(); // A damaged save asks for the scene afresh.
     Loop::step();
 }
 
@@ -96,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!Files::replace(path, save)) fail(levelId, "the save cannot be written");
 
     Log::Capture log;
-    startLevel(levelId);
+    startLevelWithSave(levelId);
     if (Scenes::activeName() != levelSceneName(levelId) || !CameraControls::instance ||
         !CameraControls::getCurrentCamera())
         fail(levelId, "the level does not play on");
