@@ -20,6 +20,13 @@ if(TOLVANE_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
+# The fuzzer learns from the branches that each input takes, in the game's code as in its own; line tables are all
+# that its reports need. Clang 14 cannot build the menu's coroutines with the function sanitizer and a section for each
+# function.
+if(TOLVANE_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options(-fsanitize=fuzzer-no-link -gline-tables-only)
+    set_source_files_properties(shell/menu/Promotion.cpp PROPERTIES COMPILE_OPTIONS -fno-sanitize=function)
+endif()
 
 # Paths are cached relative to the checkout, so that every checkout shares one cache.
 find_program(CCACHE ccache)

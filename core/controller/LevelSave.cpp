@@ -185,11 +185,15 @@ void apply(Snapshot& snapshot) {
     Controls::levelAlreadyCompleted = false;
 }
 
+/// False for a save of an older build, which this one cannot read and which the level's fresh start then replaces.
+/// Versions only ever count up from 0, so one below that or above this build's was written by no build: the file is
+/// damaged, and must be kept before the close writes over it.
 bool readVersion(BinaryReader& reader, int expected) {
     const int stored = reader.readInt32();
-    if (stored != expected)
-        Log::warning(fmt::format("Save level file version mismatch disk: v{} engine v{}", stored, expected));
-    return stored == expected;
+    if (stored == expected) return true;
+    Log::warning(fmt::format("Save level file version mismatch disk: v{} engine v{}", stored, expected));
+    if (stored < 0 || stored > expected) throw DataError("Save level file has a version that no build writes");
+    return false;
 }
 
 // Part of the file may have reached the level already, and only a new scene undoes that.

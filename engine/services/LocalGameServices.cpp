@@ -119,7 +119,10 @@ LocalGameServices::Stored LocalGameServices::load(const std::string& name) const
             const ByteView data = reader.readBytes(std::size_t(reader.readCount()));
             return {.game = game, .data = Bytes(data.begin(), data.end())};
         } catch (const DataError&) {
-            Log::warning("A damaged saved game counts as empty: " + pathOf(name, Saved));
+            // The next commit writes over it.
+            const std::string path = pathOf(name, Saved), kept = path + ".damaged";
+            Log::warning(fmt::format("A damaged saved game counts as empty: {}. {} {}", path,
+                                     Files::copy(path, kept) ? "It is kept as" : "It cannot be kept as", kept));
         }
     }
     return {.game = {name}};

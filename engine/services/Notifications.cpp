@@ -5,6 +5,8 @@
 #include "engine/io/Log.h"
 #include "engine/platform/System.h"
 
+#include <fmt/core.h>
+
 namespace engine {
 namespace {
 
@@ -50,7 +52,10 @@ std::vector<Notifications::Scheduled> Notifications::scheduled() {
     try {
         for (BinaryReader reader(file); !reader.atEnd();) entries.push_back(read(reader));
     } catch (const DataError&) {
-        Log::warning("The schedule of notifications is damaged: " + schedulePath());
+        // The next notification that is scheduled writes over it.
+        const std::string kept = schedulePath() + ".damaged";
+        Log::warning(fmt::format("The schedule of notifications is damaged: {}. {} {}", schedulePath(),
+                                 Files::copy(schedulePath(), kept) ? "It is kept as" : "It cannot be kept as", kept));
     }
     return entries;
 }

@@ -94,6 +94,10 @@ void PlayerSave::init() {
     try {
         BinaryReader reader(file);
         readSave(reader);
+        // Read as the oldest or the newest that this build knows, it may lose what it held at the next flush.
+        const int version = BinaryReader(file).readInt32();
+        if (version < 1 || version > GAME_SAVE_VERSION)
+            keepDamagedFile(path, fmt::format("No build writes version {}", version));
     } catch (const DataError& error) {
         keepDamagedFile(path, error.what());
     }

@@ -184,7 +184,8 @@ TEST_F(LevelSave, AWayBackThatTheLevelRewroteIsNoDamage) {
     EXPECT_EQ(Controls::getCurrentCamera(), element("camMain"));
 }
 
-TEST_F(LevelSave, AnotherVersionIsRefusedAndLeftAlone) {
+// An older build's save cannot be read: it stays until the close, which writes the fresh start's over it.
+TEST_F(LevelSave, AnOlderVersionIsRefusedAndReplacedAtTheClose) {
     play();
     Loop::pause(true);
     saveVersion = 2;
@@ -192,6 +193,46 @@ TEST_F(LevelSave, AnotherVersionIsRefusedAndLeftAlone) {
     expectFreshLevel();
     EXPECT_TRUE(log.contains("Save level file version mismatch disk: v1 engine v2"));
     EXPECT_TRUE(Files::exists(path));
+
+    Loop::pause(true);
+    const Bytes fresh = stored();
+    ASSERT_GE(fresh.size(), 8u);
+    BinaryReader versions(fresh);
+    EXPECT_EQ(versions.readInt32(), 3);
+    EXPECT_EQ(versions.readInt32(), 2);
+    EXPECT_FALSE(Files::exists(path + ".damaged"));
+}
+
+// A version that no build has written is damage: the close must not write over the player's progress before it is kept.
+TEST_F(LevelSave, AVersionThatNoBuildWroteIsKeptAsideBeforeTheClose) {
+    play();
+    Loop::pause(true);
+    const Bytes good = stored();
+    const auto flipped = [&](int at) {
+        Bytes bytes = good;
+        bytes[at] = std::uint8_t(~bytes[at]);
+        return bytes;
+    };
+    const std::pair<Bytes, const char*> cases[] = {
+        {flipped(0), "Save level file version mismatch disk: v252 engine v3"},
+        {flipped(3), "Save level file version mismatch disk: v-16777213 engine v3"},
+        {flipped(4), "Save level file version mismatch disk: v254 engine v1"},
+        {flipped(7), "Save level file version mismatch disk: v-16777215 engine v1"},
+    };
+    for (const auto& [bytes, logged] : cases) {
+        SCOPED_TRACE(logged);
+        Files::remove(path + ".damaged");
+        Files::replace(path, bytes);
+        start();
+        expectFreshLevel();
+        EXPECT_TRUE(log.contains(logged));
+
+        Loop::pause(true);
+        EXPECT_EQ(Files::read(path + ".damaged"), bytes);
+        const Bytes fresh = stored();
+        EXPECT_EQ(Bytes(fresh.begin(), fresh.begin() + 8), Bytes(good.begin(), good.begin() + 8));
+        EXPECT_NE(fresh, good);
+    }
 }
 
 TEST_F(LevelSave, NothingIsWrittenBeforeTheRestoreOrAfterTheEnd) {

@@ -42,6 +42,20 @@ TEST(Notifications, KeepTheirScheduleUntilCancelled) {
     EXPECT_TRUE(Notifications::scheduled().empty());
 }
 
+TEST(Notifications, ADamagedScheduleIsKeptBeforeTheNextOneIsWritten) {
+    const TempDataFolder folder;
+    Notifications::schedule({"First", "Come back", 60});
+    const std::string path = Files::dataPath("notifications");
+    Bytes damaged = Files::read(path).value();
+    damaged.pop_back();
+    Files::replace(path, damaged);
+
+    Notifications::schedule({"Second", "Please", 120});
+    EXPECT_EQ(Files::read(path + ".damaged"), damaged);
+    ASSERT_EQ(Notifications::scheduled().size(), 1u);
+    EXPECT_EQ(Notifications::scheduled()[0].notification.title, "Second");
+}
+
 class LocalServices : public testing::Test {
 protected:
     LocalServices() { client.initialize({.savedGames = true}); }
@@ -91,6 +105,18 @@ TEST_F(LocalServices, TheGamePlayedLongestWins) {
     client.update();
     client.update();
     EXPECT_EQ(read, "longest");
+}
+
+TEST_F(LocalServices, ADamagedSavedGameIsKeptBeforeACommitWritesOverIt) {
+    signIn();
+    EXPECT_EQ(commit(30, "progress"), SavedGameStatus::Success);
+    const std::string path = Files::join(folder.path(), "game.savedGame");
+    Bytes damaged = Files::read(path).value();
+    damaged.resize(damaged.size() - 3);
+    Files::replace(path, damaged);
+
+    EXPECT_EQ(commit(10, "less"), SavedGameStatus::Success);
+    EXPECT_EQ(Files::read(path + ".damaged"), damaged);
 }
 
 } // namespace

@@ -66,7 +66,42 @@ TEST_F(PlayerSaveFile, EveryVersionReadsItsOwnFieldsAndNoMore) {
         file.resize(file.size() + 1000, 0xEE);
         EXPECT_TRUE(startWith(file) == expected) << version;
     }
-    EXPECT_EQ(log.problems(), "Save file version mismatch disk: v9 engine v7\n");
+    EXPECT_EQ(log.problems(), "Save file version mismatch disk: v9 engine v7\nSave file is damaged: " + path +
+                                  ". No build writes version 9. It is kept as " + path + ".damaged\n");
+}
+
+// The version is read as the Parts' rules say, and the file is kept before the next flush writes version 7 over it.
+TEST_F(PlayerSaveFile, AVersionThatNoBuildWroteIsKeptBeforeTheFlush) {
+    const auto [good, saved] = sampleSave(7);
+    PlayerSave firstFieldsOnly;
+    firstFieldsOnly.reserved1 = saved.reserved1;
+    firstFieldsOnly.musicEnabled = firstFieldsOnly.soundEnabled = firstFieldsOnly.reserved2 = false;
+    firstFieldsOnly.levelFinished = saved.levelFinished;
+    firstFieldsOnly.notesCollected = saved.notesCollected;
+    firstFieldsOnly.reserved3 = saved.reserved3;
+    const auto withVersionByte = [&](int at, std::uint8_t value) {
+        Bytes file = good;
+        file[at] = value;
+        return file;
+    };
+    const struct {
+        Bytes file;
+        PlayerSave readAs;
+    } cases[] = {
+        {withVersionByte(0, 0xf8), saved},
+        {withVersionByte(3, 0x80), firstFieldsOnly},
+        {withVersionByte(0, 0), firstFieldsOnly},
+    };
+    for (const auto& [file, readAs] : cases) {
+        SCOPED_TRACE(BinaryReader(file).readInt32());
+        Files::remove(path + ".damaged");
+        EXPECT_TRUE(startWith(file) == readAs);
+        PlayerSave::flush();
+        EXPECT_EQ(Files::read(path + ".damaged"), file);
+        const Bytes flushed = Files::read(path).value();
+        EXPECT_EQ(BinaryReader(flushed).readInt32(), 7);
+    }
+    EXPECT_EQ(log.count("Save file version mismatch disk: v248 engine v7"), 1);
 }
 
 TEST_F(PlayerSaveFile, FlushWritesBackEveryFieldAndQueuesItForTheCloud) {

@@ -2,17 +2,11 @@
 
 #include "app/Game.h"
 #include "engine/io/Files.h"
-#include "engine/math/Random.h"
 #include "engine/platform/Loop.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
-#include "engine/scene/Scenes.h"
 #include "levels/LevelIds.h"
-#include "shell/menu/Menu.h"
-#include "shell/save/PlayerSave.h"
-#include "shell/services/GameServices.h"
-#include "shell/services/Publisher.h"
 #include "tools/player/Player.h"
 
 #include <fmt/core.h>
@@ -45,27 +39,6 @@ std::span<const int> levelsWithWalkthrough() {
 
 Walkthrough walkthroughOf(int levelId) {
     return findWalkthrough(levelId, LevelsWithWalkthrough{});
-}
-
-void startProgram(std::string_view scene) {
-    // A fixture of a few boxes defines the screens alone, so the game is registered whenever the scene is missing.
-    if (!Scenes::exists(HomeScene) || !Scenes::exists(scene)) registerGame();
-    Loop::reset();
-    PlayerSave::forget();
-    GameServices::forget();
-    Publisher::forget();
-    Menu::forget();
-    Random::shared() = Random();
-    Scenes::load(scene);
-    Loop::applyLoads();
-}
-
-void startLevel(int levelId) {
-    startProgram(levelSceneName(levelId));
-    Loop::step();
-    if (!Menu::isSecretLevel(levelId)) return;
-    CameraControls::loadLevel();
-    Loop::applyLoads(); // A damaged save asks for the scene afresh.
 }
 
 void openGraphics() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Game.h"
 #include "engine/io/Picture.h"
 #include "shell/EngineNames.h"
 
@@ -18,12 +19,6 @@ std::span<const int> levelsWithScene();
 std::span<const int> levelsWithWalkthrough();
 /// None for a level that has none.
 Walkthrough walkthroughOf(int levelId);
-
-/// Forgets all that the program holds in memory, and starts it on this scene. The data folder stays as it is.
-void startProgram(std::string_view scene);
-/// Starts the program on the level's scene, and runs until its save, if it has one, is restored: also that of a secret
-/// level, which the game itself restores only for a developer.
-void startLevel(int levelId);
 
 /// Makes drawing possible, out of sight, for the rest of the process.
 void openGraphics();
