@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Element.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tolvane {
+
+/// Watches a touch that brings an item into the inventory. What the finger took leaves the scene with it: the element
+/// touched is hidden or can no longer be used, or, where it is a place that holds things and stays for the next one,
+/// what stood in it has gone. Anything else could be taken again and again, or leaves a twin behind.
+class TakeWatch {
+public:
+    /// Looks at the scene before the finger is lifted.
+    TakeWatch();
+    /// Once the finger is up: what the touch took and left standing, or nothing.
+    std::optional<std::string> fault() const;
+
+private:
+    struct Held {
+        int itemId;
+        float takenAt;
+        bool operator==(const Held&) const = default;
+    };
+    static std::vector<Held> heldItems();
+
+    std::vector<Held> before;
+    const Element* touched = nullptr;
+    Ref<SceneObject> touchedObject;
+    std::vector<const Element*> shown;
+};
+
+} // namespace tolvane
