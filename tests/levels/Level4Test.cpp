@@ -44,7 +44,11 @@ TEST(Level4, ItsElementsStandInTheOrderOfTheSave) {
 TEST(Level4, ItOpensItsQuestsInTheOrderOfItsHints) {
     const TempDataFolder folder;
     startLevel(4);
-    EXPECT_TRUE(std::ranges::equal(LevelBase::openQuests, Level::quests));
+    using Q = Level::Quest;
+    const std::vector<std::string_view> hints{Q::TakeScrew2,  Q::OpenBridge,   Q::TakeScrew1,
+                                              Q::SolveLevers, Q::OpenUpBridge, Q::TakeScrew4,
+                                              Q::TakeKey,     Q::GetKey,       Q::PlaceKey};
+    EXPECT_EQ(std::vector<std::string_view>(LevelBase::openQuests.begin(), LevelBase::openQuests.end()), hints);
 }
 
 Bytes block(int placed) {

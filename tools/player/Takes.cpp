@@ -19,10 +19,12 @@ bool isShown(const Element* element) {
 Bounds touchBounds(const Element* element) {
     Bounds bounds;
     for (const Element* other : CameraControls::registeredElements()) {
-        const bool receives = other == element || (!other->forwardId.empty() && other->forwardId == element->gameObject->name);
+        const bool receives =
+            other == element || (!other->forwardId.empty() && other->forwardId == element->gameObject->name);
         if (!receives) continue;
         for (const Component* component : other->gameObject->components())
-            if (const auto* collider = dynamic_cast<const Collider*>(component)) bounds.include(collider->worldBounds());
+            if (const auto* collider = dynamic_cast<const Collider*>(component))
+                bounds.include(collider->worldBounds());
     }
     return bounds;
 }
@@ -38,7 +40,8 @@ Bounds drawnBounds(const Element* element) {
 /// slot.
 bool stoodIn(const Element* element, const Bounds& place) {
     const Bounds drawn = drawnBounds(element);
-    return !drawn.empty() && !place.empty() && Bounds::around(place.center(), place.size() * 2).contains(drawn.center());
+    return !drawn.empty() && !place.empty() &&
+           Bounds::around(place.center(), place.size() * 2).contains(drawn.center());
 }
 
 } // namespace
