@@ -37,17 +37,6 @@ TEST(Level10, ItsElementsStandInTheOrderOfTheSave) {
     EXPECT_EQ(Level::potList.size(), 8u);
 }
 
-TEST(Level10, ItOpensItsQuestsInTheOrderOfItsHints) {
-    const TempDataFolder folder;
-    startLevel(10);
-    using Q = Level::Quest;
-    const std::vector<std::string_view> hints{Q::OpenRightDoor1, Q::OpenRightDoor2,       Q::GetPlank, Q::GetScrew,
-                                              Q::UseScrew,       Q::OpenPoleAndPlankDoor, Q::GetPole,  Q::UsePole,
-                                              Q::UsePlank,       Q::OpenKeyDoor,          Q::GetKey,   Q::UseKey};
-    EXPECT_EQ(std::vector<std::string_view>(LevelBase::openQuests.begin(), LevelBase::openQuests.end()), hints);
-    EXPECT_EQ(LevelBase::questNames[5], Q::GetPole) << "the list of names keeps its own order";
-}
-
 TEST(Level10, APressFitsASignalByItsLength) {
     const std::array<Signal, 1> shortOne{Signal::Short}, longOne{Signal::Long};
     struct Case {

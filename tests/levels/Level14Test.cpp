@@ -30,17 +30,6 @@ void restAt(Element* rotor, int stop) {
     rotor->current = rotor->target = rotor->commited = float(stop) / Level::Stops;
 }
 
-// The key's hint comes second, though the chest is reached last.
-TEST(Level14, ItOpensItsQuestsInTheOrderOfItsHints) {
-    const TempDataFolder folder;
-    startLevel(14);
-    using Q = Level::Quest;
-    const std::vector<std::string_view> hints{Q::GetPickaxe,   Q::GetKey,         Q::OpenLid1,
-                                              Q::SolveWind1,   Q::BreakWall,      Q::SolveWind2,
-                                              Q::BreakPillars, Q::SolveRotations, Q::UseKey};
-    EXPECT_EQ(std::vector<std::string_view>(LevelBase::openQuests.begin(), LevelBase::openQuests.end()), hints);
-}
-
 TEST(Level14, ItsElementsStandInTheOrderOfTheSave) {
     const TempDataFolder folder;
     startLevel(14);

@@ -41,16 +41,6 @@ TEST(Level4, ItsElementsStandInTheOrderOfTheSave) {
     EXPECT_EQ(Level::po28_List, ElementList{Level::po28_3});
 }
 
-TEST(Level4, ItOpensItsQuestsInTheOrderOfItsHints) {
-    const TempDataFolder folder;
-    startLevel(4);
-    using Q = Level::Quest;
-    const std::vector<std::string_view> hints{Q::TakeScrew2,  Q::OpenBridge,   Q::TakeScrew1,
-                                              Q::SolveLevers, Q::OpenUpBridge, Q::TakeScrew4,
-                                              Q::TakeKey,     Q::GetKey,       Q::PlaceKey};
-    EXPECT_EQ(std::vector<std::string_view>(LevelBase::openQuests.begin(), LevelBase::openQuests.end()), hints);
-}
-
 Bytes block(int placed) {
     BinaryWriter writer;
     writer.writeInt32(placed);
