@@ -40,20 +40,18 @@ Bounds drawnBounds(const Element* element) {
 /// slot.
 bool stoodIn(const Element* element, const Bounds& place) {
     const Bounds drawn = drawnBounds(element);
-    return !drawn.empty() && !place.empty() &&
-           Bounds::around(place.center(), place.size() * 2).contains(drawn.center());
+    return !drawn.empty() && !place.empty() && place.contains(drawn.center());
 }
 
 } // namespace
 
-std::vector<TakeWatch::Held> TakeWatch::heldItems() {
-    std::vector<Held> held;
-    for (const auto& slot : CameraControls::inventory)
-        if (slot) held.push_back({slot->itemId, slot->pickupTimestamp});
-    return held;
+std::vector<Ref<SceneObject>> TakeWatch::slotCopies() {
+    std::vector<Ref<SceneObject>> copies;
+    for (const auto& slot : CameraControls::inventory) copies.emplace_back(slot ? slot->gameObject : nullptr);
+    return copies;
 }
 
-TakeWatch::TakeWatch() : before(heldItems()), touched(CameraControls::focusObject) {
+TakeWatch::TakeWatch() : before(slotCopies()), touched(CameraControls::focusObject) {
     if (!touched) return;
     touchedObject = touched->gameObject;
     for (const Element* element : CameraControls::registeredElements())
@@ -62,16 +60,18 @@ TakeWatch::TakeWatch() : before(heldItems()), touched(CameraControls::focusObjec
 
 std::optional<std::string> TakeWatch::fault() const {
     if (!CameraControls::instance || CameraControls::hasLevelEnded() || !touchedObject) return {};
-    const std::vector<Held> after = heldItems();
-    const auto taken = std::ranges::find_if(after, [&](const Held& item) { return !std::ranges::count(before, item); });
-    if (taken == after.end()) return {};
+    // A slot that shows another copy than before has taken something in this touch.
+    const std::vector<Ref<SceneObject>> after = slotCopies();
+    std::size_t slot = 0;
+    while (slot < after.size() && (!after[slot] || after[slot].get() == before[slot].get())) ++slot;
+    if (slot == after.size()) return {};
     if (!isShown(touched) || !touched->usable) return {};
     // A place that holds what is put into it stays for the next one, and what stood in it has gone.
     const Bounds place = touchBounds(touched);
     const auto left = [&](const Element* element) { return !isShown(element) && stoodIn(element, place); };
     if (std::ranges::any_of(shown, left)) return {};
     return fmt::format("{} gave {} and is still there to be taken again", touched->name,
-                       LevelBase::items.at(std::size_t(taken->itemId)));
+                       LevelBase::items.at(std::size_t(CameraControls::inventory[slot]->itemId)));
 }
 
 } // namespace tolvane

@@ -19,14 +19,10 @@ public:
     std::optional<std::string> fault() const;
 
 private:
-    struct Held {
-        int itemId;
-        float takenAt;
-        bool operator==(const Held&) const = default;
-    };
-    static std::vector<Held> heldItems();
+    /// What each slot of the inventory shows: the copy of the thing taken into it, or none.
+    static std::vector<Ref<SceneObject>> slotCopies();
 
-    std::vector<Held> before;
+    std::vector<Ref<SceneObject>> before;
     const Element* touched = nullptr;
     Ref<SceneObject> touchedObject;
     std::vector<const Element*> shown;
