@@ -10,11 +10,22 @@ namespace tolvane {
 void followZooms(const Zooms& zooms);
 
 /// On a tap on `pickup`, takes the item and closes the quest, if one is named. True when the item was taken.
+/// `pickup` is the item's own object, as its row of the item table names it, or a touch area that stands for that
+/// object: the object leaves the scene, and what stands for it is the level's to hide.
 template <ItemId Id>
 bool pickUp(const Element* pickup, Id item, std::string_view quest = {}) {
     if (!pickup->focused || !CameraControls::takeItem(item)) return false;
     if (!quest.empty()) LevelBase::solveQuest(quest);
     return true;
+}
+
+/// Where several objects give the same item, a tap on one of them takes that one: it leaves the scene and flies into
+/// the slot, and the others stay where they are. The index of the one taken, or -1.
+template <ItemId Id>
+int pickUpOneOf(const ElementList& pieces, Id item) {
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i]->focused && CameraControls::takeItem(pieces[i], item)) return int(i);
+    return -1;
 }
 
 /// On a tap on `target` with the item selected, uses it up, shows `placed` and closes the target. True when it did.

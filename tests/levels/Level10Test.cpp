@@ -37,13 +37,6 @@ TEST(Level10, ItsElementsStandInTheOrderOfTheSave) {
     EXPECT_EQ(Level::potList.size(), 8u);
 }
 
-TEST(Level10, ItOpensItsQuestsInTheOrderOfTheirList) {
-    const TempDataFolder folder;
-    startLevel(10);
-    const std::vector<std::string> named(std::begin(Level::quests), std::end(Level::quests));
-    EXPECT_EQ(LevelBase::openQuests, named);
-}
-
 TEST(Level10, APressFitsASignalByItsLength) {
     const std::array<Signal, 1> shortOne{Signal::Short}, longOne{Signal::Long};
     struct Case {

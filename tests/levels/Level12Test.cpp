@@ -1,6 +1,7 @@
 #include "levels/episode1/12/Level12.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
+#include "engine/platform/Loop.h"
 #include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Run.h"
@@ -109,7 +110,6 @@ struct Block {
     std::vector<int> filledSlots = std::vector<int>(6, Level::EmptySlot);
     std::vector<bool> foundSymbols = std::vector<bool>(6, false), hands = std::vector<bool>(3, false);
     bool raiser = false, chest = false, sand = false;
-    int lock = 1;
 
     Block()
         : symbols(Level::symbols.begin(), Level::symbols.end()), slots(Level::slots.begin(), Level::slots.end()),
@@ -135,7 +135,6 @@ struct Block {
         writer.writeBool(chest);
         flags(hands);
         writer.writeBool(sand);
-        writer.writeInt32(lock);
         return writer.bytes();
     }
 };
@@ -154,16 +153,37 @@ TEST(Level12, ItsBlockReadsBackWhatItWrote) {
     block.foundSymbols = {true, false, true, true, true, false};
     block.hands = {true, false, true};
     block.chest = block.sand = true;
-    block.lock = 2;
     load(block.bytes());
     EXPECT_EQ(Level::filledSlots, (std::array{6, 7, -1, 3, -1, 5}));
     EXPECT_TRUE(Level::solvedHands[2]);
-    EXPECT_EQ(CameraControls::cameraStackLockIndex, 2);
+    EXPECT_EQ(block.bytes().size(), 136u);
 
     BinaryWriter writer;
     SaveBlock written(writer);
     Level::fields(written);
     EXPECT_EQ(writer.bytes(), block.bytes());
+}
+
+// The hold on the view is no part of the block: a lift restored off the ground holds the view at the cab again, as the
+// ride did, and lets it go at the ground.
+TEST(Level12, ALiftRestoredOffTheGroundHoldsTheViewAtTheCab) {
+    const TempDataFolder folder;
+    startLevel(12);
+    CameraControls::pushCamera(Level::camInside);
+    for (int frame = 0; frame < 600 && !CameraControls::isViewAtRest(); ++frame) Loop::step();
+    ASSERT_EQ(CameraControls::getCurrentCamera(), Level::camInside);
+    const int cab = int(CameraControls::cameraStack.size());
+    Element& lift = *Level::elevator;
+    lift.current = lift.target = lift.commited = lift.displayed = 0.6f;
+    ASSERT_TRUE(CameraControls::saveLevel());
+
+    startLevel(12);
+    ASSERT_EQ(Level::elevator->current, 0.6f);
+    Loop::step();
+    EXPECT_EQ(CameraControls::cameraStackLockIndex, cab);
+    Level::elevator->current = Level::elevator->target = Level::elevator->commited = 0;
+    Loop::step();
+    EXPECT_EQ(CameraControls::cameraStackLockIndex, 1);
 }
 
 // The level reads the symbols at the numbers stored in the slots, and every list at the lengths that it builds.

@@ -151,6 +151,9 @@ TEST(Level17, AWrongFloorStoneResetsTheSequenceAndTheRightOrderOpensTheInnerDoor
     ASSERT_TRUE(Level::seqb1->usable);
     EXPECT_FLOAT_EQ(Level::seqb1->current, Level::SequenceRaised);
     tapOn(Level::seqb1);
+    runFrames(1);
+    EXPECT_EQ(Level::currentSequence, 1);
+    EXPECT_FLOAT_EQ(Level::seqb1->current, Level::SequenceRaised) << "until the first reset a press does not move it";
     tapOn(Level::seqb3);
     EXPECT_FALSE(Level::seqb2->usable);
     runFrames(2.5f);
@@ -159,7 +162,7 @@ TEST(Level17, AWrongFloorStoneResetsTheSequenceAndTheRightOrderOpensTheInnerDoor
     for (Element* stone : Level::sequenceButtons) tapOn(stone);
     EXPECT_FALSE(Level::isQuestOpen(Level::Quest::SolveSequence));
     EXPECT_TRUE(Level::templeMidStartZoom->usable);
-    // A pressed stone goes down past its raised height, so that the press shows.
+    // After the reset a pressed stone goes down past its raised height, so that the press shows.
     runFrames(1.5f);
     EXPECT_GT(Level::seqb4->current, 0.9f);
 }

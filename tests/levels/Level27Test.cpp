@@ -145,6 +145,28 @@ TEST_F(Level27Test, ABridgeOpensOnlyForItsOwnFigureAndItsBlocksComeBackOnce) {
 
 // While a batch waits to be handed back, a block of it taken by hand, and a block set in its slot since, stay what
 // they are: neither is handed back again.
+// Each block is a thing of its own: the one tapped leaves, flies into the slot and closes its own quest, and the
+// others stay where they are.
+TEST_F(Level27Test, TheBlockTappedIsTheOneTaken) {
+    start(27);
+    tap(Level::item_keyPiece3);
+    EXPECT_FALSE(Level::item_keyPiece3->visible);
+    EXPECT_TRUE(Level::item_keyPiece1->visible);
+    EXPECT_TRUE(solved(Quest::GetKey3));
+    EXPECT_FALSE(solved(Quest::GetKey1));
+    ASSERT_EQ(blocksInHand(), 1);
+    EXPECT_EQ(CameraControls::inventory[0]->sceneItem, Level::item_keyPiece3);
+    EXPECT_EQ(Level::blockSlotsUp2[Level::RestingBlockSlot], Level::Empty);
+
+    tap(Level::item_keyPiece3);
+    EXPECT_EQ(blocksInHand(), 1) << "a block once taken is not there to take again";
+    tap(Level::item_keyPiece1);
+    EXPECT_FALSE(Level::item_keyPiece1->visible);
+    EXPECT_TRUE(Level::item_keyPiece5->visible);
+    EXPECT_EQ(blocksInHand(), 2);
+    EXPECT_TRUE(solved(Quest::GetKey1));
+}
+
 TEST_F(Level27Test, ABlockTakenBackByHandWhileItWaitsIsNotHandedBackAgain) {
     start(27);
     tap(Level::item_keyPiece1);

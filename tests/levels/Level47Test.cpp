@@ -111,6 +111,10 @@ TEST(Level47, TheLevelStartsWithItsRingsApartAndEveryPuzzleEmpty) {
         EXPECT_EQ(lever->current, 0.5f) << i;
     }
     for (const Element* dial : Level::chain2PuzzleList) EXPECT_EQ(dial->current, 0.5f);
+    // The portal's ring and the third page can be touched from the start: the ring leads through only once the key is
+    // in, and the page lies under its slab.
+    EXPECT_TRUE(Level::portalGate->usable);
+    EXPECT_TRUE(Level::note3->usable);
     BareLevel::run(2);
     EXPECT_FALSE(Level::ballsBell->usable) << "rings on different places are not aligned";
     EXPECT_FALSE(Level::sequencePuzzle1->solved);
@@ -263,6 +267,7 @@ TEST(Level47, TheGateOfDialsOpensTheWayToTheRope) {
     BareLevel::run(0.1f);
     EXPECT_TRUE(Level::bellRingZoom->usable);
     EXPECT_FALSE(LevelBase::isQuestOpen(Quest::SolveDoorPuzzle));
+    for (const Element* dial : Level::chain2PuzzleList) EXPECT_TRUE(dial->usable) << "they rise with the gate";
 }
 
 // The shapes' rules, in the level's own scene.
@@ -365,10 +370,8 @@ TEST(Level47, TheTablePlaysTheShapesPealAndThreeSquaresInARowMoveTheSlab) {
     layOnTable(Items::SquarePickup);
     layOnTable(Items::SquarePickup);
     EXPECT_FALSE(LevelBase::wasStamped(Level::note3Hider));
-    EXPECT_FALSE(Level::note3->usable);
     layOnTable(Items::SquarePickup);
     EXPECT_TRUE(LevelBase::wasStamped(Level::note3Hider));
-    EXPECT_TRUE(Level::note3->usable);
 }
 
 TEST(Level47, ASaveTakenDuringAReplayComesBackWithItAndForgetsTheSecretsCount) {

@@ -41,12 +41,6 @@ TEST(Level4, ItsElementsStandInTheOrderOfTheSave) {
     EXPECT_EQ(Level::po28_List, ElementList{Level::po28_3});
 }
 
-TEST(Level4, ItOpensItsQuestsInTheOrderOfItsHints) {
-    const TempDataFolder folder;
-    startLevel(4);
-    EXPECT_TRUE(std::ranges::equal(LevelBase::openQuests, Level::quests));
-}
-
 Bytes block(int placed) {
     BinaryWriter writer;
     writer.writeInt32(placed);

@@ -98,5 +98,36 @@ const Valley ValleyLevels[] = {
 INSTANTIATE_TEST_SUITE_P(Built, ValleyLevel, testing::ValuesIn(ValleyLevels),
                          [](const testing::TestParamInfo<Valley>& info) { return std::to_string(info.param.levelId); });
 
+// The help takes up the first open quest, so the order in which the quests open is that of the hints, which need not
+// be that of the quests' list nor that of the way through: the sun stones' levers come before the bridge, the signal
+// terraces' ramp door before the pole, and the wind quarter's key second, though its chest is reached last.
+TEST(ValleyLevels, TheQuestsOpenInTheOrderOfTheirHints) {
+    using Q4 = Level4::Quest;
+    using Q10 = Level10::Quest;
+    using Q14 = Level14::Quest;
+    struct Case {
+        int levelId;
+        std::vector<std::string_view> hints;
+    };
+    const Case cases[] = {
+        {4,
+         {Q4::TakeScrew2, Q4::OpenBridge, Q4::TakeScrew1, Q4::SolveLevers, Q4::OpenUpBridge, Q4::TakeScrew4,
+          Q4::TakeKey, Q4::GetKey, Q4::PlaceKey}},
+        {10,
+         {Q10::OpenRightDoor1, Q10::OpenRightDoor2, Q10::GetPlank, Q10::GetScrew, Q10::UseScrew,
+          Q10::OpenPoleAndPlankDoor, Q10::GetPole, Q10::UsePole, Q10::UsePlank, Q10::OpenKeyDoor, Q10::GetKey,
+          Q10::UseKey}},
+        {14,
+         {Q14::GetPickaxe, Q14::GetKey, Q14::OpenLid1, Q14::SolveWind1, Q14::BreakWall, Q14::SolveWind2,
+          Q14::BreakPillars, Q14::SolveRotations, Q14::UseKey}},
+    };
+    for (const Case& level : cases) {
+        const TempDataFolder folder;
+        startLevel(level.levelId);
+        const std::vector<std::string_view> open(LevelBase::openQuests.begin(), LevelBase::openQuests.end());
+        EXPECT_EQ(open, level.hints) << "level " << level.levelId;
+    }
+}
+
 } // namespace
 } // namespace tolvane

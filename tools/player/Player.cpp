@@ -11,6 +11,7 @@
 #include "shell/ingame/InGameUI.h"
 #include "tools/player/Sight.h"
 #include "tools/player/Step.h"
+#include "tools/player/Takes.h"
 
 #include <fmt/core.h>
 
@@ -124,9 +125,11 @@ void Player::moveFinger(Vec2 screenPoint) {
 }
 
 void Player::liftFinger() {
+    const TakeWatch take;
     Input::postButton(false);
     fingerDown = false;
     frame();
+    if (const auto left = take.fault()) fail(*left);
 }
 
 void Player::tapScreen(Vec2 screenPoint) {

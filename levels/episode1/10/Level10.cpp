@@ -75,7 +75,7 @@ bool Level10::showsRow(const ElementList& grid, int row) {
 void Level10::init() {
     initLevel();
     // The help shows the quests in the order of their list, so they are opened in that order too.
-    initQuests(quests, quests);
+    initQuests(quests, openOrder);
     initItems(itemKinds);
     itemAltObjects[int(Items::Pole)] = item_poleInventory;
     itemAltObjects[int(Items::Plank)] = item_plankInventory;

@@ -37,6 +37,12 @@ public:
         Quest::GetKey,
         Quest::UseKey,
     };
+    /// The order in which they open, which is the order of their hints: the ramp's door before the pole.
+    static constexpr std::string_view openOrder[] = {
+        Quest::OpenRightDoor1, Quest::OpenRightDoor2,       Quest::GetPlank, Quest::GetScrew,
+        Quest::UseScrew,       Quest::OpenPoleAndPlankDoor, Quest::GetPole,  Quest::UsePole,
+        Quest::UsePlank,       Quest::OpenKeyDoor,          Quest::GetKey,   Quest::UseKey,
+    };
 
     static inline const ItemTable itemKinds{
         {Items::Key, "Key", {0, 0, 0, 165.1f, 127.2f, 42.8f, 12}, item_chestKeyFloor},

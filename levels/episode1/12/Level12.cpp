@@ -314,6 +314,7 @@ void Level12::onUpdate() {
 // The lever's live value drives the lift: up, at rest, or down. Going back from a lift that has left the ground would
 // step out into the air, so the view cannot go back below the lift until it is home again.
 void Level12::driveLift() {
+    holdTheViewOnTheLift();
     const float lever = elevatorLever->current;
     if (lever < LiftRisesBelow) {
         if (stampNow(elevator, LiftSpeed, 0)) {
@@ -327,6 +328,15 @@ void Level12::driveLift() {
         stampNow(elevator, -LiftSpeed, 0);
     }
     if (elevator->current <= 0 && !isAnimating(elevator)) CameraControls::unlockCameraStackLimit();
+}
+
+// The hold on the view is not saved: a lift that stands off the ground after a restore takes it again where the ride
+// took it, at the cab's view.
+void Level12::holdTheViewOnTheLift() {
+    if (elevator->current <= 0 || CameraControls::cameraStackLockIndex > 1) return;
+    const auto& stack = CameraControls::cameraStack;
+    const auto cab = std::ranges::find(stack, camInside, &CameraControls::EscapeCamera::reference);
+    if (cab != stack.end()) CameraControls::cameraStackLockIndex = int(cab - stack.begin()) + 1;
 }
 
 void Level12::springHands() {
@@ -413,7 +423,6 @@ void Level12::fields(SaveBlock& block) {
     block.fields(solvedGetRaiser, solvedLowerChest);
     flags(block, solvedHands, "another number of hands was set");
     block.field(didParticle);
-    cameraLockField(block);
 }
 
 } // namespace tolvane

@@ -142,6 +142,7 @@ private:
 
     static void pump(InteractionEventType type, Element* handle, Element* driven, bool drives);
     static void driveLift();
+    static void holdTheViewOnTheLift();
     static void springHands();
     static void openElevatorCover();
     static void moveChest();

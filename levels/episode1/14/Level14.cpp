@@ -60,7 +60,7 @@ std::array<Element*, 16> Level14::chestButtons() {
 void Level14::init() {
     initLevel();
     initItems(itemKinds);
-    initQuests(quests, questsInPlay);
+    initQuests(quests, quests);
     solvedWind2 = false;
 
     setCameraType({camTopLeft, camMiddle}, CameraType::LookX50);

@@ -24,17 +24,12 @@ public:
                                           BreakPillars = "BreakPillars", SolveRotations = "SolveRotations",
                                           UseKey = "UseKey";
     };
+    /// All are open from the start, in this order, which is that of their hints: the key's hint comes second, though
+    /// the chest that holds it is reached last.
     static constexpr std::string_view quests[] = {
         Quest::GetPickaxe, Quest::GetKey,       Quest::OpenLid1,       Quest::SolveWind1, Quest::BreakWall,
         Quest::SolveWind2, Quest::BreakPillars, Quest::SolveRotations, Quest::UseKey,
     };
-    /// All are open from the start, and the help plays the first open one: so they are opened in the order in which
-    /// the quarter can be climbed, and the key's hint waits until the chest can be reached.
-    static constexpr std::string_view questsInPlay[] = {
-        Quest::GetPickaxe,   Quest::OpenLid1,       Quest::SolveWind1, Quest::BreakWall, Quest::SolveWind2,
-        Quest::BreakPillars, Quest::SolveRotations, Quest::GetKey,     Quest::UseKey,
-    };
-
     static inline const ItemTable itemKinds{
         {Items::PickAxe, "PickAxe", {-0.17f, 0.53f, -0.2567689f, -70.146f, -42.682f, -315.782f, 10}, item_pick},
         {Items::Key, "Key", {0, 0, 0, 165.1f, 127.2f, 42.8f, 25}, item_chestKeyPickUp},

@@ -306,8 +306,8 @@ void Level17::tapSequence() {
     Element* button = sequenceButtons[std::size_t(pressed)];
     if (pressed == currentSequence) {
         currentSequence = pressed + 1;
-        // The stone stands raised at a quarter; pressed, it goes down all the way.
-        button->max = 1;
+        // A stone first raised is held at a quarter and does not move under the press; once the row has been reset,
+        // a press takes it all the way.
         stampNow(button, 1);
         if (currentSequence == int(sequenceButtons.size())) {
             CameraControls::showActionCamera(camActionTempleEnterDoor, 2, 0, 0.5f);
@@ -319,7 +319,6 @@ void Level17::tapSequence() {
     }
     stampTimer(dResetSequence);
     for (Element* stone : sequenceButtons) {
-        stone->max = 1;
         stampNow(stone, 1);
         stone->usable = false;
     }

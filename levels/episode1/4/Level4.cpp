@@ -32,7 +32,7 @@ void Level4::init() {
     CameraControls::cameraDistanceThreshold = 110;
     initLevel();
     initItems(itemKinds);
-    initQuests(quests, quests);
+    initQuests(quests, openOrder);
 
     placedPuzzlePieces = 0;
     note3->usable = false;

@@ -28,6 +28,11 @@ public:
     static constexpr std::string_view quests[] = {Quest::TakeScrew2,   Quest::OpenBridge,  Quest::TakeScrew1,
                                                   Quest::OpenUpBridge, Quest::SolveLevers, Quest::TakeScrew4,
                                                   Quest::TakeKey,      Quest::GetKey,      Quest::PlaceKey};
+    /// The order in which they open, which is the order of their hints: the levers, which stand on the same way as
+    /// the first plug, come before the bridge.
+    static constexpr std::string_view openOrder[] = {Quest::TakeScrew2,  Quest::OpenBridge,   Quest::TakeScrew1,
+                                                     Quest::SolveLevers, Quest::OpenUpBridge, Quest::TakeScrew4,
+                                                     Quest::TakeKey,     Quest::GetKey,       Quest::PlaceKey};
 
     static inline const ItemTransformOffset PiecePose{-0.01f, -0.15f, 0, -83.3f, 502.2f, 0, 26};
     static inline const ItemTable itemKinds{

@@ -28,15 +28,7 @@ struct Walkthrough4 : Level4 {
         player.quest(Quest::TakeScrew1);
         player.tap(leftZoom, leversZoom, item_puzzlePieceOne);
 
-        player.quest(Quest::OpenUpBridge);
-        player.backTo(camMain);
-        player.tap(bigBallSelectZoom);
-        player.aim(where(bigTarget), bigBallLaser);
-        player.waitUntil([] { return isAtEnd(bridge); }, "the bridge is out");
-        player.back();
-
         player.quest(Quest::SolveLevers);
-        player.tap(leftZoom, leversZoom);
         player.expectOutOfReach(leverOne);
         player.slide(leversCover, 0.6f);
         player.waitUntil([] { return isAtEnd(leversCover); }, "the cover is down");
@@ -47,9 +39,15 @@ struct Walkthrough4 : Level4 {
         player.back();
         player.tap(boxZoom, item_puzzlePieceThree);
 
-        player.quest(Quest::TakeScrew4);
+        player.quest(Quest::OpenUpBridge);
+        player.backTo(camMain);
+        player.tap(bigBallSelectZoom);
+        player.aim(where(bigTarget), bigBallLaser);
+        player.waitUntil([] { return isAtEnd(bridge); }, "the bridge is out");
         player.back();
-        player.tap(stairsZoom, ladders);
+
+        player.quest(Quest::TakeScrew4);
+        player.tap(leftZoom, stairsZoom, ladders);
         player.pauseQuest();
 
         player.aside();

@@ -32,12 +32,13 @@ void Level27::placePortalKey() {
     keepPortalEffectLit(item_portalKeyPlaced);
 }
 
-// The third block rests in the key stone as the level starts; taking it frees its slot.
+// Each block is one of its own: the one tapped is taken. The third rests in the key stone as the level starts; taking
+// it frees its slot.
 void Level27::takeBlocks() {
-    for (std::size_t i = 0; i < item_keyPieceList.size(); ++i) {
-        if (!pickUp(item_keyPieceList[i], Items::BlockKey, blockQuests[i])) continue;
-        if (item_keyPieceList[i] == item_keyPiece3) blockSlotsUp2[RestingBlockSlot] = Empty;
-    }
+    const int taken = pickUpOneOf(item_keyPieceList, Items::BlockKey);
+    if (taken < 0) return;
+    solveQuest(blockQuests[std::size_t(taken)]);
+    if (item_keyPieceList[std::size_t(taken)] == item_keyPiece3) blockSlotsUp2[RestingBlockSlot] = Empty;
 }
 
 // A slot takes a block only while nothing shows in it: a block that is still to be handed back fills it until then.

@@ -57,8 +57,10 @@ SequencePuzzle& Level47::controllerPuzzle(Shape of) {
 void Level47::init() {
     initLevel();
     setUpRules();
-    // The portal's light is a template under its energy; it follows the placed key, even after a restore.
+    // The portal's light is a template under its energy; it follows the placed key, even after a restore. The ring
+    // itself stays usable: a tap on it leads through only once the key shows in its socket.
     closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
+    portalGate->usable = true;
     const SceneObject* snow = SceneObject::find("T3SnowDrop");
     pParticlesSnowDrop = snow ? snow->get<ParticleSystem>() : nullptr;
     if (pParticlesSnowDrop) pParticlesSnowDrop->stop();
@@ -107,8 +109,8 @@ void Level47::setUpRules() {
 
     setVisible({circlePlaced, trianglePlaced, circlePlacedTopHint, triPlacedTopHint, squarePlacedTopHint}, false);
     setUsable({circlePlaced, trianglePlaced, circlePlacedTopHint, triPlacedTopHint, squarePlacedTopHint}, false);
-    // The key and the third note wait behind the controller and its slab.
-    setUsable({item_portalKeyPickup, note3}, false);
+    // The key waits behind the controller; the third note lies under its slab, which keeps the touch off it.
+    item_portalKeyPickup->usable = false;
     portalKeyPlaced->visible = false;
     bellPlaced->repeatMode = RepeatMode::Repeat;
     bellPlaced->visible = false;
@@ -404,16 +406,12 @@ void Level47::placePortalKey() {
     portalKeyPlaced->visible = true;
     CameraControls::removeUsedItem();
     zadnji->visible = true;
-    portalGate->usable = true;
-    portalKeyPlace->usable = false;
     keepPortalEffectLit(portalKeyPlaced);
     solveQuest(Quest::RingBellUseKey);
 }
 
 void Level47::onUpdate() {
     if (matchRotatorPuzzle->solved && stampNow(bigBellGate, 1)) {
-        // The dials rise with the gate, done.
-        setUsable(chain2PuzzleList, false);
         bellRingZoom->usable = true;
         solveQuest(Quest::SolveDoorPuzzle);
     }
@@ -455,7 +453,6 @@ void Level47::answerSecondDoor() {
     }
     if (sequencePuzzleCircle->solved && sequencePuzzleTriangle->solved && stampNow(doorSecond, 1)) {
         setUsable({door2Zoom, goThirdGateZoom}, true);
-        setUsable({door2Left, door2Right, placeKey2}, false);
     }
     if (!circlePlaced->visible && !trianglePlaced->visible) {
         stampNow(buttonDoor1, -1);
@@ -511,8 +508,6 @@ void Level47::answerFirstDoor() {
     }
     if (!stampNow(doorFirst, 1)) return;
     bells1Zoom->usable = false;
-    // The keys rise with the door, and have nothing more to ring.
-    setUsable({doorStartLeft, doorStartRight}, false);
     setUsable({platform1RightZoom, door2Zoom}, true);
     solveQuest(Quest::SolveBell1);
 }
@@ -549,7 +544,6 @@ void Level47::checkSecret(char newChar) {
     if (secretSequence != SecretSequence) return;
     CameraControls::showActionCamera(camRightTempleInsidePuzzle, 2, 0.25f, 0.5f);
     stampNow(note3Hider, 1, 0.5f);
-    note3->usable = true;
 }
 
 void Level47::fields(SaveBlock& block) {

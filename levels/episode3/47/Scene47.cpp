@@ -218,7 +218,7 @@ std::pair<View*, View*> buildFirstDoor(Scene& scene, View& main) {
     View& bells = scene.view("camBells", {0, Terrace, FirstDoorZ - 16}, {0, Terrace + 6, FirstDoorZ});
     mid.zoomArea("bells1Zoom", front.moved(0, DoorHeight / 2, -1.5f), {DoorWidth, DoorHeight, 2});
     Prop& door = scene.place("doorFirst", block({DoorWidth, DoorHeight, 1.2f}, theme().stone), front.moved(0, 0, 0.2f));
-    door.glides({0, DoorHeight + 1, 0}).untouchable();
+    door.glides({0, DoorHeight + 6, 0}).untouchable();
     door.decorate(episode3::copperBand(DoorWidth).at(0, DoorHeight - 1.2f, -0.65f) +
                   episode3::copperBand(DoorWidth).at(0, 0.4f, -0.65f));
     Prop& holder = door.place("buttonHolderStart", plate(6, 2.6f, 0.3f, theme().panel, 0.1f), Spot(0, 4.5f, -0.6f));
@@ -274,7 +274,7 @@ View& buildSecondDoor(Scene& scene, View& mid, View& bells) {
                    front.moved(0, 0, 0.5f));
     Prop& door =
         scene.place("doorSecond", block({DoorWidth, DoorHeight, 1.2f}, theme().stone), front.moved(0, 0, 0.2f));
-    door.glides({0, DoorHeight + 1, 0}).untouchable();
+    door.glides({0, DoorHeight + 6, 0}).untouchable();
     door.decorate(episode3::copperBand(DoorWidth).at(0, DoorHeight - 1.2f, -0.65f));
     // The bells of the door hang in a niche at its top: one at rest, and one for each shape to swing its peal.
     door.decorate(plate(4, 3.6f, 0.2f, theme().panel, 0.1f).at(0, 10.5f, -0.62f));
@@ -475,7 +475,7 @@ void buildBellGate(Scene& scene, View& top) {
     const Spot front = at(0, Upper, BellGateZ);
     scene.decorate(episode3::gateway(14, 14.6f) + episode3::wall(10, 18, 4).at(14, 0, 1).withMirror(), front);
     Prop& gate = scene.place("bigBellGate", block({14, 14, 1.2f}, theme().stone), front.moved(0, 0, -0.1f));
-    gate.glides({0, 15, 0}).untouchable();
+    gate.glides({0, 20, 0}).untouchable();
     Prop& board = gate.place("empBigRotator", plate(14.4f, 6.4f, 0.3f, theme().panel, 0.1f), Spot(0, 7, -0.7f));
     board.untouchable();
     View& close = board.closeUp("camBigGatePuzzle", {15.4f, 7.5f});
@@ -609,7 +609,8 @@ void buildRightChapel(Scene& scene, View& top) {
                                       .rolled(90)
                                       .at(0, 0, -0.22f),
                               Spot(3.4f, -0.2f, -0.75f));
-    hider.glides({0, -2.6f, 0}).untouchable();
+    // The slab keeps the touch off the page until it has slid away.
+    hider.glides({0, -2.6f, 0}).from(controller).touch(0.4f);
 
     // The table of peals on the right.
     const Spot table = front.moved(6, 0, 20).yawed(20);
@@ -686,9 +687,14 @@ void buildLevelScene<47>() {
     buildRightChapel(scene, top);
     buildBellGate(scene, top);
     buildPortal(scene, ringing);
-    // Once the door is open its bell has nothing more to tell, and once the key is given up the controller's keys have
-    // nothing more to ring; the table's socket stays live for the three squares until the third page is found.
-    accentSpentOnceOpened(scene, {{"triHintButton"}}, Level47::doorFirst);
+    // Once a door is open its bell, its keys and its socket have nothing more to tell, once the gate is up its dials
+    // have nothing more to open, and once the key is in the portal its socket is done; once the key is given up the
+    // controller's keys have nothing more to ring, and the table's socket stays live for the three squares until the
+    // third page is found.
+    accentSpentOnceOpened(scene, {{"triHintButton", "doorStartLeft", "doorStartRight"}}, Level47::doorFirst);
+    accentSpentOnceOpened(scene, {{"door2Left", "door2Right", "placeKey2"}}, Level47::doorSecond);
+    accentSpentOnceOpened(scene, {namesNumbered("chain2Puzzle", 1, 10)}, Level47::bigBellGate);
+    accentSpentWhen(scene["portalKeyPlace"], [] { return Level47::portalKeyPlaced->visible; });
     accentSpentOnceOpened(scene, {{"bellGoLeft", "bellGoRight"}}, Level47::bellControlerHolder);
     accentSpentWhen(scene["hintPlacement"],
                     [] { return Level47::bellControlerHolder->stamp >= 0 && Level47::note3Hider->stamp >= 0; });

@@ -115,6 +115,7 @@ struct Walkthrough47 : Level47 {
 
         // Three squares in a row on the table, as the slab beside the controller shows, move the slab.
         player.aside();
+        player.expectOutOfReach(note3);
         player.back();
         player.tap(rightTempleRightZoom);
         player.tap(hintPlacement);

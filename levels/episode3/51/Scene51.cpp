@@ -624,13 +624,14 @@ void buildPortal(Scene& scene, View& end) {
     Prop& socket =
         scene.place("portalKeyPlace", props::socket(polygon(6, 1.2f)), post.moved(0, 7.2f, -1.2f).tilted(-40));
     socket.from(portalView).touch(0.3f);
-    Prop& placed = gate.place("portalKeyPlaced", props::portalKey(), post.moved(0, 7.3f, -1.3f).tilted(-40));
+    Prop& placed =
+        gate.place("portalKeyPlaced", props::portalKey(), gate.local(post.moved(0, 7.3f, -1.3f).tilted(-40)));
     placed.untouchable();
     accentSpentOnceShown(socket, placed);
     gate.place("item_pickPlaced",
                rod({0, -1.6f, 0}, {0, 1.6f, 0}, 0.2f, theme().wood) +
                    box({2.4f, 0.4f, 0.3f}, episode3::Verdigris).at(0.6f, 1.6f),
-               Spot(gap + Vec3{-5, 6, 5}).seenFrom(portalView.eye()))
+               gate.local(Spot(gap + Vec3{-5, 6, 5}).seenFrom(portalView.eye())))
         .item(Level51::itemKinds[Level51::Items::PickPlaced]);
     scene.place("takePick", {}, Spot(gap + Vec3{-5, 6, 5}).seenFrom(portalView.eye()))
         .from(portalView)
