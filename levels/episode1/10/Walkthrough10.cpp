@@ -34,6 +34,33 @@ struct Walkthrough10 : Level10 {
         return boardRow(gridPullers[std::size_t(grid)][0], gridPullers[std::size_t(grid)][1]);
     }
 
+    static void songClue(Player& player, Element* view, std::span<const Signal> figure, std::string_view opens,
+                         std::vector<const Element*> shownIn, std::vector<std::string_view> notes = {"t1level10Note1"}) {
+        std::string answer;
+        for (const Signal press : figure)
+            answer += std::string(answer.empty() ? "" : ", ") + (press == Signal::Long ? "long" : "short");
+        const std::string question = "The stone key lights a round lamp when held for a breath and a long one when held "
+                                     "for a slow count of three. Which holds, short or long and in which order, " +
+                                     std::string(opens) + "?";
+        player.clue({.question = question,
+                     .puzzle = view,
+                     .shownIn = std::move(shownIn),
+                     .answer = answer,
+                     .notes = std::move(notes)});
+    }
+
+    static void gridClue(Player& player, Element* view, int grid) {
+        std::array<int, BoardStones> sunk{};
+        for (int i = 0; i < BoardStones; ++i)
+            sunk[std::size_t(i)] = hintMap[std::size_t(rowOf(grid) * BoardStones + i)] < 0;
+        player.clue({.question = "The grid of nine tiles opens its door when the right tiles are pressed. Which? Draw "
+                                 "the three rows, X for pressed and . for not.",
+                     .puzzle = view,
+                     .shownIn = {view, camHint},
+                     .answer = gridAnswer(sunk, 3),
+                     .notes = {"t1level10Note2"}});
+    }
+
     static void play(Player& player) {
         player.aside();
         player.expectOutOfReach(item_chestKeyFloor);
@@ -42,12 +69,14 @@ struct Walkthrough10 : Level10 {
         player.tap(step1, step2);
         player.expectOutOfReach(stepRight1);
         player.tap(sim1);
+        songClue(player, camSimon1, signals1Key, "open the door beside it", {camSimon1});
         signal(player, button, signals1Key);
         player.waitUntil([] { return doorRight1->current > 0.9f; }, "the first right door is open");
         player.back();
 
         player.quest(Quest::OpenRightDoor2);
         player.tap(stepRight1, sim3);
+        songClue(player, camSimon3, signals3Key, "open the door beside it", {camSimon3});
         signal(player, button3, signals3Key);
         player.waitUntil([] { return doorRight2->current > 0.9f; }, "the second right door is open");
         player.back();
@@ -58,6 +87,7 @@ struct Walkthrough10 : Level10 {
         player.backTo(camStep2);
         player.tap(step3);
         player.tap(zoomC1);
+        gridClue(player, camC1, 0);
         setGrid(player, gList, rowOf(0));
         player.waitUntil([] { return doorStraight->current > 0.9f; }, "the straight door is open");
         player.settle();
@@ -74,6 +104,7 @@ struct Walkthrough10 : Level10 {
         setPullers(player, gridPullers[1]);
         player.backTo(camStep1);
         player.tap(zoomC2);
+        gridClue(player, camC2, 1);
         setGrid(player, jList, rowOf(1));
         player.waitUntil([] { return doorLeft->current > 0.9f; }, "the left door is open");
         player.settle();
@@ -97,6 +128,7 @@ struct Walkthrough10 : Level10 {
         player.quest(Quest::OpenPoleAndPlankDoor);
         player.back();
         player.tap(step2, stepRight1, stepRight2, stepRight3, sim2);
+        songClue(player, camSimon2, signals2AKey, "open the door to the ramp", {camSimon2});
         signal(player, button2, signals2AKey);
         player.waitUntil([] { return doorRight3->current > 0.9f; }, "the ramp's door is open");
         player.back();
@@ -111,6 +143,7 @@ struct Walkthrough10 : Level10 {
         player.quest(Quest::OpenKeyDoor);
         player.back();
         player.tap(sim2);
+        songClue(player, camSimon2, signals2BKey, "open the door of the key's room", {camSimon2});
         signal(player, button2, signals2BKey);
         player.waitUntil([] { return doorRight4->current > 0.9f; }, "the key's door is open");
         player.back();
@@ -135,6 +168,7 @@ struct Walkthrough10 : Level10 {
         player.waitUntil([] { return isAtEnd(gate2); }, "the gate is down");
         player.tap(insideTurnAround, zoomLeft3);
         player.tap(zoomC3);
+        gridClue(player, camC3, 2);
         setGrid(player, hList, rowOf(2));
         player.waitUntil([] { return doorLeft4->current > 0.9f; }, "the stair's door is open");
         player.settle();
@@ -146,6 +180,8 @@ struct Walkthrough10 : Level10 {
         player.aside();
         player.expectOutOfReach(note3);
         player.waitUntil([] { return button4->visible; }, "the gate's key is up");
+        songClue(player, camTop, signals4Key, "open the flap over the third page", {camLeft4},
+                 {"t1level10Note1", "t1level10Note3"});
         signal(player, button4, signals4Key);
         player.waitUntil([] { return isAtEnd(flap); }, "the flap is open");
         player.settle();

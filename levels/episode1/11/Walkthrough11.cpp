@@ -26,10 +26,37 @@ struct Walkthrough11 : Level11 {
         Element* const zooms[] = {buildingOneZoom, buildingTwoZoom, buildingThreeZoom, buildingFourZoom};
         Element* const doors[] = {p1Door, p2Door, p3Door, p4Door};
         const std::array<float, RingsPerPillar> home{};
+        Element* const views[] = {camBuildingOne, camBuildingTwo, camBuildingThree, camBuildingFour};
+        player.clue({.question = "The pillar before the house has four rings that turn a sixth at a tap round a fixed "
+                                 "middle, each with six signs. Which sign must each ring turn towards you to open the "
+                                 "house's door?",
+                     .puzzle = views[index],
+                     .shownIn = {views[index]},
+                     .answer = "the spiral on every ring, like the fixed middle, as the pillar drawn on the door",
+                     .notes = {"t1level11Note1"}});
         player.tap(zooms[index]);
         turnPillar(player, index, home);
         Element* door = doors[index];
         player.waitUntil([door] { return isAtEnd(door); }, "the door is open");
+    }
+
+    /// The sign that a ring shows at a stop, as the pillars carry them.
+    static std::string_view signAt(int stop) {
+        return std::array{"spiral", "triangle", "square", "star", "cross of bars", "crescent"}[stop];
+    }
+
+    /// Each pillar of the figure, its signs from the top: c5, c4, the fixed spiral, c2 and c1.
+    static std::string figureAnswer() {
+        std::string answer;
+        for (int n = 0; n < Pillars; ++n) {
+            answer += "pillar " + std::to_string(n + 1) + ", from the top:";
+            for (const int ring : {3, 2, -1, 1, 0})
+                answer += std::string(ring == 3 ? " " : ", ") +
+                          std::string(ring < 0 ? "(the fixed spiral)"
+                                               : signAt(stopInSixths(secretFigure[std::size_t(n)][std::size_t(ring)])));
+            answer += "\n";
+        }
+        return answer;
     }
 
     static void play(Player& player) {
@@ -62,6 +89,13 @@ struct Walkthrough11 : Level11 {
         // Every pillar set to the figure under the cover opens the chest by the third house.
         player.aside();
         Element* const zooms[] = {buildingOneZoom, buildingTwoZoom, buildingThreeZoom, buildingFourZoom};
+        player.clue({.question = "Each of the four pillars, numbered by pips, has four rings round a fixed spiral. "
+                                 "Which sign must each ring of each pillar turn towards you to open the chest by the "
+                                 "third house? Give each pillar's signs from the top.",
+                     .puzzle = camBuildingOne,
+                     .shownIn = {camBuildingTwoTop},
+                     .answer = figureAnswer(),
+                     .notes = {"t1level11Note3"}});
         for (int n = 0; n < Pillars; ++n) {
             player.tap(zooms[n]);
             turnPillar(player, n, secretFigure[std::size_t(n)]);
@@ -79,6 +113,13 @@ struct Walkthrough11 : Level11 {
         player.waitUntil([] { return laser1->visible; }, "the first beam burns");
 
         player.quest(Quest::SetLaserPillar2);
+        player.clue({.question = "Three posts carry turning heads, each with a spout, that pass the beam on. Which way "
+                                 "must each spout point for the beam to reach the fifth house?",
+                     .puzzle = camLeftMid,
+                     .shownIn = {camBuildingFourTop, camRightMid, camMidRightDownUnder},
+                     .answer = "each at the next post on the beam's way, as the plan on the fourth roof draws it, and "
+                               "the last at the eye on the fifth house's wall",
+                     .notes = {"t1level11Note2"}});
         turnTo(player, r3, 0, MirrorStops);
         player.back();
 

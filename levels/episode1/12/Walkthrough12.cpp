@@ -32,6 +32,21 @@ struct Walkthrough12 : Level12 {
         player.waitUntil([spinner] { return selectedHotspot(spinner, spinnerHotspots) == 0; }, "the spinner is home");
     }
 
+    /// The marks under each hand's rail, from the left: the hand must rest over one of them.
+    static constexpr std::array<std::string_view, 5> handMarks{"the triangle", "the square", "the diamond",
+                                                               "the ring", "the cross of bars"};
+
+    static void handClue(Player& player, int k, Element* view) {
+        const std::string question = "Each of the three hands slides along a rail over five signs, and carries its "
+                                     "number in dots. Over which sign must hand " +
+                                     std::to_string(k + 1) + " rest?";
+        player.clue({.question = question,
+                     .puzzle = view,
+                     .shownIn = {camInside},
+                     .answer = "over " + std::string(handMarks[std::size_t(handAnswers[std::size_t(k)])]),
+                     .notes = {"t1level12Note2"}});
+    }
+
     static void play(Player& player) {
         player.quest(Quest::GetSymbol4);
         player.tap(item_symbol4);
@@ -96,18 +111,21 @@ struct Walkthrough12 : Level12 {
         player.quest(Quest::SolveFirstHand);
         player.back();
         ride(player, false);
+        handClue(player, 0, camHand1);
         player.tap(hand1Zoom);
         player.slide(hand1, handStops[std::size_t(handAnswers[0])]);
         player.settle();
         player.back();
 
         player.quest(Quest::SolveSecondHand);
+        handClue(player, 1, camHand2);
         player.tap(hand2Zoom);
         player.slide(hand2, handStops[std::size_t(handAnswers[1])]);
         player.settle();
         player.back();
 
         player.quest(Quest::SolveThirdHand);
+        handClue(player, 2, camHand3);
         player.tap(hand3Zoom);
         player.slide(hand3, handStops[std::size_t(handAnswers[2])]);
         player.settle();
@@ -118,6 +136,12 @@ struct Walkthrough12 : Level12 {
         player.tap(topLeftZoom, item_symbol5);
 
         player.quest(Quest::SolveRotations);
+        player.clue({.question = "Each of the seven spinners in the row turns a sixth at a tap and carries a piece of "
+                                 "channel. How must they stand to open what they guard?",
+                     .puzzle = camTopLeft,
+                     .shownIn = {camTopLeft},
+                     .answer = "each with its channel lined up with the fixed channel, so that one channel runs "
+                               "through from the left end to the right"});
         for (const Element* spinner : spinners)
             if (selectedHotspot(spinner, spinnerHotspots) != 0) turnHome(player, spinner);
         player.waitUntil([] { return rotator->usable; }, "the stone of symbols turns");
@@ -145,6 +169,12 @@ struct Walkthrough12 : Level12 {
         player.aside();
         player.tap(note1);
         player.expectOutOfReach(note3);
+        player.clue({.question = "The workshop has three pumps, each with a handle that rides up and down its post. "
+                                 "How must they stand to open the small cupboard in the hall?",
+                     .puzzle = camGroundPuzzle,
+                     .shownIn = {camActionFlap},
+                     .answer = "all three handles up at the same time",
+                     .notes = {"t1level12Note1"}});
         player.slide(topP, 1);
         player.back();
         ride(player, false);

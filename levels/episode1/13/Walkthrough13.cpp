@@ -45,6 +45,59 @@ struct Walkthrough13 : Level13 {
         setPillar(player, pillar, pillarAnswer[std::size_t(pillar)]);
     }
 
+    /// The four faces of a drum or a ring, by a quarter turn each.
+    static std::string_view face(float stop) {
+        return std::array{"the dot", "the triangle", "the square", "the star"}[std::lround(stop * 4) % 4];
+    }
+
+    static std::string gateAnswer() {
+        std::string answer = "from the left:";
+        for (const float stop : frontDoorAnswer) answer += std::string(answer.back() == ':' ? " " : ", ") + std::string(face(stop));
+        return answer;
+    }
+
+    /// The pillars from the left as the mural draws them: the faces of their rings from the top, and how far each
+    /// stands up against the line.
+    static std::string machineAnswer() {
+        constexpr std::array<std::string_view, 3> sides{"left", "middle", "right"};
+        std::string answer;
+        for (std::size_t p = 0; p < 3; ++p) {
+            answer += std::string(sides[p]) + " pillar: rings from the top ";
+            for (std::size_t i = 0; i < 3; ++i)
+                answer += std::string(i ? ", " : "") +
+                          std::string(ringAnswer[p][i] < 0 ? "any face" : face(ringAnswer[p][i]));
+            answer += std::string("; standing ") +
+                      (pillarAnswer[p] == 0 ? "up, its bottom ring on the line"
+                       : pillarAnswer[p] == 1 ? "sunk, its top ring on the line"
+                                              : "half way, its middle ring on the line") +
+                      "\n";
+        }
+        return answer;
+    }
+
+    /// The six pulls carved by the flap, each by its pillar from the left and the way its lever moves it.
+    static std::string pullsAnswer() {
+        constexpr std::array<std::string_view, 3> sides{"left", "middle", "right"};
+        std::string answer;
+        for (Element* const* lever : secretFields)
+            for (std::size_t p = 0; p < 3; ++p)
+                for (int way = 0; way < 2; ++way)
+                    if (pillarControlFields[p][std::size_t(way)] == lever)
+                        answer += std::string(answer.empty() ? "" : ", then ") + "the " + std::string(sides[p]) +
+                                  " pillar's " + (way ? "up" : "down") + " lever";
+        return answer;
+    }
+
+    static void boardClue(Player& player, Element* view) {
+        player.clue({.question = "A stone horseman stands on this board of squares; the first board carries a carving "
+                                 "of how he jumps. Where must he be led, and how?",
+                     .puzzle = view,
+                     .shownIn = {camk1},
+                     .answer = "with a horseman's jumps (two squares one way and one the other) over the lit squares, "
+                               "onto the ringed square",
+                     .notes = {"t1level13Note2"}});
+    }
+
     static void play(Player& player) {
         player.aside();
         player.tap(note1);
@@ -53,18 +106,26 @@ struct Walkthrough13 : Level13 {
 
         player.quest(Quest::OpenFirstDoor);
         player.tap(frontDoorZoom);
+        player.clue({.question = "Four drums sit in the gate, each with four signs round it. Which sign must each drum, "
+                                 "from the left, turn towards you to open the gate?",
+                     .puzzle = camFrontDoor,
+                     .shownIn = {camFrontDoor},
+                     .answer = gateAnswer(),
+                     .notes = {"t1level13Note1"}});
         for (std::size_t i = 0; i < fdList.size(); ++i)
             if (fdList[i]->current != frontDoorAnswer[i]) player.slide(fdList[i], frontDoorAnswer[i]);
         player.waitUntil([] { return frontDoor1->current > 0.9f; }, "the gate stands open");
 
         player.quest(Quest::SolveKnight1);
         player.tap(frontInZoom, k1Zoom);
+        boardClue(player, camk1);
         solveBoard(player, 0);
         player.waitUntil([] { return isAtEnd(puzzleCoverLid); }, "the shutter of the second board is up");
         player.back();
 
         player.quest(Quest::SolveKnight2);
         player.tap(k2Zoom);
+        boardClue(player, camk2);
         solveBoard(player, 1);
         player.waitUntil([] { return isAtEnd(bridge2); }, "the bridge is out");
         player.back();
@@ -73,6 +134,11 @@ struct Walkthrough13 : Level13 {
 
         player.quest(Quest::OpenLiftButton);
         player.tap(overTheBridgeZoom, LRotationZoom);
+        player.clue({.question = "Six drums sit in the console, each turned by a swipe. How must they stand to call up "
+                                 "the lift?",
+                     .puzzle = camLRotation,
+                     .shownIn = {camLRotation},
+                     .answer = "all six as the drums drawn over them: each with its disc turned forward, towards you"});
         for (Element* wheel : LRotationList) player.slide(wheel, 0);
         player.waitUntil([] { return isAtEnd(buttonLift, 0.5f); }, "the lift's button is up");
         player.back();
@@ -86,6 +152,13 @@ struct Walkthrough13 : Level13 {
         // The six pulls carved by the flap come first: they move the pillars too.
         player.pauseQuest();
         player.aside();
+        player.clue({.question = "Under each of the machine's three pillars stand two levers, one marked up and one "
+                                 "down. Which levers must be pulled, and in which order, to open the flap in the "
+                                 "machine's side?",
+                     .puzzle = camRotPuzzle,
+                     .shownIn = {camRotPuzzle},
+                     .answer = pullsAnswer(),
+                     .notes = {"t1level13Note3"}});
         for (Element* const* lever : secretFields) {
             player.tap(*lever);
             player.waitUntil(
@@ -99,6 +172,12 @@ struct Walkthrough13 : Level13 {
         player.waitUntil([] { return isAtEnd(flap); }, "the flap is open");
         player.tap(note3);
         player.quest(Quest::SolvePillars);
+        player.clue({.question = "The machine's three pillars each carry three rings with four signs, rise and sink "
+                                 "with their levers, and a button turns the ring on the glowing line. How must each "
+                                 "pillar's rings face, and how high must it stand, to draw the two bolts?",
+                     .puzzle = camRotPuzzle,
+                     .shownIn = {camRotPuzzleHint},
+                     .answer = machineAnswer()});
         for (int pillar = 0; pillar < 3; ++pillar) setRings(player, pillar);
         player.waitUntil([] { return isAtEnd(lock1) && isAtEnd(lock2); }, "the first two bolts are drawn");
         player.settle();
@@ -134,6 +213,7 @@ struct Walkthrough13 : Level13 {
 
         player.quest(Quest::SolveKnight4);
         player.tap(chestsStepsLeftZoom, k4Zoom);
+        boardClue(player, camk4);
         solveBoard(player, 3);
         player.waitUntil([] { return isAtEnd(lock4); }, "the fourth bolt is drawn");
         player.settle();
@@ -144,6 +224,7 @@ struct Walkthrough13 : Level13 {
         player.quest(Quest::UseKnightPiece);
         player.tap(cubesPuzzleEnterZoom);
         player.use(Items::Block, blockPlacement);
+        boardClue(player, camk3);
 
         player.quest(Quest::SolveKnight3);
         solveBoard(player, 2);

@@ -25,6 +25,20 @@ struct Walkthrough14 : Level14 {
         return {all.begin(), all.end()};
     }
 
+    /// A mill's two rotors by where the blade of each points, as a clock's hand.
+    static std::string millAnswer(std::array<int, 2> stops) {
+        const auto hour = [](int stop) {
+            const int h = stop * 12 / Stops;
+            return std::to_string(h == 0 ? 12 : h) + " o'clock";
+        };
+        return "left rotor's blade at " + hour(stops[0]) + ", right rotor's at " + hour(stops[1]) +
+               " (or the other way round)";
+    }
+
+    static constexpr std::string_view millQuestion =
+        "Each mill has two rotors that turn a sixth at a tap, each with one blade. Where must each rotor's blade "
+        "point, as a clock's hand, to set ";
+
     static void play(Player& player) {
         player.aside();
         player.tap(note1);
@@ -51,6 +65,12 @@ struct Walkthrough14 : Level14 {
         player.slide(leverSteps, downCrackedLever, 0.7f, {0, -1});
 
         player.quest(Quest::SolveWind1);
+        const std::string firstQuestion = std::string(millQuestion) + "this mill going?";
+        player.clue({.question = firstQuestion,
+                     .puzzle = camMachine1,
+                     .shownIn = {camAirPuzzle_1},
+                     .answer = millAnswer(firstMillStops),
+                     .notes = {"t1level14Note1"}});
         player.tap(machine1Zoom);
         setMill(player, m1r1, m1r2, firstMillStops);
         player.waitUntil([] { return isAtEnd(stairs); }, "the stairs are up");
@@ -71,6 +91,12 @@ struct Walkthrough14 : Level14 {
         player.inspect(leftPuzzle);
 
         player.quest(Quest::SolveWind2);
+        const std::string lensQuestion = std::string(millQuestion) + "each of the three mills of the upper terraces going?";
+        player.clue({.question = lensQuestion,
+                     .puzzle = camMachine2,
+                     .shownIn = {camLeftPuzzle, camMachine3, camMachine4},
+                     .answer = "on each of the three: " + millAnswer(lensMillStops),
+                     .notes = {"t1level14Note1"}});
         player.backTo(camStepsUp);
         player.tap(machine2Zoom);
         setMill(player, m2r1, m2r2, lensMillStops);
@@ -92,6 +118,11 @@ struct Walkthrough14 : Level14 {
         player.inspect(downRightSteps);
         player.expectOutOfReach(chest);
         player.tap(downRightPuzzle);
+        player.clue({.question = "The ball sits in a cage of three rings that turn. How must the rings stand before the "
+                                 "button is pressed?",
+                     .puzzle = camDownRightPuzzle,
+                     .shownIn = {camDownRightUp},
+                     .answer = "every ring on its mark, as the stone on the right at the foot of the quarter shows"});
         for (Element* ring : ball1r) turnTo(player, ring, ringStop);
         player.tap(submitBtn);
 
@@ -101,6 +132,11 @@ struct Walkthrough14 : Level14 {
         player.tap(middle, chest);
         // The key lies in the case under the lid until the figure opens it.
         player.expectOutOfReach(item_chestKeyPickUp);
+        player.clue({.question = "Which of the chest's sixteen buttons must be pressed to open its lid? Draw the four "
+                                 "rows, X for pressed and . for not.",
+                     .puzzle = camChest,
+                     .shownIn = {camTop},
+                     .answer = gridAnswer(keyPattern, 4)});
         player.setButtons(buttons(), keyPattern);
         player.waitUntil([] { return isAtEnd(keyLid); }, "the lid is open");
         player.tap(item_chestKeyPickUp);
@@ -108,6 +144,12 @@ struct Walkthrough14 : Level14 {
         player.aside();
         std::array<int, 16> secret{};
         for (std::size_t i = 0; i < secret.size(); ++i) secret[i] = secretRow[i % 4];
+        player.clue({.question = "Which of the chest's sixteen buttons must be pressed to open the flap by the lever, "
+                                 "over the third page? Draw the four rows, X for pressed and . for not.",
+                     .puzzle = camChest,
+                     .shownIn = {camDownLeftUp},
+                     .answer = gridAnswer(secret, 4),
+                     .notes = {"t1level14Note3"}});
         player.setButtons(buttons(), secret);
         player.waitUntil([] { return isAtEnd(flap); }, "the flap is open");
         player.settle();

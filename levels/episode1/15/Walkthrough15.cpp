@@ -85,6 +85,34 @@ struct Walkthrough15 : Level15 {
         }
     }
 
+    /// A lamp's song, oldest press first: a round for a short hold, a bar for a long one.
+    static std::string songAnswer(std::span<const Press> figure) {
+        std::string answer;
+        for (const Press press : figure)
+            answer += std::string(answer.empty() ? "" : ", ") + (press == Press::Long ? "bar (long)" : "round (short)");
+        return answer;
+    }
+
+    static void songClue(Player& player, Element* view, std::span<const Press> figure, std::string_view where) {
+        const std::string question =
+            "The lamp's key listens for a song: a short hold for a round, a long one for a bar. What song must be "
+            "played on the key of the lamp " +
+            std::string(where) + "?";
+        player.clue({.question = question,
+                     .puzzle = view,
+                     .shownIn = {view},
+                     .answer = songAnswer(figure),
+                     .notes = {"t1level15Note1"}});
+    }
+
+    /// Which pie lies on each place of the table, by the pies' dots.
+    static std::string tableAnswer(std::span<const int> order) {
+        std::string answer = "the places c1 to c5 hold the pies of";
+        for (std::size_t place = 0; place < order.size(); ++place)
+            answer += (place ? ", " : " ") + std::to_string(order[place] + 1);
+        return answer + " dots";
+    }
+
     static void play(Player& player) {
         player.aside();
         player.expectOutOfReach(item_pie5);
@@ -97,6 +125,7 @@ struct Walkthrough15 : Level15 {
 
         player.quest(Quest::SolveSimon1);
         player.tap(left);
+        songClue(player, camDeviceA, signals1Keys, "on the left");
         signal(player, button1, signals1Keys);
         player.waitUntil([] { return isAtEnd(blockerB); }, "the first slab has slid aside");
         player.settle();
@@ -111,6 +140,7 @@ struct Walkthrough15 : Level15 {
         player.tap(right, item_pie3);
 
         player.quest(Quest::SolveSimon2);
+        songClue(player, camDeviceB, signals2Keys, "on the right");
         signal(player, button2, signals2Keys);
         player.waitUntil([] { return isAtEnd(blockerC); }, "the second bar has sunk");
         player.settle();
@@ -120,6 +150,7 @@ struct Walkthrough15 : Level15 {
         player.tap(backRight, item_pie1);
 
         player.quest(Quest::SolveSimon3);
+        songClue(player, camDeviceC, signals3Keys, "at the back on the right");
         signal(player, button3, signals3Keys);
         player.waitUntil([] { return isAtEnd(blockerD); }, "the third bar has sunk");
         player.settle();
@@ -129,6 +160,7 @@ struct Walkthrough15 : Level15 {
         player.tap(backLeft, item_pie2);
 
         player.quest(Quest::SolveSimon4);
+        songClue(player, camDeviceD, signals4Keys, "on the crane's tower");
         signal(player, button4, signals4Keys);
         player.waitUntil([] { return isAtEnd(blockerE); }, "the case's lid has lifted");
         player.settle();
@@ -138,12 +170,26 @@ struct Walkthrough15 : Level15 {
         player.tap(front, table, item_pie5);
 
         player.quest(Quest::OpenClosed);
+        player.clue({.question = "Five pies of stone, each with its weight in dots, are laid on the five places of the "
+                                 "round table. Which pie goes on which place to open the gate?",
+                     .puzzle = camTablePuzzle,
+                     .shownIn = {camFront},
+                     .answer = "on each place the pie with as many dots as the frieze over the gate gives that place's "
+                               "sign; " +
+                               tableAnswer(correctPlaced),
+                     .notes = {"t1level15Note2"}});
         for (std::size_t place = 0; place < cList.size(); ++place) lay(player, correctPlaced[place] + 1, cList[place]);
         player.waitUntil([] { return isAtEnd(closed2); }, "the gate is open");
         player.settle();
 
         // The pillar by the second lamp shows another order: laid so, the table opens the pillar's flap.
         player.aside();
+        player.clue({.question = "Which pie goes on which place of the round table to open the flap over the third "
+                                 "page?",
+                     .puzzle = camTablePuzzle,
+                     .shownIn = {camDeviceB},
+                     .answer = "as the lectern by the second lamp orders them: " + tableAnswer(correctPlacedSecret),
+                     .notes = {"t1level15Note3"}});
         for (std::size_t place = 0; place < cList.size(); ++place) {
             const int wanted = correctPlacedSecret[place];
             if (placed[place] == wanted) continue;
@@ -163,6 +209,12 @@ struct Walkthrough15 : Level15 {
         for (const Element* place : cList) player.tap(place);
         player.back();
         player.tap(down1, down2, board1);
+        player.clue({.question = "Each balance has pans on its left and its right. How must the pies be laid on them to "
+                                 "open the hood beyond?",
+                     .puzzle = camBoard1,
+                     .shownIn = {camBoard1},
+                     .answer = "a pie on every pan, so that both sides weigh the same dots; the order does not matter",
+                     .notes = {"t1level15Note2"}});
         weighOut(player, 0);
         player.waitUntil([] { return isAtEnd(lock1); }, "the second hood has lifted");
         player.settle();
@@ -186,6 +238,12 @@ struct Walkthrough15 : Level15 {
         player.quest(Quest::SolveLight);
         player.back();
         player.tap(down7, laserPuzzle);
+        player.clue({.question = "Nine lamps hang on short arms. Which of them must swing together, and which rest, to "
+                                 "open the key's doors? Give the nine from the left, X for swinging and . for resting.",
+                     .puzzle = camLaserPuzzle,
+                     .shownIn = {camChest},
+                     .answer = gridAnswer(lightPattern, 9),
+                     .notes = {"t1level15Note3"}});
         swingTogether(player);
         player.waitUntil([] { return isAtEnd(keyDoorR); }, "the key doors are open");
         player.settle();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tolvane {
 namespace {
@@ -64,6 +65,35 @@ struct Walkthrough16 : Level16 {
         return all[std::size_t(std::ranges::find(numbers, number) - numbers.begin())];
     }
 
+    /// A stand's figure as rows of X for a tile pressed in and . for one left out; its cells are numbered from 1.
+    template <std::size_t N>
+    static std::string figureAnswer(const std::array<int, N>& cells, int count, int columns) {
+        std::vector<int> in(std::size_t(count), 0);
+        for (const int cell : cells) in[std::size_t(cell - 1)] = 1;
+        return gridAnswer(in, columns);
+    }
+
+    static void standClue(Player& player, int number, Element* puzzle, Element* stone, std::string answer) {
+        const std::string question =
+            "The stand numbered " + std::to_string(number) +
+            " in pips holds spinning tiles, each stopped by pressing it in. Which tiles must be in at once to open what "
+            "it guards? Draw the rows, X for in and . for out.";
+        player.clue({.question = question,
+                     .puzzle = puzzle,
+                     .shownIn = {stone},
+                     .answer = std::move(answer),
+                     .notes = {"t1level16Note1", "t1level16Note2"}});
+    }
+
+    /// Handles or rods by the notch that each must rest on, counted from the bottom.
+    static std::string notchesAnswer(std::span<const float> stops, int notches, std::string_view what) {
+        std::string answer;
+        for (std::size_t k = 0; k < stops.size(); ++k)
+            answer += std::string(answer.empty() ? "" : ", ") + std::string(what) + " " + std::to_string(k + 1) +
+                      " on notch " + std::to_string(int(std::lround(stops[k] * float(notches - 1))) + 1);
+        return answer + " (of " + std::to_string(notches) + ", counted from the bottom; numbered from the left)";
+    }
+
     static void play(Player& player) {
         player.aside();
         player.tap(note1);
@@ -75,6 +105,11 @@ struct Walkthrough16 : Level16 {
         player.tap(left1Zoom);
         player.expectOutOfReach(item_chestKeyPickup);
         player.tap(left2Zoom);
+        player.clue({.question = "Two handles ride up and down their grooves. Where must each rest to let the first "
+                                 "bridge down?",
+                     .puzzle = camLeft2,
+                     .shownIn = {camLeft2},
+                     .answer = notchesAnswer(bridge1Answer, 5, "handle")});
         player.slide(puzzle1BridgeHandle1, bridge1Answer[0]);
         player.slide(puzzle1BridgeHandle2, bridge1Answer[1]);
         player.waitUntil([] { return isAtEnd(puzzle1Bridge); }, "the first bridge is down");
@@ -82,6 +117,7 @@ struct Walkthrough16 : Level16 {
         player.quest(Quest::SolveRot1);
         player.tap(puzzle1Zoom);
         player.expectOutOfReach(item_puzzle2BridgeKeyPickup);
+        standClue(player, 1, camPuzzle1, camPuzzle1, figureAnswer(p1Answer, 25, StandColumns));
         solveStand(player, board(1));
         player.waitUntil([] { return isAtEnd(puzzle2BridgeKeyCover); }, "the case is open");
 
@@ -98,12 +134,14 @@ struct Walkthrough16 : Level16 {
 
         player.quest(Quest::SolveRot2);
         player.backTo(camLeft1);
+        standClue(player, 2, camPuzzle2, camLeftForward, figureAnswer(p2Answer, 25, StandColumns));
         player.tap(leftForwardZoom, puzzle2Zoom);
         solveStand(player, board(2));
 
         player.quest(Quest::SolveRot4);
         player.backTo(camLeftForward);
         player.expectOutOfReach(item_rotButton1Pickup);
+        standClue(player, 4, camPuzzle4, camLeftForward, figureAnswer(p4Answer, 25, StandColumns));
         player.tap(puzzle4Zoom);
         solveStand(player, board(4));
         player.waitUntil([] { return isAtEnd(rotPuzzleHintLid); }, "the chest is open");
@@ -117,6 +155,11 @@ struct Walkthrough16 : Level16 {
         player.tap(puzzleBridgeRightZoom);
         player.use(Items::RotButton1, rotButton1Placement);
         player.use(Items::RotButton2, rotButton2Placement);
+        player.clue({.question = "Three handles ride up and down their grooves beside the two turning buttons. Where must "
+                                 "each rest to let the right bridge down?",
+                     .puzzle = camPuzzleBridgeRight,
+                     .shownIn = {camLeftForward},
+                     .answer = notchesAnswer(handlesAnswer, 3, "handle")});
         for (std::size_t k = 0; k < 3; ++k) player.slide(std::array{handle1, handle2, handle3}[k], handlesAnswer[k]);
         solveStand(player, board(9));
         player.waitUntil([] { return isAtEnd(bridgeRight); }, "the right bridge is down");
@@ -124,6 +167,7 @@ struct Walkthrough16 : Level16 {
 
         player.quest(Quest::SolveRot7);
         player.backTo(camMain);
+        standClue(player, 7, camPuzzle7, camRight1, figureAnswer(p7Answer, 25, StandColumns));
         player.tap(right1Zoom, puzzle7Zoom);
         solveStand(player, board(7));
 
@@ -132,6 +176,7 @@ struct Walkthrough16 : Level16 {
 
         player.quest(Quest::SolveRot5);
         player.backTo(camRight1);
+        standClue(player, 5, camPuzzle5, camRight1, figureAnswer(p5Answer, 9, SmallStandColumns));
         player.tap(puzzle5Zoom);
         solveStand(player, board(5));
 
@@ -147,6 +192,7 @@ struct Walkthrough16 : Level16 {
         player.settle();
 
         player.quest(Quest::SolveRot8);
+        standClue(player, 8, camPuzzle8, camRight1, figureAnswer(p8Answer, 25, StandColumns));
         player.tap(puzzle8Zoom);
         solveStand(player, board(8));
         player.waitUntil([] { return isAtEnd(puzzle8Cover); }, "the eighth case is open");
@@ -169,6 +215,13 @@ struct Walkthrough16 : Level16 {
 
         // The rods falling by a stop each open the flap by the stair first.
         player.aside();
+        player.clue({.question = "Four rods by the stair ride up and down. Where must each rest to open the box beside "
+                                 "the stair, over the third page?",
+                     .puzzle = camMain,
+                     .shownIn = {camStepsHint},
+                     .answer = notchesAnswer(rodsSecrets[0], 5, "rod") + "\nor: " +
+                               notchesAnswer(rodsSecrets[1], 5, "rod"),
+                     .notes = {"t1level16Note3"}});
         const std::array<std::pair<const Element*, const Element*>, 4> rods{
             {{rod1, rod1}, {rod2, rod2}, {rod3, stickPlaced}, {rod4, rod4}}};
         for (std::size_t k = 0; k < 4; ++k) player.slide(rods[k].first, rods[k].second, rodsSecrets[0][k]);
@@ -179,6 +232,11 @@ struct Walkthrough16 : Level16 {
 
         player.quest(Quest::OpenPortalDoor);
         player.backTo(camMain);
+        player.clue({.question = "Where must each of the four rods by the stair rest to open the portal's door?",
+                     .puzzle = camMain,
+                     .shownIn = {camStepsButtons},
+                     .answer = notchesAnswer(rodsAnswer, 5, "rod"),
+                     .notes = {"t1level16Note3"}});
         player.tap(rod1);
         for (std::size_t k = 0; k < 4; ++k) player.slide(rods[k].first, rods[k].second, rodsAnswer[k]);
         player.waitUntil([] { return isAtEnd(portalDoor); }, "the portal's door is open");

@@ -11,6 +11,14 @@ namespace {
 struct Walkthrough17 : Level17 {
     /// Leads the knight through the board's targets in their order, by taps on the glowing squares.
     static void solveBoard(Player& player, std::size_t board) {
+        player.clue({.question = "A stone horseman stands on this board of twenty squares. Where must he be led, and "
+                                 "how, to solve the board?",
+                     .puzzle = boardCameras()[board],
+                     .shownIn = {boardCameras()[board]},
+                     .answer = "with a horseman's jumps (two squares along and one aside) over the lit squares: first "
+                               "onto the blue frame with his shadow in it, then onto each dim frame in the order that "
+                               "its count gives",
+                     .notes = {"t1level17Note1"}});
         const BoardPlan& plan = boardPlans[board];
         leadKnight(player, boards()[board].glows, plan.start, plan.targets, plan.holes);
     }
@@ -18,6 +26,16 @@ struct Walkthrough17 : Level17 {
     /// Pulls the board's lever down and presses the right button of each row as the row lights.
     static void runBoard(Player& player, std::size_t board) {
         const TimedBoard timed = timedBoards()[board];
+        std::string answer;
+        for (std::size_t row = 0; row < timed.rows.size(); ++row)
+            answer += "row " + std::to_string(row + 1) + ": button " + std::to_string(rightButtons[board][row] + 1) +
+                      " from the left\n";
+        player.clue({.question = "Once the lever is pulled, the board lights its rows of buttons one after another, "
+                                 "each for a breath. Which button must be pressed in each row, the top row first?",
+                     .puzzle = timed.camera,
+                     .shownIn = {timed.camera},
+                     .answer = answer,
+                     .notes = {"t1level17Note2"}});
         player.slide(timed.lever, 0.9f);
         player.waitUntil([&timed] { return timed.time >= 0; }, "the board has started");
         for (std::size_t row = 0; row < timed.rows.size(); ++row) {
@@ -99,6 +117,11 @@ struct Walkthrough17 : Level17 {
         player.aside();
         player.tap(note2);
         player.quest(Quest::SolveSequence);
+        player.clue({.question = "Four stones have risen out of the hall's floor. In which order must they be pressed?",
+                     .puzzle = camButtonsPuzzle,
+                     .shownIn = {camButtonsPuzzle},
+                     .answer = "in the order of the way drawn on the sign by the inner door",
+                     .notes = {"t1level17Note2"}});
         for (Element* stone : sequenceButtons) player.tap(stone);
         player.settle();
 
@@ -122,6 +145,12 @@ struct Walkthrough17 : Level17 {
 
         // The second mirror a quarter on throws the beam onto the eye by the door, which opens the flap on the shore.
         player.aside();
+        player.clue({.question = "Where must the blue beam be turned to open the flap under the fourth board on the "
+                                 "shore?",
+                     .puzzle = camLaserLeft,
+                     .shownIn = {camLaserLeft},
+                     .answer = "onto the carved eye by the door, and left there for a count of ten",
+                     .notes = {"t1level17Note3"}});
         turnTo(player, b2, 0.25f);
         player.waitUntil([] { return isAtEnd(flap); }, "the flap on the shore is open", 20);
         player.settle();

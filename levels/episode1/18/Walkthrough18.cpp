@@ -63,9 +63,40 @@ struct Walkthrough18 : Level18 {
         return turn > 0.1f && turn < 0.3f;
     }
 
+    /// Lamps of a box in three rows of three, X for one that swings and . for one that rests.
+    static std::string lampsAnswer(const Mask& mask) {
+        std::array<int, 9> swings{};
+        for (std::size_t i = 0; i < swings.size(); ++i) swings[i] = mask[i] ? 1 : 0;
+        return gridAnswer(swings, 3);
+    }
+
+    static void boardClue(Player& player, Element* view, std::string_view what) {
+        const std::string question = "The ball's beam is steered across the board of round targets, each carved with "
+                                     "one to four pips. In which order must the targets be lit to " +
+                                     std::string(what) + "?";
+        player.clue({.question = question,
+                     .puzzle = view,
+                     .shownIn = {view},
+                     .answer = "by their pips: one, then two, then three, then four, each while the one before still "
+                               "burns; where a shutter covers the next, first the switch that opens it",
+                     .notes = {"t1level18Note1"}});
+    }
+
+    static void boxClue(Player& player, Element* puzzle, Element* shown, std::string_view what, std::string answer) {
+        const std::string question = "The box holds nine lamps in three rows of three, each swung by a flick. Which must "
+                                     "swing at the same moment, and which rest, to " +
+                                     std::string(what) + "? Draw the three rows, X for swinging and . for resting.";
+        player.clue({.question = question,
+                     .puzzle = puzzle,
+                     .shownIn = {shown},
+                     .answer = std::move(answer),
+                     .notes = {"t1level18Note2"}});
+    }
+
     static void play(Player& player) {
         player.quest(Quest::SolveSmallLeft);
         player.tap(templeEnterZoom, smallBallLeftZoom);
+        boardClue(player, camSmallBallLeft, "light the other ball");
         light(player, ballLaserLeft, {smallBallBoardLeftPass1, smallBallBoardLeftPass2, smallBallBoardLeftPass3});
         player.aim(where(smallBallBoardLeftPass4), ballLaserLeft);
         player.waitUntil([] { return ballLaserRight->visible; }, "the right ball shines");
@@ -80,6 +111,7 @@ struct Walkthrough18 : Level18 {
         player.quest(Quest::SolveSmallRight);
         player.tap(smallBallRightZoom);
         player.expectOutOfReach(secondRoomZoom);
+        boardClue(player, camSmallBallRight, "open the door to the second hall");
         light(player, ballLaserRight, {smallBallBoardRightPass1, smallBallBoardRightPass2});
         light(player, ballLaserRight, {smallBallBoardRightPassLockSwitch1});
         player.waitUntil([] { return isAtEnd(smallBallBoardRightPassLock1); }, "the shutter is down");
@@ -92,6 +124,8 @@ struct Walkthrough18 : Level18 {
         player.quest(Quest::SolveLightBC);
         player.tap(secondRoomZoom, rightRotLasersMachineZoom);
         for (const Element* key : {item_keyPickup1, item_keyPickup2}) player.expectOutOfReach(key);
+        boxClue(player, camDoubleLaser, camDoubleLaser, "open the two boxes on the right at once",
+                "left box:\n" + lampsAnswer(bCorrectMask) + "\nright box:\n" + lampsAnswer(cCorrectMask));
         std::vector<const Element*> both = partsOf(blList, bCorrectMask);
         std::ranges::copy(partsOf(clList, cCorrectMask), std::back_inserter(both));
         swingTogether(
@@ -114,6 +148,8 @@ struct Walkthrough18 : Level18 {
 
         player.quest(Quest::SolveLightA1);
         player.inspect(laserLeftPuzzleMachineZoom);
+        boxClue(player, camLaserLeftPuzzle, camLaserLeftPuzzleMachine, "lift the box's first lid",
+                lampsAnswer(a1CorrectMask));
         player.tap(laserLeftPuzzleZoom);
         swingTogether(
             player, partsOf(alList, a1CorrectMask), 1, [] { return wasStamped(laserHitboxPuzzleOne); },
@@ -122,6 +158,8 @@ struct Walkthrough18 : Level18 {
         player.back();
         player.quest(Quest::SolveLightA2);
         player.inspect(laserLeftPuzzleMachineZoom);
+        boxClue(player, camLaserLeftPuzzle, camLaserLeftPuzzleMachine, "lift the box's second lid",
+                lampsAnswer(a2CorrectMask));
         player.tap(laserLeftPuzzleZoom);
         player.wait(6);
         swingTogether(
@@ -131,6 +169,8 @@ struct Walkthrough18 : Level18 {
         player.back();
         player.quest(Quest::SolveLightA3);
         player.inspect(laserLeftPuzzleMachineZoom);
+        boxClue(player, camLaserLeftPuzzle, camLaserLeftPuzzleMachine, "let down the lever's lid",
+                lampsAnswer(a3CorrectMask));
         player.tap(laserLeftPuzzleZoom);
         player.wait(6);
         swingTogether(
@@ -143,6 +183,13 @@ struct Walkthrough18 : Level18 {
         player.tap(secondRoomFrontLockZoom);
         player.use(Items::Key1, key1PlaceArea);
         player.use(Items::Key2, key2PlaceArea);
+        player.clue({.question = "The lock has two slots, and a key slides down each. Where must the two keys stand to "
+                                 "open the far door, and where, with the lever pulled, to open the chest?",
+                     .puzzle = camSecondRoomFrontLock,
+                     .shownIn = {camSecondRoomFrontLock},
+                     .answer = "both halfway down, at the door cut in the slots, for the door; both at the bottom, at "
+                               "the padlock, and then the lever, for the chest",
+                     .notes = {"t1level18Note2"}});
         player.slide(keyPlaced1, 0.5f);
         player.slide(keyPlaced2, 0.5f);
         player.waitUntil([] { return wasStamped(door2Left); }, "the doors open");
@@ -159,6 +206,7 @@ struct Walkthrough18 : Level18 {
 
         player.quest(Quest::SolveBigLeft);
         player.tap(thirdRoomZoom, bigBallLeftZoom);
+        boardClue(player, camBigBallLeft, "lift the cover of the left front board");
         light(player, bigBallLaserLeft, {bigBallBoardLeftPassLockSwitch1});
         player.waitUntil([] { return allAtEnd(bigBallBoardLeftPassLockList); }, "the shutters are open");
         light(player, bigBallLaserLeft, {bigBallBoardLeftPass1, bigBallBoardLeftPass2, bigBallBoardLeftPass3});
@@ -208,6 +256,13 @@ struct Walkthrough18 : Level18 {
         player.settle();
 
         player.quest(Quest::SolveDual);
+        player.clue({.question = "Once the boards on the walls and behind the covers are lit, where must the two great "
+                                 "balls' beams go to open the way to the portal?",
+                     .puzzle = camBigBallRight,
+                     .shownIn = {camBigBallLeft},
+                     .answer = "both into the eyes of the stone at the same time: the right ball's into the right eye, "
+                               "the left ball's into the left eye",
+                     .notes = {"t1level18Note3"}});
         player.waitUntil([] { return isAtEnd(middleBoardCover); }, "the eyes are bare");
         player.aim(where(laserTargetRightEye), bigBallLaserRight);
         player.back();

@@ -272,8 +272,10 @@ View& buildHall(Scene& scene) {
                    nature::pottedPlant(2).at(HallHalf - 5, 0, HallEnd - 5) +
                    nature::pottedPlant(4).at(-HallHalf + 5, 0, HallEnd - 5));
 
-    // The relief: the basin as the table shows it, with weights on the far bridges' sockets and a note beside.
-    const Spot relief = Spot(on(HallHalf - 0.2f, 84, 0)).yawed(90);
+    // The relief: the basin as the table shows it, with weights on the far bridges' sockets and a note beside. It
+    // crowns the far opening, where it is seen on coming in.
+    const Spot relief = Spot(on(0, HallEnd - 2.4f, 15));
+    scene.decorate(block({18, 12, 1.4f}, theme().stone).at(0, 8.6f, 0.9f), relief);
     Shape map;
     for (Vec3 land : {on(0, StoneZ), on(-IslandX, IslandZ), on(IslandX, IslandZ), on(0, RockZ)}) {
         const Vec2 p = onModel(land);

@@ -48,6 +48,22 @@ struct Walkthrough2 : Level2 {
     }
     static void expectNoSocketInReach(Player& player) { expectSocketsInReach(player, {}); }
 
+    /// The bridges of the model by where they run, `a1` to `a9`.
+    static constexpr std::array<std::string_view, BridgeCount> bridgeNames{
+        "out from the left island to the left",   "out from the right island to the right",
+        "from the middle stone to the left island", "from the terrace to the middle stone",
+        "from the middle stone towards the right island", "on to the right island",
+        "out from the foot of the rock to the left", "from the middle stone to the foot of the rock",
+        "out from the foot of the rock to the right"};
+
+    /// The bridges whose sockets hold a weight for the hidden step, and the others empty.
+    static std::string secretAnswer() {
+        std::string answer = "A weight on each of the four bridges that lead nowhere:";
+        for (const int slot : secretSlots)
+            answer += "\n- " + std::string(bridgeNames[std::size_t(slot - FirstBridgeSlot)]);
+        return answer + "\nand no weight on the other five.";
+    }
+
     static void play(Player& player) {
         player.quest(Quest::CollectZeroBlock);
         player.expectOutOfReach(goInside);
@@ -138,6 +154,13 @@ struct Walkthrough2 : Level2 {
         lift(player, rightIslandSlots[0]);
         lift(player, rightIslandSlots[1]);
         player.expectOutOfReach(note3);
+        player.clue({.question = "The table's model shows the basin: the middle stone, two islands, the tall rock and "
+                                 "nine bridges, each with a socket for a weight. On which bridges must a weight stand, "
+                                 "and on which none, to raise the hidden step by the middle stone?",
+                     .puzzle = camTable,
+                     .shownIn = {camInside},
+                     .answer = secretAnswer(),
+                     .notes = {"t1level3Note2", "t1level3Note3"}});
         setDown(player, Items::Weight4, secretSlots[0]);
         setDown(player, Items::Weight1, secretSlots[1]);
         setDown(player, Items::Weight6, secretSlots[2]);

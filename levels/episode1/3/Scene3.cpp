@@ -300,11 +300,12 @@ View& buildCourt(Scene& scene, View& doorOneView) {
 
     // The case stands in the wall left of the door; its lid slides aside once the cog is drawn out.
     const Spot caseAt = wall.moved(-12, 3, -2.6f);
-    std::array<int, 4> all{0, 1, 2, 3};
+    // The four grooves in the order in which they stand on the two posts, left post first.
+    std::array<int, 4> all{0, 3, 1, 2};
     scene.decorate(box({7.4f, 12.4f, 1.2f}, theme().trim, 0.2f).at(0, 5.2f, 1) +
                        plate(6.2f, 7.2f, 0.2f, theme().panel, 0.1f).at(0, 4, 0.3f) +
-                       handleChart(Level3::flapPositions, all).scaled(0.5f).at(0, 4.4f, 0.05f) +
-                       props::noteSign().scaled(1).at(2.2f, 1.1f, 0.05f),
+                       handleChart(Level3::flapPositions, all).scaled(0.75f).at(0, 4.6f, 0.05f) +
+                       props::noteSign().scaled(0.8f).at(2.4f, 0.9f, 0.05f),
                    caseAt);
     // The lid slides away into the side wall once the cog that bars it is drawn out.
     scene.place("wallDoor", block({6.6f, 7.8f, 0.8f}, theme().stone), caseAt.moved(0, 0.1f, -0.5f))

@@ -1,6 +1,8 @@
 #include "levels/episode1/3/Level3.h"
 #include "tools/player/Player.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace tolvane {
@@ -26,6 +28,14 @@ struct Walkthrough3 : Level3 {
         return lit;
     }
 
+    /// Where the two handles of a post rest, as the stones beside the way draw them: each groove's notches counted
+    /// from the top.
+    static std::string handleAnswer(std::span<const float> stops, int left, int right) {
+        const auto notch = [&](int handle) { return int(stops[std::size_t(handle)] * HandleStops) + 1; };
+        return fmt::format("left handle on notch {} of 5 from the top, right handle on notch {}", notch(left),
+                           notch(right));
+    }
+
     static void play(Player& player) {
         player.aside();
         player.expectOutOfReach(inZoom);
@@ -34,10 +44,22 @@ struct Walkthrough3 : Level3 {
 
         player.quest(Quest::AdjustLevers);
         player.inspect(leftZoom);
+        player.clue({.question = "Where must the two handles of this post rest to raise the great door? Count each "
+                                 "groove's notches from the top.",
+                     .puzzle = camLeftSlider,
+                     .shownIn = {camLeft},
+                     .answer = handleAnswer(correctMainDoorPositions, 0, 3),
+                     .notes = {"t1level2Note2"}});
         player.tap(leftSlider);
         player.slide(leftTwoHandle, correctMainDoorPositions[3]);
         player.back();
         player.inspect(rightZoom);
+        player.clue({.question = "Where must the two handles of this post rest to raise the great door? Count each "
+                                 "groove's notches from the top.",
+                     .puzzle = camRightSlider,
+                     .shownIn = {camRight},
+                     .answer = handleAnswer(correctMainDoorPositions, 1, 2),
+                     .notes = {"t1level2Note2"}});
         player.tap(rightSlider);
         player.slide(rightOneHandle, correctMainDoorPositions[1]);
         player.slide(rightTwoHandle, correctMainDoorPositions[2]);
@@ -66,6 +88,12 @@ struct Walkthrough3 : Level3 {
         player.expectOutOfReach(doorZoom2);
         player.expectOutOfReach(item_Cog);
         player.tap(puzzleZoom);
+        player.clue({.question = "Which of the pad's twenty-five stones must shine to open the door of the upper court? "
+                                 "Draw the five rows, X for shining and . for dark.",
+                     .puzzle = camPuzzle,
+                     .shownIn = {camButtons},
+                     .answer = gridAnswer(lights(correctPuzzleIndexesAlt), PadColumns) +
+                               "\n(or the same figure the other way round: X and . swapped)"});
         setPad(player, lights(correctPuzzleIndexesAlt));
         player.waitUntil([] { return isAtEnd(doorOne); }, "the upper court is open");
         player.settle();
@@ -87,6 +115,14 @@ struct Walkthrough3 : Level3 {
         player.aside();
         player.expectOutOfReach(note3);
         player.backTo(camMain);
+        player.clue({.question = "The case in the upper court charts the four handles of the two posts by the great "
+                                 "door. Where must each of them rest to open the flap over the third page? Count each "
+                                 "groove's notches from the top.",
+                     .puzzle = camLeftSlider,
+                     .shownIn = {camDoorTwo, camRightSlider},
+                     .answer = "left post: " + handleAnswer(flapPositions, 0, 3) +
+                               "\nright post: " + handleAnswer(flapPositions, 1, 2),
+                     .notes = {"t1level2Note3"}});
         player.tap(leftSlider);
         player.slide(leftOneHandle, flapPositions[0]);
         player.slide(leftTwoHandle, flapPositions[3]);

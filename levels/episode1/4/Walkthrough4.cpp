@@ -7,6 +7,13 @@ namespace {
 struct Walkthrough4 : Level4 {
     static Vec3 where(const Element* element) { return element->gameObject->position(); }
 
+    /// The levers' stops from the left, as the box's front draws them.
+    static std::string leverWords() {
+        std::string words;
+        for (const float stop : leverAnswer) words += std::string(words.empty() ? "" : ", ") + (stop ? "down" : "up");
+        return words;
+    }
+
     static void play(Player& player) {
         player.aside();
         player.tap(note1);
@@ -32,6 +39,11 @@ struct Walkthrough4 : Level4 {
         player.expectOutOfReach(leverOne);
         player.slide(leversCover, 0.6f);
         player.waitUntil([] { return isAtEnd(leversCover); }, "the cover is down");
+        player.clue({.question = "How must the five levers stand to open the box? Say for each, from the left, up or "
+                                 "down.",
+                     .puzzle = camLevers,
+                     .shownIn = {camLeft, camBox},
+                     .answer = leverWords()});
         for (std::size_t i = 0; i < levers.size(); ++i)
             if (leverAnswer[i] != 0) player.slide(levers[i], leverAnswer[i]);
         player.waitUntil([] { return isAtEnd(box); }, "the box is open");

@@ -183,12 +183,15 @@ View& buildMoat(Scene& scene, View& start) {
     deck.moves(
         [&](float v) { return Spot(0, 0, span / 2).turned(Quat::euler(88 * (1 - v), 0, 0)).moved(0, 0, -span / 2); });
 
-    // The sign by the moat: the part of the figure on which the bridge comes down.
-    const Spot sign = Spot(on(11, -30)).seenFrom(edge.eye());
-    Prop& stele = scene.place("hintBridge", episode1::stele(7, 9), sign).untouchable();
-    stele.decorate(clues::plaque(standFigure(Level5::correctMaskFrontBridge).scaled(1.1f), 0.4f) +
-                       box({5, 0.3f, 0.3f}, episode1::Glaze, 0).at(0, -3.8f, -0.3f),
-                   {0, 5.6f, -0.75f});
+    // The sign by the moat: the part of the figure on which the bridge comes down. It stands on the far bank beside
+    // the door, in sight from the moat's edge while the bridge still stands up.
+    const Spot sign = Spot(on(10.6f, -3)).seenFrom(edge.eye());
+    scene.decorate(episode1::stele(6.6f, 10) +
+                       clues::plaque(standFigure(Level5::correctMaskFrontBridge).scaled(1.25f), 0.4f).at(0, 6, -0.75f) +
+                       box({5, 0.3f, 0.3f}, episode1::Glaze, 0).at(0, 1.7f, -1.05f),
+                   sign);
+    // The sign's mark stays where the sign first stood, by the moat's near edge.
+    scene.place("hintBridge", {}, Spot(on(11, -30)).seenFrom(edge.eye())).untouchable();
     props::pot(scene, "pot2", on(-9, -30)).from(edge);
 
     // The door, with the figure that opens it carved over it.
@@ -277,8 +280,9 @@ View& buildPottery(Scene& scene, View& court) {
     // The key's case, with the figure of the screws that opens it on its front.
     const Spot caseAt = Spot(on(-34, 24)).seenFrom(corner.eye());
     Prop& container = scene.place("keyContainer", block({6, 5, 4}, theme().stone), caseAt);
-    container.untouchable().decorate(clues::plaque(tableFigure(Level5::weightsCorrectMaskKey).scaled(1.1f), 0.3f),
-                                     {0, 2.6f, -2.1f});
+    // High on its front, so that the basin before it hides none of the figure.
+    container.untouchable().decorate(clues::plaque(tableFigure(Level5::weightsCorrectMaskKey).scaled(0.95f), 0.3f),
+                                     {0, 3.75f, -2.1f});
     container.place("keyCoverLid", box({6.2f, 0.6f, 4.2f}, theme().trim, 0.2f), {0, 5.3f, 0}).glides({0, 0, 4.2f});
     container.place("item_chestKeyPickup", props::portalKey(), Spot(0, 5.3f, 0).tilted(90))
         .from(corner)

@@ -34,6 +34,35 @@ struct Walkthrough5 : Level5 {
         for (std::size_t k = 0; k < sockets.size(); ++k) player.use(screws[k], bpPlacementList[sockets[k]]);
     }
 
+    /// A figure of the stand as rows of X for pressed, . for released and ? where it does not matter.
+    static std::string figureAnswer(const ButtonMask& mask) {
+        std::string rows;
+        for (std::size_t i = 0; i < mask.size(); ++i) {
+            rows += mask[i] == 2 ? '?' : mask[i] ? 'X' : '.';
+            if ((i + 1) % StandColumns == 0 && i + 1 < mask.size()) rows += '\n';
+        }
+        return rows;
+    }
+
+    /// The table's sockets that hold a screw, as rows of X, the far row first.
+    template <std::size_t N>
+    static std::string tableAnswer(const std::array<int, N>& sockets) {
+        std::array<int, TableColumns * TableRows> holds{};
+        for (const int socket : sockets) holds[std::size_t(socket)] = 1;
+        return gridAnswer(holds, TableColumns);
+    }
+
+    /// The signs of a drum's faces, by the stop that turns each to the levers.
+    static std::string drumAnswer() {
+        constexpr std::array<std::string_view, PillarStops> signs{"a cross of four bars", "a crescent", "a ring",
+                                                                  "a diamond"};
+        constexpr std::array<std::string_view, 3> drums{"top", "middle", "bottom"};
+        std::string answer;
+        for (std::size_t k = 0; k < drums.size(); ++k)
+            answer += std::string(drums[k]) + " drum: " + std::string(signs[std::size_t(pillarAnswer[k])]) + "\n";
+        return answer;
+    }
+
     static void play(Player& player) {
         player.aside();
         player.tap(note1);
@@ -41,18 +70,39 @@ struct Walkthrough5 : Level5 {
         const std::array<int, 25> bridgeOnly = setting(correctMaskFrontBridge);
         player.quest(Quest::OpenBridge);
         player.inspect(bridgeZoom);
+        player.clue({.question = "Which of the stand's twenty-five stones must be pressed to let the bridge down over the "
+                                 "moat? Draw the five rows, X for pressed, . for not pressed and ? where it does not "
+                                 "matter.",
+                     .puzzle = camMachine3,
+                     .shownIn = {camBridge},
+                     .answer = figureAnswer(correctMaskFrontBridge),
+                     .notes = {"t1level6Note1"}});
         player.tap(machine3Zoom);
         player.setButtons(gList, bridgeOnly);
         player.waitUntil([] { return isAtEnd(bridgeOutside); }, "the bridge is down");
         player.settle();
 
         player.quest(Quest::OpenDoor);
+        player.clue({.question = "With the bridge down, which of the stand's stones must be pressed to open the door "
+                                 "behind it? Draw the five rows, X for pressed, . for not pressed and ? where it does "
+                                 "not matter.",
+                     .puzzle = camMachine3,
+                     .shownIn = {camBridge},
+                     .answer = figureAnswer(correctMaskFrontDoor),
+                     .notes = {"t1level6Note1"}});
         player.setButtons(gList, setting(correctMaskFrontDoor, bridgeOnly));
         player.waitUntil([] { return isAtEnd(doorLeft) && isAtEnd(doorRightLock); }, "the door is open");
         player.settle();
 
         // Either checkerboard opens the box of the third note, in the potter's corner.
         player.aside();
+        player.clue({.question = "Which of the stand's stones must be pressed to open the small box in the potter's "
+                                 "corner? Draw the five rows, X for pressed and . for not.",
+                     .puzzle = camMachine3,
+                     .shownIn = {camPottery},
+                     .answer = gridAnswer(correctMaskSecret2, StandColumns) + "\n(or the same figure with X and . "
+                                                                               "swapped)",
+                     .notes = {"t1level6Note3"}});
         player.setButtons(gList, setting(correctMaskSecret2));
         player.waitUntil([] { return isAtEnd(flap); }, "the note's box is open");
         player.settle();
@@ -116,6 +166,11 @@ struct Walkthrough5 : Level5 {
 
         player.quest(Quest::SolveSlider);
         player.back();
+        player.clue({.question = "Each lever turns one drum of the pillar in the cistern a quarter. Which sign must "
+                                 "each drum, from the top, turn towards the levers to open the east gate?",
+                     .puzzle = camRightSide,
+                     .shownIn = {camRightSide},
+                     .answer = drumAnswer()});
         for (int drum = 0; drum < 3; ++drum) turnDrum(player, drum, pillarAnswer[drum]);
         player.waitUntil([] { return isAtEnd(downBridge); }, "the east gate is open");
         player.settle();
@@ -127,12 +182,24 @@ struct Walkthrough5 : Level5 {
         player.quest(Quest::ComboBridge);
         player.backTo(camEnter);
         player.tap(tableZoom);
+        player.clue({.question = "In which of the table's twelve sockets must the five screws stand to let the upper "
+                                 "bridge down? Draw the three rows of four, the far row first, X for a screw and . for "
+                                 "none.",
+                     .puzzle = camTable,
+                     .shownIn = {camTop},
+                     .answer = tableAnswer(weightsCorrectMaskBridge)});
         placeScrews(player, weightsCorrectMaskBridge, bridgeScrews);
         player.waitUntil([] { return isAtEnd(upBridge); }, "the upper bridge is down");
         player.settle();
 
         // The first socket is in both figures; the other four screws move.
         player.quest(Quest::ComboKey);
+        player.clue({.question = "In which of the table's twelve sockets must the five screws stand to open the key's "
+                                 "case in the potter's corner? Draw the three rows of four, the far row first, X for a "
+                                 "screw and . for none.",
+                     .puzzle = camTable,
+                     .shownIn = {camPottery},
+                     .answer = tableAnswer(weightsCorrectMaskKey)});
         for (std::size_t k = 1; k < bridgeScrews.size(); ++k) player.tap(item_bpList[int(bridgeScrews[k])]);
         placeScrews(player, std::span(weightsCorrectMaskKey).subspan(1), std::span(bridgeScrews).subspan(1));
         player.waitUntil([] { return isAtEnd(keyCoverLid); }, "the key's case is open");

@@ -344,7 +344,7 @@ void buildCover(Scene& scene, View& court) {
     scene.decorate(box({14, 6, 5}, theme().stone, 0.3f).at(0, 3, 0.6f) +
                        box({6.4f, 0.4f, 4.4f}, theme().panel, 0.1f).at(-3, 6, 0) +
                        readingPlaque(Level6::coverOpensAt).scaled(0.7f).at(-3, 8.6f, -1.9f) +
-                       readingPlaque(Level6::noteFlapOpensAt).scaled(0.55f).at(3.6f, 9, -1.9f) +
+                       readingPlaque(Level6::noteFlapOpensAt).scaled(0.72f).at(3.4f, 9.2f, -1.9f) +
                        props::noteSign().at(5.7f, 4, -2),
                    at);
     View& close = scene.place("em", box({4.4f, 1.2f, 3}, theme().wood, 0.1f), at.moved(-3, 5.1f, 0.2f))

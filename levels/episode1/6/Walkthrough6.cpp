@@ -23,6 +23,21 @@ struct Walkthrough6 : Level6 {
             if (doorSpinners[k]->current != open) player.slide(doorSpinners[k], doorSpinners[k], open, rising[k]);
     }
 
+    /// What the machines that count must read, each known by the pips on its face.
+    static std::string readingAnswer(const Reading& wanted) {
+        constexpr std::array<std::string_view, 4> counts{"none", "one pip", "two pips", "three pips"};
+        std::string answer;
+        for (int k = 0; k < MachineCount; ++k)
+            if (wanted[std::size_t(k)] != Any)
+                answer += "machine " + std::to_string(k + 1) + ": its dial on " +
+                          std::string(counts[std::size_t(wanted[std::size_t(k)])]) + "\n";
+        return answer;
+    }
+
+    static constexpr std::string_view readingQuestion =
+        "Each machine has its number in pips on its face, and a dial that shows none, one, two or three pips. "
+        "Which machines count, and what must each of their dials show, to open ";
+
     static void play(Player& player) {
         player.aside();
         player.expectOutOfReach(insideZoom);
@@ -30,6 +45,12 @@ struct Walkthrough6 : Level6 {
         player.tap(machine3Zoom, note1);
 
         player.quest(Quest::OpenFlap);
+        const std::string flapQuestion = std::string(readingQuestion) + "the small flap in the block?";
+        player.clue({.question = flapQuestion,
+                     .puzzle = camMachine3,
+                     .shownIn = {camLeftMachineHint},
+                     .answer = readingAnswer(hintFlapOpensAt),
+                     .notes = {"t1level8Note1"}});
         setMachine(player, mn3, hintFlapOpensAt[2]);
         player.waitUntil([] { return isAtEnd(hintFlap); }, "the hint flap is open");
         player.settle();
@@ -41,6 +62,13 @@ struct Walkthrough6 : Level6 {
         player.waitUntil([] { return CameraControls::getCurrentCamera() == camMachine2; }, "the block has slid away");
 
         player.quest(Quest::OpenRotations);
+        const std::string slotsQuestion =
+            std::string(readingQuestion) + "the four slots of the door in the wall, by the two stones beside it?";
+        player.clue({.question = slotsQuestion,
+                     .puzzle = camMachine2,
+                     .shownIn = {camFrontDoor},
+                     .answer = readingAnswer(slotsOpenAt),
+                     .notes = {"t1level8Note1"}});
         setMachine(player, mn2, slotsOpenAt[1]);
         player.back();
         player.tap(machine3Zoom);
@@ -51,6 +79,14 @@ struct Walkthrough6 : Level6 {
         player.quest(Quest::SolveRotations);
         player.back();
         player.tap(frontDoorZoom);
+        player.clue({.question = "The door carries four dials, each with an arrow. Which way must the arrow of each "
+                                 "dial point to open the door?",
+                     .puzzle = camFrontDoor,
+                     .shownIn = {camFrontDoor},
+                     .answer = std::string("all four point ") +
+                               std::array{"up", "up and right", "right", "down and right", "down", "down and left",
+                                          "left", "up and left"}[SpinnerOpenStop] +
+                               ", as the arrow over them"});
         setSpinners(player);
         player.waitUntil([] { return isAtEnd(frontDoor); }, "the front door is open");
 
@@ -63,6 +99,13 @@ struct Walkthrough6 : Level6 {
         player.back();
 
         player.quest(Quest::GetMachinePart);
+        const std::string coverQuestion =
+            std::string(readingQuestion) + "the cover in the wall on the right of the court?";
+        player.clue({.question = coverQuestion,
+                     .puzzle = camMachine4,
+                     .shownIn = {camInsideRight},
+                     .answer = readingAnswer(coverOpensAt),
+                     .notes = {"t1level8Note1"}});
         player.tap(machine4Zoom);
         setMachine(player, mn4, coverOpensAt[3]);
         player.back(2);
@@ -76,6 +119,12 @@ struct Walkthrough6 : Level6 {
         player.tap(item_weightPickup);
 
         player.quest(Quest::OpenStamper);
+        const std::string stamperQuestion = std::string(readingQuestion) + "the two doors of the press?";
+        player.clue({.question = stamperQuestion,
+                     .puzzle = camMachine1,
+                     .shownIn = {camInsideLeft},
+                     .answer = readingAnswer(stamperOpensAt),
+                     .notes = {"t1level8Note1"}});
         player.back();
         player.tap(machine1Zoom);
         player.use(Items::Block2x, placeMachine1);
@@ -108,6 +157,11 @@ struct Walkthrough6 : Level6 {
 
         player.quest(Quest::EnableLaser);
         player.tap(climbRightTower, conduitZoom);
+        player.clue({.question = "Each of the four shutters across the pipe has a hole. Where must each shutter stand "
+                                 "to let the beam through the pipe?",
+                     .puzzle = camRightTowerTopConduit,
+                     .shownIn = {camRightTowerTopConduit},
+                     .answer = "each shutter with its hole over the pipe's bore, in line with it"});
         for (std::size_t k = 0; k < elementList.size(); ++k) player.slide(elementList[k], conduitTargets[k]);
         player.waitUntil([] { return isAtEnd(blocked); }, "the beam is free");
 
@@ -148,6 +202,13 @@ struct Walkthrough6 : Level6 {
         // Every machine on three opens the flap over the third note.
         player.aside();
         player.expectOutOfReach(note3);
+        const std::string noteQuestion =
+            std::string(readingQuestion) + "the flap beside the cover, over the third page?";
+        player.clue({.question = noteQuestion,
+                     .puzzle = camMachine1,
+                     .shownIn = {camInsideRight},
+                     .answer = readingAnswer(noteFlapOpensAt),
+                     .notes = {"t1level8Note1", "t1level8Note3"}});
         player.back();
         player.tap(machine1Zoom);
         setMachine(player, mn1, noteFlapOpensAt[0]);

@@ -52,6 +52,20 @@ struct Walkthrough7 : Level7 {
         player.waitUntil([&] { return resting() && drum->current == stop; }, "the drum rests on its stop");
     }
 
+    /// The settings of the fourth island's drums, as the carved column's plans draw them: where each drum's glazed mark
+    /// faces, seen from the drums' view, the drums from the left.
+    static std::string drumsAnswer() {
+        const auto facing = [](float stop) {
+            return std::array{"towards you", "to the left", "away from you", "to the right"}[int(stop * PillarStops)];
+        };
+        std::string answer = "Any one of these, the drums from the left:";
+        for (const auto& setting : pillarAnswers) {
+            answer += "\n-";
+            for (std::size_t k = 0; k < setting.size(); ++k) answer += std::string(k ? ", " : " ") + facing(setting[k]);
+        }
+        return answer;
+    }
+
     static void play(Player& player) {
         player.aside();
         player.tap(noteRock, note2);
@@ -74,6 +88,11 @@ struct Walkthrough7 : Level7 {
 
         player.quest(Quest::SolvePillar4);
         player.tap(pillarFourZoom);
+        player.clue({.question = "The column stands on a base with a glazed stripe, and carries four rings that turn. "
+                                 "How must the four rings stand to raise the third bridge?",
+                     .puzzle = camPillarFour,
+                     .shownIn = {camPillarFour},
+                     .answer = "each ring with its glazed stripe towards you, running on up from the base's stripe"});
         for (const Element* piece : pillarFourPieces) turnTo(player, piece, 0);
         player.waitUntil([] { return pillar4Solved; }, "the rings line up");
         player.settle();
@@ -81,6 +100,12 @@ struct Walkthrough7 : Level7 {
 
         player.quest(Quest::SolvePillar6);
         player.tap(pillarSix);
+        player.clue({.question = "In which order must the ten buttons of this column be pressed?",
+                     .puzzle = camPillarSix,
+                     .shownIn = {camPillarSix},
+                     .answer = "in the order in which the chain of carved lines joins them, starting from the carved "
+                               "sun at the column's foot",
+                     .notes = {"t1level7Note3"}});
         pressInTurn(player, pillarSixCrane, pillarSixbuttons);
         player.waitUntil([] { return pillar6Solved; }, "pillar six is solved");
         player.settle();
@@ -88,6 +113,12 @@ struct Walkthrough7 : Level7 {
 
         player.quest(Quest::SolvePillar5);
         player.tap(pillarFive);
+        player.clue({.question = "In which order must the ten buttons of this column be pressed?",
+                     .puzzle = camPillarFive,
+                     .shownIn = {camPillarFive},
+                     .answer = "in the order in which the groove passes them as it winds up the column from the carved "
+                               "sun at its foot, the lowest first",
+                     .notes = {"t1level7Note3"}});
         pressInTurn(player, pillarFiveCrane, pillarFivebuttons);
         player.waitUntil([] { return pillar5Solved; }, "pillar five is solved");
         player.settle();
@@ -109,6 +140,12 @@ struct Walkthrough7 : Level7 {
         player.quest(Quest::OpenLadder);
         player.tap(islandThreeOneZoom);
         player.inspect(pillarNine);
+        player.clue({.question = "Each of the four drums has a glazed mark on one side and turns a quarter at a tap. "
+                                 "Which way must each drum's mark face to raise the stair? Say it for each drum from "
+                                 "the left: towards you, to the left, away from you or to the right.",
+                     .puzzle = camIslandFourPillars,
+                     .shownIn = {camPillarNine},
+                     .answer = drumsAnswer()});
         player.tap(islandFourOneZoom);
         for (std::size_t i = 0; i < islandFourPillars.size(); ++i)
             turnTo(player, islandFourPillars[i], pillarAnswers[0][i]);

@@ -176,7 +176,7 @@ void buildBed(Scene& scene, View& start) {
                        rod({-2, -1.8f, 0}, {-0.5f, -0.5f, 0}, 0.1f, glow(Energy), 6) +
                        rod({2, -1.8f, 0}, {0.5f, -0.5f, 0}, 0.1f, glow(Energy), 6) + props::noteSign().at(0, -1.7f);
     scene
-        .place("flap", block({5.4f, 0.5f, 5.4f}, theme().trim) + sign.laidFlat().at(0, 0.3f, 0.2f),
+        .place("flap", block({5.4f, 0.5f, 5.4f}, theme().trim) + sign.laidFlat().at(0, 0.56f, 0.2f),
                box.moved(0, 1.9f, 0))
         .swings(110, Vec3::right, {0, 0, 2.7f})
         // Shut, it takes the touches that would reach the note under it, whose touch reaches up through it.

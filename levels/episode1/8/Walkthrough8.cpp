@@ -31,6 +31,24 @@ struct Walkthrough8 : Level8 {
             });
     }
 
+    /// The signs that the receivers and the tall beams carry, by their value.
+    static std::string_view signName(int value) {
+        return std::array{"", "two wavy lines", "a sun with rays", "a triangle", "an anchor"}[value];
+    }
+
+    /// For each dark tall beam, the pair of receivers that lights it, in the order in which the walkthrough lights them.
+    static std::string pairsAnswer() {
+        std::string answer;
+        for (const int value : {First, Third, Fourth})
+            answer += "the left beam on the round receiver and the right beam on the square receiver with " +
+                      std::string(signName(value)) + "\n";
+        return answer + "(the tall beam with " + std::string(signName(Second)) + " burns already)";
+    }
+
+    static constexpr std::string_view bedQuestion =
+        "Each stone of the bed turns a sixth at a tap and carries a channel. How must the stones stand to open the "
+        "gate?";
+
     static void play(Player& player) {
         player.aside();
         player.expectOutOfReach(stepsSecondRingZoom);
@@ -42,6 +60,12 @@ struct Walkthrough8 : Level8 {
         player.quest(Quest::SolvePipes1);
         player.tap(firstRingPuzzleZoom);
         player.expectOutOfReach(note3);
+        player.clue({.question = bedQuestion,
+                     .puzzle = camFirstRingPuzzle,
+                     .shownIn = {camFirstRingPuzzle},
+                     .answer = "so that water runs from the spring to the runnel through the channel of every stone, "
+                               "with no channel left dry",
+                     .notes = {"t1level5Note1"}});
         for (Element* piece : firstRot) turnUntil(player, piece, atZero);
         player.waitUntil([] { return !r1l1->visible; }, "the first gate's beams are out");
         player.settle();
@@ -54,6 +78,12 @@ struct Walkthrough8 : Level8 {
         player.tap(note1);
         player.quest(Quest::SolvePipes2);
         player.tap(secondRingPuzzleZoom);
+        player.clue({.question = bedQuestion,
+                     .puzzle = camSecondRingPuzzle,
+                     .shownIn = {camSecondRingPuzzle},
+                     .answer = "so that water runs from the spring to the runnel through the channel of every one of "
+                               "the twenty stones, with no channel left dry; the straight ones may lie either way round",
+                     .notes = {"t1level5Note1"}});
         for (Element* piece : secondRot) turnUntil(player, piece, checkIfSecondRotElementInGoodPlace);
         player.waitUntil([] { return !r2l1->visible; }, "the second gate's beams are out");
         player.settle();
@@ -65,6 +95,12 @@ struct Walkthrough8 : Level8 {
 
         player.quest(Quest::LeftRotationLaser);
         player.tap(finalRingPuzzleLeftZoom);
+        player.clue({.question = "Each of the lectern's four rings carries a bead and turns a sixth at a tap. How must "
+                                 "they stand to light the ball's beam?",
+                     .puzzle = camFinalRingPuzzleLeft,
+                     .shownIn = {camFinalRingPuzzleLeft},
+                     .answer = "all four alike, their beads in one line, as the four beads in a row under them",
+                     .notes = {"t1level5Note3"}});
         alignRings(player, p1);
         player.settle();
         player.back();
@@ -78,6 +114,13 @@ struct Walkthrough8 : Level8 {
         // A pair of receivers that carry one sign lights the front laser of that sign.
         player.quest(Quest::LaserSnake);
         player.expectOutOfReach(portalCoverKeyhole);
+        player.clue({.question = "The left ball's beam can be laid on the round receivers of the great ring, the right "
+                                 "ball's on the square ones. Which receivers must the two beams light together to light "
+                                 "each of the tall beams that are still dark?",
+                     .puzzle = camLeftBall,
+                     .shownIn = {camRightBall, camFinalRing},
+                     .answer = pairsAnswer(),
+                     .notes = {"t1level5Note3"}});
         player.tap(leftBallZoom);
         player.waitUntil([] { return smallBallLaserLeft->visible; }, "the left laser burns");
         aimAt(player, smallBallLaserLeft, signs[First - 1].left);
@@ -106,6 +149,15 @@ struct Walkthrough8 : Level8 {
 
         // As the lid by the hex bed shows: both lasers on the square stone of the rocket.
         player.aside();
+        player.clue({.question = "Where must the two balls' beams lie to open the flap over the third page, by the hex "
+                                 "bed at the first gate?",
+                     .puzzle = camRightBall,
+                     .shownIn = {camFirstRingPuzzle, camFinalRing},
+                     .answer = "both on the square receiver with " +
+                               std::string(signName(std::ranges::find_if(signs, [](const Sign& sign) {
+                                                        return &sign.right == &noteReceiver();
+                                                    })->value)),
+                     .notes = {"t1level5Note3"}});
         aimAt(player, smallBallLaserRight, noteReceiver());
         player.back();
         player.tap(leftBallZoom);

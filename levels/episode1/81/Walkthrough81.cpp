@@ -8,6 +8,17 @@ struct Walkthrough81 : Level81 {
     /// At each fork in turn, once the token has stopped there and the stones have risen, presses the stone whose sign
     /// is carved at the fork; then waits for the token to reach the goal.
     static void playCube(Player& player, int index, const ElementList& buttons, const CubePuzzle& cube) {
+        std::string answer;
+        for (std::size_t fork = 0; fork < 4; ++fork)
+            answer += "fork " + std::to_string(fork + 1) + ": the " +
+                      (solutions[std::size_t(index)][fork] == 0 ? "round" : "three-sided") + " stone\n";
+        player.clue({.question = "A ball runs along the grooves of the cube's faces, and at every fork one of the two "
+                                 "stones below it sends it on. Which stone must be pressed at each fork, in the order "
+                                 "the ball meets them?",
+                     .puzzle = std::array{camP1, camP2, camP3}[std::size_t(index)],
+                     .shownIn = {std::array{camP1, camP2, camP3}[std::size_t(index)]},
+                     .answer = answer,
+                     .notes = {"t1level19Note2"}});
         for (std::size_t fork = 0; fork < 4; ++fork) {
             player.waitUntil(
                 [&] {

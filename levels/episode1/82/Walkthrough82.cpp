@@ -49,6 +49,15 @@ struct Walkthrough82 : Level82 {
     }
 
     /// Drags the token that has a groove the step's way, a cell's length and a little more; the other follows.
+    static void boardClue(Player& player, Element* view) {
+        player.clue({.question = "The board carries two stones on two tracks, and a drag moves both at once, each along "
+                                 "its own groove where it has one that way. Where must the stones end?",
+                     .puzzle = view,
+                     .shownIn = {view},
+                     .answer = "each stone on a gold ring",
+                     .notes = {"t1level20Note2"}});
+    }
+
     static void solveBoard(Player& player, const Pair& pair) {
         // A cell is this many units of the finger's travel.
         constexpr float Cell = 2.6f / TokenDragFactor * 1.08f;
@@ -114,6 +123,10 @@ struct Walkthrough82 : Level82 {
     static void play(Player& player) {
         player.quest(Quest::SolveDoor1);
         player.tap(pTriangleZoom);
+        player.clue({.question = "The door carries two sliding pieces. Where must they go to let the bridge out?",
+                     .puzzle = camPTriangle,
+                     .shownIn = {camPTriangle},
+                     .answer = "both slid all the way along their grooves, to the far end"});
         player.slide(triangle1, 1);
         player.slide(triangle2, 1);
         player.waitUntil([] { return bridge0->current > 0.99f; }, "the causeway has risen");
@@ -123,6 +136,7 @@ struct Walkthrough82 : Level82 {
         player.waitUntil([] { return handleGrab->usable; }, "the handle can be held");
         crossTo(player, 2, bridge3);
         player.tap(temple3LadderZoom, p2Zoom);
+        boardClue(player, camP2);
         solveBoard(player, pairs[1]);
         player.tap(item_piece3);
         player.backTo(camMid);
@@ -133,6 +147,7 @@ struct Walkthrough82 : Level82 {
         player.quest(Quest::Part2);
         crossTo(player, 2, bridge4);
         player.tap(temple4LadderZoom, p3Zoom);
+        boardClue(player, camP3);
         solveBoard(player, pairs[2]);
         player.tap(item_piece1);
         player.backTo(camMid);
@@ -140,6 +155,7 @@ struct Walkthrough82 : Level82 {
         player.quest(Quest::Part3);
         crossTo(player, 1, bridge2);
         player.tap(temple2InsideZoom, temple2LZoom, p1Zoom);
+        boardClue(player, camP1);
         solveBoard(player, pairs[0]);
         player.tap(item_piece2);
         player.backTo(camTemple2Inside);
@@ -154,6 +170,12 @@ struct Walkthrough82 : Level82 {
 
         player.aside();
         player.tap(item_portalKey);
+        player.clue({.question = "With the key taken from behind the maze's last door, where must the maze's stone be "
+                                 "brought to open the little door by the maze's beginning?",
+                     .puzzle = camPDrag,
+                     .shownIn = {camPDrag},
+                     .answer = "all the way back to where it started",
+                     .notes = {"t1level20Note3"}});
         walkMaze(player, false);
         player.waitUntil([] { return note3Door->current > 0.99f; }, "the little door is open");
         player.tap(note3);
@@ -163,6 +185,14 @@ struct Walkthrough82 : Level82 {
         player.backTo(camMid);
 
         player.quest(Quest::SolvePortalLeft);
+        for (Element* lock : {camPSquare, camPCircle})
+            player.clue({.question = "The lock's disk turns and carries one sign; each piece round it carries a sign too. "
+                                     "When can a piece be slid out, and how is the lock opened?",
+                         .puzzle = lock,
+                         .shownIn = {lock},
+                         .answer = "turn the disk until its sign meets the piece of the same sign, and slide that piece "
+                                   "out; do so for every piece",
+                         .notes = {"t1level20Note3"}});
         crossTo(player, 2, bridge1);
         player.tap(temple1InsideZoom, temple1LZoom, pSquareZoom);
         turnDisk(player, squareBase, 0.25f);

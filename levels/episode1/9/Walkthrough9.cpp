@@ -70,6 +70,32 @@ struct Walkthrough9 : Level9 {
                       "the stick holds, and the landing is reached");
     }
 
+    /// Where a part points at a share of its turn, clockwise from straight up, as a clock's hand would.
+    static std::string clockwise(float share) {
+        const int halves = int(std::lround(share * 24)) % 24, hour = halves / 2 == 0 ? 12 : halves / 2;
+        return halves % 2 ? "half past " + std::to_string(hour) : std::to_string(hour) + " o'clock";
+    }
+
+    /// The box's tiles, two rows of three, each by where its arrow points.
+    static std::string tilesAnswer() {
+        constexpr std::array<std::string_view, 4> ways{"up", "right", "down", "left"};
+        std::string answer;
+        for (std::size_t i = 0; i < boxPuzzleCorrectMask.size(); ++i)
+            answer += std::string(ways[std::size_t(std::lround(boxPuzzleCorrectMask[i] * 4)) % 4]) +
+                      (i % 3 == 2 ? "\n" : ", ");
+        return answer;
+    }
+
+    /// The two stones' rings, each by where its mark stands.
+    static std::string ringsAnswer(std::span<const float> settings) {
+        std::string answer;
+        for (int stone = 0; stone < 2; ++stone)
+            answer += std::string(stone ? "the farther" : "the nearer") + " stone: small ring's mark at " +
+                      clockwise(settings[std::size_t(stone * 2)]) + ", big ring's mark at " +
+                      clockwise(settings[std::size_t(stone * 2 + 1)]) + "\n";
+        return answer;
+    }
+
     static void play(Player& player) {
         player.aside();
         player.expectOutOfReach(innerZoom);
@@ -77,6 +103,11 @@ struct Walkthrough9 : Level9 {
 
         player.quest(Quest::OpenBoxDoor);
         player.inspect(boxPuzleHintsZoom);
+        player.clue({.question = "Each of the six tiles on the box's door carries an arrow and turns a quarter at a tap. "
+                                 "Which way must each arrow point to open the box? Give the two rows of three.",
+                     .puzzle = camBoxPuzzle,
+                     .shownIn = {camBoxPuzzleHints},
+                     .answer = tilesAnswer()});
         player.tap(boxPuzzleZoom);
         player.expectOutOfReach(item_doorKey);
         for (std::size_t i = 0; i < boxPuzzle.size(); ++i) turnTo(player, boxPuzzle[i], boxPuzzleCorrectMask[i], 0.25f);
@@ -99,6 +130,15 @@ struct Walkthrough9 : Level9 {
         player.backTo(camMain);
         player.tap(boxPuzleHintsZoom);
         player.expectOutOfReach(RightSideZoom);
+        player.clue({.question = "The door in the right wall has three locks, one above the other, each with an arrow "
+                                 "that turns a sixth at a tap. Where must each arrow point to open the door? Say it as "
+                                 "a clock's hand, for the top, middle and bottom lock.",
+                     .puzzle = camBoxPuzzleHints,
+                     .shownIn = {camSecondDoorRotHint},
+                     .answer = "top: " + clockwise(secondDoorLockAnswers[1]) +
+                               ", middle: " + clockwise(secondDoorLockAnswers[0]) +
+                               ", bottom: " + clockwise(secondDoorLockAnswers[2]),
+                     .notes = {"t1level9Note1"}});
         turnTo(player, lockSecondDoorOne, secondDoorLockAnswers[1], 1 / 6.0f);
         turnTo(player, lockSecondDoorTwo, secondDoorLockAnswers[0], 1 / 6.0f);
         turnTo(player, lockSecondDoorThree, secondDoorLockAnswers[2], 1 / 6.0f);
@@ -141,6 +181,11 @@ struct Walkthrough9 : Level9 {
         player.expectOutOfReach(chestZoom);
         player.expectOutOfReach(item_chestKeyPickup);
         player.back();
+        player.clue({.question = "Two stones each carry a small and a big ring, and each ring a large stud as its mark. "
+                                 "Where must the four marks stand to open the main door?",
+                     .puzzle = cam1stRotationPuzzle,
+                     .shownIn = {cam2ndRotationPuzzle},
+                     .answer = "each mark straight up, under the notch carved over its ring"});
         player.tap(firstRotationPuzzleZoom);
         for (int i : {0, 1}) turnTo(player, rotationPuzzle[i], 0, 0.125f);
         player.back();
@@ -150,6 +195,13 @@ struct Walkthrough9 : Level9 {
         player.settle();
 
         player.aside();
+        player.clue({.question = "Where must the marks of the two stones' rings stand to open the flap over the third "
+                                 "page inside the box? Say it as a clock's hand for each ring of the nearer and the "
+                                 "farther stone.",
+                     .puzzle = cam2ndRotationPuzzle,
+                     .shownIn = {camBoxPuzzleInside, camInner, cam1stRotationPuzzle},
+                     .answer = ringsAnswer(flapRingPattern),
+                     .notes = {"t1level9Note3"}});
         for (int i : {2, 3}) turnTo(player, rotationPuzzle[i], flapRingPattern[i], 0.125f);
         player.back();
         player.tap(firstRotationPuzzleZoom);
