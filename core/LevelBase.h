@@ -133,7 +133,8 @@ public:
 
     static inline Vec2 dragRotateLastVector;
     /// A counter-clockwise circle of the finger around the element changes its value by `magnitude`. Within `deadZone`
-    /// pixels of its centre nothing turns. Returns this frame's change.
+    /// of its centre nothing turns: pixels of the usual screen, 720 by 1280, and as much of the view on any other.
+    /// Returns this frame's change.
     static float dragRotate(InteractionEventType type, Element* element, bool performRotation = true,
                             float magnitude = 1, float deadZone = 20);
 

@@ -1,5 +1,7 @@
+#include "core/ControllerRig.h"
 #include "core/LevelBase.h"
 #include "engine/math/Functions.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 
 namespace tolvane {
@@ -9,12 +11,28 @@ Quat turnedTowards(Quat current, Vec3 eulerAngle, float speed) {
     return rotateTowards(current, Quat::euler(eulerAngle), speed * 90 * LevelTime::deltaTime);
 }
 
-/// The share of a turn by which the finger has gone counter-clockwise around the element since the last call.
+/// How much of the view a pixel spans, in pointer units, on a screen of this shape and width.
+float pointerUnitsPerPixel(float fieldOfView, float aspect, float pixelsWide) {
+    return 2 * maths::tan(radians(fieldOfView) / 2) * aspect / worldUnitsPerPointerUnit(1) / pixelsWide;
+}
+
+/// The length of a way on this screen in pixels of the usual one, 720 by 1280, that show as much of the view.
+float inUsualPixels(float pixels) {
+    constexpr float UsualWidth = 720, UsualHeight = 1280;
+    const float usual = pointerUnitsPerPixel(CameraControls::fieldOfViewFor(UsualWidth / UsualHeight),
+                                             UsualWidth / UsualHeight, UsualWidth);
+    const float here =
+        pointerUnitsPerPixel(CameraControls::mainCamera->fieldOfView, Screen::aspect(), Screen::size().x);
+    return pixels * (here / usual);
+}
+
+/// The share of a turn by which the finger has gone counter-clockwise around the element since the last call. The
+/// dead zone covers the same middle of the element in every window.
 float turnAround(const Element& element, float deadZone) {
     const Vec3 centre = CameraControls::mainCamera->worldToScreenPoint(element.gameObject->position());
     const Vec2 arm = (CameraControls::customMouseInput() - centre).xy();
     const Vec2 last = std::exchange(LevelBase::dragRotateLastVector, arm);
-    if (last == Vec2{} || length(arm) < deadZone || nearlyEqual(last, arm)) return 0;
+    if (last == Vec2{} || inUsualPixels(length(arm)) < deadZone || nearlyEqual(last, arm)) return 0;
     return maths::atan2(cross(last, arm), dot(last, arm)) / (2 * Pi);
 }
 

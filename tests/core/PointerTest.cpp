@@ -136,6 +136,35 @@ TEST_F(Pointer, CirclingAnElementTurnsIt) {
     EXPECT_NEAR(element("lever")->commited, 0.5f, 1e-3f) << "nothing turns within the dead zone";
 }
 
+/// A window of so many pixels.
+struct Window {
+    int width, height;
+};
+
+class CirclingInAnyWindow : public Pointer, public testing::WithParamInterface<Window> {};
+
+TEST_P(CirclingInAnyWindow, TurnsAsFarAndKeepsTheSameDeadZone) {
+    Screen::resize(GetParam().width, GetParam().height);
+    onEvent = [](InteractionEventType type) { dragRotate(type, element("lever"), true, 2); };
+    start();
+    const Vec2 centre = onScreen(element("lever"));
+    press(centre + units(0.3f, 0));
+    step();
+    moveTo(centre + units(0, 0.3f));
+    EXPECT_NEAR(element("lever")->current, 0.5f, 1e-3f) << "a small circle still turns";
+
+    moveTo(centre + units(0, 0.12f));
+    moveTo(centre + units(-0.12f, 0));
+    release();
+    EXPECT_NEAR(element("lever")->commited, 0.5f, 1e-3f) << "as near the middle of the view, nothing turns";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CirclingInAnyWindow,
+                         testing::Values(Window{720, 1280}, Window{360, 640}, Window{1440, 3200}, Window{1536, 2048}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 TEST_F(Pointer, ABreakableBreaksOnce) {
     for (const char* pot : {"pot", "pot2", "pot3", "pot4"})
         addBox(pot, {4, 3.0f * float(parts.size() - 2), 20}).tags = {{"break", {}}};

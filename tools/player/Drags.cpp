@@ -70,6 +70,19 @@ Vec2 bearing(const Pose& aimer, Vec3 point) {
     return {degrees(maths::atan2(local.x, local.z)), degrees(maths::atan2(local.y, maths::hypot(local.x, local.z)))};
 }
 
+/// A crane that stands at a stop does not turn on the way into it, and a probe that way finds nothing: where the two
+/// probes leave the crane turning one way only, the finger feels again along the axis that answered less, the other
+/// way, out of the stop.
+template <class ErrorAfter>
+void feelOutOfStop(Vec2& perX, Vec2& perY, float probe, ErrorAfter&& errorAfter) {
+    constexpr float Turning = 1e-3f;
+    if (std::abs(cross(perX, perY)) > Turning) return;
+    if (length(perY) < length(perX))
+        perY = errorAfter(Vec2{0, -probe}) / -probe;
+    else
+        perX = errorAfter(Vec2{probe, 0}) / probe;
+}
+
 } // namespace
 
 void Player::press(const Element* element) {
@@ -139,9 +152,9 @@ Vec2 Player::Held::onScreen() const {
 /// A handle that moves with the finger moves as far as the finger does, give or take what a fingertip covers and what
 /// a lever's arc loses to its chord; a dial turns as far as the finger goes round it.
 void Player::expectUnderFinger(const Held& held, Vec2 fingerFrom, Vec2 heldFrom, Vec2 rising) {
-    constexpr float ShortestDrag = 20;
+    constexpr float ShortestDrag = 0.19f; ///< Pointer units: what a fingertip covers, 20 pixels on the usual screen.
     const float fingerWay = dot(finger - fingerFrom, rising), heldWay = dot(held.onScreen() - heldFrom, rising);
-    if (std::abs(fingerWay) >= ShortestDrag) expectGain(held, heldWay / fingerWay);
+    if (std::abs(fingerWay) >= ShortestDrag * pixelsPerUnit()) expectGain(held, heldWay / fingerWay);
 }
 
 void Player::expectGain(const Held& held, float gain) {
@@ -276,7 +289,8 @@ void Player::aim(Vec3 point, const Element* beam) {
         pressFreeSpace({});
         // Cranes differ in which way they turn, and some wait for a drag of some length: feel for it.
         errorAfter({Slack, 0});
-        const Vec2 perX = errorAfter({-Probe, 0}) / -Probe, perY = errorAfter({0, Probe}) / Probe;
+        Vec2 perX = errorAfter({-Probe, 0}) / -Probe, perY = errorAfter({0, Probe}) / Probe;
+        feelOutOfStop(perX, perY, Probe, errorAfter);
         const float determinant = cross(perX, perY);
         expect(std::abs(determinant) > 1e-3f, "the crane turns both ways");
         for (int i = 0; i < 600 && length(error()) > Tolerance && !CameraControls::isInputDisabled(); ++i) {

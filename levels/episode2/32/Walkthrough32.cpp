@@ -147,10 +147,11 @@ struct Walkthrough32 : Level32 {
         player.tap(bridgeCrossDoorGateZoom);
         player.use(Items::PortalKey, portalKeyHit);
 
-        // The stele by the portal: the left gear to the left, the right one to the right, no slower.
+        // The stele by the portal: the left gear to the left, the right one to the right and no faster. Spun as hard,
+        // the right one would come out faster or slower by a hair, as the finger happens to land.
         player.aside();
         spin(player, keyRot1, {-1, 0});
-        spin(player, keyRot2, {1, 0});
+        spin(player, keyRot2, {0.8f, 0});
         player.waitUntil([] { return isAtEnd(note3Lid); }, "the note's lid is open");
         player.settle();
         player.tap(note3);

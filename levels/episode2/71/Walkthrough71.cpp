@@ -26,16 +26,21 @@ struct Walkthrough71 : Level71 {
     }
 
     /// Takes the dial by its rim and turns it clockwise, a little at a time, until the sign stands at the stop; lets
-    /// go there.
+    /// go there. The way from the press to the top of the rim may turn the dial back a hair, past its rest and round
+    /// to the end of its range: read so, it has not yet turned.
     static void turnDial(Player& player, float value) {
         const Vec3 centre = elevatorRotator->gameObject->position();
         const SceneObject& eye = CameraControls::mainCamera->object();
         const Vec3 right = eye.right(), up = eye.up();
         constexpr float Rim = 1.5f;
         constexpr int Steps = 180;
+        const auto turned = [] {
+            const float current = elevatorRotator->current;
+            return current > 1 - DialCatch ? current - 1 : current;
+        };
         player.press(elevatorDownZoom);
         player.moveTo(centre + up * Rim);
-        for (int k = 1; elevatorRotator->current < value && k <= Steps; ++k) {
+        for (int k = 1; turned() < value && k <= Steps; ++k) {
             const float angle = 2 * Pi * float(k) / Steps;
             player.moveTo(centre + (right * maths::sin(angle) + up * maths::cos(angle)) * Rim);
         }

@@ -169,6 +169,8 @@ struct Walkthrough48 : Level48 {
         player.back();
         player.tap(badementMiddleZoom);
         player.slide(leverBottom, 0.701f);
+        // The finger stops within a hair of where it aims; where that leaves the lever short of its catch, it pulls on.
+        if (!wasStamped(leverBottom)) player.slide(leverBottom, 0.71f);
         player.waitUntil([] { return isAtEnd(towerLeft); }, "the tower has risen");
         player.back();
         player.tap(item_Key);
