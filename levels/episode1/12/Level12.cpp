@@ -33,7 +33,7 @@ float dragBy(Type type, Element* element, float change) {
 Hotspots handStopsOf() {
     Hotspots stops;
     for (std::size_t k = 0; k < Level12::handStops.size(); ++k)
-        stops.push_back(Hotspot(Level12::handStops[k], Level12::handRadii[k]));
+        stops.push_back(Hotspot{Level12::handStops[k], Level12::handRadii[k]});
     return stops;
 }
 

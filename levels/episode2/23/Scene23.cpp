@@ -550,7 +550,7 @@ View& buildPlateau(Scene& scene, View& doorTwo) {
                    name == std::string_view("SnakeLastHead") ? headShape(1, theme().stone.shaded(1.15f))
                                                              : segmentShape(),
                    along(0, 0))
-            .moves([&](float v) { return along(v, lag); })
+            .moves([&, lag = lag](float v) { return along(v, lag); })
             .untouchable();
     const std::array<const char*, 3> rotators{"rotator1", "rotator2Area", "rotator3Area"};
     for (int k = 0; k < 3; ++k) {

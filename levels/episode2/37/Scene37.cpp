@@ -47,7 +47,7 @@ Shape wheelAnswer(const std::array<float, N>& places, const std::array<bool, N>&
     clues::Points points;
     for (float place : places)
         points.push_back(
-            Vec2(turnedBy(place).moved(0, radius, 0).position.x, turnedBy(place).moved(0, radius, 0).position.y));
+            Vec2{turnedBy(place).moved(0, radius, 0).position.x, turnedBy(place).moved(0, radius, 0).position.y});
     return clues::pattern(points, up, episode2::Jade);
 }
 
