@@ -10,8 +10,13 @@ endif()
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 
 # Puzzles compare floats exactly and replays must repeat, so the compiler may not fuse operations.
-add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers -ffunction-sections)
-add_link_options(-Wl,--gc-sections)
+add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)
+# Unused functions are left out of the game. Not under the sanitizers, where clang's check of the functions called
+# through pointers cannot put each inline function in a section of its own.
+if(NOT TOLVANE_SANITIZE)
+    add_compile_options(-ffunction-sections)
+    add_link_options(-Wl,--gc-sections)
+endif()
 if(TOLVANE_WERROR)
     add_compile_options(-Werror)
 endif()

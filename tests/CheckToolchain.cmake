@@ -1,6 +1,8 @@
 # Builds a small program with the project's compiler settings and a compiler that has no mold of its own, as a compiler
 # for another processor may lack one where the machine has mold for itself; it must link all the same.
-# Run as: cmake -DROOT=<checkout> -DWORK=<scratch folder> -DCOMPILER=<c++> -P CheckToolchain.cmake
+# It builds with the generator and make program of the project's own build, which are all that the machine is sure to
+# have. Run as: cmake -DROOT=<checkout> -DWORK=<scratch folder> -DCOMPILER=<c++> -DGENERATOR=<generator>
+#                     -DMAKE_PROGRAM=<its make program> -P CheckToolchain.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${WORK})
@@ -16,7 +18,8 @@ file(WRITE ${WORK}/no-mold-c++
      "done\nexec ${COMPILER} \"$@\"\n")
 file(CHMOD ${WORK}/no-mold-c++ PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK}/source -B ${WORK}/build -DCMAKE_CXX_COMPILER=${WORK}/no-mold-c++
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK}/source -B ${WORK}/build -G "${GENERATOR}"
+                        -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DCMAKE_CXX_COMPILER=${WORK}/no-mold-c++
                 RESULT_VARIABLE configured OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT configured EQUAL 0)
     message(FATAL_ERROR "cannot configure:\n${output}")

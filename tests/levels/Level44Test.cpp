@@ -189,7 +189,7 @@ TEST_F(Level44Test, TheBeamRunsThroughOpenRingsAndEndsAtTheFirstClosedOneOrAtThe
     walled.addLock(0, Level::empRings2Wall);
     for (Element* ring : Level::p2RingList) BareLevel::turn(ring, 0);
     ASSERT_EQ(segments(walled), 3u);
-    EXPECT_EQ(walled.lines.back()->get<LineRenderer>()->points[1], Vec3(5, 6, 7));
+    EXPECT_EQ(walled.lines.back()->get<LineRenderer>()->points[1], (Vec3{5, 6, 7}));
     level.run(0.1f);
     EXPECT_FALSE(walled.isSolved());
     EXPECT_FALSE(LevelBase::wasStamped(Level::bridge2));

@@ -46,8 +46,6 @@ Vec3 on(float x, float z, float y = 0) {
     return {x, y, z};
 }
 
-const Color Wet = Color::hex(0x5f8a8c);
-
 /// The dark cracks across a face of stone that a pickaxe will break, `size` wide and high, on its front at `z`.
 Shape cracks(Vec2 size, float z) {
     const Color dark = theme().rock.shaded(0.45f);

@@ -26,7 +26,7 @@ struct Walkthrough15 : Level15 {
 
     /// Pies of different weights for each pan of the board, so that both sides of the balance weigh the same.
     static std::array<int, 4> balanceFor(int board) {
-        const auto [first, count] = boardPans[std::size_t(board)];
+        const int first = boardPans[std::size_t(board)][0], count = boardPans[std::size_t(board)][1];
         std::array<int, 4> pies{};
         const auto weighs = [&](const std::array<int, 2>& side) {
             int sum = 0;

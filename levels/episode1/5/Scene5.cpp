@@ -32,7 +32,7 @@ constexpr float MoatNear = -24, MoatFar = -6, MoatDepth = 10;
 constexpr float DoorWidth = 12, DoorHeight = 17;
 constexpr Vec3 PoolCentre{10, 0, 54};
 constexpr float PoolRadius = 11;
-constexpr float TowerX = -20, TowerTop = 32, TerraceZ = 128, GorgeFloor = -30;
+constexpr float TowerX = -20, TowerTop = 32, TerraceZ = 128;
 constexpr float TunnelZ = 66, TunnelHeight = 15;
 
 Vec3 on(float x, float z, float y = 0) {

@@ -27,7 +27,6 @@ constexpr float EyeBack = -15;
 // A door rises clear of the eye, and stays under the floor of the landing above.
 constexpr float DoorRise = 13.5f;
 
-constexpr Color Basalt = Color::hex(0x3c4a44);
 constexpr Color WarmFloor = Color::hex(0x8a7c62);
 
 /// A stone of an arrow board: the arrows of its cell, the start's ring and the end's eye.

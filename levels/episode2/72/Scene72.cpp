@@ -35,7 +35,6 @@ constexpr float TerraceZ = FlightsZ + 3 * FlightRun, TerraceY = 3 * FlightRise +
 
 /// The builders' lamps: pale jade under glass that brightens as it lights.
 constexpr Color LampJade = Color::hex(0x2f6a58);
-constexpr Color Moss = Color::hex(0x4e7a3a);
 
 Shape lampStone(float radius) {
     return disc(radius, 0.5f, shining(LampJade), 12) + ring(radius, radius + 0.25f, 0.55f, Accent, 12);

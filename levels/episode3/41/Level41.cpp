@@ -119,7 +119,7 @@ void Level41::onTap() {
 void Level41::crossTheIce() {
     if (!overBridgeZoom->focused || handleLeftZoom->focused || handleRightZoom->focused) return;
     if (wasStamped(iceBlock2))
-        CameraControls::pushCamera(camTemple, {camIce2}, 1);
+        CameraControls::pushCamera(camTemple, camIce2, 1);
     else
         CameraControls::pushCamera(camIce1, {}, 1);
 }

@@ -154,7 +154,7 @@ void Level42::onUpdate() {
 void Level42::startFlight() {
     if (startCamWasTriggered) return;
     startCamWasTriggered = true;
-    CameraControls::pushCamera(camDoor1, {canAnimationStart}, 0.3f);
+    CameraControls::pushCamera(camDoor1, canAnimationStart, 0.3f);
     CameraControls::limitCameraStackFromHere();
 }
 

@@ -197,7 +197,7 @@ View& buildFoot(Scene& scene) {
                        box({0.2f, 0.7f, 1.8f}, episode3::Verdigris, 0.05f).at(-1.35f, 2.6f, -1.6f) +
                        rod({0, 4.9f, 0}, {1.9f, 4.9f, 0}, 0.12f, episode3::Brass) +
                        prism(12, 0.75f, 0.4f, episode3::Verdigris).at(1.8f, 5.0f) + bell(0.5f, 0.9f).at(1.8f, 4.95f) +
-                       episode3::drift(5, 1.6f).scaled({1, 0.5f, 1}).at(0.8f, 0, 1.2f),
+                       episode3::drift(5, 2).scaled({1, 0.5f, 1}).at(0.8f, 0, 1.2f),
                    post);
     scene.place("note1", props::note(), post.moved(0, 2.55f, -1.6f).tilted(70)).from(main);
     props::pot(scene, "pot8", at(11, 0, TerraceFront - 3.5f)).from(main);

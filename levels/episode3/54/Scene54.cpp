@@ -22,7 +22,7 @@ using namespace solids;
 constexpr Vec3 Spindle{0, 0, 50};
 constexpr float LandingY = 24, StairRadius = 9;
 constexpr float MouthZ = 0, FootViewZ = 22, BackWallZ = 72, DoorX = 26;
-constexpr float GalleryX = 30, GalleryDoorX = 19;
+constexpr float GalleryDoorX = 19;
 constexpr float DoorWidth = 9, DoorHeight = 16;
 /// The galleries' doors are taller, for the eye that walks through them.
 constexpr float GalleryDoorWidth = 9, GalleryDoorHeight = 16, GalleryDoorPull = 2.3f;

@@ -43,7 +43,7 @@ struct Walkthrough60 : Level60 {
         player.moveBy(way * units - free);
         player.release();
         player.waitUntil(
-            [=] {
+            [=, x = x, y = y] {
                 return it->cell() == Cell{x + down, y + right} && !isAnimating(piece);
             },
             "the block has come to its cell");

@@ -217,7 +217,7 @@ void Level61::onTap() {
     if (middleGoZoom->focused && wasStamped(triangleDoor)) CameraControls::pushCamera(camMiddleChoose, {}, WaySpeed);
     if (goRightZoom->focused) {
         if (wasStamped(bridgePortal))
-            CameraControls::pushCamera(camPortal, {camRightBridgeAction}, WaySpeed);
+            CameraControls::pushCamera(camPortal, camRightBridgeAction, WaySpeed);
         else
             CameraControls::pushCamera(camRightBridge, {}, WaySpeed);
     }

@@ -220,7 +220,7 @@ void buildCourt(Scene& scene, View& start) {
     view.decorate(landforms::cliff(56, 46, 2), {55, 0, 46});
     view.decorate(landforms::cliff(110, 74, 3), {8, 0, 86});
     view.decorate(buildings::lamp().at(21, 0, 50) + nature::agave(4, Moss).at(-19, 0, 42));
-    obstacleStand(scene, court.moved(-9, 0, 38).yawed(-10)).view;
+    obstacleStand(scene, court.moved(-9, 0, 38).yawed(-10));
     view.zoom("zoomI1");
 
     Prop& door = view.place("BigCliffDoor", props::door(12, 20), {11, 0, 54}).glides({0, -19.9f, 0});
@@ -264,9 +264,9 @@ void buildWoods(Scene& scene, Vec3 receiver) {
                    dock);
 
     View& view = scene.view("camA1Cross", at(0, 0, 38), at(0, 12, 80));
-    dropGridStand(scene, 1, dock.moved(-12, 0, 80).yawed(-14)).view;
+    dropGridStand(scene, 1, dock.moved(-12, 0, 80).yawed(-14));
     view.zoom("zoomA1");
-    dropGridStand(scene, 2, dock.moved(12, 0, 80).yawed(14)).view;
+    dropGridStand(scene, 2, dock.moved(12, 0, 80).yawed(14));
     view.zoom("zoomA2");
     dropGridStand(scene, 3, dock.moved(0, 0, 188));
     view.zoomArea("zoomA3", dock.moved(0, 8, 110), {20, 22, 1});
@@ -341,7 +341,7 @@ void buildPool(Scene& scene, Vec3 receiver) {
                    pool);
 
     View& view = scene.view("camB1Cross", at(0, 0, 38), at(0, 11, 80));
-    neighbourStand(scene, 1, dock.moved(-11, 0, 76).yawed(-14)).view;
+    neighbourStand(scene, 1, dock.moved(-11, 0, 76).yawed(-14));
     view.zoom("zoomB1");
     buildCliffNote(view, Spot(-15, 0, 21).yawed(-35));
     view.decorate(poseStone(4), Spot(16, 0, 20).yawed(38));
