@@ -201,6 +201,7 @@ PlayResult playLevel(int levelId, const PlayOptions& options) {
     WallWatch wallWatch;
     Photographer photographer(levelId, options.shotsFolder);
     Restarter restarter(levelId);
+    StepRestarter stepRestarter(levelId, options.restartSteps.value_or(RestartSteps{}));
     ClippingWatch clippingWatch;
     const bool shooting = !options.shotsFolder.empty();
 
@@ -208,6 +209,7 @@ PlayResult playLevel(int levelId, const PlayOptions& options) {
     if (options.observer) observers.push_back(options.observer);
     if (shooting) observers.push_back(&photographer);
     if (options.restore) observers.push_back(&restarter);
+    if (options.restartSteps) observers.push_back(&stepRestarter);
     if (options.clipping) observers.push_back(&clippingWatch);
     if (options.clipping && shooting)
         clippingWatch.found = [&](const std::string&) {
@@ -233,11 +235,16 @@ PlayResult playLevel(int levelId, const PlayOptions& options) {
         std::string strays;
         for (const std::string& stray : player.straying) strays += "\n  " + stray;
         for (const std::string& clip : clippingWatch.lines) strays += "\n  " + clip;
-        return {won, fmt::format("{} {} quests {}/{} notes {}/{}{}{}{}", name, won ? "won" : "FAILED", solved, quests,
-                                 taken, notes, log.problems().empty() ? "" : "\n", log.problems(), strays)};
+        const std::string restarts =
+            options.restartSteps ? fmt::format(" restarts {}/{}", stepRestarter.restarts, player.stepsBegun()) : "";
+        return {won, fmt::format("{} {} quests {}/{} notes {}/{}{}{}{}{}", name, won ? "won" : "FAILED", solved,
+                                 quests, taken, notes, restarts, log.problems().empty() ? "" : "\n", log.problems(),
+                                 strays)};
     } catch (const WalkthroughFailure& failure) {
         if (shooting) photographer.shoot("FAILED");
-        return {false, fmt::format("{} FAILED in {}", name, failure.what())};
+        const std::string restarts =
+            options.restartSteps ? fmt::format(" after {} restarts", stepRestarter.restarts) : "";
+        return {false, fmt::format("{} FAILED in {}{}", name, failure.what(), restarts)};
     }
 }
 

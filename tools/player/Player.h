@@ -22,6 +22,8 @@ public:
         virtual void afterFrame(Player&) {}
         virtual void beforeQuest(Player&, std::string_view /*quest*/) {}
         virtual void afterQuest(Player&, std::string_view /*quest*/) {}
+        /// After each gesture, as the next begins. What the observer does with the finger counts as no gesture.
+        virtual void betweenSteps(Player&) {}
     };
 
     explicit Player(std::vector<Observer*> observers = {}) : observers(std::move(observers)) {}
@@ -51,12 +53,12 @@ public:
     /// A tap on one place of an element, such as one face of a block: the place is seen, and a fingertip around it
     /// finds the element.
     void tapOn(const Element* element, Vec3 place);
-    /// Selects the item and taps the target.
+    /// Selects the item and taps the target, as one gesture: a selection is not kept when the program closes.
     template <ItemId Id>
     void use(Id item, const Element* target) {
-        select(int(item));
-        tap(target);
+        useItem(int(item), target);
     }
+    void useItem(int itemId, const Element* target);
     void select(int itemId);
     /// Leaves the view, recentring it first where that is needed.
     void back(int views = 1);
@@ -130,6 +132,8 @@ public:
     std::vector<std::string> straying;
 
     const std::string& currentStep() const { return stepName; }
+    /// The gestures begun so far; the current one is the last.
+    int stepsBegun() const { return stepNumber; }
     Vec2 fingerPosition() const { return finger; }
     bool isFingerDown() const { return fingerDown; }
 

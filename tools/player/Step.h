@@ -9,6 +9,7 @@ class Player::Step {
 public:
     Step(Player& player, std::string name) : player(player) {
         if (player.stepDepth++ > 0) return;
+        for (Observer* observer : player.observers) observer->betweenSteps(player);
         ++player.stepNumber;
         player.stepName = std::move(name);
     }
