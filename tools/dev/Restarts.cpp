@@ -58,12 +58,12 @@ std::optional<RestartSteps> parseRestartSteps(std::string_view text) {
     return steps;
 }
 
-void addRestartStepsOption(CLI::App& command, std::optional<RestartSteps>& steps) {
+CLI::Option* addRestartStepsOption(CLI::App& command, std::optional<RestartSteps>& steps) {
     const auto take = [&steps](const std::string& text) {
         steps = parseRestartSteps(text);
         if (!steps) throw CLI::ValidationError("--restart-steps", "wants \"all\" or SEED:FRACTION, not " + text);
     };
-    command
+    return command
         .add_option_function<std::string>(
             "--restart-steps", take,
             "Leave and restart the program between two steps of the walkthrough, whatever moves then: after every "

@@ -9,6 +9,7 @@
 
 namespace CLI {
 class App;
+class Option;
 }
 
 namespace tolvane {
@@ -26,7 +27,7 @@ struct RestartSteps {
 std::optional<RestartSteps> parseRestartSteps(std::string_view text);
 
 /// Adds `--restart-steps` to the command.
-void addRestartStepsOption(CLI::App& command, std::optional<RestartSteps>& steps);
+CLI::Option* addRestartStepsOption(CLI::App& command, std::optional<RestartSteps>& steps);
 
 /// Between two steps of a walkthrough, while the finger is up, closes the program as a player would, saving as the
 /// game does on closing, and starts it again on the level, which comes back from its save. What moved when the

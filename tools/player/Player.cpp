@@ -216,6 +216,11 @@ void Player::useItem(int itemId, const Element* target) {
     tap(target);
 }
 
+void Player::asOneGesture(std::string name, const std::function<void()>& gestures) {
+    const Step step(*this, std::move(name));
+    gestures();
+}
+
 void Player::back(int views) {
     for (int i = 0; i < views; ++i) {
         const Step step(*this, "back");

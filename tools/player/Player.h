@@ -2,6 +2,7 @@
 
 #include "core/LevelBase.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace tolvane {
@@ -22,7 +23,7 @@ public:
         virtual void afterFrame(Player&) {}
         virtual void beforeQuest(Player&, std::string_view /*quest*/) {}
         virtual void afterQuest(Player&, std::string_view /*quest*/) {}
-        /// After each gesture, as the next begins. What the observer does with the finger counts as no gesture.
+        /// After each gesture, before the walkthrough goes on. What the observer does with the finger is part of it.
         virtual void betweenSteps(Player&) {}
     };
 
@@ -102,6 +103,10 @@ public:
     /// The same for a crane that only turns about the vertical: the beam's heading meets the point's.
     void aimLevel(Vec3 point, const Element* beam);
 
+    /// Counts the gestures that it makes as one, such as swings timed against each other, which the game does not
+    /// keep when the program closes: no restart comes between them.
+    void asOneGesture(std::string name, const std::function<void()>& gestures);
+
     // Waiting and checking
 
     void wait(float seconds);
@@ -132,7 +137,7 @@ public:
     std::vector<std::string> straying;
 
     const std::string& currentStep() const { return stepName; }
-    /// The gestures begun so far; the current one is the last.
+    /// The gestures begun so far; the current one, or the one just made, is the last.
     int stepsBegun() const { return stepNumber; }
     Vec2 fingerPosition() const { return finger; }
     bool isFingerDown() const { return fingerDown; }

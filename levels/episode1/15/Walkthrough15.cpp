@@ -186,7 +186,8 @@ struct Walkthrough15 : Level15 {
         player.quest(Quest::SolveLight);
         player.back();
         player.tap(down7, laserPuzzle);
-        swingTogether(player);
+        // The lamps swing on the program's clock, so they hang still after a restart: the swings are one gesture.
+        player.asOneGesture("swing the lamps together", [&] { swingTogether(player); });
         player.waitUntil([] { return isAtEnd(keyDoorR); }, "the key doors are open");
         player.settle();
 

@@ -36,8 +36,11 @@ struct Walkthrough64 : Level64 {
         player.settle();
 
         // There is no portal to enter: the way out is the menu's.
-        player.pressControl("MenuButton");
-        player.pressControl("ExitButton");
+        // An open menu closes with the program: leaving by it is one gesture.
+        player.asOneGesture("leave by the menu", [&] {
+            player.pressControl("MenuButton");
+            player.pressControl("ExitButton");
+        });
     }
 };
 
