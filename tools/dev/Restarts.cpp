@@ -14,6 +14,8 @@
 namespace tolvane {
 namespace {
 
+constexpr float AfterStart = 0.1f;
+
 // Mixes the seed and the step's number, so that neighbouring steps and seeds draw unrelated chances.
 std::uint64_t mix(std::uint64_t value) {
     value += 0x9e3779b97f4a7c15;
@@ -85,6 +87,8 @@ void StepRestarter::betweenSteps(Player& player) {
     restarting = false;
     player.expect(LevelBase::openQuests == openQuests, "the same quests are open after a restart");
     player.expect(heldItems() == items, "the same items are held after a restart");
+    // A few frames pass before anyone looks: beams are cast again, and what the save moved is shown.
+    player.wait(AfterStart);
 }
 
 } // namespace tolvane
