@@ -251,11 +251,14 @@ struct Walkthrough189 : Level189 {
     static void placeKey(Player& player) {
         player.back();
         player.tap(zoomPortal);
-        player.select(int(Items::PortalKey));
-        const auto symbols = CameraControls::selectedItem()->gameObject->children();
-        player.expect(std::ranges::count_if(symbols, &SceneObject::active) == KeyTiles,
-                      "the carried key has one symbol a tile");
-        player.tap(PortalKeyTarget);
+        // A selection is not kept when the program closes: selecting the key and using it is one gesture.
+        player.asOneGesture("use the key", [&] {
+            player.select(int(Items::PortalKey));
+            const auto symbols = CameraControls::selectedItem()->gameObject->children();
+            player.expect(std::ranges::count_if(symbols, &SceneObject::active) == KeyTiles,
+                          "the carried key has one symbol a tile");
+            player.tap(PortalKeyTarget);
+        });
     }
 
     static void remakeKey(Player& player, const KeyPattern& pattern) {
