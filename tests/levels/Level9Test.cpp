@@ -88,11 +88,12 @@ TEST(Level9, ALeverTappedWhileTheCarriageMovesIsIgnoredAndNeverStrandsIt) {
     EXPECT_EQ(Level::monolithRight->current, 0.5f);
 }
 
-TEST(Level9, ASaveInMidTurnComesBackWithEveryPartOnTheStopThatItLeft) {
+// A tap or a pull has sent each part on its way from the stop that it left: it ends that move, whichever way it went.
+TEST(Level9, ASaveInMidTurnComesBackWithEveryPartOnTheStopThatItWasMovingTo) {
     const TempDataFolder folder;
     startLevel(9);
     Element* ring = Level::firstPuzzleSmallRotation;
-    const float ringStop = ring->commited;
+    const float ringStop = ring->commited, ringNext = ringStop + 0.125f == 1 ? 0 : ringStop + 0.125f;
     // Parts caught between their stops, as a save in mid-turn keeps them.
     LevelBase::stateSet(ring, ringStop + 0.06f, false);
     LevelBase::stateSet(Level::monolith6, 0.4f, false);
@@ -103,19 +104,23 @@ TEST(Level9, ASaveInMidTurnComesBackWithEveryPartOnTheStopThatItLeft) {
 
     resumeLevel(9, save);
     run(0.1f);
-    EXPECT_EQ(ring->current, ringStop);
-    EXPECT_EQ(Level::monolith6->current, 0);
-    EXPECT_EQ(Level::lockSecondDoorOne->current, 0);
-    EXPECT_EQ(Level::rotationPuzzleThree->current, 0);
-    EXPECT_EQ(Level::monolithRight->current, 0);
+    EXPECT_EQ(ring->current, ringNext);
+    EXPECT_EQ(Level::monolith6->current, 0.5f);
+    EXPECT_EQ(Level::lockSecondDoorOne->current, 1.0f / 6);
+    EXPECT_EQ(Level::rotationPuzzleThree->current, 0.5f);
+    EXPECT_EQ(Level::monolithRight->current, 0.25f);
     for (const Element* part : {ring, Level::monolith6, Level::lockSecondDoorOne, Level::rotationPuzzleThree})
         EXPECT_EQ(part->current, part->commited) << part->name;
 
-    // A carriage that rested stays where it was.
+    // A carriage that rested stays where it was, and one on its way down goes on down.
     LevelBase::stateSet(Level::monolithRight, 0.75f);
     resumeLevel(9, levelSave(9));
     run(0.1f);
     EXPECT_EQ(Level::monolithRight->current, 0.75f);
+    LevelBase::stateSet(Level::monolithRight, 0.6f, false);
+    resumeLevel(9, levelSave(9));
+    run(0.1f);
+    EXPECT_EQ(Level::monolithRight->current, 0.5f);
 }
 
 TEST(Level9, TheRingsStartOnEighthsThatOpenNothing) {

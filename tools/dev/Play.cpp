@@ -202,6 +202,7 @@ PlayResult playLevel(int levelId, const PlayOptions& options) {
     WallWatch wallWatch;
     Photographer photographer(levelId, options.shotsFolder);
     Restarter restarter(levelId);
+    StepRestarter stepRestarter(levelId, options.restartSteps.value_or(RestartSteps{}));
     ClippingWatch clippingWatch;
     FeedbackWatch feedbackWatch;
     const bool shooting = !options.shotsFolder.empty();
@@ -210,6 +211,7 @@ PlayResult playLevel(int levelId, const PlayOptions& options) {
     if (options.observer) observers.push_back(options.observer);
     if (shooting) observers.push_back(&photographer);
     if (options.restore) observers.push_back(&restarter);
+    if (options.restartSteps) observers.push_back(&stepRestarter);
     if (options.clipping) observers.push_back(&clippingWatch);
     if (options.clipping && shooting)
         clippingWatch.found = [&](const std::string&) {
@@ -238,11 +240,15 @@ PlayResult playLevel(int levelId, const PlayOptions& options) {
         for (const std::string& stray : player.straying) strays += "\n  " + stray;
         for (const std::string& clip : clippingWatch.lines) strays += "\n  " + clip;
         for (const std::string& silent : feedbackWatch.lines) strays += "\n  " + silent;
-        return {won, fmt::format("{} {} quests {}/{} notes {}/{}{}{}{}", name, won ? "won" : "FAILED", solved, quests,
-                                 taken, notes, log.problems().empty() ? "" : "\n", log.problems(), strays)};
+        const std::string restarts =
+            options.restartSteps ? fmt::format(" restarts {}/{}", stepRestarter.restarts, player.stepsBegun()) : "";
+        return {won, fmt::format("{} {} quests {}/{} notes {}/{}{}{}{}{}", name, won ? "won" : "FAILED", solved, quests,
+                                 taken, notes, restarts, log.problems().empty() ? "" : "\n", log.problems(), strays)};
     } catch (const WalkthroughFailure& failure) {
         if (shooting) photographer.shoot("FAILED");
-        return {false, fmt::format("{} FAILED in {}", name, failure.what())};
+        const std::string restarts =
+            options.restartSteps ? fmt::format(" after {} restarts", stepRestarter.restarts) : "";
+        return {false, fmt::format("{} FAILED in {}{}", name, failure.what(), restarts)};
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/io/Bytes.h"
+#include "tools/dev/Restarts.h"
 #include "tools/player/Player.h"
 
 #include <functional>
@@ -12,6 +13,8 @@ namespace tolvane {
 struct PlayOptions {
     /// Leaves the level after every quest, and comes back as after a restart of the program.
     bool restore = false;
+    /// Leaves and restarts the program between these steps of the walkthrough, whatever is moving then.
+    std::optional<RestartSteps> restartSteps;
     /// Where to write a picture of every touch; nowhere when empty.
     std::string shotsFolder;
     /// Fails where a dragged handle does not stay under the finger.

@@ -74,7 +74,9 @@ ExitCode run(int argc, char** argv) {
 
     CLI::App* play =
         addLevelCommand(app, "play", "Play walkthroughs by pointer input", levelsWithWalkthrough(), options);
-    play->add_flag("--restore", options.play.restore, "Leave and restart the program after every quest");
+    CLI::Option* restore =
+        play->add_flag("--restore", options.play.restore, "Leave and restart the program after every quest");
+    addRestartStepsOption(*play, options.play.restartSteps)->excludes(restore);
     play->add_option("--data-dir", options.dataFolder, "Where saves are kept; a fresh folder by default")
         ->type_name("DIR");
     play->add_option("--shots", options.play.shotsFolder, "Where to write a picture of every touch")->type_name("DIR");

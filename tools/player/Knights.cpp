@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <vector>
 
 namespace tolvane {
 namespace {
@@ -42,8 +43,10 @@ std::vector<int> knightLeaps(int squares, int from, int to, std::span<const int>
     return way;
 }
 
-void leadKnight(Player& player, std::span<Element* const> glows, int start, std::span<const int> targets,
+void leadKnight(Player& player, std::span<Element* const> glowsNow, int start, std::span<const int> targets,
                 std::span<const int> holes) {
+    // The level lays its lists again when the program restarts, and its elements keep their places.
+    const std::vector<Element*> glows(glowsNow.begin(), glowsNow.end());
     int at = start;
     for (std::size_t j = 0; j < targets.size() && targets[j] > 0; ++j) {
         std::vector<int> barred;

@@ -230,6 +230,17 @@ void Player::select(int itemId) {
     expect(LevelBase::usingItem(itemId), "the item is selected");
 }
 
+void Player::useItem(int itemId, const Element* target) {
+    const Step step(*this, "use " + LevelBase::items.at(itemId) + " on " + nameOf(target));
+    select(itemId);
+    tap(target);
+}
+
+void Player::asOneGesture(std::string name, const std::function<void()>& gestures) {
+    const Step step(*this, std::move(name));
+    gestures();
+}
+
 void Player::back(int views) {
     for (int i = 0; i < views; ++i) {
         const Step step(*this, "back");

@@ -2,6 +2,7 @@
 
 #include "core/LevelBase.h"
 
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -42,6 +43,8 @@ public:
         virtual void beforeQuest(Player&, std::string_view /*quest*/) {}
         virtual void afterQuest(Player&, std::string_view /*quest*/) {}
         virtual void atClue(Player&, const Clue&) {}
+        /// After each gesture, before the walkthrough goes on. What the observer does with the finger is part of it.
+        virtual void betweenSteps(Player&) {}
     };
 
     explicit Player(std::vector<Observer*> observers = {}) : observers(std::move(observers)) {}
@@ -73,12 +76,12 @@ public:
     /// A tap on one place of an element, such as one face of a block: the place is seen, and a fingertip around it
     /// finds the element.
     void tapOn(const Element* element, Vec3 place);
-    /// Selects the item and taps the target.
+    /// Selects the item and taps the target, as one gesture: a selection is not kept when the program closes.
     template <ItemId Id>
     void use(Id item, const Element* target) {
-        select(int(item));
-        tap(target);
+        useItem(int(item), target);
     }
+    void useItem(int itemId, const Element* target);
     void select(int itemId);
     /// Leaves the view, recentring it first where that is needed.
     void back(int views = 1);
@@ -122,6 +125,10 @@ public:
     /// The same for a crane that only turns about the vertical: the beam's heading meets the point's.
     void aimLevel(Vec3 point, const Element* beam);
 
+    /// Counts the gestures that it makes as one, such as swings timed against each other, which the game does not
+    /// keep when the program closes: no restart comes between them.
+    void asOneGesture(std::string name, const std::function<void()>& gestures);
+
     // Waiting and checking
 
     void wait(float seconds);
@@ -152,6 +159,8 @@ public:
     std::vector<std::string> straying;
 
     const std::string& currentStep() const { return stepName; }
+    /// The gestures begun so far; the current one, or the one just made, is the last.
+    int stepsBegun() const { return stepNumber; }
     Vec2 fingerPosition() const { return finger; }
     bool isFingerDown() const { return fingerDown; }
 

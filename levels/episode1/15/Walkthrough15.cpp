@@ -209,8 +209,9 @@ struct Walkthrough15 : Level15 {
         for (const Element* place : cList) player.tap(place);
         player.back();
         player.tap(down1, down2, board1);
-        player.clue({.question = "Each balance has pans on its left and its right. How must the pies be laid on them to "
-                                 "open the hood beyond?",
+        player.clue({.question =
+                         "Each balance has pans on its left and its right. How must the pies be laid on them to "
+                         "open the hood beyond?",
                      .puzzle = camBoard1,
                      .shownIn = {camBoard1},
                      .answer = "a pie on every pan, so that both sides weigh the same dots; the order does not matter",
@@ -244,7 +245,8 @@ struct Walkthrough15 : Level15 {
                      .shownIn = {camChest},
                      .answer = gridAnswer(lightPattern, 9),
                      .notes = {"t1level15Note3"}});
-        swingTogether(player);
+        // The lamps swing on the program's clock, so they hang still after a restart: the swings are one gesture.
+        player.asOneGesture("swing the lamps together", [&] { swingTogether(player); });
         player.waitUntil([] { return isAtEnd(keyDoorR); }, "the key doors are open");
         player.settle();
 

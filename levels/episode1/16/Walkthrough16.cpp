@@ -37,7 +37,9 @@ struct Walkthrough16 : Level16 {
     static void solveStand(Player& player, const Board& board) {
         player.settle();
         std::vector<const Element*> returning;
-        for (const Element* tile : board.answer) {
+        // The level makes its lists anew when the program restarts; the elements in them stay the same.
+        const ElementList answer = board.answer;
+        for (const Element* tile : answer) {
             if (isKind(tile, 'n')) continue;
             if (isKind(tile, 'r'))
                 returning.push_back(tile);

@@ -37,24 +37,27 @@ struct Walkthrough18 : Level18 {
     template <class Shown>
     static void swingTogether(Player& player, const std::vector<const Element*>& parts, float pace, Shown shown,
                               std::string_view what) {
-        const float quarter = Pi / 2 / (4.5f * pace);
-        float first = -1;
-        for (std::size_t n = 0; n < parts.size(); ++n) {
-            if (n == 0) player.settle();
-            player.pressAtOnce(parts[n]);
-            player.moveBy({0.8f, 0}, 12);
-            if (n + 1 == parts.size()) {
-                player.waitUntil(shown, what, 4);
+        // The parts swing on the program's clock, so they hang still after a restart: the swings are one gesture.
+        player.asOneGesture("swing the parts together", [&] {
+            const float quarter = Pi / 2 / (4.5f * pace);
+            float first = -1;
+            for (std::size_t n = 0; n < parts.size(); ++n) {
+                if (n == 0) player.settle();
+                player.pressAtOnce(parts[n]);
+                player.moveBy({0.8f, 0}, 12);
+                if (n + 1 == parts.size()) {
+                    player.waitUntil(shown, what, 4);
+                    player.letGo();
+                    return;
+                }
+                if (first >= 0) {
+                    const float due = first + quarter * std::ceil((Time::now() - first) / quarter);
+                    player.waitUntil([due] { return Time::now() >= due; }, "the part is in step with the first");
+                }
                 player.letGo();
-                return;
+                if (first < 0) first = Time::now();
             }
-            if (first >= 0) {
-                const float due = first + quarter * std::ceil((Time::now() - first) / quarter);
-                player.waitUntil([due] { return Time::now() >= due; }, "the part is in step with the first");
-            }
-            player.letGo();
-            if (first < 0) first = Time::now();
-        }
+        });
     }
 
     /// The turning shutter stands a little past its target: it comes round again only after some seconds.

@@ -365,22 +365,28 @@ void Level9::openFlap() {
     note3->usable = true;
 }
 
-// A part restored between two stops goes back to the one it left, which its committed value still holds; the carriage
-// likewise. Then every tap finds a part at rest, as it would have in the game that was saved.
+// A part restored between two stops was on its way from the stop that it left, which its committed value still holds,
+// to the next one on that side: it ends that move, as the game that was saved would have, so that no tap or pull is
+// lost. Then every tap finds a part at rest.
 void Level9::settleAfterRestore() {
     if (!restoredBetweenStops) return;
     restoredBetweenStops = false;
-    const auto settle = [](Element* part, int count) {
+    const auto reachedStop = [](const Element* part, int count) {
+        const float stops = part->current * float(count), nearest = std::round(stops);
+        // A pose that comes back through the world may miss its stop by the last digits.
+        if (std::abs(stops - nearest) < 1e-3f) return nearest / float(count);
+        return (part->current > part->commited ? std::ceil(stops) : std::floor(stops)) / float(count);
+    };
+    const auto settle = [&](Element* part, int count) {
         if (restsOnStop(part, count)) return;
-        stateSet(part, rounded(part->commited, float(count)));
+        stateSet(part, reachedStop(part, count));
         wrapFullTurn(part);
     };
     for (Element* tile : boxPuzzle) settle(tile, 4);
     for (Element* lock : secondDoorLocks) settle(lock, 6);
     for (Element* monolith : monolithRotations) settle(monolith, 4);
     for (Element* ring : rotationPuzzle) settle(ring, 8);
-    if (!restsOnStop(monolithRight, CarriageStops))
-        stateSet(monolithRight, rounded(monolithRight->commited, float(CarriageStops)));
+    if (!restsOnStop(monolithRight, CarriageStops)) stateSet(monolithRight, reachedStop(monolithRight, CarriageStops));
 }
 
 // Questions

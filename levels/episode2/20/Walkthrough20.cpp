@@ -25,8 +25,11 @@ struct Walkthrough20 : Level20 {
         player.expect(CameraControls::getCurrentCamera() == camMain, "back at the water's edge");
 
         // There is no portal here: the way out is the menu's.
-        player.pressControl("MenuButton");
-        player.pressControl("ExitButton");
+        // An open menu closes with the program: leaving by it is one gesture.
+        player.asOneGesture("leave by the menu", [&] {
+            player.pressControl("MenuButton");
+            player.pressControl("ExitButton");
+        });
     }
 };
 

@@ -9,9 +9,12 @@ struct Walkthrough24 : Level24 {
 
     /// Lays the cube in hand against one face of a cube of the grid, by a tap in the middle of that face.
     static void lay(Player& player, Items item, Items against, Vec3 side) {
-        player.select(int(item));
-        const Element* target = cube(against);
-        player.tapOn(target, target->gameObject->position() + 0.5f * CubePitch * side);
+        // A selection is not kept when the program closes: selecting the cube and laying it is one gesture.
+        player.asOneGesture("lay a cube", [&] {
+            player.select(int(item));
+            const Element* target = cube(against);
+            player.tapOn(target, target->gameObject->position() + 0.5f * CubePitch * side);
+        });
     }
     /// Sets the cube in hand on the floor holder of the cell [0][row][column].
     static void floor(Player& player, Items item, int row, int column) {

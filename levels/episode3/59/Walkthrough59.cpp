@@ -59,8 +59,11 @@ struct Walkthrough59 : Level59 {
         player.expect(CameraControls::getCurrentCamera() == camMoon2, "out on the moon");
 
         // There is no portal here: the way home is the menu's.
-        player.pressControl("MenuButton");
-        player.pressControl("ExitButton");
+        // An open menu closes with the program: leaving by it is one gesture.
+        player.asOneGesture("leave by the menu", [&] {
+            player.pressControl("MenuButton");
+            player.pressControl("ExitButton");
+        });
     }
 
     /// The keypad's keys, 1 for each that must be on.

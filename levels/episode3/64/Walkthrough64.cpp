@@ -18,11 +18,14 @@ struct Walkthrough64 : Level64 {
         player.tap(note2);
 
         // Up, right and down set both stones on the dots: the second one stays on its dot, held there by the wall.
-        for (Element* arrow : {p2Button4, p2Button2, p2Button3}) {
-            player.tap(arrow);
-            player.wait(0.6f);
-        }
-        player.waitUntil([] { return doorEntrance->current >= 1; }, "the door has risen", 4);
+        // The board keeps nothing when the program closes, and starts over: it is solved in one go.
+        player.asOneGesture("solve the board", [&] {
+            for (Element* arrow : {p2Button4, p2Button2, p2Button3}) {
+                player.tap(arrow);
+                player.wait(0.6f);
+            }
+            player.waitUntil([] { return doorEntrance->current >= 1; }, "the door has risen", 4);
+        });
 
         // Through the door to the ring, and out along the ledge to look over the inlet.
         player.tap(continueZoom);
@@ -36,8 +39,11 @@ struct Walkthrough64 : Level64 {
         player.settle();
 
         // There is no portal to enter: the way out is the menu's.
-        player.pressControl("MenuButton");
-        player.pressControl("ExitButton");
+        // An open menu closes with the program: leaving by it is one gesture.
+        player.asOneGesture("leave by the menu", [&] {
+            player.pressControl("MenuButton");
+            player.pressControl("ExitButton");
+        });
     }
 };
 

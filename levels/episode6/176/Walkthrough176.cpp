@@ -128,12 +128,15 @@ struct Walkthrough176 : Level176 {
     static void catchDriftingNote(Player& player) {
         // It floats in below the arch, and is caught as soon as it can be seen there.
         player.waitUntil([] { return note3->current > 0.6f && sight(note3).point; }, "the note drifts into sight");
-        player.tapAtOnce(note3);
-        player.wait(0.8f);
-        player.expect(distance(note3->gameObject->position(), CameraControls::screenQuad->position()) < 1,
-                      "a note that is taken in motion flies to the reader");
-        player.wait(1);
-        player.pressControl(*InGameUI::noteButton);
+        // A note open for reading closes with the program: catching it and closing it is one gesture.
+        player.asOneGesture("catch the note", [&] {
+            player.tapAtOnce(note3);
+            player.wait(0.8f);
+            player.expect(distance(note3->gameObject->position(), CameraControls::screenQuad->position()) < 1,
+                          "a note that is taken in motion flies to the reader");
+            player.wait(1);
+            player.pressControl(*InGameUI::noteButton);
+        });
     }
 
     static void solveStand(Player& player, const ElementList& rotators,

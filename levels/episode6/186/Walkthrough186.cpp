@@ -15,7 +15,9 @@ struct Walkthrough186 : Level186 {
         player.expectOutOfReach(zoomPortal);
         player.slide(I3Handle, 1);
         player.settle();
-        player.expect(LaserPortal->laserHit == zoomPortal, "the crystal shines on the portal");
+        // The close-up lasts until the crystal shines; a program started again in the middle of it shows none.
+        player.waitUntil([] { return LaserPortal->visible && LaserPortal->laserHit == zoomPortal; },
+                         "the crystal shines on the portal", 10);
         player.expect(Laser4->visible && !Laser0->visible, "the pillars shine on the crystal");
         player.tap(zoomPortal);
     }

@@ -122,10 +122,14 @@ struct Walkthrough187 : Level187 {
     // On the way into the car, a tap on the ring lock waits its turn. The ride must not hold the view there.
     static void callWhileHeadingForLock(Player& player) {
         player.back();
-        player.tap(zoomElevator);
-        player.tapAtOnce(zoomI1);
-        player.tapAtOnce(EButton1);
-        player.expect(CameraControls::cameraSignalPush && Elevator->direction > 0, "the ride starts before the move");
+        // The taps are made while the view moves, which a restart ends: they are one gesture.
+        player.asOneGesture("tap on the way into the car", [&] {
+            player.tap(zoomElevator);
+            player.tapAtOnce(zoomI1);
+            player.tapAtOnce(EButton1);
+            player.expect(CameraControls::cameraSignalPush && Elevator->direction > 0,
+                          "the ride starts before the move");
+        });
         player.wait(2);
         player.backTo(camElevator);
     }

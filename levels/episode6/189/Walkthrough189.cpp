@@ -96,10 +96,13 @@ struct Walkthrough189 : Level189 {
     // On the way to the crossing, a tap on the telescope waits its turn. The teleport must not hold the view there.
     static void teleportWhileHeadingForTelescope(Player& player) {
         player.back();
-        player.tap(zoomSelectorCross);
-        player.tapAtOnce(zoomSelector);
-        player.tapAtOnce(zoomCCross);
-        player.expect(CameraControls::cameraSignalPush.has_value(), "the move is still waiting");
+        // The taps are made while the view moves, which a restart ends: they are one gesture.
+        player.asOneGesture("tap on the way to the crossing", [&] {
+            player.tap(zoomSelectorCross);
+            player.tapAtOnce(zoomSelector);
+            player.tapAtOnce(zoomCCross);
+            player.expect(CameraControls::cameraSignalPush.has_value(), "the move is still waiting");
+        });
         player.wait(5);
         player.backTo(camSelectorCross);
     }
@@ -248,11 +251,14 @@ struct Walkthrough189 : Level189 {
     static void placeKey(Player& player) {
         player.back();
         player.tap(zoomPortal);
-        player.select(int(Items::PortalKey));
-        const auto symbols = CameraControls::selectedItem()->gameObject->children();
-        player.expect(std::ranges::count_if(symbols, &SceneObject::active) == KeyTiles,
-                      "the carried key has one symbol a tile");
-        player.tap(PortalKeyTarget);
+        // A selection is not kept when the program closes: selecting the key and using it is one gesture.
+        player.asOneGesture("use the key", [&] {
+            player.select(int(Items::PortalKey));
+            const auto symbols = CameraControls::selectedItem()->gameObject->children();
+            player.expect(std::ranges::count_if(symbols, &SceneObject::active) == KeyTiles,
+                          "the carried key has one symbol a tile");
+            player.tap(PortalKeyTarget);
+        });
     }
 
     static void remakeKey(Player& player, const KeyPattern& pattern) {
