@@ -1,6 +1,8 @@
 #include "levels/episode3/41/Level41.h"
 #include "tools/player/Player.h"
 
+#include <string>
+
 namespace tolvane {
 namespace {
 
@@ -9,6 +11,16 @@ struct Walkthrough41 : Level41 {
         player.press(grip);
         player.moveBy({way * 0.8f, 0});
         player.release();
+    }
+
+    /// The keys that a figure presses in, counted from the brass mark, and those of its negative.
+    static std::string keys(const Mask& mask) {
+        std::string in, out;
+        for (int j = 0; j < 8; ++j) {
+            std::string& list = mask[j] ? in : out;
+            list += (list.empty() ? "" : ", ") + std::to_string(j + 1);
+        }
+        return "Keys " + in + " in, the others out (or the exact negative: keys " + out + " in)";
     }
 
     static void play(Player& player) {
@@ -38,6 +50,11 @@ struct Walkthrough41 : Level41 {
         player.tap(overBridgeZoom);
         player.inspect(templeLeftZoom);
         player.inspect(templeRightZoom);
+        player.clue({.question = "Which of the eight keys on the pillar, counted from the brass mark at the top, must be "
+                                 "pressed in to open the temple's doors?",
+                     .puzzle = camFinalDoor,
+                     .shownIn = {camTempleLeftZoom},
+                     .answer = keys(correctMasks[0])});
         player.tap(templeZoom);
         player.setButtons(pList, correctMasks[0]);
         player.waitUntil([] { return isAtEnd(templeDoors); }, "the temple's doors are open");
@@ -47,8 +64,18 @@ struct Walkthrough41 : Level41 {
         // the column.
         player.aside();
         player.expectOutOfReach(note3);
+        player.clue({.question = "With the doors open, which keys of the same eight, counted from the brass mark at the "
+                                 "top, turn the pillar?",
+                     .puzzle = camFinalDoor,
+                     .shownIn = {camTempleRightZoom},
+                     .answer = keys(secretMask1[0])});
         player.setButtons(pList, secretMask1[0]);
         player.waitUntil([] { return isAtEnd(pillarRotator); }, "the pillar has turned");
+        player.clue({.question = "The pillar has turned and shows a second row of eight keys. Which of them, counted from "
+                                 "the brass mark, turn the column?",
+                     .puzzle = camFinalDoor,
+                     .shownIn = {camFinalDoor},
+                     .answer = keys(secretMask2[0])});
         player.setButtons(p1_List, secretMask2[0]);
         player.waitUntil([] { return isAtEnd(columnRight); }, "the column has turned");
         player.settle();

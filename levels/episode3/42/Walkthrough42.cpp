@@ -1,6 +1,9 @@
 #include "levels/episode3/42/Level42.h"
 #include "tools/player/Player.h"
 
+#include <algorithm>
+#include <string>
+
 namespace tolvane {
 namespace {
 
@@ -12,6 +15,19 @@ struct Walkthrough42 : Level42 {
         player.waitUntil([=] { return stair->current >= past; }, "the stair has risen");
         player.release();
         player.waitUntil([=] { return stair->current == stair->commited && !stair->focused; }, "the stair has settled");
+    }
+
+    /// The columns from the lowest step to the highest, by their pips, and the step of each.
+    static std::string columnOrder() {
+        std::array<int, 4> order{0, 1, 2, 3};
+        std::ranges::sort(order, {}, [](int i) { return ColumnSteps[std::size_t(i)]; });
+        std::string lowest, steps;
+        for (int i : order) lowest += (lowest.empty() ? "" : ", ") + std::to_string(i + 1);
+        for (int i = 0; i < 4; ++i)
+            steps += (steps.empty() ? "" : ", ") + std::string("column ") + std::to_string(i + 1) + " on step " +
+                     std::to_string(ColumnSteps[std::size_t(i)]);
+        return "From the lowest to the highest: columns " + lowest + " (" + steps +
+               ", of steps 0 at the bottom to 4 at the top)";
     }
 
     static void play(Player& player) {
@@ -73,6 +89,12 @@ struct Walkthrough42 : Level42 {
         player.expectOutOfReach(portalSmallDoor);
         player.wait(1);
         player.back(2);
+        player.clue({.question = "The four columns of the court, numbered by their pips, each slide up and down to one "
+                                 "of five steps. How high must each stand, from the lowest to the highest?",
+                     .puzzle = camCourtyard,
+                     .shownIn = {camHint},
+                     .answer = columnOrder(),
+                     .notes = {"t3level2Note3"}});
         const Element* columns[] = {column1, column2, column3, column4};
         for (std::size_t i = 0; i < 4; ++i) {
             const float step = hotspots5[std::size_t(ColumnSteps[i])].position;
@@ -88,6 +110,14 @@ struct Walkthrough42 : Level42 {
         player.tap(item_Portal);
         player.back(2);
         player.tap(upStairsZoom);
+        player.clue({.question = "Each of the three blocks below the portal's shelf rises in its shaft by the lever "
+                                 "that wears its pips, to one of four heights, 0 at the bottom to 3 at the top. How high "
+                                 "must each block stand to make a stair up to the shelf?",
+                     .puzzle = camStairsTop,
+                     .shownIn = {camStairsTop},
+                     .answer = "Block 1 (one pip) at " + std::to_string(StairSteps[0]) + ", block 2 at " +
+                               std::to_string(StairSteps[1]) + ", block 3 at " + std::to_string(StairSteps[2]),
+                     .notes = {"t3level2Note3"}});
         raise(player, lever3Help, stairs1, 0.3f);
         raise(player, lever2Help, stairs2, 0.64f);
         raise(player, lever1Help, stairs3, 0.97f);

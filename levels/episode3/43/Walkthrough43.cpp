@@ -152,6 +152,11 @@ struct Walkthrough43 : Level43 {
 
         // The three levers, each left upright as the cairn shows them, uncover the third note.
         player.aside();
+        player.clue({.question = "Each of the three milestones along the shore has a lever that swings from one side to "
+                                 "the other. How does the cairn between them say the three levers must be left?",
+                     .puzzle = camLookTemple3,
+                     .shownIn = {camMain},
+                     .answer = "All three standing straight up, halfway over"});
         player.slide(leverPenta, 0.5f);
         player.backTo(camMain);
         player.tap(rotator2Zoom);
@@ -167,6 +172,11 @@ struct Walkthrough43 : Level43 {
         player.quest(Quest::UseKey);
         player.backTo(camMain);
         player.tap(rotator3Zoom, acrossTemple3Zoom);
+        player.clue({.question = "The portal's gate has two wheels. Which way must each be turned round?",
+                     .puzzle = camTemple3Door,
+                     .shownIn = {camTemple3Door},
+                     .answer = "Both against the sun: anticlockwise, as the gate is seen",
+                     .notes = {"t3level14Note3"}});
         player.circle(lever1Gate3, -0.45f);
         player.use(Items::Key2, lever2Gate3Area);
         player.circle(lever2Gate3, -0.45f);

@@ -35,6 +35,12 @@ struct Walkthrough44 : Level44 {
         // The first beam's slots, once turned along it, carry it to the bridge's winch.
         player.quest(Quest::SolveLaserPuzzle1);
         player.tap(startZoom, laser1Zoom);
+        player.clue({.question = "A copper lamp throws its beam along a slot, through two copper rings, to a brass cup. How "
+                                 "must each ring be turned for the light to reach the cup?",
+                     .puzzle = camPuzzle1,
+                     .shownIn = {camPuzzle1},
+                     .answer = "Each ring with its bar lying along the beam's slot",
+                     .notes = {"t3level11Note1"}});
         openRings(player, p1RingList);
         player.waitUntil([] { return wasStamped(bridge1) && !isAnimating(bridge1); }, "the bridge is down");
         // Once a beam has done its work, its rings are turned to the old marks for the third note.
@@ -66,6 +72,12 @@ struct Walkthrough44 : Level44 {
         player.slide(leverRings2, 0.6f);
         player.back();
         player.tap(p2LeftZoom);
+        player.clue({.question = "The second beam runs through two rings more. How must each be turned for the light to "
+                                 "go through?",
+                     .puzzle = camPuzzle2_1,
+                     .shownIn = {camPuzzle2_1},
+                     .answer = "Each ring with its bar lying along the beam's slot",
+                     .notes = {"t3level11Note1"}});
         openRings(player, p2RingList);
         player.waitUntil([] { return wasStamped(bridge2) && !isAnimating(bridge2); }, "the second bridge is down");
         player.aside();
@@ -82,6 +94,12 @@ struct Walkthrough44 : Level44 {
         player.back();
 
         player.quest(Quest::SolveLaserPuzzle3);
+        player.clue({.question = "The third beam runs through six rings, two in each of three places along it. How must "
+                                 "each be turned for the light to go through?",
+                     .puzzle = camPuzzle3_1,
+                     .shownIn = {camPuzzle3_1, camPuzzle3_2, camPuzzle3_3},
+                     .answer = "Each of the six rings with its bar lying along the beam's slot",
+                     .notes = {"t3level11Note1"}});
         player.tap(puzzle3_1Zoom);
         openRings(player, {p3Ring1, p3Ring2});
         player.back();
@@ -92,6 +110,12 @@ struct Walkthrough44 : Level44 {
         openRings(player, {p3Ring5, p3Ring6});
         player.waitUntil([] { return wasStamped(doorTower) && !isAnimating(doorTower); }, "the tower is open");
         player.aside();
+        player.clue({.question = "Under every ring is a small dial with a dot cut in it. Once all three beams have done "
+                                 "their work, how must the twelve rings be left to sink the slate beside the portal?",
+                     .puzzle = camPuzzle3_3,
+                     .shownIn = {camPuzzle1, camPuzzle2_1, camPuzzle3_1, camPuzzle3_2, camPuzzle3_3},
+                     .answer = "Every ring turned so that its knob stands on the dot of the dial under it",
+                     .notes = {"t3level11Note2"}});
         markRings(player, {p3Ring5, p3Ring6}, 10);
         player.back();
         player.tap(puzzle3_2Zoom);

@@ -1,6 +1,9 @@
 #include "levels/episode3/45/Level45.h"
 #include "tools/player/Player.h"
 
+#include <span>
+#include <string>
+
 namespace tolvane {
 namespace {
 
@@ -28,6 +31,22 @@ struct Walkthrough45 : Level45 {
                          "the disc has turned");
     }
 
+    /// The stop of each slider, counted from the one where it starts.
+    static std::string stops(std::span<const int> code, std::string_view what) {
+        std::string all;
+        for (std::size_t i = 0; i < code.size(); ++i)
+            all += (all.empty() ? "" : ", ") + std::string(what) + " " + std::to_string(i + 1) + " at stop " +
+                   std::to_string(code[i]);
+        return all + " (stops 0 to 4, 0 where it starts)";
+    }
+
+    /// The hook's sticks, from the left, up or down.
+    static std::string hookSticks() {
+        std::string all;
+        for (bool down : hookPattern) all += (all.empty() ? "" : ", ") + std::string(down ? "down" : "up");
+        return "From the left: " + all;
+    }
+
     static void play(Player& player) {
         player.aside();
         player.settle();
@@ -42,6 +61,11 @@ struct Walkthrough45 : Level45 {
         // The catch's setting is scratched on the gate under its sliders.
         player.quest(Quest::OpenDoor);
         player.tap(p1aZoom);
+        player.clue({.question = "Three sliders on the gate each stop at one of five places. Where must each stand?",
+                     .puzzle = camP1a,
+                     .shownIn = {camP1a},
+                     .answer = stops(firstBoardCode, "slider"),
+                     .notes = {"t3level7Note1"}});
         for (std::size_t i = 0; i < firstBoardCode.size(); ++i)
             player.slide(p1aTokenList[i], float(firstBoardCode[i]) / 4);
         player.waitUntil([] { return isAtEnd(p1aBoard); }, "the gate has sunk");
@@ -54,12 +78,23 @@ struct Walkthrough45 : Level45 {
         player.quest(Quest::SolvePuzzle1);
         player.tap(fork1Zoom);
         player.tap(p1Zoom);
+        player.clue({.question = "A frame holds four copper sticks, each pulled up or down between its notches. How must "
+                                 "they hang, by the sign over the frame?",
+                     .puzzle = camP1,
+                     .shownIn = {camP1},
+                     .answer = "All four at the same height, their feet on one line",
+                     .notes = {"t3level7Note2"}});
         for (std::size_t r = 1; r < 4; ++r) pullTo(player, p1PullList[r], p1StickList[r], 2, 5);
         waitForFrame(player, empP1);
         player.tap(p1RewardPickup);
 
         // The plaque on the hook's arm shows the sticks as the hook wants them: the middle two down, the outer two up.
         player.aside();
+        player.clue({.question = "The hook beside the frame wears a little plaque of four sticks. Which of the frame's "
+                                 "sticks must be up and which down to bring the hook down?",
+                     .puzzle = camP1,
+                     .shownIn = {camP1},
+                     .answer = hookSticks()});
         for (std::size_t r = 0; r < 4; ++r) {
             player.slide(p1PullList[r], p1StickList[r], hookPattern[r] ? 1.0f : 0.0f);
             player.waitUntil([=] { return !isAnimating(p1StickList[r]); }, "the stick has settled");
@@ -107,6 +142,12 @@ struct Walkthrough45 : Level45 {
         player.quest(Quest::GetDoorKey);
         player.tap(pick2SpotZoom);
         player.tap(p2aZoom);
+        player.clue({.question = "The disc carries seven sliders, counted by their pips; the disc is turned to bring each "
+                                 "to the window. Where must each slider stand?",
+                     .puzzle = camP2a,
+                     .shownIn = {camP2a},
+                     .answer = stops(discCode, "slider"),
+                     .notes = {"t3level7Note3"}});
         for (int k = 0; k < 7; ++k) {
             bringRound(player, k);
             player.slide(p2aTokenList[std::size_t(k)], float(discCode[std::size_t(k)]) / 4);

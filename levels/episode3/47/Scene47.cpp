@@ -598,14 +598,15 @@ void buildRightChapel(Scene& scene, View& top) {
     panel.glides({0, 4.6f, -1.2f}).untouchable();
     bellKey(panel, "bellGoLeft", Spot(-2.2f, -0.2f, -0.6f), keySign(0), controller);
     bellKey(panel, "bellGoRight", Spot(1.4f, -0.2f, -0.6f), keySign(1), controller);
-    // The third page lies in a niche at the panel's right end, under a slab carved with three squares.
+    // The third page lies in a niche at the panel's right end, under a slab carved with three squares,
+    // as large as the slab holds, so that they are counted from where the controller is worked.
     panel.place("note3", props::note().shape.scaled(0.7f), Spot(3.4f, -0.2f, -0.6f)).from(controller).touch(0.3f);
     Prop& hider = panel.place("note3Hider",
                               box({1.6f, 2, 0.4f}, theme().stone, 0.08f) +
                                   glyphs::row({glyphs::square(episode3::Brass), glyphs::square(episode3::Brass),
                                                glyphs::square(episode3::Brass)},
                                               1.1f)
-                                      .scaled(0.3f)
+                                      .scaled(0.55f)
                                       .rolled(90)
                                       .at(0, 0, -0.22f),
                               Spot(3.4f, -0.2f, -0.75f));

@@ -116,6 +116,11 @@ struct Walkthrough47 : Level47 {
         // Three squares in a row on the table, as the slab beside the controller shows, move the slab.
         player.aside();
         player.expectOutOfReach(note3);
+        player.clue({.question = "The table plays the peal of whatever shape is laid on it. What does the slab beside the "
+                                 "bell controller ask to be laid on the table?",
+                     .puzzle = camRightTempleHint,
+                     .shownIn = {camRightTempleInsidePuzzle},
+                     .answer = "The square, three times running"});
         player.back();
         player.tap(rightTempleRightZoom);
         player.tap(hintPlacement);
@@ -137,6 +142,12 @@ struct Walkthrough47 : Level47 {
         pull(player, lever2Gate2);
         player.waitUntil([] { return isAtEnd(doorLeftTemple); }, "the left chapel is open");
         player.tap(leftTempleInsideZoom);
+        player.clue({.question = "Four levers turn the great bell's rings, each to one of its places. How must the rings "
+                                 "stand for the rope to come down?",
+                     .puzzle = camLeftbellRotator,
+                     .shownIn = {camLeftbellRotator},
+                     .answer = "So that one colour runs down the bell's side, every ring showing the same colour in line",
+                     .notes = {"t3level12Note3"}});
         turnRing(player, bellLevel1Mover, bellLevel1, 1);
         turnRing(player, bellLevel2Mover, bellLevel2, 1);
         turnRing(player, bellLevel3Mover, bellLevel3, -1);
@@ -145,6 +156,12 @@ struct Walkthrough47 : Level47 {
         player.quest(Quest::SolveDoorPuzzle);
         player.backTo(camTopPlatform);
         player.tap(topPlatformZoom);
+        player.clue({.question = "The gate is a row of dials, each with an arrow. How must each dial be turned to open "
+                                 "it?",
+                     .puzzle = camBigGatePuzzle,
+                     .shownIn = {camBigGatePuzzle},
+                     .answer = "Every arrow lying along its copper line",
+                     .notes = {"t3level12Note3"}});
         for (const Element* dial : chain2PuzzleList) {
             player.circle(dial, 0.5f);
             player.waitUntil([dial] { return dial->current == 0 || dial->current == 1; }, "the dial has settled");

@@ -1,6 +1,7 @@
 #include "levels/episode3/49/Level49.h"
 #include "tools/player/Player.h"
 
+#include <string>
 #include <vector>
 
 namespace tolvane {
@@ -41,6 +42,25 @@ struct Walkthrough49 : Level49 {
         player.release();
     }
 
+    /// A keypad's code as rows of keys, X pressed in and . not, the top row first.
+    static std::string rowsOf(int keypad) {
+        std::string rows;
+        for (const auto& row : codes[std::size_t(keypad)]) {
+            if (!rows.empty()) rows += '\n';
+            for (int key : row) rows += key ? 'X' : '.';
+        }
+        return rows + "\n(or the exact negative)";
+    }
+
+    static void clueOf(Player& player, int keypad, std::string_view question, const Element* puzzle,
+                       const Element* shownIn) {
+        player.clue({.question = question,
+                     .puzzle = puzzle,
+                     .shownIn = {shownIn},
+                     .answer = rowsOf(keypad),
+                     .notes = {"t3level8Note1"}});
+    }
+
     static void play(Player& player) {
         player.aside();
         player.tap(note1);
@@ -48,6 +68,10 @@ struct Walkthrough49 : Level49 {
 
         // The mast beside the landing shows the door's code.
         player.quest(Quest::OpenFirstDoor);
+        clueOf(player, 0,
+               "Which of the nine keys in the door must be pressed in? Draw the three rows, X for pressed and . for "
+               "not.",
+               camDoor1, camDoor1);
         player.tap(doorStartZoom);
         enter(player, 0, p0bList);
         player.waitUntil([] { return isAtEnd(doorStart); }, "the landing's door is up");
@@ -63,6 +87,10 @@ struct Walkthrough49 : Level49 {
         player.expectOutOfReach(overLeftZoom);
         pull(player, lid2LeverZoom, lid2Lever);
         player.waitUntil([] { return isAtEnd(buttonPuzzle2Holder); }, "the left keypad is up");
+        clueOf(player, 2,
+               "Which keys of the keypad that rose from the left post must be pressed in? Draw its rows, X for pressed "
+               "and . for not.",
+               camLeft, camLeft);
         enter(player, 2, p2bList);
         player.waitUntil([] { return isAtEnd(bridgeLeft); }, "the left causeway is up");
         player.back();
@@ -75,6 +103,10 @@ struct Walkthrough49 : Level49 {
         player.quest(Quest::KeypadLeft);
         player.tap(templeLeftUpZoom);
         player.inspect(tLeftColumnLeftZoom);
+        clueOf(player, 3,
+               "Which keys of the panel in the left house must be pressed in? Draw its rows, X for pressed and . for "
+               "not.",
+               camLeftLeft, camColumnLeft);
         player.tap(tLeftPuzzleLeftZoom);
         enter(player, 3, pTLbList);
         player.waitUntil([] { return !isQuestOpen(Quest::KeypadLeft); }, "the panel is solved");
@@ -84,6 +116,10 @@ struct Walkthrough49 : Level49 {
         player.quest(Quest::KeypadRight);
         player.back();
         player.inspect(tLeftPuzzleRightZoom);
+        clueOf(player, 4,
+               "Which keys of the column in the left house must be pressed in? Draw its rows from the highest keys "
+               "down, X for pressed and . for not.",
+               camColumnRight, camRightRight);
         player.tap(tLeftColumnRightZoom);
         enter(player, 4, columnbList);
         player.waitUntil([] { return isAtEnd(cellingLeft); }, "the left ceiling is down");
@@ -103,6 +139,10 @@ struct Walkthrough49 : Level49 {
         player.tap(centerRightZoom);
         pull(player, lid1LeverZoom, lid1Lever);
         player.waitUntil([] { return isAtEnd(buttonPuzzle1Holder); }, "the right keypad is up");
+        clueOf(player, 1,
+               "Which keys of the keypad that rose from the right post must be pressed in? Draw its rows, X for pressed "
+               "and . for not.",
+               camRight, camRight);
         enter(player, 1, p1bList);
         player.waitUntil([] { return isAtEnd(bridgeRight); }, "the right causeway is up");
         player.back();

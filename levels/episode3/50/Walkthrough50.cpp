@@ -68,10 +68,20 @@ struct Walkthrough50 : Level50 {
         player.use(Items::Key1, leftLaserPlacement1);
         player.use(Items::Key2, leftLaserPlacement2);
         player.waitUntil([] { return isAtEnd(doorLaserLeftHandle); }, "the lever's little door is open");
+        player.clue({.question = "The lamp on the gallery turns on its lever. Where must the lever stand for the beam to "
+                                 "strike the glass on the far wall?",
+                     .puzzle = camLeftLaser,
+                     .shownIn = {camLeftLaser},
+                     .answer = "At its brass notch"});
         player.slide(leverLaserLeft, EmitterAim);
         player.waitUntil([] { return laserBeamRightTop->visible; }, "the relay is lit");
         player.back();
         player.tap(leftTopReciverZoom);
+        player.clue({.question = "The lever in the box turns the glass on the column, which sends the beam down. At which "
+                                 "of its marks must it stand to open the door before the third board?",
+                     .puzzle = camLaserLeftControl,
+                     .shownIn = {camLaserLeftControl},
+                     .answer = "At the bolt mark"});
         player.slide(leverReciverLeft, LaserDoorStop);
         player.waitUntil([] { return isAtEnd(doorRight) && !CameraControls::isActionCameraRunning(); },
                          "the laser door stands open");
@@ -114,10 +124,20 @@ struct Walkthrough50 : Level50 {
         player.tap(rightBottomInsideZoom, rightBottomLaddersZoom, rightTopLaserZoom);
         player.use(Items::Key3, rightLaserPlacement1);
         player.waitUntil([] { return isAtEnd(doorLaserRightHandle); }, "the lever's little door is open");
+        player.clue({.question = "The other gallery's lamp turns on its lever too. Where must the lever stand?",
+                     .puzzle = camRightLaser,
+                     .shownIn = {camRightLaser},
+                     .answer = "At its brass notch"});
         player.slide(leverLaserRight, EmitterAim);
         player.waitUntil([] { return laserBeamLeftTop->visible; }, "the relay is lit");
         player.back();
         player.tap(rightTopReciverZoom);
+        player.clue({.question = "At which of its marks must this box's lever stand to light the floor stone by the "
+                                 "portal's door?",
+                     .puzzle = camLaserRightControl,
+                     .shownIn = {camLaserRightControl},
+                     .answer = "At the ring mark",
+                     .notes = {"t3level13Note2"}});
         player.slide(leverReciverRight, FloorStop);
         // One side lit sets the portal's door ajar, and the view from the control shows it.
         player.waitUntil([] { return doorPortal->current > 0 && !CameraControls::isActionCameraRunning(); },

@@ -290,9 +290,10 @@ View& buildStart(Scene& scene) {
         scene.view(left ? "camPuzzle1LeftAction" : "camPuzzle1RightAction", {side * 6, 0, -2},
                    {side * (LaserX + 4), 8, LaserZ - 6});
     }
-    // Each small keypad's figure is cut into the ledge across the gorge from it, where it looks across.
-    dots(scene, Level51::KeypadLeft, seen({WallX - 1, 7, 16}, {-12, 9, 2}), 1.4f);
-    dots(scene, Level51::KeypadRight, seen({-WallX + 1, 7, 16}, {12, 9, 2}), 1.4f);
+    // Each small keypad's figure is cut into the wall across the gorge from it, beside the other ladder's ledge, and
+    // turned to the foot of that ladder, from where it is read.
+    dots(scene, Level51::KeypadLeft, seen({WallX - 1, 10, 5}, {10, 2, 0}), 1.4f);
+    dots(scene, Level51::KeypadRight, seen({-WallX + 1, 10, 17.5f}, {-10, 2, 0}), 1.4f);
     props::pot(scene, "pot1", Spot(-10, 0, 18)).from(main);
     props::pot(scene, "pot6", Spot(12, 0, 20)).from(main);
     return main;

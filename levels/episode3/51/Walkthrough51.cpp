@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <string>
 
 namespace tolvane {
 namespace {
@@ -73,9 +74,33 @@ struct Walkthrough51 : Level51 {
         }
     }
 
+    /// A keypad's figure as rows of keys, X pressed in and . not, the top row first.
+    static std::string rowsOf(const GridInputPuzzle::Pattern& pattern, bool negative) {
+        std::string rows;
+        for (const std::vector<int>& row : pattern) {
+            if (!rows.empty()) rows += '\n';
+            for (int key : row) rows += key ? 'X' : '.';
+        }
+        return negative ? rows + "\n(or the exact negative)" : rows;
+    }
+
+    static void clueOf(Player& player, std::string_view question, const Element* puzzle, const Element* shownIn,
+                       const GridInputPuzzle::Pattern& pattern, bool negative, std::string_view note) {
+        player.clue({.question = question,
+                     .puzzle = puzzle,
+                     .shownIn = {shownIn},
+                     .answer = rowsOf(pattern, negative),
+                     .notes = {note}});
+    }
+
     static void play(Player& player) {
         player.quest(Quest::SolveKeypadLeft);
-        player.tap(startLeftZoom, puzzle1LeftZoom);
+        player.tap(startLeftZoom);
+        clueOf(player,
+               "Which keys of the little keypad at the left ladder's foot must be pressed in? Draw its rows, X for "
+               "pressed and . for not.",
+               camPuzzle1Left, camBottomRight, KeypadLeft, false, "t3level10Note1");
+        player.tap(puzzle1LeftZoom);
         player.setButtons(mirrorPBList, flat(KeypadLeft));
         player.waitUntil([] { return isAtEnd(laddersRiseLeft); }, "the left ladder is up");
         player.settle();
@@ -93,7 +118,12 @@ struct Walkthrough51 : Level51 {
 
         player.quest(Quest::SolveKeypadRight);
         player.backTo(camMain);
-        player.tap(startRightZoom, puzle1RightZoom);
+        player.tap(startRightZoom);
+        clueOf(player,
+               "Which keys of the little keypad at the right ladder's foot must be pressed in? Draw its rows, X for "
+               "pressed and . for not.",
+               camPuzzle1Right, camBottomleft, KeypadRight, false, "t3level10Note1");
+        player.tap(puzle1RightZoom);
         player.setButtons(mirror2PBList, flat(KeypadRight));
         player.waitUntil([] { return isAtEnd(laddersRiseRight); }, "the right ladder is up");
         player.settle();
@@ -129,6 +159,10 @@ struct Walkthrough51 : Level51 {
         player.back();
         player.inspect(leftHintBoxZoom);
         player.back();
+        clueOf(player,
+               "Which keys of the left slate keypad over the chasm must be pressed in? Draw its rows, X for pressed and "
+               ". for not.",
+               camPrijepis1, camLeftHint, KeypadLeft2, true, "t3level10Note2");
         player.tap(leftButtonsZoom);
         player.setButtons(lbList, flat(KeypadLeft2));
         player.waitUntil([] { return waterfallL3->IsOn(); }, "the left back fall runs");
@@ -142,6 +176,10 @@ struct Walkthrough51 : Level51 {
         player.back();
         player.inspect(rightHintBoxZoom);
         player.back();
+        clueOf(player,
+               "Which keys of the right slate keypad over the chasm must be pressed in? Draw its rows, X for pressed "
+               "and . for not.",
+               camPrijepis2, camRightHint, KeypadRight2, true, "t3level10Note2");
         player.tap(rightButtonsZoom);
         player.setButtons(rbList, flat(KeypadRight2));
         player.waitUntil([] { return waterfallR3->IsOn(); }, "the right back fall runs");
@@ -153,6 +191,12 @@ struct Walkthrough51 : Level51 {
         player.slide(doorLeft, 0.81f);
         player.waitUntil([] { return insideLeftZoom->usable; }, "the left door is open");
         player.tap(insideLeftZoom, insideLeftLeftZoom);
+        player.clue({.question = "A board of slate slabs: each button turns the block of four slabs around it one step "
+                                 "round the way the arrows go. Where must the ringed slabs end?",
+                     .puzzle = camLeftRotator,
+                     .shownIn = {camLeftRotator},
+                     .answer = "Every ringed slab on one of the ringed places, any ring on any place",
+                     .notes = {"t3level10Note3"}});
         solveBoard(player, panels1, rotator1bList, SolutionPanels1, Solution1);
         player.waitUntil([] { return isAtEnd(hiderLeft); }, "the second board is bare");
         player.settle();
@@ -160,6 +204,11 @@ struct Walkthrough51 : Level51 {
         player.quest(Quest::TakeDoorKey);
         player.back();
         player.tap(insideLeftRightZoom);
+        player.clue({.question = "A second board of slate slabs, turned the same way. Where must its ringed slabs end?",
+                     .puzzle = camRightRotator,
+                     .shownIn = {camRightRotator},
+                     .answer = "Every ringed slab on one of the ringed places, any ring on any place",
+                     .notes = {"t3level10Note3"}});
         solveBoard(player, panels2, rotator2bList, SolutionPanels2, Solution2);
         player.waitUntil([] { return item_Key->usable && isAtEnd(handle2door1); }, "the key's niche is open");
         player.settle();
@@ -172,6 +221,11 @@ struct Walkthrough51 : Level51 {
         player.use(Items::Key, leftTopPlacement);
         player.waitUntil([] { return insideRightZoom->usable && isAtEnd(doorRight); }, "the right door is open");
         player.tap(insideRightZoom);
+        player.clue({.question = "A third board of slate slabs, turned the same way. Where must its ringed slabs end?",
+                     .puzzle = camRotator3,
+                     .shownIn = {camRotator3},
+                     .answer = "Every ringed slab on one of the ringed places, any ring on any place",
+                     .notes = {"t3level10Note3"}});
         solveBoard(player, panels3, rotator3bList, SolutionPanels3, Solution3);
         player.waitUntil([] { return item_Portalkey->usable && isAtEnd(door3); }, "the portal key's niche is open");
         player.settle();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace tolvane {
 namespace {
@@ -30,13 +31,28 @@ struct Walkthrough53 : Level53 {
         player.settle();
     }
 
+    /// How high each column stands, by the quarters of its way.
+    static std::string columnHeights() {
+        static constexpr const char* Heights[5] = {"all the way down", "a quarter up", "half way up",
+                                                   "three quarters up", "all the way up"};
+        return std::string("The first ") + Heights[columnCorrect[0]] + ", the second " + Heights[columnCorrect[1]] +
+               ", the third " + Heights[columnCorrect[2]];
+    }
+
     static void play(Player& player) {
         player.aside();
         player.tap(note1);
         player.expectOutOfReach(obstacle2Zoom);
 
         player.quest(Quest::FinishPuzzle1AndMoveBones);
-        player.tap(mawZoom, p1Zoom);
+        player.tap(mawZoom);
+        player.clue({.question = "Tap one brass stud of the slab and then another, and a line of light joins them. "
+                                 "Which studs must be joined?",
+                     .puzzle = camP1,
+                     .shownIn = {camMaw, camP1},
+                     .answer = "The four studs joined round in a ring, the square's four sides, and no diagonal",
+                     .notes = {"t3level6Note1"}});
+        player.tap(p1Zoom);
         player.expectOutOfReach(p1handle);
         // A diagonal is not on the tablet: the reset knob clears it.
         join(player, p1bList, 1, 3);
@@ -49,6 +65,11 @@ struct Walkthrough53 : Level53 {
         player.quest(Quest::FinishPuzzle2AndMoveBones);
         player.tap(obstacle2Zoom);
         player.expectOutOfReach(obstacle3Zoom);
+        player.clue({.question = "The second slab has more studs. Which must be joined by lines?",
+                     .puzzle = camP2,
+                     .shownIn = {camObstacle2, camP2},
+                     .answer = "The four studs on the points joined round in a ring (a diamond), and none of the corner studs",
+                     .notes = {"t3level6Note1"}});
         player.tap(p2Zoom);
         joinAsTheTablet(player, 1);
         pullTheHandle(player, 1);
@@ -70,7 +91,13 @@ struct Walkthrough53 : Level53 {
 
         player.quest(Quest::FinishPuzzle3AndMoveBones);
         player.waitUntil([] { return isAtStart(bone21); }, "the second jaws are aside");
-        player.tap(obstacle3Zoom, p3Zoom);
+        player.tap(obstacle3Zoom);
+        player.clue({.question = "Which studs of the third slab must be joined by lines?",
+                     .puzzle = camP3,
+                     .shownIn = {camObstacle3, camP3},
+                     .answer = "Two rings of four through the middle stud, one on each side of it, and nothing else",
+                     .notes = {"t3level6Note1", "t3level6Note2"}});
+        player.tap(p3Zoom);
         joinAsTheTablet(player, 2);
         pullTheHandle(player, 2);
         player.back();
@@ -88,6 +115,13 @@ struct Walkthrough53 : Level53 {
         player.quest(Quest::OpenPortalGate);
         // Along the avenue, each column from the arch before it.
         player.backTo(camBonePuzzle);
+        player.clue({.question = "Three columns of whale's backbone each rise and sink in their sockets, to five stops "
+                                 "from all the way down to all the way up. How high must each stand to open the temple "
+                                 "door?",
+                     .puzzle = camMover1,
+                     .shownIn = {camTempleDoor},
+                     .answer = columnHeights(),
+                     .notes = {"t3level6Note3"}});
         const std::array<Element*, 3> toColumn{column1MoveZoom, column2MoveZoom, column3MoveZoom},
             onward{column1MidZoom, column2MidZoom, column3MidZoom};
         for (std::size_t i = 0; i < 3; ++i) {

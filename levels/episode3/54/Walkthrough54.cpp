@@ -1,6 +1,8 @@
 #include "levels/episode3/54/Level54.h"
 #include "tools/player/Player.h"
 
+#include <string>
+
 namespace tolvane {
 namespace {
 
@@ -36,6 +38,16 @@ struct Walkthrough54 : Level54 {
         player.waitUntil([] { return rotatorMazePuzzle1->IsSolved(); }, "the token is out of the maze");
     }
 
+    /// Which of the hidden slots, counted from the left, hold a key.
+    static std::string secretSlots() {
+        std::string full, empty;
+        for (std::size_t i = 0; i < SecretPattern.size(); ++i) {
+            std::string& list = SecretPattern[i] ? full : empty;
+            list += (list.empty() ? "" : " and ") + std::to_string(i + 1);
+        }
+        return "A key in holes " + full + " (counted from the left); holes " + empty + " stay empty";
+    }
+
     static void play(Player& player) {
         player.aside();
         player.waitUntil([] { return CameraControls::cameraStack.back().reference == camMain; }, "the flight is over");
@@ -51,6 +63,13 @@ struct Walkthrough54 : Level54 {
 
         // A key in the triangle turns the stair to the left gallery, whose door is pushed up.
         player.quest(Quest::OpenPuzzle1Hider);
+        player.clue({.question = "At the stair's foot are six holes: a triangle, three circles and two squares. The stair "
+                                 "stands in the middle. Into which hole or holes does the one key go to turn the stair "
+                                 "to the left gallery?",
+                     .puzzle = camStairs,
+                     .shownIn = {camStairs},
+                     .answer = "The triangle",
+                     .notes = {"t3level4Note1"}});
         player.use(Items::Key1, triPlace);
         stairsTo(player, StopLeft);
         player.tap(stairsUpZoom);
@@ -84,6 +103,11 @@ struct Walkthrough54 : Level54 {
         player.tap(bottomRightZoom);
         player.use(Items::KeyDoorBottom, rigthKeyPlace);
         player.waitUntil([] { return isAtEnd(columnCoverLeft) && isAtEnd(columnCoverRight); }, "the covers are off");
+        player.clue({.question = "Two copper columns rise behind the lower right door. How far must each be pushed up?",
+                     .puzzle = camDoorRightBottom,
+                     .shownIn = {camDoorRightBottom},
+                     .answer = "Each to stand within its window: the left one about a third of its way up, the right "
+                               "one about two thirds"});
         player.slide(leftcolumnUp, (LeftWindowFrom + LeftWindowTo) / 2);
         player.slide(rightcolumnUp, (RightWindowFrom + RightWindowTo) / 2);
         player.waitUntil([] { return rightDoorZoom->usable; }, "the right door is open");
@@ -97,6 +121,12 @@ struct Walkthrough54 : Level54 {
         // Keys in both squares, and none in the triangle, turn the stair to the right gallery.
         player.quest(Quest::OpenSwapper2Hider);
         player.back(2);
+        player.clue({.question = "Now two keys are in hand. Which holes at the stair's foot send the stair to the right "
+                                 "gallery?",
+                     .puzzle = camStairs,
+                     .shownIn = {camStairs},
+                     .answer = "Both squares, with the triangle empty",
+                     .notes = {"t3level4Note1"}});
         player.tap(triPlace);
         player.use(Items::Key1, squarePlace1);
         player.use(Items::Key2, squarePlace2);
@@ -141,6 +171,10 @@ struct Walkthrough54 : Level54 {
         player.tap(stairsUpZoom, gateSecret);
         player.waitUntil([] { return isAtEnd(gateSecret); }, "the gate is up");
         player.tap(secretZoom);
+        player.clue({.question = "Behind the hidden gate are four holes in a row and a little door. Which holes get a key?",
+                     .puzzle = camSecretClose,
+                     .shownIn = {camSecretClose},
+                     .answer = secretSlots()});
         player.use(Items::Key1, secretPlace1);
         player.use(Items::Key2, secretPlace4);
         player.waitUntil([] { return isAtEnd(doorSecret); }, "the little door is open");

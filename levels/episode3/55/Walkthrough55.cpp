@@ -4,6 +4,7 @@
 #include "tools/player/Player.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace tolvane {
@@ -46,6 +47,14 @@ struct Walkthrough55 : Level55 {
 
     static std::array<const Element*, 4> buttonsOf(const ElementList& list) {
         return {list[0], list[1], list[2], list[3]};
+    }
+
+    /// Where a shape of a disc must stand, as its mark lies round the disc seen from the front.
+    static std::string markOf(FinalPuzzleShapes shape) {
+        static constexpr const char* Marks[8] = {"at the top",    "at the upper right", "at the right",
+                                                 "at the lower right", "at the bottom", "at the lower left",
+                                                 "at the left",   "at the upper left"};
+        return Marks[finalPuzzleSolution[std::size_t(shape)]];
     }
 
     static void play(Player& player) {
@@ -110,6 +119,12 @@ struct Walkthrough55 : Level55 {
         player.tap(fork3Zoom, hintGateZoom);
         player.back();
         player.tap(fork3LZoom);
+        player.clue({.question = "A disc carries a square and a circle, each turned round it to one of eight marks. "
+                                 "Where must each stand?",
+                     .puzzle = camFork3L,
+                     .shownIn = {camHintGate},
+                     .answer = "The square " + markOf(FinalPuzzleShapes::Square) + ", the circle " +
+                               markOf(FinalPuzzleShapes::Circle)});
         player.circle(square, 0.5f);
         player.circle(circle, 0.25f);
         player.waitUntil([] { return squareCircleSolved; }, "the left disc is solved");
@@ -118,6 +133,12 @@ struct Walkthrough55 : Level55 {
         player.quest(Quest::SolveRotationRight);
         player.back();
         player.tap(fork3RZoom);
+        player.clue({.question = "The other disc carries a triangle and a pentagon, each turned round it to one of eight "
+                                 "marks. Where must each stand?",
+                     .puzzle = camFork3R,
+                     .shownIn = {camHintGate},
+                     .answer = "The triangle " + markOf(FinalPuzzleShapes::Triangle) + ", the pentagon " +
+                               markOf(FinalPuzzleShapes::Pentagon)});
         player.circle(triangle, 0.5f);
         player.circle(pentagon, 0.375f);
         player.waitUntil([] { return finalPuzzleSolved; }, "the right disc is solved");

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <string>
 #include <utility>
 
 namespace tolvane {
@@ -143,6 +144,28 @@ struct Walkthrough60 : Level60 {
         player.settle();
     }
 
+    /// Where each dial of a board must point, row by row from the top, each row from the left: its key turns each
+    /// pointer clockwise from up by its value.
+    static std::string pointing(const Grid<float>& targets) {
+        static constexpr const char* Ways[4] = {"up", "right", "down", "left"};
+        std::string rows;
+        for (const auto& row : targets) {
+            std::string line;
+            for (float target : row) line += (line.empty() ? "" : ", ") + std::string(Ways[int(target * 4 + 0.5f) % 4]);
+            rows += (rows.empty() ? "" : "\n") + line;
+        }
+        return "Row by row from the top, each from the left:\n" + rows;
+    }
+
+    static void clueOf(Player& player, const Grid<float>& targets, const Element* puzzle, std::string_view what) {
+        player.clue({.question = fmt::format("The {} is a board of dials turned by buttons at the ends of its rows and "
+                                             "columns. Where must each dial point?",
+                                             what),
+                     .puzzle = puzzle,
+                     .shownIn = {puzzle},
+                     .answer = pointing(targets)});
+    }
+
     static void play(Player& player) {
         player.aside();
         player.settle();
@@ -191,6 +214,7 @@ struct Walkthrough60 : Level60 {
         waitForStop(player, 9);
         // The brass key over the door of dials shows where each dial must point.
         player.tap(bigDoor1Zoom);
+        clueOf(player, rot1Targets, camPuzzleDoor1, "door across the lower gallery's rails");
         setDials(player, rot1Grid, Rot1Buttons, rot1Targets);
         player.waitUntil([] { return CameraControls::getCurrentCamera() == camCart; }, "the view is back in the cart");
 
@@ -220,11 +244,13 @@ struct Walkthrough60 : Level60 {
         player.waitUntil([] { return isAtEnd(doorTemple); }, "the temple's door is open");
         player.tap(templeZoomInside);
         player.tap(temple1InsideLeftZoom);
+        clueOf(player, rot2Targets, camTemplePuzzle1, "left of the temple's back wall");
         setDials(player, rot2Grid, Rot2Buttons, rot2Targets);
         player.back();
 
         player.quest(Quest::SolveRotation3AndGetPortalKey);
         player.tap(temple1InsideRightZoom);
+        clueOf(player, rot3Targets, camRightTemple1, "right of the temple's back wall");
         setDials(player, rot3Grid, Rot3Buttons, rot3Targets);
         player.back();
         player.tap(temple1InsideMidZoom);

@@ -24,6 +24,13 @@ struct Walkthrough61 : Level61 {
         player.tap(breakStone);
         player.waitUntil([] { return isAtEnd(rock1); }, "the stone has fallen apart");
         player.tap(note2);
+        player.clue({.question = "The strongbox is shut by four copper bolts, numbered by their pips. In which order, "
+                                 "and which way, is each pushed home?",
+                     .puzzle = camPuzzleLeft,
+                     .shownIn = {camPuzzleLeft},
+                     .answer = "Bolt 1 (one pip) first, to the left; then bolt 2 up; then bolt 3 to the right; last "
+                               "bolt 4 down",
+                     .notes = {"t3level3Note2"}});
         for (Element* bolt : leftPuzzleMoverList) {
             player.slide(bolt, 0.5f);
             player.waitUntil([=] { return isAtEnd(bolt); }, "the bolt is home");
@@ -62,6 +69,11 @@ struct Walkthrough61 : Level61 {
         player.back();
         player.tap(goLeftZoom);
         player.inspect(gravHintZoom);
+        player.clue({.question = "Four slate dominoes, numbered by their pips, lie back on the first. The stele beside "
+                                 "them shows, on top, the row that raises the bridge. How must the four stand?",
+                     .puzzle = camGravPuzzle,
+                     .shownIn = {camHintGrav},
+                     .answer = "All four standing upright, stood up from the last (four pips) to the first"});
         player.tap(gravPuzzleZoom);
         for (int j = 3; j >= 0; --j) {
             Element* domino = gravPuzList[std::size_t(j)];
@@ -73,6 +85,12 @@ struct Walkthrough61 : Level61 {
         // The first laid back and the last forward, the middle two standing, uncover the third note: each pushed past
         // its balance falls the rest of the way by itself.
         player.aside();
+        player.clue({.question = "With all four dominoes standing, how does the stele's lower row say they must be laid "
+                                 "next?",
+                     .puzzle = camGravPuzzle,
+                     .shownIn = {camHintGrav},
+                     .answer = "The first (one pip) fallen back, the middle two standing, the last (four pips) fallen "
+                               "forward"});
         player.slide(gravPuz1, 0.35f);
         player.slide(gravPuz4, 0.65f);
         player.waitUntil([] { return isAtEnd(note3Hider); }, "the slab has slid away");
