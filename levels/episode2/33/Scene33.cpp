@@ -168,7 +168,7 @@ void buildTarget(Scene& scene, const TargetSite& site) {
     const Spot face = Spot(at).facing(headingTo(site.at, {6, 74}) + 180);
     Prop& target = scene.place(site.name,
                                disc(1.4f, 0.5f, episode2::Jade.shaded(0.7f), 20) +
-                                   signRow(site.answers).scaled(0.5f).at(0, 0, -0.3f),
+                                   signRow(site.answers).scaled(0.8f).at(0, 0, -0.55f),
                                face.moved(0, 1, 0));
     target.touch({3, 3, 3}).from({});
 }
