@@ -205,6 +205,9 @@ void buildAltar(Scene& scene, View& start) {
             .untouchable();
         scene.decorate(signRow(wakes[k]).scaled(0.42f) + glyphs::pips(k + 1, theme().ink).scaled(0.35f).at(0, 0.55f),
                        slab.moved(-3.9f + 2.6f * float(k), -0.7f, -1.4f));
+        // The same signs lie on the slab's top behind the socket, where one looks down on them.
+        scene.decorate(signRow(wakes[k], episode2::Jade).scaled(0.55f).tilted(90),
+                       slab.moved(-3.9f + 2.6f * float(k), 0.03f, 0.55f));
     }
     // The casket of the portal's key, at the altar's back.
     const Spot chest = altar.moved(0, BeamY - 2 - WaterY, -3.2f);
