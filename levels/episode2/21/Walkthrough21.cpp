@@ -31,6 +31,11 @@ struct Walkthrough21 : Level21 {
         player.tap(islandZoom);
         player.expectOutOfReach(doorZoom);
         player.inspect(symbolsZoom);
+        player.clue({.question = "Which of the stand's twenty-five glyphs must be pressed to open the shrine's door? "
+                                 "Draw the five rows, X for pressed and . for not.",
+                     .puzzle = camWallLeft,
+                     .shownIn = {camWallRight},
+                     .answer = gridAnswer(correctMasks[0], 5) + "\n(or its exact negative)"});
         player.tap(deviceZoom);
         player.setButtons(gList, correctMasks[0]);
         player.waitUntil([] { return isAtEnd(finalDoor); }, "the shrine's door is open");
@@ -39,6 +44,11 @@ struct Walkthrough21 : Level21 {
         // The figure on the chest's lid, pressed into the same stand, opens it.
         player.aside();
         player.expectOutOfReach(note3);
+        player.clue({.question = "Which glyphs of the stand open the hatch at its foot? Draw the five rows, X for "
+                                 "pressed and . for not.",
+                     .puzzle = camWallLeft,
+                     .shownIn = {camWallLeft},
+                     .answer = gridAnswer(correctSecretMasks[0], 5)});
         player.setButtons(gList, correctSecretMasks[0]);
         player.waitUntil([] { return isAtEnd(note3Lid); }, "the chest is open");
         player.settle();

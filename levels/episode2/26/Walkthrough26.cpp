@@ -1,6 +1,9 @@
 #include "levels/episode2/26/Level26.h"
 #include "tools/player/Player.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tolvane {
 namespace {
 
@@ -26,12 +29,37 @@ struct Walkthrough26 : Level26 {
         player.settle();
     }
 
+    /// A stone of a board by its row and column, for the answer of a clue.
+    static std::string stone(const Element* at, const ElementList& board) {
+        const int k = int(std::find(board.begin(), board.end(), at) - board.begin());
+        return "row " + std::to_string(k / BoardSide + 1) + ", column " + std::to_string(k % BoardSide + 1);
+    }
+    static constexpr std::string_view PieceRule = " The cube raises the square of stones round it, a cylinder the "
+                                                  "diamond of stones round it.";
+
+    /// Each slider's window, from the left, as shares of its gauge, for the answer of a clue.
+    static std::string windows(std::span<const float> mins, std::span<const float> maxes) {
+        std::string words;
+        for (std::size_t i = 0; i < mins.size(); ++i)
+            words += (words.empty() ? "" : "\n") + std::to_string(int(std::lround(mins[i] * 100))) + "% to " +
+                     std::to_string(int(std::lround(maxes[i] * 100))) + "% of its height";
+        return words;
+    }
+    static constexpr std::string_view PumpQuestion =
+        "Each button pumps its slider up a little, and the sliders sink again. The door opens while every slider stands "
+        "within the marks on its gauge at once. Between which heights must each slider stand, from the left, as a share "
+        "of its gauge from the bottom?";
+
     static void play(Player& player) {
         player.aside();
         player.tap(note1);
 
         player.quest(Quest::LeftPumpPuzzle);
         player.tap(doorLeftZoom);
+        player.clue({.question = PumpQuestion,
+                     .puzzle = camDoorLeft,
+                     .shownIn = {camDoorLeft},
+                     .answer = windows(slidersACorrectMins, slidersACorrectMaxes)});
         pump(player, pumpButtonAList, pumpSliderAList, slidersACorrectMins, doorLeft);
 
         player.quest(Quest::GetCylinder);
@@ -46,6 +74,10 @@ struct Walkthrough26 : Level26 {
         player.quest(Quest::RightPumpPuzzle);
         player.backTo(camMain);
         player.tap(doorRightZoom);
+        player.clue({.question = PumpQuestion,
+                     .puzzle = camDoorRight,
+                     .shownIn = {camDoorRight},
+                     .answer = windows(slidersBCorrectMins, slidersBCorrectMaxes)});
         pump(player, pumpButtonBList, pumpSliderBList, slidersBCorrectMins, doorRight);
 
         player.quest(Quest::GetCube);
@@ -54,6 +86,13 @@ struct Walkthrough26 : Level26 {
         player.quest(Quest::OpenTempleDoor);
         player.backTo(camMain);
         player.tap(frontDoorZoom);
+        player.clue({.question = std::string("On which stones of the front door's board, by row from the top and "
+                                             "column from the left, must the cube and the cylinder stand so that the "
+                                             "stones they raise make the figure carved in the left chamber?") +
+                                 std::string(PieceRule),
+                     .puzzle = camFrontDoor,
+                     .shownIn = {camLeftHint},
+                     .answer = "cube on " + stone(gList[16], gList) + ", cylinder on " + stone(gList[32], gList)});
         player.use(Items::Cube, gList[16]);
         player.use(Items::Cylinder, gList[32]);
         player.waitUntil([] { return isAtEnd(frontDoor); }, "the front door has sunk");
@@ -63,6 +102,13 @@ struct Walkthrough26 : Level26 {
         player.tap(templeEnterZoom, templeMiddleZoom);
         player.inspect(insideHintRight);
         player.tap(templeRightPuzzleA2Zoom);
+        player.clue({.question = std::string("On which stones of the inner board, by row from the top and column "
+                                             "from the left, must the cube and the cylinder stand so that the stones "
+                                             "they raise make the left figure on the wall?") +
+                                 std::string(PieceRule),
+                     .puzzle = camTempleRightPuzzleA2,
+                     .shownIn = {camInsideHintRight},
+                     .answer = "cube on " + stone(bList[24], bList) + ", cylinder on " + stone(bList[31], bList)});
         player.use(Items::Cube, bList[24]);
         player.use(Items::Cylinder, bList[31]);
         player.waitUntil([] { return templeLaddersZoom->usable; }, "the round door rolls aside");
@@ -76,6 +122,16 @@ struct Walkthrough26 : Level26 {
         player.aside();
         player.backTo(camTempleMiddle);
         player.inspect(insideHintLeft);
+        player.clue({.question = "The casket's lid shows two figures. The cylinder stands on " +
+                                 stone(bList[31], bList) +
+                                 std::string(" of the inner board. Take the cube off the board: on which "
+                                             "stone, by row from the top and column from the left, must a second "
+                                             "cylinder stand so that the raised stones make the lid's second "
+                                             "figure?") +
+                                 std::string(PieceRule),
+                     .puzzle = camTempleRightPuzzleA2,
+                     .shownIn = {camInsideHintLeft},
+                     .answer = "the second cylinder on " + stone(bList[17], bList)});
         player.tap(templeRightPuzzleA2Zoom, item_buttonCube);
         player.use(Items::Cylinder2, bList[17]);
         player.waitUntil([] { return isAtEnd(note3Lid); }, "the casket is open");
@@ -86,6 +142,14 @@ struct Walkthrough26 : Level26 {
         player.quest(Quest::TurnOnLight);
         player.back();
         player.tap(templeRightPuzzleA2Zoom);
+        player.clue({.question = std::string("On which stones of the inner board, by row from the top and column "
+                                             "from the left, must the cube and the two cylinders stand so that the "
+                                             "stones they raise make the right figure on the wall?") +
+                                 std::string(PieceRule),
+                     .puzzle = camTempleRightPuzzleA2,
+                     .shownIn = {camInsideHintRight},
+                     .answer = "cube on " + stone(bList[24], bList) + ", cylinders on " + stone(bList[8], bList) +
+                               " and " + stone(bList[40], bList)});
         carry(player, item_buttonCyl2, bList[8]);
         carry(player, item_buttonCyl, bList[40]);
         player.use(Items::Cube, bList[24]);
@@ -105,6 +169,10 @@ struct Walkthrough26 : Level26 {
 
         player.quest(Quest::OpenPortalDoor);
         player.tap(templeLaddersZoom);
+        player.clue({.question = PumpQuestion,
+                     .puzzle = camTempleLadders,
+                     .shownIn = {camTempleLadders},
+                     .answer = windows(slidersCCorrectMins, slidersCCorrectMaxes)});
         pump(player, pumpButtonCList, pumpSliderCList, slidersCCorrectMins, doorFinal);
 
         player.quest(Quest::UsePortalKey);

@@ -126,7 +126,7 @@ View& buildFirstShrine(Scene& scene, View& start) {
     panel.decorate(plate(12, 9, 0.3f, theme().panel, 0.2f), face);
     placeDiscs(panel, view, "Empty4", "Empty8", "LRotation", Level31::firstSetOpens);
     // The first drawing is on the shrine's lintel, over the discs it answers.
-    panel.decorate(clues::plaque(setFigure(Level31::firstSetOpens).scaled(1.4f), 0.3f), {0, 15.2f, -0.6f});
+    panel.decorate(clues::plaque(setFigure(Level31::firstSetOpens).scaled(2.1f), 0.3f), {0, 16.2f, -0.6f});
 
     // The lid over the slab, and the slab that follows the finger down and then raises the bridge.
     Prop& lidHolder = panel.place("empFirstLid", {}, {0, 3.4f, -0.8f}).untouchable();
@@ -202,8 +202,8 @@ View& buildCausewayEnd(Scene& scene, View& start, View& firstShrine) {
     constexpr float CasketHeight = 3;
     const Spot casket = onWay(2.5f, 0, CausewayZ - 7);
     scene.decorate(block({6, CasketHeight, 3}, theme().stone) +
-                       clues::plaque(setFigure(Level31::noteSetsOpen), 0.2f).scaled(0.7f).at(-0.9f, 1.5f, -1.55f) +
-                       props::noteSign().scaled(0.6f).at(2.2f, 1.5f, -1.55f),
+                       clues::plaque(setFigure(Level31::noteSetsOpen), 0.1f).scaled(0.95f).at(-0.6f, 1.5f, -1.55f) +
+                       props::noteSign().scaled(0.45f).at(2.4f, 1.5f, -1.55f),
                    casket);
     Prop& lid = scene.place("note3Lid", {}, casket.moved(0, CasketHeight + 0.1f, 1.5f));
     lid.decorate(block({6.2f, 0.5f, 3.2f}, theme().stone).at(0, 0, -1.6f));

@@ -18,6 +18,22 @@ struct Walkthrough31 : Level31 {
         player.wait(1.5f);
     }
 
+    /// Where each disc's mark points, in rows of three from the top left, for the answer of a clue. The discs turn
+    /// against the clock as their value rises.
+    static std::string marks(const Turns& turns) {
+        static constexpr const char* ways[] = {"up", "left", "down", "right"};
+        const auto way = [](float turn) { return ways[int(std::lround(turn * 4)) % 4]; };
+        std::string words;
+        for (std::size_t k = 0; k < turns.size(); ++k) {
+            words += k == 0 ? "" : k == 3 ? "\n" : ", ";
+            words += way(turns[k][0]);
+            if (turns[k][1] != turns[k][0]) words += std::string(" or ") + way(turns[k][1]);
+        }
+        return words;
+    }
+    static constexpr std::string_view DiscQuestion = "Say for each of the six discs, in two rows of three from the top "
+                                                     "left, where its mark must point: up, down, left or right.";
+
     static void play(Player& player) {
         player.aside();
         player.tap(note1);
@@ -26,6 +42,10 @@ struct Walkthrough31 : Level31 {
         player.quest(Quest::SolvePuzzle1);
         player.tap(gateZoomFirstRight);
         player.expectOutOfReach(button);
+        player.clue({.question = DiscQuestion,
+                     .puzzle = camBridgeCon1,
+                     .shownIn = {camBridgeCon1},
+                     .answer = marks(firstSetOpens)});
         turnSet(player, LRotationList, firstSetOpens);
         player.waitUntil([] { return isAtEnd(FirstLid); }, "the lid over the slab is up");
         player.slide(button, 1);
@@ -69,6 +89,10 @@ struct Walkthrough31 : Level31 {
         player.backTo(camBridge2);
         player.tap(gateZoomBridgeLeftPuzzle);
         player.expectOutOfReach(item_portalKey);
+        player.clue({.question = DiscQuestion,
+                     .puzzle = camBridgeCon2,
+                     .shownIn = {camBottomLeftUp},
+                     .answer = marks(secondSetOpens)});
         turnSet(player, L2RotationList, secondSetOpens);
         player.waitUntil([] { return isAtEnd(keyDoors); }, "the doors over the portal key are open");
         player.tap(item_portalKey);
@@ -91,6 +115,11 @@ struct Walkthrough31 : Level31 {
         player.expectOutOfReach(portalZoom);
         std::array<int, 5> pattern{1, 1, 1, 1, 1};
         for (int k : correctPuzzleIndexes) pattern[k] = 0;
+        player.clue({.question = "Which of the door's five buttons must be pressed to open it? Write them from the "
+                                 "left, X for pressed and . for not.",
+                     .puzzle = camGateOutside,
+                     .shownIn = {camBottomRightUp},
+                     .answer = gridAnswer(pattern, 5) + "\n(or its exact negative)"});
         player.setButtons(gList, pattern);
         player.waitUntil([] { return isAtEnd(door); }, "the temple's door is open");
         player.settle();
@@ -99,6 +128,14 @@ struct Walkthrough31 : Level31 {
         player.aside();
         player.expectOutOfReach(note3);
         player.backTo(camBridge2);
+        player.clue({.question = "Both sets of six discs, the one on the causeway's left and the one at the first "
+                                 "shrine, must show the same figure to open the casket. Say for each disc of a set, in "
+                                 "two rows of three from the top left, where its mark must point: up, down, left or "
+                                 "right.",
+                     .puzzle = camBridgeCon2,
+                     .shownIn = {camBridge2},
+                     .answer = marks(noteSetsOpen),
+                     .notes = {"t2level3Note1"}});
         player.tap(gateZoomBridgeLeftPuzzle);
         turnSet(player, L2RotationList, noteSetsOpen);
         player.backTo(camBridgeCon1);

@@ -168,7 +168,7 @@ void buildTarget(Scene& scene, const TargetSite& site) {
     const Spot face = Spot(at).facing(headingTo(site.at, {6, 74}) + 180);
     Prop& target = scene.place(site.name,
                                disc(1.4f, 0.5f, episode2::Jade.shaded(0.7f), 20) +
-                                   signRow(site.answers).scaled(0.5f).at(0, 0, -0.3f),
+                                   signRow(site.answers).scaled(0.8f).at(0, 0, -0.55f),
                                face.moved(0, 1, 0));
     target.touch({3, 3, 3}).from({});
 }
@@ -205,6 +205,9 @@ void buildAltar(Scene& scene, View& start) {
             .untouchable();
         scene.decorate(signRow(wakes[k]).scaled(0.42f) + glyphs::pips(k + 1, theme().ink).scaled(0.35f).at(0, 0.55f),
                        slab.moved(-3.9f + 2.6f * float(k), -0.7f, -1.4f));
+        // The same signs lie on the slab's top behind the socket, where one looks down on them.
+        scene.decorate(signRow(wakes[k], episode2::Jade).scaled(0.55f).tilted(90),
+                       slab.moved(-3.9f + 2.6f * float(k), 0.03f, 0.55f));
     }
     // The casket of the portal's key, at the altar's back.
     const Spot chest = altar.moved(0, BeamY - 2 - WaterY, -3.2f);

@@ -22,6 +22,17 @@ struct Walkthrough33 : Level33 {
         player.back();
     }
 
+    /// The sockets, counted from the left, that must hold quarters for a ball's beam, for the answer of a clue.
+    static std::string sockets(const Element* laser) {
+        for (const Power& power : laserPower)
+            if (power.laser == laser) {
+                std::string words;
+                for (int slot : power.slots) words += (words.empty() ? "" : " and ") + std::to_string(slot + 1);
+                return "socket " + words + ", counted from the left";
+            }
+        return {};
+    }
+
     static void play(Player& player) {
         player.aside();
         player.tap(note1);
@@ -41,6 +52,12 @@ struct Walkthrough33 : Level33 {
 
         // The quarter wakes C; A and C light B's two targets.
         player.quest(Quest::GetLeftRoomKey);
+        player.clue({.question = "Each socket of the altar wears the signs of the balls that it wakes. In which socket "
+                                 "must the key quarter go to wake the ball whose sign is the square?",
+                     .puzzle = camBallMiddleFront,
+                     .shownIn = {camBallMiddleFront},
+                     .answer = sockets(ballCLaser),
+                     .notes = {"t2level7Note1"}});
         putQuarter(player, laserKeySlot3);
         aimBall(player, ballAZoom, ballALaser, ballBHitLeft);
         aimBall(player, ballCZoom, ballCLaser, ballBHitRight);

@@ -32,6 +32,40 @@ struct Walkthrough35 : Level35 {
         }
     }
 
+    /// The pairs of a line board by where their buttons sit, for the answer of a clue.
+    template <std::size_t N>
+    static std::string pairWords(const std::array<Cell, N>& cells, std::initializer_list<Pair> pairs) {
+        const auto where = [&](int k) {
+            return "row " + std::to_string(cells[std::size_t(k)].row + 1) + " column " +
+                   std::to_string(cells[std::size_t(k)].column + 1);
+        };
+        std::string words;
+        for (const Pair& pair : pairs) words += (words.empty() ? "" : "\n") + where(pair[0]) + " with " + where(pair[1]);
+        return words;
+    }
+    static constexpr std::string_view JoinQuestion =
+        "Each line joins two buttons of the same shape, and no two lines may cross (nor pass a wall). Which buttons are "
+        "joined? Name each by its row from the top and column from the left.";
+
+    /// How each piece must turn from where it stands to read as `readings`, in rows of two from the top left, for the
+    /// answer of a clue.
+    template <std::size_t N>
+    static std::string turnWords(const ElementList& pieces, const std::array<int, N>& readings) {
+        static constexpr const char* ways[] = {"stays", "a quarter turn against the clock", "half a turn",
+                                               "a quarter turn with the clock"};
+        std::string words;
+        for (std::size_t k = 0; k < N; ++k) {
+            const int now = int(std::lround(pieces[k]->commited * 4));
+            words += (k == 0 ? "" : "\n") + std::string("piece ") + std::to_string(k + 1) + ": " +
+                     ways[((readings[k] - now) % 4 + 4) % 4];
+        }
+        return words;
+    }
+    static constexpr std::string_view TurnQuestion =
+        "The pieces turn in quarter turns. How must each piece, in rows of two from the top left, be turned so that the "
+        "board shows the little picture at the table's edge? (A piece that looks the same half a turn round may also "
+        "take half a turn more.)";
+
     static void play(Player& player) {
         player.aside();
         player.tap(note1);
@@ -63,18 +97,31 @@ struct Walkthrough35 : Level35 {
 
         player.quest(Quest::SolveLeftPuzzleOne);
         player.tap(templeLeftEnterZoom, templeLeftLeftPuzzleZoom);
+        player.clue({.question = JoinQuestion,
+                     .puzzle = camTempleLeftLeftPuzzle,
+                     .shownIn = {camTempleLeftLeftPuzzle},
+                     .answer = pairWords(buttonsLeftCells, {{0, 1}, {2, 3}})});
         join(player, buttonsLeftList, {{0, 1}, {2, 3}});
         player.settle();
 
         player.quest(Quest::SolveLeftPuzzleTwo);
         player.back();
         player.tap(templeLeftRightPuzzleZoom);
+        player.clue({.question = JoinQuestion,
+                     .puzzle = camTempleLeftRightPuzzle,
+                     .shownIn = {camTempleLeftRightPuzzle},
+                     .answer = pairWords(buttonsRightCells, {{0, 1}, {2, 3}, {4, 5}})});
         join(player, buttonsRightList, {{0, 1}, {2, 3}, {4, 5}});
         player.settle();
 
         player.quest(Quest::SolveLeftPuzzleThree);
         player.back();
         player.tap(templeLeftMiddlePuzzleZoom);
+        player.clue({.question = JoinQuestion,
+                     .puzzle = camTempleLeftMiddlePuzzle,
+                     .shownIn = {camTempleLeftMiddlePuzzle},
+                     .answer = pairWords(buttonsMiddleCells, {{0, 1}, {2, 3}, {5, 6}, {4, 8}, {7, 9}}) +
+                               "\n(or any other joining that keeps the rule)"});
         join(player, buttonsMiddleList, {{0, 1}, {2, 3}, {5, 6}, {4, 8}, {7, 9}});
         player.waitUntil([] { return templeLeft_Laser->visible; }, "the left beam is lit");
 
@@ -87,18 +134,33 @@ struct Walkthrough35 : Level35 {
 
         player.quest(Quest::SolveRightPuzzleOne);
         player.tap(templeRightEnter, templeRightLeftPuzzleZoom);
+        player.clue({.question = TurnQuestion,
+                     .puzzle = camTempleRightLeftPuzzle,
+                     .shownIn = {camTempleRightLeftPuzzle},
+                     .answer = turnWords(puzzleJigLeftList, puzzleJigLeftCorrect)});
         turn(player, puzzleJigLeftList, {2, 2});
         player.settle();
 
         player.quest(Quest::SolveRightPuzzleTwo);
         player.back();
         player.tap(templeRightRightPuzzleZoom);
+        player.clue({.question = TurnQuestion,
+                     .puzzle = camTempleRightRightPuzzle,
+                     .shownIn = {camTempleRightRightPuzzle},
+                     .answer = turnWords(puzzleJigRightList, puzzleJigRightCorrect)});
         turn(player, puzzleJigRightList, {0, 1, 0, 2});
         turn(player, puzzleJigRightList, {-1, 0, 0, 0});
         player.settle();
 
         // The secret: the picture that the casket on the rim wears, turned into the same board.
         player.aside();
+        player.clue({.question = "The pieces of this board turn in quarter turns. How must each piece, in rows of two "
+                                 "from the top left, be turned so that the board shows the picture on the casket at "
+                                 "the gorge's rim? (A piece that looks the same half a turn round may also take half "
+                                 "a turn more.)",
+                     .puzzle = camTempleRightRightPuzzle,
+                     .shownIn = {camCrossLeftFoward, camCrossLeftFowardLeftPuzzle},
+                     .answer = turnWords(puzzleJigRightList, puzzleJigRightSecret)});
         turn(player, puzzleJigRightList, {0, 0, 2, 0});
         turn(player, puzzleJigRightList, {1, 0, 0, 1});
         player.settle();
@@ -106,6 +168,10 @@ struct Walkthrough35 : Level35 {
         player.quest(Quest::SolveRightPuzzleThree);
         player.back();
         player.tap(templeRightMiddlePuzzleZoom);
+        player.clue({.question = TurnQuestion,
+                     .puzzle = camTempleRightMiddlePuzzle,
+                     .shownIn = {camTempleRightMiddlePuzzle},
+                     .answer = turnWords(puzzleJigMiddleList, puzzleJigMiddleCorrect)});
         turn(player, puzzleJigMiddleList, {1, -1, -1, 2});
         player.waitUntil([] { return templeRight_Laser->visible; }, "the right beam is lit");
 

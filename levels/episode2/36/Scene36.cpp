@@ -392,7 +392,7 @@ View& buildHandleRow(Scene& scene, View& landing) {
     // The handles' stops lie a quarter of their travel apart.
     for (std::size_t k = 0; k < secret.size(); ++k) secret[k] = float(Level36::secretCorrect[0][k]) / 4;
     hatch.decorate(block({5.2f, 2.8f, 0.4f}, theme().stone).at(0, -1.4f) +
-                   gaugeBars(secret, 1.8f, episode2::Jade).scaled(0.7f).at(-1.2f, -0.6f, -0.22f) +
+                   gaugeBars(secret, 2.2f, episode2::Jade).scaled(0.85f).at(-1, -0.9f, -0.22f) +
                    props::noteSign().scaled(0.5f).at(1.5f, 0, -0.22f));
     hatch.glides({0, -3, 0}).untouchable();
     console.place("note3", props::note(), niche.moved(0, 0, -0.15f)).from(view);

@@ -13,6 +13,14 @@ struct Walkthrough36 : Level36 {
         }
     }
 
+    /// Each handle's stop as quarters of its travel down, from the left, for the answer of a clue.
+    static std::string quarters(const std::array<float, 3>& setting) {
+        std::string words;
+        for (const float share : setting)
+            words += (words.empty() ? "" : ", ") + std::to_string(int(share * 4 + 0.5f)) + " quarters";
+        return words;
+    }
+
     static void play(Player& player) {
         player.aside();
         player.tap(note1);
@@ -36,6 +44,12 @@ struct Walkthrough36 : Level36 {
         player.back();
         player.tap(camLeftCircleZoom);
         player.expectOutOfReach(item_portalKey);
+        player.clue({.question = "How far down must each of the three handles stand to open the chest? Say for each, "
+                                 "from the left, how many quarters of its travel (0 for up, 4 for all the way down).",
+                     .puzzle = camLeftCircle,
+                     .shownIn = {camLeftCircle},
+                     .answer = quarters(correctHandlePositions) + "\n(or " + quarters(correctHandlePositionsAlt) +
+                               ")"});
         setHandles(player, {correctHandlePositions[0], correctHandlePositions[1], correctHandlePositions[2]});
         player.waitUntil([] { return isAtEnd(gateKeyLid); }, "the chest is open");
 
@@ -47,6 +61,12 @@ struct Walkthrough36 : Level36 {
         std::array<float, 3> secret{};
         for (std::size_t k = 0; k < secret.size(); ++k)
             secret[k] = handleHotspots[std::size_t(secretCorrect[0][k])].position;
+        player.clue({.question = "How far down must each of the three handles stand to open the slab in the console's "
+                                 "foot? Say for each, from the left, how many quarters of its travel (0 for up, 4 for "
+                                 "all the way down).",
+                     .puzzle = camLeftCircle,
+                     .shownIn = {camLeftCircle},
+                     .answer = quarters(secret) + "\n(or the same the other way round)"});
         setHandles(player, secret);
         player.waitUntil([] { return isAtEnd(note3Lid); }, "the niche is open");
         player.settle();
@@ -60,9 +80,14 @@ struct Walkthrough36 : Level36 {
         player.waitUntil([] { return isAtEnd(puzzleLid); }, "the mask's face has sunk");
 
         player.quest(Quest::SolvePuzzle);
-        player.tap(boardZoom);
         std::array<int, 25> pattern{};
         for (int index : correctPuzzleIndexes) pattern[std::size_t(index)] = 1;
+        player.clue({.question = "Which of the board's twenty-five buttons must stay up, with all the others pressed, "
+                                 "to free the wheel? Draw the five rows, X for up and . for pressed.",
+                     .puzzle = camBoard,
+                     .shownIn = {camMiddleCircle},
+                     .answer = gridAnswer(pattern, 5) + "\n(or its exact negative)"});
+        player.tap(boardZoom);
         player.setButtons(gList, pattern);
         player.waitUntil([] { return leverWheel->usable; }, "the wheel is free");
         player.settle();

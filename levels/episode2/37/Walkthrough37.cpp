@@ -58,6 +58,33 @@ struct Walkthrough37 : Level37 {
         player.moveBy({-side, 0}, 8);
     }
 
+    /// The stones of a wheel that its answer has up, as the hours of a clock at which they sit; as their places rise
+    /// the stones sit further round with the clock from the top.
+    template <std::size_t N>
+    static std::string hours(const std::array<float, N>& places, const std::array<bool, N>& up) {
+        std::string words;
+        for (std::size_t k = 0; k < N; ++k)
+            if (up[k]) {
+                const int hour = int(std::lround(places[k] * 12)) % 12;
+                words += (words.empty() ? "" : ", ") + std::to_string(hour == 0 ? 12 : hour) + " o'clock";
+            }
+        return words;
+    }
+    /// The stones of a row that its answer has up, counted from the left, for the answer of a clue.
+    template <std::size_t N, class Up>
+    static std::string fromLeft(const std::array<Up, N>& up) {
+        std::string words;
+        for (std::size_t k = 0; k < N; ++k)
+            if (up[k]) words += (words.empty() ? "" : ", ") + std::to_string(k + 1);
+        return "stones " + words + " of " + std::to_string(N) + ", counted from the left";
+    }
+    static constexpr std::string_view WheelQuestion =
+        "While the wheel is held and turned, each stone it passes rises, and all sink when it is let go. Which stones "
+        "round the wheel must stand at once? Say where each sits, as the hours of a clock.";
+    static constexpr std::string_view RowQuestion =
+        "While the control is held and moved, each stone it passes rises, and all sink when it is let go. Which stones "
+        "of the row must stand at once? Count them from the left.";
+
     static void play(Player& player) {
         player.aside();
         player.tap(note1);
@@ -65,6 +92,10 @@ struct Walkthrough37 : Level37 {
         player.quest(Quest::GetLadderPiece1);
         player.tap(GroundZoom, puzzleGroundFloorZoom);
         player.expectOutOfReach(item_ladderPiecePickup1);
+        player.clue({.question = WheelQuestion,
+                     .puzzle = camPuzzleGroundFloor,
+                     .shownIn = {camPuzzleGroundFloor},
+                     .answer = hours(Puzzle1Places, Puzzle1Answer)});
         // All six stones stand: one whole turn in one hold.
         sweep(
             player, empPuzzle1Rotator, puzzle1Rotator, 0.02f, true, [] { return allUp(puzzle1MoverList); },
@@ -87,6 +118,10 @@ struct Walkthrough37 : Level37 {
 
         player.quest(Quest::SolveSecondRotator);
         player.tap(firstFloorPuzzleZoom);
+        player.clue({.question = WheelQuestion,
+                     .puzzle = camFirstFloorPuzzle,
+                     .shownIn = {camFirstFloorPuzzle},
+                     .answer = hours(Puzzle2Places, Puzzle2Answer)});
         // The wheel starts between the third and fourth stones: past the fourth, let go, and then from there over the
         // fifth, sixth and first in one hold.
         sweep(
@@ -114,6 +149,10 @@ struct Walkthrough37 : Level37 {
         player.quest(Quest::SolveSlider);
         player.backTo(camFirstFloorMain);
         player.tap(ladderFirstFloorGoUpZoom, secondFloorPuzzleZoom);
+        player.clue({.question = RowQuestion,
+                     .puzzle = camPuzzleSecondFloor,
+                     .shownIn = {camPuzzleSecondFloor},
+                     .answer = fromLeft(Puzzle3Answer)});
         // Over the first three and let go; then from there over the fourth, fifth and sixth, short of the seventh.
         holdAndDrag(
             player, puzzle3Interactable, {1.88f, 0}, [] { return puzzle3Mover3->current > 0.95f; },
@@ -162,6 +201,11 @@ struct Walkthrough37 : Level37 {
         player.back();
         player.tap(laddersGroundZoom, ladderFirstFloorGoUpZoom, laddersTopFloorZoom, portalZoom);
         player.expectOutOfReach(keyPlacerHit);
+        player.clue({.question = "How must each of the three rings on the door be turned to free the key's place?",
+                     .puzzle = camPortalDoor,
+                     .shownIn = {camKeyConnector},
+                     .answer = "each so that its notch stands under its jade tooth, as the loose rings on the "
+                               "altar's side show"});
         // Every ring's notch under its jade tooth.
         for (std::size_t k = 0; k < keyConnectors.size(); ++k) {
             const Element* ring = keyConnectors[k];
@@ -175,6 +219,10 @@ struct Walkthrough37 : Level37 {
         // The lintel's carving: the third and fourth stones stand. Over the first two and let go, then on over
         // the third and fourth.
         player.aside();
+        player.clue({.question = RowQuestion,
+                     .puzzle = camPortalDoor,
+                     .shownIn = {camPortalDoor},
+                     .answer = fromLeft(puzzle5Correct)});
         holdAndDrag(
             player, doorLever, {0.8f, 0}, [] { return puzzle5Mover2->current > 0.95f; }, "the second stone stands");
         player.waitUntil([] { return puzzle5Mover2->current < 0.05f; }, "the lintel's stones have sunk");
