@@ -7,11 +7,14 @@ namespace {
 
 TEST(RestartSteps, ReadsAllOrASeedAndAFraction) {
     const std::pair<std::string_view, std::optional<RestartSteps>> cases[] = {
-        {"all", RestartSteps{0, 1}},    {"27:0.25", RestartSteps{27, 0.25}}, {"0:1", RestartSteps{0, 1}},
-        {"27:0", std::nullopt},         {"27:1.5", std::nullopt},            {"27:-0.5", std::nullopt},
-        {"27:nan", std::nullopt},       {":0.5", std::nullopt},              {"27:", std::nullopt},
-        {"27", std::nullopt},           {"x:0.5", std::nullopt},             {"27:0.5x", std::nullopt},
-        {"-1:0.5", std::nullopt},       {"All", std::nullopt},               {"", std::nullopt},
+        {"all", RestartSteps{0, 1}}, {"27:0.25", RestartSteps{27, 0.25}},
+        {"0:1", RestartSteps{0, 1}}, {"27:0", std::nullopt},
+        {"27:1.5", std::nullopt},    {"27:-0.5", std::nullopt},
+        {"27:nan", std::nullopt},    {":0.5", std::nullopt},
+        {"27:", std::nullopt},       {"27", std::nullopt},
+        {"x:0.5", std::nullopt},     {"27:0.5x", std::nullopt},
+        {"-1:0.5", std::nullopt},    {"All", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& [text, expected] : cases) {
         const std::optional<RestartSteps> read = parseRestartSteps(text);

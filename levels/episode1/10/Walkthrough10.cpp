@@ -35,13 +35,15 @@ struct Walkthrough10 : Level10 {
     }
 
     static void songClue(Player& player, Element* view, std::span<const Signal> figure, std::string_view opens,
-                         std::vector<const Element*> shownIn, std::vector<std::string_view> notes = {"t1level10Note1"}) {
+                         std::vector<const Element*> shownIn,
+                         std::vector<std::string_view> notes = {"t1level10Note1"}) {
         std::string answer;
         for (const Signal press : figure)
             answer += std::string(answer.empty() ? "" : ", ") + (press == Signal::Long ? "long" : "short");
-        const std::string question = "The stone key lights a round lamp when held for a breath and a long one when held "
-                                     "for a slow count of three. Which holds, short or long and in which order, " +
-                                     std::string(opens) + "?";
+        const std::string question =
+            "The stone key lights a round lamp when held for a breath and a long one when held "
+            "for a slow count of three. Which holds, short or long and in which order, " +
+            std::string(opens) + "?";
         player.clue({.question = question,
                      .puzzle = view,
                      .shownIn = std::move(shownIn),

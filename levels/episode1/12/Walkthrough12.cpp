@@ -33,8 +33,8 @@ struct Walkthrough12 : Level12 {
     }
 
     /// The marks under each hand's rail, from the left: the hand must rest over one of them.
-    static constexpr std::array<std::string_view, 5> handMarks{"the triangle", "the square", "the diamond",
-                                                               "the ring", "the cross of bars"};
+    static constexpr std::array<std::string_view, 5> handMarks{"the triangle", "the square", "the diamond", "the ring",
+                                                               "the cross of bars"};
 
     static void handClue(Player& player, int k, Element* view) {
         const std::string question = "Each of the three hands slides along a rail over five signs, and carries its "

@@ -52,7 +52,8 @@ struct Walkthrough13 : Level13 {
 
     static std::string gateAnswer() {
         std::string answer = "from the left:";
-        for (const float stop : frontDoorAnswer) answer += std::string(answer.back() == ':' ? " " : ", ") + std::string(face(stop));
+        for (const float stop : frontDoorAnswer)
+            answer += std::string(answer.back() == ':' ? " " : ", ") + std::string(face(stop));
         return answer;
     }
 
@@ -67,7 +68,7 @@ struct Walkthrough13 : Level13 {
                 answer += std::string(i ? ", " : "") +
                           std::string(ringAnswer[p][i] < 0 ? "any face" : face(ringAnswer[p][i]));
             answer += std::string("; standing ") +
-                      (pillarAnswer[p] == 0 ? "up, its bottom ring on the line"
+                      (pillarAnswer[p] == 0   ? "up, its bottom ring on the line"
                        : pillarAnswer[p] == 1 ? "sunk, its top ring on the line"
                                               : "half way, its middle ring on the line") +
                       "\n";
@@ -106,8 +107,9 @@ struct Walkthrough13 : Level13 {
 
         player.quest(Quest::OpenFirstDoor);
         player.tap(frontDoorZoom);
-        player.clue({.question = "Four drums sit in the gate, each with four signs round it. Which sign must each drum, "
-                                 "from the left, turn towards you to open the gate?",
+        player.clue({.question =
+                         "Four drums sit in the gate, each with four signs round it. Which sign must each drum, "
+                         "from the left, turn towards you to open the gate?",
                      .puzzle = camFrontDoor,
                      .shownIn = {camFrontDoor},
                      .answer = gateAnswer(),

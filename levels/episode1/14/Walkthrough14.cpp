@@ -91,7 +91,8 @@ struct Walkthrough14 : Level14 {
         player.inspect(leftPuzzle);
 
         player.quest(Quest::SolveWind2);
-        const std::string lensQuestion = std::string(millQuestion) + "each of the three mills of the upper terraces going?";
+        const std::string lensQuestion =
+            std::string(millQuestion) + "each of the three mills of the upper terraces going?";
         player.clue({.question = lensQuestion,
                      .puzzle = camMachine2,
                      .shownIn = {camLeftPuzzle, camMachine3, camMachine4},
@@ -118,8 +119,9 @@ struct Walkthrough14 : Level14 {
         player.inspect(downRightSteps);
         player.expectOutOfReach(chest);
         player.tap(downRightPuzzle);
-        player.clue({.question = "The ball sits in a cage of three rings that turn. How must the rings stand before the "
-                                 "button is pressed?",
+        player.clue({.question =
+                         "The ball sits in a cage of three rings that turn. How must the rings stand before the "
+                         "button is pressed?",
                      .puzzle = camDownRightPuzzle,
                      .shownIn = {camDownRightUp},
                      .answer = "every ring on its mark, as the stone on the right at the foot of the quarter shows"});

@@ -157,8 +157,9 @@ struct Walkthrough16 : Level16 {
         player.tap(puzzleBridgeRightZoom);
         player.use(Items::RotButton1, rotButton1Placement);
         player.use(Items::RotButton2, rotButton2Placement);
-        player.clue({.question = "Three handles ride up and down their grooves beside the two turning buttons. Where must "
-                                 "each rest to let the right bridge down?",
+        player.clue({.question =
+                         "Three handles ride up and down their grooves beside the two turning buttons. Where must "
+                         "each rest to let the right bridge down?",
                      .puzzle = camPuzzleBridgeRight,
                      .shownIn = {camLeftForward},
                      .answer = notchesAnswer(handlesAnswer, 3, "handle")});
@@ -217,13 +218,13 @@ struct Walkthrough16 : Level16 {
 
         // The rods falling by a stop each open the flap by the stair first.
         player.aside();
-        player.clue({.question = "Four rods by the stair ride up and down. Where must each rest to open the box beside "
-                                 "the stair, over the third page?",
-                     .puzzle = camMain,
-                     .shownIn = {camStepsHint},
-                     .answer = notchesAnswer(rodsSecrets[0], 5, "rod") + "\nor: " +
-                               notchesAnswer(rodsSecrets[1], 5, "rod"),
-                     .notes = {"t1level16Note3"}});
+        player.clue(
+            {.question = "Four rods by the stair ride up and down. Where must each rest to open the box beside "
+                         "the stair, over the third page?",
+             .puzzle = camMain,
+             .shownIn = {camStepsHint},
+             .answer = notchesAnswer(rodsSecrets[0], 5, "rod") + "\nor: " + notchesAnswer(rodsSecrets[1], 5, "rod"),
+             .notes = {"t1level16Note3"}});
         const std::array<std::pair<const Element*, const Element*>, 4> rods{
             {{rod1, rod1}, {rod2, rod2}, {rod3, stickPlaced}, {rod4, rod4}}};
         for (std::size_t k = 0; k < 4; ++k) player.slide(rods[k].first, rods[k].second, rodsSecrets[0][k]);

@@ -86,9 +86,10 @@ struct Walkthrough18 : Level18 {
     }
 
     static void boxClue(Player& player, Element* puzzle, Element* shown, std::string_view what, std::string answer) {
-        const std::string question = "The box holds nine lamps in three rows of three, each swung by a flick. Which must "
-                                     "swing at the same moment, and which rest, to " +
-                                     std::string(what) + "? Draw the three rows, X for swinging and . for resting.";
+        const std::string question =
+            "The box holds nine lamps in three rows of three, each swung by a flick. Which must "
+            "swing at the same moment, and which rest, to " +
+            std::string(what) + "? Draw the three rows, X for swinging and . for resting.";
         player.clue({.question = question,
                      .puzzle = puzzle,
                      .shownIn = {shown},

@@ -50,10 +50,10 @@ struct Walkthrough2 : Level2 {
 
     /// The bridges of the model by where they run, `a1` to `a9`.
     static constexpr std::array<std::string_view, BridgeCount> bridgeNames{
-        "out from the left island to the left",   "out from the right island to the right",
-        "from the middle stone to the left island", "from the terrace to the middle stone",
+        "out from the left island to the left",           "out from the right island to the right",
+        "from the middle stone to the left island",       "from the terrace to the middle stone",
         "from the middle stone towards the right island", "on to the right island",
-        "out from the foot of the rock to the left", "from the middle stone to the foot of the rock",
+        "out from the foot of the rock to the left",      "from the middle stone to the foot of the rock",
         "out from the foot of the rock to the right"};
 
     /// The bridges whose sockets hold a weight for the hidden step, and the others empty.

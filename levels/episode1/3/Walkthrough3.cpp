@@ -88,8 +88,9 @@ struct Walkthrough3 : Level3 {
         player.expectOutOfReach(doorZoom2);
         player.expectOutOfReach(item_Cog);
         player.tap(puzzleZoom);
-        player.clue({.question = "Which of the pad's twenty-five stones must shine to open the door of the upper court? "
-                                 "Draw the five rows, X for shining and . for dark.",
+        player.clue({.question =
+                         "Which of the pad's twenty-five stones must shine to open the door of the upper court? "
+                         "Draw the five rows, X for shining and . for dark.",
                      .puzzle = camPuzzle,
                      .shownIn = {camButtons},
                      .answer = gridAnswer(lights(correctPuzzleIndexesAlt), PadColumns) +

@@ -70,9 +70,10 @@ struct Walkthrough5 : Level5 {
         const std::array<int, 25> bridgeOnly = setting(correctMaskFrontBridge);
         player.quest(Quest::OpenBridge);
         player.inspect(bridgeZoom);
-        player.clue({.question = "Which of the stand's twenty-five stones must be pressed to let the bridge down over the "
-                                 "moat? Draw the five rows, X for pressed, . for not pressed and ? where it does not "
-                                 "matter.",
+        player.clue({.question =
+                         "Which of the stand's twenty-five stones must be pressed to let the bridge down over the "
+                         "moat? Draw the five rows, X for pressed, . for not pressed and ? where it does not "
+                         "matter.",
                      .puzzle = camMachine3,
                      .shownIn = {camBridge},
                      .answer = figureAnswer(correctMaskFrontBridge),
@@ -101,7 +102,7 @@ struct Walkthrough5 : Level5 {
                      .puzzle = camMachine3,
                      .shownIn = {camPottery},
                      .answer = gridAnswer(correctMaskSecret2, StandColumns) + "\n(or the same figure with X and . "
-                                                                               "swapped)",
+                                                                              "swapped)",
                      .notes = {"t1level6Note3"}});
         player.setButtons(gList, setting(correctMaskSecret2));
         player.waitUntil([] { return isAtEnd(flap); }, "the note's box is open");

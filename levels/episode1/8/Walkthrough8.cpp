@@ -36,7 +36,8 @@ struct Walkthrough8 : Level8 {
         return std::array{"", "two wavy lines", "a sun with rays", "a triangle", "an anchor"}[value];
     }
 
-    /// For each dark tall beam, the pair of receivers that lights it, in the order in which the walkthrough lights them.
+    /// For each dark tall beam, the pair of receivers that lights it, in the order in which the walkthrough lights
+    /// them.
     static std::string pairsAnswer() {
         std::string answer;
         for (const int value : {First, Third, Fourth})
@@ -81,8 +82,9 @@ struct Walkthrough8 : Level8 {
         player.clue({.question = bedQuestion,
                      .puzzle = camSecondRingPuzzle,
                      .shownIn = {camSecondRingPuzzle},
-                     .answer = "so that water runs from the spring to the runnel through the channel of every one of "
-                               "the twenty stones, with no channel left dry; the straight ones may lie either way round",
+                     .answer =
+                         "so that water runs from the spring to the runnel through the channel of every one of "
+                         "the twenty stones, with no channel left dry; the straight ones may lie either way round",
                      .notes = {"t1level5Note1"}});
         for (Element* piece : secondRot) turnUntil(player, piece, checkIfSecondRotElementInGoodPlace);
         player.waitUntil([] { return !r2l1->visible; }, "the second gate's beams are out");
@@ -114,9 +116,10 @@ struct Walkthrough8 : Level8 {
         // A pair of receivers that carry one sign lights the front laser of that sign.
         player.quest(Quest::LaserSnake);
         player.expectOutOfReach(portalCoverKeyhole);
-        player.clue({.question = "The left ball's beam can be laid on the round receivers of the great ring, the right "
-                                 "ball's on the square ones. Which receivers must the two beams light together to light "
-                                 "each of the tall beams that are still dark?",
+        player.clue({.question =
+                         "The left ball's beam can be laid on the round receivers of the great ring, the right "
+                         "ball's on the square ones. Which receivers must the two beams light together to light "
+                         "each of the tall beams that are still dark?",
                      .puzzle = camLeftBall,
                      .shownIn = {camRightBall, camFinalRing},
                      .answer = pairsAnswer(),
@@ -149,15 +152,16 @@ struct Walkthrough8 : Level8 {
 
         // As the lid by the hex bed shows: both lasers on the square stone of the rocket.
         player.aside();
-        player.clue({.question = "Where must the two balls' beams lie to open the flap over the third page, by the hex "
-                                 "bed at the first gate?",
-                     .puzzle = camRightBall,
-                     .shownIn = {camFirstRingPuzzle, camFinalRing},
-                     .answer = "both on the square receiver with " +
-                               std::string(signName(std::ranges::find_if(signs, [](const Sign& sign) {
-                                                        return &sign.right == &noteReceiver();
-                                                    })->value)),
-                     .notes = {"t1level5Note3"}});
+        player.clue(
+            {.question = "Where must the two balls' beams lie to open the flap over the third page, by the hex "
+                         "bed at the first gate?",
+             .puzzle = camRightBall,
+             .shownIn = {camFirstRingPuzzle, camFinalRing},
+             .answer = "both on the square receiver with " +
+                       std::string(signName(
+                           std::ranges::find_if(signs, [](const Sign& sign) { return &sign.right == &noteReceiver(); })
+                               ->value)),
+             .notes = {"t1level5Note3"}});
         aimAt(player, smallBallLaserRight, noteReceiver());
         player.back();
         player.tap(leftBallZoom);

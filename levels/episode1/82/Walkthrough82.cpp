@@ -50,8 +50,9 @@ struct Walkthrough82 : Level82 {
 
     /// Drags the token that has a groove the step's way, a cell's length and a little more; the other follows.
     static void boardClue(Player& player, Element* view) {
-        player.clue({.question = "The board carries two stones on two tracks, and a drag moves both at once, each along "
-                                 "its own groove where it has one that way. Where must the stones end?",
+        player.clue({.question =
+                         "The board carries two stones on two tracks, and a drag moves both at once, each along "
+                         "its own groove where it has one that way. Where must the stones end?",
                      .puzzle = view,
                      .shownIn = {view},
                      .answer = "each stone on a gold ring",
@@ -186,13 +187,14 @@ struct Walkthrough82 : Level82 {
 
         player.quest(Quest::SolvePortalLeft);
         for (Element* lock : {camPSquare, camPCircle})
-            player.clue({.question = "The lock's disk turns and carries one sign; each piece round it carries a sign too. "
-                                     "When can a piece be slid out, and how is the lock opened?",
-                         .puzzle = lock,
-                         .shownIn = {lock},
-                         .answer = "turn the disk until its sign meets the piece of the same sign, and slide that piece "
-                                   "out; do so for every piece",
-                         .notes = {"t1level20Note3"}});
+            player.clue(
+                {.question = "The lock's disk turns and carries one sign; each piece round it carries a sign too. "
+                             "When can a piece be slid out, and how is the lock opened?",
+                 .puzzle = lock,
+                 .shownIn = {lock},
+                 .answer = "turn the disk until its sign meets the piece of the same sign, and slide that piece "
+                           "out; do so for every piece",
+                 .notes = {"t1level20Note3"}});
         crossTo(player, 2, bridge1);
         player.tap(temple1InsideZoom, temple1LZoom, pSquareZoom);
         turnDisk(player, squareBase, 0.25f);

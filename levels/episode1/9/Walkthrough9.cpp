@@ -103,8 +103,9 @@ struct Walkthrough9 : Level9 {
 
         player.quest(Quest::OpenBoxDoor);
         player.inspect(boxPuzleHintsZoom);
-        player.clue({.question = "Each of the six tiles on the box's door carries an arrow and turns a quarter at a tap. "
-                                 "Which way must each arrow point to open the box? Give the two rows of three.",
+        player.clue({.question =
+                         "Each of the six tiles on the box's door carries an arrow and turns a quarter at a tap. "
+                         "Which way must each arrow point to open the box? Give the two rows of three.",
                      .puzzle = camBoxPuzzle,
                      .shownIn = {camBoxPuzzleHints},
                      .answer = tilesAnswer()});
@@ -135,9 +136,8 @@ struct Walkthrough9 : Level9 {
                                  "a clock's hand, for the top, middle and bottom lock.",
                      .puzzle = camBoxPuzzleHints,
                      .shownIn = {camSecondDoorRotHint},
-                     .answer = "top: " + clockwise(secondDoorLockAnswers[1]) +
-                               ", middle: " + clockwise(secondDoorLockAnswers[0]) +
-                               ", bottom: " + clockwise(secondDoorLockAnswers[2]),
+                     .answer = "top: " + clockwise(secondDoorLockAnswers[1]) + ", middle: " +
+                               clockwise(secondDoorLockAnswers[0]) + ", bottom: " + clockwise(secondDoorLockAnswers[2]),
                      .notes = {"t1level9Note1"}});
         turnTo(player, lockSecondDoorOne, secondDoorLockAnswers[1], 1 / 6.0f);
         turnTo(player, lockSecondDoorTwo, secondDoorLockAnswers[0], 1 / 6.0f);
@@ -181,8 +181,9 @@ struct Walkthrough9 : Level9 {
         player.expectOutOfReach(chestZoom);
         player.expectOutOfReach(item_chestKeyPickup);
         player.back();
-        player.clue({.question = "Two stones each carry a small and a big ring, and each ring a large stud as its mark. "
-                                 "Where must the four marks stand to open the main door?",
+        player.clue({.question =
+                         "Two stones each carry a small and a big ring, and each ring a large stud as its mark. "
+                         "Where must the four marks stand to open the main door?",
                      .puzzle = cam1stRotationPuzzle,
                      .shownIn = {cam2ndRotationPuzzle},
                      .answer = "each mark straight up, under the notch carved over its ring"});

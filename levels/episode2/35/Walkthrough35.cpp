@@ -40,7 +40,8 @@ struct Walkthrough35 : Level35 {
                    std::to_string(cells[std::size_t(k)].column + 1);
         };
         std::string words;
-        for (const Pair& pair : pairs) words += (words.empty() ? "" : "\n") + where(pair[0]) + " with " + where(pair[1]);
+        for (const Pair& pair : pairs)
+            words += (words.empty() ? "" : "\n") + where(pair[0]) + " with " + where(pair[1]);
         return words;
     }
     static constexpr std::string_view JoinQuestion =

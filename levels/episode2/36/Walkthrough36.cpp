@@ -44,12 +44,12 @@ struct Walkthrough36 : Level36 {
         player.back();
         player.tap(camLeftCircleZoom);
         player.expectOutOfReach(item_portalKey);
-        player.clue({.question = "How far down must each of the three handles stand to open the chest? Say for each, "
-                                 "from the left, how many quarters of its travel (0 for up, 4 for all the way down).",
-                     .puzzle = camLeftCircle,
-                     .shownIn = {camLeftCircle},
-                     .answer = quarters(correctHandlePositions) + "\n(or " + quarters(correctHandlePositionsAlt) +
-                               ")"});
+        player.clue(
+            {.question = "How far down must each of the three handles stand to open the chest? Say for each, "
+                         "from the left, how many quarters of its travel (0 for up, 4 for all the way down).",
+             .puzzle = camLeftCircle,
+             .shownIn = {camLeftCircle},
+             .answer = quarters(correctHandlePositions) + "\n(or " + quarters(correctHandlePositionsAlt) + ")"});
         setHandles(player, {correctHandlePositions[0], correctHandlePositions[1], correctHandlePositions[2]});
         player.waitUntil([] { return isAtEnd(gateKeyLid); }, "the chest is open");
 

@@ -50,8 +50,9 @@ struct Walkthrough41 : Level41 {
         player.tap(overBridgeZoom);
         player.inspect(templeLeftZoom);
         player.inspect(templeRightZoom);
-        player.clue({.question = "Which of the eight keys on the pillar, counted from the brass mark at the top, must be "
-                                 "pressed in to open the temple's doors?",
+        player.clue({.question =
+                         "Which of the eight keys on the pillar, counted from the brass mark at the top, must be "
+                         "pressed in to open the temple's doors?",
                      .puzzle = camFinalDoor,
                      .shownIn = {camTempleLeftZoom},
                      .answer = keys(correctMasks[0])});
@@ -64,15 +65,17 @@ struct Walkthrough41 : Level41 {
         // the column.
         player.aside();
         player.expectOutOfReach(note3);
-        player.clue({.question = "With the doors open, which keys of the same eight, counted from the brass mark at the "
-                                 "top, turn the pillar?",
+        player.clue({.question =
+                         "With the doors open, which keys of the same eight, counted from the brass mark at the "
+                         "top, turn the pillar?",
                      .puzzle = camFinalDoor,
                      .shownIn = {camTempleRightZoom},
                      .answer = keys(secretMask1[0])});
         player.setButtons(pList, secretMask1[0]);
         player.waitUntil([] { return isAtEnd(pillarRotator); }, "the pillar has turned");
-        player.clue({.question = "The pillar has turned and shows a second row of eight keys. Which of them, counted from "
-                                 "the brass mark, turn the column?",
+        player.clue({.question =
+                         "The pillar has turned and shows a second row of eight keys. Which of them, counted from "
+                         "the brass mark, turn the column?",
                      .puzzle = camFinalDoor,
                      .shownIn = {camFinalDoor},
                      .answer = keys(secretMask2[0])});

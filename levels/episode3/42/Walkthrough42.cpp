@@ -110,9 +110,10 @@ struct Walkthrough42 : Level42 {
         player.tap(item_Portal);
         player.back(2);
         player.tap(upStairsZoom);
-        player.clue({.question = "Each of the three blocks below the portal's shelf rises in its shaft by the lever "
-                                 "that wears its pips, to one of four heights, 0 at the bottom to 3 at the top. How high "
-                                 "must each block stand to make a stair up to the shelf?",
+        player.clue({.question =
+                         "Each of the three blocks below the portal's shelf rises in its shaft by the lever "
+                         "that wears its pips, to one of four heights, 0 at the bottom to 3 at the top. How high "
+                         "must each block stand to make a stair up to the shelf?",
                      .puzzle = camStairsTop,
                      .shownIn = {camStairsTop},
                      .answer = "Block 1 (one pip) at " + std::to_string(StairSteps[0]) + ", block 2 at " +

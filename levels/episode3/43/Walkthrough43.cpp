@@ -152,8 +152,9 @@ struct Walkthrough43 : Level43 {
 
         // The three levers, each left upright as the cairn shows them, uncover the third note.
         player.aside();
-        player.clue({.question = "Each of the three milestones along the shore has a lever that swings from one side to "
-                                 "the other. How does the cairn between them say the three levers must be left?",
+        player.clue({.question =
+                         "Each of the three milestones along the shore has a lever that swings from one side to "
+                         "the other. How does the cairn between them say the three levers must be left?",
                      .puzzle = camLookTemple3,
                      .shownIn = {camMain},
                      .answer = "All three standing straight up, halfway over"});

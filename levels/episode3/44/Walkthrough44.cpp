@@ -35,8 +35,9 @@ struct Walkthrough44 : Level44 {
         // The first beam's slots, once turned along it, carry it to the bridge's winch.
         player.quest(Quest::SolveLaserPuzzle1);
         player.tap(startZoom, laser1Zoom);
-        player.clue({.question = "A copper lamp throws its beam along a slot, through two copper rings, to a brass cup. How "
-                                 "must each ring be turned for the light to reach the cup?",
+        player.clue({.question =
+                         "A copper lamp throws its beam along a slot, through two copper rings, to a brass cup. How "
+                         "must each ring be turned for the light to reach the cup?",
                      .puzzle = camPuzzle1,
                      .shownIn = {camPuzzle1},
                      .answer = "Each ring with its bar lying along the beam's slot",
@@ -72,8 +73,9 @@ struct Walkthrough44 : Level44 {
         player.slide(leverRings2, 0.6f);
         player.back();
         player.tap(p2LeftZoom);
-        player.clue({.question = "The second beam runs through two rings more. How must each be turned for the light to "
-                                 "go through?",
+        player.clue({.question =
+                         "The second beam runs through two rings more. How must each be turned for the light to "
+                         "go through?",
                      .puzzle = camPuzzle2_1,
                      .shownIn = {camPuzzle2_1},
                      .answer = "Each ring with its bar lying along the beam's slot",
@@ -94,8 +96,9 @@ struct Walkthrough44 : Level44 {
         player.back();
 
         player.quest(Quest::SolveLaserPuzzle3);
-        player.clue({.question = "The third beam runs through six rings, two in each of three places along it. How must "
-                                 "each be turned for the light to go through?",
+        player.clue({.question =
+                         "The third beam runs through six rings, two in each of three places along it. How must "
+                         "each be turned for the light to go through?",
                      .puzzle = camPuzzle3_1,
                      .shownIn = {camPuzzle3_1, camPuzzle3_2, camPuzzle3_3},
                      .answer = "Each of the six rings with its bar lying along the beam's slot",
@@ -110,8 +113,9 @@ struct Walkthrough44 : Level44 {
         openRings(player, {p3Ring5, p3Ring6});
         player.waitUntil([] { return wasStamped(doorTower) && !isAnimating(doorTower); }, "the tower is open");
         player.aside();
-        player.clue({.question = "Under every ring is a small dial with a dot cut in it. Once all three beams have done "
-                                 "their work, how must the twelve rings be left to sink the slate beside the portal?",
+        player.clue({.question =
+                         "Under every ring is a small dial with a dot cut in it. Once all three beams have done "
+                         "their work, how must the twelve rings be left to sink the slate beside the portal?",
                      .puzzle = camPuzzle3_3,
                      .shownIn = {camPuzzle1, camPuzzle2_1, camPuzzle3_1, camPuzzle3_2, camPuzzle3_3},
                      .answer = "Every ring turned so that its knob stands on the dot of the dial under it",

@@ -78,8 +78,9 @@ struct Walkthrough45 : Level45 {
         player.quest(Quest::SolvePuzzle1);
         player.tap(fork1Zoom);
         player.tap(p1Zoom);
-        player.clue({.question = "A frame holds four copper sticks, each pulled up or down between its notches. How must "
-                                 "they hang, by the sign over the frame?",
+        player.clue({.question =
+                         "A frame holds four copper sticks, each pulled up or down between its notches. How must "
+                         "they hang, by the sign over the frame?",
                      .puzzle = camP1,
                      .shownIn = {camP1},
                      .answer = "All four at the same height, their feet on one line",
@@ -142,8 +143,9 @@ struct Walkthrough45 : Level45 {
         player.quest(Quest::GetDoorKey);
         player.tap(pick2SpotZoom);
         player.tap(p2aZoom);
-        player.clue({.question = "The disc carries seven sliders, counted by their pips; the disc is turned to bring each "
-                                 "to the window. Where must each slider stand?",
+        player.clue({.question =
+                         "The disc carries seven sliders, counted by their pips; the disc is turned to bring each "
+                         "to the window. Where must each slider stand?",
                      .puzzle = camP2a,
                      .shownIn = {camP2a},
                      .answer = stops(discCode, "slider"),

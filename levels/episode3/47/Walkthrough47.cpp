@@ -116,8 +116,9 @@ struct Walkthrough47 : Level47 {
         // Three squares in a row on the table, as the slab beside the controller shows, move the slab.
         player.aside();
         player.expectOutOfReach(note3);
-        player.clue({.question = "The table plays the peal of whatever shape is laid on it. What does the slab beside the "
-                                 "bell controller ask to be laid on the table?",
+        player.clue({.question =
+                         "The table plays the peal of whatever shape is laid on it. What does the slab beside the "
+                         "bell controller ask to be laid on the table?",
                      .puzzle = camRightTempleHint,
                      .shownIn = {camRightTempleInsidePuzzle},
                      .answer = "The square, three times running"});
@@ -142,12 +143,13 @@ struct Walkthrough47 : Level47 {
         pull(player, lever2Gate2);
         player.waitUntil([] { return isAtEnd(doorLeftTemple); }, "the left chapel is open");
         player.tap(leftTempleInsideZoom);
-        player.clue({.question = "Four levers turn the great bell's rings, each to one of its places. How must the rings "
-                                 "stand for the rope to come down?",
-                     .puzzle = camLeftbellRotator,
-                     .shownIn = {camLeftbellRotator},
-                     .answer = "So that one colour runs down the bell's side, every ring showing the same colour in line",
-                     .notes = {"t3level12Note3"}});
+        player.clue(
+            {.question = "Four levers turn the great bell's rings, each to one of its places. How must the rings "
+                         "stand for the rope to come down?",
+             .puzzle = camLeftbellRotator,
+             .shownIn = {camLeftbellRotator},
+             .answer = "So that one colour runs down the bell's side, every ring showing the same colour in line",
+             .notes = {"t3level12Note3"}});
         turnRing(player, bellLevel1Mover, bellLevel1, 1);
         turnRing(player, bellLevel2Mover, bellLevel2, 1);
         turnRing(player, bellLevel3Mover, bellLevel3, -1);

@@ -139,10 +139,11 @@ struct Walkthrough49 : Level49 {
         player.tap(centerRightZoom);
         pull(player, lid1LeverZoom, lid1Lever);
         player.waitUntil([] { return isAtEnd(buttonPuzzle1Holder); }, "the right keypad is up");
-        clueOf(player, 1,
-               "Which keys of the keypad that rose from the right post must be pressed in? Draw its rows, X for pressed "
-               "and . for not.",
-               camRight, camRight);
+        clueOf(
+            player, 1,
+            "Which keys of the keypad that rose from the right post must be pressed in? Draw its rows, X for pressed "
+            "and . for not.",
+            camRight, camRight);
         enter(player, 1, p1bList);
         player.waitUntil([] { return isAtEnd(bridgeRight); }, "the right causeway is up");
         player.back();

@@ -68,8 +68,9 @@ struct Walkthrough50 : Level50 {
         player.use(Items::Key1, leftLaserPlacement1);
         player.use(Items::Key2, leftLaserPlacement2);
         player.waitUntil([] { return isAtEnd(doorLaserLeftHandle); }, "the lever's little door is open");
-        player.clue({.question = "The lamp on the gallery turns on its lever. Where must the lever stand for the beam to "
-                                 "strike the glass on the far wall?",
+        player.clue({.question =
+                         "The lamp on the gallery turns on its lever. Where must the lever stand for the beam to "
+                         "strike the glass on the far wall?",
                      .puzzle = camLeftLaser,
                      .shownIn = {camLeftLaser},
                      .answer = "At its brass notch"});
@@ -77,8 +78,9 @@ struct Walkthrough50 : Level50 {
         player.waitUntil([] { return laserBeamRightTop->visible; }, "the relay is lit");
         player.back();
         player.tap(leftTopReciverZoom);
-        player.clue({.question = "The lever in the box turns the glass on the column, which sends the beam down. At which "
-                                 "of its marks must it stand to open the door before the third board?",
+        player.clue({.question =
+                         "The lever in the box turns the glass on the column, which sends the beam down. At which "
+                         "of its marks must it stand to open the door before the third board?",
                      .puzzle = camLaserLeftControl,
                      .shownIn = {camLaserLeftControl},
                      .answer = "At the bolt mark"});

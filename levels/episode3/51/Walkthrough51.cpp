@@ -159,10 +159,11 @@ struct Walkthrough51 : Level51 {
         player.back();
         player.inspect(leftHintBoxZoom);
         player.back();
-        clueOf(player,
-               "Which keys of the left slate keypad over the chasm must be pressed in? Draw its rows, X for pressed and "
-               ". for not.",
-               camPrijepis1, camLeftHint, KeypadLeft2, true, "t3level10Note2");
+        clueOf(
+            player,
+            "Which keys of the left slate keypad over the chasm must be pressed in? Draw its rows, X for pressed and "
+            ". for not.",
+            camPrijepis1, camLeftHint, KeypadLeft2, true, "t3level10Note2");
         player.tap(leftButtonsZoom);
         player.setButtons(lbList, flat(KeypadLeft2));
         player.waitUntil([] { return waterfallL3->IsOn(); }, "the left back fall runs");

@@ -65,11 +65,12 @@ struct Walkthrough53 : Level53 {
         player.quest(Quest::FinishPuzzle2AndMoveBones);
         player.tap(obstacle2Zoom);
         player.expectOutOfReach(obstacle3Zoom);
-        player.clue({.question = "The second slab has more studs. Which must be joined by lines?",
-                     .puzzle = camP2,
-                     .shownIn = {camObstacle2, camP2},
-                     .answer = "The four studs on the points joined round in a ring (a diamond), and none of the corner studs",
-                     .notes = {"t3level6Note1"}});
+        player.clue(
+            {.question = "The second slab has more studs. Which must be joined by lines?",
+             .puzzle = camP2,
+             .shownIn = {camObstacle2, camP2},
+             .answer = "The four studs on the points joined round in a ring (a diamond), and none of the corner studs",
+             .notes = {"t3level6Note1"}});
         player.tap(p2Zoom);
         joinAsTheTablet(player, 1);
         pullTheHandle(player, 1);

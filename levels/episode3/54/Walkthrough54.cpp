@@ -63,9 +63,10 @@ struct Walkthrough54 : Level54 {
 
         // A key in the triangle turns the stair to the left gallery, whose door is pushed up.
         player.quest(Quest::OpenPuzzle1Hider);
-        player.clue({.question = "At the stair's foot are six holes: a triangle, three circles and two squares. The stair "
-                                 "stands in the middle. Into which hole or holes does the one key go to turn the stair "
-                                 "to the left gallery?",
+        player.clue({.question =
+                         "At the stair's foot are six holes: a triangle, three circles and two squares. The stair "
+                         "stands in the middle. Into which hole or holes does the one key go to turn the stair "
+                         "to the left gallery?",
                      .puzzle = camStairs,
                      .shownIn = {camStairs},
                      .answer = "The triangle",
@@ -121,8 +122,9 @@ struct Walkthrough54 : Level54 {
         // Keys in both squares, and none in the triangle, turn the stair to the right gallery.
         player.quest(Quest::OpenSwapper2Hider);
         player.back(2);
-        player.clue({.question = "Now two keys are in hand. Which holes at the stair's foot send the stair to the right "
-                                 "gallery?",
+        player.clue({.question =
+                         "Now two keys are in hand. Which holes at the stair's foot send the stair to the right "
+                         "gallery?",
                      .puzzle = camStairs,
                      .shownIn = {camStairs},
                      .answer = "Both squares, with the triangle empty",
@@ -171,10 +173,11 @@ struct Walkthrough54 : Level54 {
         player.tap(stairsUpZoom, gateSecret);
         player.waitUntil([] { return isAtEnd(gateSecret); }, "the gate is up");
         player.tap(secretZoom);
-        player.clue({.question = "Behind the hidden gate are four holes in a row and a little door. Which holes get a key?",
-                     .puzzle = camSecretClose,
-                     .shownIn = {camSecretClose},
-                     .answer = secretSlots()});
+        player.clue(
+            {.question = "Behind the hidden gate are four holes in a row and a little door. Which holes get a key?",
+             .puzzle = camSecretClose,
+             .shownIn = {camSecretClose},
+             .answer = secretSlots()});
         player.use(Items::Key1, secretPlace1);
         player.use(Items::Key2, secretPlace4);
         player.waitUntil([] { return isAtEnd(doorSecret); }, "the little door is open");

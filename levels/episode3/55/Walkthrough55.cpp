@@ -51,9 +51,9 @@ struct Walkthrough55 : Level55 {
 
     /// Where a shape of a disc must stand, as its mark lies round the disc seen from the front.
     static std::string markOf(FinalPuzzleShapes shape) {
-        static constexpr const char* Marks[8] = {"at the top",    "at the upper right", "at the right",
-                                                 "at the lower right", "at the bottom", "at the lower left",
-                                                 "at the left",   "at the upper left"};
+        static constexpr const char* Marks[8] = {"at the top",         "at the upper right", "at the right",
+                                                 "at the lower right", "at the bottom",      "at the lower left",
+                                                 "at the left",        "at the upper left"};
         return Marks[finalPuzzleSolution[std::size_t(shape)]];
     }
 
@@ -133,8 +133,9 @@ struct Walkthrough55 : Level55 {
         player.quest(Quest::SolveRotationRight);
         player.back();
         player.tap(fork3RZoom);
-        player.clue({.question = "The other disc carries a triangle and a pentagon, each turned round it to one of eight "
-                                 "marks. Where must each stand?",
+        player.clue({.question =
+                         "The other disc carries a triangle and a pentagon, each turned round it to one of eight "
+                         "marks. Where must each stand?",
                      .puzzle = camFork3R,
                      .shownIn = {camHintGate},
                      .answer = "The triangle " + markOf(FinalPuzzleShapes::Triangle) + ", the pentagon " +

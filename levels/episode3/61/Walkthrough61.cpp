@@ -85,8 +85,9 @@ struct Walkthrough61 : Level61 {
         // The first laid back and the last forward, the middle two standing, uncover the third note: each pushed past
         // its balance falls the rest of the way by itself.
         player.aside();
-        player.clue({.question = "With all four dominoes standing, how does the stele's lower row say they must be laid "
-                                 "next?",
+        player.clue({.question =
+                         "With all four dominoes standing, how does the stele's lower row say they must be laid "
+                         "next?",
                      .puzzle = camGravPuzzle,
                      .shownIn = {camHintGrav},
                      .answer = "The first (one pip) fallen back, the middle two standing, the last (four pips) fallen "
