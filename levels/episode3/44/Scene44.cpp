@@ -556,7 +556,7 @@ void buildLevelScene<44>() {
     const std::pair<const char*, Element* const*> marks[] = {{"bridgeCrossZoom", &Level44::bridgeCrossZoom},
                                                              {"acrossBridge2Zoom", &Level44::acrossBridge2Zoom}};
     for (const auto& [name, way] : marks)
-        accentSpentWhen(scene[name], [way] {
+        accentSpentWhen(scene[name], [way = way] {
             const Element* bridge = Level44::waitsFor(*way);
             return bridge && bridge->stamp < 0;
         });
