@@ -24,13 +24,16 @@ if(TOLVANE_SANITIZE)
     add_compile_options(-O1 -g1 -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    # Clang 14 cannot build coroutines, the menu's and their tests', with its check of the functions called through
+    # pointers.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        add_compile_options(-fno-sanitize=function)
+    endif()
 endif()
 # The fuzzer learns from the branches that each input takes, in the game's code as in its own; line tables are all
-# that its reports need. Clang 14 cannot build the menu's coroutines with the function sanitizer and a section for each
-# function.
+# that its reports need.
 if(TOLVANE_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     add_compile_options(-fsanitize=fuzzer-no-link -gline-tables-only)
-    set_source_files_properties(shell/menu/Promotion.cpp PROPERTIES COMPILE_OPTIONS -fno-sanitize=function)
 endif()
 
 # Paths are cached relative to the checkout, so that every checkout shares one cache.

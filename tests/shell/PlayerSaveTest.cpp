@@ -79,7 +79,7 @@ TEST_F(PlayerSaveFile, AVersionThatNoBuildWroteIsKeptBeforeTheFlush) {
     firstFieldsOnly.levelFinished = saved.levelFinished;
     firstFieldsOnly.notesCollected = saved.notesCollected;
     firstFieldsOnly.reserved3 = saved.reserved3;
-    const auto withVersionByte = [&](int at, std::uint8_t value) {
+    const auto withVersionByte = [&good = good](int at, std::uint8_t value) {
         Bytes file = good;
         file[at] = value;
         return file;
