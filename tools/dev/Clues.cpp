@@ -35,11 +35,14 @@ Cell layOut(int count) {
     return best;
 }
 
-/// A view as the player sees it at rest there, drawn twice as large and brought down, for clean edges.
+/// A view as the player sees it at rest there, drawn twice as large and brought down, for clean edges. A view that
+/// one looks around in, and stands in now, is drawn the way the player has turned in it, as a puzzle on its far side
+/// is only seen so.
 Picture drawView(const Element* view, int width, int height) {
     SceneObject& rig = CameraControls::instance->object();
     const Pose before = rig.pose();
-    rig.setPose({view->gameObject->position(), CameraControls::viewRotation(view)});
+    const bool turned = view == CameraControls::getCurrentCamera() && view->cameraType != CameraType::Fixed;
+    if (!turned) rig.setPose({view->gameObject->position(), CameraControls::viewRotation(view)});
     const Picture large = Graphics::captureView(*CameraControls::mainCamera, width * 2, height * 2);
     rig.setPose(before);
     Picture small = Picture::filled(width, height);
