@@ -347,11 +347,12 @@ void buildStartPanel(Prop& ship, View& cabin) {
                wall(StartSide, 8.7f, 0).moved(0, 0, -1.3f))
         .glides({0, 5.4f, 0})
         .touch();
-    // Its figures: an arrow up over the launch's keys, and one down over the landing's.
+    // Its figures: an arrow up over the launch's keys, and one down over the landing's. They hang under the panel,
+    // for the cover stands over it once it has slid up.
     const auto figure = [&](const clues::Values& on, bool up, float across) {
         const Shape arrow = glyphs::arrow(shining(Brass)).rolled(up ? 0 : 180).scaled(0.9f).at(0, 1.4f, 0);
-        ship.decorate(clues::plaque(arrow + clues::pattern(6, 1, on, theme().ink).scaled(0.5f).at(0, -0.4f, 0), 0.3f),
-                      wall(StartSide, 12.4f, across));
+        ship.decorate(clues::plaque(arrow + clues::pattern(6, 1, on, theme().ink).scaled(0.65f).at(0, -0.4f, 0), 0.3f),
+                      wall(StartSide, 1.7f, across));
     };
     figure(Level59::takeOffPattern, true, -2.3f);
     figure(clues::Values{1, 1, 1, 1, 1, 1}, false, 2.3f);

@@ -1,6 +1,8 @@
 #include "levels/episode3/59/Level59.h"
 #include "tools/player/Player.h"
 
+#include <fmt/core.h>
+
 namespace tolvane {
 namespace {
 
@@ -21,10 +23,23 @@ struct Walkthrough59 : Level59 {
         player.expect(CameraControls::getCurrentCamera() == camShip, "aboard the ship");
 
         // The keys of the plate whose arrows meet shut the hatch.
+        player.lookAt(btnList[2]->gameObject->position());
+        player.clue({.question = "Beside the hatch is a keypad of ten keys, and under it two plates of ten dots, one "
+                                 "whose arrows meet and one whose arrows part. Which keys shut the hatch?",
+                     .puzzle = camShip,
+                     .shownIn = {camShip},
+                     .answer = gridAnswer(keysOf(closeDoorsButtons), 5)});
         player.setButtons(btnList, keysOf(closeDoorsButtons));
         player.waitUntil([] { return door1->current >= 1; }, "the hatch is shut", 5);
 
         // Each engine handle to its mark: the second notch on one, the fifth on the other.
+        player.lookAt(between(engineHandle1, engineHandle2));
+        player.clue({.question = "Each of the two engine handles slides down a groove of six notches. On which notch, "
+                                 "counted from the top, must each handle stand?",
+                     .puzzle = camEngine1,
+                     .shownIn = {camShip, camEngine2},
+                     .answer = fmt::format("The left handle on notch {}, the right one on notch {}",
+                                           engineLeversHotspot[0] + 1, engineLeversHotspot[1] + 1)});
         player.tap(lever1Zoom);
         player.slide(engineHandle1, hotspots6[std::size_t(engineLeversHotspot[0])].position);
         player.back();
@@ -34,12 +49,26 @@ struct Walkthrough59 : Level59 {
         player.waitUntil([] { return hasFinished(hiderBtn); }, "the start panel is uncovered", 8);
 
         // The launch's figure on the start keys, and the great key.
+        player.lookAt(between(startBList[2], startBList[3]));
+        player.clue({.question = "The start panel has six keys in a row and a great key under them. Which of the six "
+                                 "must be down before the great key launches the ship?",
+                     .puzzle = camShip,
+                     .shownIn = {camShip},
+                     .answer = gridAnswer(asKeys(takeOffPattern), 6)});
         pressPattern(player, takeOffPattern);
         player.tap(buttonFly);
         player.expect(wasStamped(empAnim1), "the ship lifts off");
         player.wait(28);
 
         // In the night, the course dials to the chart's hands, all six start keys, and the great key again.
+        player.lookAt(between(roto1, roto2));
+        player.clue({.question = "Two course dials, each with eight marks round it, stand under a chart of the moon and "
+                                 "two hands. Where must each dial point?",
+                     .puzzle = camRoto1,
+                     .shownIn = {camShip, camRoto2},
+                     .answer = fmt::format("Each dial's arrow as the hand above it points: the left one {} eighths "
+                                           "of a turn clockwise from the top, the right one {} eighths",
+                                           (8 - rotatorIndexes[0]) % 8, (8 - rotatorIndexes[1]) % 8)});
         player.tap(lever4Zoom);
         setDial(player, roto1, rotatorIndexes[0]);
         player.back();
@@ -52,6 +81,11 @@ struct Walkthrough59 : Level59 {
         player.waitUntil([] { return hasArrived(); }, "the ship has landed", 60);
 
         // The keys of the plate whose arrows part open the hatch onto the moon.
+        player.lookAt(btnList[2]->gameObject->position());
+        player.clue({.question = "On the moon, which keys of the keypad by the hatch open it?",
+                     .puzzle = camShip,
+                     .shownIn = {camShip},
+                     .answer = gridAnswer(keysOf(openDoorsButtons), 5)});
         player.setButtons(btnList, keysOf(openDoorsButtons));
         player.tap(outZoom);
         player.tap(outZoom2);
@@ -72,6 +106,12 @@ struct Walkthrough59 : Level59 {
         for (const int k : on) keys[std::size_t(k)] = 1;
         return keys;
     }
+
+    static Vec3 between(const Element* a, const Element* b) {
+        return (a->gameObject->position() + b->gameObject->position()) * 0.5f;
+    }
+
+    static std::vector<int> asKeys(const std::array<bool, 6>& pattern) { return {pattern.begin(), pattern.end()}; }
 
     static bool hasFinished(const Element* element) { return wasStamped(element) && !isAnimating(element); }
 
