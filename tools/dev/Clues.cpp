@@ -41,7 +41,8 @@ Cell layOut(int count) {
 Picture drawView(const Element* view, int width, int height) {
     SceneObject& rig = CameraControls::instance->object();
     const Pose before = rig.pose();
-    const bool turned = view == CameraControls::getCurrentCamera() && view->cameraType != CameraType::Fixed;
+    const bool turned = view == CameraControls::getCurrentCamera() && view->cameraType != CameraType::Fixed &&
+                        CameraControls::isViewAtRest();
     if (!turned) rig.setPose({view->gameObject->position(), CameraControls::viewRotation(view)});
     const Picture large = Graphics::captureView(*CameraControls::mainCamera, width * 2, height * 2);
     rig.setPose(before);
