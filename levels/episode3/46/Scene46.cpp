@@ -611,8 +611,8 @@ void buildWest(Scene& scene) {
     hall.zoomArea("houseLItemZoom", home.moved(10.8f, 7, 0), {2.4f, 6, 6});
     scene.view("camP3aAction", home.moved(0, 0, -4).position, home.moved(12, 7, 0).position);
     // The pilots' stores along the west wall, the wheel of a lost boat over them and a lamp beside it, and the
-    // triangle's niche framed in copper.
-    scene.decorate(episode3::stores(9, 46).yawed(-90).at(-11.4f, 0, 4.5f) +
+    // triangle's niche framed in copper. The stores stand towards the door, clear of the left board's edge.
+    scene.decorate(episode3::stores(9, 46).yawed(-90).at(-11.4f, 0, 0.5f) +
                        shipsWheel(3).yawed(-90).at(-11.35f, 15, 4.5f) +
                        dressing::sconce().yawed(-90).at(-11.4f, 12, -4) +
                        rim(rectangle(5.8f, 5.8f), 0.4f, 0.4f, copper()).yawed(90).at(11.4f, 7, 0),

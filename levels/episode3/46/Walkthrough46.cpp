@@ -1,7 +1,11 @@
 #include "levels/episode3/46/Level46.h"
 #include "tools/player/Player.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace tolvane {
 namespace {
@@ -13,6 +17,50 @@ struct Walkthrough46 : Level46 {
         for (int stud : mineBoards[std::size_t(number - 1)].answer)
             player.tap((*studs[number - 1])[std::size_t(stud - 1)]);
         player.waitUntil([=] { return mine(number).solved; }, "every ring of the board is full");
+    }
+
+    /// A board's studs as they stand, the top row first: "X" for a stud to press, "." for one to leave, and a space
+    /// where the grid has no stud.
+    static std::string studsAnswer(int number) {
+        const MineBoard& plan = mineBoards[std::size_t(number - 1)];
+        int columns = 0, rows = 0;
+        for (Vec2 at : plan.studs) {
+            columns = std::max(columns, int(std::lround(at.x / StudPitch)) + 1);
+            rows = std::max(rows, int(std::lround(at.y / StudPitch)) + 1);
+        }
+        std::vector<std::string> lines(std::size_t(rows), std::string(std::size_t(columns), ' '));
+        for (std::size_t i = 0; i < plan.studs.size(); ++i) {
+            const bool pressed = std::ranges::count(plan.answer, int(i) + 1) > 0;
+            lines[std::size_t(rows - 1 - std::lround(plan.studs[i].y / StudPitch))]
+                 [std::size_t(std::lround(plan.studs[i].x / StudPitch))] = pressed ? 'X' : '.';
+        }
+        std::string text;
+        for (const std::string& line : lines) text += line + '\n';
+        return text;
+    }
+
+    static constexpr std::string_view EveryGlassFull =
+        "Every glass with as many pointers aimed through it as its collar has bands, such as: ";
+
+    /// Where each pointer of a table aims, the pointers and the glasses both counted from left to right as the table is
+    /// seen.
+    static std::string aimAnswer(int number, const std::vector<int>& targets) {
+        const AimBoard& plan = aimBoards[std::size_t(number - 1)];
+        const auto leftToRight = [](const std::vector<Vec2>& places) {
+            std::vector<std::size_t> order(places.size());
+            std::iota(order.begin(), order.end(), 0);
+            std::ranges::sort(order, {}, [&](std::size_t i) { return places[i].x; });
+            return order;
+        };
+        const std::vector<std::size_t> pointers = leftToRight(plan.pointers), glasses = leftToRight(plan.capsules);
+        std::string text = "from left to right, the pointers aim at glass";
+        for (std::size_t k = 0; k < pointers.size(); ++k) {
+            const int glass = targets[pointers[k]];
+            const auto place = std::ranges::find(glasses, std::size_t(glass)) - glasses.begin();
+            text += fmt::format("{} {} (of {} band{})", k == 0 ? "" : ",", place + 1, plan.heights[std::size_t(glass)],
+                                plan.heights[std::size_t(glass)] == 1 ? "" : "s");
+        }
+        return text + ", the glasses counted from left to right";
     }
 
     /// The short way round from one value of a pointer to another.
@@ -50,6 +98,13 @@ struct Walkthrough46 : Level46 {
         player.quest(Quest::SolveMine1);
         player.tap(goInStartLeftZoom);
         player.tap(startPuzzleZoom);
+        player.clue({.question = "The board on the bridge has rows of studs and rings of lamps cut among them. Which "
+                                 "studs must be pressed to open the hatch?",
+                     .puzzle = camPuzzleOne,
+                     .shownIn = {camPuzzleOne},
+                     .answer = "One stud pressed for each lamp of every ring, a stud counting for every ring it "
+                               "lies in, such as:\n" + studsAnswer(1),
+                     .notes = {"t3level19Note1"}});
         pressStuds(player, 1);
         player.waitUntil([] { return isAtEnd(doorTopSmall); }, "the hatch is open");
 
@@ -74,6 +129,12 @@ struct Walkthrough46 : Level46 {
         player.slide(handle, 0.75f);
         player.waitUntil([] { return isAtEnd(roomLDoor); }, "the room's door stands open");
         player.tap(goInHouseZoom);
+        player.clue({.question = "The round table has copper pointers that turn, and glass capsules on banded collars. "
+                                 "Where must each pointer aim?",
+                     .puzzle = camP1b,
+                     .shownIn = {camP1b},
+                     .answer = std::string(EveryGlassFull) + aimAnswer(1, aimBoards[0].answer),
+                     .notes = {"t3level19Note2"}});
         aimTable(player, 1, aimBoards[0].answer);
         player.waitUntil([] { return isAtEnd(triangleItemDoor); }, "the niche is open");
         player.tap(roomLItemZoom);
@@ -86,6 +147,11 @@ struct Walkthrough46 : Level46 {
         player.use(Items::Key, keyPlace);
         player.waitUntil([] { return isAtEnd(roomRDoor); }, "the room's door stands open");
         player.tap(goInHouse2Zoom);
+        player.clue({.question = "The second round table of pointers and glass capsules: where must each pointer aim?",
+                     .puzzle = camP2b,
+                     .shownIn = {camP2b},
+                     .answer = std::string(EveryGlassFull) + aimAnswer(2, aimBoards[1].answer),
+                     .notes = {"t3level19Note2"}});
         aimTable(player, 2, aimBoards[1].answer);
         player.waitUntil([] { return isAtEnd(hexItemDoor); }, "the niche is open");
         // Every pointer on the capsule of two, for the drawer by the portal key.
@@ -103,6 +169,12 @@ struct Walkthrough46 : Level46 {
         player.waitUntil([] { return isAtEnd(doorHouseR); }, "the house's door is up");
         player.tap(houseRZoom);
         player.tap(p3bZoom);
+        player.clue({.question = "The table in the right house has two pointers and three glass capsules. Where must "
+                                 "each pointer aim?",
+                     .puzzle = camP3b,
+                     .shownIn = {camP3b},
+                     .answer = std::string(EveryGlassFull) + aimAnswer(3, aimBoards[2].answer),
+                     .notes = {"t3level19Note2"}});
         aimTable(player, 3, aimBoards[2].answer);
         player.waitUntil([] { return aim(3).solved; }, "both capsules of one and the capsule of two are full");
 
@@ -110,10 +182,23 @@ struct Walkthrough46 : Level46 {
         player.back();
         player.waitUntil([] { return isAtEnd(empP4bBase); }, "the larger table has risen");
         player.tap(p4bZoom);
+        player.clue({.question = "The larger table that rose in the right house: where must each pointer aim?",
+                     .puzzle = camP4b,
+                     .shownIn = {camP4b},
+                     .answer = std::string(EveryGlassFull) + aimAnswer(4, aimBoards[3].answer),
+                     .notes = {"t3level19Note2"}});
         aimTable(player, 4, aimBoards[3].answer);
         player.waitUntil([] { return isAtEnd(portalKeyItemDoor); }, "the niche is open");
         player.pauseQuest();
         player.aside();
+        player.clue({.question = "The drawer under the portal key's niche has three arrows cut in its face. How must "
+                                 "the pointers of the tables stand to open it?",
+                     .puzzle = camP4b,
+                     .shownIn = {camHouseRItem, camP3b, camP2b},
+                     .answer = "Every pointer of the last three tables aimed at a glass of two bands: on the larger "
+                               "table, " +
+                               aimAnswer(4, aimBoards[3].secret) +
+                               "; on the other two, every pointer at their one glass of two bands"});
         aimTable(player, 4, aimBoards[3].secret);
         player.waitUntil([] { return isAtEnd(noteHider); }, "the drawer is open");
         player.quest(Quest::SolveAim4GetKey);
@@ -129,6 +214,12 @@ struct Walkthrough46 : Level46 {
         player.backTo(camMid);
         player.tap(goLeftZoom);
         player.tap(houseRDoorZoom);
+        player.clue({.question = "The left house's lock is a wheel with a bar across it and a bolt on each side. How "
+                                 "is it opened?",
+                     .puzzle = camHouseLDoor,
+                     .shownIn = {camHouseLDoor},
+                     .answer = "Turn the wheel until its bar lies along the channel, then draw each bolt out",
+                     .notes = {"t3level19Note2"}});
         player.slide(doorMechLMove, doorMech, 0, {0, -1});
         player.waitUntil([] { return selectedHotspot(doorMech, hotspots7) == 0; }, "the bar lies along the channel");
         player.slide(doorMechLMove, doorMechL, 0.8f, {-1, 0});
@@ -138,12 +229,26 @@ struct Walkthrough46 : Level46 {
         player.quest(Quest::SolveMine2);
         player.tap(houseLZoom);
         player.tap(p2aZoom);
+        player.clue({.question = "The left board of studs and rings of lamps in the left house: which studs must be "
+                                 "pressed?",
+                     .puzzle = camP2a,
+                     .shownIn = {camP2a},
+                     .answer = "One stud pressed for each lamp of every ring, a stud counting for every ring it "
+                               "lies in, such as:\n" + studsAnswer(2),
+                     .notes = {"t3level19Note1"}});
         pressStuds(player, 2);
         player.waitUntil([] { return isAtEnd(p3aCover); }, "the second board is uncovered");
 
         player.quest(Quest::SolveMine3GetTriangle);
         player.back();
         player.tap(p3aZoom);
+        player.clue({.question = "The right board of studs and rings of lamps in the left house: which studs must be "
+                                 "pressed?",
+                     .puzzle = camP3a,
+                     .shownIn = {camP3a},
+                     .answer = "One stud pressed for each lamp of every ring, a stud counting for every ring it "
+                               "lies in, such as:\n" + studsAnswer(3),
+                     .notes = {"t3level19Note1"}});
         pressStuds(player, 3);
         player.waitUntil([] { return isAtEnd(triangleDoor); }, "the niche is open");
         player.back();
