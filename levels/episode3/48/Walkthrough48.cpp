@@ -4,6 +4,10 @@
 #include "tools/player/Player.h"
 #include "tools/player/Sight.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 namespace tolvane {
 namespace {
 
@@ -13,9 +17,39 @@ struct Walkthrough48 : Level48 {
     /// A slid brick runs six world units for each pointer unit of the drag.
     static constexpr float SlidePerPointerUnit = 6;
 
+    /// The buttons pressed on each board of tiles, by their numbers from the top left, row by row: one way of giving
+    /// every line as many as its studs ask.
+    static inline const std::array<std::vector<int>, 5> TilesPressed{{
+        {4},
+        {2, 5},
+        {5, 6, 11, 12},
+        {7, 12, 14, 15, 17, 19},
+        {7, 9, 12, 14, 15, 17, 24},
+    }};
+
+    /// A board of tiles as a pattern of the buttons pressed.
+    static std::string tilesAnswer(int board) {
+        const int size = tileBoards[std::size_t(board)].size;
+        std::vector<int> pressed(std::size_t(size * size), 0);
+        for (const int number : TilesPressed[std::size_t(board)]) pressed[std::size_t(number - 1)] = 1;
+        return "Every row and column with as many buttons pressed as the studs beside it, such as:\n" +
+               gridAnswer(pressed, size);
+    }
+
+    /// The cells of a board of bricks that the bricks must fill, the top row first.
+    static std::string bricksAnswer(int board) {
+        const BrickBoard& plan = brickBoards[std::size_t(board)];
+        int columns = 0, rows = 0;
+        for (const Cell cell : plan.solution) columns = std::max(columns, cell.x + 1), rows = std::max(rows, cell.y + 1);
+        columns = std::max(columns, plan.size), rows = std::max(rows, plan.size);
+        std::vector<int> filled(std::size_t(columns * rows), 0);
+        for (const Cell cell : plan.solution) filled[std::size_t(cell.y * columns + cell.x)] = 1;
+        return "The bricks turned and slid until they cover the brass cells:\n" + gridAnswer(filled, columns);
+    }
+
     /// Presses the buttons of a board, by their numbers from the top left, row by row.
-    static void press(Player& player, const ElementList& buttons, std::initializer_list<int> numbers) {
-        for (int number : numbers) {
+    static void press(Player& player, const ElementList& buttons, int board) {
+        for (int number : TilesPressed[std::size_t(board)]) {
             player.tap(buttons[std::size_t(number - 1)]);
             player.waitUntil([=] { return !isAnimating(buttons[std::size_t(number - 1)]); }, "the button is down");
         }
@@ -72,12 +106,24 @@ struct Walkthrough48 : Level48 {
         // Each stud beside a row or column of a board asks for one of its buttons to be pressed.
         player.quest(Quest::SolvePuzzle1);
         player.tap(goUpLeftZoom, letHelpZoom);
-        press(player, newP1_List, {4});
+        player.clue({.question = "The keep's front door bears a board of nine copper buttons with brass studs beside its rows. Which buttons "
+                                 "must be pressed?",
+                     .puzzle = camPuzzle1,
+                     .shownIn = {camPuzzle1},
+                     .answer = tilesAnswer(0),
+                     .notes = {"t3level15Note1"}});
+        press(player, newP1_List, 0);
         player.waitUntil([] { return isAtEnd(doorLeft1); }, "the front door is down");
 
         player.quest(Quest::SolvePuzzle2);
         player.tap(leftTowerDoorZoom);
-        press(player, newP2_List, {2, 5});
+        player.clue({.question = "The keep's inner door bears a board of copper buttons with brass studs beside its rows and columns. Which "
+                                 "buttons must be pressed?",
+                     .puzzle = camPuzzle2,
+                     .shownIn = {camPuzzle2},
+                     .answer = tilesAnswer(1),
+                     .notes = {"t3level15Note1"}});
+        press(player, newP2_List, 1);
         player.waitUntil([] { return isAtEnd(doorTower1); }, "the inner door is down");
 
         player.quest(Quest::PlacePlank);
@@ -86,7 +132,13 @@ struct Walkthrough48 : Level48 {
 
         player.quest(Quest::SolvePuzzle3);
         player.tap(afterPlankZoom);
-        press(player, newP3_List, {5, 6, 11, 12});
+        player.clue({.question = "The door past the broken stair bears a board of copper buttons with brass studs beside its rows and "
+                                 "columns. Which buttons must be pressed?",
+                     .puzzle = camPuzzle3,
+                     .shownIn = {camPuzzle3},
+                     .answer = tilesAnswer(2),
+                     .notes = {"t3level15Note1"}});
+        press(player, newP3_List, 2);
         player.waitUntil([] { return isAtEnd(doorTower2); }, "the upper door is up");
 
         player.quest(Quest::SolvePuzzle4);
@@ -95,13 +147,25 @@ struct Walkthrough48 : Level48 {
                                     item_GearPickup->gameObject) != nullptr,
                       "the gear lies out of sight in its cupboard until the fifth board opens it");
         player.tap(upLeftZoom);
-        press(player, newP4_List, {7, 12, 14, 15, 17, 19});
+        player.clue({.question = "On the keep's roof, the left board of copper buttons with brass studs beside its rows and columns: which "
+                                 "buttons must be pressed?",
+                     .puzzle = camPuzzle4,
+                     .shownIn = {camPuzzle4},
+                     .answer = tilesAnswer(3),
+                     .notes = {"t3level15Note1"}});
+        press(player, newP4_List, 3);
         player.waitUntil([] { return isAtEnd(doorPuzzleTop); }, "the shutter of the fifth board is up");
 
         player.quest(Quest::SolvePuzzle5TakeGear);
         player.back();
         player.tap(upRightZoom);
-        press(player, newP5_List, {7, 9, 12, 14, 15, 17, 24});
+        player.clue({.question = "On the keep's roof, the right board of copper buttons with brass studs beside its rows and columns: which "
+                                 "buttons must be pressed?",
+                     .puzzle = camPuzzle5,
+                     .shownIn = {camPuzzle5},
+                     .answer = tilesAnswer(4),
+                     .notes = {"t3level15Note1"}});
+        press(player, newP5_List, 4);
         player.waitUntil([] { return isAtEnd(handle2door1); }, "the cupboard is open");
         player.back();
         player.tap(upMiddleZoom, item_GearPickup);
@@ -110,6 +174,12 @@ struct Walkthrough48 : Level48 {
         player.quest(Quest::SolveTetris1);
         player.backTo(camStart);
         player.tap(goUpRightZoom, rightHelpZoom);
+        player.clue({.question = "The lift house's door bears a board of slate bricks over brass cells. Where must the bricks "
+                                 "lie to open it?",
+                     .puzzle = camDoorRight,
+                     .shownIn = {camDoorRight},
+                     .answer = bricksAnswer(0),
+                     .notes = {"t3level15Note2"}});
         turnBrick(player, p1L, 1);
         turnBrick(player, p1L, 1);
         for (const Cell step : {Down, Left, Left, Up}) slideBrick(player, 0, sliderClick1, step);
@@ -136,6 +206,11 @@ struct Walkthrough48 : Level48 {
         player.tap(note2);
         player.quest(Quest::SolveTetris2);
         player.tap(basementLeftZoom);
+        player.clue({.question = "The left board of bricks in the basement: where must the bricks lie?",
+                     .puzzle = camTetris2,
+                     .shownIn = {camTetris2},
+                     .answer = bricksAnswer(1),
+                     .notes = {"t3level15Note2"}});
         turnBrick(player, p2L1, -1);
         turnBrick(player, p2L2, 1);
         turnBrick(player, p2L2, 1);
@@ -152,6 +227,11 @@ struct Walkthrough48 : Level48 {
         player.quest(Quest::SolveTetris3);
         player.back();
         player.tap(basementRightZoom);
+        player.clue({.question = "The right board of bricks in the basement: where must the bricks lie?",
+                     .puzzle = camTetris3,
+                     .shownIn = {camTetris3},
+                     .answer = bricksAnswer(2),
+                     .notes = {"t3level15Note2"}});
         turnBrick(player, p3T, 1);
         turnBrick(player, p3Line, 1);
         turnBrick(player, p3T, -1);
@@ -182,6 +262,13 @@ struct Walkthrough48 : Level48 {
         player.quest(Quest::SolveCypherTakeKey);
         player.tap(basemenMiddletZoom);
         player.inspect(keyLockerZoom);
+        player.clue({.question = "Four drums in the gallery each show pips on their faces. Which face must each drum "
+                                 "show to raise the portal key?",
+                     .puzzle = camRightbasement,
+                     .shownIn = {camLeftbasement},
+                     .answer = fmt::format("From left to right: {} pips, {} pips, {} pips and {} pip", cypherCode[0],
+                                           cypherCode[1], cypherCode[2], cypherCode[3]),
+                     .notes = {"t3level15Note3"}});
         player.tap(keyLockerRightZoom);
         for (std::size_t drum = 0; drum < rotatorKeyHintList.size(); ++drum)
             player.slide(rotatorKeyHintList[drum], rotatorKeyHintList[drum], float(cypherCode[drum]) / 8, {0, -1});
@@ -192,6 +279,12 @@ struct Walkthrough48 : Level48 {
         ride(player, 0);
         player.backTo(camStart);
         player.tap(towerLeftZoom);
+        player.clue({.question = "The sunken tower's left face bears a board of bricks over brass cells. Where must "
+                                 "the bricks lie?",
+                     .puzzle = camLeftLever,
+                     .shownIn = {camLeftLever},
+                     .answer = bricksAnswer(3),
+                     .notes = {"t3level15Note2"}});
         turnBrick(player, p4T1, -1);
         turnBrick(player, p4T2, 1);
         for (const Cell step : {Right, Right, Right}) slideBrick(player, 3, p4sqr1Click, step);
@@ -206,6 +299,12 @@ struct Walkthrough48 : Level48 {
         player.quest(Quest::SolveTetrisRight);
         player.back();
         player.tap(towerRightZoom);
+        player.clue({.question = "The sunken tower's right face bears a board of bricks over brass cells. Where must "
+                                 "the bricks lie?",
+                     .puzzle = camRightlever,
+                     .shownIn = {camRightlever},
+                     .answer = bricksAnswer(4),
+                     .notes = {"t3level15Note2"}});
         turnBrick(player, p5Line1, -1);
         for (const Cell step : {Right, Right, Right}) slideBrick(player, 4, p5sqr1Click, step);
         for (const Cell step : {Left, Up, Up, Right}) slideBrick(player, 4, p5sqr2Click, step);
