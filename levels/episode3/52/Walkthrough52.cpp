@@ -1,6 +1,8 @@
 #include "levels/episode3/52/Level52.h"
 #include "tools/player/Player.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 
 namespace tolvane {
@@ -30,6 +32,38 @@ struct Walkthrough52 : Level52 {
             player.waitUntil([&] { return !board.animating; }, "the column has settled on its stops");
         }
         player.waitUntil([&] { return board.solved; }, "the columns show the plaque's signs and heights");
+    }
+
+    /// Each column of a pillar board as its plaque asks.
+    static std::string pillarsAnswer(int board) {
+        static constexpr std::string_view Columns[] = {"left", "middle", "right"}, Heights[] = {"top", "middle", "bottom"};
+        std::string text = "Each column turned to show the sign over it on the plaque, its block at the filled dot:";
+        const PillarPlan& plan = pillarPlans[std::size_t(board - 1)];
+        for (std::size_t i = 0; i < plan.solution.size(); ++i)
+            text += fmt::format("{} the {} column's block at the {}", i == 0 ? "" : ",", Columns[i],
+                                Heights[std::size_t(plan.solution[i][1])]);
+        return text;
+    }
+
+    /// The ice blocks to break, in order, by row and column from the top left.
+    static std::string iceAnswer(std::initializer_list<std::pair<int, int>> cells) {
+        std::string text = "Every cube's mark meeting its own: break the ice at";
+        bool first = true;
+        for (auto [row, column] : cells) {
+            text += fmt::format("{} row {} column {}", first ? "" : ",", row + 1, column + 1);
+            first = false;
+        }
+        return text + ", in that order, rows and columns counted from the top left";
+    }
+
+    /// The height of each riser, in pips from one at the bottom to four at the top, as the board is seen from above.
+    static std::string risersAnswer(int board) {
+        const std::vector<int>& stops = riserSolutions[std::size_t(board - 1)];
+        std::string text = "Each riser at the height of the pips in its place on the relief, one the bottom and four "
+                           "the top:\n";
+        for (std::size_t row = 0; row < 3; ++row)
+            text += fmt::format("{} {} {}\n", stops[row * 3] + 1, stops[row * 3 + 1] + 1, stops[row * 3 + 2] + 1);
+        return text;
     }
 
     /// Breaks the ice of these cells of a board's plan, each once what fell before has come to rest.
@@ -100,6 +134,12 @@ struct Walkthrough52 : Level52 {
         player.tap(startLeftZoom);
         pullOpen(player, gateStartLeft, GateGain);
         player.tap(startLeftInsideZoom);
+        player.clue({.question = "Behind the left gate stand three slate pillars, each with a copper block, under a "
+                                 "plaque. How must each pillar stand?",
+                     .puzzle = camPuzzleStartLeft,
+                     .shownIn = {camPuzzleStartLeft},
+                     .answer = pillarsAnswer(1),
+                     .notes = {"t3level18Note1"}});
         setPillars(
             player,
             {{startLefttRotator1, 0.25f, 0}, {startLefttRotator2, 0.25f, -0.5f}, {startLefttRotator3, -0.25f, 1}},
@@ -110,6 +150,12 @@ struct Walkthrough52 : Level52 {
         player.tap(startRightZoom);
         pullOpen(player, gateStartRight, GateGain);
         player.tap(startRightInsideZoom);
+        player.clue({.question = "Behind the right gate stand three more slate pillars under their plaque. How must "
+                                 "each pillar stand?",
+                     .puzzle = camPuzzleStartRight,
+                     .shownIn = {camPuzzleStartRight},
+                     .answer = pillarsAnswer(2),
+                     .notes = {"t3level18Note1"}});
         setPillars(
             player,
             {{startRightRotator1, -0.25f, 0}, {startRightRotator2, -0.25f, -0.5f}, {startRightRotator3, -0.25f, 1}},
@@ -121,6 +167,12 @@ struct Walkthrough52 : Level52 {
         player.quest(Quest::SolveRotatingPillar);
         player.tap(startMidZoom);
         player.tap(columnCenterZoom);
+        player.clue({.question = "Four columns with fins ride a turning wheel in the court. How must they stand to open "
+                                 "the temple?",
+                     .puzzle = camColumn,
+                     .shownIn = {camColumn},
+                     .answer = "Every column turned until its fin faces the same way as the others",
+                     .notes = {"t3level18Note1"}});
         const float stop = column4->current;
         for (Element* column : {column1, column2, column3}) turnColumn(player, column, stop);
         player.waitUntil([] { return columnSolved; }, "the columns stand alike");
@@ -135,6 +187,12 @@ struct Walkthrough52 : Level52 {
         pullOpen(player, doorT1left, GateGain);
         player.tap(t1PuzzleLeftZoom);
         // The cube at the top right drops into the gap under it, and the four corners meet round their square.
+        player.clue({.question = "The board in the first temple's left room is full of ice blocks, stones and marked copper cubes. "
+                                 "Which blocks of ice must be broken?",
+                     .puzzle = camt1InsideLeft,
+                     .shownIn = {camt1InsideLeft},
+                     .answer = iceAnswer({{1, 1}}),
+                     .notes = {"t3level18Note3"}});
         breakIce(player, 1, {{1, 1}});
 
         player.quest(Quest::SolveDropPuzzle2AndGetTriangle);
@@ -142,6 +200,12 @@ struct Walkthrough52 : Level52 {
         player.tap(t1InsideRightZoom);
         player.waitUntil([] { return isAtEnd(doorT1Right); }, "the right room's door is up");
         // The left column's cubes come down one cell, the right column's two, onto the bottom row and the stone.
+        player.clue({.question = "The board in the first temple's right room is full of ice blocks, stones and marked copper cubes. "
+                                 "Which blocks of ice must be broken?",
+                     .puzzle = camt1InsideRight,
+                     .shownIn = {camt1InsideRight},
+                     .answer = iceAnswer({{2, 0}, {2, 1}, {1, 1}}),
+                     .notes = {"t3level18Note3"}});
         breakIce(player, 2, {{2, 0}, {2, 1}, {1, 1}});
         player.back();
         player.tap(t1HandleZoom);
@@ -179,6 +243,12 @@ struct Walkthrough52 : Level52 {
         player.back();
         player.quest(Quest::SolveDropPuzzle3);
         player.tap(puzzle3Zoom);
+        player.clue({.question = "The board in the side temple is full of ice blocks, stones and marked copper cubes. "
+                                 "Which blocks of ice must be broken?",
+                     .puzzle = camPuzzle3,
+                     .shownIn = {camPuzzle3},
+                     .answer = iceAnswer({{4, 0}, {4, 2}, {3, 2}, {2, 2}}),
+                     .notes = {"t3level18Note3"}});
         breakIce(player, 3, {{4, 0}, {4, 2}, {3, 2}, {2, 2}});
         player.back();
         player.waitUntil([] { return isAtEnd(doorTempleSideInterior); }, "the way out to the walkway is open");
@@ -188,6 +258,12 @@ struct Walkthrough52 : Level52 {
         player.tap(walkway1Zoom);
         player.tap(walkway0Zoom);
         player.tap(walkway2Zoom);
+        player.clue({.question = "The board in the end of the walkway is full of ice blocks, stones and marked copper cubes. "
+                                 "Which blocks of ice must be broken?",
+                     .puzzle = camPuzzle4,
+                     .shownIn = {camPuzzle4},
+                     .answer = iceAnswer({{4, 0}, {3, 0}, {7, 1}, {6, 2}, {5, 3}, {4, 3}}),
+                     .notes = {"t3level18Note3"}});
         breakIce(player, 4, {{4, 0}, {3, 0}, {7, 1}, {6, 2}, {5, 3}, {4, 3}});
         player.waitUntil([] { return isAtEnd(doorOutside); }, "the walkway's door is up");
 
@@ -197,6 +273,11 @@ struct Walkthrough52 : Level52 {
         pullOpen(player, towerOutDoors, GateGain);
         player.tap(towerInZoom);
         player.tap(towerRotoZoom);
+        player.clue({.question = "In the tower three copper rings hang across the beam's way on their rails. How must "
+                                 "they stand for the beam to reach the great gate?",
+                     .puzzle = camGrabbers,
+                     .shownIn = {camGrabbers},
+                     .answer = "Every ring slid to the middle of its rail, where the beam runs through them all"});
         player.slide(rG1, empR1, 0.5f);
         player.slide(rG2, empR2, 0.5f);
         player.slide(rG3, empR3, 0.5f);
@@ -215,6 +296,12 @@ struct Walkthrough52 : Level52 {
         player.tap(note2);
         player.quest(Quest::SolveDropPuzzle5);
         player.tap(goTempleYardZoom);
+        player.clue({.question = "The board in the upper temple's door is full of ice blocks, stones and marked copper cubes. "
+                                 "Which blocks of ice must be broken?",
+                     .puzzle = camTempleInside,
+                     .shownIn = {camTempleInside},
+                     .answer = iceAnswer({{5, 0}, {2, 0}, {1, 0}, {7, 2}, {5, 2}, {8, 3}, {7, 3}, {6, 3}, {2, 3}, {1, 3}}),
+                     .notes = {"t3level18Note3"}});
         breakIce(player, 5, {{5, 0}, {2, 0}, {1, 0}, {7, 2}, {5, 2}, {8, 3}, {7, 3}, {6, 3}, {2, 3}, {1, 3}});
         player.waitUntil([] { return isAtEnd(doorOutTemple); }, "the upper temple's door is up");
 
@@ -224,6 +311,11 @@ struct Walkthrough52 : Level52 {
         pullOpen(player, doorTempleLeft, TempleDoorGain);
         player.tap(goRotators1Zoom);
         player.tap(goRotatorsZoom);
+        player.clue({.question = "The first board of nine risers in the upper temple: how high must each riser stand?",
+                     .puzzle = camRisers1,
+                     .shownIn = {canHintBack},
+                     .answer = risersAnswer(1),
+                     .notes = {"t3level18Note2"}});
         player.inspect(hint1TopGoZoom);
         setRisers(player, riserP1_List, riserSolutions[0], true);
         player.waitUntil([] { return boxPuzzle1->solved; }, "the risers stand as the relief shows");
@@ -231,6 +323,11 @@ struct Walkthrough52 : Level52 {
         player.quest(Quest::SolveBoxPuzzle2AndGetBellKey);
         player.backTo(camTopIn);
         player.tap(goRotators2Zoom);
+        player.clue({.question = "The second board of nine risers in the upper temple: how high must each riser stand?",
+                     .puzzle = camRisers2,
+                     .shownIn = {canHintBack2},
+                     .answer = risersAnswer(2),
+                     .notes = {"t3level18Note2"}});
         player.inspect(hint2TopGoZoom);
         setRisers(player, riserP2_List, riserSolutions[1], false);
         player.waitUntil([] { return boxPuzzle2->solved; }, "the risers stand as the relief shows");
@@ -247,6 +344,11 @@ struct Walkthrough52 : Level52 {
         player.use(Items::BellKey, placeKeyBell);
         player.waitUntil([] { return isAtEnd(doorBell); }, "the tower's door is up");
         player.tap(bellInZoom);
+        player.clue({.question = "The bell tower's door is open. What opens the last door?",
+                     .puzzle = camBell,
+                     .shownIn = {camBell},
+                     .answer = fmt::format("{} strokes of the bell, each let die away before the next", BellRings),
+                     .notes = {"t3level18Note2"}});
         for (int ring = 1; ring <= BellRings; ++ring) {
             player.tap(bell);
             player.waitUntil([] { return !isAnimating(bell); }, "the bell has stopped swinging");
