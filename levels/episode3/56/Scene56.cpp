@@ -563,18 +563,18 @@ void buildHelm(Scene& scene, View& left, View& right) {
                                   staff.moved(0, 1.5f, 0));
         flag.glides({0, 6.5f, 0}).untouchable();
     }
-    // The third page lies in a drawer of the binnacle, under the sign of a page and the signs in the order that the
-    // helm must be let go at them again once the ladders are down.
-    Prop& hider =
-        binnacle.place("note3Hider", plate(3, 2.6f, 0.3f, episode3::Brass.shaded(0.8f), 0.08f), Spot(0, 2.6f, -1.75f));
+    // The third page lies in a drawer of the binnacle. Its face, under the wheel and clear of its spokes, bears the
+    // sign of a page and under it the signs in the order that the helm must be let go at them again once the ladders
+    // are down.
+    Prop& hider = binnacle.place("note3Hider", plate(4, 2.6f, 0.3f, episode3::Brass.shaded(0.8f), 0.08f),
+                                 Spot(0, 2.6f, -1.75f));
     hider.glides({0, -2.4f, 0}).untouchable();
     binnacle.place("note3", props::note(), Spot(0, 2.6f, -1.6f)).from(helm);
-    const Spot sign = foot.moved(0, 5.4f, 0);
-    scene.decorate(props::noteSign().scaled(0.7f), sign.moved(-1.6f, 0, -0.05f));
+    hider.decorate(props::noteSign().scaled(0.6f), {0, 0.65f, -0.4f});
     for (std::size_t k = 0; k < L::secretBearings.size(); ++k) {
         const Bearing& bearing = bearingAt(L::secretBearings[k]);
-        scene.decorate(glyphs::symbol(bearing.symbol, bearing.color).scaled(0.55f),
-                       sign.moved(-0.7f + float(k) * 0.7f, 0, -0.05f));
+        hider.decorate(glyphs::symbol(bearing.symbol, bearing.color).scaled(0.95f),
+                       {-1.41f + float(k) * 0.94f, -0.45f, -0.4f});
     }
     props::pot(scene, "pot5", Spot(HelmX + 4, Quarterdeck, -15)).from(helm);
     props::pot(scene, "pot6", Spot(HelmX + 4, Quarterdeck, 15)).from(helm);
