@@ -37,14 +37,16 @@ Cell layOut(int count) {
 
 /// A view as the player sees it at rest there, drawn twice as large and brought down, for clean edges. A view that
 /// one looks around in, and stands in now, is drawn the way the player has turned in it, as a puzzle on its far side
-/// is only seen so.
+/// is only seen so. A place that carries a camera of its own, such as a telescope's, is drawn through that camera, as
+/// its picture shows it.
 Picture drawView(const Element* view, int width, int height) {
     SceneObject& rig = CameraControls::instance->object();
     const Pose before = rig.pose();
     const bool turned = view == CameraControls::getCurrentCamera() && view->cameraType != CameraType::Fixed &&
                         CameraControls::isViewAtRest();
-    if (!turned) rig.setPose({view->gameObject->position(), CameraControls::viewRotation(view)});
-    const Picture large = Graphics::captureView(*CameraControls::mainCamera, width * 2, height * 2);
+    const Camera* own = view->gameObject->get<Camera>();
+    if (!turned && !own) rig.setPose({view->gameObject->position(), CameraControls::viewRotation(view)});
+    const Picture large = Graphics::captureView(own ? *own : *CameraControls::mainCamera, width * 2, height * 2);
     rig.setPose(before);
     Picture small = Picture::filled(width, height);
     for (int y = 0; y < height; ++y)
