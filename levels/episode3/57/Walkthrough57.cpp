@@ -1,6 +1,10 @@
 #include "levels/episode3/57/Level57.h"
+#include "core/CameraControls.h"
 #include "tools/player/Player.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace tolvane {
@@ -14,6 +18,33 @@ struct Walkthrough57 : Level57 {
             player.waitUntil([=] { return !board(index).animating; }, "the switches have come to rest");
         }
         player.waitUntil([=] { return board(index).solved; }, "every switch of the board is lit");
+    }
+
+    /// The switches of a board as the view shows them, drawn small: "X" for one to tap once, "o" for one to leave.
+    static std::string switchesAnswer(int index, const Element* view, std::initializer_list<Element*> buttons) {
+        constexpr int Columns = 13, Rows = 9;
+        const ElementList& all = buttonsOf(index);
+        const Quat turn = CameraControls::viewRotation(view).inverse();
+        std::vector<Vec2> seen;
+        Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (const Element* button : all) {
+            const Vec3 ahead = turn * (button->gameObject->position() - view->gameObject->position());
+            seen.push_back({ahead.x / ahead.z, ahead.y / ahead.z});
+            low = {std::min(low.x, seen.back().x), std::min(low.y, seen.back().y)};
+            high = {std::max(high.x, seen.back().x), std::max(high.y, seen.back().y)};
+        }
+        std::vector<std::string> lines(Rows, std::string(Columns, ' '));
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const int column = int(std::lround((seen[i].x - low.x) / std::max(high.x - low.x, 1e-3f) * (Columns - 1)));
+            const int row = int(std::lround((high.y - seen[i].y) / std::max(high.y - low.y, 1e-3f) * (Rows - 1)));
+            const bool tapped = std::ranges::count(buttons, all[i]) > 0;
+            lines[std::size_t(row)][std::size_t(column)] = tapped ? 'X' : 'o';
+        }
+        std::string text = "Every switch lit, a tap throwing the switch and every one its brass lines reach, such as "
+                           "one tap on each switch marked X, as the board is seen:\n";
+        for (std::string& line : lines)
+            if (line.find_first_not_of(' ') != std::string::npos) text += line.erase(line.find_last_not_of(' ') + 1) + '\n';
+        return text;
     }
 
     /// Rolls a lens ring the short way to its mark and lets it settle there: an upward drag rolls the left
@@ -52,6 +83,12 @@ struct Walkthrough57 : Level57 {
         player.quest(Quest::SolvePuzzle1AndGetKey);
         player.tap(fork1Zoom);
         player.tap(p1ViewZoom);
+        player.clue({.question = "The stele at the landing has eight switches joined by brass lines. Which must be "
+                                 "tapped to light them all?",
+                     .puzzle = camP1,
+                     .shownIn = {camP1},
+                     .answer = switchesAnswer(0, camP1, {p1B2, p1B5, p1B8}),
+                     .notes = {"t3level20Note1"}});
         tapSwitches(player, 0, {p1B2, p1B5, p1B8});
         player.waitUntil([] { return isAtEnd(p1Board); }, "the board has swung down");
         player.tap(keyPickup);
@@ -67,6 +104,12 @@ struct Walkthrough57 : Level57 {
         player.tap(fork2Zoom);
         player.tap(tele2Zoom);
         player.tap(tele2PuzzleZoom);
+        player.clue({.question = "The right telescope's eyepiece is capped, and two rings go round its tube. How is it "
+                                 "uncapped?",
+                     .puzzle = camTele2Puzzle,
+                     .shownIn = {camTele2Puzzle},
+                     .answer = "Both rings rolled until their brass stars lie over the brass line",
+                     .notes = {"t3level20Note2"}});
         for (Element* ring : tele2RList) rollToMark(player, ring, -1);
         player.waitUntil([] { return isAtEnd(tele2Cover); }, "the right eyepiece is open");
 
@@ -74,6 +117,12 @@ struct Walkthrough57 : Level57 {
         player.back(2);
         player.tap(tele1Zoom);
         player.tap(tele1PuzzleZoom);
+        player.clue({.question = "The left telescope's eyepiece is capped too, with two rings round its tube. How is it "
+                                 "uncapped?",
+                     .puzzle = camTele1Puzzle,
+                     .shownIn = {camTele1Puzzle},
+                     .answer = "Both rings rolled until their brass stars lie over the brass line",
+                     .notes = {"t3level20Note2"}});
         for (Element* ring : tele1RList) rollToMark(player, ring, 1);
         player.waitUntil([] { return isAtEnd(tele1Cover); }, "the left eyepiece is open");
 
@@ -91,6 +140,16 @@ struct Walkthrough57 : Level57 {
         lookThrough(player, tele2LookZoom, tele2HandlePull, tele2, {-1, 0});
         player.back();
         player.tap(sundialZoom);
+        player.clue({.question = "The sundial has three rings, each turning between six notches. Through the two "
+                                 "telescopes, lowered and raised, slabs far out on the sound draw the sundial. How "
+                                 "must each ring stand?",
+                     .puzzle = camSundial,
+                     .shownIn = {*pictureCameras[0], *pictureCameras[1], *pictureCameras[2], *pictureCameras[3]},
+                     .answer = fmt::format("Each ring with its notch where its slab marks it, counted in sixths of "
+                                           "a turn against the clock from the gnomon at the top: the inner ring {}, "
+                                           "the middle {}, the outer {}",
+                                           sundialSixths[0], sundialSixths[1], sundialSixths[2]),
+                     .notes = {"t3level20Note1", "t3level20Note2"}});
         player.expectOutOfReach(note1);
         for (std::size_t i = 0; i < sundialRList.size(); ++i)
             turnSundialRing(player, sundialRList[i], sundialSixths[i]);
@@ -112,11 +171,22 @@ struct Walkthrough57 : Level57 {
         player.tap(obsInsideZoom);
         player.tap(platform1Zoom);
         player.tap(obsP1Zoom);
+        player.clue({.question = "The board on the observatory's floor: which of its switches must be tapped to light "
+                                 "them all?",
+                     .puzzle = camObsP1,
+                     .shownIn = {camObsP1},
+                     .answer = switchesAnswer(1, camObsP1, {obsP1B4, obsP1B6}),
+                     .notes = {"t3level20Note1"}});
         tapSwitches(player, 1, {obsP1B4, obsP1B6});
         player.waitUntil([] { return isAtEnd(bridgeLeft) && isAtEnd(bridgeRight); }, "the bridges are out");
 
         player.quest(Quest::SolvePuzzleObs2AndGetKey);
         player.tap(platform2Zoom);
+        player.clue({.question = "The board on the left gallery: which of its switches must be tapped to light them all?",
+                     .puzzle = camObsP2,
+                     .shownIn = {camObsP2},
+                     .answer = switchesAnswer(2, camObsP2, {obsP2B2, obsP2B5, obsP2B6, obsP2B9}),
+                     .notes = {"t3level20Note1"}});
         tapSwitches(player, 2, {obsP2B2, obsP2B5, obsP2B6, obsP2B9});
         player.waitUntil([] { return isAtEnd(keyRiserLeft); }, "the key has risen");
         player.tap(KeyItem);
@@ -124,6 +194,12 @@ struct Walkthrough57 : Level57 {
         player.quest(Quest::SolvePuzzleObs3AndGetPortalKey);
         player.back();
         player.tap(platform3Zoom);
+        player.clue({.question = "The board on the right gallery: which of its switches must be tapped to light them "
+                                 "all?",
+                     .puzzle = camObsP3,
+                     .shownIn = {camObsP3},
+                     .answer = switchesAnswer(3, camObsP3, {obsP3B1, obsP3B2, obsP3B3, obsP3B4, obsP3B5, obsP3B6, obsP3B7, obsP3B8}),
+                     .notes = {"t3level20Note1"}});
         tapSwitches(player, 3, {obsP3B1, obsP3B2, obsP3B3, obsP3B4, obsP3B5, obsP3B6, obsP3B7, obsP3B8});
         player.waitUntil([] { return isAtEnd(keyRiserRight); }, "the portal key has risen");
         player.tap(portalKeyPickupArea);
