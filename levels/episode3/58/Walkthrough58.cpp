@@ -1,8 +1,11 @@
 #include "levels/episode3/58/Level58.h"
+#include "core/CameraControls.h"
 #include "tools/player/Player.h"
 
 #include "engine/math/Functions.h"
 #include "engine/render/Camera.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -18,15 +21,62 @@ struct Walkthrough58 : Level58 {
     };
     static constexpr Move Thaw{{}, {}, true};
 
+    static constexpr std::string_view MarkerQuestions[] = {
+        "The second temple's door bears a board of grooves with a marker, lamps and stones. Where must the marker be "
+        "dragged?",
+        "The left board of grooves inside the second temple: where must its marker be dragged?",
+        "The right board of grooves inside the second temple: where must its marker be dragged?",
+    };
+
+    static constexpr std::string_view MirrorQuestions[] = {
+        "The door of mirrors in the west cliff: how must its copper wedges lie?",
+        "The left board of mirrors in the first temple: how must its copper wedges lie?",
+        "The right board of mirrors in the first temple, one wedge locked in ice: how must its wedges lie?",
+        "The left board of mirrors between the columns: how must its copper wedges lie?",
+        "The right board of mirrors between the columns, one wedge locked in ice: how must its wedges lie?",
+        "The first board that the turning column brings round: how must its copper wedges lie?",
+        "The second board of the turning column: how must its copper wedges lie?",
+        "The third board of the turning column: how must its copper wedges lie?",
+        "The fourth board of the turning column: how must its copper wedges lie?",
+    };
+
     static Element* areaAt(int board, Cell cell) {
         return bound(
             areaName(board, laserBoards[std::size_t(board - 1)].areas[std::size_t(cell.x)][std::size_t(cell.y)]));
+    }
+
+    /// The moves of a board of mirrors in words, cells by row and column inside the frame from the top left.
+    static std::string mirrorsAnswer(std::initializer_list<Move> moves) {
+        std::string text = "The beam led from the pale stone into the brass ring from its open side, such as by "
+                           "these moves, each the wedge of one cell set on another or the two exchanged, by row and "
+                           "column inside the frame from the top left:";
+        bool first = true;
+        for (const Move& move : moves) {
+            text += first ? " " : "; ";
+            first = false;
+            text += move.thaw ? std::string("wait for the beam to thaw the frozen wedge")
+                              : fmt::format("row {} column {} to row {} column {}", move.from.x, move.from.y,
+                                            move.to.x, move.to.y);
+        }
+        return text;
+    }
+
+    /// Names a board of mirrors, in the view that it is now seen from, just before it is solved.
+    static void mirrorsClue(Player& player, std::string_view question, std::initializer_list<Move> moves) {
+        player.settle();
+        Element* view = CameraControls::getCurrentCamera();
+        player.clue({.question = question,
+                     .puzzle = view,
+                     .shownIn = {view},
+                     .answer = mirrorsAnswer(moves),
+                     .notes = {"t3level17Note1"}});
     }
 
     /// The moves of one board, and then a wait for what its solving does.
     template <class Done>
     static void moveMirrors(Player& player, int board, std::initializer_list<Move> moves, Done done,
                             std::string_view what) {
+        mirrorsClue(player, MirrorQuestions[std::size_t(board - 1)], moves);
         for (const Move& move : moves) {
             if (move.thaw) {
                 player.waitUntil(
@@ -44,9 +94,65 @@ struct Walkthrough58 : Level58 {
         player.waitUntil(done, what);
     }
 
+    /// The trips of a marker board in words, each cell by its row and column among the board's places as the view
+    /// now shows them, from the top left.
+    static std::string markerAnswer(int board, std::initializer_list<std::vector<Cell>> trips) {
+        const DragBoardPlan plan = dragBoards()[std::size_t(board - 1)];
+        const auto seen = [&](Cell cell) {
+            return CameraControls::mainCamera->worldToViewportPoint(
+                bound(plan.anchors[std::size_t(cell.x)][std::size_t(cell.y)])->gameObject->position());
+        };
+        std::vector<float> xs, ys;
+        for (std::size_t x = 0; x < plan.anchors.size(); ++x)
+            for (std::size_t y = 0; y < plan.anchors[x].size(); ++y)
+                if (plan.anchors[x][y]) {
+                    const Vec3 at = seen({int(x), int(y)});
+                    xs.push_back(at.x), ys.push_back(-at.y);
+                }
+        // A place's rank among the distinct lines of places across and down the view.
+        const auto rank = [](std::vector<float> lines, float value) {
+            std::ranges::sort(lines);
+            int count = 0;
+            float last = -1e9f;
+            for (const float line : lines) {
+                if (line - last > 0.02f) ++count, last = line;
+                if (std::abs(line - value) <= 0.02f) return count;
+            }
+            return count;
+        };
+        std::string text = "The marker taken to every lamp, each stone sliding away once the marker has been to the "
+                           "far end of its groove; such as these trips, by row and column of the board's places as "
+                           "seen from the top left:";
+        bool firstTrip = true;
+        for (const std::vector<Cell>& trip : trips) {
+            text += firstTrip ? " to" : "; then to";
+            firstTrip = false;
+            bool first = true;
+            for (const Cell& cell : trip) {
+                const Vec3 at = seen(cell);
+                text += fmt::format("{} row {} column {}", first ? "" : ", then", rank(ys, -at.y), rank(xs, at.x));
+                first = false;
+            }
+        }
+        return text + ", the marker let go at the end of each trip";
+    }
+
+    /// Names a marker board, in the view that it is now seen from, just before it is solved.
+    static void markerClue(Player& player, int board, std::string_view question,
+                           std::initializer_list<std::vector<Cell>> trips) {
+        player.settle();
+        Element* view = CameraControls::getCurrentCamera();
+        player.clue({.question = question,
+                     .puzzle = view,
+                     .shownIn = {view},
+                     .answer = markerAnswer(board, trips),
+                     .notes = {"t3level17Note2"}});
+    }
+
     /// Drags the slider of a marker board through these cells, one after another, as far past each as it takes the
     /// slider to reach it, and lets it settle at the end of each trip.
     static void driveSlider(Player& player, int board, std::initializer_list<std::vector<Cell>> trips) {
+        markerClue(player, board, MarkerQuestions[std::size_t(board - 1)], trips);
         DragMovePuzzle& puzzle = drag(board);
         const DragBoardPlan plan = dragBoards()[std::size_t(board - 1)];
         const auto anchorAt = [&](Cell cell) {
@@ -132,6 +238,13 @@ struct Walkthrough58 : Level58 {
         player.tap(firstPlatformRightZoom);
         player.use(Items::Key1, keyLaser1Placement);
         player.waitUntil([] { return laserBeamRight->visible; }, "the laser shines");
+        player.clue({.question = "The right laser shines once its key is in. Its lever runs it along a rail past three "
+                                 "marks. Where must it stand to melt the frozen stairs?",
+                     .puzzle = camLaser1,
+                     .shownIn = {camLaser1},
+                     .answer = "On the first of the three marked notches under its rail, from the left, where the "
+                               "beam falls on the stairs",
+                     .notes = {"t3level17Note1"}});
         player.slide(leverLaser1, laser1Rotator, RightAtStairs);
         player.waitUntil([] { return wasStamped(iceStairs); }, "the stairs melt");
         player.pauseQuest();
@@ -147,6 +260,13 @@ struct Walkthrough58 : Level58 {
         player.waitUntil([] { return !isAnimating(iceStairs); }, "the ice is gone");
         player.tap(stairsRightIceZoom);
         player.tap(column1Zoom);
+        player.clue({.question = "Each column on the east terrace has a lens on top that turns and settles on a quarter. "
+                                 "How must the lenses stand to carry the beam to the laser door?",
+                     .puzzle = camLaser1Column,
+                     .shownIn = {camLaser1Column, camLaser2Column},
+                     .answer = "Each lens with its brass nose pointing at the next column, and the last one's at the "
+                               "laser door",
+                     .notes = {"t3level17Note2"}});
         player.slide(laserSetter1, setterAims[0]);
         player.waitUntil([] { return laserBeamColumn1->visible; }, "the first column's beam reaches the second");
         player.tap(column1MoveForwardZoom);
@@ -197,6 +317,13 @@ struct Walkthrough58 : Level58 {
 
         // Both lasers on the tree burst it, and the page in it can be reached from the lookout by the columns.
         player.aside();
+        player.clue({.question = "Both lasers' levers run past a mark for the tree of ice in the hollow. What bursts the "
+                                 "tree?",
+                     .puzzle = CameraControls::getCurrentCamera(),
+                     .shownIn = {camLaser1},
+                     .answer = "Both lasers held on the tree at once: the right one's lever on the third of its "
+                               "marked notches, and the left one's on its notch for the tree",
+                     .notes = {"t3level17Note1"}});
         player.slide(leverLaser2, laser2Rotator, LeftAtTree);
         player.waitUntil([] { return secretOpen(); }, "the tree has burst");
         player.back(3);
