@@ -1,6 +1,11 @@
 #include "levels/episode3/49/Level49.h"
+#include "core/CameraControls.h"
+#include "engine/render/Camera.h"
 #include "tools/player/Player.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,6 +40,65 @@ struct Walkthrough49 : Level49 {
         for (const SwapRotatorPuzzle::Swap& tile : Level49::board(board).swaps)
             if (tile.isAnimating() || tile.isFloating()) return true;
         return false;
+    }
+
+    /// Where a thing stands among others as the view now shows them: its row and column, from the top left.
+    static std::string placeAmong(const Element* thing, const std::vector<const Element*>& others) {
+        const auto seen = [](const Element* e) {
+            return CameraControls::mainCamera->worldToViewportPoint(e->gameObject->position());
+        };
+        std::vector<float> xs, ys;
+        for (const Element* other : others) xs.push_back(seen(other).x), ys.push_back(-seen(other).y);
+        const auto rank = [](std::vector<float> lines, float value) {
+            std::ranges::sort(lines);
+            int count = 0;
+            float last = -1e9f;
+            for (const float line : lines) {
+                if (line - last > 0.02f) ++count, last = line;
+                if (std::abs(line - value) <= 0.02f) return count;
+            }
+            return count;
+        };
+        return fmt::format("row {} column {}", rank(ys, -seen(thing).y), rank(xs, seen(thing).x));
+    }
+
+    static std::vector<const Element*> flat(const ElementGrid& grid) {
+        std::vector<const Element*> all;
+        for (const auto& row : grid)
+            for (const Element* e : row)
+                if (e) all.push_back(e);
+        return all;
+    }
+
+    /// A board of tiles: the exchanges and flips that solve it, in words.
+    static std::string tilesAnswer(int board, std::initializer_list<std::pair<const Element*, const Element*>> swaps,
+                                   std::initializer_list<const Element*> flips) {
+        const BoardElements parts = boardElements(board);
+        std::vector<const Element*> turners = flat(parts.horizontal);
+        for (const Element* e : flat(parts.vertical)) turners.push_back(e);
+        const std::vector<const Element*> cells = flat(parts.cells);
+        std::string text = "Every edge of a tile meeting its own colour, on the next tile or on the turner between, "
+                           "mustard with its boss to mustard and burgundy with its bar to burgundy; such as:";
+        const auto cellOf = [&](const Element* tile) {
+            // A tile stands on the cell nearest it.
+            const Element* best = cells.front();
+            for (const Element* cell : cells)
+                if (distance(cell->gameObject->position(), tile->gameObject->position()) <
+                    distance(best->gameObject->position(), tile->gameObject->position()))
+                    best = cell;
+            return best;
+        };
+        bool first = true;
+        for (auto [a, b] : swaps) {
+            text += fmt::format("{} exchange the tile at {} with the one at {}", first ? "" : ";",
+                                placeAmong(cellOf(a), cells), placeAmong(cellOf(b), cells));
+            first = false;
+        }
+        for (const Element* turner : flips) {
+            text += fmt::format("{} flip the turner at {} of the turners", first ? "" : ";", placeAmong(turner, turners));
+            first = false;
+        }
+        return text;
     }
 
     static void pull(Player& player, const Element* grip, const Element* lever) {
@@ -158,6 +222,13 @@ struct Walkthrough49 : Level49 {
         player.slide(leverPuzzleLeft, 0.85f);
         player.release();
         player.waitUntil([] { return isAtEnd(leftPuzzleHider); }, "the first board is uncovered");
+        player.settle();
+        player.clue({.question = "The first board in the right house has slate tiles edged in mustard and burgundy, with "
+                                 "little turners between them. How must it be set?",
+                     .puzzle = camRightInsideP1,
+                     .shownIn = {camRightInsideP1},
+                     .answer = tilesAnswer(0, {{moverRP1_2, moverRP1_1}}, {rotatorRP1_2}),
+                     .notes = {"t3level8Note3"}});
         exchange(player, 0, moverRP1_2, moverRP1_1);
         player.tap(rotatorRP1_2);
         player.waitUntil([] { return !isQuestOpen(Quest::SolvePuzzle1); }, "the first board is solved");
@@ -167,6 +238,12 @@ struct Walkthrough49 : Level49 {
         player.back();
         player.waitUntil([] { return isAtEnd(rightPuzzleHider); }, "the second board is uncovered");
         player.tap(tRightInsideRZoom);
+        player.settle();
+        player.clue({.question = "The second board of tiles and turners in the right house: how must it be set?",
+                     .puzzle = camRightInsideP2,
+                     .shownIn = {camRightInsideP2},
+                     .answer = tilesAnswer(1, {{moverRP2_4, moverRP2_2}}, {rotatorRP2_2, rotatorRP2_1}),
+                     .notes = {"t3level8Note3"}});
         exchange(player, 1, moverRP2_4, moverRP2_2);
         player.tap(rotatorRP2_2);
         player.tap(rotatorRP2_1);
@@ -177,6 +254,13 @@ struct Walkthrough49 : Level49 {
         player.back();
         player.tap(tRightInsideUpZoom);
         player.expectOutOfReach(item_PortalDowner);
+        player.settle();
+        player.clue({.question = "The board of tiles and turners up in the right house: how must it be set?",
+                     .puzzle = camRightTop,
+                     .shownIn = {camRightTop},
+                     .answer = tilesAnswer(2, {{moverRP3_5, moverRP3_2}, {moverRP3_6, moverRP3_3}, {moverRP3_8, moverRP3_4}},
+                                           {rotatorRP3_10}),
+                     .notes = {"t3level8Note3"}});
         exchange(player, 2, moverRP3_5, moverRP3_2);
         exchange(player, 2, moverRP3_6, moverRP3_3);
         exchange(player, 2, moverRP3_8, moverRP3_4);
