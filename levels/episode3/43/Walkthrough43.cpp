@@ -1,5 +1,8 @@
 #include "levels/episode3/43/Level43.h"
+#include "core/CameraControls.h"
 #include "tools/player/Player.h"
+
+#include <fmt/core.h>
 
 namespace tolvane {
 namespace {
@@ -11,6 +14,35 @@ struct Walkthrough43 : Level43 {
         Edge edge;
         int line;
     };
+
+    /// The presses in words, by the edge and the line of each button.
+    static std::string pressesAnswer(std::initializer_list<Press> presses) {
+        std::string text = "Every shape pushed onto its own sign, such as by pressing, in this order, the buttons";
+        bool first = true;
+        for (const Press& press : presses) {
+            const int line = press.line + 1;
+            text += first ? ": " : ", ";
+            first = false;
+            text += press.edge == Edge::Top    ? fmt::format("over column {}", line)
+                    : press.edge == Edge::Bot  ? fmt::format("under column {}", line)
+                    : press.edge == Edge::Left ? fmt::format("left of row {}", line)
+                                               : fmt::format("right of row {}", line);
+        }
+        return text + " (rows from the top, columns from the left)";
+    }
+
+    /// Names a board, in the view that it is now seen from, and presses its buttons in turn.
+    static void solveBoard(Player& player, int number, std::string_view question,
+                           std::initializer_list<Press> presses) {
+        player.settle();
+        Element* view = CameraControls::getCurrentCamera();
+        player.clue({.question = question,
+                     .puzzle = view,
+                     .shownIn = {view},
+                     .answer = pressesAnswer(presses),
+                     .notes = {"t3level14Note2"}});
+        pressAll(player, number, presses);
+    }
 
     static void pressAll(Player& player, int number, std::initializer_list<Press> presses) {
         const Board& rules = boards[std::size_t(number - 1)];
@@ -55,7 +87,10 @@ struct Walkthrough43 : Level43 {
 
         player.quest(Quest::SolvePuzzle1);
         player.tap(t1OpenZoom);
-        pressAll(player, 1, {{Edge::Left, 1}, {Edge::Right, 0}});
+        solveBoard(player, 1,
+                   "The board in the first temple's left room holds shapes on a grid, with a button at the end of "
+                   "every row and column. Which buttons put each shape on its own sign?",
+                   {{Edge::Left, 1}, {Edge::Right, 0}});
         waitSolved(player, 1);
         player.waitUntil([] { return isAtEnd(doorT1Right); }, "the right door is open");
 
@@ -67,7 +102,7 @@ struct Walkthrough43 : Level43 {
         player.tap(crack2);
         player.tap(crack3);
         player.tap(item_Key2);
-        pressAll(player, 2,
+        solveBoard(player, 2, "The board of shapes in the first temple's right room: which buttons, in which order?",
                  {{Edge::Bot, 1},
                   {Edge::Left, 1},
                   {Edge::Left, 1},
@@ -96,7 +131,8 @@ struct Walkthrough43 : Level43 {
 
         player.quest(Quest::SolvePuzzle3);
         player.tap(t2OpenZoom);
-        pressAll(player, 4, {{Edge::Top, 1},   {Edge::Left, 0},  {Edge::Left, 2},  {Edge::Left, 3}, {Edge::Top, 1},
+        solveBoard(player, 4, "The board of shapes in the second temple's left room: which buttons, in which order?",
+                   {{Edge::Top, 1},   {Edge::Left, 0},  {Edge::Left, 2},  {Edge::Left, 3}, {Edge::Top, 1},
                              {Edge::Top, 1},   {Edge::Right, 1}, {Edge::Bot, 1},   {Edge::Left, 0}, {Edge::Bot, 1},
                              {Edge::Bot, 1},   {Edge::Right, 2}, {Edge::Right, 3}, {Edge::Top, 1},  {Edge::Top, 1},
                              {Edge::Right, 0}, {Edge::Right, 0}, {Edge::Bot, 3},   {Edge::Bot, 3},  {Edge::Right, 3}});
@@ -106,7 +142,7 @@ struct Walkthrough43 : Level43 {
         player.quest(Quest::SolvePuzzle4);
         player.back(2);
         player.tap(t2InsideRightZoom);
-        pressAll(player, 3,
+        solveBoard(player, 3, "The board of shapes in the second temple's right room: which buttons, in which order?",
                  {{Edge::Bot, 2},
                   {Edge::Left, 0},
                   {Edge::Left, 0},
