@@ -46,6 +46,27 @@ std::string gridAnswer(std::span<const int> pressed, int columns) {
     return rows;
 }
 
+std::string placeAsSeen(const Element* thing, std::span<const Element* const> others) {
+    const auto seen = [](const Element* e) {
+        return CameraControls::mainCamera->worldToViewportPoint(e->gameObject->position());
+    };
+    // A line of the view is a run of places within this much of each other, across or down.
+    constexpr float SameLine = 0.02f;
+    const auto rank = [](std::vector<float> lines, float value) {
+        std::ranges::sort(lines);
+        int count = 0;
+        float last = -1e9f;
+        for (const float line : lines) {
+            if (line - last > SameLine) ++count, last = line;
+            if (std::abs(line - value) <= SameLine) return count;
+        }
+        return count;
+    };
+    std::vector<float> across, down;
+    for (const Element* other : others) across.push_back(seen(other).x), down.push_back(-seen(other).y);
+    return fmt::format("row {} column {}", rank(down, -seen(thing).y), rank(across, seen(thing).x));
+}
+
 void Player::clue(const Clue& clue) {
     const auto isView = [](const Element* view) { return view && view->gameObject; };
     expect(isView(clue.puzzle) && !clue.shownIn.empty() && std::ranges::all_of(clue.shownIn, isView) &&

@@ -198,6 +198,10 @@ private:
 /// A pattern of buttons as rows of "X" for pressed and "." for not, the top row first, for the answer of a clue.
 std::string gridAnswer(std::span<const int> pressed, int columns);
 
+/// Where a thing stands among others as the view now shows them, for the answer of a clue: "row R column C" from the
+/// top left, counting the distinct rows and columns that the others stand on.
+std::string placeAsSeen(const Element* thing, std::span<const Element* const> others);
+
 /// The solution of a level, from its first view into the portal; each level's folder defines its own.
 template <int LevelId>
 void walkThrough(Player& player);

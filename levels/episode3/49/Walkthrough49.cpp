@@ -1,6 +1,4 @@
 #include "levels/episode3/49/Level49.h"
-#include "core/CameraControls.h"
-#include "engine/render/Camera.h"
 #include "tools/player/Player.h"
 
 #include <fmt/core.h>
@@ -42,26 +40,6 @@ struct Walkthrough49 : Level49 {
         return false;
     }
 
-    /// Where a thing stands among others as the view now shows them: its row and column, from the top left.
-    static std::string placeAmong(const Element* thing, const std::vector<const Element*>& others) {
-        const auto seen = [](const Element* e) {
-            return CameraControls::mainCamera->worldToViewportPoint(e->gameObject->position());
-        };
-        std::vector<float> xs, ys;
-        for (const Element* other : others) xs.push_back(seen(other).x), ys.push_back(-seen(other).y);
-        const auto rank = [](std::vector<float> lines, float value) {
-            std::ranges::sort(lines);
-            int count = 0;
-            float last = -1e9f;
-            for (const float line : lines) {
-                if (line - last > 0.02f) ++count, last = line;
-                if (std::abs(line - value) <= 0.02f) return count;
-            }
-            return count;
-        };
-        return fmt::format("row {} column {}", rank(ys, -seen(thing).y), rank(xs, seen(thing).x));
-    }
-
     static std::vector<const Element*> flat(const ElementGrid& grid) {
         std::vector<const Element*> all;
         for (const auto& row : grid)
@@ -91,11 +69,11 @@ struct Walkthrough49 : Level49 {
         bool first = true;
         for (auto [a, b] : swaps) {
             text += fmt::format("{} exchange the tile at {} with the one at {}", first ? "" : ";",
-                                placeAmong(cellOf(a), cells), placeAmong(cellOf(b), cells));
+                                placeAsSeen(cellOf(a), cells), placeAsSeen(cellOf(b), cells));
             first = false;
         }
         for (const Element* turner : flips) {
-            text += fmt::format("{} flip the turner at {} of the turners", first ? "" : ";", placeAmong(turner, turners));
+            text += fmt::format("{} flip the turner at {} of the turners", first ? "" : ";", placeAsSeen(turner, turners));
             first = false;
         }
         return text;

@@ -98,28 +98,13 @@ struct Walkthrough58 : Level58 {
     /// now shows them, from the top left.
     static std::string markerAnswer(int board, std::initializer_list<std::vector<Cell>> trips) {
         const DragBoardPlan plan = dragBoards()[std::size_t(board - 1)];
-        const auto seen = [&](Cell cell) {
-            return CameraControls::mainCamera->worldToViewportPoint(
-                bound(plan.anchors[std::size_t(cell.x)][std::size_t(cell.y)])->gameObject->position());
+        const auto anchor = [&](Cell cell) {
+            return bound(plan.anchors[std::size_t(cell.x)][std::size_t(cell.y)]);
         };
-        std::vector<float> xs, ys;
+        std::vector<const Element*> places;
         for (std::size_t x = 0; x < plan.anchors.size(); ++x)
             for (std::size_t y = 0; y < plan.anchors[x].size(); ++y)
-                if (plan.anchors[x][y]) {
-                    const Vec3 at = seen({int(x), int(y)});
-                    xs.push_back(at.x), ys.push_back(-at.y);
-                }
-        // A place's rank among the distinct lines of places across and down the view.
-        const auto rank = [](std::vector<float> lines, float value) {
-            std::ranges::sort(lines);
-            int count = 0;
-            float last = -1e9f;
-            for (const float line : lines) {
-                if (line - last > 0.02f) ++count, last = line;
-                if (std::abs(line - value) <= 0.02f) return count;
-            }
-            return count;
-        };
+                if (plan.anchors[x][y]) places.push_back(anchor({int(x), int(y)}));
         std::string text = "The marker taken to every lamp, each stone sliding away once the marker has been to the "
                            "far end of its groove; such as these trips, by row and column of the board's places as "
                            "seen from the top left:";
@@ -129,8 +114,7 @@ struct Walkthrough58 : Level58 {
             firstTrip = false;
             bool first = true;
             for (const Cell& cell : trip) {
-                const Vec3 at = seen(cell);
-                text += fmt::format("{} row {} column {}", first ? "" : ", then", rank(ys, -at.y), rank(xs, at.x));
+                text += fmt::format("{} {}", first ? "" : ", then", placeAsSeen(anchor(cell), places));
                 first = false;
             }
         }
