@@ -62,13 +62,14 @@ Shape snakeSign(int snake, float size = 1) {
     return glyphs::pips(snake, episode2::Jade).scaled(0.9f * size);
 }
 
-/// A serpent's head, pointing along +y of the board, its sign on its crown. The heads that a tap turns wear the
-/// accent; the last snake's, which only its rotators drive, is of stone.
+/// A serpent's head, pointing along +y of the board, its sign on its crown as large as the crown holds, to be matched
+/// with its mark from across the board, and dark eyes that are not taken for its dots. The heads that a tap turns wear the accent; the last snake's, which only its
+/// rotators drive, is of stone.
 Shape headShape(int snake, Color color = Accent) {
     return box({2.1f, 2.2f, 1.3f}, color, 0.4f) +
            taperedBlock({2.1f, 1.2f, 1.3f}, 0.5f, color.shaded(0.9f)).rolled(0).at(0, 1.1f) +
-           disc(0.22f, 0.1f, theme().ink, 8).at(-0.6f, 1.4f, -0.66f) +
-           disc(0.22f, 0.1f, theme().ink, 8).at(0.6f, 1.4f, -0.66f) + snakeSign(snake, 0.7f).at(0, -0.2f, -0.7f);
+           disc(0.22f, 0.1f, theme().panel, 8).at(-0.6f, 1.4f, -0.66f) +
+           disc(0.22f, 0.1f, theme().panel, 8).at(0.6f, 1.4f, -0.66f) + snakeSign(snake, 1.3f).at(0, -0.3f, -0.7f);
 }
 
 /// A body drum: round, so that it reads the same whichever way it rolls.

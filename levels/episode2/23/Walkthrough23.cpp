@@ -4,6 +4,7 @@
 #include "tools/player/Player.h"
 
 #include <array>
+#include <fmt/format.h>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -116,6 +117,19 @@ struct Walkthrough23 : Level23 {
     /// Which way a rotator must spin: a spin that lowers its value turns it clockwise.
     static const char* spin(int way) { return way < 0 ? "clockwise" : "against the clock"; }
 
+    /// Names a board of snakes: where each snake must end, which its board shows.
+    static void boardClue(Player& player, const Element* view, int c) {
+        const std::size_t snakes = contexts[std::size_t(c)].snakeHeadList.size();
+        player.clue({.question = "Each stone snake's head is turned a quarter by a tap, and the button under the board "
+                                 "sends every snake one square the way it faces. On which mark must each snake's head "
+                                 "end?",
+                     .puzzle = view,
+                     .shownIn = {view},
+                     .answer = fmt::format("each of the {} snakes on the ring that wears the same dots as its head",
+                                           snakes),
+                     .notes = {"t2level17Note1"}});
+    }
+
     static void play(Player& player) {
         player.aside();
         player.tap(note1);
@@ -141,6 +155,7 @@ struct Walkthrough23 : Level23 {
         // Both straight down to the bottom row, then each turns aside onto its mark.
         player.quest(Quest::SnakePuzzle1);
         player.tap(doorFirst2Zoom);
+        boardClue(player, camDoorFirst, 0);
         playBoard(player, 0, {"DD", "DD", "DD", "DD", "DD", "DD", "RL"});
         player.waitUntil([] { return caveEnterZoom->visible; }, "the first door is open");
 
@@ -193,6 +208,7 @@ struct Walkthrough23 : Level23 {
         // The second door's board: the snakes change places across it.
         player.quest(Quest::SnakePuzzle2);
         player.tap(doorFourZoom);
+        boardClue(player, camDoorFour, 1);
         playBoard(player, 1, {"DDD", "DDD", "DLD", "DUD", "RLD", "RDL", "RDD", "RDL", "DDD", "DDD"});
         player.waitUntil([] { return topPlatoZoom->visible; }, "the second door is open");
 
@@ -222,6 +238,7 @@ struct Walkthrough23 : Level23 {
         player.quest(Quest::SnakePuzzle3);
         player.backTo(camTopPlato);
         player.tap(topPuzzleLeftZoom);
+        boardClue(player, camTopPuzzleLeft, 2);
         playBoard(player, 2,
                   {"URR", "URU", "RUU", "URR", "LDR", "DDU", "DRL", "DDL", "DDD", "DDD", "DDD", "DDD", "DDD", "DDR"});
         player.settle();
@@ -229,6 +246,7 @@ struct Walkthrough23 : Level23 {
         player.quest(Quest::SnakePuzzle4);
         player.back();
         player.tap(topPuzzleMiddleZoom);
+        boardClue(player, camTopPuzzleMiddle, 3);
         playBoard(player, 3,
                   {"DDL", "LLU", "UUU", "LLU", "LDU", "DLR", "DUU", "DUU", "DUR", "DUD", "DRR", "DRD", "DDD"});
         player.settle();
