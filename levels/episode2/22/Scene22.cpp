@@ -57,11 +57,14 @@ Model turningPlate(float radius, Color notch = Accent) {
            ring(radius - 0.22f, radius + 0.05f, 0.7f, episode2::Bronze, 16).at(0, 0, -0.05f) +
            box({0.5f, radius * 0.55f, 0.3f}, notch, 0.05f).at(0, radius * 0.62f, -0.45f);
 }
-/// Behind a plate, the ring of ticks round it with the one mark of jade where its notch must come to rest.
+/// Behind a plate, the ring of ticks round it with the one mark of jade where its notch must come to rest: a wedge
+/// whose point lies on the plate's own rim, so that between two plates it is never read as the neighbour's. Both stand
+/// proud of the wall's face, which would swallow them.
 Shape plateClue(float value, float radius) {
-    const Vec2 mark = pointing(value, radius + 0.7f);
-    return clues::ticks(8, radius + 0.3f, episode2::Bronze.shaded(0.8f)).at(0, 0, 0.32f) +
-           disc(0.42f, 0.2f, episode2::Jade, 10).at(mark.x, mark.y, 0.2f);
+    const Vec2 tip = pointing(value, radius + 0.05f), base = pointing(value, radius * 1.4f),
+               side = pointing(value + 0.25f, radius * 0.2f);
+    return clues::ticks(8, radius + 0.3f, episode2::Bronze.shaded(0.8f)).at(0, 0, -0.05f) +
+           plate({tip, base + side, base - side}, 0.2f, episode2::Jade, 0).at(0, 0, -0.1f);
 }
 
 /// A housing that rises out of a plinth once its puzzle is solved, carrying a bolt that a finger pushes down home.
@@ -440,6 +443,16 @@ void buildColumn(Scene& scene, View& crossing) {
             .slides({-travel, 0, 0})
             .touch(0.3f);
     }
+    // Over each track a wedge of jade points down at where its two sliders must meet, as the figure beside the column
+    // shows it, for the figure stands out of sight of whoever comes along the race; the top pair, which may meet
+    // anywhere, is shown meeting halfway.
+    for (int p = 0; p < int(Rows); ++p) {
+        const float answer = L::waterWheelPuzzleCorrect[std::size_t(p)];
+        const float meet = -track / 2 + SliderWidth + (answer < 0 ? L::PairTrack / 2 : answer) * travel;
+        const float y = TopRow - RowPitch * float(p) + 0.7f;
+        scene.decorate(plate({{0, 0}, {0.35f, 0.55f}, {-0.35f, 0.55f}}, 0.15f, episode2::Jade, 0),
+                       column.moved(meet, y, -1));
+    }
     // Four pivots of the column carry nothing of their own; they hold the caps of its ends.
     for (int k : {7, 8, 15, 16})
         scene
@@ -481,13 +494,14 @@ void buildColumn(Scene& scene, View& crossing) {
     scene.place("note3", props::note(), niche.moved(0, 0, 0.3f)).from(view);
     Shape slant;
     for (int p = 0; p < int(Rows); ++p) {
-        const float y = 1.05f - 0.42f * float(p), answer = L::waterWheelSecretCorrect[std::size_t(p)];
-        slant += box({2.4f, 0.1f, 0.05f}, theme().ink, 0).at(0, y, 0);
-        if (answer >= 0) slant += disc(0.14f, 0.08f, episode2::Jade, 8).at(-1.1f + 2.2f * answer, y, -0.04f);
+        const float y = 1.1f - 0.44f * float(p), answer = L::waterWheelSecretCorrect[std::size_t(p)];
+        slant += box({2.6f, 0.12f, 0.05f}, theme().ink, 0).at(0, y, 0);
+        if (answer >= 0) slant += disc(0.19f, 0.08f, episode2::Jade, 10).at(-1.2f + 2.4f * answer, y, -0.04f);
     }
+    // The lid's face stands in front of its stone, as large as the lid holds.
     Prop& lid = scene.place("note3Lid", {}, niche.moved(0, 1.5f, -0.5f));
-    lid.decorate(plate(3.9f, 2.9f, 0.4f, theme().stone, 0.1f).at(0, -1.5f) + slant.at(-0.5f, -1.5f, -0.22f) +
-                 props::noteSign().scaled(0.45f).at(1.4f, -1.5f, -0.22f));
+    lid.decorate(plate(3.9f, 2.9f, 0.4f, theme().stone, 0.1f).at(0, -1.5f) + slant.at(-0.45f, -1.5f, -0.45f) +
+                 props::noteSign().scaled(0.45f).at(1.45f, -1.5f, -0.45f));
     lid.swings(100, Vec3::right).untouchable();
     props::pot(scene, "pot36", Spot(21, 0, 84)).from(crossing);
 }
@@ -639,7 +653,8 @@ RightViews buildRightTemple(Scene& scene, View& start) {
         scene.view("camRightTempleUpstairsEntrance", rightAt(UpperX, UpperY, 10), rightAt(UpperX, UpperY + 7, 28));
     const Spot middle = rightFrame(UpperX + 4, UpperY, 15);
     scene.place("empCameraTopRotate", {}, middle).untouchable();
-    View& crane = scene.view("camRightTempleUpstairsMiddle", middle.moved(0, View::EyeHeight - 3, -2));
+    // Far enough back that the narrowest screen sees the marks beside the outer plates.
+    View& crane = scene.view("camRightTempleUpstairsMiddle", middle.moved(0, View::EyeHeight - 3, -4));
     const Spot four = rightFrame(UpperX + 4, UpperY, 29);
     scene.decorate(plate(16, 12, 0.4f, theme().panel, 0.1f).at(0, 8, 0.1f), four);
     entrance.zoomArea("topTempleColumnZoom", four.moved(0, 8, -1.2f), {13, 11, 1});

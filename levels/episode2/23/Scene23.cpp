@@ -62,13 +62,14 @@ Shape snakeSign(int snake, float size = 1) {
     return glyphs::pips(snake, episode2::Jade).scaled(0.9f * size);
 }
 
-/// A serpent's head, pointing along +y of the board, its sign on its crown. The heads that a tap turns wear the
-/// accent; the last snake's, which only its rotators drive, is of stone.
+/// A serpent's head, pointing along +y of the board, its sign on its crown as large as the crown holds, to be matched
+/// with its mark from across the board, and dark eyes that are not taken for its dots. The heads that a tap turns wear the accent; the last snake's, which only its
+/// rotators drive, is of stone.
 Shape headShape(int snake, Color color = Accent) {
     return box({2.1f, 2.2f, 1.3f}, color, 0.4f) +
            taperedBlock({2.1f, 1.2f, 1.3f}, 0.5f, color.shaded(0.9f)).rolled(0).at(0, 1.1f) +
-           disc(0.22f, 0.1f, theme().ink, 8).at(-0.6f, 1.4f, -0.66f) +
-           disc(0.22f, 0.1f, theme().ink, 8).at(0.6f, 1.4f, -0.66f) + snakeSign(snake, 0.7f).at(0, -0.2f, -0.7f);
+           disc(0.22f, 0.1f, theme().panel, 8).at(-0.6f, 1.4f, -0.66f) +
+           disc(0.22f, 0.1f, theme().panel, 8).at(0.6f, 1.4f, -0.66f) + snakeSign(snake, 1.3f).at(0, -0.3f, -0.7f);
 }
 
 /// A body drum: round, so that it reads the same whichever way it rolls.
@@ -346,10 +347,15 @@ View& buildCave(Scene& scene, View& doorOne) {
     const Spot carving = onWay(12, TerraceY, CaveDoorZ + 6).yawed(-50);
     scene.decorate(episode2::stele(7, 10), carving);
     Prop& slab = scene.attach("columnsCarving", {}, carving.moved(0, 6, -0.9f)).untouchable();
+    // Each column's bar rises from a common foot towards the line of a column at its top, with a tick at each of the
+    // quarters where a column rests.
+    constexpr float Foot = -3.2f, Full = 6.1f;
     for (int k = 0; k < 2; ++k) {
-        const float share = L::ColumnAnswer[std::size_t(k)];
-        slab.decorate(box({1.2f, 0.6f + 5 * share, 0.2f}, episode2::Jade, 0.05f).at(k == 0 ? -1.5f : 1.5f, -2.8f), {});
-        slab.decorate(box({1.8f, 0.2f, 0.2f}, theme().ink, 0.02f).at(k == 0 ? -1.5f : 1.5f, 2.9f), {});
+        const float share = L::ColumnAnswer[std::size_t(k)], x = k == 0 ? -1.5f : 1.5f;
+        slab.decorate(box({1.2f, Full * share, 0.2f}, episode2::Jade, 0.05f).at(x, Foot + Full * share / 2), {});
+        slab.decorate(box({1.8f, 0.2f, 0.2f}, theme().ink, 0.02f).at(x, Foot + Full), {});
+        for (int q = 1; q < 4; ++q)
+            slab.decorate(box({0.3f, 0.12f, 0.2f}, theme().ink, 0).at(x + 0.85f, Foot + Full * float(q) / 4), {});
     }
     slab.closeUp("camDoorSecond", {7, 8});
     // The left stand's socket lies right below the stele's view, where a lever in hand is put on it as readily.
@@ -485,11 +491,11 @@ View& buildPlateau(Scene& scene, View& doorTwo) {
         .touch(0.5f)
         .from(top)
         .item(L::itemKinds[Items::rotator2], 0.75f);
-    // The lids' picture: the three handles as they must stand.
-    const Spot stele = onWay(8, PlateauY, PlateauZ - 8).yawed(20);
+    // The lids' picture: the three handles as they must stand, where the plateau's first view sees it beside the pool.
+    const Spot stele = onWay(-6, PlateauY, PlateauZ - 21).yawed(-15);
     scene.decorate(episode2::stele(5, 6), stele);
     for (int k = 0; k < 3; ++k)
-        scene.decorate(props::groove({3, 0}, 5).at(0, 4.4f - 1.2f * float(k), -0.9f) +
+        scene.decorate(props::groove({3, 0}, 5).at(-1.5f, 4.4f - 1.2f * float(k), -0.9f) +
                            disc(0.3f, 0.2f, episode2::Jade, 8)
                                .at(-1.5f + 3 * L::LidAnswer[std::size_t(k)], 4.4f - 1.2f * float(k), -1.0f),
                        stele);
@@ -556,10 +562,11 @@ View& buildPlateau(Scene& scene, View& doorTwo) {
     const std::array<const char*, 3> rotators{"rotator1", "rotator2Area", "rotator3Area"};
     for (int k = 0; k < 3; ++k) {
         const Spot at(2, 6 + 6 * float(k), -0.6f);
-        // Each arrow shows the way that its rotator must spin: a spin that lowers its speed turns it clockwise.
+        // Each arrow shows the way that its rotator must spin, large enough to read from the board's view: a spin that
+        // lowers its speed turns it clockwise.
         six.decorate(glyphs::turnArrow(L::RotatorWays[std::size_t(k)] < 0, theme().ink)
-                         .scaled(1.2f)
-                         .at(5.5f, 6 + 6 * float(k), -0.5f));
+                         .scaled(2)
+                         .at(5.6f, 6 + 6 * float(k), -0.5f));
         if (k == 0) {
             scene.place("rotator1", Model{gearShape()}, six.world(at))
                 .orient(Vec3::right, Vec3::back)
@@ -609,8 +616,10 @@ void buildPool(Scene& scene, View& top) {
             const Vec2 notch = onCircle((inner + outer) / 2, 45 * float(n));
             face += box({0.3f, 0.2f, 0.8f}, theme().trim, 0.05f).at(notch.x, 0.35f, notch.y);
         }
+        // The jade mark is a stripe across the ring, so that the pool's view, which looks down the rings at a slant,
+        // sees each one plainly.
         const Vec2 mark = onCircle((inner + outer) / 2, 0);
-        face += disc(0.45f, 0.2f, episode2::Jade, 8).laidFlat().at(mark.x, 0.4f, mark.y);
+        face += box({1, 0.2f, (outer - inner) * 0.8f}, episode2::Jade, 0.05f).at(mark.x, 0.65f, mark.y);
         Prop& wheel = riser.place(wheelName, Model{face}, {});
         wheel.orient(Vec3::forward, Vec3::up).touch(0.3f).from(pool);
         if (std::string_view(wheelName) == "smallWheelRot")

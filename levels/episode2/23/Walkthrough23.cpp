@@ -4,8 +4,10 @@
 #include "tools/player/Player.h"
 
 #include <array>
+#include <fmt/format.h>
 #include <cmath>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace tolvane {
@@ -96,6 +98,38 @@ struct Walkthrough23 : Level23 {
         player.waitUntil([&] { return std::abs(column->current - stop) < 0.001f; }, "the column settles");
     }
 
+    static const char* quarters(float value) {
+        static constexpr const char* words[] = {"none", "one quarter", "half", "three quarters", "all"};
+        return words[std::lround(value * 4)];
+    }
+    /// A share of the way as the words of an answer.
+    static std::string share(float value) {
+        if (value == 0) return "at the bottom";
+        if (value == 1) return "at the top";
+        return std::string(quarters(value)) + " of the way up";
+    }
+    /// Where a lid handle stands along its slot, from the left, in the words of an answer.
+    static std::string along(float value) {
+        if (value == 0) return "at the left end";
+        if (value == 1) return "at the right end";
+        return std::string(quarters(value)) + " of the way from the left";
+    }
+    /// Which way a rotator must spin: a spin that lowers its value turns it clockwise.
+    static const char* spin(int way) { return way < 0 ? "clockwise" : "against the clock"; }
+
+    /// Names a board of snakes: where each snake must end, which its board shows.
+    static void boardClue(Player& player, const Element* view, int c) {
+        const std::size_t snakes = contexts[std::size_t(c)].snakeHeadList.size();
+        player.clue({.question = "Each stone snake's head is turned a quarter by a tap, and the button under the board "
+                                 "sends every snake one square the way it faces. On which mark must each snake's head "
+                                 "end?",
+                     .puzzle = view,
+                     .shownIn = {view},
+                     .answer = fmt::format("each of the {} snakes on the ring that wears the same dots as its head",
+                                           snakes),
+                     .notes = {"t2level17Note1"}});
+    }
+
     static void play(Player& player) {
         player.aside();
         player.tap(note1);
@@ -121,6 +155,7 @@ struct Walkthrough23 : Level23 {
         // Both straight down to the bottom row, then each turns aside onto its mark.
         player.quest(Quest::SnakePuzzle1);
         player.tap(doorFirst2Zoom);
+        boardClue(player, camDoorFirst, 0);
         playBoard(player, 0, {"DD", "DD", "DD", "DD", "DD", "DD", "RL"});
         player.waitUntil([] { return caveEnterZoom->visible; }, "the first door is open");
 
@@ -140,6 +175,13 @@ struct Walkthrough23 : Level23 {
             const Vec3 eye = CameraControls::mainCamera->object().position();
             player.tapOn(grip, knob + normalized(eye - knob) * 0.6f);
         }
+        player.clue({.question = "Each handle by the cave door raises or lowers the column beside it, and the columns "
+                                 "rest at quarters of their height. How high must each column stand to open the door?",
+                     .puzzle = camCaveInside,
+                     .shownIn = {camHintGatesSquares, camDoorSecond},
+                     .answer = "one " + share(ColumnAnswer[0]) + " and the other " + share(ColumnAnswer[1]) +
+                               ", either way round",
+                     .notes = {"t2level17Note2"}});
         driveColumn(player, handleBridgeRight, columnMove1, ColumnAnswer[0]);
         driveColumn(player, handleLeftPlaced, columnMove2, ColumnAnswer[1]);
         player.waitUntil([] { return caveExitZoom->visible; }, "the cave door opens");
@@ -166,6 +208,7 @@ struct Walkthrough23 : Level23 {
         // The second door's board: the snakes change places across it.
         player.quest(Quest::SnakePuzzle2);
         player.tap(doorFourZoom);
+        boardClue(player, camDoorFour, 1);
         playBoard(player, 1, {"DDD", "DDD", "DLD", "DUD", "RLD", "RDL", "RDD", "RDL", "DDD", "DDD"});
         player.waitUntil([] { return topPlatoZoom->visible; }, "the second door is open");
 
@@ -176,6 +219,13 @@ struct Walkthrough23 : Level23 {
         player.quest(Quest::OpenPuzzleLids);
         const std::array<std::pair<const Element*, const Element*>, 3> lids{
             {{topPuzzleLeftZoom, handle1}, {topPuzzleMiddleZoom, handle2}, {topPuzzleRightZoom, handle3}}};
+        player.clue({.question = "Each of the three boards on the plateau has a handle that slides sideways in a slot and "
+                                 "rests at its quarters. Where must each handle stand, the left board's first?",
+                     .puzzle = camTopPuzzleLeft,
+                     .shownIn = {camTopPlato, camTopPuzzleMiddle, camTopPuzzleRight},
+                     .answer = "left board's " + along(LidAnswer[0]) + ", middle board's " + along(LidAnswer[1]) +
+                               ", right board's " + along(LidAnswer[2]) + " (or the outer two the other way round)",
+                     .notes = {"t2level17Note3"}});
         for (std::size_t k = 0; k < lids.size(); ++k) {
             player.tap(lids[k].first);
             player.slide(lids[k].second, LidAnswer[k]);
@@ -188,6 +238,7 @@ struct Walkthrough23 : Level23 {
         player.quest(Quest::SnakePuzzle3);
         player.backTo(camTopPlato);
         player.tap(topPuzzleLeftZoom);
+        boardClue(player, camTopPuzzleLeft, 2);
         playBoard(player, 2,
                   {"URR", "URU", "RUU", "URR", "LDR", "DDU", "DRL", "DDL", "DDD", "DDD", "DDD", "DDD", "DDD", "DDR"});
         player.settle();
@@ -195,6 +246,7 @@ struct Walkthrough23 : Level23 {
         player.quest(Quest::SnakePuzzle4);
         player.back();
         player.tap(topPuzzleMiddleZoom);
+        boardClue(player, camTopPuzzleMiddle, 3);
         playBoard(player, 3,
                   {"DDL", "LLU", "UUU", "LLU", "LDU", "DLR", "DUU", "DUU", "DUR", "DUD", "DRR", "DRD", "DDD"});
         player.settle();
@@ -203,6 +255,13 @@ struct Walkthrough23 : Level23 {
         player.quest(Quest::MovingSnake);
         player.back();
         player.tap(topPuzzleRightZoom);
+        player.clue({.question = "Beside the last snake's track three gears are set spinning with a finger. Which way must "
+                                 "each spin, from the bottom gear up, for the snake to climb the whole track?",
+                     .puzzle = camTopPuzzleRight,
+                     .shownIn = {camTopPuzzleRight},
+                     .answer = std::string("bottom ") + spin(RotatorWays[0]) + ", middle " + spin(RotatorWays[1]) +
+                               ", top " + spin(RotatorWays[2]) + ", each fast",
+                     .notes = {"t2level17Note3"}});
         player.use(Items::rotator2, rotator2Area);
         player.use(Items::rotator3, rotator3Area);
         player.circle(rotator1, 0.2f);
@@ -219,6 +278,12 @@ struct Walkthrough23 : Level23 {
         player.waitUntil([] { return isAtEnd(empSmallWheelRot); }, "the small wheel is up");
         // The wheels never stop turning: each is caught as it goes and dragged round until its mark meets the large
         // wheel's, which draws it into its notch once it is let go.
+        player.clue({.question = "Three stone rings turn in the pool, one inside another. Where must the two inner ones "
+                                 "be dragged to give up the key?",
+                     .puzzle = camCircleRotPuzzle,
+                     .shownIn = {camCircleRotPuzzle},
+                     .answer = "each with its jade mark next to the large outer ring's jade mark",
+                     .notes = {"t2level17Note3"}});
         for (const Element* wheel : {mediumWheelRot, smallWheelRot}) alignWheel(player, wheel);
         player.waitUntil([] { return item_portalKey->usable; }, "the wheels unwind");
         player.settle();

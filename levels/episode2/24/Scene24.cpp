@@ -173,7 +173,7 @@ View& buildRightShrine(Scene& scene, View& court) {
     scene.decorate(block({22, 0.8f, 18}, theme().trim) + episode2::wall(18, 11, 3).at(0, 0.8f, 7.5f) +
                        episode2::wall(14, 9, 3).yawed(90).at(-9, 0.8f, 0) +
                        episode2::wall(14, 9, 3).yawed(90).at(9, 0.8f, 0) +
-                       episode2::vines(10, 6, 8).at(-4, 11.8f, 5.8f),
+                       episode2::vines(10, 6, 8).at(4, 11.8f, 5.8f),
                    at);
     // The crane turns from a pivot that stands square with the world.
     scene.place("empCamHint1", {}, Spot(at.moved(0, 0.8f, 0).position)).untouchable();
@@ -184,7 +184,10 @@ View& buildRightShrine(Scene& scene, View& court) {
     const Spot altar = at.moved(0, 0.8f, 3);
     scene.decorate(block({12, 4.4f, 4}, theme().stone) + box({12.6f, 0.5f, 4.6f}, theme().trim, 0.1f).at(0, 4.4f),
                    altar);
-    scene.decorate(figureModel(L::correctCross[0], theme().stone.shaded(1.25f)), altar.moved(-3, 5.6f, 0));
+    // The model is turned a little towards the way in, so that the shrine's view sees its depth as well as its face,
+    // and stands clear of the vines on the wall behind.
+    scene.decorate(figureModel(L::correctCross[0], theme().stone.shaded(1.5f)).scaled(1.4f).yawed(30),
+                   altar.moved(-3, 5.6f, 0));
     scene.place("item_cube6", cubeShape(5), Spot(altar.moved(3, 7.4f, 0).position))
         .item(L::itemKinds[Items::Cube6])
         .touchUpright({L::CubePitch, L::CubePitch, L::CubePitch})
@@ -201,7 +204,7 @@ View& buildRightShrine(Scene& scene, View& court) {
                    niche);
     Prop& lid = scene.place("note3Lid", {}, niche.moved(0, 3.1f, -0.9f));
     lid.decorate(block({6.2f, 3, 0.4f}, theme().stone).at(0, -3.05f) +
-                 figureModel(L::correctSecret[0], episode2::Jade).scaled(0.45f).at(-1.4f, -1.8f, -0.4f) +
+                 figureModel(L::correctSecret[0], episode2::Jade).scaled(0.6f).yawed(30).tilted(20).at(-1.2f, -2.2f, -0.9f) +
                  props::noteSign().scaled(0.55f).at(1.6f, -1.5f, -0.22f));
     lid.swings(100, Vec3::right).untouchable();
     scene.place("note3", props::note(), niche.moved(0, 1.5f, -0.35f)).from(shrine);
@@ -220,7 +223,9 @@ void buildLeftShrine(Scene& scene, View& court) {
     const Spot ledge = front.moved(0, 0.8f, -8.5f);
     scene.decorate(block({12, 3.6f, 3}, theme().stone) + box({12.6f, 0.4f, 3.6f}, theme().trim, 0.1f).at(0, 3.6f),
                    ledge);
-    scene.decorate(figureModel(L::correctMesh[0], theme().stone.shaded(1.25f)), ledge.moved(3, 4.7f, 0));
+    // Each model of the mesh is turned a little towards its view, which then sees its depth as well as its face.
+    scene.decorate(figureModel(L::correctMesh[0], theme().stone.shaded(1.5f)).scaled(1.4f).yawed(30),
+                   ledge.moved(3, 5, 0));
     scene.place("item_cube7", cubeShape(6), Spot(ledge.moved(-3, 6.5f, 0).position))
         .item(L::itemKinds[Items::Cube7])
         .touchUpright({L::CubePitch, L::CubePitch, L::CubePitch})
@@ -238,7 +243,8 @@ void buildLeftShrine(Scene& scene, View& court) {
     const Spot backLedge = back.moved(0, 0.8f, -8.5f);
     scene.decorate(block({12, 3.6f, 3}, theme().stone) + box({12.6f, 0.4f, 3.6f}, theme().trim, 0.1f).at(0, 3.6f),
                    backLedge);
-    scene.decorate(figureModel(L::correctMesh[2], theme().stone.shaded(1.25f)), backLedge.moved(-3, 4.7f, 0));
+    scene.decorate(figureModel(L::correctMesh[2], theme().stone.shaded(1.5f)).scaled(1.4f).yawed(-30),
+                   backLedge.moved(-3, 5, 0));
     scene.place("item_cube8", cubeShape(7), Spot(backLedge.moved(3, 6.5f, 0).position))
         .item(L::itemKinds[Items::Cube8])
         .touchUpright({L::CubePitch, L::CubePitch, L::CubePitch})
@@ -377,7 +383,7 @@ void buildRiser(Scene& scene, View& court) {
             .place(numbered("lock", k + 1), props::button(0.75f, glyphs::padlock(theme().ink).scaled(0.6f), 6),
                    panel.moved(x, 2.4f, -0.1f))
             .from(view);
-        riser.decorate(glyphs::pips(k + 1, theme().ink).scaled(0.5f), panel.moved(x, 3.6f, -0.1f));
+        riser.decorate(glyphs::pips(k + 1, theme().ink).scaled(0.8f), panel.moved(x, 3.65f, -0.1f));
         riser
             .place(numbered("puzzleLastLocker", k + 1), box({0.7f, 0.7f, 2}, episode2::Bronze, 0.1f),
                    panel.moved(x + 1.2f, 2.4f, 0.6f))
@@ -426,7 +432,7 @@ void buildTemple(Scene& scene, View& court) {
         relief
             .place(numbered("rotSymbPuzzle", k + 1),
                    steps + glyphs::dot(episode2::Jade).scaled(0.6f).at(0, -2.1f + 0.85f * 5 * heights[k]) +
-                       glyphs::pips(k + 1, theme().ink).scaled(0.35f).at(0, -2.75f),
+                       glyphs::pips(k + 1, theme().ink).scaled(0.6f).at(0, -2.75f),
                    {x, 0, -0.1f})
             .untouchable();
     }
@@ -481,17 +487,25 @@ void buildTemple(Scene& scene, View& court) {
     View& door = scene.view("camPortalDoor", Vec3{0, 0, BackZ + 16}, back.moved(0, 8, 0).position);
     hall.zoomArea("portalDoorZoom", back.moved(0, 8, -1), {10, 16, 3});
     scene.via("camPortalDoorAction", Vec3{6, 10, BackZ + 22}, back.moved(0, 8, 0).position);
-    const Spot figure = back.moved(-11, 15, -3);
+    // Over the door the wall rises into a gable that holds the last figure behind its three slabs, where the hall's
+    // view sees it whole over the caskets once the slabs have risen into the hood above it; the figure leans out from
+    // the gable, so that the view from below sees its top as well as its face.
+    scene.decorate(block({12, 17, 5}, theme().stone) + box({12.6f, 0.6f, 5.6f}, theme().trim, 0.1f).at(0, 17) +
+                       block({8.6f, 8.6f, 7}, theme().stone).at(0, 9.2f, -5.8f) +
+                       box({9.2f, 0.5f, 7.6f}, theme().trim, 0.1f).at(0, 9.2f, -5.8f),
+                   back.moved(0, 18, 0));
+    const Spot figure = back.moved(0, 23.5f, -3);
     scene.decorate(plate(7, 7, 0.4f, theme().panel, 0.1f).at(0, 0, 0.2f) +
-                       figureModel(L::correctEnd, episode2::Jade).scaled(1.2f).yawed(180).at(0, -1.6f, -1.2f),
+                       figureModel(L::correctEnd, episode2::Jade).scaled(1.5f).yawed(180).tilted(-30).at(0, -1.6f,
+                                                                                                         -1.6f),
                    figure);
     for (int k = 0; k < 3; ++k)
         scene
-            .place(numbered("hider", k + 1), box({2.3f, 7, 0.6f}, theme().stone, 0.15f),
-                   figure.moved(-2.3f + 2.3f * float(k), 0, -2.4f))
-            .glides({0, -7.4f, 0})
+            .place(numbered("hider", k + 1), box({2.3f, 8, 0.6f}, theme().stone, 0.15f),
+                   figure.moved(-2.3f + 2.3f * float(k), -0.5f, -5.3f))
+            .glides({0, 8.3f, 0})
             .untouchable();
-    scene.via("camHidersAction", Vec3{-6, 10, BackZ + 12}, figure.position);
+    scene.via("camHidersAction", Vec3{-4, 12, BackZ + 24}, figure.position);
     props::pot(scene, "pot57", Spot(-8, 0, BackZ + 6)).from(door);
 
     // Beyond the door, the portal.

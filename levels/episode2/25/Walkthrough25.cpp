@@ -1,6 +1,10 @@
 #include "levels/episode2/25/Level25.h"
 #include "tools/player/Player.h"
 
+#include <cmath>
+#include <fmt/format.h>
+#include <string>
+
 namespace tolvane {
 namespace {
 
@@ -35,6 +39,38 @@ struct Walkthrough25 : Level25 {
         copy(0);
     }
 
+    /// Whether a panel's stones stand as one of its layouts; the cells that the panel has lost are passed over.
+    static bool panelShows(const ElementList& stones, const Layout& layout, bool lostRightUpper) {
+        std::size_t member = 0;
+        for (int k = 0; k < Cells; ++k) {
+            if (lostRightUpper && (k == 2 || k == 5)) continue;
+            if (std::abs(stones[member++]->current - float(layout[std::size_t(k)])) > 0.01f) return false;
+        }
+        return true;
+    }
+
+    /// Names what a floor's board must hold at each stop of its slider, each at the moment the panel that it copies
+    /// shows that layout, so that the sheet catches the panel at it.
+    static void boardClues(Player& player, Element* board, Element* panel, const ElementList& stones,
+                           std::span<const Layout> hints, bool lostRightUpper) {
+        for (std::size_t k = 0; k < hints.size(); ++k) {
+            player.waitUntil([&] { return panelShows(stones, hints[k], lostRightUpper); }, "the panel shows the layout",
+                             2 * float(hints.size()));
+            const std::string question = fmt::format(
+                "The board of nine stones has a slider under it with {0} notches. The panel of stones in the second "
+                "picture shows {0} patterns in turn, one a second, and is caught here at the {1} of them. Which of "
+                "the board's stones must stand raised while its slider is at the {1} notch from the left? Draw the "
+                "three rows, X for raised and . for not.",
+                hints.size(), Ordinals[k]);
+            player.clue({.question = question,
+                         .puzzle = board,
+                         .shownIn = {panel},
+                         .answer = gridAnswer(hints[k], 3),
+                         .notes = {"t2level9Note2"}});
+        }
+    }
+    static constexpr const char* Ordinals[] = {"first", "second", "third", "fourth"};
+
     static void climb(Player& player) {
         player.backTo(camMain);
         player.tap(leftBridgeZoom, templeInFrontZoom, templeClimbZoom);
@@ -52,6 +88,8 @@ struct Walkthrough25 : Level25 {
         player.expect(CameraControls::getCurrentCamera() == camTempleFloor1InsideMid, "the climb enters floor 1");
         player.expectOutOfReach(item_gravityMachinePiecePickup1);
         player.tap(floor1InsideLeftZoom);
+        boardClues(player, camTempleFloor1InsideLeft, camTempleFloor1InsideRight, level1HintPanelButtonList,
+                   floor1HintLayouts, false);
         copyLayouts(player, floor1gList, sliderFloor1, hotspot2, floor1HintLayouts);
         player.waitUntil([] { return isAtEnd(floor1ColumnRevealer); }, "the column has sunk");
         player.back();
@@ -69,6 +107,8 @@ struct Walkthrough25 : Level25 {
         turnStorey(player, 0, 0);
         climb(player);
         player.tap(floor2InsideLeftZoom);
+        boardClues(player, camTempleFloor2InsideLeft, camTempleFloor3InsideRight, level3HintPanelButtonList,
+                   floor3HintLayouts, false);
         copyLayouts(player, floor2gList, sliderFloor2, hotspot3, floor3HintLayouts);
         player.waitUntil([] { return isAtEnd(level2KeyRiser); }, "the first key's case has risen");
         player.back();
@@ -83,6 +123,8 @@ struct Walkthrough25 : Level25 {
         turnStorey(player, 2, 0.5f);
         climb(player);
         player.tap(floor3InsideLeftZoom);
+        boardClues(player, camTempleFloor3InsideLeft, camTempleFloor2InsideRight, level2HintPanelButtonList,
+                   floor2HintLayouts, true);
         copyLayouts(player, floor3gList, sliderFloor3, hotspot3, floor2HintLayouts);
         player.waitUntil([] { return isAtEnd(level3KeyRiser); }, "the second key's case has risen");
         player.back();
@@ -106,6 +148,14 @@ struct Walkthrough25 : Level25 {
         player.aside();
         player.backTo(camMain);
         player.tap(rightBridgeZoom);
+        player.clue({.question = "Each storey of the pyramid is turned by dragging its column, and each settles where "
+                                 "its door faces the front or the back. How must the storeys stand to open the lid by "
+                                 "the third column?",
+                     .puzzle = camColumn2,
+                     .shownIn = {camMain},
+                     .answer = "the first, third and top storeys at rest, the second held a hair short of home, its "
+                               "door not quite square, until the lid opens",
+                     .notes = {"t2level9Note3"}});
         player.press(columnFloorRotate2);
         player.moveBy({-SecretTurn / 0.25f, 0}, 0.5f);
         player.waitUntil([] { return wasStamped(note3Lid); }, "the third note's lid opens", 6);

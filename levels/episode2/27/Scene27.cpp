@@ -28,6 +28,7 @@ Shape socketShape(float size) {
            rim(rectangle(size + 0.3f, size + 0.3f), 0.25f, 0.5f, theme().trim);
 }
 
+/// A band of seven squares down a dark plate, those of the figure filled; the squares stand in front of the plate.
 Shape figureBand(std::span<const int> figure, float pitch) {
     Shape band = plate(pitch * 1.3f, pitch * 7.5f, 0.3f, theme().panel, 0.1f);
     for (int slot = 0; slot < 7; ++slot) {
@@ -35,7 +36,7 @@ Shape figureBand(std::span<const int> figure, float pitch) {
         const bool set = std::ranges::find(figure, slot) != figure.end();
         band += (set ? glyphs::square(episode2::Jade) : glyphs::hollowSquare(theme().ink.shaded(0.5f)))
                     .scaled(pitch * 0.8f)
-                    .at(0, y, -0.2f);
+                    .at(0, y, -0.4f);
     }
     return band;
 }

@@ -102,14 +102,15 @@ void buildKeyStone(Scene& scene, View& head) {
                            .withMirror() +
                        episode2::shrine(40, 30).at(0, 0, 36),
                    court.facing(south));
-    // The towers' three figures over the court's back, the first on the left.
+    // The towers' three figures before the court's back, the first on the left, all to the left of the key stone,
+    // which would hide them from the court's view.
     const std::span<const int> figures[] = {L::tower1BlockSlots, L::tower2BlockSlots, L::tower3BlockSlots};
     for (int k = 0; k < 3; ++k)
-        scene.decorate(figureBand(figures[k], 1.3f) + glyphs::pips(k + 1, episode2::Jade).scaled(0.9f).at(0, 6, -0.2f),
-                       court.moved(6.5f * float(k - 1), 12, -24).facing(south));
+        scene.decorate(figureBand(figures[k], 1.3f) + glyphs::pips(k + 1, episode2::Jade).scaled(0.9f).at(0, 6, -0.4f),
+                       court.moved(20.5f - 5.5f * float(k), 12, -16).facing(south));
     // The landing of the third deck, with the tower's own figure beside it.
     scene.decorate(episode2::stele(4, 16) + figureBand(L::tower3BlockSlots).at(0, 9, -0.95f),
-                   Spot(9, Cliff, SouthEdge - 4).facing(north));
+                   Spot(9, Cliff, SouthEdge - 4).facing(south));
 
     View& inside = scene.view("cam2Tower3", {0, Cliff, SouthEdge - 12}, {0, Cliff + 6, KeyStoneZ});
     head.zoom("tower3GoToZoom");

@@ -29,7 +29,8 @@ void buildLeftConsole(Scene& scene, View& start) {
     const float travelA = console.fingerTravel(L::LeftAGain, face.moved(0, 12.5f), Vec3::right);
     for (int pair = 0; pair < 2; ++pair) {
         const Spot left = face.moved(-travelA / 2, 13.4f - 1.9f * float(pair), -0.2f);
-        console.decorate(props::groove({travelA, 0}, 7), left);
+        // Each track stands proud of the console's panel, which would swallow it and its notches.
+        console.decorate(props::groove({travelA, 0}, 7), left.moved(0, 0, -0.15f));
         const int first = pair + 1, second = pair + 3;
         console.place(numbered("empPuzzleLeftMovableA", first), {}, left).untouchable();
         console.place(numbered("puzzleLeftMovableA", first), props::handle({travelA, 0}, {1.1f, 1.1f}), left)
@@ -43,7 +44,7 @@ void buildLeftConsole(Scene& scene, View& start) {
     const float travelB = console.fingerTravel(L::LeftBGain, face.moved(0, 7), Vec3::up);
     for (int pair = 0; pair < 3; ++pair) {
         const Spot foot = face.moved(3.2f * float(pair - 1), 7 - travelB / 2, -0.2f);
-        console.decorate(props::groove({0, travelB}, 5), foot);
+        console.decorate(props::groove({0, travelB}, 5), foot.moved(0, 0, -0.15f));
         const int first = pair + 1, second = pair + 4;
         console.place(numbered("empPuzzleLeftMovableB", first), {}, foot).untouchable();
         console.place(numbered("puzzleLeftMovableB", first), props::handle({0, travelB}, {1.1f, 1.1f}), foot)
@@ -62,16 +63,17 @@ void buildLeftConsole(Scene& scene, View& start) {
     Prop& lid = console.place("note3Lid", {}, niche.moved(0, NicheHeight + 0.2f, -0.5f));
     Shape secret =
         plate(NicheWidth - 0.2f, NicheHeight, 0.4f, theme().stone.shaded(1.1f), 0.1f).at(0, -NicheHeight / 2);
+    // The figures stand in front of the lid's stone, as large as the lid holds.
     for (int pair = 0; pair < 2; ++pair)
         secret += pairFigure(2.4f, 6, L::secretPuzzleCorrectA[0][std::size_t(pair)],
                              L::secretPuzzleCorrectA[0][std::size_t(pair + 2)], false)
-                      .scaled(0.55f)
-                      .at(-1.6f, -0.7f - 0.55f * float(pair), -0.25f);
+                      .scaled(0.8f)
+                      .at(-1.5f, -0.8f - 1.0f * float(pair), -0.45f);
     for (int pair = 0; pair < 3; ++pair)
         secret += pairFigure(2.4f, 4, L::secretPuzzleCorrectB[0][std::size_t(pair)],
                              L::secretPuzzleCorrectB[0][std::size_t(pair + 3)], true)
-                      .scaled(0.5f)
-                      .at(1.0f + 0.7f * float(pair), -NicheHeight / 2, -0.25f);
+                      .scaled(0.75f)
+                      .at(0.7f + 0.8f * float(pair), -NicheHeight / 2, -0.45f);
     lid.decorate(secret);
     lid.swings(100, Vec3::right).untouchable();
     console.place("note3", props::note(), niche.moved(0, NicheHeight / 2, -0.1f)).from(view);

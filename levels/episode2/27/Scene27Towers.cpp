@@ -62,7 +62,8 @@ void buildPairConsole(Scene& scene, View& inside) {
     const float travel = console.fingerTravel(L::StartGain, face.moved(0, 7.3f), Vec3::up);
     for (int pair = 0; pair < 4; ++pair) {
         const Spot foot = face.moved(2.6f * (float(pair) - 1.5f), 7.3f - travel / 2, -0.2f);
-        console.decorate(props::groove({0, travel}, 7), foot);
+        // The track stands proud of the console's panel, which would swallow it and its notches.
+        console.decorate(props::groove({0, travel}, 7), foot.moved(0, 0, -0.15f));
         const int first = pair + 1, second = pair + 5;
         console.place(numbered("empPuzzleStartMovable", first), {}, foot).untouchable();
         console.place(numbered("puzzleStartMovable", first), props::handle({0, travel}, {1.1f, 1.1f}), foot).from(view);

@@ -2,6 +2,10 @@
 #include "levels/episode2/27/Level27.h"
 #include "tools/player/Player.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+#include <string>
+
 namespace tolvane {
 namespace {
 
@@ -74,18 +78,66 @@ struct Walkthrough27 : Level27 {
             "the blocks have come back");
     }
 
+    /// Where the two handles of each track stand, as a figure of pairs shows them: the first of a pair counted in from
+    /// the left or lower end, the second from the other end.
+    template <std::size_t N>
+    static std::string pairsAnswer(const std::array<int, N>& answer, bool upright) {
+        std::string words;
+        for (std::size_t p = 0; p < N / 2; ++p) {
+            const int first = answer[p], second = answer[p + N / 2];
+            words += fmt::format("{}{} track {}: {} handle {} {} from its end, {} handle {} {} from its end",
+                                 p == 0 ? "" : "\n", upright ? "upright" : "lying", p + 1, upright ? "lower" : "left",
+                                 first, first == 1 ? "stop" : "stops", upright ? "upper" : "right", second,
+                                 second == 1 ? "stop" : "stops");
+        }
+        return words;
+    }
+    static constexpr std::string_view PairsQuestion =
+        "The handles of the console slide along their tracks in pairs, one from each end, and stop at the notches "
+        "along them. Where must each handle stand, counted in notches from its own end of the track? Tracks are "
+        "numbered from the top or from the left.";
+
+    /// The slots of a row of seven that a figure fills, from the top.
+    static std::string slotsAnswer(std::span<const int> figure) {
+        std::string row;
+        for (int slot = 0; slot < 7; ++slot) row += std::ranges::find(figure, slot) != figure.end() ? 'X' : '.';
+        return "from the top: " + row;
+    }
+
+    /// Where the handles of a ring must stand, as a clock's hours; the top is marked.
+    static std::string hours(std::span<const int> stops, int steps) {
+        std::string words;
+        for (int stop : stops) {
+            const int hour = stop * 12 / steps;
+            words += (words.empty() ? "" : ", ") + std::to_string(hour == 0 ? 12 : hour);
+        }
+        return words + " o'clock";
+    }
+
     static void play(Player& player) {
         player.aside();
         player.tap(note1);
 
         player.quest(Quest::SolveLeftPuzzle);
         player.tap(startPuzzleZoom);
+        player.clue({.question = PairsQuestion,
+                     .puzzle = camPuzzle1,
+                     .shownIn = {camMain, camPuzzle1Hint},
+                     .answer = pairsAnswer(secondPuzzleCorrectA[0], false) + "\n" +
+                               pairsAnswer(secondPuzzleCorrectB[0], true),
+                     .notes = {"t2level11Note1"}});
         setPairs(player, puzzleLeftMovableAList, secondPuzzleCorrectA[0], 6, {0, 1, 2, 3});
         setPairs(player, puzzleLeftMovableBList, secondPuzzleCorrectB[0], 4, {0, 1, 2, 3, 4, 5});
         player.waitUntil([] { return wasStamped(bridgeStart); }, "the bridge swings across");
         player.settle();
 
         player.aside();
+        player.clue({.question = std::string(PairsQuestion) + " (This time for the lid at the console's foot.)",
+                     .puzzle = camPuzzle1,
+                     .shownIn = {camPuzzle1},
+                     .answer = pairsAnswer(secretPuzzleCorrectA[0], false) + "\n" +
+                               pairsAnswer(secretPuzzleCorrectB[0], true),
+                     .notes = {"t2level11Note3"}});
         setPairs(player, puzzleLeftMovableAList, secretPuzzleCorrectA[0], 6, {0, 3, 1, 2});
         setPairs(player, puzzleLeftMovableBList, secretPuzzleCorrectB[0], 4, {0, 5, 1, 4, 2, 3});
         player.waitUntil([] { return isAtEnd(note3Lid); }, "the lid is up");
@@ -99,6 +151,12 @@ struct Walkthrough27 : Level27 {
 
         player.quest(Quest::OpenBridge1);
         player.tap(bridgeRotatorPuzzleZoom);
+        player.clue({.question = "Which of the seven slots at the middle tower's foot must hold a block to swing up the "
+                                 "deck to the first tower? Draw them from the top, X for a block and . for none.",
+                     .puzzle = camBridgeRotatorPuzzle,
+                     .shownIn = {cam1Tower1},
+                     .answer = slotsAnswer(tower1BlockSlots),
+                     .notes = {"t2level11Note2"}});
         placeBlock(player, bridgeSpinner1);
         player.waitUntil([] { return isAtEnd(bridge1); }, "the first deck is up");
         blocksHome(player, 1);
@@ -107,6 +165,12 @@ struct Walkthrough27 : Level27 {
         player.back();
         player.tap(upstairs1Zoom, tower1OutsideZoom, tower1GoToZoom);
         player.tap(tower1InsidePuzzleZoom);
+        player.clue({.question = "The handles of this console slide up and down their four tracks in pairs, one from "
+                                 "each end, and stop at the notches along them. Where must each handle stand, counted "
+                                 "in notches from its own end? Tracks are numbered from the left.",
+                     .puzzle = cam3Tower1,
+                     .shownIn = {cam2Tower1, cam5Tower1},
+                     .answer = pairsAnswer(startPuzzleCorrect[0], true) + "\n(or the same the other way up)"});
         setPairs(player, puzzleStartMovableList, startPuzzleCorrect[0], 6, {0, 1, 2, 3, 4, 5, 6, 7});
         player.waitUntil([] { return isAtEnd(leftTempleKeyRisingElement); }, "the second block has risen");
         player.settle();
@@ -119,6 +183,13 @@ struct Walkthrough27 : Level27 {
         player.quest(Quest::OpenBridge3);
         player.backTo(camTowerMainBottom);
         player.tap(bridgeRotatorPuzzleZoom);
+        player.clue({.question = "Which of the seven slots at the middle tower's foot must hold a block to swing up the "
+                                 "deck to the tower on the south cliff? Draw them from the top, X for a block and . "
+                                 "for none.",
+                     .puzzle = camBridgeRotatorPuzzle,
+                     .shownIn = {cam1Tower3},
+                     .answer = slotsAnswer(tower3BlockSlots),
+                     .notes = {"t2level11Note2"}});
         for (int slot : tower3BlockSlots) placeBlock(player, bridgeSpinnerList[std::size_t(slot)]);
         player.waitUntil([] { return isAtEnd(bridge3); }, "the third deck is up");
         blocksHome(player, 2);
@@ -133,6 +204,12 @@ struct Walkthrough27 : Level27 {
         player.quest(Quest::OpenBridge2);
         player.backTo(camTowerMainBottom);
         player.tap(bridgeRotatorPuzzleZoom);
+        player.clue({.question = "Which of the seven slots at the middle tower's foot must hold a block to swing up the "
+                                 "deck to the second tower? Draw them from the top, X for a block and . for none.",
+                     .puzzle = camBridgeRotatorPuzzle,
+                     .shownIn = {cam1Tower2},
+                     .answer = slotsAnswer(tower2BlockSlots),
+                     .notes = {"t2level11Note2"}});
         for (int slot : tower2BlockSlots) placeBlock(player, bridgeSpinnerList[std::size_t(slot)]);
         player.waitUntil([] { return isAtEnd(bridge2); }, "the second deck is up");
         blocksHome(player, 3);
@@ -141,6 +218,14 @@ struct Walkthrough27 : Level27 {
         player.back();
         player.tap(upstairs1Zoom, upstairs2Zoom, tower2OutsideZoom, tower2GoToZoom);
         player.tap(tower2PuzzleZoom);
+        player.clue({.question = "Two rings of handles turn round the console, four handles on the large ring and two "
+                                 "on the small, and none passes another. Where must the handles of each ring stand, as "
+                                 "a clock's hours?",
+                     .puzzle = cam3Tower2,
+                     .shownIn = {cam2Tower2, cam4Tower2},
+                     .answer = "large ring: " + hours(thirdPuzzleCorrectA[0], 12) + "; small ring: " +
+                               hours(thirdPuzzleCorrectB[0], 6) + ", any handle on any of its ring's marks",
+                     .notes = {"t2level11Note2"}});
         // Each ring keeps its handles in their order round it: the one ahead moves first.
         turnRing(player, puzzleRightMovableA4, 0, 12);
         turnRing(player, puzzleRightMovableA3, 9, 12);
@@ -175,6 +260,15 @@ struct Walkthrough27 : Level27 {
         player.quest(Quest::GetPortalKey);
         player.backTo(camUpstairs4);
         player.tap(upstairs3Zoom, tower3GoToZoom, tower3ColumnZoom);
+        player.clue({.question = "The key stone has three faces, each with seven slots down it. Which slots must hold a "
+                                 "block on each face to lift the stone's crown? Draw each face from the top, X for a "
+                                 "block and . for none.",
+                     .puzzle = camRotatingTower3,
+                     .shownIn = {cam2Tower3},
+                     .answer = "one face " + slotsAnswer(tower1BlockSlots) + "; another " +
+                               slotsAnswer(tower2BlockSlots) + "; the third " + slotsAnswer(tower3BlockSlots) +
+                               " (the figures on any faces)",
+                     .notes = {"t2level11Note2"}});
         const struct {
             float heading;
             const ElementList& slots;

@@ -95,7 +95,7 @@ Model mark() {
 }
 
 /// The builders' carving beside a board: its cogs as rings, and between them a jade bar where the mark must glow and
-/// a dark groove where it must stay dark, on a plaque `plaque` wide and high in the board's units.
+/// a thin grey groove where it must stay dark, on a plaque `plaque` wide and high in the board's units.
 Shape carving(std::size_t board, float scale, Vec2 plaque = {16, 14}) {
     const Level28::RotBoard& rot = Level28::rotBoards[board];
     Shape shape = plate(rectangle(plaque.x * scale, plaque.y * scale, 0.6f), 0.3f, theme().trim, 0.05f).at(0, 0, 0.2f);
@@ -107,8 +107,10 @@ Shape carving(std::size_t board, float scale, Vec2 plaque = {16, 14}) {
                    b = CogPlaces[board][std::size_t(pair.second)] * scale;
         const Vec2 along = (b - a) * (1 / std::max(0.01f, length(b - a)));
         const Vec2 from = a + along * CogRadius * scale, to = b - along * CogRadius * scale;
-        shape += stroke({from, to}, pair.required ? 0.32f * scale : 0.16f * scale, 0.12f,
-                        pair.required ? episode2::Jade : theme().panel)
+        // However small the carving, its bars stay thick enough to be told apart from the board's view.
+        const float width = pair.required ? std::max(0.32f * scale, 0.2f) : std::max(0.16f * scale, 0.12f);
+        shape += stroke({from, to}, width, 0.12f,
+                        pair.required ? episode2::Jade : theme().stone.shaded(0.8f))
                      .at(0, 0, -0.08f);
     }
     return shape;
@@ -350,6 +352,8 @@ void buildBarrelIsland(Scene& scene, View& helm, const std::map<std::string, Vec
     View& board = face.closeUp("camBarrelPuzzle", {9, 9});
     fillBoard(scene, 0, {{"doorTempleSecond", &face}}, board);
     scene.decorate(carving(0, 0.5f), front.moved(-8, 7, -2.2f));
+    // The door wears the carving again over its cogs, where the board's own view sees it.
+    door.decorate(carving(0, 0.26f).at(0, 12.5f, -0.5f));
     shore.zoomArea("islandBarrelsTempleZoom", front.moved(0, 6.4f, -1), {10, 10, 2});
     shore.zoomArea("insideBarrelsZoom", front.moved(0, 6, 3), {9, 11, 4});
     scene.via("camTempleEnter", front.moved(0, 12, -16).position, front.moved(0, 4, 10).position);
@@ -571,8 +575,9 @@ void buildBoardDoor(Scene& scene, View& helm, const std::map<std::string, Vec3>&
     }
     View& view = upper.closeUp(camera, {15, 21}, Spot(0, 3));
     fillBoard(scene, board, leaves, view);
-    // The builders' carving of the board stands over its cogs, on the upper leaf, and rises with it.
-    upper.decorate(carving(board, 0.26f), Spot(0, 9, -0.3f));
+    // The builders' carving of the board stands over its cogs, on the upper leaf, as large as the leaf holds over them,
+    // and rises with it.
+    upper.decorate(carving(board, 0.3f), Spot(0, 9, -0.3f));
     helm.zoomArea(zoom, middle, {14, 14, 3});
     scene.via(action, between(map, from, to, 0.0f).moved(8, 12, -18).position, middle.position);
     scene.attach(sand, {}, gate.face.moved(0, 20, -1)).object().add<ParticleSystem>(episode2::fallingGrit(16, 3));

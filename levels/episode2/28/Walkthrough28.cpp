@@ -4,6 +4,10 @@
 #include "levels/episode2/28/Level28.h"
 #include "tools/player/Player.h"
 #include <cmath>
+#include <fmt/format.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tolvane {
 namespace {
@@ -68,12 +72,40 @@ struct Walkthrough28 : Level28 {
         player.waitUntil([route] { return currentRoute == route; }, "the boat takes the side cut", 10);
     }
 
+    /// A board's answer: which of its marks must glow, as its table has them, and what that asks of the cogs.
+    static std::string marksAnswer(std::size_t board) {
+        int glow = 0, dark = 0;
+        for (const RotBoard::Pair& pair : rotBoards[board].pairs) ++(pair.required ? glow : dark);
+        std::string words = fmt::format("the {} marks that the carving draws as thick jade bars glow", glow);
+        if (dark > 0) words += fmt::format(" and the {} drawn as thin grey grooves stay dark", dark);
+        return words + ": cogs joined by a glowing mark spin opposite ways, cogs joined by a dark one the same way "
+                       "or one of them still";
+    }
+    static void boardClue(Player& player, std::size_t board, const Element* puzzle,
+                          std::vector<const Element*> shownIn) {
+        player.clue({.question = "A flick sets a cog of the board spinning either way, and the mark between two cogs "
+                                 "glows while they turn against each other. Which of the board's marks must glow, and "
+                                 "which must stay dark, to open it?",
+                     .puzzle = puzzle,
+                     .shownIn = std::move(shownIn),
+                     .answer = marksAnswer(board),
+                     .notes = {"t2level18Note3"}});
+    }
+    static void chainClue(Player& player, const Element* puzzle, int dials) {
+        player.clue({.question = "Each dial of this chain turns in sixths inside a ring of studs. Where must each "
+                                 "dial's pointer rest?",
+                     .puzzle = puzzle,
+                     .shownIn = {puzzle},
+                     .answer = fmt::format("all {} pointers at the jade notch at the top of their rings", dials)});
+    }
+
     static void play(Player& player) {
         player.aside();
         player.tap(note3);
 
         player.quest(Quest::SolveRotationPuzzle2);
         player.tap(wheelShipLeftZoom);
+        boardClue(player, 1, camRotPuzz2, {camRotPuzz2});
         spin(player, {{rotPuzz21, 1}, {rotPuzz22, -1}, {rotPuzz23, -1}});
         player.waitUntil([] { return letsgo2->current > 0.9f; }, "the stones have sunk");
         player.slide(introButton, 1);
@@ -88,6 +120,7 @@ struct Walkthrough28 : Level28 {
         player.tap(insideShipZoom);
         sail(player, 1, wp5);
         player.tap(islandBarrelsZoom, islandBarrelsTempleZoom);
+        boardClue(player, 0, camBarrelPuzzle, {camIslandBarrels});
         spin(player,
              {{rotPuzz11, 1}, {rotPuzz12, -1}, {rotPuzz14, -1}, {rotPuzz15, 1}, {rotPuzz13, 1}, {rotPuzz16, -1}});
         player.waitUntil([] { return wasStamped(doorTempleSecond); }, "the temple's door has sunk");
@@ -118,6 +151,7 @@ struct Walkthrough28 : Level28 {
         player.quest(Quest::SolveChainPuzzle1);
         player.back();
         player.tap(keyTempleInsideZoom, p3Zoom);
+        chainClue(player, camRotPuzz3, int(chain1PuzzleList.size()));
         for (Element* dial : chain1PuzzleList) player.turn(dial, 1);
         player.waitUntil([] { return isAtEnd(riser); }, "the riser is up");
         player.settle();
@@ -125,6 +159,7 @@ struct Walkthrough28 : Level28 {
         player.quest(Quest::GetDoorKey);
         player.back();
         player.tap(p1Zoom);
+        chainClue(player, camRotPuzz, int(chain2PuzzleList.size()));
         for (Element* dial : chain2PuzzleList) player.turn(dial, 1);
         player.waitUntil([] { return isAtEnd(keyInsideBoxLid); }, "the key's box is open");
         player.settle();
@@ -146,6 +181,7 @@ struct Walkthrough28 : Level28 {
         branch(player, 1, Route::C);
         player.waitUntil([] { return !shipMoved; }, "the boat waits at the first board's door", 60);
         player.tap(door1PuzzleZoom);
+        boardClue(player, 3, camRotPuzz5, {camRotPuzz5});
         spin(player,
              {{rotPuzz50, 1}, {rotPuzz51, 1}, {rotPuzz52, 1}, {rotPuzz53, -1}, {rotPuzz54, -1}, {rotPuzz55, -1}});
         player.waitUntil([] { return isAtEnd(door1); }, "the first board's door is open");
@@ -156,6 +192,7 @@ struct Walkthrough28 : Level28 {
         branch(player, 0, Route::D);
         player.waitUntil([] { return !shipMoved; }, "the boat waits at the second board's door", 60);
         player.tap(door2PuzzleZoom);
+        boardClue(player, 5, camRotPuzz7, {camRotPuzz7});
         spin(player, {{rotPuzz70, 1},
                       {rotPuzz71, 1},
                       {rotPuzz72, -1},
@@ -180,6 +217,7 @@ struct Walkthrough28 : Level28 {
         sailOutThenBack(player, wp10);
         player.tap(islandMiddleLeftTopZoom, islandMiddleLeftTopDoorZoom, houseInsideZoom);
         player.use(Items::RotItem, rotItemPlacement);
+        boardClue(player, 6, camRotPuzz8, {camPortalHint});
         spin(player, {{rotPuzz80, -1}, {rotPuzz82, -1}, {rotPuzz84, -1}, {rotPuzz85, 1}, {rotPuzz86, 1}});
         player.waitUntil([] { return isAtEnd(portalkeyLid); }, "the chest of the third gem is open");
         player.settle();
@@ -194,6 +232,7 @@ struct Walkthrough28 : Level28 {
         branch(player, 0, Route::B);
         player.waitUntil([] { return !shipMoved; }, "the boat waits at the third board's door", 60);
         player.tap(door3PuzzleZoom);
+        boardClue(player, 4, camRotPuzz6, {camRotPuzz6});
         spin(player,
              {{rotPuzz60, 1}, {rotPuzz61, -1}, {rotPuzz62, 1}, {rotPuzz63, -1}, {rotPuzz64, 1}, {rotPuzz65, 1}});
         player.waitUntil([] { return isAtEnd(door3); }, "the third board's door is open");
