@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -60,6 +61,33 @@ struct Walkthrough32 : Level32 {
     static constexpr std::string_view RowQuestion =
         "A tapped brick slides out to the end of its row and the bricks that it passes move up to close the gap. How "
         "must the marked (jade) and plain bricks of the row named lie to open it?";
+    /// The speed at which a truckle raises the set of pillars, of its sets by speed, that holds most of `pillars`.
+    static int orderFor(const PillarSets& sets, std::initializer_list<int> pillars) {
+        int best = 0, most = -1;
+        for (std::size_t order = 0; order < sets.size(); ++order) {
+            const int count = int(std::ranges::count_if(
+                pillars, [&](int pillar) { return std::ranges::find(sets[order], pillar) != sets[order].end(); }));
+            if (count > most) best = int(order), most = count;
+        }
+        return best;
+    }
+    /// Names the truckles' setting that raises `pillars` and opens the door that the second truckle
+    /// opens at `doorOrder` turning `doorWay`, then sets it.
+    static void truckleClue(Player& player, std::string_view goal, const Element* door,
+                            std::initializer_list<int> pillars, int doorOrder, RotDir doorWay) {
+        const int first = orderFor(truckle0PillarsStart, pillars), third = orderFor(truckle2PillarsStart, pillars);
+        player.clue({.question = std::string(TruckleQuestion)
+                                     .append(" The goal: ")
+                                     .append(goal)
+                                     .append(" open, and a way of raised pillars to it from the first pillar by the "
+                                             "bridge. The pillars stand in three rows of three, the first row nearest "
+                                             "the bridge, and the first pillar is the row's first."),
+                     .puzzle = camEnterRightDoorSteps,
+                     .shownIn = {camEnterRightDoorSteps, door},
+                     .answer = fmt::format("the first truckle up, {}; the second {}, {}; the third to the right, {}",
+                                           pace(first), way(doorWay), pace(doorOrder), pace(third)),
+                     .notes = {"t2level16Note3"}});
+    }
     static constexpr std::string_view TruckleQuestion =
         "Each of the three bronze truckles on the balcony's rail keeps the speed and way that a flick gives it, and "
         "together they raise pillars in the pit and open one of its doors. Which way, and how fast beside the others, "
@@ -82,6 +110,9 @@ struct Walkthrough32 : Level32 {
             player.tap(stepZoomList[std::size_t(i)]);
         }
     }
+
+    /// The pillars across the pit from the bridge: to the chest room beside the sixth, and to the gate beyond the eighth.
+    static constexpr std::initializer_list<int> ChestWay{0, 3, 4, 5}, GateWay{0, 1, 4, 7};
 
     static void play(Player& player) {
         player.aside();
@@ -193,24 +224,15 @@ struct Walkthrough32 : Level32 {
         // row, and the second up and to the right and slowest opens the chest room.
         player.quest(Quest::GetPortalKey);
         player.tap(enterRightDoorStepsZoom);
-        player.clue({.question = std::string(TruckleQuestion)
-                                     .append(" The goal: the chest room's door, beside the sixth pillar, open, and a "
-                                             "way of raised pillars to it from the first pillar by the bridge. The "
-                                             "pillars stand in three rows of three, the first row nearest the bridge, "
-                                             "and the first pillar is the row's first."),
-                     .puzzle = camEnterRightDoorSteps,
-                     .shownIn = {camEnterRightDoorSteps, camBridgeCrossDoorChest},
-                     .answer = "the first truckle up, between (it raises the first column); the second up to the "
-                               "right, slowest (it opens the chest room); the third to the right, fastest (it raises "
-                               "the middle row)",
-                     .notes = {"t2level16Note3"}});
+        truckleClue(player, "the chest room's door, beside the sixth pillar,", camBridgeCrossDoorChest, ChestWay, 0,
+                    RotDir::UpRight);
         spin(player, right_C1, {0, 0.75f});
         spin(player, right_C2, {0.25f, 0.25f});
         spin(player, right_C3, {1, 0});
         toTheBridge(player);
         // Only the first pillar is a step from the bridge.
         player.expectOutOfReach(stepZoom4);
-        acrossThePit(player, {0, 3, 4, 5});
+        acrossThePit(player, ChestWay);
         player.waitUntil([] { return bridgeCrossDoorChestEnterZoom->usable && isAtEnd(portalKeyDoor); },
                          "the chest room's door is open");
         player.tap(bridgeCrossDoorChestZoom, bridgeCrossDoorChestEnterZoom);
@@ -225,22 +247,12 @@ struct Walkthrough32 : Level32 {
         player.back(2);
         player.tap(stepZoomBack);
         toTheTruckles(player);
-        player.clue({.question = std::string(TruckleQuestion)
-                                     .append(" The goal: the gate beyond the eighth pillar open, and a way of raised "
-                                             "pillars to it from the first pillar by the bridge. The pillars stand in "
-                                             "three rows of three, the first row nearest the bridge, and the first "
-                                             "pillar is the row's first."),
-                     .puzzle = camEnterRightDoorSteps,
-                     .shownIn = {camEnterRightDoorSteps, camBridgeCrossDoorGate},
-                     .answer = "the first truckle up, slowest (it raises the middle column); the second down to the "
-                               "left, fastest (it opens the gate); the third to the right, between (it raises the "
-                               "first row)",
-                     .notes = {"t2level16Note3"}});
+        truckleClue(player, "the gate beyond the eighth pillar", camBridgeCrossDoorGate, GateWay, 2, RotDir::DownLeft);
         spin(player, right_C1, {0, 0.5f});
         spin(player, right_C2, {-1, -1});
         spin(player, right_C3, {0.75f, 0});
         toTheBridge(player);
-        acrossThePit(player, {0, 1, 4, 7});
+        acrossThePit(player, GateWay);
         player.waitUntil([] { return bridgeCrossDoorGateZoom->usable && isAtEnd(portalDoor); }, "the gate is open");
         player.tap(bridgeCrossDoorGateZoom);
         player.use(Items::PortalKey, portalKeyHit);
