@@ -247,7 +247,7 @@ struct Walkthrough32 : Level32 {
         player.back(2);
         player.tap(stepZoomBack);
         toTheTruckles(player);
-        truckleClue(player, "the gate beyond the eighth pillar", camBridgeCrossDoorGate, GateWay, 2, RotDir::DownLeft);
+        truckleClue(player, "the gate beyond the eighth pillar", camStep8, GateWay, 2, RotDir::DownLeft);
         spin(player, right_C1, {0, 0.5f});
         spin(player, right_C2, {-1, -1});
         spin(player, right_C3, {0.75f, 0});
