@@ -370,11 +370,11 @@ void buildRightTemple(Scene& scene, const Channel& c) {
         const Vec2 cell = gridCell(i, 5, 2, {Pitch, Pitch + 0.6f});
         // Home is the bead at the top, under the jade mark over each ring.
         scene.decorate(
-            glyphs::triangle(episode2::Jade).rolled(180).scaled(0.35f).at(cell.x, cell.y + Radius + 0.45f, -0.5f),
+            glyphs::triangle(episode2::Jade).rolled(180).scaled(0.6f).at(cell.x, cell.y + Radius + 0.5f, -0.5f),
             face);
         Model ring = touchable(solids::ring(Radius * 0.55f, Radius, 0.5f, Accent, 24) +
                                    disc(Radius * 0.55f, 0.4f, theme().stone, 16) +
-                                   ball(0.22f, episode2::Jade).at(0, Radius * 0.78f, -0.3f),
+                                   ball(0.3f, episode2::Jade).at(0, Radius * 0.78f, -0.6f),
                                0.1f);
         rings.place(numbered("rightTemplePuzzle", i + 1), std::move(ring), Spot(cell.x, cell.y, -0.2f))
             .orient({1, 0, 0}, towardsViewer)
@@ -403,7 +403,7 @@ void buildLeftTemple(Scene& scene, const Channel& c) {
                        face.moved(x, 10, -0.45f));
         scene.decorate(glyphs::pips(i + 1, episode2::Jade).scaled(0.9f), face.moved(x, 13.6f, -0.5f));
         Model ring = Model(solids::ring(0.8f, 2.2f, 0.5f, theme().stone, 20) +
-                           box({0.5f, 1.1f, 0.3f}, episode2::Jade, 0).at(0, 1.6f, -0.3f));
+                           box({0.6f, 1.2f, 0.3f}, episode2::Jade, 0).at(0, 1.6f, -0.65f));
         group.place(numbered("leftTemplePuzzle", i + 1), std::move(ring), {x, 0, -0.5f})
             .orient({1, 0, 0}, towardsViewer)
             .untouchable();
@@ -423,14 +423,15 @@ void buildLeftTemple(Scene& scene, const Channel& c) {
     Prop& collar =
         gear.place("gearPuzzle", touchable(disc(0.9f, 0.8f, Accent, 12).yawed(90), 0.3f), Spot(Reach / 2 - 0.5f, 0, 0));
     collar.slides({-travel, 0, 0}).from(*c.inside);
-    // Under the shaft, a mark for each of the collar's windows: the ring that it drives, and which way.
+    // Under the shaft, a mark for each of the collar's windows: the ring that it drives, and which way, each as large
+    // as the closest two windows leave room for.
     for (const L::Drive& drive : L::drives) {
         const int ring = int(&drive - L::drives.data()) + 1;
         for (const bool forward : {true, false}) {
             const float at = (forward ? drive.forward : drive.backward);
-            const Vec3 point{Reach / 2 - 0.5f - travel * at, -1.6f, -0.3f};
-            scene.decorate(glyphs::pips(ring, episode2::Jade).scaled(0.7f).at(point) +
-                               glyphs::turnArrow(forward, theme().ink).scaled(0.7f).at(point + Vec3{0, -1.1f, 0}),
+            const Vec3 point{Reach / 2 - 0.5f - travel * at, -1.3f, -0.3f};
+            scene.decorate(glyphs::pips(ring, episode2::Jade).scaled(0.88f).at(point) +
+                               glyphs::turnArrow(forward, theme().ink).scaled(0.85f).at(point + Vec3{0, -1.2f, 0}),
                            shaft);
         }
     }
@@ -611,7 +612,7 @@ void buildTower(Scene& scene) {
         .from(keyRoom)
         .item(L::itemKinds[L::Items::PortalKey])
         .touch(0.5f);
-    scene.decorate(episode2::stele(7, 9) + panelPattern(L::secretCorrect, 0.75f, episode2::Jade).at(0, 5, -1.0f) +
+    scene.decorate(episode2::stele(7, 9) + panelPattern(L::secretCorrect, 0.95f, episode2::Jade).at(0, 5, -1.0f) +
                        props::noteSign().scaled(0.7f).at(0, 1.6f, -1.0f),
                    second.moved(-4.5f, 0, 4).yawed(10));
     props::pot(scene, "pot14", second.moved(7, 0, 3)).from(keyRoom);

@@ -137,12 +137,13 @@ void buildLeftTemple(Scene& scene, View& centre) {
         disc(ClockRadius + 0.6f, 0.5f, theme().trim, 36) + disc(ClockRadius, 0.3f, theme().panel, 36).at(0, 0, -0.3f);
     for (int k = 0; k < 6; ++k) {
         const float angle = 60.0f * float(k);
+        // On the face, not sunk into it.
         dial += box({0.18f, 1.3f, 0.1f}, episode2::Jade.shaded(0.8f), 0.02f)
-                    .at(0, ClockRadius - 0.4f, -0.5f)
+                    .at(0, ClockRadius - 0.4f, -0.65f)
                     .rolled(angle + 30);
         dial += glyphs::numeral(L::LeftTempleStations[std::size_t(k)], episode2::Jade)
-                    .scaled(0.9f)
-                    .at(0, ClockRadius - 1.6f, -0.5f)
+                    .scaled(1.1f)
+                    .at(0, ClockRadius - 1.6f, -0.65f)
                     .rolled(angle)
                     .at(0, 0, 0);
     }
@@ -205,8 +206,8 @@ Shape arrowDial(std::span<const int> stations) {
     Shape dial = disc(Radius + 0.5f, 0.5f, theme().trim, 32) + disc(Radius, 0.3f, theme().panel, 32).at(0, 0, -0.3f);
     for (std::size_t k = 0; k < stations.size(); ++k)
         dial += glyphs::numeral(stations[k], episode2::Jade)
-                    .scaled(0.75f)
-                    .at(0, Radius - 1.1f, -0.5f)
+                    .scaled(0.9f)
+                    .at(0, Radius - 1.1f, -0.65f)
                     .rolled(90.0f * float(k));
     return dial;
 }
@@ -220,7 +221,7 @@ void buildRightTemple(Scene& scene, View& centre) {
                        box({Pier + 1, 0.7f, PierLength + 1.6f}, theme().trim, 0.15f)
                            .at(0, PlinthHeight - 0.5f, (PierLength + 1) / 2) +
                        episode2::eyeBand(Pier - 4).at(0, PlinthHeight - 2.2f, -0.05f) +
-                       stairFigure(2).at(-3.5f, PlinthHeight - 5, -0.2f) +
+                       stairFigure(2).scaled(1.6f).at(-3.3f, PlinthHeight - 3.4f, -0.2f) +
                        block({HallWidth + 10, PlinthHeight, PlinthDepth}, theme().stone)
                            .at(0, 0, PierLength + PlinthDepth / 2 - 2) +
                        box({HallWidth + 11, 0.7f, PlinthDepth + 1}, theme().trim, 0.15f)
@@ -323,11 +324,11 @@ void buildRightTemple(Scene& scene, View& centre) {
     }
     // The secret of the hall: a small tablet under the arrows with the two of them drawn a quarter apart, and the
     // casket of the third note below it.
-    const Spot tablet = back.moved(0, 15, -0.1f);
+    const Spot tablet = back.moved(0, 14.6f, -0.1f);
     scene.decorate(clues::plaque(clues::dial(4, 0, episode2::Jade).at(-0.8f, 0) +
-                                     clues::dial(4, 0.25f, episode2::Jade).at(0.8f, 0),
+                                     clues::dial(4, 1, episode2::Jade).at(0.8f, 0),
                                  0.3f)
-                       .scaled(1.6f),
+                       .scaled(2.6f),
                    tablet);
     // The casket stands against the right wall, and its lid lifts on a hinge along its top.
     const Spot casket = front.moved(HallWidth / 2 - 0.2f, 0, 12).yawed(90);

@@ -52,7 +52,7 @@ void buildTerrace(Scene& scene, View& centre) {
                        box({Causeway + 1, 0.7f, CourtFrom + 1.6f}, theme().trim, 0.15f)
                            .at(0, TerraceHeight - 0.5f, (CourtFrom + 1) / 2) +
                        episode2::eyeBand(Causeway - 4).at(0, TerraceHeight - 2.2f, -0.05f) +
-                       stairFigure(3).at(-4.5f, TerraceHeight - 5.4f, -0.2f) +
+                       stairFigure(3).scaled(1.6f).at(-3.5f, TerraceHeight - 3.3f, -0.2f) +
                        episode2::vines(6, 7, 2).at(5, TerraceHeight, -0.3f) +
                        block({56, TerraceHeight, CourtLength}, theme().stone).at(0, 0, CourtFrom + CourtLength / 2) +
                        box({57, 0.7f, CourtLength + 1}, theme().trim, 0.15f)

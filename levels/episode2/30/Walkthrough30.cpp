@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <span>
+#include <string>
 
 namespace tolvane {
 namespace {
@@ -195,6 +196,20 @@ struct Walkthrough30 : Level30 {
         }
     }
 
+    static constexpr std::string_view LeverQuestion =
+        "The rings in the clearing's floor each turn by a handle on the hub and rest on one of eight jade studs. Where "
+        "must the ring named be turned so that the lever at the clearing's edge lifts the column that it carries?";
+    static constexpr std::string_view LeverAnswer =
+        "so that its column stands on the bronze plates on the lever's bearing, where the low beam from the hub lights "
+        "the column's jade band";
+    static constexpr std::string_view StepsQuestion =
+        "The rings in the clearing's floor each turn by a handle on the hub and rest on one of eight jade studs; the "
+        "first ring carries a low step and the others a risen column each. How must the rings stand to make a way up "
+        "to the door named?";
+    static constexpr std::string_view GateQuestion =
+        "Each post's button is barred by a beam of green light, and a finger resting on a post's button while its beam "
+        "is out raises the post's stone. What tells which beam is out, and when?";
+
     static void play(Player& player) {
         player.aside();
         player.tap(note1);
@@ -210,6 +225,13 @@ struct Walkthrough30 : Level30 {
         // The clock's hand switches the beams off one after another; a finger on a dark station's button raises it.
         player.quest(Quest::GetHandle2);
         tapFromRings(player, templeLeftZoom);
+        player.clue({.question = std::string(GateQuestion).append(" This is the left temple of six posts."),
+                     .puzzle = camInsideLeft,
+                     .shownIn = {camInsideLeft},
+                     .answer = "the clock's hand over the posts: the beam of the post whose number it points at is "
+                               "out, for as long as it points there; so each post's button is held when the hand "
+                               "comes to its number, all six in turn",
+                     .notes = {"t2level15Note2"}});
         leftTemple(player);
         player.waitUntil([] { return isAtEnd(wallClock); }, "the clock has opened");
         player.settle();
@@ -226,13 +248,32 @@ struct Walkthrough30 : Level30 {
 
         // The second ring's column stands over the lift at its sixth stop, where the low beam lights its band.
         player.quest(Quest::RaiseStatue2);
+        player.clue({.question = std::string(LeverQuestion).append(" This is the second ring."),
+                     .puzzle = camCenter,
+                     .shownIn = {camMain, camLever},
+                     .answer = std::string(LeverAnswer),
+                     .notes = {"t2level15Note2"}});
         turnRings(player, 0, ColumnStop, 7);
         pullLever(player, column2);
 
         // The first step and the second column lined up towards the right temple make a stair up to it.
         player.quest(Quest::GetHandle3);
+        face(player, caminsideRight);
+        player.clue({.question = std::string(StepsQuestion).append(" The door is the right temple's."),
+                     .puzzle = camCenter,
+                     .shownIn = {camCenter},
+                     .answer = "the first ring's step and the second ring's column in a line on the right temple's "
+                               "bearing, rising towards it, as the carving of two steps on its pier shows",
+                     .notes = {"t2level15Note1", "t2level15Note3"}});
         turnRings(player, RightTempleStops[0], RightTempleStops[1], 7);
         tapFromRings(player, climbColumnsZoom);
+        player.clue({.question = std::string(GateQuestion).append(" This is the right temple of eight posts."),
+                     .puzzle = caminsideRight,
+                     .shownIn = {caminsideRight},
+                     .answer = "the two arrows over the posts: the beam of the post whose number the arrow's quarter "
+                               "of its dial holds is out while the arrow points into that quarter, one post on each "
+                               "side at a time; so each button is held when its arrow comes to its number",
+                     .notes = {"t2level15Note2"}});
         rightTemple(player);
         player.waitUntil([] { return isAtEnd(circle2DoorRight); }, "the niche has opened");
         player.settle();
@@ -242,6 +283,12 @@ struct Walkthrough30 : Level30 {
         // The tablet under the arrows shows the left one up and the right one a quarter on: holding the left one
         // while it points up, until the right one has turned on, opens the casket of the third note.
         player.aside();
+        player.clue({.question = "What must be done with the two arrows over the posts to open the casket by the wall?",
+                     .puzzle = caminsideRight,
+                     .shownIn = {caminsideRight},
+                     .answer = "hold the left arrow still while it points straight up, until the right one has walked "
+                               "on a quarter turn, as the tablet between them shows",
+                     .notes = {"t2level15Note3"}});
         player.waitUntil([] { return std::abs(arrowHinftLeft->current - 0.5f) > 0.45f; }, "the left arrow points up",
                          40);
         player.pressAtOnce(arrowHintLeftCollider);
@@ -256,11 +303,22 @@ struct Walkthrough30 : Level30 {
         player.use(Items::Circle3, centerPlacer);
 
         player.quest(Quest::RaiseStatue3);
+        player.clue({.question = std::string(LeverQuestion).append(" This is the third ring."),
+                     .puzzle = camCenter,
+                     .shownIn = {camMain, camLever},
+                     .answer = std::string(LeverAnswer),
+                     .notes = {"t2level15Note2"}});
         turnRings(player, RightTempleStops[0], RightTempleStops[1], ColumnStop);
         pullLever(player, column3);
 
         // Both columns and the step lined up towards the tower of the key open its door.
         player.quest(Quest::GetPortalKey);
+        player.clue({.question = std::string(StepsQuestion).append(" The door is the small door of the key."),
+                     .puzzle = camCenter,
+                     .shownIn = {camPortalPiece},
+                     .answer = "the first ring's step and both columns in a line on the key door's bearing, rising "
+                               "towards it, as the carving of three steps over the door shows",
+                     .notes = {"t2level15Note1", "t2level15Note3"}});
         turnRings(player, KeyDoorStops[0], KeyDoorStops[1], KeyDoorStops[2]);
         player.waitUntil([] { return isAtEnd(keyDoor); }, "the key's door is open");
         player.settle();
@@ -270,10 +328,23 @@ struct Walkthrough30 : Level30 {
 
         // Lined up straight ahead, they open the covers over the climb to the terrace.
         player.quest(Quest::SolvePortalDoorPuzzle);
+        face(player, topCover1);
+        player.clue({.question = std::string(StepsQuestion).append(" The door is the portal's, up on the terrace."),
+                     .puzzle = camCenter,
+                     .shownIn = {camCenter},
+                     .answer = "the first ring's step and both columns in a line on the terrace's bearing, rising "
+                               "towards it, as the carving of three steps on the terrace's front shows",
+                     .notes = {"t2level15Note1", "t2level15Note3"}});
         turnRings(player, PortalClimbStops[0], PortalClimbStops[1], PortalClimbStops[2]);
         player.waitUntil([] { return isAtEnd(topCover1); }, "the covers have parted");
         player.settle();
         tapFromRings(player, climbColumnsZoom);
+        player.clue({.question = std::string(GateQuestion).append(" This is the portal door's row of six posts."),
+                     .puzzle = camCenterDoor,
+                     .shownIn = {camCenterDoor},
+                     .answer = "the pointer that sweeps over the row: the beam of the post whose mark it lights is "
+                               "out while the mark is lit; so each button is held while its mark is lit",
+                     .notes = {"t2level15Note2"}});
         portalDoor(player);
         player.settle();
 

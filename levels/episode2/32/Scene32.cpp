@@ -98,9 +98,9 @@ Spot pulledOut(float value) {
     return Spot(0, 0, -2.6f * std::min(1.0f, value * 5));
 }
 
-Shape brick(bool marked) {
-    Shape shape = box({BrickSize, BrickSize, 2.4f}, Sandstone, 0.12f);
-    if (marked) shape += episode2::waterEye(episode2::Jade).scaled(1.2f).at(0, 0, -1.25f);
+Shape brick(bool marked, float size = BrickSize) {
+    Shape shape = box({size, size, 2.4f}, Sandstone, 0.12f);
+    if (marked) shape += episode2::waterEye(episode2::Jade).scaled(1.2f * size / BrickSize).at(0, 0, -1.25f);
     return shape;
 }
 
@@ -209,8 +209,8 @@ View& buildOutside(Scene& scene) {
     scene.decorate(rainTank(), {0, 0, (TankNear + TankFar) / 2});
     // The builders' stele before the door shows how its train must turn.
     const Spot stele = Spot(16, 0, -12).facing(12);
-    scene.decorate(episode2::stele(8, 12) + nature::fern(4).at(4, 0, -1), stele);
-    scene.decorate(trainPlan(L::frontRotCorrectDirections, L::frontRotCorrectSpeedLevels).scaled(0.8f),
+    scene.decorate(episode2::stele(11, 12) + nature::fern(4).at(5, 0, -1), stele);
+    scene.decorate(trainPlan(L::frontRotCorrectDirections, L::frontRotCorrectSpeedLevels).scaled(1.05f),
                    stele.moved(0, 8, -0.9f));
     scene.place("note1", props::note(), Spot(10, 2.4f, -14).facing(12).tilted(60)).from(start);
     scene.decorate(block({4, 2, 3}, theme().stone), Spot(10, 0, -13.5f).facing(12));
@@ -259,26 +259,28 @@ void buildHall(Scene& scene, View& hall) {
     props::pot(scene, "pot29", {14, 0, HallZ + 8}).from(hall);
 }
 
-/// The left door of the hall, whose eight bricks slide in a groove across it; the marked ones must lead.
+/// The left door of the hall, whose eight bricks slide in a groove across it; the marked ones must lead. Its bricks
+/// are smaller than the other rows', so that all eight lie within the doorway, clear of its jambs.
 View& buildLeftDoor(Scene& scene, View& hall) {
+    constexpr float Pitch = 1.4f, Size = 1.25f;
     const Spot face = Spot(-HallWidth / 2 - 0.7f, 0, SideDoorZ).facing(-90);
     Prop& holder = scene.place("empHallLeftDoor", {}, face).untouchable();
     Prop& door = put(holder, "hallLeftDoor", props::door(DoorWidth, DoorHeight), face);
     door.glides({DoorWidth + 4, 0, 3});
-    const Spot row = face.moved(-BrickPitch * 3.5f, 9, -1.4f);
+    const Spot row = face.moved(-Pitch * 3.5f, 9, -1.4f);
     put(put(door, "empLeft_A_2", {}, row).untouchable(), "empLeft_A", {}, row).untouchable();
-    door.decorate(box({BrickPitch * 8 + 0.6f, BrickSize + 0.6f, 0.4f}, theme().panel, 0.1f), {0, 9, -0.7f});
+    door.decorate(box({Pitch * 8 + 0.6f, Size + 0.6f, 0.4f}, theme().panel, 0.1f), {0, 9, -0.7f});
     View& close = door.closeUp("camTempleHallwayDoorLeft", {20, 10}, Spot(0, 9, -1));
     for (int i = 0; i < 8; ++i) {
         const std::string n = std::to_string(i + 1);
         Prop& pusher = put(door, "empLeftPush_A" + n, {}, row).untouchable();
-        put(pusher, "empLeft_A" + n, {}, row).untouchable().slides({BrickPitch * 7, 0, 0});
-        put(door, "left_A" + n, brick(L::firstBrickGroupStart[std::size_t(i)]), row)
+        put(pusher, "empLeft_A" + n, {}, row).untouchable().slides({Pitch * 7, 0, 0});
+        put(door, "left_A" + n, brick(L::firstBrickGroupStart[std::size_t(i)], Size), row)
             .moves(pulledOut)
             .touch(0.1f)
             .from(close);
     }
-    put(door, "empSlideMaxPoint", {}, row.moved(BrickPitch * 7, 0, 0)).untouchable();
+    put(door, "empSlideMaxPoint", {}, row.moved(Pitch * 7, 0, 0)).untouchable();
     hall.zoom("templeHallwayDoorLeftZoom");
     close.zoomArea("enterLeftZoom", face.moved(0, DoorHeight / 2, 3), {DoorWidth, DoorHeight, 2});
     return close;
@@ -313,12 +315,12 @@ void buildAlcove(Scene& scene, View& hall) {
     hall.zoom("templeHallwayHintZoom");
     const Spot wall{0, 0, HallEnd - 0.1f};
     scene.decorate(plate(26, 11, 0.4f, theme().panel, 0.2f), wall.moved(0, 13, 0));
-    scene.decorate(trainPlan(L::firstRightRotCorrectDirections, L::firstRightRotCorrectSpeedLevels).scaled(0.65f),
-                   wall.moved(4.8f, 12, -0.3f));
-    scene.decorate(brickPlan(L::firstBrickPuzzleCorrect[0]).scaled(0.6f), wall.moved(-5.2f, 12, -0.3f));
+    scene.decorate(trainPlan(L::firstRightRotCorrectDirections, L::firstRightRotCorrectSpeedLevels).scaled(0.75f),
+                   wall.moved(5.4f, 12, -0.3f));
+    scene.decorate(brickPlan(L::firstBrickPuzzleCorrect[0]).scaled(0.9f), wall.moved(-6.2f, 12, -0.3f));
     // Arrows to the doors whose plans they are.
-    scene.decorate(glyphs::arrow(theme().ink).rolled(90).scaled(1.4f), wall.moved(4.8f, 16.4f, -0.3f));
-    scene.decorate(glyphs::arrow(theme().ink).rolled(-90).scaled(1.4f), wall.moved(-5.2f, 16.4f, -0.3f));
+    scene.decorate(glyphs::arrow(theme().ink).rolled(90).scaled(1.4f), wall.moved(5.4f, 16.4f, -0.3f));
+    scene.decorate(glyphs::arrow(theme().ink).rolled(-90).scaled(1.4f), wall.moved(-6.2f, 16.4f, -0.3f));
 
     // The chest stands on the floor; its lid slides down its front when pulled. The pickaxe lies flat and low behind
     // it, so that every line from the alcove to it meets the lid, even a lid let go short of the way that opens it.
@@ -418,15 +420,18 @@ View& buildCorner(Scene& scene, View& passage) {
 void buildBackRow(Scene& scene, View& forward) {
     // The left wing ends in a face where the builders carved the plans of the two other rows beside the second.
     scene.decorate(cutFace(36, FaceHeight, 6, 17), {-46, 0, 98});
-    const Spot hintWall{-52, 0, 94.8f};
-    View& hintView = scene.view("camLeftPuzzleHint", {-47, 0, 72}, {-46, 9, 95});
+    const Spot hintWall{-53.5f, 0, 94.8f};
+    // The plans keep to the plate's left, clear of the plank frame's post as the face is seen from its foot.
+    const Spot plans = hintWall.moved(-2, 0, 0);
+    // Looking straight at the plans, with the note's stone below them on the right.
+    View& hintView = scene.view("camLeftPuzzleHint", {-49.5f, 0, 71}, {-51, 8, 95});
     forward.zoomArea("leftPuzzleHintZoom", hintWall.moved(0, 9, -0.5f), {14, 10, 2});
     scene.place("note2", props::note(), Spot(-45, 2.4f, 86).facing(-10).tilted(55)).from(hintView);
     scene.decorate(block({5, 2, 3}, theme().stone), Spot(-45, 0, 86.5f).facing(-10));
     scene.decorate(plate(13, 10, 0.4f, theme().panel, 0.2f), hintWall.moved(0, 9, 0));
-    scene.decorate(brickPlan(L::secondBrickPuzzleCorrect[0]).scaled(0.6f), hintWall.moved(0, 12, -0.3f));
-    scene.decorate(brickPlan(L::secondBrickPuzzleCorrect[1]).scaled(0.6f), hintWall.moved(0, 9.8f, -0.3f));
-    scene.decorate(brickPlan(L::thirdBrickPuzzleCorrect[0]).scaled(0.6f), hintWall.moved(0, 6, -0.3f));
+    scene.decorate(brickPlan(L::secondBrickPuzzleCorrect[0]).scaled(0.68f), plans.moved(0, 12.6f, -0.3f));
+    scene.decorate(brickPlan(L::secondBrickPuzzleCorrect[1]).scaled(0.68f), plans.moved(0, 10.8f, -0.3f));
+    scene.decorate(brickPlan(L::thirdBrickPuzzleCorrect[0]).scaled(0.68f), plans.moved(0.7f, 8, -0.3f));
 
     const Spot face{-38, 0, 94.8f};
     const Spot row = face.moved(-BrickPitch * 3.5f, 9, -1.2f);
@@ -524,7 +529,8 @@ View& buildBridge(Scene& scene, View& forward) {
 
 View& buildRightWing(Scene& scene) {
     scene.via("camEnterRightDoorVia1", {HallWidth / 2 + 8, View::EyeHeight, SideDoorZ}, {RightX, 10, SideDoorZ + 20});
-    View& passage = scene.view("camEnterRightDoors", {RightX, 0, SideDoorZ - 4}, {RightX, 9, SideDoorZ + 22});
+    // Near enough to the door to read the plan under its gears.
+    View& passage = scene.view("camEnterRightDoors", {RightX, 0, SideDoorZ + 4}, {RightX, 8, SideDoorZ + 22});
     scene.decorate(buildings::paving(36, 52), {RightX, 0.05f, SideDoorZ});
     scene.decorate(cutFace(60, FaceHeight, 6, 10), Spot(RightWallX, 0, SideDoorZ).facing(90).moved(0, 0, 3));
     scene.decorate(cutFace(36, FaceHeight, 6, 12), Spot(RightX, 0, 13));
@@ -542,12 +548,9 @@ View& buildRightWing(Scene& scene) {
             .orient(Vec3::up, towardsViewer)
             .touch(0.2f)
             .from(passage);
-    // The plan of the stairway train is carved on the passage's right wall.
-    scene.decorate(plate(16, 8, 0.3f, theme().panel, 0.1f) +
-                       trainPlan(L::secondRightRotCorrectDirections, L::secondRightRotCorrectSpeedLevels)
-                           .scaled(0.8f)
-                           .at(0, 0, -0.3f),
-                   Spot(RightWallX - 0.2f, 11, SideDoorZ + 6).facing(90));
+    // The plan of the stairway train is carved on the door under its gears, the one place that the passage looks at.
+    door.decorate(trainPlan(L::secondRightRotCorrectDirections, L::secondRightRotCorrectSpeedLevels).scaled(0.65f),
+                  {0, 4.6f, -0.7f});
     Prop& sand = scene.attach("FallingSand2 (4)", {}, face.moved(0, DoorHeight + 0.5f, -1));
     sand.object().add<ParticleSystem>(episode2::fallingGrit(DoorWidth, 3));
     props::pot(scene, "pot55", {RightX + 10, 0, SideDoorZ + 12}).from(passage);
@@ -580,18 +583,21 @@ void buildTruckles(Scene& scene, View& passage) {
         std::array<int, 9> column{}, rowMarks{};
         for (int p : L::truckle0PillarsStart[std::size_t(order)]) column[std::size_t(p)] = 1;
         for (int p : L::truckle2PillarsStart[std::size_t(order)]) rowMarks[std::size_t(p)] = 1;
-        const float step = 1.4f * float(order - 1);
-        plans += clues::pattern(3, 3, column, episode2::Jade).scaled(0.42f).at(xs[0] + step, 0.4f, 0) +
-                 speedMark(order).scaled(0.32f).at(xs[0] + step, -0.75f, 0);
-        plans += clues::pattern(3, 3, rowMarks, episode2::Jade).scaled(0.42f).at(xs[2] + step, 0.4f, 0) +
-                 speedMark(order).scaled(0.32f).at(xs[2] + step, -0.75f, 0);
+        // The outer plans lean in towards the middle, so that the whole board stays in sight from the balcony.
+        const float step = 1.5f * float(order - 1), first = xs[0] + 0.5f, third = xs[2] - 0.5f;
+        plans += clues::pattern(3, 3, column, episode2::Jade).scaled(0.48f).at(first + step, 0.5f, 0) +
+                 speedMark(order).scaled(0.42f).at(first + step, -0.85f, 0);
+        plans += clues::pattern(3, 3, rowMarks, episode2::Jade).scaled(0.48f).at(third + step, 0.5f, 0) +
+                 speedMark(order).scaled(0.42f).at(third + step, -0.85f, 0);
     }
-    plans += wayMark(R::Up).scaled(0.6f).at(xs[0], 1.75f, 0) + wayMark(R::Right).scaled(0.6f).at(xs[2], 1.75f, 0);
-    plans +=
-        wayMark(R::UpRight).scaled(0.6f).at(xs[1] - 0.9f, 1.3f, 0) + speedMark(0).scaled(0.32f).at(xs[1] - 0.9f, 0, 0) +
-        wayMark(R::DownLeft).scaled(0.6f).at(xs[1] + 0.9f, 1.3f, 0) + speedMark(2).scaled(0.32f).at(xs[1] + 0.9f, 0, 0);
-    scene.decorate(plate(16, 4.4f, 0.3f, theme().panel, 0.1f), rail.moved(0, 4.05f, 0.2f).tilted(55));
-    scene.decorate(plans, rail.moved(0, 4.05f, 0).tilted(55).moved(0, 0, -0.25f));
+    plans += wayMark(R::Up).scaled(0.75f).at(xs[0] + 0.5f, 2, 0) + wayMark(R::Right).scaled(0.75f).at(xs[2] - 0.5f, 2, 0);
+    plans += wayMark(R::UpRight).scaled(0.75f).at(xs[1] - 0.9f, 1.3f, 0) +
+             speedMark(0).scaled(0.42f).at(xs[1] - 0.9f, -0.1f, 0) +
+             wayMark(R::DownLeft).scaled(0.75f).at(xs[1] + 0.9f, 1.3f, 0) +
+             speedMark(2).scaled(0.42f).at(xs[1] + 0.9f, -0.1f, 0);
+    // The board leans back only a little, so that it faces whoever stands at the truckles.
+    scene.decorate(plate(15, 5, 0.3f, theme().panel, 0.1f), rail.moved(0, 4.9f, 0.2f).tilted(25));
+    scene.decorate(plans, rail.moved(0, 4.9f, 0).tilted(25).moved(0, 0, -0.25f));
 }
 
 // The pit: nine pillars over the flood, the chest room beside the sixth and the gate beyond the eighth.
@@ -716,9 +722,9 @@ void buildGate(Scene& scene, View& step8) {
             .touch(0.3f)
             .from(gate);
     const Spot niche = Spot(at.x - 5, PillarTop, PitFar + 28).facing(12);
-    scene.decorate(episode2::stele(5, 8), niche);
-    scene.decorate(trainPlan(L::secretCorrectDirections, L::secretCorrectSpeedLevels).scaled(0.6f),
-                   niche.moved(0, 6, -0.5f));
+    scene.decorate(episode2::stele(7, 9), niche);
+    scene.decorate(trainPlan(L::secretCorrectDirections, L::secretCorrectSpeedLevels).scaled(0.8f),
+                   niche.moved(0, 6.4f, -0.9f));
     scene.place("note3", props::note(), niche.moved(0, 2.6f, -1.4f).tilted(60)).from(gate);
     scene.place("note3Lid", plate(3.6f, 2.4f, 0.4f, theme().stone.shaded(1.1f), 0.1f), niche.moved(0, 2.6f, -1.9f))
         .glides({0, -2.6f, 0})

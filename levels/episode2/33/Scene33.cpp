@@ -310,9 +310,10 @@ void buildBoard(Prop& board, Place& key, const std::vector<std::string>& names, 
             // The tile's own z points out of the board, the way that it rises as it changes places.
             board.place(names[k], swapTile(outline, sign), spot.moved(0, 0, -0.1f)).orient(Vec3::forward, Vec3::back);
         }
-        key.decorate(rim(triangleOutline(side * 0.55f), 0.06f, 0.1f, theme().ink).rolled(places[k].down ? 180 : 0) +
-                         glyphs::symbol(signs[k], episode2::Jade).scaled(side * 0.2f).rolled(places[k].down ? 180 : 0),
-                     Spot(places[k].at * 0.6f));
+        // The drawing is three quarters of the board's size, as large as its stone holds.
+        key.decorate(rim(triangleOutline(side * 0.72f), 0.08f, 0.1f, theme().ink).rolled(places[k].down ? 180 : 0) +
+                         glyphs::symbol(signs[k], episode2::Jade).scaled(side * 0.32f).rolled(places[k].down ? 180 : 0),
+                     Spot(places[k].at * 0.75f));
     }
 }
 
@@ -346,8 +347,8 @@ void buildTemple(Scene& scene, View& start) {
                    front.moved(-9.2f, 8, -3.2f));
     Prop& key = scene.attach("frontBoardKey", {}, front.moved(-9.2f, 8, -3.75f));
     buildBoard(board, key, {"midPuzzle1", "midPuzzle2", "midPuzzle3", "midPuzzle4"}, 2, 3.2f, {5, 6, 7, 5}, {});
-    // The view takes in the drawing on the stele beside the door as well.
-    View& close = board.closeUp("camTempleFront", {23, 10}, Spot(-4.6f, 0.3f, 0));
+    // The view takes in the drawing on the stele beside the door as well, and no more, so that both read.
+    View& close = board.closeUp("camTempleFront", {18.4f, 10}, Spot(-3.8f, 0.3f, 0));
     for (Prop* tile : board.children()) tile->from(close);
     start.zoom("templeFrontZoom");
     Prop& grit = scene.attach("FallingSand2 (3)", {}, front.moved(0, DoorHeight + 0.4f, -1));
@@ -368,12 +369,13 @@ View& buildGate(Scene& scene, View& hall, const char* side, const Spot& at, cons
     Prop& board = gate.place(s == "Left" ? "empTriPuzzleEasy" : "empTriPuzzleHard", {}, {0, 7.4f, -0.8f}).untouchable();
     std::vector<std::string> names;
     for (int k = 1; k <= 9; ++k) names.push_back(s + "Puzzle" + std::to_string(k));
-    // The drawing hangs on a slab on the hall's wall, beside the gate.
-    scene.decorate(plate(6, 6, 0.3f, theme().panel, 0.1f) + box({6.6f, 0.5f, 0.6f}, theme().trim, 0.1f).at(0, 3.2f),
-                   at.moved(GateWidth / 2 + 4.5f, 8, -0.2f));
-    Prop& key = scene.attach(s + "BoardKey", {}, at.moved(GateWidth / 2 + 4.5f, 8, -0.75f));
+    // The drawing is carved on a stele that stands out from the hall's wall beside the gate, clear of its jamb.
+    const Spot stele = at.moved(GateWidth / 2 + 4.5f, 0, -3.4f);
+    scene.decorate(episode2::stele(7.4f, 11), stele);
+    Prop& key = scene.attach(s + "BoardKey", {}, stele.moved(0, 7.6f, -1));
     buildBoard(board, key, names, 3, 2.3f, signs, fixed);
-    View& close = board.closeUp("camTempleDoor" + s, {23, 10}, Spot(4.8f, 0.3f, 0));
+    // The view takes in the gate's board and the drawing beside it, and no more, so that both read.
+    View& close = board.closeUp("camTempleDoor" + s, {19.6f, 10}, Spot(3.8f, 0.3f, 0));
     for (Prop* tile : board.children()) tile->from(close);
     hall.zoom("templeDoor" + s + "Zoom");
     Prop& dust = scene.attach(grit, {}, at.moved(0, GateHeight + 0.4f, -1));

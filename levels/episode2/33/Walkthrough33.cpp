@@ -1,6 +1,9 @@
 #include "levels/episode2/33/Level33.h"
 #include "tools/player/Player.h"
 
+#include <string>
+#include <string_view>
+
 namespace tolvane {
 namespace {
 
@@ -33,12 +36,24 @@ struct Walkthrough33 : Level33 {
         return {};
     }
 
+    static constexpr std::string_view BoardQuestion =
+        "The door's mosaic is of triangles that each wear a sign; a tile lifted and then another change places, "
+        "turning as they go, and the dark metal ones are set fast. Where must each tile stand to open the door named?";
+    static constexpr std::string_view BoardAnswer =
+        "each tile on the place where the drawing beside the door shows its sign, the metal ones where they are; two "
+        "tiles of one sign may stand on either of its places";
+
     static void play(Player& player) {
         player.aside();
         player.tap(note1);
 
         player.quest(Quest::SolveTrianglesFront);
         player.tap(templeFrontZoom);
+        player.clue({.question = std::string(BoardQuestion).append(" The door is the yard's, at the causeway's end."),
+                     .puzzle = camTempleFront,
+                     .shownIn = {camTempleFront},
+                     .answer = std::string(BoardAnswer),
+                     .notes = {"t2level7Note2"}});
         player.swapTiles(midPuzzleList, midPuzzleCurrent);
         player.waitUntil([] { return wasStamped(doorYard); }, "the yard door rises");
         player.settle();
@@ -67,6 +82,11 @@ struct Walkthrough33 : Level33 {
 
         player.quest(Quest::SolveTrianglesLeft);
         player.tap(templeEnterZoom, templeDoorLeftZoom);
+        player.clue({.question = std::string(BoardQuestion).append(" The door is the hall's left gate."),
+                     .puzzle = camTempleDoorLeft,
+                     .shownIn = {camTempleDoorLeft},
+                     .answer = std::string(BoardAnswer),
+                     .notes = {"t2level7Note2"}});
         player.swapTiles(LeftPuzzleList, leftPuzzleCurrent);
         player.waitUntil([] { return wasStamped(LeftGate); }, "the left gate rises");
         player.settle();
@@ -100,6 +120,11 @@ struct Walkthrough33 : Level33 {
 
         player.quest(Quest::SolveTrianglesRight);
         player.tap(templeEnterZoom, templeDoorRightZoom);
+        player.clue({.question = std::string(BoardQuestion).append(" The door is the hall's right gate."),
+                     .puzzle = camTempleDoorRight,
+                     .shownIn = {camTempleDoorRight},
+                     .answer = std::string(BoardAnswer),
+                     .notes = {"t2level7Note2"}});
         player.swapTiles(RightPuzzleList, rightPuzzleCurrent);
         player.waitUntil([] { return wasStamped(RightGate); }, "the right gate rises");
         player.settle();

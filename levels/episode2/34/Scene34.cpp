@@ -364,7 +364,7 @@ TempleViews buildRightTemple(Scene& scene, View& topRight) {
     View& inside = scene.view("camRightTempleInside", front.moved(DoorX, 0, 5).position,
                               front.moved(DoorX + 3, 7.5f, SteleZ).position);
     const Spot stele = front.moved(DoorX, 0, SteleZ);
-    lightSideHall(scene, front.moved(0, 0, 3), 34, 38, DoorX, SteleZ - 9, {DoorX + 9, SteleZ - 12},
+    lightSideHall(scene, front.moved(0, 0, 3), 34, 38, DoorX, SteleZ - 9, {DoorX + 15, SteleZ - 20},
                   {{DoorX - 5.5f, SteleZ - 8}, {DoorX + 16, SteleZ + 2}}, 6);
     scene.decorate(episode2::stele(14, 16) + episode2::eyeBand(12).at(0, 14.4f, -0.7f), stele);
     Prop& all = scene.place("empTempleRightPuzzleAll", {}, stele.moved(0, 8, -0.8f)).untouchable();
@@ -665,16 +665,16 @@ View& buildHall(Scene& scene) {
 
     // The third letter's box on the back wall, under a lid that wears the sockets that open it.
     const Spot box = front.moved(0, 0, 37.4f);
-    scene.decorate(block({8, 5, 3}, theme().stone) + plate(6, 2.6f, 0.2f, theme().panel, 0.05f).at(0, 3, -1.55f), box);
+    scene.decorate(block({10, 5, 3}, theme().stone) + plate(6, 2.6f, 0.2f, theme().panel, 0.05f).at(0, 3, -1.55f), box);
     Prop& lid = scene.place("note3Lid",
-                            block({7, 3, 0.5f}, theme().trim).at(0, -3, 0) +
-                                slotPlan(L::secretCorrect).scaled(0.55f).at(-1.5f, -1.5f, -0.3f) +
-                                props::noteSign().scaled(0.5f).at(2.4f, -1.5f, -0.3f),
+                            block({9.6f, 3, 0.5f}, theme().trim).at(0, -3, 0) +
+                                slotPlan(L::secretCorrect).scaled(0.9f).at(-1.2f, -1.5f, -0.3f) +
+                                props::noteSign().scaled(0.6f).at(3.9f, -1.5f, -0.3f),
                             box.moved(0, 4.6f, -2.2f));
     lid.swings(100, Vec3::right).untouchable();
     scene.place("note3", props::note(), box.moved(0, 3, -1.75f)).from(hall);
     props::pot(scene, "pot69", front.moved(12, 0, 10)).from(hall);
-    props::pot(scene, "pot70", front.moved(-6, 0, 32)).from(hall);
+    props::pot(scene, "pot70", front.moved(-8, 0, 32)).from(hall);
     lightHall(scene);
     return hall;
 }
@@ -688,12 +688,13 @@ void buildUpstairs(Scene& scene) {
     const auto puzzle = [&](float side, const char* camera, const std::string& which, std::span<const int> solution) {
         const Spot stele = Spot(front.moved(side * 14.5f, UpperFloorY, 21).position).seenFrom(upstairs.eye());
         scene.decorate(episode2::stele(10, 14) + episode2::eyeBand(9).at(0, 12.8f, -0.7f), stele);
-        // The rings' plan stands on a low slab before the stele.
-        scene.decorate(block({6, 3, 1.2f}, theme().stone) +
-                           ringPlan(solution).scaled(0.42f).tilted(-30).at(0, 3.3f, -0.4f),
-                       stele.moved(side * -8.5f, 0, -2).yawed(side * 20));
+        // The rings' plan stands on the stele's head, in sight of whoever turns them.
+        scene.decorate(block({4.6f, 5, 0.8f}, theme().stone).at(0, 14, -0.4f) +
+                           clues::plaque(ringPlan(solution).scaled(0.33f), 0.3f).at(0, 17, -1.2f),
+                       stele);
         Prop& face = scene.attach(std::string(camera) + "Face", {}, stele.moved(0, 7.5f, -0.8f));
-        View& close = face.closeUp(camera, {13, 13});
+        // Framed a little high, so that the plan on the stele's head is in sight with the rings.
+        View& close = face.closeUp(camera, {13, 13}, Spot(0, 2, 0));
         std::vector<std::string> holders, names;
         for (const char* n : {"One", "Two", "Three"}) {
             names.push_back("centerTemplePuzzleTop" + which + n);

@@ -441,11 +441,12 @@ void buildCapstan(Scene& scene, View& limb) {
         points.push_back({seat.x, seat.z});
     }
     // It stands on a post at the platform's edge, beyond the bar's reach, facing the side where the bar starts.
-    const Spot post = centre.moved(5.2f, 0, 5.2f);
+    // Far enough in from the platform's rim that the whole carving is in sight from the bar.
+    const Spot post = centre.moved(4.3f, 0, 5.6f);
     scene.decorate(box({0.5f, 2.4f, 0.5f}, theme().wood, 0.1f).at(0, 1.2f), post);
     scene.decorate(clues::plaque(clues::pattern(points, answer, episode2::Jade) +
                                  plate(polygon(3, 0.5f), 0.1f, episode2::Bronze, 0).at(0, -3.1f))
-                       .scaled(0.7f),
+                       .scaled(0.8f),
                    post.moved(0, 4.6f, -0.3f));
     // The portal's key waits inside the capstan's crown, and rises from it when the answer stands.
     scene.place("item_PortalKey", props::portalKey(), centre.moved(0, 4.6f, 0))

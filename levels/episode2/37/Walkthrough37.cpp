@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace tolvane {
 namespace {
@@ -77,6 +79,20 @@ struct Walkthrough37 : Level37 {
         for (std::size_t k = 0; k < N; ++k)
             if (up[k]) words += (words.empty() ? "" : ", ") + std::to_string(k + 1);
         return "stones " + words + " of " + std::to_string(N) + ", counted from the left";
+    }
+    /// The stones round the capstan that its answer has up, as the hours at which the carving's map shows them: seen
+    /// from above, with the near side where the bar starts, under the bronze tooth, at 6 o'clock.
+    static std::string mapHours() {
+        std::vector<int> hours;
+        for (std::size_t k = 0; k < Puzzle4Places.size(); ++k)
+            if (Puzzle4Answer[k]) {
+                const int hour = int(std::lround((180 + 360 * Puzzle4Places[k]) / 30)) % 12;
+                hours.push_back(hour == 0 ? 12 : hour);
+            }
+        std::ranges::sort(hours);
+        std::string words;
+        for (int hour : hours) words += (words.empty() ? "" : ", ") + std::to_string(hour) + " o'clock";
+        return "the stones at " + words + " on the carving's map, the bronze tooth at 6 o'clock";
     }
     static constexpr std::string_view WheelQuestion =
         "While the wheel is held and turned, each stone it passes rises, and all sink when it is let go. Which stones "
@@ -176,6 +192,13 @@ struct Walkthrough37 : Level37 {
         player.back();
         player.tap(secondBranchPuzzleZoom);
         player.expectOutOfReach(item_PortalKey);
+        player.clue({.question = "While the capstan's bar is held and pushed round, each stone at its foot that the bar "
+                                 "passes rises, and all sink when it is let go. Which stones round the capstan must "
+                                 "stand at once? Say where each is on the carving's map, as the hours of a clock.",
+                     .puzzle = camColumnPuzzle,
+                     .shownIn = {camColumnPuzzle},
+                     .answer = mapHours(),
+                     .notes = {"t2level6Note2"}});
         // Round to just past the sixth stone and let go; then back the other way, over the wrap, short of the third.
         player.press(puzzle4Interactable);
         pushCapstan(player, 1, 0.28f, 0.31f);

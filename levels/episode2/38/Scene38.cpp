@@ -79,7 +79,7 @@ Shape domino(float width, float height, float depth) {
 /// Pips carved on a carousel's piece: its label as the forest's builders counted, one dot for each.
 Shape piece(int label, float radius) {
     return prism(10, radius, 0.7f, theme().stone.shaded(1.15f), 0.12f).tilted(-90) +
-           glyphs::pips(label, episode2::Jade).scaled(radius * 1.1f).at(0, 0, -0.75f);
+           glyphs::pips(label, episode2::Jade).scaled(radius * 1.45f).at(0, 0, -0.75f);
 }
 
 /// Where slot `slot` of a ring of `count` sits, clockwise from the top as its viewer sees it.
@@ -442,11 +442,13 @@ View& buildFloors(Scene& scene) {
     for (const Floor& floor : floors) slabs[floor.number] = &buildSlabs(scene, floor);
 
     // The windows: the first two rings must count round in order; the fourth must show the carved row.
-    const auto window = [&](int floor, const char* parent, const Ring& ring, const Shape& carving, float radius) {
+    // The fourth floor's carving of eight small stones is cut larger than the others, as large as the window holds.
+    const auto window = [&](int floor, const char* parent, const Ring& ring, const Shape& carving, float radius,
+                            float carvingScale = 0.55f) {
         View& view = buildWindow(scene, *steps[floor], floor, parent);
         buildRing(scene, windowAt(floor).moved(0, -RingDrop, 0), view, ring, radius,
                   pieceRadiusFor(int(ring.slots.size()), radius));
-        scene.decorate(carving.scaled(0.55f), windowAt(floor).moved(0, CarvingRise, -0.1f));
+        scene.decorate(carving.scaled(carvingScale), windowAt(floor).moved(0, CarvingRise, -0.1f));
     };
     window(1, "p1Parent", {{"p1_1", "p1_2", "p1_3", "p1_4"}, {"p1_e1", "p1_e3", "p1_e2", "p1_e4"}},
            orderCarving(4, 1.6f), 2.2f);
@@ -456,7 +458,7 @@ View& buildFloors(Scene& scene) {
     window(4, "p3Parent",
            {{"p3_1", "p3_2", "p3_3", "p3_4", "p3_5", "p3_6", "p3_7", "p3_8"},
             {"p3_e42", "p3_e81", "p3_e51", "p3_e71", "p3_e32", "p3_e22", "p3_e12", "p3_e61"}},
-           ringCarving({std::begin(L::FourthFloorPattern), std::end(L::FourthFloorPattern)}, 2.2f), 2.6f);
+           ringCarving({std::begin(L::FourthFloorPattern), std::end(L::FourthFloorPattern)}, 2.2f), 2.6f, 0.72f);
     View& lid = buildWindow(scene, *steps[5], 5, "empP78ChangeRot");
     buildWheelLid(scene, lid, windowAt(5).moved(0, -RingDrop, 0));
 

@@ -3,6 +3,8 @@
 #include "tools/player/Player.h"
 
 #include <deque>
+#include <string>
+#include <string_view>
 #include <map>
 #include <vector>
 
@@ -95,6 +97,20 @@ struct Walkthrough38 : Level38 {
         player.waitUntil([&] { return rings[0]->isFinished; }, what, 5);
     }
 
+    /// The pips that each slot must show, from the slot under the jade tooth and on clockwise.
+    template <std::size_t N>
+    static std::string pipsAnswer(const int (&pattern)[N]) {
+        std::string words;
+        for (std::size_t k = 0; k < N; ++k) words += (k ? ", " : "") + std::to_string(pattern[k]);
+        return "from the slot under the jade tooth and on clockwise, stones of " + words + " pips";
+    }
+    static constexpr std::string_view RingQuestion =
+        "The carved stones of the ring shuffle round by one slot at a time; a finger held on a slot keeps its stone "
+        "there while the others pass. How must the stones stand for the window named to open?";
+    static constexpr std::string_view OrderAnswer =
+        "with their pips counting round the ring in order, each stone followed by the one of one pip more, from any "
+        "stone and either way round, as the carving over the ring shows";
+
     static void pushDown(Player& player, Element* push) {
         player.slide(push, 0.85f);
         player.waitUntil([push] { return isAtEnd(push); }, "the push stone has gone home");
@@ -119,6 +135,11 @@ struct Walkthrough38 : Level38 {
 
         player.quest(Quest::OpenFirstFloor);
         player.tap(doorMainOutZoom, towerEnterZoom, step1Zoom, window1Zoom);
+        player.clue({.question = std::string(RingQuestion).append(" This is the first floor's ring of four."),
+                     .puzzle = camWindow1,
+                     .shownIn = {camWindow1},
+                     .answer = std::string(OrderAnswer),
+                     .notes = {"t2level8Note2"}});
         solve(
             player, {&contexts[0]}, [](const std::vector<Labels>& rings) { return inOrder(rings[0]); },
             "the first ring counts round");
@@ -132,6 +153,11 @@ struct Walkthrough38 : Level38 {
 
         player.quest(Quest::OpenSecondFloor);
         player.tap(step2Zoom, window2Zoom);
+        player.clue({.question = std::string(RingQuestion).append(" This is the second floor's ring of six."),
+                     .puzzle = camWindow2,
+                     .shownIn = {camWindow2},
+                     .answer = std::string(OrderAnswer),
+                     .notes = {"t2level8Note2"}});
         solve(
             player, {&contexts[1]}, [](const std::vector<Labels>& rings) { return inOrder(rings[0]); },
             "the second ring counts round");
@@ -143,6 +169,11 @@ struct Walkthrough38 : Level38 {
         player.quest(Quest::OpenFourthFloor);
         player.tap(step3Zoom, step4Zoom, window4Zoom);
         const Labels fourth(std::begin(FourthFloorPattern), std::end(FourthFloorPattern));
+        player.clue({.question = std::string(RingQuestion).append(" This is the fourth floor's ring of eight."),
+                     .puzzle = camWindow4,
+                     .shownIn = {camWindow4},
+                     .answer = pipsAnswer(FourthFloorPattern) + ", as the carving over the ring shows",
+                     .notes = {"t2level8Note2"}});
         solve(
             player, {&contexts[2]}, [&](const std::vector<Labels>& rings) { return rings[0] == fourth; },
             "the fourth ring shows its carving");
@@ -153,6 +184,12 @@ struct Walkthrough38 : Level38 {
 
         player.quest(Quest::OpenFifthFloor);
         player.tap(step5Zoom, window5Zoom);
+        player.clue({.question = "The fifth floor's window holds a round lid that a finger can wind. Which way must it "
+                                 "be wound, and how far, to open?",
+                     .puzzle = camWindow5,
+                     .shownIn = {camWindow5},
+                     .answer = "clockwise, as its carved arrow shows, from the stud where its eye starts to the stud "
+                               "where it stands open"});
         // Clockwise, as the arrow over it is carved.
         player.circle(wheelLid, 0.36f);
         player.waitUntil([] { return wasStamped(wheelLid); }, "the lid is wound open");
@@ -179,6 +216,14 @@ struct Walkthrough38 : Level38 {
         player.inspect(leftInsideLeftZoom);
         player.tap(leftInsideRightZoom);
         const Labels twin(std::begin(TwinPattern), std::end(TwinPattern));
+        player.clue({.question = "The twin rings of four turn together, one step each at a time; a finger held on a "
+                                 "slot of either keeps that stone while the others pass. How must both stand for the "
+                                 "stone on the back wall to slide aside?",
+                     .puzzle = camLeftInsideRight,
+                     .shownIn = {camLeftInsideLeft},
+                     .answer = "both rings alike, " + pipsAnswer(TwinPattern) + ", as the carving on the wall "
+                               "across from them shows",
+                     .notes = {"t2level8Note2"}});
         solve(
             player, {&contexts[3], &contexts[4]},
             [&](const std::vector<Labels>& rings) { return rings[0] == twin && rings[1] == twin; },
@@ -211,6 +256,12 @@ struct Walkthrough38 : Level38 {
         // The bench's wall shows where each cube must stop.
         player.aside();
         player.tap(topMiddleDoorZoom);
+        player.clue({.question = "Two stone cubes run in grooves along the bench. Where must each stop to open the "
+                                 "casket under it?",
+                     .puzzle = camMiddleInside,
+                     .shownIn = {camMiddleInside},
+                     .answer = "each cube under the mark on its groove in the wall above the bench",
+                     .notes = {"t2level8Note3"}});
         player.slide(cubeLeft, hotspots4[std::size_t(NoteSecretStops[0])].position);
         player.slide(cubeRight, hotspots4[std::size_t(NoteSecretStops[1])].position);
         player.waitUntil([] { return wasStamped(note3Lid); }, "the casket's lid opens");

@@ -410,17 +410,21 @@ void buildFirstStop(Scene& scene, View& cab) {
     scene.via("camHAction", {0, y + 12, ShaftFront + 5}, {0, y + 17, VestibuleEnd});
     props::pot(scene, "pot6", Spot(16, y, RoomEnd + 17)).from(leverRoom);
 
-    // The secret niche in the vestibule's wall, seen from the car: its cover bears the fourth sign four times.
-    const Spot niche = Spot(8.2f, y + 9, ShaftFront + 12).facing(90);
-    scene.decorate(block({5, 6, 1}, theme().panel), niche.moved(0, -3, 0.5f));
+    // The secret niche in the well's front wall, on the pier right of the landing's opening, where whoever stands in
+    // the car sees it face on: its cover bears the fourth sign four times.
+    const Spot niche = Spot(9, y + 9.5f, ShaftFront - 0.6f);
+    scene.decorate(block({3.8f, 5.4f, 0.6f}, theme().panel), niche.moved(0, -2.7f, 0.3f));
     Prop& cover =
-        scene.place("note3Hider", plate(5.4f, 5, 0.5f, theme().stone.shaded(1.1f), 0.1f), niche.moved(0, 0, -0.2f));
-    cover.slides({0, 5.2f, 0}).untouchable();
-    cover.decorate(codeSign(L::phoneSolutionSecret).scaled(0.7f), {0, 0, -0.55f});
+        scene.place("note3Hider", plate(4, 4.4f, 0.5f, theme().stone.shaded(1.1f), 0.1f), niche.moved(0, 0, -0.2f));
+    cover.slides({0, 4.8f, 0}).untouchable();
+    for (std::size_t k = 0; k < L::phoneSolutionSecret.size(); ++k)
+        cover.decorate(dialSign(L::phoneSolutionSecret[k], episode2::Jade)
+                           .scaled(1.1f)
+                           .at(k % 2 ? 0.9f : -0.9f, k < 2 ? 0.9f : -0.9f, -0.55f));
     cab.zoomArea("downSZoom", niche.moved(0, 0, -0.5f), {5, 5, 1});
-    View& secret = scene.view("camSecret", niche.moved(0, -9, -8).position, niche.position);
+    View& secret = scene.view("camSecret", niche.moved(-3, -4, -9).position, niche.position);
     scene.place("note3", props::note(), niche.moved(0, -1, -0.1f)).from(secret);
-    scene.place("note3Lid", plate(5, 0.6f, 1, theme().trim, 0.05f), niche.moved(0, -2.8f, -0.4f)).untouchable();
+    scene.place("note3Lid", plate(3.8f, 0.6f, 1, theme().trim, 0.05f), niche.moved(0, -2.8f, -0.4f)).untouchable();
     scene.via("camSecretAction", {0, y + 12, EyeBack + 20}, niche.position);
 
     scene.place("note1", props::note(), Spot(-5, y + 2, CrossEnd - 11).facing(15).tilted(50)).from(*landing.cross);

@@ -4,7 +4,14 @@
 #include "levels/episode2/71/Level71.h"
 #include "tools/player/Player.h"
 
+#include <fmt/format.h>
+
+#include <array>
 #include <cmath>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace tolvane {
 namespace {
@@ -62,12 +69,43 @@ struct Walkthrough71 : Level71 {
 
     /// Presses the board's stones in order, each once its lamp is lit.
     static void pressStones(Player& player, const ElementList& stones, const ElementList& lamps,
-                            std::initializer_list<int> cells) {
+                            std::span<const int> cells) {
         for (int cell : cells) {
             const std::size_t i = std::size_t(cell);
             player.waitUntil([&] { return lamps[i]->current > 0.5f; }, "the stone's lamp is lit");
             player.tap(stones[i]);
         }
+    }
+
+    /// A code as the names of its four signs, from the left.
+    static std::string codeAnswer(const Code& code) {
+        static constexpr std::string_view signs[] = {"disc", "triangle", "square", "star", "plus"};
+        std::string words;
+        for (std::size_t k = 0; k < code.size(); ++k) words += std::string(k ? ", " : "") += signs[code[k]];
+        return words + ", each turned up to the jade mark and let go in turn";
+    }
+    static constexpr std::string_view BoardQuestion =
+        "A pressed stone of the board lights every stone that its arrows point at, up to the board's edge, and only a "
+        "lit stone will go in; the ringed stone starts and the stone with the eye ends. In what order must the stones "
+        "be pressed? Give the board's rows from the top, with each stone's turn, . for a stone left alone.";
+    static constexpr std::string_view CodeQuestion =
+        "The dial in the car has five signs round its rim; four signs turned up to its mark in turn make a word. "
+        "Which four signs, in order, open the place named?";
+    static constexpr std::array<int, 4> board1Order{6, 0, 2, 8};
+    static constexpr std::array<int, 5> board2Order{12, 4, 6, 2, 10};
+    static constexpr std::array<int, 13> board3Order{24, 22, 7, 9, 19, 16, 11, 10, 13, 3, 4, 0, 5};
+    /// A board's stones, row by row from the top, each with the turn at which it is pressed or "." for none.
+    template <std::size_t N>
+    static std::string orderAnswer(const std::array<int, N>& cells, int size) {
+        std::vector<std::string> marks(std::size_t(size * size), ".");
+        int turn = 0;
+        for (int cell : cells) marks[std::size_t(cell)] = std::to_string(++turn);
+        std::string rows;
+        for (int i = 0; i < size * size; ++i) {
+            rows += fmt::format("{:>3}", marks[std::size_t(i)]);
+            if (i % size == size - 1 && i + 1 < size * size) rows += '\n';
+        }
+        return rows;
     }
 
     static void useKeys(Player& player, std::initializer_list<Element*> slots) {
@@ -79,7 +117,12 @@ struct Walkthrough71 : Level71 {
     static void play(Player& player) {
         player.quest(Quest::Puzzle1);
         player.tap(down1Zoom, down2Zoom, cross1LeftZoom, p1Zoom);
-        pressStones(player, p1bList, p1hList, {6, 0, 2, 8});
+        player.clue({.question = BoardQuestion,
+                     .puzzle = camPuzzle1,
+                     .shownIn = {camPuzzle1},
+                     .answer = orderAnswer(board1Order, 3),
+                     .notes = {"t2level19Note1"}});
+        pressStones(player, p1bList, p1hList, board1Order);
         player.waitUntil([] { return item1Hider->current > 0.5f; }, "the key is uncovered");
         player.tap(item_key1);
 
@@ -100,6 +143,11 @@ struct Walkthrough71 : Level71 {
         player.settle();
 
         player.quest(Quest::Key1);
+        player.clue({.question = std::string(CodeQuestion).append(" The place is the car's small door over a key."),
+                     .puzzle = camElevator2,
+                     .shownIn = {camHint},
+                     .answer = codeAnswer(phoneSolution1),
+                     .notes = {"t2level19Note2"}});
         dialCode(player, phoneSolution1);
         player.tap(elevatorLeftZoom);
         player.waitUntil([] { return elevator1HiderDoor->current > 0.5f; }, "the small door is open");
@@ -119,6 +167,11 @@ struct Walkthrough71 : Level71 {
         player.tap(cross21RightZoom, note2);
 
         player.quest(Quest::PortalKey);
+        player.clue({.question = std::string(CodeQuestion).append(" The place is the car's small door over the portal key."),
+                     .puzzle = camElevator2,
+                     .shownIn = {camHint2},
+                     .answer = codeAnswer(phoneSolution2),
+                     .notes = {"t2level19Note2"}});
         dialCode(player, phoneSolution2);
         player.tap(elevatorLeftZoom);
         player.waitUntil([] { return elevator2HiderDoor->current > 0.5f; }, "the small door is open");
@@ -136,7 +189,12 @@ struct Walkthrough71 : Level71 {
         player.quest(Quest::Puzzle3);
         player.waitUntil([] { return !isAnimating(interactDoor1); }, "the round door is open");
         player.tap(puzzle2Zoom);
-        pressStones(player, p2bList, p2hList, {12, 4, 6, 2, 10});
+        player.clue({.question = BoardQuestion,
+                     .puzzle = camPuzzle2,
+                     .shownIn = {camPuzzle2},
+                     .answer = orderAnswer(board2Order, 4),
+                     .notes = {"t2level19Note1"}});
+        pressStones(player, p2bList, p2hList, board2Order);
         player.waitUntil([] { return item3Hider->current > 0.5f; }, "the key is uncovered");
         player.tap(item_key3);
 
@@ -146,7 +204,12 @@ struct Walkthrough71 : Level71 {
         useKeys(player, {itemPlaceUp2_1, itemPlaceUp2_2, itemPlaceUp2_3});
         player.waitUntil([] { return keySlotCurrentKeys[4] == -1 && wasStamped(doorUpRight); }, "the keys come back");
         player.tap(p3Zoom);
-        pressStones(player, p3bList, p3hList, {24, 22, 7, 9, 19, 16, 11, 10, 13, 3, 4, 0, 5});
+        player.clue({.question = BoardQuestion,
+                     .puzzle = camPuzzleRightTop,
+                     .shownIn = {camPuzzleRightTop},
+                     .answer = orderAnswer(board3Order, 5),
+                     .notes = {"t2level19Note1"}});
+        pressStones(player, p3bList, p3hList, board3Order);
 
         player.quest(Quest::Hint3);
         player.waitUntil([] { return item2Hider->current > 0.6f; }, "the lever is uncovered");
@@ -154,6 +217,11 @@ struct Walkthrough71 : Level71 {
         player.settle();
 
         player.quest(Quest::SecretBasement);
+        player.clue({.question = std::string(CodeQuestion).append(" The place is the cover over the car's right cabinet."),
+                     .puzzle = camElevator2,
+                     .shownIn = {camHint3},
+                     .answer = codeAnswer(phoneSolution3),
+                     .notes = {"t2level19Note2"}});
         dialCode(player, phoneSolution3);
         player.tap(elevatorRightZoom);
         player.waitUntil([] { return hiderLeverElevator->current > 0.9f; }, "the cover is open");
@@ -162,6 +230,11 @@ struct Walkthrough71 : Level71 {
 
         player.aside();
         ride(player, 1);
+        player.clue({.question = std::string(CodeQuestion).append(" The place is the niche by the first landing."),
+                     .puzzle = camElevator2,
+                     .shownIn = {camElevator},
+                     .answer = codeAnswer(phoneSolutionSecret),
+                     .notes = {"t2level19Note3"}});
         dialCode(player, phoneSolutionSecret);
         player.waitUntil([] { return note3Hider->current > 0.9f; }, "the niche is open");
         player.tap(downSZoom, note3);

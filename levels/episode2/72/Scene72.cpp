@@ -408,9 +408,9 @@ void buildLeverRoom(Scene& scene, View& yard) {
                        clues::plaque(props::noteSign().at(-0.8f, 0, 0) +
                                          glyphs::pips(6, episode2::Jade).scaled(0.8f).at(0.8f, 0, 0),
                                      0.3f)
-                           .scaled(0.6f)
-                           .at(0, 1.9f, -0.55f),
-                   bench.moved(6.6f, 4.25f, -0.6f));
+                           .scaled(0.78f)
+                           .at(0, 2.1f, -0.55f),
+                   bench.moved(6.5f, 4.25f, -0.6f));
 
     // The three flights, one after another; each rises and sinks with its lever.
     const std::array<std::string_view, 3> flights{"stairs1", "stairs2", "stairs3"};
