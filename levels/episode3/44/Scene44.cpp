@@ -300,14 +300,18 @@ void buildCliff(Scene& scene) {
     Prop& housing =
         scene.place("p2Holder_2", box({5, 6, 2}, theme().stone, 0.2f).at(0, 3, 0.6f), facingFrom(housingAt, via.eye()));
     housing.untouchable();
-    housing.decorate(rim(rectangle(4.4f, 2.2f), 0.2f, 0.3f, Copper).at(0, 4.6f, -0.5f));
-    housing.decorate(glyphs::arrow(Brass).rolled(90).scaled(1.4f), Spot(0, 2.2f, -0.45f));
     View& mover = housing.closeUp("camRingsMover", {7, 5}, Spot(0, 4, 0));
     via.zoom("rings2MoverZoom");
-    Prop& lever =
-        scene.place("leverRings2", box({1.2f, 1.6f, 1.2f}, Accent, 0.2f), housing.world(Spot(-1.6f, 4.6f, -0.9f)));
+    constexpr float LeverFrom = -1.6f, LeverWidth = 1.2f;
+    Prop& lever = scene.place("leverRings2", box({LeverWidth, 1.6f, 1.2f}, Accent, 0.2f),
+                              housing.world(Spot(LeverFrom, 4.6f, -0.9f)));
     lever.from(mover);
-    lever.slides({lever.fingerTravel(-Level44::LeverGain, {}, Vec3::right), 0, 0}).touch(0.5f);
+    const float leverTravel = lever.fingerTravel(-Level44::LeverGain, {}, Vec3::right);
+    lever.slides({leverTravel, 0, 0}).touch(0.5f);
+    // The lever's slot runs from where it rests to where it stops, so that its end is seen to be reached.
+    const float slot = leverTravel + LeverWidth + 0.4f;
+    housing.decorate(rim(rectangle(slot, 2.2f), 0.2f, 0.3f, Copper).at(LeverFrom + leverTravel / 2, 4.6f, -0.5f));
+    housing.decorate(glyphs::arrow(Brass).rolled(90).scaled(1.4f), Spot(LeverFrom + leverTravel / 2, 2.2f, -0.45f));
     const float pipe = distance(Vec2{housingAt.x, housingAt.z}, Vec2{panelAt.x, panelAt.z});
     scene.decorate(box({pipe, 0.6f, 0.6f}, Copper, 0.1f) + episode3::copperBand(1.2f).at(0, -0.5f, -0.4f),
                    Spot(Vec3{(housingAt.x + panelAt.x) / 2, 0.3f, (housingAt.z + panelAt.z) / 2})
