@@ -103,7 +103,7 @@ void ringAt(Prop& on, const std::string& name, Vec2 at, const View& view, int ma
     const Bounds around = model.shape.bounds();
     on.place(name, model, Spot(at.x, at.y, -0.4f))
         .from(view)
-        .touch({Reach * 2, Reach * 2, around.size().z + 0.8f}, around.center());
+        .touch({Reach * 2, Reach * 2, around.size().z + 0.2f}, around.center());
 }
 
 /// A board of charges: cells marked on its face, and its buttons along its sides, each with the lights of its
