@@ -188,18 +188,21 @@ void buildClues(Scene& scene, View& temple) {
 }
 
 /// The pillar beside the temple's doors: its column carries the keypad on its face and the second row on its back.
+constexpr float LecternTilt = 40;
 void buildPillar(Scene& scene, View& door) {
     const Spot at = onWay(TempleDoorWidth / 2 + 6, 0, TempleZ + 7);
     scene.decorate(block({6, 1, 6}, theme().trim), at);
     Prop& pillar = scene.place("pillarRotator", block({5, 1.2f, 5}, theme().stone), at.moved(0, 1, 0));
     pillar.swings(180, Vec3::up).untouchable();
     // The back of the pillar's foot, which only the turn brings round, wears the figure of the second row, read from
-    // the brass mark at its left as the keys are from the top.
-    pillar.decorate((plate(4.6f, 1, 0.1f, episode3::Verdigris.shaded(0.55f), 0.05f) +
-                     clues::pattern(8, 1, Level41::secretMask2[0], episode3::Brass).scaled(0.5f).at(0, 0, -0.1f) +
-                     plate(polygon(3, 0.3f), 0.1f, shining(episode3::Brass)).rolled(90).at(-2.55f, 0, -0.1f))
+    // the brass mark at its left as the keys are from the top. It leans out from the foot, tipped up to whoever stands
+    // at the door, so that the keys above it do not hide it.
+    pillar.decorate((plate(5, 1.8f, 0.2f, episode3::Verdigris.shaded(0.55f), 0.05f) +
+                     clues::pattern(8, 1, Level41::secretMask2[0], episode3::Brass).scaled(0.56f).at(0.25f, 0, -0.25f) +
+                     plate(polygon(3, 0.35f), 0.1f, shining(episode3::Brass)).rolled(90).at(-2.15f, 0, -0.25f))
+                        .tilted(LecternTilt)
                         .yawed(180)
-                        .at(0, 0.6f, 2.56f));
+                        .at(0, 0.9f, 3.1f));
     Prop& column = pillar.place("columnRight", episode3::column(14, 4));
     column.swings(90, Vec3::up).untouchable();
     constexpr float Pitch = 1.25f, KeyRadius = 0.5f;

@@ -309,14 +309,20 @@ void buildChamber(Scene& scene) {
     // The carving: four columns standing at their steps over the holder, inlaid in bright copper on a pale slate face
     // so that it reads in the chamber's half light.
     Prop& carving = scene.place("hintZoom", {}, back.moved(0, 8, -0.6f)).untouchable();
-    carving.decorate(plate(12, 8, 0.3f, theme().stone.shaded(1.25f), 0.1f));
+    // Each column stands on the brass line, its pips over its head, and a faint line is scratched across the carving
+    // at each of the five steps, so that the steps can be counted.
+    constexpr float Foot = -3.4f, StepRise = 1.4f;
+    carving.decorate(plate(12, 9, 0.3f, theme().stone.shaded(1.25f), 0.1f).at(0, 0.5f, 0));
+    for (int step = 0; step < 5; ++step)
+        carving.decorate(box({11, 0.08f, 0.1f}, theme().ink, 0.01f).at(0, Foot + 1 + StepRise * float(step), -0.32f));
     for (int i = 0; i < 4; ++i) {
-        const float height = 1 + 1.4f * float(Level42::ColumnSteps[std::size_t(i)]);
+        const float height = 1 + StepRise * float(Level42::ColumnSteps[std::size_t(i)]);
         const float x = -4.5f + 3 * float(i);
-        carving.decorate(box({1.6f, height, 0.2f}, shining(episode3::Verdigris), 0.05f).at(x, -3.2f, -0.2f) +
-                         pips(i + 1, 0.3f, shining(episode3::Brass)).at(x, -3.2f + height + 0.5f, -0.3f));
+        carving.decorate(
+            box({1.6f, height, 0.2f}, shining(episode3::Verdigris), 0.05f).at(x, Foot + height / 2, -0.4f) +
+            glyphs::pips(i + 1, shining(episode3::Brass)).scaled(0.75f).at(x, Foot + height + 0.6f, -0.42f));
     }
-    carving.decorate(box({11, 0.15f, 0.2f}, shining(episode3::Brass), 0.02f).at(0, -3.4f, -0.2f));
+    carving.decorate(box({11, 0.15f, 0.2f}, shining(episode3::Brass), 0.02f).at(0, Foot, -0.4f));
 
     const Spot pit = onWay(DoorX, 0, HouseBack + 6);
     for (float side : {-1.0f, 1.0f}) {

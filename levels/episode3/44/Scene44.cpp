@@ -92,10 +92,10 @@ void beamPoint(Prop& panel, const std::string& name, Vec2 at) {
 /// A ring on its panel. Under it the builders cut a small dial of its old mark: where its knob once stood.
 void ringAt(Prop& on, const std::string& name, Vec2 at, const View& view, int mark) {
     on.decorate(disc(1.3f, 0.2f, theme().trim), Spot(at.x, at.y, -0.1f));
-    const Spot dial(at.x, at.y - 1.95f, -0.05f);
-    on.decorate(glyphs::hollowDot(episode3::Ice).scaled(0.9f), dial);
-    const Vec3 knob = Quat::angleAxis(Level44::SecretTurns[mark] * 360, {0, 0, 1}) * Vec3{0, 0.3f, 0};
-    on.decorate(glyphs::dot(episode3::Ice).scaled(0.24f), dial.moved(knob.x, knob.y, -0.02f));
+    const Spot dial(at.x, at.y - 1.85f, -0.05f);
+    on.decorate(glyphs::hollowDot(episode3::Ice).scaled(1.25f), dial);
+    const Vec3 knob = Quat::angleAxis(Level44::SecretTurns[mark] * 360, {0, 0, 1}) * Vec3{0, 0.4f, 0};
+    on.decorate(glyphs::dot(episode3::Ice).scaled(0.4f), dial.moved(knob.x, knob.y, -0.02f));
     // Its box turns with it, and reaches no more than half way to the next ring, three away, at any turn; round the
     // middle that a drag circles, as before.
     constexpr float Reach = 0.92f;
@@ -103,7 +103,7 @@ void ringAt(Prop& on, const std::string& name, Vec2 at, const View& view, int ma
     const Bounds around = model.shape.bounds();
     on.place(name, model, Spot(at.x, at.y, -0.4f))
         .from(view)
-        .touch({Reach * 2, Reach * 2, around.size().z + 0.8f}, around.center());
+        .touch({Reach * 2, Reach * 2, around.size().z + 0.2f}, around.center());
 }
 
 /// A board of charges: cells marked on its face, and its buttons along its sides, each with the lights of its
@@ -300,14 +300,18 @@ void buildCliff(Scene& scene) {
     Prop& housing =
         scene.place("p2Holder_2", box({5, 6, 2}, theme().stone, 0.2f).at(0, 3, 0.6f), facingFrom(housingAt, via.eye()));
     housing.untouchable();
-    housing.decorate(rim(rectangle(4.4f, 2.2f), 0.2f, 0.3f, Copper).at(0, 4.6f, -0.5f));
-    housing.decorate(glyphs::arrow(Brass).rolled(90).scaled(1.4f), Spot(0, 2.2f, -0.45f));
     View& mover = housing.closeUp("camRingsMover", {7, 5}, Spot(0, 4, 0));
     via.zoom("rings2MoverZoom");
-    Prop& lever =
-        scene.place("leverRings2", box({1.2f, 1.6f, 1.2f}, Accent, 0.2f), housing.world(Spot(-1.6f, 4.6f, -0.9f)));
+    constexpr float LeverFrom = -1.6f, LeverWidth = 1.2f;
+    Prop& lever = scene.place("leverRings2", box({LeverWidth, 1.6f, 1.2f}, Accent, 0.2f),
+                              housing.world(Spot(LeverFrom, 4.6f, -0.9f)));
     lever.from(mover);
-    lever.slides({lever.fingerTravel(-Level44::LeverGain, {}, Vec3::right), 0, 0}).touch(0.5f);
+    const float leverTravel = lever.fingerTravel(-Level44::LeverGain, {}, Vec3::right);
+    lever.slides({leverTravel, 0, 0}).touch(0.5f);
+    // The lever's slot runs from where it rests to where it stops, so that its end is seen to be reached.
+    const float slot = leverTravel + LeverWidth + 0.4f;
+    housing.decorate(rim(rectangle(slot, 2.2f), 0.2f, 0.3f, Copper).at(LeverFrom + leverTravel / 2, 4.6f, -0.5f));
+    housing.decorate(glyphs::arrow(Brass).rolled(90).scaled(1.4f), Spot(LeverFrom + leverTravel / 2, 2.2f, -0.45f));
     const float pipe = distance(Vec2{housingAt.x, housingAt.z}, Vec2{panelAt.x, panelAt.z});
     scene.decorate(box({pipe, 0.6f, 0.6f}, Copper, 0.1f) + episode3::copperBand(1.2f).at(0, -0.5f, -0.4f),
                    Spot(Vec3{(housingAt.x + panelAt.x) / 2, 0.3f, (housingAt.z + panelAt.z) / 2})
@@ -335,22 +339,29 @@ void buildLedge(Scene& scene) {
     const float xs[] = {-10.5f, -8, -5, -1.5f, 1.5f, 5, 8, 10.5f};
     for (int i = 0; i < 8; ++i) beamPoint(p3, "empP3Laser" + std::to_string(i + 1), {xs[i], 0});
     p3.decorate(box({1, 1.4f, 1.2f}, Copper, 0.1f), Spot(-10.8f, 0, -0.5f));
-    View& p31 = p3.closeUp("camPuzzle3_1", {8, 6}, Spot(-6.5f, 0, 0));
+    // The view from the middle of the row takes in the whole beam, from its emitter to its cup, and every ring on it
+    // answers there; the views at either end come closer to the three rings of their half.
+    View& p31 = p3.closeUp("camPuzzle3_1", {13, 6}, Spot(-5.7f, 0, 0));
     ringAt(p3, "p3Ring1", {xs[1], 0}, p31, 6);
     ringAt(p3, "p3Ring2", {xs[2], 0}, p31, 7);
     Prop& h2 = scene.place("p3Holder_2", {}, p3.world(Spot(0, 0, -0.05f)));
     h2.untouchable();
-    View& p32 = h2.closeUp("camPuzzle3_2", {7, 6});
+    View& p32 = h2.closeUp("camPuzzle3_2", {24, 7});
     ringAt(h2, "p3Ring3", {xs[3], 0}, p32, 8);
     ringAt(h2, "p3Ring4", {xs[4], 0}, p32, 9);
     Prop& h3 = scene.place("p3Holder_3", {}, p3.world(Spot(6.5f, 0, -0.05f)));
     h3.untouchable();
-    View& p33 = h3.closeUp("camPuzzle3_3", {8, 6});
+    View& p33 = h3.closeUp("camPuzzle3_3", {13, 6}, Spot(-0.8f, 0, 0));
     ringAt(h3, "p3Ring5", {xs[5] - 6.5f, 0}, p33, 10);
     ringAt(h3, "p3Ring6", {xs[6] - 6.5f, 0}, p33, 11);
-    ledge.zoom("puzzle3_1Zoom");
-    ledge.zoom("puzzle3_2Zoom");
-    ledge.zoom("puzzle3_3Zoom");
+    for (const char* ring : {"p3Ring1", "p3Ring2", "p3Ring5", "p3Ring6"}) scene[ring].alsoFrom(p32);
+    scene["p3Ring3"].alsoFrom(p31);
+    scene["p3Ring4"].alsoFrom(p33);
+    // Each way in is tapped on its own third of the row.
+    constexpr float Third = 7.3f;
+    ledge.zoomArea("puzzle3_1Zoom", p3.world(Spot(-Third, 0, 0)), {Third, 6, 3});
+    ledge.zoomArea("puzzle3_2Zoom", p3.world(Spot(0, 0, 0)), {Third, 6, 3});
+    ledge.zoomArea("puzzle3_3Zoom", p3.world(Spot(Third, 0, 0)), {Third, 6, 3});
     scene.view("camPuzzle3Action", {0, 0, LedgeZ + 4}, {0, 8, TowerZ});
 
     // The first board on the right wall of the ledge, with the portal's key behind its hider.

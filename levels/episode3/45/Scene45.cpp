@@ -208,25 +208,22 @@ void buildLand(Scene& scene) {
     ambience::birds(scene, onWay(EdgeX + 50, 40, -60), 30, theme().ink);
 }
 
-/// Pips that count, in a row.
-Shape pips(int count, float scale, Paint paint = Brass) {
-    return clues::pattern(count, 1, std::vector<int>(std::size_t(count), 1), paint).scaled(scale);
-}
-
 /// A slate tablet with a row of five stops for each slider, and the stop that each must stand on filled with brass,
 /// drawn from the code that opens its board. `numbered` counts each row with pips, as the disc's tokens are.
 Shape codeTablet(std::span<const int> code, bool numbered) {
     const float rows = float(code.size());
-    Shape shape = plate(7, rows * 1.2f + 1.2f, 0.4f, theme().panel, 0.1f) +
-                  rim(rectangle(7, rows * 1.2f + 1.2f), 0.25f, 0.3f, Copper).at(0, 0, -0.1f);
+    // A numbered tablet is wider on the left, for the count of each row to stand clear of its stops.
+    const float width = numbered ? 8.2f : 7, left = numbered ? -0.6f : 0;
+    Shape shape = plate(width, rows * 1.2f + 1.2f, 0.4f, theme().panel, 0.1f).at(left, 0, 0) +
+                  rim(rectangle(width, rows * 1.2f + 1.2f), 0.25f, 0.3f, Copper).at(left, 0, -0.1f);
     for (std::size_t r = 0; r < code.size(); ++r) {
         const float y = (rows - 1) * 0.6f - float(r) * 1.2f;
-        shape += box({4.4f, 0.1f, 0.1f}, theme().ink, 0.02f).at(0.6f, y, -0.25f);
+        shape += box({4.4f, 0.1f, 0.1f}, theme().ink, 0.02f).at(0.6f, y, -0.41f);
         for (int stop = 0; stop < 5; ++stop)
             shape +=
                 disc(stop == code[r] ? 0.32f : 0.14f, 0.12f, stop == code[r] ? Paint(Brass) : Paint(theme().ink), 12)
-                    .at(-1.6f + 1.1f * float(stop), y, -0.3f);
-        if (numbered) shape += pips(int(r) + 1, 0.18f).at(-2.8f, y, -0.3f);
+                    .at(-1.6f + 1.1f * float(stop), y, -0.36f);
+        if (numbered) shape += glyphs::pips(int(r) + 1, Brass).scaled(0.75f).at(-3.3f, y, -0.44f);
     }
     return shape;
 }
@@ -362,15 +359,21 @@ void buildFrame1(Scene& scene, View& fork) {
 
     // The hook hangs from an arm of copper beside the frame, high out of reach; a plaque on its arm shows the frame's
     // sticks as the hook wants them: the outer two up, the middle two pulled down.
+    // The plaque is drawn as the frame's own sign is, copper sticks under a brass rail in a brass rim, large enough
+    // to be read from the frame.
     const Spot arm = face.moved(8.6f, 4, 0.2f);
-    Shape plaque = plate(3.2f, 2, 0.3f, theme().panel, 0.08f);
-    for (int r = 0; r < 4; ++r)
-        plaque += box({0.4f, 0.9f, 0.1f}, theme().ink, 0.02f)
-                      .at(-1.05f + 0.7f * float(r), Level45::hookPattern[std::size_t(r)] ? -0.35f : 0.35f, -0.2f);
+    Shape plaque = plate(4.4f, 2.8f, 0.3f, theme().panel, 0.08f) +
+                   rim(rectangle(4.4f, 2.8f), 0.18f, 0.2f, Brass).at(0, 0, -0.1f) +
+                   box({3.8f, 0.14f, 0.1f}, Brass, 0.02f).at(0, 0.95f, -0.36f);
+    for (int r = 0; r < 4; ++r) {
+        const float x = -1.5f + 1.0f * float(r), top = Level45::hookPattern[std::size_t(r)] ? 0.1f : 0.8f;
+        plaque += box({0.36f, 1.2f, 0.1f}, Copper, 0.02f).at(x, top - 0.6f, -0.38f) +
+                  box({0.7f, 0.22f, 0.1f}, Brass, 0.02f).at(x, top - 1.2f, -0.4f);
+    }
     // The arm is braced down the frame's own side, so that from the path it plainly belongs to this frame.
     scene.decorate(box({0.6f, 0.6f, 6}, Copper, 0.1f).at(0, 0, 2) + box({4, 0.5f, 0.6f}, Copper, 0.1f).at(1.6f, 0, 0) +
                        rod({-0.3f, -8, 0.8f}, {2.4f, -0.2f, 0.2f}, 0.22f, Copper) +
-                       box({0.5f, 9, 0.6f}, Copper, 0.05f).at(-0.3f, -4.5f, 0.8f) + plaque.at(1.2f, 1.6f, -0.4f),
+                       box({0.5f, 9, 0.6f}, Copper, 0.05f).at(-0.3f, -4.5f, 0.8f) + plaque.scaled(1.3f).at(0.6f, 2.3f, -0.4f),
                    arm);
     Prop& hook = scene.place("hookSecret",
                              rod({0, 0, 0}, {0, -4, 0}, 0.12f, theme().metal) +
@@ -513,7 +516,9 @@ void buildDisc(Scene& scene, View& fork) {
         discProp.decorate(groove, spoke);
         Prop& made = discProp.place(numbered("p2aToken", k + 1), token(), spoke);
         made.from(view).slides({travel, 0, 0});
-        made.place(numbered("p2aToken", k + 1) + "Test", pips(k + 1, 0.16f).at(0, 0, -0.65f)).untouchable();
+        // Counted as on dice, large on the puck's face, so that each slider is known from the window.
+        made.place(numbered("p2aToken", k + 1) + "Test", glyphs::pips(k + 1, theme().ink).scaled(0.85f).at(0, 0, -0.62f))
+            .untouchable();
     }
     // The cover leaves a window over the groove on the right.
     const Shape cover = rim(rectangle(travel + 1.6f, 1.8f), 0.3f, 0.3f, Copper).at(inner + travel / 2, 2, -1.9f);
@@ -541,8 +546,8 @@ void buildDisc(Scene& scene, View& fork) {
     scene.place("p2aRewardPickup", {}, face.moved(0, -4.8f, -0.2f)).from(view).touch({3.6f, 2.6f, 1.5f});
     // The builders' rosette of the disc's code, scratched into a slab beside the stele.
     scene.decorate(solids::block({1.6f, 6, 1.2f}, theme().trim) +
-                       codeTablet(Level45::discCode, true).scaled(0.65f).at(0, 8, -0.7f),
-                   foot.moved(-10, 0, -2).yawed(10));
+                       codeTablet(Level45::discCode, true).scaled(0.9f).at(0, 6.6f, -0.7f),
+                   foot.moved(-8.6f, 0, -2).yawed(8));
 }
 
 /// The third frame behind its key door in the cliff.

@@ -147,7 +147,7 @@ struct Walkthrough45 : Level45 {
                          "The disc carries seven sliders, counted by their pips; the disc is turned to bring each "
                          "to the window. Where must each slider stand?",
                      .puzzle = camP2a,
-                     .shownIn = {camP2a},
+                     .shownIn = {camFork3, camP2a},
                      .answer = stops(discCode, "slider"),
                      .notes = {"t3level7Note3"}});
         for (int k = 0; k < 7; ++k) {

@@ -445,7 +445,8 @@ View& buildBelfry(Scene& scene) {
                        block({8, Gallery - Upper, 16}, theme().stone).at(-8, 0, -12),
                    at(-16, Upper, BellZ - 21));
     const Spot eye = Spot(galleryGround + Vec3{0, View::EyeHeight, 0}).lookingAt(bellWaist);
-    const Spot lectern = eye.moved(0, -3.8f, 10);
+    // Low enough in the view to leave the bell's lowest ring in sight over it.
+    const Spot lectern = eye.moved(0, -4.9f, 10);
     Prop& movers = scene.place("bellMoversHolder", plate(9, 3, 0.3f, theme().panel, 0.1f), lectern);
     movers.untouchable();
     const char* names[4] = {"bellLevel1Mover", "bellLevel2Mover", "bellLevel3Mover", "bellLevel4Mover"};

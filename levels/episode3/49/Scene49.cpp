@@ -206,11 +206,11 @@ Shape codeBoard(int keypad) {
 }
 
 /// A signal mast of slate and copper with a code board hung from its yard.
-Shape signalMast(int keypad, float height = 18) {
+Shape signalMast(int keypad, float height = 18, float boardSize = 1.1f) {
     return block({1.6f, 1, 1.6f}, theme().trim) + prism(8, 0.45f, height, episode3::Verdigris, 0.05f) +
            rod({-3, height - 2, 0}, {3, height - 2, 0}, 0.25f, episode3::Verdigris) +
            ball(0.6f, shining(episode3::Brass)).at(0, height + 0.3f) +
-           codeBoard(keypad).scaled(1.1f).at(0, height - 7.5f, -0.6f);
+           codeBoard(keypad).scaled(boardSize).at(0, height - 7.5f, -0.6f);
 }
 
 void buildLand(Scene& scene) {
@@ -319,8 +319,9 @@ View& buildLanding(Scene& scene) {
     grid.untouchable();
     grid.decorate(rim(rectangle(5.8f, 5.8f), 0.3f, 0.4f, episode3::Verdigris));
     buildKeys(grid, 0, door);
-    // The first mast stands on the snow beside the landing, its board showing the door's code to whoever comes up.
-    scene.decorate(signalMast(0) + episode3::drift(8, 3).at(1, 0, 1), at(-11, 0, PlinthFront - 8).yawed(15));
+    // The first mast stands on the snow beside the landing, its board showing the door's code to whoever comes up,
+    // large enough to be read from the road.
+    scene.decorate(signalMast(0, 18, 1.5f) + episode3::drift(8, 3).at(1, 0, 1), at(-11, 0, PlinthFront - 8).yawed(15));
     // The stair climbs inside the plinth to the yard.
     // Low enough under the slab over the door.
     scene.via("startTopZoom", 0, {0, 10.5f, -12}, {0, Yard + 8, StairTop});
@@ -603,7 +604,8 @@ void buildLeftHouse(Scene& scene) {
     const Spot secondAt = inHouse(-1, -11, 0, 12);
     const Vec3 secondEye = secondAt.moved(3, 0, -10).position;
     scene.decorate(episode3::column(HouseHeight - 2, 7), secondAt);
-    scene.decorate(codeBoard(3), Spot(secondAt.moved(0, 8.5f, -3.6f).position).seenFrom(secondEye));
+    // The board hangs out from the column on the side that faces whoever comes to it, clear of its curve.
+    scene.decorate(codeBoard(3).scaled(0.85f), Spot(secondAt.moved(1.2f, 9, -4.2f).position).seenFrom(secondEye));
     scene.place("empCamColumnLeft", {}, Spot(secondAt.moved(0, 6, 0).position)).untouchable();
     scene.view("camColumnLeft", secondEye, secondAt.moved(0, 8, 0).position);
     inside.zoomArea("tLeftColumnLeftZoom", secondAt.moved(0, 7, 0), {8, 14, 8});

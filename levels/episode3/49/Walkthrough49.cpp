@@ -113,7 +113,7 @@ struct Walkthrough49 : Level49 {
         clueOf(player, 0,
                "Which of the nine keys in the door must be pressed in? Draw the three rows, X for pressed and . for "
                "not.",
-               camDoor1, camDoor1);
+               camDoor1, camAnimationStart);
         player.tap(doorStartZoom);
         enter(player, 0, p0bList);
         player.waitUntil([] { return isAtEnd(doorStart); }, "the landing's door is up");

@@ -82,7 +82,7 @@ struct Walkthrough50 : Level50 {
                          "The lever in the box turns the glass on the column, which sends the beam down. At which "
                          "of its marks must it stand to open the door before the third board?",
                      .puzzle = camLaserLeftControl,
-                     .shownIn = {camLaserLeftControl},
+                     .shownIn = {camLaserLeftControl, camDoorRight},
                      .answer = "At the bolt mark"});
         player.slide(leverReciverLeft, LaserDoorStop);
         player.waitUntil([] { return isAtEnd(doorRight) && !CameraControls::isActionCameraRunning(); },

@@ -420,7 +420,7 @@ View& buildMiddle(Scene& scene) {
             .untouchable();
         if (left) scene.decorate(episode3::iceBlock({2, 1.4f, 3}), Spot(poolAt + Vec3{1.5f, 0, -3}));
         if (left)
-            scene.place("iceLeft2", episode3::iceBlock({2.4f, 1.2f, 2}), Spot(poolAt + Vec3{-1.5f, 0, 3.5f}))
+            scene.place("iceLeft2", episode3::iceBlock({2.4f, 1.2f, 2}), Spot(poolAt + Vec3{0, 0, 3.2f}))
                 .untouchable();
         scene.place(left ? "waterLeft1" : "waterRight1", landforms::water(5, 7), Spot(poolAt + Vec3{0, 0.1f, 0}))
             .untouchable();
@@ -436,16 +436,21 @@ View& buildMiddle(Scene& scene) {
             .touch(0.6f);
         // The hint box: once its basin is drained, the figure of this side's keypad shows in the ice of its floor.
         const Vec3 hintAt = damAt + Vec3{-side * 1, 0.5f, 8};
-        // Seen from straight behind its long side, so that the walls round it stand upright in the view.
-        scene.view(left ? "camLeftHint" : "camRightHint", hintAt + Vec3{0, 0, -11}, hintAt + Vec3{0, 0, 1});
+        // Seen from straight behind its long side, so that the walls round it stand upright in the view, and from
+        // past the dam, so that the dam raised over its basin does not stand in the way.
+        scene.view(left ? "camLeftHint" : "camRightHint", hintAt + Vec3{0, 0, -3}, hintAt + Vec3{0, 0, 2});
         choose.zoomArea(left ? "leftHintBoxZoom" : "rightHintBoxZoom", Spot(hintAt + Vec3{0, 0.6f, 0}), {6, 1.5f, 9});
         scene.decorate(box({6, 0.8f, 9}, theme().trim, 0.3f), Spot(hintAt + Vec3{0, -0.4f, 0}));
         const Pattern& figure = left ? Level51::KeypadLeft2 : Level51::KeypadRight2;
         std::vector<int> on;
         for (const std::vector<int>& row : figure) on.insert(on.end(), row.begin(), row.end());
+        // The figure's rows are parted as the keypad's two leaves are, three rows each. On the left it keeps clear
+        // of the block of ice that the basin's edge holds.
+        clues::Points places = clues::gridPoints(3, 6);
+        for (std::size_t i = 9; i < places.size(); ++i) places[i].y -= 0.6f;
         scene
-            .place(left ? "leftIceHint" : "rightIceHint", clues::pattern(3, 6, on).scaled(1.1f),
-                   Spot(hintAt + Vec3{0, 0.1f, 0}).tilted(90))
+            .place(left ? "leftIceHint" : "rightIceHint", clues::pattern(places, on).scaled(1.1f).at(0, 0.33f, 0),
+                   Spot(hintAt + Vec3{left ? -0.9f : 0.0f, 0.1f, 0.3f}).tilted(90))
             .untouchable();
     }
     // The spire of the second note, which the hot left beam meets at the end of its sweep.
@@ -489,11 +494,13 @@ Prop& buildBoard(Scene& scene, int board, int size, const Spot& at, View& view, 
                        cellSpot(float(x), float(y)))
                 .untouchable();
         }
+    // The ringed places wear their brass rings just before the slabs, where the slabs turning under them cannot hide
+    // them.
     for (std::size_t i = 0; i < cells.size(); ++i)
         holder
             .place(prefix + "Circle" + std::to_string(i + 1),
-                   ring(Pitch * 0.5f, Pitch * 0.58f, 0.1f, shining(episode3::Brass), 24),
-                   cellSpot(float(cells[i].x), float(cells[i].y)).moved(0, 0, 0.15f))
+                   ring(Pitch * 0.48f, Pitch * 0.58f, 0.1f, shining(episode3::Brass), 24),
+                   cellSpot(float(cells[i].x), float(cells[i].y)).moved(0, 0, -0.45f))
             .untouchable();
     for (int y = 0; y + 1 < size; ++y)
         for (int x = 0; x + 1 < size; ++x)

@@ -114,10 +114,10 @@ Shape scrimshaw(std::span<const Vec2> studs, const Level53::Pairs& pairs, float 
     Shape figure = plate(8.4f * scale, 8.4f * scale, 0.3f, Bone, 0.15f) +
                    rim(rectangle(8.4f * scale, 8.4f * scale), 0.25f, 0.35f, BoneShade).at(0, 0, -0.05f);
     for (const Vec2& stud : studs)
-        figure += disc(0.42f, 0.1f, Ink, 12).tilted(90).at(stud.x * scale, stud.y * scale, -0.2f);
+        figure += disc(0.42f, 0.1f, Ink, 12).at(stud.x * scale, stud.y * scale, -0.3f);
     for (const auto& [first, second] : pairs) {
         const Vec2 a = studs[std::size_t(first - 1)] * scale, b = studs[std::size_t(second - 1)] * scale;
-        figure += rod({a.x, a.y, -0.18f}, {b.x, b.y, -0.18f}, 0.13f, Ink, 4);
+        figure += rod({a.x, a.y, -0.32f}, {b.x, b.y, -0.32f}, 0.13f, Ink, 4);
     }
     return figure;
 }
@@ -256,7 +256,7 @@ View& buildBoard(Scene& scene, int index, View& from) {
     door.glides({0, -3.4f, 0}).touch();
 
     // Beside it, the whalers' tablet with the board's figure.
-    const Spot tablet = foot.moved(side * -8, 0, -1.6f).yawed(side * -20);
+    const Spot tablet = foot.moved(side * -11, 0, -3.5f).yawed(side * -30);
     scene.decorate(solids::block({1.6f, 4, 1.2f}, theme().trim) +
                        scrimshaw(places, Level53::RequiredPairs[std::size_t(index)], 0.8f).at(0, 7.6f, -0.7f),
                    tablet);

@@ -345,13 +345,18 @@ View& buildRightDoor(Scene& scene, View& foot) {
         column.from(view);
         const float sink = std::min(column.fingerTravel(Level54::ColumnGain, {0, Tall - 1, 0}, Vec3::down), 8.0f);
         column.slides({0, -sink, 0}).touch(0.4f);
-        // The gauge beside the column: its window, in brass, between the heights at which the column's head must
-        // stand.
-        const Spot gauge = base.moved(-each.side * 1.9f, 0, 0);
-        scene.decorate(box({0.4f, Tall + 1, 0.4f}, theme().trim, 0.05f).at(0, 0, 0) +
-                           box({0.7f, sink * (each.to - each.from), 0.5f}, shining(episode3::Brass), 0.05f)
-                               .at(0, Tall + 0.6f - sink * (each.from + each.to) / 2, 0),
-                       gauge);
+        // A copper arm at the column's top points across at the gauge, and moves with it.
+        column.decorate(box({0.8f, 0.25f, 0.25f}, Accent, 0.04f).at(-each.side * 1.35f, Tall, -0.6f));
+        // The gauge beside the column: a slate strip notched at each quarter of the column's way, and a brass window
+        // between the heights at which the column's arm must stand.
+        const Spot gauge = base.moved(-each.side * 2.2f, 0, -0.6f);
+        const float top = Tall + 0.6f;
+        Shape strip = box({0.9f, sink + 1.2f, 0.3f}, theme().panel, 0.05f).at(0, top - sink / 2, 0);
+        for (int notch = 0; notch <= 4; ++notch)
+            strip += box({0.5f, 0.1f, 0.1f}, theme().ink, 0.02f).at(0, top - sink * float(notch) / 4, -0.2f);
+        strip += rim(rectangle(1.1f, sink * (each.to - each.from) + 0.2f), 0.18f, 0.25f, shining(episode3::Brass))
+                     .at(0, top - sink * (each.from + each.to) / 2, -0.2f);
+        scene.decorate(strip, gauge);
         Prop& cover = scene.place(each.cover, plate(3, 7, 0.5f, theme().stone, 0.1f), base.moved(0, 3.4f, -1.6f));
         cover.glides({each.side * 4, 0, 0}).touch();
     }

@@ -644,8 +644,9 @@ void buildFirstTemple(Scene& scene, View& inCart) {
     Prop& rightBoard = scene.place("templePuzzleHolder2", {}, rightFace);
     rightBoard.untouchable();
     dialBoard(rightBoard, L::Rot3Dials, L::Rot3Buttons, L::rot3Targets);
+    // The slab that hides the board rises clear of the key over the board as well.
     rightBoard.place("temple1p2Blocker", block({22, 36, 1.5f}, theme().stone), Spot(0, -17, -1.5f))
-        .glides({0, 36, 0})
+        .glides({0, 46, 0})
         .touch();
     rightBoard.closeUp("camRightTemple1", {30, 40}, Spot(0, 6.5f, 0));
     inside.zoomArea("temple1InsideRightZoom", rightFace, {20, 20, 2});
