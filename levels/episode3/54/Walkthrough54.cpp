@@ -104,7 +104,7 @@ struct Walkthrough54 : Level54 {
         player.tap(bottomRightZoom);
         player.use(Items::KeyDoorBottom, rigthKeyPlace);
         player.waitUntil([] { return isAtEnd(columnCoverLeft) && isAtEnd(columnCoverRight); }, "the covers are off");
-        player.clue({.question = "Two copper columns rise behind the lower right door. How far must each be pushed up?",
+        player.clue({.question = "Two copper columns stand behind the lower right door. How far down must each go?",
                      .puzzle = camDoorRightBottom,
                      .shownIn = {camDoorRightBottom},
                      .answer = "Each to stand within its window: the left one about a third of its way up, the right "
