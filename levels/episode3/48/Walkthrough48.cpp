@@ -4,6 +4,9 @@
 #include "tools/player/Player.h"
 #include "tools/player/Sight.h"
 
+#include <algorithm>
+#include <array>
+
 namespace tolvane {
 namespace {
 
@@ -91,9 +94,14 @@ struct Walkthrough48 : Level48 {
 
         player.quest(Quest::SolvePuzzle4);
         player.tap(towerUpZoom);
-        player.expect(opaqueBetween(CameraControls::mainCamera->object().position(), touchCentre(item_GearPickup),
-                                    item_GearPickup->gameObject) != nullptr,
-                      "the gear lies out of sight in its cupboard until the fifth board opens it");
+        player.settle();
+        // The cupboard's leaves meet a hair apart, which no eye sees through: the gear is looked for to either side.
+        const SceneObject& view = CameraControls::mainCamera->object();
+        const bool gearHidden = std::ranges::all_of(std::array{-1.0f, 1.0f}, [&](float side) {
+            const Vec3 beside = touchCentre(item_GearPickup) + view.right() * side;
+            return opaqueBetween(view.position(), beside, item_GearPickup->gameObject) != nullptr;
+        });
+        player.expect(gearHidden, "the gear lies out of sight in its cupboard until the fifth board opens it");
         player.tap(upLeftZoom);
         press(player, newP4_List, {7, 12, 14, 15, 17, 19});
         player.waitUntil([] { return isAtEnd(doorPuzzleTop); }, "the shutter of the fifth board is up");
