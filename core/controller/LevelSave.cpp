@@ -60,6 +60,13 @@ Snapshot takeSnapshot() {
         now.currentView.timestamp = LevelTime::time;
         now.views.push_back(now.currentView);
     }
+    // And on a way back that it has asked for, which waits until the view is at rest: the view is left as the move
+    // would have left it, unless it stands turned, when going back only turns it straight.
+    for (int pops = Controls::cameraSignalPop; pops > 0 && !Controls::canBeRecentered(); --pops) {
+        if (std::ssize(now.views) <= std::max(Controls::cameraStackLockIndex, 1)) break;
+        now.views.pop_back();
+        now.currentView = now.views.back();
+    }
     return now;
 }
 

@@ -282,6 +282,20 @@ TEST_F(LevelSave, AMoveThatWaitsForACloseUpAndANoteInFlightAreNotLost) {
     EXPECT_FALSE(element("note1")->visible);
 }
 
+TEST_F(LevelSave, AWayBackThatWaitsForACloseUpIsNotLost) {
+    start();
+    Controls::pushCamera(element("camDoor"));
+    settle();
+    ASSERT_EQ(Controls::getCurrentCamera(), element("camDoor"));
+    Controls::showActionCamera(element("camMain"), 2);
+    Controls::popCamera();
+    step(5);
+    ASSERT_EQ(Controls::getCurrentCamera(), element("camDoor")) << "the way back waits";
+    Loop::pause(true);
+    start();
+    EXPECT_EQ(Controls::getCurrentCamera(), element("camMain"));
+}
+
 TEST_F(LevelSave, AChildRegisteredBeforeItsParentIsRestoredInPlace) {
     addBox("cart", {});
     init = [] { element("key")->gameObject->setParent(element("cart")->gameObject); };

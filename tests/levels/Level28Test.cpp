@@ -512,6 +512,46 @@ TEST_F(Level28Test, TheLeverSailsTheBoatFromDockToDockAndTheWheelTakesItIntoTheS
     EXPECT_GT(distance(waiting, at(Level::wpa1)), 10);
 }
 
+// The lever's last throw is not saved: the boat's heading tells it, so that a reversal after a restart is one still.
+TEST_F(Level28Test, ABoatRestoredAfterSailingBackTurnsAtOnceWhenThrownForward) {
+    const auto restart = [this] {
+        ASSERT_TRUE(CameraControls::saveLevel());
+        Loop::reset();
+        load(28);
+        step(3);
+    };
+    start(28);
+    standAt(Level::camInsideShip);
+    // Between two stakes that are no landings it sails on, then back, and stops.
+    Level::currentStandardWPIndex = 2;
+    moveShipTo(lerp(at(Level::wp2), at(Level::wp3), 0.5f));
+    stateSet(Level::lever, 1, true);
+    wait(0.5f);
+    stateSet(Level::lever, 0, true);
+    step();
+    ASSERT_EQ(Level::currentStandardWPIndex, 1) << "a reversal turns back at once";
+    wait(1);
+    stateSet(Level::lever, 0.5f, true);
+    step();
+    restart();
+    stateSet(Level::lever, 1, true);
+    step();
+    EXPECT_EQ(Level::currentStandardWPIndex, 2) << "thrown forward after sailing back, it turns at once";
+}
+
+TEST_F(Level28Test, ABoatRestoredAtItsMooringHasHadNoThrow) {
+    start(28);
+    standAt(Level::camInsideShip);
+    ASSERT_TRUE(CameraControls::saveLevel());
+    Loop::reset();
+    load(28);
+    step(3);
+    // Pulled back, it heads bow first for the landing, as at a fresh start.
+    stateSet(Level::lever, 0, true);
+    step();
+    EXPECT_EQ(Level::currentStandardWPIndex, 0);
+}
+
 TEST_F(Level28Test, FromTheHelmOnlyWhatLiesNearTheBoatIsReached) {
     start(28);
     standAt(Level::camInsideShip);

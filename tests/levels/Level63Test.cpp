@@ -5,7 +5,9 @@
 #include "engine/ui/Text.h"
 #include "shell/ingame/InGameUI.h"
 #include "shell/text/Localization.h"
+#include "tests/support/LevelBlocks.h"
 #include "tests/support/TempDataFolder.h"
+#include "tools/dev/Monkey.h"
 #include "tools/dev/Run.h"
 #include "tools/player/Player.h"
 
@@ -31,6 +33,11 @@ protected:
     void walkToTheWedge() { player.tap(L::startZoom, L::dieZoom, L::up1Zoom, L::up2Zoom); }
     void strike(int blows) {
         for (int blow = 0; blow < blows; ++blow) player.tap(L::breakGuy);
+        player.wait(0.1f);
+    }
+    /// Leaves the level as closing the game does, and comes back to it from that save.
+    void restart() {
+        resumeLevel(63, levelSave(63));
         player.wait(0.1f);
     }
     static std::set<Element*> shownCracks() {
@@ -108,6 +115,30 @@ TEST_F(CoastEnd, TheSeventhBlowBringsTheShoreDownAndTheLevelEndsOnItsViewWhenThe
     for (const Element* piece : L::boboList) EXPECT_FALSE(piece->visible);
     EXPECT_TRUE(L::planeBig->visible);
     EXPECT_FALSE(L::laserP1->visible);
+}
+
+// The level keeps no block: the blows are counted again from the cracks, and the collapse goes on from its stamps.
+TEST_F(CoastEnd, BlowsStruckAndACollapseBegunAreNotLostToARestart) {
+    walkToTheWedge();
+    player.tap(L::noeGuy);
+    strike(3);
+    const std::set<Element*> cracked = shownCracks();
+    restart();
+    EXPECT_EQ(shownCracks(), cracked);
+    strike(L::BlowsToBreak - 4);
+    EXPECT_FALSE(CameraControls::isActionCameraRunning()) << "a blow is still to strike";
+    strike(1);
+    ASSERT_TRUE(CameraControls::isActionCameraRunning());
+
+    player.wait(1);
+    const float darkened = L::timeCounter;
+    restart();
+    EXPECT_TRUE(CameraControls::isActionCameraRunning()) << "the collapse is still seen";
+    EXPECT_FALSE(L::breakGuy->usable);
+    EXPECT_NEAR(L::timeCounter, darkened + 0.1f / L::FadeSeconds, 0.005f) << "the air goes on darkening";
+    player.waitUntil([] { return CameraControls::hasLevelEnded(); }, "the floe has risen", 30);
+    EXPECT_EQ(Environment::current().fogColor, L::DarkAir);
+    for (const Element* piece : L::boboList) EXPECT_FALSE(piece->visible);
 }
 
 TEST_F(CoastEnd, TheShelterDoorWaitsForItsPageOpensPastItsCatchAndTheCleftLeadsOut) {

@@ -365,6 +365,11 @@ LeftWing buildLeftWing(Scene& scene) {
     // head rail has a notch, and the bar behind it stops short: once the gate is drawn a little down, the boss has
     // sunk below the beam's line and the beam goes on through the notch, touching nothing.
     constexpr float NotchFrom = -0.3f, NotchTo = 1.8f, Head = 13.5f;
+    constexpr float BeamY = 10.5f, BeamRadius = 0.18f, BossHeight = 1.4f;
+    // The beam passes as soon as the gate has sunk a finger's breadth, so the boss's head stands just over the beam's
+    // underside and the bar behind it ends there too: drawn that far, both are clear of it.
+    const float sunkAsTheBeamPasses = gateTravel * smoothStep(0, 1, Level10::GateShutBelow);
+    const float bossTop = BeamY - BeamRadius + sunkAsTheBeamPasses - 0.05f, bossY = bossTop - BossHeight / 2;
     const auto rail = [&](float from, float to, float y) {
         return box({to - from, 1, 0.8f}, theme().trim, 0.1f).at((from + to) / 2, y, 0);
     };
@@ -372,14 +377,14 @@ LeftWing buildLeftWing(Scene& scene) {
     for (int bar = 0; bar < 6; ++bar) {
         const float x = -5 + 2 * float(bar);
         const bool underNotch = x > NotchFrom && x < NotchTo;
-        grille += rod({x, 0.5f, 0}, {x, underNotch ? 11.4f : Head, 0}, 0.3f, theme().metal, 6);
+        grille += rod({x, 0.5f, 0}, {x, underNotch ? bossTop : Head, 0}, 0.3f, theme().metal, 6);
     }
     grille += box({0.8f, 14, 0.8f}, theme().trim, 0.1f).at(-5.8f, 7, 0) +
               box({0.8f, 14, 0.8f}, theme().trim, 0.1f).at(5.8f, 7, 0);
     Prop& gate = scene.place("gate2", grille, gateAt.moved(0, 0, -0.9f));
     gate.untouchable().glides({0, -gateTravel, 0});
-    gate.decorate(disc(1, 0.3f, Color::hex(0xf0d9a0), 20).at(0, 10.5f, -0.5f) +
-                  box({2.2f, 2.2f, 0.4f}, theme().trim, 0.1f).at(0, 10.5f, -0.2f));
+    gate.decorate(disc(BossHeight / 2 - 0.1f, 0.3f, Color::hex(0xf0d9a0), 20).at(0, bossY, -0.5f) +
+                  box({2.2f, BossHeight, 0.4f}, theme().trim, 0.1f).at(0, bossY, -0.2f));
     // Its grip stands aside of the notch, clear of the beam on its way to the boss.
     gate.place("gate2Proxy", props::handle({0, -gateTravel}, {3, 1.6f}), {-3, 13, -0.6f})
         .from(left2)
@@ -389,12 +394,12 @@ LeftWing buildLeftWing(Scene& scene) {
         .glides({0, gateTravel * 0.4f, 0});
 
     // The beam: from the emitter on the left, over the gate when it is down, or on through the open gate.
-    const Vec3 emitter = gateAt.moved(-8, 10.5f, -8).position, mirror = gateAt.moved(0, 10.5f, -1.5f).position;
+    const Vec3 emitter = gateAt.moved(-8, BeamY, -8).position, mirror = gateAt.moved(0, BeamY, -1.5f).position;
     const Vec3 mast = gateAt.moved(8, 0, -8).position;
     scene.place("rayOrigin", props::emitter(1.4f), Spot(emitter).lookingAt(mirror)).untouchable();
-    scene.decorate(props::pedestal(10, 1.6f), Spot(emitter - Vec3{0, 10.5f, 0}));
+    scene.decorate(props::pedestal(10, 1.6f), Spot(emitter - Vec3{0, BeamY, 0}));
     const auto beam = [&](std::string_view name, Vec3 from, Vec3 to) {
-        scene.place(name, rod({0, 0, 0}, {0, 0, distance(from, to)}, 0.18f, Energy, 8), Spot(from).lookingAt(to))
+        scene.place(name, rod({0, 0, 0}, {0, 0, distance(from, to)}, BeamRadius, Energy, 8), Spot(from).lookingAt(to))
             .untouchable()
             .castsNoShadow();
     };
@@ -452,7 +457,9 @@ LeftWing buildLeftWing(Scene& scene) {
                    episode1::meanderBand(13).at(-54, LookoutY - 2, 88.9f) +
                    block({14, 1.2f, 1}, theme().stone).at(-54, LookoutY + 0.8f, 89.5f) +
                    block({1, 1.2f, 14}, theme().stone).at(-47.5f, LookoutY + 0.8f, 96));
-    left2.zoom("lookoutZoom", on(-50, 81));
+    // The emitter's pedestal would hide a waymark at the tower's foot: the tower's head, seen over the wing's wall,
+    // takes the player up.
+    left2.zoomArea("lookoutZoom", Spot(on(-54, 89, LookoutY)).seenFrom(left2.eye()), {14, 6, 2});
     const Spot ledge = Spot(on(-49.5f, 96, LookoutY + 0.8f)).seenFrom(lookout.eye());
     scene.decorate(block({3, 1.6f, 3}, theme().stone), ledge);
     scene.place("item_conductor", prism(6, 0.8f, 0.6f, Accent).tilted(-90), ledge.moved(0, 2.4f, 0))

@@ -121,12 +121,6 @@ struct Walkthrough10 : Level10 {
         player.waitUntil([] { return rayBounceBad->visible; }, "the beam falls short of the receiver");
         player.settle();
 
-        player.quest(Quest::GetPole);
-        player.slide(receiver, 1);
-        player.waitUntil([] { return item_pole->usable && isAtEnd(item_pole); }, "the clamps let the pole fall");
-        player.settle();
-        player.tap(item_pole);
-
         player.quest(Quest::OpenPoleAndPlankDoor);
         player.back();
         player.tap(step2, stepRight1, stepRight2, stepRight3, sim2);
@@ -135,8 +129,17 @@ struct Walkthrough10 : Level10 {
         player.waitUntil([] { return doorRight3->current > 0.9f; }, "the ramp's door is open");
         player.back();
 
+        player.quest(Quest::GetPole);
+        player.backTo(camStep1);
+        player.tap(stepLeft1);
+        player.slide(receiver, 1);
+        player.waitUntil([] { return item_pole->usable && isAtEnd(item_pole); }, "the clamps let the pole fall");
+        player.settle();
+        player.tap(item_pole);
+
         player.quest(Quest::UsePole);
-        player.tap(stepRight4);
+        player.back();
+        player.tap(step2, stepRight1, stepRight2, stepRight3, stepRight4);
         player.use(Items::Pole, placePole);
 
         player.quest(Quest::UsePlank);

@@ -10,13 +10,17 @@ namespace {
 struct Walkthrough26 : Level26 {
     /// Works a bank as someone who watches its gauges: every slider that has sunk below its window gets a press, until
     /// all of them stand in their windows together and the door moves.
+    /// The presses race the gauges' fall, which goes on while a restarted game shows its view again: they are one
+    /// gesture.
     static void pump(Player& player, const ElementList& buttons, const ElementList& sliders,
                      std::span<const float> mins, const Element* door) {
-        for (int round = 0; round < 200 && !wasStamped(door); ++round) {
-            for (std::size_t i = 0; i < buttons.size() && !wasStamped(door); ++i)
-                if (sliders[i]->current < mins[i]) player.tap(buttons[i]);
-            player.wait(0.1f);
-        }
+        player.asOneGesture("work the bank's pumps", [&] {
+            for (int round = 0; round < 200 && !wasStamped(door); ++round) {
+                for (std::size_t i = 0; i < buttons.size() && !wasStamped(door); ++i)
+                    if (sliders[i]->current < mins[i]) player.tap(buttons[i]);
+                player.wait(0.1f);
+            }
+        });
         player.waitUntil([door] { return wasStamped(door); }, "the bank's door moves");
         player.settle();
     }

@@ -175,6 +175,8 @@ void Level28::init() {
     docks = {wp5, wp8, wp10, wp0, wpd3, wpb4, wpa1, wpa3, wpc7};
     dockSlowDown = false;
     lastSwitch = -1;
+    restoredAfloat = false;
+    mooring = empShip->gameObject->position();
     blockers = {{wpa1, doorMain}, {wpc2, door1}, {wpb1, door3}, {wpd1, door2}};
     shipMoved = false;
     // A pose kept from an earlier visit would carry the helm's view by the whole way between the two boats.
@@ -423,6 +425,7 @@ void Level28::onUpdate() {
     if (!lever->focused && !dockSlowDown) moveTowardsHotspot(lever, pickHotspot(lever, hotspot3), LevelTime::deltaTime);
     snapLevers();
     if (dockSlowDown) stateTowards(lever, 0.5f, 2, true, false);
+    recallLastThrow();
     routeStep();
     for (Element* cover : barrelCoverList)
         if (cover->usable && !cover->focused) stateTowards(cover, 0, 1, true, false);
@@ -507,6 +510,21 @@ int Level28::updateWP(int currentWP, const ElementList& wps, bool repeat) {
         return next;
     }
     return currentWP;
+}
+
+// The lever's last throw is no part of the save, but the boat's heading shows it: going forward the boat backs onto its
+// stake stern first, going back it heads for it bow first. So a boat restored at a landing takes a throw the other way
+// as the reversal that it is, and turns at once to the stake beyond, as the boat that was saved would have. One that
+// never left its mooring has had no throw yet.
+void Level28::recallLastThrow() {
+    if (!restoredAfloat) return;
+    restoredAfloat = false;
+    const SceneObject& ship = *empShip->gameObject;
+    const ElementList* list = currentRoute == Route::Standard ? &wpStandard : routeList(currentRoute);
+    const int index = currentRoute == Route::Standard ? currentStandardWPIndex : currentOffWPIndex;
+    if (!list || index < 0 || index >= int(list->size()) || ship.position() == mooring) return;
+    const Vec3 toStake = worldPosition((*list)[std::size_t(index)]) - ship.position();
+    lastSwitch = dot(ship.forward(), toStake) < 0 ? 1 : 0;
 }
 
 void Level28::routeStep() {
@@ -830,6 +848,7 @@ void Level28::fields(SaveBlock& block) {
     dockSlowDown = slowDown;
     currentRoute = route;
     contexts = boards;
+    if (block.loading()) restoredAfloat = true;
 }
 
 } // namespace tolvane

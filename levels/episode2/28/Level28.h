@@ -151,6 +151,10 @@ public:
     static inline bool dockSlowDown = false;
     static inline Route currentRoute = Route::Standard;
     static inline int lastSwitch = -1;
+    /// Set by a save that is read, until the first frame tells the lever's last throw from the boat's heading.
+    static inline bool restoredAfloat = false;
+    /// Where the boat lies as the level starts, before any throw of the lever.
+    static inline Vec3 mooring;
     /// Whether the boat moved in the last frame: its wake is heard while it does.
     static inline bool shipMoved = false;
 
@@ -169,6 +173,7 @@ private:
     static void onDrag(InteractionEventType type);
     static void onTap();
     static void onUpdate();
+    static void recallLastThrow();
     static void routeStep();
     static void keepHelmLocked();
     static void carryHelmView();

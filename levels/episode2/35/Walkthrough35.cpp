@@ -7,10 +7,14 @@ namespace {
 struct Walkthrough35 : Level35 {
     /// Joins each pair of a board's buttons, in turn.
     static void join(Player& player, const ElementList& buttons, std::initializer_list<Pair> pairs) {
-        for (const Pair& pair : pairs) {
-            player.tap(buttons[pair[0]]);
-            player.tap(buttons[pair[1]]);
-        }
+        // The board's lines are not kept when the game closes, and a board left half joined comes back dark: its
+        // joins are one gesture.
+        player.asOneGesture("join the board's buttons", [&] {
+            for (const Pair& pair : pairs) {
+                player.tap(buttons[pair[0]]);
+                player.tap(buttons[pair[1]]);
+            }
+        });
     }
 
     /// Turns each piece by so many quarter turns, a positive number the way that raises its reading, and waits until

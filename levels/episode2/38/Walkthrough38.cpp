@@ -71,7 +71,9 @@ struct Walkthrough38 : Level38 {
         return {};
     }
 
-    /// Holds the slots of the plan, each from just after one step until just after the next.
+    /// Holds the slots that bring the rings round, each from just after one step until just after the next. The rings
+    /// are read again before every hold, as a player watches them, so that a hold that comes too late for its step, or
+    /// a restart between two holds, costs a step and not the plan.
     template <class Done>
     static void solve(Player& player, std::vector<RotationContext*> rings, Done done, std::string_view what) {
         const auto nextStep = [&] {
@@ -79,11 +81,15 @@ struct Walkthrough38 : Level38 {
             player.waitUntil([last] { return rotationTimestamp != last; }, "the ring steps", 5);
         };
         nextStep();
-        std::vector<Labels> start;
-        for (const RotationContext* ring : rings) start.push_back(shown(*ring));
-        const std::vector<int> holds = plan(start, done);
-        player.expect(!holds.empty(), "the rings can be brought round");
-        for (int hold : holds) {
+        for (int holds = 0; !rings[0]->isFinished; ++holds) {
+            player.expect(holds < 100, what);
+            // Late in a step there is no time to reach a slot before the next.
+            if (LevelTime::time - rotationTimestamp > rings[0]->speed / 2) nextStep();
+            std::vector<Labels> now;
+            for (const RotationContext* ring : rings) now.push_back(shown(*ring));
+            const std::vector<int> planned = plan(now, done);
+            player.expect(!planned.empty(), "the rings can be brought round");
+            const int hold = planned.front();
             if (hold < 0) {
                 nextStep();
                 continue;
@@ -94,7 +100,6 @@ struct Walkthrough38 : Level38 {
             nextStep();
             player.release();
         }
-        player.waitUntil([&] { return rings[0]->isFinished; }, what, 5);
     }
 
     /// The pips that each slot must show, from the slot under the jade tooth and on clockwise.
@@ -144,10 +149,11 @@ struct Walkthrough38 : Level38 {
             player, {&contexts[0]}, [](const std::vector<Labels>& rings) { return inOrder(rings[0]); },
             "the first ring counts round");
         player.back();
+        player.settle();
         // The push stone that the ring has uncovered, on the slab across the stair, leads up to the slab: a tap on
-        // its face, just in front of it as the eye sees it.
-        const Vec3 stone = w1dominoPush->gameObject->position(), eye = CameraControls::mainCamera->object().position();
-        player.tapOn(step2Zoom, stone + normalized(eye - stone) * 0.6f);
+        // the middle of its face, which looks out from the slab.
+        const SceneObject& stone = *w1dominoPush->gameObject;
+        player.tapOn(step2Zoom, stone.position() - stone.forward() * 0.5f);
         pushDown(player, w1dominoPush);
         player.waitUntil([] { return isAtEnd(w1d2); }, "the first floor's slabs have fallen");
 

@@ -125,10 +125,13 @@ struct Walkthrough47 : Level47 {
         player.back();
         player.tap(rightTempleRightZoom);
         player.tap(hintPlacement);
-        for (int square = 0; square < 3; ++square) {
-            layOnTable(player, Items::SquarePickup);
-            if (square < 2) player.tap(hintPlacement);
-        }
+        // The game does not keep how many squares ran before: a restart between them starts the row over.
+        player.asOneGesture("lay three squares in a row", [&] {
+            for (int square = 0; square < 3; ++square) {
+                layOnTable(player, Items::SquarePickup);
+                if (square < 2) player.tap(hintPlacement);
+            }
+        });
         player.settle();
         player.back();
         player.tap(rightTempleLeftZoom);

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 namespace tolvane {
 namespace {
@@ -143,9 +144,14 @@ struct Walkthrough48 : Level48 {
 
         player.quest(Quest::SolvePuzzle4);
         player.tap(towerUpZoom);
-        player.expect(opaqueBetween(CameraControls::mainCamera->object().position(), touchCentre(item_GearPickup),
-                                    item_GearPickup->gameObject) != nullptr,
-                      "the gear lies out of sight in its cupboard until the fifth board opens it");
+        player.settle();
+        // The cupboard's leaves meet a hair apart, which no eye sees through: the gear is looked for to either side.
+        const SceneObject& view = CameraControls::mainCamera->object();
+        const bool gearHidden = std::ranges::all_of(std::array{-1.0f, 1.0f}, [&](float side) {
+            const Vec3 beside = touchCentre(item_GearPickup) + view.right() * side;
+            return opaqueBetween(view.position(), beside, item_GearPickup->gameObject) != nullptr;
+        });
+        player.expect(gearHidden, "the gear lies out of sight in its cupboard until the fifth board opens it");
         player.tap(upLeftZoom);
         player.clue({.question = "On the keep's roof, the left board of copper buttons with brass studs beside its rows and columns: which "
                                  "buttons must be pressed?",

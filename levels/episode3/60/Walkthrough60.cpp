@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -25,10 +26,18 @@ struct Walkthrough60 : Level60 {
                                  CameraControls::pointerPointAt(centre + Vec2{Pixels, 0}));
     }
     /// Drags a block of a board straight along its row or column by so many cells, down or to the right for more.
-    static void push(Player& player, SlidePuzzle& board, const Fields& anchors, Element* piece, int down, int right) {
-        const auto it = std::ranges::find(board.objects, piece, &DragObject::dragElement);
-        player.expect(it != board.objects.end(), "the block is on its board");
-        const auto [x, y] = it->cell();
+    /// The board is read through the level's own field each time, as the level builds its boards anew when it starts
+    /// again.
+    static void push(Player& player, const std::optional<SlidePuzzle>& board, const Fields& anchors, Element* piece,
+                     int down, int right) {
+        const auto cellOf = [&board, piece]() -> std::optional<Cell> {
+            const auto it = std::ranges::find(board->objects, piece, &DragObject::dragElement);
+            if (it == board->objects.end()) return std::nullopt;
+            return it->cell();
+        };
+        const std::optional<Cell> start = cellOf();
+        player.expect(start.has_value(), "the block is on its board");
+        const auto [x, y] = *start;
         const Vec3 from = (*anchors[std::size_t(x)][std::size_t(y)])->gameObject->localPosition();
         const Vec3 to = (*anchors[std::size_t(x + down)][std::size_t(y + right)])->gameObject->localPosition();
         // A little further than the cells, so that the block passes the middle of the last one.
@@ -43,11 +52,8 @@ struct Walkthrough60 : Level60 {
                       fmt::format("{} moved {:.2f} times as far as the finger that pushed it", nameOf(piece), gain));
         player.moveBy(way * units - free);
         player.release();
-        player.waitUntil(
-            [=, x = x, y = y] {
-                return it->cell() == Cell{x + down, y + right} && !isAnimating(piece);
-            },
-            "the block has come to its cell");
+        player.waitUntil([&, x = x, y = y] { return cellOf() == Cell{x + down, y + right} && !isAnimating(piece); },
+                         "the block has come to its cell");
     }
 
     /// Presses the buttons of a dial board that bring each dial to the value that the brass key beside it shows. The
@@ -173,22 +179,22 @@ struct Walkthrough60 : Level60 {
         // The blocks across the slider's row go up and down out of its way.
         player.quest(Quest::SolveSlide1);
         player.tap(puzzle1Zoom);
-        push(player, *slide1, Slide1Anchors, puzzle1Mover3, -1, 0);
-        push(player, *slide1, Slide1Anchors, puzzle1Mover2, 1, 0);
-        push(player, *slide1, Slide1Anchors, puzzle1Mover1, -1, 0);
-        push(player, *slide1, Slide1Anchors, puzzle1GoalMover, 0, 4);
+        push(player, slide1, Slide1Anchors, puzzle1Mover3, -1, 0);
+        push(player, slide1, Slide1Anchors, puzzle1Mover2, 1, 0);
+        push(player, slide1, Slide1Anchors, puzzle1Mover1, -1, 0);
+        push(player, slide1, Slide1Anchors, puzzle1GoalMover, 0, 4);
         player.back();
 
         // The slider waits in the hole while the blocks shuffle round it, each into the place that the one before left.
         player.quest(Quest::SolveSlide2);
         player.tap(puzzle2Zoom);
-        push(player, *slide2, Slide2Anchors, puzzle2GoalMover, -2, 0);
-        push(player, *slide2, Slide2Anchors, puzzle2Mover4, 0, 1);
-        push(player, *slide2, Slide2Anchors, puzzle2Mover4, 1, 0);
-        push(player, *slide2, Slide2Anchors, puzzle2Mover3, 1, 0);
-        push(player, *slide2, Slide2Anchors, puzzle2Mover2, 1, 0);
-        push(player, *slide2, Slide2Anchors, puzzle2Mover1, 0, -1);
-        push(player, *slide2, Slide2Anchors, puzzle2GoalMover, -2, 0);
+        push(player, slide2, Slide2Anchors, puzzle2GoalMover, -2, 0);
+        push(player, slide2, Slide2Anchors, puzzle2Mover4, 0, 1);
+        push(player, slide2, Slide2Anchors, puzzle2Mover4, 1, 0);
+        push(player, slide2, Slide2Anchors, puzzle2Mover3, 1, 0);
+        push(player, slide2, Slide2Anchors, puzzle2Mover2, 1, 0);
+        push(player, slide2, Slide2Anchors, puzzle2Mover1, 0, -1);
+        push(player, slide2, Slide2Anchors, puzzle2GoalMover, -2, 0);
         player.back();
 
         // The start track turns under the cart until its rails point out of the shed.
@@ -300,13 +306,13 @@ struct Walkthrough60 : Level60 {
         player.quest(Quest::SolveSlide3);
         player.tap(temple2InZoom);
         player.tap(temple2PuzzleZoom);
-        push(player, *slide3, Slide3Anchors, puzzle3Mover1, -1, 0);
-        push(player, *slide3, Slide3Anchors, puzzle3Mover1, 0, -1);
-        push(player, *slide3, Slide3Anchors, puzzle3Mover1, -2, 0);
+        push(player, slide3, Slide3Anchors, puzzle3Mover1, -1, 0);
+        push(player, slide3, Slide3Anchors, puzzle3Mover1, 0, -1);
+        push(player, slide3, Slide3Anchors, puzzle3Mover1, -2, 0);
         player.circle(puzzle3RotatingPlaster, 0.25f);
         player.waitUntil([] { return closeEnough(puzzle3RotatingPlaster->current, 0.25f, 0.002f); },
                          "the bar lies across the board");
-        push(player, *slide3, Slide3Anchors, puzzle3GoalMover, 0, 4);
+        push(player, slide3, Slide3Anchors, puzzle3GoalMover, 0, 4);
         player.back();
 
         // From the lookout over the yard, the tracks send the cart along the spur to the gate house, where a case

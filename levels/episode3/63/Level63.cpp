@@ -3,6 +3,8 @@
 #include "engine/render/Environment.h"
 #include "levels/common/Mechanics.h"
 
+#include <algorithm>
+
 namespace tolvane {
 namespace {
 
@@ -142,6 +144,7 @@ void Level63::onTap() {
 }
 
 void Level63::onUpdate() {
+    resumeTheCollapse();
     finishWhenTheFloeHasRisen();
     fireWhenTheScreenIsGone();
     parentsFollowTheirChildren();
@@ -205,7 +208,17 @@ void Level63::shakeTheRacksAndTimbers() {
     if (wasStamped(empAnimationCamera) && !wasStamped(bigShaker2)) stampNow(bigShaker2, 2);
 }
 
+// The level keeps no block of its own, but the ice keeps its cracks: a level restored after some blows counts them from
+// the cracks that they opened, so that the blows still to strike are as many as they were.
+int Level63::blowsSeenInTheIce() {
+    int blows = 0;
+    const auto opened = [](int number) { return number == 0 || crackList[std::size_t(number - 1)]->visible; };
+    while (blows < BlowsToBreak - 1 && std::ranges::all_of(CracksOfBlow[blows], opened)) ++blows;
+    return blows;
+}
+
 void Level63::openCracks() {
+    counter = std::max(counter, float(blowsSeenInTheIce()));
     if (counter >= BlowsToBreak) return bringTheShoreDown();
     for (int blow = 0; blow < int(counter) && blow < BlowsToBreak - 1; ++blow)
         for (const int number : CracksOfBlow[blow])
@@ -233,6 +246,27 @@ void Level63::bringTheShoreDown() {
     stampAll(boboList, 1.6f);
     setVisible(crackList, false);
     fadeCheck = true;
+}
+
+// Nor are the collapse's own flags kept, but its first stamp is: a level restored while the shore comes down takes the
+// collapse up again from there, with its view, its darkening air and its shrinking screen and timbers where they were.
+void Level63::resumeTheCollapse() {
+    if (fadeCheck || !wasStamped(empAnimationCamera)) return;
+    const float since = LevelTime::time - empAnimationCamera->stamp;
+    boboCheck = fadeCheck = true;
+    breakGuy->usable = false;
+    timeCounter = since / FadeSeconds;
+    AudioPlayer::stopSoundtrack();
+    setSnowDrifts(true);
+    if (since < CollapseSeconds) CameraControls::showActionCamera(camConstant2, CollapseSeconds - since, 0, 0.5f);
+    // Each piece of a family shrinks a little more than the one before it: the next frame goes on from the last.
+    const auto shrunk = [](const ElementList& pieces, float& scale) {
+        const Element* last = pieces.back();
+        if (last->gameObject && last->originalLocalScale.x != 0)
+            scale = last->gameObject->localScale().x / last->originalLocalScale.x;
+    };
+    shrunk(boboList, boboScale);
+    shrunk(woodList, woodScale);
 }
 
 void Level63::darkenTheAir() {

@@ -60,11 +60,13 @@ private:
     static void onDrag(InteractionEventType type);
     static void onUpdate();
 
+    static void resumeTheCollapse();
     static void finishWhenTheFloeHasRisen();
     static void fireWhenTheScreenIsGone();
     static void parentsFollowTheirChildren();
     static void hideWhatHasFallen();
     static void shakeTheRacksAndTimbers();
+    static int blowsSeenInTheIce();
     static void openCracks();
     static void bringTheShoreDown();
     static void darkenTheAir();
