@@ -443,7 +443,7 @@ View& buildCourt(Scene& scene, View& walk) {
     }
     pulls += props::noteSign().scaled(0.6f).at(0, 2.6f);
     scene.decorate(episode1::stele(7, 9) + clues::plaque(pulls, 0.25f).scaled(1.4f).at(0, 5.6f, -0.75f),
-                   Spot(CourtX + 20, Low, MachineZ - 3).seenFrom(court.eye()));
+                   Spot(CourtX + 17, Low, MachineZ - 4).seenFrom(court.eye()));
     scene.via("camActionFlap", {CourtX + 4, Low + 12, MachineZ - 14}, {CourtX + 13, Low + 6, MachineZ - 1});
 
     // The court keeps its colours under the cloud: banners on the west wall, moss down the stones, bunting overhead,
