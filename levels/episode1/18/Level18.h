@@ -105,7 +105,9 @@ public:
     static Element* getSelectedKey();
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     static inline Hotspots hotspot3;
@@ -122,11 +124,8 @@ private:
     static void initBoards();
     static void initSounds();
 
-    static void onDrag(InteractionEventType type);
-    static void onTap();
     static bool wayIsOpen();
     static void takeAndPlaceKeys();
-    static void onUpdate();
     static void playBoards();
     static void lightEyes();
     static void checkAnswers();

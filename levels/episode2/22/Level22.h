@@ -96,7 +96,9 @@ public:
     static inline float dDoorAction = -1;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// Turns rotator i of a wall, which turns plate i with it and every later plate twice as far.
@@ -110,7 +112,6 @@ public:
 private:
     static void initSounds();
     static void findTheWater();
-    static void onTap();
     static void moveTheSliders(InteractionEventType type, Element* camera);
     static void turnTheWalls(InteractionEventType type, Element* camera);
     static void turnTheRoomsPieces(InteractionEventType type, Element* camera);

@@ -438,15 +438,6 @@ void Level23::liftWheel(Element* lift, Element* wheel, Element* actionCamera, st
 
 // Events
 
-void Level23::processEvent(InteractionEventType type) {
-    if (type == Type::Drag || type == Type::DragEnd)
-        onDrag(type);
-    else if (type == Type::Up)
-        onTap();
-    else if (type == Type::Update)
-        onUpdate();
-}
-
 void Level23::onDrag(InteractionEventType type) {
     turnTheLeverWheel(type);
     for (Element* handle : handleList)

@@ -186,7 +186,9 @@ public:
     static inline float lastMove = 0;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     static void initSnakes(int snakeIndex, const ElementList& headList, std::vector<Direction> offsets,
@@ -198,9 +200,6 @@ public:
 
 private:
     static void initSounds();
-    static void onDrag(InteractionEventType type);
-    static void onTap();
-    static void onUpdate();
 
     static void trackTheCamera();
     static void turnTheLeverWheel(InteractionEventType type);

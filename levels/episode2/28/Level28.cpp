@@ -268,15 +268,6 @@ void Level28::initSounds() {
     initMovementSounds(std::move(sounds));
 }
 
-void Level28::processEvent(InteractionEventType type) {
-    switch (type) {
-    case Type::Drag:
-    case Type::DragEnd: onDrag(type); break;
-    case Type::Up: onTap(); break;
-    case Type::Update: onUpdate(); break;
-    }
-}
-
 // Drags.
 
 void Level28::onDrag(InteractionEventType type) {

@@ -155,7 +155,9 @@ public:
     static inline bool shipMoved = false;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// The list of stakes of a route; none for a route that does not exist.
@@ -166,9 +168,6 @@ public:
 
 private:
     static void initSounds();
-    static void onDrag(InteractionEventType type);
-    static void onTap();
-    static void onUpdate();
     static void routeStep();
     static void keepHelmLocked();
     static void carryHelmView();

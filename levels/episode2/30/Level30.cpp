@@ -205,15 +205,6 @@ bool Level30::settled(const Element* column) {
     return wasStamped(column) && !isAnimating(column);
 }
 
-void Level30::processEvent(InteractionEventType type) {
-    switch (type) {
-    case Type::Drag:
-    case Type::DragEnd: onDrag(type); break;
-    case Type::Up: onTap(); break;
-    case Type::Update: onUpdate(); break;
-    }
-}
-
 void Level30::onTap() {
     if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
     takeAndPlaceItems();

@@ -111,7 +111,9 @@ public:
     static inline bool leftHintUsed = false, rightHintUsed = false;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// The stop of a ring, of a hand or of an arrow, by the nearest of these stops.
@@ -129,9 +131,6 @@ public:
 
 private:
     static void initSounds();
-    static void onDrag(InteractionEventType type);
-    static void onTap();
-    static void onUpdate();
     static void takeAndPlaceItems();
     static void followTheWays();
     static void climb();

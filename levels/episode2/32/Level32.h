@@ -137,7 +137,9 @@ public:
     static inline float touchedRotatorTimer = -1;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// A drag on a gear: its speed follows `difference`, and its way is set from the speed's sign when it is let go.
@@ -178,7 +180,6 @@ private:
     static void dragGears(InteractionEventType type);
     static void dragSmallMechanisms(InteractionEventType type);
     static void dragKeyGears(InteractionEventType type);
-    static void onTap();
     static void followTheWays();
     static bool wayOpen(const Zoom& way, const Element* view);
     static void tapBricks();

@@ -87,7 +87,9 @@ public:
     static inline Element* lastThingLaserHit = nullptr;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     static bool CheckKeys(std::span<const bool> keyCurrent, std::span<const bool> keyCorrect);
@@ -99,7 +101,6 @@ private:
     static void initSounds();
     static void turnTheStones(InteractionEventType type);
     static void pullTheInnerKey(InteractionEventType type);
-    static void onTap();
     static void followTheWays();
     static void takeAndPlaceKeys();
     static void takeTheInnerKey();

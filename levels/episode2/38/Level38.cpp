@@ -252,14 +252,8 @@ void Level38::initSounds() {
     });
 }
 
-void Level38::processEvent(InteractionEventType type) {
+void Level38::onEveryEvent(InteractionEventType type) {
     if (type == InteractionEventType::DragEnd || type == InteractionEventType::Up) releaseCarousels();
-    switch (type) {
-    case InteractionEventType::Drag:
-    case InteractionEventType::DragEnd: return onDrag(type);
-    case InteractionEventType::Up: return onTap();
-    case InteractionEventType::Update: return onUpdate();
-    }
 }
 
 void Level38::onDrag(InteractionEventType type) {

@@ -108,7 +108,10 @@ public:
     static inline std::vector<int> noteSecret;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     static void updateRotationPuzzle();
@@ -123,9 +126,6 @@ private:
     static void initCarousels();
     static void initSounds();
     static void releaseCarousels();
-    static void onDrag(InteractionEventType type);
-    static void onTap();
-    static void onUpdate();
     static void climb(Element* zoom, Element* guard, Element* dominoView, Element* step, Element* from, Element* via);
     static void placeKeys();
     static void groundRows();

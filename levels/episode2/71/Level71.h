@@ -82,8 +82,9 @@ public:
     static inline float rotoauto1Rotation = 0, rotoauto2Rotation = 0, rotoauto3Rotation = 0;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
     static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// The landing nearest to which the car stands.

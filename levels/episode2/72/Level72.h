@@ -119,7 +119,9 @@ public:
     static inline float secretLeverHolding = 0;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// The name of a scene object under the finger that begins with one of the keywords, the earlier keyword first
@@ -153,9 +155,6 @@ private:
     static void light(Element* lamp, bool onlyWhileDark);
 
     static void initSounds();
-    static void onDrag(InteractionEventType type);
-    static void onTap();
-    static void onUpdate();
     static bool wayOpen(const Zoom& way);
     static void followTheWays();
     static void takeItems();

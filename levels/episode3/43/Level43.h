@@ -216,7 +216,7 @@ public:
     static void init();
     /// What play changes, as the level starts.
     static void initState();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
     static void fields(SaveBlock& block);
 
     /// The boards by their number, from 1.

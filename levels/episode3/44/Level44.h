@@ -181,7 +181,10 @@ public:
     static void init();
     /// All that the start sets up once the scene is bound.
     static void build();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// The twelve rings in the order of the secret.
@@ -191,9 +194,6 @@ private:
     static void initPuzzles();
     static void initSounds();
     static void initMovement();
-    static void onDrag(InteractionEventType type);
-    static void onTap();
-    static void onUpdate();
     static void followTheWall();
 };
 

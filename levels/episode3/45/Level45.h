@@ -141,7 +141,7 @@ public:
     static void init();
     /// What play changes, as the level starts.
     static void initState();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
     static void fields(SaveBlock& block);
 
     static WeightsPuzzle& frame(int index);

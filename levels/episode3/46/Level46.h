@@ -142,7 +142,10 @@ public:
     static void init();
     /// What play changes, as the level starts.
     static void initState();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     static MinePuzzle& mine(int number);
@@ -155,9 +158,6 @@ public:
 private:
     static void initSounds();
     static void buildPuzzles();
-    static void onDrag(InteractionEventType type);
-    static void onTap();
-    static void onUpdate();
     static void pullTheEntranceDoor(InteractionEventType type);
     static void turnTheHandle(InteractionEventType type);
     static void workTheLock(InteractionEventType type);

@@ -100,7 +100,10 @@ public:
     static void init();
     /// The level's rules as it starts: quests, views, items, puzzles and the elements' first states.
     static void setUpRules();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// The ring levers and their rings, in the order in which they are worked.
@@ -111,9 +114,6 @@ public:
 private:
     static void initSounds();
     static void forwardToPuzzles(InteractionEventType type);
-    static void onDrag(InteractionEventType type);
-    static void onTap();
-    static void onUpdate();
 
     static void pullLever(Element* lever, float gain, bool commit);
     static void workRingLevers(bool commit);

@@ -251,16 +251,9 @@ void Level48::initSounds() {
     doorLeft->soundActivate = soundOnce(AudioLib::doorLarge_01_T3, 50, 500);
 }
 
-void Level48::processEvent(InteractionEventType type) {
+void Level48::onEveryEvent(InteractionEventType type) {
     for (int k = 0; k < 5; ++k) shapePuzzle(k).process(type);
     for (int k = 0; k < 5; ++k) tetrisPuzzle(k).process(type);
-    switch (type) {
-    case InteractionEventType::Drag:
-    case InteractionEventType::DragEnd: onDrag(type); break;
-    case InteractionEventType::Up: onTap(); break;
-    case InteractionEventType::Update: onUpdate(); break;
-    default: break;
-    }
 }
 
 void Level48::onDrag(InteractionEventType type) {

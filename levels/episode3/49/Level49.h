@@ -111,7 +111,10 @@ public:
     static void init();
     /// The start of the level's rules: its quests, items, keypads, boards and the flags that they read.
     static void setUpRules();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// The keypads and boards as the level starts; the tests build them on bare elements too.
@@ -121,9 +124,6 @@ public:
 
 private:
     static void initSounds();
-    static void onDrag(InteractionEventType type);
-    static void onTap();
-    static void onUpdate();
     static void pullLidLever(Element* lever, Element* grip, Element* lid, Element* holder, Element* camera,
                              Element* zone, int keypad, bool commit);
     static void pullDoorLever(Element* lever, float gain, bool commit);

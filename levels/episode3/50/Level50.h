@@ -124,7 +124,10 @@ public:
     static void init();
     /// All that the start sets up once the scene is bound.
     static void build();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
+    static void onDrag(InteractionEventType type);
     static void fields(SaveBlock& block);
 
     static std::array<Board, 4> boards();
@@ -135,9 +138,6 @@ private:
     static void buildBoards();
     static void initSounds();
     static void initMovement();
-    static void onTap();
-    static void onUpdate();
-    static void onDrag(InteractionEventType type);
 
     static void takeItems();
     static void useKeySlots();

@@ -175,7 +175,10 @@ public:
     static void init();
     /// All that the start sets up once the scene is bound.
     static void build();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// The six falls in the order of their laser timers.
@@ -184,9 +187,6 @@ public:
 private:
     static void initSounds();
     static void initMovement();
-    static void onTap();
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
     static void useItems();
     static void climb();
     static void turnWheel(Element* wheel, Element* gearPlaced, Element* gearExist, const Element* otherWheel);

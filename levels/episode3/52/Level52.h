@@ -300,7 +300,10 @@ public:
     static void init();
     /// What play changes, as the level starts, after the bindings.
     static void initState();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     static DropPuzzle& dropBoard(int number);
@@ -308,9 +311,6 @@ public:
 private:
     static void initSounds();
     static void buildPuzzles();
-    static void onDrag(InteractionEventType type);
-    static void onTap();
-    static void onUpdate();
     static void openFrontGate();
     static void pullHandles();
     static void openSolvedBoards();

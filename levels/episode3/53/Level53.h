@@ -111,7 +111,7 @@ public:
     static inline std::optional<ButtonConnectPuzzle> buttonConnectPuzzle1, buttonConnectPuzzle2, buttonConnectPuzzle3;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
     static void onTap();
     static void onDrag(InteractionEventType type);
     static void onUpdate();

@@ -109,7 +109,10 @@ public:
     static inline bool solvedSwapper1Door = false;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// One board's share of an event: taps choose stones, frames glide them and exchange a chosen pair.
@@ -123,9 +126,6 @@ public:
 
 private:
     static void initSounds();
-    static void onTap();
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
     static void startFlight();
     static void rewardTheMaze();
     static void rewardTheBoards();

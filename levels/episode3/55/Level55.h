@@ -131,16 +131,16 @@ public:
     static void init();
     /// What play changes, as the level starts: the mazes and discs, and what is locked or hidden.
     static void initState();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 private:
     static void initMazes();
     static void initRotators();
     static void initSounds();
-    static void onTap();
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
     static void breakTheIce();
     static void breakTheColumn();
     static void placeTheKeys();

@@ -115,7 +115,10 @@ public:
     static void init();
     /// What play changes, as the level starts.
     static void initState();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     static AdjacentCubesPuzzle& board(int number);
@@ -123,9 +126,6 @@ public:
 private:
     static void initSounds();
     static void buildBoards();
-    static void onTap();
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
     static void row();
     static void pullTheLid(InteractionEventType type);
     static void turnTheHelm(InteractionEventType type);

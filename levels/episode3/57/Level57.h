@@ -133,7 +133,10 @@ public:
     static void init();
     /// What play changes, as the level starts; the scene's cameras and lenses are the rest of `init`.
     static void initState();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// The picture that each lens wears, as its index says.
@@ -144,13 +147,10 @@ public:
 
 private:
     static void initSounds();
-    static void onDrag(InteractionEventType type);
     static void countRopeSwitches(InteractionEventType type);
-    static void onTap();
     static void followConditionalWays();
     static void takeItems();
     static void useItems();
-    static void onUpdate();
     static void openBoards();
     static void openDoors();
     static void settleLensRings();

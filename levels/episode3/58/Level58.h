@@ -173,7 +173,10 @@ public:
     static void initState();
     static void initLaserPuzzles();
     static void initDragPuzzles();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// The secret has burst the tree far enough for the way to the page.
@@ -181,11 +184,8 @@ public:
 
 private:
     static void initSounds();
-    static void onDrag(InteractionEventType type);
-    static void onTap();
     static void followConditionalWays();
     static void useKeys();
-    static void onUpdate();
     static void burstTheTree();
     static void showFirstFrameBeams();
     static void dropPicksElsewhere();
