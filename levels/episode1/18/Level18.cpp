@@ -415,7 +415,7 @@ void Level18::checkAnswers() {
     struct Stage {
         Element* opens;
         const Mask& answer;
-        std::string_view quest;
+        QuestName quest;
     };
     for (const Stage& stage : {Stage{laserHitboxPuzzleOne, a1CorrectMask, Quest::SolveLightA1},
                                Stage{laserHitboxPuzzleTwo, a2CorrectMask, Quest::SolveLightA2},

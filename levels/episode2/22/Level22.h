@@ -22,15 +22,13 @@ public:
     enum class Items { Key1, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view SolveLeftTemplePuzzle1 = "SolveLeftTemplePuzzle1",
-                                          SolveLeftTemplePuzzle2 = "SolveLeftTemplePuzzle2",
-                                          SolveRightTemplePuzzle1 = "SolveRightTemplePuzzle1",
-                                          GetKeyForUpstairsRightTemple = "GetKeyForUpstairsRightTemple",
-                                          UseKeyForUpstairsRightTemple = "UseKeyForUpstairsRightTemple",
-                                          SolveUpstairsRightTemplePuzzle = "SolveUpstairsRightTemplePuzzle",
-                                          PullLever = "PullLever", SolveWatermillPuzzle = "SolveWatermillPuzzle",
-                                          SolveRightTemplePuzzleRotating = "SolveRightTemplePuzzleRotating",
-                                          UsePortalKey = "UsePortalKey";
+        static constexpr QuestName SolveLeftTemplePuzzle1{"SolveLeftTemplePuzzle1"},
+            SolveLeftTemplePuzzle2{"SolveLeftTemplePuzzle2"}, SolveRightTemplePuzzle1{"SolveRightTemplePuzzle1"},
+            GetKeyForUpstairsRightTemple{"GetKeyForUpstairsRightTemple"},
+            UseKeyForUpstairsRightTemple{"UseKeyForUpstairsRightTemple"},
+            SolveUpstairsRightTemplePuzzle{"SolveUpstairsRightTemplePuzzle"}, PullLever{"PullLever"},
+            SolveWatermillPuzzle{"SolveWatermillPuzzle"},
+            SolveRightTemplePuzzleRotating{"SolveRightTemplePuzzleRotating"}, UsePortalKey{"UsePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::SolveLeftTemplePuzzle1,
                                                   Quest::SolveLeftTemplePuzzle2,

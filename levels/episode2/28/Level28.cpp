@@ -361,7 +361,7 @@ void Level28::onTap() {
 
     if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
 
-    const auto pickUp = [](Element* element, Items item, bool free, std::string_view quest) {
+    const auto pickUp = [](Element* element, Items item, bool free, QuestName quest) {
         if (!element->focused || !free) return;
         CameraControls::takeItem(element, item, true, true);
         solveQuest(quest);
@@ -447,7 +447,7 @@ void Level28::snapLevers() {
         Element* opens;
         Element* shown;
         Element* view;
-        std::string_view quest;
+        QuestName quest;
     };
     for (const Snap& snap : {Snap{hiddenIslandLever, hiddenIslandGate, hiddenIslandInsideZoom, camHiddenIslandMain, {}},
                              Snap{keyDoorLever, keyTempleGate, keyTempleInsideZoom, camIslandTempleDoorKeyDoor,

@@ -254,7 +254,7 @@ void Level30::takeAndPlaceItems() {
     const struct {
         Items item;
         Element* rotator;
-        std::string_view quest;
+        QuestName quest;
     } handles[] = {
         {Items::Circle1, rotator1Placeholder, Quest::PlaceHandle1},
         {Items::Circle2, rotator2Placeholder, Quest::PlaceHandle2},

@@ -21,13 +21,10 @@ public:
     enum class Items { Circle1, Circle2, Circle3, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view GetHandle1 = "GetHandle1", PlaceHandle1 = "PlaceHandle1",
-                                          GetHandle2 = "GetHandle2", PlaceHandle2 = "PlaceHandle2",
-                                          RaiseStatue2 = "RaiseStatue2", GetHandle3 = "GetHandle3",
-                                          PlaceHandle3 = "PlaceHandle3", RaiseStatue3 = "RaiseStatue3",
-                                          GetPortalKey = "GetPortalKey",
-                                          SolvePortalDoorPuzzle = "SolvePortalDoorPuzzle",
-                                          UsePortalKey = "UsePortalKey";
+        static constexpr QuestName GetHandle1{"GetHandle1"}, PlaceHandle1{"PlaceHandle1"}, GetHandle2{"GetHandle2"},
+            PlaceHandle2{"PlaceHandle2"}, RaiseStatue2{"RaiseStatue2"}, GetHandle3{"GetHandle3"},
+            PlaceHandle3{"PlaceHandle3"}, RaiseStatue3{"RaiseStatue3"}, GetPortalKey{"GetPortalKey"},
+            SolvePortalDoorPuzzle{"SolvePortalDoorPuzzle"}, UsePortalKey{"UsePortalKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::GetHandle1,  Quest::PlaceHandle1, Quest::GetHandle2,   Quest::PlaceHandle2, Quest::RaiseStatue2,

@@ -26,11 +26,10 @@ public:
     enum class RotDir { Up = 1, Down = 2, Left = 3, Right = 4, UpRight = 5, DownLeft = 6 };
 
     struct Quest {
-        static constexpr std::string_view RotationPuzzle1 = "RotationPuzzle1", GetAxe = "GetAxe",
-                                          BrickPuzzle1 = "BrickPuzzle1", TurnOnLights = "TurnOnLights",
-                                          GetHandleForRotator = "GetHandleForRotator", BrickPuzzle3 = "BrickPuzzle3",
-                                          RotationPuzzle2 = "RotationPuzzle2", RotationPuzzle3 = "RotationPuzzle3",
-                                          GetPortalKey = "GetPortalKey", UsePortalKey = "UsePortal Key";
+        static constexpr QuestName RotationPuzzle1{"RotationPuzzle1"}, GetAxe{"GetAxe"}, BrickPuzzle1{"BrickPuzzle1"},
+            TurnOnLights{"TurnOnLights"}, GetHandleForRotator{"GetHandleForRotator"}, BrickPuzzle3{"BrickPuzzle3"},
+            RotationPuzzle2{"RotationPuzzle2"}, RotationPuzzle3{"RotationPuzzle3"}, GetPortalKey{"GetPortalKey"},
+            UsePortalKey{"UsePortal Key"};
     };
     static constexpr std::string_view quests[] = {
         Quest::RotationPuzzle1,     Quest::GetAxe,       Quest::BrickPuzzle1,    Quest::TurnOnLights,

@@ -43,7 +43,7 @@ struct Floor {
     Element* unblock;
     Element* first;
     Element* second;
-    std::string_view quest;
+    QuestName quest;
     Element* closeUp;
     bool& sandStarted;
     const Ref<ParticleSystem>& sand;

@@ -23,11 +23,10 @@ public:
     enum class Items { RightKey, LeftKey, Key };
 
     struct Quest {
-        static constexpr std::string_view OpenDominoDoor = "OpenDominoDoor", OpenFirstFloor = "OpenFirstFloor",
-                                          OpenSecondFloor = "OpenSecondFloor", OpenFourthFloor = "OpenFourthFloor",
-                                          OpenFifthFloor = "OpenFifthFloor", GetPortalKey = "GetPortalKey",
-                                          GetKey1 = "GetKey1", GetKey2 = "GetKey2", OpenPortalRoom = "OpenPortalRoom",
-                                          UsePortalKey = "UsePortalKey";
+        static constexpr QuestName OpenDominoDoor{"OpenDominoDoor"}, OpenFirstFloor{"OpenFirstFloor"},
+            OpenSecondFloor{"OpenSecondFloor"}, OpenFourthFloor{"OpenFourthFloor"}, OpenFifthFloor{"OpenFifthFloor"},
+            GetPortalKey{"GetPortalKey"}, GetKey1{"GetKey1"}, GetKey2{"GetKey2"}, OpenPortalRoom{"OpenPortalRoom"},
+            UsePortalKey{"UsePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::OpenDominoDoor,  Quest::OpenFirstFloor, Quest::OpenSecondFloor,
                                                   Quest::OpenFourthFloor, Quest::OpenFifthFloor, Quest::GetPortalKey,

@@ -198,7 +198,7 @@ void Level71::takeItems() {
         Element* item;
         const Element* hider;
         Items id;
-        std::string_view quest;
+        QuestName quest;
     };
     const Pickup pickups[] = {
         {item_key1, item1Hider, Items::Key1, Quest::Puzzle1},

@@ -26,11 +26,9 @@ public:
     enum class Items { Key1, Key2, Key3, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view Puzzle1 = "Puzzle1", PlaceKey1 = "PlaceKey1", Puzzle2 = "Puzzle2",
-                                          Puzzle3 = "Puzzle3", PlaceKey2 = "PlaceKey2", Puzzle4 = "Puzzle4",
-                                          PlaceKey3 = "PlaceKey3", Puzzle5 = "Puzzle5",
-                                          PortalRoomDoor = "PortalRoomDoor", Stairs = "Stairs",
-                                          PlacePortalKey = "PlacePortalKey";
+        static constexpr QuestName Puzzle1{"Puzzle1"}, PlaceKey1{"PlaceKey1"}, Puzzle2{"Puzzle2"}, Puzzle3{"Puzzle3"},
+            PlaceKey2{"PlaceKey2"}, Puzzle4{"Puzzle4"}, PlaceKey3{"PlaceKey3"}, Puzzle5{"Puzzle5"},
+            PortalRoomDoor{"PortalRoomDoor"}, Stairs{"Stairs"}, PlacePortalKey{"PlacePortalKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::Puzzle1,   Quest::PlaceKey1, Quest::Puzzle2,        Quest::Puzzle3, Quest::PlaceKey2,     Quest::Puzzle4,

@@ -206,7 +206,7 @@ void Level43::placeShapes() {
         Element* placed;
         Element* lever;
         Element* door;
-        std::string_view quest;
+        QuestName quest;
     };
     const Holder holders[] = {
         {Items::Triangle, triangleHit, trianglePlaced, leverTriangle, triangleDoor, Quest::PlaceTriangle},

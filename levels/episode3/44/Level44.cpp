@@ -625,7 +625,7 @@ void Level44::onUpdate() {
         float direction, delay;
         Element* actionCamera;
         float duration, cameraDelay;
-        std::string_view quest;
+        QuestName quest;
         bool snow;
     };
     const Opening openings[] = {

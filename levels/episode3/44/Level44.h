@@ -24,11 +24,9 @@ public:
     enum class Items { Key };
 
     struct Quest {
-        static constexpr std::string_view SolveLaserPuzzle1 = "SolveLaserPuzzle1", OpenDoor = "OpenDoor",
-                                          SolvePuzzle1 = "SolvePuzzle1", SolvePuzzle2 = "SolvePuzzle2",
-                                          SolveLaserPuzzle2 = "SolveLaserPuzzle2",
-                                          SolvePuzzle2AndGetKey = "SolvePuzzle2AndGetKey",
-                                          SolveLaserPuzzle3 = "SolveLaserPuzzle3", UseKey = "UseKey";
+        static constexpr QuestName SolveLaserPuzzle1{"SolveLaserPuzzle1"}, OpenDoor{"OpenDoor"},
+            SolvePuzzle1{"SolvePuzzle1"}, SolvePuzzle2{"SolvePuzzle2"}, SolveLaserPuzzle2{"SolveLaserPuzzle2"},
+            SolvePuzzle2AndGetKey{"SolvePuzzle2AndGetKey"}, SolveLaserPuzzle3{"SolveLaserPuzzle3"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {Quest::SolveLaserPuzzle1, Quest::OpenDoor,
                                                   Quest::SolvePuzzle1,      Quest::SolvePuzzle2,

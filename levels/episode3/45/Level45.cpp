@@ -315,7 +315,7 @@ void Level45::takeRewards() {
         Element* frameElement;
         Element* reward;
         bool givesWeightsBack;
-        std::string_view quest;
+        QuestName quest;
     };
     const Reward rewards[] = {
         {empP1, p1RewardPickup, false, Quest::SolvePuzzle1},

@@ -31,12 +31,10 @@ public:
     enum class Items { Key, Hex, Triangle, FrontKey, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view OpenDoor = "OpenDoor", SolveMine1 = "SolveMine1",
-                                          PlaceDoorKey = "PlaceDoorKey", GetBowtie = "GetBowtie", GetHex = "GetHex",
-                                          SolveAim3 = "SolveAim3", SolveAim4GetKey = "SolveAim4GetKey",
-                                          OpenDoorMechanism = "OpenDoorMechanism", SolveMine2 = "SolveMine2",
-                                          SolveMine3GetTriangle = "SolveMine3GetTriangle",
-                                          PlaceTriangleUseKey = "PlaceTriangleUseKey";
+        static constexpr QuestName OpenDoor{"OpenDoor"}, SolveMine1{"SolveMine1"}, PlaceDoorKey{"PlaceDoorKey"},
+            GetBowtie{"GetBowtie"}, GetHex{"GetHex"}, SolveAim3{"SolveAim3"}, SolveAim4GetKey{"SolveAim4GetKey"},
+            OpenDoorMechanism{"OpenDoorMechanism"}, SolveMine2{"SolveMine2"},
+            SolveMine3GetTriangle{"SolveMine3GetTriangle"}, PlaceTriangleUseKey{"PlaceTriangleUseKey"};
     };
     static constexpr std::string_view quests[] = {Quest::OpenDoor,
                                                   Quest::SolveMine1,

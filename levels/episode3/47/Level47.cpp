@@ -458,7 +458,7 @@ void Level47::answerController() {
     struct Result {
         Shape shape;
         Element *on, *off;
-        std::string_view quest;
+        QuestName quest;
     };
     const Result results[] = {
         {Shape::Circle, circleOn2, circleOff2, Quest::Bell3Circle},

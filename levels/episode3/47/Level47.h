@@ -28,12 +28,11 @@ public:
     enum class Shape { Circle, Triangle, Square };
 
     struct Quest {
-        static constexpr std::string_view SolveBell1 = "SolveBell1", SolveBell2Circle = "SolveBell2Circle",
-                                          SolveBell2Triangle = "SolveBell2Triangle", OpenGate = "OpenGate",
-                                          BreakIce = "BreakIce", Bell3Triangle = "Bell3Triangle",
-                                          Bell3Square = "Bell3Square", Bell3Circle = "Bell3Circle",
-                                          SolveBigBellColor = "SolveBigBellColor", SolveDoorPuzzle = "SolveDoorPuzzle",
-                                          RingBellUseKey = "RingBellUseKey";
+        static constexpr QuestName SolveBell1{"SolveBell1"}, SolveBell2Circle{"SolveBell2Circle"},
+            SolveBell2Triangle{"SolveBell2Triangle"}, OpenGate{"OpenGate"}, BreakIce{"BreakIce"},
+            Bell3Triangle{"Bell3Triangle"}, Bell3Square{"Bell3Square"}, Bell3Circle{"Bell3Circle"},
+            SolveBigBellColor{"SolveBigBellColor"}, SolveDoorPuzzle{"SolveDoorPuzzle"},
+            RingBellUseKey{"RingBellUseKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::SolveBell1,        Quest::SolveBell2Circle, Quest::SolveBell2Triangle, Quest::OpenGate,

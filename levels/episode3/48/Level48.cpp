@@ -418,7 +418,7 @@ void Level48::openWhatBoardsSolve() {
 // Either basement board alone lifts the cover a little; both lift it off the lever.
 void Level48::liftTheBasementCover() {
     const bool second = tetrisPuzzle2->solved, third = tetrisPuzzle3->solved;
-    const auto peek = [](std::string_view quest, Element* actionCamera) {
+    const auto peek = [](QuestName quest, Element* actionCamera) {
         if (bottomHider->current == 0) {
             solveQuest(quest);
             CameraControls::showActionCamera(actionCamera, 1, 0, 0.5f);

@@ -32,7 +32,7 @@ bool atView(const Element* camera) {
     return CameraControls::getCurrentCamera() == camera;
 }
 
-void solveOnce(std::string_view quest) {
+void solveOnce(QuestName quest) {
     if (LevelBase::isQuestOpen(quest)) LevelBase::solveQuest(quest);
 }
 
@@ -276,7 +276,7 @@ void Level49::pullBoardLever(bool commit) {
 }
 
 void Level49::openDoubleDoor(Element* lever1, Element* lever2, Element* door1, Element* door2, Element* zone,
-                             std::string_view quest) {
+                             QuestName quest) {
     if (!wasStamped(lever1) || !wasStamped(lever2)) return;
     stampNow(door1, 1, 0.25f);
     if (!stampNow(door2, 1, 0.25f)) return;

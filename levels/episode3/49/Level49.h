@@ -24,11 +24,10 @@ public:
     enum class Items { PortalDowner, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view OpenFirstDoor = "OpenFirstDoor", LeftTempleDoor = "LeftTempleDoor",
-                                          KeypadLeft = "KeypadLeft", KeypadRight = "KeypadRight", TakeKey = "TakeKey",
-                                          RightTempleDoor = "RightTempleDoor", SolvePuzzle1 = "SolvePuzzle1",
-                                          SolvePuzzle2 = "SolvePuzzle2", TakePortalDowner = "TakePortalDowner",
-                                          UseKey = "UseKey";
+        static constexpr QuestName OpenFirstDoor{"OpenFirstDoor"}, LeftTempleDoor{"LeftTempleDoor"},
+            KeypadLeft{"KeypadLeft"}, KeypadRight{"KeypadRight"}, TakeKey{"TakeKey"},
+            RightTempleDoor{"RightTempleDoor"}, SolvePuzzle1{"SolvePuzzle1"}, SolvePuzzle2{"SolvePuzzle2"},
+            TakePortalDowner{"TakePortalDowner"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::OpenFirstDoor,   Quest::LeftTempleDoor, Quest::KeypadLeft,   Quest::KeypadRight,      Quest::TakeKey,
@@ -128,7 +127,7 @@ private:
                              Element* zone, int keypad, bool commit);
     static void pullDoorLever(Element* lever, float gain, bool commit);
     static void openDoubleDoor(Element* lever1, Element* lever2, Element* door1, Element* door2, Element* zone,
-                               std::string_view quest);
+                               QuestName quest);
     static void pullBoardLever(bool commit);
     static void pullThroneLever(bool commit);
     static void answerKeypads();

@@ -26,12 +26,10 @@ public:
     enum class Items { GearLeft, GearRight, Key, Lever, PortalKey, PickPlaced };
 
     struct Quest {
-        static constexpr std::string_view SolveKeypadLeft = "SolveKeypadLeft", TakeGearLeft = "TakeGearLeft",
-                                          SolveKeypadRight = "SolveKeypadRight", TakeGearRight = "TakeGearRight",
-                                          OpenBridge = "OpenBridge", TakeHandle = "TakeHandle",
-                                          SolveKeypadLeft2 = "SolveKeypadLeft2",
-                                          SolveKeypadRight2 = "SolveKeypadRight2", SolvePuzzle1 = "SolvePuzzle1",
-                                          TakeDoorKey = "TakeDoorKey", TakeKey = "TakeKey", UseKey = "UseKey";
+        static constexpr QuestName SolveKeypadLeft{"SolveKeypadLeft"}, TakeGearLeft{"TakeGearLeft"},
+            SolveKeypadRight{"SolveKeypadRight"}, TakeGearRight{"TakeGearRight"}, OpenBridge{"OpenBridge"},
+            TakeHandle{"TakeHandle"}, SolveKeypadLeft2{"SolveKeypadLeft2"}, SolveKeypadRight2{"SolveKeypadRight2"},
+            SolvePuzzle1{"SolvePuzzle1"}, TakeDoorKey{"TakeDoorKey"}, TakeKey{"TakeKey"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::SolveKeypadLeft, Quest::TakeGearLeft, Quest::SolveKeypadRight, Quest::TakeGearRight,

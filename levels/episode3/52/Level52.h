@@ -28,16 +28,13 @@ public:
     enum class Items { Triangle, BellKey, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view SolveFirstDoorLeftPuzzle = "SolveFirstDoorLeftPuzzle",
-                                          SolveFirstDoorRightPuzzle = "SolveFirstDoorRightPuzzle",
-                                          SolveRotatingPillar = "SolveRotatingPillar",
-                                          SolveDropPuzzle1 = "SolveDropPuzzle1",
-                                          SolveDropPuzzle2AndGetTriangle = "SolveDropPuzzle2AndGetTriangle",
-                                          GetPortalKey = "GetPortalKey", SolveDropPuzzle3 = "SolveDropPuzzle3",
-                                          SolveDropPuzzle4 = "SolveDropPuzzle4", OpenLaserDoor = "OpenLaserDoor",
-                                          SolveDropPuzzle5 = "SolveDropPuzzle5", SolveBoxPuzzle1 = "SolveBoxPuzzle1",
-                                          SolveBoxPuzzle2AndGetBellKey = "SolveBoxPuzzle2AndGetBellKey",
-                                          OpenPortalDoor = "OpenPortalDoor", UseKey = "UseKey";
+        static constexpr QuestName SolveFirstDoorLeftPuzzle{"SolveFirstDoorLeftPuzzle"},
+            SolveFirstDoorRightPuzzle{"SolveFirstDoorRightPuzzle"}, SolveRotatingPillar{"SolveRotatingPillar"},
+            SolveDropPuzzle1{"SolveDropPuzzle1"}, SolveDropPuzzle2AndGetTriangle{"SolveDropPuzzle2AndGetTriangle"},
+            GetPortalKey{"GetPortalKey"}, SolveDropPuzzle3{"SolveDropPuzzle3"}, SolveDropPuzzle4{"SolveDropPuzzle4"},
+            OpenLaserDoor{"OpenLaserDoor"}, SolveDropPuzzle5{"SolveDropPuzzle5"}, SolveBoxPuzzle1{"SolveBoxPuzzle1"},
+            SolveBoxPuzzle2AndGetBellKey{"SolveBoxPuzzle2AndGetBellKey"}, OpenPortalDoor{"OpenPortalDoor"},
+            UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {Quest::SolveFirstDoorLeftPuzzle,
                                                   Quest::SolveFirstDoorRightPuzzle,

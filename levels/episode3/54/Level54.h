@@ -25,12 +25,11 @@ public:
     enum class Items { Key1, Key2, Key3, KeyDoorBottom, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view GetKey1 = "GetKey1", OpenPuzzle1Hider = "OpenPuzzle1Hider",
-                                          GetKeyDoorBottom = "GetKeyDoorBottom", OpenSwapper1Door = "OpenSwapper1Door",
-                                          SolveSwapper1AndGetKey2 = "SolveSwapper1AndGetKey2",
-                                          OpenSwapper2Hider = "OpenSwapper2Hider",
-                                          SolveSwapper2AndGetPortalKey = "SolveSwapper2AndGetPortalKey",
-                                          GetKey3 = "GetKey3", UsePortalKey = "UsePortalKey";
+        static constexpr QuestName GetKey1{"GetKey1"}, OpenPuzzle1Hider{"OpenPuzzle1Hider"},
+            GetKeyDoorBottom{"GetKeyDoorBottom"}, OpenSwapper1Door{"OpenSwapper1Door"},
+            SolveSwapper1AndGetKey2{"SolveSwapper1AndGetKey2"}, OpenSwapper2Hider{"OpenSwapper2Hider"},
+            SolveSwapper2AndGetPortalKey{"SolveSwapper2AndGetPortalKey"}, GetKey3{"GetKey3"},
+            UsePortalKey{"UsePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::GetKey1,
                                                   Quest::OpenPuzzle1Hider,

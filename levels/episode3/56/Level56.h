@@ -23,12 +23,9 @@ public:
     enum class Items { Key, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view SolvePuzzle1 = "SolvePuzzle1",
-                                          SolvePuzzle2AndGetKey = "SolvePuzzle2AndGetKey",
-                                          SolveKormilo = "SolveKormilo",
-                                          SolvePuzzle3AndGetPortalKey = "SolvePuzzle3AndGetPortalKey",
-                                          UseKey = "UseKey", SolvePuzzle4 = "SolvePuzzle4",
-                                          UsePortalKey = "UsePortalKey";
+        static constexpr QuestName SolvePuzzle1{"SolvePuzzle1"}, SolvePuzzle2AndGetKey{"SolvePuzzle2AndGetKey"},
+            SolveKormilo{"SolveKormilo"}, SolvePuzzle3AndGetPortalKey{"SolvePuzzle3AndGetPortalKey"}, UseKey{"UseKey"},
+            SolvePuzzle4{"SolvePuzzle4"}, UsePortalKey{"UsePortalKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::SolvePuzzle1, Quest::SolvePuzzle2AndGetKey, Quest::SolveKormilo, Quest::SolvePuzzle3AndGetPortalKey,

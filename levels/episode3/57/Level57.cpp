@@ -279,7 +279,7 @@ void Level57::followConditionalWays() {
 }
 
 void Level57::takeItems() {
-    const auto take = [](Element* target, Items item, std::string_view quest, bool ready = true) {
+    const auto take = [](Element* target, Items item, QuestName quest, bool ready = true) {
         if (!ready || !pickUp(target, item, quest)) return;
         target->visible = false;
     };

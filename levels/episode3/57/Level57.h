@@ -30,13 +30,11 @@ public:
     enum class Items { ItemKey, obsHandle, Key1, PortalKey, Rope };
 
     struct Quest {
-        static constexpr std::string_view SolvePuzzle1AndGetKey = "SolvePuzzle1AndGetKey", UseKey = "UseKey",
-                                          SolveRightLens = "SolveRightLens", SolveLeftLens = "SolveLeftLens",
-                                          SolveSundialAndGetHandle = "SolveSundialAndGetHandle",
-                                          UseHandle = "UseHandle", SolvePuzzleObs1 = "SolvePuzzleObs1",
-                                          SolvePuzzleObs2AndGetKey = "SolvePuzzleObs2AndGetKey",
-                                          SolvePuzzleObs3AndGetPortalKey = "SolvePuzzleObs3AndGetPortalKey",
-                                          UseKeyAndPortalKey = "UseKeyAndPortalKey";
+        static constexpr QuestName SolvePuzzle1AndGetKey{"SolvePuzzle1AndGetKey"}, UseKey{"UseKey"},
+            SolveRightLens{"SolveRightLens"}, SolveLeftLens{"SolveLeftLens"},
+            SolveSundialAndGetHandle{"SolveSundialAndGetHandle"}, UseHandle{"UseHandle"},
+            SolvePuzzleObs1{"SolvePuzzleObs1"}, SolvePuzzleObs2AndGetKey{"SolvePuzzleObs2AndGetKey"},
+            SolvePuzzleObs3AndGetPortalKey{"SolvePuzzleObs3AndGetPortalKey"}, UseKeyAndPortalKey{"UseKeyAndPortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::SolvePuzzle1AndGetKey,
                                                   Quest::UseKey,

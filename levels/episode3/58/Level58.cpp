@@ -632,7 +632,7 @@ void Level58::chargeTheBridge() {
 
 // The rotating column's four boards light one another in turn, and the last lowers the way to the portal.
 void Level58::runRotatingColumn() {
-    const std::tuple<int, bool*, std::string_view> boards[] = {
+    const std::tuple<int, bool*, QuestName> boards[] = {
         {6, &questSolvedLaser6, Quest::SolveLaser6},
         {7, &questSolvedLaser7, Quest::SolveLaser7},
         {8, &questSolvedLaser8, Quest::SolveLaser8},
