@@ -5,6 +5,7 @@
 #include "engine/math/Scalar.h"
 #include "scenery/Accent.h"
 #include "scenery/props/Fixtures.h"
+#include "scenery/shapes/Clues.h"
 #include "scenery/shapes/Solids.h"
 #include "scenery/world/Buildings.h"
 #include "scenery/world/Landforms.h"
@@ -17,6 +18,10 @@ namespace {
 using namespace solids;
 
 } // namespace
+
+Shape pips(int count, float scale, Paint paint) {
+    return clues::pattern(count, 1, std::vector<int>(std::size_t(count), 1), paint).scaled(scale);
+}
 
 Shape copperBand(float width) {
     Shape band = box({width, 1, 0.25f}, Verdigris, 0.05f);

@@ -1,6 +1,7 @@
 #include "levels/episode2/31/Level31.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
+#include "scenery/Way.h"
 #include "scenery/episodes/Episode2.h"
 #include "scenery/world/Buildings.h"
 #include "scenery/world/Dressing.h"
@@ -25,13 +26,6 @@ constexpr float WaterLevel = -3, QuayDepth = 6;
 constexpr float TerraceHeight = 16, TerraceDepth = 16, CourtHalf = 16, WingWidth = 24, TempleDepth = 68;
 constexpr float PassageDepth = 8, DoorWidth = 10, DoorHeight = 13, StairWidth = 5, StairRun = 14;
 constexpr float DiscRadius = 1.5f, DiscPitch = 3.8f;
-
-Spot onWay(float x, float y, float z) {
-    return Spot(-x, y, z).facing(south);
-}
-Vec3 ahead(float x, float y, float z) {
-    return onWay(x, y, z).position;
-}
 
 /// A stair key: a square bit that fits the slots beside the sliding doors.
 Model stairKey() {

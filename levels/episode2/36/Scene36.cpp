@@ -2,6 +2,7 @@
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
+#include "scenery/Way.h"
 #include "scenery/episodes/Episode2.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
@@ -22,14 +23,6 @@ constexpr float MaskX = -6, DoorX = 13, WheelX = 3.6f;
 constexpr float DoorRadius = 6.5f, DoorCentreY = 7.8f;
 constexpr float MillWidth = 44, MillHeight = 30, MillDepth = 14;
 constexpr float RiverLevel = -2.5f;
-
-/// On the way, for someone who walks along it; x is to their right, and z falls ahead of them. The way runs south.
-Spot onWay(float x, float y, float z) {
-    return Spot(-x, y, z).facing(south);
-}
-Vec3 ahead(float x, float y, float z) {
-    return onWay(x, y, z).position;
-}
 
 /// The weir's steps across the river, from the mill out to the banks, with water sheeting down each.
 void buildWeir(Scene& scene) {
