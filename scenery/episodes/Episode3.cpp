@@ -285,7 +285,7 @@ Prop& ringOn(Place& carrier, View& from, const Spot& at, const PortalParts& part
     // The ring turns in a great wheel of copper, held up between two slate drums that carry its axle.
     carrier.decorate(portalDrums(drift), at);
     Prop& gate = carrier.place(parts.portal, portalWheel(InnerRadius, Wheel), lifted);
-    gate.from(from).touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, props::PortalCentre);
+    props::touchedOnItsGate(gate.from(from));
     const float energyY = props::PortalCentre.y - InnerRadius;
     carrier.place(parts.energy, props::portalEnergy().at(0, InnerRadius, 0), lifted.moved(0, energyY, -0.05f))
         .castsNoShadow();

@@ -64,11 +64,16 @@ Shape portalSwirl() {
     return shape;
 }
 
+Prop& touchedOnItsGate(Prop& gate) {
+    // The light is a separate thing, and may not be lit yet: the ring is touched across its opening all the same.
+    return gate.touchShape().touchShape(disc(InnerRadius, 1, {}, 24).at(PortalCentre));
+}
+
 Portal portal(Place& place, const Spot& spot) {
     Scene& scene = place.scene();
     Prop& gate = place.place("Portal", portalGate(), spot);
     View& view = scene.view("camPortal", gate.world({0, 0, -27}).position, gate.world({0, 11, 0}).position);
-    gate.from(view).touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, PortalCentre);
+    touchedOnItsGate(gate.from(view));
     scene.via("camThroughPortal", gate.world(PortalCentre + Vec3{0, 0, -0.9f}));
     Prop& energy =
         gate.place("PortalEnergy", portalEnergy(), PortalCentre).unit(InnerRadius / EffectDrop).castsNoShadow();
