@@ -311,7 +311,8 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
                    at);
     const Spot ring = at.moved(0, Dais, 0);
     Prop& gate = scene.place(parts.portal, props::portalGate(), ring);
-    props::touchedOnItsGate(gate.from(from));
+    // Its faces of energy, which the levels make touchable, take the touches across the ring.
+    props::touchedOnItsGate(gate.from(from), false);
     gate.decorate(vines(10, 6, 3).at(-3, props::PortalCentre.y + InnerRadius + 1.5f, -0.8f));
     // The energy has a face to each side of the ring, so that it shows from the dais and from beyond it alike.
     const Shape energy = props::portalEnergy().at(0, InnerRadius, 0);

@@ -64,9 +64,11 @@ Shape portalSwirl() {
     return shape;
 }
 
-Prop& touchedOnItsGate(Prop& gate) {
+Prop& touchedOnItsGate(Prop& gate, bool acrossItsOpening) {
+    gate.touchShape();
     // The light is a separate thing, and may not be lit yet: the ring is touched across its opening all the same.
-    return gate.touchShape().touchShape(disc(InnerRadius, 1, {}, 24).at(PortalCentre));
+    if (acrossItsOpening) gate.touchShape(disc(InnerRadius, 1, {}, 24).at(PortalCentre));
+    return gate;
 }
 
 Portal portal(Place& place, const Spot& spot) {
