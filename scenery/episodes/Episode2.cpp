@@ -325,7 +325,7 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
     const Spot post = ring.moved(0, -Dais, -11);
     scene.decorate(block({5, 0.8f, 4}, theme().trim) + taperedBlock({3.4f, 5.2f, 2.6f}, 0.8f, theme().stone), post);
     const Spot socket = post.moved(0, 5.6f, -0.8f).tilted(40);
-    Prop& hole = scene.place(parts.socket, props::socket(polygon(6, 1.25f)), socket).from(from);
+    Prop& hole = scene.place(parts.socket, props::closeSocket(polygon(6, 1.25f)), socket).from(from);
     Prop& key = scene.place(parts.placedKey, props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
     accentSpentOnceShown(hole, key);
     return gate;

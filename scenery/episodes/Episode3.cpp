@@ -312,7 +312,7 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
     const Spot post = lifted.moved(0, -PortalDais, PortalPostAt.z);
     scene.decorate(portalPost(), post);
     const Spot socket = post * PortalSocketOnPost;
-    Prop& hole = scene.place(parts.socket, props::socket(polygon(6, 1.25f)), socket).from(from);
+    Prop& hole = scene.place(parts.socket, props::closeSocket(polygon(6, 1.25f)), socket).from(from);
     Prop& key = scene.place(parts.placedKey, props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
     accentSpentOnceShown(hole, key);
     return gate;

@@ -84,7 +84,7 @@ Portal portal(Place& place, const Spot& spot) {
     const Spot socketSpot = Spot(0, 5.6f, -11.8f).tilted(40);
     gate.decorate(keyStand(), {0, 0, -11});
     gate.decorate(plate(polygon(6, 2.2f), 1.2f, theme().stone, 0.2f), socketSpot.moved(0, 0, 1.2f));
-    gate.place("PortalKeyTarget", socket(polygon(6, 1.25f)), socketSpot);
+    gate.place("PortalKeyTarget", closeSocket(polygon(6, 1.25f)), socketSpot);
     gate.place("PortalKeyPlaced", portalKey().shape, socketSpot.moved(0, 0, -1)).glides({0, 0, 0.8f});
     return {gate, view};
 }
