@@ -784,7 +784,7 @@ void buildPortal(Scene& scene, View& roofTop) {
     roofTop.zoom("portalZoom", ahead(9.5f, ShrineRoof, PyrZ - 2));
     episode2::portal(view, onWay(0, ShrineRoof, PyrZ - 14));
     // Once the key is in, the light in the ring is what takes the last step.
-    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(view).touch(1);
+    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(view).touchShape();
 }
 
 } // namespace

@@ -441,7 +441,7 @@ void buildDoor(Scene& scene, View& foot) {
     before.zoomArea("portalZoom", onWay(0, DoorHeight / 2, FrontZ - 2), {DoorWidth, DoorHeight, 2});
     // The portal is entered through its energy, which takes the touch; the ring itself answers nothing.
     episode2::portal(top, onWay(0, 0, FrontZ - 46)).untouchable();
-    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(top).touch();
+    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(top).touchShape();
     props::pot(scene, "pot88", onWay(-11, 0, FrontZ - 30)).from(top);
 }
 

@@ -282,7 +282,7 @@ void buildPassage(Scene& scene, View& landing) {
     View& portalView = scene.view("camPortal", ahead(DoorX + 3, 0, CourtZ), ahead(DoorX, 10, PortalZ));
     // Here the portal is entered through its energy, which takes the touch; the ring itself answers nothing.
     episode2::portal(portalView, onWay(DoorX, 0, PortalZ)).untouchable();
-    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(portalView).touch();
+    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(portalView).touchShape();
     scene.decorate(buildings::paving(56, 48), onWay(DoorX, 0.05f, (CourtZ + PortalZ) / 2 - 4));
     scene.decorate((episode2::column(18).at(24, 0, 8) + episode2::wall(44, 14, 4).yawed(90).at(31, 0, -4) +
                     nature::fern(7).at(20, 0, 14))

@@ -528,7 +528,7 @@ void buildRoof(Scene& scene) {
 
     // Behind the gate, the portal on its dais.
     episode2::portal(view, onWay(OpeningX, Floor3, PortalZ), {.placedKey = "PortalKeyPlacer"}).untouchable();
-    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(view).touch();
+    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(view).touchShape();
     scene
         .place("portal", ring(8, 9, 0.4f, episode2::Jade.shaded(1.2f), 28).at(0, 10.2f, -0.6f),
                onWay(OpeningX, Floor3 + 1.6f, PortalZ))

@@ -698,7 +698,7 @@ void buildCourt(Scene& scene, View& middle) {
     middle.zoomArea("topMiddleFrontZoom", gate.moved(0, 4, 0), {GateWidth, 8, 2});
     scene.via("topMiddleFrontZoom", 0, atRoof(0, 4, -15), atRoof(0, 8, 10));
     episode2::portal(court, onRoof(0, 0, 18)).untouchable();
-    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(court).touch();
+    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(court).touchShape();
 
     // The bench on the court's left, where two cubes run in grooves and the wall over it wears the same grooves with
     // a mark where each must stop; under it the casket of the third letter.
