@@ -79,8 +79,9 @@ void buildLeftConsole(Scene& scene, View& start) {
     console.place("note3", props::note(), niche.moved(0, NicheHeight / 2, -0.1f)).from(view);
 }
 
-/// The stele across the landing shows the console's settings, as the builders marked them.
-void buildLeftHint(Scene& scene, View& start) {
+/// The stele across the landing shows the console's settings, as the builders marked them. It is looked at closely from
+/// the road's end and from the landing, from either of which it is in sight.
+void buildLeftHint(Scene& scene, View& start, const View& landing) {
     const Spot at = Spot(30, 0, LandingZ - 8).seenFrom(start.eye());
     Prop& stele = scene.attach("handleStele", episode2::stele(10, 13), at).untouchable();
     const Spot face{0, 7.2f, -0.9f};
@@ -95,7 +96,7 @@ void buildLeftHint(Scene& scene, View& start) {
                       .at(2.2f * float(pair - 1), -1.6f);
     stele.decorate(clues::plaque(figure, 0.5f), face);
     stele.closeUp("camPuzzle1Hint", {10, 12}, face);
-    start.zoom("startHintZoom");
+    start.zoom("startHintZoom").alsoFrom(landing);
 }
 
 /// The bridge that the console swings across: it lies along the edge, and turns on its post to span the gap. Swung, it
@@ -140,13 +141,15 @@ View& buildNorthBank(Scene& scene) {
     scene.decorate(episode2::canopyTree(8).scaled(1.2f), Spot(-96, 0, 82));
 
     View& middle = scene.view("camStartMiddle", {0, 0, LandingZ}, {0, 14, 0});
-    start.zoom("startZoom");
+    // From the road's end the stele stands just behind the landing's mark, which is touched on its ring and gem alone,
+    // so that a tap on the stele reaches the stele.
+    start.zoom("startZoom").untouchable().touch({6, 8, 6}, {0, 3.5f, 0});
     props::pot(scene, "pot10", Spot(-14, 0, LandingZ - 10)).from(middle);
     props::pot(scene, "pot47", Spot(-5, 0, LandingZ - 22)).from(middle);
     props::pot(scene, "pot58", Spot(12, 0, LandingZ - 12)).from(middle);
 
     buildLeftConsole(scene, start);
-    buildLeftHint(scene, start);
+    buildLeftHint(scene, start, middle);
     buildSwingingBridge(scene);
     View& head = scene.view("cambridgeStart", {0, 0, NorthEdge + 8}, {0, 8, 0});
     start.zoom("bridgeZoom");
