@@ -184,6 +184,12 @@ void buildSpinners(Scene& scene, View& foot) {
     }
 }
 
+/// The mark at the head of a gallery's deck is touched on its ring and gem alone, so that the mark of the next flight,
+/// which stands beyond it, is touched where it is seen.
+void markDeckHead(View& gallery, std::string_view name) {
+    gallery.zoom(name).untouchable().touch({6, 4, 6}, {0, 1.5f, 0});
+}
+
 /// How far short of the terrace or the cliff's top a deck ends, which it comes to lie against once swung up.
 constexpr float Short = 0.1f;
 /// How far the galleries reach out from the tower's face, to the decks' hinges.
@@ -294,7 +300,7 @@ Heads buildMiddleTower(Scene& scene, View& bridgeHead) {
     scene.via("upstairs1Zoom", 2, {-14, 30, -18}, {-14, 30, 0});
     // The head of the deck stands back from the rail's gap, so that its waymark lies on the gallery's floor.
     View& westHead = scene.view("cam1Tower1", {-17.5f, Gallery1, 4}, {WestX, 22, 2});
-    first.zoom("tower1OutsideZoom");
+    markDeckHead(first, "tower1OutsideZoom");
     buildDeck(scene, "bridge1", Spot(-MainHalf - LedgeReach, Gallery1, 4).facing(west),
               -(WestX + 14) - (MainHalf + LedgeReach) - Short);
 
@@ -307,7 +313,7 @@ Heads buildMiddleTower(Scene& scene, View& bridgeHead) {
     scene.via("upstairs2Zoom", 1, {-4, 36, 18}, {18, 42, 16});
     scene.via("upstairs2Zoom", 2, {18, 42, 16}, {24, 34, -30});
     View& eastHead = scene.view("cam1Tower2", {17.5f, Gallery2, -4}, {EastX, 40, -2});
-    second.zoom("tower2OutsideZoom");
+    markDeckHead(second, "tower2OutsideZoom");
     buildDeck(scene, "bridge2", Spot(MainHalf + LedgeReach, Gallery2, -4).facing(east),
               (EastX - 14) - (MainHalf + LedgeReach) - Short);
 
