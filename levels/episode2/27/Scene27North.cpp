@@ -3,6 +3,8 @@
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
 
+#include <algorithm>
+
 // The north bank with the handle console that swings the first bridge across, and the middle tower with its slots,
 // its stair and the three decks that hang from it.
 namespace tolvane::place27 {
@@ -158,6 +160,38 @@ View& buildNorthBank(Scene& scene) {
 
 namespace {
 
+/// The builders' rule, carved beside the slots in their own figures: a tower's band of seven squares, some of them
+/// filled; the seven slots holding blocks in that same figure; and the deck that swings up for it, out of the gorge to
+/// its gallery. Drawn for a figure that no tower wears, so that it tells the rule and no answer.
+Shape slotRule() {
+    constexpr std::array<int, 2> figure = {1, 5};
+    constexpr float Scale = 0.42f, Pitch = SlotPitch * Scale, Middle = 8.6f;
+    const Color line = theme().ink.shaded(0.75f);
+    Shape rule = plate(3.4f, 13.4f, 0.2f, theme().panel, 0.08f).at(0, 8.6f) +
+                 rim(rectangle(3.4f, 13.4f), 0.15f, 0.3f, theme().trim).at(0, 8.6f);
+    // A tower's band, on its stele as each tower wears it.
+    rule += (episode2::stele(4, 16) + figureBand(figure).at(0, 9, -0.95f))
+                .scaled(Scale)
+                .at(-0.85f, Middle - 9 * Scale, -0.2f);
+    rule += glyphs::sign('=', line).scaled(0.55f).at(0.15f, Middle, -0.3f);
+    // The slots, with blocks in the same cells.
+    for (int slot = 0; slot < 7; ++slot) {
+        const float y = Middle + Pitch * (3 - float(slot));
+        rule += socketShape(BlockSize * Scale).at(0.95f, y, -0.2f);
+        if (std::ranges::find(figure, slot) != figure.end())
+            rule += blockShape(BlockSize * Scale).at(0.95f, y, -0.2f - BlockSize * Scale / 2);
+    }
+    // Below them, the deck that hung into the gorge swings up level with its gallery.
+    const Vec2 hinge{-1.05f, 4.0f};
+    rule += stroke({hinge + Vec2{-0.6f, 0}, hinge}, 0.2f, 0.1f, line).at(0, 0, -0.2f);
+    rule += stroke({hinge, hinge + Vec2{0, -1.6f}}, 0.25f, 0.1f, theme().ink.shaded(0.45f)).at(0, 0, -0.2f);
+    rule += stroke({hinge, hinge + Vec2{1.5f, 0}}, 0.35f, 0.12f, episode2::Jade).at(0, 0, -0.25f);
+    clues::Points swing;
+    for (int k = 0; k <= 6; ++k) swing.push_back(hinge + onCircle(1.75f, 180 - 14.0f * float(k)));
+    rule += clues::path(swing, Paint(line)).at(0, 0, -0.25f);
+    return rule;
+}
+
 /// The slots of the tower's foot: seven sockets down a pillar of the tower's face. A tower's figure set in them swings
 /// its deck up.
 void buildSpinners(Scene& scene, View& foot) {
@@ -167,7 +201,9 @@ void buildSpinners(Scene& scene, View& foot) {
     holder.decorate(box({Width + 0.6f, 0.6f, 2.8f}, theme().trim, 0.15f).at(0, Height) +
                     box({Width + 0.6f, 0.6f, 2.8f}, theme().trim, 0.15f));
     const Spot face{0, 0, -1.15f};
-    View& view = holder.closeUp("camBridgeRotatorPuzzle", {10, 18}, face.moved(0, 9.5f));
+    // The rule of the slots is carved on the tower's face beside them, to the left of the holder, in the same view.
+    holder.decorate(slotRule(), face.moved(-4.25f, 0, 1.1f));
+    View& view = holder.closeUp("camBridgeRotatorPuzzle", {14, 18}, face.moved(-2.1f, 9.5f));
     foot.zoom("bridgeRotatorPuzzleZoom");
     for (int slot = 0; slot < 7; ++slot) {
         const Spot socket = face.moved(0, 16.4f - SlotPitch * float(slot), -0.05f);
