@@ -260,12 +260,13 @@ void buildStair(Scene& scene) {
 }
 
 /// A gallery's outer edge, at `side` of the tower (-1 west, 1 east): a rail of posts on each side of the gap where its
-/// deck swings across, and vines hanging off it over the gorge, so that the gallery reads as a balcony of the tower.
-void dressGallery(Scene& scene, float side, float floor, float bridgeZ) {
+/// deck swings across, and vines hanging off it over the gorge, so that the gallery reads as a balcony of the tower. It
+/// runs from the tower's south corner to `northEnd`.
+void dressGallery(Scene& scene, float side, float floor, float bridgeZ, float northEnd = 10.6f) {
     const float edge = side * (MainHalf + LedgeReach - 0.4f);
     const float gapFrom = bridgeZ - DeckWidth / 2 - 0.6f, gapTo = bridgeZ + DeckWidth / 2 + 0.6f;
     Shape rail;
-    for (auto [from, to] : {std::pair{-10.6f, gapFrom}, std::pair{gapTo, 10.6f}}) {
+    for (auto [from, to] : {std::pair{-10.6f, gapFrom}, std::pair{gapTo, northEnd}}) {
         const float length = to - from, middle = (from + to) / 2;
         if (length < 1) continue;
         rail += box({0.4f, 0.35f, length}, theme().trim, 0.05f).at(edge, floor + 1.15f, middle);
@@ -302,12 +303,15 @@ Heads buildMiddleTower(Scene& scene, View& bridgeHead) {
     tower += episode2::vines(8, 10, 4).at(-9.5f, Gallery1 - 1, -MainHalf - 0.2f).yawed(180);
     scene.decorate(tower, {});
     // The galleries: a ledge to the west at the first, to the east at the second. Each reaches out past the stair, so
-    // that its deck hangs clear of the flights below it.
+    // that its deck hangs clear of the flights below it. The second ends where the flight from the north comes up onto
+    // it, so that the flight's last steps are seen climbing to it rather than running in under it.
+    constexpr float SecondNorthEnd = 4;
     scene.decorate(box({LedgeReach, 2, 22}, theme().trim, 0.3f), Spot(-MainHalf - LedgeReach / 2, Gallery1 - 2, 0));
-    scene.decorate(box({LedgeReach, 2, 22}, theme().trim, 0.3f), Spot(MainHalf + LedgeReach / 2, Gallery2 - 2, 0));
+    scene.decorate(box({LedgeReach, 2, 11 + SecondNorthEnd}, theme().trim, 0.3f),
+                   Spot(MainHalf + LedgeReach / 2, Gallery2 - 2, (SecondNorthEnd - 11) / 2));
     buildStair(scene);
     dressGallery(scene, -1, Gallery1 - 1, 4);
-    dressGallery(scene, 1, Gallery2 - 1, -4);
+    dressGallery(scene, 1, Gallery2 - 1, -4, SecondNorthEnd - 0.4f);
 
     View& foot = scene.view("camTowerMainBottom", {1, 0, 28}, {0, 3, 0});
     bridgeHead.zoom("bridgeStartAcrossZoom");
