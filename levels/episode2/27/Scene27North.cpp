@@ -204,7 +204,8 @@ void buildSpinners(Scene& scene, View& foot) {
     // The rule of the slots is carved on the tower's face beside them, to the left of the holder, in the same view.
     holder.decorate(slotRule(), face.moved(-4.25f, 0, 1.1f));
     View& view = holder.closeUp("camBridgeRotatorPuzzle", {14, 18}, face.moved(-2.1f, 9.5f));
-    foot.zoom("bridgeRotatorPuzzleZoom");
+    // Touched over the slots and the carving, short of the first block's niche beside them.
+    foot.zoom("bridgeRotatorPuzzleZoom").untouchable().touch({9, 18, 3});
     for (int slot = 0; slot < 7; ++slot) {
         const Spot socket = face.moved(0, 16.4f - SlotPitch * float(slot), -0.05f);
         holder.decorate(socketShape(), socket);

@@ -135,7 +135,8 @@ void buildRings(Scene& scene, View& inside) {
     const Spot face{0, 0, -Depth / 2 - 0.05f};
     console.decorate(plate(Width - 1.4f, 8.4f, 0.3f, theme().panel, 0.2f), face.moved(0, 5.6f));
     View& view = console.closeUp("cam3Tower2", {Width + 2, Height + 1}, face.moved(0, 6));
-    inside.zoom("tower2PuzzleZoom");
+    // Touched over the console's face, below the letter that lies on its top.
+    inside.zoom("tower2PuzzleZoom").untouchable().touch({Width + 2, Height, 3}, {0, -0.5f, 0});
     struct Ring {
         Vec2 centre;
         float radius;
@@ -345,7 +346,8 @@ void buildTowerOfTheCrossbow(Scene& scene, View& head) {
     Prop& stele =
         hintStele(scene, "ringStele", Spot(EastX - 4, Gallery2, TierNorthZ + 0.6f).facing(south), figure, {9, 9});
     stele.closeUp("cam4Tower2", {10, 9}, Spot(0, 4.95f, -0.9f));
-    inside.zoom("tower2HintZoom");
+    // Touched on its face alone, so that the mark of the stair beyond it is touched where it is seen.
+    inside.zoom("tower2HintZoom").untouchable().touch({10, 9, 1});
     // The second letter lies on the rings' console, weighted with a stone.
     scene.place("note2", props::note(), Spot(EastX + 11.5f, Gallery2 + 12.9f, 10.5f).seenFrom(inside.eye()).tilted(-60))
         .from(inside);
