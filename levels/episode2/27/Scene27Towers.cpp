@@ -257,11 +257,16 @@ View& buildCrossbow(Scene& scene, View& top) {
     top.zoomArea("mainCrossbowZoom", mount.moved(0, 0.5f, 0), {5.4f, 3, 9});
 
     // The puller's wheel on the pedestal, which winds the line back in for another shot, clear of the tier's floor.
-    const Spot pullerAt = mount.moved(0, -0.6f, 0).yawed(90).moved(0, 0, -2.5f);
+    const Spot pullerAt = mount.moved(0, -0.2f, 0).yawed(90).moved(0, 0, -2.5f);
     scene.place("empCrossbowPuller", {}, pullerAt).untouchable();
+    // It winds the same way as the crank, which the pedestal's face behind it shows.
+    scene.decorate(disc(1.6f, 0.12f, theme().panel, 24).at(0, 0, 0.35f) +
+                       glyphs::turnArrow(true, theme().ink).scaled(4).at(0, 0, 0.2f),
+                   pullerAt);
     Shape puller = ring(0.9f, 1.3f, 0.35f, Accent, 16);
     for (int spoke = 0; spoke < 3; ++spoke)
         puller += box({0.2f, 2.2f, 0.2f}, Accent.shaded(0.85f), 0.03f).rolled(60.0f * float(spoke));
+    puller += disc(0.2f, 0.7f, Accent.shaded(1.1f), 10).at(0, 1.1f, -0.35f);
     Prop& pullerWheel = scene.place("crossbowPuller", puller, pullerAt).swings(360, Vec3::back).touch(0.4f);
     // Seen from the tier beside it, with the whole crossbow above it.
     View& down = scene.closeUp("camCrossbowDown", {12, 8}, pullerAt.moved(0, 1.4f, 0));
