@@ -554,7 +554,7 @@ void buildPortal(Scene& scene) {
     View& top = scene.view("camTop", on(TopX, TopZ - 31, TopY), on(TopX, TopZ, TopY + 9));
     const Spot at = Spot(on(TopX, TopZ, TopY));
     Prop& gate = scene.place("portalGate", {}, at);
-    gate.place("portal", props::portalGate()).from(top).touch({8 * 1.8f, 8 * 1.8f, 1}, props::PortalCentre);
+    props::touchedOnItsGate(gate.place("portal", props::portalGate()).from(top));
     gate.place("portalEnergy", props::portalEnergy().at(0, 8, 0), {0, props::PortalCentre.y - 8, 0})
         .unit(8 / 0.21f)
         .castsNoShadow();

@@ -591,8 +591,9 @@ void buildChestRoom(Scene& scene, View& eastView) {
     knightBoard(scene, 4, Spot(91.4f, DaisY + 7, DaisZ).facing(east), false);
     top.zoom("k4Zoom");
     props::pot(scene, "pot20", Spot(59, Low, 192.5f)).from(enter);
-    props::pot(scene, "pot21", Spot(90, Low, 195)).from(chests);
-    props::pot(scene, "pot23", Spot(90, Low, 164)).from(chests);
+    // Clear of the third chest and its lid, between them and the steps.
+    props::pot(scene, "pot21", Spot(88, Low, 199)).from(chests);
+    props::pot(scene, "pot23", Spot(88, Low, 160)).from(chests); // Beside the fourth chest, not behind it.
     // This one stands by the fourth chest, clear of the third chest's lid as it slides off.
     props::pot(scene, "pot24", Spot(78, Low, 165)).from(chests);
 }
