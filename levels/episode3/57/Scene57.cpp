@@ -295,15 +295,19 @@ void buildTelescope(Scene& scene, View& fork, const Telescope& t, const std::arr
                 face == 0 ? glyphs::star(episode3::Brass) : glyphs::symbol(face + 6 * r, theme().ink.shaded(0.8f));
             band += sign.scaled(0.8f).at(0, 0, -ringRadius * 0.87f - 0.05f).tilted(-60 * float(face));
         }
+        // The star face also carries a brass star on a stem, standing out past the ring's edge while its face is
+        // turned up or down, so that a ring rolled away from the mark still shows where its star is.
+        band += box({0.2f, 0.2f, 1}, shining(episode3::Brass), 0.04f).at(0, 0, -ringRadius * 0.87f - 0.5f) +
+                glyphs::star(shining(episode3::Brass)).scaled({1.1f, 1.1f, 4}).at(0, 0, -ringRadius - 0.9f);
         Prop& turning = holder.place(ring, band, {});
         turning.touch({2, 2 * ringRadius + 0.4f, 2 * ringRadius + 0.4f});
     }
-    // The mark on the tube over the rings, on a post at each end, clear of their collars as they roll.
-    const float markX = side < 0 ? -(TubeRadius + 0.8f) : TubeRadius + 0.8f;
+    // The mark on the tube over the rings, on a post at each end, clear of their collars and stars as they roll.
+    const float markX = side < 0 ? -(TubeRadius + 1.7f) : TubeRadius + 1.7f;
     tube.decorate(box({0.25f, 0.25f, 5.4f}, shining(episode3::Brass), 0.05f).at(markX, 0, -TubeLength / 2 + 2.7f));
     for (float end : {-2.55f, 2.55f})
-        tube.decorate(box({1.1f, 0.25f, 0.25f}, shining(episode3::Brass), 0.05f)
-                          .at(markX * 0.8f, 0, -TubeLength / 2 + 2.7f + end));
+        tube.decorate(box({1.9f, 0.25f, 0.25f}, shining(episode3::Brass), 0.05f)
+                          .at(markX * 0.72f, 0, -TubeLength / 2 + 2.7f + end));
     // The eyepiece's cap, and the lens under it.
     Prop& capHinge = tube.place("empTele" + n + "Cover", {}, Spot(0, TubeRadius, -TubeLength / 2 - 0.3f));
     capHinge.untouchable();
