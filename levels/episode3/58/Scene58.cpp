@@ -396,16 +396,35 @@ Shape leverPanel(float travel) {
 /// Under the rail, a notch at each stop of the lever and the sign of what the beam meets there, large and bright enough
 /// to be read from behind the laser. Stops lie close together, so their signs hang at two depths in turn, each on a
 /// line from its notch.
-Shape notchSigns(float travel, std::initializer_list<std::pair<float, int>> stops) {
+Shape notchSigns(float travel, std::initializer_list<std::pair<float, Shape>> stops) {
     Shape shape;
     int k = 0;
     for (const auto& [value, sign] : stops) {
         const float x = -travel / 2 + travel * value, y = k++ % 2 == 0 ? -1.6f : -2.7f;
         shape += box({0.14f, -0.5f - y, 0.1f}, shining(episode3::Brass), 0.02f).at(x, (y - 0.5f) / 2, -0.05f) +
-                 disc(0.5f, 0.08f, theme().trim, 16).at(x, y, -0.02f) +
-                 glyphs::symbol(sign, shining(episode3::Brass)).scaled(0.6f).at(x, y, -0.1f);
+                 disc(0.5f, 0.08f, theme().trim, 16).at(x, y, -0.02f) + sign.scaled(0.6f).at(x, y, -0.1f);
     }
     return shape;
+}
+
+/// The pictures of what a laser's beam meets at its notches, drawn as the signs are, about a unit across: a flight
+/// of three steps, a column with its cap and foot, a tree of ice, and the crystal on the bridge.
+Shape stairsSign() {
+    const Paint paint = shining(episode3::Brass);
+    return box({1, 0.3f, glyphs::Depth}, paint, 0).at(0, -0.35f) +
+           box({0.66f, 0.3f, glyphs::Depth}, paint, 0).at(0.17f, -0.05f) +
+           box({0.33f, 0.3f, glyphs::Depth}, paint, 0).at(0.33f, 0.25f);
+}
+Shape columnSign() {
+    const Paint paint = shining(episode3::Brass);
+    return box({0.32f, 0.8f, glyphs::Depth}, paint, 0) + box({0.64f, 0.16f, glyphs::Depth}, paint, 0).at(0, 0.46f) +
+           box({0.64f, 0.16f, glyphs::Depth}, paint, 0).at(0, -0.46f);
+}
+Shape treeSign() {
+    return glyphs::symbol(20, shining(episode3::Brass));
+}
+Shape crystalSign() {
+    return glyphs::symbol(6, shining(episode3::Brass));
 }
 
 /// The right laser on the terrace's edge: its lens, its lever, the socket of its key, and the view behind it, which
@@ -447,7 +466,10 @@ void buildRightLaser(Scene& scene, View& platform) {
     holder.decorate(leverPanel(travel), panel);
     holder.decorate(props::groove({travel, 0}, 4), panel.moved(0, 0, 0.05f));
     // Notches under the rail where the beam meets the stairs, the first column and the tree.
-    holder.decorate(notchSigns(travel, {{L::RightAtStairs, 1}, {L::RightAtColumn, 4}, {L::RightAtTree, 9}}), panel);
+    holder.decorate(
+        notchSigns(travel,
+                   {{L::RightAtStairs, stairsSign()}, {L::RightAtColumn, columnSign()}, {L::RightAtTree, treeSign()}}),
+        panel);
     holder.place("leverLaser1", props::handle({travel, 0}, {1, 1}), panel.moved(-travel / 2, 0, -0.1f))
         .slides({travel, 0, 0})
         .from(view)
@@ -773,7 +795,7 @@ void buildCourt(Scene& scene) {
     laserHolder.decorate(leverPanel(travel), panel);
     laserHolder.decorate(props::groove({travel, 0}, 3), panel.moved(0, 0, 0.05f));
     // Notches under the rail where the beam meets the tree and the bridge's crystal.
-    laserHolder.decorate(notchSigns(travel, {{L::LeftAtTree, 9}, {L::LeftAtBridge, 6}}), panel);
+    laserHolder.decorate(notchSigns(travel, {{L::LeftAtTree, treeSign()}, {L::LeftAtBridge, crystalSign()}}), panel);
     laserHolder.place("leverLaser2", props::handle({travel, 0}, {1, 1}), panel.moved(-travel / 2, 0, -0.1f))
         .slides({travel, 0, 0})
         .from(view)
