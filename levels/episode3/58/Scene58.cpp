@@ -6,6 +6,7 @@
 #include "scenery/world/Landforms.h"
 
 #include <cmath>
+#include <optional>
 
 // A shelf of the coast in three terraces round a frozen hollow, where the builders set their mirrors. From the
 // hollow the west stair is shut by a door of mirrors; above it the first temple and the right laser stand on the west
@@ -651,7 +652,28 @@ void buildMarkerParts(Place& on, const Prop& panel, const L::DragBoardPlan& plan
         on.place(name, ball(0.45f, glass(episode3::Ice, 0.9f), 1) + ring(0.45f, 0.7f, 0.3f, copper(), 14),
                  on.local(panel.world(Spot(markerCell(plan, cell.x, cell.y) + Vec3{0, MarkerPitch, 0}))))
             .untouchable();
+    // A stone slides away once the marker has been to a certain place on the board: the stone and that place wear
+    // the same brass sign, a sign for each such place.
+    const auto signOf = [&](Cell stone) {
+        int k = 0;
+        for (const DragMovePuzzle::DragActivation& activation : plan.activations) {
+            if (activation.xBlockers.empty()) continue;
+            for (std::size_t b = 0; b < activation.xBlockers.size(); ++b)
+                if (activation.xBlockers[b] == stone.x && activation.yBlockers[b] == stone.y)
+                    return std::optional<std::pair<int, Cell>>({k, Cell{activation.x, activation.y}});
+            ++k;
+        }
+        return std::optional<std::pair<int, Cell>>();
+    };
+    constexpr int ReleaseSigns[] = {3, 6, 13, 23};
     for (const auto& [name, cells] : parts.stones) {
+        const auto release = signOf(cells.front());
+        Shape sign;
+        if (release) {
+            sign = glyphs::symbol(ReleaseSigns[release->first % 4], shining(episode3::Brass)).scaled(0.8f);
+            on.decorate(sign, on.local(panel.world(
+                                  Spot(markerCell(plan, release->second.x, release->second.y) + Vec3{0, 0, 0.38f}))));
+        }
         Vec3 low = markerCell(plan, cells.front().x, cells.front().y), high = low;
         for (const Cell& cell : cells) {
             const Vec3 at = markerCell(plan, cell.x, cell.y);
@@ -662,9 +684,11 @@ void buildMarkerParts(Place& on, const Prop& panel, const L::DragBoardPlan& plan
         // The stones are pale, to stand out from the grooves that they shut. A stone over a whole branch is a bar that
         // leaves the branch's ends, and sinks into its slot in the board.
         const float ends = cells.size() > 1 ? 0.45f : 0.8f;
-        on.place(name,
-                 box({high.x - low.x + MarkerPitch * ends, high.y - low.y + MarkerPitch * ends, 1}, theme().path, 0.1f),
-                 on.local(panel.world(Spot(middle + Vec3{0, 0, -0.4f}))))
+        on.place(
+              name,
+              box({high.x - low.x + MarkerPitch * ends, high.y - low.y + MarkerPitch * ends, 1}, theme().path, 0.1f) +
+                  sign.at(0, 0, -0.52f),
+              on.local(panel.world(Spot(middle + Vec3{0, 0, -0.4f}))))
             .glides({0, 0, 1.6f})
             .untouchable();
     }
