@@ -106,8 +106,7 @@ struct Walkthrough15 : Level15 {
     }
 
     /// The signs on the table's rim, a place each, in the order of `cList`, as the scene draws them.
-    static constexpr std::array<std::string_view, PieCount> placeSigns{"star", "triangle", "ring", "diamond",
-                                                                       "square"};
+    static constexpr std::array<std::string_view, PieCount> placeSigns{"star", "triangle", "ring", "diamond", "square"};
 
     /// Which pie lies on each place of the table, the places named by their signs and the pies by their dots.
     static std::string tableAnswer(std::span<const int> order) {
