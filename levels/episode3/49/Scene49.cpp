@@ -377,10 +377,12 @@ void buildPost(Scene& scene, View& side, float sign, int keypad) {
 /// house with a lever on each leaf.
 View& buildSide(Scene& scene, View& square, float sign) {
     const bool right = sign > 0;
-    View& side =
-        scene.view(right ? "camRight" : "camLeft", onSide(sign, 0, 0, 10).position, onSide(sign, 0, 3, 36).position);
-    scene.via(right ? "camRightVia" : "camLeftVia", onSide(sign, 3, 12, 8).position, onSide(sign, 0, 8, 30).position);
-    square.zoom(right ? "centerRightZoom" : "centerLeftZoom", onSide(sign, 0, 0, 10).position);
+    // The side's view stands far enough back that the keypad risen from the post and the mast's board beside it both
+    // show whole, the code beside the keys that it opens.
+    const Vec3 sideEye = onSide(sign, -0.5f, 0, 3).position;
+    View& side = scene.view(right ? "camRight" : "camLeft", sideEye, onSide(sign, -0.5f, 3, 36).position);
+    scene.via(right ? "camRightVia" : "camLeftVia", onSide(sign, 3, 12, 2).position, onSide(sign, 0, 8, 30).position);
+    square.zoom(right ? "centerRightZoom" : "centerLeftZoom", sideEye);
     buildPost(scene, side, sign, right ? 1 : 2);
     // The cleft between the plinth and the house's rock, and the causeway that rises out of it.
     scene.decorate(layered(block({50, Yard + 24, 50}, theme().rock), 3, 5), onSide(sign, 0, -Yard - 24, 75));
