@@ -65,7 +65,7 @@ Shape plateClue(float value, float radius) {
                side = pointing(value + 0.25f, radius * 0.2f);
     // The arc's angles run clockwise from the top, as the viewer sees them.
     constexpr float HalfArc = 28;
-    const float at = std::fmod(float(std::atan2(tip.x, tip.y) * 180 / M_PI) + 360, 360);
+    const float at = std::fmod(float(maths::atan2(tip.x, tip.y) * 180 / M_PI) + 360, 360);
     const float from = std::fmod(at - HalfArc + 360, 360), to = from + 2 * HalfArc;
     const auto arc = [&](float a, float b) {
         return ring(radius + 0.05f, radius + 0.3f, 0.2f, episode2::Jade, 32, a, b).at(0, 0, -0.1f);
