@@ -310,6 +310,10 @@ View& buildColumns(Scene& scene, View& court) {
         Prop& column = scene.place(numbered("column", i + 1), {}, socket.moved(0, -Sunk, 0));
         for (int v = 0; v < 6; ++v) column.decorate(vertebra(2, v % 2 ? BoneShade : Bone).at(0, 1.9f * float(v), 0));
         column.decorate(box({1.4f, 0.6f, 0.4f}, Accent, 0.1f).at(0, 10.4f, -2.2f));
+        const float top = 11.3f - Sunk, beside = 3.8f;
+        // A brass tongue at the height of the gauge's marks, reaching towards it: on each stop it lies level with a
+        // mark, so that the stops are seen reached as the column settles on one.
+        column.decorate(box({0.5f, 0.25f, 1.9f}, episode3::Brass, 0.05f).at(0, Sunk + top, 2.2f));
         // Seen from across the avenue at a crouch, level with its stops, so that a column rises across the view as the
         // finger does.
         const Vec3 eye = ahead(-x * 0.6f, 6.5f, z - 2);
@@ -320,7 +324,6 @@ View& buildColumns(Scene& scene, View& court) {
         column.slides({0, rise, 0}).touch({5, 6, 5}, {0, Sunk, 0});
         // A gauge of five brass marks beside the socket, one for each stop.
         // The gauge stands on the socket's near side along the avenue, beside the column as it is seen from across.
-        const float top = 11.3f - Sunk, beside = 3.8f;
         for (int stop = 0; stop < 5; ++stop)
             scene.decorate(box({1.2f, 0.25f, 0.6f}, episode3::Brass, 0.05f),
                            socket.moved(0, top + rise * float(stop) / 4, beside));
@@ -395,12 +398,15 @@ void buildTemple(Scene& scene, View& door) {
         scene.place("note3Hider", taperedBlock({4.6f, 3.8f, 2.4f}, 0.7f, Bone) + vertebra(1.2f).at(0, 3.8f, 0),
                     niche.moved(0, 3, -0.6f));
     skull.glides({4.8f, 0, 0}).untouchable();
-    // The whalers' tablet of every pair: eight dots, each joined to every other.
-    const std::vector<Vec2> star = clues::circlePoints(8, 2.6f);
+    // The whalers' tablet of every pair: the eight studs of the second slab as they stand on it, each joined to every
+    // other, under the mark of a hidden page, so that it is read as that slab and not taken for a wheel.
+    const std::vector<Vec2>& eight = StudPlaces[1];
     Level53::Pairs everyPair;
     for (int a = 1; a <= 8; ++a)
         for (int b = a + 1; b <= 8; ++b) everyPair.push_back({a, b});
-    scene.decorate(solids::block({1.4f, 3, 1}, theme().trim) + scrimshaw(star, everyPair, 0.6f).at(0, 5.6f, -0.6f),
+    scene.decorate(solids::block({1.4f, 3, 1}, theme().trim) + scrimshaw(eight, everyPair, 0.6f).at(0, 5.6f, -0.6f) +
+                       plate(1.7f, 1.7f, 0.3f, Bone, 0.1f).at(0, 9.2f, -0.6f) +
+                       props::noteSign().scaled(1.2f).at(0, 9.2f, -0.95f),
                    onWay(-9, 0, TempleZ + 6).yawed(20));
 }
 
