@@ -1,5 +1,6 @@
 #include "levels/episode1/13/Level13.h"
 #include "scenery/Ambience.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
 #include "scenery/world/Dressing.h"
@@ -370,11 +371,19 @@ View& buildMachine(Scene& scene, View& court) {
         Prop& raise =
             machine.place(upName, props::leverArm(2.2f) + props::leverGrip().at(0, 2.2f), {x - 1.6f, 3.6f, -4.6f});
         raise.swings(40, Vec3::right).from(close).touch({1.4f, 3, 1.4f}, {0, 1.5f, 0});
-        raise.decorate(glyphs::chevron().scaled(0.8f).at(0, -1.1f, -0.1f));
         Prop& lower =
             machine.place(downName, props::leverArm(2.2f) + props::leverGrip().at(0, 2.2f), {x + 1.6f, 3.6f, -4.6f});
         lower.swings(40, Vec3::right).from(close).touch({1.4f, 3, 1.4f}, {0, 1.5f, 0});
-        lower.decorate(glyphs::chevron().rolled(180).scaled(0.8f).at(0, -1.1f, -0.1f));
+        // What each lever does is cut into the ledge under it, which stays still while the lever rocks on each pull.
+        // The cut is dark where the pillar has gone as far as that lever takes it, and pale while it can go on.
+        const Shape up = glyphs::chevron(theme().ink.shaded(0.5f)).scaled(0.8f), down = up.rolled(180);
+        machine.decorate(up.at(x - 1.6f, 2.5f, -4.85f) + down.at(x + 1.6f, 2.5f, -4.85f));
+        Element* const* pillarField = std::array{&Level13::r1, &Level13::r2, &Level13::r3}[std::size_t(p)];
+        showWhile(machine.attach(upName + "Mark", glyphs::chevron().scaled(0.8f), {x - 1.6f, 2.5f, -4.9f}),
+                  [pillarField] { return (*pillarField)->current > 0; });
+        showWhile(
+            machine.attach(downName + "Mark", glyphs::chevron().rolled(180).scaled(0.8f), {x + 1.6f, 2.5f, -4.9f}),
+            [pillarField] { return (*pillarField)->current < 1; });
         machine.place(buttonName, props::button(0.8f, ringTurning().scaled(1.2f)), {x, 1.6f, -4.85f}).from(close);
     }
     return close;
@@ -435,8 +444,10 @@ View& buildCourt(Scene& scene, View& walk) {
         }
         std::vector<int> dots(3, 0);
         dots[std::size_t(pillar)] = 1;
+        // Each pull is numbered, so that the rows are read as an order of pulls and not as a key to the levers.
         const float x = 1.5f * float(pull % 3 - 1), y = pull < 3 ? 1.1f : -1.1f;
-        pulls += (clues::pattern(3, 1, dots).scaled(0.4f).at(0, 0.4f) +
+        pulls += (glyphs::numeral(pull + 1).scaled(0.32f).at(-0.55f, 0.95f) +
+                  clues::pattern(3, 1, dots).scaled(0.4f).at(0, 0.4f) +
                   glyphs::chevron().rolled(up ? 0 : 180).scaled(0.5f).at(0, -0.4f))
                      .at(x, y);
         ++pull;
@@ -467,7 +478,9 @@ View& buildCourt(Scene& scene, View& walk) {
 /// The east side of the court: board 3 by the great door with its four locks, and the chest room's doorway.
 View& buildEast(Scene& scene, View& court) {
     View& eastView = scene.view("camDownMiddle2", {0, Low, BoardThreeZ}, {EastWallX, Low + 8, BoardThreeZ});
-    court.zoom("downMiddle2Zoom", {8, Low, 226});
+    // The mark stands before the carving of the pulls: it is touched about itself alone, so that a finger on the
+    // carving does not walk off to the great door.
+    court.zoom("downMiddle2Zoom", {8, Low, 226}).untouchable().touch({6, 5, 6}, {0, 2, 0});
     View& k3 = knightBoard(scene, 3, Spot(EastWallX - 2.6f, Low + 8, BoardThreeZ).facing(east), false);
     scene
         .place("blockPlacement", props::socket(polygon(16, 0.8f)),
@@ -587,7 +600,9 @@ void buildChestRoom(Scene& scene, View& eastView) {
     // From the head of the steps the whole board is in sight.
     View& top = scene.view("camChestsTop", {74, DaisY, DaisZ}, {92, DaisY + 8, DaisZ});
     scene.via("chestsStepsLeftZoom", 0, {70, Low + 14, DaisZ - 14}, {92, DaisY + 8, DaisZ});
-    enter.zoomArea("chestsStepsLeftZoom", Spot(74, Low + 4, DaisZ - 9), {8, 8, 8});
+    // A mark at the foot of the steps shows them to be a way; the steps themselves lead up too.
+    Prop& steps = enter.zoom("chestsStepsLeftZoom", {74, Low, DaisZ - 15});
+    steps.touch({8, 8, 8}, steps.local(Spot(74, Low + 4, DaisZ - 9)).position);
     knightBoard(scene, 4, Spot(91.4f, DaisY + 7, DaisZ).facing(east), false);
     top.zoom("k4Zoom");
     props::pot(scene, "pot20", Spot(59, Low, 192.5f)).from(enter);
