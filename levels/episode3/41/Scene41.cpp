@@ -310,7 +310,11 @@ void buildHall(Scene& scene) {
     hall.zoomArea("chestZoom", chest.moved(0, 2.4f, -2.4f), {7.4f, 5, 1});
 
     View& portalView = scene.view("camPortal", ahead(0, 0, PortalZ + 26), ahead(0, 9, PortalZ));
-    hall.zoom("portalZoom");
+    // The ring at the court's far end leads there as well as the mark before it: what is seen from here is the
+    // portal, and a finger goes to that.
+    Prop& toPortal = hall.zoom("portalZoom");
+    toPortal.touch({22, 22, 4},
+                   toPortal.local(onWay(0, episode3::PortalDais + props::PortalCentre.y, PortalZ)).position);
     episode3::portal(portalView, onWay(0, 0, PortalZ));
     props::pot(scene, "pot06", onWay(12, 0, HallZ + 8)).from(hall);
     // On the portal's dais beside the ring, where the view of the portal takes it in.
