@@ -1,5 +1,6 @@
 #include "engine/math/Random.h"
 #include "levels/episode3/53/Level53.h"
+#include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/Way.h"
@@ -104,8 +105,7 @@ Model stud(float radius) {
 Shape scrimshaw(std::span<const Vec2> studs, const Level53::Pairs& pairs, float scale) {
     Shape figure = plate(8.4f * scale, 8.4f * scale, 0.3f, Bone, 0.15f) +
                    rim(rectangle(8.4f * scale, 8.4f * scale), 0.25f, 0.35f, BoneShade).at(0, 0, -0.05f);
-    for (const Vec2& stud : studs)
-        figure += disc(0.42f, 0.1f, Ink, 12).at(stud.x * scale, stud.y * scale, -0.3f);
+    for (const Vec2& stud : studs) figure += disc(0.42f, 0.1f, Ink, 12).at(stud.x * scale, stud.y * scale, -0.3f);
     for (const auto& [first, second] : pairs) {
         const Vec2 a = studs[std::size_t(first - 1)] * scale, b = studs[std::size_t(second - 1)] * scale;
         figure += rod({a.x, a.y, -0.32f}, {b.x, b.y, -0.32f}, 0.13f, Ink, 4);
@@ -214,6 +214,14 @@ View& buildBoard(Scene& scene, int index, View& from) {
     board.untouchable();
     View& view = board.closeUp("camP" + n, {9.4f, 13.4f}, Spot(0, -1.6f, 0));
 
+    // The boards beyond the bones are seen from afar before the way to them is open: their studs and knob keep their
+    // colour toned down until the bones before them have been dragged aside, so that none is taken for one to join
+    // from where it is seen.
+    const auto waitsForItsWay = [index](Prop& control) {
+        if (index == 0) return;
+        Element* const* way = index == 1 ? &Level53::obstacle2Zoom : &Level53::obstacle3Zoom;
+        accentSpentWhen(control, [way] { return !(*way)->usable; });
+    };
     const std::vector<Vec2>& places = StudPlaces[std::size_t(index)];
     const Model studModel = stud(0.45f);
     Prop& studs = board.place("empP" + n + "Buttons", {}, {0, 1.4f, 0}).untouchable();
@@ -222,16 +230,17 @@ View& buildBoard(Scene& scene, int index, View& from) {
         Prop& sleeve =
             studs.place(stud + "slot", episode3::keySleeve(0.45f), {places[k].x * 0.9f, places[k].y * 0.9f, 0});
         sleeve.untouchable();
-        sleeve.place(stud, studModel, {0, 0, -1.2f}).from(view);
+        waitsForItsWay(sleeve.place(stud, studModel, {0, 0, -1.2f}).from(view));
     }
     Prop& resetHolder = board.place("empP" + n + "Reset", {}, {-3.3f, -2.9f, 0}).untouchable();
     resetHolder.decorate(disc(0.9f, 0.2f, theme().trim).tilted(90));
-    resetHolder
-        .place("p" + n + "Reset", disc(0.7f, 0.4f, Accent, 16).tilted(90).at(0, 0, -0.2f) +
-                                      box({1.1f, 0.3f, 0.3f}, Accent, 0.05f).at(0, 0, -0.45f))
-        .from(view)
-        .swings(180, Vec3::back)
-        .touch({1.8f, 1.8f, 1});
+    Prop& reset = resetHolder
+                      .place("p" + n + "Reset", disc(0.7f, 0.4f, Accent, 16).tilted(90).at(0, 0, -0.2f) +
+                                                    box({1.1f, 0.3f, 0.3f}, Accent, 0.05f).at(0, 0, -0.45f))
+                      .from(view)
+                      .swings(180, Vec3::back)
+                      .touch({1.8f, 1.8f, 1});
+    waitsForItsWay(reset);
 
     // The handle runs along a groove to the right, behind a door of slate that opens once the board is joined.
     const Spot groove = Spot(-1.6f, -6.4f, 0);
@@ -389,8 +398,9 @@ void buildTemple(Scene& scene, View& door) {
     scene.via("camTempleDoorAction", ahead(-4, 12, TempleZ + 30), ahead(0, 8, TempleZ));
     scene.via("templeOutsideZoom", 0, ahead(0, 14, BonesZ[2] - 4), ahead(0, 8, TempleZ));
 
-    // By the door, a whale's skull on a plinth, slid aside by the secret, keeps the third note in its niche.
-    const Spot niche = onWay(9.5f, 0, TempleZ + 4).yawed(-20);
+    // By the door, a whale's skull on a plinth, slid aside by the secret, keeps the third note in its niche. It stands
+    // close by the door, where the narrowest screen still shows the niche whole and no button lies over it.
+    const Spot niche = onWay(7, 0, TempleZ + 4).yawed(-20);
     scene.decorate(solids::block({5, 3, 3}, theme().trim) + plate(4, 3.6f, 0.4f, theme().panel, 0.1f).at(0, 3, 1.2f),
                    niche);
     scene.place("note3", props::note(), niche.moved(0, 3.4f, 0.4f).tilted(15)).from(door);
@@ -399,7 +409,8 @@ void buildTemple(Scene& scene, View& door) {
                     niche.moved(0, 3, -0.6f));
     skull.glides({4.8f, 0, 0}).untouchable();
     // The whalers' tablet of every pair: the eight studs of the second slab as they stand on it, each joined to every
-    // other, under the mark of a hidden page, so that it is read as that slab and not taken for a wheel.
+    // other, under the mark of a hidden page, so that it is read as that slab and not taken for a wheel. It stands
+    // near enough to the way that the view before the door shows it whole on every screen.
     const std::vector<Vec2>& eight = StudPlaces[1];
     Level53::Pairs everyPair;
     for (int a = 1; a <= 8; ++a)
@@ -407,7 +418,7 @@ void buildTemple(Scene& scene, View& door) {
     scene.decorate(solids::block({1.4f, 3, 1}, theme().trim) + scrimshaw(eight, everyPair, 0.6f).at(0, 5.6f, -0.6f) +
                        plate(1.7f, 1.7f, 0.3f, Bone, 0.1f).at(0, 9.2f, -0.6f) +
                        props::noteSign().scaled(1.2f).at(0, 9.2f, -0.95f),
-                   onWay(-9, 0, TempleZ + 6).yawed(20));
+                   onWay(-5.6f, 0, TempleZ + 8).yawed(25));
 }
 
 /// Inside the temple's court: the skull with the key under its heap of bones, and the portal over the bay.
@@ -446,7 +457,10 @@ void buildInside(Scene& scene, View& inside) {
             .untouchable();
     }
     View& portalView = scene.view("camPortal", ahead(0, 0, PortalZ + 26), ahead(0, 9, PortalZ));
-    inside.zoom("portalZoom", ahead(0, 0, PortalZ + 16));
+    // The ring over the court leads to the portal as well as the mark before it, which stands aside of the skull.
+    Prop& toPortal = inside.zoom("portalZoom", ahead(6, 0, PortalZ + 16));
+    toPortal.touch({22, 22, 4},
+                   toPortal.local(onWay(0, episode3::PortalDais + props::PortalCentre.y, PortalZ)).position);
     episode3::portal(portalView, onWay(0, 0, PortalZ),
                      {.socket = "placeKey", .placedKey = "portalKeyPlaced", .through = "camPortalFinish"});
     props::pot(scene, "pot5", onWay(12, 0, InsideZ - 10)).from(inside);
