@@ -299,17 +299,20 @@ View& buildWalkway(Scene& scene, View& hall) {
     // The six drums of the lift, and over them the face that all six show when it may come up.
     const Spot console{-7, 0, WalkEnd - 2};
     scene.decorate(block({8, 9, 3}, theme().stone) + episode1::meanderBand(7).at(0, 0.8f, -1.55f), console);
-    View& wheels = scene.closeUp("camLRotation", {9, 13}, console.moved(0, 6, -1.6f));
+    View& wheels = scene.closeUp("camLRotation", {9, 13.6f}, console.moved(0, 6.3f, -1.6f));
     for (int i = 0; i < 6; ++i)
         drum(scene, "LRotation" + std::to_string(i + 1),
              console.moved(i % 2 == 0 ? -1.5f : 1.5f, 7.4f - 2.6f * float(i / 2), -2.2f), wheels)
             .orient({0, 0, 1}, Vec3::down);
-    // Six drums drawn on the lintel, each with the disc forward: the drums below as they stand when the lift may
-    // come up. The lintel stands high enough over the drums that a finger on the drawing reaches none of them.
-    std::vector<Shape> same(6, drumDrawing(0));
-    scene.decorate(block({8.6f, 3.2f, 1.2f}, theme().stone) +
-                       clues::plaque(glyphs::row(same, 1.35f), 0.3f).scaled(0.9f).at(0, 2, -0.65f),
-                   console.moved(0, 9, -0.9f));
+    // Six drums drawn on the lintel, each with the disc forward, in two columns of three as the drums below stand:
+    // the console's face as it is when the lift may come up. The lintel stands high enough over the drums that a
+    // finger on the drawing reaches none of them.
+    Shape layout;
+    for (int i = 0; i < 6; ++i)
+        layout += drumDrawing(0).scaled(0.75f).at(i % 2 == 0 ? -0.65f : 0.65f, 1.1f - 1.1f * float(i / 2));
+    scene.decorate(block({8.6f, 4.2f, 1.2f}, theme().stone) +
+                       clues::plaque(layout, 0.25f).scaled(0.95f).at(0, 2.1f, -0.65f),
+                   console.moved(0, 8.6f, -0.9f));
     walk.zoom("LRotationZoom");
 
     // The lift's floor with its stand; the button comes up out of the stand once the drums agree.
@@ -554,7 +557,11 @@ void buildChestRoom(Scene& scene, View& eastView) {
     // The chests are seen from above, but not so steeply that the board up the steps, as one looks round to it,
     // rises under the slots.
     View& chests = scene.view("camChestsDown", {66, Low, 180}, {ChestsX, Low + 5.5f, 180});
-    enter.zoom("chestsDownZoom", {62, Low, 186});
+    // The mark before the chests is touched about itself, and the chests themselves lead to it too, so that the mark
+    // at the foot of the steps beside them is not taken by it.
+    Prop& toChests = enter.zoom("chestsDownZoom", {62, Low, 186});
+    toChests.untouchable().touch({5.2f, 4, 5.2f}, {0, 1.6f, 0});
+    toChests.touch({26, 7, 9}, toChests.local(Spot(ChestsX, Low + 2.5f, 180)).position);
     // The third chest stands on the left, with the floor open beside it for its lid to slide off onto; the second
     // and fourth stand to its right.
     const float zs[] = {180, 188, 172};
