@@ -291,17 +291,18 @@ void buildRightWing(Scene& scene) {
                      boardAt);
     const Spot face{-2.5f, 6, -1.6f};
     board.decorate(plate(8, 8, 0.25f, theme().panel, 0.15f), face);
-    // Seen from a little above, so that a stone that stands out shows its glazed top.
+    // Seen from a little above, so that a stone that stands out shows its sides. Each stone is cut as a key of the
+    // grids is and moves as far: a raised stone stands out of the board as a key not pressed stands out of its grid,
+    // and a sunk one lies almost flush in the dark, as a pressed key does, so that a grid set like the board looks
+    // like it.
     View& hint = board.closeUp("camHint", {16, 11}, Spot(0, 6, -1.6f).tilted(30));
     for (int k = 0; k < Level10::BoardStones; ++k) {
         const Vec2 cell = gridCell(k, 3, 3, {2.3f, 2.3f});
         board
-            .place(numbered("b", k + 1),
-                   box({1.8f, 1.8f, 1.6f}, theme().stone, 0.15f) +
-                       box({1.7f, 0.12f, 1.5f}, episode1::Glaze, 0.03f).at(0, 0.9f, 0),
+            .place(numbered("b", k + 1), plate(polygon(4, 0.93f), 1.1f, theme().stone, 0.15f),
                    face.moved(cell.x, cell.y, 0.7f))
             .untouchable()
-            .glides({0, 0, -1.6f});
+            .glides({0, 0, -1.5f});
     }
     // The pullers beside it: each pulled down to its second stop.
     for (int k = 0; k < 2; ++k) {

@@ -203,8 +203,11 @@ void buildAltar(Scene& scene, View& start) {
         scene
             .place(numbered("item_laserKeyPlaced", k + 1), props::key(quarter).shape, socket.moved(-0.3f, -0.3f, -0.2f))
             .untouchable();
-        scene.decorate(signRow(wakes[k]).scaled(0.42f) + glyphs::pips(k + 1, theme().ink).scaled(0.35f).at(0, 0.55f),
-                       slab.moved(-3.9f + 2.6f * float(k), -0.7f, -1.4f));
+        // On the slab's front, under the socket, its number and in jade the signs it wakes, where no quarter set in a
+        // socket stands before them.
+        scene.decorate(signRow(wakes[k], episode2::Jade).scaled(0.62f).at(0, -0.17f) +
+                           glyphs::pips(k + 1, theme().ink).scaled(0.3f).at(0, 0.38f),
+                       slab.moved(-3.9f + 2.6f * float(k), -0.7f, -1.5f));
         // The same signs lie on the slab's top behind the socket, where one looks down on them.
         scene.decorate(signRow(wakes[k], episode2::Jade).scaled(0.55f).tilted(90),
                        slab.moved(-3.9f + 2.6f * float(k), 0.03f, 0.55f));
