@@ -172,6 +172,7 @@ void buildRings(Scene& scene, View& inside) {
             console.place(name, knob, centre)
                 .orient(Vec3::right, towardsViewer)
                 .touch({1.3f, 1.3f, 1}, {0, ring.radius, -0.3f})
+                .touchShape() // its arm too, where it is seen
                 .from(view);
         }
     }
