@@ -179,11 +179,13 @@ void buildTarget(Scene& scene, const View& start, const TargetSite& site) {
     target.touch({3, 3, 2}).from(start);
 }
 
+/// A quarter of a disc, round the middle of its box: its gem, its socket and its icon are centred on it.
 Outline quarterOutline() {
-    Outline outline{{0, 0}};
+    constexpr float Radius = 1.1f, Middle = Radius / 2;
+    Outline outline{{-Middle, -Middle}};
     for (int k = 0; k <= 6; ++k) {
         const float a = float(M_PI) / 2 * float(k) / 6;
-        outline.push_back({1.1f * maths::cos(a), 1.1f * maths::sin(a)});
+        outline.push_back({Radius * maths::cos(a) - Middle, Radius * maths::sin(a) - Middle});
     }
     return outline;
 }
@@ -206,8 +208,7 @@ void buildAltar(Scene& scene, View& start) {
     for (int k = 0; k < 4; ++k) {
         const Spot socket = slab.moved(-3.9f + 2.6f * float(k), 0.05f, 0).tilted(-70);
         scene.place(numbered("laserKeySlot", k + 1), props::socket(quarter), socket);
-        scene
-            .place(numbered("item_laserKeyPlaced", k + 1), props::key(quarter).shape, socket.moved(0, 0, -0.12f))
+        scene.place(numbered("item_laserKeyPlaced", k + 1), props::key(quarter).shape, socket.moved(0, 0, -0.12f))
             .untouchable();
         scene.decorate(signRow(wakes[k]).scaled(0.42f) + glyphs::pips(k + 1, theme().ink).scaled(0.35f).at(0, 0.55f),
                        slab.moved(-3.9f + 2.6f * float(k), -0.7f, -1.4f));
