@@ -186,7 +186,8 @@ Prop& portalRing(View& from, const Spot& at, const PortalParts& parts) {
     const auto key = props::portalKey().shape;
     Prop& placed = parts.carried ? gate.place(parts.placedKey, key, socket.moved(0, 0, -1))
                                  : scene.place(parts.placedKey, key, gate.world(socket.moved(0, 0, -1)));
-    placed.glides({0, 0, 0.8f});
+    // Once it is in, the key is part of the portal: a tap on it goes through, as one on the ring does.
+    placed.glides({0, 0, 0.8f}).from(from).touchShape().forwardsTo("portal");
     return gate;
 }
 
