@@ -142,9 +142,9 @@ void buildWorkplace(Scene& scene, View& view) {
     scene.place("pedestal0", props::pedestal(4), {3, Floor, 56})
         .from(view)
         .place("note2", props::note(), Spot(0, 5.1f).tilted(20))
-        // Touched where it is drawn: a box round it would reach over the pot that stands far behind it.
+        // A narrower box than a note's own, which would reach over the pot that stands far behind it.
         .untouchable()
-        .touchShape();
+        .touch(0.4f);
 }
 
 void setOutPots(Scene& scene, View& view) {
