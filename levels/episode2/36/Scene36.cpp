@@ -20,7 +20,7 @@ using namespace solids;
 constexpr float StartZ = 44, LandingZ = 10, FrontZ = -30, WeirZ = -34, CourtZ = -62, PortalZ = -94;
 constexpr float WingX = 27, WingZ = -16;
 constexpr float MaskX = -6, DoorX = 13, WheelX = 3.6f;
-constexpr float DoorRadius = 6.5f, DoorCentreY = 7.8f;
+constexpr float DoorRadius = 6.5f, DoorOuterRadius = DoorRadius + 1.2f, DoorCentreY = 7.8f;
 constexpr float MillWidth = 44, MillHeight = 30, MillDepth = 14;
 constexpr float RiverLevel = -2.5f;
 
@@ -111,10 +111,13 @@ void buildMill(Scene& scene) {
     scene.decorate(block({DoorRadius * 2 + 1, MillHeight - 8 - DoorCentreY - DoorRadius, MillDepth}, theme().stone)
                        .at(DoorX, DoorCentreY + DoorRadius, MillDepth / 2),
                    front);
-    scene.decorate(ring(DoorRadius, DoorRadius + 1.2f, 1.2f, theme().trim, 28).at(DoorX, DoorCentreY, -0.2f) +
+    scene.decorate(ring(DoorRadius, DoorOuterRadius, 1.2f, theme().trim, 28).at(DoorX, DoorCentreY, -0.2f) +
                        block({15, MillHeight - 8 - 19, MillDepth}, theme().stone).at(MaskX, 19, MillDepth / 2),
                    front);
-    // The doorway's round head is filled by a frame of corbels, so that only the circle is open.
+    // The corners between the doorway's ring and the walls beside it are walled up, so that only the circle is open.
+    scene.decorate(ring(DoorOuterRadius - 0.2f, DoorRadius * 1.5f, 2, theme().stone, 28).at(DoorX, DoorCentreY, 2),
+                   front);
+    // The doorway's round head is filled by a frame of corbels.
     for (float side : {-1.0f, 1.0f})
         scene.decorate(
             block({1.2f, DoorCentreY + DoorRadius, 1}, theme().trim).at(DoorX + side * (DoorRadius + 0.6f), 0),
@@ -166,7 +169,12 @@ View& buildMask(Scene& scene, View& landing) {
     const Spot boardFace = at.moved(0, FaceBottom + FaceHeight / 2, 2.6f);
 
     View& middle = scene.view("camMiddleCircle", ahead(-1, 0, FrontZ + 26), ahead(-1, 9, FrontZ));
-    landing.zoomArea("camMiddleCircleZoom", at.moved(6, 11, -1), {30, 22, 3});
+    // From the landing the mask and its wheel lead to their view, and so does the round stone while it closes the
+    // passage; the stone's box lies behind the doorway, so that the open doorway in front of it leads in.
+    constexpr float MaskRight = 6;
+    landing.zoomArea("camMiddleCircleZoom", at.moved((MaskRight - 14) / 2 - MaskX, 11, -1), {MaskRight + 14, 22, 3})
+        .touch({2 * DoorOuterRadius, DoorCentreY + DoorOuterRadius, 2.3f},
+               {DoorX - (MaskRight - 14) / 2, (DoorCentreY + DoorOuterRadius) / 2 - 11, 1.25f});
 
     // The recess: a dark back and a frame of bronze round it.
     scene
@@ -276,7 +284,18 @@ void buildPassage(Scene& scene, View& landing) {
     scene.decorate(
         box({Roll + 2 * DoorRadius, 0.8f, 1.4f}, episode2::Bronze, 0.1f).at(Roll / 2, -DoorCentreY + 0.4f, 0), door);
     scene.decorate(buildings::paving(2 * DoorRadius, CourtZ - FrontZ - 6), onWay(DoorX, 0.05f, (FrontZ + CourtZ) / 2));
-    landing.zoomArea("portalZoom", door.moved(0, 0, -0.5f), {2 * DoorRadius, 2 * DoorRadius, 2});
+    // The open doorway leads in wherever it is seen from the landing: it is touched on the face of its ring, before the
+    // stone's box behind it, and the lining of the passage seen through it is its own.
+    const Spot doorway = door.moved(0, 0, -2);
+    Prop& way = landing.zoomArea("portalZoom", doorway, {}).untouchable();
+    way.touchShape(disc(DoorRadius, 0.1f, theme().stone, 28));
+    constexpr float LiningFrom = 1.6f, LiningLength = MillDepth - 0.2f, LiningHeight = DoorCentreY + DoorRadius;
+    const Color lining = theme().stone.shaded(0.9f);
+    for (float side : {-1.0f, 1.0f})
+        way.decorate(block({0.1f, LiningHeight, LiningLength}, lining)
+                         .at(side * (DoorRadius - 0.05f), -DoorCentreY, LiningFrom + LiningLength / 2));
+    way.decorate(
+        block({2 * DoorRadius - 0.2f, 0.15f, LiningLength}, lining).at(0, -DoorCentreY, LiningFrom + LiningLength / 2));
     scene.view("camMiddleCircleAction", ahead(DoorX - 14, 0, FrontZ + 26), ahead(DoorX + 6, DoorCentreY, FrontZ));
 
     View& portalView = scene.view("camPortal", ahead(DoorX + 3, 0, CourtZ), ahead(DoorX, 10, PortalZ));
