@@ -321,6 +321,10 @@ Shape gaugeBars(std::span<const float> shares, float height, Color color) {
         shape += plate(0.9f, height, 0.05f, theme().panel, 0).at(x, height / 2);
         if (shares[k] > 0)
             shape += plate(0.9f, height * shares[k], 0.1f, color, 0).at(x, height * shares[k] / 2, -0.05f);
+        // Lines across each bar at the quarters, as the handles' stops lie.
+        for (int quarter = 1; quarter < 4; ++quarter)
+            shape +=
+                plate(0.9f, 0.07f, 0.02f, theme().panel.shaded(0.6f), 0).at(x, height * float(quarter) / 4, -0.15f);
     }
     return shape;
 }
@@ -346,7 +350,13 @@ View& buildHandleRow(Scene& scene, View& landing) {
     const char* names[] = {"handleOne", "handleTwo", "handleThree"};
     for (int k = 0; k < 3; ++k) {
         const Spot slot = top.moved(2.4f * float(k - 1), 0);
-        console.decorate(props::groove({0, -travel}, 5), slot);
+        // The groove lies on the face's plate, where it is seen, and a tick beside each stop counts them.
+        console.decorate(props::groove({0, -travel}, 5), slot.moved(0, 0, -0.06f));
+        for (int stop = 0; stop < 5; ++stop) {
+            const float length = stop == 0 || stop == 4 ? 0.7f : 0.45f;
+            console.decorate(box({length, 0.14f, 0.06f}, theme().trim, 0),
+                             slot.moved(-0.75f - length / 2, -travel * float(stop) / 4, -0.08f));
+        }
         // The handles still answer once the key and the note are out, but can free nothing more.
         accentSpentWhen(console.place(names[k], props::handle({0, -travel}, {1.2f, 1.2f}), slot).from(view), [] {
             return LevelBase::wasStamped(Level36::gateKeyLid) && LevelBase::wasStamped(Level36::note3Lid);
