@@ -1,6 +1,7 @@
 #include "levels/episode2/36/Level36.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/Way.h"
 #include "scenery/episodes/Episode2.h"
@@ -259,7 +260,12 @@ View& buildMask(Scene& scene, View& landing) {
     accentSpentWhen(
         carrier.place("leverWheel", std::move(wheelModel), hub).orient({0, 0, 1}, Vec3::forward).from(middle),
         [] { return LevelBase::wasStamped(Level36::empCircleCover); });
-    carrier.decorate(windingSign(3.4f, episode2::Jade), hub.moved(0, 0, 0.3f));
+    // The curl is cut plain into the carrier; its jade shows only while the wheel can wind the stone: once the board
+    // has freed it, and until the stone has caught.
+    carrier.decorate(windingSign(3.4f, theme().stone.shaded(0.7f)), hub.moved(0, 0, 0.3f));
+    showWhile(carrier.attach("windingSignLit", Model(windingSign(3.4f, episode2::Jade)), hub.moved(0, 0, 0.25f)), [] {
+        return LevelBase::wasStamped(Level36::empButtonsWheel) && !LevelBase::wasStamped(Level36::empCircleCover);
+    });
     return middle;
 }
 
