@@ -152,14 +152,19 @@ Model pieceModel() {
     return model;
 }
 
+/// An arrow along an arc round the origin, clockwise as it is seen from `from` to `to` degrees from the top.
+Shape arcArrow(float radius, float from, float to, Color color) {
+    constexpr int Steps = 14;
+    std::vector<Vec2> curl;
+    for (int k = 0; k <= Steps; ++k) curl.push_back(polar(radius, from + (to - from) * float(k) / Steps));
+    const Vec2 tip = polar(radius, to);
+    return stroke(curl, 0.28f, 0.05f, color) +
+           plate(polygon(3, 0.6f), 0.05f, color, 0).rolled(to + 30).at(tip.x, tip.y);
+}
+
 /// A carved curl round a wheel's hub: the way the wheel winds, clockwise as it is seen.
 Shape windingSign(float radius, Color color) {
-    std::vector<Vec2> curl;
-    for (int k = 0; k <= 14; ++k) curl.push_back(polar(radius, 30 + 20.0f * float(k)));
-    return stroke(curl, 0.28f, 0.05f, color) +
-           plate(polygon(3, 0.6f), 0.05f, color, 0)
-               .rolled(-30 + 20 * 14 + 90)
-               .at(polar(radius, 30 + 20.0f * 14).x, polar(radius, 30 + 20.0f * 14).y);
+    return arcArrow(radius, 30, 310, color);
 }
 
 /// The mask on the mill's front: its brow with the socket for the missing piece and the figure of the board, its
@@ -466,6 +471,10 @@ View& buildLever(Scene& scene, View& landing) {
     scene.place("item_portalKeyFw", {}, pivot).untouchable();
     scene.decorate(ring(Arm - 0.8f, Arm + 0.8f, 0.2f, theme().stone.shaded(0.8f), 20, -8, swing + 8).at(0, 0, 0.9f),
                    pivot);
+    // Over the track an arrow shows the way that the lever goes, until it has gone.
+    showWhile(
+        scene.attach("leverWay", Model(arcArrow(Arm + 1.3f, 6, swing - 2, episode2::Jade)), pivot.moved(0, 0, 0.6f)),
+        [] { return !LevelBase::wasStamped(Level36::empHint); });
     scene.place("note2", props::note(), post.moved(3.6f, 1.5f, -1).yawed(-20)).from(view);
     return view;
 }
