@@ -6,57 +6,6 @@
 
 namespace tolvane {
 
-PortalEnding PortalEnding::valley(Element* gate, Element* energy, Element* keyTarget, Element* keyPlaced,
-                                  Element* cameraBeyond, int keyItem, std::string_view effect) {
-    return {.gate = gate,
-            .energy = energy,
-            .keyTarget = keyTarget,
-            .keyPlaced = keyPlaced,
-            .cameraBeyond = cameraBeyond,
-            .keyItem = keyItem,
-            .effect = effect,
-            .effectSunk = false,
-            .keyStamp = 2,
-            .keyClicks = true};
-}
-
-PortalEnding PortalEnding::forest(Element* gate, Element* front, Element* back, Element* keyTarget,
-                                  Element* keyPlaced, Element* cameraBeyond, int keyItem) {
-    return {.gate = gate,
-            .energy = front,
-            .keyTarget = keyTarget,
-            .keyPlaced = keyPlaced,
-            .cameraBeyond = cameraBeyond,
-            .keyItem = keyItem,
-            .effect = "PortalParticles",
-            .effectSunk = false,
-            .keyStamp = 0,
-            .socketCloses = false,
-            .keyClicks = true,
-            .alsoLit = {back},
-            .exit = Exit::Light,
-            .hushOnLeaving = false};
-}
-
-PortalEnding PortalEnding::coast(Element* gate, Element* energy, Element* keyTarget, Element* keyPlaced,
-                                 Element* cameraBeyond, int keyItem) {
-    return {.gate = gate,
-            .energy = energy,
-            .keyTarget = keyTarget,
-            .keyPlaced = keyPlaced,
-            .cameraBeyond = cameraBeyond,
-            .keyItem = keyItem,
-            .effect = "portalT3Effect",
-            .effectSunk = false,
-            .keyStamp = 0,
-            .ringCloses = false,
-            .socketCloses = false,
-            .keyOnHit = false,
-            .keyClicks = true,
-            .exit = Exit::OpenRing,
-            .hushOnLeaving = false};
-}
-
 void PortalEnding::init() const {
     LevelBase::portalParticles = Templates::instantiate(effect);
     if (SceneObject* made = LevelBase::portalParticles) {
@@ -92,7 +41,7 @@ bool PortalEnding::placeKey(QuestName quest) const {
 }
 
 void PortalEnding::update() const {
-    keepPortalEffectLit(keyPlaced);
+    keepPortalEffectLit(energy);
 }
 
 bool PortalEnding::enterIfTapped() const {
@@ -101,10 +50,10 @@ bool PortalEnding::enterIfTapped() const {
     };
     bool tapped = false;
     switch (exit) {
-        case Exit::Ring: tapped = gate->focused; break;
-        case Exit::OpenRing: tapped = gate->focused && keyPlaced->visible; break;
-        case Exit::Light: tapped = lightTapped(); break;
-        case Exit::RingOrLight: tapped = gate->focused || lightTapped(); break;
+    case Exit::Ring: tapped = gate->focused; break;
+    case Exit::OpenRing: tapped = gate->focused && keyPlaced->visible; break;
+    case Exit::Light: tapped = lightTapped(); break;
+    case Exit::RingOrLight: tapped = gate->focused || lightTapped(); break;
     }
     if (tapped) leave();
     return tapped;

@@ -60,22 +60,65 @@ struct PortalEnding {
     /// The valley's portal: the key is stamped home and clicks, the ring and its light wake together, and the hum
     /// stops as the player steps through.
     static PortalEnding valley(Element* gate, Element* energy, Element* keyTarget, Element* keyPlaced,
-                               Element* cameraBeyond, int keyItem, std::string_view effect = "PortalParticles");
+                               Element* cameraBeyond, ItemId auto keyItem,
+                               std::string_view effect = "PortalParticles") {
+        return {.gate = gate,
+                .energy = energy,
+                .keyTarget = keyTarget,
+                .keyPlaced = keyPlaced,
+                .cameraBeyond = cameraBeyond,
+                .keyItem = int(keyItem),
+                .effect = effect,
+                .effectSunk = false,
+                .keyStamp = 2,
+                .keyClicks = true};
+    }
     /// The forest's: the key clicks into a socket that stays as it is, and both faces of the light wake; a tap on the
     /// light leads out.
     static PortalEnding forest(Element* gate, Element* front, Element* back, Element* keyTarget, Element* keyPlaced,
-                               Element* cameraBeyond, int keyItem);
+                               Element* cameraBeyond, ItemId auto keyItem) {
+        return {.gate = gate,
+                .energy = front,
+                .keyTarget = keyTarget,
+                .keyPlaced = keyPlaced,
+                .cameraBeyond = cameraBeyond,
+                .keyItem = int(keyItem),
+                .effect = "PortalParticles",
+                .effectSunk = false,
+                .keyStamp = 0,
+                .socketCloses = false,
+                .keyClicks = true,
+                .alsoLit = {back},
+                .exit = Exit::Light,
+                .hushOnLeaving = false};
+    }
     /// The coast's: the ring answers from the start and its light lies behind it; the key goes in where the touch
     /// began, and the ring leads out once it is in.
     static PortalEnding coast(Element* gate, Element* energy, Element* keyTarget, Element* keyPlaced,
-                              Element* cameraBeyond, int keyItem);
+                              Element* cameraBeyond, ItemId auto keyItem) {
+        return {.gate = gate,
+                .energy = energy,
+                .keyTarget = keyTarget,
+                .keyPlaced = keyPlaced,
+                .cameraBeyond = cameraBeyond,
+                .keyItem = int(keyItem),
+                .effect = "portalT3Effect",
+                .effectSunk = false,
+                .keyStamp = 0,
+                .ringCloses = false,
+                .socketCloses = false,
+                .keyOnHit = false,
+                .keyClicks = true,
+                .exit = Exit::OpenRing,
+                .hushOnLeaving = false};
+    }
 
     /// Closes the portal, and gives it its effect and its sounds.
     void init() const;
     /// On a tap on the socket with the key selected. True when the key went in.
     bool placeKey(QuestName quest) const;
     /// The effect is no element, so a restored level would leave it dark before an open portal: in every frame it
-    /// follows the placed key.
+    /// follows the light that it lies under, which the key switches on.
     void update() const;
     /// Leaves through the open portal if this tap asks to. True when it did.
     bool enterIfTapped() const;

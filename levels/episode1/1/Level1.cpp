@@ -38,8 +38,8 @@ void Level1::init() {
     setUsable({bridgeZoom, overBridge, climbUp}, false);
     itemInInventoryTime = itemSelectedTime = -1;
 
-    chestKey->visible = false;
-    closePortalWithItsEffect(portal, portalEnergy);
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key);
+    portalEnding.init();
 
     setHighlight(gList, 1);
     camOverBridge->cameraType = CameraType::LookX100;
@@ -71,9 +71,6 @@ void Level1::initSounds() {
     for (Element* lock : {doorLockL, doorLockR}) lock->soundSlide = loopingSlide(AudioLib::stoneSlide);
     b1->soundSlide = Sound(AudioLib::hugeStoneSlide, false);
     mainDoor->soundSlide = loopingSlide(AudioLib::hugeStoneSlide, 0.7f);
-    chestKey->soundActivate = Sound(AudioLib::gateStoneInsert);
-    portal->soundLoop = loopingSlide(AudioLib::portalAmbience);
-    portalEnergy->soundActivate = Sound(AudioLib::portalOpen);
     flap->soundActivate = Sound(AudioLib::stoneSlide);
     setActivateSound(gList, AudioLib::stoneClick);
 }
@@ -86,10 +83,7 @@ void Level1::onDrag(InteractionEventType type) {
 
 void Level1::onTap() {
     followZooms(zooms);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     if (itemKey->focused && CameraControls::takeItem(Items::Key)) solveQuest(Quest::GetKey, Quest::UseKey);
     placeTheKey();
     for (Element* glyph : gList)
@@ -105,7 +99,7 @@ void Level1::onUpdate() {
     for (Element* lock : {doorLockL, doorLockR})
         if (!lock->focused) moveTowardsHotspot(lock, pickHotspot(lock, lockHotspots), 0.5f * LevelTime::deltaTime);
     raiseBridge();
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 // Let go past the middle, the gate runs down by itself; before that it stays where it was let go.
@@ -119,8 +113,7 @@ void Level1::lowerGate(InteractionEventType type) {
 }
 
 void Level1::placeTheKey() {
-    if (keyInUse() && placeKey->hit && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 bool Level1::showsMask(std::span<const int> mask) {

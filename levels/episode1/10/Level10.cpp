@@ -88,7 +88,10 @@ void Level10::init() {
     artifact->usable = false;
     setVisible({chestKey, button4}, false);
     note3->usable = false;
-    closePortalWithItsEffect(portal, portalEnergy);
+    // The key stays in the portal as its fourth button: its socket goes, and the light stays on once the key has gone.
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key);
+    portalEnding.socketCloses = false;
+    portalEnding.init();
 
     setHighlight(jList, 1);
     setHighlight(gList, 1);
@@ -136,9 +139,6 @@ void Level10::init() {
 }
 
 void Level10::initSounds() {
-    chestKey->soundActivate = Sound(AudioLib::gateStoneInsert);
-    portal->soundLoop = looping(AudioLib::portalAmbience);
-    portalEnergy->soundActivate = Sound(AudioLib::portalOpen);
     for (const ElementList* grid : {&jList, &gList, &hList}) setActivateSound(*grid, AudioLib::stoneClick);
     for (Element* door : {doorStraight, doorLeft, gate2, doorLeft4, doorRight1, doorRight2, doorRight3, doorRight4})
         door->soundSlide = looping(AudioLib::hugeStoneSlide);
@@ -238,10 +238,7 @@ void Level10::onTap() {
     takeAndPlace();
     if (item_chestKeyFloor->focused && item_chestKeyFloor->current > 0.9f && CameraControls::takeItem(Items::Key))
         solveQuest(Quest::GetKey);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     placeTheKey();
 }
 
@@ -274,13 +271,7 @@ void Level10::takeAndPlace() {
 }
 
 void Level10::placeTheKey() {
-    if (!usedOn(Items::Key, placeKey) || !stampOnce(chestKey, 2)) return;
-    portal->usable = true;
-    placeKey->visible = false;
-    CameraControls::removeUsedItem();
-    setVisible({chestKey, portalEnergy}, true);
-    keepPortalEffectLit(portalEnergy);
-    solveQuest(Quest::UseKey);
+    if (portalEnding.placeKey(Quest::UseKey)) placeKey->visible = false;
 }
 
 // Frames
@@ -302,7 +293,7 @@ void Level10::onUpdate() {
         chestKey->visible = false;
         button4->visible = true;
     }
-    keepPortalEffectLit(portalEnergy);
+    portalEnding.update();
 }
 
 // A light flares when it is stamped and dies down as soon as it has reached its brightest.

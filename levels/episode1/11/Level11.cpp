@@ -72,7 +72,8 @@ void Level11::init() {
     for (const auto& row : secretFigure) secretSuccessMask.emplace_back(row.begin(), row.end());
     note3->usable = false;
 
-    closeValleyPortal(portal, portalEnergy, chestKey);
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key);
+    portalEnding.init();
     initSounds();
 
     const SceneObject* sand = SceneObject::find("PParticlesSand");
@@ -128,10 +129,7 @@ void Level11::raiseBeamSource(InteractionEventType type) {
 
 void Level11::onTap() {
     if (symHint->focused) stampNow(symHint, 1);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     pickUp(item_chestKeyFloor, Items::Key, Quest::GetKey);
     placeTheKey();
     followZooms(zooms);
@@ -142,8 +140,7 @@ void Level11::onTap() {
 }
 
 void Level11::placeTheKey() {
-    if (usingItem(Items::Key) && placeKey->hit && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 void Level11::setNextHotspot6(Element* element) {
@@ -167,7 +164,7 @@ void Level11::onUpdate() {
     lightBeams();
     openFifthDoor();
     closeBeamQuests();
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 // One full turn a second. A piece that arrives on its stop, exactly or beyond it, rests there.

@@ -101,7 +101,9 @@ void Level12::init() {
     elevatorLever->dragPriority = true;
     elevatorLever->current = elevatorLever->commited = 0.5f;
 
-    closeValleyPortal(portal, portalEnergy, chestKeyPlaced);
+    portalEnding =
+        PortalEnding::valley(portal, portalEnergy, portalPlacement, chestKeyPlaced, camThroughPortal, Items::Key);
+    portalEnding.init();
     initSounds();
 
     const SceneObject* sand = SceneObject::find("PParticlesSand");
@@ -200,10 +202,7 @@ bool Level12::wayIsOpen() {
 void Level12::onTap() {
     if (note2Rock->focused) stampNow(note2Rock, 1, 0);
     if (wayIsOpen()) followZooms(zooms);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     placeTheKey();
     if (item_bp4->focused) CameraControls::takeItem(item_bp4, Items::ChestKey);
     takeSymbols();
@@ -211,9 +210,7 @@ void Level12::onTap() {
 }
 
 void Level12::placeTheKey() {
-    if (usingItem(Items::Key) && portalPlacement->hit &&
-        openValleyPortal(portalPlacement, chestKeyPlaced, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 // A symbol is taken from wherever it lies, its slot included, and the one in use goes into an empty slot. Nothing
@@ -308,7 +305,7 @@ void Level12::onUpdate() {
     springTopLever();
     springSpinners();
     openFlap();
-    keepPortalEffectLit(chestKeyPlaced);
+    portalEnding.update();
 }
 
 // The lever's live value drives the lift: up, at rest, or down. Going back from a lift that has left the ground would

@@ -93,7 +93,8 @@ void Level13::init() {
     currentSecretIndex = 0;
     note3->usable = false;
 
-    closeValleyPortal(portal, portalEnergy, chestKey);
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key);
+    portalEnding.init();
     initSounds();
 
     const SceneObject* sand = SceneObject::find("PParticlesSand");
@@ -234,10 +235,7 @@ void Level13::onTap() {
         solveQuest(Quest::UseKnightPiece);
     }
     pickUp(item_portalKeyPickup, Items::Key, Quest::GetKey);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     placeTheKey();
 
     // Pressed once more, the raised button takes the floor down, and there is no way back up.
@@ -253,8 +251,7 @@ void Level13::onTap() {
 }
 
 void Level13::placeTheKey() {
-    if (usedOn(Items::Key, placeKey) && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 void Level13::tapMachine() {
@@ -383,7 +380,7 @@ void Level13::onUpdate() {
     settleMachine();
     movePillars();
     if (std::ranges::all_of(lockList, [](const Element* lock) { return lock->current == 1; })) stampAll({door1, door2});
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 void Level13::movePillars() {

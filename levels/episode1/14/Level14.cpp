@@ -80,7 +80,9 @@ void Level14::init() {
     for (const ElementList* parts : {&machine1sList, &machine2sList, &machine3sList, &machine4sList})
         for (Element* part : *parts) part->repeatMode = RepeatMode::Repeat;
     note3->usable = false;
-    closePortalWithItsEffect(portal, portalEnergy, "PortalParticlesLevel14");
+    portalEnding = PortalEnding::valley(portal, portalEnergy, portalPlacement, chestKeyPlaced, camThroughPortal,
+                                        Items::Key, "PortalParticlesLevel14");
+    portalEnding.init();
 
     for (Element* button : chestButtons()) button->animateMaterialTo = 1;
     receiverEyeActive->animateMaterialTo = -1;
@@ -91,9 +93,6 @@ void Level14::init() {
 }
 
 void Level14::initSounds() {
-    chestKeyPlaced->soundActivate = soundOnce(AudioLib::gateStoneInsert, 50, 70);
-    portal->soundLoop = loopingSound(AudioLib::portalAmbience, 50, 70);
-    portalEnergy->soundActivate = soundOnce(AudioLib::portalOpen, 50, 70);
     for (Element* ring : ball1rList) ring->soundSlide = loopingSound(AudioLib::stoneCaseSlide, 50, 70, 0.6f);
     submitBtn->soundSlide = loopingSound(AudioLib::stoneClickLong, 50, 70);
     for (Element* button : chestButtons()) button->soundSlide = loopingSound(AudioLib::stoneSlide, 1, 12);
@@ -176,13 +175,8 @@ void Level14::onTap() {
     if (std::abs(CameraControls::difference.x) < ButtonDrift)
         for (Element* button : chestButtons())
             if (button->focused) stampNow(button, button->current > 0.9f ? -1 : 1);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
-    if (itemUsedOn(Items::Key, portalPlacement) &&
-        openValleyPortal(portalPlacement, chestKeyPlaced, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.enterIfTapped();
+    portalEnding.placeKey(Quest::UseKey);
     breakWithThePickaxe();
     turnTheBall();
     // Once the lens burns every mill stands still.
@@ -286,7 +280,7 @@ void Level14::onUpdate() {
     revealTheChest();
     for (const ElementList* parts : {&machine1sList, &machine2sList, &machine3sList, &machine4sList})
         for (Element* part : *parts) stateOffset(part, LevelTime::deltaTime * 0.2f, true);
-    keepPortalEffectLit(chestKeyPlaced);
+    portalEnding.update();
 }
 
 void Level14::turnRotors() {

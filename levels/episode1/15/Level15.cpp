@@ -135,7 +135,8 @@ void Level15::init() {
     setHighlight(blinkShortList, -1);
     setHighlight(blinkLongList, -1);
     setUsable({item_chestKeyPickup, item_pie5, chestZoom, note3}, false);
-    closeValleyPortal(portal, portalEnergy, chestKey);
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key);
+    portalEnding.init();
     initSounds();
 
     const SceneObject* sand = SceneObject::find("PParticlesSand");
@@ -257,13 +258,9 @@ bool Level15::wayIsOpen() {
 
 void Level15::onTap() {
     if (noteRock->focused) stampNow(noteRock, 1);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     if (item_chestKeyPickup->focused && CameraControls::takeItem(Items::Key)) solveQuest(Quest::GetKey);
-    if (usingItem(Items::Key) && placeKey->hit && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
     if (wayIsOpen()) followZooms(zooms);
     takePies();
 }
@@ -372,7 +369,7 @@ void Level15::onUpdate() {
     openKeyDoors();
     for (Element* key : buttonList)
         if (!key->focused) stateOffset(key, -8 * frameTime(), true);
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 void Level15::moveLamps() {

@@ -125,7 +125,8 @@ void Level16::init() {
     numOfPlacedRod2Items = 0;
     note3->usable = false;
 
-    closeValleyPortal(portal, portalEnergy, chestKeyPlaced);
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKeyPlaced, camThroughPortal, Items::Key);
+    portalEnding.init();
     initSounds();
     initFootstepsOfThePass();
     CameraControls::pushCamera(camMain);
@@ -346,7 +347,7 @@ void Level16::onUpdate() {
     openBridge1();
     openPortalDoor();
     openFlap();
-    keepPortalEffectLit(chestKeyPlaced);
+    portalEnding.update();
 }
 
 void Level16::extendBridgeTo8(const Element* view) {
@@ -429,10 +430,7 @@ void Level16::onTap() {
     useItems();
     if (currentView() == camMain) mountOnRod();
     tapTiles(currentView());
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     placeTheKey();
 }
 
@@ -497,8 +495,7 @@ void Level16::tapTiles(const Element* view) {
 }
 
 void Level16::placeTheKey() {
-    if (usingItem(Items::Key) && placeKey->hit && openValleyPortal(placeKey, chestKeyPlaced, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 // The save block

@@ -108,7 +108,9 @@ void Level17::init() {
     secretLaserShootingTime = 0;
     note3->usable = false;
 
-    closeValleyPortal(portal, portalEnergy, chestKey, "PortalParticlesLevel17");
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key,
+                                        "PortalParticlesLevel17");
+    portalEnding.init();
     initSounds();
 
     const SceneObject* sand = SceneObject::find("PParticlesSand");
@@ -292,12 +294,8 @@ void Level17::onTap() {
     if (!tapKnightBoards()) return;
     for (Element* rotator : bLaserRotations) turnSteps::tap(rotator, hotspots4);
     for (Element* rotator : rLaserRotations) turnSteps::tap(rotator, hotspots4);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop && portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
-    if (usingItem(Items::Key) && placeKey->hit && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.enterIfTapped();
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 void Level17::tapSequence() {
@@ -503,7 +501,7 @@ void Level17::onUpdate() {
     for (const TimedBoard& board : all)
         if (!board.lever->focused && board.lever->usable) stateTowards(board.lever, 0, 1, true, false);
     watchNoteTarget();
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 void Level17::fields(SaveBlock& block) {

@@ -214,7 +214,9 @@ void Level18::init() {
     camDoubleLaser->cameraCrane = center;
     camDoubleLaser->cameraType = CameraType::LookCraneHorizontal;
 
-    closeValleyPortal(portal, portalEnergy, chestKeyPlaced, "PortalParticlesLevel18");
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKeyPlaced, camThroughPortal, Items::Key,
+                                        "PortalParticlesLevel18");
+    portalEnding.init();
     initSounds();
 }
 
@@ -297,12 +299,8 @@ void Level18::onTap() {
     if (noteRock->focused) stampNow(noteRock, 1);
     if (wayIsOpen()) followZooms(zooms);
     takeAndPlaceKeys();
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop && portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
-    if (usingItem(Items::Key) && placeKey->hit && openValleyPortal(placeKey, chestKeyPlaced, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.enterIfTapped();
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 void Level18::takeAndPlaceKeys() {
@@ -330,7 +328,7 @@ void Level18::onUpdate() {
     snapKeysAndLever();
     openDoorsAndChest();
     recastMovedBeams();
-    keepPortalEffectLit(chestKeyPlaced);
+    portalEnding.update();
 }
 
 // The laser boards

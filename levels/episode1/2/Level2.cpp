@@ -83,7 +83,8 @@ void Level2::init() {
 }
 
 void Level2::initPortal() {
-    closeValleyPortal(portal, portalEnergy, chestKey);
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key);
+    portalEnding.init();
 }
 
 void Level2::initSounds() {
@@ -134,10 +135,7 @@ void Level2::dragCover(InteractionEventType type) {
 }
 
 void Level2::onTap() {
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     if (itemKey->focused && CameraControls::takeItem(Items::Key)) solveQuest(Quest::OpenBox);
     placeTheKey();
     if (note2Rock->focused && stampOnce(note2Rock)) {
@@ -149,8 +147,7 @@ void Level2::onTap() {
 }
 
 void Level2::placeTheKey() {
-    if (usingItem(Items::Key) && placeKey->hit && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::CrossToTheGate);
+    portalEnding.placeKey(Quest::CrossToTheGate);
 }
 
 void Level2::walk() {
@@ -225,7 +222,7 @@ void Level2::onUpdate() {
     moveCovers();
     openHouse();
     revealSecret();
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 // A bridge rises as soon as its socket holds a weight and sinks as soon as it is empty; the first two, and the

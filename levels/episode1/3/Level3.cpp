@@ -78,7 +78,9 @@ void Level3::init() {
 }
 
 void Level3::initPortal() {
-    closeValleyPortal(portal, portalEnergy, chestKeyPlaced);
+    portalEnding =
+        PortalEnding::valley(portal, portalEnergy, portalPlacement, chestKeyPlaced, camThroughPortal, Items::Key);
+    portalEnding.init();
 }
 
 void Level3::initSounds() {
@@ -107,10 +109,7 @@ void Level3::onTap() {
     }
     // The upper flight is broken until the ladder mends it.
     if (!stairTwoZoom->focused || repairedStair->visible) followZooms(zooms);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     if (item_Key->focused && CameraControls::takeItem(Items::Key)) solveQuest(Quest::GetKey, Quest::UseKey);
     placeTheKey();
     tapPad();
@@ -122,8 +121,7 @@ void Level3::onTap() {
 }
 
 void Level3::placeTheKey() {
-    if (usedOn(Items::Key, portalPlacement) && openValleyPortal(portalPlacement, chestKeyPlaced, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 std::vector<int> Level3::turnedBy(int index) {
@@ -175,7 +173,7 @@ void Level3::onUpdate() {
     raiseDoor();
     openFlap();
     openUpperCourt();
-    keepPortalEffectLit(chestKeyPlaced);
+    portalEnding.update();
 }
 
 void Level3::snapHandles() {

@@ -42,7 +42,6 @@ void Level4::init() {
     puzzlePlacements = {puzzlePieceOnePlacement, puzzlePieceTwoPlacement, puzzlePieceThreePlacement,
                         puzzlePieceFourPlacement};
     setUsable(levers, false);
-    chestKey->visible = false;
     initPortal();
     setUsable({item_puzzlePieceThree, item_chestKeyWall}, false);
     initBalls();
@@ -51,7 +50,8 @@ void Level4::init() {
 }
 
 void Level4::initPortal() {
-    closePortalWithItsEffect(portal, portalEnergy);
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key);
+    portalEnding.init();
 }
 
 // Each ball carries its beam and the view along it, so that the view turns with the ball.
@@ -67,9 +67,6 @@ void Level4::initBalls() {
 }
 
 void Level4::initSounds() {
-    chestKey->soundActivate = once(AudioLib::gateStoneInsert, 50, 70);
-    portal->soundLoop = looping(AudioLib::portalAmbience, 50, 70);
-    portalEnergy->soundActivate = once(AudioLib::portalOpen, 50, 70);
     smallBall->soundLoop = looping(AudioLib::laserLoop, 35, 36);
     bigBall->soundLoop = looping(AudioLib::laserLoop, 70, 71);
     for (Element* piece : {item_puzzlePieceOne, item_puzzlePieceTwo, item_puzzlePieceThree, item_puzzlePieceFour})
@@ -120,17 +117,13 @@ void Level4::onTap() {
     pickUp(item_puzzlePieceThree, Items::PuzzlePieceThree, Quest::SolveLevers);
     pickUp(item_puzzlePieceFour, Items::PuzzlePieceFour, Quest::TakeScrew4);
     pickUp(item_chestKeyWall, Items::Key, Quest::GetKey);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     placeTheKey();
     placePieces();
 }
 
 void Level4::placeTheKey() {
-    if (usedOn(Items::Key, placeKey) && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::PlaceKey);
+    portalEnding.placeKey(Quest::PlaceKey);
 }
 
 Element* Level4::getUsedItem() {
@@ -177,7 +170,7 @@ void Level4::onUpdate() {
     followBigBeam();
     catchNoteBeam();
     followSmallBeam();
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 void Level4::snapLevers() {

@@ -79,7 +79,8 @@ void Level5::init() {
 }
 
 void Level5::initPortal() {
-    closeValleyPortal(portal, portalEnergy, chestKey);
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key);
+    portalEnding.init();
 }
 
 void Level5::initSounds() {
@@ -112,10 +113,7 @@ void Level5::onTap() {
         stampNow(note2coverLid, 1, 0.95f);
         note2->usable = true;
     }
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     placeTheKey();
     takeScrew();
     placeScrew();
@@ -127,8 +125,7 @@ void Level5::onTap() {
 }
 
 void Level5::placeTheKey() {
-    if (usingItem(Items::Key) && placeKey->hit && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::PlaceKey);
+    portalEnding.placeKey(Quest::PlaceKey);
 }
 
 // A screw comes back from its socket as it came from where it was found. With no room for it, it stays in its socket.
@@ -222,7 +219,7 @@ void Level5::onUpdate() {
     openFrontDoor();
     lowerOutsideBridge();
     openFlap();
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 int Level5::restingStop(const Element* segment) {

@@ -130,7 +130,9 @@ void Level6::init() {
 }
 
 void Level6::initPortal() {
-    closeValleyPortal(portal, portalEnergy, chestKey, "PortalParticlesLevel6");
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key,
+                                        "PortalParticlesLevel6");
+    portalEnding.init();
 }
 
 void Level6::initSounds() {
@@ -259,10 +261,7 @@ void Level6::openLeftTower(InteractionEventType type, Vec2 difference) {
 }
 
 void Level6::onTap() {
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     if (item_chestKeyFloor->focused && CameraControls::takeItem(Items::Key)) solveQuest(Quest::GetKey);
     placeTheKey();
     // The second machine stands behind the block until the block has slid away.
@@ -280,8 +279,7 @@ void Level6::onTap() {
 }
 
 void Level6::placeTheKey() {
-    if (usedOn(Items::Key, placeKey) && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::PlaceKey);
+    portalEnding.placeKey(Quest::PlaceKey);
 }
 
 void Level6::useItems() {
@@ -318,7 +316,7 @@ void Level6::onUpdate(const Reading& values) {
     shineLaser();
     lightDoorHints(values);
     snapSpinners();
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 void Level6::snapClamps() {

@@ -93,7 +93,8 @@ void Level7::init() {
 }
 
 void Level7::initPortal() {
-    closeValleyPortal(portal, portalEnergy, chestKey);
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key);
+    portalEnding.init();
 }
 
 void Level7::initSounds() {
@@ -127,10 +128,7 @@ void Level7::onTap() {
     if (noteRock->focused && stampOnce(noteRock)) note2->usable = true;
     if (noteRockPick->focused && usingItem(Items::Pickaxe) && stampOnce(noteRockPick)) note3->usable = true;
     followWays();
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     placeTheKey();
     if (item_pickaxeArea->focused && CameraControls::takeItem(Items::Pickaxe)) {
         item_pickaxeArea->usable = false;
@@ -160,8 +158,7 @@ void Level7::followWays() {
 }
 
 void Level7::placeTheKey() {
-    if (usedOn(Items::Key, placeKey) && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 // A drum takes no tap while it turns.
@@ -232,7 +229,7 @@ void Level7::onUpdate() {
     settleTurns();
     rotatePillars();
     raiseThirdBridge();
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 // The save keeps where a drum stood, not where it was going: one saved in the middle of a turn finishes it.

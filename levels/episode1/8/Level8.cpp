@@ -82,14 +82,11 @@ void Level8::init() {
 }
 
 void Level8::initPortal() {
-    chestKey->visible = false;
-    closePortalWithItsEffect(portal, portalEnergy);
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key);
+    portalEnding.init();
 }
 
 void Level8::initSounds() {
-    chestKey->soundActivate = soundOnce(AudioLib::gateStoneInsert, 50, 70);
-    portal->soundLoop = loopingSound(AudioLib::portalAmbience, 50, 70);
-    portalEnergy->soundActivate = soundOnce(AudioLib::portalOpen, 50, 70);
     for (const ElementList* ring : {&gateFirstRot_List, &gateSecondRot_List})
         for (Element* piece : *ring) piece->soundSlide = loopingSound(AudioLib::stoneClickLong, 50, 70);
     r1l1->soundLoop = loopingSound(AudioLib::laserLoop, 70, 80, 0.8f);
@@ -140,7 +137,7 @@ void Level8::onUpdate() {
     followRightLaser();
     matchLasers();
     turnFirstRing();
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 // The left laser lights the shared receiver and never dims it; the right one dims it unless the left still burns on it.
@@ -202,10 +199,7 @@ void Level8::onTap() {
     // The key turns in the pillar's keyhole only once that stands out of the pillar: the key, posed in it while it
     // rose, would be left inside.
     if (isAtEnd(portalKeyPlacementCover)) screwIn(portalCoverKeyhole, portalCover, portalZoom);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     placeTheKey();
     for (const ElementList* pieces : {&firstRot, &secondRot, &p1, &p2})
         for (Element* piece : *pieces) turnSteps::tap(piece, hotspots6);
@@ -245,8 +239,7 @@ void Level8::screwIn(Element* keyhole, Element* cover, Element* opened) {
 }
 
 void Level8::placeTheKey() {
-    if (itemUsedOn(Items::Key, placeKey) && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::PlaceKey);
+    portalEnding.placeKey(Quest::PlaceKey);
 }
 
 // Every event

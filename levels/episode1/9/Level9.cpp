@@ -140,7 +140,8 @@ void Level9::init() {
 }
 
 void Level9::initPortal() {
-    closeValleyPortal(portal, portalEnergy, chestKey);
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key);
+    portalEnding.init();
 }
 
 void Level9::initSounds() {
@@ -202,10 +203,7 @@ void Level9::onTap() {
     for (std::size_t i = 0; i < rotationPuzzle.size(); ++i)
         if (rotationPuzzle[i]->focused && !rotationPuzzleNextHotspots[i])
             rotationPuzzleNextHotspots[i] = getNextRotationHotspot8(rotationPuzzle[i]);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     placeTheKey();
 }
 
@@ -274,8 +272,7 @@ void Level9::placeSticks() {
 }
 
 void Level9::placeTheKey() {
-    if (usingItem(Items::Key) && placeKey->hit && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 // Frames
@@ -288,7 +285,7 @@ void Level9::onUpdate() {
     solveSlots();
     if (!wasStamped(mainDoorRightWing)) checkIfRotationPuzzleIsSolved();
     openFlap();
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 void Level9::rotate() {
