@@ -36,7 +36,10 @@ void Level21::init() {
 
     setUsable({bridgeZoom, islandZoom, doorZoom}, false);
     // The portal's light is a template under its front energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(Portal, prednji);
+    portalEnding = PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish,
+                                        Items::PortalKey);
+    portalEnding.exit = PortalEnding::Exit::Ring;
+    portalEnding.init();
     setVisible({zadnji, item_portalKeyPlaced}, false);
     note3->usable = false;
 
@@ -60,7 +63,6 @@ void Level21::init() {
                              {camIsland, camWallLeft, AudioLib::grassWalk},
                              {camIsland, camTop, AudioLib::stoneGrassRun},
                          });
-    registerPortalSounds(Portal, item_portalKeyPlaced, prednji);
     CameraControls::pushCamera(camMain);
 }
 
@@ -83,7 +85,7 @@ void Level21::onTap() {
     toggleButtons(gList, 2);
     pickUp(item_portalKey, Items::PortalKey, Quest::GetKey);
     placeTheKey();
-    if (Portal->focused) CameraControls::finishLevel(camPortalFinish);
+    portalEnding.enterIfTapped();
 }
 
 void Level21::onUpdate() {
@@ -92,16 +94,11 @@ void Level21::onUpdate() {
     raiseBridge();
     openFinalDoor();
     openNoteLid();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
 }
 
 void Level21::placeTheKey() {
-    if (!keyInUse() || !portalKeyHit->hit) return;
-    setVisible({item_portalKeyPlaced, prednji, zadnji}, true);
-    Portal->usable = true;
-    CameraControls::removeUsedItem();
-    keepPortalEffectLit(item_portalKeyPlaced);
-    solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 // Let go past its catch, the gate runs down by itself and leaves the way to the pool open.

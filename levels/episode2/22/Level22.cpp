@@ -130,7 +130,9 @@ void Level22::init() {
     setVisible({waterSouth, waterNorth, keyPosition, prednji, zadnji, item_portalKeyPlaced}, false);
     setUsable({Portal, rightTempleOutsideTopDoorZoom, rightUpHelpZoom, note3}, false);
     // The portal's light is a template under its front energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(Portal, prednji);
+    portalEnding = PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish,
+                                        Items::PortalKey);
+    portalEnding.init();
 
     setCameraType({camLeftOutsideCrossing, camRightTempleDownstairsInsideMainRoom}, CameraType::LookX50);
     setCameraType({camLeftTempleInsideEntranceDownstairs, camRightOutsideCrossing, camMain}, CameraType::LookX100);
@@ -162,7 +164,6 @@ void Level22::init() {
 
     findTheWater();
     initSounds();
-    registerPortalSounds(Portal, item_portalKeyPlaced, prednji);
     CameraControls::pushCamera(camMain);
 }
 
@@ -259,14 +260,14 @@ void Level22::onUpdate() {
     turnTheWheel();
     showTheBackButton(camera);
     openTheUpperDoor();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
 }
 
 void Level22::onTap() {
     for (const Way& way : ways)
         if (way.target->focused && (!way.open || way.open()))
             CameraControls::pushCamera(way.camera, ElementList(way.via.begin(), way.via.end()), way.speed);
-    if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
+    portalEnding.enterIfTapped();
 
     // The inventory has room for both items; should it ever be full, the item stays where it lies and nothing is
     // solved.
@@ -278,13 +279,7 @@ void Level22::onTap() {
         solveQuest(Quest::UseKeyForUpstairsRightTemple);
     }
     if (wasStamped(portalKeyLid)) pickUp(item_portalKey, Items::PortalKey, Quest::SolveWatermillPuzzle);
-    if (itemUsedOn(Items::PortalKey, portalKeyHit)) {
-        setVisible({prednji, zadnji, item_portalKeyPlaced}, true);
-        Portal->usable = true;
-        CameraControls::removeUsedItem();
-        solveQuest(Quest::UsePortalKey);
-        keepPortalEffectLit(item_portalKeyPlaced);
-    }
+    portalEnding.placeKey(Quest::UsePortalKey);
 }
 
 // A slider pushes the other of its pair back along their track, and that one is set at once.

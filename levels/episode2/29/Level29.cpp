@@ -90,7 +90,9 @@ void Level29::init() {
 
     setVisible({thirdLogZoom, secondLogZoom, thirdLogRZoom, secondLogRZoom}, false);
     // The portal's light is a template under its front energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(Portal, prednji);
+    portalEnding = PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camFinishLevel,
+                                        Items::PortalKey);
+    portalEnding.init();
     setUsable({Portal, note2, note3}, false);
     setVisible({zadnji, prednji, floor4Zoom, item_portalKeyPlaced}, false);
     setHighlight(bList, 2);
@@ -115,7 +117,6 @@ void Level29::init() {
     fallShown = {};
 
     initSounds();
-    registerPortalSounds(Portal, item_portalKeyPlaced, prednji);
     CameraControls::pushCamera(camMain);
 }
 
@@ -198,13 +199,7 @@ void Level29::onDrag(InteractionEventType type) {
 
 void Level29::onTap() {
     if (item_portalKey->focused && CameraControls::takeItem(Items::PortalKey)) solveQuest(Quest::GetPortalKey);
-    if (usingItem(Items::PortalKey) && portalKeyHit->hit) {
-        setVisible({item_portalKeyPlaced, zadnji, prednji}, true);
-        Portal->usable = true;
-        keepPortalEffectLit(item_portalKeyPlaced);
-        solveQuest(Quest::UsePortalKey);
-        CameraControls::removeUsedItem();
-    }
+    portalEnding.placeKey(Quest::UsePortalKey);
     // The handle and the trolley can be taken once their risers have lifted them out of the floor.
     if (handleItem->focused && wasStamped(rightTempleRiser) && CameraControls::takeItem(Items::Handle))
         solveQuest(Quest::GetHandle);
@@ -235,7 +230,7 @@ void Level29::onTap() {
         for (Element* button : *panel)
             if (button->focused) stampNow(button, button->current < 0.5f ? ButtonSpeed : -ButtonSpeed);
     followZooms(zooms);
-    if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camFinishLevel);
+    portalEnding.enterIfTapped();
 }
 
 // Frames
@@ -261,7 +256,7 @@ void Level29::onUpdate() {
     stateOffset(hintStartLeft, -LevelTime::deltaTime * 0.1f, true);
     stateOffset(hintStartRight, LevelTime::deltaTime * 0.1f, true);
     openTheSecret();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
 }
 
 // A developer's shortcut over the gorge: P sends the trolley off as though it had been hung and tapped, without the

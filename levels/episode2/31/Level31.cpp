@@ -61,7 +61,9 @@ void Level31::init() {
     setVisible({doorZoomTemple, gateZoomBridgeLeftPuzzle, item_portalKeyPlaced, zadnji}, false);
     setUsable({button, portalZoom, gateZoomBridge, item_portalKey, note3}, false);
     // The portal's light is a template under its front energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(Portal, prednji);
+    portalEnding = PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish,
+                                        Items::Portalkey);
+    portalEnding.init();
 
     leftFoam = stoppedParticles("LeftFoam");
     rightFoam = stoppedParticles("RightFoam");
@@ -85,7 +87,6 @@ void Level31::init() {
                              {camBottomRight, camBottomRightUp, AudioLib::stoneRun},
                              {camGateOutside, camGate, AudioLib::stoneWalk},
                          });
-    registerPortalSounds(Portal, item_portalKeyPlaced, prednji);
     CameraControls::pushCamera(camMain);
 }
 
@@ -121,7 +122,7 @@ void Level31::onTap() {
     toggleDoorButtons(view);
     pickUp(item_portalKey, Items::Portalkey, Quest::GetPortalKey);
     placePortalKey();
-    if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
+    portalEnding.enterIfTapped();
 }
 
 // While a flight of stairs is still coming out, the way up it waits.
@@ -167,13 +168,7 @@ void Level31::toggleDoorButtons(const Element* view) {
 }
 
 void Level31::placePortalKey() {
-    if (!usingItem(Items::Portalkey) || !portalKeyHit->hit) return;
-    item_portalKey->visible = false;
-    setVisible({item_portalKeyPlaced, prednji, zadnji}, true);
-    Portal->usable = true;
-    CameraControls::removeUsedItem();
-    keepPortalEffectLit(item_portalKeyPlaced);
-    solveQuest(Quest::UsePortalKey);
+    if (portalEnding.placeKey(Quest::UsePortalKey)) item_portalKey->visible = false;
 }
 
 void Level31::onUpdate() {
@@ -187,7 +182,7 @@ void Level31::onUpdate() {
     settleDiscs();
     checkDiscs();
     checkDoor();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
 }
 
 // A lever pulled past its catch raises its lift at once, while still held, and runs home by itself; let go before

@@ -81,7 +81,9 @@ void Level33::init() {
     laserKeySlots[1] = KeySlotFilled;
     setUsable({item_keyPickup, item_wheelSquarePickup, item_wheelTriPickup}, false);
     // The portal's light is a template under its front energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(Portal, prednji);
+    portalEnding = PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish,
+                                        Items::Item_Portal_Key);
+    portalEnding.init();
     setVisible({prednji, zadnji, item_portalKeyPlaced}, false);
     setUsable({note3, hitter1, hitter2}, false);
     setVisible({item_wheelSquarePlace, item_wheelTriPlace, item_keyPlaced}, false);
@@ -94,7 +96,6 @@ void Level33::init() {
         front->dragPriority = true;
 
     initSounds();
-    registerPortalSounds(Portal, item_portalKeyPlaced, prednji);
     pParticlesSandLeft = findDust("FallingSand2");
     pParticlesSandRight = findDust("FallingSand2 (1)");
     pParticlesSandUpstairs = findDust("FallingSand2 (2)");
@@ -182,7 +183,7 @@ void Level33::onDrag(InteractionEventType type) {
 void Level33::onTap() {
     followWays();
     tapTiles();
-    if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
+    portalEnding.enterIfTapped();
     takeNamedItems();
     tapKeySlots();
 }
@@ -212,13 +213,7 @@ void Level33::tapTiles() {
 // A pick-up that the full inventory refuses stays where it lies, and its quest stays open.
 void Level33::takeNamedItems() {
     pickUp(item_gateKeyPickup, Items::Item_Portal_Key, Quest::GetPortalKey);
-    if (usingItem(Items::Item_Portal_Key) && portalKeyHit->hit) {
-        setVisible({item_portalKeyPlaced, prednji, zadnji}, true);
-        Portal->usable = true;
-        keepPortalEffectLit(item_portalKeyPlaced);
-        solveQuest(Quest::UsePortalKey);
-        CameraControls::removeUsedItem();
-    }
+    portalEnding.placeKey(Quest::UsePortalKey);
     pickUp(item_keyPickup, Items::Item_Key, Quest::GetLeftRoomKey);
     if (usingItem(Items::Item_Key) && item_keyPlace->hit) {
         item_keyPlaced->visible = true;
@@ -281,7 +276,7 @@ void Level33::onUpdate() {
     powerLasers();
     lightTargets();
     if (!wasStamped(note3Lid)) crossBeams();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
 }
 
 // Let go past 0.4, the gate runs the rest of the way up by itself.

@@ -127,7 +127,9 @@ void Level35::init() {
     setVisible({templeLeft_Laser, templeLeft_LaserRear, templeRight_Laser, templeRight_LaserRear, templeLeft_LaserRear2,
                 templeRight_LaserRear2, templeMiddleEnterZoom},
                false);
-    closePortalWithItsEffect(Portal, prednji);
+    portalEnding =
+        PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish, Items::Key);
+    portalEnding.init();
     setVisible({zadnji, item_portalKeyPlaced}, false);
     setUsable({note3, note2}, false);
     wheelLid->dragPriority = true;
@@ -179,7 +181,6 @@ void Level35::init() {
                              {templeMiddleEndZoom, AudioLib::stoneRun},
                          });
     noteRock->soundActivate = slide(AudioLib::stoneDrop, false);
-    registerPortalSounds(Portal, item_portalKeyPlaced, prednji);
     CameraControls::pushCamera(camMain);
 }
 
@@ -234,7 +235,7 @@ void Level35::onTap() {
     if (pickUp(item_machete, Items::Machete, Quest::GetMachete)) return;
     if (noteRock->focused && stampNow(noteRock, 1)) note2->usable = true;
     cutIvy();
-    if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
+    portalEnding.enterIfTapped();
     // The key hangs behind the ivy, and is out of reach until the last layer falls.
     if (wasStamped(ivyCut3_1)) pickUp(item_GateKeyPickup, Items::Key, Quest::GetKey);
     placeTheKey();
@@ -265,12 +266,7 @@ void Level35::cutIvy() {
 }
 
 void Level35::placeTheKey() {
-    if (!usingItem(Items::Key) || !portalKeyHit->hit) return;
-    setVisible({item_portalKeyPlaced, prednji, zadnji}, true);
-    Portal->usable = true;
-    CameraControls::removeUsedItem();
-    keepPortalEffectLit(item_portalKeyPlaced);
-    solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 void Level35::tapBoards() {
@@ -550,7 +546,7 @@ void Level35::onUpdate() {
         stampNow(connectTwoFirst, -2);
     openDoors();
     settleAndCheckPieces();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
 }
 
 void Level35::updateBeams() {

@@ -48,7 +48,9 @@ void Level36::init() {
 
     // The portal's light is a template under its front energy; it follows the placed key, even after a restore.
     portalZoom->usable = false;
-    closePortalWithItsEffect(Portal, prednji);
+    portalEnding =
+        PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish, Items::Key);
+    portalEnding.init();
     setVisible({zadnji, prednji, item_portalKeyPlaced}, false);
     setUsable({Portal, item_portalKey, puzzlePieceOnePickup, note3}, false);
     // The board's view is open only while the mask is off and the board unsolved; `onUpdate` keeps it so.
@@ -58,7 +60,6 @@ void Level36::init() {
     CameraControls::setElementAxis(leverWheel, {0, 0, 1}, RepeatMode::Repeat);
 
     initSounds();
-    registerPortalSounds(Portal, item_portalKeyPlaced, prednji);
 
     // The sand waits in the beams until the board turns; a scene that lost it loses only the sight.
     const SceneObject* sand = SceneObject::find("FallingSand2");
@@ -108,7 +109,7 @@ void Level36::onTap() {
     followZooms(zooms);
     if (pickUp(item_portalKey, Items::Key, Quest::GetKey)) item_portalKey->usable = false;
     placeTheKey();
-    if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
+    portalEnding.enterIfTapped();
     if (pickUp(puzzlePieceOnePickup, Items::PuzzlePieceOne, Quest::GetScrew)) puzzlePieceOnePickup->usable = false;
     if (wasStamped(puzzleLid)) toggleButtons(gList, 2);
 }
@@ -126,7 +127,7 @@ void Level36::onUpdate() {
     }
     checkSecret();
     boardZoom->usable = wasStamped(puzzleLid) && !wasStamped(empButtonsWheel);
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
 }
 
 // Let go past its catch, or held over all the way, the lever slides the block off the mask's piece; let go short of
@@ -182,12 +183,7 @@ void Level36::placeThePiece() {
 }
 
 void Level36::placeTheKey() {
-    if (!usingItem(Items::Key) || !portalKeyHit->hit) return;
-    setVisible({zadnji, prednji, item_portalKeyPlaced}, true);
-    Portal->usable = true;
-    CameraControls::removeUsedItem();
-    keepPortalEffectLit(item_portalKeyPlaced);
-    solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 bool Level36::CheckStones(std::span<Element* const> stones, std::span<const std::array<int, 3>> correctPositions) {

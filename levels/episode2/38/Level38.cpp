@@ -139,7 +139,9 @@ void Level38::init() {
     setUsable({note2, w1dominoPush, w2dominoPush, w4dominoPush, w5dominoPush, topDominoPush, topOutsideZoom}, false);
     setVisible({keyOnePlaced, keyTwoPlaced}, false);
     topMiddleFrontZoom->usable = false;
-    closePortalWithItsEffect(Portal, prednji);
+    portalEnding =
+        PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish, Items::Key);
+    portalEnding.init();
     setVisible({prednji, zadnji, item_portalKeyPlaced}, false);
     Portal->usable = false;
     dominoCheck4 = dominoCheck3 = dominoCheck2 = dominoCheck1 = false;
@@ -158,7 +160,6 @@ void Level38::init() {
     pParticlesSand8 = stoppedParticles("FallingSand2 (7)");
 
     initSounds();
-    registerPortalSounds(Portal, item_portalKeyPlaced, prednji);
     CameraControls::pushCamera(camMain);
 }
 
@@ -314,14 +315,8 @@ void Level38::onTap() {
     if (wasStamped(rightKeyCover)) pickUp(rightKey, Items::RightKey, Quest::GetKey2);
     placeKeys();
 
-    if (usingItem(Items::Key) && portalKeyHit->hit) {
-        setVisible({item_portalKeyPlaced, prednji, zadnji}, true);
-        Portal->usable = true;
-        CameraControls::removeUsedItem();
-        keepPortalEffectLit(item_portalKeyPlaced);
-        solveQuest(Quest::UsePortalKey);
-    }
-    if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
+    portalEnding.placeKey(Quest::UsePortalKey);
+    portalEnding.enterIfTapped();
 }
 
 // Either key fits either socket of the top domino; with both in, the cover slides off its push stone.
@@ -355,7 +350,7 @@ void Level38::onUpdate() {
     leverAndUpperDoor();
     topChain();
     cubesAndNote();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
 }
 
 void Level38::groundRows() {
