@@ -428,6 +428,14 @@ std::array<Element*, 12> Level44::allRings() {
     return {p1Ring1, p1Ring2, p2Ring1, p2Ring2, p2Ring3, p2Ring4, p3Ring1, p3Ring2, p3Ring3, p3Ring4, p3Ring5, p3Ring6};
 }
 
+PortalEnding Level44::portalEnding() {
+    PortalEnding portal =
+        PortalEnding::coast(portalGate, zadnji, portalKeyPlace, portalKeyPlaced, camThroughPortal, Items::Key);
+    // The key goes in where it is held to the socket.
+    portal.keyOnHit = true;
+    return portal;
+}
+
 void Level44::init() {
     initLevel();
     build();
@@ -441,7 +449,7 @@ void Level44::build() {
     camAcrossBridge2->cameraType = CameraType::LookX150;
     setVisible({portalKeyPlaced, zadnji}, false);
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
+    portalEnding().init();
     portalEffect = LevelBase::portalParticles;
     particlesSnowDrop = nullptr;
     if (SceneObject* snow = SceneObject::find("T3SnowDrop")) {
@@ -451,7 +459,6 @@ void Level44::build() {
     CameraControls::pushCamera(camMain, nullptr, 1);
     note3->usable = false;
     initSounds();
-    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
     initMovement();
 }
 
@@ -605,17 +612,11 @@ void Level44::onTap() {
             CameraControls::pushCamera(zoom.camera, ElementList(zoom.via.begin(), zoom.via.end()), zoom.speed);
     }
 
-    if (portalGate->focused && portalKeyPlaced->visible) CameraControls::finishLevel(camThroughPortal);
+    portalEnding().enterIfTapped();
     if (item_PortalKey->focused && wasStamped(portalKeyHider) &&
         CameraControls::takeItem(item_PortalKey, Items::Key, true, true))
         solveQuest(Quest::SolvePuzzle2AndGetKey);
-    if (portalKeyPlace->hit && usingItem(Items::Key)) {
-        portalKeyPlaced->visible = true;
-        CameraControls::removeUsedItem();
-        keepPortalEffectLit(portalKeyPlaced);
-        zadnji->visible = true;
-        solveQuest(Quest::UseKey);
-    }
+    portalEnding().placeKey(Quest::UseKey);
 }
 
 void Level44::onUpdate() {
@@ -657,7 +658,7 @@ void Level44::onUpdate() {
 
     // The portal's light is no element, and the placed key comes back only after the level's own block: it is lit
     // for the key each frame, so that a restored portal shines too.
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding().update();
 }
 
 void Level44::fields(SaveBlock& block) {

@@ -110,6 +110,10 @@ bool& Level48::dialTouched(int index) {
     return *flags[index];
 }
 
+PortalEnding Level48::portalEnding() {
+    return PortalEnding::coast(portalGate, zadnji, portalKeyPlace, portalKeyPlaced, camThroughPortal, Items::PortalKey);
+}
+
 void Level48::init() {
     initLevel();
     initQuests(quests, quests);
@@ -118,10 +122,9 @@ void Level48::init() {
     initItems(itemKinds);
     initState();
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
+    portalEnding().init();
     CameraControls::pushCamera(camMain);
     initSounds();
-    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
     initMovementSounds({
         CameraPairSound::steps(nullptr, camMain, AudioLib::snowWalkDeep),
         CameraPairSound::steps(camMain, camStart, AudioLib::snowRunDeep),
@@ -308,7 +311,7 @@ void Level48::onTap() {
     }
     if (!risen) followZooms(towerPitWays);
     tapItems();
-    if (portalGate->focused && portalKeyPlaced->visible) CameraControls::finishLevel(camThroughPortal);
+    portalEnding().enterIfTapped();
     tapSnow();
 }
 
@@ -336,13 +339,7 @@ void Level48::tapItems() {
         stampNow(keyPlaced, 1);
         solveQuest(Quest::PullHandlePlaceKey);
     }
-    if (portalKeyPlace->focused && usingItem(Items::PortalKey)) {
-        CameraControls::removeUsedItem();
-        portalKeyPlaced->visible = true;
-        keepPortalEffectLit(portalKeyPlaced);
-        zadnji->visible = true;
-        solveQuest(Quest::UseKey);
-    }
+    portalEnding().placeKey(Quest::UseKey);
 }
 
 // One tap clears one heap, and only once the last has settled.
@@ -381,7 +378,7 @@ void Level48::onUpdate() {
         snowMove->usable = false;
         item_Plank->usable = true;
     }
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding().update();
 }
 
 // What each solved board opens, once.

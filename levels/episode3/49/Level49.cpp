@@ -145,17 +145,20 @@ void Level49::buildPuzzles() {
     swapRotatorPuzzle1->usable = swapRotatorPuzzle2->usable = false;
 }
 
+PortalEnding Level49::portalEnding() {
+    return PortalEnding::coast(portalGate, zadnji, portalKeyPlace, portalKeyPlaced, camPortalInside, Items::PortalKey);
+}
+
 void Level49::init() {
     initLevel();
     setUpRules();
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
+    portalEnding().init();
     pParticlesSnowDrop = stoppedSnow("T3SnowDrop");
     pParticlesSnowDrop2 = stoppedSnow("T3SnowDrop2");
     CameraControls::pushCamera(camAnimationStart, {}, 1);
 
     initSounds();
-    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
     initFootsteps(zooms, {
                              {nullptr, camAnimationStart, AudioLib::snowWalk},
                              {camAnimationStart, camDoor1, AudioLib::snowWalk},
@@ -294,7 +297,7 @@ void Level49::pullThroneLever(bool commit) {
 
 void Level49::onTap() {
     followZooms(zooms);
-    if (portalGate->focused && portalKeyPlaced->visible) CameraControls::finishLevel(camPortalInside);
+    portalEnding().enterIfTapped();
     pickUp(item_PortalDowner, Items::PortalDowner, Quest::TakePortalDowner);
     pickUp(item_PortalKey, Items::PortalKey, Quest::TakeKey);
     if (usingItem(Items::PortalDowner) && portalDownerPlace->focused) {
@@ -303,12 +306,7 @@ void Level49::onTap() {
         stampNow(portalColumn, 0.5f);
         CameraControls::removeUsedItem();
     }
-    if (usingItem(Items::PortalKey) && portalKeyPlace->focused) {
-        setVisible({portalKeyPlaced, zadnji}, true);
-        CameraControls::removeUsedItem();
-        keepPortalEffectLit(portalKeyPlaced);
-        solveQuest(Quest::UseKey);
-    }
+    portalEnding().placeKey(Quest::UseKey);
 }
 
 void Level49::onUpdate() {
@@ -316,7 +314,7 @@ void Level49::onUpdate() {
     answerKeypads();
     answerBoards();
     if (portalDownerPlaced->visible && isAnimating(portalColumn)) portalZoom->usable = true;
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding().update();
 }
 
 // Turned back and forth before it settles, the bottom row's left turner of the last board can be kept balanced

@@ -233,6 +233,11 @@ Level52::DropPuzzle& Level52::dropBoard(int number) {
     return **boards[number - 1];
 }
 
+PortalEnding Level52::portalEnding() {
+    return PortalEnding::coast(portalGate, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalThrough,
+                               Items::PortalKey);
+}
+
 void Level52::init() {
     initLevel();
     initQuests(quests, quests);
@@ -243,7 +248,7 @@ void Level52::init() {
     camRisers1->cameraCrane = empRiserCamCrane;
     camRisers2->cameraCrane = empRiser2CamCrane;
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
+    portalEnding().init();
     laserDoorBig->laserMaxLength = 500;
     for (auto [snow, name] : {std::pair{&snowFront, "T3SnowDropFront"}, std::pair{&snowTemple, "T3SnowDropTemple"},
                               std::pair{&snowEnd, "T3SnowDropEnd"}}) {
@@ -343,7 +348,6 @@ void Level52::initSounds() {
     for (Element* placed : {triPlaced, keyBellDoorPlaced}) placed->soundActivate = once(AudioLib::useSmall_01_T3);
     bell->soundActivate = once(AudioLib::bigBell2);
 
-    registerPortalSounds(portalGate, item_portalKeyPlaced, zadnji);
     for (std::optional<Sound>* sound :
          {&portalGate->soundLoop, &item_portalKeyPlaced->soundActivate, &zadnji->soundActivate}) {
         (*sound)->minDistance = 100;
@@ -485,13 +489,8 @@ void Level52::onTap() {
         keyBellDoorPlaced->visible = true;
     }
     ringBell();
-    if (usingItem(Items::PortalKey) && portalKeyHit->focused) {
-        CameraControls::removeUsedItem();
-        setVisible({item_portalKeyPlaced, zadnji}, true);
-        keepPortalEffectLit(item_portalKeyPlaced);
-        solveQuest(Quest::UseKey);
-    }
-    if (portalGate->focused && item_portalKeyPlaced->visible) CameraControls::finishLevel(camPortalThrough);
+    portalEnding().placeKey(Quest::UseKey);
+    portalEnding().enterIfTapped();
 }
 
 // The bell swings back before it can be rung again, and after its third ring it has done its work.
@@ -521,7 +520,7 @@ void Level52::onUpdate() {
     liftLaserGate();
     openEndDoor();
     openSecretDoor();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding().update();
 }
 
 // One board solved lifts the front gate a little; both open it.

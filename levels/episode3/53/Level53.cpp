@@ -22,6 +22,10 @@ ElementGrid pairsOf(const ElementList& studs, const Level53::Pairs& pairs) {
 
 } // namespace
 
+PortalEnding Level53::portalEnding() {
+    return PortalEnding::coast(portalGate, zadnji, placeKey, portalKeyPlaced, camPortalFinish, Items::PortalKey);
+}
+
 void Level53::init() {
     initLevel();
     initQuests(quests, quests);
@@ -35,14 +39,13 @@ void Level53::init() {
     setUsable({obstacle2Zoom, obstacle3Zoom, templeOutsideZoom, note3}, false);
     setVisible({zadnji, portalKeyPlaced}, false);
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
+    portalEnding().init();
 
     // The bones of the second and third stretches lie across the path and are dragged back to 0.
     for (Element* bone : {bone21, bone22, bone31, bone32}) stateSet(bone, 1, true);
     CameraControls::pushCamera(camMain);
 
     initSounds();
-    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
     initFootsteps(zooms, {
                              {nullptr, camMain, AudioLib::snowWalkDeep},
                              {camMain, camMaw, AudioLib::snowWalkDeep},
@@ -100,14 +103,8 @@ void Level53::onTap() {
         for (Element* piece : {explode3, explode2, explode1}) stampNow(piece, 1, 0);
         explodeBones->visible = false;
     }
-    if (portalGate->focused && portalKeyPlaced->visible) CameraControls::finishLevel(camPortalFinish);
-    if (usingItem(Items::PortalKey) && placeKey->focused) {
-        portalKeyPlaced->visible = true;
-        CameraControls::removeUsedItem();
-        zadnji->visible = true;
-        keepPortalEffectLit(portalKeyPlaced);
-        solveQuest(Quest::UseKey);
-    }
+    portalEnding().enterIfTapped();
+    portalEnding().placeKey(Quest::UseKey);
 }
 
 void Level53::onDrag(InteractionEventType type) {
@@ -137,7 +134,7 @@ void Level53::onUpdate() {
         if (board(i).isSolved() && !wasStamped(stretches[std::size_t(i)].hintDoor))
             stampNow(stretches[std::size_t(i)].hintDoor, 1, 0);
     settleTheColumns();
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding().update();
 }
 
 // Every stud of the second or the third board joined to every other opens the hider by the temple door.
