@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "shell/ingame/InGameUI.h"
 
@@ -126,22 +127,19 @@ bool Level1::showsMask(std::span<const int> mask) {
 
 void Level1::openMainDoor() {
     if (wasStamped(mainDoor) || !showsMask(correctMask) || !stampOnce(mainDoor, 0.3f)) return;
-    climbUp->usable = true;
-    CameraControls::showActionCamera(camLookDoor, 3, 0, 0.5f);
+    reward({.camera = camLookDoor, .duration = 3, .opens = {climbUp}});
     solveQuest(Quest::SolveKeypad, Quest::GetKey);
     if (pParticlesSand) pParticlesSand->play();
 }
 
 void Level1::openFlap() {
     if (wasStamped(flap) || std::ranges::none_of(secretMasks, showsMask) || !stampOnce(flap, 1, 0.25f)) return;
-    CameraControls::showActionCamera(camActionFlap, 1.5f, 0.2f, 0.5f);
-    note3->usable = true;
+    reward({.camera = camActionFlap, .delay = 0.2f, .opens = {note3}});
 }
 
 void Level1::raiseBridge() {
     if (doorLockL->commited <= 0.9f || doorLockR->commited <= 0.9f || !stampOnce(b1, 0.5f)) return;
-    overBridge->usable = true;
-    CameraControls::showActionCamera(camBridge, 1.5f, 0, 0.5f);
+    reward({.camera = camBridge, .opens = {overBridge}});
     solveQuest(Quest::OpenBridge, Quest::SolveKeypad);
 }
 

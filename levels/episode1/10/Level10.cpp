@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -206,8 +207,7 @@ void Level10::readPresses(InteractionEventType type) {
                 solveQuest(Quest::OpenKeyDoor);
         }
         if (device.button == button4 && matches(signals4, signals4Key) && stampOnce(flap, 1, 0.5f)) {
-            CameraControls::showActionCamera(camLeftB, 2, 0.25f, 0.5f);
-            note3->usable = true;
+            reward({.camera = camLeftB, .duration = 2, .delay = 0.25f, .opens = {note3}});
         }
     }
 }
@@ -262,7 +262,7 @@ void Level10::takeAndPlace() {
         conductorPlaced->visible = true;
         placeConductor->usable = false;
         CameraControls::removeUsedItem();
-        CameraControls::showActionCamera(camLookLaserActivated, 1, 0.3f, 0.5f);
+        reward({.camera = camLookLaserActivated, .duration = 1, .delay = 0.3f});
         stampTimer(showLaser);
         conductorPowerActive->visible = true;
         conductorPowerInactive->visible = false;
@@ -326,7 +326,7 @@ void Level10::openClamps() {
     if (receiver->current <= 0.9f || gate2->current >= GateShutBelow || !conductorPlaced->visible ||
         !stampOnce(clamp1, 1, 1))
         return;
-    CameraControls::showActionCamera(camOverview, 2.5f, 0, 0.5f);
+    reward({.camera = camOverview, .duration = 2.5f});
     stampAll({clamp2, item_pole}, 1, 1);
     item_pole->usable = true;
 }
@@ -337,7 +337,7 @@ void Level10::openGridDoors() {
     for (std::size_t k : {2, 1, 0}) {
         const int row = boardRow(gridPullers[k][0], gridPullers[k][1]);
         if (showsRow(*grids()[k], row) && stampOnce(gridDoors()[k], 0.5f, 0.2f))
-            CameraControls::showActionCamera(cutAways[k], 1, 0, 0.5f);
+            reward({.camera = cutAways[k], .duration = 1});
     }
 }
 

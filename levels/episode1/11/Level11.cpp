@@ -5,6 +5,7 @@
 #include "levels/common/Elements.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "levels/common/TurnSteps.h"
 
@@ -204,8 +205,7 @@ bool Level11::showsSecretFigure() {
 
 void Level11::openFlap() {
     if (wasStamped(flap) || !showsSecretFigure() || !stampOnce(flap, 1, 0.5f)) return;
-    CameraControls::showActionCamera(camBuildingThree, 1, 0.25f, 0.5f);
-    note3->usable = true;
+    reward({.camera = camBuildingThree, .duration = 1, .delay = 0.25f, .opens = {note3}});
 }
 
 void Level11::showWaysUp() {
@@ -226,7 +226,7 @@ void Level11::lightBeams() {
 
 void Level11::openFifthDoor() {
     if (!laser4->visible || wasStamped(p5Door) || !stampOnce(p5Door)) return;
-    CameraControls::showActionCamera(camBuildingFive, 2, 0, 0.5f);
+    reward({.camera = camBuildingFive, .duration = 2});
     if (pParticlesSand) pParticlesSand->play();
 }
 

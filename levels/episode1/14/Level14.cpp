@@ -156,8 +156,7 @@ void Level14::pullLever(InteractionEventType type) {
     if (downCrackedLever->current <= LeverOpensAt || !stampNow(downCrackedLever, 1)) return;
     stampNow(wind1stPuzzleLid, 1, 0.7f);
     stampNow(leverSteps, 1);
-    CameraControls::showActionCamera(camActionLever, 2, 0.25f, 0.5f);
-    solveQuest(Quest::OpenLid1);
+    reward({.camera = camActionLever, .duration = 2, .delay = 0.25f, .quest = Quest::OpenLid1});
 }
 
 // Taps
@@ -212,7 +211,7 @@ void Level14::turnTheBall() {
     if (!checkIfRotationCorrect(ball1r) || wasStamped(ball)) return;
     stampNow(ball, 0.5f, 0.5f);
     submitBtn->usable = false;
-    CameraControls::showActionCamera(camTopMiddle, 3, 0.25f, 0.5f);
+    reward({.camera = camTopMiddle, .duration = 3, .delay = 0.25f});
     if (wasStamped(bigBallLaser)) stampTimer(dShowKeyCamera);
 }
 
@@ -263,9 +262,12 @@ void Level14::stampKeyIfSecretSolved() {
     const std::array<Element*, 16> buttons = chestButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (buttons[i]->current != float(secretRow[i % 4])) return;
-    CameraControls::showActionCamera(camLeftMiddleLever, 2, 0.25f, 0.5f);
-    stampNow(flap, 1, 0.5f);
-    note3->usable = true;
+    reward({.door = flap,
+            .doorDelay = 0.5f,
+            .camera = camLeftMiddleLever,
+            .duration = 2,
+            .delay = 0.25f,
+            .opens = {note3}});
 }
 
 // Frames
@@ -290,25 +292,26 @@ void Level14::turnRotors() {
 
 void Level14::raiseStairs() {
     if (wasStamped(stairs) || !wasStamped(wind1stPuzzleLid) || !checkIfMachine1Correct()) return;
-    CameraControls::showActionCamera(camActionStairs, 2, 0.25f, 0.5f);
-    stampNow(stairs, 0.5f, 0.5f);
-    middleAfterSteps->usable = true;
-    solveQuest(Quest::SolveWind1);
+    reward({.door = stairs,
+            .direction = 0.5f,
+            .doorDelay = 0.5f,
+            .camera = camActionStairs,
+            .duration = 2,
+            .delay = 0.25f,
+            .quest = Quest::SolveWind1,
+            .opens = {middleAfterSteps}});
 }
 
 void Level14::lightTheLens() {
     if (wasStamped(bigBallLaser) || !checkIfLaserRotationCorrect()) return;
-    CameraControls::showActionCamera(camActionBall, 3, 0, 0.5f);
-    stampNow(bigBallLaser, 1);
+    reward({.door = bigBallLaser, .camera = camActionBall, .duration = 3});
     bigBallLaser->visible = bigBallLaser->usable = true;
     if (wasStamped(ball)) stampTimer(dShowKeyCamera);
 }
 
 void Level14::revealTheChest() {
     if (!waitForTimer(dShowKeyCamera, BridgeWait, true)) return;
-    CameraControls::showActionCamera(camActionChest, 2.5f, 0, 0.5f);
-    stampNow(portalBridge, 1, 0.75f);
-    chest->usable = true;
+    reward({.door = portalBridge, .doorDelay = 0.75f, .camera = camActionChest, .duration = 2.5f, .opens = {chest}});
 }
 
 void Level14::fields(SaveBlock& block) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -236,7 +237,7 @@ void Level2::raiseBridges() {
         }
         const bool seenFromAbove = bridge == a1 || bridge == a2 || bridge == a6;
         if (!stampNow(bridge, 1, seenFromAbove ? 0.5f : 0) || !seenFromAbove) continue;
-        CameraControls::showActionCamera(bridge == a1 ? camOverview1 : camOverview2, 1.5f, 0, 0.5f);
+        reward({.camera = bridge == a1 ? camOverview1 : camOverview2});
     }
 }
 
@@ -264,9 +265,7 @@ void Level2::openHouse() {
 
 void Level2::revealSecret() {
     if (!waitForTimer(dSecret, 1, true)) return;
-    stampNow(secretBridge, 0.5f);
-    CameraControls::showActionCamera(camSecret, 1.5f, 0, 0.5f);
-    note3->usable = true;
+    reward({.door = secretBridge, .direction = 0.5f, .camera = camSecret, .opens = {note3}});
     dSecret = -2;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -188,8 +189,7 @@ void Level3::raiseDoor() {
     for (std::size_t i = 0; i < handleList.size(); ++i) right += handleList[i]->commited == correctMainDoorPositions[i];
     if (right == int(handleList.size())) {
         if (!stampOnce(door)) return;
-        inZoom->usable = true;
-        CameraControls::showActionCamera(camMain, 1.5f, 0, 0.5f);
+        reward({.camera = camMain, .opens = {inZoom}});
         solveQuest(Quest::AdjustLevers, {Quest::CrossBridge, Quest::SolveKeyPad});
     } else if (!wasStamped(door)) {
         stateTowards(door, 0.25f * float(right) / float(handleList.size()), right > 0 ? 0.2f : 1);
@@ -200,8 +200,7 @@ void Level3::openFlap() {
     for (std::size_t i = 0; i < handleList.size(); ++i)
         if (handleList[i]->commited != flapPositions[i]) return;
     if (!stampOnce(flap, 1, 0.5f)) return;
-    CameraControls::showActionCamera(camDoorThree, 2, 0, 0.5f);
-    note3->usable = true;
+    reward({.camera = camDoorThree, .duration = 2, .opens = {note3}});
 }
 
 bool Level3::checkIfButtonsAreSolved(std::span<const int> mask) {
@@ -216,7 +215,7 @@ bool Level3::checkIfButtonsAreSolved(std::span<const int> mask) {
 void Level3::openUpperCourt() {
     if (wasStamped(doorOne)) return;
     if (!checkIfButtonsAreSolved(correctPuzzleIndexes) && !checkIfButtonsAreSolved(correctPuzzleIndexesAlt)) return;
-    CameraControls::showActionCamera(camPuzzleAction, 2, 0, 0.5f);
+    reward({.camera = camPuzzleAction, .duration = 2});
     if (!stampOnce(doorOne, 1, 0.75f)) return;
     solveQuest(Quest::SolveKeyPad, Quest::GetKey);
     if (pParticlesSand) pParticlesSand->play();

@@ -5,6 +5,7 @@
 #include "levels/common/Crane.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -189,8 +190,7 @@ bool Level4::leversShowAnswer() {
 // Once the box is open the levers are locked, so they no longer snap and the answer is not tested again.
 void Level4::checkLevers() {
     if (!leversShowAnswer()) return;
-    CameraControls::showActionCamera(camActionBox, 2, 0, 0.5f);
-    stampNow(box, 1, 1);
+    reward({.door = box, .doorDelay = 1, .camera = camActionBox, .duration = 2});
     setUsable(levers, false);
     item_puzzlePieceThree->usable = true;
 }
@@ -215,8 +215,7 @@ void Level4::catchNoteBeam() {
         return;
     }
     if (stampOnce(flap, 1, 1)) {
-        CameraControls::showActionCamera(camActionFlap, 2, 1, 0.5f);
-        note3->usable = true;
+        reward({.camera = camActionFlap, .duration = 2, .delay = 1, .opens = {note3}});
     }
     stampNow(noteMiddle, 3);
 }

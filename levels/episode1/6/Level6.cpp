@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "shell/EngineUtils.h"
 
@@ -335,32 +336,30 @@ void Level6::openByMachines(const Reading& values) {
     if (reads(values, slotsOpenAt)) {
         if (!wasStamped(slot1)) {
             stampAll(slotList, 1, 0.75f);
-            CameraControls::showActionCamera(camFrontDoor, 1.5f, 0, 0.5f);
-            solveQuest(Quest::OpenRotations);
+            reward({.camera = camFrontDoor, .quest = Quest::OpenRotations});
         }
     } else if (reads(values, hintFlapOpensAt)) {
         flapArmed = true;
         if (reads(values, coverOpensAt) && stampOnce(coverRight, 0.75f)) {
-            stampNow(em, 0.5f, 0.25f);
-            item_weightPickup->usable = true;
-            CameraControls::showActionCamera(camInsideRight, 2, 0, 0.5f);
-            solveQuest(Quest::GetMachinePart);
+            reward({.door = em,
+                    .direction = 0.5f,
+                    .doorDelay = 0.25f,
+                    .camera = camInsideRight,
+                    .duration = 2,
+                    .quest = Quest::GetMachinePart,
+                    .opens = {item_weightPickup}});
         }
     }
     if (reads(values, stamperOpensAt) && openButtonTimestamp < 0) {
         openButtonTimestamp = LevelTime::time;
-        button->usable = true;
-        CameraControls::showActionCamera(camInsideLeft, 2, 0, 0.5f);
-        solveQuest(Quest::OpenStamper);
+        reward({.camera = camInsideLeft, .duration = 2, .quest = Quest::OpenStamper, .opens = {button}});
     }
     if (flapArmed) {
         if (stampOnce(hintFlap, 1, 0.75f)) {
-            CameraControls::showActionCamera(camActionMachine3, 1.5f, 0.5f, 0.5f);
-            solveQuest(Quest::OpenFlap);
+            reward({.camera = camActionMachine3, .delay = 0.5f, .quest = Quest::OpenFlap});
         }
         if (reads(values, noteFlapOpensAt) && stampOnce(flap)) {
-            note3->usable = true;
-            CameraControls::showActionCamera(camInsideRight, 2, 0.5f, 0.5f);
+            reward({.camera = camInsideRight, .duration = 2, .delay = 0.5f, .opens = {note3}});
         }
     }
     if (puller1->commited > 0.5f) {

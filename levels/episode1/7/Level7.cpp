@@ -6,6 +6,7 @@
 #include "levels/common/Elements.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -116,9 +117,11 @@ void Level7::initSounds() {
 void Level7::onDrag(InteractionEventType type) {
     if (!dragHandle(type, bridgeButton, {0, 1})) return;
     if (bridgeButton->commited <= BridgeButtonOpensAt || !stampOnce(bridgeButton)) return;
-    solveQuest(Quest::OpenFirstBridge);
-    CameraControls::showActionCamera(camActionBridgeOne, 2, 0, 0.5f);
-    stampNow(bridgeTwo, 1, 0.5f);
+    reward({.door = bridgeTwo,
+            .doorDelay = 0.5f,
+            .camera = camActionBridgeOne,
+            .duration = 2,
+            .quest = Quest::OpenFirstBridge});
     setUsable({bridgeButton, pillarThree}, false);
     bridgeTwoZoom->usable = true;
 }
@@ -183,7 +186,7 @@ void Level7::pressColumn(const ElementList& buttons, int& current, bool& solved,
     const int pressed = Elements(buttons).focusedIndex();
     if (pressed < 0 || !handleSequenceButton(pressed + 1, buttons, current)) return;
     solved = true;
-    CameraControls::showActionCamera(camActionBridgeIslandTwo, 2, 0, 0.5f);
+    reward({.camera = camActionBridgeIslandTwo, .duration = 2});
     checkIfIslandTwoSolved();
     solveQuest(quest);
 }
@@ -272,7 +275,7 @@ void Level7::rotatePillars() {
             allAtZero &= pillarFourPieces[i]->current == 0;
         }
         if (allAtZero) {
-            CameraControls::showActionCamera(camActionBridgeIslandTwo, 2, 0, 0.5f);
+            reward({.camera = camActionBridgeIslandTwo, .duration = 2});
             setUsable(pillarFourPieces, false);
             pillar4Solved = true;
             checkIfIslandTwoSolved();
@@ -307,10 +310,11 @@ void Level7::checkIfPillarsSolved() {
     });
     if (!matches) return;
     CameraControls::stopShake();
-    CameraControls::showActionCamera(camActionStairs, 2.5f, 0, 0.5f);
-    islandFourStairsZoom->usable = true;
-    stampNow(stairs, 1);
-    solveQuest(Quest::OpenLadder);
+    reward({.door = stairs,
+            .camera = camActionStairs,
+            .duration = 2.5f,
+            .quest = Quest::OpenLadder,
+            .opens = {islandFourStairsZoom}});
 }
 
 void Level7::fields(SaveBlock& block) {

@@ -6,6 +6,7 @@
 #include "levels/common/Crane.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "levels/common/TurnSteps.h"
 
@@ -174,7 +175,7 @@ void Level8::followRightLaser() {
 void Level8::matchLasers() {
     if (leftHit != rightHit || leftHit == None || signs[leftHit - 1].frontLaser->visible) return;
     stampTimer(dFrontLasers);
-    CameraControls::showActionCamera(camFinalRing, 2, 0, 0.5f);
+    reward({.camera = camFinalRing, .duration = 2});
 }
 
 void Level8::turnFirstRing() {
@@ -183,9 +184,7 @@ void Level8::turnFirstRing() {
     if (!std::ranges::all_of(firstRot, [](const Element* piece) { return piece->current == 0; }) || dFirstGate != -1)
         return;
     stampTimer(dFirstGate);
-    CameraControls::showActionCamera(camActionFirstRing, 2, 0, 0.5f);
-    stepsSecondRingZoom->usable = true;
-    solveQuest(Quest::SolvePipes1);
+    reward({.camera = camActionFirstRing, .duration = 2, .quest = Quest::SolvePipes1, .opens = {stepsSecondRingZoom}});
 }
 
 // Taps
@@ -283,9 +282,7 @@ void Level8::turnSecondRing() {
     }
     if (!allRight || dSecondGate != -1) return;
     stampTimer(dSecondGate);
-    CameraControls::showActionCamera(camActionSecondRing, 2, 0, 0.5f);
-    finalRingZoom->usable = true;
-    solveQuest(Quest::SolvePipes2);
+    reward({.camera = camActionSecondRing, .duration = 2, .quest = Quest::SolvePipes2, .opens = {finalRingZoom}});
 }
 
 void Level8::turnBall(const ElementList& rings, float& timer, Element* camera, QuestName quest) {
@@ -297,7 +294,7 @@ void Level8::turnBall(const ElementList& rings, float& timer, Element* camera, Q
         return;
     stampTimer(timer);
     setUsable(rings, false);
-    CameraControls::showActionCamera(camera, 2, 0, 0.5f);
+    reward({.camera = camera, .duration = 2});
     solveQuest(quest);
 }
 
@@ -319,8 +316,7 @@ void Level8::openKeyPillarIfCorrect() {
 void Level8::openFlap() {
     if (smallBallLaserLeft->laserHit != noteReceiver() || smallBallLaserRight->laserHit != noteReceiver()) return;
     if (!stampOnce(flap, 1, 0.75f)) return;
-    note3->usable = true;
-    CameraControls::showActionCamera(camFirstRingPuzzle, 2, 0.5f, 0.5f);
+    reward({.camera = camFirstRingPuzzle, .duration = 2, .delay = 0.5f, .opens = {note3}});
 }
 
 void Level8::fields(SaveBlock& block) {

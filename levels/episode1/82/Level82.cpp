@@ -4,6 +4,7 @@
 #include "engine/io/Log.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "shell/audio/AudioPlayer.h"
 
@@ -281,7 +282,7 @@ void Level82::dragTriangles(Type type) {
 }
 
 void Level82::dragLocks(Type type) {
-    const auto solved = [] { CameraControls::showActionCamera(camTemple1DoorAction, 1.8f, 0.25f, 0.5f); };
+    const auto solved = [] { reward({.camera = camTemple1DoorAction, .duration = 1.8f, .delay = 0.25f}); };
     if (CameraControls::getCurrentCamera() == camPSquare && !slidePuzzle1Solved &&
         slidePuzzle(squareBase, squareList, squarePlacedList, squarePieces, type)) {
         slidePuzzle1Solved = true;
