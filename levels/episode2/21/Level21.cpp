@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "shell/ingame/InGameUI.h"
 
@@ -119,9 +120,7 @@ void Level21::raiseBridge() {
         stateOffset(handle, -2 * std::max(0.1f, handle->current) * dt, true);
     }
     if (bridge->current <= BridgeUpAt || islandZoom->usable || !stampNow(bridge, 0.6f)) return;
-    solveQuest(Quest::UseLever);
-    CameraControls::showActionCamera(camBridge, 1, 0, 0.5f);
-    islandZoom->usable = true;
+    reward({.camera = camBridge, .duration = 1, .quest = Quest::UseLever, .opens = {islandZoom}});
 }
 
 bool Level21::CheckButtons(std::span<const Mask> masks) {
@@ -136,18 +135,17 @@ bool Level21::CheckButtons(std::span<const Mask> masks) {
 
 void Level21::openFinalDoor() {
     if (wasStamped(finalDoor) || !CheckButtons(correctMasks)) return;
-    solveQuest(Quest::EnterCombination);
-    doorZoom->usable = true;
-    stampNow(finalDoor, 0.5f);
-    CameraControls::showActionCamera(camGateAction, 1.5f, 0, 0.5f);
+    reward({.door = finalDoor,
+            .direction = 0.5f,
+            .camera = camGateAction,
+            .quest = Quest::EnterCombination,
+            .opens = {doorZoom}});
     if (pParticlesFallingSand2) pParticlesFallingSand2->play();
 }
 
 void Level21::openNoteLid() {
     if (wasStamped(note3Lid) || !CheckButtons(correctSecretMasks)) return;
-    CameraControls::showActionCamera(camWallLeft, 0.5f, 0, 0.5f);
-    stampNow(note3Lid, 1);
-    note3->usable = true;
+    reward({.door = note3Lid, .camera = camWallLeft, .duration = 0.5f, .opens = {note3}});
 }
 
 void Level21::showHints() {

@@ -3,6 +3,7 @@
 #include "core/SaveBlock.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "shell/audio/AudioPlayer.h"
 #include "shell/ingame/InGameUI.h"
@@ -365,9 +366,7 @@ void Level22::checkTheColumn() {
         stampNow(portalKeyLid2, 1, 0);
     }
     if (!wasStamped(note3Lid) && slidersAt(waterWheelSecretCorrect, SecretMargin) == int(waterWheelPuzzleList.size())) {
-        note3->usable = true;
-        stampNow(note3Lid, 1, 0);
-        CameraControls::showActionCamera(camWaterWheelPuzzle, 0.5f, 0, 0.5f);
+        reward({.door = note3Lid, .camera = camWaterWheelPuzzle, .duration = 0.5f, .opens = {note3}});
     }
 }
 
@@ -381,8 +380,7 @@ void Level22::restTheDials() {
     if (wasStamped(leftCover) || anyFocused(leftTemplePuzzle1PieceList)) return;
     for (const Element* dial : leftTemplePuzzle1PieceList)
         if (!closeEnough(dial->current, 0, DialMargin)) return;
-    CameraControls::showActionCamera(camActionLeftTemple1, 1.5f, 0, 0.5f);
-    stampNow(leftCover, 1, 0.25f);
+    reward({.door = leftCover, .doorDelay = 0.25f, .camera = camActionLeftTemple1});
 }
 
 // A button let go springs back out, or on in once it is past half way; in, it does its work once.
@@ -391,24 +389,21 @@ void Level22::restTheButtons() {
         if (!button->focused) moveTowardsHotspot(button, pickHotspot(button, hotspot2), LevelTime::deltaTime);
         if (button->current <= ButtonFires) continue;
         if (button == rightFrontButton && !wasStamped(leftTempleUpDoor)) {
-            CameraControls::showActionCamera(camPortalDoorAction, 1.5f, 0, 0.5f);
-            stampNow(leftTempleUpDoor, 1, 0);
+            reward({.door = leftTempleUpDoor, .camera = camPortalDoorAction});
             button->usable = false;
             solveQuest(Quest::SolveRightTemplePuzzleRotating);
         } else if (button == rightButton && !wasStamped(leftTempleKeyRisingElement)) {
-            CameraControls::showActionCamera(camLeftTempleVia1, 1.5f, 0.25f, 0.5f);
-            stampNow(leftTempleKeyRisingElement, 1, 0.15f);
+            reward(
+                {.door = leftTempleKeyRisingElement, .doorDelay = 0.15f, .camera = camLeftTempleVia1, .delay = 0.25f});
             button->usable = false;
             solveQuest(Quest::SolveRightTemplePuzzle1);
         } else if (button == frontLeftButton && wasStamped(leftFrontCover) && button->usable) {
-            CameraControls::showActionCamera(camRightDoorAction, 0.2f, 0.2f, 0.5f);
-            stampNow(frontLeftButton, 1, 0);
+            reward({.door = frontLeftButton, .camera = camRightDoorAction, .duration = 0.2f, .delay = 0.2f});
             stampNow(rightTempleBottomDoor, 1, 0);
             button->usable = false;
             solveQuest(Quest::SolveLeftTemplePuzzle2);
         } else if (button == leftButton && !wasStamped(waterWheelUnblockLeft)) {
-            CameraControls::showActionCamera(camUnblockWheel, 1.5f, 0.25f, 0.5f);
-            stampNow(waterWheelUnblockLeft, 1, 0.5f);
+            reward({.door = waterWheelUnblockLeft, .doorDelay = 0.5f, .camera = camUnblockWheel, .delay = 0.25f});
             stampNow(waterWheelUnblockRight, 1, 0.5f);
             play(pParticlesSand3);
             play(pParticlesSand4);
@@ -427,8 +422,7 @@ void Level22::turnTheRoom(Element* camera) {
         if (!piece->focused && (piece->commited < RoomPieceMargin || piece->commited > 1 - RoomPieceMargin)) ++set;
     if (set == int(rightTemplePuzzleRoomPuzzleList.size())) {
         setUsable(rightTemplePuzzleRoomPuzzleList, false);
-        CameraControls::showActionCamera(camRightTempleDownstairsPuzzleRoomHint, 1.5f, 0, 0.5f);
-        stampNow(rightFrontCover, 1, 0);
+        reward({.door = rightFrontCover, .camera = camRightTempleDownstairsPuzzleRoomHint});
     }
     stateOffset(rightTemplePuzzle2Rotating, LevelTime::deltaTime * RoomTurn, true);
 }
@@ -439,10 +433,13 @@ void Level22::checkTheWalls(Element* camera) {
             !CheckWallRotatorPuzzle(wall.plates, wall.answer))
             continue;
         if (wall.finished == rightTempleUpstairsWaterfallDoor) {
-            CameraControls::showActionCamera(camRightTempleUpstairsEntrance, 2, 0.15f, 0.5f);
-            stampNow(rightTempleUpstairsWaterfallDoor, 1, 0.25f);
-            rightUpHelpZoom->usable = true;
-            solveQuest(Quest::SolveUpstairsRightTemplePuzzle);
+            reward({.door = rightTempleUpstairsWaterfallDoor,
+                    .doorDelay = 0.25f,
+                    .camera = camRightTempleUpstairsEntrance,
+                    .duration = 2,
+                    .delay = 0.15f,
+                    .quest = Quest::SolveUpstairsRightTemplePuzzle,
+                    .opens = {rightUpHelpZoom}});
         } else {
             stampNow(wall.finished, 1, 0);
         }
@@ -456,7 +453,7 @@ void Level22::releaseTheWaterfall() {
     setVisible({waterNorth, waterSouth}, true);
     doorHideWaterfall->visible = false;
     keepTheWaterRunning();
-    CameraControls::showActionCamera(camRightTempleUpstairsInsideWaterfallRoom, 1.5f, 0, 0.5f);
+    reward({.camera = camRightTempleUpstairsInsideWaterfallRoom});
     waterfallStartLever->usable = false;
     solveQuest(Quest::PullLever);
     AudioPlayer::play2D(Sound(AudioLib::waterStart, false, 50, 70, 1));
@@ -491,8 +488,7 @@ void Level22::showTheBackButton(Element* camera) {
 // The key turns home in the upper door's lock, and the door opens soon after.
 void Level22::openTheUpperDoor() {
     if (keyPosition->current <= 0.9f || wasStamped(rightTempleUpDoor)) return;
-    stampNow(rightTempleUpDoor, 1, 0.3f);
-    CameraControls::showActionCamera(camRightTempleUpstairsCliff, 0.4f, 0, 0.5f);
+    reward({.door = rightTempleUpDoor, .doorDelay = 0.3f, .camera = camRightTempleUpstairsCliff, .duration = 0.4f});
     play(pParticlesSand1);
     rightTempleOutsideTopDoorZoom->usable = true;
 }

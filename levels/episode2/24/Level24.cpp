@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <span>
@@ -167,7 +168,7 @@ void Level24::tapHiders() {
     if (!item_cube4->focused || !wasStamped(rightDoorCube2) || !wasStamped(leftDoorCube1) || hiderCheck) return;
     hiderCheck = true;
     stampAll(hiderList, 1);
-    CameraControls::showActionCamera(camHidersAction, 1, 0, 0.5f);
+    reward({.camera = camHidersAction, .duration = 1});
 }
 
 void Level24::placeTheKey() {

@@ -3,6 +3,7 @@
 #include "core/SaveBlock.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -169,8 +170,7 @@ void Level26::onUpdate() {
         turnLightRing();
     else if (CheckIfButtonsAreSolved(bList, correctIndexesA3)) {
         rotateEnabled = true;
-        CameraControls::showActionCamera(camTempleRightPuzzleA2ActionRotatation, 2.5f, 0, 0.5f);
-        solveQuest(Quest::TurnOnLight);
+        reward({.camera = camTempleRightPuzzleA2ActionRotatation, .duration = 2.5f, .quest = Quest::TurnOnLight});
     }
     openRoundDoor();
     openCasket();

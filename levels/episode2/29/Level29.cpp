@@ -6,6 +6,7 @@
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
 #include "levels/common/PushButtons.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "shell/audio/AudioPlayer.h"
 
@@ -299,9 +300,12 @@ void Level29::pullTheLever() {
         return;
     }
     if (handle->current <= LeverHome || !stampNow(handle, 1)) return;
-    stampNow(doorPortal, 0.6f, 0.5f);
-    solveQuest(Quest::OpenPortalDoor);
-    CameraControls::showActionCamera(camPortalAction, 2, 0, 0.5f);
+    reward({.door = doorPortal,
+            .direction = 0.6f,
+            .doorDelay = 0.5f,
+            .camera = camPortalAction,
+            .duration = 2,
+            .quest = Quest::OpenPortalDoor});
     handle->usable = false;
     floor4Zoom->visible = true;
 }
@@ -316,8 +320,7 @@ void Level29::windTheWinches() {
         if (w.winch->commited <= WinchWound) continue;
         w.grip->usable = false;
         if (!stampNow(w.winch, 1)) continue;
-        stampNow(w.cable, 1);
-        CameraControls::showActionCamera(w.actionCamera, 1.5f, 0, 0.5f);
+        reward({.door = w.cable, .camera = w.actionCamera});
         if (w.winch == rightZiplineSlider) solveQuest(Quest::UseHandle);
     }
 }
@@ -352,8 +355,7 @@ void Level29::moveTheLift() {
 void Level29::startTheFall(bool right) {
     const Side s = side(right);
     if (!checkButtonsTemplate(bList, s.masks) || !stampNow(s.water, 1, 1.9f)) return;
-    solveQuest(s.quest);
-    CameraControls::showActionCamera(s.actionCamera, 2, 0, 0.5f);
+    reward({.camera = s.actionCamera, .duration = 2, .quest = s.quest});
     stampTimer(s.slowdownTimer);
     stampAll(bList, -ButtonSpeed);
     s.firstLogZoom->usable = true;
@@ -415,7 +417,7 @@ void Level29::turnLeftTemple(const Element* view) {
         stampNow(leftPuzzleRiser, 1);
         if (!stampNow(leftTempleRiser, 1)) return;
         gearPuzzle->usable = false;
-        CameraControls::showActionCamera(camLeftTempleInside, 1, 0, 0.5f);
+        reward({.camera = camLeftTempleInside, .duration = 1});
         return;
     }
     if (view != camLeftTempleInside) return;
@@ -443,15 +445,13 @@ void Level29::turnRightTemple() {
         if (!ring->focused) moveTowardsHotspot(ring, pickHotspot(ring, hotspots6), 0.5f * LevelTime::deltaTime);
     if (!std::ranges::all_of(rightTemplePuzzleList, [](const Element* ring) { return ring->current == 0; })) return;
     if (!stampNow(rightTempleRiser, 1)) return;
-    CameraControls::showActionCamera(camRightTempleInside, 1, 0, 0.5f);
+    reward({.camera = camRightTempleInside, .duration = 1});
     setUsable(rightTemplePuzzleList, false);
 }
 
 void Level29::openTheSecret() {
     if (wasStamped(note3Lid) || !checkButtonsTemplate(blList, secretMasks)) return;
-    stampNow(note3Lid, 1);
-    note3->usable = true;
-    CameraControls::showActionCamera(camLiftPuzzle, 0.6f, 0, 0.5f);
+    reward({.door = note3Lid, .camera = camLiftPuzzle, .duration = 0.6f, .opens = {note3}});
     stampAll(blList, -ButtonSpeed);
 }
 

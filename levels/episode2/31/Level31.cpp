@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -192,8 +193,7 @@ void Level31::raiseLift(Element* lever, Element* lift, Element* closeUp, const R
     if (wasStamped(lift)) return;
     if (lever->current > LeverCatchesAt) {
         stampNow(lever, 1);
-        stampNow(lift, 1);
-        CameraControls::showActionCamera(closeUp, 1.5f, 0, 0.5f);
+        reward({.door = lift, .camera = closeUp});
         play(foam);
         lever->usable = false;
         solveQuest(quest);
@@ -234,9 +234,7 @@ void Level31::pushBridge() {
     stampNow(button, 1);
     button->usable = false;
     setVisible({doorZoomTemple, gateZoomBridgeLeftPuzzle}, true);
-    stampNow(bridge, 1, 1);
-    CameraControls::showActionCamera(camBridgeCon1ActionCam, 1.5f, 0, 0.5f);
-    solveQuest(Quest::SolvePuzzle1);
+    reward({.door = bridge, .doorDelay = 1, .camera = camBridgeCon1ActionCam, .quest = Quest::SolvePuzzle1});
 }
 
 void Level31::settleDiscs() {
@@ -263,9 +261,7 @@ void Level31::checkDiscs() {
         item_portalKey->usable = true;
     }
     if (!wasStamped(note3Lid) && showsTurns(LRotationList, noteSetsOpen) && showsTurns(L2RotationList, noteSetsOpen)) {
-        stampNow(note3Lid, 1);
-        CameraControls::showActionCamera(camActionNote3, 1.5f, 0, 0.5f);
-        note3->usable = true;
+        reward({.door = note3Lid, .camera = camActionNote3, .opens = {note3}});
     }
 }
 
@@ -283,10 +279,11 @@ void Level31::checkDoor() {
     if (wasStamped(door) ||
         !(CheckIfButtonsAreSolved(correctPuzzleIndexes) || CheckIfButtonsAreSolved(correctPuzzleIndexesAlt)))
         return;
-    stampNow(door, 1);
-    CameraControls::showActionCamera(camGateOutside, 0.2f, 0, 0.5f);
-    portalZoom->usable = true;
-    solveQuest(Quest::SolveDoorPuzzle);
+    reward({.door = door,
+            .camera = camGateOutside,
+            .duration = 0.2f,
+            .quest = Quest::SolveDoorPuzzle,
+            .opens = {portalZoom}});
 }
 
 // The slots are indexed by their entries, so only the game's own three, each empty or holding a key, are read back.

@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -238,9 +239,8 @@ void Level33::placeWheel(Element* place, Element* wheel) {
 
 void Level33::checkWheelBox() {
     if (!item_wheelTriPlace->visible || !item_wheelSquarePlace->visible) return;
-    CameraControls::showActionCamera(camTempleDoorRightInside, 0.2f, 0, 0.5f);
-    stampNow(rightInsideBoxLid, 1);
-    item_laserKey3->usable = true;
+    reward(
+        {.door = rightInsideBoxLid, .camera = camTempleDoorRightInside, .duration = 0.2f, .opens = {item_laserKey3}});
 }
 
 void Level33::tapKeySlots() {
@@ -282,8 +282,7 @@ void Level33::onUpdate() {
 // Let go past 0.4, the gate runs the rest of the way up by itself.
 void Level33::openCentreGate() {
     if (CenterGate->focused || CenterGate->commited <= 0.4f || !stampNow(CenterGate, 1)) return;
-    CameraControls::showActionCamera(camTempleDoorMiddleAction, 1, 0, 0.5f);
-    solveQuest(Quest::OpenPortalDoor);
+    reward({.camera = camTempleDoorMiddleAction, .duration = 1, .quest = Quest::OpenPortalDoor});
     play(pParticlesSandUpstairs);
     gateZoom->visible = true;
 }
@@ -306,8 +305,7 @@ void Level33::checkBoards() {
         firstTriangle = nullptr;
     }
     if (!wasStamped(doorYard) && CheckTrianglePuzzle(midPuzzleCurrent, midPuzzleCorrect)) {
-        stampNow(doorYard, 1);
-        CameraControls::showActionCamera(camTempleFront, 0.2f, 0, 0.5f);
+        reward({.door = doorYard, .camera = camTempleFront, .duration = 0.2f});
         play(pParticlesSandMid);
         templeFrontZoom->usable = false;
         templeEnterZoom->usable = true;
@@ -316,16 +314,18 @@ void Level33::checkBoards() {
     if (!wasStamped(LeftGate) && CheckTrianglePuzzle(leftPuzzleCurrent, leftPuzzleCorrect)) {
         stampNow(LeftGate, 1);
         play(pParticlesSandLeft);
-        CameraControls::showActionCamera(camTempleDoorLeft, 0.2f, 0, 0.5f);
-        templeDoorLeftInsideZoom->usable = true;
-        solveQuest(Quest::SolveTrianglesLeft);
+        reward({.camera = camTempleDoorLeft,
+                .duration = 0.2f,
+                .quest = Quest::SolveTrianglesLeft,
+                .opens = {templeDoorLeftInsideZoom}});
     }
     if (!wasStamped(RightGate) && CheckTrianglePuzzle(rightPuzzleCurrent, rightPuzzleCorrect)) {
         stampNow(RightGate, 1);
         play(pParticlesSandRight);
-        CameraControls::showActionCamera(camTempleDoorRight, 0.2f, 0, 0.5f);
-        setUsable({templeDoorRightInsideZoom, hitter1, hitter2}, true);
-        solveQuest(Quest::SolveTrianglesRight);
+        reward({.camera = camTempleDoorRight,
+                .duration = 0.2f,
+                .quest = Quest::SolveTrianglesRight,
+                .opens = {templeDoorRightInsideZoom, hitter1, hitter2}});
     }
 }
 
@@ -461,9 +461,7 @@ void Level33::crossBeams() {
     if (std::ranges::all_of(
             std::initializer_list<const Element*>{ballAcollider, ballBcollider, ballCcollider, ballDcollider},
             [](const Element* collider) { return collider->current == 1; })) {
-        CameraControls::showActionCamera(camTempleDoorLeftInside, 1.5f, 0, 0.5f);
-        stampNow(note3Lid, 1);
-        note3->usable = true;
+        reward({.door = note3Lid, .camera = camTempleDoorLeftInside, .opens = {note3}});
     }
 }
 

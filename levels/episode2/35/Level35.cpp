@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "puzzles/LightLine.h"
 #include "shell/audio/AudioPlayer.h"
@@ -278,13 +279,21 @@ void Level35::tapBoards() {
         if (!HandlePuzzleConnect(board.buttons, board.kinds, board.flags, board.lasers, board.axis, board.blocked))
             return;
         if (k == 0) {
-            CameraControls::showActionCamera(camActionLeftTemple, 1.6f, 0.2f, 0.7f);
-            stampNow(templeLeftRightPuzzleLid, 1, 1.2f);
-            solveQuest(Quest::SolveLeftPuzzleOne);
+            reward({.door = templeLeftRightPuzzleLid,
+                    .doorDelay = 1.2f,
+                    .camera = camActionLeftTemple,
+                    .duration = 1.6f,
+                    .delay = 0.2f,
+                    .transition = 0.7f,
+                    .quest = Quest::SolveLeftPuzzleOne});
         } else if (k == 1) {
-            CameraControls::showActionCamera(camTempleLeftAction2, 1.6f, 0.2f, 0.7f);
-            stampNow(templeLeftMiddlePuzzleLid, 1, 1.2f);
-            solveQuest(Quest::SolveLeftPuzzleTwo);
+            reward({.door = templeLeftMiddlePuzzleLid,
+                    .doorDelay = 1.2f,
+                    .camera = camTempleLeftAction2,
+                    .duration = 1.6f,
+                    .delay = 0.2f,
+                    .transition = 0.7f,
+                    .quest = Quest::SolveLeftPuzzleTwo});
         } else {
             stampNow(templeLeft_Ring, 1);
             solveQuest(Quest::SolveLeftPuzzleThree);
@@ -508,11 +517,13 @@ void Level35::closeValve(bool left) {
     solveQuest(left ? Quest::SolveMiddlePuzzleLeft : Quest::SolveMiddlePuzzleRight);
     showTheFalls();
     if (waterfallRunning(!left)) {
-        CameraControls::showActionCamera(left ? camActionBigLeftPipe : camActionBigRightPipe, 1.5f, 0, 0.5f);
+        reward({.camera = left ? camActionBigLeftPipe : camActionBigRightPipe});
         return;
     }
-    CameraControls::showActionCamera(left ? camActionBigLeft : camActionBigRight, 1.5f, 0, 0.7f);
-    stampNow(water, 1, left ? 0.75f : 0.5f);
+    reward({.door = water,
+            .doorDelay = left ? 0.75f : 0.5f,
+            .camera = left ? camActionBigLeft : camActionBigRight,
+            .transition = 0.7f});
 }
 
 // Each fall shows what its valve has done: it runs, with its foam, until the valve is closed, also after a restore.
@@ -581,7 +592,7 @@ void Level35::updateBeams() {
     }
     if (sensorLeft->current > 0.4f && sensorRight->current > 0.4f) {
         if (stampNow(templeDoor_Middle, 0.5f, 0.6f)) {
-            CameraControls::showActionCamera(camTempleMiddleAction, 1.5f, 0.5f, 0.5f);
+            reward({.camera = camTempleMiddleAction, .delay = 0.5f});
             play(pParticlesSand1);
             solveQuest(Quest::OpenMiddleDoor);
         }
@@ -610,8 +621,7 @@ void Level35::openDoors() {
         if (side.handle->focused || side.handle->commited <= HandleOpensAt || !stampNow(side.door, 1)) continue;
         stampNow(side.handle, 1);
         play(side.sand);
-        CameraControls::showActionCamera(side.camera, 0.4f, 0, 0.5f);
-        solveQuest(side.quest);
+        reward({.camera = side.camera, .duration = 0.4f, .quest = side.quest});
     }
 }
 
@@ -631,15 +641,23 @@ void Level35::settleAndCheckPieces() {
             if (!piece->focused) moveTowardsHotspot(piece, pickHotspot(piece, hotspots4), LevelTime::deltaTime * 0.2f);
 
     if (!wasStamped(templeRightRightPuzzleLid) && CheckPuzzleRotateSolved(puzzleJigLeftList, puzzleJigLeftCorrect)) {
-        CameraControls::showActionCamera(camTempleRightAction, 1.6f, 0.2f, 0.7f);
-        stampNow(templeRightRightPuzzleLid, 1, 1.2f);
-        solveQuest(Quest::SolveRightPuzzleOne);
+        reward({.door = templeRightRightPuzzleLid,
+                .doorDelay = 1.2f,
+                .camera = camTempleRightAction,
+                .duration = 1.6f,
+                .delay = 0.2f,
+                .transition = 0.7f,
+                .quest = Quest::SolveRightPuzzleOne});
     }
     if (!wasStamped(templeRightMiddlePuzzleLid) &&
         CheckPuzzleRotateSolved(puzzleJigRightList, puzzleJigRightCorrect, {puzzleJigRightCorrectAlt})) {
-        CameraControls::showActionCamera(camTempleRightAction2, 1.6f, 0.2f, 0.7f);
-        stampNow(templeRightMiddlePuzzleLid, 1, 1.2f);
-        solveQuest(Quest::SolveRightPuzzleTwo);
+        reward({.door = templeRightMiddlePuzzleLid,
+                .doorDelay = 1.2f,
+                .camera = camTempleRightAction2,
+                .duration = 1.6f,
+                .delay = 0.2f,
+                .transition = 0.7f,
+                .quest = Quest::SolveRightPuzzleTwo});
     }
     if (!wasStamped(templeRight_Ring) &&
         CheckPuzzleRotateSolved(puzzleJigMiddleList, puzzleJigMiddleCorrect,
@@ -650,9 +668,7 @@ void Level35::settleAndCheckPieces() {
     if (!wasStamped(note3Lid) &&
         (CheckPuzzleRotateSolved(puzzleJigRightList, puzzleJigRightSecret, {puzzleJigRightSecretAlt}) ||
          CheckPuzzleRotateSolved(puzzleJigMiddleList, puzzleJigMiddleSecret, {puzzleJigMiddleSecretAlt}))) {
-        stampNow(note3Lid, 1);
-        note3->usable = true;
-        CameraControls::showActionCamera(camCrossLeftFowardLeftPuzzle, 1.5f, 0, 0.5f);
+        reward({.door = note3Lid, .camera = camCrossLeftFowardLeftPuzzle, .opens = {note3}});
     }
 }
 

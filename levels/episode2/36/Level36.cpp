@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -162,9 +163,12 @@ void Level36::snapHandles() {
 void Level36::freeTheKey() {
     if (!rowAt(correctHandlePositions) && !rowAt(correctHandlePositionsAlt)) return;
     if (!stampNow(gateKeyLid, 1, 1.1f)) return;
-    item_portalKey->usable = true;
-    CameraControls::showActionCamera(camLeftCircleAction, 2, 0.25f, 0.7f);
-    solveQuest(Quest::UnlockKey);
+    reward({.camera = camLeftCircleAction,
+            .duration = 2,
+            .delay = 0.25f,
+            .transition = 0.7f,
+            .quest = Quest::UnlockKey,
+            .opens = {item_portalKey}});
 }
 
 // The piece goes into the mask's brow, and the mask's jaw drops away from the board behind it.
@@ -219,17 +223,17 @@ void Level36::checkBoard() {
 // Wound three quarters of the way, the cover catches and runs off the portal's way by itself.
 void Level36::checkCover() {
     if (wasStamped(empCircleCover) || empCircleCover->current < CoverOpenAt) return;
-    CameraControls::showActionCamera(camMiddleCircleAction, 1.5f, 0.25f, 0.5f);
-    stampNow(empCircleCover, 0.3f);
-    portalZoom->usable = true;
-    solveQuest(Quest::LowerWall);
+    reward({.door = empCircleCover,
+            .direction = 0.3f,
+            .camera = camMiddleCircleAction,
+            .delay = 0.25f,
+            .quest = Quest::LowerWall,
+            .opens = {portalZoom}});
 }
 
 void Level36::checkSecret() {
     if (wasStamped(note3Lid) || !CheckStones(handleList, secretCorrect)) return;
-    note3->usable = true;
-    stampNow(note3Lid, 1);
-    CameraControls::showActionCamera(camActionNote3, 1.5f, 0, 0.5f);
+    reward({.door = note3Lid, .camera = camActionNote3, .opens = {note3}});
 }
 
 void Level36::fields(SaveBlock& block) {
