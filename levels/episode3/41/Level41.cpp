@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "shell/ingame/InGameUI.h"
 
@@ -161,8 +162,7 @@ void Level41::openTheDoors() {
     stampNow(templeDoors, 0.5f, 0.3f);
     solveQuest(Quest::SolveKeypad);
     if (pParticlesSnowDrop) pParticlesSnowDrop->play();
-    CameraControls::showActionCamera(camGateAction, 2, 0, 0.5f);
-    templeDoorZoom->usable = true;
+    reward({.camera = camGateAction, .duration = 2, .opens = {templeDoorZoom}});
 }
 
 // Only once the doors stand open do the two further figures mean anything.

@@ -4,6 +4,7 @@
 #include "engine/math/Random.h"
 #include "engine/scene/Time.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "puzzles/LightLine.h"
 #include "puzzles/SaveFields.h"
 #include "shell/audio/AudioPlayer.h"
@@ -640,7 +641,7 @@ void Level44::onUpdate() {
     for (const Opening& opening : openings) {
         if (wasStamped(opening.opens) || !opening.solved) continue;
         if (opening.actionCamera)
-            CameraControls::showActionCamera(opening.actionCamera, opening.duration, opening.cameraDelay, 0.5f);
+            reward({.camera = opening.actionCamera, .duration = opening.duration, .delay = opening.cameraDelay});
         stampNow(opening.opens, opening.direction, opening.delay);
         if (opening.snow && particlesSnowDrop) particlesSnowDrop->play();
         if (!opening.quest.empty()) solveQuest(opening.quest);
@@ -652,8 +653,7 @@ void Level44::onUpdate() {
     for (std::size_t i = 0; i < rings.size() && marked; ++i)
         marked = closeEnough(rings[i]->commited, SecretTurns[i], SecretWithin);
     if (marked && stampNow(note3Hider, 1, 0)) {
-        CameraControls::showActionCamera(camPortal, 2, 0, 0.5f);
-        note3->usable = true;
+        reward({.camera = camPortal, .duration = 2, .opens = {note3}});
     }
 
     // The portal's light is no element, and the placed key comes back only after the level's own block: it is lit

@@ -3,6 +3,7 @@
 #include "core/SaveBlock.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 namespace tolvane {
@@ -122,7 +123,7 @@ void Level53::pullHandle(const Stretch& stretch, bool commit) {
     if (handle->commited <= HandleMovesAt || wasStamped(handle)) return;
     stampNow(handle, 1, 0);
     for (const Moved& moved : stretch.moved) stampNow(moved.element, moved.direction, moved.delay);
-    CameraControls::showActionCamera(stretch.actionCamera, 2, 0, 0.5f);
+    reward({.camera = stretch.actionCamera, .duration = 2});
     handle->usable = false;
     stretch.nextZoom->usable = true;
     solveQuest(stretch.quest);
@@ -144,8 +145,7 @@ void Level53::openTheSecret() {
         buttonConnectPuzzle3->connectedPairCount() != everyPair(int(p3bList.size())))
         return;
     if (!stampNow(note3Hider, 1, 0)) return;
-    CameraControls::showActionCamera(camTempleDoor, 2, 0, 0.5f);
-    note3->usable = true;
+    reward({.camera = camTempleDoor, .duration = 2, .opens = {note3}});
 }
 
 bool Level53::columnsSet() {
@@ -164,9 +164,11 @@ void Level53::settleTheColumns() {
         if (!column->focused)
             moveTowardsHotspot(column, pickHotspot(column, hotspot4), ColumnGlide * LevelTime::deltaTime);
     if (!set || wasStamped(templeDoor)) return;
-    CameraControls::showActionCamera(camTempleDoorAction, 1.5f, 0.25f, 0.5f);
-    stampNow(templeDoor, 1, 0.5f);
-    solveQuest(Quest::OpenPortalGate);
+    reward({.door = templeDoor,
+            .doorDelay = 0.5f,
+            .camera = camTempleDoorAction,
+            .delay = 0.25f,
+            .quest = Quest::OpenPortalGate});
 }
 
 void Level53::fields(SaveBlock& block) {

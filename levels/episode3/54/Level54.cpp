@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "shell/audio/AudioPlayer.h"
 
@@ -342,15 +343,13 @@ void Level54::turnTheStairs() {
 
 void Level54::openByTheWheels() {
     if (leftWheelStart->current > WheelOpensAt && !leftWheelStart->focused && !wasStamped(leftWheelStart)) {
-        CameraControls::showActionCamera(camActions2, 2, 0, 0.8f);
-        stampNow(leftWheelStart, 1);
+        reward({.door = leftWheelStart, .camera = camActions2, .duration = 2, .transition = 0.8f});
         stampNow(mine2Hider, 1);
         solveQuest(Quest::OpenPuzzle1Hider);
         leftWheelStart->usable = false;
     }
     if (wheel2->current > WheelOpensAt && !wheel2->focused && !wasStamped(wheel2)) {
-        CameraControls::showActionCamera(camActionUp, 2, 0, 0.8f);
-        stampNow(wheel2, 1);
+        reward({.door = wheel2, .camera = camActionUp, .duration = 2, .transition = 0.8f});
         stampNow(topRightHider, 0.5f);
         setUsable({topRightHider, wheel2}, false);
         solveQuest(Quest::OpenSwapper2Hider);
