@@ -27,6 +27,14 @@ Level43::SokobanPuzzle& Level43::board(int number) {
     return **all[number - 1];
 }
 
+PortalEnding Level43::portalEnding() {
+    PortalEnding portal =
+        PortalEnding::coast(portalGate, zadnji, portalKeyPlace, portalKeyPlaced, camThroughPortal, Items::PortalKey);
+    // The key goes in where it is held to the socket, which it closes.
+    portal.keyOnHit = portal.socketCloses = true;
+    return portal;
+}
+
 void Level43::init() {
     initLevel();
     initQuests(quests, quests);
@@ -35,14 +43,13 @@ void Level43::init() {
     setCameraType(camMain, CameraType::LookX150);
     setCameraType({camTemple1Inside, camTemple2Inside, camTemple2Base}, CameraType::LookX50);
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
+    portalEnding().init();
     pParticlesSnowDrop = stoppedSnow("T3SnowDrop");
     pParticlesSnowDropL = stoppedSnow("T3SnowDropL");
     pParticlesSnowDropR = stoppedSnow("T3SnowDropR");
     CameraControls::pushCamera(camStart);
 
     initSounds();
-    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
     initFootsteps(zooms, {
                              {nullptr, camStart, AudioLib::snowWalkDeep},
                              {camStart, camMain, AudioLib::snowWalkDeep},
@@ -166,12 +173,8 @@ void Level43::onTap() {
         lever2Gate3Area->usable = false;
         lever2Gate3Place->visible = false;
     }
-    if (placeItem(Items::PortalKey, portalKeyPlace, portalKeyPlaced)) {
-        zadnji->visible = true;
-        keepPortalEffectLit(portalKeyPlaced);
-        solveQuest(Quest::UseKey);
-    }
-    if (portalGate->focused && portalKeyPlaced->visible) CameraControls::finishLevel(camThroughPortal);
+    portalEnding().placeKey(Quest::UseKey);
+    portalEnding().enterIfTapped();
 }
 
 // Two taps sweep the snow off the portal's key; three crack the ice by the second board over the lever's handle.
@@ -234,7 +237,7 @@ void Level43::onUpdate() {
     openTheGates();
     openTheInnerDoors();
     rewardTheBoards();
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding().update();
 }
 
 void Level43::uncoverTheSecret() {
