@@ -62,55 +62,30 @@ struct PortalEnding {
     static PortalEnding valley(Element* gate, Element* energy, Element* keyTarget, Element* keyPlaced,
                                Element* cameraBeyond, ItemId auto keyItem,
                                std::string_view effect = "PortalParticles") {
-        return {.gate = gate,
-                .energy = energy,
-                .keyTarget = keyTarget,
-                .keyPlaced = keyPlaced,
-                .cameraBeyond = cameraBeyond,
-                .keyItem = int(keyItem),
-                .effect = effect,
-                .effectSunk = false,
-                .keyStamp = 2,
-                .keyClicks = true};
+        PortalEnding portal = ofTheWorlds(gate, energy, keyTarget, keyPlaced, cameraBeyond, int(keyItem), effect);
+        portal.keyStamp = 2;
+        return portal;
     }
     /// The forest's: the key clicks into a socket that stays as it is, and both faces of the light wake; a tap on the
     /// light leads out.
     static PortalEnding forest(Element* gate, Element* front, Element* back, Element* keyTarget, Element* keyPlaced,
                                Element* cameraBeyond, ItemId auto keyItem) {
-        return {.gate = gate,
-                .energy = front,
-                .keyTarget = keyTarget,
-                .keyPlaced = keyPlaced,
-                .cameraBeyond = cameraBeyond,
-                .keyItem = int(keyItem),
-                .effect = "PortalParticles",
-                .effectSunk = false,
-                .keyStamp = 0,
-                .socketCloses = false,
-                .keyClicks = true,
-                .alsoLit = {back},
-                .exit = Exit::Light,
-                .hushOnLeaving = false};
+        PortalEnding portal =
+            ofTheTemples(gate, front, keyTarget, keyPlaced, cameraBeyond, int(keyItem), "PortalParticles");
+        portal.alsoLit = {back};
+        portal.exit = Exit::Light;
+        return portal;
     }
     /// The coast's: the ring answers from the start and its light lies behind it; the key goes in where the touch
     /// began, and the ring leads out once it is in.
     static PortalEnding coast(Element* gate, Element* energy, Element* keyTarget, Element* keyPlaced,
                               Element* cameraBeyond, ItemId auto keyItem) {
-        return {.gate = gate,
-                .energy = energy,
-                .keyTarget = keyTarget,
-                .keyPlaced = keyPlaced,
-                .cameraBeyond = cameraBeyond,
-                .keyItem = int(keyItem),
-                .effect = "portalT3Effect",
-                .effectSunk = false,
-                .keyStamp = 0,
-                .ringCloses = false,
-                .socketCloses = false,
-                .keyOnHit = false,
-                .keyClicks = true,
-                .exit = Exit::OpenRing,
-                .hushOnLeaving = false};
+        PortalEnding portal =
+            ofTheTemples(gate, energy, keyTarget, keyPlaced, cameraBeyond, int(keyItem), "portalT3Effect");
+        portal.ringCloses = false;
+        portal.keyOnHit = false;
+        portal.exit = Exit::OpenRing;
+        return portal;
     }
 
     /// Closes the portal, and gives it its effect and its sounds.
@@ -124,6 +99,30 @@ struct PortalEnding {
     bool enterIfTapped() const;
     /// Leaves through the portal, for a level whose way out is its own: a timer, a finger lifted, a ride.
     void leave() const;
+
+private:
+    /// The worlds before the planets: the key clicks home, and the effect keeps the pose that its template gives it.
+    static PortalEnding ofTheWorlds(Element* gate, Element* energy, Element* keyTarget, Element* keyPlaced,
+                                    Element* cameraBeyond, int keyItem, std::string_view effect) {
+        return {.gate = gate,
+                .energy = energy,
+                .keyTarget = keyTarget,
+                .keyPlaced = keyPlaced,
+                .cameraBeyond = cameraBeyond,
+                .keyItem = keyItem,
+                .effect = effect,
+                .effectSunk = false,
+                .keyClicks = true};
+    }
+    /// The forest's and the coast's: the key goes in unstamped, its socket stays as it is, and the hum goes on.
+    static PortalEnding ofTheTemples(Element* gate, Element* energy, Element* keyTarget, Element* keyPlaced,
+                                     Element* cameraBeyond, int keyItem, std::string_view effect) {
+        PortalEnding portal = ofTheWorlds(gate, energy, keyTarget, keyPlaced, cameraBeyond, keyItem, effect);
+        portal.keyStamp = 0;
+        portal.socketCloses = false;
+        portal.hushOnLeaving = false;
+        return portal;
+    }
 };
 
 /// The portal's effect is no element, so a restored level would leave it dark before an open portal: it follows the
