@@ -175,10 +175,11 @@ void buildBox(Scene& scene, View& start) {
     scene.place("note3", props::note(), at.moved(2.2f, 1.4f, 0).tilted(80)).from(inside);
     // The flap stands up short of the box's back wall. Shut, it takes the touches that would reach the note under
     // it, whose touch reaches out past the flap's edges.
-    // It is the lid of a small tray, and a padlock on it says that it is held shut until something else frees it.
+    // It is the lid of a small tray, and a padlock on its front says that it is held shut until something else frees
+    // it.
     Prop& flap = scene.place("flap", block({3.6f, 0.5f, 4}, theme().trim), at.moved(2.2f, 1.9f, 0));
     flap.swings(85, Vec3::right, {0, 0, 2}).from(inside).touch({5.6f, 3, 5.8f}, {0, -0.5f, 0});
-    flap.decorate(glyphs::padlock(Glaze).scaled(1.6f).laidFlat().at(0, 0.52f, 0));
+    flap.decorate(glyphs::padlock(Glaze).scaled(1.1f).at(0, 0.25f, -2.05f));
     scene.decorate(block({0.3f, 1.1f, 4}, theme().trim).at(-1.95f, 0, 0).withMirror(), at.moved(2.2f, 0.8f, 0));
     const Shape rings = wheelSettings(Level9::flapRingPattern);
     scene.decorate(clues::plaque(rings + props::noteSign().scaled(0.8f).at(0, -2.3f), 0.4f).scaled(0.8f),
@@ -285,12 +286,8 @@ View& buildCourt(Scene& scene) {
                            0.2f, theme().wood));
     }
     const float top = Band * 7 + 1;
-    // The last landing is level with the stack's top, where the second note stands on a stand at the front edge:
-    // seen from below against the sky, it is what the climb leads to.
-    const Spot noteStand = Spot(on(TowerX + 5, TowerZ - DrumRadius + 0.6f, top));
-    floors[6] = &scene.view("camMonolithTop", on(TowerX + 5, TowerZ - 18, top - 6), noteStand.moved(0, 3).position);
-    scene.decorate(box({8, 0.8f, 8}, theme().wood, 0.1f).at(TowerX + 5, top - 6.8f, TowerZ - 16) +
-                   rod({0, 0, 0}, {0, 1.6f, 0}, 0.25f, theme().wood).at(noteStand.position));
+    floors[6] =
+        &scene.view("camMonolithTop", on(TowerX + 2, TowerZ - 2, top), on(CarriageX - 2.5f, TowerZ - 1, top + 12.4f));
     scene.via("camMonolithTopVia", on(CarriageX - 8, TowerZ - 16, top + 10), on(TowerX, TowerZ, top + 4));
     scene.decorate(buildings::paving(DrumPitch * 3 + 2, DrumRadius * 2 + 2).at(TowerX, top - 0.2f, TowerZ));
     inner.zoom("leftMonolithZoom", on(CarriageX - 4, CarriageFace - 14));
@@ -385,8 +382,12 @@ View& buildCourt(Scene& scene) {
             for (int k = 1; k < Level9::Slots - 1; ++k) knob.alsoFrom(*floors[k]);
         }
     }
-    scene.place("note2", props::note(), noteStand.moved(0, 2.6f).seenFrom(floors[6]->eye()).tilted(-10))
-        .from(*floors[6]);
+    // The second note stands on a peg at the front of the carriage's roof, upright, so that whoever reaches the top
+    // of the stack while the carriage stands one step down, as the last climb leaves it, sees it at eye level.
+    const Vec3 topEye = floors[6]->eye() - on(CarriageX, TowerZ, Band * float(Level9::carriageBottomBand[1]));
+    const Spot peg{-2.5f, Band * 7, -1};
+    carriage.decorate(rod({0, 0, 0}, {0, 1.2f, 0}, 0.2f, theme().wood).at(peg.position));
+    carriage.place("note2", props::note(), peg.moved(0, 1.3f).seenFrom(topEye).tilted(-8)).from(*floors[6]);
     scene.unseen({"monolith2fw", "blocker", "floorInner3"});
     return inner;
 }
