@@ -163,6 +163,17 @@ struct Walkthrough9 : Level9 {
                     player.expectOutOfReach(monolithButtons[5]);
                     player.expectOutOfReach(monolith7);
                     player.expectOutOfReach(note2);
+                    player.clue(
+                        {.question = "On the lowest landing by the stack of drums, with the sticks in hand: the "
+                                     "drum above with a socket bears a star. What must be done so that a "
+                                     "stick goes into it?",
+                         .puzzle = camFloor2,
+                         .shownIn = {camInner, camRightSideLevelrs},
+                         .answer = "pull the lever under the down arrow, so that the carriage comes down until "
+                                   "its row marked with the star stands beside that drum; press the one of that "
+                                   "row's three buttons that stands as the drum stands among its band's three "
+                                   "(the right one) until the drum's socket faces the landing; push a "
+                                   "stick into the socket"});
                 }
                 if (carriageStop() != stopFor(k - 1)) moveCarriage(player, stopFor(k - 1));
                 turnSlot(player, k);
