@@ -392,22 +392,30 @@ View& buildCourt(Scene& scene) {
     return inner;
 }
 
-/// The stone at the stack's foot that tells how it is climbed: a row of buttons turns the drums that bear its mark,
-/// and a stick pushed into a socket that faces the landing is the step up to the next.
+/// The stone at the stack's foot that tells how it is climbed: each button of a row turns the drum that stands as it
+/// stands among the three that bear the row's mark, and a stick pushed into a socket that faces the landing is the
+/// step up to the next.
 void buildStackSign(Scene& scene, View& inner) {
-    const Shape mark = bandMark(1).scaled(0.9f);
-    Shape row = mark.at(-7.4f, 0);
+    const Shape mark = bandMark(1).scaled(0.8f);
+    Shape row = mark.at(-8.2f, 0);
     for (int column = 0; column < 3; ++column)
-        row += disc(0.45f, 0.1f, theme().stone, 16).at(-6.2f + 1.1f * float(column), 0) +
-               glyphs::arrow(theme().trim).scaled(0.5f).at(-6.2f + 1.1f * float(column), 0, -0.12f);
-    const Shape drum = plate(2, 3, 0.1f, theme().stone, 0.05f) + mark.at(0, 1, -0.1f) +
-                       block({0.8f, 0.8f, 0.1f}, theme().panel).at(0, -0.6f, -0.1f);
-    const Shape stick = rod({0, 0, 0}, {2, 0, 0}, 0.18f, theme().wood) +
-                        glyphs::arrow(theme().ink).rolled(270).scaled(0.7f).at(2.6f, 0);
+        row += disc(0.45f, 0.1f, theme().stone, 16).at(-7.1f + 1.05f * float(column), 0) +
+               glyphs::arrow(theme().trim).scaled(0.5f).at(-7.1f + 1.05f * float(column), 0, -0.12f);
+    Shape drums;
+    for (int column = 0; column < 3; ++column) {
+        const float x = 1.3f * float(column - 1);
+        drums += plate(1.1f, 2.8f, 0.1f, theme().stone, 0.05f).at(x, 0) + mark.scaled(0.8f).at(x, 0.9f, -0.1f);
+    }
+    // The same bar under the last button and under the last drum: the one turns the other.
+    const Shape bar = plate(0.9f, 0.22f, 0.1f, Glaze, 0.03f);
+    row += bar.at(-7.1f + 2.1f, -0.75f);
+    drums += block({0.7f, 0.7f, 0.1f}, theme().panel).at(1.3f, -0.5f, -0.1f) + bar.at(1.3f, -1.7f);
+    const Shape stick = rod({0, 0, 0}, {1.8f, 0, 0}, 0.18f, theme().wood) +
+                        glyphs::arrow(theme().ink).rolled(270).scaled(0.7f).at(2.4f, 0);
     const Shape climb =
         glyphs::arrow(theme().ink).scaled(0.9f).at(0, -0.2f) + plate(1.8f, 0.3f, 0.1f, theme().wood, 0.05f).at(0, 1.1f);
-    const Shape diagram = row.at(0, 0.4f) + glyphs::turnArrow(true, theme().ink).scaled(0.9f).at(-2.5f, 0.4f) +
-                          drum.at(0, 0.4f) + stick.at(1.2f, -0.2f) + climb.at(6, 0);
+    const Shape diagram = row.at(0, 0.4f) + glyphs::turnArrow(true, theme().ink).scaled(0.9f).at(-3.4f, 0.4f) +
+                          drums.at(-0.9f, 0.4f) + stick.at(1.2f, -0.1f) + climb.at(6, 0);
     scene.decorate(episode1::stele(10.5f, 8) + clues::plaque(diagram, 0.4f).scaled(0.7f).at(0, 5, -0.9f),
                    Spot(on(8, 98)).seenFrom(inner.eye()));
 }
