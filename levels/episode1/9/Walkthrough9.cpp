@@ -196,8 +196,9 @@ struct Walkthrough9 : Level9 {
                          "Two stones each carry a small and a big ring, and each ring a large stud as its mark. "
                          "Where must the four marks stand to open the main door?",
                      .puzzle = cam1stRotationPuzzle,
-                     .shownIn = {cam2ndRotationPuzzle},
-                     .answer = "each mark straight up, under the notch carved over its ring"});
+                     .shownIn = {camSteps, cam2ndRotationPuzzle},
+                     .answer = "each mark straight up, under the notch carved over its ring, as the door pictures "
+                               "the two stones"});
         player.tap(firstRotationPuzzleZoom);
         for (int i : {0, 1}) turnTo(player, rotationPuzzle[i], 0, 0.125f);
         player.back();
