@@ -513,8 +513,8 @@ void buildTemple(Scene& scene, View& court) {
                        box({AltarSide + 0.4f, 0.4f, AltarSide + 0.4f}, theme().trim, 0.1f).at(0, AltarTop) +
                        figureModel(L::correctEnd, episode2::Jade)
                            .scaled(FigureScale)
-                           .yawed(30)
-                           .tilted(32)
+                           .yawed(40)
+                           .tilted(42)
                            .at(0, AltarTop + 0.2f + 1.1f * FigureScale, 0),
                    altar);
     const float slabAt = AltarSide / 2 + 0.55f;
