@@ -238,13 +238,13 @@ void buildLeftShrine(Scene& scene, View& court) {
     court.zoom("hint2Zoom");
     const Spot ledge = front.moved(0, 0.8f, -8.5f);
     const Shape ledgeBlock =
-        block({16, 3.6f, 3}, theme().stone) + box({16.6f, 0.4f, 3.6f}, theme().trim, 0.1f).at(0, 3.6f);
+        block({14, 3.6f, 3}, theme().stone) + box({14.6f, 0.4f, 3.6f}, theme().trim, 0.1f).at(0, 3.6f);
     scene.decorate(ledgeBlock, ledge);
-    // Each model of the mesh is turned a little towards its view, and its top leans far towards it, so that the view
+    // Each model of the mesh is turned a little towards its view, and its top leans towards it, so that the view
     // looks down on it from above at a slant and sees every cube, its tops and two of its sides.
-    scene.decorate(figureModel(L::correctMesh[0], theme().stone.shaded(1.5f)).scaled(1.9f).yawed(30).tilted(-30),
-                   ledge.moved(1.8f, 6.6f, 0));
-    scene.place("item_cube7", cubeShape(6), Spot(ledge.moved(-4.6f, 6.5f, 0).position))
+    scene.decorate(figureModel(L::correctMesh[0], theme().stone.shaded(1.5f)).scaled(1.7f).yawed(30).tilted(-30),
+                   ledge.moved(2.4f, 6.4f, 0));
+    scene.place("item_cube7", cubeShape(6), Spot(ledge.moved(-4.0f, 6.5f, 0).position))
         .item(L::itemKinds[Items::Cube7])
         .touchUpright({L::CubePitch, L::CubePitch, L::CubePitch})
         .from(face)
@@ -260,9 +260,9 @@ void buildLeftShrine(Scene& scene, View& court) {
     scene.via("hint2LeftZoom", 0, front.moved(24, 0, 4).position + Vec3{0, 12, 0}, front.moved(0, 6, 10).position);
     const Spot backLedge = back.moved(0, 0.8f, -8.5f);
     scene.decorate(ledgeBlock, backLedge);
-    scene.decorate(figureModel(L::correctMesh[2], theme().stone.shaded(1.5f)).scaled(1.9f).yawed(-30).tilted(-30),
-                   backLedge.moved(-1.8f, 6.6f, 0));
-    scene.place("item_cube8", cubeShape(7), Spot(backLedge.moved(4.6f, 6.5f, 0).position))
+    scene.decorate(figureModel(L::correctMesh[2], theme().stone.shaded(1.5f)).scaled(1.7f).yawed(-30).tilted(-30),
+                   backLedge.moved(-2.4f, 6.4f, 0));
+    scene.place("item_cube8", cubeShape(7), Spot(backLedge.moved(4.0f, 6.5f, 0).position))
         .item(L::itemKinds[Items::Cube8])
         .touchUpright({L::CubePitch, L::CubePitch, L::CubePitch})
         .from(behind)
