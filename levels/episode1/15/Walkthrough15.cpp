@@ -218,7 +218,8 @@ struct Walkthrough15 : Level15 {
                          "Each balance has pans on its left and its right. How must the pies be laid on them to "
                          "open the hood beyond?",
                      .puzzle = camBoard1,
-                     .shownIn = {camBoard1},
+                     // The pies' weights, one to five dots, are those that the frieze over the gate gives.
+                     .shownIn = {camFront},
                      .answer = "a pie on every pan, so that both sides weigh the same dots; the order does not matter",
                      .notes = {"t1level15Note2"}});
         weighOut(player, 0);

@@ -12,7 +12,7 @@ using namespace solids;
 
 namespace {
 
-constexpr float DoorWallR = 52, DoorWidth = 10, DoorHeight = 14, StationsR = DoorWallR - 8, PortalR = 92;
+constexpr float DoorWallR = 52, DoorWidth = 10, DoorHeight = 14, PortalR = 92;
 
 } // namespace
 
