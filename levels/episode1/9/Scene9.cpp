@@ -392,31 +392,63 @@ View& buildCourt(Scene& scene) {
     return inner;
 }
 
-/// The stone at the stack's foot that tells how it is climbed: each button of a row turns the drum that stands as it
-/// stands among the three that bear the row's mark, and a stick pushed into a socket that faces the landing is the
-/// step up to the next.
+/// The stone at the stack's foot that tells how it is climbed, in three numbered rows read from the top: the lever
+/// under the down arrow brings the carriage down until its row with the drum's mark stands level with that drum; the
+/// button of that row that stands as the drum stands among the three of its mark turns it; and once the socket faces
+/// the landing a stick is pushed into it by hand, the step up to the next.
 void buildStackSign(Scene& scene, View& inner) {
     const Shape mark = bandMark(1).scaled(0.8f);
-    Shape row = mark.at(-8.2f, 0);
-    for (int column = 0; column < 3; ++column)
-        row += disc(0.45f, 0.1f, theme().stone, 16).at(-7.1f + 1.05f * float(column), 0) +
-               glyphs::arrow(theme().trim).scaled(0.5f).at(-7.1f + 1.05f * float(column), 0, -0.12f);
-    Shape drums;
-    for (int column = 0; column < 3; ++column) {
-        const float x = 1.3f * float(column - 1);
-        drums += plate(1.1f, 2.8f, 0.1f, theme().stone, 0.05f).at(x, 0) + mark.scaled(0.8f).at(x, 0.9f, -0.1f);
-    }
-    // The same bar under the last button and under the last drum: the one turns the other.
     const Shape bar = plate(0.9f, 0.22f, 0.1f, Glaze, 0.03f);
-    row += bar.at(-7.1f + 2.1f, -0.75f);
-    drums += block({0.7f, 0.7f, 0.1f}, theme().panel).at(1.3f, -0.5f, -0.1f) + bar.at(1.3f, -1.7f);
-    const Shape stick = rod({0, 0, 0}, {1.8f, 0, 0}, 0.18f, theme().wood) +
-                        glyphs::arrow(theme().ink).rolled(270).scaled(0.7f).at(2.4f, 0);
+    const Shape socket = block({0.7f, 0.7f, 0.1f}, theme().panel);
+    const auto drum = [&](bool withSocket) {
+        Shape shape = plate(1.1f, 2.8f, 0.1f, theme().stone, 0.05f) + mark.scaled(0.8f).at(0, 0.9f, -0.1f);
+        if (withSocket) shape += socket.at(0, -0.5f, -0.1f);
+        return shape;
+    };
+    const auto step = [](int number) { return glyphs::numeral(number, theme().ink).scaled(0.9f); };
+    const Shape right = glyphs::arrow(theme().ink).rolled(90).scaled(0.8f);
+
+    // One: the lever as the lever yard shows it, and the carriage that it brings down beside the drum of its mark.
+    Shape lever = rod({0, 0, 0}, {0, 1.6f, 0}, 0.14f, Accent) + ball(0.3f, Accent).at(0, 1.6f, 0);
+    Shape yardSign = plate(0.5f, 1.0f, 0.1f, theme().stone, 0.03f).at(-0.3f, 0);
+    for (int row = 0; row < 3; ++row)
+        yardSign += glyphs::dot(Accent).scaled(0.16f).at(-0.3f, 0.3f * float(row - 1), -0.08f);
+    yardSign += glyphs::arrow(theme().ink).rolled(180).scaled(0.6f).at(0.35f, 0);
+    Shape carriage = plate(1.3f, 2.8f, 0.1f, theme().stone, 0.05f);
+    for (int row = 0; row < 3; ++row) carriage += bandMark(row).scaled(0.7f).at(0, 0.9f * float(1 - row), -0.1f);
+    const Shape down = glyphs::arrow(theme().ink).rolled(180).scaled(0.8f);
+    const Shape one = step(1).at(-8.4f, 0) + lever.at(-6.6f, 0.1f) + yardSign.at(-6.6f, -0.6f) + right.at(-4.9f, 0) +
+                      down.at(-3.5f, 0) + carriage.at(-2.2f, 0) + bar.at(-0.9f, 0) + drum(false).at(0.4f, -0.9f);
+
+    // Two: each button of the row turns the drum that stands as it stands among the three of the row's mark.
+    Shape buttons = mark.at(-1.1f, 0);
+    for (int column = 0; column < 3; ++column)
+        buttons += disc(0.45f, 0.1f, theme().stone, 16).at(1.05f * float(column), 0) +
+                   glyphs::arrow(theme().trim).scaled(0.5f).at(1.05f * float(column), 0, -0.12f);
+    buttons += bar.at(2.1f, -0.75f);
+    Shape drums;
+    for (int column = 0; column < 3; ++column) drums += drum(column == 2).at(1.3f * float(column - 1), 0);
+    drums += bar.at(1.3f, -1.7f);
+    const Shape two = step(2).at(-8.4f, 0) + buttons.at(-6.2f, 0) +
+                      glyphs::turnArrow(true, theme().ink).scaled(0.9f).at(-2.4f, 0) + drums.at(0.2f, -0.4f);
+
+    // Three: the socket faces the landing, a hand pushes the stick in, and the stick is the step up.
+    // The hand stands upright, its palm against the stick's end and its fingers up, the thumb towards the drum.
+    Shape hand =
+        plate(0.7f, 0.8f, 0.1f, theme().stone, 0.2f) + rod({-0.3f, 0.1f, 0}, {-0.65f, 0.45f, 0}, 0.09f, theme().stone);
+    for (int finger = 0; finger < 4; ++finger)
+        hand += rod({-0.24f + 0.16f * float(finger), 0.3f, 0}, {-0.24f + 0.16f * float(finger), 0.85f, 0}, 0.065f,
+                    theme().stone);
+    const Shape stick = rod({0, 0, 0}, {1.8f, 0, 0}, 0.18f, theme().wood);
+    // The stick that went in is a step, and up over it is the way to the next landing.
     const Shape climb =
-        glyphs::arrow(theme().ink).scaled(0.9f).at(0, -0.2f) + plate(1.8f, 0.3f, 0.1f, theme().wood, 0.05f).at(0, 1.1f);
-    const Shape diagram = row.at(0, 0.4f) + glyphs::turnArrow(true, theme().ink).scaled(0.9f).at(-3.4f, 0.4f) +
-                          drums.at(-0.9f, 0.4f) + stick.at(1.2f, -0.1f) + climb.at(6, 0);
-    scene.decorate(episode1::stele(10.5f, 8) + clues::plaque(diagram, 0.4f).scaled(0.7f).at(0, 5, -0.9f),
+        plate(1.8f, 0.3f, 0.1f, theme().wood, 0.05f).at(0, -0.8f) + glyphs::arrow(theme().ink).scaled(0.9f).at(0, 0.4f);
+    const Shape three = step(3).at(-8.4f, 0) + drum(true).at(-5.6f, 0.5f) +
+                        glyphs::arrow(theme().ink).rolled(270).scaled(0.7f).at(-4.3f, 0) + stick.at(-3.7f, 0) +
+                        hand.at(-1.5f, 0) + right.at(0.2f, 0) + climb.at(1.6f, 0);
+
+    const Shape diagram = one.at(0, 3.9f) + two + three.at(0, -3.9f);
+    scene.decorate(episode1::stele(10.5f, 10.5f) + clues::plaque(diagram, 0.4f).scaled(0.7f).at(0, 6.2f, -0.9f),
                    Spot(on(8, 98)).seenFrom(inner.eye()));
 }
 
