@@ -448,7 +448,7 @@ void buildStackSign(Scene& scene, View& inner) {
                         hand.at(-1.5f, 0) + right.at(0.2f, 0) + climb.at(1.6f, 0);
 
     const Shape diagram = one.at(0, 3.9f) + two + three.at(0, -3.9f);
-    scene.decorate(episode1::stele(10.5f, 10.5f) + clues::plaque(diagram, 0.4f).scaled(0.7f).at(0, 6.2f, -0.9f),
+    scene.decorate(episode1::stele(12, 11.5f) + clues::plaque(diagram, 0.4f).scaled(0.82f).at(0, 6.8f, -0.9f),
                    Spot(on(8, 98)).seenFrom(inner.eye()));
 }
 
