@@ -17,7 +17,7 @@ protected:
         addBox("door", {8, 0, 30});
         addBox("wayThrough", {-8, 0, 30});
         addCamera("camDoor", {8, 0, 10});
-        init = [this] {
+        init = [] {
             LevelBase::initQuests(Quests, Quests);
             element("wayThrough")->usable = false;
         };
