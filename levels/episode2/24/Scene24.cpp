@@ -87,6 +87,38 @@ Shape figureModel(const L::Pattern& pattern, Color color) {
     return model;
 }
 
+/// A figure of the grid drawn on a standing tablet as its three layers one over another, the plinths' layer lowest,
+/// each counted by jade pips beside its plate. Each plate is the grid as seen from above with the court's view at its
+/// foot, where a jade bar marks the court's side, and the eye under the lowest plate the court's view: its near row
+/// lowest, and its columns as the court's view sees them. A cell with a cube on that layer stands proud in the figure's
+/// colour within a dark rim; a cell without one is a dim cap, so that a cube with nothing under it shows on its own
+/// plate over a dim cell. The tablet stands on its foot and faces its view from its front, as a panel does.
+Shape layerTablet(const L::Pattern& pattern, Color color) {
+    constexpr float Cell = 1.1f, PlateSide = 3.5f, PlatePitch = 4.4f, Foot = 1.6f, Front = -0.2f;
+    constexpr float Height = Foot + 3 * PlatePitch + 0.2f, Width = PlateSide + 3.2f;
+    Shape tablet = box({Width, Height, 0.4f}, theme().stone, 0.1f).at(0, Height / 2);
+    for (int l = 0; l < L::Size; ++l) {
+        const float y0 = Foot + PlateSide / 2 + 0.4f + PlatePitch * float(l);
+        tablet += box({PlateSide, PlateSide, 0.12f}, theme().panel, 0.03f).at(0, y0, Front - 0.06f) +
+                  box({PlateSide, 0.22f, 0.2f}, episode2::Jade.shaded(0.8f), 0.04f)
+                      .at(0, y0 - PlateSide / 2 - 0.3f, Front - 0.1f) +
+                  glyphs::pips(l + 1, episode2::Jade.shaded(1.3f))
+                      .scaled(1.0f)
+                      .rolled(90)
+                      .at(-PlateSide / 2 - 0.8f, y0, Front - 0.02f);
+        for (int r = 0; r < L::Size; ++r)
+            for (int c = 0; c < L::Size; ++c) {
+                const Vec3 at{Cell * float(1 - c), y0 + Cell * float(r - 1), Front - 0.12f};
+                if (L::hasCube(pattern, l, r, c))
+                    tablet += box({0.98f, 0.98f, 0.3f}, theme().ink, 0.02f).at(at + Vec3{0, 0, -0.15f}) +
+                              box({0.78f, 0.78f, 0.12f}, color, 0.02f).at(at + Vec3{0, 0, -0.33f});
+                else
+                    tablet += box({0.6f, 0.6f, 0.04f}, theme().stone.shaded(0.7f), 0.01f).at(at + Vec3{0, 0, -0.02f});
+            }
+    }
+    return tablet + episode2::waterEye(episode2::Jade).scaled(0.9f).at(0, Foot / 2, Front - 0.05f);
+}
+
 /// A button of a pillar: which two of its stones it turns, as two lit dots among four, and which way.
 Shape wiringDots(const L::Wire& wire) {
     Shape sign;
@@ -237,13 +269,13 @@ void buildLeftShrine(Scene& scene, View& court) {
     View& face = scene.view("camHint2", front.moved(0, 0, -24).position, front.moved(0, 5, 0).position);
     court.zoom("hint2Zoom");
     const Spot ledge = front.moved(0, 0.8f, -8.5f);
+    constexpr float MeshScale = 0.8f, MeshAt = 2.8f, MeshRise = 3.8f;
     const Shape ledgeBlock =
         block({14, 3.6f, 3}, theme().stone) + box({14.6f, 0.4f, 3.6f}, theme().trim, 0.1f).at(0, 3.6f);
     scene.decorate(ledgeBlock, ledge);
-    // Each model of the mesh is turned a little towards its view, and its top leans towards it, so that the view
-    // looks down on it from above at a slant and sees every cube, its tops and two of its sides.
-    scene.decorate(figureModel(L::correctMesh[0], theme().stone.shaded(1.5f)).scaled(1.7f).yawed(30).tilted(-30),
-                   ledge.moved(2.4f, 6.4f, 0));
+    // The mesh stands on each ledge as a tablet of its three layers, facing the ledge's view, beside the ledge's cube.
+    const Shape mesh = layerTablet(L::correctMesh[0], episode2::Jade).scaled(MeshScale);
+    scene.decorate(mesh, ledge.moved(MeshAt, MeshRise, 0.8f));
     scene.place("item_cube7", cubeShape(6), Spot(ledge.moved(-4.0f, 6.5f, 0).position))
         .item(L::itemKinds[Items::Cube7])
         .touchUpright({L::CubePitch, L::CubePitch, L::CubePitch})
@@ -260,8 +292,8 @@ void buildLeftShrine(Scene& scene, View& court) {
     scene.via("hint2LeftZoom", 0, front.moved(24, 0, 4).position + Vec3{0, 12, 0}, front.moved(0, 6, 10).position);
     const Spot backLedge = back.moved(0, 0.8f, -8.5f);
     scene.decorate(ledgeBlock, backLedge);
-    scene.decorate(figureModel(L::correctMesh[2], theme().stone.shaded(1.5f)).scaled(1.7f).yawed(-30).tilted(-30),
-                   backLedge.moved(-2.4f, 6.4f, 0));
+    scene.decorate(layerTablet(L::correctMesh[2], episode2::Jade).scaled(MeshScale),
+                   backLedge.moved(-MeshAt, MeshRise, 0.8f));
     scene.place("item_cube8", cubeShape(7), Spot(backLedge.moved(4.0f, 6.5f, 0).position))
         .item(L::itemKinds[Items::Cube8])
         .touchUpright({L::CubePitch, L::CubePitch, L::CubePitch})
@@ -464,7 +496,8 @@ void buildTemple(Scene& scene, View& court) {
     View& hall = scene.view("camTempleInside", Vec3{0, 0, TempleZ - 5}, Vec3{0, 8, BackZ});
     before.zoom("templeInsideZoom");
 
-    // The caskets: a cube-shaped case on a plinth, whose front lid slides up to free its cube.
+    // The caskets: a cube-shaped case on a plinth, whose front lid slides up to free its cube. The lid wears the tablet
+    // of the figure that opens it, as its shrine shows that figure.
     const auto casket = [&](std::string_view lidName, std::string_view cubeName, Items item, std::string_view cam,
                             std::string_view zoom, float x, const L::Pattern& sign) -> View& {
         const Spot at = Spot(x, 0, BackZ + 9).facing(south);
@@ -482,7 +515,7 @@ void buildTemple(Scene& scene, View& court) {
             .alsoFrom(court);
         Prop& lid = scene.place(lidName,
                                 box({7, 7, 0.6f}, theme().stone, 0.2f) +
-                                    figureModel(sign, episode2::Jade).scaled(0.6f).at(0, -0.6f, -0.8f),
+                                    layerTablet(sign, episode2::Jade).scaled(0.44f).at(0, -3.3f, -0.4f),
                                 at.moved(0, 7.9f, -3.2f));
         lid.glides({0, 7.2f, 0}).untouchable();
         return close;
@@ -505,18 +538,15 @@ void buildTemple(Scene& scene, View& court) {
     hall.zoomArea("portalDoorZoom", back.moved(0, 8, -1), {10, 16, 3});
     scene.via("camPortalDoorAction", Vec3{6, 10, BackZ + 22}, back.moved(0, 8, 0).position);
     // In the middle of the hall, before the caskets, the last figure stands on a low altar, closed in on three sides by
-    // its three slabs, which sink into the floor. The hall's view looks down on it at a slant from the doorway, as the
-    // court's view looks down on the grid, and the figure stands as the grid does: its near row the court's near row.
+    // its three slabs, which sink into the floor. It stands as a tablet of its layers facing the hall's doorway, which
+    // looks south as the court's view does, so that each plate shows the grid as the court's view sees it.
     const Spot altar = Spot(0, 0, HallZ + 1.5f);
-    constexpr float AltarTop = 2.4f, AltarSide = 5.9f, FigureScale = 1.6f, SlabHeight = 10;
+    constexpr float AltarTop = 2.4f, AltarSide = 5.9f, FigureScale = 0.6f, SlabHeight = 12;
     scene.decorate(block({AltarSide, AltarTop, AltarSide}, theme().stone) +
-                       box({AltarSide + 0.4f, 0.4f, AltarSide + 0.4f}, theme().trim, 0.1f).at(0, AltarTop) +
-                       figureModel(L::correctEnd, episode2::Jade)
-                           .scaled(FigureScale)
-                           .yawed(40)
-                           .tilted(42)
-                           .at(0, AltarTop + 0.2f + 1.1f * FigureScale, 0),
+                       box({AltarSide + 0.4f, 0.4f, AltarSide + 0.4f}, theme().trim, 0.1f).at(0, AltarTop),
                    altar);
+    scene.decorate(layerTablet(L::correctEnd, episode2::Jade).scaled(FigureScale),
+                   Spot(altar.moved(0, AltarTop + 0.2f, 0).position).facing(south));
     const float slabAt = AltarSide / 2 + 0.55f;
     const std::array<std::pair<Vec3, Vec3>, 3> slabs{{{{-slabAt, 0, 0}, {0.5f, SlabHeight, 2 * slabAt + 0.5f}},
                                                       {{0, 0, slabAt}, {2 * slabAt - 0.5f, SlabHeight, 0.5f}},
