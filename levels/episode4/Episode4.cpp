@@ -1,11 +1,16 @@
 #include "levels/Episodes.h"
 
 #include "core/LevelTable.h"
+#include "levels/episode4/111/Level111.h"
 
 namespace tolvane {
 
 void registerEpisode4() {
-    // The temple islands' places take their rows here, in the episode's play order, as they are built.
+    // clang-format off
+    LevelTable::fill({
+        levelRow<Level111>(111, 0),
+    });
+    // clang-format on
 }
 
 } // namespace tolvane
