@@ -98,13 +98,17 @@ View& buildLanding(Scene& scene) {
 void buildWall(Scene& scene, View& start, View& gate) {
     const Spot at = onWay(0, 0, WallZ);
     constexpr float Side = 26, WallHeight = 14;
+    // The gate hangs in a tall frame of lacquered timber between the walls, which holds it up once it has risen.
     Prop& wall = scene.place("firstWall",
-                             (episode4::wall(Side, WallHeight, 4).at(GateWidth / 2 + 1 + Side / 2, 0)).withMirror() +
-                                 episode4::wall(GateWidth + 2, 20, 4).at(0, GateHeight) +
-                                 episode4::post(GateHeight + 2, 2).at(GateWidth / 2 + 1, 0).withMirror(),
+                             (episode4::wall(Side, WallHeight, 4).at(GateWidth / 2 + 2 + Side / 2, 0)).withMirror() +
+                                 episode4::gateway(GateWidth + 0.4f, 2 * GateHeight) +
+                                 box({0.6f, 2 * GateHeight, 1.4f}, theme().trim, 0.05f)
+                                     .at(GateWidth / 2 + 0.3f, GateHeight, 0)
+                                     .withMirror() +
+                                 block({GateWidth + 2, 0.6f, 3}, theme().stone).at(0, -0.3f),
                              at);
     wall.untouchable();
-    // The gate is a leaf of dark timber in bronze straps that rises into the gatehouse over it.
+    // The gate is a leaf of dark timber in bronze straps that rises up its frame.
     Prop& door = wall.place("firstDoor", block({GateWidth, GateHeight, 1}, episode4::Lacquer.shaded(0.7f)));
     for (float y : {2.0f, GateHeight - 2})
         door.decorate(box({GateWidth, 0.8f, 0.3f}, episode4::Bronze, 0.05f), {0, y, -0.6f});
@@ -235,9 +239,12 @@ void buildTerrace(Scene& scene, View& court) {
     terrace.untouchable();
     terrace.decorate(episode4::steps(14, Terrace, StairZ - TerraceZ).yawed(180), {0, 0, 0});
     const float doorZ = TerraceZ - TerraceDoorZ;
-    terrace.decorate((episode4::wall(20, 11, 3).at(TerraceDoorWidth / 2 + 11, 0)).withMirror() +
-                         episode4::wall(TerraceDoorWidth + 2, 12, 3).at(0, TerraceDoorHeight) +
-                         episode4::post(TerraceDoorHeight + 1, 1.6f).at(TerraceDoorWidth / 2 + 0.8f, 0).withMirror(),
+    // The terrace's gate rises up a tall frame, as the island's does.
+    terrace.decorate((episode4::wall(20, 11, 3).at(TerraceDoorWidth / 2 + 12, 0)).withMirror() +
+                         episode4::gateway(TerraceDoorWidth + 0.4f, 2 * TerraceDoorHeight) +
+                         box({0.6f, 2 * TerraceDoorHeight, 1.2f}, theme().trim, 0.05f)
+                             .at(TerraceDoorWidth / 2 + 0.3f, TerraceDoorHeight, 0)
+                             .withMirror(),
                      {0, Terrace, doorZ});
     Prop& door =
         terrace.place("portalDoor", block({TerraceDoorWidth, TerraceDoorHeight, 0.8f}, episode4::Lacquer.shaded(0.7f)),
@@ -250,7 +257,7 @@ void buildTerrace(Scene& scene, View& court) {
     scene.decorate(episode4::pagoda(5, 14), onWay(34, Terrace, PortalZ - 24));
     for (float side : {-1.0f, 1.0f})
         scene.decorate(episode4::maple(side > 0 ? 1 : 2, 0.8f), onWay(side * 22, Terrace, PortalZ + 4));
-    scene.view("camPuzzle2RCinema", ahead(6, 3, CourtZ - 2), ahead(0, 10, TerraceDoorZ));
+    scene.view("camPuzzle2RCinema", ahead(1, 3, CourtZ - 6), ahead(0, 14, TerraceDoorZ));
 
     court.zoom("zoomDoor2", ahead(0, Terrace, TerraceZ - 4));
     scene.via("camBridge3", ahead(0, Terrace / 2 + View::EyeHeight, StairZ - 4), ahead(0, Terrace + 8, TerraceDoorZ));
