@@ -30,6 +30,8 @@ constexpr float DoorHeld = 0.6f;
 constexpr float PillarRise = 4;
 /// The pillar stands to the left of the way, so that the way on to the lake passes it.
 constexpr float PillarX = -5;
+/// The lever stands on the right of the pillar's face, nearest the way, and the disc on the left of its top.
+constexpr float LeverX = 2.6f;
 /// The lever's arm, from its pivot to its grip, where the second picture's hand takes hold.
 constexpr float LeverArm = 6.35f;
 constexpr Vec2 ButtonPitch{2, 2};
@@ -134,7 +136,7 @@ void buildWall(Scene& scene, View& start, View& gate) {
 /// The pillar at the water's edge: a lever on its face, and a disc on its slanted top whose groove must run with the
 /// grooves of the stone round it, which point across the lake to where the bridge comes up.
 View& buildPillar(Scene& scene) {
-    View& view = scene.view("camPuzzle1", ahead(-2, 0, PillarZ + 15), ahead(-4, 5, PillarZ));
+    View& view = scene.view("camPuzzle1", ahead(-2, 0, PillarZ + 17), ahead(-4, 5, PillarZ));
     const Spot at = onWay(PillarX, 0, PillarZ);
     scene.decorate(block({12, 1.6f, 7}, theme().stone.shaded(0.85f)) +
                        capped(block({12.6f, 0.4f, 7.6f}, theme().stone.shaded(0.7f)), episode4::Moss).at(0, 1.4f),
@@ -142,7 +144,7 @@ View& buildPillar(Scene& scene) {
     Prop& pillar = scene.place("puzzle1Pillar", block({10, 8.5f, 5}, theme().stone).at(0, -6), at.moved(0, 1, 0));
     pillar.glides({0, PillarRise, 0}).untouchable();
     // The top of the pillar slopes to the viewer, with a groove along the slope on either side of the disc.
-    const Spot top = Spot(2.2f, 3.6f, 0).tilted(-60);
+    const Spot top = Spot(-2.2f, 3.6f, 0).tilted(-60);
     pillar.decorate(box({5.6f, 1.2f, 6.4f}, theme().stone.shaded(0.92f), 0.15f), top);
     for (float end : {-1.0f, 1.0f})
         pillar.decorate(box({0.5f, 0.1f, 0.8f}, theme().trim, 0), top.moved(0, 0.62f, end * 2.8f));
@@ -157,17 +159,17 @@ View& buildPillar(Scene& scene) {
         .from(view)
         .touchUpright({4.8f, 1.6f, 4.8f});
     // The lever on the pillar's face swings from the left to the right on its pivot.
-    Prop& base = pillar.place("leverBase", disc(0.9f, 0.8f, theme().trim, 10), {-2.6f, 0.5f, -2.5f});
+    Prop& base = pillar.place("leverBase", disc(0.9f, 0.8f, theme().trim, 10), {LeverX, 0.5f, -2.5f});
     base.from(view).untouchable();
     const float swing = std::min(base.fingerSwing(Level111::LeverGain, LeverArm), 60.0f);
     Prop& lever = base.place("handle", props::leverArm(LeverArm) + props::leverGrip().at(0, LeverArm),
                              Spot(0, 0, -0.5f).rolled(-swing / 2));
     lever.swings(swing, towardsViewer).from(view).touchShape();
     lever.place("handleFw", {}, {0, LeverArm, -0.6f}).untouchable();
-    pillar.decorate(props::swingGroove(LeverArm - 0.6f, -swing / 2, swing / 2), {-2.6f, 0.5f, -2.55f});
+    pillar.decorate(props::swingGroove(LeverArm - 0.6f, -swing / 2, swing / 2), {LeverX, 0.5f, -2.55f});
 
     // Someone has left a page on the pillar's footing.
-    scene.place("note2", props::note(), at.moved(4.2f, 1.85f, -2.9f).yawed(-15).tilted(80)).from(view);
+    scene.place("note2", props::note(), at.moved(-4.2f, 1.85f, -2.9f).yawed(15).tilted(80)).from(view);
     props::pot(scene, "Pot20", onWay(8, 0, PillarZ + 2)).from(view);
     props::pot(scene, "Pot21", onWay(4, 0, PillarZ - 9)).from(view);
     return view;

@@ -64,6 +64,8 @@ struct Walkthrough111 : Level111 {
 
         player.quest(Quest::GetPortalKey_PlacePortalKey);
         player.tap(zoomDoor2, zoomPortal, portalKeyPickUp);
+        // The first slot pulses until the key is taken up from it.
+        player.wait(1.5f);
         player.use(Items::PortalKey, portalKeyTarget);
         player.tap(portal);
     }
