@@ -1,6 +1,7 @@
 #include "levels/episode4/111/Level111.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
+#include "engine/math/Quat.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Time.h"
 #include "tests/support/LevelLogic.h"
@@ -65,7 +66,12 @@ TEST(Level111, ALoadedBlockStartsTheHintsOverAndRefusesTimesThatAreNoTimes) {
 // The effect of the islands' portal is no element: a level restored with its key in lights it again.
 TEST(Level111, ThePortalIsLitAfterARestoreWithItsKeyIn) {
     const TempDataFolder folder;
-    EXPECT_TRUE(portalSparklesAfterRestore(111, Level::Quest::GetPortalKey_PlacePortalKey));
+    ASSERT_TRUE(portalSparklesAfterRestore(111, Level::Quest::GetPortalKey_PlacePortalKey));
+    // It lies at the middle of the light, turned a quarter about its x axis.
+    const SceneObject& effect = *LevelBase::portalParticles;
+    EXPECT_EQ(effect.parent(), Level::portalEnergy->gameObject);
+    EXPECT_LT(length(effect.localPosition()), 1e-4f);
+    EXPECT_LT(angleBetween(effect.localRotation(), Quat::euler(90, 0, 0)), 0.01f);
 }
 
 /// The maple isle teaches a drag up on the gate's grip, a drag to the right on the lever and the key carried to its

@@ -147,9 +147,9 @@ View& buildPillar(Scene& scene) {
     const Spot top = Spot(-2.2f, 3.6f, 0).tilted(-60);
     pillar.decorate(box({5.6f, 1.2f, 6.4f}, theme().stone.shaded(0.92f), 0.15f), top);
     for (float end : {-1.0f, 1.0f})
-        pillar.decorate(box({0.5f, 0.1f, 0.8f}, theme().trim, 0), top.moved(0, 0.62f, end * 2.8f));
+        pillar.decorate(box({0.5f, 0.1f, 0.8f}, theme().trim, 0), top.moved(0, 0.62f, end * 2.35f));
     // A bronze arrow at the far end of the slope points on across the lake, where the causeway lies.
-    pillar.decorate(glyphs::arrow(episode4::Bronze).rolled(-90).scaled(0.9f).tilted(90), top.moved(0, 0.66f, 3.6f));
+    pillar.decorate(glyphs::arrow(episode4::Bronze).scaled(0.8f).tilted(90), top.moved(0, 0.64f, 2.85f));
     // The disc: a wheel whose groove runs across it, dark on its accented face.
     const Shape groove = box({0.5f, 0.2f, 4}, theme().trim, 0);
     pillar
