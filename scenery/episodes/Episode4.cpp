@@ -96,8 +96,7 @@ Shape wall(float width, float height, float depth) {
 Shape roof(float width, float depth, float height) {
     // Four slopes that dip and then sweep up to a lifted lip, as the islands' builders shaped their eaves.
     const Shape slopes =
-        lathe(4, {{1, 0.14f}, {0.94f, 0.02f}, {0.74f, 0.14f}, {0.48f, 0.48f}, {0.22f, 0.84f}, {0.02f, 1}}, Tiles)
-            .yawed(45);
+        lathe(4, {{1, 0.12f}, {0.94f, 0}, {0.74f, 0.12f}, {0.48f, 0.48f}, {0.22f, 0.84f}, {0.02f, 1}}, Tiles).yawed(45);
     const Shape ridge = box({width * 0.2f, height * 0.1f, 0.5f}, Tiles.shaded(0.8f), 0.1f).at(0, height * 0.98f);
     return slopes.scaled({width / std::sqrt(2.0f), height, depth / std::sqrt(2.0f)}) + ridge;
 }
