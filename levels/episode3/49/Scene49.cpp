@@ -192,9 +192,7 @@ void buildKeys(Prop& holder, int keypad, const View& view) {
             const Vec3 spot{(float(column) - float(size - 1) / 2) * KeyPitch,
                             (float(size - 1) / 2 - float(row)) * KeyPitch, -0.2f};
             holder.decorate(episode3::keySleeve(KeyRadius).at(spot));
-            holder.place(keyName(keypad, column, row), episode3::key(KeyRadius), spot)
-                .from(view)
-                .touch({KeyPitch * 0.9f, KeyPitch * 0.9f, 1.6f});
+            holder.place(keyName(keypad, column, row), episode3::key(KeyRadius), spot).from(view);
         }
 }
 
