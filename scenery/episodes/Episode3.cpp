@@ -177,6 +177,11 @@ Model key(float radius) {
     return model;
 }
 
+void pageInPot(Prop& page) {
+    page.decorate(props::note().shape.scaled(0.7f));
+    page.touch({1.4f, 1.4f, 1.6f});
+}
+
 Shape keySleeve(float radius) {
     return ring(radius * 1.02f, radius * 1.22f, 0.35f, shining(Brass.shaded(0.8f)), 8) +
            disc(radius * 1.05f, 0.05f, theme().panel.shaded(0.4f), 8);

@@ -1127,10 +1127,8 @@ void buildPots(Scene& scene, View& central, View& up1) {
         .untouchable();
     props::potWithFind(scene, "pot6", niche.moved(0, 0, 0.4f)).from(up1);
     Prop& note2 = scene["note2"];
-    // Folded small enough to lie within the pot's narrow foot, and touched within it, so that neither the page nor
-    // its touch stands out through the pot's wall while the pot is whole.
-    note2.decorate(props::note().shape.scaled(0.7f));
-    note2.touch({1.4f, 1.4f, 1.6f}).from(up1);
+    episode3::pageInPot(note2);
+    note2.from(up1);
     (void)central;
     const std::pair<const char*, Spot> pots[] = {
         {"pot1", Spot(-10, 0, GorgeNear - 4)},
