@@ -32,9 +32,16 @@ private:
 constexpr float WaymarkRadius = 2.45f;
 
 /// A ring on the ground, and a gem above it for when the ground is seen edge on.
-Shape waymarkShape(float size) {
-    const Shape gem = solids::lathe(4, {{0, 0}, {0.55f, 1.1f}, {0, 1.6f}}, shining(Accent));
-    return solids::ring(2, WaymarkRadius, 0.1f, shining(Accent)).laidFlat().at(0, 0.35f) + gem.at(0, 1.6f).scaled(size);
+Shape waymarkRing() {
+    return solids::ring(2, WaymarkRadius, 0.1f, shining(Accent)).laidFlat().at(0, 0.35f);
+}
+Shape waymarkGem(float size) {
+    return solids::lathe(4, {{0, 0}, {0.55f, 1.1f}, {0, 1.6f}}, shining(Accent)).at(0, 1.6f).scaled(size);
+}
+
+/// Grows a box by `margin` on every side, and touches it there.
+void touchWithin(Prop& prop, const Bounds& box, float margin) {
+    prop.touch(box.size() + Vec3::one * (2 * margin), box.center());
 }
 
 } // namespace
@@ -61,8 +68,16 @@ Prop& View::zoom(std::string_view name, const View& target) {
 Prop& View::zoom(std::string_view name, Vec3 waymark, Vec3 seenFrom) {
     // Far marks are larger, so that all are about as easy to see and to hit.
     const float size = std::max(1.0f, distance(seenFrom, waymark) / 40);
-    Prop& mark = place(name, waymarkShape(size), local(Spot(waymark).seenFrom(seenFrom)));
-    mark.touch(Vec3{9, 11, 5} * size, {0, 4 * size, 0}).castsNoShadow();
+    const Shape ring = waymarkRing(), gem = waymarkGem(size);
+    Prop& mark = place(name, ring + gem, local(Spot(waymark).seenFrom(seenFrom)));
+    // Touched where it is drawn, and not over whatever stands behind it: on the ring, and round the gem and the air
+    // under it, with room for a fingertip round the gem however far the mark stands, as the gem grows with the
+    // distance.
+    Bounds column = gem.bounds();
+    column.min.y = ring.bounds().min.y;
+    touchWithin(mark, ring.bounds(), 0.3f * size);
+    touchWithin(mark, column, 0.6f * size);
+    mark.castsNoShadow();
     mark.object().add<Waymark>();
     return mark;
 }

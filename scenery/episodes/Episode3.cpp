@@ -167,12 +167,19 @@ Shape winch(float side) {
 
 Model key(float radius) {
     constexpr float Proud = 1.5f;
-    Model model = touchable(plate(polygon(8, radius), Proud, Accent, radius * 0.12f) +
-                                disc(radius * 0.45f, 0.08f, Accent, 8).at(0, 0, -Proud),
-                            radius * 0.15f);
+    // Touched just where it is drawn: keys stand close in their pads, and a box round a key that stands proud of
+    // its face reaches over its neighbour's face when the pad is seen from below or aside.
+    Model model(plate(polygon(8, radius), Proud, Accent, radius * 0.12f) +
+                disc(radius * 0.45f, 0.08f, Accent, 8).at(0, 0, -Proud));
+    model.touchedByShape = true;
     // Pressed in, only its face stays out of the sleeve.
     model.travel = {0, 0, Proud - 0.2f};
     return model;
+}
+
+void pageInPot(Prop& page) {
+    page.decorate(props::note().shape.scaled(0.7f));
+    page.touch({1.4f, 1.4f, 1.6f});
 }
 
 Shape keySleeve(float radius) {

@@ -74,6 +74,10 @@ Shape winch(float side);
 Model key(float radius);
 /// The brass sleeve that a `key` sinks into.
 Shape keySleeve(float radius);
+/// The drawing and touch of a page that a pot keeps, the pot's find: folded small enough to lie within the narrowest
+/// pot's foot, and touched within it, so that neither the page nor its touch stands out through the pot's wall while
+/// the pot is whole.
+void pageInPot(Prop& page);
 /// A block of clear ice, `size`, round the origin like a box, with frost on its top.
 Shape iceBlock(Vec3 size);
 /// A fall frozen on a cliff: columns of ice hanging from a lip at y = 0 for `height`.

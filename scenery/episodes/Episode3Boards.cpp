@@ -46,7 +46,8 @@ void stoneBoardStones(Place& place, const StoneBoard& board, const std::vector<s
 }
 
 void stoneBoardArrows(Place& place, const StoneBoard& board, const std::string& buttonPrefix, const View& view) {
-    // One on each side of the board, pointing the way that they move every stone.
+    // One on each side of the board, pointing the way that they move every stone. Each is touched where it is drawn,
+    // and not out over its frame and the face that it stands on, which a board seen from below showed.
     const float reach = board.span() / 2 + 1.3f;
     const struct {
         int button;
@@ -60,7 +61,8 @@ void stoneBoardArrows(Place& place, const StoneBoard& board, const std::string& 
                    props::button(0.8f, glyphs::arrow().rolled(arrow.roll).scaled(0.8f)), Spot(arrow.at))
             .slides({0, 0, 0.3f})
             .from(view)
-            .touch(0.2f);
+            .untouchable()
+            .touchShape();
     }
 }
 

@@ -227,7 +227,10 @@ void buildPillar(Scene& scene, View& temple, View& door) {
     // The third page is kept in a slot on the side that the second turn brings round, deep enough that it is not seen
     // from aside before then.
     column.decorate(rim(rectangle(2.4f, 3.2f), 0.35f, 0.9f, theme().trim), Spot(0, 11, 0).yawed(90).moved(0, 0, -2));
-    column.place("note3", props::note(), Spot(0, 11, 0).yawed(90).moved(0, 0, -2.2f));
+    // Touched within the slot's mouth, which it fills, and not over the key that stands just under the slot's corner.
+    column.place("note3", props::note(), Spot(0, 11, 0).yawed(90).moved(0, 0, -2.2f))
+        .untouchable()
+        .touch({2.4f, 3.0f, 0.5f});
     scene.place("buttonsBlocker", {}, at.moved(0, 0, 3)).untouchable();
     for (Prop* holder :
          {&scene["pillarRotator.columnRight.holderRight"], &scene["pillarRotator.columnRight.holderRight2"]})

@@ -120,11 +120,13 @@ struct Board {
 void pushButton(Board& board, const std::string& name, Vec2 at, int charges, bool oneLight = false,
                 const std::string& lightName = {}) {
     Prop& button = board.holder->place(name, props::button(0.55f), Spot(at.x, at.y, -0.1f));
-    button.slides({0, 0, 0.3f}).from(*board.view).touchShape();
+    // Touched where it is drawn, and not round it over the charge lights of the button below.
+    button.slides({0, 0, 0.3f}).from(*board.view).untouchable().touchShape();
     board.holder->decorate(props::buttonFrame(0.55f), Spot(at.x, at.y, -0.1f));
     for (int i = 0; i < charges; ++i) {
         const std::string light = oneLight ? lightName : name + "_h" + std::to_string(i + 1);
-        const Spot lightAt(0.5f * (float(i) - float(charges - 1) / 2), 0.9f, -0.1f);
+        // Between its own button and the edge of the next button up a side, clear of both.
+        const Spot lightAt(0.5f * (float(i) - float(charges - 1) / 2), 0.8f, -0.1f);
         button.place(light, props::light(0.18f), lightAt).untouchable();
         // Its charges are seen as part of it, and touched so, where they stand over the edge of the button above.
         button.touchShape(props::light(0.18f).at(lightAt));

@@ -53,7 +53,7 @@ constexpr float HouseFront = 64, HouseDepth = 30, HouseHalf = 15, HouseHeight = 
 /// The upper floor of a house starts this far in from its front wall, round a hole for its ceiling slab.
 constexpr float FloorFrom = 4, HoleHalf = 4, HoleFrom = 12, HoleTo = 20;
 constexpr float KeyPitch = 1.5f, KeyRadius = 0.55f;
-constexpr float TilePitch = 3.6f, TileSize = 2.6f;
+constexpr float TilePitch = 3.6f, TileSize = 2.1f;
 
 constexpr Color Mustard = Color::hex(0xd9a73a), Burgundy = Color::hex(0x8a2a3e);
 
@@ -106,7 +106,8 @@ Model turner(SwapRotatorPuzzle::RotatorColors colors, bool across) {
                 ring(0.05f, radius, 0.35f, colorOf(colors[1]), 16, 0, 180).at(0, 0, 0.175f) +
                 edgeMark(colors[1]).scaled(0.9f).at(radius * 0.55f, 0, -0.2f) + disc(0.08f, 0.4f, theme().ink, 8);
     if (!across) bar = bar.rolled(90);
-    return touchable(bar, 0.2f);
+    // The board gives it its touch, the gap that it turns in.
+    return bar;
 }
 
 /// Lays out one board of slate tiles on a face: its cells' anchors, its tiles on their starting cells and its
@@ -134,20 +135,21 @@ void buildBoard(Prop& holder, int index, const View& view) {
                 .place(fmt::format("moverRP{}_{}", prefix, tile + 1), props::tile(TileSize, tileFace(colors)),
                        cellSpot(float(x), float(y)).moved(0, 0, -0.4f))
                 .orient(Vec3::forward, Vec3::back)
-                .from(view)
-                .touch(0.1f);
+                .from(view);
         }
     const Level::BoardElements names = Level::boardElements(index);
     (void)names;
     const auto placeTurner = [&](std::string_view name, Spot spot, SwapRotatorPuzzle::RotatorColors colors, bool across,
                                  int stop) {
         Prop& turnerProp = holder.place(name, turner(colors, across), spot.moved(0, 0, -0.5f));
-        // Touched in the gap between its two cells, the whole length of their sides.
-        // The box stands out before the tiles and reaches a little over their edges, so that a fingertip finds the
-        // short bar.
+        // Touched over the gap between its two cells and along their sides, so that a fingertip finds it, but no
+        // further out than its own face, below the tiles' faces, so that a board seen from the gallery above still
+        // gives every tile's edge to its tile; and wherever it is drawn.
+        const float width = TilePitch - TileSize - 0.15f;
         turnerProp.swings(360, Vec3::back)
             .from(view)
-            .touch(across ? Vec3{1.4f, 1.8f, 0.5f} : Vec3{1.8f, 1.4f, 0.5f}, {0, 0, -0.45f});
+            .touch(across ? Vec3{width, 1.8f, 0.4f} : Vec3{1.8f, width, 0.4f}, {0, 0, 0.2f})
+            .touchShape();
         (void)stop;
     };
     // The turners' names follow the scene's own numbering, which runs round each board as the builders set them.
@@ -192,9 +194,7 @@ void buildKeys(Prop& holder, int keypad, const View& view) {
             const Vec3 spot{(float(column) - float(size - 1) / 2) * KeyPitch,
                             (float(size - 1) / 2 - float(row)) * KeyPitch, -0.2f};
             holder.decorate(episode3::keySleeve(KeyRadius).at(spot));
-            holder.place(keyName(keypad, column, row), episode3::key(KeyRadius), spot)
-                .from(view)
-                .touch({KeyPitch * 0.9f, KeyPitch * 0.9f, 1.6f});
+            holder.place(keyName(keypad, column, row), episode3::key(KeyRadius), spot).from(view);
         }
 }
 
@@ -360,7 +360,9 @@ void buildPost(Scene& scene, View& side, float sign, int keypad) {
     } else {
         buildKeys(holder, 2, close);
     }
-    side.zoom(sign > 0 ? "buttonsRightZoom" : "buttonsLeftZoom");
+    // The keypad is walked up to where it stands once risen, on its plate and no further, so that the walk mark on
+    // the causeway beyond, seen just past the plate's corner, keeps its own touch.
+    side.zoomArea(sign > 0 ? "buttonsRightZoom" : "buttonsLeftZoom", post.moved(0, 6 - 7.2f + 11, -0.6f), {7, 7, 1});
     Prop& empty = scene.place("emplidPuzzle" + n, {}, post.moved(0, 6, 2));
     empty.untouchable();
     Prop& lid = empty.place("lidPuzzle" + n, box({4.4f, 0.6f, 4.4f}, theme().trim, 0.1f).at(0, 0, -2.2f));
@@ -663,12 +665,14 @@ void buildBeacon(Scene& scene, View& square) {
     View& close = scene.view("camPortalClose", {0, Yard, TowerZ - 20}, {0, Yard + 8, TowerZ});
     episode3::portalRingOn(column, close, {}, {.through = "camPortalInside"});
     // The key's socket is set in the dais, which is within reach only once the column is down.
-    Prop& socket = column.place("portalKeyPlace", props::socket(polygon(6, 1.1f)),
+    // It stands before the gate, which is touched wherever it shows round the socket.
+    Prop& socket = column.place("portalKeyPlace", props::closeSocket(polygon(6, 1.1f)),
                                 Spot(0, episode3::PortalDais + 0.4f, -6).tilted(60));
-    socket.from(close).touch({3, 3, 2});
+    socket.from(close);
     Prop& placed = column.place("portalKeyPlaced", props::portalKey().shape,
                                 Spot(0, episode3::PortalDais + 0.6f, -6.4f).tilted(60));
-    placed.untouchable();
+    // Once it is in, the key is part of the portal: a tap on it goes through, as one on the ring does.
+    placed.from(close).touchShape().forwardsTo("portalGate");
     accentSpentOnceShown(socket, placed);
     props::pot(column, "pot3", Spot(-4.5f, episode3::PortalDais, -8)).from(close);
     props::pot(column, "pot6", Spot(4.5f, episode3::PortalDais, -8)).from(close);

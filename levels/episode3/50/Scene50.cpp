@@ -355,7 +355,11 @@ void buildGallery(Scene& scene, bool left) {
              : std::vector<std::pair<std::string, std::string>>{{"rightLaserPlacement1", "keyPlacedLaserRight"}};
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const Spot spot = local.moved(-1.6f, (float(slots.size()) - 1) * 1.2f - 2.4f * float(i), -0.1f);
-        holder.place(slots[i].first, props::socket(rectangle(1.2f, 1.2f)), spot).from(laserView).touch(0.4f);
+        // Over its own half of the pair, round the key that it holds.
+        holder.place(slots[i].first, props::socket(rectangle(1.2f, 1.2f)), spot)
+            .from(laserView)
+            .untouchable()
+            .touch({2.3f, 2.3f, 0.8f}, {0, 0, -0.2f});
         placeSlotKey(scene, slots[i].second, holder.world(spot.moved(0, 0, -0.2f)),
                      left ? Level50::LeftLaserSlots[i] : Level50::RightLaserSlot);
     }
@@ -562,9 +566,11 @@ void buildLevelScene<50>() {
         const Model model = reward.kind == Level50::Items::PortalKey
                                 ? props::portalKey()
                                 : props::key(rectangle(1, 1, 0.2f), keyBow(reward.board));
+        // Touched where it is drawn: a box round it reached over the board's buttons beside the niche.
         scene.place(reward.name, model, niche)
             .item(Level50::itemKinds[reward.kind])
-            .touch(0.4f)
+            .untouchable()
+            .touchShape()
             .from(scene.destination(reward.board == 1   ? "leftZoomInside"
                                     : reward.board == 2 ? "leftTopInsideZoom"
                                     : reward.board == 3 ? "rightZoomInside"
@@ -628,10 +634,15 @@ void buildLevelScene<50>() {
         episode3::portalRing(portal, Spot(around(PortalHeading, HallRadius + 26)).facing(PortalHeading), parts);
     const Spot post = Spot(Vec3{3.6f, 0, HallRadius + 17}).seenFrom(portal.eye());
     scene.decorate(taperedBlock({2.6f, 7, 2.2f}, 0.8f, theme().stone), post);
-    scene.place("portalKeyPlace", props::socket(polygon(6, 1.2f)), post.moved(0, 7.2f, -1.2f).tilted(-40))
+    // The socket stands before the gate, which is touched wherever it shows round the socket; once in, the key is
+    // part of the portal, and a tap on it goes through as one on the ring does.
+    scene.place("portalKeyPlace", props::closeSocket(polygon(6, 1.2f)), post.moved(0, 7.2f, -1.2f).tilted(-40))
+        .from(portal);
+    gate.place("portalKeyPlaced", props::portalKey(), post.moved(0, 7.3f, -1.3f).tilted(-40))
+        .untouchable()
         .from(portal)
-        .touch(0.3f);
-    gate.place("portalKeyPlaced", props::portalKey(), post.moved(0, 7.3f, -1.3f).tilted(-40)).untouchable();
+        .touchShape()
+        .forwardsTo("portalGate");
     gate.place("flamePlaced", cone(6, 0.6f, 0, 1.8f, shining(Beam)), post.moved(0, 8.4f, -1.3f)).untouchable();
     scene.decorate(box({DoorWidth + 8, 0.6f, 30}, theme().stone, 0.2f), around(PortalHeading, HallRadius + 14, -0.3f));
 

@@ -293,7 +293,8 @@ void buildCourt(Scene& scene, View& central) {
         Prop& c = carrier.place("column" + std::to_string(k + 1),
                                 episode3::column(10, 2.6f) + box({0.5f, 6, 2.2f}, Accent, 0.1f).at(0, 6, -1.8f),
                                 Spot(at.x, 1.2f, at.y));
-        c.swings(360, Vec3::up).from(column).touch({3.4f, 12, 5}, {0, 6, -0.6f});
+        // Touched where it is drawn, as the columns stand one before another round the carrier.
+        c.swings(360, Vec3::up).from(column).touchShape();
     }
     central.zoomArea("columnCenterZoom", Spot(0, 6, 0), {12, 12, 12});
     // The court's walls and their towers; the temples' fronts close the middle of its sides.
@@ -364,7 +365,9 @@ void buildDropBoard(Prop& holder, int number, View& view, const Spot& centre, st
                         stroke({{-0.4f, 0.5f}, {0, 0.05f}, {-0.1f, -0.5f}}, 0.08f, 0.03f, theme().ink.shaded(0.8f))
                             .at(0, 0, -CubeSize / 2),
                     Spot(at));
-                ice.from(view).touch({Pitch - 0.05f, Pitch - 0.05f, CubeSize});
+                // Touched where it is drawn: a box the width of its cell reached over its neighbours' faces when the
+                // board is seen aside.
+                ice.from(view).touchShape();
                 continue;
             }
             // A copper cube with its mark: an arrow for an end, with a round or a square tip for its two kinds; a bar
@@ -696,9 +699,7 @@ void buildWalkway(Scene& scene, View& sideTemple) {
         r.untouchable();
         Prop& rg = r.place("rG" + n + n, {}, Spot(0, 0, 0));
         rg.untouchable();
-        rg.place("rG" + n, box({1.2f, 1.6f, 0.8f}, Accent, 0.1f), Spot(gripAt(k)))
-            .from(grabbers)
-            .touch({2, 2.4f, 1.4f});
+        rg.place("rG" + n, box({1.2f, 1.6f, 0.8f}, Accent, 0.1f), Spot(gripAt(k))).from(grabbers).touchShape();
         if (k < 2) {
             travel = travelOf(k + 1);
             Prop& next = rg.place("empR" + std::to_string(k + 2), {}, Spot(-travel / 2, 0, 0));
@@ -884,7 +885,7 @@ void buildUpperTemple(Scene& scene, View& yard) {
     westDoor.from(top);
     const float pull = std::min(westDoor.fingerTravel(L::TempleDoorGain, {0, 6, 0}), 11.0f);
     westDoor.slidesThenRuns({0, -12, 0}, pull, L::OpensAt);
-    westDoor.touch({11, 12, 1.2f}, {0, 6, 0});
+    westDoor.touch({11, 12, 0.8f}, {0, 6, 0});
     westDoor.decorate(ring(0.5f, 0.9f, 0.3f, Accent, 14).at(0, 8, -0.5f));
     scene.place("empDoorTempleInRight", {}, Spot(YardX + 10, 0, UpperZ).facing(east)).untouchable();
     Prop& eastDoor = scene["empDoorTempleInRight"].place("doorTempleInRight", slateDoor(11, 15, 0.8f), Spot(0, 0, 0));
@@ -900,7 +901,8 @@ void buildUpperTemple(Scene& scene, View& yard) {
         const Spot centre = Spot(x, 0, UpperZ);
         const float away = board == 1 ? -1.0f : 1.0f;
         View& standing = board == 1 ? scene.view("camInsideTop", {x + 14, 0, UpperZ}, {x, 4, UpperZ}) : from;
-        if (board == 1) top.zoom("goRotators1Zoom");
+        // Its mark stands in the doorway, before the door that slides down: touched on its mark alone.
+        if (board == 1) top.closeZoom("goRotators1Zoom");
         scene.decorate(block({11, 2, 11}, theme().stone), centre);
         scene.place(crane, {}, centre.moved(0, 4, 0)).untouchable();
         View& risers = scene.view(view, {x - away * 11, 5, UpperZ}, {x, 2, UpperZ});
@@ -924,7 +926,7 @@ void buildUpperTemple(Scene& scene, View& yard) {
             riser.moves([&](float value) {
                      return Vec3{0, riser.fingerReach(-L::BoxPuzzle::Gain, value, middle), 0};
                  })
-                .touch({2.8f, 2, 2.8f});
+                .touchShape();
             (void)solution;
         }
         // The relief: the nine heights, as the risers stand seen from above, on the wall behind the board.
@@ -972,7 +974,8 @@ void buildTerrace(Scene& scene, View& up1) {
     scene.decorate(box({58, 1, 70}, theme().stone, 0.2f).at(EndX, Terrace - 0.5f, 82) +
                    box({30, 1, 14}, theme().stone, 0.2f).at(10, Terrace - 0.5f, 53));
     View& up2 = scene.view("camUp2", {8, Terrace, NorthWallZ + 12}, {EndX, Terrace + 8, 80});
-    up1.zoomArea("upStairs2Zoom", Spot(-10, 2.5f, 34), {8, 5, 4});
+    // On the face of the stair's first steps, and not out over the pot beside them.
+    up1.zoomArea("upStairs2Zoom", Spot(-10, 2, 34.4f), {8, 4, 1});
     scene.via("upStairs2Zoom", 0, {-4, 8 + View::EyeHeight, 36}, {20, Terrace + 8, 46});
     scene.via("upStairs2Zoom", 1, {4, Terrace + View::EyeHeight, 46}, {20, Terrace + 8, 70});
     // The bell tower at the terrace's east end.
@@ -1022,7 +1025,8 @@ void buildTerrace(Scene& scene, View& up1) {
         .untouchable();
     // The end door, which opens a little at each ring and all the way at the third; beyond it, the portal.
     View& bigDoor = scene.view("camBigDoor", {EndX, Terrace, EndDoorZ - 18}, {EndX, Terrace + 10, EndDoorZ});
-    up2.zoom("goTopDoorZoom", {EndX, Terrace, EndDoorZ - 18});
+    // Its mark stands nearer the door than the view, so that from the terrace it is not seen behind the bell's.
+    up2.zoom("goTopDoorZoom", {EndX, Terrace, EndDoorZ - 12});
     const Spot end = Spot(EndX, Terrace, EndDoorZ).facing(north);
     scene.decorate(episode3::gateway(16, 22), end);
     Prop& endDoor = scene.place("doorEnd", slateDoor(16, 20, 1.4f), end);
@@ -1123,8 +1127,8 @@ void buildPots(Scene& scene, View& central, View& up1) {
         .untouchable();
     props::potWithFind(scene, "pot6", niche.moved(0, 0, 0.4f)).from(up1);
     Prop& note2 = scene["note2"];
-    note2.decorate(props::note().shape);
-    note2.touch(0.3f).from(up1);
+    episode3::pageInPot(note2);
+    note2.from(up1);
     (void)central;
     const std::pair<const char*, Spot> pots[] = {
         {"pot1", Spot(-10, 0, GorgeNear - 4)},

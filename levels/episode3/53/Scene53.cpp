@@ -436,15 +436,20 @@ void buildInside(Scene& scene, View& inside) {
     bone.untouchable();
     Prop& key = bone.place("item_portalKey", props::portalKey(), {0, 3, -0.6f});
     key.item(Level53::itemKinds[Level53::Items::PortalKey]).untouchable();
-    key.place("keyPickup", ring(0.4f, 0.7f, 0.2f, Accent, 12).at(0, 1.6f, 0)).from(inside).touch({3.4f, 4, 2});
+    // While the heap lies over it, a tap on what shows of the key between the bones scatters the heap.
+    key.place("keyPickup", ring(0.4f, 0.7f, 0.2f, Accent, 12).at(0, 1.6f, 0))
+        .from(inside)
+        .touch({3.4f, 4, 2})
+        .forwardsTo("explodeBones");
     // The heap over the key, whose collider keeps the key out of reach until it is scattered.
     key.place("explodeBones", ball(2.4f, BoneShade).scaled({1.4f, 0.6f, 1}) +
                                   curvedBone(4, 0.8f, 0.4f).at(-2, 1.2f, -1) +
                                   curvedBone(3.6f, 0.6f, 0.35f).yawed(70).at(1.6f, 1, -1.6f) +
                                   curvedBone(3, 0.5f, 0.3f).yawed(-120).at(1.8f, 0.8f, 1.4f) +
                                   vertebra(0.7f).at(-1.4f, 0.9f, 1.2f) + vertebra(0.6f).tilted(60).at(0.6f, 1.2f, -2))
+        // Touched where it is drawn, so that the mark to the portal beyond it keeps its own touch.
         .from(inside)
-        .touch({7.6f, 6.4f, 6}, {0, 0.6f, 0});
+        .touchShape();
     for (int i = 0; i < 3; ++i) {
         const float turn = -40 + 40 * float(i);
         const Spot from = skull.moved(-2 + 2 * float(i), 4.2f, -1.4f);
@@ -491,8 +496,8 @@ void buildLevelScene<53>() {
     // The second note lies in the foot of a pot by the way, which stays when the pot breaks.
     props::potWithFind(scene, "pot6", onWay(-8, 0, ObstacleViewZ[0] - 8)).from(obstacle2);
     Prop& note2 = scene["note2"];
-    note2.decorate(props::note().shape);
-    note2.touch(0.3f).from(obstacle2);
+    episode3::pageInPot(note2);
+    note2.from(obstacle2);
 
     View& obstacle3 = scene.view("camObstacle3", ahead(0, 0, ObstacleViewZ[1]), ahead(0, 6, BonesZ[2]));
     buildBoard(scene, 2, obstacle3);

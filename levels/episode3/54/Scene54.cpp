@@ -166,19 +166,24 @@ void buildSlots(Scene& scene, View& foot) {
         float x;
     };
     const Slot slots[] = {
-        {"triPlace", "triPlaced", polygon(3, 1), -6},
-        {"circlePlace1", "circledPlaced1", polygon(16, 0.9f), -3.4f},
+        // Far enough apart that the accent rims of two slots do not meet.
+        {"triPlace", "triPlaced", polygon(3, 1), -6.3f},
+        {"circlePlace1", "circledPlaced1", polygon(16, 0.9f), -3.7f},
         {"circlePlace2", "circledPlaced2", polygon(16, 0.9f), -1.2f},
-        {"circlePlace3", "circledPlaced3", polygon(16, 0.9f), 1},
-        {"squarePlace1", "squarePlaced1", rectangle(1.7f, 1.7f), 3.5f},
-        {"squarePlace2", "squarePlaced2", rectangle(1.7f, 1.7f), 5.8f},
+        {"circlePlace3", "circledPlaced3", polygon(16, 0.9f), 1.3f},
+        {"squarePlace1", "squarePlaced1", rectangle(1.7f, 1.7f), 3.9f},
+        {"squarePlace2", "squarePlaced2", rectangle(1.7f, 1.7f), 6.4f},
     };
     for (const Slot& slot : slots) {
-        holder.place(slot.area, props::socket(slot.outline), Spot(slot.x, 0, 0)).from(foot).touch(0.3f);
+        // Touched over its own part of the row, round the key that it holds, and not over the next slot.
+        holder.place(slot.area, props::socket(slot.outline), Spot(slot.x, 0, 0))
+            .from(foot)
+            .untouchable()
+            .touch({2.4f, 2.4f, 0.8f}, {0, 0, -0.2f});
         holder.place(slot.shown, props::key(polygon(16, 0.6f)), Spot(slot.x, 0.2f, -0.3f)).untouchable();
     }
     // Over each group of slots a copper arrow shows where its keys send the stair.
-    for (auto [x, angle] : {std::pair{-6.0f, -90.0f}, {-1.2f, 0.0f}, {4.6f, 90.0f}})
+    for (auto [x, angle] : {std::pair{-6.3f, -90.0f}, {-1.2f, 0.0f}, {5.15f, 90.0f}})
         holder.decorate(glyphs::arrow(episode3::Verdigris).rolled(angle).scaled(0.9f).at(x, 2.2f, 0.2f));
 }
 
@@ -191,7 +196,9 @@ void buildIce(Scene& scene, View& foot) {
     cradle.place("item_key1", props::key(polygon(16, 0.6f)), Spot(0, 1.4f, 0).tilted(-20))
         .item(Level54::itemKinds[Level54::Items::Key1])
         .from(foot)
-        .touch(0.3f);
+        .touch(0.3f)
+        // While the ice holds it, a tap on the key that shows through strikes the ice.
+        .forwardsTo("destroyIce");
     const Spot block = at.moved(0, 1.2f, 0);
     scene.place("ice1", episode3::iceBlock({5, 5, 4}), block).untouchable();
     scene.place("iceCrack1", rod({-1.6f, 4.2f, -2.05f}, {0.4f, 1.6f, -2.05f}, 0.08f, theme().ink), block).untouchable();
@@ -258,7 +265,8 @@ View& buildLeftDoor(Scene& scene, View& foot) {
             slotShape +=
                 box({0.5f, 0.2f, 0.3f}, shining(episode3::Brass), 0.02f).at(side * 1.1f, -rise * float(stop) / 2, 0.4f);
         scene.decorate(slotShape, slot);
-        lever.slides({0, -rise, 0}).touch(0.5f);
+        // Round it for a fingertip, but not down past its foot, where it comes to rest over the pot by the door.
+        lever.slides({0, -rise, 0}).touch({1.7f, 1.45f, 1.7f}, {0, 0.125f, 0});
         if (i == 1) doorWorks(scene, door, {DoorWidth / 2 + 3, 9.5f - rise - 2.4f, -4.8f});
     }
     view.zoomArea("leftDoorInZoom", door.moved(0, DoorHeight / 2, 1), {DoorWidth, DoorHeight, 2});
@@ -300,7 +308,8 @@ void buildMaze(Scene& scene) {
         Prop& button = holds.place(numbered("p1B", i + 1),
                                    props::button(0.7f, glyphs::arrow(theme().ink).rolled(angles[i]).scaled(0.6f)),
                                    Spot(6.6f, 2.4f - float(i) * 1.6f, -0.4f));
-        button.slides({0, 0, 0.15f}).touch(0.2f);
+        // No further round than half the gap to the next button.
+        button.slides({0, 0, 0.15f}).touch(0.05f);
     }
     for (const char* unused : {"empP1_2", "empP1_4", "empP1_6", "empP1_8", "empP1_10", "empP1_11"})
         holds.place(unused, {}, Spot(0, -3.8f, 0)).untouchable();
@@ -344,7 +353,8 @@ View& buildRightDoor(Scene& scene, View& foot) {
             base.moved(0, 0.6f, 0));
         column.from(view);
         const float sink = std::min(column.fingerTravel(Level54::ColumnGain, {0, Tall - 1, 0}, Vec3::down), 8.0f);
-        column.slides({0, -sink, 0}).touch(0.4f);
+        // Touched where it is drawn, and not out over the pot that stands before it.
+        column.slides({0, -sink, 0}).touchShape();
         // A copper arm at the column's top points across at the gauge, and moves with it.
         column.decorate(box({0.8f, 0.25f, 0.25f}, Accent, 0.04f).at(-each.side * 1.35f, Tall, -0.6f));
         // The gauge beside the column: a slate strip notched at each quarter of the column's way, and a brass window
@@ -387,7 +397,9 @@ View& buildBoard(Scene& scene, const Spot& face, std::string_view camera, const 
         Prop& stone = scene.place(
             pieces[i], box({2.3f, 2.3f, 1}, theme().stone, 0.15f) + stoneFace(firstSymbol, i).at(0, 0, -0.55f),
             face.moved(at.x, at.y, -0.6f));
-        stone.orient(Vec3::forward, Vec3::back).from(view).touch(0.1f);
+        // Touched where it is drawn: a box round each stone reached over its neighbours when the board is seen from
+        // below.
+        stone.orient(Vec3::forward, Vec3::back).from(view).touchShape();
     }
     return view;
 }
@@ -481,7 +493,9 @@ void buildLeftGallery(Scene& scene, View& top) {
     holder.place("mine2Hider", episode3::iceSeal(7.4f, 7.4f, 0.5f), Spot(0, 0, -0.6f))
         .glides({-7.6f, 0, 0})
         .from(in)
-        .touch();
+        .touch()
+        // A tap on the seal walks up to the compartment, as one on the mark before it does.
+        .forwardsTo("mine2Zoom");
     scene.place("item_DoorBottom", props::key(rectangle(1, 1, 0.2f)), box.moved(0, -0.6f, 0.6f))
         .item(Level54::itemKinds[Level54::Items::KeyDoorBottom])
         .from(inside)
@@ -600,9 +614,10 @@ void buildSecret(Scene& scene, View& top) {
     Shape pattern;
     for (std::size_t i = 0; i < 4; ++i) {
         const float x = -3.9f + 2.6f * float(i);
-        scene.place(numbered("secretPlace", int(i) + 1), props::socket(polygon(16, 0.8f)), back.moved(x, -1.8f, -0.4f))
-            .from(close)
-            .touch(0.2f);
+        scene
+            .place(numbered("secretPlace", int(i) + 1), props::closeSocket(polygon(16, 0.8f)),
+                   back.moved(x, -1.8f, -0.4f))
+            .from(close);
         scene
             .place(numbered("keySecretPlaced", int(i) + 1), props::key(polygon(16, 0.55f)), back.moved(x, -1.6f, -0.7f))
             .untouchable();
@@ -614,7 +629,8 @@ void buildSecret(Scene& scene, View& top) {
     scene.place("doorSecret", plate(3, 3, 0.3f, theme().stone, 0.1f), back.moved(0, 1, -2.5f))
         .glides({0, 3.4f, 0})
         .untouchable();
-    scene.place("note3", props::note(), back.moved(0, 1, -1)).from(close);
+    // Touched within its hollow, and not down over the slots under it.
+    scene.place("note3", props::note(), back.moved(0, 1, -1)).from(close).untouchable().touch({3.2f, 3.2f, 0.6f});
 }
 
 } // namespace
@@ -653,7 +669,8 @@ void buildLevelScene<54>() {
     // A jar of the lamp's oil, left by the block of ice.
     props::pot(scene, "pot1", inCave(8, 0, MouthZ + 27)).from(main);
     props::pot(scene, "pot2", inCave(-12, 0, FootViewZ + 10)).from(foot);
-    props::pot(scene, "pot3", inCave(-DoorX - 8, 0, BackWallZ - 6)).from(left);
+    // Clear of the lever slot over it, which brings its lever down to the pot's mouth.
+    props::pot(scene, "pot3", inCave(-DoorX - 9.5f, 0, BackWallZ - 6)).from(left);
     props::pot(scene, "pot4", inCave(DoorX + 8, 0, BackWallZ - 6)).from(right);
     scene.via("camTopLever", Spindle + Vec3{0, LandingY + 12, -4}, Spindle + Vec3{0, LandingY, 30});
     scene.unseen({"Cylinder", "Cube", "Sphere", "Plane", "base_hand_o", "mine4Holder", "doorKey3", "m4double1_1",

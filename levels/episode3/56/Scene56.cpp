@@ -159,7 +159,7 @@ View& buildBoat(Scene& scene) {
         });
     }
     // The grips of the oars are held together: a pull on them rows.
-    boat.place("oarsMove", box({3, 0.6f, 0.6f}, Accent, 0.2f), Spot(0, 3.4f, 7)).from(view).touch({4.4f, 1.8f, 1.8f});
+    boat.place("oarsMove", box({3, 0.6f, 0.6f}, Accent, 0.2f), Spot(0, 3.4f, 7)).from(view).touch({3.2f, 1, 0.7f});
     // The traveller before left a page on the bow's locker.
     boat.place("note1", props::note(), Spot(3.3f, 2.25f, 10).tilted(70)).from(view);
     return view;
@@ -195,7 +195,10 @@ BoardParts buildBoard(Place& holder, const L::BoardPlan& plan, std::string_view 
                 select.untouchable();
                 continue;
             }
-            select.from(view).touch({Pitch - 0.1f, Pitch - 0.1f, 0.2f});
+            // A cell is touched over the whole of its column, from the board's face to just before a cube's face, so
+            // that a tap anywhere on the cube that stands in it, or on its floor, chooses the cell. The cubes move from
+            // cell to cell, and take no touch of their own.
+            select.from(view).touch({Pitch - 0.1f, Pitch - 0.1f, -SelectAt + 0.1f}, {0, 0, -SelectAt / 2 + 0.05f});
             board.decorate(rim(rectangle(Pitch - 0.2f, Pitch - 0.2f), 0.12f, 0.1f, theme().trim), {at.x, at.y, -0.05f});
             if (cell != L::Cube) continue;
             const std::string k = std::to_string(++cube);
@@ -203,7 +206,7 @@ BoardParts buildBoard(Place& holder, const L::BoardPlan& plan, std::string_view 
                                       box({CubeSize, CubeSize, CubeSize}, Accent, 0.18f) +
                                           episode3::copperBand(CubeSize).scaled({1, 0.25f, 1}).at(0, -0.5f, -0.9f),
                                       Spot(at.x, at.y, CubeRest));
-            piece.from(view).touch({CubeSize, CubeSize, CubeSize});
+            piece.untouchable();
             // The dial on its face, whose hand points at how many others share its group: straight up for none.
             piece.decorate(disc(0.62f, 0.06f, theme().panel, 18).at(0, 0.12f, -CubeSize / 2) +
                            clues::ticks(6, 0.42f, theme().ink).scaled(0.9f).at(0, 0.12f, -CubeSize / 2 - 0.06f));
@@ -439,7 +442,8 @@ void buildDeck(Scene& scene, View& deck, View& left, View& right) {
     // A crate lashed by the hatch, snowed over; the snow swept off it shows a page.
     const Spot crate = Spot(26, Deck, -12).facing(west);
     scene.decorate(block({5, 3.4f, 4}, planks()) + box({5.4f, 0.4f, 4.4f}, copper(), 0.1f).at(0, 3.4f), crate);
-    scene.place("note2", props::note(), crate.moved(0, 3.63f, 0).tilted(90)).from(deck);
+    // While the snow lies on it, a tap on the page's edge that shows sweeps the snow.
+    scene.place("note2", props::note(), crate.moved(0, 3.63f, 0).tilted(90)).from(deck).forwardsTo("note2Move");
     scene.place("note2Move", {}, crate.moved(0, 4.6f, 0)).from(deck).touch({6, 3, 5});
     // The snow is swept clear of the page first, and then falls from the crate's edge to the deck.
     Prop& snow = scene.place("note2Mover", episode3::drift(6, 9).scaled({0.8f, 0.4f, 0.8f}), crate.moved(0, 4.5f, 0));
@@ -500,7 +504,10 @@ void buildCabin(Scene& scene, View& left, View& right) {
         .touch({3.6f, 2.4f, 2});
     scene.place("item_key", props::key(polygon(4, 0.9f)), chest.moved(0, 3.55f, 0).tilted(90))
         .from(close)
-        .item(L::itemKinds[L::Items::Key]);
+        .item(L::itemKinds[L::Items::Key])
+        // Just where it is drawn: its box reached over the pot beside the chest.
+        .untouchable()
+        .touchShape();
     // Once the door is up, the chest is seen through the doorway from the board.
     board.zoomArea("chestZoom", chest.moved(0, 3, 0), {9, 7, 6});
     props::pot(scene, "pot2", chest.moved(-5.5f, 0, 4)).from(close);
@@ -545,12 +552,20 @@ void buildHelm(Scene& scene, View& left, View& right) {
     }
     // The wheel, its spokes and the brass knob on the spoke that stands up at rest.
     Shape wheel = ring(HelmRadius - 0.5f, HelmRadius, 0.6f, Accent, 32) + disc(0.8f, 0.9f, episode3::Brass, 12);
+    // It is touched on its rim, its hub and its spokes, the rim and the spokes within it fuller inwards than drawn so
+    // that a fingertip takes hold, and not in the gaps between the spokes nor round the handles, past which the
+    // drawer of the binnacle behind shows.
+    Shape grip = ring(HelmRadius - 0.8f, HelmRadius, 0.8f, Accent, 32) + disc(1.2f, 1, Accent, 12);
     for (int k = 0; k < 8; ++k) {
         const Vec2 tip = onCircle(HelmRadius + 1, float(k) * 45);
         wheel = wheel + rod({0, 0, 0}, {tip.x, tip.y, 0}, 0.22f, Accent);
+        const Vec2 rim = onCircle(HelmRadius, float(k) * 45);
+        grip =
+            grip + rod({0, 0, 0}, {rim.x, rim.y, 0}, 0.5f, Accent) + rod({0, 0, 0}, {tip.x, tip.y, 0}, 0.22f, Accent);
     }
     wheel = wheel + ball(0.55f, episode3::Brass).at(0, HelmRadius + 1.1f);
-    holder.place("wheel", wheel, centre).from(helm).swings(360, Vec3::back).touch({9.4f, 9.4f, 2});
+    grip = grip + ball(0.8f, Accent).at(0, HelmRadius + 1.1f);
+    holder.place("wheel", wheel, centre).from(helm).swings(360, Vec3::back).touchShape(grip);
     // The flags of the four bearings on the rail before the helm, each with its bearing's sign on both faces.
     const char* movers[] = {"yellowMover", "redMover", "greenMover", "orangeMover"};
     for (int k = 0; k < 4; ++k) {
@@ -569,7 +584,8 @@ void buildHelm(Scene& scene, View& left, View& right) {
     Prop& hider =
         binnacle.place("note3Hider", plate(4, 2.6f, 0.3f, episode3::Brass.shaded(0.8f), 0.08f), Spot(0, 2.6f, -1.75f));
     hider.glides({0, -2.4f, 0}).untouchable();
-    binnacle.place("note3", props::note(), Spot(0, 2.6f, -1.6f)).from(helm);
+    // Touched on the page and a little round it, not up over the spoke before its top edge.
+    binnacle.place("note3", props::note(), Spot(0, 2.6f, -1.6f)).from(helm).untouchable().touch({2.4f, 2.5f, 0.4f});
     hider.decorate(props::noteSign().scaled(0.6f), {0, 0.65f, -0.4f});
     for (std::size_t k = 0; k < L::secretBearings.size(); ++k) {
         const Bearing& bearing = bearingAt(L::secretBearings[k]);

@@ -428,7 +428,8 @@ void buildSundial(Scene& scene, View& fork) {
     dial.untouchable();
     // From nearly overhead, so that the rings turn on the screen as far as the finger goes round them.
     View& view = scene.view("camSundial", centre.moved(0, 21, -4).lookingAt(centre.position + Vec3{0, 4, -1.5f}));
-    fork.zoomArea("sundialZoom", centre.moved(0, 3, 0), {13, 7, 13});
+    // Over the dial and its rings, and not up over what stands beyond it.
+    fork.zoomArea("sundialZoom", centre.moved(0, 2.5f, 0), {12, 5, 12});
     // The gnomon stands at the far side, where the dial is read.
     dial.decorate(glyphs::triangle(episode3::Brass).scaled(1.2f).tilted(90).at(0, 0.2f, 5.2f) +
                   rod({0, 0, 0}, {0, 3.2f, 4.4f}, 0.15f, episode3::Brass));
@@ -469,8 +470,9 @@ void buildSundial(Scene& scene, View& fork) {
                box({0.5f, 0.5f, 3}, copper(), 0.1f) + box({1.6f, 0.5f, 0.5f}, Accent, 0.1f).at(0.6f, 0, 1.4f),
                Spot(-1, 1.6f, 0).yawed(20))
         .item(L::itemKinds[L::Items::obsHandle]);
-    drawer.place("obsHandlePickup", {}, Spot(-1, 1.8f, 0)).from(view).touch({3, 2, 4});
-    drawer.place("note1", props::note(), Spot(1.4f, 1.5f, 0).tilted(90)).from(view);
+    // The handle and the page lie side by side in the drawer, each touched over its own side of it.
+    drawer.place("obsHandlePickup", {}, Spot(-1, 1.8f, 0)).from(view).touch({2.8f, 1.4f, 3.6f});
+    drawer.place("note1", props::note(), Spot(1.4f, 1.5f, 0).tilted(90)).from(view).untouchable().touch(0.2f);
 }
 
 /// A board lying on the floor, its switches at `placeOf(i)` in the floor's plane, joined as its table says.

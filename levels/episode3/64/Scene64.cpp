@@ -97,6 +97,11 @@ void buildDoor(Scene& scene, View& lift) {
     holder.decorate(lines);
     episode3::stoneBoardStones(holder, board, {"p2Mover1", "p2Mover2"}, {Level64::Stone1, Level64::Stone2});
     episode3::stoneBoardArrows(holder, board, "p2Button", lift);
+    // The arrows' frames stand out before the door's own face: touched as the door, so that a tap on a frame's rim
+    // does not reach the arrow pressed in within it.
+    const float reach = span / 2 + 1.3f;
+    for (Vec2 at : {Vec2{-reach, 0}, Vec2{reach, 0}, Vec2{0, -reach}, Vec2{0, reach}})
+        door.touchShape(props::buttonFrame(0.8f).at(at.x, BoardMiddle + at.y, -0.8f));
     Prop& snow = scene.attach("T3SnowDrop", {}, {0, Ledge + DoorHeight + 0.4f, DoorZ - 1});
     snow.object().add<ParticleSystem>(episode3::snowDrop(DoorWidth, 3));
 }
@@ -116,7 +121,8 @@ void buildViews(Scene& scene, View& lift) {
     (void)hall;
 
     View& east = scene.view("camMiddleGo", {24, Ledge, 2}, {-30, Ledge - 2, 30});
-    lift.zoom("flyZoom", {5.5f, Ledge, 5}, {0, Ledge + 13, LiftZ + 8});
+    // Its mark stands at the door's foot: touched on its mark alone.
+    lift.closeZoom("flyZoom", {5.5f, Ledge, 5});
     // A page left on a boulder by the door.
     Prop& rock = scene.place("note2Rock", nature::rock(2).scaled(0.8f), Spot(-7.5f, Ledge, 3).facing(south));
     rock.untouchable();
