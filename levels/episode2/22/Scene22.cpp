@@ -437,10 +437,11 @@ void buildColumn(Scene& scene, View& crossing) {
         Prop& leftPivot =
             scene.place(numbered("empWaterWheelPuzzle", left), {}, row.moved(-track / 2 + SliderWidth / 2, 0, -0.3f))
                 .untouchable();
+        // Room for a finger above and below each slider, and none at its ends, where it meets its partner.
         leftPivot.place(numbered("waterWheelPuzzle", left), box({SliderWidth, 1.1f, 0.8f}, Accent, 0.15f), {})
             .from(view)
             .slides({travel, 0, 0})
-            .touch(0.3f);
+            .touch({SliderWidth - 0.1f, 1.7f, 0.8f});
         Prop& rightPivot =
             scene.place(numbered("empWaterWheelPuzzle", right), {}, row.moved(track / 2 - SliderWidth / 2, 0, -0.3f))
                 .untouchable();
@@ -451,7 +452,7 @@ void buildColumn(Scene& scene, View& crossing) {
                    {})
             .from(view)
             .slides({-travel, 0, 0})
-            .touch(0.3f);
+            .touch({SliderWidth - 0.1f, 1.7f, 0.8f});
     }
     // Over each track a wedge of jade points down at where its two sliders must meet, as the figure beside the column
     // shows it, for the figure stands out of sight of whoever comes along the race; the top pair, which may meet

@@ -225,7 +225,8 @@ View& buildRightShrine(Scene& scene, View& court) {
     // The crane turns from a pivot that stands square with the world.
     scene.place("empCamHint1", {}, Spot(at.moved(0, 0.8f, 0).position)).untouchable();
     View& shrine = scene.view("camHint1", at.moved(0, 0.8f, -20).position, at.moved(0, 6, 0).position);
-    court.zoom("hint1Zoom");
+    // The mark stands at the shrine's open front, seen over the cubes stacked in the water before it.
+    court.zoom("hint1Zoom", at.moved(0, 0.8f, -11).position);
     scene.via("camHint1Via", at.moved(0, 12, -32).position, at.moved(0, 6, 0).position);
 
     const Spot altar = at.moved(0, 0.8f, 3);

@@ -797,8 +797,8 @@ void buildLevelScene<25>() {
     View& start = scene.view("camMain", ahead(2, 0, StartZ), ahead(0, 30, PyrZ));
     scene.place("note1", props::note(), onWay(7, 4, StartZ - 22).yawed(-20)).from(start);
     scene.decorate(episode2::stele(3, 6), onWay(7, 0, StartZ - 23).yawed(-20));
-    props::pot(scene, "pot63", onWay(-9, 0, StartZ - 32)).from(start);
-    props::pot(scene, "pot44", onWay(13, 0, StartZ - 36)).from(start);
+    props::pot(scene, "pot63", onWay(-10, 0, StartZ - 34)).from(start);
+    props::pot(scene, "pot44", onWay(15.5f, 0, StartZ - 36)).from(start);
 
     View& across = scene.view("camLeftBridgeAcross", ahead(-12, 0, 46), ahead(-10, 26, PyrZ));
     start.zoom("leftBridgeZoom");

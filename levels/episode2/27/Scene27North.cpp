@@ -25,7 +25,8 @@ void buildLeftConsole(Scene& scene, View& start) {
     const Spot face{0, 0, -Depth / 2 - 0.05f};
     console.decorate(plate(Width - 1.4f, 11.4f, 0.3f, theme().panel, 0.2f), face.moved(0, 9.1f));
     View& view = console.closeUp("camPuzzle1", {Width + 2, Height + 1}, face.moved(0, 7.6f));
-    start.zoom("startPuzzleZoom");
+    // Touched on the console's face and no wider, for the mark of the way to the bridge stands just beside it.
+    start.zoom("startPuzzleZoom").untouchable().touch({Width + 0.8f, Height + 1, 1}, {0, 0, 0.5f});
 
     // The sideways pairs: the first handle from the left end, the second from the right.
     const float travelA = console.fingerTravel(L::LeftAGain, face.moved(0, 12.5f), Vec3::right);

@@ -285,7 +285,9 @@ void buildRightTemple(Scene& scene, View& centre) {
     const Spot niche = back.moved(0, 7.5f, 0.1f - Housing);
     scene.decorate(housing(6.4f, 6) + rim(rectangle(6.4f, 6), 0.6f, 0.8f, episode2::Bronze), niche);
     View& item = scene.view("camItemRightTemple", back.moved(0, 0, -13).position, niche.position);
-    inside.zoom("templeRightItemZoom", back.moved(0, 0, -8).position);
+    // The mark to the niche stands where one will look up at it from, before the row of stations and not behind its
+    // posts.
+    inside.zoom("templeRightItemZoom", back.moved(0, 0, -13).position);
     for (const char* holder : {"empCircle2DoorLeft", "empCircle2DoorRight"})
         scene.place(holder, {}, niche).untouchable();
     scene.place("circle2DoorLeft", block({3.1f, 5.8f, 0.5f}, theme().stone).at(-1.6f, -2.9f), niche.moved(0, 0, -0.3f))

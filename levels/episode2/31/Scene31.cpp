@@ -274,8 +274,9 @@ View& buildFoot(Scene& scene, View& causewayEnd) {
     View& foot = scene.view("camBottom", ahead(0, 0, FrontZ + 28), ahead(0, 8, FrontZ));
     causewayEnd.zoom("doorZoomTemple");
     scene.decorate(buildings::paving(2 * (CourtHalf + WingWidth), 25.5f), onWay(0, 0.05f, FrontZ + 12.75f));
-    foot.zoom("gateZoomTempleLeft", ahead(-7, 0, FrontZ + 7));
-    foot.zoom("gateZoomTempleRight", ahead(7, 0, FrontZ + 7));
+    // The marks to the wings stand before the two pots, and leave them their own outlines.
+    foot.closeZoom("gateZoomTempleLeft", ahead(-7, 0, FrontZ + 7));
+    foot.closeZoom("gateZoomTempleRight", ahead(7, 0, FrontZ + 7));
     props::pot(scene, "pot29", onWay(-10, 0, FrontZ + 3)).from(foot);
     props::pot(scene, "pot36", onWay(10, 0, FrontZ + 2.5f)).from(foot);
     return foot;
@@ -366,7 +367,7 @@ Wing buildWing(Scene& scene, View& foot, bool left) {
     const int slots = left ? 1 : 2;
     for (int k = 0; k < slots; ++k) {
         const int index = left ? 0 : 1 + k;
-        const Spot at = face(slotX).moved(0, left ? 4 : 5.6f - 3 * float(k), -0.1f);
+        const Spot at = face(slotX).moved(0, left ? 4 : 5.8f - 3.4f * float(k), -0.1f);
         scene.decorate(plate(2.4f, 2.4f, 0.2f, theme().trim, 0.1f), at);
         scene.place(numbered("keyArea", index + 1), props::socket(polygon(4, 0.9f)), at.moved(0, 0, -0.1f)).from(view);
         scene.place(numbered("item_keyPlaced", index + 1), stairKey(), at.moved(0, 0, -0.4f))

@@ -620,7 +620,8 @@ void buildSecondFloor(Scene& scene) {
                                tube({{0, 0, 0}, {-2, -3, 0}, {-3, -6, 0.4f}}, 0.5f, theme().wood, 6) +
                                    nature::bush(5, theme().foliage).scaled(0.5f).at(-3, -7, 0),
                                bough);
-    branch.swings(14, Vec3::back).from(shake).touch(0.6f);
+    // Touched on its wood and its leaves, and not over the pot that stands beyond it.
+    branch.swings(14, Vec3::back).from(shake).touchShape();
     scene.place("empKey3Inbranch", {}, bough.moved(-3, -6, -0.6f)).untouchable();
     scene.place("item_Key3", keyPart(3), bough.moved(-3, -6, -0.6f))
         .glides({0, -2.8f, 0})
@@ -632,7 +633,7 @@ void buildSecondFloor(Scene& scene) {
                        box({1, 10.5f, 1}, theme().wood, 0.1f).at(4, -10.5f, 3),
                    onWay(46, Floor2 + 10.5f, Wall3Z + 4));
 
-    props::pot(scene, "pot45", onWay(50, Floor2 + 11, Wall3Z + 1.5f)).from(shake);
+    props::pot(scene, "pot45", onWay(49.5f, Floor2 + 11, Wall3Z + 7)).from(shake);
     buildCapstan(scene, limb);
 
     // The ladder to the roof.

@@ -221,8 +221,9 @@ void buildTerrace(Scene& scene, View& start) {
     start.zoom("betweenDominosZoom");
     View& left = scene.view("camPushLeft", ahead(-RowX, 0, RowNear + 13), ahead(-RowX, 4, RowNear - 8));
     View& right = scene.view("camPushRight", ahead(RowX, 0, RowNear + 13), ahead(RowX, 4, RowNear - 8));
-    between.zoom("dominoLeftZoom", ahead(-RowX, 0, RowNear + 4));
-    between.zoom("dominoRightZoom", ahead(RowX, 0, RowNear + 4));
+    // The marks to the rows stand on the terrace before them, in sight from between them.
+    between.zoom("dominoLeftZoom", ahead(-RowX + 5, 0, RowNear - 20));
+    between.zoom("dominoRightZoom", ahead(RowX - 5, 0, RowNear - 20));
     scene.via("camActionleft", ahead(-RowX - 22, 12, RowNear - 4), ahead(-RowX, 2, RowNear - 16));
     scene.via("camActionRight", ahead(RowX + 22, 12, RowNear - 4), ahead(RowX, 2, RowNear - 16));
     scene.place("rightDominoes", {}, onWay(RowX, 0, RowNear)).untouchable();

@@ -393,9 +393,11 @@ void buildLeverRoom(Scene& scene, View& yard) {
                    Spot{}.rolled(-swing / 2))
             .swings(swing, Vec3::back)
             .untouchable();
+        // Taken by its grip or its stick, and not over the foot of the flights between the levers.
         holder.place(std::string(holders[std::size_t(k)]) + ".handleFw", {}, {0, Arm * 0.7f, -0.6f})
             .from(room)
-            .touch({Arm * 1.3f, Arm * 1.2f, 1.6f});
+            .touch({2.4f, 2.1f, 1.8f}, {0, Arm * 0.3f + 0.15f, 0})
+            .touch({1.2f, Arm, 1.6f}, {0, -Arm * 0.2f, 0});
         // Under each lever, the picture of its flight: a jade stair.
         // Over to the right the flight climbs, over to the left it sinks.
         holder.decorate(glyphs::chevron(episode2::Jade).scaled(0.6f).at(1.2f, -1, -0.4f) +
@@ -423,7 +425,7 @@ void buildLeverRoom(Scene& scene, View& yard) {
             episode2::eyeBand(FlightRun - 2).scaled(0.6f).yawed(90).at(6.1f, 0.4f, FlightRun / 2).withMirror());
         stairs.glides({0, FlightTravel, 0}).untouchable();
     }
-    room.zoom("goUpStairsZoom", Vec3{0, 0, FlightsZ - 6});
+    room.zoom("goUpStairsZoom", Vec3{-4.4f, 0, FlightsZ - 3});
     scene.via("camStairs1", Vec3{0, FlightRise * 0.5f + View::EyeHeight, FlightsZ + FlightRun * 0.5f},
               Vec3{0, FlightRise * 2 + 8, FlightsZ + FlightRun * 2});
     scene.via("camStairs2", Vec3{0, FlightRise * 2.5f + View::EyeHeight, FlightsZ + FlightRun * 2.5f},
