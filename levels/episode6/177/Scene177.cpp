@@ -56,10 +56,12 @@ void buildContainer(View& from, const Spot& spot) {
     for (int i = 0; i < 2; ++i) {
         const Vec2 way = i == 0 ? Vec2{1, 0} : Vec2{0, -1}, travel = way * pull, start = Button + way * 2.1f;
         panel.decorate(props::groove(travel, 3), start);
+        // The bolt slides with its handle, and a touch on it takes hold of the handle.
+        const Shape bolt = stroke({way * -0.55f, way * -reach}, 0.6f, 0.12f, theme().metal.shaded(1.2f));
+        const Vec3 boltAt{0, 0, -0.44f - 0.13f * float(i)};
         panel.place(numbered("ContainerHandle_", i), props::handle(travel, {1.2f, 1.2f}), start)
-            .place(numbered("ContainerLock_", i),
-                   stroke({way * -0.55f, way * -reach}, 0.6f, 0.12f, theme().metal.shaded(1.2f)),
-                   {0, 0, -0.44f - 0.13f * float(i)});
+            .touchShape(bolt.at(boltAt))
+            .place(numbered("ContainerLock_", i), bolt, boltAt);
     }
     container.decorate(buildings::crate(5).at(0, 0.3f, 7) + buildings::crate(3.6f).yawed(12).at(0, 5.3f, 7) +
                        buildings::barrel().at(4, 0.3f, 14) + buildings::crate(6).at(-3, 0.3f, 16) +
