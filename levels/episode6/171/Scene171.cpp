@@ -99,8 +99,11 @@ void buildButtonStand(Scene& scene, View& cross) {
         accentSpentWhen(frame.place(numbered("Button_", i, 2), props::button()), done);
     }
     stand.slab.place("note3", props::note(), stand.niche);
-    // Once the slab has risen, this one is above the close-up.
-    stand.slab.place("note1", props::note(), Spot(1.6f, 5.55f, 0.4f).rolled(6)).alsoFrom(cross);
+    // Once the slab has risen, this one is above the close-up. From the cross it stands inside the way to the stand,
+    // and its touch reaches out in front of that, so that a tap on it takes it and does not walk up to the stand.
+    stand.slab.place("note1", props::note(), Spot(1.6f, 5.55f, 0.4f).rolled(6))
+        .touch(Vec3{3.4f, 3.9f, 5}, {0, 0, -2})
+        .alsoFrom(cross);
     cross.zoom("zoomPuzzle");
 
     const props::Tablet tablet = props::tablet({6.6f, 7.8f});

@@ -26,7 +26,10 @@ Model cubeKey() {
     for (int stop = 0; stop < 4; ++stop)
         cube +=
             glyphs::symbol(CubeFaces[stop], theme().panel).scaled(1.3f).at(0, 0, -Side / 2).yawed(-90.0f * float(stop));
-    return touchable(cube, 0.2f);
+    // Touched on itself: one that stands turned on its holder reaches over the holder no more than it is seen to.
+    Model model(std::move(cube));
+    model.touchedByShape = true;
+    return model;
 }
 
 /// The tiles make up the sun that the panel shows in its corner.
@@ -179,7 +182,8 @@ void buildGarden(Scene& scene, View& start) {
     for (int i = 0; i < 3; ++i) {
         Prop& holder =
             table.place(numbered("CubeKeyPocket_", i), pocket, {3.8f * float(i - 1), 6.1f, 0}).glides({0, 3.2f, 0});
-        holder.touch({3.4f, 1.4f, 3.4f});
+        // Up to the socket on its top, and not over a cube that stands in it.
+        holder.touch({3.4f, 1.2f, 3.4f}, {0, -0.4f, 0});
         holder.place(numbered("CubeKeyPlaced_", i), cubeKey(), top).orient(Vec3::forward, Vec3::up);
     }
     scene["CubeKeyPocket_0"]
@@ -187,7 +191,10 @@ void buildGarden(Scene& scene, View& start) {
         .item(Level172::itemKinds[Level172::Items::Cube0]);
     scene["CubeKeyPocket_1"]
         .place("PortalKeyPickup", props::portalKey(), niche)
-        .item(Level172::itemKinds[Level172::Items::PortalKey]);
+        .item(Level172::itemKinds[Level172::Items::PortalKey])
+        // Touched on itself: the usual room round a key reached up over the cube on the holder above it.
+        .untouchable()
+        .touchShape();
     scene["CubeKeyPocket_2"].place("note3", props::note(), niche);
     scene.place("note2", props::note(), Spot(roundGarden(25, 21) + Vec3{0, 10.4f, 0}).facing(south).rolled(-8))
         .from(view);

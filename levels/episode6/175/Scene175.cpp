@@ -197,9 +197,10 @@ void buildRingGarden(Scene& scene) {
     const auto inGarden = [&](float x, float y, float z) { return gate.local(Garden + Vec3{x, y, z}); };
     buildRingStand(gate, inGarden(0, 0, 6));
     gate.place("pedestalShort0", props::pedestal(4, 1.7f), inGarden(8, 0, -6));
-    gate.place("note1", props::note(), inGarden(8, 5.1f, -6).yawed(15).tilted(12));
+    // With less room round it than a note has, which would reach over the pot behind it.
+    gate.place("note1", props::note(), inGarden(8, 5.1f, -6).yawed(15).tilted(12)).untouchable().touch(0.2f);
     gate.decorate(noteStone(2), inGarden(-9.4f, 0, -2).yawed(-15));
-    props::pot(gate, "Pot32", inGarden(11, 0, 0));
+    props::pot(gate, "Pot32", inGarden(12.5f, 0, 0.5f));
 }
 
 void buildPortalWalk(Scene& scene) {
@@ -315,7 +316,11 @@ View& buildApproach(Scene& scene) {
     start.zoom("zoomMound", Bend);
     scene.via("zoomMound", 0, Bend + Eye, {-4, 16, 0});
     mound.place("pedestal0", props::pedestal(7, 1.6f), {7.6f, -0.5f, 21});
-    mound.place("BatteryPickup0", props::battery(), {7.6f, 8, 21}).item(Level175::itemKinds[Level175::Items::Battery0]);
+    // Touched on itself: near the viewer, the usual room round it reached over the walk mark behind it.
+    mound.place("BatteryPickup0", props::battery(), {7.6f, 8, 21})
+        .item(Level175::itemKinds[Level175::Items::Battery0])
+        .untouchable()
+        .touchShape();
     props::pot(start, "Pot22", {-5.5f, 1, 28});
     return mound;
 }

@@ -43,7 +43,10 @@ Shape ringWires(float inner, float outer, float in, float out, float decoy) {
 
 void addButton(Prop& panel, const std::string& prefix, int index, float radius, const Shape& sign, Vec2 at) {
     panel.place(numbered(prefix + "ButtonBase_", index), props::buttonFrame(radius), at)
-        .place(numbered(prefix + "Button_", index), props::button(radius, sign));
+        .place(numbered(prefix + "Button_", index), props::button(radius, sign))
+        // Round and as large as a fingertip, it is touched on itself, and not over the gate round it.
+        .untouchable()
+        .touchShape();
 }
 
 /// The rings carry a wire from the hub to the lock above them. It is whole only when all stand at zero.

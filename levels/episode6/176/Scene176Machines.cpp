@@ -269,8 +269,10 @@ View& buildLock(Scene& scene, int index) {
             cube += (plate(2.05f, 2.3f, 0.02f, theme().panel, 0) + streamOn(index, face, i, Energy))
                         .at(0, 0, 0.02f - CubeSide / 2)
                         .yawed(-90.0f * float(face));
-        pole.place(numbered(id + "Cube", i), touchable(cube), {0, -CubeSide * (float(i) + 0.5f), 0})
-            .orient(Vec3::forward, Vec3::up);
+        // Touched on itself, so that a touch at the seam of two cubes turns the one that it lands on.
+        pole.place(numbered(id + "Cube", i), cube, {0, -CubeSide * (float(i) + 0.5f), 0})
+            .orient(Vec3::forward, Vec3::up)
+            .touchShape();
     }
     return view;
 }

@@ -175,8 +175,13 @@ void buildPond(Scene& scene) {
                     .at(x, -0.9f, -3);
     }
     portal.gate.decorate(raft + nature::seedling().at(5.5f, 0, -9));
-    portal.gate.place("pondRock0", nature::rock(1).scaled(0.5f) + nature::reeds(1).at(1, 0, 2), {-10, 0, -7.5f});
-    portal.gate.place("pondRock1", nature::rock(2).scaled(0.4f), {10.5f, 0, -7});
+    // The rocks ride on the raft, and a touch on them, or on the reeds, is one on the portal.
+    const Shape rocks[] = {nature::rock(1).scaled(0.5f) + nature::reeds(1).at(1, 0, 2), nature::rock(2).scaled(0.4f)};
+    const Vec3 rockSpots[] = {{-10, 0, -7.5f}, {10.5f, 0, -7}};
+    for (int i = 0; i < 2; ++i) {
+        portal.gate.place(numbered("pondRock", i), rocks[i], rockSpots[i]);
+        portal.gate.touchShape(rocks[i].at(rockSpots[i]));
+    }
     portal.gate.moves([](float value) {
         const float aground = 1 - smoothStep(0, 1, inverseLerp(Afloat, 1, value));
         return Spot(Vec3{9, -5, 18} * aground).yawed(38 * aground).rolled(9 * aground);

@@ -56,10 +56,12 @@ void buildContainer(View& from, const Spot& spot) {
     for (int i = 0; i < 2; ++i) {
         const Vec2 way = i == 0 ? Vec2{1, 0} : Vec2{0, -1}, travel = way * pull, start = Button + way * 2.1f;
         panel.decorate(props::groove(travel, 3), start);
+        // The bolt slides with its handle, and a touch on it takes hold of the handle.
+        const Shape bolt = stroke({way * -0.55f, way * -reach}, 0.6f, 0.12f, theme().metal.shaded(1.2f));
+        const Vec3 boltAt{0, 0, -0.44f - 0.13f * float(i)};
         panel.place(numbered("ContainerHandle_", i), props::handle(travel, {1.2f, 1.2f}), start)
-            .place(numbered("ContainerLock_", i),
-                   stroke({way * -0.55f, way * -reach}, 0.6f, 0.12f, theme().metal.shaded(1.2f)),
-                   {0, 0, -0.44f - 0.13f * float(i)});
+            .touchShape(bolt.at(boltAt))
+            .place(numbered("ContainerLock_", i), bolt, boltAt);
     }
     container.decorate(buildings::crate(5).at(0, 0.3f, 7) + buildings::crate(3.6f).yawed(12).at(0, 5.3f, 7) +
                        buildings::barrel().at(4, 0.3f, 14) + buildings::crate(6).at(-3, 0.3f, 16) +
@@ -116,12 +118,16 @@ void buildSecretContainer(View& from, const Spot& spot) {
         locker
             .place("SSBatterySlot", plate(8, 6.6f, 0.3f, theme().panel).at(0, 0, 0.3f) + batteryRack(), {0, 3.8f, 1.6f})
             .from(view)
-            .touch({7, 3.6f, 0.2f});
+            .touch({7, 3.6f, 0.2f})
+            // The whole rack is the slot, and each battery set in it is touched on itself.
+            .touchShape();
     for (int bay = 0; bay < Level177::BatteryCount; ++bay)
         slot.place(numbered("BatteryPlaced_", Level177::BatteryCount + bay), props::battery(),
                    {batteryBay(bay).x, 0, -1})
             .glides({0, 0, 0.7f})
-            .item(Level177::batteryPose);
+            .item(Level177::batteryPose)
+            .untouchable()
+            .touchShape();
     from.zoomArea("zoomSS", locker.world({0, Size.y / 2}), Size);
 }
 

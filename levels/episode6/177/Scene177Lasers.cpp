@@ -134,17 +134,17 @@ void buildRockFace(Prop& cannon, const View& bed) {
 /// Two loose slates, with a corner of paper showing under them. Each slides off clear of what lies below it before
 /// it drops to the ground.
 void buildNoteRock(View& bed, const Spot& spot) {
-    Prop& rock = bed.scene()
-                     .place("note2Rock", slab(polygon(6, 2.3f), 0.5f, Soot), spot)
-                     .from(bed)
-                     .touch({4.6f, 2.4f, 4.6f}, {0, 1, 0});
-    rock.place("note2", props::note(), Spot(0.5f, 0.65f, -0.9f).yawed(-20).tilted(86));
+    Prop& rock = bed.scene().place("note2Rock", slab(polygon(6, 2.3f), 0.5f, Soot), spot).from(bed).touchShape();
+    rock.place("note2", props::note(), Spot(0.5f, 0.65f, -0.9f).yawed(-20).tilted(86)).untouchable().touchShape();
     rock.place("note2Rock1", roughened(slab(polygon(5, 2), 0.5f, theme().rock.shaded(1.15f)), {0.2f, 0, 0.2f}, 1),
                {0, 0.85f, 0.3f})
         .moves([](float t) { return Spot(-4.6f * during(0, 0.8f, t), -0.85f * during(0.8f, 1, t), 0).yawed(-40 * t); });
     rock.place("note2Rock0",
                slab(polygon(6, 1.6f), 0.5f, theme().rock.shaded(1.35f)) + props::noteSign().laidFlat().at(0, 0.5f),
                {0, 1.35f, 0.3f})
+        // Touched as the pile, wherever it has slid to.
+        .touchShape()
+        .forwardsTo("note2Rock")
         .moves([](float t) {
             return Spot(4.2f * during(0.1f, 0.8f, t), 0.15f * during(0, 0.1f, t) - 1.5f * during(0.8f, 1, t), 0)
                 .yawed(30 * t);

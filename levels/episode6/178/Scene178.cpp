@@ -360,7 +360,10 @@ void buildFords(Scene& scene, View& near, View& far) {
 void hideGardenNotes(Scene& scene, View& near, View& far) {
     // Of the garden's two vents, one is stopped up.
     near.place("SteamMound2", nature::steamMound(2).scaled(0.8f), {11, 0, 41}).emit(effects::steam(3), {0, 4, 0});
-    Prop& vent = near.place("note2Steam", nature::steamMound(1).scaled(0.8f), {7, 0, 32}).touch({7, 8, 7}, {0, 4, 0});
+    // Touched round its plug, and wherever else the mound is seen.
+    Prop& vent = near.place("note2Steam", nature::steamMound(1).scaled(0.8f), {7, 0, 32})
+                     .touch({7, 8, 7}, {0, 4, 0})
+                     .touchShape();
     const Shape plug = lathe(7, {{1.1f, 0}, {1.7f, 1}, {1.5f, 2.4f}, {0.5f, 3.2f}}, theme().rock) +
                        prism(7, 1.78f, 0.5f, Accent).at(0, 1);
     vent.place("note2SteamBreak", plug, {0, 3.7f, 0}).moves([](float value) {

@@ -146,7 +146,8 @@ props::Stand dotStand(View& from, int number, const Spot& spot) {
     panel.place(counting ? "I2Rotator" : "I1RotatorPlaced", dotRotator(), Hub)
         .touchShape()
         .orient(Vec3::down, towardsViewer);
-    if (!counting) panel.place("I1RotatorTarget", props::socket(polygon(20, 0.9f)), Hub);
+    // Touched where it is drawn, and not over the tiles round it.
+    if (!counting) panel.place("I1RotatorTarget", props::closeSocket(polygon(20, 0.9f)), Hub);
     return stand;
 }
 

@@ -64,7 +64,8 @@ void buildLand(Scene& scene) {
 /// The selectors lie as the moons hang in their berths.
 View& buildPedestal(Scene& scene, View& terrace) {
     constexpr Vec2 Selectors{-2.15f, -0.25f}, Ball{2.15f, 0};
-    constexpr Vec2 SelectorPlaces[] = {{-1.05f, -0.6f}, {0, 1.1f}, {1.05f, -0.6f}};
+    // Far enough apart that no button's touch reaches over its neighbour's.
+    constexpr Vec2 SelectorPlaces[] = {{-1.1f, -0.65f}, {0, 1.1f}, {1.1f, -0.65f}};
     constexpr float RollAngles[] = {0, 90, 270, 180};
     const Spot desk = Spot(0, 9.6f, 0).tilted(32);
 

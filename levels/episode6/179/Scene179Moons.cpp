@@ -147,7 +147,8 @@ public:
         hollow
             .place(zoom, ring(HollowRadius - 1, HollowRadius - 0.2f, 0.6f, shining(Accent), Sides),
                    {0, -Hearth.y, Mouth - Hearth.z - 0.6f})
-            .touch({30, 30, 4})
+            // Across the mouth of the hollow, out to the rim of its ring.
+            .touch({2 * HollowRadius, 2 * HollowRadius, 4})
             .from({&terrace, &pedestal});
         return hollow;
     }

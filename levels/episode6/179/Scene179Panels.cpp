@@ -111,7 +111,7 @@ void fillSymbolPanel(Prop& panel, int number) {
         const bool reset = button == Level179::Reset;
         placeButton(panel, numbered(prefix + "BFrame", button), numbered(prefix + "Button", button),
                     reset ? glyphs::cross(theme().panel) : glyphs::arrow(theme().panel).rolled(angle),
-                    reset ? Vec2{3.45f, -3.45f} : Pad + onCircle(1.1f, angle));
+                    reset ? Vec2{3.5f, -3.6f} : Pad + onCircle(1.1f, angle));
     }
 }
 

@@ -134,7 +134,10 @@ void buildDrum(Prop& pillar, std::string_view name, std::string_view handles, in
                      plate(0.6f, 0.08f, 0.04f, theme().metal, 0).at(1.5f, y);
         }
         drum.decorate(shape + footer(i).at(0, -3.85f), face);
-        drum.place(numbered(handles, i), props::handle({0, -track}, {1.7f, 0.9f}), face.moved(0, TrackTop));
+        // As large as a fingertip, a handle is touched on itself: the usual room round one lies on the drum's face.
+        drum.place(numbered(handles, i), props::handle({0, -track}, {1.7f, 0.9f}), face.moved(0, TrackTop))
+            .untouchable()
+            .touchShape();
     }
 }
 

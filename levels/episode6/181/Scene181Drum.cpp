@@ -77,7 +77,12 @@ void buildSegment(Prop& drum, int index) {
 
 void buildDrum(Prop& carrier) {
     Prop& drum = carrier.place("BigSlab", prism(48, Radius, 2 * HalfHeight, theme().panel, 0).at(0, -HalfHeight));
-    drum.orient(Vec3::forward, Vec3::up).touchShape();
+    // The dome and the rings at its foot turn with it, and a touch on them turns it too: the lowest ring stands out
+    // over the key below, and reaches down as far as it sinks.
+    drum.orient(Vec3::forward, Vec3::up)
+        .touchShape()
+        .touchShape(buildings::dome(Radius - 0.3f).scaled({1, 0.7f, 1}).at(0, HalfHeight + 0.7f))
+        .touchShape(prism(24, Radius + 0.2f, 0.75f, theme().metal, 0).at(0, -HalfHeight - 0.3f));
     const Shape grip = prism(24, Radius + 0.25f, 0.8f, Accent) +
                        ringOf((glyphs::chevron(theme().panel).scaled(0.5f).rolled(90).at(0.35f, 0).withMirror())
                                   .at(0, 0.4f, -Radius - 0.25f),
@@ -98,9 +103,13 @@ void buildDrum(Prop& carrier) {
     for (int i = 0; i < std::ssize(Slots); ++i) {
         const Spot spot = onDrum(Slots[i]).moved(0, 0, -0.14f);
         drum.decorate(plate(outline, 0.3f, theme().panel, 0), spot.moved(0, 0, 0.3f));
-        drum.place(numbered("BigSlot", i), touchable(props::socket(outline).shape), spot)
+        // A tile set in it stands flush with its rim, and is touched on its face: where the drum's curve shows the rim
+        // edge on, a touch through the rim finds the drum behind it, as what is seen there is the drum's.
+        drum.place(numbered("BigSlot", i), props::closeSocket(outline), spot)
             .orient(Vec3::up, towardsViewer)
-            .place(numbered("BigTilePlaced", i), arrowTile(1), {0, 0, -0.18f});
+            .place(numbered("BigTilePlaced", i), arrowTile(1), {0, 0, -0.13f})
+            .untouchable()
+            .touchShape(box({TileSize, TileSize, 0.02f}, theme().panel, 0).at(0, 0, -0.135f));
     }
 }
 
@@ -116,7 +125,11 @@ Shape noteClue() {
 
 Model arrowTile(int value) {
     const Shape arrow = glyphs::arrow(props::tileInk()).scaled(1.15f).rolled(Level181::tileAngles[value]);
-    return touchable(props::tile(TileSize, arrow).shape.at(0, 0, props::TileDepth / 2), 0.1f);
+    // Touched on itself, so that two tiles side by side, or a tile in its socket on the curve of the drum, are told
+    // apart.
+    Model model(props::tile(TileSize, arrow).shape.at(0, 0, props::TileDepth / 2));
+    model.touchedByShape = true;
+    return model;
 }
 
 void buildDrumFloor(Scene& scene, View& view) {

@@ -31,7 +31,7 @@ void buildPuzzle(Prop& panel, int number) {
     const Level181::Terrarium& puzzle = Level181::terrariums[number];
     const std::string prefix = numbered("A", number + 1);
     const int lanes = int(puzzle.targetCounts.size()), digits = puzzle.symbolsPerStop * lanes > 10 ? 2 : 1;
-    // Knobs keep up with the finger, and two of them on neighbouring stops stay apart.
+    // Knobs keep up with the finger, and two of them on neighbouring stops stay apart, each touched on itself alone.
     const float travel = panel.fingerTravel(Level181::HandleDrag.x, {0, (Top + Bottom) / 2});
     const float stopGap = travel / float(lanes + 1), knobScale = std::min(1.0f, stopGap * 0.92f / 0.94f);
     const float laneWidth = std::min(1.0f, stopGap * 0.85f);
@@ -57,7 +57,7 @@ void buildPuzzle(Prop& panel, int number) {
         const Shape knob = plate(negative ? rectangle(0.86f, 0.86f, 0.1f) : polygon(12, 0.47f), 0.4f, Accent, 0.08f) +
                            glyphs::sign(negative ? '-' : '+', theme().panel).scaled(0.55f).at(0, 0, -0.4f);
         panel
-            .place(numbered(prefix + "Handle", i, digits), touchable(knob.scaled(knobScale), 0.06f),
+            .place(numbered(prefix + "Handle", i, digits), touchable(knob.scaled(knobScale)),
                    trackStart(i % puzzle.tracks))
             .slides({travel, 0, 0});
     }

@@ -178,13 +178,16 @@ void buildStacks(Prop& shell, int index) {
     const Outline lane = rectangle(1.6f, height, 0.15f);
     const Shape column = plate(lane, 0.03f, theme().panel.shaded(0.55f), 0) + rim(lane, 0.08f, 0.12f, Accent) +
                          plate(1.6f, 0.25f, 1, Accent).at(0, -height / 2);
-    // A stack is touched anywhere on its lane or on the cubes that stand out in front of it.
+    // A stack is touched anywhere on its lane or on the cubes that stand out in front of it, which stand on its foot:
+    // the room for them is as wide as they are and starts above the foot, and reaches over neither the lanes beside it
+    // nor what lies below it.
     const float reach = Standoff + CubeSize / 2 + 0.1f;
     for (int i = 0; i < columnsOf(rules); ++i)
         shell
-            .place(numbered(prefix + "Col_", i), touchable(column),
+            .place(numbered(prefix + "Col_", i), column,
                    {stackPlace(rules, i * rules.height).x, StackFoot + height / 2 - 0.1f})
-            .touch({1.6f, height, reach}, {0, 0, -reach / 2});
+            .touchShape()
+            .touch({CubeSize, height - 0.25f, reach}, {0, 0.125f, -reach / 2});
 
     shell.decorate(stackGoal(rules), {0, index == 0 ? 3.3f : 3.9f});
     shell.decorate(stackRule(), {-0.35f, LedgeY});
@@ -222,7 +225,8 @@ Shape shipDoor(Color color) {
 void buildLocker(Prop& shell, Vec2 place) {
     const Outline hatch = rectangle(2.1f, 2.6f, 0.2f);
     shell.decorate(props::tileBed(hatch), place);
-    shell.place("note2", props::note(), Spot(place).moved(0, -0.05f, -0.1f));
+    // Touched on itself, as large as the hatch: the usual room round a note reached up over the stacks.
+    shell.place("note2", props::note(), Spot(place).moved(0, -0.05f, -0.1f)).untouchable().touchShape();
     const Shape door = plate(rectangle(2.25f, 2.75f, 0.2f), 0.3f, theme().panel.shaded(1.25f)) +
                        plate(hatch, 0.01f, theme().panel, 0).yawed(180) + disc(0.16f, 0.45f, Accent, 8).at(0, 0.95f) +
                        props::noteSign().scaled(0.6f).at(0, -0.1f, -0.3f);
@@ -237,7 +241,10 @@ void buildKeyWell(Prop& shell, Vec2 place) {
                    place);
     shell.place("PortalKeyPickup", props::portalKey(), Spot(place).moved(0, 0, 0.8f))
         .item(keyPose())
-        .glides({-0.2f, 0.4f, -2});
+        .glides({-0.2f, 0.4f, -2})
+        // Touched on itself: the usual room round a key reached over the feet of the stacks above it.
+        .untouchable()
+        .touchShape();
 }
 
 } // namespace

@@ -87,7 +87,8 @@ Shape lever() {
 
 void addLeverPickup(Prop& slab, const char* name, const Spot& middle) {
     const Shape small = lever().at(0, -LeverLength / 2).scaled(0.55f);
-    slab.place(name, touchable(small, 0.3f), middle).item(Level183::leverPose);
+    // With room round it for a fingertip, short of the other lever beside it.
+    slab.place(name, touchable(small, 0.12f), middle).item(Level183::leverPose);
 }
 
 /// Both levers to the right, and the handles of their stand in a rising line.
@@ -203,13 +204,17 @@ View& buildLeverBase(Scene& scene, const Side& side, const Spot& spot) {
         face += disc(0.3f, 0.05f, theme().metal, 12).at(Spot(Pivot + onCircle(LeverLength, angle)));
         face += glyphs::row(counts, 1.25f).at(Spot(Pivot + onCircle(LeverLength + 1.7f, angle * 0.8f)));
     }
-    Prop& base = scene.place(prefix + "Base", face + brickwork({11.4f, 16.4f, 3}).at(0, 0, 1.7f), spot);
-    base.decorate((rod({4, 15.4f, 0}, {6.9f, 15.4f, -0.6f}, 0.12f, theme().panel) +
-                   paperLantern().scaled(0.7f).at(6.8f, 15.4f, -0.6f) +
-                   box({0.9f, 15.6f, 3.3f}, theme().stone).at(5.5f, 7.8f, 1.7f))
-                      .withMirror() +
-                  block({12.8f, 1.6f, 4.4f}, theme().trim).at(0, 0, 1.7f));
-    base.touch({9, 7, 1}, {0, 11, 0});
+    // The lever is set on the face, and the face alone is the base that it is set on: the brickwork round it is the
+    // wall's, and takes no touch.
+    Prop& base = scene.place(prefix + "Base", face, spot);
+    scene.decorate(brickwork({11.4f, 16.4f, 3}).at(0, 0, 1.7f) +
+                       (rod({4, 15.4f, 0}, {6.9f, 15.4f, -0.6f}, 0.12f, theme().panel) +
+                        paperLantern().scaled(0.7f).at(6.8f, 15.4f, -0.6f) +
+                        box({0.9f, 15.6f, 3.3f}, theme().stone).at(5.5f, 7.8f, 1.7f))
+                           .withMirror() +
+                       block({12.8f, 1.6f, 4.4f}, theme().trim).at(0, 0, 1.7f),
+                   spot);
+    base.touch();
     View& view = base.closeUp("camI3" + side.name, {12.5f, 12.5f}, {0, 11.6f, 0});
 
     const Spot hub = Spot(Pivot).rolled(-LeverSwing);
@@ -228,7 +233,7 @@ View& buildLeverBase(Scene& scene, const Side& side, const Spot& spot) {
     if (side.sign > 0) {
         base.place("I3RHint", clues::plaque(thirdNoteClue().scaled(0.95f), 0.35f), hatch);
     } else {
-        base.decorate(plate(2.8f, 3.2f, 0.05f, theme().panel), hatch);
+        scene.decorate(plate(2.8f, 3.2f, 0.05f, theme().panel), spot * hatch);
         base.place("note3", props::note(), hatch.moved(0, 0, -0.25f));
         base.place("I3LHint", plate(3.2f, 3.6f, 0.2f, theme().trim) + props::noteSign().at(0, 0, -0.2f),
                    hatch.moved(0, 0, -0.45f))

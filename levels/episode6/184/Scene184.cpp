@@ -228,21 +228,28 @@ void addKeyLocket(Prop& gate) {
     gate.decorate(disc(2.9f, 0.5f, theme().panel, 24) + ring(2.8f, 3, 0.6f, theme().metal, 24),
                   socket.moved(0, 0, 0.49f));
     for (int tap = 0; tap <= Level184::Note3Taps; ++tap) {
-        const Vec2 at = onCircle(2.35f, Sweep * (float(tap) / Level184::Note3Taps - 0.5f));
+        const Vec2 at = onCircle(2.66f, Sweep * (float(tap) / Level184::Note3Taps - 0.5f));
         gate.decorate(tap < Level184::Note3Taps ? disc(0.15f, 0.05f, theme().ink, 10) : props::noteSign().scaled(0.65f),
                       socket.moved(at.x, at.y, -0.02f));
     }
+    // A band as wide as a fingertip round the key, touched just where it is drawn: neither over the gate round it nor
+    // over the key inside it, which is the portal's.
     const Shape collar =
-        ring(1.6f, 1.75f, 0.15f, theme().metal, 24) + plate(polygon(3, 0.32f), 0.2f, Accent, 0).at(0, 1.75f);
-    gate.place("Note3Target", collar.rolled(-Sweep / 2), socket).touch({4.4f, 4.4f, 1.6f}).swings(Sweep, towardsViewer);
+        ring(1.64f, 2.46f, 0.15f, theme().metal, 24) + plate(polygon(3, 0.32f), 0.2f, Accent, 0).at(0, 2.1f);
+    gate.place("Note3Target", collar.rolled(-Sweep / 2), socket).touchShape().swings(Sweep, towardsViewer);
 
     const Shape lid = plate(polygon(6, 1.22f), 0.36f, Accent, 0.1f) + ring(0.62f, 0.9f, 0.41f, theme().panel, 6) +
                       plate(polygon(6, 0.55f), 0.6f, shining(Energy), 0.2f) +
                       plate(polygon(6, 1.2f), 0.02f, Accent, 0).yawed(180);
-    key.place("PortalKeyPlacedBreak", lid, {0, 0, -0.26f}).swings(140, Vec3::up, {-1.05f, 0, 0});
+    // Taps on the key's lid turn the collar too, and the open lid, which stands over the collar, takes the note as a
+    // tap on the collar would. So does a tap on the note inside.
+    key.place("PortalKeyPlacedBreak", lid, {0, 0, -0.26f})
+        .swings(140, Vec3::up, {-1.05f, 0, 0})
+        .touchShape()
+        .forwardsTo("Note3Target");
     Model note(props::note().shape.scaled(0.6f));
     note.axes = props::note().axes;
-    gate.place("note3", note, socket.moved(0, 0, -0.76f));
+    gate.place("note3", note, socket.moved(0, 0, -0.76f)).touchShape().forwardsTo("Note3Target");
 }
 
 void buildRoadsEnd(View& bike, const Spot& stop) {

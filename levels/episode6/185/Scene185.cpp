@@ -138,7 +138,8 @@ Shape lever() {
 }
 
 Model looseLever() {
-    return touchable(lever().at(0, -1.4f).rolled(40), 0.6f);
+    // With room round it for a fingertip, and not over the stone that stands beside the one on the crate.
+    return touchable(lever().at(0, -1.4f).rolled(40), 0.3f);
 }
 
 /// A camp on the shore: one lever lies on a crate, and a loose stone hides a note.
@@ -349,7 +350,8 @@ void buildLanding(Scene& scene, View& cross) {
 
     buildFlipper(cross);
     cross.decorate(buildings::crate(4), {11.5f, 0, 32});
-    cross.place("note1", props::note(), Spot(11.5f, 5.2f, 32).yawed(25).tilted(10));
+    // Clear of the pot behind it, with less room round it than a note has, which would reach over the pot.
+    cross.place("note1", props::note(), Spot(10.9f, 5.2f, 32).yawed(25).tilted(10)).untouchable().touch(0.25f);
     props::pot(cross, "Pot13", {15.5f, 0, 37});
     props::pot(cross, "Pot33", {-16, 0, 27});
     scene.via("zoomA1Cross", 0, top.moved(0, 12, LandingEnd - 8));

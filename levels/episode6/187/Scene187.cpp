@@ -156,7 +156,8 @@ void buildKeyBase(View& cross) {
     const Outline outline = polygon(5, 1.15f);
     cross.decorate(props::pedestal(3.6f, 1.7f), Foot);
     cross.decorate(plate(polygon(10, 2.1f), 1.2f, Slate, 0.2f), face.moved(0, 0, 1.2f));
-    cross.place("keyBase1", props::socket(outline), face)
+    // Touched where it is drawn, and not over the pot beside it.
+    cross.place("keyBase1", props::closeSocket(outline), face)
         .place("keyPlaced1", props::key(outline).shape, {0, 0, -0.2f})
         .swings(360, towardsViewer)
         .emit(effects::sparks());
@@ -177,8 +178,10 @@ void buildNoteDoor(View& hall) {
                          rim(rectangle(12, Height), 0.7f, 0.5f, theme().trim).at(0, Height / 2);
     const Shape grip = box({4.5f, 0.7f, 1.3f}, Accent).at(0, Height + 0.3f);
     Prop& door = footer.place("DoorNote2", screen + grip, {0, 0.3f - Height, 0}).slides({0, Height, 0});
-    door.touch({7, 3, 2}, {0, Height + 0.3f, 0});
-    door.place("note2", props::note(), {0, 5, -0.45f});
+    // It is dragged by its grip, or anywhere on the screen, which slides as the grip does; the note on it, as large as
+    // a fingertip, is touched on itself, so that a touch beside it still finds the screen.
+    door.touch({7, 3, 2}, {0, Height + 0.3f, 0}).touchShape();
+    door.place("note2", props::note(), {0, 5, -0.45f}).untouchable().touchShape();
 
     const Spot lantern{7.8f, 0, 21};
     hall.decorate(stoneLantern(), lantern);

@@ -127,8 +127,11 @@ void buildHangingPortal(View& court, const Spot& spot) {
     court.place("PortalFlip", axle.withMirror(), spot.moved(0, props::PortalCentre.y)).moves(flip);
 
     const props::Portal portal = props::portal(court, spot);
-    portal.gate.place("PortalUnderside",
-                      (block({24.4f, 1.4f, 11.4f}, Slate) + block({6, 1.38f, 9}, Slate).at(0, 0, -9)).at(0, -1.1f));
+    // What shows of the slab under the gate, at the foot of the key's stand, is touched as the portal.
+    const Shape underside =
+        (block({24.4f, 1.4f, 11.4f}, Slate) + block({6, 1.38f, 9}, Slate).at(0, 0, -9)).at(0, -1.1f);
+    portal.gate.place("PortalUnderside", underside);
+    portal.gate.touchShape(underside);
     court.zoom("zoomPortal", portal.gate.world({0, 0, -20}).position);
     court.decorate(nature::seedling(), spot.moved(6.2f, 0, -9));
     props::pot(portal.view, "Pot33", {-6, 0.2f, 18.5f});

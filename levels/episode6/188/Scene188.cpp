@@ -281,7 +281,8 @@ void buildWoods(Scene& scene, Vec3 receiver) {
     scene.via("camA3Cinema", at(4, 16, 132), at(13, 26, 198));
 
     view.decorate(props::pedestal(4, 1.6f), {15, 0, 17});
-    view.place("NoteStonePickUp", touchable(nature::pebble(5, Accent).at(0, -0.4f), 1.2f), {15, 4.5f, 17})
+    // With room round it for a fingertip, short of the pot behind it.
+    view.place("NoteStonePickUp", touchable(nature::pebble(5, Accent).at(0, -0.4f), 0.4f), {15, 4.5f, 17})
         .item(Level188::itemKinds[Level188::Items::NoteRock]);
     view.decorate(poseStone(3), Spot(-19, 0, 20).yawed(-44));
     props::pot(view, "Pot12", {21, 0, 32});
@@ -297,7 +298,8 @@ void buildCliffNote(View& view, const Spot& spot) {
         view.place("CliffNote2", block({5, 12, 3}, theme().rock.shaded(1.15f)).at(0, -6), spot).slides({0, Rise, 0});
     slab.decorate(props::handle({0, 1}, {3, 1.3f}).shape, {0, 5, -1.5f});
     slab.decorate(glyphs::chevron().scaled(1.3f), {0, 3.4f, -1.5f});
-    slab.touch({6, 6, 4}, {0, 4, 0});
+    // Touched on its upper part, round the grip, no wider than the slab nor far above it.
+    slab.touch({5, 5.4f, 4}, {0, 3.7f, 0});
     slab.decorate(plate(3.2f, 3.6f, 0.05f, theme().panel, 0), {0, -1.6f, -1.5f});
     slab.place("note2", props::note(), {0, -1.6f, -1.75f});
     slab.place("CliffNote2Door", plate(3.6f, 4, 0.3f, theme().trim), {0, -1.6f, -1.9f})

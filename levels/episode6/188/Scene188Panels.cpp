@@ -133,8 +133,11 @@ void controlFrame(Prop& face, int index, int sign, const Spot& spot) {
     const std::string button = numbered("ControlButton", index);
     Prop& frame = face.place(numbered("ControlBFrame", index), disc(Radius, Depth, theme().panel.shaded(0.7f)), spot);
     frame.orient(Vec3::down, towardsViewer).touchShape().forwardsTo(button);
-    frame.attach("Turret", ring(1.45f, Radius + 0.06f, Depth + 0.1f, theme().metal) +
-                               plate({{-0.75f, 1.5f}, {0, 2.75f}, {0.75f, 1.5f}}, Depth + 0.2f, theme().ink, 0.1f));
+    // The turret's rim and pointer stand round the frame, and are touched as it is.
+    const Shape turret = ring(1.45f, Radius + 0.06f, Depth + 0.1f, theme().metal) +
+                         plate({{-0.75f, 1.5f}, {0, 2.75f}, {0.75f, 1.5f}}, Depth + 0.2f, theme().ink, 0.1f);
+    frame.attach("Turret", turret);
+    frame.touchShape(turret);
     frame.place(button, props::button(1.25f, darkSign(glyphs::symbol(sign), 1.5f)), {0, 0, -Depth});
     frame.place(numbered("LaserControl", index), props::laser(Energy, 0.16f), Spot(0, 0, -BeamHeight).tilted(-90))
         .castsNoShadow();

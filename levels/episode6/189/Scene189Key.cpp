@@ -142,8 +142,10 @@ Shape noteTablet(std::initializer_list<int> tiles) {
 }
 
 void placeKeyPiece(Place& place, int tile, Level189::Items item, const Spot& spot) {
-    place.place(numbered("PortalKeyPartPickup", tile), touchable(keyPiece(tile), 0.5f), spot)
-        .item(Level189::itemKinds[int(item)]);
+    // As large as a fingertip, it is touched on itself, and not over the sill of the niche that it stands in.
+    place.place(numbered("PortalKeyPartPickup", tile), keyPiece(tile), spot)
+        .item(Level189::itemKinds[int(item)])
+        .touchShape();
 }
 
 void buildKeyMaker(View& cross, const Spot& spot) {
@@ -167,7 +169,8 @@ void buildPortal(View& cross, const Spot& spot) {
     Scene& scene = cross.scene();
     Prop& gate = cross.place("Portal", props::portalGate(), spot);
     View& view = scene.view("camPortal", gate.world({0, 0, -28}).position, gate.world({0, 11, 0}).position);
-    gate.from(view).touch({14, 14, 1}, props::PortalCentre);
+    // Touched across its opening, and wherever else the gate and the key's stand are seen.
+    gate.from(view).touch({14, 14, 1}, props::PortalCentre).touchShape();
     scene.via("camThroughPortal", gate.world(props::PortalCentre + Vec3{0, 0, -0.9f}));
     gate.place("PortalEnergy", props::portalEnergy(), props::PortalCentre).unit(38).castsNoShadow();
     cross.zoomArea("zoomPortal", gate.world(props::PortalCentre), {20, 24, 3});
@@ -176,9 +179,13 @@ void buildPortal(View& cross, const Spot& spot) {
     gate.decorate(block({6, 0.7f, 4}, theme().trim) + taperedBlock({4, 4.4f, 2.6f}, 0.8f, theme().stone),
                   {0, 0, -10.6f});
     gate.decorate(plate(polygon(6, 3), 1.2f, theme().stone, 0.2f), socket.moved(0, 0, 1.2f));
-    gate.place("PortalKeyTarget", props::socket(polygon(6, KeyRadius + 0.1f)), socket);
-    placeSymbols(gate.place("PortalKeyPlaced", wholeKey(), socket.moved(0, 0, -KeyFace)), "PkeyPSymbol", theme().panel,
-                 {0, 0, -KeyFace});
+    // Touched where it is drawn, and not over the stand round it.
+    gate.place("PortalKeyTarget", props::closeSocket(polygon(6, KeyRadius + 0.1f)), socket);
+    // A tap on the key in the socket is one on the socket, which gives the key back.
+    placeSymbols(gate.place("PortalKeyPlaced", wholeKey(), socket.moved(0, 0, -KeyFace))
+                     .touchShape()
+                     .forwardsTo("PortalKeyTarget"),
+                 "PkeyPSymbol", theme().panel, {0, 0, -KeyFace});
     gate.decorate(nature::seedling(), {5.6f, 0, -9});
 
     // Half of the note's pattern stands here, and spins round when the whole is tried: it rises first, so that its

@@ -255,8 +255,8 @@ View& buildScaler(Place& place, const Spot& spot) {
     table.decorate(gear(2, 0.3f).at(-1.5f, 4.6f) + gear(1.3f, 0.3f, Cobalt).at(1.7f, 4.6f));
     View& view = table.closeUp("camI3", {10, 10}, Raised.moved(0, 0, -1.2f));
 
-    // The bench takes the touches that would reach the works inside it.
-    table.touch({10.6f, 8.9f, 1}, {0, 4.45f, 0});
+    // The bench takes the touches that would reach the works inside it, and the rest of it those on itself.
+    table.touch({10.6f, 8.9f, 1}, {0, 4.45f, 0}).touchShape();
     // The lock bears the sign of the workshop that opens it.
     const Shape lock = hood({9.4f, 9, 0.4f}) + glyphs::padlock(theme().panel).scaled(3).at(0, 1.2f) +
                        sumsSign(Salt).scaled(1.6f).at(0, -2.2f);
@@ -310,8 +310,10 @@ View& buildCloner(Place& place, const Spot& spot) {
     for (int i : {0, 1}) {
         Model slot = props::socket(rectangle(3.1f, 1.5f, 0.2f));
         slot.shape += keySign(Medium, Faint).at(0, 0, -0.04f);
-        // The key's box encloses the slot's, which stays usable under a copy.
+        // The key's box encloses the slot's, which stays usable under a copy, and hands the touches on it to the copy
+        // while there is one.
         frame.place(numbered("SpecialKey2Target", i), slot, {i == 0 ? -2.5f : 2.5f, 0, -0.4f})
+            .forwardsTo(numbered("SpecialKey2Placed", i))
             .place(numbered("SpecialKey2Placed", i), key(Medium), {0, 0, -0.25f})
             .touch({4.8f, 3.2f, 1.6f});
     }
@@ -336,8 +338,10 @@ View& buildPillars(Place& place, const Spot& spot) {
     hooks += rim(rectangle(1.5f, 3.6f, 0.3f), 0.06f, 0.04f, Faint).at(0.95f, 0, -0.3f).withMirror() +
              glyphs::sign('+').scaled(0.35f).at(0, 0, -0.3f);
 
+    // Touched round its board, and on the post under it.
     Prop& left = stand.place("I6Pillar0", touchable(hooks, 0.3f), {HooksX, 7.2f, -1.2f}).slides({0, HooksRise, 0});
     left.decorate(prism(8, 0.7f, 6, Copper), {0, -7, 0.45f});
+    left.touchShape();
     for (int size : {Small, Medium, Large})
         for (int hook : {0, 1})
             left.place(numbered(SpecialKeys[size], 3 + hook) + "Placed", key(size),

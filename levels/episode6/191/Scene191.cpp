@@ -67,10 +67,11 @@ void buildSecrets(View& towerFoot, View& cannon, View& quay, View& forecourt) {
     Shape lily =
         rod({0, -3, 0}, {0, 6, 0}, 0.18f, theme().foliage) + ringOf(nature::leaf(4, 1.4f, 70), 5) +
         (glyphs::symbol(23, Color::white).scaled({4, 4, 6}) + ball(0.45f, Accent).at(0, 0.2f, -0.3f)).at(0, 6, -0.2f);
-    towerFoot.place("note3Flower", touchable(lily.scaled(0.75f)), {7, 0, 29}).glides({0, 2, 0});
+    // Each is touched on itself: the flower's leaves spread over the ground, where a box round them reached over the
+    // walk mark beside it, and the crystal leans over the pot behind it.
+    towerFoot.place("note3Flower", lily.scaled(0.75f), {7, 0, 29}).touchShape().glides({0, 2, 0});
     cannon.decorate(nature::crystalPile(2).scaled(0.55f), {8, 0, 22});
-    cannon.place("note3Crystal", touchable(nature::crystal(1.2f, 9, Energy), 0.4f), {8, -2.5f, 22})
-        .glides({0, 2.4f, 0});
+    cannon.place("note3Crystal", nature::crystal(1.2f, 9, Energy), {8, -2.5f, 22}).touchShape().glides({0, 2.4f, 0});
 
     Prop& shrine = quay.place("note3Area",
                               nichePillar(5, theme().stone) + block({6, 4, 3}, theme().stone).at(0, 9.9f) +

@@ -188,8 +188,10 @@ void buildCabin(Prop& ship, View& atGangway) {
         .from(inside);
     // The way in lies within the hull, which covers it at every berth but the last.
     atGangway.zoomArea("zoomInterior", Gangway + Vec3{0, DoorHeight / 2, 2}, {DoorWidth, DoorHeight, 1});
+    // Touched on the hull's side beside the door, and wherever else its fittings are seen, the cabin on top too.
     ship.place("shipDeco", shipFittings())
         .touch({60, SideHeight + 4, 1}, {DoorX + DoorWidth / 2 + 30, SideHeight / 2, 0})
+        .touchShape()
         .from(atGangway);
     scene.via("camA3Cinema", Gangway + Vec3{10, 12, -24}, Gangway + Vec3{1, 10, 0});
 }
