@@ -1,6 +1,7 @@
 #include "levels/common/PortalEnding.h"
 
 #include "engine/scene/Templates.h"
+#include "levels/common/Gestures.h"
 
 #include <algorithm>
 
@@ -19,29 +20,32 @@ void PortalEnding::init() const {
         }
         made->setActive(false);
     }
-    setVisible({energy, keyPlaced}, false);
-    setVisible(alsoLit, false);
+    if (!lightsWith) {
+        setVisible({energy, keyPlaced}, false);
+        setVisible(alsoLit, false);
+    }
     if (ringCloses) gate->usable = false;
-    gate->soundLoop = Sound(AudioLib::portalAmbience, true);
-    if (keyClicks) keyPlaced->soundActivate = Sound(AudioLib::gateStoneInsert);
-    energy->soundActivate = Sound(AudioLib::portalOpen);
+    (humming ? humming : gate)->soundLoop = Sound(AudioLib::portalAmbience, true);
+    if (keyClicks) (clicking ? clicking : keyPlaced)->soundActivate = Sound(AudioLib::gateStoneInsert);
+    (opening ? opening : energy)->soundActivate = Sound(AudioLib::portalOpen);
 }
 
 bool PortalEnding::placeKey(QuestName quest) const {
     if (!LevelBase::usingItem(keyItem) || !(keyOnHit ? keyTarget->hit : keyTarget->focused)) return false;
     if (keyStamp != 0 && !stampOnce(keyPlaced, keyStamp)) return false;
-    if (ringCloses) gate->usable = true;
+    if (ringCloses && keyOpensRing) gate->usable = true;
     if (socketCloses) keyTarget->usable = false;
+    if (socketHides) keyTarget->visible = false;
     CameraControls::removeUsedItem();
     setVisible({keyPlaced, energy}, true);
     setVisible(alsoLit, true);
     update();
-    LevelBase::solveQuest(quest);
+    if (!quest.empty()) LevelBase::solveQuest(quest);
     return true;
 }
 
 void PortalEnding::update() const {
-    keepPortalEffectLit(energy);
+    keepPortalEffectLit(lightsWith ? lightsWith : energy);
 }
 
 bool PortalEnding::enterIfTapped() const {
@@ -54,6 +58,7 @@ bool PortalEnding::enterIfTapped() const {
     case Exit::OpenRing: tapped = gate->focused && keyPlaced->visible; break;
     case Exit::Light: tapped = lightTapped(); break;
     case Exit::RingOrLight: tapped = gate->focused || lightTapped(); break;
+    case Exit::FrontLight: tapped = energy->focused; break;
     }
     if (tapped) leave();
     return tapped;
@@ -61,7 +66,19 @@ bool PortalEnding::enterIfTapped() const {
 
 void PortalEnding::leave() const {
     CameraControls::finishLevel(cameraBeyond);
-    if (hushOnLeaving && gate->soundLoop && gate->soundLoop->source) gate->soundLoop->source->mute = true;
+    const Element* hum = humming ? humming : gate;
+    if (hushOnLeaving && hum->soundLoop && hum->soundLoop->source) hum->soundLoop->source->mute = true;
+}
+
+bool PortalEnding::takeKeyBack() const {
+    if (!keyPlaced->visible || !(keyOnHit ? keyTarget->hit : keyTarget->focused)) return false;
+    if (!takeBack(keyItem, keyPlaced)) return false;
+    if (keyStamp != 0) LevelBase::unstamp(keyPlaced);
+    if (ringCloses && keyOpensRing) gate->usable = false;
+    energy->visible = false;
+    setVisible(alsoLit, false);
+    update();
+    return true;
 }
 
 void keepPortalEffectLit(const Element* placedKey) {
