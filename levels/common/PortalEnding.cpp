@@ -6,6 +6,15 @@
 #include <algorithm>
 
 namespace tolvane {
+namespace {
+
+// The effect is no element, so it follows what lights it by hand.
+void keepPortalEffectLit(const Element* light) {
+    SceneObject* effect = LevelBase::portalParticles;
+    if (effect && effect->active() != light->visible) effect->setActive(light->visible);
+}
+
+} // namespace
 
 void PortalEnding::init() const {
     LevelBase::portalParticles = Templates::instantiate(effect);
@@ -78,43 +87,6 @@ bool PortalEnding::takeKeyBack() const {
     energy->visible = false;
     setVisible(alsoLit, false);
     update();
-    return true;
-}
-
-void keepPortalEffectLit(const Element* placedKey) {
-    SceneObject* effect = LevelBase::portalParticles;
-    if (effect && effect->active() != placedKey->visible) effect->setActive(placedKey->visible);
-}
-
-void hidePortalEnergyWithItsEffect(Element* energy, std::string_view effect) {
-    LevelBase::portalParticles = Templates::instantiate(effect);
-    if (SceneObject* made = LevelBase::portalParticles) {
-        made->setParent(energy->gameObject, Keep::LocalPose);
-        made->setActive(false);
-    }
-    energy->visible = false;
-}
-
-void closePortalWithItsEffect(Element* portal, Element* energy, std::string_view effect) {
-    hidePortalEnergyWithItsEffect(energy, effect);
-    portal->usable = false;
-}
-
-void closeValleyPortal(Element* portal, Element* energy, Element* placedKey, std::string_view effect) {
-    placedKey->visible = false;
-    closePortalWithItsEffect(portal, energy, effect);
-    placedKey->soundActivate = Sound(AudioLib::gateStoneInsert);
-    portal->soundLoop = Sound(AudioLib::portalAmbience, true);
-    energy->soundActivate = Sound(AudioLib::portalOpen);
-}
-
-bool openValleyPortal(Element* socket, Element* placedKey, Element* portal, Element* energy) {
-    if (!stampOnce(placedKey, 2)) return false;
-    portal->usable = true;
-    socket->usable = false;
-    CameraControls::removeUsedItem();
-    setVisible({placedKey, energy}, true);
-    keepPortalEffectLit(placedKey);
     return true;
 }
 

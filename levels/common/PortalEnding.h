@@ -141,14 +141,4 @@ private:
     }
 };
 
-/// The portal's effect is no element, so a restored level would leave it dark before an open portal: it follows the
-/// placed key.
-void keepPortalEffectLit(const Element* placedKey);
-
-void hidePortalEnergyWithItsEffect(Element* energy, std::string_view effect);
-void closePortalWithItsEffect(Element* portal, Element* energy, std::string_view effect = "PortalParticles");
-void closeValleyPortal(Element* portal, Element* energy, Element* placedKey,
-                       std::string_view effect = "PortalParticles");
-bool openValleyPortal(Element* socket, Element* placedKey, Element* portal, Element* energy);
-
 } // namespace tolvane
