@@ -38,7 +38,7 @@ ElementGrid rowsOf(const ElementList& anchors, std::size_t columns) {
 
 // Set-up
 
-// The key comes out of the socket again on a tap with nothing in hand, and the flame at its foot with it.
+// The key comes out of the socket again on a tap that puts no key in, and the flame at its foot with it.
 PortalEnding Level50::portalEnding() {
     PortalEnding portal =
         PortalEnding::coast(portalGate, zadnji, portalKeyPlace, portalKeyPlaced, camPortalInside, Items::PortalKey);
