@@ -1,10 +1,20 @@
 #include "levels/common/PortalEnding.h"
 
 #include "engine/scene/Templates.h"
+#include "levels/common/Gestures.h"
 
 #include <algorithm>
 
 namespace tolvane {
+namespace {
+
+// The effect is no element, so it follows what lights it by hand.
+void keepPortalEffectLit(const Element* light) {
+    SceneObject* effect = LevelBase::portalParticles;
+    if (effect && effect->active() != light->visible) effect->setActive(light->visible);
+}
+
+} // namespace
 
 void PortalEnding::init() const {
     LevelBase::portalParticles = Templates::instantiate(effect);
@@ -23,29 +33,32 @@ void PortalEnding::init() const {
         }
         made->setActive(false);
     }
-    setVisible({energy, keyPlaced}, false);
-    setVisible(alsoLit, false);
+    if (!lightsWith) {
+        setVisible({energy, keyPlaced}, false);
+        setVisible(alsoLit, false);
+    }
     if (ringCloses) gate->usable = false;
-    gate->soundLoop = Sound(AudioLib::portalAmbience, true);
-    if (keyClicks) keyPlaced->soundActivate = Sound(AudioLib::gateStoneInsert);
-    energy->soundActivate = Sound(AudioLib::portalOpen);
+    (humming ? humming : gate)->soundLoop = Sound(AudioLib::portalAmbience, true);
+    if (keyClicks) (clicking ? clicking : keyPlaced)->soundActivate = Sound(AudioLib::gateStoneInsert);
+    (opening ? opening : energy)->soundActivate = Sound(AudioLib::portalOpen);
 }
 
 bool PortalEnding::placeKey(QuestName quest) const {
     if (!LevelBase::usingItem(keyItem) || !(keyOnHit ? keyTarget->hit : keyTarget->focused)) return false;
     if (keyStamp != 0 && !stampOnce(keyPlaced, keyStamp)) return false;
-    if (ringCloses) gate->usable = true;
+    if (ringCloses && keyOpensRing) gate->usable = true;
     if (socketCloses) keyTarget->usable = false;
+    if (socketHides) keyTarget->visible = false;
     CameraControls::removeUsedItem();
     setVisible({keyPlaced, energy}, true);
     setVisible(alsoLit, true);
     update();
-    LevelBase::solveQuest(quest);
+    if (!quest.empty()) LevelBase::solveQuest(quest);
     return true;
 }
 
 void PortalEnding::update() const {
-    keepPortalEffectLit(energy);
+    keepPortalEffectLit(lightsWith ? lightsWith : energy);
 }
 
 bool PortalEnding::enterIfTapped() const {
@@ -58,6 +71,7 @@ bool PortalEnding::enterIfTapped() const {
     case Exit::OpenRing: tapped = gate->focused && keyPlaced->visible; break;
     case Exit::Light: tapped = lightTapped(); break;
     case Exit::RingOrLight: tapped = gate->focused || lightTapped(); break;
+    case Exit::FrontLight: tapped = energy->focused; break;
     }
     if (tapped) leave();
     return tapped;
@@ -65,43 +79,18 @@ bool PortalEnding::enterIfTapped() const {
 
 void PortalEnding::leave() const {
     CameraControls::finishLevel(cameraBeyond);
-    if (hushOnLeaving && gate->soundLoop && gate->soundLoop->source) gate->soundLoop->source->mute = true;
+    const Element* hum = humming ? humming : gate;
+    if (hushOnLeaving && hum->soundLoop && hum->soundLoop->source) hum->soundLoop->source->mute = true;
 }
 
-void keepPortalEffectLit(const Element* placedKey) {
-    SceneObject* effect = LevelBase::portalParticles;
-    if (effect && effect->active() != placedKey->visible) effect->setActive(placedKey->visible);
-}
-
-void hidePortalEnergyWithItsEffect(Element* energy, std::string_view effect) {
-    LevelBase::portalParticles = Templates::instantiate(effect);
-    if (SceneObject* made = LevelBase::portalParticles) {
-        made->setParent(energy->gameObject, Keep::LocalPose);
-        made->setActive(false);
-    }
+bool PortalEnding::takeKeyBack() const {
+    if (!keyPlaced->visible || !(keyOnHit ? keyTarget->hit : keyTarget->focused)) return false;
+    if (!takeBack(keyItem, keyPlaced)) return false;
+    if (keyStamp != 0) LevelBase::unstamp(keyPlaced);
+    if (ringCloses && keyOpensRing) gate->usable = false;
     energy->visible = false;
-}
-
-void closePortalWithItsEffect(Element* portal, Element* energy, std::string_view effect) {
-    hidePortalEnergyWithItsEffect(energy, effect);
-    portal->usable = false;
-}
-
-void closeValleyPortal(Element* portal, Element* energy, Element* placedKey, std::string_view effect) {
-    placedKey->visible = false;
-    closePortalWithItsEffect(portal, energy, effect);
-    placedKey->soundActivate = Sound(AudioLib::gateStoneInsert);
-    portal->soundLoop = Sound(AudioLib::portalAmbience, true);
-    energy->soundActivate = Sound(AudioLib::portalOpen);
-}
-
-bool openValleyPortal(Element* socket, Element* placedKey, Element* portal, Element* energy) {
-    if (!stampOnce(placedKey, 2)) return false;
-    portal->usable = true;
-    socket->usable = false;
-    CameraControls::removeUsedItem();
-    setVisible({placedKey, energy}, true);
-    keepPortalEffectLit(placedKey);
+    setVisible(alsoLit, false);
+    update();
     return true;
 }
 

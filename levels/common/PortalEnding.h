@@ -19,6 +19,7 @@ struct PortalEnding {
         OpenRing,    ///< a tap on the ring, which answers from the start but leads out only once the key is in
         Light,       ///< a tap on the light in the ring
         RingOrLight, ///< a tap on either
+        FrontLight,  ///< a tap on the light, and not on its second face
     };
 
     Element* gate;         ///< The ring. It hums while the level runs.
@@ -51,6 +52,17 @@ struct PortalEnding {
     Exit exit = Exit::Ring;
     /// Whether the hum stops as the player leaves.
     bool hushOnLeaving = true;
+    /// What hums, what clicks as the key goes in and what sounds as the light comes on, where that is not the ring,
+    /// the placed key and the light.
+    Element* humming = nullptr;
+    Element* clicking = nullptr;
+    Element* opening = nullptr;
+    /// Whether the key opens the ring to taps; a portal left through its light may keep its ring shut for good.
+    bool keyOpensRing = true;
+    /// Whether the socket goes out of sight once the key is in.
+    bool socketHides = false;
+    /// For a portal that needs no key: its light stands from the start, and its effect comes on as this shows.
+    const Element* lightsWith = nullptr;
 
     /// For a level whose bindings have the planets' names.
     template <class Bindings>
@@ -106,7 +118,8 @@ struct PortalEnding {
 
     /// Closes the portal, and gives it its effect and its sounds.
     void init() const;
-    /// On a tap on the socket with the key selected. True when the key went in.
+    /// On a tap on the socket with the key selected, closing the quest; a key that was taken out again closes none the
+    /// next time, where it is given the empty name. True when the key went in.
     bool placeKey(QuestName quest) const;
     /// The effect is no element, so a restored level would leave it dark before an open portal: in every frame it
     /// follows the light that it lies under, which the key switches on.
@@ -115,6 +128,9 @@ struct PortalEnding {
     bool enterIfTapped() const;
     /// Leaves through the portal, for a level whose way out is its own: a timer, a finger lifted, a ride.
     void leave() const;
+    /// On a tap on the socket that puts no key in, for a portal whose key comes out again: the key goes back into the
+    /// hand and the portal darkens and closes. True when it did.
+    bool takeKeyBack() const;
 
 private:
     /// The worlds before the planets: the key clicks home, and the effect keeps the pose that its template gives it.
@@ -140,15 +156,5 @@ private:
         return portal;
     }
 };
-
-/// The portal's effect is no element, so a restored level would leave it dark before an open portal: it follows the
-/// placed key.
-void keepPortalEffectLit(const Element* placedKey);
-
-void hidePortalEnergyWithItsEffect(Element* energy, std::string_view effect);
-void closePortalWithItsEffect(Element* portal, Element* energy, std::string_view effect = "PortalParticles");
-void closeValleyPortal(Element* portal, Element* energy, Element* placedKey,
-                       std::string_view effect = "PortalParticles");
-bool openValleyPortal(Element* socket, Element* placedKey, Element* portal, Element* energy);
 
 } // namespace tolvane

@@ -66,6 +66,7 @@ void Level6::init() {
     initItems(itemKinds);
     initQuests(quests, quests);
     solvedSetLaserHeight = solvedOpenLeftDoor = false;
+    machineValues = {};
 
     mn1 = {newMachine1_l1, newMachine1_r1, newMachine1_r2, newMachine1_r3, newMachine1_weight};
     mn2 = {newMachine2_l1, newMachine2_r1, newMachine2_r2, newMachine2_r3, newMachine2_weight};
@@ -200,19 +201,13 @@ int Level6::handleNewMachine(const std::array<Element*, 5>& machine, Interaction
 }
 
 // Every event moves the machines, so that a dial goes on turning while a finger works elsewhere.
-void Level6::processEvent(InteractionEventType type) {
-    const Reading values{handleNewMachine(mn1, type), handleNewMachine(mn2, type), handleNewMachine(mn3, type),
-                         handleNewMachine(mn4, type)};
-    const Vec3 difference = CameraControls::difference;
-    switch (type) {
-    case InteractionEventType::Drag:
-    case InteractionEventType::DragEnd: onDrag(type, difference.xy()); break;
-    case InteractionEventType::Up: onTap(); break;
-    case InteractionEventType::Update: onUpdate(values); break;
-    }
+void Level6::onEveryEvent(InteractionEventType type) {
+    machineValues = {handleNewMachine(mn1, type), handleNewMachine(mn2, type), handleNewMachine(mn3, type),
+                     handleNewMachine(mn4, type)};
 }
 
-void Level6::onDrag(InteractionEventType type, Vec2 difference) {
+void Level6::onDrag(InteractionEventType type) {
+    const Vec2 difference = CameraControls::difference.xy();
     const bool commit = type == InteractionEventType::DragEnd;
     turnSpinners(type, difference);
     if (puller1->focused && hintFlap->current > 0.5f) stateOffset(puller1, 0.5f * difference.y, commit);
@@ -304,7 +299,8 @@ void Level6::useItems() {
     }
 }
 
-void Level6::onUpdate(const Reading& values) {
+void Level6::onUpdate() {
+    const Reading& values = machineValues;
     snapClamps();
     openByMachines(values);
     raiseLaser();

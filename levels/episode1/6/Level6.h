@@ -100,7 +100,10 @@ public:
 
     static inline PortalEnding portalEnding;
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// Drives one machine, `l1`, `r1`, `r2`, `r3` and `weight`, for one event, and returns what it reads.
@@ -117,16 +120,15 @@ private:
     static void initSounds();
     static void initPortal();
 
-    static void onDrag(InteractionEventType type, Vec2 difference);
     static void turnSpinners(InteractionEventType type, Vec2 difference);
     static void setConduit(InteractionEventType type, Vec2 difference);
     static void openLeftTower(InteractionEventType type, Vec2 difference);
 
-    static void onTap();
     static void placeTheKey();
     static void useItems();
 
-    static void onUpdate(const Reading& values);
+    /// What the four machines read after this event moved them.
+    static inline Reading machineValues{};
     static void snapClamps();
     static void openByMachines(const Reading& values);
     static void raiseLaser();

@@ -94,7 +94,6 @@ void Level81::init() {
     textureOffsetSpeed = 0.105f;
     textureOffset = 0;
     fuseCurrent = 0;
-    // Each play may open its portal once more: the flag keeps a key taken out and put back from counting twice.
     hintCheck = false;
 
     setUsable(p1bList, false);
@@ -121,8 +120,14 @@ void Level81::init() {
     setVisible(hexPlacedList, false);
 
     CameraControls::pushCamera(camMain);
-    closePortalWithItsEffect(portal, portalEnergy);
-    portalKeyPlaced->visible = false;
+    // The ring is touched through `portal`, and the stone around it hums; the key comes out again on a tap with
+    // nothing in hand.
+    portalEnding =
+        PortalEnding::valley(portal, portalEnergy, portalKeyHit, portalKeyPlaced, camThroughPortal, Items::PortalKey);
+    portalEnding.humming = portalGate;
+    portalEnding.socketCloses = false;
+    portalEnding.hushOnLeaving = false;
+    portalEnding.init();
     initSounds();
 }
 
@@ -146,7 +151,6 @@ void Level81::initSounds() {
     temple3DoorIn->soundSlide = once(AudioLib::rockSlide_05_T3);
     p3CubeAnim1->soundActivate = once(AudioLib::sfCube);
     rock1->soundActivate = once(AudioLib::explosion, 1000);
-    registerPortalSounds(portalGate, portalKeyPlaced, portalEnergy);
 
     const auto sand = [] { return walking(AudioLib::sandWalk); };
     const auto stone = [] { return walking(AudioLib::stoneWalk); };
@@ -333,10 +337,6 @@ void Level81::onTap() {
             CameraControls::pushCamera(way.camera, ElementList(way.via.begin(), way.via.end()), way.speed);
             break;
         }
-    if (usingItem(Items::PortalKey) && portalKeyHit->hit && !hintCheck) {
-        hintCheck = true;
-        solveQuest(Quest::PlacePortal);
-    }
     if (usingItem(Items::PortalKey) && ignite->focused && !wasStamped(empTNTLine)) {
         stampNow(empTNTLine, FuseSpeed);
         CameraControls::popCamera();
@@ -344,8 +344,12 @@ void Level81::onTap() {
         if (TNTFuseEffect) TNTFuseEffect->play();
     }
     takeAndPlace();
-    portalSocket();
-    if (portal->focused) CameraControls::finishLevel(camThroughPortal);
+    // The key closes its quest once in a play, however often it is taken out and put back.
+    if (portalEnding.placeKey(hintCheck ? QuestName{} : Quest::PlacePortal))
+        hintCheck = true;
+    else
+        portalEnding.takeKeyBack();
+    portalEnding.enterIfTapped();
 }
 
 void Level81::takeAndPlace() {
@@ -381,24 +385,6 @@ void Level81::takeAndPlace() {
         solveQuest(Quest::SolveCube3andKey);
 }
 
-// The key goes into the portal's socket, and out again on a tap with nothing in hand.
-void Level81::portalSocket() {
-    if (!portalKeyHit->hit) return;
-    if (usingItem(Items::PortalKey)) {
-        portalKeyPlaced->visible = true;
-        stampNow(portalKeyPlaced, 2);
-        portalEnergy->visible = true;
-        portal->usable = true;
-        CameraControls::removeUsedItem();
-        keepPortalEffectLit(portalKeyPlaced);
-    } else if (portalKeyPlaced->visible && takeBack(Items::PortalKey, portalKeyPlaced)) {
-        unstamp(portalKeyPlaced);
-        portalEnergy->visible = false;
-        portal->usable = false;
-        keepPortalEffectLit(portalKeyPlaced);
-    }
-}
-
 // Frames
 
 // A waiting cube hovers up and down over its plinth, four seconds each way.
@@ -428,7 +414,7 @@ void Level81::onUpdate() {
         doPuzzleCamera(p3YTilt);
     if (p3Door1->current > 0.95f && stampOnce(p3Base)) empP3Animating = true;
 
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding.update();
 }
 
 void Level81::burnFuse() {

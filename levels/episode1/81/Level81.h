@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode1/81/LevelBase81.h"
 
 #include <array>
@@ -135,6 +136,7 @@ public:
     /// The charge's cord burns through in 1 / `FuseSpeed` seconds, and its glowing texture runs to `FuseBurntAt`.
     static constexpr float FuseSpeed = 0.21f, FuseBurntAt = 0.5f;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);
@@ -152,7 +154,7 @@ public:
     static inline ElementList cube1RotationPoints, cube2RotationPoints, cube3RotationPoints;
     static inline bool empP1Animating = true, empP2Animating = true, empP3Animating = false;
     static inline float textureOffsetSpeed = 0.105f, textureOffset = 0;
-    /// The key has gone into the portal in this play: taken out and put back, it opens no quest again.
+    /// The key has gone into the portal in this play: taken out and put back, it closes no quest again.
     static inline bool hintCheck = false;
     static inline float fuseCurrent = 0;
 
@@ -164,7 +166,6 @@ private:
     static void initSounds();
     static bool wayIsOpen(const Zoom& way);
     static void takeAndPlace();
-    static void portalSocket();
     static void solvedCubes();
     static void swayCube(Element* container, bool animating);
     static void burnFuse();

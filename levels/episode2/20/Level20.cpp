@@ -11,7 +11,7 @@ void Level20::init() {
 
 // Every event follows the ways, whatever its kind: a press on a mark already leads there, and while the finger stays
 // down the controller refuses the same way again.
-void Level20::processEvent(InteractionEventType) {
+void Level20::onEveryEvent(InteractionEventType) {
     followZooms(zooms);
 }
 

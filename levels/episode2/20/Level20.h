@@ -16,7 +16,7 @@ public:
     };
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
 };
 
 } // namespace tolvane

@@ -125,8 +125,11 @@ void Level25::init() {
              gravityMachine2CenterPiece2},
             {0, 0, 1}, RepeatMode::Repeat);
     setUsable({key1, key2, Portal, item_portalKey, note3}, false);
-    closePortalWithItsEffect(Portal, prednji);
-    setVisible({prednji, zadnji, item_portalKeyPlaced}, false);
+    // Only the front of the light leads out.
+    portalEnding =
+        PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish, Items::Key);
+    portalEnding.exit = PortalEnding::Exit::FrontLight;
+    portalEnding.init();
 
     pyramidLevels = pyramidLevelList;
     pyramidCameras = {camTempleFloor1InsideMid, camTempleFloor2InsideMid, camTempleFloor3InsideMid, camTempleTopLevel};
@@ -166,7 +169,6 @@ void Level25::init() {
     setHighlight(barList, 2);
 
     initSounds();
-    registerPortalSounds(Portal, item_portalKeyPlaced, prednji);
     CameraControls::pushCamera(camMain);
 }
 
@@ -174,8 +176,6 @@ void Level25::initSounds() {
     for (Element* button : {gravityMachine1ButtonNormal, gravityMachine1ButtonReverse, gravityMachine2ButtonNormal,
                             gravityMachine2ButtonReverse, gravityMachine1CenterPiece2, gravityMachine2CenterPiece2})
         button->soundActivate = sound(AudioLib::stoneClick, false);
-    Portal->soundLoop = sound(AudioLib::portalAmbience, true);
-    prednji->soundActivate = sound(AudioLib::portalOpen, false);
     for (Element* heavy : {floor1ColumnRevealer, doorPyramidCenter})
         heavy->soundSlide = sound(AudioLib::hugeStoneSlide, true);
     for (Element* kase : {level2KeyRiser, level3KeyRiser, portalKeyRiser, note3Lid})
@@ -239,18 +239,18 @@ void Level25::onUpdate() {
     settleSliders();
     openCentralDoor();
     checkSecret();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
 }
 
 void Level25::onTap() {
     // The doorway leads up only once the central door has begun to open; before, a tap on it goes nowhere.
     if (!insideTopFloorZoom->focused || wasStamped(doorPyramidCenter)) followZooms(zooms);
     if (templeClimbZoom->focused) climb();
-    if (prednji->focused) CameraControls::finishLevel(camPortalFinish);
+    portalEnding.enterIfTapped();
     // The key's quest closes only once the key is in hand: with every slot full it stays where it lies, still asked
     // for.
     pickUp(item_portalKey, Items::Key, Quest::GetPortalKey);
-    placeTheKey();
+    portalEnding.placeKey(Quest::UsePortalKey);
     if (pickUp(key1, Items::GateKey1)) solveQuest(Quest::GetKey1);
     if (pickUp(key2, Items::GateKey2)) solveQuest(Quest::GetKey2);
     pickUpPieces();
@@ -544,15 +544,6 @@ void Level25::raisePortalKey() {
     stampNow(portalKeyRiser, 1);
     handle->usable = false;
     item_portalKey->usable = true;
-}
-
-void Level25::placeTheKey() {
-    if (!usingItem(Items::Key) || !portalKeyHit->hit) return;
-    setVisible({item_portalKeyPlaced, prednji, zadnji}, true);
-    Portal->usable = true;
-    CameraControls::removeUsedItem();
-    keepPortalEffectLit(item_portalKeyPlaced);
-    solveQuest(Quest::UsePortalKey);
 }
 
 // The save: the boards' layouts with their own lengths, the pyramid's turns, and the machines' flags.

@@ -3,6 +3,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode2/25/LevelBase25.h"
 
 #include <array>
@@ -132,6 +133,7 @@ public:
     static inline float lastSliderTargetPos = 0;
     static inline bool handleMovingRight = true;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);
@@ -176,7 +178,6 @@ private:
     static void setGateKey(Element* holder, Element* shown, Element* other);
     static void openCentralDoor();
     static void raisePortalKey();
-    static void placeTheKey();
 
     static inline std::array<Ref<ParticleSystem>, 2> pParticlesOrange, pParticlesRed;
     static inline Ref<ParticleSystem> pFallingSand;

@@ -35,9 +35,10 @@ void Level27::init() {
     blockSlotsUp2.fill(Empty);
     blockSlotsUp2[RestingBlockSlot] = Filled;
 
-    // The portal's light is a template under its front energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(Gate, prednji);
-    setVisible({zadnji, tower1GoToZoom, tower2GoToZoom, tower3GoToZoom}, false);
+    portalEnding = PortalEnding::forest(Gate, prednji, zadnji, PortalKeyHitZoom, item_portalKeyPlaced, camPortalFinish,
+                                        Items::PortalKey);
+    portalEnding.init();
+    setVisible({tower1GoToZoom, tower2GoToZoom, tower3GoToZoom}, false);
     setUsable({tower1InsideKeyZoom, overCrossbowWalkZoom, bridgeStartAcrossZoom, note3}, false);
     overCrossbowWalkZoom->dragPriority = true;
     CameraControls::cameraDistanceThreshold = 100;
@@ -70,7 +71,6 @@ void Level27::init() {
     lastBridgeCamera = camAction1;
     setUsable({item_keyPiece2, item_keyPiece4}, false);
     item_keyPiece6->dragPriority = true;
-    item_portalKeyPlaced->visible = false;
 
     fire = false;
     elapsedTime = elapsedTime2 = 0;
@@ -84,7 +84,6 @@ void Level27::init() {
     _direction = TargetRot = {};
 
     initSounds();
-    registerPortalSounds(Gate, item_portalKeyPlaced, prednji);
     CameraControls::pushCamera(camMain);
 }
 
@@ -144,9 +143,9 @@ void Level27::onDrag(InteractionEventType type) {
 
 void Level27::onTap() {
     navigate();
-    if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
+    portalEnding.enterIfTapped();
     takePortalKey();
-    placePortalKey();
+    portalEnding.placeKey(Quest::UsePortalKey);
     takeBlocks();
     const ElementList* rows[][2] = {{&bridgeSpinnerList, &item_rotatorPlacedList},
                                     {&portalPuzzleList, &item_s1PlacedKeyList},
@@ -197,7 +196,7 @@ void Level27::onUpdate() {
     openBridges();
     returnBlocks();
     noteLid();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
 }
 
 void Level27::fields(SaveBlock& block) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode2/27/LevelBase27.h"
 
 #include <array>
@@ -144,6 +145,7 @@ public:
     static inline Quat _lookRotation{0, 0, 0, 0};
     static inline Vec3 _direction{}, TargetRot{};
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);
@@ -185,7 +187,6 @@ private:
 
     // Blocks
     static void takePortalKey();
-    static void placePortalKey();
     static void takeBlocks();
     static void PutItemInSlot(const ElementList& slots, const ElementList& placed, SlotRow& row);
     static void TakeItemFromSlot(const ElementList& placed, SlotRow& row);

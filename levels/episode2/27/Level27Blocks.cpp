@@ -23,16 +23,6 @@ void Level27::takePortalKey() {
     if (wasStamped(portalKeyOpener)) pickUp(item_portalKey, Items::PortalKey, Quest::GetPortalKey);
 }
 
-// The key in its socket shows the portal, and the portal takes the last tap.
-void Level27::placePortalKey() {
-    if (!itemUsedOn(Items::PortalKey, PortalKeyHitZoom)) return;
-    setVisible({item_portalKeyPlaced, prednji, zadnji}, true);
-    Gate->usable = true;
-    solveQuest(Quest::UsePortalKey);
-    CameraControls::removeUsedItem();
-    keepPortalEffectLit(item_portalKeyPlaced);
-}
-
 // Each block is one of its own: the one tapped is taken. The third rests in the key stone as the level starts; taking
 // it frees its slot.
 void Level27::takeBlocks() {

@@ -2,7 +2,6 @@
 
 #include "core/SaveBlock.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Templates.h"
 #include "levels/common/Rewards.h"
 #include "shell/audio/AudioPlayer.h"
 
@@ -203,13 +202,10 @@ void Level28::init() {
     }
 
     initSounds();
-    registerPortalSounds(Portal, portalKeyPlaced, prednji);
     // The portal needs no key here: its light comes on once the lighthouse opens onto it.
-    portalParticles = Templates::instantiate("PortalParticles");
-    if (SceneObject* effect = portalParticles) {
-        effect->setParent(prednji->gameObject, Keep::LocalPose);
-        effect->setActive(false);
-    }
+    portalEnding = PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, portalKeyPlaced, camPortalFinish, -1);
+    portalEnding.lightsWith = lighthouseInsideZoom;
+    portalEnding.init();
     CameraControls::pushCamera(camMain, nullptr, 1, false, false, NaN);
 }
 
@@ -366,7 +362,7 @@ void Level28::onTap() {
     if (insideBarrelsZoom->focused && wasStamped(doorTempleSecond))
         CameraControls::pushCamera(camIslandBarrelsTemple, nullptr, 1, false, false, NaN);
 
-    if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
+    portalEnding.enterIfTapped();
 
     const auto pickUp = [](Element* element, Items item, bool free, QuestName quest) {
         if (!element->focused || !free) return;
@@ -438,8 +434,8 @@ void Level28::onUpdate() {
     if (gem1Placed->current > 0.9f && gem2Placed->current > 0.9f && gem3Placed->current > 0.9f) {
         stampNow(lighthouseDoor, 0.6f, 0.5f);
         lighthouseInsideZoom->visible = true;
-        if (portalParticles && !portalParticles->active()) portalParticles->setActive(true);
     }
+    portalEnding.update();
     for (std::size_t i = 0; i < lighthouseLightList.size(); ++i) {
         stateOffset(lighthouseLightList[i], LevelTime::deltaTime * 0.1f, true);
         stateOffset(lighthouseLightSmallList[i], LevelTime::deltaTime * 0.1f, true);

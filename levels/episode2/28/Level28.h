@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode2/28/LevelBase28.h"
 
 #include <array>
@@ -156,6 +157,7 @@ public:
     /// Whether the boat moved in the last frame: its wake is heard while it does.
     static inline bool shipMoved = false;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onDrag(InteractionEventType type);
     static void onTap();

@@ -129,9 +129,13 @@ void Level32::init() {
     wheelPosition = initialWheelVector = Vec3::zero;
     lastAngleMove = 0;
     plankHits = plankHitsBack = 0;
-    // The portal's light is a template under its front energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(Portal, prednji);
-    setVisible({prednji, zadnji, item_portalKeyPlaced, item_leverPlace}, false);
+    // The ring stays shut: the way out is through the light, and the socket goes once the key is in.
+    portalEnding = PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish,
+                                        Items::PortalKey);
+    portalEnding.keyOpensRing = false;
+    portalEnding.socketHides = true;
+    portalEnding.init();
+    item_leverPlace->visible = false;
 
     const auto turning = [](Elements gears, Vec3 axis) {
         for (Element* gear : gears) CameraControls::setElementAxis(gear, axis, RepeatMode::Repeat, NaN, NaN);
@@ -156,7 +160,6 @@ void Level32::init() {
     }
 
     initSounds();
-    registerPortalSounds(Portal, item_portalKeyPlaced, prednji);
     CameraControls::pushCamera(camMain, nullptr, 1, false, false, NaN);
 }
 
@@ -230,7 +233,7 @@ void Level32::onUpdate() {
     updateTruckles();
     updateSmallMechanisms();
     updateKeyGears();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
 }
 
 // Taps.
@@ -288,14 +291,8 @@ void Level32::takeAndPlaceItems() {
     }
     if (item_gateKeyPickup->focused && wasStamped(keyBox) && CameraControls::takeItem(Items::PortalKey, true, true))
         solveQuest(Quest::GetPortalKey);
-    if (usingItem(Items::PortalKey) && portalKeyHit->hit) {
-        CameraControls::removeUsedItem();
-        setVisible({item_portalKeyPlaced, prednji, zadnji}, true);
-        solveQuest(Quest::UsePortalKey);
-        portalKeyHit->visible = false;
-        keepPortalEffectLit(item_portalKeyPlaced);
-    }
-    if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
+    portalEnding.placeKey(Quest::UsePortalKey);
+    portalEnding.enterIfTapped();
 }
 
 // The gear trains.

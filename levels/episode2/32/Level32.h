@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode2/32/LevelBase32.h"
 
 #include <array>
@@ -135,6 +136,7 @@ public:
     static inline std::array<int, 2> secretRotDirections{};
     static inline float touchedRotatorTimer = -1;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onDrag(InteractionEventType type);
     static void onTap();

@@ -177,13 +177,14 @@ void Level34::init() {
               false);
     ballMainLaser->visible = true;
     setUsable({item_Key4, PortalGate}, false);
-    // The portal's light is a template under its front energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(PortalGate, prednji);
-    setVisible({item_portalKeyPlaced, innerKey, zadnji, prednji}, false);
+    // The key goes in with the inner key on it, which the secret then draws out.
+    portalEnding = PortalEnding::forest(PortalGate, prednji, zadnji, portalKeyHit, item_portalKeyPlaced,
+                                        camThroughPortal, Items::Item_PortalKey);
+    portalEnding.init();
+    innerKey->visible = false;
     setUsable({key2Pickup, item_Key2, note3}, false);
 
     initSounds();
-    registerPortalSounds(PortalGate, item_portalKeyPlaced, prednji);
 
     // The sand that each temple sheds as its door grinds open: the middle one, the left and the right.
     for (auto [effect, name] :
@@ -289,7 +290,7 @@ void Level34::onUpdate() {
     openTheDoors();
     solveTheRings();
     climbTheStairs();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
 }
 
 void Level34::turnTheStones(InteractionEventType type) {
@@ -306,7 +307,7 @@ void Level34::pullTheInnerKey(InteractionEventType type) {
 
 void Level34::onTap() {
     followTheWays();
-    if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camThroughPortal);
+    portalEnding.enterIfTapped();
     takeAndPlaceKeys();
 }
 
@@ -330,13 +331,7 @@ void Level34::takeAndPlaceKeys() {
     // A full inventory takes nothing, and then nothing is solved: the key stays where it lies for another tap.
     if (item_PortalKey->focused && CameraControls::takeItem(Items::Item_PortalKey)) solveQuest(Quest::GetPortalKey);
 
-    if (usingItem(Items::Item_PortalKey) && portalKeyHit->hit) {
-        setVisible({item_portalKeyPlaced, innerKey, zadnji, prednji}, true);
-        CameraControls::removeUsedItem();
-        PortalGate->usable = true;
-        solveQuest(Quest::UsePortalKey);
-        keepPortalEffectLit(item_portalKeyPlaced);
-    }
+    if (portalEnding.placeKey(Quest::UsePortalKey)) innerKey->visible = true;
 
     if (key2Pickup->focused && CameraControls::takeItem(item_Key2, Items::Item_Key)) {
         key2Pickup->visible = false;

@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode2/34/LevelBase34.h"
 
 #include <array>
@@ -84,6 +85,7 @@ public:
     static inline Element* currentCamera = nullptr;
     static inline Element* lastThingLaserHit = nullptr;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onDrag(InteractionEventType type);
     static void onTap();

@@ -72,10 +72,12 @@ void Level37::init() {
 
     setVisible({ladderWoodReveal1, ladderWoodReveal2}, false);
     laddersGroundFixGoUpZoom->usable = false;
-    // The portal's light is a template under its front energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(Portal, prednji);
-    setVisible({item_keyConnected, key1Show, key2Show, key3Show, keyPlacerHit, zadnji, prednji, PortalKeyPlacer,
-                keyPlacer1, portal, portalKeyHit},
+    // The ring stays shut: the way out is through the light.
+    portalEnding =
+        PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, PortalKeyPlacer, camPortalFinish, Items::PortalKey);
+    portalEnding.keyOpensRing = false;
+    portalEnding.init();
+    setVisible({item_keyConnected, key1Show, key2Show, key3Show, keyPlacerHit, keyPlacer1, portal, portalKeyHit},
                false);
     setUsable({item_Key3, item_ladderPiecePickup1}, false);
     item_Key1->usable = true;
@@ -104,7 +106,6 @@ void Level37::init() {
     branchClick = 0;
 
     initSounds();
-    registerPortalSounds(Portal, PortalKeyPlacer, prednji);
     CameraControls::pushCamera(camMain);
 }
 
@@ -198,9 +199,9 @@ void Level37::pullTheLever(InteractionEventType type) {
 void Level37::onTap() {
     walkTheLadders();
     followZooms(zooms);
-    if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
+    portalEnding.enterIfTapped();
     pickUp(item_PortalKey, Items::PortalKey, Quest::GetPortalKey);
-    placeThePortalKey();
+    if (portalEnding.placeKey(Quest::UsePortalKey)) portal->visible = true;
     if (shakeBranch->focused) {
         ++branchClick;
         stampNow(shakeBranch, shakeBranch->current < 0.5f ? 2 : -2);
@@ -259,14 +260,6 @@ void Level37::takeAndPlaceKeyParts() {
     reward({.camera = camPortalDoor, .duration = 0.4f, .quest = Quest::PlaceKey});
 }
 
-void Level37::placeThePortalKey() {
-    if (!itemUsedOn(Items::PortalKey, portalKeyHit)) return;
-    setVisible({PortalKeyPlacer, prednji, zadnji, portal}, true);
-    CameraControls::removeUsedItem();
-    keepPortalEffectLit(PortalKeyPlacer);
-    solveQuest(Quest::UsePortalKey);
-}
-
 void Level37::onUpdate() {
     if (std::ranges::all_of(keyConnectors,
                             [](const Element* ring) { return pickHotspot(ring, hotspot9) == &hotspot9.front(); }))
@@ -277,7 +270,7 @@ void Level37::onUpdate() {
     if (allVisible(ladderWoodRevealList)) laddersGroundFixGoUpZoom->usable = true;
     joinTheKey();
     dropTheThirdPart();
-    keepPortalEffectLit(PortalKeyPlacer);
+    portalEnding.update();
 }
 
 void Level37::activatePuzzle(const Element* control, const ElementList& movers, std::span<const float> places,

@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode2/37/LevelBase37.h"
 
 #include <array>
@@ -96,6 +97,7 @@ public:
     static inline Hotspots hotspot9;
     static inline int branchClick = 0;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);
@@ -115,7 +117,6 @@ private:
     static void walkTheLadders();
     static void mendTheLadder();
     static void takeAndPlaceKeyParts();
-    static void placeThePortalKey();
     static void turnTheRings(InteractionEventType type);
     static void turnTheControls(InteractionEventType type);
     static void turnTheLeaves(InteractionEventType type);

@@ -60,16 +60,18 @@ void Level71::init() {
     keySlotCurrentKeys.fill(-1);
     setVisible(keyWorldElements, false);
 
-    setVisible({portalKeyPlaced, prednji, zadnji}, false);
-    Portal->usable = false;
-    closePortalWithItsEffect(Portal, prednji);
+    // The ring leads out once the key is in; the key's click lies on the socket.
+    portalEnding =
+        PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, portalKeyPlaced, camPortalFinish, Items::PortalKey);
+    portalEnding.exit = PortalEnding::Exit::Ring;
+    portalEnding.clicking = portalKeyHit;
+    portalEnding.init();
     for (const ElementList& row : phoneHints)
         for (Element* lamp : row) lamp->animateMaterialTo = LampGlow;
     phoneStampReset = true;
     phoneStampDelay = 0;
 
     initSounds();
-    registerPortalSounds(Portal, portalKeyHit, prednji);
     std::vector<CameraPairSound> walks;
     const std::pair<Element*, Element*> pairs[] = {
         {nullptr, camElevator},       {camElevator, camElevator2},
@@ -135,7 +137,7 @@ void Level71::onUpdate() {
     updateLift();
     updateDial();
     returnKeys();
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding.update();
 }
 
 int Level71::liftStop() {
@@ -148,7 +150,8 @@ void Level71::onTap() {
     tapBoards();
     followTheWays();
     takeItems();
-    portal();
+    portalEnding.placeKey(Quest::PlacePortalKey);
+    portalEnding.enterIfTapped();
     keySlots();
     openKeyDoors();
 }
@@ -211,17 +214,6 @@ void Level71::takeItems() {
         CameraControls::takeItem(pickup.id, true, true);
         solveQuest(pickup.quest);
     }
-}
-
-void Level71::portal() {
-    if (usingItem(Items::PortalKey) && portalKeyHit->hit) {
-        setVisible({portalKeyPlaced, prednji, zadnji}, true);
-        Portal->usable = true;
-        CameraControls::removeUsedItem();
-        solveQuest(Quest::PlacePortalKey);
-        keepPortalEffectLit(portalKeyPlaced);
-    }
-    if (Portal->focused && Portal->usable) CameraControls::finishLevel(camPortalFinish);
 }
 
 void Level71::TakeItem(int currentKey) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode2/71/LevelBase71.h"
 
 #include <array>
@@ -80,6 +81,7 @@ public:
     static inline bool checkCircular = true;
     static inline float rotoauto1Rotation = 0, rotoauto2Rotation = 0, rotoauto3Rotation = 0;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onDrag(InteractionEventType type);
     static void onTap();
@@ -98,7 +100,6 @@ private:
     static void initSounds();
     static void followTheWays();
     static void takeItems();
-    static void portal();
     static void keySlots();
     static void openKeyDoors();
     static void returnKeys();

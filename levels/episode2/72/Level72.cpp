@@ -31,11 +31,14 @@ void Level72::init() {
     CameraControls::pushCamera(camMain);
 
     activatedPortalLevel = false;
-    // The portal's light is a template under its back energy, the one that the key shows; it follows the placed key,
-    // even after a restore.
-    closePortalWithItsEffect(Portal, zadnji);
-    Portal->usable = true;
-    setVisible({item_portalKeyPlaced, prednji, zadnji}, false);
+    // The key shows the back of the light alone, and the front, which keeps the sound of the portal's opening, stays
+    // dark.
+    portalEnding =
+        PortalEnding::coast(Portal, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish, Items::PortalKey);
+    portalEnding.effect = "PortalParticles";
+    portalEnding.opening = prednji;
+    portalEnding.init();
+    prednji->visible = false;
     secretLeverHolding = 0;
 
     litButtons1 = {};
@@ -83,7 +86,6 @@ void Level72::init() {
 
     stairsHotspot = regularHotspots(4);
     initSounds();
-    registerPortalSounds(Portal, item_portalKeyPlaced, prednji);
 }
 
 void Level72::initSounds() {
@@ -154,16 +156,11 @@ void Level72::onDrag(InteractionEventType type) {
 }
 
 void Level72::onTap() {
-    if (Portal->focused && item_portalKeyPlaced->visible) CameraControls::finishLevel(camPortalFinish);
+    portalEnding.enterIfTapped();
     followTheWays();
     takeItems();
     useKeySlots();
-    if (usingItem(Items::PortalKey) && portalKeyHit->focused) {
-        CameraControls::removeUsedItem();
-        setVisible({item_portalKeyPlaced, zadnji}, true);
-        keepPortalEffectLit(item_portalKeyPlaced);
-        solveQuest(Quest::PlacePortalKey);
-    }
+    portalEnding.placeKey(Quest::PlacePortalKey);
     openWhatTheKeysOpen();
     if (item_pKey->focused && CameraControls::takeItem(Items::PortalKey)) solveQuest(Quest::Puzzle5);
 }
@@ -176,7 +173,7 @@ void Level72::onUpdate() {
     pulseFirstPanel();
     moveFlights();
     uncoverKeys();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
 }
 
 // The portal's key can be reached once the last board has opened its cover half way.

@@ -2,6 +2,7 @@
 
 #include "core/Zoom.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode2/72/LevelBase72.h"
 
 #include <array>
@@ -116,6 +117,7 @@ public:
     static inline bool activatedPortalLevel = false;
     static inline float secretLeverHolding = 0;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onDrag(InteractionEventType type);
     static void onTap();

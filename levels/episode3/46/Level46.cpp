@@ -114,6 +114,15 @@ ElementList Level46::mineLamps(int number, std::size_t ring) {
     return groups[number - 1][ring];
 }
 
+// The ring answers no tap until the key is in.
+PortalEnding Level46::portalEnding() {
+    PortalEnding portal =
+        PortalEnding::coast(portalGate, zadnji, portalKeyPlace, portalKeyPlaced, camPortalThrough, Items::PortalKey);
+    portal.ringCloses = true;
+    portal.exit = PortalEnding::Exit::Ring;
+    return portal;
+}
+
 void Level46::init() {
     initLevel();
     initQuests(quests, quests);
@@ -126,12 +135,10 @@ void Level46::init() {
     camP4b->cameraCrane = empP4b;
     initItems(itemKinds);
     initState();
-    // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
+    portalEnding().init();
     CameraControls::pushCamera(camStart);
 
     initSounds();
-    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
     initFootsteps(zooms,
                   {
                       {nullptr, camStart, AudioLib::rockWalk}, {p1aZoom, AudioLib::snowWalk},
@@ -274,7 +281,7 @@ void Level46::driveTheLift(InteractionEventType type) {
 
 void Level46::onTap() {
     followZooms(zooms);
-    if (portalGate->focused) CameraControls::finishLevel(camPortalThrough);
+    portalEnding().enterIfTapped();
     pickUpItems();
     useItems();
 }
@@ -329,12 +336,7 @@ void Level46::useItems() {
         keyPlacedStart2->visible = true;
         solveQuest(Quest::PlaceDoorKey);
     }
-    if (used(Items::PortalKey, portalKeyPlace)) {
-        setVisible({portalKeyPlaced, zadnji}, true);
-        keepPortalEffectLit(portalKeyPlaced);
-        portalGate->usable = true;
-        solveQuest(Quest::PlaceTriangleUseKey);
-    }
+    portalEnding().placeKey(Quest::PlaceTriangleUseKey);
 }
 
 void Level46::onUpdate() {
@@ -358,7 +360,7 @@ void Level46::onUpdate() {
     }
     if (!leverElevator->focused) moveTowardsHotspot(leverElevator, hotspots3[1], LevelTime::deltaTime * 1.1f);
     openTheDrawer();
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding().update();
 }
 
 void Level46::rewardSolvedPuzzles() {

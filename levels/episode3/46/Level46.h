@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode3/46/LevelBase46.h"
 #include "puzzles/AimPuzzle.h"
 #include "puzzles/MinePuzzle.h"
@@ -137,6 +138,7 @@ public:
     static inline std::optional<AimPuzzle> aimPuzzle1, aimPuzzle2, aimPuzzle3, aimPuzzle4;
     static inline Hotspots hotspots3, hotspots7;
 
+    static PortalEnding portalEnding();
     static void init();
     /// What play changes, as the level starts.
     static void initState();

@@ -55,19 +55,19 @@ SequencePuzzle& Level47::controllerPuzzle(Shape of) {
     }
 }
 
+PortalEnding Level47::portalEnding() {
+    return PortalEnding::coast(portalGate, zadnji, portalKeyPlace, portalKeyPlaced, camThroughPortal, Items::PortalKey);
+}
+
 void Level47::init() {
     initLevel();
     setUpRules();
-    // The portal's light is a template under its energy; it follows the placed key, even after a restore. The ring
-    // itself stays usable: a tap on it leads through only once the key shows in its socket.
-    closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
-    portalGate->usable = true;
+    portalEnding().init();
     const SceneObject* snow = SceneObject::find("T3SnowDrop");
     pParticlesSnowDrop = snow ? snow->get<ParticleSystem>() : nullptr;
     if (pParticlesSnowDrop) pParticlesSnowDrop->stop();
     CameraControls::pushCamera(camMain, {}, 1);
     initSounds();
-    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
     initFootsteps(zooms, {
                              {nullptr, camMain, AudioLib::snowWalkDeep},
                              {camMain, camFirstMid, AudioLib::snowRockWalk},
@@ -196,7 +196,7 @@ void Level47::forwardToPuzzles(InteractionEventType type) {
 void Level47::onDrag(InteractionEventType type) {
     const bool commit = type == InteractionEventType::DragEnd;
     // The portal is entered by the end of the touch, which a tap on it also brings.
-    if (portalGate->focused && portalKeyPlaced->visible) CameraControls::finishLevel(camThroughPortal);
+    portalEnding().enterIfTapped();
     pullLever(leverBig1, LeverGain, commit);
     pullLever(leverBig2, -LeverGain, commit);
     if (commit && wasStamped(leverBig1) && wasStamped(leverBig2)) {
@@ -254,7 +254,11 @@ void Level47::onTap() {
     lightControllerBell();
     breakIce();
     ringGreatBell();
-    placePortalKey();
+    // The key goes in with the bell that it carries.
+    if (portalEnding().placeKey(Quest::RingBellUseKey)) {
+        bellPlaced->visible = true;
+        stampNow(bellPlaced, 0.25f);
+    }
 }
 
 // The bell by the first door swings the door's peal.
@@ -394,17 +398,6 @@ void Level47::resetRope() {
     }
 }
 
-void Level47::placePortalKey() {
-    if (!usingItem(Items::PortalKey) || !portalKeyPlace->focused) return;
-    bellPlaced->visible = true;
-    stampNow(bellPlaced, 0.25f);
-    portalKeyPlaced->visible = true;
-    CameraControls::removeUsedItem();
-    zadnji->visible = true;
-    keepPortalEffectLit(portalKeyPlaced);
-    solveQuest(Quest::RingBellUseKey);
-}
-
 void Level47::onUpdate() {
     if (matchRotatorPuzzle->solved && stampNow(bigBellGate, 1)) {
         bellRingZoom->usable = true;
@@ -425,7 +418,7 @@ void Level47::onUpdate() {
     }
     settleRingsAndLevers();
     alignRings();
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding().update();
 }
 
 // A shape whose peal is rung comes back to hand, and the door shows it lit.

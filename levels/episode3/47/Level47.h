@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode3/47/LevelBase47.h"
 #include "puzzles/RotatorPuzzle.h"
 #include "puzzles/SequencePuzzle.h"
@@ -96,6 +97,7 @@ public:
     /// The letters of the shapes last laid on the table, as far as they begin the secret.
     static inline std::string secretSequence;
 
+    static PortalEnding portalEnding();
     static void init();
     /// The level's rules as it starts: quests, views, items, puzzles and the elements' first states.
     static void setUpRules();
@@ -125,7 +127,6 @@ private:
     static void breakIce();
     static void ringGreatBell();
     static void resetRope();
-    static void placePortalKey();
 
     static void answerSecondDoor();
     static void answerController();

@@ -38,6 +38,14 @@ ElementGrid rowsOf(const ElementList& anchors, std::size_t columns) {
 
 // Set-up
 
+// The key comes out of the socket again on a tap that puts no key in, and the flame at its foot with it.
+PortalEnding Level50::portalEnding() {
+    PortalEnding portal =
+        PortalEnding::coast(portalGate, zadnji, portalKeyPlace, portalKeyPlaced, camPortalInside, Items::PortalKey);
+    portal.alsoLit = {flamePlaced};
+    return portal;
+}
+
 void Level50::init() {
     initLevel();
     build();
@@ -82,11 +90,8 @@ void Level50::build() {
     keySlotCurrentKeys.fill(NoKey);
 
     setVisible(ElementList(keyWorldElements.begin(), keyWorldElements.end()), false);
-    setVisible({portalKeyPlaced, flamePlaced}, false);
     qSmallCheck = qBigChecK = false;
-    // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
-    zadnji->visible = false;
+    portalEnding().init();
     portalEffect = LevelBase::portalParticles;
     setUsable({leverLaserLeft, leverLaserRight}, false);
     for (Element* beam : {laserBeamLeft, laserBeamRight, laserBeamRightMiddle, laserBeamLeftMiddle, laserBeamLeftTop,
@@ -113,7 +118,6 @@ void Level50::build() {
     CameraControls::pushCamera(camMain);
 
     initSounds();
-    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
     initMovement();
 }
 
@@ -185,12 +189,12 @@ void Level50::onEveryEvent(InteractionEventType type) {
 
 void Level50::onTap() {
     followZooms(zooms);
-    if (portalGate->focused && portalKeyPlaced->visible) CameraControls::finishLevel(camPortalInside);
+    portalEnding().enterIfTapped();
     takeItems();
     useKeySlots();
     openSlotDoors();
     switchEmitters();
-    usePortalKey();
+    if (!portalEnding().placeKey(Quest::UseKey)) portalEnding().takeKeyBack();
     meltTheDrift();
 }
 
@@ -251,20 +255,6 @@ void Level50::switchEmitters() {
     emitter(filled({RightLaserSlot}), laserBeamRight, laserRightSphere, leverLaserRight, doorLaserRightHandle);
 }
 
-void Level50::usePortalKey() {
-    if (!portalKeyPlace->focused) return;
-    if (usingItem(Items::PortalKey)) {
-        setVisible({portalKeyPlaced, zadnji, flamePlaced}, true);
-        keepPortalEffectLit(portalKeyPlaced);
-        CameraControls::removeUsedItem();
-        solveQuest(Quest::UseKey);
-    } else if (portalKeyPlaced->visible) {
-        CameraControls::takeItem(Items::PortalKey);
-        setVisible({portalKeyPlaced, flamePlaced, zadnji}, false);
-        keepPortalEffectLit(portalKeyPlaced);
-    }
-}
-
 // The portal's key, held over the drift in the hall, melts it and lays the third note bare; the key stays in hand.
 void Level50::meltTheDrift() {
     if (!snowMiddle1->focused || !usingItem(Items::PortalKey)) return;
@@ -306,7 +296,7 @@ void Level50::onUpdate() {
         const Vec3 flame = flamePlaced->gameObject->position();
         if (std::abs(key.position().x - flame.x) >= 0.01f) key.setPosition(flame);
     }
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding().update();
 }
 
 // Every beam is cast once as the level starts, and then all go dark until their keys are set.

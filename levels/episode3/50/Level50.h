@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode3/50/LevelBase50.h"
 #include "puzzles/MultiMovePuzzle.h"
 
@@ -120,6 +121,7 @@ public:
     static inline const Hotspots laserReceiverHotspots3 = regularHotspots(2),
                                  laserReceiverHotspots2 = regularHotspots(1);
 
+    static PortalEnding portalEnding();
     static void init();
     /// All that the start sets up once the scene is bound.
     static void build();
@@ -142,7 +144,6 @@ private:
     static void useKeySlots();
     static void openSlotDoors();
     static void switchEmitters();
-    static void usePortalKey();
     static void meltTheDrift();
     static void TakeItem(int currentKey);
 

@@ -168,6 +168,10 @@ ElementList Level51::elementsOf(const Panels& panels) {
     return elements;
 }
 
+PortalEnding Level51::portalEnding() {
+    return PortalEnding::coast(portalGate, zadnji, portalKeyPlace, portalKeyPlaced, camPortalFinish, Items::PortalKey);
+}
+
 void Level51::init() {
     initLevel();
     build();
@@ -237,13 +241,11 @@ void Level51::build() {
     camOverBridge->cameraType = CameraType::LookX100;
     camOverBridge2->cameraType = CameraType::LookX150;
     setUsable({laddersLeftZoom, laddersRightZoom, insideLeftZoom, insideRightZoom, gearPickupZoom, portalZoom}, false);
-    setVisible({takePick, zadnji}, false);
-    // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
+    takePick->visible = false;
+    portalEnding().init();
     portalEffect = LevelBase::portalParticles;
     setUsable({item_Portalkey, item_LeverLeft, item_Key, note2}, false);
-    setVisible({rotatorLaserLeftLever, leftGearPlaced, rightGearPlaced, keyPlaced, portalKeyPlaced, item_pickPlaced},
-               false);
+    setVisible({rotatorLaserLeftLever, leftGearPlaced, rightGearPlaced, keyPlaced, item_pickPlaced}, false);
     for (Element* start : {laserLeftRotator, lLHotCold}) start->current = start->commited = 1;
     // The right laser rests turned off, aimed between its middle fall and its first.
     laserRightRotator->current = laserRightRotator->commited = RightLaserStart;
@@ -257,7 +259,6 @@ void Level51::build() {
     CameraControls::pushCamera(camStart);
 
     initSounds();
-    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
     initMovement();
 }
 
@@ -362,7 +363,7 @@ void Level51::onTap() {
     followZooms(zooms);
     if (overBridge1Zoom->focused && bridgeStart->current > BridgeUpAbove)
         CameraControls::pushCamera(camOverBridge, nullptr, 2);
-    if (portalGate->focused && portalKeyPlaced->visible) CameraControls::finishLevel(camPortalFinish);
+    portalEnding().enterIfTapped();
     climb();
 }
 
@@ -389,13 +390,8 @@ void Level51::useItems() {
         placeLeftHandle->visible = false;
         CameraControls::removeUsedItem();
     }
-    if (usingItem(Items::PortalKey) && portalKeyPlace->focused) {
-        setVisible({portalKeyPlaced, item_pickPlaced}, true);
-        CameraControls::removeUsedItem();
-        setVisible({takePick, zadnji}, true);
-        keepPortalEffectLit(portalKeyPlaced);
-        solveQuest(Quest::UseKey);
-    }
+    // The key goes in with the pick that it carries, which can be taken from it.
+    if (portalEnding().placeKey(Quest::UseKey)) setVisible({item_pickPlaced, takePick}, true);
     if (takePick->focused && item_pickPlaced->visible && CameraControls::takeItem(Items::PickPlaced))
         item_pickPlaced->visible = false;
 }
@@ -518,7 +514,7 @@ void Level51::onUpdate() {
     showDamWater();
     aimLasers();
     fillThePortalBasin();
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding().update();
 }
 
 // A wheel let go past its lock stays there and counts for the bridge; short of it, or without its gear, it springs

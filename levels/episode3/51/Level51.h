@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode3/51/LevelBase51.h"
 #include "puzzles/GridInputPuzzle.h"
 #include "puzzles/RotatingSwapPuzzle.h"
@@ -170,6 +171,7 @@ public:
     static inline bool L3ActionCameraFreezeShown = false, R3ActionCameraFreezeShown = false;
     static inline const Hotspots hotspot3 = regularHotspots(2);
 
+    static PortalEnding portalEnding();
     static void init();
     /// All that the start sets up once the scene is bound.
     static void build();

@@ -53,6 +53,11 @@ bool Level55::tooClose(float a, float b) {
     return std::min(apart, 1 - apart) < finalPuzzleRotateBuffer;
 }
 
+// The ring hums and answers nothing: what leads out, once the key is in, is a touch on the opening within it.
+PortalEnding Level55::portalEnding() {
+    return PortalEnding::coast(portal, zadnji, placeKey, portalKeyPlaced, camPortalFinish, Items::PortalKey);
+}
+
 void Level55::init() {
     initLevel();
     initQuests(quests, quests);
@@ -63,15 +68,13 @@ void Level55::init() {
     camPuzzle5->cameraType = CameraType::LookCraneHorizontal;
     camPuzzle5->cameraCrane = empP5Base;
 
-    // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
+    portalEnding().init();
     const SceneObject* snow = SceneObject::find("T3SnowDrop");
     pParticlesSnowDrop = snow ? snow->get<ParticleSystem>() : nullptr;
     if (pParticlesSnowDrop) pParticlesSnowDrop->stop();
     CameraControls::pushCamera(camMain);
 
     initSounds();
-    registerPortalSounds(portal, portalKeyPlaced, zadnji);
     for (std::optional<Sound>* sound : {&portal->soundLoop, &portalKeyPlaced->soundActivate, &zadnji->soundActivate})
         if (*sound) (*sound)->minDistance = 100, (*sound)->maxDistance = 200;
     const SoundEffect& steps = AudioLib::snowWalk;
@@ -170,8 +173,8 @@ void Level55::onTap() {
         CameraControls::removeUsedItem();
     }
     placeTheKeys();
-    placeThePortalKey();
-    if (finishClick->focused && portalKeyPlaced->visible) CameraControls::finishLevel(camPortalFinish);
+    portalEnding().placeKey(Quest::UsePortalKey);
+    if (finishClick->focused && portalKeyPlaced->visible) portalEnding().leave();
     breakTheColumn();
 }
 
@@ -218,14 +221,6 @@ void Level55::placeTheKeys() {
     }
 }
 
-void Level55::placeThePortalKey() {
-    if (!usingItem(Items::PortalKey) || !placeKey->focused || portalKeyPlaced->visible) return;
-    setVisible({portalKeyPlaced, zadnji}, true);
-    keepPortalEffectLit(portalKeyPlaced);
-    CameraControls::removeUsedItem();
-    solveQuest(Quest::UsePortalKey);
-}
-
 void Level55::onUpdate() {
     openTheKeysGate();
     openTheSecret();
@@ -233,7 +228,7 @@ void Level55::onUpdate() {
     openTheMazeGates();
     checkTheDiscs();
     moveTheGate();
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding().update();
 }
 
 // With both keys in, they turn first, and the gate opens once the first of them has turned.

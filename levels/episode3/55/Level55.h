@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode3/55/LevelBase55.h"
 #include "puzzles/MazePuzzle.h"
 
@@ -127,6 +128,7 @@ public:
     /// Turns a shape by this much of a turn, unless that brings it too near its partner.
     static void turnShape(FinalPuzzleShapes shape, float change, bool commit);
 
+    static PortalEnding portalEnding();
     static void init();
     /// What play changes, as the level starts: the mazes and discs, and what is locked or hidden.
     static void initState();
@@ -143,7 +145,6 @@ private:
     static void breakTheIce();
     static void breakTheColumn();
     static void placeTheKeys();
-    static void placeThePortalKey();
     static void openTheKeysGate();
     static void openTheSecret();
     static void openTheMazeGates();

@@ -65,6 +65,16 @@ AdjacentCubesPuzzle& Level56::board(int number) {
     return **puzzles[number - 1];
 }
 
+// The portal takes a tap only once the key is in, and its socket none after that.
+PortalEnding Level56::portalEnding() {
+    PortalEnding portal =
+        PortalEnding::coast(portalGate, zadnji, portalKeyPlace, portalKeyPlaced, camPortalFinish, Items::PortalKey);
+    portal.ringCloses = true;
+    portal.socketCloses = true;
+    portal.exit = PortalEnding::Exit::Ring;
+    return portal;
+}
+
 void Level56::init() {
     initLevel();
     initQuests(quests, quests);
@@ -72,13 +82,10 @@ void Level56::init() {
     setCameraType(camBarrelLook, CameraType::LookX50);
     initItems(itemKinds);
     initState();
-    // The portal's light is a template under its energy; it follows the placed key, even after a restore. The portal
-    // takes a tap only once the key is in.
-    closePortalWithItsEffect(portalGate, zadnji, "portalT3Effect");
+    portalEnding().init();
     CameraControls::pushCamera(camBoat);
 
     initSounds();
-    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
     initFootsteps(zooms, {
                              {nullptr, camBoat, AudioLib::rockWalk},
                              {camBoat, camBoards, AudioLib::rockWalk},
@@ -245,15 +252,8 @@ void Level56::onTap() {
         note2Move->usable = false;
         stampNow(note2Mover, 1);
     }
-    if (usingItem(Items::PortalKey) && portalKeyPlace->focused) {
-        CameraControls::removeUsedItem();
-        setVisible({portalKeyPlaced, zadnji}, true);
-        portalGate->usable = true;
-        portalKeyPlace->usable = false;
-        keepPortalEffectLit(portalKeyPlaced);
-        solveQuest(Quest::UsePortalKey);
-    }
-    if (portalGate->focused && portalKeyPlaced->visible) CameraControls::finishLevel(camPortalFinish);
+    portalEnding().placeKey(Quest::UsePortalKey);
+    portalEnding().enterIfTapped();
 }
 
 void Level56::onUpdate() {
@@ -264,7 +264,7 @@ void Level56::onUpdate() {
         setUsable({dropDownZoom, sunken1Zoom}, true);
         solveQuest(Quest::UseKey);
     }
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding().update();
 }
 
 void Level56::openBoards() {

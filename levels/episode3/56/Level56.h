@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode3/56/LevelBase56.h"
 #include "puzzles/AdjacentCubesPuzzle.h"
 
@@ -109,6 +110,7 @@ public:
     static inline bool resetWheelHints = false;
     static inline int secretWheelCount = 0;
 
+    static PortalEnding portalEnding();
     static void init();
     /// What play changes, as the level starts.
     static void initState();

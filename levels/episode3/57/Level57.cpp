@@ -65,6 +65,10 @@ ButtonAdjacencyPuzzle& Level57::board(int index) {
     return **puzzles[index];
 }
 
+PortalEnding Level57::portalEnding() {
+    return PortalEnding::coast(portalGate, zadnji, portalKeyPlace, portalKeyPlaced, camPortalFinish, Items::PortalKey);
+}
+
 void Level57::init() {
     initLevel();
     initQuests(quests, quests);
@@ -82,15 +86,13 @@ void Level57::init() {
     initPictures();
     initItems(itemKinds);
     initState();
-    // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
+    portalEnding().init();
     portalEffect = LevelBase::portalParticles;
     const SceneObject* snow = SceneObject::find("T3SnowDrop");
     pParticlesSnowDrop = snow ? snow->get<ParticleSystem>() : nullptr;
     if (pParticlesSnowDrop) pParticlesSnowDrop->stop();
     CameraControls::pushCamera(camMain);
     initSounds();
-    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
     const auto steps = CameraPairSound::steps;
     initMovementSounds({
         steps(nullptr, camMain, AudioLib::snowWalk),
@@ -263,11 +265,9 @@ void Level57::onTap() {
     followZooms(zooms);
     followConditionalWays();
     takeItems();
-    if (portalGate->focused && portalKeyPlaced->visible) {
+    if (portalEnding().enterIfTapped())
         for (const std::shared_ptr<engine::Texture>& picture : textures)
             if (picture) picture->release();
-        CameraControls::finishLevel(camPortalFinish);
-    }
     useItems();
 }
 
@@ -305,11 +305,7 @@ void Level57::useItems() {
         obsHandlePlace->usable = false;
         obsHandlePlaced->visible = true;
     }
-    if (using_(Items::PortalKey, portalKeyPlace)) {
-        setVisible({portalKeyPlaced, zadnji}, true);
-        if (portalEffect) portalEffect->setActive(true);
-        solveQuest(Quest::UseKeyAndPortalKey);
-    }
+    portalEnding().placeKey(Quest::UseKeyAndPortalKey);
     if (using_(Items::Key1, leftTopPlacement)) {
         keyPlacedLeftTop->visible = true;
         stampNow(keyPlacedLeftTop, 1);
@@ -330,7 +326,7 @@ void Level57::onUpdate() {
     settleTelescopes();
     settleSundial();
     raiseWhatBoardsFreed();
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding().update();
 }
 
 void Level57::openBoards() {

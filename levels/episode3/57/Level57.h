@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode3/57/LevelBase57.h"
 #include "puzzles/ButtonAdjacencyPuzzle.h"
 
@@ -128,6 +129,7 @@ public:
     static inline int numOfRopeSwitches = 0, nextExpectedValueForSwitch = 0;
     static inline float timeUntilSwitchReset = 0;
 
+    static PortalEnding portalEnding();
     static void init();
     /// What play changes, as the level starts; the scene's cameras and lenses are the rest of `init`.
     static void initState();

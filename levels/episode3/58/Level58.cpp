@@ -252,6 +252,13 @@ std::array<Level58::DragBoardPlan, 3> Level58::dragBoards() {
     };
 }
 
+// The key goes in where the tap lands on the socket.
+PortalEnding Level58::portalEnding() {
+    PortalEnding portal = PortalEnding::coast(portalGate, zadnji, portalKey, pKeyPlaced, camFinish, Items::Key);
+    portal.keyOnHit = true;
+    return portal;
+}
+
 void Level58::init() {
     initLevel();
     initQuests(quests, quests);
@@ -259,8 +266,7 @@ void Level58::init() {
     initDragPuzzles();
     initItems(itemKinds);
     initState();
-    // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
+    portalEnding().init();
     pParticlesSnowDrop = stoppedParticles("T3SnowDrop");
     pShockWave = stoppedParticles("ShockWave");
     laserBeamRight->laserMaxLength = laserBeamLeft->laserMaxLength = 500;
@@ -277,7 +283,6 @@ void Level58::init() {
     CameraControls::pushCamera(camMain);
 
     initSounds();
-    registerPortalSounds(portalGate, pKeyPlaced, zadnji);
     const SoundEffect &rock = AudioLib::rockWalk, &snow = AudioLib::snowWalk;
     initFootsteps(zooms, {
                              {nullptr, camMain, rock},
@@ -471,15 +476,9 @@ void Level58::useKeys() {
         stampNow(keyLaser1Placed, 1);
     }
     if (wasStamped(portalGate2)) pickUp(item_portalKey, Items::Key, Quest::SolveMove3AndGetPortalKey);
-    if (itemUsedOn(Items::Key, portalKey)) {
-        pKeyPlaced->visible = true;
-        CameraControls::removeUsedItem();
-        portalGateUsable = true;
-        zadnji->visible = true;
-        keepPortalEffectLit(pKeyPlaced);
-        solveQuest(Quest::UsePortalKey);
-    }
-    if (portalGateUsable && portalGate->focused) CameraControls::finishLevel(camFinish);
+    // The save keeps whether the ring leads out, though it always does once the key shows in its socket.
+    if (portalEnding().placeKey(Quest::UsePortalKey)) portalGateUsable = true;
+    portalEnding().enterIfTapped();
 }
 
 void Level58::onUpdate() {
@@ -497,7 +496,7 @@ void Level58::onUpdate() {
     runRotatingColumn();
     if (waitForTimer(dRemoveSlipCamera, 0.4f, true)) CameraControls::popCamera();
     runMarkerBoards();
-    keepPortalEffectLit(pKeyPlaced);
+    portalEnding().update();
     CameraControls::invalidateLaserCache();
 }
 

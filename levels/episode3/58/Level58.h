@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode3/58/LevelBase58.h"
 #include "puzzles/DragMovePuzzle.h"
 #include "puzzles/LaserReflectionPuzzle.h"
@@ -165,6 +166,7 @@ public:
     /// A restored level shows no beam on a board whose beam was taken away once its work was done.
     static inline bool clearSpentBeams = false;
 
+    static PortalEnding portalEnding();
     static void init();
     /// What play changes, as the level starts.
     static void initState();

@@ -31,6 +31,15 @@ bool held(const Element* element) {
 
 } // namespace
 
+// The key goes in where the tap lands on the socket, which is spent then.
+PortalEnding Level60::portalEnding() {
+    PortalEnding portal =
+        PortalEnding::coast(portalGate, zadnji, portalKeyPlace, portalKeyPlaced, camFinish, Items::Key);
+    portal.keyOnHit = true;
+    portal.socketCloses = true;
+    return portal;
+}
+
 void Level60::init() {
     initLevel();
     setUp();
@@ -79,9 +88,7 @@ void Level60::setUp() {
     ro2Platform5->commited = ro2Platform5->current = 0.5f;
 
     portalGateUsable = false;
-    setVisible({portalKeyPlaced, zadnji}, false);
-    // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
+    portalEnding().init();
     portalEffect = LevelBase::portalParticles;
     const SceneObject* snow = SceneObject::find("T3SnowDrop");
     pParticlesSnowDrop = snow ? snow->get<ParticleSystem>() : nullptr;
@@ -100,7 +107,6 @@ void Level60::setUp() {
     camCart->cameraType = CameraType::LookX200;
 
     initSounds();
-    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
     const auto steps = [](Element* from, Element* to, const SoundEffect& effect = AudioLib::rockWalk) {
         return CameraPairSound::steps(from, to, effect);
     };
@@ -323,7 +329,7 @@ void Level60::onTap() {
         if (way.target == cartRightZoom && !wasStamped(startRoParent)) stampNow(startRoParent, 1, 0);
     }
     if (backToCartZoom->focused) CameraControls::popCamera();
-    if (portalGate->focused && portalGateUsable) CameraControls::finishLevel(camFinish);
+    portalEnding().enterIfTapped();
     if (item_handle->focused && portalOpenHandle->current > 0.9f &&
         CameraControls::takeItem(item_handle, Items::Handle))
         solveQuest(Quest::GetHandle);
@@ -335,15 +341,8 @@ void Level60::onTap() {
         handlePlace->usable = false;
         rightThing->visible = false;
     }
-    if (portalKeyPlace->hit && usingItem(Items::Key)) {
-        portalGateUsable = true;
-        CameraControls::removeUsedItem();
-        portalKeyPlaced->visible = true;
-        portalKeyPlace->usable = false;
-        zadnji->visible = true;
-        keepPortalEffectLit(portalKeyPlaced);
-        solveQuest(Quest::UsePortalKey);
-    }
+    // The save keeps whether the ring leads out, though it always does once the key shows in its socket.
+    if (portalEnding().placeKey(Quest::UsePortalKey)) portalGateUsable = true;
 }
 
 // The first way up the ladders is a long flight round the galleries, during which there is no way back.
@@ -388,7 +387,7 @@ void Level60::onUpdate(const Element* top) {
         solveQuest(Quest::OpenTempleGate);
     }
     moveElevator();
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding().update();
 }
 
 void Level60::puzzleResults() {

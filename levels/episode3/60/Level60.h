@@ -4,6 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode3/60/LevelBase60.h"
 #include "puzzles/JoinedRotationPuzzle.h"
 #include "puzzles/SlidePuzzle.h"
@@ -174,6 +175,7 @@ public:
     /// 0 after a step forward, 1 after a step back, -1 before the first step of a play.
     static inline int lastMove = -1;
 
+    static PortalEnding portalEnding();
     static void init();
     /// Everything that a start does once the scene is bound, but for taking the player to the first view.
     static void setUp();

@@ -24,6 +24,14 @@ bool stands(const Element* domino) {
 
 } // namespace
 
+// The key goes in where the tap lands on the socket, which is spent then.
+PortalEnding Level61::portalEnding() {
+    PortalEnding portal = PortalEnding::coast(portalGate, zadnji, portalKey, portalKeyPlaced, camEnd, Items::Key);
+    portal.keyOnHit = true;
+    portal.socketCloses = true;
+    return portal;
+}
+
 void Level61::init() {
     initLevel();
     initQuests(quests, quests);
@@ -32,7 +40,7 @@ void Level61::init() {
 
     // The left key sits behind the quay's sliders until the last of them is home.
     item_keyLeft->usable = false;
-    setVisible({rightTopPlaced, leftTopPlaced, trianglePlaced, portalKeyPlaced, item_triAnimated, zadnji}, false);
+    setVisible({rightTopPlaced, leftTopPlaced, trianglePlaced, item_triAnimated}, false);
     dominoSolved = portalGateUsable = false;
     setUsable({note2, note3}, false);
 
@@ -48,15 +56,13 @@ void Level61::init() {
                 segment && segment->gameObject ? segment->gameObject->get<Renderer>() : nullptr;
         }
 
-    // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
+    portalEnding().init();
     camMain->cameraType = CameraType::LookX50;
     camMiddleChoose->cameraType = CameraType::LookX100;
     camChooseGravPuzzle->cameraType = CameraType::LookX50;
     CameraControls::pushCamera(camMain);
 
     initSounds();
-    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
     initFootsteps(zooms, {
                              {nullptr, camMain, AudioLib::snowWalk},
                              {leftStartZoom, AudioLib::rockWalk},
@@ -226,7 +232,7 @@ void Level61::onTap() {
     if (portalKeyPuzzleZoom->focused && wasStamped(bridgeKeyPortal))
         CameraControls::pushCamera(camPkeyPuzzle, {}, WaySpeed);
 
-    if (portalGate->focused && portalGateUsable) CameraControls::finishLevel(camEnd);
+    portalEnding().enterIfTapped();
     pickUp(item_keyLeft, Items::KeyLeft, Quest::GetKeyLeft);
     // The right key can be taken only once it has rolled to the beam's end.
     if (item_keyRight->focused && balancePuzzle1->isSolved() && pickUp(item_keyRight, Items::KeyRight)) {
@@ -246,14 +252,8 @@ void Level61::onTap() {
         trianglePlaced->visible = true;
         stampNow(bridgePortal, 1, 0.5f);
     }
-    if (portalKey->hit && usingItem(Items::Key)) {
-        portalKey->usable = false;
-        CameraControls::removeUsedItem();
-        portalGateUsable = true;
-        setVisible({portalKeyPlaced, zadnji}, true);
-        keepPortalEffectLit(portalKeyPlaced);
-        solveQuest(Quest::UseTriangleAndPortalKey);
-    }
+    // The save keeps whether the ring leads out, though it always does once the key shows in its socket.
+    if (portalEnding().placeKey(Quest::UseTriangleAndPortalKey)) portalGateUsable = true;
 }
 
 // Either key fits either slot of the house's door; with both in, they turn together.
@@ -287,7 +287,7 @@ void Level61::onUpdate() {
         stampNow(portalDoor1, 1);
         stampNow(portalDoor2, 1);
     }
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding().update();
 }
 
 bool Level61::allStamped(const ElementList& elements) {

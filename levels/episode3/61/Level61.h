@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode3/61/LevelBase61.h"
 #include "puzzles/BalancePuzzle.h"
 
@@ -105,6 +106,7 @@ public:
     static inline std::array<float, 4> gravPuzzleLastCurrent{};
     static inline std::array<bool, 4> gravPuzInfluenced{};
 
+    static PortalEnding portalEnding();
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);
