@@ -121,7 +121,6 @@ void Level188::onUpdate() {
     updateObstacleTrack();
     updateRouteMover();
     updateCliffNote();
-    updateBalancedRock();
     followSecretSequence();
     fadeIntoSecretLevel();
     updateSecretHints();
@@ -248,11 +247,6 @@ void Level188::updateCliffNote() {
         CliffNote2->usable = false;
     }
     note2->usable = isAtEnd(CliffNote2Door);
-}
-
-// The note on the balanced rock is seen from below, and is guarded by the rock until the stone brings both down.
-void Level188::updateBalancedRock() {
-    note3->usable = isAtEnd(RockToss1);
 }
 
 // The rock waits for the stone to reach it.

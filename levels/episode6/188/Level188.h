@@ -147,7 +147,6 @@ private:
     static void updateRouteMover();
     static void stepRouteMover();
     static void updateCliffNote();
-    static void updateBalancedRock();
     static void tossStone();
 
     static void updateDropGrids();
