@@ -10,6 +10,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Sight.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "shell/save/PlayerSave.h"
@@ -310,10 +311,17 @@ void forEachView(int levelId, const std::function<void(const std::string&)>& vis
     }
 }
 
-void writeViews(int levelId, const std::string& folder) {
+void writeViews(int levelId, const std::string& folder, bool dropped) {
     openGraphics();
     forEachView(levelId, [&](const std::string& name) {
-        writePicture(Graphics::captureFrame(), folder, fmt::format("{}-{}", levelId, name));
+        if (!dropped) return writePicture(Graphics::captureFrame(), folder, fmt::format("{}-{}", levelId, name));
+        // The view finds what it hides once it has stood still for a frame.
+        for (int frame = 0; frame < 2; ++frame) (void)Graphics::captureFrame();
+        sight::showDropped = true;
+        writePicture(Graphics::captureFrame(), folder, fmt::format("{}-{}-dropped", levelId, name));
+        sight::showDropped = false;
+        fmt::print("{} {}: {} clusters of {} triangles left out\n", levelId, name, sight::lastDropped.clusters,
+                   sight::lastDropped.triangles);
     });
 }
 

@@ -28,6 +28,7 @@ struct Options {
     bool listObjects = false;
     bool check = false;
     bool touches = false;
+    bool dropped = false;
 };
 
 /// Adds a command that works on some of these levels, or on "all".
@@ -95,6 +96,11 @@ ExitCode run(int argc, char** argv) {
                    "Instead, name each thing that a view offers where a tap on what is seen of it misses it or finds "
                    "another: as the level starts and wherever its walkthrough touches")
         ->excludes("--check");
+    views
+        ->add_flag("--dropped", options.dropped,
+                   "Instead, draw only what each view leaves out as hidden behind what stands still, and count it")
+        ->excludes("--check")
+        ->excludes("--touches");
     views
         ->add_option("--out", options.outFolder,
                      "Where to write them; with --check or --touches, pictures of what it names")
@@ -171,7 +177,7 @@ ExitCode run(int argc, char** argv) {
             return ExitWrongCall;
         }
         return forEachLevel(options, [&](int id) {
-            writeViews(id, options.outFolder);
+            writeViews(id, options.outFolder, options.dropped);
             return PlayResult{true, fmt::format("Level{} drawn", id)};
         });
     }

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine::sight {
+
+/// Whether a view that has stood still leaves out what it has found hidden behind what stands still in front of it.
+inline bool enabled = true;
+/// Draws only what the views leave out, to see what that is.
+inline bool showDropped = false;
+
+/// What the last view drawn left out.
+struct Dropped {
+    int clusters = 0;
+    long triangles = 0;
+};
+inline Dropped lastDropped;
+
+} // namespace engine::sight
