@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sight.h"
 #include "engine/render/Texture.h"
 #include "tests/support/EngineTest.h"
 
@@ -235,6 +236,36 @@ TEST_F(GraphicsTest, InTheGameAMeshThatIsOnlyDrawnLetsGoOfItsTrianglesOnceUpload
 }
 
 // A lens shows what a camera far off sees: the camera draws into a picture, and only while the lens is in sight.
+// A still view leaves out a square hidden behind a wall, but shows it again in the very frame in which the wall goes
+// or moves aside, or the square itself moves out in front.
+TEST_F(GraphicsTest, AStillViewLeavesOutWhatIsHiddenUntilSomethingMoves) {
+    struct Case {
+        const char* what;
+        void (*change)(MeshRenderer& wall, MeshRenderer& square);
+    };
+    const Case cases[] = {
+        {"the wall moves aside", [](MeshRenderer& wall, MeshRenderer&) { wall.object().setPosition({30, 0, 10}); }},
+        {"the wall goes", [](MeshRenderer& wall, MeshRenderer&) { wall.setEnabled(false); }},
+        {"the wall turns glass",
+         [](MeshRenderer& wall, MeshRenderer&) {
+             wall.ownMaterial().shader = Shader::Glass;
+             wall.ownMaterial().color.a = 0;
+         }},
+        {"the square comes out", [](MeshRenderer&, MeshRenderer& square) { square.object().setPosition({0, 0, 5}); }},
+    };
+    for (const Case& each : cases) {
+        MeshRenderer& wall = addSquare({0, 0, 10}, 20, {.color = Green});
+        MeshRenderer& square = addSquare({0, 0, 20}, 5, {.color = Red});
+        for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(looksLike(seenAt(), Green)) << each.what;
+        EXPECT_EQ(sight::lastDropped.clusters, 1) << each.what;
+        each.change(wall, square);
+        EXPECT_TRUE(looksLike(seenAt(), Red)) << each.what;
+        EXPECT_EQ(sight::lastDropped.clusters, 0) << each.what;
+        wall.object().destroy();
+        square.object().destroy();
+    }
+}
+
 TEST_F(GraphicsTest, ACameraDrawsIntoAPictureThatALensOnScreenShows) {
     // Far off to the side, a red square that the screen's camera cannot see.
     addSquare({500, 0, 10}, 2, {.shader = Shader::Unlit, .color = Red});
