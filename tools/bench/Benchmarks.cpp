@@ -161,6 +161,8 @@ void startToFirstFrame(benchmark::State& state) {
 
 void drawnFrame(benchmark::State& state) {
     long allocated = 0;
+    // The dearest of each view's frames: the first at rest, in which it finds what it hides.
+    Timings finding;
     const auto typicalFrame = [&] {
         draw(); // The camera has just arrived, without the frames that would have kept the shadows up.
         Timings frames;
@@ -171,7 +173,9 @@ void drawnFrame(benchmark::State& state) {
             allocated += allocationCount() - before;
             frames.add(time, {});
         }
-        return frames.median();
+        const double typical = frames.median();
+        finding.add(frames.all.back().first, {});
+        return typical;
     };
     openWindow();
     Loop::reset();
@@ -194,6 +198,8 @@ void drawnFrame(benchmark::State& state) {
     for (std::size_t e = 0; e < episodes.size(); ++e)
         if (!episodes[e].all.empty()) state.counters[fmt::format("median_ms_episode{}", e + 1)] = episodes[e].median();
     state.counters["allocations"] = double(allocated);
+    state.counters["finding_median_ms"] = finding.median();
+    state.counters["finding_worst_ms"] = finding.all.back().first;
 }
 
 /// The observatory's telescopes show live pictures of 1024 by 1024, each drawn by a camera of its own in every frame

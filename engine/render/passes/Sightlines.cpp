@@ -56,6 +56,9 @@ std::uint64_t Sightlines::keyOf(const Draw& draw) {
 void Sightlines::forget() {
     seen.clear();
     current = nullptr;
+    stamps.clear();
+    changes.clear();
+    moving.clear();
 }
 
 bool Sightlines::needsFinding(const View& view) {
@@ -65,6 +68,7 @@ bool Sightlines::needsFinding(const View& view) {
         forget();
         level = loaded;
     }
+    noteChanges();
     const auto match = std::ranges::find_if(seen, [&](const Seen& each) { return each.view == view; });
     if (match == seen.end()) {
         if (seen.size() >= MostViews) seen.erase(seen.begin());
@@ -75,43 +79,55 @@ bool Sightlines::needsFinding(const View& view) {
     }
     // A view is only worked out once it has stood still for a frame, so that a glide or a turn costs nothing more.
     if (current->framesStill++ < 1) return false;
-    if (current->found && stillHolds(*current)) return false;
-    return true;
+    return !current->foundAt || !stillHolds(*current);
 }
 
-bool Sightlines::stillHolds(Seen& seen) {
-    std::size_t stillFound = 0;
-    bool holds = true;
+void Sightlines::noteChanges() {
+    std::size_t stillFound = 0, added = 0;
     for (const Renderer* renderer : Renderer::all()) {
-        if (seen.moving.contains(renderer)) continue;
-        const auto at = seen.still.find(renderer);
+        if (moving.contains(renderer)) continue;
+        const Stamp stamp = stampOf(*renderer);
+        const auto [at, isNew] = stamps.try_emplace(renderer, stamp);
         // What has come since only hides more.
-        if (at == seen.still.end()) continue;
-        ++stillFound;
-        if (stampOf(*renderer) == at->second) continue;
-        seen.moving.insert(renderer);
+        if (isNew) {
+            ++added;
+            continue;
+        }
+        if (at->second == stamp) {
+            ++stillFound;
+            continue;
+        }
         // Whatever it hid may show now.
-        if (at->second.opaqueParts != 0) holds = false;
-        seen.still.erase(at);
-        --stillFound;
+        changes.emplace_back(renderer, at->second.opaqueParts != 0 || stamp.opaqueParts != 0);
+        moving.insert(renderer);
+        stamps.erase(at);
     }
-    // What has gone may have hidden something.
-    return holds && stillFound == seen.still.size();
+    if (stamps.size() > stillFound + added) {
+        // What has gone may have hidden something; what is not among the running is forgotten.
+        const auto running = Renderer::all();
+        const std::unordered_set<const Renderer*> now(running.begin(), running.end());
+        std::erase_if(stamps, [&](const auto& entry) {
+            if (now.contains(entry.first)) return false;
+            changes.emplace_back(entry.first, true);
+            return true;
+        });
+    }
+}
+
+bool Sightlines::stillHolds(const Seen& view) const {
+    for (std::size_t i = *view.foundAt; i < changes.size(); ++i)
+        if (changes[i].second) return false;
+    return true;
 }
 
 void Sightlines::find(DrawList& list, Surfaces& surfaces, Vec3 eye, bool withShadows) {
     Seen& view = *current;
-    view.found = true;
+    view.foundAt = changes.size();
     view.hidden.clear();
-    // What moved hides nothing, and what has gone is forgotten.
-    std::unordered_map<const Renderer*, Stamp> still;
-    for (const Renderer* renderer : Renderer::all())
-        if (!view.moving.contains(renderer)) still.emplace(renderer, stampOf(*renderer));
-    view.still = std::move(still);
-
+    // What has moved hides nothing.
     std::vector<Draw> standing;
     for (const Draw& draw : list.opaque)
-        if (draw.renderer && view.still.contains(draw.renderer)) standing.push_back(draw);
+        if (draw.renderer && stamps.contains(draw.renderer)) standing.push_back(draw);
     if (standing.empty()) return;
 
     // The same programs draw the depth here as later, so that a surface meets its own depth exactly.
@@ -133,18 +149,17 @@ void Sightlines::find(DrawList& list, Surfaces& surfaces, Vec3 eye, bool withSha
     glDeleteQueries(GLsizei(queries.size()), queries.data());
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void Sightlines::apply(DrawList& list) {
     sight::lastDropped = {};
-    if (!current || !current->found) {
+    if (!current || !current->foundAt) {
         if (sight::showDropped) list.opaque.clear();
         return;
     }
     const Seen& view = *current;
     std::erase_if(list.opaque, [&](const Draw& draw) {
-        const bool hidden = draw.renderer && !view.moving.contains(draw.renderer) && view.hidden.contains(keyOf(draw));
+        const bool hidden = draw.renderer && !moving.contains(draw.renderer) && view.hidden.contains(keyOf(draw));
         if (hidden) {
             ++sight::lastDropped.clusters;
             sight::lastDropped.triangles += draw.triangles.count / 3;

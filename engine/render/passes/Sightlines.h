@@ -3,6 +3,7 @@
 #include "engine/render/passes/DrawList.h"
 #include "engine/render/passes/Surfaces.h"
 
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -42,17 +43,23 @@ private:
     };
     struct Seen {
         View view;
-        std::unordered_map<const Renderer*, Stamp> still;
-        std::unordered_set<const Renderer*> moving;
         std::unordered_set<std::uint64_t> hidden;
-        bool found = false;
+        /// How many changes of the level's things had been seen when it was found, or none while it is not.
+        std::optional<std::size_t> foundAt;
         int framesStill = 0;
     };
 
     static Stamp stampOf(const Renderer& renderer);
     static std::uint64_t keyOf(const Draw& draw);
-    /// Marks what has moved since the set was found; false where the set no longer holds.
-    bool stillHolds(Seen& seen);
+    /// Notes what has moved, changed or gone since the last frame; the level's things are stamped once for all views.
+    void noteChanges();
+    /// Whether nothing that could hide has changed since the view was found.
+    bool stillHolds(const Seen& seen) const;
+
+    std::unordered_map<const Renderer*, Stamp> stamps;
+    /// What has moved, changed or gone, in turn, and whether it could have hidden anything.
+    std::vector<std::pair<const Renderer*, bool>> changes;
+    std::unordered_set<const Renderer*> moving;
 
     Seen* current = nullptr;
     std::vector<Seen> seen;
