@@ -11,6 +11,7 @@ inline bool showDropped = false;
 struct Dropped {
     int clusters = 0;
     long triangles = 0;
+    long opaqueTriangles = 0; ///< Of all the opaque clusters in its frame, those left out among them.
 };
 inline Dropped lastDropped;
 

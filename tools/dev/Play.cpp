@@ -320,8 +320,8 @@ void writeViews(int levelId, const std::string& folder, bool dropped) {
         sight::showDropped = true;
         writePicture(Graphics::captureFrame(), folder, fmt::format("{}-{}-dropped", levelId, name));
         sight::showDropped = false;
-        fmt::print("{} {}: {} clusters of {} triangles left out\n", levelId, name, sight::lastDropped.clusters,
-                   sight::lastDropped.triangles);
+        fmt::print("{} {}: {} clusters, {} of {} opaque triangles, left out\n", levelId, name,
+                   sight::lastDropped.clusters, sight::lastDropped.triangles, sight::lastDropped.opaqueTriangles);
     });
 }
 

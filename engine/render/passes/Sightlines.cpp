@@ -159,6 +159,7 @@ void Sightlines::apply(DrawList& list) {
     }
     const Seen& view = *current;
     std::erase_if(list.opaque, [&](const Draw& draw) {
+        sight::lastDropped.opaqueTriangles += draw.triangles.count / 3;
         const bool hidden = draw.renderer && !moving.contains(draw.renderer) && view.hidden.contains(keyOf(draw));
         if (hidden) {
             ++sight::lastDropped.clusters;
