@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CameraControls.h"
+#include "core/QuestName.h"
 #include "core/Zoom.h"
 #include "shell/audio/AudioPlayer.h"
 
@@ -97,8 +98,8 @@ public:
     static void initQuests(QuestNames questNameArray, QuestNames questsToOpen);
     static void initQuests(QuestNames questNameArray, std::initializer_list<std::string_view> questsToOpen);
     static void initQuests(QuestNames questNameArray, std::string_view questToOpen);
-    static void solveQuest(std::string_view solvedQuest, std::initializer_list<std::string_view> openNewQuests = {});
-    static void solveQuest(std::string_view solvedQuest, std::string_view openNewQuest);
+    static void solveQuest(QuestName solvedQuest, std::initializer_list<QuestName> openNewQuests = {});
+    static void solveQuest(QuestName solvedQuest, QuestName openNewQuest);
     static bool isQuestOpen(std::string_view quest);
 
     // Items, each table by item number

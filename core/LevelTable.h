@@ -23,9 +23,11 @@ struct LevelRow {
 };
 
 /// Sends an event to the level's handler for its kind, of those it has: `onUpdate` every frame, `onTap` when the finger
-/// is lifted, and `onDrag` for the rest of a touch, its end included.
+/// is lifted, and `onDrag` for the rest of a touch, its end included. A level whose boards take every event themselves
+/// hands it to them first, in `onEveryEvent`, so that the handlers see the boards as this event has left them.
 template <class LevelClass>
 void dispatchEvent(InteractionEventType type) {
+    if constexpr (requires { LevelClass::onEveryEvent(type); }) LevelClass::onEveryEvent(type);
     if (type == InteractionEventType::Update) {
         if constexpr (requires { LevelClass::onUpdate(); }) LevelClass::onUpdate();
     } else if (type == InteractionEventType::Up) {
@@ -36,7 +38,7 @@ void dispatchEvent(InteractionEventType type) {
 }
 
 /// The row for a level class, with whichever of the operations it has. A level that handles events by kind has them
-/// dispatched; one that wants every event as it comes has its own `processEvent`.
+/// dispatched; one whose steps run in another order than the dispatch's has its own `processEvent`.
 template <class LevelClass>
 constexpr LevelRow levelRow(int id, int saveVersion = 0) {
     LevelRow row{id, {.init = LevelClass::init, .saveVersion = saveVersion}};

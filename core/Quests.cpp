@@ -32,17 +32,18 @@ void LevelBase::initQuests(QuestNames questNameArray, std::string_view questToOp
     initQuests(questNameArray, {questToOpen});
 }
 
-void LevelBase::solveQuest(std::string_view solvedQuest, std::initializer_list<std::string_view> openNewQuests) {
+void LevelBase::solveQuest(QuestName solvedQuest, std::initializer_list<QuestName> openNewQuests) {
     CameraControls::hintHintTimestamp = LevelTime::time;
+    const std::string_view solved = solvedQuest;
     const bool opensMore = openNewQuests.size() > 0;
-    const auto found = std::ranges::find(openQuests, solvedQuest);
-    if (found == openQuests.end() && opensMore) Log::error(fmt::format("Quest not open: '{}'", solvedQuest));
-    Log::info(fmt::format("CLOSED: {}", solvedQuest));
+    const auto found = std::ranges::find(openQuests, solved);
+    if (found == openQuests.end() && opensMore) Log::error(fmt::format("Quest not open: '{}'", solved));
+    Log::info(fmt::format("CLOSED: {}", solved));
     if (found != openQuests.end()) openQuests.erase(found);
-    if (opensMore) open(openNewQuests);
+    if (opensMore) open(std::vector<std::string_view>(openNewQuests.begin(), openNewQuests.end()));
 }
 
-void LevelBase::solveQuest(std::string_view solvedQuest, std::string_view openNewQuest) {
+void LevelBase::solveQuest(QuestName solvedQuest, QuestName openNewQuest) {
     solveQuest(solvedQuest, {openNewQuest});
 }
 

@@ -158,9 +158,15 @@ Prop& Prop::touchShape() {
     return *this;
 }
 
+Prop& Prop::touchShape(const Shape& outline) {
+    touchOutlines.push_back(outline);
+    return *this;
+}
+
 Prop& Prop::untouchable() {
     touchBoxes.clear();
     uprightTouchBoxes.clear();
+    touchOutlines.clear();
     touchedByShape = false;
     return *this;
 }
@@ -340,6 +346,8 @@ void Prop::addColliders() {
     for (const Bounds& box : uprightTouchBoxes)
         sceneObject.add<MeshCollider>(
             solids::box(box.size(), {}, 0).at(box.center()).transformed(frameToLocal()).touchMesh());
+    for (const Shape& outline : touchOutlines)
+        sceneObject.add<MeshCollider>(outline.transformed(frameToLocal()).touchMesh());
     if (!touchedByShape) return;
     sceneObject.add<MeshCollider>(sceneObject.get<MeshRenderer>()->mesh);
 }
@@ -358,7 +366,8 @@ void Prop::describe(Instance& instance) const {
 
     if (cameraOf)
         instance.groups.push_back(cameraOf->group());
-    else if (!seenFromNowhere && (touchedByShape || !touchBoxes.empty() || !uprightTouchBoxes.empty()))
+    else if (!seenFromNowhere &&
+             (touchedByShape || !touchBoxes.empty() || !uprightTouchBoxes.empty() || !touchOutlines.empty()))
         for (const View* view : viewpoints()) instance.groups.push_back(view->group());
 }
 

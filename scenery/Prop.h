@@ -110,6 +110,9 @@ public:
     Prop& touchUpright(Vec3 size, Vec3 centre = {});
     /// Exactly its shape.
     Prop& touchShape();
+    /// Exactly this shape, drawn or not: for a thing whose drawing is spread over parts that it breaks into or that
+    /// light up, so that it is touched just where it is seen.
+    Prop& touchShape(const Shape& outline);
     Prop& untouchable();
     /// Replaces its views, and those of everything placed on it. With none it is left for lasers alone.
     Prop& from(std::initializer_list<const View*> views);
@@ -215,6 +218,7 @@ private:
 
     Shape shape;
     std::vector<Bounds> touchBoxes, uprightTouchBoxes;
+    std::vector<Shape> touchOutlines;
     bool touchedByShape = false;
     bool seenFromNowhere = false;
     bool isBreakable = false;

@@ -13,7 +13,7 @@ void followZooms(const Zooms& zooms);
 /// `pickup` is the item's own object, as its row of the item table names it, or a touch area that stands for that
 /// object: the object leaves the scene, and what stands for it is the level's to hide.
 template <ItemId Id>
-bool pickUp(const Element* pickup, Id item, std::string_view quest = {}) {
+bool pickUp(const Element* pickup, Id item, QuestName quest = {}) {
     if (!pickup->focused || !CameraControls::takeItem(item)) return false;
     if (!quest.empty()) LevelBase::solveQuest(quest);
     return true;

@@ -20,7 +20,7 @@ void PortalEnding::init(float effectScale) const {
     energy->soundActivate = Sound(AudioLib::portalOpen);
 }
 
-bool PortalEnding::placeKey(std::string_view quest) const {
+bool PortalEnding::placeKey(QuestName quest) const {
     if (!LevelBase::usingItem(KeyItem) || !keyTarget->hit || !stampOnce(keyPlaced)) return false;
     gate->usable = true;
     keyTarget->usable = false;

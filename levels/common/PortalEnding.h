@@ -23,7 +23,7 @@ struct PortalEnding {
     /// Closes the portal, and gives it its effect and its sounds.
     void init(float effectScale = 1) const;
     /// On a tap on the socket with the key selected. True when the key went in.
-    bool placeKey(std::string_view quest = "PlacePortalKey") const;
+    bool placeKey(QuestName quest) const;
     bool enterIfTapped() const;
 
     Element* gate;

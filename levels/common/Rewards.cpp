@@ -6,18 +6,18 @@ void showResult(Element* camera, float duration) {
     CameraControls::showActionCamera(camera, duration, 0.5f);
 }
 
-void solveAndShow(std::string_view quest, Element* camera, float duration) {
+void solveAndShow(QuestName quest, Element* camera, float duration) {
     LevelBase::solveQuest(quest);
     showResult(camera, duration);
 }
 
-bool openAndShow(Element* door, std::string_view quest, Element* camera) {
+bool openAndShow(Element* door, QuestName quest, Element* camera) {
     if (!stampOnce(door, 1, 1)) return false;
     solveAndShow(quest, camera);
     return true;
 }
 
-void solveIfOpen(std::string_view quest) {
+void solveIfOpen(QuestName quest) {
     if (LevelBase::isQuestOpen(quest)) LevelBase::solveQuest(quest);
 }
 

@@ -7,11 +7,11 @@ namespace tolvane {
 
 /// Half a second from now, cuts away to `camera` for so many seconds.
 void showResult(Element* camera, float duration = 1.5f);
-void solveAndShow(std::string_view quest, Element* camera, float duration = 1.5f);
+void solveAndShow(QuestName quest, Element* camera, float duration = 1.5f);
 /// The usual reward, given once: the quest closes, and the door opens while `camera` shows it. True in that frame.
-bool openAndShow(Element* door, std::string_view quest, Element* camera);
+bool openAndShow(Element* door, QuestName quest, Element* camera);
 /// For what can be done again. Closing a quest counts as progress for the hint timer, even when it was closed before.
-void solveIfOpen(std::string_view quest);
+void solveIfOpen(QuestName quest);
 
 /// A tap on `target` moves the cover away for good, and frees the note.
 void uncoverNote(Element* target, Element* cover, Element* note);

@@ -168,9 +168,7 @@ Prop& portalRing(View& from, const Spot& at, const PortalParts& parts) {
     constexpr float InnerRadius = 8, EffectDrop = 0.21f;
     Scene& scene = from.scene();
     Prop& gate = scene.place("portalGate", {}, at);
-    gate.place("portal", props::portalGate())
-        .from(from)
-        .touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, props::PortalCentre);
+    props::touchedOnItsGate(gate.place("portal", props::portalGate()).from(from));
     const Shape energy = props::portalEnergy().at(0, InnerRadius, 0);
     const float energyY = props::PortalCentre.y - InnerRadius;
     Prop& lit = parts.carried ? gate.place("portalEnergy", energy, {0, energyY, 0})

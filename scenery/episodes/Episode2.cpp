@@ -311,7 +311,8 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
                    at);
     const Spot ring = at.moved(0, Dais, 0);
     Prop& gate = scene.place(parts.portal, props::portalGate(), ring);
-    gate.from(from).touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, props::PortalCentre);
+    // Its faces of energy, which the levels make touchable, take the touches across the ring.
+    props::touchedOnItsGate(gate.from(from), false);
     gate.decorate(vines(10, 6, 3).at(-3, props::PortalCentre.y + InnerRadius + 1.5f, -0.8f));
     // The energy has a face to each side of the ring, so that it shows from the dais and from beyond it alike.
     const Shape energy = props::portalEnergy().at(0, InnerRadius, 0);
@@ -324,7 +325,7 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
     const Spot post = ring.moved(0, -Dais, -11);
     scene.decorate(block({5, 0.8f, 4}, theme().trim) + taperedBlock({3.4f, 5.2f, 2.6f}, 0.8f, theme().stone), post);
     const Spot socket = post.moved(0, 5.6f, -0.8f).tilted(40);
-    Prop& hole = scene.place(parts.socket, props::socket(polygon(6, 1.25f)), socket).from(from);
+    Prop& hole = scene.place(parts.socket, props::closeSocket(polygon(6, 1.25f)), socket).from(from);
     Prop& key = scene.place(parts.placedKey, props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
     accentSpentOnceShown(hole, key);
     return gate;

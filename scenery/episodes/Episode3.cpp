@@ -5,6 +5,7 @@
 #include "engine/math/Scalar.h"
 #include "scenery/Accent.h"
 #include "scenery/props/Fixtures.h"
+#include "scenery/shapes/Clues.h"
 #include "scenery/shapes/Solids.h"
 #include "scenery/world/Buildings.h"
 #include "scenery/world/Landforms.h"
@@ -17,6 +18,10 @@ namespace {
 using namespace solids;
 
 } // namespace
+
+Shape pips(int count, float scale, Paint paint) {
+    return clues::pattern(count, 1, std::vector<int>(std::size_t(count), 1), paint).scaled(scale);
+}
 
 Shape copperBand(float width) {
     Shape band = box({width, 1, 0.25f}, Verdigris, 0.05f);
@@ -285,7 +290,7 @@ Prop& ringOn(Place& carrier, View& from, const Spot& at, const PortalParts& part
     // The ring turns in a great wheel of copper, held up between two slate drums that carry its axle.
     carrier.decorate(portalDrums(drift), at);
     Prop& gate = carrier.place(parts.portal, portalWheel(InnerRadius, Wheel), lifted);
-    gate.from(from).touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, props::PortalCentre);
+    props::touchedOnItsGate(gate.from(from));
     const float energyY = props::PortalCentre.y - InnerRadius;
     carrier.place(parts.energy, props::portalEnergy().at(0, InnerRadius, 0), lifted.moved(0, energyY, -0.05f))
         .castsNoShadow();
@@ -312,7 +317,7 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
     const Spot post = lifted.moved(0, -PortalDais, PortalPostAt.z);
     scene.decorate(portalPost(), post);
     const Spot socket = post * PortalSocketOnPost;
-    Prop& hole = scene.place(parts.socket, props::socket(polygon(6, 1.25f)), socket).from(from);
+    Prop& hole = scene.place(parts.socket, props::closeSocket(polygon(6, 1.25f)), socket).from(from);
     Prop& key = scene.place(parts.placedKey, props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
     accentSpentOnceShown(hole, key);
     return gate;

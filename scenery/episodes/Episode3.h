@@ -48,6 +48,8 @@ inline constexpr Color Snow = Color::hex(0xf4f8fa);
 // rough slabs of slate on end and worked copper into machines among them: drums, wheels, hoops and pipes, green with
 // age, with brass where hands wore it bright.
 
+/// A row of `count` full pips, each `scale` across, the way the builders counted on their boards and stones.
+Shape pips(int count, float scale, Paint paint = Brass);
 /// A strap of green copper with brass rivets, `width` long and a unit high, that the builders bound their work with.
 Shape copperBand(float width);
 /// A toothed wheel of copper with a brass hub, on a wall: from z = 0 to z = -depth. With a bore, it is an open rim.

@@ -148,6 +148,13 @@ Model socket(const Outline& outline) {
     return touchable(plate(outline, 0.04f, hollow(), 0) + rim(widened(outline, 0.3f), 0.24f, 0.25f, Accent), 0.5f);
 }
 
+Model closeSocket(const Outline& outline) {
+    Model model = socket(outline);
+    model.touchBox.reset();
+    model.touchedByShape = true;
+    return model;
+}
+
 Model recessedSocket(const Outline& outline, float depth) {
     // The well's walls fill the band under the accent edge, so that nothing of what stands round it shows inside.
     const Shape well = rim(widened(outline, 0.3f), 0.3f, depth, hollow()).at(0, 0, depth) +

@@ -50,6 +50,9 @@ Shape light(float radius = 0.35f, Color color = Energy);
 
 /// A hollow with an accent edge, for an item of this outline.
 Model socket(const solids::Outline& outline);
+/// A socket that stands before a greater thing that is touched as itself, as a portal's key socket before its gate:
+/// touched exactly where it is drawn.
+Model closeSocket(const solids::Outline& outline);
 /// A socket sunk this deep behind its edge, for an item that comes to rest partly inside it.
 Model recessedSocket(const solids::Outline& outline, float depth);
 

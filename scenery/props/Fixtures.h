@@ -70,6 +70,9 @@ Shape portalEnergy();
 /// Arms of light that wind out of its middle, to be turned slowly before it.
 Shape portalSwirl();
 inline constexpr Vec3 PortalCentre{0, 13, 0};
+/// Touches a portal on what is seen of it: its gate as drawn and, unless its light is touched as itself, the opening of
+/// its ring.
+Prop& touchedOnItsGate(Prop& gate, bool acrossItsOpening = true);
 
 /// Keys are modelled round their origin. The portal's is a hexagon of radius 1.2; others have the outline of their
 /// socket.

@@ -64,11 +64,18 @@ Shape portalSwirl() {
     return shape;
 }
 
+Prop& touchedOnItsGate(Prop& gate, bool acrossItsOpening) {
+    gate.touchShape();
+    // The light is a separate thing, and may not be lit yet: the ring is touched across its opening all the same.
+    if (acrossItsOpening) gate.touchShape(disc(InnerRadius, 1, {}, 24).at(PortalCentre));
+    return gate;
+}
+
 Portal portal(Place& place, const Spot& spot) {
     Scene& scene = place.scene();
     Prop& gate = place.place("Portal", portalGate(), spot);
     View& view = scene.view("camPortal", gate.world({0, 0, -27}).position, gate.world({0, 11, 0}).position);
-    gate.from(view).touch({InnerRadius * 1.8f, InnerRadius * 1.8f, 1}, PortalCentre);
+    touchedOnItsGate(gate.from(view));
     scene.via("camThroughPortal", gate.world(PortalCentre + Vec3{0, 0, -0.9f}));
     Prop& energy =
         gate.place("PortalEnergy", portalEnergy(), PortalCentre).unit(InnerRadius / EffectDrop).castsNoShadow();
@@ -77,7 +84,7 @@ Portal portal(Place& place, const Spot& spot) {
     const Spot socketSpot = Spot(0, 5.6f, -11.8f).tilted(40);
     gate.decorate(keyStand(), {0, 0, -11});
     gate.decorate(plate(polygon(6, 2.2f), 1.2f, theme().stone, 0.2f), socketSpot.moved(0, 0, 1.2f));
-    gate.place("PortalKeyTarget", socket(polygon(6, 1.25f)), socketSpot);
+    gate.place("PortalKeyTarget", closeSocket(polygon(6, 1.25f)), socketSpot);
     gate.place("PortalKeyPlaced", portalKey().shape, socketSpot.moved(0, 0, -1)).glides({0, 0, 0.8f});
     return {gate, view};
 }

@@ -72,9 +72,12 @@ Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool foot
     // "Pot10" and "Pot11" are two of the first form.
     const std::size_t digit = name.find_first_of("123456789");
     const auto& profile = Profiles[digit == name.npos ? 0 : (name[digit] - '1') % std::size(Profiles)];
-    const float height = profile[ProfilePoints - 1].y;
-    Prop& whole = place.place(name, solids::prism(LeastSides, profile[0].x, 0.15f, theme().trim), spot);
-    whole.touch({4.2f, height, 4.2f}, {0, height / 2, 0}).breakable();
+    const Shape foot = solids::prism(LeastSides, profile[0].x, 0.15f, theme().trim);
+    Prop& whole = place.place(name, foot, spot);
+    whole.breakable();
+    // Touched on the pot as it stands, its pieces put together, and nowhere round it, so that a pot beside it or
+    // behind it keeps its own outline: a box round the belly would reach over its neighbours at the corners.
+    Shape standing = foot;
 
     std::vector<const Prop*> flying, staying;
     for (const Prop* child : whole.children())
@@ -85,8 +88,9 @@ Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool foot
         const float share = 360.0f / float(staying.size()), from = share * float(i), to = from + share;
         const int facets = std::max(1, int(std::ceil(share / 360.0f * LeastSides)));
         const Pose at{Vec3{0, profile[floor].y, 0}, Quat::euler(0, (from + to) / 2, 0)};
-        Prop& foot =
-            whole.place(staying[i]->path(), shard(profile, 0, floor, from, to, facets).at(at.inverse()), Spot(at));
+        const Shape wall = shard(profile, 0, floor, from, to, facets);
+        standing += wall;
+        Prop& foot = whole.place(staying[i]->path(), wall.at(at.inverse()), Spot(at));
         // What it carries lies flat in it, as it lay in the pot.
         for (const Prop* find : foot.children()) foot.place(find->path(), {}, Spot{}.tilted(90));
     }
@@ -107,12 +111,13 @@ Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool foot
         const Vec2 middle{(profile[low].x + profile[high].x) / 2, (profile[low].y + profile[high].y) / 2};
         const Pose at{Quat::euler(0, (from + to) / 2, 0) * Vec3{0, middle.y, middle.x},
                       Quat::euler(0, (from + to) / 2, 0)};
-        const Shape wall = shard(profile, low, high, from, to, facets).at(at.inverse());
-        Prop& piece = whole.place(child.path(), wall, Spot(at));
+        const Shape wall = shard(profile, low, high, from, to, facets);
+        standing += wall;
+        Prop& piece = whole.place(child.path(), wall.at(at.inverse()), Spot(at));
         scatter(piece, middle.y, random);
         for (const Prop* splinter : piece.children()) piece.place(splinter->path());
     }
-    return whole;
+    return whole.touchShape(standing);
 }
 
 } // namespace

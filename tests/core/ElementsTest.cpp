@@ -165,13 +165,14 @@ TEST_F(Elements, ADialThatLandsExactlyOnTheWrapStopsThere) {
 }
 
 TEST_F(Elements, QuestsKeepTheOrderInWhichTheyOpened) {
-    static constexpr std::string_view quests[] = {"A", "B", "C", "D"};
-    init = [] { initQuests(quests, {"A", "B"}); };
+    static constexpr QuestName A{"A"}, B{"B"}, C{"C"}, D{"D"};
+    static constexpr std::string_view quests[] = {A, B, C, D};
+    init = [] { initQuests(quests, {A, B}); };
     start();
-    solveQuest("A", "C");
-    solveQuest("A");
+    solveQuest(A, C);
+    solveQuest(A);
     EXPECT_FALSE(log.contains("Quest not open"));
-    solveQuest("A", "D");
+    solveQuest(A, D);
     EXPECT_TRUE(log.contains("Quest not open: 'A'"));
     EXPECT_THAT(openQuests, testing::ElementsAre("B", "C", "D"));
 
@@ -179,7 +180,7 @@ TEST_F(Elements, QuestsKeepTheOrderInWhichTheyOpened) {
     EXPECT_FALSE(InGameUI::hintGlow->active());
     wait(2);
     EXPECT_TRUE(InGameUI::hintGlow->active());
-    for (const std::string_view quest : quests) solveQuest(quest);
+    for (const std::string_view quest : quests) solveQuest(QuestName(quest));
     step();
     EXPECT_FALSE(InGameUI::helpButton->active());
 }

@@ -32,7 +32,7 @@ protected:
             ++taps;
             lastTapped = element("key");
             Controls::takeItem(0);
-            solveQuest("GetKey");
+            solveQuest(QuestName("GetKey"));
             stampNow(element("door"), 0.125f);
             Controls::pushCamera(element("camDoor"));
         };

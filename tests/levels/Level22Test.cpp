@@ -1,4 +1,5 @@
 #include "levels/episode2/22/Level22.h"
+#include "core/LevelTable.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
@@ -45,7 +46,7 @@ protected:
                 root.addChild(foam);
         };
         init = [] { Level::init(); };
-        onEvent = [](InteractionEventType type) { Level::processEvent(type); };
+        onEvent = [](InteractionEventType type) { dispatchEvent<Level>(type); };
         onFields = [](SaveBlock& block) { Level::fields(block); };
     }
 

@@ -1,5 +1,6 @@
 #include "levels/episode2/23/Level23.h"
 
+#include "core/LevelTable.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/physics/Collider.h"
@@ -55,7 +56,7 @@ protected:
             for (const char* circle : {"ParticlesBigCircle", "ParticlesSmallCircle"}) root.addChild(circle);
         };
         init = [] { Level::init(); };
-        onEvent = [](InteractionEventType type) { Level::processEvent(type); };
+        onEvent = [](InteractionEventType type) { dispatchEvent<Level>(type); };
         onFields = [](SaveBlock& block) { Level::fields(block); };
     }
 

@@ -1,4 +1,5 @@
 #include "levels/episode2/28/Level28.h"
+#include "core/LevelTable.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/render/ParticleSystem.h"
@@ -62,7 +63,7 @@ protected:
                 root.addChild(name).add<ParticleSystem>(ParticleSettings{});
         };
         init = [] { Level::init(); };
-        onEvent = [](InteractionEventType type) { Level::processEvent(type); };
+        onEvent = [](InteractionEventType type) { dispatchEvent<Level>(type); };
         onFields = [](SaveBlock& block) { Level::fields(block); };
     }
 

@@ -1,4 +1,5 @@
 #include "levels/episode2/30/Level30.h"
+#include "core/LevelTable.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/render/ParticleSystem.h"
@@ -37,7 +38,7 @@ protected:
                 root.addChild(name).add<ParticleSystem>(ParticleSettings{});
         };
         init = [] { Level::init(); };
-        onEvent = [](InteractionEventType type) { Level::processEvent(type); };
+        onEvent = [](InteractionEventType type) { dispatchEvent<Level>(type); };
         onFields = [](SaveBlock& block) { Level::fields(block); };
     }
 

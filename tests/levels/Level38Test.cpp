@@ -1,4 +1,5 @@
 #include "levels/episode2/38/Level38.h"
+#include "core/LevelTable.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/render/ParticleSystem.h"
@@ -41,7 +42,7 @@ protected:
             for (const char* name : SandNames) root.addChild(name).add<ParticleSystem>(ParticleSettings{});
         };
         init = [] { Level::init(); };
-        onEvent = [](InteractionEventType type) { Level::processEvent(type); };
+        onEvent = [](InteractionEventType type) { dispatchEvent<Level>(type); };
         onFields = [](SaveBlock& block) { Level::fields(block); };
         saveVersion = 2;
     }

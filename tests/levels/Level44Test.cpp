@@ -1,6 +1,7 @@
 #include "levels/episode3/44/Level44.h"
 
 #include "core/LevelData.h"
+#include "core/LevelTable.h"
 #include "core/SaveBlock.h"
 #include "core/controller/Steps.h"
 #include "engine/io/Binary.h"
@@ -68,13 +69,13 @@ struct BareLevel {
         for (int i = 0; i < int(seconds / frame + 0.5f); ++i) {
             LevelTime::time += frame;
             for (Element& element : elements) LevelBase::stateAnimate01(&element);
-            Level::processEvent(InteractionEventType::Update);
+            dispatchEvent<Level>(InteractionEventType::Update);
         }
         LevelTime::deltaTime = 1.0f / 60;
     }
     static void tap(Element* element) {
         element->focused = element->hit = true;
-        Level::processEvent(InteractionEventType::Up);
+        dispatchEvent<Level>(InteractionEventType::Up);
         element->focused = element->hit = false;
     }
     /// A ring turned by a drag of the finger: one frame's movement, then the release.
@@ -82,17 +83,17 @@ struct BareLevel {
         ring->focused = true;
         float change = to - ring->commited;
         CameraControls::differenceFrame = {0, change / RingLaserPuzzle::TurnGain, 0};
-        Level::processEvent(InteractionEventType::Drag);
+        dispatchEvent<Level>(InteractionEventType::Drag);
         CameraControls::differenceFrame = {};
-        Level::processEvent(InteractionEventType::DragEnd);
+        dispatchEvent<Level>(InteractionEventType::DragEnd);
         ring->focused = false;
     }
     /// A drag whose pointer has travelled `travel` since it went down, then its release.
     static void drag(Element* element, Vec2 travel) {
         element->focused = true;
         CameraControls::difference = {travel.x, travel.y, 0};
-        Level::processEvent(InteractionEventType::Drag);
-        Level::processEvent(InteractionEventType::DragEnd);
+        dispatchEvent<Level>(InteractionEventType::Drag);
+        dispatchEvent<Level>(InteractionEventType::DragEnd);
         element->focused = false;
         CameraControls::difference = {};
     }

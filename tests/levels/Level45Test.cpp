@@ -1,4 +1,5 @@
 #include "levels/episode3/45/Level45.h"
+#include "core/LevelTable.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
@@ -53,7 +54,7 @@ struct BareLevel : LevelLogic<Level> {
     static void drag(Element* element, Vec2 travel, bool release) {
         element->focused = true;
         CameraControls::difference = {travel.x, travel.y, 0};
-        Level::processEvent(release ? InteractionEventType::DragEnd : InteractionEventType::Drag);
+        dispatchEvent<Level>(release ? InteractionEventType::DragEnd : InteractionEventType::Drag);
         element->focused = !release;
     }
     /// Pulls a handle until its stick is let go on this level of its frame.

@@ -1,4 +1,5 @@
 #include "levels/episode3/46/Level46.h"
+#include "core/LevelTable.h"
 #include "core/SaveBlock.h"
 #include "engine/platform/Loop.h"
 #include "engine/scene/SceneObject.h"
@@ -78,7 +79,7 @@ struct BareLevel : LevelLogic<Level> {
     static void drag(Element* grip, Vec2 travel, bool release) {
         grip->focused = true;
         CameraControls::difference = {travel.x, travel.y, 0};
-        Level::processEvent(release ? InteractionEventType::DragEnd : InteractionEventType::Drag);
+        dispatchEvent<Level>(release ? InteractionEventType::DragEnd : InteractionEventType::Drag);
         grip->focused = !release;
     }
     static bool open(std::string_view quest) { return LevelBase::isQuestOpen(quest); }
@@ -260,8 +261,8 @@ TEST(Level46, TheLiftRisesWhileItsLeverIsHeldLowAndLocksTheWayBack) {
     int frames = 0;
     while (Level::leverElevator->focused && frames++ < 2000) {
         CameraControls::difference = {0, -0.6f, 0};
-        Level::processEvent(InteractionEventType::Drag);
-        Level::processEvent(InteractionEventType::Update);
+        dispatchEvent<Level>(InteractionEventType::Drag);
+        dispatchEvent<Level>(InteractionEventType::Update);
         if (frames == 10) {
             EXPECT_NEAR(Level::holderElevator->current, 10 * 0.0008f * 2, 1e-5f);
             EXPECT_EQ(CameraControls::cameraStackLockIndex, 2);

@@ -1,4 +1,5 @@
 #include "levels/episode3/47/Level47.h"
+#include "core/LevelTable.h"
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
 #include "engine/scene/SceneObject.h"
@@ -48,14 +49,14 @@ struct BareLevel {
     }
     static void step() {
         LevelTime::time += LevelTime::deltaTime;
-        Level::processEvent(InteractionEventType::Update);
+        dispatchEvent<Level>(InteractionEventType::Update);
         // What the core's element pass does: stamped elements run on.
         for (Element& element : level->elements) LevelBase::stateAnimate01(&element);
     }
     static void tap(Element* element) {
         element->focused = element->hit = true;
-        Level::processEvent(InteractionEventType::Up);
-        Level::processEvent(InteractionEventType::DragEnd);
+        dispatchEvent<Level>(InteractionEventType::Up);
+        dispatchEvent<Level>(InteractionEventType::DragEnd);
         element->focused = element->hit = false;
     }
     /// Presses each bell of a pair in turn, letting each press run out first.
@@ -69,7 +70,7 @@ struct BareLevel {
     static void drag(Element* element, Vec3 difference, bool release) {
         element->focused = true;
         CameraControls::difference = difference;
-        Level::processEvent(release ? InteractionEventType::DragEnd : InteractionEventType::Drag);
+        dispatchEvent<Level>(release ? InteractionEventType::DragEnd : InteractionEventType::Drag);
         element->focused = !release;
     }
 
@@ -275,7 +276,7 @@ using Items = Level::Items;
 
 void tapInScene(Element* element) {
     element->focused = element->hit = true;
-    Level::processEvent(InteractionEventType::Up);
+    dispatchEvent<Level>(InteractionEventType::Up);
     element->focused = element->hit = false;
 }
 

@@ -1,4 +1,5 @@
 #include "levels/episode3/48/Level48.h"
+#include "core/LevelTable.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
@@ -32,9 +33,9 @@ struct BareLevel : LevelLogic<Level> {
     static void drag(Element* element, Vec2 travel, bool release) {
         element->focused = true;
         CameraControls::difference = {travel.x, travel.y, 0};
-        Level::processEvent(release ? InteractionEventType::DragEnd : InteractionEventType::Drag);
+        dispatchEvent<Level>(release ? InteractionEventType::DragEnd : InteractionEventType::Drag);
         LevelTime::time += LevelTime::deltaTime;
-        Level::processEvent(InteractionEventType::Update);
+        dispatchEvent<Level>(InteractionEventType::Update);
         element->focused = !release;
     }
     /// Holds the lift's lever at the top of its travel for this long, without letting go.

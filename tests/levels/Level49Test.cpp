@@ -1,4 +1,5 @@
 #include "levels/episode3/49/Level49.h"
+#include "core/LevelTable.h"
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
 #include "engine/scene/SceneObject.h"
@@ -52,21 +53,21 @@ struct BareLevel {
     static void run(float seconds) {
         for (int frame = 0; frame < int(seconds * 60); ++frame) {
             LevelTime::time += LevelTime::deltaTime;
-            Level::processEvent(InteractionEventType::Update);
+            dispatchEvent<Level>(InteractionEventType::Update);
             // What the core's element pass does: stamped elements run on.
             for (Element& element : level->elements) LevelBase::stateAnimate01(&element);
         }
     }
     static void tap(Element* element) {
         element->focused = true;
-        Level::processEvent(InteractionEventType::Up);
+        dispatchEvent<Level>(InteractionEventType::Up);
         element->focused = false;
     }
     /// A drag on `element` as the pointer has travelled `down` the screen since the touch went down.
     static void drag(Element* element, float down, bool release) {
         element->focused = true;
         CameraControls::difference = {0, down, 0};
-        Level::processEvent(release ? InteractionEventType::DragEnd : InteractionEventType::Drag);
+        dispatchEvent<Level>(release ? InteractionEventType::DragEnd : InteractionEventType::Drag);
         element->focused = !release;
     }
     /// Taps in the keys that a code has in, and lets them settle.
@@ -283,7 +284,7 @@ TEST(Level49, TheTurnerHeldInBalanceForThreeSecondsFreesTheThirdNote) {
 
 void tapInScene(Element* element) {
     element->focused = element->hit = true;
-    Level::processEvent(InteractionEventType::Up);
+    dispatchEvent<Level>(InteractionEventType::Up);
     element->focused = element->hit = false;
 }
 

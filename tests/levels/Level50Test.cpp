@@ -1,4 +1,5 @@
 #include "levels/episode3/50/Level50.h"
+#include "core/LevelTable.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
@@ -52,12 +53,12 @@ struct BareLevel {
         for (int frame = 0; frame < int(seconds * 60 + 0.5f); ++frame) {
             LevelTime::time += LevelTime::deltaTime;
             for (Element& element : elements) LevelBase::stateAnimate01(&element);
-            Level::processEvent(InteractionEventType::Update);
+            dispatchEvent<Level>(InteractionEventType::Update);
         }
     }
     static void tap(Element* element) {
         element->focused = element->hit = true;
-        Level::processEvent(InteractionEventType::Up);
+        dispatchEvent<Level>(InteractionEventType::Up);
         element->focused = element->hit = false;
     }
     /// Takes the item from the scene, as a tap on it does once it can be taken.
@@ -83,8 +84,8 @@ struct BareLevel {
     static void drag(Element* element, float travel) {
         element->focused = true;
         CameraControls::difference = {0, travel, 0};
-        Level::processEvent(InteractionEventType::Drag);
-        Level::processEvent(InteractionEventType::DragEnd);
+        dispatchEvent<Level>(InteractionEventType::Drag);
+        dispatchEvent<Level>(InteractionEventType::DragEnd);
         element->focused = false;
         CameraControls::difference = {};
     }
@@ -283,10 +284,10 @@ TEST_F(Level50Test, TheLeftReceiverAtItsMiddleStopOpensTheLaserDoorAndClosesItEl
     // Held, the lever leaves the door as it is, even past its stop.
     Level::leverReciverLeft->focused = true;
     CameraControls::difference = {0, 0.8f, 0};
-    Level::processEvent(InteractionEventType::Drag);
+    dispatchEvent<Level>(InteractionEventType::Drag);
     level.run(0.2f);
     EXPECT_TRUE(Level::rightZoomInside->usable);
-    Level::processEvent(InteractionEventType::DragEnd);
+    dispatchEvent<Level>(InteractionEventType::DragEnd);
     Level::leverReciverLeft->focused = false;
     CameraControls::difference = {};
     level.run(1);

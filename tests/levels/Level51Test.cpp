@@ -1,4 +1,5 @@
 #include "levels/episode3/51/Level51.h"
+#include "core/LevelTable.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
@@ -58,22 +59,22 @@ struct BareLevel {
         for (int frame = 0; frame < int(seconds * 60 + 0.5f); ++frame) {
             LevelTime::time += LevelTime::deltaTime;
             for (Element& element : elements) LevelBase::stateAnimate01(&element);
-            Level::processEvent(InteractionEventType::Update);
+            dispatchEvent<Level>(InteractionEventType::Update);
         }
     }
     static void tap(Element* element) {
         element->focused = element->hit = true;
-        Level::processEvent(InteractionEventType::Up);
+        dispatchEvent<Level>(InteractionEventType::Up);
         element->focused = element->hit = false;
     }
     /// A touch on `element` whose pointer has travelled `travel` since it went down, in each of `frames` frames.
     static void hold(Element* element, Vec2 travel, int frames = 1) {
         element->focused = true;
         CameraControls::difference = {travel.x, travel.y, 0};
-        for (int frame = 0; frame < frames; ++frame) Level::processEvent(InteractionEventType::Drag);
+        for (int frame = 0; frame < frames; ++frame) dispatchEvent<Level>(InteractionEventType::Drag);
     }
     static void release(Element* element) {
-        Level::processEvent(InteractionEventType::DragEnd);
+        dispatchEvent<Level>(InteractionEventType::DragEnd);
         element->focused = false;
         CameraControls::difference = {};
     }

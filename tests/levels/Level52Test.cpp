@@ -1,4 +1,5 @@
 #include "levels/episode3/52/Level52.h"
+#include "core/LevelTable.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
@@ -60,7 +61,7 @@ struct BareLevel : LevelLogic<Level> {
         element->focused = true;
         CameraControls::difference = travel;
         CameraControls::differenceFrame = step;
-        Level::processEvent(release ? InteractionEventType::DragEnd : InteractionEventType::Drag);
+        dispatchEvent<Level>(release ? InteractionEventType::DragEnd : InteractionEventType::Drag);
         element->focused = !release;
         CameraControls::difference = CameraControls::differenceFrame = {};
     }

@@ -1,5 +1,6 @@
 #include "levels/episode3/53/Level53.h"
 #include "core/LevelData.h"
+#include "core/LevelTable.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
@@ -67,12 +68,12 @@ struct BareLevel {
     static void run(float seconds) {
         for (int frame = 0; frame < int(seconds * 60); ++frame) {
             LevelTime::time += LevelTime::deltaTime;
-            Level::processEvent(InteractionEventType::Update);
+            dispatchEvent<Level>(InteractionEventType::Update);
         }
     }
     static void tap(Element* element) {
         element->focused = element->hit = true;
-        Level::processEvent(InteractionEventType::Up);
+        dispatchEvent<Level>(InteractionEventType::Up);
         element->focused = element->hit = false;
     }
     /// Joins two studs of a board by tapping one and then the other.
@@ -93,7 +94,7 @@ struct BareLevel {
     static void drag(Element* element, Vec2 travel, bool release) {
         element->focused = true;
         CameraControls::difference = {travel.x, travel.y, 0};
-        Level::processEvent(release ? InteractionEventType::DragEnd : InteractionEventType::Drag);
+        dispatchEvent<Level>(release ? InteractionEventType::DragEnd : InteractionEventType::Drag);
         element->focused = !release;
     }
     /// An element stamped to open, as it stands once its animation has run.
@@ -276,7 +277,7 @@ TEST(Level53, TheKeyLiesUnderTheHeapUntilItIsScattered) {
 /// A tap on an element of the level that is running, as the core hands it over.
 void tapInScene(Element* element) {
     element->focused = element->hit = true;
-    Level::processEvent(InteractionEventType::Up);
+    dispatchEvent<Level>(InteractionEventType::Up);
     element->focused = element->hit = false;
 }
 

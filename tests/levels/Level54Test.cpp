@@ -1,4 +1,5 @@
 #include "levels/episode3/54/Level54.h"
+#include "core/LevelTable.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
@@ -86,19 +87,19 @@ struct BareLevel {
     static void run(float seconds) {
         for (int frame = 0; frame < int(seconds * 60); ++frame) {
             LevelTime::time += LevelTime::deltaTime;
-            Level::processEvent(InteractionEventType::Update);
+            dispatchEvent<Level>(InteractionEventType::Update);
         }
     }
     static void tap(Element* element) {
         element->focused = true;
-        Level::processEvent(InteractionEventType::Up);
+        dispatchEvent<Level>(InteractionEventType::Up);
         element->focused = false;
     }
     /// A drag on `element` from its committed value, as the pointer has travelled `travel` since the touch went down.
     static void drag(Element* element, Vec2 travel, bool release) {
         element->focused = true;
         CameraControls::difference = {travel.x, travel.y, 0};
-        Level::processEvent(release ? InteractionEventType::DragEnd : InteractionEventType::Drag);
+        dispatchEvent<Level>(release ? InteractionEventType::DragEnd : InteractionEventType::Drag);
         element->focused = release ? false : true;
     }
 

@@ -1,4 +1,5 @@
 #include "levels/episode3/55/Level55.h"
+#include "core/LevelTable.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
@@ -64,15 +65,15 @@ struct BareLevel {
         for (int frame = 0; frame < int(seconds * 60); ++frame) {
             LevelTime::time += LevelTime::deltaTime;
             for (const Binding& binding : Level::bindings) LevelBase::stateAnimate01(*binding.field);
-            Level::processEvent(InteractionEventType::Update);
+            dispatchEvent<Level>(InteractionEventType::Update);
         }
     }
     /// As the core touches: only what is usable.
     static void tap(Element* element) {
         if (!element->usable) return;
         element->focused = element->hit = true;
-        Level::processEvent(InteractionEventType::Up);
-        Level::processEvent(InteractionEventType::DragEnd);
+        dispatchEvent<Level>(InteractionEventType::Up);
+        dispatchEvent<Level>(InteractionEventType::DragEnd);
         element->focused = element->hit = false;
     }
     /// Each letter a button of the maze, given time to end its slide. Most mazes have their buttons for left, up, down
@@ -205,7 +206,7 @@ TEST(Level55, TheSecondMazesButtonsWaitForItsCoverAndTheSpentHandleMovesItNoMore
         // The core says again on the release which element the touch began on.
         Level::item_handlePlaced->focused = true;
         CameraControls::difference = {0, y, 0};
-        Level::processEvent(type);
+        dispatchEvent<Level>(type);
     };
     drag(1, InteractionEventType::Drag);
     drag(1, InteractionEventType::DragEnd);

@@ -1,4 +1,5 @@
 #include "levels/episode3/56/Level56.h"
+#include "core/LevelTable.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
@@ -69,17 +70,17 @@ struct BareLevel : LevelLogic<Level> {
         Level::oarsMove->focused = true;
         for (int frame = 0; frame < frames; ++frame) {
             LevelTime::time += LevelTime::deltaTime;
-            Level::processEvent(InteractionEventType::Drag);
-            Level::processEvent(InteractionEventType::Update);
+            dispatchEvent<Level>(InteractionEventType::Drag);
+            dispatchEvent<Level>(InteractionEventType::Update);
         }
-        Level::processEvent(InteractionEventType::DragEnd);
+        dispatchEvent<Level>(InteractionEventType::DragEnd);
         Level::oarsMove->focused = false;
     }
     /// Lets go of the helm at this value, and lets it come back to rest.
     static void letGoAt(float bearing) {
         Level::wheel->current = Level::wheel->commited = bearing;
         Level::wheel->focused = true;
-        Level::processEvent(InteractionEventType::DragEnd);
+        dispatchEvent<Level>(InteractionEventType::DragEnd);
         Level::wheel->focused = false;
         run(2.5f);
     }
@@ -87,7 +88,7 @@ struct BareLevel : LevelLogic<Level> {
     static void pullLid(float travelY, bool release) {
         Level::chestHandlePull->focused = true;
         CameraControls::difference = {0, travelY, 0};
-        Level::processEvent(release ? InteractionEventType::DragEnd : InteractionEventType::Drag);
+        dispatchEvent<Level>(release ? InteractionEventType::DragEnd : InteractionEventType::Drag);
         Level::chestHandlePull->focused = !release;
     }
     /// Moves the cube of one cell to another with two taps, and lets it settle.

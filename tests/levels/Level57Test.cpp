@@ -1,5 +1,6 @@
 #include "levels/episode3/57/Level57.h"
 #include "app/Game.h"
+#include "core/LevelTable.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
@@ -64,11 +65,11 @@ struct BareLevel : LevelLogic<Level> {
         for (const Vec2 offset : offsets) {
             CameraControls::difference = {offset.x, offset.y, 0};
             LevelTime::time += LevelTime::deltaTime;
-            Level::processEvent(InteractionEventType::Drag);
-            Level::processEvent(InteractionEventType::Update);
+            dispatchEvent<Level>(InteractionEventType::Drag);
+            dispatchEvent<Level>(InteractionEventType::Update);
         }
         if (!release) return;
-        Level::processEvent(InteractionEventType::DragEnd);
+        dispatchEvent<Level>(InteractionEventType::DragEnd);
         grip->focused = false;
     }
     /// Sets a ring where a drag would leave it, and lets it settle.
@@ -209,7 +210,7 @@ TEST(Level57, EachLensShowsThePictureOfTheWayItsTelescopePoints) {
     EXPECT_FLOAT_EQ(Level::tele1->current, 0.6f);
     EXPECT_EQ(BareLevel::shownOn(Level::tele1Lens), Level::textures[1].get()) << "it changes as it passes half";
     EXPECT_EQ(Level::lastFrameLens1Texture, 1);
-    Level::processEvent(InteractionEventType::DragEnd);
+    dispatchEvent<Level>(InteractionEventType::DragEnd);
     Level::tele1HandlePull->focused = false;
     BareLevel::run(1);
     EXPECT_EQ(Level::tele1->current, 1);
@@ -407,7 +408,7 @@ TEST(Level57, TheRopeHangsFromWhereverTheTelescopeStands) {
     for (const auto& [value, piece] : cases) {
         Level::tele2->current = value;
         Level::setSecretRope = true;
-        Level::processEvent(InteractionEventType::Update);
+        dispatchEvent<Level>(InteractionEventType::Update);
         int shown = 0;
         for (const Element* each : Level::placedSecretList) shown += each->visible;
         EXPECT_EQ(shown, piece ? 1 : 0) << value;
@@ -433,10 +434,10 @@ void drag(Element* grip, const std::vector<Vec2>& offsets, bool release = true) 
     for (const Vec2 offset : offsets) {
         CameraControls::difference = {offset.x, offset.y, 0};
         BareLevel::step();
-        Level::processEvent(InteractionEventType::Drag);
+        dispatchEvent<Level>(InteractionEventType::Drag);
     }
     if (!release) return;
-    Level::processEvent(InteractionEventType::DragEnd);
+    dispatchEvent<Level>(InteractionEventType::DragEnd);
     grip->focused = false;
 }
 

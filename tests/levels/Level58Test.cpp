@@ -1,5 +1,6 @@
 #include "levels/episode3/58/Level58.h"
 #include "core/LevelData.h"
+#include "core/LevelTable.h"
 #include "core/controller/Steps.h"
 #include "engine/platform/Loop.h"
 #include "engine/scene/SceneObject.h"
@@ -88,12 +89,12 @@ struct BareLevel {
             LevelTime::time += LevelTime::deltaTime;
             for (Element& element : elements)
                 if (LevelBase::wasStamped(&element)) LevelBase::stateAnimate01(&element);
-            Level::processEvent(InteractionEventType::Update);
+            dispatchEvent<Level>(InteractionEventType::Update);
         }
     }
     static void tap(Element* element) {
         element->focused = element->hit = true;
-        Level::processEvent(InteractionEventType::Up);
+        dispatchEvent<Level>(InteractionEventType::Up);
         element->focused = element->hit = false;
     }
     static void use(Items item, Element* target) {

@@ -1,4 +1,5 @@
 #include "levels/episode3/64/Level64.h"
+#include "core/LevelTable.h"
 #include "engine/io/Log.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Run.h"
@@ -21,7 +22,7 @@ protected:
 
     static void tap(Element* element) {
         element->focused = element->hit = true;
-        Level::processEvent(InteractionEventType::Up);
+        dispatchEvent<Level>(InteractionEventType::Up);
         element->focused = element->hit = false;
     }
     /// A press, and time for the stones to come to rest.

@@ -1,4 +1,5 @@
 #include "levels/episode2/71/Level71.h"
+#include "core/LevelTable.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "tests/support/Damage.h"
@@ -27,7 +28,7 @@ bool solved(std::string_view quest) {
 void releaseDialAt(float value) {
     LevelBase::stateSet(Level::elevatorRotator, value, true);
     Level::elevatorDownZoom->focused = true;
-    Level::processEvent(InteractionEventType::DragEnd);
+    dispatchEvent<Level>(InteractionEventType::DragEnd);
     Level::elevatorDownZoom->focused = false;
 }
 
@@ -39,7 +40,7 @@ void enter(const Level::Code& code) {
 void pull(Element* lever) {
     LevelBase::stateSet(lever, 1, true);
     lever->focused = true;
-    Level::processEvent(InteractionEventType::DragEnd);
+    dispatchEvent<Level>(InteractionEventType::DragEnd);
     lever->focused = false;
 }
 

@@ -1,4 +1,5 @@
 #include "levels/episode2/72/Level72.h"
+#include "core/LevelTable.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "tests/support/LevelTest.h"
@@ -36,7 +37,7 @@ protected:
                          return apart(path, name, parent);
                      });
         init = [] { Level::init(); };
-        onEvent = [](InteractionEventType type) { Level::processEvent(type); };
+        onEvent = [](InteractionEventType type) { dispatchEvent<Level>(type); };
         onFields = [](SaveBlock& block) { Level::fields(block); };
     }
 

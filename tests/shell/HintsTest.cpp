@@ -94,7 +94,7 @@ TEST_F(HintsTest, AWatchedHintIsOfferedAgainUntilItsQuestIsSolved) {
     EXPECT_TRUE(WalkthroughSystem::isPlaying());
     push("CloseWalkthroughButton");
 
-    solveQuest("Pull", "Leave");
+    solveQuest(QuestName("Pull"), QuestName("Leave"));
     push("HelpButton");
     EXPECT_TRUE(shows("HintScreen"));
     EXPECT_TRUE(log.contains("Quest_1_Leave"));
@@ -110,7 +110,7 @@ TEST_F(HintsTest, AHintThatCannotBeReadLeavesTheLiveLevelShowing) {
         startWith({{"Pull", writeRecording(film())}, fault});
         watch();
         push("CloseWalkthroughButton");
-        solveQuest("Pull", "Leave");
+        solveQuest(QuestName("Pull"), QuestName("Leave"));
         log.lines.clear();
         watch();
         EXPECT_FALSE(WalkthroughSystem::isPlaying());

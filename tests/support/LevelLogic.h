@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "core/CameraControls.h"
 #include "core/LevelBase.h"
+#include "core/LevelTable.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/math/Random.h"
@@ -57,7 +58,7 @@ struct LevelLogic {
     static void step() {
         LevelTime::time += LevelTime::deltaTime;
         for (const Binding& binding : Level::bindings) animate(*binding.field);
-        Level::processEvent(InteractionEventType::Update);
+        levelRow<Level>(0).delegates.processEvent(InteractionEventType::Update);
     }
     static void animate(Element* element) {
         if (!LevelBase::wasStamped(element)) return;
@@ -67,7 +68,7 @@ struct LevelLogic {
     /// The finger lifted from the element, as the core sends it.
     static void tap(Element* element) {
         element->focused = element->hit = true;
-        Level::processEvent(InteractionEventType::Up);
+        levelRow<Level>(0).delegates.processEvent(InteractionEventType::Up);
         element->focused = element->hit = false;
     }
     /// Chooses the slot that carries this item, as the finger would.

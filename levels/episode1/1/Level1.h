@@ -15,8 +15,8 @@ public:
     enum class Items { Key };
 
     struct Quest {
-        static constexpr std::string_view LowerTheGate = "LowerTheGate", OpenBridge = "OpenBridge",
-                                          SolveKeypad = "SolveKeypad", GetKey = "GetKey", UseKey = "UseKey";
+        static constexpr QuestName LowerTheGate{"LowerTheGate"}, OpenBridge{"OpenBridge"}, SolveKeypad{"SolveKeypad"},
+            GetKey{"GetKey"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {Quest::LowerTheGate, Quest::OpenBridge, Quest::SolveKeypad,
                                                   Quest::GetKey, Quest::UseKey};

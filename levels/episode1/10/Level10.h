@@ -17,11 +17,10 @@ public:
     enum class Items { Key, Pole, Plank, Conductor };
 
     struct Quest {
-        static constexpr std::string_view OpenRightDoor1 = "OpenRightDoor1", OpenRightDoor2 = "OpenRightDoor2",
-                                          GetPlank = "GetPlank", GetScrew = "GetScrew", UseScrew = "UseScrew",
-                                          GetPole = "GetPole", OpenPoleAndPlankDoor = "OpenPoleAndPlankDoor",
-                                          UsePole = "UsePole", UsePlank = "UsePlank", OpenKeyDoor = "OpenKeyDoor",
-                                          GetKey = "GetKey", UseKey = "UseKey";
+        static constexpr QuestName OpenRightDoor1{"OpenRightDoor1"}, OpenRightDoor2{"OpenRightDoor2"},
+            GetPlank{"GetPlank"}, GetScrew{"GetScrew"}, UseScrew{"UseScrew"}, GetPole{"GetPole"},
+            OpenPoleAndPlankDoor{"OpenPoleAndPlankDoor"}, UsePole{"UsePole"}, UsePlank{"UsePlank"},
+            OpenKeyDoor{"OpenKeyDoor"}, GetKey{"GetKey"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::OpenRightDoor1,

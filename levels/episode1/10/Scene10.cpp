@@ -72,6 +72,27 @@ Shape drumBand(std::span<const Signal> figure, float radius, float y) {
     return band;
 }
 
+/// The songs written out flat, for whoever comes while the drum shows only its back: a row for each figure, the lowest
+/// first as on the drum, each read from its mark left to right. The row of a second figure ends in the sign of a key,
+/// for the door of the key's room that it opens.
+Shape songRows(std::initializer_list<std::span<const Signal>> figures) {
+    Shape rows;
+    float y = 0;
+    std::size_t row = 0;
+    for (std::span<const Signal> figure : figures) {
+        const std::size_t marks = figure.size() + (row == 1 ? 2 : 1);
+        const float step = 0.85f, from = -step * float(marks - 1) / 2;
+        rows += episode1::meander().scaled(0.6f).at(from, y);
+        for (std::size_t k = 0; k < figure.size(); ++k)
+            rows += signalGlyph(figure[k], episode1::Glaze).scaled(0.7f).at(from + step * float(k + 1), y);
+        if (row == 1)
+            rows += glyphs::symbol(19, episode1::Glaze).scaled(0.7f).at(from + step * float(figure.size() + 1), y);
+        y += 1.0f;
+        ++row;
+    }
+    return rows;
+}
+
 /// The two pullers as a little chart: which of the two is down, for a grid's figure.
 Shape pullerChart(std::array<int, 2> stops) {
     Shape chart;
@@ -104,10 +125,14 @@ void buildLand(Scene& scene) {
 View& signalPost(Scene& scene, View& from, const Spot& at, std::string_view post, std::string_view key,
                  std::string_view drum, std::string_view camera, std::string_view zoomName,
                  std::initializer_list<std::span<const Signal>> figures, std::array<std::string_view, 2> lights) {
-    Prop& stone = scene.place(post, episode1::stele(7, 10), at);
+    // The post stands taller than the key and its lights, so that the songs fit on its face above them.
+    constexpr float PostHeight = 12;
+    Prop& stone = scene.place(post, episode1::stele(7, PostHeight), at);
     stone.untouchable();
     const Spot face{0, 5.2f, -0.8f};
-    stone.decorate(plate(5.8f, 7.6f, 0.2f, theme().panel, 0.1f), face);
+    stone.decorate(plate(5.8f, 9.8f, 0.2f, theme().panel, 0.1f), face.moved(0, 1.1f, 0));
+    const float rowsFrom = figures.size() > 1 ? 9.1f : 9.6f;
+    stone.decorate(songRows(figures), face.moved(0, rowsFrom - face.position.y, -0.22f));
     View& close = stone.closeUp(camera, {9, 15}, face.moved(0, 3.4f, 0));
     stone.place(key, props::button(1.5f, {}, 20), face.moved(0, -1.4f, -0.15f)).from(close);
     stone.decorate(props::buttonFrame(1.5f, 20), face.moved(0, -1.4f, -0.1f));
@@ -133,12 +158,21 @@ View& signalPost(Scene& scene, View& from, const Spot& at, std::string_view post
         bands += drumBand(figure, DrumRadius, y);
         y += 1.6f;
     }
-    stone.place(drum, prism(24, DrumRadius, y + 0.2f, theme().stone) + bands, {0, 10.2f, 0})
+    stone.place(drum, prism(24, DrumRadius, y + 0.2f, theme().stone) + bands, {0, PostHeight + 0.2f, 0})
         .untouchable()
         .orient({0, 1, 0}, Vec3::up);
-    stone.decorate(disc(DrumRadius + 0.4f, 0.5f, theme().trim, 24).laidFlat().at(0, 10, 0));
+    stone.decorate(disc(DrumRadius + 0.4f, 0.5f, theme().trim, 24).laidFlat().at(0, PostHeight, 0));
     from.zoom(zoomName);
     return close;
+}
+
+/// A key of a grid. It stands out of its panel as a raised stone of the board does, and a tap sinks it into the panel
+/// as a sunk stone lies in the board, so that a grid set like the board looks like it.
+Model gridKey() {
+    constexpr float Depth = 1.1f, Sunk = 0.85f;
+    Model key = touchable(plate(polygon(4, 0.85f), Depth, Accent, 0.15f), 0.13f);
+    key.travel = {0, 0, Sunk};
+    return key;
 }
 
 /// A grid of nine keys that a tap sinks or raises, under the chart of the pullers that show its figure on the board.
@@ -154,8 +188,7 @@ View& gridStand(Scene& scene, View& from, const Spot& at, std::string_view stand
     View& close = body.closeUp(camera, {9, 14}, face.moved(0, 2.4f, 0));
     for (int k = 0; k < Level10::BoardStones; ++k) {
         const Vec2 cell = gridCell(k, 3, 3, {2.1f, 2.1f});
-        body.place(numbered(prefix, k + 1), props::button(0.85f, {}, 4), face.moved(cell.x, cell.y, -0.15f))
-            .from(close);
+        body.place(numbered(prefix, k + 1), gridKey(), face.moved(cell.x, cell.y, -0.15f)).from(close);
     }
     from.zoom(zoomName);
     return close;
@@ -520,7 +553,7 @@ void buildPortal(Scene& scene) {
     View& top = scene.view("camTop", on(TopX, TopZ - 31, TopY), on(TopX, TopZ, TopY + 9));
     const Spot at = Spot(on(TopX, TopZ, TopY));
     Prop& gate = scene.place("portalGate", {}, at);
-    gate.place("portal", props::portalGate()).from(top).touch({8 * 1.8f, 8 * 1.8f, 1}, props::PortalCentre);
+    props::touchedOnItsGate(gate.place("portal", props::portalGate()).from(top));
     gate.place("portalEnergy", props::portalEnergy().at(0, 8, 0), {0, props::PortalCentre.y - 8, 0})
         .unit(8 / 0.21f)
         .castsNoShadow();

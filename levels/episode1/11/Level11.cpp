@@ -188,7 +188,7 @@ bool Level11::pillarOpensItsDoor(int index) {
 
 void Level11::openPillarDoors() {
     Element* const doors[] = {p1Door, p2Door, p3Door, p4Door};
-    const std::string_view opened[] = {Quest::OpenDoor1, Quest::OpenDoor2, Quest::OpenDoor3, Quest::OpenDoor4};
+    const QuestName opened[] = {Quest::OpenDoor1, Quest::OpenDoor2, Quest::OpenDoor3, Quest::OpenDoor4};
     for (int n = 0; n < Pillars; ++n)
         if (!wasStamped(doors[n]) && pillarOpensItsDoor(n) && stampOnce(doors[n])) solveQuest(opened[n]);
 }
@@ -235,8 +235,8 @@ void Level11::openFifthDoor() {
 
 // A beam that goes out again keeps its quest.
 void Level11::closeBeamQuests() {
-    const std::string_view lit[] = {Quest::SetLaserPillar1, Quest::SetLaserPillar2, Quest::SetLaserPillar3,
-                                    Quest::SetLaserPillar4};
+    const QuestName lit[] = {Quest::SetLaserPillar1, Quest::SetLaserPillar2, Quest::SetLaserPillar3,
+                             Quest::SetLaserPillar4};
     for (std::size_t k = 0; k < lasers.size(); ++k)
         if (!setLaserQuestsDone[k] && lasers[k]->visible) {
             solveQuest(lit[k]);

@@ -19,10 +19,9 @@ public:
     enum class Items { Key };
 
     struct Quest {
-        static constexpr std::string_view OpenDoor1 = "OpenDoor1", OpenDoor2 = "OpenDoor2", OpenDoor3 = "OpenDoor3",
-                                          OpenDoor4 = "OpenDoor4", SetLaserPillar1 = "SetLaserPillar1",
-                                          SetLaserPillar2 = "SetLaserPillar2", SetLaserPillar3 = "SetLaserPillar3",
-                                          SetLaserPillar4 = "SetLaserPillar4", GetKey = "GetKey", UseKey = "UseKey";
+        static constexpr QuestName OpenDoor1{"OpenDoor1"}, OpenDoor2{"OpenDoor2"}, OpenDoor3{"OpenDoor3"},
+            OpenDoor4{"OpenDoor4"}, SetLaserPillar1{"SetLaserPillar1"}, SetLaserPillar2{"SetLaserPillar2"},
+            SetLaserPillar3{"SetLaserPillar3"}, SetLaserPillar4{"SetLaserPillar4"}, GetKey{"GetKey"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::OpenDoor1,       Quest::OpenDoor2,       Quest::OpenDoor3,       Quest::OpenDoor4,

@@ -269,24 +269,26 @@ void buildCourt(Scene& scene, View& middle, const Houses& houses) {
 
     // On house two's roof, a stone whose cover sinks into the roof at a tap: behind it the four pillars as the third
     // note wants them.
+    // The stone is turned square to the roof's view, and large enough that each pillar's spirals and pips can be told
+    // from there.
     const Spot& two = houses.door[1];
-    const Spot slab = two.moved(RoofAside, HouseHeight, RoofFrom + 2.5f).yawed(180);
+    const Spot slab = Spot(two.moved(RoofAside, HouseHeight, RoofFrom + 2.5f).position).seenFrom(houses.top[1]->eye());
     Shape figures;
     for (int n = 0; n < Level11::Pillars; ++n) {
         const float x = (float(n) - 1.5f) * 1.9f;
         figures += pillarFigure(Level11::secretFigure[std::size_t(n)], 1.25f).at(x, 0.6f);
-        figures += glyphs::pips(n + 1, episode1::Glaze).scaled(0.8f).at(x, -2.9f, -0.05f);
+        figures += glyphs::pips(n + 1, episode1::Glaze).scaled(1.1f).at(x, -2.95f, -0.05f);
     }
     figures += props::noteSign().scaled(0.9f).at(0, 4.3f, -0.05f);
-    scene.decorate(episode1::stele(7, 8.4f) + plate(6.6f, 7.8f, 0.3f, theme().panel, 0.2f).at(0, 5.2f, -0.85f) +
-                       figures.scaled(0.8f).at(0, 4.9f, -1.2f),
+    scene.decorate(episode1::stele(8.6f, 10) + plate(8.2f, 9.6f, 0.3f, theme().panel, 0.2f).at(0, 5.5f, -0.85f) +
+                       figures.scaled(1.02f).at(0, 5.35f, -1.2f),
                    slab);
     scene
-        .place("symHint", plate(7, 8.2f, 0.5f, Accent, 0.2f) + episode1::meanderBand(5.6f).at(0, 1.8f, -0.55f),
-               slab.moved(0, 5.2f, -1.3f))
+        .place("symHint", plate(8.6f, 10, 0.5f, Accent, 0.2f) + episode1::meanderBand(7).at(0, 2.4f, -0.55f),
+               slab.moved(0, 5.5f, -1.3f))
         .from(*houses.top[1])
         .touch()
-        .glides({0, -8.8f, 0});
+        .glides({0, -10.6f, 0});
     props::pot(scene, "pot4", two.moved(-6, HouseHeight, RoofFrom + 2)).from(*houses.top[1]);
 
     // By the third house's door, a chest of stone whose lid only the third note's figure opens.

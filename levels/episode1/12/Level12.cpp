@@ -343,7 +343,7 @@ void Level12::springHands() {
     for (Element* hand : handList) moveTowardsHotspot(hand, pickHotspot(hand, handHotspots), 0.5f * frameTime());
     const int i1 = pickHotspotIndex(hand1, handHotspots), i2 = pickHotspotIndex(hand2, handHotspots),
               i3 = pickHotspotIndex(hand3, handHotspots);
-    const std::string_view handQuests[] = {Quest::SolveFirstHand, Quest::SolveSecondHand, Quest::SolveThirdHand};
+    const QuestName handQuests[] = {Quest::SolveFirstHand, Quest::SolveSecondHand, Quest::SolveThirdHand};
     const int at[] = {i1, i2, i3};
     for (std::size_t k = 0; k < solvedHands.size(); ++k)
         if (at[k] == handAnswers[k] && !solvedHands[k]) {

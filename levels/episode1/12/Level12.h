@@ -19,14 +19,12 @@ public:
     enum class Items { Key, ChestKey, Ring, Symbol1, Symbol2, Symbol3, Symbol4, Symbol5, Symbol6, Raiser };
 
     struct Quest {
-        static constexpr std::string_view GetSymbol4 = "GetSymbol4", GetRing = "GetRing", OpenDoor = "OpenDoor",
-                                          GetRaiser = "GetRaiser", OpenElevatorCover = "OpenElevatorCover",
-                                          GetSymbol6 = "GetSymbol6", GetSymbol3 = "GetSymbol3",
-                                          LowerChest = "LowerChest", GetSymbol1 = "GetSymbol1",
-                                          SolveFirstHand = "SolveFirstHand", SolveSecondHand = "SolveSecondHand",
-                                          SolveThirdHand = "SolveThirdHand", GetSymbol5 = "GetSymbol5",
-                                          SolveRotations = "SolveRotations", GetSymbol2 = "GetSymbol2",
-                                          GetChestKey = "GetChestKey", GetKey = "GetKey", UseKey = "UseKey";
+        static constexpr QuestName GetSymbol4{"GetSymbol4"}, GetRing{"GetRing"}, OpenDoor{"OpenDoor"},
+            GetRaiser{"GetRaiser"}, OpenElevatorCover{"OpenElevatorCover"}, GetSymbol6{"GetSymbol6"},
+            GetSymbol3{"GetSymbol3"}, LowerChest{"LowerChest"}, GetSymbol1{"GetSymbol1"},
+            SolveFirstHand{"SolveFirstHand"}, SolveSecondHand{"SolveSecondHand"}, SolveThirdHand{"SolveThirdHand"},
+            GetSymbol5{"GetSymbol5"}, SolveRotations{"SolveRotations"}, GetSymbol2{"GetSymbol2"},
+            GetChestKey{"GetChestKey"}, GetKey{"GetKey"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::GetSymbol4,
@@ -50,8 +48,8 @@ public:
     };
 
     /// The quest of each symbol's first finding, in the order of `symbols`.
-    static constexpr std::string_view symbolQuests[] = {Quest::GetSymbol1, Quest::GetSymbol2, Quest::GetSymbol3,
-                                                        Quest::GetSymbol4, Quest::GetSymbol5, Quest::GetSymbol6};
+    static constexpr QuestName symbolQuests[] = {Quest::GetSymbol1, Quest::GetSymbol2, Quest::GetSymbol3,
+                                                 Quest::GetSymbol4, Quest::GetSymbol5, Quest::GetSymbol6};
 
     static inline const ItemTransformOffset SymbolPose{0.01f, 0.05f, 0, -65.99f, 215, -15.75f, 31};
     static inline const ItemTable itemKinds{

@@ -368,15 +368,17 @@ void buildHall(Scene& scene, View& inside) {
     scene.decorate(box({handsSpan, 3.6f, 0.3f}, theme().trim.shaded(0.8f)).at(0, 1.8f, -0.15f) +
                        box({handsSpan + 0.4f, 0.4f, 0.5f}, theme().trim).at(0, 3.7f, -0.25f),
                    Spot(on(handsMiddle, InnerZ + 0.1f, 0)).facing(180));
-    // Over the door, the hall's builders drew each hand at its mark.
+    // Over the door, the hall's builders drew each hand at its mark, its number in dots beside it. The board stays
+    // low and wide, between the door and the roof.
     std::vector<Shape> hands;
     for (int k = 0; k < 3; ++k)
-        hands.push_back(
-            glyphs::pips(k + 1).scaled(0.7f).at(0, 1.4f) +
-            cone(6, 0.3f, 0.05f, 0.7f, theme().ink).rolled(180).at(0, 0.5f) +
-            glyphs::symbol(HandMarks[Level12::handAnswers[std::size_t(k)]], episode1::Glaze).scaled(0.8f).at(0, -0.6f));
-    scene.decorate(clues::plaque(glyphs::row(hands, 3)).scaled(1.3f),
-                   Spot(on(0, InnerZ + 0.2f, DoorHeight + 2.5f)).facing(180));
+        hands.push_back(glyphs::pips(k + 1, episode1::Glaze).scaled(0.8f).at(-0.9f, 0.3f) +
+                        cone(6, 0.3f, 0.05f, 0.7f, theme().ink).rolled(180).at(0.4f, 0.5f) +
+                        glyphs::symbol(HandMarks[Level12::handAnswers[std::size_t(k)]], episode1::Glaze)
+                            .scaled(0.8f)
+                            .at(0.4f, -0.6f));
+    scene.decorate(clues::plaque(glyphs::row(hands, 3.2f), 0.3f).scaled(1.3f),
+                   Spot(on(0, InnerZ + 0.2f, DoorHeight + 2)).facing(180));
 
     // The cupboard of the third note, with the secret on its flap.
     const Spot cupboard = Spot(on(-9.5f, InnerZ + 0.6f, 11)).facing(180);

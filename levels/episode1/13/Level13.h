@@ -20,12 +20,10 @@ public:
     enum class Items { Key, Block };
 
     struct Quest {
-        static constexpr std::string_view OpenFirstDoor = "OpenFirstDoor", SolveKnight1 = "SolveKnight1",
-                                          SolveKnight2 = "SolveKnight2", OpenLiftButton = "OpenLiftButton",
-                                          SolvePillars = "SolvePillars", GetKnightPiece = "GetKnightPiece",
-                                          GetKey = "GetKey", SolveKnight4 = "SolveKnight4",
-                                          UseKnightPiece = "UseKnightPiece", SolveKnight3 = "SolveKnight3",
-                                          UseKey = "UseKey";
+        static constexpr QuestName OpenFirstDoor{"OpenFirstDoor"}, SolveKnight1{"SolveKnight1"},
+            SolveKnight2{"SolveKnight2"}, OpenLiftButton{"OpenLiftButton"}, SolvePillars{"SolvePillars"},
+            GetKnightPiece{"GetKnightPiece"}, GetKey{"GetKey"}, SolveKnight4{"SolveKnight4"},
+            UseKnightPiece{"UseKnightPiece"}, SolveKnight3{"SolveKnight3"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::OpenFirstDoor,  Quest::SolveKnight1,   Quest::SolveKnight2, Quest::OpenLiftButton,

@@ -423,7 +423,9 @@ View& buildCourt(Scene& scene, View& walk) {
     flap.swings(100, Vec3::right, {0, 0, 1.5f}).untouchable();
     scene.decorate(block({3.4f, 6.1f, 3}, theme().stone), side);
     scene.place("note3", props::note(), side.moved(0, 6.2f, 0).tilted(80)).from(machine).alsoFrom(court);
-    std::vector<Shape> pulls;
+    // The carving stands on a stone of its own beside the flap's, turned to the court, the pulls read along its rows.
+    Shape pulls;
+    int pull = 0;
     for (Element* const* lever : Level13::secretFields) {
         int pillar = 0;
         bool up = false;
@@ -433,12 +435,15 @@ View& buildCourt(Scene& scene, View& walk) {
         }
         std::vector<int> dots(3, 0);
         dots[std::size_t(pillar)] = 1;
-        pulls.push_back(clues::pattern(3, 1, dots).scaled(0.4f).at(0, 0.5f) +
-                        glyphs::chevron().rolled(up ? 0 : 180).scaled(0.5f).at(0, -0.4f));
+        const float x = 1.5f * float(pull % 3 - 1), y = pull < 3 ? 1.1f : -1.1f;
+        pulls += (clues::pattern(3, 1, dots).scaled(0.4f).at(0, 0.4f) +
+                  glyphs::chevron().rolled(up ? 0 : 180).scaled(0.5f).at(0, -0.4f))
+                     .at(x, y);
+        ++pull;
     }
-    pulls.push_back(props::noteSign());
-    scene.decorate(clues::plaque(glyphs::row(pulls, 1.5f), 0.3f).scaled(0.9f),
-                   Spot(CourtX + 12.4f, Low + 3, MachineZ + 2).facing(west + 90));
+    pulls += props::noteSign().scaled(0.6f).at(0, 2.6f);
+    scene.decorate(episode1::stele(7, 9) + clues::plaque(pulls, 0.25f).scaled(1.4f).at(0, 5.6f, -0.75f),
+                   Spot(CourtX + 17, Low, MachineZ - 4).seenFrom(court.eye()));
     scene.via("camActionFlap", {CourtX + 4, Low + 12, MachineZ - 14}, {CourtX + 13, Low + 6, MachineZ - 1});
 
     // The court keeps its colours under the cloud: banners on the west wall, moss down the stones, bunting overhead,
@@ -586,8 +591,9 @@ void buildChestRoom(Scene& scene, View& eastView) {
     knightBoard(scene, 4, Spot(91.4f, DaisY + 7, DaisZ).facing(east), false);
     top.zoom("k4Zoom");
     props::pot(scene, "pot20", Spot(59, Low, 192.5f)).from(enter);
-    props::pot(scene, "pot21", Spot(90, Low, 195)).from(chests);
-    props::pot(scene, "pot23", Spot(90, Low, 164)).from(chests);
+    // Clear of the third chest and its lid, between them and the steps.
+    props::pot(scene, "pot21", Spot(88, Low, 199)).from(chests);
+    props::pot(scene, "pot23", Spot(88, Low, 160)).from(chests); // Beside the fourth chest, not behind it.
     // This one stands by the fourth chest, clear of the third chest's lid as it slides off.
     props::pot(scene, "pot24", Spot(78, Low, 165)).from(chests);
 }

@@ -158,7 +158,7 @@ struct Walkthrough13 : Level13 {
                                  "down. Which levers must be pulled, and in which order, to open the flap in the "
                                  "machine's side?",
                      .puzzle = camRotPuzzle,
-                     .shownIn = {camRotPuzzle},
+                     .shownIn = {camDownMiddle},
                      .answer = pullsAnswer(),
                      .notes = {"t1level13Note3"}});
         for (Element* const* lever : secretFields) {

@@ -19,10 +19,9 @@ public:
     enum class Items { PickAxe, Key };
 
     struct Quest {
-        static constexpr std::string_view GetPickaxe = "GetPickaxe", GetKey = "GetKey", OpenLid1 = "OpenLid1",
-                                          SolveWind1 = "SolveWind1", BreakWall = "BreakWall", SolveWind2 = "SolveWind2",
-                                          BreakPillars = "BreakPillars", SolveRotations = "SolveRotations",
-                                          UseKey = "UseKey";
+        static constexpr QuestName GetPickaxe{"GetPickaxe"}, GetKey{"GetKey"}, OpenLid1{"OpenLid1"},
+            SolveWind1{"SolveWind1"}, BreakWall{"BreakWall"}, SolveWind2{"SolveWind2"}, BreakPillars{"BreakPillars"},
+            SolveRotations{"SolveRotations"}, UseKey{"UseKey"};
     };
     /// All are open from the start, in this order, which is that of their hints: the key's hint comes second, though
     /// the chest that holds it is reached last.

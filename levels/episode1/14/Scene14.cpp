@@ -318,9 +318,10 @@ void buildCage(Scene& scene, View& start) {
                        glyphs::triangle(episode1::Glaze).rolled(180).scaled(0.7f).at(0, 8.5f, -2.2f) +
                        box({9.6f, 0.2f, 0.2f}, episode1::Glaze, 0).at(0, 7.7f, -2.2f),
                    at);
-    // Three wheels on one axle: each has one marked face, which must turn to the front, under the wedge.
+    // Three wheels on one axle: each has one marked face, which must turn to the front, under the wedge. A prism
+    // rises from its base, so each wheel is drawn back by half its width to sit round its mark.
     for (int k = 0; k < 3; ++k) {
-        const Model wheel{prism(12, 2.4f, 2.2f, Accent, 0.1f).rolled(90) +
+        const Model wheel{prism(12, 2.4f, 2.2f, Accent, 0.1f).at(0, -1.1f, 0).rolled(90) +
                           plate(1.2f, 1, 0.15f, theme().panel, 0.05f).at(0, 0, -2.4f) +
                           glyphs::triangle(episode1::Glaze).scaled(0.6f).at(0, 0, -2.5f)};
         // Touched by its own round shape: a box's corners, seen from the side, would stand over the next wheel.
@@ -346,10 +347,11 @@ void buildCage(Scene& scene, View& start) {
         box({7, 1, 7}, theme().wood, 0.2f).at(to + Vec3{0, -3, 0}) +
         box({1, 6, 1}, theme().wood, 0.1f).at(to + Vec3{-3, -9, 0}) +
         box({1, 6, 1}, theme().wood, 0.1f).at(to + Vec3{3, -9, 0}));
-    // The millers' lookout on the top terrace, high enough to see over the wall down to the cradle.
+    // The millers' lookout on the top terrace, high enough to see over the wall down to the cradle. Its steps climb
+    // from the east, clear of the way from the gate to the chest's carving.
     constexpr float Lookout = 10;
     scene.decorate(buildings::platform(9, 9, Lookout).at(0, TopY, TopZ + 36) +
-                   episode1::terraceSteps(4, Lookout, 8).yawed(90).at(-8.5f, TopY, TopZ + 36));
+                   episode1::terraceSteps(4, Lookout, 8).yawed(-90).at(8.5f, TopY, TopZ + 36));
     scene.view("camTopMiddle", on(0, TopZ + 36, TopY + Lookout), to + Vec3{0, -1, 0});
     props::pot(scene, "pot6", at.moved(-5, 0, 3)).from(view);
 }
@@ -374,8 +376,10 @@ void buildFootClues(Scene& scene, View& start) {
                           glyphs::arrow(theme().ink).scaled(0.5f).at(2.4f, 0.2f);
     frame.place("hintLeft", clues::plaque(carving, 0.4f), {}).untouchable();
 
+    // Its waymark lies at the wall's foot left of the carving, clear of the way to the lever, whose mark stands
+    // nearer in the same direction and would take a tap on this one.
     View& left = scene.view("camDownLeftUp", on(-26, 44), on(-30, MiddleZ, 8));
-    start.zoom("downLeftUp");
+    start.zoom("downLeftUp", on(-36, 50));
     std::vector<int> secret;
     for (int row = 0; row < 4; ++row)
         for (int on : Level14::secretRow) secret.push_back(on);

@@ -36,7 +36,7 @@ struct Device {
     Element* longLight;
     Element* blocker;
     Element* camera;
-    std::string_view quest;
+    QuestName quest;
 };
 
 /// A table of the level's own answers: a save must hold the same, since the level reads no other.
@@ -346,8 +346,8 @@ void Level15::layOnPans(int pie) {
 
 // Each balance that weighs even opens the lock of the next once, and shows it; the last opens the vault's door.
 void Level15::weighBoards() {
-    constexpr std::string_view solved[] = {Quest::SolveBoard1, Quest::SolveBoard2, Quest::SolveBoard3,
-                                           Quest::SolveBoard4, Quest::SolveBoard5};
+    constexpr QuestName solved[] = {Quest::SolveBoard1, Quest::SolveBoard2, Quest::SolveBoard3, Quest::SolveBoard4,
+                                    Quest::SolveBoard5};
     for (int board = 0; board < 5; ++board) {
         if (!boardHolds(board)) continue;
         Element* opens = board < 4 ? lockList[std::size_t(board)] : doorOne;

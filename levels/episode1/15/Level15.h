@@ -20,13 +20,11 @@ public:
     static constexpr int PieCount = 5;
 
     struct Quest {
-        static constexpr std::string_view GetPie4 = "GetPie4", SolveSimon1 = "SolveSimon1", GetPie3 = "GetPie3",
-                                          SolveSimon2 = "SolveSimon2", GetPie1 = "GetPie1", SolveSimon3 = "SolveSimon3",
-                                          GetPie2 = "GetPie2", SolveSimon4 = "SolveSimon4", GetPie5 = "GetPie5",
-                                          OpenClosed = "OpenClosed", SolveBoard1 = "SolveBoard1",
-                                          SolveBoard2 = "SolveBoard2", SolveBoard3 = "SolveBoard3",
-                                          SolveBoard4 = "SolveBoard4", SolveBoard5 = "SolveBoard5",
-                                          SolveLight = "SolveLight", GetKey = "GetKey", UseKey = "UseKey";
+        static constexpr QuestName GetPie4{"GetPie4"}, SolveSimon1{"SolveSimon1"}, GetPie3{"GetPie3"},
+            SolveSimon2{"SolveSimon2"}, GetPie1{"GetPie1"}, SolveSimon3{"SolveSimon3"}, GetPie2{"GetPie2"},
+            SolveSimon4{"SolveSimon4"}, GetPie5{"GetPie5"}, OpenClosed{"OpenClosed"}, SolveBoard1{"SolveBoard1"},
+            SolveBoard2{"SolveBoard2"}, SolveBoard3{"SolveBoard3"}, SolveBoard4{"SolveBoard4"},
+            SolveBoard5{"SolveBoard5"}, SolveLight{"SolveLight"}, GetKey{"GetKey"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::GetPie4,     Quest::SolveSimon1, Quest::GetPie3,     Quest::SolveSimon2, Quest::GetPie1,
@@ -34,8 +32,8 @@ public:
         Quest::SolveBoard1, Quest::SolveBoard2, Quest::SolveBoard3, Quest::SolveBoard4, Quest::SolveBoard5,
         Quest::SolveLight,  Quest::GetKey,      Quest::UseKey,
     };
-    static constexpr std::string_view getPieQuests[PieCount] = {Quest::GetPie1, Quest::GetPie2, Quest::GetPie3,
-                                                                Quest::GetPie4, Quest::GetPie5};
+    static constexpr QuestName getPieQuests[PieCount] = {Quest::GetPie1, Quest::GetPie2, Quest::GetPie3, Quest::GetPie4,
+                                                         Quest::GetPie5};
 
     static inline const ItemTransformOffset PiePose{-0.02f, 0.07f, 0, -14.25f, 171.8f, -8.9f, 10.85225f};
     static inline const ItemTable itemKinds{

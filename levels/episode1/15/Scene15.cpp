@@ -78,6 +78,16 @@ Shape drumFigure(std::span<const Press> figure, float radius, float y) {
     return band;
 }
 
+/// The figure written out flat in a row, from the star, for whoever comes while the drum shows only its back.
+Shape songRow(std::span<const Press> figure) {
+    constexpr float Step = 0.9f;
+    const float from = -Step * float(figure.size()) / 2;
+    Shape row = glyphs::star(shining(Lamplight)).scaled(0.6f).at(from, 0);
+    for (std::size_t k = 0; k < figure.size(); ++k)
+        row += pressGlyph(figure[k], shining(Lamplight)).scaled(0.7f).at(from + Step * float(k + 1), 0);
+    return row;
+}
+
 /// The pie of this number: a slice of a round pie with its tip at the origin, pointing away, its weight in pips.
 Model pieModel(int number, float radius = 2.8f) {
     // The tip is cut off, so that five slices meet round the middle of the table without touching.
@@ -107,14 +117,14 @@ Shape placeSign(int place, Paint paint = Lamplight) {
 }
 
 /// An order of the pies on the table, drawn as the sign of each place over the pips of its pie, the places shuffled so
-/// that one must find each on the table.
+/// that one must find each on the table. The pips are as large as the signs, to be counted from across the hall.
 Shape orderTablet(std::span<const int> order, std::span<const int> shownAs) {
     Shape tablet;
     for (std::size_t k = 0; k < shownAs.size(); ++k) {
         const int place = shownAs[k];
-        const float x = (float(k) - 2) * 1.9f;
-        tablet += placeSign(place).scaled(0.8f).at(x, 0.9f, 0);
-        tablet += glyphs::pips(order[std::size_t(place)] + 1, Lamplight).scaled(0.75f).at(x, -0.8f, 0);
+        const float x = (float(k) - 2) * 2.4f;
+        tablet += placeSign(place).at(x, 1, 0);
+        tablet += glyphs::pips(order[std::size_t(place)] + 1, Lamplight).scaled(1.5f).at(x, -0.8f, 0);
     }
     return tablet;
 }
@@ -147,8 +157,8 @@ void buildHall(Scene& scene, View& start) {
     scene.decorate(episode1::wall(34, 26, 4).at(-29, 0, HallNorth) + episode1::wall(34, 26, 4).at(29, 0, HallNorth) +
                    episode1::gateway(12, 17).at(0, 0, HallNorth) + episode1::wall(14, 8, 4).at(0, 18, HallNorth));
     static constexpr int frieze[] = {2, 4, 0, 3, 1};
-    scene.decorate(clues::plaque(orderTablet(Level15::correctPlaced, frieze).scaled(1.35f), 0.6f),
-                   Spot(on(0, HallNorth - 2.2f, 21.6f)));
+    scene.decorate(clues::plaque(orderTablet(Level15::correctPlaced, frieze).scaled(2), 0.6f),
+                   Spot(on(0, HallNorth - 3.6f, 22)));
     scene.decorate(episode1::meanderBand(30).at(-22, 7, HallNorth - 2.1f) +
                    episode1::meanderBand(30).at(22, 7, HallNorth - 2.1f) +
                    dressing::sconce().at(-10, 12, HallNorth - 2) + dressing::sconce().at(10, 12, HallNorth - 2));
@@ -173,6 +183,8 @@ View& lampPost(Prop& group, std::string_view key, std::string_view drum, std::st
     group.decorate(episode1::stele(7, 10) + lightPool(6));
     const Spot face{0, 5.2f, -0.8f};
     group.decorate(plate(5.8f, 7.6f, 0.2f, theme().panel, 0.1f), face);
+    // Over the lamps, the song as the drum turns it out.
+    group.decorate(songRow(figure), face.moved(0, 3.4f, -0.22f));
     View& close = group.closeUp(camera, {width, 15}, face.moved(0, 2.2f, 0));
     group.place(key, props::button(1.5f, {}, 20), face.moved(0, -1.4f, -0.15f)).from(close);
     group.decorate(props::buttonFrame(1.5f, 20), face.moved(0, -1.4f, -0.1f));
@@ -247,9 +259,10 @@ Hall buildDevices(Scene& scene, View& start) {
     Prop& pillar = empGo2.place("pillarB", block({2.2f, 3.4f, 2.2f}, theme().stone), {});
     pillar.untouchable();
     static constexpr int secret[] = {1, 3, 0, 4, 2};
-    pillar.decorate(clues::plaque(orderTablet(Level15::correctPlacedSecret, secret).scaled(0.25f), 0.15f).tilted(-40) +
+    // Its top leans out over the pillar towards the lamp's key, wide enough for the pips to be counted from there.
+    pillar.decorate(clues::plaque(orderTablet(Level15::correctPlacedSecret, secret).scaled(0.36f), 0.15f).tilted(30) +
                         props::noteSign().scaled(0.3f).at(0, 1.8f, -1.15f),
-                    Spot(0, 3.6f, 0));
+                    Spot(0, 4.3f, -0.5f));
     empGo2.place("flap", plate(1.6f, 1.3f, 0.2f, theme().trim, 0.05f), {0, 2.1f, -1.7f})
         .untouchable()
         .swings(-100, Vec3::right, {0, -0.65f, 0});
@@ -303,12 +316,12 @@ Hall buildDevices(Scene& scene, View& start) {
     scene.place("blinkLong4", plate(1.8f, 0.6f, 0.15f, theme().trim, 0.1f), go4.world(longLamp.moved(0, 0, -0.2f)))
         .untouchable()
         .glides({0, -0.9f, 0});
-    // The figure on the tower's right flank, read as one walks round.
+    // The figure on the tower's front right flank, read as one walks round, and aslant from where the crane rests.
     Shape figure = glyphs::star(shining(Lamplight)).scaled(0.7f).at(0, 2.4f, 0);
     for (std::size_t k = 0; k < Level15::signals4Keys.size(); ++k)
         figure += pressGlyph(Level15::signals4Keys[k], shining(Lamplight)).at(0, 1.2f - 1.1f * float(k), 0);
     go4.place("rotatorHint4", plate(2.4f, 9, 0.2f, theme().panel, 0.1f) + figure.at(0, 0, -0.25f),
-              Spot(3.9f, 7.6f, 0).yawed(-90))
+              Spot(2.76f, 7.6f, -2.76f).yawed(-45))
         .untouchable();
 
     Prop& crane = scene.place("deviceDCrane", {}, Spot(tower));

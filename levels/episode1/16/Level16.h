@@ -20,14 +20,11 @@ public:
     enum class Items { Puzzle2BridgeKey, RotButton1, RotButton2, Stick, BallPlacement, Ball, Key };
 
     struct Quest {
-        static constexpr std::string_view OpenBridge1 = "OpenBridge1", SolveRot1 = "SolveRot1",
-                                          GetBridgeKey = "GetBridgeKey", UseBridgeKey = "UseBridgeKey",
-                                          SolveRot2 = "SolveRot2", SolveRot4 = "SolveRot4",
-                                          GetRotButtons = "GetRotButtons", SolveBridgePuzzle = "SolveBridgePuzzle",
-                                          SolveRot7 = "SolveRot7", GetBall = "GetBall", SolveRot5 = "SolveRot5",
-                                          GetBallPlacement = "GetBallPlacement", SolveRot8 = "SolveRot8",
-                                          GetStick = "GetStick", GetKey = "GetKey", OpenPortalDoor = "OpenPortalDoor",
-                                          UseKey = "UseKey";
+        static constexpr QuestName OpenBridge1{"OpenBridge1"}, SolveRot1{"SolveRot1"}, GetBridgeKey{"GetBridgeKey"},
+            UseBridgeKey{"UseBridgeKey"}, SolveRot2{"SolveRot2"}, SolveRot4{"SolveRot4"},
+            GetRotButtons{"GetRotButtons"}, SolveBridgePuzzle{"SolveBridgePuzzle"}, SolveRot7{"SolveRot7"},
+            GetBall{"GetBall"}, SolveRot5{"SolveRot5"}, GetBallPlacement{"GetBallPlacement"}, SolveRot8{"SolveRot8"},
+            GetStick{"GetStick"}, GetKey{"GetKey"}, OpenPortalDoor{"OpenPortalDoor"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::OpenBridge1,    Quest::SolveRot1,        Quest::GetBridgeKey,      Quest::UseBridgeKey, Quest::SolveRot2,

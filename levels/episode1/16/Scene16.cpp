@@ -127,9 +127,10 @@ struct TileStand {
 
 constexpr float TilePitch = 1.6f, TileSize = 1.1f, PushShows = 0.3f;
 
-/// `besideRight` widens the close-up to take in that much more on the stand's right, for a stone that stands there.
+/// `beside` widens the close-up to take in that much more on the stand's right, or on its left where it is below
+/// zero, for a stone that stands there.
 TileStand tileStand(Scene& scene, int number, const Spot& at, std::span<Element** const> cells, int columns,
-                    float besideRight = 0) {
+                    float beside = 0) {
     const int rows = int(cells.size()) / columns;
     const float face = float(columns) * TilePitch + 1;
     const float height = 3 + face;
@@ -144,8 +145,8 @@ TileStand tileStand(Scene& scene, int number, const Spot& at, std::span<Element*
     body.decorate(plate(face, face, 0.3f, theme().panel, 0.15f), centre);
     // Its number in pips on its foot, as the stones that tell its figure show it.
     body.decorate(glyphs::pips(number).scaled(0.8f), {0, height - 0.1f - 0.4f, -1.6f});
-    View& view = body.closeUp(numbered("camPuzzle", number), {face + 2.6f + besideRight, face + 6},
-                              centre.moved(besideRight / 2, 2.2f, 0));
+    View& view = body.closeUp(numbered("camPuzzle", number), {face + 2.6f + std::abs(beside), face + 6},
+                              centre.moved(beside / 2, 2.2f, 0));
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const Vec2 cell = gridCell(int(i), columns, rows, {TilePitch, TilePitch});
         const std::string_view path = scene.pathOf(*cells[i]), kind = Level16::kindOf(path);
@@ -159,6 +160,24 @@ TileStand tileStand(Scene& scene, int number, const Spot& at, std::span<Element*
         if (fixed) tile.untouchable();
     }
     return {body, view, Spot(0, height + 0.8f, 0)};
+}
+
+/// A stand's figure stone stands this far from its side, and is this wide.
+constexpr float FigureStoneGap = 0.6f, FigureStoneWidth = 6;
+
+/// The stone of a stand's figure, at its side within its close-up (on its left where `side` is below zero), so that
+/// the figure is in sight while its tiles turn: the figure over the stand's pips.
+void figureStone(Scene& scene, TileStand& stand, int number, std::span<Element** const> cells,
+                 std::span<const int> answer, int columns, float side = 1) {
+    const int rows = int(cells.size()) / columns;
+    const float standHalf = (float(columns) * TilePitch + 2.6f) / 2;
+    stand.body.decorate(episode1::stele(FigureStoneWidth, 10) +
+                            clues::plaque(standFigure(scene, cells, answer, columns) +
+                                              glyphs::pips(number).scaled(1.1f).at(0, -float(rows) / 2 - 1.1f),
+                                          0.3f)
+                                .scaled(0.85f)
+                                .at(0, 6.4f, -0.75f),
+                        {side * (standHalf + FigureStoneGap + FigureStoneWidth / 2), 0, 0});
 }
 
 /// An open case on a stand's top: a floor with a back and two sides, and a hood over its top and front that rises off
@@ -373,9 +392,9 @@ Shape twoFigures(const Scene& scene, int first, std::span<Element** const> first
                  int second, std::span<Element** const> secondCells, std::span<const int> secondAnswer,
                  int secondColumns = Level16::StandColumns) {
     return standFigure(scene, firstCells, firstAnswer, Level16::StandColumns).at(-3.4f, 0) +
-           glyphs::pips(first).scaled(0.8f).at(-3.4f, 3.6f) +
+           glyphs::pips(first).scaled(1.1f).at(-3.4f, 3.7f) +
            standFigure(scene, secondCells, secondAnswer, secondColumns).at(3.4f, 0) +
-           glyphs::pips(second).scaled(0.8f).at(3.4f, 3.6f);
+           glyphs::pips(second).scaled(1.1f).at(3.4f, 3.7f);
 }
 
 /// A turning button of the right bridge: a drum across its socket, with its mark towards the viewer at 0.
@@ -414,20 +433,22 @@ void buildWest(Scene& scene, View& start) {
     scene.via("camActionFrontLever", on(-28, NorthCleftZ - 16, 14), on(-40, NorthCleftZ, 0));
 
     // Over the north cleft, from the end of the bridge: stands two and four at the back of the shelf with the stone of
-    // their figures rising between them, and before them the chest with the turning buttons. The row stands far enough
-    // back to be seen whole, and the stone tall enough that its figures show large over the chest's open hood.
+    // their figures between them, and before them the chest with the turning buttons. The row stands far enough back
+    // to be seen whole.
     View& forward = scene.view("camLeftForward", on(-40, NorthCleftZ + 8), on(-40, NorthCleftZ + 46, 6));
     left.zoom("leftForwardZoom", on(-40, NorthCleftZ - 4));
     constexpr float RowZ = NorthCleftZ + 46, StandApart = 11;
-    tileStand(scene, 2, Spot(on(-40 - StandApart, RowZ)).seenFrom(forward.eye()), Level16::p2Cells, 5);
-    tileStand(scene, 4, Spot(on(-40 + StandApart, RowZ)).seenFrom(forward.eye()), Level16::p4Cells, 5);
+    // Each stand's close-up takes in the half of the stone between them that carries its own figure.
+    constexpr float Beside = FigureStoneGap + FigureStoneWidth;
+    tileStand(scene, 2, Spot(on(-40 - StandApart, RowZ)).seenFrom(forward.eye()), Level16::p2Cells, 5, Beside);
+    tileStand(scene, 4, Spot(on(-40 + StandApart, RowZ)).seenFrom(forward.eye()), Level16::p4Cells, 5, -Beside);
     forward.zoom("puzzle2Zoom");
     forward.zoom("puzzle4Zoom");
-    scene.decorate(episode1::stele(8, 19) + clues::plaque(twoFigures(scene, 2, Level16::p2Cells, Level16::p2Answer, 4,
+    scene.decorate(episode1::stele(8, 11) + clues::plaque(twoFigures(scene, 2, Level16::p2Cells, Level16::p2Answer, 4,
                                                                      Level16::p4Cells, Level16::p4Answer),
                                                           0.4f)
-                                                .scaled(0.7f)
-                                                .at(0, 15, -0.75f),
+                                                .scaled(0.8f)
+                                                .at(0, 7, -0.75f),
                    Spot(on(-40, RowZ + 1)).seenFrom(forward.eye()));
     const Spot caseAt = Spot(on(-40, NorthCleftZ + 25)).seenFrom(forward.eye());
     Prop& chest = scene.place("Empty", block({6.4f, 3, 4}, theme().stone), caseAt);
@@ -494,17 +515,9 @@ void buildWest(Scene& scene, View& start) {
     deck(scene, "puzzle1Bridge", bridgeOne, BridgeOneLength);
     // The stone of the first stand's figure stands at its right, within its close-up, so that the figure is in sight
     // while its tiles turn.
-    constexpr float FigureStoneWidth = 5.5f, FigureStoneGap = 0.6f;
     TileStand one = tileStand(scene, 1, Spot(on(WestCleftX - 22, -2)).seenFrom(on(WestCleftX - 6, -2)),
                               Level16::p1Cells, 5, FigureStoneGap + FigureStoneWidth);
-    const float standHalf = (float(Level16::StandColumns) * TilePitch + 2.6f) / 2;
-    one.body.decorate(episode1::stele(FigureStoneWidth, 10) +
-                          clues::plaque(standFigure(scene, Level16::p1Cells, Level16::p1Answer, 5) +
-                                            glyphs::pips(1).scaled(0.8f).at(0, -3.4f),
-                                        0.3f)
-                              .scaled(0.75f)
-                              .at(0, 6.4f, -0.75f),
-                      {standHalf + FigureStoneGap + FigureStoneWidth / 2, 0, 0});
+    figureStone(scene, one, 1, Level16::p1Cells, Level16::p1Answer, 5);
     // The bridge, once down, leads over to the stand as its mark does: a tap on its deck goes there too.
     Prop& toTheStand = left2.zoom("puzzle1Zoom");
     toTheStand.touch({7, 1.6f, BridgeOneLength},
@@ -571,11 +584,15 @@ void buildEast(Scene& scene, View& start) {
     props::pot(scene, "pot9", on(22, 13)).from(start);
 
     // The shelf beyond: stand seven on the left and stand five on the right, both in sight from the bridge's end with
-    // the way to the eighth between them, and their stone off to the left.
+    // the way to the eighth between them.
     View& shelf = scene.view("camRight1", on(50, 8.5f), on(90, 8.5f, 6));
     start.zoom("right1Zoom", on(EastCleftX - 10, 8));
-    TileStand seven = tileStand(scene, 7, Spot(on(80, 15.5f)).seenFrom(shelf.eye()), Level16::p7Cells, 5);
-    TileStand five = tileStand(scene, 5, Spot(on(80, 0)).seenFrom(shelf.eye()), Level16::p5Cells, 3);
+    // Each has its own figure's stone on its outer side too, within its close-up.
+    constexpr float Beside = FigureStoneGap + FigureStoneWidth;
+    TileStand seven = tileStand(scene, 7, Spot(on(80, 15.5f)).seenFrom(shelf.eye()), Level16::p7Cells, 5, -Beside);
+    figureStone(scene, seven, 7, Level16::p7Cells, Level16::p7Answer, 5, -1);
+    TileStand five = tileStand(scene, 5, Spot(on(80, 0)).seenFrom(shelf.eye()), Level16::p5Cells, 3, Beside);
+    figureStone(scene, five, 5, Level16::p5Cells, Level16::p5Answer, 3);
     shelf.zoom("puzzle7Zoom");
     shelf.zoom("puzzle5Zoom");
     Prop& case7 = openCase(seven, "empOpenCase7", "puzzle7Cover");
@@ -588,13 +605,6 @@ void buildEast(Scene& scene, View& start) {
         .from(five.view)
         .touch(0.5f)
         .item(Level16::itemKinds[Level16::Items::BallPlacement]);
-    const Spot stoneAt = Spot(on(70, 26)).seenFrom(shelf.eye());
-    scene.decorate(episode1::stele(11, 9) + clues::plaque(twoFigures(scene, 7, Level16::p7Cells, Level16::p7Answer, 5,
-                                                                     Level16::p5Cells, Level16::p5Answer, 3),
-                                                          0.4f)
-                                                .scaled(0.55f)
-                                                .at(0, 5.2f, -0.75f),
-                   stoneAt);
     scene.via("camActionPuzzle87", on(70, 34, 14), on(EastFarCleftX, 8, 0));
     scene.via("camActionPuzzle85", on(70, -16, 14), on(EastFarCleftX, 8, 0));
     // Under a rock by the way, the second note.
@@ -607,21 +617,17 @@ void buildEast(Scene& scene, View& start) {
     props::pot(scene, "pot10", on(66, -2)).from(shelf);
     props::pot(scene, "pot11", on(58, -6)).from(shelf);
 
-    // Over the far cleft, the eighth stand; its figure on the stone at the bridge.
+    // Over the far cleft, the eighth stand, with its figure beside it.
     deck(scene, "puzzle8Bridge", Spot(on(EastFarCleftX - 6, 8)).facing(east), 13);
-    TileStand eight =
-        tileStand(scene, 8, Spot(on(EastFarCleftX + 16, 8)).seenFrom(on(EastFarCleftX, 8)), Level16::p8Cells, 5);
+    TileStand eight = tileStand(scene, 8, Spot(on(EastFarCleftX + 16, 8)).seenFrom(on(EastFarCleftX, 8)),
+                                Level16::p8Cells, 5, FigureStoneGap + FigureStoneWidth);
+    figureStone(scene, eight, 8, Level16::p8Cells, Level16::p8Answer, 5);
     shelf.zoom("puzzle8Zoom", on(EastFarCleftX - 8, 8));
     Prop& case8 = openCase(eight, "empOpenCase8", "puzzle8Cover");
     case8.place("item_stick", box({3.6f, 0.7f, 0.7f}, Accent, 0.1f), {0, 0.7f, 0})
         .from(eight.view)
         .touch(0.5f)
         .item(Level16::itemKinds[Level16::Items::Stick]);
-    scene.decorate(episode1::stele(6, 8) +
-                       clues::plaque(standFigure(scene, Level16::p8Cells, Level16::p8Answer, 5), 0.4f)
-                           .scaled(0.7f)
-                           .at(0, 4.8f, -0.75f),
-                   Spot(on(86, -2)).seenFrom(shelf.eye()));
     props::pot(scene, "pot12", on(EastFarCleftX + 10, 18)).from(eight.view);
 }
 

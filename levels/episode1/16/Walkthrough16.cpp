@@ -136,14 +136,14 @@ struct Walkthrough16 : Level16 {
 
         player.quest(Quest::SolveRot2);
         player.backTo(camLeft1);
-        standClue(player, 2, camPuzzle2, camLeftForward, figureAnswer(p2Answer, 25, StandColumns));
+        standClue(player, 2, camPuzzle2, camPuzzle2, figureAnswer(p2Answer, 25, StandColumns));
         player.tap(leftForwardZoom, puzzle2Zoom);
         solveStand(player, board(2));
 
         player.quest(Quest::SolveRot4);
         player.backTo(camLeftForward);
         player.expectOutOfReach(item_rotButton1Pickup);
-        standClue(player, 4, camPuzzle4, camLeftForward, figureAnswer(p4Answer, 25, StandColumns));
+        standClue(player, 4, camPuzzle4, camPuzzle4, figureAnswer(p4Answer, 25, StandColumns));
         player.tap(puzzle4Zoom);
         solveStand(player, board(4));
         player.waitUntil([] { return isAtEnd(rotPuzzleHintLid); }, "the chest is open");
@@ -170,7 +170,7 @@ struct Walkthrough16 : Level16 {
 
         player.quest(Quest::SolveRot7);
         player.backTo(camMain);
-        standClue(player, 7, camPuzzle7, camRight1, figureAnswer(p7Answer, 25, StandColumns));
+        standClue(player, 7, camPuzzle7, camPuzzle7, figureAnswer(p7Answer, 25, StandColumns));
         player.tap(right1Zoom, puzzle7Zoom);
         solveStand(player, board(7));
 
@@ -179,7 +179,7 @@ struct Walkthrough16 : Level16 {
 
         player.quest(Quest::SolveRot5);
         player.backTo(camRight1);
-        standClue(player, 5, camPuzzle5, camRight1, figureAnswer(p5Answer, 9, SmallStandColumns));
+        standClue(player, 5, camPuzzle5, camPuzzle5, figureAnswer(p5Answer, 9, SmallStandColumns));
         player.tap(puzzle5Zoom);
         solveStand(player, board(5));
 
@@ -195,7 +195,7 @@ struct Walkthrough16 : Level16 {
         player.settle();
 
         player.quest(Quest::SolveRot8);
-        standClue(player, 8, camPuzzle8, camRight1, figureAnswer(p8Answer, 25, StandColumns));
+        standClue(player, 8, camPuzzle8, camPuzzle8, figureAnswer(p8Answer, 25, StandColumns));
         player.tap(puzzle8Zoom);
         solveStand(player, board(8));
         player.waitUntil([] { return isAtEnd(puzzle8Cover); }, "the eighth case is open");

@@ -418,7 +418,7 @@ void Level17::enableHardPuzzles() {
 
 void Level17::setLasers() {
     const auto chain = [](Element* first, const ElementList& beams, std::size_t links, Element* target,
-                          Element* actionCamera, bool& solved, std::string_view quest) {
+                          Element* actionCamera, bool& solved, QuestName quest) {
         setVisible(beams, false);
         first->visible = true;
         const std::size_t from = first == laserB1 ? 0 : 4;

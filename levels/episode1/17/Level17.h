@@ -19,13 +19,11 @@ public:
     enum class Items { Key };
 
     struct Quest {
-        static constexpr std::string_view SolveKnight1 = "SolveKnight1", SolveKnight4 = "SolveKnight4",
-                                          SolveKnight3 = "SolveKnight3", SolveKnight2 = "SolveKnight2",
-                                          SolveTimer1 = "SolveTimer1", SolveTimer2 = "SolveTimer2",
-                                          SolveTime3 = "SolveTime3", SolveTimer5 = "SolveTimer5",
-                                          SolveSequence = "SolveSequence", GetKey = "GetKey",
-                                          CrossTheBridge = "CrossTheBridge", SolveRLasers = "SolveRLasers",
-                                          SolveBLasers = "SolveBLasers", UseKey = "UseKey";
+        static constexpr QuestName SolveKnight1{"SolveKnight1"}, SolveKnight4{"SolveKnight4"},
+            SolveKnight3{"SolveKnight3"}, SolveKnight2{"SolveKnight2"}, SolveTimer1{"SolveTimer1"},
+            SolveTimer2{"SolveTimer2"}, SolveTime3{"SolveTime3"}, SolveTimer5{"SolveTimer5"},
+            SolveSequence{"SolveSequence"}, GetKey{"GetKey"}, CrossTheBridge{"CrossTheBridge"},
+            SolveRLasers{"SolveRLasers"}, SolveBLasers{"SolveBLasers"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::SolveKnight1,   Quest::SolveKnight4, Quest::SolveKnight3, Quest::SolveKnight2,  Quest::SolveTimer1,

@@ -272,15 +272,6 @@ void Level18::initSounds() {
 
 // Events
 
-void Level18::processEvent(InteractionEventType type) {
-    switch (type) {
-    case InteractionEventType::Drag:
-    case InteractionEventType::DragEnd: onDrag(type); break;
-    case InteractionEventType::Up: onTap(); break;
-    case InteractionEventType::Update: onUpdate(); break;
-    }
-}
-
 void Level18::onDrag(InteractionEventType type) {
     const bool commit = type == InteractionEventType::DragEnd;
     for (const LightBox& box : lightBoxes()) handleLightPuzzle(box.parts, box.stamps, commit);
@@ -424,7 +415,7 @@ void Level18::checkAnswers() {
     struct Stage {
         Element* opens;
         const Mask& answer;
-        std::string_view quest;
+        QuestName quest;
     };
     for (const Stage& stage : {Stage{laserHitboxPuzzleOne, a1CorrectMask, Quest::SolveLightA1},
                                Stage{laserHitboxPuzzleTwo, a2CorrectMask, Quest::SolveLightA2},

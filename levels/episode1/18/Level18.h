@@ -19,13 +19,11 @@ public:
     enum class Items { Key1, Key2, Key };
 
     struct Quest {
-        static constexpr std::string_view SolveSmallLeft = "SolveSmallLeft", SolveSmallRight = "SolveSmallRight",
-                                          SolveLightBC = "SolveLightBC", GetKey1 = "GetKey1", GetKey2 = "GetKey2",
-                                          SolveLightA1 = "SolveLightA1", SolveLightA2 = "SolveLightA2",
-                                          SolveLightA3 = "SolveLightA3", GetKey = "GetKey", OpenDoor = "OpenDoor",
-                                          SolveBigLeft = "SolveBigLeft", SolveBigRight = "SolveBigRight",
-                                          SolveLeftAndRight = "SolveLeftAndRight", SolveDual = "SolveDual",
-                                          UseKey = "UseKey";
+        static constexpr QuestName SolveSmallLeft{"SolveSmallLeft"}, SolveSmallRight{"SolveSmallRight"},
+            SolveLightBC{"SolveLightBC"}, GetKey1{"GetKey1"}, GetKey2{"GetKey2"}, SolveLightA1{"SolveLightA1"},
+            SolveLightA2{"SolveLightA2"}, SolveLightA3{"SolveLightA3"}, GetKey{"GetKey"}, OpenDoor{"OpenDoor"},
+            SolveBigLeft{"SolveBigLeft"}, SolveBigRight{"SolveBigRight"}, SolveLeftAndRight{"SolveLeftAndRight"},
+            SolveDual{"SolveDual"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::SolveSmallLeft, Quest::SolveSmallRight, Quest::SolveLightBC,      Quest::GetKey1,   Quest::GetKey2,
@@ -105,7 +103,9 @@ public:
     static Element* getSelectedKey();
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     static inline Hotspots hotspot3;
@@ -122,11 +122,8 @@ private:
     static void initBoards();
     static void initSounds();
 
-    static void onDrag(InteractionEventType type);
-    static void onTap();
     static bool wayIsOpen();
     static void takeAndPlaceKeys();
-    static void onUpdate();
     static void playBoards();
     static void lightEyes();
     static void checkAnswers();

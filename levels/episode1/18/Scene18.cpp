@@ -214,10 +214,11 @@ void buildBall(Scene& scene, View& from, const std::string& name, const std::str
                   {radius * 3.2f, at.y + radius + 2, radius * 3.2f});
 }
 
-/// A target that a beam lights, with as many pips as its place in the board's order.
+/// A target that a beam lights, with as many pips as its place in the board's order. The pips stand on the stone's
+/// face, inside the ring.
 Model targetModel(int order, float radius = 1.1f) {
     return disc(radius, 0.4f, theme().stone, 20) + ring(radius * 0.7f, radius, 0.5f, Accent, 20) +
-           glyphs::pips(order, theme().ink).scaled(radius * 0.7f).at(0, 0, -0.25f);
+           glyphs::pips(order, shining(episode1::Glaze)).scaled(radius * 0.9f).at(0, 0, -0.42f);
 }
 
 /// A switch: a diamond that a beam lights, with a padlock carved in it.

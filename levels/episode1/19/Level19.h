@@ -9,8 +9,7 @@ namespace tolvane {
 class Level19 : public LevelBase19 {
 public:
     static void init();
-    /// Every touch is left as the controller handles it.
-    static void processEvent(InteractionEventType) {}
+    // It has no handlers: every touch is left as the controller handles it.
 };
 
 } // namespace tolvane

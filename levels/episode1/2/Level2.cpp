@@ -27,7 +27,7 @@ Level2::Items weightItem(int weight) {
 }
 
 /// The quest that a weight closes when it is first picked up from where it lies.
-std::string_view questOfWeight(Level2::Items item) {
+QuestName questOfWeight(Level2::Items item) {
     using Quest = Level2::Quest;
     switch (item) {
     case Level2::Items::Weight3: return Quest::CollectSecondBlock;
@@ -184,7 +184,7 @@ int Level2::takeWeights() {
             if (const int slot = slotOf(weight); slot >= 0) {
                 blockSlots[std::size_t(slot)] = NoWeight;
                 if (item == Items::Weight2) solveQuest(Quest::CollectZeroBlock);
-            } else if (const std::string_view quest = questOfWeight(item); !quest.empty()) {
+            } else if (const QuestName quest = questOfWeight(item); !quest.empty()) {
                 solveQuest(quest);
             }
         }

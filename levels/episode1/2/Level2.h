@@ -19,11 +19,9 @@ public:
     enum class Items { Key, Weight1, Weight2, Weight3, Weight4, Weight5, Weight6 };
 
     struct Quest {
-        static constexpr std::string_view CollectZeroBlock = "CollectZeroBlock",
-                                          CollectFirstBlock = "CollectFirstBlock",
-                                          CollectSecondBlock = "CollectSecondBlock", OpenDoors = "OpenDoors",
-                                          CrossToTheLeft = "CrossToTheLeft", CrossToTheRight = "CrossToTheRight",
-                                          OpenBox = "OpenBox", CrossToTheGate = "CrossToTheGate";
+        static constexpr QuestName CollectZeroBlock{"CollectZeroBlock"}, CollectFirstBlock{"CollectFirstBlock"},
+            CollectSecondBlock{"CollectSecondBlock"}, OpenDoors{"OpenDoors"}, CrossToTheLeft{"CrossToTheLeft"},
+            CrossToTheRight{"CrossToTheRight"}, OpenBox{"OpenBox"}, CrossToTheGate{"CrossToTheGate"};
     };
     static constexpr std::string_view quests[] = {
         Quest::CollectZeroBlock, Quest::CollectFirstBlock, Quest::CollectSecondBlock,

@@ -18,8 +18,8 @@ public:
     enum class Items { BrokenStair, DoorKey, Key };
 
     struct Quest {
-        static constexpr std::string_view AdjustLevers = "AdjustLevers", CrossBridge = "CrossBridge",
-                                          SolveKeyPad = "SolveKeyPad", GetKey = "GetKey", UseKey = "UseKey";
+        static constexpr QuestName AdjustLevers{"AdjustLevers"}, CrossBridge{"CrossBridge"}, SolveKeyPad{"SolveKeyPad"},
+            GetKey{"GetKey"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {Quest::AdjustLevers, Quest::CrossBridge, Quest::SolveKeyPad,
                                                   Quest::GetKey, Quest::UseKey};

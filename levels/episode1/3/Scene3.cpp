@@ -300,16 +300,19 @@ View& buildCourt(Scene& scene, View& doorOneView) {
 
     // The case stands in the wall left of the door; its lid slides aside once the cog is drawn out.
     const Spot caseAt = wall.moved(-12, 3, -2.6f);
-    // The four grooves in the order in which they stand on the two posts, left post first.
-    std::array<int, 4> all{0, 3, 1, 2};
-    scene.decorate(box({7.4f, 12.4f, 1.2f}, theme().trim, 0.2f).at(0, 5.2f, 1) +
-                       plate(6.2f, 7.2f, 0.2f, theme().panel, 0.1f).at(0, 4, 0.3f) +
-                       handleChart(Level3::flapPositions, all).scaled(0.75f).at(0, 4.6f, 0.05f) +
-                       props::noteSign().scaled(0.8f).at(2.4f, 0.9f, 0.05f),
-                   caseAt);
+    // The four grooves as the two posts hold them, each post's pair on a board of its own as its stone by the way
+    // draws it: the left post's on the left. The boards stand proud of the wall's courses, under the lid.
+    Shape chart = box({7.4f, 14.4f, 1.2f}, theme().trim, 0.2f).at(0, 4.2f, 1) +
+                  props::noteSign().scaled(0.7f).at(0, -2.1f, -0.3f);
+    for (int post = 0; post < 2; ++post) {
+        const float x = post == 0 ? -1.65f : 1.65f;
+        const std::array<int, 2> pair = post == 0 ? std::array{0, 3} : std::array{1, 2};
+        chart += plate(3.1f, 8.5f, 0.2f, theme().panel, 0.1f).at(x, 3.05f, -0.05f) +
+                 handleChart(Level3::flapPositions, pair).scaled(0.8f).at(x, 3.05f, -0.3f);
+    }
+    scene.decorate(chart, caseAt);
     // The lid slides away into the side wall once the cog that bars it is drawn out.
-    scene.place("wallDoor", block({6.6f, 7.8f, 0.8f}, theme().stone), caseAt.moved(0, 0.1f, -0.5f))
-        .glides({-7.4f, 0, 0});
+    scene.place("wallDoor", block({7, 10, 0.8f}, theme().stone), caseAt.moved(0, -2.5f, -0.8f)).glides({-7.6f, 0, 0});
     const Spot cogAt = caseAt.moved(0, 9.6f, -0.7f);
     scene.place("keyPlacement1", props::socket(cogOutline(1.6f)), cogAt).from(court).touch({4.4f, 4.4f, 1.5f});
     scene.place("item_Cog", cog(1.5f, Accent), cogAt.moved(0, 0, -0.25f))

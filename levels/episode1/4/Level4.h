@@ -19,10 +19,9 @@ public:
     enum class Items { PuzzlePieceOne, PuzzlePieceTwo, PuzzlePieceThree, PuzzlePieceFour, Key };
 
     struct Quest {
-        static constexpr std::string_view TakeScrew2 = "TakeScrew2", OpenBridge = "OpenBridge",
-                                          TakeScrew1 = "TakeScrew1", OpenUpBridge = "OpenUpBridge",
-                                          SolveLevers = "SolveLevers", TakeScrew4 = "TakeScrew4", TakeKey = "TakeKey",
-                                          GetKey = "GetKey", PlaceKey = "PlaceKey";
+        static constexpr QuestName TakeScrew2{"TakeScrew2"}, OpenBridge{"OpenBridge"}, TakeScrew1{"TakeScrew1"},
+            OpenUpBridge{"OpenUpBridge"}, SolveLevers{"SolveLevers"}, TakeScrew4{"TakeScrew4"}, TakeKey{"TakeKey"},
+            GetKey{"GetKey"}, PlaceKey{"PlaceKey"};
     };
     /// In the order of the hints, which is also the order in which they are opened.
     static constexpr std::string_view quests[] = {Quest::TakeScrew2,   Quest::OpenBridge,  Quest::TakeScrew1,

@@ -168,8 +168,7 @@ void Level5::placeScrew() {
 
 // Each key, pressed, lets the next come out of its stone, and the view goes to it.
 void Level5::pressKeys() {
-    static constexpr std::string_view pressed[] = {Quest::PressKey1, Quest::PressKey2, Quest::PressKey3,
-                                                   Quest::PressKey4};
+    static constexpr QuestName pressed[] = {Quest::PressKey1, Quest::PressKey2, Quest::PressKey3, Quest::PressKey4};
     const int k = Elements(bList).focusedIndex();
     if (k < 0) return;
     const int last = int(bList.size()) - 1;

@@ -21,20 +21,19 @@ public:
     enum class Items { bp1, bp2, bp3, bp4, bp5, Key };
 
     struct Quest {
-        static constexpr std::string_view OpenBridge = "OpenBridge", OpenDoor = "OpenDoor",
-                                          GetScrewHallway = "GetScrewHallway", GetScrewWater = "GetScrewWater",
-                                          GetScrewDevice = "GetScrewDevice", GetScrewTop = "GetScrewTop",
-                                          PressKey1 = "PressKey1", PressKey2 = "PressKey2", PressKey3 = "PressKey3",
-                                          PressKey4 = "PressKey4", SolveSlider = "SolveSlider", GetScrew5 = "GetScrew5",
-                                          ComboBridge = "ComboBridge", ComboKey = "ComboKey", PlaceKey = "PlaceKey";
+        static constexpr QuestName OpenBridge{"OpenBridge"}, OpenDoor{"OpenDoor"}, GetScrewHallway{"GetScrewHallway"},
+            GetScrewWater{"GetScrewWater"}, GetScrewDevice{"GetScrewDevice"}, GetScrewTop{"GetScrewTop"},
+            PressKey1{"PressKey1"}, PressKey2{"PressKey2"}, PressKey3{"PressKey3"}, PressKey4{"PressKey4"},
+            SolveSlider{"SolveSlider"}, GetScrew5{"GetScrew5"}, ComboBridge{"ComboBridge"}, ComboKey{"ComboKey"},
+            PlaceKey{"PlaceKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::OpenBridge,  Quest::OpenDoor,  Quest::GetScrewHallway, Quest::GetScrewWater, Quest::GetScrewDevice,
         Quest::GetScrewTop, Quest::PressKey1, Quest::PressKey2,       Quest::PressKey3,     Quest::PressKey4,
         Quest::SolveSlider, Quest::GetScrew5, Quest::ComboBridge,     Quest::ComboKey,      Quest::PlaceKey};
     /// The quest that taking each screw closes, in the order of `item_bpList`.
-    static constexpr std::string_view screwQuests[] = {Quest::GetScrew5, Quest::GetScrewDevice, Quest::GetScrewHallway,
-                                                       Quest::GetScrewWater, Quest::GetScrewTop};
+    static constexpr QuestName screwQuests[] = {Quest::GetScrew5, Quest::GetScrewDevice, Quest::GetScrewHallway,
+                                                Quest::GetScrewWater, Quest::GetScrewTop};
 
     static inline const ItemTable itemKinds{
         {Items::bp1, "bp1", {-0.01f, -0.15f, 0, -83.3f, 502.2f, 0, 26}, item_bp1},

@@ -74,7 +74,7 @@ Model screwSocket() {
 Shape standFigure(std::span<const int> mask) {
     std::vector<Shape> marks;
     for (int entry : mask)
-        marks.push_back(entry == 1 ? glyphs::dot() : entry == 0 ? glyphs::hollowDot().scaled(0.6f) : Shape{});
+        marks.push_back(entry == 1 ? glyphs::dot() : entry == 0 ? glyphs::hollowDot().scaled(0.75f) : Shape{});
     return clues::arranged(clues::gridPoints(Level5::StandColumns, 5), marks);
 }
 
@@ -170,7 +170,8 @@ View& buildApproach(Scene& scene, View& start) {
 
 /// The moat, its bridge that stands up against the door until it is let down, and the door with its two bars.
 View& buildMoat(Scene& scene, View& start) {
-    View& edge = scene.view("camBridge", on(0, -34), on(0, 9, FrontZ));
+    // It looks a little right of the door, so that the sign beside it is seen whole.
+    View& edge = scene.view("camBridge", on(0, -34), on(4, 9, FrontZ));
     start.zoom("bridgeZoom");
     const float span = MoatFar - MoatNear + 2;
     const Shape pier = block({3, MoatDepth, 4}, theme().stone).at(7.5f, -MoatDepth, 0);
@@ -184,12 +185,13 @@ View& buildMoat(Scene& scene, View& start) {
         [&](float v) { return Spot(0, 0, span / 2).turned(Quat::euler(88 * (1 - v), 0, 0)).moved(0, 0, -span / 2); });
 
     // The sign by the moat: the part of the figure on which the bridge comes down. It stands on the far bank beside
-    // the door, in sight from the moat's edge while the bridge still stands up.
-    const Spot sign = Spot(on(10.6f, -3)).seenFrom(edge.eye());
-    scene.decorate(episode1::stele(6.6f, 10) +
-                       clues::plaque(standFigure(Level5::correctMaskFrontBridge).scaled(1.25f), 0.4f).at(0, 6, -0.75f) +
-                       box({5, 0.3f, 0.3f}, episode1::Glaze, 0).at(0, 1.7f, -1.05f),
-                   sign);
+    // the door, in sight from the moat's edge while the bridge still stands up, and clear of the bridge's edge.
+    const Spot sign = Spot(on(13.6f, -4)).seenFrom(edge.eye());
+    scene.decorate(
+        episode1::stele(6.2f, 10) +
+            clues::plaque(standFigure(Level5::correctMaskFrontBridge).scaled(1.15f), 0.35f).at(0, 6, -0.75f) +
+            box({5, 0.3f, 0.3f}, episode1::Glaze, 0).at(0, 1.7f, -1.05f),
+        sign);
     // The sign's mark stays where the sign first stood, by the moat's near edge.
     scene.place("hintBridge", {}, Spot(on(11, -30)).seenFrom(edge.eye())).untouchable();
     props::pot(scene, "pot2", on(-9, -30)).from(edge);

@@ -19,14 +19,11 @@ public:
     enum class Items { Key, Block2x, LensMaterial, Lens };
 
     struct Quest {
-        static constexpr std::string_view OpenFlap = "OpenFlap", OpenSecondMachine = "OpenSecondMachine",
-                                          OpenRotations = "OpenRotations", SolveRotations = "SolveRotations",
-                                          GetMachinePart = "GetMachinePart", OpenStamper = "OpenStamper",
-                                          GetLens = "GetLens", StampLens = "StampLens", OpenRightDoor = "OpenRightDoor",
-                                          EnableLaser = "EnableLaser", SetLaserHeight = "SetLaserHeight",
-                                          OpenLeftDoor = "OpenLeftDoor", SetLens = "SetLens",
-                                          OpenKeyContainer = "OpenKeyContainer", GetKey = "GetKey",
-                                          PlaceKey = "PlaceKey";
+        static constexpr QuestName OpenFlap{"OpenFlap"}, OpenSecondMachine{"OpenSecondMachine"},
+            OpenRotations{"OpenRotations"}, SolveRotations{"SolveRotations"}, GetMachinePart{"GetMachinePart"},
+            OpenStamper{"OpenStamper"}, GetLens{"GetLens"}, StampLens{"StampLens"}, OpenRightDoor{"OpenRightDoor"},
+            EnableLaser{"EnableLaser"}, SetLaserHeight{"SetLaserHeight"}, OpenLeftDoor{"OpenLeftDoor"},
+            SetLens{"SetLens"}, OpenKeyContainer{"OpenKeyContainer"}, GetKey{"GetKey"}, PlaceKey{"PlaceKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::OpenFlap,       Quest::OpenSecondMachine, Quest::OpenRotations,  Quest::SolveRotations,

@@ -224,16 +224,21 @@ View& buildFrontDoor(Scene& scene, View& start) {
             .touch({3.2f, 3.2f, 0.6f})
             .glides({offsets[k].x * 0.95f, offsets[k].y * 0.95f, 0});
     }
-    // The two stones left and right of the door, with the number of their machine and the reading that they wait for.
+    // The two stones left and right of the door, with the number of their machine and the reading that they wait for:
+    // a dial ringed with the pips of a machine's dial, its hand on the one that it must show.
     const auto hintStone = [&](std::string_view name, int machine, float x) {
-        const Shape face = glyphs::pips(machine, theme().trim).scaled(0.45f).at(0, 0.75f, -0.45f) +
-                           clues::dial(4, 1, theme().trim).scaled(1.1f).at(0, -0.45f, -0.45f);
-        door.place(name, block({2.6f, 2.8f, 0.8f}, theme().stone) + face.at(0, 1.4f), Spot(x, 10.6f, -0.6f))
+        Shape dial = clues::dial(4, 1).scaled(1.4f);
+        for (int value = 1; value < 4; ++value)
+            dial += glyphs::pips(value).scaled(0.35f).at(Spot(onCircle(1.05f, 90.0f * float(value))));
+        const Shape face = clues::plaque(glyphs::pips(machine).scaled(0.7f).at(0, 1.9f) + dial, 0.3f)
+                               .scaled(1.05f)
+                               .at(0, -0.3f, -0.45f);
+        door.place(name, block({3.8f, 4.6f, 0.8f}, theme().stone) + face.at(0, 2.3f), Spot(x, 9.3f, -0.6f))
             .untouchable()
             .glides({0, 0, -0.9f});
     };
-    hintStone("doorHintLeft", 2, -4.4f);
-    hintStone("doorHintRight", 3, 4.4f);
+    hintStone("doorHintLeft", 2, -3.9f);
+    hintStone("doorHintRight", 3, 3.9f);
     // Pipes run from the two outer machines to their stones.
     scene
         .place("pipeFirst",

@@ -182,7 +182,7 @@ void Level7::tapDrums() {
     for (std::size_t i = 0; i < pillarFourPieces.size(); ++i) tapDrum(pillarFourPieces[i], pillarFourNextHotspots[i]);
 }
 
-void Level7::pressColumn(const ElementList& buttons, int& current, bool& solved, std::string_view quest) {
+void Level7::pressColumn(const ElementList& buttons, int& current, bool& solved, QuestName quest) {
     const int pressed = Elements(buttons).focusedIndex();
     if (pressed < 0 || !handleSequenceButton(pressed + 1, buttons, current)) return;
     solved = true;

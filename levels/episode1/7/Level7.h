@@ -19,10 +19,9 @@ public:
     enum class Items { Pickaxe, Key };
 
     struct Quest {
-        static constexpr std::string_view OpenFirstBridge = "OpenFirstBridge", SolvePillar4 = "SolvePillar4",
-                                          SolvePillar6 = "SolvePillar6", SolvePillar5 = "SolvePillar5",
-                                          GetPickaxe = "GetPickaxe", UsePickaxe = "UsePickaxe",
-                                          OpenLadder = "OpenLadder", GetKey = "GetKey", UseKey = "UseKey";
+        static constexpr QuestName OpenFirstBridge{"OpenFirstBridge"}, SolvePillar4{"SolvePillar4"},
+            SolvePillar6{"SolvePillar6"}, SolvePillar5{"SolvePillar5"}, GetPickaxe{"GetPickaxe"},
+            UsePickaxe{"UsePickaxe"}, OpenLadder{"OpenLadder"}, GetKey{"GetKey"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {Quest::OpenFirstBridge, Quest::SolvePillar4, Quest::SolvePillar6,
                                                   Quest::SolvePillar5,    Quest::GetPickaxe,   Quest::UsePickaxe,
@@ -87,7 +86,7 @@ private:
     static void initSounds();
     static void initPortal();
 
-    static void pressColumn(const ElementList& buttons, int& current, bool& solved, std::string_view quest);
+    static void pressColumn(const ElementList& buttons, int& current, bool& solved, QuestName quest);
     static void tapDrums();
     static void useThePickaxe();
     static void placeTheKey();

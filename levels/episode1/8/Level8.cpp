@@ -295,7 +295,7 @@ void Level8::turnSecondRing() {
     solveQuest(Quest::SolvePipes2);
 }
 
-void Level8::turnBall(const ElementList& rings, float& timer, Element* camera, std::string_view quest) {
+void Level8::turnBall(const ElementList& rings, float& timer, Element* camera, QuestName quest) {
     for (Element* ring : rings) turnSteps::move(ring, LevelTime::deltaTime);
     const float first = rings.front()->current;
     if (!std::ranges::all_of(rings,

@@ -21,11 +21,9 @@ public:
     enum LaserHit { None, First, Second, Third, Fourth };
 
     struct Quest {
-        static constexpr std::string_view SolvePipes1 = "SolvePipes1", SolvePipes2 = "SolvePipes2",
-                                          GetScrew = "GetScrew", LeftRotationLaser = "LeftRotationLaser",
-                                          RightRotationLaser = "RightRotationLaser", LaserSnake = "LaserSnake",
-                                          LaserRocket = "LaserRocket", LaserHang = "LaserHang", GetKey = "GetKey",
-                                          PlaceKey = "PlaceKey";
+        static constexpr QuestName SolvePipes1{"SolvePipes1"}, SolvePipes2{"SolvePipes2"}, GetScrew{"GetScrew"},
+            LeftRotationLaser{"LeftRotationLaser"}, RightRotationLaser{"RightRotationLaser"}, LaserSnake{"LaserSnake"},
+            LaserRocket{"LaserRocket"}, LaserHang{"LaserHang"}, GetKey{"GetKey"}, PlaceKey{"PlaceKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::SolvePipes1,       Quest::SolvePipes2,        Quest::GetScrew,
@@ -59,7 +57,7 @@ public:
         Element*& left;
         Element*& right;
         Element*& frontLaser;
-        std::string_view quest;
+        QuestName quest;
     };
     static inline const std::array<Sign, 4> signs{{
         {First, l1, r3, laserFirst, Quest::LaserSnake},
@@ -129,7 +127,7 @@ private:
     static void matchLasers();
     static void turnFirstRing();
     static void turnSecondRing();
-    static void turnBall(const ElementList& rings, float& timer, Element* camera, std::string_view quest);
+    static void turnBall(const ElementList& rings, float& timer, Element* camera, QuestName quest);
     static void lightFrontLaser();
     static void openFlap();
     static void openKeyPillarIfCorrect();

@@ -377,17 +377,23 @@ void buildCourt(Scene& scene, View& court) {
         .item(Level8::itemKinds[Level8::Items::Shelfkey]);
 
     // The four front lasers: tall beams from stones that carry the receivers' signs. The second burns from the start.
+    // Each beam rises along a mast of dark glass, which shows plainly where no beam burns yet, and the mast carries
+    // its stone's sign where it is seen over the wall from the court.
     const Vec2 spots[] = {{-20, 170}, {-13, 176}, {13, 176}, {20, 170}};
+    constexpr float BeamLength = 44, SignOnMast = 37;
     for (const Level8::Sign& sign : Level8::signs) {
         const Vec2 at = spots[sign.value - 1];
         const Spot foot = Spot(on(at.x, at.y, Terrace)).seenFrom(court.eye());
         scene.decorate(prism(6, 1.8f, 2.4f, theme().trim) +
                            plate(2.4f, 2.4f, 0.2f, theme().stone, 0.1f).at(0, 3.6f, -1.5f) +
                            signOf(sign.value, theme().trim).scaled(1.5f).at(0, 3.6f, -1.7f) +
-                           block({0.8f, 2.4f, 0.8f}, theme().trim).at(0, 2.4f, -1.2f),
+                           block({0.8f, 2.4f, 0.8f}, theme().trim).at(0, 2.4f, -1.2f) +
+                           rod({0, 2.4f, 0}, {0, 2.4f + BeamLength, 0}, 0.25f, theme().panel.shaded(0.7f), 8) +
+                           plate(3.2f, 3.2f, 0.25f, theme().stone, 0.1f).at(0, SignOnMast, -0.5f) +
+                           signOf(sign.value, theme().trim).scaled(2.2f).at(0, SignOnMast, -0.75f),
                        foot);
         scene
-            .place(scene.pathOf(sign.frontLaser), rod({0, 0, 0}, {0, 44, 0}, 0.35f, glow(Energy), 8),
+            .place(scene.pathOf(sign.frontLaser), rod({0, 0, 0}, {0, BeamLength, 0}, 0.35f, glow(Energy), 8),
                    foot.moved(0, 2.4f, 0))
             .untouchable()
             .castsNoShadow();

@@ -21,9 +21,9 @@ public:
     enum class Items { Penta, Hex, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view TakePenta = "TakePenta", PlacePenta = "PlacePenta", SolveCube1 = "SolveCube1",
-                                          SolveCube2 = "SolveCube2", TakeSixtaandPlaceSixta = "TakeSixtaandPlaceSixta",
-                                          SolveCube3andKey = "SolveCube3andKey", PlacePortal = "PlacePortal";
+        static constexpr QuestName TakePenta{"TakePenta"}, PlacePenta{"PlacePenta"}, SolveCube1{"SolveCube1"},
+            SolveCube2{"SolveCube2"}, TakeSixtaandPlaceSixta{"TakeSixtaandPlaceSixta"},
+            SolveCube3andKey{"SolveCube3andKey"}, PlacePortal{"PlacePortal"};
     };
     static constexpr std::string_view quests[] = {
         Quest::TakePenta,

@@ -293,6 +293,10 @@ Shape buttonSign(int button, Paint paint = theme().ink) {
 /// the sign of the stone that sends the token on along the main line.
 Shape grooves(const Face& face, float depth) {
     Shape cut;
+    // The first fork stands where the ball rests: its blind way goes nowhere, and is cut as a short dead groove beside
+    // the ball, so that the fork is seen to be one.
+    const Vec2 start = onFace(face, face.segments[1].front(), 0).xy();
+    cut += stroke({start, start + Vec2{face.pitch * 0.6f, 0}}, 0.22f, 0.08f, theme().trim).at(0, 0, depth - 0.05f);
     for (std::size_t k = 2; k < face.segments.size(); ++k) {
         std::vector<Vec2> line;
         for (int number : face.segments[k]) line.push_back(onFace(face, number, 0).xy());

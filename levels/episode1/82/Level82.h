@@ -20,9 +20,9 @@ public:
     enum class Items { ItemPiece1, ItemPiece2, ItemPiece3, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view SolveDoor1 = "SolveDoor1", Part1 = "Part1", Part2 = "Part2", Part3 = "Part3",
-                                          PortalKey = "PortalKey", SolvePortalLeft = "SolvePortalLeft",
-                                          SolvePortalRight = "SolvePortalRight", PlaceKey = "PlaceKey";
+        static constexpr QuestName SolveDoor1{"SolveDoor1"}, Part1{"Part1"}, Part2{"Part2"}, Part3{"Part3"},
+            PortalKey{"PortalKey"}, SolvePortalLeft{"SolvePortalLeft"}, SolvePortalRight{"SolvePortalRight"},
+            PlaceKey{"PlaceKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::SolveDoor1,       Quest::Part1,    Quest::Part2, Quest::Part3, Quest::PortalKey, Quest::SolvePortalLeft,
@@ -212,7 +212,7 @@ public:
         Element*& board;
         Element*& piece;
         Items item;
-        std::string_view quest;
+        QuestName quest;
     };
     static inline const std::array<Pair, 3> pairs{{
         {camP1, p1TokenUp, graph1Top, p1TokenDown, graph1Bottom, p1Base, item_piece2, Items::ItemPiece2, Quest::Part3},

@@ -19,25 +19,24 @@ public:
     enum class Items { DoorKey, Key, Sticks };
 
     struct Quest {
-        static constexpr std::string_view OpenBoxDoor = "OpenBoxDoor", GetScrew = "GetScrew", UseScrew = "UseScrew",
-                                          OpenLeverDoor = "OpenLeverDoor", SolveButton2 = "SolveButton2",
-                                          SolveButton3 = "SolveButton3", SolveButton4 = "SolveButton4",
-                                          SolveButton6 = "SolveButton6", SolveButton7 = "SolveButton7",
-                                          GetSticks = "GetSticks", UseSticks = "UseSticks", GetKey = "GetKey",
-                                          SolveRings = "SolveRings", UseKey = "UseKey";
+        static constexpr QuestName OpenBoxDoor{"OpenBoxDoor"}, GetScrew{"GetScrew"}, UseScrew{"UseScrew"},
+            OpenLeverDoor{"OpenLeverDoor"}, SolveButton2{"SolveButton2"}, SolveButton3{"SolveButton3"},
+            SolveButton4{"SolveButton4"}, SolveButton6{"SolveButton6"}, SolveButton7{"SolveButton7"},
+            GetSticks{"GetSticks"}, UseSticks{"UseSticks"}, GetKey{"GetKey"}, SolveRings{"SolveRings"},
+            UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::OpenBoxDoor,  Quest::GetScrew,     Quest::UseScrew,     Quest::OpenLeverDoor, Quest::SolveButton2,
         Quest::SolveButton3, Quest::SolveButton4, Quest::SolveButton6, Quest::SolveButton7,  Quest::GetSticks,
         Quest::UseSticks,    Quest::GetKey,       Quest::SolveRings,   Quest::UseKey};
     /// The quest that each slot's stick closes once its drum is turned right, or none.
-    static constexpr std::array<std::string_view, 7> slotQuests{{{},
-                                                                 Quest::SolveButton2,
-                                                                 Quest::SolveButton3,
-                                                                 Quest::SolveButton4,
-                                                                 {},
-                                                                 Quest::SolveButton6,
-                                                                 Quest::SolveButton7}};
+    static constexpr std::array<QuestName, 7> slotQuests{{{},
+                                                          Quest::SolveButton2,
+                                                          Quest::SolveButton3,
+                                                          Quest::SolveButton4,
+                                                          {},
+                                                          Quest::SolveButton6,
+                                                          Quest::SolveButton7}};
 
     static inline const ItemTable itemKinds{
         {Items::DoorKey, "DoorKey", {-0.01f, -0.15f, 0, -83.3f, 502.2f, 0, 26}, item_doorKey},

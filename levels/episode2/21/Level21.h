@@ -19,8 +19,8 @@ public:
     enum class Items { PortalKey };
 
     struct Quest {
-        static constexpr std::string_view OpenDoor = "OpenDoor", UseLever = "UseLever",
-                                          EnterCombination = "EnterCombination", GetKey = "GetKey", UseKey = "UseKey";
+        static constexpr QuestName OpenDoor{"OpenDoor"}, UseLever{"UseLever"}, EnterCombination{"EnterCombination"},
+            GetKey{"GetKey"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {Quest::OpenDoor, Quest::UseLever, Quest::EnterCombination,
                                                   Quest::GetKey, Quest::UseKey};

@@ -1,6 +1,7 @@
 #include "levels/episode2/21/Level21.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
+#include "scenery/Way.h"
 #include "scenery/episodes/Episode2.h"
 #include "scenery/world/Dressing.h"
 #include "scenery/world/Landforms.h"
@@ -21,15 +22,6 @@ constexpr float GateWidth = 14, GateHeight = 16, PoolFloor = -24, WaterLevel = -
 /// The gate's origin stands this far up its face, where the hand of the first picture meets it.
 constexpr float GateOrigin = 6;
 constexpr float FinalDoorWidth = 11, FinalDoorHeight = 17;
-
-/// On the way, for someone who walks along it; x is to their right, and z falls ahead of them. The way runs south,
-/// so that the world's x, in which the tutorial's hands are drawn, grows to the walker's left.
-Spot onWay(float x, float y, float z) {
-    return Spot(-x, y, z).facing(south);
-}
-Vec3 ahead(float x, float y, float z) {
-    return onWay(x, y, z).position;
-}
 
 /// The first view stands on a knoll among the roots of a great tree to the right of the road, and looks down across
 /// the landing at the gate in the wall; the road comes in from the left. The way on to the bridge runs through the

@@ -237,18 +237,18 @@ void Level22::initSounds() {
     });
 }
 
-void Level22::processEvent(InteractionEventType type) {
-    if (type == Type::Up) return onTap();
+void Level22::onDrag(InteractionEventType type) {
     Element* camera = CameraControls::getCurrentCamera();
-    if (type != Type::Update) {
-        moveTheSliders(type, camera);
-        turnTheWalls(type, camera);
-        turnTheRoomsPieces(type, camera);
-        pullTheLever(type);
-        turnTheDials(type);
-        pushTheButtons(type);
-        return;
-    }
+    moveTheSliders(type, camera);
+    turnTheWalls(type, camera);
+    turnTheRoomsPieces(type, camera);
+    pullTheLever(type);
+    turnTheDials(type);
+    pushTheButtons(type);
+}
+
+void Level22::onUpdate() {
+    Element* camera = CameraControls::getCurrentCamera();
     checkTheColumn();
     restTheDials();
     restTheButtons();

@@ -22,15 +22,13 @@ public:
     enum class Items { Key1, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view SolveLeftTemplePuzzle1 = "SolveLeftTemplePuzzle1",
-                                          SolveLeftTemplePuzzle2 = "SolveLeftTemplePuzzle2",
-                                          SolveRightTemplePuzzle1 = "SolveRightTemplePuzzle1",
-                                          GetKeyForUpstairsRightTemple = "GetKeyForUpstairsRightTemple",
-                                          UseKeyForUpstairsRightTemple = "UseKeyForUpstairsRightTemple",
-                                          SolveUpstairsRightTemplePuzzle = "SolveUpstairsRightTemplePuzzle",
-                                          PullLever = "PullLever", SolveWatermillPuzzle = "SolveWatermillPuzzle",
-                                          SolveRightTemplePuzzleRotating = "SolveRightTemplePuzzleRotating",
-                                          UsePortalKey = "UsePortalKey";
+        static constexpr QuestName SolveLeftTemplePuzzle1{"SolveLeftTemplePuzzle1"},
+            SolveLeftTemplePuzzle2{"SolveLeftTemplePuzzle2"}, SolveRightTemplePuzzle1{"SolveRightTemplePuzzle1"},
+            GetKeyForUpstairsRightTemple{"GetKeyForUpstairsRightTemple"},
+            UseKeyForUpstairsRightTemple{"UseKeyForUpstairsRightTemple"},
+            SolveUpstairsRightTemplePuzzle{"SolveUpstairsRightTemplePuzzle"}, PullLever{"PullLever"},
+            SolveWatermillPuzzle{"SolveWatermillPuzzle"},
+            SolveRightTemplePuzzleRotating{"SolveRightTemplePuzzleRotating"}, UsePortalKey{"UsePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::SolveLeftTemplePuzzle1,
                                                   Quest::SolveLeftTemplePuzzle2,
@@ -96,7 +94,9 @@ public:
     static inline float dDoorAction = -1;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// Turns rotator i of a wall, which turns plate i with it and every later plate twice as far.
@@ -110,7 +110,6 @@ public:
 private:
     static void initSounds();
     static void findTheWater();
-    static void onTap();
     static void moveTheSliders(InteractionEventType type, Element* camera);
     static void turnTheWalls(InteractionEventType type, Element* camera);
     static void turnTheRoomsPieces(InteractionEventType type, Element* camera);

@@ -733,7 +733,7 @@ void buildPortal(Scene& scene) {
     // The lamps flank the foot of the dais, where the view from the door sees them whole on either side of the post.
     for (float x : {-6.3f, 6.3f}) episode2::lampStand(scene, leftFrame(8 + x, UpperY + 0.05f, PortalZ - 14.5f));
     episode2::portal(view, leftFrame(8, UpperY, PortalZ));
-    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(view).touch(1);
+    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(view).touchShape();
     scene.via("camShowUnlockPortal", leftAt(8, UpperY + 14, 10), leftAt(8, UpperY + 8, PortalZ - 6));
 }
 

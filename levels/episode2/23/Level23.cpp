@@ -402,7 +402,7 @@ void Level23::rewardFinishedBoards() {
         Element* door;
         Element* view;
         const Ref<ParticleSystem>& sand;
-        std::string_view quest;
+        QuestName quest;
         Element* way;
     } doors[] = {{0, door1, camDoorFirst, pParticlesFallingSand3, Quest::SnakePuzzle1, caveEnterZoom},
                  {1, door2, camDoorFour, pParticlesFallingSand2, Quest::SnakePuzzle2, topPlatoZoom}};
@@ -422,7 +422,7 @@ void Level23::rewardFinishedBoards() {
         liftWheel(empMediumWheelRot, mediumWheelRot, camTopPuzzleMiddleAction, Quest::SnakePuzzle4);
 }
 
-void Level23::liftWheel(Element* lift, Element* wheel, Element* actionCamera, std::string_view quest) {
+void Level23::liftWheel(Element* lift, Element* wheel, Element* actionCamera, QuestName quest) {
     // The first wheel to come up is heard for all three.
     const bool heard = std::ranges::any_of(std::array{largeWheelRot, mediumWheelRot, smallWheelRot},
                                            [wheel](const Element* w) { return w != wheel && w->soundSlide; });
@@ -437,15 +437,6 @@ void Level23::liftWheel(Element* lift, Element* wheel, Element* actionCamera, st
 }
 
 // Events
-
-void Level23::processEvent(InteractionEventType type) {
-    if (type == Type::Drag || type == Type::DragEnd)
-        onDrag(type);
-    else if (type == Type::Up)
-        onTap();
-    else if (type == Type::Update)
-        onUpdate();
-}
 
 void Level23::onDrag(InteractionEventType type) {
     turnTheLeverWheel(type);

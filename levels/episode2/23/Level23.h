@@ -28,13 +28,11 @@ public:
     enum class Direction { Down, Left, Up, Right };
 
     struct Quest {
-        static constexpr std::string_view GetKnife = "GetKnife", GetHandle = "GetHandle", GetLiana = "GetLiana",
-                                          SnakePuzzle1 = "SnakePuzzle1", OpenCaveDoor = "OpenCaveDoor",
-                                          OpenCaveDoor2 = "OpenCaveDoor2", GetGear1 = "GetGear1",
-                                          SnakePuzzle2 = "SnakePuzzle2", GetGear2 = "GetGear2",
-                                          OpenPuzzleLids = "OpenPuzzleLids", SnakePuzzle3 = "SnakePuzzle3",
-                                          SnakePuzzle4 = "SnakePuzzle4", MovingSnake = "MovingSnake",
-                                          GetPortalKey = "GetPortalKey", UsePortalKey = "UsePortalKey";
+        static constexpr QuestName GetKnife{"GetKnife"}, GetHandle{"GetHandle"}, GetLiana{"GetLiana"},
+            SnakePuzzle1{"SnakePuzzle1"}, OpenCaveDoor{"OpenCaveDoor"}, OpenCaveDoor2{"OpenCaveDoor2"},
+            GetGear1{"GetGear1"}, SnakePuzzle2{"SnakePuzzle2"}, GetGear2{"GetGear2"}, OpenPuzzleLids{"OpenPuzzleLids"},
+            SnakePuzzle3{"SnakePuzzle3"}, SnakePuzzle4{"SnakePuzzle4"}, MovingSnake{"MovingSnake"},
+            GetPortalKey{"GetPortalKey"}, UsePortalKey{"UsePortalKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::GetKnife,      Quest::GetHandle,    Quest::GetLiana,     Quest::SnakePuzzle1, Quest::OpenCaveDoor,
@@ -186,7 +184,9 @@ public:
     static inline float lastMove = 0;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     static void initSnakes(int snakeIndex, const ElementList& headList, std::vector<Direction> offsets,
@@ -198,9 +198,6 @@ public:
 
 private:
     static void initSounds();
-    static void onDrag(InteractionEventType type);
-    static void onTap();
-    static void onUpdate();
 
     static void trackTheCamera();
     static void turnTheLeverWheel(InteractionEventType type);
@@ -218,7 +215,7 @@ private:
     static void useTheItems();
     static void rewardFinishedBoards();
     static void turnAndMoveTheSnakes();
-    static void liftWheel(Element* lift, Element* wheel, Element* actionCamera, std::string_view quest);
+    static void liftWheel(Element* lift, Element* wheel, Element* actionCamera, QuestName quest);
 
     static inline Ref<ParticleSystem> pParticlesFallingSand1, pParticlesFallingSand2, pParticlesFallingSand3;
     static inline Ref<SceneObject> bigCircle, smallCircle;

@@ -2,6 +2,7 @@
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
+#include "scenery/Way.h"
 #include "scenery/episodes/Episode2.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
@@ -33,13 +34,6 @@ constexpr float MainZ = 80, StepsZ = 50, TerraceZ = 28, TerraceY = 8, DoorOneZ =
 constexpr float CaveZ = -30, CaveDoorZ = -58, HallZ = -82, LianaDoorZ = -96, DoorTwoZ = -130, DoorTwoY = TerraceY;
 constexpr float PlateauY = 30, PlateauZ = -140, BoardsZ = -190, PoolZ = -176, CleftX = -56, CleftZ = -170,
                 PortalZ = -210;
-
-Spot onWay(float x, float y, float z) {
-    return Spot(-x, y, z).facing(south);
-}
-Vec3 ahead(float x, float y, float z) {
-    return onWay(x, y, z).position;
-}
 
 /// Where a cell of a board lies on its face, the board's middle at the origin and its rows running down.
 Vec2 cellOn(int cell) {

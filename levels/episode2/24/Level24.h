@@ -22,13 +22,11 @@ public:
     enum class Items { Cube1, Cube2, Cube3, Cube4, Cube5, Cube6, Cube7, Cube8, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view RotatorPuzzle1 = "RotatorPuzzle1", RotatorPuzzle2 = "RotatorPuzzle2",
-                                          RotatorPuzzle3 = "RotatorPuzzle3", GetPortalKey = "GetPortalKey",
-                                          TakeCubesInLeftTemple = "TakeCubesInLeftTemple",
-                                          TakeCubesInRightTemple = "TakeCubesInRightTemple",
-                                          GetCrossPuzzleCube = "GetCrossPuzzleCube",
-                                          GetWeirdPuzzleCube = "GetWeirdPuzzleCube", OpenFinalDoor = "OpenFinalDoor",
-                                          UsePortalKey = "UsePortalKey";
+        static constexpr QuestName RotatorPuzzle1{"RotatorPuzzle1"}, RotatorPuzzle2{"RotatorPuzzle2"},
+            RotatorPuzzle3{"RotatorPuzzle3"}, GetPortalKey{"GetPortalKey"},
+            TakeCubesInLeftTemple{"TakeCubesInLeftTemple"}, TakeCubesInRightTemple{"TakeCubesInRightTemple"},
+            GetCrossPuzzleCube{"GetCrossPuzzleCube"}, GetWeirdPuzzleCube{"GetWeirdPuzzleCube"},
+            OpenFinalDoor{"OpenFinalDoor"}, UsePortalKey{"UsePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::RotatorPuzzle1,        Quest::RotatorPuzzle2,
                                                   Quest::RotatorPuzzle3,        Quest::GetPortalKey,
@@ -191,7 +189,7 @@ private:
     static void pressRotatorButtons(const std::vector<RotButton>& buttons, Targets& targets);
     static void pressRiserButtons();
     static void solvePillar(const ElementList& rotators, const std::vector<std::vector<int>>& answer, Element* latch,
-                            const ElementList& buttons, Element* camera, Element* laser, std::string_view quest,
+                            const ElementList& buttons, Element* camera, Element* laser, QuestName quest,
                             Element* nextSnake);
     static void raiseTheRiser();
     static void takeCube(int value);

@@ -138,7 +138,7 @@ void Level24::pressRiserButtons() {
 }
 
 void Level24::solvePillar(const ElementList& rotators, const std::vector<std::vector<int>>& answer, Element* latch,
-                          const ElementList& buttons, Element* camera, Element* laser, std::string_view quest,
+                          const ElementList& buttons, Element* camera, Element* laser, QuestName quest,
                           Element* nextSnake) {
     if (!checkRotatorSolution(rotators, answer)) return;
     if (stampNow(latch, 1)) {

@@ -516,7 +516,7 @@ void buildTemple(Scene& scene, View& court) {
         (episode2::wall(30, 16, 4).yawed(90).at(16, 0, 0) + episode2::column(20).at(14, 0, -10)).withMirror(),
         Spot(0, 0, PortalZ + 10).facing(south));
     episode2::portal(portal, Spot(0, 0, PortalZ).facing(south)).untouchable();
-    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(portal).touch();
+    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(portal).touchShape();
     scene.via("camPortalKey", Vec3{0, 12, PortalZ + 12}, Vec3{0, 5, PortalZ + 11});
     scene.via("camActionPortalGate", Vec3{0, 16, PortalZ + 22}, Vec3{0, 8, PortalZ});
     scene.place("portalKeyZoom", {}, Spot(0, 6, PortalZ + 11)).untouchable();

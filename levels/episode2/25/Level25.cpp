@@ -449,7 +449,7 @@ void Level25::runMachines() {
         ElementList stones;
         bool& running;
         bool& firstStart;
-        std::string_view quest;
+        QuestName quest;
         std::array<Ref<ParticleSystem>, 2>& effects;
         bool second;
     };

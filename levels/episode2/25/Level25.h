@@ -23,12 +23,11 @@ public:
     enum class Items { CenterPiece1, CenterPiece2, GateKey1, GateKey2, Key };
 
     struct Quest {
-        static constexpr std::string_view SolveFloor1Puzzle = "SolveFloor1Puzzle", MoveRotator4 = "MoveRotator4",
-                                          GetKey1 = "GetKey1", GetKey2 = "GetKey2", UseKey = "UseKey",
-                                          GetPortalKey = "GetPortalKey",
-                                          UseGravityMachine1Piece = "UseGravityMachine1Piece",
-                                          // The second machine's quest is spelt so in every save and hint.
-            UseGravitymachine2Piece = "UseGravitymachine2Piece", UsePortalKey = "UsePortalKey";
+        static constexpr QuestName SolveFloor1Puzzle{"SolveFloor1Puzzle"}, MoveRotator4{"MoveRotator4"},
+            GetKey1{"GetKey1"}, GetKey2{"GetKey2"}, UseKey{"UseKey"}, GetPortalKey{"GetPortalKey"},
+            UseGravityMachine1Piece{"UseGravityMachine1Piece"},
+            // The second machine's quest is spelt so in every save and hint.
+            UseGravitymachine2Piece{"UseGravitymachine2Piece"}, UsePortalKey{"UsePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::SolveFloor1Puzzle,
                                                   Quest::MoveRotator4,

@@ -3,6 +3,7 @@
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
+#include "scenery/Way.h"
 #include "scenery/episodes/Episode2.h"
 #include "scenery/world/Dressing.h"
 #include "scenery/world/Landforms.h"
@@ -38,14 +39,6 @@ constexpr float ShrineRoof = CrownTop + ShrineHeight + 1.5f;
 constexpr float StairHoleNear = 14, StairHoleFar = -2, StairHoleHalf = 7;
 /// The gravity hall's hatch, and the shaft over it up to the shrine's roof: right of the stair, ahead of the middle.
 constexpr float HatchLeft = 12, HatchRight = 20, HatchNear = 12, HatchFar = 4;
-
-/// On the way, for someone who walks towards the pyramid; x is to their right, and z falls ahead of them.
-Spot onWay(float x, float y, float z) {
-    return Spot(-x, y, z).facing(south);
-}
-Vec3 ahead(float x, float y, float z) {
-    return onWay(x, y, z).position;
-}
 
 /// The little pyramid that marks which storey a thing belongs to: four tiers, the one counted from the foot in jade.
 Shape tierSign(int tier) {
@@ -791,7 +784,7 @@ void buildPortal(Scene& scene, View& roofTop) {
     roofTop.zoom("portalZoom", ahead(9.5f, ShrineRoof, PyrZ - 2));
     episode2::portal(view, onWay(0, ShrineRoof, PyrZ - 14));
     // Once the key is in, the light in the ring is what takes the last step.
-    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(view).touch(1);
+    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(view).touchShape();
 }
 
 } // namespace

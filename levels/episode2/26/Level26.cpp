@@ -177,7 +177,7 @@ void Level26::onUpdate() {
 
 // A piece that lies where the temple's builders left it is taken up; one that stands on a board answers as the stone
 // under it would.
-void Level26::pickUpPiece(Element* piece, Items item, std::string_view quest) {
+void Level26::pickUpPiece(Element* piece, Items item, QuestName quest) {
     if (!piece->focused) return;
     for (auto [buttons, slots, positions] : {std::tuple{&gList, &buttonSlotsA1, &buttonsA1OriginalPositions},
                                              std::tuple{&bList, &buttonSlotsA2, &buttonsA2OriginalPositions}}) {

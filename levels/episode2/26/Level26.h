@@ -21,12 +21,10 @@ public:
     enum class Items { Cube, Cylinder, Cylinder2, Key };
 
     struct Quest {
-        static constexpr std::string_view LeftPumpPuzzle = "LeftPumpPuzzle", GetCylinder = "GetCylinder",
-                                          RightPumpPuzzle = "RightPumpPuzzle", GetCube = "GetCube",
-                                          OpenTempleDoor = "OpenTempleDoor", OpenTempleDoor2 = "OpenTempleDoor2",
-                                          GetCylinder2 = "GetCylinder2", TurnOnLight = "TurnOnLight",
-                                          GetPortalKey = "GetPortalKey", OpenPortalDoor = "OpenPortalDoor",
-                                          UsePortalKey = "UsePortalKey";
+        static constexpr QuestName LeftPumpPuzzle{"LeftPumpPuzzle"}, GetCylinder{"GetCylinder"},
+            RightPumpPuzzle{"RightPumpPuzzle"}, GetCube{"GetCube"}, OpenTempleDoor{"OpenTempleDoor"},
+            OpenTempleDoor2{"OpenTempleDoor2"}, GetCylinder2{"GetCylinder2"}, TurnOnLight{"TurnOnLight"},
+            GetPortalKey{"GetPortalKey"}, OpenPortalDoor{"OpenPortalDoor"}, UsePortalKey{"UsePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::LeftPumpPuzzle, Quest::GetCylinder,    Quest::RightPumpPuzzle,
                                                   Quest::GetCube,        Quest::OpenTempleDoor, Quest::OpenTempleDoor2,
@@ -153,7 +151,7 @@ private:
     static void initSounds();
     static void pressPumps(const Element* view);
     static void runPumps();
-    static void pickUpPiece(Element* piece, Items item, std::string_view quest);
+    static void pickUpPiece(Element* piece, Items item, QuestName quest);
     static void openFrontDoor();
     static void openRoundDoor();
     static void openCasket();

@@ -22,13 +22,10 @@ public:
     enum class Items { BlockKey, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view SolveLeftPuzzle = "SolveLeftPuzzle", GetKey1 = "GetKey1",
-                                          OpenBridge1 = "OpenBridge1", Tower1Puzzle = "Tower1Puzzle",
-                                          GetKey2 = "GetKey2", OpenBridge3 = "OpenBridge3", GetKey3 = "GetKey3",
-                                          OpenBridge2 = "OpenBridge2", Tower2Puzzle = "Tower2Puzzle",
-                                          GetKey4 = "GetKey4", GetKey6 = "GetKey6", Crossbow = "Crossbow",
-                                          GetKey5 = "GetKey5", GetPortalKey = "GetPortalKey",
-                                          UsePortalKey = "UsePortalKey";
+        static constexpr QuestName SolveLeftPuzzle{"SolveLeftPuzzle"}, GetKey1{"GetKey1"}, OpenBridge1{"OpenBridge1"},
+            Tower1Puzzle{"Tower1Puzzle"}, GetKey2{"GetKey2"}, OpenBridge3{"OpenBridge3"}, GetKey3{"GetKey3"},
+            OpenBridge2{"OpenBridge2"}, Tower2Puzzle{"Tower2Puzzle"}, GetKey4{"GetKey4"}, GetKey6{"GetKey6"},
+            Crossbow{"Crossbow"}, GetKey5{"GetKey5"}, GetPortalKey{"GetPortalKey"}, UsePortalKey{"UsePortalKey"};
     };
     /// All open from the start, in the order of their hints.
     static constexpr std::string_view quests[] = {
@@ -36,8 +33,8 @@ public:
         Quest::OpenBridge3,     Quest::GetKey3,  Quest::OpenBridge2, Quest::Tower2Puzzle, Quest::GetKey4,
         Quest::GetKey6,         Quest::Crossbow, Quest::GetKey5,     Quest::GetPortalKey, Quest::UsePortalKey};
     /// The quest closed by taking each block, from the first.
-    static constexpr std::string_view blockQuests[] = {Quest::GetKey1, Quest::GetKey2, Quest::GetKey3,
-                                                       Quest::GetKey4, Quest::GetKey5, Quest::GetKey6};
+    static constexpr QuestName blockQuests[] = {Quest::GetKey1, Quest::GetKey2, Quest::GetKey3,
+                                                Quest::GetKey4, Quest::GetKey5, Quest::GetKey6};
 
     /// Every block is taken as the one kind; the pieces and the blocks handed back from the slots alike.
     static inline const ItemTable itemKinds{

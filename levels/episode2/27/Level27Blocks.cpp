@@ -110,7 +110,7 @@ void Level27::openBridges() {
         Element* bridge;
         std::span<const int> figure;
         Element* goTo;
-        std::string_view quest;
+        QuestName quest;
     };
     const Bridge bridges[] = {{bridge1, tower1BlockSlots, tower1GoToZoom, Quest::OpenBridge1},
                               {bridge2, tower2BlockSlots, tower2GoToZoom, Quest::OpenBridge2},

@@ -131,7 +131,7 @@ void buildCourt(Scene& scene) {
                    Spot(CourtX, Cliff, PortalZ + 20).facing(south));
     episode2::portal(end, Spot(CourtX, Cliff, PortalZ).facing(south), {.portal = "Gate", .socket = "PortalKeyHitZoom"})
         .untouchable();
-    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(end).touch();
+    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(end).touchShape();
     // Beyond the portal the forest's old shrine rises over the plateau, its first ledge spilling water, so that
     // whoever steps through the ring sees where the road goes on.
     const Spot beyond = Spot(CourtX, Cliff, PortalZ - 84).facing(south);

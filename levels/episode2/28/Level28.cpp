@@ -270,15 +270,6 @@ void Level28::initSounds() {
     initMovementSounds(std::move(sounds));
 }
 
-void Level28::processEvent(InteractionEventType type) {
-    switch (type) {
-    case Type::Drag:
-    case Type::DragEnd: onDrag(type); break;
-    case Type::Up: onTap(); break;
-    case Type::Update: onUpdate(); break;
-    }
-}
-
 // Drags.
 
 void Level28::onDrag(InteractionEventType type) {
@@ -372,7 +363,7 @@ void Level28::onTap() {
 
     if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
 
-    const auto pickUp = [](Element* element, Items item, bool free, std::string_view quest) {
+    const auto pickUp = [](Element* element, Items item, bool free, QuestName quest) {
         if (!element->focused || !free) return;
         CameraControls::takeItem(element, item, true, true);
         solveQuest(quest);
@@ -459,7 +450,7 @@ void Level28::snapLevers() {
         Element* opens;
         Element* shown;
         Element* view;
-        std::string_view quest;
+        QuestName quest;
     };
     for (const Snap& snap : {Snap{hiddenIslandLever, hiddenIslandGate, hiddenIslandInsideZoom, camHiddenIslandMain, {}},
                              Snap{keyDoorLever, keyTempleGate, keyTempleInsideZoom, camIslandTempleDoorKeyDoor,

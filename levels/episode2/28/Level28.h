@@ -28,14 +28,12 @@ public:
     enum class Route { Standard, A, B, C, D };
 
     struct Quest {
-        static constexpr std::string_view SolveRotationPuzzle2 = "SolveRotationPuzzle2",
-                                          SolveRotationPuzzle1 = "SolveRotationPuzzle1", GetKey1 = "GetKey1",
-                                          OpenOuterTemple3Door = "OpenOuterTemple3Door",
-                                          SolveChainPuzzle1 = "SolveChainPuzzle1", GetDoorKey = "GetDoorKey",
-                                          UseDoorKey = "UseDoorKey", SolveRotationPuzzle5 = "SolveRotationPuzzle5",
-                                          SolveRotationPuzzle7 = "SolveRotationPuzzle7", GetGear = "GetGear",
-                                          GetGem3 = "GetGem3", SolveRotationPuzzle6 = "SolveRotationPuzzle6",
-                                          GetKey2 = "GetKey2", OpenFinalDoor = "OpenFinalDoor";
+        static constexpr QuestName SolveRotationPuzzle2{"SolveRotationPuzzle2"},
+            SolveRotationPuzzle1{"SolveRotationPuzzle1"}, GetKey1{"GetKey1"},
+            OpenOuterTemple3Door{"OpenOuterTemple3Door"}, SolveChainPuzzle1{"SolveChainPuzzle1"},
+            GetDoorKey{"GetDoorKey"}, UseDoorKey{"UseDoorKey"}, SolveRotationPuzzle5{"SolveRotationPuzzle5"},
+            SolveRotationPuzzle7{"SolveRotationPuzzle7"}, GetGear{"GetGear"}, GetGem3{"GetGem3"},
+            SolveRotationPuzzle6{"SolveRotationPuzzle6"}, GetKey2{"GetKey2"}, OpenFinalDoor{"OpenFinalDoor"};
     };
     static constexpr std::string_view quests[] = {Quest::SolveRotationPuzzle2,
                                                   Quest::SolveRotationPuzzle1,
@@ -159,7 +157,9 @@ public:
     static inline bool shipMoved = false;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// The list of stakes of a route; none for a route that does not exist.
@@ -170,9 +170,6 @@ public:
 
 private:
     static void initSounds();
-    static void onDrag(InteractionEventType type);
-    static void onTap();
-    static void onUpdate();
     static void recallLastThrow();
     static void routeStep();
     static void keepHelmLocked();

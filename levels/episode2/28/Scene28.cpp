@@ -738,7 +738,7 @@ void buildLastIsland(Scene& scene, View& helm, const std::map<std::string, Vec3>
     parts.placedKey = "portalKeyPlaced";
     episode2::portal(inside, tower.moved(0, 0, 14), parts);
     // The way out is a touch on the portal's light, seen only from within the lighthouse.
-    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(inside).touch(1);
+    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(inside).touchShape();
     props::pot(scene, "pot55", landing.moved(6, 0, 6)).from(shore);
     props::pot(scene, "pot57", landing.moved(-4, 0, 4)).from(shore);
 }

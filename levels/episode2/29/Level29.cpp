@@ -30,7 +30,7 @@ Ref<ParticleSystem> particlesOf(std::string_view path) {
 struct Side {
     Element *water, *firstLogZoom, *soundCarrier, *actionCamera;
     std::span<const L::WheelMask> masks;
-    std::string_view quest;
+    QuestName quest;
     std::array<Ref<ParticleSystem>, 2>& particles;
     float& slowdownTimer;
 };

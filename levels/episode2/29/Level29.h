@@ -42,12 +42,10 @@ public:
     enum class Items { Handle, Zipline, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view SolveRightPuzzle = "SolveRightPuzzle", MoveTrunksRight = "MoveTrunksRight",
-                                          GetHandle = "GetHandle", SolveLeftPuzzle = "SolveLeftPuzzle",
-                                          MoveTrunksLeft = "MoveTrunksLeft", GetZipLine = "GetZipLine",
-                                          UseHandle = "UseHandle", UseZipLine = "UseZipLine",
-                                          GetPortalKey = "GetPortalKey", OpenPortalDoor = "OpenPortalDoor",
-                                          UsePortalKey = "UsePortalKey";
+        static constexpr QuestName SolveRightPuzzle{"SolveRightPuzzle"}, MoveTrunksRight{"MoveTrunksRight"},
+            GetHandle{"GetHandle"}, SolveLeftPuzzle{"SolveLeftPuzzle"}, MoveTrunksLeft{"MoveTrunksLeft"},
+            GetZipLine{"GetZipLine"}, UseHandle{"UseHandle"}, UseZipLine{"UseZipLine"}, GetPortalKey{"GetPortalKey"},
+            OpenPortalDoor{"OpenPortalDoor"}, UsePortalKey{"UsePortalKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::SolveRightPuzzle, Quest::MoveTrunksRight, Quest::GetHandle,    Quest::SolveLeftPuzzle,

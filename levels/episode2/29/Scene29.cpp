@@ -637,7 +637,7 @@ void buildTower(Scene& scene) {
             episode2::waterfall(6, 60).at(-22, 0, -30) +
             (episode2::canopyTree(31).scaled(0.8f).at(26, 0, -6) + nature::fern(5).at(14, 0, -22)).withMirror(),
         Spot(0, 44, TowerZ + 150));
-    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(portalView).touch();
+    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(portalView).touchShape();
     props::pot(scene, "pot88", top.moved(10, 0, 14)).from(portalView);
 }
 

@@ -205,15 +205,6 @@ bool Level30::settled(const Element* column) {
     return wasStamped(column) && !isAnimating(column);
 }
 
-void Level30::processEvent(InteractionEventType type) {
-    switch (type) {
-    case Type::Drag:
-    case Type::DragEnd: onDrag(type); break;
-    case Type::Up: onTap(); break;
-    case Type::Update: onUpdate(); break;
-    }
-}
-
 void Level30::onTap() {
     if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
     takeAndPlaceItems();
@@ -263,7 +254,7 @@ void Level30::takeAndPlaceItems() {
     const struct {
         Items item;
         Element* rotator;
-        std::string_view quest;
+        QuestName quest;
     } handles[] = {
         {Items::Circle1, rotator1Placeholder, Quest::PlaceHandle1},
         {Items::Circle2, rotator2Placeholder, Quest::PlaceHandle2},

@@ -21,13 +21,10 @@ public:
     enum class Items { Circle1, Circle2, Circle3, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view GetHandle1 = "GetHandle1", PlaceHandle1 = "PlaceHandle1",
-                                          GetHandle2 = "GetHandle2", PlaceHandle2 = "PlaceHandle2",
-                                          RaiseStatue2 = "RaiseStatue2", GetHandle3 = "GetHandle3",
-                                          PlaceHandle3 = "PlaceHandle3", RaiseStatue3 = "RaiseStatue3",
-                                          GetPortalKey = "GetPortalKey",
-                                          SolvePortalDoorPuzzle = "SolvePortalDoorPuzzle",
-                                          UsePortalKey = "UsePortalKey";
+        static constexpr QuestName GetHandle1{"GetHandle1"}, PlaceHandle1{"PlaceHandle1"}, GetHandle2{"GetHandle2"},
+            PlaceHandle2{"PlaceHandle2"}, RaiseStatue2{"RaiseStatue2"}, GetHandle3{"GetHandle3"},
+            PlaceHandle3{"PlaceHandle3"}, RaiseStatue3{"RaiseStatue3"}, GetPortalKey{"GetPortalKey"},
+            SolvePortalDoorPuzzle{"SolvePortalDoorPuzzle"}, UsePortalKey{"UsePortalKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::GetHandle1,  Quest::PlaceHandle1, Quest::GetHandle2,   Quest::PlaceHandle2, Quest::RaiseStatue2,
@@ -111,7 +108,9 @@ public:
     static inline bool leftHintUsed = false, rightHintUsed = false;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// The stop of a ring, of a hand or of an arrow, by the nearest of these stops.
@@ -129,9 +128,6 @@ public:
 
 private:
     static void initSounds();
-    static void onDrag(InteractionEventType type);
-    static void onTap();
-    static void onUpdate();
     static void takeAndPlaceItems();
     static void followTheWays();
     static void climb();

@@ -3,6 +3,7 @@
 #include "engine/math/Functions.h"
 #include "levels/episode2/30/Level30.h"
 #include "scenery/Scenery.h"
+#include "scenery/Way.h"
 #include "scenery/episodes/Episode2.h"
 
 // The parts of the stone circles' scene: the clearing with its rings, the two temples, and the way to the portal.
@@ -25,13 +26,6 @@ inline constexpr float TempleR = 38, PlinthHeight = Step1 + Column2Low + Column2
                        TerraceHeight = Column3Low + Column3Rise, KeyDoorR = 28;
 inline constexpr Color Beam = Color::hex(0x7dffc8);
 
-/// On the way, for someone who walks along it; x is to their right, and z falls ahead of them. The way runs south.
-inline Spot onWay(float x, float y, float z) {
-    return Spot(-x, y, z).facing(south);
-}
-inline Vec3 ahead(float x, float y, float z) {
-    return onWay(x, y, z).position;
-}
 /// The bearing of a ring's stop, clockwise from straight ahead as seen from above: stop 2 lies ahead, stop 6 behind.
 inline float bearing(int stop) {
     return 45.0f * float(stop) - 90;

@@ -144,7 +144,7 @@ void buildTerrace(Scene& scene, View& centre) {
     View& portalView =
         scene.view("camPortal", out(DoorWallR + 10, way, TerraceHeight), out(PortalR, way, TerraceHeight + 7));
     episode2::portal(portalView, radial(PortalR, way, TerraceHeight)).untouchable();
-    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(portalView).touch();
+    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(portalView).touchShape();
     scene.decorate(buildings::paving(40, PortalR - DoorWallR + 6), top.moved(0, 0.05f, (PortalR + DoorWallR) / 2));
     // Through the portal the way goes on to a great shrine far off in the haze, standing on the forest floor below.
     scene.decorate(episode2::shrine(72, 52).at(0, -TerraceHeight, 100) + episode2::waterfall(8, 22).at(24, 18, 30),

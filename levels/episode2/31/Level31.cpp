@@ -193,7 +193,7 @@ void Level31::onUpdate() {
 // A lever pulled past its catch raises its lift at once, while still held, and runs home by itself; let go before
 // it, it springs back.
 void Level31::raiseLift(Element* lever, Element* lift, Element* closeUp, const Ref<ParticleSystem>& foam,
-                        std::string_view quest) {
+                        QuestName quest) {
     if (wasStamped(lift)) return;
     if (lever->current > LeverCatchesAt) {
         stampNow(lever, 1);

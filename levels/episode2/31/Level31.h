@@ -21,10 +21,9 @@ public:
     enum class Items { StairKey, Portalkey };
 
     struct Quest {
-        static constexpr std::string_view SolvePuzzle1 = "SolvePuzzle1", GetPortalKey = "GetPortalKey",
-                                          GetKey2 = "GetKey2", GetKey1 = "GetKey1", PullLever1 = "PullLever1",
-                                          PullLever2 = "PullLever2", SolveDoorPuzzle = "SolveDoorPuzzle",
-                                          UsePortalKey = "UsePortalKey";
+        static constexpr QuestName SolvePuzzle1{"SolvePuzzle1"}, GetPortalKey{"GetPortalKey"}, GetKey2{"GetKey2"},
+            GetKey1{"GetKey1"}, PullLever1{"PullLever1"}, PullLever2{"PullLever2"}, SolveDoorPuzzle{"SolveDoorPuzzle"},
+            UsePortalKey{"UsePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::SolvePuzzle1,    Quest::GetPortalKey, Quest::GetKey2,
                                                   Quest::GetKey1,         Quest::PullLever1,   Quest::PullLever2,
@@ -96,7 +95,7 @@ private:
     static void placePortalKey();
     static bool stairTapIgnored();
     static void raiseLift(Element* lever, Element* lift, Element* closeUp, const Ref<ParticleSystem>& foam,
-                          std::string_view quest);
+                          QuestName quest);
     static void rightStairs();
     static void leftStairs();
     static void pushBridge();

@@ -1,6 +1,7 @@
 #include "levels/episode2/31/Level31.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
+#include "scenery/Way.h"
 #include "scenery/episodes/Episode2.h"
 #include "scenery/world/Buildings.h"
 #include "scenery/world/Dressing.h"
@@ -25,13 +26,6 @@ constexpr float WaterLevel = -3, QuayDepth = 6;
 constexpr float TerraceHeight = 16, TerraceDepth = 16, CourtHalf = 16, WingWidth = 24, TempleDepth = 68;
 constexpr float PassageDepth = 8, DoorWidth = 10, DoorHeight = 13, StairWidth = 5, StairRun = 14;
 constexpr float DiscRadius = 1.5f, DiscPitch = 3.8f;
-
-Spot onWay(float x, float y, float z) {
-    return Spot(-x, y, z).facing(south);
-}
-Vec3 ahead(float x, float y, float z) {
-    return onWay(x, y, z).position;
-}
 
 /// A stair key: a square bit that fits the slots beside the sliding doors.
 Model stairKey() {
@@ -447,7 +441,7 @@ void buildDoor(Scene& scene, View& foot) {
     before.zoomArea("portalZoom", onWay(0, DoorHeight / 2, FrontZ - 2), {DoorWidth, DoorHeight, 2});
     // The portal is entered through its energy, which takes the touch; the ring itself answers nothing.
     episode2::portal(top, onWay(0, 0, FrontZ - 46)).untouchable();
-    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(top).touch();
+    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(top).touchShape();
     props::pot(scene, "pot88", onWay(-11, 0, FrontZ - 30)).from(top);
 }
 

@@ -217,24 +217,19 @@ void Level32::initSounds() {
     initMovementSounds(std::move(sounds));
 }
 
-void Level32::processEvent(InteractionEventType type) {
-    switch (type) {
-    case Type::Drag:
-    case Type::DragEnd:
-        dragGears(type);
-        dragSmallMechanisms(type);
-        dragKeyGears(type);
-        break;
-    case Type::Up: onTap(); break;
-    case Type::Update:
-        updateBricks();
-        updateGearTrains();
-        updateTruckles();
-        updateSmallMechanisms();
-        updateKeyGears();
-        keepPortalEffectLit(item_portalKeyPlaced);
-        break;
-    }
+void Level32::onDrag(InteractionEventType type) {
+    dragGears(type);
+    dragSmallMechanisms(type);
+    dragKeyGears(type);
+}
+
+void Level32::onUpdate() {
+    updateBricks();
+    updateGearTrains();
+    updateTruckles();
+    updateSmallMechanisms();
+    updateKeyGears();
+    keepPortalEffectLit(item_portalKeyPlaced);
 }
 
 // Taps.

@@ -26,11 +26,10 @@ public:
     enum class RotDir { Up = 1, Down = 2, Left = 3, Right = 4, UpRight = 5, DownLeft = 6 };
 
     struct Quest {
-        static constexpr std::string_view RotationPuzzle1 = "RotationPuzzle1", GetAxe = "GetAxe",
-                                          BrickPuzzle1 = "BrickPuzzle1", TurnOnLights = "TurnOnLights",
-                                          GetHandleForRotator = "GetHandleForRotator", BrickPuzzle3 = "BrickPuzzle3",
-                                          RotationPuzzle2 = "RotationPuzzle2", RotationPuzzle3 = "RotationPuzzle3",
-                                          GetPortalKey = "GetPortalKey", UsePortalKey = "UsePortal Key";
+        static constexpr QuestName RotationPuzzle1{"RotationPuzzle1"}, GetAxe{"GetAxe"}, BrickPuzzle1{"BrickPuzzle1"},
+            TurnOnLights{"TurnOnLights"}, GetHandleForRotator{"GetHandleForRotator"}, BrickPuzzle3{"BrickPuzzle3"},
+            RotationPuzzle2{"RotationPuzzle2"}, RotationPuzzle3{"RotationPuzzle3"}, GetPortalKey{"GetPortalKey"},
+            UsePortalKey{"UsePortal Key"};
     };
     static constexpr std::string_view quests[] = {
         Quest::RotationPuzzle1,     Quest::GetAxe,       Quest::BrickPuzzle1,    Quest::TurnOnLights,
@@ -137,7 +136,9 @@ public:
     static inline float touchedRotatorTimer = -1;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// A drag on a gear: its speed follows `difference`, and its way is set from the speed's sign when it is let go.
@@ -178,7 +179,6 @@ private:
     static void dragGears(InteractionEventType type);
     static void dragSmallMechanisms(InteractionEventType type);
     static void dragKeyGears(InteractionEventType type);
-    static void onTap();
     static void followTheWays();
     static bool wayOpen(const Zoom& way, const Element* view);
     static void tapBricks();

@@ -249,10 +249,15 @@ void Level33::checkWheelBox() {
 }
 
 void Level33::tapKeySlots() {
+    // The first quarter closes no quest of its own; taking it is progress for the hint timer all the same.
+    const QuestName quarters[] = {{}, Quest::GetQuarter2, Quest::GetQuarter3, Quest::GetQuarter4};
     for (int k = 0; k < 4; ++k) {
         Element* key = item_laserKeyList[std::size_t(k)];
-        if (key->focused && CameraControls::takeItem(key, Items::Laser_Key, true, true))
-            solveQuest(std::string("GetQuarter") + std::to_string(k + 1));
+        if (!key->focused || !CameraControls::takeItem(key, Items::Laser_Key, true, true)) continue;
+        if (quarters[k].empty())
+            CameraControls::hintHintTimestamp = LevelTime::time;
+        else
+            solveQuest(quarters[k]);
     }
     for (std::size_t k = 0; k < 4; ++k) {
         Element* placed = item_laserKeyPlacedList[k];

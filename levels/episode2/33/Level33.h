@@ -21,13 +21,11 @@ public:
     enum class Items { Laser_Key, Item_Key, Item_PuzzleKey1, Item_PuzzleKey2, Item_Portal_Key };
 
     struct Quest {
-        static constexpr std::string_view SolveTrianglesFront = "SolveTrianglesFront", GetQuarter4 = "GetQuarter4",
-                                          GetLeftRoomKey = "GetLeftRoomKey", SolveTrianglesLeft = "SolveTrianglesLeft",
-                                          GetQuarter2 = "GetQuarter2", GetRightRoomKey1 = "GetRightRoomKey1",
-                                          GetRightRoomKey2 = "GetRightRoomKey2",
-                                          SolveTrianglesRight = "SolveTrianglesRight", GetQuarter3 = "GetQuarter3",
-                                          GetPortalKey = "GetPortalKey", OpenPortalDoor = "OpenPortalDoor",
-                                          UsePortalKey = "UsePortalKey";
+        static constexpr QuestName SolveTrianglesFront{"SolveTrianglesFront"}, GetQuarter4{"GetQuarter4"},
+            GetLeftRoomKey{"GetLeftRoomKey"}, SolveTrianglesLeft{"SolveTrianglesLeft"}, GetQuarter2{"GetQuarter2"},
+            GetRightRoomKey1{"GetRightRoomKey1"}, GetRightRoomKey2{"GetRightRoomKey2"},
+            SolveTrianglesRight{"SolveTrianglesRight"}, GetQuarter3{"GetQuarter3"}, GetPortalKey{"GetPortalKey"},
+            OpenPortalDoor{"OpenPortalDoor"}, UsePortalKey{"UsePortalKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::SolveTrianglesFront, Quest::GetQuarter4,      Quest::GetLeftRoomKey,   Quest::SolveTrianglesLeft,

@@ -543,7 +543,7 @@ void buildCourt(Scene& scene, View& hall) {
     close.zoomArea("gateZoom", at.moved(0, Height / 2, -2), {Width, Height, 2});
     scene.decorate(buildings::paving(40, 40), Spot(0, 0.05f, PortalZ + 12));
     episode2::portal(court, Spot(0, 0, PortalZ).facing(180));
-    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(court).touch(1);
+    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(court).touchShape();
     // The court is walled to the sides and open at the back, over a low parapet, to the shrine beyond.
     scene.decorate((episode2::column(20).at(17, 0, -10) + episode2::wall(16, 12, 4).yawed(90).at(24, 0, 0) +
                     episode2::wall(14, 5, 3).at(19, 0, 22) + episode2::column(9, 1.3f).at(12, 0, 22) +

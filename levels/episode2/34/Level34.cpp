@@ -269,31 +269,26 @@ bool Level34::rightStairsStand() {
     return atStops({pillarTopMiddle, pillarMiddleMiddle, pillarMiddleRight}, StairStops, hotspots6);
 }
 
-void Level34::processEvent(InteractionEventType type) {
-    switch (type) {
-    case Type::Drag:
-    case Type::DragEnd:
-        turnTheStones(type);
-        pullTheInnerKey(type);
-        break;
-    case Type::Up: onTap(); break;
-    case Type::Update:
-        takeTheInnerKey();
-        currentCamera = CameraControls::getCurrentCamera();
-        flipTheColumns();
-        moveThePillars();
-        lastThingLaserHit = ballMainLaser->laserHit;
-        restTheStones();
-        for (std::size_t k = 0; k < blockSlots.size(); ++k) {
-            Element* indicator = segmentList[k];
-            stateOffset(indicator, blockSlots[k] ? 1 : 0, false);
-        }
-        openTheDoors();
-        solveTheRings();
-        climbTheStairs();
-        keepPortalEffectLit(item_portalKeyPlaced);
-        break;
+void Level34::onDrag(InteractionEventType type) {
+    turnTheStones(type);
+    pullTheInnerKey(type);
+}
+
+void Level34::onUpdate() {
+    takeTheInnerKey();
+    currentCamera = CameraControls::getCurrentCamera();
+    flipTheColumns();
+    moveThePillars();
+    lastThingLaserHit = ballMainLaser->laserHit;
+    restTheStones();
+    for (std::size_t k = 0; k < blockSlots.size(); ++k) {
+        Element* indicator = segmentList[k];
+        stateOffset(indicator, blockSlots[k] ? 1 : 0, false);
     }
+    openTheDoors();
+    solveTheRings();
+    climbTheStairs();
+    keepPortalEffectLit(item_portalKeyPlaced);
 }
 
 void Level34::turnTheStones(InteractionEventType type) {

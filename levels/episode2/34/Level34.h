@@ -21,20 +21,18 @@ public:
     enum class Items { Item_Key, Item_PortalKey };
 
     struct Quest {
-        static constexpr std::string_view GetKey1 = "GetKey1", GetKey5 = "GetKey5", GetKey3 = "GetKey3",
-                                          GetKey4 = "GetKey4", OpenMiddleGate = "OpenMiddleGate",
-                                          SolveLeftPuzzle = "SolveLeftPuzzle", SolveRightPuzzle = "SolveRightPuzzle",
-                                          AdjustStairs = "AdjustStairs", GetKey2 = "GetKey2",
-                                          OpenPortalKeyDoor = "OpenPortalKeyDoor", GetPortalKey = "GetPortalKey",
-                                          UsePortalKey = "UsePortalKey";
+        static constexpr QuestName GetKey1{"GetKey1"}, GetKey5{"GetKey5"}, GetKey3{"GetKey3"}, GetKey4{"GetKey4"},
+            OpenMiddleGate{"OpenMiddleGate"}, SolveLeftPuzzle{"SolveLeftPuzzle"}, SolveRightPuzzle{"SolveRightPuzzle"},
+            AdjustStairs{"AdjustStairs"}, GetKey2{"GetKey2"}, OpenPortalKeyDoor{"OpenPortalKeyDoor"},
+            GetPortalKey{"GetPortalKey"}, UsePortalKey{"UsePortalKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::GetKey1,        Quest::GetKey5,           Quest::GetKey3,          Quest::GetKey4,
         Quest::OpenMiddleGate, Quest::SolveLeftPuzzle,   Quest::SolveRightPuzzle, Quest::AdjustStairs,
         Quest::GetKey2,        Quest::OpenPortalKeyDoor, Quest::GetPortalKey,     Quest::UsePortalKey};
     /// The quest of each key of `item_KeyList`, key 1 first.
-    static constexpr std::string_view keyQuests[] = {Quest::GetKey1, Quest::GetKey2, Quest::GetKey3, Quest::GetKey4,
-                                                     Quest::GetKey5};
+    static constexpr QuestName keyQuests[] = {Quest::GetKey1, Quest::GetKey2, Quest::GetKey3, Quest::GetKey4,
+                                              Quest::GetKey5};
 
     static inline const ItemTable itemKinds{
         {Items::Item_Key, "Item_Key", {0, 0, 0, -151.9f, 17, -24.9f, 35}, item_Key1},
@@ -87,7 +85,9 @@ public:
     static inline Element* lastThingLaserHit = nullptr;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     static bool CheckKeys(std::span<const bool> keyCurrent, std::span<const bool> keyCorrect);
@@ -99,7 +99,6 @@ private:
     static void initSounds();
     static void turnTheStones(InteractionEventType type);
     static void pullTheInnerKey(InteractionEventType type);
-    static void onTap();
     static void followTheWays();
     static void takeAndPlaceKeys();
     static void takeTheInnerKey();

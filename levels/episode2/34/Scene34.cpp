@@ -401,7 +401,7 @@ TempleViews buildRightTemple(Scene& scene, View& topRight) {
               roof.moved(UpperX, 6, 0).position);
     episode2::portal(portal, roof.moved(UpperX, 0, 30),
                      {.portal = "PortalGate", .placedKey = "item_portalKeyPlaced", .through = "camThroughPortal"});
-    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(portal).touch(1);
+    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(portal).touchShape();
     scene.place("empty", {}, roof.moved(UpperX, 0, 19)).untouchable();
     // The portal's key holds a smaller key of its own, which a drag to the right draws out of it.
     const Spot socket = roof.moved(UpperX, 5.6f, 18.2f).tilted(40);

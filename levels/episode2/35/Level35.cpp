@@ -605,7 +605,7 @@ void Level35::openDoors() {
         Element *handle, *door;
         const Ref<ParticleSystem>& sand;
         Element* camera;
-        std::string_view quest;
+        QuestName quest;
     };
     for (const Door& side :
          {Door{templeDoor_LeftHandle, templeDoor_Left, pParticlesSand2, camTempleLeft, Quest::OpenLeftTempleDoor},

@@ -22,18 +22,13 @@ public:
     enum class Items { Machete, Key };
 
     struct Quest {
-        static constexpr std::string_view OpenGateKeyLid = "OpenGateKeyLid", GetMachete = "GetMachete",
-                                          GetKey = "GetKey", OpenLeftTempleDoor = "OpenLeftTempleDoor",
-                                          OpenRightTempleDoor = "OpenRightTempleDoor",
-                                          SolveLeftPuzzleOne = "SolveLeftPuzzleOne",
-                                          SolveLeftPuzzleTwo = "SolveLeftPuzzleTwo",
-                                          SolveLeftPuzzleThree = "SolveLeftPuzzleThree",
-                                          SolveRightPuzzleOne = "SolveRightPuzzleOne",
-                                          SolveRightPuzzleTwo = "SolveRightPuzzleTwo",
-                                          SolveRightPuzzleThree = "SolveRightPuzzleThree",
-                                          OpenMiddleDoor = "OpenMiddleDoor",
-                                          SolveMiddlePuzzleLeft = "SolveMiddlePuzzleLeft",
-                                          SolveMiddlePuzzleRight = "SolveMiddlePuzzleRight", UseKey = "UseKey";
+        static constexpr QuestName OpenGateKeyLid{"OpenGateKeyLid"}, GetMachete{"GetMachete"}, GetKey{"GetKey"},
+            OpenLeftTempleDoor{"OpenLeftTempleDoor"}, OpenRightTempleDoor{"OpenRightTempleDoor"},
+            SolveLeftPuzzleOne{"SolveLeftPuzzleOne"}, SolveLeftPuzzleTwo{"SolveLeftPuzzleTwo"},
+            SolveLeftPuzzleThree{"SolveLeftPuzzleThree"}, SolveRightPuzzleOne{"SolveRightPuzzleOne"},
+            SolveRightPuzzleTwo{"SolveRightPuzzleTwo"}, SolveRightPuzzleThree{"SolveRightPuzzleThree"},
+            OpenMiddleDoor{"OpenMiddleDoor"}, SolveMiddlePuzzleLeft{"SolveMiddlePuzzleLeft"},
+            SolveMiddlePuzzleRight{"SolveMiddlePuzzleRight"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {Quest::OpenGateKeyLid,
                                                   Quest::GetMachete,

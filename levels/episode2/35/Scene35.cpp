@@ -587,7 +587,7 @@ void buildMiddleHall(Scene& scene) {
     crossing.zoom("templeMiddleEndZoom");
     episode2::portal(end, Spot(0, 0, PortalZ));
     // The portal is entered through its light, which shows once the key is in.
-    scene["prednji"].from(end).touch(1);
+    scene["prednji"].from(end).touchShape();
     scene.place("empLakeSmall", {}, Spot(0, BasinWater, BasinNear)).untouchable();
 }
 } // namespace

@@ -19,9 +19,9 @@ public:
     enum class Items { PuzzlePieceOne, Key };
 
     struct Quest {
-        static constexpr std::string_view PullLever = "PullLever", GetScrew = "GetScrew", UnlockKey = "UnlockKey",
-                                          GetKey = "GetKey", OpenPuzzle = "OpenPuzzle", SolvePuzzle = "SolvePuzzle",
-                                          LowerWall = "LowerWall", UseKey = "UseKey";
+        static constexpr QuestName PullLever{"PullLever"}, GetScrew{"GetScrew"}, UnlockKey{"UnlockKey"},
+            GetKey{"GetKey"}, OpenPuzzle{"OpenPuzzle"}, SolvePuzzle{"SolvePuzzle"}, LowerWall{"LowerWall"},
+            UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {Quest::PullLever, Quest::GetScrew,   Quest::UnlockKey,
                                                   Quest::GetKey,    Quest::OpenPuzzle, Quest::SolvePuzzle,

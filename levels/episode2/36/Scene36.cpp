@@ -2,6 +2,7 @@
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
+#include "scenery/Way.h"
 #include "scenery/episodes/Episode2.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
@@ -22,14 +23,6 @@ constexpr float MaskX = -6, DoorX = 13, WheelX = 3.6f;
 constexpr float DoorRadius = 6.5f, DoorCentreY = 7.8f;
 constexpr float MillWidth = 44, MillHeight = 30, MillDepth = 14;
 constexpr float RiverLevel = -2.5f;
-
-/// On the way, for someone who walks along it; x is to their right, and z falls ahead of them. The way runs south.
-Spot onWay(float x, float y, float z) {
-    return Spot(-x, y, z).facing(south);
-}
-Vec3 ahead(float x, float y, float z) {
-    return onWay(x, y, z).position;
-}
 
 /// The weir's steps across the river, from the mill out to the banks, with water sheeting down each.
 void buildWeir(Scene& scene) {
@@ -289,7 +282,7 @@ void buildPassage(Scene& scene, View& landing) {
     View& portalView = scene.view("camPortal", ahead(DoorX + 3, 0, CourtZ), ahead(DoorX, 10, PortalZ));
     // Here the portal is entered through its energy, which takes the touch; the ring itself answers nothing.
     episode2::portal(portalView, onWay(DoorX, 0, PortalZ)).untouchable();
-    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(portalView).touch();
+    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(portalView).touchShape();
     scene.decorate(buildings::paving(56, 48), onWay(DoorX, 0.05f, (CourtZ + PortalZ) / 2 - 4));
     scene.decorate((episode2::column(18).at(24, 0, 8) + episode2::wall(44, 14, 4).yawed(90).at(31, 0, -4) +
                     nature::fern(7).at(20, 0, 14))

@@ -20,12 +20,10 @@ public:
     enum class Items { Ladder1, Ladder2, Key1, Key2, Key3, KeyConnected, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view GetLadderPiece1 = "GetLadderPiece1", GetLadderPiece2 = "GetLadderPiece2",
-                                          PutLadderPieces = "PutLadderPieces", GetKey2 = "GetKey2",
-                                          SolveSecondRotator = "SolveSecondRotator", GetKey1 = "GetKey1",
-                                          SolveSlider = "SolveSlider", GetKey3 = "GetKey3",
-                                          GetPortalKey = "GetPortalKey", AssembleKey = "AssembleKey",
-                                          PlaceKey = "PlaceKey", UsePortalKey = "UsePortalKey";
+        static constexpr QuestName GetLadderPiece1{"GetLadderPiece1"}, GetLadderPiece2{"GetLadderPiece2"},
+            PutLadderPieces{"PutLadderPieces"}, GetKey2{"GetKey2"}, SolveSecondRotator{"SolveSecondRotator"},
+            GetKey1{"GetKey1"}, SolveSlider{"SolveSlider"}, GetKey3{"GetKey3"}, GetPortalKey{"GetPortalKey"},
+            AssembleKey{"AssembleKey"}, PlaceKey{"PlaceKey"}, UsePortalKey{"UsePortalKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::GetLadderPiece1,    Quest::GetLadderPiece2, Quest::PutLadderPieces, Quest::GetKey2,

@@ -2,6 +2,7 @@
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
+#include "scenery/Way.h"
 #include "scenery/episodes/Episode2.h"
 #include "scenery/shapes/Clues.h"
 #include "scenery/world/Dressing.h"
@@ -26,14 +27,6 @@ constexpr float StartZ = 34, Wall1Z = -36, Wall2Z = -66, Wall3Z = -100, GateZ = 
 constexpr float Floor1 = 22, Floor2 = 42, Floor3 = 62;
 constexpr float Width1 = 64, Width2 = 48, Width3 = 38;
 constexpr float TowerBack = -186;
-
-/// On the way, for someone who walks towards the tower; x is to their right, and z falls ahead of them.
-Spot onWay(float x, float y, float z) {
-    return Spot(-x, y, z).facing(south);
-}
-Vec3 ahead(float x, float y, float z) {
-    return onWay(x, y, z).position;
-}
 
 /// A clockwise turn of `share` of a circle as its viewer sees it: how a wheel stands at that value, and so where the
 /// stone lies that the value selects.
@@ -535,7 +528,7 @@ void buildRoof(Scene& scene) {
 
     // Behind the gate, the portal on its dais.
     episode2::portal(view, onWay(OpeningX, Floor3, PortalZ), {.placedKey = "PortalKeyPlacer"}).untouchable();
-    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(view).touch();
+    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(view).touchShape();
     scene
         .place("portal", ring(8, 9, 0.4f, episode2::Jade.shaded(1.2f), 28).at(0, 10.2f, -0.6f),
                onWay(OpeningX, Floor3 + 1.6f, PortalZ))

@@ -43,7 +43,7 @@ struct Floor {
     Element* unblock;
     Element* first;
     Element* second;
-    std::string_view quest;
+    QuestName quest;
     Element* closeUp;
     bool& sandStarted;
     const Ref<ParticleSystem>& sand;
@@ -252,14 +252,8 @@ void Level38::initSounds() {
     });
 }
 
-void Level38::processEvent(InteractionEventType type) {
+void Level38::onEveryEvent(InteractionEventType type) {
     if (type == InteractionEventType::DragEnd || type == InteractionEventType::Up) releaseCarousels();
-    switch (type) {
-    case InteractionEventType::Drag:
-    case InteractionEventType::DragEnd: return onDrag(type);
-    case InteractionEventType::Up: return onTap();
-    case InteractionEventType::Update: return onUpdate();
-    }
 }
 
 void Level38::onDrag(InteractionEventType type) {

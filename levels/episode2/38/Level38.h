@@ -23,11 +23,10 @@ public:
     enum class Items { RightKey, LeftKey, Key };
 
     struct Quest {
-        static constexpr std::string_view OpenDominoDoor = "OpenDominoDoor", OpenFirstFloor = "OpenFirstFloor",
-                                          OpenSecondFloor = "OpenSecondFloor", OpenFourthFloor = "OpenFourthFloor",
-                                          OpenFifthFloor = "OpenFifthFloor", GetPortalKey = "GetPortalKey",
-                                          GetKey1 = "GetKey1", GetKey2 = "GetKey2", OpenPortalRoom = "OpenPortalRoom",
-                                          UsePortalKey = "UsePortalKey";
+        static constexpr QuestName OpenDominoDoor{"OpenDominoDoor"}, OpenFirstFloor{"OpenFirstFloor"},
+            OpenSecondFloor{"OpenSecondFloor"}, OpenFourthFloor{"OpenFourthFloor"}, OpenFifthFloor{"OpenFifthFloor"},
+            GetPortalKey{"GetPortalKey"}, GetKey1{"GetKey1"}, GetKey2{"GetKey2"}, OpenPortalRoom{"OpenPortalRoom"},
+            UsePortalKey{"UsePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::OpenDominoDoor,  Quest::OpenFirstFloor, Quest::OpenSecondFloor,
                                                   Quest::OpenFourthFloor, Quest::OpenFifthFloor, Quest::GetPortalKey,
@@ -108,7 +107,10 @@ public:
     static inline std::vector<int> noteSecret;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     static void updateRotationPuzzle();
@@ -123,9 +125,6 @@ private:
     static void initCarousels();
     static void initSounds();
     static void releaseCarousels();
-    static void onDrag(InteractionEventType type);
-    static void onTap();
-    static void onUpdate();
     static void climb(Element* zoom, Element* guard, Element* dominoView, Element* step, Element* from, Element* via);
     static void placeKeys();
     static void groundRows();

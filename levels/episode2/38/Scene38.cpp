@@ -2,6 +2,7 @@
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
+#include "scenery/Way.h"
 #include "scenery/episodes/Episode2.h"
 #include "scenery/shapes/Clues.h"
 #include "scenery/world/Dressing.h"
@@ -32,14 +33,6 @@ constexpr float BalconyMiddle = -4, WindowAlong = -6, FirstSlab = 1.8f, SecondSl
 constexpr float Quarter = Pi / 2 * Radius;
 constexpr float Roof = 6 * Storey;
 constexpr float WaterLevel = 0.4f;
-
-/// On the way, for someone who walks towards the tower; x is to their right, and z falls ahead of them.
-Spot onWay(float x, float y, float z) {
-    return Spot(-x, y, z).facing(south);
-}
-Vec3 ahead(float x, float y, float z) {
-    return onWay(x, y, z).position;
-}
 
 /// The tower's wall as someone outside it sees it, a quarter turn on for each `side`: x round the wall in the way the
 /// stair climbs, y up, z into the tower. The stair winds from the front round to the right, the back and the left.
@@ -705,7 +698,7 @@ void buildCourt(Scene& scene, View& middle) {
     middle.zoomArea("topMiddleFrontZoom", gate.moved(0, 4, 0), {GateWidth, 8, 2});
     scene.via("topMiddleFrontZoom", 0, atRoof(0, 4, -15), atRoof(0, 8, 10));
     episode2::portal(court, onRoof(0, 0, 18)).untouchable();
-    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(court).touch();
+    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(court).touchShape();
 
     // The bench on the court's left, where two cubes run in grooves and the wall over it wears the same grooves with
     // a mark where each must stop; under it the casket of the third letter.

@@ -121,26 +121,21 @@ void Level71::initSounds() {
     slide(interactDoor1, AudioLib::rockSlide_05_T3);
 }
 
-void Level71::processEvent(InteractionEventType type) {
-    switch (type) {
-    case Type::Drag:
-    case Type::DragEnd:
-        driveLever(type);
-        dial(type);
-        rotor(type);
-        bolt(type);
-        hintLevers(type);
-        secretLever(type);
-        break;
-    case Type::Up: onTap(); break;
-    case Type::Update:
-        updateRotor();
-        updateLift();
-        updateDial();
-        returnKeys();
-        keepPortalEffectLit(portalKeyPlaced);
-        break;
-    }
+void Level71::onDrag(InteractionEventType type) {
+    driveLever(type);
+    dial(type);
+    rotor(type);
+    bolt(type);
+    hintLevers(type);
+    secretLever(type);
+}
+
+void Level71::onUpdate() {
+    updateRotor();
+    updateLift();
+    updateDial();
+    returnKeys();
+    keepPortalEffectLit(portalKeyPlaced);
 }
 
 int Level71::liftStop() {
@@ -203,7 +198,7 @@ void Level71::takeItems() {
         Element* item;
         const Element* hider;
         Items id;
-        std::string_view quest;
+        QuestName quest;
     };
     const Pickup pickups[] = {
         {item_key1, item1Hider, Items::Key1, Quest::Puzzle1},

@@ -22,10 +22,9 @@ public:
     enum class Items { Key1, Key2, Key3, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view Puzzle1 = "Puzzle1", Hint1 = "Hint1", Key1 = "Key1", Hint2 = "Hint2",
-                                          PortalKey = "PortalKey", Circular = "Circular", Puzzle3 = "Puzzle3",
-                                          Puzzle4 = "Puzzle4", Hint3 = "Hint3", SecretBasement = "SecretBasement",
-                                          PlacePortalKey = "PlacePortalKey";
+        static constexpr QuestName Puzzle1{"Puzzle1"}, Hint1{"Hint1"}, Key1{"Key1"}, Hint2{"Hint2"},
+            PortalKey{"PortalKey"}, Circular{"Circular"}, Puzzle3{"Puzzle3"}, Puzzle4{"Puzzle4"}, Hint3{"Hint3"},
+            SecretBasement{"SecretBasement"}, PlacePortalKey{"PlacePortalKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::Puzzle1, Quest::Hint1,   Quest::Key1,  Quest::Hint2,          Quest::PortalKey,      Quest::Circular,
@@ -82,8 +81,9 @@ public:
     static inline float rotoauto1Rotation = 0, rotoauto2Rotation = 0, rotoauto3Rotation = 0;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
     static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// The landing nearest to which the car stands.

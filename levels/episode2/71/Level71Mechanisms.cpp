@@ -12,7 +12,7 @@ namespace {
 using Type = InteractionEventType;
 
 /// A lever pulled home: the view shows what it uncovered, and the lever has done its work.
-void pulledHome(Element* lever, Element* view, Element* hider, std::string_view quest) {
+void pulledHome(Element* lever, Element* view, Element* hider, QuestName quest) {
     CameraControls::showActionCamera(view, 1.5f, 0, 0.8f);
     LevelBase::stampNow(hider, 1, 0);
     lever->usable = false;
@@ -122,7 +122,7 @@ void Level71::hintLevers(InteractionEventType type) {
         float pull;
         Element* view;
         Element* hider;
-        std::string_view quest;
+        QuestName quest;
     };
     const Lever levers[] = {
         {leverHint1, moved.y * -0.35f, camHAction, hint1Hider, Quest::Hint1},

@@ -144,15 +144,6 @@ void Level72::initSounds() {
     });
 }
 
-void Level72::processEvent(InteractionEventType type) {
-    switch (type) {
-    case Type::Drag:
-    case Type::DragEnd: onDrag(type); break;
-    case Type::Up: onTap(); break;
-    case Type::Update: onUpdate(); break;
-    }
-}
-
 void Level72::onDrag(InteractionEventType type) {
     if (type == Type::DragEnd) secretLeverHolding = 0;
     dragYardDoor(type);

@@ -26,11 +26,9 @@ public:
     enum class Items { Key1, Key2, Key3, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view Puzzle1 = "Puzzle1", PlaceKey1 = "PlaceKey1", Puzzle2 = "Puzzle2",
-                                          Puzzle3 = "Puzzle3", PlaceKey2 = "PlaceKey2", Puzzle4 = "Puzzle4",
-                                          PlaceKey3 = "PlaceKey3", Puzzle5 = "Puzzle5",
-                                          PortalRoomDoor = "PortalRoomDoor", Stairs = "Stairs",
-                                          PlacePortalKey = "PlacePortalKey";
+        static constexpr QuestName Puzzle1{"Puzzle1"}, PlaceKey1{"PlaceKey1"}, Puzzle2{"Puzzle2"}, Puzzle3{"Puzzle3"},
+            PlaceKey2{"PlaceKey2"}, Puzzle4{"Puzzle4"}, PlaceKey3{"PlaceKey3"}, Puzzle5{"Puzzle5"},
+            PortalRoomDoor{"PortalRoomDoor"}, Stairs{"Stairs"}, PlacePortalKey{"PlacePortalKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::Puzzle1,   Quest::PlaceKey1, Quest::Puzzle2,        Quest::Puzzle3, Quest::PlaceKey2,     Quest::Puzzle4,
@@ -119,7 +117,9 @@ public:
     static inline float secretLeverHolding = 0;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// The name of a scene object under the finger that begins with one of the keywords, the earlier keyword first
@@ -153,9 +153,6 @@ private:
     static void light(Element* lamp, bool onlyWhileDark);
 
     static void initSounds();
-    static void onDrag(InteractionEventType type);
-    static void onTap();
-    static void onUpdate();
     static bool wayOpen(const Zoom& way);
     static void followTheWays();
     static void takeItems();

@@ -20,8 +20,8 @@ public:
     enum class Items { PortalKey };
 
     struct Quest {
-        static constexpr std::string_view LowerTheGate = "LowerTheGate", RaiseBridge = "RaiseBridge",
-                                          SolveKeypad = "SolveKeypad", GetKey = "GetKey", UseKey = "UseKey";
+        static constexpr QuestName LowerTheGate{"LowerTheGate"}, RaiseBridge{"RaiseBridge"}, SolveKeypad{"SolveKeypad"},
+            GetKey{"GetKey"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {Quest::LowerTheGate, Quest::RaiseBridge, Quest::SolveKeypad,
                                                   Quest::GetKey, Quest::UseKey};

@@ -2,6 +2,7 @@
 #include "levels/episode3/41/Level41.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
+#include "scenery/Way.h"
 #include "scenery/episodes/Episode3.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
@@ -27,15 +28,6 @@ constexpr float GateWidth = 12, GateHeight = 14, WaterLevel = -4, TempleDoorWidt
 /// The gate's origin stands this far up its face, where the hand of the first picture meets it.
 constexpr float GateOrigin = 6;
 constexpr float HandleArm = 6.35f, HandleX = 4;
-
-/// On the way, for someone who walks along it; x is to their right, and z falls ahead of them. The way runs south,
-/// so that the world's x, in which the tutorial's hands are drawn, grows to the walker's left.
-Spot onWay(float x, float y, float z) {
-    return Spot(-x, y, z).facing(south);
-}
-Vec3 ahead(float x, float y, float z) {
-    return onWay(x, y, z).position;
-}
 
 const float GatePull = props::fingerTravel(Level41::GateGain, StartZ - GateZ);
 

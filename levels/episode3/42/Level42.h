@@ -20,8 +20,8 @@ public:
     enum class Items { Weight, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view OpenDoor = "OpenDoor", PlaceDisc = "PlaceDisc", DiscPuzzle = "DiscPuzzle",
-                                          ColumnPuzzle = "ColumnPuzzle", RaiseStepsAndUseKey = "RaiseStepsAndUseKey";
+        static constexpr QuestName OpenDoor{"OpenDoor"}, PlaceDisc{"PlaceDisc"}, DiscPuzzle{"DiscPuzzle"},
+            ColumnPuzzle{"ColumnPuzzle"}, RaiseStepsAndUseKey{"RaiseStepsAndUseKey"};
     };
     static constexpr std::string_view quests[] = {Quest::OpenDoor, Quest::PlaceDisc, Quest::DiscPuzzle,
                                                   Quest::ColumnPuzzle, Quest::RaiseStepsAndUseKey};

@@ -3,6 +3,7 @@
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
+#include "scenery/Way.h"
 #include "scenery/episodes/Episode3.h"
 #include "scenery/world/Buildings.h"
 #include "scenery/world/Landforms.h"
@@ -42,14 +43,6 @@ constexpr float TrackTop = 12.5f, TrackFall = 10;
 /// The small door that the pump lifts, and the boulder that hides the second note.
 constexpr float SecretX = 9, RockX = 22, RockZ = -24;
 
-/// In the court, for someone who walks into it; x is to their right, and z falls ahead of them.
-Spot onWay(float x, float y, float z) {
-    return Spot(-x, y, z).facing(south);
-}
-Vec3 ahead(float x, float y, float z) {
-    return onWay(x, y, z).position;
-}
-
 /// Snow is coming in off the sea: a low grey sky that casts almost no shadow, and the court half lost in the fall.
 Theme snowSky() {
     Theme colors = episode3::frost;
@@ -65,9 +58,7 @@ Theme snowSky() {
 }
 
 /// The pips that number a column, a stair and its lever, and a column's place on the chamber's carving.
-Shape pips(int count, float scale, Paint paint = episode3::Brass) {
-    return clues::pattern(count, 1, std::vector<int>(std::size_t(count), 1), paint).scaled(scale);
-}
+using episode3::pips;
 
 /// A copper pulley wheel on an axle, its face towards the viewer.
 Shape pulleyWheel(float radius) {

@@ -126,15 +126,8 @@ void Level43::initSounds() {
     setActivateSound(lever2Gate3, AudioLib::stoneButtonPress);
 }
 
-void Level43::processEvent(InteractionEventType type) {
+void Level43::onEveryEvent(InteractionEventType type) {
     for (int number = 1; number <= 4; ++number) board(number).process(type);
-    switch (type) {
-    case InteractionEventType::Drag:
-    case InteractionEventType::DragEnd: onDrag(type); break;
-    case InteractionEventType::Up: onTap(); break;
-    case InteractionEventType::Update: onUpdate(); break;
-    default: break;
-    }
 }
 
 void Level43::onDrag(InteractionEventType type) {
@@ -213,7 +206,7 @@ void Level43::placeShapes() {
         Element* placed;
         Element* lever;
         Element* door;
-        std::string_view quest;
+        QuestName quest;
     };
     const Holder holders[] = {
         {Items::Triangle, triangleHit, trianglePlaced, leverTriangle, triangleDoor, Quest::PlaceTriangle},

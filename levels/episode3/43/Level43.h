@@ -25,11 +25,10 @@ public:
     enum class Items { Triangle, Square, Penta, Key2, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view PlaceTriangle = "PlaceTriangle", ReachPuzzle1 = "ReachPuzzle1",
-                                          SolvePuzzle1 = "SolvePuzzle1", SolvePuzzle2 = "SolvePuzzle2",
-                                          PlaceSquare = "PlaceSquare", ReachPuzzle3 = "ReachPuzzle3",
-                                          SolvePuzzle3 = "SolvePuzzle3", SolvePuzzle4 = "SolvePuzzle4",
-                                          PlacePenta = "PlacePenta", GetKey = "GetKey", UseKey = "UseKey";
+        static constexpr QuestName PlaceTriangle{"PlaceTriangle"}, ReachPuzzle1{"ReachPuzzle1"},
+            SolvePuzzle1{"SolvePuzzle1"}, SolvePuzzle2{"SolvePuzzle2"}, PlaceSquare{"PlaceSquare"},
+            ReachPuzzle3{"ReachPuzzle3"}, SolvePuzzle3{"SolvePuzzle3"}, SolvePuzzle4{"SolvePuzzle4"},
+            PlacePenta{"PlacePenta"}, GetKey{"GetKey"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {Quest::PlaceTriangle, Quest::ReachPuzzle1, Quest::SolvePuzzle1,
                                                   Quest::SolvePuzzle2,  Quest::PlaceSquare,  Quest::ReachPuzzle3,
@@ -216,7 +215,7 @@ public:
     static void init();
     /// What play changes, as the level starts.
     static void initState();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
     static void fields(SaveBlock& block);
 
     /// The boards by their number, from 1.

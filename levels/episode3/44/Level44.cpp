@@ -557,7 +557,7 @@ void Level44::initMovement() {
     });
 }
 
-void Level44::processEvent(InteractionEventType type) {
+void Level44::onEveryEvent(InteractionEventType type) {
     puzzle1->process(type);
     puzzle3->process(type);
     puzzle2->process(type);
@@ -565,14 +565,6 @@ void Level44::processEvent(InteractionEventType type) {
     push2->process(type);
     // The third board lies behind the second one's hider and takes nothing before it opens.
     if (wasStamped(p2Hider)) push3->process(type);
-
-    switch (type) {
-    case InteractionEventType::Drag:
-    case InteractionEventType::DragEnd: onDrag(type); break;
-    case InteractionEventType::Up: onTap(); break;
-    case InteractionEventType::Update: onUpdate(); break;
-    default: break;
-    }
 }
 
 void Level44::onDrag(InteractionEventType type) {
@@ -633,7 +625,7 @@ void Level44::onUpdate() {
         float direction, delay;
         Element* actionCamera;
         float duration, cameraDelay;
-        std::string_view quest;
+        QuestName quest;
         bool snow;
     };
     const Opening openings[] = {

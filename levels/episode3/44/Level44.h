@@ -24,11 +24,9 @@ public:
     enum class Items { Key };
 
     struct Quest {
-        static constexpr std::string_view SolveLaserPuzzle1 = "SolveLaserPuzzle1", OpenDoor = "OpenDoor",
-                                          SolvePuzzle1 = "SolvePuzzle1", SolvePuzzle2 = "SolvePuzzle2",
-                                          SolveLaserPuzzle2 = "SolveLaserPuzzle2",
-                                          SolvePuzzle2AndGetKey = "SolvePuzzle2AndGetKey",
-                                          SolveLaserPuzzle3 = "SolveLaserPuzzle3", UseKey = "UseKey";
+        static constexpr QuestName SolveLaserPuzzle1{"SolveLaserPuzzle1"}, OpenDoor{"OpenDoor"},
+            SolvePuzzle1{"SolvePuzzle1"}, SolvePuzzle2{"SolvePuzzle2"}, SolveLaserPuzzle2{"SolveLaserPuzzle2"},
+            SolvePuzzle2AndGetKey{"SolvePuzzle2AndGetKey"}, SolveLaserPuzzle3{"SolveLaserPuzzle3"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {Quest::SolveLaserPuzzle1, Quest::OpenDoor,
                                                   Quest::SolvePuzzle1,      Quest::SolvePuzzle2,
@@ -181,7 +179,10 @@ public:
     static void init();
     /// All that the start sets up once the scene is bound.
     static void build();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// The twelve rings in the order of the secret.
@@ -191,9 +192,6 @@ private:
     static void initPuzzles();
     static void initSounds();
     static void initMovement();
-    static void onDrag(InteractionEventType type);
-    static void onTap();
-    static void onUpdate();
     static void followTheWall();
 };
 

@@ -140,15 +140,8 @@ int Level45::selectedWeight() {
     return -1;
 }
 
-void Level45::processEvent(InteractionEventType type) {
+void Level45::onEveryEvent(InteractionEventType type) {
     routeToFrames(type);
-    switch (type) {
-    case InteractionEventType::Drag:
-    case InteractionEventType::DragEnd: onDrag(type); break;
-    case InteractionEventType::Up: onTap(); break;
-    case InteractionEventType::Update: onUpdate(); break;
-    default: break;
-    }
 }
 
 // The first frame is done with once it has given its stick; the third hangs behind the key door until it opens.
@@ -322,7 +315,7 @@ void Level45::takeRewards() {
         Element* frameElement;
         Element* reward;
         bool givesWeightsBack;
-        std::string_view quest;
+        QuestName quest;
     };
     const Reward rewards[] = {
         {empP1, p1RewardPickup, false, Quest::SolvePuzzle1},

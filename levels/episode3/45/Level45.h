@@ -22,10 +22,9 @@ public:
     enum class Items { Stick, Pick1, Pick2, Weight1, Weight1n2, Weight3, Key, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view OpenDoor = "OpenDoor", SolvePuzzle1 = "SolvePuzzle1", MoveRock = "MoveRock",
-                                          PickUpWeights = "PickUpWeights", SolvePuzzle2 = "SolvePuzzle2",
-                                          UsePicks = "UsePicks", GetDoorKey = "GetDoorKey",
-                                          SolvePuzzle3 = "SolvePuzzle3", GetKey = "GetKey", UseKey = "UseKey";
+        static constexpr QuestName OpenDoor{"OpenDoor"}, SolvePuzzle1{"SolvePuzzle1"}, MoveRock{"MoveRock"},
+            PickUpWeights{"PickUpWeights"}, SolvePuzzle2{"SolvePuzzle2"}, UsePicks{"UsePicks"},
+            GetDoorKey{"GetDoorKey"}, SolvePuzzle3{"SolvePuzzle3"}, GetKey{"GetKey"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::OpenDoor, Quest::SolvePuzzle1, Quest::MoveRock,     Quest::PickUpWeights, Quest::SolvePuzzle2,
@@ -141,7 +140,7 @@ public:
     static void init();
     /// What play changes, as the level starts.
     static void initState();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
     static void fields(SaveBlock& block);
 
     static WeightsPuzzle& frame(int index);

@@ -3,6 +3,7 @@
 #include "levels/episode3/45/Level45.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
+#include "scenery/Way.h"
 #include "scenery/episodes/Episode3.h"
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
@@ -48,13 +49,6 @@ constexpr float EdgeX = 24, Coast = -90;
 
 constexpr Color Copper = episode3::Verdigris;
 constexpr Color Brass = episode3::Brass;
-
-Spot onWay(float x, float y, float z) {
-    return Spot(-x, y, z).facing(south);
-}
-Vec3 ahead(float x, float y, float z) {
-    return onWay(x, y, z).position;
-}
 
 /// A small weight: a copper drum with a ring to hang it by. A large one is a slate block bound in copper.
 Shape smallWeight() {

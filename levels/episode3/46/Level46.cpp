@@ -207,15 +207,9 @@ void Level46::initSounds() {
         setActivateSound(*studs, AudioLib::rockDragShort);
 }
 
-void Level46::processEvent(InteractionEventType type) {
+void Level46::onEveryEvent(InteractionEventType type) {
     for (int number = 1; number <= 3; ++number) mine(number).process(type);
     for (int number = 1; number <= 4; ++number) aim(number).process(type);
-    switch (type) {
-    case InteractionEventType::Drag:
-    case InteractionEventType::DragEnd: onDrag(type); break;
-    case InteractionEventType::Up: onTap(); break;
-    case InteractionEventType::Update: onUpdate(); break;
-    }
 }
 
 void Level46::onDrag(InteractionEventType type) {

@@ -31,12 +31,10 @@ public:
     enum class Items { Key, Hex, Triangle, FrontKey, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view OpenDoor = "OpenDoor", SolveMine1 = "SolveMine1",
-                                          PlaceDoorKey = "PlaceDoorKey", GetBowtie = "GetBowtie", GetHex = "GetHex",
-                                          SolveAim3 = "SolveAim3", SolveAim4GetKey = "SolveAim4GetKey",
-                                          OpenDoorMechanism = "OpenDoorMechanism", SolveMine2 = "SolveMine2",
-                                          SolveMine3GetTriangle = "SolveMine3GetTriangle",
-                                          PlaceTriangleUseKey = "PlaceTriangleUseKey";
+        static constexpr QuestName OpenDoor{"OpenDoor"}, SolveMine1{"SolveMine1"}, PlaceDoorKey{"PlaceDoorKey"},
+            GetBowtie{"GetBowtie"}, GetHex{"GetHex"}, SolveAim3{"SolveAim3"}, SolveAim4GetKey{"SolveAim4GetKey"},
+            OpenDoorMechanism{"OpenDoorMechanism"}, SolveMine2{"SolveMine2"},
+            SolveMine3GetTriangle{"SolveMine3GetTriangle"}, PlaceTriangleUseKey{"PlaceTriangleUseKey"};
     };
     static constexpr std::string_view quests[] = {Quest::OpenDoor,
                                                   Quest::SolveMine1,
@@ -142,7 +140,10 @@ public:
     static void init();
     /// What play changes, as the level starts.
     static void initState();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     static MinePuzzle& mine(int number);
@@ -155,9 +156,6 @@ public:
 private:
     static void initSounds();
     static void buildPuzzles();
-    static void onDrag(InteractionEventType type);
-    static void onTap();
-    static void onUpdate();
     static void pullTheEntranceDoor(InteractionEventType type);
     static void turnTheHandle(InteractionEventType type);
     static void workTheLock(InteractionEventType type);

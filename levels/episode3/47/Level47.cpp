@@ -171,14 +171,8 @@ void Level47::initSounds() {
     bellGoLeft->soundCustom = once(AudioLib::bellsLeft);
 }
 
-void Level47::processEvent(InteractionEventType type) {
+void Level47::onEveryEvent(InteractionEventType type) {
     forwardToPuzzles(type);
-    switch (type) {
-    case InteractionEventType::Drag:
-    case InteractionEventType::DragEnd: onDrag(type); break;
-    case InteractionEventType::Up: onTap(); break;
-    case InteractionEventType::Update: onUpdate(); break;
-    }
 }
 
 // The second door listens only with a shape on it, and the controller's peals listen together: the first to be rung
@@ -464,7 +458,7 @@ void Level47::answerController() {
     struct Result {
         Shape shape;
         Element *on, *off;
-        std::string_view quest;
+        QuestName quest;
     };
     const Result results[] = {
         {Shape::Circle, circleOn2, circleOff2, Quest::Bell3Circle},

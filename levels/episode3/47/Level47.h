@@ -28,12 +28,11 @@ public:
     enum class Shape { Circle, Triangle, Square };
 
     struct Quest {
-        static constexpr std::string_view SolveBell1 = "SolveBell1", SolveBell2Circle = "SolveBell2Circle",
-                                          SolveBell2Triangle = "SolveBell2Triangle", OpenGate = "OpenGate",
-                                          BreakIce = "BreakIce", Bell3Triangle = "Bell3Triangle",
-                                          Bell3Square = "Bell3Square", Bell3Circle = "Bell3Circle",
-                                          SolveBigBellColor = "SolveBigBellColor", SolveDoorPuzzle = "SolveDoorPuzzle",
-                                          RingBellUseKey = "RingBellUseKey";
+        static constexpr QuestName SolveBell1{"SolveBell1"}, SolveBell2Circle{"SolveBell2Circle"},
+            SolveBell2Triangle{"SolveBell2Triangle"}, OpenGate{"OpenGate"}, BreakIce{"BreakIce"},
+            Bell3Triangle{"Bell3Triangle"}, Bell3Square{"Bell3Square"}, Bell3Circle{"Bell3Circle"},
+            SolveBigBellColor{"SolveBigBellColor"}, SolveDoorPuzzle{"SolveDoorPuzzle"},
+            RingBellUseKey{"RingBellUseKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::SolveBell1,        Quest::SolveBell2Circle, Quest::SolveBell2Triangle, Quest::OpenGate,
@@ -100,7 +99,10 @@ public:
     static void init();
     /// The level's rules as it starts: quests, views, items, puzzles and the elements' first states.
     static void setUpRules();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// The ring levers and their rings, in the order in which they are worked.
@@ -111,9 +113,6 @@ public:
 private:
     static void initSounds();
     static void forwardToPuzzles(InteractionEventType type);
-    static void onDrag(InteractionEventType type);
-    static void onTap();
-    static void onUpdate();
 
     static void pullLever(Element* lever, float gain, bool commit);
     static void workRingLevers(bool commit);

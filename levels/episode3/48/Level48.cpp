@@ -251,16 +251,9 @@ void Level48::initSounds() {
     doorLeft->soundActivate = soundOnce(AudioLib::doorLarge_01_T3, 50, 500);
 }
 
-void Level48::processEvent(InteractionEventType type) {
+void Level48::onEveryEvent(InteractionEventType type) {
     for (int k = 0; k < 5; ++k) shapePuzzle(k).process(type);
     for (int k = 0; k < 5; ++k) tetrisPuzzle(k).process(type);
-    switch (type) {
-    case InteractionEventType::Drag:
-    case InteractionEventType::DragEnd: onDrag(type); break;
-    case InteractionEventType::Up: onTap(); break;
-    case InteractionEventType::Update: onUpdate(); break;
-    default: break;
-    }
 }
 
 void Level48::onDrag(InteractionEventType type) {
@@ -425,7 +418,7 @@ void Level48::openWhatBoardsSolve() {
 // Either basement board alone lifts the cover a little; both lift it off the lever.
 void Level48::liftTheBasementCover() {
     const bool second = tetrisPuzzle2->solved, third = tetrisPuzzle3->solved;
-    const auto peek = [](std::string_view quest, Element* actionCamera) {
+    const auto peek = [](QuestName quest, Element* actionCamera) {
         if (bottomHider->current == 0) {
             solveQuest(quest);
             CameraControls::showActionCamera(actionCamera, 1, 0, 0.5f);

@@ -24,15 +24,12 @@ public:
     enum class Items { Plank, Gear, PortalKey, Key };
 
     struct Quest {
-        static constexpr std::string_view PickUpPlank = "PickUpPlank", SolvePuzzle1 = "SolvePuzzle1",
-                                          SolvePuzzle2 = "SolvePuzzle2", PlacePlank = "PlacePlank",
-                                          SolvePuzzle3 = "SolvePuzzle3", SolvePuzzle4 = "SolvePuzzle4",
-                                          SolvePuzzle5TakeGear = "SolvePuzzle5TakeGear", SolveTetris1 = "SolveTetris1",
-                                          PlaceGear = "PlaceGear", SolveTetris2 = "SolveTetris2",
-                                          SolveTetris3 = "SolveTetris3", PullHandlePlaceKey = "PullHandlePlaceKey",
-                                          SolveCypherTakeKey = "SolveCypherTakeKey",
-                                          SolveTetrisLeft = "SolveTetrisLeft", SolveTetrisRight = "SolveTetrisRight",
-                                          UseKey = "UseKey";
+        static constexpr QuestName PickUpPlank{"PickUpPlank"}, SolvePuzzle1{"SolvePuzzle1"},
+            SolvePuzzle2{"SolvePuzzle2"}, PlacePlank{"PlacePlank"}, SolvePuzzle3{"SolvePuzzle3"},
+            SolvePuzzle4{"SolvePuzzle4"}, SolvePuzzle5TakeGear{"SolvePuzzle5TakeGear"}, SolveTetris1{"SolveTetris1"},
+            PlaceGear{"PlaceGear"}, SolveTetris2{"SolveTetris2"}, SolveTetris3{"SolveTetris3"},
+            PullHandlePlaceKey{"PullHandlePlaceKey"}, SolveCypherTakeKey{"SolveCypherTakeKey"},
+            SolveTetrisLeft{"SolveTetrisLeft"}, SolveTetrisRight{"SolveTetrisRight"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::PickUpPlank,        Quest::SolvePuzzle1,    Quest::SolvePuzzle2,         Quest::PlacePlank,
@@ -131,7 +128,7 @@ public:
     static void init();
     /// What play changes, as the level starts.
     static void initState();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
     static void fields(SaveBlock& block);
 
     static void onTap();

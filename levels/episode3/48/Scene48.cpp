@@ -5,6 +5,7 @@
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
+#include "scenery/Way.h"
 #include "scenery/episodes/Episode3.h"
 #include "scenery/world/Buildings.h"
 #include "scenery/world/Landforms.h"
@@ -22,14 +23,6 @@ namespace {
 
 using namespace solids;
 using Items = Level48::Items;
-
-/// On the way, for someone who walks along it; x is to their right, and z falls ahead of them.
-Spot onWay(float x, float y, float z) {
-    return Spot(-x, y, z).facing(south);
-}
-Vec3 ahead(float x, float y, float z) {
-    return onWay(x, y, z).position;
-}
 
 /// Deep blue dusk over the stronghold: the sun just gone behind the far wall, the first stars out, and the braziers
 /// lit along the way in.

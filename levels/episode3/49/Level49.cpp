@@ -32,7 +32,7 @@ bool atView(const Element* camera) {
     return CameraControls::getCurrentCamera() == camera;
 }
 
-void solveOnce(std::string_view quest) {
+void solveOnce(QuestName quest) {
     if (LevelBase::isQuestOpen(quest)) LevelBase::solveQuest(quest);
 }
 
@@ -220,18 +220,12 @@ void Level49::initSounds() {
     portalColumn->soundSlide = once(AudioLib::rockSlide_05_T3, 1000);
 }
 
-void Level49::processEvent(InteractionEventType type) {
+void Level49::onEveryEvent(InteractionEventType type) {
     for (std::optional<GridInputPuzzle>* pad :
          {&gridInputPuzzle0, &gridInputPuzzle1, &gridInputPuzzle2, &gridInputPuzzle3, &gridInputPuzzle4})
         (*pad)->Process(type);
     for (std::optional<SwapRotatorPuzzle>* board : {&swapRotatorPuzzle1, &swapRotatorPuzzle2, &swapRotatorPuzzle3})
         (*board)->process(type);
-    switch (type) {
-    case InteractionEventType::Drag:
-    case InteractionEventType::DragEnd: onDrag(type); break;
-    case InteractionEventType::Up: onTap(); break;
-    case InteractionEventType::Update: onUpdate(); break;
-    }
 }
 
 // Every lever is measured from where it was last let go, and catches only on its release.
@@ -282,7 +276,7 @@ void Level49::pullBoardLever(bool commit) {
 }
 
 void Level49::openDoubleDoor(Element* lever1, Element* lever2, Element* door1, Element* door2, Element* zone,
-                             std::string_view quest) {
+                             QuestName quest) {
     if (!wasStamped(lever1) || !wasStamped(lever2)) return;
     stampNow(door1, 1, 0.25f);
     if (!stampNow(door2, 1, 0.25f)) return;

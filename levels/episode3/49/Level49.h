@@ -24,11 +24,10 @@ public:
     enum class Items { PortalDowner, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view OpenFirstDoor = "OpenFirstDoor", LeftTempleDoor = "LeftTempleDoor",
-                                          KeypadLeft = "KeypadLeft", KeypadRight = "KeypadRight", TakeKey = "TakeKey",
-                                          RightTempleDoor = "RightTempleDoor", SolvePuzzle1 = "SolvePuzzle1",
-                                          SolvePuzzle2 = "SolvePuzzle2", TakePortalDowner = "TakePortalDowner",
-                                          UseKey = "UseKey";
+        static constexpr QuestName OpenFirstDoor{"OpenFirstDoor"}, LeftTempleDoor{"LeftTempleDoor"},
+            KeypadLeft{"KeypadLeft"}, KeypadRight{"KeypadRight"}, TakeKey{"TakeKey"},
+            RightTempleDoor{"RightTempleDoor"}, SolvePuzzle1{"SolvePuzzle1"}, SolvePuzzle2{"SolvePuzzle2"},
+            TakePortalDowner{"TakePortalDowner"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::OpenFirstDoor,   Quest::LeftTempleDoor, Quest::KeypadLeft,   Quest::KeypadRight,      Quest::TakeKey,
@@ -111,7 +110,10 @@ public:
     static void init();
     /// The start of the level's rules: its quests, items, keypads, boards and the flags that they read.
     static void setUpRules();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// The keypads and boards as the level starts; the tests build them on bare elements too.
@@ -121,14 +123,11 @@ public:
 
 private:
     static void initSounds();
-    static void onDrag(InteractionEventType type);
-    static void onTap();
-    static void onUpdate();
     static void pullLidLever(Element* lever, Element* grip, Element* lid, Element* holder, Element* camera,
                              Element* zone, int keypad, bool commit);
     static void pullDoorLever(Element* lever, float gain, bool commit);
     static void openDoubleDoor(Element* lever1, Element* lever2, Element* door1, Element* door2, Element* zone,
-                               std::string_view quest);
+                               QuestName quest);
     static void pullBoardLever(bool commit);
     static void pullThroneLever(bool commit);
     static void answerKeypads();

@@ -178,14 +178,8 @@ void Level50::initMovement() {
 
 // Events
 
-void Level50::processEvent(InteractionEventType type) {
+void Level50::onEveryEvent(InteractionEventType type) {
     for (Board& board : boards()) board.puzzle->process(type);
-    if (type == InteractionEventType::Up)
-        onTap();
-    else if (type == InteractionEventType::Update)
-        onUpdate();
-    else
-        onDrag(type);
 }
 
 void Level50::onTap() {

@@ -22,9 +22,8 @@ public:
     enum class Items { Key1, Key2, Key3, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view TakeKey1 = "TakeKey1", TakeKey2 = "TakeKey2", OpenLaserDoor = "OpenLaserDoor",
-                                          TakeKey3 = "TakeKey3", TakePortalKey = "TakePortalKey",
-                                          OpenPortalDoor = "OpenPortalDoor", UseKey = "UseKey";
+        static constexpr QuestName TakeKey1{"TakeKey1"}, TakeKey2{"TakeKey2"}, OpenLaserDoor{"OpenLaserDoor"},
+            TakeKey3{"TakeKey3"}, TakePortalKey{"TakePortalKey"}, OpenPortalDoor{"OpenPortalDoor"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {Quest::TakeKey1, Quest::TakeKey2,      Quest::OpenLaserDoor,
                                                   Quest::TakeKey3, Quest::TakePortalKey, Quest::OpenPortalDoor,
@@ -84,7 +83,7 @@ public:
         Element*& door;
         Element*& item;
         Items kind;
-        std::string_view quest;
+        QuestName quest;
     };
 
     /// The boards' cells, [row][column]: 0 open, 1 a wall, 2 a dot for a stone to rest on.
@@ -124,7 +123,10 @@ public:
     static void init();
     /// All that the start sets up once the scene is bound.
     static void build();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
+    static void onDrag(InteractionEventType type);
     static void fields(SaveBlock& block);
 
     static std::array<Board, 4> boards();
@@ -135,9 +137,6 @@ private:
     static void buildBoards();
     static void initSounds();
     static void initMovement();
-    static void onTap();
-    static void onUpdate();
-    static void onDrag(InteractionEventType type);
 
     static void takeItems();
     static void useKeySlots();

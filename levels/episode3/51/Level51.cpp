@@ -342,19 +342,13 @@ void Level51::initMovement() {
 
 // Events
 
-void Level51::processEvent(InteractionEventType type) {
+void Level51::onEveryEvent(InteractionEventType type) {
     for (std::optional<RotatingSwapPuzzle>* board : {&rotatingSwap1, &rotatingSwap2, &rotatingSwap3})
         (*board)->Process(type);
     for (std::optional<GridInputPuzzle>* keypad :
          {&gridInputPuzzle1, &gridInputPuzzle2, &gridInputPuzzle3, &gridInputPuzzle4})
         (*keypad)->Process(type);
     for (Waterfall* waterfall : waterfalls()) waterfall->Process(type);
-    if (type == InteractionEventType::Up)
-        onTap();
-    else if (type == InteractionEventType::Update)
-        onUpdate();
-    else
-        onDrag(type);
 }
 
 void Level51::onTap() {

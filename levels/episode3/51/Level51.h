@@ -26,12 +26,10 @@ public:
     enum class Items { GearLeft, GearRight, Key, Lever, PortalKey, PickPlaced };
 
     struct Quest {
-        static constexpr std::string_view SolveKeypadLeft = "SolveKeypadLeft", TakeGearLeft = "TakeGearLeft",
-                                          SolveKeypadRight = "SolveKeypadRight", TakeGearRight = "TakeGearRight",
-                                          OpenBridge = "OpenBridge", TakeHandle = "TakeHandle",
-                                          SolveKeypadLeft2 = "SolveKeypadLeft2",
-                                          SolveKeypadRight2 = "SolveKeypadRight2", SolvePuzzle1 = "SolvePuzzle1",
-                                          TakeDoorKey = "TakeDoorKey", TakeKey = "TakeKey", UseKey = "UseKey";
+        static constexpr QuestName SolveKeypadLeft{"SolveKeypadLeft"}, TakeGearLeft{"TakeGearLeft"},
+            SolveKeypadRight{"SolveKeypadRight"}, TakeGearRight{"TakeGearRight"}, OpenBridge{"OpenBridge"},
+            TakeHandle{"TakeHandle"}, SolveKeypadLeft2{"SolveKeypadLeft2"}, SolveKeypadRight2{"SolveKeypadRight2"},
+            SolvePuzzle1{"SolvePuzzle1"}, TakeDoorKey{"TakeDoorKey"}, TakeKey{"TakeKey"}, UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::SolveKeypadLeft, Quest::TakeGearLeft, Quest::SolveKeypadRight, Quest::TakeGearRight,
@@ -175,7 +173,10 @@ public:
     static void init();
     /// All that the start sets up once the scene is bound.
     static void build();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// The six falls in the order of their laser timers.
@@ -184,9 +185,6 @@ public:
 private:
     static void initSounds();
     static void initMovement();
-    static void onTap();
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
     static void useItems();
     static void climb();
     static void turnWheel(Element* wheel, Element* gearPlaced, Element* gearExist, const Element* otherWheel);

@@ -406,18 +406,12 @@ void Level52::initSounds() {
     });
 }
 
-void Level52::processEvent(InteractionEventType type) {
+void Level52::onEveryEvent(InteractionEventType type) {
     pillarsPuzzle1->process(type);
     pillarsPuzzle2->process(type);
     for (int number = 1; number <= 5; ++number) dropBoard(number).process(type);
     boxPuzzle1->process(type);
     boxPuzzle2->process(type);
-    switch (type) {
-    case InteractionEventType::Drag:
-    case InteractionEventType::DragEnd: onDrag(type); break;
-    case InteractionEventType::Up: onTap(); break;
-    case InteractionEventType::Update: onUpdate(); break;
-    }
 }
 
 void Level52::onDrag(InteractionEventType type) {

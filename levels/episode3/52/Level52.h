@@ -28,16 +28,13 @@ public:
     enum class Items { Triangle, BellKey, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view SolveFirstDoorLeftPuzzle = "SolveFirstDoorLeftPuzzle",
-                                          SolveFirstDoorRightPuzzle = "SolveFirstDoorRightPuzzle",
-                                          SolveRotatingPillar = "SolveRotatingPillar",
-                                          SolveDropPuzzle1 = "SolveDropPuzzle1",
-                                          SolveDropPuzzle2AndGetTriangle = "SolveDropPuzzle2AndGetTriangle",
-                                          GetPortalKey = "GetPortalKey", SolveDropPuzzle3 = "SolveDropPuzzle3",
-                                          SolveDropPuzzle4 = "SolveDropPuzzle4", OpenLaserDoor = "OpenLaserDoor",
-                                          SolveDropPuzzle5 = "SolveDropPuzzle5", SolveBoxPuzzle1 = "SolveBoxPuzzle1",
-                                          SolveBoxPuzzle2AndGetBellKey = "SolveBoxPuzzle2AndGetBellKey",
-                                          OpenPortalDoor = "OpenPortalDoor", UseKey = "UseKey";
+        static constexpr QuestName SolveFirstDoorLeftPuzzle{"SolveFirstDoorLeftPuzzle"},
+            SolveFirstDoorRightPuzzle{"SolveFirstDoorRightPuzzle"}, SolveRotatingPillar{"SolveRotatingPillar"},
+            SolveDropPuzzle1{"SolveDropPuzzle1"}, SolveDropPuzzle2AndGetTriangle{"SolveDropPuzzle2AndGetTriangle"},
+            GetPortalKey{"GetPortalKey"}, SolveDropPuzzle3{"SolveDropPuzzle3"}, SolveDropPuzzle4{"SolveDropPuzzle4"},
+            OpenLaserDoor{"OpenLaserDoor"}, SolveDropPuzzle5{"SolveDropPuzzle5"}, SolveBoxPuzzle1{"SolveBoxPuzzle1"},
+            SolveBoxPuzzle2AndGetBellKey{"SolveBoxPuzzle2AndGetBellKey"}, OpenPortalDoor{"OpenPortalDoor"},
+            UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {Quest::SolveFirstDoorLeftPuzzle,
                                                   Quest::SolveFirstDoorRightPuzzle,
@@ -300,7 +297,10 @@ public:
     static void init();
     /// What play changes, as the level starts, after the bindings.
     static void initState();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     static DropPuzzle& dropBoard(int number);
@@ -308,9 +308,6 @@ public:
 private:
     static void initSounds();
     static void buildPuzzles();
-    static void onDrag(InteractionEventType type);
-    static void onTap();
-    static void onUpdate();
     static void openFrontGate();
     static void pullHandles();
     static void openSolvedBoards();

@@ -85,15 +85,8 @@ ButtonConnectPuzzle& Level53::board(int index) {
     return **boards[index];
 }
 
-void Level53::processEvent(InteractionEventType type) {
+void Level53::onEveryEvent(InteractionEventType type) {
     for (int i = 0; i < 3; ++i) board(i).process(type);
-    switch (type) {
-    case InteractionEventType::Drag:
-    case InteractionEventType::DragEnd: onDrag(type); break;
-    case InteractionEventType::Update: onUpdate(); break;
-    case InteractionEventType::Up: onTap(); break;
-    default: break;
-    }
 }
 
 void Level53::onTap() {

@@ -22,10 +22,10 @@ public:
     enum class Items { PortalKey };
 
     struct Quest {
-        static constexpr std::string_view FinishPuzzle1AndMoveBones = "FinishPuzzle1AndMoveBones",
-                                          FinishPuzzle2AndMoveBones = "FinishPuzzle2AndMoveBones",
-                                          FinishPuzzle3AndMoveBones = "FinishPuzzle3AndMoveBones",
-                                          OpenPortalGate = "OpenPortalGate", GetKey = "GetKey", UseKey = "UseKey";
+        static constexpr QuestName FinishPuzzle1AndMoveBones{"FinishPuzzle1AndMoveBones"},
+            FinishPuzzle2AndMoveBones{"FinishPuzzle2AndMoveBones"},
+            FinishPuzzle3AndMoveBones{"FinishPuzzle3AndMoveBones"}, OpenPortalGate{"OpenPortalGate"}, GetKey{"GetKey"},
+            UseKey{"UseKey"};
     };
     static constexpr std::string_view quests[] = {Quest::FinishPuzzle1AndMoveBones,
                                                   Quest::FinishPuzzle2AndMoveBones,
@@ -77,7 +77,7 @@ public:
         Element*& actionCamera;
         std::vector<Moved> moved;
         Element*& nextZoom;
-        std::string_view quest;
+        QuestName quest;
     };
     static inline const std::array<Stretch, 3> stretches{
         Stretch{p1hintDoor,
@@ -111,7 +111,7 @@ public:
     static inline std::optional<ButtonConnectPuzzle> buttonConnectPuzzle1, buttonConnectPuzzle2, buttonConnectPuzzle3;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
     static void onTap();
     static void onDrag(InteractionEventType type);
     static void onUpdate();

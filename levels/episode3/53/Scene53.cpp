@@ -2,6 +2,7 @@
 #include "levels/episode3/53/Level53.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
+#include "scenery/Way.h"
 #include "scenery/episodes/Episode3.h"
 #include "scenery/world/Buildings.h"
 #include "scenery/world/Landforms.h"
@@ -56,14 +57,6 @@ constexpr Color BoneShade = Color::hex(0xb8aa8c);
 /// The whalers' scrimshaw: lines scratched into bone and rubbed dark.
 constexpr Color Ink = Color::hex(0x2a3440);
 
-/// On the shore path, for someone who walks along it; x is to their right, and z falls ahead of them.
-Spot onWay(float x, float y, float z) {
-    return Spot(-x, y, z).facing(south);
-}
-Vec3 ahead(float x, float y, float z) {
-    return onWay(x, y, z).position;
-}
-
 /// A bone bent in an arc in its own x-y plane, from the origin along x for `length`, bowed up by `bow`, thinning to
 /// its end.
 Shape curvedBone(float length, float bow, float radius, Paint paint = Bone) {
@@ -93,9 +86,7 @@ Shape jaw(float height, float lean) {
 }
 
 /// The pips that number a column, on its foot and on the temple door.
-Shape pips(int count, float scale, Paint paint = episode3::Brass) {
-    return clues::pattern(count, 1, std::vector<int>(std::size_t(count), 1), paint).scaled(scale);
-}
+using episode3::pips;
 
 /// A stud of a link board: an eight-sided peg of brass whose origin is its face, out in front of the board, where its
 /// lines meet it; pressed, it sinks into its sleeve.

@@ -107,16 +107,10 @@ void Level54::initSounds() {
     columnCoverRight->soundSlide = once(AudioLib::rockSlide_06_T3);
 }
 
-void Level54::processEvent(InteractionEventType type) {
+void Level54::onEveryEvent(InteractionEventType type) {
     rotatorMazePuzzle1->Process(type);
     updateSwapperPositions(type, swapperList, empSList, s1Order);
     updateSwapperPositions(type, swapper2_List, empP2_List, s2Order);
-    switch (type) {
-    case InteractionEventType::Drag:
-    case InteractionEventType::DragEnd: onDrag(type); break;
-    case InteractionEventType::Up: onTap(); break;
-    case InteractionEventType::Update: onUpdate(); break;
-    }
 }
 
 // Both boards share one choice of two stones: the first rises two units, the second one, and a quarter of a second

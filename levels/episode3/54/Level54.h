@@ -25,12 +25,11 @@ public:
     enum class Items { Key1, Key2, Key3, KeyDoorBottom, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view GetKey1 = "GetKey1", OpenPuzzle1Hider = "OpenPuzzle1Hider",
-                                          GetKeyDoorBottom = "GetKeyDoorBottom", OpenSwapper1Door = "OpenSwapper1Door",
-                                          SolveSwapper1AndGetKey2 = "SolveSwapper1AndGetKey2",
-                                          OpenSwapper2Hider = "OpenSwapper2Hider",
-                                          SolveSwapper2AndGetPortalKey = "SolveSwapper2AndGetPortalKey",
-                                          GetKey3 = "GetKey3", UsePortalKey = "UsePortalKey";
+        static constexpr QuestName GetKey1{"GetKey1"}, OpenPuzzle1Hider{"OpenPuzzle1Hider"},
+            GetKeyDoorBottom{"GetKeyDoorBottom"}, OpenSwapper1Door{"OpenSwapper1Door"},
+            SolveSwapper1AndGetKey2{"SolveSwapper1AndGetKey2"}, OpenSwapper2Hider{"OpenSwapper2Hider"},
+            SolveSwapper2AndGetPortalKey{"SolveSwapper2AndGetPortalKey"}, GetKey3{"GetKey3"},
+            UsePortalKey{"UsePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::GetKey1,
                                                   Quest::OpenPuzzle1Hider,
@@ -109,7 +108,10 @@ public:
     static inline bool solvedSwapper1Door = false;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// One board's share of an event: taps choose stones, frames glide them and exchange a chosen pair.
@@ -123,9 +125,6 @@ public:
 
 private:
     static void initSounds();
-    static void onTap();
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
     static void startFlight();
     static void rewardTheMaze();
     static void rewardTheBoards();

@@ -146,17 +146,11 @@ void Level55::initSounds() {
     setSlideSound({square, circle, pentagon, triangle}, AudioLib::rockSlide_07_T3);
 }
 
-void Level55::processEvent(InteractionEventType type) {
+void Level55::onEveryEvent(InteractionEventType type) {
     for (std::optional<MazePuzzle>* maze : {&mazePuzzle1, &mazePuzzle2, &mazePuzzle3, &mazePuzzle5})
         (*maze)->process(type);
     // The secret maze lies on the placed key, and its buttons do nothing before the key is in.
     if (portalKeyPlaced->visible) mazePuzzle6->process(type);
-    switch (type) {
-    case InteractionEventType::Up: onTap(); break;
-    case InteractionEventType::Update: onUpdate(); break;
-    case InteractionEventType::Drag:
-    case InteractionEventType::DragEnd: onDrag(type); break;
-    }
 }
 
 void Level55::onTap() {

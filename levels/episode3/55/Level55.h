@@ -24,11 +24,10 @@ public:
     enum class Items { Pick, Handle, Key1, Key2, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view SolvePuzzle1 = "SolvePuzzle1", GetHandle = "GetHandle",
-                                          SolvePuzzle2 = "SolvePuzzle2", GetKey1 = "GetKey1", GetKey2 = "GetKey2",
-                                          UseKey1AndKey2 = "UseKey1AndKey2", SolveRotationLeft = "SolveRotationLeft",
-                                          SolveRotationRight = "SolveRotationRight", GetPortalKey = "GetPortalKey",
-                                          UsePortalKey = "UsePortalKey";
+        static constexpr QuestName SolvePuzzle1{"SolvePuzzle1"}, GetHandle{"GetHandle"}, SolvePuzzle2{"SolvePuzzle2"},
+            GetKey1{"GetKey1"}, GetKey2{"GetKey2"}, UseKey1AndKey2{"UseKey1AndKey2"},
+            SolveRotationLeft{"SolveRotationLeft"}, SolveRotationRight{"SolveRotationRight"},
+            GetPortalKey{"GetPortalKey"}, UsePortalKey{"UsePortalKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::SolvePuzzle1, Quest::GetHandle,      Quest::SolvePuzzle2,      Quest::GetKey1,
@@ -131,16 +130,16 @@ public:
     static void init();
     /// What play changes, as the level starts: the mazes and discs, and what is locked or hidden.
     static void initState();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
 private:
     static void initMazes();
     static void initRotators();
     static void initSounds();
-    static void onTap();
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
     static void breakTheIce();
     static void breakTheColumn();
     static void placeTheKeys();

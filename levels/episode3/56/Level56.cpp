@@ -160,14 +160,8 @@ void Level56::initSounds() {
     wheel->soundSlide = once(AudioLib::steeringWheel);
 }
 
-void Level56::processEvent(InteractionEventType type) {
+void Level56::onEveryEvent(InteractionEventType type) {
     for (int number = 1; number <= 4; ++number) board(number).process(type);
-    switch (type) {
-    case InteractionEventType::Drag:
-    case InteractionEventType::DragEnd: onDrag(type); break;
-    case InteractionEventType::Up: onTap(); break;
-    case InteractionEventType::Update: onUpdate(); break;
-    }
 }
 
 void Level56::onDrag(InteractionEventType type) {

@@ -23,12 +23,9 @@ public:
     enum class Items { Key, PortalKey };
 
     struct Quest {
-        static constexpr std::string_view SolvePuzzle1 = "SolvePuzzle1",
-                                          SolvePuzzle2AndGetKey = "SolvePuzzle2AndGetKey",
-                                          SolveKormilo = "SolveKormilo",
-                                          SolvePuzzle3AndGetPortalKey = "SolvePuzzle3AndGetPortalKey",
-                                          UseKey = "UseKey", SolvePuzzle4 = "SolvePuzzle4",
-                                          UsePortalKey = "UsePortalKey";
+        static constexpr QuestName SolvePuzzle1{"SolvePuzzle1"}, SolvePuzzle2AndGetKey{"SolvePuzzle2AndGetKey"},
+            SolveKormilo{"SolveKormilo"}, SolvePuzzle3AndGetPortalKey{"SolvePuzzle3AndGetPortalKey"}, UseKey{"UseKey"},
+            SolvePuzzle4{"SolvePuzzle4"}, UsePortalKey{"UsePortalKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::SolvePuzzle1, Quest::SolvePuzzle2AndGetKey, Quest::SolveKormilo, Quest::SolvePuzzle3AndGetPortalKey,
@@ -115,7 +112,10 @@ public:
     static void init();
     /// What play changes, as the level starts.
     static void initState();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onTap();
+    static void onDrag(InteractionEventType type);
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     static AdjacentCubesPuzzle& board(int number);
@@ -123,9 +123,6 @@ public:
 private:
     static void initSounds();
     static void buildBoards();
-    static void onTap();
-    static void onDrag(InteractionEventType type);
-    static void onUpdate();
     static void row();
     static void pullTheLid(InteractionEventType type);
     static void turnTheHelm(InteractionEventType type);

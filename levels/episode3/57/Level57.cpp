@@ -207,14 +207,8 @@ void Level57::initSounds() {
     bridgeMid->soundSlide = once(AudioLib::rockSlide_05_T3, 500);
 }
 
-void Level57::processEvent(InteractionEventType type) {
+void Level57::onEveryEvent(InteractionEventType type) {
     for (int index = 0; index < int(boards.size()); ++index) board(index).process(type);
-    switch (type) {
-    case InteractionEventType::Drag:
-    case InteractionEventType::DragEnd: onDrag(type); break;
-    case InteractionEventType::Up: onTap(); break;
-    case InteractionEventType::Update: onUpdate(); break;
-    }
 }
 
 // Lens rings turn with an upward drag, the left telescope's one way and the right's the other; the sundial's rings
@@ -285,7 +279,7 @@ void Level57::followConditionalWays() {
 }
 
 void Level57::takeItems() {
-    const auto take = [](Element* target, Items item, std::string_view quest, bool ready = true) {
+    const auto take = [](Element* target, Items item, QuestName quest, bool ready = true) {
         if (!ready || !pickUp(target, item, quest)) return;
         target->visible = false;
     };

@@ -30,13 +30,11 @@ public:
     enum class Items { ItemKey, obsHandle, Key1, PortalKey, Rope };
 
     struct Quest {
-        static constexpr std::string_view SolvePuzzle1AndGetKey = "SolvePuzzle1AndGetKey", UseKey = "UseKey",
-                                          SolveRightLens = "SolveRightLens", SolveLeftLens = "SolveLeftLens",
-                                          SolveSundialAndGetHandle = "SolveSundialAndGetHandle",
-                                          UseHandle = "UseHandle", SolvePuzzleObs1 = "SolvePuzzleObs1",
-                                          SolvePuzzleObs2AndGetKey = "SolvePuzzleObs2AndGetKey",
-                                          SolvePuzzleObs3AndGetPortalKey = "SolvePuzzleObs3AndGetPortalKey",
-                                          UseKeyAndPortalKey = "UseKeyAndPortalKey";
+        static constexpr QuestName SolvePuzzle1AndGetKey{"SolvePuzzle1AndGetKey"}, UseKey{"UseKey"},
+            SolveRightLens{"SolveRightLens"}, SolveLeftLens{"SolveLeftLens"},
+            SolveSundialAndGetHandle{"SolveSundialAndGetHandle"}, UseHandle{"UseHandle"},
+            SolvePuzzleObs1{"SolvePuzzleObs1"}, SolvePuzzleObs2AndGetKey{"SolvePuzzleObs2AndGetKey"},
+            SolvePuzzleObs3AndGetPortalKey{"SolvePuzzleObs3AndGetPortalKey"}, UseKeyAndPortalKey{"UseKeyAndPortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::SolvePuzzle1AndGetKey,
                                                   Quest::UseKey,
@@ -133,7 +131,10 @@ public:
     static void init();
     /// What play changes, as the level starts; the scene's cameras and lenses are the rest of `init`.
     static void initState();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// The picture that each lens wears, as its index says.
@@ -144,13 +145,10 @@ public:
 
 private:
     static void initSounds();
-    static void onDrag(InteractionEventType type);
     static void countRopeSwitches(InteractionEventType type);
-    static void onTap();
     static void followConditionalWays();
     static void takeItems();
     static void useItems();
-    static void onUpdate();
     static void openBoards();
     static void openDoors();
     static void settleLensRings();

@@ -401,15 +401,9 @@ void Level58::initSounds() {
     portalGate1->soundSlide = once(AudioLib::rockSlide_04_T3);
 }
 
-void Level58::processEvent(InteractionEventType type) {
+void Level58::onEveryEvent(InteractionEventType type) {
     for (int board = 1; board <= 9; ++board) laser(board).process(type);
     for (int board = 1; board <= 3; ++board) drag(board).process(type);
-    switch (type) {
-    case InteractionEventType::Drag:
-    case InteractionEventType::DragEnd: onDrag(type); break;
-    case InteractionEventType::Up: onTap(); break;
-    case InteractionEventType::Update: onUpdate(); break;
-    }
 }
 
 // The temple door is pushed up by hand, and once past its catch it runs open by itself; the levers turn their lasers
@@ -638,7 +632,7 @@ void Level58::chargeTheBridge() {
 
 // The rotating column's four boards light one another in turn, and the last lowers the way to the portal.
 void Level58::runRotatingColumn() {
-    const std::tuple<int, bool*, std::string_view> boards[] = {
+    const std::tuple<int, bool*, QuestName> boards[] = {
         {6, &questSolvedLaser6, Quest::SolveLaser6},
         {7, &questSolvedLaser7, Quest::SolveLaser7},
         {8, &questSolvedLaser8, Quest::SolveLaser8},

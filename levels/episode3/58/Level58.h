@@ -27,16 +27,13 @@ public:
     enum class Items { Key1, Key };
 
     struct Quest {
-        static constexpr std::string_view SolveLaser1 = "SolveLaser1", SolveLaser2 = "SolveLaser2",
-                                          SolveLaser3AndGetKey = "SolveLaser3AndGetKey",
-                                          UseKeyAndMeltIce = "UseKeyAndMeltIce", OpenLaserDoor = "OpenLaserDoor",
-                                          SolveLaser3DLeft = "SolveLaser3DLeft",
-                                          SolveLaser3DRight = "SolveLaser3DRight", OpenLaserBridge = "OpenLaserBridge",
-                                          SolveMove1 = "SolveMove1", SolveMove2 = "SolveMove2",
-                                          SolveMove3AndGetPortalKey = "SolveMove3AndGetPortalKey",
-                                          SolveLaser6 = "SolveLaser6", SolveLaser7 = "SolveLaser7",
-                                          SolveLaser8 = "SolveLaser8", SolveLaser9 = "SolveLaser9",
-                                          UsePortalKey = "UsePortalKey";
+        static constexpr QuestName SolveLaser1{"SolveLaser1"}, SolveLaser2{"SolveLaser2"},
+            SolveLaser3AndGetKey{"SolveLaser3AndGetKey"}, UseKeyAndMeltIce{"UseKeyAndMeltIce"},
+            OpenLaserDoor{"OpenLaserDoor"}, SolveLaser3DLeft{"SolveLaser3DLeft"},
+            SolveLaser3DRight{"SolveLaser3DRight"}, OpenLaserBridge{"OpenLaserBridge"}, SolveMove1{"SolveMove1"},
+            SolveMove2{"SolveMove2"}, SolveMove3AndGetPortalKey{"SolveMove3AndGetPortalKey"},
+            SolveLaser6{"SolveLaser6"}, SolveLaser7{"SolveLaser7"}, SolveLaser8{"SolveLaser8"},
+            SolveLaser9{"SolveLaser9"}, UsePortalKey{"UsePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::SolveLaser1,
                                                   Quest::SolveLaser2,
@@ -173,7 +170,10 @@ public:
     static void initState();
     static void initLaserPuzzles();
     static void initDragPuzzles();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onDrag(InteractionEventType type);
+    static void onTap();
+    static void onUpdate();
     static void fields(SaveBlock& block);
 
     /// The secret has burst the tree far enough for the way to the page.
@@ -181,11 +181,8 @@ public:
 
 private:
     static void initSounds();
-    static void onDrag(InteractionEventType type);
-    static void onTap();
     static void followConditionalWays();
     static void useKeys();
-    static void onUpdate();
     static void burstTheTree();
     static void showFirstFrameBeams();
     static void dropPicksElsewhere();

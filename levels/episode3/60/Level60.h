@@ -26,13 +26,11 @@ public:
     enum class Route { Standard, A, B };
 
     struct Quest {
-        static constexpr std::string_view SolveSlide1 = "SolveSlide1", SolveSlide2 = "SolveSlide2",
-                                          OpenCartDoorAndSetCart = "OpenCartDoorAndSetCart",
-                                          SolveRotation1 = "SolveRotation1", SolveRotation2 = "SolveRotation2",
-                                          SolveRotation3AndGetPortalKey = "SolveRotation3AndGetPortalKey",
-                                          RiseTrack1 = "RiseTrack1", OpenTempleGate = "OpenTempleGate",
-                                          SolveSlide3 = "SolveSlide3", GetHandle = "GetHandle",
-                                          RiseTrack2 = "RiseTrack2", UsePortalKey = "UsePortalKey";
+        static constexpr QuestName SolveSlide1{"SolveSlide1"}, SolveSlide2{"SolveSlide2"},
+            OpenCartDoorAndSetCart{"OpenCartDoorAndSetCart"}, SolveRotation1{"SolveRotation1"},
+            SolveRotation2{"SolveRotation2"}, SolveRotation3AndGetPortalKey{"SolveRotation3AndGetPortalKey"},
+            RiseTrack1{"RiseTrack1"}, OpenTempleGate{"OpenTempleGate"}, SolveSlide3{"SolveSlide3"},
+            GetHandle{"GetHandle"}, RiseTrack2{"RiseTrack2"}, UsePortalKey{"UsePortalKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::SolveSlide1,    Quest::SolveSlide2,    Quest::OpenCartDoorAndSetCart,

@@ -23,10 +23,9 @@ public:
     enum class Items { KeyLeft, KeyRight, Triangle, Key };
 
     struct Quest {
-        static constexpr std::string_view GetKeyLeft = "GetKeyLeft", GetKeyRight = "GetKeyRight", OpenDoor = "OpenDoor",
-                                          GetTriangle = "GetTriangle", SetDominos = "SetDominos",
-                                          GetPortalKey = "GetPortalKey",
-                                          UseTriangleAndPortalKey = "UseTriangleAndPortalKey";
+        static constexpr QuestName GetKeyLeft{"GetKeyLeft"}, GetKeyRight{"GetKeyRight"}, OpenDoor{"OpenDoor"},
+            GetTriangle{"GetTriangle"}, SetDominos{"SetDominos"}, GetPortalKey{"GetPortalKey"},
+            UseTriangleAndPortalKey{"UseTriangleAndPortalKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::GetKeyLeft,

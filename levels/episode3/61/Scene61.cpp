@@ -3,6 +3,7 @@
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
+#include "scenery/Way.h"
 #include "scenery/episodes/Episode3.h"
 #include "scenery/world/Buildings.h"
 #include "scenery/world/Landforms.h"
@@ -37,13 +38,6 @@ constexpr float BoxX = 10, BeamX = 10;
 /// The portal's rock, out in the harbour beyond the bridge, and the vault across the channel on the left.
 constexpr float PortalX = 44, PortalZ = -72, VaultX = -58;
 
-Spot onWay(float x, float y, float z) {
-    return Spot(-x, y, z).facing(south);
-}
-Vec3 ahead(float x, float y, float z) {
-    return onWay(x, y, z).position;
-}
-
 /// Noon on a clear day: the sun high over the harbour and hard on the ice, each shadow short under what casts it.
 Theme clearNoon() {
     Theme colors = episode3::frost;
@@ -58,9 +52,7 @@ Theme clearNoon() {
     return colors;
 }
 
-Shape pips(int count, float scale, Paint paint = episode3::Brass) {
-    return clues::pattern(count, 1, std::vector<int>(std::size_t(count), 1), paint).scaled(scale);
-}
+using episode3::pips;
 
 void buildLand(Scene& scene) {
     Terrain land = episode3::ground({0, -10}, 260, 61);

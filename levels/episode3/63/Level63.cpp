@@ -114,15 +114,9 @@ void Level63::initSounds() {
     });
 }
 
-void Level63::processEvent(InteractionEventType type) {
+void Level63::onEveryEvent(InteractionEventType) {
     // The controller hides a page taken on an earlier visit; here every page lies where it lay.
     if (!std::exchange(postInit, true)) setVisible({note1, note2, note3, note4}, true);
-    switch (type) {
-    case InteractionEventType::Drag:
-    case InteractionEventType::DragEnd: onDrag(type); break;
-    case InteractionEventType::Up: onTap(); break;
-    case InteractionEventType::Update: onUpdate(); break;
-    }
 }
 
 void Level63::onDrag(InteractionEventType type) {

@@ -52,15 +52,16 @@ public:
     static inline bool startCamWasTriggered, boboCheck, woodCheck, finishCheck, fadeCheck, postInit;
 
     static void init();
-    static void processEvent(InteractionEventType type);
-
-private:
-    static void initSounds();
+    static void onEveryEvent(InteractionEventType);
     static void onTap();
     static void onDrag(InteractionEventType type);
     static void onUpdate();
 
     static void resumeTheCollapse();
+
+private:
+    static void initSounds();
+
     static void finishWhenTheFloeHasRisen();
     static void fireWhenTheScreenIsGone();
     static void parentsFollowTheirChildren();

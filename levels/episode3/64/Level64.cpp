@@ -23,20 +23,23 @@ void Level64::init() {
     CameraControls::pushCamera(camInElevator);
 }
 
-void Level64::processEvent(InteractionEventType type) {
+void Level64::onEveryEvent(InteractionEventType type) {
     multiMovePuzzle1->process(type);
-    if (type == InteractionEventType::Update) {
-        // Once both stones rest on the dots the door rises, and the snow on its lintel comes down.
-        if (multiMovePuzzle1->isSolved()) {
-            stampNow(doorEntrance, 1);
-            // The board takes no more presses, and its arrows ride up out of reach with the door.
-            setUsable(p2ButtonList, false);
-            if (pParticlesSnowDrop) pParticlesSnowDrop->play();
-        }
-        // At the top the lift's lever falls back.
-        if (wasStamped(holderElevator) && !isAnimating(holderElevator)) stampNow(leverElevator, LeverBack);
+}
+
+void Level64::onUpdate() {
+    // Once both stones rest on the dots the door rises, and the snow on its lintel comes down.
+    if (multiMovePuzzle1->isSolved()) {
+        stampNow(doorEntrance, 1);
+        // The board takes no more presses, and its arrows ride up out of reach with the door.
+        setUsable(p2ButtonList, false);
+        if (pParticlesSnowDrop) pParticlesSnowDrop->play();
     }
-    if (type != InteractionEventType::Up) return;
+    // At the top the lift's lever falls back.
+    if (wasStamped(holderElevator) && !isAnimating(holderElevator)) stampNow(leverElevator, LeverBack);
+}
+
+void Level64::onTap() {
     followZooms(zooms);
     if (startsZoom->focused) {
         stampNow(holderElevator, LiftSpeed);

@@ -32,7 +32,9 @@ public:
     static inline Ref<ParticleSystem> pParticlesSnowDrop;
 
     static void init();
-    static void processEvent(InteractionEventType type);
+    static void onEveryEvent(InteractionEventType type);
+    static void onUpdate();
+    static void onTap();
 };
 
 } // namespace tolvane

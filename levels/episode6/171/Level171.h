@@ -13,9 +13,8 @@ public:
     enum class Items { PortalKey };
 
     struct Quest {
-        static constexpr std::string_view OpenDoor = "OpenDoor", PullHandle = "PullHandle", RotateDisc = "RotateDisc",
-                                          SolveButtonsPuzzle = "SolveButtonsPuzzle",
-                                          GetPortalKey_PlacePortalKey = "GetPortalKey-PlacePortalKey";
+        static constexpr QuestName OpenDoor{"OpenDoor"}, PullHandle{"PullHandle"}, RotateDisc{"RotateDisc"},
+            SolveButtonsPuzzle{"SolveButtonsPuzzle"}, GetPortalKey_PlacePortalKey{"GetPortalKey-PlacePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::OpenDoor, Quest::PullHandle, Quest::RotateDisc,
                                                   Quest::SolveButtonsPuzzle, Quest::GetPortalKey_PlacePortalKey};

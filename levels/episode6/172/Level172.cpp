@@ -82,7 +82,7 @@ void Level172::onTap() {
     pickUp(CubeKeyPickup0, Items::Cube0);
     pickUp(CubeKeyPickup1, Items::Cube1, Quest::SolvePuzzleA2_GetCube1);
     pickUp(CubeKeyPickup2, Items::Cube2, Quest::SolvePortalPuzzle_GetCube2);
-    portal.placeKey();
+    portal.placeKey(Quest::PlacePortalKey);
     placeCube();
     swap.tap(A1Hex_List, A1PuzzleCurrent, PuzzleDoor);
     swap.tap(A2Hex_List, A2PuzzleCurrent, PuzzleSlab, A2PuzzleValues);

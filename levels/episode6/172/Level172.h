@@ -10,12 +10,9 @@ namespace tolvane {
 class Level172 : public LevelBase172 {
 public:
     struct Quest {
-        static constexpr std::string_view SolvePuzzleA1 = "SolvePuzzleA1",
-                                          SolvePuzzleA2_GetCube1 = "SolvePuzzleA2-GetCube1",
-                                          SolvePortalPuzzle_GetCube2 = "SolvePortalPuzzle-GetCube2",
-                                          GetCube0_PlaceCubes = "GetCube0-PlaceCubes",
-                                          SolvePillarPuzzle_GetPortalKey = "SolvePillarPuzzle-GetPortalKey",
-                                          PlacePortalKey = "PlacePortalKey";
+        static constexpr QuestName SolvePuzzleA1{"SolvePuzzleA1"}, SolvePuzzleA2_GetCube1{"SolvePuzzleA2-GetCube1"},
+            SolvePortalPuzzle_GetCube2{"SolvePortalPuzzle-GetCube2"}, GetCube0_PlaceCubes{"GetCube0-PlaceCubes"},
+            SolvePillarPuzzle_GetPortalKey{"SolvePillarPuzzle-GetPortalKey"}, PlacePortalKey{"PlacePortalKey"};
     };
     static constexpr std::string_view quests[] = {
         Quest::SolvePuzzleA1,       Quest::SolvePuzzleA2_GetCube1,         Quest::SolvePortalPuzzle_GetCube2,

@@ -84,7 +84,7 @@ void Level173::onTap() {
     portal.enterIfTapped();
     pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleI3_GetPortalKey);
     pickUp(key0Pickup, Items::key0, Quest::SolvePuzzleI2_GetKey);
-    portal.placeKey();
+    portal.placeKey(Quest::PlacePortalKey);
     powerMonorail();
     toggleButtons(I2ButtonList);
     toggleButtons(I2RButtonList);

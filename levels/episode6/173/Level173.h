@@ -14,10 +14,9 @@ public:
     enum class Items { PortalKey, key0 };
 
     struct Quest {
-        static constexpr std::string_view SolvePuzzleI1 = "SolvePuzzleI1",
-                                          SolvePuzzleI2_GetKey = "SolvePuzzleI2-GetKey", PlaceKey = "PlaceKey",
-                                          SolvePuzzleI3_GetPortalKey = "SolvePuzzleI3-GetPortalKey",
-                                          PlacePortalKey = "PlacePortalKey";
+        static constexpr QuestName SolvePuzzleI1{"SolvePuzzleI1"}, SolvePuzzleI2_GetKey{"SolvePuzzleI2-GetKey"},
+            PlaceKey{"PlaceKey"}, SolvePuzzleI3_GetPortalKey{"SolvePuzzleI3-GetPortalKey"},
+            PlacePortalKey{"PlacePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::SolvePuzzleI1, Quest::SolvePuzzleI2_GetKey, Quest::PlaceKey,
                                                   Quest::SolvePuzzleI3_GetPortalKey, Quest::PlacePortalKey};

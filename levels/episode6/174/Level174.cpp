@@ -107,7 +107,7 @@ void Level174::onTap() {
     pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleB2_GetPortalKey);
     pickUp(key0Pickup, Items::Key0, Quest::SolvePuzzleI1_GetKey0);
     pickUp(I2RotatorPickup, Items::I2Rotator, Quest::SolvePuzzleA2_GetI2Rotator);
-    portal.placeKey();
+    portal.placeKey(Quest::PlacePortalKey);
     unlockTempleDoor();
     placeItem(Items::I2Rotator, I2RotatorTarget, I2RotatorPlaced);
     swap.tap(A1TileList, A1PuzzleCurrent, PuzzleDoorA2, A1PuzzleValues);

@@ -13,13 +13,12 @@ public:
     enum class Items { PortalKey, Key0, I2Rotator };
 
     struct Quest {
-        static constexpr std::string_view SolvePuzzleI1_GetKey0 = "SolvePuzzleI1-GetKey0",
-                                          PlaceKey0_SolvePuzzleA1 = "PlaceKey0-SolvePuzzleA1",
-                                          SolvePuzzleA2_GetI2Rotator = "SolvePuzzleA2-GetI2Rotator",
-                                          PlaceI2Rotator_SolvePuzzleI2 = "PlaceI2Rotator-SolvePuzzleI2",
-                                          SolvePuzzleB1 = "SolvePuzzleB1",
-                                          SolvePuzzleB2_GetPortalKey = "SolvePuzzleB2-GetPortalKey",
-                                          SolvePuzzleI3 = "SolvePuzzleI3", PlacePortalKey = "PlacePortalKey";
+        static constexpr QuestName SolvePuzzleI1_GetKey0{"SolvePuzzleI1-GetKey0"},
+            PlaceKey0_SolvePuzzleA1{"PlaceKey0-SolvePuzzleA1"},
+            SolvePuzzleA2_GetI2Rotator{"SolvePuzzleA2-GetI2Rotator"},
+            PlaceI2Rotator_SolvePuzzleI2{"PlaceI2Rotator-SolvePuzzleI2"}, SolvePuzzleB1{"SolvePuzzleB1"},
+            SolvePuzzleB2_GetPortalKey{"SolvePuzzleB2-GetPortalKey"}, SolvePuzzleI3{"SolvePuzzleI3"},
+            PlacePortalKey{"PlacePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::SolvePuzzleI1_GetKey0,
                                                   Quest::PlaceKey0_SolvePuzzleA1,

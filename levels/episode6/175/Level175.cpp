@@ -76,7 +76,7 @@ void Level175::onTap() {
     pickUp(DiskPickup, Items::Disc, Quest::SolvePuzzleI2_GetDisc);
     pickUp(BatteryPickup0, Items::Battery0, Quest::GetBattery0);
     pickUp(BatteryPickup1, Items::Battery1, Quest::PlaceDisc_GetBattery1);
-    portal.placeKey();
+    portal.placeKey(Quest::PlacePortalKey);
     placeItem(Items::Disc, DiskPanel, DiskPlaced);
     placeBattery(Battery0Target, BatteryPlaced_0);
     placeBattery(Battery1Target, BatteryPlaced_1);

@@ -18,13 +18,11 @@ public:
     /// The door's value for each pointer unit of a drag on its handle.
     static constexpr float DoorDrag = 0.4f;
     struct Quest {
-        static constexpr std::string_view GetBattery0 = "GetBattery0", SolvePuzzleI1 = "SolvePuzzleI1",
-                                          SolvePuzzleI2_GetDisc = "SolvePuzzleI2-GetDisc",
-                                          PlaceDisc_GetBattery1 = "PlaceDisc-GetBattery1",
-                                          TurnDisc_SolvePuzzleA1 = "TurnDisc-SolvePuzzleA1",
-                                          SolvePuzzleA2 = "SolvePuzzleA2", SolvePuzzleA3 = "SolvePuzzleA3",
-                                          PlaceBatteries_PullLevers = "PlaceBatteries-PullLevers",
-                                          GetPortalKey = "GetPortalKey", PlacePortalKey = "PlacePortalKey";
+        static constexpr QuestName GetBattery0{"GetBattery0"}, SolvePuzzleI1{"SolvePuzzleI1"},
+            SolvePuzzleI2_GetDisc{"SolvePuzzleI2-GetDisc"}, PlaceDisc_GetBattery1{"PlaceDisc-GetBattery1"},
+            TurnDisc_SolvePuzzleA1{"TurnDisc-SolvePuzzleA1"}, SolvePuzzleA2{"SolvePuzzleA2"},
+            SolvePuzzleA3{"SolvePuzzleA3"}, PlaceBatteries_PullLevers{"PlaceBatteries-PullLevers"},
+            GetPortalKey{"GetPortalKey"}, PlacePortalKey{"PlacePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::GetBattery0,
                                                   Quest::SolvePuzzleI1,
@@ -104,7 +102,7 @@ private:
         std::vector<Marker> markers;
         int& selected;
         Element *door, *cinema, *zoomBeyond;
-        std::string_view quest;
+        QuestName quest;
     };
 
     static void initSounds();

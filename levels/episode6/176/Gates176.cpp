@@ -39,7 +39,7 @@ constexpr std::array<int, 9> marked(Tiles... tiles) {
     return leads;
 }
 
-void openGate(Element* gate, std::string_view quest, float pause = 1) {
+void openGate(Element* gate, QuestName quest, float pause = 1) {
     if (!stampOnce(gate, 1, 0.5f)) return;
     solveAndShow(quest, CameraControls::getCurrentCamera(), pause);
 }

@@ -120,7 +120,7 @@ void Level176::onTap() {
     pickUp(PortalKeyPickup, Items::PortalKey, Quest::GetPortalKey);
     pickUp(BigDisc0Pickup, Items::BigDisc0, Quest::SolvePuzzleI1_GetDisc0);
     pickUp(BigDisc1Pickup, Items::BigDisc1, Quest::SolvePuzzleI2_GetDisc1);
-    portal.placeKey();
+    portal.placeKey(Quest::PlacePortalKey);
     placeDisc(BigDisc0Target, BigDisc0Placed);
     placeDisc(BigDisc1Target, BigDisc1Placed);
     tapFirstGate();

@@ -12,13 +12,10 @@ public:
     enum class Items { PortalKey, BigDisc0, BigDisc1 };
 
     struct Quest {
-        static constexpr std::string_view SolvePuzzleI1_GetDisc0 = "SolvePuzzleI1-GetDisc0",
-                                          SolvePuzzleA1 = "SolvePuzzleA1",
-                                          SolvePuzzleI2_GetDisc1 = "SolvePuzzleI2-GetDisc1",
-                                          PlaceDiscs_SolveBigPuzzle = "PlaceDiscs-SolveBigPuzzle",
-                                          SolvePuzzleWI1 = "SolvePuzzleWI1", SolvePuzzleA2 = "SolvePuzzleA2",
-                                          GetPortalKey = "GetPortalKey", SolvePuzzleWI2 = "SolvePuzzleWI2",
-                                          SolvePuzzleA3 = "SolvePuzzleA3", PlacePortalKey = "PlacePortalKey";
+        static constexpr QuestName SolvePuzzleI1_GetDisc0{"SolvePuzzleI1-GetDisc0"}, SolvePuzzleA1{"SolvePuzzleA1"},
+            SolvePuzzleI2_GetDisc1{"SolvePuzzleI2-GetDisc1"}, PlaceDiscs_SolveBigPuzzle{"PlaceDiscs-SolveBigPuzzle"},
+            SolvePuzzleWI1{"SolvePuzzleWI1"}, SolvePuzzleA2{"SolvePuzzleA2"}, GetPortalKey{"GetPortalKey"},
+            SolvePuzzleWI2{"SolvePuzzleWI2"}, SolvePuzzleA3{"SolvePuzzleA3"}, PlacePortalKey{"PlacePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::SolvePuzzleI1_GetDisc0, Quest::SolvePuzzleA1,
                                                   Quest::SolvePuzzleI2_GetDisc1, Quest::PlaceDiscs_SolveBigPuzzle,

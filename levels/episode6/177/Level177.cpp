@@ -128,7 +128,7 @@ void Level177::onTap() {
     followZooms(zooms);
     portal.enterIfTapped();
     takePickups();
-    portal.placeKey();
+    portal.placeKey(Quest::PlacePortalKey);
     // What this tap has put down, it must not take back.
     if (!placeLiftKey() && !placeSecretBattery()) {
         takeLiftKeyBack();

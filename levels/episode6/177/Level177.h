@@ -14,17 +14,13 @@ public:
     enum class Items { PortalKey, Key0, Key1, Crystal0, Crystal1, Crystal2, Battery };
 
     struct Quest {
-        static constexpr std::string_view SolvePuzzleI0_GetPortalKey = "SolvePuzzleI0-GetPortalKey",
-                                          SolvePuzzleI1 = "SolvePuzzleI1",
-                                          SolvePuzzleA1_GetKey0 = "SolvePuzzleA1-GetKey0",
-                                          PlaceKey0_GoToMiddleFloor = "PlaceKey0-GoToMiddleFloor",
-                                          SolvePuzzleA2_GetKey1 = "SolvePuzzleA2-GetKey1",
-                                          SolveLaserCutterPuzzle_GetCrystals = "SolveLaserCutterPuzzle-GetCrystals",
-                                          SolveBigPuzzle_GetBatteries = "SolveBigPuzzle-GetBatteries",
-                                          PlaceKey1_GoToBottomFloor = "PlaceKey1-GoToBottomFloor",
-                                          SolvePuzzleA3 = "SolvePuzzleA3",
-                                          PlaceBatteries_StartDrilling = "PlaceBatteries-StartDrilling",
-                                          PlacePortalKey = "PlacePortalKey";
+        static constexpr QuestName SolvePuzzleI0_GetPortalKey{"SolvePuzzleI0-GetPortalKey"},
+            SolvePuzzleI1{"SolvePuzzleI1"}, SolvePuzzleA1_GetKey0{"SolvePuzzleA1-GetKey0"},
+            PlaceKey0_GoToMiddleFloor{"PlaceKey0-GoToMiddleFloor"}, SolvePuzzleA2_GetKey1{"SolvePuzzleA2-GetKey1"},
+            SolveLaserCutterPuzzle_GetCrystals{"SolveLaserCutterPuzzle-GetCrystals"},
+            SolveBigPuzzle_GetBatteries{"SolveBigPuzzle-GetBatteries"},
+            PlaceKey1_GoToBottomFloor{"PlaceKey1-GoToBottomFloor"}, SolvePuzzleA3{"SolvePuzzleA3"},
+            PlaceBatteries_StartDrilling{"PlaceBatteries-StartDrilling"}, PlacePortalKey{"PlacePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::SolvePuzzleI0_GetPortalKey,
                                                   Quest::SolvePuzzleI1,

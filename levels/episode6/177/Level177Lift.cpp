@@ -11,7 +11,7 @@ constexpr float LiftSpeed = 0.5f;
 
 struct Floor {
     float height;
-    std::string_view quest;
+    QuestName quest;
 };
 /// By button.
 constexpr Floor Floors[] = {{TopFloor, {}},

@@ -116,7 +116,7 @@ void Level178::updateHandles() {
 }
 
 void Level178::placeItems() {
-    portal.placeKey();
+    portal.placeKey(Quest::PlacePortalKey);
     placeItem(Items::I1Rotator, I1RotatorTarget, I1RotatorPlaced);
     if (placeItem(Items::Key0, keyBase0, key0Placed)) stampNow(Door1, 1, 0.5f);
     placeItem(Items::HandleR, handleRTarget, handleRPlaced);

@@ -12,14 +12,12 @@ public:
     enum class Items { PortalKey, Key0, I1Rotator, HandleR };
 
     struct Quest {
-        static constexpr std::string_view GetI1Rotator = "GetI1Rotator",
-                                          PlaceI1Rotator_SolvePuzzleI1 = "PlaceI1Rotator-SolvePuzzleI1",
-                                          SolvePuzzleI2_GetPortalKey = "SolvePuzzleI2-GetPortalKey",
-                                          SolvePuzzleA1_GetKey = "SolvePuzzleA1-GetKey",
-                                          PlaceKey_PullLeftHandle = "PlaceKey-PullLeftHandle",
-                                          SolvePuzzleA2_GetHandle = "SolvePuzzleA2-GetHandle",
-                                          PlaceHandle_PullRightHandle = "PlaceHandle-PullRightHandle",
-                                          SolvePuzzleA3 = "SolvePuzzleA3", PlacePortalKey = "PlacePortalKey";
+        static constexpr QuestName GetI1Rotator{"GetI1Rotator"},
+            PlaceI1Rotator_SolvePuzzleI1{"PlaceI1Rotator-SolvePuzzleI1"},
+            SolvePuzzleI2_GetPortalKey{"SolvePuzzleI2-GetPortalKey"}, SolvePuzzleA1_GetKey{"SolvePuzzleA1-GetKey"},
+            PlaceKey_PullLeftHandle{"PlaceKey-PullLeftHandle"}, SolvePuzzleA2_GetHandle{"SolvePuzzleA2-GetHandle"},
+            PlaceHandle_PullRightHandle{"PlaceHandle-PullRightHandle"}, SolvePuzzleA3{"SolvePuzzleA3"},
+            PlacePortalKey{"PlacePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::GetI1Rotator,
                                                   Quest::PlaceI1Rotator_SolvePuzzleI1,

@@ -91,7 +91,7 @@ void Level179::onTap() {
     followZooms(zooms);
     portal.enterIfTapped();
     takePickups();
-    portal.placeKey();
+    portal.placeKey(Quest::PlacePortalKey);
     unlockDoors();
     placeBattery();
     placeHandle();

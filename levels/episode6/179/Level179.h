@@ -14,22 +14,16 @@ public:
     enum class Items { PortalKey, Battery0, Battery1, Battery2, AUnlock, BUnlock, Handle0, Handle1 };
 
     struct Quest {
-        static constexpr std::string_view GetBattery0 = "GetBattery0", RotateSphereToA1 = "RotateSphereToA1",
-                                          SolvePuzzleA1_GetSquare = "SolvePuzzleA1-GetSquare",
-                                          RotateSphereToA2 = "RotateSphereToA2",
-                                          PlaceSquare_SolvePuzzleA2 = "PlaceSquare-SolvePuzzleA2",
-                                          SolvePuzzleA3_GetBattery1 = "SolvePuzzleA3-GetBattery1",
-                                          RotateSphere_GetHandle1 = "RotateSphere-GetHandle1",
-                                          RotateSphereToB1 = "RotateSphereToB1",
-                                          SolvePuzzleB1_GetCircle = "SolvePuzzleB1-GetCircle",
-                                          RotateSphereToB2 = "RotateSphereToB2",
-                                          PlaceCircle_SolvePuzzleB2 = "PlaceCircle-SolvePuzzleB2",
-                                          SolvePuzzleB3_GetBattery2 = "SolvePuzzleB3-GetBattery2",
-                                          RotateSphere_GetHandle0 = "RotateSphere-GetHandle0",
-                                          RotateSphere_PlaceBatteries = "RotateSphere-PlaceBatteries",
-                                          RotateSphere_PlaceHandles = "RotateSphere-PlaceHandles",
-                                          SolvePuzzleI1_GetPortalKey = "SolvePuzzleI1-GetPortalKey",
-                                          PlacePortalKey = "PlacePortalKey";
+        static constexpr QuestName GetBattery0{"GetBattery0"}, RotateSphereToA1{"RotateSphereToA1"},
+            SolvePuzzleA1_GetSquare{"SolvePuzzleA1-GetSquare"}, RotateSphereToA2{"RotateSphereToA2"},
+            PlaceSquare_SolvePuzzleA2{"PlaceSquare-SolvePuzzleA2"},
+            SolvePuzzleA3_GetBattery1{"SolvePuzzleA3-GetBattery1"}, RotateSphere_GetHandle1{"RotateSphere-GetHandle1"},
+            RotateSphereToB1{"RotateSphereToB1"}, SolvePuzzleB1_GetCircle{"SolvePuzzleB1-GetCircle"},
+            RotateSphereToB2{"RotateSphereToB2"}, PlaceCircle_SolvePuzzleB2{"PlaceCircle-SolvePuzzleB2"},
+            SolvePuzzleB3_GetBattery2{"SolvePuzzleB3-GetBattery2"}, RotateSphere_GetHandle0{"RotateSphere-GetHandle0"},
+            RotateSphere_PlaceBatteries{"RotateSphere-PlaceBatteries"},
+            RotateSphere_PlaceHandles{"RotateSphere-PlaceHandles"},
+            SolvePuzzleI1_GetPortalKey{"SolvePuzzleI1-GetPortalKey"}, PlacePortalKey{"PlacePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::GetBattery0,
                                                   Quest::RotateSphereToA1,

@@ -93,7 +93,7 @@ void Level179::offerPlaces() {
 
 // Finding a door counts only once its key has been won.
 void Level179::closeArrivalQuests() {
-    const auto arrive = [](const Element* camera, std::string_view quest, std::string_view after = {}) {
+    const auto arrive = [](const Element* camera, QuestName quest, QuestName after = {}) {
         if (CameraControls::getCurrentCamera() == camera && isQuestOpen(quest) && !isQuestOpen(after))
             solveQuest(quest);
     };

@@ -98,7 +98,7 @@ void Level180::onTap() {
     if (zoomElevator1->focused) stampNow(DoorRoom1, 3);
     portal.enterIfTapped();
     pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleI3_GetPortalKey);
-    portal.placeKey();
+    portal.placeKey(Quest::PlacePortalKey);
     callFirstLift();
     for (const SlidingStand& stand : slidingStands()) {
         selectTile(stand);

@@ -12,13 +12,11 @@ public:
     enum class Items { PortalKey };
 
     struct Quest {
-        static constexpr std::string_view RideTheElevator = "RideTheElevator", SolvePuzzleA1 = "SolvePuzzleA1",
-                                          SolvePuzzleA2 = "SolvePuzzleA2", SolvePuzzleA3 = "SolvePuzzleA3",
-                                          SolvePuzzleI1 = "SolvePuzzleI1", SolvePuzzleI2 = "SolvePuzzleI2",
-                                          SolvePuzzleB1 = "SolvePuzzleB1", SolvePuzzleB2 = "SolvePuzzleB2",
-                                          SolvePuzzleB3 = "SolvePuzzleB3", SolveLaser = "SolveLaser",
-                                          SolvePuzzleI3_GetPortalKey = "SolvePuzzleI3-GetPortalKey",
-                                          PlacePortalKey = "PlacePortalKey";
+        static constexpr QuestName RideTheElevator{"RideTheElevator"}, SolvePuzzleA1{"SolvePuzzleA1"},
+            SolvePuzzleA2{"SolvePuzzleA2"}, SolvePuzzleA3{"SolvePuzzleA3"}, SolvePuzzleI1{"SolvePuzzleI1"},
+            SolvePuzzleI2{"SolvePuzzleI2"}, SolvePuzzleB1{"SolvePuzzleB1"}, SolvePuzzleB2{"SolvePuzzleB2"},
+            SolvePuzzleB3{"SolvePuzzleB3"}, SolveLaser{"SolveLaser"},
+            SolvePuzzleI3_GetPortalKey{"SolvePuzzleI3-GetPortalKey"}, PlacePortalKey{"PlacePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::RideTheElevator,
                                                   Quest::SolvePuzzleA1,
@@ -83,7 +81,7 @@ public:
     struct Reward {
         Element* guard;
         float delay;
-        std::string_view quest;
+        QuestName quest;
         Element* closeUp;
         Element* zoom; ///< Usable once the guard is out of the way.
     };
@@ -159,7 +157,7 @@ private:
     static void updateFirstLift();
     static void updateSecondLift();
     static void updatePillars();
-    static void raiseCrystal(Elements handles, std::span<const int> stops, Element* crystal, std::string_view quest,
+    static void raiseCrystal(Elements handles, std::span<const int> stops, Element* crystal, QuestName quest,
                              Element* closeUp);
     static void turnHintDrum();
     static void pressKeyButton(int button);

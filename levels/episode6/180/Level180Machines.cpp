@@ -76,7 +76,7 @@ void Level180::updatePillars() {
     raiseCrystal(I2handle_List, I2Correct, PillarCrys2, Quest::SolvePuzzleI2, camI2Cinema);
 }
 
-void Level180::raiseCrystal(Elements handles, std::span<const int> stops, Element* crystal, std::string_view quest,
+void Level180::raiseCrystal(Elements handles, std::span<const int> stops, Element* crystal, QuestName quest,
                             Element* closeUp) {
     const auto standsAt = [](const Element* handle, int stop) { return pickHotspotIndex(handle, hotspots4) == stop; };
     if (std::ranges::equal(handles, stops, standsAt)) openAndShow(crystal, quest, closeUp);
@@ -103,7 +103,7 @@ void Level180::pressKeyButton(int button) {
     if (hintIsOut) {
         stampNow(I3Slab, 1, 0.5f);
         // Progress for the hint timer alone: the listed quest closes when the key is taken.
-        solveQuest("SolvePuzzleI3");
+        CameraControls::hintHintTimestamp = LevelTime::time;
     } else {
         I3Current = 0;
         stampNow(I3Hint);

@@ -80,7 +80,7 @@ void Level181::onTap() {
     pickUpTile(BigTile1Pickup, Items::BigTile1, BigTile2Pickup, Quest::SolvePuzzleA3_GetTilesA);
     pickUpTile(BigTile2Pickup, Items::BigTile2, BigTile1Pickup, Quest::SolvePuzzleA3_GetTilesA);
     pickUpTile(BigTile3Pickup, Items::BigTile3, BigTile0Pickup, Quest::SolvePuzzleB3_GetTilesB);
-    portal.placeKey();
+    portal.placeKey(Quest::PlacePortalKey);
     if (!placeTile()) liftTile();
     pressElevatorButton();
     toggleButtons(I1ButtonList);
@@ -89,7 +89,7 @@ void Level181::onTap() {
 }
 
 // Tiles are won in pairs, and the second to be taken closes the quest.
-void Level181::pickUpTile(const Element* pickup, Items tile, const Element* twin, std::string_view quest) {
+void Level181::pickUpTile(const Element* pickup, Items tile, const Element* twin, QuestName quest) {
     if (pickUp(pickup, tile) && !twin->visible) solveQuest(quest);
 }
 

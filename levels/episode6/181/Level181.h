@@ -15,16 +15,13 @@ public:
     enum class Items { PortalKey, BigTile0, BigTile1, BigTile2, BigTile3 };
 
     struct Quest {
-        static constexpr std::string_view GoToFloor2 = "GoToFloor2", SolvePuzzleA1 = "SolvePuzzleA1",
-                                          SolvePuzzleA2 = "SolvePuzzleA2",
-                                          SolvePuzzleA3_GetTilesA = "SolvePuzzleA3-GetTilesA",
-                                          GoToFloor3 = "GoToFloor3", SelectPuzzleB1 = "SelectPuzzleB1",
-                                          SolvePuzzleB1 = "SolvePuzzleB1", SelectPuzzleB2 = "SelectPuzzleB2",
-                                          SolvePuzzleB2 = "SolvePuzzleB2", SelectPuzzleB3 = "SelectPuzzleB3",
-                                          SolvePuzzleB3_GetTilesB = "SolvePuzzleB3-GetTilesB",
-                                          GoToFloor1 = "GoToFloor1",
-                                          SolvePuzzleBig_GetPortalKey = "SolvePuzzleBig-GetPortalKey",
-                                          GoToFloor4 = "GoToFloor4", PlacePortalKey = "PlacePortalKey";
+        static constexpr QuestName GoToFloor2{"GoToFloor2"}, SolvePuzzleA1{"SolvePuzzleA1"},
+            SolvePuzzleA2{"SolvePuzzleA2"}, SolvePuzzleA3_GetTilesA{"SolvePuzzleA3-GetTilesA"},
+            GoToFloor3{"GoToFloor3"}, SelectPuzzleB1{"SelectPuzzleB1"}, SolvePuzzleB1{"SolvePuzzleB1"},
+            SelectPuzzleB2{"SelectPuzzleB2"}, SolvePuzzleB2{"SolvePuzzleB2"}, SelectPuzzleB3{"SelectPuzzleB3"},
+            SolvePuzzleB3_GetTilesB{"SolvePuzzleB3-GetTilesB"}, GoToFloor1{"GoToFloor1"},
+            SolvePuzzleBig_GetPortalKey{"SolvePuzzleBig-GetPortalKey"}, GoToFloor4{"GoToFloor4"},
+            PlacePortalKey{"PlacePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::GoToFloor2,
                                                   Quest::SolvePuzzleA1,
@@ -44,7 +41,7 @@ public:
 
     struct Floor {
         float elevatorValue;
-        std::string_view quest;
+        QuestName quest;
         std::array<int, 6> code;
         Element*& exit;
     };
@@ -73,7 +70,7 @@ public:
         std::array<int, 4> pattern;
         int turns; ///< To be exceeded in one drag; clockwise above zero.
         float hintValue;
-        std::string_view quest;
+        QuestName quest;
         float panelValue, speed; ///< Of `BRotator`.
     };
     static constexpr CrankPhase crankPhases[] = {
@@ -142,7 +139,7 @@ public:
 
 private:
     static void initSounds();
-    static void pickUpTile(const Element* pickup, Items tile, const Element* twin, std::string_view quest);
+    static void pickUpTile(const Element* pickup, Items tile, const Element* twin, QuestName quest);
 
     static void initElevator();
     static void updateElevator();

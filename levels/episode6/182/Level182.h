@@ -32,12 +32,10 @@ public:
     static constexpr int Empty = -1;
 
     struct Quest {
-        static constexpr std::string_view Jump1 = "Jump1", SolvePuzzleA1_Jump2 = "SolvePuzzleA1-Jump2",
-                                          SolvePuzzleA2 = "SolvePuzzleA2", SolvePuzzleA3 = "SolvePuzzleA3",
-                                          SolveLaserPuzzle = "SolveLaserPuzzle", Jump3 = "Jump3",
-                                          SolvePuzzleB1 = "SolvePuzzleB1", SolvePuzzleB2 = "SolvePuzzleB2",
-                                          SolvePuzzleB3_GetPortalKey = "SolvePuzzleB3-GetPortalKey",
-                                          Jump4_PlacePortalKey = "Jump4-PlacePortalKey";
+        static constexpr QuestName Jump1{"Jump1"}, SolvePuzzleA1_Jump2{"SolvePuzzleA1-Jump2"},
+            SolvePuzzleA2{"SolvePuzzleA2"}, SolvePuzzleA3{"SolvePuzzleA3"}, SolveLaserPuzzle{"SolveLaserPuzzle"},
+            Jump3{"Jump3"}, SolvePuzzleB1{"SolvePuzzleB1"}, SolvePuzzleB2{"SolvePuzzleB2"},
+            SolvePuzzleB3_GetPortalKey{"SolvePuzzleB3-GetPortalKey"}, Jump4_PlacePortalKey{"Jump4-PlacePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::Jump1,
                                                   Quest::SolvePuzzleA1_Jump2,

@@ -147,7 +147,7 @@ void Level182::updateShells() {
         shell.show();
     }
 
-    const auto openShip = [](const Shell& key, Element* door, Element* zoom, std::string_view quest, Element* cinema) {
+    const auto openShip = [](const Shell& key, Element* door, Element* zoom, QuestName quest, Element* cinema) {
         if (key.isSolved()) openAndShow(door, quest, cinema);
         zoom->usable = isAtEnd(door);
     };

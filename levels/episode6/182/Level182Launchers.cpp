@@ -15,7 +15,7 @@ constexpr float AtOnce = 100;
 struct Level182::Launcher {
     Element *handle, *bar, *safety, *button;
     const ElementList& flight;
-    std::string_view quest;
+    QuestName quest;
 };
 
 Level182::Launcher Level182::launcher(int index) {

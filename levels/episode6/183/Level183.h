@@ -14,20 +14,15 @@ public:
     enum class Items { PortalKey, LeverL, LeverR };
 
     struct Quest {
-        static constexpr std::string_view TravelToI1 = "TravelToI1",
-                                          SolvePuzzleI1_GetPortalKey = "SolvePuzzleI1-GetPortalKey",
-                                          TravelToI2 = "TravelToI2",
-                                          SolvePuzzleI2_GetLevers = "SolvePuzzleI2-GetLevers",
-                                          TravelToI3Left = "TravelToI3Left",
-                                          PlaceLeverLeft_SolvePuzzleI3Left = "PlaceLeverLeft-SolvePuzzleI3Left",
-                                          TravelToI3Right = "TravelToI3Right",
-                                          PlaceLeverRight_SolvePuzzleI3Right = "PlaceLeverRight-SolvePuzzleI3Right",
-                                          TravelToA1 = "TravelToA1", SolvePuzzleA1 = "SolvePuzzleA1",
-                                          SolvePuzzleA2 = "SolvePuzzleA2", SolvePuzzleA3 = "SolvePuzzleA3",
-                                          SolvePuzzleI4Right = "SolvePuzzleI4Right", TravelToB1 = "TravelToB1",
-                                          SolvePuzzleB1 = "SolvePuzzleB1", SolvePuzzleB2 = "SolvePuzzleB2",
-                                          SolvePuzzleB3 = "SolvePuzzleB3", SolvePuzzleI4Left = "SolvePuzzleI4Left",
-                                          TravelToPortal_PlacePortalKey = "TravelToPortal-PlacePortalKey";
+        static constexpr QuestName TravelToI1{"TravelToI1"}, SolvePuzzleI1_GetPortalKey{"SolvePuzzleI1-GetPortalKey"},
+            TravelToI2{"TravelToI2"}, SolvePuzzleI2_GetLevers{"SolvePuzzleI2-GetLevers"},
+            TravelToI3Left{"TravelToI3Left"}, PlaceLeverLeft_SolvePuzzleI3Left{"PlaceLeverLeft-SolvePuzzleI3Left"},
+            TravelToI3Right{"TravelToI3Right"},
+            PlaceLeverRight_SolvePuzzleI3Right{"PlaceLeverRight-SolvePuzzleI3Right"}, TravelToA1{"TravelToA1"},
+            SolvePuzzleA1{"SolvePuzzleA1"}, SolvePuzzleA2{"SolvePuzzleA2"}, SolvePuzzleA3{"SolvePuzzleA3"},
+            SolvePuzzleI4Right{"SolvePuzzleI4Right"}, TravelToB1{"TravelToB1"}, SolvePuzzleB1{"SolvePuzzleB1"},
+            SolvePuzzleB2{"SolvePuzzleB2"}, SolvePuzzleB3{"SolvePuzzleB3"}, SolvePuzzleI4Left{"SolvePuzzleI4Left"},
+            TravelToPortal_PlacePortalKey{"TravelToPortal-PlacePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::TravelToI1,
                                                   Quest::SolvePuzzleI1_GetPortalKey,
@@ -57,20 +52,20 @@ public:
     struct BoatStop {
         float C, C0, C1, C2;
         int routes[4];          ///< Where each button leads.
-        std::string_view quest; ///< Closed by setting out for it.
+        QuestName quest;        ///< Closed by setting out for it.
     };
     static constexpr BoatStop boatStops[] = {
-        {0, 0.5f, 0.5f, 0.5f, {1, 0, 0, 0}, ""},
-        {0.25f, 0.5f, 0.5f, 0.5f, {4, 2, 3, 0}, ""},
+        {0, 0.5f, 0.5f, 0.5f, {1, 0, 0, 0}, {}},
+        {0.25f, 0.5f, 0.5f, 0.5f, {4, 2, 3, 0}, {}},
         {0.25f, 0, 0.5f, 0.5f, {2, 2, 1, 2}, Quest::TravelToI2},
         {0.25f, 1, 0.5f, 0.5f, {3, 1, 3, 3}, Quest::TravelToI1},
-        {0.5f, 0.5f, 0.5f, 0.5f, {7, 5, 6, 1}, ""},
+        {0.5f, 0.5f, 0.5f, 0.5f, {7, 5, 6, 1}, {}},
         {0.5f, 0.5f, 0, 0.5f, {5, 5, 4, 5}, Quest::TravelToB1},
         {0.5f, 0.5f, 1, 0.5f, {6, 4, 6, 6}, Quest::TravelToA1},
-        {0.75f, 0.5f, 0.5f, 0.5f, {10, 8, 9, 4}, ""},
+        {0.75f, 0.5f, 0.5f, 0.5f, {10, 8, 9, 4}, {}},
         {0.75f, 0.5f, 0.5f, 0, {8, 8, 7, 8}, Quest::TravelToI3Left},
         {0.75f, 0.5f, 0.5f, 1, {9, 7, 9, 9}, Quest::TravelToI3Right},
-        {1, 0.5f, 0.5f, 0.5f, {10, 10, 10, 7}, ""},
+        {1, 0.5f, 0.5f, 0.5f, {10, 10, 10, 7}, {}},
     };
     static constexpr int StopCount = int(std::size(boatStops));
     /// Values for each pointer unit of a drag on the handles of the ratchets, the profiles, the symbols and the drums.
@@ -152,7 +147,7 @@ private:
         Elements parts;
         Element* zoom;
         Element* cinema;
-        std::string_view quest;
+        QuestName quest;
         float speed = 1, cinemaTime = 1.5f;
 
         void update(bool solved) const;
@@ -199,7 +194,7 @@ private:
 
     static void turnSelectedRotator(Element* button, const Element* handle, QuarterTurns& turns);
     static void updateRotatorPanels();
-    static void openOuterDoor(Element* door, std::string_view quest, std::string_view otherQuest);
+    static void openOuterDoor(Element* door, QuestName quest, QuestName otherQuest);
 
     static inline PortalEnding portal;
     static inline Hotspots hotspots1, hotspots2, hotspots3, hotspots4, hotspots6, hotspots8;

@@ -20,7 +20,7 @@ void Level183::updateRotatorPanels() {
 }
 
 // The inner door follows the second half.
-void Level183::openOuterDoor(Element* door, std::string_view quest, std::string_view otherQuest) {
+void Level183::openOuterDoor(Element* door, QuestName quest, QuestName otherQuest) {
     if (!isQuestOpen(quest)) return;
     if (!isQuestOpen(otherQuest)) {
         unstamp(PortalDoor);

@@ -100,7 +100,7 @@ void Level184::onTap() {
     pickUp(key0Pickup, Items::Key, Quest::SolvePuzzleB2_GetKey);
     pickUp(BatteryPickup0, Items::Battery0, Quest::OpenContainer_GetBattery0);
     pickUp(BatteryPickup1, Items::Battery1, Quest::SolvePuzzleI2_GetBattery1);
-    if (portal.placeKey()) Note3Target->usable = true;
+    if (portal.placeKey(Quest::PlacePortalKey)) Note3Target->usable = true;
     placeBattery();
     if (placeItem(Items::Key, key0Base, key0Placed)) stampNow(DoorTower, 1, 0.5f);
     for (SumPath* path : {&B1Path, &B2Path, &B3Path}) path->tap();
@@ -124,7 +124,7 @@ bool Level184::isRoadOpen() {
 
 // The bike runs on until its raised bound holds it at the next station. There is no way back.
 void Level184::updateRideHandle() {
-    constexpr std::string_view RideQuests[] = {Quest::PlaceBatteries_RideBike1, Quest::RideBike2, Quest::RideBike3};
+    constexpr QuestName RideQuests[] = {Quest::PlaceBatteries_RideBike1, Quest::RideBike2, Quest::RideBike3};
     constexpr float RideSpeed = 0.05f;
     I2Handle1->usable = isAtEnd(BikePanel);
     returnReleased(I2Handle1);

@@ -14,18 +14,14 @@ public:
     enum class Items { PortalKey, Key, Battery0, Battery1 };
 
     struct Quest {
-        static constexpr std::string_view OpenContainer_GetBattery0 = "OpenContainer-GetBattery0",
-                                          SolvePuzzleI1 = "SolvePuzzleI1",
-                                          SolvePuzzleI2_GetBattery1 = "SolvePuzzleI2-GetBattery1",
-                                          PlaceBatteries_RideBike1 = "PlaceBatteries-RideBike1",
-                                          SolvePuzzleA1 = "SolvePuzzleA1", SolvePuzzleA2 = "SolvePuzzleA2",
-                                          SolvePuzzleA3 = "SolvePuzzleA3", RideBike2 = "RideBike2",
-                                          SolvePuzzleB1 = "SolvePuzzleB1",
-                                          SolvePuzzleB2_GetKey = "SolvePuzzleB2-GetKey",
-                                          PlaceKey_SolvePuzzleB3 = "PlaceKey-SolvePuzzleB3",
-                                          SolveLaserPuzzle = "SolveLaserPuzzle", RideBike3 = "RideBike3",
-                                          SolvePuzzleI3_GetPortalKey = "SolvePuzzleI3-GetPortalKey",
-                                          PlacePortalKey = "PlacePortalKey";
+        static constexpr QuestName OpenContainer_GetBattery0{"OpenContainer-GetBattery0"},
+            SolvePuzzleI1{"SolvePuzzleI1"}, SolvePuzzleI2_GetBattery1{"SolvePuzzleI2-GetBattery1"},
+            PlaceBatteries_RideBike1{"PlaceBatteries-RideBike1"}, SolvePuzzleA1{"SolvePuzzleA1"},
+            SolvePuzzleA2{"SolvePuzzleA2"}, SolvePuzzleA3{"SolvePuzzleA3"}, RideBike2{"RideBike2"},
+            SolvePuzzleB1{"SolvePuzzleB1"}, SolvePuzzleB2_GetKey{"SolvePuzzleB2-GetKey"},
+            PlaceKey_SolvePuzzleB3{"PlaceKey-SolvePuzzleB3"}, SolveLaserPuzzle{"SolveLaserPuzzle"},
+            RideBike3{"RideBike3"}, SolvePuzzleI3_GetPortalKey{"SolvePuzzleI3-GetPortalKey"},
+            PlacePortalKey{"PlacePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::OpenContainer_GetBattery0,
                                                   Quest::SolvePuzzleI1,

@@ -112,7 +112,7 @@ void Level185::onTap() {
     pickUp(keyPickup1, Items::Key1, Quest::SolvePuzzleA3_GetKey0);
     pickUp(lever0Pickup, Items::Lever0, Quest::SolvePuzzleI1_GetLever1);
     pickUp(lever1Pickup, Items::Lever1, Quest::GetLever0);
-    portal.placeKey();
+    portal.placeKey(Quest::PlacePortalKey);
     placeLever();
     placeKey();
     driveElevator();
@@ -202,7 +202,7 @@ void Level185::updateHalfWayStop() {
 }
 
 void Level185::closeWalkingQuests() {
-    const auto closeAt = [](const Element* camera, std::string_view quest) {
+    const auto closeAt = [](const Element* camera, QuestName quest) {
         if (CameraControls::getCurrentCamera() == camera) solveIfOpen(quest);
     };
     closeAt(camB1, Quest::FlipToSideB_WalkToB1);

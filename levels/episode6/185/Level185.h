@@ -13,17 +13,13 @@ public:
     enum class Items { PortalKey, Key0, Key1, Lever0, Lever1 };
 
     struct Quest {
-        static constexpr std::string_view GetLever0 = "GetLever0", SolvePuzzleI1_GetLever1 = "SolvePuzzleI1-GetLever1",
-                                          PlaceLevers_PullLevers = "PlaceLevers-PullLevers",
-                                          SolvePuzzleA1 = "SolvePuzzleA1", SolvePuzzleA2 = "SolvePuzzleA2",
-                                          SolvePuzzleA3_GetKey0 = "SolvePuzzleA3-GetKey0",
-                                          FlipToSideB_WalkToB1 = "FlipToSideB-WalkToB1",
-                                          SolvePuzzleB1 = "SolvePuzzleB1", SolvePuzzleB2 = "SolvePuzzleB2",
-                                          SolvePuzzleB3_GetPortalKey = "SolvePuzzleB3-GetPortalKey",
-                                          SolvePuzzleI2_GetKey1 = "SolvePuzzleI2-GetKey1",
-                                          FlipToSideA_WalkToBigPuzzle = "FlipToSideA-WalkToBigPuzzle",
-                                          PlaceKeys_SolvePuzzleBig = "PlaceKeys-SolvePuzzleBig",
-                                          PlacePortalKey = "PlacePortalKey";
+        static constexpr QuestName GetLever0{"GetLever0"}, SolvePuzzleI1_GetLever1{"SolvePuzzleI1-GetLever1"},
+            PlaceLevers_PullLevers{"PlaceLevers-PullLevers"}, SolvePuzzleA1{"SolvePuzzleA1"},
+            SolvePuzzleA2{"SolvePuzzleA2"}, SolvePuzzleA3_GetKey0{"SolvePuzzleA3-GetKey0"},
+            FlipToSideB_WalkToB1{"FlipToSideB-WalkToB1"}, SolvePuzzleB1{"SolvePuzzleB1"},
+            SolvePuzzleB2{"SolvePuzzleB2"}, SolvePuzzleB3_GetPortalKey{"SolvePuzzleB3-GetPortalKey"},
+            SolvePuzzleI2_GetKey1{"SolvePuzzleI2-GetKey1"}, FlipToSideA_WalkToBigPuzzle{"FlipToSideA-WalkToBigPuzzle"},
+            PlaceKeys_SolvePuzzleBig{"PlaceKeys-SolvePuzzleBig"}, PlacePortalKey{"PlacePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::GetLever0,
                                                   Quest::SolvePuzzleI1_GetLever1,

@@ -102,7 +102,7 @@ void Level187::onTap() {
     portal.enterIfTapped();
     pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolveBigPuzzle_GetPortalKey);
     pickUp(keyPickup0, Items::Key, Quest::SolvePuzzleA2_GetKey);
-    portal.placeKey();
+    portal.placeKey(Quest::PlacePortalKey);
     placeTempleKey();
     summonNoteDoor();
     for (const ElementList* buttons : {&A1JigButtonList, &A2JigButtonList, &A3JigButtonList})

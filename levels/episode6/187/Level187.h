@@ -14,14 +14,11 @@ public:
     enum class Items { PortalKey, Key };
 
     struct Quest {
-        static constexpr std::string_view SolvePuzzleA1 = "SolvePuzzleA1",
-                                          SolvePuzzleA2_GetKey = "SolvePuzzleA2-GetKey",
-                                          PlaceKey_SolvePuzzleA3 = "PlaceKey-SolvePuzzleA3",
-                                          SolvePuzzleI1_RideElevator = "SolvePuzzleI1-RideElevator",
-                                          SolvePuzzleB1 = "SolvePuzzleB1", SolvePuzzleB2 = "SolvePuzzleB2",
-                                          SolvePuzzleB3 = "SolvePuzzleB3",
-                                          SolveBigPuzzle_GetPortalKey = "SolveBigPuzzle-GetPortalKey",
-                                          SolvePuzzleI2 = "SolvePuzzleI2", PlacePortalKey = "PlacePortalKey";
+        static constexpr QuestName SolvePuzzleA1{"SolvePuzzleA1"}, SolvePuzzleA2_GetKey{"SolvePuzzleA2-GetKey"},
+            PlaceKey_SolvePuzzleA3{"PlaceKey-SolvePuzzleA3"}, SolvePuzzleI1_RideElevator{"SolvePuzzleI1-RideElevator"},
+            SolvePuzzleB1{"SolvePuzzleB1"}, SolvePuzzleB2{"SolvePuzzleB2"}, SolvePuzzleB3{"SolvePuzzleB3"},
+            SolveBigPuzzle_GetPortalKey{"SolveBigPuzzle-GetPortalKey"}, SolvePuzzleI2{"SolvePuzzleI2"},
+            PlacePortalKey{"PlacePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::SolvePuzzleA1,          Quest::SolvePuzzleA2_GetKey,
                                                   Quest::PlaceKey_SolvePuzzleA3, Quest::SolvePuzzleI1_RideElevator,

@@ -65,7 +65,7 @@ struct Level187::Recorder {
     int& phase;
     std::span<const int> correct;
     Element* reward;
-    std::string_view quest;
+    QuestName quest;
     Element* cinema;
     float cinemaTime;
 };

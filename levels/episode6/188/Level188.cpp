@@ -131,7 +131,7 @@ void Level188::onTap() {
     portal.enterIfTapped();
     pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleI2_GetPortalKey);
     pickUp(NoteStonePickUp, Items::NoteRock);
-    portal.placeKey();
+    portal.placeKey(Quest::PlacePortalKey);
     tossStone();
     chooseStation();
     selectControlFrame();

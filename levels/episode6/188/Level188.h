@@ -16,14 +16,11 @@ public:
     enum Station { Start, AreaA, AreaB, SecretArea, StationCount };
 
     struct Quest {
-        static constexpr std::string_view SolvePuzzleI1 = "SolvePuzzleI1", TeleportToA = "TeleportToA",
-                                          SolvePuzzleA1 = "SolvePuzzleA1", SolvePuzzleA2 = "SolvePuzzleA2",
-                                          SolvePuzzleA3 = "SolvePuzzleA3", TeleportToB = "TeleportToB",
-                                          SolvePuzzleB1 = "SolvePuzzleB1", SolvePuzzleB2 = "SolvePuzzleB2",
-                                          SolvePuzzleB3 = "SolvePuzzleB3",
-                                          TeleportToStart_SolveControlPuzzle = "TeleportToStart-SolveControlPuzzle",
-                                          SolvePuzzleI2_GetPortalKey = "SolvePuzzleI2-GetPortalKey",
-                                          PlacePortalKey = "PlacePortalKey";
+        static constexpr QuestName SolvePuzzleI1{"SolvePuzzleI1"}, TeleportToA{"TeleportToA"},
+            SolvePuzzleA1{"SolvePuzzleA1"}, SolvePuzzleA2{"SolvePuzzleA2"}, SolvePuzzleA3{"SolvePuzzleA3"},
+            TeleportToB{"TeleportToB"}, SolvePuzzleB1{"SolvePuzzleB1"}, SolvePuzzleB2{"SolvePuzzleB2"},
+            SolvePuzzleB3{"SolvePuzzleB3"}, TeleportToStart_SolveControlPuzzle{"TeleportToStart-SolveControlPuzzle"},
+            SolvePuzzleI2_GetPortalKey{"SolvePuzzleI2-GetPortalKey"}, PlacePortalKey{"PlacePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::SolvePuzzleI1,
                                                   Quest::TeleportToA,

@@ -5,7 +5,7 @@
 namespace tolvane {
 namespace {
 
-constexpr std::string_view MakerQuest = Level189::Quest::PlacePortalPieces_SolvePuzzlePK_GetPK;
+constexpr QuestName MakerQuest = Level189::Quest::PlacePortalPieces_SolvePuzzlePK_GetPK;
 constexpr float FlashTime = 0.5f;
 
 } // namespace

@@ -12,19 +12,15 @@ public:
     enum class Items { PortalKey, PortalKeyPart1, PortalKeyPart2, PortalKeyPart3, I1Cube0, I1Cube1 };
 
     struct Quest {
-        static constexpr std::string_view SolvePuzzleI1 = "SolvePuzzleI1",
-                                          SelectPlanetSideA_EnterTeleport = "SelectPlanetSideA-EnterTeleport",
-                                          SolvePuzzleA1 = "SolvePuzzleA1", SolvePuzzleA2 = "SolvePuzzleA2",
-                                          SolvePuzzleA3_GetPortalPiece1 = "SolvePuzzleA3-GetPortalPiece1",
-                                          SelectPlanetSideB_EnterTeleport = "SelectPlanetSideB-EnterTeleport",
-                                          SolvePuzzleB1 = "SolvePuzzleB1", SolvePuzzleB2 = "SolvePuzzleB2",
-                                          SolvePuzzleB3_GetPortalPiece3 = "SolvePuzzleB3-GetPortalPiece3",
-                                          SelectPlanetSideC_EnterTeleport = "SelectPlanetSideC-EnterTeleport",
-                                          SolvePuzzleC1 = "SolvePuzzleC1", SolvePuzzleC2 = "SolvePuzzleC2",
-                                          SolvePuzzleC3_GetPortalPiece0 = "SolvePuzzleC3-GetPortalPiece0",
-                                          PlacePortalPieces_SolvePuzzlePK_GetPK =
-                                              "PlacePortalPieces-SolvePuzzlePK-GetPK",
-                                          PlacePortalKey = "PlacePortalKey";
+        static constexpr QuestName SolvePuzzleI1{"SolvePuzzleI1"},
+            SelectPlanetSideA_EnterTeleport{"SelectPlanetSideA-EnterTeleport"}, SolvePuzzleA1{"SolvePuzzleA1"},
+            SolvePuzzleA2{"SolvePuzzleA2"}, SolvePuzzleA3_GetPortalPiece1{"SolvePuzzleA3-GetPortalPiece1"},
+            SelectPlanetSideB_EnterTeleport{"SelectPlanetSideB-EnterTeleport"}, SolvePuzzleB1{"SolvePuzzleB1"},
+            SolvePuzzleB2{"SolvePuzzleB2"}, SolvePuzzleB3_GetPortalPiece3{"SolvePuzzleB3-GetPortalPiece3"},
+            SelectPlanetSideC_EnterTeleport{"SelectPlanetSideC-EnterTeleport"}, SolvePuzzleC1{"SolvePuzzleC1"},
+            SolvePuzzleC2{"SolvePuzzleC2"}, SolvePuzzleC3_GetPortalPiece0{"SolvePuzzleC3-GetPortalPiece0"},
+            PlacePortalPieces_SolvePuzzlePK_GetPK{"PlacePortalPieces-SolvePuzzlePK-GetPK"},
+            PlacePortalKey{"PlacePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::SolvePuzzleI1,
                                                   Quest::SelectPlanetSideA_EnterTeleport,

@@ -21,7 +21,7 @@ constexpr float ItemsHiddenAlpha = 0.7f;
 struct Level189::Side {
     int marker;
     Element *const &teleport, *const &arrival, *const &reward;
-    std::string_view quest;
+    QuestName quest;
 };
 
 const Level189::Side Level189::sides[] = {

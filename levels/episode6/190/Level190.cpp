@@ -65,7 +65,7 @@ void Level190::onTap() {
     portal.enterIfTapped();
     pickUp(PortalKeyPickup, Items::PortalKey, Quest::UseScaler_SolvePuzzleI5_GetPK);
     takeFirstKey();
-    portal.placeKey();
+    portal.placeKey(Quest::PlacePortalKey);
     insertFirstKey();
     tapNoteLock();
     tapTray();

@@ -15,16 +15,13 @@ public:
     static constexpr int KeySizes = 3;
 
     struct Quest {
-        static constexpr std::string_view SolvePuzzleI1_GetKey = "SolvePuzzleI1-GetKey",
-                                          PlaceKeyI2_SolvePuzzleI2 = "PlaceKeyI2-SolvePuzzleI2",
-                                          SolvePuzzleA1 = "SolvePuzzleA1", SolvePuzzleA2 = "SolvePuzzleA2",
-                                          SolvePuzzleA3 = "SolvePuzzleA3",
-                                          UseScaler_SolvePuzzleI4 = "UseScaler-SolvePuzzleI4",
-                                          SolvePuzzleB1 = "SolvePuzzleB1", SolvePuzzleB2 = "SolvePuzzleB2",
-                                          SolvePuzzleB3 = "SolvePuzzleB3",
-                                          SolvePuzzleI5_CloneKeys = "SolvePuzzleI5-CloneKeys",
-                                          UseScaler_SolvePuzzleI5_GetPK = "UseScaler-SolvePuzzleI5-GetPK",
-                                          PlacePortalKey = "PlacePortalKey";
+        static constexpr QuestName SolvePuzzleI1_GetKey{"SolvePuzzleI1-GetKey"},
+            PlaceKeyI2_SolvePuzzleI2{"PlaceKeyI2-SolvePuzzleI2"}, SolvePuzzleA1{"SolvePuzzleA1"},
+            SolvePuzzleA2{"SolvePuzzleA2"}, SolvePuzzleA3{"SolvePuzzleA3"},
+            UseScaler_SolvePuzzleI4{"UseScaler-SolvePuzzleI4"}, SolvePuzzleB1{"SolvePuzzleB1"},
+            SolvePuzzleB2{"SolvePuzzleB2"}, SolvePuzzleB3{"SolvePuzzleB3"},
+            SolvePuzzleI5_CloneKeys{"SolvePuzzleI5-CloneKeys"},
+            UseScaler_SolvePuzzleI5_GetPK{"UseScaler-SolvePuzzleI5-GetPK"}, PlacePortalKey{"PlacePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::SolvePuzzleI1_GetKey,
                                                   Quest::PlaceKeyI2_SolvePuzzleI2,

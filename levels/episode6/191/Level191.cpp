@@ -99,7 +99,7 @@ void Level191::onTap() {
     pickUp(PortalKeyPickup, Items::PortalKey, Quest::SolvePuzzleA3_GetPortalKey);
     pickUp(KeyPickup0, Items::Key0, Quest::SolvePuzzleA1_GetKey0);
     pickUp(KeyPickup1, Items::Key1, Quest::SolvePuzzleA2_GetKey1);
-    portal.placeKey();
+    portal.placeKey(Quest::PlacePortalKey);
     moveKeys();
     B2.tapRows(B2HighlightFrameList);
     B3.tapRows(B3HighlightFrameList);
@@ -132,7 +132,7 @@ void Level191::steerShip() {
     const int berth = pickHotspotIndex(HandleControl, hotspots2) + 1;
     if (spaceshipTarget == 0 || berth == spaceshipTarget) return;
     spaceshipTarget = berth;
-    const std::string_view quest = berth == 2 ? Quest::PlaceKey0_SelectPuzzleA2 : Quest::PlaceKey1_SelectPuzzleA3;
+    const QuestName quest = berth == 2 ? Quest::PlaceKey0_SelectPuzzleA2 : Quest::PlaceKey1_SelectPuzzleA3;
     if (berth > 1) solveIfOpen(quest);
 }
 

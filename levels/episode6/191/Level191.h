@@ -12,14 +12,11 @@ public:
     enum class Items { PortalKey, Key0, Key1 };
 
     struct Quest {
-        static constexpr std::string_view SolvePuzzleB1 = "SolvePuzzleB1", SolvePuzzleB2 = "SolvePuzzleB2",
-                                          SolvePuzzleB3 = "SolvePuzzleB3", SolvePuzzleI1 = "SolvePuzzleI1",
-                                          SolvePuzzleA1_GetKey0 = "SolvePuzzleA1-GetKey0",
-                                          PlaceKey0_SelectPuzzleA2 = "PlaceKey0-SelectPuzzleA2",
-                                          SolvePuzzleA2_GetKey1 = "SolvePuzzleA2-GetKey1",
-                                          PlaceKey1_SelectPuzzleA3 = "PlaceKey1-SelectPuzzleA3",
-                                          SolvePuzzleA3_GetPortalKey = "SolvePuzzleA3-GetPortalKey",
-                                          PlacePortalKey = "PlacePortalKey";
+        static constexpr QuestName SolvePuzzleB1{"SolvePuzzleB1"}, SolvePuzzleB2{"SolvePuzzleB2"},
+            SolvePuzzleB3{"SolvePuzzleB3"}, SolvePuzzleI1{"SolvePuzzleI1"},
+            SolvePuzzleA1_GetKey0{"SolvePuzzleA1-GetKey0"}, PlaceKey0_SelectPuzzleA2{"PlaceKey0-SelectPuzzleA2"},
+            SolvePuzzleA2_GetKey1{"SolvePuzzleA2-GetKey1"}, PlaceKey1_SelectPuzzleA3{"PlaceKey1-SelectPuzzleA3"},
+            SolvePuzzleA3_GetPortalKey{"SolvePuzzleA3-GetPortalKey"}, PlacePortalKey{"PlacePortalKey"};
     };
     static constexpr std::string_view quests[] = {Quest::SolvePuzzleB1,
                                                   Quest::SolvePuzzleB2,
