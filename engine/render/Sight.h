@@ -12,6 +12,7 @@ struct Dropped {
     int clusters = 0;
     long triangles = 0;
     long opaqueTriangles = 0; ///< Of all the opaque clusters in its frame, those left out among them.
+    long movingTriangles = 0; ///< Of those, the ones of things that have moved, which hide nothing and always draw.
 };
 inline Dropped lastDropped;
 

@@ -235,7 +235,6 @@ TEST_F(GraphicsTest, InTheGameAMeshThatIsOnlyDrawnLetsGoOfItsTrianglesOnceUpload
     EXPECT_EQ(log.count("cannot be drawn again"), 1);
 }
 
-// A lens shows what a camera far off sees: the camera draws into a picture, and only while the lens is in sight.
 // A still view leaves out a square hidden behind a wall, but shows it again in the very frame in which the wall goes
 // or moves aside, or the square itself moves out in front.
 TEST_F(GraphicsTest, AStillViewLeavesOutWhatIsHiddenUntilSomethingMoves) {
@@ -244,14 +243,20 @@ TEST_F(GraphicsTest, AStillViewLeavesOutWhatIsHiddenUntilSomethingMoves) {
         void (*change)(MeshRenderer& wall, MeshRenderer& square);
     };
     const Case cases[] = {
-        {"the wall moves aside", [](MeshRenderer& wall, MeshRenderer&) { wall.object().setPosition({30, 0, 10}); }},
+        {"the wall moves aside",
+         [](MeshRenderer& wall, MeshRenderer&) {
+             wall.object().setPosition({30, 0, 10});
+         }},
         {"the wall goes", [](MeshRenderer& wall, MeshRenderer&) { wall.setEnabled(false); }},
         {"the wall turns glass",
          [](MeshRenderer& wall, MeshRenderer&) {
              wall.ownMaterial().shader = Shader::Glass;
              wall.ownMaterial().color.a = 0;
          }},
-        {"the square comes out", [](MeshRenderer&, MeshRenderer& square) { square.object().setPosition({0, 0, 5}); }},
+        {"the square comes out",
+         [](MeshRenderer&, MeshRenderer& square) {
+             square.object().setPosition({0, 0, 5});
+         }},
     };
     for (const Case& each : cases) {
         MeshRenderer& wall = addSquare({0, 0, 10}, 20, {.color = Green});
@@ -266,6 +271,7 @@ TEST_F(GraphicsTest, AStillViewLeavesOutWhatIsHiddenUntilSomethingMoves) {
     }
 }
 
+// A lens shows what a camera far off sees: the camera draws into a picture, and only while the lens is in sight.
 TEST_F(GraphicsTest, ACameraDrawsIntoAPictureThatALensOnScreenShows) {
     // Far off to the side, a red square that the screen's camera cannot see.
     addSquare({500, 0, 10}, 2, {.shader = Shader::Unlit, .color = Red});

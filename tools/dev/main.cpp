@@ -97,8 +97,10 @@ ExitCode run(int argc, char** argv) {
                    "another: as the level starts and wherever its walkthrough touches")
         ->excludes("--check");
     views
-        ->add_flag("--dropped", options.dropped,
-                   "Instead, draw only what each view leaves out as hidden behind what stands still, and count it")
+        ->add_flag(
+            "--dropped", options.dropped,
+            "Instead, draw only what each view leaves out as hidden behind what stands still, count it, and fail where a "
+            "view looks otherwise with it left out")
         ->excludes("--check")
         ->excludes("--touches");
     views
@@ -177,8 +179,9 @@ ExitCode run(int argc, char** argv) {
             return ExitWrongCall;
         }
         return forEachLevel(options, [&](int id) {
-            writeViews(id, options.outFolder, options.dropped);
-            return PlayResult{true, fmt::format("Level{} drawn", id)};
+            const bool same = writeViews(id, options.outFolder, options.dropped);
+            return PlayResult{same, fmt::format("Level{} drawn{}", id,
+                                                same ? "" : ": a view looks otherwise with what it hides left out")};
         });
     }
     return synthesiseSounds(options.outFolder) ? ExitSuccess : ExitFailure;

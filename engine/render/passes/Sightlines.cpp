@@ -160,7 +160,9 @@ void Sightlines::apply(DrawList& list) {
     const Seen& view = *current;
     std::erase_if(list.opaque, [&](const Draw& draw) {
         sight::lastDropped.opaqueTriangles += draw.triangles.count / 3;
-        const bool hidden = draw.renderer && !moving.contains(draw.renderer) && view.hidden.contains(keyOf(draw));
+        const bool moved = !draw.renderer || moving.contains(draw.renderer);
+        if (moved) sight::lastDropped.movingTriangles += draw.triangles.count / 3;
+        const bool hidden = !moved && view.hidden.contains(keyOf(draw));
         if (hidden) {
             ++sight::lastDropped.clusters;
             sight::lastDropped.triangles += draw.triangles.count / 3;
