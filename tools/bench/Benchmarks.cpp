@@ -4,6 +4,7 @@
 #include "engine/io/Log.h"
 #include "engine/platform/Loop.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Drawn.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
@@ -163,6 +164,7 @@ void drawnFrame(benchmark::State& state) {
     long allocated = 0;
     // The dearest of each view's frames: the first at rest, in which it finds what it hides.
     Timings finding;
+    Timings draws, triangles;
     const auto typicalFrame = [&] {
         draw(); // The camera has just arrived, without the frames that would have kept the shadows up.
         Timings frames;
@@ -175,11 +177,19 @@ void drawnFrame(benchmark::State& state) {
         }
         const double typical = frames.median();
         finding.add(frames.all.back().first, {});
+        // What the last of them handed to the renderer, its shadows included: the same however busy the machine.
+        drawn::draws = drawn::triangles = 0;
+        Loop::step();
+        draw();
+        draws.add(double(drawn::draws), {});
+        triangles.add(double(drawn::triangles), {});
         return typical;
     };
     openWindow();
     Loop::reset();
     state.counters["empty_ms"] = typicalFrame();
+    draws.all.clear();
+    triangles.all.clear();
     Timings views;
     // Each episode's world draws at a cost of its own, so each is given its own middle frame as well.
     std::array<Timings, Menu::levelMapping.size()> episodes;
@@ -195,11 +205,23 @@ void drawnFrame(benchmark::State& state) {
             });
         }
     views.report(state);
+    // The few dearest views, which say where to look next.
+    std::string dearest;
+    for (std::size_t i = views.all.size(); i > 0 && i + 5 > views.all.size(); --i)
+        dearest += fmt::format(", {} {:.1f} ms", views.all[i - 1].second, views.all[i - 1].first);
+    state.SetLabel(fmt::format("of {}, dearest{}", views.all.size(), dearest));
     for (std::size_t e = 0; e < episodes.size(); ++e)
         if (!episodes[e].all.empty()) state.counters[fmt::format("median_ms_episode{}", e + 1)] = episodes[e].median();
     state.counters["allocations"] = double(allocated);
     state.counters["finding_median_ms"] = finding.median();
     state.counters["finding_worst_ms"] = finding.all.back().first;
+    state.counters["draws_median"] = draws.median();
+    state.counters["draws_worst"] = draws.all.back().first;
+    state.counters["triangles_median"] = triangles.median();
+    state.counters["triangles_worst"] = triangles.all.back().first;
+    double allTriangles = 0;
+    for (const auto& each : triangles.all) allTriangles += each.first;
+    state.counters["triangles_all_views"] = allTriangles;
 }
 
 /// The observatory's telescopes show live pictures of 1024 by 1024, each drawn by a camera of its own in every frame
@@ -266,6 +288,7 @@ void memory(benchmark::State& state) {
         state.counters["heap_growth_over_200_loads_MB"] = heapAfter - heapBefore;
     }
     state.counters["peak_MB"] = megabytes("VmHWM:");
+    state.counters["most_mesh_MB_held_by_renderer"] = double(drawn::mostBytesHeld) / (1 << 20);
     Mesh::dropDrawnCopies = false;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/gl/Vertices.h"
 
+#include "engine/render/Drawn.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -37,7 +39,17 @@ struct Batches {
     std::array<GLsync, 2> underWay{};
 } batches;
 
+void hold(long long& bytes, long long now) {
+    drawn::bytesHeld += now - bytes;
+    drawn::mostBytesHeld = std::max(drawn::mostBytesHeld, drawn::bytesHeld);
+    bytes = now;
+}
+
 } // namespace
+
+Vertices::~Vertices() {
+    hold(bytes, 0);
+}
 
 void Vertices::upload(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, GLenum usage) {
     glBindVertexArray(array.name());
@@ -53,6 +65,7 @@ void Vertices::upload(std::span<const Vertex> vertices, std::span<const std::uin
     } else {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), usage);
     }
+    hold(bytes, (long long)(vertices.size_bytes() + indices.size() * (shortIndices ? 2 : 4)));
     describeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
     describeAttribute(1, 4, GL_INT_2_10_10_10_REV, offsetof(Vertex, normal));
     describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
@@ -64,6 +77,8 @@ void Vertices::draw(Mesh::Part part) {
     const std::size_t indexSize = shortIndices ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
     glDrawElements(GL_TRIANGLES, GLsizei(part.count), shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(part.first * indexSize));
+    ++drawn::draws;
+    drawn::triangles += part.count / 3;
     if (inSoftware) batches.add(part.count / 3);
 }
 
