@@ -6,8 +6,7 @@ namespace engine::drawn {
 /// machine's other work cannot change.
 inline long draws = 0;
 inline long triangles = 0;
-/// The bytes of vertices and indices that the renderer holds now, and the most that it has held at once.
+/// The bytes of vertices and indices that the renderer holds now.
 inline long long bytesHeld = 0;
-inline long long mostBytesHeld = 0;
 
 } // namespace engine::drawn

@@ -281,6 +281,35 @@ void memory(benchmark::State& state) {
     startProgram(HomeScene);
     // As the game does; the walkthroughs that follow look along rays through everything.
     Mesh::dropDrawnCopies = true;
+    // Where the peak goes, level by level: what each raises the process's peak by, the most that the program's own
+    // heap holds while the level is built and first drawn, and the meshes' bytes that the renderer then holds.
+    struct Weight {
+        double raised, ownHeap, meshes;
+        int id;
+    };
+    std::vector<Weight> weights;
+    for (const int id : levels) {
+        const double peakBefore = megabytes("VmHWM:");
+        resetMostHeldBytes();
+        loadLevel(id);
+        draw();
+        weights.push_back({megabytes("VmHWM:") - peakBefore, double(mostHeldBytes()) / (1 << 20),
+                           double(drawn::bytesHeld) / (1 << 20), id});
+    }
+    const auto heaviest = [&](double Weight::*by, int count) {
+        std::ranges::sort(weights, std::greater{}, by);
+        std::string text;
+        for (int i = 0; i < count && i < int(weights.size()); ++i)
+            text += fmt::format("{}{} {:.1f}", i ? ", " : "", weights[i].id, weights[i].*by);
+        return text;
+    };
+    const std::string raising = heaviest(&Weight::raised, 3), meshes = heaviest(&Weight::meshes, 3);
+    state.counters["meshes_held_worst_MB"] = weights.front().meshes;
+    const std::string ownHeap = heaviest(&Weight::ownHeap, 3);
+    state.counters["own_heap_worst_MB"] = weights.front().ownHeap;
+    const std::string label =
+        fmt::format("peak raised by {}; own heap at most {}; meshes held {}", raising, ownHeap, meshes);
+    state.SetLabel(label);
     for (auto _ : state) {
         const auto [before, heapBefore] = visitLevels(2 * levels.size());
         const auto [after, heapAfter] = visitLevels(200);
@@ -288,7 +317,6 @@ void memory(benchmark::State& state) {
         state.counters["heap_growth_over_200_loads_MB"] = heapAfter - heapBefore;
     }
     state.counters["peak_MB"] = megabytes("VmHWM:");
-    state.counters["most_mesh_MB_held_by_renderer"] = double(drawn::mostBytesHeld) / (1 << 20);
     Mesh::dropDrawnCopies = false;
 }
 

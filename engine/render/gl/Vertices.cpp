@@ -41,7 +41,6 @@ struct Batches {
 
 void hold(long long& bytes, long long now) {
     drawn::bytesHeld += now - bytes;
-    drawn::mostBytesHeld = std::max(drawn::mostBytesHeld, drawn::bytesHeld);
     bytes = now;
 }
 
