@@ -29,10 +29,12 @@ private:
     const Element* zoom = nullptr;
 };
 
+constexpr float WaymarkRadius = 2.45f;
+
 /// A ring on the ground, and a gem above it for when the ground is seen edge on.
 Shape waymarkShape(float size) {
     const Shape gem = solids::lathe(4, {{0, 0}, {0.55f, 1.1f}, {0, 1.6f}}, shining(Accent));
-    return solids::ring(2, 2.45f, 0.1f, shining(Accent)).laidFlat().at(0, 0.35f) + gem.at(0, 1.6f).scaled(size);
+    return solids::ring(2, WaymarkRadius, 0.1f, shining(Accent)).laidFlat().at(0, 0.35f) + gem.at(0, 1.6f).scaled(size);
 }
 
 } // namespace
@@ -63,6 +65,23 @@ Prop& View::zoom(std::string_view name, Vec3 waymark, Vec3 seenFrom) {
     mark.touch(Vec3{9, 11, 5} * size, {0, 4 * size, 0}).castsNoShadow();
     mark.object().add<Waymark>();
     return mark;
+}
+
+namespace {
+
+Prop& touchedOnItsMark(Prop& mark) {
+    return mark.untouchable().touchShape().touchShape(
+        solids::disc(WaymarkRadius, 0.1f, Accent).laidFlat().at(0, 0.35f));
+}
+
+} // namespace
+
+Prop& View::closeZoom(std::string_view name) {
+    return touchedOnItsMark(zoom(name));
+}
+
+Prop& View::closeZoom(std::string_view name, Vec3 waymark) {
+    return touchedOnItsMark(zoom(name, waymark));
 }
 
 Prop& View::zoomArea(std::string_view name, const Spot& centre, Vec3 size) {

@@ -22,6 +22,11 @@ public:
     Prop& zoom(std::string_view name, Vec3 waymark) { return zoom(name, waymark, eye()); }
     /// The same from a camera that is carried, and will be at `seenFrom` by then.
     Prop& zoom(std::string_view name, Vec3 waymark, Vec3 seenFrom);
+    /// A waymark that stands before something touched as itself, over which the usual box round a mark would reach:
+    /// touched on its gem and its ring and on the ground inside the ring, and nowhere else.
+    Prop& closeZoom(std::string_view name);
+    /// The same at a spot of the world, for a mark that must stand clear of what it stands before.
+    Prop& closeZoom(std::string_view name, Vec3 waymark);
     /// An unmarked box at a spot of the world.
     Prop& zoomArea(std::string_view name, const Spot& centre, Vec3 size);
 

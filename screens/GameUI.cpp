@@ -75,7 +75,9 @@ std::vector<Ref<SceneObject>> addSlots(SceneObject& screen) {
     for (int i = 0; i < CameraControls::InventorySize; i++) {
         const float x = (float(i) - float(CameraControls::InventorySize - 1) / 2) * SlotPitch;
         const std::string name = "Slot" + std::to_string(i);
-        Image& ground = shape(screen, name + "Ground", spot(Top, {x, -EdgeGap}, SlotSize), Night.withAlpha(0.42f));
+        // Dark enough that what stands behind the row, a door raised to the top of the view or a bright clue, does not
+        // read as something held in it.
+        Image& ground = shape(screen, name + "Ground", spot(Top, {x, -EdgeGap}, SlotSize), Night.withAlpha(0.78f));
         Image& ring = picture(ground.object(), name, spot(Center, {}, SlotSize), sprites::slot(), 0.4f);
         ring.blocksPointer = true;
         slots.emplace_back(&ring.object());

@@ -64,10 +64,20 @@ ItemTransformOffset slotPose(const Item& item) {
     return {Vec3::zero, Quat{}, Vec3::one * (std::isfinite(fit) ? fit : 1)};
 }
 
+/// Where the item stands in its slot: as its pose says, unless that leaves what is seen of it off the slot's middle, as
+/// an item whose shape lies to one side of its own origin is left. Such an icon would spill out of its ring, and is
+/// moved back to the middle.
+Vec3 placeInSlot(const Item& item, const ItemTransformOffset& pose) {
+    constexpr float OffMiddle = 0.05f; ///< Of the icon's size: less is left as the pose has it.
+    const Vec3 middle = pose.position + pose.rotation * (item.boundingSphere.center * pose.scale.x);
+    const float size = item.boundingSphere.radius * pose.scale.x;
+    return length(middle) > OffMiddle * size ? pose.position - middle : pose.position;
+}
+
 void flyIntoSlot(const Item& item) {
     const ItemTransformOffset pose = slotPose(item);
     const float arrival = smoothStep(0, 1, (LevelTime::time - item.pickupTimestamp) / FlyInTime);
-    item.gameObject->setLocalPosition(lerp(item.originalPosition, pose.position, arrival));
+    item.gameObject->setLocalPosition(lerp(item.originalPosition, placeInSlot(item, pose), arrival));
     item.gameObject->setLocalRotation(pose.rotation);
     item.gameObject->setLocalScale(lerp(item.originalScale, pose.scale, arrival));
 }

@@ -21,6 +21,7 @@ struct Touch {
     bool accepted = false;
     bool dispatchedDragEnd = true;
     std::optional<Vec3> lastDrag; ///< In pixels.
+    Vec2 lastPointer;             ///< Where the finger was on the last frame of the touch.
 } touch;
 
 Element* nearestTouchable(std::span<const RayHit> hits, const Element& camera) {
@@ -59,7 +60,7 @@ bool isTap() {
 }
 
 void press(Vec2 pointer) {
-    touch = {.accepted = true, .dispatchedDragEnd = false, .lastDrag = {}};
+    touch = {.accepted = true, .dispatchedDragEnd = false, .lastDrag = {}, .lastPointer = pointer};
     Controls::syncHitObject(rayThrough(pointer));
     Controls::draggingItemIndex = -1;
 
@@ -82,6 +83,7 @@ void press(Vec2 pointer) {
 
 void hold(Vec2 pointer) {
     touch.dispatchedDragEnd = false;
+    touch.lastPointer = pointer;
     const Vec3 point = Controls::pointerPointAt(pointer);
     Controls::differenceFrame = Controls::downPosition - Controls::difference - point;
     Controls::differenceDistance += length(Controls::differenceFrame);
@@ -162,8 +164,12 @@ void controller::readPointer(bool inputDisabled) {
         press(pointer);
     else if (followsTouch && pointerIsHeld())
         hold(pointer);
-    else if (followsTouch && pointerWentUp())
+    else if (followsTouch && pointerWentUp()) {
+        // A finger that moves and lifts between two frames has still moved: a crane turns for it as for any other
+        // stretch of the drag, and a flick that long is no tap.
+        if (pointer != touch.lastPointer) hold(pointer);
         release(pointer);
+    }
     else
         idle();
 }

@@ -178,11 +178,16 @@ Prop& portalRing(View& from, const Spot& at, const PortalParts& parts) {
     const Spot socket = portalKeySocket();
     // The key comes to rest with its back half inside the stand, in a well behind the socket's edge.
     gate.decorate(recessedPortalKeyStand());
-    gate.place(parts.socket, props::recessedSocket(polygon(6, 1.25f), PortalKeyWell), socket).from(from);
+    // Touched where it is drawn, so that what stands before the stand, as a chest's lid does, keeps its own edges.
+    gate.place(parts.socket, props::recessedSocket(polygon(6, 1.25f), PortalKeyWell), socket)
+        .from(from)
+        .untouchable()
+        .touchShape();
     const auto key = props::portalKey().shape;
     Prop& placed = parts.carried ? gate.place(parts.placedKey, key, socket.moved(0, 0, -1))
                                  : scene.place(parts.placedKey, key, gate.world(socket.moved(0, 0, -1)));
-    placed.glides({0, 0, 0.8f});
+    // Once it is in, the key is part of the portal: a tap on it goes through, as one on the ring does.
+    placed.glides({0, 0, 0.8f}).from(from).touchShape().forwardsTo("portal");
     return gate;
 }
 

@@ -319,6 +319,8 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
     const Spot socket = post * PortalSocketOnPost;
     Prop& hole = scene.place(parts.socket, props::closeSocket(polygon(6, 1.25f)), socket).from(from);
     Prop& key = scene.place(parts.placedKey, props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
+    // Once it is in, the key is part of the portal: a tap on it goes through, as one on the ring does.
+    key.from(from).touchShape().forwardsTo(parts.portal);
     accentSpentOnceShown(hole, key);
     return gate;
 }

@@ -109,6 +109,18 @@ TEST_F(Inventory, AListedPoseIsUsedAsItIsAndNoSizeIsNoProblem) {
     EXPECT_TRUE(isFinite(copyIn(1).localScale()));
 }
 
+// A quarter of a disc modelled round its corner, say: what is seen of it sits in the middle of its slot all the same.
+TEST_F(Inventory, AnItemThatLiesToOneSideOfItsOriginIsSeenInTheMiddleOfItsSlot) {
+    addBox("lopsided", {0, -4, 20}, {});
+    addBox("lopsided.body", {3, 0, 0});
+    init = [] { initItems({"Key"}, {}, {element("lopsided")}); };
+    start();
+    Controls::takeItem(Items::Key);
+    wait(0.6f);
+    const SceneObject& body = *copyIn(0).findChild("body");
+    EXPECT_LT(distance(onScreen(body.position()), onScreen(*InGameUI::slots[0])), 1);
+}
+
 TEST_F(Inventory, ItemsComeFromTheTableInTheOrderOfTheirNumbers) {
     init = [] {
         bindPickups();

@@ -56,6 +56,26 @@ TEST_F(Pointer, TheWayThereAndBackCountsAgainstATap) {
     EXPECT_THAT(events, ElementsAre(Drag, DragEnd));
 }
 
+TEST_F(Pointer, AMoveThatComesWithTheLiftIsPartOfTheDrag) {
+    Vec3 dragged;
+    const auto record = onEvent;
+    onEvent = [&](InteractionEventType type) {
+        record(type);
+        if (type == Drag) dragged += Controls::differenceFrame;
+    };
+    start();
+    const Vec2 lever = onScreen(element("lever"));
+    press(lever);
+    Input::postMove(lever + units(2, 0));
+    release();
+    EXPECT_THAT(events, ElementsAre(Drag, DragEnd)) << "a flick that long is no tap";
+    EXPECT_TRUE(isNear(dragged, {-2, 0, 0}));
+
+    events.clear();
+    tap(lever);
+    EXPECT_THAT(events, ElementsAre(Up, DragEnd)) << "a finger that does not move drags nothing";
+}
+
 TEST_F(Pointer, TheScreenIsAboutSevenUnitsWide) {
     start();
     EXPECT_NEAR(Controls::pointerPointAt({720, 640}).x - Controls::pointerPointAt({0, 640}).x, 6.85f, 0.01f);

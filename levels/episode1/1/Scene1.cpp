@@ -76,7 +76,11 @@ View& buildGate(Scene& scene, View& start) {
     // The two stones that greet the traveller, with the first note.
     scene.place("a", episode1::stele(2.8f, 5.5f), onWay(-7, 0, StartZ - 24).yawed(15)).untouchable();
     scene.place("b", episode1::stele(2.6f, 4.5f), onWay(7.5f, 0, StartZ - 22).yawed(-20)).untouchable();
-    scene.place("note1", props::note(), onWay(-7, 3.6f, StartZ - 23.1f).yawed(15)).from(start);
+    // Touched where it is drawn: a box round it would reach over the pot beside it.
+    scene.place("note1", props::note(), onWay(-7, 3.6f, StartZ - 23.1f).yawed(15))
+        .from(start)
+        .untouchable()
+        .touchShape();
     props::pot(scene, "pot1", onWay(5.5f, 0, StartZ - 19)).from(start);
     return start;
 }
@@ -96,8 +100,10 @@ View& buildLocks(Scene& scene, View& start) {
     // Each bolt is named from the leaf's side, which faces the traveller.
     Prop& left = scene.place("doorLockL", props::handle({LockTravel, 0}, boltSize), post.moved(-2.8f, 6, -0.6f));
     Prop& right = scene.place("doorLockR", props::handle({-LockTravel, 0}, boltSize), post.moved(2.8f, 6, -0.6f));
-    left.from(view).touch({boltSize.x + 1, 4, 2});
-    right.from(view).touch({boltSize.x + 1, 4, 2});
+    // Each bolt's box is taller than the bolt, for a finger, but ends where the two bolts meet at the post's middle.
+    constexpr float BoxWidth = 2 * 2.8f;
+    left.from(view).touch({BoxWidth, 4, 2});
+    right.from(view).touch({BoxWidth, 4, 2});
     // Where the tutorial's hands begin: the middle of each bolt.
     scene.place("fwL", {}, post.moved(-2.8f, 6, -1.2f)).untouchable();
     scene.place("fwR", {}, post.moved(2.8f, 6, -1.2f)).untouchable();

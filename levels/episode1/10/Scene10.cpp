@@ -168,11 +168,21 @@ View& signalPost(Scene& scene, View& from, const Spot& at, std::string_view post
 
 /// A key of a grid. It stands out of its panel as a raised stone of the board does, and a tap sinks it into the panel
 /// as a sunk stone lies in the board, so that a grid set like the board looks like it.
+constexpr float KeyDepth = 1.1f, KeySunk = 0.85f;
 Model gridKey() {
-    constexpr float Depth = 1.1f, Sunk = 0.85f;
-    Model key = touchable(plate(polygon(4, 0.85f), Depth, Accent, 0.15f), 0.13f);
-    key.travel = {0, 0, Sunk};
+    Model key = touchable(plate(polygon(4, 0.85f), KeyDepth, Accent, 0.15f), 0.13f);
+    key.travel = {0, 0, KeySunk};
     return key;
+}
+
+/// How far a lit stud stands out of the face of a key or stone that has sunk over it.
+constexpr float StudShows = 0.3f;
+
+/// A lit stud fixed in a panel under a key or stone whose face, when the key is pressed or the stone sunk, lies
+/// `sunkFace` before the panel. A raised key or stone swallows it; a pressed key or sunk stone lets it through, so that
+/// the stones that the board sinks wear the same light as the keys that must be pressed, before any key is.
+Shape keyLight(float sunkFace) {
+    return plate(polygon(4, 0.48f), sunkFace + StudShows, Energy, 0.08f);
 }
 
 /// A grid of nine keys that a tap sinks or raises, under the chart of the pullers that show its figure on the board.
@@ -186,9 +196,11 @@ View& gridStand(Scene& scene, View& from, const Spot& at, std::string_view stand
         plate(3.4f, 3.2f, 0.3f, theme().panel, 0.1f).at(0, 12.4f, -1.1f) + pullerChart(pullers).at(0, 12.4f, -1.8f) +
         box({8.8f, 0.6f, 3.6f}, theme().trim, 0.1f).at(0, 10.5f, 0) + episode1::meanderBand(7.6f).at(0, 1.2f, -1.62f));
     View& close = body.closeUp(camera, {9, 14}, face.moved(0, 2.4f, 0));
+    constexpr float PanelFront = -0.25f, KeyBack = -0.15f;
     for (int k = 0; k < Level10::BoardStones; ++k) {
         const Vec2 cell = gridCell(k, 3, 3, {2.1f, 2.1f});
-        body.place(numbered(prefix, k + 1), gridKey(), face.moved(cell.x, cell.y, -0.15f)).from(close);
+        body.place(numbered(prefix, k + 1), gridKey(), face.moved(cell.x, cell.y, KeyBack)).from(close);
+        body.decorate(keyLight(PanelFront - (KeyBack - KeyDepth + KeySunk)), face.moved(cell.x, cell.y, PanelFront));
     }
     from.zoom(zoomName);
     return close;
@@ -291,17 +303,20 @@ void buildRightWing(Scene& scene) {
                      boardAt);
     const Spot face{-2.5f, 6, -1.6f};
     board.decorate(plate(8, 8, 0.25f, theme().panel, 0.15f), face);
-    // Seen from a little above, so that a stone that stands out shows its glazed top.
+    // Seen from a little above, so that a stone that stands out shows its sides. Each stone is cut as a key of the
+    // grids is and moves as far: a raised stone stands out of the board as a key not pressed stands out of its grid,
+    // and a sunk one lies almost flush in the dark, as a pressed key does, so that a grid set like the board looks
+    // like it. A sunk stone lets through the light that a pressed key does, so that the stones to press are lit.
     View& hint = board.closeUp("camHint", {16, 11}, Spot(0, 6, -1.6f).tilted(30));
+    constexpr float StoneBack = 0.7f, StoneDepth = 1.1f, PanelFront = -0.25f;
     for (int k = 0; k < Level10::BoardStones; ++k) {
         const Vec2 cell = gridCell(k, 3, 3, {2.3f, 2.3f});
         board
-            .place(numbered("b", k + 1),
-                   box({1.8f, 1.8f, 1.6f}, theme().stone, 0.15f) +
-                       box({1.7f, 0.12f, 1.5f}, episode1::Glaze, 0.03f).at(0, 0.9f, 0),
-                   face.moved(cell.x, cell.y, 0.7f))
+            .place(numbered("b", k + 1), plate(polygon(4, 0.93f), StoneDepth, theme().stone, 0.15f),
+                   face.moved(cell.x, cell.y, StoneBack))
             .untouchable()
-            .glides({0, 0, -1.6f});
+            .glides({0, 0, -1.5f});
+        board.decorate(keyLight(PanelFront - (StoneBack - StoneDepth)), face.moved(cell.x, cell.y, PanelFront));
     }
     // The pullers beside it: each pulled down to its second stop.
     for (int k = 0; k < 2; ++k) {

@@ -37,6 +37,8 @@ struct Walkthrough12 : Level12 {
                                                                "the cross of bars"};
 
     static void handClue(Player& player, int k, Element* view) {
+        // The board over the hall's door gives every hand's sign: look up at it from the cab first.
+        player.lookAt({0, 18, 61});
         const std::string question = "Each of the three hands slides along a rail over five signs, and carries its "
                                      "number in dots. Over which sign must hand " +
                                      std::to_string(k + 1) + " rest?";

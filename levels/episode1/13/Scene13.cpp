@@ -1,5 +1,6 @@
 #include "levels/episode1/13/Level13.h"
 #include "scenery/Ambience.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
 #include "scenery/world/Dressing.h"
@@ -298,17 +299,20 @@ View& buildWalkway(Scene& scene, View& hall) {
     // The six drums of the lift, and over them the face that all six show when it may come up.
     const Spot console{-7, 0, WalkEnd - 2};
     scene.decorate(block({8, 9, 3}, theme().stone) + episode1::meanderBand(7).at(0, 0.8f, -1.55f), console);
-    View& wheels = scene.closeUp("camLRotation", {9, 13}, console.moved(0, 6, -1.6f));
+    View& wheels = scene.closeUp("camLRotation", {9, 13.6f}, console.moved(0, 6.3f, -1.6f));
     for (int i = 0; i < 6; ++i)
         drum(scene, "LRotation" + std::to_string(i + 1),
              console.moved(i % 2 == 0 ? -1.5f : 1.5f, 7.4f - 2.6f * float(i / 2), -2.2f), wheels)
             .orient({0, 0, 1}, Vec3::down);
-    // Six drums drawn on the lintel, each with the disc forward: the drums below as they stand when the lift may
-    // come up. The lintel stands high enough over the drums that a finger on the drawing reaches none of them.
-    std::vector<Shape> same(6, drumDrawing(0));
-    scene.decorate(block({8.6f, 3.2f, 1.2f}, theme().stone) +
-                       clues::plaque(glyphs::row(same, 1.35f), 0.3f).scaled(0.9f).at(0, 2, -0.65f),
-                   console.moved(0, 9, -0.9f));
+    // Six drums drawn on the lintel, each with the disc forward, in two columns of three as the drums below stand:
+    // the console's face as it is when the lift may come up. The lintel stands high enough over the drums that a
+    // finger on the drawing reaches none of them.
+    Shape layout;
+    for (int i = 0; i < 6; ++i)
+        layout += drumDrawing(0).scaled(0.75f).at(i % 2 == 0 ? -0.65f : 0.65f, 1.1f - 1.1f * float(i / 2));
+    scene.decorate(block({8.6f, 4.2f, 1.2f}, theme().stone) +
+                       clues::plaque(layout, 0.25f).scaled(0.95f).at(0, 2.1f, -0.65f),
+                   console.moved(0, 8.6f, -0.9f));
     walk.zoom("LRotationZoom");
 
     // The lift's floor with its stand; the button comes up out of the stand once the drums agree.
@@ -370,11 +374,19 @@ View& buildMachine(Scene& scene, View& court) {
         Prop& raise =
             machine.place(upName, props::leverArm(2.2f) + props::leverGrip().at(0, 2.2f), {x - 1.6f, 3.6f, -4.6f});
         raise.swings(40, Vec3::right).from(close).touch({1.4f, 3, 1.4f}, {0, 1.5f, 0});
-        raise.decorate(glyphs::chevron().scaled(0.8f).at(0, -1.1f, -0.1f));
         Prop& lower =
             machine.place(downName, props::leverArm(2.2f) + props::leverGrip().at(0, 2.2f), {x + 1.6f, 3.6f, -4.6f});
         lower.swings(40, Vec3::right).from(close).touch({1.4f, 3, 1.4f}, {0, 1.5f, 0});
-        lower.decorate(glyphs::chevron().rolled(180).scaled(0.8f).at(0, -1.1f, -0.1f));
+        // What each lever does is cut into the ledge under it, which stays still while the lever rocks on each pull.
+        // The cut is dark where the pillar has gone as far as that lever takes it, and pale while it can go on.
+        const Shape up = glyphs::chevron(theme().ink.shaded(0.5f)).scaled(0.8f), down = up.rolled(180);
+        machine.decorate(up.at(x - 1.6f, 2.5f, -4.85f) + down.at(x + 1.6f, 2.5f, -4.85f));
+        Element* const* pillarField = std::array{&Level13::r1, &Level13::r2, &Level13::r3}[std::size_t(p)];
+        showWhile(machine.attach(upName + "Mark", glyphs::chevron().scaled(0.8f), {x - 1.6f, 2.5f, -4.9f}),
+                  [pillarField] { return (*pillarField)->current > 0; });
+        showWhile(
+            machine.attach(downName + "Mark", glyphs::chevron().rolled(180).scaled(0.8f), {x + 1.6f, 2.5f, -4.9f}),
+            [pillarField] { return (*pillarField)->current < 1; });
         machine.place(buttonName, props::button(0.8f, ringTurning().scaled(1.2f)), {x, 1.6f, -4.85f}).from(close);
     }
     return close;
@@ -435,8 +447,10 @@ View& buildCourt(Scene& scene, View& walk) {
         }
         std::vector<int> dots(3, 0);
         dots[std::size_t(pillar)] = 1;
+        // Each pull is numbered, so that the rows are read as an order of pulls and not as a key to the levers.
         const float x = 1.5f * float(pull % 3 - 1), y = pull < 3 ? 1.1f : -1.1f;
-        pulls += (clues::pattern(3, 1, dots).scaled(0.4f).at(0, 0.4f) +
+        pulls += (glyphs::numeral(pull + 1).scaled(0.32f).at(-0.55f, 0.95f) +
+                  clues::pattern(3, 1, dots).scaled(0.4f).at(0, 0.4f) +
                   glyphs::chevron().rolled(up ? 0 : 180).scaled(0.5f).at(0, -0.4f))
                      .at(x, y);
         ++pull;
@@ -467,7 +481,9 @@ View& buildCourt(Scene& scene, View& walk) {
 /// The east side of the court: board 3 by the great door with its four locks, and the chest room's doorway.
 View& buildEast(Scene& scene, View& court) {
     View& eastView = scene.view("camDownMiddle2", {0, Low, BoardThreeZ}, {EastWallX, Low + 8, BoardThreeZ});
-    court.zoom("downMiddle2Zoom", {8, Low, 226});
+    // The mark stands before the carving of the pulls: it is touched about itself alone, so that a finger on the
+    // carving does not walk off to the great door.
+    court.zoom("downMiddle2Zoom", {8, Low, 226}).untouchable().touch({6, 5, 6}, {0, 2, 0});
     View& k3 = knightBoard(scene, 3, Spot(EastWallX - 2.6f, Low + 8, BoardThreeZ).facing(east), false);
     scene
         .place("blockPlacement", props::socket(polygon(16, 0.8f)),
@@ -541,7 +557,11 @@ void buildChestRoom(Scene& scene, View& eastView) {
     // The chests are seen from above, but not so steeply that the board up the steps, as one looks round to it,
     // rises under the slots.
     View& chests = scene.view("camChestsDown", {66, Low, 180}, {ChestsX, Low + 5.5f, 180});
-    enter.zoom("chestsDownZoom", {62, Low, 186});
+    // The mark before the chests is touched about itself, and the chests themselves lead to it too, so that the mark
+    // at the foot of the steps beside them is not taken by it.
+    Prop& toChests = enter.zoom("chestsDownZoom", {62, Low, 186});
+    toChests.untouchable().touch({5.2f, 4, 5.2f}, {0, 1.6f, 0});
+    toChests.touch({26, 7, 9}, toChests.local(Spot(ChestsX, Low + 2.5f, 180)).position);
     // The third chest stands on the left, with the floor open beside it for its lid to slide off onto; the second
     // and fourth stand to its right.
     const float zs[] = {180, 188, 172};
@@ -587,7 +607,9 @@ void buildChestRoom(Scene& scene, View& eastView) {
     // From the head of the steps the whole board is in sight.
     View& top = scene.view("camChestsTop", {74, DaisY, DaisZ}, {92, DaisY + 8, DaisZ});
     scene.via("chestsStepsLeftZoom", 0, {70, Low + 14, DaisZ - 14}, {92, DaisY + 8, DaisZ});
-    enter.zoomArea("chestsStepsLeftZoom", Spot(74, Low + 4, DaisZ - 9), {8, 8, 8});
+    // A mark at the foot of the steps shows them to be a way; the steps themselves lead up too.
+    Prop& steps = enter.zoom("chestsStepsLeftZoom", {74, Low, DaisZ - 15});
+    steps.touch({8, 8, 8}, steps.local(Spot(74, Low + 4, DaisZ - 9)).position);
     knightBoard(scene, 4, Spot(91.4f, DaisY + 7, DaisZ).facing(east), false);
     top.zoom("k4Zoom");
     props::pot(scene, "pot20", Spot(59, Low, 192.5f)).from(enter);

@@ -429,18 +429,24 @@ void buildIsland(Scene& scene, View& middle) {
             chest
                 .place(fmt::format("k{}b{}", row + 1, b + 1), props::button(0.62f, {}, 12),
                        panel.moved(cell.x, cell.y, -0.1f))
-                .from(chestView);
+                .from(chestView)
+                .untouchable()
+                .touchShape();
         }
     // The lid slides back off the case; the key, lying in the case below it, rises as it goes.
     const Spot lidAt{0, 6.9f, 3.2f};
     constexpr Vec3 LidTravel{0, -0.2f, 3.4f};
     Prop& lid = chest.place("keyLid", box({6.6f, 0.6f, 2.8f}, theme().wood, 0.15f), lidAt);
-    lid.from(chestView).touch({7.2f, 3.6f, 3.4f}, {0, -0.9f, 0}).glides(LidTravel);
-    lid.place("cube", box({1, 0.5f, 1}, theme().trim, 0.1f), {0, 0.55f, 0}).untouchable();
+    // Touched as drawn, with its knob, and inside the case under it, which keeps the key out of reach until the lid has
+    // slid back.
+    const Shape knob = box({1, 0.5f, 1}, theme().trim, 0.1f);
+    lid.from(chestView).touchShape().touchShape(knob.at(0, 0.55f)).touch({6.4f, 1.9f, 2.4f}, {0, -0.75f, 0});
+    lid.glides(LidTravel);
+    lid.place("cube", knob, {0, 0.55f, 0}).untouchable();
     lid.place("item_chestKeyPickUp", Model{props::portalKey().shape.scaled(0.6f)},
               Spot(0, -1.1f, 0).rolled(90).tilted(90))
         .from(chestView)
-        .touch(0.15f)
+        .touchShape()
         .item(Level14::itemKinds[Level14::Items::Key]);
     // It rises out of the case by itself once the lid has slid back past it, so it is given its way in the world. It
     // rides on the lid, so each step of its way takes back what the lid has travelled by then.
@@ -553,11 +559,12 @@ void buildTop(Scene& scene, View& door) {
 
     scene.place("note2", props::note(), Spot(on(-1, TopZ + 24, TopY + 3.1f)).yawed(-20)).from(top);
     scene.decorate(episode1::stele(2.6f, 4.8f).at(-1, TopY, TopZ + 24.6f));
-    top.zoom("topMiddle");
+    top.closeZoom("topMiddle");
 
     // The millers' board for the three mills of the lens, at the terrace's west end.
     View& left = scene.view("camTopLeft", on(-12, TopZ + 38, TopY), on(-44, TopZ + 42, TopY + 6));
-    top.zoom("topLeft");
+    // Its mark stands a step before the pillars' feet, clear of them.
+    top.closeZoom("topLeft", on(-12, TopZ + 35, TopY));
     Shape boardCarving;
     for (int mill = 2; mill <= 4; ++mill)
         boardCarving += (millSign(mill).scaled(0.7f).at(-3.4f, 0) + millSetting(Level14::lensMillStops))

@@ -105,12 +105,16 @@ struct Walkthrough15 : Level15 {
                      .notes = {"t1level15Note1"}});
     }
 
-    /// Which pie lies on each place of the table, by the pies' dots.
+    /// The signs on the table's rim, a place each, in the order of `cList`, as the scene draws them.
+    static constexpr std::array<std::string_view, PieCount> placeSigns{"star", "triangle", "ring", "diamond", "square"};
+
+    /// Which pie lies on each place of the table, the places named by their signs and the pies by their dots.
     static std::string tableAnswer(std::span<const int> order) {
-        std::string answer = "the places c1 to c5 hold the pies of";
+        std::string answer;
         for (std::size_t place = 0; place < order.size(); ++place)
-            answer += (place ? ", " : " ") + std::to_string(order[place] + 1);
-        return answer + " dots";
+            answer += std::string(place ? ", " : "") + "the " + std::string(placeSigns[place]) + " the pie of " +
+                      std::to_string(order[place] + 1) + (order[place] ? " dots" : " dot");
+        return answer;
     }
 
     static void play(Player& player) {
@@ -171,7 +175,8 @@ struct Walkthrough15 : Level15 {
 
         player.quest(Quest::OpenClosed);
         player.clue({.question = "Five pies of stone, each with its weight in dots, are laid on the five places of the "
-                                 "round table. Which pie goes on which place to open the gate?",
+                                 "round table, each place marked by a sign on its rim. Which pie goes on which place "
+                                 "to open the gate? Name each place by its sign.",
                      .puzzle = camTablePuzzle,
                      .shownIn = {camFront},
                      .answer = "on each place the pie with as many dots as the frieze over the gate gives that place's "
@@ -185,7 +190,7 @@ struct Walkthrough15 : Level15 {
         // The pillar by the second lamp shows another order: laid so, the table opens the pillar's flap.
         player.aside();
         player.clue({.question = "Which pie goes on which place of the round table to open the flap over the third "
-                                 "page?",
+                                 "page? Name each place by the sign on the table's rim.",
                      .puzzle = camTablePuzzle,
                      .shownIn = {camDeviceB},
                      .answer = "as the lectern by the second lamp orders them: " + tableAnswer(correctPlacedSecret),
@@ -213,7 +218,8 @@ struct Walkthrough15 : Level15 {
                          "Each balance has pans on its left and its right. How must the pies be laid on them to "
                          "open the hood beyond?",
                      .puzzle = camBoard1,
-                     .shownIn = {camBoard1},
+                     // The pies' weights, one to five dots, are those that the frieze over the gate gives.
+                     .shownIn = {camFront},
                      .answer = "a pie on every pan, so that both sides weigh the same dots; the order does not matter",
                      .notes = {"t1level15Note2"}});
         weighOut(player, 0);

@@ -114,7 +114,9 @@ View& buildLever(Scene& scene, View& start) {
     const Spot pivot = post.moved(0, 3.4f, -0.4f);
     Prop& lever = scene.place("handle", props::leverArm(Arm) + props::leverGrip().at(0, Arm), pivot).from(view);
     const float swing = std::min(lever.fingerSwing(Level21::HandleGain, Arm), 75.0f);
-    lever.swings(swing, Vec3::back).touch(0.8f);
+    // Touched where it is drawn, and in a wide box round the upper part of the arm, where a finger takes it: a box
+    // round the whole arm would reach over the note at its foot.
+    lever.swings(swing, Vec3::back).touchShape().touch({2.6f, Arm * 0.6f, 2}, {0, Arm * 0.7f, 0});
     // Where the second picture's hand takes hold: the grip at the top of the arm.
     scene.place("handleFw", {}, pivot.moved(0, Arm, -0.5f)).untouchable();
     // A slot on a curved plate behind the grip shows its way over, with a jade stud where it is held.
@@ -124,7 +126,10 @@ View& buildLever(Scene& scene, View& start) {
                        disc(0.35f, 0.3f, episode2::Jade, 10).at(held.x, held.y, 0.7f),
                    pivot);
 
-    scene.place("note2", props::note(), post.moved(1.2f, 3.85f, 0.6f).tilted(70).yawed(-10)).from(view);
+    scene.place("note2", props::note(), post.moved(1.2f, 3.85f, 0.6f).tilted(70).yawed(-10))
+        .from(view)
+        .untouchable()
+        .touchShape();
     props::pot(scene, "pot26", onWay(8, 0, BridgeViewZ - 9)).from(view);
     return view;
 }

@@ -57,13 +57,21 @@ Model turningPlate(float radius, Color notch = Accent) {
            ring(radius - 0.22f, radius + 0.05f, 0.7f, episode2::Bronze, 16).at(0, 0, -0.05f) +
            box({0.5f, radius * 0.55f, 0.3f}, notch, 0.05f).at(0, radius * 0.62f, -0.45f);
 }
-/// Behind a plate, the ring of ticks round it with the one mark of jade where its notch must come to rest: a wedge
-/// whose point lies on the plate's own rim, so that between two plates it is never read as the neighbour's. Both stand
-/// proud of the wall's face, which would swallow them.
+/// Behind a plate, the ring of ticks round it with the one mark of jade where its notch must come to rest: a short
+/// wedge whose point lies on the plate's own rim, on a jade arc that hugs that rim, so that between two plates it is
+/// never read as the neighbour's. Both stand proud of the wall's face, which would swallow them.
 Shape plateClue(float value, float radius) {
-    const Vec2 tip = pointing(value, radius + 0.05f), base = pointing(value, radius * 1.4f),
+    const Vec2 tip = pointing(value, radius + 0.05f), base = pointing(value, radius * 1.3f),
                side = pointing(value + 0.25f, radius * 0.2f);
-    return clues::ticks(8, radius + 0.3f, episode2::Bronze.shaded(0.8f)).at(0, 0, -0.05f) +
+    // The arc's angles run clockwise from the top, as the viewer sees them.
+    constexpr float HalfArc = 28;
+    const float at = std::fmod(float(maths::atan2(tip.x, tip.y) * 180 / M_PI) + 360, 360);
+    const float from = std::fmod(at - HalfArc + 360, 360), to = from + 2 * HalfArc;
+    const auto arc = [&](float a, float b) {
+        return ring(radius + 0.05f, radius + 0.3f, 0.2f, episode2::Jade, 32, a, b).at(0, 0, -0.1f);
+    };
+    Shape mark = to <= 360 ? arc(from, to) : arc(from, 360) + arc(0, to - 360);
+    return clues::ticks(8, radius + 0.3f, episode2::Bronze.shaded(0.8f)).at(0, 0, -0.05f) + mark +
            plate({tip, base + side, base - side}, 0.2f, episode2::Jade, 0).at(0, 0, -0.1f);
 }
 
@@ -356,7 +364,9 @@ LeftViews buildLeftTemple(Scene& scene, View& start) {
     Prop& backFace = scene.attach("backRoomFace", {}, backWall.moved(0, 8, -0.9f));
     View& backView = backFace.closeUp("camLeftTempleInsideBackRoom", {19, 13});
     hall.zoomArea("leftTempleInsidePuzzleTwoZoom", backWall.moved(0, 10, -1.5f), {14, 8, 1});
-    scene.decorate(plate(15, 11, 0.4f, theme().panel, 0.1f).at(0, 8, 0.1f) + episode2::eyeBand(14).at(0, 14.6f, 0),
+    // The plates' board is deep enough to cover the stones of the wall behind it, which would otherwise break through
+    // round the plates' marks.
+    scene.decorate(plate(15, 11, 1.0f, theme().panel, 0.1f).at(0, 8, 0.6f) + episode2::eyeBand(14).at(0, 14.6f, 0),
                    backWall);
     for (int k = 0; k < 2; ++k) {
         const float x = 6 * float(k) - 5;
@@ -492,16 +502,21 @@ void buildColumn(Scene& scene, View& crossing) {
     const Spot niche = column.moved(3.4f, 2.6f, -1.2f);
     scene.decorate(plate(4, 3, 0.2f, theme().ink, 0).at(0, 0, 0.9f), niche);
     scene.place("note3", props::note(), niche.moved(0, 0, 0.3f)).from(view);
+    // The lid's figure is drawn as the stele's is: a groove for each track with a jade stone where its pair meets, and
+    // for the top one, which may meet anywhere, two stones pressed together.
     Shape slant;
     for (int p = 0; p < int(Rows); ++p) {
         const float y = 1.1f - 0.44f * float(p), answer = L::waterWheelSecretCorrect[std::size_t(p)];
-        slant += box({2.6f, 0.12f, 0.05f}, theme().ink, 0).at(0, y, 0);
-        if (answer >= 0) slant += disc(0.19f, 0.08f, episode2::Jade, 10).at(-1.2f + 2.4f * answer, y, -0.04f);
+        slant += box({3, 0.12f, 0.05f}, theme().ink, 0).at(0, y, 0);
+        if (answer < 0)
+            slant += (box({0.2f, 0.34f, 0.08f}, episode2::Jade, 0.02f).at(0.11f, y, -0.04f)).withMirror();
+        else
+            slant += disc(0.22f, 0.08f, episode2::Jade, 10).at(-1.35f + 2.7f * answer, y, -0.04f);
     }
     // The lid's face stands in front of its stone, as large as the lid holds.
     Prop& lid = scene.place("note3Lid", {}, niche.moved(0, 1.5f, -0.5f));
-    lid.decorate(plate(3.9f, 2.9f, 0.4f, theme().stone, 0.1f).at(0, -1.5f) + slant.at(-0.45f, -1.5f, -0.45f) +
-                 props::noteSign().scaled(0.45f).at(1.45f, -1.5f, -0.45f));
+    lid.decorate(plate(3.9f, 2.9f, 0.4f, theme().stone, 0.1f).at(0, -1.5f) + slant.at(-0.3f, -1.5f, -0.45f) +
+                 props::noteSign().scaled(0.32f).at(1.62f, -2.55f, -0.45f));
     lid.swings(100, Vec3::right).untouchable();
     props::pot(scene, "pot36", Spot(21, 0, 84)).from(crossing);
 }
@@ -656,7 +671,9 @@ RightViews buildRightTemple(Scene& scene, View& start) {
     // Far enough back that the narrowest screen sees the marks beside the outer plates.
     View& crane = scene.view("camRightTempleUpstairsMiddle", middle.moved(0, View::EyeHeight - 3, -4));
     const Spot four = rightFrame(UpperX + 4, UpperY, 29);
-    scene.decorate(plate(16, 12, 0.4f, theme().panel, 0.1f).at(0, 8, 0.1f), four);
+    // The plates' board is deep enough to cover the jade course of the wall behind it, which would otherwise run
+    // through the plates' marks.
+    scene.decorate(plate(16, 12, 1.2f, theme().panel, 0.1f).at(0, 8, 0.56f), four);
     entrance.zoomArea("topTempleColumnZoom", four.moved(0, 8, -1.2f), {13, 11, 1});
     for (int k = 0; k < 4; ++k) {
         const float x = 3.6f * (float(k) - 1.5f);

@@ -588,8 +588,11 @@ View& buildPlateau(Scene& scene, View& doorTwo) {
 }
 
 void buildPool(Scene& scene, View& top) {
-    View& pool = scene.view("camCircleRotPuzzle", ahead(7, PlateauY, PoolZ + 18), ahead(0, PlateauY - 4, PoolZ));
-    top.zoom("circleRotPuzzleZoom");
+    // The pool is seen from high over its near rim, so that the large wheel shows whole and its mark is not
+    // foreshortened wherever it has turned to; the waymark stands on the ground below.
+    const Vec3 poolEye = ahead(7, PlateauY + 18, PoolZ + 18);
+    View& pool = scene.view("camCircleRotPuzzle", poolEye, ahead(0, PlateauY - 2, PoolZ + 2));
+    top.zoom("circleRotPuzzleZoom", {poolEye.x, PlateauY, poolEye.z});
     const Spot at = onWay(0, PlateauY - 1, PoolZ);
     scene.decorate(ring(12, 14, 1.2f, theme().stone, 24).laidFlat().at(0, 0.6f), at);
     scene.place("waterPoll", Model{disc(12, 0.2f, theme().water, 24).laidFlat()}, at.moved(0, -0.5f, 0)).untouchable();
@@ -611,9 +614,13 @@ void buildPool(Scene& scene, View& top) {
             face += box({0.3f, 0.2f, 0.8f}, theme().trim, 0.05f).at(notch.x, 0.35f, notch.y);
         }
         // The jade mark is a stripe across the ring, so that the pool's view, which looks down the rings at a slant,
-        // sees each one plainly.
+        // sees each one plainly. The large wheel's, by which the other two are set, stands up as a block that rises
+        // out of the shade of the pool's rim, yet below the middle wheel's face, which is touched above it.
         const Vec2 mark = onCircle((inner + outer) / 2, 0);
-        face += box({1, 0.2f, (outer - inner) * 0.8f}, episode2::Jade, 0.05f).at(mark.x, 0.65f, mark.y);
+        const bool large = std::string_view(wheelName) == "largeWheelRot";
+        const float markHeight = large ? 0.6f : 0.2f;
+        face += box({large ? 1.4f : 1, markHeight, (outer - inner) * 0.8f}, episode2::Jade, 0.05f)
+                    .at(mark.x, 0.55f + markHeight / 2, mark.y);
         Prop& wheel = riser.place(wheelName, Model{face}, {});
         wheel.orient(Vec3::forward, Vec3::up).touch(0.3f).from(pool);
         if (std::string_view(wheelName) == "smallWheelRot")
@@ -638,7 +645,7 @@ void buildPool(Scene& scene, View& top) {
             .untouchable();
     }
     props::pot(scene, "pot43", onWay(14, PlateauY, PoolZ + 8)).from(pool);
-    props::pot(scene, "pot58", onWay(-15, PlateauY, PoolZ + 6)).from(pool);
+    props::pot(scene, "pot58", onWay(-1, PlateauY, PoolZ + 16.5f)).from(pool);
 }
 
 void buildCleft(Scene& scene, View& top) {

@@ -60,14 +60,24 @@ Shape cubeShape(int seed) {
     return shape;
 }
 
-/// A small model of a figure of the grid, its rows and columns as the court's, cubes one unit across.
+/// A small model of a figure of the grid, its rows and columns as the court's, cubes one unit across. It stands on
+/// the nine plinths in small, so that the cell under each cube reads; each layer is a shade paler than the one under
+/// it, and each cube wears a pale cap on its top, so that its tops stand apart from its faces and the model's depth
+/// reads, where cubes of one colour would merge.
 Shape figureModel(const L::Pattern& pattern, Color color) {
-    Shape model = box({3.4f, 0.3f, 3.4f}, theme().trim, 0.05f).at(0, -0.65f, 0);
+    Shape model = box({3.4f, 0.2f, 3.4f}, theme().trim, 0.05f).at(0, -0.75f, 0);
+    for (int r = 0; r < L::Size; ++r)
+        for (int c = 0; c < L::Size; ++c)
+            model += box({0.86f, 0.14f, 0.86f}, theme().stone.shaded(0.6f), 0.03f).at(float(c - 1), -0.58f, -float(r - 1));
     for (int l = 0; l < L::Size; ++l)
         for (int r = 0; r < L::Size; ++r)
             for (int c = 0; c < L::Size; ++c)
-                if (L::hasCube(pattern, l, r, c))
-                    model += box({0.96f, 0.96f, 0.96f}, color, 0.08f).at(float(c - 1), float(l), -float(r - 1));
+                if (L::hasCube(pattern, l, r, c)) {
+                    const Vec3 at{float(c - 1), float(l), -float(r - 1)};
+                    model += box({0.94f, 0.94f, 0.94f}, color.shaded(0.7f + 0.15f * float(l)), 0.06f).at(at) +
+                             box({0.8f, 0.06f, 0.8f}, color.shaded(1.05f + 0.2f * float(l)), 0.02f)
+                                 .at(at + Vec3{0, 0.48f, 0});
+                }
     return model;
 }
 
@@ -184,10 +194,10 @@ View& buildRightShrine(Scene& scene, View& court) {
     const Spot altar = at.moved(0, 0.8f, 3);
     scene.decorate(block({12, 4.4f, 4}, theme().stone) + box({12.6f, 0.5f, 4.6f}, theme().trim, 0.1f).at(0, 4.4f),
                    altar);
-    // The model is turned a little towards the way in, so that the shrine's view sees its depth as well as its face,
-    // and stands clear of the vines on the wall behind.
-    scene.decorate(figureModel(L::correctCross[0], theme().stone.shaded(1.5f)).scaled(1.4f).yawed(30),
-                   altar.moved(-3, 5.6f, 0));
+    // The model is turned a little towards the way in, and its top leans towards it, so that the shrine's view sees its
+    // depth and its tops as well as its face, and stands clear of the vines on the wall behind.
+    scene.decorate(figureModel(L::correctCross[0], theme().stone.shaded(1.5f)).scaled(1.4f).yawed(30).tilted(-25),
+                   altar.moved(-3, 6.2f, 0));
     scene.place("item_cube6", cubeShape(5), Spot(altar.moved(3, 7.4f, 0).position))
         .item(L::itemKinds[Items::Cube6])
         .touchUpright({L::CubePitch, L::CubePitch, L::CubePitch})
@@ -204,7 +214,7 @@ View& buildRightShrine(Scene& scene, View& court) {
                    niche);
     Prop& lid = scene.place("note3Lid", {}, niche.moved(0, 3.1f, -0.9f));
     lid.decorate(block({6.2f, 3, 0.4f}, theme().stone).at(0, -3.05f) +
-                 figureModel(L::correctSecret[0], episode2::Jade).scaled(0.6f).yawed(30).tilted(20).at(-1.2f, -2.2f, -0.9f) +
+                 figureModel(L::correctSecret[0], episode2::Jade).scaled(0.8f).yawed(30).tilted(-30).at(-1.1f, -2.3f, -1.1f) +
                  props::noteSign().scaled(0.55f).at(1.6f, -1.5f, -0.22f));
     lid.swings(100, Vec3::right).untouchable();
     scene.place("note3", props::note(), niche.moved(0, 1.5f, -0.35f)).from(shrine);
@@ -223,9 +233,10 @@ void buildLeftShrine(Scene& scene, View& court) {
     const Spot ledge = front.moved(0, 0.8f, -8.5f);
     scene.decorate(block({12, 3.6f, 3}, theme().stone) + box({12.6f, 0.4f, 3.6f}, theme().trim, 0.1f).at(0, 3.6f),
                    ledge);
-    // Each model of the mesh is turned a little towards its view, which then sees its depth as well as its face.
-    scene.decorate(figureModel(L::correctMesh[0], theme().stone.shaded(1.5f)).scaled(1.4f).yawed(30),
-                   ledge.moved(3, 5, 0));
+    // Each model of the mesh is turned a little towards its view, its top leaning to it, which then sees its depth and its
+    // tops as well as its face.
+    scene.decorate(figureModel(L::correctMesh[0], theme().stone.shaded(1.5f)).scaled(1.4f).yawed(30).tilted(-25),
+                   ledge.moved(3, 5.6f, 0));
     scene.place("item_cube7", cubeShape(6), Spot(ledge.moved(-3, 6.5f, 0).position))
         .item(L::itemKinds[Items::Cube7])
         .touchUpright({L::CubePitch, L::CubePitch, L::CubePitch})
@@ -243,8 +254,8 @@ void buildLeftShrine(Scene& scene, View& court) {
     const Spot backLedge = back.moved(0, 0.8f, -8.5f);
     scene.decorate(block({12, 3.6f, 3}, theme().stone) + box({12.6f, 0.4f, 3.6f}, theme().trim, 0.1f).at(0, 3.6f),
                    backLedge);
-    scene.decorate(figureModel(L::correctMesh[2], theme().stone.shaded(1.5f)).scaled(1.4f).yawed(-30),
-                   backLedge.moved(-3, 5, 0));
+    scene.decorate(figureModel(L::correctMesh[2], theme().stone.shaded(1.5f)).scaled(1.4f).yawed(-30).tilted(-25),
+                   backLedge.moved(-3, 5.6f, 0));
     scene.place("item_cube8", cubeShape(7), Spot(backLedge.moved(3, 6.5f, 0).position))
         .item(L::itemKinds[Items::Cube8])
         .touchUpright({L::CubePitch, L::CubePitch, L::CubePitch})
@@ -488,21 +499,22 @@ void buildTemple(Scene& scene, View& court) {
     hall.zoomArea("portalDoorZoom", back.moved(0, 8, -1), {10, 16, 3});
     scene.via("camPortalDoorAction", Vec3{6, 10, BackZ + 22}, back.moved(0, 8, 0).position);
     // Over the door the wall rises into a gable that holds the last figure behind its three slabs, where the hall's
-    // view sees it whole over the caskets once the slabs have risen into the hood above it; the figure leans out from
-    // the gable, so that the view from below sees its top as well as its face.
+    // view sees it whole over the caskets once the slabs have risen into the hood above it. The figure stands as the
+    // grid does, seen the way the court's view sees it, and leans far out from the gable, its top towards the hall, so
+    // that the view from below looks down on its tops: its near row lowest, as the court's view has it.
     scene.decorate(block({12, 17, 5}, theme().stone) + box({12.6f, 0.6f, 5.6f}, theme().trim, 0.1f).at(0, 17) +
                        block({8.6f, 8.6f, 7}, theme().stone).at(0, 9.2f, -5.8f) +
                        box({9.2f, 0.5f, 7.6f}, theme().trim, 0.1f).at(0, 9.2f, -5.8f),
                    back.moved(0, 18, 0));
     const Spot figure = back.moved(0, 23.5f, -3);
     scene.decorate(plate(7, 7, 0.4f, theme().panel, 0.1f).at(0, 0, 0.2f) +
-                       figureModel(L::correctEnd, episode2::Jade).scaled(1.5f).yawed(180).tilted(-30).at(0, -1.6f,
-                                                                                                         -1.6f),
+                       figureModel(L::correctEnd, episode2::Jade).scaled(1.8f).yawed(180).tilted(-78).at(0, -1.6f,
+                                                                                                         -0.9f),
                    figure);
     for (int k = 0; k < 3; ++k)
         scene
             .place(numbered("hider", k + 1), box({2.3f, 8, 0.6f}, theme().stone, 0.15f),
-                   figure.moved(-2.3f + 2.3f * float(k), -0.5f, -5.3f))
+                   figure.moved(-2.3f + 2.3f * float(k), -0.5f, -7.9f))
             .glides({0, 8.3f, 0})
             .untouchable();
     scene.via("camHidersAction", Vec3{-4, 12, BackZ + 24}, figure.position);

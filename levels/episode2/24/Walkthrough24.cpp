@@ -32,7 +32,8 @@ struct Walkthrough24 : Level24 {
     }
 
     /// A figure of the grid, layer by layer from the floor, each as seen from above with the court's view at the
-    /// bottom: X for a cube and . for none.
+    /// bottom: X for a cube and . for none. The court's view looks south over the grid, so that its first row lies
+    /// nearest, and its columns, which run east, go from right to left.
     static std::string figureAnswer(const Pattern& pattern, int ways) {
         static constexpr const char* layers[] = {"on the plinths", "one up", "two up"};
         std::string words;
@@ -40,7 +41,8 @@ struct Walkthrough24 : Level24 {
             words += std::string(layer == 0 ? "" : "\n") + layers[layer] + ":";
             for (int row = Size - 1; row >= 0; --row) {
                 words += " ";
-                for (int column = 0; column < Size; ++column) words += hasCube(pattern, layer, row, column) ? "X" : ".";
+                for (int column = Size - 1; column >= 0; --column)
+                    words += hasCube(pattern, layer, row, column) ? "X" : ".";
             }
         }
         if (ways > 1) words += "\n(or the same figure moved or turned about: " + std::to_string(ways) + " ways in all)";

@@ -143,8 +143,9 @@ void buildCourt(Scene& scene) {
                            .withMirror(),
                    beyond);
     scene.decorate(props::pedestal(4.5f, 1.6f), Spot(CourtX - 5, Cliff, SouthEdge - 29));
+    // Touched on itself, not on the pot beyond it.
     scene.place("item_keyPiece5", blockShape(), Spot(CourtX - 5, Cliff + 5.3f, SouthEdge - 29).facing(south))
-        .touch(0.3f)
+        .touch(0.1f)
         .from(end);
     props::pot(scene, "pot70", Spot(CourtX + 4, Cliff, SouthEdge - 32)).from(end);
     props::pot(scene, "pot64", Spot(CourtX - 4, Cliff, SouthEdge - 42)).from(end);

@@ -3,6 +3,8 @@
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Nature.h"
 
+#include <algorithm>
+
 // The north bank with the handle console that swings the first bridge across, and the middle tower with its slots,
 // its stair and the three decks that hang from it.
 namespace tolvane::place27 {
@@ -79,8 +81,9 @@ void buildLeftConsole(Scene& scene, View& start) {
     console.place("note3", props::note(), niche.moved(0, NicheHeight / 2, -0.1f)).from(view);
 }
 
-/// The stele across the landing shows the console's settings, as the builders marked them.
-void buildLeftHint(Scene& scene, View& start) {
+/// The stele across the landing shows the console's settings, as the builders marked them. It is looked at closely from
+/// the road's end and from the landing, from either of which it is in sight.
+void buildLeftHint(Scene& scene, View& start, const View& landing) {
     const Spot at = Spot(30, 0, LandingZ - 8).seenFrom(start.eye());
     Prop& stele = scene.attach("handleStele", episode2::stele(10, 13), at).untouchable();
     const Spot face{0, 7.2f, -0.9f};
@@ -95,7 +98,7 @@ void buildLeftHint(Scene& scene, View& start) {
                       .at(2.2f * float(pair - 1), -1.6f);
     stele.decorate(clues::plaque(figure, 0.5f), face);
     stele.closeUp("camPuzzle1Hint", {10, 12}, face);
-    start.zoom("startHintZoom");
+    start.zoom("startHintZoom").alsoFrom(landing);
 }
 
 /// The bridge that the console swings across: it lies along the edge, and turns on its post to span the gap. Swung, it
@@ -140,13 +143,15 @@ View& buildNorthBank(Scene& scene) {
     scene.decorate(episode2::canopyTree(8).scaled(1.2f), Spot(-96, 0, 82));
 
     View& middle = scene.view("camStartMiddle", {0, 0, LandingZ}, {0, 14, 0});
-    start.zoom("startZoom");
+    // From the road's end the stele stands just behind the landing's mark, which is touched on its ring and gem alone,
+    // so that a tap on the stele reaches the stele.
+    start.zoom("startZoom").untouchable().touch({6, 8, 6}, {0, 3.5f, 0});
     props::pot(scene, "pot10", Spot(-14, 0, LandingZ - 10)).from(middle);
     props::pot(scene, "pot47", Spot(-5, 0, LandingZ - 22)).from(middle);
     props::pot(scene, "pot58", Spot(12, 0, LandingZ - 12)).from(middle);
 
     buildLeftConsole(scene, start);
-    buildLeftHint(scene, start);
+    buildLeftHint(scene, start, middle);
     buildSwingingBridge(scene);
     View& head = scene.view("cambridgeStart", {0, 0, NorthEdge + 8}, {0, 8, 0});
     start.zoom("bridgeZoom");
@@ -154,6 +159,38 @@ View& buildNorthBank(Scene& scene) {
 }
 
 namespace {
+
+/// The builders' rule, carved beside the slots in their own figures: a tower's band of seven squares, some of them
+/// filled; the seven slots holding blocks in that same figure; and the deck that swings up for it, out of the gorge to
+/// its gallery. Drawn for a figure that no tower wears, so that it tells the rule and no answer.
+Shape slotRule() {
+    constexpr std::array<int, 2> figure = {1, 5};
+    constexpr float Scale = 0.42f, Pitch = SlotPitch * Scale, Middle = 8.6f;
+    const Color line = theme().ink.shaded(0.75f);
+    Shape rule = plate(3.4f, 13.4f, 0.2f, theme().panel, 0.08f).at(0, 8.6f) +
+                 rim(rectangle(3.4f, 13.4f), 0.15f, 0.3f, theme().trim).at(0, 8.6f);
+    // A tower's band, on its stele as each tower wears it.
+    rule += (episode2::stele(4, 16) + figureBand(figure).at(0, 9, -0.95f))
+                .scaled(Scale)
+                .at(-0.85f, Middle - 9 * Scale, -0.2f);
+    rule += glyphs::sign('=', line).scaled(0.55f).at(0.15f, Middle, -0.3f);
+    // The slots, with blocks in the same cells.
+    for (int slot = 0; slot < 7; ++slot) {
+        const float y = Middle + Pitch * (3 - float(slot));
+        rule += socketShape(BlockSize * Scale).at(0.95f, y, -0.2f);
+        if (std::ranges::find(figure, slot) != figure.end())
+            rule += blockShape(BlockSize * Scale).at(0.95f, y, -0.2f - BlockSize * Scale / 2);
+    }
+    // Below them, the deck that hung into the gorge swings up level with its gallery.
+    const Vec2 hinge{-1.05f, 4.0f};
+    rule += stroke({hinge + Vec2{-0.6f, 0}, hinge}, 0.2f, 0.1f, line).at(0, 0, -0.2f);
+    rule += stroke({hinge, hinge + Vec2{0, -1.6f}}, 0.25f, 0.1f, theme().ink.shaded(0.45f)).at(0, 0, -0.2f);
+    rule += stroke({hinge, hinge + Vec2{1.5f, 0}}, 0.35f, 0.12f, episode2::Jade).at(0, 0, -0.25f);
+    clues::Points swing;
+    for (int k = 0; k <= 6; ++k) swing.push_back(hinge + onCircle(1.75f, 180 - 14.0f * float(k)));
+    rule += clues::path(swing, Paint(line)).at(0, 0, -0.25f);
+    return rule;
+}
 
 /// The slots of the tower's foot: seven sockets down a pillar of the tower's face. A tower's figure set in them swings
 /// its deck up.
@@ -164,8 +201,11 @@ void buildSpinners(Scene& scene, View& foot) {
     holder.decorate(box({Width + 0.6f, 0.6f, 2.8f}, theme().trim, 0.15f).at(0, Height) +
                     box({Width + 0.6f, 0.6f, 2.8f}, theme().trim, 0.15f));
     const Spot face{0, 0, -1.15f};
-    View& view = holder.closeUp("camBridgeRotatorPuzzle", {10, 18}, face.moved(0, 9.5f));
-    foot.zoom("bridgeRotatorPuzzleZoom");
+    // The rule of the slots is carved on the tower's face beside them, to the left of the holder, in the same view.
+    holder.decorate(slotRule(), face.moved(-4.25f, 0, 1.1f));
+    View& view = holder.closeUp("camBridgeRotatorPuzzle", {14, 18}, face.moved(-2.1f, 9.5f));
+    // Touched over the slots and the carving, short of the first block's niche beside them.
+    foot.zoom("bridgeRotatorPuzzleZoom").untouchable().touch({9, 18, 3});
     for (int slot = 0; slot < 7; ++slot) {
         const Spot socket = face.moved(0, 16.4f - SlotPitch * float(slot), -0.05f);
         holder.decorate(socketShape(), socket);
@@ -179,6 +219,12 @@ void buildSpinners(Scene& scene, View& foot) {
             .touch()
             .from(view);
     }
+}
+
+/// The mark at the head of a gallery's deck is touched on its ring and gem alone, so that the mark of the next flight,
+/// which stands beyond it, is touched where it is seen.
+void markDeckHead(View& gallery, std::string_view name) {
+    gallery.zoom(name).untouchable().touch({6, 4, 6}, {0, 1.5f, 0});
 }
 
 /// How far short of the terrace or the cliff's top a deck ends, which it comes to lie against once swung up.
@@ -215,12 +261,13 @@ void buildStair(Scene& scene) {
 }
 
 /// A gallery's outer edge, at `side` of the tower (-1 west, 1 east): a rail of posts on each side of the gap where its
-/// deck swings across, and vines hanging off it over the gorge, so that the gallery reads as a balcony of the tower.
-void dressGallery(Scene& scene, float side, float floor, float bridgeZ) {
+/// deck swings across, and vines hanging off it over the gorge, so that the gallery reads as a balcony of the tower. It
+/// runs from the tower's south corner to `northEnd`.
+void dressGallery(Scene& scene, float side, float floor, float bridgeZ, float northEnd = 10.6f) {
     const float edge = side * (MainHalf + LedgeReach - 0.4f);
     const float gapFrom = bridgeZ - DeckWidth / 2 - 0.6f, gapTo = bridgeZ + DeckWidth / 2 + 0.6f;
     Shape rail;
-    for (auto [from, to] : {std::pair{-10.6f, gapFrom}, std::pair{gapTo, 10.6f}}) {
+    for (auto [from, to] : {std::pair{-10.6f, gapFrom}, std::pair{gapTo, northEnd}}) {
         const float length = to - from, middle = (from + to) / 2;
         if (length < 1) continue;
         rail += box({0.4f, 0.35f, length}, theme().trim, 0.05f).at(edge, floor + 1.15f, middle);
@@ -257,12 +304,15 @@ Heads buildMiddleTower(Scene& scene, View& bridgeHead) {
     tower += episode2::vines(8, 10, 4).at(-9.5f, Gallery1 - 1, -MainHalf - 0.2f).yawed(180);
     scene.decorate(tower, {});
     // The galleries: a ledge to the west at the first, to the east at the second. Each reaches out past the stair, so
-    // that its deck hangs clear of the flights below it.
+    // that its deck hangs clear of the flights below it. The second ends where the flight from the north comes up onto
+    // it, so that the flight's last steps are seen climbing to it rather than running in under it.
+    constexpr float SecondNorthEnd = 4;
     scene.decorate(box({LedgeReach, 2, 22}, theme().trim, 0.3f), Spot(-MainHalf - LedgeReach / 2, Gallery1 - 2, 0));
-    scene.decorate(box({LedgeReach, 2, 22}, theme().trim, 0.3f), Spot(MainHalf + LedgeReach / 2, Gallery2 - 2, 0));
+    scene.decorate(box({LedgeReach, 2, 11 + SecondNorthEnd}, theme().trim, 0.3f),
+                   Spot(MainHalf + LedgeReach / 2, Gallery2 - 2, (SecondNorthEnd - 11) / 2));
     buildStair(scene);
     dressGallery(scene, -1, Gallery1 - 1, 4);
-    dressGallery(scene, 1, Gallery2 - 1, -4);
+    dressGallery(scene, 1, Gallery2 - 1, -4, SecondNorthEnd - 0.4f);
 
     View& foot = scene.view("camTowerMainBottom", {1, 0, 28}, {0, 3, 0});
     bridgeHead.zoom("bridgeStartAcrossZoom");
@@ -291,7 +341,7 @@ Heads buildMiddleTower(Scene& scene, View& bridgeHead) {
     scene.via("upstairs1Zoom", 2, {-14, 30, -18}, {-14, 30, 0});
     // The head of the deck stands back from the rail's gap, so that its waymark lies on the gallery's floor.
     View& westHead = scene.view("cam1Tower1", {-17.5f, Gallery1, 4}, {WestX, 22, 2});
-    first.zoom("tower1OutsideZoom");
+    markDeckHead(first, "tower1OutsideZoom");
     buildDeck(scene, "bridge1", Spot(-MainHalf - LedgeReach, Gallery1, 4).facing(west),
               -(WestX + 14) - (MainHalf + LedgeReach) - Short);
 
@@ -304,7 +354,7 @@ Heads buildMiddleTower(Scene& scene, View& bridgeHead) {
     scene.via("upstairs2Zoom", 1, {-4, 36, 18}, {18, 42, 16});
     scene.via("upstairs2Zoom", 2, {18, 42, 16}, {24, 34, -30});
     View& eastHead = scene.view("cam1Tower2", {17.5f, Gallery2, -4}, {EastX, 40, -2});
-    second.zoom("tower2OutsideZoom");
+    markDeckHead(second, "tower2OutsideZoom");
     buildDeck(scene, "bridge2", Spot(MainHalf + LedgeReach, Gallery2, -4).facing(east),
               (EastX - 14) - (MainHalf + LedgeReach) - Short);
 

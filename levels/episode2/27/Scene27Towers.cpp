@@ -135,7 +135,8 @@ void buildRings(Scene& scene, View& inside) {
     const Spot face{0, 0, -Depth / 2 - 0.05f};
     console.decorate(plate(Width - 1.4f, 8.4f, 0.3f, theme().panel, 0.2f), face.moved(0, 5.6f));
     View& view = console.closeUp("cam3Tower2", {Width + 2, Height + 1}, face.moved(0, 6));
-    inside.zoom("tower2PuzzleZoom");
+    // Touched over the console's face, below the letter that lies on its top.
+    inside.zoom("tower2PuzzleZoom").untouchable().touch({Width + 2, Height, 3}, {0, -0.5f, 0});
     struct Ring {
         Vec2 centre;
         float radius;
@@ -171,6 +172,7 @@ void buildRings(Scene& scene, View& inside) {
             console.place(name, knob, centre)
                 .orient(Vec3::right, towardsViewer)
                 .touch({1.3f, 1.3f, 1}, {0, ring.radius, -0.3f})
+                .touchShape() // its arm too, where it is seen
                 .from(view);
         }
     }
@@ -182,22 +184,22 @@ View& buildCrossbow(Scene& scene, View& top) {
     scene.decorate(prism(8, 2.4f, 2, theme().trim, 0.2f) + episode2::column(1.6f, 1.6f).at(0, 0.2f),
                    mount.moved(0, -2, 0));
     scene.place("empCrossbowRotator", {}, mount).untouchable();
+    // The yoke is dark metal: only what a finger works on the crossbow wears the accent.
+    const Color yoke = theme().trim.shaded(0.8f);
     scene
         .place("crossbowRotator",
-               box({3.4f, 0.6f, 2}, Bronze, 0.1f).at(0, -0.5f) +
-                   box({0.5f, 1.6f, 1.4f}, Bronze, 0.1f).at(-1.5f, -0.2f) +
-                   box({0.5f, 1.6f, 1.4f}, Bronze, 0.1f).at(1.5f, -0.2f),
+               box({3.4f, 0.6f, 2}, yoke, 0.1f).at(0, -0.5f) + box({0.5f, 1.6f, 1.4f}, yoke, 0.1f).at(-1.5f, -0.2f) +
+                   box({0.5f, 1.6f, 1.4f}, yoke, 0.1f).at(1.5f, -0.2f),
                mount)
         .untouchable();
     // The stock, its sight on the front, and the groove in which the bolt lies.
-    scene
-        .place("crossbowRotatorUpDown",
-               box({1, 0.9f, 8}, theme().wood, 0.15f).at(0, 0, 0.6f) +
-                   box({0.3f, 0.1f, 6}, theme().panel, 0).at(0, 0.46f, 1) +
-                   ring(0.25f, 0.4f, 0.2f, Bronze, 10).at(0, 1.35f, 4.4f) +
-                   box({0.15f, 0.9f, 0.15f}, Bronze, 0.02f).at(0, 0.9f, 4.4f),
-               mount)
-        .untouchable();
+    Prop& stock = scene.place("crossbowRotatorUpDown",
+                              box({1, 0.9f, 8}, theme().wood, 0.15f).at(0, 0, 0.6f) +
+                                  box({0.3f, 0.1f, 6}, theme().panel, 0).at(0, 0.46f, 1) +
+                                  ring(0.25f, 0.4f, 0.2f, Bronze, 10).at(0, 1.35f, 4.4f) +
+                                  box({0.15f, 0.9f, 0.15f}, Bronze, 0.02f).at(0, 0.9f, 4.4f),
+                              mount);
+    stock.untouchable();
     for (int side : {-1, 1}) {
         const Shape limb = box({4.4f, 0.5f, 0.5f}, theme().wood.shaded(1.3f), 0.15f).at(float(side) * 2.4f, 0.4f, 0) +
                            box({0.2f, 0.2f, 0.2f}, Bronze, 0).at(float(side) * 4.5f, 0.4f, 0);
@@ -232,33 +234,46 @@ View& buildCrossbow(Scene& scene, View& top) {
             .untouchable();
     }
 
-    // The charger's wheel at the back of the stock, turned by a circle of the finger to span the bow.
-    Shape wheel = ring(0.9f, 1.25f, 0.35f, Accent, 16);
-    for (int spoke = 0; spoke < 4; ++spoke)
-        wheel += box({0.18f, 2.1f, 0.2f}, Accent.shaded(0.85f), 0.03f).rolled(45.0f * float(spoke));
-    // Its face is to the view behind the stock.
-    scene.place("crossbowArrowCharger", wheel, mount.moved(1.4f, 0.5f, -3))
+    // The charger is a crank on a bracket beside the stock, wound round by its grip to span the bow; let go once it is
+    // wound, it looses the bolt. Its face is to the view behind the stock, in whose lower right it stands whole, and
+    // the bracket behind it shows the way it winds.
+    constexpr float CrankRadius = 0.7f;
+    const Vec3 crankAt{1.35f, 1.25f, -1};
+    stock.decorate(box({0.3f, crankAt.y, 0.3f}, yoke, 0.05f).at(crankAt.x, crankAt.y / 2, crankAt.z + 0.45f) +
+                   disc(CrankRadius + 0.3f, 0.12f, theme().panel, 24).at(crankAt.x, crankAt.y, crankAt.z + 0.35f) +
+                   glyphs::turnArrow(true, theme().ink).scaled(2.4f).at(crankAt.x, crankAt.y, crankAt.z + 0.2f));
+    Shape crank = ring(CrankRadius - 0.17f, CrankRadius, 0.25f, Accent, 20) + disc(0.18f, 0.35f, Accent, 10);
+    for (int spoke = 0; spoke < 3; ++spoke)
+        crank += box({0.12f, 2 * CrankRadius - 0.1f, 0.15f}, Accent.shaded(0.85f), 0.03f).rolled(60.0f * float(spoke));
+    crank += disc(0.16f, 0.6f, Accent.shaded(1.1f), 10).at(0, CrankRadius - 0.08f, -0.25f);
+    scene.place("crossbowArrowCharger", crank, mount.moved(crankAt.x, crankAt.y, crankAt.z))
         .swings(360, Vec3::back)
-        .touch(0.4f)
+        .touchShape(disc(CrankRadius + 0.15f, 0.6f, Accent, 20).at(0, 0, -0.1f))
         .from({});
 
     // Looking along the bolt, the view meets its line where the target is, so that a bolt aimed by the eye flies true.
     const Vec3 eyeAt{0, 2.7f, -6.5f}, meets{0, 0.75f, 0.6f + TargetDistance};
     View& look = scene.view("camCrossbowLook", Spot(mount * Spot(eyeAt).lookingAt(meets)));
     scene["crossbowArrowCharger"].from(look);
-    top.zoomArea("mainCrossbowZoom", mount.moved(0, 0.5f, 0), {6, 3, 9});
+    top.zoomArea("mainCrossbowZoom", mount.moved(0, 0.5f, 0), {5.4f, 3, 9});
 
-    // The puller's wheel on the pedestal, which winds the line back in for another shot.
-    const Spot pullerAt = mount.moved(0, -1.2f, 0).yawed(90).moved(0, 0, -2.5f);
+    // The puller's wheel on the pedestal, which winds the line back in for another shot, clear of the tier's floor.
+    const Spot pullerAt = mount.moved(0, -0.2f, 0).yawed(90).moved(0, 0, -2.5f);
     scene.place("empCrossbowPuller", {}, pullerAt).untouchable();
+    // It winds the same way as the crank, which the pedestal's face behind it shows.
+    scene.decorate(disc(1.6f, 0.12f, theme().panel, 24).at(0, 0, 0.35f) +
+                       glyphs::turnArrow(true, theme().ink).scaled(4).at(0, 0, 0.2f),
+                   pullerAt);
     Shape puller = ring(0.9f, 1.3f, 0.35f, Accent, 16);
     for (int spoke = 0; spoke < 3; ++spoke)
         puller += box({0.2f, 2.2f, 0.2f}, Accent.shaded(0.85f), 0.03f).rolled(60.0f * float(spoke));
+    puller += disc(0.2f, 0.7f, Accent.shaded(1.1f), 10).at(0, 1.1f, -0.35f);
     Prop& pullerWheel = scene.place("crossbowPuller", puller, pullerAt).swings(360, Vec3::back).touch(0.4f);
     // Seen from the tier beside it, with the whole crossbow above it.
     View& down = scene.closeUp("camCrossbowDown", {12, 8}, pullerAt.moved(0, 1.4f, 0));
     pullerWheel.from(down);
-    top.zoomArea("crossbowDownZoom", pullerAt.moved(0, 0, -0.5f), {3.4f, 3.4f, 1.4f});
+    // It is in sight from the mount too, and a tap on it from there goes down to it.
+    top.zoomArea("crossbowDownZoom", pullerAt.moved(0, 0, -0.5f), {3.4f, 3.4f, 1.4f}).alsoFrom(look);
     scene["mainCrossbowZoom"].alsoFrom(down);
     return look;
 }
@@ -337,7 +352,8 @@ void buildTowerOfTheCrossbow(Scene& scene, View& head) {
     Prop& stele =
         hintStele(scene, "ringStele", Spot(EastX - 4, Gallery2, TierNorthZ + 0.6f).facing(south), figure, {9, 9});
     stele.closeUp("cam4Tower2", {10, 9}, Spot(0, 4.95f, -0.9f));
-    inside.zoom("tower2HintZoom");
+    // Touched on its face alone, so that the mark of the stair beyond it is touched where it is seen.
+    inside.zoom("tower2HintZoom").untouchable().touch({10, 9, 1});
     // The second letter lies on the rings' console, weighted with a stone.
     scene.place("note2", props::note(), Spot(EastX + 11.5f, Gallery2 + 12.9f, 10.5f).seenFrom(inside.eye()).tilted(-60))
         .from(inside);
@@ -348,9 +364,11 @@ void buildTowerOfTheCrossbow(Scene& scene, View& head) {
     // Halfway up, the crossbow on its tier and the cliff that it is aimed at.
     scene.via("tower2CrossbowZoom", 0, {EastX + 2, Gallery2 + 21, 1}, {CrossbowX - 2, Roof + 1, CrossbowZ - 14});
     View& look = buildCrossbow(scene, top);
-    scene.place("item_keyPiece6", blockShape(), Spot(CrossbowX - 3.5f, Roof + 0.75f, CrossbowZ - 4.5f).facing(south))
-        .touch(0.3f)
-        .from(top);
+    // The sixth block stands on a post at the tier's edge beyond the bow, clear of the crossbow, so that it is touched
+    // as itself.
+    const Spot post = Spot(CrossbowX - 4.2f, Roof, TierSouthZ + 0.8f).facing(south);
+    scene.decorate(props::pedestal(2.4f, 1.4f), post);
+    scene.place("item_keyPiece6", blockShape(), post.moved(0, 2.4f + BlockSize / 2 + 0.05f, 0)).touch(0.3f).from(top);
     buildCliffTarget(scene);
     buildDrawbridge(scene, look);
 }

@@ -394,9 +394,13 @@ void buildBarrelIsland(Scene& scene, View& helm, const std::map<std::string, Vec
     props::pot(scene, "pot39", landing.moved(5, 0, 24)).from(shore);
 }
 
-/// A dial of a chain: a bronze disc with a jade pointer, turned in sixths.
+/// A dial of a chain: a bronze disc with a jade pointer, turned in sixths. The pointer stands proud of the disc's face,
+/// from its hub to its edge, so that where a dial rests can be read at a glance.
 Shape chainDial() {
-    return disc(1.1f, 0.4f, Accent, 12) + box({0.3f, 0.9f, 0.2f}, episode2::Jade, 0.03f).at(0, 0.55f, -0.25f);
+    constexpr float Radius = 1.1f, Depth = 0.4f;
+    return disc(Radius, Depth, Accent, 12) +
+           box({0.34f, 0.95f, 0.2f}, episode2::Jade, 0.03f).at(0, 0.56f, -Depth - 0.08f) +
+           disc(0.24f, 0.2f, episode2::Jade, 10).at(0, 0, -Depth + 0.02f);
 }
 /// The frame of a dial: a ring with six studs, and a jade notch where its pointer must rest.
 Shape chainFrame() {

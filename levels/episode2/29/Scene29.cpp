@@ -352,7 +352,8 @@ Channel buildChannel(Scene& scene, View& middle, bool right) {
     scene.decorate(buildings::paving(12, ChannelLength - ChannelEnd - EndWall),
                    onBridge(right, (ChannelLength + ChannelEnd + EndWall) / 2, 0.05f, 0));
     c.inside = &scene.view(right ? "camRightTempleInside" : "camLeftTempleInside",
-                           bridgePoint(right, ChannelLength + 2, 0), bridgePoint(right, ChannelLength + 16, 7));
+                           bridgePoint(right, ChannelLength + (right ? 2 : 0.5f), 0),
+                           bridgePoint(right, ChannelLength + 16, 7));
     c.onThird->zoomArea(right ? "rightTempleinsideZoom" : "leftTempleInsideZoom", door.moved(0, 6, 0), {8, 12, 2});
     scene.decorate(buildings::paving(24, 20), onBridge(right, ChannelLength + 10, 0.05f, 0));
     (void)side;
@@ -399,7 +400,10 @@ void buildLeftTemple(Scene& scene, const Channel& c) {
     Prop& group = scene.place("empLeftTemplePuzzle", {}, face.moved(0, 10, 0)).untouchable();
     for (int i = 0; i < 3; ++i) {
         const float x = -6 + 6.0f * float(i);
-        scene.decorate(disc(2.6f, 0.3f, theme().panel, 20) + box({0.9f, 0.5f, 0.3f}, episode2::Jade, 0).at(-3, 0),
+        // The mark at the ring's left, at 9 o'clock, points into the ring's edge, so that it is seen to be this ring's
+        // and not a link to the next.
+        scene.decorate(disc(2.6f, 0.3f, theme().panel, 20) +
+                           glyphs::triangle(episode2::Jade).rolled(90).scaled(1.0f).at(-2.45f, 0, -0.35f),
                        face.moved(x, 10, -0.45f));
         scene.decorate(glyphs::pips(i + 1, episode2::Jade).scaled(0.9f), face.moved(x, 13.6f, -0.5f));
         Model ring = Model(solids::ring(0.8f, 2.2f, 0.5f, theme().stone, 20) +

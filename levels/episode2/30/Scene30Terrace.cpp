@@ -12,7 +12,7 @@ using namespace solids;
 
 namespace {
 
-constexpr float DoorWallR = 52, DoorWidth = 10, DoorHeight = 14, StationsR = DoorWallR - 8, PortalR = 92;
+constexpr float DoorWallR = 52, DoorWidth = 10, DoorHeight = 14, PortalR = 92;
 
 } // namespace
 
@@ -102,28 +102,34 @@ void buildTerrace(Scene& scene, View& centre) {
     door.zoomArea("portalDoorZoom", wall.moved(0, DoorHeight / 2, -1), {DoorWidth, DoorHeight, 3});
 
     // The sweeping pointer on its drum before the stations, and the six marks that it carries, each with the
-    // number of the station whose beam is off while it is lit.
-    const Spot drum = radial(StationsR - 6, way, TerraceHeight).moved(-18, 0, 0).yawed(40);
+    // number of the station whose beam is off while it is lit. The drum is set on the door's lintel, above the way
+    // through, its axis towards the way in, so that the pointer sweeps over the gateway's face in the view of the
+    // door, and its marks face that view.
+    const Spot drum = wall.moved(0, DoorHeight + 1.2f, -3.4f).tilted(-90);
     scene.decorate(prism(10, 2.6f, 0.5f, theme().trim, 0.1f), drum);
     scene.place("empRotatingHint", {}, drum).untouchable();
     scene.place("rotatingHintCenter", prism(10, 2, 3, theme().stone, 0.15f), drum.moved(0, -2.6f, 0))
         .glides({0, 2.6f, 0})
         .untouchable();
-    // The pointer's arm carries the six marks along it; the mark of the station whose beam is off stands up.
-    Prop& pointer = scene.place("rotatingHint", box({1.4f, 0.5f, 8}, episode2::Bronze, 0.1f).at(0, 3.1f, 4).yawed(-90),
-                                drum.moved(0, -2.6f, 0));
+    // The pointer's arm carries the six marks along it; the mark of the station whose beam is off stands out of the
+    // row, across the arm, and towards the view.
+    constexpr float MarkSize = 0.95f, Arm = 1.0f + 6 * MarkSize;
+    Prop& pointer =
+        scene.place("rotatingHint", box({1.6f, 0.5f, Arm}, episode2::Bronze, 0.1f).at(0, 3.1f, Arm / 2).yawed(-90),
+                    drum.moved(0, -2.6f, 0));
     pointer.swings(180, Vec3::up).untouchable();
     for (int k = 0; k < 6; ++k) {
-        const Spot mark = drum.moved(-1.6f - 1.2f * float(k), 3.35f, 0);
+        const Spot mark = drum.moved(-1.0f - MarkSize * (float(k) + 0.45f), 3.35f, 0);
         scene
             .place("rh" + std::to_string(k + 1),
-                   plate(1, 1, 0.3f, theme().panel, 0.05f).laidFlat() +
-                       glyphs::pips(L::PortalDoorStations[std::size_t(k)], episode2::Jade)
-                           .scaled(0.3f)
-                           .laidFlat()
-                           .at(0, 0.32f, 0),
+                   (plate(1, 1, 0.3f, theme().panel, 0.05f).laidFlat() +
+                    glyphs::pips(L::PortalDoorStations[std::size_t(k)], episode2::Jade)
+                        .scaled(0.3f)
+                        .laidFlat()
+                        .at(0, 0.32f, 0))
+                       .scaled(MarkSize * 0.95f),
                    mark)
-            .glides({0, 0.7f, 0})
+            .glides({0, 0.5f, 1.1f})
             .untouchable();
     }
 

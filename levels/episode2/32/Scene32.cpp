@@ -51,9 +51,11 @@ Shape gear(float radius, int teeth, Color color, float depth = 0.8f) {
     return shape;
 }
 
-/// The way of a gear as the builders carved it: a curved arrow across the way that a finger drags it.
+/// The way of a gear as the builders carved it: an arrow across the gear the way that a finger drags it, from a
+/// fingertip's round at its tail, so that it reads as a stroke over the gear's face and not as a turn.
 Shape wayMark(R way) {
-    const Shape arrow = glyphs::arrow(episode2::Jade);
+    const Shape arrow = glyphs::arrow(episode2::Jade).scaled(0.85f).at(0, 0.12f, 0) +
+                        glyphs::hollowDot(episode2::Jade).scaled(0.55f).at(0, -0.55f, 0);
     switch (way) {
     case R::Up: return arrow;
     case R::Down: return arrow.rolled(180);
@@ -63,6 +65,16 @@ Shape wayMark(R way) {
     case R::DownLeft: return arrow.rolled(225);
     }
     return {};
+}
+
+/// The teeth round a gear drawn on a plaque, so that the ring round a way is read as a gear.
+Shape gearTeeth(float radius, Color color) {
+    Shape teeth;
+    for (int k = 0; k < 8; ++k) {
+        const Vec2 at = onCircle(radius + 0.12f, 360.0f * float(k) / 8 + 22.5f);
+        teeth += box({0.3f, 0.26f, 0.2f}, color, 0.03f).rolled(360.0f * float(k) / 8 + 22.5f).at(at.x, at.y, 0);
+    }
+    return teeth;
 }
 
 /// How fast a gear of a train turns, as marks under it: one for the slowest, three for the fastest.
@@ -76,7 +88,7 @@ Shape trainPlan(const std::array<R, N>& ways, const std::array<int, N>& levels) 
     Shape plan;
     for (std::size_t i = 0; i < N; ++i) {
         const float x = (float(i) - float(N - 1) / 2) * 3.2f;
-        plan += ring(0.9f, 1.3f, 0.2f, theme().ink, 16).at(x, 1.2f, 0) +
+        plan += ring(0.95f, 1.3f, 0.2f, theme().ink, 16).at(x, 1.2f, 0) + gearTeeth(1.3f, theme().ink).at(x, 1.2f, 0) +
                 wayMark(ways[i]).scaled(0.9f).at(x, 1.2f, -0.1f) + speedMark(levels[i]).scaled(0.7f).at(x, -1, 0);
     }
     return clues::plaque(plan, 0.8f);

@@ -127,12 +127,14 @@ Chest buildBall(Scene& scene, View& start, const BallSite& site, int index) {
     stone.place("ball" + n + "Center", {}, {}).untouchable();
     stone.place("ball" + n + "collider", {}, {}).touch({5, 5, 5}).from({});
     View& crane = scene.view("camBall" + n, pose.moved(0, 6.5f, -9).tilted(14));
-    // Narrower than the ball's collider, which a beam must meet first.
-    start.zoomArea("ball" + n + "Zoom", Spot(onPool(site.at, BeamY)).seenFrom(start.eye()), {3.2f, 6, 3.2f});
+    // Narrower than the ball's collider, which a beam must meet first, and no taller than the ball, so that the casket
+    // seen over it is touched as itself.
+    start.zoomArea("ball" + n + "Zoom", Spot(onPool(site.at, BeamY)).seenFrom(start.eye()), {3.2f, 4, 3.2f});
     (void)crane;
 
-    // The casket sits on a step of the pier on the side of the shore, its lid hinged at the back.
-    const Spot chest = foot.moved(0, 1.4f, -3.4f);
+    // The casket sits on a step of the pier on the side of the shore, its lid hinged at the back; the triangle ball's
+    // to the side, out from behind the target that stands before it as the shore sees it.
+    const Spot chest = foot.moved(n == "B" ? 2.6f : 0, 1.4f, -3.4f);
     scene.decorate(block({4.2f, 1.4f - WaterY + 1, 2.6f}, theme().stone).at(0, -1.4f + WaterY - 1) +
                        box({3.4f, 0.3f, 2}, theme().panel, 0.05f).at(0, 0.05f),
                    chest);
@@ -156,7 +158,9 @@ Chest buildBall(Scene& scene, View& start, const BallSite& site, int index) {
 
 /// A target on its post: a disc of jade ringed in dark bronze, with the signs of the balls whose beams open its casket.
 /// The ring is darker than the bronze of the fittings, which in the pool's haze would pass for something to touch.
-void buildTarget(Scene& scene, const TargetSite& site) {
+/// From the shore a target takes the touches that land on it, so that a tap there does nothing rather than walk to the
+/// ball that stands behind.
+void buildTarget(Scene& scene, const View& start, const TargetSite& site) {
     const Vec3 at = onPool(site.at, BeamY);
     const Spot post = Spot(onPool(site.at, WaterY - 1)).facing(headingTo(site.at, {6, 74}) + 180);
     scene
@@ -166,18 +170,22 @@ void buildTarget(Scene& scene, const TargetSite& site) {
                post)
         .untouchable();
     const Spot face = Spot(at).facing(headingTo(site.at, {6, 74}) + 180);
+    // The signs are on both faces, so that they read from the balls' side too, where the beams come from.
+    const Shape signs = signRow(site.answers).scaled(0.8f);
     Prop& target = scene.place(site.name,
-                               disc(1.4f, 0.5f, episode2::Jade.shaded(0.7f), 20) +
-                                   signRow(site.answers).scaled(0.8f).at(0, 0, -0.55f),
+                               disc(1.4f, 0.5f, episode2::Jade.shaded(0.7f), 20) + signs.at(0, 0, -0.55f) +
+                                   signs.yawed(180).at(0, 0, 0.55f),
                                face.moved(0, 1, 0));
-    target.touch({3, 3, 3}).from({});
+    target.touch({3, 3, 2}).from(start);
 }
 
+/// A quarter of a disc, round the middle of its box: its gem, its socket and its icon are centred on it.
 Outline quarterOutline() {
-    Outline outline{{0, 0}};
+    constexpr float Radius = 1.1f, Middle = Radius / 2;
+    Outline outline{{-Middle, -Middle}};
     for (int k = 0; k <= 6; ++k) {
         const float a = float(M_PI) / 2 * float(k) / 6;
-        outline.push_back({1.1f * maths::cos(a), 1.1f * maths::sin(a)});
+        outline.push_back({Radius * maths::cos(a) - Middle, Radius * maths::sin(a) - Middle});
     }
     return outline;
 }
@@ -200,11 +208,13 @@ void buildAltar(Scene& scene, View& start) {
     for (int k = 0; k < 4; ++k) {
         const Spot socket = slab.moved(-3.9f + 2.6f * float(k), 0.05f, 0).tilted(-70);
         scene.place(numbered("laserKeySlot", k + 1), props::socket(quarter), socket);
-        scene
-            .place(numbered("item_laserKeyPlaced", k + 1), props::key(quarter).shape, socket.moved(-0.3f, -0.3f, -0.2f))
+        scene.place(numbered("item_laserKeyPlaced", k + 1), props::key(quarter).shape, socket.moved(0, 0, -0.12f))
             .untouchable();
-        scene.decorate(signRow(wakes[k]).scaled(0.42f) + glyphs::pips(k + 1, theme().ink).scaled(0.35f).at(0, 0.55f),
-                       slab.moved(-3.9f + 2.6f * float(k), -0.7f, -1.4f));
+        // On the slab's front, under the socket, its number and in jade the signs it wakes, where no quarter set in a
+        // socket stands before them.
+        scene.decorate(signRow(wakes[k], episode2::Jade).scaled(0.62f).at(0, -0.17f) +
+                           glyphs::pips(k + 1, theme().ink).scaled(0.3f).at(0, 0.38f),
+                       slab.moved(-3.9f + 2.6f * float(k), -0.7f, -1.5f));
         // The same signs lie on the slab's top behind the socket, where one looks down on them.
         scene.decorate(signRow(wakes[k], episode2::Jade).scaled(0.55f).tilted(90),
                        slab.moved(-3.9f + 2.6f * float(k), 0.03f, 0.55f));
@@ -567,9 +577,10 @@ void buildShore(Scene& scene, View& start, View& hall) {
     props::pot(scene, "pot48", Spot(12, 0, HallZ + 4)).from(hall);
     props::pot(scene, "pot15", Spot(-8, 0, HallZ + 5)).from(hall);
     // Two falls pour over the ring into the pool, one to either side.
-    scene.place("waterfallGO1", episode2::waterfall(8, 12), Spot(RingRadius + 4, 14, -10).facing(-90)).untouchable();
+    // The right one stands back from the ring, clear of the triangle ball's view, which turns round towards it.
+    scene.place("waterfallGO1", episode2::waterfall(8, 12), Spot(RingRadius + 14, 14, -10).facing(-90)).untouchable();
     scene.place("waterfallLeft", episode2::waterfall(8, 12), Spot(-RingRadius - 4, 14, -14).facing(90)).untouchable();
-    scene.decorate((landforms::cliff(30, 26, 3).at(0, -14, 8)), Spot(RingRadius + 10, 0, -10).facing(-90));
+    scene.decorate((landforms::cliff(30, 26, 3).at(0, -14, 8)), Spot(RingRadius + 20, 0, -10).facing(-90));
     scene.decorate((landforms::cliff(30, 26, 4).at(0, -14, 8)), Spot(-RingRadius - 10, 0, -14).facing(90));
     // Bound, and no part of play: the builders' marks by the causeway.
     scene.place("laserZoom", {}, Spot(0, -30, 0)).untouchable();
@@ -585,13 +596,17 @@ void buildLevelScene<33>() {
     Scene scene(33, L::bindings, L::zooms, episode2::jungle);
     buildLand(scene);
     // The first view stands on a terrace of the shore, high enough to look over the ring into the pool.
-    scene.decorate(block({34, ShoreTerrace + 1, 22}, theme().stone).at(0, -1) +
-                       box({35, 0.6f, 23}, theme().trim, 0.15f).at(0, ShoreTerrace - 0.3f),
-                   Spot(ShoreX, 0, 68));
+    // It casts no shadow: seen from above at this slant, a slab that shades itself is drawn in bands.
+    scene
+        .attach("terrace",
+                block({34, ShoreTerrace + 1, 22}, theme().stone).at(0, -1) +
+                    box({35, 0.6f, 23}, theme().trim, 0.15f).at(0, ShoreTerrace - 0.3f),
+                Spot(ShoreX, 0, 68))
+        .castsNoShadow();
     View& start = scene.view("camMain", {ShoreX, ShoreTerrace, 66}, {ShoreX - 4, 2, 4});
     std::array<Chest, 4> chests;
     for (int k = 0; k < 4; ++k) chests[std::size_t(k)] = buildBall(scene, start, Balls[k], k);
-    for (const TargetSite& target : Targets) buildTarget(scene, target);
+    for (const TargetSite& target : Targets) buildTarget(scene, start, target);
     buildAltar(scene, start);
     buildTreasures(scene, chests);
     buildTemple(scene, start);

@@ -1,6 +1,7 @@
 #include "levels/episode2/36/Level36.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/Way.h"
 #include "scenery/episodes/Episode2.h"
@@ -20,7 +21,7 @@ using namespace solids;
 constexpr float StartZ = 44, LandingZ = 10, FrontZ = -30, WeirZ = -34, CourtZ = -62, PortalZ = -94;
 constexpr float WingX = 27, WingZ = -16;
 constexpr float MaskX = -6, DoorX = 13, WheelX = 3.6f;
-constexpr float DoorRadius = 6.5f, DoorCentreY = 7.8f;
+constexpr float DoorRadius = 6.5f, DoorOuterRadius = DoorRadius + 1.2f, DoorCentreY = 7.8f;
 constexpr float MillWidth = 44, MillHeight = 30, MillDepth = 14;
 constexpr float RiverLevel = -2.5f;
 
@@ -111,10 +112,13 @@ void buildMill(Scene& scene) {
     scene.decorate(block({DoorRadius * 2 + 1, MillHeight - 8 - DoorCentreY - DoorRadius, MillDepth}, theme().stone)
                        .at(DoorX, DoorCentreY + DoorRadius, MillDepth / 2),
                    front);
-    scene.decorate(ring(DoorRadius, DoorRadius + 1.2f, 1.2f, theme().trim, 28).at(DoorX, DoorCentreY, -0.2f) +
+    scene.decorate(ring(DoorRadius, DoorOuterRadius, 1.2f, theme().trim, 28).at(DoorX, DoorCentreY, -0.2f) +
                        block({15, MillHeight - 8 - 19, MillDepth}, theme().stone).at(MaskX, 19, MillDepth / 2),
                    front);
-    // The doorway's round head is filled by a frame of corbels, so that only the circle is open.
+    // The corners between the doorway's ring and the walls beside it are walled up, so that only the circle is open.
+    scene.decorate(ring(DoorOuterRadius - 0.2f, DoorRadius * 1.5f, 2, theme().stone, 28).at(DoorX, DoorCentreY, 2),
+                   front);
+    // The doorway's round head is filled by a frame of corbels.
     for (float side : {-1.0f, 1.0f})
         scene.decorate(
             block({1.2f, DoorCentreY + DoorRadius, 1}, theme().trim).at(DoorX + side * (DoorRadius + 0.6f), 0),
@@ -148,14 +152,19 @@ Model pieceModel() {
     return model;
 }
 
+/// An arrow along an arc round the origin, clockwise as it is seen from `from` to `to` degrees from the top.
+Shape arcArrow(float radius, float from, float to, Color color) {
+    constexpr int Steps = 14;
+    std::vector<Vec2> curl;
+    for (int k = 0; k <= Steps; ++k) curl.push_back(polar(radius, from + (to - from) * float(k) / Steps));
+    const Vec2 tip = polar(radius, to);
+    return stroke(curl, 0.28f, 0.05f, color) +
+           plate(polygon(3, 0.6f), 0.05f, color, 0).rolled(to + 30).at(tip.x, tip.y);
+}
+
 /// A carved curl round a wheel's hub: the way the wheel winds, clockwise as it is seen.
 Shape windingSign(float radius, Color color) {
-    std::vector<Vec2> curl;
-    for (int k = 0; k <= 14; ++k) curl.push_back(polar(radius, 30 + 20.0f * float(k)));
-    return stroke(curl, 0.28f, 0.05f, color) +
-           plate(polygon(3, 0.6f), 0.05f, color, 0)
-               .rolled(-30 + 20 * 14 + 90)
-               .at(polar(radius, 30 + 20.0f * 14).x, polar(radius, 30 + 20.0f * 14).y);
+    return arcArrow(radius, 30, 310, color);
 }
 
 /// The mask on the mill's front: its brow with the socket for the missing piece and the figure of the board, its
@@ -166,7 +175,12 @@ View& buildMask(Scene& scene, View& landing) {
     const Spot boardFace = at.moved(0, FaceBottom + FaceHeight / 2, 2.6f);
 
     View& middle = scene.view("camMiddleCircle", ahead(-1, 0, FrontZ + 26), ahead(-1, 9, FrontZ));
-    landing.zoomArea("camMiddleCircleZoom", at.moved(6, 11, -1), {30, 22, 3});
+    // From the landing the mask and its wheel lead to their view, and so does the round stone while it closes the
+    // passage; the stone's box lies behind the doorway, so that the open doorway in front of it leads in.
+    constexpr float MaskRight = 6;
+    landing.zoomArea("camMiddleCircleZoom", at.moved((MaskRight - 14) / 2 - MaskX, 11, -1), {MaskRight + 14, 22, 3})
+        .touch({2 * DoorOuterRadius, DoorCentreY + DoorOuterRadius, 2.3f},
+               {DoorX - (MaskRight - 14) / 2, (DoorCentreY + DoorOuterRadius) / 2 - 11, 1.25f});
 
     // The recess: a dark back and a frame of bronze round it.
     scene
@@ -251,7 +265,12 @@ View& buildMask(Scene& scene, View& landing) {
     accentSpentWhen(
         carrier.place("leverWheel", std::move(wheelModel), hub).orient({0, 0, 1}, Vec3::forward).from(middle),
         [] { return LevelBase::wasStamped(Level36::empCircleCover); });
-    carrier.decorate(windingSign(3.4f, episode2::Jade), hub.moved(0, 0, 0.3f));
+    // The curl is cut plain into the carrier; its jade shows only while the wheel can wind the stone: once the board
+    // has freed it, and until the stone has caught.
+    carrier.decorate(windingSign(3.4f, theme().stone.shaded(0.7f)), hub.moved(0, 0, 0.3f));
+    showWhile(carrier.attach("windingSignLit", Model(windingSign(3.4f, episode2::Jade)), hub.moved(0, 0, 0.25f)), [] {
+        return LevelBase::wasStamped(Level36::empButtonsWheel) && !LevelBase::wasStamped(Level36::empCircleCover);
+    });
     return middle;
 }
 
@@ -276,7 +295,18 @@ void buildPassage(Scene& scene, View& landing) {
     scene.decorate(
         box({Roll + 2 * DoorRadius, 0.8f, 1.4f}, episode2::Bronze, 0.1f).at(Roll / 2, -DoorCentreY + 0.4f, 0), door);
     scene.decorate(buildings::paving(2 * DoorRadius, CourtZ - FrontZ - 6), onWay(DoorX, 0.05f, (FrontZ + CourtZ) / 2));
-    landing.zoomArea("portalZoom", door.moved(0, 0, -0.5f), {2 * DoorRadius, 2 * DoorRadius, 2});
+    // The open doorway leads in wherever it is seen from the landing: it is touched on the face of its ring, before the
+    // stone's box behind it, and the lining of the passage seen through it is its own.
+    const Spot doorway = door.moved(0, 0, -2);
+    Prop& way = landing.zoomArea("portalZoom", doorway, {}).untouchable();
+    way.touchShape(disc(DoorRadius, 0.1f, theme().stone, 28));
+    constexpr float LiningFrom = 1.6f, LiningLength = MillDepth - 0.2f, LiningHeight = DoorCentreY + DoorRadius;
+    const Color lining = theme().stone.shaded(0.9f);
+    for (float side : {-1.0f, 1.0f})
+        way.decorate(block({0.1f, LiningHeight, LiningLength}, lining)
+                         .at(side * (DoorRadius - 0.05f), -DoorCentreY, LiningFrom + LiningLength / 2));
+    way.decorate(
+        block({2 * DoorRadius - 0.2f, 0.15f, LiningLength}, lining).at(0, -DoorCentreY, LiningFrom + LiningLength / 2));
     scene.view("camMiddleCircleAction", ahead(DoorX - 14, 0, FrontZ + 26), ahead(DoorX + 6, DoorCentreY, FrontZ));
 
     View& portalView = scene.view("camPortal", ahead(DoorX + 3, 0, CourtZ), ahead(DoorX, 10, PortalZ));
@@ -302,6 +332,10 @@ Shape gaugeBars(std::span<const float> shares, float height, Color color) {
         shape += plate(0.9f, height, 0.05f, theme().panel, 0).at(x, height / 2);
         if (shares[k] > 0)
             shape += plate(0.9f, height * shares[k], 0.1f, color, 0).at(x, height * shares[k] / 2, -0.05f);
+        // Lines across each bar at the quarters, as the handles' stops lie.
+        for (int quarter = 1; quarter < 4; ++quarter)
+            shape +=
+                plate(0.9f, 0.07f, 0.02f, theme().panel.shaded(0.6f), 0).at(x, height * float(quarter) / 4, -0.15f);
     }
     return shape;
 }
@@ -327,7 +361,13 @@ View& buildHandleRow(Scene& scene, View& landing) {
     const char* names[] = {"handleOne", "handleTwo", "handleThree"};
     for (int k = 0; k < 3; ++k) {
         const Spot slot = top.moved(2.4f * float(k - 1), 0);
-        console.decorate(props::groove({0, -travel}, 5), slot);
+        // The groove lies on the face's plate, where it is seen, and a tick beside each stop counts them.
+        console.decorate(props::groove({0, -travel}, 5), slot.moved(0, 0, -0.06f));
+        for (int stop = 0; stop < 5; ++stop) {
+            const float length = stop == 0 || stop == 4 ? 0.7f : 0.45f;
+            console.decorate(box({length, 0.14f, 0.06f}, theme().trim, 0),
+                             slot.moved(-0.75f - length / 2, -travel * float(stop) / 4, -0.08f));
+        }
         // The handles still answer once the key and the note are out, but can free nothing more.
         accentSpentWhen(console.place(names[k], props::handle({0, -travel}, {1.2f, 1.2f}), slot).from(view), [] {
             return LevelBase::wasStamped(Level36::gateKeyLid) && LevelBase::wasStamped(Level36::note3Lid);
@@ -431,6 +471,10 @@ View& buildLever(Scene& scene, View& landing) {
     scene.place("item_portalKeyFw", {}, pivot).untouchable();
     scene.decorate(ring(Arm - 0.8f, Arm + 0.8f, 0.2f, theme().stone.shaded(0.8f), 20, -8, swing + 8).at(0, 0, 0.9f),
                    pivot);
+    // Over the track an arrow shows the way that the lever goes, until it has gone.
+    showWhile(
+        scene.attach("leverWay", Model(arcArrow(Arm + 1.3f, 6, swing - 2, episode2::Jade)), pivot.moved(0, 0, 0.6f)),
+        [] { return !LevelBase::wasStamped(Level36::empHint); });
     scene.place("note2", props::note(), post.moved(3.6f, 1.5f, -1).yawed(-20)).from(view);
     return view;
 }

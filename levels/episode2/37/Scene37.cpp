@@ -34,14 +34,20 @@ Spot turnedBy(float share) {
     return Spot().rolled(360 * share);
 }
 
-/// The dots of a mover puzzle's answer, each at its stone's own place on the wheel: full where it must stand up.
+/// A mover puzzle's answer as a small picture of its wheel: a bronze hub, and round it each stone as a hexagon at the
+/// stone's own place, a full jade one where it must stand up and a hollow one where it stays down, so that each mark
+/// is seen to stand for the stone at the same place round the wheel below.
 template <std::size_t N>
 Shape wheelAnswer(const std::array<float, N>& places, const std::array<bool, N>& up, float radius) {
-    clues::Points points;
-    for (float place : places)
-        points.push_back(
-            Vec2{turnedBy(place).moved(0, radius, 0).position.x, turnedBy(place).moved(0, radius, 0).position.y});
-    return clues::pattern(points, up, episode2::Jade);
+    constexpr float Stone = 0.42f;
+    Shape picture = disc(radius * 0.45f, 0.15f, episode2::Bronze, 20);
+    for (std::size_t k = 0; k < N; ++k) {
+        const Spot seat = turnedBy(places[k]).moved(0, radius, 0);
+        picture += (up[k] ? prism(6, Stone, 0.2f, episode2::Jade, 0.03f).tilted(-90)
+                          : ring(Stone * 0.55f, Stone, 0.15f, episode2::Jade.shaded(0.8f), 6))
+                       .at(seat.position);
+    }
+    return picture;
 }
 
 /// The tower's body: three stepped blocks of basalt with jade courses, moss and creepers, and the parapets of the

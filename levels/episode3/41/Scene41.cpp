@@ -160,20 +160,29 @@ Shape figure(const Level41::Mask& mask) {
            clues::pattern(1, 8, mask, episode3::Brass).scaled(0.8f).at(0, 0, -0.35f);
 }
 
+/// A sign under a figure, on a copper ground like the figure's, that says what the figure opens.
+Shape figureSign(const Shape& sign) {
+    return plate(1.9f, 1.9f, 0.2f, episode3::Verdigris.shaded(0.55f), 0.1f) + sign.scaled(1.3f).at(0, 0, -0.15f);
+}
+
 /// The keypad's figure on the stele to the temple's left, and on the stele to its right the figure that turns the
-/// pillar.
+/// pillar. Under each a sign tells them apart: a lock under the doors' figure, and under the other the mark of a
+/// hidden page, since that one opens nothing until the doors stand open.
 void buildClues(Scene& scene, View& temple) {
-    constexpr float FaceY = 0.8f + 11 * 0.55f;
+    constexpr float FaceY = 0.8f + 11 * 0.55f, SignY = FaceY - 7.4f / 2 - 1.3f;
     // Near enough to the way that, turned towards either, one sees its figure whole.
     constexpr float SteleX = 13, SteleZ = TempleViewZ - 16;
     const Spot left = onWay(-SteleX, 0, SteleZ).yawed(-30);
-    scene.decorate(episode3::stele(5, 11), left);
+    scene.decorate(episode3::stele(5, 11) + figureSign(glyphs::padlock(episode3::Brass)).at(0, SignY, -0.75f), left);
     Prop& hint = scene.place("empHint", {}, left.moved(0, FaceY, -0.75f)).untouchable();
     hint.decorate(figure(Level41::correctMasks[0]));
-    hint.closeUp("camTempleLeftZoom", {5, 9});
+    // Framed with the sign under the figure.
+    hint.closeUp("camTempleLeftZoom", {5, 11.5f}, Spot(0, (SignY - FaceY) / 2, 0));
     temple.zoom("templeLeftZoom");
     const Spot right = onWay(SteleX, 0, SteleZ).yawed(30);
-    scene.decorate(episode3::stele(5, 11) + figure(Level41::secretMask1[0]).at(0, FaceY, -0.75f), right);
+    scene.decorate(episode3::stele(5, 11) + figure(Level41::secretMask1[0]).at(0, FaceY, -0.75f) +
+                       figureSign(props::noteSign()).at(0, SignY, -0.75f),
+                   right);
     scene.view("camTempleRightZoom", right.moved(0, FaceY, -11));
     // Its figure is the stone itself, so a tap on the stone goes to it.
     temple.zoomArea("templeRightZoom", right.moved(0, 5.5f, 0), {5, 11, 3});
@@ -181,7 +190,7 @@ void buildClues(Scene& scene, View& temple) {
 
 /// The pillar beside the temple's doors: its column carries the keypad on its face and the second row on its back.
 constexpr float LecternTilt = 40;
-void buildPillar(Scene& scene, View& door) {
+void buildPillar(Scene& scene, View& temple, View& door) {
     const Spot at = onWay(TempleDoorWidth / 2 + 6, 0, TempleZ + 7);
     scene.decorate(block({6, 1, 6}, theme().trim), at);
     Prop& pillar = scene.place("pillarRotator", block({5, 1.2f, 5}, theme().stone), at.moved(0, 1, 0));
@@ -196,7 +205,8 @@ void buildPillar(Scene& scene, View& door) {
                         .yawed(180)
                         .at(0, 0.9f, 3.1f));
     Prop& column = pillar.place("columnRight", episode3::column(14, 4));
-    column.swings(90, Vec3::up).untouchable();
+    // Seen from before the temple, a tap on the column walks up to it; its keys answer only from there.
+    column.swings(90, Vec3::up).from(temple).forwardsTo("templeZoom");
     constexpr float Pitch = 1.25f, KeyRadius = 0.5f;
     const auto keypad = [&](std::string_view holder, std::string_view prefix, float facing, bool reversed) -> Prop& {
         Prop& face = column.place(holder, plate(3.2f, 10.6f, 0.2f, theme().panel, 0.1f),
@@ -249,7 +259,7 @@ void buildTemple(Scene& scene, View& inlet) {
     scene.view("camGateAction", ahead(-6, 0, TempleZ + 34), ahead(0, 8, TempleZ));
     door.zoomArea("templeDoorZoom", front.moved(0, TempleDoorHeight / 2, -1), {TempleDoorWidth, TempleDoorHeight, 3});
     buildClues(scene, temple);
-    buildPillar(scene, door);
+    buildPillar(scene, temple, door);
     scene.place("p2aB2", {}, front.moved(0, 1, -3)).untouchable();
     scene.place("empPuzzle", {}, front.moved(8, 8, -3)).untouchable();
     props::pot(scene, "pot04", onWay(-12, 0, TempleViewZ - 8)).from(temple);
@@ -278,7 +288,8 @@ void buildHall(Scene& scene) {
     // The wheel sits above the drawer's mouth, so that the drawer and what lies in it come out under it.
     constexpr float WheelHeight = 2.7f;
     Prop& wheelHolder = scene.place("Empty12", {}, chest.moved(0, WheelHeight, -2.1f)).untouchable();
-    wheelHolder.place("wheelLid", props::dial(1.4f, Vec3::back), {}).touch({4, 4, 1});
+    // The wheel turns under the finger, its pointer going round with it.
+    wheelHolder.place("wheelLid", props::dial(1.4f, Vec3::back), {}).swings(360, Vec3::back).touch({4, 4, 1});
     scene.place("wheelLidCenter", {}, chest.moved(0, WheelHeight, -2.3f)).untouchable();
     // An open tray, deep enough for the key to lie below its edge.
     constexpr Vec3 Tray{5, 1.2f, 3.4f};
@@ -289,7 +300,8 @@ void buildHall(Scene& scene) {
         end.at(0, 0, (Side - Tray.z) / 2) + end.at(0, 0, (Tray.z - Side) / 2) +
         box({Side, Tray.y, Tray.z - 2 * Side}, theme().trim, 0.05f).at((Tray.x - Side) / 2, 0).withMirror();
     Prop& drawer = scene.place("drawer", tray, chest.moved(0, 0.5f, -0.4f));
-    drawer.glides({0, 0, -3}).untouchable();
+    // At an even pace, so that it comes out from the wheel's first turning and not only once the wheel is well round.
+    drawer.slides({0, 0, -3}).untouchable();
     // The key lies on its back in the drawer, below the wheel, where it is seen as the drawer comes out.
     drawer.place("item_portalKey", props::portalKey(), Spot(0, Side - Tray.y / 2 + 0.47f, 0).tilted(90))
         .item(Level41::itemKinds[Level41::Items::PortalKey]);
@@ -298,7 +310,11 @@ void buildHall(Scene& scene) {
     hall.zoomArea("chestZoom", chest.moved(0, 2.4f, -2.4f), {7.4f, 5, 1});
 
     View& portalView = scene.view("camPortal", ahead(0, 0, PortalZ + 26), ahead(0, 9, PortalZ));
-    hall.zoom("portalZoom");
+    // The ring at the court's far end leads there as well as the mark before it: what is seen from here is the
+    // portal, and a finger goes to that.
+    Prop& toPortal = hall.zoom("portalZoom");
+    toPortal.touch({22, 22, 4},
+                   toPortal.local(onWay(0, episode3::PortalDais + props::PortalCentre.y, PortalZ)).position);
     episode3::portal(portalView, onWay(0, 0, PortalZ));
     props::pot(scene, "pot06", onWay(12, 0, HallZ + 8)).from(hall);
     // On the portal's dais beside the ring, where the view of the portal takes it in.

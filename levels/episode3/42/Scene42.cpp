@@ -167,12 +167,17 @@ void buildStair(Scene& scene, View& court) {
         const Spot shaft = onWay(StairX, 0, StairZ[i]);
         scene.decorate(rim(rectangle(StairWidth + 0.4f, StairDepth + 0.4f), 0.5f, 0.2f, theme().trim).tilted(90),
                        shaft);
-        // Each step wears its number in pips on the face that the court sees.
+        // Each step wears its number in pips on the face that the court sees, and in large pips on a tread that
+        // stands just out of the paving while the step lies sunk, so that the gallery sees down on the three
+        // shafts and the same pips as its levers'.
+        constexpr float Tread = 0.5f;
         Prop& step =
             scene.place(numbered("stairs", i + 1),
                         block({StairWidth, ShelfHeight, StairDepth}, theme().stone) +
+                            block({StairWidth, Tread, StairDepth}, theme().trim).at(0, ShelfHeight) +
                             episode3::copperBand(StairWidth).at(0, ShelfHeight - 0.8f, -StairDepth / 2 - 0.05f) +
-                            pips(i + 1, 0.5f).at(0, ShelfHeight - 2.2f, -StairDepth / 2 - 0.1f),
+                            pips(i + 1, 0.5f).at(0, ShelfHeight - 2.2f, -StairDepth / 2 - 0.1f) +
+                            pips(i + 1, 1.5f).laidFlat().at(0, ShelfHeight + Tread + 0.02f, 0),
                         shaft.moved(0, -ShelfHeight, 0));
         step.glides({0, ShelfHeight, 0}).untouchable();
     }
@@ -398,7 +403,7 @@ void buildGallery(Scene& scene, View& court) {
         int rank = 0;
         for (int other = 0; other < 3; ++other) rank += seenAcross(other) < seenAcross(i) ? 1 : 0;
         const Spot base = Spot(parapet + across * (float(rank) - 1) * LeverSpacing).seenFrom(eye);
-        scene.decorate(solids::block({1.8f, 0.8f, 1.2f}, theme().trim) + pips(i + 1, 0.3f).at(0, 0.4f, -0.65f), base);
+        scene.decorate(solids::block({1.8f, 0.8f, 1.2f}, theme().trim) + pips(i + 1, 0.5f).at(0, 0.4f, -0.65f), base);
         // Upright at rest, half way through its swing: over one way raises the stair, the other way lowers it.
         Prop& holder = scene.place(holders[i], {}, base.moved(0, 0.8f, 0)).from(view);
         const float swing = std::min(holder.fingerSwing(1, Arm), 90.0f);

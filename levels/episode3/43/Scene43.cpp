@@ -660,7 +660,8 @@ void buildTemple2(Scene& scene) {
     props::potWithFind(scene, "pot4", Spot(g.x + 7, g.y, g.z + 22)).from(inside);
     Prop& note2 = scene["note2"];
     note2.decorate(props::note().shape);
-    note2.touch(0.3f).from(inside);
+    // Touched where it is drawn: a box round it would reach out through the foot of the pot that hides it.
+    note2.touchShape().from(inside);
     props::pot(scene, "pot5", Spot(heap.x + 6, 0, heap.z - 8.5f)).from(snowView);
 }
 

@@ -96,14 +96,16 @@ void ringAt(Prop& on, const std::string& name, Vec2 at, const View& view, int ma
     on.decorate(glyphs::hollowDot(episode3::Ice).scaled(1.25f), dial);
     const Vec3 knob = Quat::angleAxis(Level44::SecretTurns[mark] * 360, {0, 0, 1}) * Vec3{0, 0.4f, 0};
     on.decorate(glyphs::dot(episode3::Ice).scaled(0.4f), dial.moved(knob.x, knob.y, -0.02f));
-    // Its box turns with it, and reaches no more than half way to the next ring, three away, at any turn; round the
-    // middle that a drag circles, as before.
-    constexpr float Reach = 0.92f;
+    // Touched on the whole round of it and its notch, its middle that a drag circles too, and within its own depth
+    // only, so that a ring seen aslant is not taken for its neighbour.
     const Model model = beamRing(1.2f);
     const Bounds around = model.shape.bounds();
     on.place(name, model, Spot(at.x, at.y, -0.4f))
         .from(view)
-        .touch({Reach * 2, Reach * 2, around.size().z + 0.2f}, around.center());
+        .untouchable()
+        .touchShape()
+        .touchShape(
+            disc(around.size().x / 2, around.size().z, theme().trim).at(0, 0, around.center().z + around.size().z / 2));
 }
 
 /// A board of charges: cells marked on its face, and its buttons along its sides, each with the lights of its
@@ -118,12 +120,14 @@ struct Board {
 void pushButton(Board& board, const std::string& name, Vec2 at, int charges, bool oneLight = false,
                 const std::string& lightName = {}) {
     Prop& button = board.holder->place(name, props::button(0.55f), Spot(at.x, at.y, -0.1f));
-    button.slides({0, 0, 0.3f}).from(*board.view).touch(0.2f);
+    button.slides({0, 0, 0.3f}).from(*board.view).touchShape();
     board.holder->decorate(props::buttonFrame(0.55f), Spot(at.x, at.y, -0.1f));
     for (int i = 0; i < charges; ++i) {
         const std::string light = oneLight ? lightName : name + "_h" + std::to_string(i + 1);
-        button.place(light, props::light(0.18f), Spot(0.5f * (float(i) - float(charges - 1) / 2), 0.9f, -0.1f))
-            .untouchable();
+        const Spot lightAt(0.5f * (float(i) - float(charges - 1) / 2), 0.9f, -0.1f);
+        button.place(light, props::light(0.18f), lightAt).untouchable();
+        // Its charges are seen as part of it, and touched so, where they stand over the edge of the button above.
+        button.touchShape(props::light(0.18f).at(lightAt));
         board.holder
             ->place(name + "_mover" + std::to_string(i + 1), ball(0.45f, shining(Energy)), Spot(at.x, at.y, -0.5f))
             .untouchable();
@@ -323,7 +327,7 @@ void buildCliff(Scene& scene) {
     scene.place("bridge2", episode3::drawbridge(8, span), Spot(0, 0, Chasm2Far - 1).facing(north).tilted(-90))
         .swings(90, Vec3::right)
         .untouchable();
-    via.zoom("acrossBridge2Zoom", {0, 0, Chasm2Near + 2});
+    via.closeZoom("acrossBridge2Zoom", {0, 0, Chasm2Near + 2});
     props::pot(scene, "pot5", facingFrom({4, 0, CliffZ - 9}, via.eye())).from(via);
 }
 
@@ -435,7 +439,8 @@ void buildLedge(Scene& scene) {
     const Spot noteAt = facingFrom({-7, Top + 4.3f, TowerZ - 40}, portalView.eye());
     scene.decorate(box({4.4f, 4, 3.8f}, theme().stone, 0.2f) + episode3::copperBand(4.4f).at(0, 1.2f, -2),
                    noteAt.moved(0, -2.3f, 0));
-    scene.place("note3", props::note(), noteAt.tilted(70)).from(portalView);
+    // Touched where it is drawn: a box round it would reach over the portal's gate behind it.
+    scene.place("note3", props::note(), noteAt.tilted(70)).from(portalView).untouchable().touchShape();
     scene.place("note3Hider", box({4.2f, 3, 3.2f}, theme().stone, 0.2f), noteAt.moved(0, 1.5f, 0))
         .slides({0, -4.4f, 0})
         .untouchable();

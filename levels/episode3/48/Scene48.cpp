@@ -163,6 +163,9 @@ private:
 
 /// How thick a brick is, and where its middle stands before the tray: its back rests on the brass of the cells to fill.
 constexpr float BrickDepth = 1.5f, BrickZ = -0.34f - BrickDepth / 2;
+/// How much of its cell a brick covers, and how much the brass rim of a cell to fill spans: the rim reaches out past a
+/// brick's edges, so that a brass cell shows also where a brick lies on it at the start.
+constexpr float BrickFilled = 0.82f, BrassCellOuter = 0.97f, BrassCellBand = 0.18f;
 
 /// A brick of slate in one piece, whatever its cells; a turning one has its brass pivot stud, a sliding one a grip.
 Shape brickShape(const std::vector<Cell>& cells, float pitch, bool slides) {
@@ -171,7 +174,7 @@ Shape brickShape(const std::vector<Cell>& cells, float pitch, bool slides) {
     const auto at = [&](Cell cell) {
         return Vec3{float(cell.x - pivot.x) * pitch, -float(cell.y - pivot.y) * pitch, BrickZ};
     };
-    constexpr float Filled = 0.88f, Bevel = 0.25f;
+    constexpr float Filled = BrickFilled, Bevel = 0.25f;
     for (const Cell cell : cells) {
         shape += box({pitch * Filled, pitch * Filled, BrickDepth}, Accent, Bevel).at(at(cell));
         // Joined to its neighbours of the same brick, so that what turns together is seen to be one, and apart from
@@ -206,11 +209,12 @@ void brickBoard(Scene& scene, Prop& holder, int index, const View& view, float p
         tray += box({pitch * 0.94f, pitch * 0.94f, 0.2f}, theme().trim, 0.05f)
                     .at(spot({i % n, i / n}).position + Vec3{0, 0, -0.14f});
     (hint ? static_cast<Place&>(*hint) : static_cast<Place&>(holder)).decorate(tray);
-    // The cells to fill are cut out in brass.
+    // The cells to fill are cut out in brass, their rims wide enough to be seen round a brick that lies on them.
     Shape cells;
     for (const Cell cell : board.solution)
         cells +=
-            rim(rectangle(pitch * 0.96f, pitch * 0.96f), 0.3f, 0.2f, Brass).at(spot(cell).position + Vec3{0, 0, -0.1f});
+            rim(rectangle(pitch * BrassCellOuter, pitch * BrassCellOuter), pitch * BrassCellBand, 0.2f, shining(Brass))
+                .at(spot(cell).position + Vec3{0, 0, -0.2f});
     (hint ? static_cast<Place&>(*hint) : static_cast<Place&>(holder)).decorate(cells);
 
     for (const Level48::Brick& brick : board.bricks) {

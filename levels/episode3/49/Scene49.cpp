@@ -96,13 +96,16 @@ Shape tileFace(const SwapRotatorPuzzle::TileColors& colors) {
 /// A turner: a bar of two halves, the first colour on its upper or left half at rest.
 Model turner(SwapRotatorPuzzle::RotatorColors colors, bool across) {
     // It turns within the gap between two cells, so that it never reaches into a tile, whichever has been swapped in
-    // beside it.
-    const float length = (TilePitch - TileSize) * 0.8f, width = 0.42f;
-    Shape bar = box({length / 2, width, 0.35f}, colorOf(colors[0]), 0.05f).at(-length / 4, 0) +
-                edgeMark(colors[0]).scaled(0.8f).at(-length / 4, 0, -0.2f) +
-                box({length / 2, width, 0.35f}, colorOf(colors[1]), 0.05f).at(length / 4, 0) +
-                edgeMark(colors[1]).scaled(0.8f).at(length / 4, 0, -0.2f) +
-                disc(0.2f, 0.45f, shining(episode3::Brass), 10);
+    // beside it. It is round, two half discs as wide as the gap, so that its colours fill all the room that the gap
+    // has and still read from the gallery over the lamp room's floor.
+    const float radius = (TilePitch - TileSize) * 0.45f;
+    // Angles run clockwise from the top: the first colour's half lies on the left.
+    // Its pin is dark, so that it is not taken for a mustard boss.
+    Shape bar = ring(0.05f, radius, 0.35f, colorOf(colors[0]), 16, 180, 360).at(0, 0, 0.175f) +
+                edgeMark(colors[0]).scaled(0.9f).at(-radius * 0.55f, 0, -0.2f) +
+                ring(0.05f, radius, 0.35f, colorOf(colors[1]), 16, 0, 180).at(0, 0, 0.175f) +
+                edgeMark(colors[1]).scaled(0.9f).at(radius * 0.55f, 0, -0.2f) +
+                disc(0.08f, 0.4f, theme().ink, 8);
     if (!across) bar = bar.rolled(90);
     return touchable(bar, 0.2f);
 }
@@ -377,10 +380,12 @@ void buildPost(Scene& scene, View& side, float sign, int keypad) {
 /// house with a lever on each leaf.
 View& buildSide(Scene& scene, View& square, float sign) {
     const bool right = sign > 0;
-    View& side =
-        scene.view(right ? "camRight" : "camLeft", onSide(sign, 0, 0, 10).position, onSide(sign, 0, 3, 36).position);
-    scene.via(right ? "camRightVia" : "camLeftVia", onSide(sign, 3, 12, 8).position, onSide(sign, 0, 8, 30).position);
-    square.zoom(right ? "centerRightZoom" : "centerLeftZoom", onSide(sign, 0, 0, 10).position);
+    // The side's view stands far enough back that the keypad risen from the post and the mast's board beside it both
+    // show whole, the code beside the keys that it opens.
+    const Vec3 sideEye = onSide(sign, -0.5f, 0, 3).position;
+    View& side = scene.view(right ? "camRight" : "camLeft", sideEye, onSide(sign, -0.5f, 3, 36).position);
+    scene.via(right ? "camRightVia" : "camLeftVia", onSide(sign, 3, 12, 2).position, onSide(sign, 0, 8, 30).position);
+    square.zoom(right ? "centerRightZoom" : "centerLeftZoom", sideEye);
     buildPost(scene, side, sign, right ? 1 : 2);
     // The cleft between the plinth and the house's rock, and the causeway that rises out of it.
     scene.decorate(layered(block({50, Yard + 24, 50}, theme().rock), 3, 5), onSide(sign, 0, -Yard - 24, 75));
@@ -540,8 +545,8 @@ void buildRightHouse(Scene& scene) {
     scene.decorate(layered(block({HouseHalf * 2, Gallery, HouseDepth - HoleTo}, theme().stone), 1.2f, 7) +
                        episode3::copperBand(HouseHalf * 2).at(0, Gallery - 0.8f, -(HouseDepth - HoleTo) / 2 - 0.05f),
                    inHouse(1, 0, HouseHeight, (HoleTo + HouseDepth) / 2));
-    View& top = scene.view("camRightTop", inHouse(1, 0, HouseHeight + Gallery, HoleTo + 2).position,
-                           inHouse(1, 0, HouseHeight, 8).position);
+    View& top = scene.view("camRightTop", inHouse(1, 0, HouseHeight + Gallery, HoleTo + 0.5f).position,
+                           inHouse(1, 0, HouseHeight, 7).position);
     const Spot floor = inHouse(1, 0, HouseHeight + 0.05f, 9).yawed(180).tilted(90);
     Prop& board3 = scene.place("rotPuzzle3Holder", {}, floor);
     board3.untouchable();

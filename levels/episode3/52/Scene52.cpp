@@ -671,6 +671,20 @@ void buildWalkway(Scene& scene, View& sideTemple) {
         return props::fingerTravel(-L::RingGain, depth);
     };
     float travel = travelOf(0);
+    // Behind the rings the builders drew where they let the beam through: on a slate disc wedged between the walls,
+    // three brass circles round an ice lens, drawn so that from the grips each ring covers its own circle when it
+    // stands in the middle of its rail, and the three then hang one in another round the lens.
+    {
+        constexpr float Behind = 3.5f;
+        const Vec3 seenFrom = hang.inverse() * eye.position;
+        const float grow = 1 + Behind / -seenFrom.z;
+        const Spot drawing = hang.moved((1 - grow) * seenFrom.x, (1 - grow) * seenFrom.y, Behind);
+        Shape circles = disc(0.8f * grow, 0.2f, shining(episode3::Ice), 16).at(0, 0, -0.25f);
+        for (const float radius : radii)
+            circles += ring((radius - 0.5f) * grow, (radius - 0.1f) * grow, 0.2f, shining(episode3::Brass), 32)
+                           .at(0, 0, -0.25f);
+        scene.decorate(disc(radii[0] * grow + 0.6f, 0.3f, theme().stone.shaded(0.7f), 32) + circles, drawing);
+    }
     Prop& empR1 = scene.place("empR1", {}, hang.moved(-travel / 2, 0, 0));
     empR1.slides({travel, 0, 0}).untouchable();
     Prop* carrier = &empR1;

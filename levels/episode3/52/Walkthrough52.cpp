@@ -277,7 +277,8 @@ struct Walkthrough52 : Level52 {
                                  "they stand for the beam to reach the great gate?",
                      .puzzle = camGrabbers,
                      .shownIn = {camGrabbers},
-                     .answer = "Every ring slid to the middle of its rail, where the beam runs through them all"});
+                     .answer = "Every ring slid to the middle of its rail, where it covers its own brass circle on the "
+                               "slate disc behind, the three one in another round the ice lens"});
         player.slide(rG1, empR1, 0.5f);
         player.slide(rG2, empR2, 0.5f);
         player.slide(rG3, empR3, 0.5f);

@@ -1,5 +1,6 @@
 #include "engine/math/Random.h"
 #include "levels/episode3/53/Level53.h"
+#include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/Way.h"
@@ -104,8 +105,7 @@ Model stud(float radius) {
 Shape scrimshaw(std::span<const Vec2> studs, const Level53::Pairs& pairs, float scale) {
     Shape figure = plate(8.4f * scale, 8.4f * scale, 0.3f, Bone, 0.15f) +
                    rim(rectangle(8.4f * scale, 8.4f * scale), 0.25f, 0.35f, BoneShade).at(0, 0, -0.05f);
-    for (const Vec2& stud : studs)
-        figure += disc(0.42f, 0.1f, Ink, 12).at(stud.x * scale, stud.y * scale, -0.3f);
+    for (const Vec2& stud : studs) figure += disc(0.42f, 0.1f, Ink, 12).at(stud.x * scale, stud.y * scale, -0.3f);
     for (const auto& [first, second] : pairs) {
         const Vec2 a = studs[std::size_t(first - 1)] * scale, b = studs[std::size_t(second - 1)] * scale;
         figure += rod({a.x, a.y, -0.32f}, {b.x, b.y, -0.32f}, 0.13f, Ink, 4);
@@ -214,6 +214,14 @@ View& buildBoard(Scene& scene, int index, View& from) {
     board.untouchable();
     View& view = board.closeUp("camP" + n, {9.4f, 13.4f}, Spot(0, -1.6f, 0));
 
+    // The boards beyond the bones are seen from afar before the way to them is open: their studs and knob keep their
+    // colour toned down until the bones before them have been dragged aside, so that none is taken for one to join
+    // from where it is seen.
+    const auto waitsForItsWay = [index](Prop& control) {
+        if (index == 0) return;
+        Element* const* way = index == 1 ? &Level53::obstacle2Zoom : &Level53::obstacle3Zoom;
+        accentSpentWhen(control, [way] { return !(*way)->usable; });
+    };
     const std::vector<Vec2>& places = StudPlaces[std::size_t(index)];
     const Model studModel = stud(0.45f);
     Prop& studs = board.place("empP" + n + "Buttons", {}, {0, 1.4f, 0}).untouchable();
@@ -222,16 +230,17 @@ View& buildBoard(Scene& scene, int index, View& from) {
         Prop& sleeve =
             studs.place(stud + "slot", episode3::keySleeve(0.45f), {places[k].x * 0.9f, places[k].y * 0.9f, 0});
         sleeve.untouchable();
-        sleeve.place(stud, studModel, {0, 0, -1.2f}).from(view);
+        waitsForItsWay(sleeve.place(stud, studModel, {0, 0, -1.2f}).from(view));
     }
     Prop& resetHolder = board.place("empP" + n + "Reset", {}, {-3.3f, -2.9f, 0}).untouchable();
     resetHolder.decorate(disc(0.9f, 0.2f, theme().trim).tilted(90));
-    resetHolder
-        .place("p" + n + "Reset", disc(0.7f, 0.4f, Accent, 16).tilted(90).at(0, 0, -0.2f) +
-                                      box({1.1f, 0.3f, 0.3f}, Accent, 0.05f).at(0, 0, -0.45f))
-        .from(view)
-        .swings(180, Vec3::back)
-        .touch({1.8f, 1.8f, 1});
+    Prop& reset = resetHolder
+                      .place("p" + n + "Reset", disc(0.7f, 0.4f, Accent, 16).tilted(90).at(0, 0, -0.2f) +
+                                                    box({1.1f, 0.3f, 0.3f}, Accent, 0.05f).at(0, 0, -0.45f))
+                      .from(view)
+                      .swings(180, Vec3::back)
+                      .touch({1.8f, 1.8f, 1});
+    waitsForItsWay(reset);
 
     // The handle runs along a groove to the right, behind a door of slate that opens once the board is joined.
     const Spot groove = Spot(-1.6f, -6.4f, 0);
@@ -310,6 +319,10 @@ View& buildColumns(Scene& scene, View& court) {
         Prop& column = scene.place(numbered("column", i + 1), {}, socket.moved(0, -Sunk, 0));
         for (int v = 0; v < 6; ++v) column.decorate(vertebra(2, v % 2 ? BoneShade : Bone).at(0, 1.9f * float(v), 0));
         column.decorate(box({1.4f, 0.6f, 0.4f}, Accent, 0.1f).at(0, 10.4f, -2.2f));
+        const float top = 11.3f - Sunk, beside = 3.8f;
+        // A brass tongue at the height of the gauge's marks, reaching towards it: on each stop it lies level with a
+        // mark, so that the stops are seen reached as the column settles on one.
+        column.decorate(box({0.5f, 0.25f, 1.9f}, episode3::Brass, 0.05f).at(0, Sunk + top, 2.2f));
         // Seen from across the avenue at a crouch, level with its stops, so that a column rises across the view as the
         // finger does.
         const Vec3 eye = ahead(-x * 0.6f, 6.5f, z - 2);
@@ -320,7 +333,6 @@ View& buildColumns(Scene& scene, View& court) {
         column.slides({0, rise, 0}).touch({5, 6, 5}, {0, Sunk, 0});
         // A gauge of five brass marks beside the socket, one for each stop.
         // The gauge stands on the socket's near side along the avenue, beside the column as it is seen from across.
-        const float top = 11.3f - Sunk, beside = 3.8f;
         for (int stop = 0; stop < 5; ++stop)
             scene.decorate(box({1.2f, 0.25f, 0.6f}, episode3::Brass, 0.05f),
                            socket.moved(0, top + rise * float(stop) / 4, beside));
@@ -386,8 +398,9 @@ void buildTemple(Scene& scene, View& door) {
     scene.via("camTempleDoorAction", ahead(-4, 12, TempleZ + 30), ahead(0, 8, TempleZ));
     scene.via("templeOutsideZoom", 0, ahead(0, 14, BonesZ[2] - 4), ahead(0, 8, TempleZ));
 
-    // By the door, a whale's skull on a plinth, slid aside by the secret, keeps the third note in its niche.
-    const Spot niche = onWay(9.5f, 0, TempleZ + 4).yawed(-20);
+    // By the door, a whale's skull on a plinth, slid aside by the secret, keeps the third note in its niche. It stands
+    // close by the door, where the narrowest screen still shows the niche whole and no button lies over it.
+    const Spot niche = onWay(7, 0, TempleZ + 4).yawed(-20);
     scene.decorate(solids::block({5, 3, 3}, theme().trim) + plate(4, 3.6f, 0.4f, theme().panel, 0.1f).at(0, 3, 1.2f),
                    niche);
     scene.place("note3", props::note(), niche.moved(0, 3.4f, 0.4f).tilted(15)).from(door);
@@ -395,13 +408,17 @@ void buildTemple(Scene& scene, View& door) {
         scene.place("note3Hider", taperedBlock({4.6f, 3.8f, 2.4f}, 0.7f, Bone) + vertebra(1.2f).at(0, 3.8f, 0),
                     niche.moved(0, 3, -0.6f));
     skull.glides({4.8f, 0, 0}).untouchable();
-    // The whalers' tablet of every pair: eight dots, each joined to every other.
-    const std::vector<Vec2> star = clues::circlePoints(8, 2.6f);
+    // The whalers' tablet of every pair: the eight studs of the second slab as they stand on it, each joined to every
+    // other, under the mark of a hidden page, so that it is read as that slab and not taken for a wheel. It stands
+    // near enough to the way that the view before the door shows it whole on every screen.
+    const std::vector<Vec2>& eight = StudPlaces[1];
     Level53::Pairs everyPair;
     for (int a = 1; a <= 8; ++a)
         for (int b = a + 1; b <= 8; ++b) everyPair.push_back({a, b});
-    scene.decorate(solids::block({1.4f, 3, 1}, theme().trim) + scrimshaw(star, everyPair, 0.6f).at(0, 5.6f, -0.6f),
-                   onWay(-9, 0, TempleZ + 6).yawed(20));
+    scene.decorate(solids::block({1.4f, 3, 1}, theme().trim) + scrimshaw(eight, everyPair, 0.6f).at(0, 5.6f, -0.6f) +
+                       plate(1.7f, 1.7f, 0.3f, Bone, 0.1f).at(0, 9.2f, -0.6f) +
+                       props::noteSign().scaled(1.2f).at(0, 9.2f, -0.95f),
+                   onWay(-5.6f, 0, TempleZ + 8).yawed(25));
 }
 
 /// Inside the temple's court: the skull with the key under its heap of bones, and the portal over the bay.
@@ -440,7 +457,10 @@ void buildInside(Scene& scene, View& inside) {
             .untouchable();
     }
     View& portalView = scene.view("camPortal", ahead(0, 0, PortalZ + 26), ahead(0, 9, PortalZ));
-    inside.zoom("portalZoom", ahead(0, 0, PortalZ + 16));
+    // The ring over the court leads to the portal as well as the mark before it, which stands aside of the skull.
+    Prop& toPortal = inside.zoom("portalZoom", ahead(6, 0, PortalZ + 16));
+    toPortal.touch({22, 22, 4},
+                   toPortal.local(onWay(0, episode3::PortalDais + props::PortalCentre.y, PortalZ)).position);
     episode3::portal(portalView, onWay(0, 0, PortalZ),
                      {.socket = "placeKey", .placedKey = "portalKeyPlaced", .through = "camPortalFinish"});
     props::pot(scene, "pot5", onWay(12, 0, InsideZ - 10)).from(inside);

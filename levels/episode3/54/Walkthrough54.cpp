@@ -107,8 +107,9 @@ struct Walkthrough54 : Level54 {
         player.clue({.question = "Two copper columns stand behind the lower right door. How far down must each go?",
                      .puzzle = camDoorRightBottom,
                      .shownIn = {camDoorRightBottom},
-                     .answer = "Each to stand within its window: the left one about a third of its way up, the right "
-                               "one about two thirds"});
+                     .answer = "Each until its arm stands in its brass window: the left one about a third of its "
+                               "way down, so that it still stands high, the right one about two thirds of its way "
+                               "down, so that it stands low"});
         player.slide(leftcolumnUp, (LeftWindowFrom + LeftWindowTo) / 2);
         player.slide(rightcolumnUp, (RightWindowFrom + RightWindowTo) / 2);
         player.waitUntil([] { return rightDoorZoom->usable; }, "the right door is open");

@@ -295,15 +295,19 @@ void buildTelescope(Scene& scene, View& fork, const Telescope& t, const std::arr
                 face == 0 ? glyphs::star(episode3::Brass) : glyphs::symbol(face + 6 * r, theme().ink.shaded(0.8f));
             band += sign.scaled(0.8f).at(0, 0, -ringRadius * 0.87f - 0.05f).tilted(-60 * float(face));
         }
+        // The star face also carries a brass star on a stem, standing out past the ring's edge while its face is
+        // turned up or down, so that a ring rolled away from the mark still shows where its star is.
+        band += box({0.2f, 0.2f, 1}, shining(episode3::Brass), 0.04f).at(0, 0, -ringRadius * 0.87f - 0.5f) +
+                glyphs::star(shining(episode3::Brass)).scaled({1.1f, 1.1f, 4}).at(0, 0, -ringRadius - 0.9f);
         Prop& turning = holder.place(ring, band, {});
         turning.touch({2, 2 * ringRadius + 0.4f, 2 * ringRadius + 0.4f});
     }
-    // The mark on the tube over the rings, on a post at each end, clear of their collars as they roll.
-    const float markX = side < 0 ? -(TubeRadius + 0.8f) : TubeRadius + 0.8f;
+    // The mark on the tube over the rings, on a post at each end, clear of their collars and stars as they roll.
+    const float markX = side < 0 ? -(TubeRadius + 1.7f) : TubeRadius + 1.7f;
     tube.decorate(box({0.25f, 0.25f, 5.4f}, shining(episode3::Brass), 0.05f).at(markX, 0, -TubeLength / 2 + 2.7f));
     for (float end : {-2.55f, 2.55f})
-        tube.decorate(box({1.1f, 0.25f, 0.25f}, shining(episode3::Brass), 0.05f)
-                          .at(markX * 0.8f, 0, -TubeLength / 2 + 2.7f + end));
+        tube.decorate(box({1.9f, 0.25f, 0.25f}, shining(episode3::Brass), 0.05f)
+                          .at(markX * 0.72f, 0, -TubeLength / 2 + 2.7f + end));
     // The eyepiece's cap, and the lens under it.
     Prop& capHinge = tube.place("empTele" + n + "Cover", {}, Spot(0, TubeRadius, -TubeLength / 2 - 0.3f));
     capHinge.untouchable();
@@ -500,7 +504,7 @@ void wallBoard(Prop& frame, std::string_view prefix, const L::BoardPlan& plan, c
         for (int j : plan.neighbours[i])
             if (int(i) < j) {
                 const Vec2 a = placeOf(int(i)), b = placeOf(j);
-                links += rod({a.x, a.y, -0.05f}, {b.x, b.y, -0.05f}, 0.12f, episode3::Brass.shaded(0.8f));
+                links += rod({a.x, a.y, -0.05f}, {b.x, b.y, -0.05f}, 0.2f, shining(episode3::Brass));
             }
     frame.decorate(links);
     for (int i = 0; i < int(plan.neighbours.size()); ++i) {
@@ -743,15 +747,16 @@ void buildObservatory(Scene& scene, View& fork) {
     View& obsP2 = scene.view("camObsP2", wallL.moved(0, 12, -13).lookingAt(wallL.moved(0, 7, 0).position));
     View& obsP3 = scene.view("camObsP3", wallR.moved(0, 12, -13).lookingAt(wallR.moved(0, 7, 0).position));
     Prop& p3Holder =
-        scene.place("p3Holder", box({11, 9, 0.8f}, theme().panel, 0.1f).at(0, 0, 0.4f), wallL.moved(0, 7, 0));
+        scene.place("p3Holder", box({12.4f, 9, 0.8f}, theme().panel, 0.1f).at(0, 0, 0.4f), wallL.moved(0, 7, 0));
     p3Holder.untouchable();
     Prop& frame2 = p3Holder.place("obsP2Skeleton", {}, Spot(0, 0, -0.1f));
     frame2.untouchable();
     wallBoard(frame2, "obsP2B", L::boards[2], obsP2, [](int i) {
         // The chain runs along the top and back along the middle; the ninth below, between the fifth and sixth.
-        if (i == 8) return Vec2{1.8f, -3};
-        const float x = i < 4 ? -3.6f + 2.4f * float(i) : 3.6f - 2.4f * float(i - 4);
-        return Vec2{x, i < 4 ? 2.6f : 0.2f};
+        // They stand far enough apart for the brass between two neighbours to be seen.
+        if (i == 8) return Vec2{2.1f, -3.2f};
+        const float x = i < 4 ? -4.2f + 2.8f * float(i) : 4.2f - 2.8f * float(i - 4);
+        return Vec2{x, i < 4 ? 3.0f : 0.0f};
     });
     Prop& frame3 =
         scene.place("obsP3Skeleton", box({11, 9, 0.8f}, theme().panel, 0.1f).at(0, 0, 0.4f), wallR.moved(0, 7, 0));

@@ -6,6 +6,7 @@
 #include "scenery/world/Landforms.h"
 
 #include <cmath>
+#include <optional>
 
 // A shelf of the coast in three terraces round a frozen hollow, where the builders set their mirrors. From the
 // hollow the west stair is shut by a door of mirrors; above it the first temple and the right laser stand on the west
@@ -396,16 +397,35 @@ Shape leverPanel(float travel) {
 /// Under the rail, a notch at each stop of the lever and the sign of what the beam meets there, large and bright enough
 /// to be read from behind the laser. Stops lie close together, so their signs hang at two depths in turn, each on a
 /// line from its notch.
-Shape notchSigns(float travel, std::initializer_list<std::pair<float, int>> stops) {
+Shape notchSigns(float travel, std::initializer_list<std::pair<float, Shape>> stops) {
     Shape shape;
     int k = 0;
     for (const auto& [value, sign] : stops) {
         const float x = -travel / 2 + travel * value, y = k++ % 2 == 0 ? -1.6f : -2.7f;
         shape += box({0.14f, -0.5f - y, 0.1f}, shining(episode3::Brass), 0.02f).at(x, (y - 0.5f) / 2, -0.05f) +
-                 disc(0.5f, 0.08f, theme().trim, 16).at(x, y, -0.02f) +
-                 glyphs::symbol(sign, shining(episode3::Brass)).scaled(0.6f).at(x, y, -0.1f);
+                 disc(0.5f, 0.08f, theme().trim, 16).at(x, y, -0.02f) + sign.scaled(0.6f).at(x, y, -0.1f);
     }
     return shape;
+}
+
+/// The pictures of what a laser's beam meets at its notches, drawn as the signs are, about a unit across: a flight
+/// of three steps, a column with its cap and foot, a tree of ice, and the crystal on the bridge.
+Shape stairsSign() {
+    const Paint paint = shining(episode3::Brass);
+    return box({1, 0.3f, glyphs::Depth}, paint, 0).at(0, -0.35f) +
+           box({0.66f, 0.3f, glyphs::Depth}, paint, 0).at(0.17f, -0.05f) +
+           box({0.33f, 0.3f, glyphs::Depth}, paint, 0).at(0.33f, 0.25f);
+}
+Shape columnSign() {
+    const Paint paint = shining(episode3::Brass);
+    return box({0.32f, 0.8f, glyphs::Depth}, paint, 0) + box({0.64f, 0.16f, glyphs::Depth}, paint, 0).at(0, 0.46f) +
+           box({0.64f, 0.16f, glyphs::Depth}, paint, 0).at(0, -0.46f);
+}
+Shape treeSign() {
+    return glyphs::symbol(20, shining(episode3::Brass));
+}
+Shape crystalSign() {
+    return glyphs::symbol(6, shining(episode3::Brass));
 }
 
 /// The right laser on the terrace's edge: its lens, its lever, the socket of its key, and the view behind it, which
@@ -447,7 +467,10 @@ void buildRightLaser(Scene& scene, View& platform) {
     holder.decorate(leverPanel(travel), panel);
     holder.decorate(props::groove({travel, 0}, 4), panel.moved(0, 0, 0.05f));
     // Notches under the rail where the beam meets the stairs, the first column and the tree.
-    holder.decorate(notchSigns(travel, {{L::RightAtStairs, 1}, {L::RightAtColumn, 4}, {L::RightAtTree, 9}}), panel);
+    holder.decorate(
+        notchSigns(travel,
+                   {{L::RightAtStairs, stairsSign()}, {L::RightAtColumn, columnSign()}, {L::RightAtTree, treeSign()}}),
+        panel);
     holder.place("leverLaser1", props::handle({travel, 0}, {1, 1}), panel.moved(-travel / 2, 0, -0.1f))
         .slides({travel, 0, 0})
         .from(view)
@@ -629,7 +652,28 @@ void buildMarkerParts(Place& on, const Prop& panel, const L::DragBoardPlan& plan
         on.place(name, ball(0.45f, glass(episode3::Ice, 0.9f), 1) + ring(0.45f, 0.7f, 0.3f, copper(), 14),
                  on.local(panel.world(Spot(markerCell(plan, cell.x, cell.y) + Vec3{0, MarkerPitch, 0}))))
             .untouchable();
+    // A stone slides away once the marker has been to a certain place on the board: the stone and that place wear
+    // the same brass sign, a sign for each such place.
+    const auto signOf = [&](Cell stone) {
+        int k = 0;
+        for (const DragMovePuzzle::DragActivation& activation : plan.activations) {
+            if (activation.xBlockers.empty()) continue;
+            for (std::size_t b = 0; b < activation.xBlockers.size(); ++b)
+                if (activation.xBlockers[b] == stone.x && activation.yBlockers[b] == stone.y)
+                    return std::optional<std::pair<int, Cell>>({k, Cell{activation.x, activation.y}});
+            ++k;
+        }
+        return std::optional<std::pair<int, Cell>>();
+    };
+    constexpr int ReleaseSigns[] = {3, 6, 13, 23};
     for (const auto& [name, cells] : parts.stones) {
+        const auto release = signOf(cells.front());
+        Shape sign;
+        if (release) {
+            sign = glyphs::symbol(ReleaseSigns[release->first % 4], shining(episode3::Brass)).scaled(0.8f);
+            on.decorate(sign, on.local(panel.world(
+                                  Spot(markerCell(plan, release->second.x, release->second.y) + Vec3{0, 0, 0.38f}))));
+        }
         Vec3 low = markerCell(plan, cells.front().x, cells.front().y), high = low;
         for (const Cell& cell : cells) {
             const Vec3 at = markerCell(plan, cell.x, cell.y);
@@ -640,9 +684,11 @@ void buildMarkerParts(Place& on, const Prop& panel, const L::DragBoardPlan& plan
         // The stones are pale, to stand out from the grooves that they shut. A stone over a whole branch is a bar that
         // leaves the branch's ends, and sinks into its slot in the board.
         const float ends = cells.size() > 1 ? 0.45f : 0.8f;
-        on.place(name,
-                 box({high.x - low.x + MarkerPitch * ends, high.y - low.y + MarkerPitch * ends, 1}, theme().path, 0.1f),
-                 on.local(panel.world(Spot(middle + Vec3{0, 0, -0.4f}))))
+        on.place(
+              name,
+              box({high.x - low.x + MarkerPitch * ends, high.y - low.y + MarkerPitch * ends, 1}, theme().path, 0.1f) +
+                  sign.at(0, 0, -0.52f),
+              on.local(panel.world(Spot(middle + Vec3{0, 0, -0.4f}))))
             .glides({0, 0, 1.6f})
             .untouchable();
     }
@@ -773,7 +819,7 @@ void buildCourt(Scene& scene) {
     laserHolder.decorate(leverPanel(travel), panel);
     laserHolder.decorate(props::groove({travel, 0}, 3), panel.moved(0, 0, 0.05f));
     // Notches under the rail where the beam meets the tree and the bridge's crystal.
-    laserHolder.decorate(notchSigns(travel, {{L::LeftAtTree, 9}, {L::LeftAtBridge, 6}}), panel);
+    laserHolder.decorate(notchSigns(travel, {{L::LeftAtTree, treeSign()}, {L::LeftAtBridge, crystalSign()}}), panel);
     laserHolder.place("leverLaser2", props::handle({travel, 0}, {1, 1}), panel.moved(-travel / 2, 0, -0.1f))
         .slides({travel, 0, 0})
         .from(view)

@@ -86,6 +86,15 @@ void buildDoor(Scene& scene, View& lift) {
     holder.untouchable();
     const episode3::StoneBoard board{Level64::Board, Pitch};
     episode3::stoneBoardCells(holder, board, "empMoverP2_");
+    // Frost lines between the squares, so that one can count the single square that a stone moves at each arrow.
+    const float span = board.span();
+    Shape lines;
+    for (int k = 0; k <= int(Level64::Board.size()); ++k) {
+        const float at = (float(k) - float(Level64::Board.size()) / 2) * Pitch;
+        lines += box({0.16f, span, 0.04f}, episode3::Snow, 0.01f).at(at, 0, -0.65f) +
+                 box({span, 0.16f, 0.04f}, episode3::Snow, 0.01f).at(0, at, -0.65f);
+    }
+    holder.decorate(lines);
     episode3::stoneBoardStones(holder, board, {"p2Mover1", "p2Mover2"}, {Level64::Stone1, Level64::Stone2});
     episode3::stoneBoardArrows(holder, board, "p2Button", lift);
     Prop& snow = scene.attach("T3SnowDrop", {}, {0, Ledge + DoorHeight + 0.4f, DoorZ - 1});

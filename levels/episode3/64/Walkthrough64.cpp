@@ -20,8 +20,8 @@ struct Walkthrough64 : Level64 {
         // Up, right and down set both stones on the dots: the second one stays on its dot, held there by the wall.
         // The board keeps nothing when the program closes, and starts over: it is solved in one go.
         player.clue({.question = "The door's board holds two stones and two dots, with an arrow on each side. An arrow "
-                                 "slides both stones that way until something stops them. Which arrows, in order, set "
-                                 "a stone on each dot?",
+                                 "moves each stone one square that way, unless a wall block, the board's edge or the "
+                                 "other stone is in the way. Which arrows, in order, set a stone on each dot?",
                      .puzzle = camInElevator,
                      .shownIn = {camInElevator},
                      .answer = "Up, right, down",

@@ -141,7 +141,10 @@ void buildWorkplace(Scene& scene, View& view) {
 
     scene.place("pedestal0", props::pedestal(4), {3, Floor, 56})
         .from(view)
-        .place("note2", props::note(), Spot(0, 5.1f).tilted(20));
+        .place("note2", props::note(), Spot(0, 5.1f).tilted(20))
+        // A narrower box than a note's own, which would reach over the pot that stands far behind it.
+        .untouchable()
+        .touch(0.4f);
 }
 
 void setOutPots(Scene& scene, View& view) {
