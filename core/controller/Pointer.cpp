@@ -169,8 +169,7 @@ void controller::readPointer(bool inputDisabled) {
         // stretch of the drag, and a flick that long is no tap.
         if (pointer != touch.lastPointer) hold(pointer);
         release(pointer);
-    }
-    else
+    } else
         idle();
 }
 

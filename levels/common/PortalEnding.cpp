@@ -2,40 +2,71 @@
 
 #include "engine/scene/Templates.h"
 
+#include <algorithm>
+
 namespace tolvane {
 
-void PortalEnding::init(float effectScale) const {
-    if (SceneObject* effect = Templates::instantiate("PortalParticlesT6")) {
-        effect->setLocalScale(effect->localScale() * effectScale);
-        effect->setParent(energy->gameObject);
-        effect->setLocalPosition(Vec3::down * 0.21f);
-        effect->setLocalRotation({});
-        effect->setActive(false);
-        LevelBase::portalParticles = effect;
+void PortalEnding::init() const {
+    LevelBase::portalParticles = Templates::instantiate(effect);
+    if (SceneObject* made = LevelBase::portalParticles) {
+        if (effectSunk) {
+            made->setLocalScale(made->localScale() * effectScale);
+            made->setParent(energy->gameObject);
+            made->setLocalPosition(Vec3::down * 0.21f);
+            made->setLocalRotation({});
+        } else {
+            made->setParent(energy->gameObject, Keep::LocalPose);
+        }
+        made->setActive(false);
     }
-    energy->visible = false;
-    keyPlaced->visible = false;
-    gate->usable = false;
+    setVisible({energy, keyPlaced}, false);
+    setVisible(alsoLit, false);
+    if (ringCloses) gate->usable = false;
     gate->soundLoop = Sound(AudioLib::portalAmbience, true);
+    if (keyClicks) keyPlaced->soundActivate = Sound(AudioLib::gateStoneInsert);
     energy->soundActivate = Sound(AudioLib::portalOpen);
 }
 
 bool PortalEnding::placeKey(QuestName quest) const {
-    if (!LevelBase::usingItem(KeyItem) || !keyTarget->hit || !stampOnce(keyPlaced)) return false;
-    gate->usable = true;
-    keyTarget->usable = false;
+    if (!LevelBase::usingItem(keyItem) || !(keyOnHit ? keyTarget->hit : keyTarget->focused)) return false;
+    if (keyStamp != 0 && !stampOnce(keyPlaced, keyStamp)) return false;
+    if (ringCloses) gate->usable = true;
+    if (socketCloses) keyTarget->usable = false;
     CameraControls::removeUsedItem();
     setVisible({keyPlaced, energy}, true);
-    if (LevelBase::portalParticles) LevelBase::portalParticles->setActive(true);
+    setVisible(alsoLit, true);
+    update();
     LevelBase::solveQuest(quest);
     return true;
 }
 
+void PortalEnding::update() const {
+    keepPortalEffectLit(energy);
+}
+
 bool PortalEnding::enterIfTapped() const {
-    if (!gate->focused) return false;
+    const auto lightTapped = [this] {
+        return energy->focused || std::ranges::any_of(alsoLit, [](const Element* face) { return face->focused; });
+    };
+    bool tapped = false;
+    switch (exit) {
+    case Exit::Ring: tapped = gate->focused; break;
+    case Exit::OpenRing: tapped = gate->focused && keyPlaced->visible; break;
+    case Exit::Light: tapped = lightTapped(); break;
+    case Exit::RingOrLight: tapped = gate->focused || lightTapped(); break;
+    }
+    if (tapped) leave();
+    return tapped;
+}
+
+void PortalEnding::leave() const {
     CameraControls::finishLevel(cameraBeyond);
-    if (gate->soundLoop->source) gate->soundLoop->source->mute = true;
-    return true;
+    if (hushOnLeaving && gate->soundLoop && gate->soundLoop->source) gate->soundLoop->source->mute = true;
+}
+
+void keepPortalEffectLit(const Element* placedKey) {
+    SceneObject* effect = LevelBase::portalParticles;
+    if (effect && effect->active() != placedKey->visible) effect->setActive(placedKey->visible);
 }
 
 void hidePortalEnergyWithItsEffect(Element* energy, std::string_view effect) {
@@ -68,11 +99,6 @@ bool openValleyPortal(Element* socket, Element* placedKey, Element* portal, Elem
     setVisible({placedKey, energy}, true);
     keepPortalEffectLit(placedKey);
     return true;
-}
-
-void keepPortalEffectLit(const Element* placedKey) {
-    SceneObject* effect = LevelBase::portalParticles;
-    if (effect && effect->active() != placedKey->visible) effect->setActive(placedKey->visible);
 }
 
 } // namespace tolvane

@@ -9,49 +9,130 @@ inline ItemTransformOffset keyPose(float scale = 14) {
     return {0, 0, 0, -28, -22, -144, scale};
 }
 
-/// The end of a regular level: its key, item 0, opens the portal, and a tap on the open portal leaves.
+/// The end of a level: the key goes into the portal's socket, the portal lights up, and the open portal leads out. The
+/// portals of the episodes differ only in the settings below, whose defaults are the planets'; `valley`, `forest` and
+/// `coast` give the other worlds' portals.
 struct PortalEnding {
-    static constexpr int KeyItem = 0;
+    /// What leads out of the level once the key is in.
+    enum class Exit {
+        Ring,        ///< a tap on the ring, which answers nothing until then
+        OpenRing,    ///< a tap on the ring, which answers from the start but leads out only once the key is in
+        Light,       ///< a tap on the light in the ring
+        RingOrLight, ///< a tap on either
+    };
 
-    /// For a level whose bindings have the usual names.
+    Element* gate;         ///< The ring. It hums while the level runs.
+    Element* energy;       ///< The light that the key switches on; its effect lies under it.
+    Element* keyTarget;    ///< The socket.
+    Element* keyPlaced;    ///< The key as it stands in the socket, hidden until it goes in.
+    Element* cameraBeyond; ///< Where the way out leads.
+
+    int keyItem = 0;
+    /// The effect, a template, that lights the open portal.
+    std::string_view effect = "PortalParticlesT6";
+    /// The planets' effect is sunk into the ring at this scale; the other worlds' keep the pose that their template
+    /// gives them.
+    bool effectSunk = true;
+    float effectScale = 1;
+    /// The stamp that sends the key home, 0 for none: then only its leaving the hand keeps it from going in twice.
+    float keyStamp = 1;
+    /// Whether the ring answers no tap until the key is in.
+    bool ringCloses = true;
+    /// Whether the socket is spent once the key is in.
+    bool socketCloses = true;
+    /// Whether the key goes in where the tap lands on the socket, or only where the touch began.
+    bool keyOnHit = true;
+    /// Whether the key clicks home, a stone set in stone.
+    bool keyClicks = false;
+    /// Lit with the key and dark until then, as a second face of the light.
+    ElementList alsoLit;
+    Exit exit = Exit::Ring;
+    /// Whether the hum stops as the player leaves.
+    bool hushOnLeaving = true;
+
+    /// For a level whose bindings have the planets' names.
     template <class Bindings>
     static PortalEnding of() {
         return {Bindings::Portal, Bindings::PortalEnergy, Bindings::PortalKeyTarget, Bindings::PortalKeyPlaced,
                 Bindings::camThroughPortal};
     }
 
+    /// The valley's portal: the key is stamped home and clicks, the ring and its light wake together, and the hum
+    /// stops as the player steps through.
+    static PortalEnding valley(Element* gate, Element* energy, Element* keyTarget, Element* keyPlaced,
+                               Element* cameraBeyond, ItemId auto keyItem,
+                               std::string_view effect = "PortalParticles") {
+        PortalEnding portal = ofTheWorlds(gate, energy, keyTarget, keyPlaced, cameraBeyond, int(keyItem), effect);
+        portal.keyStamp = 2;
+        return portal;
+    }
+    /// The forest's: the key clicks into a socket that stays as it is, and both faces of the light wake; a tap on the
+    /// light leads out.
+    static PortalEnding forest(Element* gate, Element* front, Element* back, Element* keyTarget, Element* keyPlaced,
+                               Element* cameraBeyond, ItemId auto keyItem) {
+        PortalEnding portal =
+            ofTheTemples(gate, front, keyTarget, keyPlaced, cameraBeyond, int(keyItem), "PortalParticles");
+        portal.alsoLit = {back};
+        portal.exit = Exit::Light;
+        return portal;
+    }
+    /// The coast's: the ring answers from the start and its light lies behind it; the key goes in where the touch
+    /// began, and the ring leads out once it is in.
+    static PortalEnding coast(Element* gate, Element* energy, Element* keyTarget, Element* keyPlaced,
+                              Element* cameraBeyond, ItemId auto keyItem) {
+        PortalEnding portal =
+            ofTheTemples(gate, energy, keyTarget, keyPlaced, cameraBeyond, int(keyItem), "portalT3Effect");
+        portal.ringCloses = false;
+        portal.keyOnHit = false;
+        portal.exit = Exit::OpenRing;
+        return portal;
+    }
+
     /// Closes the portal, and gives it its effect and its sounds.
-    void init(float effectScale = 1) const;
+    void init() const;
     /// On a tap on the socket with the key selected. True when the key went in.
     bool placeKey(QuestName quest) const;
+    /// The effect is no element, so a restored level would leave it dark before an open portal: in every frame it
+    /// follows the light that it lies under, which the key switches on.
+    void update() const;
+    /// Leaves through the open portal if this tap asks to. True when it did.
     bool enterIfTapped() const;
+    /// Leaves through the portal, for a level whose way out is its own: a timer, a finger lifted, a ride.
+    void leave() const;
 
-    Element* gate;
-    Element* energy;
-    Element* keyTarget;
-    Element* keyPlaced;
-    Element* cameraBeyond;
+private:
+    /// The worlds before the planets: the key clicks home, and the effect keeps the pose that its template gives it.
+    static PortalEnding ofTheWorlds(Element* gate, Element* energy, Element* keyTarget, Element* keyPlaced,
+                                    Element* cameraBeyond, int keyItem, std::string_view effect) {
+        return {.gate = gate,
+                .energy = energy,
+                .keyTarget = keyTarget,
+                .keyPlaced = keyPlaced,
+                .cameraBeyond = cameraBeyond,
+                .keyItem = keyItem,
+                .effect = effect,
+                .effectSunk = false,
+                .keyClicks = true};
+    }
+    /// The forest's and the coast's: the key goes in unstamped, its socket stays as it is, and the hum goes on.
+    static PortalEnding ofTheTemples(Element* gate, Element* energy, Element* keyTarget, Element* keyPlaced,
+                                     Element* cameraBeyond, int keyItem, std::string_view effect) {
+        PortalEnding portal = ofTheWorlds(gate, energy, keyTarget, keyPlaced, cameraBeyond, keyItem, effect);
+        portal.keyStamp = 0;
+        portal.socketCloses = false;
+        portal.hushOnLeaving = false;
+        return portal;
+    }
 };
-
-/// Lays a portal's effect, a template, under its energy, and hides both until the key goes in. The ring itself keeps
-/// answering: it hums from the start, and its tap waits for the key.
-void hidePortalEnergyWithItsEffect(Element* energy, std::string_view effect);
-
-/// Closes a portal whose effect is a template, "PortalParticles" unless the level has one of its own, made under its
-/// energy, as the first episode's are.
-void closePortalWithItsEffect(Element* portal, Element* energy, std::string_view effect = "PortalParticles");
-
-/// The same, and the portal of the valley as it sounds: the key clicks home, the ring hums while it can be entered, and
-/// its energy opens with a rush. The placed key hides until it goes in.
-void closeValleyPortal(Element* portal, Element* energy, Element* placedKey,
-                       std::string_view effect = "PortalParticles");
-
-/// With the key in use on the valley portal's socket: the key goes in, the socket is done and the portal opens. True
-/// in the one tap in which it does.
-bool openValleyPortal(Element* socket, Element* placedKey, Element* portal, Element* energy);
 
 /// The portal's effect is no element, so a restored level would leave it dark before an open portal: it follows the
 /// placed key.
 void keepPortalEffectLit(const Element* placedKey);
+
+void hidePortalEnergyWithItsEffect(Element* energy, std::string_view effect);
+void closePortalWithItsEffect(Element* portal, Element* energy, std::string_view effect = "PortalParticles");
+void closeValleyPortal(Element* portal, Element* energy, Element* placedKey,
+                       std::string_view effect = "PortalParticles");
+bool openValleyPortal(Element* socket, Element* placedKey, Element* portal, Element* energy);
 
 } // namespace tolvane

@@ -2,6 +2,14 @@
 
 namespace tolvane {
 
+void reward(const Reward& reward) {
+    if (reward.door) LevelBase::stampNow(reward.door, reward.direction, reward.doorDelay);
+    if (reward.camera)
+        CameraControls::showActionCamera(reward.camera, reward.duration, reward.delay, reward.transition);
+    if (!reward.quest.empty()) LevelBase::solveQuest(reward.quest);
+    setUsable(reward.opens, true);
+}
+
 void showResult(Element* camera, float duration) {
     CameraControls::showActionCamera(camera, duration, 0.5f);
 }

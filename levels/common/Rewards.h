@@ -5,6 +5,24 @@
 // What happens when the player has got something right.
 namespace tolvane {
 
+/// What a solved board gives, all in the frame in which it is solved: a door set moving, a look at what it changed,
+/// its quest closed and what it opens made usable. Any part may be left out.
+struct Reward {
+    /// Stamped towards `direction` after `doorDelay` seconds.
+    Element* door = nullptr;
+    float direction = 1;
+    float doorDelay = 0;
+    /// Cut to for `duration` seconds, `delay` seconds from now, blending in and out over `transition`.
+    Element* camera = nullptr;
+    float duration = 1.5f;
+    float delay = 0;
+    float transition = 0.5f;
+    QuestName quest;
+    /// The ways and controls that the board opens.
+    ElementList opens;
+};
+void reward(const Reward& reward);
+
 /// Half a second from now, cuts away to `camera` for so many seconds.
 void showResult(Element* camera, float duration = 1.5f);
 void solveAndShow(QuestName quest, Element* camera, float duration = 1.5f);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "shell/ingame/InGameUI.h"
 
@@ -38,8 +39,8 @@ void Level1::init() {
     setUsable({bridgeZoom, overBridge, climbUp}, false);
     itemInInventoryTime = itemSelectedTime = -1;
 
-    chestKey->visible = false;
-    closePortalWithItsEffect(portal, portalEnergy);
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key);
+    portalEnding.init();
 
     setHighlight(gList, 1);
     camOverBridge->cameraType = CameraType::LookX100;
@@ -71,9 +72,6 @@ void Level1::initSounds() {
     for (Element* lock : {doorLockL, doorLockR}) lock->soundSlide = loopingSlide(AudioLib::stoneSlide);
     b1->soundSlide = Sound(AudioLib::hugeStoneSlide, false);
     mainDoor->soundSlide = loopingSlide(AudioLib::hugeStoneSlide, 0.7f);
-    chestKey->soundActivate = Sound(AudioLib::gateStoneInsert);
-    portal->soundLoop = loopingSlide(AudioLib::portalAmbience);
-    portalEnergy->soundActivate = Sound(AudioLib::portalOpen);
     flap->soundActivate = Sound(AudioLib::stoneSlide);
     setActivateSound(gList, AudioLib::stoneClick);
 }
@@ -86,10 +84,7 @@ void Level1::onDrag(InteractionEventType type) {
 
 void Level1::onTap() {
     followZooms(zooms);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     if (itemKey->focused && CameraControls::takeItem(Items::Key)) solveQuest(Quest::GetKey, Quest::UseKey);
     placeTheKey();
     for (Element* glyph : gList)
@@ -105,7 +100,7 @@ void Level1::onUpdate() {
     for (Element* lock : {doorLockL, doorLockR})
         if (!lock->focused) moveTowardsHotspot(lock, pickHotspot(lock, lockHotspots), 0.5f * LevelTime::deltaTime);
     raiseBridge();
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 // Let go past the middle, the gate runs down by itself; before that it stays where it was let go.
@@ -119,8 +114,7 @@ void Level1::lowerGate(InteractionEventType type) {
 }
 
 void Level1::placeTheKey() {
-    if (keyInUse() && placeKey->hit && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 bool Level1::showsMask(std::span<const int> mask) {
@@ -133,22 +127,19 @@ bool Level1::showsMask(std::span<const int> mask) {
 
 void Level1::openMainDoor() {
     if (wasStamped(mainDoor) || !showsMask(correctMask) || !stampOnce(mainDoor, 0.3f)) return;
-    climbUp->usable = true;
-    CameraControls::showActionCamera(camLookDoor, 3, 0, 0.5f);
+    reward({.camera = camLookDoor, .duration = 3, .opens = {climbUp}});
     solveQuest(Quest::SolveKeypad, Quest::GetKey);
     if (pParticlesSand) pParticlesSand->play();
 }
 
 void Level1::openFlap() {
     if (wasStamped(flap) || std::ranges::none_of(secretMasks, showsMask) || !stampOnce(flap, 1, 0.25f)) return;
-    CameraControls::showActionCamera(camActionFlap, 1.5f, 0.2f, 0.5f);
-    note3->usable = true;
+    reward({.camera = camActionFlap, .delay = 0.2f, .opens = {note3}});
 }
 
 void Level1::raiseBridge() {
     if (doorLockL->commited <= 0.9f || doorLockR->commited <= 0.9f || !stampOnce(b1, 0.5f)) return;
-    overBridge->usable = true;
-    CameraControls::showActionCamera(camBridge, 1.5f, 0, 0.5f);
+    reward({.camera = camBridge, .opens = {overBridge}});
     solveQuest(Quest::OpenBridge, Quest::SolveKeypad);
 }
 

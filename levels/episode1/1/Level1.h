@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode1/1/LevelBase1.h"
 
 namespace tolvane {
@@ -41,6 +42,7 @@ public:
     /// The gate opens once it has been let go past this.
     static constexpr float GateOpensAt = 0.45f;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);

@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -88,7 +89,10 @@ void Level10::init() {
     artifact->usable = false;
     setVisible({chestKey, button4}, false);
     note3->usable = false;
-    closePortalWithItsEffect(portal, portalEnergy);
+    // The key stays in the portal as its fourth button: its socket goes, and the light stays on once the key has gone.
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key);
+    portalEnding.socketCloses = false;
+    portalEnding.init();
 
     setHighlight(jList, 1);
     setHighlight(gList, 1);
@@ -136,9 +140,6 @@ void Level10::init() {
 }
 
 void Level10::initSounds() {
-    chestKey->soundActivate = Sound(AudioLib::gateStoneInsert);
-    portal->soundLoop = looping(AudioLib::portalAmbience);
-    portalEnergy->soundActivate = Sound(AudioLib::portalOpen);
     for (const ElementList* grid : {&jList, &gList, &hList}) setActivateSound(*grid, AudioLib::stoneClick);
     for (Element* door : {doorStraight, doorLeft, gate2, doorLeft4, doorRight1, doorRight2, doorRight3, doorRight4})
         door->soundSlide = looping(AudioLib::hugeStoneSlide);
@@ -206,8 +207,7 @@ void Level10::readPresses(InteractionEventType type) {
                 solveQuest(Quest::OpenKeyDoor);
         }
         if (device.button == button4 && matches(signals4, signals4Key) && stampOnce(flap, 1, 0.5f)) {
-            CameraControls::showActionCamera(camLeftB, 2, 0.25f, 0.5f);
-            note3->usable = true;
+            reward({.camera = camLeftB, .duration = 2, .delay = 0.25f, .opens = {note3}});
         }
     }
 }
@@ -238,10 +238,7 @@ void Level10::onTap() {
     takeAndPlace();
     if (item_chestKeyFloor->focused && item_chestKeyFloor->current > 0.9f && CameraControls::takeItem(Items::Key))
         solveQuest(Quest::GetKey);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     placeTheKey();
 }
 
@@ -265,7 +262,7 @@ void Level10::takeAndPlace() {
         conductorPlaced->visible = true;
         placeConductor->usable = false;
         CameraControls::removeUsedItem();
-        CameraControls::showActionCamera(camLookLaserActivated, 1, 0.3f, 0.5f);
+        reward({.camera = camLookLaserActivated, .duration = 1, .delay = 0.3f});
         stampTimer(showLaser);
         conductorPowerActive->visible = true;
         conductorPowerInactive->visible = false;
@@ -274,13 +271,7 @@ void Level10::takeAndPlace() {
 }
 
 void Level10::placeTheKey() {
-    if (!usedOn(Items::Key, placeKey) || !stampOnce(chestKey, 2)) return;
-    portal->usable = true;
-    placeKey->visible = false;
-    CameraControls::removeUsedItem();
-    setVisible({chestKey, portalEnergy}, true);
-    keepPortalEffectLit(portalEnergy);
-    solveQuest(Quest::UseKey);
+    if (portalEnding.placeKey(Quest::UseKey)) placeKey->visible = false;
 }
 
 // Frames
@@ -302,7 +293,7 @@ void Level10::onUpdate() {
         chestKey->visible = false;
         button4->visible = true;
     }
-    keepPortalEffectLit(portalEnergy);
+    portalEnding.update();
 }
 
 // A light flares when it is stamped and dies down as soon as it has reached its brightest.
@@ -335,7 +326,7 @@ void Level10::openClamps() {
     if (receiver->current <= 0.9f || gate2->current >= GateShutBelow || !conductorPlaced->visible ||
         !stampOnce(clamp1, 1, 1))
         return;
-    CameraControls::showActionCamera(camOverview, 2.5f, 0, 0.5f);
+    reward({.camera = camOverview, .duration = 2.5f});
     stampAll({clamp2, item_pole}, 1, 1);
     item_pole->usable = true;
 }
@@ -346,7 +337,7 @@ void Level10::openGridDoors() {
     for (std::size_t k : {2, 1, 0}) {
         const int row = boardRow(gridPullers[k][0], gridPullers[k][1]);
         if (showsRow(*grids()[k], row) && stampOnce(gridDoors()[k], 0.5f, 0.2f))
-            CameraControls::showActionCamera(cutAways[k], 1, 0, 0.5f);
+            reward({.camera = cutAways[k], .duration = 1});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode1/10/LevelBase10.h"
 
 #include <array>
@@ -121,6 +122,7 @@ public:
     /// How far the finger's drag moves each: a pull upwards is a negative y.
     static constexpr float ReceiverFactor = -0.5f, GateFactor = 0.2f, PullerFactor = 1;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);

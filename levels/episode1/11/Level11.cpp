@@ -5,6 +5,7 @@
 #include "levels/common/Elements.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "levels/common/TurnSteps.h"
 
@@ -72,7 +73,8 @@ void Level11::init() {
     for (const auto& row : secretFigure) secretSuccessMask.emplace_back(row.begin(), row.end());
     note3->usable = false;
 
-    closeValleyPortal(portal, portalEnergy, chestKey);
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key);
+    portalEnding.init();
     initSounds();
 
     const SceneObject* sand = SceneObject::find("PParticlesSand");
@@ -128,10 +130,7 @@ void Level11::raiseBeamSource(InteractionEventType type) {
 
 void Level11::onTap() {
     if (symHint->focused) stampNow(symHint, 1);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     pickUp(item_chestKeyFloor, Items::Key, Quest::GetKey);
     placeTheKey();
     followZooms(zooms);
@@ -142,8 +141,7 @@ void Level11::onTap() {
 }
 
 void Level11::placeTheKey() {
-    if (usingItem(Items::Key) && placeKey->hit && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 void Level11::setNextHotspot6(Element* element) {
@@ -167,7 +165,7 @@ void Level11::onUpdate() {
     lightBeams();
     openFifthDoor();
     closeBeamQuests();
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 // One full turn a second. A piece that arrives on its stop, exactly or beyond it, rests there.
@@ -207,8 +205,7 @@ bool Level11::showsSecretFigure() {
 
 void Level11::openFlap() {
     if (wasStamped(flap) || !showsSecretFigure() || !stampOnce(flap, 1, 0.5f)) return;
-    CameraControls::showActionCamera(camBuildingThree, 1, 0.25f, 0.5f);
-    note3->usable = true;
+    reward({.camera = camBuildingThree, .duration = 1, .delay = 0.25f, .opens = {note3}});
 }
 
 void Level11::showWaysUp() {
@@ -229,7 +226,7 @@ void Level11::lightBeams() {
 
 void Level11::openFifthDoor() {
     if (!laser4->visible || wasStamped(p5Door) || !stampOnce(p5Door)) return;
-    CameraControls::showActionCamera(camBuildingFive, 2, 0, 0.5f);
+    reward({.camera = camBuildingFive, .duration = 2});
     if (pParticlesSand) pParticlesSand->play();
 }
 

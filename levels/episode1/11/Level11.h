@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode1/11/LevelBase11.h"
 
 #include <array>
@@ -78,6 +79,7 @@ public:
     /// How far the source rises for each pointer unit that the finger moves up.
     static constexpr float BeamSourceFactor = -0.4f;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);

@@ -101,7 +101,9 @@ void Level12::init() {
     elevatorLever->dragPriority = true;
     elevatorLever->current = elevatorLever->commited = 0.5f;
 
-    closeValleyPortal(portal, portalEnergy, chestKeyPlaced);
+    portalEnding =
+        PortalEnding::valley(portal, portalEnergy, portalPlacement, chestKeyPlaced, camThroughPortal, Items::Key);
+    portalEnding.init();
     initSounds();
 
     const SceneObject* sand = SceneObject::find("PParticlesSand");
@@ -200,10 +202,7 @@ bool Level12::wayIsOpen() {
 void Level12::onTap() {
     if (note2Rock->focused) stampNow(note2Rock, 1, 0);
     if (wayIsOpen()) followZooms(zooms);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     placeTheKey();
     if (item_bp4->focused) CameraControls::takeItem(item_bp4, Items::ChestKey);
     takeSymbols();
@@ -211,9 +210,7 @@ void Level12::onTap() {
 }
 
 void Level12::placeTheKey() {
-    if (usingItem(Items::Key) && portalPlacement->hit &&
-        openValleyPortal(portalPlacement, chestKeyPlaced, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 // A symbol is taken from wherever it lies, its slot included, and the one in use goes into an empty slot. Nothing
@@ -308,7 +305,7 @@ void Level12::onUpdate() {
     springTopLever();
     springSpinners();
     openFlap();
-    keepPortalEffectLit(chestKeyPlaced);
+    portalEnding.update();
 }
 
 // The lever's live value drives the lift: up, at rest, or down. Going back from a lift that has left the ground would
@@ -351,8 +348,7 @@ void Level12::springHands() {
             solveQuest(handQuests[k]);
         }
     if (i1 == handAnswers[0] && i2 == handAnswers[1] && i3 == handAnswers[2] && stampNow(puzzleCover, 1, 0)) {
-        CameraControls::showActionCamera(camTopLeft, 1, 0, 0.5f);
-        item_symbol5->usable = true;
+        reward({.camera = camTopLeft, .duration = 1, .opens = {item_symbol5}});
         setUsable(upSList, true);
     }
 }
@@ -361,8 +357,7 @@ void Level12::openElevatorCover() {
     if (liftActivator->commited <= 0.9f) return;
     liftActivator->usable = false;
     if (!stampNow(elevatorCover, 1, 0)) return;
-    CameraControls::showActionCamera(camInside, 2, 0, 0.5f);
-    solveQuest(Quest::OpenElevatorCover);
+    reward({.camera = camInside, .duration = 2, .quest = Quest::OpenElevatorCover});
 }
 
 // The chest rests on its holder until the jack takes its weight; once the holder is drawn, the jack lets it down.
@@ -393,17 +388,13 @@ void Level12::springSpinners() {
     if (!wasStamped(puzzleCover) || rotator->usable) return;
     for (const Element* spinner : spinners)
         if (selectedHotspot(spinner, spinnerHotspots) != 0) return;
-    rotator->usable = true;
-    CameraControls::showActionCamera(camShowRotation, 4, 0, 0.5f);
-    solveQuest(Quest::SolveRotations);
+    reward({.camera = camShowRotation, .duration = 4, .quest = Quest::SolveRotations, .opens = {rotator}});
 }
 
 // The workshop's secret: the three pump handles all up at once.
 void Level12::openFlap() {
     if (p1->current != 1 || leftRaiserP->current != 1 || topP->current != 1 || wasStamped(flap)) return;
-    stampNow(flap, 1, 0.5f);
-    CameraControls::showActionCamera(camActionFlap, 2, 0.25f, 0.5f);
-    note3->usable = true;
+    reward({.door = flap, .doorDelay = 0.5f, .camera = camActionFlap, .duration = 2, .delay = 0.25f, .opens = {note3}});
 }
 
 void Level12::fields(SaveBlock& block) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode1/12/LevelBase12.h"
 
 #include <array>
@@ -109,6 +110,7 @@ public:
     /// the keyhole above, and only then rises.
     static constexpr float KeyRisesAfter = 1;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);

@@ -6,6 +6,7 @@
 #include "levels/common/Elements.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -93,7 +94,8 @@ void Level13::init() {
     currentSecretIndex = 0;
     note3->usable = false;
 
-    closeValleyPortal(portal, portalEnergy, chestKey);
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key);
+    portalEnding.init();
     initSounds();
 
     const SceneObject* sand = SceneObject::find("PParticlesSand");
@@ -234,10 +236,7 @@ void Level13::onTap() {
         solveQuest(Quest::UseKnightPiece);
     }
     pickUp(item_portalKeyPickup, Items::Key, Quest::GetKey);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     placeTheKey();
 
     // Pressed once more, the raised button takes the floor down, and there is no way back up.
@@ -253,8 +252,7 @@ void Level13::onTap() {
 }
 
 void Level13::placeTheKey() {
-    if (usedOn(Items::Key, placeKey) && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 void Level13::tapMachine() {
@@ -276,8 +274,7 @@ void Level13::tapMachine() {
     if (member < 0) return;
     currentSecretIndex = member == currentSecretIndex ? member + 1 : member == 0 ? 1 : 0;
     if (currentSecretIndex == int(secretSequence.size()) && stampOnce(flap, 1, 0.5f)) {
-        CameraControls::showActionCamera(camActionFlap, 2, 0.25f, 0.5f);
-        note3->usable = true;
+        reward({.camera = camActionFlap, .duration = 2, .delay = 0.25f, .opens = {note3}});
     }
 }
 
@@ -291,13 +288,19 @@ void Level13::tapBoards() {
         if (k == 1 && !wasStamped(puzzleCoverLid)) return;
         if (!all[k].tap()) return;
         if (k == 0) {
-            stampNow(puzzleCoverLid, 1, 0.75f);
-            CameraControls::showActionCamera(camActionk1, 2, 0.25f, 0.5f);
-            solveQuest(Quest::SolveKnight1);
+            reward({.door = puzzleCoverLid,
+                    .doorDelay = 0.75f,
+                    .camera = camActionk1,
+                    .duration = 2,
+                    .delay = 0.25f,
+                    .quest = Quest::SolveKnight1});
         } else if (k == 1) {
-            stampNow(bridge2, 1, 2);
-            CameraControls::showActionCamera(camActionk2, 2, 0.25f, 0.5f);
-            solveQuest(Quest::SolveKnight2);
+            reward({.door = bridge2,
+                    .doorDelay = 2,
+                    .camera = camActionk2,
+                    .duration = 2,
+                    .delay = 0.25f,
+                    .quest = Quest::SolveKnight2});
         } else {
             stampNow(k == 2 ? lock3 : lock4, 1, 0.5f);
             showLocks();
@@ -310,7 +313,7 @@ void Level13::tapBoards() {
 /// The cut-away to the locks lingers when the lock that it shows is the last of the four.
 void Level13::showLocks() {
     const bool all = std::ranges::all_of(lockList, [](const Element* lock) { return wasStamped(lock); });
-    CameraControls::showActionCamera(camActionLocks, all ? 3.0f : 2.0f, 0, 0.5f);
+    reward({.camera = camActionLocks, .duration = all ? 3.0f : 2.0f});
 }
 
 void Level13::setNextRHotspot(int elementIndex, bool up) {
@@ -369,10 +372,14 @@ void Level13::onUpdate() {
     if (LRotation1->usable && std::ranges::all_of(LRotationList, [](const Element* w) { return w->current == 0; })) {
         setUsable(LRotationList, false);
         buttonLift->max = 0.5f;
-        buttonLift->usable = true;
-        stampNow(buttonLift, 0.5f, 0.75f);
-        CameraControls::showActionCamera(camActionChestForward, 2, 0.5f, 0.5f);
-        solveQuest(Quest::OpenLiftButton);
+        reward({.door = buttonLift,
+                .direction = 0.5f,
+                .doorDelay = 0.75f,
+                .camera = camActionChestForward,
+                .duration = 2,
+                .delay = 0.5f,
+                .quest = Quest::OpenLiftButton,
+                .opens = {buttonLift}});
     }
     if (!wasStamped(lock1)) checkIfRotationsSolved();
     if (!didTrapdorCameraSwitch && closeEnough(movingMiddleUpFloor->current, 1, 0.001f)) {
@@ -383,7 +390,7 @@ void Level13::onUpdate() {
     settleMachine();
     movePillars();
     if (std::ranges::all_of(lockList, [](const Element* lock) { return lock->current == 1; })) stampAll({door1, door2});
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 void Level13::movePillars() {

@@ -3,6 +3,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
 #include "levels/common/KnightBoard.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode1/13/LevelBase13.h"
 
 #include <array>
@@ -93,6 +94,7 @@ public:
     }};
     static const std::array<BoardPlan, 4>& boardPlans() { return plans; }
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);

@@ -80,7 +80,9 @@ void Level14::init() {
     for (const ElementList* parts : {&machine1sList, &machine2sList, &machine3sList, &machine4sList})
         for (Element* part : *parts) part->repeatMode = RepeatMode::Repeat;
     note3->usable = false;
-    closePortalWithItsEffect(portal, portalEnergy, "PortalParticlesLevel14");
+    portalEnding = PortalEnding::valley(portal, portalEnergy, portalPlacement, chestKeyPlaced, camThroughPortal,
+                                        Items::Key, "PortalParticlesLevel14");
+    portalEnding.init();
 
     for (Element* button : chestButtons()) button->animateMaterialTo = 1;
     receiverEyeActive->animateMaterialTo = -1;
@@ -91,9 +93,6 @@ void Level14::init() {
 }
 
 void Level14::initSounds() {
-    chestKeyPlaced->soundActivate = soundOnce(AudioLib::gateStoneInsert, 50, 70);
-    portal->soundLoop = loopingSound(AudioLib::portalAmbience, 50, 70);
-    portalEnergy->soundActivate = soundOnce(AudioLib::portalOpen, 50, 70);
     for (Element* ring : ball1rList) ring->soundSlide = loopingSound(AudioLib::stoneCaseSlide, 50, 70, 0.6f);
     submitBtn->soundSlide = loopingSound(AudioLib::stoneClickLong, 50, 70);
     for (Element* button : chestButtons()) button->soundSlide = loopingSound(AudioLib::stoneSlide, 1, 12);
@@ -157,8 +156,7 @@ void Level14::pullLever(InteractionEventType type) {
     if (downCrackedLever->current <= LeverOpensAt || !stampNow(downCrackedLever, 1)) return;
     stampNow(wind1stPuzzleLid, 1, 0.7f);
     stampNow(leverSteps, 1);
-    CameraControls::showActionCamera(camActionLever, 2, 0.25f, 0.5f);
-    solveQuest(Quest::OpenLid1);
+    reward({.camera = camActionLever, .duration = 2, .delay = 0.25f, .quest = Quest::OpenLid1});
 }
 
 // Taps
@@ -176,13 +174,8 @@ void Level14::onTap() {
     if (std::abs(CameraControls::difference.x) < ButtonDrift)
         for (Element* button : chestButtons())
             if (button->focused) stampNow(button, button->current > 0.9f ? -1 : 1);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
-    if (itemUsedOn(Items::Key, portalPlacement) &&
-        openValleyPortal(portalPlacement, chestKeyPlaced, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.enterIfTapped();
+    portalEnding.placeKey(Quest::UseKey);
     breakWithThePickaxe();
     turnTheBall();
     // Once the lens burns every mill stands still.
@@ -218,7 +211,7 @@ void Level14::turnTheBall() {
     if (!checkIfRotationCorrect(ball1r) || wasStamped(ball)) return;
     stampNow(ball, 0.5f, 0.5f);
     submitBtn->usable = false;
-    CameraControls::showActionCamera(camTopMiddle, 3, 0.25f, 0.5f);
+    reward({.camera = camTopMiddle, .duration = 3, .delay = 0.25f});
     if (wasStamped(bigBallLaser)) stampTimer(dShowKeyCamera);
 }
 
@@ -269,9 +262,12 @@ void Level14::stampKeyIfSecretSolved() {
     const std::array<Element*, 16> buttons = chestButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (buttons[i]->current != float(secretRow[i % 4])) return;
-    CameraControls::showActionCamera(camLeftMiddleLever, 2, 0.25f, 0.5f);
-    stampNow(flap, 1, 0.5f);
-    note3->usable = true;
+    reward({.door = flap,
+            .doorDelay = 0.5f,
+            .camera = camLeftMiddleLever,
+            .duration = 2,
+            .delay = 0.25f,
+            .opens = {note3}});
 }
 
 // Frames
@@ -286,7 +282,7 @@ void Level14::onUpdate() {
     revealTheChest();
     for (const ElementList* parts : {&machine1sList, &machine2sList, &machine3sList, &machine4sList})
         for (Element* part : *parts) stateOffset(part, LevelTime::deltaTime * 0.2f, true);
-    keepPortalEffectLit(chestKeyPlaced);
+    portalEnding.update();
 }
 
 void Level14::turnRotors() {
@@ -296,25 +292,26 @@ void Level14::turnRotors() {
 
 void Level14::raiseStairs() {
     if (wasStamped(stairs) || !wasStamped(wind1stPuzzleLid) || !checkIfMachine1Correct()) return;
-    CameraControls::showActionCamera(camActionStairs, 2, 0.25f, 0.5f);
-    stampNow(stairs, 0.5f, 0.5f);
-    middleAfterSteps->usable = true;
-    solveQuest(Quest::SolveWind1);
+    reward({.door = stairs,
+            .direction = 0.5f,
+            .doorDelay = 0.5f,
+            .camera = camActionStairs,
+            .duration = 2,
+            .delay = 0.25f,
+            .quest = Quest::SolveWind1,
+            .opens = {middleAfterSteps}});
 }
 
 void Level14::lightTheLens() {
     if (wasStamped(bigBallLaser) || !checkIfLaserRotationCorrect()) return;
-    CameraControls::showActionCamera(camActionBall, 3, 0, 0.5f);
-    stampNow(bigBallLaser, 1);
+    reward({.door = bigBallLaser, .camera = camActionBall, .duration = 3});
     bigBallLaser->visible = bigBallLaser->usable = true;
     if (wasStamped(ball)) stampTimer(dShowKeyCamera);
 }
 
 void Level14::revealTheChest() {
     if (!waitForTimer(dShowKeyCamera, BridgeWait, true)) return;
-    CameraControls::showActionCamera(camActionChest, 2.5f, 0, 0.5f);
-    stampNow(portalBridge, 1, 0.75f);
-    chest->usable = true;
+    reward({.door = portalBridge, .doorDelay = 0.75f, .camera = camActionChest, .duration = 2.5f, .opens = {chest}});
 }
 
 void Level14::fields(SaveBlock& block) {

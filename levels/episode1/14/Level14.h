@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode1/14/LevelBase14.h"
 
 #include <array>
@@ -80,6 +81,7 @@ public:
     /// Every row of the figure that opens the flap over the third note.
     static constexpr std::array<int, 4> secretRow{1, 1, 1, 0};
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);

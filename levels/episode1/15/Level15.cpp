@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "shell/audio/AudioPlayer.h"
 
@@ -135,7 +136,8 @@ void Level15::init() {
     setHighlight(blinkShortList, -1);
     setHighlight(blinkLongList, -1);
     setUsable({item_chestKeyPickup, item_pie5, chestZoom, note3}, false);
-    closeValleyPortal(portal, portalEnergy, chestKey);
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key);
+    portalEnding.init();
     initSounds();
 
     const SceneObject* sand = SceneObject::find("PParticlesSand");
@@ -219,7 +221,7 @@ void Level15::readPresses(InteractionEventType type) {
             !stampOnce(device.blocker, 0.5f, 0.25f))
             continue;
         if (device.blocker == blockerE) item_pie5->usable = true;
-        CameraControls::showActionCamera(device.camera, 1.5f, 0.25f, 0.5f);
+        reward({.camera = device.camera, .delay = 0.25f});
         solveQuest(device.quest);
     }
 }
@@ -257,13 +259,9 @@ bool Level15::wayIsOpen() {
 
 void Level15::onTap() {
     if (noteRock->focused) stampNow(noteRock, 1);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     if (item_chestKeyPickup->focused && CameraControls::takeItem(Items::Key)) solveQuest(Quest::GetKey);
-    if (usingItem(Items::Key) && placeKey->hit && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
     if (wayIsOpen()) followZooms(zooms);
     takePies();
 }
@@ -324,14 +322,12 @@ void Level15::layOnTable(int pie) {
         Log::info(fmt::format("placed[{}] = {}", i, placed[i]));
     }
     if (placed == correctPlaced && stampNow(closed1, 1)) {
-        stampNow(closed2, 1);
-        CameraControls::showActionCamera(camActionDoorOpen, 1.5f, 0, 0.5f);
+        reward({.door = closed2, .camera = camActionDoorOpen});
         if (pParticlesSand) pParticlesSand->play();
         solveQuest(Quest::OpenClosed);
     }
     if ((placed == correctPlacedSecret || placed == correctPlacedSecret2) && stampNow(flap, 1, 0.5f)) {
-        CameraControls::showActionCamera(camDeviceB, 2, 0.25f, 0.5f);
-        note3->usable = true;
+        reward({.camera = camDeviceB, .duration = 2, .delay = 0.25f, .opens = {note3}});
     }
 }
 
@@ -353,7 +349,7 @@ void Level15::weighBoards() {
         Element* opens = board < 4 ? lockList[std::size_t(board)] : doorOne;
         if (!stampOnce(opens, 1, 0.5f)) continue;
         if (board == 4) chestZoom->usable = true;
-        CameraControls::showActionCamera(camActionBoardList[std::size_t(board)], 2, 0.25f, 0.5f);
+        reward({.camera = camActionBoardList[std::size_t(board)], .duration = 2, .delay = 0.25f});
         solveQuest(solved[board]);
     }
 }
@@ -372,7 +368,7 @@ void Level15::onUpdate() {
     openKeyDoors();
     for (Element* key : buttonList)
         if (!key->focused) stateOffset(key, -8 * frameTime(), true);
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 void Level15::moveLamps() {
@@ -399,10 +395,11 @@ void Level15::openKeyDoors() {
     for (std::size_t i = 0; i < rList.size(); ++i)
         if (rList[i]->visible != (lightPattern[i] == 1)) return;
     if (!stampNow(keyDoorR, 0.5f)) return;
-    stampNow(keyDoorL, 0.5f);
-    item_chestKeyPickup->usable = true;
-    CameraControls::showActionCamera(camActionLaserPuzzle, 1.5f, 0, 0.5f);
-    solveQuest(Quest::SolveLight);
+    reward({.door = keyDoorL,
+            .direction = 0.5f,
+            .camera = camActionLaserPuzzle,
+            .quest = Quest::SolveLight,
+            .opens = {item_chestKeyPickup}});
 }
 
 void Level15::fields(SaveBlock& block) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode1/15/LevelBase15.h"
 
 #include <array>
@@ -114,6 +115,7 @@ public:
     static constexpr float SwingPeriod = 1.3962635f;
     static constexpr float Resting = -10000;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);

@@ -396,28 +396,28 @@ float boardSide(int index) {
     return index % 2 == 0 ? 1.0f : -1.0f;
 }
 
-/// A balance whose pans are the board's slots: its left pans weigh against its right ones. Every board after the
-/// first lies under the hood that the one before it lifts.
+/// A balance whose pans are the board's slots: its left pans weigh against its right ones. The pans of a side sit
+/// on one tray that hangs from one hook, and both hooks hang as far from the post, so that only what lies on each
+/// tray counts, never where on it. Every board after the first lies under the hood that the one before it lifts.
 Prop& buildBoard(Scene& scene, View& from, int index) {
     const int number = index + 1;
     const float side = boardSide(index);
     const Level15::Board& rule = Level15::boards[std::size_t(index)];
     const Spot base = Spot(landing(number + 1) + Vec3{side * 7, 0, 11}).seenFrom(from.eye());
-    Prop& group = scene.place(numbered("empBoard", number), block({12, 3, 4}, theme().stone), base);
+    Prop& group = scene.place(numbered("empBoard", number), block({16, 3, 4}, theme().stone), base);
     group.untouchable();
     group.decorate(rod({0, 3, 0.6f}, {0, 9, 0.6f}, 0.4f, theme().metal, 8) +
                    box({10.6f, 0.45f, 0.5f}, theme().metal, 0.1f).at(0, 9, 0.6f) + lightPool(7) +
-                   glyphs::triangle(theme().metal).at(0, 9.7f, 0.3f) + buildings::lantern().at(side * 8, 0, 1));
-    View& close = group.closeUp(numbered("camBoard", number), {14, 10}, Spot(0, 5.2f, -0.5f).tilted(30));
-    group.place(numbered("board", number), {}, Spot(0, 5.5f, -1)).from(from).touch({7, 7, 3});
+                   glyphs::triangle(theme().metal).at(0, 9.7f, 0.3f) + buildings::lantern().at(side * 10, 0, 1));
+    View& close = group.closeUp(numbered("camBoard", number), {18, 11}, Spot(0, 5.2f, -0.5f).tilted(30));
+    group.place(numbered("board", number), {}, Spot(0, 5.5f, -1)).from(from).touch({10, 7, 3});
     // A slice on a pan lies at about half its size, with its tip at the pan's origin: the origin lies back so
     // that the slice sits in the middle of the dish.
     constexpr float PanScale = 0.55f, Back = 1.6f * PanScale;
+    constexpr float Hook = 4.2f, Spread = 1.75f, TrayY = 4.0f;
     const auto pan = [&](int slot, float x) {
         const Spot dish{x, 4.2f, -0.4f};
-        group.decorate(rod({x, 9, 0.6f}, {x - 1, 4.4f, -0.4f}, 0.06f, theme().ink, 4) +
-                       rod({x, 9, 0.6f}, {x + 1, 4.4f, -0.4f}, 0.06f, theme().ink, 4) +
-                       disc(1.7f, 0.3f, theme().metal, 18).laidFlat().at(x, 4.2f, -0.4f));
+        group.decorate(disc(1.7f, 0.3f, theme().metal, 18).laidFlat().at(x, 4.2f, -0.4f));
         scene
             .place(numbered("ss", slot + 1), disc(1.5f, 0.08f, Accent, 18).laidFlat().at(0, -0.1f, Back),
                    group.world(dish.moved(0, 0.3f, -Back)))
@@ -425,19 +425,29 @@ Prop& buildBoard(Scene& scene, View& from, int index) {
             .touchUpright({3.4f, 1.4f, 3.4f}, {0, 0.4f, Back})
             .seats(pieModel(1).shape, Level15::PiePose, PanScale);
     };
-    const auto sideOf = [&](const std::array<int, 2>& slots, float x) {
+    // Each side: a hook under the beam, one cord down to a ring, two cords from the ring to the tray's ends, and
+    // the tray with its pans, the same on both sides whether it bears one pan or two.
+    const auto sideOf = [&](const std::array<int, 2>& slots, float sign) {
+        const float x = sign * Hook;
+        const float ends = Spread + 1.8f;
+        group.decorate(ball(0.3f, theme().metal).at(x, 8.7f, 0.6f) +
+                       rod({x, 8.7f, 0.6f}, {x, 7.4f, -0.4f}, 0.08f, theme().ink, 4) +
+                       ring(0.25f, 0.4f, 0.1f, theme().metal, 12).at(x, 7.3f, -0.4f) +
+                       rod({x, 7.3f, -0.4f}, {x - ends, TrayY + 0.1f, -0.4f}, 0.06f, theme().ink, 4) +
+                       rod({x, 7.3f, -0.4f}, {x + ends, TrayY + 0.1f, -0.4f}, 0.06f, theme().ink, 4) +
+                       box({2 * ends + 0.2f, 0.25f, 2.4f}, theme().wood, 0.08f).at(x, TrayY - 0.1f, -0.4f));
         if (slots[1] < 0) return pan(slots[0], x);
-        pan(slots[0], x - 1.8f);
-        pan(slots[1], x + 1.8f);
+        pan(slots[0], x - Spread);
+        pan(slots[1], x + Spread);
     };
-    sideOf(rule.left, -3.4f);
-    sideOf(rule.right, 3.4f);
+    sideOf(rule.left, -1);
+    sideOf(rule.right, 1);
     if (index == 0) group.place("lblOne", glyphs::numeral(1, Lamplight).scaled(0.9f), {0, 1.6f, -2.1f}).untouchable();
     if (index > 0) {
         // The hood, with the number of the board that lifts it.
         static constexpr std::string_view labels[] = {"lblTwo", "lblThree", "lblFour"};
         Prop& hood = group.place(numbered("lock", index),
-                                 block({12.4f, 8, 4.6f}, theme().trim) + episode1::meanderBand(11).at(0, 6.6f, -2.35f),
+                                 block({16.4f, 8, 4.6f}, theme().trim) + episode1::meanderBand(15).at(0, 6.6f, -2.35f),
                                  {0, 3, 0});
         hood.untouchable().glides({0, 10, 0});
         if (index <= 3)

@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "shell/audio/AudioPlayer.h"
 
@@ -125,7 +126,8 @@ void Level16::init() {
     numOfPlacedRod2Items = 0;
     note3->usable = false;
 
-    closeValleyPortal(portal, portalEnergy, chestKeyPlaced);
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKeyPlaced, camThroughPortal, Items::Key);
+    portalEnding.init();
     initSounds();
     initFootstepsOfThePass();
     CameraControls::pushCamera(camMain);
@@ -288,10 +290,12 @@ void Level16::checkIfRightBridgeDone() {
     if (!rotateButtons(p9, p9ElementsToValidate, p9OrigianlPositions) ||
         !standsAt(std::span<Element* const>(std::array{handle1, handle2, handle3}), handlesAnswer))
         return;
-    stampNow(bridgeRight, 1, 0.75f);
-    CameraControls::showActionCamera(camActionBridgeRight, 2, 0, 0.5f);
-    right1Zoom->usable = true;
-    solveQuest(Quest::SolveBridgePuzzle);
+    reward({.door = bridgeRight,
+            .doorDelay = 0.75f,
+            .camera = camActionBridgeRight,
+            .duration = 2,
+            .quest = Quest::SolveBridgePuzzle,
+            .opens = {right1Zoom}});
 }
 
 // A stand turns only while it is looked at, and gives what it opens once.
@@ -306,14 +310,18 @@ void Level16::runBoards(const Element* view) {
             item_puzzle2BridgeKeyPickup->usable = true;
             solveQuest(Quest::SolveRot1);
         } else if (board.guard == puzzleBridgeRightCover) {
-            CameraControls::showActionCamera(camActionPuzzleBridgeRight, 2, 0, 0.5f);
-            stampNow(puzzleBridgeRightCover, 1, 1.5f);
-            solveQuest(Quest::SolveRot2);
+            reward({.door = puzzleBridgeRightCover,
+                    .doorDelay = 1.5f,
+                    .camera = camActionPuzzleBridgeRight,
+                    .duration = 2,
+                    .quest = Quest::SolveRot2});
         } else if (board.guard == rotPuzzleHintLid) {
-            CameraControls::showActionCamera(camActionHint, 2, 0, 0.5f);
-            stampNow(rotPuzzleHintLid, 1, 1.5f);
-            setUsable({item_rotButton2Pickup, item_rotButton1Pickup, handle3, handle2, handle1}, true);
-            solveQuest(Quest::SolveRot4);
+            reward({.door = rotPuzzleHintLid,
+                    .doorDelay = 1.5f,
+                    .camera = camActionHint,
+                    .duration = 2,
+                    .quest = Quest::SolveRot4,
+                    .opens = {item_rotButton2Pickup, item_rotButton1Pickup, handle3, handle2, handle1}});
         } else if (board.guard == puzzle5Cover) {
             item_ballPlacement->visible = true;
             stampNow(puzzle5Cover, 1, 0);
@@ -323,9 +331,8 @@ void Level16::runBoards(const Element* view) {
             stampNow(puzzle7Cover, 1, 0);
             solveQuest(Quest::SolveRot7);
         } else if (board.guard == puzzle8Cover) {
-            stampNow(bridgePortalKey, 1, 0.5f);
-            CameraControls::showActionCamera(camActionBridgePortal, 1.5f, 0, 0.5f);
-            leftLeftZoom->usable = true;
+            reward(
+                {.door = bridgePortalKey, .doorDelay = 0.5f, .camera = camActionBridgePortal, .opens = {leftLeftZoom}});
             item_stick->visible = true;
             stampNow(puzzle8Cover, 1, 2.5f);
             solveQuest(Quest::SolveRot8);
@@ -346,14 +353,16 @@ void Level16::onUpdate() {
     openBridge1();
     openPortalDoor();
     openFlap();
-    keepPortalEffectLit(chestKeyPlaced);
+    portalEnding.update();
 }
 
 void Level16::extendBridgeTo8(const Element* view) {
     if (puzzle5Cover->current <= 0.9f || puzzle7Cover->current <= 0.9f || wasStamped(puzzle8Bridge)) return;
-    stampNow(puzzle8Bridge, 1, 0.75f);
-    CameraControls::showActionCamera(view == camPuzzle7 ? camActionPuzzle87 : camActionPuzzle85, 2, 0, 0.5f);
-    puzzle8Zoom->usable = true;
+    reward({.door = puzzle8Bridge,
+            .doorDelay = 0.75f,
+            .camera = view == camPuzzle7 ? camActionPuzzle87 : camActionPuzzle85,
+            .duration = 2,
+            .opens = {puzzle8Zoom}});
 }
 
 void Level16::settleHandles() {
@@ -372,18 +381,14 @@ void Level16::openBridge1() {
         return;
     stampNow(puzzle1Bridge, 1, 0);
     // The bridge swings up beyond the handles' post, out of the post's own view: the west view shows it rise.
-    CameraControls::showActionCamera(camLeft1, 2, 0.25f, 0.5f);
-    puzzle1Zoom->usable = true;
-    solveQuest(Quest::OpenBridge1);
+    reward({.camera = camLeft1, .duration = 2, .delay = 0.25f, .quest = Quest::OpenBridge1, .opens = {puzzle1Zoom}});
 }
 
 void Level16::openPortalDoor() {
     if (!standsAt(std::span<Element* const>(std::array{rod1, rod2, stickPlaced, rod4}), rodsAnswer) ||
         wasStamped(portalDoor))
         return;
-    stampNow(portalDoor, 1, 0.25f);
-    CameraControls::showActionCamera(camStepsUp, 1.5f, 0, 0.5f);
-    solveQuest(Quest::OpenPortalDoor);
+    reward({.door = portalDoor, .doorDelay = 0.25f, .camera = camStepsUp, .quest = Quest::OpenPortalDoor});
 }
 
 void Level16::openFlap() {
@@ -391,9 +396,7 @@ void Level16::openFlap() {
     if (std::ranges::none_of(rodsSecrets, [&](const auto& secret) { return standsAt(rods, secret); }) ||
         wasStamped(flap))
         return;
-    stampNow(flap, 1, 0.5f);
-    CameraControls::showActionCamera(camStepsHint, 2, 0.25f, 0.5f);
-    note3->usable = true;
+    reward({.door = flap, .doorDelay = 0.5f, .camera = camStepsHint, .duration = 2, .delay = 0.25f, .opens = {note3}});
 }
 
 // Drags
@@ -412,7 +415,7 @@ void Level16::onDrag(InteractionEventType type) {
         return;
     leftForwardZoom->usable = true;
     frontLeverZoom->usable = false;
-    CameraControls::showActionCamera(camActionFrontLever, 2, 0.25f, 0.5f);
+    reward({.camera = camActionFrontLever, .duration = 2, .delay = 0.25f});
     stampNow(puzzle2BridgeKeyPlaced, 1, 0.75f);
     stampNow(puzzle2Bridge, 1, 1);
     puzzle2BridgeKeyPlaced->usable = false;
@@ -429,10 +432,7 @@ void Level16::onTap() {
     useItems();
     if (currentView() == camMain) mountOnRod();
     tapTiles(currentView());
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     placeTheKey();
 }
 
@@ -497,8 +497,7 @@ void Level16::tapTiles(const Element* view) {
 }
 
 void Level16::placeTheKey() {
-    if (usingItem(Items::Key) && placeKey->hit && openValleyPortal(placeKey, chestKeyPlaced, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 // The save block

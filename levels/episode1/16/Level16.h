@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode1/16/LevelBase16.h"
 
 #include <array>
@@ -127,6 +128,7 @@ public:
         Vec3 originalPosition;
     };
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);

@@ -6,6 +6,7 @@
 #include "levels/common/Elements.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "levels/common/TurnSteps.h"
 
@@ -108,7 +109,9 @@ void Level17::init() {
     secretLaserShootingTime = 0;
     note3->usable = false;
 
-    closeValleyPortal(portal, portalEnergy, chestKey, "PortalParticlesLevel17");
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key,
+                                        "PortalParticlesLevel17");
+    portalEnding.init();
     initSounds();
 
     const SceneObject* sand = SceneObject::find("PParticlesSand");
@@ -292,12 +295,8 @@ void Level17::onTap() {
     if (!tapKnightBoards()) return;
     for (Element* rotator : bLaserRotations) turnSteps::tap(rotator, hotspots4);
     for (Element* rotator : rLaserRotations) turnSteps::tap(rotator, hotspots4);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop && portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
-    if (usingItem(Items::Key) && placeKey->hit && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.enterIfTapped();
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 void Level17::tapSequence() {
@@ -310,7 +309,7 @@ void Level17::tapSequence() {
         // a press takes it all the way.
         stampNow(button, 1);
         if (currentSequence == int(sequenceButtons.size())) {
-            CameraControls::showActionCamera(camActionTempleEnterDoor, 2, 0, 0.5f);
+            reward({.camera = camActionTempleEnterDoor, .duration = 2});
             stampAll({door2Left, door2Right}, 1, 1);
             templeMidStartZoom->usable = true;
             solveQuest(Quest::SolveSequence);
@@ -338,19 +337,25 @@ bool Level17::tapKnightBoards() {
 void Level17::solveBoard(std::size_t board) {
     switch (board) {
     case 0:
-        stampNow(k2Lid, 1, 0.75f);
-        CameraControls::showActionCamera(camActionChessPuzzle1, 2.5f, 0.25f, 0.5f);
-        solveQuest(Quest::SolveKnight1);
+        reward({.door = k2Lid,
+                .doorDelay = 0.75f,
+                .camera = camActionChessPuzzle1,
+                .duration = 2.5f,
+                .delay = 0.25f,
+                .quest = Quest::SolveKnight1});
         break;
     case 3:
-        stampNow(k3Lid, 1, 0.74f);
-        CameraControls::showActionCamera(camActionChessPuzzle2, 2.5f, 0.25f, 0.5f);
-        solveQuest(Quest::SolveKnight4);
+        reward({.door = k3Lid,
+                .doorDelay = 0.74f,
+                .camera = camActionChessPuzzle2,
+                .duration = 2.5f,
+                .delay = 0.25f,
+                .quest = Quest::SolveKnight4});
         break;
     default:
         // The second of the two boards beside the door opens it the rest of the way; the first sets the sand running.
         if (++ksSolved == 1 && pParticlesSand) pParticlesSand->play();
-        CameraControls::showActionCamera(board == 1 ? camActionChessPuzzle4 : camActionChessPuzzle3, 2, 0.25f, 0.5f);
+        reward({.camera = board == 1 ? camActionChessPuzzle4 : camActionChessPuzzle3, .duration = 2, .delay = 0.25f});
         solveQuest(board == 1 ? Quest::SolveKnight2 : Quest::SolveKnight3);
         break;
     }
@@ -399,20 +404,18 @@ void Level17::solveTimedBoard(std::size_t board) {
         solveQuest(board == 0 ? Quest::SolveTimer1 : Quest::SolveTimer2);
     } else if (board == 2) {
         stampNow(puzzleRot3_Lid);
-        CameraControls::showActionCamera(camActionPuzzle5, 2, 0.5f, 0.5f);
+        reward({.camera = camActionPuzzle5, .duration = 2, .delay = 0.5f, .quest = Quest::SolveTime3});
         stampNow(p5Lid, 1, 0.75f);
-        solveQuest(Quest::SolveTime3);
     } else {
-        stampNow(puzzleRot5_Lid);
-        CameraControls::showActionCamera(camActionButtonsPuzzle, 2, 0.5f, 0.5f);
+        reward({.door = puzzleRot5_Lid, .camera = camActionButtonsPuzzle, .duration = 2, .delay = 0.5f});
         stampTimer(dActivateSequenceButtons);
         solveQuest(Quest::SolveTimer5);
     }
 }
 
 void Level17::enableHardPuzzles() {
-    if (currentCamera() == camPuzzle1) CameraControls::showActionCamera(camActionPuzzle3Near, 2, 0, 0.5f);
-    if (currentCamera() == camPuzzle2) CameraControls::showActionCamera(camActionPuzzle3Far, 2, 0, 0.5f);
+    if (currentCamera() == camPuzzle1) reward({.camera = camActionPuzzle3Near, .duration = 2});
+    if (currentCamera() == camPuzzle2) reward({.camera = camActionPuzzle3Far, .duration = 2});
     stampNow(p3Lid, 1, 1.5f);
 }
 
@@ -429,7 +432,7 @@ void Level17::setLasers() {
             if (link.rotator->current == link.asideValue) link.aside->visible = true;
         }
         if (!beams[beams.size() - 2]->visible || !stampNow(target, 1)) return;
-        CameraControls::showActionCamera(actionCamera, 2, 0, 0.5f);
+        reward({.camera = actionCamera, .duration = 2});
         if (wasStamped(targetBActive) && wasStamped(targetRActive)) stampTimer(dEndGate);
         if (!std::exchange(solved, true)) solveQuest(quest);
     };
@@ -466,8 +469,7 @@ void Level17::watchNoteTarget() {
     if (secretLaserShootingTime == 0) stampNow(targetNoteActive, 0.1f);
     secretLaserShootingTime += Time::delta();
     if (secretLaserShootingTime >= SecretSeconds && stampOnce(flap, 1, 0.5f)) {
-        CameraControls::showActionCamera(camChessPuzzle2, 2, 0.25f, 0.5f);
-        note3->usable = true;
+        reward({.camera = camChessPuzzle2, .duration = 2, .delay = 0.25f, .opens = {note3}});
     }
 }
 
@@ -479,7 +481,7 @@ void Level17::onUpdate() {
     turnRotators();
     if (timerActive(dEndGate) && waitForTimer(dEndGate, 2.5f, true)) {
         stampAll({doorLastRight, doorLastLeft}, 1, 0.75f);
-        CameraControls::showActionCamera(camActionLaserMidDoor, 2, 0, 0.5f);
+        reward({.camera = camActionLaserMidDoor, .duration = 2});
     }
     if (timerActive(dResetSequence) && waitForTimer(dResetSequence, 0.5f, true)) {
         currentSequence = 0;
@@ -503,7 +505,7 @@ void Level17::onUpdate() {
     for (const TimedBoard& board : all)
         if (!board.lever->focused && board.lever->usable) stateTowards(board.lever, 0, 1, true, false);
     watchNoteTarget();
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 void Level17::fields(SaveBlock& block) {

@@ -3,6 +3,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
 #include "levels/common/KnightBoard.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode1/17/LevelBase17.h"
 
 #include <array>
@@ -123,6 +124,7 @@ public:
     /// sink under a foot.
     static constexpr std::array<int, 4> carryingStone{0, 1, 0, 2};
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);

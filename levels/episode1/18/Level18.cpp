@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -214,7 +215,9 @@ void Level18::init() {
     camDoubleLaser->cameraCrane = center;
     camDoubleLaser->cameraType = CameraType::LookCraneHorizontal;
 
-    closeValleyPortal(portal, portalEnergy, chestKeyPlaced, "PortalParticlesLevel18");
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKeyPlaced, camThroughPortal, Items::Key,
+                                        "PortalParticlesLevel18");
+    portalEnding.init();
     initSounds();
 }
 
@@ -297,12 +300,8 @@ void Level18::onTap() {
     if (noteRock->focused) stampNow(noteRock, 1);
     if (wayIsOpen()) followZooms(zooms);
     takeAndPlaceKeys();
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop && portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
-    if (usingItem(Items::Key) && placeKey->hit && openValleyPortal(placeKey, chestKeyPlaced, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.enterIfTapped();
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 void Level18::takeAndPlaceKeys() {
@@ -330,7 +329,7 @@ void Level18::onUpdate() {
     snapKeysAndLever();
     openDoorsAndChest();
     recastMovedBeams();
-    keepPortalEffectLit(chestKeyPlaced);
+    portalEnding.update();
 }
 
 // The laser boards
@@ -344,35 +343,29 @@ void Level18::playBoards() {
             handleCutterPuzzleNeo(board.laser->laserHit, board.targets, board.switches, board.locks, board.cutter);
     }
     if (complete[0] && stampNow(doorFrontLeft, 1)) {
-        CameraControls::showActionCamera(camActionTempleEnterDoor, 1.5f, 0, 0.5f);
-        solveQuest(Quest::SolveSmallRight);
+        reward({.camera = camActionTempleEnterDoor, .quest = Quest::SolveSmallRight});
     }
     if (complete[1] && !ballLaserRight->visible) {
         ballLaserRight->visible = true;
-        CameraControls::showActionCamera(camActionRightLaser, 1, 0, 0.5f);
-        solveQuest(Quest::SolveSmallLeft);
+        reward({.camera = camActionRightLaser, .duration = 1, .quest = Quest::SolveSmallLeft});
     }
     if (complete[2] && stampNow(rightFrontBoardCover, 1, 0.5f)) {
-        CameraControls::showActionCamera(camActionRightCover, 2, 0.25f, 0.5f);
-        solveQuest(Quest::SolveBigRight);
+        reward({.camera = camActionRightCover, .duration = 2, .delay = 0.25f, .quest = Quest::SolveBigRight});
     }
     if (complete[3] && stampNow(leftFrontBoardCover, 1, 0.5f)) {
-        CameraControls::showActionCamera(camActionLeftCover, 1.5f, 0, 0.5f);
-        solveQuest(Quest::SolveBigLeft);
+        reward({.camera = camActionLeftCover, .quest = Quest::SolveBigLeft});
     }
     // The front boards may be finished in either order and at different times: the second opens the middle cover.
     if (complete[4]) {
         didRightLastCutter = solvedEndRight = true;
         if (didLeftLastCutter && stampNow(middleBoardCover, 0.5f, 0.5f)) {
-            CameraControls::showActionCamera(camActionMiddleCover, 2, 0.25f, 0.5f);
-            solveQuest(Quest::SolveLeftAndRight);
+            reward({.camera = camActionMiddleCover, .duration = 2, .delay = 0.25f, .quest = Quest::SolveLeftAndRight});
         }
     }
     if (complete[5]) {
         didLeftLastCutter = solvedEndLeft = true;
         if (didRightLastCutter && stampNow(middleBoardCover, 0.5f, 0.5f)) {
-            CameraControls::showActionCamera(camActionMiddleCover, 2, 0.25f, 0.5f);
-            solveQuest(Quest::SolveLeftAndRight);
+            reward({.camera = camActionMiddleCover, .duration = 2, .delay = 0.25f, .quest = Quest::SolveLeftAndRight});
         }
     }
     lightEyes();
@@ -386,7 +379,7 @@ void Level18::lightEyes() {
     stampNow(laserTargetRightEye, litBy(laserTargetRightEye));
     if (laserTargetLeftEye->current > 0.9f && laserTargetRightEye->current > 0.9f &&
         stampNow(empLaserPuzzleEnd, 0.5f, 0.5f)) {
-        CameraControls::showActionCamera(camActionMiddleCover, 2, 0.25f, 0.5f);
+        reward({.camera = camActionMiddleCover, .duration = 2, .delay = 0.25f});
         stampTimer(dInvalidateLasers);
         solveQuest(Quest::SolveDual);
     }
@@ -423,17 +416,16 @@ void Level18::checkAnswers() {
         // Box A's answers are looked for one after the other.
         if (wasStamped(stage.opens)) continue;
         if (showsAnswer(aList, stage.answer)) {
-            CameraControls::showActionCamera(camActionLaserLeftPuzzle, 2, 0, 0.5f);
+            reward({.camera = camActionLaserLeftPuzzle, .duration = 2});
             stampNow(stage.opens, 1, 0.75f);
             solveQuest(stage.quest);
         }
         break;
     }
     if (!wasStamped(lidMachineOne) && showsAnswer(bList, bCorrectMask) && showsAnswer(cList, cCorrectMask)) {
-        CameraControls::showActionCamera(camActionRightRotLasersMachine, 2, 0, 0.5f);
+        reward({.camera = camActionRightRotLasersMachine, .duration = 2, .quest = Quest::SolveLightBC});
         stampNow(lidMachineOne, 1, 0.75f);
         stampNow(lidMachineTwo, 1, 0.75f);
-        solveQuest(Quest::SolveLightBC);
     }
 }
 
@@ -468,12 +460,10 @@ void Level18::snapKeysAndLever() {
 void Level18::openDoorsAndChest() {
     if (keyPlaced1->current == 0.5f && keyPlaced2->current == 0.5f && !wasStamped(door2Left)) {
         for (Element* door : {door1Right, door2Right, door1Left, door2Left}) stampNow(door, 1, 0.75f);
-        CameraControls::showActionCamera(camActionSecondRoomFrontLock, 2, 0, 0.5f);
-        solveQuest(Quest::OpenDoor);
+        reward({.camera = camActionSecondRoomFrontLock, .duration = 2, .quest = Quest::OpenDoor});
     }
     if (keyPlaced1->current == 1 && keyPlaced2->current == 1 && lever3->current == 1 && !wasStamped(keyPickUpLid)) {
-        stampNow(keyPickUpLid, 1, 0.75f);
-        CameraControls::showActionCamera(camActionKey, 2, 0, 0.5f);
+        reward({.door = keyPickUpLid, .doorDelay = 0.75f, .camera = camActionKey, .duration = 2});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode1/18/LevelBase18.h"
 
 #include <array>
@@ -102,6 +103,7 @@ public:
     /// The lock key in use, as its scene item, or none.
     static Element* getSelectedKey();
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onDrag(InteractionEventType type);
     static void onTap();

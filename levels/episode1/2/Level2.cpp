@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -83,7 +84,8 @@ void Level2::init() {
 }
 
 void Level2::initPortal() {
-    closeValleyPortal(portal, portalEnergy, chestKey);
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key);
+    portalEnding.init();
 }
 
 void Level2::initSounds() {
@@ -134,10 +136,7 @@ void Level2::dragCover(InteractionEventType type) {
 }
 
 void Level2::onTap() {
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     if (itemKey->focused && CameraControls::takeItem(Items::Key)) solveQuest(Quest::OpenBox);
     placeTheKey();
     if (note2Rock->focused && stampOnce(note2Rock)) {
@@ -149,8 +148,7 @@ void Level2::onTap() {
 }
 
 void Level2::placeTheKey() {
-    if (usingItem(Items::Key) && placeKey->hit && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::CrossToTheGate);
+    portalEnding.placeKey(Quest::CrossToTheGate);
 }
 
 void Level2::walk() {
@@ -225,7 +223,7 @@ void Level2::onUpdate() {
     moveCovers();
     openHouse();
     revealSecret();
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 // A bridge rises as soon as its socket holds a weight and sinks as soon as it is empty; the first two, and the
@@ -239,7 +237,7 @@ void Level2::raiseBridges() {
         }
         const bool seenFromAbove = bridge == a1 || bridge == a2 || bridge == a6;
         if (!stampNow(bridge, 1, seenFromAbove ? 0.5f : 0) || !seenFromAbove) continue;
-        CameraControls::showActionCamera(bridge == a1 ? camOverview1 : camOverview2, 1.5f, 0, 0.5f);
+        reward({.camera = bridge == a1 ? camOverview1 : camOverview2});
     }
 }
 
@@ -267,9 +265,7 @@ void Level2::openHouse() {
 
 void Level2::revealSecret() {
     if (!waitForTimer(dSecret, 1, true)) return;
-    stampNow(secretBridge, 0.5f);
-    CameraControls::showActionCamera(camSecret, 1.5f, 0, 0.5f);
-    note3->usable = true;
+    reward({.door = secretBridge, .direction = 0.5f, .camera = camSecret, .opens = {note3}});
     dSecret = -2;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode1/2/LevelBase2.h"
 
 #include <array>
@@ -83,6 +84,7 @@ public:
     /// The cover of the table opens for good once it has been let go past this.
     static constexpr float CoverOpensAt = 0.45f;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);

@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -78,7 +79,9 @@ void Level3::init() {
 }
 
 void Level3::initPortal() {
-    closeValleyPortal(portal, portalEnergy, chestKeyPlaced);
+    portalEnding =
+        PortalEnding::valley(portal, portalEnergy, portalPlacement, chestKeyPlaced, camThroughPortal, Items::Key);
+    portalEnding.init();
 }
 
 void Level3::initSounds() {
@@ -107,10 +110,7 @@ void Level3::onTap() {
     }
     // The upper flight is broken until the ladder mends it.
     if (!stairTwoZoom->focused || repairedStair->visible) followZooms(zooms);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     if (item_Key->focused && CameraControls::takeItem(Items::Key)) solveQuest(Quest::GetKey, Quest::UseKey);
     placeTheKey();
     tapPad();
@@ -122,8 +122,7 @@ void Level3::onTap() {
 }
 
 void Level3::placeTheKey() {
-    if (usedOn(Items::Key, portalPlacement) && openValleyPortal(portalPlacement, chestKeyPlaced, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 std::vector<int> Level3::turnedBy(int index) {
@@ -175,7 +174,7 @@ void Level3::onUpdate() {
     raiseDoor();
     openFlap();
     openUpperCourt();
-    keepPortalEffectLit(chestKeyPlaced);
+    portalEnding.update();
 }
 
 void Level3::snapHandles() {
@@ -190,8 +189,7 @@ void Level3::raiseDoor() {
     for (std::size_t i = 0; i < handleList.size(); ++i) right += handleList[i]->commited == correctMainDoorPositions[i];
     if (right == int(handleList.size())) {
         if (!stampOnce(door)) return;
-        inZoom->usable = true;
-        CameraControls::showActionCamera(camMain, 1.5f, 0, 0.5f);
+        reward({.camera = camMain, .opens = {inZoom}});
         solveQuest(Quest::AdjustLevers, {Quest::CrossBridge, Quest::SolveKeyPad});
     } else if (!wasStamped(door)) {
         stateTowards(door, 0.25f * float(right) / float(handleList.size()), right > 0 ? 0.2f : 1);
@@ -202,8 +200,7 @@ void Level3::openFlap() {
     for (std::size_t i = 0; i < handleList.size(); ++i)
         if (handleList[i]->commited != flapPositions[i]) return;
     if (!stampOnce(flap, 1, 0.5f)) return;
-    CameraControls::showActionCamera(camDoorThree, 2, 0, 0.5f);
-    note3->usable = true;
+    reward({.camera = camDoorThree, .duration = 2, .opens = {note3}});
 }
 
 bool Level3::checkIfButtonsAreSolved(std::span<const int> mask) {
@@ -218,7 +215,7 @@ bool Level3::checkIfButtonsAreSolved(std::span<const int> mask) {
 void Level3::openUpperCourt() {
     if (wasStamped(doorOne)) return;
     if (!checkIfButtonsAreSolved(correctPuzzleIndexes) && !checkIfButtonsAreSolved(correctPuzzleIndexesAlt)) return;
-    CameraControls::showActionCamera(camPuzzleAction, 2, 0, 0.5f);
+    reward({.camera = camPuzzleAction, .duration = 2});
     if (!stampOnce(doorOne, 1, 0.75f)) return;
     solveQuest(Quest::SolveKeyPad, Quest::GetKey);
     if (pParticlesSand) pParticlesSand->play();

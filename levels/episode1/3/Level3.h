@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode1/3/LevelBase3.h"
 
 #include <array>
@@ -55,6 +56,7 @@ public:
     static constexpr int HandleStops = 4;
     static constexpr int PadColumns = 5;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);

@@ -5,6 +5,7 @@
 #include "levels/common/Crane.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -42,7 +43,6 @@ void Level4::init() {
     puzzlePlacements = {puzzlePieceOnePlacement, puzzlePieceTwoPlacement, puzzlePieceThreePlacement,
                         puzzlePieceFourPlacement};
     setUsable(levers, false);
-    chestKey->visible = false;
     initPortal();
     setUsable({item_puzzlePieceThree, item_chestKeyWall}, false);
     initBalls();
@@ -51,7 +51,8 @@ void Level4::init() {
 }
 
 void Level4::initPortal() {
-    closePortalWithItsEffect(portal, portalEnergy);
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key);
+    portalEnding.init();
 }
 
 // Each ball carries its beam and the view along it, so that the view turns with the ball.
@@ -67,9 +68,6 @@ void Level4::initBalls() {
 }
 
 void Level4::initSounds() {
-    chestKey->soundActivate = once(AudioLib::gateStoneInsert, 50, 70);
-    portal->soundLoop = looping(AudioLib::portalAmbience, 50, 70);
-    portalEnergy->soundActivate = once(AudioLib::portalOpen, 50, 70);
     smallBall->soundLoop = looping(AudioLib::laserLoop, 35, 36);
     bigBall->soundLoop = looping(AudioLib::laserLoop, 70, 71);
     for (Element* piece : {item_puzzlePieceOne, item_puzzlePieceTwo, item_puzzlePieceThree, item_puzzlePieceFour})
@@ -120,17 +118,13 @@ void Level4::onTap() {
     pickUp(item_puzzlePieceThree, Items::PuzzlePieceThree, Quest::SolveLevers);
     pickUp(item_puzzlePieceFour, Items::PuzzlePieceFour, Quest::TakeScrew4);
     pickUp(item_chestKeyWall, Items::Key, Quest::GetKey);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     placeTheKey();
     placePieces();
 }
 
 void Level4::placeTheKey() {
-    if (usedOn(Items::Key, placeKey) && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::PlaceKey);
+    portalEnding.placeKey(Quest::PlaceKey);
 }
 
 Element* Level4::getUsedItem() {
@@ -177,7 +171,7 @@ void Level4::onUpdate() {
     followBigBeam();
     catchNoteBeam();
     followSmallBeam();
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 void Level4::snapLevers() {
@@ -196,8 +190,7 @@ bool Level4::leversShowAnswer() {
 // Once the box is open the levers are locked, so they no longer snap and the answer is not tested again.
 void Level4::checkLevers() {
     if (!leversShowAnswer()) return;
-    CameraControls::showActionCamera(camActionBox, 2, 0, 0.5f);
-    stampNow(box, 1, 1);
+    reward({.door = box, .doorDelay = 1, .camera = camActionBox, .duration = 2});
     setUsable(levers, false);
     item_puzzlePieceThree->usable = true;
 }
@@ -222,8 +215,7 @@ void Level4::catchNoteBeam() {
         return;
     }
     if (stampOnce(flap, 1, 1)) {
-        CameraControls::showActionCamera(camActionFlap, 2, 1, 0.5f);
-        note3->usable = true;
+        reward({.camera = camActionFlap, .duration = 2, .delay = 1, .opens = {note3}});
     }
     stampNow(noteMiddle, 3);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode1/4/LevelBase4.h"
 
 #include <array>
@@ -77,6 +78,7 @@ public:
     /// How many plugs sit in the wall.
     static inline int placedPuzzlePieces = 0;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);

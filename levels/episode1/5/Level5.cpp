@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -79,7 +80,8 @@ void Level5::init() {
 }
 
 void Level5::initPortal() {
-    closeValleyPortal(portal, portalEnergy, chestKey);
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key);
+    portalEnding.init();
 }
 
 void Level5::initSounds() {
@@ -112,10 +114,7 @@ void Level5::onTap() {
         stampNow(note2coverLid, 1, 0.95f);
         note2->usable = true;
     }
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     placeTheKey();
     takeScrew();
     placeScrew();
@@ -127,8 +126,7 @@ void Level5::onTap() {
 }
 
 void Level5::placeTheKey() {
-    if (usingItem(Items::Key) && placeKey->hit && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::PlaceKey);
+    portalEnding.placeKey(Quest::PlaceKey);
 }
 
 // A screw comes back from its socket as it came from where it was found. With no room for it, it stays in its socket.
@@ -172,7 +170,7 @@ void Level5::pressKeys() {
     const int k = Elements(bList).focusedIndex();
     if (k < 0) return;
     const int last = int(bList.size()) - 1;
-    if (k < last) CameraControls::showActionCamera(std::array{camActionB2, camActionB3, camB4}[k], 2, 1, 0.5f);
+    if (k < last) reward({.camera = std::array{camActionB2, camActionB3, camB4}[k], .duration = 2, .delay = 1});
     if (k == 0) stampNow(b1, 1);
     bsClicked[k] = true;
     bList[k]->usable = false;
@@ -199,18 +197,22 @@ bool Level5::screwsStandIn(std::span<const int> sockets) {
 
 void Level5::runUpperBridge() {
     if (wasStamped(upBridge) || !screwsStandIn(weightsCorrectMaskBridge)) return;
-    camChestZoom->usable = true;
-    stampNow(upBridge, 0.5f);
-    CameraControls::showActionCamera(camActionUpBridge, 2.5f, 0, 0.5f);
-    solveQuest(Quest::ComboBridge);
+    reward({.door = upBridge,
+            .direction = 0.5f,
+            .camera = camActionUpBridge,
+            .duration = 2.5f,
+            .quest = Quest::ComboBridge,
+            .opens = {camChestZoom}});
 }
 
 void Level5::openKeyCase() {
     if (wasStamped(keyCoverLid) || !screwsStandIn(weightsCorrectMaskKey)) return;
-    item_chestKeyPickup->usable = true;
-    stampNow(keyCoverLid, 1, 0.75f);
-    CameraControls::showActionCamera(camPottery, 3, 0, 0.5f);
-    solveQuest(Quest::ComboKey);
+    reward({.door = keyCoverLid,
+            .doorDelay = 0.75f,
+            .camera = camPottery,
+            .duration = 3,
+            .quest = Quest::ComboKey,
+            .opens = {item_chestKeyPickup}});
 }
 
 void Level5::onUpdate() {
@@ -222,7 +224,7 @@ void Level5::onUpdate() {
     openFrontDoor();
     lowerOutsideBridge();
     openFlap();
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 int Level5::restingStop(const Element* segment) {
@@ -262,8 +264,7 @@ void Level5::turnPillar() {
     }
     for (int s = 0; s < std::ssize(pillarSegments); ++s)
         if (restingStop(pillarSegments[s]) != pillarAnswer[s]) return;
-    camOutRightSideZoom->usable = true;
-    CameraControls::showActionCamera(camActionRightBridge, 2, 0, 0.5f);
+    reward({.camera = camActionRightBridge, .duration = 2, .opens = {camOutRightSideZoom}});
     stampNow(rightBridge_DoorL, 1);
     stampNow(rightBridge_DoorR, 1);
     if (stampOnce(downBridge, 1, 0.5f)) solveQuest(Quest::SolveSlider);
@@ -278,8 +279,7 @@ void Level5::pushKeysOut() {
         moveTowardsHotspot(key, hotspots2[bsClicked[k + 1] ? 2 : 1], step);
     }
     if (!bsClicked[3] || b4->current < 0.9f) return;
-    CameraControls::showActionCamera(camActionRotatingPillar, 3, 0, 0.5f);
-    stampNow(rotatingPillar, 0.5f);
+    reward({.door = rotatingPillar, .direction = 0.5f, .camera = camActionRotatingPillar, .duration = 3});
     CameraControls::shakeCamera(1);
 }
 
@@ -293,14 +293,14 @@ bool Level5::matches(const ButtonMask& mask) {
 
 void Level5::openFrontDoor() {
     if (wasStamped(doorLeft) || !matches(correctMaskFrontDoor)) return;
-    CameraControls::showActionCamera(camActionDoor, 1.5f, 0, 0.5f);
+    reward({.camera = camActionDoor});
     stampAll({doorLeft, doorRight, doorLeftLock}, 1, 0.5f);
     if (stampOnce(doorRightLock, 1, 0.5f)) solveQuest(Quest::OpenDoor);
 }
 
 void Level5::lowerOutsideBridge() {
     if (wasStamped(bridgeOutside) || !matches(correctMaskFrontBridge)) return;
-    CameraControls::showActionCamera(camActionBridge, 1.5f, 0, 0.5f);
+    reward({.camera = camActionBridge});
     if (!stampOnce(bridgeOutside, 1, 0.5f)) return;
     solveQuest(Quest::OpenBridge);
     if (pParticlesSand) pParticlesSand->play();
@@ -308,7 +308,7 @@ void Level5::lowerOutsideBridge() {
 
 void Level5::openFlap() {
     if (wasStamped(flap) || (!matches(correctMaskSecret1) && !matches(correctMaskSecret2))) return;
-    CameraControls::showActionCamera(camPottery, 2, 0.5f, 0.5f);
+    reward({.camera = camPottery, .duration = 2, .delay = 0.5f});
     if (stampOnce(flap, 1, 0.5f)) note3->usable = true;
 }
 

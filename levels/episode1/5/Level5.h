@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode1/5/LevelBase5.h"
 
 #include <array>
@@ -91,6 +92,7 @@ public:
     /// Per key, whether it has been pressed.
     static inline std::array<bool, 4> bsClicked{};
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);

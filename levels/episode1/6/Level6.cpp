@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "shell/EngineUtils.h"
 
@@ -130,7 +131,9 @@ void Level6::init() {
 }
 
 void Level6::initPortal() {
-    closeValleyPortal(portal, portalEnergy, chestKey, "PortalParticlesLevel6");
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key,
+                                        "PortalParticlesLevel6");
+    portalEnding.init();
 }
 
 void Level6::initSounds() {
@@ -259,10 +262,7 @@ void Level6::openLeftTower(InteractionEventType type, Vec2 difference) {
 }
 
 void Level6::onTap() {
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     if (item_chestKeyFloor->focused && CameraControls::takeItem(Items::Key)) solveQuest(Quest::GetKey);
     placeTheKey();
     // The second machine stands behind the block until the block has slid away.
@@ -280,8 +280,7 @@ void Level6::onTap() {
 }
 
 void Level6::placeTheKey() {
-    if (usedOn(Items::Key, placeKey) && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::PlaceKey);
+    portalEnding.placeKey(Quest::PlaceKey);
 }
 
 void Level6::useItems() {
@@ -318,7 +317,7 @@ void Level6::onUpdate(const Reading& values) {
     shineLaser();
     lightDoorHints(values);
     snapSpinners();
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 void Level6::snapClamps() {
@@ -337,32 +336,30 @@ void Level6::openByMachines(const Reading& values) {
     if (reads(values, slotsOpenAt)) {
         if (!wasStamped(slot1)) {
             stampAll(slotList, 1, 0.75f);
-            CameraControls::showActionCamera(camFrontDoor, 1.5f, 0, 0.5f);
-            solveQuest(Quest::OpenRotations);
+            reward({.camera = camFrontDoor, .quest = Quest::OpenRotations});
         }
     } else if (reads(values, hintFlapOpensAt)) {
         flapArmed = true;
         if (reads(values, coverOpensAt) && stampOnce(coverRight, 0.75f)) {
-            stampNow(em, 0.5f, 0.25f);
-            item_weightPickup->usable = true;
-            CameraControls::showActionCamera(camInsideRight, 2, 0, 0.5f);
-            solveQuest(Quest::GetMachinePart);
+            reward({.door = em,
+                    .direction = 0.5f,
+                    .doorDelay = 0.25f,
+                    .camera = camInsideRight,
+                    .duration = 2,
+                    .quest = Quest::GetMachinePart,
+                    .opens = {item_weightPickup}});
         }
     }
     if (reads(values, stamperOpensAt) && openButtonTimestamp < 0) {
         openButtonTimestamp = LevelTime::time;
-        button->usable = true;
-        CameraControls::showActionCamera(camInsideLeft, 2, 0, 0.5f);
-        solveQuest(Quest::OpenStamper);
+        reward({.camera = camInsideLeft, .duration = 2, .quest = Quest::OpenStamper, .opens = {button}});
     }
     if (flapArmed) {
         if (stampOnce(hintFlap, 1, 0.75f)) {
-            CameraControls::showActionCamera(camActionMachine3, 1.5f, 0.5f, 0.5f);
-            solveQuest(Quest::OpenFlap);
+            reward({.camera = camActionMachine3, .delay = 0.5f, .quest = Quest::OpenFlap});
         }
         if (reads(values, noteFlapOpensAt) && stampOnce(flap)) {
-            note3->usable = true;
-            CameraControls::showActionCamera(camInsideRight, 2, 0.5f, 0.5f);
+            reward({.camera = camInsideRight, .duration = 2, .delay = 0.5f, .opens = {note3}});
         }
     }
     if (puller1->commited > 0.5f) {

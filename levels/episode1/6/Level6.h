@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode1/6/LevelBase6.h"
 
 #include <array>
@@ -97,6 +98,7 @@ public:
     static constexpr float LeftViewerAim = 0.3f, LeftTopAim = 0.05f;
     static constexpr float LeftTopStart = 0.88f;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void processEvent(InteractionEventType type);
     static void fields(SaveBlock& block);

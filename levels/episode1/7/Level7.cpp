@@ -6,6 +6,7 @@
 #include "levels/common/Elements.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -93,7 +94,8 @@ void Level7::init() {
 }
 
 void Level7::initPortal() {
-    closeValleyPortal(portal, portalEnergy, chestKey);
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key);
+    portalEnding.init();
 }
 
 void Level7::initSounds() {
@@ -115,9 +117,11 @@ void Level7::initSounds() {
 void Level7::onDrag(InteractionEventType type) {
     if (!dragHandle(type, bridgeButton, {0, 1})) return;
     if (bridgeButton->commited <= BridgeButtonOpensAt || !stampOnce(bridgeButton)) return;
-    solveQuest(Quest::OpenFirstBridge);
-    CameraControls::showActionCamera(camActionBridgeOne, 2, 0, 0.5f);
-    stampNow(bridgeTwo, 1, 0.5f);
+    reward({.door = bridgeTwo,
+            .doorDelay = 0.5f,
+            .camera = camActionBridgeOne,
+            .duration = 2,
+            .quest = Quest::OpenFirstBridge});
     setUsable({bridgeButton, pillarThree}, false);
     bridgeTwoZoom->usable = true;
 }
@@ -127,10 +131,7 @@ void Level7::onTap() {
     if (noteRock->focused && stampOnce(noteRock)) note2->usable = true;
     if (noteRockPick->focused && usingItem(Items::Pickaxe) && stampOnce(noteRockPick)) note3->usable = true;
     followWays();
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     placeTheKey();
     if (item_pickaxeArea->focused && CameraControls::takeItem(Items::Pickaxe)) {
         item_pickaxeArea->usable = false;
@@ -160,8 +161,7 @@ void Level7::followWays() {
 }
 
 void Level7::placeTheKey() {
-    if (usedOn(Items::Key, placeKey) && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 // A drum takes no tap while it turns.
@@ -186,7 +186,7 @@ void Level7::pressColumn(const ElementList& buttons, int& current, bool& solved,
     const int pressed = Elements(buttons).focusedIndex();
     if (pressed < 0 || !handleSequenceButton(pressed + 1, buttons, current)) return;
     solved = true;
-    CameraControls::showActionCamera(camActionBridgeIslandTwo, 2, 0, 0.5f);
+    reward({.camera = camActionBridgeIslandTwo, .duration = 2});
     checkIfIslandTwoSolved();
     solveQuest(quest);
 }
@@ -232,7 +232,7 @@ void Level7::onUpdate() {
     settleTurns();
     rotatePillars();
     raiseThirdBridge();
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 // The save keeps where a drum stood, not where it was going: one saved in the middle of a turn finishes it.
@@ -275,7 +275,7 @@ void Level7::rotatePillars() {
             allAtZero &= pillarFourPieces[i]->current == 0;
         }
         if (allAtZero) {
-            CameraControls::showActionCamera(camActionBridgeIslandTwo, 2, 0, 0.5f);
+            reward({.camera = camActionBridgeIslandTwo, .duration = 2});
             setUsable(pillarFourPieces, false);
             pillar4Solved = true;
             checkIfIslandTwoSolved();
@@ -310,10 +310,11 @@ void Level7::checkIfPillarsSolved() {
     });
     if (!matches) return;
     CameraControls::stopShake();
-    CameraControls::showActionCamera(camActionStairs, 2.5f, 0, 0.5f);
-    islandFourStairsZoom->usable = true;
-    stampNow(stairs, 1);
-    solveQuest(Quest::OpenLadder);
+    reward({.door = stairs,
+            .camera = camActionStairs,
+            .duration = 2.5f,
+            .quest = Quest::OpenLadder,
+            .opens = {islandFourStairsZoom}});
 }
 
 void Level7::fields(SaveBlock& block) {

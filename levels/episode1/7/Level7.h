@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode1/7/LevelBase7.h"
 
 #include <array>
@@ -62,6 +63,7 @@ public:
     static constexpr float SidewaysSlip = 0.5f;
     static constexpr int ButtonsPerColumn = 10;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);

@@ -6,6 +6,7 @@
 #include "levels/common/Crane.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "levels/common/TurnSteps.h"
 
@@ -82,14 +83,11 @@ void Level8::init() {
 }
 
 void Level8::initPortal() {
-    chestKey->visible = false;
-    closePortalWithItsEffect(portal, portalEnergy);
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key);
+    portalEnding.init();
 }
 
 void Level8::initSounds() {
-    chestKey->soundActivate = soundOnce(AudioLib::gateStoneInsert, 50, 70);
-    portal->soundLoop = loopingSound(AudioLib::portalAmbience, 50, 70);
-    portalEnergy->soundActivate = soundOnce(AudioLib::portalOpen, 50, 70);
     for (const ElementList* ring : {&gateFirstRot_List, &gateSecondRot_List})
         for (Element* piece : *ring) piece->soundSlide = loopingSound(AudioLib::stoneClickLong, 50, 70);
     r1l1->soundLoop = loopingSound(AudioLib::laserLoop, 70, 80, 0.8f);
@@ -140,7 +138,7 @@ void Level8::onUpdate() {
     followRightLaser();
     matchLasers();
     turnFirstRing();
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 // The left laser lights the shared receiver and never dims it; the right one dims it unless the left still burns on it.
@@ -177,7 +175,7 @@ void Level8::followRightLaser() {
 void Level8::matchLasers() {
     if (leftHit != rightHit || leftHit == None || signs[leftHit - 1].frontLaser->visible) return;
     stampTimer(dFrontLasers);
-    CameraControls::showActionCamera(camFinalRing, 2, 0, 0.5f);
+    reward({.camera = camFinalRing, .duration = 2});
 }
 
 void Level8::turnFirstRing() {
@@ -186,9 +184,7 @@ void Level8::turnFirstRing() {
     if (!std::ranges::all_of(firstRot, [](const Element* piece) { return piece->current == 0; }) || dFirstGate != -1)
         return;
     stampTimer(dFirstGate);
-    CameraControls::showActionCamera(camActionFirstRing, 2, 0, 0.5f);
-    stepsSecondRingZoom->usable = true;
-    solveQuest(Quest::SolvePipes1);
+    reward({.camera = camActionFirstRing, .duration = 2, .quest = Quest::SolvePipes1, .opens = {stepsSecondRingZoom}});
 }
 
 // Taps
@@ -202,10 +198,7 @@ void Level8::onTap() {
     // The key turns in the pillar's keyhole only once that stands out of the pillar: the key, posed in it while it
     // rose, would be left inside.
     if (isAtEnd(portalKeyPlacementCover)) screwIn(portalCoverKeyhole, portalCover, portalZoom);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     placeTheKey();
     for (const ElementList* pieces : {&firstRot, &secondRot, &p1, &p2})
         for (Element* piece : *pieces) turnSteps::tap(piece, hotspots6);
@@ -245,8 +238,7 @@ void Level8::screwIn(Element* keyhole, Element* cover, Element* opened) {
 }
 
 void Level8::placeTheKey() {
-    if (itemUsedOn(Items::Key, placeKey) && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::PlaceKey);
+    portalEnding.placeKey(Quest::PlaceKey);
 }
 
 // Every event
@@ -290,9 +282,7 @@ void Level8::turnSecondRing() {
     }
     if (!allRight || dSecondGate != -1) return;
     stampTimer(dSecondGate);
-    CameraControls::showActionCamera(camActionSecondRing, 2, 0, 0.5f);
-    finalRingZoom->usable = true;
-    solveQuest(Quest::SolvePipes2);
+    reward({.camera = camActionSecondRing, .duration = 2, .quest = Quest::SolvePipes2, .opens = {finalRingZoom}});
 }
 
 void Level8::turnBall(const ElementList& rings, float& timer, Element* camera, QuestName quest) {
@@ -304,7 +294,7 @@ void Level8::turnBall(const ElementList& rings, float& timer, Element* camera, Q
         return;
     stampTimer(timer);
     setUsable(rings, false);
-    CameraControls::showActionCamera(camera, 2, 0, 0.5f);
+    reward({.camera = camera, .duration = 2});
     solveQuest(quest);
 }
 
@@ -326,8 +316,7 @@ void Level8::openKeyPillarIfCorrect() {
 void Level8::openFlap() {
     if (smallBallLaserLeft->laserHit != noteReceiver() || smallBallLaserRight->laserHit != noteReceiver()) return;
     if (!stampOnce(flap, 1, 0.75f)) return;
-    note3->usable = true;
-    CameraControls::showActionCamera(camFirstRingPuzzle, 2, 0.5f, 0.5f);
+    reward({.camera = camFirstRingPuzzle, .duration = 2, .delay = 0.5f, .opens = {note3}});
 }
 
 void Level8::fields(SaveBlock& block) {

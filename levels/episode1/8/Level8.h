@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode1/8/LevelBase8.h"
 
 #include <array>
@@ -107,6 +108,7 @@ public:
                         dPortalKeyholeCover = -1;
     static inline ElementList firstRot, secondRot, p1, p2;
 
+    static inline PortalEnding portalEnding;
     static void init();
     /// The motions of the wall and of the balls' rings run on every event, as they come.
     static void processEvent(InteractionEventType type);

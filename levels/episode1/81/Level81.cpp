@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 
 #include <algorithm>
 #include <cmath>
@@ -266,9 +267,13 @@ void Level81::solvedCubes() {
     };
     if (runCube(InteractionEventType::Update, p1Token, p1bList, cube1, cube1RotationPoints)) {
         stepBack();
-        CameraControls::showActionCamera(camTemple1, 2.5f, 0.25f, 0.5f);
-        stampNow(temp1DoorOut, 0.6f, 1.1f);
-        solveQuest(Quest::SolveCube1);
+        reward({.door = temp1DoorOut,
+                .direction = 0.6f,
+                .doorDelay = 1.1f,
+                .camera = camTemple1,
+                .duration = 2.5f,
+                .delay = 0.25f,
+                .quest = Quest::SolveCube1});
         stampAll(p1PartList, 0.3f, 0.9f);
         setUsable({p1b1, p1b2, p1Zoom}, false);
         unstamp(empP1);
@@ -277,7 +282,7 @@ void Level81::solvedCubes() {
     }
     if (runCube(InteractionEventType::Update, p2Token, p2bList, cube2, cube2RotationPoints)) {
         stepBack();
-        CameraControls::showActionCamera(camP2Action, 4, 1, 0.5f);
+        reward({.camera = camP2Action, .duration = 4, .delay = 1});
         stampAll({p2CubeAnim2, p2CubeAnim1}, 1, 1.5f);
         stampNow(item_hex, 1, 1.7f);
         stampNow(temple2DoorOut, 1, 3);
@@ -285,7 +290,7 @@ void Level81::solvedCubes() {
         setUsable({p2b1, p2b2, p2Zoom}, false);
     }
     if (runCube(InteractionEventType::Update, p3Token, p3bList, cube3, cube3RotationPoints)) {
-        CameraControls::showActionCamera(camTemple3, 2.5f, 0.25f, 0.5f);
+        reward({.camera = camTemple3, .duration = 2.5f, .delay = 0.25f});
         stampAll({p3CubeAnim1, p3CubeAnim2}, 1, 1.5f);
         setUsable(p3bList, false);
     }

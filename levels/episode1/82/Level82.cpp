@@ -4,6 +4,7 @@
 #include "engine/io/Log.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "shell/audio/AudioPlayer.h"
 
@@ -162,7 +163,13 @@ void Level82::init() {
     setVisible({squarePlaced1, squarePlaced2, squarePlaced3, circlePlaced1, circlePlaced2, circlePlaced3, circlePlaced4,
                 pDragPiece1, pDragPiece2, pDragPiece3},
                false);
-    closeValleyPortal(portal, portalEnergy, portalKeyPlaced);
+    // The one key is used up here, so the socket needs no closing: it keeps taking taps that change nothing.
+    portalEnding =
+        PortalEnding::valley(portal, portalEnergy, placeKey, portalKeyPlaced, camThroughPortal, Items::PortalKey);
+    portalEnding.keyStamp = 1;
+    portalEnding.socketCloses = false;
+    portalEnding.hushOnLeaving = false;
+    portalEnding.init();
     note3->usable = false;
     handleGrab->usable = false;
     initSounds();
@@ -275,7 +282,7 @@ void Level82::dragTriangles(Type type) {
 }
 
 void Level82::dragLocks(Type type) {
-    const auto solved = [] { CameraControls::showActionCamera(camTemple1DoorAction, 1.8f, 0.25f, 0.5f); };
+    const auto solved = [] { reward({.camera = camTemple1DoorAction, .duration = 1.8f, .delay = 0.25f}); };
     if (CameraControls::getCurrentCamera() == camPSquare && !slidePuzzle1Solved &&
         slidePuzzle(squareBase, squareList, squarePlacedList, squarePieces, type)) {
         slidePuzzle1Solved = true;
@@ -345,21 +352,11 @@ void Level82::dragPair(const Pair& pair, Type type) {
 
 // Taps
 
-// The one key is used up here, so the socket needs no closing: it keeps taking taps that change nothing.
-void Level82::placePortalKey() {
-    portalKeyPlaced->visible = true;
-    stampNow(portalKeyPlaced);
-    solveQuest(Quest::PlaceKey);
-    portal->usable = true;
-    portalEnergy->visible = true;
-    CameraControls::removeUsedItem();
-}
-
 void Level82::onTap() {
     for (const Pair& pair : pairs)
         if (pair.piece->focused && pair.board->current > 0.75f && pickUp(pair.piece, pair.item)) solveQuest(pair.quest);
-    if (usingItem(Items::PortalKey) && placeKey->hit) placePortalKey();
-    if (portal->focused && portal->usable) CameraControls::finishLevel(camThroughPortal);
+    portalEnding.placeKey(Quest::PlaceKey);
+    portalEnding.enterIfTapped();
     followZooms(zooms);
     if (midZoom->focused && wasStamped(bridge0) && !isAnimating(bridge0) && !enteringPlatform) {
         // Onto the platform, and no way back: the door shuts and the bridge draws in behind.
@@ -409,7 +406,7 @@ void Level82::onUpdate() {
             for (Element* bridge : extendedBridges) stampNow(bridge, -1);
         }
     }
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding.update();
 }
 
 void Level82::silenceTokens() {

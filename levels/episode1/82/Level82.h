@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode1/82/LevelBase82.h"
 
 #include <array>
@@ -264,6 +265,7 @@ public:
     static inline const std::map<int, Element**> templeAtStop{
         {1, &camTemple1}, {2, &camTemple3}, {4, &camTemple4}, {5, &camTemple2}};
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);
@@ -284,7 +286,6 @@ public:
 
 private:
     static void initSounds();
-    static void placePortalKey();
     static void dragMaze(InteractionEventType type);
     static void dragTriangles(InteractionEventType type);
     static void dragLocks(InteractionEventType type);

@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -140,7 +141,8 @@ void Level9::init() {
 }
 
 void Level9::initPortal() {
-    closeValleyPortal(portal, portalEnergy, chestKey);
+    portalEnding = PortalEnding::valley(portal, portalEnergy, placeKey, chestKey, camThroughPortal, Items::Key);
+    portalEnding.init();
 }
 
 void Level9::initSounds() {
@@ -202,10 +204,7 @@ void Level9::onTap() {
     for (std::size_t i = 0; i < rotationPuzzle.size(); ++i)
         if (rotationPuzzle[i]->focused && !rotationPuzzleNextHotspots[i])
             rotationPuzzleNextHotspots[i] = getNextRotationHotspot8(rotationPuzzle[i]);
-    if (portal->focused) {
-        CameraControls::finishLevel(camThroughPortal);
-        if (portal->soundLoop->source) portal->soundLoop->source->mute = true;
-    }
+    portalEnding.enterIfTapped();
     placeTheKey();
 }
 
@@ -247,7 +246,7 @@ void Level9::pressMonolithButtons() {
         stampNow(button, button->current < 0.5f ? 1 : -1);
         if (int(i) == DeadButton) continue;
         monolithRotationsNextHotsposts[i] = getNextRotationHotspot4(monolithRotations[i], true);
-        CameraControls::showActionCamera(i < 12 ? camActionMonolithBot : camActionMonolithTop, 0.1f, 0, 0.5f);
+        reward({.camera = i < 12 ? camActionMonolithBot : camActionMonolithTop, .duration = 0.1f});
     }
 }
 
@@ -274,8 +273,7 @@ void Level9::placeSticks() {
 }
 
 void Level9::placeTheKey() {
-    if (usingItem(Items::Key) && placeKey->hit && openValleyPortal(placeKey, chestKey, portal, portalEnergy))
-        solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 // Frames
@@ -288,7 +286,7 @@ void Level9::onUpdate() {
     solveSlots();
     if (!wasStamped(mainDoorRightWing)) checkIfRotationPuzzleIsSolved();
     openFlap();
-    keepPortalEffectLit(chestKey);
+    portalEnding.update();
 }
 
 void Level9::rotate() {
@@ -302,9 +300,11 @@ void Level9::rotate() {
         rounded(lockSecondDoorOne->current, 100) == rounded(secondDoorLockAnswers[1], 100) &&
         rounded(lockSecondDoorThree->current, 100) == rounded(secondDoorLockAnswers[2], 100) &&
         stampOnce(secondDoorLeftWing, 1, 0.5f)) {
-        RightSideZoom->usable = true;
-        CameraControls::showActionCamera(camBoxPuzzleHints, 2.5f, 0.5f, 0.5f);
-        solveQuest(Quest::OpenLeverDoor);
+        reward({.camera = camBoxPuzzleHints,
+                .duration = 2.5f,
+                .delay = 0.5f,
+                .quest = Quest::OpenLeverDoor,
+                .opens = {RightSideZoom}});
     }
 
     for (std::size_t i = 0; i < monolithRotations.size(); ++i)
@@ -349,11 +349,9 @@ void Level9::checkIfRotationPuzzleIsSolved() {
     if (atZero(0) && atZero(1)) rotationQuestSolved[0] = true;
     if (atZero(2) && atZero(3)) rotationQuestSolved[1] = true;
     if (!atZero(0) || !atZero(1) || !atZero(2) || !atZero(3) || !stampOnce(mainDoorRightWing, 0.5f, 0.5f)) return;
-    CameraControls::showActionCamera(camSteps, 3, 0.5f, 0.5f);
-    chestZoom->usable = true;
+    reward({.camera = camSteps, .duration = 3, .delay = 0.5f, .quest = Quest::SolveRings, .opens = {chestZoom}});
     stampNow(mainDoorLock1);
     stampNow(mainDoorLock2);
-    solveQuest(Quest::SolveRings);
 }
 
 void Level9::openFlap() {
@@ -361,8 +359,7 @@ void Level9::openFlap() {
     for (std::size_t i = 0; i < rotationPuzzle.size(); ++i)
         if (rotationPuzzle[i]->current != flapRingPattern[i]) return;
     if (!stampOnce(flap, 1, 0.5f)) return;
-    CameraControls::showActionCamera(camBoxPuzzleInside, 2, 0.25f, 0.5f);
-    note3->usable = true;
+    reward({.camera = camBoxPuzzleInside, .duration = 2, .delay = 0.25f, .opens = {note3}});
 }
 
 // A part restored between two stops was on its way from the stop that it left, which its committed value still holds,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode1/9/LevelBase9.h"
 
 #include <array>
@@ -97,6 +98,7 @@ public:
     static inline std::optional<Hotspot> monolithButtonsNextHotspot;
     static inline std::array<std::optional<Hotspot>, 4> rotationPuzzleNextHotspots;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onUpdate();

@@ -75,6 +75,24 @@ Shape wheelSettings(std::span<const float> settings) {
     return wheels;
 }
 
+/// The two ring stones in small, side by side as they stand in the court, each with its small and big wheel and the
+/// notch carved over it, and every wheel's mark where the settings put it.
+Shape ringStones(std::span<const float> settings) {
+    Shape stones;
+    for (int stone = 0; stone < 2; ++stone) {
+        const float middle = stone == 0 ? -3.0f : 3.0f;
+        stones += plate(5.4f, 4, 0.1f, theme().panel, 0.05f).at(middle, 0, 0);
+        for (int which = 0; which < 2; ++which) {
+            const float radius = which == 0 ? 0.8f : 1.1f, x = middle + (which == 0 ? -1.2f : 1.0f), y = -0.35f;
+            const Vec2 mark = polar(radius - 0.3f, 360 * settings[std::size_t(stone * 2 + which)]);
+            stones += disc(radius, 0.1f, theme().stone, 24).at(x, y, -0.1f) +
+                      glyphs::diamond(Glaze).scaled(0.4f).at(x + mark.x, y + mark.y, -0.25f) +
+                      glyphs::triangle(theme().stone).rolled(180).scaled(0.4f).at(x, y + radius + 0.4f, -0.12f);
+        }
+    }
+    return stones;
+}
+
 void buildLand(Scene& scene) {
     Terrain land = episode1::ground({0, 60}, 230, 9);
     land.pad(on(0, 30), 120, 90).pad(on(0, 110), 120, 110).path({on(-6, -60), on(0, 0), on(0, WallZ)});
@@ -157,10 +175,12 @@ void buildBox(Scene& scene, View& start) {
     scene.place("note3", props::note(), at.moved(2.2f, 1.4f, 0).tilted(80)).from(inside);
     // The flap stands up short of the box's back wall. Shut, it takes the touches that would reach the note under
     // it, whose touch reaches out past the flap's edges.
-    scene.place("flap", block({3.6f, 0.5f, 4}, theme().trim), at.moved(2.2f, 1.9f, 0))
-        .swings(85, Vec3::right, {0, 0, 2})
-        .from(inside)
-        .touch({5.6f, 3, 5.8f}, {0, -0.5f, 0});
+    // It is the lid of a small tray, and a padlock on its front says that it is held shut until something else frees
+    // it.
+    Prop& flap = scene.place("flap", block({3.6f, 0.5f, 4}, theme().trim), at.moved(2.2f, 1.9f, 0));
+    flap.swings(85, Vec3::right, {0, 0, 2}).from(inside).touch({5.6f, 3, 5.8f}, {0, -0.5f, 0});
+    flap.decorate(glyphs::padlock(Glaze).scaled(1.1f).at(0, 0.25f, -2.05f));
+    scene.decorate(block({0.3f, 1.1f, 4}, theme().trim).at(-1.95f, 0, 0).withMirror(), at.moved(2.2f, 0.8f, 0));
     const Shape rings = wheelSettings(Level9::flapRingPattern);
     scene.decorate(clues::plaque(rings + props::noteSign().scaled(0.8f).at(0, -2.3f), 0.4f).scaled(0.8f),
                    at.moved(0, 4.6f, 2.3f));
@@ -209,11 +229,18 @@ void buildLeverYard(Scene& scene, View& hints) {
     View& yard = scene.view("camRightSideLevelrs", on(YardX + 6, 35), on(YardX + 6.5f, 70, 13));
     Prop& holder = scene.place("levelHolder", block({8, 9, 3}, theme().stone), Spot(on(YardX + 7, 54)).facing(0));
     holder.untouchable().decorate(episode1::meanderBand(7).at(0, 8, -1.55f));
+    // Under each lever a sign: the carriage of buttons, and the way that this lever moves it.
     const auto lever = [&](std::string_view name, float x, bool up) {
         Shape arm = rod({0, 0, 0}, {0, 4, 0}, 0.3f, Accent) + ball(0.7f, Accent).at(0, 4, 0);
-        holder.decorate(
-            glyphs::chevron(theme().ink).rolled(up ? 0 : 180).scaled(1.2f).at(x + (x < 0 ? -1.6f : 1.6f), 7, -1.6f));
-        holder.place(name, arm, {x, 4.5f, -1.8f}).swings(-40, Vec3::right).from(yard).touch({2.4f, 5, 2}, {0, 2.5f, 0});
+        Shape carriage = plate(0.9f, 1.8f, 0.1f, theme().stone, 0.05f);
+        for (int row = 0; row < 3; ++row)
+            carriage += glyphs::dot(Accent).scaled(0.3f).at(0, 0.55f * float(row - 1), -0.08f);
+        const Shape arrow = glyphs::arrow(theme().ink).rolled(up ? 0 : 180).scaled(1.1f);
+        holder.decorate(clues::plaque(carriage.at(-0.6f, 0) + arrow.at(0.6f, 0), 0.2f).scaled(0.9f), {x, 3.0f, -1.55f});
+        holder.place(name, arm, {x, 4.5f, -1.8f})
+            .swings(-40, Vec3::right)
+            .from(yard)
+            .touch({1.8f, 5.4f, 1.6f}, {0, 2.7f, 0});
     };
     lever("leverUp", -2, true);
     lever("leverDown", 2, false);
@@ -221,10 +248,12 @@ void buildLeverYard(Scene& scene, View& hints) {
     for (int i = 0; i < 5; ++i)
         bundle += rod({-3, 0.3f * float(i % 2), 0.5f * float(i) - 1}, {3, 0.3f * float(i % 2), 0.5f * float(i) - 1},
                       0.22f, Accent);
-    scene.place("item_Sticks", bundle, Spot(on(YardX + 7, 53, 9.3f)).yawed(8))
+    // The sticks lie on a bracket on the lever box's right side, clear of the levers' grips.
+    scene.decorate(box({1.8f, 0.4f, 4}, theme().wood, 0.1f).at(YardX + 11.9f, 5.4f, 54));
+    scene.place("item_Sticks", bundle, Spot(on(YardX + 12, 54, 5.8f)).yawed(90))
         .from(yard)
         .item(Level9::itemKinds[Level9::Items::Sticks])
-        .touch(0.6f);
+        .touch(0.3f);
     // The yard seen from above its wall, towards the carriage that its levers move.
     scene.via("camRightSide", on(YardX - 6, 18, 26), on(YardX + 4, 90, 30));
     props::pot(scene, "pot5", on(YardX + 14, 40)).from(yard);
@@ -244,18 +273,21 @@ View& buildCourt(Scene& scene) {
     const Shape side = episode1::wall(90, 18, 5).yawed(90);
     scene.decorate(side.at(-42, 0, 105) + side.at(66, 0, 105));
 
-    // The landings of the climb, one for each band, hung before the carriage; the first stands on the ground.
+    // The landings of the climb, one for each band, hung before the carriage; the first stands on the ground. From
+    // each the eye is level with the band above, near enough to the carriage that only the row beside it is seen,
+    // and turned a little towards the stack, so that the drum whose socket takes the next stick shows beside the row.
     std::array<View*, Level9::Slots> floors{};
     for (int k = 0; k < Level9::Slots - 1; ++k) {
         const float ground = bandMiddle(k);
-        floors[k] = &scene.view(numbered("camFloor", k + 2), on(CarriageX - 3, CarriageFace - 9, ground),
-                                on(CarriageX - 3, CarriageFace, ground + View::EyeHeight));
-        scene.decorate(box({9, 0.8f, 11}, theme().wood, 0.1f).at(CarriageX + 1, ground - 0.8f, CarriageFace - 15) +
-                       rod({CarriageX + 2, ground, CarriageFace - 14}, {CarriageX + 2, ground + 4, CarriageFace - 14},
+        floors[k] = &scene.view(numbered("camFloor", k + 2), on(CarriageX - 2.6f, CarriageFace - 9.6f, ground),
+                                on(CarriageX - 6, CarriageFace, ground + View::EyeHeight));
+        scene.decorate(box({8, 0.8f, 11}, theme().wood, 0.1f).at(CarriageX + 2.6f, ground - 0.8f, CarriageFace - 15) +
+                       rod({CarriageX + 3, ground, CarriageFace - 14}, {CarriageX + 3, ground + 4, CarriageFace - 14},
                            0.2f, theme().wood));
     }
     const float top = Band * 7 + 1;
-    floors[6] = &scene.view("camMonolithTop", on(TowerX + 2, TowerZ - 2, top), on(CarriageX + 1, TowerZ + 2, top + 7));
+    floors[6] =
+        &scene.view("camMonolithTop", on(TowerX + 2, TowerZ - 2, top), on(CarriageX - 2.5f, TowerZ - 1, top + 12.4f));
     scene.via("camMonolithTopVia", on(CarriageX - 8, TowerZ - 16, top + 10), on(TowerX, TowerZ, top + 4));
     scene.decorate(buildings::paving(DrumPitch * 3 + 2, DrumRadius * 2 + 2).at(TowerX, top - 0.2f, TowerZ));
     inner.zoom("leftMonolithZoom", on(CarriageX - 4, CarriageFace - 14));
@@ -329,7 +361,7 @@ View& buildCourt(Scene& scene) {
         .untouchable();
 
     // The carriage: seven rows of three buttons, each row marked with the band whose drums it turns, in a frame that
-    // it rides up and down. The second note lies on its roof.
+    // it rides up and down.
     Prop& frame = scene.place("empMonolithRight", {}, Spot(on(CarriageX, TowerZ)));
     frame.decorate(box({0.6f, Band * 10, 0.6f}, theme().metal, 0).at(-5.2f, Band * 2, 1.5f).withMirror() +
                    box({11, 1, 3}, theme().metal, 0.1f).at(0, Band * 12, 0) + disc(5, 0.6f, theme().panel).laidFlat());
@@ -350,9 +382,74 @@ View& buildCourt(Scene& scene) {
             for (int k = 1; k < Level9::Slots - 1; ++k) knob.alsoFrom(*floors[k]);
         }
     }
-    carriage.place("note2", props::note(), Spot(0, Band * 7 + 0.3f, 0).tilted(85)).from(*floors[6]);
+    // The second note stands on a peg at the front of the carriage's roof, upright, so that whoever reaches the top
+    // of the stack while the carriage stands one step down, as the last climb leaves it, sees it at eye level.
+    const Vec3 topEye = floors[6]->eye() - on(CarriageX, TowerZ, Band * float(Level9::carriageBottomBand[1]));
+    const Spot peg{-2.5f, Band * 7, -1};
+    carriage.decorate(rod({0, 0, 0}, {0, 1.2f, 0}, 0.2f, theme().wood).at(peg.position));
+    carriage.place("note2", props::note(), peg.moved(0, 1.3f).seenFrom(topEye).tilted(-8)).from(*floors[6]);
     scene.unseen({"monolith2fw", "blocker", "floorInner3"});
     return inner;
+}
+
+/// The stone at the stack's foot that tells how it is climbed, in three numbered rows read from the top: the lever
+/// under the down arrow brings the carriage down until its row with the drum's mark stands level with that drum; the
+/// button of that row that stands as the drum stands among the three of its mark turns it; and once the socket faces
+/// the landing a stick is pushed into it by hand, the step up to the next.
+void buildStackSign(Scene& scene, View& inner) {
+    const Shape mark = bandMark(1).scaled(0.8f);
+    const Shape bar = plate(0.9f, 0.22f, 0.1f, Glaze, 0.03f);
+    const Shape socket = block({0.7f, 0.7f, 0.1f}, theme().panel);
+    const auto drum = [&](bool withSocket) {
+        Shape shape = plate(1.1f, 2.8f, 0.1f, theme().stone, 0.05f) + mark.scaled(0.8f).at(0, 0.9f, -0.1f);
+        if (withSocket) shape += socket.at(0, -0.5f, -0.1f);
+        return shape;
+    };
+    const auto step = [](int number) { return glyphs::numeral(number, theme().ink).scaled(0.9f); };
+    const Shape right = glyphs::arrow(theme().ink).rolled(90).scaled(0.8f);
+
+    // One: the lever as the lever yard shows it, and the carriage that it brings down beside the drum of its mark.
+    Shape lever = rod({0, 0, 0}, {0, 1.6f, 0}, 0.14f, Accent) + ball(0.3f, Accent).at(0, 1.6f, 0);
+    Shape yardSign = plate(0.5f, 1.0f, 0.1f, theme().stone, 0.03f).at(-0.3f, 0);
+    for (int row = 0; row < 3; ++row)
+        yardSign += glyphs::dot(Accent).scaled(0.16f).at(-0.3f, 0.3f * float(row - 1), -0.08f);
+    yardSign += glyphs::arrow(theme().ink).rolled(180).scaled(0.6f).at(0.35f, 0);
+    Shape carriage = plate(1.3f, 2.8f, 0.1f, theme().stone, 0.05f);
+    for (int row = 0; row < 3; ++row) carriage += bandMark(row).scaled(0.7f).at(0, 0.9f * float(1 - row), -0.1f);
+    const Shape down = glyphs::arrow(theme().ink).rolled(180).scaled(0.8f);
+    const Shape one = step(1).at(-8.4f, 0) + lever.at(-6.6f, 0.1f) + yardSign.at(-6.6f, -0.6f) + right.at(-4.9f, 0) +
+                      down.at(-3.5f, 0) + carriage.at(-2.2f, 0) + bar.at(-0.9f, 0) + drum(false).at(0.4f, -0.9f);
+
+    // Two: each button of the row turns the drum that stands as it stands among the three of the row's mark.
+    Shape buttons = mark.at(-1.1f, 0);
+    for (int column = 0; column < 3; ++column)
+        buttons += disc(0.45f, 0.1f, theme().stone, 16).at(1.05f * float(column), 0) +
+                   glyphs::arrow(theme().trim).scaled(0.5f).at(1.05f * float(column), 0, -0.12f);
+    buttons += bar.at(2.1f, -0.75f);
+    Shape drums;
+    for (int column = 0; column < 3; ++column) drums += drum(column == 2).at(1.3f * float(column - 1), 0);
+    drums += bar.at(1.3f, -1.7f);
+    const Shape two = step(2).at(-8.4f, 0) + buttons.at(-6.2f, 0) +
+                      glyphs::turnArrow(true, theme().ink).scaled(0.9f).at(-2.4f, 0) + drums.at(0.2f, -0.4f);
+
+    // Three: the socket faces the landing, a hand pushes the stick in, and the stick is the step up.
+    // The hand stands upright, its palm against the stick's end and its fingers up, the thumb towards the drum.
+    Shape hand =
+        plate(0.7f, 0.8f, 0.1f, theme().stone, 0.2f) + rod({-0.3f, 0.1f, 0}, {-0.65f, 0.45f, 0}, 0.09f, theme().stone);
+    for (int finger = 0; finger < 4; ++finger)
+        hand += rod({-0.24f + 0.16f * float(finger), 0.3f, 0}, {-0.24f + 0.16f * float(finger), 0.85f, 0}, 0.065f,
+                    theme().stone);
+    const Shape stick = rod({0, 0, 0}, {1.8f, 0, 0}, 0.18f, theme().wood);
+    // The stick that went in is a step, and up over it is the way to the next landing.
+    const Shape climb =
+        plate(1.8f, 0.3f, 0.1f, theme().wood, 0.05f).at(0, -0.8f) + glyphs::arrow(theme().ink).scaled(0.9f).at(0, 0.4f);
+    const Shape three = step(3).at(-8.4f, 0) + drum(true).at(-5.6f, 0.5f) +
+                        glyphs::arrow(theme().ink).rolled(270).scaled(0.7f).at(-4.3f, 0) + stick.at(-3.7f, 0) +
+                        hand.at(-1.5f, 0) + right.at(0.2f, 0) + climb.at(1.6f, 0);
+
+    const Shape diagram = one.at(0, 3.9f) + two + three.at(0, -3.9f);
+    scene.decorate(episode1::stele(12, 11.5f) + clues::plaque(diagram, 0.4f).scaled(0.82f).at(0, 6.8f, -0.9f),
+                   Spot(on(8, 98)).seenFrom(inner.eye()));
 }
 
 /// A stone with a small and a big ring, each with eight studs; one stud of each ring is the ring's mark, and the
@@ -409,16 +506,18 @@ void buildTerrace(Scene& scene, View& inner) {
     const Spot door = Spot(on(0, MainDoorZ, TerraceY));
     scene.place("empFirstDoor", episode1::gateway(12, 16) + episode1::wall(26, 18, 5).at(19, 0).withMirror(), door)
         .untouchable();
-    // The door shows the four wheels with every mark at the top, as the stones' notches stand.
+    // The door shows the two ring stones of the court with every wheel's mark under its notch: they are what opens
+    // it, and its own picture cannot be turned.
     constexpr std::array<float, 4> atRest{};
     Prop& mainDoor = scene.place("mainDoorRightWing", props::door(12, 16), door.moved(0, 0, 1.2f));
-    mainDoor.decorate(clues::plaque(wheelSettings(atRest), 0.4f).scaled(1.1f), {0, 12.6f, -0.75f});
+    mainDoor.decorate(clues::plaque(ringStones(atRest), 0.3f).scaled(0.82f), {0, 13.5f, -0.75f});
     mainDoor.glides({12, 0, 0}).from(steps).touch({12.4f, 17, 2}, {0, 8, 0});
+    // The bolts draw back into the left pier as the door slides away, and leave the doorway clear.
     scene.place("mainDoorLock1", block({3, 1.2f, 1}, theme().metal), door.moved(0, 5, -0.2f))
-        .glides({-4, 0, 0})
+        .glides({-8, 0, 0})
         .untouchable();
     scene.place("mainDoorLock2", block({3, 1.2f, 1}, theme().metal), door.moved(0, 11, -0.2f))
-        .glides({-4, 0, 0})
+        .glides({-8, 0, 0})
         .untouchable();
     steps.zoomArea("chestZoom", door.moved(0, 8, -2), {12, 16, 3});
 
@@ -465,6 +564,7 @@ void buildLevelScene<9>() {
                     "testCubeRotation36", "testCubeRotation37", "testCubeRotation38", "testCubeRotation39"},
                    Spot(on(-18, 124)));
     buildLockSign(scene, inner);
+    buildStackSign(scene, inner);
     buildTerrace(scene, inner);
     props::pot(scene, "pot1", on(12, 24)).from(start);
     props::pot(scene, "pot3", on(-10, 44)).from(start);

@@ -163,6 +163,17 @@ struct Walkthrough9 : Level9 {
                     player.expectOutOfReach(monolithButtons[5]);
                     player.expectOutOfReach(monolith7);
                     player.expectOutOfReach(note2);
+                    player.clue(
+                        {.question = "On the lowest landing by the stack of drums, with the sticks in hand: the "
+                                     "drum above with a socket bears a star. What must be done so that a "
+                                     "stick goes into it?",
+                         .puzzle = camFloor2,
+                         .shownIn = {camInner, camRightSideLevelrs},
+                         .answer = "pull the lever under the down arrow, so that the carriage comes down until "
+                                   "its row marked with the star stands beside that drum; press the one of that "
+                                   "row's three buttons that stands as the drum stands among its band's three "
+                                   "(the right one) until the drum's socket faces the landing; push a "
+                                   "stick into the socket"});
                 }
                 if (carriageStop() != stopFor(k - 1)) moveCarriage(player, stopFor(k - 1));
                 turnSlot(player, k);
@@ -185,8 +196,9 @@ struct Walkthrough9 : Level9 {
                          "Two stones each carry a small and a big ring, and each ring a large stud as its mark. "
                          "Where must the four marks stand to open the main door?",
                      .puzzle = cam1stRotationPuzzle,
-                     .shownIn = {cam2ndRotationPuzzle},
-                     .answer = "each mark straight up, under the notch carved over its ring"});
+                     .shownIn = {camSteps, cam2ndRotationPuzzle},
+                     .answer = "each mark straight up, under the notch carved over its ring, as the door pictures "
+                               "the two stones"});
         player.tap(firstRotationPuzzleZoom);
         for (int i : {0, 1}) turnTo(player, rotationPuzzle[i], 0, 0.125f);
         player.back();

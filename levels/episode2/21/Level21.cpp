@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "shell/ingame/InGameUI.h"
 
@@ -36,7 +37,10 @@ void Level21::init() {
 
     setUsable({bridgeZoom, islandZoom, doorZoom}, false);
     // The portal's light is a template under its front energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(Portal, prednji);
+    portalEnding = PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish,
+                                        Items::PortalKey);
+    portalEnding.exit = PortalEnding::Exit::Ring;
+    portalEnding.init();
     setVisible({zadnji, item_portalKeyPlaced}, false);
     note3->usable = false;
 
@@ -60,7 +64,6 @@ void Level21::init() {
                              {camIsland, camWallLeft, AudioLib::grassWalk},
                              {camIsland, camTop, AudioLib::stoneGrassRun},
                          });
-    registerPortalSounds(Portal, item_portalKeyPlaced, prednji);
     CameraControls::pushCamera(camMain);
 }
 
@@ -83,7 +86,7 @@ void Level21::onTap() {
     toggleButtons(gList, 2);
     pickUp(item_portalKey, Items::PortalKey, Quest::GetKey);
     placeTheKey();
-    if (Portal->focused) CameraControls::finishLevel(camPortalFinish);
+    portalEnding.enterIfTapped();
 }
 
 void Level21::onUpdate() {
@@ -92,16 +95,11 @@ void Level21::onUpdate() {
     raiseBridge();
     openFinalDoor();
     openNoteLid();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
 }
 
 void Level21::placeTheKey() {
-    if (!keyInUse() || !portalKeyHit->hit) return;
-    setVisible({item_portalKeyPlaced, prednji, zadnji}, true);
-    Portal->usable = true;
-    CameraControls::removeUsedItem();
-    keepPortalEffectLit(item_portalKeyPlaced);
-    solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 // Let go past its catch, the gate runs down by itself and leaves the way to the pool open.
@@ -122,9 +120,7 @@ void Level21::raiseBridge() {
         stateOffset(handle, -2 * std::max(0.1f, handle->current) * dt, true);
     }
     if (bridge->current <= BridgeUpAt || islandZoom->usable || !stampNow(bridge, 0.6f)) return;
-    solveQuest(Quest::UseLever);
-    CameraControls::showActionCamera(camBridge, 1, 0, 0.5f);
-    islandZoom->usable = true;
+    reward({.camera = camBridge, .duration = 1, .quest = Quest::UseLever, .opens = {islandZoom}});
 }
 
 bool Level21::CheckButtons(std::span<const Mask> masks) {
@@ -139,18 +135,17 @@ bool Level21::CheckButtons(std::span<const Mask> masks) {
 
 void Level21::openFinalDoor() {
     if (wasStamped(finalDoor) || !CheckButtons(correctMasks)) return;
-    solveQuest(Quest::EnterCombination);
-    doorZoom->usable = true;
-    stampNow(finalDoor, 0.5f);
-    CameraControls::showActionCamera(camGateAction, 1.5f, 0, 0.5f);
+    reward({.door = finalDoor,
+            .direction = 0.5f,
+            .camera = camGateAction,
+            .quest = Quest::EnterCombination,
+            .opens = {doorZoom}});
     if (pParticlesFallingSand2) pParticlesFallingSand2->play();
 }
 
 void Level21::openNoteLid() {
     if (wasStamped(note3Lid) || !CheckButtons(correctSecretMasks)) return;
-    CameraControls::showActionCamera(camWallLeft, 0.5f, 0, 0.5f);
-    stampNow(note3Lid, 1);
-    note3->usable = true;
+    reward({.door = note3Lid, .camera = camWallLeft, .duration = 0.5f, .opens = {note3}});
 }
 
 void Level21::showHints() {

@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode2/21/LevelBase21.h"
 
 #include <array>
@@ -60,6 +61,7 @@ public:
     /// Where the pulsing key shows, above the socket.
     static constexpr Vec3 PlaceKeyHintAt{0, 0.35f, 0};
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);

@@ -3,6 +3,7 @@
 #include "core/SaveBlock.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "shell/audio/AudioPlayer.h"
 #include "shell/ingame/InGameUI.h"
@@ -130,7 +131,9 @@ void Level22::init() {
     setVisible({waterSouth, waterNorth, keyPosition, prednji, zadnji, item_portalKeyPlaced}, false);
     setUsable({Portal, rightTempleOutsideTopDoorZoom, rightUpHelpZoom, note3}, false);
     // The portal's light is a template under its front energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(Portal, prednji);
+    portalEnding = PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish,
+                                        Items::PortalKey);
+    portalEnding.init();
 
     setCameraType({camLeftOutsideCrossing, camRightTempleDownstairsInsideMainRoom}, CameraType::LookX50);
     setCameraType({camLeftTempleInsideEntranceDownstairs, camRightOutsideCrossing, camMain}, CameraType::LookX100);
@@ -162,7 +165,6 @@ void Level22::init() {
 
     findTheWater();
     initSounds();
-    registerPortalSounds(Portal, item_portalKeyPlaced, prednji);
     CameraControls::pushCamera(camMain);
 }
 
@@ -259,14 +261,14 @@ void Level22::onUpdate() {
     turnTheWheel();
     showTheBackButton(camera);
     openTheUpperDoor();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
 }
 
 void Level22::onTap() {
     for (const Way& way : ways)
         if (way.target->focused && (!way.open || way.open()))
             CameraControls::pushCamera(way.camera, ElementList(way.via.begin(), way.via.end()), way.speed);
-    if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
+    portalEnding.enterIfTapped();
 
     // The inventory has room for both items; should it ever be full, the item stays where it lies and nothing is
     // solved.
@@ -278,13 +280,7 @@ void Level22::onTap() {
         solveQuest(Quest::UseKeyForUpstairsRightTemple);
     }
     if (wasStamped(portalKeyLid)) pickUp(item_portalKey, Items::PortalKey, Quest::SolveWatermillPuzzle);
-    if (itemUsedOn(Items::PortalKey, portalKeyHit)) {
-        setVisible({prednji, zadnji, item_portalKeyPlaced}, true);
-        Portal->usable = true;
-        CameraControls::removeUsedItem();
-        solveQuest(Quest::UsePortalKey);
-        keepPortalEffectLit(item_portalKeyPlaced);
-    }
+    portalEnding.placeKey(Quest::UsePortalKey);
 }
 
 // A slider pushes the other of its pair back along their track, and that one is set at once.
@@ -370,9 +366,7 @@ void Level22::checkTheColumn() {
         stampNow(portalKeyLid2, 1, 0);
     }
     if (!wasStamped(note3Lid) && slidersAt(waterWheelSecretCorrect, SecretMargin) == int(waterWheelPuzzleList.size())) {
-        note3->usable = true;
-        stampNow(note3Lid, 1, 0);
-        CameraControls::showActionCamera(camWaterWheelPuzzle, 0.5f, 0, 0.5f);
+        reward({.door = note3Lid, .camera = camWaterWheelPuzzle, .duration = 0.5f, .opens = {note3}});
     }
 }
 
@@ -386,8 +380,7 @@ void Level22::restTheDials() {
     if (wasStamped(leftCover) || anyFocused(leftTemplePuzzle1PieceList)) return;
     for (const Element* dial : leftTemplePuzzle1PieceList)
         if (!closeEnough(dial->current, 0, DialMargin)) return;
-    CameraControls::showActionCamera(camActionLeftTemple1, 1.5f, 0, 0.5f);
-    stampNow(leftCover, 1, 0.25f);
+    reward({.door = leftCover, .doorDelay = 0.25f, .camera = camActionLeftTemple1});
 }
 
 // A button let go springs back out, or on in once it is past half way; in, it does its work once.
@@ -396,24 +389,21 @@ void Level22::restTheButtons() {
         if (!button->focused) moveTowardsHotspot(button, pickHotspot(button, hotspot2), LevelTime::deltaTime);
         if (button->current <= ButtonFires) continue;
         if (button == rightFrontButton && !wasStamped(leftTempleUpDoor)) {
-            CameraControls::showActionCamera(camPortalDoorAction, 1.5f, 0, 0.5f);
-            stampNow(leftTempleUpDoor, 1, 0);
+            reward({.door = leftTempleUpDoor, .camera = camPortalDoorAction});
             button->usable = false;
             solveQuest(Quest::SolveRightTemplePuzzleRotating);
         } else if (button == rightButton && !wasStamped(leftTempleKeyRisingElement)) {
-            CameraControls::showActionCamera(camLeftTempleVia1, 1.5f, 0.25f, 0.5f);
-            stampNow(leftTempleKeyRisingElement, 1, 0.15f);
+            reward(
+                {.door = leftTempleKeyRisingElement, .doorDelay = 0.15f, .camera = camLeftTempleVia1, .delay = 0.25f});
             button->usable = false;
             solveQuest(Quest::SolveRightTemplePuzzle1);
         } else if (button == frontLeftButton && wasStamped(leftFrontCover) && button->usable) {
-            CameraControls::showActionCamera(camRightDoorAction, 0.2f, 0.2f, 0.5f);
-            stampNow(frontLeftButton, 1, 0);
+            reward({.door = frontLeftButton, .camera = camRightDoorAction, .duration = 0.2f, .delay = 0.2f});
             stampNow(rightTempleBottomDoor, 1, 0);
             button->usable = false;
             solveQuest(Quest::SolveLeftTemplePuzzle2);
         } else if (button == leftButton && !wasStamped(waterWheelUnblockLeft)) {
-            CameraControls::showActionCamera(camUnblockWheel, 1.5f, 0.25f, 0.5f);
-            stampNow(waterWheelUnblockLeft, 1, 0.5f);
+            reward({.door = waterWheelUnblockLeft, .doorDelay = 0.5f, .camera = camUnblockWheel, .delay = 0.25f});
             stampNow(waterWheelUnblockRight, 1, 0.5f);
             play(pParticlesSand3);
             play(pParticlesSand4);
@@ -432,8 +422,7 @@ void Level22::turnTheRoom(Element* camera) {
         if (!piece->focused && (piece->commited < RoomPieceMargin || piece->commited > 1 - RoomPieceMargin)) ++set;
     if (set == int(rightTemplePuzzleRoomPuzzleList.size())) {
         setUsable(rightTemplePuzzleRoomPuzzleList, false);
-        CameraControls::showActionCamera(camRightTempleDownstairsPuzzleRoomHint, 1.5f, 0, 0.5f);
-        stampNow(rightFrontCover, 1, 0);
+        reward({.door = rightFrontCover, .camera = camRightTempleDownstairsPuzzleRoomHint});
     }
     stateOffset(rightTemplePuzzle2Rotating, LevelTime::deltaTime * RoomTurn, true);
 }
@@ -444,10 +433,13 @@ void Level22::checkTheWalls(Element* camera) {
             !CheckWallRotatorPuzzle(wall.plates, wall.answer))
             continue;
         if (wall.finished == rightTempleUpstairsWaterfallDoor) {
-            CameraControls::showActionCamera(camRightTempleUpstairsEntrance, 2, 0.15f, 0.5f);
-            stampNow(rightTempleUpstairsWaterfallDoor, 1, 0.25f);
-            rightUpHelpZoom->usable = true;
-            solveQuest(Quest::SolveUpstairsRightTemplePuzzle);
+            reward({.door = rightTempleUpstairsWaterfallDoor,
+                    .doorDelay = 0.25f,
+                    .camera = camRightTempleUpstairsEntrance,
+                    .duration = 2,
+                    .delay = 0.15f,
+                    .quest = Quest::SolveUpstairsRightTemplePuzzle,
+                    .opens = {rightUpHelpZoom}});
         } else {
             stampNow(wall.finished, 1, 0);
         }
@@ -461,7 +453,7 @@ void Level22::releaseTheWaterfall() {
     setVisible({waterNorth, waterSouth}, true);
     doorHideWaterfall->visible = false;
     keepTheWaterRunning();
-    CameraControls::showActionCamera(camRightTempleUpstairsInsideWaterfallRoom, 1.5f, 0, 0.5f);
+    reward({.camera = camRightTempleUpstairsInsideWaterfallRoom});
     waterfallStartLever->usable = false;
     solveQuest(Quest::PullLever);
     AudioPlayer::play2D(Sound(AudioLib::waterStart, false, 50, 70, 1));
@@ -496,8 +488,7 @@ void Level22::showTheBackButton(Element* camera) {
 // The key turns home in the upper door's lock, and the door opens soon after.
 void Level22::openTheUpperDoor() {
     if (keyPosition->current <= 0.9f || wasStamped(rightTempleUpDoor)) return;
-    stampNow(rightTempleUpDoor, 1, 0.3f);
-    CameraControls::showActionCamera(camRightTempleUpstairsCliff, 0.4f, 0, 0.5f);
+    reward({.door = rightTempleUpDoor, .doorDelay = 0.3f, .camera = camRightTempleUpstairsCliff, .duration = 0.4f});
     play(pParticlesSand1);
     rightTempleOutsideTopDoorZoom->usable = true;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode2/22/LevelBase22.h"
 
 #include <array>
@@ -93,6 +94,7 @@ public:
     static inline bool leftBlockableDoorOpening = true, rightBlockableDoorOpening = false;
     static inline float dDoorAction = -1;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onDrag(InteractionEventType type);
     static void onTap();

@@ -35,10 +35,14 @@ struct Walkthrough22 : Level22 {
             const float at = answer[p];
             words += p == 0 ? "" : "\n";
             words += "track " + std::to_string(p + 1) + ": ";
-            if (at < 0) words += "anywhere, so long as the two meet (halfway will do)";
-            else if (at < 0.1f) words += "at the left end";
-            else if (at > 0.9f) words += "at the right end";
-            else words += "about " + std::to_string(int(std::lround(at * 10))) + " tenths of the way from the left";
+            if (at < 0)
+                words += "anywhere, so long as the two meet (halfway will do)";
+            else if (at < 0.1f)
+                words += "at the left end";
+            else if (at > 0.9f)
+                words += "at the right end";
+            else
+                words += "about " + std::to_string(int(std::lround(at * 10))) + " tenths of the way from the left";
         }
         return words;
     }

@@ -3,6 +3,7 @@
 #include "core/SaveBlock.h"
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "shell/audio/AudioPlayer.h"
 
@@ -409,7 +410,7 @@ void Level23::rewardFinishedBoards() {
     for (const auto& d : doors) {
         if (!contexts[std::size_t(d.context)].isFinished) continue;
         if (stampOnce(d.door, 1, 1)) {
-            CameraControls::showActionCamera(d.view, 0.4f, 0.6f, 0.5f);
+            reward({.camera = d.view, .duration = 0.4f, .delay = 0.6f});
             play(d.sand);
             solveQuest(d.quest);
         } else if (!isAnimating(d.door)) {
@@ -431,9 +432,13 @@ void Level23::liftWheel(Element* lift, Element* wheel, Element* actionCamera, Qu
         AudioPlayer::create3DSource(*wheel->soundSlide, *wheel->gameObject);
         if (wheel->soundSlide->source) wheel->soundSlide->source->volume = 0;
     }
-    stampNow(lift, 0.4f, 0.25f);
-    CameraControls::showActionCamera(actionCamera, 2.5f, 0.5f, 0.5f);
-    solveQuest(quest);
+    reward({.door = lift,
+            .direction = 0.4f,
+            .doorDelay = 0.25f,
+            .camera = actionCamera,
+            .duration = 2.5f,
+            .delay = 0.5f,
+            .quest = quest});
 }
 
 // Events
@@ -501,9 +506,7 @@ void Level23::turnTheLeverWheel(InteractionEventType type) {
     if (lianaDoor->current < 0.6f) stateOffset(lianaDoor, 0.4f * LevelTime::deltaTime, true);
     if (lianaDoor->current >= LianaDoorOpens && stampOnce(lianaDoor, 0.25f, 0.25f)) {
         doorFourZoom->visible = true;
-        rotator3->usable = true;
-        CameraControls::showActionCamera(camCave1Action, 2, 0, 0.5f);
-        solveQuest(Quest::OpenCaveDoor2);
+        reward({.camera = camCave1Action, .duration = 2, .quest = Quest::OpenCaveDoor2, .opens = {rotator3}});
         play(pParticlesFallingSand1);
         leverWheel->usable = false;
     }
@@ -537,8 +540,7 @@ void Level23::settleTheColumns() {
         (closeEnough(columnMove1->current, ColumnAnswer[0]) && closeEnough(columnMove2->current, ColumnAnswer[1])) ||
         (closeEnough(columnMove1->current, ColumnAnswer[1]) && closeEnough(columnMove2->current, ColumnAnswer[0]));
     if (answer && !handleBridgeRight->focused && !handleLeftPlaced->focused && stampOnce(doorAutomatic, 0.6f, 0.5f)) {
-        solveQuest(Quest::OpenCaveDoor);
-        CameraControls::showActionCamera(camCaveInside, 2, 0.25f, 0.5f);
+        reward({.camera = camCaveInside, .duration = 2, .delay = 0.25f, .quest = Quest::OpenCaveDoor});
         caveExitZoom->visible = true;
         setUsable({handleBridgeRight, handleLeftPlaced}, false);
     }
@@ -552,9 +554,10 @@ void Level23::settleTheLids() {
     const bool held = std::ranges::any_of(handleList, [](const Element* h) { return h->focused; });
     if ((at(LidAnswer[0], LidAnswer[2]) || at(LidAnswer[2], LidAnswer[0])) && !held && stampOnce(doorHandle1, 1, 0)) {
         stampAll({doorHandle2, doorHandle3}, 1, 0);
-        solveQuest(Quest::OpenPuzzleLids);
-        setUsable({BtnStart6, BtnStart5, BtnStart4}, true);
-        CameraControls::showActionCamera(camActionTopSnakes, 2, 0, 0.5f);
+        reward({.camera = camActionTopSnakes,
+                .duration = 2,
+                .quest = Quest::OpenPuzzleLids,
+                .opens = {BtnStart6, BtnStart5, BtnStart4}});
     }
     for (Element* handle : handleList)
         if (!handle->focused) moveTowardsHotspot(handle, pickHotspot(handle, hotspot4), LevelTime::deltaTime);
@@ -582,7 +585,7 @@ void Level23::useTheItems() {
         stampNow(doorFinale, 1);
         stampNow(drawBridgeEnd, 0.6f, 0.8f);
         Portal->usable = false;
-        CameraControls::showActionCamera(camJumpDoor, 0.4f, 0.5f, 0.5f);
+        reward({.camera = camJumpDoor, .duration = 0.4f, .delay = 0.5f});
         CameraControls::removeUsedItem();
         solveQuest(Quest::UsePortalKey);
     }

@@ -57,8 +57,8 @@ Shape snakeSign(int snake, float size = 1) {
 }
 
 /// A serpent's head, pointing along +y of the board, its sign on its crown as large as the crown holds, to be matched
-/// with its mark from across the board, and dark eyes that are not taken for its dots. The heads that a tap turns wear the accent; the last snake's, which only its
-/// rotators drive, is of stone.
+/// with its mark from across the board, and dark eyes that are not taken for its dots. The heads that a tap turns wear
+/// the accent; the last snake's, which only its rotators drive, is of stone.
 Shape headShape(int snake, Color color = Accent) {
     return box({2.1f, 2.2f, 1.3f}, color, 0.4f) +
            taperedBlock({2.1f, 1.2f, 1.3f}, 0.5f, color.shaded(0.9f)).rolled(0).at(0, 1.1f) +
@@ -485,14 +485,20 @@ View& buildPlateau(Scene& scene, View& doorTwo) {
         .touch(0.5f)
         .from(top)
         .item(L::itemKinds[Items::rotator2], 0.75f);
-    // The lids' picture: the three handles as they must stand, where the plateau's first view sees it beside the pool.
-    const Spot stele = onWay(-6, PlateauY, PlateauZ - 21).yawed(-15);
-    scene.decorate(episode2::stele(5, 6), stele);
-    for (int k = 0; k < 3; ++k)
-        scene.decorate(props::groove({3, 0}, 5).at(-1.5f, 4.4f - 1.2f * float(k), -0.9f) +
-                           disc(0.3f, 0.2f, episode2::Jade, 8)
-                               .at(-1.5f + 3 * L::LidAnswer[std::size_t(k)], 4.4f - 1.2f * float(k), -1.0f),
+    // The lids' picture: the three boards in small, side by side as they stand, each with its slot under it and the
+    // handle where it must stand. It stands right behind the gear, facing the plateau's first view, so that the view
+    // turned to take the gear has it whole in its middle.
+    const Spot stele = onWay(-10.5f, PlateauY, PlateauZ - 9.5f).yawed(-48);
+    scene.decorate(episode2::stele(11, 6.2f), stele);
+    for (int k = 0; k < 3; ++k) {
+        // The boards stand along x, the left-named one at +x, and the stele faces the way they do.
+        const float x = 3.6f * float(1 - k), slot = 2.6f;
+        scene.decorate(plate(2.6f, 2.2f, 0.2f, theme().panel, 0.08f).at(x, 5.5f, -0.85f) +
+                           props::groove({slot, 0}, 5).at(x - slot / 2, 3.5f, -0.9f) +
+                           disc(0.45f, 0.25f, episode2::Jade, 10)
+                               .at(x - slot / 2 + slot * L::LidAnswer[std::size_t(k)], 3.5f, -1.05f),
                        stele);
+    }
 
     const std::array<float, 3> xs{28, 0, -28};
     const std::array<const char*, 3> views{"camTopPuzzleLeft", "camTopPuzzleMiddle", "camTopPuzzleRight"};

@@ -4,8 +4,8 @@
 #include "tools/player/Player.h"
 
 #include <array>
-#include <fmt/format.h>
 #include <cmath>
+#include <fmt/format.h>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -120,14 +120,14 @@ struct Walkthrough23 : Level23 {
     /// Names a board of snakes: where each snake must end, which its board shows.
     static void boardClue(Player& player, const Element* view, int c) {
         const std::size_t snakes = contexts[std::size_t(c)].snakeHeadList.size();
-        player.clue({.question = "Each stone snake's head is turned a quarter by a tap, and the button under the board "
-                                 "sends every snake one square the way it faces. On which mark must each snake's head "
-                                 "end?",
-                     .puzzle = view,
-                     .shownIn = {view},
-                     .answer = fmt::format("each of the {} snakes on the ring that wears the same dots as its head",
-                                           snakes),
-                     .notes = {"t2level17Note1"}});
+        player.clue(
+            {.question = "Each stone snake's head is turned a quarter by a tap, and the button under the board "
+                         "sends every snake one square the way it faces. On which mark must each snake's head "
+                         "end?",
+             .puzzle = view,
+             .shownIn = {view},
+             .answer = fmt::format("each of the {} snakes on the ring that wears the same dots as its head", snakes),
+             .notes = {"t2level17Note1"}});
     }
 
     static void play(Player& player) {
@@ -215,14 +215,15 @@ struct Walkthrough23 : Level23 {
         player.quest(Quest::GetGear2);
         player.tap(topPlatoZoom, rotator2);
 
-        // The plateau's stele shows where each lid handle stands.
+        // The stele behind the gear, which the view turned to take it sees whole, shows where each lid handle stands.
         player.quest(Quest::OpenPuzzleLids);
         const std::array<std::pair<const Element*, const Element*>, 3> lids{
             {{topPuzzleLeftZoom, handle1}, {topPuzzleMiddleZoom, handle2}, {topPuzzleRightZoom, handle3}}};
-        player.clue({.question = "Each of the three boards on the plateau has a handle that slides sideways in a slot and "
-                                 "rests at its quarters. Where must each handle stand, the left board's first?",
+        player.clue({.question =
+                         "Each of the three boards on the plateau has a handle that slides sideways in a slot and "
+                         "rests at its quarters. Where must each handle stand, the left board's first?",
                      .puzzle = camTopPuzzleLeft,
-                     .shownIn = {camTopPlato, camTopPuzzleMiddle, camTopPuzzleRight},
+                     .shownIn = {camTopPlato},
                      .answer = "left board's " + along(LidAnswer[0]) + ", middle board's " + along(LidAnswer[1]) +
                                ", right board's " + along(LidAnswer[2]) + " (or the outer two the other way round)",
                      .notes = {"t2level17Note3"}});
@@ -255,8 +256,9 @@ struct Walkthrough23 : Level23 {
         player.quest(Quest::MovingSnake);
         player.back();
         player.tap(topPuzzleRightZoom);
-        player.clue({.question = "Beside the last snake's track three gears are set spinning with a finger. Which way must "
-                                 "each spin, from the bottom gear up, for the snake to climb the whole track?",
+        player.clue({.question =
+                         "Beside the last snake's track three gears are set spinning with a finger. Which way must "
+                         "each spin, from the bottom gear up, for the snake to climb the whole track?",
                      .puzzle = camTopPuzzleRight,
                      .shownIn = {camTopPuzzleRight},
                      .answer = std::string("bottom ") + spin(RotatorWays[0]) + ", middle " + spin(RotatorWays[1]) +
@@ -278,8 +280,9 @@ struct Walkthrough23 : Level23 {
         player.waitUntil([] { return isAtEnd(empSmallWheelRot); }, "the small wheel is up");
         // The wheels never stop turning: each is caught as it goes and dragged round until its mark meets the large
         // wheel's, which draws it into its notch once it is let go.
-        player.clue({.question = "Three stone rings turn in the pool, one inside another. Where must the two inner ones "
-                                 "be dragged to give up the key?",
+        player.clue({.question =
+                         "Three stone rings turn in the pool, one inside another. Where must the two inner ones "
+                         "be dragged to give up the key?",
                      .puzzle = camCircleRotPuzzle,
                      .shownIn = {camCircleRotPuzzle},
                      .answer = "each with its jade mark next to the large outer ring's jade mark",

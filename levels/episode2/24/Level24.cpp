@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <span>
@@ -81,7 +82,9 @@ void Level24::init() {
     setUsable({Portal, item_PortalKey, portalDoorZoom}, false);
     item_portalKeyPlaced->visible = false;
     setUsable({item_cube4, item_cube5}, false);
-    closePortalWithItsEffect(Portal, prednji);
+    portalEnding = PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish,
+                                        Items::PortalKey);
+    portalEnding.init();
 
     leftTempleCubes = {true, true};
     for (Element* laser : {laserSnake1, laserSnake2, laserSnake3}) laser->laserMaxLength = 100000;
@@ -115,7 +118,6 @@ void Level24::init() {
                              {camTempleInside, camPortalDoor, AudioLib::stoneWalk},
                              {camPortalDoor, camPortal, AudioLib::stoneRun},
                          });
-    registerPortalSounds(Portal, item_portalKeyPlaced, prednji);
     CameraControls::pushCamera(camMain);
 }
 
@@ -138,7 +140,7 @@ void Level24::initSounds() {
 void Level24::onTap() {
     const Element* view = CameraControls::getCurrentCamera();
     followTheWays(view);
-    if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
+    portalEnding.enterIfTapped();
     // With a full inventory the key stays where it lies, and so does its quest.
     if (item_PortalKey->focused && CameraControls::takeItem(Items::PortalKey)) solveQuest(Quest::GetPortalKey);
     tapHiders();
@@ -166,16 +168,11 @@ void Level24::tapHiders() {
     if (!item_cube4->focused || !wasStamped(rightDoorCube2) || !wasStamped(leftDoorCube1) || hiderCheck) return;
     hiderCheck = true;
     stampAll(hiderList, 1);
-    CameraControls::showActionCamera(camHidersAction, 1, 0, 0.5f);
+    reward({.camera = camHidersAction, .duration = 1});
 }
 
 void Level24::placeTheKey() {
-    if (!usingItem(Items::PortalKey) || !portalKeyHit->hit) return;
-    CameraControls::removeUsedItem();
-    setVisible({item_portalKeyPlaced, zadnji, prednji}, true);
-    Portal->usable = true;
-    keepPortalEffectLit(item_portalKeyPlaced);
-    solveQuest(Quest::UsePortalKey);
+    portalEnding.placeKey(Quest::UsePortalKey);
 }
 
 void Level24::onUpdate() {
@@ -193,7 +190,7 @@ void Level24::onUpdate() {
     solvePillar(puzzle2RotatorList, rotator2Solutions, puzzle2Button1, puzzle2ButtonList, camActionPuzzle2, laserSnake3,
                 Quest::RotatorPuzzle2, snake4);
     raiseTheRiser();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
     // Rotators and snakes may have moved, and with them what the lasers meet.
     CameraControls::invalidateLaserCache();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode2/24/LevelBase24.h"
 
 #include <array>
@@ -150,6 +151,7 @@ public:
     static inline std::array<bool, 2> leftTempleCubes{true, true};
     static inline bool hiderCheck = false;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onUpdate();

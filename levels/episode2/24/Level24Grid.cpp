@@ -1,6 +1,7 @@
 #include "engine/io/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "levels/common/Rewards.h"
 #include "levels/episode2/24/Level24.h"
 
 #include <algorithm>
@@ -232,25 +233,31 @@ void Level24::checkIfCubesCorrect() {
         return std::ranges::any_of(patterns, [](const Pattern& pattern) { return matches(pattern); });
     };
     if (!wasStamped(rightDoorCube2) && anyOf(correctCross)) {
-        stampNow(rightDoorCube2, 1, 0.75f);
-        item_cube5->usable = true;
-        CameraControls::showActionCamera(camRightPieceAction, 2, 0.25f, 0.5f);
+        reward({.door = rightDoorCube2,
+                .doorDelay = 0.75f,
+                .camera = camRightPieceAction,
+                .duration = 2,
+                .delay = 0.25f,
+                .opens = {item_cube5}});
     }
     if (!wasStamped(leftDoorCube1) && anyOf(correctMesh)) {
-        stampNow(leftDoorCube1, 1, 0.75f);
-        item_cube4->usable = true;
-        CameraControls::showActionCamera(camLeftPieceAction, 2, 0.25f, 0.5f);
+        reward({.door = leftDoorCube1,
+                .doorDelay = 0.75f,
+                .camera = camLeftPieceAction,
+                .duration = 2,
+                .delay = 0.25f,
+                .opens = {item_cube4}});
     }
     if (!wasStamped(portalDoor) && matches(correctEnd)) {
-        stampNow(portalDoor, 1, 0.75f);
-        portalDoorZoom->usable = true;
-        CameraControls::showActionCamera(camPortalDoorAction, 1.5f, 0.25f, 0.5f);
-        solveQuest(Quest::OpenFinalDoor);
+        reward({.door = portalDoor,
+                .doorDelay = 0.75f,
+                .camera = camPortalDoorAction,
+                .delay = 0.25f,
+                .quest = Quest::OpenFinalDoor,
+                .opens = {portalDoorZoom}});
     }
     if (!wasStamped(note3Lid) && anyOf(correctSecret)) {
-        stampNow(note3Lid, 1);
-        note3->usable = true;
-        CameraControls::showActionCamera(camHint1, 1.5f, 0, 0.5f);
+        reward({.door = note3Lid, .camera = camHint1, .opens = {note3}});
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/scene/Time.h"
+#include "levels/common/Rewards.h"
 #include "levels/episode2/24/Level24.h"
 
 #include <algorithm>
@@ -120,7 +121,7 @@ void Level24::pressRiserButtons() {
             if (to == from || n < 1 || n - 1 == currentLockedSnakeIndex) continue;
             lastPuzzleNextHotspots[std::size_t(n - 1)] = hotspots5[std::size_t(to)];
         }
-        CameraControls::showActionCamera(camSnakesAction, 1, 0, 0.5f);
+        reward({.camera = camSnakesAction, .duration = 1});
     }
 
     bool solved = true;
@@ -143,7 +144,7 @@ void Level24::solvePillar(const ElementList& rotators, const std::vector<std::ve
     if (!checkRotatorSolution(rotators, answer)) return;
     if (stampNow(latch, 1)) {
         setUsable(buttons, false);
-        CameraControls::showActionCamera(camera, 1.5f, 0, 0.5f);
+        reward({.camera = camera});
         laser->visible = true;
         solveQuest(quest);
     }
@@ -155,8 +156,7 @@ void Level24::raiseTheRiser() {
     if (!checkRotatorSolution(puzzle3RotatorList, rotator3Solutions) || !stampNow(Riser, 1)) return;
     setUsable(puzzle3ButtonList, false);
     fourthPuzzleZoom->visible = true;
-    CameraControls::showActionCamera(camActionLastPuzzle, 1.5f, 0, 0.5f);
-    solveQuest(Quest::RotatorPuzzle3);
+    reward({.camera = camActionLastPuzzle, .quest = Quest::RotatorPuzzle3});
     for (std::size_t i = 0; i < snakeList.size(); ++i)
         lastPuzzleNextHotspots[i] = *pickHotspot(snakeList[i], hotspots5);
 }

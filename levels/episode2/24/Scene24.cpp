@@ -60,25 +60,63 @@ Shape cubeShape(int seed) {
     return shape;
 }
 
-/// A small model of a figure of the grid, its rows and columns as the court's, cubes one unit across. It stands on
-/// the nine plinths in small, so that the cell under each cube reads; each layer is a shade paler than the one under
-/// it, and each cube wears a pale cap on its top, so that its tops stand apart from its faces and the model's depth
-/// reads, where cubes of one colour would merge.
+/// A small model of a figure of the grid, its rows and columns as the court's, cubes one unit across. It stands on the
+/// nine plinths in small, each with its pale cap as the court's have, so that the cell under each cube reads, and an
+/// empty cell shows as a bare plinth. Each cube has dark edges, so that cubes side by side or one on another are
+/// counted one by one; its faces are a shade paler each layer up, and its top paler still.
 Shape figureModel(const L::Pattern& pattern, Color color) {
-    Shape model = box({3.4f, 0.2f, 3.4f}, theme().trim, 0.05f).at(0, -0.75f, 0);
+    Shape model = box({3.5f, 0.24f, 3.5f}, theme().panel, 0.04f).at(0, -0.98f, 0);
     for (int r = 0; r < L::Size; ++r)
         for (int c = 0; c < L::Size; ++c)
-            model += box({0.86f, 0.14f, 0.86f}, theme().stone.shaded(0.6f), 0.03f).at(float(c - 1), -0.58f, -float(r - 1));
+            model +=
+                box({0.8f, 0.32f, 0.8f}, theme().stone.shaded(0.8f), 0.03f).at(float(c - 1), -0.74f, -float(r - 1)) +
+                box({0.86f, 0.06f, 0.86f}, theme().stone.shaded(1.25f), 0.02f).at(float(c - 1), -0.56f, -float(r - 1));
+    constexpr float Edge = 0.84f, Face = 0.68f, Proud = 0.86f;
     for (int l = 0; l < L::Size; ++l)
         for (int r = 0; r < L::Size; ++r)
             for (int c = 0; c < L::Size; ++c)
                 if (L::hasCube(pattern, l, r, c)) {
                     const Vec3 at{float(c - 1), float(l), -float(r - 1)};
-                    model += box({0.94f, 0.94f, 0.94f}, color.shaded(0.7f + 0.15f * float(l)), 0.06f).at(at) +
-                             box({0.8f, 0.06f, 0.8f}, color.shaded(1.05f + 0.2f * float(l)), 0.02f)
-                                 .at(at + Vec3{0, 0.48f, 0});
+                    const Color side = color.shaded(0.7f + 0.15f * float(l));
+                    // A dark core whose edges show between the three slabs of colour that make its faces.
+                    model += box({Edge, Edge, Edge}, theme().panel, 0.02f).at(at) +
+                             box({Proud, Face, Face}, side, 0.01f).at(at) +
+                             box({Face, Face, Proud}, side, 0.01f).at(at) +
+                             box({Face, Proud, Face}, color.shaded(1.05f + 0.2f * float(l)), 0.01f).at(at);
                 }
     return model;
+}
+
+/// A figure of the grid drawn on a standing tablet as its three layers one over another, the plinths' layer lowest,
+/// each counted by jade pips beside its plate. Each plate is the grid as seen from above with the court's view at its
+/// foot, where a jade bar marks the court's side, and the eye under the lowest plate the court's view: its near row
+/// lowest, and its columns as the court's view sees them. A cell with a cube on that layer stands proud in the figure's
+/// colour within a dark rim; a cell without one is a dim cap, so that a cube with nothing under it shows on its own
+/// plate over a dim cell. The tablet stands on its foot and faces its view from its front, as a panel does.
+Shape layerTablet(const L::Pattern& pattern, Color color) {
+    constexpr float Cell = 1.1f, PlateSide = 3.5f, PlatePitch = 4.4f, Foot = 1.6f, Front = -0.2f;
+    constexpr float Height = Foot + 3 * PlatePitch + 0.2f, Width = PlateSide + 3.2f;
+    Shape tablet = box({Width, Height, 0.4f}, theme().stone, 0.1f).at(0, Height / 2);
+    for (int l = 0; l < L::Size; ++l) {
+        const float y0 = Foot + PlateSide / 2 + 0.4f + PlatePitch * float(l);
+        tablet += box({PlateSide, PlateSide, 0.12f}, theme().panel, 0.03f).at(0, y0, Front - 0.06f) +
+                  box({PlateSide, 0.22f, 0.2f}, episode2::Jade.shaded(0.8f), 0.04f)
+                      .at(0, y0 - PlateSide / 2 - 0.3f, Front - 0.1f) +
+                  glyphs::pips(l + 1, episode2::Jade.shaded(1.3f))
+                      .scaled(1.0f)
+                      .rolled(90)
+                      .at(-PlateSide / 2 - 0.8f, y0, Front - 0.02f);
+        for (int r = 0; r < L::Size; ++r)
+            for (int c = 0; c < L::Size; ++c) {
+                const Vec3 at{Cell * float(1 - c), y0 + Cell * float(r - 1), Front - 0.12f};
+                if (L::hasCube(pattern, l, r, c))
+                    tablet += box({0.98f, 0.98f, 0.3f}, theme().ink, 0.02f).at(at + Vec3{0, 0, -0.15f}) +
+                              box({0.78f, 0.78f, 0.12f}, color, 0.02f).at(at + Vec3{0, 0, -0.33f});
+                else
+                    tablet += box({0.6f, 0.6f, 0.04f}, theme().stone.shaded(0.7f), 0.01f).at(at + Vec3{0, 0, -0.02f});
+            }
+    }
+    return tablet + episode2::waterEye(episode2::Jade).scaled(0.9f).at(0, Foot / 2, Front - 0.05f);
 }
 
 /// A button of a pillar: which two of its stones it turns, as two lit dots among four, and which way.
@@ -182,8 +220,7 @@ View& buildRightShrine(Scene& scene, View& court) {
     // Open to the sky: three walls round an altar, the front open to the court.
     scene.decorate(block({22, 0.8f, 18}, theme().trim) + episode2::wall(18, 11, 3).at(0, 0.8f, 7.5f) +
                        episode2::wall(14, 9, 3).yawed(90).at(-9, 0.8f, 0) +
-                       episode2::wall(14, 9, 3).yawed(90).at(9, 0.8f, 0) +
-                       episode2::vines(10, 6, 8).at(4, 11.8f, 5.8f),
+                       episode2::wall(14, 9, 3).yawed(90).at(9, 0.8f, 0) + episode2::vines(10, 6, 8).at(4, 11.8f, 5.8f),
                    at);
     // The crane turns from a pivot that stands square with the world.
     scene.place("empCamHint1", {}, Spot(at.moved(0, 0.8f, 0).position)).untouchable();
@@ -213,9 +250,10 @@ View& buildRightShrine(Scene& scene, View& court) {
                        box({0.4f, 3.4f, 0.9f}, theme().trim, 0.05f).at(3.2f, 1.5f, -0.45f).withMirror(),
                    niche);
     Prop& lid = scene.place("note3Lid", {}, niche.moved(0, 3.1f, -0.9f));
-    lid.decorate(block({6.2f, 3, 0.4f}, theme().stone).at(0, -3.05f) +
-                 figureModel(L::correctSecret[0], episode2::Jade).scaled(0.8f).yawed(30).tilted(-30).at(-1.1f, -2.3f, -1.1f) +
-                 props::noteSign().scaled(0.55f).at(1.6f, -1.5f, -0.22f));
+    lid.decorate(
+        block({6.2f, 3, 0.4f}, theme().stone).at(0, -3.05f) +
+        figureModel(L::correctSecret[0], episode2::Jade).scaled(0.8f).yawed(30).tilted(-30).at(-1.1f, -2.3f, -1.1f) +
+        props::noteSign().scaled(0.55f).at(1.6f, -1.5f, -0.22f));
     lid.swings(100, Vec3::right).untouchable();
     scene.place("note3", props::note(), niche.moved(0, 1.5f, -0.35f)).from(shrine);
     props::pot(scene, "pot50", at.moved(-6, 0.8f, -4)).from(shrine);
@@ -231,13 +269,14 @@ void buildLeftShrine(Scene& scene, View& court) {
     View& face = scene.view("camHint2", front.moved(0, 0, -24).position, front.moved(0, 5, 0).position);
     court.zoom("hint2Zoom");
     const Spot ledge = front.moved(0, 0.8f, -8.5f);
-    scene.decorate(block({12, 3.6f, 3}, theme().stone) + box({12.6f, 0.4f, 3.6f}, theme().trim, 0.1f).at(0, 3.6f),
-                   ledge);
-    // Each model of the mesh is turned a little towards its view, its top leaning to it, which then sees its depth and its
-    // tops as well as its face.
-    scene.decorate(figureModel(L::correctMesh[0], theme().stone.shaded(1.5f)).scaled(1.4f).yawed(30).tilted(-25),
-                   ledge.moved(3, 5.6f, 0));
-    scene.place("item_cube7", cubeShape(6), Spot(ledge.moved(-3, 6.5f, 0).position))
+    constexpr float MeshScale = 0.8f, MeshAt = 2.8f, MeshRise = 3.8f;
+    const Shape ledgeBlock =
+        block({14, 3.6f, 3}, theme().stone) + box({14.6f, 0.4f, 3.6f}, theme().trim, 0.1f).at(0, 3.6f);
+    scene.decorate(ledgeBlock, ledge);
+    // The mesh stands on each ledge as a tablet of its three layers, facing the ledge's view, beside the ledge's cube.
+    const Shape mesh = layerTablet(L::correctMesh[0], episode2::Jade).scaled(MeshScale);
+    scene.decorate(mesh, ledge.moved(MeshAt, MeshRise, 0.8f));
+    scene.place("item_cube7", cubeShape(6), Spot(ledge.moved(-4.0f, 6.5f, 0).position))
         .item(L::itemKinds[Items::Cube7])
         .touchUpright({L::CubePitch, L::CubePitch, L::CubePitch})
         .from(face)
@@ -252,11 +291,10 @@ void buildLeftShrine(Scene& scene, View& court) {
     scene.via("hint2RightZoom", 0, front.moved(-24, 0, 4).position + Vec3{0, 12, 0}, front.moved(0, 6, 10).position);
     scene.via("hint2LeftZoom", 0, front.moved(24, 0, 4).position + Vec3{0, 12, 0}, front.moved(0, 6, 10).position);
     const Spot backLedge = back.moved(0, 0.8f, -8.5f);
-    scene.decorate(block({12, 3.6f, 3}, theme().stone) + box({12.6f, 0.4f, 3.6f}, theme().trim, 0.1f).at(0, 3.6f),
-                   backLedge);
-    scene.decorate(figureModel(L::correctMesh[2], theme().stone.shaded(1.5f)).scaled(1.4f).yawed(-30).tilted(-25),
-                   backLedge.moved(-3, 5.6f, 0));
-    scene.place("item_cube8", cubeShape(7), Spot(backLedge.moved(3, 6.5f, 0).position))
+    scene.decorate(ledgeBlock, backLedge);
+    scene.decorate(layerTablet(L::correctMesh[2], episode2::Jade).scaled(MeshScale),
+                   backLedge.moved(-MeshAt, MeshRise, 0.8f));
+    scene.place("item_cube8", cubeShape(7), Spot(backLedge.moved(4.0f, 6.5f, 0).position))
         .item(L::itemKinds[Items::Cube8])
         .touchUpright({L::CubePitch, L::CubePitch, L::CubePitch})
         .from(behind)
@@ -418,8 +456,8 @@ void buildRiser(Scene& scene, View& court) {
     props::pot(scene, "pot42", Spot(-2.5f, 0.2f, RiserZ + 6)).from(view);
 }
 
-/// The temple at the court's far end: its hall with the two cube caskets and the portal's door, the three slabs
-/// beside that door that hide the last figure, and the serpents' heights cut over its entrance.
+/// The temple at the court's far end: its hall with the two cube caskets and the portal's door, the altar of the last
+/// figure before them within its three slabs, and the serpents' heights cut over its entrance.
 void buildTemple(Scene& scene, View& court) {
     const Spot front = Spot(0, 0, TempleZ).facing(south);
     scene.decorate((episode2::wall(24, 22, 5).at(19, 0) + episode2::column(26).at(8, 0, -3) +
@@ -458,7 +496,8 @@ void buildTemple(Scene& scene, View& court) {
     View& hall = scene.view("camTempleInside", Vec3{0, 0, TempleZ - 5}, Vec3{0, 8, BackZ});
     before.zoom("templeInsideZoom");
 
-    // The caskets: a cube-shaped case on a plinth, whose front lid slides up to free its cube.
+    // The caskets: a cube-shaped case on a plinth, whose front lid slides up to free its cube. The lid wears the tablet
+    // of the figure that opens it, as its shrine shows that figure.
     const auto casket = [&](std::string_view lidName, std::string_view cubeName, Items item, std::string_view cam,
                             std::string_view zoom, float x, const L::Pattern& sign) -> View& {
         const Spot at = Spot(x, 0, BackZ + 9).facing(south);
@@ -476,7 +515,7 @@ void buildTemple(Scene& scene, View& court) {
             .alsoFrom(court);
         Prop& lid = scene.place(lidName,
                                 box({7, 7, 0.6f}, theme().stone, 0.2f) +
-                                    figureModel(sign, episode2::Jade).scaled(0.6f).at(0, -0.6f, -0.8f),
+                                    layerTablet(sign, episode2::Jade).scaled(0.44f).at(0, -3.3f, -0.4f),
                                 at.moved(0, 7.9f, -3.2f));
         lid.glides({0, 7.2f, 0}).untouchable();
         return close;
@@ -495,29 +534,33 @@ void buildTemple(Scene& scene, View& court) {
     scene.decorate((episode2::wall(20, 22, 5).at(16, 0)).withMirror() + episode2::gateway(10, 16), back);
     Prop& doorRoot = scene.place("empPortalDoor", {}, back.moved(0, 0, 0.4f)).untouchable();
     doorRoot.place("portalDoor", props::door(10, 16)).glides({0, -15.5f, 0}).untouchable();
-    View& door = scene.view("camPortalDoor", Vec3{0, 0, BackZ + 16}, back.moved(0, 8, 0).position);
+    View& door = scene.view("camPortalDoor", Vec3{0, 0, BackZ + 12}, back.moved(0, 8, 0).position);
     hall.zoomArea("portalDoorZoom", back.moved(0, 8, -1), {10, 16, 3});
     scene.via("camPortalDoorAction", Vec3{6, 10, BackZ + 22}, back.moved(0, 8, 0).position);
-    // Over the door the wall rises into a gable that holds the last figure behind its three slabs, where the hall's
-    // view sees it whole over the caskets once the slabs have risen into the hood above it. The figure stands as the
-    // grid does, seen the way the court's view sees it, and leans far out from the gable, its top towards the hall, so
-    // that the view from below looks down on its tops: its near row lowest, as the court's view has it.
-    scene.decorate(block({12, 17, 5}, theme().stone) + box({12.6f, 0.6f, 5.6f}, theme().trim, 0.1f).at(0, 17) +
-                       block({8.6f, 8.6f, 7}, theme().stone).at(0, 9.2f, -5.8f) +
-                       box({9.2f, 0.5f, 7.6f}, theme().trim, 0.1f).at(0, 9.2f, -5.8f),
-                   back.moved(0, 18, 0));
-    const Spot figure = back.moved(0, 23.5f, -3);
-    scene.decorate(plate(7, 7, 0.4f, theme().panel, 0.1f).at(0, 0, 0.2f) +
-                       figureModel(L::correctEnd, episode2::Jade).scaled(1.8f).yawed(180).tilted(-78).at(0, -1.6f,
-                                                                                                         -0.9f),
-                   figure);
-    for (int k = 0; k < 3; ++k)
+    // In the middle of the hall, before the caskets, the last figure stands on a low altar, closed in on three sides by
+    // its three slabs, which sink into the floor. It stands as a tablet of its layers facing the hall's doorway, which
+    // looks south as the court's view does, so that each plate shows the grid as the court's view sees it.
+    const Spot altar = Spot(0, 0, HallZ + 1.5f);
+    constexpr float AltarTop = 2.4f, AltarSide = 5.9f, FigureScale = 0.6f, SlabHeight = 12;
+    scene.decorate(block({AltarSide, AltarTop, AltarSide}, theme().stone) +
+                       box({AltarSide + 0.4f, 0.4f, AltarSide + 0.4f}, theme().trim, 0.1f).at(0, AltarTop),
+                   altar);
+    scene.decorate(layerTablet(L::correctEnd, episode2::Jade).scaled(FigureScale),
+                   Spot(altar.moved(0, AltarTop + 0.2f, 0).position).facing(south));
+    const float slabAt = AltarSide / 2 + 0.55f;
+    const std::array<std::pair<Vec3, Vec3>, 3> slabs{{{{-slabAt, 0, 0}, {0.5f, SlabHeight, 2 * slabAt + 0.5f}},
+                                                      {{0, 0, slabAt}, {2 * slabAt - 0.5f, SlabHeight, 0.5f}},
+                                                      {{slabAt, 0, 0}, {0.5f, SlabHeight, 2 * slabAt + 0.5f}}}};
+    for (int k = 0; k < 3; ++k) {
+        const auto& [at, size] = slabs[std::size_t(k)];
+        // Each slab stands in its slot in the floor, from which it sinks.
         scene
-            .place(numbered("hider", k + 1), box({2.3f, 8, 0.6f}, theme().stone, 0.15f),
-                   figure.moved(-2.3f + 2.3f * float(k), -0.5f, -7.9f))
-            .glides({0, 8.3f, 0})
+            .place(numbered("hider", k + 1), box(size, theme().stone.shaded(0.95f), 0.15f),
+                   altar.moved(at.x, SlabHeight / 2 - 0.3f, at.z))
+            .glides({0, -SlabHeight - 0.2f, 0})
             .untouchable();
-    scene.via("camHidersAction", Vec3{-4, 12, BackZ + 24}, figure.position);
+    }
+    scene.via("camHidersAction", Vec3{-8, 15, HallZ + 16}, altar.moved(0, AltarTop + 2, 0).position);
     props::pot(scene, "pot57", Spot(-8, 0, BackZ + 6)).from(door);
 
     // Beyond the door, the portal.

@@ -124,8 +124,9 @@ struct Walkthrough24 : Level24 {
         // up, the third four and the last at the top. Each stands one step up when the riser comes.
         player.quest(Quest::GetPortalKey);
         player.tap(fourthPuzzleZoom);
-        player.clue({.question = "The riser's buttons raise and lower the four serpents, each numbered by its dots, a "
-                                 "step at a time. On which step must each serpent's head stand to open the key's doors?",
+        player.clue({.question =
+                         "The riser's buttons raise and lower the four serpents, each numbered by its dots, a "
+                         "step at a time. On which step must each serpent's head stand to open the key's doors?",
                      .puzzle = camFourthPuzzle,
                      .shownIn = {camMain, camTempleFront},
                      .answer = heightsAnswer(),

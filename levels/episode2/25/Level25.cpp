@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "shell/audio/AudioPlayer.h"
 
@@ -324,8 +325,7 @@ void Level25::tapTiles() {
             int& cell = floor.board[std::size_t(p)][k];
             cell = (cell + 1) % 2;
             if (!CheckBoardSolution(floor.board, floor.answer, floor.board[std::size_t(p)], p)) continue;
-            CameraControls::showActionCamera(actions[f], 1.5f, 0, 0.5f);
-            stampNow(floor.reward, 1);
+            reward({.door = floor.reward, .camera = actions[f]});
             middles[f]->usable = true;
             if (f == 0) solveQuest(Quest::SolveFloor1Puzzle);
             if (f == 1) key1->usable = true;
@@ -417,9 +417,7 @@ void Level25::checkSecret() {
         stampAll(barList, -1);
     }
     if (!waitForTimer(timer, 2, true)) return;
-    stampNow(note3Lid, 1);
-    CameraControls::showActionCamera(camColumn3, 1.5f, 0, 0.5f);
-    note3->usable = true;
+    reward({.door = note3Lid, .camera = camColumn3, .opens = {note3}});
 }
 
 // The gravity machines.
@@ -536,7 +534,7 @@ void Level25::setGateKey(Element* holder, Element* shown, Element* other) {
 
 void Level25::openCentralDoor() {
     if (key1InPlace->current <= 0.9f || key2InPlace->current <= 0.9f || !stampNow(doorPyramidCenter, 1)) return;
-    CameraControls::showActionCamera(camTempleTopLevel, 0.4f, 0, 0.5f);
+    reward({.camera = camTempleTopLevel, .duration = 0.4f});
     if (pFallingSand) pFallingSand->play();
 }
 

@@ -3,6 +3,7 @@
 #include "core/SaveBlock.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -59,7 +60,10 @@ void Level26::init() {
     setUsable({doorLeftInsideZoom, doorRightInsideZoom, templeEnterZoom, templeLaddersZoom, templeUpEnterZoom,
                item_portalKey, note2, note3},
               false);
-    closePortalWithItsEffect(Portal, prednji);
+    portalEnding =
+        PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish, Items::Key);
+    portalEnding.exit = PortalEnding::Exit::RingOrLight;
+    portalEnding.init();
     setVisible({zadnji, item_portalKeyPlaced}, false);
 
     for (int k = 0; k < BoardCells; ++k) {
@@ -100,7 +104,6 @@ void Level26::init() {
                              {templeUpEnterZoom, AudioLib::stoneWalk},
                              {templeLaddersZoom, AudioLib::stoneRun},
                          });
-    registerPortalSounds(Portal, item_portalKeyPlaced, prednji);
     CameraControls::pushCamera(camMain);
 }
 
@@ -157,7 +160,7 @@ void Level26::onTap() {
     }
     placeTheKey();
     // The ring's energy is touched through the ring itself, which stays unusable until the key is in.
-    if (Portal->focused || prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
+    portalEnding.enterIfTapped();
 }
 
 void Level26::onUpdate() {
@@ -167,12 +170,11 @@ void Level26::onUpdate() {
         turnLightRing();
     else if (CheckIfButtonsAreSolved(bList, correctIndexesA3)) {
         rotateEnabled = true;
-        CameraControls::showActionCamera(camTempleRightPuzzleA2ActionRotatation, 2.5f, 0, 0.5f);
-        solveQuest(Quest::TurnOnLight);
+        reward({.camera = camTempleRightPuzzleA2ActionRotatation, .duration = 2.5f, .quest = Quest::TurnOnLight});
     }
     openRoundDoor();
     openCasket();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
 }
 
 // A piece that lies where the temple's builders left it is taken up; one that stands on a board answers as the stone
@@ -194,12 +196,7 @@ void Level26::pickUpPiece(Element* piece, Items item, QuestName quest) {
 }
 
 void Level26::placeTheKey() {
-    if (!portalKeyHit->hit || !usingItem(Items::Key)) return;
-    setVisible({item_portalKeyPlaced, prednji, zadnji}, true);
-    Portal->usable = true;
-    CameraControls::removeUsedItem();
-    keepPortalEffectLit(item_portalKeyPlaced);
-    solveQuest(Quest::UsePortalKey);
+    portalEnding.placeKey(Quest::UsePortalKey);
 }
 
 void Level26::fields(SaveBlock& block) {

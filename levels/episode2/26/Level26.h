@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode2/26/LevelBase26.h"
 
 #include <array>
@@ -141,6 +142,7 @@ public:
     /// Whether the ring's value shows light i; the first light's window wraps past a full turn.
     static bool lightShows(int light, float ring);
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);

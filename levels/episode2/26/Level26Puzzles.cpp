@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "levels/common/Rewards.h"
 #include "levels/episode2/26/Level26.h"
 
 #include <algorithm>
@@ -51,28 +52,24 @@ void Level26::runPumps() {
     if (!wasStamped(doorLeft) &&
         ProcessPumpPuzzle(pumpSliderAList, slidersACorrectMins, slidersACorrectMaxes, slidersACurrentTarget,
                           slidersATargetReached, PumpDecay) == int(pumpSliderAList.size())) {
-        CameraControls::showActionCamera(camDoorLeftAction, 1.5f, 0, 0.5f);
-        stampNow(doorLeft, 1);
-        doorLeftInsideZoom->usable = true;
+        reward({.door = doorLeft, .camera = camDoorLeftAction, .opens = {doorLeftInsideZoom}});
         play(pParticlesSand[0]);
         solveQuest(Quest::LeftPumpPuzzle);
     }
     if (!wasStamped(doorRight) &&
         ProcessPumpPuzzle(pumpSliderBList, slidersBCorrectMins, slidersBCorrectMaxes, slidersBCurrentTarget,
                           slidersBTargetReached, PumpDecay) == int(pumpSliderBList.size())) {
-        CameraControls::showActionCamera(camDoorRightAction, 1.5f, 0, 0.5f);
-        stampNow(doorRight, 1);
-        doorRightInsideZoom->usable = true;
+        reward({.door = doorRight, .camera = camDoorRightAction, .opens = {doorRightInsideZoom}});
         play(pParticlesSand[1]);
         solveQuest(Quest::RightPumpPuzzle);
     }
     if (!wasStamped(doorFinal) &&
         ProcessPumpPuzzle(pumpSliderCList, slidersCCorrectMins, slidersCCorrectMaxes, slidersCCurrentTarget,
                           slidersCTargetReached, PumpDecay) == int(pumpSliderCList.size())) {
-        CameraControls::showActionCamera(camTempleLadders, 1.5f, 0, 0.5f);
-        stampNow(doorFinal, 1);
-        templeUpEnterZoom->usable = true;
-        solveQuest(Quest::OpenPortalDoor);
+        reward({.door = doorFinal,
+                .camera = camTempleLadders,
+                .quest = Quest::OpenPortalDoor,
+                .opens = {templeUpEnterZoom}});
     }
 }
 
@@ -230,8 +227,7 @@ void Level26::openFrontDoor() {
 void Level26::openRoundDoor() {
     if (wasStamped(doorCircle) || !CheckIfButtonsAreSolved(bList, correctIndexesA2)) return;
     if (stampNow(doorCircle, 1, 0.5f)) {
-        CameraControls::showActionCamera(camTempleRightPuzzleA2Action, 2.5f, 0, 0.5f);
-        templeLaddersZoom->usable = true;
+        reward({.camera = camTempleRightPuzzleA2Action, .duration = 2.5f, .opens = {templeLaddersZoom}});
         play(pParticlesSand[3]);
         solveQuest(Quest::OpenTempleDoor2);
     }
@@ -243,9 +239,7 @@ void Level26::openCasket() {
     const bool first = CheckIfButtonsAreSolved(bList, correctIndicesSecret1);
     const bool second = CheckIfButtonsAreSolved(bList, correctIndicesSecret2);
     if (!first && !second) return;
-    stampNow(note3Lid, 1);
-    CameraControls::showActionCamera(camInsideHintLeft, 1.5f, 0, 0.5f);
-    note3->usable = true;
+    reward({.door = note3Lid, .camera = camInsideHintLeft, .opens = {note3}});
 }
 
 // The light ring
@@ -290,9 +284,11 @@ void Level26::turnLightRing() {
     }
 
     if (wasStamped(gateKeyLid) || currentButtonSequence != int(buttonSequence.size())) return;
-    stampNow(gateKeyLid, 1, 0.25f);
-    item_portalKey->usable = true;
-    CameraControls::showActionCamera(camTempleMiddleAction, 2, 0, 0.5f);
+    reward({.door = gateKeyLid,
+            .doorDelay = 0.25f,
+            .camera = camTempleMiddleAction,
+            .duration = 2,
+            .opens = {item_portalKey}});
 }
 
 } // namespace tolvane

@@ -2,6 +2,7 @@
 
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 
 #include <algorithm>
 
@@ -80,7 +81,7 @@ void Level27::TakeAllItemsInSlotList(const ElementList& placed, SlotRow& row) {
 
 void Level27::bridgeCamera(int n, float showDuration) {
     Element* const cameras[] = {camAction1, camAction2, camAction3};
-    if (n >= 1 && n <= 3) CameraControls::showActionCamera(cameras[n - 1], showDuration + 0.2f, 0, 0.5f);
+    if (n >= 1 && n <= 3) reward({.camera = cameras[n - 1], .duration = showDuration + 0.2f});
 }
 
 bool Level27::keyStoneHoldsTheFigures() {
@@ -102,7 +103,7 @@ void Level27::openKeyStone() {
     for (const ElementList* list : {&portalPuzzleList, &portalPuzzleThirdSideList, &portalPuzzleSecondSideList,
                                     &item_s1PlacedKeyList, &item_s2PlacedKeyList, &item_s3PlacedKeyList})
         setUsable(std::span(*list).first(3), false);
-    if (stampNow(portalKeyOpener, 1, 0.5f)) CameraControls::showActionCamera(camRotatingTower3, 1.5f, 0, 0.5f);
+    if (stampNow(portalKeyOpener, 1, 0.5f)) reward({.camera = camRotatingTower3});
 }
 
 void Level27::openBridges() {

@@ -102,8 +102,7 @@ void Level27::startPuzzle() {
         !checkHandlePuzzle(puzzleStartMovableList, startPuzzleCorrect, hotspot6))
         return;
     if (stampNow(leftTempleKeyRisingElement, 0.75f)) solveQuest(Quest::Tower1Puzzle);
-    setUsable({item_keyPiece2, tower1InsideKeyZoom}, true);
-    CameraControls::showActionCamera(camTower1Action, 1.5f, 0, 0.5f);
+    reward({.camera = camTower1Action, .opens = {item_keyPiece2, tower1InsideKeyZoom}});
 }
 
 // The left handles swing the start bridge across.
@@ -111,10 +110,11 @@ void Level27::leftPuzzle() {
     if (wasStamped(bridgeStart) || !checkHandlePuzzle(puzzleLeftMovableAList, secondPuzzleCorrectA, hotspot6) ||
         !checkHandlePuzzle(puzzleLeftMovableBList, secondPuzzleCorrectB, hotspot4))
         return;
-    stampNow(bridgeStart, 0.5f);
-    bridgeStartAcrossZoom->usable = true;
-    CameraControls::showActionCamera(camPuzzle1Action, 1.5f, 0, 0.5f);
-    solveQuest(Quest::SolveLeftPuzzle);
+    reward({.door = bridgeStart,
+            .direction = 0.5f,
+            .camera = camPuzzle1Action,
+            .quest = Quest::SolveLeftPuzzle,
+            .opens = {bridgeStartAcrossZoom}});
 }
 
 // The two rings in the second tower raise the pillar that carries the fourth block.
@@ -124,8 +124,7 @@ void Level27::rightPuzzle() {
         !checkHandlePuzzle(puzzleRightMovableAList, thirdPuzzleCorrectA, hotspot12))
         return;
     if (stampNow(rightTempleKeyRisingElement, 0.5f, 0.8f)) solveQuest(Quest::Tower2Puzzle);
-    CameraControls::showActionCamera(camTower2Action, 1.5f, 0.2f, 0.5f);
-    item_keyPiece4->usable = true;
+    reward({.camera = camTower2Action, .delay = 0.2f, .opens = {item_keyPiece4}});
 }
 
 // The left handles' second setting lifts the lid over the third note.
@@ -133,9 +132,7 @@ void Level27::noteLid() {
     if (wasStamped(note3Lid) || !checkHandlePuzzle(puzzleLeftMovableAList, secretPuzzleCorrectA, hotspot6) ||
         !checkHandlePuzzle(puzzleLeftMovableBList, secretPuzzleCorrectB, hotspot4))
         return;
-    CameraControls::showActionCamera(camPuzzle1, 0.5f, 0, 0.5f);
-    stampNow(note3Lid, 1);
-    note3->usable = true;
+    reward({.door = note3Lid, .camera = camPuzzle1, .duration = 0.5f, .opens = {note3}});
 }
 
 } // namespace tolvane

@@ -120,24 +120,24 @@ struct Walkthrough27 : Level27 {
 
         player.quest(Quest::SolveLeftPuzzle);
         player.tap(startPuzzleZoom);
-        player.clue({.question = PairsQuestion,
-                     .puzzle = camPuzzle1,
-                     .shownIn = {camMain, camPuzzle1Hint},
-                     .answer = pairsAnswer(secondPuzzleCorrectA[0], false) + "\n" +
-                               pairsAnswer(secondPuzzleCorrectB[0], true),
-                     .notes = {"t2level11Note1"}});
+        player.clue(
+            {.question = PairsQuestion,
+             .puzzle = camPuzzle1,
+             .shownIn = {camMain, camPuzzle1Hint},
+             .answer = pairsAnswer(secondPuzzleCorrectA[0], false) + "\n" + pairsAnswer(secondPuzzleCorrectB[0], true),
+             .notes = {"t2level11Note1"}});
         setPairs(player, puzzleLeftMovableAList, secondPuzzleCorrectA[0], 6, {0, 1, 2, 3});
         setPairs(player, puzzleLeftMovableBList, secondPuzzleCorrectB[0], 4, {0, 1, 2, 3, 4, 5});
         player.waitUntil([] { return wasStamped(bridgeStart); }, "the bridge swings across");
         player.settle();
 
         player.aside();
-        player.clue({.question = std::string(PairsQuestion) + " (This time for the lid at the console's foot.)",
-                     .puzzle = camPuzzle1,
-                     .shownIn = {camPuzzle1},
-                     .answer = pairsAnswer(secretPuzzleCorrectA[0], false) + "\n" +
-                               pairsAnswer(secretPuzzleCorrectB[0], true),
-                     .notes = {"t2level11Note3"}});
+        player.clue(
+            {.question = std::string(PairsQuestion) + " (This time for the lid at the console's foot.)",
+             .puzzle = camPuzzle1,
+             .shownIn = {camPuzzle1},
+             .answer = pairsAnswer(secretPuzzleCorrectA[0], false) + "\n" + pairsAnswer(secretPuzzleCorrectB[0], true),
+             .notes = {"t2level11Note3"}});
         setPairs(player, puzzleLeftMovableAList, secretPuzzleCorrectA[0], 6, {0, 3, 1, 2});
         setPairs(player, puzzleLeftMovableBList, secretPuzzleCorrectB[0], 4, {0, 5, 1, 4, 2, 3});
         player.waitUntil([] { return isAtEnd(note3Lid); }, "the lid is up");
@@ -151,8 +151,9 @@ struct Walkthrough27 : Level27 {
 
         player.quest(Quest::OpenBridge1);
         player.tap(bridgeRotatorPuzzleZoom);
-        player.clue({.question = "Which of the seven slots at the middle tower's foot must hold a block to swing up the "
-                                 "deck to the first tower? Draw them from the top, X for a block and . for none.",
+        player.clue({.question =
+                         "Which of the seven slots at the middle tower's foot must hold a block to swing up the "
+                         "deck to the first tower? Draw them from the top, X for a block and . for none.",
                      .puzzle = camBridgeRotatorPuzzle,
                      .shownIn = {cam1Tower1},
                      .answer = slotsAnswer(tower1BlockSlots),
@@ -183,9 +184,10 @@ struct Walkthrough27 : Level27 {
         player.quest(Quest::OpenBridge3);
         player.backTo(camTowerMainBottom);
         player.tap(bridgeRotatorPuzzleZoom);
-        player.clue({.question = "Which of the seven slots at the middle tower's foot must hold a block to swing up the "
-                                 "deck to the tower on the south cliff? Draw them from the top, X for a block and . "
-                                 "for none.",
+        player.clue({.question =
+                         "Which of the seven slots at the middle tower's foot must hold a block to swing up the "
+                         "deck to the tower on the south cliff? Draw them from the top, X for a block and . "
+                         "for none.",
                      .puzzle = camBridgeRotatorPuzzle,
                      .shownIn = {cam1Tower3},
                      .answer = slotsAnswer(tower3BlockSlots),
@@ -204,8 +206,9 @@ struct Walkthrough27 : Level27 {
         player.quest(Quest::OpenBridge2);
         player.backTo(camTowerMainBottom);
         player.tap(bridgeRotatorPuzzleZoom);
-        player.clue({.question = "Which of the seven slots at the middle tower's foot must hold a block to swing up the "
-                                 "deck to the second tower? Draw them from the top, X for a block and . for none.",
+        player.clue({.question =
+                         "Which of the seven slots at the middle tower's foot must hold a block to swing up the "
+                         "deck to the second tower? Draw them from the top, X for a block and . for none.",
                      .puzzle = camBridgeRotatorPuzzle,
                      .shownIn = {cam1Tower2},
                      .answer = slotsAnswer(tower2BlockSlots),
@@ -260,15 +263,15 @@ struct Walkthrough27 : Level27 {
         player.quest(Quest::GetPortalKey);
         player.backTo(camUpstairs4);
         player.tap(upstairs3Zoom, tower3GoToZoom, tower3ColumnZoom);
-        player.clue({.question = "The key stone has three faces, each with seven slots down it. Which slots must hold a "
-                                 "block on each face to lift the stone's crown? Draw each face from the top, X for a "
-                                 "block and . for none.",
-                     .puzzle = camRotatingTower3,
-                     .shownIn = {cam2Tower3},
-                     .answer = "one face " + slotsAnswer(tower1BlockSlots) + "; another " +
-                               slotsAnswer(tower2BlockSlots) + "; the third " + slotsAnswer(tower3BlockSlots) +
-                               " (the figures on any faces)",
-                     .notes = {"t2level11Note2"}});
+        player.clue(
+            {.question = "The key stone has three faces, each with seven slots down it. Which slots must hold a "
+                         "block on each face to lift the stone's crown? Draw each face from the top, X for a "
+                         "block and . for none.",
+             .puzzle = camRotatingTower3,
+             .shownIn = {cam2Tower3},
+             .answer = "one face " + slotsAnswer(tower1BlockSlots) + "; another " + slotsAnswer(tower2BlockSlots) +
+                       "; the third " + slotsAnswer(tower3BlockSlots) + " (the figures on any faces)",
+             .notes = {"t2level11Note2"}});
         const struct {
             float heading;
             const ElementList& slots;

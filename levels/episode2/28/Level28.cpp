@@ -3,6 +3,7 @@
 #include "core/SaveBlock.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "levels/common/Rewards.h"
 #include "shell/audio/AudioPlayer.h"
 
 #include <algorithm>
@@ -311,8 +312,12 @@ void Level28::onDrag(InteractionEventType type) {
         if (commit && introButton->current > 0.9f) {
             stampNow(introButton, 1, 0);
             introButton->usable = false;
-            stampNow(empShip, 0.6f, 0.5f);
-            CameraControls::showActionCamera(camIntroButtonAction, 2, 0.15f, 0.5f);
+            reward({.door = empShip,
+                    .direction = 0.6f,
+                    .doorDelay = 0.5f,
+                    .camera = camIntroButtonAction,
+                    .duration = 2,
+                    .delay = 0.15f});
             stampNow(drawbridge, 1, 0);
             insideShipZoom->usable = true;
             solveQuest(Quest::SolveRotationPuzzle2);
@@ -378,7 +383,7 @@ void Level28::onTap() {
         for (Element* part : {doorMain, doorMain1, doorMain2, doorMain3}) stampNow(part, 0.6f, 0.25f);
         play(pParticlesSand1);
         mainDoorKeyPlaced->visible = true;
-        CameraControls::showActionCamera(camDoorMainAction, 2, 0.1f, 0.5f);
+        reward({.camera = camDoorMainAction, .duration = 2, .delay = 0.1f});
         CameraControls::popCamera();
         CameraControls::removeUsedItem();
         doorMainKeyholezoom->visible = false;
@@ -401,7 +406,7 @@ void Level28::onTap() {
             break;
         }
         if (allVisible({gem1Placed, gem2Placed, gem3Placed}) && !wasStamped(gem1Placed)) {
-            CameraControls::showActionCamera(camLighthouseEnter, 2, 0.2f, 0.5f);
+            reward({.camera = camLighthouseEnter, .duration = 2, .delay = 0.2f});
             stampAll({gem1Placed, gem2Placed, gem3Placed}, 1, 0);
             solveQuest(Quest::OpenFinalDoor);
         }
@@ -462,7 +467,7 @@ void Level28::snapLevers() {
         stampNow(snap.lever, 1, 0);
         stampNow(snap.opens, 1, 0);
         snap.shown->visible = true;
-        CameraControls::showActionCamera(snap.view, 0.4f, 0, 0.5f);
+        reward({.camera = snap.view, .duration = 0.4f});
         if (!snap.quest.empty()) solveQuest(snap.quest);
     }
 }
@@ -701,15 +706,17 @@ void Level28::rotResults(int first, int last, const Element* camera) {
         if (board.isFinished && !wasStamped(gate)) {
             switch (b) {
             case 0:
-                stampNow(doorTempleSecond, 0.6f, 0.1f);
-                CameraControls::showActionCamera(camBarrelPuzzle, 1.5f, 0, 0.5f);
-                solveQuest(Quest::SolveRotationPuzzle1);
+                reward({.door = doorTempleSecond,
+                        .direction = 0.6f,
+                        .doorDelay = 0.1f,
+                        .camera = camBarrelPuzzle,
+                        .quest = Quest::SolveRotationPuzzle1});
                 break;
             case 1: stampAll({letsgo2, letsgo2_1, letsgo2_2}, 1, 0); break;
             case 3:
                 stampAll({door1, door1Side, door1Bottom}, 0.6f, 0.5f);
                 play(pParticlesSand2);
-                CameraControls::showActionCamera(door1Action, 2, 0.15f, 0.5f);
+                reward({.camera = door1Action, .duration = 2, .delay = 0.15f});
                 if (camera == camRotPuzz5) CameraControls::popCamera();
                 door1PuzzleZoom->usable = false;
                 solveQuest(Quest::SolveRotationPuzzle5);
@@ -717,7 +724,7 @@ void Level28::rotResults(int first, int last, const Element* camera) {
             case 4:
                 stampAll({door3, door3Bottom}, 0.6f, 0.5f);
                 play(pParticlesSand3);
-                CameraControls::showActionCamera(door3Action, 2, 0.15f, 0.5f);
+                reward({.camera = door3Action, .duration = 2, .delay = 0.15f});
                 if (camera == camRotPuzz6) CameraControls::popCamera();
                 door3PuzzleZoom->usable = false;
                 solveQuest(Quest::SolveRotationPuzzle6);
@@ -725,14 +732,18 @@ void Level28::rotResults(int first, int last, const Element* camera) {
             case 5:
                 stampAll({door2, door2Top, door2Left, door2Right}, 0.6f, 0.5f);
                 play(pParticlesSand4);
-                CameraControls::showActionCamera(camDoor2Action, 2, 0.15f, 0.5f);
+                reward({.camera = camDoor2Action, .duration = 2, .delay = 0.15f});
                 if (camera == camRotPuzz7) CameraControls::popCamera();
                 door2PuzzleZoom->usable = false;
                 solveQuest(Quest::SolveRotationPuzzle7);
                 break;
             case 6:
-                stampNow(portalkeyLid, 0.6f, 0.5f);
-                CameraControls::showActionCamera(camRotPuzz8Action, 2, 0.15f, 0.5f);
+                reward({.door = portalkeyLid,
+                        .direction = 0.6f,
+                        .doorDelay = 0.5f,
+                        .camera = camRotPuzz8Action,
+                        .duration = 2,
+                        .delay = 0.15f});
                 setUsable(board.elements, false);
                 break;
             }
@@ -761,13 +772,21 @@ void Level28::chainPuzzle(const ElementList& pieces, bool first) {
     if (first && !wasStamped(riser)) {
         setUsable(chain1PuzzleList, false);
         setUsable(chain2PuzzleList, true);
-        stampNow(riser, 0.6f, 0.75f);
-        CameraControls::showActionCamera(camRotPuzz3Action, 2, 0.15f, 0.5f);
-        solveQuest(Quest::SolveChainPuzzle1);
+        reward({.door = riser,
+                .direction = 0.6f,
+                .doorDelay = 0.75f,
+                .camera = camRotPuzz3Action,
+                .duration = 2,
+                .delay = 0.15f,
+                .quest = Quest::SolveChainPuzzle1});
     } else if (!first && !wasStamped(keyInsideBoxLid)) {
         setUsable(chain2PuzzleList, false);
-        stampNow(keyInsideBoxLid, 0.6f, 0.75f);
-        CameraControls::showActionCamera(camRotPuzzAction, 2, 0.15f, 0.5f);
+        reward({.door = keyInsideBoxLid,
+                .direction = 0.6f,
+                .doorDelay = 0.75f,
+                .camera = camRotPuzzAction,
+                .duration = 2,
+                .delay = 0.15f});
     }
 }
 

@@ -94,26 +94,51 @@ Model mark() {
     return Model(disc(MarkRadius, 0.25f, episode2::Jade.shaded(0.45f), 10));
 }
 
-/// The builders' carving beside a board: its cogs as rings, and between them a jade bar where the mark must glow and
-/// a thin grey groove where it must stay dark, on a plaque `plaque` wide and high in the board's units.
-Shape carving(std::size_t board, float scale, Vec2 plaque = {16, 14}) {
+/// The builders' carving beside a board: its cogs as rings, and a jade bar where a mark must glow and a thin grey
+/// groove where it must stay dark, every mark where the board has it: a pair of cogs whose mark the door's seam
+/// splits, one on each leaf, shows two bars apart. The plaque is `plaque` wide and high in the board's units, round
+/// `centre`.
+Shape carving(std::size_t board, float scale, Vec2 plaque = {16, 14}, Vec2 centre = {}) {
     const Level28::RotBoard& rot = Level28::rotBoards[board];
-    Shape shape = plate(rectangle(plaque.x * scale, plaque.y * scale, 0.6f), 0.3f, theme().trim, 0.05f).at(0, 0, 0.2f);
+    Shape shape = plate(rectangle(plaque.x * scale, plaque.y * scale, 0.6f), 0.3f, theme().trim, 0.05f)
+                      .at(centre.x * scale, centre.y * scale, 0.2f);
+    // The rings stand inside the cogs' teeth, so that a bar reads between two of them however near they stand.
+    constexpr float Reach = CogRadius * 0.75f;
     for (const Vec2& place : CogPlaces[board])
-        shape += ring(CogRadius * scale * 0.5f, CogRadius * scale * 0.85f, 0.1f, episode2::Bronze, 14)
+        shape += ring(CogRadius * scale * 0.4f, CogRadius * scale * 0.7f, 0.1f, episode2::Bronze, 14)
                      .at(place.x * scale, place.y * scale, -0.05f);
+    std::map<std::pair<int, int>, int> marks, seen;
+    for (const Level28::RotBoard::Pair& pair : rot.pairs) ++marks[{pair.first, pair.second}];
     for (const Level28::RotBoard::Pair& pair : rot.pairs) {
         const Vec2 a = CogPlaces[board][std::size_t(pair.first)] * scale,
                    b = CogPlaces[board][std::size_t(pair.second)] * scale;
         const Vec2 along = (b - a) * (1 / std::max(0.01f, length(b - a)));
-        const Vec2 from = a + along * CogRadius * scale, to = b - along * CogRadius * scale;
+        Vec2 from = a + along * Reach * scale, to = b - along * Reach * scale;
+        if (marks[{pair.first, pair.second}] > 1) {
+            // The first of the two marks lies towards the pair's first cog, the second towards its other.
+            const Vec2 middle = (from + to) * 0.5f, gap = along * (0.2f * scale);
+            if (seen[{pair.first, pair.second}]++ == 0)
+                to = middle - gap;
+            else
+                from = middle + gap;
+        }
         // However small the carving, its bars stay thick enough to be told apart from the board's view.
         const float width = pair.required ? std::max(0.32f * scale, 0.2f) : std::max(0.16f * scale, 0.12f);
-        shape += stroke({from, to}, width, 0.12f,
-                        pair.required ? episode2::Jade : theme().stone.shaded(0.8f))
+        shape += stroke({from, to}, width, 0.12f, pair.required ? episode2::Jade : theme().stone.shaded(0.8f))
                      .at(0, 0, -0.08f);
     }
     return shape;
+}
+
+/// The corners of what a board's cogs cover on its face, teeth and all.
+std::pair<Vec2, Vec2> cogBounds(std::size_t board) {
+    Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (const Vec2& place : CogPlaces[board]) {
+        low = {std::min(low.x, place.x), std::min(low.y, place.y)};
+        high = {std::max(high.x, place.x), std::max(high.y, place.y)};
+    }
+    const Vec2 teeth{CogRadius * 1.1f, CogRadius * 1.1f};
+    return {low - teeth, high + teeth};
 }
 
 std::string_view nameOf(const Scene& scene, const Element* const& field) {
@@ -579,9 +604,14 @@ void buildBoardDoor(Scene& scene, View& helm, const std::map<std::string, Vec3>&
     }
     View& view = upper.closeUp(camera, {15, 21}, Spot(0, 3));
     fillBoard(scene, board, leaves, view);
-    // The builders' carving of the board stands over its cogs, on the upper leaf, as large as the leaf holds over them,
-    // and rises with it.
-    upper.decorate(carving(board, 0.3f), Spot(0, 9, -0.3f));
+    // The builders' carving of the board stands over its cogs, on the upper leaf, as large as the leaf holds between
+    // the cogs' teeth and its top, and rises with it.
+    constexpr float LeafTop = 11.6f, LeafWidth = 14.8f;
+    const auto [low, high] = cogBounds(board);
+    const Vec2 plaque = high - low + Vec2{1.2f, 1.2f}, centre = (low + high) * 0.5f;
+    const float foot = high.y + 0.5f, scale = std::min(LeafWidth / plaque.x, (LeafTop - foot) / plaque.y);
+    upper.decorate(carving(board, scale, plaque, centre),
+                   Spot(-centre.x * scale, foot + (plaque.y / 2 - centre.y) * scale, -0.3f));
     helm.zoomArea(zoom, middle, {14, 14, 3});
     scene.via(action, between(map, from, to, 0.0f).moved(8, 12, -18).position, middle.position);
     scene.attach(sand, {}, gate.face.moved(0, 20, -1)).object().add<ParticleSystem>(episode2::fallingGrit(16, 3));

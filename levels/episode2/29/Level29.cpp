@@ -6,6 +6,7 @@
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
 #include "levels/common/PushButtons.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "shell/audio/AudioPlayer.h"
 
@@ -90,7 +91,9 @@ void Level29::init() {
 
     setVisible({thirdLogZoom, secondLogZoom, thirdLogRZoom, secondLogRZoom}, false);
     // The portal's light is a template under its front energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(Portal, prednji);
+    portalEnding = PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camFinishLevel,
+                                        Items::PortalKey);
+    portalEnding.init();
     setUsable({Portal, note2, note3}, false);
     setVisible({zadnji, prednji, floor4Zoom, item_portalKeyPlaced}, false);
     setHighlight(bList, 2);
@@ -115,7 +118,6 @@ void Level29::init() {
     fallShown = {};
 
     initSounds();
-    registerPortalSounds(Portal, item_portalKeyPlaced, prednji);
     CameraControls::pushCamera(camMain);
 }
 
@@ -198,13 +200,7 @@ void Level29::onDrag(InteractionEventType type) {
 
 void Level29::onTap() {
     if (item_portalKey->focused && CameraControls::takeItem(Items::PortalKey)) solveQuest(Quest::GetPortalKey);
-    if (usingItem(Items::PortalKey) && portalKeyHit->hit) {
-        setVisible({item_portalKeyPlaced, zadnji, prednji}, true);
-        Portal->usable = true;
-        keepPortalEffectLit(item_portalKeyPlaced);
-        solveQuest(Quest::UsePortalKey);
-        CameraControls::removeUsedItem();
-    }
+    portalEnding.placeKey(Quest::UsePortalKey);
     // The handle and the trolley can be taken once their risers have lifted them out of the floor.
     if (handleItem->focused && wasStamped(rightTempleRiser) && CameraControls::takeItem(Items::Handle))
         solveQuest(Quest::GetHandle);
@@ -235,7 +231,7 @@ void Level29::onTap() {
         for (Element* button : *panel)
             if (button->focused) stampNow(button, button->current < 0.5f ? ButtonSpeed : -ButtonSpeed);
     followZooms(zooms);
-    if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camFinishLevel);
+    portalEnding.enterIfTapped();
 }
 
 // Frames
@@ -261,7 +257,7 @@ void Level29::onUpdate() {
     stateOffset(hintStartLeft, -LevelTime::deltaTime * 0.1f, true);
     stateOffset(hintStartRight, LevelTime::deltaTime * 0.1f, true);
     openTheSecret();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
 }
 
 // A developer's shortcut over the gorge: P sends the trolley off as though it had been hung and tapped, without the
@@ -304,9 +300,12 @@ void Level29::pullTheLever() {
         return;
     }
     if (handle->current <= LeverHome || !stampNow(handle, 1)) return;
-    stampNow(doorPortal, 0.6f, 0.5f);
-    solveQuest(Quest::OpenPortalDoor);
-    CameraControls::showActionCamera(camPortalAction, 2, 0, 0.5f);
+    reward({.door = doorPortal,
+            .direction = 0.6f,
+            .doorDelay = 0.5f,
+            .camera = camPortalAction,
+            .duration = 2,
+            .quest = Quest::OpenPortalDoor});
     handle->usable = false;
     floor4Zoom->visible = true;
 }
@@ -321,8 +320,7 @@ void Level29::windTheWinches() {
         if (w.winch->commited <= WinchWound) continue;
         w.grip->usable = false;
         if (!stampNow(w.winch, 1)) continue;
-        stampNow(w.cable, 1);
-        CameraControls::showActionCamera(w.actionCamera, 1.5f, 0, 0.5f);
+        reward({.door = w.cable, .camera = w.actionCamera});
         if (w.winch == rightZiplineSlider) solveQuest(Quest::UseHandle);
     }
 }
@@ -357,8 +355,7 @@ void Level29::moveTheLift() {
 void Level29::startTheFall(bool right) {
     const Side s = side(right);
     if (!checkButtonsTemplate(bList, s.masks) || !stampNow(s.water, 1, 1.9f)) return;
-    solveQuest(s.quest);
-    CameraControls::showActionCamera(s.actionCamera, 2, 0, 0.5f);
+    reward({.camera = s.actionCamera, .duration = 2, .quest = s.quest});
     stampTimer(s.slowdownTimer);
     stampAll(bList, -ButtonSpeed);
     s.firstLogZoom->usable = true;
@@ -420,7 +417,7 @@ void Level29::turnLeftTemple(const Element* view) {
         stampNow(leftPuzzleRiser, 1);
         if (!stampNow(leftTempleRiser, 1)) return;
         gearPuzzle->usable = false;
-        CameraControls::showActionCamera(camLeftTempleInside, 1, 0, 0.5f);
+        reward({.camera = camLeftTempleInside, .duration = 1});
         return;
     }
     if (view != camLeftTempleInside) return;
@@ -448,15 +445,13 @@ void Level29::turnRightTemple() {
         if (!ring->focused) moveTowardsHotspot(ring, pickHotspot(ring, hotspots6), 0.5f * LevelTime::deltaTime);
     if (!std::ranges::all_of(rightTemplePuzzleList, [](const Element* ring) { return ring->current == 0; })) return;
     if (!stampNow(rightTempleRiser, 1)) return;
-    CameraControls::showActionCamera(camRightTempleInside, 1, 0, 0.5f);
+    reward({.camera = camRightTempleInside, .duration = 1});
     setUsable(rightTemplePuzzleList, false);
 }
 
 void Level29::openTheSecret() {
     if (wasStamped(note3Lid) || !checkButtonsTemplate(blList, secretMasks)) return;
-    stampNow(note3Lid, 1);
-    note3->usable = true;
-    CameraControls::showActionCamera(camLiftPuzzle, 0.6f, 0, 0.5f);
+    reward({.door = note3Lid, .camera = camLiftPuzzle, .duration = 0.6f, .opens = {note3}});
     stampAll(blList, -ButtonSpeed);
 }
 

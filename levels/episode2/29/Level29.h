@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode2/29/LevelBase29.h"
 
 #include <array>
@@ -178,6 +179,7 @@ public:
     /// The stop that the panel chose last, 0 to 3.
     static inline int floor = 0;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);

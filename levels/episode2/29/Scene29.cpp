@@ -371,8 +371,7 @@ void buildRightTemple(Scene& scene, const Channel& c) {
         const Vec2 cell = gridCell(i, 5, 2, {Pitch, Pitch + 0.6f});
         // Home is the bead at the top, under the jade mark over each ring.
         scene.decorate(
-            glyphs::triangle(episode2::Jade).rolled(180).scaled(0.6f).at(cell.x, cell.y + Radius + 0.5f, -0.5f),
-            face);
+            glyphs::triangle(episode2::Jade).rolled(180).scaled(0.6f).at(cell.x, cell.y + Radius + 0.5f, -0.5f), face);
         Model ring = touchable(solids::ring(Radius * 0.55f, Radius, 0.5f, Accent, 24) +
                                    disc(Radius * 0.55f, 0.4f, theme().stone, 16) +
                                    ball(0.3f, episode2::Jade).at(0, Radius * 0.78f, -0.6f),

@@ -186,8 +186,9 @@ struct Walkthrough29 : Level29 {
         player.aside();
         player.back();
         player.tap(liftPuzzleZoom);
-        player.clue({.question = "Which stones of the cab's panel (rows of four and five) open the niche under it? Give "
-                                 "the rows from the top, X for pressed and . for up.",
+        player.clue({.question =
+                         "Which stones of the cab's panel (rows of four and five) open the niche under it? Give "
+                         "the rows from the top, X for pressed and . for up.",
                      .puzzle = camLiftPuzzle,
                      .shownIn = {camKeyRoom},
                      .answer = panelRows(secretCorrect),

@@ -103,7 +103,9 @@ void Level30::init() {
                 portalDoorZoom, item_portalKeyPlaced},
                false);
     // The portal's light is a template under its front energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(Portal, prednji);
+    portalEnding = PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish,
+                                        Items::PortalKey);
+    portalEnding.init();
     setUsable({Portal, note3}, false);
 
     LaserCenterfirst->laserMaxLength = LaserCentersecond->laserMaxLength = 1000;
@@ -129,7 +131,6 @@ void Level30::init() {
     }
 
     initSounds();
-    registerPortalSounds(Portal, item_portalKeyPlaced, prednji);
     CameraControls::pushCamera(camMain);
 }
 
@@ -206,7 +207,7 @@ bool Level30::settled(const Element* column) {
 }
 
 void Level30::onTap() {
-    if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
+    portalEnding.enterIfTapped();
     takeAndPlaceItems();
     pressButtons();
     followTheWays();
@@ -230,21 +231,14 @@ void Level30::onUpdate() {
     openTheKeyDoor();
     openTheTopCovers();
     openTheThirdNote();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
 }
 
 // A pick-up with no room left in the inventory stays where it lies, and its quest stays open for the next tap.
 void Level30::takeAndPlaceItems() {
     if (wasStamped(keyDoor)) pickUp(item_portalKey, Items::PortalKey, Quest::GetPortalKey);
 
-    if (itemUsedOn(Items::PortalKey, portalKeyHit)) {
-        setVisible({item_portalKeyPlaced, zadnji, prednji}, true);
-        Portal->usable = true;
-        portalKeyHit->visible = false;
-        solveQuest(Quest::UsePortalKey);
-        CameraControls::removeUsedItem();
-        keepPortalEffectLit(item_portalKeyPlaced);
-    }
+    if (portalEnding.placeKey(Quest::UsePortalKey)) portalKeyHit->visible = false;
 
     pickUp(item_rotatingHandle1, Items::Circle1, Quest::GetHandle1);
     if (wasStamped(wallClock)) pickUp(item_rotatingHandle2, Items::Circle2, Quest::GetHandle2);

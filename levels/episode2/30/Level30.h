@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode2/30/LevelBase30.h"
 
 #include <array>
@@ -107,6 +108,7 @@ public:
     /// Whether an arrow of the right temple was held in the last frame.
     static inline bool leftHintUsed = false, rightHintUsed = false;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onDrag(InteractionEventType type);
     static void onTap();

@@ -1,3 +1,4 @@
+#include "levels/common/Rewards.h"
 #include "levels/episode2/30/Level30.h"
 
 #include <algorithm>
@@ -107,7 +108,7 @@ void Level30::openTheKeyDoor() {
         stopOf(circle3, hotspots8) != KeyDoorStops[2] || !raised(column2) || !raised(column3))
         return;
     LaserCentersecond->visible = true;
-    if (stampNow(keyDoor, 0.6f, 0.75f)) CameraControls::showActionCamera(camPortalPiece, 1.5f, 0.5f, 0.5f);
+    if (stampNow(keyDoor, 0.6f, 0.75f)) reward({.camera = camPortalPiece, .delay = 0.5f});
 }
 
 void Level30::openTheTopCovers() {
@@ -115,8 +116,12 @@ void Level30::openTheTopCovers() {
         stopOf(secondCircle, hotspots8) != PortalClimbStops[1] || stopOf(circle3, hotspots8) != PortalClimbStops[2] ||
         !raised(column2) || !raised(column3))
         return;
-    CameraControls::showActionCamera(camTopAction, 2, 0.5f, 0.5f);
-    stampNow(topCover1, 0.6f, 0.75f);
+    reward({.door = topCover1,
+            .direction = 0.6f,
+            .doorDelay = 0.75f,
+            .camera = camTopAction,
+            .duration = 2,
+            .delay = 0.5f});
     stampNow(topCover2, 0.6f, 0.75f);
     for (const Ref<ParticleSystem>& sand : {pParticlesSand1, pParticlesSand2})
         if (sand) sand->play();

@@ -1,3 +1,4 @@
+#include "levels/common/Rewards.h"
 #include "levels/episode2/30/Level30.h"
 
 #include <cmath>
@@ -71,7 +72,7 @@ void Level30::leftTempleGate() {
     }
     stampNow(wallClock, 1);
     const int seen = Elements(puzzle1cameras).indexOf(CameraControls::getCurrentCamera());
-    if (seen >= 0) CameraControls::showActionCamera(camPuz1ActionList[std::size_t(seen)], 1.5f, 0, 0.5f);
+    if (seen >= 0) reward({.camera = camPuz1ActionList[std::size_t(seen)]});
 }
 
 // Each arrow walks over its side's four stations; when all eight stones stand, the doors on the third handle open.
@@ -90,7 +91,7 @@ void Level30::rightTempleGate() {
     for (auto [closeUp, shot] : {std::pair{cam1Puzzle2, camPuz2Action1}, std::pair{cam3Puzzle2, camPuz2Action2},
                                  std::pair{cam4Puzzle2, camPuz2Action3}, std::pair{cam6Puzzle2, camPuz2Action4}})
         if (view == closeUp) action = shot;
-    CameraControls::showActionCamera(action, 1.5f, 0, 0.5f);
+    reward({.camera = action});
 }
 
 // The two arrows turn alike; one held stands still, and let go it takes the other's bearing.
@@ -131,7 +132,7 @@ void Level30::portalDoorGate() {
     if (!stampNow(door, 0.7f, 0.5f)) return;
     setUsable(PortalDoorButtons, false);
     unstamp(rotatingHint);
-    CameraControls::showActionCamera(camCenterDoor, 1.5f, 0.5f, 0.5f);
+    reward({.camera = camCenterDoor, .delay = 0.5f});
     portalDoorZoom->visible = true;
     if (pParticlesSand3) pParticlesSand3->play();
     solveQuest(Quest::SolvePortalDoorPuzzle);
@@ -150,9 +151,7 @@ void Level30::openTheThirdNote() {
     if (wasStamped(note3Lid)) return;
     const float left = arrowHinftLeft->current, right = arrowHintRight->current;
     if (std::abs(left - 0.5f) <= 0.375f || right <= 0.125f || right >= 0.375f) return;
-    stampNow(note3Lid, 1);
-    CameraControls::showActionCamera(caminsideRight, 0.7f, 0, 0.5f);
-    note3->usable = true;
+    reward({.door = note3Lid, .camera = caminsideRight, .duration = 0.7f, .opens = {note3}});
 }
 
 } // namespace tolvane

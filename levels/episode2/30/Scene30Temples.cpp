@@ -200,15 +200,36 @@ void buildLeftTemple(Scene& scene, View& centre) {
     props::pot(scene, "pot45", front.moved(HallWidth / 2 - 4, 0, 6)).from(inside);
 }
 
-/// A dial of a hint arrow, with the numbers of the stations that its four quarters switch off, from the top.
+/// The right temple's pairs of stations whose posts carry a stone: the second pair lacks its odd stone, and the fifth
+/// has buttons that lead nowhere.
+constexpr int GatedPairs[] = {1, 3, 4, 6};
+bool isGated(int station) {
+    return std::ranges::find(GatedPairs, (station + 1) / 2) != std::end(GatedPairs);
+}
+/// The number that a post of the right temple wears: the posts with a stone are counted from the left, one to eight,
+/// and the others wear none.
+int shownNumber(int station) {
+    int shown = 0;
+    for (int k = 1; k <= station; ++k) shown += isGated(k) ? 1 : 0;
+    return shown;
+}
+
+/// A dial of a hint arrow: its four quarters parted by grooves, each with the number of the post whose beam it
+/// switches off, from the top and clockwise. The numbers stand upright near the rim, beyond the arrow's tip.
 Shape arrowDial(std::span<const int> stations) {
-    constexpr float Radius = 3;
+    constexpr float Radius = 3.8f;
     Shape dial = disc(Radius + 0.5f, 0.5f, theme().trim, 32) + disc(Radius, 0.3f, theme().panel, 32).at(0, 0, -0.3f);
-    for (std::size_t k = 0; k < stations.size(); ++k)
-        dial += glyphs::numeral(stations[k], episode2::Jade)
-                    .scaled(0.9f)
-                    .at(0, Radius - 1.1f, -0.65f)
-                    .rolled(90.0f * float(k));
+    for (std::size_t k = 0; k < stations.size(); ++k) {
+        const float turn = 90.0f * float(k);
+        dial += glyphs::numeral(shownNumber(stations[k]), episode2::Jade)
+                    .scaled(1.1f)
+                    .rolled(-turn)
+                    .at(0, Radius - 0.85f, -0.65f)
+                    .rolled(turn);
+        dial += box({0.12f, Radius - 1.0f, 0.1f}, theme().trim.shaded(1.2f), 0.02f)
+                    .at(0, 0.5f + (Radius - 1.0f) / 2, -0.62f)
+                    .rolled(turn + 45);
+    }
     return dial;
 }
 
@@ -291,11 +312,10 @@ void buildRightTemple(Scene& scene, View& centre) {
 
     // Six pairs of stations in a row, each pair an odd station and the even one after it; the second pair lacks its
     // odd stone, and the fifth has buttons that lead nowhere.
-    constexpr int Closed[] = {1, 3, 4, 6};
     for (int pair = 1; pair <= 6; ++pair) {
         const float x = 7.2f * (float(pair) - 3.5f);
         const int odd = 2 * pair - 1, even = 2 * pair;
-        const bool gated = std::ranges::find(Closed, pair) != std::end(Closed);
+        const bool gated = isGated(odd);
         View* close = nullptr;
         for (int number : {odd, even}) {
             const Spot at = front.moved(x + (number == odd ? -1.7f : 1.7f), 0, StationsZ).yawed(0);
@@ -303,7 +323,7 @@ void buildRightTemple(Scene& scene, View& centre) {
             if (gated) {
                 Prop& button =
                     station(scene, {"empRTRiser" + k, "rTRiser" + k, "empRTButton" + k, "rTButton" + k, "rTLaser" + k},
-                            at, number, inside);
+                            at, shownNumber(number), inside);
                 if (!close)
                     close = &scene["empRTRiser" + k].closeUp("cam" + std::to_string(pair) + "Puzzle2", {8.6f, 7},
                                                              Spot(1.7f, RiserRise + 2.6f, -1.4f));
@@ -325,11 +345,11 @@ void buildRightTemple(Scene& scene, View& centre) {
     // The secret of the hall: a small tablet under the arrows with the two of them drawn a quarter apart, and the
     // casket of the third note below it.
     const Spot tablet = back.moved(0, 14.6f, -0.1f);
-    scene.decorate(clues::plaque(clues::dial(4, 0, episode2::Jade).at(-0.8f, 0) +
-                                     clues::dial(4, 1, episode2::Jade).at(0.8f, 0),
-                                 0.3f)
-                       .scaled(2.6f),
-                   tablet);
+    scene.decorate(
+        clues::plaque(clues::dial(4, 0, episode2::Jade).at(-0.8f, 0) + clues::dial(4, 1, episode2::Jade).at(0.8f, 0),
+                      0.3f)
+            .scaled(2.6f),
+        tablet);
     // The casket stands against the right wall, and its lid lifts on a hinge along its top.
     const Spot casket = front.moved(HallWidth / 2 - 0.2f, 0, 12).yawed(90);
     scene.decorate(block({4.4f, 3.6f, 2.6f}, theme().trim).at(0, 0, -1.3f) +

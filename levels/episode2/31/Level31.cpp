@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -61,7 +62,9 @@ void Level31::init() {
     setVisible({doorZoomTemple, gateZoomBridgeLeftPuzzle, item_portalKeyPlaced, zadnji}, false);
     setUsable({button, portalZoom, gateZoomBridge, item_portalKey, note3}, false);
     // The portal's light is a template under its front energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(Portal, prednji);
+    portalEnding = PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish,
+                                        Items::Portalkey);
+    portalEnding.init();
 
     leftFoam = stoppedParticles("LeftFoam");
     rightFoam = stoppedParticles("RightFoam");
@@ -85,7 +88,6 @@ void Level31::init() {
                              {camBottomRight, camBottomRightUp, AudioLib::stoneRun},
                              {camGateOutside, camGate, AudioLib::stoneWalk},
                          });
-    registerPortalSounds(Portal, item_portalKeyPlaced, prednji);
     CameraControls::pushCamera(camMain);
 }
 
@@ -121,7 +123,7 @@ void Level31::onTap() {
     toggleDoorButtons(view);
     pickUp(item_portalKey, Items::Portalkey, Quest::GetPortalKey);
     placePortalKey();
-    if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
+    portalEnding.enterIfTapped();
 }
 
 // While a flight of stairs is still coming out, the way up it waits.
@@ -167,13 +169,7 @@ void Level31::toggleDoorButtons(const Element* view) {
 }
 
 void Level31::placePortalKey() {
-    if (!usingItem(Items::Portalkey) || !portalKeyHit->hit) return;
-    item_portalKey->visible = false;
-    setVisible({item_portalKeyPlaced, prednji, zadnji}, true);
-    Portal->usable = true;
-    CameraControls::removeUsedItem();
-    keepPortalEffectLit(item_portalKeyPlaced);
-    solveQuest(Quest::UsePortalKey);
+    if (portalEnding.placeKey(Quest::UsePortalKey)) item_portalKey->visible = false;
 }
 
 void Level31::onUpdate() {
@@ -187,7 +183,7 @@ void Level31::onUpdate() {
     settleDiscs();
     checkDiscs();
     checkDoor();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
 }
 
 // A lever pulled past its catch raises its lift at once, while still held, and runs home by itself; let go before
@@ -197,8 +193,7 @@ void Level31::raiseLift(Element* lever, Element* lift, Element* closeUp, const R
     if (wasStamped(lift)) return;
     if (lever->current > LeverCatchesAt) {
         stampNow(lever, 1);
-        stampNow(lift, 1);
-        CameraControls::showActionCamera(closeUp, 1.5f, 0, 0.5f);
+        reward({.door = lift, .camera = closeUp});
         play(foam);
         lever->usable = false;
         solveQuest(quest);
@@ -239,9 +234,7 @@ void Level31::pushBridge() {
     stampNow(button, 1);
     button->usable = false;
     setVisible({doorZoomTemple, gateZoomBridgeLeftPuzzle}, true);
-    stampNow(bridge, 1, 1);
-    CameraControls::showActionCamera(camBridgeCon1ActionCam, 1.5f, 0, 0.5f);
-    solveQuest(Quest::SolvePuzzle1);
+    reward({.door = bridge, .doorDelay = 1, .camera = camBridgeCon1ActionCam, .quest = Quest::SolvePuzzle1});
 }
 
 void Level31::settleDiscs() {
@@ -268,9 +261,7 @@ void Level31::checkDiscs() {
         item_portalKey->usable = true;
     }
     if (!wasStamped(note3Lid) && showsTurns(LRotationList, noteSetsOpen) && showsTurns(L2RotationList, noteSetsOpen)) {
-        stampNow(note3Lid, 1);
-        CameraControls::showActionCamera(camActionNote3, 1.5f, 0, 0.5f);
-        note3->usable = true;
+        reward({.door = note3Lid, .camera = camActionNote3, .opens = {note3}});
     }
 }
 
@@ -288,10 +279,11 @@ void Level31::checkDoor() {
     if (wasStamped(door) ||
         !(CheckIfButtonsAreSolved(correctPuzzleIndexes) || CheckIfButtonsAreSolved(correctPuzzleIndexesAlt)))
         return;
-    stampNow(door, 1);
-    CameraControls::showActionCamera(camGateOutside, 0.2f, 0, 0.5f);
-    portalZoom->usable = true;
-    solveQuest(Quest::SolveDoorPuzzle);
+    reward({.door = door,
+            .camera = camGateOutside,
+            .duration = 0.2f,
+            .quest = Quest::SolveDoorPuzzle,
+            .opens = {portalZoom}});
 }
 
 // The slots are indexed by their entries, so only the game's own three, each empty or holding a key, are read back.

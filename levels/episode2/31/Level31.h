@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode2/31/LevelBase31.h"
 
 #include <array>
@@ -74,6 +75,7 @@ public:
     /// The frame times of every frame since the level began, earlier visits included.
     static inline float levelTime = 0;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);

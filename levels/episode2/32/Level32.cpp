@@ -3,6 +3,7 @@
 #include "core/SaveBlock.h"
 #include "engine/io/Log.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -397,7 +398,7 @@ void Level32::dragKeyGears(InteractionEventType type) {
 void Level32::updateGearTrains() {
     if (!wasStamped(frontDoor) && HandleRotationPuzzle(frontDoor_rotList, frontRotSpeeds, frontRotDirections,
                                                        frontRotCorrectDirections, frontRotCorrectSpeedLevels)) {
-        CameraControls::showActionCamera(camFrontDoor, 0.2f, 0, 0.5f);
+        reward({.camera = camFrontDoor, .duration = 0.2f});
         if (stampNow(frontDoor, 1, 0)) solveQuest(Quest::RotationPuzzle1);
         templeEnterZoom->usable = true;
     }
@@ -405,7 +406,7 @@ void Level32::updateGearTrains() {
         HandleRotationPuzzle(right_AList, firstRightRotSpeeds, firstRightRotDirections, firstRightRotCorrectDirections,
                              firstRightRotCorrectSpeedLevels)) {
         if (stampNow(hallRightDoor, 1, 0)) solveQuest(Quest::RotationPuzzle2);
-        CameraControls::showActionCamera(camTempleHallwayDoorRight, 0.2f, 0, 0.5f);
+        reward({.camera = camTempleHallwayDoorRight, .duration = 0.2f});
         startParticles(pParticlesSand3);
         enterRightZoom->usable = true;
     }
@@ -414,8 +415,7 @@ void Level32::updateGearTrains() {
                              secondRightRotCorrectDirections, secondRightRotCorrectSpeedLevels)) {
         if (stampNow(rightStairwayDoor, 1, 0)) solveQuest(Quest::RotationPuzzle3);
         startParticles(pParticlesSand5);
-        enterRightDoorStepsZoom->usable = true;
-        CameraControls::showActionCamera(camEnterRightDoors, 0.2f, 0, 0.5f);
+        reward({.camera = camEnterRightDoors, .duration = 0.2f, .opens = {enterRightDoorStepsZoom}});
     }
 }
 
@@ -425,9 +425,7 @@ void Level32::updateKeyGears() {
     if (!HandleRotationPuzzle(keyRotList, secretRotSpeeds, secretRotDirections, secretCorrectDirections,
                               secretCorrectSpeedLevels))
         return;
-    stampNow(note3Lid, 1, 0);
-    note3->usable = true;
-    CameraControls::showActionCamera(camBridgeCrossDoorGate, 0.5f, 0, 0.5f);
+    reward({.door = note3Lid, .camera = camBridgeCrossDoorGate, .duration = 0.5f, .opens = {note3}});
 }
 
 // The truckles and the pillars.
@@ -555,8 +553,7 @@ void Level32::updateBricks() {
         stampNow(hallLeftDoor, 1, 0);
         solveQuest(Quest::BrickPuzzle1);
         startParticles(pParticlesSand2);
-        enterLeftZoom->usable = true;
-        CameraControls::showActionCamera(camTempleHallwayDoorLeft, 0.2f, 0, 0.5f);
+        reward({.camera = camTempleHallwayDoorLeft, .duration = 0.2f, .opens = {enterLeftZoom}});
     }
     if (!wasStamped(leverLid) &&
         UpdateBrickPuzzle(empLeftPush_BList, empLeft_BList, left_BList, hotspot7, int(left_BList.size()) - 1,
@@ -571,8 +568,7 @@ void Level32::updateBricks() {
         stampNow(leftBridgeDoor, 1, 0);
         solveQuest(Quest::BrickPuzzle3);
         startParticles(pParticlesSand6);
-        stepZoom1->usable = true;
-        CameraControls::showActionCamera(camLeftBridgePuzzleAction, 1, 0, 0.5f);
+        reward({.camera = camLeftBridgePuzzleAction, .duration = 1, .opens = {stepZoom1}});
     }
 }
 
@@ -635,9 +631,7 @@ void Level32::updateSmallMechanisms() {
     if (!windowLever->focused && !wasStamped(windowLever) && double(windowLever->commited) > WindowLeverThreshold) {
         stampNow(windowLever, 1, 0);
         stampNow(windowsLid, 1, 0);
-        stampNow(lightAnim, 1, 0);
-        solveQuest(Quest::TurnOnLights);
-        CameraControls::showActionCamera(camActionWindows, 1, 0, 0.5f);
+        reward({.door = lightAnim, .camera = camActionWindows, .duration = 1, .quest = Quest::TurnOnLights});
     }
     if (!wheelLever->focused && !item_leverPlace->focused) {
         initialWheelVector = Vec3::zero;

@@ -602,7 +602,8 @@ void buildTruckles(Scene& scene, View& passage) {
         plans += clues::pattern(3, 3, rowMarks, episode2::Jade).scaled(0.48f).at(third + step, 0.5f, 0) +
                  speedMark(order).scaled(0.42f).at(third + step, -0.85f, 0);
     }
-    plans += wayMark(R::Up).scaled(0.75f).at(xs[0] + 0.5f, 2, 0) + wayMark(R::Right).scaled(0.75f).at(xs[2] - 0.5f, 2, 0);
+    plans +=
+        wayMark(R::Up).scaled(0.75f).at(xs[0] + 0.5f, 2, 0) + wayMark(R::Right).scaled(0.75f).at(xs[2] - 0.5f, 2, 0);
     plans += wayMark(R::UpRight).scaled(0.75f).at(xs[1] - 0.9f, 1.3f, 0) +
              speedMark(0).scaled(0.42f).at(xs[1] - 0.9f, -0.1f, 0) +
              wayMark(R::DownLeft).scaled(0.75f).at(xs[1] + 0.9f, 1.3f, 0) +

@@ -111,7 +111,8 @@ struct Walkthrough32 : Level32 {
         }
     }
 
-    /// The pillars across the pit from the bridge: to the chest room beside the sixth, and to the gate beyond the eighth.
+    /// The pillars across the pit from the bridge: to the chest room beside the sixth, and to the gate beyond the
+    /// eighth.
     static constexpr std::initializer_list<int> ChestWay{0, 3, 4, 5}, GateWay{0, 1, 4, 7};
 
     static void play(Player& player) {
@@ -180,11 +181,12 @@ struct Walkthrough32 : Level32 {
         player.quest(Quest::BrickPuzzle3);
         player.back(2);
         player.tap(leftBridgePuzzleZoom);
-        player.clue({.question = std::string(RowQuestion).append(" This is the row of seven on the parapet by the pit."),
-                     .puzzle = camLeftBridgePuzzle,
-                     .shownIn = {camLeftPuzzleHint},
-                     .answer = rowAnswer(thirdBrickPuzzleCorrect[0], "end where a tapped brick goes"),
-                     .notes = {"t2level16Note2"}});
+        player.clue(
+            {.question = std::string(RowQuestion).append(" This is the row of seven on the parapet by the pit."),
+             .puzzle = camLeftBridgePuzzle,
+             .shownIn = {camLeftPuzzleHint},
+             .answer = rowAnswer(thirdBrickPuzzleCorrect[0], "end where a tapped brick goes"),
+             .notes = {"t2level16Note2"}});
         push(player, left_CList, empLeft_CList, hotspot6, thirdBrickPuzzleCurrent, {1, 0, 4, 5});
         player.waitUntil([] { return wasStamped(leftBridgeDoor) && !isAnimating(leftBridgeDoor); },
                          "the bridge door sinks");

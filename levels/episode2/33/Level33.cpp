@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -81,7 +82,9 @@ void Level33::init() {
     laserKeySlots[1] = KeySlotFilled;
     setUsable({item_keyPickup, item_wheelSquarePickup, item_wheelTriPickup}, false);
     // The portal's light is a template under its front energy; it follows the placed key, even after a restore.
-    closePortalWithItsEffect(Portal, prednji);
+    portalEnding = PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish,
+                                        Items::Item_Portal_Key);
+    portalEnding.init();
     setVisible({prednji, zadnji, item_portalKeyPlaced}, false);
     setUsable({note3, hitter1, hitter2}, false);
     setVisible({item_wheelSquarePlace, item_wheelTriPlace, item_keyPlaced}, false);
@@ -94,7 +97,6 @@ void Level33::init() {
         front->dragPriority = true;
 
     initSounds();
-    registerPortalSounds(Portal, item_portalKeyPlaced, prednji);
     pParticlesSandLeft = findDust("FallingSand2");
     pParticlesSandRight = findDust("FallingSand2 (1)");
     pParticlesSandUpstairs = findDust("FallingSand2 (2)");
@@ -182,7 +184,7 @@ void Level33::onDrag(InteractionEventType type) {
 void Level33::onTap() {
     followWays();
     tapTiles();
-    if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
+    portalEnding.enterIfTapped();
     takeNamedItems();
     tapKeySlots();
 }
@@ -212,13 +214,7 @@ void Level33::tapTiles() {
 // A pick-up that the full inventory refuses stays where it lies, and its quest stays open.
 void Level33::takeNamedItems() {
     pickUp(item_gateKeyPickup, Items::Item_Portal_Key, Quest::GetPortalKey);
-    if (usingItem(Items::Item_Portal_Key) && portalKeyHit->hit) {
-        setVisible({item_portalKeyPlaced, prednji, zadnji}, true);
-        Portal->usable = true;
-        keepPortalEffectLit(item_portalKeyPlaced);
-        solveQuest(Quest::UsePortalKey);
-        CameraControls::removeUsedItem();
-    }
+    portalEnding.placeKey(Quest::UsePortalKey);
     pickUp(item_keyPickup, Items::Item_Key, Quest::GetLeftRoomKey);
     if (usingItem(Items::Item_Key) && item_keyPlace->hit) {
         item_keyPlaced->visible = true;
@@ -243,9 +239,8 @@ void Level33::placeWheel(Element* place, Element* wheel) {
 
 void Level33::checkWheelBox() {
     if (!item_wheelTriPlace->visible || !item_wheelSquarePlace->visible) return;
-    CameraControls::showActionCamera(camTempleDoorRightInside, 0.2f, 0, 0.5f);
-    stampNow(rightInsideBoxLid, 1);
-    item_laserKey3->usable = true;
+    reward(
+        {.door = rightInsideBoxLid, .camera = camTempleDoorRightInside, .duration = 0.2f, .opens = {item_laserKey3}});
 }
 
 void Level33::tapKeySlots() {
@@ -281,14 +276,13 @@ void Level33::onUpdate() {
     powerLasers();
     lightTargets();
     if (!wasStamped(note3Lid)) crossBeams();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
 }
 
 // Let go past 0.4, the gate runs the rest of the way up by itself.
 void Level33::openCentreGate() {
     if (CenterGate->focused || CenterGate->commited <= 0.4f || !stampNow(CenterGate, 1)) return;
-    CameraControls::showActionCamera(camTempleDoorMiddleAction, 1, 0, 0.5f);
-    solveQuest(Quest::OpenPortalDoor);
+    reward({.camera = camTempleDoorMiddleAction, .duration = 1, .quest = Quest::OpenPortalDoor});
     play(pParticlesSandUpstairs);
     gateZoom->visible = true;
 }
@@ -311,8 +305,7 @@ void Level33::checkBoards() {
         firstTriangle = nullptr;
     }
     if (!wasStamped(doorYard) && CheckTrianglePuzzle(midPuzzleCurrent, midPuzzleCorrect)) {
-        stampNow(doorYard, 1);
-        CameraControls::showActionCamera(camTempleFront, 0.2f, 0, 0.5f);
+        reward({.door = doorYard, .camera = camTempleFront, .duration = 0.2f});
         play(pParticlesSandMid);
         templeFrontZoom->usable = false;
         templeEnterZoom->usable = true;
@@ -321,16 +314,18 @@ void Level33::checkBoards() {
     if (!wasStamped(LeftGate) && CheckTrianglePuzzle(leftPuzzleCurrent, leftPuzzleCorrect)) {
         stampNow(LeftGate, 1);
         play(pParticlesSandLeft);
-        CameraControls::showActionCamera(camTempleDoorLeft, 0.2f, 0, 0.5f);
-        templeDoorLeftInsideZoom->usable = true;
-        solveQuest(Quest::SolveTrianglesLeft);
+        reward({.camera = camTempleDoorLeft,
+                .duration = 0.2f,
+                .quest = Quest::SolveTrianglesLeft,
+                .opens = {templeDoorLeftInsideZoom}});
     }
     if (!wasStamped(RightGate) && CheckTrianglePuzzle(rightPuzzleCurrent, rightPuzzleCorrect)) {
         stampNow(RightGate, 1);
         play(pParticlesSandRight);
-        CameraControls::showActionCamera(camTempleDoorRight, 0.2f, 0, 0.5f);
-        setUsable({templeDoorRightInsideZoom, hitter1, hitter2}, true);
-        solveQuest(Quest::SolveTrianglesRight);
+        reward({.camera = camTempleDoorRight,
+                .duration = 0.2f,
+                .quest = Quest::SolveTrianglesRight,
+                .opens = {templeDoorRightInsideZoom, hitter1, hitter2}});
     }
 }
 
@@ -466,9 +461,7 @@ void Level33::crossBeams() {
     if (std::ranges::all_of(
             std::initializer_list<const Element*>{ballAcollider, ballBcollider, ballCcollider, ballDcollider},
             [](const Element* collider) { return collider->current == 1; })) {
-        CameraControls::showActionCamera(camTempleDoorLeftInside, 1.5f, 0, 0.5f);
-        stampNow(note3Lid, 1);
-        note3->usable = true;
+        reward({.door = note3Lid, .camera = camTempleDoorLeftInside, .opens = {note3}});
     }
 }
 

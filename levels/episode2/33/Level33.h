@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode2/33/LevelBase33.h"
 
 #include <array>
@@ -117,6 +118,7 @@ public:
     static inline bool square = false, triangle = false, startTransitionDone = false;
     static inline float dStartTransition = 0;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);

@@ -4,6 +4,7 @@
 #include "engine/math/Functions.h"
 #include "levels/common/Crane.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <string>
@@ -419,7 +420,7 @@ void Level34::restTheStones() {
 
 void Level34::openDoor(Element* door, const SlotMask& mask, Element* action, std::function<void()> opened) {
     if (wasStamped(door) || !CheckKeys(blockSlots, mask)) return;
-    CameraControls::showActionCamera(action, 2, 0, 0.5f);
+    reward({.camera = action, .duration = 2});
     if (stampNow(door, 0.5f, 0.5f)) opened();
 }
 
@@ -444,18 +445,14 @@ void Level34::openTheDoors() {
              [] { solveQuest(Quest::OpenPortalKeyDoor); });
 
     if (!wasStamped(note3Lid) && CheckKeys(blockSlots, secretCorrect)) {
-        stampNow(note3Lid, 1, 0);
-        CameraControls::showActionCamera(camCenterTempleInsideHint, 2, 0, 0.5f);
-        note3->usable = true;
+        reward({.door = note3Lid, .camera = camCenterTempleInsideHint, .duration = 2, .opens = {note3}});
     }
     if (wasStamped(doorLeftTempleUpstairs)) templeTopLeftInsideZoom->usable = true;
 }
 
 void Level34::solveTheRings() {
     if (atStops(firstRot, firstRotSolution, hotspots8) && !wasStamped(rightTempleKeyRiser)) {
-        stampNow(rightTempleKeyRiser, 0.6f, 0);
-        CameraControls::showActionCamera(camRightTempleInside, 1.5f, 0, 0.5f);
-        item_Key4->usable = true;
+        reward({.door = rightTempleKeyRiser, .direction = 0.6f, .camera = camRightTempleInside, .opens = {item_Key4}});
         setUsable(firstRot, false);
     }
     const bool rightSolved = atStops(secondRot, secondRotSolution, hotspots8);
@@ -470,13 +467,19 @@ void Level34::solveTheRings() {
     }
     const int solved = int(rightSolved) + int(leftSolved);
     if (solved == 2 && !wasStamped(Stairs)) {
-        CameraControls::showActionCamera(camCenterTempleInsideMiddleUpstairsAction, 2, 0, 0.5f);
-        stampNow(Stairs, 0.5f, 0.5f);
-        centerTempleZoomLadders->usable = true;
+        reward({.door = Stairs,
+                .direction = 0.5f,
+                .doorDelay = 0.5f,
+                .camera = camCenterTempleInsideMiddleUpstairsAction,
+                .duration = 2,
+                .opens = {centerTempleZoomLadders}});
         ballMainLaser->visible = true;
     } else if (solved == 1 && !wasStamped(Hatch)) {
-        CameraControls::showActionCamera(camCenterTempleInsideMiddleUpstairsAction, 2, 0, 0.5f);
-        stampNow(Hatch, 0.5f, 0.5f);
+        reward({.door = Hatch,
+                .direction = 0.5f,
+                .doorDelay = 0.5f,
+                .camera = camCenterTempleInsideMiddleUpstairsAction,
+                .duration = 2});
     }
 }
 

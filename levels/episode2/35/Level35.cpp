@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "puzzles/LightLine.h"
 #include "shell/audio/AudioPlayer.h"
@@ -127,7 +128,9 @@ void Level35::init() {
     setVisible({templeLeft_Laser, templeLeft_LaserRear, templeRight_Laser, templeRight_LaserRear, templeLeft_LaserRear2,
                 templeRight_LaserRear2, templeMiddleEnterZoom},
                false);
-    closePortalWithItsEffect(Portal, prednji);
+    portalEnding =
+        PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish, Items::Key);
+    portalEnding.init();
     setVisible({zadnji, item_portalKeyPlaced}, false);
     setUsable({note3, note2}, false);
     wheelLid->dragPriority = true;
@@ -179,7 +182,6 @@ void Level35::init() {
                              {templeMiddleEndZoom, AudioLib::stoneRun},
                          });
     noteRock->soundActivate = slide(AudioLib::stoneDrop, false);
-    registerPortalSounds(Portal, item_portalKeyPlaced, prednji);
     CameraControls::pushCamera(camMain);
 }
 
@@ -234,7 +236,7 @@ void Level35::onTap() {
     if (pickUp(item_machete, Items::Machete, Quest::GetMachete)) return;
     if (noteRock->focused && stampNow(noteRock, 1)) note2->usable = true;
     cutIvy();
-    if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
+    portalEnding.enterIfTapped();
     // The key hangs behind the ivy, and is out of reach until the last layer falls.
     if (wasStamped(ivyCut3_1)) pickUp(item_GateKeyPickup, Items::Key, Quest::GetKey);
     placeTheKey();
@@ -265,12 +267,7 @@ void Level35::cutIvy() {
 }
 
 void Level35::placeTheKey() {
-    if (!usingItem(Items::Key) || !portalKeyHit->hit) return;
-    setVisible({item_portalKeyPlaced, prednji, zadnji}, true);
-    Portal->usable = true;
-    CameraControls::removeUsedItem();
-    keepPortalEffectLit(item_portalKeyPlaced);
-    solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 void Level35::tapBoards() {
@@ -282,13 +279,21 @@ void Level35::tapBoards() {
         if (!HandlePuzzleConnect(board.buttons, board.kinds, board.flags, board.lasers, board.axis, board.blocked))
             return;
         if (k == 0) {
-            CameraControls::showActionCamera(camActionLeftTemple, 1.6f, 0.2f, 0.7f);
-            stampNow(templeLeftRightPuzzleLid, 1, 1.2f);
-            solveQuest(Quest::SolveLeftPuzzleOne);
+            reward({.door = templeLeftRightPuzzleLid,
+                    .doorDelay = 1.2f,
+                    .camera = camActionLeftTemple,
+                    .duration = 1.6f,
+                    .delay = 0.2f,
+                    .transition = 0.7f,
+                    .quest = Quest::SolveLeftPuzzleOne});
         } else if (k == 1) {
-            CameraControls::showActionCamera(camTempleLeftAction2, 1.6f, 0.2f, 0.7f);
-            stampNow(templeLeftMiddlePuzzleLid, 1, 1.2f);
-            solveQuest(Quest::SolveLeftPuzzleTwo);
+            reward({.door = templeLeftMiddlePuzzleLid,
+                    .doorDelay = 1.2f,
+                    .camera = camTempleLeftAction2,
+                    .duration = 1.6f,
+                    .delay = 0.2f,
+                    .transition = 0.7f,
+                    .quest = Quest::SolveLeftPuzzleTwo});
         } else {
             stampNow(templeLeft_Ring, 1);
             solveQuest(Quest::SolveLeftPuzzleThree);
@@ -512,11 +517,13 @@ void Level35::closeValve(bool left) {
     solveQuest(left ? Quest::SolveMiddlePuzzleLeft : Quest::SolveMiddlePuzzleRight);
     showTheFalls();
     if (waterfallRunning(!left)) {
-        CameraControls::showActionCamera(left ? camActionBigLeftPipe : camActionBigRightPipe, 1.5f, 0, 0.5f);
+        reward({.camera = left ? camActionBigLeftPipe : camActionBigRightPipe});
         return;
     }
-    CameraControls::showActionCamera(left ? camActionBigLeft : camActionBigRight, 1.5f, 0, 0.7f);
-    stampNow(water, 1, left ? 0.75f : 0.5f);
+    reward({.door = water,
+            .doorDelay = left ? 0.75f : 0.5f,
+            .camera = left ? camActionBigLeft : camActionBigRight,
+            .transition = 0.7f});
 }
 
 // Each fall shows what its valve has done: it runs, with its foam, until the valve is closed, also after a restore.
@@ -550,7 +557,7 @@ void Level35::onUpdate() {
         stampNow(connectTwoFirst, -2);
     openDoors();
     settleAndCheckPieces();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
 }
 
 void Level35::updateBeams() {
@@ -585,7 +592,7 @@ void Level35::updateBeams() {
     }
     if (sensorLeft->current > 0.4f && sensorRight->current > 0.4f) {
         if (stampNow(templeDoor_Middle, 0.5f, 0.6f)) {
-            CameraControls::showActionCamera(camTempleMiddleAction, 1.5f, 0.5f, 0.5f);
+            reward({.camera = camTempleMiddleAction, .delay = 0.5f});
             play(pParticlesSand1);
             solveQuest(Quest::OpenMiddleDoor);
         }
@@ -614,8 +621,7 @@ void Level35::openDoors() {
         if (side.handle->focused || side.handle->commited <= HandleOpensAt || !stampNow(side.door, 1)) continue;
         stampNow(side.handle, 1);
         play(side.sand);
-        CameraControls::showActionCamera(side.camera, 0.4f, 0, 0.5f);
-        solveQuest(side.quest);
+        reward({.camera = side.camera, .duration = 0.4f, .quest = side.quest});
     }
 }
 
@@ -635,15 +641,23 @@ void Level35::settleAndCheckPieces() {
             if (!piece->focused) moveTowardsHotspot(piece, pickHotspot(piece, hotspots4), LevelTime::deltaTime * 0.2f);
 
     if (!wasStamped(templeRightRightPuzzleLid) && CheckPuzzleRotateSolved(puzzleJigLeftList, puzzleJigLeftCorrect)) {
-        CameraControls::showActionCamera(camTempleRightAction, 1.6f, 0.2f, 0.7f);
-        stampNow(templeRightRightPuzzleLid, 1, 1.2f);
-        solveQuest(Quest::SolveRightPuzzleOne);
+        reward({.door = templeRightRightPuzzleLid,
+                .doorDelay = 1.2f,
+                .camera = camTempleRightAction,
+                .duration = 1.6f,
+                .delay = 0.2f,
+                .transition = 0.7f,
+                .quest = Quest::SolveRightPuzzleOne});
     }
     if (!wasStamped(templeRightMiddlePuzzleLid) &&
         CheckPuzzleRotateSolved(puzzleJigRightList, puzzleJigRightCorrect, {puzzleJigRightCorrectAlt})) {
-        CameraControls::showActionCamera(camTempleRightAction2, 1.6f, 0.2f, 0.7f);
-        stampNow(templeRightMiddlePuzzleLid, 1, 1.2f);
-        solveQuest(Quest::SolveRightPuzzleTwo);
+        reward({.door = templeRightMiddlePuzzleLid,
+                .doorDelay = 1.2f,
+                .camera = camTempleRightAction2,
+                .duration = 1.6f,
+                .delay = 0.2f,
+                .transition = 0.7f,
+                .quest = Quest::SolveRightPuzzleTwo});
     }
     if (!wasStamped(templeRight_Ring) &&
         CheckPuzzleRotateSolved(puzzleJigMiddleList, puzzleJigMiddleCorrect,
@@ -654,9 +668,7 @@ void Level35::settleAndCheckPieces() {
     if (!wasStamped(note3Lid) &&
         (CheckPuzzleRotateSolved(puzzleJigRightList, puzzleJigRightSecret, {puzzleJigRightSecretAlt}) ||
          CheckPuzzleRotateSolved(puzzleJigMiddleList, puzzleJigMiddleSecret, {puzzleJigMiddleSecretAlt}))) {
-        stampNow(note3Lid, 1);
-        note3->usable = true;
-        CameraControls::showActionCamera(camCrossLeftFowardLeftPuzzle, 1.5f, 0, 0.5f);
+        reward({.door = note3Lid, .camera = camCrossLeftFowardLeftPuzzle, .opens = {note3}});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode2/35/LevelBase35.h"
 
 #include <array>
@@ -122,6 +123,7 @@ public:
     /// A handle let go past this opens its temple's door.
     static constexpr float HandleOpensAt = 0.5f;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);

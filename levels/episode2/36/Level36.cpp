@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -48,7 +49,9 @@ void Level36::init() {
 
     // The portal's light is a template under its front energy; it follows the placed key, even after a restore.
     portalZoom->usable = false;
-    closePortalWithItsEffect(Portal, prednji);
+    portalEnding =
+        PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish, Items::Key);
+    portalEnding.init();
     setVisible({zadnji, prednji, item_portalKeyPlaced}, false);
     setUsable({Portal, item_portalKey, puzzlePieceOnePickup, note3}, false);
     // The board's view is open only while the mask is off and the board unsolved; `onUpdate` keeps it so.
@@ -58,7 +61,6 @@ void Level36::init() {
     CameraControls::setElementAxis(leverWheel, {0, 0, 1}, RepeatMode::Repeat);
 
     initSounds();
-    registerPortalSounds(Portal, item_portalKeyPlaced, prednji);
 
     // The sand waits in the beams until the board turns; a scene that lost it loses only the sight.
     const SceneObject* sand = SceneObject::find("FallingSand2");
@@ -108,7 +110,7 @@ void Level36::onTap() {
     followZooms(zooms);
     if (pickUp(item_portalKey, Items::Key, Quest::GetKey)) item_portalKey->usable = false;
     placeTheKey();
-    if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
+    portalEnding.enterIfTapped();
     if (pickUp(puzzlePieceOnePickup, Items::PuzzlePieceOne, Quest::GetScrew)) puzzlePieceOnePickup->usable = false;
     if (wasStamped(puzzleLid)) toggleButtons(gList, 2);
 }
@@ -126,7 +128,7 @@ void Level36::onUpdate() {
     }
     checkSecret();
     boardZoom->usable = wasStamped(puzzleLid) && !wasStamped(empButtonsWheel);
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
 }
 
 // Let go past its catch, or held over all the way, the lever slides the block off the mask's piece; let go short of
@@ -161,9 +163,12 @@ void Level36::snapHandles() {
 void Level36::freeTheKey() {
     if (!rowAt(correctHandlePositions) && !rowAt(correctHandlePositionsAlt)) return;
     if (!stampNow(gateKeyLid, 1, 1.1f)) return;
-    item_portalKey->usable = true;
-    CameraControls::showActionCamera(camLeftCircleAction, 2, 0.25f, 0.7f);
-    solveQuest(Quest::UnlockKey);
+    reward({.camera = camLeftCircleAction,
+            .duration = 2,
+            .delay = 0.25f,
+            .transition = 0.7f,
+            .quest = Quest::UnlockKey,
+            .opens = {item_portalKey}});
 }
 
 // The piece goes into the mask's brow, and the mask's jaw drops away from the board behind it.
@@ -182,12 +187,7 @@ void Level36::placeThePiece() {
 }
 
 void Level36::placeTheKey() {
-    if (!usingItem(Items::Key) || !portalKeyHit->hit) return;
-    setVisible({zadnji, prednji, item_portalKeyPlaced}, true);
-    Portal->usable = true;
-    CameraControls::removeUsedItem();
-    keepPortalEffectLit(item_portalKeyPlaced);
-    solveQuest(Quest::UseKey);
+    portalEnding.placeKey(Quest::UseKey);
 }
 
 bool Level36::CheckStones(std::span<Element* const> stones, std::span<const std::array<int, 3>> correctPositions) {
@@ -223,17 +223,17 @@ void Level36::checkBoard() {
 // Wound three quarters of the way, the cover catches and runs off the portal's way by itself.
 void Level36::checkCover() {
     if (wasStamped(empCircleCover) || empCircleCover->current < CoverOpenAt) return;
-    CameraControls::showActionCamera(camMiddleCircleAction, 1.5f, 0.25f, 0.5f);
-    stampNow(empCircleCover, 0.3f);
-    portalZoom->usable = true;
-    solveQuest(Quest::LowerWall);
+    reward({.door = empCircleCover,
+            .direction = 0.3f,
+            .camera = camMiddleCircleAction,
+            .delay = 0.25f,
+            .quest = Quest::LowerWall,
+            .opens = {portalZoom}});
 }
 
 void Level36::checkSecret() {
     if (wasStamped(note3Lid) || !CheckStones(handleList, secretCorrect)) return;
-    note3->usable = true;
-    stampNow(note3Lid, 1);
-    CameraControls::showActionCamera(camActionNote3, 1.5f, 0, 0.5f);
+    reward({.door = note3Lid, .camera = camActionNote3, .opens = {note3}});
 }
 
 void Level36::fields(SaveBlock& block) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode2/36/LevelBase36.h"
 
 #include <array>
@@ -65,6 +66,7 @@ public:
     static inline Vec3 initialWheelVector, leverwheelPosition;
     static inline float lastAngleMove = 0;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);

@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -255,8 +256,7 @@ void Level37::takeAndPlaceKeyParts() {
     stampNow(doorPortal, 1);
     if (pParticlesSand1) pParticlesSand1->play();
     CameraControls::removeUsedItem();
-    CameraControls::showActionCamera(camPortalDoor, 0.4f, 0, 0.5f);
-    solveQuest(Quest::PlaceKey);
+    reward({.camera = camPortalDoor, .duration = 0.4f, .quest = Quest::PlaceKey});
 }
 
 void Level37::placeThePortalKey() {
@@ -320,8 +320,7 @@ void Level37::runPuzzles() {
     }
 
     if (!wasStamped(doorFirstFloor) && movingPuzzleSolved(puzzle2MoverList, Puzzle2Answer)) {
-        CameraControls::showActionCamera(camFirstFloorPuzzleAction, 1.5f, 0, 0.5f);
-        stampNow(doorFirstFloor, 1, 0.5f);
+        reward({.door = doorFirstFloor, .doorDelay = 0.5f, .camera = camFirstFloorPuzzleAction});
         camFirstFloorWalkUpstairsZoom->visible = true;
         puzzle2Rotator->usable = false;
         solveQuest(Quest::SolveSecondRotator);
@@ -330,8 +329,7 @@ void Level37::runPuzzles() {
     }
 
     if (!wasStamped(doorSecondFloor) && movingPuzzleSolved(puzzle3MoverList, Puzzle3Answer)) {
-        CameraControls::showActionCamera(camSecondFloorAction, 1.5f, 0, 0.5f);
-        stampNow(doorSecondFloor, 1, 0.5f);
+        reward({.door = doorSecondFloor, .doorDelay = 0.5f, .camera = camSecondFloorAction});
         secondFloorDoorGoUpZoom->visible = true;
         puzzle3Interactable->usable = false;
         solveQuest(Quest::SolveSlider);
@@ -355,9 +353,7 @@ void Level37::runPuzzles() {
             hold(doorLever, doorLever, puzzle5MoverList, puzzle5MoverPos, lastValues[4]);
         } else {
             doorLever->usable = false;
-            stampNow(note3Liana, 1);
-            CameraControls::showActionCamera(camPuzzleSecondFloor, 1.5f, 0, 0.5f);
-            note3->usable = true;
+            reward({.door = note3Liana, .camera = camPuzzleSecondFloor, .opens = {note3}});
         }
     }
 

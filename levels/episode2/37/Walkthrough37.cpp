@@ -192,9 +192,10 @@ struct Walkthrough37 : Level37 {
         player.back();
         player.tap(secondBranchPuzzleZoom);
         player.expectOutOfReach(item_PortalKey);
-        player.clue({.question = "While the capstan's bar is held and pushed round, each stone at its foot that the bar "
-                                 "passes rises, and all sink when it is let go. Which stones round the capstan must "
-                                 "stand at once? Say where each is on the carving's map, as the hours of a clock.",
+        player.clue({.question =
+                         "While the capstan's bar is held and pushed round, each stone at its foot that the bar "
+                         "passes rises, and all sink when it is let go. Which stones round the capstan must "
+                         "stand at once? Say where each is on the carving's map, as the hours of a clock.",
                      .puzzle = camColumnPuzzle,
                      .shownIn = {camColumnPuzzle},
                      .answer = mapHours(),

@@ -3,6 +3,7 @@
 #include "core/SaveBlock.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "shell/audio/AudioPlayer.h"
 
@@ -51,7 +52,7 @@ struct Floor {
 
 void runFloor(const Floor& floor) {
     if (floor.opened && !LevelBase::wasStamped(floor.cover)) {
-        CameraControls::showActionCamera(floor.cutAway, 2, floor.cutAwayDelay, 0.5f);
+        reward({.camera = floor.cutAway, .duration = 2, .delay = floor.cutAwayDelay});
         LevelBase::stampNow(floor.cover, 1, floor.coverDelay);
         floor.push->usable = true;
     }
@@ -61,7 +62,7 @@ void runFloor(const Floor& floor) {
         LevelBase::stampNow(floor.first, 1, 0.2f);
         LevelBase::stampNow(floor.second, 1, 0.5f);
         LevelBase::solveQuest(floor.quest);
-        CameraControls::showActionCamera(floor.closeUp, 0.4f, 0, 0.5f);
+        reward({.camera = floor.closeUp, .duration = 0.4f});
     }
     if (LevelBase::wasStamped(floor.push) && !floor.sandStarted) {
         floor.sandStarted = true;
@@ -76,7 +77,7 @@ void setOffRow(Element* first, std::initializer_list<std::pair<Element*, float>>
     // The row answers the touch once; a finger kept on the fallen stone sets nothing off again.
     if (!first->focused || !first->usable) return;
     first->usable = false;
-    CameraControls::showActionCamera(cutAway, 1.8f, 0, 0.5f);
+    reward({.camera = cutAway, .duration = 1.8f});
     for (auto [stone, delay] : stones) LevelBase::stampNow(stone, 1, delay);
     play(sand);
     LevelBase::stampNow(button, 1, 1.4f);
@@ -139,7 +140,9 @@ void Level38::init() {
     setUsable({note2, w1dominoPush, w2dominoPush, w4dominoPush, w5dominoPush, topDominoPush, topOutsideZoom}, false);
     setVisible({keyOnePlaced, keyTwoPlaced}, false);
     topMiddleFrontZoom->usable = false;
-    closePortalWithItsEffect(Portal, prednji);
+    portalEnding =
+        PortalEnding::forest(Portal, prednji, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalFinish, Items::Key);
+    portalEnding.init();
     setVisible({prednji, zadnji, item_portalKeyPlaced}, false);
     Portal->usable = false;
     dominoCheck4 = dominoCheck3 = dominoCheck2 = dominoCheck1 = false;
@@ -158,7 +161,6 @@ void Level38::init() {
     pParticlesSand8 = stoppedParticles("FallingSand2 (7)");
 
     initSounds();
-    registerPortalSounds(Portal, item_portalKeyPlaced, prednji);
     CameraControls::pushCamera(camMain);
 }
 
@@ -270,8 +272,7 @@ void Level38::onDrag(InteractionEventType type) {
     if (rightKeyCover->focused) {
         stateOffset(rightKeyCover, dy * 0.6f, commit);
         if (commit && rightKeyCover->current > CoverCatch) {
-            CameraControls::showActionCamera(camRightInsideMiddle, 0.2f, 0, 0.5f);
-            stampNow(rightKeyCover, 1, 0);
+            reward({.door = rightKeyCover, .camera = camRightInsideMiddle, .duration = 0.2f});
             rightKeyCover->usable = false;
             rightKey->usable = true;
         }
@@ -314,14 +315,8 @@ void Level38::onTap() {
     if (wasStamped(rightKeyCover)) pickUp(rightKey, Items::RightKey, Quest::GetKey2);
     placeKeys();
 
-    if (usingItem(Items::Key) && portalKeyHit->hit) {
-        setVisible({item_portalKeyPlaced, prednji, zadnji}, true);
-        Portal->usable = true;
-        CameraControls::removeUsedItem();
-        keepPortalEffectLit(item_portalKeyPlaced);
-        solveQuest(Quest::UsePortalKey);
-    }
-    if (prednji->focused || zadnji->focused) CameraControls::finishLevel(camPortalFinish);
+    portalEnding.placeKey(Quest::UsePortalKey);
+    portalEnding.enterIfTapped();
 }
 
 // Either key fits either socket of the top domino; with both in, the cover slides off its push stone.
@@ -339,9 +334,7 @@ void Level38::placeKeys() {
     if (!keyOnePlaced->visible || !keyTwoPlaced->visible || wasStamped(topDominoCover)) return;
     stampNow(keyTwoPlaced, 1, 0);
     stampNow(keyOnePlaced, 1, 0);
-    topDominoPush->usable = true;
-    stampNow(topDominoCover, 1, 0.5f);
-    CameraControls::showActionCamera(camTopMiddleAction, 1.5f, 0, 0.5f);
+    reward({.door = topDominoCover, .doorDelay = 0.5f, .camera = camTopMiddleAction, .opens = {topDominoPush}});
 }
 
 void Level38::onUpdate() {
@@ -349,13 +342,16 @@ void Level38::onUpdate() {
     updateRotationPuzzle();
     windowChains();
     if (contexts[3].isFinished && contexts[4].isFinished && !wasStamped(leftKeyCover)) {
-        stampNow(leftKeyCover, 1, 0.75f);
-        CameraControls::showActionCamera(camLeftInsideRightAction, 2, 0.75f, 0.5f);
+        reward({.door = leftKeyCover,
+                .doorDelay = 0.75f,
+                .camera = camLeftInsideRightAction,
+                .duration = 2,
+                .delay = 0.75f});
     }
     leverAndUpperDoor();
     topChain();
     cubesAndNote();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding.update();
 }
 
 void Level38::groundRows() {
@@ -396,7 +392,7 @@ void Level38::leverAndUpperDoor() {
         stampNow(towerDoorInsideTop, 1, 0);
         topOutsideZoom->usable = true;
         leverTopDoor->usable = false;
-        CameraControls::showActionCamera(camTowerDoorInsideTop, 0.4f, 0, 0.5f);
+        reward({.camera = camTowerDoorInsideTop, .duration = 0.4f});
     }
 }
 
@@ -407,7 +403,7 @@ void Level38::topChain() {
     solveQuest(Quest::OpenPortalRoom);
     topMiddleFrontZoom->usable = true;
     play(pParticlesSand8);
-    CameraControls::showActionCamera(camTopMiddle, 0.4f, 0, 0.5f);
+    reward({.camera = camTopMiddle, .duration = 0.4f});
 }
 
 void Level38::cubesAndNote() {
@@ -417,9 +413,7 @@ void Level38::cubesAndNote() {
     if (wasStamped(note3Lid) || selectedHotspot(cubeLeft, hotspots4) != noteSecret[0] ||
         selectedHotspot(cubeRight, hotspots4) != noteSecret[1])
         return;
-    stampNow(note3Lid, 1, 0);
-    note3->usable = true;
-    CameraControls::showActionCamera(camMiddleInside, 0.5f, 0, 0.5f);
+    reward({.door = note3Lid, .camera = camMiddleInside, .duration = 0.5f, .opens = {note3}});
 }
 
 // The carousels

@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode2/38/LevelBase38.h"
 
 #include <array>
@@ -106,6 +107,7 @@ public:
     static inline bool dominoCheck1 = false, dominoCheck2 = false, dominoCheck3 = false, dominoCheck4 = false;
     static inline std::vector<int> noteSecret;
 
+    static inline PortalEnding portalEnding;
     static void init();
     static void onEveryEvent(InteractionEventType type);
     static void onDrag(InteractionEventType type);

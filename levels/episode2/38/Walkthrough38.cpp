@@ -3,9 +3,9 @@
 #include "tools/player/Player.h"
 
 #include <deque>
+#include <map>
 #include <string>
 #include <string_view>
-#include <map>
 #include <vector>
 
 namespace tolvane {
@@ -227,7 +227,8 @@ struct Walkthrough38 : Level38 {
                                  "stone on the back wall to slide aside?",
                      .puzzle = camLeftInsideRight,
                      .shownIn = {camLeftInsideLeft},
-                     .answer = "both rings alike, " + pipsAnswer(TwinPattern) + ", as the carving on the wall "
+                     .answer = "both rings alike, " + pipsAnswer(TwinPattern) +
+                               ", as the carving on the wall "
                                "across from them shows",
                      .notes = {"t2level8Note2"}});
         solve(

@@ -1,4 +1,5 @@
 #include "engine/scene/Time.h"
+#include "levels/common/Rewards.h"
 #include "levels/episode2/71/Level71.h"
 #include "shell/audio/AudioPlayer.h"
 
@@ -13,7 +14,7 @@ using Type = InteractionEventType;
 
 /// A lever pulled home: the view shows what it uncovered, and the lever has done its work.
 void pulledHome(Element* lever, Element* view, Element* hider, QuestName quest) {
-    CameraControls::showActionCamera(view, 1.5f, 0, 0.8f);
+    reward({.camera = view, .transition = 0.8f});
     LevelBase::stampNow(hider, 1, 0);
     lever->usable = false;
     LevelBase::solveQuest(quest);
@@ -217,20 +218,16 @@ void Level71::compareCodes() {
             if (lamp->visible && !isAnimating(lamp)) stampNow(lamp, -2, 0);
     const auto entered = [](const Code& code) { return std::ranges::equal(selectedPhoneHints, code); };
     if (entered(phoneSolution1) && !wasStamped(elevator1HiderDoor)) {
-        CameraControls::showActionCamera(camActionEl1, 1.5f, 0, 0.8f);
-        stampNow(elevator1HiderDoor, 1, 0);
+        reward({.door = elevator1HiderDoor, .camera = camActionEl1, .transition = 0.8f});
     }
     if (entered(phoneSolution2) && !wasStamped(elevator2HiderDoor)) {
-        CameraControls::showActionCamera(camActionEl2, 1.5f, 0, 0.8f);
-        stampNow(elevator2HiderDoor, 1, 0);
+        reward({.door = elevator2HiderDoor, .camera = camActionEl2, .transition = 0.8f});
     }
     if (entered(phoneSolution3) && !wasStamped(hiderLeverElevator)) {
-        CameraControls::showActionCamera(camActionEl3, 1.5f, 0, 0.8f);
-        stampNow(hiderLeverElevator, 1, 0.5f);
+        reward({.door = hiderLeverElevator, .doorDelay = 0.5f, .camera = camActionEl3, .transition = 0.8f});
     }
     if (entered(phoneSolutionSecret) && !wasStamped(note3Hider)) {
-        CameraControls::showActionCamera(camSecretAction, 2, 0.25f, 0.5f);
-        stampNow(note3Hider, 1, 0.5f);
+        reward({.door = note3Hider, .doorDelay = 0.5f, .camera = camSecretAction, .duration = 2, .delay = 0.25f});
     }
     phoneStampReset = false;
     phoneStampDelay = LevelTime::time;

@@ -167,11 +167,12 @@ struct Walkthrough71 : Level71 {
         player.tap(cross21RightZoom, note2);
 
         player.quest(Quest::PortalKey);
-        player.clue({.question = std::string(CodeQuestion).append(" The place is the car's small door over the portal key."),
-                     .puzzle = camElevator2,
-                     .shownIn = {camHint2},
-                     .answer = codeAnswer(phoneSolution2),
-                     .notes = {"t2level19Note2"}});
+        player.clue(
+            {.question = std::string(CodeQuestion).append(" The place is the car's small door over the portal key."),
+             .puzzle = camElevator2,
+             .shownIn = {camHint2},
+             .answer = codeAnswer(phoneSolution2),
+             .notes = {"t2level19Note2"}});
         dialCode(player, phoneSolution2);
         player.tap(elevatorLeftZoom);
         player.waitUntil([] { return elevator2HiderDoor->current > 0.5f; }, "the small door is open");
@@ -217,11 +218,12 @@ struct Walkthrough71 : Level71 {
         player.settle();
 
         player.quest(Quest::SecretBasement);
-        player.clue({.question = std::string(CodeQuestion).append(" The place is the cover over the car's right cabinet."),
-                     .puzzle = camElevator2,
-                     .shownIn = {camHint3},
-                     .answer = codeAnswer(phoneSolution3),
-                     .notes = {"t2level19Note2"}});
+        player.clue(
+            {.question = std::string(CodeQuestion).append(" The place is the cover over the car's right cabinet."),
+             .puzzle = camElevator2,
+             .shownIn = {camHint3},
+             .answer = codeAnswer(phoneSolution3),
+             .notes = {"t2level19Note2"}});
         dialCode(player, phoneSolution3);
         player.tap(elevatorRightZoom);
         player.waitUntil([] { return hiderLeverElevator->current > 0.9f; }, "the cover is open");

@@ -3,6 +3,7 @@
 #include "core/SaveBlock.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -241,8 +242,7 @@ void Level72::openWhatTheKeysOpen() {
         solveQuest(Quest::PlaceKey2);
     }
     if (keySlotCurrentKeys[2] != -1 && !wasStamped(stairsHider2)) {
-        stampNow(item3Placed, 1);
-        CameraControls::showActionCamera(camActionStairsRight, 3, 1, 0.5f);
+        reward({.door = item3Placed, .camera = camActionStairsRight, .duration = 3, .delay = 1});
         stampNow(stairsHider2, 1, 2);
         stampNow(stairsRight, 1, 3);
         solveQuest(Quest::PlaceKey3);

@@ -4,6 +4,7 @@
 #include "engine/io/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "levels/common/Rewards.h"
 #include "shell/audio/AudioPlayer.h"
 
 #include <algorithm>
@@ -195,8 +196,7 @@ void Level72::strokeBoards(InteractionEventType type) {
     } else if (view == camPuzzle2) {
         const bool solved = handleLightPuzzleTiles(puzzle2Tiles, Board2Tags, AlwaysLit2, litTiles2);
         if (end && solved && !wasStamped(stairsHider1)) {
-            CameraControls::showActionCamera(camActionStairs1, 2, 0, 0.5f);
-            stampNow(stairsHider1, 1);
+            reward({.door = stairsHider1, .camera = camActionStairs1, .duration = 2});
             stampNow(stairsLeft, 1, 1);
             solveQuest(Quest::Puzzle4);
         } else if (end) {

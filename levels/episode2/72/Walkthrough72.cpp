@@ -81,7 +81,8 @@ struct Walkthrough72 : Level72 {
                          "the flight settles", 10);
     }
 
-    static constexpr std::initializer_list<int> Board1Stroke{1, 2, 3, 4, 8, 12, 16, 15, 14, 13, 9, 10, 6, 5, 6, 7, 11, 12};
+    static constexpr std::initializer_list<int> Board1Stroke{1,  2, 3,  4, 8, 12, 16, 15, 14,
+                                                             13, 9, 10, 6, 5, 6,  7,  11, 12};
     static constexpr std::initializer_list<int> Board2Stroke{1,  2,  6,  5,  10, 11, 16, 17, 18, 19, 22, 23,
                                                              20, 15, 14, 13, 12, 13, 7,  3,  7,  8,  9,  4};
     static constexpr std::initializer_list<int> Board3Stroke{1,  2,  6,  7,  8,  3,  4,  9,  15, 14, 20, 24,

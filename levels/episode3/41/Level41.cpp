@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "shell/ingame/InGameUI.h"
 
@@ -29,6 +30,11 @@ bool keyInUse() {
 
 } // namespace
 
+PortalEnding Level41::portalEnding() {
+    return PortalEnding::coast(portalGate, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalThrough,
+                               Items::PortalKey);
+}
+
 void Level41::init() {
     initLevel();
     initQuests(quests, quests);
@@ -43,7 +49,7 @@ void Level41::init() {
     // The key lies in the drawer, out of reach until the wheel lid has opened it.
     item_portalKey->usable = false;
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
+    portalEnding().init();
     const SceneObject* snow = SceneObject::find("T3SnowDrop");
     pParticlesSnowDrop = snow ? snow->get<ParticleSystem>() : nullptr;
     if (pParticlesSnowDrop) pParticlesSnowDrop->stop();
@@ -52,7 +58,6 @@ void Level41::init() {
     CameraControls::pushCamera(camDoor1);
 
     initSounds();
-    registerPortalSounds(portalGate, item_portalKeyPlaced, zadnji);
     initFootsteps(zooms, {
                              {nullptr, camDoor1, AudioLib::snowWalkDeep},
                              {camDoor1, camBeforeBridge, AudioLib::snowWalkDeep},
@@ -109,7 +114,7 @@ void Level41::onTap() {
     crossTheIce();
     if (pickUp(item_portalKey, Items::PortalKey, Quest::GetKey)) item_portalKey->usable = false;
     placeTheKey();
-    if (portalGate->focused && item_portalKeyPlaced->visible) CameraControls::finishLevel(camPortalThrough);
+    portalEnding().enterIfTapped();
     toggleButtons(pList, 2);
     // Before the pillar has turned, the second row lies hidden behind the column and takes no taps.
     if (wasStamped(pillarRotator)) toggleButtons(p1_List, 2);
@@ -125,11 +130,7 @@ void Level41::crossTheIce() {
 }
 
 void Level41::placeTheKey() {
-    if (!keyInUse() || !portalKeyHit->focused) return;
-    CameraControls::removeUsedItem();
-    setVisible({item_portalKeyPlaced, zadnji}, true);
-    keepPortalEffectLit(item_portalKeyPlaced);
-    solveQuest(Quest::UseKey);
+    portalEnding().placeKey(Quest::UseKey);
 }
 
 void Level41::onUpdate() {
@@ -138,7 +139,7 @@ void Level41::onUpdate() {
     openTheChest();
     openTheDoors();
     turnThePillar();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding().update();
 }
 
 void Level41::lowerTheGate() {
@@ -161,8 +162,7 @@ void Level41::openTheDoors() {
     stampNow(templeDoors, 0.5f, 0.3f);
     solveQuest(Quest::SolveKeypad);
     if (pParticlesSnowDrop) pParticlesSnowDrop->play();
-    CameraControls::showActionCamera(camGateAction, 2, 0, 0.5f);
-    templeDoorZoom->usable = true;
+    reward({.camera = camGateAction, .duration = 2, .opens = {templeDoorZoom}});
 }
 
 // Only once the doors stand open do the two further figures mean anything.

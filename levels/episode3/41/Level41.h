@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode3/41/LevelBase41.h"
 
 #include <array>
@@ -64,6 +65,8 @@ public:
     /// Where the pulsing key shows, beside the socket.
     static constexpr Vec3 PlaceKeyHintAt{-0.32f, -0.2f, 0};
 
+    /// Made from the bindings whenever it is asked for, so that the rules also run without the start of the scene.
+    static PortalEnding portalEnding();
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);

@@ -23,6 +23,10 @@ bool focusedAny(std::initializer_list<const Element*> elements) {
 
 } // namespace
 
+PortalEnding Level42::portalEnding() {
+    return PortalEnding::coast(portalGate, zadnji, portalKeyPlace, portalKeyPlaced, camThroughPortal, Items::PortalKey);
+}
+
 void Level42::init() {
     initLevel();
     initQuests(quests, quests);
@@ -41,14 +45,13 @@ void Level42::init() {
     // The second ring starts pulled out, to show how a ring that lets the disc by stands.
     stateSet(sliderRing2, 1, true);
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
+    portalEnding().init();
     const SceneObject* snow = SceneObject::find("T3SnowDrop");
     pParticlesSnowDrop = snow ? snow->get<ParticleSystem>() : nullptr;
     if (pParticlesSnowDrop) pParticlesSnowDrop->stop();
     CameraControls::pushCamera(canAnimationStart);
 
     initSounds();
-    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
     initFootsteps(zooms, {
                              {nullptr, canAnimationStart, AudioLib::snowWalkDeep},
                              {canAnimationStart, camDoor1, AudioLib::snowRunDeep},
@@ -116,7 +119,7 @@ void Level42::onTap() {
     followZooms(zooms);
     if (stairsZoom->focused && stairsSet())
         CameraControls::pushCamera(camPortal, {camViaStairs, camPortalBottom}, StairsSpeed);
-    if (portalGate->focused && portalKeyPlaced->visible) CameraControls::finishLevel(camThroughPortal);
+    portalEnding().enterIfTapped();
     pickUp(item_Weight, Items::Weight);
     if (rockMover->focused) {
         stampNow(rockMover, 1);
@@ -130,12 +133,7 @@ void Level42::onTap() {
         weightPlaced->visible = true;
         solveQuest(Quest::PlaceDisc);
     }
-    if (portalKeyPlace->focused && usingItem(Items::PortalKey)) {
-        CameraControls::removeUsedItem();
-        setVisible({portalKeyPlaced, zadnji}, true);
-        keepPortalEffectLit(portalKeyPlaced);
-        solveQuest(Quest::RaiseStepsAndUseKey);
-    }
+    portalEnding().placeKey(Quest::RaiseStepsAndUseKey);
 }
 
 void Level42::onUpdate() {
@@ -147,7 +145,7 @@ void Level42::onUpdate() {
     workTheStairs();
     settleTheColumns();
     openTheSmallDoor();
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding().update();
 }
 
 // The level opens high over the fall and flies down to the gate; the way back never returns up there.

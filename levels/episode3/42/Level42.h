@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode3/42/LevelBase42.h"
 
 #include <array>
@@ -82,6 +83,8 @@ public:
     /// The pointer's travel gathered while pumping the third column, in pointer units.
     static inline float totalPumped = 0;
 
+    /// Made from the bindings whenever it is asked for, so that the rules also run without the start of the scene.
+    static PortalEnding portalEnding();
     static void init();
     static void onTap();
     static void onDrag(InteractionEventType type);

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 namespace tolvane {
@@ -26,6 +27,14 @@ Level43::SokobanPuzzle& Level43::board(int number) {
     return **all[number - 1];
 }
 
+PortalEnding Level43::portalEnding() {
+    PortalEnding portal =
+        PortalEnding::coast(portalGate, zadnji, portalKeyPlace, portalKeyPlaced, camThroughPortal, Items::PortalKey);
+    // The key goes in where it is held to the socket, which it closes.
+    portal.keyOnHit = portal.socketCloses = true;
+    return portal;
+}
+
 void Level43::init() {
     initLevel();
     initQuests(quests, quests);
@@ -34,14 +43,13 @@ void Level43::init() {
     setCameraType(camMain, CameraType::LookX150);
     setCameraType({camTemple1Inside, camTemple2Inside, camTemple2Base}, CameraType::LookX50);
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
+    portalEnding().init();
     pParticlesSnowDrop = stoppedSnow("T3SnowDrop");
     pParticlesSnowDropL = stoppedSnow("T3SnowDropL");
     pParticlesSnowDropR = stoppedSnow("T3SnowDropR");
     CameraControls::pushCamera(camStart);
 
     initSounds();
-    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
     initFootsteps(zooms, {
                              {nullptr, camStart, AudioLib::snowWalkDeep},
                              {camStart, camMain, AudioLib::snowWalkDeep},
@@ -165,12 +173,8 @@ void Level43::onTap() {
         lever2Gate3Area->usable = false;
         lever2Gate3Place->visible = false;
     }
-    if (placeItem(Items::PortalKey, portalKeyPlace, portalKeyPlaced)) {
-        zadnji->visible = true;
-        keepPortalEffectLit(portalKeyPlaced);
-        solveQuest(Quest::UseKey);
-    }
-    if (portalGate->focused && portalKeyPlaced->visible) CameraControls::finishLevel(camThroughPortal);
+    portalEnding().placeKey(Quest::UseKey);
+    portalEnding().enterIfTapped();
 }
 
 // Two taps sweep the snow off the portal's key; three crack the ice by the second board over the lever's handle.
@@ -233,16 +237,14 @@ void Level43::onUpdate() {
     openTheGates();
     openTheInnerDoors();
     rewardTheBoards();
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding().update();
 }
 
 void Level43::uncoverTheSecret() {
     for (const Element* lever : {leverPenta, leverTriangle, leverSquare})
         if (!(lever->commited > SecretLow && lever->commited < SecretHigh)) return;
     if (wasStamped(note3Hider)) return;
-    stampNow(note3Hider, 1);
-    CameraControls::showActionCamera(camNote3Action, 1, 0, 0.5f);
-    setUsable({note3, note3Zoom}, true);
+    reward({.door = note3Hider, .camera = camNote3Action, .duration = 1, .opens = {note3, note3Zoom}});
 }
 
 // A holder's lever let go past its catch raises its four blocks of ice one after another, and the snow shaken from
@@ -312,25 +314,27 @@ void Level43::openTheInnerDoors() {
 // temple's door and the third the compartment of the pentagon, as their rooms stand in the temple.
 void Level43::rewardTheBoards() {
     if (!wasStamped(doorT1Right) && board(1).isSolved()) {
-        CameraControls::showActionCamera(camInsideLeftAction, 1, 0, 0.5f);
-        stampNow(doorT1Right, 1);
-        t1InsideRightZoom->usable = true;
-        solveQuest(Quest::SolvePuzzle1);
+        reward({.door = doorT1Right,
+                .camera = camInsideLeftAction,
+                .duration = 1,
+                .quest = Quest::SolvePuzzle1,
+                .opens = {t1InsideRightZoom}});
     }
     if (!wasStamped(doorT2Right) && board(4).isSolved()) {
-        CameraControls::showActionCamera(camt2InsideLeftAction, 1, 0, 0.5f);
-        stampNow(doorT2Right, 1);
-        t2InsideRightZoom->usable = true;
-        solveQuest(Quest::SolvePuzzle3);
+        reward({.door = doorT2Right,
+                .camera = camt2InsideLeftAction,
+                .duration = 1,
+                .quest = Quest::SolvePuzzle3,
+                .opens = {t2InsideRightZoom}});
     }
     if (!wasStamped(handle2door1) && board(2).isSolved()) {
-        CameraControls::showActionCamera(camHandle2, 1, 0, 0.5f);
+        reward({.camera = camHandle2, .duration = 1});
         stampAll({handle2door1, handle2door2});
         setUsable({t1HandleZoom, item_Square}, true);
         solveQuest(Quest::SolvePuzzle2);
     }
     if (!wasStamped(handle3door1) && board(3).isSolved()) {
-        CameraControls::showActionCamera(camHandle3, 1, 0, 0.5f);
+        reward({.camera = camHandle3, .duration = 1});
         stampAll({handle3door1, handle3door2});
         setUsable({t3HandleZoom, item_Penta}, true);
         solveQuest(Quest::SolvePuzzle4);

@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode3/43/LevelBase43.h"
 
 #include <array>
@@ -212,6 +213,8 @@ public:
     static inline std::optional<SokobanPuzzle> sokobanPuzzle1, sokobanPuzzle2, sokobanPuzzle3, sokobanPuzzle4;
     static inline bool startCamWasTriggered = false;
 
+    /// Made from the bindings whenever it is asked for, so that the rules also run without the start of the scene.
+    static PortalEnding portalEnding();
     static void init();
     /// What play changes, as the level starts.
     static void initState();

@@ -1,5 +1,5 @@
-#include "levels/episode3/43/Level43.h"
 #include "core/CameraControls.h"
+#include "levels/episode3/43/Level43.h"
 #include "tools/player/Player.h"
 
 #include <fmt/core.h>
@@ -103,14 +103,14 @@ struct Walkthrough43 : Level43 {
         player.tap(crack3);
         player.tap(item_Key2);
         solveBoard(player, 2, "The board of shapes in the first temple's right room: which buttons, in which order?",
-                 {{Edge::Bot, 1},
-                  {Edge::Left, 1},
-                  {Edge::Left, 1},
-                  {Edge::Right, 2},
-                  {Edge::Top, 1},
-                  {Edge::Top, 1},
-                  {Edge::Top, 2},
-                  {Edge::Top, 2}});
+                   {{Edge::Bot, 1},
+                    {Edge::Left, 1},
+                    {Edge::Left, 1},
+                    {Edge::Right, 2},
+                    {Edge::Top, 1},
+                    {Edge::Top, 1},
+                    {Edge::Top, 2},
+                    {Edge::Top, 2}});
         waitSolved(player, 2);
 
         player.quest(Quest::PlaceSquare);
@@ -133,9 +133,9 @@ struct Walkthrough43 : Level43 {
         player.tap(t2OpenZoom);
         solveBoard(player, 4, "The board of shapes in the second temple's left room: which buttons, in which order?",
                    {{Edge::Top, 1},   {Edge::Left, 0},  {Edge::Left, 2},  {Edge::Left, 3}, {Edge::Top, 1},
-                             {Edge::Top, 1},   {Edge::Right, 1}, {Edge::Bot, 1},   {Edge::Left, 0}, {Edge::Bot, 1},
-                             {Edge::Bot, 1},   {Edge::Right, 2}, {Edge::Right, 3}, {Edge::Top, 1},  {Edge::Top, 1},
-                             {Edge::Right, 0}, {Edge::Right, 0}, {Edge::Bot, 3},   {Edge::Bot, 3},  {Edge::Right, 3}});
+                    {Edge::Top, 1},   {Edge::Right, 1}, {Edge::Bot, 1},   {Edge::Left, 0}, {Edge::Bot, 1},
+                    {Edge::Bot, 1},   {Edge::Right, 2}, {Edge::Right, 3}, {Edge::Top, 1},  {Edge::Top, 1},
+                    {Edge::Right, 0}, {Edge::Right, 0}, {Edge::Bot, 3},   {Edge::Bot, 3},  {Edge::Right, 3}});
         waitSolved(player, 4);
         player.waitUntil([] { return isAtEnd(doorT2Right); }, "the right door is open");
 
@@ -143,25 +143,25 @@ struct Walkthrough43 : Level43 {
         player.back(2);
         player.tap(t2InsideRightZoom);
         solveBoard(player, 3, "The board of shapes in the second temple's right room: which buttons, in which order?",
-                 {{Edge::Bot, 2},
-                  {Edge::Left, 0},
-                  {Edge::Left, 0},
-                  {Edge::Right, 3},
-                  {Edge::Top, 2},
-                  {Edge::Left, 0},
-                  {Edge::Top, 2},
-                  {Edge::Right, 1},
-                  {Edge::Bot, 2},
-                  {Edge::Right, 0},
-                  {Edge::Bot, 2},
-                  {Edge::Bot, 2},
-                  {Edge::Left, 3},
-                  {Edge::Left, 3},
-                  {Edge::Top, 0},
-                  {Edge::Bot, 2},
-                  {Edge::Right, 3},
-                  {Edge::Bot, 0},
-                  {Edge::Left, 0}});
+                   {{Edge::Bot, 2},
+                    {Edge::Left, 0},
+                    {Edge::Left, 0},
+                    {Edge::Right, 3},
+                    {Edge::Top, 2},
+                    {Edge::Left, 0},
+                    {Edge::Top, 2},
+                    {Edge::Right, 1},
+                    {Edge::Bot, 2},
+                    {Edge::Right, 0},
+                    {Edge::Bot, 2},
+                    {Edge::Bot, 2},
+                    {Edge::Left, 3},
+                    {Edge::Left, 3},
+                    {Edge::Top, 0},
+                    {Edge::Bot, 2},
+                    {Edge::Right, 3},
+                    {Edge::Bot, 0},
+                    {Edge::Left, 0}});
         waitSolved(player, 3);
         player.back();
         player.tap(t3HandleZoom, item_Penta);

@@ -4,6 +4,7 @@
 #include "engine/math/Random.h"
 #include "engine/scene/Time.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "puzzles/LightLine.h"
 #include "puzzles/SaveFields.h"
 #include "shell/audio/AudioPlayer.h"
@@ -428,6 +429,14 @@ std::array<Element*, 12> Level44::allRings() {
     return {p1Ring1, p1Ring2, p2Ring1, p2Ring2, p2Ring3, p2Ring4, p3Ring1, p3Ring2, p3Ring3, p3Ring4, p3Ring5, p3Ring6};
 }
 
+PortalEnding Level44::portalEnding() {
+    PortalEnding portal =
+        PortalEnding::coast(portalGate, zadnji, portalKeyPlace, portalKeyPlaced, camThroughPortal, Items::Key);
+    // The key goes in where it is held to the socket.
+    portal.keyOnHit = true;
+    return portal;
+}
+
 void Level44::init() {
     initLevel();
     build();
@@ -441,7 +450,7 @@ void Level44::build() {
     camAcrossBridge2->cameraType = CameraType::LookX150;
     setVisible({portalKeyPlaced, zadnji}, false);
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
+    portalEnding().init();
     portalEffect = LevelBase::portalParticles;
     particlesSnowDrop = nullptr;
     if (SceneObject* snow = SceneObject::find("T3SnowDrop")) {
@@ -451,7 +460,6 @@ void Level44::build() {
     CameraControls::pushCamera(camMain, nullptr, 1);
     note3->usable = false;
     initSounds();
-    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
     initMovement();
 }
 
@@ -605,17 +613,11 @@ void Level44::onTap() {
             CameraControls::pushCamera(zoom.camera, ElementList(zoom.via.begin(), zoom.via.end()), zoom.speed);
     }
 
-    if (portalGate->focused && portalKeyPlaced->visible) CameraControls::finishLevel(camThroughPortal);
+    portalEnding().enterIfTapped();
     if (item_PortalKey->focused && wasStamped(portalKeyHider) &&
         CameraControls::takeItem(item_PortalKey, Items::Key, true, true))
         solveQuest(Quest::SolvePuzzle2AndGetKey);
-    if (portalKeyPlace->hit && usingItem(Items::Key)) {
-        portalKeyPlaced->visible = true;
-        CameraControls::removeUsedItem();
-        keepPortalEffectLit(portalKeyPlaced);
-        zadnji->visible = true;
-        solveQuest(Quest::UseKey);
-    }
+    portalEnding().placeKey(Quest::UseKey);
 }
 
 void Level44::onUpdate() {
@@ -639,7 +641,7 @@ void Level44::onUpdate() {
     for (const Opening& opening : openings) {
         if (wasStamped(opening.opens) || !opening.solved) continue;
         if (opening.actionCamera)
-            CameraControls::showActionCamera(opening.actionCamera, opening.duration, opening.cameraDelay, 0.5f);
+            reward({.camera = opening.actionCamera, .duration = opening.duration, .delay = opening.cameraDelay});
         stampNow(opening.opens, opening.direction, opening.delay);
         if (opening.snow && particlesSnowDrop) particlesSnowDrop->play();
         if (!opening.quest.empty()) solveQuest(opening.quest);
@@ -651,13 +653,12 @@ void Level44::onUpdate() {
     for (std::size_t i = 0; i < rings.size() && marked; ++i)
         marked = closeEnough(rings[i]->commited, SecretTurns[i], SecretWithin);
     if (marked && stampNow(note3Hider, 1, 0)) {
-        CameraControls::showActionCamera(camPortal, 2, 0, 0.5f);
-        note3->usable = true;
+        reward({.camera = camPortal, .duration = 2, .opens = {note3}});
     }
 
     // The portal's light is no element, and the placed key comes back only after the level's own block: it is lit
     // for the key each frame, so that a restored portal shines too.
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding().update();
 }
 
 void Level44::fields(SaveBlock& block) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode3/44/LevelBase44.h"
 #include "puzzles/Grid.h"
 
@@ -176,6 +177,8 @@ public:
     static inline std::optional<RingLaserPuzzle> puzzle1, puzzle2, puzzle3;
     static inline std::optional<PushPuzzle> push1, push2, push3;
 
+    /// Made from the bindings whenever it is asked for, so that the rules also run without the start of the scene.
+    static PortalEnding portalEnding();
     static void init();
     /// All that the start sets up once the scene is bound.
     static void build();

@@ -35,18 +35,21 @@ Level45::WeightsPuzzle& Level45::frame(int index) {
     return **frames[index];
 }
 
+PortalEnding Level45::portalEnding() {
+    return PortalEnding::coast(portalGate, zadnji, portalKeyPlace, portalKeyPlaced, camPortalFinish, Items::PortalKey);
+}
+
 void Level45::init() {
     initLevel();
     initQuests(quests, quests);
     initItems(itemKinds);
     initState();
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
+    portalEnding().init();
     for (Element* button : p2aBList) button->animateMaterialTo = 1;
     CameraControls::pushCamera(camMain);
 
     initSounds();
-    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
     initFootsteps(zooms, {
                              {nullptr, camMain, AudioLib::snowWalk},
                              {camMain, camP1a, AudioLib::snowWalk},
@@ -167,7 +170,7 @@ void Level45::onDrag(InteractionEventType type) {
 
 void Level45::onTap() {
     followZooms(zooms);
-    if (portalGate->focused && portalKeyPlaced->visible) CameraControls::finishLevel(camPortalFinish);
+    portalEnding().enterIfTapped();
 
     if (pickUp(item_w1, Items::Weight1) && !item_w3->visible) solveQuest(Quest::PickUpWeights);
     if (pickUp(p1RewardPickup, Items::Stick)) p1RewardPickup->usable = false;
@@ -203,12 +206,7 @@ void Level45::onTap() {
         stampNow(keyPlaced, 1, 0);
     }
     tapDiscButtons();
-    if (portalKeyPlace->focused && usingItem(Items::PortalKey) && !portalKeyPlaced->visible) {
-        setVisible({portalKeyPlaced, zadnji}, true);
-        CameraControls::removeUsedItem();
-        keepPortalEffectLit(portalKeyPlaced);
-        solveQuest(Quest::UseKey);
-    }
+    portalEnding().placeKey(Quest::UseKey);
     tapSecretSlot();
 }
 
@@ -288,7 +286,7 @@ void Level45::onUpdate() {
     }
     updateDisc();
     updateSecret();
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding().update();
 }
 
 void Level45::updateTokens() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode3/45/LevelBase45.h"
 
 #include <array>
@@ -137,6 +138,8 @@ public:
     static inline std::vector<int> placedSecretWeights;
     static inline int doorRotatorPuzzleCurrentHotspot = 5;
 
+    /// Made from the bindings whenever it is asked for, so that the rules also run without the start of the scene.
+    static PortalEnding portalEnding();
     static void init();
     /// What play changes, as the level starts.
     static void initState();

@@ -367,7 +367,8 @@ void buildFrame1(Scene& scene, View& fork) {
     // The arm is braced down the frame's own side, so that from the path it plainly belongs to this frame.
     scene.decorate(box({0.6f, 0.6f, 6}, Copper, 0.1f).at(0, 0, 2) + box({4, 0.5f, 0.6f}, Copper, 0.1f).at(1.6f, 0, 0) +
                        rod({-0.3f, -8, 0.8f}, {2.4f, -0.2f, 0.2f}, 0.22f, Copper) +
-                       box({0.5f, 9, 0.6f}, Copper, 0.05f).at(-0.3f, -4.5f, 0.8f) + plaque.scaled(1.3f).at(0.6f, 2.3f, -0.4f),
+                       box({0.5f, 9, 0.6f}, Copper, 0.05f).at(-0.3f, -4.5f, 0.8f) +
+                       plaque.scaled(1.3f).at(0.6f, 2.3f, -0.4f),
                    arm);
     Prop& hook = scene.place("hookSecret",
                              rod({0, 0, 0}, {0, -4, 0}, 0.12f, theme().metal) +
@@ -511,7 +512,8 @@ void buildDisc(Scene& scene, View& fork) {
         Prop& made = discProp.place(numbered("p2aToken", k + 1), token(), spoke);
         made.from(view).slides({travel, 0, 0});
         // Counted as on dice, large on the puck's face, so that each slider is known from the window.
-        made.place(numbered("p2aToken", k + 1) + "Test", glyphs::pips(k + 1, theme().ink).scaled(0.85f).at(0, 0, -0.62f))
+        made.place(numbered("p2aToken", k + 1) + "Test",
+                   glyphs::pips(k + 1, theme().ink).scaled(0.85f).at(0, 0, -0.62f))
             .untouchable();
     }
     // The cover leaves a window over the groove on the right.

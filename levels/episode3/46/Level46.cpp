@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -361,30 +362,30 @@ void Level46::onUpdate() {
 }
 
 void Level46::rewardSolvedPuzzles() {
-    const auto reward = [](bool solved, Element* guard, Element* camera, float duration, float transition = 0.5f) {
+    const auto firstTime = [](bool solved, Element* guard, Element* camera, float duration, float transition = 0.5f) {
         if (!solved || wasStamped(guard)) return false;
-        CameraControls::showActionCamera(camera, duration, 0, transition);
+        reward({.camera = camera, .duration = duration, .transition = transition});
         return true;
     };
-    if (reward(aimPuzzle1->solved, triangleItemDoor, camRoomLItem, 2)) stampNow(triangleItemDoor, 0.7f);
-    if (reward(aimPuzzle2->solved, hexItemDoor, camRoomRItem, 2)) stampNow(hexItemDoor, 0.7f);
-    if (reward(aimPuzzle3->solved, p4bCover, camP3bAction, 2)) {
+    if (firstTime(aimPuzzle1->solved, triangleItemDoor, camRoomLItem, 2)) stampNow(triangleItemDoor, 0.7f);
+    if (firstTime(aimPuzzle2->solved, hexItemDoor, camRoomRItem, 2)) stampNow(hexItemDoor, 0.7f);
+    if (firstTime(aimPuzzle3->solved, p4bCover, camP3bAction, 2)) {
         solveQuest(Quest::SolveAim3);
         stampNow(p4bCover, 1);
     }
     // The cover lifts off first, and then the larger table rises from under it.
     if (aimPuzzle3->solved && wasStamped(p4bCover) && !isAnimating(p4bCover)) stampNow(empP4bBase, 1);
-    if (reward(aimPuzzle4->solved, portalKeyItemDoor, camHouseRItem, 2)) stampNow(portalKeyItemDoor, 0.7f);
-    if (reward(minePuzzle1->solved, doorTopSmall, camP1Action, 1.7f)) {
+    if (firstTime(aimPuzzle4->solved, portalKeyItemDoor, camHouseRItem, 2)) stampNow(portalKeyItemDoor, 0.7f);
+    if (firstTime(minePuzzle1->solved, doorTopSmall, camP1Action, 1.7f)) {
         stampNow(doorTopSmall, 0.9f);
         topGoDownZoom->usable = true;
         solveQuest(Quest::SolveMine1);
     }
-    if (reward(minePuzzle2->solved, p3aCover, camP3a, 2.5f, 1)) {
+    if (firstTime(minePuzzle2->solved, p3aCover, camP3a, 2.5f, 1)) {
         stampNow(p3aCover, 0.5f);
         solveQuest(Quest::SolveMine2);
     }
-    if (reward(minePuzzle3->solved, triangleDoor, camP3aAction, 2)) stampNow(triangleDoor, 0.5f);
+    if (firstTime(minePuzzle3->solved, triangleDoor, camP3aAction, 2)) stampNow(triangleDoor, 0.5f);
 }
 
 void Level46::settle() {
@@ -396,9 +397,7 @@ void Level46::openTheDrawer() {
     if (wasStamped(noteHider)) return;
     for (int number = 1; number <= 4; ++number)
         if (!aim(number).allPointedAtTwos) return;
-    stampNow(noteHider, 1);
-    note3->usable = true;
-    CameraControls::showActionCamera(camHouseRItem, 2, 0, 0.5f);
+    reward({.door = noteHider, .camera = camHouseRItem, .duration = 2, .opens = {note3}});
 }
 
 void Level46::fields(SaveBlock& block) {

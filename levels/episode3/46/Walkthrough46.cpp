@@ -103,7 +103,8 @@ struct Walkthrough46 : Level46 {
                      .puzzle = camPuzzleOne,
                      .shownIn = {camPuzzleOne},
                      .answer = "One stud pressed for each lamp of every ring, a stud counting for every ring it "
-                               "lies in, such as:\n" + studsAnswer(1),
+                               "lies in, such as:\n" +
+                               studsAnswer(1),
                      .notes = {"t3level19Note1"}});
         pressStuds(player, 1);
         player.waitUntil([] { return isAtEnd(doorTopSmall); }, "the hatch is open");
@@ -234,7 +235,8 @@ struct Walkthrough46 : Level46 {
                      .puzzle = camP2a,
                      .shownIn = {camP2a},
                      .answer = "One stud pressed for each lamp of every ring, a stud counting for every ring it "
-                               "lies in, such as:\n" + studsAnswer(2),
+                               "lies in, such as:\n" +
+                               studsAnswer(2),
                      .notes = {"t3level19Note1"}});
         pressStuds(player, 2);
         player.waitUntil([] { return isAtEnd(p3aCover); }, "the second board is uncovered");
@@ -247,7 +249,8 @@ struct Walkthrough46 : Level46 {
                      .puzzle = camP3a,
                      .shownIn = {camP3a},
                      .answer = "One stud pressed for each lamp of every ring, a stud counting for every ring it "
-                               "lies in, such as:\n" + studsAnswer(3),
+                               "lies in, such as:\n" +
+                               studsAnswer(3),
                      .notes = {"t3level19Note1"}});
         pressStuds(player, 3);
         player.waitUntil([] { return isAtEnd(triangleDoor); }, "the niche is open");

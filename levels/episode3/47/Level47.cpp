@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "shell/audio/AudioPlayer.h"
 
@@ -536,8 +537,8 @@ void Level47::checkSecret(char newChar) {
         sequence = newChar == SecretSequence.front() ? std::string(1, newChar) : std::string();
     secretSequence = sequence;
     if (secretSequence != SecretSequence) return;
-    CameraControls::showActionCamera(camRightTempleInsidePuzzle, 2, 0.25f, 0.5f);
-    stampNow(note3Hider, 1, 0.5f);
+    reward(
+        {.door = note3Hider, .doorDelay = 0.5f, .camera = camRightTempleInsidePuzzle, .duration = 2, .delay = 0.25f});
 }
 
 void Level47::fields(SaveBlock& block) {

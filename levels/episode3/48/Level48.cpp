@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 namespace tolvane {
@@ -110,6 +111,10 @@ bool& Level48::dialTouched(int index) {
     return *flags[index];
 }
 
+PortalEnding Level48::portalEnding() {
+    return PortalEnding::coast(portalGate, zadnji, portalKeyPlace, portalKeyPlaced, camThroughPortal, Items::PortalKey);
+}
+
 void Level48::init() {
     initLevel();
     initQuests(quests, quests);
@@ -118,10 +123,9 @@ void Level48::init() {
     initItems(itemKinds);
     initState();
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
+    portalEnding().init();
     CameraControls::pushCamera(camMain);
     initSounds();
-    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
     initMovementSounds({
         CameraPairSound::steps(nullptr, camMain, AudioLib::snowWalkDeep),
         CameraPairSound::steps(camMain, camStart, AudioLib::snowRunDeep),
@@ -308,7 +312,7 @@ void Level48::onTap() {
     }
     if (!risen) followZooms(towerPitWays);
     tapItems();
-    if (portalGate->focused && portalKeyPlaced->visible) CameraControls::finishLevel(camThroughPortal);
+    portalEnding().enterIfTapped();
     tapSnow();
 }
 
@@ -336,13 +340,7 @@ void Level48::tapItems() {
         stampNow(keyPlaced, 1);
         solveQuest(Quest::PullHandlePlaceKey);
     }
-    if (portalKeyPlace->focused && usingItem(Items::PortalKey)) {
-        CameraControls::removeUsedItem();
-        portalKeyPlaced->visible = true;
-        keepPortalEffectLit(portalKeyPlaced);
-        zadnji->visible = true;
-        solveQuest(Quest::UseKey);
-    }
+    portalEnding().placeKey(Quest::UseKey);
 }
 
 // One tap clears one heap, and only once the last has settled.
@@ -368,9 +366,11 @@ void Level48::onUpdate() {
     openWhatBoardsSolve();
     liftTheBasementCover();
     if (wasStamped(leverBottom) && !isAnimating(leverBottom) && !wasStamped(towerLeft)) {
-        CameraControls::showActionCamera(camTowersAction, 3, 0, 0.5f);
-        stampNow(towerLeft, 0.4f);
-        setUsable({towerLeftZoom, towerRightZoom}, true);
+        reward({.door = towerLeft,
+                .direction = 0.4f,
+                .camera = camTowersAction,
+                .duration = 3,
+                .opens = {towerLeftZoom, towerRightZoom}});
     }
     keepToTheLift();
     springBack();
@@ -381,7 +381,7 @@ void Level48::onUpdate() {
         snowMove->usable = false;
         item_Plank->usable = true;
     }
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding().update();
 }
 
 // What each solved board opens, once.
@@ -399,15 +399,16 @@ void Level48::openWhatBoardsSolve() {
         solveQuest(Quest::SolvePuzzle3);
     }
     if (shapePuzzle4->solved && !wasStamped(doorPuzzleTop)) {
-        stampNow(doorPuzzleTop, 0.5f, 1);
-        solveQuest(Quest::SolvePuzzle4);
-        CameraControls::showActionCamera(camActionUp, 1, 0, 0.5f);
+        reward({.door = doorPuzzleTop,
+                .direction = 0.5f,
+                .doorDelay = 1,
+                .camera = camActionUp,
+                .duration = 1,
+                .quest = Quest::SolvePuzzle4});
     }
     if (shapePuzzle5->solved && !wasStamped(handle2door1) && !wasStamped(handle2door2)) {
         stampNow(handle2door1, 1);
-        stampNow(handle2door2, 1);
-        CameraControls::showActionCamera(camPuz5Action, 1, 0, 0.5f);
-        item_GearPickup->usable = true;
+        reward({.door = handle2door2, .camera = camPuz5Action, .duration = 1, .opens = {item_GearPickup}});
     }
     if (tetrisPuzzle1->solved && !tetrisPuzzle1->animating && stampNow(doorRight1, 1)) {
         goLiftZoom->usable = true;
@@ -420,8 +421,7 @@ void Level48::liftTheBasementCover() {
     const bool second = tetrisPuzzle2->solved, third = tetrisPuzzle3->solved;
     const auto peek = [](QuestName quest, Element* actionCamera) {
         if (bottomHider->current == 0) {
-            solveQuest(quest);
-            CameraControls::showActionCamera(actionCamera, 1, 0, 0.5f);
+            reward({.camera = actionCamera, .duration = 1, .quest = quest});
         }
         stateTowards(bottomHider, CoverPeek, CoverPeek, true, false);
     };
@@ -430,11 +430,9 @@ void Level48::liftTheBasementCover() {
     if (!second || !third || tetrisPuzzle2->animating || tetrisPuzzle3->animating || wasStamped(bottomHider)) return;
     const Element* camera = CameraControls::getCurrentCamera();
     if (camera == camTetris2) {
-        solveQuest(Quest::SolveTetris2);
-        CameraControls::showActionCamera(camActionBottom1, 2.5f, 0, 0.5f);
+        reward({.camera = camActionBottom1, .duration = 2.5f, .quest = Quest::SolveTetris2});
     } else if (camera == camTetris3) {
-        solveQuest(Quest::SolveTetris3);
-        CameraControls::showActionCamera(camActionBottom2, 2.5f, 0, 0.5f);
+        reward({.camera = camActionBottom2, .duration = 2.5f, .quest = Quest::SolveTetris3});
     }
     stampNow(bottomHider, 0.4f);
     leverBottom->usable = true;
@@ -476,7 +474,7 @@ void Level48::readTheCypher() {
 void Level48::openTheGate() {
     const int solved = int(tetrisPuzzle4->solved) + int(tetrisPuzzle5->solved);
     const auto announce = [] {
-        CameraControls::showActionCamera(camGateAction, 0.7f, 0, 0.5f);
+        reward({.camera = camGateAction, .duration = 0.7f});
         solveQuest(CameraControls::getCurrentCamera() == camLeftLever ? Quest::SolveTetrisLeft
                                                                       : Quest::SolveTetrisRight);
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode3/48/LevelBase48.h"
 #include "puzzles/ShapesPuzzle.h"
 #include "puzzles/TetrisPuzzle.h"
@@ -125,6 +126,8 @@ public:
     static TetrisPuzzle& tetrisPuzzle(int index);
     static bool& dialTouched(int index);
 
+    /// Made from the bindings whenever it is asked for, so that the rules also run without the start of the scene.
+    static PortalEnding portalEnding();
     static void init();
     /// What play changes, as the level starts.
     static void initState();

@@ -41,7 +41,8 @@ struct Walkthrough48 : Level48 {
     static std::string bricksAnswer(int board) {
         const BrickBoard& plan = brickBoards[std::size_t(board)];
         int columns = 0, rows = 0;
-        for (const Cell cell : plan.solution) columns = std::max(columns, cell.x + 1), rows = std::max(rows, cell.y + 1);
+        for (const Cell cell : plan.solution)
+            columns = std::max(columns, cell.x + 1), rows = std::max(rows, cell.y + 1);
         columns = std::max(columns, plan.size), rows = std::max(rows, plan.size);
         std::vector<int> filled(std::size_t(columns * rows), 0);
         for (const Cell cell : plan.solution) filled[std::size_t(cell.y * columns + cell.x)] = 1;
@@ -107,23 +108,27 @@ struct Walkthrough48 : Level48 {
         // Each stud beside a row or column of a board asks for one of its buttons to be pressed.
         player.quest(Quest::SolvePuzzle1);
         player.tap(goUpLeftZoom, letHelpZoom);
-        player.clue({.question = "The keep's front door bears a board of nine copper buttons with brass studs beside its rows. Which buttons "
-                                 "must be pressed?",
-                     .puzzle = camPuzzle1,
-                     .shownIn = {camPuzzle1},
-                     .answer = tilesAnswer(0),
-                     .notes = {"t3level15Note1"}});
+        player.clue(
+            {.question =
+                 "The keep's front door bears a board of nine copper buttons with brass studs beside its rows. Which buttons "
+                 "must be pressed?",
+             .puzzle = camPuzzle1,
+             .shownIn = {camPuzzle1},
+             .answer = tilesAnswer(0),
+             .notes = {"t3level15Note1"}});
         press(player, newP1_List, 0);
         player.waitUntil([] { return isAtEnd(doorLeft1); }, "the front door is down");
 
         player.quest(Quest::SolvePuzzle2);
         player.tap(leftTowerDoorZoom);
-        player.clue({.question = "The keep's inner door bears a board of copper buttons with brass studs beside its rows and columns. Which "
-                                 "buttons must be pressed?",
-                     .puzzle = camPuzzle2,
-                     .shownIn = {camPuzzle2},
-                     .answer = tilesAnswer(1),
-                     .notes = {"t3level15Note1"}});
+        player.clue(
+            {.question =
+                 "The keep's inner door bears a board of copper buttons with brass studs beside its rows and columns. Which "
+                 "buttons must be pressed?",
+             .puzzle = camPuzzle2,
+             .shownIn = {camPuzzle2},
+             .answer = tilesAnswer(1),
+             .notes = {"t3level15Note1"}});
         press(player, newP2_List, 1);
         player.waitUntil([] { return isAtEnd(doorTower1); }, "the inner door is down");
 
@@ -133,12 +138,14 @@ struct Walkthrough48 : Level48 {
 
         player.quest(Quest::SolvePuzzle3);
         player.tap(afterPlankZoom);
-        player.clue({.question = "The door past the broken stair bears a board of copper buttons with brass studs beside its rows and "
-                                 "columns. Which buttons must be pressed?",
-                     .puzzle = camPuzzle3,
-                     .shownIn = {camPuzzle3},
-                     .answer = tilesAnswer(2),
-                     .notes = {"t3level15Note1"}});
+        player.clue(
+            {.question =
+                 "The door past the broken stair bears a board of copper buttons with brass studs beside its rows and "
+                 "columns. Which buttons must be pressed?",
+             .puzzle = camPuzzle3,
+             .shownIn = {camPuzzle3},
+             .answer = tilesAnswer(2),
+             .notes = {"t3level15Note1"}});
         press(player, newP3_List, 2);
         player.waitUntil([] { return isAtEnd(doorTower2); }, "the upper door is up");
 
@@ -153,24 +160,28 @@ struct Walkthrough48 : Level48 {
         });
         player.expect(gearHidden, "the gear lies out of sight in its cupboard until the fifth board opens it");
         player.tap(upLeftZoom);
-        player.clue({.question = "On the keep's roof, the left board of copper buttons with brass studs beside its rows and columns: which "
-                                 "buttons must be pressed?",
-                     .puzzle = camPuzzle4,
-                     .shownIn = {camPuzzle4},
-                     .answer = tilesAnswer(3),
-                     .notes = {"t3level15Note1"}});
+        player.clue(
+            {.question =
+                 "On the keep's roof, the left board of copper buttons with brass studs beside its rows and columns: which "
+                 "buttons must be pressed?",
+             .puzzle = camPuzzle4,
+             .shownIn = {camPuzzle4},
+             .answer = tilesAnswer(3),
+             .notes = {"t3level15Note1"}});
         press(player, newP4_List, 3);
         player.waitUntil([] { return isAtEnd(doorPuzzleTop); }, "the shutter of the fifth board is up");
 
         player.quest(Quest::SolvePuzzle5TakeGear);
         player.back();
         player.tap(upRightZoom);
-        player.clue({.question = "On the keep's roof, the right board of copper buttons with brass studs beside its rows and columns: which "
-                                 "buttons must be pressed?",
-                     .puzzle = camPuzzle5,
-                     .shownIn = {camPuzzle5},
-                     .answer = tilesAnswer(4),
-                     .notes = {"t3level15Note1"}});
+        player.clue(
+            {.question =
+                 "On the keep's roof, the right board of copper buttons with brass studs beside its rows and columns: which "
+                 "buttons must be pressed?",
+             .puzzle = camPuzzle5,
+             .shownIn = {camPuzzle5},
+             .answer = tilesAnswer(4),
+             .notes = {"t3level15Note1"}});
         press(player, newP5_List, 4);
         player.waitUntil([] { return isAtEnd(handle2door1); }, "the cupboard is open");
         player.back();
@@ -180,8 +191,9 @@ struct Walkthrough48 : Level48 {
         player.quest(Quest::SolveTetris1);
         player.backTo(camStart);
         player.tap(goUpRightZoom, rightHelpZoom);
-        player.clue({.question = "The lift house's door bears a board of slate bricks over brass cells. Where must the bricks "
-                                 "lie to open it?",
+        player.clue({.question =
+                         "The lift house's door bears a board of slate bricks over brass cells. Where must the bricks "
+                         "lie to open it?",
                      .puzzle = camDoorRight,
                      .shownIn = {camDoorRight},
                      .answer = bricksAnswer(0),

@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -145,17 +146,20 @@ void Level49::buildPuzzles() {
     swapRotatorPuzzle1->usable = swapRotatorPuzzle2->usable = false;
 }
 
+PortalEnding Level49::portalEnding() {
+    return PortalEnding::coast(portalGate, zadnji, portalKeyPlace, portalKeyPlaced, camPortalInside, Items::PortalKey);
+}
+
 void Level49::init() {
     initLevel();
     setUpRules();
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
+    portalEnding().init();
     pParticlesSnowDrop = stoppedSnow("T3SnowDrop");
     pParticlesSnowDrop2 = stoppedSnow("T3SnowDrop2");
     CameraControls::pushCamera(camAnimationStart, {}, 1);
 
     initSounds();
-    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
     initFootsteps(zooms, {
                              {nullptr, camAnimationStart, AudioLib::snowWalk},
                              {camAnimationStart, camDoor1, AudioLib::snowWalk},
@@ -294,7 +298,7 @@ void Level49::pullThroneLever(bool commit) {
 
 void Level49::onTap() {
     followZooms(zooms);
-    if (portalGate->focused && portalKeyPlaced->visible) CameraControls::finishLevel(camPortalInside);
+    portalEnding().enterIfTapped();
     pickUp(item_PortalDowner, Items::PortalDowner, Quest::TakePortalDowner);
     pickUp(item_PortalKey, Items::PortalKey, Quest::TakeKey);
     if (usingItem(Items::PortalDowner) && portalDownerPlace->focused) {
@@ -303,12 +307,7 @@ void Level49::onTap() {
         stampNow(portalColumn, 0.5f);
         CameraControls::removeUsedItem();
     }
-    if (usingItem(Items::PortalKey) && portalKeyPlace->focused) {
-        setVisible({portalKeyPlaced, zadnji}, true);
-        CameraControls::removeUsedItem();
-        keepPortalEffectLit(portalKeyPlaced);
-        solveQuest(Quest::UseKey);
-    }
+    portalEnding().placeKey(Quest::UseKey);
 }
 
 void Level49::onUpdate() {
@@ -316,7 +315,7 @@ void Level49::onUpdate() {
     answerKeypads();
     answerBoards();
     if (portalDownerPlaced->visible && isAnimating(portalColumn)) portalZoom->usable = true;
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding().update();
 }
 
 // Turned back and forth before it settles, the bottom row's left turner of the last board can be kept balanced
@@ -357,9 +356,9 @@ void Level49::lowerTheLeftCeiling() {
         stampNow(cellingLeft, 0.5f, 0.5f);
         tLeftTopZoom->usable = true;
         if (atView(camLeftLeft))
-            CameraControls::showActionCamera(camLeftLeftAction, 2, 0, 0.5f);
+            reward({.camera = camLeftLeftAction, .duration = 2});
         else if (atView(camColumnRight))
-            CameraControls::showActionCamera(camColumnRightAction, 2, 0, 0.5f);
+            reward({.camera = camColumnRightAction, .duration = 2});
         solveOnce(Quest::KeypadLeft);
         solveOnce(Quest::KeypadRight);
         return;
@@ -367,7 +366,7 @@ void Level49::lowerTheLeftCeiling() {
     if (!panel && !column) return;
     if (cellingLeft->current == 0) {
         playSnow(pParticlesSnowDrop, pParticlesSnowDrop2);
-        CameraControls::showActionCamera(panel ? camLeftLeftAction : camColumnRightAction, 2, 0, 0.5f);
+        reward({.camera = panel ? camLeftLeftAction : camColumnRightAction, .duration = 2});
         solveOnce(panel ? Quest::KeypadLeft : Quest::KeypadRight);
     }
     stateTowards(cellingLeft, CeilingWaitsAt, CeilingCreep);
@@ -379,15 +378,22 @@ void Level49::answerBoards() {
         if (stampOnce(rightPuzzleHider, 1, 0.5f)) {
             leverPuzzleLeft->usable = false;
             swapRotatorPuzzle2->usable = true;
-            CameraControls::showActionCamera(camRightInsideAction, 0.65f, 0.65f, 1.1f);
-            solveQuest(Quest::SolvePuzzle1);
+            reward({.camera = camRightInsideAction,
+                    .duration = 0.65f,
+                    .delay = 0.65f,
+                    .transition = 1.1f,
+                    .quest = Quest::SolvePuzzle1});
         }
     }
     if (!wasStamped(cellingRight) && swapRotatorPuzzle2->isSolved()) {
-        stampNow(cellingRight, 0.5f, 0.75f);
-        CameraControls::showActionCamera(canCellingAction2, 2, 0.65f, 0.5f);
-        tRightInsideUpZoom->usable = true;
-        solveQuest(Quest::SolvePuzzle2);
+        reward({.door = cellingRight,
+                .direction = 0.5f,
+                .doorDelay = 0.75f,
+                .camera = canCellingAction2,
+                .duration = 2,
+                .delay = 0.65f,
+                .quest = Quest::SolvePuzzle2,
+                .opens = {tRightInsideUpZoom}});
     }
     if (!wasStamped(doorKey1) && swapRotatorPuzzle3->isSolved()) {
         stampNow(doorKey1, 1);

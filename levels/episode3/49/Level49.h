@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode3/49/LevelBase49.h"
 #include "puzzles/GridInputPuzzle.h"
 #include "puzzles/SwapRotatorPuzzle.h"
@@ -107,6 +108,8 @@ public:
     /// Seconds for which the secret's turner has been held between its stops, less what has run off since.
     static inline float balanceCounter = 0;
 
+    /// Made from the bindings whenever it is asked for, so that the rules also run without the start of the scene.
+    static PortalEnding portalEnding();
     static void init();
     /// The start of the level's rules: its quests, items, keypads, boards and the flags that they read.
     static void setUpRules();

@@ -104,8 +104,7 @@ Model turner(SwapRotatorPuzzle::RotatorColors colors, bool across) {
     Shape bar = ring(0.05f, radius, 0.35f, colorOf(colors[0]), 16, 180, 360).at(0, 0, 0.175f) +
                 edgeMark(colors[0]).scaled(0.9f).at(-radius * 0.55f, 0, -0.2f) +
                 ring(0.05f, radius, 0.35f, colorOf(colors[1]), 16, 0, 180).at(0, 0, 0.175f) +
-                edgeMark(colors[1]).scaled(0.9f).at(radius * 0.55f, 0, -0.2f) +
-                disc(0.08f, 0.4f, theme().ink, 8);
+                edgeMark(colors[1]).scaled(0.9f).at(radius * 0.55f, 0, -0.2f) + disc(0.08f, 0.4f, theme().ink, 8);
     if (!across) bar = bar.rolled(90);
     return touchable(bar, 0.2f);
 }

@@ -73,7 +73,8 @@ struct Walkthrough49 : Level49 {
             first = false;
         }
         for (const Element* turner : flips) {
-            text += fmt::format("{} flip the turner at {} of the turners", first ? "" : ";", placeAsSeen(turner, turners));
+            text +=
+                fmt::format("{} flip the turner at {} of the turners", first ? "" : ";", placeAsSeen(turner, turners));
             first = false;
         }
         return text;
@@ -201,8 +202,9 @@ struct Walkthrough49 : Level49 {
         player.release();
         player.waitUntil([] { return isAtEnd(leftPuzzleHider); }, "the first board is uncovered");
         player.settle();
-        player.clue({.question = "The first board in the right house has slate tiles edged in mustard and burgundy, with "
-                                 "little turners between them. How must it be set?",
+        player.clue({.question =
+                         "The first board in the right house has slate tiles edged in mustard and burgundy, with "
+                         "little turners between them. How must it be set?",
                      .puzzle = camRightInsideP1,
                      .shownIn = {camRightInsideP1},
                      .answer = tilesAnswer(0, {{moverRP1_2, moverRP1_1}}, {rotatorRP1_2}),
@@ -233,12 +235,13 @@ struct Walkthrough49 : Level49 {
         player.tap(tRightInsideUpZoom);
         player.expectOutOfReach(item_PortalDowner);
         player.settle();
-        player.clue({.question = "The board of tiles and turners up in the right house: how must it be set?",
-                     .puzzle = camRightTop,
-                     .shownIn = {camRightTop},
-                     .answer = tilesAnswer(2, {{moverRP3_5, moverRP3_2}, {moverRP3_6, moverRP3_3}, {moverRP3_8, moverRP3_4}},
-                                           {rotatorRP3_10}),
-                     .notes = {"t3level8Note3"}});
+        player.clue(
+            {.question = "The board of tiles and turners up in the right house: how must it be set?",
+             .puzzle = camRightTop,
+             .shownIn = {camRightTop},
+             .answer = tilesAnswer(2, {{moverRP3_5, moverRP3_2}, {moverRP3_6, moverRP3_3}, {moverRP3_8, moverRP3_4}},
+                                   {rotatorRP3_10}),
+             .notes = {"t3level8Note3"}});
         exchange(player, 2, moverRP3_5, moverRP3_2);
         exchange(player, 2, moverRP3_6, moverRP3_3);
         exchange(player, 2, moverRP3_8, moverRP3_4);

@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "puzzles/SaveFields.h"
 #include "shell/audio/AudioPlayer.h"
 
@@ -371,7 +372,7 @@ void Level50::openLaserDoor() {
     rightZoomInside->usable = true;
     if (!laserDoorActionCamShown && CameraControls::getCurrentCamera() == camLaserLeftControl) {
         laserDoorActionCamShown = true;
-        CameraControls::showActionCamera(camLaserLeftControlAction, 2, 0, 0.5f);
+        reward({.camera = camLaserLeftControlAction, .duration = 2});
     }
 }
 
@@ -411,10 +412,10 @@ void Level50::openPortalDoor() {
 void Level50::showPortalDoorFrom() {
     const Element* here = CameraControls::getCurrentCamera();
     if (here == camLaserLeftControl && !leftPortalDoorCameraShown) {
-        CameraControls::showActionCamera(camLaserLeftControlActionMain, 2, 0, 0.5f);
+        reward({.camera = camLaserLeftControlActionMain, .duration = 2});
         leftPortalDoorCameraShown = true;
     } else if (here == camLaserRightControl && !rightPortalDoorCameraShown) {
-        CameraControls::showActionCamera(camLaserRightControlAction, 2, 0, 0.5f);
+        reward({.camera = camLaserRightControlAction, .duration = 2});
         rightPortalDoorCameraShown = true;
     }
 }

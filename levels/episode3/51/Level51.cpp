@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "puzzles/SaveFields.h"
 #include "shell/audio/AudioPlayer.h"
@@ -471,31 +472,34 @@ void Level51::onUpdate() {
         CameraControls::limitCameraStackFromHere();
     }
     if (!wasStamped(laddersRiseLeft) && gridInputPuzzle3->IsSolved()) {
-        stampNow(laddersRiseLeft, 1, 0.5f);
-        CameraControls::showActionCamera(camPuzzle1LeftAction, 1.5f, 0, 0.5f);
-        laddersLeftZoom->usable = true;
-        solveQuest(Quest::SolveKeypadLeft);
+        reward({.door = laddersRiseLeft,
+                .doorDelay = 0.5f,
+                .camera = camPuzzle1LeftAction,
+                .quest = Quest::SolveKeypadLeft,
+                .opens = {laddersLeftZoom}});
     }
     if (!wasStamped(laddersRiseRight) && gridInputPuzzle4->IsSolved()) {
-        stampNow(laddersRiseRight, 1, 0.5f);
-        CameraControls::showActionCamera(camPuzzle1RightAction, 1.5f, 0, 0.5f);
-        laddersRightZoom->usable = true;
-        solveQuest(Quest::SolveKeypadRight);
+        reward({.door = laddersRiseRight,
+                .doorDelay = 0.5f,
+                .camera = camPuzzle1RightAction,
+                .quest = Quest::SolveKeypadRight,
+                .opens = {laddersRightZoom}});
     }
     turnWheel(leftWheelStart, leftGearPlaced, leftGearExist, rightWheelStart);
     turnWheel(rightWheelStart, rightGearPlaced, rightGearExist, leftWheelStart);
     showStartIce();
     raiseTheBridge();
     if (!wasStamped(hiderLeft) && rotatingSwap1->IsSolved()) {
-        stampNow(hiderLeft, 1, 1);
-        CameraControls::showActionCamera(camRotatorAction, 2, 0, 0.5f);
+        reward({.door = hiderLeft,
+                .doorDelay = 1,
+                .camera = camRotatorAction,
+                .duration = 2,
+                .quest = Quest::SolvePuzzle1});
         rotatingSwap2->usable = true;
-        solveQuest(Quest::SolvePuzzle1);
     }
     if (!wasStamped(handle2door1) && rotatingSwap2->IsSolved()) {
         stampAll({handle2door1, handle2door2}, 1, 1);
-        CameraControls::showActionCamera(camActionKey, 2, 0, 0.5f);
-        item_Key->usable = true;
+        reward({.camera = camActionKey, .duration = 2, .opens = {item_Key}});
     }
     if (!wasStamped(door3) && rotatingSwap3->IsSolved()) {
         stampNow(door3, 1);
@@ -505,13 +509,11 @@ void Level51::onUpdate() {
     showBeams(laseRightHotCold, laserBeamRightHot, laserBeamRightCold);
     if (!fall(waterfallL3).IsOn() && gridInputPuzzle1->IsSolved()) {
         fall(waterfallL3).TurnOn();
-        CameraControls::showActionCamera(camWaterfallsAction, 0.7f, 0, 0.5f);
-        solveQuest(Quest::SolveKeypadLeft2);
+        reward({.camera = camWaterfallsAction, .duration = 0.7f, .quest = Quest::SolveKeypadLeft2});
     }
     if (!fall(waterfallR3).IsOn() && gridInputPuzzle2->IsSolved()) {
         fall(waterfallR3).TurnOn();
-        CameraControls::showActionCamera(camWaterfallsAction, 0.7f, 0, 0.5f);
-        solveQuest(Quest::SolveKeypadRight2);
+        reward({.camera = camWaterfallsAction, .duration = 0.7f, .quest = Quest::SolveKeypadRight2});
     }
     showDamWater();
     aimLasers();
@@ -573,15 +575,16 @@ void Level51::aimLasers() {
         iceTop->visible = false;
         // The thaw lays the gear bare under the first fall, once.
         if (!wasStamped(item_gearPickupLeft)) {
-            CameraControls::showActionCamera(camGearLeftAction, 1.5f, 0, 0.5f);
-            stampNow(item_gearPickupLeft, 1, 0.25f);
-            setUsable({item_gearPickupLeft, gearPickupZoom}, true);
+            reward({.door = item_gearPickupLeft,
+                    .doorDelay = 0.25f,
+                    .camera = camGearLeftAction,
+                    .opens = {item_gearPickupLeft, gearPickupZoom}});
         }
     }
     act(laserOn(LeftL2, left, lLHotCold), fall(waterfallL2));
     if (act(laserOn(LeftL3, left, lLHotCold), fall(waterfallL3)) > 0 && !L3ActionCameraFreezeShown &&
         fall(waterfallL3).IsOn()) {
-        CameraControls::showActionCamera(camBackActionL, 2, 0, 0.5f);
+        reward({.camera = camBackActionL, .duration = 2});
         L3ActionCameraFreezeShown = true;
     }
     // Only the hot beam cracks the ice over the second note; cold or off, the time on it starts again.
@@ -591,9 +594,12 @@ void Level51::aimLasers() {
             timer += LevelTime::deltaTime;
             if (timer > TIME_NEEDED_TO_ACTIVATE) {
                 stampAll(note2IceList, 1);
-                CameraControls::showActionCamera(camNote2Action, 3.5f, 0, 0.5f);
-                note2->usable = true;
-                stampNow(note2, 0.3f, 0.6f);
+                reward({.door = note2,
+                        .direction = 0.3f,
+                        .doorDelay = 0.6f,
+                        .camera = camNote2Action,
+                        .duration = 3.5f,
+                        .opens = {note2}});
             }
         } else {
             timer = 0;
@@ -603,7 +609,7 @@ void Level51::aimLasers() {
     act(laserOn(RightR2, right, laseRightHotCold), fall(waterfallR2));
     if (act(laserOn(RightR3, right, laseRightHotCold), fall(waterfallR3)) > 0 && !R3ActionCameraFreezeShown &&
         fall(waterfallR3).IsOn()) {
-        CameraControls::showActionCamera(camBackActionR, 2, 0, 0.5f);
+        reward({.camera = camBackActionR, .duration = 2});
         R3ActionCameraFreezeShown = true;
     }
 }

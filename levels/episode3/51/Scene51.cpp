@@ -420,8 +420,7 @@ View& buildMiddle(Scene& scene) {
             .untouchable();
         if (left) scene.decorate(episode3::iceBlock({2, 1.4f, 3}), Spot(poolAt + Vec3{1.5f, 0, -3}));
         if (left)
-            scene.place("iceLeft2", episode3::iceBlock({2.4f, 1.2f, 2}), Spot(poolAt + Vec3{0, 0, 3.2f}))
-                .untouchable();
+            scene.place("iceLeft2", episode3::iceBlock({2.4f, 1.2f, 2}), Spot(poolAt + Vec3{0, 0, 3.2f})).untouchable();
         scene.place(left ? "waterLeft1" : "waterRight1", landforms::water(5, 7), Spot(poolAt + Vec3{0, 0.1f, 0}))
             .untouchable();
         View& wheelView = scene.view(left ? "camLeftWheel" : "camRightWheel", damAt + Vec3{-side * 6, 0, 11},

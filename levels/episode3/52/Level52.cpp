@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -233,6 +234,11 @@ Level52::DropPuzzle& Level52::dropBoard(int number) {
     return **boards[number - 1];
 }
 
+PortalEnding Level52::portalEnding() {
+    return PortalEnding::coast(portalGate, zadnji, portalKeyHit, item_portalKeyPlaced, camPortalThrough,
+                               Items::PortalKey);
+}
+
 void Level52::init() {
     initLevel();
     initQuests(quests, quests);
@@ -243,7 +249,7 @@ void Level52::init() {
     camRisers1->cameraCrane = empRiserCamCrane;
     camRisers2->cameraCrane = empRiser2CamCrane;
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
+    portalEnding().init();
     laserDoorBig->laserMaxLength = 500;
     for (auto [snow, name] : {std::pair{&snowFront, "T3SnowDropFront"}, std::pair{&snowTemple, "T3SnowDropTemple"},
                               std::pair{&snowEnd, "T3SnowDropEnd"}}) {
@@ -343,7 +349,6 @@ void Level52::initSounds() {
     for (Element* placed : {triPlaced, keyBellDoorPlaced}) placed->soundActivate = once(AudioLib::useSmall_01_T3);
     bell->soundActivate = once(AudioLib::bigBell2);
 
-    registerPortalSounds(portalGate, item_portalKeyPlaced, zadnji);
     for (std::optional<Sound>* sound :
          {&portalGate->soundLoop, &item_portalKeyPlaced->soundActivate, &zadnji->soundActivate}) {
         (*sound)->minDistance = 100;
@@ -473,9 +478,11 @@ void Level52::onTap() {
     pickUp(item_portalKey, Items::PortalKey, Quest::GetPortalKey);
     if (usingItem(Items::Triangle) && triPlace->focused) {
         CameraControls::removeUsedItem();
-        stampNow(doorTempleSide1, 0.8f);
-        CameraControls::showActionCamera(camTempleSideFront, 0.6f, 0, 0.5f);
-        templeSideInZoom->usable = true;
+        reward({.door = doorTempleSide1,
+                .direction = 0.8f,
+                .camera = camTempleSideFront,
+                .duration = 0.6f,
+                .opens = {templeSideInZoom}});
         triPlaced->visible = true;
     }
     if (usingItem(Items::BellKey) && placeKeyBell->focused) {
@@ -485,13 +492,8 @@ void Level52::onTap() {
         keyBellDoorPlaced->visible = true;
     }
     ringBell();
-    if (usingItem(Items::PortalKey) && portalKeyHit->focused) {
-        CameraControls::removeUsedItem();
-        setVisible({item_portalKeyPlaced, zadnji}, true);
-        keepPortalEffectLit(item_portalKeyPlaced);
-        solveQuest(Quest::UseKey);
-    }
-    if (portalGate->focused && item_portalKeyPlaced->visible) CameraControls::finishLevel(camPortalThrough);
+    portalEnding().placeKey(Quest::UseKey);
+    portalEnding().enterIfTapped();
 }
 
 // The bell swings back before it can be rung again, and after its third ring it has done its work.
@@ -521,7 +523,7 @@ void Level52::onUpdate() {
     liftLaserGate();
     openEndDoor();
     openSecretDoor();
-    keepPortalEffectLit(item_portalKeyPlaced);
+    portalEnding().update();
 }
 
 // One board solved lifts the front gate a little; both open it.
@@ -539,12 +541,11 @@ void Level52::openFrontGate() {
     }
     if (solvedBoards == 2) {
         if (wasStamped(gateFront)) return;
-        CameraControls::showActionCamera(camFrontal, 0.6f, 0, 0.5f);
-        stampNow(gateFront, 1);
+        reward({.door = gateFront, .camera = camFrontal, .duration = 0.6f});
         if (snowFront) snowFront->play();
         startMidZoom->usable = true;
     } else if (solvedBoards == 1) {
-        if (gateFront->current == 0) CameraControls::showActionCamera(camFrontal, 0.6f, 0, 0.5f);
+        if (gateFront->current == 0) reward({.camera = camFrontal, .duration = 0.6f});
         stateTowards(gateFront, 0.2f, 0.7f, true, false);
     }
 }
@@ -568,21 +569,19 @@ void Level52::openSolvedBoards() {
         return board->solved && !board->animating && !wasStamped(guard);
     };
     if (opens(dropPuzzle1, doorT1Right)) {
-        CameraControls::showActionCamera(camInsideLeftAction, 2, 0, 0.5f);
-        stampNow(doorT1Right, 1);
-        solveQuest(Quest::SolveDropPuzzle1);
+        reward({.door = doorT1Right, .camera = camInsideLeftAction, .duration = 2, .quest = Quest::SolveDropPuzzle1});
     }
     if (opens(dropPuzzle2, handle2door1)) {
-        CameraControls::showActionCamera(camHandle2, 2, 0, 0.5f);
-        stampNow(handle2door1, 1);
+        reward({.door = handle2door1, .camera = camHandle2, .duration = 2});
         stampNow(handle2door2, 1);
         item_tri->usable = true;
     }
     if (opens(dropPuzzle3, doorTempleSideInterior)) {
-        stampNow(doorTempleSideInterior, 1);
-        CameraControls::showActionCamera(camPuzzle3Action, 1, 0, 0.5f);
-        walkway1Zoom->usable = true;
-        solveQuest(Quest::SolveDropPuzzle3);
+        reward({.door = doorTempleSideInterior,
+                .camera = camPuzzle3Action,
+                .duration = 1,
+                .quest = Quest::SolveDropPuzzle3,
+                .opens = {walkway1Zoom}});
     }
     if (opens(dropPuzzle4, doorOutside)) {
         stampNow(doorOutside, 1);
@@ -596,15 +595,15 @@ void Level52::openSolvedBoards() {
     }
     if (opens(boxPuzzle1, doorTempleInRight)) {
         // The door's own view is asked for first, and the view of the turning room wins.
-        CameraControls::showActionCamera(camViaInsideTop, 2, 0, 0.5f);
-        stampNow(doorTempleInRight, 0.8f);
-        goRotators2Zoom->usable = true;
-        CameraControls::showActionCamera(camActionRot, 1, 0, 0.5f);
-        solveQuest(Quest::SolveBoxPuzzle1);
+        reward({.door = doorTempleInRight,
+                .direction = 0.8f,
+                .camera = camViaInsideTop,
+                .duration = 2,
+                .opens = {goRotators2Zoom}});
+        reward({.camera = camActionRot, .duration = 1, .quest = Quest::SolveBoxPuzzle1});
     }
     if (opens(boxPuzzle2, handle3door1)) {
-        CameraControls::showActionCamera(camTopKey, 2, 0, 0.5f);
-        stampNow(handle3door1, 0.8f);
+        reward({.door = handle3door1, .direction = 0.8f, .camera = camTopKey, .duration = 2});
         stampNow(handle3door2, 0.8f);
         item_keyBell->usable = true;
     }
@@ -618,8 +617,7 @@ void Level52::turnColumns() {
         moveTowardsHotspot(column, pickHotspot(column, hotspots5), LevelTime::deltaTime * 0.5f);
     for (std::size_t i = 0; i + 1 < columnList.size(); ++i)
         if (!closeEnough(columnList[i]->current, columnList[i + 1]->current)) return;
-    CameraControls::showActionCamera(camTemple1Door, 2, 0, 0.5f);
-    stampNow(doorTempleFront, 1);
+    reward({.door = doorTempleFront, .camera = camTemple1Door, .duration = 2});
     if (snowTemple) snowTemple->play();
     t1InsideGoZoom->usable = true;
     laserBeamLeft->visible = true;
@@ -632,7 +630,7 @@ void Level52::lightRings() {
     if (rG1->focused || rG2->focused || rG3->focused || laserDoorBig->visible) return;
     for (const Element* ring : {empR1, empR2, empR3})
         if (!closeEnough(ring->current, 0.5f, RingsMeet)) return;
-    CameraControls::showActionCamera(camLaserTower, 2, 0, 0.5f);
+    reward({.camera = camLaserTower, .duration = 2});
     for (Element* ring : {empR1, empR2, empR3}) stateSet(ring, 0.5f, true);
     setUsable({rG1, rG2, rG3}, false);
     laserDoorBig->visible = true;

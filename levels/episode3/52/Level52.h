@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode3/52/LevelBase52.h"
 #include "puzzles/Grid.h"
 
@@ -294,6 +295,8 @@ public:
     static inline bool columnSolved = false, finishedPillarsPuzzle1 = false, finishedPillarsPuzzle2 = false,
                        openedLaserDoors = false;
 
+    /// Made from the bindings whenever it is asked for, so that the rules also run without the start of the scene.
+    static PortalEnding portalEnding();
     static void init();
     /// What play changes, as the level starts, after the bindings.
     static void initState();

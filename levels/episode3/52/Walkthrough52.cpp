@@ -36,7 +36,8 @@ struct Walkthrough52 : Level52 {
 
     /// Each column of a pillar board as its plaque asks.
     static std::string pillarsAnswer(int board) {
-        static constexpr std::string_view Columns[] = {"left", "middle", "right"}, Heights[] = {"top", "middle", "bottom"};
+        static constexpr std::string_view Columns[] = {"left", "middle", "right"},
+                                          Heights[] = {"top", "middle", "bottom"};
         std::string text = "Each column turned to show the sign over it on the plaque, its block at the filled dot:";
         const PillarPlan& plan = pillarPlans[std::size_t(board - 1)];
         for (std::size_t i = 0; i < plan.solution.size(); ++i)
@@ -167,8 +168,9 @@ struct Walkthrough52 : Level52 {
         player.quest(Quest::SolveRotatingPillar);
         player.tap(startMidZoom);
         player.tap(columnCenterZoom);
-        player.clue({.question = "Four columns with fins ride a turning wheel in the court. How must they stand to open "
-                                 "the temple?",
+        player.clue({.question =
+                         "Four columns with fins ride a turning wheel in the court. How must they stand to open "
+                         "the temple?",
                      .puzzle = camColumn,
                      .shownIn = {camColumn},
                      .answer = "Every column turned until its fin faces the same way as the others",
@@ -187,12 +189,14 @@ struct Walkthrough52 : Level52 {
         pullOpen(player, doorT1left, GateGain);
         player.tap(t1PuzzleLeftZoom);
         // The cube at the top right drops into the gap under it, and the four corners meet round their square.
-        player.clue({.question = "The board in the first temple's left room is full of ice blocks, stones and marked copper cubes. "
-                                 "Which blocks of ice must be broken?",
-                     .puzzle = camt1InsideLeft,
-                     .shownIn = {camt1InsideLeft},
-                     .answer = iceAnswer({{1, 1}}),
-                     .notes = {"t3level18Note3"}});
+        player.clue(
+            {.question =
+                 "The board in the first temple's left room is full of ice blocks, stones and marked copper cubes. "
+                 "Which blocks of ice must be broken?",
+             .puzzle = camt1InsideLeft,
+             .shownIn = {camt1InsideLeft},
+             .answer = iceAnswer({{1, 1}}),
+             .notes = {"t3level18Note3"}});
         breakIce(player, 1, {{1, 1}});
 
         player.quest(Quest::SolveDropPuzzle2AndGetTriangle);
@@ -200,12 +204,14 @@ struct Walkthrough52 : Level52 {
         player.tap(t1InsideRightZoom);
         player.waitUntil([] { return isAtEnd(doorT1Right); }, "the right room's door is up");
         // The left column's cubes come down one cell, the right column's two, onto the bottom row and the stone.
-        player.clue({.question = "The board in the first temple's right room is full of ice blocks, stones and marked copper cubes. "
-                                 "Which blocks of ice must be broken?",
-                     .puzzle = camt1InsideRight,
-                     .shownIn = {camt1InsideRight},
-                     .answer = iceAnswer({{2, 0}, {2, 1}, {1, 1}}),
-                     .notes = {"t3level18Note3"}});
+        player.clue(
+            {.question =
+                 "The board in the first temple's right room is full of ice blocks, stones and marked copper cubes. "
+                 "Which blocks of ice must be broken?",
+             .puzzle = camt1InsideRight,
+             .shownIn = {camt1InsideRight},
+             .answer = iceAnswer({{2, 0}, {2, 1}, {1, 1}}),
+             .notes = {"t3level18Note3"}});
         breakIce(player, 2, {{2, 0}, {2, 1}, {1, 1}});
         player.back();
         player.tap(t1HandleZoom);
@@ -258,8 +264,9 @@ struct Walkthrough52 : Level52 {
         player.tap(walkway1Zoom);
         player.tap(walkway0Zoom);
         player.tap(walkway2Zoom);
-        player.clue({.question = "The board in the end of the walkway is full of ice blocks, stones and marked copper cubes. "
-                                 "Which blocks of ice must be broken?",
+        player.clue({.question =
+                         "The board in the end of the walkway is full of ice blocks, stones and marked copper cubes. "
+                         "Which blocks of ice must be broken?",
                      .puzzle = camPuzzle4,
                      .shownIn = {camPuzzle4},
                      .answer = iceAnswer({{4, 0}, {3, 0}, {7, 1}, {6, 2}, {5, 3}, {4, 3}}),
@@ -297,12 +304,13 @@ struct Walkthrough52 : Level52 {
         player.tap(note2);
         player.quest(Quest::SolveDropPuzzle5);
         player.tap(goTempleYardZoom);
-        player.clue({.question = "The board in the upper temple's door is full of ice blocks, stones and marked copper cubes. "
-                                 "Which blocks of ice must be broken?",
-                     .puzzle = camTempleInside,
-                     .shownIn = {camTempleInside},
-                     .answer = iceAnswer({{5, 0}, {2, 0}, {1, 0}, {7, 2}, {5, 2}, {8, 3}, {7, 3}, {6, 3}, {2, 3}, {1, 3}}),
-                     .notes = {"t3level18Note3"}});
+        player.clue(
+            {.question = "The board in the upper temple's door is full of ice blocks, stones and marked copper cubes. "
+                         "Which blocks of ice must be broken?",
+             .puzzle = camTempleInside,
+             .shownIn = {camTempleInside},
+             .answer = iceAnswer({{5, 0}, {2, 0}, {1, 0}, {7, 2}, {5, 2}, {8, 3}, {7, 3}, {6, 3}, {2, 3}, {1, 3}}),
+             .notes = {"t3level18Note3"}});
         breakIce(player, 5, {{5, 0}, {2, 0}, {1, 0}, {7, 2}, {5, 2}, {8, 3}, {7, 3}, {6, 3}, {2, 3}, {1, 3}});
         player.waitUntil([] { return isAtEnd(doorOutTemple); }, "the upper temple's door is up");
 

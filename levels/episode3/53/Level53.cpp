@@ -3,6 +3,7 @@
 #include "core/SaveBlock.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 namespace tolvane {
@@ -22,6 +23,10 @@ ElementGrid pairsOf(const ElementList& studs, const Level53::Pairs& pairs) {
 
 } // namespace
 
+PortalEnding Level53::portalEnding() {
+    return PortalEnding::coast(portalGate, zadnji, placeKey, portalKeyPlaced, camPortalFinish, Items::PortalKey);
+}
+
 void Level53::init() {
     initLevel();
     initQuests(quests, quests);
@@ -35,14 +40,13 @@ void Level53::init() {
     setUsable({obstacle2Zoom, obstacle3Zoom, templeOutsideZoom, note3}, false);
     setVisible({zadnji, portalKeyPlaced}, false);
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
+    portalEnding().init();
 
     // The bones of the second and third stretches lie across the path and are dragged back to 0.
     for (Element* bone : {bone21, bone22, bone31, bone32}) stateSet(bone, 1, true);
     CameraControls::pushCamera(camMain);
 
     initSounds();
-    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
     initFootsteps(zooms, {
                              {nullptr, camMain, AudioLib::snowWalkDeep},
                              {camMain, camMaw, AudioLib::snowWalkDeep},
@@ -100,14 +104,8 @@ void Level53::onTap() {
         for (Element* piece : {explode3, explode2, explode1}) stampNow(piece, 1, 0);
         explodeBones->visible = false;
     }
-    if (portalGate->focused && portalKeyPlaced->visible) CameraControls::finishLevel(camPortalFinish);
-    if (usingItem(Items::PortalKey) && placeKey->focused) {
-        portalKeyPlaced->visible = true;
-        CameraControls::removeUsedItem();
-        zadnji->visible = true;
-        keepPortalEffectLit(portalKeyPlaced);
-        solveQuest(Quest::UseKey);
-    }
+    portalEnding().enterIfTapped();
+    portalEnding().placeKey(Quest::UseKey);
 }
 
 void Level53::onDrag(InteractionEventType type) {
@@ -125,7 +123,7 @@ void Level53::pullHandle(const Stretch& stretch, bool commit) {
     if (handle->commited <= HandleMovesAt || wasStamped(handle)) return;
     stampNow(handle, 1, 0);
     for (const Moved& moved : stretch.moved) stampNow(moved.element, moved.direction, moved.delay);
-    CameraControls::showActionCamera(stretch.actionCamera, 2, 0, 0.5f);
+    reward({.camera = stretch.actionCamera, .duration = 2});
     handle->usable = false;
     stretch.nextZoom->usable = true;
     solveQuest(stretch.quest);
@@ -137,7 +135,7 @@ void Level53::onUpdate() {
         if (board(i).isSolved() && !wasStamped(stretches[std::size_t(i)].hintDoor))
             stampNow(stretches[std::size_t(i)].hintDoor, 1, 0);
     settleTheColumns();
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding().update();
 }
 
 // Every stud of the second or the third board joined to every other opens the hider by the temple door.
@@ -147,8 +145,7 @@ void Level53::openTheSecret() {
         buttonConnectPuzzle3->connectedPairCount() != everyPair(int(p3bList.size())))
         return;
     if (!stampNow(note3Hider, 1, 0)) return;
-    CameraControls::showActionCamera(camTempleDoor, 2, 0, 0.5f);
-    note3->usable = true;
+    reward({.camera = camTempleDoor, .duration = 2, .opens = {note3}});
 }
 
 bool Level53::columnsSet() {
@@ -167,9 +164,11 @@ void Level53::settleTheColumns() {
         if (!column->focused)
             moveTowardsHotspot(column, pickHotspot(column, hotspot4), ColumnGlide * LevelTime::deltaTime);
     if (!set || wasStamped(templeDoor)) return;
-    CameraControls::showActionCamera(camTempleDoorAction, 1.5f, 0.25f, 0.5f);
-    stampNow(templeDoor, 1, 0.5f);
-    solveQuest(Quest::OpenPortalGate);
+    reward({.door = templeDoor,
+            .doorDelay = 0.5f,
+            .camera = camTempleDoorAction,
+            .delay = 0.25f,
+            .quest = Quest::OpenPortalGate});
 }
 
 void Level53::fields(SaveBlock& block) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode3/53/LevelBase53.h"
 #include "puzzles/ButtonConnectPuzzle.h"
 
@@ -110,6 +111,8 @@ public:
 
     static inline std::optional<ButtonConnectPuzzle> buttonConnectPuzzle1, buttonConnectPuzzle2, buttonConnectPuzzle3;
 
+    /// Made from the bindings whenever it is asked for, so that the rules also run without the start of the scene.
+    static PortalEnding portalEnding();
     static void init();
     static void onEveryEvent(InteractionEventType type);
     static void onTap();

@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "shell/audio/AudioPlayer.h"
 
@@ -22,6 +23,10 @@ void playCustom(Element* element) {
 
 } // namespace
 
+PortalEnding Level54::portalEnding() {
+    return PortalEnding::coast(portalGate, zadnji, portalKeyPlace, portalKeyPlaced, camPortalInside, Items::PortalKey);
+}
+
 void Level54::init() {
     initLevel();
     initQuests(quests, quests);
@@ -33,7 +38,7 @@ void Level54::init() {
     setCameraType({camTopLeftIn, camTopRightIn, camStairs}, CameraType::LookX50);
 
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
-    hidePortalEnergyWithItsEffect(zadnji, "portalT3Effect");
+    portalEnding().init();
     const auto snow = [](const char* name) -> Ref<ParticleSystem> {
         const SceneObject* object = SceneObject::find(name);
         ParticleSystem* particles = object ? object->get<ParticleSystem>() : nullptr;
@@ -62,7 +67,6 @@ void Level54::init() {
     CameraControls::pushCamera(camStart);
 
     initSounds();
-    registerPortalSounds(portalGate, portalKeyPlaced, zadnji);
     initFootsteps(zooms, {
                              {nullptr, camStart, AudioLib::snowWalkDeep},
                              {camStart, camMain, AudioLib::snowRockWalk},
@@ -203,7 +207,7 @@ void Level54::onDrag(InteractionEventType type) {
 }
 
 void Level54::onTap() {
-    if (portalGate->focused && portalKeyPlaced->visible) CameraControls::finishLevel(camPortalInside);
+    portalEnding().enterIfTapped();
     followZooms(zooms);
     if (topInsideZoom->focused) {
         if (stairsOn(StopLeft) && wasStamped(topLeftDoor)) CameraControls::pushCamera(camTopLeftIn);
@@ -268,11 +272,7 @@ void Level54::placeTheDoorKey() {
 }
 
 void Level54::placeThePortalKey() {
-    if (!portalKeyPlace->focused || !usingItem(Items::PortalKey)) return;
-    CameraControls::removeUsedItem();
-    setVisible({portalKeyPlaced, zadnji}, true);
-    keepPortalEffectLit(portalKeyPlaced);
-    solveQuest(Quest::UsePortalKey);
+    portalEnding().placeKey(Quest::UsePortalKey);
 }
 
 // The ice cracks at the first blow, splits at the second and bursts at the third.
@@ -301,7 +301,7 @@ void Level54::onUpdate() {
     openTheTopDoors();
     workTheLeftLevers();
     workTheColumns();
-    keepPortalEffectLit(portalKeyPlaced);
+    portalEnding().update();
 }
 
 // The level opens over the glacier and flies down into the cave; the way back never returns up there.
@@ -343,15 +343,13 @@ void Level54::turnTheStairs() {
 
 void Level54::openByTheWheels() {
     if (leftWheelStart->current > WheelOpensAt && !leftWheelStart->focused && !wasStamped(leftWheelStart)) {
-        CameraControls::showActionCamera(camActions2, 2, 0, 0.8f);
-        stampNow(leftWheelStart, 1);
+        reward({.door = leftWheelStart, .camera = camActions2, .duration = 2, .transition = 0.8f});
         stampNow(mine2Hider, 1);
         solveQuest(Quest::OpenPuzzle1Hider);
         leftWheelStart->usable = false;
     }
     if (wheel2->current > WheelOpensAt && !wheel2->focused && !wasStamped(wheel2)) {
-        CameraControls::showActionCamera(camActionUp, 2, 0, 0.8f);
-        stampNow(wheel2, 1);
+        reward({.door = wheel2, .camera = camActionUp, .duration = 2, .transition = 0.8f});
         stampNow(topRightHider, 0.5f);
         setUsable({topRightHider, wheel2}, false);
         solveQuest(Quest::OpenSwapper2Hider);

@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode3/54/LevelBase54.h"
 #include "puzzles/RotatorMazePuzzle.h"
 
@@ -107,6 +108,8 @@ public:
     static inline std::array<int, 4> secretSelections{};
     static inline bool solvedSwapper1Door = false;
 
+    /// Made from the bindings whenever it is asked for, so that the rules also run without the start of the scene.
+    static PortalEnding portalEnding();
     static void init();
     static void onEveryEvent(InteractionEventType type);
     static void onTap();

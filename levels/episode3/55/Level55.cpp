@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -249,9 +250,7 @@ void Level55::openTheKeysGate() {
 
 void Level55::openTheSecret() {
     if (!mazePuzzle6->isSolved() || note3->usable) return;
-    note3->usable = true;
-    CameraControls::showActionCamera(camPortal, 1, 0, 0.5f);
-    stampNow(note3Hider, 1);
+    reward({.door = note3Hider, .camera = camPortal, .duration = 1, .opens = {note3}});
 }
 
 void Level55::openTheMazeGates() {
@@ -265,8 +264,7 @@ void Level55::openTheMazeGates() {
     }
     if (mazePuzzle3->isSolved() && stampOnce(p3gate)) key1Pickup->usable = true;
     if (mazePuzzle5->isSolved() && stampOnce(p5Door)) {
-        portalKeyPickup->usable = true;
-        CameraControls::showActionCamera(camPuzzle5Action, 1, 0, 0.5f);
+        reward({.camera = camPuzzle5Action, .duration = 1, .opens = {portalKeyPickup}});
     }
 }
 
@@ -349,9 +347,11 @@ void Level55::checkTheDiscs() {
     }
     finalPuzzleSolved = squareCircleSolved && pentaTriangleSolved;
     if (!finalPuzzleSolved) return;
-    stampNow(portalGate, 1, 1);
-    setUsable({portalZoom, puzzle5Zoom}, true);
-    CameraControls::showActionCamera(camHintGateAction, 2, 0, 0.5f);
+    reward({.door = portalGate,
+            .doorDelay = 1,
+            .camera = camHintGateAction,
+            .duration = 2,
+            .opens = {portalZoom, puzzle5Zoom}});
 }
 
 // The first disc solved lifts the portal's gate a little, after a moment, and shakes the snow from it.
@@ -359,7 +359,7 @@ void Level55::startTheHintOpening() {
     finalPuzzleDoorDelay = HintGateDelay;
     finalPuzzleDoorPosition = HintGateOpening;
     if (pParticlesSnowDrop) pParticlesSnowDrop->play();
-    CameraControls::showActionCamera(camHintGateAction, 1, 0, 0.5f);
+    reward({.camera = camHintGateAction, .duration = 1});
 }
 
 void Level55::moveTheGate() {

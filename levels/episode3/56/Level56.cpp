@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -313,9 +314,7 @@ void Level56::settleTheHelm() {
     }
     const bool allSet = std::ranges::all_of(movers, [](const Element* mover) { return wasStamped(mover); });
     if (selectedHotspot(wheel, hotspots2) != 0 || !allSet || wasStamped(laddersDropper)) return;
-    CameraControls::showActionCamera(camTopRight, 2, 0, 0.5f);
-    stampNow(laddersDropper, 0.7f);
-    mastZoom->usable = true;
+    reward({.door = laddersDropper, .direction = 0.7f, .camera = camTopRight, .duration = 2, .opens = {mastZoom}});
     for (Element* mover : movers) unstamp(mover);
     resetWheelHints = true;
     solveQuest(Quest::SolveKormilo);

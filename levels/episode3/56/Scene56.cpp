@@ -566,8 +566,8 @@ void buildHelm(Scene& scene, View& left, View& right) {
     // The third page lies in a drawer of the binnacle. Its face, under the wheel and clear of its spokes, bears the
     // sign of a page and under it the signs in the order that the helm must be let go at them again once the ladders
     // are down.
-    Prop& hider = binnacle.place("note3Hider", plate(4, 2.6f, 0.3f, episode3::Brass.shaded(0.8f), 0.08f),
-                                 Spot(0, 2.6f, -1.75f));
+    Prop& hider =
+        binnacle.place("note3Hider", plate(4, 2.6f, 0.3f, episode3::Brass.shaded(0.8f), 0.08f), Spot(0, 2.6f, -1.75f));
     hider.glides({0, -2.4f, 0}).untouchable();
     binnacle.place("note3", props::note(), Spot(0, 2.6f, -1.6f)).from(helm);
     hider.decorate(props::noteSign().scaled(0.6f), {0, 0.65f, -0.4f});

@@ -79,8 +79,9 @@ struct Walkthrough56 : Level56 {
         player.tap(beforeDoor1Zoom);
         player.tap(door1Zoom);
         // The door's plaque shows two pairs.
-        player.clue({.question = "The hold's door bears a board of copper cubes with a dial on each, and a plaque beside it. "
-                                 "Where must the cubes stand?",
+        player.clue({.question =
+                         "The hold's door bears a board of copper cubes with a dial on each, and a plaque beside it. "
+                         "Where must the cubes stand?",
                      .puzzle = camDoor1Puzzle,
                      .shownIn = {camDoor1Puzzle},
                      .answer = cubesAnswer(1, {{0, 2, 0, 1}, {2, 0, 1, 2}}),
@@ -99,8 +100,9 @@ struct Walkthrough56 : Level56 {
         player.quest(Quest::SolvePuzzle2AndGetKey);
         player.tap(upFirstLeftZoom);
         player.tap(p2Zoom);
-        player.clue({.question = "The cabin door on deck bears a board of copper cubes and a plaque. Where must the cubes "
-                                 "stand?",
+        player.clue({.question =
+                         "The cabin door on deck bears a board of copper cubes and a plaque. Where must the cubes "
+                         "stand?",
                      .puzzle = camP2,
                      .shownIn = {camP2},
                      .answer = cubesAnswer(2, {{2, 3, 0, 0}, {3, 0, 3, 3}}),
@@ -117,8 +119,9 @@ struct Walkthrough56 : Level56 {
         player.back(2);
         player.tap(shipUpper2Zoom);
         player.tap(wheelZoom);
-        player.clue({.question = "The helm has a ring with four coloured signs round it, and four flags stand on the rail "
-                                 "before it. How must the helm be turned to bring the ladders down?",
+        player.clue({.question =
+                         "The helm has a ring with four coloured signs round it, and four flags stand on the rail "
+                         "before it. How must the helm be turned to bring the ladders down?",
                      .puzzle = camWheel,
                      .shownIn = {camWheel},
                      .answer = "Let go once at each of the ring's four signs, in any order, the knob of the wheel on "
@@ -162,8 +165,9 @@ struct Walkthrough56 : Level56 {
         player.quest(Quest::SolvePuzzle4);
         player.tap(dropDownZoom);
         player.tap(sunken1Zoom);
-        player.clue({.question = "The temple door in the sunken court bears a board of copper cubes and a plaque. Where must "
-                                 "the cubes stand?",
+        player.clue({.question =
+                         "The temple door in the sunken court bears a board of copper cubes and a plaque. Where must "
+                         "the cubes stand?",
                      .puzzle = camP4,
                      .shownIn = {camP4},
                      .answer = cubesAnswer(4, {{0, 3, 1, 4}, {4, 3, 2, 1}}),

@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -391,16 +392,20 @@ void Level57::openLenses() {
         return std::ranges::all_of(rings, [](const Element* ring) { return selectedHotspot(ring, hotspot6) == 0; });
     };
     if (onMark(tele1RList) && !wasStamped(tele1Cover)) {
-        stampNow(tele1Cover, 0.5f);
-        CameraControls::showActionCamera(camTele1PuzzleAction, 1, 0, 0.5f);
-        tele1LookZoom->usable = true;
+        reward({.door = tele1Cover,
+                .direction = 0.5f,
+                .camera = camTele1PuzzleAction,
+                .duration = 1,
+                .opens = {tele1LookZoom}});
         setUsable(tele1RList, false);
         solveQuest(Quest::SolveLeftLens);
     }
     if (onMark(tele2RList) && !wasStamped(tele2Cover)) {
-        stampNow(tele2Cover, 0.5f);
-        CameraControls::showActionCamera(camTele2PuzzleAction, 1, 0, 0.5f);
-        tele2LookZoom->usable = true;
+        reward({.door = tele2Cover,
+                .direction = 0.5f,
+                .camera = camTele2PuzzleAction,
+                .duration = 1,
+                .opens = {tele2LookZoom}});
         setUsable(tele2RList, false);
         solveQuest(Quest::SolveRightLens);
     }
@@ -435,8 +440,7 @@ void Level57::settleSundial() {
     for (std::size_t i = 0; i < sundialRList.size(); ++i)
         if (selectedHotspot(sundialRList[i], hotspot6) != sundialSixths[i]) return;
     if (held || wasStamped(sundialBase)) return;
-    stampNow(sundialBase, 0.5f);
-    CameraControls::showActionCamera(camSundial, 1.5f, 0, 0.5f);
+    reward({.door = sundialBase, .direction = 0.5f, .camera = camSundial});
     setUsable(sundialRList, false);
     setUsable({obsHandlePickup, note1}, true);
 }

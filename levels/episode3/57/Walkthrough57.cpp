@@ -1,5 +1,5 @@
-#include "levels/episode3/57/Level57.h"
 #include "core/CameraControls.h"
+#include "levels/episode3/57/Level57.h"
 #include "tools/player/Player.h"
 
 #include <fmt/core.h>
@@ -43,7 +43,8 @@ struct Walkthrough57 : Level57 {
         std::string text = "Every switch lit, a tap throwing the switch and every one its brass lines reach, such as "
                            "one tap on each switch marked X, as the board is seen:\n";
         for (std::string& line : lines)
-            if (line.find_first_not_of(' ') != std::string::npos) text += line.erase(line.find_last_not_of(' ') + 1) + '\n';
+            if (line.find_first_not_of(' ') != std::string::npos)
+                text += line.erase(line.find_last_not_of(' ') + 1) + '\n';
         return text;
     }
 
@@ -117,8 +118,9 @@ struct Walkthrough57 : Level57 {
         player.back(2);
         player.tap(tele1Zoom);
         player.tap(tele1PuzzleZoom);
-        player.clue({.question = "The left telescope's eyepiece is capped too, with two rings round its tube. How is it "
-                                 "uncapped?",
+        player.clue({.question =
+                         "The left telescope's eyepiece is capped too, with two rings round its tube. How is it "
+                         "uncapped?",
                      .puzzle = camTele1Puzzle,
                      .shownIn = {camTele1Puzzle},
                      .answer = "Both rings rolled until their brass stars lie over the brass line",
@@ -182,11 +184,12 @@ struct Walkthrough57 : Level57 {
 
         player.quest(Quest::SolvePuzzleObs2AndGetKey);
         player.tap(platform2Zoom);
-        player.clue({.question = "The board on the left gallery: which of its switches must be tapped to light them all?",
-                     .puzzle = camObsP2,
-                     .shownIn = {camObsP2},
-                     .answer = switchesAnswer(2, camObsP2, {obsP2B2, obsP2B5, obsP2B6, obsP2B9}),
-                     .notes = {"t3level20Note1"}});
+        player.clue(
+            {.question = "The board on the left gallery: which of its switches must be tapped to light them all?",
+             .puzzle = camObsP2,
+             .shownIn = {camObsP2},
+             .answer = switchesAnswer(2, camObsP2, {obsP2B2, obsP2B5, obsP2B6, obsP2B9}),
+             .notes = {"t3level20Note1"}});
         tapSwitches(player, 2, {obsP2B2, obsP2B5, obsP2B6, obsP2B9});
         player.waitUntil([] { return isAtEnd(keyRiserLeft); }, "the key has risen");
         player.tap(KeyItem);
@@ -198,7 +201,8 @@ struct Walkthrough57 : Level57 {
                                  "all?",
                      .puzzle = camObsP3,
                      .shownIn = {camObsP3},
-                     .answer = switchesAnswer(3, camObsP3, {obsP3B1, obsP3B2, obsP3B3, obsP3B4, obsP3B5, obsP3B6, obsP3B7, obsP3B8}),
+                     .answer = switchesAnswer(3, camObsP3,
+                                              {obsP3B1, obsP3B2, obsP3B3, obsP3B4, obsP3B5, obsP3B6, obsP3B7, obsP3B8}),
                      .notes = {"t3level20Note1"}});
         tapSwitches(player, 3, {obsP3B1, obsP3B2, obsP3B3, obsP3B4, obsP3B5, obsP3B6, obsP3B7, obsP3B8});
         player.waitUntil([] { return isAtEnd(keyRiserRight); }, "the portal key has risen");

@@ -3,6 +3,7 @@
 #include "core/SaveBlock.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -559,15 +560,13 @@ void Level58::runTempleBoards() {
         firstPlatformZoom->usable = true;
     }
     if (laserPuzzle2->isSolved() && !wasStamped(laserHider)) {
-        CameraControls::showActionCamera(camTemple1Action1, 1.5f, 0.5f, 1);
-        stampNow(laserHider, 1, 1.2f);
+        reward({.door = laserHider, .doorDelay = 1.2f, .camera = camTemple1Action1, .delay = 0.5f, .transition = 1});
         laserPuzzle3->enablePuzzle(true, true);
         laserPuzzle2->enablePuzzle(false, false);
         solveQuest(Quest::SolveLaser2);
     }
     if (laserPuzzle3->isSolved() && !wasStamped(handleDoor1)) {
-        CameraControls::showActionCamera(camTempleAction2, 1.5f, 0.5f, 0.5f);
-        stampNow(handleDoor1, 1, 1);
+        reward({.door = handleDoor1, .doorDelay = 1, .camera = camTempleAction2, .delay = 0.5f});
         stampNow(handleDoor2, 1, 1);
         laserPuzzle3->enablePuzzle(false, false);
     }
@@ -578,9 +577,13 @@ void Level58::meltTheStairs() {
     if (laserBeamRight->laserHit != iceStairs || wasStamped(iceStairs)) return;
     iceStairsHitAmount += LevelTime::deltaTime;
     if (iceStairsHitAmount <= StairsMelt) return;
-    CameraControls::showActionCamera(rightFrozenStairs, 2.7f, 0.3f, 0.5f);
-    stampNow(iceStairs, 0.5f, 0.8f);
-    solveQuest(Quest::UseKeyAndMeltIce);
+    reward({.door = iceStairs,
+            .direction = 0.5f,
+            .doorDelay = 0.8f,
+            .camera = rightFrozenStairs,
+            .duration = 2.7f,
+            .delay = 0.3f,
+            .quest = Quest::UseKeyAndMeltIce});
 }
 
 // Each column throws its beam on to the next only while its setter stands within its window and its own lens is lit;
@@ -612,8 +615,7 @@ void Level58::runColumnBoards() {
     }
     laserPuzzle5->enablePuzzle(laserPuzzle4->isSolved(), true);
     if (!laserPuzzle5->isSolved()) return;
-    CameraControls::showActionCamera(camLaser2Action, 1.4f, 0.3f, 0.5f);
-    stampNow(bridgeLaser2, 1, 0.5f);
+    reward({.door = bridgeLaser2, .doorDelay = 0.5f, .camera = camLaser2Action, .duration = 1.4f, .delay = 0.3f});
     laserPuzzle4->enablePuzzle(false, false);
     laserPuzzle5->enablePuzzle(false, false);
     solveQuest(Quest::SolveLaser3DRight);
@@ -625,9 +627,11 @@ void Level58::chargeTheBridge() {
     if ((hit != bridgeHitter && hit != bridgeReciver) || wasStamped(bridgeLastPuzzle)) return;
     stateTowards(bridgeReciver, bridgeReciver->current + LevelTime::deltaTime, 1);
     if (bridgeReciver->current <= ReceiverCharged) return;
-    CameraControls::showActionCamera(camBigIceAction, 1.5f, 0.3f, 0.5f);
-    stampNow(bridgeLastPuzzle, 1, 0.6f);
-    solveQuest(Quest::OpenLaserBridge);
+    reward({.door = bridgeLastPuzzle,
+            .doorDelay = 0.6f,
+            .camera = camBigIceAction,
+            .delay = 0.3f,
+            .quest = Quest::OpenLaserBridge});
 }
 
 // The rotating column's four boards light one another in turn, and the last lowers the way to the portal.
@@ -649,8 +653,7 @@ void Level58::runRotatingColumn() {
     if (laserPuzzle9->isSolved() && p9Swap1->usable) {
         stampTimer(dLastBridge);
         setUsable(p9SwapList, false);
-        CameraControls::showActionCamera(camColumnRotatingAction, 2.5f, 1, 0.5f);
-        solveQuest(Quest::SolveLaser9);
+        reward({.camera = camColumnRotatingAction, .duration = 2.5f, .delay = 1, .quest = Quest::SolveLaser9});
     }
     if (!waitForTimer(dLastBridge, 1.1f, true)) return;
     rotationSafeArea->usable = false;
@@ -667,15 +670,16 @@ void Level58::runMarkerBoards() {
     }
     if (dragPuzzle2->isSolved() && !wasStamped(temple2Hider)) {
         dragPuzzle2->enablePuzzle(false);
-        stampNow(temple2Hider, 1, 0.6f);
-        CameraControls::showActionCamera(camEasyAction, 1.5f, 0.5f, 0.5f);
-        solveQuest(Quest::SolveMove2);
+        reward({.door = temple2Hider,
+                .doorDelay = 0.6f,
+                .camera = camEasyAction,
+                .delay = 0.5f,
+                .quest = Quest::SolveMove2});
     }
     if (dragPuzzle3->isSolved() && !wasStamped(portalGate2)) {
         dragPuzzle3->enablePuzzle(false);
         stampNow(portalGate1, 1, 0.6f);
-        stampNow(portalGate2, 1, 0.6f);
-        CameraControls::showActionCamera(camActionPKey, 1.5f, 0.5f, 0.5f);
+        reward({.door = portalGate2, .doorDelay = 0.6f, .camera = camActionPKey, .delay = 0.5f});
     }
 }
 

@@ -1,5 +1,5 @@
-#include "levels/episode3/58/Level58.h"
 #include "core/CameraControls.h"
+#include "levels/episode3/58/Level58.h"
 #include "tools/player/Player.h"
 
 #include "engine/math/Functions.h"
@@ -55,8 +55,8 @@ struct Walkthrough58 : Level58 {
             text += first ? " " : "; ";
             first = false;
             text += move.thaw ? std::string("wait for the beam to thaw the frozen wedge")
-                              : fmt::format("row {} column {} to row {} column {}", move.from.x, move.from.y,
-                                            move.to.x, move.to.y);
+                              : fmt::format("row {} column {} to row {} column {}", move.from.x, move.from.y, move.to.x,
+                                            move.to.y);
         }
         return text;
     }
@@ -98,9 +98,7 @@ struct Walkthrough58 : Level58 {
     /// now shows them, from the top left.
     static std::string markerAnswer(int board, std::initializer_list<std::vector<Cell>> trips) {
         const DragBoardPlan plan = dragBoards()[std::size_t(board - 1)];
-        const auto anchor = [&](Cell cell) {
-            return bound(plan.anchors[std::size_t(cell.x)][std::size_t(cell.y)]);
-        };
+        const auto anchor = [&](Cell cell) { return bound(plan.anchors[std::size_t(cell.x)][std::size_t(cell.y)]); };
         std::vector<const Element*> places;
         for (std::size_t x = 0; x < plan.anchors.size(); ++x)
             for (std::size_t y = 0; y < plan.anchors[x].size(); ++y)
@@ -244,8 +242,9 @@ struct Walkthrough58 : Level58 {
         player.waitUntil([] { return !isAnimating(iceStairs); }, "the ice is gone");
         player.tap(stairsRightIceZoom);
         player.tap(column1Zoom);
-        player.clue({.question = "Each column on the east terrace has a lens on top that turns and settles on a quarter. "
-                                 "How must the lenses stand to carry the beam to the laser door?",
+        player.clue({.question =
+                         "Each column on the east terrace has a lens on top that turns and settles on a quarter. "
+                         "How must the lenses stand to carry the beam to the laser door?",
                      .puzzle = camLaser1Column,
                      .shownIn = {camLaser1Column, camLaser2Column},
                      .answer = "Each lens with its brass nose pointing at the next column, and the last one's at the "
@@ -301,8 +300,9 @@ struct Walkthrough58 : Level58 {
 
         // Both lasers on the tree burst it, and the page in it can be reached from the lookout by the columns.
         player.aside();
-        player.clue({.question = "Both lasers' levers run past a mark for the tree of ice in the hollow. What bursts the "
-                                 "tree?",
+        player.clue({.question =
+                         "Both lasers' levers run past a mark for the tree of ice in the hollow. What bursts the "
+                         "tree?",
                      .puzzle = CameraControls::getCurrentCamera(),
                      .shownIn = {camLaser1},
                      .answer = "Both lasers held on the tree at once: the right one's lever on the third of its "

@@ -4,6 +4,7 @@
 #include "engine/render/Environment.h"
 #include "engine/scene/SceneObject.h"
 #include "levels/common/Elements.h"
+#include "levels/common/Rewards.h"
 
 #include <algorithm>
 
@@ -206,7 +207,7 @@ void Level59::checkTakeOff() {
     for (std::size_t i = 0; i < startBList.size(); ++i)
         if (takeOffPattern[i] ? !isOn(startBList[i]) : !isOff(startBList[i])) return;
     if (wasStamped(empAnim1)) return;
-    CameraControls::showActionCamera(camAnim1, 24, 0, 0.5f);
+    reward({.camera = camAnim1, .duration = 24});
     play(engine1);
     play(engine2);
     shake(empShaker2, 2);
@@ -225,8 +226,7 @@ void Level59::checkLanding() {
     if (door1->current <= 0.5f || engineRiser1->current <= 0.5f) return;
     if (!onBothMarks(pickHotspotIndex(roto1, hotspots8), pickHotspotIndex(roto2, hotspots8), rotatorIndexes)) return;
     stampNow(empAnim2, 0.02f);
-    stampNow(moon, 0.024f);
-    CameraControls::showActionCamera(camAnim1, 50, 0, 0.5f);
+    reward({.door = moon, .direction = 0.024f, .camera = camAnim1, .duration = 50});
     play(starDust1);
     AudioPlayer::play2D(celling3->soundCustom);
 }

@@ -62,8 +62,9 @@ struct Walkthrough59 : Level59 {
 
         // In the night, the course dials to the chart's hands, all six start keys, and the great key again.
         player.lookAt(between(roto1, roto2));
-        player.clue({.question = "Two course dials, each with eight marks round it, stand under a chart of the moon and "
-                                 "two hands. Where must each dial point?",
+        player.clue({.question =
+                         "Two course dials, each with eight marks round it, stand under a chart of the moon and "
+                         "two hands. Where must each dial point?",
                      .puzzle = camRoto1,
                      .shownIn = {camShip, camRoto2},
                      .answer = fmt::format("Each dial's arrow as the hand above it points: the left one {} eighths "

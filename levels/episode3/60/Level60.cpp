@@ -4,6 +4,7 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/Time.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "shell/ingame/InGameUI.h"
 
 #include <algorithm>
@@ -392,15 +393,22 @@ void Level60::onUpdate(const Element* top) {
 
 void Level60::puzzleResults() {
     if (!wasStamped(puzzle2Hider) && slide1->isSolved()) {
-        CameraControls::showActionCamera(camPuzzle1Action, 1, 0.2f, 1.2f);
-        stampNow(puzzle2Hider, 1, 1);
-        solveQuest(Quest::SolveSlide1);
+        reward({.door = puzzle2Hider,
+                .doorDelay = 1,
+                .camera = camPuzzle1Action,
+                .duration = 1,
+                .delay = 0.2f,
+                .transition = 1.2f,
+                .quest = Quest::SolveSlide1});
     }
     if (!wasStamped(doorBig0) && slide2->isSolved()) {
-        stampNow(doorBig0, 1, 0.9f);
-        CameraControls::showActionCamera(camPuzzle2Action, 1.2f, 0.5f, 0.5f);
-        cart->usable = true;
-        solveQuest(Quest::SolveSlide2);
+        reward({.door = doorBig0,
+                .doorDelay = 0.9f,
+                .camera = camPuzzle2Action,
+                .duration = 1.2f,
+                .delay = 0.5f,
+                .quest = Quest::SolveSlide2,
+                .opens = {cart}});
     }
     if (!wasStamped(puzzleDoor1) && rot1->isSolved()) {
         stampNow(puzzleDoor1, 1, 0.25f);
@@ -409,19 +417,24 @@ void Level60::puzzleResults() {
         solveQuest(Quest::SolveRotation1);
     }
     if (!wasStamped(temple1p2Blocker) && rot2->isSolved()) {
-        stampNow(temple1p2Blocker, 1, 0.5f);
-        CameraControls::showActionCamera(camRightTemple1, 1.6f, 0, 0.5f);
-        solveQuest(Quest::SolveRotation2);
+        reward({.door = temple1p2Blocker,
+                .doorDelay = 0.5f,
+                .camera = camRightTemple1,
+                .duration = 1.6f,
+                .quest = Quest::SolveRotation2});
     }
     if (!wasStamped(handleDoor1) && rot3->isSolved()) {
         stampAll({handleDoor1, handleDoor2}, 1, 0.5f);
-        CameraControls::showActionCamera(camActionItem, 1.6f, 0, 0.5f);
+        reward({.camera = camActionItem, .duration = 1.6f});
     }
     if (!wasStamped(ladderDoor1) && slide3->isSolved()) {
         stampAll({ladderDoor1, ladderDoor2}, 1, 0.5f);
-        stampNow(laddersRise, 1, 1);
-        CameraControls::showActionCamera(camTemple2Action, 2, 0.2f, 0.5f);
-        solveQuest(Quest::SolveSlide3);
+        reward({.door = laddersRise,
+                .doorDelay = 1,
+                .camera = camTemple2Action,
+                .duration = 2,
+                .delay = 0.2f,
+                .quest = Quest::SolveSlide3});
     }
 }
 

@@ -52,8 +52,11 @@ struct Walkthrough60 : Level60 {
                       fmt::format("{} moved {:.2f} times as far as the finger that pushed it", nameOf(piece), gain));
         player.moveBy(way * units - free);
         player.release();
-        player.waitUntil([&, x = x, y = y] { return cellOf() == Cell{x + down, y + right} && !isAnimating(piece); },
-                         "the block has come to its cell");
+        player.waitUntil(
+            [&, x = x, y = y] {
+                return cellOf() == Cell{x + down, y + right} && !isAnimating(piece);
+            },
+            "the block has come to its cell");
     }
 
     /// Presses the buttons of a dial board that bring each dial to the value that the brass key beside it shows. The

@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/PortalEnding.h"
+#include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 #include "shell/audio/AudioPlayer.h"
 
@@ -276,9 +277,11 @@ void Level61::onUpdate() {
     openTheTriangleDoor();
     swapTheTriangle();
     if (dominoSolved && !wasStamped(bridgeKeyPortal)) {
-        CameraControls::showActionCamera(camActionLeftBridge, 1.5f, 0.25f, 0.5f);
-        stampNow(bridgeKeyPortal, 1, 0.5f);
-        solveQuest(Quest::SetDominos);
+        reward({.door = bridgeKeyPortal,
+                .doorDelay = 0.5f,
+                .camera = camActionLeftBridge,
+                .delay = 0.25f,
+                .quest = Quest::SetDominos});
     }
     if (allStamped(keyPuzzleMoverList) && !wasStamped(portalDoor1)) {
         stampNow(portalDoor1, 1);

@@ -2,6 +2,7 @@
 
 #include "engine/render/Environment.h"
 #include "levels/common/Mechanics.h"
+#include "levels/common/Rewards.h"
 
 #include <algorithm>
 
@@ -222,7 +223,7 @@ void Level63::openCracks() {
 void Level63::bringTheShoreDown() {
     AudioPlayer::play2D(doorReciver->soundCustom);
     AudioPlayer::stopSoundtrack();
-    CameraControls::showActionCamera(camConstant2, CollapseSeconds, 0, 0.5f);
+    reward({.camera = camConstant2, .duration = CollapseSeconds});
     breakGuy->usable = false;
     counter = 0;
     boboCheck = true;
@@ -252,7 +253,7 @@ void Level63::resumeTheCollapse() {
     timeCounter = since / FadeSeconds;
     AudioPlayer::stopSoundtrack();
     setSnowDrifts(true);
-    if (since < CollapseSeconds) CameraControls::showActionCamera(camConstant2, CollapseSeconds - since, 0, 0.5f);
+    if (since < CollapseSeconds) reward({.camera = camConstant2, .duration = CollapseSeconds - since});
     // Each piece of a family shrinks a little more than the one before it: the next frame goes on from the last.
     const auto shrunk = [](const ElementList& pieces, float& scale) {
         const Element* last = pieces.back();

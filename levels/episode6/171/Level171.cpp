@@ -59,6 +59,7 @@ void Level171::onDrag(InteractionEventType type) {
 }
 
 void Level171::onUpdate() {
+    portal.update();
     snapReleased(HexRotator, hotspots12);
     raiseBridge();
     if (!leverTarget0->focused) snapToHotspot(leverRotator, hotspots1, 2);

@@ -67,6 +67,7 @@ void Level172::onDrag(InteractionEventType type) {
 }
 
 void Level172::onUpdate() {
+    portal.update();
     if (swap.advance(3) && !turnInRotator()) swap.finish();
     openSecondStand();
     updateSecondStand();

@@ -71,6 +71,7 @@ void Level173::onDrag(InteractionEventType type) {
 }
 
 void Level173::onUpdate() {
+    portal.update();
     updateDoorPuzzle();
     updateRotatorPuzzle();
     updateButtonPanels();

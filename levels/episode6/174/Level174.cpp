@@ -91,6 +91,7 @@ void Level174::onDrag(InteractionEventType type) {
 }
 
 void Level174::onUpdate() {
+    portal.update();
     moveTiles();
     updateSumBoards();
     springBack({B1ResetButton, B2ResetButton});

@@ -62,6 +62,7 @@ void Level175::onDrag(InteractionEventType type) {
 }
 
 void Level175::onUpdate() {
+    portal.update();
     updateRingLocks();
     for (const Stand& stand : stands) updateStand(stand);
     updateDoors();

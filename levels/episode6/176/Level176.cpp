@@ -104,6 +104,7 @@ void Level176::onDrag(InteractionEventType type) {
 }
 
 void Level176::onUpdate() {
+    portal.update();
     unlockWhatHasOpened();
     runWater();
     swap.update(4);

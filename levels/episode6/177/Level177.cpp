@@ -112,6 +112,7 @@ void Level177::onDrag(InteractionEventType type) {
 }
 
 void Level177::onUpdate() {
+    portal.update();
     updateLift();
     updateCannon();
     updateLaserPanels();

@@ -65,6 +65,7 @@ void Level178::onDrag(InteractionEventType type) {
 }
 
 void Level178::onUpdate() {
+    portal.update();
     updateGates();
     swap.update(2);
     runReset(I1ResetButton, I1RotatorPlaced, I1DotList);

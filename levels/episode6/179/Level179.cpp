@@ -34,7 +34,8 @@ void Level179::init() {
 void Level179::initPortal() {
     constexpr float EffectScale = 0.75f;
     portal = PortalEnding::of<Level179>();
-    portal.init(EffectScale);
+    portal.effectScale = EffectScale;
+    portal.init();
     if (!portalParticles) return;
     for (SceneObject* layer : portalParticles->children()) layer->setLocalScale(layer->localScale() * EffectScale);
 }
@@ -80,6 +81,7 @@ void Level179::onDrag(InteractionEventType type) {
 }
 
 void Level179::onUpdate() {
+    portal.update();
     updatePlanetoids();
     updateSymbolPuzzles();
     updateLock();

@@ -79,6 +79,7 @@ void Level180::onDrag(InteractionEventType type) {
 }
 
 void Level180::onUpdate() {
+    portal.update();
     swap.update(2);
     laserBeamI2->gameObject->setLocalScale(lerp(DishBeamScale, TurnedDishBeamScale, laserBeamI2->current));
     updateFirstLift();

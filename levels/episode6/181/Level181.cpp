@@ -63,6 +63,7 @@ void Level181::onDrag(InteractionEventType type) {
 }
 
 void Level181::onUpdate() {
+    portal.update();
     idleDrum();
     updateElevator();
     updatePaths();

@@ -69,6 +69,7 @@ void Level182::initSounds() {
 }
 
 void Level182::onUpdate() {
+    portal.update();
     showPressure();
     updateDotPanels();
     updateShells();

@@ -92,6 +92,7 @@ void Level183::onDrag(InteractionEventType type) {
 }
 
 void Level183::onUpdate() {
+    portal.update();
     updateBoat();
     updateTrianglePanel();
     updateSymbolPanels();

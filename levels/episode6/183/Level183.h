@@ -51,8 +51,8 @@ public:
     enum Heading { Forward, Left, Right, Back }; ///< In the order of the boat's buttons.
     struct BoatStop {
         float C, C0, C1, C2;
-        int routes[4];          ///< Where each button leads.
-        QuestName quest;        ///< Closed by setting out for it.
+        int routes[4];   ///< Where each button leads.
+        QuestName quest; ///< Closed by setting out for it.
     };
     static constexpr BoatStop boatStops[] = {
         {0, 0.5f, 0.5f, 0.5f, {1, 0, 0, 0}, {}},

@@ -82,6 +82,7 @@ void Level184::onDrag(InteractionEventType type) {
 }
 
 void Level184::onUpdate() {
+    portal.update();
     swap.update(2, Elements(I3TileList).indexOf(swap.swapElem1) >= 0 ? Vec3::right : Vec3::down);
     updateLaserTargets();
     updateBoards();

@@ -90,6 +90,7 @@ void Level185::onDrag(InteractionEventType type) {
 }
 
 void Level185::onUpdate() {
+    portal.update();
     swap.update(4);
     updateLineBoards();
     I1.update();

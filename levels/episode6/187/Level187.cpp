@@ -82,6 +82,7 @@ void Level187::onDrag(InteractionEventType type) {
 }
 
 void Level187::onUpdate() {
+    portal.update();
     Environment::current().fogDensity = lerp(ThickFog, ThinFog, keyPlaced1->current);
     updateJigsaws();
     updateRecorders();

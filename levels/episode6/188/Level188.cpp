@@ -111,6 +111,7 @@ void Level188::onDrag(InteractionEventType type) {
 }
 
 void Level188::onUpdate() {
+    portal.update();
     updateControlStand();
     updatePlatform();
     springBack({I1Button, I2Button});

@@ -88,6 +88,8 @@ void Level189::onUpdate() {
     updateStacks();
     updateSideC();
     updateNote3();
+    // The light shows for the right key and flashes for the note's, and its effect follows it.
+    portal.update();
 }
 
 void Level189::onTap() {

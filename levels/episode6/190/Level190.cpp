@@ -48,6 +48,7 @@ void Level190::onDrag(InteractionEventType type) {
 }
 
 void Level190::onUpdate() {
+    portal.update();
     updateSwap();
     for (const Counters& panel : counterPanels()) springBack(panel.buttons);
     updateToggleMachine();

@@ -79,6 +79,7 @@ void Level191::onDrag(InteractionEventType type) {
 }
 
 void Level191::onUpdate() {
+    portal.update();
     for (Element* shutter : {A2Door, A3Door}) shutter->gameObject->setLocalScale({1, 1, 1 - shutter->current});
     updateLightPanels();
     snapReleased(HandleControl, hotspots2);
