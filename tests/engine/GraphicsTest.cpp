@@ -236,26 +236,39 @@ TEST_F(GraphicsTest, InTheGameAMeshThatIsOnlyDrawnLetsGoOfItsTrianglesOnceUpload
 }
 
 // A still view leaves out a square hidden behind a wall, but shows it again in the very frame in which the wall goes
-// or moves aside, or the square itself moves out in front.
+// or moves aside, or the square itself moves out in front; and once all is back and has stood still for a few frames,
+// the square is left out again.
 TEST_F(GraphicsTest, AStillViewLeavesOutWhatIsHiddenUntilSomethingMoves) {
     struct Case {
         const char* what;
         void (*change)(MeshRenderer& wall, MeshRenderer& square);
+        void (*undo)(MeshRenderer& wall, MeshRenderer& square);
     };
     const Case cases[] = {
         {"the wall moves aside",
          [](MeshRenderer& wall, MeshRenderer&) {
              wall.object().setPosition({30, 0, 10});
+         },
+         [](MeshRenderer& wall, MeshRenderer&) {
+             wall.object().setPosition({0, 0, 10});
          }},
-        {"the wall goes", [](MeshRenderer& wall, MeshRenderer&) { wall.setEnabled(false); }},
+        {"the wall goes", [](MeshRenderer& wall, MeshRenderer&) { wall.setEnabled(false); },
+         [](MeshRenderer& wall, MeshRenderer&) { wall.setEnabled(true); }},
         {"the wall turns glass",
          [](MeshRenderer& wall, MeshRenderer&) {
              wall.ownMaterial().shader = Shader::Glass;
              wall.ownMaterial().color.a = 0;
+         },
+         [](MeshRenderer& wall, MeshRenderer&) {
+             wall.ownMaterial().shader = Shader::Lit;
+             wall.ownMaterial().color.a = 1;
          }},
         {"the square comes out",
          [](MeshRenderer&, MeshRenderer& square) {
              square.object().setPosition({0, 0, 5});
+         },
+         [](MeshRenderer&, MeshRenderer& square) {
+             square.object().setPosition({0, 0, 20});
          }},
     };
     for (const Case& each : cases) {
@@ -266,6 +279,10 @@ TEST_F(GraphicsTest, AStillViewLeavesOutWhatIsHiddenUntilSomethingMoves) {
         each.change(wall, square);
         EXPECT_TRUE(looksLike(seenAt(), Red)) << each.what;
         EXPECT_EQ(sight::lastDropped.clusters, 0) << each.what;
+        each.undo(wall, square);
+        EXPECT_TRUE(looksLike(seenAt(), Green)) << each.what;
+        for (int frame = 0; frame < 4; ++frame) EXPECT_TRUE(looksLike(seenAt(), Green)) << each.what;
+        EXPECT_EQ(sight::lastDropped.clusters, 1) << each.what << ": what has come to rest hides again";
         wall.object().destroy();
         square.object().destroy();
     }

@@ -10,8 +10,9 @@
 namespace engine {
 namespace {
 
-/// Views that the player looks around in make a new one at each rest; the oldest are let go.
-constexpr std::size_t MostViews = 48;
+/// A thing that has moved stands still again once it has not changed for this many frames, so that one gliding
+/// to a stop does not make every view work out its set again at each pause.
+constexpr int FramesToRest = 2;
 
 bool sameBounds(const Bounds& a, const Bounds& b) {
     return a.min == b.min && a.max == b.max;
@@ -54,11 +55,16 @@ std::uint64_t Sightlines::keyOf(const Draw& draw) {
 }
 
 void Sightlines::forget() {
-    seen.clear();
+    // The lists keep their room for the next level.
+    for (Seen& each : seen) {
+        each.used = each.found = false;
+        each.hidden.clear();
+    }
     current = nullptr;
-    stamps.clear();
-    changes.clear();
-    moving.clear();
+    things.clear();
+    listed.clear();
+    running.clear();
+    changes = {};
 }
 
 bool Sightlines::needsFinding(const View& view) {
@@ -69,100 +75,117 @@ bool Sightlines::needsFinding(const View& view) {
         level = loaded;
     }
     noteChanges();
-    const auto match = std::ranges::find_if(seen, [&](const Seen& each) { return each.view == view; });
+    ++frames;
+    const auto match = std::ranges::find_if(seen, [&](const Seen& each) { return each.used && each.view == view; });
     if (match == seen.end()) {
-        if (seen.size() >= MostViews) seen.erase(seen.begin());
-        seen.push_back({.view = view});
-        current = &seen.back();
+        current = &*std::ranges::min_element(seen, {}, [](const Seen& each) { return each.used ? each.lastUsed : 0; });
+        current->view = view;
+        current->used = true;
+        current->found = false;
+        current->framesStill = 0;
+        current->hidden.clear();
     } else {
         current = &*match;
     }
+    current->lastUsed = frames;
     // A view is only worked out once it has stood still for a frame, so that a glide or a turn costs nothing more.
     if (current->framesStill++ < 1) return false;
-    return !current->foundAt || !stillHolds(*current);
+    // Something that has come to rest since may hide more, and something that has moved may show what was hidden.
+    return !current->found || current->foundAt != changes;
+}
+
+void Sightlines::note(Thing& thing, const Stamp& stamp) {
+    if (thing.stamp == stamp) {
+        if (thing.moving && ++thing.framesStill >= FramesToRest) {
+            thing.moving = false;
+            ++changes.resting;
+        }
+        return;
+    }
+    // Whatever it hid may show now.
+    if (!thing.moving && (thing.stamp.opaqueParts != 0 || stamp.opaqueParts != 0)) ++changes.revealing;
+    thing.stamp = stamp;
+    thing.moving = true;
+    thing.framesStill = 0;
 }
 
 void Sightlines::noteChanges() {
-    std::size_t stillFound = 0, added = 0;
-    for (const Renderer* renderer : Renderer::all()) {
-        if (moving.contains(renderer)) continue;
-        const Stamp stamp = stampOf(*renderer);
-        const auto [at, isNew] = stamps.try_emplace(renderer, stamp);
-        // What has come since only hides more.
-        if (isNew) {
-            ++added;
-            continue;
-        }
-        if (at->second == stamp) {
-            ++stillFound;
-            continue;
-        }
-        // Whatever it hid may show now.
-        changes.emplace_back(renderer, at->second.opaqueParts != 0 || stamp.opaqueParts != 0);
-        moving.insert(renderer);
-        stamps.erase(at);
+    const std::span<Renderer* const> all = Renderer::all();
+    if (!std::ranges::equal(all, listed)) {
+        listed.assign(all.begin(), all.end());
+        running.assign(all.begin(), all.end());
+        std::ranges::sort(running);
     }
-    if (stamps.size() > stillFound + added) {
-        // What has gone may have hidden something; what is not among the running is forgotten.
-        const auto running = Renderer::all();
-        const std::unordered_set<const Renderer*> now(running.begin(), running.end());
-        std::erase_if(stamps, [&](const auto& entry) {
-            if (now.contains(entry.first)) return false;
-            changes.emplace_back(entry.first, true);
-            return true;
-        });
+    // Walks the things as they were beside the renderers that run now, both in the order of their addresses.
+    nextThings.clear();
+    auto thing = things.begin();
+    for (const Renderer* renderer : running) {
+        for (; thing != things.end() && thing->renderer < renderer; ++thing) {
+            // What has gone may have hidden something.
+            if (!thing->moving) ++changes.revealing;
+        }
+        if (thing != things.end() && thing->renderer == renderer) {
+            note(*thing, stampOf(*renderer));
+            nextThings.push_back(*thing++);
+        } else {
+            // What has come since shows what it shows in any case, and may hide more.
+            nextThings.push_back({renderer, stampOf(*renderer)});
+            if (nextThings.back().stamp.opaqueParts != 0) ++changes.resting;
+        }
     }
+    for (; thing != things.end(); ++thing)
+        if (!thing->moving) ++changes.revealing;
+    things.swap(nextThings);
 }
 
-bool Sightlines::stillHolds(const Seen& view) const {
-    for (std::size_t i = *view.foundAt; i < changes.size(); ++i)
-        if (changes[i].second) return false;
-    return true;
+const Sightlines::Thing* Sightlines::standing(const Renderer* renderer) const {
+    const auto at = std::ranges::lower_bound(things, renderer, {}, &Thing::renderer);
+    return at != things.end() && at->renderer == renderer && !at->moving ? &*at : nullptr;
 }
 
 void Sightlines::find(DrawList& list, Surfaces& surfaces, Vec3 eye, bool withShadows) {
     Seen& view = *current;
-    view.foundAt = changes.size();
+    view.found = true;
+    view.foundAt = changes;
     view.hidden.clear();
-    // What has moved hides nothing.
-    std::vector<Draw> standing;
+    // What moves hides nothing.
+    standingDraws.clear();
     for (const Draw& draw : list.opaque)
-        if (draw.renderer && stamps.contains(draw.renderer)) standing.push_back(draw);
-    if (standing.empty()) return;
+        if (draw.renderer && standing(draw.renderer)) standingDraws.push_back(draw);
+    if (standingDraws.empty()) return;
 
-    // The same programs draw the depth here as later, so that a surface meets its own depth exactly.
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    surfaces.draw(standing, eye, withShadows);
-    glDepthMask(GL_FALSE);
-    std::vector<GLuint> queries(standing.size());
+    // The same programs draw here as later, in the same state, so that a surface meets its own depth exactly and the
+    // renderer has no other programs to make for it than those that count the samples. What this draws of the
+    // picture is drawn over again, the same, by the frontmost surface of each pixel.
+    surfaces.draw(standingDraws, eye, withShadows);
+    queries.resize(standingDraws.size());
     glGenQueries(GLsizei(queries.size()), queries.data());
-    for (std::size_t i = 0; i < standing.size(); ++i) {
+    for (std::size_t i = 0; i < standingDraws.size(); ++i) {
         glBeginQuery(GL_ANY_SAMPLES_PASSED, queries[i]);
-        surfaces.draw(std::span(&standing[i], 1), eye, withShadows);
+        surfaces.draw(std::span(&standingDraws[i], 1), eye, withShadows);
         glEndQuery(GL_ANY_SAMPLES_PASSED);
     }
-    for (std::size_t i = 0; i < standing.size(); ++i) {
+    for (std::size_t i = 0; i < standingDraws.size(); ++i) {
         GLuint passed = 1;
         glGetQueryObjectuiv(queries[i], GL_QUERY_RESULT, &passed);
-        if (passed == 0) view.hidden.insert(keyOf(standing[i]));
+        if (passed == 0) view.hidden.push_back(keyOf(standingDraws[i]));
     }
     glDeleteQueries(GLsizei(queries.size()), queries.data());
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
+    std::ranges::sort(view.hidden);
 }
 
 void Sightlines::apply(DrawList& list) {
     sight::lastDropped = {};
-    if (!current || !current->foundAt) {
+    if (!current || !current->found) {
         if (sight::showDropped) list.opaque.clear();
         return;
     }
     const Seen& view = *current;
     std::erase_if(list.opaque, [&](const Draw& draw) {
         sight::lastDropped.opaqueTriangles += draw.triangles.count / 3;
-        const bool moved = !draw.renderer || moving.contains(draw.renderer);
+        const bool moved = !draw.renderer || !standing(draw.renderer);
         if (moved) sight::lastDropped.movingTriangles += draw.triangles.count / 3;
-        const bool hidden = !moved && view.hidden.contains(keyOf(draw));
+        const bool hidden = !moved && std::ranges::binary_search(view.hidden, keyOf(draw));
         if (hidden) {
             ++sight::lastDropped.clusters;
             sight::lastDropped.triangles += draw.triangles.count / 3;
