@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sight.h"
 #include "engine/render/Texture.h"
 #include "tests/support/EngineTest.h"
 
@@ -232,6 +233,59 @@ TEST_F(GraphicsTest, InTheGameAMeshThatIsOnlyDrawnLetsGoOfItsTrianglesOnceUpload
     EXPECT_TRUE(looksLike(seenAt({-1, 0, 10}), Color::black));
     EXPECT_FALSE(looksLike(seenAt({1, 0, 10}), Color::black));
     EXPECT_EQ(log.count("cannot be drawn again"), 1);
+}
+
+// A still view leaves out a square hidden behind a wall, but shows it again in the very frame in which the wall goes
+// or moves aside, or the square itself moves out in front; and once all is back and has stood still for a few frames,
+// the square is left out again.
+TEST_F(GraphicsTest, AStillViewLeavesOutWhatIsHiddenUntilSomethingMoves) {
+    struct Case {
+        const char* what;
+        void (*change)(MeshRenderer& wall, MeshRenderer& square);
+        void (*undo)(MeshRenderer& wall, MeshRenderer& square);
+    };
+    const Case cases[] = {
+        {"the wall moves aside",
+         [](MeshRenderer& wall, MeshRenderer&) {
+             wall.object().setPosition({30, 0, 10});
+         },
+         [](MeshRenderer& wall, MeshRenderer&) {
+             wall.object().setPosition({0, 0, 10});
+         }},
+        {"the wall goes", [](MeshRenderer& wall, MeshRenderer&) { wall.setEnabled(false); },
+         [](MeshRenderer& wall, MeshRenderer&) { wall.setEnabled(true); }},
+        {"the wall turns glass",
+         [](MeshRenderer& wall, MeshRenderer&) {
+             wall.ownMaterial().shader = Shader::Glass;
+             wall.ownMaterial().color.a = 0;
+         },
+         [](MeshRenderer& wall, MeshRenderer&) {
+             wall.ownMaterial().shader = Shader::Lit;
+             wall.ownMaterial().color.a = 1;
+         }},
+        {"the square comes out",
+         [](MeshRenderer&, MeshRenderer& square) {
+             square.object().setPosition({0, 0, 5});
+         },
+         [](MeshRenderer&, MeshRenderer& square) {
+             square.object().setPosition({0, 0, 20});
+         }},
+    };
+    for (const Case& each : cases) {
+        MeshRenderer& wall = addSquare({0, 0, 10}, 20, {.color = Green});
+        MeshRenderer& square = addSquare({0, 0, 20}, 5, {.color = Red});
+        for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(looksLike(seenAt(), Green)) << each.what;
+        EXPECT_EQ(sight::lastDropped.clusters, 1) << each.what;
+        each.change(wall, square);
+        EXPECT_TRUE(looksLike(seenAt(), Red)) << each.what;
+        EXPECT_EQ(sight::lastDropped.clusters, 0) << each.what;
+        each.undo(wall, square);
+        EXPECT_TRUE(looksLike(seenAt(), Green)) << each.what;
+        for (int frame = 0; frame < 4; ++frame) EXPECT_TRUE(looksLike(seenAt(), Green)) << each.what;
+        EXPECT_EQ(sight::lastDropped.clusters, 1) << each.what << ": what has come to rest hides again";
+        wall.object().destroy();
+        square.object().destroy();
+    }
 }
 
 // A lens shows what a camera far off sees: the camera draws into a picture, and only while the lens is in sight.

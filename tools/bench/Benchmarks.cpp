@@ -4,6 +4,7 @@
 #include "engine/io/Log.h"
 #include "engine/platform/Loop.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Drawn.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
@@ -161,6 +162,9 @@ void startToFirstFrame(benchmark::State& state) {
 
 void drawnFrame(benchmark::State& state) {
     long allocated = 0;
+    // The dearest of each view's frames: the first at rest, in which it finds what it hides.
+    Timings finding;
+    Timings draws, triangles;
     const auto typicalFrame = [&] {
         draw(); // The camera has just arrived, without the frames that would have kept the shadows up.
         Timings frames;
@@ -171,11 +175,21 @@ void drawnFrame(benchmark::State& state) {
             allocated += allocationCount() - before;
             frames.add(time, {});
         }
-        return frames.median();
+        const double typical = frames.median();
+        finding.add(frames.all.back().first, {});
+        // What the last of them handed to the renderer, its shadows included: the same however busy the machine.
+        drawn::draws = drawn::triangles = 0;
+        Loop::step();
+        draw();
+        draws.add(double(drawn::draws), {});
+        triangles.add(double(drawn::triangles), {});
+        return typical;
     };
     openWindow();
     Loop::reset();
     state.counters["empty_ms"] = typicalFrame();
+    draws.all.clear();
+    triangles.all.clear();
     Timings views;
     // Each episode's world draws at a cost of its own, so each is given its own middle frame as well.
     std::array<Timings, Menu::levelMapping.size()> episodes;
@@ -191,9 +205,23 @@ void drawnFrame(benchmark::State& state) {
             });
         }
     views.report(state);
+    // The few dearest views, which say where to look next.
+    std::string dearest;
+    for (std::size_t i = views.all.size(); i > 0 && i + 5 > views.all.size(); --i)
+        dearest += fmt::format(", {} {:.1f} ms", views.all[i - 1].second, views.all[i - 1].first);
+    state.SetLabel(fmt::format("of {}, dearest{}", views.all.size(), dearest));
     for (std::size_t e = 0; e < episodes.size(); ++e)
         if (!episodes[e].all.empty()) state.counters[fmt::format("median_ms_episode{}", e + 1)] = episodes[e].median();
     state.counters["allocations"] = double(allocated);
+    state.counters["finding_median_ms"] = finding.median();
+    state.counters["finding_worst_ms"] = finding.all.back().first;
+    state.counters["draws_median"] = draws.median();
+    state.counters["draws_worst"] = draws.all.back().first;
+    state.counters["triangles_median"] = triangles.median();
+    state.counters["triangles_worst"] = triangles.all.back().first;
+    double allTriangles = 0;
+    for (const auto& each : triangles.all) allTriangles += each.first;
+    state.counters["triangles_all_views"] = allTriangles;
 }
 
 /// The observatory's telescopes show live pictures of 1024 by 1024, each drawn by a camera of its own in every frame
@@ -253,6 +281,35 @@ void memory(benchmark::State& state) {
     startProgram(HomeScene);
     // As the game does; the walkthroughs that follow look along rays through everything.
     Mesh::dropDrawnCopies = true;
+    // Where the peak goes, level by level: what each raises the process's peak by, the most that the program's own
+    // heap holds while the level is built and first drawn, and the meshes' bytes that the renderer then holds.
+    struct Weight {
+        double raised, ownHeap, meshes;
+        int id;
+    };
+    std::vector<Weight> weights;
+    for (const int id : levels) {
+        const double peakBefore = megabytes("VmHWM:");
+        resetMostHeldBytes();
+        loadLevel(id);
+        draw();
+        weights.push_back({megabytes("VmHWM:") - peakBefore, double(mostHeldBytes()) / (1 << 20),
+                           double(drawn::bytesHeld) / (1 << 20), id});
+    }
+    const auto heaviest = [&](double Weight::*by, int count) {
+        std::ranges::sort(weights, std::greater{}, by);
+        std::string text;
+        for (int i = 0; i < count && i < int(weights.size()); ++i)
+            text += fmt::format("{}{} {:.1f}", i ? ", " : "", weights[i].id, weights[i].*by);
+        return text;
+    };
+    const std::string raising = heaviest(&Weight::raised, 3), meshes = heaviest(&Weight::meshes, 3);
+    state.counters["meshes_held_worst_MB"] = weights.front().meshes;
+    const std::string ownHeap = heaviest(&Weight::ownHeap, 3);
+    state.counters["own_heap_worst_MB"] = weights.front().ownHeap;
+    const std::string label =
+        fmt::format("peak raised by {}; own heap at most {}; meshes held {}", raising, ownHeap, meshes);
+    state.SetLabel(label);
     for (auto _ : state) {
         const auto [before, heapBefore] = visitLevels(2 * levels.size());
         const auto [after, heapAfter] = visitLevels(200);

@@ -10,6 +10,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Sight.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "shell/save/PlayerSave.h"
@@ -310,11 +311,29 @@ void forEachView(int levelId, const std::function<void(const std::string&)>& vis
     }
 }
 
-void writeViews(int levelId, const std::string& folder) {
+bool writeViews(int levelId, const std::string& folder, bool dropped) {
     openGraphics();
+    bool same = true;
     forEachView(levelId, [&](const std::string& name) {
-        writePicture(Graphics::captureFrame(), folder, fmt::format("{}-{}", levelId, name));
+        if (!dropped) return writePicture(Graphics::captureFrame(), folder, fmt::format("{}-{}", levelId, name));
+        sight::enabled = false;
+        const Picture everything = Graphics::captureFrame();
+        sight::enabled = true;
+        // The view finds what it hides once it has stood still for a frame, and leaves it out of the next.
+        for (int frame = 0; frame < 2; ++frame) (void)Graphics::captureFrame();
+        const Picture seen = Graphics::captureFrame();
+        std::size_t differing = seen.pixels.size() == everything.pixels.size() ? 0 : seen.pixels.size();
+        for (std::size_t i = 0; i < std::min(seen.pixels.size(), everything.pixels.size()); ++i)
+            differing += seen.pixels[i] != everything.pixels[i];
+        same &= differing == 0;
+        fmt::print("{} {}: {} clusters, {} of {} opaque triangles, left out; {} of them moved; {} pixels differ\n",
+                   levelId, name, sight::lastDropped.clusters, sight::lastDropped.triangles,
+                   sight::lastDropped.opaqueTriangles, sight::lastDropped.movingTriangles, differing);
+        sight::showDropped = true;
+        writePicture(Graphics::captureFrame(), folder, fmt::format("{}-{}-dropped", levelId, name));
+        sight::showDropped = false;
     });
+    return same;
 }
 
 } // namespace tolvane

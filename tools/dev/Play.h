@@ -56,8 +56,9 @@ bool isNoteName(std::string_view name);
 
 /// Puts the view at each of the level's camera positions in turn, as the level starts, and calls `visit` with its name.
 void forEachView(int levelId, const std::function<void(const std::string&)>& visit);
-/// Writes a picture of each of them.
-void writeViews(int levelId, const std::string& folder);
+/// Writes a picture of each of them; with `dropped`, one of only what each leaves out as hidden, and their count, and
+/// whether each looks the same drawn with and without what it leaves out (returned).
+bool writeViews(int levelId, const std::string& folder, bool dropped = false);
 
 /// Judges how each view frames what it offers, on each shape of screen: as the level starts, and wherever its
 /// walkthrough touches. Returns one line for each element off the screen or under the interface, and for a walkthrough

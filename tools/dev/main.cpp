@@ -28,6 +28,7 @@ struct Options {
     bool listObjects = false;
     bool check = false;
     bool touches = false;
+    bool dropped = false;
 };
 
 /// Adds a command that works on some of these levels, or on "all".
@@ -95,6 +96,13 @@ ExitCode run(int argc, char** argv) {
                    "Instead, name each thing that a view offers where a tap on what is seen of it misses it or finds "
                    "another: as the level starts and wherever its walkthrough touches")
         ->excludes("--check");
+    views
+        ->add_flag(
+            "--dropped", options.dropped,
+            "Instead, draw only what each view leaves out as hidden behind what stands still, count it, and fail where a "
+            "view looks otherwise with it left out")
+        ->excludes("--check")
+        ->excludes("--touches");
     views
         ->add_option("--out", options.outFolder,
                      "Where to write them; with --check or --touches, pictures of what it names")
@@ -171,8 +179,9 @@ ExitCode run(int argc, char** argv) {
             return ExitWrongCall;
         }
         return forEachLevel(options, [&](int id) {
-            writeViews(id, options.outFolder);
-            return PlayResult{true, fmt::format("Level{} drawn", id)};
+            const bool same = writeViews(id, options.outFolder, options.dropped);
+            return PlayResult{same, fmt::format("Level{} drawn{}", id,
+                                                same ? "" : ": a view looks otherwise with what it hides left out")};
         });
     }
     return synthesiseSounds(options.outFolder) ? ExitSuccess : ExitFailure;

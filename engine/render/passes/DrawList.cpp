@@ -50,7 +50,8 @@ void DrawList::addMesh(const MeshRenderer& renderer, const Frustum& view) {
         for (const GpuMesh::Cluster& cluster : mesh.clusters(part)) {
             const Bounds bounds = cluster.bounds.transformed(toWorld);
             if (!view.reaches(bounds)) continue;
-            add({&mesh.vertices, cluster.triangles, &toWorld, &material, material.shader, material.texture.get()},
+            add({&mesh.vertices, cluster.triangles, &toWorld, &renderer, &material, material.shader,
+                 material.texture.get()},
                 bounds, view);
         }
     }
@@ -60,13 +61,13 @@ void DrawList::addLine(const LineRenderer& line, const Frustum& view) {
     const Material& material = line.material();
     const bool isBeam = material.shader == Shader::Additive && !material.texture;
     const Texture* texture = isBeam ? &sprites.softSpot : material.texture.get();
-    add({&sprites.buffer, sprites.add(line, view), &WorldSpace, &material, material.shader, texture, true},
+    add({&sprites.buffer, sprites.add(line, view), &WorldSpace, nullptr, &material, material.shader, texture, true},
         line.worldBounds(), view);
 }
 
 void DrawList::addParticles(const ParticleSystem& system, const Frustum& view) {
     const Shader shader = system.settings.additive ? Shader::Additive : Shader::Blended;
-    add({&sprites.buffer, sprites.add(system, view), &WorldSpace, &system.material(), shader, &sprites.softSpot, true},
+    add({&sprites.buffer, sprites.add(system, view), &WorldSpace, nullptr, &system.material(), shader, &sprites.softSpot, true},
         system.worldBounds(), view);
 }
 

@@ -14,6 +14,8 @@ struct Draw {
     gl::Vertices* vertices = nullptr;
     Mesh::Part triangles;
     const Affine* toWorld = nullptr;
+    /// What it is a cluster of; none for bands and particles.
+    const MeshRenderer* renderer = nullptr;
     const Material* material = nullptr;
     /// The material's, unless the renderer knows better.
     Shader shader = Shader::Lit;

@@ -1,5 +1,7 @@
 #include "engine/render/passes/Painter.h"
 
+#include "engine/render/Sight.h"
+
 namespace engine {
 namespace {
 
@@ -56,6 +58,18 @@ void Painter::paint(const Camera& camera, const Area& area, int shadowSide) {
     area.bind();
     const GLbitfield colorBuffer = camera.background == Camera::Background::Color ? GL_COLOR_BUFFER_BIT : 0;
     area.clear(colorBuffer | GL_DEPTH_BUFFER_BIT, camera.backgroundColor);
+    if (!isOverlay && sight::enabled) {
+        // What reaches a pixel depends on where its samples lie.
+        GLint samples = 0;
+        glGetIntegerv(GL_SAMPLES, &samples);
+        const Sightlines::View seen{view.eye,    view.spread, view.nearPlane, view.farPlane,
+                                    area.width,  area.height, samples,        camera.layers};
+        if (sightlines.needsFinding(seen)) {
+            sightlines.find(list, surfaces, view.eye.position, withShadows);
+            area.clear(GL_DEPTH_BUFFER_BIT);
+        }
+        sightlines.apply(list);
+    }
     drawPasses(camera, view, withShadows);
 }
 

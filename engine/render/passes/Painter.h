@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/render/passes/Sightlines.h"
 #include "engine/render/passes/Sky.h"
 #include "engine/render/passes/Surfaces.h"
 #include "engine/render/passes/ViewUniforms.h"
@@ -29,6 +30,7 @@ private:
     DrawList list;
     ViewUniforms uniforms;
     Surfaces surfaces;
+    Sightlines sightlines;
     std::optional<Sky> sky;
     std::optional<ShadowMap> shadows;
 };
