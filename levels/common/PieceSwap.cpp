@@ -21,7 +21,10 @@ int PieceSwap::pieceOn(std::span<const int> places, int place) {
 bool PieceSwap::tap(Elements pieces, std::span<int> places, const Rules& rules, std::span<const Quat> rotations) {
     const int tapped = pieces.focusedIndex();
     if (tapped < 0) return false;
-    const auto restOf = [&](int piece) { return settings.turns ? rotations[std::size_t(places[piece])] : Quat{}; };
+    const auto restOf = [&](int piece) {
+        const std::size_t place = std::size_t(places[std::size_t(piece)]);
+        return settings.turns && place < rotations.size() ? rotations[place] : Quat{};
+    };
 
     if (!swap1) {
         if (!rules.mayPick || rules.mayPick(tapped)) pick(pieces[tapped], restOf(tapped));

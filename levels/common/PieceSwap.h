@@ -64,8 +64,8 @@ public:
     void reset();
 
     /// A tap on a board: the focused piece of `pieces`, whose places are `places`. `rotations` hold the rest rotation
-    /// of each place for pieces that turn. A piece of another board than the picked one's is ignored. True when an
-    /// exchange began.
+    /// of each place for pieces that turn, one for each place. A piece of another board than the picked one's is
+    /// ignored. True when an exchange began.
     bool tap(Elements pieces, std::span<int> places, const Rules& rules = {}, std::span<const Quat> rotations = {});
 
     /// The frame's step: the running exchange moves on, or a piece picked in another view is dropped.

@@ -3,6 +3,8 @@
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/io/Log.h"
+#include "engine/ui/Image.h"
+#include "screens/Screens.h"
 #include "shell/menu/MainMenuT4.h"
 #include "shell/save/PlayerSave.h"
 #include "tests/support/LevelLogic.h"
@@ -163,6 +165,8 @@ TEST(Level116, EitherKeyOpensEitherKeyhole) {
 // leaf is kept in the player's save at the tap, and leaves the hand half a second later.
 TEST(Level116, TheShovelFromTheNoteDigsUpTheLeaf) {
     BareLevel level;
+    defineScreens();
+    EXPECT_TRUE(Sprite::named(Level::ShovelIcon)) << "a note cannot show the shovel";
     const auto holds = [](Items item) {
         return std::ranges::any_of(CameraControls::inventory,
                                    [&](const auto& slot) { return slot && slot->itemId == int(item); });
