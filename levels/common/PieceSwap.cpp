@@ -7,7 +7,7 @@
 namespace tolvane {
 
 void PieceSwap::reset() {
-    swap1 = swap2 = clickCamera = nullptr;
+    swap1 = swap2 = clickCamera = pickedRaises = nullptr;
     swapDestPos1 = swapDestPos2 = {};
     swapDestRot1 = swapDestRot2 = {};
     swapTime = 0;
@@ -27,7 +27,8 @@ bool PieceSwap::tap(Elements pieces, std::span<int> places, const Rules& rules, 
     };
 
     if (!swap1) {
-        if (!rules.mayPick || rules.mayPick(tapped)) pick(pieces[tapped], restOf(tapped));
+        if (!rules.mayPick || rules.mayPick(tapped))
+            pick(pieces[tapped], rules.raises ? rules.raises(tapped) : nullptr, restOf(tapped));
         return false;
     }
     if (swap2) return false;
@@ -44,24 +45,25 @@ bool PieceSwap::tap(Elements pieces, std::span<int> places, const Rules& rules, 
     return true;
 }
 
-void PieceSwap::pick(Element* piece, Quat rotation) {
+void PieceSwap::pick(Element* piece, Element* raises, Quat rotation) {
     swap1 = piece;
+    pickedRaises = raises;
     swapDestPos2 = placeOf(piece);
     swapDestRot2 = rotation;
-    LevelBase::stampNow(piece, PickSpeed);
+    LevelBase::stampNow(raised(), PickSpeed);
     clickCamera = CameraControls::getCurrentCamera();
 }
 
 void PieceSwap::drop() {
-    LevelBase::stampNow(swap1, -PickSpeed);
-    swap1 = nullptr;
+    LevelBase::stampNow(raised(), -PickSpeed);
+    swap1 = pickedRaises = nullptr;
 }
 
 void PieceSwap::sendTo(Element* partner, Quat rotation) {
     swap2 = partner;
     swapDestPos1 = placeOf(partner);
     swapDestRot1 = rotation;
-    LevelBase::stampNow(swap1, -PickSpeed);
+    LevelBase::stampNow(raised(), -PickSpeed);
     swapTime = 0;
 }
 
@@ -102,13 +104,14 @@ void PieceSwap::update() {
     place(partner, lerp(swapDestPos1, swapDestPos2, t), slerp(swapDestRot1, swapDestRot2, t),
           settings.lift.partner * rise);
     if (!over) return;
-    swap1 = swap2 = nullptr;
+    swap1 = swap2 = pickedRaises = nullptr;
     if (settings.finished) settings.finished(picked, partner);
 }
 
 void PieceSwap::fields(SaveBlock& block, std::initializer_list<Elements> boards) {
     elementAmong(block, swap1, boards);
     elementAmong(block, swap2, boards);
+    if (block.loading()) pickedRaises = nullptr;
     block.fields(swapDestPos1, swapDestPos2);
     if (settings.turns) block.fields(swapDestRot1, swapDestRot2);
     block.fields(swapTime, clickCamera);

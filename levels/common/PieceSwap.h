@@ -56,6 +56,8 @@ public:
     struct Rules {
         std::function<bool(int piece)> mayPick;
         std::function<bool(int picked, int partner)> mayPartner;
+        /// What rises to show a piece picked, where that is not the piece itself: a mark that it carries, say.
+        std::function<Element*(int piece)> raises;
     };
 
     explicit PieceSwap(Settings settings) : settings(std::move(settings)) {}
@@ -70,6 +72,11 @@ public:
 
     /// The frame's step: the running exchange moves on, or a piece picked in another view is dropped.
     void update();
+
+    /// Drops the picked piece, unless an exchange runs: for a control that the picked piece must not outlast.
+    void dropPick() {
+        if (swap1 && !swap2) drop();
+    }
 
     bool isPicked() const { return swap1 != nullptr; }
     bool isExchanging() const { return swap1 && swap2; }
@@ -92,7 +99,12 @@ public:
     Element* clickCamera = nullptr; ///< The view in which the piece was picked; leaving it drops the piece.
 
 private:
-    void pick(Element* piece, Quat rotation);
+    /// What rose as the piece was picked. A save keeps the piece alone, so after a restore it is the piece itself.
+    Element* raised() const { return pickedRaises ? pickedRaises : swap1; }
+
+    Element* pickedRaises = nullptr;
+
+    void pick(Element* piece, Element* raises, Quat rotation);
     void drop();
     void sendTo(Element* partner, Quat rotation);
     Vec3 placeOf(const Element* piece) const;

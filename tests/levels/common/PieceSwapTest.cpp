@@ -17,6 +17,7 @@ class PieceSwapTest : public LevelTest {
 protected:
     PieceSwapTest() {
         for (const char* name : {"a0", "a1", "a2", "b0", "b1"}) addBox(name, {-8 + 4 * float(parts.size()), 0, 20});
+        addBox("b0mark", {8, 4, 20});
         addCamera("camAway", {0, 0, -10});
         init = [this] {
             swap.reset();
@@ -28,7 +29,7 @@ protected:
             if (type == InteractionEventType::Update) swap.update();
             if (type != InteractionEventType::Up) return;
             swap.tap(a(), boardA, rulesA);
-            swap.tap(b(), boardB);
+            swap.tap(b(), boardB, rulesB);
         };
         onFields = [this](SaveBlock& block) {
             swap.fields(block, {a(), b()});
@@ -45,6 +46,8 @@ protected:
         .mayPick = [](int piece) { return piece != 2; },
         .mayPartner = [](int picked, int partner) { return partner != 2 || picked == 0; },
     };
+    /// b0 shows that it is picked by its mark.
+    const PieceSwap::Rules rulesB{.raises = [](int piece) { return piece == 0 ? element("b0mark") : nullptr; }};
     PieceSwap swap{{.speed = 2,
                     .lift = {.direction = Vec3::back, .picked = 2, .partner = 1},
                     .finished = [this](Element* picked, Element* partner) {
@@ -125,6 +128,25 @@ TEST_F(PieceSwapTest, LeavingTheViewDropsThePickedPiece) {
     step();
     EXPECT_FALSE(swap.isPicked());
     EXPECT_LT(element("b1")->stamp, 0.1f + LevelTime::time);
+    EXPECT_LT(element("b1")->direction, 0);
+}
+
+// A piece may show that it is picked by something that it carries, which rises and sinks in its stead; a control
+// that the pick must not outlast drops it, but not a running exchange.
+TEST_F(PieceSwapTest, WhatShowsThePickRisesAndSinks) {
+    start();
+    tap(element("b0"));
+    EXPECT_GT(element("b0mark")->direction, 0);
+    EXPECT_LT(element("b0")->stamp, 0);
+    swap.dropPick();
+    EXPECT_FALSE(swap.isPicked());
+    EXPECT_LT(element("b0mark")->direction, 0);
+
+    tap(element("b1"));
+    EXPECT_GT(element("b1")->direction, 0);
+    tap(element("b0"));
+    swap.dropPick();
+    EXPECT_TRUE(swap.isExchanging());
     EXPECT_LT(element("b1")->direction, 0);
 }
 
