@@ -35,6 +35,7 @@ void registerGame() {
     registerEpisode1();
     registerEpisode2();
     registerEpisode3();
+    registerEpisode4();
     registerEpisode6();
     Scenes::setFallback(HomeScene);
 }

@@ -6,6 +6,7 @@ namespace tolvane {
 void registerEpisode1();
 void registerEpisode2();
 void registerEpisode3();
+void registerEpisode4();
 void registerEpisode6();
 
 } // namespace tolvane

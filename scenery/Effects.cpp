@@ -69,6 +69,15 @@ void buildPortalSparkle(SceneObject& effect) {
               .startColor = Energy});
 }
 
+/// The islands' portal lays its effect at the middle of its light, turned a quarter about x: the sparkle stands in a
+/// child that turns it back upright and down to the ring's foot.
+void buildTurnedPortalSparkle(SceneObject& effect) {
+    SceneObject& upright = effect.addChild("Upright");
+    upright.setLocalEulerAngles({-90, 0, 0});
+    upright.setLocalPosition(upright.localRotation() * Vec3{0, -PortalRadius, 0});
+    buildPortalSparkle(upright);
+}
+
 } // namespace
 
 void defineEffectTemplates() {
@@ -80,6 +89,7 @@ void defineEffectTemplates() {
     Templates::define("PortalParticlesLevel17", buildPortalSparkle);
     Templates::define("PortalParticlesLevel18", buildPortalSparkle);
     Templates::define("portalT3Effect", buildPortalSparkle);
+    Templates::define("PortalParticlesT4", buildTurnedPortalSparkle);
     for (const char* name :
          {"PParticlesLaserHit", "PParticlesLaserHitLevel6", "PParticlesLaserHitLevel8", "PParticlesLaserHitLevel18"})
         Templates::define(name, [](SceneObject& effect) { buildLaserHit(effect, Color::hex(0xffb8a0)); });

@@ -14,6 +14,10 @@ void PortalEnding::init() const {
             made->setParent(energy->gameObject);
             made->setLocalPosition(Vec3::down * 0.21f);
             made->setLocalRotation({});
+        } else if (effectTurned) {
+            made->setParent(energy->gameObject, Keep::LocalPose);
+            made->setLocalPosition({});
+            made->setLocalEulerAngles({90, 0, 0});
         } else {
             made->setParent(energy->gameObject, Keep::LocalPose);
         }

@@ -34,6 +34,8 @@ struct PortalEnding {
     /// gives them.
     bool effectSunk = true;
     float effectScale = 1;
+    /// The islands' effect lies at the light's centre, turned a quarter about its x axis, as their template expects.
+    bool effectTurned = false;
     /// The stamp that sends the key home, 0 for none: then only its leaving the hand keeps it from going in twice.
     float keyStamp = 1;
     /// Whether the ring answers no tap until the key is in.
@@ -86,6 +88,20 @@ struct PortalEnding {
         portal.keyOnHit = false;
         portal.exit = Exit::OpenRing;
         return portal;
+    }
+    /// The islands': the key goes in once where the tap lands on the socket, silently, and the ring, dark and deaf
+    /// until then, leads out while it is touched; its hum stops as the player leaves.
+    static PortalEnding islands(Element* gate, Element* energy, Element* keyTarget, Element* keyPlaced,
+                                Element* cameraBeyond, ItemId auto keyItem) {
+        return {.gate = gate,
+                .energy = energy,
+                .keyTarget = keyTarget,
+                .keyPlaced = keyPlaced,
+                .cameraBeyond = cameraBeyond,
+                .keyItem = int(keyItem),
+                .effect = "PortalParticlesT4",
+                .effectSunk = false,
+                .effectTurned = true};
     }
 
     /// Closes the portal, and gives it its effect and its sounds.

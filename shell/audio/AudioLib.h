@@ -159,6 +159,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackObservatory;
     /// The mirror terraces' track, of beams turned by mirrors and lasers lit across a frozen hollow.
     static inline LoadedAudioClip coastSoundtrackMirrorTerraces;
+    /// The maple isle's track, the first of the temple islands' circle, of leaves falling on still water.
+    static inline LoadedAudioClip islandsSoundtrackMapleIsle;
 };
 
 } // namespace tolvane

@@ -147,6 +147,10 @@ constexpr Soundtrack CoastSoundtracks[] = {
     {&AudioLib::coastSoundtrackObservatory},
     {&AudioLib::coastSoundtrackLaunchSite},
 };
+// One track of the circle to each mood of the temple islands.
+constexpr Soundtrack IslandsSoundtracks[] = {
+    {&AudioLib::islandsSoundtrackMapleIsle},
+};
 // clang-format on
 
 } // namespace
@@ -154,6 +158,7 @@ constexpr Soundtrack CoastSoundtracks[] = {
 const std::span<const Soundtrack> AudioPlayer::valleySoundtracks = ValleySoundtracks;
 const std::span<const Soundtrack> AudioPlayer::forestSoundtracks = ForestSoundtracks;
 const std::span<const Soundtrack> AudioPlayer::coastSoundtracks = CoastSoundtracks;
+const std::span<const Soundtrack> AudioPlayer::islandsSoundtracks = IslandsSoundtracks;
 
 void AudioPlayer::init() {
     if (playerObject) return;
@@ -233,7 +238,7 @@ void AudioPlayer::playSoundtracks(std::span<const Soundtrack> soundtracks) {
 std::span<const Soundtrack> AudioPlayer::soundtracksOfLevel(int levelId) {
     // An episode's secret level lies off its way, and is its own all the same.
     static constexpr int SecretLevels[] = {Menu::TOLVANE_1_SECRET_LEVEL, Menu::TOLVANE_2_SECRET_LEVEL,
-                                           Menu::TOLVANE_3_SECRET_LEVEL};
+                                           Menu::TOLVANE_3_SECRET_LEVEL, Menu::TOLVANE_4_SECRET_LEVEL};
     const auto inEpisode = [levelId](int index) {
         const std::span<const int> way = Menu::levelMapping[index];
         return std::ranges::find(way, levelId) != way.end() || levelId == SecretLevels[index];
@@ -241,6 +246,7 @@ std::span<const Soundtrack> AudioPlayer::soundtracksOfLevel(int levelId) {
     return inEpisode(0)   ? valleySoundtracks
            : inEpisode(1) ? forestSoundtracks
            : inEpisode(2) ? coastSoundtracks
+           : inEpisode(3) ? islandsSoundtracks
                           : std::span<const Soundtrack>(gameSoundtracks);
 }
 

@@ -32,6 +32,8 @@ public:
     /// The second episode's, in the same way.
     static const std::span<const Soundtrack> forestSoundtracks;
     static const std::span<const Soundtrack> coastSoundtracks;
+    /// The temple islands' of the fourth.
+    static const std::span<const Soundtrack> islandsSoundtracks;
 
     /// Does nothing after the first time.
     static void init();

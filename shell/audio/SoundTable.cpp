@@ -313,6 +313,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::coastSoundtrackFjordsHead, "TV3 18 Fjords Head"},
     {&AudioLib::coastSoundtrackObservatory, "TV3 20 Observatory"},
     {&AudioLib::coastSoundtrackMirrorTerraces, "TV3 17 Mirror Terraces"},
+    {&AudioLib::islandsSoundtrackMapleIsle, "TV4 01 Maple Isle"},
 };
 
 } // namespace

@@ -199,6 +199,7 @@ TEST(Soundtracks, EachEpisodesCircleHoldsEveryTrackOfItsOwnAndNoOther) {
         {"TV1 ", AudioPlayer::valleySoundtracks},
         {"TV2 ", AudioPlayer::forestSoundtracks},
         {"TV3 ", AudioPlayer::coastSoundtracks},
+        {"TV4 ", AudioPlayer::islandsSoundtracks},
     };
     for (const auto& [prefix, circle] : circles) {
         for (const SoundTable::Track& track : SoundTable::tracks) {

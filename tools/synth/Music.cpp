@@ -22,6 +22,8 @@ constexpr Instrument Thumb{{1, 0.02f, 0.3f, 0.18f}, 1.6f, 0.003f};
 constexpr Instrument Log{{1, 0.5f, 0.04f, 0.15f}, 1.3f, 0.006f};
 /// Thin bells of bronze rung in the cold: high and glassy, ringing long over the ice, the northern coast's own.
 constexpr Instrument Frost{{1, 0, 0.28f, 0.34f}, 5, 0.01f};
+/// A long string plucked near its bridge: a sharp edge that softens into a hollow, wavering ring, the islands' own.
+constexpr Instrument Zither{{1, 0.12f, 0.42f, 0.06f}, 2.6f, 0.002f};
 
 /// The chords of D major, by the step of the scale on which they stand.
 enum Chord { D = 0, Em = 1, Fsm = 2, G = 3, A = 4, Bm = 5 };
@@ -222,6 +224,9 @@ constexpr Score scores[] = {
     // The mirror terraces: bells that leap up a step and turn back at a right angle, like a beam thrown from mirror
     // to mirror across a board, over a harp that rings on one long chord as the lasers stand lit across the hollow.
     {{Bm, A, Em, G, Bm, D, A, Bm}, 1.3f, Frost, Harp, "03.1.2.0"},
+    // The maple isle, the first of the temple islands: a plucked string that lets a note fall and then another, like
+    // leaves coming down one by one on still water, over a bowl that hums as a temple bell does across the lake.
+    {{Em, G, A, Bm, Em, D, G, Em}, 1.4f, Zither, Bowl, "0..1.2.."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
