@@ -1,11 +1,15 @@
 #include "levels/Episodes.h"
 
 #include "core/LevelTable.h"
+#include "levels/episode4/116/Level116.h"
 
 namespace tolvane {
 
 void registerEpisode4() {
     // The temple islands' places take their rows here, in the episode's play order, as they are built.
+    LevelTable::fill({
+        levelRow<Level116>(116),
+    });
 }
 
 } // namespace tolvane

@@ -2,7 +2,6 @@
 
 #include "core/Note.h"
 #include "core/SaveBlock.h"
-#include "engine/scene/Templates.h"
 #include "levels/common/Mechanics.h"
 #include "shell/menu/MainMenuT4.h"
 #include "shell/save/PlayerSave.h"
@@ -29,22 +28,16 @@ void Level116::init() {
     setCameraType({cam_01, cam_02, camPuzzle1, camPuzzle2}, CameraType::LookX50);
     CameraControls::pushCamera(camMain);
     initItems(itemKinds);
-    portalParticles = Templates::instantiate("PortalParticlesT4");
-    if (SceneObject* effect = portalParticles) {
-        effect->setParent(portalEnergy->gameObject);
-        effect->setLocalPosition({});
-        effect->setLocalEulerAngles({90, 0, 0});
-        effect->setActive(false);
-    }
-    initSounds();
     initState();
+    ending.init();
+    initSounds();
     arrange();
 }
 
 void Level116::arrange() {
-    setVisible({keyPlaced, portalKeyPlaced, DockKeyPlaced, plankPlaced, portalEnergy}, false);
+    setVisible({keyPlaced, DockKeyPlaced, plankPlaced}, false);
     setUsable({BridgeKeyPickUp, DockKeyPickUp, portalKeyPickUp}, false);
-    setUsable({portal, PortalZoom, zoom01, TableZoom, BeachZoom}, false);
+    setUsable({PortalZoom, zoom01, TableZoom, BeachZoom}, false);
     stateSet(KeyFountainPedastal, 1, false);
     CameraControls::setElementAxis(tableTopSpinner, Vec3::forward, RepeatMode::Repeat);
     stateSet(tableTopSpinner, 0.4f, false);
@@ -64,6 +57,8 @@ void Level116::arrange() {
 }
 
 void Level116::initState() {
+    ending = PortalEnding::islands(portal, portalEnergy, portalKeyTarget, portalKeyPlaced, camThroughPortal,
+                                   Items::PortalKey);
     trianglePuzzleCurrent1 = trianglePuzzleCurrent2 = {0, 1, 2, 3, 4, 5, 6, 7};
     swap.reset();
     hotspots3 = regularHotspots(3);
@@ -168,15 +163,7 @@ void Level116::takeItems() {
 }
 
 void Level116::placeItems() {
-    if (usingItem(Items::PortalKey) && portalKeyTarget->hit && !wasStamped(portalKeyPlaced)) {
-        stampNow(portalKeyPlaced);
-        portal->usable = true;
-        portalKeyTarget->usable = false;
-        CameraControls::removeUsedItem();
-        setVisible({portalKeyPlaced, portalEnergy}, true);
-        if (SceneObject* effect = portalParticles) effect->setActive(true);
-        solveQuest(Quest::PlacePortalKey);
-    }
+    ending.placeKey(Quest::PlacePortalKey);
     if (usingItem(Items::Plank) && plankTarget->hit && !wasStamped(plankPlaced)) {
         stampNow(plankPlaced);
         CameraControls::removeUsedItem();
@@ -205,12 +192,10 @@ void Level116::placeItems() {
     }
 }
 
+// The ring leads out while it is touched.
 void Level116::leaveThroughPortal() {
-    // The effect is no element: it follows the light, which the save brings back.
-    keepPortalEffectLit(portalEnergy);
-    if (!portal->focused) return;
-    CameraControls::finishLevel(camThroughPortal);
-    if (portal->soundLoop && portal->soundLoop->source) portal->soundLoop->source->mute = true;
+    ending.update();
+    if (portal->focused) ending.leave();
 }
 
 void Level116::turnTableTop() {

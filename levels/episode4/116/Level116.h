@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/PieceSwap.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode4/116/LevelBase116.h"
 
 #include <array>
@@ -110,6 +111,7 @@ public:
     static inline bool shovelClickFlag = true;
 
     static inline Hotspots hotspots3, hotspots8;
+    static inline PortalEnding ending;
 
     /// Whether a board's marks stand as the pattern asks.
     static bool showsPattern(const Marks& values, const Marks& current, const Marks& pattern);
