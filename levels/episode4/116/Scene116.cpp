@@ -233,12 +233,16 @@ void buildHut(Scene& scene, View& beach) {
     wallProp.untouchable();
     View& sliderView = scene.view("camSlider", wallProp.world(Spot(2, 0, -17)));
     Prop& sliders = wallProp.place("puzzle3", {}, {0, 0, -0.5f});
-    sliders.untouchable();
+    sliders.untouchable().from(sliderView);
+    // The handles keep under the finger, which moves them by 0.3 of its way in pointer units; each groove marks the
+    // four rests.
+    const float travel = sliders.fingerTravel(0.3f, {0, 0, -0.2f}, Vec3::right);
     for (int j = 0; j < 4; ++j) {
         const float y = 2.4f - 1.6f * float(j);
-        sliders.decorate(props::groove({9, 0}, 4).at(0, y, 0));
-        Prop& slider = sliders.place(numbered("puzzle3slider", j + 1), props::handle({9, 0}), {-4.5f, y, -0.2f});
-        slider.slides({9, 0, 0});
+        sliders.decorate(props::groove({travel, 0}, 4).at(-travel / 2, y, 0));
+        Prop& slider =
+            sliders.place(numbered("puzzle3slider", j + 1), props::handle({travel, 0}), {-travel / 2, y, -0.2f});
+        slider.slides({travel, 0, 0});
     }
     for (Prop* slider : sliders.children()) slider->from(sliderView);
     inside.zoomArea("SliderZoom", wallProp.world(Spot(0, 0, -0.6f)), {12, 7, 1});
