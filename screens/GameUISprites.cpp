@@ -160,4 +160,24 @@ SpritePtr dragRight() {
     return sprite;
 }
 
+// Drawn in the note's ink on its paper, leaning as a shovel leans on a wall, in a ring that says that it can be tapped:
+// a grip across the top of the shaft, and a rounded blade at its foot.
+SpritePtr shovel() {
+    static const SpritePtr sprite = paint([](Vec2 point) {
+        constexpr float Lean = 0.5f;
+        const Vec2 along = normalized(Vec2{std::sin(Lean), std::cos(Lean)}), across{along.y, -along.x};
+        const Vec2 p{dot(point, across), dot(point, along)};
+        const float shaft = stroke(p, {0, -0.18f}, {0, 0.52f}, 0.1f);
+        const float grip =
+            std::min(stroke(p, {-0.17f, 0.6f}, {0.17f, 0.6f}, 0.1f), stroke(p, {0, 0.5f}, {0, 0.6f}, 0.07f));
+        // The blade: square shoulders under the shaft, and a rounded point.
+        const Vec2 b = p - Vec2{0, -0.36f};
+        const float blade = std::max((length(Vec2{b.x / 0.2f, std::min(b.y, 0.0f) / 0.32f}) - 1) * 0.2f, b.y - 0.16f);
+        const float shape = std::min({shaft, grip, blade});
+        const Color ink = style::Ink;
+        return filled(filled(Color::clear, ink.withAlpha(0.85f), ring(point, 0.88f, 0.07f)), ink, shape);
+    });
+    return sprite;
+}
+
 } // namespace tolvane::sprites

@@ -24,4 +24,7 @@ SpritePtr dragDown();
 SpritePtr dragLeft();
 SpritePtr dragRight();
 
+/// The icons that notes may carry, which give what they show when tapped.
+SpritePtr shovel();
+
 } // namespace tolvane::sprites

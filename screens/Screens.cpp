@@ -5,6 +5,7 @@
 #include "screens/AddressNotice.h"
 #include "screens/Ads.h"
 #include "screens/GameUI.h"
+#include "screens/GameUISprites.h"
 #include "screens/MainMenu.h"
 #include "screens/Outro.h"
 #include "screens/SecretPuzzle.h"
@@ -21,6 +22,8 @@ void defineScreens() {
     Scenes::define("Testing", buildTestingScene);
     Scenes::define("Tolvane2SecretPuzzle", buildSecretPuzzleScene);
     System::onAddressRefused = showAddressRefused;
+    // The icons of notes, by the names that the notes' texts give them.
+    Sprite::define("icon_shovel", sprites::shovel);
 }
 
 } // namespace tolvane

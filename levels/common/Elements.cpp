@@ -72,4 +72,12 @@ void ownElementList(SaveBlock& block, const ElementList& list) {
     }
 }
 
+void elementAmong(SaveBlock& block, Element*& element, std::initializer_list<Elements> lists) {
+    Element* stored = element;
+    block.field(stored);
+    const bool listed = !stored || std::ranges::any_of(lists, [&](Elements list) { return list.indexOf(stored) >= 0; });
+    block.require(listed, "an element is none of those it may be");
+    element = stored;
+}
+
 } // namespace tolvane

@@ -50,5 +50,8 @@ bool allVisible(Elements elements);
 /// A list of the level's own elements as its save holds it: its length and their places in the element table. Only the
 /// very list that the level's start made is read back, since the logic knows each member by its place in it.
 void ownElementList(SaveBlock& block, const ElementList& list);
+/// An element that must be one of these lists' members, or none: a save naming any other is refused, since the logic
+/// looks the element up in its list.
+void elementAmong(SaveBlock& block, Element*& element, std::initializer_list<Elements> lists);
 
 } // namespace tolvane

@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiRect.h"
 #include "shell/ingame/InGameUI.h"
@@ -183,6 +184,16 @@ void Player::tap(const Element* element) {
     const Step step(*this, "tap " + nameOf(element));
     tapScreen(reach(element));
     if (isNoteOpen()) closeNote();
+    wait(AfterTap);
+}
+
+void Player::tapNoteIcon(const Element* note) {
+    const Step step(*this, "tap the icon of " + nameOf(note));
+    tapScreen(reach(note));
+    waitUntil(isNoteOpen, "the note is open");
+    wait(ReadingTime);
+    pressControl(InGameUI::note->icon->object());
+    closeNote();
     wait(AfterTap);
 }
 

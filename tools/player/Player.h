@@ -73,6 +73,8 @@ public:
     }
     /// Without waiting for anything to come to rest first.
     void tapAtOnce(const Element* element);
+    /// Taps a note and, while it is read, the icon at its foot.
+    void tapNoteIcon(const Element* note);
     /// A tap on one place of an element, such as one face of a block: the place is seen, and a fingertip around it
     /// finds the element.
     void tapOn(const Element* element, Vec3 place);
