@@ -349,13 +349,17 @@ Hall buildDevices(Scene& scene, View& start) {
 void buildTable(Scene& scene, View& front) {
     const Spot centre = Spot(on(0, TableZ)).seenFrom(front.eye());
     constexpr float Top = 4.2f;
+    const Shape drum = prism(20, TableRadius + 1, Top, theme().stone);
     Prop& tableTop = scene.attach(
         "tableBody",
-        prism(20, TableRadius + 1, Top, theme().stone) +
-            ring(TableRadius, TableRadius + 1, 0.2f, theme().trim, 30).laidFlat().at(0, Top + 0.05f, 0) + lightPool(9),
+        drum + ring(TableRadius, TableRadius + 1, 0.2f, theme().trim, 30).laidFlat().at(0, Top + 0.05f, 0) +
+            lightPool(9),
         centre);
-    View& close = tableTop.closeUp("camTablePuzzle", {16, 12}, Spot(0, Top, 0).tilted(55));
-    front.zoom("table");
+    const Spot face = Spot(0, Top, 0).tilted(55);
+    View& close = tableTop.closeUp("camTablePuzzle", {16, 12}, face);
+    // The table is touched on its drum, seen from across the hall, and not on the air over it, through which the gate's
+    // mark and the pots beyond are seen.
+    front.zoom("table").untouchable().touchShape(drum.at(face.inverse()));
     Outline slice{{0, 0}};
     for (int k = 0; k <= 6; ++k) slice.push_back(polar(TableRadius - 0.1f, -35 + 70 * float(k) / 6));
     for (int i = 0; i < Level15::PieCount; ++i) {
