@@ -335,7 +335,11 @@ void buildTable(Scene& scene, View& hall) {
         .item(Level2::itemKinds[Level2::Items::Weight1]);
     for (int i = 0; i < Level2::BridgeCount; ++i) {
         const Vec2 p = onModel(socketOnSpan(i));
-        socketAt(table, numbered("cb", Level2::FirstBridgeSlot + i + 1), {p.x, top + 0.4f + SeatHeight, p.y}, close);
+        // Where the bridges meet, the frames of their sockets overlap: each lies a hair above the one before it, so
+        // that one of two is seen and touched over the other, and they do not flicker into each other.
+        const float lift = 0.02f * float(i);
+        socketAt(table, numbered("cb", Level2::FirstBridgeSlot + i + 1), {p.x, top + 0.4f + SeatHeight + lift, p.y},
+                 close);
     }
 
     // The cover slides back off the model as far as the finger pushes it, and on by itself once past the middle.
