@@ -225,7 +225,9 @@ Prop& slider(Place& face, std::string_view name, const Spot& bottom, float facto
     const float travel = props::fingerTravel(std::abs(factor), reach) * (factor < 0 ? 1 : -1);
     face.decorate(props::groove({0, travel}, stops), bottom);
     Prop& handle = face.place(name, props::handle({0, travel}, size), bottom.moved(0, 0, -0.1f));
-    handle.from(view).touch({size.x + 1.4f, size.y + 1.6f, 2});
+    // Little wider than it is drawn, so that it does not reach over the handle in the next groove when they stand at
+    // different heights.
+    handle.from(view).touch({size.x + 0.2f, size.y + 1.6f, 1.4f});
     return handle;
 }
 
@@ -469,13 +471,15 @@ void buildWest(Scene& scene, View& start) {
                      .scaled(0.7f)
                      .tilted(-90),
                  {0, 4.38f, 0});
+    // The two drums are touched where they are drawn: boxes in the turned axes that they take as items would reach
+    // over the pots behind the chest.
     chest.place("item_rotButton1Pickup", drum(0.6f), {-1.8f, 3.6f, -0.4f})
         .from(forward)
-        .touch(0.4f)
+        .touchShape()
         .item(Level16::itemKinds[Level16::Items::RotButton1]);
     chest.place("item_rotButton2Pickup", drum(0.6f), {1.8f, 3.6f, -0.4f})
         .from(forward)
-        .touch(0.4f)
+        .touchShape()
         .item(Level16::itemKinds[Level16::Items::RotButton2]);
     scene.via("camActionHint", on(-52, NorthCleftZ + 13, 12), caseAt.moved(0, 3, 0).position);
     // The pots stand at the chest's sides, clear of the stands' own views.
@@ -535,8 +539,11 @@ void buildWest(Scene& scene, View& start) {
     left.zoom("leftLeftZoom", on(-32, SouthCleftZ + 7));
     deck(scene, "bridgePortalKey", Spot(on(-32, SouthCleftZ + 6)).facing(south), 12);
     scene.decorate(props::pedestal(5, 1.6f), on(-32, SouthCleftZ - 20));
+    // Touched where it is drawn, and not in a box in its turned axes that would reach over the pot behind it.
     scene.place("item_chestKeyPickup", props::portalKey(), Spot(on(-32, SouthCleftZ - 20, 5.9f)).tilted(80))
         .from(leftLeft)
+        .untouchable()
+        .touchShape()
         .item(Level16::itemKinds[Level16::Items::Key]);
     scene.via("camActionBridgePortal", on(-18, SouthCleftZ + 16, 12), on(-32, SouthCleftZ - 4, -2));
     props::pot(scene, "pot8", on(-29, SouthCleftZ - 23)).from(leftLeft);
@@ -560,8 +567,11 @@ void buildEast(Scene& scene, View& start) {
     // Each shows on the console's face the drum that it takes, where a pressed drum sinks into the stone.
     for (int k = 0; k < 2; ++k) {
         const Spot socket = sockets.moved(0, 1.3f - 2.6f * float(k), 0);
+        // Touched where it is drawn, as the two lie frame to frame.
         scene.place(numbered("rotButton", 1 + k) + "Placement", props::socket(rectangle(2.6f, 2)), socket)
-            .from(console);
+            .from(console)
+            .untouchable()
+            .touchShape();
         stone.decorate(drumImprint(), stone.local(socket.moved(0, 0, -0.17f)));
     }
     // The cover drops quickly, so that the view that cuts away to it from the second stand sees the two sockets bared.
@@ -609,11 +619,12 @@ void buildEast(Scene& scene, View& start) {
     scene.via("camActionPuzzle85", on(70, -16, 14), on(EastFarCleftX, 8, 0));
     // Under a rock by the way, the second note.
     const Spot rockAt = Spot(on(64, 20)).seenFrom(shelf.eye());
-    scene.place("note2", props::note(), rockAt.moved(0, 0.3f, 0).tilted(85)).from(shelf);
+    // The rock and the note under it are each touched where they are drawn, so that neither takes the other's touches.
+    scene.place("note2", props::note(), rockAt.moved(0, 0.3f, 0).tilted(85)).from(shelf).untouchable().touchShape();
     scene.place("noteRock", nature::pebble(7).scaled(1.6f), rockAt)
         .swings(-80, Vec3::forward, {1.6f, 0, 0})
         .from(shelf)
-        .touch(0.4f);
+        .touchShape();
     props::pot(scene, "pot10", on(66, -2)).from(shelf);
     props::pot(scene, "pot11", on(58, -6)).from(shelf);
 
