@@ -528,7 +528,8 @@ void buildTerrace(Scene& scene, View& inner) {
     scene.place("mainDoorLock2", block({3, 1.2f, 1}, theme().metal), door.moved(0, 11, -0.2f))
         .glides({-8, 0, 0})
         .untouchable();
-    steps.zoomArea("chestZoom", door.moved(0, 8, -2), {12, 16, 3});
+    // In the doorway behind the wing, and not out before it, where it would reach over the wing slid aside.
+    steps.zoomArea("chestZoom", door.moved(0, 8, 2.6f), {11.4f, 16, 1.4f});
 
     View& chest = scene.view("camChest", on(0, MainDoorZ + 4, TerraceY), on(0, PortalZ, TerraceY + 10));
     const Spot box = Spot(on(-5, MainDoorZ + 20, TerraceY)).seenFrom(chest.eye());
