@@ -473,7 +473,8 @@ void buildRingStone(Scene& scene, View& inner, std::string_view stand, std::stri
     // The small wheel on the left, the big one on the right.
     const auto ringOf = [&](std::string_view name, std::array<std::string_view, 8> studs, float radius, float x) {
         Prop& ring = stone.place(name, disc(radius, 0.4f, theme().stone, 24), face.moved(x, 0, -0.3f));
-        ring.orient(Vec3::forward, towardsViewer).from(close).touch({radius * 2, radius * 2, 0.8f});
+        // Touched where it is drawn: a square round the disc would reach at its corners over the other ring.
+        ring.orient(Vec3::forward, towardsViewer).from(close).touchShape();
         for (int i = 0; i < 8; ++i) {
             const Vec2 p = polar(radius - 0.6f, 45.0f * float(i));
             ring.place(studs[i], i == 0 ? glyphs::diamond(Accent).scaled(0.8f) : glyphs::dot(Accent).scaled(0.4f),
