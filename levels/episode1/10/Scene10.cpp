@@ -170,7 +170,9 @@ View& signalPost(Scene& scene, View& from, const Spot& at, std::string_view post
 /// as a sunk stone lies in the board, so that a grid set like the board looks like it.
 constexpr float KeyDepth = 1.1f, KeySunk = 0.85f;
 Model gridKey() {
-    Model key = touchable(plate(polygon(4, 0.85f), KeyDepth, Accent, 0.15f), 0.13f);
+    // Touched where it is drawn: a box round it, seen from below, would reach over the key above it.
+    Model key(plate(polygon(4, 0.85f), KeyDepth, Accent, 0.15f));
+    key.touchedByShape = true;
     key.travel = {0, 0, KeySunk};
     return key;
 }
@@ -276,9 +278,15 @@ void buildShrine(Scene& scene) {
     scene.decorate(block({12, 2.4f, 4}, theme().stone), bench);
     scene.place("item_plank", box({10, 0.5f, 1.8f}, Accent, 0.1f), bench.moved(0, 2.65f, 0).yawed(8))
         .from(shrine)
-        .touch({11, 2, 3})
+        // Touched where it is drawn, long and broad enough for a finger, so that the note and the pot by it keep
+        // their own touches.
+        .touchShape()
         .item(Level10::itemKinds[Level10::Items::Plank]);
-    scene.place("note1", props::note(), bench.moved(-4.5f, 2.45f, -0.4f).tilted(85)).from(shrine);
+    scene.place("note1", props::note(), bench.moved(-4.5f, 2.45f, -0.4f).tilted(85))
+        .from(shrine)
+        // Touched on its sheet, which lies under the plank's edge.
+        .untouchable()
+        .touchShape();
     props::pot(scene, "pot9", on(12, 150)).from(shrine);
 }
 

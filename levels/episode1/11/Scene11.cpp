@@ -201,7 +201,9 @@ void pillar(Scene& scene, View& view, int number, const Spot& at) {
             .place(numbered(numbered("p", number) + "c", k), pillarRing(Accent),
                    base.moved(0, Plinth + float(k - 1) * Tier))
             .from(view)
-            .touch({RingRadius * 2, Tier - 0.2f, RingRadius * 2}, {0, Tier / 2, 0})
+            // Touched where it is drawn: a square box round the six-sided ring would reach at its corners over the
+            // rings above and below it.
+            .touchShape()
             .orient(Vec3::up, Vec3::up);
 }
 
@@ -349,6 +351,8 @@ Prop& mirror(Scene& scene, std::string_view name, const View& view, Vec3 at, Vec
     return scene.place(name, mirrorHead(Quat::lookRotation(in).inverse() * out), Spot(at).lookingAt(at + in))
         .from(view)
         .touch({3.4f, 3.4f, 3.4f})
+        // And over all of its head, whose tip rises out of that box.
+        .touch(0.2f)
         .orient(Vec3::forward, Vec3::forward);
 }
 
@@ -357,7 +361,8 @@ Prop& mirror(Scene& scene, std::string_view name, const View& view, Vec3 at, Vec
 View& buildBeam(Scene& scene, View& middle) {
     const Vec3 south{0, 0, -1}, east{1, 0, 0}, west{-1, 0, 0};
     View& left = scene.view("camLeftMid", on(Source.x + 2, Source.z + 14), on(Source.x, Source.z - 12, 0));
-    middle.zoom("leftMidZoom");
+    // Touched only on itself, as it stands before the first house's mark.
+    middle.closeZoom("leftMidZoom");
     const Spot lantern = Spot(on(Source.x, Source.z)).seenFrom(left.eye());
     scene.decorate(block({3.4f, BeamY + 1.6f, 3.4f}, theme().stone) +
                        box({4.2f, 0.6f, 4.2f}, theme().trim, 0.15f).at(0, BeamY + 1.6f) +

@@ -355,7 +355,8 @@ View& buildMachine(Scene& scene, View& court) {
                      box({22, 0.3f, 0.3f}, Energy, 0).at(0, 6 + RingLift, -3.2f));
     // The close-up takes in the mural on the wall over the machine, so that the rings are set with it in sight.
     View& close = scene.closeUp("camRotPuzzle", {24, MuralTop - Low}, at.moved(0, (MuralTop - Low) / 2, -4));
-    court.zoomArea("rotPuzzleZoom", at.moved(0, 9, -4), {24, 18, 3});
+    // No wider than the machine, so that the pot beside it keeps its own touches.
+    court.zoomArea("rotPuzzleZoom", at.moved(0, 9, -4), {22.6f, 18, 3});
     scene.via("rotPuzzleZoom", 0, {CourtX - 8, Low + 14, MachineZ - 30}, {CourtX, Low + 8, MachineZ});
     for (int p = 0; p < 3; ++p) {
         const float x = Gap * float(p - 1);
@@ -373,10 +374,11 @@ View& buildMachine(Scene& scene, View& court) {
             buttonName(scene.pathOf(*fields[2]).substr(8));
         Prop& raise =
             machine.place(upName, props::leverArm(2.2f) + props::leverGrip().at(0, 2.2f), {x - 1.6f, 3.6f, -4.6f});
-        raise.swings(40, Vec3::right).from(close).touch({1.4f, 3, 1.4f}, {0, 1.5f, 0});
+        // Each lever is touched from its hub to its grip, so that no part of it that is seen lets a touch through.
+        raise.swings(40, Vec3::right).from(close).touch({1.7f, 4.2f, 1.4f}, {0, 1.3f, 0});
         Prop& lower =
             machine.place(downName, props::leverArm(2.2f) + props::leverGrip().at(0, 2.2f), {x + 1.6f, 3.6f, -4.6f});
-        lower.swings(40, Vec3::right).from(close).touch({1.4f, 3, 1.4f}, {0, 1.5f, 0});
+        lower.swings(40, Vec3::right).from(close).touch({1.7f, 4.2f, 1.4f}, {0, 1.3f, 0});
         // What each lever does is cut into the ledge under it, which stays still while the lever rocks on each pull.
         // The cut is dark where the pillar has gone as far as that lever takes it, and pale while it can go on.
         const Shape up = glyphs::chevron(theme().ink.shaded(0.5f)).scaled(0.8f), down = up.rolled(180);
@@ -630,6 +632,10 @@ void buildEnd(Scene& scene, View& eastView) {
         .place("item_portalKeyPickup", props::portalKey(),
                Spot(72, Low + 5.8f, GreatDoorZ + 5).facing(west).tilted(-30))
         .from(end)
+        // Touched where it is drawn, large as it is seen from here: a box in the turned axes that it takes as an item
+        // would reach over the pot behind it.
+        .untouchable()
+        .touchShape()
         .item(Level13::itemKinds[Level13::Items::Key]);
     // Three pots on the terrace, clear of the chest room's wall and of the portal's stand, so that their shards fall
     // on open ground.

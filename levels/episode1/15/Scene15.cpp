@@ -88,7 +88,9 @@ Shape songRow(std::span<const Press> figure) {
     return row;
 }
 
-/// The pie of this number: a slice of a round pie with its tip at the origin, pointing away, its weight in pips.
+/// The pie of this number: a slice of a round pie with its tip at the origin, pointing away, its weight in pips. A
+/// pie waiting to be taken is touched where it is drawn: a box in the turned axes that it takes as an item would reach
+/// over the lamp's button beside it.
 Model pieModel(int number, float radius = 2.8f) {
     // The tip is cut off, so that five slices meet round the middle of the table without touching.
     Outline slice;
@@ -171,7 +173,8 @@ void buildHall(Scene& scene, View& start) {
     scene.decorate(block({7, 3, 4}, theme().stone) + lightPool(4), shelf);
     scene.place("item_pie4", pieModel(4), shelf.moved(0, 3.05f, -1.2f).yawed(200))
         .from(start)
-        .touch({3.4f, 1.6f, 3.2f}, {0, 0.5f, 1.6f})
+        .untouchable()
+        .touchShape()
         .item(Level15::itemKinds[Level15::Items::Pie4]);
 }
 
@@ -270,7 +273,8 @@ Hall buildDevices(Scene& scene, View& start) {
     go2.decorate(block({2.6f, 3.4f, 2.6f}, theme().stone), Spot(2.3f, 0, -2.4f));
     scene.place("item_pie3", pieModel(3), go2.world(Spot(2.3f, 3.45f, -3.6f)))
         .from(*hall.deviceB)
-        .touch({3.4f, 1.6f, 3.2f}, {0, 0.5f, 1.6f})
+        .untouchable()
+        .touchShape()
         .item(Level15::itemKinds[Level15::Items::Pie3]);
 
     // The middle of the hall, from which the back lamps and the table are seen.
@@ -291,7 +295,8 @@ Hall buildDevices(Scene& scene, View& start) {
     empGo3.decorate(block({2.6f, 3.4f, 2.6f}, theme().stone), Spot(-2.3f, 0, -2.2f));
     scene.place("item_pie1", pieModel(1), empGo3.world(Spot(-2.3f, 3.45f, -3.5f)))
         .from(*hall.deviceC)
-        .touch({3.4f, 1.6f, 3.2f}, {0, 0.5f, 1.6f})
+        .untouchable()
+        .touchShape()
         .item(Level15::itemKinds[Level15::Items::Pie1]);
     props::pot(scene, "pot12", on(9, 34)).from(*hall.front);
 
@@ -336,7 +341,8 @@ Hall buildDevices(Scene& scene, View& start) {
     empGo4.decorate(block({4, 4.4f, 4}, theme().stone), Spot(-5.2f, 0, -2.8f));
     scene.place("item_pie2", pieModel(2), empGo4.world(Spot(-5.2f, 4.45f, -4.2f).yawed(170)))
         .from(*hall.deviceD)
-        .touch({3.4f, 1.6f, 3.2f}, {0, 0.5f, 1.6f})
+        .untouchable()
+        .touchShape()
         .item(Level15::itemKinds[Level15::Items::Pie2]);
     Prop& pillarD = empGo4.place("pillarD", prism(8, 1.6f, 16, theme().stone), {-6, 0, -22});
     pillarD.untouchable();
@@ -349,13 +355,17 @@ Hall buildDevices(Scene& scene, View& start) {
 void buildTable(Scene& scene, View& front) {
     const Spot centre = Spot(on(0, TableZ)).seenFrom(front.eye());
     constexpr float Top = 4.2f;
+    const Shape drum = prism(20, TableRadius + 1, Top, theme().stone);
     Prop& tableTop = scene.attach(
         "tableBody",
-        prism(20, TableRadius + 1, Top, theme().stone) +
-            ring(TableRadius, TableRadius + 1, 0.2f, theme().trim, 30).laidFlat().at(0, Top + 0.05f, 0) + lightPool(9),
+        drum + ring(TableRadius, TableRadius + 1, 0.2f, theme().trim, 30).laidFlat().at(0, Top + 0.05f, 0) +
+            lightPool(9),
         centre);
-    View& close = tableTop.closeUp("camTablePuzzle", {16, 12}, Spot(0, Top, 0).tilted(55));
-    front.zoom("table");
+    const Spot face = Spot(0, Top, 0).tilted(55);
+    View& close = tableTop.closeUp("camTablePuzzle", {16, 12}, face);
+    // The table is touched on its drum, seen from across the hall, and not on the air over it, through which the gate's
+    // mark and the pots beyond are seen.
+    front.zoom("table").untouchable().touchShape(drum.at(face.inverse()));
     Outline slice{{0, 0}};
     for (int k = 0; k <= 6; ++k) slice.push_back(polar(TableRadius - 0.1f, -35 + 70 * float(k) / 6));
     for (int i = 0; i < Level15::PieCount; ++i) {
@@ -363,7 +373,8 @@ void buildTable(Scene& scene, View& front) {
         const Spot at = centre.moved(0, Top + 0.14f, 0).yawed(72 * float(i) + 180);
         scene.place(numbered("c", i + 1), slab(slice, 0.1f, Accent, 0.02f).at(0, -0.13f, 0), at)
             .from(close)
-            .touchUpright({5.5f, 1.4f, 4.6f}, {0, 0.3f, 2.4f})
+            // Touched where it is drawn: a box round a wedge would reach over its neighbours round the middle.
+            .touchShape()
             .seats(pieModel(1).shape, Level15::PiePose, 1);
         tableTop.decorate(placeSign(i).scaled(0.8f).laidFlat(), tableTop.local(at.moved(0, 0.12f, TableRadius + 0.5f)));
     }
@@ -376,7 +387,8 @@ void buildTable(Scene& scene, View& front) {
         .glides({0, 4, 1.5f});
     scene.place("item_pie5", pieModel(5), machine.world(Spot(0, 3.25f, -1.2f).yawed(180)))
         .from(close)
-        .touch({3.5f, 1.2f, 3.5f}, {0, 0.4f, 1.2f})
+        .untouchable()
+        .touchShape()
         .item(Level15::itemKinds[Level15::Items::Pie5]);
 }
 

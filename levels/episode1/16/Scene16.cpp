@@ -220,12 +220,12 @@ Prop& deck(Scene& scene, std::string_view name, const Spot& nearEnd, float lengt
 /// A slide in a groove on a face, that keeps up with a finger dragging it from `view`: up as its value rises, or
 /// down for a negative factor.
 Prop& slider(Place& face, std::string_view name, const Spot& bottom, float factor, const View& view, int stops,
-             Vec2 size = {1.8f, 1.4f}) {
+             Vec2 size = {1.8f, 1.4f}, float sideRoom = 1.4f) {
     const float reach = distance(view.eye(), face.world(bottom).position);
     const float travel = props::fingerTravel(std::abs(factor), reach) * (factor < 0 ? 1 : -1);
     face.decorate(props::groove({0, travel}, stops), bottom);
     Prop& handle = face.place(name, props::handle({0, travel}, size), bottom.moved(0, 0, -0.1f));
-    handle.from(view).touch({size.x + 1.4f, size.y + 1.6f, 2});
+    handle.from(view).touch({size.x + sideRoom, size.y + 1.6f, sideRoom < 1 ? 1.4f : 2});
     return handle;
 }
 
@@ -306,7 +306,8 @@ void buildAltar(Scene& scene, View& start) {
                                 plate(rectangle(1.6f, 0.4f, 0.15f), 0.04f, imprint(), 0).at(0, 2.9f) +
                                 disc(0.55f, 0.04f, imprint(), 16).at(0, 3.6f),
                             {0, 0, 0.02f});
-            socket.from({&start, &close}).touch({2.6f, 3.4f, 2}, {0, 1.2f, 0});
+            // Up to the imprint of the ball on the stick's top, which is seen as part of it.
+            socket.from({&start, &close}).touch({2.6f, 4.8f, 2}, {0, 1.9f, 0});
             const Vec3 home = altar.world(bottom.moved(0, 0, -0.1f)).position;
             socket.object().add<RidesWithTheStick>(home, altar.world(bottom.moved(0, travel, -0.1f)).position - home);
             Prop& stick =
@@ -354,8 +355,8 @@ void buildStair(Scene& scene, View& start) {
             .scaled(0.8f),
         stoneFace);
     stone.closeUp("camStepsButtons", {8, 8}, stoneFace);
-    // A tap beside the stone goes by it, to the door at the top of the stair.
-    foot.zoom("stepsButtonsZoom").untouchable().touch({6, 9, 3});
+    // A tap beside the stone goes by it, to the door at the top of the stair: it is touched within its tapering edges.
+    foot.zoom("stepsButtonsZoom").untouchable().touch({5.2f, 9, 2});
     // The box of the third note: the rods falling by a stop each, either way, and the note's sign.
     const Spot boxAt = Spot(on(4.5f, StairZ - 4)).seenFrom(foot.eye());
     Prop& box = scene.place("w4", block({5, 4, 4}, theme().stone), boxAt);
@@ -469,13 +470,15 @@ void buildWest(Scene& scene, View& start) {
                      .scaled(0.7f)
                      .tilted(-90),
                  {0, 4.38f, 0});
+    // The two drums are touched where they are drawn: boxes in the turned axes that they take as items would reach
+    // over the pots behind the chest.
     chest.place("item_rotButton1Pickup", drum(0.6f), {-1.8f, 3.6f, -0.4f})
         .from(forward)
-        .touch(0.4f)
+        .touchShape()
         .item(Level16::itemKinds[Level16::Items::RotButton1]);
     chest.place("item_rotButton2Pickup", drum(0.6f), {1.8f, 3.6f, -0.4f})
         .from(forward)
-        .touch(0.4f)
+        .touchShape()
         .item(Level16::itemKinds[Level16::Items::RotButton2]);
     scene.via("camActionHint", on(-52, NorthCleftZ + 13, 12), caseAt.moved(0, 3, 0).position);
     // The pots stand at the chest's sides, clear of the stands' own views.
@@ -535,8 +538,11 @@ void buildWest(Scene& scene, View& start) {
     left.zoom("leftLeftZoom", on(-32, SouthCleftZ + 7));
     deck(scene, "bridgePortalKey", Spot(on(-32, SouthCleftZ + 6)).facing(south), 12);
     scene.decorate(props::pedestal(5, 1.6f), on(-32, SouthCleftZ - 20));
+    // Touched where it is drawn, and not in a box in its turned axes that would reach over the pot behind it.
     scene.place("item_chestKeyPickup", props::portalKey(), Spot(on(-32, SouthCleftZ - 20, 5.9f)).tilted(80))
         .from(leftLeft)
+        .untouchable()
+        .touchShape()
         .item(Level16::itemKinds[Level16::Items::Key]);
     scene.via("camActionBridgePortal", on(-18, SouthCleftZ + 16, 12), on(-32, SouthCleftZ - 4, -2));
     props::pot(scene, "pot8", on(-29, SouthCleftZ - 23)).from(leftLeft);
@@ -560,8 +566,11 @@ void buildEast(Scene& scene, View& start) {
     // Each shows on the console's face the drum that it takes, where a pressed drum sinks into the stone.
     for (int k = 0; k < 2; ++k) {
         const Spot socket = sockets.moved(0, 1.3f - 2.6f * float(k), 0);
+        // Touched where it is drawn, as the two lie frame to frame.
         scene.place(numbered("rotButton", 1 + k) + "Placement", props::socket(rectangle(2.6f, 2)), socket)
-            .from(console);
+            .from(console)
+            .untouchable()
+            .touchShape();
         stone.decorate(drumImprint(), stone.local(socket.moved(0, 0, -0.17f)));
     }
     // The cover drops quickly, so that the view that cuts away to it from the second stand sees the two sockets bared.
@@ -575,7 +584,9 @@ void buildEast(Scene& scene, View& start) {
         buttons.place(numbered("p9b", 1 + k), drum(), Spot(0, 1.3f - 2.6f * float(k), 0)).from(console).touch(0.3f);
     for (int k = 0; k < 3; ++k) {
         const Spot bottom = face.moved(0.4f + 2.2f * float(k), -2.2f, -0.2f);
-        slider(scene, numbered("handle", k + 1), bottom, Level16::HandleFactor, console, 3);
+        // Little wider than they are drawn, so that none reaches over the handle in the next groove when they stand
+        // at different heights.
+        slider(scene, numbered("handle", k + 1), bottom, Level16::HandleFactor, console, 3, {1.8f, 1.4f}, 0.2f);
         scene.decorate(glyphs::pips(k + 1).scaled(0.6f), bottom.moved(0, 4.3f, 0));
     }
     deck(scene, "bridgeRight", Spot(on(EastCleftX - 8, 8)).facing(east), 16);
@@ -609,11 +620,12 @@ void buildEast(Scene& scene, View& start) {
     scene.via("camActionPuzzle85", on(70, -16, 14), on(EastFarCleftX, 8, 0));
     // Under a rock by the way, the second note.
     const Spot rockAt = Spot(on(64, 20)).seenFrom(shelf.eye());
-    scene.place("note2", props::note(), rockAt.moved(0, 0.3f, 0).tilted(85)).from(shelf);
+    // The rock and the note under it are each touched where they are drawn, so that neither takes the other's touches.
+    scene.place("note2", props::note(), rockAt.moved(0, 0.3f, 0).tilted(85)).from(shelf).untouchable().touchShape();
     scene.place("noteRock", nature::pebble(7).scaled(1.6f), rockAt)
         .swings(-80, Vec3::forward, {1.6f, 0, 0})
         .from(shelf)
-        .touch(0.4f);
+        .touchShape();
     props::pot(scene, "pot10", on(66, -2)).from(shelf);
     props::pot(scene, "pot11", on(58, -6)).from(shelf);
 
@@ -622,7 +634,8 @@ void buildEast(Scene& scene, View& start) {
     TileStand eight = tileStand(scene, 8, Spot(on(EastFarCleftX + 16, 8)).seenFrom(on(EastFarCleftX, 8)),
                                 Level16::p8Cells, 5, FigureStoneGap + FigureStoneWidth);
     figureStone(scene, eight, 8, Level16::p8Cells, Level16::p8Answer, 5);
-    shelf.zoom("puzzle8Zoom", on(EastFarCleftX - 8, 8));
+    // A little to the right of the bridge's middle, clear of the seventh stand's way beside it.
+    shelf.zoom("puzzle8Zoom", on(EastFarCleftX - 8, 7));
     Prop& case8 = openCase(eight, "empOpenCase8", "puzzle8Cover");
     case8.place("item_stick", box({3.6f, 0.7f, 0.7f}, Accent, 0.1f), {0, 0.7f, 0})
         .from(eight.view)

@@ -159,7 +159,9 @@ View& buildShore(Scene& scene) {
     scene.decorate(box({44.6f, 4, 30.6f}, theme().stone, 0.3f).at(0, -4, 20));
     // Board 1 lies in the paving on the left, board 4 on the right, with the way to the stepping stones between them.
     knightBoard(scene, 1, "camChessPuzzle1", Spot(-BoardX, 0.35f, BoardZ).tilted(90), true);
-    start.zoom("chessPuzzle1Zoom");
+    // Touched over the board and the knights on it, and not so high over its far edge that it takes the touches of the
+    // rock beyond.
+    start.zoom("chessPuzzle1Zoom").untouchable().touch({13.5f, 10.4f, 0.8f}, {0, 0, 0.1f});
     scene.place("k4EmptyParent", {}, Spot(BoardX, 0, BoardZ));
     knightBoard(scene, 4, "camChessPuzzle2", Spot(BoardX, 0.35f, BoardZ).tilted(90), true);
     start.zoom("chessPuzzle2Zoom");
@@ -357,11 +359,9 @@ View& buildFirstHall(Scene& scene, View& steps) {
     scene.place("p2Parent", {}, right1);
     scene.place("p5Parent", {}, right5);
     // The boards hang on the side walls, out of sight from the hall's door: a waymark for each on the floor ahead,
-    // on the side of its board and the nearer boards' the nearer, leads to it. Each answers only round its own ring, so
-    // that a near mark does not take the touches meant for the far one behind it.
-    const auto floorMark = [&hall](std::string_view name, Vec3 at) -> Prop& {
-        return hall.zoom(name, at).untouchable().touch({6, 5, 6}, {0, 2, 0});
-    };
+    // on the side of its board and the nearer boards' the nearer, leads to it. Each answers where it is drawn, so that
+    // a near mark does not take the touches meant for the far one behind it.
+    const auto floorMark = [&hall](std::string_view name, Vec3 at) -> Prop& { return hall.zoom(name, at); };
     timedBoard(scene, 0, 1, 3, 1, left1);
     Prop& zoom1 = floorMark("puzzle1Zoom", {-6.5f, Floor, 101});
     timedBoard(scene, 1, 2, 2, 2, right1);
@@ -657,7 +657,8 @@ View& buildMirrorHall(Scene& scene, View& far) {
     scene.via("camActionTargetB", {-8, Floor + 12, 234}, {-16, y, MirrorEnd});
     scene.via("camActionTargetR", {16, Floor + 12, 234}, {10, y, MirrorEnd});
     scene.via("camActionLaserMidDoor", {0, Floor + 10, 226}, {0, Floor + 8, MirrorEnd});
-    props::pot(scene, "pot9", Spot(22, Floor, FloodEnd + 8)).from(far);
+    // Beside the way to the right mirror and a little behind it, clear of its mark.
+    props::pot(scene, "pot9", Spot(22, Floor, FloodEnd + 3)).from(far);
     scene.decorate(pilaster(WallHeight).at(Spot(-HalfWidth, Floor, 242).facing(west)) +
                    pilaster(WallHeight).at(Spot(HalfWidth, Floor, 242).facing(east)) +
                    puddles({20, 9}, 7, 20).at(0, Floor, 214));

@@ -317,16 +317,17 @@ void buildHall1(Scene& scene, View& start) {
     // The first note lies on a step by the left ball; the third is under a loose rock in the corner.
     scene.decorate(props::pedestal(3, 1.6f), ahead(-16, 0, 12));
     scene.place("note1", props::note(), ahead(-16, 3.2f, 12).tilted(70)).from(enter);
-    // The rock is lifted off the page before it is rolled aside.
+    // The rock is lifted off the page before it is rolled aside. It and the note under it are each touched where they
+    // are drawn, so that neither takes the other's touches where the page shows under the rock.
     scene.place("noteRock", nature::rock(3).scaled(0.6f), ahead(-15, 0, 20))
         .from(enter)
-        .touch(0.6f)
+        .touchShape()
         .follows({{0, ahead(-15, 0, 20)},
                   {0.4f, ahead(-15.5f, 3, 20).yawed(-15)},
                   {1, ahead(-20, 0, 21).yawed(-40).tilted(-20)}});
     Model hidden = props::note();
     hidden.shape = hidden.shape.scaled(0.7f);
-    scene.place("note3", std::move(hidden), ahead(-15, 0.1f, 20).tilted(88)).from(enter);
+    scene.place("note3", std::move(hidden), ahead(-15, 0.1f, 20).tilted(88)).from(enter).untouchable().touchShape();
     props::pot(scene, "pot4", ahead(-18, 0, 40)).from(enter);
     props::pot(scene, "pot5", ahead(18, 0, 20)).from(enter);
 }
@@ -506,6 +507,8 @@ void buildHall2(Scene& scene, View& enter) {
         scene.decorate(box({5.4f, 4.4f, 0.3f}, theme().panel, 0.1f), chest.moved(0, 2.6f, -2.1f));
         scene.place("item_chestKeyPickup", props::portalKey(), chest.moved(0, 2.6f, -2.6f))
             .from(room)
+            .untouchable()
+            .touchShape()
             .item(L::itemKinds[L::Items::Key]);
         scene.place("keyPickUpLid", box({6, 4.8f, 0.6f}, theme().trim, 0.15f), chest.moved(0, 2.6f, -3.8f))
             .from(room)

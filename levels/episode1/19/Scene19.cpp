@@ -34,8 +34,13 @@ void buildWall(Scene& scene, View& view) {
     const Spot stand = front.moved(8.5f, 0, -5).yawed(15);
     Prop& down = scene.place("down", block({4.4f, 3, 4.4f}, theme().stone), stand);
     down.decorate(box({5, 0.5f, 5}, theme().trim, 0.1f).at(0, 3) + episode1::meander().scaled(2).at(0, 1.5f, -2.25f));
-    down.place("handle", props::leverArm(6), {0, 3.2f, 0}).from(view).touch(0.6f);
-    down.from(view).touch(0.3f);
+    // The lever is touched on its hub as drawn, and round its arm above the hub, and the box on its own faces, so that
+    // neither reaches over the other where the arm rises from the box.
+    down.place("handle", props::leverArm(6), {0, 3.2f, 0})
+        .from(view)
+        .touchShape()
+        .touch({1.6f, 5.8f, 1.6f}, {0, 3.7f, 0});
+    down.from(view).touchShape();
 }
 
 } // namespace

@@ -77,6 +77,13 @@ Shape weight(Paint body = Accent) {
            rod({0, 0.6f, 0}, {0, 0.95f, 0}, 0.18f, theme().metal) + ball(0.3f, theme().metal).at(0, 1, 0);
 }
 
+/// A weight is touched in a box upright round it, a little larger than it: one in the turned axes that it takes as an
+/// item would reach over the pots beside it.
+Prop& touchedAsWeight(Prop& prop) {
+    const Bounds drawn = weight().bounds();
+    return prop.touchUpright(drawn.size() + Vec3::one * 0.6f, drawn.center());
+}
+
 /// How far a socket's floor lies below the middle of the weight that the logic sets on it: the weight's foot stands
 /// a hair above the floor, and not in it.
 constexpr float SeatHeight = 1.31f;
@@ -321,13 +328,18 @@ void buildTable(Scene& scene, View& hall) {
     View& close = table.closeUp("camTable", {21, 15}, Spot(0, top, 0).tilted(65));
     hall.zoom("tableZoom");
     // The weight that stands on the model from the start, over the bridge to the rock.
+    // Touched where it is drawn, so that the rim of the socket that it stands in keeps its own touches.
     scene.place("item_bp1", weight(), Spot(on(0, -300)))
         .from(close)
-        .touch(0.3f)
+        .touchShape()
         .item(Level2::itemKinds[Level2::Items::Weight1]);
     for (int i = 0; i < Level2::BridgeCount; ++i) {
         const Vec2 p = onModel(socketOnSpan(i));
-        socketAt(table, numbered("cb", Level2::FirstBridgeSlot + i + 1), {p.x, top + 0.4f + SeatHeight, p.y}, close);
+        // Where the bridges meet, the frames of their sockets overlap: each lies a hair above the one before it, so
+        // that one of two is seen and touched over the other, and they do not flicker into each other.
+        const float lift = 0.02f * float(i);
+        socketAt(table, numbered("cb", Level2::FirstBridgeSlot + i + 1), {p.x, top + 0.4f + SeatHeight + lift, p.y},
+                 close);
     }
 
     // The cover slides back off the model as far as the finger pushes it, and on by itself once past the middle.
@@ -340,8 +352,12 @@ void buildTable(Scene& scene, View& hall) {
             episode1::meanderBand(16).at(0, 1.4f, -7.05f) +
             rim(rectangle(17, 11), 0.5f, 0.12f, theme().trim).laidFlat().at(0, 3.12f, 0),
         {0, top + 0.05f, 0});
-    // It rises as it goes back, so that its walls clear the weights on the model.
-    cover.from(close).slidesThenRuns({0, 6, 15}, pulled, Level2::CoverOpensAt).touch({20, 3.2f, 14}, {0, 1.55f, 0});
+    // It rises as it goes back, so that its walls clear the weights on the model. A finger on it pushes it by its
+    // latch.
+    cover.from(close)
+        .slidesThenRuns({0, 6, 15}, pulled, Level2::CoverOpensAt)
+        .touch({20, 3.2f, 14}, {0, 1.55f, 0})
+        .forwardsTo("latch");
     cover.place("latch", box({5, 1.2f, 1.2f}, Accent, 0.2f), {0, 3.1f, -7.4f}).from(close).touch({6, 2.4f, 2.4f});
     Prop& sand = scene.attach("PParticlesSand", {}, at.moved(0, top + 0.8f, -7));
     sand.object().add<ParticleSystem>(episode1::fallingSand(16, 1.5f, 50));
@@ -414,9 +430,7 @@ void buildIslands(Scene& scene) {
     // Right: the weight, and a loose rock over the first note.
     View& right = scene.view("camRightIsland", on(IslandX - 14, IslandZ - 12), on(IslandX + 2, IslandZ + 5, 4));
     scene.decorate(props::pedestal(3.2f, 1.8f), Spot(on(IslandX + 6, IslandZ + 2)));
-    scene.place("item_bp4", weight(), Spot(on(IslandX + 6, IslandZ + 2, 4.05f)))
-        .from(right)
-        .touch(0.3f)
+    touchedAsWeight(scene.place("item_bp4", weight(), Spot(on(IslandX + 6, IslandZ + 2, 4.05f))).from(right))
         .item(Level2::itemKinds[Level2::Items::Weight4]);
     const Spot rockAt = Spot(on(IslandX - 1, IslandZ + 9)).seenFrom(right.eye());
     scene.place("note1", props::note(), rockAt.moved(0, 0.3f, 0).tilted(85)).from(right);

@@ -202,10 +202,11 @@ View& buildHall(Scene& scene) {
     stairOne.zoom("stairTwoZoom");
     (void)stairTwo;
 
-    // The ladder leans by the hall's left wall; the slot shows it smaller.
-    scene.place("item_Ladders", ladder(13, Accent).rolled(-12).tilted(-8), Spot(on(-4, 92)).seenFrom(hall.eye()))
+    // The ladder leans by the hall's left wall; the slot shows it smaller. It is touched in a slab that leans with it,
+    // between its rungs too.
+    scene.place("item_Ladders", ladder(13, Accent), Spot(on(-4, 92)).seenFrom(hall.eye()).tilted(-8).rolled(-12))
         .from(hall)
-        .touch({5, 14, 3}, {0, 6.5f, 0});
+        .touch({4, 13.6f, 1}, {0, 6.5f, 0});
     scene.place("item_LadderInventory", ladder(6, Accent).at(0, -3, 0), Spot(on(0, 0, -60)))
         .item(Level3::itemKinds[Level3::Items::BrokenStair].pose)
         .untouchable();
@@ -218,7 +219,8 @@ View& buildHall(Scene& scene) {
     figure.untouchable().decorate(episode1::meanderBand(11).at(0, -6.6f, 0));
     figure.closeUp("camButtons", {12, 14}, Spot(0, -0.6f));
     hall.zoom("buttonsZoom");
-    props::pot(scene, "pot3", on(-8, 104)).from(hall);
+    // Clear of the ladder, which would hide it.
+    props::pot(scene, "pot3", on(-1, 106)).from(hall);
     return stairTwo;
 }
 
@@ -250,9 +252,11 @@ View& buildTerrace(Scene& scene, View& stairTwo) {
     View& court = scene.view("camDoorOne", on(2, 139, Top), on(4, WallOneZ, Top + 8));
     top.zoom("doorZoom1", on(6, 155, Top));
     // Until it has sunk, the door stands before the way on, for the finger as for the eye.
+    // It is touched where it is drawn, so that once it has sunk the mark beyond its top takes its own touches.
     scene.place("doorOne", props::door(11, 16), wall.moved(0, 0, 1.2f))
         .from(court)
-        .touch({12.4f, 19, 2}, {0, 7, 0})
+        .untouchable()
+        .touchShape()
         .glides({0, -15.6f, 0});
     scene.via("camPuzzleAction", on(12, 144, Top + 22), on(8, WallOneZ, Top + 8));
 
@@ -273,7 +277,8 @@ View& buildTerrace(Scene& scene, View& stairTwo) {
         stone.shape = stone.shape.rolled(45);
         stand.place(numbered("d1s", k + 1), std::move(stone), face.moved(cell.x, cell.y, -0.3f)).from(pad);
     }
-    court.zoom("puzzleZoom");
+    // Touched over the stand, up to its coping, and not over the door seen past its top.
+    court.zoom("puzzleZoom").untouchable().touch({11, 13.4f, 2}, {0, -1.5f, 0});
     return court;
 }
 
@@ -343,9 +348,15 @@ void buildPortalCourt(Scene& scene, View& court) {
 
     const Spot chest = Spot(on(16, 251, Top)).seenFrom(last.eye());
     scene.decorate(block({6, 4.6f, 4}, theme().stone) + episode1::meanderBand(5).at(0, 2.3f, -2.05f), chest);
+    // Hinged on its lower back edge, so that the open lid leaves no gap over the chest's back for the portal to show
+    // through.
     scene.place("flap", block({6.4f, 0.6f, 4.4f}, theme().trim), chest.moved(0, 4.75f, 0))
-        .swings(110, Vec3::right, {0, 0, 2.2f});
-    scene.place("note3", props::note(), chest.moved(0, 4.7f, 0).tilted(80)).from(last);
+        .swings(110, Vec3::right, {0, -0.3f, 2.2f});
+    // Touched on its sheet and just round it, and not over the portal behind the chest.
+    scene.place("note3", props::note(), chest.moved(0, 4.7f, 0).tilted(80))
+        .from(last)
+        .untouchable()
+        .touch({3.4f, 3.9f, 0.8f}, {0, 0.08f, 0});
     props::pot(scene, "pot6", on(14, 238, Top)).from(last);
     scene.via("camMenu", on(0, -40, 40), on(0, CliffZ, 20));
 }

@@ -194,7 +194,12 @@ void buildPlaza(Scene& scene, View& start, const Terrain& land) {
     }
     const Spot greeting = Spot(on(-5, -12)).seenFrom(start.eye());
     scene.place("Cube", episode1::stele(2.6f, 4.8f), greeting).untouchable();
-    scene.place("note1", props::note(), greeting.moved(0, 3.7f, -0.9f)).from(start);
+    // Touched on its sheet and a little round it, within the stone that it hangs on, so that the pot behind the
+    // stone takes its own touches.
+    scene.place("note1", props::note(), greeting.moved(0, 3.7f, -0.9f))
+        .from(start)
+        .untouchable()
+        .touch({2, 3.9f, 0.6f});
     // These two stand off the paving, on the sand itself, so that their shards land on it and not under it.
     props::pot(scene, "pot5", Spot(land.at(8, -7))).from(start);
     props::pot(scene, "pot9", Spot(land.at(-9, -6))).from(start);
@@ -267,8 +272,10 @@ View& buildHouse(Scene& scene, View& start) {
 
     // The first plug waits on the ledge beside the levers, out of reach until the stair stands.
     panel.decorate(box({3, 0.6f, 2.4f}, theme().trim, 0.15f), {5.05f, -2.6f, -1.2f});
+    // Touched in a box upright on the ledge: one in the turned axes that it takes as an item would reach over the
+    // cover beside it.
     panel.place("item_puzzlePieceOne", plug(Accent, theme().stone, episode1::Glaze), {5.05f, -1.1f, -1.6f})
-        .touch(0.3f)
+        .touchUpright({2.8f, 3.2f, 2.8f}, {0, 0, 0.5f})
         .item(Level4::itemKinds[Level4::Items::PuzzlePieceOne]);
     return left;
 }
@@ -320,7 +327,8 @@ View& buildTerraceAndTower(Scene& scene, View& left) {
         return shape;
     }();
     const Spot ladderFoot = Spot(on(TowerFace + 2.2f, 55, TerraceY)).facing(west);
-    scene.place("ladders", ladder.tilted(8), ladderFoot).from(terrace).touch({4, 17, 3}, {0, 8.5f, -1});
+    // Touched in a slab that leans with the ladder, between its rungs too, and not over the pot before its foot.
+    scene.place("ladders", ladder, ladderFoot.tilted(8)).from(terrace).touch({4, 17, 1}, {0, 8.5f, 0});
     View& up = scene.view("camUp", on(BridgeX, 40, MesaTop), on(BridgeX, 110, MesaTop + 6));
     scene.via("ladders", 0, on(TowerFace + 2, 52, MesaTop + 6), on(BridgeX, 48, MesaTop + 10));
     scene.decorate(buildings::paving(26, 28).at(BridgeX, MesaTop + 0.02f, 45) +

@@ -313,7 +313,8 @@ View& buildStairs(Scene& scene, View& court) {
     const Spot mouth = Spot(on(WestX, TunnelZ)).facing(west);
     scene.decorate(episode1::gateway(10, TunnelHeight).at(0, 0, -0.6f) + buildings::paving(10, 12).at(0, 0.03f, 6),
                    mouth);
-    stairs.zoomArea("camLeftTunnelZoom", mouth.moved(0, TunnelHeight / 2, 1), {10, TunnelHeight, 3});
+    // Between the piers, and not into them, where it would be found through what is fixed on their faces.
+    stairs.zoomArea("camLeftTunnelZoom", mouth.moved(0, TunnelHeight / 2, 1), {9.4f, TunnelHeight, 3});
 
     Prop& cube =
         scene.place("backgroundCube3", block({4, 7, 4}, theme().stone), Spot(on(-33, 72)).seenFrom(stairs.eye()));
@@ -325,12 +326,15 @@ View& buildStairs(Scene& scene, View& court) {
 
     // An old lever on the range's face: it swings down, and nothing more.
     const Spot leverAt = Spot(on(-37, 59.4f, 6)).facing(west).rolled(90);
-    scene.decorate(plate(2.4f, 5, 0.4f, theme().trim, 0.1f), leverAt);
-    Prop& lever = scene.place("leverFive", props::leverArm(3), leverAt.moved(0, 1, -0.4f));
-    // As far as a finger drags its grip, and on to the end by itself.
+    // Its hub is the plate's, fixed where the arm turns, so that what turns and takes a touch is the arm and its grip.
+    scene.decorate(plate(2.4f, 5, 0.4f, theme().trim, 0.1f) + disc(0.8f, 0.9f, theme().metal, 12).at(0, 1, 0.05f),
+                   leverAt);
+    Prop& lever = scene.place("leverFive", rod({}, {0, 3, 0}, 0.22f, theme().metal), leverAt.moved(0, 1, -0.4f));
+    // As far as a finger drags its grip, and on to the end by itself. Touched round its grip and along its arm to the
+    // hub, as far past the grip, so that what is held is the grip.
     lever.swings(stairs.fingerSwing(0.5f, 3, stairs.local(leverAt.moved(0, 1, -0.4f))), Vec3::back)
         .from(stairs)
-        .touch({3, 3, 2}, {0, 3, 0});
+        .touch({3, 4.4f, 2}, {0, 3, 0});
     lever.place("handle", props::leverGrip(), {0, 3, 0});
     scene.place("l3Up", glyphs::chevron().rolled(180).scaled(1.2f), leverAt.moved(1.8f, -1.6f, -0.3f)).untouchable();
 
@@ -360,12 +364,19 @@ View& buildLeftOut(Scene& scene) {
                    nature::agave(2).at(-70, 0, 50) + episode1::juniper(13).scaled(0.8f).at(-66, 0, 86));
     const Spot boxAt = Spot(on(-73, TunnelZ - 6)).seenFrom(out.eye());
     scene.decorate(block({5, 3, 4}, theme().stone), boxAt);
-    scene.place("note2", props::note(), boxAt.moved(0, 3.05f, 0).tilted(88)).from(out);
+    // Touched on its sheet, which is large enough for a fingertip, and not over the pot seen past the box that it lies
+    // in.
+    scene.place("note2", props::note(), boxAt.moved(0, 3.05f, 0).tilted(88))
+        .from(out)
+        .untouchable()
+        .touch({2.2f, 2.5f, 0.1f}, {0, 0.08f, 0});
     scene.place("note2coverLid", box({5.2f, 0.6f, 4.2f}, theme().trim, 0.2f), boxAt.moved(0, 3.3f, 0))
         .glides({-5.4f, 0, 0});
     Prop& lever = scene.place("note2Lever", props::leverArm(2.4f) + props::leverGrip().at(0, 2.4f, 0),
                               boxAt.moved(3.2f, 1.5f, -1));
-    lever.swings(70, Vec3::back).from(out).touch({2.4f, 4, 2}, {0, 1.6f, 0});
+    // Touched on its grip and arm as drawn, the grip as wide as a fingertip, so that the pot behind it takes its own
+    // touches.
+    lever.swings(70, Vec3::back).from(out).touchShape();
 
     Prop& cube =
         scene.place("backgroundCube2", block({4, 7, 4}, theme().stone), Spot(on(-75, TunnelZ + 6)).seenFrom(out.eye()));

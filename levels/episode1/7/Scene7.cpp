@@ -393,7 +393,11 @@ View& buildIslandFour(Scene& scene, View& four) {
     // The paving stops short of the stair's slot, out of which the stair rises.
     scene.place("floorInner1", buildings::paving(36, 19).at(0, 0.03f, 0), on(0, 260.5f)).untouchable();
     View& drums = scene.view("camIslandFourPillars", on(0, 238), on(0, DrumFourZ, 4.5f));
-    four.zoomArea("islandFourOneZoom", Spot(on(0, DrumFourZ, 4)), {19, 8, 6});
+    // The way to the drums is touched on the drums as they are drawn, so that the column and the stair's mark beside
+    // them take their own touches.
+    const Spot drumsCentre = Spot(on(0, DrumFourZ));
+    Prop& toDrums = four.zoomArea("islandFourOneZoom", drumsCentre, {19, 8, 6}).untouchable();
+    Shape drumsSeen;
 
     struct Drum {
         std::string_view parent, name;
@@ -407,17 +411,20 @@ View& buildIslandFour(Scene& scene, View& four) {
                         {"pillar8Parent", "pillarEight", Outer}};
     for (const Drum& each : row) {
         const Spot at = Spot(on(each.x, DrumFourZ));
-        scene.decorate(prism(12, DrumRadius + 0.7f, 0.7f, theme().trim), at);
+        const Shape base = prism(12, DrumRadius + 0.7f, 0.7f, theme().trim);
+        scene.decorate(base, at);
+        drumsSeen += (base + drum(Accent).at(0, 0.7f)).at(each.x, 0);
         Prop& parent = scene.place(each.parent, {}, at.moved(0, 0.7f, 0));
         parent.place(each.name, drum(Accent), {})
             .from(drums)
             .swings(360, Vec3::up)
             .touch({DrumRadius * 2, DrumHeight, DrumRadius * 2}, {0, DrumHeight / 2, 0});
     }
-    scene.place("Cylinder", prism(8, 0.5f, 1.2f, theme().trim), Spot(on(-Outer, DrumFourZ, 0.7f + DrumHeight + 0.4f)))
-        .untouchable();
-    scene.place("Icosphere", ball(0.7f, episode1::Glaze, 1), Spot(on(-Outer, DrumFourZ, 0.7f + DrumHeight + 2.1f)))
-        .untouchable();
+    const Shape stem = prism(8, 0.5f, 1.2f, theme().trim), knob = ball(0.7f, episode1::Glaze, 1);
+    constexpr float StemY = 0.7f + DrumHeight + 0.4f, KnobY = 0.7f + DrumHeight + 2.1f;
+    scene.place("Cylinder", stem, Spot(on(-Outer, DrumFourZ, StemY))).untouchable();
+    scene.place("Icosphere", knob, Spot(on(-Outer, DrumFourZ, KnobY))).untouchable();
+    toDrums.touchShape(drumsSeen + stem.at(-Outer, StemY) + knob.at(-Outer, KnobY));
     // Sand pours from the first and the last drum when they first turn.
     Prop& sandOne = scene.attach("PParticlesSand", {}, Spot(on(-Outer, DrumFourZ, 0.7f + DrumHeight)));
     sandOne.object().add<ParticleSystem>(episode1::fallingSand(4, 2, 40));
@@ -463,7 +470,8 @@ View& buildIslandFour(Scene& scene, View& four) {
         .glides({0, TerraceTop, 0});
     scene.via("camActionStairs", on(34, 258, 24), on(StairX - 2, TerraceZ - 8, 8));
     View& up = scene.view("camIslandFourUp", on(8, 300, TerraceTop), on(8, 330, TerraceTop + 6));
-    four.zoom("islandFourStairsZoom", on(9, 266));
+    // At the stair's foot, clear of the drums that stand before it.
+    four.zoom("islandFourStairsZoom", on(13, 270));
     scene.via("islandFourStairsZoom", 0, on(StairX, TerraceZ - StairRun / 2, TerraceTop / 2 + 12),
               on(StairX, TerraceZ + 12, TerraceTop + 3));
     return up;

@@ -398,8 +398,9 @@ void buildCourt(Scene& scene, View& court) {
             .untouchable()
             .castsNoShadow();
     }
-    props::pot(scene, "pot6", on(-20, 160, Terrace)).from(court);
-    props::pot(scene, "pot10", on(21, 156, Terrace)).from(court);
+    // Off the line from the court's view to each ball's mark, so that neither stands just behind the mark.
+    props::pot(scene, "pot6", on(-17, 162, Terrace)).from(court);
+    props::pot(scene, "pot10", on(17, 160, Terrace)).from(court);
 }
 
 /// The key pillar, a diamond of stone: its lid opens, then the keyhole rises out of it.
@@ -450,11 +451,13 @@ void buildLevelScene<8>() {
     buildFirstGate(scene, start);
     buildBed(scene, start);
     buildShelf(scene, start);
+    // The rock and the note under it are each touched where they are drawn, so that neither takes the other's touches
+    // where the note's edge shows under the rock.
     scene.place("noteRock", nature::rock(8).scaled(0.36f), on(-17, 20))
         .from(start)
-        .touch({4, 3, 4}, {0, 1.2f, 0})
+        .touchShape()
         .follows({{0, Spot(on(-17, 20))}, {1, Spot(on(-21, 21)).rolled(70)}});
-    scene.place("note2", props::note(), Spot(on(-17, 20, 0.35f)).tilted(85)).from(start);
+    scene.place("note2", props::note(), Spot(on(-17, 20, 0.35f)).tilted(85)).from(start).untouchable().touchShape();
     props::pot(scene, "pot3", on(12, 22)).from(start);
     props::pot(scene, "pot4", on(-24, 44)).from(start);
     buildSecondGate(scene, buildForecourt(scene, start));

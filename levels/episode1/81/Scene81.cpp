@@ -421,7 +421,8 @@ View& buildStart(Scene& scene) {
     scene.decorate(sealedArch(), Spot(Vec3{-6, 0, 43.6f}));
     scene.place("note1", props::note(), Spot(Vec3{-9, 4.2f, 24}).yawed(20)).from(start);
     scene.decorate(block({4, 4, 3}, SaltShade), Spot(Vec3{-9, 0, 24.5f}).yawed(20));
-    props::pot(scene, "pot6", Spot(Vec3{5, 0, 21})).from(start);
+    // Off the line from the start to the right-hand way's mark, which it would hide on a squarer screen.
+    props::pot(scene, "pot6", Spot(Vec3{1.5f, 0, 21})).from(start);
     // The sand was swept over the penta's ledge: each heap goes at a tap.
     Prop& piles = scene.place("empSandPiles", {}, Spot(Vec3{-6, 0, 30}));
     piles.decorate(block({6, 2.2f, 4}, SaltShade));

@@ -125,13 +125,21 @@ void buildKeyholeDoor(Scene& scene, View& start) {
     Prop& door = scene.place("doorWithKey", props::door(12, 16), at.moved(0, 0, 1.2f));
     View& close = door.closeUp("camDoorWithKey", {11, 14}, {0, 8, -0.7f});
     // Until it has sunk, the door stands before the way in, for the finger as for the eye.
-    door.from(close).touch({12.4f, 17, 2}, {0, 8, 0}).glides({0, -15.6f, 0});
+    // It is touched where it is drawn, so that the keyhole's socket on its face and, once it has sunk, the way in
+    // over its top take their own touches.
+    door.from(close).untouchable().touchShape().glides({0, -15.6f, 0});
     const Spot hole{0, 8, -0.7f};
-    door.decorate(episode1::meanderBand(10).at(0, 14, -0.7f) + disc(1.9f, 0.3f, theme().trim).at(hole));
-    door.place("keyPlacement1", props::socket(polygon(4, 1.1f)), hole.moved(0, 0, -0.1f)).from(close);
+    door.decorate(episode1::meanderBand(10).at(0, 14, -0.7f));
+    // The keyhole's plate is the socket's, so that a touch on it goes to the keyhole.
+    door.place("keyPlacement1", props::socket(polygon(4, 1.1f)), hole.moved(0, 0, -0.1f))
+        .from(close)
+        .untouchable()
+        .touchShape()
+        .decorate(disc(1.9f, 0.3f, theme().trim), {0, 0, 0.1f});
     door.place("key", props::key(polygon(4, 1.1f)).shape, hole.moved(0, 0, -0.5f)).untouchable();
     start.zoom("doorWithKeyZoom");
-    close.zoomArea("innerZoom", Spot(on(0, WallZ + 2, 8)), {12, 16, 3});
+    // Behind the door's face, so that what is seen of the sunk door is still the door's.
+    close.zoomArea("innerZoom", Spot(on(0, WallZ + 3, 8)), {12, 16, 2});
 }
 
 /// The box of six tiles, and inside it the screw and the flap over the third note.
@@ -219,7 +227,8 @@ View& buildHintsAndLockDoor(Scene& scene) {
             .touch({2.8f, 2.8f, 1});
     }
     props::pot(scene, "pot4", on(36, 26)).from(hints);
-    hints.zoomArea("RightSideZoom", wall.moved(2.5f, 7, -2), {5, 14, 3});
+    // In the doorway that the wing leaves, and not out before the wall, where it would reach over the locks beside it.
+    hints.zoomArea("RightSideZoom", wall.moved(2.5f, 7, 0.6f), {5, 14, 1.2f});
     return hints;
 }
 
@@ -464,7 +473,8 @@ void buildRingStone(Scene& scene, View& inner, std::string_view stand, std::stri
     // The small wheel on the left, the big one on the right.
     const auto ringOf = [&](std::string_view name, std::array<std::string_view, 8> studs, float radius, float x) {
         Prop& ring = stone.place(name, disc(radius, 0.4f, theme().stone, 24), face.moved(x, 0, -0.3f));
-        ring.orient(Vec3::forward, towardsViewer).from(close).touch({radius * 2, radius * 2, 0.8f});
+        // Touched where it is drawn: a square round the disc would reach at its corners over the other ring.
+        ring.orient(Vec3::forward, towardsViewer).from(close).touchShape();
         for (int i = 0; i < 8; ++i) {
             const Vec2 p = polar(radius - 0.6f, 45.0f * float(i));
             ring.place(studs[i], i == 0 ? glyphs::diamond(Accent).scaled(0.8f) : glyphs::dot(Accent).scaled(0.4f),
@@ -519,14 +529,18 @@ void buildTerrace(Scene& scene, View& inner) {
     scene.place("mainDoorLock2", block({3, 1.2f, 1}, theme().metal), door.moved(0, 11, -0.2f))
         .glides({-8, 0, 0})
         .untouchable();
-    steps.zoomArea("chestZoom", door.moved(0, 8, -2), {12, 16, 3});
+    // In the doorway behind the wing, and not out before it, where it would reach over the wing slid aside.
+    steps.zoomArea("chestZoom", door.moved(0, 8, 2.6f), {11.4f, 16, 1.4f});
 
     View& chest = scene.view("camChest", on(0, MainDoorZ + 4, TerraceY), on(0, PortalZ, TerraceY + 10));
     const Spot box = Spot(on(-5, MainDoorZ + 20, TerraceY)).seenFrom(chest.eye());
     scene.place("Plane", block({6, 4.6f, 4}, theme().stone) + episode1::meanderBand(5).at(0, 2.3f, -2.05f), box)
         .untouchable();
+    // Touched where it is drawn: a box in the turned axes that it takes as an item would reach over the pot behind.
     scene.place("item_chestKeyPickup", props::portalKey(), box.moved(0, 5.8f, 0).tilted(-30))
         .from(chest)
+        .untouchable()
+        .touchShape()
         .item(Level9::itemKinds[Level9::Items::Key]);
 
     const Spot at = Spot(on(0, PortalZ, TerraceY));
