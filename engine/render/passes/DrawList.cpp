@@ -67,7 +67,8 @@ void DrawList::addLine(const LineRenderer& line, const Frustum& view) {
 
 void DrawList::addParticles(const ParticleSystem& system, const Frustum& view) {
     const Shader shader = system.settings.additive ? Shader::Additive : Shader::Blended;
-    add({&sprites.buffer, sprites.add(system, view), &WorldSpace, nullptr, &system.material(), shader, &sprites.softSpot, true},
+    add({&sprites.buffer, sprites.add(system, view), &WorldSpace, nullptr, &system.material(), shader,
+         &sprites.softSpot, true},
         system.worldBounds(), view);
 }
 

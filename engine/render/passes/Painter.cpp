@@ -62,8 +62,8 @@ void Painter::paint(const Camera& camera, const Area& area, int shadowSide) {
         // What reaches a pixel depends on where its samples lie.
         GLint samples = 0;
         glGetIntegerv(GL_SAMPLES, &samples);
-        const Sightlines::View seen{view.eye,    view.spread, view.nearPlane, view.farPlane,
-                                    area.width,  area.height, samples,        camera.layers};
+        const Sightlines::View seen{view.eye,   view.spread, view.nearPlane, view.farPlane,
+                                    area.width, area.height, samples,        camera.layers};
         if (sightlines.needsFinding(seen)) {
             sightlines.find(list, surfaces, view.eye.position, withShadows);
             area.clear(GL_DEPTH_BUFFER_BIT);
