@@ -150,10 +150,15 @@ View& buildPillar(Scene& scene) {
         pillar.decorate(box({0.5f, 0.1f, 0.8f}, theme().trim, 0), top.moved(0, 0.62f, end * 2.35f));
     // A bronze arrow at the far end of the slope points on across the lake, where the causeway lies.
     pillar.decorate(glyphs::arrow(episode4::Bronze).scaled(0.8f).tilted(90), top.moved(0, 0.64f, 2.85f));
-    // The disc: a wheel whose groove runs across it, dark on its accented face.
-    const Shape groove = box({0.5f, 0.2f, 4}, theme().trim, 0);
+    // The disc: a wheel whose groove runs across it, dark on its pale face, which lies flat on the slope and looks up
+    // it at the viewer, so that a turn is seen as a turn in its face.
+    constexpr float DiscRadius = 1.8f;
+    const Shape face = plate(polygon(20, DiscRadius * 0.72f), 0.04f, theme().stone.shaded(1.1f), 0) +
+                       box({0.6f, 2 * DiscRadius * 0.8f, 0.1f}, theme().trim, 0).at(0, 0, -0.06f);
+    Model discModel = props::dial(DiscRadius, Vec3::up, face);
+    discModel.shape = discModel.shape.tilted(90);
     pillar
-        .place("disc", props::dial(2.2f, Vec3::up, groove.at(0, 0.35f, 0)), top.moved(0, 0.6f, 0))
+        .place("disc", std::move(discModel), top.moved(0, 0.6f, 0))
         // It turns with a finger that circles it on the screen, as seen from above.
         .orient(Vec3::up, Vec3::down)
         .from(view)
