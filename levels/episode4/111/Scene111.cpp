@@ -1,6 +1,7 @@
 #include "levels/episode4/111/Level111.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/Way.h"
 #include "scenery/episodes/Episode4.h"
@@ -207,7 +208,9 @@ void buildCourt(Scene& scene, View& court) {
     Prop& frame = scene.place("puzzleFrame", episode4::frame({8.4f, 6.6f}) + figure(Level111::buttonsCorrect),
                               frameAt.moved(0, 8, 0));
     frame.untouchable();
-    frame.decorate(glyphs::padlock(episode4::Gold).scaled(1.4f), {0, -5, -0.2f});
+    // The padlocks under the figure and on the terrace's gate are shut only while that gate is.
+    const auto terraceShut = [] { return Level111::portalDoor->stamp < 0; };
+    showWhile(frame.attach("frameLock", glyphs::padlock(episode4::Gold).scaled(1.4f), {0, -5, -0.2f}), terraceShut);
     frame.closeUp("camPuzzle2L", {11, 13}, Spot(0, -1.2f, 0));
     court.zoom("zoomPuzzle2L");
 
@@ -257,7 +260,8 @@ void buildTerrace(Scene& scene, View& court) {
         terrace.place("portalDoor", block({TerraceDoorWidth, TerraceDoorHeight, 0.8f}, episode4::Lacquer.shaded(0.7f)),
                       {0, Terrace, doorZ});
     door.decorate(episode4::leafMark(3, shining(episode4::Bronze)), {0, 8, -0.5f});
-    door.decorate(glyphs::padlock(episode4::Gold).scaled(1.4f), {0, 4.5f, -0.5f});
+    showWhile(door.attach("portalDoorLock", glyphs::padlock(episode4::Gold).scaled(1.4f), {0, 4.5f, -0.5f}),
+              [] { return Level111::portalDoor->stamp < 0; });
     door.glides({0, TerraceDoorHeight - 0.4f, 0}).untouchable();
     // The hall over the portal, open on all sides, and its pagoda behind.
     scene.decorate(episode4::hall(40, 20, 30), onWay(0, Terrace, PortalZ - 30));
