@@ -230,7 +230,11 @@ void buildCourt(Scene& scene, View& court) {
     // Under the buttons a little hatch slides aside to bare the third page.
     post.decorate(rim(rectangle(3.4f, 2.4f), 0.3f, 0.6f, theme().trim), {0, 1.6f, -1.7f});
     Prop& page = post.place("note3", props::note(), Spot(0, 1.6f, -1.9f).rolled(90));
-    post.place("note3Door", plate(3, 2, 0.3f, theme().trim), {0, 1.6f, -2.05f}).slides({0, -2.4f, 0}).untouchable();
+    // The hatch bears the mark of a page that the stele by the landing bears under its figure, so that the one is seen
+    // to answer the other.
+    Prop& hatch = post.place("note3Door", plate(3, 2, 0.3f, theme().trim), {0, 1.6f, -2.05f});
+    hatch.decorate(props::noteSign().scaled(1.3f), {0, 0, -0.3f});
+    hatch.slides({0, -2.4f, 0}).untouchable();
     View& close = panel.closeUp("camPuzzle2R", {9.6f, 11.4f}, Spot(0, -2.3f, 0));
     // Only as large as the page, so that it keeps clear of the buttons over the hatch.
     page.from(close).touch({1.8f, 2.4f, 0.6f});
