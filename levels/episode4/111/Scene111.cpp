@@ -241,7 +241,7 @@ void buildCourt(Scene& scene, View& court) {
     court.zoom("zoomPuzzle2R");
     for (Prop* button : panel.children()) button->from(close);
 
-    props::pot(scene, "Pot30", onWay(-7, 0, CourtZ + 2)).from(court);
+    props::pot(scene, "Pot30", onWay(-14, 0, CourtZ + 2)).from(court);
     props::pot(scene, "Pot31", onWay(20, 0, CourtZ - 2)).from(court);
 }
 
@@ -301,7 +301,7 @@ void buildLevelScene<111>() {
     buildWall(scene, start, gate);
     View& pillar = buildPillar(scene);
     buildBridge(scene, pillar);
-    View& court = scene.view("camPuzzle2", ahead(0, 0, CourtZ + 10), ahead(0, 9, TerraceDoorZ));
+    View& court = scene.view("camPuzzle2", ahead(0, 0, CourtZ + 21), ahead(0, 8, TerraceDoorZ));
     buildCourt(scene, court);
     buildTerrace(scene, court);
     scene.finish();
