@@ -146,20 +146,21 @@ View& buildPillar(Scene& scene) {
     pillar.glides({0, PillarRise, 0}).untouchable();
     // The top of the pillar slopes to the viewer, with a groove along the slope on either side of the disc.
     const Spot top = Spot(-2.2f, 3.6f, 0).tilted(-60);
+    // The disc sits a little up the slope, whose foot is hidden by the pillar's edge, so that both grooves are seen.
+    constexpr float DiscRadius = 1.5f, DiscUp = 0.5f;
     pillar.decorate(box({5.6f, 1.2f, 6.4f}, theme().stone.shaded(0.92f), 0.15f), top);
     for (float end : {-1.0f, 1.0f})
-        pillar.decorate(box({0.5f, 0.1f, 0.8f}, theme().trim, 0), top.moved(0, 0.62f, end * 2.35f));
+        pillar.decorate(box({0.6f, 0.1f, 0.7f}, theme().trim, 0), top.moved(0, 0.62f, DiscUp + end * 1.95f));
     // A bronze arrow at the far end of the slope points on across the lake, where the causeway lies.
-    pillar.decorate(glyphs::arrow(episode4::Bronze).scaled(0.8f).tilted(90), top.moved(0, 0.64f, 2.85f));
+    pillar.decorate(glyphs::arrow(episode4::Bronze).scaled(0.8f).tilted(90), top.moved(0, 0.64f, 2.9f));
     // The disc: a wheel whose groove runs across it, dark on its pale face, which lies flat on the slope and looks up
     // it at the viewer, so that a turn is seen as a turn in its face.
-    constexpr float DiscRadius = 1.8f;
     const Shape face = plate(polygon(20, DiscRadius * 0.72f), 0.04f, theme().stone.shaded(1.1f), 0) +
                        box({0.6f, 2 * DiscRadius * 0.8f, 0.1f}, theme().trim, 0).at(0, 0, -0.06f);
     Model discModel = props::dial(DiscRadius, Vec3::up, face);
     discModel.shape = discModel.shape.tilted(90);
     pillar
-        .place("disc", std::move(discModel), top.moved(0, 0.6f, 0))
+        .place("disc", std::move(discModel), top.moved(0, 0.6f, DiscUp))
         // It turns with a finger that circles it on the screen, as seen from above.
         .orient(Vec3::up, Vec3::down)
         .from(view)
