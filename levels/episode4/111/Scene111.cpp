@@ -1,6 +1,7 @@
 #include "levels/episode4/111/Level111.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/Way.h"
 #include "scenery/episodes/Episode4.h"
@@ -145,15 +146,21 @@ View& buildPillar(Scene& scene) {
     pillar.glides({0, PillarRise, 0}).untouchable();
     // The top of the pillar slopes to the viewer, with a groove along the slope on either side of the disc.
     const Spot top = Spot(-2.2f, 3.6f, 0).tilted(-60);
+    // The disc sits a little up the slope, whose foot is hidden by the pillar's edge, so that both grooves are seen.
+    constexpr float DiscRadius = 1.5f, DiscUp = 0.5f;
     pillar.decorate(box({5.6f, 1.2f, 6.4f}, theme().stone.shaded(0.92f), 0.15f), top);
     for (float end : {-1.0f, 1.0f})
-        pillar.decorate(box({0.5f, 0.1f, 0.8f}, theme().trim, 0), top.moved(0, 0.62f, end * 2.35f));
+        pillar.decorate(box({0.6f, 0.1f, 0.7f}, theme().trim, 0), top.moved(0, 0.62f, DiscUp + end * 1.95f));
     // A bronze arrow at the far end of the slope points on across the lake, where the causeway lies.
-    pillar.decorate(glyphs::arrow(episode4::Bronze).scaled(0.8f).tilted(90), top.moved(0, 0.64f, 2.85f));
-    // The disc: a wheel whose groove runs across it, dark on its accented face.
-    const Shape groove = box({0.5f, 0.2f, 4}, theme().trim, 0);
+    pillar.decorate(glyphs::arrow(episode4::Bronze).scaled(0.8f).tilted(90), top.moved(0, 0.64f, 2.9f));
+    // The disc: a wheel whose groove runs across it, dark on its pale face, which lies flat on the slope and looks up
+    // it at the viewer, so that a turn is seen as a turn in its face.
+    const Shape face = plate(polygon(20, DiscRadius * 0.72f), 0.04f, theme().stone.shaded(1.1f), 0) +
+                       box({0.6f, 2 * DiscRadius * 0.8f, 0.1f}, theme().trim, 0).at(0, 0, -0.06f);
+    Model discModel = props::dial(DiscRadius, Vec3::up, face);
+    discModel.shape = discModel.shape.tilted(90);
     pillar
-        .place("disc", props::dial(2.2f, Vec3::up, groove.at(0, 0.35f, 0)), top.moved(0, 0.6f, 0))
+        .place("disc", std::move(discModel), top.moved(0, 0.6f, DiscUp))
         // It turns with a finger that circles it on the screen, as seen from above.
         .orient(Vec3::up, Vec3::down)
         .from(view)
@@ -202,7 +209,9 @@ void buildCourt(Scene& scene, View& court) {
     Prop& frame = scene.place("puzzleFrame", episode4::frame({8.4f, 6.6f}) + figure(Level111::buttonsCorrect),
                               frameAt.moved(0, 8, 0));
     frame.untouchable();
-    frame.decorate(glyphs::padlock(episode4::Gold).scaled(1.4f), {0, -5, -0.2f});
+    // The padlocks under the figure and on the terrace's gate are shut only while that gate is.
+    const auto terraceShut = [] { return Level111::portalDoor->stamp < 0; };
+    showWhile(frame.attach("frameLock", glyphs::padlock(episode4::Gold).scaled(1.4f), {0, -5, -0.2f}), terraceShut);
     frame.closeUp("camPuzzle2L", {11, 13}, Spot(0, -1.2f, 0));
     court.zoom("zoomPuzzle2L");
 
@@ -222,14 +231,18 @@ void buildCourt(Scene& scene, View& court) {
     // Under the buttons a little hatch slides aside to bare the third page.
     post.decorate(rim(rectangle(3.4f, 2.4f), 0.3f, 0.6f, theme().trim), {0, 1.6f, -1.7f});
     Prop& page = post.place("note3", props::note(), Spot(0, 1.6f, -1.9f).rolled(90));
-    post.place("note3Door", plate(3, 2, 0.3f, theme().trim), {0, 1.6f, -2.05f}).slides({0, -2.4f, 0}).untouchable();
+    // The hatch bears the mark of a page that the stele by the landing bears under its figure, so that the one is seen
+    // to answer the other.
+    Prop& hatch = post.place("note3Door", plate(3, 2, 0.3f, theme().trim), {0, 1.6f, -2.05f});
+    hatch.decorate(props::noteSign().scaled(1.3f), {0, 0, -0.3f});
+    hatch.slides({0, -2.4f, 0}).untouchable();
     View& close = panel.closeUp("camPuzzle2R", {9.6f, 11.4f}, Spot(0, -2.3f, 0));
     // Only as large as the page, so that it keeps clear of the buttons over the hatch.
     page.from(close).touch({1.8f, 2.4f, 0.6f});
     court.zoom("zoomPuzzle2R");
     for (Prop* button : panel.children()) button->from(close);
 
-    props::pot(scene, "Pot30", onWay(-7, 0, CourtZ + 2)).from(court);
+    props::pot(scene, "Pot30", onWay(-14, 0, CourtZ + 2)).from(court);
     props::pot(scene, "Pot31", onWay(20, 0, CourtZ - 2)).from(court);
 }
 
@@ -252,7 +265,8 @@ void buildTerrace(Scene& scene, View& court) {
         terrace.place("portalDoor", block({TerraceDoorWidth, TerraceDoorHeight, 0.8f}, episode4::Lacquer.shaded(0.7f)),
                       {0, Terrace, doorZ});
     door.decorate(episode4::leafMark(3, shining(episode4::Bronze)), {0, 8, -0.5f});
-    door.decorate(glyphs::padlock(episode4::Gold).scaled(1.4f), {0, 4.5f, -0.5f});
+    showWhile(door.attach("portalDoorLock", glyphs::padlock(episode4::Gold).scaled(1.4f), {0, 4.5f, -0.5f}),
+              [] { return Level111::portalDoor->stamp < 0; });
     door.glides({0, TerraceDoorHeight - 0.4f, 0}).untouchable();
     // The hall over the portal, open on all sides, and its pagoda behind.
     scene.decorate(episode4::hall(40, 20, 30), onWay(0, Terrace, PortalZ - 30));
@@ -288,7 +302,7 @@ void buildLevelScene<111>() {
     buildWall(scene, start, gate);
     View& pillar = buildPillar(scene);
     buildBridge(scene, pillar);
-    View& court = scene.view("camPuzzle2", ahead(0, 0, CourtZ + 10), ahead(0, 9, TerraceDoorZ));
+    View& court = scene.view("camPuzzle2", ahead(0, 0, CourtZ + 21), ahead(0, 8, TerraceDoorZ));
     buildCourt(scene, court);
     buildTerrace(scene, court);
     scene.finish();
