@@ -114,6 +114,9 @@ void Level118::onDrag(InteractionEventType type) {
 // The pedestal first turns with the finger to its half, then slides up with it, never back below its half, and once at
 // the top it stays there.
 void Level118::dragThePedestal(InteractionEventType type) {
+    // The finger's last bearing round the pedestal is shared by every turned thing: it is forgotten as the finger
+    // lifts, whichever way the pedestal was moving, or the next circle turned would jump by where it had been.
+    if (type == InteractionEventType::DragEnd) dragRotate(type, keyPedestal, false, 1, 20);
     const float at = keyPedestal->current;
     if (at < PedestalTurned) {
         stateOffset(keyPedestal, dragRotate(type, keyPedestal, false, 1, 20), true);
