@@ -1,8 +1,11 @@
 #include "levels/episode4/118/Level118.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
+#include "engine/math/Quat.h"
 #include "tests/support/LevelLogic.h"
+#include "tests/support/PortalAfterRestore.h"
 #include "tests/support/SaveBlocks.h"
+#include "tests/support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +151,28 @@ TEST(Level118, ThePedestalAnswersOnlyOnceItsKeyIsTakenAndStaysAtTheTop) {
     EXPECT_FLOAT_EQ(Level::keyPedestal->min, 1);
     EXPECT_TRUE(Level::note3->usable);
     EXPECT_FALSE(Level::keyPedestal->usable);
+}
+
+// The finger's bearing round a turned thing is kept between frames for every element alike: once the pedestal slides,
+// it is no longer turned, and a finger lifted from it must still leave nothing for the next circle to turn by.
+TEST(Level118, LettingGoOfTheSlidingPedestalLeavesNoBearingForTheNextTurn) {
+    BareLevel level;
+    Level::keyPickedUp = true;
+    LevelBase::stateSet(Level::keyPedestal, 0.6f);
+    LevelBase::dragRotateLastVector = {40, 30};
+    Level::keyPedestal->focused = true;
+    dispatchEvent<Level>(InteractionEventType::DragEnd);
+    Level::keyPedestal->focused = false;
+    EXPECT_EQ(LevelBase::dragRotateLastVector, Vec2{});
+}
+
+// The effect of the islands' portal is no element: a level restored with its key in lights it again.
+TEST(Level118, ThePortalIsLitAfterARestoreWithItsKeyIn) {
+    const TempDataFolder folder;
+    ASSERT_TRUE(portalSparklesAfterRestore(118, Quest::PlacePortalKey));
+    const SceneObject& effect = *LevelBase::portalParticles;
+    EXPECT_EQ(effect.parent(), Level::portalEnergy->gameObject);
+    EXPECT_LT(angleBetween(effect.localRotation(), Quat::euler(90, 0, 0)), 0.01f);
 }
 
 TEST(Level118, ALoadKeepsDoneCirclesAndRefusesADamagedBlock) {

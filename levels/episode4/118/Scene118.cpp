@@ -144,7 +144,7 @@ void buildLevers(Scene& scene, View& entrance) {
         const float way = i % 2 == 0 ? 1 : -1, from = -way * travel / 2;
         const Spot rest(from, LeverRows[i], -0.65f);
         door.decorate(props::groove({way * travel, 0}, 5), rest);
-        door.decorate(glyphs::pips(i + 1, episode4::Gold).scaled(0.7f), {-travel / 2 - 1.4f, LeverRows[i], -0.65f});
+        door.decorate(glyphs::pips(i + 1, episode4::Gold).scaled(1.1f), {-travel / 2 - 1.4f, LeverRows[i], -0.65f});
         door.place(numbered("Lever", i), props::handle({way * travel, 0}, {1, 1.5f}), rest).from(view);
     }
 
@@ -223,7 +223,7 @@ void buildShrine(Scene& scene, View& entrance, View& center) {
         door.decorate(ring(CircleRadius + 0.1f, CircleRadius + 0.4f, 0.1f, theme().trim, 24), at);
         door.decorate(plate(polygon(3, 0.45f), 0.1f, episode4::Gold, 0).rolled(180),
                       at.moved(0, CircleRadius + 0.75f, 0));
-        door.decorate(glyphs::pips(i + 1, episode4::Gold).scaled(0.7f), at.moved(-CircleRadius - 1.4f, 0, 0));
+        door.decorate(glyphs::pips(i + 1, episode4::Gold).scaled(1.1f), at.moved(-CircleRadius - 1.4f, 0, 0));
         Prop& circle = door.place(numbered("Circle", i + 1),
                                   props::dial(CircleRadius, Vec3::right, disc(0.2f, 0.05f, theme().trim)), at);
         circle.orient(Vec3::right, Vec3::forward).from(left).touchShape();
@@ -279,7 +279,7 @@ void buildSpinner(Scene& scene) {
     gearAt("Gea2", 1.2f, 6, 6, 10, -2);
     scene.place("Pillar", prism(8, 1, 18, theme().trim), inShrine(-8, 0).moved(0, 0, 10)).untouchable();
     scene.place("ColumnRotate", prism(8, 1, 18, theme().trim), inShrine(8, 0).moved(0, 0, 10)).untouchable();
-    props::pot(scene, "Pot31", inShrine(-5, 0).moved(0, 0, 14)).from(room);
+    props::pot(scene, "Pot31", inShrine(-11, 0).moved(0, 0, 12)).from(room);
 }
 
 /// The court's middle: the portal's key on a lantern, rubble over a page, and at the far end the passage that two
@@ -317,7 +317,8 @@ View& buildCourt(Scene& scene, View& entrance) {
     Prop& rockR = scene.place("RockPropR", episode4::mossyRock(5, 2.2f), onWay(4, 0, RocksZ + 1));
     rockR.glides({9, 0, 2}).untouchable();
     scene.view("camRockCinema", ahead(-6, 0, RocksZ + 26), ahead(0, 5, RocksZ));
-    center.zoomArea("PortalZoom", onWay(0, 7, RocksZ), {12, 14, 2});
+    // Its waymark lies behind the rocks, and shows once they have rolled aside.
+    center.zoom("PortalZoom", ahead(0, 0, RocksZ - 5));
     scene.place("Cube", block({3, 3, 3}, theme().stone.shaded(0.9f)), onWay(-14, 0, CourtZ - 30).yawed(20))
         .untouchable();
     scene.place("treeWhite10", episode4::maple(4, 0.7f), onWay(18, 0, CourtZ - 34)).untouchable();

@@ -43,6 +43,16 @@ struct Walkthrough118 : Level118 {
 
         player.quest(Quest::SolveLeftPuzzleDoor);
         player.tap(LeftZoom);
+        player.clue({.question =
+                         "The shrine's door carries three stone circles, each with a gold line on it and a gold "
+                         "notch above it. How must each circle be turned to open the door?",
+                     .puzzle = camLeft,
+                     .shownIn = {camLeft, camBall},
+                     .answer = "Each circle turned by a finger going round it until its gold line stands straight up "
+                               "under its notch: the top one a sixteenth of a turn clockwise, the middle one three "
+                               "eighths against the clock, the bottom one a quarter clockwise; the ball then climbs to "
+                               "the top of its slot",
+                     .notes = {"t4level2Note2"}});
         const ElementList circles = CircleList;
         for (std::size_t i = 0; i < circles.size(); ++i) {
             // The circles turn as the finger goes round them, each the short way to its mark.
@@ -55,6 +65,14 @@ struct Walkthrough118 : Level118 {
 
         player.quest(Quest::PlaceKey_SolveLeftPuzzleIndoor);
         player.tap(CenterZoom, BallZoom, EnterZoom);
+        player.clue({.question = "In the shrine, the crank on the wheel stops at a stone peg half way round. What lets "
+                                 "it go all the way round, and what comes of it?",
+                     .puzzle = camRoomLeft,
+                     .shownIn = {camRoomLeft, camRight},
+                     .answer = "The key from the pedestal behind the levers' door, put into the diamond-shaped slot under "
+                               "the wheel, draws the peg in; the crank can then be turned clockwise all the way round, and "
+                               "the rocks roll out of the passage at the end of the court",
+                     .notes = {"t4level2Note3"}});
         player.use(Items::Key, keyBase);
         player.waitUntil([] { return isAtEnd(Spinner_break); }, "the peg has gone in");
         player.circle(Spinner_lever, 0.95f);
