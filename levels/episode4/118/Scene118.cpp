@@ -61,9 +61,18 @@ void buildLand(Scene& scene) {
     land.path({ahead(0, 0, StartZ + 12), ahead(0, 0, EntranceZ)});
     scene.decorate(episode4::dress(land, 30));
     scene.place("Plane", landforms::water(1400, 300), onWay(0, -3, 220)).untouchable();
-    // The court is paved in granite, worn and mossed between its flags.
-    scene.decorate(capped(block({74, 0.4f, 96}, theme().path.shaded(0.9f)), episode4::Moss, -Infinity, 0.97f),
-                   onWay(0, -0.3f, CourtZ - 22));
+    // Walks of granite flags cross the court: from the gate to the rocks, and from the shrine to the levers' wall.
+    scene.decorate(block({10, 0.4f, EntranceZ - RocksZ - 4}, theme().path.shaded(0.9f)),
+                   onWay(0, -0.25f, (EntranceZ + RocksZ) / 2));
+    scene.decorate(block({RightX - ShrineX - 4, 0.4f, 9}, theme().path.shaded(0.9f)), onWay(0, -0.25f, SidesZ));
+    // Lanterns along the walks, and maple shrubs against the walls.
+    for (const float x : {-7.0f, 7.0f})
+        for (const float z : {EntranceZ - 20, RocksZ + 12}) scene.decorate(episode4::lantern(5), onWay(x, 0, z));
+    for (const Vec3 at : {ahead(-24, 0, EntranceZ - 8), ahead(24, 0, EntranceZ - 6), ahead(-22, 0, RocksZ + 6),
+                          ahead(22, 0, RocksZ + 5), ahead(26, 0, SidesZ - 14)})
+        scene.decorate(episode4::mapleShrub(int(at.x + at.z) & 3), Spot(at).yawed(at.z * 3));
+    for (const Vec3 at : {ahead(-18, 0, RocksZ + 3), ahead(17, 0, EntranceZ - 4)})
+        scene.decorate(episode4::mossyRock(int(at.z) & 3, 0.6f), Spot(at));
     for (const Vec3 patch : {ahead(0, 0, StartZ - 6), ahead(-14, 0, CourtZ), ahead(12, 0, CourtZ - 26)})
         scene.decorate(episode4::leafLitter(12, 50, int(patch.x)), Spot(patch).moved(0, 0.1f, 0));
     for (const Vec3 at : {ahead(-18, 0, StartZ - 10), ahead(20, 0, StartZ - 4), ahead(-40, 0, EntranceZ + 14),

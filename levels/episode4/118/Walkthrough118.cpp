@@ -69,9 +69,10 @@ struct Walkthrough118 : Level118 {
                                  "it go all the way round, and what comes of it?",
                      .puzzle = camRoomLeft,
                      .shownIn = {camRoomLeft, camRight},
-                     .answer = "The key from the pedestal behind the levers' door, put into the diamond-shaped slot under "
-                               "the wheel, draws the peg in; the crank can then be turned clockwise all the way round, and "
-                               "the rocks roll out of the passage at the end of the court",
+                     .answer =
+                         "The key from the pedestal behind the levers' door, put into the diamond-shaped slot under "
+                         "the wheel, draws the peg in; the crank can then be turned clockwise all the way round, and "
+                         "the rocks roll out of the passage at the end of the court",
                      .notes = {"t4level2Note3"}});
         player.use(Items::Key, keyBase);
         player.waitUntil([] { return isAtEnd(Spinner_break); }, "the peg has gone in");
