@@ -97,18 +97,11 @@ View& buildEntrance(Scene& scene) {
     View& start = scene.view("camMain", ahead(0, 0, StartZ + 6), ahead(0, 9, EntranceZ));
     scene.decorate(episode4::pontoon(10, 24, 6), onWay(0, 0.2f, StartZ + 40).yawed(180));
     const Spot bench = onWay(-5, 0, StartZ - 8).yawed(20);
-    scene.decorate(block({6, 1.4f, 2.2f}, theme().stone) + block({1, 1.4f, 2}, theme().stone.shaded(0.8f)).at(2.4f, 0) +
-                       block({1, 1.4f, 2}, theme().stone.shaded(0.8f)).at(-2.4f, 0),
-                   bench);
+    scene.decorate(episode4::bench(), bench);
     scene.place("note1", props::note(), bench.moved(0.6f, 1.5f, 0).tilted(80).yawed(-10)).from(start);
     const Spot spade = onWay(-13, 0, StartZ - 10).yawed(-20);
     scene.decorate(episode4::leafLitter(3, 30, 4).scaled({1, 8, 1}), spade);
-    scene
-        .place("SpadeInventory",
-               rod({0, 0, 0}, {0, 5.5f, 0}, 0.15f, theme().wood) +
-                   box({1.1f, 1.6f, 0.1f}, theme().metal, 0.05f).at(0, -0.6f),
-               spade.moved(1.4f, 1, 0).rolled(20))
-        .untouchable();
+    scene.place("SpadeInventory", episode4::spade(), spade.moved(1.4f, 1, 0).rolled(20)).untouchable();
     props::pot(scene, "Pot10", onWay(10, 0, StartZ - 6)).from(start);
     props::pot(scene, "Pot11", onWay(-12, 0, StartZ + 2)).from(start);
 
