@@ -150,7 +150,8 @@ void buildLevers(Scene& scene, View& entrance) {
         door.place(numbered("Lever", i), props::handle({way * travel, 0}, {1, 1.5f}), rest).from(view);
     }
 
-    // Behind the door, in a niche, a pedestal in its collar carries the key, a page hidden on its back.
+    // Behind the door, in a niche, a pedestal in its collar carries the key, a page hidden on its back; the collar is
+    // marked with a turn and a push up.
     const Spot niche = inRightWall(0, 0).moved(0, 0, 3);
     scene.decorate(block({DoorWidth, 0.4f, 6}, theme().stone.shaded(0.6f)) +
                        block({DoorWidth, DoorHeight, 0.6f}, theme().stone.shaded(0.5f)).at(0, 0, 3) +
@@ -158,7 +159,8 @@ void buildLevers(Scene& scene, View& entrance) {
                    niche);
     const Spot collar = niche.moved(0, 0.4f, 0);
     scene.decorate(ring(1.3f, 2.2f, 3, theme().stone.shaded(0.9f), 16).tilted(90).at(0, 3) +
-                       glyphs::turnArrow(true, episode4::Gold).scaled(0.9f).at(0, 1.6f, -2.25f),
+                       glyphs::turnArrow(true, episode4::Gold).scaled(0.9f).at(-0.7f, 1.6f, -2.25f) +
+                       glyphs::chevron(episode4::Gold).scaled(0.9f).at(0.7f, 1.6f, -2.25f),
                    collar);
     Prop& pedestal = scene.place(
         "keyPedestal", prism(12, 1.2f, 5.4f, theme().stone) + prism(12, 1.5f, 0.5f, theme().trim).at(0, 5.4f), collar);
