@@ -3,6 +3,7 @@
 #include "core/LevelTable.h"
 #include "levels/episode4/111/Level111.h"
 #include "levels/episode4/116/Level116.h"
+#include "levels/episode4/118/Level118.h"
 
 namespace tolvane {
 
@@ -11,6 +12,7 @@ void registerEpisode4() {
     // clang-format off
     LevelTable::fill({
         levelRow<Level111>(111, 0),
+        levelRow<Level118>(118, 0),
         levelRow<Level116>(116),
     });
     // clang-format on

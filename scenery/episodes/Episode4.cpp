@@ -276,6 +276,16 @@ Shape frame(Vec2 size) {
            rail.at(0, -size.y / 2 - 0.4f, 0.2f) + roof(size.x + 4, 3, 1.2f).at(0, size.y / 2 + 0.8f, 0.2f);
 }
 
+Shape bench() {
+    const Shape foot = block({1, 1.4f, 2}, theme().stone.shaded(0.8f));
+    return block({6, 1.4f, 2.2f}, theme().stone) + foot.at(2.4f, 0) + foot.at(-2.4f, 0);
+}
+
+Shape spade() {
+    return rod({0, 0, 0}, {0, 5.5f, 0}, 0.15f, theme().wood) +
+           box({1.1f, 1.6f, 0.1f}, theme().metal, 0.05f).at(0, -0.6f);
+}
+
 Shape leafMark(float size, Paint paint) {
     // Five pointed lobes from one stem, the middle one the longest, as a maple leaf is.
     Outline outline;

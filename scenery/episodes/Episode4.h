@@ -94,6 +94,10 @@ Shape gear(float radius, int teeth, float depth = 0.8f);
 Shape basin(float radius, float height = 2);
 /// A dark timber frame round a panel of this size, with a little roof over it, for a board or a row of buttons.
 Shape frame(Vec2 size);
+/// A bench of granite on two feet, 6 long, its seat 1.4 high, where the islands' visitors leave their pages.
+Shape bench();
+/// A spade of timber and iron, 5.5 long from its blade at the origin to the top of its haft.
+Shape spade();
 /// The leaf of a maple in bronze, `size` long, a mark of the builders, seen face on in the plane z = 0.
 Shape leafMark(float size, Paint paint = Bronze);
 

@@ -80,19 +80,12 @@ View& buildLanding(Scene& scene) {
     scene.decorate(episode4::boat(14).yawed(80), onWay(-16, WaterLevel + 0.8f, StartZ + 20));
     // A bench of granite under a maple, where someone has left a page.
     const Spot bench = onWay(3.6f, 0, StartZ - 14).yawed(-30);
-    scene.decorate(block({6, 1.4f, 2.2f}, theme().stone) + block({1, 1.4f, 2}, theme().stone.shaded(0.8f)).at(2.4f, 0) +
-                       block({1, 1.4f, 2}, theme().stone.shaded(0.8f)).at(-2.4f, 0),
-                   bench);
+    scene.decorate(episode4::bench(), bench);
     scene.place("note1", props::note(), bench.moved(0.8f, 2.6f, 0).tilted(80).yawed(10)).from(start);
     // A spade left by whoever raked the leaves into heaps.
     const Spot spade = onWay(-11, 0, StartZ - 12).yawed(20);
     scene.decorate(episode4::leafLitter(3, 30, 9).scaled({1, 8, 1}) + block({0.3f, 0.3f, 0.3f}, theme().trim), spade);
-    scene
-        .place("SpadeInventory",
-               rod({0, 0, 0}, {0, 5.5f, 0}, 0.15f, theme().wood) +
-                   box({1.1f, 1.6f, 0.1f}, theme().metal, 0.05f).at(0, -0.6f),
-               spade.moved(1.6f, 1, 0).rolled(-25))
-        .untouchable();
+    scene.place("SpadeInventory", episode4::spade(), spade.moved(1.6f, 1, 0).rolled(-25)).untouchable();
     props::pot(scene, "Pot10", onWay(6, 0, StartZ - 4)).from(start);
     props::pot(scene, "Pot11", onWay(-9, 0, StartZ - 2)).from(start);
     return start;
