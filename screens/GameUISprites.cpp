@@ -165,7 +165,7 @@ SpritePtr dragRight() {
 SpritePtr shovel() {
     static const SpritePtr sprite = paint([](Vec2 point) {
         constexpr float Lean = 0.5f;
-        const Vec2 along = normalized(Vec2{std::sin(Lean), std::cos(Lean)}), across{along.y, -along.x};
+        const Vec2 along = normalized(Vec2{maths::sin(Lean), maths::cos(Lean)}), across{along.y, -along.x};
         const Vec2 p{dot(point, across), dot(point, along)};
         const float shaft = stroke(p, {0, -0.18f}, {0, 0.52f}, 0.1f);
         const float grip =
