@@ -16,9 +16,15 @@ void keepPortalEffectLit(const Element* light) {
 
 } // namespace
 
+void PortalEnding::light(bool lit) const {
+    if (energy) energy->visible = lit;
+    setVisible(alsoLit, lit);
+}
+
 void PortalEnding::init() const {
-    LevelBase::portalParticles = Templates::instantiate(effect);
-    if (SceneObject* made = LevelBase::portalParticles) {
+    // A dark ring has no light for an effect to lie under.
+    if (energy) LevelBase::portalParticles = Templates::instantiate(effect);
+    if (SceneObject* made = LevelBase::portalParticles; made && energy) {
         if (effectSunk) {
             made->setLocalScale(made->localScale() * effectScale);
             made->setParent(energy->gameObject);
@@ -34,13 +40,13 @@ void PortalEnding::init() const {
         made->setActive(false);
     }
     if (!lightsWith) {
-        setVisible({energy, keyPlaced}, false);
-        setVisible(alsoLit, false);
+        keyPlaced->visible = false;
+        light(false);
     }
     if (ringCloses) gate->usable = false;
-    (humming ? humming : gate)->soundLoop = Sound(AudioLib::portalAmbience, true);
+    if (hums) (humming ? humming : gate)->soundLoop = Sound(AudioLib::portalAmbience, true);
     if (keyClicks) (clicking ? clicking : keyPlaced)->soundActivate = Sound(AudioLib::gateStoneInsert);
-    (opening ? opening : energy)->soundActivate = Sound(AudioLib::portalOpen);
+    if (Element* opens = opening ? opening : energy) opens->soundActivate = Sound(AudioLib::portalOpen);
 }
 
 bool PortalEnding::placeKey(QuestName quest) const {
@@ -50,20 +56,21 @@ bool PortalEnding::placeKey(QuestName quest) const {
     if (socketCloses) keyTarget->usable = false;
     if (socketHides) keyTarget->visible = false;
     CameraControls::removeUsedItem();
-    setVisible({keyPlaced, energy}, true);
-    setVisible(alsoLit, true);
+    keyPlaced->visible = true;
+    light(true);
     update();
     if (!quest.empty()) LevelBase::solveQuest(quest);
     return true;
 }
 
 void PortalEnding::update() const {
-    keepPortalEffectLit(lightsWith ? lightsWith : energy);
+    if (const Element* light = lightsWith ? lightsWith : energy) keepPortalEffectLit(light);
 }
 
 bool PortalEnding::enterIfTapped() const {
     const auto lightTapped = [this] {
-        return energy->focused || std::ranges::any_of(alsoLit, [](const Element* face) { return face->focused; });
+        return (energy && energy->focused) ||
+               std::ranges::any_of(alsoLit, [](const Element* face) { return face->focused; });
     };
     bool tapped = false;
     switch (exit) {
@@ -71,7 +78,7 @@ bool PortalEnding::enterIfTapped() const {
     case Exit::OpenRing: tapped = gate->focused && keyPlaced->visible; break;
     case Exit::Light: tapped = lightTapped(); break;
     case Exit::RingOrLight: tapped = gate->focused || lightTapped(); break;
-    case Exit::FrontLight: tapped = energy->focused; break;
+    case Exit::FrontLight: tapped = energy && energy->focused; break;
     }
     if (tapped) leave();
     return tapped;
@@ -80,7 +87,7 @@ bool PortalEnding::enterIfTapped() const {
 void PortalEnding::leave() const {
     CameraControls::finishLevel(cameraBeyond);
     const Element* hum = humming ? humming : gate;
-    if (hushOnLeaving && hum->soundLoop && hum->soundLoop->source) hum->soundLoop->source->mute = true;
+    if (hums && hushOnLeaving && hum->soundLoop && hum->soundLoop->source) hum->soundLoop->source->mute = true;
 }
 
 bool PortalEnding::takeKeyBack() const {
@@ -88,8 +95,7 @@ bool PortalEnding::takeKeyBack() const {
     if (!takeBack(keyItem, keyPlaced)) return false;
     if (keyStamp != 0) LevelBase::unstamp(keyPlaced);
     if (ringCloses && keyOpensRing) gate->usable = false;
-    energy->visible = false;
-    setVisible(alsoLit, false);
+    light(false);
     update();
     return true;
 }

@@ -23,7 +23,7 @@ struct PortalEnding {
     };
 
     Element* gate;         ///< The ring. It hums while the level runs.
-    Element* energy;       ///< The light that the key switches on; its effect lies under it.
+    Element* energy;       ///< The light that the key switches on; its effect lies under it. None for a dark ring.
     Element* keyTarget;    ///< The socket.
     Element* keyPlaced;    ///< The key as it stands in the socket, hidden until it goes in.
     Element* cameraBeyond; ///< Where the way out leads.
@@ -50,10 +50,11 @@ struct PortalEnding {
     /// Lit with the key and dark until then, as a second face of the light.
     ElementList alsoLit;
     Exit exit = Exit::Ring;
-    /// Whether the hum stops as the player leaves.
+    /// Whether the ring hums at all, and whether the hum stops as the player leaves.
+    bool hums = true;
     bool hushOnLeaving = true;
     /// What hums, what clicks as the key goes in and what sounds as the light comes on, where that is not the ring,
-    /// the placed key and the light.
+    /// the placed key and the light; a ring with no light sounds no opening of its own.
     Element* humming = nullptr;
     Element* clicking = nullptr;
     Element* opening = nullptr;
@@ -116,7 +117,7 @@ struct PortalEnding {
                 .effectTurned = true};
     }
 
-    /// Closes the portal, and gives it its effect and its sounds.
+    /// Closes the portal, and gives it its effect and its sounds; a ring with no light has no effect to give.
     void init() const;
     /// On a tap on the socket with the key selected, closing the quest; a key that was taken out again closes none the
     /// next time, where it is given the empty name. True when the key went in.
@@ -133,6 +134,9 @@ struct PortalEnding {
     bool takeKeyBack() const;
 
 private:
+    /// Lights or darkens the light and its second faces together.
+    void light(bool lit) const;
+
     /// The worlds before the planets: the key clicks home, and the effect keeps the pose that its template gives it.
     static PortalEnding ofTheWorlds(Element* gate, Element* energy, Element* keyTarget, Element* keyPlaced,
                                     Element* cameraBeyond, int keyItem, std::string_view effect) {

@@ -165,9 +165,6 @@ void Level13::initBoards() {
 }
 
 void Level13::initSounds() {
-    chestKey->soundActivate = Sound(AudioLib::gateStoneInsert);
-    portal->soundLoop = looping(AudioLib::portalAmbience);
-    portalEnergy->soundActivate = Sound(AudioLib::portalOpen);
     for (Element* dial : fdList) dial->soundSlide = looping(AudioLib::stoneSlide);
     frontDoor2->soundSlide = looping(AudioLib::hugeStoneSlide, 70, 90);
     puzzleCoverLid->soundSlide = looping(AudioLib::stoneCaseSlide, 90, 150);

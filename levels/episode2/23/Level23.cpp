@@ -118,7 +118,19 @@ void Level23::init() {
     initSnakes(3, Snake5HeadList, {Direction::Down, Direction::Left, Direction::Up},
                {Game5Snake1TailList, Game5Snake2TailList, Game5Snake3TailList});
 
-    setVisible({caveExitZoom, caveEnterZoom, topPlatoZoom, doorFourZoom, item_portalKeyPlaced}, false);
+    setVisible({caveExitZoom, caveEnterZoom, topPlatoZoom, doorFourZoom}, false);
+    portal = {.gate = Portal,
+              .energy = nullptr,
+              .keyTarget = portalKeyHit,
+              .keyPlaced = item_portalKeyPlaced,
+              .cameraBeyond = camPortalFinish,
+              .keyItem = int(Items::Key),
+              .keyStamp = 0,
+              .ringCloses = false,
+              .socketCloses = false,
+              .hums = false,
+              .socketHides = true};
+    portal.init();
     for (Element* whirlpool : whirlpoolList) whirlpool->repeatMode = RepeatMode::Repeat;
 
     pParticlesFallingSand1 = particlesOf("FallingSand1");
@@ -475,7 +487,7 @@ void Level23::onUpdate() {
     }
     settleTheLids();
     poolWheelsInPlay();
-    if (waitForTimer(dEnd, 3.2f, true)) CameraControls::finishLevel(camPortalFinish);
+    if (waitForTimer(dEnd, 3.2f, true)) portal.leave();
     if (waitForTimer(dReset, ResetDelay, true)) restartSnakes(currentContextIndex, true);
     runTheRotators();
     if (drawBridgeEnd->current > 0.9f) setUsable({jumpZoomEnd, jumpToPortalZoom}, true);
@@ -579,15 +591,12 @@ void Level23::takeTheItems() {
 }
 
 void Level23::useTheItems() {
-    if (itemUsedOn(Items::Key, portalKeyHit)) {
-        portalKeyHit->visible = false;
-        item_portalKeyPlaced->visible = true;
+    // The key opens the last door and lowers the draw bridge to the ring, which then gives way to the jump through it.
+    if (portal.placeKey(Quest::UsePortalKey)) {
         stampNow(doorFinale, 1);
         stampNow(drawBridgeEnd, 0.6f, 0.8f);
         Portal->usable = false;
         reward({.camera = camJumpDoor, .duration = 0.4f, .delay = 0.5f});
-        CameraControls::removeUsedItem();
-        solveQuest(Quest::UsePortalKey);
     }
     if (jumpToPortalZoom->focused) {
         CameraControls::pushCamera(camEnd, nullptr, 2.5f);

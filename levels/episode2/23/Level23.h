@@ -4,6 +4,7 @@
 #include "core/Zoom.h"
 #include "engine/render/ParticleSystem.h"
 #include "levels/common/Elements.h"
+#include "levels/common/PortalEnding.h"
 #include "levels/episode2/23/LevelBase23.h"
 
 #include <array>
@@ -178,6 +179,9 @@ public:
     static constexpr std::array<float, 3> LidAnswer{0.75f, 1, 0.25f};
     static constexpr float LianaDoorOpens = 0.55f;
 
+    /// A dark ring that neither hums nor lights: the key lowers the draw bridge to it, and the jump through it leads
+    /// out once `dEnd` has run.
+    static inline PortalEnding portal;
     static inline float dEnd = -1, dReset = -1;
     /// Kept in the save and nothing more.
     static inline Vec3 initialWheelVector, leverWheelPosition;
