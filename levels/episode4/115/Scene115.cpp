@@ -273,19 +273,20 @@ void buildTempleB(Scene& scene, View& road) {
     const Vec3 start = board.world(travellerAt).position;
     std::vector<Vec3> track{start};
     for (const Vec3 offset : L::travelerOffsets) track.push_back(start + offset);
-    scene.decorate(tube(track, 0.18f, theme().trim));
-    for (const Vec3 stop : track) scene.decorate(ball(0.35f, theme().ink), Spot(stop));
+    scene.decorate(tube(track, 0.32f, episode4::Bronze));
+    for (const Vec3 stop : track) scene.decorate(ball(0.5f, theme().ink), Spot(stop));
     // Each wheel carries the pips of the stretches it drives: two for the drops, one for the crossings.
     for (std::size_t i = 0; i + 1 < track.size(); ++i) {
         const Vec3 middle = board.local(Spot((track[i] + track[i + 1]) * 0.5f)).position;
-        board.decorate(glyphs::pips(i % 2 == 0 ? 2 : 1, episode4::Gold).scaled(0.6f),
-                       Spot(middle.x + 1.3f, middle.y, -0.6f));
+        const bool drop = i % 2 == 0;
+        board.decorate(glyphs::pips(drop ? 2 : 1, episode4::Gold).scaled(1.1f),
+                       drop ? Spot(middle.x + 1.5f, middle.y, -0.6f) : Spot(middle.x, middle.y + 1.1f, -0.6f));
     }
     const auto wheel = [&](std::string_view name, int pips, Spot at) {
         Prop& prop =
-            board.place(name, props::dial(1.6f, Vec3::forward, glyphs::pips(pips, episode4::Gold).scaled(0.8f)), at);
+            board.place(name, props::dial(1.6f, Vec3::forward, glyphs::pips(pips, episode4::Gold).scaled(1.1f)), at);
         prop.orient(Vec3::forward, towardsViewer).from(right).touchShape();
-        board.decorate(glyphs::pips(pips, episode4::Gold).scaled(0.8f), at.moved(0, 2.3f, 0));
+        board.decorate(glyphs::pips(pips, episode4::Gold).scaled(1.1f), at.moved(0, 2.4f, 0));
         return &prop;
     };
     wheel("Wheel2", 2, Spot(-3.3f, 10.5f, -0.8f));
@@ -369,13 +370,13 @@ void buildTempleC(Scene& scene, View& road) {
     const Spot back = inTempleC(0, 0).moved(0, 0, RoomDepth - 2);
     View& inside = scene.view("cam_templeCinside", ahead(TempleCX - 4, HillHeight, TempleCZ),
                               ahead(TempleCX - RoomDepth, HillHeight + 7, TempleCZ));
-    Prop& ring6 = scene.place("templeCpuzzle", block({11, 13, 1}, theme().panel), back);
+    Prop& ring6 = scene.place("templeCpuzzle", block({11, 14.5f, 1}, theme().panel), back);
     ring6.untouchable();
-    View& close = ring6.closeUp("cam_templeCpuzzle", {11.5f, 14}, Spot(0, 6.5f, 0));
+    View& close = ring6.closeUp("cam_templeCpuzzle", {11.5f, 15}, Spot(0, 7.2f, 0));
     inside.zoom("zoomTempleCpuzzle");
     for (int i = 0; i < 6; ++i) {
         const float angle = 60.0f * float(i);
-        const Vec2 at = polar(RingRadius, angle) + Vec2{0, 7};
+        const Vec2 at = polar(RingRadius, angle) + Vec2{0, 8};
         const Spot place(at.x, at.y, -0.6f);
         ring6.decorate(plate(polygon(3, 0.4f), 0.1f, episode4::Gold, 0).rolled(180),
                        place.moved(0, RingShieldRadius + 0.55f, 0));
@@ -386,8 +387,8 @@ void buildTempleC(Scene& scene, View& road) {
     accentSpentOnceOpened(scene, {namesNumbered("shieldPuzzle", 0, 6, 2)}, L::templeCpuzzlePillar);
     // The pillar rises out of the floor before the ring with the shield on its top.
     Prop& pillar =
-        ring6.place("templeCpuzzlePillar", prism(8, 0.9f, 5, theme().stone.shaded(0.9f)), Spot(0, -2.5f, -1.4f));
-    pillar.glides({0, 4, 0}).untouchable();
+        ring6.place("templeCpuzzlePillar", prism(8, 0.9f, 5, theme().stone.shaded(0.9f)), Spot(0, -7, -3.2f));
+    pillar.glides({0, 10, 0}).untouchable();
     pillar.place("templeBshieldPickUp", shieldFace(1.1f).tilted(-20), Spot(0, 5.3f, -0.3f))
         .from(close)
         .alsoFrom(inside)
