@@ -168,6 +168,7 @@ View& buildGate(Scene& scene) {
     shield.untouchable();
     placeSpear(shield, view, "firstDoorSpearL", "firstDoorSpearLTarget", {-Slant, Slant}, {1, -1}, {}, -0.7f);
     placeSpear(shield, view, "firstDoorSpearR", "firstDoorSpearRTarget", {Slant, Slant}, {-1, -1}, {}, -1.2f);
+    accentSpentOnceOpened(scene, {{"firstDoorSpearLTarget", "firstDoorSpearRTarget"}}, L::firstDoor);
     view.zoomArea("zoomRoad01", onWay(0, GateHeight / 2, GateZ - 1), {GateWidth, GateHeight, 1});
     return view;
 }
@@ -217,6 +218,7 @@ void buildTempleB(Scene& scene, View& road) {
                    Spot(0, 0, -2));
     placed.orient(Vec3::up, Vec3::forward).from(view).touchShape();
     accentSpentOnceShown(base, placed);
+    accentSpentOnceOpened(scene, {{"templeBshieldPlaced"}}, L::templeBdoor);
     // The spears rest behind the door's face until the socket is filled, then come forward to be drawn.
     Prop& mover = base.place("SpearLockMover", {}, Spot(0, 0, -0.5f));
     mover.slides({0, 0, -0.6f}).untouchable();
@@ -291,6 +293,9 @@ void buildTempleB(Scene& scene, View& road) {
     };
     wheel("Wheel2", 2, Spot(-3.3f, 10.5f, -0.8f));
     wheel("Wheel1", 1, Spot(-3.3f, 5, -0.8f));
+    // The handles have done their work once the lock is drawn, the wheels once the sword's stand has risen.
+    accentSpentOnceOpened(scene, {{"handle00", "handle01"}}, L::templeBLock);
+    accentSpentOnceOpened(scene, {{"Wheel1", "Wheel2"}}, L::templeBswordStand);
     // The lock, a bronze bar through both wheels, which the handles draw aside.
     scene.place("templeBLock", box({0.8f, 9, 0.6f}, episode4::Bronze, 0.05f), board.world(Spot(-3.3f, 7.75f, -1.6f)))
         .glides({-2.8f, 0, 0})
