@@ -275,24 +275,22 @@ void buildTempleB(Scene& scene, View& road) {
     const Vec3 start = board.world(travellerAt).position;
     std::vector<Vec3> track{start};
     for (const Vec3 offset : L::travelerOffsets) track.push_back(start + offset);
-    scene.decorate(tube(track, 0.32f, episode4::Bronze));
-    for (const Vec3 stop : track) scene.decorate(ball(0.5f, theme().ink), Spot(stop));
-    // Each wheel carries the pips of the stretches it drives: two for the drops, one for the crossings.
-    for (std::size_t i = 0; i + 1 < track.size(); ++i) {
-        const Vec3 middle = board.local(Spot((track[i] + track[i + 1]) * 0.5f)).position;
-        const bool drop = i % 2 == 0;
-        board.decorate(glyphs::pips(drop ? 2 : 1, episode4::Gold).scaled(1.1f),
-                       drop ? Spot(middle.x + 1.5f, middle.y, -0.6f) : Spot(middle.x, middle.y + 1.1f, -0.6f));
-    }
-    const auto wheel = [&](std::string_view name, int pips, Spot at) {
-        Prop& prop =
-            board.place(name, props::dial(1.6f, Vec3::forward, glyphs::pips(pips, episode4::Gold).scaled(1.1f)), at);
+    // The drops are gold and the crossings crimson, as the wheels that drive them are; beside each wheel, the way
+    // that a finger drags it.
+    for (std::size_t i = 0; i + 1 < track.size(); ++i)
+        scene.decorate(rod(track[i], track[i + 1], 0.36f, i % 2 == 0 ? episode4::Gold : episode4::Crimson));
+    for (const Vec3 stop : track) scene.decorate(ball(0.55f, theme().ink), Spot(stop));
+    const auto wheel = [&](std::string_view name, Paint paint, Spot at, float way) {
+        const Shape face = disc(1, 0.15f, paint, 16) + box({0.3f, 2.2f, 0.2f}, theme().ink, 0).at(0, 0, -0.2f);
+        Prop& prop = board.place(name, props::dial(1.6f, Vec3::forward, face), at);
         prop.orient(Vec3::forward, towardsViewer).from(right).touchShape();
-        board.decorate(glyphs::pips(pips, episode4::Gold).scaled(1.1f), at.moved(0, 2.4f, 0));
+        const Shape arrows =
+            glyphs::arrow(paint).scaled(1.1f).at(0, 0.7f) + glyphs::arrow(paint).scaled(1.1f).rolled(180).at(0, -0.7f);
+        board.decorate(arrows.rolled(way), at.moved(way == 0 ? 0 : 0, way == 0 ? 2.9f : 2.6f, 0));
         return &prop;
     };
-    wheel("Wheel2", 2, Spot(-3.3f, 10.5f, -0.8f));
-    wheel("Wheel1", 1, Spot(-3.3f, 5, -0.8f));
+    wheel("Wheel2", episode4::Gold, Spot(-3.3f, 10.5f, -0.8f), 0);
+    wheel("Wheel1", episode4::Crimson, Spot(-3.3f, 5, -0.8f), 90);
     // The handles have done their work once the lock is drawn, the wheels once the sword's stand has risen.
     accentSpentOnceOpened(scene, {{"handle00", "handle01"}}, L::templeBLock);
     accentSpentOnceOpened(scene, {{"Wheel1", "Wheel2"}}, L::templeBswordStand);

@@ -103,9 +103,9 @@ struct Walkthrough115 : Level115 {
                                  "with two wheels beside it. How is it brought to the bottom?",
                      .puzzle = cam_templeBright,
                      .shownIn = {cam_templeBright},
-                     .answer = "The wheel with two dots drives the stretches marked with two dots, the drops, by a "
-                               "drag down across it; the wheel with one dot drives the crossings by a drag to the "
-                               "side the crossing goes; each in turn, down to the bottom"});
+                     .answer = "The gold wheel drives the gold drops, by a drag up or down as its arrows show; the red "
+                               "wheel drives the red crossings, by a drag to the side that the crossing goes; each "
+                               "in turn, down to the bottom"});
         drive(player, Wheel2, {0, -0.6f}, 2);
         drive(player, Wheel1, {0.6f, 0}, 4);
         drive(player, Wheel2, {0, -0.6f}, 6);
