@@ -1,15 +1,25 @@
 #include "levels/episode4/120/Level120.h"
 #include "core/SaveBlock.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/WaveFile.h"
 #include "engine/io/Binary.h"
+#include "engine/io/Files.h"
+#include "engine/platform/Loop.h"
 #include "engine/render/ParticleSystem.h"
+#include "shell/audio/AudioLib.h"
+#include "shell/audio/AudioPlayer.h"
 #include "tests/support/LevelLogic.h"
+#include "tests/support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tolvane {
 namespace {
@@ -266,6 +276,61 @@ TEST(Level120, ADamagedBlockIsRefused) {
     const float before = -1;
     std::memcpy(negativeTime.data() + 25, &before, sizeof before);
     EXPECT_THROW(BareLevel::readBlock(negativeTime), DataError);
+}
+
+// The water's roar is no element, so nothing in the save tells whether it sounds: a restored court is heard where its
+// water runs, and silent where it was shut off.
+TEST(Level120, TheWaterIsHeardAfterARestoreWhereItRunsAndNotWhereItWasShutOff) {
+    const TempDataFolder folder;
+    // A second of silence stands in for the roar, which this machine may not have.
+    const std::string path = Files::dataPath("roar.wav");
+    ASSERT_TRUE(WaveFile::write(path, std::vector<std::int16_t>(44100), 1, 44100));
+    const AudioClip roar(path);
+    const LoadedAudioClip variants[] = {{&roar, 1}};
+    const SoundEffect effect = variants;
+    BareLevel level;
+    for (Element* water : {Level::zoomFountain, Level::keyFrameStand}) {
+        water->soundCustom = Sound(effect, true, 50.0f, 250.0f);
+        AudioPlayer::create3DSource(*water->soundCustom, *water->gameObject);
+    }
+    // The player fades a stopped sound out as the program's clock runs on.
+    const auto fadeOut = [] {
+        for (int frame = 0; frame < 60; ++frame) {
+            Loop::step();
+            AudioPlayer::update();
+        }
+    };
+    const auto heard = [] {
+        return std::pair{Level::zoomFountain->soundCustom->isPlaying(), Level::keyFrameStand->soundCustom->isPlaying()};
+    };
+    // A new program, silent, whose level runs its first frame as it starts and then reads the save; the elements
+    // stand as they stood.
+    const auto restored = [&](const Bytes& saved) {
+        for (Element* water : {Level::zoomFountain, Level::keyFrameStand}) water->soundCustom->source->stop();
+        Level::isFountainSoundPlaying = Level::waterfallSoundDue = false;
+        level.step();
+        level.readBlock(saved);
+        level.run(1);
+        fadeOut();
+        return heard();
+    };
+
+    level.step();
+    EXPECT_EQ(heard(), std::pair(true, false));
+    EXPECT_EQ(restored(level.writtenBlock()), std::pair(true, false));
+
+    level.draw(Level::p3ButtonList, {0, 2, 1, 4, 3, 0, 1});
+    EXPECT_EQ(heard(), std::pair(true, true));
+    EXPECT_EQ(restored(level.writtenBlock()), std::pair(true, true));
+
+    for (const auto& [item, pickup] : {std::pair{Items::Key1, Level::key1PickUp}, {Items::Key2, Level::key2PickUp}})
+        CameraControls::takeItem(pickup, item);
+    level.use(Items::Key1, Level::keyTarget01);
+    level.use(Items::Key2, Level::keyTarget02);
+    level.run(2);
+    fadeOut();
+    EXPECT_EQ(heard(), std::pair(false, true));
+    EXPECT_EQ(restored(level.writtenBlock()), std::pair(false, true));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace tolvane {
 namespace {
@@ -187,10 +188,18 @@ void Level120::introGlide() {
     CameraControls::limitCameraStackFromHere();
 }
 
+// The fountain's roar starts with the level, and the water's in the pool with the third board; a restored level has
+// started neither, so each starts again unless its water was shut off or has not been let in.
 void Level120::startSounds() {
-    if (isFountainSoundPlaying) return;
-    isFountainSoundPlaying = true;
-    AudioPlayer::play(zoomFountain->soundCustom);
+    if (!isFountainSoundPlaying) {
+        isFountainSoundPlaying = true;
+        // A restored level may have started it in its first frame, before the save showed the water shut off.
+        if (wasStamped(zoomFountain))
+            AudioPlayer::stop(zoomFountain->soundCustom);
+        else
+            AudioPlayer::play(zoomFountain->soundCustom);
+    }
+    if (std::exchange(waterfallSoundDue, false) && wasStamped(p3Frame)) AudioPlayer::play(keyFrameStand->soundCustom);
 }
 
 void Level120::pressBoard(int number) {
@@ -406,6 +415,9 @@ void Level120::fields(SaveBlock& block) {
     // The way back is locked at the main view once the level has glided there from the first, and nowhere else.
     block.ranged(CameraControls::cameraStackLockIndex, 1, 2);
     if (!block.loading()) return;
+    // The file tells of the sounds of the program that wrote it; this one has started none.
+    isFountainSoundPlaying = false;
+    waterfallSoundDue = true;
     particleSetActive(puzzle3Particle1, puzzle3Particle1Active);
     particleSetActive(fountainParticle, fountainParticleActive);
 }
