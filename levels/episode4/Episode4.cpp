@@ -4,6 +4,7 @@
 #include "levels/episode4/111/Level111.h"
 #include "levels/episode4/116/Level116.h"
 #include "levels/episode4/118/Level118.h"
+#include "levels/episode4/120/Level120.h"
 
 namespace tolvane {
 
@@ -14,6 +15,7 @@ void registerEpisode4() {
         levelRow<Level111>(111, 0),
         levelRow<Level118>(118, 0),
         levelRow<Level116>(116),
+        levelRow<Level120>(120, 1),
     });
     // clang-format on
 }

@@ -140,7 +140,7 @@ const BoardPlan Board1{
     1, {{0, 0.2f}, {-1.3f, 1.4f}, {1.3f, 1.4f}, {-1.3f, -1.2f}, {1.3f, -1.2f}}, L::puzzle1LinePairs, 1};
 const BoardPlan Board2{
     2,
-    {{-1.5f, 1.4f}, {0, 1.4f}, {0, 0}, {-0.8f, -1.4f}, {1.5f, 0}, {1.5f, 1.4f}, {-1.5f, 0}, {0.8f, -1.4f}},
+    {{-1.5f, 1.4f}, {0, 1.4f}, {0, 0}, {-0.8f, -1.3f}, {1.5f, 0}, {1.5f, 1.4f}, {-1.5f, 0}, {0.8f, -1.3f}},
     L::puzzle2LinePairs,
     2};
 const BoardPlan Board3{
@@ -173,8 +173,8 @@ View& buildLanding(Scene& scene) {
     scene.place("keyPickUp00", {}, onWay(0, -2, IntroZ)).untouchable();
     scene.place("Circle", {}, onWay(0, -2, FountainZ)).untouchable();
     View& start = scene.view("camMain", ahead(0, 0, MainZ), ahead(0, 7, FountainZ - 10));
-    props::pot(scene, "Pot10", onWay(-8, 0, MainZ - 24)).from(start);
-    props::pot(scene, "Pot11", onWay(9, 0, MainZ - 23)).from(start);
+    props::pot(scene, "Pot10", onWay(-13, 0, FountainZ - 4)).from(start);
+    props::pot(scene, "Pot11", onWay(-6, 0, FountainZ - 14)).from(start);
     return start;
 }
 
@@ -201,7 +201,7 @@ void buildFountain(Scene& scene, View& start) {
                                                         .endColor = Color::hex(0xcfe2ee).withAlpha(0)});
 
     View& center = scene.view("camCenter", ahead(0, 0, CenterZ), ahead(0, 3, FountainZ));
-    start.zoom("zoomCenter", ahead(0, 0, CenterZ - 2));
+    start.zoom("zoomCenter", ahead(0, 0, FountainZ + BasinRadius + 1.5f));
     // The way to the column steps over the rim into the dry basin, once its water is off.
     center.zoomArea("zoomFountain", at.moved(0, ColumnHeight / 2 + 1, 0), {7, ColumnHeight + 2, 7});
     scene.via("zoomFountain", 0, ahead(5, View::EyeHeight, FountainZ + 15), ahead(0, 5, FountainZ));
@@ -213,10 +213,10 @@ void buildFountain(Scene& scene, View& start) {
         scene.place("MainPanelPedastal", block({5, 1.2f, 2.4f}, theme().stone.shaded(0.9f)), face.moved(0, 0, -1.2f));
     pedestal.untouchable();
     View& panelView = scene.view("camPanel", ahead(0, -3.5f, FountainZ + 10), ahead(0, 4, FountainZ + 2));
-    pedestal.place("portalKeyPickUp", props::portalKey(), Spot(-1.6f, 1.8f, -0.2f).tilted(-30))
+    pedestal.place("portalKeyPickUp", props::portalKey(), Spot(-2.1f, 1.8f, -0.2f).tilted(-30))
         .from(panelView)
         .item(L::itemKinds[L::Items::PortalKey]);
-    Prop& panel = pedestal.place("MainPanel", plate(2.4f, 4.6f, 0.4f, theme().trim), Spot(1.2f, 3.8f, 0.6f));
+    Prop& panel = pedestal.place("MainPanel", plate(2.4f, 4.6f, 0.4f, theme().trim), Spot(1.5f, 3.8f, 0.6f));
     panel.from(panelView).untouchable();
     const Spot gripAt(0, 1.5f, -0.3f);
     const float travel = panel.fingerTravel(0.4f, gripAt, Vec3::down);
@@ -250,18 +250,18 @@ void buildFountain(Scene& scene, View& start) {
 /// Under a board's figure, a niche with its key behind a little door of timber that slides aside as the board is
 /// drawn. The second board's door is bound at the scene's root, and placed there.
 void keyHatch(Prop& board, const char* key, const char* door, L::Items item, const View& view, Scene* rootOfDoor) {
-    const Spot niche(0, -4.4f, FaceZ);
-    board.decorate(plate(3, 1.7f, 0.05f, theme().stone.shaded(0.3f)) +
-                       rim(rectangle(3.3f, 2), 0.2f, 0.3f, episode4::Bronze),
+    const Spot niche(0, -4.75f, FaceZ);
+    board.decorate(plate(2.4f, 1.4f, 0.05f, theme().stone.shaded(0.3f)) +
+                       rim(rectangle(2.7f, 1.7f), 0.2f, 0.3f, episode4::Bronze),
                    niche);
-    board.place(key, props::key(polygon(4, 0.5f)), niche.moved(0, 0, -0.15f).rolled(90))
+    board.place(key, props::key(polygon(4, 0.42f)), niche.moved(0, 0, -0.15f).rolled(90))
         .from(view)
         .item(L::itemKinds[item]);
     const Shape leaf =
-        plate(2.9f, 1.6f, 0.2f, theme().trim) + glyphs::padlock(episode4::Gold).scaled(0.9f).at(0, 0, -0.2f);
+        plate(2.6f, 1.4f, 0.2f, theme().trim) + glyphs::padlock(episode4::Gold).scaled(0.8f).at(0, 0, -0.2f);
     Prop& hatch = rootOfDoor ? rootOfDoor->place(door, leaf, board.world(niche.moved(0, 0, -0.45f)))
                              : board.place(door, leaf, niche.moved(0, 0, -0.45f));
-    hatch.glides({3.4f, 0, 0}).untouchable();
+    hatch.glides({-2.8f, 0, 0}).untouchable();
 }
 
 /// A board of the hall on its two posts, its close view, its figure, its reset button and its key's hatch.
@@ -276,7 +276,7 @@ Prop& hallBoard(Scene& scene, View& hall, const BoardPlan& plan, float along, st
                                {BoardSize.x + 1.5f, BoardSize.y + 1.5f}, Spot(0, -0.4f, 0));
     hall.zoom(plan.number == 1 ? "zoomBuildingL" : "zoomBuildingR");
     buildBoard(board, plan, BoardSize, view, spent);
-    resetButton(board, plan.number, {3.1f, -3.5f}, view);
+    resetButton(board, plan.number, {3.2f, -4.6f}, view);
     if (plan.number == 1)
         keyHatch(board, "key1PickUp", "p1FrameDoor", L::Items::Key1, view, nullptr);
     else
@@ -289,7 +289,7 @@ Prop& hallBoard(Scene& scene, View& hall, const BoardPlan& plan, float along, st
 void buildHall(Scene& scene, View& start) {
     scene.decorate(episode4::hall(40, 22, 24), onWay(HallX + 16, 0, SidesZ).yawed(90));
     View& hall = scene.view("camBuilding", ahead(HallX - 22, 0, SidesZ), ahead(HallX, 7, SidesZ));
-    start.zoom("zoomBuilding", ahead(7, 0, MainZ - 12));
+    start.zoom("zoomBuilding", ahead(8, 0, MainZ - 20));
     const Vec3 look = ahead(HallX, 7, SidesZ);
     scene.via("zoomBuilding", 0, ahead(3, View::EyeHeight, MainZ - 8), ahead(14, 7, SidesZ));
     scene.via("zoomBuilding", 1, ahead(6, View::EyeHeight, MainZ - 16), look);
@@ -320,30 +320,30 @@ void buildHall(Scene& scene, View& start) {
     View* view2 = nullptr;
     hallBoard(
         scene, hall, Board2, BoardAlong, [] { return LevelBase::wasStamped(L::p2FrameDoor); }, view2);
-    props::pot(scene, "Pot20", inHall(-BoardAlong, 0).moved(0, 0, -5)).from(hall);
-    props::pot(scene, "Pot21", inHall(BoardAlong, 0).moved(0, 0, -5)).from(hall);
+    props::pot(scene, "Pot20", inHall(18, 0).moved(0, 0, -3)).from(hall);
+    props::pot(scene, "Pot21", inHall(13, 0).moved(0, 0, -3)).from(hall);
 
     // The rock by the hall's corner, and on a granite shelf before it a symbol.
     const Vec3 eye = ahead(HallX - 12, View::EyeHeight, SidesZ - 16);
     const Spot rock = onWay(HallX - 1, 0, SidesZ - 27);
     scene.decorate(episode4::mossyRock(3, 1.6f), rock);
     View& rockView = scene.view("camRock01", ahead(HallX - 12, 0, SidesZ - 16), ahead(HallX - 3, 3, SidesZ - 24));
-    hall.zoom("zoomRock01", ahead(HallX - 12, 0, SidesZ - 8));
-    const Spot shelf = onWay(HallX - 5, 0, SidesZ - 22).seenFrom(eye);
-    scene.decorate(block({4, 2.6f, 2.4f}, theme().stone.shaded(0.8f)) +
-                       capped(block({4.4f, 0.4f, 2.8f}, theme().stone), episode4::Moss).at(0, 2.6f),
+    hall.zoom("zoomRock01", ahead(HallX - 8, 0, SidesZ - 12));
+    const Spot shelf = onWay(26.4f, 0, -8.5f).seenFrom(eye);
+    scene.decorate(block({2.8f, 2.6f, 2.4f}, theme().stone.shaded(0.8f)) +
+                       capped(block({3.2f, 0.4f, 2.8f}, theme().stone), episode4::Moss).at(0, 2.6f),
                    shelf);
     scene.place("symbol3PickUp", symbolPickUp(2), shelf.moved(0, 3.1f, 0).tilted(70))
         .from(rockView)
         .item(L::itemKinds[L::Items::Symbol3]);
-    props::pot(scene, "Pot12", onWay(HallX - 6, 0, SidesZ - 25)).from(rockView);
+    props::pot(scene, "Pot12", onWay(24.2f, 0, -13.1f)).from(rockView);
 }
 
 /// The sluice on the left: its gate is the third board, which lifts once drawn and bares a niche; the water runs from
 /// the spout above into the pool, which fills, and the key stand rises out of it.
 void buildSluice(Scene& scene, View& start) {
     View& view = scene.view("camLPuzzle", ahead(SluiceX + 20, 0, SidesZ - 1), ahead(SluiceX, 9, SidesZ - 1));
-    start.zoom("zoomLeft", ahead(-7, 0, MainZ - 12));
+    start.zoom("zoomLeft", ahead(-8, 0, MainZ - 20));
     const Vec3 look = ahead(SluiceX, 8, SidesZ - 1);
     scene.via("zoomLeft", 0, ahead(-4, View::EyeHeight, MainZ - 12), ahead(-16, 7, SidesZ));
     scene.via("zoomLeft", 1, ahead(SluiceX + 21, View::EyeHeight, SidesZ + 6), look);
@@ -390,14 +390,14 @@ void buildSluice(Scene& scene, View& start) {
         .glides({0, PoolDepth - 0.6f, 0})
         .untouchable();
     Prop& stand = scene.place("keyFrameStand",
-                              prism(8, 1.6f, 4.6f, theme().stone) + prism(8, 1.9f, 0.5f, theme().trim).at(0, 4.6f),
+                              prism(8, 2.4f, 4.6f, theme().stone) + prism(8, 2.7f, 0.5f, theme().trim).at(0, 4.6f),
                               pool.moved(0, -StandRise - 0.2f, 0));
     stand.glides({0, StandRise, 0}).untouchable();
     View& close = stand.closeUp("camLkey", {6, 6}, Spot(0, 3.4f, 0), StandRise);
-    view.zoom("zoomLkey", ahead(SluiceX + 9, 0, SidesZ - 9));
+    view.zoomArea("zoomLkey", pool.moved(0, 2.5f, 0), {2 * PoolRadius + 1, 5, 2 * PoolRadius + 1});
     for (const auto& [name, key, x] :
-         {std::tuple{"keyTarget01", "keyPlaced01", -0.8f}, {"keyTarget02", "keyPlaced02", 0.8f}}) {
-        Prop& hole = stand.place(name, props::closeSocket(polygon(4, 0.6f)), Spot(x, 3.4f, -1.6f)).from(close);
+         {std::tuple{"keyTarget01", "keyPlaced01", -0.95f}, {"keyTarget02", "keyPlaced02", 0.95f}}) {
+        Prop& hole = stand.place(name, props::closeSocket(polygon(4, 0.5f)), Spot(x, 3.4f, -2.3f)).from(close);
         Prop& placed = hole.place(key, props::key(polygon(4, 0.5f)).shape, Spot(0, 0, -0.3f).rolled(90));
         placed.untouchable();
         accentSpentOnceShown(hole, placed);
