@@ -152,8 +152,8 @@ Shape symbolShape(int symbol, Paint paint) {
     case 0: return glyphs::arrow(paint).scaled(1.4f);
     case 1: return episode4::leafMark(2.2f, paint);
     default:
-        return box({0.5f, 2, 0.2f}, paint, 0.05f) + glyphs::dot(paint).scaled(0.7f).at(0, 1.3f) +
-               glyphs::dot(paint).scaled(0.7f).at(0, -1.3f);
+        return box({0.4f, 1.5f, 0.1f}, paint, 0.03f) + glyphs::dot(paint).scaled(0.55f).at(0, 0.85f) +
+               glyphs::dot(paint).scaled(0.55f).at(0, -0.85f);
     }
 }
 
@@ -342,11 +342,11 @@ void buildHall(Scene& scene, View& start) {
 /// The sluice on the left: its gate is the third board, which lifts once drawn and bares a niche; the water runs from
 /// the spout above into the pool, which fills, and the key stand rises out of it.
 void buildSluice(Scene& scene, View& start) {
-    View& view = scene.view("camLPuzzle", ahead(SluiceX + 20, 0, SidesZ - 1), ahead(SluiceX, 9, SidesZ - 1));
+    View& view = scene.view("camLPuzzle", ahead(SluiceX + 18, 0, SidesZ + 0.5f), ahead(SluiceX, 9, SidesZ + 0.5f));
     start.zoom("zoomLeft", ahead(-8, 0, MainZ - 20));
-    const Vec3 look = ahead(SluiceX, 8, SidesZ - 1);
+    const Vec3 look = ahead(SluiceX, 8, SidesZ + 0.5f);
     scene.via("zoomLeft", 0, ahead(-4, View::EyeHeight, MainZ - 12), ahead(-16, 7, SidesZ));
-    scene.via("zoomLeft", 1, ahead(SluiceX + 21, View::EyeHeight, SidesZ + 6), look);
+    scene.via("zoomLeft", 1, ahead(SluiceX + 20, View::EyeHeight, SidesZ + 6), look);
 
     // The sluice's niche, in a block of the wall under a frame as high as its gate rises.
     const Spot niche = inSluice(-3, 0);
@@ -367,7 +367,7 @@ void buildSluice(Scene& scene, View& start) {
     resetButton(board, 3, {3.6f, -3.6f}, view);
 
     // The pool to the right of the sluice, its spout in the wall above, and the key stand in it.
-    const Spot pool = inSluice(6.5f, 0).moved(0, 0, -4);
+    const Spot pool = inSluice(5, 0).moved(0, 0, -4);
     constexpr float PoolRadius = 3.6f;
     scene.decorate(episode4::wall(9, 14, 3).at(0, 0, 4.5f) +
                        ring(PoolRadius, PoolRadius + 1, 1.6f, theme().stone, 16).tilted(90) +
@@ -422,7 +422,7 @@ Shape arrangementSlab(const L::Arrangement& arrangement) {
 void buildPortal(Scene& scene, View& start) {
     View& wallView = scene.view("camWall", ahead(0, 0, WallViewZ), ahead(0, 9, TurntableZ - 6));
     start.zoom("zoomWall", ahead(12, 0, WallViewZ + 4));
-    View& puzzle = scene.view("camWallPuzzle", ahead(0, 0, TurntableZ + 21), ahead(0, 5, TurntableZ + LecternZ + 1));
+    View& puzzle = scene.view("camWallPuzzle", ahead(0, -4, TurntableZ + 22), ahead(0, 5, TurntableZ + LecternZ + 1));
     wallView.zoom("zoomWallPuzzle", ahead(0, 0, TurntableZ + 20));
     View& portalView = scene.view("camPortal", ahead(0, 0, TurntableZ + 28), ahead(0, 12, TurntableZ));
     puzzle.zoomArea("zoomPortal", onWay(0, 13, TurntableZ), {14, 14, 2});

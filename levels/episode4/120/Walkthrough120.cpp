@@ -134,7 +134,7 @@ struct Walkthrough120 : Level120 {
         player.use(Items::Symbol2, symbolTarget);
         player.use(Items::Symbol3, symbolTarget);
         player.clue({.question = "The three symbols in the socket turn a quarter at a time, each by the two buttons "
-                                 "under it. Which ways must they stand, one after another, to slide out the three "
+                                 "over it. Which ways must they stand, one after another, to slide out the three "
                                  "slabs of the steles beside the turntable?",
                      .puzzle = camWallPuzzle,
                      .shownIn = {camWall, camWallPuzzleCinematicR, camWallPuzzleCinematicL},
