@@ -7,7 +7,6 @@
 #include "scenery/episodes/Episode4.h"
 #include "scenery/world/Weathering.h"
 
-#include <cmath>
 
 // The fountain court, the seventh of the temple islands: a court of granite behind a gate on the landing, with a
 // fountain in its middle whose column carries a panel beyond the spray. In the hall on the right two boards of
@@ -109,8 +108,8 @@ void buildBoard(Prop& board, const BoardPlan& plan, Vec2 size, const View& view,
         const Vec2 from = plan.buttons[std::size_t(plan.pairs[i][0])] * Pitch;
         const Vec2 to = plan.buttons[std::size_t(plan.pairs[i][1])] * Pitch;
         const Vec2 middle = (from + to) * 0.5f;
-        const float length = std::hypot(to.x - from.x, to.y - from.y) - 2 * ButtonRadius;
-        const float angle = std::atan2(to.y - from.y, to.x - from.x) * 180 / Pi;
+        const float length = tolvane::length(to - from) - 2 * ButtonRadius;
+        const float angle = degrees(maths::atan2(to.y - from.y, to.x - from.x));
         const Spot at = Spot(middle.x, middle.y, FaceZ).rolled(-angle);
         board.decorate(box({length + 0.4f, 0.7f, 0.1f}, theme().trim.shaded(0.7f), 0.02f), at.moved(0, 0, -0.04f));
         Prop& line = board.place(numbered(prefix + "line", int(i) + 1, plan.lineDigits),
