@@ -7,7 +7,6 @@
 #include "scenery/episodes/Episode4.h"
 #include "scenery/world/Weathering.h"
 
-
 // The fountain court, the seventh of the temple islands: a court of granite behind a gate on the landing, with a
 // fountain in its middle whose column carries a panel beyond the spray. In the hall on the right two boards of
 // buttons wait for their figures to be drawn, each line once in one stroke, and open little doors on a key each; on
