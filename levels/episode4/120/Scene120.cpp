@@ -271,7 +271,7 @@ Prop& hallBoard(Scene& scene, View& hall, const BoardPlan& plan, float along, st
         scene.place(plan.number == 1 ? "p1Frame" : "p2Frame", episode4::frame(BoardSize), at.moved(0, 8.5f, 0));
     board.untouchable();
     View& view = board.closeUp(plan.number == 1 ? "camBuildingL" : "camBuildingR",
-                               {BoardSize.x + 1.5f, BoardSize.y + 1.5f}, Spot(0, -0.4f, 0));
+                               {BoardSize.x + 1.5f, BoardSize.y + 4}, Spot(0, -1.6f, 0));
     hall.zoom(plan.number == 1 ? "zoomBuildingL" : "zoomBuildingR");
     buildBoard(board, plan, BoardSize, view, spent);
     resetButton(board, plan.number, {3.2f, -4.6f}, view);
@@ -299,20 +299,20 @@ void buildHall(Scene& scene, View& start) {
         scene, hall, Board1, -BoardAlong,
         [] { return LevelBase::wasStamped(L::p1FrameDoor) && LevelBase::wasStamped(L::note3Door); }, view1);
     // Under the board between its posts, a little door marked with the board's lower right button and five dots.
-    const Spot hatch = inHall(-BoardAlong, 2.4f).moved(0, 0, -0.3f);
-    scene.decorate(block({BoardSize.x + 1.2f, 3.4f, 1}, theme().stone).at(0, -1.7f, 0.5f) +
-                       rim(rectangle(3.2f, 2.4f), 0.22f, 0.3f, theme().trim),
+    const Spot hatch = inHall(-BoardAlong, 1.5f).moved(0, 0, -0.3f);
+    scene.decorate(block({BoardSize.x + 1.2f, 2.9f, 1}, theme().stone).at(0, -1.7f, 0.5f) +
+                       rim(rectangle(4.4f, 2.6f), 0.22f, 0.3f, theme().trim),
                    hatch);
     scene.place("note3", props::note(), hatch.moved(0, 0, 0.05f).rolled(90)).from(*view1).alsoFrom(hall);
     std::vector<Vec2> places;
     for (const Vec2 place : Board1.buttons) places.push_back(place * 0.55f);
     Prop& door =
         scene.place("note3Door",
-                    plate(3, 2.2f, 0.25f, theme().trim) +
-                        clues::pattern(places, {0, 0, 0, 0, 1}, episode4::Gold).scaled(0.5f).at(-0.6f, 0, -0.27f) +
-                        glyphs::pips(5, episode4::Gold).scaled(0.5f).rolled(90).at(0.9f, 0, -0.27f),
+                    plate(4.2f, 2.4f, 0.25f, theme().trim) +
+                        clues::pattern(places, {0, 0, 0, 0, 1}, episode4::Gold).scaled(0.85f).at(-0.9f, 0, -0.27f) +
+                        glyphs::pips(5, episode4::Gold).scaled(0.9f).rolled(90).at(1.2f, 0, -0.27f),
                     hatch.moved(0, 0, -0.2f));
-    door.glides({0, -2.6f, 0}).untouchable();
+    door.glides({0, -2.8f, 0}).untouchable();
     (void)board1;
 
     View* view2 = nullptr;
