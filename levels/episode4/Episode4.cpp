@@ -5,6 +5,7 @@
 #include "levels/episode4/115/Level115.h"
 #include "levels/episode4/116/Level116.h"
 #include "levels/episode4/118/Level118.h"
+#include "levels/episode4/120/Level120.h"
 
 namespace tolvane {
 
@@ -16,6 +17,7 @@ void registerEpisode4() {
         levelRow<Level118>(118, 0),
         levelRow<Level116>(116),
         levelRow<Level115>(115, 0),
+        levelRow<Level120>(120, 1),
     });
     // clang-format on
 }
