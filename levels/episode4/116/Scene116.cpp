@@ -278,7 +278,7 @@ void buildHut(Scene& scene, View& beach) {
     for (Prop* slider : sliders.children()) slider->from(sliderView);
     inside.zoomArea("SliderZoom", wallProp.world(Spot(0, 0, -0.6f)), {12, 7, 1});
     // The pictures on the side walls: where each slider rests, and the second board's other pattern.
-    const Spot leftWall = Spot(-9.2f, 4.4f, 2).yawed(-90), rightWall = Spot(9.2f, 4.4f, 2).yawed(90);
+    const Spot leftWall = Spot(-8.85f, 4.4f, 2).yawed(-90), rightWall = Spot(8.85f, 4.4f, 2).yawed(90);
     Shape rows = plate(rectangle(6, 6, 0.6f), 0.3f, theme().stone);
     for (int j = 0; j < 4; ++j) {
         const float y = 2.1f - 1.4f * float(j);
