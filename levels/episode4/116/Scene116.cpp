@@ -205,8 +205,8 @@ void buildBoards(Scene& scene, View& junction) {
     scene.place("note3", props::note(), screen.moved(0, 0, 0.1f));
     // Between the boards a stone shows where the second board's grey triangles go to free the bridge's key.
     const Spot stone = Spot(boards + Vec3{-1, 0.2f, 0}).seenFrom(pathEye);
-    scene.decorate(stele(4.4f, 7) +
-                       patternPicture(Level116::trianglePuzzleCorrect2, Lacquer).scaled(0.55f).at(0, 4.6f, -0.9f) +
+    scene.decorate(stele(5.6f, 8) +
+                       patternPicture(Level116::trianglePuzzleCorrect2, Lacquer).scaled(0.78f).at(0, 5, -0.9f) +
                        props::key(polygon(4, 0.6f)).shape.at(0, 1.9f, -0.9f),
                    stone);
     View& view2 = scene.view("camTriangle2", screen.moved(0, -2, -16));
