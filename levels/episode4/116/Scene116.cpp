@@ -144,8 +144,9 @@ void buildHouse(Scene& scene, View& junction) {
     View& close = scene.view("cam_Table", house.world({0, 2, -17}).position, house.world({0, 5, -11}).position);
     top.touchShape();
     top.from(close);
-    // The key is touched on its flat head alone, which lies under the top but where the notch bares it.
-    key.from(close).touch({2.4f, 2.1f, 0.3f});
+    // The key is touched on its own shape, not on the box that a key usually has round it, for it lies under the top
+    // and is seen only where the notch bares it.
+    key.from(close).untouchable().touchShape();
 }
 
 /// The two boards at the pontoon's end: the first in its frame, the second on the back of a screen that the first
