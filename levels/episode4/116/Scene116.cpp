@@ -323,10 +323,18 @@ void buildDock(Scene& scene, View& beach) {
     hole.from(close);
     beach.zoom("DockZoom", ahead(DockX - 4, 0, DockZ + 5));
     scene.via("camViaBeach3", ahead(DockX / 2, 12, DockZ + 16), ahead(DockX, 4, DockZ));
-    // The dock floats across the strait, its deck a little over the shores, and turns about its middle; the bollards on
-    // its deck, near its ends, keep within the circle that its ends sweep, and the posts on either shore stand just
-    // outside it.
-    Prop& dock = scene.place("DockMovable", pontoon(8, 30, 0.2f).yawed(90).at(15, 0, 0), onWay(0, 1, PortalZ + 26));
+    // The dock turns about its middle, high over the strait, to come to rest with its ends on a granite landing on
+    // either shore, whose tops stand just under it, so that it sweeps over the shores' stones and grass as it comes
+    // round. The bollards on its deck, near its ends, keep within the circle that its ends sweep, and the posts on
+    // either shore stand just outside it.
+    constexpr float DockDeck = 2, DockHalf = 15;
+    for (const float end : {-DockHalf + 1.6f, DockHalf - 1.6f})
+        scene.decorate(block({9, DockDeck - 0.85f, 4}, theme().stone) +
+                           capped(block({9.4f, 0.1f, 4.4f}, theme().stone.shaded(0.8f)), Moss, -Infinity, 0.9f)
+                               .at(0, DockDeck - 0.95f, 0),
+                       onWay(0, 0, PortalZ + 26 + end));
+    Prop& dock = scene.place("DockMovable", pontoon(8, 2 * DockHalf, 0.2f).yawed(90).at(DockHalf, 0, 0),
+                             onWay(0, DockDeck, PortalZ + 26));
     dock.swings(90, Vec3::up).untouchable();
     for (const char* anchor : {"DockAnchor_03", "DockAnchor_04"})
         dock.place(anchor, post(1.6f, 1), {anchor[11] == '3' ? -12.5f : 12.5f, 0, 2.6f}).untouchable();
