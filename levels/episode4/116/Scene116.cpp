@@ -37,8 +37,10 @@ constexpr float StartZ = 40, GateZ = 16, JunctionZ = -8, HouseX = -20, HouseZ = 
 constexpr float BridgeZ = -62, BeachZ = -120, HutX = -28, HutZ = -148, DockX = 12, DockZ = -146, PortalZ = -196;
 
 /// A triangle piece: a right isosceles triangle whose apex points up its board, centred on the board's face so that
-/// it looks the same from both sides, as the logic's poses turn it over.
-constexpr float TriangleSide = 2.6f, TriangleDepth = 0.5f;
+/// it looks the same from both sides, as the logic's poses turn it over. It is small beside the room between its
+/// places, for an exchange lifts the two pieces only a little apart as it turns them over, and pieces any larger would
+/// pass through each other on the way.
+constexpr float TriangleSide = 1.0f, TriangleDepth = 0.3f;
 Shape triangle(Paint paint) {
     return plate({{-TriangleSide / 2, 0}, {0, TriangleSide / 2}, {TriangleSide / 2, 0}}, TriangleDepth, paint, 0.08f)
         .at(0, -TriangleSide / 4, TriangleDepth / 2);
@@ -55,7 +57,9 @@ Shape boardFace(Color groove) {
     Shape shape = plate(rectangle(12.4f, 12.4f, 1.6f), 0.4f, theme().panel).at(0, 0, 0.6f);
     for (int place = 0; place < 8; ++place)
         for (int next : Level116::trianglePuzzlePath[std::size_t(place)])
-            if (next > place) shape += rod(trianglePlaces[place], trianglePlaces[next], 0.18f, groove).at(0, 0, 0.3f);
+            if (next > place) shape += rod(trianglePlaces[place], trianglePlaces[next], 0.14f, groove).at(0, 0, 0.3f);
+    for (const Vec3& place : trianglePlaces)
+        shape += ring(0.72f, 0.95f, 0.14f, groove, 16).at(place + Vec3{0, 0, 0.33f});
     return shape;
 }
 
@@ -200,7 +204,7 @@ void buildBoards(Scene& scene, View& junction) {
         board2.place(numbered("TriangleFlip2_", i + 1),
                      triangle(Level116::trianglePuzzleValues2[std::size_t(i)] == 1 ? marked : plain),
                      trianglePlaces[i]);
-    door2.place("puzzle2ref", prism(10, 0.8f, 2.4f, Bronze), {0, -7.6f, 0}).glides({0, 2.6f, 0}).untouchable();
+    door2.place("puzzle2ref", prism(10, 0.8f, 2.4f, Bronze), {0, -7.6f, 0}).glides({0, -2.6f, 0}).untouchable();
     scene.place("BridgeKeyPickUp", props::key(polygon(4, 0.6f)), screen.moved(0, -7.2f, 0).tilted(90))
         .item(Level116::itemKinds[Level116::Items::KeyBridge]);
     scene.place("note3", props::note(), screen.moved(0, 0, 0.1f));
