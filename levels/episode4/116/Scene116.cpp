@@ -145,7 +145,8 @@ void buildHouse(Scene& scene, View& junction) {
     Prop& key = table.place("portalKeyPickUp", props::portalKey(), Spot(0, 3.45f, -2.1f).tilted(90));
     key.item(Level116::itemKinds[Level116::Items::PortalKey]);
     // Seen from above and before it, the top fills the view with its notch and the mark beside it.
-    View& close = scene.view("cam_Table", house.world({0, 2, -17}).position, house.world({0, 5, -11}).position);
+    View& close =
+        scene.view("cam_Table", house.world({0, 2.6f, -15.6f}).position, house.world({0, 4.6f, -11.4f}).position);
     top.touchShape();
     top.from(close);
     // The key is touched on its own shape, not on the box that a key usually has round it, for it lies under the top
