@@ -283,7 +283,8 @@ void buildHut(Scene& scene, View& beach) {
     }
     for (Prop* slider : sliders.children()) slider->from(sliderView);
     inside.zoomArea("SliderZoom", wallProp.world(Spot(0, 0, -0.6f)), {12, 7, 1});
-    // The pictures on the side walls: where each slider rests, and the second board's other pattern.
+    // The pictures on the side walls: where each slider rests, and the second board's other pattern, with the page that
+    // it bares in its corner.
     const Spot leftWall = Spot(-8.85f, 4.4f, 2).yawed(-90), rightWall = Spot(8.85f, 4.4f, 2).yawed(90);
     Shape rows = plate(rectangle(6, 6, 0.6f), 0.3f, theme().stone);
     for (int j = 0; j < 4; ++j) {
@@ -294,7 +295,7 @@ void buildHut(Scene& scene, View& beach) {
     }
     hutProp.decorate(rows, leftWall);
     hutProp.decorate(patternPicture(Level116::trianglePuzzleNote, Lacquer) +
-                         props::noteSign().scaled(1.2f).at(0, -4.2f, -0.3f),
+                         props::noteSign().scaled(1.4f).at(2.2f, -2.2f, -0.32f),
                      rightWall);
     inside.zoomArea("Puzzle1Zoom", hutProp.world(leftWall), {6, 6, 1});
     inside.zoomArea("Puzzle2Zoom", hutProp.world(rightWall), {6, 6, 1});
