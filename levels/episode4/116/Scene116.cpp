@@ -157,10 +157,6 @@ void buildHouse(Scene& scene, View& junction) {
 /// The two boards at the pontoon's end: the first in its frame, the second on the back of a screen that the first
 /// turns round, with the bridge key in a sleeve on the screen's axis and the third page in its middle.
 void buildBoards(Scene& scene, View& junction) {
-    junction.zoom("PontoonZoom", ahead(PontoonX, 0, BoardsZ + 18));
-    for (int i = 0; i < 3; ++i)
-        scene.via("PontoonZoom", i, ahead(PontoonX * float(i + 1) / 3, 12, JunctionZ - 6 - 8 * float(i)),
-                  ahead(PontoonX, 6, BoardsZ));
     scene.decorate(pontoon(8, 40), onWay(PontoonX, 0.2f, JunctionZ));
     // The boards stand side by side off the pontoon's right edge, their faces turned to it, so that a triangle lifted
     // off its place comes out of its board towards the one who moves it, and passes over its neighbours.
@@ -168,8 +164,11 @@ void buildBoards(Scene& scene, View& junction) {
     const auto onBoards = [&](float along, float y, float out) {
         return Spot(boards + Vec3{out, y, along}).facing(west);
     };
-    // They are seen together from the pontoon's root, aslant.
-    const Vec3 pathEye = ahead(PontoonX - 10, 0, BoardsZ + 22);
+    // They are seen together from the pontoon's root, aslant, and the way there runs straight from the crossing.
+    const Vec3 pathEye = ahead(PontoonX - 10, 0, BoardsZ + 22), crossing = ahead(0, 0, JunctionZ + 8);
+    junction.zoom("PontoonZoom", pathEye);
+    for (int i = 0; i < 3; ++i)
+        scene.via("PontoonZoom", i, lerp(crossing, pathEye, float(i + 1) / 4) + Vec3{0, 12, 0}, boards + Vec3{0, 6, 0});
     View& path = scene.view("camTrianglePath", pathEye, boards + Vec3{0, 6, 0});
     const Color marked = Gold, plain = theme().stone;
 
