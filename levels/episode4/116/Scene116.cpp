@@ -157,7 +157,7 @@ void buildHouse(Scene& scene, View& junction) {
 /// The two boards at the pontoon's end: the first in its frame, the second on the back of a screen that the first
 /// turns round, with the bridge key in a sleeve on the screen's axis and the third page in its middle.
 void buildBoards(Scene& scene, View& junction) {
-    scene.decorate(pontoon(8, 40), onWay(PontoonX, 0.2f, JunctionZ));
+    scene.decorate(pontoon(8, 40), onWay(PontoonX, 0.2f, JunctionZ - 40));
     // The boards stand side by side off the pontoon's right edge, their faces turned to it, so that a triangle lifted
     // off its place comes out of its board towards the one who moves it, and passes over its neighbours.
     const Vec3 boards = ahead(PontoonX + 7, 0, BoardsZ);
