@@ -148,7 +148,9 @@ const BoardPlan Board3{
 Shape symbolShape(int symbol, Paint paint) {
     switch (symbol) {
     case 0: return glyphs::arrow(paint).scaled(1.4f);
-    case 1: return episode4::leafMark(2.2f, paint);
+    case 1:
+        // A long stem under the leaf tells its tip from its foot at a glance, which the lobes alone do not.
+        return (episode4::leafMark(1.7f, paint) + box({0.2f, 0.6f, 0.1f}, paint, 0.03f).at(0, -1.05f)).at(0, 0.2f);
     default:
         return box({0.4f, 1.5f, 0.1f}, paint, 0.03f) + glyphs::dot(paint).scaled(0.55f).at(0, 0.85f) +
                glyphs::dot(paint).scaled(0.55f).at(0, -0.85f);
