@@ -231,10 +231,11 @@ View& buildLaser(Scene& scene, bool left, View& bottom) {
     Prop& turner = holder.place(left ? "rotatorLaserLeftLever" : "rotatorLaserRightLever",
                                 props::handle({turnTravel, 0}, {1.2f, 1.2f}),
                                 Spot(back.position + Vec3{-turnTravel / 2, -1.6f, -0.1f}));
-    turner.slides({turnTravel, 0, 0}).from(view);
+    // The two grips come close where the turning one runs out under the other: each is touched where it is drawn.
+    turner.slides({turnTravel, 0, 0}).from(view).untouchable().touchShape();
     Prop& hotCold = holder.place(left ? "lLHotCold" : "laseRightHotCold", props::handle({0, hotColdTravel}, {1, 1}),
                                  Spot(back.position + Vec3{turnTravel / 2 + 0.6f, hotColdTravel / 2, -0.1f}));
-    hotCold.slides({0, -hotColdTravel, 0}).from(view);
+    hotCold.slides({0, -hotColdTravel, 0}).from(view).untouchable().touchShape();
     // Red for the hot beam at the top of the lever's groove, blue for the cold one at its foot.
     holder.decorate(disc(0.35f, 0.2f, shining(Color::hex(0xff6040))) +
                         disc(0.35f, 0.2f, shining(Color::hex(0x80e0ff))).at(0, -hotColdTravel) +
