@@ -510,7 +510,8 @@ void buildDisc(Scene& scene, View& fork) {
             groove += box({0.1f, 0.9f, 0.1f}, theme().ink, 0.02f).at(travel * float(stop) / 4, 0, 0);
         discProp.decorate(groove, spoke);
         Prop& made = discProp.place(numbered("p2aToken", k + 1), token(), spoke);
-        made.from(view).slides({travel, 0, 0});
+        // Round, and turned with its spoke: touched where it is drawn, as a box turned with it stands over the next.
+        made.from(view).slides({travel, 0, 0}).untouchable().touchShape();
         // Counted as on dice, large on the puck's face, so that each slider is known from the window.
         made.place(numbered("p2aToken", k + 1) + "Test",
                    glyphs::pips(k + 1, theme().ink).scaled(0.85f).at(0, 0, -0.62f))
