@@ -151,7 +151,9 @@ void pegs(Frame& frame, Prop& stick, const std::string& slot1, const std::string
         stick.decorate(box({0.9f, 0.2f, 0.6f}, Brass, 0.04f).at(0, at.position.y + 0.6f, -0.2f));
         stick.place(slots[std::size_t(j)], ring(0.2f, 0.5f, 0.25f, Accent, 12).at(0, 0.6f, -0.3f), at)
             .from(*frame.view)
-            .touch({2.2f, 1.8f, 1.6f}, {0, 0, 0});
+            // Round the ring, which stands above the peg, so that the ring of the lower peg keeps out of the upper
+            // one's box.
+            .touch({2.2f, 1.8f, 1.6f}, {0, 0.3f, 0});
         // A weight tapped off its peg flies back into the inventory as the very weight that was hung there, so it
         // takes the pose and size there of the weight picked up on the path.
         stick.place(shown[std::size_t(2 * j)], smallWeight(), at)
@@ -264,11 +266,15 @@ void buildStart(Scene& scene, View& main) {
     scene.place("item_w3", largeWeight(), sledge.moved(-0.8f, 2.6f, 0.8f))
         .item(Level45::itemKinds[Items::Weight3])
         .from(main)
-        .touch(0.6f);
+        // The weights on the sledge are touched on themselves: boxes in the turned axes of their slots stand over
+        // each other and the jar beside them.
+        .untouchable()
+        .touchShape();
     scene.place("item_w1n2", smallWeight(), sledge.moved(1, 2.2f, -1.2f))
         .item(Level45::itemKinds[Items::Weight1n2])
         .from(main)
-        .touch(0.8f);
+        .untouchable()
+        .touchShape();
     // The last to climb by night left a page on the waymark's stone, under its lantern; a pot stands where the cliff
     // keeps the wind off it.
     const Spot mark = onWay(4.2f, 0, StartZ - 5).yawed(-35);
@@ -314,7 +320,9 @@ View& buildCleft(Scene& scene, View& main) {
         .from(view)
         .alsoFrom(main)
         .glides({0, 0, -1.2f})
-        .touch(0.6f);
+        // Touched on itself, and not over the mark of the way on below it.
+        .untouchable()
+        .touchShape();
     // Under the sliders the builders scratched the setting of the catch, for those who come up after them.
     door.decorate(codeTablet(Level45::firstBoardCode, false).scaled(0.62f).at(0, 2.6f, -0.85f));
     main.zoom("fork1Zoom", ahead(0, 0, Fork1Z + 4));
