@@ -478,9 +478,10 @@ void buildDescent(Scene& scene, View& top, View& onPick1) {
     // Each crack is a dark cleft in the ice, rimmed where a pick can be driven in.
     const Shape cleft = box({2, 0.7f, 0.4f}, theme().stone.shaded(0.35f), 0.05f) +
                         rim(rectangle(2.6f, 1.3f), 0.2f, 0.3f, Accent).at(0, 0, -0.1f);
-    scene.place("pick1Spot", cleft, crack(0)).from(top).touch({3, 3, 2});
+    // Once its pick is in, a tap on a crack climbs on to the pick, as one on the air before it does.
+    scene.place("pick1Spot", cleft, crack(0)).from(top).touch({3, 3, 2}).forwardsTo("pick1SpotZoom");
     scene.place("pick1Placed", pick, crack(0)).untouchable();
-    scene.place("pick2Spot", cleft, crack(1)).from(onPick1).touch({3, 3, 2});
+    scene.place("pick2Spot", cleft, crack(1)).from(onPick1).touch({3, 3, 2}).forwardsTo("pick2SpotZoom");
     scene.place("pick2Placed", pick, crack(1)).untouchable();
     top.zoomArea("pick1SpotZoom", crack(0).moved(0, 0, -1.5f), {4, 4, 3});
     onPick1.zoomArea("pick2SpotZoom", crack(1).moved(0, 0, -1.5f), {4, 4, 3});
@@ -619,10 +620,14 @@ void buildFrame4(Scene& scene, View& fork) {
     frame.inner->place("empP4Stick2", {}, {rowX(1, 4), 0, 0}).untouchable();
     stick(frame, *frame.inner, "p4Stick1", rowX(0, 4), solution[0], *frame.housing, rowX(0, 4));
     Prop& shelf = board(frame, "p4Board", 14);
+    // The key is taken where it is seen, and not round it over the grip of the stick beside it.
     shelf.place("item_portalKey", props::portalKey(), {0, 1.4f, -0.4f})
         .item(Level45::itemKinds[Items::PortalKey])
-        .untouchable();
-    shelf.place("p4RewardPickup", {}, {0, 1.4f, -0.4f}).from(*frame.view).touch({4, 3, 2});
+        .untouchable()
+        .touchShape()
+        .from(*frame.view)
+        .forwardsTo("p4RewardPickup");
+    shelf.place("p4RewardPickup", {}, {0, 1.4f, -0.4f}).from(*frame.view);
 }
 
 /// A fifth frame that the builders never finished lies broken in the snow at the foot of the descent.
