@@ -2,6 +2,7 @@
 
 #include "core/LevelTable.h"
 #include "levels/episode4/111/Level111.h"
+#include "levels/episode4/113/Level113.h"
 #include "levels/episode4/116/Level116.h"
 #include "levels/episode4/118/Level118.h"
 
@@ -14,6 +15,7 @@ void registerEpisode4() {
         levelRow<Level111>(111, 0),
         levelRow<Level118>(118, 0),
         levelRow<Level116>(116),
+        levelRow<Level113>(113),
     });
     // clang-format on
 }

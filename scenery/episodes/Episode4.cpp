@@ -325,11 +325,12 @@ constexpr float InnerRadius = 8, OuterRadius = 11;
 Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
     Scene& scene = from.scene();
     // The dais of granite, mossed at its edges, with a lantern on either hand.
-    scene.decorate(capped(prism(8, 14, PortalDais, theme().stone, 0.3f), Moss, -Infinity, 0.95f) +
-                       lantern(7).at(13, PortalDais, -3).withMirror() +
-                       taperedBlock({5, PortalDais + PortalSocket.position.y - 0.1f, 3.6f}, 0.85f, theme().stone)
-                           .at(0, 0, PortalSocket.position.z),
-                   at);
+    Place& base = parts.carriedBy ? *parts.carriedBy : static_cast<Place&>(scene);
+    base.decorate(capped(prism(8, 14, PortalDais, theme().stone, 0.3f), Moss, -Infinity, 0.95f) +
+                      lantern(7).at(13, PortalDais, -3).withMirror() +
+                      taperedBlock({5, PortalDais + PortalSocket.position.y - 0.1f, 3.6f}, 0.85f, theme().stone)
+                          .at(0, 0, PortalSocket.position.z),
+                  base.local(at));
     const Spot lifted = at.moved(0, PortalDais, 0);
     Prop& gate = scene.place(parts.portal, portalRing(InnerRadius, OuterRadius), lifted);
     props::touchedOnItsGate(gate.from(from));

@@ -105,6 +105,8 @@ Shape leafMark(float size, Paint paint = Bronze);
 struct PortalParts {
     std::string_view portal = "portal", keyPickUp = "portalKeyPickUp", energy = "portalEnergy",
                      socket = "portalKeyTarget", placedKey = "portalKeyPlaced", through = "camThroughPortal";
+    /// The prop that carries the portal, where it rides on something that moves: its dais and lanterns go with it.
+    Place* carriedBy = nullptr;
 };
 /// The islands' portal: a ring of dark timber bound in bronze, standing on a granite dais between two lanterns, with a
 /// socket for the key in a granite block before its foot, all touched from `from`. Its light is the template
