@@ -55,21 +55,24 @@ Spot storeySpot(int storey, float x, float y, float z) {
     return onWay(x, float(storey) * Storey + y, z);
 }
 
+/// An amphora's outline from its foot to its lip: its radius at a share of its height, for one of height 1.
+constexpr Vec2 JarPoints[] = {{0.12f, 0},    {0.26f, 0.14f}, {0.32f, 0.36f}, {0.3f, 0.54f},
+                              {0.2f, 0.72f}, {0.1f, 0.84f},  {0.11f, 0.95f}, {0.16f, 1}};
+float jarRadius(float share) {
+    for (std::size_t i = 1; i < std::size(JarPoints); ++i)
+        if (share <= JarPoints[i].y)
+            return lerp(JarPoints[i - 1].x, JarPoints[i].x,
+                        (share - JarPoints[i - 1].y) / (JarPoints[i].y - JarPoints[i - 1].y));
+    return JarPoints[std::size(JarPoints) - 1].x;
+}
+
 /// An amphora's profile, radius and height from its foot to its lip, for one of this height: the whole of it, or the
 /// band between two shares of its height, measured from that band's foot.
 std::vector<Vec2> jarProfile(float height, float from = 0, float to = 1) {
-    static constexpr Vec2 Points[] = {{0.12f, 0},    {0.26f, 0.14f}, {0.32f, 0.36f}, {0.3f, 0.54f},
-                                      {0.2f, 0.72f}, {0.1f, 0.84f},  {0.11f, 0.95f}, {0.16f, 1}};
-    const auto radiusAt = [](float y) {
-        for (std::size_t i = 1; i < std::size(Points); ++i)
-            if (y <= Points[i].y)
-                return lerp(Points[i - 1].x, Points[i].x, (y - Points[i - 1].y) / (Points[i].y - Points[i - 1].y));
-        return Points[std::size(Points) - 1].x;
-    };
-    std::vector<Vec2> profile{{radiusAt(from) * height, 0}};
-    for (const Vec2 point : Points)
+    std::vector<Vec2> profile{{jarRadius(from) * height, 0}};
+    for (const Vec2 point : JarPoints)
         if (point.y > from && point.y < to) profile.push_back({point.x * height, (point.y - from) * height});
-    profile.push_back({radiusAt(to) * height, (to - from) * height});
+    profile.push_back({jarRadius(to) * height, (to - from) * height});
     return profile;
 }
 
@@ -233,6 +236,12 @@ Prop& buildTemple(Scene& scene, View& start, View& panel) {
     return temple;
 }
 
+/// The floor of a storey, which carries what stands on it.
+Prop& floorOf(Scene& scene, int storey) {
+    constexpr const char* Floors[] = {"Basement2Floor", "Basement1Floor", "TopFloor"};
+    return scene[Floors[storey]];
+}
+
 /// A view from before a storey's door, carried with the temple.
 View& doorView(Scene& scene, std::string_view name, int storey) {
     return scene.view(name, onStorey(storey, 0, 0, FrontZ + 20), onStorey(storey, 0, 9, FrontZ));
@@ -271,21 +280,31 @@ void buildTopStorey(Scene& scene) {
                        {{jarProfile(Height, from, to).back().x + 0.08f, (to - from) * Height - 0.25f},
                         {jarProfile(Height, from, to).back().x + 0.08f, (to - from) * Height}},
                        Accent);
-        // Its leaf, on the side that starts turned away.
-        const float radius = band == 0 ? 0.3f * Height : band == 1 ? 0.27f * Height : 0.14f * Height;
-        const float y = (to - from) * Height * 0.5f;
-        shape += episode4::leafMark(band == 2 ? 1.2f : 2.2f, episode4::Gold).at(0, y, -radius - 0.06f);
+        // Its leaf, standing clear of the band's face where it is widest, on the side that starts turned away.
+        const float middle = (from + to) / 2, leaf = band == 2 ? 1.6f : 2.8f;
+        const float widest = std::max({jarRadius(middle - leaf / Height / 2), jarRadius(middle),
+                                       jarRadius(middle + leaf / Height / 2)}) *
+                             Height;
+        shape += episode4::leafMark(leaf, episode4::Gold).at(0, (middle - from) * Height, -widest - 0.08f);
         Prop& ring = amphora.place(bands[band], shape, Spot(0, from * Height, 0));
         ring.orient(Vec3::forward, Vec3::down).from(room).touchShape();
     }
     accentSpentOnceOpened(scene, {{"amphoraSlideBot00", "amphoraSlideMid00", "amphoraSlideTop00"}}, L::amphoraDoorL00);
+    // Beside the cabinet a stele shows the amphora as it opens the cabinet: its three leaves one over the other, over
+    // the notch.
+    Shape figure = jar(6, episode4::Gold.shaded(0.55f)).scaled({1, 1, 0.1f});
+    for (const auto& [share, size] : {std::pair{0.18f, 1.5f}, {0.49f, 1.5f}, {0.81f, 0.9f}})
+        figure += episode4::leafMark(size, episode4::Gold).at(0, share * 6, -0.35f);
+    figure += plate(polygon(3, 0.5f), 0.1f, episode4::Gold, 0).at(0, -0.8f, -0.3f);
+    floorOf(scene, 2).decorate(episode4::stele(4.4f, 9) + figure.scaled(0.85f).at(0, 2.4f, -0.8f),
+                               floorOf(scene, 2).local(storeySpot(2, 5.8f, 0, TempleZ + 2).yawed(-20)));
 
     // The pots along the walls; the first page lies in the one by the left lantern.
     Prop& holding = props::potHolding(scene, "Pot12", storeySpot(2, -6.5f, 0, TempleZ - 3), "note1");
     holding.from(room);
     // The page lies on the floor at the pot's foot.
     holding.place("note1", props::note(), Spot(1.4f, 0.06f, -4).tilted(90).yawed(20)).from(room);
-    props::pot(scene, "Pot21", storeySpot(2, 7, 0, TempleZ - 4)).from(room);
+    props::pot(scene, "Pot21", storeySpot(2, -10, 0, TempleZ - 9)).from(room);
     props::pot(scene, "Pot40", storeySpot(2, -8, 0, TempleZ - 14)).from(room);
     props::pot(scene, "Pot41", storeySpot(2, 8, 0, TempleZ - 14)).from(room);
 }

@@ -126,12 +126,14 @@ struct Walkthrough113 : Level113 {
         player.tap(keyTarget00);
         player.tap(keyTarget01);
         player.back();
-        player.clue({.question = "The two maples by the landing turn in their tubs once the portal key is taken. What "
-                                 "brings up the stone between them?",
-                     .puzzle = camMain,
-                     .shownIn = {camMain},
-                     .answer = "A key in the slot on the back of each tub, once both tubs are turned round",
-                     .notes = {"t4level4Note2"}});
+        player.clue(
+            {.question = "The two maples by the landing turn in their tubs once the portal key is taken. What "
+                         "brings up the stone before them?",
+             .puzzle = camMain,
+             .shownIn = {camMain},
+             .answer =
+                 "A key in the slot in each tub's soil behind its trunk, which the turn brings round to the front",
+             .notes = {"t4level4Note2"}});
         turnTub(player, treeLeft);
         turnTub(player, treeRight);
         player.use(Items::Key1, keyTarget04);
