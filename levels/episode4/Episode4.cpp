@@ -2,6 +2,7 @@
 
 #include "core/LevelTable.h"
 #include "levels/episode4/111/Level111.h"
+#include "levels/episode4/113/Level113.h"
 #include "levels/episode4/115/Level115.h"
 #include "levels/episode4/116/Level116.h"
 #include "levels/episode4/118/Level118.h"
@@ -16,6 +17,7 @@ void registerEpisode4() {
         levelRow<Level111>(111, 0),
         levelRow<Level118>(118, 0),
         levelRow<Level116>(116),
+        levelRow<Level113>(113),
         levelRow<Level115>(115, 0),
         levelRow<Level120>(120, 1),
     });

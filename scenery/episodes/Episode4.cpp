@@ -330,10 +330,11 @@ Shape portalSocketBlock() {
 Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
     Scene& scene = from.scene();
     // The dais of granite, mossed at its edges, with a lantern on either hand.
+    Place& base = parts.carriedBy ? *parts.carriedBy : static_cast<Place&>(scene);
     if (parts.dais)
-        scene.decorate(capped(prism(8, 14, PortalDais, theme().stone, 0.3f), Moss, -Infinity, 0.95f) +
-                           lantern(7).at(13, PortalDais, -3).withMirror() + portalSocketBlock(),
-                       at);
+        base.decorate(capped(prism(8, 14, PortalDais, theme().stone, 0.3f), Moss, -Infinity, 0.95f) +
+                          lantern(7).at(13, PortalDais, -3).withMirror() + portalSocketBlock(),
+                      base.local(at));
     const Spot lifted = at.moved(0, PortalDais, 0);
     Prop& gate = scene.place(parts.portal, portalRing(InnerRadius, OuterRadius), lifted);
     props::touchedOnItsGate(gate.from(from));

@@ -106,8 +106,10 @@ struct PortalParts {
     std::string_view portal = "portal", keyPickUp = "portalKeyPickUp", energy = "portalEnergy",
                      socket = "portalKeyTarget", placedKey = "portalKeyPlaced", through = "camThroughPortal";
     /// Whether the kit lays the dais and the socket's block under the ring, and the way through it: a portal that
-    /// stands on something that moves is given its own, and its way through where the ring comes to rest.
+    /// stands on something that turns is given its own, and its way through where the ring comes to rest.
     bool dais = true, way = true;
+    /// The prop that carries the portal, where it rides on something that moves: its dais and lanterns go with it.
+    Place* carriedBy = nullptr;
 };
 /// The islands' portal: a ring of dark timber bound in bronze, standing on a granite dais between two lanterns, with a
 /// socket for the key in a granite block before its foot, all touched from `from`. Its light is the template
