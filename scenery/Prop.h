@@ -195,6 +195,8 @@ public:
     const std::vector<Prop*>& children() const { return childProps; }
     const std::string& name() const;
     const std::string& path() const { return dottedPath; }
+    /// Whether the scene has put it somewhere yet.
+    bool isPlaced() const { return placed; }
 
 private:
     friend class Place;

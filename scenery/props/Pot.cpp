@@ -79,9 +79,11 @@ Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool foot
     // behind it keeps its own outline: a box round the belly would reach over its neighbours at the corners.
     Shape standing = foot;
 
+    // A bound child that the scene has put in place already is a find that lies loose in the pot: it stays there as
+    // the wall flies off round it.
     std::vector<const Prop*> flying, staying;
     for (const Prop* child : whole.children())
-        (footCarries && !child->children().empty() ? staying : flying).push_back(child);
+        if (!child->isPlaced()) (footCarries && !child->children().empty() ? staying : flying).push_back(child);
     // Without a foot the wall rises from the ground; the foot is the band below the first bend of the profile.
     const int floor = staying.empty() ? 0 : 1;
     for (std::size_t i = 0; i < staying.size(); ++i) {
