@@ -80,9 +80,11 @@ Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool foot
     // behind it keeps its own outline: a box round the belly would reach over its neighbours at the corners.
     Shape standing = foot;
 
+    // A bound child that the scene has put in place already, or the one named `find`, is a find that lies loose in the
+    // pot: it stays where it lies as the wall flies off round it.
     std::vector<const Prop*> flying, staying;
     for (const Prop* child : whole.children()) {
-        if (!find.empty() && child->name() == find) continue;
+        if (child->isPlaced() || (!find.empty() && child->name() == find)) continue;
         (footCarries && !child->children().empty() ? staying : flying).push_back(child);
     }
     // Without a foot the wall rises from the ground; the foot is the band below the first bend of the profile.
