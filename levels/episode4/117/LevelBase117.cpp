@@ -1,0 +1,468 @@
+#include "levels/episode4/117/LevelBase117.h"
+
+namespace tolvane {
+
+const Bindings LevelBase117::bindings = [] {
+    static constexpr Binding paths[] = {
+        {"GearPickUp_1Col", &GearPickUp_1Col},
+        {"camViaPath4", &camViaPath4},
+        {"Pot23", &Pot23},
+        {"Pot23.Pot23_0", &Pot23_0},
+        {"Pot23.Pot23_1", &Pot23_1},
+        {"Pot23.Pot23_2", &Pot23_2},
+        {"Pot23.Pot23_3", &Pot23_3},
+        {"Pot32", &Pot32},
+        {"Pot32.Pot32_2", &Pot32_2},
+        {"Pot32.Pot32_1", &Pot32_1},
+        {"Pot32.Pot32_0", &Pot32_0},
+        {"LeavesNote", &LeavesNote},
+        {"LeavesMover2", &LeavesMover2},
+        {"LeavesMover1", &LeavesMover1},
+        {"camViaNote", &camViaNote},
+        {"Note3Zoom", &Note3Zoom},
+        {"CollumnNote", &CollumnNote},
+        {"CollumnNote.note3", &note3},
+        {"NoteButtonR", &NoteButtonR},
+        {"NoteButtonL", &NoteButtonL},
+        {"CollumnNoteBase", &CollumnNoteBase},
+        {"GlyphPuzzleB", &GlyphPuzzleB},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel2", &GlyphPuzzleBPanel2},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel2.GlyphButtonB_3", &GlyphButtonB_3},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel2.GlyphButtonB_2", &GlyphButtonB_2},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel2.GlyphButtonB_1", &GlyphButtonB_1},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel2.GlyphButtonB_0", &GlyphButtonB_0},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1", &GlyphPuzzleBPanel1},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.SlotB1", &SlotB1},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.SlotB2", &SlotB2},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.SlotB3", &SlotB3},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.SlotB6", &SlotB6},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.SlotB5", &SlotB5},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.SlotB4", &SlotB4},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.SlotB7", &SlotB7},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.SlotB8", &SlotB8},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.SlotB9", &SlotB9},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB9", &PrismB9},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB9.B9_hole_5", &B9_hole_5},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB9.B9_hole_6", &B9_hole_6},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB9.B9_full_3", &B9_full_3},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB9.B9_hole_2", &B9_hole_2},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB9.B9_hole_4", &B9_hole_4},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB9.B9_hole_3", &B9_hole_3},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB9.B9_full_2", &B9_full_2},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB9.B9_hole_1", &B9_hole_1},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB9.B9_full_1", &B9_full_1},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB8", &PrismB8},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB8.B8_full_1", &B8_full_1},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB8.B8_hole_1", &B8_hole_1},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB8.B8_full_2", &B8_full_2},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB8.B8_hole_3", &B8_hole_3},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB8.B8_hole_4", &B8_hole_4},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB8.B8_hole_2", &B8_hole_2},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB8.B8_full_3", &B8_full_3},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB8.B8_hole_6", &B8_hole_6},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB8.B8_hole_5", &B8_hole_5},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB7", &PrismB7},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB7.B7_hole_5", &B7_hole_5},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB7.B7_hole_6", &B7_hole_6},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB7.B7_full_3", &B7_full_3},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB7.B7_hole_2", &B7_hole_2},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB7.B7_hole_4", &B7_hole_4},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB7.B7_hole_3", &B7_hole_3},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB7.B7_full_2", &B7_full_2},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB7.B7_hole_1", &B7_hole_1},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB7.B7_full_1", &B7_full_1},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB4", &PrismB4},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB4.B4_full_1", &B4_full_1},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB4.B4_hole_1", &B4_hole_1},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB4.B4_full_2", &B4_full_2},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB4.B4_hole_3", &B4_hole_3},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB4.B4_hole_4", &B4_hole_4},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB4.B4_hole_2", &B4_hole_2},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB4.B4_full_3", &B4_full_3},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB4.B4_hole_6", &B4_hole_6},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB4.B4_hole_5", &B4_hole_5},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB5", &PrismB5},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB5.B5_hole_5", &B5_hole_5},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB5.B5_hole_6", &B5_hole_6},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB5.B5_full_3", &B5_full_3},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB5.B5_hole_2", &B5_hole_2},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB5.B5_hole_4", &B5_hole_4},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB5.B5_hole_3", &B5_hole_3},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB5.B5_full_2", &B5_full_2},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB5.B5_hole_1", &B5_hole_1},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB5.B5_full_1", &B5_full_1},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB6", &PrismB6},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB6.B6_full_1", &B6_full_1},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB6.B6_hole_1", &B6_hole_1},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB6.B6_full_2", &B6_full_2},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB6.B6_hole_3", &B6_hole_3},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB6.B6_hole_4", &B6_hole_4},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB6.B6_hole_2", &B6_hole_2},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB6.B6_full_3", &B6_full_3},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB6.B6_hole_6", &B6_hole_6},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB6.B6_hole_5", &B6_hole_5},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB3", &PrismB3},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB3.B3_hole_5", &B3_hole_5},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB3.B3_hole_6", &B3_hole_6},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB3.B3_full_3", &B3_full_3},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB3.B3_hole_2", &B3_hole_2},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB3.B3_hole_4", &B3_hole_4},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB3.B3_hole_3", &B3_hole_3},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB3.B3_full_2", &B3_full_2},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB3.B3_hole_1", &B3_hole_1},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB3.B3_full_1", &B3_full_1},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB2", &PrismB2},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB2.B2_full_1", &B2_full_1},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB2.B2_hole_1", &B2_hole_1},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB2.B2_full_2", &B2_full_2},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB2.B2_hole_3", &B2_hole_3},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB2.B2_hole_4", &B2_hole_4},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB2.B2_hole_2", &B2_hole_2},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB2.B2_full_3", &B2_full_3},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB2.B2_hole_6", &B2_hole_6},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB2.B2_hole_5", &B2_hole_5},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB1", &PrismB1},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB1.B1_hole_5", &B1_hole_5},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB1.B1_hole_6", &B1_hole_6},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB1.B1_full_3", &B1_full_3},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB1.B1_hole_2", &B1_hole_2},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB1.B1_hole_4", &B1_hole_4},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB1.B1_hole_3", &B1_hole_3},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB1.B1_full_2", &B1_full_2},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB1.B1_hole_1", &B1_hole_1},
+        {"GlyphPuzzleB.GlyphPuzzleBPanel1.PrismB1.B1_full_1", &B1_full_1},
+        {"GlyphPuzzleB.GlyphPuzzleBLock", &GlyphPuzzleBLock},
+        {"GlyphPuzzleB.keyPickUp", &keyPickUp},
+        {"GlyphPuzzleA", &GlyphPuzzleA},
+        {"GlyphPuzzleA.SlotA3", &SlotA3},
+        {"GlyphPuzzleA.SlotA4", &SlotA4},
+        {"GlyphPuzzleA.SlotA2", &SlotA2},
+        {"GlyphPuzzleA.SlotA1", &SlotA1},
+        {"GlyphPuzzleA.PrismA4", &PrismA4},
+        {"GlyphPuzzleA.PrismA4.A4_full_1", &A4_full_1},
+        {"GlyphPuzzleA.PrismA4.A4_hole_1", &A4_hole_1},
+        {"GlyphPuzzleA.PrismA4.A4_full_2", &A4_full_2},
+        {"GlyphPuzzleA.PrismA4.A4_hole_2", &A4_hole_2},
+        {"GlyphPuzzleA.PrismA2", &PrismA2},
+        {"GlyphPuzzleA.PrismA2.A2_hole_2", &A2_hole_2},
+        {"GlyphPuzzleA.PrismA2.A2_full_2", &A2_full_2},
+        {"GlyphPuzzleA.PrismA2.A2_hole_1", &A2_hole_1},
+        {"GlyphPuzzleA.PrismA2.A2_full_1", &A2_full_1},
+        {"GlyphPuzzleA.PrismA1", &PrismA1},
+        {"GlyphPuzzleA.PrismA1.A1_full_1", &A1_full_1},
+        {"GlyphPuzzleA.PrismA1.A1_hole_1", &A1_hole_1},
+        {"GlyphPuzzleA.PrismA1.A1_full_2", &A1_full_2},
+        {"GlyphPuzzleA.PrismA1.A1_hole_2", &A1_hole_2},
+        {"GlyphPuzzleA.GlyphButton_0", &GlyphButton_0},
+        {"GlyphPuzzleA.GlyphButton_1", &GlyphButton_1},
+        {"GlyphPuzzleA.GlyphButton_2", &GlyphButton_2},
+        {"GlyphPuzzleA.PrismA3", &PrismA3},
+        {"GlyphPuzzleA.PrismA3.A3_hole_2", &A3_hole_2},
+        {"GlyphPuzzleA.PrismA3.A3_full_3", &A3_full_3},
+        {"GlyphPuzzleA.PrismA3.A3_hole_1", &A3_hole_1},
+        {"GlyphPuzzleA.PrismA3.A3_full_1", &A3_full_1},
+        {"Pot22", &Pot22},
+        {"Pot22.Pot22_3", &Pot22_3},
+        {"Pot22.Pot22_2", &Pot22_2},
+        {"Pot22.Pot22_1", &Pot22_1},
+        {"Pot22.Pot22_0", &Pot22_0},
+        {"Pot13", &Pot13},
+        {"Pot13.Pot13_2", &Pot13_2},
+        {"Pot13.Pot13_1", &Pot13_1},
+        {"Pot13.Pot13_0", &Pot13_0},
+        {"Pot42", &Pot42},
+        {"Pot42.Pot42_3", &Pot42_3},
+        {"Pot42.Pot42_1", &Pot42_1},
+        {"Pot42.Pot42_2", &Pot42_2},
+        {"Pot42.Pot42_0", &Pot42_0},
+        {"camMemoryAction", &camMemoryAction},
+        {"EmptyCinema", &EmptyCinema},
+        {"EmptyCinema.camBoatCinema", &camBoatCinema},
+        {"camB_Puzzle2", &camB_Puzzle2},
+        {"camB_Action2", &camB_Action2},
+        {"camB_Puzzle1", &camB_Puzzle1},
+        {"camViaPath3", &camViaPath3},
+        {"camViaPath2", &camViaPath2},
+        {"BoatZoom", &BoatZoom},
+        {"camMain", &camMain},
+        {"Plane", &Plane},
+        {"camPortalKey", &camPortalKey},
+        {"PortalKeyZoom", &PortalKeyZoom},
+        {"camMemoryTop", &camMemoryTop},
+        {"MemoryPuzzleTop_platform", &MemoryPuzzleTop_platform},
+        {"MemoryPuzzleTop_platform.MemoryPuzzleTopUnlock", &MemoryPuzzleTopUnlock},
+        {"MemoryPuzzleTop_platform.MemoryPuzzleTopUnlock.keyBase", &keyBase},
+        {"MemoryPuzzleTop_platform.MemoryPuzzleTopUnlock.keyBase.keyPlaced", &keyPlaced},
+        {"MemoryPuzzleTop_platform.MemoryPuzzleTop", &MemoryPuzzleTop},
+        {"MemoryPuzzleTop_platform.MemoryPuzzleTop.MemoryTileTop_2", &MemoryTileTop_2},
+        {"MemoryPuzzleTop_platform.MemoryPuzzleTop.MemoryTileTop_1", &MemoryTileTop_1},
+        {"MemoryPuzzleTop_platform.MemoryPuzzleTop.MemoryTileTop_3", &MemoryTileTop_3},
+        {"MemoryPuzzleTop_platform.MemoryPuzzleTop.MemoryTileTop_0", &MemoryTileTop_0},
+        {"MemoryPuzzleTop_platform.MemoryPuzzleTop.MemoryDoorTop_2", &MemoryDoorTop_2},
+        {"MemoryPuzzleTop_platform.MemoryPuzzleTop.MemoryDoorTop_3", &MemoryDoorTop_3},
+        {"MemoryPuzzleTop_platform.MemoryPuzzleTop.MemoryDoorTop_1", &MemoryDoorTop_1},
+        {"MemoryPuzzleTop_platform.MemoryPuzzleTop.MemoryDoorTop_0", &MemoryDoorTop_0},
+        {"MemoryPuzzleTop_platform.MemoryPuzzleTop.MemoryPanelTop", &MemoryPanelTop},
+        {"MemoryPuzzleTop_platform.MemoryPuzzleTop.MemoryPanelTop.MemoryButtonTop_2", &MemoryButtonTop_2},
+        {"MemoryPuzzleTop_platform.MemoryPuzzleTop.MemoryPanelTop.MemoryButtonTop_3", &MemoryButtonTop_3},
+        {"MemoryPuzzleTop_platform.MemoryPuzzleTop.MemoryPanelTop.MemoryButtonTop_1", &MemoryButtonTop_1},
+        {"MemoryPuzzleTop_platform.MemoryPuzzleTop.MemoryPanelTop.MemoryButtonTop_0", &MemoryButtonTop_0},
+        {"MemoryPuzzleTop_platform.MemoryPuzzleTop.MemoryLeverPanel3", &MemoryLeverPanel3},
+        {"MemoryPuzzleTop_platform.MemoryPuzzleTop.MemoryLeverPanel3.MemoryLever3", &MemoryLever3},
+        {"MemoryPuzzleTop_platform.GearPickUp_3", &GearPickUp_3},
+        {"MemoryTop", &MemoryTop},
+        {"Basement2", &Basement2},
+        {"MemoryL", &MemoryL},
+        {"MemoryR", &MemoryR},
+        {"MemoryPuzzlePlatformL", &MemoryPuzzlePlatformL},
+        {"MemoryPuzzlePlatformL.GearPickUp_2", &GearPickUp_2},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleLock", &MemoryPuzzleLock},
+        {"MemoryPuzzlePlatformL.MemoryTileL", &MemoryTileL},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL", &MemoryPuzzleL},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryLeverPanelL", &MemoryLeverPanelL},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryLeverPanelL.MemoryLeverL", &MemoryLeverL},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryTileL_8", &MemoryTileL_8},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryTileL_2", &MemoryTileL_2},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryTileL_5", &MemoryTileL_5},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryTileL_6", &MemoryTileL_6},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryTileL_0", &MemoryTileL_0},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryTileL_3", &MemoryTileL_3},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryTileL_7", &MemoryTileL_7},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryTileL_1", &MemoryTileL_1},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryTileL_4", &MemoryTileL_4},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryDoorL_8", &MemoryDoorL_8},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryDoorL_7", &MemoryDoorL_7},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryDoorL_6", &MemoryDoorL_6},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryDoorL_3", &MemoryDoorL_3},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryDoorL_4", &MemoryDoorL_4},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryDoorL_5", &MemoryDoorL_5},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryDoorL_2", &MemoryDoorL_2},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryDoorL_1", &MemoryDoorL_1},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryDoorL_0", &MemoryDoorL_0},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryPanelL", &MemoryPanelL},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryPanelL.MemoryButtonL_8", &MemoryButtonL_8},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryPanelL.MemoryButtonL_7", &MemoryButtonL_7},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryPanelL.MemoryButtonL_6", &MemoryButtonL_6},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryPanelL.MemoryButtonL_3", &MemoryButtonL_3},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryPanelL.MemoryButtonL_4", &MemoryButtonL_4},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryPanelL.MemoryButtonL_5", &MemoryButtonL_5},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryPanelL.MemoryButtonL_2", &MemoryButtonL_2},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryPanelL.MemoryButtonL_1", &MemoryButtonL_1},
+        {"MemoryPuzzlePlatformL.MemoryPuzzleL.MemoryPanelL.MemoryButtonL_0", &MemoryButtonL_0},
+        {"camMemoryR", &camMemoryR},
+        {"MemoryPuzzleR", &MemoryPuzzleR},
+        {"MemoryPuzzleR.MemoryLeverPanelR", &MemoryLeverPanelR},
+        {"MemoryPuzzleR.MemoryLeverPanelR.MemoryLeverR", &MemoryLeverR},
+        {"MemoryPuzzleR.MemoryTileR_2", &MemoryTileR_2},
+        {"MemoryPuzzleR.MemoryTileR_1", &MemoryTileR_1},
+        {"MemoryPuzzleR.MemoryTileR_3", &MemoryTileR_3},
+        {"MemoryPuzzleR.MemoryTileR_0", &MemoryTileR_0},
+        {"MemoryPuzzleR.MemoryDoorR_3", &MemoryDoorR_3},
+        {"MemoryPuzzleR.MemoryDoorR_1", &MemoryDoorR_1},
+        {"MemoryPuzzleR.MemoryDoorR_0", &MemoryDoorR_0},
+        {"MemoryPuzzleR.MemoryDoorR_2", &MemoryDoorR_2},
+        {"MemoryPuzzleR.MemoryPanelR", &MemoryPanelR},
+        {"MemoryPuzzleR.MemoryPanelR.MemoryButtonR_0", &MemoryButtonR_0},
+        {"MemoryPuzzleR.MemoryPanelR.MemoryButtonR_1", &MemoryButtonR_1},
+        {"MemoryPuzzleR.MemoryPanelR.MemoryButtonR_3", &MemoryButtonR_3},
+        {"MemoryPuzzleR.MemoryPanelR.MemoryButtonR_2", &MemoryButtonR_2},
+        {"camMemoryL", &camMemoryL},
+        {"PortalKeyPedastal", &PortalKeyPedastal},
+        {"PortalKeyPedastal.portalKeyPickUp", &portalKeyPickUp},
+        {"GroundFloorZoom", &GroundFloorZoom},
+        {"Elevator", &Elevator},
+        {"Elevator.camThroughPortal", &camThroughPortal},
+        {"Elevator.GearZoom", &GearZoom},
+        {"Elevator.camGearPanel", &camGearPanel},
+        {"Elevator.GearPanel", &GearPanel},
+        {"Elevator.GearPanel.GearTop_Target", &GearTop_Target},
+        {"Elevator.GearPanel.Gear2nd_Target", &Gear2nd_Target},
+        {"Elevator.GearPanel.Gear1st_Target", &Gear1st_Target},
+        {"Elevator.GearPanel.GearBase_Target", &GearBase_Target},
+        {"Elevator.GearPanel.Gear1st_Rotation", &Gear1st_Rotation},
+        {"Elevator.GearPanel.Gear1st_Rotation.Gear1st_Place", &Gear1st_Place},
+        {"Elevator.GearPanel.GearBase_Rotation", &GearBase_Rotation},
+        {"Elevator.GearPanel.GearBase_Rotation.GearBase_Place", &GearBase_Place},
+        {"Elevator.GearPanel.Gear2nd_Rotation", &Gear2nd_Rotation},
+        {"Elevator.GearPanel.Gear2nd_Rotation.Gear2nd_Place", &Gear2nd_Place},
+        {"Elevator.GearPanel.GearTop_Rotation", &GearTop_Rotation},
+        {"Elevator.GearPanel.GearTop_Rotation.GearTop_Place", &GearTop_Place},
+        {"Elevator.GearPanel.SmallGear_05", &SmallGear_05},
+        {"Elevator.GearPanel.SmallGear_04", &SmallGear_04},
+        {"Elevator.GearPanel.SmallGear_03", &SmallGear_03},
+        {"Elevator.GearPanel.SmallGear_02", &SmallGear_02},
+        {"Elevator.GearPanel.SmallGear_01", &SmallGear_01},
+        {"Elevator.GearPanel.GearGround", &GearGround},
+        {"Elevator.GearPanel.ElevatorLever", &ElevatorLever},
+        {"Elevator.camGroundFloor", &camGroundFloor},
+        {"Elevator.portal", &portal},
+        {"Elevator.portal.portalEnergy", &portalEnergy},
+        {"Elevator.portal.portalKeyPlaced", &portalKeyPlaced},
+        {"Elevator.portal.portalKeyTarget", &portalKeyTarget},
+        {"camGroundFloorFixed", &camGroundFloorFixed},
+        {"camNote3", &camNote3},
+        {"Basement1", &Basement1},
+        {"GearPickUp_1", &GearPickUp_1},
+        {"Pedastal", &Pedastal},
+        {"StairsZoom", &StairsZoom},
+        {"camViaStairs2", &camViaStairs2},
+        {"camViaStairs1", &camViaStairs1},
+        {"DockZoom", &DockZoom},
+        {"BoatCinemaTarget", &BoatCinemaTarget},
+        {"BezierCurve", &BezierCurve},
+        {"Empty", &Empty},
+        {"Empty.camInBoat", &camInBoat},
+        {"Empty.Boat", &Boat},
+        {"Empty.Boat.BoatPanel2", &BoatPanel2},
+        {"Empty.Boat.BoatPanel2.BoatCtrlLever", &BoatCtrlLever},
+        {"Empty.Boat.BoatPanel", &BoatPanel},
+        {"Empty.Boat.BoatPanel.BoatTile_5", &BoatTile_5},
+        {"Empty.Boat.BoatPanel.BoatTile_4", &BoatTile_4},
+        {"Empty.Boat.BoatPanel.BoatFlipLever", &BoatFlipLever},
+        {"Empty.Boat.BoatPanel.BoatPuzzleFlipPanel", &BoatPuzzleFlipPanel},
+        {"Empty.Boat.BoatPanel.BoatPuzzleFlipPanel.BoatTile_7", &BoatTile_7},
+        {"Empty.Boat.BoatPanel.BoatPuzzleFlipPanel.BoatTile_9", &BoatTile_9},
+        {"Empty.Boat.BoatPanel.BoatPuzzleFlipPanel.BoatTile_6", &BoatTile_6},
+        {"Empty.Boat.BoatPanel.BoatPuzzleFlipPanel.BoatTile_8", &BoatTile_8},
+        {"Empty.Boat.BoatPanel.BoatPuzzleFlipPanel.BoatTile_0", &BoatTile_0},
+        {"Empty.Boat.BoatPanel.BoatPuzzleFlipPanel.BoatTile_1", &BoatTile_1},
+        {"Empty.Boat.BoatPanel.BoatPuzzleFlipPanel.BoatTile_3", &BoatTile_3},
+        {"Empty.Boat.BoatPanel.BoatPuzzleFlipPanel.BoatTile_2", &BoatTile_2},
+        {"BoatEnter", &BoatEnter},
+        {"camEntrance", &camEntrance},
+        {"camDock", &camDock},
+        {"camBoat", &camBoat},
+        {"Cube", &Cube},
+        {"WaterPlane", &WaterPlane},
+        {"StairsR1", &StairsR1},
+        {"smallRocks02", &smallRocks02},
+        {"note1", &note1},
+        {"note2", &note2},
+        {"Pot10", &Pot10},
+        {"Pot10.Pot1_0", &Pot1_0},
+        {"Pot10.Pot1_1", &Pot1_1},
+        {"Pot10.Pot1_2", &Pot1_2},
+        {"Pot12", &Pot12},
+        {"Pot12.Pot12_0", &Pot12_0},
+        {"Pot12.Pot12_1", &Pot12_1},
+        {"Pot12.Pot12_2", &Pot12_2},
+        {"Pot20", &Pot20},
+        {"Pot20.Pot2_0", &Pot2_0},
+        {"Pot20.Pot2_1", &Pot2_1},
+        {"Pot20.Pot2_2", &Pot2_2},
+        {"Pot20.Pot2_3", &Pot2_3},
+        {"Pot21", &Pot21},
+        {"Pot21.Pot21_0", &Pot21_0},
+        {"Pot21.Pot21_1", &Pot21_1},
+        {"Pot21.Pot21_2", &Pot21_2},
+        {"Pot21.Pot21_3", &Pot21_3},
+        {"Pot30", &Pot30},
+        {"Pot30.Pot3_0", &Pot3_0},
+        {"Pot30.Pot3_1", &Pot3_1},
+        {"Pot30.Pot3_2", &Pot3_2},
+        {"Pot31", &Pot31},
+        {"Pot31.Pot31_0", &Pot31_0},
+        {"Pot31.Pot31_1", &Pot31_1},
+        {"Pot31.Pot31_2", &Pot31_2},
+        {"Pot40", &Pot40},
+        {"Pot40.Pot40_0", &Pot40_0},
+        {"Pot40.Pot40_1", &Pot40_1},
+        {"Pot40.Pot40_2", &Pot40_2},
+        {"Pot40.Pot40_3", &Pot40_3},
+        {"Pot41", &Pot41},
+        {"Pot41.Pot41_0", &Pot41_0},
+        {"Pot41.Pot41_1", &Pot41_1},
+        {"Pot41.Pot41_2", &Pot41_2},
+        {"Pot41.Pot41_3", &Pot41_3},
+        {"ForestBall2", &ForestBall2},
+        {"SpadeInventory", &SpadeInventory},
+    };
+    return Bindings(paths);
+}();
+
+void LevelBase117::initLevel() {
+    registerElements(bindings);
+    buildLists();
+}
+
+void LevelBase117::buildLists() {
+    Pot21_List = {Pot21_0, Pot21_1, Pot21_2, Pot21_3};
+    PrismBList = {PrismB1, PrismB2, PrismB3, PrismB4, PrismB5, PrismB6, PrismB7, PrismB8, PrismB9};
+    A1_full_List = {A1_full_1, A1_full_2};
+    camViaStairsList = {camViaStairs1, camViaStairs2};
+    MemoryDoorL_List = {MemoryDoorL_0, MemoryDoorL_1, MemoryDoorL_2, MemoryDoorL_3, MemoryDoorL_4,
+                        MemoryDoorL_5, MemoryDoorL_6, MemoryDoorL_7, MemoryDoorL_8};
+    Pot3_List = {Pot3_0, Pot3_1, Pot3_2};
+    Pot2_List = {Pot2_0, Pot2_1, Pot2_2, Pot2_3};
+    B5_hole_List = {B5_hole_1, B5_hole_2, B5_hole_3, B5_hole_4, B5_hole_5, B5_hole_6};
+    A4_hole_List = {A4_hole_1, A4_hole_2};
+    camB_ActionList = {camB_Action2};
+    Pot32_List = {Pot32_0, Pot32_1, Pot32_2};
+    B2_hole_List = {B2_hole_1, B2_hole_2, B2_hole_3, B2_hole_4, B2_hole_5, B2_hole_6};
+    B5_full_List = {B5_full_1, B5_full_2, B5_full_3};
+    B8_full_List = {B8_full_1, B8_full_2, B8_full_3};
+    camB_PuzzleList = {camB_Puzzle1, camB_Puzzle2};
+    ForestBallList = {ForestBall2};
+    A3_hole_List = {A3_hole_1, A3_hole_2};
+    Pot41_List = {Pot41_0, Pot41_1, Pot41_2, Pot41_3};
+    B4_hole_List = {B4_hole_1, B4_hole_2, B4_hole_3, B4_hole_4, B4_hole_5, B4_hole_6};
+    B8_hole_List = {B8_hole_1, B8_hole_2, B8_hole_3, B8_hole_4, B8_hole_5, B8_hole_6};
+    B2_full_List = {B2_full_1, B2_full_2, B2_full_3};
+    PotList = {Pot10, Pot12, Pot13, Pot20, Pot21, Pot22, Pot23, Pot30, Pot31, Pot32, Pot40, Pot41, Pot42};
+    B6_hole_List = {B6_hole_1, B6_hole_2, B6_hole_3, B6_hole_4, B6_hole_5, B6_hole_6};
+    A1_hole_List = {A1_hole_1, A1_hole_2};
+    PrismAList = {PrismA1, PrismA2, PrismA3, PrismA4};
+    camViaPathList = {camViaPath2, camViaPath3, camViaPath4};
+    SlotBList = {SlotB1, SlotB2, SlotB3, SlotB4, SlotB5, SlotB6, SlotB7, SlotB8, SlotB9};
+    GearPickUp_List = {GearPickUp_1, GearPickUp_2, GearPickUp_3};
+    Pot23_List = {Pot23_0, Pot23_1, Pot23_2, Pot23_3};
+    SmallGear_List = {SmallGear_01, SmallGear_02, SmallGear_03, SmallGear_04, SmallGear_05};
+    GlyphButton_List = {GlyphButton_0, GlyphButton_1, GlyphButton_2};
+    SlotAList = {SlotA1, SlotA2, SlotA3, SlotA4};
+    MemoryLeverPanelList = {MemoryLeverPanel3};
+    Pot13_List = {Pot13_0, Pot13_1, Pot13_2};
+    Pot40_List = {Pot40_0, Pot40_1, Pot40_2, Pot40_3};
+    BasementList = {Basement1, Basement2};
+    MemoryDoorTop_List = {MemoryDoorTop_0, MemoryDoorTop_1, MemoryDoorTop_2, MemoryDoorTop_3};
+    MemoryTileL_List = {MemoryTileL_0, MemoryTileL_1, MemoryTileL_2, MemoryTileL_3, MemoryTileL_4,
+                        MemoryTileL_5, MemoryTileL_6, MemoryTileL_7, MemoryTileL_8};
+    GlyphPuzzleBPanelList = {GlyphPuzzleBPanel1, GlyphPuzzleBPanel2};
+    MemoryDoorR_List = {MemoryDoorR_0, MemoryDoorR_1, MemoryDoorR_2, MemoryDoorR_3};
+    A2_hole_List = {A2_hole_1, A2_hole_2};
+    B9_hole_List = {B9_hole_1, B9_hole_2, B9_hole_3, B9_hole_4, B9_hole_5, B9_hole_6};
+    StairsRList = {StairsR1};
+    Pot1_List = {Pot1_0, Pot1_1, Pot1_2};
+    B1_full_List = {B1_full_1, B1_full_2, B1_full_3};
+    B1_hole_List = {B1_hole_1, B1_hole_2, B1_hole_3, B1_hole_4, B1_hole_5, B1_hole_6};
+    Pot22_List = {Pot22_0, Pot22_1, Pot22_2, Pot22_3};
+    A4_full_List = {A4_full_1, A4_full_2};
+    LeavesMoverList = {LeavesMover1, LeavesMover2};
+    B7_full_List = {B7_full_1, B7_full_2, B7_full_3};
+    MemoryButtonR_List = {MemoryButtonR_0, MemoryButtonR_1, MemoryButtonR_2, MemoryButtonR_3};
+    B9_full_List = {B9_full_1, B9_full_2, B9_full_3};
+    Pot31_List = {Pot31_0, Pot31_1, Pot31_2};
+    MemoryLeverList = {MemoryLever3};
+    MemoryTileR_List = {MemoryTileR_0, MemoryTileR_1, MemoryTileR_2, MemoryTileR_3};
+    noteList = {note1, note2, note3};
+    A2_full_List = {A2_full_1, A2_full_2};
+    camNoteList = {camNote3};
+    B3_hole_List = {B3_hole_1, B3_hole_2, B3_hole_3, B3_hole_4, B3_hole_5, B3_hole_6};
+    B7_hole_List = {B7_hole_1, B7_hole_2, B7_hole_3, B7_hole_4, B7_hole_5, B7_hole_6};
+    B4_full_List = {B4_full_1, B4_full_2, B4_full_3};
+    BoatPanelList = {BoatPanel2};
+    B6_full_List = {B6_full_1, B6_full_2, B6_full_3};
+    A3_full_List = {A3_full_1, A3_full_3};
+    Pot12_List = {Pot12_0, Pot12_1, Pot12_2};
+    BoatTile_List = {BoatTile_0, BoatTile_1, BoatTile_2, BoatTile_3, BoatTile_4,
+                     BoatTile_5, BoatTile_6, BoatTile_7, BoatTile_8, BoatTile_9};
+    GlyphButtonB_List = {GlyphButtonB_0, GlyphButtonB_1, GlyphButtonB_2, GlyphButtonB_3};
+    MemoryButtonL_List = {MemoryButtonL_0, MemoryButtonL_1, MemoryButtonL_2, MemoryButtonL_3, MemoryButtonL_4,
+                          MemoryButtonL_5, MemoryButtonL_6, MemoryButtonL_7, MemoryButtonL_8};
+    MemoryButtonTop_List = {MemoryButtonTop_0, MemoryButtonTop_1, MemoryButtonTop_2, MemoryButtonTop_3};
+    Pot42_List = {Pot42_0, Pot42_1, Pot42_2, Pot42_3};
+    smallRocksList = {smallRocks02};
+    MemoryTileTop_List = {MemoryTileTop_0, MemoryTileTop_1, MemoryTileTop_2, MemoryTileTop_3};
+    B3_full_List = {B3_full_1, B3_full_2, B3_full_3};
+}
+
+} // namespace tolvane
