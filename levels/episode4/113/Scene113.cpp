@@ -504,14 +504,12 @@ void buildBottomStorey(Scene& scene) {
 
     // The bars before the portal, which rise once the six lie broken in their order.
     const Spot cage = storeySpot(0, 0, 0, TempleZ + 5);
-    // The bars stand behind the frame, and rise behind the screen at its top, which keeps them under the floor of the
-    // storey above.
-    constexpr float BarsHeight = 13, Screen = 13.5f;
+    // The bars stand behind the frame, and rise behind the beam at its top, under the floor of the storey above.
+    constexpr float BarsHeight = 13.5f;
     scene
         .place("amphoraPrison01",
                box({1, Storey - 1, 1}, theme().trim, 0.05f).at(15, (Storey - 1) / 2).withMirror() +
-                   box({31, 1, 1}, theme().trim, 0.05f).at(0, Storey - 1.6f) +
-                   block({29, Storey - 2.1f - Screen, 0.6f}, theme().trim.shaded(0.8f)).at(0, Screen, 0),
+                   box({31, 1, 1}, theme().trim, 0.05f).at(0, Storey - 1.6f),
                cage)
         .untouchable();
     Shape bars;
