@@ -110,7 +110,7 @@ void buildLand(Scene& scene) {
         .pad(ahead(0, 0, TempleZ), Width + 40, Depth + 40);
     land.path({ahead(0, 0, StartZ + 14), ahead(0, 0, PanelZ), ahead(0, 0, FrontZ + 2)});
     // The well, its sides hidden under the curb, deep enough for the whole temple and the blocks beneath it.
-    land.pit(ahead(0, -2 * Storey - 8, TempleZ), Width + 6, Depth + 6, 2);
+    land.pit(ahead(0, -2 * Storey - 8, TempleZ), Width + 2, Depth + 2, 0.5f);
     scene.decorate(episode4::dress(land, 30));
     scene.place("Plane", landforms::water(1400), onWay(0, WaterLevel, 0)).untouchable();
     scene.decorate(episode4::pontoon(10, 30, 6), onWay(-3, 0.2f, StartZ + 36).yawed(180));
