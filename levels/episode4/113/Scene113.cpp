@@ -109,6 +109,8 @@ void buildLand(Scene& scene) {
         .pad(ahead(0, 0, PanelZ), 40, 30)
         .pad(ahead(0, 0, TempleZ), Width + 40, Depth + 40);
     land.path({ahead(0, 0, StartZ + 14), ahead(0, 0, PanelZ), ahead(0, 0, FrontZ + 2)});
+    // The well, its sides hidden under the curb, deep enough for the whole temple and the blocks beneath it.
+    land.pit(ahead(0, -2 * Storey - 8, TempleZ), Width + 2, Depth + 2, 0.5f);
     scene.decorate(episode4::dress(land, 30));
     scene.place("Plane", landforms::water(1400), onWay(0, WaterLevel, 0)).untouchable();
     scene.decorate(episode4::pontoon(10, 30, 6), onWay(-3, 0.2f, StartZ + 36).yawed(180));
@@ -190,7 +192,7 @@ View& buildPanel(Scene& scene, View& start) {
         .touch({2.2f, 1.8f, 1.6f});
     // The bolts across the groove, between the stops that they part, and the slots whose keys draw them.
     const auto bolt = [&](std::string_view name, float y) {
-        panel.place(name, box({1.6f, 0.4f, 0.35f}, episode4::Bronze, 0.05f), top.moved(1.3f, y, -0.1f))
+        panel.place(name, box({1.2f, 0.4f, 0.35f}, episode4::Bronze, 0.05f), top.moved(1.4f, y, -0.1f))
             .slides({-1.3f, 0, 0})
             .untouchable();
     };
@@ -261,7 +263,7 @@ void buildTopStorey(Scene& scene) {
     for (const float side : {-1.0f, 1.0f}) {
         const char* name = side < 0 ? "amphoraDoorL00" : "amphoraDoorR00";
         Prop& leaf =
-            stand.place(name, plate(3, 3.6f, 0.3f, theme().wood).at(-side * 1.5f, 0), {side * 3, 2.2f, -2.05f});
+            stand.place(name, plate(2.9f, 3.6f, 0.3f, theme().wood).at(-side * 1.45f, 0), {side * 3, 2.2f, -2.05f});
         leaf.swings(side * 110, Vec3::up).untouchable();
     }
     stand.place("key00PickUp", props::key(KeyOutline, glyphs::pips(1, episode4::Gold)), Spot(0, 2.2f, 0))
@@ -321,8 +323,8 @@ Prop& buildRow(Scene& scene, const RowNames& names, const Spot& at, bool lastTur
                    block({11, 7.4f, 0.8f}, theme().trim).at(0, 5.5f, 1.2f));
     for (const float side : {-1.0f, 1.0f}) {
         Prop& leaf =
-            stand.place(side < 0 ? names.doorL : names.doorR, plate(2.6f, 3.6f, 0.3f, theme().wood).at(-side * 1.3f, 0),
-                        {side * 2.6f, 2.2f, -2.05f});
+            stand.place(side < 0 ? names.doorL : names.doorR,
+                        plate(2.5f, 3.6f, 0.3f, theme().wood).at(-side * 1.25f, 0), {side * 2.6f, 2.2f, -2.05f});
         leaf.swings(side * 110, Vec3::up).untouchable();
     }
     // The plaque beside the doors: three amphorae standing, as they must.
@@ -338,11 +340,17 @@ Prop& buildRow(Scene& scene, const RowNames& names, const Spot& at, bool lastTur
         Shape amphora = jar(Height).at(0, -Height / 2, 0) + neckBand(Height).at(0, -Height / 2, 0);
         Prop& turning = stand.place(names.amphorae[i], amphora, mount.moved(0, 0, -0.4f));
         turning.orient(Vec3::forward, towardsViewer).touchUpright({3.2f, 3.2f, 1.6f});
-        // The last of the right row carries a mark of three turns: it turns its neighbours with it.
-        if (lastTurnsAll && i == 2)
-            stand.decorate(glyphs::turnArrow(true, episode4::Gold).scaled(0.8f) +
-                               glyphs::pips(3, episode4::Gold).scaled(0.5f).at(0, -0.9f),
-                           mount.moved(2.4f, -1.2f, -0.3f));
+        // Over each ring, the way that a tap turns it, and beside it how many amphorae the tap turns.
+        const bool turnsAll = lastTurnsAll && i == 2;
+        stand.decorate(glyphs::turnArrow(true, episode4::Gold).scaled(2.4f) +
+                           glyphs::pips(turnsAll ? 3 : 1, episode4::Gold).scaled(0.7f).at(1.45f, 0),
+                       mount.moved(0, 2.75f, 0.1f));
+    }
+    // In the right row a gold rail runs from the last amphora's mark over the other two: its tap turns all three.
+    if (lastTurnsAll) {
+        Shape rail = box({7.6f, 0.3f, 0.1f}, episode4::Gold, 0).at(0, 12.25f);
+        for (int i = 0; i < 3; ++i) rail += box({0.3f, 0.5f, 0.1f}, episode4::Gold, 0).at(float(i - 1) * 3.6f, 11.9f);
+        stand.decorate(rail, {0, 0, 0.7f});
     }
     return stand;
 }
@@ -374,7 +382,7 @@ void buildMiddleStorey(Scene& scene) {
     left.place("keyPickUp01", props::key(KeyOutline, glyphs::pips(2, episode4::Gold)), Spot(0, 2.2f, 0))
         .from(leftView)
         .item(L::itemKinds[L::Items::Key2]);
-    right.place("portalKeyPickUp", props::portalKey(), Spot(0, 2.4f, 0).tilted(-20))
+    right.place("portalKeyPickUp", props::portalKey(), Spot(0, 2.4f, 1).tilted(-10))
         .from(rightView)
         .item(L::itemKinds[L::Items::PortalKey]);
     right.place("temp", {}, Spot(0, 5, 0)).untouchable();
@@ -425,21 +433,22 @@ void breakableAmphora(Scene& scene, int number, const Spot& at, const View& room
     const float cuts[] = {0, 0.2f, 0.4f, 0.6f, 0.8f, 1};
     Prop& foot = scene.place(name + "0", lathe(14, jarProfile(Height, 0, cuts[1]), Clay), at);
     // Touched on the whole amphora's room, which holds its heap once it has broken.
-    foot.from(room).touchShape(prism(12, 0.37f * Height, Height, Clay));
+    foot.from(room).touchShape(prism(12, 0.4f * Height, Height + 0.2f, Clay));
     for (int piece = 1; piece <= 4; ++piece) {
         const float from = cuts[piece], to = cuts[piece + 1];
         Shape band = lathe(14, jarProfile(Height, from, to), Clay);
         if (piece == 4) band += neckBand(Height).at(0, -from * Height, 0);
         const float rise = from * Height;
-        // Each slumps onto the foot, tipped its own way, so that the heap stays within the amphora's outline.
+        // Each cracks loose and slides off the one below, its own way, with a hair between them so that no ring cuts
+        // into another; the cracked stack stays within the amphora's outline.
         const float heading = float(piece * 90 + number * 37);
-        const Vec2 away = polar(0.1f * float(piece), heading);
-        const float lying = 0.25f * float(piece - 1);
+        const Vec2 away = polar(0.25f, heading);
+        const float gap = 0.03f * float(piece);
         Prop& part = foot.place(name + std::to_string(piece), band, Spot(0, rise, 0));
         part.moves(
                 [=](float value) {
                     const float t = clamp01(value);
-                    return Spot(away.x * t, (lying - rise) * t, away.y * t).tilted(15 * t).yawed(heading * t);
+                    return Spot(away.x * t, gap * t, away.y * t).yawed(heading * t);
                 },
                 30)
             .untouchable();
@@ -495,23 +504,27 @@ void buildBottomStorey(Scene& scene) {
 
     // The bars before the portal, which rise once the six lie broken in their order.
     const Spot cage = storeySpot(0, 0, 0, TempleZ + 5);
+    // The bars stand behind the frame, and rise behind the beam at its top, under the floor of the storey above.
+    constexpr float BarsHeight = 13.5f;
     scene
         .place("amphoraPrison01",
                box({1, Storey - 1, 1}, theme().trim, 0.05f).at(15, (Storey - 1) / 2).withMirror() +
-                   box({31, 1, 1}, theme().trim, 0.05f).at(0, 20.5f),
+                   box({31, 1, 1}, theme().trim, 0.05f).at(0, Storey - 1.6f),
                cage)
         .untouchable();
     Shape bars;
     for (int i = 0; i < 17; ++i)
-        bars += rod({-12 + 1.5f * float(i), 0, 0}, {-12 + 1.5f * float(i), 19.5f, 0}, 0.2f, episode4::Bronze);
-    bars += box({26, 0.6f, 0.6f}, episode4::Bronze, 0.05f).at(0, 9);
+        bars += rod({-12 + 1.5f * float(i), 0, 0}, {-12 + 1.5f * float(i), BarsHeight, 0}, 0.2f, episode4::Bronze);
+    bars += box({26, 0.6f, 0.6f}, episode4::Bronze, 0.05f).at(0, BarsHeight / 2);
     // Touched as a whole, so that nothing behind it can be reached through it.
-    scene.place("amphoraPrisonBars01", bars, cage)
-        .glides({0, Storey - 1.5f, 0})
+    scene.place("amphoraPrisonBars01", bars, storeySpot(0, 0, 0, TempleZ + 3.8f))
+        .glides({0, Storey - 2.6f - BarsHeight, 0})
         .from(room)
-        .touch({26, 20, 1}, {0, 10, 0});
+        .touch({26, BarsHeight, 1}, {0, BarsHeight / 2, 0});
 
-    View& portalView = scene.view("cam_zoomPortal", onStorey(0, 0, 0, TempleZ + 9), onStorey(0, 0, 12, TempleZ - 15));
+    // Seen from a little above the eye, so that the way to it passes over the amphorae's cracked stacks.
+    View& portalView =
+        scene.view("cam_zoomPortal", storeySpot(0, 0, 14.5f, TempleZ + 9).lookingAt(onStorey(0, 0, 11, TempleZ - 15)));
     room.zoom("zoomPortal", onStorey(0, -14, 0, TempleZ + 3));
     episode4::portal(portalView, storeySpot(0, 0, 0, TempleZ - 15), {.carriedBy = &floor});
 
@@ -543,13 +556,19 @@ void buildMaples(Scene& scene, View& start) {
         // Bronze grips on the tub, by which it is turned.
         for (const float x : {-1.0f, 1.0f}) tub += ring(0.4f, 0.65f, 0.2f, Accent, 12).at(x * 1.6f, 1.8f, -3.3f);
         tub += episode4::maple(isLeft ? 3 : 5, 0.4f).at(0, 3.2f, 0);
+        // On the tub's face towards the landing, in gold, a key's outline with its gem, and the turn that brings its
+        // slot round.
+        tub += (glyphs::hollowSquare(episode4::Gold).scaled(1.3f) + glyphs::dot(episode4::Gold).scaled(0.35f) +
+                glyphs::turnArrow(false, episode4::Gold).scaled(1.1f).at(0, 1.1f))
+                   .at(0, 1.3f, -3.3f);
+        // The slot, upright on a post of stone in the soil behind the trunk, which the turn brings round to the front.
+        tub += block({2.4f, 2.2f, 0.6f}, theme().stone).at(0, 3.3f, 2.2f);
         Prop& tree = scene.place(isLeft ? "treeLeft" : "treeRight", tub, at);
         tree.swings(360, Vec3::down).from(start).touchShape();
         const Element* const& field = isLeft ? L::treeLeft : L::treeRight;
         accentSpentWhen(tree, [&field] { return !L::portalKeyPickUp->usable || field->current >= L::TreeTurned; });
         tree.place(isLeft ? "colliderLeft" : "colliderRight", {}, Spot(0, 2, 0)).untouchable();
-        // The slot, set in the soil of the tub behind the trunk, which the turn brings round to the front.
-        const Spot back = Spot(0, 4.2f, 2.2f).tilted(130);
+        const Spot back = Spot(0, 4.4f, 2.55f).yawed(180);
         // Touched just where it is seen, so that the soil round it stays the tub's.
         Prop& hole =
             tree.place(isLeft ? "keyTarget04" : "keyTarget03", props::closeSocket(rectangle(1.8f, 1.8f)), back);

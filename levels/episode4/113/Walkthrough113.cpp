@@ -35,7 +35,7 @@ struct Walkthrough113 : Level113 {
         player.clue({.question = "How must the three bands of the amphora on the top storey be turned, so that its "
                                  "cabinet opens?",
                      .puzzle = cam_zoomTemple1,
-                     .shownIn = {cam_zoomTemple1},
+                     .shownIn = {cam_zoomTemple1Door},
                      .answer = "Each band round until its gold leaf faces the front, the three leaves one over the "
                                "other above the gold notch on the cabinet",
                      .notes = {"t4level4Note1"}});
@@ -56,7 +56,7 @@ struct Walkthrough113 : Level113 {
                                  "stands at the curb. Which slots must hold keys to let it rise to the storey of two "
                                  "pips, and to that of three?",
                      .puzzle = cam_zoomPanel,
-                     .shownIn = {cam_zoomPanel},
+                     .shownIn = {camMain},
                      .answer = "For two pips, the slot beside the lower bolt; for three, both slots beside the upper "
                                "bolt. Any key fits any slot"});
         player.use(Items::Key1, keyTarget02);
@@ -67,7 +67,7 @@ struct Walkthrough113 : Level113 {
         player.tap(zoomTemple2Door, zoomTemple2, zoomTemple2amphoraL);
         player.clue({.question = "How many taps does each of the three amphorae of the left cabinet need?",
                      .puzzle = cam_zoomTemple2amphoraL,
-                     .shownIn = {cam_zoomTemple2amphoraL},
+                     .shownIn = {cam_zoomTemple2},
                      .answer = "None for the left one, one for the middle one and two for the right one: then all "
                                "three stand upright, as on the cabinet's plaques"});
         tapTimes(player, amphoraL1, 1);
@@ -86,7 +86,7 @@ struct Walkthrough113 : Level113 {
         player.clue({.question = "How can the three amphorae of the right cabinet be stood upright, when a tap on the "
                                  "right one turns all three by a quarter?",
                      .puzzle = cam_zoomTemple2amphoraR,
-                     .shownIn = {cam_zoomTemple2amphoraR},
+                     .shownIn = {cam_zoomTemple2},
                      .answer = "For example two taps on the right one, then three on the left one and two on the "
                                "middle one"});
         tapTimes(player, amphoraR2, 2);
@@ -111,7 +111,7 @@ struct Walkthrough113 : Level113 {
         player.clue({.question = "In which order must the six amphorae on the shelf be broken, so that the bars "
                                  "before the portal rise?",
                      .puzzle = cam_zoomTemple3,
-                     .shownIn = {cam_zoomTemple3},
+                     .shownIn = {cam_zoomTemple3Door},
                      .answer = "By the pips before them, from one to six: the lower middle, the upper left, the lower "
                                "right, the upper right, the lower left and last the upper middle",
                      .notes = {"t4level4Note2"}});
