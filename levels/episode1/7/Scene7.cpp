@@ -258,7 +258,9 @@ View& buildColumn(Scene& scene, std::string_view name, std::string_view craneNam
     }
     for (int k = 0; k < 10; ++k) {
         const Spot at = onColumn(axis, places[k].heading, places[k].height, ColumnRadius + 0.05f);
-        scene.place(numbered(prefix, k + 1), props::button(0.75f), at).from(view).touch({1.9f, 1.9f, 1.2f});
+        // Touched where it is drawn: a box round a button on the round of the column, seen at a slant, would reach
+        // over the next one up the spiral.
+        scene.place(numbered(prefix, k + 1), props::button(0.75f), at).from(view).untouchable().touchShape();
     }
     return view;
 }
