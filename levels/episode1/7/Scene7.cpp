@@ -206,7 +206,9 @@ void buildPillarFour(Scene& scene, View& island) {
         stack.place(names[k], piece, {0, ring * float(k), 0})
             .from(view)
             .swings(360, Vec3::up)
-            .touch({ColumnRadius * 2, ring - 0.2f, ColumnRadius * 2}, {0, ring / 2, 0});
+            // Touched where it is drawn: the corners of a box round the round piece, seen from below, would reach
+            // over the pieces above and below it.
+            .touchShape();
     }
     stack.decorate(prism(14, ColumnRadius + 0.4f, 0.8f, theme().trim).at(0, ring * 4) +
                    block({0.8f, 0.8f, 0.2f}, episode1::Glaze, 0).at(0, ring * 4, -ColumnRadius - 0.45f));
@@ -517,7 +519,9 @@ void buildTerrace(Scene& scene, View& up) {
             box({0.2f, stone.size.y * 0.8f, 0.1f}, Accent, 0).rolled(20).at(0, 0, -stone.size.z / 2 - 0.02f);
         scene.place(stone.name, shape, at)
             .from(chest)
-            .touch(stone.size + Vec3{0.4f, 0.4f, 0.4f})
+            // Touched where it is drawn, round corners and all, which is broad enough for a finger, so that no stone
+            // reaches over the stones and the key beside it, in the wall or fallen at its foot.
+            .touchShape()
             .follows({{0, at}, {0.2f, at.moved(0, 0, -1.6f)}, {0.35f, at.moved(0, 0, -1.8f).rolled(10)}, {1, down}});
     }
     props::pot(scene, "pot10", on(-12, 306, TerraceTop)).from(up);
