@@ -134,14 +134,18 @@ View& buildIslandOne(Scene& scene) {
     Prop& drumThree = parent.place(
         "pillarThree", prism(12, DrumRadius, 10, Accent) + prism(12, DrumRadius + 0.2f, 0.6f, theme().trim).at(0, 10),
         {});
-    drumThree.from(start).swings(360, Vec3::up).touch({DrumRadius * 2, 11, DrumRadius * 2}, {0, 5, 0});
+    // The drum and its button are touched where they are drawn: the corners of a box round the drum would cover the
+    // button as the drum brings it round, and a box round the button would reach over the drum about it.
+    drumThree.from(start).swings(360, Vec3::up).touchShape();
     const float reach = distance(start.eye(), DrumThree + Vec3{0, 7, 0});
     const float travel = props::fingerTravel(1, reach);
     const Spot back = Spot(0, 7.6f, DrumRadius).facing(south);
     drumThree.place("Cube", props::groove({0, -travel}, 2), back.moved(0, 0, -0.05f)).untouchable();
-    drumThree.place("bridgeButton", props::handle({0, -travel}, {1.6f, 1.2f}), back.moved(0, 0, -0.15f))
+    // Its grip is as broad as its groove, so that a finger finds it from across the water.
+    drumThree.place("bridgeButton", props::handle({0, -travel}, {2.2f, 1.6f}), back.moved(0, 0, -0.15f))
         .from(start)
-        .touch({2.4f, 2.2f, 1.6f});
+        .untouchable()
+        .touchShape();
     // On the side that faces the traveller, a turning arrow: the drum is to be turned.
     drumThree.decorate(glyphs::turnArrow(true, theme().ink).scaled(1.8f), Spot(0, 6, -DrumRadius - 0.05f));
 
