@@ -374,14 +374,16 @@ View& buildIslandThree(Scene& scene, View& three) {
 
     // Note 3 lies under a cracked boulder that the pickaxe splits.
     const Spot boulder = Spot(on(-5, 196)).seenFrom(three.eye());
-    scene.place("note3", props::note(), boulder.moved(0, 0.3f, 0).tilted(85)).from(three);
+    // The note and the boulder are touched where they are drawn, so that neither, nor the post behind them, takes the
+    // other's touches, before the split and after.
+    scene.place("note3", props::note(), boulder.moved(0, 0.3f, 0).tilted(85)).from(three).untouchable().touchShape();
     Prop& split =
         scene
             .place("noteRockPick",
                    nature::rock(8).scaled(0.42f) + box({0.25f, 2.6f, 0.2f}, Accent, 0).rolled(12).at(0, 1.8f, -2.1f),
                    boulder)
             .from(three)
-            .touch({4.5f, 3.5f, 4}, {0, 1.5f, 0})
+            .touchShape()
             .follows({{0, boulder}, {1, boulder.moved(3.5f, 0, 2).rolled(80)}});
     // Split once, the boulder still answers a touch, but its crack no longer asks for the pickaxe.
     accentSpentWhen(split, [] { return LevelBase::wasStamped(Level7::noteRockPick); });
