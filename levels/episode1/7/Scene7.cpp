@@ -249,13 +249,15 @@ View& buildColumn(Scene& scene, std::string_view name, std::string_view craneNam
                   std::string_view prefix, Vec3 axis, float cameraHeading, const std::array<ButtonPlace, 10>& places,
                   bool spiral, View& island) {
     Prop& pillar = scene.place(name, column(ColumnHeight, ColumnRadius), Spot(axis));
-    pillar.from(island).touch({ColumnRadius * 2 + 1, ColumnHeight, ColumnRadius * 2 + 1}, {0, ColumnHeight / 2, 0});
+    // Touched where it is drawn, its foot and its capital included.
+    pillar.from(island).touchShape();
     scene.place(craneName, {}, Spot(axis + Vec3{0, 7, 0}));
     const Vec3 eye = axis + outwards(cameraHeading) * ColumnView;
     View& view = scene.view(camera, on(eye.x, eye.z), axis + Vec3{0, 6.6f, 0});
     const float onFace = ColumnRadius + 0.02f;
     const Vec2 foot{places[0].heading - (spiral ? 40 : 0), 1.1f};
-    pillar.decorate(sunMark().laidFlat(), Spot(outwards(foot.x) * (ColumnRadius + 1.8f) + Vec3{0, 0.06f, 0}));
+    // The sun lies on the ground at the column's foot, and is no part of the column to be touched.
+    scene.decorate(sunMark().laidFlat(), Spot(axis + outwards(foot.x) * (ColumnRadius + 1.8f) + Vec3{0, 0.06f, 0}));
     if (spiral) {
         pillar.decorate(grooveAround({}, onFace, foot, {places[0].heading, places[0].height}, episode1::Glaze));
         for (int k = 0; k + 1 < 10; ++k)
@@ -298,10 +300,10 @@ View& buildIslandTwo(Scene& scene, View& island) {
     scene["pillarFive"].alsoFrom(six);
     scene["pillarSix"].alsoFrom(five);
     buildChain(scene);
-    scene
-        .place("pillarFiveSafetyZone", ring(ColumnRadius + 1, ColumnRadius + 2.2f, 0.1f, theme().path, 16).laidFlat(),
-               Spot(PillarFive + Vec3{0, 0.04f, 0}))
-        .untouchable();
+    const Shape safetyZone = ring(ColumnRadius + 1, ColumnRadius + 2.2f, 0.1f, theme().path, 16).laidFlat();
+    scene.place("pillarFiveSafetyZone", safetyZone, Spot(PillarFive + Vec3{0, 0.04f, 0})).untouchable();
+    // The ring round its foot belongs to the fifth column, and is touched as the column.
+    scene["pillarFive"].touchShape(safetyZone.at(0, 0.04f, 0));
 
     // From each pillar a glazed channel runs to the foot of the third bridge.
     const Vec2 foot{0, 146};
@@ -428,13 +430,16 @@ View& buildIslandFour(Scene& scene, View& four) {
         parent.place(each.name, drum(Accent), {})
             .from(drums)
             .swings(360, Vec3::up)
-            .touch({DrumRadius * 2, DrumHeight, DrumRadius * 2}, {0, DrumHeight / 2, 0});
+            // Touched where it is drawn, its cap included, and not on the corners of a box round it.
+            .touchShape();
     }
     const Shape stem = prism(8, 0.5f, 1.2f, theme().trim), knob = ball(0.7f, episode1::Glaze, 1);
     constexpr float StemY = 0.7f + DrumHeight + 0.4f, KnobY = 0.7f + DrumHeight + 2.1f;
     scene.place("Cylinder", stem, Spot(on(-Outer, DrumFourZ, StemY))).untouchable();
     scene.place("Icosphere", knob, Spot(on(-Outer, DrumFourZ, KnobY))).untouchable();
     toDrums.touchShape(drumsSeen + stem.at(-Outer, StemY) + knob.at(-Outer, KnobY));
+    // The stem and the knob on the first drum are part of it, and are touched as the drum.
+    scene["pillarOne"].touchShape(stem.at(0, StemY - 0.7f, 0) + knob.at(0, KnobY - 0.7f, 0));
     // Sand pours from the first and the last drum when they first turn.
     Prop& sandOne = scene.attach("PParticlesSand", {}, Spot(on(-Outer, DrumFourZ, 0.7f + DrumHeight)));
     sandOne.object().add<ParticleSystem>(episode1::fallingSand(4, 2, 40));
