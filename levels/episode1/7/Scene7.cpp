@@ -135,8 +135,12 @@ View& buildIslandOne(Scene& scene) {
         "pillarThree", prism(12, DrumRadius, 10, Accent) + prism(12, DrumRadius + 0.2f, 0.6f, theme().trim).at(0, 10),
         {});
     // The drum and its button are touched where they are drawn: the corners of a box round the drum would cover the
-    // button as the drum brings it round, and a box round the button would reach over the drum about it.
-    drumThree.from(start).swings(360, Vec3::up).touchShape();
+    // button as the drum brings it round, and a box round the button would reach over the drum about it. The drum is
+    // touched a hair wider than it is drawn, so that its edge, where it hides the button coming round, is its own.
+    drumThree.from(start)
+        .swings(360, Vec3::up)
+        .touchShape(prism(12, DrumRadius + 0.04f, 10, Accent) +
+                    prism(12, DrumRadius + 0.24f, 0.6f, theme().trim).at(0, 10));
     const float reach = distance(start.eye(), DrumThree + Vec3{0, 7, 0});
     const float travel = props::fingerTravel(1, reach);
     const Spot back = Spot(0, 7.6f, DrumRadius).facing(south);
