@@ -4,6 +4,7 @@
 #include "levels/episode4/111/Level111.h"
 #include "levels/episode4/116/Level116.h"
 #include "levels/episode4/118/Level118.h"
+#include "levels/episode4/124/Level124.h"
 
 namespace tolvane {
 
@@ -14,6 +15,7 @@ void registerEpisode4() {
         levelRow<Level111>(111, 0),
         levelRow<Level118>(118, 0),
         levelRow<Level116>(116),
+        levelRow<Level124>(124, 1),
     });
     // clang-format on
 }

@@ -80,8 +80,10 @@ Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool foot
     Shape standing = foot;
 
     std::vector<const Prop*> flying, staying;
+    // A page bound straight under the pot is no piece of it: the level lays it where it lies.
     for (const Prop* child : whole.children())
-        (footCarries && !child->children().empty() ? staying : flying).push_back(child);
+        if (child->path().find(".note") == std::string::npos)
+            (footCarries && !child->children().empty() ? staying : flying).push_back(child);
     // Without a foot the wall rises from the ground; the foot is the band below the first bend of the profile.
     const int floor = staying.empty() ? 0 : 1;
     for (std::size_t i = 0; i < staying.size(); ++i) {
