@@ -131,8 +131,9 @@ View& buildBoard(Scene& scene, View& from, int number, const Spot& at, int colum
     }
     View& close = scene.view(
         "cam" + name,
-        Spot(at.moved(0, Foot + 2, -size.y - 6).position).lookingAt(at.moved(0, Foot + size.y / 2 - 1, 0).position));
-    for (Prop* tile : board.children()) tile->from(close).touch(0.05f);
+        Spot(at.moved(0, Foot + 2, -size.y - 8).position).lookingAt(at.moved(0, Foot + size.y / 2 - 2, 0).position));
+    // Each tile is touched on its own hexagon: a box round it would reach over the row below, seen from above.
+    for (Prop* tile : board.children()) tile->from(close).touchShape();
     // The chest's door, and the prize in the niche behind it.
     // The niche stands out of the chest's face, its door before it, and beside it the picture of the board's paths.
     const float nicheX = size.x / 4 + 0.25f;
@@ -143,7 +144,8 @@ View& buildBoard(Scene& scene, View& from, int number, const Spot& at, int colum
                    {});
     Prop& door = board.place(name + "Door", block({3.6f, 3.4f, 0.4f}, Lacquer.shaded(0.8f)), {nicheX, 1, -3.5f});
     door.glides({0, -3.6f, 0}).untouchable();
-    board.place(prize, prizeModel, Spot(nicheX, 2.6f, -2.4f).tilted(-60)).item(kind).from(close).touch(0.4f);
+    // The prize leans across the niche, clear of its door.
+    board.place(prize, prizeModel, Spot(nicheX, 2.5f, -2.4f).rolled(40)).item(kind).from(close).touch(0.4f);
     from.zoom("zoom" + name, at.moved(0, 0, -4).position);
     return close;
 }
@@ -174,16 +176,17 @@ View& buildStand(Scene& scene, View& from, const StandNames& names, const Spot& 
     for (std::size_t k = 0; k < names.targets.size(); ++k) {
         const float x = (float(k) - (rods - 1) / 2) * 4.4f;
         // A rod's touch is its socket and the rod over it, where its discs lie.
+        const float reach = height + 0.6f;
         const bool missing = !names.placed[k].empty();
         Prop& target = stand.place(names.targets[k],
-                                   disc(1.9f, 0.3f, theme().trim) +
+                                   disc(1.9f, 0.3f, theme().trim).tilted(90) +
                                        (missing ? Shape{} : rod({0, 0, 0}, {0, rodHeight, 0}, 0.35f, Bronze)),
                                    {x, 4.15f, 0});
-        target.from(close).touch({3.6f, height, 2}, {0, height / 2 + 0.4f, 0});
+        target.from(close).touch({4, reach, 4}, {0, reach / 2 - 0.1f, 0});
         if (missing)
             stand.place(names.placed[k], rod({0, 0, 0}, {0, rodHeight, 0}, 0.35f, Bronze), {x, 4.2f, 0}).untouchable();
         for (std::size_t j = 0; j < names.slots[k].size(); ++j)
-            stand.place(names.slots[k][j], {}, {x, 5.3f + DiscStep * float(j), 0}).untouchable();
+            stand.place(names.slots[k][j], {}, {x, 4.5f + DiscStep * float(j), 0}).untouchable();
     }
     // The discs are laid on their slots by the start, wherever they are bound.
     for (std::size_t d = 0; d < names.discs.size(); ++d) {
@@ -269,7 +272,7 @@ void buildTerrace1(Scene& scene) {
                   ahead(CrossX, Terrace1 + 6, Boards2Z));
     View& cross = scene.view("camCross00", ahead(CrossX, Terrace1, CrossZ), ahead(CrossX, Terrace1 + 6, Boards2Z - 10));
     buildBoard(scene, cross, 2, onWay(CrossX - 12, Terrace1, Boards2Z).yawed(20), 4, 4, -1, "B2rod1Pickup",
-               Model{rod({0, 0, 0}, {0, 4, 0}, 0.35f, Bronze)}, L::itemKinds[L::Items::Rod2]);
+               Model{rod({0, -2, 0}, {0, 2, 0}, 0.35f, Bronze)}, L::itemKinds[L::Items::Rod2]);
     View& stand2 =
         buildStand(scene, cross,
                    {"B2",
@@ -285,7 +288,7 @@ void buildTerrace1(Scene& scene) {
     Prop& wall = scene.place("wall", episode4::wall(16, 14, 3).at(12, 0).withMirror() + gateway(8.4f, 17),
                              onWay(CrossX, Terrace2, GateZ));
     wall.untouchable();
-    wall.place("doorTriM", block({8, 15, 0.8f}, Lacquer.shaded(0.7f)), {0, 0, 0}).glides({0, -15, 0}).untouchable();
+    wall.place("doorTriM", block({8, 15, 0.8f}, Lacquer.shaded(0.7f)), {0, 0, 0}).glides({0, -15.5f, 0}).untouchable();
     View& stair = scene.view("camStairs01", ahead(CrossX, Terrace1, GateZ + 14), ahead(CrossX, Terrace2 + 5, GateZ));
     cross.zoom("zoomStairs01", ahead(CrossX, Terrace1, GateZ + 8));
     (void)stand2;
@@ -302,8 +305,11 @@ void buildTerrace2(Scene& scene) {
     Prop& boulder = scene.place("rockBlock", mossyRock(5, 1.2f), onWay(CrossX + 10, Terrace2, Terrace2Front - 4));
     boulder.moves(
         [](float value) {
-            const float t = clamp01(value);
-            return Spot(Vec3{-10 * t, -(Terrace2 - Terrace1) * t * t, -8 * t});
+            // It rolls along behind the wall to the gateway, through it over the sunken gate, and drops onto the
+            // stair.
+            const float t = clamp01(value), along = clamp01(t / 0.45f), through = clamp01((t - 0.45f) / 0.25f);
+            const float drop = clamp01((t - 0.7f) / 0.3f);
+            return Spot(Vec3{-10 * along, -(Terrace2 - Terrace1) * drop * drop, -4 * through - 4 * drop});
         },
         30);
     scene.view("camPlateau01Cinematic", ahead(CrossX, Terrace2 + 4, Plateau01Z + 6), ahead(CrossX, Terrace2, HallZ));
@@ -312,7 +318,7 @@ void buildTerrace2(Scene& scene) {
     scene.via("viaA3_0", ahead(CrossX - 8, Terrace2 + View::EyeHeight, Plateau01Z - 4),
               ahead(4, Terrace2 + 6, Boards3Z));
     buildBoard(scene, top, 3, onWay(6, Terrace2, Boards3Z).yawed(-20), 5, 4, -1, "B3rod0Pickup",
-               Model{rod({0, 0, 0}, {0, 4, 0}, 0.35f, Bronze)}, L::itemKinds[L::Items::Rod3]);
+               Model{rod({0, -2, 0}, {0, 2, 0}, 0.35f, Bronze)}, L::itemKinds[L::Items::Rod3]);
     View& stand3 = buildStand(scene, top,
                               {"B3",
                                "B3door",
@@ -332,8 +338,8 @@ void buildTerrace2(Scene& scene) {
         .glides({0, -2.6f, 0})
         .untouchable();
     scene.place("note3", props::note(), scene["B3"].world(Spot(-5.6f, 1.4f, -2.4f).tilted(-80))).from(stand3);
-    // Over the little door, what opens it: the middle rod's three discs, and the triangle carried four times between
-    // the outer rods.
+    // On the stand's face beside the little door, what opens it: the middle rod's three discs, and the triangle carried
+    // four times between the outer rods.
     Shape sign =
         plate(rectangle(6, 5.4f, 0.4f), 0.3f, theme().panel) + props::noteSign().scaled(0.8f).at(-2.2f, 2, -0.3f);
     for (int j = 0; j < 3; ++j)
@@ -343,7 +349,7 @@ void buildTerrace2(Scene& scene) {
     sign += discShape(2, 0.45f).tilted(-90).at(-2, -1.6f, -0.3f) +
             glyphs::arrow(Gold).scaled(0.6f).at(-0.4f, 1.4f, -0.3f) +
             glyphs::numeral(4, Gold).scaled(0.8f).at(1.6f, 1.6f, -0.3f);
-    scene["B3"].decorate(sign, Spot(-5.6f, 5.4f, -2.7f));
+    scene["B3"].decorate(sign.scaled(0.7f), Spot(-1.2f, 2, -2.5f));
 
     // The lever and the shrine whose shutters open on the last stand's answer.
     View& lever =
@@ -396,7 +402,7 @@ void buildTerrace2(Scene& scene) {
 
     Prop& lift = scene.place("tunnelLift", props::lift(4), onWay(LiftX, Terrace2, LiftTopZ));
     lift.glides({0, -Terrace2, -(LiftFootZ - LiftTopZ)}).untouchable();
-    house.zoom("zoomLiftPortal", ahead(LiftX - 6, Terrace2, LiftTopZ));
+    house.zoom("zoomLiftPortal", ahead(LiftX - 6, Terrace2 + 4, LiftTopZ));
     View& inLift = scene.view("camLiftPortal", ahead(LiftX, Terrace2, LiftTopZ + 3),
                               ahead(LiftX - 46, Terrace2 - 20, LiftTopZ + 3));
     Prop& pedestal = lift.place("liftPanelPedastal", block({1.6f, 8, 1.6f}, theme().stone), Spot(-6, 0, -3).yawed(-90));
@@ -404,8 +410,8 @@ void buildTerrace2(Scene& scene) {
     Prop& socket = pedestal.place("liftPanelTarget", props::socket(polygon(4, 0.7f)), {0, 7, -0.9f});
     socket.from(inLift).touchShape();
     // The socket is seen from above, its slot foreshortened: the handle travels further to keep under the finger.
-    const float travel = socket.fingerTravel(0.5f, {2.4f, 0, -0.4f}, Vec3::up) * 1.3f;
-    socket.place("handlePlaced", props::handle({0, travel}, {1, 1}), {2.4f, 0, -0.4f})
+    const float travel = socket.fingerTravel(0.5f, {-2.1f, 0, -0.4f}, Vec3::up) * 1.3f;
+    socket.place("handlePlaced", props::handle({0, travel}, {1, 1}), {-2.1f, 0, -0.4f})
         .slides({0, -travel, 0})
         .from(inLift);
     scene.place("tunnelExit", block({10, 8, 1}, theme().trim), onWay(LiftX, 0, LiftFootZ - 6))
@@ -418,14 +424,12 @@ void buildTerrace2(Scene& scene) {
 void buildDecor(Scene& scene, View& start) {
     const Spot rockAt = onWay(-6, 0, StartZ - 20);
     scene.decorate(block({3, 0.5f, 2.6f}, theme().stone), rockAt);
-    scene.place("RockMover", mossyRock(9, 1.3f), rockAt).from(start).touchShape().glides({9, 0, 2});
+    scene.place("RockMover", mossyRock(9, 0.95f), rockAt).from(start).touchShape().glides({9, 0, 2});
     scene.place("note2", props::note(), rockAt.moved(0, 0.35f, 0).tilted(80)).from(start).touchShape();
-    // The first page leans on the foot of a pot by the path.
-    props::pot(scene, "Pot30", onWay(-4, 0, StartZ - 30))
-        .from(start)
-        .place("note1", props::note(), Spot(0, 0.2f, -3.4f).tilted(80))
-        .from(start)
-        .touchShape();
+    // The first page lies on the ground at the foot of a pot by the path, on the side away from the rock.
+    Prop& holding = props::potHolding(scene, "Pot30", onWay(-4, 0, StartZ - 30), "note1");
+    holding.from(start);
+    holding.place("note1", props::note(), Spot(-3.2f, 0.06f, -1.2f).tilted(90).yawed(-25)).from(start).touchShape();
     props::pot(scene, "Pot31", onWay(9, 0, StartZ - 28)).from(start);
     struct Piece {
         const char* name;
@@ -443,7 +447,7 @@ void buildDecor(Scene& scene, View& start) {
         {"treeWhite04", maple(3, 0.8f), onWay(-26, Terrace2, -90)},
         {"landMass02", mossyRock(7, 8), onWay(90, -6, -140)},
         {"landMass05", mossyRock(8, 9), onWay(-100, -6, -160)},
-        {"heap0", leafLitter(3, 30, 5).scaled({1, 6, 1}), onWay(6, 0, StartZ - 16)},
+        {"heap0", leafLitter(3, 30, 5).scaled({1, 6, 1}), onWay(16, 0, StartZ - 12)},
         {"rockSmall", mossyRock(3, 0.6f), onWay(-20, 0, StartZ - 4)},
         {"PaintGrassLP0", mapleShrub(2), onWay(24, 0, BoardsZ + 6)},
         {"PaintGrass0", mapleShrub(3), onWay(-26, 0, BoardsZ + 4)},
