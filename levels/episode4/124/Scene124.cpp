@@ -52,11 +52,11 @@ Shape pathPicture(const L::Paths& paths, int columns, int rows, int firstRootOfS
         }
     for (int k = 0; k < columns * rows; ++k) {
         const Vec2 cell = gridCell(k, columns, rows, {1.6f, 1.6f});
-        shape += plate(polygon(6, 0.7f), 0.1f, theme().stone.shaded(0.8f)).at(cell.x, cell.y, -0.2f);
+        shape += plate(polygon(6, 0.7f), 0.1f, theme().stone.shaded(0.8f)).at(cell.x, cell.y, -0.3f);
         if (order[std::size_t(k)] > 0)
             shape += glyphs::numeral(order[std::size_t(k)], second[std::size_t(k)] ? Crimson : Gold)
                          .scaled(0.9f)
-                         .at(cell.x, cell.y, -0.3f);
+                         .at(cell.x, cell.y, -0.4f);
     }
     return shape;
 }
@@ -313,8 +313,9 @@ void buildTerrace2(Scene& scene) {
         },
         30);
     scene.view("camPlateau01Cinematic", ahead(CrossX, Terrace2 + 4, Plateau01Z + 6), ahead(CrossX, Terrace2, HallZ));
-    scene.view("camPlateau01RockCinematic", ahead(CrossX - 8, Terrace2, Plateau01Z - 4),
-               ahead(CrossX, Terrace1 + 4, GateZ + 4));
+    // The boulder is watched from behind its way, as it rolls through the gateway and drops onto the stair.
+    scene.view("camPlateau01RockCinematic", ahead(CrossX - 2, Terrace2 + 2, Plateau01Z - 6),
+               ahead(CrossX + 2, Terrace1 + 2, GateZ + 6));
     scene.via("viaA3_0", ahead(CrossX - 8, Terrace2 + View::EyeHeight, Plateau01Z - 4),
               ahead(4, Terrace2 + 6, Boards3Z));
     buildBoard(scene, top, 3, onWay(6, Terrace2, Boards3Z).yawed(-20), 5, 4, -1, "B3rod0Pickup",
