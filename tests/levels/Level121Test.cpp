@@ -288,5 +288,74 @@ TEST(Level121, ALoadRestoresTheLiftedWeightAndRefusesADamagedBlock) {
         EXPECT_THROW(BareLevel::readBlock(damaged), DataError);
 }
 
+// The whole island by its rules, in the order of its hints: every quest closes, each once, and the portal leads out.
+TEST(Level121, EveryQuestClosesInTheOrderOfItsHints) {
+    BareLevel level;
+    const auto closed = [](QuestName quest) { return !LevelBase::isQuestOpen(quest); };
+    BareLevel::tap(Level::weightPickUp1);
+    BareLevel::tap(Level::weightPickUp2);
+    EXPECT_TRUE(closed(Quest::GetWeight1_GetWeight2));
+    LevelBase::stateSet(Level::sliderHandle, 1);
+    BareLevel::run(2);
+    EXPECT_TRUE(closed(Quest::DoorControlLeft));
+    BareLevel::tap(Level::weightPickUp3);
+    EXPECT_TRUE(closed(Quest::GetWeight3));
+
+    // Each figure from the one before, a button at a time: step back with buttons 1 to 5, on with 6 to 10.
+    int steps[5] = {0, 0, 0, 0, 0};
+    for (std::size_t figure = 0; figure < 4; ++figure) {
+        for (std::size_t r = 0; r < 5; ++r)
+            while (steps[r] != Level::leftPuzzleCorrect[figure][r]) {
+                BareLevel::pressButton(r + 5);
+                steps[r] = (steps[r] + 1) % Level::RotatorSteps[r];
+            }
+        BareLevel::run(1);
+        EXPECT_TRUE(closed(Level::leftPuzzleQuests[figure]));
+    }
+    BareLevel::run(4);
+    EXPECT_TRUE(Level::zoomLpillar->usable);
+    for (int pillar : Level::note3Order) {
+        Element* held = Level::pillarLList[std::size_t(pillar - 1)];
+        held->focused = true;
+        BareLevel::step();
+        held->focused = false;
+        BareLevel::step();
+    }
+    EXPECT_TRUE(Level::note3->usable);
+    BareLevel::run(8);
+    EXPECT_EQ(Level::pillarL1->direction, -1);
+
+    LevelBase::stateSet(Level::spinnerHandle, 1);
+    BareLevel::run(1);
+    EXPECT_TRUE(closed(Quest::DoorControlRight));
+    BareLevel::tap(Level::weightPickUp4);
+    EXPECT_TRUE(closed(Quest::GetWeight4));
+    const Items weights[] = {Items::Weight1, Items::Weight2, Items::Weight3, Items::Weight4};
+    for (std::size_t k = 0; k < 4; ++k) {
+        BareLevel::use(weights[k], Level::weightResetTargetList[k]);
+        BareLevel::tap(Level::weightResetTargetList[k]);
+    }
+    const std::size_t heights[3][4] = {{0, 1, 2, 2}, {0, 0, 1, 1}, {0, 1, 2, 2}};
+    for (std::size_t p = 0; p < 3; ++p) {
+        for (std::size_t k = 0; k < 4; ++k) BareLevel::spotToPillar(k, heights[p][k]);
+        BareLevel::run(1);
+        EXPECT_TRUE(closed(Level::rightPuzzleQuests[p]));
+    }
+    EXPECT_TRUE(Level::zoomRpillar->usable);
+
+    // The winches raise the pillars; the beam on the left crystal, with the right one up, opens the chest.
+    Level::pillarL->current = Level::pillarR->current = 1;
+    Level::laserBeam0->laserHit = Level::CrystalL;
+    BareLevel::run(3);
+    BareLevel::tap(Level::portalKeyPickUp);
+    EXPECT_TRUE(closed(Quest::RaiseRecievers_LaserHit_GetPortalKey));
+    LevelBase::stateSet(Level::spinnerHandle, 0.5f);
+    BareLevel::run(1);
+    EXPECT_TRUE(closed(Quest::DoorControlMiddle));
+    BareLevel::use(Items::PortalKey, Level::portalKeyTarget);
+    EXPECT_TRUE(LevelBase::openQuests.empty());
+    EXPECT_TRUE(Level::portal->usable);
+}
+
 } // namespace
 } // namespace tolvane
