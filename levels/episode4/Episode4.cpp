@@ -4,6 +4,7 @@
 #include "levels/episode4/111/Level111.h"
 #include "levels/episode4/116/Level116.h"
 #include "levels/episode4/118/Level118.h"
+#include "levels/episode4/121/Level121.h"
 
 namespace tolvane {
 
@@ -14,6 +15,7 @@ void registerEpisode4() {
         levelRow<Level111>(111, 0),
         levelRow<Level118>(118, 0),
         levelRow<Level116>(116),
+        levelRow<Level121>(121),
     });
     // clang-format on
 }
