@@ -5,6 +5,9 @@ namespace tolvane {
 namespace {
 
 struct Walkthrough121 : Level121 {
+    /// How far the winch raises the west crystal.
+    static constexpr float CrystalRise = 14;
+
     /// Lifts the weight on spot k and sets it on pillar i.
     static void spotToPillar(Player& player, std::size_t k, std::size_t i) {
         const ElementList spots = weightResetTargetList, pillars = weightPillarTargetList;
@@ -107,8 +110,19 @@ struct Walkthrough121 : Level121 {
         player.waitUntil([] { return isAtEnd(doorR); }, "the east door has opened");
 
         player.quest(Quest::RaiseRecievers_LaserHit_GetPortalKey);
-        player.back();
-        player.tap(zoomRpillar);
+        // The laser cannot look down far enough to reach the west crystal while its pillar is sunk: aimed where the
+        // crystal will stand, or as far below that as it can look, it passes over.
+        player.backTo(camMain);
+        player.tap(zoomLaser);
+        const Vec3 sunk = CrystalL->gameObject->position();
+        for (const float below : {1.5f, 0.0f}) {
+            player.aim(sunk + Vec3{0, CrystalRise - below, 0}, laserBeam0);
+            player.expect(laserBeam0->laserHit != CrystalL, "the beam passes over the sunk crystal");
+        }
+        // Left over the crystal's top, so that the beam finds nothing while the pillars are wound up.
+        player.aim(sunk + Vec3{0, CrystalRise + 5, 0}, laserBeam0);
+        player.backTo(camMain);
+        player.tap(zoomTriRoom, zoomRroom, zoomRpillar);
         player.circle(winchHandleR, 1);
         player.backTo(camTriRoom);
         player.tap(zoomTriPuzzle);
