@@ -123,7 +123,7 @@ View& buildLanding(Scene& scene) {
         .untouchable();
     scene.place("Laser", props::pedestal(3, 2.4f), {LaserAt.x, LaserAt.y - 3.5f, LaserAt.z}).untouchable();
     View& laserView =
-        scene.view("camLaser", Spot(LaserAt + Vec3{-1, 6, -13}).lookingAt(PillarLAt + Vec3{0, CrystalHeight + 2, 0}));
+        scene.view("camLaser", Spot(LaserAt + Vec3{-2, 6.5f, -10}).lookingAt(PillarLAt + Vec3{0, CrystalHeight, 0}));
     const Shape grip = rod({2.2f, 0, -1.6f}, {2.2f, 0, 1.6f}, 0.4f, Accent, 8);
     Prop& sphere = scene.place("LaserSphere",
                                ball(2.2f, theme().stone, 2) + rod({}, {0, 0, 4}, 0.7f, theme().metal, 10) +
