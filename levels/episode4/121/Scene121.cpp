@@ -51,6 +51,14 @@ Shape weightToTake() {
     return prism(12, 1.2f, 1.6f, episode4::Bronze) + ring(0.5f, 1.25f, 0.2f, Accent, 12).laidFlat().at(0, 1.6f);
 }
 
+/// Planks of pale timber across beams of dark, seen from below.
+Shape ceiling(float width, float depth) {
+    Shape shape = block({width, 0.3f, depth}, theme().wood.shaded(1.5f)).at(0, 0.5f);
+    for (float x = -width / 2 + 2; x < width / 2 - 1; x += 4)
+        shape += block({0.6f, 0.5f, depth}, theme().trim).at(x, 0);
+    return shape;
+}
+
 Vec3 onGround(Vec3 point) {
     return {point.x, 0, point.z};
 }
@@ -180,6 +188,8 @@ View& buildHall(Scene& scene, View& start, View*& panelView) {
     wallWithDoor(Spot(Vec3{HallHalf, 0, HallZ}).facing(east));
     scene.decorate(episode4::gateway(12, 16), Spot(Vec3{0, 0, HallZ - HallHalf}));
     scene.decorate(episode4::roof(2 * HallHalf + 6, 2 * HallHalf + 6, 7), {0, HallHeight, HallZ});
+    // A ceiling of timber on beams, lit by the doors.
+    scene.decorate(ceiling(2 * HallHalf, 2 * HallHalf), {0, HallHeight - 0.8f, HallZ});
     scene.decorate(block({2 * HallHalf, 0.4f, 2 * HallHalf}, theme().path.shaded(0.9f)), {0, 0, HallZ});
 
     View& hall = scene.view("camTriRoom", {0, 0, HallZ - 8}, {0, 7, HallZ + HallHalf});
@@ -251,6 +261,7 @@ View& buildLockRoom(Scene& scene, View& hall) {
         scene.decorate(episode4::wall(RoomLength, RoomHeight, 2),
                        Spot(Vec3{LeftRoomX, 0, HallZ + side * RoomHalfDepth}));
     scene.decorate(episode4::roof(RoomLength + 4, 2 * RoomHalfDepth + 6, 5), {LeftRoomX, RoomHeight, HallZ});
+    scene.decorate(ceiling(RoomLength, 2 * RoomHalfDepth), {LeftRoomX, RoomHeight - 0.8f, HallZ});
     View& room = scene.view("camLroom", {-HallHalf - 6, 0, HallZ}, {LockWallX, 6, HallZ});
     (void)hall;
     scene.via("zoomLroom", 0, {-HallHalf + 4, 12, HallZ}, {LockWallX, 7, HallZ});
@@ -339,6 +350,7 @@ View& buildScalesRoom(Scene& scene, View& hall) {
         scene.decorate(episode4::wall(RoomLength, RoomHeight, 2),
                        Spot(Vec3{RightRoomX, 0, HallZ + side * RoomHalfDepth}));
     scene.decorate(episode4::roof(RoomLength + 4, 2 * RoomHalfDepth + 6, 5), {RightRoomX, RoomHeight, HallZ});
+    scene.decorate(ceiling(RoomLength, 2 * RoomHalfDepth), {RightRoomX, RoomHeight - 0.8f, HallZ});
     View& room = scene.view("camRroom", {HallHalf + 6, 0, HallZ}, {ScalesWallX, 5, HallZ});
     hall.zoomArea("zoomRroom", Spot(Vec3{HallHalf, DoorHeight / 2, HallZ}).facing(east), {DoorWidth, DoorHeight, 2});
     scene.via("zoomRroom", 0, {HallHalf - 4, 12, HallZ}, {ScalesWallX, 6, HallZ});
