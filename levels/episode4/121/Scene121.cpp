@@ -475,7 +475,7 @@ void buildTerraces(Scene& scene, View& lockView, View& scalesRoom) {
     left.place("pillarL_2", episode4::mossyRock(22, 0.1f), {0.8f, 3.2f, -2.8f}).slides({2.5f, -3, -0.5f}).untouchable();
     left.place("note2", props::note(), Spot(0, 2.1f, -2.5f).tilted(-80)).from(westView);
     Prop& standL =
-        scene.place("standL", block({3, 7, 3}, theme().stone), Spot(PillarLAt + Vec3{4, 0, -8}).facing(west));
+        scene.place("standL", block({3, 7, 3}, theme().stone), Spot(PillarLAt + Vec3{7, 0, -6}).facing(north));
     standL.untouchable();
     Prop& wheelL = standL.place("wheelFrameL", ring(1.8f, 2.2f, 0.4f, theme().trim, 16), {0, 8, -1.6f});
     wheelL.untouchable();
@@ -495,10 +495,10 @@ void buildTerraces(Scene& scene, View& lockView, View& scalesRoom) {
                         {DoorWidth, DoorHeight, 2});
     buildPillar(scene, "pillarFrameR", "pillarR", "CrystalR", "laserBeam2", "pillarCrystalR", PillarRAt,
                 ChestAt + Vec3{0, 6, 0});
-    scene.place("standR", block({3, 7, 3}, theme().stone), Spot(PillarRAt + Vec3{-4, 0, -8}).facing(east))
+    scene.place("standR", block({3, 7, 3}, theme().stone), Spot(PillarRAt + Vec3{-7, 0, -6}).facing(north))
         .untouchable();
     Prop& wheelR =
-        scene.place("wheelFrameR", ring(1.8f, 2.2f, 0.4f, theme().trim, 16), Spot(PillarRAt + Vec3{-4, 8, -9.6f}));
+        scene.place("wheelFrameR", ring(1.8f, 2.2f, 0.4f, theme().trim, 16), Spot(PillarRAt + Vec3{-7, 8, -7.6f}));
     wheelR.untouchable();
     wheelR
         .place(
