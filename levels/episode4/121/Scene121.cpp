@@ -378,10 +378,10 @@ View& buildScalesRoom(Scene& scene, View& hall) {
     const Spot tableAt = Spot(Vec3{ScalesWallX - 10, 0, HallZ + 2}).facing(east);
     Prop& table = scene.place("puzzleR", block({12, TableTop, 8}, theme().stone), tableAt);
     table.untouchable();
-    View& close = table.closeUp("camRpuzzle", {14.5f, 13}, Spot(0, 5, 0));
+    View& close = table.closeUp("camRpuzzle", {14.5f, 12}, Spot(0, 4.5f, 0).tilted(30));
     room.zoom("zoomRpuzzle", {ScalesWallX - 17, 0, HallZ + 2});
-    scene.place("puzzleRfrontFlap", box({12, 0.4f, 1}, theme().trim), tableAt.moved(0, TableTop, -4.4f)).untouchable();
-    scene.place("puzzleRbackFlap", box({12, 0.4f, 1}, theme().trim), tableAt.moved(0, TableTop, 4.4f)).untouchable();
+    scene.place("puzzleRfrontFlap", box({12, 0.4f, 1}, theme().trim), tableAt.moved(0, TableTop, -3.6f)).untouchable();
+    scene.place("puzzleRbackFlap", box({12, 0.4f, 1}, theme().trim), tableAt.moved(0, TableTop, 3.6f)).untouchable();
     const Shape weight =
         prism(12, 1.2f, WeightHeight, episode4::Bronze) + prism(12, 0.5f, 0.2f, theme().trim).at(0, WeightHeight);
     for (int k = 0; k < 4; ++k) {
@@ -389,7 +389,7 @@ View& buildScalesRoom(Scene& scene, View& hall) {
         // Each spot is a bronze ring in the stone, the weight's home.
         table
             .place(numbered("weightReset", k + 1), ring(1.3f, 1.48f, 0.1f, theme().trim, 16).laidFlat(),
-                   at - Vec3{0, 0.1f, 0})
+                   at + Vec3{0, 0.03f, 0})
             .untouchable();
         table.place(numbered("weightPlaced", k + 1), weight, at).slides({0, 1.5f, 0}).untouchable();
         scene.place(numbered("weightResetTarget", k), touchable({}, 0), tableAt.moved(at.x, at.y + 1, at.z))
@@ -406,12 +406,12 @@ View& buildScalesRoom(Scene& scene, View& hall) {
         }
         table.decorate(box({1.2f, 10 * ValueUnit + 0.8f, 0.3f}, theme().panel).at(0, 5 * ValueUnit + 0.2f) +
                            scale.at(0.3f, 0, -0.2f),
-                       at + Vec3{-1.95f, 0, 0});
+                       at + Vec3{-1.95f, 0, -1.1f});
         Prop& pillar = table.place(numbered("puzzleRpillar", i + 1),
                                    prism(8, 1.3f, 10 * ValueUnit, theme().stone.shaded(0.95f)).at(0, -10 * ValueUnit) +
-                                       box({2.2f, 0.12f, 0.2f}, episode4::Gold, 0).at(-1.2f, 0, 0),
+                                       box({2.2f, 0.14f, 0.12f}, shining(episode4::Gold), 0).at(-1.3f, -0.07f, -1.35f),
                                    at);
-        pillar.glides({0, 10 * ValueUnit, 0}).untouchable();
+        pillar.slides({0, 10 * ValueUnit, 0}).untouchable();
         pillar.place(numbered("weightPillarTarget", i + 1), touchable({}, 0), {0, 2, 0}).touch({3, 6, 3}).from(close);
         const std::vector<std::string> slots = namesNumbered(numbered("weightPlaced", i + 1) + "_", 1, 4);
         for (int slot = 0; slot < 4; ++slot)
@@ -429,7 +429,7 @@ View& buildScalesRoom(Scene& scene, View& hall) {
                            .at(float(i) * 1.6f - 1, 1.5f - float(p) * 1.5f);
     }
     // On a stand at the table's left end: which value each pillar must come to, in each of the three puzzles.
-    table.decorate(clues::plaque(targets.scaled(0.62f), 0.15f), {0, TableTop / 2 - 0.2f, -4.05f});
+    table.decorate(clues::plaque(targets.scaled(0.55f), 0.12f), {0, TableTop / 2 - 0.05f, -4.05f});
     scene.via("camRpuzzleCinematic", {ScalesWallX - 26, 12, HallZ - 6}, {ScalesWallX, 8, HallZ});
 
     scene.decorate(block({3, 3, 3}, theme().stone), {ScalesWallX - 19, 0, HallZ - 4});
