@@ -39,7 +39,7 @@ struct Walkthrough121 : Level121 {
             if (figure == 0)
                 player.clue({.question = "The west room's door carries five stone dials, each with a button that "
                                          "turns it on above it and one that turns it back below it. Four pillars "
-                                         "stand before the door, numbered by their pips, and the wall beside them "
+                                         "stand before the door, numbered by their pips, and a tablet over the dials "
                                          "shows four figures of the five dials. How must the dials stand to raise "
                                          "each pillar?",
                              .puzzle = camLpuzzle,
@@ -58,11 +58,12 @@ struct Walkthrough121 : Level121 {
 
         player.aside();
         player.back();
-        player.clue({.question = "A rock in the west room's corner bears four rows of pips. What moves it?",
-                     .puzzle = camLroom,
-                     .shownIn = {camLroom},
-                     .answer = "Tapping the raised pillars in the order of the pips: the second, the fourth, the "
-                               "first, the third"});
+        player.clue(
+            {.question = "A rock on a stone in the west room bears a row of four groups of pips. What moves it?",
+             .puzzle = camLroom,
+             .shownIn = {camLroom},
+             .answer = "Tapping the raised pillars in the order of the pips: the second, the fourth, the "
+                       "first, the third"});
         const ElementList pillars = pillarLList;
         for (int pillar : note3Order) player.tap(pillars[std::size_t(pillar - 1)]);
         player.waitUntil([] { return note3->usable; }, "the rock has moved off the page");
@@ -95,14 +96,16 @@ struct Walkthrough121 : Level121 {
         const std::size_t heights[3][4] = {{0, 1, 2, 2}, {0, 0, 1, 1}, {0, 1, 2, 2}};
         for (std::size_t p = 0; p < 3; ++p) {
             if (p > 0) player.quest(rightPuzzleQuests[p]);
-            player.clue({.question = "The east room's table has four weights on its front and three stone pillars, "
-                                     "each beside a scale of ten, with a tablet on the wall of three rows of "
-                                     "numbers marked by pips, and three dials over the door. Where must the four "
-                                     "weights stand?",
+            player.clue({.question =
+                             "The east room's table has four weights on its front and three stone pillars, "
+                             "each beside a scale of ten, with a tablet on the table's front of three "
+                             "rows of numbers marked by pips, and three dials over the door. Where must the four "
+                             "weights stand?",
                          .puzzle = camRpuzzle,
                          .shownIn = {camRroom},
                          .answer = p == 1 ? "Two weights on each of the first two pillars"
-                                          : "One weight on the first pillar, one on the second, two on the third"});
+                                          : "One weight on the first pillar, one on the second, two on the third",
+                         .notes = {"t4level8Note3"}});
             for (std::size_t k = 0; k < 4; ++k) spotToPillar(player, k, heights[p][k]);
             player.waitUntil([p] { return !isQuestOpen(rightPuzzleQuests[p]); }, "the puzzle is solved");
             player.waitUntil([] { return rightPuzzleHintTime == -1; }, "the weights are back on their spots");
@@ -138,7 +141,8 @@ struct Walkthrough121 : Level121 {
                      .puzzle = camLaser,
                      .shownIn = {camLpillar, camRpillar, camPortalKey},
                      .answer = "Both pillars wound up, the laser aimed at the west crystal: it passes the beam to the "
-                               "east one, and that one to the lens on the chest"});
+                               "east one, and that one to the lens on the chest",
+                     .notes = {"t4level8Note2"}});
         player.aim(CrystalL->gameObject->position(), laserBeam0);
         player.waitUntil([] { return portalKeyPickUp->usable; }, "the chest has opened");
         player.back();
