@@ -7,6 +7,7 @@
 #include "levels/episode4/116/Level116.h"
 #include "levels/episode4/118/Level118.h"
 #include "levels/episode4/120/Level120.h"
+#include "levels/episode4/121/Level121.h"
 #include "levels/episode4/124/Level124.h"
 
 namespace tolvane {
@@ -22,6 +23,7 @@ void registerEpisode4() {
         levelRow<Level115>(115, 0),
         levelRow<Level124>(124, 1),
         levelRow<Level120>(120, 1),
+        levelRow<Level121>(121),
     });
     // clang-format on
 }
