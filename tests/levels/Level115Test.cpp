@@ -233,7 +233,7 @@ TEST(Level115, ThePlantedSwordComesBackASecondLater) {
     ASSERT_TRUE(CameraControls::inventory[0].has_value());
     EXPECT_EQ(CameraControls::inventory[0]->itemId, int(Items::Sword));
     EXPECT_FALSE(Level::swordPlacedNote3->visible);
-    EXPECT_EQ(Level::sword->gameObject->position(), Vec3{3, 4, 5});
+    EXPECT_EQ(Level::sword->gameObject->position(), (Vec3{3, 4, 5}));
     level.use(Items::Sword, Level::RopeCut_Target);
     EXPECT_FALSE(LevelBase::isQuestOpen(Quest::CutTheRope));
 }
