@@ -16,7 +16,6 @@ namespace tolvane {
 namespace {
 
 constexpr float Near = 50, Far = 70, AcrossTheIsland = 1000;
-constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 /// A lifted weight rises and sinks fast; the values' pillars rise half their height a second.
 constexpr float WeightLift = 10, ValueSpeed = 0.5f;
 

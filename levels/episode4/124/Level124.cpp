@@ -102,6 +102,7 @@ void Level124::initState() {
     pathPuzzleResetTime1 = pathPuzzleResetTime2 = pathPuzzleResetTime3 = pathPuzzleResetTime4 = 0;
     discToSwap = discSwapCamera = nullptr;
     discToSwapPosI = discToSwapPosJ = 0;
+    discToSwapStartPos = discToSwapDestPos = {};
     discSwap = false;
     discSwapTime = 0;
     hanoiPuzzleCurrent1 = {{0, 1}, {-1, -1}};
