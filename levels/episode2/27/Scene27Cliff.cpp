@@ -77,8 +77,7 @@ void buildStone(Scene& scene, View& around) {
         for (int slot = 0; slot < 7; ++slot) {
             const Spot socket = side.moved(0, slotHeight(slot), 0);
             scene.decorate(socketShape(), socket);
-            // Within the rim's depth, so that a block set in it answers for all that shows of it.
-            scene.place(numbered(face.slots, slot + 1), {}, socket.moved(0, 0, -0.3f))
+            scene.place(numbered(face.slots, slot + 1), {}, socket.moved(0, 0, -0.4f))
                 .touch({1.8f, 1.8f, 0.4f})
                 .from(around);
             scene.place(numbered(face.placed, slot + 1), blockShape(), socket.moved(0, 0, -BlockSize / 2 + 0.2f))
