@@ -75,6 +75,15 @@ void buildSegment(Prop& drum, int index) {
                       onDrum(route.back()));
 }
 
+/// A thin band just inside the outer wall of the rim that a socket of this outline is drawn with. A filled socket takes
+/// no touch, so the drum answers there for the rim that it shows edge on, while an empty socket's own rim stands over
+/// the band and keeps its touches.
+Shape withinSocketRim(const Outline& outline) {
+    Outline outer = outline;
+    for (Vec2& corner : outer) corner += normalized(corner) * 0.29f;
+    return rim(outer, 0.03f, 0.24f, theme().panel);
+}
+
 void buildDrum(Prop& carrier) {
     Prop& drum = carrier.place("BigSlab", prism(48, Radius, 2 * HalfHeight, theme().panel, 0).at(0, -HalfHeight));
     // The dome and the rings at its foot turn with it, and a touch on them turns it too: the lowest ring stands out
@@ -103,13 +112,15 @@ void buildDrum(Prop& carrier) {
     for (int i = 0; i < std::ssize(Slots); ++i) {
         const Spot spot = onDrum(Slots[i]).moved(0, 0, -0.14f);
         drum.decorate(plate(outline, 0.3f, theme().panel, 0), spot.moved(0, 0, 0.3f));
-        // A tile set in it stands flush with its rim, and is touched on its face: where the drum's curve shows the rim
-        // edge on, a touch through the rim finds the drum behind it, as what is seen there is the drum's.
+        // A tile set in it stands flush with its rim, and is touched on its face and the edge that stands proud of the
+        // rim: where the drum's curve shows the rim edge on, a touch on the rim finds the drum, as what is seen there
+        // is the drum's.
+        drum.touchShape(withinSocketRim(outline).at(spot));
         drum.place(numbered("BigSlot", i), props::closeSocket(outline), spot)
             .orient(Vec3::up, towardsViewer)
             .place(numbered("BigTilePlaced", i), arrowTile(1), {0, 0, -0.13f})
             .untouchable()
-            .touchShape(box({TileSize, TileSize, 0.02f}, theme().panel, 0).at(0, 0, -0.135f));
+            .touchShape(box({TileSize, TileSize, 0.03f}, theme().panel, 0).at(0, 0, -0.13f));
     }
 }
 
