@@ -453,7 +453,7 @@ public:
                 if (pan >= 0) sum += Level15::scales[std::size_t(pan)];
             return sum;
         };
-        // Leaning to the left is a turn against the clock as the balance is seen.
+        // The heavier left leans it to the left.
         const float wanted = std::clamp(8.0f * float(weight(rule.left) - weight(rule.right)), -28.0f, 28.0f);
         lean += std::clamp(wanted - lean, -60 * Time::delta(), 60 * Time::delta());
         object().setRotation(Quat::angleAxis(lean, axis) * rest);
@@ -521,7 +521,9 @@ Prop& buildBoard(Scene& scene, View& from, int index) {
                    box({0.12f, 0.34f, 0.1f}, Lamplight, 0.02f).at(0, 10.45f, -0.1f));
     Prop& tongue = group.attach(numbered("tongue", number), {}, {0, 9.1f, -0.2f});
     tongue.decorate(rod({0, 0, 0}, {0, 1.2f, 0}, 0.1f, theme().ink, 4) + ball(0.2f, shining(Lamplight)).at(0, 1.2f, 0));
-    tongue.object().add<LeansWithTheLoad>(index, group.world(Spot{}).position - group.world(Spot{0, 0, 1}).position);
+    // A turn is clockwise as seen from the tip of its axis: about the axis that points away from the viewer, the
+    // tongue leans to the viewer's left as its angle grows.
+    tongue.object().add<LeansWithTheLoad>(index, group.world(Spot{0, 0, 1}).position - group.world(Spot{}).position);
     if (index == 0) group.place("lblOne", glyphs::numeral(1, Lamplight).scaled(0.9f), {0, 1.6f, -2.1f}).untouchable();
     if (index > 0) {
         // The hood, with the number of the board that lifts it.
