@@ -326,6 +326,8 @@ struct Floor {
     const char* push;
     const char* unblock;
     const char* sand;
+    /// The chock, as the level binds it once the scene is built: once it has dropped, the push has done its work.
+    Element* const* unblocked;
 };
 
 View& buildSlabs(Scene& scene, const Floor& floor) {
@@ -350,14 +352,16 @@ View& buildSlabs(Scene& scene, const Floor& floor) {
     const Spot socket = first.moved(0, 4.2f, -0.65f);
     slab.decorate(plate(2.6f, 3.6f, 0.2f, theme().panel, 0.05f), slab.local(socket.moved(0, 0, 0.05f)));
     const float travel = slabs.fingerTravel(1, slabs.local(socket), Vec3::down);
-    scene
-        .place(floor.push,
-               box({1.8f, 1.4f, 0.6f}, Accent, 0.1f) +
-                   plate(polygon(3, 0.4f), 0.1f, Accent.shaded(1.3f), 0).rolled(180).at(0, 0, -0.35f),
-               socket.moved(0, 0.8f, -0.2f))
-        .slides({0, -travel, 0})
-        .from(slabs)
-        .touch(0.5f);
+    Prop& push = scene
+                     .place(floor.push,
+                            box({1.8f, 1.4f, 0.6f}, Accent, 0.1f) +
+                                plate(polygon(3, 0.4f), 0.1f, Accent.shaded(1.3f), 0).rolled(180).at(0, 0, -0.35f),
+                            socket.moved(0, 0.8f, -0.2f))
+                     .slides({0, -travel, 0})
+                     .from(slabs)
+                     .touch(0.5f);
+    // Pressed home and the slabs fallen, it still answers but can move nothing more.
+    accentSpentWhen(push, [unblocked = floor.unblocked] { return LevelBase::wasStamped(*unblocked); });
     scene.place(floor.cover, box({2.6f, 3.6f, 0.4f}, theme().stone.shaded(1.2f), 0.1f), socket.moved(0, 0, -0.6f))
         .glides({0, 4, 0})
         .untouchable();
@@ -429,10 +433,14 @@ View& buildFloors(Scene& scene) {
     foot.zoom("step1Zoom", atFace(0, 0, 0, Balcony - 6));
 
     const Floor floors[] = {
-        {1, "w1Dominos", "w1d1", "w1d2", "w1dominoCover", "w1dominoPush", "w1DominoUnblock", "FallingSand2 (3)"},
-        {2, "w2Dominos", "w2d1", "w2d2", "w2dominoCover", "w2dominoPush", "w2DominoUnblock", "FallingSand2 (4)"},
-        {4, "w4Dominos", "w4d1", "w4d2", "w4dominoCover", "w4dominoPush", "w3DominoUnblock", "FallingSand2 (5)"},
-        {5, "w5Dominos", "w5d1", "w5d2", "w5dominoCover", "w5dominoPush", "w4DominoUnblock", "FallingSand2 (6)"},
+        {1, "w1Dominos", "w1d1", "w1d2", "w1dominoCover", "w1dominoPush", "w1DominoUnblock", "FallingSand2 (3)",
+         &L::w1DominoUnblock},
+        {2, "w2Dominos", "w2d1", "w2d2", "w2dominoCover", "w2dominoPush", "w2DominoUnblock", "FallingSand2 (4)",
+         &L::w2DominoUnblock},
+        {4, "w4Dominos", "w4d1", "w4d2", "w4dominoCover", "w4dominoPush", "w3DominoUnblock", "FallingSand2 (5)",
+         &L::w3DominoUnblock},
+        {5, "w5Dominos", "w5d1", "w5d2", "w5dominoCover", "w5dominoPush", "w4DominoUnblock", "FallingSand2 (6)",
+         &L::w4DominoUnblock},
     };
     View* slabs[7] = {};
     for (const Floor& floor : floors) slabs[floor.number] = &buildSlabs(scene, floor);
