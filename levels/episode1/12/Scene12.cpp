@@ -340,13 +340,19 @@ void buildLeftMachine(Scene& scene, View& inside) {
     scene.place("leftRaiserP", pumpHandle(), Spot(on(-7.5f, InnerZ + 4, 6.5f - stroke)).seenFrom(close.eye()))
         .from(close)
         .slides({0, stroke, 0});
-    // The raiser waits on the bench by the wall, with its grip for a larger touch.
+    // The raiser waits on the bench by the wall, touched where it is drawn and round its grip and ram for a larger
+    // touch, but not round its foot, past which the raiser's socket on the floor shows.
     scene.decorate(box({6, 4, 3.4f}, theme().wood), Spot(on(-18, InnerZ + 7)).yawed(90));
     const Spot raiserSpot = Spot(on(-18, InnerZ + 7, 4.9f)).seenFrom(close.eye());
     scene.place("item_raiserPickup", raiserModel(), raiserSpot)
         .from(close)
-        .item(Level12::itemKinds[Level12::Items::Raiser]);
-    scene.place("raiserFw", {}, raiserSpot).from(close).touch({3, 2.4f, 3}).forwardsTo("item_raiserPickup");
+        .item(Level12::itemKinds[Level12::Items::Raiser])
+        .untouchable()
+        .touchShape();
+    scene.place("raiserFw", {}, raiserSpot)
+        .from(close)
+        .touch({3.2f, 2, 1.6f}, {0, 0.5f, 0})
+        .forwardsTo("item_raiserPickup");
     props::pot(scene, "pot5", Spot(on(-19, 84))).from(inside);
     (void)at;
 }
@@ -549,30 +555,39 @@ void buildChest(Scene& scene, View& inside, const Vec3& top) {
         .from(view)
         .slides({0, -leverTravel, 0});
 
-    // The stand of six slots, its order beginning at the sun, and the puller that hides the chest's key.
+    // The stand of six slots in two rows of three, read as a line of writing, its order beginning at the sun, and the
+    // puller that hides the chest's key. The slots stand a fingertip apart as the chest's view sees them.
     const Spot standAt = base.moved(-13, 0, -2);
     Prop& stand = scene.place(
-        "stand", block({9, 7, 2.4f}, theme().stone) + box({9.6f, 0.6f, 2.8f}, theme().trim).at(0, 7), standAt);
+        "stand", block({9, 8, 2.4f}, theme().stone) + box({9.6f, 0.6f, 2.8f}, theme().trim).at(0, 8), standAt);
     stand.untouchable();
-    stand.decorate(plate(8.6f, 2.6f, 0.2f, theme().panel, 0.1f).at(0, 5, -1.2f) +
-                   glyphs::symbol(SunGlyph, episode1::Glaze).scaled(0.8f).at(-3.9f, 6.5f, -1.5f));
-    constexpr float SlotPitch = 1.4f;
+    stand.decorate(plate(8.6f, 4.6f, 0.2f, theme().panel, 0.1f).at(0, 5.3f, -1.2f) +
+                   glyphs::symbol(SunGlyph, episode1::Glaze).scaled(0.8f).at(-3.6f, 6.4f, -1.5f));
+    constexpr float SlotPitch = 2.2f, RowPitch = 2.1f, TopRow = 6.4f;
     // A symbol set in a slot rests on the front of its rim, clear of the slots beside it: the slot's place lies that
     // far before the socket.
     constexpr float SeatDepth = 0.28f;
     Model socket = props::socket(polygon(8, 0.66f));
     socket.shape = socket.shape.at(0, 0, SeatDepth);
     const char* slotNames[] = {"slot1", "slot2", "slot3", "slot4", "slot5", "slot6"};
+    // Each slot is touched over its own share of the panel, upright whatever axes its seat gives it, so that none
+    // reaches over the next.
     for (int k = 0; k < Level12::SymbolCount; ++k)
-        stand.place(slotNames[k], socket, {SlotPitch * (float(k) - 2.5f), 5, -1.35f - SeatDepth})
+        stand
+            .place(slotNames[k], socket,
+                   {SlotPitch * (float(k % 3) - 1), TopRow - RowPitch * float(k / 3), -1.35f - SeatDepth})
             .from(view)
-            .touchShape()
+            .untouchable()
+            .touchUpright({SlotPitch - 0.1f, RowPitch - 0.1f, 0.6f}, {0, 0, SeatDepth - 0.2f})
             .seats(symbolShape(0), Level12::SymbolPose);
     const Spot keyNiche = standAt.moved(2.4f, 2, -1.25f);
     stand.decorate(rim(rectangle(3.2f, 2), 0.3f, 0.2f, theme().trim), {2.4f, 2, -1.25f});
+    // The key's box stays upright in its niche, whatever axes its slot gives it, short of the pump beside the stand.
     scene.place("item_bp4", props::key(polygon(4, 0.7f)), keyNiche.moved(0, 0, 0.3f))
         .from(view)
-        .item(Level12::itemKinds[Level12::Items::ChestKey]);
+        .item(Level12::itemKinds[Level12::Items::ChestKey])
+        .untouchable()
+        .touchUpright({2.2f, 2.2f, 1});
     stand
         .place("puller",
                plate(3, 1.8f, 0.4f, theme().stone) +
