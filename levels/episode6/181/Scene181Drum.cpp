@@ -11,6 +11,9 @@ namespace {
 using namespace solids;
 
 constexpr float Radius = 4.2f, HalfHeight = 6.2f, Centre = 12.4f, TileSize = 1.6f;
+/// Where a tile lies in its socket, out from the socket's floor; how far the socket's rim stands out of its floor, and
+/// the tile's face out of the tile's middle, as the props draw them.
+constexpr float SetIn = -0.13f, SocketRim = 0.25f, TileFace = props::TileDepth / 2 + 0.02f;
 
 constexpr Vec2 Slots[] = {{0, -0.6f},      {-3.2f, -0.6f}, {-0.4f, 3.2f},   {-7.2f, -3.8f},
                           {-12.4f, -0.6f}, {-8.4f, 3.2f},  {-15.2f, -3.2f}, {-18.6f, 3}};
@@ -109,18 +112,21 @@ void buildDrum(Prop& carrier) {
 
     for (int i = 0; i < std::ssize(Routes); ++i) buildSegment(drum, i);
     const Outline outline = rectangle(TileSize, TileSize, 0.15f);
+    // In the tile's own frame, its face lies at -TileFace and the rim's top at -SocketRim - SetIn.
+    constexpr float ProudOfRim = TileFace - SocketRim - SetIn;
     for (int i = 0; i < std::ssize(Slots); ++i) {
         const Spot spot = onDrum(Slots[i]).moved(0, 0, -0.14f);
         drum.decorate(plate(outline, 0.3f, theme().panel, 0), spot.moved(0, 0, 0.3f));
-        // A tile set in it stands flush with its rim, and is touched on its face and the edge that stands proud of the
-        // rim: where the drum's curve shows the rim edge on, a touch on the rim finds the drum, as what is seen there
-        // is the drum's.
+        // A tile set in it stands a little proud of its rim, and is touched on its face and the edge that stands
+        // proud, down to the rim's top and no deeper: a touch that grazes the rim's top and runs on under it finds
+        // the drum beyond, as what is seen there is the drum's, and never the tile's edge sunk within the rim.
         drum.touchShape(withinSocketRim(outline).at(spot));
         drum.place(numbered("BigSlot", i), props::closeSocket(outline), spot)
             .orient(Vec3::up, towardsViewer)
-            .place(numbered("BigTilePlaced", i), arrowTile(1), {0, 0, -0.13f})
+            .place(numbered("BigTilePlaced", i), arrowTile(1), {0, 0, SetIn})
             .untouchable()
-            .touchShape(box({TileSize, TileSize, 0.03f}, theme().panel, 0).at(0, 0, -0.13f));
+            .touchShape(plate(rectangle(TileSize, TileSize, TileSize * 0.08f), ProudOfRim, theme().panel, 0)
+                            .at(0, 0, -SocketRim - SetIn));
     }
 }
 
