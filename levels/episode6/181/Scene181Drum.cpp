@@ -68,8 +68,12 @@ void buildSegment(Prop& drum, int index) {
     route.insert(route.begin(), index == 0 ? Source : Slots[Level181::segments[index].slot]);
     drum.decorate(line(route, 0.24f, 0.06f, shining(Energy)));
     const Spot middle = onDrum((route.front() + route.back()) / 2);
+    // A touch on the cover is one on the drum, as it is seen: where the cover stands out beyond the drum's edge, it
+    // would otherwise pass on to a socket or a tile behind it.
     drum.place(numbered("BigLaser", index, 2), line(route, 0.3f, 0.1f, theme().metal.shaded(0.72f)))
-        .slides(middle.rotation * Vec3{0, 0, 0.6f});
+        .slides(middle.rotation * Vec3{0, 0, 0.6f})
+        .touchShape()
+        .forwardsTo("BigSlab");
 
     const bool leadsOn = std::ranges::count(Level181::segments, index, &Level181::Segment::parent) > 0;
     if (!leadsOn && index != Level181::GoalSegment)
@@ -78,13 +82,14 @@ void buildSegment(Prop& drum, int index) {
                       onDrum(route.back()));
 }
 
-/// A thin band just inside the outer wall of the rim that a socket of this outline is drawn with. A filled socket takes
-/// no touch, so the drum answers there for the rim that it shows edge on, while an empty socket's own rim stands over
-/// the band and keeps its touches.
+/// A thin band just inside the outer wall of the rim that a socket of this outline is drawn with, and a thin sheet just
+/// above the socket's foot. A filled socket takes no touch, so the drum answers there for the rim that it shows edge on
+/// and for the underside that it shows where it stands out over the drum's curve, while an empty socket's own rim and
+/// floor stand over both and keep its touches.
 Shape withinSocketRim(const Outline& outline) {
     Outline outer = outline;
     for (Vec2& corner : outer) corner += normalized(corner) * 0.29f;
-    return rim(outer, 0.03f, 0.24f, theme().panel);
+    return rim(outer, 0.03f, 0.24f, theme().panel) + plate(outer, 0.01f, theme().panel, 0).at(0, 0, -0.001f);
 }
 
 void buildDrum(Prop& carrier) {
