@@ -20,18 +20,14 @@ using L = Level113;
 
 /// The evening of the riding temple: the sun low in the south-west behind the temple, a rose haze over the lake, the
 /// lanterns lit.
-Theme evening() {
-    Theme colors = episode4::isles;
-    colors.zenith = Color::hex(0x4a4a78);
-    colors.horizon = Color::hex(0xf0b49c);
-    colors.sun = {0.86f, 0.56f, 0.4f};
-    colors.sunDirection = {0.5f, 0.22f, 0.84f};
-    colors.skyLight = {0.54f, 0.5f, 0.64f};
-    colors.groundLight = {0.52f, 0.42f, 0.38f};
-    colors.fogDensity = 0.0034f;
-    colors.clouds = 0.42f;
-    return colors;
-}
+constexpr Theme evening = episode4::islesUnder({.zenith = Color::hex(0x4a4a78),
+                                                .horizon = Color::hex(0xf0b49c),
+                                                .sun = {0.86f, 0.56f, 0.4f},
+                                                .skyLight = {0.54f, 0.5f, 0.64f},
+                                                .groundLight = {0.52f, 0.42f, 0.38f},
+                                                .sunDirection = {0.5f, 0.22f, 0.84f},
+                                                .fogDensity = 0.0034f,
+                                                .clouds = 0.42f});
 
 constexpr float StartZ = 62, TreesZ = 36, PanelZ = 12, TempleZ = -40;
 /// A storey's height, and the temple's width and depth.
@@ -592,7 +588,7 @@ void buildMaples(Scene& scene, View& start) {
 
 template <>
 void buildLevelScene<113>() {
-    Scene scene(113, L::bindings, L::zooms, evening());
+    Scene scene(113, L::bindings, L::zooms, evening);
     buildLand(scene);
     View& start = scene.view("camMain", ahead(0, 0, StartZ + 8), ahead(0, 14, TempleZ));
     View& panel = buildPanel(scene, start);

@@ -21,18 +21,14 @@ using namespace solids;
 using L = Level120;
 
 /// A cold clear noon after a night of frost: the sun high and white, the sky a deep blue, hardly a haze on the lake.
-Theme frostyNoon() {
-    Theme colors = episode4::isles;
-    colors.zenith = Color::hex(0x2f5a9a);
-    colors.horizon = Color::hex(0xcfe0ee);
-    colors.sun = {0.95f, 0.92f, 0.86f};
-    colors.sunDirection = {0.35f, 0.82f, -0.45f};
-    colors.skyLight = {0.5f, 0.56f, 0.7f};
-    colors.groundLight = {0.46f, 0.42f, 0.38f};
-    colors.fogDensity = 0.0022f;
-    colors.clouds = 0.15f;
-    return colors;
-}
+constexpr Theme frostyNoon = episode4::islesUnder({.zenith = Color::hex(0x2f5a9a),
+                                                   .horizon = Color::hex(0xcfe0ee),
+                                                   .sun = {0.95f, 0.92f, 0.86f},
+                                                   .skyLight = {0.5f, 0.56f, 0.7f},
+                                                   .groundLight = {0.46f, 0.42f, 0.38f},
+                                                   .sunDirection = {0.35f, 0.82f, -0.45f},
+                                                   .fogDensity = 0.0022f,
+                                                   .clouds = 0.15f});
 
 constexpr float IntroZ = 92, GateZ = 52, MainZ = 40, FountainZ = 12, CenterZ = 30, SidesZ = 12;
 constexpr float HallX = 30, SluiceX = -34;
@@ -498,7 +494,7 @@ void buildPortal(Scene& scene, View& start) {
 
 template <>
 void buildLevelScene<120>() {
-    Scene scene(120, Level120::bindings, Level120::zooms, frostyNoon());
+    Scene scene(120, Level120::bindings, Level120::zooms, frostyNoon);
     buildLand(scene);
     View& start = buildLanding(scene);
     buildFountain(scene, start);

@@ -18,18 +18,14 @@ using namespace solids;
 using L = Level121;
 
 /// A breezy morning of high white cloud: a clear sun high in the south-east, the shadows short and blue.
-Theme breezyMorning() {
-    Theme colors = episode4::isles;
-    colors.zenith = Color::hex(0x4a78b4);
-    colors.horizon = Color::hex(0xdfe6ea);
-    colors.sun = {0.92f, 0.88f, 0.8f};
-    colors.sunDirection = {0.45f, 0.78f, -0.44f};
-    colors.skyLight = {0.5f, 0.56f, 0.7f};
-    colors.groundLight = {0.5f, 0.46f, 0.38f};
-    colors.fogDensity = 0.0022f;
-    colors.clouds = 0.65f;
-    return colors;
-}
+constexpr Theme breezyMorning = episode4::islesUnder({.zenith = Color::hex(0x4a78b4),
+                                                      .horizon = Color::hex(0xdfe6ea),
+                                                      .sun = {0.92f, 0.88f, 0.8f},
+                                                      .skyLight = {0.5f, 0.56f, 0.7f},
+                                                      .groundLight = {0.5f, 0.46f, 0.38f},
+                                                      .sunDirection = {0.45f, 0.78f, -0.44f},
+                                                      .fogDensity = 0.0022f,
+                                                      .clouds = 0.65f});
 
 /// The way runs north: x to the walker's right, z away.
 constexpr float StartZ = -70, HallZ = 0, PortalZ = 70;
@@ -617,7 +613,7 @@ void buildUnused(Scene& scene) {
 
 template <>
 void buildLevelScene<121>() {
-    Scene scene(121, L::bindings, L::zooms, breezyMorning());
+    Scene scene(121, L::bindings, L::zooms, breezyMorning);
     buildLand(scene);
     View& start = buildLanding(scene);
     View* panel = nullptr;

@@ -80,18 +80,14 @@ Shape stackPicture(std::span<const int> stack) {
 }
 
 /// A grey morning of drizzle over the isle: a pale overcast, a low cool light and a close mist.
-Theme drizzle() {
-    Theme colors = isles;
-    colors.zenith = Color::hex(0x6f7680);
-    colors.horizon = Color::hex(0xc9c6c0);
-    colors.sun = {0.56f, 0.54f, 0.52f};
-    colors.sunDirection = {0.4f, 0.5f, -0.76f};
-    colors.skyLight = {0.62f, 0.64f, 0.68f};
-    colors.groundLight = {0.5f, 0.48f, 0.44f};
-    colors.fogDensity = 0.0048f;
-    colors.clouds = 0.7f;
-    return colors;
-}
+constexpr Theme drizzle = islesUnder({.zenith = Color::hex(0x6f7680),
+                                      .horizon = Color::hex(0xc9c6c0),
+                                      .sun = {0.56f, 0.54f, 0.52f},
+                                      .skyLight = {0.62f, 0.64f, 0.68f},
+                                      .groundLight = {0.5f, 0.48f, 0.44f},
+                                      .sunDirection = {0.4f, 0.5f, -0.76f},
+                                      .fogDensity = 0.0048f,
+                                      .clouds = 0.7f});
 
 void buildLand(Scene& scene) {
     Terrain land = ground({0, 0}, 220, 124);
@@ -465,7 +461,7 @@ void buildDecor(Scene& scene, View& start) {
 
 template <>
 void buildLevelScene<124>() {
-    Scene scene(124, L::bindings, L::zooms, drizzle());
+    Scene scene(124, L::bindings, L::zooms, drizzle);
     buildLand(scene);
     View& start = buildStart(scene);
     buildBoard(scene, start, 1, onWay(-12, 0, BoardsZ).yawed(20), 3, 3, -1, "keyPickup00", props::key(polygon(4, 0.6f)),
