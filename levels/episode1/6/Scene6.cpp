@@ -561,12 +561,13 @@ void buildViewer(Scene& scene) {
                        rod({0, 0.9f, 0}, grip.position, 0.22f, theme().metal) +
                        block({1.2f, 0.8f, 1.2f}, Accent).at(grip.position + Vec3{0, -0.4f, 0});
     Prop& viewer = base.place("leftViewer", body, {});
-    // Taken by the grip or anywhere else that turns, the point taken keeps up with the finger; the ring's own shape
-    // leaves its middle open for the beam.
+    // Taken by the grip or anywhere else that turns, the point taken keeps up with the finger, the glass beyond the
+    // axis too, which goes round the other way across the screen; the ring's own shape leaves its middle open for the
+    // beam.
     viewer.from(top)
         .touch({2.2f, 2.2f, 2.2f}, grip.position)
         .touchShape()
-        .heldAnywhere(Arm, Vec3::up)
+        .heldAnywhere(Arm, Vec3::up, {}, grip.position)
         .moves([turn](float value) { return Spot().yawed(-turn * (value - Level6::LeftViewerAim)); });
     // The glass that the beam meets is the viewer's to a finger.
     viewer.place("reflect", disc(glassRadius(), 0.15f, Color::hex(0xc8f4ee), 16), Spot(0, glassY, GlassAhead))
