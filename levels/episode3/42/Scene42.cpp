@@ -395,7 +395,8 @@ void buildGallery(Scene& scene, View& court) {
                block.moved(0, 2.4f, 0))
         .item(Level42::itemKinds[Level42::Items::Weight])
         .from(view)
-        .touch(0.4f);
+        // Touched on the disc itself: a box round it, tilted with it, reaches down over the hub of the first lever.
+        .touchShape();
     props::pot(scene, "pot2", Spot(parapet + across * 7.3f - toward * 2.8f).seenFrom(eye)).from(view);
 
     // Each lever stands on the parapet in line with its stair as the gallery sees it, and wears its stair's pips.
@@ -417,10 +418,20 @@ void buildGallery(Scene& scene, View& court) {
         Prop& holder = scene.place(holders[i], {}, base.moved(0, 0.8f, 0)).from(view);
         const float swing = std::min(holder.fingerSwing(1, Arm), 90.0f);
         holder.untouchable();
-        Prop& lever = holder.place(levers[i], props::leverArm(Arm) + props::leverGrip().scaled(0.7f).at(0, Arm),
-                                   Spot().rolled(-swing / 2));
-        lever.swings(swing, Vec3::forward).untouchable();
-        scene.place(zones[i], {}, base.moved(0, 0.8f + Arm * 0.7f, 0)).from(view).touch({2.4f, Arm * 1.4f, 1.5f});
+        // Its value rises as the finger goes right, so its swing turns it the way of a roll, that its grip goes
+        // right with the finger; rolled back by half its swing, it stands upright at the middle rest that it springs
+        // back to.
+        const Shape arm = props::leverArm(Arm) + props::leverGrip().scaled(0.7f).at(0, Arm);
+        Prop& lever = holder.place(levers[i], arm, Spot().rolled(-swing / 2));
+        // What is seen of it, hub, rod and knob, is touched, and sends its touches on to its zone, which the level
+        // reads; the zone has the lever's shape as it stands at rest and a fingertip's breadth round its knob, and
+        // wherever it is taken, the point taken keeps up with the finger.
+        lever.swings(-swing, Vec3::forward).touchShape().forwardsTo(zones[i]);
+        scene.place(zones[i], {}, base.moved(0, 0.8f, 0))
+            .from(view)
+            .heldAnywhere(Arm, Vec3::forward)
+            .touchShape(arm)
+            .touch({2.2f, 2.2f, 2}, {0, Arm, 0});
     }
 }
 
