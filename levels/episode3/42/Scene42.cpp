@@ -345,6 +345,12 @@ void buildChamber(Scene& scene) {
             block({2.6f, 3, 0.4f}, theme().stone).at(0, 1, 1.1f) + episode3::copperBand(2.6f).at(0, 4, -1.35f),
         pit.moved(0, -5, 0));
     holder.glides({0, 5, 0}).untouchable();
+    // The holder's rise also lifts a lantern out of a slot behind the columns, by the chain that runs under the court,
+    // so that the court itself shows that the columns stand right. Its place is given on the holder, from the pit.
+    constexpr float LightX = (ColumnX[1] + ColumnX[2]) / 2, LightZ = ColumnsZ - 3.5f, LightSunk = 5.2f;
+    holder.decorate(rod({0, 0, 0}, {0, 1.6f, 0}, 0.2f, episode3::Verdigris) + buildings::lantern().at(0, 1.5f),
+                    Spot(LightX - DoorX, 5 - LightSunk, (HouseBack + 6) - LightZ));
+    scene.decorate(rim(rectangle(2.4f, 2.4f), 0.3f, 0.1f, theme().trim).tilted(90), onWay(LightX, 0.05f, LightZ));
     holder.place("item_Portal", props::portalKey(), Spot(0, 1.3f, -0.2f))
         .item(Level42::itemKinds[Level42::Items::PortalKey])
         .from(view)
