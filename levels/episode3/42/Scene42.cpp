@@ -357,7 +357,13 @@ void buildChamber(Scene& scene) {
         // Touched on the key: a box in the turned axes of its slot would reach over the open hatches.
         .untouchable()
         .touchShape();
-    Prop& smallDoor = holder.place("portalSmallDoor", plate(2.2f, 3, 0.2f, Accent, 0.05f), {0, 1.0f, -1.4f});
+    // The small door slides aside only, out of the holder to the left as the chamber sees it: arrows on its face
+    // point the way.
+    Prop& smallDoor = holder.place("portalSmallDoor",
+                                   plate(2.2f, 3, 0.2f, Accent, 0.05f) +
+                                       glyphs::chevron(theme().ink).rolled(-90).scaled(0.8f).at(-0.3f, 0.2f, -0.25f) +
+                                       glyphs::chevron(theme().ink).rolled(-90).scaled(0.8f).at(0.4f, 0.2f, -0.25f),
+                                   {0, 1.0f, -1.4f});
     smallDoor.from(view);
     const float slide = std::min(smallDoor.fingerTravel(Level42::SmallDoorGain, {}, Vec3::right), 4.0f);
     smallDoor.slides({-slide, 0, 0}).touch();
