@@ -185,7 +185,9 @@ void buildStair(Scene& scene, View& court) {
                         shaft.moved(0, -ShelfHeight, 0));
         step.glides({0, ShelfHeight, 0}).untouchable();
     }
-    court.zoom("stairsZoom", ahead(StairX, 0, StairZ[0] + 7));
+    // The way up leads nowhere until the three steps make a stair: till then its mark stands grey.
+    accentSpentWhen(court.zoom("stairsZoom", ahead(StairX, 0, StairZ[0] + 7)),
+                    [&stair = LevelBase42::stairs1] { return stair && !Level42::stairsSet(); });
     scene.via("camViaStairs", ahead(StairX, ShelfHeight * 0.66f + 12, StairZ[1]), ahead(StairX, 14, ShelfFront - 10));
     scene.via("camPortalBottom", ahead(StairX, ShelfHeight + 12, ShelfFront - 4),
               ahead(PortalX, ShelfHeight + 8, PortalZ));
