@@ -194,7 +194,7 @@ void buildStair(Scene& scene, View& court) {
 }
 
 /// The portal on the shelf, at the cliff's foot, facing the court across the shelf.
-void buildPortal(Scene& scene) {
+void buildPortal(Scene& scene, const View& court) {
     View& view =
         scene.view("camPortal", ahead(PortalViewX, ShelfHeight, PortalZ), ahead(PortalX, ShelfHeight + 9, PortalZ));
     episode3::portal(view, Spot(ahead(PortalX, ShelfHeight, PortalZ)).facing(east),
@@ -204,7 +204,8 @@ void buildPortal(Scene& scene) {
         .place("pumpPlaced", box({0.3f, 1.6f, 0.2f}, shining(episode3::Brass), 0.05f).at(0, 0.8f), {0, 0, -0.6f})
         .swings(60, Vec3::forward)
         .untouchable();
-    props::pot(scene, "pot3", onWay(PortalViewX - 8, ShelfHeight, PortalZ - 9)).from(view);
+    // The jar on the shelf stands in plain sight of the court, and breaks at a tap from there as from the shelf.
+    props::pot(scene, "pot3", onWay(PortalViewX - 8, ShelfHeight, PortalZ - 9)).from(view).alsoFrom(court);
 }
 
 /// The four columns across the court, each rising from its basin to five stops marked on its gauge; the third works a
@@ -477,7 +478,7 @@ void buildLevelScene<42>() {
     View& court = scene.view("camCourtyard", ahead(0, 0, CourtViewZ), ahead(0, 6, CliffZ));
     buildCliff(scene);
     buildStair(scene, court);
-    buildPortal(scene);
+    buildPortal(scene, court);
     buildColumns(scene, court);
     buildHouse(scene);
     buildDoors(scene, court);
