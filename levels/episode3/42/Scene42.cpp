@@ -171,6 +171,12 @@ void buildStair(Scene& scene, View& court) {
         const Spot shaft = onWay(StairX, 0, StairZ[i]);
         scene.decorate(rim(rectangle(StairWidth + 0.4f, StairDepth + 0.4f), 0.5f, 0.2f, theme().trim).tilted(90),
                        shaft);
+        // Beside each shaft, on the side that the gallery sees, a gauge of its three heights over the paving, as the
+        // columns have theirs, so that how high each step stands can be read from above as from the court.
+        Shape gauge = box({0.5f, ShelfHeight + 0.6f, 0.5f}, theme().trim, 0.05f);
+        for (int height = 1; height <= 3; ++height)
+            gauge += box({1.2f, 0.25f, 0.8f}, episode3::Brass, 0.05f).at(0, ShelfHeight * float(height) / 3 - 0.12f);
+        scene.decorate(gauge, shaft.moved(StairWidth / 2 + 1.1f, 0, 0));
         // Each step wears its number in pips on the face that the court sees, and in large pips on a tread that
         // stands just out of the paving while the step lies sunk, so that the gallery sees down on the three
         // shafts and the same pips as its levers'.
