@@ -2,6 +2,7 @@
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/io/Log.h"
+#include "scenery/Effects.h"
 #include "tests/support/LevelLogic.h"
 #include "tests/support/TempDataFolder.h"
 
@@ -521,6 +522,29 @@ TEST(Level126, APickUpThatFindsNoSlotLeavesItsQuestOpen) {
     CameraControls::inventory = {};
     BareLevel::tap(Level::DoorKeyPickUp);
     EXPECT_FALSE(LevelBase::isQuestOpen(Quest::GetDoorKey));
+}
+
+// The garden's portal has a sparkle of its own, which lights as the key goes in, once.
+TEST(Level126, TheKeyOpensThePortalWithItsOwnSparkle) {
+    BareLevel level;
+    defineEffectTemplates();
+    Level::ending.init();
+    SceneObject* sparkle = LevelBase::portalParticles;
+    ASSERT_TRUE(sparkle);
+    EXPECT_EQ(sparkle->parent(), Level::portalEnergy->gameObject);
+    EXPECT_FALSE(sparkle->active());
+    EXPECT_FALSE(Level::portal->usable);
+
+    Level::portalKeyPickUp->usable = true;
+    BareLevel::tap(Level::portalKeyPickUp);
+    EXPECT_FALSE(LevelBase::isQuestOpen(Quest::PlacePuzzlePiece_SolveFinalPuzzle_GetPortalKey));
+    BareLevel::use(Items::PortalKey, Level::portalKeyTarget);
+    BareLevel::step();
+    EXPECT_TRUE(Level::portalKeyPlaced->visible && Level::portalEnergy->visible);
+    EXPECT_TRUE(sparkle->active());
+    EXPECT_TRUE(Level::portal->usable);
+    EXPECT_FALSE(LevelBase::isQuestOpen(Quest::PlacePortalKey));
+    LevelBase::portalParticles = nullptr;
 }
 
 } // namespace
