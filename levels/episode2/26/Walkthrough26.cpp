@@ -161,10 +161,14 @@ struct Walkthrough26 : Level26 {
         player.settle();
 
         // Each lamp that the ring lights shows the symbol in the floor that turns it on to the next.
+        // Each symbol is turned to and pressed after a moment, so that the hint shows it well inside the picture and
+        // the finger coming to it, the first as much as the others, which the hall's view left at its edge.
         player.quest(Quest::GetPortalKey);
         player.back();
         for (std::size_t i = 0; i < buttonSequence.size(); ++i) {
             player.waitUntil([i] { return lightAnimList[i]->visible; }, "the ring lights the next lamp");
+            player.lookAt(buttonSequence[i]->gameObject->position());
+            player.wait(1);
             player.tap(buttonSequence[i]);
         }
         player.waitUntil([] { return item_portalKey->usable; }, "the key's lid lifts");
@@ -182,7 +186,7 @@ struct Walkthrough26 : Level26 {
         player.quest(Quest::UsePortalKey);
         player.tap(templeUpEnterZoom);
         player.use(Items::Key, portalKeyHit);
-        player.tap(Portal);
+        player.tap(prednji);
     }
 };
 
