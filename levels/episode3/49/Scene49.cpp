@@ -617,19 +617,20 @@ void buildLeftHouse(Scene& scene) {
                inHouse(-1, 0, 10, (HoleFrom + HoleTo) / 2).position);
 
     // Each code stands with its own kind: the back wall's board is the code of the panel on the back wall, and the
-    // board on the second column, on the left, is the code of the column of keys. That board faces the house's door,
-    // so that it is seen from there, and its close view stands on the line between.
+    // board on the second column, on the left, is the code of the column of keys. That board faces into the room,
+    // between the door and the column of keys, so that it is seen from the door's view turned to it, and its close
+    // view stands before it.
     const Spot secondAt = inHouse(-1, -11, 0, 12);
-    const Vec3 toDoor = normalized(inHouse(-1, 0, 0, 3).position - secondAt.position);
-    const Vec3 secondEye = secondAt.position + toDoor * 10;
+    const Vec3 toRoom = normalized(inHouse(-1, 0, 0, 9).position - secondAt.position);
+    const Vec3 secondEye = secondAt.position + toRoom * 10;
     scene.decorate(episode3::column(HouseHeight - 2, 7), secondAt);
     // The board hangs out from the column on that side, clear of its curve.
     scene.decorate(
         codeBoard(4).scaled(0.85f),
-        Spot(secondAt.position + toDoor * 4.2f + Vec3{0, 9, 0}).seenFrom(secondEye + Vec3{0, View::EyeHeight, 0}));
+        Spot(secondAt.position + toRoom * 4.2f + Vec3{0, 9, 0}).seenFrom(secondEye + Vec3{0, View::EyeHeight, 0}));
     // Its crane, too, turns where the eye stands, clear of the walls.
     scene.place("empCamColumnLeft", {}, Spot(secondEye + Vec3{0, View::EyeHeight, 0})).untouchable();
-    scene.view("camColumnLeft", secondEye, secondAt.position + toDoor * 4.2f + Vec3{0, 9, 0});
+    scene.view("camColumnLeft", secondEye, secondAt.position + toRoom * 4.2f + Vec3{0, 9, 0});
     inside.zoomArea("tLeftColumnLeftZoom", secondAt.moved(0, 7, 0), {8, 14, 8});
     const Spot wallClue = back.moved(7, 9, -0.2f);
     scene.decorate(codeBoard(3).scaled(1.2f), wallClue);
