@@ -79,18 +79,18 @@ Shape pathPicture(const L::Paths& paths, int columns, int rows, int firstRootOfS
         }
     for (int k = 0; k < columns * rows; ++k) {
         const Vec2 cell = gridCell(k, columns, rows, {1.6f, 1.6f});
-        shape += plate(polygon(6, 0.7f), 0.1f, theme().stone.shaded(0.8f)).at(cell.x, cell.y, -0.3f);
+        shape += plate(polygon(6, 0.76f), 0.1f, theme().stone.shaded(0.8f)).at(cell.x, cell.y, -0.3f);
         const Color colour = second[std::size_t(k)] ? Crimson : Gold;
         const std::vector<int>& marks = branch[std::size_t(k)];
-        const float lift = marks.empty() ? 0 : 0.16f;
+        const float lift = marks.empty() ? 0 : 0.22f;
         if (order[std::size_t(k)] > 0)
             shape += glyphs::numeral(order[std::size_t(k)], colour)
-                         .scaled(marks.empty() ? 0.9f : 0.7f)
+                         .scaled(marks.empty() ? 0.9f : 0.64f)
                          .at(cell.x, cell.y + lift, -0.4f);
         for (std::size_t m = 0; m < marks.size(); ++m) {
             const Shape mark = marks[m] == 0 ? glyphs::dot(theme().ink) : glyphs::hollowDot(theme().ink);
-            shape +=
-                mark.scaled(0.34f).at(cell.x + (float(m) - float(marks.size() - 1) / 2) * 0.38f, cell.y - 0.4f, -0.42f);
+            shape += mark.scaled(0.42f).at(cell.x + (float(m) - float(marks.size() - 1) / 2) * 0.46f, cell.y - 0.42f,
+                                           -0.42f);
         }
         if (next[std::size_t(k)].size() > 1) shape += fork(theme().ink).at(cell.x + 0.62f, cell.y + 0.5f, -0.42f);
     }
