@@ -439,10 +439,12 @@ void buildWest(Scene& scene, View& start) {
     View& forward = scene.view("camLeftForward", on(-40, NorthCleftZ + 8), on(-40, NorthCleftZ + 46, 6));
     left.zoom("leftForwardZoom", on(-40, NorthCleftZ - 4));
     constexpr float RowZ = NorthCleftZ + 46, StandApart = 11;
-    // Each stand's close-up takes in the half of the stone between them that carries its own figure.
+    // Each stand's close-up takes in the half of the stone between them that carries its own figure. Both face
+    // straight back down the shelf, so that their close-ups stand either side of the chest and clear of its hood
+    // once it has swung up, which stands between the two and would be in their way were they turned to the view.
     constexpr float Beside = FigureStoneGap + FigureStoneWidth;
-    tileStand(scene, 2, Spot(on(-40 - StandApart, RowZ)).seenFrom(forward.eye()), Level16::p2Cells, 5, Beside);
-    tileStand(scene, 4, Spot(on(-40 + StandApart, RowZ)).seenFrom(forward.eye()), Level16::p4Cells, 5, -Beside);
+    tileStand(scene, 2, Spot(on(-40 - StandApart, RowZ)).facing(north), Level16::p2Cells, 5, Beside);
+    tileStand(scene, 4, Spot(on(-40 + StandApart, RowZ)).facing(north), Level16::p4Cells, 5, -Beside);
     forward.zoom("puzzle2Zoom");
     forward.zoom("puzzle4Zoom");
     scene.decorate(episode1::stele(8, 11) + clues::plaque(twoFigures(scene, 2, Level16::p2Cells, Level16::p2Answer, 4,
