@@ -243,7 +243,10 @@ void buildLand(Scene& scene) {
     land.chasm({on(EastCleftX, -120, -CleftDepth), on(EastCleftX, 120, -CleftDepth)}, 14);
     land.chasm({on(EastFarCleftX, -120, -CleftDepth), on(EastFarCleftX, 120, -CleftDepth)}, 10);
     land.chasm({on(-200, SouthCleftZ, -CleftDepth), on(-24, SouthCleftZ, -CleftDepth)}, 10);
-    land.keepClear({18, -16}, {42, -16}, 9).keepClear({60, 8}, {120, 8}, 8).keepClear({-14, -18}, {-32, -30}, 8);
+    land.keepClear({18, -16}, {42, -16}, 9)
+        .keepClear({60, 8}, {120, 8}, 8)
+        .keepClear({34, 8}, {54, 8}, 5)
+        .keepClear({-14, -18}, {-32, -30}, 8);
     land.path({on(0, -40), on(0, -10), on(0, StairZ)}, 7)
         .path({on(-10, 0), on(-44, 0)}, 6)
         .path({on(10, 0), on(36, 8)});
@@ -593,7 +596,8 @@ void buildEast(Scene& scene, View& start) {
     }
     deck(scene, "bridgeRight", Spot(on(EastCleftX - 8, 8)).facing(east), 16);
     scene.via("camActionPuzzleBridgeRight", on(16, -16, 10), at.moved(-3, 4, 0).position);
-    scene.via("camActionBridgeRight", on(26, -8, 16), on(EastCleftX, 8, 0));
+    // The right bridge is seen close as it swings up over the cleft, with the shelf that it leads to beyond.
+    scene.via("camActionBridgeRight", on(29, -5, 11), on(EastCleftX, 11, -1));
     props::pot(scene, "pot9", on(22, 13)).from(start);
 
     // The shelf beyond: stand seven on the left and stand five on the right, both in sight from the bridge's end with
@@ -656,6 +660,18 @@ bool zoomCovers(const Element* zoom, const Element* element) {
     });
 }
 
+/// The handles of a bridge still ride their grooves once it is down, but can change nothing more: the two by the
+/// west cleft once the first bridge is down, and the console's three once the right bridge is.
+bool isSpentHandle(const Element* element) {
+    const auto either = [element](std::initializer_list<const Element*> handles) {
+        return std::ranges::find(handles, element) != handles.end();
+    };
+    return (either({Level16::puzzle1BridgeHandle1, Level16::puzzle1BridgeHandle2}) &&
+            LevelBase::wasStamped(Level16::puzzle1Bridge)) ||
+           (either({Level16::handle1, Level16::handle2, Level16::handle3}) &&
+            LevelBase::wasStamped(Level16::bridgeRight));
+}
+
 /// The pass is wide open, and from every view one sees stands, sockets and handles that only a closer view can reach:
 /// what has the accent keeps it where the player stands to touch it, or where a tap on it leads to the view that
 /// does. A solved stand answers still, but can open nothing more, and its tiles turn grey.
@@ -669,6 +685,7 @@ void accentOnlyWhereItCanBeTouched(Scene& scene) {
             for (const Level16::Board& board : Level16::boards())
                 if (std::ranges::find(board.tiles, element) != board.tiles.end() && LevelBase::wasStamped(board.guard))
                     return true;
+            if (isSpentHandle(element)) return true;
             if (element->instance->isInAnyOf(here->instance->groups)) return false;
             for (const Zoom& way : Level16::zooms) {
                 const Element* zoom = way.target;
