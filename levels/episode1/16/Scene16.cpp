@@ -3,6 +3,7 @@
 #include "levels/episode1/16/Level16.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
 #include "scenery/world/Dressing.h"
@@ -217,15 +218,56 @@ Prop& deck(Scene& scene, std::string_view name, const Spot& nearEnd, float lengt
     return deck;
 }
 
+/// A drag that pushes the handle against an end of its groove, where it cannot follow the finger.
+bool pushedAgainstAnEnd(const Element* handle, float factor) {
+    constexpr float Beyond = 0.05f;
+    if (!handle || !handle->focused || CameraControls::differenceDistance < CameraControls::TapThreshold) return false;
+    const float wanted = handle->commited + CameraControls::difference.y * factor;
+    return (handle->current <= handle->min && wanted < handle->min - Beyond) ||
+           (handle->current >= handle->max && wanted > handle->max + Beyond);
+}
+
+/// A grip that rides up and down its groove, with an arrowhead each way cut in its face where a grip elsewhere has
+/// ribs, so that it is not taken for one of the stands' tiles. `up` is the arrowheads' place, in their turn.
+constexpr float GripDepth = 0.6f;
+Vec2 arrowheadAt(Vec2 size, bool up) {
+    return {0, (up ? 1 : -1) * size.y * 0.24f};
+}
+Shape arrowhead(Vec2 size, bool up, Paint paint) {
+    return glyphs::triangle(paint).scaled(std::min(size.x, size.y) * 0.4f).rolled(up ? 0 : 180);
+}
+Model upDownGrip(Vec2 travel, Vec2 size) {
+    Shape grip = plate(rectangle(size.x, size.y, 0.12f), GripDepth, Accent, 0.1f);
+    for (const bool up : {true, false})
+        grip +=
+            arrowhead(size, up, Accent.shaded(0.62f)).at(arrowheadAt(size, up).x, arrowheadAt(size, up).y, -GripDepth);
+    Model model = touchable(grip, 0.2f);
+    model.travel = {travel.x, travel.y, 0};
+    return model;
+}
+
 /// A slide in a groove on a face, that keeps up with a finger dragging it from `view`: up as its value rises, or
-/// down for a negative factor.
-Prop& slider(Place& face, std::string_view name, const Spot& bottom, float factor, const View& view, int stops,
-             Vec2 size = {1.8f, 1.4f}, float sideRoom = 1.4f) {
+/// down for a negative factor. A tap on it, or a drag against either end of its groove, makes the arrowheads on its
+/// grip of the ways that it can still go blink.
+Prop& slider(Place& face, std::string_view name, Element* const& element, const Spot& bottom, float factor,
+             const View& view, int stops, Vec2 size = {1.8f, 1.4f}, float sideRoom = 1.4f) {
     const float reach = distance(view.eye(), face.world(bottom).position);
     const float travel = props::fingerTravel(std::abs(factor), reach) * (factor < 0 ? 1 : -1);
     face.decorate(props::groove({0, travel}, stops), bottom);
-    Prop& handle = face.place(name, props::handle({0, travel}, size), bottom.moved(0, 0, -0.1f));
+    Prop& handle = face.place(name, upDownGrip({0, travel}, size), bottom.moved(0, 0, -0.1f));
     handle.from(view).touch({size.x + sideRoom, size.y + 1.6f, sideRoom < 1 ? 1.4f : 2});
+    for (const bool up : {true, false}) {
+        // The arrowhead that points the way the value rises is the upper one, as the grip rides up for it.
+        const bool rises = up == (travel > 0);
+        const Vec2 at = arrowheadAt(size, up);
+        Prop& sign = handle.attach(std::string(name) + (up ? "WayUp" : "WayDown"), arrowhead(size, up, shining(Energy)),
+                                   Spot(at.x, at.y, -GripDepth - 0.04f));
+        const std::function<bool()> tapped = tappedOn(element);
+        flashWhen(sign, [&element, factor, rises, tapped] {
+            const bool asked = tapped() || pushedAgainstAnEnd(element, factor);
+            return asked && (rises ? element->current < element->max : element->current > element->min);
+        });
+    }
     return handle;
 }
 
@@ -321,7 +363,9 @@ void buildAltar(Scene& scene, View& start) {
             stick.place("ballPlaced", ball(0.6f, Accent), {0, 3.8f, 0}).untouchable();
             continue;
         }
-        Prop& rod = slider(altar, numbered("rod", k + 1), bottom, Level16::RodFactor, close, 5, {1.2f, 2.6f});
+        Prop& rod = slider(altar, numbered("rod", k + 1),
+                           *std::array{&Level16::rod1, &Level16::rod2, &Level16::rod3, &Level16::rod4}[std::size_t(k)],
+                           bottom, Level16::RodFactor, close, 5, {1.2f, 2.6f});
         rod.from({&start, &close});
     }
     // The rods' numbers cut in the front of the altar's lip, one over each rod.
@@ -422,13 +466,27 @@ void buildWest(Scene& scene, View& start) {
     const Spot leverFace{0, 6, -0.8f};
     View& lever = post.closeUp("camFrontLever", {8, 10}, leverFace);
     left.zoom("frontLeverZoom");
-    post.place("puzzle2BridgeKeyPlacement", props::socket(rectangle(1.6f, 1.6f)), leverFace.moved(0, 3, -0.1f))
-        .from(lever);
+    Prop& keySocket =
+        post.place("puzzle2BridgeKeyPlacement", props::socket(rectangle(1.6f, 1.6f)), leverFace.moved(0, 3, -0.1f));
+    keySocket.from(lever);
+    // Worn into the empty socket, the key that it waits for: a square tile with a six-sided gem. A drag on the socket,
+    // or a tap with nothing to set in it, makes a padlock blink in it while the key is not there.
+    keySocket.decorate(plate(rectangle(1.1f, 1.1f), 0.04f, imprint(), 0) +
+                           plate(polygon(6, 0.38f), 0.04f, theme().panel, 0).at(0, 0, -0.03f),
+                       {0, 0, -0.02f});
+    const std::function<bool()> keyTried = tappedOn(Level16::puzzle2BridgeKeyPlacement);
+    flashWhen(
+        keySocket.attach("keySocketLocked", glyphs::padlock(theme().trim).scaled(1.1f), {0, 0, -0.3f}), [keyTried] {
+            const Element* socket = Level16::puzzle2BridgeKeyPlacement;
+            const bool tried =
+                keyTried() || (socket->focused && CameraControls::differenceDistance >= CameraControls::TapThreshold);
+            return tried && !Level16::puzzle2BridgeKeyPlaced->visible;
+        });
     const float reach = distance(lever.eye(), post.world(leverFace).position);
     const float travel = props::fingerTravel(Level16::KeyLeverFactor, reach);
     post.decorate(props::groove({0, -travel}, 2), leverFace.moved(0, 3, 0));
     for (float y : {1.2f, 0.0f, -1.2f})
-        post.decorate(glyphs::chevron().rolled(180).scaled(0.8f), leverFace.moved(2, y, -0.1f));
+        post.decorate(glyphs::chevron(theme().trim).rolled(180).scaled(0.8f), leverFace.moved(2, y, -0.1f));
     // The key set in its socket is the lever's grip: it is the key that is seen, and pulled down.
     Model placedKey = props::key(rectangle(1.4f, 1.4f));
     placedKey.travel = {0, -travel, 0};
@@ -513,8 +571,9 @@ void buildWest(Scene& scene, View& start) {
     Prop& handles = scene.place("stairs2", episode1::stele(6, 8), postAt);
     handles.untouchable();
     for (int k = 0; k < 2; ++k)
-        slider(handles, numbered("puzzle1BridgeHandle", k + 1), handleFace.moved(-1.4f + 2.8f * float(k), 0, 0),
-               Level16::BridgeHandleFactor, left2, 5);
+        slider(handles, numbered("puzzle1BridgeHandle", k + 1),
+               k == 0 ? Level16::puzzle1BridgeHandle1 : Level16::puzzle1BridgeHandle2,
+               handleFace.moved(-1.4f + 2.8f * float(k), 0, 0), Level16::BridgeHandleFactor, left2, 5);
     // Its sign: how the handles stand for the bridge.
     const Spot signAt = Spot(on(-53, -12.5f)).seenFrom(left2.eye());
     scene.decorate(episode1::stele(5, 7) +
@@ -591,7 +650,9 @@ void buildEast(Scene& scene, View& start) {
         const Spot bottom = face.moved(0.4f + 2.2f * float(k), -2.2f, -0.2f);
         // Little wider than they are drawn, so that none reaches over the handle in the next groove when they stand
         // at different heights.
-        slider(scene, numbered("handle", k + 1), bottom, Level16::HandleFactor, console, 3, {1.8f, 1.4f}, 0.2f);
+        slider(scene, numbered("handle", k + 1),
+               *std::array{&Level16::handle1, &Level16::handle2, &Level16::handle3}[std::size_t(k)], bottom,
+               Level16::HandleFactor, console, 3, {1.8f, 1.4f}, 0.2f);
         scene.decorate(glyphs::pips(k + 1).scaled(0.6f), bottom.moved(0, 4.3f, 0));
     }
     deck(scene, "bridgeRight", Spot(on(EastCleftX - 8, 8)).facing(east), 16);
