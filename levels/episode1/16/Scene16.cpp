@@ -124,6 +124,7 @@ struct TileStand {
     Prop& body;
     View& view;
     Spot caseTop;
+    Spot face;
 };
 
 constexpr float TilePitch = 1.6f, TileSize = 1.1f, PushShows = 0.3f;
@@ -160,7 +161,16 @@ TileStand tileStand(Scene& scene, int number, const Spot& at, std::span<Element*
         tile.from(view);
         if (fixed) tile.untouchable();
     }
-    return {body, view, Spot(0, height + 0.8f, 0)};
+    return {body, view, Spot(0, height + 0.8f, 0), centre};
+}
+
+/// Until the way to its close-up is open, a stand wears a padlock on a stone disc over its tiles, so that it is seen
+/// from afar that it cannot be played yet.
+void lockedUntilReached(TileStand& stand, int number, Element* const& way) {
+    const Shape lock =
+        disc(2.1f, 0.3f, theme().stone, 20) + glyphs::padlock(theme().trim).scaled(2.6f).at(0, 0, -0.32f);
+    showWhile(stand.body.attach(numbered("standLocked", number), lock, stand.face.moved(0, 0, -0.9f)),
+              [&way] { return way && !way->usable; });
 }
 
 /// A stand's figure stone stands this far from its side, and is this wide.
@@ -504,8 +514,10 @@ void buildWest(Scene& scene, View& start) {
     // straight back down the shelf, so that their close-ups stand either side of the chest and clear of its hood
     // once it has swung up, which stands between the two and would be in their way were they turned to the view.
     constexpr float Beside = FigureStoneGap + FigureStoneWidth;
-    tileStand(scene, 2, Spot(on(-40 - StandApart, RowZ)).facing(north), Level16::p2Cells, 5, Beside);
-    tileStand(scene, 4, Spot(on(-40 + StandApart, RowZ)).facing(north), Level16::p4Cells, 5, -Beside);
+    TileStand two = tileStand(scene, 2, Spot(on(-40 - StandApart, RowZ)).facing(north), Level16::p2Cells, 5, Beside);
+    TileStand four = tileStand(scene, 4, Spot(on(-40 + StandApart, RowZ)).facing(north), Level16::p4Cells, 5, -Beside);
+    lockedUntilReached(two, 2, Level16::leftForwardZoom);
+    lockedUntilReached(four, 4, Level16::leftForwardZoom);
     forward.zoom("puzzle2Zoom");
     forward.zoom("puzzle4Zoom");
     scene.decorate(episode1::stele(8, 11) + clues::plaque(twoFigures(scene, 2, Level16::p2Cells, Level16::p2Answer, 4,
@@ -585,6 +597,7 @@ void buildWest(Scene& scene, View& start) {
     TileStand one = tileStand(scene, 1, Spot(on(WestCleftX - 22, -2)).seenFrom(on(WestCleftX - 6, -2)),
                               Level16::p1Cells, 5, FigureStoneGap + FigureStoneWidth);
     figureStone(scene, one, 1, Level16::p1Cells, Level16::p1Answer, 5);
+    lockedUntilReached(one, 1, Level16::puzzle1Zoom);
     // The bridge, once down, leads over to the stand as its mark does: a tap on its deck goes there too.
     Prop& toTheStand = left2.zoom("puzzle1Zoom");
     toTheStand.touch({7, 1.6f, BridgeOneLength},
@@ -671,6 +684,8 @@ void buildEast(Scene& scene, View& start) {
     figureStone(scene, seven, 7, Level16::p7Cells, Level16::p7Answer, 5, -1);
     TileStand five = tileStand(scene, 5, Spot(on(80, 0)).seenFrom(shelf.eye()), Level16::p5Cells, 3, Beside);
     figureStone(scene, five, 5, Level16::p5Cells, Level16::p5Answer, 3);
+    lockedUntilReached(seven, 7, Level16::right1Zoom);
+    lockedUntilReached(five, 5, Level16::right1Zoom);
     shelf.zoom("puzzle7Zoom");
     shelf.zoom("puzzle5Zoom");
     Prop& case7 = openCase(seven, "empOpenCase7", "puzzle7Cover");
@@ -701,6 +716,7 @@ void buildEast(Scene& scene, View& start) {
     TileStand eight = tileStand(scene, 8, Spot(on(EastFarCleftX + 16, 8)).seenFrom(on(EastFarCleftX, 8)),
                                 Level16::p8Cells, 5, FigureStoneGap + FigureStoneWidth);
     figureStone(scene, eight, 8, Level16::p8Cells, Level16::p8Answer, 5);
+    lockedUntilReached(eight, 8, Level16::puzzle8Zoom);
     // A little to the right of the bridge's middle, clear of the seventh stand's way beside it.
     shelf.zoom("puzzle8Zoom", on(EastFarCleftX - 8, 7));
     Prop& case8 = openCase(eight, "empOpenCase8", "puzzle8Cover");
