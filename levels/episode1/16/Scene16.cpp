@@ -701,9 +701,10 @@ void buildEast(Scene& scene, View& start) {
     scene.via("camActionPuzzle87", on(70, 34, 14), on(EastFarCleftX, 8, 0));
     scene.via("camActionPuzzle85", on(70, -16, 14), on(EastFarCleftX, 8, 0));
     // Under a rock by the way, the second note.
-    const Spot rockAt = Spot(on(64, 20)).seenFrom(shelf.eye());
+    // It lies by the way ahead, in the shelf's view as it opens, and the page's lower edge shows from under it.
+    const Spot rockAt = Spot(on(70, 12)).seenFrom(shelf.eye());
     // The rock and the note under it are each touched where they are drawn, so that neither takes the other's touches.
-    scene.place("note2", props::note(), rockAt.moved(0, 0.3f, 0).tilted(85)).from(shelf).untouchable().touchShape();
+    scene.place("note2", props::note(), rockAt.moved(0, 0.3f, -1.3f).tilted(85)).from(shelf).untouchable().touchShape();
     scene.place("noteRock", nature::pebble(7).scaled(1.6f), rockAt)
         .swings(-80, Vec3::forward, {1.6f, 0, 0})
         .from(shelf)
