@@ -1,8 +1,12 @@
 #include "scenery/Reveal.h"
 
+#include "core/CameraControls.h"
 #include "core/Element.h"
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace tolvane {
 namespace {
@@ -29,6 +33,30 @@ private:
     std::function<float()> growth;
     Vec3 startScale, fullScale;
     float grown = 0;
+};
+
+/// Blinks what it shows for a while after each time that it is asked to, on the level's clock. Like `Reveal`, it
+/// cannot be copied, so that the level on which hints play follows its recording.
+class Flash : public Component {
+public:
+    Flash(SceneObject& shown, std::function<bool()> asked, float seconds)
+        : shown(&shown), asked(std::move(asked)), seconds(seconds) {}
+    Flash(const Flash&) = delete;
+
+    void onLateFrame() override {
+        constexpr float Blink = 0.3f;
+        if (asked()) askedAt = LevelTime::time;
+        const float since = LevelTime::time - askedAt;
+        const bool on = askedAt >= 0 && since < seconds && int(since / Blink) % 2 == 0;
+        if (on != std::exchange(showing, on)) shown->setActive(on);
+    }
+
+private:
+    Ref<SceneObject> shown;
+    std::function<bool()> asked;
+    float seconds;
+    float askedAt = -1;
+    bool showing = false;
 };
 
 void reveal(Prop& prop, std::function<float()> growth, Vec3 startScale) {
@@ -58,6 +86,29 @@ void growAfter(Prop& prop, const float& moment, float from, float to) {
         return moment > 0 ? clamp01(inverseLerp(from, to, LevelTime::time - moment)) : 0.0f;
     };
     reveal(prop, growth, {});
+}
+
+void flashWhen(Prop& prop, std::function<bool()> asked, float seconds) {
+    prop.object().setActive(false);
+    prop.object().parent()->add<Flash>(prop.object(), std::move(asked), seconds);
+}
+
+std::function<bool()> tappedOn(Element* const& element) {
+    struct Touch {
+        bool held = false;
+        float travel = 0;
+    };
+    return [&element, touch = std::make_shared<Touch>()] {
+        if (!element) return false;
+        if (element->focused) {
+            touch->held = true;
+            touch->travel = std::max(touch->travel, CameraControls::differenceDistance);
+            return false;
+        }
+        const bool tapped = touch->held && touch->travel < CameraControls::TapThreshold;
+        *touch = {};
+        return tapped;
+    };
 }
 
 void showWhileHit(Prop& prop, Element* const& laser, Element* const& target) {

@@ -25,4 +25,11 @@ void growAfter(Prop& prop, const float& moment, float from, float to);
 /// The prop is there only while the beam ends on the target. Both are fields of the bindings.
 void showWhileHit(Prop& prop, Element* const& laser, Element* const& target);
 
+/// The prop blinks for `seconds` from the last frame in which `asked` said so: a sign that answers a gesture which
+/// changes nothing, such as a handle dragged against the end of its groove or a lever tried before it is whole.
+void flashWhen(Prop& prop, std::function<bool()> asked, float seconds = 1.2f);
+
+/// True in the frame in which a touch on the element ends as a tap. `element` is the field of the bindings.
+std::function<bool()> tappedOn(Element* const& element);
+
 } // namespace tolvane
