@@ -78,7 +78,7 @@ Theme lakeEvening() {
 
 void buildLake(Scene& scene) {
     Terrain land = ground({0, 40}, 160, 117);
-    land.chasm({ahead(-400, Water - 14, PontoonZ - 60), ahead(400, Water - 14, PontoonZ - 60)}, 120);
+    land.chasm({ahead(-400, Water - 14, PontoonZ - 52), ahead(400, Water - 14, PontoonZ - 52)}, 134);
     land.pad(ahead(0, 0, StartZ), 40, 24).path({ahead(0, 0, StartZ + 10), ahead(-10, 0, PontoonZ + 8)});
     scene.decorate(dress(land, 26));
     scene.place("WaterPlane", landforms::water(1400, 400), onWay(0, Water, PontoonZ - 140)).untouchable();
@@ -93,8 +93,9 @@ void buildLake(Scene& scene) {
 View& buildBoat(Scene& scene) {
     View& start = scene.view("camMain", ahead(4, 0, StartZ + 8), ahead(BoatX, 4, BoatZ));
     // The stele by the landing: the front face's four tiles above, the back face's below, each in order.
-    scene.decorate(stele(7, 12) + faceRow(0).at(0, 8.4f, -0.8f) + faceRow(6).at(0, 5.2f, -0.8f),
-                   onWay(9, 0, StartZ - 6).yawed(-20));
+    scene.decorate(stele(7, 12) + faceRow(0).scaled(0.7f).at(0, 8.6f, -0.8f) +
+                       faceRow(6).scaled(0.7f).at(0, 6.2f, -0.8f),
+                   onWay(3, 0, StartZ - 24).yawed(-15));
     scene.decorate(pontoon(6, 34, 6), onWay(BoatX + 9, 0.2f, PontoonZ));
     start.zoom("BoatZoom", ahead(BoatX + 9, 0.2f, BoatZ + 12));
     for (int i = 0; i < 3; ++i)
