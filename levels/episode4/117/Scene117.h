@@ -16,3 +16,13 @@ void buildLake(Scene& scene);
 View& buildBoat(Scene& scene);
 
 } // namespace tolvane::tower117
+
+namespace tolvane::tower117 {
+
+/// The three memory panels: R and L facing each other across the first floor's landing at `firstFloor`, Top on the
+/// second floor's at `secondFloor`. Each shows its sequence on a row of tiles behind doors, and takes it on buttons
+/// that carry the tiles' marks: R's and L's in the tiles' order, Top's in the order of the logic's table of marks,
+/// which is why the top panel's lit tiles are answered on other buttons than their places.
+void buildMemoryPanels(Scene& scene, const Spot& firstFloor, const Spot& secondFloor);
+
+} // namespace tolvane::tower117

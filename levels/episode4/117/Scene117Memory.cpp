@@ -1,0 +1,107 @@
+#include "levels/episode4/117/Level117.h"
+#include "levels/episode4/117/Scene117.h"
+#include "scenery/Scenery.h"
+#include "scenery/episodes/Episode4.h"
+
+// The memory panels of the tower's upper floors. Each is a board of dark timber: a row of tiles in their niches, each
+// behind a door that rises while the lever's sequence plays and a tile is lit; under them the buttons, each marked
+// with the sign of a tile; and the lever on the board's right.
+namespace tolvane::tower117 {
+
+using namespace solids;
+using namespace episode4;
+
+namespace {
+
+constexpr float TilePitch = 2.2f, TileSize = 1.6f, TileRow = 1.6f, ButtonRow = -1.8f, DoorRise = 2;
+
+/// The sign of tile k of a panel: its own symbol, so that each tile and the buttons that answer it look alike.
+Shape mark(int tile, Paint paint = theme().ink) {
+    return glyphs::symbol(tile, paint).scaled(0.9f);
+}
+
+struct Panel {
+    std::string_view root;   ///< The board, bound under its platform where it has one.
+    std::string_view suffix; ///< Of its parts' names: "R", "L" or "Top".
+    std::string_view leverPanel, lever;
+    std::string_view camera;
+    int tiles;
+    std::span<const int> buttonMarks; ///< The tile whose sign each button carries; empty for the tiles' own order.
+};
+
+View& buildPanel(Place& on, const Panel& panel, const Spot& at) {
+    const float width = float(panel.tiles) * TilePitch + 4;
+    Prop& board = on.place(panel.root, props::panel({width, 8}), at);
+    board.untouchable();
+    View& view = board.closeUp(panel.camera, {width + 3, 9});
+    const auto across = [&](int k) { return (float(k) - float(panel.tiles - 1) / 2) * TilePitch - 1; };
+    const std::string suffix(panel.suffix);
+    for (int k = 0; k < panel.tiles; ++k) {
+        // A lit tile comes forward in its niche, its sign pale on it.
+        board
+            .place(numbered("MemoryTile" + suffix + "_", k),
+                   plate(rectangle(TileSize, TileSize), 0.3f, Gold) + mark(k, theme().panel).at(0, 0, -0.35f),
+                   {across(k), TileRow, -0.1f})
+            .slides({0, 0, -0.5f})
+            .untouchable();
+        board
+            .place(numbered("MemoryDoor" + suffix + "_", k),
+                   plate(rectangle(TileSize + 0.3f, TileSize + 0.3f), 0.2f, Lacquer), {across(k), TileRow, -0.9f})
+            .glides({0, DoorRise, 0})
+            .untouchable();
+    }
+    Prop& buttons = board.place("MemoryPanel" + suffix, plate(rectangle(width - 3, 2.6f), 0.3f, theme().trim),
+                                {-1, ButtonRow, -0.2f});
+    buttons.untouchable();
+    for (int n = 0; n < panel.tiles; ++n) {
+        const int sign = panel.buttonMarks.empty() ? n : panel.buttonMarks[std::size_t(n)];
+        buttons
+            .place(numbered("MemoryButton" + suffix + "_", n), props::button(0.75f, mark(sign)),
+                   {across(n) + 1, 0, -0.4f})
+            .from(view);
+    }
+    Prop& leverPanel =
+        board.place(panel.leverPanel, plate(rectangle(1.6f, 5), 0.3f, theme().trim), {width / 2 - 1.2f, 0, -0.2f});
+    leverPanel.untouchable();
+    leverPanel.place(panel.lever, props::leverArm(2.6f), {0, -1.2f, -0.4f}).swings(-70, Vec3::forward).from(view);
+    return view;
+}
+
+} // namespace
+
+void buildMemoryPanels(Scene& scene, const Spot& firstFloor, const Spot& secondFloor) {
+    const std::span<const int> ownOrder;
+    View& right =
+        buildPanel(scene, {"MemoryPuzzleR", "R", "MemoryLeverPanelR", "MemoryLeverR", "camMemoryR", 4, ownOrder},
+                   firstFloor.moved(14, 0, 0).yawed(-90));
+    (void)right;
+    Prop& platformL = scene.place("MemoryPuzzlePlatformL", block({28, 0.6f, 4}, theme().stone),
+                                  firstFloor.moved(-14, 0, 0).yawed(90));
+    platformL.untouchable();
+    View& left =
+        buildPanel(platformL, {"MemoryPuzzleL", "L", "MemoryLeverPanelL", "MemoryLeverL", "camMemoryL", 9, ownOrder},
+                   {0, 4.6f, 0});
+    // The left panel is barred until the right one is solved; the board then slides aside and bares the second gear.
+    scene["MemoryPuzzleL"].slides({-30, 0, 0});
+    platformL.place("MemoryPuzzleLock", box({26, 1, 1}, Bronze), {0, 5.2f, -2}).slides({0, 7, 0}).untouchable();
+    platformL.place("MemoryTileL", plate(rectangle(3, 3), 0.2f, theme().panel), {0, 4, 1.5f}).untouchable();
+    platformL.place("GearPickUp_2", gear(1.4f, 10), {0, 3.6f, 1}).from(left);
+    scene.view("camMemoryAction", firstFloor.moved(0, 0, 10).position, firstFloor.moved(-14, 5, 0).position);
+
+    Prop& platformTop = scene.place("MemoryPuzzleTop_platform", block({14, 0.6f, 4}, theme().stone), secondFloor);
+    platformTop.untouchable();
+    View& top = buildPanel(platformTop,
+                           {"MemoryPuzzleTop", "Top", "MemoryLeverPanel3", "MemoryLever3", "camMemoryTop", 4,
+                            Level117::memoryTopButtonMarks},
+                           {0, 4.6f, 0});
+    scene["MemoryPuzzleTop"].slides({16, 0, 0});
+    // The key's base stands on a sliding bar before the buttons, which it holds down until the key is in.
+    Prop& unlock = platformTop.place("MemoryPuzzleTopUnlock", box({10, 0.8f, 0.8f}, Bronze), {-1, 4.6f, -1.4f});
+    unlock.slides({0, -3, 0}).untouchable();
+    Prop& base = unlock.place("keyBase", props::socket(polygon(4, 0.6f)), {-4.6f, 0, -0.5f});
+    base.from(top);
+    base.place("keyPlaced", props::key(polygon(4, 0.6f)).shape, {0, 0, -0.2f}).untouchable();
+    platformTop.place("GearPickUp_3", gear(1.4f, 10), {0, 3.6f, 1}).from(top);
+}
+
+} // namespace tolvane::tower117
