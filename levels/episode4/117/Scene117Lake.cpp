@@ -114,7 +114,7 @@ View& buildBoat(Scene& scene) {
         carrier.place("BoatPanel", block({FlipWidth + 1.6f, 5.2f, 1}, theme().wood.shaded(0.8f)), Spot(0, 0, PanelZ));
     console.untouchable();
     console.slides({0, -5.6f, 0});
-    View& seat = console.closeUp("camInBoat", {FlipWidth + 4, 9}, {0, 3.4f, 0});
+    View& seat = console.closeUp("camInBoat", {FlipWidth + 8, 9}, {0, 3.4f, 0});
     Prop& flip =
         console.place("BoatPuzzleFlipPanel", box({FlipWidth, FlipHeight, FlipDepth}, theme().panel), {0, 5.2f, -0.7f});
     flip.untouchable();
@@ -126,11 +126,12 @@ View& buildBoat(Scene& scene) {
             .orient(Vec3::up, Vec3::back)
             .from(seat);
     }
-    console.place("BoatFlipLever", props::leverArm(2.6f), {FlipWidth / 2 + 1.4f, 3.4f, -0.6f})
+    console.place("BoatFlipLever", props::leverArm(2.6f), {-(FlipWidth / 2 + 1.4f), 3.4f, -0.6f})
         .swings(-60, Vec3::forward)
         .from(seat);
     // The boat's control lever stands up beside the panel, and is pushed down to cast off.
-    Prop& post = carrier.place("BoatPanel2", block({2.4f, 3, 1.2f}, theme().wood), Spot(FlipWidth / 2 + 3, 0, PanelZ));
+    Prop& post =
+        carrier.place("BoatPanel2", block({2.4f, 3, 1.2f}, theme().wood), Spot(FlipWidth / 2 + 1.6f, 0, PanelZ - 0.4f));
     post.untouchable();
     post.place("BoatCtrlLever", props::leverArm(3), {0, 3, -0.7f}).swings(-90, Vec3::right).from(seat);
     return start;
