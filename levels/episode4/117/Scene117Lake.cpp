@@ -42,8 +42,10 @@ Shape tileFace(int tile) {
     return face;
 }
 
-/// Where slot k stands on its board. The back's slots are the front's turned half round the board's upright, so that
-/// slot 9 - k lies behind slot k and every tile reads the same way up on whichever face looks out.
+/// Where slot k stands on its board. The back's slots are the front's turned half round the board's upright: slot 6 + k
+/// lies behind slot 3 - k, so that once the board has turned over its back reads 6 to 9 from the left. A tile that
+/// changes faces by way of the fixed board keeps its turn, and so looks as the tiles of the face that it comes to; the
+/// back's tiles stand upside down once it is turned over, which their counts of leaves do not mind.
 Spot slotSpot(int slot) {
     const auto across = [](int column) { return (float(column) - 1.5f) * TilePitch; };
     if (slot < Level117::FixedSlotA) return Spot(across(slot), 0, -FlipDepth / 2);
