@@ -15,6 +15,8 @@ struct Zoom {
     Element*& camera;
     std::vector<std::reference_wrapper<Element*>> via = {};
     float speed = 2;
+    /// Cuts the stack back to an earlier visit of the same view, for a view that the way may come back to.
+    bool removeLoops = false;
 };
 using Zooms = std::vector<Zoom>;
 

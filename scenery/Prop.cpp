@@ -3,6 +3,7 @@
 #include "core/ControllerRig.h"
 #include "core/Item.h"
 #include "core/LevelData.h"
+#include "core/TurnsUnderTheFinger.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
@@ -214,6 +215,11 @@ Prop& Prop::swings(float angle, Vec3 axis, Vec3 pivot) {
     return moves([&](float value) { return Pose{pivot, Quat::angleAxis(angle * value, axis)} * Pose{-pivot, {}}; });
 }
 
+Prop& Prop::heldAnywhere(float arm, Vec3 axis, Vec3 pivot) {
+    lever = Lever{arm, axis, pivot};
+    return *this;
+}
+
 Prop& Prop::follows(const std::vector<Key>& keys) {
     // Hundredths, thirds and eighths all fall on a frame, so a stop at one of them is met exactly.
     constexpr int FrameCount = 600;
@@ -339,6 +345,11 @@ void Prop::finishObject() {
         sceneObject.get<MeshRenderer>()->castsShadow &= castsShadow;
     }
     addColliders();
+    if (lever) {
+        const Affine toLocal = frameToLocal();
+        sceneObject.add<TurnsUnderTheFinger>(toLocal.point(lever->pivot), normalized(toLocal.vector(lever->axis)),
+                                             lever->arm / worldUnit());
+    }
 }
 
 void Prop::addColliders() {

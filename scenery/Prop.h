@@ -133,6 +133,9 @@ public:
     Prop& glides(Vec3 travel);
     /// At an even pace, clockwise as seen from the tip of the axis.
     Prop& swings(float angle, Vec3 axis, Vec3 pivot = {});
+    /// For a lever that `swings` about `axis` through `pivot` so that the point `arm` out from its axis keeps up with
+    /// the finger: taken anywhere else, it turns so that the point taken keeps up instead.
+    Prop& heldAnywhere(float arm, Vec3 axis, Vec3 pivot = {});
     struct Key {
         float value;
         Spot spot;
@@ -192,6 +195,8 @@ public:
     const std::vector<Prop*>& children() const { return childProps; }
     const std::string& name() const;
     const std::string& path() const { return dottedPath; }
+    /// Whether the scene has put it somewhere yet.
+    bool isPlaced() const { return placed; }
 
 private:
     friend class Place;
@@ -227,6 +232,11 @@ private:
     const View* cameraOf = nullptr;
     std::vector<Pose> motion;
     std::vector<float> motionScale;
+    struct Lever {
+        float arm;
+        Vec3 axis, pivot;
+    };
+    std::optional<Lever> lever;
     Vec3 origin; ///< Of the object, in the frame: it makes up for a slot pose that lies off the slot's centre.
     std::optional<Quat> ownAxes;
     std::optional<float> ownUnit;

@@ -1,3 +1,4 @@
+#include "core/TurnsUnderTheFinger.h"
 #include "core/controller/Steps.h"
 #include "engine/io/Log.h"
 #include "engine/physics/Physics.h"
@@ -5,6 +6,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEvents.h"
 #include "shell/hints/WalkthroughSystem.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace tolvane {
 
@@ -22,7 +26,27 @@ struct Touch {
     bool dispatchedDragEnd = true;
     std::optional<Vec3> lastDrag; ///< In pixels.
     Vec2 lastPointer;             ///< Where the finger was on the last frame of the touch.
+    float gain = 1;               ///< How much further than the finger the drag counts: see `leverGain`.
 } touch;
+
+/// A lever taken nearer its axis than the point that its level keeps under the finger turns as much faster, and one
+/// taken further out as much slower, so that the point taken stays under the finger: the drag counts for the arm's
+/// length over the way from the axis out to where the finger met the lever. One taken nearer its axis than a third of
+/// its arm counts as taken at that third, so that the least stir does not send it flying; a touch that met it only
+/// by a finger's breadth counts as one at its grip.
+float leverGain(const Element* touched, const Ray& ray) {
+    constexpr float NearestShare = 1.0f / 3;
+    static std::array<RayHit, MaxHits> hits;
+    const SceneObject* object = touched ? touched->gameObject.get() : nullptr;
+    const TurnsUnderTheFinger* lever = object ? object->get<TurnsUnderTheFinger>() : nullptr;
+    if (!lever) return 1;
+    std::optional<RayHit> taken;
+    for (const RayHit& hit : Physics::rayCastAll(ray, hits))
+        if (ElementReference::of(*hit.object) == touched && (!taken || hit.distance < taken->distance)) taken = hit;
+    if (!taken) return 1;
+    const Vec3 axis = normalized(lever->axis), out = object->toLocalPoint(taken->point) - lever->pivot;
+    return lever->arm / std::max(length(out - axis * dot(out, axis)), lever->arm * NearestShare);
+}
 
 Element* nearestTouchable(std::span<const RayHit> hits, const Element& camera) {
     Element* nearest = nullptr;
@@ -75,6 +99,7 @@ void press(Vec2 pointer) {
         Controls::hitObject = nullptr;
     }
     Controls::syncFocusedState();
+    touch.gain = leverGain(Controls::focusObject, rayThrough(pointer));
 
     Controls::downPosition = Controls::pointerPointAt(pointer);
     clearDrag();
@@ -84,11 +109,12 @@ void press(Vec2 pointer) {
 void hold(Vec2 pointer) {
     touch.dispatchedDragEnd = false;
     touch.lastPointer = pointer;
-    const Vec3 point = Controls::pointerPointAt(pointer);
-    Controls::differenceFrame = Controls::downPosition - Controls::difference - point;
-    Controls::differenceDistance += length(Controls::differenceFrame);
+    const Vec3 travel = (Controls::downPosition - Controls::pointerPointAt(pointer)) * touch.gain;
+    Controls::differenceFrame = travel - Controls::difference;
+    // Whether the touch is a tap is the finger's own way.
+    Controls::differenceDistance += length(Controls::differenceFrame) / touch.gain;
     if (const Vec3 pixels = Controls::customMouseInput(); pixels != touch.lastDrag) {
-        Controls::difference = Controls::downPosition - point;
+        Controls::difference = travel;
         touch.lastDrag = pixels;
     }
     Controls::processEvent(InteractionEventType::Drag);
@@ -118,7 +144,7 @@ void release(Vec2 pointer) {
         Controls::syncHitObject(rayThrough(pointer));
         Controls::syncFocusedState();
     }
-    Controls::difference = Controls::downPosition - Controls::pointerPointAt(pointer);
+    Controls::difference = (Controls::downPosition - Controls::pointerPointAt(pointer)) * touch.gain;
     Controls::differenceFrame = Vec3::zero;
 
     if (isTap()) Controls::processEvent(InteractionEventType::Up);

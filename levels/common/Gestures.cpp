@@ -18,7 +18,8 @@ bool matches(Elements buttons, std::span<const int> pattern, int down) {
 void followZooms(const Zooms& zooms) {
     for (const Zoom& zoom : zooms)
         if (zoom.target->focused)
-            CameraControls::pushCamera(zoom.camera, ElementList(zoom.via.begin(), zoom.via.end()), zoom.speed);
+            CameraControls::pushCamera(zoom.camera, ElementList(zoom.via.begin(), zoom.via.end()), zoom.speed, false,
+                                       zoom.removeLoops);
 }
 
 bool dragHandle(InteractionEventType type, const Element* grip, Element* moved, Vec2 factor) {

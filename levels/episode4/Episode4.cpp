@@ -2,8 +2,13 @@
 
 #include "core/LevelTable.h"
 #include "levels/episode4/111/Level111.h"
+#include "levels/episode4/113/Level113.h"
+#include "levels/episode4/115/Level115.h"
 #include "levels/episode4/116/Level116.h"
 #include "levels/episode4/118/Level118.h"
+#include "levels/episode4/120/Level120.h"
+#include "levels/episode4/121/Level121.h"
+#include "levels/episode4/124/Level124.h"
 
 namespace tolvane {
 
@@ -14,6 +19,11 @@ void registerEpisode4() {
         levelRow<Level111>(111, 0),
         levelRow<Level118>(118, 0),
         levelRow<Level116>(116),
+        levelRow<Level113>(113),
+        levelRow<Level115>(115, 0),
+        levelRow<Level124>(124, 1),
+        levelRow<Level120>(120, 1),
+        levelRow<Level121>(121),
     });
     // clang-format on
 }

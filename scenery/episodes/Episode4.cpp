@@ -322,14 +322,19 @@ constexpr float InnerRadius = 8, OuterRadius = 11;
 
 } // namespace
 
+Shape portalSocketBlock() {
+    return taperedBlock({5, PortalDais + PortalSocket.position.y - 0.1f, 3.6f}, 0.85f, theme().stone)
+        .at(0, 0, PortalSocket.position.z);
+}
+
 Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
     Scene& scene = from.scene();
     // The dais of granite, mossed at its edges, with a lantern on either hand.
-    scene.decorate(capped(prism(8, 14, PortalDais, theme().stone, 0.3f), Moss, -Infinity, 0.95f) +
-                       lantern(7).at(13, PortalDais, -3).withMirror() +
-                       taperedBlock({5, PortalDais + PortalSocket.position.y - 0.1f, 3.6f}, 0.85f, theme().stone)
-                           .at(0, 0, PortalSocket.position.z),
-                   at);
+    Place& base = parts.carriedBy ? *parts.carriedBy : static_cast<Place&>(scene);
+    if (parts.dais)
+        base.decorate(capped(prism(8, 14, PortalDais, theme().stone, 0.3f), Moss, -Infinity, 0.95f) +
+                          lantern(7).at(13, PortalDais, -3).withMirror() + portalSocketBlock(),
+                      base.local(at));
     const Spot lifted = at.moved(0, PortalDais, 0);
     Prop& gate = scene.place(parts.portal, portalRing(InnerRadius, OuterRadius), lifted);
     props::touchedOnItsGate(gate.from(from));
@@ -342,7 +347,7 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
     Prop& key = gate.place(parts.placedKey, props::portalKey().shape, socket.moved(0, 0, -0.9f));
     key.from(from).touchShape().forwardsTo(parts.portal);
     accentSpentOnceShown(hole, key);
-    scene.via(parts.through, gate.world(Spot(0, props::PortalCentre.y, 2)));
+    if (parts.way) scene.via(parts.through, gate.world(Spot(0, props::PortalCentre.y, 2)));
     return gate;
 }
 

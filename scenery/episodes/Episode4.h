@@ -105,6 +105,11 @@ Shape leafMark(float size, Paint paint = Bronze);
 struct PortalParts {
     std::string_view portal = "portal", keyPickUp = "portalKeyPickUp", energy = "portalEnergy",
                      socket = "portalKeyTarget", placedKey = "portalKeyPlaced", through = "camThroughPortal";
+    /// Whether the kit lays the dais and the socket's block under the ring, and the way through it: a portal that
+    /// stands on something that turns is given its own, and its way through where the ring comes to rest.
+    bool dais = true, way = true;
+    /// The prop that carries the portal, where it rides on something that moves: its dais and lanterns go with it.
+    Place* carriedBy = nullptr;
 };
 /// The islands' portal: a ring of dark timber bound in bronze, standing on a granite dais between two lanterns, with a
 /// socket for the key in a granite block before its foot, all touched from `from`. Its light is the template
@@ -115,6 +120,8 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts = {});
 inline constexpr float PortalDais = 1.2f;
 /// Where the socket lies before the ring, in the ring's frame.
 inline const Spot PortalSocket = Spot(0, 3.2f, -6).tilted(35);
+/// The granite block before the ring's foot in which the socket is set, from the dais's foot.
+Shape portalSocketBlock();
 /// Leaves that drift down from the maples.
 ParticleSettings fallingLeaves(float radius = 60, Color color = Crimson);
 

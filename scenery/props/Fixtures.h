@@ -90,6 +90,9 @@ Prop& pot(Place& place, std::string_view name, const Spot& spot);
 /// The same pot with something hidden in it: the piece that carries it stays standing as the pot's foot, with what it
 /// carries lying flat in it, while the rest of the wall flies off.
 Prop& potWithFind(Place& place, std::string_view name, const Spot& spot);
+/// The same pot whose bound child `find` lies loose in it, a child of the pot itself and none of its pieces: all the
+/// wall flies off, and the caller lays the find on the pot's floor.
+Prop& potHolding(Place& place, std::string_view name, const Spot& spot, std::string_view find);
 
 /// A beam along z for an element with a laser. The controller starts casting it 5 units out.
 Model laser(Color color = Energy, float radius = 0.12f);

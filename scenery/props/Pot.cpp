@@ -67,8 +67,9 @@ void scatter(Prop& piece, float rise, Random& random) {
 }
 
 /// The pot's wall, cut into pieces for its bound children. A piece that carries a bound thing of its own is the pot's
-/// foot when `footCarries`: it stays standing where the pot stood, and the rest of the wall flies off above it.
-Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool footCarries) {
+/// foot when `footCarries`: it stays standing where the pot stood, and the rest of the wall flies off above it. The
+/// child named `find` is no piece: it is what the pot holds, and its placing is the caller's.
+Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool footCarries, std::string_view find = {}) {
     // "Pot10" and "Pot11" are two of the first form.
     const std::size_t digit = name.find_first_of("123456789");
     const auto& profile = Profiles[digit == name.npos ? 0 : (name[digit] - '1') % std::size(Profiles)];
@@ -79,9 +80,13 @@ Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool foot
     // behind it keeps its own outline: a box round the belly would reach over its neighbours at the corners.
     Shape standing = foot;
 
+    // A bound child that the scene has put in place already, or the one named `find`, is a find that lies loose in the
+    // pot: it stays where it lies as the wall flies off round it.
     std::vector<const Prop*> flying, staying;
-    for (const Prop* child : whole.children())
+    for (const Prop* child : whole.children()) {
+        if (child->isPlaced() || (!find.empty() && child->name() == find)) continue;
         (footCarries && !child->children().empty() ? staying : flying).push_back(child);
+    }
     // Without a foot the wall rises from the ground; the foot is the band below the first bend of the profile.
     const int floor = staying.empty() ? 0 : 1;
     for (std::size_t i = 0; i < staying.size(); ++i) {
@@ -128,6 +133,10 @@ Prop& pot(Place& place, std::string_view name, const Spot& spot) {
 
 Prop& potWithFind(Place& place, std::string_view name, const Spot& spot) {
     return breakInto(place, name, spot, true);
+}
+
+Prop& potHolding(Place& place, std::string_view name, const Spot& spot, std::string_view find) {
+    return breakInto(place, name, spot, false, find);
 }
 
 } // namespace tolvane::props

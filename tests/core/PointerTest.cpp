@@ -1,3 +1,4 @@
+#include "core/TurnsUnderTheFinger.h"
 #include "tests/support/LevelTest.h"
 
 #include <gmock/gmock.h>
@@ -74,6 +75,35 @@ TEST_F(Pointer, AMoveThatComesWithTheLiftIsPartOfTheDrag) {
     events.clear();
     tap(lever);
     EXPECT_THAT(events, ElementsAre(Up, DragEnd)) << "a finger that does not move drags nothing";
+}
+
+TEST_F(Pointer, ALeverTurnsSoThatThePointTakenKeepsUpWithTheFinger) {
+    // The arm swings facing the view, and its level keeps the point 8 out from the pivot at its foot under the finger.
+    addBox("arm", {-4, 0, 20}, {1, 8, 1});
+    decorate = [](SceneObject& root) {
+        root.findChild("arm")->add<TurnsUnderTheFinger>(Vec3{0, -4, 0}, Vec3{0, 0, -1}, 8);
+    };
+    start();
+    const struct {
+        const char* element;
+        Vec3 taken;
+        float gain;
+    } touches[] = {
+        {"arm", {-4, 0, 20}, 2}, // half way up, it turns twice as fast as at its grip
+        {"arm", {-4, 2, 20}, 8 / 6.0f},
+        {"arm", {-4, -2.5f, 20}, 3}, // nearer the pivot than a third of the arm counts as at that third
+        {"arm", {-3.2f, 0, 20}, 1},  // met only by a finger's breadth, it counts as taken by its grip
+        {"lever", {0, 0, 20}, 1},    // what is no lever follows the finger as it goes
+    };
+    for (const auto& touch : touches) {
+        drag(onScreen(touch.taken), units(1, 0));
+        EXPECT_EQ(focus, element(touch.element));
+        EXPECT_TRUE(isNear(difference, {-touch.gain, 0, 0}, 0.02f)) << touch.element << " taken at " << touch.taken.y;
+    }
+
+    events.clear();
+    drag(onScreen(Vec3{-4, 0, 20}), units(1.2f, 0));
+    EXPECT_THAT(events, ElementsAre(Drag, Up, DragEnd)) << "whether it is a tap is the finger's own way";
 }
 
 TEST_F(Pointer, TheScreenIsAboutSevenUnitsWide) {

@@ -49,8 +49,7 @@ struct BareLevel {
         for (const ElementList* markers : {&Level::empP1_List, &Level::empP2_List, &Level::empP3_List})
             for (std::size_t i = 0; i < markers->size(); ++i)
                 (*markers)[i]->gameObject->setLocalPosition({0.1f * float(i % 5), 0.1f * float(i / 5), 0});
-        for (int slot = 0; slot < 6; ++slot) CameraControls::inventory[std::size_t(slot)].reset();
-        CameraControls::selectedItemIndex = -1;
+        standInSlots();
         Templates::define("portalT3Effect", [](SceneObject&) {});
         Random::shared() = Random(seed);
         LevelTime::time = 1;

@@ -33,8 +33,7 @@ struct BareLevel {
             *binding.field = &element;
             CameraControls::elements[std::size_t(CameraControls::elementCount++)] = &element;
         }
-        for (int slot = 0; slot < 6; ++slot) CameraControls::inventory[std::size_t(slot)].reset();
-        CameraControls::selectedItemIndex = -1;
+        standInSlots();
         Level::makeLists();
         Templates::define("portalT3Effect", [](SceneObject&) {});
         LevelTime::time = 0;

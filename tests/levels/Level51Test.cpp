@@ -33,8 +33,7 @@ struct BareLevel {
             *binding.field = &element;
             CameraControls::elements[std::size_t(CameraControls::elementCount++)] = &element;
         }
-        for (int slot = 0; slot < 6; ++slot) CameraControls::inventory[std::size_t(slot)].reset();
-        CameraControls::selectedItemIndex = -1;
+        standInSlots();
         Level::makeLists();
         for (const char* name : {"T2WaterfallBigL1", "T2WaterfallBigL2", "T2WaterfallBigL3", "T2WaterfallBigR1",
                                  "T2WaterfallBigR2", "T2WaterfallBigR3"}) {

@@ -87,6 +87,14 @@ struct LevelLogic {
     }
 };
 
+/// The item slots empty and none chosen, each with the anchor that the in-level interface gives it, into which a
+/// taken item is copied.
+inline void standInSlots() {
+    for (auto& anchor : CameraControls::inventorySlotPositions) anchor = &SceneObject::create("slot");
+    CameraControls::inventory = {};
+    CameraControls::selectedItemIndex = -1;
+}
+
 /// A level's elements as its start leaves them, each usable and shown on an object of its own at the scene's root with
 /// no scene round it, registered in the core's table in the order of the save, which names them by their places; the
 /// item slots empty, with an anchor each. `elements` keeps them.
@@ -99,9 +107,7 @@ inline void standInElements(Bindings bindings, std::deque<Element>& elements) {
         *binding.field = &element;
         CameraControls::elements[std::size_t(CameraControls::elementCount++)] = &element;
     }
-    for (auto& anchor : CameraControls::inventorySlotPositions) anchor = &SceneObject::create("slot");
-    CameraControls::inventory = {};
-    CameraControls::selectedItemIndex = -1;
+    standInSlots();
 }
 
 /// Takes back from the core what stand-ins left there: what the slots carry and which is chosen, the table of

@@ -133,7 +133,8 @@ View& signalPost(Scene& scene, View& from, const Spot& at, std::string_view post
     stone.decorate(plate(5.8f, 9.8f, 0.2f, theme().panel, 0.1f), face.moved(0, 1.1f, 0));
     const float rowsFrom = figures.size() > 1 ? 9.1f : 9.6f;
     stone.decorate(songRows(figures), face.moved(0, rowsFrom - face.position.y, -0.22f));
-    View& close = stone.closeUp(camera, {9, 15}, face.moved(0, 3.4f, 0));
+    const Spot closeAt = face.moved(0, 3.4f, 0);
+    View& close = stone.closeUp(camera, {9, 15}, closeAt);
     stone.place(key, props::button(1.5f, {}, 20), face.moved(0, -1.4f, -0.15f)).from(close);
     stone.decorate(props::buttonFrame(1.5f, 20), face.moved(0, -1.4f, -0.1f));
 
@@ -158,11 +159,13 @@ View& signalPost(Scene& scene, View& from, const Spot& at, std::string_view post
         bands += drumBand(figure, DrumRadius, y);
         y += 1.6f;
     }
-    stone.place(drum, prism(24, DrumRadius, y + 0.2f, theme().stone) + bands, {0, PostHeight + 0.2f, 0})
-        .untouchable()
-        .orient({0, 1, 0}, Vec3::up);
+    const Shape drumBody = prism(24, DrumRadius, y + 0.2f, theme().stone);
+    stone.place(drum, drumBody + bands, {0, PostHeight + 0.2f, 0}).untouchable().orient({0, 1, 0}, Vec3::up);
     stone.decorate(disc(DrumRadius + 0.4f, 0.5f, theme().trim, 24).laidFlat().at(0, PostHeight, 0));
-    from.zoom(zoomName);
+    // The way to the close-up is touched on the post and its drum, and not on the air beside them, through which the
+    // doors and the marks of the court are seen.
+    from.zoom(zoomName).untouchable().touchShape(
+        (episode1::stele(7, PostHeight) + drumBody.at(0, PostHeight + 0.2f, 0)).at(closeAt.inverse()));
     return close;
 }
 
@@ -197,14 +200,19 @@ View& gridStand(Scene& scene, View& from, const Spot& at, std::string_view stand
         plate(7, 7, 0.25f, theme().panel, 0.15f).at(face.position) +
         plate(3.4f, 3.2f, 0.3f, theme().panel, 0.1f).at(0, 12.4f, -1.1f) + pullerChart(pullers).at(0, 12.4f, -1.8f) +
         box({8.8f, 0.6f, 3.6f}, theme().trim, 0.1f).at(0, 10.5f, 0) + episode1::meanderBand(7.6f).at(0, 1.2f, -1.62f));
-    View& close = body.closeUp(camera, {9, 14}, face.moved(0, 2.4f, 0));
+    const Spot closeAt = face.moved(0, 2.4f, 0);
+    View& close = body.closeUp(camera, {9, 14}, closeAt);
     constexpr float PanelFront = -0.25f, KeyBack = -0.15f;
     for (int k = 0; k < Level10::BoardStones; ++k) {
         const Vec2 cell = gridCell(k, 3, 3, {2.1f, 2.1f});
         body.place(numbered(prefix, k + 1), gridKey(), face.moved(cell.x, cell.y, KeyBack)).from(close);
         body.decorate(keyLight(PanelFront - (KeyBack - KeyDepth + KeySunk)), face.moved(cell.x, cell.y, PanelFront));
     }
-    from.zoom(zoomName);
+    // The way to the close-up is touched on the stand and its chart, and not on the air beside them, through which the
+    // doors of the court are seen.
+    from.zoom(zoomName).untouchable().touchShape(
+        (block({8.4f, 11, 3.2f}, theme().stone) + plate(3.4f, 3.2f, 0.3f, theme().panel, 0.1f).at(0, 12.4f, -1.1f))
+            .at(closeAt.inverse()));
     return close;
 }
 
@@ -215,7 +223,10 @@ Prop& wallDoor(Scene& scene, std::string_view name, const Spot& at, float wallWi
                        episode1::wall(side, WallHeight, 5).at(DoorWidth / 2 + 2.2f + side / 2, 0) +
                        episode1::wall(side, WallHeight, 5).at(-DoorWidth / 2 - 2.2f - side / 2, 0),
                    at);
-    return scene.place(name, props::door(DoorWidth, DoorHeight), at.moved(0, 0, 1.2f)).glides(travel);
+    // Touched where it is drawn, so that the things beside it keep their own touches. The mark of the way through
+    // stands some five units beyond the door's spot, so that the closed door hides it whole and its touch stays behind
+    // the door.
+    return scene.place(name, props::door(DoorWidth, DoorHeight), at.moved(0, 0, 1.2f)).touchShape().glides(travel);
 }
 
 // The way in, and the first two courts.
@@ -232,7 +243,7 @@ Courts buildCourts(Scene& scene, View& start) {
     // The left door, and the grid beside it.
     const Spot left = Spot(toward(Step1, Left2, 20)).seenFrom(step1.eye());
     Prop& doorLeft = wallDoor(scene, "doorLeft", left, 30);
-    doorLeft.from(step1).touch({DoorWidth + 1, DoorHeight, 2}, {0, DoorHeight / 2, 0});
+    doorLeft.from(step1);
     step1.zoom("stepLeft1", toward(Step1, Left2, 23));
     scene.via("stepLeft1", 0, toward(Step1, Left2, 24) + Vec3{0, 12, 0}, Left2 + Vec3{0, 12, 0});
     gridStand(scene, step1, Spot(on(10, 48)).seenFrom(step1.eye()), "c2", "j", "camC2", "zoomC2",
@@ -246,7 +257,7 @@ Courts buildCourts(Scene& scene, View& start) {
                                     "camSimon1", "sim1", {Level10::signals1Key}, {"blinkShort1", "blinkLong1"});
     (void)simon1;
     const Spot right = Spot(toward(Step2, Right1, 22)).seenFrom(step2.eye());
-    wallDoor(scene, "doorRight1", right, 30).from(step2).touch({DoorWidth + 1, DoorHeight, 2}, {0, DoorHeight / 2, 0});
+    wallDoor(scene, "doorRight1", right, 30).from(step2);
     step2.zoom("stepRight1", toward(Step2, Right1, 25));
     props::pot(scene, "pot4", on(-14, 70)).from(step2);
 
@@ -254,10 +265,8 @@ Courts buildCourts(Scene& scene, View& start) {
     View& step3 = scene.view("camStep3", Step3, on(0, 126, 9));
     step2.zoom("step3");
     const Spot straight = Spot(toward(Step3, Step4, 26)).seenFrom(step3.eye());
-    wallDoor(scene, "doorStraight", straight, 40)
-        .from(step3)
-        .touch({DoorWidth + 1, DoorHeight, 2}, {0, DoorHeight / 2, 0});
-    step3.zoom("step4", toward(Step3, Step4, 28));
+    wallDoor(scene, "doorStraight", straight, 40).from(step3);
+    step3.zoom("step4", toward(Step3, Step4, 31));
     gridStand(scene, step3, Spot(on(-11, 114)).seenFrom(step3.eye()), "c1", "g", "camC1", "zoomC1",
               Level10::gridPullers[0]);
     // Shards of a pot that fell long ago.
@@ -297,8 +306,8 @@ void buildRightWing(Scene& scene) {
     signalPost(scene, right1, Spot(on(42, 93)).seenFrom(right1.eye()), "ggg", "button3", "rotatorHint3", "camSimon3",
                "sim3", {Level10::signals3Key}, {"blinkShort2", "blinkLong2"});
     const Spot door2 = Spot(toward(Right1, Right2, 20)).seenFrom(right1.eye());
-    wallDoor(scene, "doorRight2", door2, 18).from(right1).touch({DoorWidth + 1, DoorHeight, 2}, {0, DoorHeight / 2, 0});
-    right1.zoom("stepRight2", toward(Right1, Right2, 23));
+    wallDoor(scene, "doorRight2", door2, 18).from(right1);
+    right1.zoom("stepRight2", toward(Right1, Right2, 25));
     props::pot(scene, "pot5", on(47, 80)).from(right1);
 
     // The board: nine stones that the two pullers set to one of four figures.
@@ -334,7 +343,9 @@ void buildRightWing(Scene& scene) {
         board.decorate(props::groove({0, -travel}, 2), top);
         board.place(k == 0 ? "puller1" : "puller2", props::handle({0, -travel}, {1.5f, 1.3f}), top.moved(0, 0, -0.1f))
             .from(hint)
-            .touch({2.2f, 2.4f, 2});
+            // Touched where it is drawn: a box round its grip, seen at a slant, would reach over its neighbour's.
+            .untouchable()
+            .touchShape();
     }
     right2.zoom("zoomHint");
 
@@ -345,11 +356,11 @@ void buildRightWing(Scene& scene) {
     signalPost(scene, right3, Spot(on(65, 139)).seenFrom(right3.eye()), "bbb", "button2", "rotatorHint2", "camSimon2",
                "sim2", {Level10::signals2AKey, Level10::signals2BKey}, {"blinkShort3", "blinkLong3"});
     const Spot door3 = Spot(toward(Right3, Ramp, 22)).seenFrom(right3.eye());
-    wallDoor(scene, "doorRight3", door3, 24).from(right3).touch({DoorWidth + 1, DoorHeight, 2}, {0, DoorHeight / 2, 0});
-    right3.zoom("stepRight4", toward(Right3, Ramp, 25));
+    wallDoor(scene, "doorRight3", door3, 24).from(right3);
+    right3.zoom("stepRight4", toward(Right3, Ramp, 27));
     const Vec3 door4At = on(92, 136);
     const Spot door4 = Spot(door4At).seenFrom(right3.eye());
-    wallDoor(scene, "doorRight4", door4, 24).from(right3).touch({DoorWidth + 1, DoorHeight, 2}, {0, DoorHeight / 2, 0});
+    wallDoor(scene, "doorRight4", door4, 24).from(right3);
     right3.zoom("stepRight5", toward(Right3, door4At, 28));
     const Vec3 eye{0, 12, 0};
     scene.via("stepRight5", 0, toward(Right3, door4At, 26) + eye, toward(Right3, door4At, 40) + eye);
@@ -545,8 +556,8 @@ void buildStairCourt(Scene& scene, View& leftB) {
     gridStand(scene, leftB, Spot(on(-47, 140)).seenFrom(leftB.eye()), "c3", "h", "camC3", "zoomC3",
               Level10::gridPullers[2]);
     const Spot door = Spot(toward(LeftB, Left4, 21)).seenFrom(leftB.eye());
-    wallDoor(scene, "doorLeft4", door, 28).from(leftB).touch({DoorWidth + 1, DoorHeight, 2}, {0, DoorHeight / 2, 0});
-    leftB.zoom("zoomLeft4", toward(LeftB, Left4, 24));
+    wallDoor(scene, "doorLeft4", door, 28).from(leftB);
+    leftB.zoom("zoomLeft4", toward(LeftB, Left4, 26));
 
     // The case carries the portal key's figure, and the sign of a page.
     const Spot caseAt = Spot(on(-33, 141)).seenFrom(leftB.eye());
@@ -585,7 +596,11 @@ void buildPortal(Scene& scene) {
     gate.decorate(episode1::portalKeyStand());
     gate.place("placeKey", props::socket(polygon(6, 1.25f)), socket).from(top);
     gate.place("chestKey", props::portalKey().shape, socket.moved(0, 0, -1)).glides({0, 0, 0.8f});
-    gate.place("button4", props::button(1.2f, {}, 6), socket.moved(0, 0, -0.1f)).from(top);
+    gate.place("button4", props::button(1.2f, {}, 6), socket.moved(0, 0, -0.1f))
+        .from(top)
+        // Touched on its face: the corners of a box round it would stand out over the stand's rim.
+        .untouchable()
+        .touchShape();
 
     // Its lights stand on a post beside the stand.
     const Spot post = Spot(at.moved(5, 0, -11).position).seenFrom(top.eye());

@@ -189,7 +189,8 @@ View& lampPost(Prop& group, std::string_view key, std::string_view drum, std::st
     // Over the lamps, the song as the drum turns it out.
     group.decorate(songRow(figure), face.moved(0, 3.4f, -0.22f));
     View& close = group.closeUp(camera, {width, 15}, face.moved(0, 2.2f, 0));
-    group.place(key, props::button(1.5f, {}, 20), face.moved(0, -1.4f, -0.15f)).from(close);
+    // The button is touched where it is drawn, so that it takes no touches on the pie or the note beside its post.
+    group.place(key, props::button(1.5f, {}, 20), face.moved(0, -1.4f, -0.15f)).from(close).untouchable().touchShape();
     group.decorate(props::buttonFrame(1.5f, 20), face.moved(0, -1.4f, -0.1f));
 
     // A round lamp for a short press and a bar for a long one, each a glowing glass behind a shutter that drops.
@@ -247,8 +248,13 @@ Hall buildDevices(Scene& scene, View& start) {
     start.zoomArea("left", go1.world(Spot(0, 6, -1.5f)), {7.5f, 12, 3});
     go1.decorate(block({2.8f, 3.8f, 4}, theme().stone), Spot(3.0f, 0, -1.2f));
     const Spot rockAt = Spot(go1.world(Spot(3.0f, 3.8f, -2.5f)).position).seenFrom(hall.deviceA->eye());
-    scene.place("noteRock", nature::rock(3).scaled(0.3f), rockAt).from(*hall.deviceA).touch(0.3f).glides({0, 0, 1.4f});
-    scene.place("note2", props::note(), rockAt.moved(0, 0.2f, 0).tilted(85)).from(*hall.deviceA);
+    // The rock and the note under it are each touched where they are drawn, so that neither takes the other's touches
+    // where the note's edge shows under the rock.
+    scene.place("noteRock", nature::rock(3).scaled(0.3f), rockAt).from(*hall.deviceA).touchShape().glides({0, 0, 1.4f});
+    scene.place("note2", props::note(), rockAt.moved(0, 0.2f, 0).tilted(85))
+        .from(*hall.deviceA)
+        .untouchable()
+        .touchShape();
 
     // The second lamp stands in an alcove on the right that a slab closes; its pillar keeps the third note.
     Prop& go2 = scene.place("go2", {}, Spot(on(13, 22)).seenFrom(start.eye()));

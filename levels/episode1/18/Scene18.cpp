@@ -347,7 +347,7 @@ void buildLightBox(Prop& group, const View& from, char letter, const std::string
                    box({1.5f, 1.2f, 0.3f}, Accent, 0.1f) + rod({0, -0.8f, 0}, {0, 0.8f, 0}, 0.12f, theme().metal),
                    {cell.x, cell.y - 0.3f, -0.6f})
             .from(from)
-            .touch({2.2f, 2.2f, 1.4f});
+            .touchShape();
         group
             .place(std::string(1, letter) + n, disc(0.4f, 0.2f, glow(Lamplight, 2), 12), {cell.x, cell.y + 0.9f, -0.4f})
             .untouchable();
@@ -477,9 +477,11 @@ void buildHall2(Scene& scene, View& enter) {
             keys.place(numbered("key", k + 1) + "PlaceArea", box({1.8f, 1.8f, 0.4f}, Accent, 0.1f), {x, 0, -0.2f})
                 .from(lock)
                 .touch(0.4f);
+            // A key is touched where it is drawn, so that it takes no touches on the lever's row above it.
             keys.place(numbered("keyPlaced", k + 1), props::key(polygon(4, 0.8f)), {x, 0, -0.5f})
                 .from(lock)
-                .touch({2.4f, 2.4f, 1.2f})
+                .untouchable()
+                .touchShape()
                 .slides({0, -keyTravel, 0});
         }
         // The lever's row runs over the tops of the keys' tracks, so that the keys run down clear of it. Its lid drops

@@ -182,7 +182,8 @@ void buildOutside(Scene& scene, View& start) {
     const Spot blockAt = Spot(on(-8.5f, 38)).seenFrom(start.eye());
     buildMachine(scene, start, 2, Spot(on(-10, 50)).seenFrom(start.eye()), "machine2Zoom", "camMachine2");
     Prop& block = scene.place("firstBlock", solids::block({11, 13, 5}, theme().stone), blockAt);
-    block.from(start).touch().glides({0, -13.2f, 0});
+    // The block answers for itself as the way to its close-up, below; it only hides the machine behind it.
+    block.from(start).untouchable().glides({0, -13.2f, 0});
     block.decorate(episode1::meanderBand(10).at(0, 12, -2.55f) +
                    readingPlaque(Level6::hintFlapOpensAt).scaled(0.8f).at(0, 8.6f, -2.6f));
     const Spot niche{0, 3.6f, -2.5f};
@@ -190,7 +191,11 @@ void buildOutside(Scene& scene, View& start) {
     block.place("hintFlap", plate(6.2f, 4.2f, 0.4f, theme().trim, 0.1f), niche.moved(0, 0, -0.3f))
         .swings(100, Vec3::right, {0, 2.1f, -0.4f});
     View& hint = block.closeUp("camLeftMachineHint", {11, 11}, Spot(0, 6.2f, -2.5f));
-    start.zoomArea("leftMachineHintZoom", block.world(Spot(0, 6.5f, -3)), {11, 13, 2});
+    // The way to the close-up is touched on the block itself, its front and the sides that show.
+    const Spot hintZoomAt = block.world(Spot(0, 6.5f, -3));
+    start.zoomArea("leftMachineHintZoom", hintZoomAt, {11, 13, 2})
+        .untouchable()
+        .touchShape(solids::block({11, 13, 5}, theme().stone).at(Spot(0, 6.5f, -3).inverse()));
     Prop& pullHome = block.place("firstHint", plate(5, 3.6f, 0.2f, theme().panel, 0.05f), niche.moved(0, 0, 0.05f));
     pullHome.untouchable();
     const float pulled = props::fingerTravel(0.5f, distance(hint.eye(), block.world(niche).position));
@@ -219,9 +224,11 @@ View& buildFrontDoor(Scene& scene, View& start) {
     for (int k = 0; k < 4; ++k) {
         const Spot at = centre.moved(offsets[k].x, offsets[k].y, -0.3f);
         door.place(spinners[k], props::dial(1.35f, Vec3::forward, arrowFace), at).from(close);
-        door.place(numbered("slot", k + 1), plate(3.2f, 3.2f, 0.35f, theme().stone, 0.1f), at.moved(0, 0, -0.5f))
+        // Each slot is a little narrower than the spacing of the spinners, so that no slot reaches over the corner of
+        // its neighbour, nor, drawn aside, over its spinner.
+        door.place(numbered("slot", k + 1), plate(2.9f, 2.9f, 0.35f, theme().stone, 0.1f), at.moved(0, 0, -0.5f))
             .from(close)
-            .touch({3.2f, 3.2f, 0.6f})
+            .touch({2.9f, 2.9f, 0.6f})
             .glides({offsets[k].x * 0.95f, offsets[k].y * 0.95f, 0});
     }
     // The two stones left and right of the door, with the number of their machine and the reading that they wait for:
@@ -261,8 +268,9 @@ View& buildCourt(Scene& scene) {
     scene.place("pipe4", tube({on(14, 121.6f, 1), on(26, 121.6f, 1), on(30, 106, 1)}, 0.35f, theme().metal), {})
         .untouchable();
     props::pot(scene, "pot6", on(-10, 106)).from(court);
-    props::pot(scene, "pot7", on(24, 130)).from(court);
-    props::pot(scene, "pot8", on(-6, 132)).from(court);
+    // The pots stand clear of the fourth machine and of the mark to the key's court.
+    props::pot(scene, "pot7", on(27, 128)).from(court);
+    props::pot(scene, "pot8", on(-9, 132)).from(court);
     scene
         .place("Cylinder", prism(10, 1.6f, 9, theme().stone) + disc(2.2f, 0.8f, theme().trim, 10).at(0, 9),
                Spot(on(-16, 90)))
@@ -325,13 +333,15 @@ void buildStamper(Scene& scene, View& court) {
     const Shape plaque = readingPlaque(Level6::stamperOpensAt).scaled(0.8f);
     for (int side = -1; side <= 1; side += 2) {
         Shape leaf = block({6.2f, 10.6f, 0.6f}, theme().stone) + episode1::meanderBand(5.4f).at(0, 9.2f, -0.31f);
-        if (side > 0) leaf += plaque.at(-3.1f, 5.6f, -0.45f);
-        scene
-            .place(side < 0 ? "stampDoorLeft" : "stampDoorRight", leaf,
-                   shop.world(Spot(3.1f * float(side), 0.5f, -1.9f)))
-            .from(close)
-            .touch()
-            .swings(-100 * float(side), Vec3::up, {3.1f * float(side), 0, 0});
+        if (side > 0) leaf += plaque.at(0, 5.6f, -0.45f);
+        Prop& door = scene
+                         .place(side < 0 ? "stampDoorLeft" : "stampDoorRight", leaf,
+                                shop.world(Spot(3.1f * float(side), 0.5f, -1.9f)))
+                         .from(close);
+        // Each leaf is touched on its own breadth, deep enough to keep what lies behind it out of reach. The plaque
+        // lies wholly on the right leaf, so that neither leaf takes the other's touches.
+        door.untouchable().touch({6.2f, 10.6f, 0.9f}, {0, 5.3f, -0.15f});
+        door.swings(-100 * float(side), Vec3::up, {3.1f * float(side), 0, 0});
     }
     // The button on a post under the shelf, beside the anvil.
     Prop& post = scene.place("Emptyaa", block({2.4f, 2.8f, 2}, theme().stone), shop.world(Spot(3.8f, 0, -0.4f)));
@@ -396,10 +406,12 @@ Shape ladder(float length) {
 View& buildTowerClimb(Scene& scene, View& door, float x, std::string_view bottom, std::string_view inside,
                       std::string_view ladderName, std::string_view climb, std::string_view top, Vec3 topLook) {
     View& in = scene.view(inside, on(x, TowerZ - 6.5f), on(x, TowerZ + 8, 4));
-    door.zoomArea(bottom, Spot(on(x, TowerZ - TowerSide / 2, 7)), {6, 12, 2});
+    // The way in is touched in the doorway above the floor, clear of the tops of doors sunk into it.
+    door.zoomArea(bottom, Spot(on(x, TowerZ - TowerSide / 2, 7.5f)), {6, 11, 1});
     const Spot wall = Spot(on(x, TowerZ + TowerSide / 2 - 1)).facing(north);
     scene.place(ladderName, ladder(TowerTop + 2), wall.moved(0, 0, -0.3f).tilted(-4)).untouchable();
-    in.zoomArea(climb, wall.moved(0, 10, -1), {5, 16, 2});
+    // The climb is touched on the ladder, as wide as it stands, clear of the pot and the note beside it.
+    in.zoomArea(climb, wall.moved(0, 10, -1), {3.4f, 16, 2});
     return scene.view(top, on(x + (x > 0 ? 6.5f : -6.5f), TowerZ, TowerTop + (x > 0 ? 0.0f : 8.0f)), topLook);
 }
 
@@ -493,9 +505,11 @@ void buildLever(Scene& scene, View& top) {
     const Spot pivot = at.moved(0, 0.8f, 0);
     Prop& lever = scene.place("lever", props::leverArm(3.2f) + props::leverGrip().at(0, 3.2f), pivot);
     const float swing = lever.from(top).fingerSwing(0.5f, 3.2f, Spot(0, 3.2f));
+    // The lever takes the touches round its arm itself, where the extender once stood for it.
     lever.touch({1.8f, 1.8f, 1.8f}, {0, 3.2f, 0})
+        .touch({3.4f, 3, 1.4f}, {0, 2.4f, -0.4f})
         .follows({{0, pivot.rolled(-swing / 2)}, {0.5f, pivot}, {1, pivot.rolled(swing / 2)}});
-    scene.place("leverExtender", {}, pivot.moved(0, 2.4f, -0.4f)).from(top).touch({3.4f, 3, 1.4f});
+    scene.place("leverExtender", {}, pivot.moved(0, 2.4f, -0.4f)).untouchable();
 }
 
 /// The left tower: doors that a finger drags down into the floor; at its top the viewer, which turns on its foot, with
@@ -553,11 +567,14 @@ void buildViewer(Scene& scene) {
 
     Prop& head = viewer.place("leftTop", prism(10, 0.9f, 1.4f, Accent) + disc(1.2f, 0.3f, theme().metal, 12).laidFlat(),
                               Spot(0, glassY - 0.7f, 0));
-    head.orient(Vec3::forward, Vec3::up).from(top).touch({3, 2.4f, 3}, {0, 0.7f, 0});
-    head.place("zzzz", ring(0.7f, 1.0f, 0.3f, theme().metal, 12), Spot(0, 1.5f, 0)).untouchable();
-    head.place("lens", disc(0.7f, 0.2f, Color::hex(0xbff0ea), 16) + ring(0.7f, 0.9f, 0.25f, theme().metal, 16),
-               Spot(0, 0.7f, 0))
-        .untouchable();
+    // Touched where it is drawn, clear of the glass's rod beside it and the viewer's rod under it.
+    head.orient(Vec3::forward, Vec3::up).from(top).untouchable().touchShape();
+    const Shape rimOnHead = ring(0.7f, 1.0f, 0.3f, theme().metal, 12);
+    const Shape lens = disc(0.7f, 0.2f, Color::hex(0xbff0ea), 16) + ring(0.7f, 0.9f, 0.25f, theme().metal, 16);
+    head.place("zzzz", rimOnHead, Spot(0, 1.5f, 0)).untouchable();
+    head.place("lens", lens, Spot(0, 0.7f, 0)).untouchable();
+    // The head is touched on its rim and its lens too.
+    head.touchShape(rimOnHead.at(0, 1.5f, 0)).touchShape(lens.at(0, 0.7f, 0));
     // The beam leaves the lens turned back from the target by the aim, since the head turns by as much to meet it.
     const Vec3 lensAt = lensPosition();
     const Vec3 down = Quat::euler(0, -360 * Level6::LeftTopAim, 0) * normalized(TargetAt - lensAt);
@@ -591,7 +608,8 @@ void buildTreasure(Scene& scene, View& court) {
     chest.place("item_chestKeyFloor", props::portalKey(), Spot(0, 3.9f, 0).tilted(-70))
         .from(treasure)
         .item(Level6::itemKinds[Level6::Items::Key]);
-    props::pot(scene, "pot9", on(-15, 165)).from(treasure);
+    // The pot stands beside the key's holder, clear of the key.
+    props::pot(scene, "pot9", on(-19, 163)).from(treasure);
 
     const Spot at = Spot(on(8, 172)).seenFrom(treasure.eye());
     episode1::portalRing(treasure, at, {.carried = false});

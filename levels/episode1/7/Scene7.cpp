@@ -134,14 +134,22 @@ View& buildIslandOne(Scene& scene) {
     Prop& drumThree = parent.place(
         "pillarThree", prism(12, DrumRadius, 10, Accent) + prism(12, DrumRadius + 0.2f, 0.6f, theme().trim).at(0, 10),
         {});
-    drumThree.from(start).swings(360, Vec3::up).touch({DrumRadius * 2, 11, DrumRadius * 2}, {0, 5, 0});
+    // The drum and its button are touched where they are drawn: the corners of a box round the drum would cover the
+    // button as the drum brings it round, and a box round the button would reach over the drum about it. The drum is
+    // touched a hair wider than it is drawn, so that its edge, where it hides the button coming round, is its own.
+    drumThree.from(start)
+        .swings(360, Vec3::up)
+        .touchShape(prism(12, DrumRadius + 0.04f, 10, Accent) +
+                    prism(12, DrumRadius + 0.24f, 0.6f, theme().trim).at(0, 10));
     const float reach = distance(start.eye(), DrumThree + Vec3{0, 7, 0});
     const float travel = props::fingerTravel(1, reach);
     const Spot back = Spot(0, 7.6f, DrumRadius).facing(south);
     drumThree.place("Cube", props::groove({0, -travel}, 2), back.moved(0, 0, -0.05f)).untouchable();
-    drumThree.place("bridgeButton", props::handle({0, -travel}, {1.6f, 1.2f}), back.moved(0, 0, -0.15f))
+    // Its grip is as broad as its groove, so that a finger finds it from across the water.
+    drumThree.place("bridgeButton", props::handle({0, -travel}, {2.2f, 1.6f}), back.moved(0, 0, -0.15f))
         .from(start)
-        .touch({2.4f, 2.2f, 1.6f});
+        .untouchable()
+        .touchShape();
     // On the side that faces the traveller, a turning arrow: the drum is to be turned.
     drumThree.decorate(glyphs::turnArrow(true, theme().ink).scaled(1.8f), Spot(0, 6, -DrumRadius - 0.05f));
 
@@ -206,7 +214,9 @@ void buildPillarFour(Scene& scene, View& island) {
         stack.place(names[k], piece, {0, ring * float(k), 0})
             .from(view)
             .swings(360, Vec3::up)
-            .touch({ColumnRadius * 2, ring - 0.2f, ColumnRadius * 2}, {0, ring / 2, 0});
+            // Touched where it is drawn: the corners of a box round the round piece, seen from below, would reach
+            // over the pieces above and below it.
+            .touchShape();
     }
     stack.decorate(prism(14, ColumnRadius + 0.4f, 0.8f, theme().trim).at(0, ring * 4) +
                    block({0.8f, 0.8f, 0.2f}, episode1::Glaze, 0).at(0, ring * 4, -ColumnRadius - 0.45f));
@@ -243,13 +253,15 @@ View& buildColumn(Scene& scene, std::string_view name, std::string_view craneNam
                   std::string_view prefix, Vec3 axis, float cameraHeading, const std::array<ButtonPlace, 10>& places,
                   bool spiral, View& island) {
     Prop& pillar = scene.place(name, column(ColumnHeight, ColumnRadius), Spot(axis));
-    pillar.from(island).touch({ColumnRadius * 2 + 1, ColumnHeight, ColumnRadius * 2 + 1}, {0, ColumnHeight / 2, 0});
+    // Touched where it is drawn, its foot and its capital included.
+    pillar.from(island).touchShape();
     scene.place(craneName, {}, Spot(axis + Vec3{0, 7, 0}));
     const Vec3 eye = axis + outwards(cameraHeading) * ColumnView;
     View& view = scene.view(camera, on(eye.x, eye.z), axis + Vec3{0, 6.6f, 0});
     const float onFace = ColumnRadius + 0.02f;
     const Vec2 foot{places[0].heading - (spiral ? 40 : 0), 1.1f};
-    pillar.decorate(sunMark().laidFlat(), Spot(outwards(foot.x) * (ColumnRadius + 1.8f) + Vec3{0, 0.06f, 0}));
+    // The sun lies on the ground at the column's foot, and is no part of the column to be touched.
+    scene.decorate(sunMark().laidFlat(), Spot(axis + outwards(foot.x) * (ColumnRadius + 1.8f) + Vec3{0, 0.06f, 0}));
     if (spiral) {
         pillar.decorate(grooveAround({}, onFace, foot, {places[0].heading, places[0].height}, episode1::Glaze));
         for (int k = 0; k + 1 < 10; ++k)
@@ -258,7 +270,9 @@ View& buildColumn(Scene& scene, std::string_view name, std::string_view craneNam
     }
     for (int k = 0; k < 10; ++k) {
         const Spot at = onColumn(axis, places[k].heading, places[k].height, ColumnRadius + 0.05f);
-        scene.place(numbered(prefix, k + 1), props::button(0.75f), at).from(view).touch({1.9f, 1.9f, 1.2f});
+        // Touched where it is drawn: a box round a button on the round of the column, seen at a slant, would reach
+        // over the next one up the spiral.
+        scene.place(numbered(prefix, k + 1), props::button(0.75f), at).from(view).untouchable().touchShape();
     }
     return view;
 }
@@ -290,10 +304,10 @@ View& buildIslandTwo(Scene& scene, View& island) {
     scene["pillarFive"].alsoFrom(six);
     scene["pillarSix"].alsoFrom(five);
     buildChain(scene);
-    scene
-        .place("pillarFiveSafetyZone", ring(ColumnRadius + 1, ColumnRadius + 2.2f, 0.1f, theme().path, 16).laidFlat(),
-               Spot(PillarFive + Vec3{0, 0.04f, 0}))
-        .untouchable();
+    const Shape safetyZone = ring(ColumnRadius + 1, ColumnRadius + 2.2f, 0.1f, theme().path, 16).laidFlat();
+    scene.place("pillarFiveSafetyZone", safetyZone, Spot(PillarFive + Vec3{0, 0.04f, 0})).untouchable();
+    // The ring round its foot belongs to the fifth column, and is touched as the column.
+    scene["pillarFive"].touchShape(safetyZone.at(0, 0.04f, 0));
 
     // From each pillar a glazed channel runs to the foot of the third bridge.
     const Vec2 foot{0, 146};
@@ -366,14 +380,16 @@ View& buildIslandThree(Scene& scene, View& three) {
 
     // Note 3 lies under a cracked boulder that the pickaxe splits.
     const Spot boulder = Spot(on(-5, 196)).seenFrom(three.eye());
-    scene.place("note3", props::note(), boulder.moved(0, 0.3f, 0).tilted(85)).from(three);
+    // The note and the boulder are touched where they are drawn, so that neither, nor the post behind them, takes the
+    // other's touches, before the split and after.
+    scene.place("note3", props::note(), boulder.moved(0, 0.3f, 0).tilted(85)).from(three).untouchable().touchShape();
     Prop& split =
         scene
             .place("noteRockPick",
                    nature::rock(8).scaled(0.42f) + box({0.25f, 2.6f, 0.2f}, Accent, 0).rolled(12).at(0, 1.8f, -2.1f),
                    boulder)
             .from(three)
-            .touch({4.5f, 3.5f, 4}, {0, 1.5f, 0})
+            .touchShape()
             .follows({{0, boulder}, {1, boulder.moved(3.5f, 0, 2).rolled(80)}});
     // Split once, the boulder still answers a touch, but its crack no longer asks for the pickaxe.
     accentSpentWhen(split, [] { return LevelBase::wasStamped(Level7::noteRockPick); });
@@ -418,13 +434,16 @@ View& buildIslandFour(Scene& scene, View& four) {
         parent.place(each.name, drum(Accent), {})
             .from(drums)
             .swings(360, Vec3::up)
-            .touch({DrumRadius * 2, DrumHeight, DrumRadius * 2}, {0, DrumHeight / 2, 0});
+            // Touched where it is drawn, its cap included, and not on the corners of a box round it.
+            .touchShape();
     }
     const Shape stem = prism(8, 0.5f, 1.2f, theme().trim), knob = ball(0.7f, episode1::Glaze, 1);
     constexpr float StemY = 0.7f + DrumHeight + 0.4f, KnobY = 0.7f + DrumHeight + 2.1f;
     scene.place("Cylinder", stem, Spot(on(-Outer, DrumFourZ, StemY))).untouchable();
     scene.place("Icosphere", knob, Spot(on(-Outer, DrumFourZ, KnobY))).untouchable();
     toDrums.touchShape(drumsSeen + stem.at(-Outer, StemY) + knob.at(-Outer, KnobY));
+    // The stem and the knob on the first drum are part of it, and are touched as the drum.
+    scene["pillarOne"].touchShape(stem.at(0, StemY - 0.7f, 0) + knob.at(0, KnobY - 0.7f, 0));
     // Sand pours from the first and the last drum when they first turn.
     Prop& sandOne = scene.attach("PParticlesSand", {}, Spot(on(-Outer, DrumFourZ, 0.7f + DrumHeight)));
     sandOne.object().add<ParticleSystem>(episode1::fallingSand(4, 2, 40));
@@ -515,7 +534,9 @@ void buildTerrace(Scene& scene, View& up) {
             box({0.2f, stone.size.y * 0.8f, 0.1f}, Accent, 0).rolled(20).at(0, 0, -stone.size.z / 2 - 0.02f);
         scene.place(stone.name, shape, at)
             .from(chest)
-            .touch(stone.size + Vec3{0.4f, 0.4f, 0.4f})
+            // Touched where it is drawn, round corners and all, which is broad enough for a finger, so that no stone
+            // reaches over the stones and the key beside it, in the wall or fallen at its foot.
+            .touchShape()
             .follows({{0, at}, {0.2f, at.moved(0, 0, -1.6f)}, {0.35f, at.moved(0, 0, -1.8f).rolled(10)}, {1, down}});
     }
     props::pot(scene, "pot10", on(-12, 306, TerraceTop)).from(up);

@@ -193,14 +193,20 @@ Model screwKey(Paint paint = Accent) {
     return shape.scaled(0.55f);
 }
 
+/// The keyhole's face, and its bore as deep as the screw's shank, at the size of the screw-like key.
+constexpr float Bore = 2.5f;
+float keyholeScale() {
+    return radiusOf(screwKey().shape) / radiusOf(ring(0.5f, 1, 0.3f, Accent, 16));
+}
+
 /// A ring in the face of `host`, round a dark bore as deep as the screw's shank, which turns into it touching nothing.
-/// The bore's end is the host's own stone, darkened.
-Prop& placeKeyhole(Prop& host, std::string_view name, Vec3 at) {
-    constexpr float Bore = 2.5f;
+/// The bore's end is the host's own stone, darkened, `end` behind the ring's face: just behind it where the host is a
+/// wall that the bore is drawn in front of, and at the bottom of the shaft in a block that is hollowed for the screw.
+Prop& placeKeyhole(Prop& host, std::string_view name, Vec3 at, float end = 0.01f) {
     const Paint dark = theme().panel.shaded(0.5f);
     const Shape face = ring(0.5f, 1, 0.3f, Accent, 16);
-    const float scale = radiusOf(screwKey().shape) / radiusOf(face);
-    host.decorate(disc(0.5f, 0.02f, dark, 16).scaled(scale).at(at.x, at.y, at.z + 0.01f));
+    const float scale = keyholeScale();
+    host.decorate(disc(0.5f, 0.02f, dark, 16).scaled(scale).at(at.x, at.y, at.z + end));
     return host.place(name, Model((face + ring(0.46f, 0.5f, Bore, dark, 16).at(0, 0, Bore - 0.02f)).scaled(scale)), at);
 }
 
@@ -413,10 +419,19 @@ View& buildPillar(Scene& scene, View& court) {
                    at.yawed(45).yawed(-45));
     scene.place("portalKeyholeCoverCover", prism(4, 3.6f, 0.7f, theme().trim), at.moved(0, 7.6f, 0))
         .swings(110, Vec3::right, {0, 0, 3.6f});
+    // The block that rises is hollowed behind its keyhole as deep as the bore, so that the screw turns in an opening
+    // and not through the stone.
+    constexpr float Side = 3.4f, Height = 3.2f, Face = -1.75f;
+    const float shaft = Bore * keyholeScale() + Face + Side / 2;
+    const float opening = keyholeScale();
+    const Rect hole{-opening / 2, -opening / 2, opening, opening};
     Prop& rising =
-        scene.place("portalKeyPlacementCover", block({3.4f, 3.2f, 3.4f}, theme().stone), at.moved(0, 4.3f, 0));
+        scene.place("portalKeyPlacementCover",
+                    piercedPlate({Side, Height}, {&hole, 1}, shaft, theme().stone).at(0, Height / 2, shaft - Side / 2) +
+                        box({Side, Height, Side - shaft}, theme().stone, 0).at(0, Height / 2, shaft / 2),
+                    at.moved(0, 4.3f, 0));
     rising.glides({0, 3.6f, 0}).untouchable();
-    placeKeyhole(rising, "portalCoverKeyhole", {0, 1.6f, -1.75f})
+    placeKeyhole(rising, "portalCoverKeyhole", {0, Height / 2, Face}, shaft - Side / 2 - Face - 0.01f)
         .from(diamond)
         .touch({3, 3, 1})
         .item(Level8::itemKinds[Level8::Items::Shelfkey].pose);

@@ -151,14 +151,15 @@ View& buildPlatform(Scene& scene) {
     scene.decorate(block({1.4f, 7, 1.4f}, theme().trim), Spot(Pool.x, 1.6f, Pool.z - 0.4f));
     Prop& handle = pivot.place("handle", rod({0, 0, 0}, {0, 3.6f, 0}, 0.3f, theme().trim, 8), {});
     handle.orient(Vec3::up, Vec3::up).untouchable();
-    handle.place("handleGrab", ball(0.6f, Accent), {0, 4, 0}).from(mid).touch({2.4f, 2.4f, 2.4f});
+    handle.place("handleGrab", ball(0.6f, Accent), {0, 4, 0}).from(mid).touchShape();
     // The way onto the bridge that the platform faces, at the deck's far edge to the right of the handle; the column
     // with the note stands to its left, and a pot beyond it, all clear of the buttons in the screen's lower corners.
     mid.zoom("bridgeZoom", Pool + Vec3{4, 1.6f, PlatformRadius - 1.5f});
     Prop& column = scene.place("Cylinder", prism(8, 0.9f, 4, theme().stone), Spot(Pool.x - 3.5f, 1.6f, Pool.z + 7));
     column.untouchable();
-    column.place("note1", props::note(), {0, 4.2f, -0.2f}).from(mid);
-    props::pot(scene, "pot22", Spot(Pool.x - 5.5f, 1.6f, Pool.z + 10.5f)).from(mid);
+    // The note on the column is touched a little round its sheet, short of the pot that stands beyond it.
+    column.place("note1", props::note(), {0, 4.2f, -0.2f}).from(mid).untouchable().touchUpright({2, 3.1f, 0.4f});
+    props::pot(scene, "pot22", Spot(Pool.x - 6.5f, 1.6f, Pool.z + 10.5f)).from(mid);
     props::pot(scene, "pot23", Spot(Pool.x + 8, 1.6f, Pool.z - 2)).from(mid);
     return mid;
 }
@@ -264,7 +265,7 @@ View& buildBoard(Scene& scene, const Level::Pair& pair, std::string_view camera,
         const Vec2 start = trackSpot(graph.track.numbers[std::size_t(graph.start)], top);
         board.place(tokenName, prism(16, 0.9f, 0.7f, Accent).tilted(-90), {start.x, start.y, -0.5f})
             .from(view)
-            .touch({2.2f, 2.2f, 1.2f});
+            .touchShape();
     };
     lay(pair.top, names[0], names[1], 9.6f, episode1::Glaze);
     lay(pair.bottom, names[2], names[3], -1.8f, Color::hex(0xe8e0c8));
@@ -272,7 +273,9 @@ View& buildBoard(Scene& scene, const Level::Pair& pair, std::string_view camera,
     // On the back, where it shows once the board has turned.
     // In its inventory slot it sits inside the slot's ring, its corners clear of the rim.
     const Shape block = box({2.4f, 2.4f, 0.6f}, Accent, 0.3f);
-    board.place(piece, block, {0, 0, 0.6f}).from(view).seats(block, kind.pose, 1.35f).touch(0.4f);
+    // Its box stays upright on the board's back and no thicker than the piece, so that it reaches neither round the
+    // piece as the piece's slot pose turns it nor through the board to its front.
+    board.place(piece, block, {0, 0, 0.6f}).from(view).seats(block, kind.pose, 1.35f).touchUpright({2.4f, 2.4f, 0.6f});
     return view;
 }
 
@@ -308,7 +311,7 @@ Vec2 buildLock(Scene& scene, std::string_view base, std::string_view disk, std::
         knurls += block({0.3f, 0.5f, 0.2f}, Accent.shaded(0.7f), 0).at(0, 2.3f, -0.52f).rolled(22.5f * float(knurl));
     Prop& dial = stand.place(disk, disc(2.2f, 0.5f, Gold, 32) + ring(2.05f, 2.55f, 0.55f, Accent, 32) + knurls,
                              face.moved(0, 0, -0.3f));
-    dial.orient(Vec3::right, Vec3::forward).from(view).touch({5.1f, 5.1f, 0.6f});
+    dial.orient(Vec3::right, Vec3::forward).from(view).touchShape();
     // Once its last piece is out the disk no longer turns.
     accentSpentWhen(dial, [&solved] { return solved; });
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -326,7 +329,7 @@ Vec2 buildLock(Scene& scene, std::string_view base, std::string_view disk, std::
                                   box({out.x != 0 ? 1.4f : 0.8f, out.y != 0 ? 1.4f : 0.8f, 0.5f}, Accent, 0.1f) +
                                       sign.at(0, 0, -0.27f),
                                   face.moved(home.x, home.y, -0.4f));
-        piece.from(view).touch(0.3f).slides({out.x * travel, out.y * travel, 0});
+        piece.from(view).touchShape().slides({out.x * travel, out.y * travel, 0});
         stand.decorate(props::groove({out.x * travel, out.y * travel}).at(home.x, home.y, -0.12f), face);
         // The mark on the disk reaches the piece's groove when the disk stands at the piece's stop.
         const float stop = std::round(rule.correctRotation * 8) / 8;
@@ -498,7 +501,8 @@ void buildMazeTemple(Scene& scene) {
     props::potWithFind(scene, "pot7", at.moved(6, 0, 39)).from(potRoom);
     Prop& note2 = scene["note2"];
     note2.decorate(props::note().shape);
-    note2.touch(0.3f).from(potRoom);
+    // Touched where it is drawn, so that it takes no touches on the pot round it before the pot breaks.
+    note2.touchShape().from(potRoom);
 }
 
 // The two ladder temples

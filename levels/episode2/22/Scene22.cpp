@@ -353,9 +353,11 @@ LeftViews buildLeftTemple(Scene& scene, View& start) {
     Prop& riserPivot = scene.place("empLeftTempleKeyRisingElement", {}, chest.moved(0, -1.5f, 0)).untouchable();
     Prop& riser = riserPivot.place("leftTempleKeyRisingElement", block({5, 4, 3.6f}, theme().stone.shaded(0.9f)), {});
     riser.glides({0, 5, 0}).untouchable();
+    // Touched where it is seen: a box round it would reach over the pot beside it.
     riser.place("key1", props::key(polygon(4, 0.8f), episode2::waterEye().scaled(0.4f)), {-1.2f, 4.6f, -0.6f})
         .from(boxView)
-        .touch(0.4f)
+        .untouchable()
+        .touchShape()
         .item(L::itemKinds[L::Items::Key1]);
     props::pot(riser, "pot43", {1.2f, 4, 0.4f}).from(boxView);
 
@@ -722,9 +724,11 @@ RightViews buildRightTemple(Scene& scene, View& start) {
     Prop& handle = leverPivot.place("waterfallStartLever", props::leverArm(Arm) + props::leverGrip().at(0, Arm), {});
     handle.from(lever);
     const float swing = handle.fingerSwing(-L::LeverGain, Arm);
-    // It is taken by its grip, the point that the swing is sized to keep under the finger; held lower down, the arm
-    // would lag behind.
-    handle.swings(swing, Vec3::back).touch({2.8f, 3.2f, 2.4f}, {0, Arm - 0.3f});
+    // It is taken round its grip or anywhere along its arm, and the point taken keeps up with the finger.
+    handle.swings(swing, Vec3::back)
+        .heldAnywhere(Arm, Vec3::back)
+        .touchShape()
+        .touch({2.8f, 3.2f, 2.4f}, {0, Arm - 0.3f});
     // The sluice: a channel through the back wall towards the lip of the fall, shut by a board.
     scene.decorate(box({4, 2, 10}, theme().trim, 0.2f) + episode2::eyeBand(3.6f).at(0, 1, -5.05f),
                    rightFrame(BackX - 4, UpperY, 50));

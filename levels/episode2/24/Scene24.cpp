@@ -187,14 +187,14 @@ void buildGrid(Scene& scene, View& court) {
     for (int k = 0; k < 9; ++k)
         holders.place(numbered("lastPuzzlePlacerHolder", k + 1), plinth, Spot(cellAt(0, k / 3, k % 3) + Under))
             .seats(cube, pose)
-            .touchUpright({4.7f, 2.4f, 4.7f}, {0, -1.7f, 0})
+            .touchShape()
             .from(court);
     const Shape spare = block({4.4f, 3.6f, 4.4f}, theme().trim).at(0, -3.6f - 0.5f) +
                         box({4.6f, 0.3f, 4.6f}, episode2::Jade.shaded(0.5f), 0.06f).at(0, -0.65f);
     for (int s = 0; s < 6; ++s)
         holders.place(numbered("lastPuzzleExtraSpot", s + 1), spare, Spot(spareAt(s) + Under))
             .seats(cube, pose)
-            .touchUpright({4.4f, 2.4f, 4.4f}, {0, -1.7f, 0})
+            .touchShape()
             .from(court);
     holders.place("empDoorCubeHolder1", {}, Spot(LeftShrineX, 0, ShrineZ)).untouchable();
     holders.place("empDoorCubeHolder2", {}, Spot(RightShrineX, 0, ShrineZ)).untouchable();
@@ -204,7 +204,7 @@ void buildGrid(Scene& scene, View& court) {
         const int v = int(item);
         scene.place(numbered("item_cube", v + 1), cubeShape(v), Spot(at))
             .item(L::itemKinds[item])
-            .touchUpright({L::CubePitch, L::CubePitch, L::CubePitch})
+            .touchShape()
             .from(from);
     };
     placeCube(Items::Cube3, cellAt(0, 0, 0), court);
@@ -238,7 +238,7 @@ View& buildRightShrine(Scene& scene, View& court) {
                    altar.moved(-3, 6.2f, 0));
     scene.place("item_cube6", cubeShape(5), Spot(altar.moved(3, 7.4f, 0).position))
         .item(L::itemKinds[Items::Cube6])
-        .touchUpright({L::CubePitch, L::CubePitch, L::CubePitch})
+        .touchShape()
         .from(shrine)
         .alsoFrom(court);
 
@@ -279,11 +279,11 @@ void buildLeftShrine(Scene& scene, View& court) {
     scene.decorate(mesh, ledge.moved(MeshAt, MeshRise, 0.8f));
     scene.place("item_cube7", cubeShape(6), Spot(ledge.moved(-4.0f, 6.5f, 0).position))
         .item(L::itemKinds[Items::Cube7])
-        .touchUpright({L::CubePitch, L::CubePitch, L::CubePitch})
+        .touchShape()
         .from(face)
         .alsoFrom(court);
     props::pot(scene, "pot48", front.moved(-8, 0.8f, -6)).from(face);
-    scene.place("note1", props::note(), ledge.moved(0, 3.9f, -0.6f).tilted(-70)).from(face);
+    scene.place("note1", props::note(), ledge.moved(0.6f, 3.9f, -0.6f).tilted(-70)).from(face);
 
     const Spot back = Spot(LeftShrineX, 0, ShrineZ).facing(west);
     View& behind = scene.view("camHint2Behind", back.moved(0, 0, -24).position, back.moved(0, 5, 0).position);
@@ -297,7 +297,7 @@ void buildLeftShrine(Scene& scene, View& court) {
                    backLedge.moved(-MeshAt, MeshRise, 0.8f));
     scene.place("item_cube8", cubeShape(7), Spot(backLedge.moved(4.0f, 6.5f, 0).position))
         .item(L::itemKinds[Items::Cube8])
-        .touchUpright({L::CubePitch, L::CubePitch, L::CubePitch})
+        .touchShape()
         .from(behind)
         .alsoFrom(court);
     behind.zoomArea("hint2LeftBackZoom", back.moved(-12, 3, 2), {5, 6, 5});
@@ -511,7 +511,7 @@ void buildTemple(Scene& scene, View& court) {
         hall.zoomArea(zoom, at.moved(0, 6, 0), {8, 12, 8});
         scene.place(cubeName, cubeShape(int(item)), Spot(at.moved(0, 6.9f, 0).position))
             .item(L::itemKinds[item])
-            .touchUpright({L::CubePitch, L::CubePitch, L::CubePitch})
+            .touchShape()
             .from(close)
             .alsoFrom(court);
         Prop& lid = scene.place(lidName,

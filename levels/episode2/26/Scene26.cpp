@@ -254,13 +254,14 @@ Prop& buildLeftChamber(Scene& scene, View& doorView) {
     const Spot plinth{x - 5, 0.85f, 32};
     scene.decorate(props::pedestal(4, 1.6f), plinth);
     View& itemView = scene.view("camDoorLeftInsideItem", {x - 3, 0.85f, 22}, plinth.moved(0, 4.6f, 0).position);
-    inside.zoom("doorLeftInsideItemZoom");
+    // The mark stands just before the rock over the note, over which the usual box round it would reach.
+    inside.closeZoom("doorLeftInsideItemZoom");
     Prop& carrier =
         scene.place("empButtonItemCyl", {}, plinth.moved(0, 4 - PieceFoot + 0.02f, 0).tilted(90)).untouchable();
     Prop& piece = carrier.place("item_buttonCyl", cylinderPiece(), {})
                       .from({&itemView})
                       .item(Level::itemKinds[Level::Items::Cylinder])
-                      .touch(0.05f);
+                      .touchShape();
 
     const Spot hint = Spot(x + 9, 0.85f, 24).facing(east);
     scene.decorate(episode2::stele(9, 12), hint);
@@ -271,12 +272,17 @@ Prop& buildLeftChamber(Scene& scene, View& doorView) {
     inside.zoom("hintLeftZoom");
 
     const Spot rock{x + 1.5f, 0.85f, 22};
-    scene.place("note2", props::note(), rock.moved(0, 0.3f, 0).tilted(80)).from(inside);
-    // The rock is heaved up off the note and set down beside it, away from the carving.
+    // The rock and the note under it are each touched where they are drawn, so that neither takes the other's touches
+    // where the note's edge shows under the rock.
+    scene.place("note2", props::note(), rock.moved(0, 0.3f, 0).tilted(80)).from(inside).untouchable().touchShape();
+    // The rock is heaved up off the note and set down behind it, clear of the mark before it and of the carving.
     scene.place("noteRock", nature::boulders(9).scaled(0.5f), rock)
         .from(inside)
-        .touch(0.2f)
-        .follows({{0, rock}, {0.4f, rock.moved(0, 2.5f, 0)}, {1, rock.moved(-4.5f, 0, 1.5f)}});
+        .touchShape()
+        .follows({{0, rock},
+                  {0.4f, rock.moved(0, 2.5f, 0)},
+                  {0.75f, rock.moved(1.5f, 2.5f, 6)},
+                  {1, rock.moved(1.5f, 0, 6)}});
     props::pot(scene, "pot42", {x - 8, 0.85f, 12}).from(inside);
     props::pot(scene, "pot24", {x + 8, 0.85f, 14}).from(inside);
     return piece;
@@ -296,7 +302,7 @@ Prop& buildRightChamber(Scene& scene, View& doorView) {
     Prop& piece = carrier.place("item_buttonCube", cubePiece(), {})
                       .from(inside)
                       .item(Level::itemKinds[Level::Items::Cube])
-                      .touch(0.05f);
+                      .touchShape();
     props::pot(scene, "pot7", {x - 8, 0.85f, 20}).from(inside);
     props::pot(scene, "pot71", {x + 9, 0.85f, 16}).from(inside);
     return piece;
@@ -509,7 +515,7 @@ Prop& buildLadderHall(Scene& scene, View& middle) {
     // Under the ledge's cover it answers no touch of its own; on a board it does.
     Prop& piece = carrier.place("item_buttonCyl2", cylinderPiece(), {})
                       .item(Level::itemKinds[Level::Items::Cylinder2])
-                      .touch(0.05f);
+                      .touchShape();
     scene.place("fakeMesh", {}, ledge.moved(0, LedgeHeight + 0.5f, 0)).touch({2, 2, 2}).from(ladders);
     props::pot(scene, "pot11", {8, y, HallBack + 10}).from(ladders);
     props::pot(scene, "pot44", {-9, y, HallBack + 8}).from(ladders);

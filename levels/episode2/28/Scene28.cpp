@@ -247,14 +247,17 @@ View& buildShip(Scene& scene, const std::map<std::string, Vec3>& map) {
         wheel += box({0.12f, 2.6f, 0.12f}, episode2::Bronze, 0.02f).rolled(30.0f * float(spoke));
     wheel += box({0.3f, 0.8f, 0.3f}, Accent, 0.05f).at(0, 1.45f);
     Prop& wheelLid = wheelAxle.place("wheelLid", Model(wheel), Spot(0, 0, 0).rolled(-90));
-    wheelLid.swings(180, Vec3::forward).touch(0.6f);
+    // Touched on its round and its handle, where it is seen, and not over the lever beside it.
+    wheelLid.swings(180, Vec3::forward)
+        .touchShape(disc(1.15f, 0.2f, episode2::Bronze, 16) + box({0.3f, 0.8f, 0.3f}, Accent, 0.05f).at(0, 1.45f));
     ship.place("empWheelLid", {}, Spot(1.1f, 3.5f, 3.6f)).untouchable();
     Prop& leverPivot = ship.place("leverParent", {}, Spot(-1.5f, 2.6f, 3.2f).yawed(180));
     leverPivot.untouchable();
     constexpr float Arm = 2.2f;
     Prop& lever =
         leverPivot.place("lever", Model(props::leverArm(Arm) + props::leverGrip().at(0, Arm)), Spot().tilted(-76));
-    lever.touch(0.5f);
+    // Touched where it is seen, so that its touch reaches over nothing of the wheel beside it.
+    lever.touchShape();
     // Halfway, the lever leans back towards the helmsman's eye, so that its grip runs up the screen as it is pushed.
     // The helm's view looks over the bow, the way the boat goes when the lever is pushed away.
     View& helm = scene.view("camInsideShip", ship.world(Spot(0, 9, 11.5f).yawed(180).tilted(28)));
@@ -335,7 +338,12 @@ Prop& snapLever(Place& on, std::string_view name, const Spot& pivot, float arm, 
     // At rest the grip falls across the arm, along the lever's own x.
     const float fall = lever.from(view).fingerTravel(0.55f, Spot(0, arm), Vec3::right) / arm;
     const float swing = degrees(maths::asin(std::min(fall, 1.0f)));
-    lever.swings(-swing, Vec3::back).touch({1.4f, 1.4f, 1.4f}, {0, arm, 0});
+    // Taken round its grip or anywhere along its arm, by a fingertip's breadth, the point taken keeps up with the
+    // finger.
+    lever.swings(-swing, Vec3::back)
+        .heldAnywhere(arm, Vec3::back)
+        .touchShape()
+        .touch({2, arm + 1.8f, 1.4f}, {0, arm / 2 - 0.2f, 0});
     // At rest the arm points to the left of its pivot, and the grip sweeps down from there.
     if (face) on.decorate(props::swingGroove(arm, 270 - swing, 270), Spot(pivot.position.x, pivot.position.y, *face));
     return lever;
@@ -408,8 +416,9 @@ void buildBarrelIsland(Scene& scene, View& helm, const std::map<std::string, Vec
         lid.slides(back * lid.fingerTravel(1, {}, back)).touch(0.4f);
         inside.zoomArea(barrels[k].zoom, at.moved(0, 3, 0), {4.6f, 6, 4.6f});
     }
+    // Touched where it is seen, so that the closed lid over it answers for itself.
     scene.place("gem1", Model(prism(6, 0.8f, 1.2f, episode2::Jade, 0.1f)), front.moved(-10, 4.2f, 21))
-        .touch(0.3f)
+        .touchShape()
         .item(Level28::itemKinds[Level28::Items::Gem1]);
     scene["gem1"].from(scene.destination("islandBarrelsBarrels2Zoom"));
     // The note lies under the fourth barrel's lid, its rod below the lid's top, so the closed barrel keeps it hidden.
@@ -481,9 +490,10 @@ void buildKeyTemple(Scene& scene, View& helm, const std::map<std::string, Vec3>&
     for (int k = 0; k < 6; ++k) {
         const Spot at(-6.5f + 2.6f * float(k), 0, -0.3f);
         chain1.decorate(chainFrame(), at);
+        // Touched where it is seen: a box round a dial would reach over its neighbours.
         chain1.place("chain1Puzzle" + std::to_string(k + 1), Model(chainDial()), at.moved(0, 0, -0.25f))
             .orient(Vec3::right, Vec3::back)
-            .touch(0.4f)
+            .touchShape()
             .from(board3);
     }
     inside.zoomArea("p3Zoom", back.moved(0, 7, -1), {12, 14, 2});
@@ -499,7 +509,7 @@ void buildKeyTemple(Scene& scene, View& helm, const std::map<std::string, Vec3>&
         rotator.decorate(chainFrame(), at);
         rotator.place("chain2Puzzle" + std::to_string(k + 1), Model(chainDial()), at.moved(0, 0, -0.25f))
             .orient(Vec3::right, Vec3::back)
-            .touch(0.4f)
+            .touchShape()
             .from(chain2View);
     }
     rotator

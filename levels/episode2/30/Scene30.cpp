@@ -122,9 +122,11 @@ void buildRings(Scene& scene, View& centre) {
     for (const char* name : {"column2HitArea", "column3HitArea"}) scene[name].from({});
 
     // The hub: a drum with a socket that takes the three handles, one over another.
-    scene.decorate(
-        prism(12, 3.6f, 0.7f, theme().trim, 0.15f) + prism(12, 3.1f, 0.2f, episode2::Bronze, 0.05f).at(0, 0.7f), hub);
-    scene.place("centerPlacer", {}, hub).from(centre).touch({7.4f, 1.2f, 7.4f}, {0, 0.4f, 0});
+    const Shape drum =
+        prism(12, 3.6f, 0.7f, theme().trim, 0.15f) + prism(12, 3.1f, 0.2f, episode2::Bronze, 0.05f).at(0, 0.7f);
+    scene.decorate(drum, hub);
+    // A handle is set on the drum where it is seen, and the handles already on it answer for themselves.
+    scene.place("centerPlacer", {}, hub).from(centre).touchShape(drum);
     const struct {
         const char* name;
         float radius, y;
@@ -134,10 +136,7 @@ void buildRings(Scene& scene, View& centre) {
         Shape tier =
             prism(10, h.radius, 1.1f, episode2::Jade.shaded(0.9f), 0.15f) +
             box({0.7f, 0.7f, h.radius + 1.6f}, episode2::Bronze, 0.1f).at(0, 0.2f, -(h.radius + 0.4f) / 2 - 0.4f);
-        scene.place(h.name, tier.at(0, h.y), hub)
-            .orient(Vec3::forward, Vec3::up)
-            .from(centre)
-            .touch({2 * h.radius + 0.4f, 1.2f, 2 * h.radius + 0.4f}, {0, h.y + 0.55f, 0});
+        scene.place(h.name, tier.at(0, h.y), hub).orient(Vec3::forward, Vec3::up).from(centre).touchShape();
     }
 
     // The first beam runs low from the hub towards the lever, where a column lifts; the second from high on the hub
@@ -185,8 +184,8 @@ View& buildLever(Scene& scene, View& start, View& centre) {
     View& view = scene.view("camLever", out(LeverR - 11, way, 0), out(LeverR, way, 5.5f));
     Prop& lever = scene.place("handle", props::leverArm(Arm) + props::leverGrip().at(0, Arm), pivot).from(view);
     const float swing = lever.fingerSwing(0.5f, Arm, Spot(0, Arm, 0));
-    // It is taken by its grip, which keeps up with the finger.
-    lever.swings(swing, Vec3::back).touch({2, 2, 2}, {0, Arm, 0});
+    // Taken anywhere along its arm, or round its grip, the point taken keeps up with the finger.
+    lever.swings(swing, Vec3::back).heldAnywhere(Arm, Vec3::back).touchShape().touch({2, 2, 2}, {0, Arm, 0});
     scene.place("handleFw", {}, pivot.moved(0, Arm, -0.5f)).untouchable();
     scene.decorate(ring(Arm - 0.9f, Arm + 0.9f, 0.2f, theme().stone.shaded(0.8f), 20, -8, swing + 8).at(0, 0, 0.9f),
                    pivot);

@@ -175,7 +175,7 @@ void buildPots(Scene& scene, View& start, View& centre) {
                    box({0.6f, 0.6f, 2.2f}, episode2::Bronze, 0.1f).tilted(-90).at(0, 1.2f, 0),
                onWay(5, 4, 31).tilted(-30))
         .from(start)
-        .touch(0.6f)
+        .touchShape()
         .item(L::itemKinds[L::Items::Circle1]);
     scene.decorate(episode2::stele(2.8f, 5.5f) + nature::fern(9).scaled(0.7f).at(-1.8f, 0, -0.4f),
                    onWay(-5, 0, 28).yawed(-10));

@@ -433,16 +433,19 @@ View& buildRightRim(Scene& scene, View& crossRight) {
     scene.place("item_GateKeyPickup", props::portalKey(), niche.moved(0, 5.5f, -0.5f))
         .from(close)
         .item(L::itemKinds[L::Items::Key]);
-    // Three layers of ivy hang before it: each stroke of the machete brings one down.
+    // Three layers of ivy hang before it: each stroke of the machete brings down the front one. The last, at the
+    // back, is thick with shade behind its leaves, so that nothing of the key is seen through it before it falls.
     const std::array<const Fields*, 3> layers{&ivy1, &ivy2, &ivy3};
     for (int layer = 0; layer < 3; ++layer) {
         const Fields& strands = *layers[layer];
+        const float width = 9.0f / float(strands.size()) + 0.4f;
+        const Shape shade =
+            layer == 2 ? plate(width, 7, 0.1f, theme().foliage.shaded(0.45f), 0).at(0, -4.5f, 0.4f) : Shape{};
         for (std::size_t i = 0; i < strands.size(); ++i) {
             const float across = (float(i) + 0.5f) / float(strands.size()) * 9 - 4.5f;
             scene
-                .place(scene.pathOf(*strands[i]),
-                       episode2::vines(9.0f / float(strands.size()) + 0.4f, 9, int(i) + 3 * layer),
-                       niche.moved(across, 10, -2 - 0.4f * float(layer)))
+                .place(scene.pathOf(*strands[i]), episode2::vines(width, 9, int(i) + 3 * layer) + shade,
+                       niche.moved(across, 10, -2.8f + 0.4f * float(layer)))
                 .glides({0, -11, 0})
                 .untouchable();
         }

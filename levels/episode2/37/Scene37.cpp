@@ -326,9 +326,11 @@ void buildFirstFloor(Scene& scene) {
     scene.view("camFirstFloorPuzzleAction", ahead(4, Floor1, Wall1Z - 6), ahead(-8, Floor1 + 6, Wall2Z));
 
     scene.decorate(props::pedestal(3.4f, 1.2f), onWay(3.5f, Floor1, Wall2Z + 14));
+    // Touched where it is seen: a box round it would reach over the pot beside it.
     scene.place("item_Key2", keyPart(2), onWay(3.5f, Floor1 + 4.4f, Wall2Z + 14).tilted(-30))
         .from(terrace)
-        .touch(0.5f)
+        .untouchable()
+        .touchShape()
         .item(Level37::itemKinds[Level37::Items::Key2]);
 
     // The ladder to the second terrace.
@@ -374,7 +376,8 @@ void buildFirstFloor(Scene& scene) {
                          ahead(-51, Floor1 + 15, Wall2Z - 6)},
                         0.8f, theme().wood, 6),
                    {});
-    // Five great leaves hang over the nest; a sweep of the hand parts one at a time.
+    // Five great leaves hang over the nest; a sweep of the hand parts one at a time. The last is the broadest, and
+    // hides the key until it too is parted.
     const Vec3 eye = fork.eye(), key = nest.moved(0, 0.2f, 0).position;
     const Spot screen = Spot(key + normalized(eye - key) * 2.6f).lookingAt(eye);
     scene.place("leafZoom", {}, screen).from(fork).touch({6, 6, 1});
@@ -386,14 +389,15 @@ void buildFirstFloor(Scene& scene) {
             .place(numbered("leaf", k),
                    (prism(6, 1.3f, 0.12f, theme().foliage.shaded(0.75f + 0.08f * float(k)), 0)
                         .tilted(-90)
-                        .scaled({0.8f, 1.8f, 1}) +
+                        .scaled({k == 5 ? 1.15f : 0.8f, 1.8f, 1}) +
                     box({0.12f, 4.4f, 0.06f}, theme().foliage.shaded(0.5f), 0).at(0, 0, -0.1f))
                        .at(0, -2.4f),
                    hang)
             .swings(75, side < 0 ? Vec3::back : Vec3::forward)
             .untouchable();
     }
-    props::pot(scene, "pot12", onWay(-3.5f, Floor1, Wall2Z + 11)).from(terrace);
+    // Beside the ladder's head rather than behind it, whose touch would reach over it.
+    props::pot(scene, "pot12", onWay(0.3f, Floor1, Wall2Z + 11)).from(terrace);
 }
 
 /// The capstan on its platform at the upper limb's end: its bar, which a hand pushes round and so walks round with it,
@@ -514,7 +518,7 @@ void buildRoof(Scene& scene) {
     scene.place("doorLever", std::move(knob), face.moved(-4, 1.6f, -0.2f))
         .slides({travel, 0, 0})
         .from(view)
-        .touch(0.5f);
+        .touchShape();
     std::array<int, 5> answer{};
     for (int k = 0; k < 5; ++k) {
         const Spot seat =
@@ -540,7 +544,8 @@ void buildRoof(Scene& scene) {
                onWay(OpeningX, Floor3 + 1.6f, PortalZ))
         .untouchable();
     props::pot(scene, "pot55", onWay(11, Floor3, GateZ + 7)).from(roof);
-    props::pot(scene, "pot80", onWay(-5, Floor3, GateZ + 12)).from(roof);
+    // Clear of the ladder's head, whose touch would reach over it.
+    props::pot(scene, "pot80", onWay(-1, Floor3, GateZ + 12)).from(roof);
 }
 
 /// The second terrace: the slide with its seven stones, the creeper that keeps the third letter, the door out onto

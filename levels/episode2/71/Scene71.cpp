@@ -334,7 +334,8 @@ View& arrowBoard(Prop& holder, int board, std::span<const int> cells, int size, 
         Prop& stone = holder.place(p + "b" + std::to_string(i + 1),
                                    props::button(0.9f, arrowSign(cells[std::size_t(i)]).rolled(-45), 4),
                                    Spot(x, y, 0).rolled(45));
-        stone.slides({0, 0, 0.2f}).from(close);
+        // Its own outline: the boxes of stones turned on their points would reach over their neighbours.
+        stone.slides({0, 0, 0.2f}).from(close).untouchable().touchShape();
         stone
             .place(p + "h" + std::to_string(i + 1), disc(0.22f, 0.12f, episode2::Jade.shaded(0.6f), 8),
                    Spot(0, 1.05f, -0.2f))
@@ -506,7 +507,8 @@ void buildThirdStop(Scene& scene, View& cab) {
     Prop& p2 = scene.place("p2Holder", {}, stand.moved(0, 11, -1.2f));
     p2.untouchable();
     View& close2 = arrowBoard(p2, 2, L::puzzle2, 4, "camPuzzle2", 5);
-    rotorView.zoomArea("puzzle2Zoom", hub, {12, 14, 2});
+    // Behind the dial, which rides down with the door before the zoom opens.
+    rotorView.zoomArea("puzzle2Zoom", hub.moved(0, 0, 0.6f), {12, 14, 2});
     put(p2Down, "item3Hider", plate(3, 2.4f, 0.4f, theme().stone.shaded(1.1f), 0.08f), stand.moved(0, 4.4f, -1.4f))
         .slides({0, -2.6f, 0})
         .untouchable();
@@ -535,7 +537,8 @@ void buildThirdStop(Scene& scene, View& cab) {
         put(p3Down, "leverHint3", Model{box({1.2f, 1.2f, 1.2f}, Accent, 0.15f)}, stand3.moved(1, 4.2f, -1.2f));
     lever3.from(close3);
     lever3.slides({-lever3.fingerTravel(0.42f, {}, Vec3::right), 0, 0}).touch(0.5f);
-    props::pot(scene, "pot49", Spot(18, y, RoomEnd + 8)).from(right);
+    // Before the door, where the way to the third board does not cover it.
+    props::pot(scene, "pot49", Spot(15, y, RoomEnd - 8)).from(right);
 }
 
 // Stop 0: the flooded hall of the portal.

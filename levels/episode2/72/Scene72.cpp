@@ -46,12 +46,21 @@ Model lampTile(float size, const Shape& face) {
                  face.at(0, 0, -0.22f));
 }
 
-/// A groove between two lamps, sunk into the panel, touched along its length.
+/// A groove between two lamps, sunk into the panel.
 Model groove(Vec2 from, Vec2 to) {
     const Vec2 d = to - from;
     const float length = std::sqrt(d.x * d.x + d.y * d.y);
     const float angle = degrees(maths::atan2(d.y, d.x));
     return Model(box({length, 0.5f, 0.2f}, Accent.shaded(0.75f), 0.05f).rolled(-angle));
+}
+
+/// Where a groove is touched along its length: a band that lies along it, a little wider than it is drawn, and not a
+/// box square with the panel, which would reach over the lamps round a slanting one.
+Shape grooveReach(Vec2 from, Vec2 to, float reach = 0.2f) {
+    const Vec2 d = to - from;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    const float angle = degrees(maths::atan2(d.y, d.x));
+    return box({length, 0.5f + 2 * reach, 0.2f}, Accent, 0).rolled(-angle);
 }
 
 /// A panel of lamps on a face: each lamp where its table puts it, each groove between its two lamps.
@@ -79,14 +88,14 @@ void layFigure(Place& face, const View& view, const Figure& figure, std::string_
         const Vec2 at = figure.lamps[i];
         face.place(numbered(lampPrefix, int(i) + 1), Model(lampStone(0.75f)), {at.x, at.y, -0.3f})
             .from(view)
-            .touch(0.15f);
+            .touchShape();
     }
     for (std::size_t k = 0; k < figure.grooves.size(); ++k) {
         const Vec2 a = figure.lamps[std::size_t(figure.grooves[k][0])],
                    b = figure.lamps[std::size_t(figure.grooves[k][1])];
         face.place(numbered(groovePrefix, int(k) + 1), groove(a, b), {(a.x + b.x) / 2, (a.y + b.y) / 2, -0.15f})
             .from(view)
-            .touch(0.2f);
+            .touchShape(grooveReach(a, b));
     }
 }
 
@@ -124,7 +133,7 @@ void layBoard(Prop& holder, const View& view, const std::array<int, N>& cells, i
                        Model(block({tileSize, tileSize, pitch * 0.5f}, theme().trim, 0.15f).at(0, -tileSize / 2, 0)),
                        {at.x, at.y, -pitch * 0.25f})
                 .from(view)
-                .touch();
+                .touchShape();
             continue;
         }
         ++tile;
@@ -134,6 +143,18 @@ void layBoard(Prop& holder, const View& view, const std::array<int, N>& cells, i
             .from(view)
             .touch();
     }
+}
+
+/// One of the three keys of the temple's doors.
+Model doorKey() {
+    return props::key(polygon(4, 0.8f), episode2::waterEye().scaled(0.4f));
+}
+
+/// A key is touched in a box round it as it lies, wider than it by `margin` but no thicker: so it reaches neither
+/// through the stone that hides it nor over what stands behind it, also where it lies turned in its slot pose.
+Prop& touchedFlat(Prop& key, float margin) {
+    const Bounds bounds = doorKey().shape.bounds();
+    return key.untouchable().touchUpright(bounds.size() + Vec3{2 * margin, 2 * margin, 0}, bounds.center());
 }
 
 /// A pot of the temple, touched from the view that sees it.
@@ -219,10 +240,8 @@ View& buildOuterWall(Scene& scene) {
     scene.decorate(plate(3.4f, 2.4f, 0.2f, theme().panel, 0.05f).at(0, 0, 0.6f) +
                        rim(rectangle(3.4f, 2.4f), 0.3f, 0.4f, theme().trim),
                    niche);
-    scene.place("item_1", props::key(polygon(4, 0.8f), episode2::waterEye().scaled(0.4f)), niche.moved(0, 0, 0.1f))
-        .from(panel)
-        .touch(0.4f)
-        .item(L::itemKinds[L::Items::Key1]);
+    touchedFlat(
+        scene.place("item_1", doorKey(), niche.moved(0, 0, 0.1f)).from(panel).item(L::itemKinds[L::Items::Key1]), 0.4f);
     scene.place("i1Hider", block({3.6f, 2.6f, 0.5f}, theme().stone), niche.moved(0, -1.3f, -0.35f))
         .glides({0, -2.7f, 0})
         .from(panel)
@@ -236,7 +255,7 @@ View& buildOuterWall(Scene& scene) {
                        episode2::fireBowl().at(DoorWidth / 2 + 4, 0, OuterWallZ - 5).withMirror() +
                        episode2::sunShaft(10, 40, 12).at(-6, 0, OuterWallZ - 8),
                    {});
-    pot(scene, "pot1", Spot(-22, 0, 28), start);
+    pot(scene, "pot1", Spot(-24, 0, 28), start);
     pot(scene, "pot8", Spot(14, 0, 30), start);
     return close;
 }
@@ -258,14 +277,14 @@ View& buildHall(Scene& scene, View& doorView) {
         const Vec2 at = Panel2.lamps[i];
         leaf.place(numbered("int2_", int(i) + 1), Model(lampStone(0.75f)), {at.x, 10 + at.y, -1.2f})
             .from(panel)
-            .touch(0.15f);
+            .touchShape();
     }
     for (std::size_t k = 0; k < Panel2.grooves.size(); ++k) {
         const Vec2 a = Panel2.lamps[std::size_t(Panel2.grooves[k][0])],
                    b = Panel2.lamps[std::size_t(Panel2.grooves[k][1])];
         leaf.place(numbered("dontLeave2_", int(k) + 1), groove(a, b), {(a.x + b.x) / 2, 10 + (a.y + b.y) / 2, -1.05f})
             .from(panel)
-            .touch(0.2f);
+            .touchShape(grooveReach(a, b));
     }
     doorView.zoomArea("goEntranceZoom", Spot(0, DoorHeight / 2, OuterWallZ + 2), {DoorWidth, DoorHeight, 1});
     return panel;
@@ -333,10 +352,9 @@ View& buildYard(Scene& scene, View& hallPanel) {
     scene.decorate(plate(4, 4, 0.2f, theme().panel, 0.05f).at(0, 0, 0.5f) +
                        rim(rectangle(4.2f, 4.2f), 0.4f, 0.6f, theme().trim),
                    cupboard);
-    scene.place("item_2", props::key(polygon(4, 0.8f), episode2::waterEye().scaled(0.4f)), cupboard.moved(0, 0, 0.2f))
-        .from(board)
-        .touch(0.5f)
-        .item(L::itemKinds[L::Items::Key2]);
+    touchedFlat(
+        scene.place("item_2", doorKey(), cupboard.moved(0, 0, 0.2f)).from(board).item(L::itemKinds[L::Items::Key2]),
+        0.5f);
     scene.place("p1Hider", block({4.4f, 4.4f, 0.5f}, theme().stone), cupboard.moved(0, -2.2f, -0.4f))
         .glides({0, 4.6f, 0})
         .from(board)
@@ -357,14 +375,14 @@ void buildLeverRoom(Scene& scene, View& yard) {
         const Vec2 at = Panel3.lamps[i];
         leaf.place(numbered("int3_", int(i) + 1), Model(lampStone(0.7f)), {at.x, 10 + at.y, -1.2f})
             .from(panel)
-            .touch(0.15f);
+            .touchShape();
     }
     for (std::size_t k = 0; k < Panel3.grooves.size(); ++k) {
         const Vec2 a = Panel3.lamps[std::size_t(Panel3.grooves[k][0])],
                    b = Panel3.lamps[std::size_t(Panel3.grooves[k][1])];
         leaf.place(numbered("dontLeave3_", int(k) + 1), groove(a, b), {(a.x + b.x) / 2, 10 + (a.y + b.y) / 2, -1.05f})
             .from(panel)
-            .touch(0.2f);
+            .touchShape(grooveReach(a, b));
     }
     yard.zoom("yardMidZoom", Vec3{0, 0, YardFar - 16});
 
@@ -510,15 +528,13 @@ void buildCourt(Scene& scene, View& yard) {
     scene.via("camStairsBottomLeft", Vec3{CourtX + 18, CourtY + View::EyeHeight, YardSideZ + 14},
               Vec3{CourtX + 18, CourtY + 8, YardSideZ + 40});
     scene.decorate(props::pedestal(4), Spot(CourtX + 18, CourtY + 8, YardSideZ + 47));
-    scene
-        .place("item_pickup3", props::key(polygon(4, 0.8f), episode2::waterEye().scaled(0.4f)),
-               Spot(CourtX + 18, CourtY + 13, YardSideZ + 47).tilted(-30))
-        .from(ledge)
-        .touch(0.5f)
-        .item(L::itemKinds[L::Items::Key3]);
+    touchedFlat(scene.place("item_pickup3", doorKey(), Spot(CourtX + 18, CourtY + 13, YardSideZ + 47).tilted(-30))
+                    .from(ledge)
+                    .item(L::itemKinds[L::Items::Key3]),
+                0.5f);
     court.zoom("downLeftUpZoom", Vec3{CourtX + 18, CourtY, YardSideZ + 20});
     scene.view("camActionStairs1", {CourtX - 4, CourtY, YardSideZ - 6}, {CourtX + 18, CourtY + 4, YardSideZ + 26});
-    pot(scene, "pot47", Spot(CourtX + 15, CourtY + 8, YardSideZ + 50), ledge);
+    pot(scene, "pot47", Spot(CourtX + 13.5f, CourtY + 8, YardSideZ + 50), ledge);
 
     // In the middle, the key's pillar.
     const Spot pillar = Spot(CourtX + 12, CourtY, YardSideZ + 4).facing(90);

@@ -148,11 +148,15 @@ void buildGate(Scene& scene, View& start) {
                        ring(0.55f, 1.1f, 0.35f, hemp, 12).tilted(90).at(-2.2f, 2.5f, 3) +
                        episode3::drift(6, 2).scaled({1, 0.4f, 1}).at(-1, 0, 2.4f),
                    stores);
-    scene.place("note1", props::note(), stores.moved(0.8f, 3.5f, -0.4f).yawed(10).tilted(80)).from(start);
+    // Touched on the sheet, whose box, tilted with it, would reach over the left pulley's handle.
+    scene.place("note1", props::note(), stores.moved(0.8f, 3.5f, -0.4f).yawed(10).tilted(80))
+        .untouchable()
+        .touchShape()
+        .from(start);
     scene.decorate(episode3::fir(5).at(-20, 0, 6) + episode3::fir(6).at(22, 0, 10) + nature::boulders(7).at(18, 0, -2),
                    onWay(0, 0, StartZ - 8));
-    // A jar of the stores, set by the right bastion's foot.
-    props::pot(scene, "pot1", onWay(7.5f, 0, GateZ + 2.5f)).from(start);
+    // A jar of the stores, set out before the right bastion, in front of and below the right pulley's hold.
+    props::pot(scene, "pot1", onWay(5.5f, 0, GateZ + 9)).from(start);
 }
 
 /// The stair of three steps up to the shelf: each rises in its shaft by a lever on the gallery.
@@ -214,7 +218,9 @@ void buildColumns(Scene& scene, View& court) {
                         basin.moved(0, 0.2f, 0));
         column.from(court);
         const float rise = std::min(column.fingerTravel(Level42::ColumnGain, {0, 4, 0}), 8.0f);
-        column.slides({0, rise, 0}).touch({3.4f, 6, 3.4f}, {0, 2.2f, 0});
+        // A box for the finger over its body, and its own shape up to the brass ball on its roof, which stands over
+        // the box, and no further over what lies beyond.
+        column.slides({0, rise, 0}).touch({3.4f, 6, 3.4f}, {0, 2.2f, 0}).touchShape();
         scene.decorate(prism(8, 2.2f, 1, theme().trim, 0.2f) +
                            box({0.5f, rise + 4, 0.5f}, theme().trim, 0.05f).at(2.4f, 0, 0),
                        basin);
@@ -293,7 +299,8 @@ void buildDoors(Scene& scene, View& court) {
     outer.glides({-DoorWidth + 0.5f, 0, 0}).touch();
     Prop& snow = scene.attach("T3SnowDrop", {}, at.moved(0, DoorHeight + 0.4f, -1));
     snow.object().add<ParticleSystem>(episode3::snowDrop(DoorWidth, 3));
-    view.zoomArea("insideRightZoom", at.moved(0, DoorHeight / 2, 1), {DoorWidth, DoorHeight, 2});
+    // Behind the rings, which the inner door carries aside as it opens.
+    view.zoomArea("insideRightZoom", at.moved(0, DoorHeight / 2, 2.2f), {DoorWidth, DoorHeight, 2});
 }
 
 /// Inside the house: a carving of the four columns at their steps, and the holder of the key under two hatches in
@@ -341,7 +348,9 @@ void buildChamber(Scene& scene) {
     holder.place("item_Portal", props::portalKey(), Spot(0, 1.3f, -0.2f))
         .item(Level42::itemKinds[Level42::Items::PortalKey])
         .from(view)
-        .touch();
+        // Touched on the key: a box in the turned axes of its slot would reach over the open hatches.
+        .untouchable()
+        .touchShape();
     Prop& smallDoor = holder.place("portalSmallDoor", plate(2.2f, 3, 0.2f, Accent, 0.05f), {0, 1.0f, -1.4f});
     smallDoor.from(view);
     const float slide = std::min(smallDoor.fingerTravel(Level42::SmallDoorGain, {}, Vec3::right), 4.0f);
@@ -387,7 +396,7 @@ void buildGallery(Scene& scene, View& court) {
         .item(Level42::itemKinds[Level42::Items::Weight])
         .from(view)
         .touch(0.4f);
-    props::pot(scene, "pot2", Spot(parapet + across * 6.5f - toward * 2.8f).seenFrom(eye)).from(view);
+    props::pot(scene, "pot2", Spot(parapet + across * 7.3f - toward * 2.8f).seenFrom(eye)).from(view);
 
     // Each lever stands on the parapet in line with its stair as the gallery sees it, and wears its stair's pips.
     const char* holders[] = {"leverElevatorLeftHolder", "leverElevatorMidHolder", "leverElevatorRightHolder"};
@@ -420,9 +429,11 @@ void buildCourt(Scene& scene, View& court) {
     const Spot rock = onWay(RockX, 0, RockZ);
     scene.place("rockMover", nature::pebble(3, theme().rock).scaled(1.6f), rock)
         .from(court)
-        .glides({3, 0, 1.5f})
+        .glides({3.8f, 0, 1.9f})
         .touch();
-    scene.place("note2", props::note(), rock.moved(0, 0.1f, 0).tilted(90)).from(court);
+    // The sheet lies on the paving, clear of it, and the boulder rolls far enough off it that a box close round the
+    // sheet stands under no part of the boulder: the usual wider one reached over it.
+    scene.place("note2", props::note(), rock.moved(0, 0.3f, 0).tilted(90)).untouchable().touch(0.2f).from(court);
     scene.decorate(episode3::drift(10, 9), onWay(-4, 0, CourtViewZ - 6));
     // Views of the place that no way leads to: from over the gate, as the flight begins.
     for (const char* unused : {"camTempleVia", "camTemple", "camLanterns", "camBridgeAction", "camBridge", "camMenu"})

@@ -256,7 +256,8 @@ View& buildShore(Scene& scene) {
 /// its foot.
 constexpr float SteleWidth = 8.4f, SteleHeight = 10, SocketY = 8, SlotY = 3.4f, LeverPivotY = 1.2f, LeverArm = 3.8f;
 constexpr float HolderViewDistance = 15;
-const Spot SlotDoor(0, SlotY, -1.3f);
+// The door stands far enough out that neither the lever's arm nor its grip behind it shows through or under it.
+const Spot SlotDoor(0, SlotY, -1.6f);
 const Vec3 DoorSlide{0, -6.2f, 0};
 Shape slotRim() {
     return rim(rectangle(7.2f, 5), 0.3f, 0.6f, theme().trim);

@@ -151,7 +151,9 @@ void pegs(Frame& frame, Prop& stick, const std::string& slot1, const std::string
         stick.decorate(box({0.9f, 0.2f, 0.6f}, Brass, 0.04f).at(0, at.position.y + 0.6f, -0.2f));
         stick.place(slots[std::size_t(j)], ring(0.2f, 0.5f, 0.25f, Accent, 12).at(0, 0.6f, -0.3f), at)
             .from(*frame.view)
-            .touch({2.2f, 1.8f, 1.6f}, {0, 0, 0});
+            // Round the ring, which stands above the peg, so that the ring of the lower peg keeps out of the upper
+            // one's box.
+            .touch({2.2f, 1.8f, 1.6f}, {0, 0.3f, 0});
         // A weight tapped off its peg flies back into the inventory as the very weight that was hung there, so it
         // takes the pose and size there of the weight picked up on the path.
         stick.place(shown[std::size_t(2 * j)], smallWeight(), at)
@@ -264,11 +266,15 @@ void buildStart(Scene& scene, View& main) {
     scene.place("item_w3", largeWeight(), sledge.moved(-0.8f, 2.6f, 0.8f))
         .item(Level45::itemKinds[Items::Weight3])
         .from(main)
-        .touch(0.6f);
+        // The weights on the sledge are touched on themselves: boxes in the turned axes of their slots stand over
+        // each other and the jar beside them.
+        .untouchable()
+        .touchShape();
     scene.place("item_w1n2", smallWeight(), sledge.moved(1, 2.2f, -1.2f))
         .item(Level45::itemKinds[Items::Weight1n2])
         .from(main)
-        .touch(0.8f);
+        .untouchable()
+        .touchShape();
     // The last to climb by night left a page on the waymark's stone, under its lantern; a pot stands where the cliff
     // keeps the wind off it.
     const Spot mark = onWay(4.2f, 0, StartZ - 5).yawed(-35);
@@ -314,7 +320,9 @@ View& buildCleft(Scene& scene, View& main) {
         .from(view)
         .alsoFrom(main)
         .glides({0, 0, -1.2f})
-        .touch(0.6f);
+        // Touched on itself, and not over the mark of the way on below it.
+        .untouchable()
+        .touchShape();
     // Under the sliders the builders scratched the setting of the catch, for those who come up after them.
     door.decorate(codeTablet(Level45::firstBoardCode, false).scaled(0.62f).at(0, 2.6f, -0.85f));
     main.zoom("fork1Zoom", ahead(0, 0, Fork1Z + 4));
@@ -470,9 +478,10 @@ void buildDescent(Scene& scene, View& top, View& onPick1) {
     // Each crack is a dark cleft in the ice, rimmed where a pick can be driven in.
     const Shape cleft = box({2, 0.7f, 0.4f}, theme().stone.shaded(0.35f), 0.05f) +
                         rim(rectangle(2.6f, 1.3f), 0.2f, 0.3f, Accent).at(0, 0, -0.1f);
-    scene.place("pick1Spot", cleft, crack(0)).from(top).touch({3, 3, 2});
+    // Once its pick is in, a tap on a crack climbs on to the pick, as one on the air before it does.
+    scene.place("pick1Spot", cleft, crack(0)).from(top).touch({3, 3, 2}).forwardsTo("pick1SpotZoom");
     scene.place("pick1Placed", pick, crack(0)).untouchable();
-    scene.place("pick2Spot", cleft, crack(1)).from(onPick1).touch({3, 3, 2});
+    scene.place("pick2Spot", cleft, crack(1)).from(onPick1).touch({3, 3, 2}).forwardsTo("pick2SpotZoom");
     scene.place("pick2Placed", pick, crack(1)).untouchable();
     top.zoomArea("pick1SpotZoom", crack(0).moved(0, 0, -1.5f), {4, 4, 3});
     onPick1.zoomArea("pick2SpotZoom", crack(1).moved(0, 0, -1.5f), {4, 4, 3});
@@ -510,7 +519,8 @@ void buildDisc(Scene& scene, View& fork) {
             groove += box({0.1f, 0.9f, 0.1f}, theme().ink, 0.02f).at(travel * float(stop) / 4, 0, 0);
         discProp.decorate(groove, spoke);
         Prop& made = discProp.place(numbered("p2aToken", k + 1), token(), spoke);
-        made.from(view).slides({travel, 0, 0});
+        // Round, and turned with its spoke: touched where it is drawn, as a box turned with it stands over the next.
+        made.from(view).slides({travel, 0, 0}).untouchable().touchShape();
         // Counted as on dice, large on the puck's face, so that each slider is known from the window.
         made.place(numbered("p2aToken", k + 1) + "Test",
                    glyphs::pips(k + 1, theme().ink).scaled(0.85f).at(0, 0, -0.62f))
@@ -610,10 +620,14 @@ void buildFrame4(Scene& scene, View& fork) {
     frame.inner->place("empP4Stick2", {}, {rowX(1, 4), 0, 0}).untouchable();
     stick(frame, *frame.inner, "p4Stick1", rowX(0, 4), solution[0], *frame.housing, rowX(0, 4));
     Prop& shelf = board(frame, "p4Board", 14);
+    // The key is taken where it is seen, and not round it over the grip of the stick beside it.
     shelf.place("item_portalKey", props::portalKey(), {0, 1.4f, -0.4f})
         .item(Level45::itemKinds[Items::PortalKey])
-        .untouchable();
-    shelf.place("p4RewardPickup", {}, {0, 1.4f, -0.4f}).from(*frame.view).touch({4, 3, 2});
+        .untouchable()
+        .touchShape()
+        .from(*frame.view)
+        .forwardsTo("p4RewardPickup");
+    shelf.place("p4RewardPickup", {}, {0, 1.4f, -0.4f}).from(*frame.view);
 }
 
 /// A fifth frame that the builders never finished lies broken in the snow at the foot of the descent.

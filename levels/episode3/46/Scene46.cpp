@@ -535,8 +535,9 @@ void buildWest(Scene& scene) {
     constexpr float Arm = 4.4f;
     Prop& handle = roomDoor.place("handle", props::leverArm(Arm) + props::leverGrip().at(0, Arm),
                                   Spot(-DoorWidth + 1.4f, 4, -0.8f));
-    handle.from(roomDoorView).touch({2, Arm + 1.2f, 1.4f}, {0, Arm * 0.7f, 0});
-    handle.swings(std::min(handle.fingerSwing(0.5f, Arm), 80.0f), Vec3::back);
+    // Taken anywhere along its arm down to its hub, the point taken keeps up with the finger.
+    handle.from(roomDoorView).touch({2, Arm + 1.2f, 1.4f}, {0, Arm * 0.7f, 0}).touchShape();
+    handle.swings(std::min(handle.fingerSwing(0.5f, Arm), 80.0f), Vec3::back).heldAnywhere(Arm, Vec3::back);
     roomDoorView.zoomArea("goInHouseZoom", room.moved(0, DoorHeight / 2, -9), {DoorWidth, DoorHeight, 2});
     // Inside, the table of two pointers, and the niche in the back wall that it opens.
     Prop& helper = scene.place("empHelper", {}, Spot(room.moved(0, 5, 0).position).facing(south).tilted(90));

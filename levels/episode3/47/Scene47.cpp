@@ -117,7 +117,8 @@ Prop& bellKey(Place& on, std::string_view name, const Spot& spot, const Shape& s
     on.decorate(props::buttonFrame(KeyRadius), spot);
     Prop& key = on.place(name, props::button(KeyRadius, sign), spot);
     key.moves([](float value) { return Spot(0, 0, 0.35f * maths::sin(Pi * value)); });
-    key.from(view).touch(0.4f);
+    // Touched on itself and its own narrow margin: a wider box would reach over the page and the slab beside it.
+    key.from(view);
     return key;
 }
 
@@ -266,6 +267,10 @@ View& buildSecondDoor(Scene& scene, View& mid, View& bells) {
     platform.zoom("door2Zoom", {0, Terrace, SecondDoorZ - 13});
     scene.place("item_CirclePickup", token(Level::Shape::Circle), at(-2.5f, Terrace + 0.2f, 90).tilted(90))
         .item(Level::itemKinds[Level::Items::CirclePickup])
+        // Each token lying on the ground is touched on itself: a box in the turned axes of its slot stands over
+        // what lies round it.
+        .untouchable()
+        .touchShape()
         .from(platform);
     props::pot(scene, "pot2", at(9, Terrace, 90)).from(platform);
     const Spot front = at(0, Terrace, SecondDoorZ);
@@ -314,12 +319,15 @@ View& buildSecondDoor(Scene& scene, View& mid, View& bells) {
                        episode3::copperBand(2.8f).at(0, 2.8f, -1.25f),
                    post);
     const Spot socket = post.moved(0, 3.5f, 0).tilted(60);
-    scene.place("placeKey2", props::socket(polygon(8, 1.5f)), socket).from(gate).touch(0.6f);
+    // Touched where it is drawn: a box, tilted with the socket, would stand over the token lying before the post.
+    scene.place("placeKey2", props::closeSocket(polygon(8, 1.5f)), socket).from(gate);
     for (const auto& [name, shape] :
          {std::pair{"circlePlaced", Level::Shape::Circle}, std::pair{"trianglePlaced", Level::Shape::Triangle}})
         scene.place(name, token(shape).shape, socket.moved(0, 0, -0.2f)).untouchable();
     scene.place("item_TriPickup", token(Level::Shape::Triangle), at(3.2f, Terrace + 0.2f, SecondDoorZ - 4).tilted(90))
         .item(Level::itemKinds[Level::Items::TriPickup])
+        .untouchable()
+        .touchShape()
         .from(gate);
     return gate;
 }
@@ -390,7 +398,8 @@ void buildLeftChapel(Scene& scene, View& top) {
                           .rolled(way > 0 ? 0 : 180)
                           .scaled(0.7f)
                           .at(leverAt.position.x + way * 1.2f, leverAt.position.y + way * travel / 2, -0.5f));
-        lever.slides({0, way * travel, 0}).touch(0.5f);
+        // A margin for the finger that stays clear of the jar below the right one.
+        lever.slides({0, way * travel, 0}).touch(0.3f);
     }
     door.zoomArea("leftTempleInsideZoom", front.moved(0, ChapelDoorHeight / 2, 1),
                   {ChapelDoorWidth, ChapelDoorHeight, 2});
@@ -491,10 +500,10 @@ void buildBellGate(Scene& scene, View& top) {
             const Shape face = disc(0.95f, 0.3f, theme().stone, 16) +
                                box({1.3f, 0.25f, 0.1f}, shining(episode3::Brass), 0).at(0.1f, 0, -0.32f) +
                                glyphs::chevron(shining(episode3::Brass)).rolled(90).scaled(0.45f).at(0.75f, 0, -0.34f);
-            Prop& dial = board.place(numbered("chain2Puzzle", number),
-                                     touchable(face + ring(0.95f, 1.15f, 0.35f, Accent, 16), 0.2f),
+            // Rim to rim along the row, and each touched on itself: a box round one would stand over the next.
+            Prop& dial = board.place(numbered("chain2Puzzle", number), face + ring(0.95f, 1.08f, 0.35f, Accent, 16),
                                      Spot(-4.4f + 2.2f * float(column), y, -0.4f));
-            dial.orient(Vec3::right, towardsViewer).from(close);
+            dial.orient(Vec3::right, towardsViewer).from(close).touchShape();
         }
     }
     close.zoom("bellRingZoom", {0, Upper, BellZ - 18});
@@ -641,8 +650,11 @@ void buildRightChapel(Scene& scene, View& top) {
         shutteredLamp(scene, side == 0 ? "LeftTriangleOn" : "rightTriangleOn", tableTop.moved(x, 1.3f, -0.05f),
                       plate(polygon(3, 0.5f), 0.2f, shining(episode3::Brass), 0).rolled(side == 0 ? 90.0f : -90.0f));
     }
-    scene.place("item_SquarePickup", token(Level::Shape::Square), front.moved(-4.5f, 0.2f, -2).tilted(90))
+    // Before the doorway, clear of the ice and of the rim that is struck to break it.
+    scene.place("item_SquarePickup", token(Level::Shape::Square), front.moved(-2.6f, 0.2f, -4.4f).tilted(90))
         .item(Level::itemKinds[Level::Items::SquarePickup])
+        .untouchable()
+        .touchShape()
         .from(door);
     (void)hint;
 }

@@ -232,7 +232,10 @@ void brickBoard(Scene& scene, Prop& holder, int index, const View& view, float p
         for (const Cell cell : brick.cells) made.touch({pitch * 0.9f, pitch * 0.9f, 2}, arm(cell));
         if (slides) {
             made.forwardsTo(nameOf(scene, *brick.handle));
-            made.place(nameOf(scene, *brick.handle), {}, {}).from(view).touch({pitch, pitch, 3}, {0, 0, BrickZ - 0.6f});
+            // As large as the brick's own cell, so that seen aslant it stands over no neighbour.
+            made.place(nameOf(scene, *brick.handle), {}, {})
+                .from(view)
+                .touch({pitch * 0.9f, pitch * 0.9f, 2}, arm(pivot));
             continue;
         }
         // The probes stand on the arms beside the pivot, in turn. An arm on a corner of its pivot would meet a
@@ -298,7 +301,12 @@ void buildStart(Scene& scene, View& main, View& start) {
               ball(1.1f, Color::hex(0x8c7c66), 1).scaled({1.2f, 0.7f, 1}).at(0.4f, 2.8f, 3.4f) +
               box({3.2f, 0.25f, 2.4f}, episode3::Snow, 0.1f).yawed(12).at(0.6f, 2.3f, 3.4f);
     scene.decorate(stores, crate);
-    scene.place("note1", props::note(), crate.moved(0.4f, 1.3f, -0.4f).tilted(80)).from(main).alsoFrom(start);
+    // Touched on the sheet, whose box, tilted with it, would reach over the pot beside the crate.
+    scene.place("note1", props::note(), crate.moved(0.4f, 1.3f, -0.4f).tilted(80))
+        .untouchable()
+        .touchShape()
+        .from(main)
+        .alsoFrom(start);
     // The watch kept its braziers burning at the way in, and its pot by the stores.
     scene.decorate(episode3::brazier(), onWay(11, 0, StartZ + 4));
     scene.decorate(episode3::brazier(), onWay(-11, 0, StartZ + 4));
@@ -466,9 +474,9 @@ void buildKeep(Scene& scene, View& start) {
     for (float y : {-0.6f, -3.2f}) shutter += glyphs::chevron(shining(Brass)).rolled(180).scaled(1.8f).at(0, y, -0.62f);
     scene.place("doorPuzzleTop", shutter, shutterAt)
         .glides({0, -ShutterDrop, 0})
+        // Over the whole shutter, rim and all. From the roof a tap on it goes to the way to the board behind it.
         .from(puzzle5)
-        .alsoFrom(top)
-        .touch({8, 8, 1.2f});
+        .touch({Shutter, Shutter, 1.4f}, {0, 0, -0.2f});
     scene.decorate(box({Shutter + 0.6f, 0.1f, 1.4f}, theme().panel.shaded(0.4f), 0).at(0, 0.05f, -0.3f) +
                        box({Shutter + 1.2f, 0.3f, 0.4f}, Copper, 0.05f).at(0, 0.15f, -1.2f),
                    onWay(KeepX + RoofBoardX, Roof, ParapetZ + 2.6f));

@@ -231,10 +231,11 @@ View& buildLaser(Scene& scene, bool left, View& bottom) {
     Prop& turner = holder.place(left ? "rotatorLaserLeftLever" : "rotatorLaserRightLever",
                                 props::handle({turnTravel, 0}, {1.2f, 1.2f}),
                                 Spot(back.position + Vec3{-turnTravel / 2, -1.6f, -0.1f}));
-    turner.slides({turnTravel, 0, 0}).from(view);
+    // The two grips come close where the turning one runs out under the other: each is touched where it is drawn.
+    turner.slides({turnTravel, 0, 0}).from(view).untouchable().touchShape();
     Prop& hotCold = holder.place(left ? "lLHotCold" : "laseRightHotCold", props::handle({0, hotColdTravel}, {1, 1}),
                                  Spot(back.position + Vec3{turnTravel / 2 + 0.6f, hotColdTravel / 2, -0.1f}));
-    hotCold.slides({0, -hotColdTravel, 0}).from(view);
+    hotCold.slides({0, -hotColdTravel, 0}).from(view).untouchable().touchShape();
     // Red for the hot beam at the top of the lever's groove, blue for the cold one at its foot.
     holder.decorate(disc(0.35f, 0.2f, shining(Color::hex(0xff6040))) +
                         disc(0.35f, 0.2f, shining(Color::hex(0x80e0ff))).at(0, -hotColdTravel) +
@@ -305,11 +306,13 @@ void buildWinches(Scene& scene, View& main) {
         const Vec3 at{side * 9, 0, ChasmNear - 5};
         View& view = scene.view(left ? "camLeftMechaStart" : "camRightMechaStart", at + Vec3{-side * 1.5f, 0, -13},
                                 at + Vec3{0, 5, 0});
-        main.zoom(left ? "startLeftMechZoom" : "startRightMechZoom", at + Vec3{-side * 2, 0, -6});
+        // Touched on its mark alone, since a jar stands by it.
+        main.closeZoom(left ? "startLeftMechZoom" : "startRightMechZoom", at + Vec3{-side * 2, 0, -6});
         scene.place(left ? "leftStartHolder" : "rightStartHolder", episode3::winch(-side), seen(at, view.eye()))
             .untouchable();
         const Spot face = seen(at + Vec3{0, 5, -2}, view.eye());
-        scene.place(left ? "leftGear" : "rightGear", disc(1.9f, 0.3f, theme().panel), face).from(view).touch(0.4f);
+        // The gear's place is touched on its disc, as the wheel beside it is on its own.
+        scene.place(left ? "leftGear" : "rightGear", disc(1.9f, 0.3f, theme().panel), face).from(view).touchShape();
         scene
             .place(left ? "leftGearPlaced" : "rightGearPlaced", episode3::gear(1.8f, 12, 0.4f, episode3::Brass),
                    face.moved(0, 0, -0.3f))
@@ -325,7 +328,9 @@ void buildWinches(Scene& scene, View& main) {
                    props::dial(1.8f, Vec3::back, ring(1.2f, 1.8f, 0.3f, Accent, 16)),
                    face.moved(-side * 2.9f, 0.6f, -0.3f))
             .from(view)
-            .touch(0.6f);
+            // Round and turning, and close by the gear's socket: touched where it is drawn.
+            .untouchable()
+            .touchShape();
     }
     // The drawbridge stands folded up on the near edge and comes down across the chasm.
     scene
@@ -395,7 +400,10 @@ View& buildMiddle(Scene& scene) {
                 keys.place(numbered(prefix, leaf * 9 + i + 1), props::button(0.65f), gridCell(i, 3, 3, {1.8f, 1.5f}))
                     .slides({0, 0, 0.3f})
                     .from(padView)
-                    .touch(0.1f);
+                    // Touched where it is drawn: the pads are seen from below, where a box round a key stands over
+                    // the key above it.
+                    .untouchable()
+                    .touchShape();
         }
         // The dam under this side's middle fall, with its wheel, and the basin that it drains.
         const Vec3 fallFoot = left ? onTheWalls(LeftHead, leftHeading(middle(Level51::LeftL2)))
@@ -628,12 +636,14 @@ void buildPortal(Scene& scene, View& end) {
     // The key's post before the ring, and the ice pick that the key sets free in the wheel's frame.
     const Spot post = Spot(gap + Vec3{3, 0, -5}).seenFrom(portalView.eye());
     scene.decorate(taperedBlock({2.6f, 7, 2.2f}, 0.8f, theme().stone), post);
+    // The socket is touched where it is drawn: a box, tilted with it, would stand over the ring behind it.
     Prop& socket =
-        scene.place("portalKeyPlace", props::socket(polygon(6, 1.2f)), post.moved(0, 7.2f, -1.2f).tilted(-40));
-    socket.from(portalView).touch(0.3f);
+        scene.place("portalKeyPlace", props::closeSocket(polygon(6, 1.2f)), post.moved(0, 7.2f, -1.2f).tilted(-40));
+    socket.from(portalView);
     Prop& placed =
         gate.place("portalKeyPlaced", props::portalKey(), gate.local(post.moved(0, 7.3f, -1.3f).tilted(-40)));
-    placed.untouchable();
+    // Once it is in, the key is part of the portal: a tap on it goes through, as one on the ring does.
+    placed.untouchable().touchShape().from(portalView).forwardsTo("portalGate");
     accentSpentOnceShown(socket, placed);
     gate.place("item_pickPlaced",
                rod({0, -1.6f, 0}, {0, 1.6f, 0}, 0.2f, theme().wood) +

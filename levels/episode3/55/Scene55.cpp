@@ -108,7 +108,8 @@ void directionButtons(Prop& holder, std::array<std::string, 4> names, float spac
         Prop& button =
             holder.place(names[i], props::button(0.75f, glyphs::arrow(theme().ink).rolled(arrows[i]).scaled(0.65f)),
                          Spot(places[i].x, places[i].y, 0));
-        button.moves([](float t) { return Spot(0, 0, 0.25f * maths::sin(t * Pi)); }).touch(0.25f);
+        // Touched where it is drawn: the crosses are seen aslant, where a box round one stands over its neighbours.
+        button.moves([](float t) { return Spot(0, 0, 0.25f * maths::sin(t * Pi)); }).untouchable().touchShape();
     }
 }
 
@@ -513,7 +514,8 @@ void buildDisc(Scene& scene, const Spot& face, std::string_view disc, std::strin
         holder.untouchable();
         // At a value of 0 the shape stands at the top; it turns clockwise as its value rises, as the finger does.
         Prop& shape = holder.place(shapes[i], outlines[i].at(0, Track, 0), Spot());
-        shape.swings(360, Vec3::back).from(close).touch(0.5f);
+        // Touched where it is drawn: a box round it, turning with it, would stand over the other shape as they pass.
+        shape.swings(360, Vec3::back).from(close).touchShape();
     }
 }
 
@@ -695,7 +697,8 @@ void buildPortal(Scene& scene, View& portalView) {
     Prop& portal = episode3::portalRing(portalView, ring, {.portal = "portal", .through = "camPortalFinish"});
     scene.place("finishClick", {}, ring.moved(0, episode3::PortalDais + props::PortalCentre.y, -0.6f))
         .from(portalView)
-        .touch({13, 13, 1});
+        // Round, as the ring's opening is, and clear of the ring's inner edge where it is seen aslant.
+        .touchShape(disc(6.3f, 0.2f, theme().panel, 32).at(0, 0, -0.4f));
     const Spot stele = at(30, 0, TerraceZ + 10);
     const MazeLayout layout(Level55::Maze6, 2.1f);
     const float mazeY = 12.5f;

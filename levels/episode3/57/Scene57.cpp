@@ -268,7 +268,8 @@ void buildTelescope(Scene& scene, View& fork, const Telescope& t, const std::arr
         scene.via("tele2Zoom", 0, stand.moved(0, 14, -20).position, pier);
         scene.via("tele2Zoom", 1, stand.moved(0, 12, -8).position, pier + Vec3{0, 14, 0});
     }
-    fork.zoom(side < 0 ? "tele1Zoom" : "tele2Zoom");
+    // Touched on its mark alone, since it lies by a pot.
+    fork.closeZoom(side < 0 ? "tele1Zoom" : "tele2Zoom");
 
     // The two rings, each with its six faces, rolled so that the brass star faces the viewer over the mark.
     const float ringRadius = TubeRadius + 0.35f;
@@ -300,7 +301,8 @@ void buildTelescope(Scene& scene, View& fork, const Telescope& t, const std::arr
         band += box({0.2f, 0.2f, 1}, shining(episode3::Brass), 0.04f).at(0, 0, -ringRadius * 0.87f - 0.5f) +
                 glyphs::star(shining(episode3::Brass)).scaled({1.1f, 1.1f, 4}).at(0, 0, -ringRadius - 0.9f);
         Prop& turning = holder.place(ring, band, {});
-        turning.touch({2, 2 * ringRadius + 0.4f, 2 * ringRadius + 0.4f});
+        // Out to the star on its stem, which stands past the ring's edge.
+        turning.touch({2, 2 * ringRadius + 2.6f, 2 * ringRadius + 2.6f});
     }
     // The mark on the tube over the rings, on a post at each end, clear of their collars and stars as they roll.
     const float markX = side < 0 ? -(TubeRadius + 1.7f) : TubeRadius + 1.7f;
@@ -428,8 +430,9 @@ void buildSundial(Scene& scene, View& fork) {
     dial.untouchable();
     // From nearly overhead, so that the rings turn on the screen as far as the finger goes round them.
     View& view = scene.view("camSundial", centre.moved(0, 21, -4).lookingAt(centre.position + Vec3{0, 4, -1.5f}));
-    // Over the dial and its rings, and not up over what stands beyond it.
-    fork.zoomArea("sundialZoom", centre.moved(0, 2.5f, 0), {12, 5, 12});
+    // The plinth and its rings, and not the air round them, over what stands beyond it.
+    fork.place("sundialZoom", {}, fork.local(centre))
+        .touchShape(prism(12, 6, 4.4f, theme().stone) + prism(12, 5, 0.9f, theme().stone).at(0, 4.4f));
     // The gnomon stands at the far side, where the dial is read.
     dial.decorate(glyphs::triangle(episode3::Brass).scaled(1.2f).tilted(90).at(0, 0.2f, 5.2f) +
                   rod({0, 0, 0}, {0, 3.2f, 4.4f}, 0.15f, episode3::Brass));
@@ -827,20 +830,25 @@ void buildObservatory(Scene& scene, View& fork) {
     column.glides({0, -PortalRaised, 0}).untouchable();
     column.place("portalZoom", {}, Spot(0, 10, 0)).untouchable();
     Prop& gate = episode3::portalRingOn(column, look, Spot(0, 0, 0), {.through = "camPortalFinish"});
-    gate.place("portalKeyPlace", props::socket(polygon(6, 1.1f)), Spot(5, episode3::PortalDais + 1, -6).tilted(40))
-        .from(look)
-        .touch({3, 3, 2});
+    // Touched where it is drawn, so that the key before it answers for itself once it is in.
+    gate.place("portalKeyPlace", props::closeSocket(polygon(6, 1.1f)), Spot(5, episode3::PortalDais + 1, -6).tilted(40))
+        .from(look);
     Prop& placed =
         gate.place("portalKeyPlaced", props::portalKey().shape, Spot(5, episode3::PortalDais + 1.2f, -6.3f).tilted(40));
-    placed.untouchable();
-    // A coil of rope tied to the key's bow: the builders' way of hanging it.
+    // Once it is in, the key is part of the portal: a tap on it goes through, as one on the ring does.
+    placed.from(look).touchShape().forwardsTo("portalGate");
+    // A coil of rope tied to the key's bow: the builders' way of hanging it, taken off by a tap on it,
+    // on the bow's side towards the middle of the screen, where the narrowest screen still shows it.
     placed
         .place("item_Rope",
                solids::ring(0.5f, 0.75f, 0.3f, theme().wood.shaded(1.4f), 16).tilted(90) +
                    solids::ring(0.45f, 0.7f, 0.3f, theme().wood.shaded(1.2f), 16).tilted(90).at(0, 0.25f),
-               Spot(1.2f, -0.6f, 0))
+               Spot(-1.2f, -0.6f, -0.3f).tilted(-90))
         .item(L::itemKinds[L::Items::Rope])
-        .untouchable();
+        .untouchable()
+        .from(look)
+        .touchShape()
+        .forwardsTo("portalKeyPlace");
     dressDome(scene);
     (void)fork;
 }
@@ -896,7 +904,8 @@ void buildRest(Scene& scene) {
     // Left on the top of the left telescope's pier, by its trunnion.
     scene.place("note2", props::note(), Spot(-PierX + 2.6f, PierHeight + 0.9f, PierZ - 2.6f).yawed(-40).tilted(80))
         .from(left);
-    props::pot(scene, "pot2", Spot(-18, 0, -8)).from(fork);
+    // Clear of the way to the left telescope, whose mark it stood before.
+    props::pot(scene, "pot2", Spot(-17, 0, -2)).from(fork);
     props::pot(scene, "pot3", Spot(20, 0, -4)).from(fork);
     props::pot(scene, "pot4", Spot(-PierX + 8, 0, PierZ - 14)).from(left);
     props::pot(scene, "pot5", Spot(PierX - 9, 0, PierZ - 16)).from(scene.destination("tele2Zoom"));

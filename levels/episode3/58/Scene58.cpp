@@ -476,12 +476,14 @@ void buildRightLaser(Scene& scene, View& platform) {
         .from(view)
         .touch(0.4f);
     Prop& keyParent = holder.place("keyPlacedParent1", {}, Spot(-2.2f, 0.4f, -1.4f)).untouchable();
-    keyParent.place("keyLaser1Placement", props::socket(polygon(3, 0.8f)), Spot().tilted(-20)).from(view).touch(0.3f);
+    // Touched on its face and rim, where it is seen: a box round it would reach over the jar behind it.
+    keyParent.place("keyLaser1Placement", props::closeSocket(polygon(3, 0.8f)), Spot().tilted(-20)).from(view);
     // The key is pushed straight into the socket's rim and stops on its floor.
     keyParent.place("keyLaser1Placed", props::key(polygon(3, 0.8f)).shape, Spot().tilted(-20).moved(0, 0, -1.1f))
         .glides({0, 0, 0.5f})
         .untouchable();
-    holder.place("note1", props::note(), Spot(1.6f, -0.6f, -2.4f).tilted(60)).from(view);
+    // Touched where it is seen, clear of the lever's handle beside it.
+    holder.place("note1", props::note(), Spot(1.6f, -0.6f, -2.4f).tilted(60)).from(view).untouchable().touchShape();
     props::pot(rotator, "pot14", Spot(-2.6f, -5, 3)).from(view);
     scene.via("firstPlatformRightZoom", 0, {-62, Terrace + 14, 54}, at);
     scene.via("firstPlatformRightZoom", 1, rotator.world(Spot(0, 3, -14)).position, at);
@@ -878,12 +880,14 @@ void buildMiddle(Scene& scene, View& main) {
     }
     // Two jars on low benches at the column's foot, under the board that faces the way rather than before it.
     constexpr float Bench = 2;
-    pillar.decorate(block({4, Bench, 3.4f}, theme().trim, 0.2f).at(-5.5f, 0, -10.2f).withMirror());
-    props::potWithFind(pillar, "pot3", Spot(-5.5f, Bench, -10.2f)).from(around);
-    Prop& note2 = scene["note2"];
-    note2.decorate(props::note().shape);
-    note2.touch(0.3f).from(around);
-    props::pot(pillar, "pot6", Spot(5.5f, Bench, -10.2f)).from(around);
+    pillar.decorate(block({4, Bench, 3.4f}, theme().trim, 0.2f).at(-5.5f, 0, -12).withMirror());
+    // The note leans folded small in the first jar, touched only where it is seen, and stays on the bench when the
+    // jar breaks round it.
+    pillar.place("note2", Model(props::note().shape.scaled(0.55f)), Spot(-5.5f, Bench + 0.6f, -12).tilted(45))
+        .from(around)
+        .touchShape();
+    props::potWithFind(pillar, "pot3", Spot(-5.5f, Bench, -12)).from(around);
+    props::pot(pillar, "pot6", Spot(5.5f, Bench, -12)).from(around);
     scene.via("camColumnRotatingAction", Spot(Vec3{34, 22, 160}).lookingAt({8, 6, 206}));
 
     // The bridge to the portal, and the portal.

@@ -174,7 +174,8 @@ Prop& rockerLever(Place& place, const View& view, std::string_view name, const S
     const float swing = std::min(view.fingerSwing(gain, arm, view.local(place.world(pivot))), 120.0f);
     Prop& lever = place.place(name, props::leverArm(arm) + props::leverGrip().scaled(grip).at(0, arm),
                               pivot.turned(Quat::angleAxis(-swing / 2, axis)));
-    lever.swings(swing, axis).touch({3, arm * 1.3f, 3}, {0, arm * 0.6f, 0});
+    // Touched where it is drawn: its box, turning with it, would reach over what stands beside and behind it.
+    lever.swings(swing, axis).touchShape();
     return lever;
 }
 
@@ -419,7 +420,7 @@ View& buildShed(Scene& scene) {
     // which is seen whole), sets the swing at rest. Pushed forward the grip comes round towards the eye and is seen to
     // go less far for each degree, and pulled back it is seen to go further: so the lever turns by the angle at which
     // its grip is seen as far from rest as the finger has gone, and stays under the finger all the way.
-    constexpr float DriveArm = 3.2f, DriveLean = 20, HeldAt = DriveArm - 1;
+    constexpr float DriveArm = 3.2f, DriveLean = 20, GripRadius = 0.85f, HeldAt = (DriveArm + GripRadius) / 2;
     const Spot drivePivot = Spot(0, 4.2f, 5.4f).tilted(-DriveLean);
     const Pose eye = inCart.camera().world(), pivot = cart.world(drivePivot);
     const Vec3 grip = cart.world(drivePivot.moved(0, HeldAt, 0)).position;
@@ -439,7 +440,12 @@ View& buildShed(Scene& scene) {
     };
     constexpr float Probe = 0.5f;
     const float heightPerValue = (seenHeight(Probe) - seenHeight(-Probe)) / (2 * Probe) * driveSwing;
-    Prop& drive = cart.place("cartControl", props::leverArm(DriveArm) + props::leverGrip().at(0, DriveArm), drivePivot);
+    // The lever turns on an axle across the cart's front, and is touched where it is drawn, rod and grip, so that
+    // the finger is held at the middle of what it touches, below the grip.
+    cart.decorate(prism(12, 0.55f, 1.6f, theme().metal, 0.1f).at(0, -0.8f, 0).rolled(90), drivePivot);
+    Prop& drive =
+        cart.place("cartControl", rod({}, {0, DriveArm, 0}, 0.22f, theme().metal) + props::leverGrip().at(0, DriveArm),
+                   drivePivot);
     drive
         .moves([=](float value) {
             // The angle at which the held point stands where the finger has taken it, found by halving.
@@ -452,9 +458,10 @@ View& buildShed(Scene& scene) {
             }
             return Spot(Pose{Vec3{}, turnBy((low + high) / 2)});
         })
-        .touch({2, 3, 2}, {0, HeldAt, 0});
+        .touchShape();
     drive.from(inCart);
-    cart.place("note1", props::note(), Spot(-2.2f, 4.4f, 4.2f).tilted(60)).from(inCart);
+    // Touched on the sheet alone, whose box, tilted with it, would reach under the lever beside it.
+    cart.place("note1", props::note(), Spot(-2.2f, 4.4f, 4.2f).tilted(60)).untouchable().touchShape().from(inCart);
     look.zoomArea("cartEnterZoom", seat.moved(0, 2, 0), {8, 6, 10});
 
     const auto wallLever = [&](std::string_view holder, std::string_view lever, std::string_view camera,
@@ -617,7 +624,8 @@ void buildFirstTemple(Scene& scene, View& inCart) {
                    bay);
     Prop& note2 = scene["note2"];
     note2.decorate(props::note().shape);
-    note2.touch(0.3f).from(inCart);
+    // Touched on what is seen of it, and not over the pot that it stands in.
+    note2.touchShape().from(inCart);
 
     const Vec3 front = terraceLevel + Vec3{-80, 0, 10};
     const Spot door = Spot(front).facing(west);

@@ -17,13 +17,30 @@ namespace {
 using namespace solids;
 using namespace episode4;
 
+/// A clear late afternoon after the boats have gone: the sun low behind the way in, so that it shines into the hut and
+/// on the boards' faces, warm on the timber, with a thin gold haze over the lake.
+Theme stillAfternoon() {
+    Theme colors = isles;
+    colors.zenith = Color::hex(0x4a5c8c);
+    colors.horizon = Color::hex(0xf4d6a4);
+    colors.sun = {0.92f, 0.72f, 0.5f};
+    colors.sunDirection = {0.5f, 0.46f, 0.74f};
+    colors.skyLight = {0.56f, 0.56f, 0.66f};
+    colors.groundLight = {0.56f, 0.48f, 0.38f};
+    colors.fogDensity = 0.0032f;
+    colors.clouds = 0.4f;
+    return colors;
+}
+
 constexpr float Water = -3;
 constexpr float StartZ = 40, GateZ = 16, JunctionZ = -8, HouseX = -20, HouseZ = -40, PontoonX = 22, BoardsZ = -40;
 constexpr float BridgeZ = -62, BeachZ = -120, HutX = -28, HutZ = -148, DockX = 12, DockZ = -146, PortalZ = -196;
 
 /// A triangle piece: a right isosceles triangle whose apex points up its board, centred on the board's face so that
-/// it looks the same from both sides, as the logic's poses turn it over.
-constexpr float TriangleSide = 2.6f, TriangleDepth = 0.5f;
+/// it looks the same from both sides, as the logic's poses turn it over. It is small beside the room between its
+/// places, for an exchange lifts the two pieces only a little apart as it turns them over, and pieces any larger would
+/// pass through each other on the way.
+constexpr float TriangleSide = 1.0f, TriangleDepth = 0.3f;
 Shape triangle(Paint paint) {
     return plate({{-TriangleSide / 2, 0}, {0, TriangleSide / 2}, {TriangleSide / 2, 0}}, TriangleDepth, paint, 0.08f)
         .at(0, -TriangleSide / 4, TriangleDepth / 2);
@@ -40,7 +57,9 @@ Shape boardFace(Color groove) {
     Shape shape = plate(rectangle(12.4f, 12.4f, 1.6f), 0.4f, theme().panel).at(0, 0, 0.6f);
     for (int place = 0; place < 8; ++place)
         for (int next : Level116::trianglePuzzlePath[std::size_t(place)])
-            if (next > place) shape += rod(trianglePlaces[place], trianglePlaces[next], 0.18f, groove).at(0, 0, 0.3f);
+            if (next > place) shape += rod(trianglePlaces[place], trianglePlaces[next], 0.14f, groove).at(0, 0, 0.3f);
+    for (const Vec3& place : trianglePlaces)
+        shape += ring(0.72f, 0.95f, 0.14f, groove, 16).at(place + Vec3{0, 0, 0.33f});
     return shape;
 }
 
@@ -84,12 +103,12 @@ void buildStart(Scene& scene, View& start) {
     scene.decorate(block({3, 3, 2}, theme().stone), onWay(-4.5f, 0, StartZ - 16).yawed(-15));
     scene.place("note1", props::note(), onWay(-4.5f, 3.1f, StartZ - 16).yawed(-15).tilted(70)).from(start);
     // The heap of leaves heaped over the leaf of bronze, which a shovel uncovers.
-    const Spot heap = onWay(5, 0, StartZ - 15);
-    scene.place("SSSymbol_1", leafMark(2.2f).laidFlat(), heap.moved(0, 0.2f, 0)).from(start).touch({3, 1.5f, 3});
+    const Spot heap = onWay(4, 0, StartZ - 15);
+    scene.place("SSSymbol_1", leafMark(1.3f).laidFlat(), heap.moved(0, 0.2f, 0)).from(start).touch({3, 1.5f, 3});
     scene
         .place("SSHeap",
-               leafLitter(0.1f, 1) + roughened(ball(2.4f, Rust, 1).scaled({1, 0.55f, 1}), {0.5f, 0.3f, 0.5f}, 3), heap)
-        .glides({0, -2.4f, 0})
+               leafLitter(0.1f, 1) + roughened(ball(2.9f, Rust, 1).scaled({1, 0.5f, 1}), {0.5f, 0.3f, 0.5f}, 3), heap)
+        .glides({0, -2.6f, 0})
         .from(start)
         .touch({5, 2.6f, 5}, {0, 0.8f, 0});
     scene.unseen({"SpadeInventory", "DockKeyZoom"});
@@ -110,9 +129,10 @@ void buildHouse(Scene& scene, View& junction) {
     house.place("plankPlaced", box({3, 0.4f, 6}, theme().wood, 0.05f), {0, 0.4f, -16});
     house.decorate(block({12, 1.2f, 8}, theme().wood.shaded(0.8f)).at(0, 0, -10));
     scene.place("SupportInHouse", post(6), house.world({5, 0, -13})).untouchable();
-    before.zoom("TableZoom", house.world({0, 1.2f, -12}).position);
+    before.zoom("TableZoom", house.world({-4.4f, 1.2f, -12}).position);
 
-    Prop& table = house.place("table", block({6, 3.6f, 6}, theme().wood.shaded(0.7f)), {0, 1.2f, -9});
+    // The table stands on the deck before the hall, out from under its eaves, in the light.
+    Prop& table = house.place("table", block({6, 3.6f, 6}, theme().wood.shaded(0.7f)), {0, 1.2f, -11});
     table.untouchable();
     // The top is a disc with one notch in its edge: the key lies on the table under the notch's place at the mark, and
     // can be lifted out only when the notch stands over it.
@@ -124,27 +144,38 @@ void buildHouse(Scene& scene, View& junction) {
     // The key lies under the notch at the mark, at the top's edge towards the door.
     Prop& key = table.place("portalKeyPickUp", props::portalKey(), Spot(0, 3.45f, -2.1f).tilted(90));
     key.item(Level116::itemKinds[Level116::Items::PortalKey]);
-    View& close = scene.view("cam_Table", house.world({0, 2, -13.5f}).position, house.world({0, 5.4f, -9}).position);
-    top.touchUpright({6.4f, 1, 6.4f}, {0, 0.25f, 0});
+    // Seen from above and before it, the top fills the view with its notch and the mark beside it.
+    View& close =
+        scene.view("cam_Table", house.world({0, 2.6f, -15.6f}).position, house.world({0, 4.6f, -11.4f}).position);
+    top.touchShape();
     top.from(close);
-    key.from(close).touchShape();
+    // The key is touched on its own shape, not on the box that a key usually has round it, for it lies under the top
+    // and is seen only where the notch bares it.
+    key.from(close).untouchable().touchShape();
 }
 
 /// The two boards at the pontoon's end: the first in its frame, the second on the back of a screen that the first
 /// turns round, with the bridge key in a sleeve on the screen's axis and the third page in its middle.
 void buildBoards(Scene& scene, View& junction) {
-    junction.zoom("PontoonZoom", ahead(PontoonX, 0, BoardsZ + 18));
+    scene.decorate(pontoon(8, 40), onWay(PontoonX, 0.2f, JunctionZ - 40));
+    // The boards stand side by side off the pontoon's right edge, their faces turned to it, so that a triangle lifted
+    // off its place comes out of its board towards the one who moves it, and passes over its neighbours.
+    const Vec3 boards = ahead(PontoonX + 7, 0, BoardsZ);
+    const auto onBoards = [&](float along, float y, float out) {
+        return Spot(boards + Vec3{out, y, along}).facing(west);
+    };
+    // They are seen together from the pontoon's root, aslant, and the way there runs straight from the crossing.
+    const Vec3 pathEye = ahead(PontoonX - 10, 0, BoardsZ + 22), crossing = ahead(0, 0, JunctionZ + 8);
+    junction.zoom("PontoonZoom", pathEye);
     for (int i = 0; i < 3; ++i)
-        scene.via("PontoonZoom", i, ahead(PontoonX * float(i + 1) / 3, 12, JunctionZ - 6 - 8 * float(i)),
-                  ahead(PontoonX, 6, BoardsZ));
-    scene.decorate(pontoon(8, 40), onWay(PontoonX, 0.2f, JunctionZ));
-    View& path = scene.view("camTrianglePath", ahead(PontoonX, 0, BoardsZ + 20), ahead(PontoonX, 6, BoardsZ));
+        scene.via("PontoonZoom", i, lerp(crossing, pathEye, float(i + 1) / 4) + Vec3{0, 12, 0}, boards + Vec3{0, 6, 0});
+    View& path = scene.view("camTrianglePath", pathEye, boards + Vec3{0, 6, 0});
     const Color marked = Gold, plain = theme().stone;
 
     // The first board stands high in its frame on two posts, its pattern on a plate under it.
     Prop& door1 = scene
                       .place("door1", frame({13, 13}) + post(5.9f, 1.2f).at(7.4f, -12.3f, 0.2f).withMirror(),
-                             onWay(PontoonX - 8, 12.5f, BoardsZ))
+                             onBoards(-10, 12.5f, 0))
                       .untouchable();
     Prop& board1 = door1.place("puzzle1", boardFace(Bronze));
     board1.untouchable();
@@ -158,7 +189,7 @@ void buildBoards(Scene& scene, View& junction) {
     for (Prop* piece : board1.children()) piece->from(view1).touch(0.1f);
     path.zoom("Triangle1Zoom");
 
-    const Spot screen = onWay(PontoonX + 8, 7, BoardsZ);
+    const Spot screen = onBoards(10, 7, 0);
     scene.decorate(post(16, 1.2f), screen.moved(0, -7, 1.2f));
     // The screen is hollow at its middle, where the third page stands on edge, shut on the face that first looks out.
     const Color wood = theme().wood;
@@ -173,18 +204,18 @@ void buildBoards(Scene& scene, View& junction) {
         board2.place(numbered("TriangleFlip2_", i + 1),
                      triangle(Level116::trianglePuzzleValues2[std::size_t(i)] == 1 ? marked : plain),
                      trianglePlaces[i]);
-    door2.place("puzzle2ref", prism(10, 0.8f, 2.4f, Bronze), {0, -7.6f, 0}).glides({0, 2.6f, 0}).untouchable();
+    door2.place("puzzle2ref", prism(10, 0.8f, 2.4f, Bronze), {0, -7.6f, 0}).glides({0, -2.6f, 0}).untouchable();
     scene.place("BridgeKeyPickUp", props::key(polygon(4, 0.6f)), screen.moved(0, -7.2f, 0).tilted(90))
         .item(Level116::itemKinds[Level116::Items::KeyBridge]);
     scene.place("note3", props::note(), screen.moved(0, 0, 0.1f));
     // Between the boards a stone shows where the second board's grey triangles go to free the bridge's key.
-    const Spot stone = onWay(PontoonX, 0.2f, BoardsZ + 4);
-    scene.decorate(stele(5, 9) +
-                       patternPicture(Level116::trianglePuzzleCorrect2, Lacquer).scaled(0.6f).at(0, 5.7f, -0.9f) +
-                       props::key(polygon(4, 0.6f)).shape.at(0, 2.6f, -0.9f),
+    const Spot stone = Spot(boards + Vec3{-1, 0.2f, 0}).seenFrom(pathEye);
+    scene.decorate(stele(5.6f, 8) +
+                       patternPicture(Level116::trianglePuzzleCorrect2, Lacquer).scaled(0.78f).at(0, 5, -0.9f) +
+                       props::key(polygon(4, 0.6f)).shape.at(0, 1.9f, -0.9f),
                    stone);
     View& view2 = scene.view("camTriangle2", screen.moved(0, -2, -16));
-    scene.view("camTriangleCinema", ahead(PontoonX, 2, BoardsZ + 26), ahead(PontoonX + 8, 7, BoardsZ));
+    scene.view("camTriangleCinema", screen.moved(-4, -7, -24).position, screen.position);
     for (Prop* piece : board2.children()) piece->from(view2).touch(0.1f);
     scene["BridgeKeyPickUp"].from(view2);
     scene["note3"].from(view2);
@@ -217,21 +248,26 @@ void buildBridge(Scene& scene, View& junction) {
 /// The hut on the beach, with the wall of sliders, two pictures and the fountain whose pedestal keeps the dock key.
 void buildHut(Scene& scene, View& beach) {
     const Spot at = onWay(HutX, 0, HutZ).yawed(20);
-    // The hut stands open to the beach, its back wall and its sides under a roof of thatch.
-    const Shape side = block({0.8f, 8, 16}, theme().wood);
-    Prop& hutProp = scene
-                        .place("Hut",
-                               block({20, 0.6f, 16}, theme().wood.shaded(0.7f)) + side.at(9.6f, 0, 0).withMirror() +
-                                   block({20, 8, 0.8f}, theme().wood).at(0, 0, 7.6f) + roof(24, 20, 6).at(0, 8, 0),
-                               at)
-                        .untouchable();
+    // The hut stands open to the beach, its back wall and its sides under a roof of thatch. Inside they are panelled
+    // in pale reed matting over a floor of light planks, so that the low sun that comes in at its open front fills it.
+    const Color matting = Color::hex(0xd2bf98), planks = Color::hex(0xa07a52);
+    const Shape side = block({0.8f, 8, 16}, theme().wood) + block({0.2f, 7.4f, 15}, matting).at(-0.5f, 0.6f, 0);
+    Prop& hutProp =
+        scene
+            .place("Hut",
+                   block({20, 0.6f, 16}, planks) + side.at(9.6f, 0, 0) + side.yawed(180).at(-9.6f, 0, 0) +
+                       block({20, 8, 0.8f}, theme().wood).at(0, 0, 7.6f) +
+                       block({18.4f, 7.4f, 0.2f}, matting).at(0, 0.6f, 7.1f) +
+                       block({19.2f, 0.2f, 15.2f}, matting.shaded(1.1f)).at(0, 8.6f, 0) + roof(24, 20, 6).at(0, 8, 0),
+                   at)
+            .untouchable();
     beach.zoom("HutZoom", ahead(-6.2f, 0, -130));
     scene.via("camViaHut1", hutProp.world({0, 6.5f, -16}).position, hutProp.world({0, 5, 0}).position);
     View& inside = scene.view("camHut", hutProp.world({0, -5.5f, -6}).position, hutProp.world({0, 4, 7}).position);
     // The wall of sliders on the hut's back wall.
     Prop& wallProp = hutProp.place("SlidderWall", plate(rectangle(12, 7), 0.5f, theme().trim), {0, 4.4f, 7.2f});
     wallProp.untouchable();
-    View& sliderView = scene.view("camSlider", wallProp.world(Spot(2, 0, -17)));
+    View& sliderView = scene.view("camSlider", wallProp.world(Spot(0, 0, -15)));
     Prop& sliders = wallProp.place("puzzle3", {}, {0, 0, -0.5f});
     sliders.untouchable().from(sliderView);
     // The handles keep under the finger, which moves them by 0.3 of its way in pointer units; each groove marks the
@@ -246,8 +282,9 @@ void buildHut(Scene& scene, View& beach) {
     }
     for (Prop* slider : sliders.children()) slider->from(sliderView);
     inside.zoomArea("SliderZoom", wallProp.world(Spot(0, 0, -0.6f)), {12, 7, 1});
-    // The pictures on the side walls: where each slider rests, and the second board's other pattern.
-    const Spot leftWall = Spot(-9.2f, 4.4f, 2).yawed(-90), rightWall = Spot(9.2f, 4.4f, 2).yawed(90);
+    // The pictures on the side walls: where each slider rests, and the second board's other pattern, with the page that
+    // it bares in its corner.
+    const Spot leftWall = Spot(-8.85f, 4.4f, 2).yawed(-90), rightWall = Spot(8.85f, 4.4f, 2).yawed(90);
     Shape rows = plate(rectangle(6, 6, 0.6f), 0.3f, theme().stone);
     for (int j = 0; j < 4; ++j) {
         const float y = 2.1f - 1.4f * float(j);
@@ -257,7 +294,7 @@ void buildHut(Scene& scene, View& beach) {
     }
     hutProp.decorate(rows, leftWall);
     hutProp.decorate(patternPicture(Level116::trianglePuzzleNote, Lacquer) +
-                         props::noteSign().scaled(1.2f).at(0, -4.2f, -0.3f),
+                         props::noteSign().scaled(1.4f).at(2.2f, -2.2f, -0.32f),
                      rightWall);
     inside.zoomArea("Puzzle1Zoom", hutProp.world(leftWall), {6, 6, 1});
     inside.zoomArea("Puzzle2Zoom", hutProp.world(rightWall), {6, 6, 1});
@@ -291,10 +328,21 @@ void buildDock(Scene& scene, View& beach) {
     hole.from(close);
     beach.zoom("DockZoom", ahead(DockX - 4, 0, DockZ + 5));
     scene.via("camViaBeach3", ahead(DockX / 2, 12, DockZ + 16), ahead(DockX, 4, DockZ));
-    Prop& dock = scene.place("DockMovable", pontoon(8, 30).yawed(90).at(15, 0, 0), onWay(0, 0.3f, PortalZ + 26));
+    // The dock turns about its middle, high over the strait, to come to rest with its ends on a granite landing on
+    // either shore, whose tops stand just under it, so that it sweeps over the shores' stones and grass as it comes
+    // round. The bollards on its deck, near its ends, keep within the circle that its ends sweep, and the posts on
+    // either shore stand just outside it.
+    constexpr float DockDeck = 2, DockHalf = 15;
+    for (const float end : {-DockHalf + 1.6f, DockHalf - 1.6f})
+        scene.decorate(block({9, DockDeck - 0.85f, 4}, theme().stone) +
+                           capped(block({9.4f, 0.1f, 4.4f}, theme().stone.shaded(0.8f)), Moss, -Infinity, 0.9f)
+                               .at(0, DockDeck - 0.95f, 0),
+                       onWay(0, 0, PortalZ + 26 + end));
+    Prop& dock = scene.place("DockMovable", pontoon(8, 2 * DockHalf, 0.2f).yawed(90).at(DockHalf, 0, 0),
+                             onWay(0, DockDeck, PortalZ + 26));
     dock.swings(90, Vec3::up).untouchable();
     for (const char* anchor : {"DockAnchor_03", "DockAnchor_04"})
-        dock.place(anchor, post(3, 1), {anchor[11] == '3' ? 4.0f : 26.0f, -3, 3}).untouchable();
+        dock.place(anchor, post(1.6f, 1), {anchor[11] == '3' ? -12.5f : 12.5f, 0, 2.6f}).untouchable();
     close.zoom("PortalZoom", ahead(6, 0, PortalZ + 16));
 }
 
@@ -310,11 +358,11 @@ void buildDecor(Scene& scene) {
         {"Plane", leafLitter(8, 20, 5), onWay(0, 0.05f, JunctionZ)},
         {"treeWhiteL11", maple(2), onWay(-26, 0, StartZ - 26)},
         {"Column_02", post(9, 2), onWay(-8, 0, BeachZ + 6)},
-        {"SpearPlant03", mapleShrub(7), onWay(12, 0, BeachZ - 4)},
-        {"DockAnchor_10", post(3, 1), onWay(DockX - 6, 0, DockZ - 4)},
-        {"DockAnchor_09", post(3, 1), onWay(DockX + 6, 0, DockZ - 4)},
-        {"DockAnchor_02", post(3, 1), onWay(-6, 0, PortalZ + 14)},
-        {"DockAnchor_01", post(3, 1), onWay(6, 0, PortalZ + 14)},
+        {"SpearPlant03", mapleShrub(7), onWay(15, 0, BeachZ - 2)},
+        {"DockAnchor_10", post(3, 1), onWay(-5.6f, 0, PortalZ + 42)},
+        {"DockAnchor_09", post(3, 1), onWay(5.6f, 0, PortalZ + 42)},
+        {"DockAnchor_02", post(3, 1), onWay(-5.6f, 0, PortalZ + 10)},
+        {"DockAnchor_01", post(3, 1), onWay(5.6f, 0, PortalZ + 10)},
         {"treeWhite04", maple(1), onWay(30, 0, StartZ - 10)},
         {"treeWhite10", maple(4), onWay(-40, 0, BeachZ - 20)},
         {"PaintGrass1", mapleShrub(2), onWay(-5, 0, StartZ - 4)},
@@ -332,7 +380,7 @@ void buildDecor(Scene& scene) {
 
 template <>
 void buildLevelScene<116>() {
-    Scene scene(116, Level116::bindings, Level116::zooms, isles);
+    Scene scene(116, Level116::bindings, Level116::zooms, stillAfternoon());
     buildLand(scene);
     View& start = scene.view("camMain", ahead(0, 0, StartZ), ahead(0, 6, GateZ));
     buildStart(scene, start);
@@ -344,12 +392,15 @@ void buildLevelScene<116>() {
     buildHut(scene, beach);
     buildDock(scene, beach);
     // The rock on the beach with the second page under it.
-    scene.decorate(block({3, 0.5f, 2.6f}, theme().stone), onWay(3, 0, BeachZ - 6));
-    scene.place("rockNote2a", mossyRock(9, 0.8f), onWay(3, 0, BeachZ - 6))
+    // It rests on a flat stone, over the page that lies on the stone, and tips over to the left onto the sand, its
+    // underside lifting clear of the page as it goes.
+    const Spot rock = onWay(3, 0, BeachZ - 6);
+    scene.decorate(block({4.6f, 0.5f, 3.6f}, theme().stone), rock);
+    scene.place("rockNote2a", mossyRock(9, 0.8f), rock.moved(0, 0.75f, 0))
         .from(beach)
         .touchShape()
-        .glides({1.5f, 0, 8});
-    scene.place("note2", props::note(), onWay(3, 0.7f, BeachZ - 6).tilted(60)).from(beach).touchShape();
+        .swings(100, Vec3::forward, {-2.1f, -0.2f, 0});
+    scene.place("note2", props::note(), rock.moved(0.9f, 0.55f, 0).tilted(90)).from(beach).touch({1.8f, 2.3f, 0.1f});
     portal(scene.view("camPortal", ahead(0, 0, PortalZ + 22), ahead(0, 10, PortalZ)), onWay(0, 0, PortalZ));
     props::pot(scene, "Pot20", onWay(-16, 0, BeachZ - 2)).from(beach);
     props::pot(scene, "Pot21", onWay(-20, 0, BeachZ - 6)).from(beach);

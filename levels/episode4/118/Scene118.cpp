@@ -112,10 +112,11 @@ View& buildEntrance(Scene& scene) {
                              onWay(0, 0, EntranceZ));
     gate.untouchable();
     start.zoom("EntryZoom", ahead(0, 0, EntranceZ - 6));
-    // By the way to the gate, a stele keeps the figure of the levers under the mark of their door.
+    // By the way to the gate, a stele keeps the figure of the levers under the mark of their door, far enough on for
+    // all five rests of each row to stand in the narrowest window.
     scene.decorate(episode4::stele(6, 11) + leverFigure().at(0, 6.8f, -0.75f) +
                        glyphs::padlock(episode4::Gold).scaled(1.2f).at(0, 2.6f, -0.75f),
-                   onWay(7, 0, StartZ - 16).seenFrom(ahead(0, 0, StartZ + 6)));
+                   onWay(6.5f, 0, StartZ - 19).seenFrom(ahead(0, 0, StartZ + 6)));
     return start;
 }
 

@@ -42,8 +42,13 @@ Shape ringWires(float inner, float outer, float in, float out, float decoy) {
 }
 
 void addButton(Prop& panel, const std::string& prefix, int index, float radius, const Shape& sign, Vec2 at) {
+    const std::string button = numbered(prefix + "Button_", index);
+    // The frame's rim stands in front of the button's edge where the button is seen from aside: a finger on it
+    // presses the button.
     panel.place(numbered(prefix + "ButtonBase_", index), props::buttonFrame(radius), at)
-        .place(numbered(prefix + "Button_", index), props::button(radius, sign))
+        .touchShape()
+        .forwardsTo(button)
+        .place(button, props::button(radius, sign))
         // Round and as large as a fingertip, it is touched on itself, and not over the gate round it.
         .untouchable()
         .touchShape();
@@ -149,9 +154,11 @@ void addMarker(Prop& panel, const std::string& name, const std::string (&looks)[
     for (int range : {0, 1}) marker.place(looks[range], cap + rangeSign(range).at(0, 0, -0.12f), {0, 0, -0.3f - Lift});
     if (!selected) return;
 
-    marker.touch({1.3f, 1.3f, 0.9f});
-    const Shape halo = rim(rectangle(1.5f, 1.5f, 0.3f), 0.2f, 0.04f, theme().panel) +
-                       rim(rectangle(1.42f, 1.42f, 0.28f), 0.12f, 0.08f, shining(Color::white));
+    // The box and the halo of the picked marker stay inside its cell, so that the halo is not seen over the box of the
+    // marker beside it.
+    marker.touch({1.36f, 1.36f, 0.9f});
+    const Shape halo = rim(rectangle(1.36f, 1.36f, 0.27f), 0.18f, 0.04f, theme().panel) +
+                       rim(rectangle(1.3f, 1.3f, 0.25f), 0.11f, 0.08f, shining(Color::white));
     growWith(marker.attach("Halo", halo, {0, 0, -0.15f - Lift}).castsNoShadow(), *selected, 0.1f, 1, Vec3::one * 0.6f);
 }
 

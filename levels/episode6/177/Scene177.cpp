@@ -177,7 +177,8 @@ void buildRim(Scene& scene, View& start) {
 
 void buildYard(View& yard) {
     const props::Stand stand = buildLaserPanel(yard, 1, Spot(-15.5f, 0, 49).yawed(-24));
-    stand.slab.place("keyPickup0", liftKey(), stand.niche).item(Level177::liftKeyPose);
+    // Touched on the key itself: a box in the turned axes of its slot would reach up over the panel's handle.
+    stand.slab.place("keyPickup0", liftKey(), stand.niche).item(Level177::liftKeyPose).untouchable().touchShape();
     buildBatteryMachine(yard, Spot(15.5f, 0, 48).yawed(22));
     yard.decorate(buildings::railing({{12, 0, 58}, {27, 0, 58}, {28, 0, 44}, {28, 0, 30}, {22, 0, 0}}, Rust) +
                   buildings::railing({{-12, 0, 58}, {-28, 0, 58}, {-44, 0, 58}, {-60, 0, 58}}, Rust) +
@@ -189,7 +190,7 @@ void buildYard(View& yard) {
 
 void buildLedge(View& ledge) {
     const props::Stand stand = buildLaserPanel(ledge, 2, Spot(-14.5f, 0, 48).yawed(-20));
-    stand.slab.place("keyPickup1", liftKey(), stand.niche).item(Level177::liftKeyPose);
+    stand.slab.place("keyPickup1", liftKey(), stand.niche).item(Level177::liftKeyPose).untouchable().touchShape();
     buildCannon(ledge, Spot(10, 0, 31).yawed(-9));
     ledge.decorate(slateStack(30).at(-30, 0, 32) + thicket(7).at(-20, 0, 22) + thicket(8).at(20, 0, 60) +
                    nature::crystalPile(1).at(-12, 0, 68) + nature::crystalPile(2).scaled(0.7f).at(13, 0, 71) +

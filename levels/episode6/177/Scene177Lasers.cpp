@@ -138,7 +138,13 @@ void buildNoteRock(View& bed, const Spot& spot) {
     rock.place("note2", props::note(), Spot(0.5f, 0.65f, -0.9f).yawed(-20).tilted(86)).untouchable().touchShape();
     rock.place("note2Rock1", roughened(slab(polygon(5, 2), 0.5f, theme().rock.shaded(1.15f)), {0.2f, 0, 0.2f}, 1),
                {0, 0.85f, 0.3f})
-        .moves([](float t) { return Spot(-4.6f * during(0, 0.8f, t), -0.85f * during(0.8f, 1, t), 0).yawed(-40 * t); });
+        // Touched as the pile, as the slate over it is.
+        .touchShape()
+        .forwardsTo("note2Rock")
+        .moves([](float t) {
+            return Spot(-3.4f * during(0, 0.8f, t), -0.85f * during(0.8f, 1, t), 3.4f * during(0, 0.8f, t))
+                .yawed(-40 * t);
+        });
     rock.place("note2Rock0",
                slab(polygon(6, 1.6f), 0.5f, theme().rock.shaded(1.35f)) + props::noteSign().laidFlat().at(0, 0.5f),
                {0, 1.35f, 0.3f})

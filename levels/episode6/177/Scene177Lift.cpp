@@ -60,10 +60,12 @@ void buildDesk(Prop& pedestal, const Spot& face) {
         const Vec2 at{ButtonX, RowPitch * float(1 - floor)};
         desk.place(numbered("buttonFrame", floor), props::buttonFrame(), at)
             .place(numbered("button", floor), props::button(0.6f, floorSign(floor)));
+        // The sockets stand corner to corner: each, and the key in it, is touched where it is drawn, and not by a
+        // square box whose corners reach over its neighbour.
         desk.place(numbered("keyBase", floor), props::socket(polygon(4, 0.56f)).shape, Bases[floor])
-            .touch(0.05f)
+            .touchShape()
             .place(numbered("keyPlaced", floor), liftKey().shape.scaled(0.5f), {0, 0, -0.3f})
-            .touch(0.15f);
+            .touchShape();
         if (floor == 0) continue;
         desk.decorate(wire({Bases[floor - 1], at}));
         const Shape lid = plate(1.45f, 1.45f, 0.12f, theme().metal) + glyphs::padlock().scaled(0.8f).at(0, 0, -0.12f);

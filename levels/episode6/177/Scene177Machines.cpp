@@ -29,8 +29,9 @@ void addRing(Prop& machine, int index, float side) {
                        prism(24, RingRadius - 0.3f, Thickness + 0.06f, Soot, 0).at(0, -Thickness / 2 - 0.03f) +
                        ringOf(box({0.1f, 0.9f, 0.1f}, Accent.shaded(0.65f), 0).at(0, 0, RingRadius).yawed(15), 12);
     Prop& ring = machine.place(numbered("ATMRing_", index), drum, {0, SeamY + side * (HalfLength + Thickness / 2)});
-    ring.orient(Vec3::forward, Vec3::up)
-        .touch({2 * RingRadius, Thickness + 1.2f, 2 * RingRadius}, {0, -side * 0.5f, 0});
+    // The ring is touched on itself, and its halves of batteries on themselves, each as the ring: a box reaching from
+    // the ring towards the seam would stand over the other ring's halves.
+    ring.orient(Vec3::forward, Vec3::up).touch({2 * RingRadius, Thickness + 0.2f, 2 * RingRadius});
     for (int i = 0; i < Level177::BatteryCount; ++i) {
         const Cell& cell = Cells[i];
         const float bearing = 120 * float(i);
@@ -42,6 +43,8 @@ void addRing(Prop& machine, int index, float side) {
         const Spot rest = Spot(0, SeamY + side * Sunk).yawed(bearing).moved(0, 0, -Orbit);
         // A crystal brings it out to the seam; the handle sends it to the middle and down into the chamber.
         machine.place(numbered(std::string("BatterySplit") + cell.letter + '_', index), half, rest)
+            .touchShape()
+            .forwardsTo(numbered("ATMRing_", index))
             .moves([&](float value) {
                 const float out = during(0, Level177::ChargedValue, value),
                             in = during(Level177::ChargedValue, 0.65f, value);

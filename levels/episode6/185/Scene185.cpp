@@ -221,9 +221,11 @@ void buildLever(Scene& scene, View& cross, float side) {
     const Shape hub = disc(1, 0.6f, theme().metal, 12) + props::socket(rectangle(0.7f, 0.7f)).shape.at(0, 0, -0.6f);
     Prop& rotator = base.place(numbered("leverRotator", number), touchable(hub, 0.6f), pivot.rolled(-side * swing));
     rotator.from(view).swings(2 * swing * side, towardsViewer);
-    // It is held by its grip, which is what keeps up with the finger.
+    // It is taken round its grip or anywhere along it, and the point taken keeps up with the finger.
     rotator.place("lever" + std::to_string(number) + "Placed", lever().scaled(Reach), {0, 0, -0.8f})
-        .touch({2, 2.4f, 1.6f}, {0, GripAt - 0.3f, 0});
+        .touch({2, 2.4f, 1.6f}, {0, GripAt - 0.3f, 0})
+        .touchShape()
+        .heldAnywhere(GripAt, towardsViewer, {0, 0, 0.8f});
     scene.decorate(buildings::lamp(13), cross.world({18 * side, 0, 34}));
 }
 

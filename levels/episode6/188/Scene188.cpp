@@ -180,7 +180,9 @@ void buildBalancedRock(Scene& scene, View& crossing) {
                      .touch({9, 12, 9}, {0, 1, 0});
     rock.moves(
         [](float t) { return Spot(-4 * t, (1.2f - Top) * std::min(1.0f, t * t * 1.6f), -6 * t).tilted(-62 * t); });
-    rock.place("note3", props::note(), Spot(0, Radius + 0.6f, 0.2f).tilted(55));
+    // The note lies on the rock's far shoulder, out of sight of the crossing, until the fall rolls it up into view.
+    const float shoulder = (Radius + 0.15f) * 0.71f;
+    rock.place("note3", props::note(), Spot(0, shoulder, shoulder).tilted(135));
 
     const Vec3 hit = foot.moved(0, Top + Radius, -Radius).position, hand = Crossing + Vec3{3, 7, 2};
     const Vec3 rest = foot.moved(3, 0.5f, -7).position;

@@ -107,9 +107,12 @@ void buildLinePanel(Prop& face, const std::string& name, const Level189::LinePan
         for (int segment = 0; segment < Level189::SegmentsPerTile; ++segment) {
             tile.decorate(segmentShape(segment, reach - 0.06f, width, theme().panel.shaded(0.6f)),
                           {0, 0, -props::TileDepth + 0.02f});
+            // The line runs out to the tile's neighbour across the gap between them: a touch on it is one on its tile.
             tile.place(numbered(name + "Line", index * Level189::SegmentsPerTile + segment, 2),
                        segmentShape(segment, pitch / 2, width, shining(Energy)), {0, 0, -props::TileDepth - 0.02f})
-                .castsNoShadow();
+                .castsNoShadow()
+                .touchShape()
+                .forwardsTo(numbered(name + "Tile", index));
         }
     }
     for (int segment = 0; segment < Level189::SegmentsPerTile; ++segment) {
