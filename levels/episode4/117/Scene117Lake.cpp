@@ -80,7 +80,7 @@ Theme lakeEvening() {
 
 void buildLake(Scene& scene) {
     Terrain land = ground({0, 40}, 160, 117);
-    land.chasm({ahead(-400, Water - 14, PontoonZ - 52), ahead(400, Water - 14, PontoonZ - 52)}, 134);
+    land.chasm({ahead(-400, Water - 14, PontoonZ - 80), ahead(400, Water - 14, PontoonZ - 80)}, 190);
     land.pad(ahead(0, 0, StartZ), 40, 24).path({ahead(0, 0, StartZ + 10), ahead(-10, 0, PontoonZ + 8)});
     scene.decorate(dress(land, 26));
     scene.place("WaterPlane", landforms::water(1400, 400), onWay(0, Water, PontoonZ - 140)).untouchable();
@@ -116,7 +116,7 @@ View& buildBoat(Scene& scene) {
         carrier.place("BoatPanel", block({FlipWidth + 1.6f, 5.2f, 1}, theme().wood.shaded(0.8f)), Spot(0, 0, PanelZ));
     console.untouchable();
     console.slides({0, -5.6f, 0});
-    View& seat = console.closeUp("camInBoat", {FlipWidth + 8, 9}, {0, 3.4f, 0});
+    View& seat = console.closeUp("camInBoat", {FlipWidth + 8, 9}, {0.6f, 3.4f, 0});
     Prop& flip =
         console.place("BoatPuzzleFlipPanel", box({FlipWidth, FlipHeight, FlipDepth}, theme().panel), {0, 5.2f, -0.7f});
     flip.untouchable();
@@ -128,14 +128,18 @@ View& buildBoat(Scene& scene) {
             .orient(Vec3::up, Vec3::back)
             .from(seat);
     }
-    console.place("BoatFlipLever", props::leverArm(2.6f), {-(FlipWidth / 2 + 1.4f), 3.4f, -0.6f})
-        .swings(-60, Vec3::forward)
-        .from(seat);
+    lever(console, console, "BoatFlipLever", 2.2f, {-3.6f, 3.6f + FixedRow, -0.6f}, seat);
     // The boat's control lever stands up beside the panel, and is pushed down to cast off.
     Prop& post =
         carrier.place("BoatPanel2", block({2.4f, 3, 1.2f}, theme().wood), Spot(FlipWidth / 2 + 1.6f, 0, PanelZ - 0.4f));
     post.untouchable();
-    post.place("BoatCtrlLever", props::leverArm(3), {0, 3, -0.7f}).swings(-90, Vec3::right).from(seat);
+    // Pushed down, its grip falls under the finger: it stands at its raised end as the level starts.
+    const Spot pivot(-0.6f, 1.6f, -0.7f);
+    const float swing = std::min(console.fingerSwing(0.5f, 2.6f, console.local(post.world(pivot))), 140.0f);
+    post.place("BoatCtrlLever", props::leverArm(2.6f) + props::leverGrip().at(0, 2.6f), pivot.rolled(90 + swing / 2))
+        .swings(-swing, Vec3::forward)
+        .from(seat)
+        .touchShape();
     return start;
 }
 

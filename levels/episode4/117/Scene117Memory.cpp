@@ -13,7 +13,7 @@ using namespace episode4;
 
 namespace {
 
-constexpr float TilePitch = 2.2f, TileSize = 1.6f, TileRow = 1.6f, ButtonRow = -1.8f, DoorRise = 2;
+constexpr float WidePitch = 2.2f, NarrowPitch = 1.9f, TileSize = 1.6f, TileRow = 1.6f, ButtonRow = -1.8f, DoorRise = 2;
 
 /// The sign of tile k of a panel: its own symbol, so that each tile and the buttons that answer it look alike.
 Shape mark(int tile, Paint paint = theme().ink) {
@@ -30,11 +30,13 @@ struct Panel {
 };
 
 View& buildPanel(Place& on, const Panel& panel, const Spot& at) {
+    // The long panel packs its tiles closer, so that its close-up stands clear of the cabin.
+    const float TilePitch = panel.tiles > 4 ? NarrowPitch : WidePitch;
     const float width = float(panel.tiles) * TilePitch + 4;
     Prop& board = on.place(panel.root, props::panel({width, 8}), at);
     board.untouchable();
-    View& view = board.closeUp(panel.camera, {width + 3, 9});
-    const auto across = [&](int k) { return (float(k) - float(panel.tiles - 1) / 2) * TilePitch - 1; };
+    View& view = board.closeUp(panel.camera, {width + 6, 12}, {-1, 1.5f, 0});
+    const auto across = [&](int k) { return (float(k) - float(panel.tiles - 1) / 2) * TilePitch + 1; };
     const std::string suffix(panel.suffix);
     for (int k = 0; k < panel.tiles; ++k) {
         // A lit tile comes forward in its niche, its sign pale on it.
@@ -51,19 +53,19 @@ View& buildPanel(Place& on, const Panel& panel, const Spot& at) {
             .untouchable();
     }
     Prop& buttons = board.place("MemoryPanel" + suffix, plate(rectangle(width - 3, 2.6f), 0.3f, theme().trim),
-                                {-1, ButtonRow, -0.2f});
+                                {1, ButtonRow, -0.2f});
     buttons.untouchable();
     for (int n = 0; n < panel.tiles; ++n) {
         const int sign = panel.buttonMarks.empty() ? n : panel.buttonMarks[std::size_t(n)];
         buttons
             .place(numbered("MemoryButton" + suffix + "_", n), props::button(0.75f, mark(sign)),
-                   {across(n) + 1, 0, -0.4f})
+                   {across(n) - 1, 0, -0.4f})
             .from(view);
     }
     Prop& leverPanel =
-        board.place(panel.leverPanel, plate(rectangle(1.6f, 5), 0.3f, theme().trim), {width / 2 - 1.2f, 0, -0.2f});
+        board.place(panel.leverPanel, plate(rectangle(1.6f, 5), 0.3f, theme().trim), {-width / 2 + 1.2f, 0, -0.2f});
     leverPanel.untouchable();
-    leverPanel.place(panel.lever, props::leverArm(2.6f), {0, -1.2f, -0.4f}).swings(-70, Vec3::forward).from(view);
+    lever(leverPanel, board, panel.lever, 2.6f, {0, -1.2f, -0.4f}, view);
     return view;
 }
 
@@ -73,10 +75,10 @@ void buildMemoryPanels(Scene& scene, const Spot& firstFloor, const Spot& secondF
     const std::span<const int> ownOrder;
     View& right =
         buildPanel(scene, {"MemoryPuzzleR", "R", "MemoryLeverPanelR", "MemoryLeverR", "camMemoryR", 4, ownOrder},
-                   firstFloor.moved(14, 0, 0).yawed(-90));
+                   firstFloor.moved(14, 4.6f, 0).yawed(90));
     (void)right;
-    Prop& platformL = scene.place("MemoryPuzzlePlatformL", block({28, 0.6f, 4}, theme().stone),
-                                  firstFloor.moved(-14, 0, 0).yawed(90));
+    Prop& platformL =
+        scene.place("MemoryPuzzlePlatformL", block({28, 0.6f, 4}, theme().stone), firstFloor.moved(0, 0, 16));
     platformL.untouchable();
     View& left =
         buildPanel(platformL, {"MemoryPuzzleL", "L", "MemoryLeverPanelL", "MemoryLeverL", "camMemoryL", 9, ownOrder},
@@ -85,8 +87,11 @@ void buildMemoryPanels(Scene& scene, const Spot& firstFloor, const Spot& secondF
     scene["MemoryPuzzleL"].slides({-30, 0, 0});
     platformL.place("MemoryPuzzleLock", box({26, 1, 1}, Bronze), {0, 5.2f, -2}).slides({0, 7, 0}).untouchable();
     platformL.place("MemoryTileL", plate(rectangle(3, 3), 0.2f, theme().panel), {0, 4, 1.5f}).untouchable();
-    platformL.place("GearPickUp_2", gear(1.4f, 10), {0, 3.6f, 1}).from(left);
-    scene.view("camMemoryAction", firstFloor.moved(0, 0, 10).position, firstFloor.moved(-14, 5, 0).position);
+    platformL.place("GearPickUp_2", gear(1.4f, 10), {0, 3.6f, 1})
+        .from(left)
+        .item(Level117::itemKinds[Level117::Items::GearTwo])
+        .touch(0.4f);
+    scene.view("camMemoryAction", firstFloor.moved(6, 0, -4).position, firstFloor.moved(0, 6, 16).position);
 
     Prop& platformTop = scene.place("MemoryPuzzleTop_platform", block({14, 0.6f, 4}, theme().stone), secondFloor);
     platformTop.untouchable();
@@ -94,14 +99,19 @@ void buildMemoryPanels(Scene& scene, const Spot& firstFloor, const Spot& secondF
                            {"MemoryPuzzleTop", "Top", "MemoryLeverPanel3", "MemoryLever3", "camMemoryTop", 4,
                             Level117::memoryTopButtonMarks},
                            {0, 4.6f, 0});
-    scene["MemoryPuzzleTop"].slides({16, 0, 0});
-    // The key's base stands on a sliding bar before the buttons, which it holds down until the key is in.
-    Prop& unlock = platformTop.place("MemoryPuzzleTopUnlock", box({10, 0.8f, 0.8f}, Bronze), {-1, 4.6f, -1.4f});
-    unlock.slides({0, -3, 0}).untouchable();
-    Prop& base = unlock.place("keyBase", props::socket(polygon(4, 0.6f)), {-4.6f, 0, -0.5f});
+    scene["MemoryPuzzleTop"].slides({26, 0, 0});
+    // The key's base stands at the end of a bar across the buttons, which holds them until the key is in and then
+    // draws the bar aside.
+    Prop& unlock =
+        platformTop.place("MemoryPuzzleTopUnlock", box({10, 0.8f, 0.8f}, Bronze), {-1, 4.6f + ButtonRow, -1.4f});
+    unlock.slides({22, 0, 0}).untouchable();
+    Prop& base = unlock.place("keyBase", props::socket(polygon(4, 0.6f)), {4.2f, 0, -0.5f});
     base.from(top);
     base.place("keyPlaced", props::key(polygon(4, 0.6f)).shape, {0, 0, -0.2f}).untouchable();
-    platformTop.place("GearPickUp_3", gear(1.4f, 10), {0, 3.6f, 1}).from(top);
+    platformTop.place("GearPickUp_3", gear(1.4f, 10), {0, 3.6f, 1})
+        .from(top)
+        .item(Level117::itemKinds[Level117::Items::GearThree])
+        .touch(0.4f);
 }
 
 } // namespace tolvane::tower117
