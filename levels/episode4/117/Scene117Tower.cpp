@@ -36,9 +36,10 @@ Shape glyph(int selector, float size, Paint paint) {
 /// corner. The prism turns a quarter for each glyph, and the face is drawn as it comes to rest.
 Shape stampedFace(int first, int second, float size) {
     Shape face = plate(rectangle(size, size), 0.15f, theme().stone);
-    if (first > 0) face += glyph(first, size * 0.6f, Gold).at(0, 0, -0.2f);
+    // A prism turned twice shows its first glyph lying on its side, a quarter turned back, as the plaque does too.
+    if (first > 0) face += glyph(first, size * 0.6f, Gold).rolled(second > 0 ? -90.0f : 0.0f).at(0, 0, -0.2f);
     if (second > 0)
-        face += disc(size * 0.24f, 0.12f, Lacquer).turned(Quat::euler(90, 0, 0)).at(size * 0.3f, size * 0.3f, -0.22f) +
+        face += disc(size * 0.24f, 0.12f, Lacquer).at(size * 0.3f, size * 0.3f, -0.22f) +
                 glyph(second, size * 0.3f, Gold).at(size * 0.3f, size * 0.3f, -0.4f);
     return face;
 }
@@ -121,8 +122,7 @@ View& buildBoard(Scene& scene, const Board& board, const Spot& at) {
             (void)first;
             prism
                 .place(name + "_hole_" + std::to_string(pair + 1),
-                       disc(PrismSize * 0.2f, 0.12f, Lacquer).turned(Quat::euler(90, 0, 0)) +
-                           glyph(second, PrismSize * 0.22f, Gold).at(0, 0, -0.18f),
+                       disc(PrismSize * 0.24f, 0.12f, Lacquer) + glyph(second, PrismSize * 0.3f, Gold).at(0, 0, -0.18f),
                        Spot(0, 0, -1.25f).rolled(-180).moved(PrismSize * 0.3f, PrismSize * 0.3f, 0))
                 .untouchable();
         }
@@ -358,9 +358,10 @@ void buildTop(Scene& scene, View& cabin) {
         .from(keyView);
     scene.place("NoteButtonR", props::button(0.8f, glyphs::pips(3, theme().ink)), onWay(2.6f, y + 1.8f, KeyZ + 2.1f))
         .from(keyView);
-    Prop& column = scene.place("CollumnNote", prism(8, 1.8f, 6, theme().stone), onWay(1, y - 3, KeyZ));
-    column.glides({0, 6, 0}).untouchable();
-    View& noteView = scene.view("camNote3", ahead(2, y, KeyZ + 12), ahead(2, y + 6, KeyZ));
+    // The column stands sunk in its base, the page on its top hidden, until it rises.
+    Prop& column = scene.place("CollumnNote", prism(8, 1.8f, 6, theme().stone), onWay(1, y - 4, KeyZ));
+    column.glides({0, 7.5f, 0}).untouchable();
+    View& noteView = scene.view("camNote3", ahead(2, y, KeyZ + 12), ahead(1, y + 8, KeyZ));
     column.place("note3", props::note(), Spot(0, 6.2f, -0.6f).tilted(70)).from(noteView);
     floorWay(cabin, "Note3Zoom", Level117::Floor::Top, ahead(17, y, CabinZ - 14));
     scene.via("camViaNote", ahead(2, y + 12, KeyZ + 20), ahead(2, y + 6, KeyZ));
