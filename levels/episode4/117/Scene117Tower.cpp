@@ -189,9 +189,24 @@ void buildShell(Scene& scene) {
     // The floors, each with the well open.
     for (const float floor : {Level117::Floor::Basement, Level117::Floor::Ground, Level117::Floor::First,
                               Level117::Floor::Second, Level117::Floor::Top})
-        scene.decorate(floorSlab().at(0, 0, 0), onWay(0, floorY(floor), 0));
+        scene.decorate(floorSlab().at(0, 0.05f, 0), onWay(0, floorY(floor), 0));
     scene.decorate(block({CabinWidth + 6, Slab, CabinDepth + 6}, theme().panel).at(0, -Slab - 0.5f),
                    onWay(0, bottom - 0.5f, CabinZ));
+    // On the ground floor's back wall, facing the cabin, the tower drawn storey over storey with each storey's sign:
+    // waves for the cellar, then one to four pips, the signs that the gear panel's places carry.
+    {
+        const float y = floorY(Level117::Floor::Ground);
+        Shape tablet = plate(rectangle(12, 17), 0.3f, Lacquer.shaded(0.6f)) +
+                       rim(rectangle(12, 17), 0.4f, 0.4f, Bronze).at(0, 0, -0.1f);
+        for (int floor = 0; floor < 5; ++floor) {
+            const float row = -6.8f + float(floor) * 3.4f;
+            const Shape sign =
+                floor == 0 ? glyphs::symbol(12, Gold).scaled(1.4f) : glyphs::pips(floor, Gold).scaled(1.4f);
+            tablet += plate(rectangle(10, 2.8f), 0.2f, theme().stone.shaded(0.7f)).at(0, row, -0.3f) +
+                      sign.at(-2, row, -0.55f) + gear(0.9f, 10, 0.3f).at(2.6f, row, -0.6f);
+        }
+        scene.decorate(tablet, onWay(0, y + 10.5f, BackZ + 1.8f));
+    }
     // Each floor's number in pips on the well's back wall, big enough to read from the cabin; the basement a wave.
     const float signZ = CabinZ - CabinDepth / 2 - WellMargin - 0.2f;
     for (int floor = 0; floor < 5; ++floor) {
