@@ -377,7 +377,9 @@ void buildTop(Scene& scene, View& cabin) {
     Prop& column = scene.place("CollumnNote", prism(8, 1.8f, 6, theme().stone), onWay(1, y - 4, KeyZ));
     column.glides({0, 7.5f, 0}).untouchable();
     View& noteView = scene.view("camNote3", ahead(2, y, KeyZ + 12), ahead(1, y + 8, KeyZ));
-    column.place("note3", props::note(), Spot(0, 6.2f, -0.6f).tilted(70)).from(noteView);
+    // The page shows once the column has carried it clear of the base.
+    showWhile(column.place("note3", props::note(), Spot(0, 6.2f, -0.6f).tilted(70)).from(noteView),
+              [] { return Level117::CollumnNote->current > 0.3f; });
     floorWay(cabin, "Note3Zoom", Level117::Floor::Top, ahead(17, y, CabinZ - 14));
     scene.via("camViaNote", ahead(2, y + 12, KeyZ + 20), ahead(2, y + 6, KeyZ));
     props::pot(scene, "Pot40", onWay(-20, y, KeyZ - 6)).from(keyView);
@@ -411,7 +413,7 @@ void buildTower(Scene& scene, View& boat) {
     floorWay(cabin, "MemoryL", Level117::Floor::First, ahead(-4, first, LandingZ - 4));
     floorWay(cabin, "MemoryTop", Level117::Floor::Second, ahead(0, second, LandingZ - 2));
     props::pot(scene, "Pot30", onWay(22, first, BackZ + 6)).from(scene.destination("MemoryR"));
-    props::pot(scene, "Pot31", onWay(-22, first, BackZ + 6)).from(scene.destination("MemoryL"));
+    props::pot(scene, "Pot31", onWay(-22, first, LandingZ + 6)).from(scene.destination("MemoryL"));
     props::pot(scene, "Pot32", onWay(12, second, LandingZ - 4)).from(scene.destination("MemoryTop"));
 
     buildTop(scene, cabin);
