@@ -215,8 +215,8 @@ Prop& Prop::swings(float angle, Vec3 axis, Vec3 pivot) {
     return moves([&](float value) { return Pose{pivot, Quat::angleAxis(angle * value, axis)} * Pose{-pivot, {}}; });
 }
 
-Prop& Prop::heldAnywhere(float arm, Vec3 axis, Vec3 pivot) {
-    lever = Lever{arm, axis, pivot};
+Prop& Prop::heldAnywhere(float arm, Vec3 axis, Vec3 pivot, Vec3 reach) {
+    lever = Lever{arm, axis, pivot, reach};
     return *this;
 }
 
@@ -348,7 +348,7 @@ void Prop::finishObject() {
     if (lever) {
         const Affine toLocal = frameToLocal();
         sceneObject.add<TurnsUnderTheFinger>(toLocal.point(lever->pivot), normalized(toLocal.vector(lever->axis)),
-                                             lever->arm / worldUnit());
+                                             lever->arm / worldUnit(), toLocal.vector(lever->reach));
     }
 }
 

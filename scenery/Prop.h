@@ -134,8 +134,10 @@ public:
     /// At an even pace, clockwise as seen from the tip of the axis.
     Prop& swings(float angle, Vec3 axis, Vec3 pivot = {});
     /// For a lever that `swings` about `axis` through `pivot` so that the point `arm` out from its axis keeps up with
-    /// the finger: taken anywhere else, it turns so that the point taken keeps up instead.
-    Prop& heldAnywhere(float arm, Vec3 axis, Vec3 pivot = {});
+    /// the finger: taken anywhere else, it turns so that the point taken keeps up instead. `reach`, the way from the
+    /// axis out to that point, is for one that also reaches out on the axis's other side, which a drag there turns
+    /// the other way.
+    Prop& heldAnywhere(float arm, Vec3 axis, Vec3 pivot = {}, Vec3 reach = {});
     struct Key {
         float value;
         Spot spot;
@@ -234,7 +236,7 @@ private:
     std::vector<float> motionScale;
     struct Lever {
         float arm;
-        Vec3 axis, pivot;
+        Vec3 axis, pivot, reach;
     };
     std::optional<Lever> lever;
     Vec3 origin; ///< Of the object, in the frame: it makes up for a slot pose that lies off the slot's centre.

@@ -29,11 +29,14 @@ struct Touch {
     float gain = 1;               ///< How much further than the finger the drag counts: see `leverGain`.
 } touch;
 
+Element* forwarded(Element* touched);
+
 /// A lever taken nearer its axis than the point that its level keeps under the finger turns as much faster, and one
 /// taken further out as much slower, so that the point taken stays under the finger: the drag counts for the arm's
 /// length over the way from the axis out to where the finger met the lever. One taken nearer its axis than a third of
 /// its arm counts as taken at that third, so that the least stir does not send it flying; a touch that met it only
-/// by a finger's breadth counts as one at its grip.
+/// by a finger's breadth counts as one at its grip. One taken on the far side of its axis from its grip goes round the
+/// other way across the screen, and the drag counts the other way.
 float leverGain(const Element* touched, const Ray& ray) {
     constexpr float NearestShare = 1.0f / 3;
     static std::array<RayHit, MaxHits> hits;
@@ -41,11 +44,16 @@ float leverGain(const Element* touched, const Ray& ray) {
     const TurnsUnderTheFinger* lever = object ? object->get<TurnsUnderTheFinger>() : nullptr;
     if (!lever) return 1;
     std::optional<RayHit> taken;
+    // What hands its touches on to the lever, as a glass that it carries, is the lever's to the finger too.
     for (const RayHit& hit : Physics::rayCastAll(ray, hits))
-        if (ElementReference::of(*hit.object) == touched && (!taken || hit.distance < taken->distance)) taken = hit;
+        if (Element* met = ElementReference::of(*hit.object);
+            met && (met == touched || forwarded(met) == touched) && (!taken || hit.distance < taken->distance))
+            taken = hit;
     if (!taken) return 1;
     const Vec3 axis = normalized(lever->axis), out = object->toLocalPoint(taken->point) - lever->pivot;
-    return lever->arm / std::max(length(out - axis * dot(out, axis)), lever->arm * NearestShare);
+    const Vec3 across = out - axis * dot(out, axis);
+    const float gain = lever->arm / std::max(length(across), lever->arm * NearestShare);
+    return dot(across, lever->reach) < 0 ? -gain : gain;
 }
 
 Element* nearestTouchable(std::span<const RayHit> hits, const Element& camera) {
@@ -112,7 +120,7 @@ void hold(Vec2 pointer) {
     const Vec3 travel = (Controls::downPosition - Controls::pointerPointAt(pointer)) * touch.gain;
     Controls::differenceFrame = travel - Controls::difference;
     // Whether the touch is a tap is the finger's own way.
-    Controls::differenceDistance += length(Controls::differenceFrame) / touch.gain;
+    Controls::differenceDistance += length(Controls::differenceFrame) / std::abs(touch.gain);
     if (const Vec3 pixels = Controls::customMouseInput(); pixels != touch.lastDrag) {
         Controls::difference = travel;
         touch.lastDrag = pixels;

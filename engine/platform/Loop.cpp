@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/System.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -33,7 +34,10 @@ void Loop::step() {
 }
 
 void Loop::applyLoads() {
+    const bool loading = Scenes::isLoadPending();
     Scenes::applyLoads();
+    // What the new scene's frames would have the renderer make as they are drawn is made now, with the load.
+    if (loading) Graphics::prepareScene();
 }
 
 void Loop::pause(bool paused) {

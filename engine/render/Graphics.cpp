@@ -153,6 +153,19 @@ void Graphics::drawFrame() {
     target->copyToWindow();
 }
 
+void Graphics::prepareScene() {
+    if (!isOpen()) return;
+    GLuint framebuffer = 0;
+    if (const int samples = Qualities[qualityIndex].samples; samples > 0) {
+        std::optional<gl::Target>& target = context->smoothFrame;
+        if (!target || !target->fits(Screen::width(), Screen::height(), samples))
+            target.emplace(Screen::width(), Screen::height(), samples);
+        framebuffer = target->framebuffer();
+    }
+    context->painter.prepare({framebuffer, 0, 0, Screen::width(), Screen::height()},
+                             Qualities[qualityIndex].shadowSide);
+}
+
 Picture Graphics::captureFrame() {
     if (!isOpen()) return plainSky(Screen::width(), Screen::height());
     gl::Target target(Screen::width(), Screen::height(), Qualities[qualityIndex].samples);

@@ -22,6 +22,8 @@ public:
     static Picture captureFrame();
     /// One camera's view alone, without canvases.
     static Picture captureView(const Camera& camera, int width, int height);
+    /// Makes ready what the frames of a scene just loaded would otherwise have the renderer make as they are drawn.
+    static void prepareScene();
     /// Waits until everything has been drawn.
     static void finish();
 

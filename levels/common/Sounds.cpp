@@ -2,6 +2,7 @@
 
 #include "core/LevelData.h"
 #include "engine/io/Log.h"
+#include "shell/audio/AudioLib.h"
 
 #include <algorithm>
 
@@ -46,6 +47,14 @@ void initFootsteps(const Zooms& zooms, std::initializer_list<Footsteps> ways) {
                 sounds.emplace_back(view, zoom->camera, Sound(way.effect, true));
     }
     LevelBase::initMovementSounds(std::move(sounds));
+}
+
+CameraPairSound islands::leaves(Element* from, Element* to) {
+    return {from, to, loopingSound(AudioLib::footstepsLeaves, Near, Far)};
+}
+
+CameraPairSound islands::stone(Element* from, Element* to) {
+    return {from, to, loopingSound(AudioLib::footstepsStone, Near, Far)};
 }
 
 } // namespace tolvane

@@ -37,4 +37,14 @@ struct Footsteps {
 };
 void initFootsteps(const Zooms& zooms, std::initializer_list<Footsteps> ways);
 
+/// How the temple islands are heard.
+namespace islands {
+/// A machine is heard whole within `Near` of it and fades out by `Far`, so that a view hears its own machines and
+/// hardly those of the next view.
+inline constexpr float Near = 50, Far = 70;
+/// Steps on the way between two views, over moss and fallen leaves, or over granite and timber floors.
+CameraPairSound leaves(Element* from, Element* to);
+CameraPairSound stone(Element* from, Element* to);
+} // namespace islands
+
 } // namespace tolvane

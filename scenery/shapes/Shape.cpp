@@ -55,27 +55,43 @@ bool isAccent(const Shape::Triangle& face) {
     return true;
 }
 
-/// Triangles become vertices and indices here. Those that make up one flat face share their corners.
+/// Triangles become vertices and indices here. Those that make up one flat face share their corners. A welder that
+/// only counts keeps no more than the vertices it compares with, so that the mesh's lists can be made their own size
+/// before they are filled: a storey of the forest's pyramid would otherwise hold room for three vertices a face, and
+/// for a moment a second list of the size it used.
 struct Welder {
     /// A face's triangles follow one another, so only the newest vertices are worth comparing.
     static constexpr std::size_t Searched = 5;
+
+    explicit Welder(bool keeps) : keeps(keeps) {}
 
     void add(const Shape::Triangle& face) {
         // Not `normalized`, to which the area of a tiny face is nothing.
         const auto& [a, b, c] = face.corners;
         const Vec3 area = cross(b - a, c - a);
         const PackedNormal normal = area * (1 / length(area));
-        for (int i = 0; i < 3; ++i) indices.push_back(indexOf({face.corners[i], normal, face.colors[i]}));
+        for (int i = 0; i < 3; ++i) {
+            const std::uint32_t index = indexOf({face.corners[i], normal, face.colors[i]});
+            if (keeps) indices.push_back(index);
+        }
+        cornerCount += 3;
     }
 
     std::uint32_t indexOf(const Vertex& vertex) {
-        const std::size_t count = vertices.size();
-        for (std::size_t i = count - std::min(count, Searched); i < count; ++i)
-            if (vertices[i].normal == vertex.normal && vertices[i] == vertex) return std::uint32_t(i);
-        vertices.push_back(vertex);
-        return std::uint32_t(count);
+        for (std::size_t i = count - std::min(count, Searched); i < count; ++i) {
+            const Vertex& seen = keeps ? vertices[i] : newest[i % Searched];
+            if (seen.normal == vertex.normal && seen == vertex) return std::uint32_t(i);
+        }
+        if (keeps)
+            vertices.push_back(vertex);
+        else
+            newest[count % Searched] = vertex;
+        return std::uint32_t(count++);
     }
 
+    bool keeps;
+    std::size_t count = 0, cornerCount = 0;
+    std::array<Vertex, Searched> newest;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
 };
@@ -182,31 +198,38 @@ Bounds Shape::bounds() const {
 
 void Shape::attachTo(SceneObject& object, Mesh::Use use) const {
     if (empty()) return;
-    Welder welder;
-    welder.vertices.reserve(faces.size() * 3);
-    welder.indices.reserve(faces.size() * 3);
     std::bitset<SurfaceCount> used, accented;
     for (const Triangle& face : faces) (isAccent(face) ? accented : used).set(std::size_t(face.surface));
+    // The faces of each surface, the accent's after the rest, make one part.
+    const auto weld = [&](Welder& welder, auto partDone) {
+        for (const bool accent : {false, true})
+            for (int surface = 0; surface < SurfaceCount; ++surface) {
+                if (!(accent ? accented : used)[surface]) continue;
+                const std::size_t first = welder.cornerCount;
+                for (const Triangle& face : faces)
+                    if (face.surface == Surface(surface) && isAccent(face) == accent) welder.add(face);
+                partDone(accent, Surface(surface), first, welder.cornerCount);
+            }
+    };
+    Welder counter(false);
+    weld(counter, [](bool, Surface, std::size_t, std::size_t) {});
 
+    Welder welder(true);
+    welder.vertices.reserve(counter.count);
+    welder.indices.reserve(counter.cornerCount);
     std::vector<Mesh::Part> parts;
     std::vector<MaterialPtr> materials;
-    for (const bool accent : {false, true})
-        for (int surface = 0; surface < SurfaceCount; ++surface) {
-            if (!(accent ? accented : used)[surface]) continue;
-            const auto first = std::uint32_t(welder.indices.size());
-            for (const Triangle& face : faces)
-                if (face.surface == Surface(surface) && isAccent(face) == accent) welder.add(face);
-            parts.push_back({first, std::uint32_t(welder.indices.size()) - first});
-            materials.push_back(accent ? accentMaterialOf(Surface(surface)) : materialOf(Surface(surface)));
-        }
-    welder.vertices.shrink_to_fit();
+    weld(welder, [&](bool accent, Surface surface, std::size_t first, std::size_t end) {
+        parts.push_back({std::uint32_t(first), std::uint32_t(end - first)});
+        materials.push_back(accent ? accentMaterialOf(surface) : materialOf(surface));
+    });
     object.add<MeshRenderer>(
         std::make_shared<const Mesh>(std::move(welder.vertices), std::move(welder.indices), std::move(parts), use),
         std::move(materials));
 }
 
 std::shared_ptr<const Mesh> Shape::touchMesh() const {
-    Welder welder;
+    Welder welder(true);
     for (const Triangle& face : faces) welder.add(face);
     return std::make_shared<const Mesh>(std::move(welder.vertices), std::move(welder.indices));
 }

@@ -106,6 +106,35 @@ TEST_F(Pointer, ALeverTurnsSoThatThePointTakenKeepsUpWithTheFinger) {
     EXPECT_THAT(events, ElementsAre(Drag, Up, DragEnd)) << "whether it is a tap is the finger's own way";
 }
 
+TEST_F(Pointer, ALeverTakenBeyondItsAxisTurnsTheOtherWaySoThatThePointTakenStillKeepsUp) {
+    // A beam that turns about its middle: its grip 8 up, and below the axis a glass that hands its touches to it.
+    addBox("beam", {-4, 0, 20}, {1, 16, 1});
+    addBox("glass", {-4, -4, 18}, {2, 2, 0.5f});
+    decorate = [](SceneObject& root) {
+        root.findChild("beam")->add<TurnsUnderTheFinger>(Vec3{}, Vec3{0, 0, -1}, 8, Vec3{0, 1, 0});
+    };
+    init = [] { element("glass")->forwardId = "beam"; };
+    start();
+    const struct {
+        Vec3 taken;
+        float gain;
+    } touches[] = {
+        {{-4, 4, 20}, 2},          // on the grip's side, half way out
+        {{-4, -6, 20}, -8 / 6.0f}, // on the other side it goes round the other way across the screen
+        {{-4, -4, 18}, -2},        // and so does the glass that it carries
+    };
+    for (const auto& touch : touches) {
+        drag(onScreen(touch.taken), units(1, 0));
+        EXPECT_EQ(focus, element("beam"));
+        // Off the middle of the view, the near face is met a little nearer the axis than the point aimed at.
+        EXPECT_NEAR(difference.x, -touch.gain, 0.06f) << "taken at " << touch.taken.y;
+    }
+
+    events.clear();
+    drag(onScreen(Vec3{-4, -4, 20}), units(1.2f, 0));
+    EXPECT_THAT(events, ElementsAre(Drag, Up, DragEnd)) << "whether it is a tap is the finger's own way, either side";
+}
+
 TEST_F(Pointer, TheScreenIsAboutSevenUnitsWide) {
     start();
     EXPECT_NEAR(Controls::pointerPointAt({720, 640}).x - Controls::pointerPointAt({0, 640}).x, 6.85f, 0.01f);

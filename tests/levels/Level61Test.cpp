@@ -1,8 +1,11 @@
 #include "levels/episode3/61/Level61.h"
 #include "core/SaveBlock.h"
+#include "core/TurnsUnderTheFinger.h"
 #include "engine/io/Binary.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Loop.h"
 #include "tests/support/LevelLogic.h"
+#include "tests/support/OnScreen.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Run.h"
 
@@ -208,6 +211,44 @@ TEST(Level61, TheDominoesStandOnlyFromTheLastAndRaiseTheBridgeOnce) {
     EXPECT_EQ(row[1]->current, Level::DominoUpright) << "the last falls away from its neighbour";
     EXPECT_TRUE(LevelBase::wasStamped(Level::note3Hider));
     EXPECT_TRUE(Level::note3->usable);
+}
+
+/// Where a point along a domino, `share` of the way from its foot to the point that the level's gain keeps under the
+/// finger, shows on the screen.
+Vec2 seenAlong(const Element* domino, float share) {
+    const auto* lever = domino->gameObject->get<TurnsUnderTheFinger>();
+    return screenPointOf(domino->gameObject->localToWorld().point(lever->pivot + Vec3::up * (lever->arm * share)));
+}
+
+TEST(Level61, ADominoTakenAnywhereTurnsSoThatThePointTakenKeepsUpWithTheFinger) {
+    const StartedLevel level;
+    CameraControls::pushCamera(Level::camGravPuzzle);
+    for (int frame = 0; frame < 600 && !CameraControls::isViewAtRest(); ++frame) Loop::step();
+    ASSERT_TRUE(CameraControls::isViewAtRest());
+    Element* last = Level::gravPuzList.back();
+    ASSERT_NE(last->gameObject->get<TurnsUnderTheFinger>(), nullptr);
+    // Taken at its head and half way down, pushed right by as much: the domino turns twice as far in the second.
+    const auto turnWhenTaken = [&](float share) {
+        LevelBase::stateSet(last, Level::DominoesAtStart.back(), true);
+        Loop::step();
+        const Vec2 from = seenAlong(last, share);
+        Input::postMove(from);
+        Input::postButton(true);
+        Loop::step();
+        EXPECT_EQ(CameraControls::focusObject, last) << "taken " << share << " of the way up";
+        for (int i = 1; i <= 10; ++i) {
+            Input::postMove(from + Vec2{3.0f * float(i), 0});
+            Loop::step();
+        }
+        const float turned = last->current - Level::DominoesAtStart.back();
+        Input::postButton(false);
+        Loop::step();
+        Loop::step();
+        return turned;
+    };
+    const float atHead = turnWhenTaken(1), halfWay = turnWhenTaken(0.5f);
+    EXPECT_GT(atHead, 0);
+    EXPECT_NEAR(halfWay / atHead, 2, 0.05f);
 }
 
 TEST(Level61, TheHousesDoorWaitsForBothKeysToTurn) {

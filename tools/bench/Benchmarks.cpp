@@ -317,6 +317,12 @@ void memory(benchmark::State& state) {
         state.counters["heap_growth_over_200_loads_MB"] = heapAfter - heapBefore;
     }
     state.counters["peak_MB"] = megabytes("VmHWM:");
+    // Of which the code and data mapped from the program's and the libraries' files, the renderer's compiler most of
+    // it, and which stays mapped; and the pages that the heap took, which it keeps.
+    state.counters["mapped_files_MB"] = megabytes("RssFile:");
+#ifdef __GLIBC__
+    state.counters["heap_pages_MB"] = double(mallinfo2().arena) / (1 << 20);
+#endif
     Mesh::dropDrawnCopies = false;
 }
 

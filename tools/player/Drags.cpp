@@ -1,5 +1,7 @@
 #include "core/LevelData.h"
+#include "core/TurnsUnderTheFinger.h"
 #include "engine/math/Functions.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -10,6 +12,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 namespace tolvane {
 namespace {
@@ -127,9 +130,19 @@ void Player::drag(const Element* element, Vec2 offset) {
 void Player::slide(const Element* grip, const Element* moved, float value) {
     const Step step(*this, fmt::format("slide {} to {}", nameOf(grip), value));
     press(grip);
-    // The near side of something that turns is what follows the finger.
+    // The near side of something that turns is what follows the finger; of a lever that turns under the finger
+    // wherever it is taken, the point that the finger took.
     const Vec3 centre = touchCentre(grip);
-    const Vec3 nearSide = centre + normalized(CameraControls::mainCamera->object().position() - centre) * 0.5f;
+    Vec3 nearSide = centre + normalized(CameraControls::mainCamera->object().position() - centre) * 0.5f;
+    if (grip->gameObject->get<TurnsUnderTheFinger>()) {
+        std::array<RayHit, 64> hits;
+        float nearest = Infinity;
+        for (const RayHit& hit : Physics::rayCastAll(CameraControls::mainCamera->screenPointToRay(finger), hits))
+            if (ElementReference::of(*hit.object) == grip && hit.distance < nearest) {
+                nearest = hit.distance;
+                nearSide = hit.point;
+            }
+    }
     const Vec2 rising = risingDirection(moved, nearSide);
     expect(rising != Vec2{}, nameOf(moved) + " is seen to move with its value");
     // What turns on an axis is turned through a share of a whole turn that the logic sets, and follows no finger.

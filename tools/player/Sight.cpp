@@ -24,11 +24,14 @@ const Camera& camera() {
     return *CameraControls::mainCamera;
 }
 
-/// The elements whose colliders lead to this one: itself, and those that forward their touches to it.
+/// The elements whose colliders lead to this one: itself, and those that forward their touches to it. A touch passes
+/// on only from a thing that takes touches itself, so one that is not usable, or hidden, leads nowhere.
 std::vector<const Element*> receivers(const Element* element) {
     std::vector<const Element*> all{element};
     for (const Element* other : CameraControls::registeredElements())
-        if (!other->forwardId.empty() && other->forwardId == element->gameObject->name) all.push_back(other);
+        if (!other->forwardId.empty() && other->forwardId == element->gameObject->name && other->usable &&
+            other->visible)
+            all.push_back(other);
     return all;
 }
 

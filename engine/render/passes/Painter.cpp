@@ -1,6 +1,9 @@
 #include "engine/render/passes/Painter.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/render/Sight.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -71,6 +74,27 @@ void Painter::paint(const Camera& camera, const Area& area, int shadowSide) {
         sightlines.apply(list);
     }
     drawPasses(camera, view, withShadows);
+}
+
+void Painter::prepare(const Area& area, int shadowSide) {
+    // A surface that takes the light is shadowed in most levels, so the shadow map is made now if it is not there.
+    if (!shadows || shadows->side != shadowSide) shadows.emplace(shadowSide);
+    glActiveTexture(GL_TEXTURE0 + Surfaces::ShadowUnit);
+    shadows->bind();
+    setOpaqueState();
+    area.bind();
+    // Only the opaque surfaces of what stands still are counted; a picture that comes later is made for in a frame.
+    std::vector<const Texture*> pictures;
+    for (const Renderer* renderer : Renderer::all()) {
+        if (!dynamic_cast<const MeshRenderer*>(renderer)) continue;
+        for (int i = 0; i < renderer->materialCount(); ++i) {
+            const Material& material = renderer->material(i);
+            const Texture* picture = material.texture.get();
+            if (picture && isOpaque(material.shader) && std::ranges::find(pictures, picture) == pictures.end())
+                pictures.push_back(picture);
+        }
+    }
+    surfaces.prepareCounting(pictures);
 }
 
 void Painter::updateShadows(const Frustum& view, LayerMask layers, int side) {

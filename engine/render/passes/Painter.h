@@ -22,6 +22,8 @@ public:
 
     /// `shadowSide` is the detail of shadows, in texels.
     void paint(const Camera& camera, const Area& area, int shadowSide);
+    /// Makes ready, for a level just loaded, what the renderer would otherwise make in its first frames.
+    void prepare(const Area& area, int shadowSide);
 
 private:
     void updateShadows(const Frustum& view, LayerMask layers, int side);

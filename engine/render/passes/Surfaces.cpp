@@ -68,6 +68,33 @@ void Surfaces::Variant::setMaterial(const Draw& draw) const {
     glUniform2f(textureOffset, material.textureOffset.x, material.textureOffset.y);
 }
 
+Surfaces::Variant& Surfaces::variant(unsigned features) {
+    return variants[features] ? *variants[features] : variants[features].emplace(features);
+}
+
+void Surfaces::prepareCounting(std::span<const Texture* const> pictures) {
+    if (!speck) {
+        const std::array<Vertex, 3> corners{};
+        speck.emplace().upload(corners, std::array<std::uint32_t, 3>{0, 1, 2});
+    }
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    const auto count = [&](unsigned features, const Texture* picture) {
+        variant(features).program.use();
+        if (picture) picture->bind();
+        glBeginQuery(GL_ANY_SAMPLES_PASSED, query);
+        speck->draw({0, 3});
+        glEndQuery(GL_ANY_SAMPLES_PASSED);
+    };
+    for (const unsigned shadowed : {0u, unsigned(Shadowed)}) {
+        count(shadowed, nullptr);
+        for (const Texture* picture : pictures) count(shadowed | Textured, picture);
+    }
+    GLuint passed = 0;
+    glGetQueryObjectuiv(query, GL_QUERY_RESULT, &passed);
+    glDeleteQueries(1, &query);
+}
+
 void Surfaces::draw(std::span<const Draw> draws, Vec3 eye, bool withShadows) {
     const Variant* inUse = nullptr;
     const Draw* last = nullptr;
@@ -76,7 +103,7 @@ void Surfaces::draw(std::span<const Draw> draws, Vec3 eye, bool withShadows) {
         if (withShadows && takesLight(draw.shader) && draw.material->fog > 0) features |= Shadowed;
         if (draw.texture) features |= Textured;
         if (draw.shader == Shader::Water) features |= Rippled;
-        Variant& variant = variants[features] ? *variants[features] : variants[features].emplace(features);
+        Variant& variant = this->variant(features);
         const bool switched = std::exchange(inUse, &variant) != &variant;
         if (switched) variant.program.use();
 

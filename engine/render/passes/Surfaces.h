@@ -14,6 +14,10 @@ public:
     static constexpr int ShadowUnit = 1;
 
     void draw(std::span<const Draw> draws, Vec3 eye, bool withShadows);
+    /// Has the renderer make, in the state that it is in, the programs with which it counts what comes through of
+    /// opaque surfaces, plain, shadowed or with one of these pictures; so that no frame has to make them as a view
+    /// first finds what it hides. The shadow map is expected in its unit.
+    void prepareCounting(std::span<const Texture* const> pictures);
 
 private:
     enum Feature : unsigned { Shadowed = 1, Textured = 2, Rippled = 4, AllFeatures = 7 };
@@ -27,8 +31,12 @@ private:
         GLint placement, normalTurn, color, glow, lit, blending, textureOffset;
     };
 
+    Variant& variant(unsigned features);
+
     /// Each is compiled when it is first needed.
     std::array<std::optional<Variant>, AllFeatures + 1> variants;
+    /// A triangle of no size, which reaches no pixel, laid out as most meshes are.
+    std::optional<gl::Vertices> speck;
 };
 
 } // namespace engine

@@ -82,7 +82,8 @@ Shape pumpPost(float height) {
 Model pumpHandle() {
     Model model(rod({-1.8f, 0, 0}, {1.8f, 0, 0}, 0.45f, Accent, 8) + rod({0, -2.5f, 0}, {0, 0, 0}, 0.3f, Accent, 6) +
                 ball(0.6f, Accent).at(-1.8f, 0).withMirror());
-    return touchable(model.shape, 0.8f);
+    // A fingertip round the bar and its knobs, short of what stands beside the post.
+    return touchable(model.shape, 0.3f);
 }
 
 /// Three handles up, and a note: the flap's own picture of the secret.
@@ -191,11 +192,19 @@ View& buildGroundPuzzle(Scene& scene, View& start) {
     Prop& stone = scene.place("p4", block({2.6f, 9, 2.6f}, theme().stone), at.moved(0, -9.6f, 0));
     stone.untouchable().slides({0, 9, 0});
     stone.decorate(episode1::meander().scaled(1.6f).at(0, 7.5f, -1.32f));
+    // The ring takes the turned axes of its slot, and is touched where it is drawn, clear of the pump and the slab.
     stone.place("item_ringKeyPickup", touchable(ring(0.7f, 1.4f, 0.5f, Accent, 14).laidFlat(), 0.3f), {0, 9.4f, 0})
         .from(close)
-        .item(Level12::itemKinds[Level12::Items::Ring]);
+        .item(Level12::itemKinds[Level12::Items::Ring])
+        .untouchable()
+        .touchShape();
     const float stroke = props::fingerTravel(0.95f, 15);
-    scene.place("p1", pumpHandle(), at.moved(4, 6.5f - stroke, 0)).from(close).slides({0, stroke, 0});
+    // Touched where it is drawn, so that its box takes no touches on the pot seen past its knob.
+    scene.place("p1", pumpHandle(), at.moved(4, 6.5f - stroke, 0))
+        .from(close)
+        .untouchable()
+        .touchShape()
+        .slides({0, stroke, 0});
     scene.decorate(glyphs::chevron(theme().ink).rolled(180).scaled(1.2f).at(4, 3.5f, -0.9f) +
                        glyphs::chevron(episode1::Glaze).scaled(0.9f).at(0, 4, -1.6f),
                    at);
@@ -203,10 +212,11 @@ View& buildGroundPuzzle(Scene& scene, View& start) {
 
     // The second note under a slab that leans on the face.
     const Spot slab = at.moved(-4, 0, 2.5f);
-    scene.place("note2", props::note(), slab.moved(0, 0.12f, 0).tilted(80)).from(close);
+    // The slab and the note under it are each touched where they are drawn, neither over the other.
+    scene.place("note2", props::note(), slab.moved(0, 0.12f, 0).tilted(80)).from(close).untouchable().touchShape();
     scene.place("note2Rock", block({3.4f, 0.9f, 2.8f}, Accent), slab.moved(0, 0.4f, -0.2f).tilted(-8))
         .from(close)
-        .touch(0.2f)
+        .touchShape()
         .glides({0, 0.3f, 3.2f});
     props::pot(scene, "pot1", at.moved(6, 0, 3)).from(close);
     return close;
@@ -235,9 +245,12 @@ void buildOutside(Scene& scene, View& start) {
 
     // The fourth symbol lies among the stones before the face.
     scene.decorate(nature::rock(3).scaled(0.5f), Spot(on(-6.8f, 23.5f)));
+    // Its box is kept upright as it lies, so that the turned axes of its slot do not carry it over the pot behind.
     scene.place("item_symbol4", symbolStone(3), Spot(on(-6, 22, 3.4f)).seenFrom(start.eye()).tilted(-25))
         .from(start)
-        .item(Level12::itemKinds[Level12::Items::Symbol4]);
+        .item(Level12::itemKinds[Level12::Items::Symbol4])
+        .untouchable()
+        .touchUpright({1.9f, 1.9f, 1.0f});
     for (const auto& [name, x, z] : {std::tuple{"pot2", -10.0f, 34.0f}, {"pot3", 21.0f, 32.0f}, {"pot4", 11.0f, 21.0f}})
         props::pot(scene, name, Spot(on(x, z))).from(start);
 }
@@ -256,11 +269,17 @@ void buildDoor(Scene& scene, View& start) {
                        {DoorWidth / 2 + 1.6f, DoorHeight + 1, FaceZ - 2.2f}, 0.15f, theme().metal) +
                    cone(10, 0.9f, 0.3f, 1.4f, theme().metal).at(DoorWidth / 2 + 1.6f, DoorHeight - 0.6f, FaceZ - 2.2f) +
                    dressing::bunting(on(-HallX, FaceZ - 1, LedgeY + 1), on(HallX + 20, FaceZ - 1, LedgeY + 1)));
-    // The shut leaf stands in the way in, so that nothing behind it can be touched.
+    // The shut leaf stands in the way in, so that nothing behind it can be touched. Its box ends at its face, short of
+    // the screw set on it, and the trim round the screw is the leaf's own, so that only the screw's face takes the
+    // ring.
+    const Shape trim = ring(1.2f, 1.8f, 0.3f, theme().trim, 14);
     Prop& leaf = scene.place("frontDoor", props::door(DoorWidth, DoorHeight), at);
-    leaf.from(door).touch({DoorWidth, DoorHeight, 1.5f}, {0, DoorHeight / 2, 0}).glides({0, 0.5f - DoorHeight, 0});
-    leaf.place("ringslot", ring(1.2f, 1.8f, 0.3f, theme().trim, 14), {0, 8, -0.8f}).untouchable();
-    leaf.place("screw", props::socket(polygon(12, 1.3f)), {0, 8, -0.7f}).from(door);
+    leaf.from(door)
+        .touch({DoorWidth, DoorHeight, 1.2f}, {0, DoorHeight / 2, 0})
+        .touchShape(trim.at(0, 8, -0.8f))
+        .glides({0, 0.5f - DoorHeight, 0});
+    leaf.place("ringslot", trim, {0, 8, -0.8f}).untouchable();
+    leaf.place("screw", props::closeSocket(polygon(12, 1.3f)), {0, 8, -0.7f}).from(door);
     leaf.place("ringScrew", ring(0.7f, 1.4f, 0.5f, theme().metal, 14), {0, 8, -1.1f}).untouchable();
     Prop& lintel = scene.place("Cylinder", prism(10, 0.5f, DoorWidth, theme().metal).rolled(90),
                                Spot(on(0, FaceZ - 1, DoorHeight + 2.6f)));
@@ -303,7 +322,7 @@ View& buildLift(Scene& scene) {
 void buildLeftMachine(Scene& scene, View& inside) {
     const Spot at = Spot(on(WindowX + 3, InnerZ + 3)).seenFrom(on(-10, 80));
     View& close = scene.view("camLeftMachine", on(-12, InnerZ + 25), on(WindowX + 2, InnerZ, 4));
-    inside.zoom("leftMachineZoom", on(-10, InnerZ + 9));
+    inside.closeZoom("leftMachineZoom", on(-10, InnerZ + 9));
     scene.decorate(box({WindowWidth + 2, 0.6f, 1}, theme().trim).at(WindowX, WindowTop, InnerZ + 0.5f) +
                    box({5, 0.3f, 5}, theme().trim).at(WindowX, 0, InnerZ + 3));
     scene.place("placeRaiser", props::socket(rectangle(3.2f, 3.2f)), Spot(on(WindowX, InnerZ + 3, 0.1f)).tilted(90))
@@ -314,19 +333,26 @@ void buildLeftMachine(Scene& scene, View& inside) {
     scene.place("raiserLeft", ram, Spot(on(WindowX, FaceZ + 1.6f, SillY + 0.1f)))
         .from(close)
         .touch({4.6f, 2.4f, 7}, {0, -0.8f, 1.2f})
+        .touchShape()
         .slides({0, BlockRise, 0});
     const float stroke = props::fingerTravel(0.95f, 22.8f);
     scene.decorate(pumpPost(6.5f), Spot(on(-7.5f, InnerZ + 4)));
     scene.place("leftRaiserP", pumpHandle(), Spot(on(-7.5f, InnerZ + 4, 6.5f - stroke)).seenFrom(close.eye()))
         .from(close)
         .slides({0, stroke, 0});
-    // The raiser waits on the bench by the wall, with its grip for a larger touch.
+    // The raiser waits on the bench by the wall, touched where it is drawn and round its grip and ram for a larger
+    // touch, but not round its foot, past which the raiser's socket on the floor shows.
     scene.decorate(box({6, 4, 3.4f}, theme().wood), Spot(on(-18, InnerZ + 7)).yawed(90));
     const Spot raiserSpot = Spot(on(-18, InnerZ + 7, 4.9f)).seenFrom(close.eye());
     scene.place("item_raiserPickup", raiserModel(), raiserSpot)
         .from(close)
-        .item(Level12::itemKinds[Level12::Items::Raiser]);
-    scene.place("raiserFw", {}, raiserSpot).from(close).touch({3, 2.4f, 3}).forwardsTo("item_raiserPickup");
+        .item(Level12::itemKinds[Level12::Items::Raiser])
+        .untouchable()
+        .touchShape();
+    scene.place("raiserFw", {}, raiserSpot)
+        .from(close)
+        .touch({3.2f, 2, 1.6f}, {0, 0.5f, 0})
+        .forwardsTo("item_raiserPickup");
     props::pot(scene, "pot5", Spot(on(-19, 84))).from(inside);
     (void)at;
 }
@@ -463,7 +489,7 @@ void buildChest(Scene& scene, View& inside, const Vec3& top) {
     chest.place("item_symbol1", symbolStone(0), {-1.6f, 2.6f, -2.3f})
         .from(view)
         .item(Level12::itemKinds[Level12::Items::Symbol1]);
-    Prop& keyhole = chest.place("slot", props::socket(polygon(6, 0.8f)), {1.6f, 2.6f, -2.1f});
+    Prop& keyhole = chest.place("slot", props::closeSocket(polygon(6, 0.8f)), {1.6f, 2.6f, -2.1f});
     keyhole.from(view).orient({0, 1, 0}, towardsViewer);
     keyhole.place("placedKey", props::key(polygon(6, 0.6f)).shape.scaled(0.7f), {0, 0, -0.3f}).untouchable();
     // The drawer is a tray, open at the top: the note stands in it, and the portal's key lies flat in it, low enough
@@ -476,7 +502,11 @@ void buildChest(Scene& scene, View& inside, const Vec3& top) {
                                    box({0.3f, 1.2f, 3}, drawerStone).at(2.35f, 0).withMirror(),
                                {0, 0.8f, 0});
     drawer.untouchable().glides({0, 0, -3.6f});
-    drawer.place("note1", props::note(), {-1.3f, 1.3f, -0.2f}).from(view).orient({0, 0, 1}, Vec3::up);
+    drawer.place("note1", props::note(), {-1.3f, 1.3f, -0.2f})
+        .from(view)
+        .orient({0, 0, 1}, Vec3::up)
+        .untouchable()
+        .touchShape();
     // Out in front of the chest it rises out of the tray, and stands up on its way to where it is taken.
     drawer.place("item_portalKey", props::portalKey(), {1.1f, 0.1f, -0.2f})
         .from(view)
@@ -486,7 +516,9 @@ void buildChest(Scene& scene, View& inside, const Vec3& top) {
             const float standing = smoothStep(Lifted, 1, value);
             return Spot(0.1f * standing, lerp(Clear, Up, standing), -0.4f * standing).tilted(90 * (1 - standing));
         })
-        .item(Level12::itemKinds[Level12::Items::Key]);
+        .item(Level12::itemKinds[Level12::Items::Key])
+        .untouchable()
+        .touchShape();
 
     // The holder: two pins under the chest's edges where it rests, clear of the raiser, which the lever draws back
     // into the rock.
@@ -523,30 +555,39 @@ void buildChest(Scene& scene, View& inside, const Vec3& top) {
         .from(view)
         .slides({0, -leverTravel, 0});
 
-    // The stand of six slots, its order beginning at the sun, and the puller that hides the chest's key.
+    // The stand of six slots in two rows of three, read as a line of writing, its order beginning at the sun, and the
+    // puller that hides the chest's key. The slots stand a fingertip apart as the chest's view sees them.
     const Spot standAt = base.moved(-13, 0, -2);
     Prop& stand = scene.place(
-        "stand", block({9, 7, 2.4f}, theme().stone) + box({9.6f, 0.6f, 2.8f}, theme().trim).at(0, 7), standAt);
+        "stand", block({9, 8, 2.4f}, theme().stone) + box({9.6f, 0.6f, 2.8f}, theme().trim).at(0, 8), standAt);
     stand.untouchable();
-    stand.decorate(plate(8.6f, 2.6f, 0.2f, theme().panel, 0.1f).at(0, 5, -1.2f) +
-                   glyphs::symbol(SunGlyph, episode1::Glaze).scaled(0.8f).at(-3.9f, 6.5f, -1.5f));
-    constexpr float SlotPitch = 1.4f;
+    stand.decorate(plate(8.6f, 4.6f, 0.2f, theme().panel, 0.1f).at(0, 5.3f, -1.2f) +
+                   glyphs::symbol(SunGlyph, episode1::Glaze).scaled(0.8f).at(-3.6f, 6.4f, -1.5f));
+    constexpr float SlotPitch = 2.2f, RowPitch = 2.1f, TopRow = 6.4f;
     // A symbol set in a slot rests on the front of its rim, clear of the slots beside it: the slot's place lies that
     // far before the socket.
     constexpr float SeatDepth = 0.28f;
     Model socket = props::socket(polygon(8, 0.66f));
     socket.shape = socket.shape.at(0, 0, SeatDepth);
     const char* slotNames[] = {"slot1", "slot2", "slot3", "slot4", "slot5", "slot6"};
+    // Each slot is touched over its own share of the panel, upright whatever axes its seat gives it, so that none
+    // reaches over the next.
     for (int k = 0; k < Level12::SymbolCount; ++k)
-        stand.place(slotNames[k], socket, {SlotPitch * (float(k) - 2.5f), 5, -1.35f - SeatDepth})
+        stand
+            .place(slotNames[k], socket,
+                   {SlotPitch * (float(k % 3) - 1), TopRow - RowPitch * float(k / 3), -1.35f - SeatDepth})
             .from(view)
-            .touchShape()
+            .untouchable()
+            .touchUpright({SlotPitch - 0.1f, RowPitch - 0.1f, 0.6f}, {0, 0, SeatDepth - 0.2f})
             .seats(symbolShape(0), Level12::SymbolPose);
     const Spot keyNiche = standAt.moved(2.4f, 2, -1.25f);
     stand.decorate(rim(rectangle(3.2f, 2), 0.3f, 0.2f, theme().trim), {2.4f, 2, -1.25f});
+    // The key's box stays upright in its niche, whatever axes its slot gives it, short of the pump beside the stand.
     scene.place("item_bp4", props::key(polygon(4, 0.7f)), keyNiche.moved(0, 0, 0.3f))
         .from(view)
-        .item(Level12::itemKinds[Level12::Items::ChestKey]);
+        .item(Level12::itemKinds[Level12::Items::ChestKey])
+        .untouchable()
+        .touchUpright({2.2f, 2.2f, 1});
     stand
         .place("puller",
                plate(3, 1.8f, 0.4f, theme().stone) +

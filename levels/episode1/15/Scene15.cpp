@@ -1,5 +1,6 @@
 #include "engine/math/Functions.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Time.h"
 #include "levels/episode1/15/Level15.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
@@ -98,11 +99,13 @@ Model pieModel(int number, float radius = 2.8f) {
     slice.push_back(polar(0.7f, 34));
     slice.push_back(polar(0.7f, -34));
     Shape pie = slab(slice, 0.9f, Accent, 0.15f);
-    pie += ring(radius - 0.5f, radius, 0.5f, Accent, 24, -34, 34).laidFlat().at(0, 1.0f, 0);
+    // The crust is a low lip, and the pips keep well inside it, so that none of them hides behind it from a view that
+    // looks along the slice.
+    pie += ring(radius - 0.45f, radius, 0.2f, Accent, 24, -34, 34).laidFlat().at(0, 0.95f, 0);
     for (int k = 0; k < number; ++k) {
-        const float along = number == 1 ? 0.55f : 0.35f + 0.45f * float(k) / float(number - 1);
-        const float across = number == 1 ? 0 : (k % 2 == 0 ? -0.35f : 0.35f) * along;
-        pie += glyphs::dot(theme().panel).scaled(0.32f).laidFlat().at(across * radius, 0.95f, along * radius);
+        const float along = number == 1 ? 0.5f : 0.32f + 0.34f * float(k) / float(number - 1);
+        const float across = number == 1 ? 0 : (k % 2 == 0 ? -0.36f : 0.36f) * along;
+        pie += glyphs::dot(theme().panel).scaled(0.34f).laidFlat().at(across * radius, 0.95f, along * radius);
     }
     return pie;
 }
@@ -272,7 +275,13 @@ Hall buildDevices(Scene& scene, View& start) {
     pillar.decorate(clues::plaque(orderTablet(Level15::correctPlacedSecret, secret).scaled(0.36f), 0.15f).tilted(30) +
                         props::noteSign().scaled(0.3f).at(0, 1.8f, -1.15f),
                     Spot(0, 4.3f, -0.5f));
-    empGo2.place("flap", plate(1.6f, 1.3f, 0.2f, theme().trim, 0.05f), {0, 2.1f, -1.7f})
+    // The flap over the note's niche wears a padlock, so that the note's sign over it reads as a note not yet free;
+    // the order on the lectern's top is what frees it.
+    empGo2
+        .place("flap",
+               plate(1.6f, 1.3f, 0.2f, theme().trim, 0.05f) +
+                   glyphs::padlock(theme().stone).scaled(0.75f).at(0, 0, -0.12f),
+               {0, 2.1f, -1.7f})
         .untouchable()
         .swings(-100, Vec3::right, {0, -0.65f, 0});
     scene.place("note3", props::note(), empGo2.world(Spot(0, 2.0f, -1.3f).tilted(80))).from(*hall.deviceB);
@@ -414,6 +423,49 @@ float boardSide(int index) {
     return index % 2 == 0 ? 1.0f : -1.0f;
 }
 
+/// The outline of a slice, as a pan or a shelf bears its imprint.
+Outline sliceOutline(float share = 1) {
+    Outline slice;
+    for (int k = 0; k <= 6; ++k) slice.push_back(polar(2.8f * share, -34 + 68 * float(k) / 6));
+    slice.push_back(polar(0.7f * share, 34));
+    slice.push_back(polar(0.7f * share, -34));
+    return slice;
+}
+
+/// Two arrows back to back, as the screen shows where a view is dragged round: what hangs over it is dragged aside.
+Shape swingSign() {
+    const Shape head = glyphs::arrow(shining(Lamplight)).scaled(1.1f);
+    return head.rolled(-90).at(-0.7f, 0) + head.rolled(90).at(0.7f, 0);
+}
+
+/// The tongue over a balance's pivot leans towards the heavier side of what its pans hold now, as a beam would dip,
+/// and stands upright while both sides weigh the same or hold nothing.
+class LeansWithTheLoad : public Component {
+public:
+    LeansWithTheLoad(int board, Vec3 axis) : board(std::size_t(board)), axis(axis) {}
+
+    void onStart() override { rest = object().rotation(); }
+    void onFrame() override {
+        const Level15::Board& rule = Level15::boards[board];
+        const auto weight = [](const std::array<int, 2>& pans) {
+            int sum = 0;
+            for (int pan : pans)
+                if (pan >= 0) sum += Level15::scales[std::size_t(pan)];
+            return sum;
+        };
+        // The heavier left leans it to the left.
+        const float wanted = std::clamp(8.0f * float(weight(rule.left) - weight(rule.right)), -28.0f, 28.0f);
+        lean += std::clamp(wanted - lean, -60 * Time::delta(), 60 * Time::delta());
+        object().setRotation(Quat::angleAxis(lean, axis) * rest);
+    }
+
+private:
+    std::size_t board;
+    Vec3 axis;
+    Quat rest;
+    float lean = 0;
+};
+
 /// A balance whose pans are the board's slots: its left pans weigh against its right ones. The pans of a side sit
 /// on one tray that hangs from one hook, and both hooks hang as far from the post, so that only what lies on each
 /// tray counts, never where on it. Every board after the first lies under the hood that the one before it lifts.
@@ -436,8 +488,11 @@ Prop& buildBoard(Scene& scene, View& from, int index) {
     const auto pan = [&](int slot, float x) {
         const Spot dish{x, 4.2f, -0.4f};
         group.decorate(disc(1.7f, 0.3f, theme().metal, 18).laidFlat().at(x, 4.2f, -0.4f));
+        // Each pan bears the worn imprint of a slice, the weight that it takes.
         scene
-            .place(numbered("ss", slot + 1), disc(1.5f, 0.08f, Accent, 18).laidFlat().at(0, -0.1f, Back),
+            .place(numbered("ss", slot + 1),
+                   disc(1.5f, 0.08f, Accent, 18).laidFlat().at(0, -0.1f, Back) +
+                       slab(sliceOutline(PanScale), 0.03f, theme().trim, 0).at(0, -0.01f, 0),
                    group.world(dish.moved(0, 0.3f, -Back)))
             .from(close)
             .touchUpright({3.4f, 1.4f, 3.4f}, {0, 0.4f, Back})
@@ -460,6 +515,15 @@ Prop& buildBoard(Scene& scene, View& from, int index) {
     };
     sideOf(rule.left, -1);
     sideOf(rule.right, 1);
+    // Over the pivot, a tongue before a small arc with its mark of an even beam at the top.
+    // It stays under the hood's top while the hood is down.
+    group.decorate(ring(1.35f, 1.5f, 0.1f, theme().metal, 16, -40, 40).at(0, 9.1f, -0.05f) +
+                   box({0.12f, 0.34f, 0.1f}, Lamplight, 0.02f).at(0, 10.45f, -0.1f));
+    Prop& tongue = group.attach(numbered("tongue", number), {}, {0, 9.1f, -0.2f});
+    tongue.decorate(rod({0, 0, 0}, {0, 1.2f, 0}, 0.1f, theme().ink, 4) + ball(0.2f, shining(Lamplight)).at(0, 1.2f, 0));
+    // A turn is clockwise as seen from the tip of its axis: about the axis that points away from the viewer, the
+    // tongue leans to the viewer's left as its angle grows.
+    tongue.object().add<LeansWithTheLoad>(index, group.world(Spot{0, 0, 1}).position - group.world(Spot{}).position);
     if (index == 0) group.place("lblOne", glyphs::numeral(1, Lamplight).scaled(0.9f), {0, 1.6f, -2.1f}).untouchable();
     if (index > 0) {
         // The hood, with the number of the board that lifts it.
@@ -485,7 +549,8 @@ std::array<View*, 7> buildStair(Scene& scene) {
         const bool withBoard = k >= 2 && k <= 6;
         const float side = withBoard ? boardSide(k - 2) : 0;
         const Vec3 eye = ground + Vec3{-2 * side, 0, withBoard ? -3.0f : 0.0f};
-        const Vec3 ahead = k < 7 ? ground + Vec3{3 * side, 7, 16} : ground + Vec3{6, 8, 30};
+        // Turned far enough to its side that the whole balance is seen and can be touched, as well as the mark down.
+        const Vec3 ahead = k < 7 ? ground + Vec3{5 * side, 6, 16} : ground + Vec3{6, 8, 30};
         downs[std::size_t(k - 1)] = &scene.view(numbered("camDown", k), eye, ahead);
         scene.decorate(
             buildings::platform(k < 7 ? 40 : 90, k < 7 ? 20 : 60, 40).at(ground + Vec3{0, 0, k < 7 ? 5.0f : 22.0f}));
@@ -539,6 +604,8 @@ void buildCourt(Scene& scene, View& court) {
             .from(lights)
             .touch({2, 3, 2.4f}, {0, -1.2f, -1.5f})
             .orient({0, 1, 0}, Vec3::up);
+        // Under each lamp the wall bears the way it is swung: a finger drags it aside, and a tap only stirs it.
+        scene.decorate(swingSign(), wallSpot.moved(along, 5.5f, -1.58f));
         const Spot lens = wallSpot.moved(along, 13.5f, -1.55f);
         scene.place(numbered("rs", i + 1), disc(0.8f, 0.1f, theme().panel, 16), lens).untouchable();
         scene.place(numbered("r", i + 1), disc(0.85f, 0.14f, glow(Flame, 0.9f), 16), lens.moved(0, 0, -0.05f))

@@ -68,8 +68,11 @@ struct Walkthrough15 : Level15 {
         float first = -1;
         for (std::size_t n = 0; n < lamps.size(); ++n) {
             const Element* lamp = bList[lamps[n]];
+            // A long drag aside, so that the hint's film shows each lamp pulled out and not tapped. The first is
+            // pulled slowly, as its swing is counted from its release; the rest quickly enough that the first still
+            // swings wide when the last is pulled.
             player.press(lamp);
-            player.moveBy({-0.9f, 0});
+            player.moveBy({-1.6f, 0}, n == 0 ? 1.2f : 4.0f);
             if (n + 1 == lamps.size()) {
                 player.waitUntil([] { return wasStamped(keyDoorR); }, "the key doors move", 3);
                 player.release();

@@ -210,8 +210,12 @@ void buildBall(Scene& scene, View& from, const std::string& name, const std::str
     stone.untouchable();
     stone.place(laser, props::laser(BeamColor, radius * 0.08f), {0, 0, radius * 1.9f}).castsNoShadow();
     scene.view(camera, pose.moved(0, radius * 2.4f, -radius * 4).tilted(10));
-    from.zoomArea(zoom, Spot(Vec3{at.x, at.y - 1, at.z}).seenFrom(from.eye()),
-                  {radius * 3.2f, at.y + radius + 2, radius * 3.2f});
+    // The way to the close-up is touched on the drum and the ball, and not round them, where what stands behind them
+    // shows at their sides.
+    const Spot foot = Spot(Vec3{at.x, 0, at.z}).seenFrom(from.eye());
+    from.zoomArea(zoom, foot, {radius * 3.2f, at.y + radius + 2, radius * 3.2f})
+        .untouchable()
+        .touchShape(prism(12, radius * 1.4f, drum, theme().stone) + ball(radius, Accent, 2).at(0, at.y, 0));
 }
 
 /// A target that a beam lights, with as many pips as its place in the board's order. The pips stand on the stone's
@@ -474,9 +478,10 @@ void buildHall2(Scene& scene, View& enter) {
             // The stops are carved: a door at the middle, a key at the end.
             keys.decorate(glyphs::square(glow(Lamplight, 1)).scaled(1.1f).at(x + 1.5f, -keyTravel / 2, -0.2f) +
                           glyphs::padlock(glow(Lamplight, 1)).scaled(1.1f).at(x + 1.5f, -keyTravel, -0.2f));
+            // A slot is touched a fingertip round it, save over it, where the lever's grip stands close above.
             keys.place(numbered("key", k + 1) + "PlaceArea", box({1.8f, 1.8f, 0.4f}, Accent, 0.1f), {x, 0, -0.2f})
                 .from(lock)
-                .touch(0.4f);
+                .touch({2.6f, 2.2f, 0.6f}, {0, -0.2f, 0});
             // A key is touched where it is drawn, so that it takes no touches on the lever's row above it.
             keys.place(numbered("keyPlaced", k + 1), props::key(polygon(4, 0.8f)), {x, 0, -0.5f})
                 .from(lock)
@@ -484,14 +489,18 @@ void buildHall2(Scene& scene, View& enter) {
                 .touchShape()
                 .slides({0, -keyTravel, 0});
         }
-        // The lever's row runs over the tops of the keys' tracks, so that the keys run down clear of it. Its lid drops
-        // to where it always came to rest under the lock, in front of the keys.
-        constexpr float LeverRow = 4.6f;
+        // The lever's row runs over the tops of the keys' tracks, so that the keys run down clear of it, and its grip
+        // stands a little above the keys' slots, so that neither is seen over the other's touch. Its lid drops to where
+        // it always came to rest under the lock, in front of the keys.
+        constexpr float LeverRow = 4.9f;
         const float leverTravel = scene["Plane09"].fingerTravel(0.4f, {}, Vec3::right);
-        scene
-            .place("lever3", props::handle({-leverTravel, 0}, {1.4f, 1.4f}),
-                   panel.moved(leverTravel / 2, LeverRow, -0.5f))
+        // The grip is touched a fingertip round it, save under it, where the keys' slots stand close below.
+        const Model lever = props::handle({-leverTravel, 0}, {1.4f, 1.4f});
+        const Bounds grip = lever.shape.bounds();
+        scene.place("lever3", lever, panel.moved(leverTravel / 2, LeverRow, -0.5f))
             .from(lock)
+            .untouchable()
+            .touch(grip.size() + Vec3{0.4f, 0.2f, 0.4f}, grip.center() + Vec3{0, 0.1f, 0})
             .slides({-leverTravel, 0, 0});
         scene.decorate(plate(leverTravel + 2.2f, 1.8f, 0.12f, theme().stone, 0.05f).at(0, LeverRow, -0.42f) +
                            props::groove({-leverTravel, 0}, 3).at(leverTravel / 2, LeverRow, -0.56f),
@@ -500,8 +509,10 @@ void buildHall2(Scene& scene, View& enter) {
             .place("lidMachineThree", box({leverTravel + 3, 2.4f, 0.6f}, theme().trim, 0.15f),
                    panel.moved(0, LeverRow, -1.8f))
             .from(lock)
-            .touch()
-            .glides({0, -3.5f - 3.2f - LeverRow, 0});
+            // Where it is drawn, so that its box's corners take no touches on the slots and keys seen past its
+            // bevelled edge.
+            .touchShape()
+            .glides({0, -3.5f - 2.9f - LeverRow, 0});
         const Spot chest = ahead(17, 0, Hall2End - 3);
         // The chest stands against the wall under the lock; the portal key hangs upright in its face, behind a front
         // that drops towards the hall when the lock has been worked through.

@@ -543,7 +543,12 @@ void buildLeftTower(Scene& scene, View& court) {
 void buildViewer(Scene& scene) {
     const View& top = scene.destination("climbLeftTower");
     const float glassY = glassHeight() - TowerTop;
-    Prop& base = scene.place("emp2", cone(12, 3.4f, 3, 0.6f, theme().trim), Spot(ViewerAxis).facing(east));
+    // The disc and the rod on the axis look the same however the viewer turns, so they stand with its footing and
+    // leave the touch to what goes round: the glass on its holder, and the arm out to the grip.
+    const Shape footing = cone(12, 3.4f, 3, 0.6f, theme().trim) +
+                          disc(3, 0.5f, theme().stone, 16).laidFlat().at(0, 0.6f) +
+                          rod({0, 0.6f, 0}, {0, glassY - 0.8f, 0}, 0.35f, theme().metal);
+    Prop& base = scene.place("emp2", footing, Spot(ViewerAxis).facing(east));
     base.untouchable();
     // The grip faces the viewer half way through the turn that the beam needs, so that it keeps to the near side, and
     // stands out on an arm, so that it goes round in a flat arc that the finger can follow.
@@ -551,19 +556,24 @@ void buildViewer(Scene& scene) {
     const Spot nearSide{0, 1.1f, -Arm};
     const float turn = degrees(props::fingerTravel(0.2f, distance(top.eye(), base.world(nearSide).position)) / Arm);
     const Spot grip{Quat::euler(0, -turn * Level6::LeftViewerAim / 2, 0) * nearSide.position};
-    const Shape body = disc(3, 0.5f, theme().stone, 16).laidFlat().at(0, 0.6f) +
-                       rod({0, 0.6f, 0}, {0, glassY - 0.8f, 0}, 0.35f, theme().metal) +
-                       rod({0, 0.6f, GlassAhead}, {0, glassY - glassRadius() - 0.2f, GlassAhead}, 0.2f, theme().metal) +
+    const Shape body = rod({0, 0.6f, GlassAhead}, {0, glassY - glassRadius() - 0.2f, GlassAhead}, 0.2f, theme().metal) +
                        ring(glassRadius(), glassRadius() + 0.25f, 0.2f, theme().metal, 16).at(0, glassY, GlassAhead) +
                        rod({0, 0.9f, 0}, grip.position, 0.22f, theme().metal) +
                        block({1.2f, 0.8f, 1.2f}, Accent).at(grip.position + Vec3{0, -0.4f, 0});
     Prop& viewer = base.place("leftViewer", body, {});
-    viewer.from(top).touch({2.2f, 2.2f, 2.2f}, grip.position).moves([turn](float value) {
-        return Spot().yawed(-turn * (value - Level6::LeftViewerAim));
-    });
+    // Taken by the grip or anywhere else that turns, the point taken keeps up with the finger, the glass beyond the
+    // axis too, which goes round the other way across the screen; the ring's own shape leaves its middle open for the
+    // beam.
+    viewer.from(top)
+        .touch({2.2f, 2.2f, 2.2f}, grip.position)
+        .touchShape()
+        .heldAnywhere(Arm, Vec3::up, {}, grip.position)
+        .moves([turn](float value) { return Spot().yawed(-turn * (value - Level6::LeftViewerAim)); });
+    // The glass that the beam meets is the viewer's to a finger.
     viewer.place("reflect", disc(glassRadius(), 0.15f, Color::hex(0xc8f4ee), 16), Spot(0, glassY, GlassAhead))
-        .from({})
-        .touch();
+        .from(top)
+        .touch()
+        .forwardsTo("leftViewer");
 
     Prop& head = viewer.place("leftTop", prism(10, 0.9f, 1.4f, Accent) + disc(1.2f, 0.3f, theme().metal, 12).laidFlat(),
                               Spot(0, glassY - 0.7f, 0));

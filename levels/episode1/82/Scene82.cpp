@@ -157,8 +157,8 @@ View& buildPlatform(Scene& scene) {
     mid.zoom("bridgeZoom", Pool + Vec3{4, 1.6f, PlatformRadius - 1.5f});
     Prop& column = scene.place("Cylinder", prism(8, 0.9f, 4, theme().stone), Spot(Pool.x - 3.5f, 1.6f, Pool.z + 7));
     column.untouchable();
-    // The note on the column is touched a little round its sheet, short of the pot that stands beyond it.
-    column.place("note1", props::note(), {0, 4.2f, -0.2f}).from(mid).untouchable().touchUpright({2, 3.1f, 0.4f});
+    // The note on the column is touched where it is drawn, short of the pot that stands beyond it.
+    column.place("note1", props::note(), {0, 4.2f, -0.2f}).from(mid).untouchable().touchShape();
     props::pot(scene, "pot22", Spot(Pool.x - 6.5f, 1.6f, Pool.z + 10.5f)).from(mid);
     props::pot(scene, "pot23", Spot(Pool.x + 8, 1.6f, Pool.z - 2)).from(mid);
     return mid;
@@ -246,7 +246,9 @@ View& buildBoard(Scene& scene, const Level::Pair& pair, std::string_view camera,
     View& view = scene.view(camera, at.moved(0, 0.5f, -distance).position, face.position);
     Prop& board = scene.place(base, plate(12.4f, 22.4f, 0.4f, theme().panel, 0.1f), face);
     board.orient(Vec3::up, Vec3::right, Vec3::forward, Vec3::up).swings(180, Vec3::up).from(view);
-    board.touch({12.4f, 22.4f, 0.5f});
+    // Touched on its tracks and rings too, which stand proud of its face as far as the tokens' feet: a touch on one of
+    // them beside a token stops there, short of the token's foot behind it.
+    board.touch({12.4f, 22.4f, 0.5f}).touchShape();
     const auto lay = [&](const Level::Graph& graph, std::string_view pointName, std::string_view tokenName, float top,
                          Color color) {
         for (const auto& [a, b] : graph.track.linePoints)
@@ -273,9 +275,9 @@ View& buildBoard(Scene& scene, const Level::Pair& pair, std::string_view camera,
     // On the back, where it shows once the board has turned.
     // In its inventory slot it sits inside the slot's ring, its corners clear of the rim.
     const Shape block = box({2.4f, 2.4f, 0.6f}, Accent, 0.3f);
-    // Its box stays upright on the board's back and no thicker than the piece, so that it reaches neither round the
-    // piece as the piece's slot pose turns it nor through the board to its front.
-    board.place(piece, block, {0, 0, 0.6f}).from(view).seats(block, kind.pose, 1.35f).touchUpright({2.4f, 2.4f, 0.6f});
+    // It is touched where it is drawn, so that it reaches neither round the piece's rounded corners as the piece's slot
+    // pose turns it nor through the board to its front.
+    board.place(piece, block, {0, 0, 0.6f}).from(view).seats(block, kind.pose, 1.35f).touchShape();
     return view;
 }
 
@@ -433,7 +435,7 @@ void buildMazeTemple(Scene& scene) {
     // The board and the maze are gone up to where they stand; the store is walked into.
     inside.zoomArea("temple2LZoom", at.moved(-8, 12.5f, 32), {14, 25, 2}).alsoFrom(outside);
     inside.zoomArea("temple2DoorZoom", at.moved(10, 7, 23), {10, 14, 2}).alsoFrom(outside);
-    inside.zoom("potRoomZoom").alsoFrom(outside);
+    inside.zoom("potRoomZoom");
 
     // The first board stands on the left of the court.
     const Level::Pair& pair = Level::pairs[0];
@@ -458,7 +460,7 @@ void buildMazeTemple(Scene& scene) {
     wall.decorate(stroke(path, 0.9f, 0.05f, theme().ink), face.moved(0, 0, -0.25f));
     wall.place("pDragToken", disc(0.55f, 0.4f, Accent, 16), face.moved(mazeAt(0).x, mazeAt(0).y, -0.5f))
         .from(maze)
-        .touch(0.5f)
+        .touchShape()
         .follows(mazeKeys(wall, face, length));
     const std::array<std::string_view, 3> places{"pDragPlace1", "pDragPlace2", "pDragPlace3"},
         shown{"pDragPiece1", "pDragPiece2", "pDragPiece3"};
@@ -477,7 +479,8 @@ void buildMazeTemple(Scene& scene) {
         const Vec2 marker = mazeAt(float(i) / 10);
         wall.place("empPDragS" + std::to_string(i), {}, face.moved(marker.x, marker.y, -0.2f)).untouchable();
     }
-    // The key waits behind a door at the maze's end; the third note behind a little door at its start.
+    // The key waits behind a door at the maze's end; the third note behind a little door at its start. The token, the
+    // key and the note are each touched where they are drawn, since the token comes to rest close beside either.
     const Vec2 end = mazeAt(1), begin = mazeAt(0);
     wall.place("empPDragDoor", {}, face.moved(end.x - 1.75f, end.y, -0.3f)).untouchable();
     wall.place("pDragDoor", block({2.2f, 2.6f, 0.5f}, theme().stone), face.moved(end.x - 1.75f, end.y - 1.3f, -0.5f))
@@ -486,7 +489,8 @@ void buildMazeTemple(Scene& scene) {
     wall.place("item_portalKey", props::portalKey(), face.moved(end.x - 1.75f, end.y, -0.1f))
         .from(maze)
         .item(Level::itemKinds[Level::Items::PortalKey])
-        .touch(0.3f);
+        .untouchable()
+        .touchShape();
     wall.place("note3Door", block({2.2f, 2.6f, 0.4f}, theme().stone),
                face.moved(begin.x - 2.4f, begin.y - 1.3f, -0.45f))
         .glides({0, -2.8f, 0})

@@ -177,16 +177,26 @@ void buildBox(Scene& scene, View& start) {
     // Inside: the screw on the floor of the box, the flap over a small compartment, and on its back wall the
     // rings as they must stand to lift the flap.
     View& inside = scene.view("camBoxPuzzleInside", at.moved(0, -7.2f, -13).position, at.moved(0, 2.4f, 0).position);
+    // The key takes the turned axes of its slot: its box is kept upright on the floor, so that it reaches no further
+    // than the key's breadth and a fingertip round it.
     scene.place("item_doorKey", props::key(polygon(4, 1.1f)), at.moved(-2.5f, 1.6f, -1).tilted(-70))
         .from(inside)
-        .item(Level9::itemKinds[Level9::Items::DoorKey]);
-    scene.place("note3", props::note(), at.moved(2.2f, 1.4f, 0).tilted(80)).from(inside);
-    // The flap stands up short of the box's back wall. Shut, it takes the touches that would reach the note under
-    // it, whose touch reaches out past the flap's edges.
-    // It is the lid of a small tray, and a padlock on its front says that it is held shut until something else frees
-    // it.
-    Prop& flap = scene.place("flap", block({3.6f, 0.5f, 4}, theme().trim), at.moved(2.2f, 1.9f, 0));
-    flap.swings(85, Vec3::right, {0, 0, 2}).from(inside).touch({5.6f, 3, 5.8f}, {0, -0.5f, 0});
+        .item(Level9::itemKinds[Level9::Items::DoorKey])
+        .untouchable()
+        .touchUpright({3, 3, 1.2f});
+    // The note lies in the tray, touched on its sheet and a fingertip round it, short of the open flap's foot.
+    scene.place("note3", props::note(), at.moved(2.2f, 1.4f, 0).tilted(80))
+        .from(inside)
+        .untouchable()
+        .touchUpright({2.6f, 3.1f, 0.5f});
+    // The flap stands up short of the box's back wall, touched where it is drawn, so that open it leaves the note
+    // below its foot the note's touches. It is the lid of a small tray, and a padlock on its front says that it is held
+    // shut until something else frees it; the lid's front edge comes down to the tray's floor, so that the note is not
+    // seen until it opens.
+    Prop& flap = scene.place(
+        "flap", block({3.6f, 0.5f, 4}, theme().trim) + block({3.6f, 1.1f, 0.3f}, theme().trim).at(0, -1.1f, -1.85f),
+        at.moved(2.2f, 1.9f, 0));
+    flap.swings(85, Vec3::right, {0, 0, 2}).from(inside).touchShape();
     flap.decorate(glyphs::padlock(Glaze).scaled(1.1f).at(0, 0.25f, -2.05f));
     scene.decorate(block({0.3f, 1.1f, 4}, theme().trim).at(-1.95f, 0, 0).withMirror(), at.moved(2.2f, 0.8f, 0));
     const Shape rings = wheelSettings(Level9::flapRingPattern);

@@ -133,9 +133,13 @@ void placeSnakes(Prop& group, int context, const std::vector<std::string>& tailG
         // The head is turned in the board's face to point its way, and crawls along its own forward axis; it turns
         // about the face's normal, towards the viewer, a quarter a tap, down, left, up and right in turn.
         const Quat pointing = way == Vec3::down ? Quat::angleAxis(180, Vec3::forward) : Quat::fromTo(Vec3::up, way);
-        group.place(headName, headShape(n + 1).scaled(HeadSize), Spot(at.x, at.y, -1).turned(pointing))
+        // A fingertip's room round the head across the board's face, and none out of it: seen at a slant, a box that
+        // stood proud of the head would reach over the head in the next cell.
+        const Shape head = headShape(n + 1).scaled(HeadSize);
+        const Bounds bounds = head.bounds();
+        group.place(headName, head, Spot(at.x, at.y, -1).turned(pointing))
             .orient(Vec3::up, Vec3::back, Vec3::forward, Vec3::up)
-            .touch(0.4f)
+            .touch(bounds.size() + Vec3{0.8f, 0.8f, 0}, bounds.center())
             .from(view);
     }
     // The drums, named GameBSnakeNTailK, go into the groups that the bindings hold them in.
@@ -222,15 +226,18 @@ View& buildTerrace(Scene& scene, View& steps) {
     // The note's rock, and a coil of liana left on a block.
     const Spot rock = onWay(6, TerraceY, TerraceZ - 14);
     // Rolled aside, it shows the letter behind it.
-    scene.place("noteRock", nature::boulders(2).scaled(0.5f), rock).glides({-6, 0, 0}).touch(0.3f).from(terrace);
+    // The rock and the coil before it are touched by their own shapes: a box round the coil, which lies flat, would
+    // stand up over the rock behind it, and one round the rock over the waymark that it is rolled beside.
+    scene.place("noteRock", nature::boulders(2).scaled(0.5f), rock).glides({-6, 0, 0}).touchShape().from(terrace);
     scene.place("RockFormation1", nature::boulders(5).scaled(0.8f), rock.moved(4, 0, -3)).untouchable();
-    scene.place("note2", props::note(), rock.moved(0, 0.3f, 1.8f).tilted(80)).from(terrace);
+    // The letter keeps a fingertip's room round its sheet, short of the rock that rolls past it.
+    scene.place("note2", props::note(), rock.moved(0, 0.3f, 1.8f).tilted(80)).untouchable().touch(0.3f).from(terrace);
     scene.decorate(block({3, 3, 3}, theme().stone), onWay(3.5f, TerraceY, TerraceZ - 6));
     // The coil faces its own front and lies face up, so that its slot shows it as the ring it is.
     scene
         .place("lianaUp", Model{ring(0.8f, 1.4f, 0.5f, theme().foliage, 12)},
                onWay(3.5f, TerraceY + 3.3f, TerraceZ - 6).tilted(90))
-        .touch(0.4f)
+        .touchShape()
         .from(terrace)
         .item(L::itemKinds[Items::Liana], 0.75f);
     props::pot(scene, "pot31", onWay(-14, TerraceY, TerraceZ - 4)).from(terrace);
@@ -239,7 +246,8 @@ View& buildTerrace(Scene& scene, View& steps) {
     // The tree to the right, from whose branch the column handle hangs on a liana.
     View& tree =
         scene.view("camHandleTree", ahead(-6, TerraceY, TerraceZ - 14), ahead(-24, TerraceY + 8, TerraceZ - 18));
-    terrace.zoom("handleTreeZoom");
+    // Its mark is touched on its ring alone, which the rolled rock comes to lie beside.
+    terrace.closeZoom("handleTreeZoom");
     scene.via("camTreeStartVia1", ahead(-3, TerraceY + 4, TerraceZ - 2), ahead(-24, TerraceY + 8, TerraceZ - 18));
     scene.decorate(episode2::canopyTree(3), onWay(-30, TerraceY, TerraceZ - 20));
     const Spot hang = onWay(-24, TerraceY + 10, TerraceZ - 16);
@@ -327,15 +335,20 @@ View& buildCave(Scene& scene, View& doorOne) {
     Prop& socket = scene.place("empHandleBridgeLeft", {}, left.moved(0, 3, 0))
                        .untouchable()
                        .place("handleBridgeLeftBottom", Model{disc(0.8f, 0.5f, episode2::Bronze, 10).tilted(90)}, {});
-    socket.swings(-60, Vec3::right).touch(1).from(inside);
+    // The socket is touched by its disc and, once the lever is on it, by the lever too, where a touch works the lever.
+    socket.swings(-60, Vec3::right)
+        .touchShape(disc(0.8f, 0.5f, episode2::Bronze, 10).tilted(90) + props::leverArm(4) +
+                    props::leverGrip().at(0, 4))
+        .forwardsTo("handleLeftPlaced")
+        .from(inside);
     socket.place("handleLeftPlaced", props::leverArm(4) + props::leverGrip().at(0, 4), {}).touch(0.8f).from(inside);
 
     // Off to the side, before the door, a stele keeps the columns' picture.
     View& niche =
         scene.view("camHintGatesSquares", ahead(0, TerraceY, CaveDoorZ + 14), ahead(12, TerraceY + 6, CaveDoorZ + 6));
-    // Its waymark waits behind the stands, towards the stele and clear of the way out: before them its mark would lie
-    // over the levers' knobs.
-    inside.zoom("doorSecondZoom", ahead(5, TerraceY, CaveDoorZ + 2));
+    // Its waymark lies before the stands, on the stele's side of the way and below the levers' knobs, where neither
+    // the stand nor the lever on it hides it.
+    inside.zoom("doorSecondZoom", ahead(3.5f, TerraceY, CaveDoorZ + 15));
     scene.via("camHintGatesSquaresVia1", ahead(0, TerraceY + 3, CaveDoorZ + 22),
               ahead(12, TerraceY + 6, CaveDoorZ + 6));
     const Spot carving = onWay(12, TerraceY, CaveDoorZ + 6).yawed(-50);
@@ -378,11 +391,12 @@ View& buildHall(Scene& scene, View& inside) {
                                   box({0.4f, 4.8f, 0.4f}, episode2::Bronze, 0.05f) +
                                   box({4.8f, 0.4f, 0.4f}, episode2::Bronze, 0.05f)},
                             {});
-    wheel.touch(0.5f).from(hall);
+    // The hall's tap on the wheel leads up to it; only there is it turned.
+    wheel.touch(0.5f);
     wheel.place("knifePlaced", Model{box({0.3f, 0.1f, 3}, theme().metal, 0.05f)}, Spot(2.2f, 0, -1.2f)).untouchable();
     View& close = emp.closeUp("camCave1Puzzle", {8, 8});
     hall.zoom("puzzleCaveZoom");
-    wheel.alsoFrom(close);
+    wheel.from(close);
     scene.place("empIvyWheelLeft", {}, wheelAt.moved(0, 4.6f, 0.3f))
         .untouchable()
         .place("ivyWheelLeft", Model{ring(0.6f, 1.2f, 0.4f, theme().wood, 12)}, {})
@@ -419,8 +433,9 @@ View& buildHall(Scene& scene, View& inside) {
     hall.zoom("doorThreeZoom", ahead(0, TerraceY, LianaDoorZ + 10)).untouchable().touch({9, 5, 5}, {0, 2, 0});
     // The gear kept behind the liana door.
     scene.decorate(block({3, 3, 3}, theme().stone), onWay(-3.5f, TerraceY, LianaDoorZ - 3));
+    // Touched by its own outline, so that the waymark beside its block keeps its ring.
     scene.place("rotator3", Model{gearShape()}, onWay(-3.5f, TerraceY + 4.2f, LianaDoorZ - 3).tilted(90))
-        .touch(0.5f)
+        .touchShape()
         .from(three)
         .item(L::itemKinds[Items::rotator3], 0.75f);
     props::pot(scene, "pot64", onWay(12, TerraceY, HallZ + 6)).from(hall);
@@ -573,8 +588,10 @@ View& buildPlateau(Scene& scene, View& doorTwo) {
                 .touch(0.6f)
                 .from(rightView);
         } else {
+            // Once its gear is in, the ring round it turns that gear.
             six.place(rotators[std::size_t(k)], Model{ring(1.7f, 2.0f, 0.2f, theme().ink, 12)}, at)
                 .touch(0.6f)
+                .forwardsTo(k == 1 ? "rotator2Placed" : "rotator3Placed")
                 .from(rightView);
             scene.place(k == 1 ? "rotator2Placed" : "rotator3Placed", Model{gearShape()}, six.world(at))
                 .orient(Vec3::right, Vec3::back)
@@ -628,8 +645,13 @@ void buildPool(Scene& scene, View& top) {
         face += box({large ? 1.4f : 1, markHeight, (outer - inner) * 0.8f}, episode2::Jade, 0.05f)
                     .at(mark.x, 0.55f + markHeight / 2, mark.y);
         Prop& wheel = riser.place(wheelName, Model{face}, {});
-        wheel.orient(Vec3::forward, Vec3::up).touch(0.3f).from(pool);
-        if (std::string_view(wheelName) == "smallWheelRot")
+        // Touched by its own ring: the square box round an inner ring would reach over the ring round it. The small
+        // wheel is touched over its middle too, where the key stands in it.
+        const bool small = std::string_view(wheelName) == "smallWheelRot";
+        wheel.orient(Vec3::forward, Vec3::up)
+            .touchShape(small ? face + disc(inner, 0.6f, theme().stone, 24).laidFlat() : face)
+            .from(pool);
+        if (small)
             wheel.place("item_portalKey", props::portalKey(), Spot(0, 0.6f, 0).tilted(-90))
                 .from(pool)
                 .item(L::itemKinds[Items::Key], 0.85f);
@@ -666,13 +688,14 @@ void buildCleft(Scene& scene, View& top) {
     Prop& placed = scene.place("item_portalKeyPlaced", props::portalKey(), socketAt.moved(0, 7.8f, 0).tilted(-60));
     placed.untouchable();
     Prop& gate = placed.place("empGate", {}, placed.local(socketAt.moved(0, 2.8f, -2.1f))).untouchable();
+    // The gates, and the letter between them, are touched by their own shapes: they stand too close for boxes.
     gate.place("leftGate", block({1.8f, 3.2f, 0.3f}, theme().stone).at(0.9f, 0), Spot(-1.8f, 0, 0))
         .swings(100, Vec3::up)
-        .touch(0.2f)
+        .touchShape()
         .from(jump);
     gate.place("rightGate", block({1.8f, 3.2f, 0.3f}, theme().stone).at(-0.9f, 0), Spot(1.8f, 0, 0))
         .swings(-100, Vec3::up)
-        .touch(0.2f)
+        .touchShape()
         .from(jump);
     scene.place("note3Lid", block({1.6f, 3, 0.2f}, theme().trim), socketAt.moved(-0.8f, 2.9f, -1.85f))
         .glides({-1.5f, 0, 0})
@@ -680,7 +703,10 @@ void buildCleft(Scene& scene, View& top) {
     scene.place("note3Lid2", block({1.6f, 3, 0.2f}, theme().trim), socketAt.moved(0.8f, 2.9f, -1.85f))
         .glides({1.5f, 0, 0})
         .untouchable();
-    scene.place("note3", props::note(), socketAt.moved(0, 4.4f, -1.65f).tilted(-15)).from(jump);
+    scene.place("note3", props::note(), socketAt.moved(0, 4.4f, -1.65f).tilted(-15))
+        .untouchable()
+        .touchShape()
+        .from(jump);
 
     const Spot door = onWay(CleftX, PlateauY, PortalZ + 20);
     scene.decorate(episode2::gateway(12, 16) + (episode2::wall(8, 22, 4).at(10, 0)).withMirror(), door);

@@ -119,14 +119,17 @@ Shape layerTablet(const L::Pattern& pattern, Color color) {
     return tablet + episode2::waterEye(episode2::Jade).scaled(0.9f).at(0, Foot / 2, Front - 0.05f);
 }
 
-/// A button of a pillar: which two of its stones it turns, as two lit dots among four, and which way.
+/// A button of a pillar: which two of its stones it turns, as two lit dots among four, and which way. The four stand
+/// close within the button's own width, so that the gap to the next button's four is plainly wider than any gap
+/// among them, and each button's dots are counted as its own.
 Shape wiringDots(const L::Wire& wire) {
+    constexpr float Pitch = 0.27f;
     Shape sign;
     for (int k = 1; k <= 4; ++k) {
         const bool lit = k == wire.rot1 || k == wire.rot2;
         sign += (lit ? glyphs::dot(episode2::Jade) : glyphs::hollowDot(theme().ink))
-                    .scaled(0.3f)
-                    .at(0.42f * float(k - 1) - 0.63f, 0.25f);
+                    .scaled(0.22f)
+                    .at(Pitch * (float(k) - 2.5f), 0.22f);
     }
     return sign;
 }
@@ -291,15 +294,21 @@ void buildLeftShrine(Scene& scene, View& court) {
     face.zoom("hint2LeftZoom", front.moved(15, 0, 2).position);
     scene.via("hint2RightZoom", 0, front.moved(-24, 0, 4).position + Vec3{0, 12, 0}, front.moved(0, 6, 10).position);
     scene.via("hint2LeftZoom", 0, front.moved(24, 0, 4).position + Vec3{0, 12, 0}, front.moved(0, 6, 10).position);
+    // The back ledge runs on past the shrine's side towards the court, and its cube stands at that end, so that it
+    // is seen round the shrine's corner from the court and from the shrine's front, and not only from behind.
     const Spot backLedge = back.moved(0, 0.8f, -8.5f);
-    scene.decorate(ledgeBlock, backLedge);
+    constexpr float BackReach = 2.5f;
+    scene.decorate(block({14 + BackReach, 3.6f, 3}, theme().stone).at(BackReach / 2, 0) +
+                       box({14.6f + BackReach, 0.4f, 3.6f}, theme().trim, 0.1f).at(BackReach / 2, 3.6f),
+                   backLedge);
     scene.decorate(layerTablet(L::correctMesh[2], episode2::Jade).scaled(MeshScale),
                    backLedge.moved(-MeshAt, MeshRise, 0.8f));
-    scene.place("item_cube8", cubeShape(7), Spot(backLedge.moved(4.0f, 6.5f, 0).position))
+    scene.place("item_cube8", cubeShape(7), Spot(backLedge.moved(5.6f, 6.5f, 0).position))
         .item(L::itemKinds[Items::Cube8])
         .touchShape()
         .from(behind)
-        .alsoFrom(court);
+        .alsoFrom(court)
+        .alsoFrom(face);
     behind.zoomArea("hint2LeftBackZoom", back.moved(-12, 3, 2), {5, 6, 5});
     behind.zoomArea("hint2RightBackZoom", back.moved(12, 3, 2), {5, 6, 5});
     scene.via("camHint2LeftBack", back.moved(-20, 12, -6).position, back.moved(0, 6, 0).position);
@@ -408,9 +417,39 @@ void buildSnakes(Scene& scene, View& court) {
     scene.place("puzzle3Holder", {}, Spot(SnakeX[3], Water, SnakeZ)).untouchable();
     scene.via("camActionPuzzle1", Vec3{18, 14, -14}, Vec3{0, 16, SnakeZ});
     scene.via("camActionPuzzle2", Vec3{0, 14, -12}, Vec3{-10, 16, SnakeZ});
-    scene.via("camSnakesAction", Vec3{0, 18, -24}, Vec3{0, 12, SnakeZ});
+    // A press on the riser is shown from above the causeway, over the pillars' faces: the four serpents as they rise
+    // or sink, and beyond them the stele by the temple with the heights they are wanted at.
+    scene.via("camSnakesAction", Vec3{-3, 50, 14}, Vec3{-3, 2, -72});
     scene.via("camActionSnakes", Vec3{0, 24, -20}, Vec3{0, 12, SnakeZ});
 }
+
+/// The steps of a serpent's height on the riser's panel: from the lowest, one over another.
+constexpr int SerpentSteps = 6;
+constexpr float GaugeLow = 0.3f, GaugeStep = 0.6f;
+
+/// A bead on the riser's panel that stands at its serpent's height on the panel's six steps, wherever the riser is.
+class ShowsItsSerpent : public Component {
+public:
+    ShowsItsSerpent(int serpent, Vec3 climb) : serpent(std::size_t(serpent)), climb(climb) {}
+
+    void onStart() override {
+        // The bead's own space is its parent's, which only rises and sinks: a climb in the world is the same step of
+        // that space wherever the riser stands.
+        home = object().localPosition();
+        const Vec3 at = object().position();
+        object().setPosition(at + climb);
+        step = object().localPosition() - home;
+        object().setLocalPosition(home);
+    }
+    void onFrame() override {
+        const Element* snake = serpent < L::snakeList.size() ? L::snakeList[serpent] : nullptr;
+        if (snake) object().setLocalPosition(home + step * std::clamp(snake->current, 0.0f, 1.0f));
+    }
+
+private:
+    std::size_t serpent;
+    Vec3 climb, home, step;
+};
 
 /// The riser: a block that climbs out of the pool with the serpents' controls on its face and the key's niche in its
 /// top, closed by two doors that part.
@@ -423,20 +462,32 @@ void buildRiser(Scene& scene, View& court) {
     riser.glides({0, RiserTravel, 0}).untouchable();
     const Vec3 eye = foot.moved(0, 0, -20).position;
     View& view = scene.view("camFourthPuzzle", Vec3{eye.x, 0, eye.z}, foot.moved(0, RiserTravel + 6, 0).position);
-    court.zoom("fourthPuzzleZoom", Vec3{-2, 0.3f, -30});
-    // Four bolts, one for each serpent, numbered by pips; each slides out of its housing while its lock is down.
+    court.zoom("fourthPuzzleZoom", Vec3{-2.2f, 0.3f, -28});
+    // Four bolts, one for each serpent, numbered by pips; each slides out of its housing while its lock is down. Over
+    // each lock its serpent's height is shown as the stele by the temple shows the heights it wants: six steps, and a
+    // jade bead that climbs and sinks with the serpent, so that a press is answered on the panel itself.
     const Spot panel{0, 6, -4.1f};
     riser.decorate(props::panel({16, 9}).at(0, 0, 0.1f), panel);
     for (int k = 0; k < 4; ++k) {
         const float x = -5.4f + 3.6f * float(k);
         riser
-            .place(numbered("lock", k + 1), props::button(0.75f, glyphs::padlock(theme().ink).scaled(0.6f), 6),
-                   panel.moved(x, 2.4f, -0.1f))
+            .place(numbered("lock", k + 1), props::button(0.7f, glyphs::padlock(theme().ink).scaled(0.55f), 6),
+                   panel.moved(x, -1.0f, -0.1f))
             .from(view);
-        riser.decorate(glyphs::pips(k + 1, theme().ink).scaled(0.8f), panel.moved(x, 3.65f, -0.1f));
+        riser.decorate(glyphs::pips(k + 1, theme().ink).scaled(0.7f), panel.moved(x, 3.75f, -0.1f));
+        for (int step = 0; step < SerpentSteps; ++step)
+            riser.decorate(box({1.1f, 0.1f, 0.1f}, theme().ink, 0),
+                           panel.moved(x, GaugeLow + GaugeStep * float(step), -0.1f));
+        riser
+            .attach(numbered("serpentHeight", k + 1), glyphs::dot(episode2::Jade).scaled(0.55f),
+                    panel.moved(x, GaugeLow, -0.2f))
+            .object()
+            .add<ShowsItsSerpent>(k,
+                                  riser.world(panel.moved(x, GaugeLow + GaugeStep * float(SerpentSteps - 1))).position -
+                                      riser.world(panel.moved(x, GaugeLow)).position);
         riser
             .place(numbered("puzzleLastLocker", k + 1), box({0.7f, 0.7f, 2}, episode2::Bronze, 0.1f),
-                   panel.moved(x + 1.2f, 2.4f, 0.6f))
+                   panel.moved(x + 1.2f, -1.0f, 0.6f))
             .slides({0, 0, -1.4f})
             .untouchable();
     }
@@ -445,7 +496,7 @@ void buildRiser(Scene& scene, View& court) {
         const L::Wire& wire = L::lastPuzzleWiring[i];
         buttons
             .place(numbered("lastPuzzleButton", wire.button), props::button(0.7f, stepSign(wire), 4),
-                   {-6.3f + 1.8f * float(i), -1.8f, -0.1f})
+                   {-6.3f + 1.8f * float(i), -3.2f, -0.1f})
             .from(view);
     }
     // The key's niche on top, between its two doors.
@@ -487,7 +538,9 @@ void buildTemple(Scene& scene, View& court) {
             .untouchable();
     }
     View& before = scene.view("camTempleFront", Vec3{0, 0, TempleZ + 30}, front.moved(0, 10, 0).position);
-    court.zoom("templeZoom");
+    // The mark of the way to the temple lies on the causeway before the serpents, where no pillar's face hides it
+    // however low its serpent stands.
+    court.zoom("templeZoom", Vec3{2.2f, 0.3f, -37});
     scene.via("camTempleEnter", Vec3{0, 10, TempleZ + 2}, Vec3{0, 8, HallZ});
 
     // The hall.
@@ -573,6 +626,9 @@ void buildTemple(Scene& scene, View& court) {
         Spot(0, 0, PortalZ + 10).facing(south));
     episode2::portal(portal, Spot(0, 0, PortalZ).facing(south)).untouchable();
     for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(portal).touchShape();
+    // The socket is seen through the open door from the doorway as well, and takes the key from there too; the door's
+    // view is only reached once the door is open.
+    scene["portalKeyHit"].alsoFrom(door);
     scene.via("camPortalKey", Vec3{0, 12, PortalZ + 12}, Vec3{0, 5, PortalZ + 11});
     scene.via("camActionPortalGate", Vec3{0, 16, PortalZ + 22}, Vec3{0, 8, PortalZ});
     scene.place("portalKeyZoom", {}, Spot(0, 6, PortalZ + 11)).untouchable();

@@ -23,6 +23,12 @@ Shape blockShape(float size) {
            box({size * 1.02f, size * 0.18f, size * 1.02f}, episode2::Jade, 0.04f).at(0, size * 0.28f);
 }
 
+Prop& touchedOverItsSlot(Prop& block) {
+    Bounds touch = blockShape().bounds();
+    touch.include(Bounds::around({0, 0, SlotTouchOut - SetBlockOut}, SlotTouch));
+    return block.touch(touch.size(), touch.center());
+}
+
 Shape socketShape(float size) {
     return plate(size + 0.3f, size + 0.3f, 0.2f, theme().panel, 0.05f).at(0, 0, 0.1f) +
            rim(rectangle(size + 0.3f, size + 0.3f), 0.25f, 0.5f, theme().trim);

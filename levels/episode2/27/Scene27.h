@@ -41,6 +41,14 @@ inline constexpr float BlockSize = 1.5f, SlotPitch = 2.3f;
 Shape blockShape(float size = BlockSize);
 /// A socket in a wall that a block fits.
 Shape socketShape(float size = BlockSize);
+/// Where a slot takes its touch, about the socket: a fingertip's breadth over the socket's face.
+inline constexpr Vec3 SlotTouch{1.8f, 1.8f, 0.4f};
+inline constexpr float SlotTouchOut = -0.4f;
+/// How far out of the socket a block set in it stands.
+inline constexpr float SetBlockOut = -BlockSize / 2 + 0.2f;
+/// A block set in a slot takes its touches over the slot's whole touch as well as over itself, so that where its
+/// sides show, seen at a slant, they are not taken by the slot behind them.
+Prop& touchedOverItsSlot(Prop& block);
 /// Seven cells down a narrow band, filled where the figure sets its blocks: how each tower names itself.
 Shape figureBand(std::span<const int> figure, float pitch = 1.5f);
 /// A pair's track as its builders drew it: the groove, and where its two handles stand, the first (a square) from the

@@ -77,11 +77,11 @@ void buildStone(Scene& scene, View& around) {
         for (int slot = 0; slot < 7; ++slot) {
             const Spot socket = side.moved(0, slotHeight(slot), 0);
             scene.decorate(socketShape(), socket);
-            scene.place(numbered(face.slots, slot + 1), {}, socket.moved(0, 0, -0.4f))
-                .touch({1.8f, 1.8f, 0.4f})
+            scene.place(numbered(face.slots, slot + 1), {}, socket.moved(0, 0, SlotTouchOut))
+                .touch(SlotTouch)
                 .from(around);
-            scene.place(numbered(face.placed, slot + 1), blockShape(), socket.moved(0, 0, -BlockSize / 2 + 0.2f))
-                .touch()
+            touchedOverItsSlot(
+                scene.place(numbered(face.placed, slot + 1), blockShape(), socket.moved(0, 0, SetBlockOut)))
                 .from(around);
         }
         scene.decorate(episode2::eyeBand(3.4f).scaled(0.8f), side.moved(0, 0.8f, -0.1f));

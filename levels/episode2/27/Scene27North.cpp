@@ -211,13 +211,11 @@ void buildSpinners(Scene& scene, View& foot) {
         const Spot socket = face.moved(0, 16.4f - SlotPitch * float(slot), -0.05f);
         holder.decorate(socketShape(), socket);
         holder.decorate(glyphs::pips(slot + 1, theme().ink.shaded(0.6f)).scaled(0.5f), socket.moved(-1.6f, 0, -0.1f));
-        holder.place(numbered("bridgeSpinner", slot + 1), {}, socket.moved(0, 0, -0.4f))
-            .touch({1.8f, 1.8f, 0.4f})
+        holder.place(numbered("bridgeSpinner", slot + 1), {}, socket.moved(0, 0, SlotTouchOut))
+            .touch(SlotTouch)
             .from(view);
-        scene
-            .place(numbered("item_rotatorPlaced", slot + 1), blockShape(),
-                   holder.world(socket.moved(0, 0, -BlockSize / 2 + 0.2f)))
-            .touch()
+        touchedOverItsSlot(scene.place(numbered("item_rotatorPlaced", slot + 1), blockShape(),
+                                       holder.world(socket.moved(0, 0, SetBlockOut))))
             .from(view);
     }
 }
@@ -336,7 +334,8 @@ Heads buildMiddleTower(Scene& scene, View& bridgeHead) {
     // south end: ahead the head of the deck, where it comes up to the gap in the rail and leads away to the left, and
     // beyond it, to the right, the first steps of the next flight.
     View& first = scene.view("camUpstairs2", {-16, Gallery1, -14}, {-21, 24, 9.5f});
-    foot.zoom("upstairs1Zoom", Vec3{2, 0.2f, 13});
+    // Short of the stair, so that its ring keeps below the slots of the holder beside it.
+    foot.zoom("upstairs1Zoom", Vec3{2, 0.2f, 14.5f});
     scene.via("upstairs1Zoom", 0, {17, 15, 16}, {18, 21, -14});
     scene.via("upstairs1Zoom", 1, {18, 21, -14}, {-14, 30, -18});
     scene.via("upstairs1Zoom", 2, {-14, 30, -18}, {-14, 30, 0});

@@ -135,8 +135,9 @@ void buildRings(Scene& scene, View& inside) {
     const Spot face{0, 0, -Depth / 2 - 0.05f};
     console.decorate(plate(Width - 1.4f, 8.4f, 0.3f, theme().panel, 0.2f), face.moved(0, 5.6f));
     View& view = console.closeUp("cam3Tower2", {Width + 2, Height + 1}, face.moved(0, 6));
-    // Touched over the console's face, below the letter that lies on its top.
-    inside.zoom("tower2PuzzleZoom").untouchable().touch({Width + 2, Height, 3}, {0, -0.5f, 0});
+    // Touched over the console's face, below the letter that lies on its top, and standing little out of it, so
+    // that it does not reach over the mark of the stair on the floor before it.
+    inside.zoom("tower2PuzzleZoom").untouchable().touch({Width + 2, Height, 2}, {0, -0.5f, 0.5f});
     struct Ring {
         Vec2 centre;
         float radius;

@@ -156,8 +156,11 @@ void buildWheel(Scene& scene, View& middle) {
         wheel
             .place(numbered("b", i + 1), props::button(0.58f, {}, 12),
                    {places[std::size_t(i)].x, places[std::size_t(i)].y, -0.3f})
-            .from(close);
-    props::pot(scene, "pot29", Spot(-24, 0, 40)).from(middle);
+            .from(close)
+            // By its own round face: round the ring, square boxes would reach over the next stone's corner.
+            .untouchable()
+            .touchShape();
+    props::pot(scene, "pot29", Spot(-27, 0, 33)).from(middle);
     props::pot(scene, "pot36", Spot(19, 0, 30)).from(middle);
 }
 
@@ -336,7 +339,11 @@ Channel buildChannel(Scene& scene, View& middle, bool right) {
         pivot.place(l.log, swung, {})
             .from(**l.from)
             .moves([turn](float value) { return Spot().yawed(turn(value)); }, 100)
-            .touch({3.2f, 3.2f, 2.6f}, {0, 0, LogRope});
+            // Taken anywhere along the log, and round the rope with a fingertip's room; wherever it is taken, that
+            // point keeps up with the finger as the rope does.
+            .touchShape()
+            .touch({3.2f, 3.2f, 2.6f}, {0, 0, LogRope})
+            .heldAnywhere(LogRope, Vec3::up, {});
     }
     c.onFirst->zoom(right ? "secondLogRZoom" : "secondLogZoom");
     c.onSecond->zoom(right ? "thirdLogRZoom" : "thirdLogZoom");
@@ -372,10 +379,11 @@ void buildRightTemple(Scene& scene, const Channel& c) {
         // Home is the bead at the top, under the jade mark over each ring.
         scene.decorate(
             glyphs::triangle(episode2::Jade).rolled(180).scaled(0.6f).at(cell.x, cell.y + Radius + 0.5f, -0.5f), face);
-        Model ring = touchable(solids::ring(Radius * 0.55f, Radius, 0.5f, Accent, 24) +
-                                   disc(Radius * 0.55f, 0.4f, theme().stone, 16) +
-                                   ball(0.3f, episode2::Jade).at(0, Radius * 0.78f, -0.6f),
-                               0.1f);
+        // Touched by its own round shape, which stays clear of its neighbours however far it has turned.
+        Model ring(solids::ring(Radius * 0.55f, Radius, 0.5f, Accent, 24) +
+                   disc(Radius * 0.55f, 0.4f, theme().stone, 16) +
+                   ball(0.3f, episode2::Jade).at(0, Radius * 0.78f, -0.6f));
+        ring.touchedByShape = true;
         rings.place(numbered("rightTemplePuzzle", i + 1), std::move(ring), Spot(cell.x, cell.y, -0.2f))
             .orient({1, 0, 0}, towardsViewer)
             .from(*c.inside);
@@ -614,7 +622,9 @@ void buildTower(Scene& scene) {
     scene.place("item_portalKey", props::portalKey(), second.moved(3, 5.6f, 0).tilted(-30))
         .from(keyRoom)
         .item(L::itemKinds[L::Items::PortalKey])
-        .touch(0.5f);
+        // Touched where it is drawn, not over the pot that stands behind it; it is large enough for a fingertip.
+        .untouchable()
+        .touchShape();
     scene.decorate(episode2::stele(7, 9) + panelPattern(L::secretCorrect, 0.95f, episode2::Jade).at(0, 5, -1.0f) +
                        props::noteSign().scaled(0.7f).at(0, 1.6f, -1.0f),
                    second.moved(-4.5f, 0, 4).yawed(10));

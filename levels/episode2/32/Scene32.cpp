@@ -37,7 +37,12 @@ constexpr Color Sandstone = Color::hex(0x8a7a5a);
 // The basalt of the cliff where the builders split it, paler than the weathered stone of their walls.
 constexpr Color CutRock = Color::hex(0x8a8a72);
 
-/// A stone gear of the builders, seen from its face, turning about the axis towards the viewer.
+/// How much nearer every second gear of a door's train stands than its neighbours: their teeth reach into each
+/// other's, and so one tooth lies in front of the other where they cross, to be touched as it is seen.
+constexpr float Staggered = 0.2f;
+
+/// A stone gear of the builders, seen from its face, turning about the axis towards the viewer. The gears of a train
+/// mesh, so each is touched by its own outline, teeth and all, and no box of one turns over the next.
 Shape gear(float radius, int teeth, Color color, float depth = 0.8f) {
     Shape shape = disc(radius * 0.82f, depth, color, 24);
     for (int k = 0; k < teeth; ++k) {
@@ -110,6 +115,8 @@ Spot pulledOut(float value) {
     return Spot(0, 0, -2.6f * std::min(1.0f, value * 5));
 }
 
+/// A brick of a row, touched by its own shape: seen along the row, a box round one would stand over the side of the
+/// next.
 Shape brick(bool marked, float size = BrickSize) {
     Shape shape = box({size, size, 2.4f}, Sandstone, 0.12f);
     if (marked) shape += episode2::waterEye(episode2::Jade).scaled(1.2f * size / BrickSize).at(0, 0, -1.25f);
@@ -244,9 +251,9 @@ View& buildFrontDoor(Scene& scene, View& start) {
     const char* names[] = {"frontDoor_rot1", "frontDoor_rot2", "frontDoor_rot3"};
     for (int i = 0; i < 3; ++i)
         put(puzzle, names[i], gear(1.8f, 10, theme().stone.shaded(1.2f)),
-            panel.moved(-3.5f + 3.5f * float(i), 0, -0.6f))
+            panel.moved(-3.5f + 3.5f * float(i), 0, -0.6f - Staggered * float(i % 2)))
             .orient(Vec3::up, towardsViewer)
-            .touch(0.3f)
+            .touchShape()
             .from(close);
     start.zoom("frontDoorZoom");
     close.zoomArea("templeEnterZoom", face.moved(0, DoorHeight / 2, 3), {DoorWidth, DoorHeight, 2});
@@ -289,7 +296,7 @@ View& buildLeftDoor(Scene& scene, View& hall) {
         put(pusher, "empLeft_A" + n, {}, row).untouchable().slides({Pitch * 7, 0, 0});
         put(door, "left_A" + n, brick(L::firstBrickGroupStart[std::size_t(i)], Size), row)
             .moves(pulledOut)
-            .touch(0.1f)
+            .touchShape()
             .from(close);
     }
     put(door, "empSlideMaxPoint", {}, row.moved(Pitch * 7, 0, 0)).untouchable();
@@ -310,9 +317,10 @@ View& buildRightDoor(Scene& scene, View& hall) {
     View& close = door.closeUp("camTempleHallwayDoorRight", {13, 8}, Spot(0, 10, -1));
     const char* names[] = {"right_A1", "right_A2", "right_A3"};
     for (int i = 0; i < 3; ++i)
-        put(door, names[i], gear(1.8f, 10, theme().stone.shaded(1.2f)), panel.moved(-3.5f + 3.5f * float(i), 0, -0.6f))
+        put(door, names[i], gear(1.8f, 10, theme().stone.shaded(1.2f)),
+            panel.moved(-3.5f + 3.5f * float(i), 0, -0.6f - Staggered * float(i % 2)))
             .orient(Vec3::up, towardsViewer)
-            .touch(0.3f)
+            .touchShape()
             .from(close);
     hall.zoom("templeHallwayDoorRightZoom");
     close.zoomArea("enterRightZoom", face.moved(0, DoorHeight / 2, 3), {DoorWidth, DoorHeight, 2});
@@ -458,7 +466,7 @@ void buildBackRow(Scene& scene, View& forward) {
         put(pusher, "empLeft_B" + n, {}, row).untouchable().slides({BrickPitch * 7, 0, 0});
         scene.place("left_B" + n, brick(L::secondBrickGroupStart[std::size_t(i)]), row)
             .moves(pulledOut)
-            .touch(0.1f)
+            .touchShape()
             .forwardsTo("empLeft_B" + n)
             .from(close);
     }
@@ -528,7 +536,7 @@ View& buildBridge(Scene& scene, View& forward) {
         put(pusher, "empLeft_C" + n, {}, row).untouchable().slides({BrickPitch * 6, 0, 0});
         scene.place("left_C" + n, brick(L::thirdBrickGroupStart[std::size_t(i)]), row)
             .moves(pulledOut)
-            .touch(0.1f)
+            .touchShape()
             .from(bridge);
     }
     Prop& sand = scene.attach("FallingSand2 (5)", {}, face.moved(0, 9, -1));
@@ -556,9 +564,10 @@ View& buildRightWing(Scene& scene) {
     door.decorate(plate(11, 4, 0.4f, theme().panel, 0.1f), {0, 10, -0.7f});
     const char* names[] = {"right_B1", "right_B2", "right_B3", "right_B4"};
     for (int i = 0; i < 4; ++i)
-        put(door, names[i], gear(1.3f, 8, theme().stone.shaded(1.2f)), panel.moved(-3.9f + 2.6f * float(i), 0, -0.5f))
+        put(door, names[i], gear(1.3f, 8, theme().stone.shaded(1.2f)),
+            panel.moved(-3.9f + 2.6f * float(i), 0, -0.5f - Staggered * float(i % 2)))
             .orient(Vec3::up, towardsViewer)
-            .touch(0.2f)
+            .touchShape()
             .from(passage);
     // The plan of the stairway train is carved on the door under its gears, the one place that the passage looks at.
     door.decorate(trainPlan(L::secondRightRotCorrectDirections, L::secondRightRotCorrectSpeedLevels).scaled(0.65f),
@@ -585,7 +594,7 @@ void buildTruckles(Scene& scene, View& passage) {
     for (int i = 0; i < 3; ++i)
         put(holder, names[i], gear(1.6f, 12, episode2::Bronze), rail.moved(xs[i], 2.2f, -1.6f))
             .orient(Vec3::forward, towardsViewer)
-            .touch(0.3f)
+            .touchShape()
             .from(balcony);
     // Over each truckle, on the rail's sloping top, the builders' plan of what it does: for the first, which column of
     // the pit it raises turning up at each of its speeds; for the third, which row it raises turning right; for the
@@ -701,9 +710,10 @@ void buildChestRoom(Scene& scene, View& step6) {
     const Spot hub = Spot(PitHalf + 26, PillarTop + 6.5f, at.z - 5).facing(90);
     scene.decorate(block({4, 6.5f, 3}, theme().stone), Spot(PitHalf + 26, PillarTop, at.z - 5).facing(90));
     Prop& wheel = put(boxHolder, "wheelLever", gear(2.4f, 8, theme().stone.shaded(1.2f)), hub.moved(0, 0, -1.8f));
-    wheel.orient(Vec3::forward, towardsViewer).touch(0.4f).from(inside);
+    // The wheel and the lever put on its hub are each touched just where they are drawn, the lever in front.
+    wheel.orient(Vec3::forward, towardsViewer).touchShape().from(inside);
     put(wheel, "item_leverPlace", Model{props::leverArm(3.4f) + props::leverGrip().at(0, 3.4f)}, hub.moved(0, 0, -2.6f))
-        .touch(0.3f)
+        .touchShape()
         .from(inside);
 }
 

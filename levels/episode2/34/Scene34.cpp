@@ -150,8 +150,10 @@ void buildPillars(Scene& scene, View& start, View& bottomLeft, View& bottomRight
         Prop& pillar = empty.place("pillar" + name, body, {0, PillarLow - PillarLength, 0});
         pillar.slides({0, PillarRise, 0});
         if (i == 1 || i == 7) {
-            // The top step of a staircase is climbed by a tap on its top.
-            pillar.touch({PillarSide + 1, 4, PillarSide + 1}, {0, PillarLength - 1.5f, 0});
+            // The top step of a staircase is climbed by a tap on its top, with a fingertip's room round the cap, or
+            // anywhere on the column below it.
+            pillar.touch({PillarSide + 1, 4, PillarSide + 1}, {0, PillarLength - 1.5f, 0})
+                .touch({PillarSide, PillarLength, PillarSide}, {0, PillarLength / 2, 0});
         } else {
             pillar.untouchable();
         }
@@ -427,8 +429,9 @@ View& buildSockets(Scene& scene, const Spot& panel) {
     for (int k = 1; k <= 10; ++k) {
         const Vec2 cell = gridCell(k - 1, 5, 2, {2.7f, 4});
         const Spot socket{cell.x, cell.y + 0.5f, -0.1f};
+        // Touched by its own shape: the panel is seen at a slant, where boxes round the sockets would overlap.
         clickers.push_back(
-            &scene.place(numbered("segmentClicker", k), props::socket(polygon(4, 0.95f)), panel * socket));
+            &scene.place(numbered("segmentClicker", k), props::closeSocket(polygon(4, 0.95f)), panel * socket));
         scene.place(numbered("item_placedKey", k), templeKey(), panel * socket.moved(0, 0, -0.1f))
             .item(L::itemKinds[L::Items::Item_Key].pose)
             .untouchable();
@@ -568,7 +571,8 @@ View& buildCentreTemple(Scene& scene, View& topLeft, View& topRight) {
     view.zoom("centerTempleZoomInFrontPuzzle");
     (void)sockets;
     props::pot(scene, "pot35", front.moved(12, 0, -3)).from(view);
-    props::pot(scene, "pot45", front.moved(-12, 0, -2.5f)).from(view);
+    // Between the sockets' panel and the gate, clear of the way to either.
+    props::pot(scene, "pot45", front.moved(-4.5f, 0, -3)).from(view);
     return view;
 }
 
@@ -774,7 +778,8 @@ void buildStart(Scene& scene, const FieldViews& v) {
     scene.place("item_Key5", templeKey(), Spot(20, 6.7f, 34).tilted(-60).yawed(-40))
         .from(*v.bottomRight)
         .item(L::itemKinds[L::Items::Item_Key].pose);
-    props::pot(scene, "pot2", Spot(-12, 0, 20)).from(*v.start);
+    // Clear of the stele before it and the letter on it, as the way in sees them.
+    props::pot(scene, "pot2", Spot(-17, 0, 26)).from(*v.start);
     props::pot(scene, "pot3", Spot(10, 0, 16)).from(*v.start);
     props::pot(scene, "pot12", Spot(-31, 0, 34)).from(*v.bottomLeft);
     props::pot(scene, "pot29", Spot(31, 0, 36)).from(*v.bottomRight);

@@ -126,8 +126,14 @@ View& buildClearing(Scene& scene) {
     scene.decorate(episode2::stele(2.8f, 5.5f), stele);
     scene.place("note1", props::note(), stele.moved(0, 3.6f, -0.9f)).from(start);
     const Spot rock{-13, ClearingFloor, StairFoot - 4};
-    scene.place("note2", props::note(), rock.moved(0, 0.2f, 0).tilted(90)).from(start);
-    scene.place("noteRock", nature::rock(3).scaled(0.45f), rock).from(start).slides({-3, 0, 4}).touch(0.5f);
+    // The note's touch leaves a fingertip's room round its sheet, but less on the side where the rock comes to rest.
+    scene.place("note2", props::note(), rock.moved(0, 0.2f, 0).tilted(90))
+        .from(start)
+        .untouchable()
+        .touch({2.6f, 3.9f, 1.7f}, {0.4f, 0, 0});
+    // The rock is touched where it is drawn, and rolls off the note to its side as seen from the path, clear of the
+    // note's touch rather than behind it.
+    scene.place("noteRock", nature::rock(3).scaled(0.45f), rock).from(start).slides({9, 0, -3}).touchShape();
     props::pot(scene, "pot12", Spot(7, ClearingFloor, StairFoot - 14)).from(start);
     props::pot(scene, "pot18", Spot(StairWidth / 2 + 7, 0, StairTop + 4)).from(start);
     scene.decorate(nature::fern(3).at(-20, ClearingFloor, StartZ - 4) +
@@ -370,7 +376,8 @@ void buildRightTemple(Scene& scene, View& templeView) {
                        L::puzzleJigRightCorrect, "camTempleRightRightPuzzle");
     buildRotationBoard(scene, middle, "empTempleRightMiddlePuzzle", "emppuzzleJigMiddle", piecesMiddle, TwoWayMiddle,
                        L::puzzleJigMiddleCorrect, "camTempleRightMiddlePuzzle");
-    inside.zoomArea("templeRightLeftPuzzleZoom", left.moved(0, 1, 0), {7, 3, 5});
+    // The open board is touched on its face, as it is seen from above, and not over the pot that stands behind it.
+    inside.zoomArea("templeRightLeftPuzzleZoom", left.moved(0, 0.1f, -0.5f), {7, 0.4f, 4});
     inside.zoomArea("templeRightRightPuzzleZoom", right.moved(0, 1, 0), {8, 3, 8});
     inside.zoomArea("templeRightMiddlePuzzleZoom", middle.moved(0, 1, 0), {8, 3, 8});
     for (const auto& [lid, at] :

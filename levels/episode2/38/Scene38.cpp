@@ -181,11 +181,13 @@ void buildShore(Scene& scene, View& start) {
     scene.place("dada", {}, onWay(-6, 0, StartZ - 19)).untouchable();
     scene.place("rock", nature::boulders(11).scaled(0.3f), onWay(-9, 0, StartZ - 22)).untouchable();
     // The rock rolls aside on a tap, and the letter lies in the hollow it leaves.
+    // Touched by its own shape, so that the letter beside it, once it has rolled, is touched where it is seen.
     scene.place("noteRock", nature::rock(6).scaled(0.32f), onWay(-6, 0, StartZ - 19))
         .glides({3.2f, 0, -1.2f})
         .from(start)
-        .touch(0.3f);
-    scene.place("note2", props::note(), onWay(-6, 0.4f, StartZ - 19).tilted(80)).from(start);
+        .touchShape();
+    // The letter lies flat, its box would stand up over the rock beside it.
+    scene.place("note2", props::note(), onWay(-6, 0.4f, StartZ - 19).tilted(80)).from(start).untouchable().touchShape();
     props::pot(scene, "pot80", onWay(-7, 0, StartZ - 31)).from(start);
 }
 
@@ -324,6 +326,8 @@ struct Floor {
     const char* push;
     const char* unblock;
     const char* sand;
+    /// The chock, as the level binds it once the scene is built: once it has dropped, the push has done its work.
+    Element* const* unblocked;
 };
 
 View& buildSlabs(Scene& scene, const Floor& floor) {
@@ -348,14 +352,16 @@ View& buildSlabs(Scene& scene, const Floor& floor) {
     const Spot socket = first.moved(0, 4.2f, -0.65f);
     slab.decorate(plate(2.6f, 3.6f, 0.2f, theme().panel, 0.05f), slab.local(socket.moved(0, 0, 0.05f)));
     const float travel = slabs.fingerTravel(1, slabs.local(socket), Vec3::down);
-    scene
-        .place(floor.push,
-               box({1.8f, 1.4f, 0.6f}, Accent, 0.1f) +
-                   plate(polygon(3, 0.4f), 0.1f, Accent.shaded(1.3f), 0).rolled(180).at(0, 0, -0.35f),
-               socket.moved(0, 0.8f, -0.2f))
-        .slides({0, -travel, 0})
-        .from(slabs)
-        .touch(0.5f);
+    Prop& push = scene
+                     .place(floor.push,
+                            box({1.8f, 1.4f, 0.6f}, Accent, 0.1f) +
+                                plate(polygon(3, 0.4f), 0.1f, Accent.shaded(1.3f), 0).rolled(180).at(0, 0, -0.35f),
+                            socket.moved(0, 0.8f, -0.2f))
+                     .slides({0, -travel, 0})
+                     .from(slabs)
+                     .touch(0.5f);
+    // Pressed home and the slabs fallen, it still answers but can move nothing more.
+    accentSpentWhen(push, [unblocked = floor.unblocked] { return LevelBase::wasStamped(*unblocked); });
     scene.place(floor.cover, box({2.6f, 3.6f, 0.4f}, theme().stone.shaded(1.2f), 0.1f), socket.moved(0, 0, -0.6f))
         .glides({0, 4, 0})
         .untouchable();
@@ -427,10 +433,14 @@ View& buildFloors(Scene& scene) {
     foot.zoom("step1Zoom", atFace(0, 0, 0, Balcony - 6));
 
     const Floor floors[] = {
-        {1, "w1Dominos", "w1d1", "w1d2", "w1dominoCover", "w1dominoPush", "w1DominoUnblock", "FallingSand2 (3)"},
-        {2, "w2Dominos", "w2d1", "w2d2", "w2dominoCover", "w2dominoPush", "w2DominoUnblock", "FallingSand2 (4)"},
-        {4, "w4Dominos", "w4d1", "w4d2", "w4dominoCover", "w4dominoPush", "w3DominoUnblock", "FallingSand2 (5)"},
-        {5, "w5Dominos", "w5d1", "w5d2", "w5dominoCover", "w5dominoPush", "w4DominoUnblock", "FallingSand2 (6)"},
+        {1, "w1Dominos", "w1d1", "w1d2", "w1dominoCover", "w1dominoPush", "w1DominoUnblock", "FallingSand2 (3)",
+         &L::w1DominoUnblock},
+        {2, "w2Dominos", "w2d1", "w2d2", "w2dominoCover", "w2dominoPush", "w2DominoUnblock", "FallingSand2 (4)",
+         &L::w2DominoUnblock},
+        {4, "w4Dominos", "w4d1", "w4d2", "w4dominoCover", "w4dominoPush", "w3DominoUnblock", "FallingSand2 (5)",
+         &L::w3DominoUnblock},
+        {5, "w5Dominos", "w5d1", "w5d2", "w5dominoCover", "w5dominoPush", "w4DominoUnblock", "FallingSand2 (6)",
+         &L::w4DominoUnblock},
     };
     View* slabs[7] = {};
     for (const Floor& floor : floors) slabs[floor.number] = &buildSlabs(scene, floor);
@@ -457,14 +467,22 @@ View& buildFloors(Scene& scene) {
     buildWheelLid(scene, lid, windowAt(5).moved(0, -RingDrop, 0));
 
     // The ways up: past each balcony's slabs once they have fallen; the third floor has none.
+    constexpr float LowWay = 4.5f, LowStart = 5;
     const char* zooms[] = {nullptr, nullptr, "step2Zoom", "step3Zoom", "step4Zoom", "step5Zoom", "step6Zoom"};
     for (int floor = 2; floor <= 6; ++floor) {
         const int below = floor - 1;
         // The way on is the stair behind the slabs, where they stand and where they lie once fallen; a tap on the
         // first slab, or on the push stone in its face, goes there too, as the slabs bar the way.
-        Prop& zoom =
-            steps[below]->zoomArea(zooms[floor], onFace(sideOf(below), 6.25f, heightOf(below) + 7, 3), {11.5f, 14, 6});
-        if (slabs[below]) zoom.alsoFrom(*slabs[below]);
+        const float y = heightOf(below);
+        Prop& zoom = steps[below]->zoomArea(zooms[floor], onFace(sideOf(below), 6.25f, y + 7, 3), {11.5f, 14, 6});
+        if (slabs[below]) {
+            zoom.alsoFrom(*slabs[below]);
+            // Low down, the way begins behind where the push stone comes to lie once the first slab has fallen, so
+            // that the stone, spent, keeps its own touches.
+            zoom.untouchable()
+                .touch({11.5f, 14 - LowWay, 6}, {0, LowWay / 2, 0})
+                .touch({12 - LowStart, LowWay, 6}, {(12 + LowStart) / 2 - 6.25f, LowWay / 2 - 7, 0});
+        }
     }
     // The third floor has no ring: its blind window wears the builders' picture of a chain of falling stones.
     Shape chain = plate(WindowWidth - 1, WindowHeight - 5, 0.3f, theme().panel, 0.1f);
@@ -673,12 +691,22 @@ void buildCourt(Scene& scene, View& middle) {
     first.decorate(disc(0.9f, 0.2f, theme().panel, 12), first.local(two));
     scene.place("keyOnePlacement", {}, one).from(middle).touch({1.8f, 1.8f, 1});
     scene.place("keyTwoPlacement", {}, two).from(middle).touch({1.8f, 1.8f, 1});
-    scene.place("keyOnePlaced", props::key(polygon(6, 0.7f)).shape.scaled(0.8f), one.moved(0, 0, -0.3f))
-        .moves([](float value) { return Spot().rolled(-90 * value); })
-        .untouchable();
-    scene.place("keyTwoPlaced", props::key(polygon(4, 0.8f)).shape.scaled(0.8f), two.moved(0, 0, -0.3f))
-        .moves([](float value) { return Spot().rolled(-90 * value); })
-        .untouchable();
+    // A key set in its socket answers for itself, where it is drawn, and shows that it has done its work: a tap on
+    // it is no tap on the other socket.
+    Prop& placedOne =
+        scene.place("keyOnePlaced", props::key(polygon(6, 0.7f)).shape.scaled(0.8f), one.moved(0, 0, -0.3f))
+            .moves([](float value) { return Spot().rolled(-90 * value); })
+            .from(middle)
+            .untouchable()
+            .touchShape();
+    accentSpentWhen(placedOne, [] { return !L::keyOnePlacement->usable; });
+    Prop& placedTwo =
+        scene.place("keyTwoPlaced", props::key(polygon(4, 0.8f)).shape.scaled(0.8f), two.moved(0, 0, -0.3f))
+            .moves([](float value) { return Spot().rolled(-90 * value); })
+            .from(middle)
+            .untouchable()
+            .touchShape();
+    accentSpentWhen(placedTwo, [] { return !L::keyTwoPlacement->usable; });
     scene.place("dassda", {}, face.moved(0, 3, 0)).untouchable();
     const Spot socket = face.moved(0, 3, -0.1f);
     first.decorate(plate(2.4f, 3, 0.2f, theme().panel, 0.05f), first.local(socket));

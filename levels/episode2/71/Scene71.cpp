@@ -549,6 +549,8 @@ void buildFoot(Scene& scene, View& cab) {
     View& hall = scene.view("camPortal", {0, 0, ShaftFront + 8}, {0, 9, 50});
     cab.zoom("down0Zoom", {0, 0, ShaftFront + 8}, {0, View::EyeHeight, EyeBack});
     episode2::portal(hall, Spot(0, 0, 52), {.placedKey = "portalKeyPlaced"});
+    // The key that wakes the ring, once it stands in its socket, leads through the ring as the ring itself does.
+    scene["portalKeyPlaced"].touchShape().from(hall).forwardsTo("Portal");
     props::pot(scene, "pot54", Spot(-14, 0, 44)).from(hall);
     // A drum of a fallen column lies in the flood beside the dais.
     scene.place("Cube", block({5, 4, 5}, theme().stone.shaded(0.85f)), Spot(12, -1.5f, 58).yawed(20)).untouchable();

@@ -171,6 +171,12 @@ void buildStair(Scene& scene, View& court) {
         const Spot shaft = onWay(StairX, 0, StairZ[i]);
         scene.decorate(rim(rectangle(StairWidth + 0.4f, StairDepth + 0.4f), 0.5f, 0.2f, theme().trim).tilted(90),
                        shaft);
+        // Beside each shaft, on the side that the gallery sees, a gauge of its three heights over the paving, as the
+        // columns have theirs, so that how high each step stands can be read from above as from the court.
+        Shape gauge = box({0.5f, ShelfHeight + 0.6f, 0.5f}, theme().trim, 0.05f);
+        for (int height = 1; height <= 3; ++height)
+            gauge += box({1.2f, 0.25f, 0.8f}, episode3::Brass, 0.05f).at(0, ShelfHeight * float(height) / 3 - 0.12f);
+        scene.decorate(gauge, shaft.moved(StairWidth / 2 + 1.1f, 0, 0));
         // Each step wears its number in pips on the face that the court sees, and in large pips on a tread that
         // stands just out of the paving while the step lies sunk, so that the gallery sees down on the three
         // shafts and the same pips as its levers'.
@@ -185,14 +191,16 @@ void buildStair(Scene& scene, View& court) {
                         shaft.moved(0, -ShelfHeight, 0));
         step.glides({0, ShelfHeight, 0}).untouchable();
     }
-    court.zoom("stairsZoom", ahead(StairX, 0, StairZ[0] + 7));
+    // The way up leads nowhere until the three steps make a stair: till then its mark stands grey.
+    accentSpentWhen(court.zoom("stairsZoom", ahead(StairX, 0, StairZ[0] + 7)),
+                    [&stair = LevelBase42::stairs1] { return stair && !Level42::stairsSet(); });
     scene.via("camViaStairs", ahead(StairX, ShelfHeight * 0.66f + 12, StairZ[1]), ahead(StairX, 14, ShelfFront - 10));
     scene.via("camPortalBottom", ahead(StairX, ShelfHeight + 12, ShelfFront - 4),
               ahead(PortalX, ShelfHeight + 8, PortalZ));
 }
 
 /// The portal on the shelf, at the cliff's foot, facing the court across the shelf.
-void buildPortal(Scene& scene) {
+void buildPortal(Scene& scene, const View& court) {
     View& view =
         scene.view("camPortal", ahead(PortalViewX, ShelfHeight, PortalZ), ahead(PortalX, ShelfHeight + 9, PortalZ));
     episode3::portal(view, Spot(ahead(PortalX, ShelfHeight, PortalZ)).facing(east),
@@ -202,7 +210,8 @@ void buildPortal(Scene& scene) {
         .place("pumpPlaced", box({0.3f, 1.6f, 0.2f}, shining(episode3::Brass), 0.05f).at(0, 0.8f), {0, 0, -0.6f})
         .swings(60, Vec3::forward)
         .untouchable();
-    props::pot(scene, "pot3", onWay(PortalViewX - 8, ShelfHeight, PortalZ - 9)).from(view);
+    // The jar on the shelf stands in plain sight of the court, and breaks at a tap from there as from the shelf.
+    props::pot(scene, "pot3", onWay(PortalViewX - 8, ShelfHeight, PortalZ - 9)).from(view).alsoFrom(court);
 }
 
 /// The four columns across the court, each rising from its basin to five stops marked on its gauge; the third works a
@@ -345,13 +354,25 @@ void buildChamber(Scene& scene) {
             block({2.6f, 3, 0.4f}, theme().stone).at(0, 1, 1.1f) + episode3::copperBand(2.6f).at(0, 4, -1.35f),
         pit.moved(0, -5, 0));
     holder.glides({0, 5, 0}).untouchable();
+    // The holder's rise also lifts a lantern out of a slot behind the columns, by the chain that runs under the court,
+    // so that the court itself shows that the columns stand right. Its place is given on the holder, from the pit.
+    constexpr float LightX = (ColumnX[1] + ColumnX[2]) / 2, LightZ = ColumnsZ - 3.5f, LightSunk = 5.2f;
+    holder.decorate(rod({0, 0, 0}, {0, 1.6f, 0}, 0.2f, episode3::Verdigris) + buildings::lantern().at(0, 1.5f),
+                    Spot(LightX - DoorX, 5 - LightSunk, (HouseBack + 6) - LightZ));
+    scene.decorate(rim(rectangle(2.4f, 2.4f), 0.3f, 0.1f, theme().trim).tilted(90), onWay(LightX, 0.05f, LightZ));
     holder.place("item_Portal", props::portalKey(), Spot(0, 1.3f, -0.2f))
         .item(Level42::itemKinds[Level42::Items::PortalKey])
         .from(view)
         // Touched on the key: a box in the turned axes of its slot would reach over the open hatches.
         .untouchable()
         .touchShape();
-    Prop& smallDoor = holder.place("portalSmallDoor", plate(2.2f, 3, 0.2f, Accent, 0.05f), {0, 1.0f, -1.4f});
+    // The small door slides aside only, out of the holder to the left as the chamber sees it: arrows on its face
+    // point the way.
+    Prop& smallDoor = holder.place("portalSmallDoor",
+                                   plate(2.2f, 3, 0.2f, Accent, 0.05f) +
+                                       glyphs::chevron(theme().ink).rolled(-90).scaled(0.8f).at(-0.3f, 0.2f, -0.25f) +
+                                       glyphs::chevron(theme().ink).rolled(-90).scaled(0.8f).at(0.4f, 0.2f, -0.25f),
+                                   {0, 1.0f, -1.4f});
     smallDoor.from(view);
     const float slide = std::min(smallDoor.fingerTravel(Level42::SmallDoorGain, {}, Vec3::right), 4.0f);
     smallDoor.slides({-slide, 0, 0}).touch();
@@ -395,7 +416,8 @@ void buildGallery(Scene& scene, View& court) {
                block.moved(0, 2.4f, 0))
         .item(Level42::itemKinds[Level42::Items::Weight])
         .from(view)
-        .touch(0.4f);
+        // Touched on the disc itself: a box round it, tilted with it, reaches down over the hub of the first lever.
+        .touchShape();
     props::pot(scene, "pot2", Spot(parapet + across * 7.3f - toward * 2.8f).seenFrom(eye)).from(view);
 
     // Each lever stands on the parapet in line with its stair as the gallery sees it, and wears its stair's pips.
@@ -417,10 +439,20 @@ void buildGallery(Scene& scene, View& court) {
         Prop& holder = scene.place(holders[i], {}, base.moved(0, 0.8f, 0)).from(view);
         const float swing = std::min(holder.fingerSwing(1, Arm), 90.0f);
         holder.untouchable();
-        Prop& lever = holder.place(levers[i], props::leverArm(Arm) + props::leverGrip().scaled(0.7f).at(0, Arm),
-                                   Spot().rolled(-swing / 2));
-        lever.swings(swing, Vec3::forward).untouchable();
-        scene.place(zones[i], {}, base.moved(0, 0.8f + Arm * 0.7f, 0)).from(view).touch({2.4f, Arm * 1.4f, 1.5f});
+        // Its value rises as the finger goes right, so its swing turns it the way of a roll, that its grip goes
+        // right with the finger; rolled back by half its swing, it stands upright at the middle rest that it springs
+        // back to.
+        const Shape arm = props::leverArm(Arm) + props::leverGrip().scaled(0.7f).at(0, Arm);
+        Prop& lever = holder.place(levers[i], arm, Spot().rolled(-swing / 2));
+        // What is seen of it, hub, rod and knob, is touched, and sends its touches on to its zone, which the level
+        // reads; the zone has the lever's shape as it stands at rest and a fingertip's breadth round its knob, and
+        // wherever it is taken, the point taken keeps up with the finger.
+        lever.swings(-swing, Vec3::forward).touchShape().forwardsTo(zones[i]);
+        scene.place(zones[i], {}, base.moved(0, 0.8f, 0))
+            .from(view)
+            .heldAnywhere(Arm, Vec3::forward)
+            .touchShape(arm)
+            .touch({2.2f, 2.2f, 2}, {0, Arm, 0});
     }
 }
 
@@ -452,7 +484,7 @@ void buildLevelScene<42>() {
     View& court = scene.view("camCourtyard", ahead(0, 0, CourtViewZ), ahead(0, 6, CliffZ));
     buildCliff(scene);
     buildStair(scene, court);
-    buildPortal(scene);
+    buildPortal(scene, court);
     buildColumns(scene, court);
     buildHouse(scene);
     buildDoors(scene, court);

@@ -645,14 +645,17 @@ void buildPortal(Scene& scene, View& end) {
     // Once it is in, the key is part of the portal: a tap on it goes through, as one on the ring does.
     placed.untouchable().touchShape().from(portalView).forwardsTo("portalGate");
     accentSpentOnceShown(socket, placed);
-    gate.place("item_pickPlaced",
-               rod({0, -1.6f, 0}, {0, 1.6f, 0}, 0.2f, theme().wood) +
-                   box({2.4f, 0.4f, 0.3f}, episode3::Verdigris).at(0.6f, 1.6f),
-               gate.local(Spot(gap + Vec3{-5, 6, 5}).seenFrom(portalView.eye())))
-        .item(Level51::itemKinds[Level51::Items::PickPlaced]);
-    scene.place("takePick", {}, Spot(gap + Vec3{-5, 6, 5}).seenFrom(portalView.eye()))
+    // The pick hangs clear before the wheel's face, its steel head broad enough for a finger. A tap on it, where it is
+    // drawn, goes to the taking: a box round it would stand over the wheel, and would stay there once it is gone.
+    const Shape pick =
+        rod({0, -2.4f, 0}, {0, 2.4f, 0}, 0.45f, theme().wood) + box({3.6f, 1.5f, 0.5f}, theme().metal).at(0.8f, 2.4f);
+    const Spot pickAt = Spot(gap + Vec3{-5, 6, 3}).seenFrom(portalView.eye());
+    gate.place("item_pickPlaced", pick, gate.local(pickAt))
+        .item(Level51::itemKinds[Level51::Items::PickPlaced])
         .from(portalView)
-        .touch({3, 5, 2});
+        .touchShape()
+        .forwardsTo("takePick");
+    scene.place("takePick", {}, pickAt).from(portalView);
     props::pot(scene, "pot5", Spot(gap + Vec3{6, 0, -2})).from(portalView);
     scene.view("camWaterfallsAction", {0, 0, 70}, {0, 12, BackZ});
     for (const bool left : {true, false})

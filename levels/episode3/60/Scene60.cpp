@@ -609,8 +609,12 @@ void buildFirstTemple(Scene& scene, View& inCart) {
                    Spot(a.front() + heading(BranchHeading) * (spur / 2) + Vec3{0, -15, 0}).facing(BranchHeading));
     scene.decorate(block({3, 4, 16}, theme().wood).at(0, 0, 0),
                    Spot(a.back() + heading(BranchHeading) * 22).facing(BranchHeading + 90));
-    props::potWithFind(scene, "pot18", Spot(a.back() + heading(BranchHeading) * 18 + heading(BranchHeading - 90) * 4))
-        .from(inCart);
+    // The note stands loose on the crock's floor, hidden by its wall, and stays standing there when the wall flies off
+    // round it; it is touched only where it is seen, and not by a box that would reach out over the crock.
+    Prop& crock = props::potHolding(
+        scene, "pot18", Spot(a.back() + heading(BranchHeading) * 18 + heading(BranchHeading - 90) * 4), "note2");
+    crock.from(inCart);
+    crock.place("note2", props::note(), Spot(0, 1.2f, 0).tilted(-12)).from(inCart).untouchable().touchShape();
     // The bay itself: a slate loading platform on the right of the rails, with what was left on it, and a wall of slabs
     // behind the buffers where the spur ends in the rock.
     const Spot bay = Spot(a.back()).facing(BranchHeading);
@@ -622,10 +626,6 @@ void buildFirstTemple(Scene& scene, View& inCart) {
                        episode3::drift(10, 3).at(-9, 0, 26) + episode3::drift(8, 5).at(-12, 0, 6) +
                        episode3::fir(2).scaled(1.4f).at(-24, 0, 20) + episode3::fir(4).scaled(1.2f).at(-28, 0, -6),
                    bay);
-    Prop& note2 = scene["note2"];
-    note2.decorate(props::note().shape);
-    // Touched on what is seen of it, and not over the pot that it stands in.
-    note2.touchShape().from(inCart);
 
     const Vec3 front = terraceLevel + Vec3{-80, 0, 10};
     const Spot door = Spot(front).facing(west);

@@ -350,7 +350,8 @@ void Level61::handleDominoPuzzle() {
 
 void Level61::openTheTriangleDoor() {
     const bool turned = m1->current > DialsOpenAt && s1->current > DialsOpenAt && t1->current > DialsOpenAt;
-    if (turned && !m7->focused && !s7->focused && !t7->focused && !wasStamped(triangleDoor)) {
+    const bool held = gripOf(0)->focused || gripOf(1)->focused || gripOf(2)->focused;
+    if (turned && !held && !wasStamped(triangleDoor)) {
         stampNow(triangleDoor, 1);
         solveQuest(Quest::OpenDoor);
     }

@@ -92,9 +92,10 @@ Prop& buildTray(Place& at, std::string_view name, Vec2 size, const Spot& spot) {
 /// A handle on one edge of a tray, `side` the way out from its middle on the tray's face.
 void trayHandle(Prop& tray, View& view, std::string_view name, Vec2 side, Vec2 size) {
     const Vec3 out{side.x * (size.x / 2 + 1.2f), 0.4f, side.y * (size.y / 2 + 1.2f)};
+    // Touched where it is drawn, so that it stands over neither the tray's load nor what lies on it.
     tray.place(name, box({1.6f, 1.2f, 1.6f}, Accent, 0.3f) + ball(0.7f, Accent).at(0, 1.1f), out)
         .from(view)
-        .touch({2.6f, 3, 2.6f}, {0, 0.8f, 0});
+        .touchShape();
 }
 
 /// The quay's strongbox, shut by four bolts that slide in turn: each one home frees the next, as the pips show.
@@ -125,7 +126,9 @@ void buildStrongbox(Scene& scene, View& main) {
         bolt.from(view);
         const float gain = Level61::LeftMoverGain * float(Level61::leftPuzzleMoverDirections[std::size_t(i)]);
         const float travel = std::abs(bolt.fingerTravel(gain, {}, alongY ? Vec3::up : Vec3::right));
-        bolt.slides(ways[i] * travel).touch({size.x + 1.2f, size.y + 1.2f, 1.4f});
+        // Touched where it is drawn: the bolts lie close and at several depths, and a box round one stood over the
+        // end of the next.
+        bolt.slides(ways[i] * travel).touchShape();
         box.decorate(glyphs::chevron(episode3::Brass)
                          .rolled(i == 0   ? -90
                                  : i == 1 ? 0
@@ -136,13 +139,18 @@ void buildStrongbox(Scene& scene, View& main) {
     }
     // A loose stone by the box, with a page under it.
     const Spot stone = at.moved(0.8f, 0, -6.4f);
+    // The stone is touched on its pieces as they lie together, and not by a box that stood over the lowest bolt.
+    Shape pieces;
     for (int i = 1; i <= 3; ++i) {
-        Prop& rock = scene.place(numbered("rock", i), nature::pebble(i, theme().rock).scaled(1.1f),
-                                 stone.moved(float(i - 2) * 0.9f, 0.6f * float(i % 2), 0).yawed(40.0f * float(i)));
+        const Shape pebble = nature::pebble(i, theme().rock).scaled(1.1f);
+        const Vec3 lies{float(i - 2) * 0.9f, 0.6f * float(i % 2), 0};
+        Prop& rock =
+            scene.place(numbered("rock", i), pebble, stone.moved(lies.x, lies.y, lies.z).yawed(40.0f * float(i)));
         const Vec3 rolls[] = {{-1.6f, 0, -1.4f}, {1.8f, 0, -1.2f}, {0.2f, 0, -2.4f}};
         rock.glides(rolls[i - 1]).untouchable();
+        pieces += pebble.yawed(40.0f * float(i)).at(lies - Vec3{0, 1, 0});
     }
-    scene.place("breakStone", {}, stone.moved(0, 1, 0)).from(view).touch({3.2f, 2.4f, 2.4f});
+    scene.place("breakStone", {}, stone.moved(0, 1, 0)).from(view).touchShape(pieces);
     scene.place("note2", props::note(), stone.moved(0, 0.1f, 0.2f).tilted(90)).from(view);
     props::pot(scene, "pot01", at.moved(-7, 0, 1)).from(main);
 }
@@ -166,12 +174,16 @@ void buildRightBeam(Scene& scene, View& main) {
     tray.place("item_keyRight", props::portalKey(), Spot(-Run, 1.5f, 0).tilted(90))
         .item(Level61::itemKinds[Level61::Items::KeyRight])
         .from(view)
-        .touch(0.4f);
+        .untouchable()
+        .touchShape();
     trayHandle(tray, view, "rightNagni2", {1, 0}, Size);
     trayHandle(tray, view, "rightNagni4", {-1, 0}, Size);
     trayHandle(tray, view, "rightNagni3", {0, 1}, Size);
     trayHandle(tray, view, "rightNagni1", {0, -1}, Size);
-    tray.place("note1", props::note(), Spot(-1.5f, 1, -Size.y / 2 + 0.9f).tilted(90)).from(view);
+    tray.place("note1", props::note(), Spot(-1.5f, 1, -Size.y / 2 + 0.9f).tilted(90))
+        .from(view)
+        .untouchable()
+        .touchShape();
     props::pot(scene, "pot02", onWay(BeamX + 7, 0, QuayZ + 4)).from(main);
 }
 
@@ -244,14 +256,16 @@ void buildHouse(Scene& scene, View& main) {
         const float gripAngle = 360.0f / 7 * 6.5f;
         const Vec3 grip = Quat::euler(0, 0, -gripAngle) * Vec3{0, Radius - 0.3f, 0};
         Prop& last = *parent;
+        // The amber leaf is touched all over, as well as round its grip; the top dial's grip is a part of its own,
+        // to which its leaf passes its touches on, and which it greys with.
+        last.touchShape().touch({1.6f, 1.6f, 1.2f}, grip);
         if (row == 0) {
-            last.place("m7Zoom", ball(0.45f, Accent).at(grip + Vec3{0, 0, -0.4f}), {})
-                .from(view)
-                .touch({1.6f, 1.6f, 1.2f}, grip);
-            last.touch({0.1f, 0.1f, 0.1f}, {0, 0, 0.2f});
+            Prop& knob = last.place("m7Zoom", ball(0.45f, Accent).at(grip + Vec3{0, 0, -0.4f}), {});
+            knob.from(view).touch({1.6f, 1.6f, 1.2f}, grip);
+            last.forwardsTo("m7Zoom");
+            accentSpentWhen(last, [] { return !Level61::m7Zoom->usable; });
         } else {
             last.decorate(ball(0.45f, Accent).at(grip + Vec3{0, 0, -0.4f}));
-            last.touch({1.6f, 1.6f, 1.2f}, grip);
         }
     }
     view.zoomArea("middleGoZoom", gate.moved(0, DoorHeight / 2, 2.5f), {DoorWidth, DoorHeight, 2});
@@ -360,7 +374,9 @@ void buildDominoYard(Scene& scene, View& yard) {
     // Seen face on and level, so that a domino's head sweeps across the screen as the finger does.
     View& close = base.closeUp("camGravPuzzle", {9.5f, 9.5f}, Spot(0, 4, 0));
     base.decorate(box({16, 0.4f, 4}, glass(episode3::Ice, 0.9f), 0.1f));
-    choose.zoomArea("gravPuzzleZoom", row.moved(0, 4, 0), {10, 8, 5});
+    // No wider or deeper than the row leans, as the stele's is no deeper than the stele: the mark of the way to the
+    // vault stands between the two.
+    choose.zoomArea("gravPuzzleZoom", row.moved(0, 4, 0), {8, 8, 3});
     // A domino leans no further than its head still runs mostly sideways, and it is as tall as keeps its head under
     // the finger that pushes it across the whole swing.
     const float swing = 2 * Lean, standard = base.fingerTravel(-Level61::DominoGain, {}, Vec3::right) / radians(swing);
@@ -376,12 +392,15 @@ void buildDominoYard(Scene& scene, View& yard) {
                                      box({thickness + 0.05f, 0.9f, 0.65f}, Accent, 0.05f).at(0, height - 0.6f) +
                                      pips(j + 1, 0.2f, theme().ink).at(0, height - 2, -0.32f),
                                  foot);
-        pivot.swings(swing, towardsViewer).from(close).touch({spacing * 0.95f, 3, 0.8f}, {0, reach, 0});
+        // Touched all over as it is drawn; taken below its head, it turns as much faster, so that the point taken
+        // keeps up with the finger as the head does.
+        pivot.swings(swing, towardsViewer).heldAnywhere(reach, towardsViewer).from(close).touchShape();
     }
     scene.place("note3Hider", box({1.8f, 0.5f, 1.6f}, theme().stone, 0.1f), row.moved(0, 0.45f, -2.6f))
         .glides({2, 0, 0})
         .untouchable();
-    scene.place("note3", props::note(), row.moved(0, 0.25f, -2.6f).tilted(90)).from(close);
+    // Touched on its sheet alone, which lies flat before the dominoes' feet.
+    scene.place("note3", props::note(), row.moved(0, 0.25f, -2.6f).tilted(90)).from(close).untouchable().touchShape();
 
     // The stele beside the row: the row standing, and below it the row as the third note wants it.
     const Spot stele = Spot(ahead(-34, 0, YardZ + 6)).seenFrom(eye + Vec3::up * View::EyeHeight);
@@ -403,7 +422,7 @@ void buildDominoYard(Scene& scene, View& yard) {
     }
     carving.decorate(glyphs::chevron(episode3::Brass).rolled(180).scaled(0.45f).at(0, -0.3f, -0.12f));
     carving.closeUp("camHintGrav", {7, 8});
-    choose.zoomArea("gravHintZoom", stele.moved(0, 5.5f, -0.5f), {7, 11, 2});
+    choose.zoomArea("gravHintZoom", stele.moved(0, 5.5f, 0), {7, 11, 1.2f});
 
     // The vault across the channel, and the bridge that rises to it.
     const Spot vault = Spot(ahead(VaultX, 0, YardZ)).seenFrom(eye + Vec3::up * View::EyeHeight);

@@ -16,7 +16,8 @@ namespace tolvane {
 namespace {
 
 /// The bridge and the portal's door are heard from anywhere on the island.
-constexpr float Near = 50, Far = 70, AcrossTheIsland = 1000;
+using islands::Far, islands::Near;
+constexpr float AcrossTheIsland = 1000;
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 
 bool keyInUse() {
@@ -70,12 +71,7 @@ void Level111::initSounds() {
     puzzle1Pillar->soundSlide = loopingSound(AudioLib::stoneSlide, Near, Far, 0.6f);
     for (Element* button : buttonList) button->soundActivate = soundOnce(AudioLib::stoneClick, Near, Far);
 
-    const auto leaves = [](Element* from, Element* to) {
-        return CameraPairSound(from, to, loopingSound(AudioLib::footstepsLeaves, Near, Far));
-    };
-    const auto stone = [](Element* from, Element* to) {
-        return CameraPairSound(from, to, loopingSound(AudioLib::footstepsStone, Near, Far));
-    };
+    using islands::leaves, islands::stone;
     initMovementSounds({
         leaves(nullptr, camMain),
         leaves(camMain, camDoor1),

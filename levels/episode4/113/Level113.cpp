@@ -11,7 +11,8 @@
 namespace tolvane {
 namespace {
 
-constexpr float Near = 50, Far = 70, AcrossTheIsland = 1000;
+using islands::Far, islands::Near;
+constexpr float AcrossTheIsland = 1000;
 
 /// Gains of the drags: the handle follows the finger's frame by frame, the rest its whole way from where it went down.
 constexpr float HandleGain = 0.4f, BandGain = 0.3f, DoorGain = 0.3f, TreeGain = -0.1f;
@@ -128,12 +129,7 @@ void Level113::initSounds() {
         tree->soundSlide = loopingSound(AudioLib::woodDrag, Near, AcrossTheIsland);
     gardenNote2->soundSlide = loopingSound(AudioLib::shakeBranch, Near, Far);
 
-    const auto leaves = [](Element* from, Element* to) {
-        return CameraPairSound(from, to, loopingSound(AudioLib::footstepsLeaves, Near, Far));
-    };
-    const auto stone = [](Element* from, Element* to) {
-        return CameraPairSound(from, to, loopingSound(AudioLib::footstepsStone, Near, Far));
-    };
+    using islands::leaves, islands::stone;
     initMovementSounds({
         leaves(nullptr, camMain),
         leaves(camMain, cam_zoomPanel),

@@ -20,18 +20,14 @@ using L = Level113;
 
 /// The evening of the riding temple: the sun low in the south-west behind the temple, a rose haze over the lake, the
 /// lanterns lit.
-Theme evening() {
-    Theme colors = episode4::isles;
-    colors.zenith = Color::hex(0x4a4a78);
-    colors.horizon = Color::hex(0xf0b49c);
-    colors.sun = {0.86f, 0.56f, 0.4f};
-    colors.sunDirection = {0.5f, 0.22f, 0.84f};
-    colors.skyLight = {0.54f, 0.5f, 0.64f};
-    colors.groundLight = {0.52f, 0.42f, 0.38f};
-    colors.fogDensity = 0.0034f;
-    colors.clouds = 0.42f;
-    return colors;
-}
+constexpr Theme evening = episode4::islesUnder({.zenith = Color::hex(0x4a4a78),
+                                                .horizon = Color::hex(0xf0b49c),
+                                                .sun = {0.86f, 0.56f, 0.4f},
+                                                .skyLight = {0.54f, 0.5f, 0.64f},
+                                                .groundLight = {0.52f, 0.42f, 0.38f},
+                                                .sunDirection = {0.5f, 0.22f, 0.84f},
+                                                .fogDensity = 0.0034f,
+                                                .clouds = 0.42f});
 
 constexpr float StartZ = 62, TreesZ = 36, PanelZ = 12, TempleZ = -40;
 /// A storey's height, and the temple's width and depth.
@@ -178,9 +174,11 @@ View& buildPanel(Scene& scene, View& start) {
     panel.from(view).untouchable();
     panel.decorate(rim(rectangle(8.4f, 6.4f), 0.3f, 0.15f, episode4::Bronze), {0, 0, -0.62f});
     const Spot top(GrooveX, 2.2f, -0.65f);
-    // The logic moves the handle by the gain on each frame's step of the finger, which carries it further than the
-    // reckoning for a whole drag: a groove shorter by that much keeps the handle under the finger.
-    const float travel = panel.fingerTravel(0.4f, top, Vec3::down) / 1.3f;
+    // The logic moves the handle's value by 0.4 for each pointer unit that the finger goes, so the whole groove, from
+    // the value 1 at its foot to 0 at its top, must be seen as long as two and a half pointer units. The face leans
+    // back, so that its foot is nearer the eye than its top and the groove is seen longer than its slant alone
+    // says: its length is reckoned from both its ends as the view sees them.
+    const float travel = panel.fingerReach(0.4f, 1, top, Vec3::down);
     panel.decorate(props::groove({0, -travel}, 3), top);
     // The stops: one pip at the bottom for the top storey, where the handle starts, three at the top for the bottom
     // storey, as the storeys' doors are numbered.
@@ -582,6 +580,12 @@ void buildMaples(Scene& scene, View& start) {
         "note3Area", block({5, 3.4f, 3}, theme().stone) + episode4::leafMark(1.6f, episode4::Gold).at(0, 2.4f, -1.55f),
         stone);
     hollow.glides({0, 4.2f, 0}).untouchable();
+    // Its pit is framed in the leaves by a granite curb that bears the two keys' outlines, as the tubs do: two keys,
+    // one in each tub's slot, bring it up.
+    const Shape keyMark = glyphs::hollowSquare(episode4::Gold).scaled(0.75f) + glyphs::dot(episode4::Gold).scaled(0.2f);
+    scene.decorate(rim(rectangle(6.4f, 4.4f), 0.6f, 0.12f, theme().stone.shaded(0.9f)).laidFlat() +
+                       keyMark.laidFlat().at(-1.4f, 0.13f, -1.9f) + keyMark.laidFlat().at(1.4f, 0.13f, -1.9f),
+                   onWay(0, 0.02f, TreesZ + 10));
     hollow.place("note3", props::note(), Spot(0, 3.5f, 0).tilted(90)).from(start);
     const Spot spade = onWay(-7, 0, TreesZ + 6).yawed(-30);
     scene.place("SpadeInventory", episode4::spade(), spade.rolled(20)).untouchable();
@@ -592,7 +596,7 @@ void buildMaples(Scene& scene, View& start) {
 
 template <>
 void buildLevelScene<113>() {
-    Scene scene(113, L::bindings, L::zooms, evening());
+    Scene scene(113, L::bindings, L::zooms, evening);
     buildLand(scene);
     View& start = scene.view("camMain", ahead(0, 0, StartZ + 8), ahead(0, 14, TempleZ));
     View& panel = buildPanel(scene, start);

@@ -13,7 +13,8 @@ namespace {
 
 /// The rock over the second page shakes a branch that is heard across the island, and so does the hanging rock as it
 /// bursts.
-constexpr float Near = 50, Far = 70, AcrossTheIsland = 1000;
+using islands::Far, islands::Near;
+constexpr float AcrossTheIsland = 1000;
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 
 bool near(float value, int mark) {
@@ -101,12 +102,7 @@ void Level115::initSounds() {
     templeBdoorLock1->soundSlide = loopingSound(AudioLib::stoneSlide, Near, Far);
     rockNote3Door1->soundActivate = soundOnce(AudioLib::icePick_T3, Near, Far);
 
-    const auto leaves = [](Element* from, Element* to) {
-        return CameraPairSound(from, to, loopingSound(AudioLib::footstepsLeaves, Near, Far));
-    };
-    const auto stone = [](Element* from, Element* to) {
-        return CameraPairSound(from, to, loopingSound(AudioLib::footstepsStone, Near, Far));
-    };
+    using islands::leaves, islands::stone;
     initMovementSounds({
         leaves(nullptr, camMain),
         leaves(camMain, cam_firstGate),

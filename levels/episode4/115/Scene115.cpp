@@ -23,18 +23,14 @@ using namespace solids;
 using L = Level115;
 
 /// A still, misty dawn: the sun just over the lake in the east, cool blue shadow, gold on the roof ridges.
-Theme mistyDawn() {
-    Theme colors = episode4::isles;
-    colors.zenith = Color::hex(0x44507a);
-    colors.horizon = Color::hex(0xf0c7a0);
-    colors.sun = {0.86f, 0.7f, 0.52f};
-    colors.sunDirection = {-0.72f, 0.26f, 0.64f};
-    colors.skyLight = {0.5f, 0.54f, 0.68f};
-    colors.groundLight = {0.46f, 0.42f, 0.4f};
-    colors.fogDensity = 0.006f;
-    colors.clouds = 0.3f;
-    return colors;
-}
+constexpr Theme mistyDawn = episode4::islesUnder({.zenith = Color::hex(0x44507a),
+                                                  .horizon = Color::hex(0xf0c7a0),
+                                                  .sun = {0.86f, 0.7f, 0.52f},
+                                                  .skyLight = {0.5f, 0.54f, 0.68f},
+                                                  .groundLight = {0.46f, 0.42f, 0.4f},
+                                                  .sunDirection = {-0.72f, 0.26f, 0.64f},
+                                                  .fogDensity = 0.006f,
+                                                  .clouds = 0.3f});
 
 constexpr float StartZ = 84, GateZ = 62, Road1Z = 46, Road2Z = 12, Road3Z = -16, HallZ = -52;
 /// The right temple's front, beside the road, and the left temple's on its hill.
@@ -173,12 +169,11 @@ View& buildGate(Scene& scene) {
     return view;
 }
 
-/// The right temple: its door with the empty socket, its locks and spears; inside, the handles, the wheels with the
-/// traveller, and the sword's stand.
-void buildTempleB(Scene& scene, View& road) {
-    const Spot front = inTempleB(0, 0);
+/// A temple's room of granite under its roof, its door's opening in the front wall at `front`, its timber floor
+/// within.
+void templeRoom(Scene& scene, std::string_view walls, std::string_view roof, const Spot& front) {
     scene
-        .place("templeB",
+        .place(walls,
                block({(RoomWidth - DoorWidth) / 2, RoomHeight, 2}, theme().stone)
                        .at((RoomWidth + DoorWidth) / 4, 0, 1)
                        .withMirror() +
@@ -190,10 +185,15 @@ void buildTempleB(Scene& scene, View& road) {
                    block({RoomWidth - 4, 0.3f, RoomDepth - 4}, theme().wood.shaded(0.7f)).at(0, 0, RoomDepth / 2),
                front)
         .untouchable();
-    scene
-        .place("templeBroof", episode4::roof(RoomWidth + 6, RoomDepth + 6, 9),
-               front.moved(0, RoomHeight, RoomDepth / 2))
+    scene.place(roof, episode4::roof(RoomWidth + 6, RoomDepth + 6, 9), front.moved(0, RoomHeight, RoomDepth / 2))
         .untouchable();
+}
+
+/// The right temple: its door with the empty socket, its locks and spears; inside, the handles, the wheels with the
+/// traveller, and the sword's stand.
+void buildTempleB(Scene& scene, View& road) {
+    const Spot front = inTempleB(0, 0);
+    templeRoom(scene, "templeB", "templeBroof", front);
 
     Prop& door =
         scene.place("templeBdoor", block({DoorWidth, DoorHeight, 1.2f}, episode4::Lacquer.shaded(0.6f)), front);
@@ -322,23 +322,7 @@ void buildTempleB(Scene& scene, View& road) {
 /// round the pillar with the shield on it.
 void buildTempleC(Scene& scene, View& road) {
     const Spot front = inTempleC(0, 0);
-    scene
-        .place("templeC",
-               block({(RoomWidth - DoorWidth) / 2, RoomHeight, 2}, theme().stone)
-                       .at((RoomWidth + DoorWidth) / 4, 0, 1)
-                       .withMirror() +
-                   block({DoorWidth, RoomHeight - DoorHeight, 2}, theme().stone).at(0, DoorHeight, 1) +
-                   block({RoomWidth, RoomHeight, 2}, theme().stone.shaded(0.8f)).at(0, 0, RoomDepth - 1) +
-                   block({2, RoomHeight, RoomDepth}, theme().stone.shaded(0.85f))
-                       .at(RoomWidth / 2 - 1, 0, RoomDepth / 2)
-                       .withMirror() +
-                   block({RoomWidth - 4, 0.3f, RoomDepth - 4}, theme().wood.shaded(0.7f)).at(0, 0, RoomDepth / 2),
-               front)
-        .untouchable();
-    scene
-        .place("templeCroof", episode4::roof(RoomWidth + 6, RoomDepth + 6, 9),
-               front.moved(0, RoomHeight, RoomDepth / 2))
-        .untouchable();
+    templeRoom(scene, "templeC", "templeCroof", front);
     Prop& door = scene.place("templeCdoor", block({DoorWidth, DoorHeight - 0.5f, 1.2f}, episode4::Lacquer.shaded(0.6f)),
                              front.moved(0, 0.5f, 0));
     // It swings into the temple on its left edge; the hill that the temple stands on is under its sill.
@@ -514,7 +498,7 @@ void buildRoad(Scene& scene, View& gate) {
 
 template <>
 void buildLevelScene<115>() {
-    Scene scene(115, L::bindings, L::zooms, mistyDawn());
+    Scene scene(115, L::bindings, L::zooms, mistyDawn);
     buildLand(scene);
     View& gate = buildGate(scene);
     buildRoad(scene, gate);

@@ -11,6 +11,8 @@
 namespace tolvane {
 namespace {
 
+using islands::Far, islands::Near;
+
 /// A picked triangle rises, lit, and sinks back as it is dropped.
 constexpr float MarkedShade = -0.6f;
 
@@ -70,48 +72,47 @@ void Level116::initState() {
 }
 
 void Level116::initSounds() {
-    portal->soundLoop = loopingSound(AudioLib::portalAmbience, 50, 70);
-    portalEnergy->soundActivate = soundOnce(AudioLib::portalOpen, 50, 70);
-    rockNote2a->soundActivate = soundOnce(AudioLib::shakeBranch, 50, 70);
-    plankPlaced->soundActivate = soundOnce(AudioLib::plank, 50, 70);
+    portal->soundLoop = loopingSound(AudioLib::portalAmbience, Near, Far);
+    portalEnergy->soundActivate = soundOnce(AudioLib::portalOpen, Near, Far);
+    rockNote2a->soundActivate = soundOnce(AudioLib::shakeBranch, Near, Far);
+    plankPlaced->soundActivate = soundOnce(AudioLib::plank, Near, Far);
     for (Element* keyhole : {keyPlaced, DockKeyPlaced})
-        keyhole->soundActivate = soundOnce(AudioLib::stoneClick, 50, 70);
-    tableTopSpinner->soundSlide = loopingSound(AudioLib::stoneSlide, 50, 70, 0.3f);
+        keyhole->soundActivate = soundOnce(AudioLib::stoneClick, Near, Far);
+    tableTopSpinner->soundSlide = loopingSound(AudioLib::stoneSlide, Near, Far, 0.3f);
     for (const ElementList* board : {&TriangleFlip1_List, &TriangleFlip2_List})
-        for (Element* triangle : *board) triangle->soundSlide = loopingSound(AudioLib::stoneSlideInOut, 50, 70, 0.3f);
+        for (Element* triangle : *board)
+            triangle->soundSlide = loopingSound(AudioLib::stoneSlideInOut, Near, Far, 0.3f);
     door2->soundSlide = loopingSound(AudioLib::hugeStoneSlide, 50, 1000, 0.6f);
-    puzzle2ref->soundSlide = loopingSound(AudioLib::stoneSlide, 50, 70, 0.6f);
+    puzzle2ref->soundSlide = loopingSound(AudioLib::stoneSlide, Near, Far, 0.6f);
     for (Element* swinging : {Bridge_movable, DockMovable})
         swinging->soundSlide = loopingSound(AudioLib::hugeStoneSlide, 900, 1000, 0.7f);
-    KeyFountainPedastal->soundSlide = loopingSound(AudioLib::rockSlide_04_T3, 50, 70);
-    for (Element* slider : puzzle3sliderList) slider->soundSlide = loopingSound(AudioLib::rockSlide_07_T3, 50, 70);
-    puzzle2->soundSlide = loopingSound(AudioLib::stoneSlide, 50, 70, 0.6f);
+    KeyFountainPedastal->soundSlide = loopingSound(AudioLib::rockSlide_04_T3, Near, Far);
+    for (Element* slider : puzzle3sliderList) slider->soundSlide = loopingSound(AudioLib::rockSlide_07_T3, Near, Far);
+    puzzle2->soundSlide = loopingSound(AudioLib::stoneSlide, Near, Far, 0.6f);
     SSHeap->soundActivate = soundOnce(AudioLib::shakeBranch, 50, 1000);
 
-    const auto steps = [](Element* from, Element* to) {
-        return CameraPairSound(from, to, loopingSound(AudioLib::footstepsStone, 50, 70));
-    };
+    using islands::stone;
     initMovementSounds({
-        steps(nullptr, camMain),
-        steps(camMain, cam_01),
-        steps(camMain, cam_02),
-        steps(cam_01, cam_02),
-        steps(cam_02, camPlankHouse),
-        steps(camPlankHouse, cam_Table),
-        steps(cam_02, camTrianglePath),
-        steps(cam_02, camBridge),
-        steps(camBridge, camBridgeKey),
-        steps(camTrianglePath, camTriangle1),
-        steps(camTrianglePath, camTriangle2),
-        steps(camBridgeKey, camBeach),
-        steps(camBridge, camBeach),
-        steps(camBeach, camHut),
-        steps(camHut, camSlider),
-        steps(camHut, camPuzzle2),
-        steps(camHut, camPuzzle1),
-        steps(camBeach, camDockKey),
-        steps(camDockKey, camPortal),
-        steps(camPortal, camThroughPortal),
+        stone(nullptr, camMain),
+        stone(camMain, cam_01),
+        stone(camMain, cam_02),
+        stone(cam_01, cam_02),
+        stone(cam_02, camPlankHouse),
+        stone(camPlankHouse, cam_Table),
+        stone(cam_02, camTrianglePath),
+        stone(cam_02, camBridge),
+        stone(camBridge, camBridgeKey),
+        stone(camTrianglePath, camTriangle1),
+        stone(camTrianglePath, camTriangle2),
+        stone(camBridgeKey, camBeach),
+        stone(camBridge, camBeach),
+        stone(camBeach, camHut),
+        stone(camHut, camSlider),
+        stone(camHut, camPuzzle2),
+        stone(camHut, camPuzzle1),
+        stone(camBeach, camDockKey),
+        stone(camDockKey, camPortal),
+        stone(camPortal, camThroughPortal),
     });
 }
 

@@ -19,18 +19,14 @@ using namespace episode4;
 
 /// A clear late afternoon after the boats have gone: the sun low behind the way in, so that it shines into the hut and
 /// on the boards' faces, warm on the timber, with a thin gold haze over the lake.
-Theme stillAfternoon() {
-    Theme colors = isles;
-    colors.zenith = Color::hex(0x4a5c8c);
-    colors.horizon = Color::hex(0xf4d6a4);
-    colors.sun = {0.92f, 0.72f, 0.5f};
-    colors.sunDirection = {0.5f, 0.46f, 0.74f};
-    colors.skyLight = {0.56f, 0.56f, 0.66f};
-    colors.groundLight = {0.56f, 0.48f, 0.38f};
-    colors.fogDensity = 0.0032f;
-    colors.clouds = 0.4f;
-    return colors;
-}
+constexpr Theme stillAfternoon = islesUnder({.zenith = Color::hex(0x4a5c8c),
+                                             .horizon = Color::hex(0xf4d6a4),
+                                             .sun = {0.92f, 0.72f, 0.5f},
+                                             .skyLight = {0.56f, 0.56f, 0.66f},
+                                             .groundLight = {0.56f, 0.48f, 0.38f},
+                                             .sunDirection = {0.5f, 0.46f, 0.74f},
+                                             .fogDensity = 0.0032f,
+                                             .clouds = 0.4f});
 
 constexpr float Water = -3;
 constexpr float StartZ = 40, GateZ = 16, JunctionZ = -8, HouseX = -20, HouseZ = -40, PontoonX = 22, BoardsZ = -40;
@@ -380,7 +376,7 @@ void buildDecor(Scene& scene) {
 
 template <>
 void buildLevelScene<116>() {
-    Scene scene(116, Level116::bindings, Level116::zooms, stillAfternoon());
+    Scene scene(116, Level116::bindings, Level116::zooms, stillAfternoon);
     buildLand(scene);
     View& start = scene.view("camMain", ahead(0, 0, StartZ), ahead(0, 6, GateZ));
     buildStart(scene, start);

@@ -11,7 +11,8 @@ namespace tolvane {
 namespace {
 
 /// The earthquake of the rocks and the rubble's fall are heard across the whole court.
-constexpr float Near = 50, Far = 70, AcrossTheCourt = 1000;
+using islands::Far, islands::Near;
+constexpr float AcrossTheCourt = 1000;
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 
 } // namespace
@@ -65,12 +66,7 @@ void Level118::initSounds() {
     note2Rubble->soundActivate = soundOnce(AudioLib::rockDragShort, Near, AcrossTheCourt);
     keyPedestal->soundSlide = loopingSound(AudioLib::stoneSlide, Near, Far, 0.6f);
 
-    const auto leaves = [](Element* from, Element* to) {
-        return CameraPairSound(from, to, loopingSound(AudioLib::footstepsLeaves, Near, Far));
-    };
-    const auto stone = [](Element* from, Element* to) {
-        return CameraPairSound(from, to, loopingSound(AudioLib::footstepsStone, Near, Far));
-    };
+    using islands::leaves, islands::stone;
     initMovementSounds({
         leaves(nullptr, camMain),
         stone(camMain, camEntrance),

@@ -21,18 +21,14 @@ using namespace solids;
 using L = Level118;
 
 /// An overcast morning after rain: a pale sun low in the east behind thin cloud, the stone dark and the maples bright.
-Theme wetMorning() {
-    Theme colors = episode4::isles;
-    colors.zenith = Color::hex(0x5e6a86);
-    colors.horizon = Color::hex(0xe8d2b8);
-    colors.sun = {0.72f, 0.64f, 0.52f};
-    colors.sunDirection = {0.78f, 0.34f, 0.52f};
-    colors.skyLight = {0.58f, 0.58f, 0.66f};
-    colors.groundLight = {0.5f, 0.46f, 0.42f};
-    colors.fogDensity = 0.0045f;
-    colors.clouds = 0.55f;
-    return colors;
-}
+constexpr Theme wetMorning = episode4::islesUnder({.zenith = Color::hex(0x5e6a86),
+                                                   .horizon = Color::hex(0xe8d2b8),
+                                                   .sun = {0.72f, 0.64f, 0.52f},
+                                                   .skyLight = {0.58f, 0.58f, 0.66f},
+                                                   .groundLight = {0.5f, 0.46f, 0.42f},
+                                                   .sunDirection = {0.78f, 0.34f, 0.52f},
+                                                   .fogDensity = 0.0045f,
+                                                   .clouds = 0.55f});
 
 constexpr float StartZ = 50, EntranceZ = 24, CourtZ = -14, SidesZ = -24, RocksZ = -62, PortalZ = -96;
 /// The right wall of the court, with the levers' door, and the front of the shrine on the left.
@@ -348,7 +344,7 @@ void buildPortal(Scene& scene) {
 
 template <>
 void buildLevelScene<118>() {
-    Scene scene(118, L::bindings, L::zooms, wetMorning());
+    Scene scene(118, L::bindings, L::zooms, wetMorning);
     buildLand(scene);
     View& start = buildEntrance(scene);
     View& entrance = scene.view("camEntrance", ahead(0, 0, EntranceZ - 8), ahead(0, 8, CourtZ - 20));

@@ -16,7 +16,8 @@ namespace tolvane {
 namespace {
 
 /// The hidden door and the wall's hints are heard across the court, the water further than anything.
-constexpr float Near = 50, Far = 70, AcrossTheCourt = 1000, TheStand = 150, TheFountain = 250;
+using islands::Far, islands::Near;
+constexpr float AcrossTheCourt = 1000, TheStand = 150, TheFountain = 250;
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 /// A button or a line goes in in a fifth of a second and comes back in a quarter.
 constexpr float Press = 5, Release = -4;
@@ -122,12 +123,7 @@ void Level120::initSounds() {
     keyFrameStand->soundCustom = loopingSound(AudioLib::waterfall_T3, Near, TheStand, 0.7f);
     zoomFountain->soundCustom = loopingSound(AudioLib::waterfall_T3, Near, TheFountain, 0.7f);
 
-    const auto leaves = [](Element* from, Element* to) {
-        return CameraPairSound(from, to, loopingSound(AudioLib::footstepsLeaves, Near, Far));
-    };
-    const auto stone = [](Element* from, Element* to) {
-        return CameraPairSound(from, to, loopingSound(AudioLib::footstepsStone, Near, Far));
-    };
+    using islands::leaves, islands::stone;
     initMovementSounds({
         leaves(nullptr, camIntro),
         leaves(camIntro, camMain),

@@ -21,18 +21,14 @@ using namespace solids;
 using L = Level120;
 
 /// A cold clear noon after a night of frost: the sun high and white, the sky a deep blue, hardly a haze on the lake.
-Theme frostyNoon() {
-    Theme colors = episode4::isles;
-    colors.zenith = Color::hex(0x2f5a9a);
-    colors.horizon = Color::hex(0xcfe0ee);
-    colors.sun = {0.95f, 0.92f, 0.86f};
-    colors.sunDirection = {0.35f, 0.82f, -0.45f};
-    colors.skyLight = {0.5f, 0.56f, 0.7f};
-    colors.groundLight = {0.46f, 0.42f, 0.38f};
-    colors.fogDensity = 0.0022f;
-    colors.clouds = 0.15f;
-    return colors;
-}
+constexpr Theme frostyNoon = episode4::islesUnder({.zenith = Color::hex(0x2f5a9a),
+                                                   .horizon = Color::hex(0xcfe0ee),
+                                                   .sun = {0.95f, 0.92f, 0.86f},
+                                                   .skyLight = {0.5f, 0.56f, 0.7f},
+                                                   .groundLight = {0.46f, 0.42f, 0.38f},
+                                                   .sunDirection = {0.35f, 0.82f, -0.45f},
+                                                   .fogDensity = 0.0022f,
+                                                   .clouds = 0.15f});
 
 constexpr float IntroZ = 92, GateZ = 52, MainZ = 40, FountainZ = 12, CenterZ = 30, SidesZ = 12;
 constexpr float HallX = 30, SluiceX = -34;
@@ -100,7 +96,8 @@ struct BoardPlan {
 };
 
 /// The grooves and lines of a board, the buttons in their frames, on its panel's face.
-void buildBoard(Prop& board, const BoardPlan& plan, Vec2 size, const View& view, std::function<bool()> spent) {
+void buildBoard(Prop& board, const BoardPlan& plan, Vec2 size, const View& view, std::function<bool()> spent,
+                const View* alsoFrom = nullptr) {
     const std::string prefix = "p" + std::to_string(plan.number);
     board.decorate(plate(size.x + 0.4f, size.y + 0.4f, -FaceZ, theme().stone.shaded(1.12f)), {});
     for (std::size_t i = 0; i < plan.pairs.size(); ++i) {
@@ -121,17 +118,19 @@ void buildBoard(Prop& board, const BoardPlan& plan, Vec2 size, const View& view,
         Prop& button = board.place(numbered(prefix + "Button", int(i) + 1), props::button(ButtonRadius),
                                    Spot(at.x, at.y, FaceZ - 0.05f));
         button.slides({0, 0, 0.25f}).from(view);
+        if (alsoFrom) button.alsoFrom(*alsoFrom);
         accentSpentWhen(button, spent);
     }
 }
 
 /// The reset button at a board's foot: a turn back to the start.
-Prop& resetButton(Prop& board, int number, Vec2 at, const View& view) {
+Prop& resetButton(Prop& board, int number, Vec2 at, const View& view, const View* alsoFrom = nullptr) {
     board.decorate(props::buttonFrame(0.55f), {at.x, at.y, FaceZ});
     Prop& reset = board.place("p" + std::to_string(number) + "Reset",
                               props::button(0.55f, glyphs::turnArrow(false, theme().ink).scaled(0.6f)),
                               Spot(at.x, at.y, FaceZ - 0.05f));
-    return reset.slides({0, 0, 0.25f}).from(view);
+    reset.slides({0, 0, 0.25f}).from(view);
+    return alsoFrom ? reset.alsoFrom(*alsoFrom) : reset;
 }
 
 const BoardPlan Board1{
@@ -180,7 +179,7 @@ View& buildLanding(Scene& scene) {
 
 /// The fountain: a granite basin with a column in its middle that throws its spray high, a panel on the column's
 /// face, a symbol on the rim and a cracked tile in the rim's face with a page behind it.
-void buildFountain(Scene& scene, View& start) {
+View& buildFountain(Scene& scene, View& start) {
     const Spot at = onWay(0, 0, FountainZ);
     scene.decorate(episode4::basin(BasinRadius, BasinHeight) +
                        capped(prism(12, ColumnRadius, ColumnHeight, theme().stone), episode4::Moss, -Infinity, 0.9f) +
@@ -220,8 +219,15 @@ void buildFountain(Scene& scene, View& start) {
     panel.from(panelView).untouchable();
     const Spot gripAt(0, 1.5f, -0.3f);
     const float travel = panel.fingerTravel(0.4f, gripAt, Vec3::down);
-    panel.decorate(props::groove({0, -travel}, 2), gripAt.moved(0, 0, 0.05f));
-    panel.decorate(glyphs::chevron(episode4::Gold).scaled(0.8f).rolled(180), Spot(0, -2, -0.25f));
+    // The groove lies on the panel's face between two bronze rails, with gold chevrons down it, so that the grip reads
+    // as a slide that is drawn down, not as a plaque.
+    const Spot slot(0, 1.5f, -0.4f);
+    panel.decorate(props::groove({0, -travel}, 2), slot.moved(0, 0, -0.02f));
+    panel.decorate(
+        box({0.12f, travel + 0.8f, 0.06f}, episode4::Bronze, 0.02f).at(0.42f, -travel / 2, -0.03f).withMirror(), slot);
+    for (const float along : {0.45f, 0.7f, 0.95f})
+        panel.decorate(glyphs::chevron(shining(episode4::Gold)).scaled(0.9f).rolled(180),
+                       slot.moved(0, -travel * along, -0.1f));
     Prop& grip = panel.place("handle", props::handle({0, -travel}, {1.6f, 1}), gripAt);
     grip.slides({0, -travel, 0}).from(panelView);
     accentSpentWhen(grip, [] { return LevelBase::wasStamped(L::portalHiddenDoor); });
@@ -245,6 +251,7 @@ void buildFountain(Scene& scene, View& start) {
     accentSpentWhen(plate, [] { return LevelBase::wasStamped(L::PlateMover1); });
     scene.place("PlateBreak", {}, tile.moved(0, 0, -0.15f)).from(center).touchShape(cracked);
     scene.view("camLkeyCinematic", ahead(-12, 0, SidesZ + 18), ahead(0, 7, FountainZ));
+    return center;
 }
 
 /// Under a board's figure, a niche with its key behind a little door of timber that slides aside as the board is
@@ -274,9 +281,13 @@ Prop& hallBoard(Scene& scene, View& hall, const BoardPlan& plan, float along, st
     board.untouchable();
     View& view = board.closeUp(plan.number == 1 ? "camBuildingL" : "camBuildingR",
                                {BoardSize.x + 1.5f, BoardSize.y + 4}, Spot(0, -1.6f, 0));
-    hall.zoom(plan.number == 1 ? "zoomBuildingL" : "zoomBuildingR");
-    buildBoard(board, plan, BoardSize, view, spent);
-    resetButton(board, plan.number, {3.2f, -4.6f}, view);
+    // The way up to the board is touched on the board behind its buttons, which the hall's view presses itself.
+    hall.zoomArea(plan.number == 1 ? "zoomBuildingL" : "zoomBuildingR", board.world(Spot(0, -1.6f, FaceZ - 0.03f)),
+                  {BoardSize.x + 1.5f, BoardSize.y + 4, 0.04f});
+    // The board is drawn from the hall's view too, so that a stroke begun there lands on its buttons; the close view
+    // is for its key.
+    buildBoard(board, plan, BoardSize, view, spent, &hall);
+    resetButton(board, plan.number, {3.2f, -4.6f}, view, &hall);
     if (plan.number == 1)
         keyHatch(board, "key1PickUp", "p1FrameDoor", L::Items::Key1, view, nullptr);
     else
@@ -286,10 +297,11 @@ Prop& hallBoard(Scene& scene, View& hall, const BoardPlan& plan, float along, st
 }
 
 /// The hall on the right with its two boards, and the rock by it with a niche where a symbol lies.
-void buildHall(Scene& scene, View& start) {
+void buildHall(Scene& scene, View& start, const View& center) {
     scene.decorate(episode4::hall(40, 22, 24), onWay(HallX + 16, 0, SidesZ).yawed(90));
     View& hall = scene.view("camBuilding", ahead(HallX - 22, 0, SidesZ), ahead(HallX, 7, SidesZ));
-    start.zoom("zoomBuilding", ahead(8, 0, MainZ - 20));
+    // The way to the hall starts from the court's middle too, where a player turns to see its boards.
+    start.zoom("zoomBuilding", ahead(8, 0, MainZ - 20)).alsoFrom(center);
     const Vec3 look = ahead(HallX, 7, SidesZ);
     scene.via("zoomBuilding", 0, ahead(3, View::EyeHeight, MainZ - 8), ahead(14, 7, SidesZ));
     scene.via("zoomBuilding", 1, ahead(6, View::EyeHeight, MainZ - 16), look);
@@ -425,7 +437,8 @@ void buildPortal(Scene& scene, View& start) {
     View& puzzle = scene.view("camWallPuzzle", ahead(0, -4, TurntableZ + 22), ahead(0, 5, TurntableZ + LecternZ + 1));
     wallView.zoom("zoomWallPuzzle", ahead(0, 0, TurntableZ + 20));
     View& portalView = scene.view("camPortal", ahead(0, 0, TurntableZ + 28), ahead(0, 12, TurntableZ));
-    puzzle.zoomArea("zoomPortal", onWay(0, 13, TurntableZ), {14, 14, 2});
+    // Once the portal has turned, a tap on it or on its keyhole at its foot leads up to it from the lectern's view.
+    puzzle.zoomArea("zoomPortal", onWay(0, 11, TurntableZ - 1), {14, 18, 4});
 
     // The turntable is built as it stands once turned: the portal facing the court and the lectern behind it.
     const Spot at = onWay(0, 0, TurntableZ);
@@ -445,7 +458,9 @@ void buildPortal(Scene& scene, View& start) {
     base.decorate(plate(LecternWidth - 1, LecternHeight - 1, 0.2f, theme().panel), onFace(0, LecternHeight / 2));
     // The socket: three round places for the symbols behind a door that the handle on the fountain slides down.
     base.decorate(rim(rectangle(11, 3.6f), 0.3f, 0.3f, episode4::Bronze), onFace(0, SocketY).moved(0, 0, -0.12f));
-    Prop& socket = base.place("symbolTarget", touchable(plate(10.6f, 3.2f, 0.2f, Accent)), onFace(0, SocketY));
+    // The socket stands a little proud of the lectern's face, so that the two never show through each other.
+    Prop& socket =
+        base.place("symbolTarget", touchable(plate(10.6f, 3.2f, 0.2f, Accent)), onFace(0, SocketY).moved(0, 0, -0.04f));
     socket.from(puzzle);
     accentSpentWhen(socket, [] { return allVisible(L::symbolsPlaced); });
     constexpr const char* placed[] = {"symbol1Placed", "symbol2Placed", "symbol3Placed"};
@@ -498,11 +513,11 @@ void buildPortal(Scene& scene, View& start) {
 
 template <>
 void buildLevelScene<120>() {
-    Scene scene(120, Level120::bindings, Level120::zooms, frostyNoon());
+    Scene scene(120, Level120::bindings, Level120::zooms, frostyNoon);
     buildLand(scene);
     View& start = buildLanding(scene);
-    buildFountain(scene, start);
-    buildHall(scene, start);
+    const View& center = buildFountain(scene, start);
+    buildHall(scene, start, center);
     buildSluice(scene, start);
     buildPortal(scene, start);
     scene.finish();

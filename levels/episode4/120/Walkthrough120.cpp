@@ -61,9 +61,8 @@ struct Walkthrough120 : Level120 {
 
         player.aside();
         player.expectOutOfReach(note3);
-        player.clue({.question =
-                         "The little door on the board's post shows the board's five buttons with one marked, and "
-                         "five dots. What opens it?",
+        player.clue({.question = "The little door under the board shows the board's five buttons with one marked, and "
+                                 "five dots. What opens it?",
                      .puzzle = camBuildingL,
                      .shownIn = {camBuildingL},
                      .answer = "Pressing the lower right button five times in a row.",

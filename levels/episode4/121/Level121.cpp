@@ -15,7 +15,8 @@
 namespace tolvane {
 namespace {
 
-constexpr float Near = 50, Far = 70, AcrossTheIsland = 1000;
+using islands::Far, islands::Near;
+constexpr float AcrossTheIsland = 1000;
 /// A lifted weight rises and sinks fast; the values' pillars rise half their height a second.
 constexpr float WeightLift = 10, ValueSpeed = 0.5f;
 
@@ -106,14 +107,12 @@ void Level121::initSounds() {
     for (Element* rubble : {pillarL_1, pillarL_2})
         rubble->soundActivate = soundOnce(AudioLib::stonePillarDrop, Near, AcrossTheIsland);
 
-    const auto leaves = [](Element* from, Element* to) {
-        return CameraPairSound(from, to, loopingSound(AudioLib::footstepsLeaves, Near, Far));
-    };
+    using islands::leaves;
     initMovementSounds({
         leaves(nullptr, camMain),
         leaves(camMain, camLaser),
         leaves(camMain, camPortalKey),
-        CameraPairSound(camMain, camTriRoom, loopingSound(AudioLib::footstepsStone, Near, Far)),
+        islands::stone(camMain, camTriRoom),
         leaves(camTriRoom, camTriPuzzle),
         leaves(camTriPuzzle, camPortal),
         leaves(camTriRoom, camRroom),

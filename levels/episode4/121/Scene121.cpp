@@ -6,6 +6,8 @@
 #include "scenery/episodes/Episode4.h"
 #include "scenery/world/Weathering.h"
 
+#include <algorithm>
+
 // The isle of three doors, seen on a breezy morning of high white cloud. From the landing the way runs north to a
 // hall of dark timber whose three doors a turning panel opens one at a time: the west door to the room of the lock,
 // the east door to the room of the scales, the north door to the portal. Out past the two rooms' back doors two
@@ -18,18 +20,14 @@ using namespace solids;
 using L = Level121;
 
 /// A breezy morning of high white cloud: a clear sun high in the south-east, the shadows short and blue.
-Theme breezyMorning() {
-    Theme colors = episode4::isles;
-    colors.zenith = Color::hex(0x4a78b4);
-    colors.horizon = Color::hex(0xdfe6ea);
-    colors.sun = {0.92f, 0.88f, 0.8f};
-    colors.sunDirection = {0.45f, 0.78f, -0.44f};
-    colors.skyLight = {0.5f, 0.56f, 0.7f};
-    colors.groundLight = {0.5f, 0.46f, 0.38f};
-    colors.fogDensity = 0.0022f;
-    colors.clouds = 0.65f;
-    return colors;
-}
+constexpr Theme breezyMorning = episode4::islesUnder({.zenith = Color::hex(0x4a78b4),
+                                                      .horizon = Color::hex(0xdfe6ea),
+                                                      .sun = {0.92f, 0.88f, 0.8f},
+                                                      .skyLight = {0.5f, 0.56f, 0.7f},
+                                                      .groundLight = {0.5f, 0.46f, 0.38f},
+                                                      .sunDirection = {0.45f, 0.78f, -0.44f},
+                                                      .fogDensity = 0.0022f,
+                                                      .clouds = 0.65f});
 
 /// The way runs north: x to the walker's right, z away.
 constexpr float StartZ = -70, HallZ = 0, PortalZ = 70;
@@ -254,6 +252,13 @@ View& buildHall(Scene& scene, View& start, View*& panelView) {
     return hall;
 }
 
+/// Whether the west door has opened and the lock's pillars still stand with the page behind the rock: they sink soon
+/// after the door.
+bool lockPillarsWaiting() {
+    return LevelBase::wasStamped(L::doorL) && !LevelBase::wasStamped(L::note3Rock) &&
+           std::ranges::any_of(L::pillarLList, [](const Element* pillar) { return pillar->current > 0.5f; });
+}
+
 /// The west room: a door of five dials and ten buttons, four pillars that each bear a figure of the dials.
 View& buildLockRoom(Scene& scene, View& hall) {
     scene.decorate(block({RoomLength, 0.4f, 2 * RoomHalfDepth}, theme().path.shaded(0.85f)), {LeftRoomX, 0, HallZ});
@@ -288,16 +293,17 @@ View& buildLockRoom(Scene& scene, View& hall) {
         door.place(numbered("doorLbutton", r + 1, 2), props::button(0.55f, glyphs::turnArrow(false).scaled(0.5f)),
                    {x, DialY - 1.9f, -0.55f});
     }
-    // Over the dials, the four figures that they must show, each after the pips of the pillar that it raises.
+    // Over the dials, the four figures that they must show, each after the pips of the pillar that it raises; large
+    // enough that each hand is read from the door's view at a glance.
     Shape figures;
     for (int i = 0; i < 4; ++i) {
-        const float y = 2.9f - 1.9f * float(i);
-        figures += glyphs::pips(i + 1, theme().ink).scaled(0.6f).at(-5, y);
+        const float y = 2.85f - 1.9f * float(i);
+        figures += glyphs::pips(i + 1, theme().ink).scaled(0.75f).at(-5.1f, y);
         for (int r = 0; r < 5; ++r)
             figures += clues::dial(L::RotatorSteps[r], float(L::leftPuzzleCorrect[i][r]) / float(L::RotatorSteps[r]),
                                    episode4::Gold)
-                           .scaled(0.8f)
-                           .at(float(r) * 1.9f - 3, y);
+                           .scaled(1.3f)
+                           .at(float(r) * 2 - 3.2f, y);
     }
     door.decorate(clues::plaque(figures, 0.25f), {0, DialY + 6.6f, -0.55f});
     View& lock = door.closeUp("camLpuzzle", {12.5f, 13}, Spot(0, DialY + 3, 0));
@@ -316,6 +322,11 @@ View& buildLockRoom(Scene& scene, View& hall) {
                                        glyphs::pips(i + 1, episode4::Gold).scaled(0.6f).at(0, -1.2f, -1.05f),
                                    {0, 0.6f, 0});
         pillar.glides({0, 5, 0}).touch(0.2f).from(room);
+        // Once the door has opened, the raised pillars glow round their tops and the rock's order glows with them,
+        // for as long as they stand: they sink again soon, and the page waits on them.
+        showWhile(pillar.attach(numbered("pillarLGlow", i + 1),
+                                ring(1.15f, 1.35f, 0.25f, shining(episode4::Gold), 16).laidFlat(), {0, -0.6f, 0}),
+                  [i] { return lockPillarsWaiting() && L::pillarLList[std::size_t(i)]->current > 0.5f; });
     }
     scene.via("camLpuzzleCinematicL1L2", {LockWallX + 18, 10, HallZ - 8}, {LockWallX + 8, 3, HallZ - 4});
     scene.via("camLpuzzleCinematicL3L4", {LockWallX + 18, 10, HallZ + 8}, {LockWallX + 8, 3, HallZ + 4});
@@ -328,7 +339,14 @@ View& buildLockRoom(Scene& scene, View& hall) {
     Shape order;
     for (int step = 0; step < 4; ++step)
         order += glyphs::pips(L::note3Order[step], theme().ink).scaled(0.4f).at(float(step) * 0.9f - 1.35f, 0);
-    scene.decorate(clues::plaque(order, 0.2f), Spot(RockAt + Vec3{0, 1.6f, 1.6f}).facing(north).tilted(-10));
+    const Spot plaqueAt = Spot(RockAt + Vec3{0, 1.6f, 1.6f}).facing(north).tilted(-10);
+    scene.decorate(clues::plaque(order, 0.2f), plaqueAt);
+    Shape litOrder;
+    for (int step = 0; step < 4; ++step)
+        litOrder += glyphs::pips(L::note3Order[step], shining(episode4::Gold))
+                        .scaled(0.4f)
+                        .at(float(step) * 0.9f - 1.35f, 0, -0.03f);
+    showWhile(scene.attach("note3OrderLit", litOrder, plaqueAt.moved(0, 0, -0.25f)), lockPillarsWaiting);
     rock.place("note3Col", {}, {}).untouchable();
     scene.place("note3", props::note(), Spot(RockAt + Vec3{0, 1.7f, 0}).facing(east).tilted(80)).from(room);
 
@@ -345,6 +363,7 @@ View& buildLockRoom(Scene& scene, View& hall) {
 /// The east room: a table of four spots and three pillars that weights push down, and the door whose three dials tell
 /// which of its three puzzles is being played.
 View& buildScalesRoom(Scene& scene, View& hall) {
+    constexpr float HintY = 12.4f;
     scene.decorate(block({RoomLength, 0.4f, 2 * RoomHalfDepth}, theme().path.shaded(0.85f)), {RightRoomX, 0, HallZ});
     for (float side : {-1.0f, 1.0f})
         scene.decorate(episode4::wall(RoomLength, RoomHeight, 2),
@@ -361,15 +380,22 @@ View& buildScalesRoom(Scene& scene, View& hall) {
     scene.decorate((episode4::wall(side, RoomHeight, 2).at((DoorWidth + 4 + side) / 2, 0)).withMirror(), wallAt);
     Prop& door = scene.place("doorR", block({DoorWidth + 4, RoomHeight, 1}, theme().stone.shaded(0.8f)), wallAt);
     door.glides({0, RoomHeight - 1, 0}).untouchable();
-    // Three dials over the door, which turn a third at each puzzle solved; under them the three puzzles' marks.
+    // Three dials high on the door, which turn a third at each puzzle solved; under them the three puzzles' marks.
+    // They stand over the scales, in the table's close view, where the puzzle that they tell of is played.
     for (int i = 0; i < 3; ++i) {
-        const float x = (float(i) - 1) * 3;
-        door.decorate(clues::ticks(3, 1.1f, theme().ink), {x, 9, -0.55f});
+        const float x = (float(i) - 1) * 4;
+        door.decorate(clues::ticks(3, 1.3f, theme().ink), {x, HintY, -0.55f});
         door.place(numbered("doorRhint", i + 1),
-                   disc(0.9f, 0.3f, theme().stone.shaded(1.1f), 24) +
-                       glyphs::triangle(episode4::Gold).scaled(0.5f).at(0, 0.45f, -0.2f),
-                   {x, 9, -0.65f})
+                   disc(1.05f, 0.3f, theme().stone.shaded(1.1f), 24) +
+                       glyphs::triangle(episode4::Gold).scaled(0.6f).at(0, 0.5f, -0.34f),
+                   {x, HintY, -0.65f})
             .untouchable();
+        // Each tick carries the pips of the puzzle that the dial points to there: the first at the top, and the dial
+        // turns on anticlockwise to the second and the third.
+        for (int p = 0; p < 3; ++p) {
+            const Vec2 tick = polar(1.9f, -120 * float(p));
+            door.decorate(glyphs::pips(p + 1, episode4::Gold).scaled(0.6f), {x + tick.x, HintY + tick.y, -0.56f});
+        }
     }
 
     // The table: four spots along its front, three pillars behind, each pillar with a scale of ten beside it. A
@@ -617,7 +643,7 @@ void buildUnused(Scene& scene) {
 
 template <>
 void buildLevelScene<121>() {
-    Scene scene(121, L::bindings, L::zooms, breezyMorning());
+    Scene scene(121, L::bindings, L::zooms, breezyMorning);
     buildLand(scene);
     View& start = buildLanding(scene);
     View* panel = nullptr;

@@ -12,7 +12,8 @@
 namespace tolvane {
 namespace {
 
-constexpr float Near = 50, Far = 70, AcrossTheIsle = 1000;
+using islands::Far, islands::Near;
+constexpr float AcrossTheIsle = 1000;
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 /// A tile tapped in its path turns a third one way and stays; a wrong one turns a third the other way.
 constexpr float TurnInOrder = 0.333f, TurnWrong = 0.666f;
@@ -169,12 +170,7 @@ void Level124::initSounds() {
         placed->soundActivate = soundOnce(AudioLib::stoneClick, Near, Far);
     rockBlock->soundCustom = soundOnce(AudioLib::iceExplosion, Near, AcrossTheIsle);
 
-    const auto leaves = [](Element* from, Element* to) {
-        return CameraPairSound(from, to, loopingSound(AudioLib::footstepsLeaves, Near, Far));
-    };
-    const auto stone = [](Element* from, Element* to) {
-        return CameraPairSound(from, to, loopingSound(AudioLib::footstepsStone, Near, Far));
-    };
+    using islands::leaves, islands::stone;
     initMovementSounds({
         leaves(nullptr, camMain),
         leaves(camMain, camA1),

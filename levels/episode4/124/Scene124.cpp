@@ -7,6 +7,8 @@
 #include "scenery/episodes/Episode4.h"
 #include "scenery/world/Weathering.h"
 
+#include <algorithm>
+
 // The terraced isle, under a grey morning drizzle: a meadow at the foot of two granite terraces, with a board of
 // turning stones and a stand of discs on either side of a flight of stairs that a key panel raises out of its pit. On
 // the first terrace the portal, a second board and stand, and the stair up to the second terrace behind a gate that the
@@ -39,6 +41,12 @@ Shape tileFace() {
     return box({1.6f, 0.3f, 0.1f}, theme().ink, 0).at(0, 0, -0.35f);
 }
 
+/// A small fork, its stem below and its two tines up, which marks where a path divides.
+Shape fork(Color colour) {
+    return stroke({{0, -0.32f}, {0, 0}}, 0.1f, 0.02f, colour) + stroke({{-0.22f, 0.28f}, {0, 0}}, 0.1f, 0.02f, colour) +
+           stroke({{0.22f, 0.28f}, {0, 0}}, 0.1f, 0.02f, colour);
+}
+
 /// The order in which the path tiles must be walked: each tile's number on a picture of the board, the tiles of one
 /// tree in one colour; a tile without a number is on no path.
 Shape pathPicture(const L::Paths& paths, int columns, int rows, int firstRootOfSecondTree) {
@@ -50,13 +58,21 @@ Shape pathPicture(const L::Paths& paths, int columns, int rows, int firstRootOfS
             order[std::size_t(path[at])] = int(at) + 1;
             second[std::size_t(path[at])] = path[0] == firstRootOfSecondTree;
         }
+    // Where a path divides, the number before the branches carries a fork: from there each branch is walked on to
+    // its end, counting on from that number.
+    std::vector<std::vector<int>> next(order.size());
+    for (const std::vector<int>& path : paths)
+        for (std::size_t at = 1; at < path.size(); ++at) {
+            std::vector<int>& after = next[std::size_t(path[at - 1])];
+            if (std::find(after.begin(), after.end(), path[at]) == after.end()) after.push_back(path[at]);
+        }
     for (int k = 0; k < columns * rows; ++k) {
         const Vec2 cell = gridCell(k, columns, rows, {1.6f, 1.6f});
         shape += plate(polygon(6, 0.7f), 0.1f, theme().stone.shaded(0.8f)).at(cell.x, cell.y, -0.3f);
+        const Color colour = second[std::size_t(k)] ? Crimson : Gold;
         if (order[std::size_t(k)] > 0)
-            shape += glyphs::numeral(order[std::size_t(k)], second[std::size_t(k)] ? Crimson : Gold)
-                         .scaled(0.9f)
-                         .at(cell.x, cell.y, -0.4f);
+            shape += glyphs::numeral(order[std::size_t(k)], colour).scaled(0.9f).at(cell.x, cell.y, -0.4f);
+        if (next[std::size_t(k)].size() > 1) shape += fork(theme().ink).at(cell.x + 0.62f, cell.y + 0.5f, -0.42f);
     }
     return shape;
 }
@@ -80,18 +96,14 @@ Shape stackPicture(std::span<const int> stack) {
 }
 
 /// A grey morning of drizzle over the isle: a pale overcast, a low cool light and a close mist.
-Theme drizzle() {
-    Theme colors = isles;
-    colors.zenith = Color::hex(0x6f7680);
-    colors.horizon = Color::hex(0xc9c6c0);
-    colors.sun = {0.56f, 0.54f, 0.52f};
-    colors.sunDirection = {0.4f, 0.5f, -0.76f};
-    colors.skyLight = {0.62f, 0.64f, 0.68f};
-    colors.groundLight = {0.5f, 0.48f, 0.44f};
-    colors.fogDensity = 0.0048f;
-    colors.clouds = 0.7f;
-    return colors;
-}
+constexpr Theme drizzle = islesUnder({.zenith = Color::hex(0x6f7680),
+                                      .horizon = Color::hex(0xc9c6c0),
+                                      .sun = {0.56f, 0.54f, 0.52f},
+                                      .skyLight = {0.62f, 0.64f, 0.68f},
+                                      .groundLight = {0.5f, 0.48f, 0.44f},
+                                      .sunDirection = {0.4f, 0.5f, -0.76f},
+                                      .fogDensity = 0.0048f,
+                                      .clouds = 0.7f});
 
 void buildLand(Scene& scene) {
     Terrain land = ground({0, 0}, 220, 124);
@@ -390,7 +402,8 @@ void buildTerrace2(Scene& scene) {
         .untouchable();
 
     // The hall, its last board, and the lift at its far side.
-    scene.decorate(hall(32, 24, 22), onWay(HallX, Terrace2, HallZ - 4));
+    // The hall stands far enough behind the last board that its eaves cross no row of it, seen from its views.
+    scene.decorate(hall(32, 24, 22), onWay(HallX, Terrace2, HallZ - 8));
     lever.zoomArea("zoomHouse", onWay(HallX - 2, Terrace2 + 6, HallZ + 8.5f), {8, 12, 1});
     scene.via("viaHouse00", ahead(HallX + 14, Terrace2 + View::EyeHeight, HallZ + 28),
               ahead(HallX, Terrace2 + 6, HallZ - 10));
@@ -465,7 +478,7 @@ void buildDecor(Scene& scene, View& start) {
 
 template <>
 void buildLevelScene<124>() {
-    Scene scene(124, L::bindings, L::zooms, drizzle());
+    Scene scene(124, L::bindings, L::zooms, drizzle);
     buildLand(scene);
     View& start = buildStart(scene);
     buildBoard(scene, start, 1, onWay(-12, 0, BoardsZ).yawed(20), 3, 3, -1, "keyPickup00", props::key(polygon(4, 0.6f)),

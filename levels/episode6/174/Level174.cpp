@@ -126,7 +126,7 @@ void Level174::updateTable() {
     I1Handle1->usable = isAtStart(I1Door0) && isAtEnd(I1Handle0);
     snapReleased({I1Handle0, I1Handle1, I1Door0}, hotspots1);
     if (allAtEnd(I1HandleList)) stampOnce(I1DoorUnlock, 2);
-    key0Pickup->usable = isAtEnd(I1Door0);
+    key0Pickup->usable = note3->usable = isAtEnd(I1Door0);
     if (isAtStart(I1Handle0) && !note3->visible && !key0Pickup->visible && stampOnce(note3)) note3->visible = true;
 }
 

@@ -187,7 +187,6 @@ View& buildTable(Place& place, const Spot& spot) {
     Prop& table = place.place("tableI1", tableBody(Height), spot.moved(0, Height));
     View& view = table.closeUp("camI1", {10.4f, 14.4f}, {0, 3.7f});
     const Vec3 caseMiddle = CaseFoot + Vec3{0, CaseHeight / 2, 0};
-    table.touch({5.2f, CaseHeight, 3}, caseMiddle);
 
     table.decorate(props::groove({TableTravel, 0}).at(Spot(BridgeGrip)) +
                    props::groove({0, CaseHeight}).at(Spot(TrayGrip)));
@@ -195,11 +194,16 @@ View& buildTable(Place& place, const Spot& spot) {
     table.decorate(glyphs::chevron().scaled(0.5f).at(TrayGrip.x, 2.3f));
     // This lies under the first grip, and shows once that has moved: come back here.
     table.decorate(props::noteSign().scaled(0.85f).at(BridgeGrip.x, BridgeGrip.y, -0.05f));
-    table.place("I1Handle0", props::handle({TableTravel, 0}, {1.1f, 1.1f}), BridgeGrip)
-        .decorate(track(-1.22f, 1.22f).at(0, -BridgeGrip.y) + plate(0.4f, 0.6f, 0.15f, colors.trim).at(0, 0.8f));
+    // Each grip is touched on what it is drawn with, the piece of track or the bolt that it carries too: a box round
+    // the grip would stand over the other's bolt or track.
+    Prop& bridge = table.place("I1Handle0", props::handle({TableTravel, 0}, {1.1f, 1.1f}), BridgeGrip);
+    bridge.decorate(track(-1.22f, 1.22f).at(0, -BridgeGrip.y) + plate(0.4f, 0.6f, 0.15f, colors.trim).at(0, 0.8f));
+    bridge.untouchable().touchShape();
     // The bolt rides just clear of the face of the track that the lower grip brings.
-    table.place("I1Handle1", props::handle({-TableTravel, 0}), Spot(BoltGrip).moved(0, 0, -TrackFace - 0.01f))
-        .decorate(plate(2.2f, 0.5f, 0.45f, colors.metal.shaded(1.3f)).at(1.6f, 0));
+    Prop& bolt =
+        table.place("I1Handle1", props::handle({-TableTravel, 0}), Spot(BoltGrip).moved(0, 0, -TrackFace - 0.01f));
+    bolt.decorate(plate(2.2f, 0.5f, 0.45f, colors.metal.shaded(1.3f)).at(1.6f, 0));
+    bolt.untouchable().touchShape();
 
     Shape tray = block({3.8f, 0.3f, 2.2f}, colors.metal) + block({3.8f, CaseHeight, 0.3f}, colors.panel).at(0, 0, 1);
     tray += block({5.6f, 0.4f, 3.2f}, colors.trim).at(0, CaseHeight);
@@ -209,7 +213,8 @@ View& buildTable(Place& place, const Spot& spot) {
     Prop& door = table.place("I1DoorUnlock").glides({0, 0.3f, 0}).place("I1Door0", tray.at(CaseFoot));
     const Vec3 grip{TrayGrip.x, TrayGrip.y - 0.3f, 0};
     door.decorate(props::handle({0, 1}).shape, grip);
-    door.touch({1.5f, 1.5f, 1.4f}, grip).slides({0, CaseHeight, 0});
+    // The tray is drawn up by its grip or by any of it that is seen; what it carries is out of reach until it is up.
+    door.touchShape().slides({0, CaseHeight, 0});
     door.place("key0Pickup", templeKey(), caseMiddle).item(Level174::itemKinds[Level174::Items::Key0]);
     door.place("note3", props::note(), caseMiddle).untouchable().touch(0.2f);
     return view;

@@ -118,8 +118,8 @@ void buildSecretContainer(View& from, const Spot& spot) {
         locker
             .place("SSBatterySlot", plate(8, 6.6f, 0.3f, theme().panel).at(0, 0, 0.3f) + batteryRack(), {0, 3.8f, 1.6f})
             .from(view)
-            .touch({7, 3.6f, 0.2f})
-            // The whole rack is the slot, and each battery set in it is touched on itself.
+            // The whole rack is the slot, touched where it is drawn, and each battery set in it is touched on itself:
+            // a box before the rack would stand over the batteries' tops.
             .touchShape();
     for (int bay = 0; bay < Level177::BatteryCount; ++bay)
         slot.place(numbered("BatteryPlaced_", Level177::BatteryCount + bay), props::battery(),

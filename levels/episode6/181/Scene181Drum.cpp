@@ -11,6 +11,9 @@ namespace {
 using namespace solids;
 
 constexpr float Radius = 4.2f, HalfHeight = 6.2f, Centre = 12.4f, TileSize = 1.6f;
+/// Where a tile lies in its socket, out from the socket's floor; how far the socket's rim stands out of its floor, and
+/// the tile's face out of the tile's middle, as the props draw them.
+constexpr float SetIn = -0.13f, SocketRim = 0.25f, TileFace = props::TileDepth / 2 + 0.02f;
 
 constexpr Vec2 Slots[] = {{0, -0.6f},      {-3.2f, -0.6f}, {-0.4f, 3.2f},   {-7.2f, -3.8f},
                           {-12.4f, -0.6f}, {-8.4f, 3.2f},  {-15.2f, -3.2f}, {-18.6f, 3}};
@@ -65,14 +68,28 @@ void buildSegment(Prop& drum, int index) {
     route.insert(route.begin(), index == 0 ? Source : Slots[Level181::segments[index].slot]);
     drum.decorate(line(route, 0.24f, 0.06f, shining(Energy)));
     const Spot middle = onDrum((route.front() + route.back()) / 2);
+    // A touch on the cover is one on the drum, as it is seen: where the cover stands out beyond the drum's edge, it
+    // would otherwise pass on to a socket or a tile behind it.
     drum.place(numbered("BigLaser", index, 2), line(route, 0.3f, 0.1f, theme().metal.shaded(0.72f)))
-        .slides(middle.rotation * Vec3{0, 0, 0.6f});
+        .slides(middle.rotation * Vec3{0, 0, 0.6f})
+        .touchShape()
+        .forwardsTo("BigSlab");
 
     const bool leadsOn = std::ranges::count(Level181::segments, index, &Level181::Segment::parent) > 0;
     if (!leadsOn && index != Level181::GoalSegment)
         drum.decorate(disc(0.36f, 0.13f, theme().metal, 10) +
                           glyphs::cross(theme().panel).scaled(0.42f).at(0, 0, -0.13f),
                       onDrum(route.back()));
+}
+
+/// A thin band just inside the outer wall of the rim that a socket of this outline is drawn with, and a thin sheet just
+/// above the socket's foot. A filled socket takes no touch, so the drum answers there for the rim that it shows edge on
+/// and for the underside that it shows where it stands out over the drum's curve, while an empty socket's own rim and
+/// floor stand over both and keep its touches.
+Shape withinSocketRim(const Outline& outline) {
+    Outline outer = outline;
+    for (Vec2& corner : outer) corner += normalized(corner) * 0.29f;
+    return rim(outer, 0.03f, 0.24f, theme().panel) + plate(outer, 0.01f, theme().panel, 0).at(0, 0, -0.001f);
 }
 
 void buildDrum(Prop& carrier) {
@@ -100,16 +117,21 @@ void buildDrum(Prop& carrier) {
 
     for (int i = 0; i < std::ssize(Routes); ++i) buildSegment(drum, i);
     const Outline outline = rectangle(TileSize, TileSize, 0.15f);
+    // In the tile's own frame, its face lies at -TileFace and the rim's top at -SocketRim - SetIn.
+    constexpr float ProudOfRim = TileFace - SocketRim - SetIn;
     for (int i = 0; i < std::ssize(Slots); ++i) {
         const Spot spot = onDrum(Slots[i]).moved(0, 0, -0.14f);
         drum.decorate(plate(outline, 0.3f, theme().panel, 0), spot.moved(0, 0, 0.3f));
-        // A tile set in it stands flush with its rim, and is touched on its face: where the drum's curve shows the rim
-        // edge on, a touch through the rim finds the drum behind it, as what is seen there is the drum's.
+        // A tile set in it stands a little proud of its rim, and is touched on its face and the edge that stands
+        // proud, down to the rim's top and no deeper: a touch that grazes the rim's top and runs on under it finds
+        // the drum beyond, as what is seen there is the drum's, and never the tile's edge sunk within the rim.
+        drum.touchShape(withinSocketRim(outline).at(spot));
         drum.place(numbered("BigSlot", i), props::closeSocket(outline), spot)
             .orient(Vec3::up, towardsViewer)
-            .place(numbered("BigTilePlaced", i), arrowTile(1), {0, 0, -0.13f})
+            .place(numbered("BigTilePlaced", i), arrowTile(1), {0, 0, SetIn})
             .untouchable()
-            .touchShape(box({TileSize, TileSize, 0.02f}, theme().panel, 0).at(0, 0, -0.135f));
+            .touchShape(plate(rectangle(TileSize, TileSize, TileSize * 0.08f), ProudOfRim, theme().panel, 0)
+                            .at(0, 0, -SocketRim - SetIn));
     }
 }
 
