@@ -10,15 +10,15 @@
 // The parts of the tower on the lake, each laid out by a file of its own.
 namespace tolvane::tower117 {
 
-/// A lever on a face, its grip `arm` up from its pivot: pulled over from the left to the right by a drag, with the grip
-/// under the finger, as the logic takes half the finger's way across the screen for each unit of its value. `seen` is
+/// A handle in a groove on a face, drawn from `at` along `way` of the face's frame by a drag, with the grip under the
+/// finger all the way: the logic takes half of a pointer unit for each unit of the handle's value, so the groove is as
+/// long as two pointer units are seen there. The groove has a notch at either end, where the handle rests. `seen` is
 /// the face whose close-up it is seen in, `on` itself or one that carries it.
-inline Prop& lever(Place& on, const Place& seen, std::string_view name, float arm, const Spot& at, const View& from) {
-    const float swing = std::min(std::abs(seen.fingerSwing(0.5f, arm, seen.local(on.world(at)))), 140.0f);
-    Prop& lever = on.place(name, props::leverArm(arm) + props::leverGrip().at(0, arm), at.rolled(-swing / 2));
-    lever.swings(-swing, Vec3::forward).from(from).touchShape();
-    on.decorate(props::swingGroove(arm - 0.4f, -swing / 2, swing / 2), at.moved(0, 0, 0.05f));
-    return lever;
+inline Prop& slider(Place& on, const Place& seen, std::string_view name, const Spot& at, Vec3 way, const View& from) {
+    const float travel = seen.fingerReach(0.5f, 1, seen.local(on.world(at)), way);
+    const Vec2 path{way.x * travel, way.y * travel};
+    on.decorate(props::groove(path, 2), at);
+    return on.place(name, props::handle(path, {1.3f, 1.1f}), at.moved(0, 0, -0.05f)).from(from);
 }
 
 /// A still evening: the sun low behind the tower, rose on the water and the haze violet over the far islands.

@@ -128,18 +128,12 @@ View& buildBoat(Scene& scene) {
             .orient(Vec3::up, Vec3::back)
             .from(seat);
     }
-    lever(console, console, "BoatFlipLever", 2.2f, {-3.6f, 3.6f + FixedRow, -0.6f}, seat);
+    slider(console, console, "BoatFlipLever", {-4.2f, 2.7f, -0.6f}, Vec3::right, seat);
     // The boat's control lever stands up beside the panel, and is pushed down to cast off.
     Prop& post =
         carrier.place("BoatPanel2", block({2.4f, 3, 1.2f}, theme().wood), Spot(FlipWidth / 2 + 1.6f, 0, PanelZ - 0.4f));
     post.untouchable();
-    // Pushed down, its grip falls under the finger: it stands at its raised end as the level starts.
-    const Spot pivot(-0.6f, 1.6f, -0.7f);
-    const float swing = std::min(console.fingerSwing(0.5f, 2.6f, console.local(post.world(pivot))), 140.0f);
-    post.place("BoatCtrlLever", props::leverArm(2.6f) + props::leverGrip().at(0, 2.6f), pivot.rolled(90 + swing / 2))
-        .swings(-swing, Vec3::forward)
-        .from(seat)
-        .touchShape();
+    slider(post, console, "BoatCtrlLever", {0, 0.4f, -0.7f}, Vec3::up, seat);
     return start;
 }
 

@@ -14,6 +14,7 @@ using namespace episode4;
 namespace {
 
 constexpr float WidePitch = 2.2f, NarrowPitch = 1.9f, TileSize = 1.6f, TileRow = 1.6f, ButtonRow = -1.8f, DoorRise = 2;
+constexpr float LeverRow = -4.9f, BoardHeight = 10.6f, BoardMiddle = -1.3f;
 
 /// The sign of tile k of a panel: its own symbol, so that each tile and the buttons that answer it look alike.
 Shape mark(int tile, Paint paint = theme().ink) {
@@ -32,11 +33,12 @@ struct Panel {
 View& buildPanel(Place& on, const Panel& panel, const Spot& at) {
     // The long panel packs its tiles closer, so that its close-up stands clear of the cabin.
     const float TilePitch = panel.tiles > 4 ? NarrowPitch : WidePitch;
-    const float width = float(panel.tiles) * TilePitch + 4;
-    Prop& board = on.place(panel.root, props::panel({width, 8}), at);
+    const float width = float(panel.tiles) * TilePitch + 2;
+    // The board reaches below its buttons to the lever's strip.
+    Prop& board = on.place(panel.root, props::panel({width, BoardHeight}).at(0, BoardMiddle), at);
     board.untouchable();
-    View& view = board.closeUp(panel.camera, {width + 6, 12}, {-1, 1.5f, 0});
-    const auto across = [&](int k) { return (float(k) - float(panel.tiles - 1) / 2) * TilePitch + 1; };
+    View& view = board.closeUp(panel.camera, {width + 4, BoardHeight + 4}, {0, BoardMiddle + 0.8f, 0});
+    const auto across = [&](int k) { return (float(k) - float(panel.tiles - 1) / 2) * TilePitch; };
     const std::string suffix(panel.suffix);
     for (int k = 0; k < panel.tiles; ++k) {
         // A lit tile comes forward in its niche, its sign pale on it.
@@ -52,20 +54,20 @@ View& buildPanel(Place& on, const Panel& panel, const Spot& at) {
             .glides({0, DoorRise, 0})
             .untouchable();
     }
-    Prop& buttons = board.place("MemoryPanel" + suffix, plate(rectangle(width - 3, 2.6f), 0.3f, theme().trim),
-                                {1, ButtonRow, -0.2f});
+    Prop& buttons = board.place("MemoryPanel" + suffix, plate(rectangle(width - 1, 2.6f), 0.3f, theme().trim),
+                                {0, ButtonRow, -0.2f});
     buttons.untouchable();
     for (int n = 0; n < panel.tiles; ++n) {
         const int sign = panel.buttonMarks.empty() ? n : panel.buttonMarks[std::size_t(n)];
         buttons
-            .place(numbered("MemoryButton" + suffix + "_", n), props::button(0.75f, mark(sign)),
-                   {across(n) - 1, 0, -0.4f})
+            .place(numbered("MemoryButton" + suffix + "_", n), props::button(0.75f, mark(sign)), {across(n), 0, -0.4f})
             .from(view);
     }
+    // The lever's strip under the buttons: its handle is drawn from the left to the right to play the sequence.
     Prop& leverPanel =
-        board.place(panel.leverPanel, plate(rectangle(1.6f, 5), 0.3f, theme().trim), {-width / 2 + 1.2f, 0, -0.2f});
+        board.place(panel.leverPanel, plate(rectangle(width - 1, 1.8f), 0.3f, theme().trim), {0, LeverRow, -0.2f});
     leverPanel.untouchable();
-    lever(leverPanel, board, panel.lever, 2.6f, {0, -1.2f, -0.4f}, view);
+    slider(leverPanel, board, panel.lever, {-width / 2 + 1.5f, 0, -0.35f}, Vec3::right, view);
     return view;
 }
 

@@ -162,7 +162,8 @@ void buildShell(Scene& scene) {
     scene.decorate(capped(block({HalfWidth * 2 + 30, Isle + 40, 100}, theme().stone), Moss).at(0, -40, 0),
                    onWay(0, 0, FrontZ + 18 - 50));
     scene.place("StairsR1", steps(12, Isle, 10).yawed(180), onWay(DockX + 8, 0, FrontZ + 22)).untouchable();
-    scene.decorate(pontoon(6, 26, 6), onWay(DockX, 0.2f, DockZ));
+    // The dock stands clear of the boat's hull as it comes in alongside.
+    scene.decorate(pontoon(6, 26, 6), onWay(DockX + 1.5f, 0.2f, DockZ));
     for (const float x : {-24.0f, 26.0f}) scene.decorate(maple(x > 0 ? 3 : 5, 0.8f), onWay(x, Isle, FrontZ + 10));
     scene.place("smallRocks02", mossyRock(7, 1.4f), onWay(20, Isle, FrontZ + 14)).untouchable();
     for (const float x : {-8.0f, 8.0f}) scene.decorate(lantern(6), onWay(x, Isle, FrontZ + 8));
@@ -223,15 +224,20 @@ void buildGearPanel(Prop& cabin, View& cabinView, const Spot& at) {
     cabin.decorate(block({8, 1.6f, 5}, theme().stone) +
                        capped(block({9, 0.6f, 5.6f}, theme().stone.shaded(0.8f)), Moss).at(0, 1.6f),
                    at);
-    Prop& panel = cabin.place("GearPanel", plate(9.4f, 7.4f, 0.6f, theme().panel), at.moved(0, 3.4f, 0).tilted(70));
+    // The panel reaches out on the left of its places, where the lever's groove runs above the base place.
+    Prop& panel = cabin.place("GearPanel", plate(10.9f, 7.4f, 0.6f, theme().panel).at(-0.75f, 0),
+                              at.moved(0, 3.4f, 0).tilted(70));
     panel.untouchable();
-    panel.decorate(rim(rectangle(9.4f, 7.4f), 0.3f, 0.15f, Bronze), {0, 0, -0.62f});
-    View& view = panel.closeUp("camGearPanel", {13.4f, 8.4f}, {-0.8f, 0, 0});
+    panel.decorate(rim(rectangle(10.9f, 7.4f), 0.3f, 0.15f, Bronze), {-0.75f, 0, -0.62f});
+    View& view = panel.closeUp("camGearPanel", {14.9f, 8.4f}, {-1.5f, 0, 0});
     cabinView.zoom("GearZoom");
     constexpr float Radius = 0.95f, Small = 0.5f;
     const auto turnsOutward = [](Prop& gear) -> Prop& { return gear.orient(Vec3::right, Vec3::back); };
     turnsOutward(panel.place("GearGround", gear(Radius, 12, 0.5f), {-1.2f, -2.6f, -0.6f})).untouchable();
-    panel.place("SmallGear_01", gear(Small, 8, 0.4f), {-1.2f, -2.6f + Radius + Small - 0.1f, -0.6f}).untouchable();
+    // Each small gear stands a hair beyond the teeth of the gear or the place that drives it, so that however the two
+    // have turned their teeth never meet.
+    constexpr float Beside = Radius + Small + 0.15f;
+    panel.place("SmallGear_01", gear(Small, 8, 0.4f), {-1.2f, -2.6f + Beside, -0.6f}).untouchable();
     struct Place {
         std::string_view target, holder, placed, small;
         Vec2 at;
@@ -254,14 +260,14 @@ void buildGearPanel(Prop& cabin, View& cabinView, const Spot& at) {
         Prop& holder = turnsOutward(panel.place(place.holder, {}, Spot(centre + Vec3{0, 0, -0.2f})));
         holder.untouchable();
         holder.place(place.placed, gear(Radius, 12, 0.5f), {}).untouchable();
-        const float side = place.at.x < 0 ? 0 : Radius + Small + 0.1f;
-        const float up = place.at.x < 0 ? Radius + Small - 0.1f : 0;
+        const float side = place.at.x < 0 ? 0 : Beside;
+        const float up = place.at.x < 0 ? Beside : 0;
         panel.place(place.small, gear(Small, 8, 0.4f), Spot(centre + Vec3{side, up, 0})).untouchable();
         panel.decorate(place.sign.scaled(0.55f),
                        Spot(centre + Vec3{side + (place.at.x < 0 ? 1.4f : 1.1f), up, -0.05f}));
     }
-    // The lever on the panel's upper left, pulled over to set the cabin going.
-    lever(panel, panel, "ElevatorLever", 2.2f, {-3.3f, 0.6f, -0.7f}, view);
+    // The lever on the panel's upper left, drawn over to the right to set the cabin going.
+    slider(panel, panel, "ElevatorLever", {-5.4f, 2.2f, -0.7f}, Vec3::right, view);
 }
 
 /// The cabin: a platform of timber in the well, with the gear panel at its front and the portal at its back. It rests
@@ -359,19 +365,31 @@ void buildTop(Scene& scene, View& cabin) {
     constexpr float KeyZ = LandingZ - 8;
     Prop& pedestal = scene.place("PortalKeyPedastal", props::pedestal(4.2f, 1.6f), onWay(-6, y, KeyZ));
     pedestal.untouchable();
-    View& keyView = pedestal.closeUp("camPortalKey", {13, 10}, Spot(4, 4.5f, 0));
+    View& keyView = pedestal.closeUp("camPortalKey", {14, 10}, Spot(4.5f, 4.5f, 0));
     // The top's marks stand to either hand of the cabin, beyond the sight of the floors below, where the open top lets
     // the view turn to them.
     floorWay(cabin, "PortalKeyZoom", Level117::Floor::Top, ahead(-17, y, CabinZ - 14));
     pedestal.place("portalKeyPickUp", props::portalKey(), Spot(0, 5.2f, 0).tilted(-30))
         .from(keyView)
         .item(Level117::itemKinds[Level117::Items::PortalKey]);
-    // The column's base beside the pedestal, a button on either side, with its count of presses in pips.
-    Prop& base = scene.place("CollumnNoteBase", block({6, 3, 4}, theme().stone), onWay(1, y, KeyZ));
+    // The column's base beside the pedestal, a collar of stone round the shaft that the column rises out of, a button
+    // on either side of its face, with its count of presses in pips.
+    constexpr float BaseWidth = 7, BaseDepth = 5, Shaft = 4.2f, Collar = 3;
+    const Shape side = block({(BaseWidth - Shaft) / 2, Collar, BaseDepth}, theme().stone);
+    const Shape end = block({Shaft, Collar, (BaseDepth - Shaft) / 2}, theme().stone);
+    Prop& base = scene.place("CollumnNoteBase",
+                             side.at((BaseWidth + Shaft) / 4, 0, 0).withMirror() +
+                                 end.at(0, 0, (BaseDepth + Shaft) / 4) + end.at(0, 0, -(BaseDepth + Shaft) / 4) +
+                                 block({Shaft, 0.3f, Shaft}, theme().panel.shaded(0.4f)).at(0, -5),
+                             onWay(1, y, KeyZ));
     base.untouchable();
-    scene.place("NoteButtonL", props::button(0.8f, glyphs::pips(2, theme().ink)), onWay(-0.6f, y + 1.8f, KeyZ + 2.1f))
+    scene
+        .place("NoteButtonL", props::button(0.8f, glyphs::pips(2, theme().ink)),
+               onWay(-1.1f, y + 1.6f, KeyZ + BaseDepth / 2 + 0.1f))
         .from(keyView);
-    scene.place("NoteButtonR", props::button(0.8f, glyphs::pips(3, theme().ink)), onWay(2.6f, y + 1.8f, KeyZ + 2.1f))
+    scene
+        .place("NoteButtonR", props::button(0.8f, glyphs::pips(3, theme().ink)),
+               onWay(3.1f, y + 1.6f, KeyZ + BaseDepth / 2 + 0.1f))
         .from(keyView);
     // The column stands sunk in its base, the page on its top hidden, until it rises.
     Prop& column = scene.place("CollumnNote", prism(8, 1.8f, 6, theme().stone), onWay(1, y - 4, KeyZ));
