@@ -14,7 +14,11 @@ using namespace episode4;
 namespace {
 
 constexpr float WidePitch = 2.2f, NarrowPitch = 1.9f, TileSize = 1.6f, TileRow = 1.6f, ButtonRow = -1.8f, DoorRise = 2;
-constexpr float LeverRow = -4.9f, BoardHeight = 10.6f, BoardMiddle = -1.3f;
+constexpr float LeverRow = -4.9f, BoardHeight = 14, BoardMiddle = 0.4f, ScoreRow = 5.7f;
+/// How high the boards stand over their floors, so that their feet are on them.
+constexpr float BoardY = 7.2f;
+/// The top panel's bar runs under its buttons, between them and the lever's strip.
+constexpr float BarRow = -3.55f;
 
 /// The sign of tile k of a panel: its own symbol, so that each tile and the buttons that answer it look alike.
 Shape mark(int tile, Paint paint = theme().ink) {
@@ -28,7 +32,27 @@ struct Panel {
     std::string_view camera;
     int tiles;
     std::span<const int> buttonMarks; ///< The tile whose sign each button carries; empty for the tiles' own order.
+    std::span<const int> hint;        ///< The tiles that the lever lights, in their order.
 };
+
+/// The panel's score along its top, as the builders cut it for whoever forgets: a roundel for each step of the lever's
+/// sequence, from the left, with the sign of the tile that lights at that step and the step's number under it, and
+/// arrows between them.
+Shape score(std::span<const int> hint, float width) {
+    constexpr float Pitch = 2.1f;
+    Shape strip = plate(rectangle(width - 1, 2.6f), 0.25f, Lacquer.shaded(0.6f));
+    const float first = -float(hint.size() - 1) / 2 * Pitch;
+    for (std::size_t step = 0; step < hint.size(); ++step) {
+        const float x = first + float(step) * Pitch;
+        strip += disc(0.7f, 0.15f, theme().panel).at(x, 0.25f, -0.25f) +
+                 rim(polygon(20, 0.7f), 0.12f, 0.2f, Gold).at(x, 0.25f, -0.25f) +
+                 mark(hint[step], Gold).scaled(0.8f).at(x, 0.25f, -0.42f) +
+                 glyphs::numeral(int(step) + 1, Gold).scaled(0.5f).at(x, -0.95f, -0.3f);
+        if (step + 1 < hint.size())
+            strip += glyphs::arrow(Gold).rolled(90).scaled(0.4f).at(x + Pitch / 2, 0.25f, -0.3f);
+    }
+    return strip;
+}
 
 View& buildPanel(Place& on, const Panel& panel, const Spot& at) {
     // The long panel packs its tiles closer, so that its close-up stands clear of the cabin.
@@ -37,7 +61,8 @@ View& buildPanel(Place& on, const Panel& panel, const Spot& at) {
     // The board reaches below its buttons to the lever's strip.
     Prop& board = on.place(panel.root, props::panel({width, BoardHeight}).at(0, BoardMiddle), at);
     board.untouchable();
-    View& view = board.closeUp(panel.camera, {width + 4, BoardHeight + 4}, {0, BoardMiddle + 0.8f, 0});
+    View& view = board.closeUp(panel.camera, {width + 4, BoardHeight + 3}, {0, BoardMiddle + 0.5f, 0});
+    board.decorate(score(panel.hint, width), {0, ScoreRow, -0.05f});
     const auto across = [&](int k) { return (float(k) - float(panel.tiles - 1) / 2) * TilePitch; };
     const std::string suffix(panel.suffix);
     for (int k = 0; k < panel.tiles; ++k) {
@@ -75,21 +100,25 @@ View& buildPanel(Place& on, const Panel& panel, const Spot& at) {
 
 void buildMemoryPanels(Scene& scene, const Spot& firstFloor, const Spot& secondFloor) {
     const std::span<const int> ownOrder;
-    View& right =
-        buildPanel(scene, {"MemoryPuzzleR", "R", "MemoryLeverPanelR", "MemoryLeverR", "camMemoryR", 4, ownOrder},
-                   firstFloor.moved(14, 4.6f, 0).yawed(90));
+    View& right = buildPanel(scene,
+                             {"MemoryPuzzleR", "R", "MemoryLeverPanelR", "MemoryLeverR", "camMemoryR", 4, ownOrder,
+                              Level117::memoryFirstPuzzleHint},
+                             firstFloor.moved(14, BoardY, 0).yawed(90));
     (void)right;
     Prop& platformL =
         scene.place("MemoryPuzzlePlatformL", block({28, 0.6f, 4}, theme().stone), firstFloor.moved(0, 0, 16));
     platformL.untouchable();
-    View& left =
-        buildPanel(platformL, {"MemoryPuzzleL", "L", "MemoryLeverPanelL", "MemoryLeverL", "camMemoryL", 9, ownOrder},
-                   {0, 4.6f, 0});
+    View& left = buildPanel(platformL,
+                            {"MemoryPuzzleL", "L", "MemoryLeverPanelL", "MemoryLeverL", "camMemoryL", 9, ownOrder,
+                             Level117::memorySecondPuzzleHint},
+                            {0, BoardY, 0});
     // The left panel is barred until the right one is solved; the board then slides aside and bares the second gear.
     scene["MemoryPuzzleL"].slides({-30, 0, 0});
-    platformL.place("MemoryPuzzleLock", box({26, 1, 1}, Bronze), {0, 5.2f, -2}).slides({0, 7, 0}).untouchable();
-    platformL.place("MemoryTileL", plate(rectangle(3, 3), 0.2f, theme().panel), {0, 4, 1.5f}).untouchable();
-    platformL.place("GearPickUp_2", gear(1.4f, 10), {0, 3.6f, 1})
+    platformL.place("MemoryPuzzleLock", box({26, 1, 1}, Bronze), {0, BoardY + 0.15f, -2})
+        .slides({0, 7, 0})
+        .untouchable();
+    platformL.place("MemoryTileL", plate(rectangle(3, 3), 0.2f, theme().panel), {0, BoardY - 0.6f, 1.5f}).untouchable();
+    platformL.place("GearPickUp_2", gear(1.4f, 10), {0, BoardY - 1, 1})
         .from(left)
         .item(Level117::itemKinds[Level117::Items::GearTwo])
         .touch(0.4f);
@@ -99,18 +128,18 @@ void buildMemoryPanels(Scene& scene, const Spot& firstFloor, const Spot& secondF
     platformTop.untouchable();
     View& top = buildPanel(platformTop,
                            {"MemoryPuzzleTop", "Top", "MemoryLeverPanel3", "MemoryLever3", "camMemoryTop", 4,
-                            Level117::memoryTopButtonMarks},
-                           {0, 4.6f, 0});
+                            Level117::memoryTopButtonMarks, Level117::memoryThirdPuzzleHint},
+                           {0, BoardY, 0});
     scene["MemoryPuzzleTop"].slides({26, 0, 0});
-    // The key's base stands at the end of a bar across the buttons, which holds them until the key is in and then
-    // draws the bar aside.
+    // The key's base stands at the end of a bolt that runs under the buttons, in sight of them, and holds them until
+    // the key is in; then the bolt is drawn aside.
     Prop& unlock =
-        platformTop.place("MemoryPuzzleTopUnlock", box({10, 0.8f, 0.8f}, Bronze), {-1, 4.6f + ButtonRow, -1.4f});
+        platformTop.place("MemoryPuzzleTopUnlock", box({9, 0.6f, 0.6f}, Bronze), {-0.5f, BoardY + BarRow, -1.4f});
     unlock.slides({22, 0, 0}).untouchable();
-    Prop& base = unlock.place("keyBase", props::socket(polygon(4, 0.6f)), {4.2f, 0, -0.5f});
+    Prop& base = unlock.place("keyBase", props::socket(polygon(4, 0.6f)), {4.5f, 0, -0.4f});
     base.from(top);
     base.place("keyPlaced", props::key(polygon(4, 0.6f)).shape, {0, 0, -0.2f}).untouchable();
-    platformTop.place("GearPickUp_3", gear(1.4f, 10), {0, 3.6f, 1})
+    platformTop.place("GearPickUp_3", gear(1.4f, 10), {0, BoardY - 1, 1})
         .from(top)
         .item(Level117::itemKinds[Level117::Items::GearThree])
         .touch(0.4f);

@@ -136,8 +136,8 @@ struct Walkthrough117 : Level117 {
         player.clue({.question = "Which buttons of the right-hand panel must be pressed, in which order?",
                      .puzzle = camMemoryR,
                      .shownIn = {camMemoryR},
-                     .answer = "Those of the tiles as the lever lights them: the triangle, the square, the star, the "
-                               "disc, the square"});
+                     .answer = "Those of the tiles as the lever lights them, as the score over the tiles shows: the "
+                               "triangle, the square, the star, the disc, the square"});
         answer(player, memories[PanelR], memoryFirstPuzzleCorrect);
         player.waitUntil([] { return isAtEnd(MemoryPuzzleLock); }, "the bar of the left panel has lifted");
         player.settle();
@@ -145,6 +145,11 @@ struct Walkthrough117 : Level117 {
         player.quest(Quest::SolveMemoryPuzzleTwo_GetGearTwo);
         player.back();
         player.tap(MemoryL);
+        player.clue({.question = "Which buttons of the long panel must be pressed, in which order?",
+                     .puzzle = camMemoryL,
+                     .shownIn = {camMemoryL},
+                     .answer = "Those of the tiles as the lever lights them, as the score over the tiles shows: the "
+                               "triangle, the star, the hourglass, the hourglass again and the square"});
         answer(player, memories[PanelL], memorySecondPuzzleCorrect);
         player.waitUntil([] { return GearPickUp_2->usable && isAtEnd(MemoryPuzzleL); }, "the panel has slid aside");
         player.tap(GearPickUp_2);
@@ -162,8 +167,8 @@ struct Walkthrough117 : Level117 {
                                  "which order?",
                      .puzzle = camMemoryTop,
                      .shownIn = {camMemoryTop},
-                     .answer = "The buttons that carry the lit tiles' signs, wherever they stand: from the left, the "
-                               "fourth, the third, the second and the second again",
+                     .answer = "The buttons that carry the signs of the score over the tiles, wherever they stand: "
+                               "the triangle, fourth from the left; the star, third; the disc, second, twice",
                      .notes = {"t4level9Note3"}});
         answer(player, memories[PanelTop], memoryThirdPuzzleCorrect);
         player.waitUntil([] { return GearPickUp_3->usable && isAtEnd(MemoryPuzzleTop); }, "the panel has slid aside");
