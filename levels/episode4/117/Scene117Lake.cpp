@@ -66,16 +66,14 @@ Shape faceRow(int firstTile) {
 } // namespace
 
 Theme lakeEvening() {
-    Theme colors = isles;
-    colors.zenith = Color::hex(0x4a4470);
-    colors.horizon = Color::hex(0xf0b890);
-    colors.sun = {0.95f, 0.7f, 0.5f};
-    colors.sunDirection = {-0.3f, 0.22f, -0.93f};
-    colors.skyLight = {0.5f, 0.46f, 0.62f};
-    colors.groundLight = {0.46f, 0.36f, 0.34f};
-    colors.fogDensity = 0.0035f;
-    colors.clouds = 0.35f;
-    return colors;
+    return islesUnder({.zenith = Color::hex(0x4a4470),
+                       .horizon = Color::hex(0xf0b890),
+                       .sun = {0.95f, 0.7f, 0.5f},
+                       .skyLight = {0.5f, 0.46f, 0.62f},
+                       .groundLight = {0.46f, 0.36f, 0.34f},
+                       .sunDirection = {-0.3f, 0.22f, -0.93f},
+                       .fogDensity = 0.0035f,
+                       .clouds = 0.35f});
 }
 
 void buildLake(Scene& scene) {
