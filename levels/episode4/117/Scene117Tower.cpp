@@ -143,24 +143,36 @@ View& buildBoard(Scene& scene, const Board& board, const Spot& at) {
     return view;
 }
 
-/// A floor's slab, with the well left open for the cabin.
+/// A floor's slab, with the well left open for the cabin, in the frame of `onWay(0, y, 0)`, whose z runs against the
+/// way's.
 Shape floorSlab() {
     const float wellHalf = CabinWidth / 2 + WellMargin, wellFront = CabinZ + CabinDepth / 2 + WellMargin,
                 wellBack = CabinZ - CabinDepth / 2 - WellMargin;
     const float depthFront = FrontZ - wellFront, depthBack = wellBack - BackZ;
-    Shape slab = block({HalfWidth * 2, Slab, -depthFront}, theme().stone).at(0, -Slab, (FrontZ + wellFront) / 2) +
-                 block({HalfWidth * 2, Slab, depthBack}, theme().stone).at(0, -Slab, (wellBack + BackZ) / 2);
+    const auto along = [](float wayZ) { return -wayZ; };
+    Shape slab = block({HalfWidth * 2, Slab, depthFront}, theme().stone).at(0, -Slab, along((FrontZ + wellFront) / 2)) +
+                 block({HalfWidth * 2, Slab, depthBack}, theme().stone).at(0, -Slab, along((wellBack + BackZ) / 2));
     const float side = HalfWidth - wellHalf;
     slab += block({side, Slab, wellFront - wellBack}, theme().stone)
-                .at(wellHalf + side / 2, -Slab, (wellFront + wellBack) / 2)
+                .at(wellHalf + side / 2, -Slab, along((wellFront + wellBack) / 2))
                 .withMirror();
     return slab;
 }
 
 void buildShell(Scene& scene) {
     // The isle: a plinth of granite out of the lake, mossed at its rim, with steps down to the dock.
-    scene.decorate(capped(block({HalfWidth * 2 + 30, Isle + 40, 100}, theme().stone), Moss).at(0, -40, 0),
-                   onWay(0, 0, FrontZ + 18 - 50));
+    // It rings the tower, whose cellar and well are sunk in it.
+    {
+        constexpr float Width = HalfWidth * 2 + 30, Deep = Isle + 40, Before = 18, Beyond = 6;
+        const float side = (Width - HalfWidth * 2 - 6) / 2, length = FrontZ - BackZ + 3 + Beyond;
+        const Shape rest =
+            capped(block({Width, Deep, Before}, theme().stone), Moss).at(0, -40, Before / 2) +
+            capped(block({Width, Deep, Beyond}, theme().stone), Moss).at(0, -40, Before + length - Beyond / 2) +
+            capped(block({side, Deep, length}, theme().stone), Moss)
+                .at(HalfWidth + 3 + side / 2, -40, Before + length / 2)
+                .withMirror();
+        scene.decorate(rest, onWay(0, 0, FrontZ + Before));
+    }
     scene.place("StairsR1", steps(12, Isle, 10).yawed(180), onWay(DockX + 8, 0, FrontZ + 22)).untouchable();
     // The dock stands clear of the boat's hull as it comes in alongside.
     scene.decorate(pontoon(6, 26, 6), onWay(DockX + 1.5f, 0.2f, DockZ));
@@ -190,7 +202,10 @@ void buildShell(Scene& scene) {
     // The floors, each with the well open.
     for (const float floor : {Level117::Floor::Basement, Level117::Floor::Ground, Level117::Floor::First,
                               Level117::Floor::Second, Level117::Floor::Top})
-        scene.decorate(floorSlab().at(0, 0.05f, 0), onWay(0, floorY(floor), 0));
+        // Boarded with dark timber indoors; the open top keeps its granite.
+        scene.decorate((floor == Level117::Floor::Top ? floorSlab() : floorSlab().painted(theme().wood.shaded(0.55f)))
+                           .at(0, 0.05f, 0),
+                       onWay(0, floorY(floor), 0));
     scene.decorate(block({CabinWidth + 6, Slab, CabinDepth + 6}, theme().panel).at(0, -Slab - 0.5f),
                    onWay(0, bottom - 0.5f, CabinZ));
     // On the ground floor's back wall, facing the cabin, the tower drawn storey over storey with each storey's sign:
@@ -217,18 +232,90 @@ void buildShell(Scene& scene) {
     }
 }
 
+/// A storey's dressing, as the builders furnished their halls: timber posts along the walls under a beam, a lacquer
+/// frieze of gold leaves round the top, a ceiling of beams round the well, hangings of pressed leaves and a window of
+/// paper lit by the evening on either side, lanterns in the corners, and a rug before the well.
+void dressStorey(Scene& scene, float floor) {
+    const float y = floorY(floor);
+    const bool cellar = floor == Level117::Floor::Basement;
+    const float inner = HalfWidth - 0.7f, high = Storey - Slab;
+    const Paint timber = theme().wood.shaded(0.7f);
+    // The posts and the wall beam on each side wall, and the posts of the back wall.
+    for (const float z : {FrontZ - 6, FrontZ - 28, FrontZ - 50, BackZ + 6})
+        scene.decorate(box({1.2f, high, 1.2f}, timber, 0.1f).at(inner, high / 2, 0).withMirror() +
+                           box({1.6f, 0.5f, 1.6f}, Bronze, 0.05f).at(inner, 1.2f, 0).withMirror(),
+                       onWay(0, y, z));
+    for (const float x : {-20.0f, -8.0f, 8.0f, 20.0f})
+        scene.decorate(box({1.2f, high, 1.2f}, timber, 0.1f).at(0, high / 2), onWay(x, y, BackZ + 0.7f));
+    // The frieze round the top of the walls: lacquer, edged in bronze, with gold leaves along it.
+    Shape frieze = plate(rectangle(HalfWidth * 2, 2), 0.2f, Lacquer) +
+                   rim(rectangle(HalfWidth * 2, 2), 0.25f, 0.25f, Bronze).at(0, 0, -0.05f);
+    for (int leaf = 0; leaf < 12; ++leaf) frieze += leafMark(1.2f, Gold).at((float(leaf) - 5.5f) * 5, 0, -0.25f);
+    const float friezeY = y + high - 2.4f;
+    scene.decorate(frieze, onWay(0, friezeY, BackZ + 0.2f));
+    scene.decorate(frieze, onWay(HalfWidth - 0.2f, friezeY, (FrontZ + BackZ) / 2).yawed(90));
+    scene.decorate(frieze, onWay(-HalfWidth + 0.2f, friezeY, (FrontZ + BackZ) / 2).yawed(-90));
+    // The ceiling: beams from the front wall to the back on either side of the well, and across before and behind it.
+    const float beamY = y + high - 0.9f, length = FrontZ - BackZ;
+    for (const float x : {-(CabinWidth / 2 + WellMargin + 1), CabinWidth / 2 + WellMargin + 1, -22.0f, 22.0f})
+        scene.decorate(box({1.4f, 1.6f, length}, timber, 0.1f), onWay(x, beamY, (FrontZ + BackZ) / 2));
+    for (const float z :
+         {FrontZ - 4, BackZ + 4, CabinZ + CabinDepth / 2 + WellMargin + 1, CabinZ - CabinDepth / 2 - WellMargin - 1})
+        scene.decorate(box({HalfWidth * 2, 1.2f, 1.2f}, timber, 0.1f), onWay(0, beamY - 1.4f, z));
+    // Hangings of pressed leaves and a paper window on each side wall, between the posts.
+    for (const float side : {-1.0f, 1.0f}) {
+        const float wallX = side * (HalfWidth - 0.3f);
+        const float yaw = side * 90;
+        Shape hanging = plate(rectangle(4, 9), 0.1f, Granite.shaded(1.2f)) +
+                        box({4.8f, 0.4f, 0.4f}, timber).at(0, 4.7f, -0.2f) +
+                        box({4.8f, 0.4f, 0.4f}, timber).at(0, -4.7f, -0.2f);
+        for (int leaf = 0; leaf < 3; ++leaf)
+            hanging += leafMark(1.4f, leaf == 1 ? Gold : Crimson)
+                           .rolled(float(leaf) * 25 - 25)
+                           .at(0, 2.8f - float(leaf) * 2.8f, -0.15f);
+        scene.decorate(hanging, onWay(wallX, y + 10, FrontZ - 17).yawed(yaw));
+        if (!cellar) {
+            Shape window = plate(rectangle(7, 10), 0.1f, shining(Color::hex(0xf2c89a)));
+            for (int bar = -1; bar <= 1; ++bar)
+                window += box({0.3f, 10, 0.3f}, timber).at(float(bar) * 1.75f, 0, -0.15f) +
+                          box({7, 0.3f, 0.3f}, timber).at(0, float(bar) * 2.5f, -0.15f);
+            window += frame({7, 10}).at(0, -5.4f, -0.1f);
+            scene.decorate(window, onWay(wallX, y + 13, FrontZ - 39).yawed(yaw));
+        }
+    }
+    // Paper lanterns hung from the beams either side of the well, aglow against the ceiling's dark.
+    const Shape paperLantern = box({0.12f, 3, 0.12f}, timber, 0).at(0, 1.6f) +
+                               ball(1.2f, shining(Color::hex(0xf2b878)), 1).scaled({1, 1.3f, 1}) +
+                               disc(0.7f, 0.3f, timber).tilted(90).at(0, 1.55f) +
+                               disc(0.7f, 0.3f, timber).tilted(90).at(0, -1.3f);
+    for (const float x : {-21.0f, 21.0f})
+        for (const float z : {FrontZ - 14, LandingZ - 6}) scene.decorate(paperLantern, onWay(x, y + high - 5.5f, z));
+    // Lanterns in the corners, and a rug before the well.
+    for (const float x : {-25.0f, 25.0f})
+        for (const float z : {FrontZ - 4, BackZ + 4}) scene.decorate(lantern(5), onWay(x, y, z));
+    if (floor == Level117::Floor::Ground)
+        scene.decorate(plate(rectangle(14, 6), 0.08f, Lacquer.shaded(0.8f)).tilted(90) +
+                           rim(rectangle(14, 6), 0.5f, 0.1f, Gold).tilted(90).at(0, 0.02f),
+                       onWay(0, y + 0.05f, FrontZ - 6));
+}
+
 /// The gear panel: the ground gear that always turns, and four places, each with the small gear that it drives and its
 /// floor's sign beside it. A gear on the base place alone sends the cabin down; one on the first place up one floor;
 /// gears on the first and second, two; on all three upper places, to the top. The lever sets the cabin going.
 void buildGearPanel(Prop& cabin, View& cabinView, const Spot& at) {
-    cabin.decorate(block({8, 1.6f, 5}, theme().stone) +
-                       capped(block({9, 0.6f, 5.6f}, theme().stone.shaded(0.8f)), Moss).at(0, 1.6f),
+    cabin.decorate(block({8, 1.6f, 5}, theme().stone) + block({9, 0.6f, 5.6f}, theme().wood.shaded(0.6f)).at(0, 1.6f),
                    at);
     // The panel reaches out on the left of its places, where the lever's groove runs above the base place.
     Prop& panel = cabin.place("GearPanel", plate(10.9f, 7.4f, 0.6f, theme().panel).at(-0.75f, 0),
                               at.moved(0, 3.4f, 0).tilted(70));
     panel.untouchable();
     panel.decorate(rim(rectangle(10.9f, 7.4f), 0.3f, 0.15f, Bronze), {-0.75f, 0, -0.62f});
+    // The desk that the panel is set in: lacquered timber with a bronze edge and a gold leaf at each corner.
+    Shape desk = plate(rectangle(14.4f, 10.4f), 0.5f, Lacquer.shaded(0.7f)) +
+                 rim(rectangle(14.4f, 10.4f), 0.4f, 0.2f, Bronze).at(0, 0, -0.05f);
+    for (const float x : {-6.3f, 6.3f})
+        for (const float y : {-4.3f, 4.3f}) desk += leafMark(0.8f, Gold).at(x, y, -0.6f);
+    panel.decorate(desk, {-0.75f, 0, 0.05f});
     View& view = panel.closeUp("camGearPanel", {14.9f, 8.4f}, {-1.5f, 0, 0});
     cabinView.zoom("GearZoom");
     constexpr float Radius = 0.95f, Small = 0.5f;
@@ -411,6 +498,9 @@ void buildTop(Scene& scene, View& cabin) {
 void buildTower(Scene& scene, View& boat) {
     (void)boat;
     buildShell(scene);
+    for (const float floor :
+         {Level117::Floor::Basement, Level117::Floor::Ground, Level117::Floor::First, Level117::Floor::Second})
+        dressStorey(scene, floor);
     // The view that rides in the boat across the lake, and the dock at which it lands.
     const Spot moored = onWay(-18, -1, -8);
     Prop& cinema = scene.place("EmptyCinema", {}, moored);
