@@ -256,9 +256,10 @@ void dressStorey(Scene& scene, float floor) {
     scene.decorate(frieze, onWay(HalfWidth - 0.2f, friezeY, (FrontZ + BackZ) / 2).yawed(90));
     scene.decorate(frieze, onWay(-HalfWidth + 0.2f, friezeY, (FrontZ + BackZ) / 2).yawed(-90));
     // The ceiling: beams from the front wall to the back on either side of the well, and across before and behind it.
-    const float beamY = y + high - 0.9f, length = FrontZ - BackZ;
+    // The front wall is 3 thick inside the tower's front: the beams stop at its inner face.
+    const float beamY = y + high - 0.9f, length = FrontZ - 3 - BackZ;
     for (const float x : {-(CabinWidth / 2 + WellMargin + 1), CabinWidth / 2 + WellMargin + 1, -22.0f, 22.0f})
-        scene.decorate(box({1.4f, 1.6f, length}, timber, 0.1f), onWay(x, beamY, (FrontZ + BackZ) / 2));
+        scene.decorate(box({1.4f, 1.6f, length}, timber, 0.1f), onWay(x, beamY, (FrontZ - 3 + BackZ) / 2));
     for (const float z :
          {FrontZ - 4, BackZ + 4, CabinZ + CabinDepth / 2 + WellMargin + 1, CabinZ - CabinDepth / 2 - WellMargin - 1})
         scene.decorate(box({HalfWidth * 2, 1.2f, 1.2f}, timber, 0.1f), onWay(0, beamY - 1.4f, z));
