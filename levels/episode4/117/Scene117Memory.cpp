@@ -38,18 +38,18 @@ struct Panel {
 /// The panel's score along its top, as the builders cut it for whoever forgets: a roundel for each step of the lever's
 /// sequence, from the left, with the sign of the tile that lights at that step and the step's number under it, and
 /// arrows between them.
-Shape score(std::span<const int> hint, float width) {
-    constexpr float Pitch = 2.1f;
+Shape score(std::span<const int> hint, float width, float size) {
+    const float Pitch = 2.1f * size;
     Shape strip = plate(rectangle(width - 1, 2.6f), 0.25f, Lacquer.shaded(0.6f));
     const float first = -float(hint.size() - 1) / 2 * Pitch;
     for (std::size_t step = 0; step < hint.size(); ++step) {
         const float x = first + float(step) * Pitch;
-        strip += disc(0.7f, 0.15f, theme().panel).at(x, 0.25f, -0.25f) +
-                 rim(polygon(20, 0.7f), 0.12f, 0.2f, Gold).at(x, 0.25f, -0.25f) +
-                 mark(hint[step], Gold).scaled(0.8f).at(x, 0.25f, -0.42f) +
+        strip += disc(0.7f * size, 0.15f, theme().panel).at(x, 0.25f, -0.25f) +
+                 rim(polygon(20, 0.7f * size), 0.12f, 0.2f, Gold).at(x, 0.25f, -0.25f) +
+                 mark(hint[step], Gold).scaled(0.8f * size).at(x, 0.25f, -0.42f) +
                  glyphs::numeral(int(step) + 1, Gold).scaled(0.5f).at(x, -0.95f, -0.3f);
         if (step + 1 < hint.size())
-            strip += glyphs::arrow(Gold).rolled(90).scaled(0.4f).at(x + Pitch / 2, 0.25f, -0.3f);
+            strip += glyphs::arrow(Gold).rolled(90).scaled(0.4f * size).at(x + Pitch / 2, 0.25f, -0.3f);
     }
     return strip;
 }
@@ -62,7 +62,8 @@ View& buildPanel(Place& on, const Panel& panel, const Spot& at) {
     Prop& board = on.place(panel.root, props::panel({width, BoardHeight}).at(0, BoardMiddle), at);
     board.untouchable();
     View& view = board.closeUp(panel.camera, {width + 4, BoardHeight + 3}, {0, BoardMiddle + 0.5f, 0});
-    board.decorate(score(panel.hint, width), {0, ScoreRow, -0.05f});
+    // The long panel is seen from further off, and its score is cut larger.
+    board.decorate(score(panel.hint, width, panel.tiles > 4 ? 1.3f : 1), {0, ScoreRow, -0.05f});
     const auto across = [&](int k) { return (float(k) - float(panel.tiles - 1) / 2) * TilePitch; };
     const std::string suffix(panel.suffix);
     for (int k = 0; k < panel.tiles; ++k) {
@@ -115,7 +116,7 @@ void buildMemoryPanels(Scene& scene, const Spot& firstFloor, const Spot& secondF
     // The left panel is barred until the right one is solved; the board then slides aside and bares the second gear.
     scene["MemoryPuzzleL"].slides({-30, 0, 0});
     platformL.place("MemoryPuzzleLock", box({26, 1, 1}, Bronze), {0, BoardY + 0.15f, -2})
-        .slides({0, 7, 0})
+        .slides({0, 9, 0})
         .untouchable();
     platformL.place("MemoryTileL", plate(rectangle(3, 3), 0.2f, theme().panel), {0, BoardY - 0.6f, 1.5f}).untouchable();
     platformL.place("GearPickUp_2", gear(1.4f, 10), {0, BoardY - 1, 1})
