@@ -71,6 +71,19 @@ struct LevelLogic {
         levelRow<Level>(0).delegates.processEvent(InteractionEventType::Up);
         element->focused = element->hit = false;
     }
+    /// Stands in this view alone, as though the player had walked there.
+    static void standIn(Element* camera) {
+        CameraControls::cameraSignalPush.reset();
+        CameraControls::cameraStack.assign(1, {});
+        CameraControls::cameraStack.back().reference = camera;
+    }
+    /// The view that the last tap asked for, if any, which the player then stands in.
+    static Element* walkOn() {
+        if (!CameraControls::cameraSignalPush) return nullptr;
+        Element* camera = CameraControls::cameraSignalPush->reference;
+        standIn(camera);
+        return camera;
+    }
     /// Chooses the slot that carries this item, as the finger would.
     template <class Item>
     static void select(Item item) {
