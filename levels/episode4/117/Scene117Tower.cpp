@@ -185,8 +185,8 @@ void buildShell(Scene& scene) {
     const float height = top - bottom + 4;
     const Spot base = onWay(0, bottom, 0);
     scene.decorate(wall(HalfWidth * 2 + 3, height, 3).at(0, 0, -BackZ + 1.5f) +
-                       wall(BackZ - FrontZ - 3, height, 3).yawed(90).at(HalfWidth + 1.5f, 0, -(FrontZ + BackZ) / 2) +
-                       wall(BackZ - FrontZ - 3, height, 3).yawed(90).at(-HalfWidth - 1.5f, 0, -(FrontZ + BackZ) / 2),
+                       wall(FrontZ - BackZ - 3, height, 3).yawed(90).at(HalfWidth + 1.5f, 0, -(FrontZ + BackZ) / 2) +
+                       wall(FrontZ - BackZ - 3, height, 3).yawed(90).at(-HalfWidth - 1.5f, 0, -(FrontZ + BackZ) / 2),
                    base);
     const float doorTop = Isle + 18;
     const float sideWidth = HalfWidth - 7;
