@@ -1,8 +1,11 @@
 #include "scenery/Reveal.h"
 
+#include "core/CameraControls.h"
 #include "core/Element.h"
 
+#include <cmath>
 #include <functional>
+#include <utility>
 
 namespace tolvane {
 namespace {
@@ -63,6 +66,30 @@ void growAfter(Prop& prop, const float& moment, float from, float to) {
 void showWhileHit(Prop& prop, Element* const& laser, Element* const& target) {
     reveal(
         prop, [&laser, &target] { return laser->laserHit == target ? 1.0f : 0.0f; }, Vec3::one);
+}
+
+void showOnTap(Prop& prop, Element* const& element, float seconds) {
+    // A value that moves by less than this under the finger has not been moved by it.
+    constexpr float Beats = 2, Smallest = 0.6f, Stir = 0.02f;
+    struct Touch {
+        bool held = false, moved = false;
+        float valueAtPress = 0, tappedAt = -Infinity;
+    };
+    const auto growth = [&element, seconds, touch = Touch{}]() mutable {
+        // The touch is over on the first frame that its element is no longer held; a finger that neither went the
+        // way of a drag nor moved the element tapped.
+        if (element && element->focused) {
+            if (!std::exchange(touch.held, true)) touch.valueAtPress = element->current;
+            touch.moved |= CameraControls::differenceDistance >= CameraControls::TapThreshold ||
+                           std::abs(element->current - touch.valueAtPress) > Stir;
+        } else if (std::exchange(touch.held, false)) {
+            if (!std::exchange(touch.moved, false)) touch.tappedAt = LevelTime::time;
+        }
+        const float since = LevelTime::time - touch.tappedAt;
+        if (!(since >= 0 && since < seconds)) return 0.0f;
+        return 0.5f + 0.5f * std::abs(std::sin(Pi * Beats * since / seconds * 2));
+    };
+    reveal(prop, growth, Vec3::one * Smallest);
 }
 
 } // namespace tolvane

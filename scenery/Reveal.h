@@ -25,4 +25,8 @@ void growAfter(Prop& prop, const float& moment, float from, float to);
 /// The prop is there only while the beam ends on the target. Both are fields of the bindings.
 void showWhileHit(Prop& prop, Element* const& laser, Element* const& target);
 
+/// The prop, a sign of the way the element is dragged, shows for a moment and beats while it does, each time that the
+/// element is tapped: what only a drag moves answers a finger that taps it with the way that it wants to be drawn.
+void showOnTap(Prop& prop, Element* const& element, float seconds = 1.6f);
+
 } // namespace tolvane
