@@ -56,6 +56,11 @@ void growWith(Prop& prop, Element* const& element, float from, float to, Vec3 st
         prop, [&element, from, to] { return clamp01(inverseLerp(from, to, element->current)); }, startScale);
 }
 
+void growWith(Prop& prop, std::function<float()> share, Vec3 startScale) {
+    reveal(
+        prop, [share = std::move(share)] { return clamp01(share()); }, startScale);
+}
+
 void growAfter(Prop& prop, const float& moment, float from, float to) {
     const auto growth = [&moment, from, to] {
         return moment > 0 ? clamp01(inverseLerp(from, to, LevelTime::time - moment)) : 0.0f;

@@ -19,6 +19,10 @@ void showWhile(Prop& prop, const int& counter, int low, int high = std::numeric_
 /// `element` is the field of the bindings, which is filled only when the level starts.
 void growWith(Prop& prop, Element* const& element, float from, float to, Vec3 startScale = {});
 
+/// The prop shows while `share`, which reads the level's state, is above 0, and has grown from `startScale` to its full
+/// size once it reaches 1: a gauge of something that the logic counts.
+void growWith(Prop& prop, std::function<float()> share, Vec3 startScale = {});
+
 /// The prop grows between `from` and `to` seconds after a moment of the level's clock, which is zero until it comes.
 void growAfter(Prop& prop, const float& moment, float from, float to);
 
