@@ -74,19 +74,23 @@ void showWhileHit(Prop& prop, Element* const& laser, Element* const& target) {
 }
 
 void showOnTap(Prop& prop, Element* const& element, float seconds) {
+    showOnTap(prop, element, element, seconds);
+}
+
+void showOnTap(Prop& prop, Element* const& touched, Element* const& moved, float seconds) {
     // A value that moves by less than this under the finger has not been moved by it.
     constexpr float Beats = 2, Smallest = 0.6f, Stir = 0.02f;
     struct Touch {
         bool held = false, moved = false;
         float valueAtPress = 0, tappedAt = -Infinity;
     };
-    const auto growth = [&element, seconds, touch = Touch{}]() mutable {
+    const auto growth = [&touched, &moved, seconds, touch = Touch{}]() mutable {
         // The touch is over on the first frame that its element is no longer held; a finger that neither went the
-        // way of a drag nor moved the element tapped.
-        if (element && element->focused) {
-            if (!std::exchange(touch.held, true)) touch.valueAtPress = element->current;
+        // way of a drag nor moved what the element moves tapped.
+        if (touched && touched->focused && moved) {
+            if (!std::exchange(touch.held, true)) touch.valueAtPress = moved->current;
             touch.moved |= CameraControls::differenceDistance >= CameraControls::TapThreshold ||
-                           std::abs(element->current - touch.valueAtPress) > Stir;
+                           std::abs(moved->current - touch.valueAtPress) > Stir;
         } else if (std::exchange(touch.held, false)) {
             if (!std::exchange(touch.moved, false)) touch.tappedAt = LevelTime::time;
         }

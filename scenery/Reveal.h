@@ -32,5 +32,7 @@ void showWhileHit(Prop& prop, Element* const& laser, Element* const& target);
 /// The prop, a sign of the way the element is dragged, shows for a moment and beats while it does, each time that the
 /// element is tapped: what only a drag moves answers a finger that taps it with the way that it wants to be drawn.
 void showOnTap(Prop& prop, Element* const& element, float seconds = 1.6f);
+/// The same for an element that takes the touches of another, which they move: a lever's zone, say, and its lever.
+void showOnTap(Prop& prop, Element* const& touched, Element* const& moved, float seconds = 1.6f);
 
 } // namespace tolvane

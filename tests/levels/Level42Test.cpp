@@ -306,6 +306,11 @@ TEST(Level42, ATapOnAColumnOrALeverShowsTheWaysThatADragMovesIt) {
         player.wait(2);
         EXPECT_FALSE(sign->active()) << ways;
     }
+    // A lever swung over and let go, by a way shorter than a tap's, has been drawn: its zone shows nothing.
+    player.press(Level::lever1Help);
+    player.moveBy({1, 0});
+    player.release();
+    EXPECT_FALSE(Level::lever1Help->gameObject->findChild("lever1HelpWays")->active());
 }
 
 } // namespace

@@ -450,8 +450,9 @@ void buildGallery(Scene& scene, View& court) {
     const char* holders[] = {"leverElevatorLeftHolder", "leverElevatorMidHolder", "leverElevatorRightHolder"};
     const char* levers[] = {"leverLeftStairs", "leverMidStairs", "leverRightStairs"};
     const char* zones[] = {"lever3Help", "lever2Help", "lever1Help"};
-    constexpr std::array<Element* const*, 3> zoneFields{&LevelBase42::lever3Help, &LevelBase42::lever2Help,
-                                                        &LevelBase42::lever1Help};
+    constexpr std::array<Element*const*, 3> zoneFields{&LevelBase42::lever3Help, &LevelBase42::lever2Help,
+                                                       &LevelBase42::lever1Help},
+        leverFields{&LevelBase42::leverLeftStairs, &LevelBase42::leverMidStairs, &LevelBase42::leverRightStairs};
     // Far enough apart that a lever swung right over clears its neighbour.
     constexpr float Arm = 2.6f, LeverSpacing = 5.5f;
     for (int i = 0; i < 3; ++i) {
@@ -479,10 +480,10 @@ void buildGallery(Scene& scene, View& court) {
         Prop& zone = scene.place(zones[i], {}, base.moved(0, 0.8f, 0));
         zone.from(view).heldAnywhere(Arm, Vec3::forward).touchShape(arm).touch({2.2f, 2.2f, 2}, {0, Arm, 0});
         // A lever is swung over, not pressed: a tap shows beside its knob the two ways that it goes.
-        const Shape way = glyphs::chevron().scaled(0.9f);
+        const Shape way = glyphs::chevron(theme().panel).scaled(1.3f);
         showOnTap(zone.attach(std::string(zones[i]) + "Ways",
-                              way.rolled(-90).at(-1.3f, Arm, -0.4f) + way.rolled(90).at(1.3f, Arm, -0.4f)),
-                  *zoneFields[std::size_t(i)]);
+                              way.rolled(-90).at(-1.6f, Arm, -0.4f) + way.rolled(90).at(1.6f, Arm, -0.4f)),
+                  *zoneFields[std::size_t(i)], *leverFields[std::size_t(i)]);
     }
 }
 
