@@ -2,6 +2,7 @@
 
 #include "core/CameraControls.h"
 #include "core/Element.h"
+#include "engine/math/Functions.h"
 
 #include <cmath>
 #include <functional>
@@ -96,7 +97,7 @@ void showOnTap(Prop& prop, Element* const& touched, Element* const& moved, float
         }
         const float since = LevelTime::time - touch.tappedAt;
         if (!(since >= 0 && since < seconds)) return 0.0f;
-        return 0.5f + 0.5f * std::abs(std::sin(Pi * Beats * since / seconds * 2));
+        return 0.5f + 0.5f * std::abs(maths::sin(Pi * Beats * since / seconds * 2));
     };
     reveal(prop, growth, Vec3::one * Smallest);
 }
