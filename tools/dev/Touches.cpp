@@ -64,9 +64,9 @@ struct Tally {
     std::map<std::string, int> wrong; ///< By what they reach instead, "nothing" for nothing.
 };
 
-class TouchJudge : public Player::Observer {
+class TouchJudge : public QuestStates {
 public:
-    TouchJudge(int levelId, std::string folder) : levelId(levelId), folder(std::move(folder)) {}
+    TouchJudge(int levelId, std::string folder) : QuestStates(levelId), levelId(levelId), folder(std::move(folder)) {}
 
     /// Judges the view as it is now.
     void judge(std::string_view when) {
@@ -155,7 +155,13 @@ private:
 
 } // namespace
 
-std::vector<std::string> checkTouches(int levelId, const std::string& folder) {
+std::vector<std::string> touchFaultsHere(int levelId) {
+    TouchJudge judge(levelId, {});
+    judge.judge({});
+    return judge.lines;
+}
+
+std::vector<std::string> checkTouches(int levelId, const std::string& folder, bool afterQuests) {
     if (!folder.empty()) openGraphics();
     TouchJudge judge(levelId, folder);
     forEachView(levelId, [&](const std::string&) { judge.judge({}); });
@@ -164,6 +170,10 @@ std::vector<std::string> checkTouches(int levelId, const std::string& folder) {
         Files::setDataFolder(scratch.path());
         const PlayResult played = playLevel(levelId, {.observer = &judge});
         if (!played.won) judge.lines.push_back(played.report);
+        if (afterQuests)
+            forEachViewAfterQuests(levelId, judge.saves, [&](const std::string& quest, const std::string&) {
+                judge.judge(fmt::format("after {}", quest));
+            });
     }
     return judge.lines;
 }
