@@ -348,18 +348,6 @@ std::vector<int> viewsOfLevel() {
     return views;
 }
 
-/// Runs until the view that was asked for has come to rest, and a few frames more, for no longer than a close-up
-/// takes to open: the view is asked for at a speed that brings it there at once.
-void arrive() {
-    constexpr int AfterRest = 3;
-    constexpr float Longest = 2;
-    int still = 0;
-    for (float time = 0; time < Longest && still < AfterRest; time += Time::delta()) {
-        Loop::step();
-        still = CameraControls::isViewAtRest() && !CameraControls::cameraSignalPush ? still + 1 : 0;
-    }
-}
-
 /// Starts the level and waits until its first view, or the one restored, is at rest.
 void startAtRest(int levelId) {
     startLevel(levelId);
@@ -407,18 +395,18 @@ void forEachViewAfterQuests(int levelId, const std::vector<QuestSave>& saves,
                 restore();
             Element* camera = CameraControls::elements[index];
             CameraControls::pushCamera(camera, nullptr, 1000);
-            arrive();
+            run(2);
             // A view that leads on by itself is asked for again as the place is restored.
             if (CameraControls::getCurrentCamera() != camera) {
                 restore();
                 camera = CameraControls::elements[index];
                 CameraControls::pushCamera(camera, nullptr, 1000);
-                arrive();
+                run(2);
             }
             // The view that the place was left in may still stand turned: it is judged at its rest, as the others.
             if (CameraControls::canBeRecentered()) {
                 CameraControls::back();
-                arrive();
+                run(2);
             }
             visit(save.quest, camera->gameObject->name);
         }
