@@ -14,7 +14,7 @@ const Bindings LevelBase191::bindings = [] {
         {"camA3Cinema", &camA3Cinema},
         {"PlateauPillars4", &PlateauPillars4},
         {"zoomInterior", &zoomInterior},
-        {"camInterior", &camInterior},
+        {"spaceship.camInterior", &camInterior},
         {"ControlBlock1", &ControlBlock1},
         {"ControlBlock0", &ControlBlock0},
         {"KeyBase2", &KeyBase2},

@@ -181,6 +181,8 @@ void buildCabin(Prop& ship, View& atGangway) {
                       rowOf(box({17.6f, 0.9f, 1}, theme().trim), 3, {0, 20.5f, 8}, {0, 20.5f, 20}),
                   {DoorX, 0});
 
+    // The cabin's view is carried with the ship, so that it stands in the cabin at every berth and under the lake,
+    // and not in the hull that passes over the gangway. It is laid out as the ship lies at the last berth, its rest.
     View& inside = scene.view("camInterior", Gangway + Vec3{0, 0, 2.5f}, Gangway + Vec3{0, 10, 15});
     ship.place("pedestalTall0", props::pedestal(6.5f, 1.8f), {DoorX, 0, 15})
         .place("PortalKeyPickup", props::portalKey(), {0, 7.8f})
