@@ -2,6 +2,7 @@
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/io/Log.h"
+#include "scenery/Effects.h"
 #include "tests/support/LevelLogic.h"
 #include "tests/support/TempDataFolder.h"
 
@@ -417,6 +418,50 @@ TEST(Level114, ASceneThatNoPlayLeavesIsLaidOutAtItsStart) {
     EXPECT_EQ(BareLevel::where(Level::MIconTarget_5), BareLevel::socket(4));
     // The other grids keep what they hold.
     EXPECT_EQ(Level::leftPuzzleOneGridCurrent, Level::leftPuzzleOneGridStart);
+}
+
+// The second arrangement opens the way to the note past the pool, and only while it holds.
+TEST(Level114, ThePanelsOtherArrangementLeadsToTheNote) {
+    BareLevel level;
+    BareLevel::tap(Level::PickAxePickUp);
+    BareLevel::breakBoulders();
+    BareLevel::exchange(3, 2);
+    BareLevel::exchange(4, 7);
+    EXPECT_FALSE(Level::PortalNote->usable);
+    BareLevel::exchange(6, 5);
+    EXPECT_TRUE(Level::PortalNote->usable);
+    EXPECT_FALSE(Level::PortalZoom->usable);
+    BareLevel::tap(Level::PortalNote);
+    ASSERT_TRUE(CameraControls::cameraSignalPush);
+    EXPECT_EQ(CameraControls::cameraSignalPush->reference, Level::camNote);
+    BareLevel::standIn(Level::camMain);
+    BareLevel::exchange(6, 5);
+    EXPECT_FALSE(Level::PortalNote->usable);
+}
+
+TEST(Level114, TheLastMagnetGridsKeyOpensThePortal) {
+    BareLevel level;
+    defineEffectTemplates();
+    Level::ending.init();
+    SceneObject* sparkle = LevelBase::portalParticles;
+    ASSERT_TRUE(sparkle);
+    EXPECT_FALSE(Level::portal->usable);
+    Level::portalKeyPickUp->usable = true;
+    BareLevel::tap(Level::portalKeyPickUp);
+    EXPECT_FALSE(LevelBase::isQuestOpen(Quest::SolveRightPuzzleThree_GetPortalKey));
+    // Anywhere but in its socket the key stays in hand.
+    BareLevel::use(Items::PortalKey, Level::keyPlacedTarget);
+    EXPECT_FALSE(Level::portalKeyPlaced->visible);
+    BareLevel::use(Items::PortalKey, Level::portalKeyTarget);
+    BareLevel::step();
+    EXPECT_TRUE(Level::portalKeyPlaced->visible && Level::portalEnergy->visible);
+    EXPECT_TRUE(sparkle->active());
+    EXPECT_TRUE(Level::portal->usable);
+    EXPECT_FALSE(Level::portalKeyTarget->usable);
+    EXPECT_FALSE(LevelBase::isQuestOpen(Quest::PlacePortalKey));
+    // The key's own quest and the portal's closed, and no other.
+    EXPECT_EQ(LevelBase::openQuests.size(), 11u);
+    LevelBase::portalParticles = nullptr;
 }
 
 } // namespace
