@@ -61,6 +61,12 @@ const Level122::Board Level122::boards[3] = {
     {B3Tile_List, B3Values, B3PuzzleCurrentPos, B3PuzzleCurrentRotX, B3PuzzleCurrentRotZ, B3pot, keyLeafPickup1, 90},
 };
 
+const Level122::Flip Level122::flips[5] = {
+    {0, B1flipHorizontal, B1FlipSlots, false},       {1, B2flipHorizontal, B2FlipHorizontalSlots, false},
+    {1, B2flipVertical, B2FlipVerticalSlots, true},  {2, B3flipHorizontal, B3FlipHorizontalSlots, true},
+    {2, B3flipVertical, B3FlipVerticalSlots, false},
+};
+
 const Level122::Channels Level122::channels[3] = {
     {A1waterList,
      A1plugList,
@@ -200,7 +206,7 @@ void Level122::arrange() {
             if (board.values[i] != -1) board.tiles[i]->animateMaterialTo = PickShade;
         }
     }
-    setHighlight({B1flipHorizontal, B2flipHorizontal, B2flipVertical, B3flipHorizontal, B3flipVertical}, FlipGlow);
+    for (const Flip& flip : flips) flip.button->animateMaterialTo = FlipGlow;
 
     // A channel piece is as long as the scene draws it full, along its own z.
     for (const Channels& channel : channels) {
@@ -222,8 +228,7 @@ void Level122::initSounds() {
     mainPuzzlePetal->soundSlide = loopingSound(AudioLib::stoneSlideInOut, Near, Far);
     for (const Board& board : boards)
         for (Element* tile : board.tiles) tile->soundActivate = soundOnce(AudioLib::stoneClickShort, Near, Far);
-    for (Element* flip : {B1flipHorizontal, B2flipHorizontal, B2flipVertical, B3flipHorizontal, B3flipVertical})
-        flip->soundActivate = soundOnce(AudioLib::stoneClick, Near, Far);
+    for (const Flip& flip : flips) flip.button->soundActivate = soundOnce(AudioLib::stoneClick, Near, Far);
     for (Element* pot : {B1pot, B2pot, B3pot}) pot->soundSlide = loopingSound(AudioLib::stoneSlideInOut, Near, Far);
     garden2Rotate->soundSlide = loopingSound(AudioLib::stoneSlide, Near, Far);
     for (Element* axle : {wellGardenAxle, wellPoolAxle})
@@ -453,30 +458,22 @@ void Level122::tapBuckets() {
 }
 
 void Level122::tapBoards() {
-    const auto flip = [](const Board& board, Element* button, std::initializer_list<int> slots, bool aboutZ,
-                         bool firstTileCrosses) {
-        if (!button->focused || !closeEnough(button->current, 0)) return;
-        stampNow(button, 3);
-        for (int slot : slots) {
-            const int tile = PieceSwap::pieceOn(board.pos, slot);
-            if (tile < 0) continue;
-            const bool z = firstTileCrosses && tile == 0 ? !aboutZ : aboutZ;
-            int& turn = (z ? board.rotZ : board.rotX)[std::size_t(tile)];
-            turn = (turn + 180) % 360;
-        }
-    };
-    const auto tiles = [](const Board& board) {
+    for (int which = 0; which < 3; ++which) {
+        const Board& board = boards[which];
         swap.tap(board.tiles, board.pos,
                  {.mayPick = [&board](int tile) { return board.values[std::size_t(tile)] != -1; }});
-    };
-    tiles(boards[0]);
-    flip(boards[0], B1flipHorizontal, {1, 3}, false, false);
-    tiles(boards[1]);
-    flip(boards[1], B2flipHorizontal, {2, 3}, false, false);
-    flip(boards[1], B2flipVertical, {1, 3}, true, false);
-    tiles(boards[2]);
-    flip(boards[2], B3flipHorizontal, {2, 3}, true, true);
-    flip(boards[2], B3flipVertical, {1, 3, 5}, false, true);
+        for (const Flip& flip : flips) {
+            if (flip.board != which || !flip.button->focused || !closeEnough(flip.button->current, 0)) continue;
+            stampNow(flip.button, 3);
+            for (int slot : flip.slots) {
+                const int tile = PieceSwap::pieceOn(board.pos, slot);
+                if (tile < 0) continue;
+                const bool aboutZ = which == 2 && tile == 0 ? !flip.aboutZ : flip.aboutZ;
+                int& turn = (aboutZ ? board.rotZ : board.rotX)[std::size_t(tile)];
+                turn = (turn + 180) % 360;
+            }
+        }
+    }
 }
 
 // A channel takes no plug and no press while its water runs, nor once its flower has opened.
@@ -651,10 +648,8 @@ void Level122::updateBoard(int which) {
         stampNow(board.pot);
         board.reward->usable = true;
     }
-    static Element* const* const flips[3][2] = {
-        {&B1flipHorizontal, nullptr}, {&B2flipHorizontal, &B2flipVertical}, {&B3flipHorizontal, &B3flipVertical}};
-    for (Element* const* button : flips[which])
-        if (button && closeEnough((*button)->current, 1)) stampNow(*button, -5);
+    for (const Flip& flip : flips)
+        if (flip.board == which && closeEnough(flip.button->current, 1)) stampNow(flip.button, -5);
 }
 
 void Level122::updateGardens() {

@@ -185,6 +185,19 @@ public:
     };
     static const Board boards[3];
 
+    /// A flip button of a board: it turns the tiles on its slots by half a turn about their x or their z axis. The
+    /// first tile of the third board stands across the others, and turns about the other axis.
+    struct Flip {
+        int board;
+        Element*& button;
+        std::span<const int> slots;
+        bool aboutZ;
+    };
+    static constexpr int B1FlipSlots[] = {1, 3}, B2FlipHorizontalSlots[] = {2, 3}, B2FlipVerticalSlots[] = {1, 3},
+                         B3FlipHorizontalSlots[] = {2, 3}, B3FlipVerticalSlots[] = {1, 3, 5};
+    /// In the order in which a tap tries them, each after its board's tiles.
+    static const Flip flips[5];
+
     /// One water channel: its pieces, plugs, button and flower, its tables and its run.
     struct Channels {
         ElementList& water;
