@@ -2,6 +2,7 @@
 
 #include "core/Note.h"
 #include "core/SaveBlock.h"
+#include "levels/common/LeafSecret.h"
 #include "levels/common/Mechanics.h"
 #include "shell/menu/MainMenuT4.h"
 #include "shell/save/PlayerSave.h"
@@ -301,7 +302,7 @@ void Level122::onTap() {
     useItemsOnGardens();
     // Whether the shovel is in hand is judged once for the tap: the tap that digs does not also take the leaf.
     if (usingItem(Items::Shovel))
-        useShovel();
+        digWithShovel(SSplantTarget, SSheap, SpadeInventory, SSSymbol_2, shovelClickFlag);
     else
         takeLeafSymbol();
     tapBuckets();
@@ -386,21 +387,6 @@ void Level122::useItemsOnGardens() {
         vinesCol->usable = false;
         zoomA2->usable = true;
         stampAll(vines_List);
-    }
-}
-
-// Dug once, the heap uses the shovel up; a miss is forgiven once, and the next puts the shovel back in its note.
-void Level122::useShovel() {
-    if (SSplantTarget->hit && !wasStamped(SSheap)) {
-        stampNow(SSheap);
-        CameraControls::removeUsedItem();
-        SSSymbol_2->usable = true;
-        unstamp(SpadeInventory);
-    } else if (shovelClickFlag) {
-        shovelClickFlag = false;
-    } else {
-        CameraControls::removeUsedItem();
-        unstamp(SpadeInventory);
     }
 }
 
@@ -780,14 +766,7 @@ void Level122::giveShovelFromNote() {
 void Level122::putLeafSymbolAway() {
     if (SSSymbol_2->stamp == -1 || LevelTime::time <= SSSymbol_2->stamp + 0.5f) return;
     SSSymbol_2->stamp = -1;
-    for (int slot = 0; slot < CameraControls::InventorySize; ++slot) {
-        const auto& item = CameraControls::inventory[std::size_t(slot)];
-        if (item && item->itemId == int(Items::LeafSymbol)) {
-            CameraControls::selectedItemIndex = slot;
-            CameraControls::removeUsedItem();
-            return;
-        }
-    }
+    putAway(Items::LeafSymbol);
 }
 
 // The save

@@ -287,7 +287,6 @@ private:
     static void placeLeafKey(Element* target, Element* placed, Element* other);
     static void placeKeysAndHandle();
     static void useItemsOnGardens();
-    static void useShovel();
     static void takeLeafSymbol();
     static void tapBuckets();
     static void tapBoards();
