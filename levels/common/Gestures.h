@@ -60,6 +60,19 @@ bool takeBack(Id item, Element* placed) {
     return taken;
 }
 
+/// Takes the item out of the hand, from whichever slot holds it, as a use would. False when no slot holds it.
+template <ItemId Id>
+bool putAway(Id item) {
+    for (int slot = 0; slot < CameraControls::InventorySize; ++slot) {
+        const auto& held = CameraControls::inventory[std::size_t(slot)];
+        if (!held || held->itemId != int(item)) continue;
+        CameraControls::selectedItemIndex = slot;
+        CameraControls::removeUsedItem();
+        return true;
+    }
+    return false;
+}
+
 /// While `grip` is held, `moved` follows the drag: its value changes by the drag's `difference` times `factor`.
 /// The difference points against the finger, so {-0.5f, 0} is a pull to the right. True while it is held.
 bool dragHandle(InteractionEventType type, const Element* grip, Element* moved, Vec2 factor);

@@ -2,6 +2,7 @@
 
 #include "core/Note.h"
 #include "core/SaveBlock.h"
+#include "levels/common/LeafSecret.h"
 #include "levels/common/Mechanics.h"
 #include "shell/menu/MainMenuT4.h"
 #include "shell/save/PlayerSave.h"
@@ -274,18 +275,7 @@ void Level116::giveShovelFromNote() {
 
 // Dug once, the heap uses the shovel up; a miss is forgiven once, and the next puts the shovel back in its note.
 void Level116::useShovel() {
-    if (!usingItem(Items::Shovel)) return;
-    if (SSHeap->hit && !wasStamped(SSHeap)) {
-        stampNow(SSHeap);
-        CameraControls::removeUsedItem();
-        SSSymbol_1->usable = true;
-        unstamp(SpadeInventory);
-    } else if (shovelClickFlag) {
-        shovelClickFlag = false;
-    } else {
-        CameraControls::removeUsedItem();
-        unstamp(SpadeInventory);
-    }
+    if (usingItem(Items::Shovel)) digWithShovel(SSHeap, SSHeap, SpadeInventory, SSSymbol_1, shovelClickFlag);
 }
 
 // The leaf is kept in the player's save at once, so that it stays found whatever happens to this play.
@@ -300,14 +290,7 @@ void Level116::takeLeaf() {
 void Level116::putLeafAway() {
     if (SSSymbol_1->stamp == -1 || LevelTime::time <= SSSymbol_1->stamp + 0.5f) return;
     SSSymbol_1->stamp = -1;
-    for (int slot = 0; slot < CameraControls::InventorySize; ++slot) {
-        const auto& item = CameraControls::inventory[std::size_t(slot)];
-        if (item && item->itemId == int(Items::LeafSymbol)) {
-            CameraControls::selectedItemIndex = slot;
-            CameraControls::removeUsedItem();
-            return;
-        }
-    }
+    putAway(Items::LeafSymbol);
 }
 
 void Level116::moveRockOffNote() {
