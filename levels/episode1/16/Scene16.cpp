@@ -10,6 +10,8 @@
 #include "scenery/world/Nature.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 // The salt pass near the valley's head, at dawn: a saddle of white rock cut by clefts, with a stand of spinning tiles
 // on every shelf beyond them. The rods on the altar in the middle open the door at the top of the stair, and the
@@ -256,11 +258,27 @@ Model upDownGrip(Vec2 travel, Vec2 size) {
     return model;
 }
 
+/// True in the frame in which a touch that began on the element ends, however far the finger went: a drag that the
+/// view takes for a look round ends so too. `element` is the field of the bindings.
+std::function<bool()> touchEndedOn(Element* const& element) {
+    auto held = std::make_shared<bool>(false);
+    return [&element, held] {
+        if (!element) return false;
+        if (element->focused) {
+            *held = true;
+            return false;
+        }
+        return std::exchange(*held, false);
+    };
+}
+
 /// A slide in a groove on a face, that keeps up with a finger dragging it from `view`: up as its value rises, or
 /// down for a negative factor. A tap on it, or a drag against either end of its groove, makes the arrowheads on its
-/// grip of the ways that it can still go blink.
+/// grip of the ways that it can still go blink. Where `free` is given, they do so only while it says that the grip
+/// can be drawn, and a padlock blinks on the grip instead when it is touched while it cannot.
 Prop& slider(Place& face, std::string_view name, Element* const& element, const Spot& bottom, float factor,
-             const View& view, int stops, Vec2 size = {1.8f, 1.4f}, float sideRoom = 1.4f) {
+             const View& view, int stops, Vec2 size = {1.8f, 1.4f}, float sideRoom = 1.4f,
+             const std::function<bool()>& free = {}) {
     const float reach = distance(view.eye(), face.world(bottom).position);
     const float travel = props::fingerTravel(std::abs(factor), reach) * (factor < 0 ? 1 : -1);
     face.decorate(props::groove({0, travel}, stops), bottom);
@@ -273,10 +291,17 @@ Prop& slider(Place& face, std::string_view name, Element* const& element, const 
         Prop& sign = handle.attach(std::string(name) + (up ? "WayUp" : "WayDown"), arrowhead(size, up, shining(Energy)),
                                    Spot(at.x, at.y, -GripDepth - 0.04f));
         const std::function<bool()> tapped = tappedOn(element);
-        flashWhen(sign, [&element, factor, rises, tapped] {
+        flashWhen(sign, [&element, factor, rises, tapped, free] {
             const bool asked = tapped() || pushedAgainstAnEnd(element, factor);
-            return asked && (rises ? element->current < element->max : element->current > element->min);
+            return asked && (!free || free()) &&
+                   (rises ? element->current < element->max : element->current > element->min);
         });
+    }
+    if (free) {
+        const std::function<bool()> touched = touchEndedOn(element);
+        flashWhen(handle.attach(std::string(name) + "Held", glyphs::padlock(shining(Energy)).scaled(size.x * 0.9f),
+                                Spot(0, 0, -GripDepth - 0.06f)),
+                  [touched, free] { return touched() && !free(); });
     }
     return handle;
 }
@@ -339,6 +364,53 @@ void dressTheSaddle(Scene& scene) {
     scene.decorate(episode1::banner(4, 8).at(10, TerraceY - 0.5f, StairZ + StairRun - 0.2f).withMirror());
 }
 
+/// What the third rod is made of, from its socket up: the stick, the cup on its top and the ball in the cup, each worn
+/// into the groove where it is to stand.
+struct RodPart {
+    Level16::Items item;
+    Shape (*outline)(Paint paint);
+};
+constexpr RodPart RodParts[] = {
+    {Level16::Items::Stick, [](Paint paint) { return plate(rectangle(0.9f, 2.6f), 0.04f, paint, 0).at(0, 1.3f); }},
+    {Level16::Items::BallPlacement,
+     [](Paint paint) { return plate(rectangle(1.6f, 0.4f, 0.15f), 0.04f, paint, 0).at(0, 2.9f); }},
+    {Level16::Items::Ball, [](Paint paint) { return disc(0.55f, 0.04f, paint, 16).at(0, 3.6f); }},
+};
+
+/// The grips ride only once the third rod stands whole in its socket, and the altar is come close to.
+bool theThirdRodIsWhole() {
+    return Level16::numOfPlacedRod2Items == int(std::size(RodParts));
+}
+
+bool atTheAltar() {
+    const Element* here = CameraControls::getCurrentCamera();
+    return here && (here == Level16::camMain || here == Level16::camCloseUp);
+}
+
+/// Until the third rod is whole, its socket answers for the altar: a touch on any grip or on the socket, with what
+/// does not go on next or with nothing, makes the outline of the part that goes on next blink; and while the part
+/// that goes on next is held out, its outline shines where it is to stand.
+void wantedOnTheRod(Prop& socket) {
+    for (int k = 0; k < int(std::size(RodParts)); ++k) {
+        std::vector<std::function<bool()>> touches;
+        for (Element* const* rod : {&Level16::rod1, &Level16::rod2, &Level16::rod3, &Level16::rod4})
+            touches.push_back(touchEndedOn(*rod));
+        const auto touched = [touches] {
+            bool any = false;
+            // Each is asked in every frame, so that none keeps a touch that ended while another was asked.
+            for (const std::function<bool()>& touch : touches) any = touch() || any;
+            return any;
+        };
+        const RodPart& part = RodParts[std::size_t(k)];
+        showWhile(socket.attach(numbered("rodPartHeldOut", k + 1), part.outline(shining(Energy)), {0, 0, -0.01f}),
+                  [k, item = part.item] {
+                      return atTheAltar() && Level16::numOfPlacedRod2Items == k && LevelBase::usingItem(item);
+                  });
+        flashWhen(socket.attach(numbered("rodPartWanted", k + 1), part.outline(shining(Energy)), {0, 0, -0.02f}),
+                  [k, touched] { return touched() && atTheAltar() && Level16::numOfPlacedRod2Items == k; });
+    }
+}
+
 /// The altar of the four rods before the start: the third has only a socket, for the stick that is to stand in it.
 void buildAltar(Scene& scene, View& start) {
     const Spot at = Spot(on(0, AltarZ)).seenFrom(start.eye());
@@ -357,10 +429,8 @@ void buildAltar(Scene& scene, View& start) {
             altar.decorate(props::groove({0, travel}, 5), bottom);
             Prop& socket = altar.place("rod3", props::socket(rectangle(1.4f, 1.4f)), bottom.moved(0, 0, -0.1f));
             // Worn into the groove above it, the stick that stands in it with the cup and the ball on its top.
-            socket.decorate(plate(rectangle(0.9f, 2.6f), 0.04f, imprint(), 0).at(0, 1.3f) +
-                                plate(rectangle(1.6f, 0.4f, 0.15f), 0.04f, imprint(), 0).at(0, 2.9f) +
-                                disc(0.55f, 0.04f, imprint(), 16).at(0, 3.6f),
-                            {0, 0, 0.02f});
+            for (const RodPart& part : RodParts) socket.decorate(part.outline(imprint()), {0, 0, 0.02f});
+            wantedOnTheRod(socket);
             // Up to the imprint of the ball on the stick's top, which is seen as part of it.
             socket.from({&start, &close}).touch({2.6f, 4.8f, 2}, {0, 1.9f, 0});
             const Vec3 home = altar.world(bottom.moved(0, 0, -0.1f)).position;
@@ -375,7 +445,7 @@ void buildAltar(Scene& scene, View& start) {
         }
         Prop& rod = slider(altar, numbered("rod", k + 1),
                            *std::array{&Level16::rod1, &Level16::rod2, &Level16::rod3, &Level16::rod4}[std::size_t(k)],
-                           bottom, Level16::RodFactor, close, 5, {1.2f, 2.6f});
+                           bottom, Level16::RodFactor, close, 5, {1.2f, 2.6f}, 1.4f, theThirdRodIsWhole);
         rod.from({&start, &close});
     }
     // The rods' numbers cut in the front of the altar's lip, one over each rod.
