@@ -538,9 +538,10 @@ void buildWest(Scene& scene, View& start) {
     // The way west is marked where the start's view stops as it is turned that way, so that its mark is seen whole.
     start.zoom("left1Zoom", on(-18, -18));
 
-    // The key lever stands at the near edge of the north cleft, west of the bridge's foot, so that the waymark over
-    // the bridge is not behind it.
-    const Spot leverAt = Spot(on(-48, NorthCleftZ - 11)).seenFrom(left.eye());
+    // The key lever stands on the right of the west view as it opens, beside the way to the first bridge, so that it
+    // is seen on arriving and not only part way through a turn of the view towards the north cleft, whose bridge it
+    // lets down.
+    const Spot leverAt = Spot(on(-53, 9)).seenFrom(left.eye());
     Prop& post = scene.place("platform8", episode1::stele(6, 11), leverAt);
     post.untouchable();
     const Spot leverFace{0, 6, -0.8f};
@@ -678,7 +679,7 @@ void buildWest(Scene& scene, View& start) {
     case1.place("item_puzzle2BridgeKeyPickup", props::key(rectangle(1.4f, 1.4f)), {0, 1.1f, 0})
         .from(one.view)
         .item(Level16::itemKinds[Level16::Items::Puzzle2BridgeKey]);
-    props::pot(scene, "pot7", on(-48, 7)).from(left);
+    props::pot(scene, "pot7", on(-45, 4)).from(left);
 
     // The ledge of the portal's key, over the south cleft.
     View& leftLeft = scene.view("camLeftLeft", on(-32, SouthCleftZ - 10), on(-32, SouthCleftZ - 24, 4));
