@@ -636,12 +636,12 @@ void buildWest(Scene& scene, View& start) {
     View& left2 = scene.view("camLeft2", on(-37, -9), on(WestCleftX - 10, -9, 5));
     const Spot postAt = Spot(on(-52, -6)).seenFrom(left2.eye());
     // Its mark is touched on the ring alone, so that a tap on the stand beyond the cleft is not taken for it; a tap on
-    // the post of the handles leads there too, as their colour says.
+    // the post of the handles leads there too, as their colour says. The first bridge's deck is the stand's way and
+    // not the post's: from the west view as from the post's, a tap on it leads over to the stand.
     constexpr float BridgeOneLength = 13;
     const Spot bridgeOne = Spot(on(WestCleftX + 6, -2)).facing(west);
     // The post's area reaches as high as the handles ride, so that a handle pushed up to the top of its groove is
-    // still the post's to lead to, and keeps its accent from here; a tap on the first bridge's deck beyond it leads
-    // there too, on the way over.
+    // still the post's to lead to, and keeps its accent from here.
     const Spot handleFace{0, 4, -0.8f};
     const float handlesRide = props::fingerTravel(std::abs(Level16::BridgeHandleFactor),
                                                   distance(left2.eye(), postAt.moved(0, 4, -0.8f).position));
@@ -649,8 +649,7 @@ void buildWest(Scene& scene, View& start) {
     Prop& toThePost = left.zoom("left2Zoom", on(-40, -4));
     toThePost.untouchable()
         .touch({6, 4, 6}, {0, 1.5f, 0})
-        .touch({5.6f, postReach, 3}, toThePost.local(postAt.moved(0, postReach / 2, 0)).position)
-        .touch({7, 1.6f, BridgeOneLength}, toThePost.local(bridgeOne.moved(0, 0.6f, BridgeOneLength / 2)).position);
+        .touch({5.6f, postReach, 3}, toThePost.local(postAt.moved(0, postReach / 2, 0)).position);
     Prop& handles = scene.place("stairs2", episode1::stele(6, 8), postAt);
     handles.untouchable();
     for (int k = 0; k < 2; ++k)
@@ -669,10 +668,12 @@ void buildWest(Scene& scene, View& start) {
                               Level16::p1Cells, 5, FigureStoneGap + FigureStoneWidth);
     figureStone(scene, one, 1, Level16::p1Cells, Level16::p1Answer, 5);
     lockedUntilReached(one, 1, Level16::puzzle1Zoom);
-    // The bridge, once down, leads over to the stand as its mark does: a tap on its deck goes there too.
+    // The bridge, once down, leads over to the stand as its mark does: a tap on its deck goes there too, and from the
+    // west view as well as from the post's, where the stand and the deck are seen as plainly.
     Prop& toTheStand = left2.zoom("puzzle1Zoom");
-    toTheStand.touch({7, 1.6f, BridgeOneLength},
-                     toTheStand.local(bridgeOne.moved(0, 0.6f, BridgeOneLength / 2)).position);
+    toTheStand
+        .touch({7, 1.6f, BridgeOneLength}, toTheStand.local(bridgeOne.moved(0, 0.6f, BridgeOneLength / 2)).position)
+        .alsoFrom(left);
     Prop& case1 = openCase(one, "empOpenCase1", "puzzle2BridgeKeyCover");
     // A wedge under the first stand's foot, where the rock falls away to the cleft.
     one.body.place("Cube", block({3, 1.2f, 3.4f}, theme().rock), {-4, -1.2f, 0}).untouchable();
