@@ -127,6 +127,7 @@ struct TileStand {
     View& view;
     Spot caseTop;
     Spot face;
+    float faceSize;
 };
 
 constexpr float TilePitch = 1.6f, TileSize = 1.1f, PushShows = 0.3f;
@@ -163,7 +164,7 @@ TileStand tileStand(Scene& scene, int number, const Spot& at, std::span<Element*
         tile.from(view);
         if (fixed) tile.untouchable();
     }
-    return {body, view, Spot(0, height + 0.8f, 0), centre};
+    return {body, view, Spot(0, height + 0.8f, 0), centre, face};
 }
 
 /// Until the way to its close-up is open, a stand wears a padlock on a stone disc over its tiles, so that it is seen
@@ -173,6 +174,29 @@ void lockedUntilReached(TileStand& stand, int number, Element* const& way) {
         disc(2.1f, 0.3f, theme().stone, 20) + glyphs::padlock(theme().trim).scaled(2.6f).at(0, 0, -0.32f);
     showWhile(stand.body.attach(numbered("standLocked", number), lock, stand.face.moved(0, 0, -0.9f)),
               [&way] { return way && !way->usable; });
+}
+
+/// What has done its work wears a tick lit in the colour of the sockets' light, on a stone disc, where what waits
+/// wears a padlock: grey alone would say either.
+Shape doneSign(float radius) {
+    return disc(radius, 0.3f, theme().stone, 20) +
+           glyphs::check(shining(Energy)).scaled(radius * 1.3f).at(0, 0, -0.32f);
+}
+
+/// Once a stand is solved, its face is framed in that light and its tick shines under its tiles, so that it is told
+/// from afar from a stand that is still locked, whose padlock covers its tiles.
+void doneOnceSolved(TileStand& stand, int number, Element* const& guard) {
+    const float half = stand.faceSize / 2 + 0.2f, bar = 0.3f;
+    const Shape side = box({bar, 2 * half + bar, 0.2f}, shining(Energy), 0.05f);
+    const Shape top = box({2 * half + bar, bar, 0.2f}, shining(Energy), 0.05f);
+    const auto solved = [&guard] { return guard && LevelBase::wasStamped(guard); };
+    showWhile(stand.body.attach(numbered("standSolvedFrame", number),
+                                side.at(half, 0) + side.at(-half, 0) + top.at(0, half) + top.at(0, -half),
+                                stand.face.moved(0, 0, -0.25f)),
+              solved);
+    showWhile(stand.body.attach(numbered("standSolved", number), doneSign(0.8f),
+                                stand.face.moved(0, -stand.faceSize / 2 - 1, -0.2f)),
+              solved);
 }
 
 /// A stand's figure stone stands this far from its side, and is this wide.
@@ -568,6 +592,9 @@ void buildWest(Scene& scene, View& start) {
     post.decorate(props::groove({0, -travel}, 2), leverFace.moved(0, 3, 0));
     for (float y : {1.2f, 0.0f, -1.2f})
         post.decorate(glyphs::chevron(theme().trim).rolled(180).scaled(0.8f), leverFace.moved(2, y, -0.1f));
+    // Once the second bridge is down, the lever's post wears its tick under the groove.
+    showWhile(post.attach("leverDone", doneSign(0.9f), leverFace.moved(0, -travel - 1.2f, -0.05f)),
+              [] { return LevelBase::wasStamped(Level16::puzzle2Bridge); });
     // The key set in its socket is the lever's grip: it is the key that is seen, and pulled down.
     Model placedKey = props::key(rectangle(1.4f, 1.4f));
     placedKey.travel = {0, -travel, 0};
@@ -588,7 +615,9 @@ void buildWest(Scene& scene, View& start) {
     TileStand two = tileStand(scene, 2, Spot(on(-40 - StandApart, RowZ)).facing(north), Level16::p2Cells, 5, Beside);
     TileStand four = tileStand(scene, 4, Spot(on(-40 + StandApart, RowZ)).facing(north), Level16::p4Cells, 5, -Beside);
     lockedUntilReached(two, 2, Level16::leftForwardZoom);
+    doneOnceSolved(two, 2, Level16::puzzleBridgeRightCover);
     lockedUntilReached(four, 4, Level16::leftForwardZoom);
+    doneOnceSolved(four, 4, Level16::rotPuzzleHintLid);
     forward.zoom("puzzle2Zoom");
     forward.zoom("puzzle4Zoom");
     scene.decorate(episode1::stele(8, 11) + clues::plaque(twoFigures(scene, 2, Level16::p2Cells, Level16::p2Answer, 4,
@@ -656,6 +685,9 @@ void buildWest(Scene& scene, View& start) {
         slider(handles, numbered("puzzle1BridgeHandle", k + 1),
                k == 0 ? Level16::puzzle1BridgeHandle1 : Level16::puzzle1BridgeHandle2,
                handleFace.moved(-1.4f + 2.8f * float(k), 0, 0), Level16::BridgeHandleFactor, left2, 5);
+    // Once the bridge is down, the post wears its tick under the handles, which ride on but change nothing.
+    showWhile(handles.attach("handlesDone", doneSign(0.9f), handleFace.moved(0, -2.6f, -0.05f)),
+              [] { return LevelBase::wasStamped(Level16::puzzle1Bridge); });
     // Its sign: how the handles stand for the bridge.
     const Spot signAt = Spot(on(-53, -12.5f)).seenFrom(left2.eye());
     scene.decorate(episode1::stele(5, 7) +
@@ -668,6 +700,7 @@ void buildWest(Scene& scene, View& start) {
                               Level16::p1Cells, 5, FigureStoneGap + FigureStoneWidth);
     figureStone(scene, one, 1, Level16::p1Cells, Level16::p1Answer, 5);
     lockedUntilReached(one, 1, Level16::puzzle1Zoom);
+    doneOnceSolved(one, 1, Level16::puzzle2BridgeKeyCover);
     // The bridge, once down, leads over to the stand as its mark does: a tap on its deck goes there too, and from the
     // west view as well as from the post's, where the stand and the deck are seen as plainly.
     Prop& toTheStand = left2.zoom("puzzle1Zoom");
@@ -740,6 +773,15 @@ void buildEast(Scene& scene, View& start) {
                Level16::HandleFactor, console, 3, {1.8f, 1.4f}, 0.2f);
         scene.decorate(glyphs::pips(k + 1).scaled(0.6f), bottom.moved(0, 4.3f, 0));
     }
+    // Until the fourth stand is solved the handles are locked, and wear a padlock over them; once the right bridge
+    // is down, a tick stands on the console's top.
+    showWhile(
+        stone.attach("handlesLocked",
+                     disc(1.6f, 0.3f, theme().stone, 20) + glyphs::padlock(theme().trim).scaled(2).at(0, 0, -0.32f),
+                     stone.local(face.moved(2.6f, 0, -0.7f))),
+        [] { return Level16::handle1 && !Level16::handle1->usable; });
+    showWhile(stone.attach("consoleDone", doneSign(1.1f), {0, 8.6f, -0.4f}),
+              [] { return LevelBase::wasStamped(Level16::bridgeRight); });
     deck(scene, "bridgeRight", Spot(on(EastCleftX - 8, 8)).facing(east), 16);
     scene.via("camActionPuzzleBridgeRight", on(16, -16, 10), at.moved(-3, 4, 0).position);
     // The right bridge is seen close as it swings up over the cleft, with the shelf that it leads to beyond.
@@ -757,7 +799,9 @@ void buildEast(Scene& scene, View& start) {
     TileStand five = tileStand(scene, 5, Spot(on(80, 0)).seenFrom(shelf.eye()), Level16::p5Cells, 3, Beside);
     figureStone(scene, five, 5, Level16::p5Cells, Level16::p5Answer, 3);
     lockedUntilReached(seven, 7, Level16::right1Zoom);
+    doneOnceSolved(seven, 7, Level16::puzzle7Cover);
     lockedUntilReached(five, 5, Level16::right1Zoom);
+    doneOnceSolved(five, 5, Level16::puzzle5Cover);
     shelf.zoom("puzzle7Zoom");
     shelf.zoom("puzzle5Zoom");
     Prop& case7 = openCase(seven, "empOpenCase7", "puzzle7Cover");
@@ -790,6 +834,7 @@ void buildEast(Scene& scene, View& start) {
                                 Level16::p8Cells, 5, FigureStoneGap + FigureStoneWidth);
     figureStone(scene, eight, 8, Level16::p8Cells, Level16::p8Answer, 5);
     lockedUntilReached(eight, 8, Level16::puzzle8Zoom);
+    doneOnceSolved(eight, 8, Level16::puzzle8Cover);
     // A little to the right of the bridge's middle, clear of the seventh stand's way beside it.
     shelf.zoom("puzzle8Zoom", on(EastFarCleftX - 8, 7));
     Prop& case8 = openCase(eight, "empOpenCase8", "puzzle8Cover");
