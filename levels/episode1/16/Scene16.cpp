@@ -132,6 +132,22 @@ struct TileStand {
 
 constexpr float TilePitch = 1.6f, TileSize = 1.1f, PushShows = 0.3f;
 
+/// Under a tile that springs back, a lit bar that runs down while it stays in: how long is left before it springs
+/// out is seen, and the second of two such tiles can be pressed while the first still holds.
+void stayingIn(Prop& body, std::string_view path, Element** tile, const Spot& at) {
+    constexpr float Below = 0.8f;
+    Prop& gauge = body.attach(std::string(path.substr(path.find('.') + 1)) + "StaysIn",
+                              box({TileSize, 0.18f, 0.12f}, shining(Energy), 0.03f), at.moved(0, -Below, -0.1f));
+    growWith(gauge,
+             [tile] {
+                 const auto& moves = Level16::returnElements;
+                 const auto move = std::ranges::find(moves, *tile, &Level16::EffectElement::reference);
+                 return move == moves.end() ? 0.0f
+                                            : std::clamp(move->remainingDelay / Level16::ReturnAfter, 0.0f, 1.0f);
+             },
+             {0, 1, 1});
+}
+
 /// `beside` widens the close-up to take in that much more on the stand's right, or on its left where it is below
 /// zero, for a stone that stands there.
 TileStand tileStand(Scene& scene, int number, const Spot& at, std::span<Element** const> cells, int columns,
@@ -163,6 +179,8 @@ TileStand tileStand(Scene& scene, int number, const Spot& at, std::span<Element*
                                 centre.moved(cell.x, cell.y, -0.5f));
         tile.from(view);
         if (fixed) tile.untouchable();
+        if (kind.find('r') != std::string_view::npos)
+            stayingIn(body, path, cells[i], centre.moved(cell.x, cell.y, -0.5f));
     }
     return {body, view, Spot(0, height + 0.8f, 0), centre, face};
 }
