@@ -500,6 +500,12 @@ void buildAltar(Scene& scene, View& start) {
     props::pot(scene, "pot14", on(15, -8)).from(start);
 }
 
+/// The rods' numbers in a row, each under its column of `settings`, at `size` of a column's width.
+Shape rodNumbers(float size) {
+    return glyphs::row({glyphs::numeral(1), glyphs::numeral(2), glyphs::numeral(3), glyphs::numeral(4)}, 1.2f / size)
+        .scaled(size);
+}
+
 /// The stair north to the terrace, the two stones at its foot, the door at its top and the portal beyond.
 void buildStair(Scene& scene, View& start) {
     // The foot of the stair is seen from just behind the altar, so that both stones before the stair are in sight.
@@ -515,21 +521,19 @@ void buildStair(Scene& scene, View& start) {
     Prop& stone = scene.place("platform10", episode1::stele(6, 16), stoneAt);
     stone.untouchable();
     const Spot stoneFace{0, 12, -0.8f};
-    stone.decorate(
-        clues::plaque(settings(Level16::rodsAnswer, 5) +
-                          glyphs::row({glyphs::numeral(1), glyphs::numeral(2), glyphs::numeral(3), glyphs::numeral(4)})
-                              .scaled(0.5f)
-                              .at(0, -3.4f),
-                      0.4f)
-            .scaled(0.8f),
-        stoneFace);
+    stone.decorate(clues::plaque(settings(Level16::rodsAnswer, 5) + rodNumbers(0.5f).at(0, -3.4f), 0.4f).scaled(0.8f),
+                   stoneFace);
     stone.closeUp("camStepsButtons", {8, 8}, stoneFace);
     // A tap beside the stone goes by it, to the door at the top of the stair: it is touched within its tapering edges.
     foot.zoom("stepsButtonsZoom").untouchable().touch({5.2f, 9, 2});
-    // The box of the third note: the rods falling by a stop each, either way, and the note's sign.
+    // The box of the third note: the rods falling by a stop each, either way, numbered under their columns as the
+    // rods are on the altar's lip, so that it is read as another setting of the rods and not as something to press,
+    // and the note's sign.
     const Spot boxAt = Spot(on(4.5f, StairZ - 4)).seenFrom(foot.eye());
     Prop& box = scene.place("w4", block({5, 4, 4}, theme().stone), boxAt);
-    box.untouchable().decorate(clues::plaque(settings(Level16::rodsSecrets[0], 5).scaled(0.45f) +
+    constexpr float BoxSigns = 0.45f;
+    box.untouchable().decorate(clues::plaque(settings(Level16::rodsSecrets[0], 5).scaled(BoxSigns).at(0, 0.25f) +
+                                                 rodNumbers(0.8f).scaled(BoxSigns).at(0, -1.2f) +
                                                  props::noteSign().scaled(0.6f).at(2.1f, -0.8f),
                                              0.2f),
                                {0, 2, -2.05f});
