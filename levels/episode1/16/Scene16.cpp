@@ -577,6 +577,13 @@ Shape drum(float radius = 0.7f) {
            glyphs::arrow(props::tileInk()).scaled(0.9f).at(0, 0, -radius - 0.02f);
 }
 
+/// The stands and their figures' stones are seen from afar, too far for their marks to be read: a tap on where they
+/// stand, about them, leads along the way towards them as a tap on the way's mark does, once the way is open. `size` is
+/// across, up and along the line from the view to the mark.
+void alsoTouchedAfar(Prop& way, Vec3 centre, Vec3 size) {
+    way.touch(size, way.local(Spot(centre)).position);
+}
+
 /// The west shelf: the key lever before the north cleft, the first bridge over the west cleft to the first stand, the
 /// second bridge to the shelf of stands two and four, and the ledge of the portal's key over the south cleft.
 void buildWest(Scene& scene, View& start) {
@@ -628,8 +635,8 @@ void buildWest(Scene& scene, View& start) {
     // their figures between them, and before them the chest with the turning buttons. The row stands far enough back
     // to be seen whole.
     View& forward = scene.view("camLeftForward", on(-40, NorthCleftZ + 8), on(-40, NorthCleftZ + 46, 6));
-    left.zoom("leftForwardZoom", on(-40, NorthCleftZ - 4));
     constexpr float RowZ = NorthCleftZ + 46, StandApart = 11;
+    alsoTouchedAfar(left.zoom("leftForwardZoom", on(-40, NorthCleftZ - 4)), on(-40, RowZ, 7), {36, 15, 20});
     // Each stand's close-up takes in the half of the stone between them that carries its own figure. Both face
     // straight back down the shelf, so that their close-ups stand either side of the chest and clear of its hood
     // once it has swung up, which stands between the two and would be in their way were they turned to the view.
@@ -813,7 +820,7 @@ void buildEast(Scene& scene, View& start) {
     // The shelf beyond: stand seven on the left and stand five on the right, both in sight from the bridge's end with
     // the way to the eighth between them.
     View& shelf = scene.view("camRight1", on(50, 8.5f), on(90, 8.5f, 6));
-    start.zoom("right1Zoom", on(EastCleftX - 10, 8));
+    alsoTouchedAfar(start.zoom("right1Zoom", on(EastCleftX - 10, 8)), on(80, 7.75f, 7), {30, 15, 26});
     // Each has its own figure's stone on its outer side too, within its close-up.
     constexpr float Beside = FigureStoneGap + FigureStoneWidth;
     TileStand seven = tileStand(scene, 7, Spot(on(80, 15.5f)).seenFrom(shelf.eye()), Level16::p7Cells, 5, -Beside);
@@ -858,7 +865,7 @@ void buildEast(Scene& scene, View& start) {
     lockedUntilReached(eight, 8, Level16::puzzle8Zoom);
     doneOnceSolved(eight, 8, Level16::puzzle8Cover);
     // A little to the right of the bridge's middle, clear of the seventh stand's way beside it.
-    shelf.zoom("puzzle8Zoom", on(EastFarCleftX - 8, 7));
+    alsoTouchedAfar(shelf.zoom("puzzle8Zoom", on(EastFarCleftX - 8, 7)), on(EastFarCleftX + 16, 8, 7), {24, 15, 8});
     Prop& case8 = openCase(eight, "empOpenCase8", "puzzle8Cover");
     case8.place("item_stick", box({3.6f, 0.7f, 0.7f}, Accent, 0.1f), {0, 0.7f, 0})
         .from(eight.view)
