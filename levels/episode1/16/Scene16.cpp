@@ -621,8 +621,8 @@ void buildWest(Scene& scene, View& start) {
     post.decorate(props::groove({0, -travel}, 2), leverFace.moved(0, 3, 0));
     for (float y : {1.2f, 0.0f, -1.2f})
         post.decorate(glyphs::chevron(theme().trim).rolled(180).scaled(0.8f), leverFace.moved(2, y, -0.1f));
-    // Once the second bridge is down, the lever's post wears its tick under the groove.
-    showWhile(post.attach("leverDone", doneSign(0.9f), leverFace.moved(0, -travel - 1.2f, -0.05f)),
+    // Once the second bridge is down, the lever's post wears its tick beside the foot of its groove.
+    showWhile(post.attach("leverDone", doneSign(0.9f), leverFace.moved(-2, 3 - travel, -0.05f)),
               [] { return LevelBase::wasStamped(Level16::puzzle2Bridge); });
     // The key set in its socket is the lever's grip: it is the key that is seen, and pulled down.
     Model placedKey = props::key(rectangle(1.4f, 1.4f));
