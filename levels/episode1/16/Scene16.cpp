@@ -115,9 +115,15 @@ Shape settings(std::span<const float> values, int stops) {
 }
 
 /// The floor of a drum's socket: the drum lying across it, with its arrow upright.
-Shape drumImprint() {
-    return plate(rectangle(2.2f, 1.3f, 0.3f), 0.05f, imprint(), 0.05f) +
-           glyphs::arrow(theme().panel).scaled(0.8f).at(0, 0, -0.06f);
+/// Which of the two drums it is, in pips beside its arrow.
+Shape drumPips(int number, Paint paint) {
+    return glyphs::pips(number, paint).scaled(0.4f).at(0.75f, 0);
+}
+
+Shape drumImprint(int number, Paint paint = imprint()) {
+    return plate(rectangle(2.2f, 1.3f, 0.3f), 0.05f, paint, 0.05f) +
+           glyphs::arrow(theme().panel).scaled(0.8f).at(0, 0, -0.06f) +
+           drumPips(number, theme().panel).at(0, 0, -0.06f);
 }
 
 /// A stand of tiles in the pass's stone, with the case that it opens on top. The tiles sink into its face along the
@@ -572,9 +578,11 @@ Shape twoFigures(const Scene& scene, int first, std::span<Element** const> first
 }
 
 /// A turning button of the right bridge: a drum across its socket, with its mark towards the viewer at 0.
-Shape drum(float radius = 0.7f) {
+/// The first and the second are told apart by the pips beside the arrow, which their sockets wear too.
+Shape drum(int number, float radius = 0.7f) {
     return rod({-1.1f, 0, 0}, {1.1f, 0, 0}, radius, Accent, 12) +
-           glyphs::arrow(props::tileInk()).scaled(0.9f).at(0, 0, -radius - 0.02f);
+           glyphs::arrow(props::tileInk()).scaled(0.9f).at(0, 0, -radius - 0.02f) +
+           drumPips(number, props::tileInk()).at(0, 0, -radius - 0.02f);
 }
 
 /// The stands and their figures' stones are seen from afar, too far for their marks to be read: a tap on where they
@@ -605,9 +613,16 @@ void buildWest(Scene& scene, View& start) {
     keySocket.from(lever);
     // Worn into the empty socket, the key that it waits for: a square tile with a six-sided gem. A drag on the socket,
     // or a tap with nothing to set in it, makes a padlock blink in it while the key is not there.
-    keySocket.decorate(plate(rectangle(1.1f, 1.1f), 0.04f, imprint(), 0) +
-                           plate(polygon(6, 0.38f), 0.04f, theme().panel, 0).at(0, 0, -0.03f),
-                       {0, 0, -0.02f});
+    const auto keyImprint = [](Paint paint) {
+        return plate(rectangle(1.1f, 1.1f), 0.04f, paint, 0) +
+               plate(polygon(6, 0.38f), 0.04f, theme().panel, 0).at(0, 0, -0.03f);
+    };
+    keySocket.decorate(keyImprint(imprint()), {0, 0, -0.02f});
+    // While the key is held out before it, the imprint shines, as the sockets of the pass all do for what they take.
+    showWhile(keySocket.attach("keyHeldOut", keyImprint(shining(Energy)), {0, 0, -0.04f}), [] {
+        return CameraControls::getCurrentCamera() == Level16::camFrontLever &&
+               !Level16::puzzle2BridgeKeyPlaced->visible && LevelBase::usingItem(Level16::Items::Puzzle2BridgeKey);
+    });
     const std::function<bool()> keyTried = tappedOn(Level16::puzzle2BridgeKeyPlacement);
     flashWhen(
         keySocket.attach("keySocketLocked", glyphs::padlock(theme().trim).scaled(1.1f), {0, 0, -0.3f}), [keyTried] {
@@ -676,11 +691,11 @@ void buildWest(Scene& scene, View& start) {
                  {0, 4.38f, 0});
     // The two drums are touched where they are drawn: boxes in the turned axes that they take as items would reach
     // over the pots behind the chest.
-    chest.place("item_rotButton1Pickup", drum(0.6f), {-1.8f, 3.6f, -0.4f})
+    chest.place("item_rotButton1Pickup", drum(1, 0.6f), {-1.8f, 3.6f, -0.4f})
         .from(forward)
         .touchShape()
         .item(Level16::itemKinds[Level16::Items::RotButton1]);
-    chest.place("item_rotButton2Pickup", drum(0.6f), {1.8f, 3.6f, -0.4f})
+    chest.place("item_rotButton2Pickup", drum(2, 0.6f), {1.8f, 3.6f, -0.4f})
         .from(forward)
         .touchShape()
         .item(Level16::itemKinds[Level16::Items::RotButton2]);
@@ -778,11 +793,23 @@ void buildEast(Scene& scene, View& start) {
     for (int k = 0; k < 2; ++k) {
         const Spot socket = sockets.moved(0, 1.3f - 2.6f * float(k), 0);
         // Touched where it is drawn, as the two lie frame to frame.
-        scene.place(numbered("rotButton", 1 + k) + "Placement", props::socket(rectangle(2.6f, 2)), socket)
-            .from(console)
-            .untouchable()
-            .touchShape();
-        stone.decorate(drumImprint(), stone.local(socket.moved(0, 0, -0.17f)));
+        Prop& place = scene.place(numbered("rotButton", 1 + k) + "Placement", props::socket(rectangle(2.6f, 2)), socket)
+                          .from(console)
+                          .untouchable()
+                          .touchShape();
+        stone.decorate(drumImprint(1 + k), stone.local(socket.moved(0, 0, -0.17f)));
+        // While its drum is held out, its imprint shines; a tap on it with anything else, or with nothing, makes it
+        // blink, so that the drum that it takes is told from the other.
+        Element* const& field = k == 0 ? Level16::rotButton1Placement : Level16::rotButton2Placement;
+        const Level16::Items drumItem = k == 0 ? Level16::Items::RotButton1 : Level16::Items::RotButton2;
+        const auto empty = [&field] { return field && field->usable; };
+        showWhile(place.attach("drumHeldOut", drumImprint(1 + k, shining(Energy)), {0, 0, -0.19f}), [empty, drumItem] {
+            return CameraControls::getCurrentCamera() == Level16::camPuzzleBridgeRight && empty() &&
+                   LevelBase::usingItem(drumItem);
+        });
+        const std::function<bool()> tapped = tappedOn(field);
+        flashWhen(place.attach("drumWanted", drumImprint(1 + k, shining(Energy)), {0, 0, -0.2f}),
+                  [tapped, empty, drumItem] { return tapped() && empty() && !LevelBase::usingItem(drumItem); });
     }
     // The cover drops quickly, so that the view that cuts away to it from the second stand sees the two sockets bared.
     scene.place("puzzleBridgeRightCover", box({4.6f, 5.2f, 0.4f}, theme().trim, 0.1f), sockets.moved(0, 0, -0.5f))
@@ -792,7 +819,9 @@ void buildEast(Scene& scene, View& start) {
     Prop& buttons = scene.place("rotParent", {}, sockets.moved(0, 0, -1.05f));
     buttons.orient(Vec3::up, Vec3::forward, Vec3::right, Vec3::right).unit(0.3f / Level16::PushDepth);
     for (int k = 0; k < 2; ++k)
-        buttons.place(numbered("p9b", 1 + k), drum(), Spot(0, 1.3f - 2.6f * float(k), 0)).from(console).touch(0.3f);
+        buttons.place(numbered("p9b", 1 + k), drum(1 + k), Spot(0, 1.3f - 2.6f * float(k), 0))
+            .from(console)
+            .touch(0.3f);
     for (int k = 0; k < 3; ++k) {
         const Spot bottom = face.moved(0.4f + 2.2f * float(k), -2.2f, -0.2f);
         // Little wider than they are drawn, so that none reaches over the handle in the next groove when they stand
