@@ -253,8 +253,9 @@ TEST(Level16, OnlyWhatCanBeTouchedFromHereShowsTheAccent) {
 }
 
 // The first bridge's handles and deck lead on as they look: once down, a tap on the deck goes over to the stand as
-// its mark does, and from the west view the deck and the handles, up to the top of their grooves, lead to the post.
-// The handles, which can change nothing more once the bridge is down, have lost their accent.
+// its mark does, from the post's view and from the west view alike, and from the west view the handles, up to the
+// top of their grooves, lead to the post. The handles, which can change nothing more once the bridge is down, have
+// lost their accent.
 TEST(Level16, TheFirstBridgesHandlesAndDeckLeadOnFromAfar) {
     const TempDataFolder folder;
     startLevel(16);
@@ -272,7 +273,7 @@ TEST(Level16, TheFirstBridgesHandlesAndDeckLeadOnFromAfar) {
 
     player.backTo(Level::camLeft1);
     player.wait(1);
-    EXPECT_TRUE(touchFinds(Level::left2Zoom, screenPointOf(deck.position() + Vec3{0, 0.9f, 0})));
+    EXPECT_TRUE(touchFinds(Level::puzzle1Zoom, screenPointOf(deck.position() + Vec3{0, 0.9f, 0})));
     for (const Element* handle : {Level::puzzle1BridgeHandle1, Level::puzzle1BridgeHandle2}) {
         EXPECT_FALSE(showsAccent(handle)) << handle->name;
         EXPECT_TRUE(touchFinds(Level::left2Zoom, screenPointOf(handle->gameObject->position()))) << handle->name;

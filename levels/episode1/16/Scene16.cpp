@@ -10,6 +10,8 @@
 #include "scenery/world/Nature.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 // The salt pass near the valley's head, at dawn: a saddle of white rock cut by clefts, with a stand of spinning tiles
 // on every shelf beyond them. The rods on the altar in the middle open the door at the top of the stair, and the
@@ -113,9 +115,15 @@ Shape settings(std::span<const float> values, int stops) {
 }
 
 /// The floor of a drum's socket: the drum lying across it, with its arrow upright.
-Shape drumImprint() {
-    return plate(rectangle(2.2f, 1.3f, 0.3f), 0.05f, imprint(), 0.05f) +
-           glyphs::arrow(theme().panel).scaled(0.8f).at(0, 0, -0.06f);
+/// Which of the two drums it is, in pips beside its arrow.
+Shape drumPips(int number, Paint paint) {
+    return glyphs::pips(number, paint).scaled(0.4f).at(0.75f, 0);
+}
+
+Shape drumImprint(int number, Paint paint = imprint()) {
+    return plate(rectangle(2.2f, 1.3f, 0.3f), 0.05f, paint, 0.05f) +
+           glyphs::arrow(theme().panel).scaled(0.8f).at(0, 0, -0.06f) +
+           drumPips(number, theme().panel).at(0, 0, -0.06f);
 }
 
 /// A stand of tiles in the pass's stone, with the case that it opens on top. The tiles sink into its face along the
@@ -125,9 +133,26 @@ struct TileStand {
     View& view;
     Spot caseTop;
     Spot face;
+    float faceSize;
 };
 
 constexpr float TilePitch = 1.6f, TileSize = 1.1f, PushShows = 0.3f;
+
+/// Under a tile that springs back, a lit bar that runs down while it stays in: how long is left before it springs
+/// out is seen, and the second of two such tiles can be pressed while the first still holds.
+void stayingIn(Prop& body, std::string_view path, Element** tile, const Spot& at) {
+    constexpr float Below = 0.8f;
+    Prop& gauge = body.attach(std::string(path.substr(path.find('.') + 1)) + "StaysIn",
+                              box({TileSize, 0.18f, 0.12f}, shining(Energy), 0.03f), at.moved(0, -Below, -0.1f));
+    growWith(gauge,
+             [tile] {
+                 const auto& moves = Level16::returnElements;
+                 const auto move = std::ranges::find(moves, *tile, &Level16::EffectElement::reference);
+                 return move == moves.end() ? 0.0f
+                                            : std::clamp(move->remainingDelay / Level16::ReturnAfter, 0.0f, 1.0f);
+             },
+             {0, 1, 1});
+}
 
 /// `beside` widens the close-up to take in that much more on the stand's right, or on its left where it is below
 /// zero, for a stone that stands there.
@@ -160,8 +185,10 @@ TileStand tileStand(Scene& scene, int number, const Spot& at, std::span<Element*
                                 centre.moved(cell.x, cell.y, -0.5f));
         tile.from(view);
         if (fixed) tile.untouchable();
+        if (kind.find('r') != std::string_view::npos)
+            stayingIn(body, path, cells[i], centre.moved(cell.x, cell.y, -0.5f));
     }
-    return {body, view, Spot(0, height + 0.8f, 0), centre};
+    return {body, view, Spot(0, height + 0.8f, 0), centre, face};
 }
 
 /// Until the way to its close-up is open, a stand wears a padlock on a stone disc over its tiles, so that it is seen
@@ -171,6 +198,29 @@ void lockedUntilReached(TileStand& stand, int number, Element* const& way) {
         disc(2.1f, 0.3f, theme().stone, 20) + glyphs::padlock(theme().trim).scaled(2.6f).at(0, 0, -0.32f);
     showWhile(stand.body.attach(numbered("standLocked", number), lock, stand.face.moved(0, 0, -0.9f)),
               [&way] { return way && !way->usable; });
+}
+
+/// What has done its work wears a tick lit in the colour of the sockets' light, on a stone disc, where what waits
+/// wears a padlock: grey alone would say either.
+Shape doneSign(float radius) {
+    return disc(radius, 0.3f, theme().stone, 20) +
+           glyphs::check(shining(Energy)).scaled(radius * 1.3f).at(0, 0, -0.32f);
+}
+
+/// Once a stand is solved, its face is framed in that light and its tick shines under its tiles, so that it is told
+/// from afar from a stand that is still locked, whose padlock covers its tiles.
+void doneOnceSolved(TileStand& stand, int number, Element* const& guard) {
+    const float half = stand.faceSize / 2 + 0.2f, bar = 0.3f;
+    const Shape side = box({bar, 2 * half + bar, 0.2f}, shining(Energy), 0.05f);
+    const Shape top = box({2 * half + bar, bar, 0.2f}, shining(Energy), 0.05f);
+    const auto solved = [&guard] { return guard && LevelBase::wasStamped(guard); };
+    showWhile(stand.body.attach(numbered("standSolvedFrame", number),
+                                side.at(half, 0) + side.at(-half, 0) + top.at(0, half) + top.at(0, -half),
+                                stand.face.moved(0, 0, -0.25f)),
+              solved);
+    showWhile(stand.body.attach(numbered("standSolved", number), doneSign(0.8f),
+                                stand.face.moved(0, -stand.faceSize / 2 - 1, -0.2f)),
+              solved);
 }
 
 /// A stand's figure stone stands this far from its side, and is this wide.
@@ -256,11 +306,27 @@ Model upDownGrip(Vec2 travel, Vec2 size) {
     return model;
 }
 
+/// True in the frame in which a touch that began on the element ends, however far the finger went: a drag that the
+/// view takes for a look round ends so too. `element` is the field of the bindings.
+std::function<bool()> touchEndedOn(Element* const& element) {
+    auto held = std::make_shared<bool>(false);
+    return [&element, held] {
+        if (!element) return false;
+        if (element->focused) {
+            *held = true;
+            return false;
+        }
+        return std::exchange(*held, false);
+    };
+}
+
 /// A slide in a groove on a face, that keeps up with a finger dragging it from `view`: up as its value rises, or
 /// down for a negative factor. A tap on it, or a drag against either end of its groove, makes the arrowheads on its
-/// grip of the ways that it can still go blink.
+/// grip of the ways that it can still go blink. Where `free` is given, they do so only while it says that the grip
+/// can be drawn, and a padlock blinks on the grip instead when it is touched while it cannot.
 Prop& slider(Place& face, std::string_view name, Element* const& element, const Spot& bottom, float factor,
-             const View& view, int stops, Vec2 size = {1.8f, 1.4f}, float sideRoom = 1.4f) {
+             const View& view, int stops, Vec2 size = {1.8f, 1.4f}, float sideRoom = 1.4f,
+             const std::function<bool()>& free = {}) {
     const float reach = distance(view.eye(), face.world(bottom).position);
     const float travel = props::fingerTravel(std::abs(factor), reach) * (factor < 0 ? 1 : -1);
     face.decorate(props::groove({0, travel}, stops), bottom);
@@ -273,10 +339,17 @@ Prop& slider(Place& face, std::string_view name, Element* const& element, const 
         Prop& sign = handle.attach(std::string(name) + (up ? "WayUp" : "WayDown"), arrowhead(size, up, shining(Energy)),
                                    Spot(at.x, at.y, -GripDepth - 0.04f));
         const std::function<bool()> tapped = tappedOn(element);
-        flashWhen(sign, [&element, factor, rises, tapped] {
+        flashWhen(sign, [&element, factor, rises, tapped, free] {
             const bool asked = tapped() || pushedAgainstAnEnd(element, factor);
-            return asked && (rises ? element->current < element->max : element->current > element->min);
+            return asked && (!free || free()) &&
+                   (rises ? element->current < element->max : element->current > element->min);
         });
+    }
+    if (free) {
+        const std::function<bool()> touched = touchEndedOn(element);
+        flashWhen(handle.attach(std::string(name) + "Held", glyphs::padlock(shining(Energy)).scaled(size.x * 0.9f),
+                                Spot(0, 0, -GripDepth - 0.06f)),
+                  [touched, free] { return touched() && !free(); });
     }
     return handle;
 }
@@ -339,6 +412,53 @@ void dressTheSaddle(Scene& scene) {
     scene.decorate(episode1::banner(4, 8).at(10, TerraceY - 0.5f, StairZ + StairRun - 0.2f).withMirror());
 }
 
+/// What the third rod is made of, from its socket up: the stick, the cup on its top and the ball in the cup, each worn
+/// into the groove where it is to stand.
+struct RodPart {
+    Level16::Items item;
+    Shape (*outline)(Paint paint);
+};
+constexpr RodPart RodParts[] = {
+    {Level16::Items::Stick, [](Paint paint) { return plate(rectangle(0.9f, 2.6f), 0.04f, paint, 0).at(0, 1.3f); }},
+    {Level16::Items::BallPlacement,
+     [](Paint paint) { return plate(rectangle(1.6f, 0.4f, 0.15f), 0.04f, paint, 0).at(0, 2.9f); }},
+    {Level16::Items::Ball, [](Paint paint) { return disc(0.55f, 0.04f, paint, 16).at(0, 3.6f); }},
+};
+
+/// The grips ride only once the third rod stands whole in its socket, and the altar is come close to.
+bool theThirdRodIsWhole() {
+    return Level16::numOfPlacedRod2Items == int(std::size(RodParts));
+}
+
+bool atTheAltar() {
+    const Element* here = CameraControls::getCurrentCamera();
+    return here && (here == Level16::camMain || here == Level16::camCloseUp);
+}
+
+/// Until the third rod is whole, its socket answers for the altar: a touch on any grip or on the socket, with what
+/// does not go on next or with nothing, makes the outline of the part that goes on next blink; and while the part
+/// that goes on next is held out, its outline shines where it is to stand.
+void wantedOnTheRod(Prop& socket) {
+    for (int k = 0; k < int(std::size(RodParts)); ++k) {
+        std::vector<std::function<bool()>> touches;
+        for (Element* const* rod : {&Level16::rod1, &Level16::rod2, &Level16::rod3, &Level16::rod4})
+            touches.push_back(touchEndedOn(*rod));
+        const auto touched = [touches] {
+            bool any = false;
+            // Each is asked in every frame, so that none keeps a touch that ended while another was asked.
+            for (const std::function<bool()>& touch : touches) any = touch() || any;
+            return any;
+        };
+        const RodPart& part = RodParts[std::size_t(k)];
+        showWhile(socket.attach(numbered("rodPartHeldOut", k + 1), part.outline(shining(Energy)), {0, 0, -0.01f}),
+                  [k, item = part.item] {
+                      return atTheAltar() && Level16::numOfPlacedRod2Items == k && LevelBase::usingItem(item);
+                  });
+        flashWhen(socket.attach(numbered("rodPartWanted", k + 1), part.outline(shining(Energy)), {0, 0, -0.02f}),
+                  [k, touched] { return touched() && atTheAltar() && Level16::numOfPlacedRod2Items == k; });
+    }
+}
+
 /// The altar of the four rods before the start: the third has only a socket, for the stick that is to stand in it.
 void buildAltar(Scene& scene, View& start) {
     const Spot at = Spot(on(0, AltarZ)).seenFrom(start.eye());
@@ -357,10 +477,8 @@ void buildAltar(Scene& scene, View& start) {
             altar.decorate(props::groove({0, travel}, 5), bottom);
             Prop& socket = altar.place("rod3", props::socket(rectangle(1.4f, 1.4f)), bottom.moved(0, 0, -0.1f));
             // Worn into the groove above it, the stick that stands in it with the cup and the ball on its top.
-            socket.decorate(plate(rectangle(0.9f, 2.6f), 0.04f, imprint(), 0).at(0, 1.3f) +
-                                plate(rectangle(1.6f, 0.4f, 0.15f), 0.04f, imprint(), 0).at(0, 2.9f) +
-                                disc(0.55f, 0.04f, imprint(), 16).at(0, 3.6f),
-                            {0, 0, 0.02f});
+            for (const RodPart& part : RodParts) socket.decorate(part.outline(imprint()), {0, 0, 0.02f});
+            wantedOnTheRod(socket);
             // Up to the imprint of the ball on the stick's top, which is seen as part of it.
             socket.from({&start, &close}).touch({2.6f, 4.8f, 2}, {0, 1.9f, 0});
             const Vec3 home = altar.world(bottom.moved(0, 0, -0.1f)).position;
@@ -375,7 +493,7 @@ void buildAltar(Scene& scene, View& start) {
         }
         Prop& rod = slider(altar, numbered("rod", k + 1),
                            *std::array{&Level16::rod1, &Level16::rod2, &Level16::rod3, &Level16::rod4}[std::size_t(k)],
-                           bottom, Level16::RodFactor, close, 5, {1.2f, 2.6f});
+                           bottom, Level16::RodFactor, close, 5, {1.2f, 2.6f}, 1.4f, theThirdRodIsWhole);
         rod.from({&start, &close});
     }
     // The rods' numbers cut in the front of the altar's lip, one over each rod.
@@ -386,6 +504,12 @@ void buildAltar(Scene& scene, View& start) {
     props::pot(scene, "pot2", on(10.5f, AltarZ - 4)).from(start);
     props::pot(scene, "pot13", on(-19, -8)).from(start);
     props::pot(scene, "pot14", on(15, -8)).from(start);
+}
+
+/// The rods' numbers in a row, each under its column of `settings`, at `size` of a column's width.
+Shape rodNumbers(float size) {
+    return glyphs::row({glyphs::numeral(1), glyphs::numeral(2), glyphs::numeral(3), glyphs::numeral(4)}, 1.2f / size)
+        .scaled(size);
 }
 
 /// The stair north to the terrace, the two stones at its foot, the door at its top and the portal beyond.
@@ -403,21 +527,19 @@ void buildStair(Scene& scene, View& start) {
     Prop& stone = scene.place("platform10", episode1::stele(6, 16), stoneAt);
     stone.untouchable();
     const Spot stoneFace{0, 12, -0.8f};
-    stone.decorate(
-        clues::plaque(settings(Level16::rodsAnswer, 5) +
-                          glyphs::row({glyphs::numeral(1), glyphs::numeral(2), glyphs::numeral(3), glyphs::numeral(4)})
-                              .scaled(0.5f)
-                              .at(0, -3.4f),
-                      0.4f)
-            .scaled(0.8f),
-        stoneFace);
+    stone.decorate(clues::plaque(settings(Level16::rodsAnswer, 5) + rodNumbers(0.5f).at(0, -3.4f), 0.4f).scaled(0.8f),
+                   stoneFace);
     stone.closeUp("camStepsButtons", {8, 8}, stoneFace);
     // A tap beside the stone goes by it, to the door at the top of the stair: it is touched within its tapering edges.
     foot.zoom("stepsButtonsZoom").untouchable().touch({5.2f, 9, 2});
-    // The box of the third note: the rods falling by a stop each, either way, and the note's sign.
+    // The box of the third note: the rods falling by a stop each, either way, numbered under their columns as the
+    // rods are on the altar's lip, so that it is read as another setting of the rods and not as something to press,
+    // and the note's sign.
     const Spot boxAt = Spot(on(4.5f, StairZ - 4)).seenFrom(foot.eye());
     Prop& box = scene.place("w4", block({5, 4, 4}, theme().stone), boxAt);
-    box.untouchable().decorate(clues::plaque(settings(Level16::rodsSecrets[0], 5).scaled(0.45f) +
+    constexpr float BoxSigns = 0.45f;
+    box.untouchable().decorate(clues::plaque(settings(Level16::rodsSecrets[0], 5).scaled(BoxSigns).at(0, 0.25f) +
+                                                 rodNumbers(0.8f).scaled(BoxSigns).at(0, -1.2f) +
                                                  props::noteSign().scaled(0.6f).at(2.1f, -0.8f),
                                              0.2f),
                                {0, 2, -2.05f});
@@ -456,9 +578,18 @@ Shape twoFigures(const Scene& scene, int first, std::span<Element** const> first
 }
 
 /// A turning button of the right bridge: a drum across its socket, with its mark towards the viewer at 0.
-Shape drum(float radius = 0.7f) {
+/// The first and the second are told apart by the pips beside the arrow, which their sockets wear too.
+Shape drum(int number, float radius = 0.7f) {
     return rod({-1.1f, 0, 0}, {1.1f, 0, 0}, radius, Accent, 12) +
-           glyphs::arrow(props::tileInk()).scaled(0.9f).at(0, 0, -radius - 0.02f);
+           glyphs::arrow(props::tileInk()).scaled(0.9f).at(0, 0, -radius - 0.02f) +
+           drumPips(number, props::tileInk()).at(0, 0, -radius - 0.02f);
+}
+
+/// The stands and their figures' stones are seen from afar, too far for their marks to be read: a tap on where they
+/// stand, about them, leads along the way towards them as a tap on the way's mark does, once the way is open. `size` is
+/// across, up and along the line from the view to the mark.
+void alsoTouchedAfar(Prop& way, Vec3 centre, Vec3 size) {
+    way.touch(size, way.local(Spot(centre)).position);
 }
 
 /// The west shelf: the key lever before the north cleft, the first bridge over the west cleft to the first stand, the
@@ -468,9 +599,10 @@ void buildWest(Scene& scene, View& start) {
     // The way west is marked where the start's view stops as it is turned that way, so that its mark is seen whole.
     start.zoom("left1Zoom", on(-18, -18));
 
-    // The key lever stands at the near edge of the north cleft, west of the bridge's foot, so that the waymark over
-    // the bridge is not behind it.
-    const Spot leverAt = Spot(on(-48, NorthCleftZ - 11)).seenFrom(left.eye());
+    // The key lever stands on the right of the west view as it opens, beside the way to the first bridge, so that it
+    // is seen on arriving and not only part way through a turn of the view towards the north cleft, whose bridge it
+    // lets down.
+    const Spot leverAt = Spot(on(-53, 9)).seenFrom(left.eye());
     Prop& post = scene.place("platform8", episode1::stele(6, 11), leverAt);
     post.untouchable();
     const Spot leverFace{0, 6, -0.8f};
@@ -481,9 +613,16 @@ void buildWest(Scene& scene, View& start) {
     keySocket.from(lever);
     // Worn into the empty socket, the key that it waits for: a square tile with a six-sided gem. A drag on the socket,
     // or a tap with nothing to set in it, makes a padlock blink in it while the key is not there.
-    keySocket.decorate(plate(rectangle(1.1f, 1.1f), 0.04f, imprint(), 0) +
-                           plate(polygon(6, 0.38f), 0.04f, theme().panel, 0).at(0, 0, -0.03f),
-                       {0, 0, -0.02f});
+    const auto keyImprint = [](Paint paint) {
+        return plate(rectangle(1.1f, 1.1f), 0.04f, paint, 0) +
+               plate(polygon(6, 0.38f), 0.04f, theme().panel, 0).at(0, 0, -0.03f);
+    };
+    keySocket.decorate(keyImprint(imprint()), {0, 0, -0.02f});
+    // While the key is held out before it, the imprint shines, as the sockets of the pass all do for what they take.
+    showWhile(keySocket.attach("keyHeldOut", keyImprint(shining(Energy)), {0, 0, -0.04f}), [] {
+        return CameraControls::getCurrentCamera() == Level16::camFrontLever &&
+               !Level16::puzzle2BridgeKeyPlaced->visible && LevelBase::usingItem(Level16::Items::Puzzle2BridgeKey);
+    });
     const std::function<bool()> keyTried = tappedOn(Level16::puzzle2BridgeKeyPlacement);
     flashWhen(
         keySocket.attach("keySocketLocked", glyphs::padlock(theme().trim).scaled(1.1f), {0, 0, -0.3f}), [keyTried] {
@@ -497,6 +636,9 @@ void buildWest(Scene& scene, View& start) {
     post.decorate(props::groove({0, -travel}, 2), leverFace.moved(0, 3, 0));
     for (float y : {1.2f, 0.0f, -1.2f})
         post.decorate(glyphs::chevron(theme().trim).rolled(180).scaled(0.8f), leverFace.moved(2, y, -0.1f));
+    // Once the second bridge is down, the lever's post wears its tick beside the foot of its groove.
+    showWhile(post.attach("leverDone", doneSign(0.9f), leverFace.moved(-2, 3 - travel, -0.05f)),
+              [] { return LevelBase::wasStamped(Level16::puzzle2Bridge); });
     // The key set in its socket is the lever's grip: it is the key that is seen, and pulled down.
     Model placedKey = props::key(rectangle(1.4f, 1.4f));
     placedKey.travel = {0, -travel, 0};
@@ -508,8 +650,8 @@ void buildWest(Scene& scene, View& start) {
     // their figures between them, and before them the chest with the turning buttons. The row stands far enough back
     // to be seen whole.
     View& forward = scene.view("camLeftForward", on(-40, NorthCleftZ + 8), on(-40, NorthCleftZ + 46, 6));
-    left.zoom("leftForwardZoom", on(-40, NorthCleftZ - 4));
     constexpr float RowZ = NorthCleftZ + 46, StandApart = 11;
+    alsoTouchedAfar(left.zoom("leftForwardZoom", on(-40, NorthCleftZ - 4)), on(-40, RowZ, 7), {36, 15, 20});
     // Each stand's close-up takes in the half of the stone between them that carries its own figure. Both face
     // straight back down the shelf, so that their close-ups stand either side of the chest and clear of its hood
     // once it has swung up, which stands between the two and would be in their way were they turned to the view.
@@ -517,7 +659,9 @@ void buildWest(Scene& scene, View& start) {
     TileStand two = tileStand(scene, 2, Spot(on(-40 - StandApart, RowZ)).facing(north), Level16::p2Cells, 5, Beside);
     TileStand four = tileStand(scene, 4, Spot(on(-40 + StandApart, RowZ)).facing(north), Level16::p4Cells, 5, -Beside);
     lockedUntilReached(two, 2, Level16::leftForwardZoom);
+    doneOnceSolved(two, 2, Level16::puzzleBridgeRightCover);
     lockedUntilReached(four, 4, Level16::leftForwardZoom);
+    doneOnceSolved(four, 4, Level16::rotPuzzleHintLid);
     forward.zoom("puzzle2Zoom");
     forward.zoom("puzzle4Zoom");
     scene.decorate(episode1::stele(8, 11) + clues::plaque(twoFigures(scene, 2, Level16::p2Cells, Level16::p2Answer, 4,
@@ -547,11 +691,11 @@ void buildWest(Scene& scene, View& start) {
                  {0, 4.38f, 0});
     // The two drums are touched where they are drawn: boxes in the turned axes that they take as items would reach
     // over the pots behind the chest.
-    chest.place("item_rotButton1Pickup", drum(0.6f), {-1.8f, 3.6f, -0.4f})
+    chest.place("item_rotButton1Pickup", drum(1, 0.6f), {-1.8f, 3.6f, -0.4f})
         .from(forward)
         .touchShape()
         .item(Level16::itemKinds[Level16::Items::RotButton1]);
-    chest.place("item_rotButton2Pickup", drum(0.6f), {1.8f, 3.6f, -0.4f})
+    chest.place("item_rotButton2Pickup", drum(2, 0.6f), {1.8f, 3.6f, -0.4f})
         .from(forward)
         .touchShape()
         .item(Level16::itemKinds[Level16::Items::RotButton2]);
@@ -565,12 +709,12 @@ void buildWest(Scene& scene, View& start) {
     View& left2 = scene.view("camLeft2", on(-37, -9), on(WestCleftX - 10, -9, 5));
     const Spot postAt = Spot(on(-52, -6)).seenFrom(left2.eye());
     // Its mark is touched on the ring alone, so that a tap on the stand beyond the cleft is not taken for it; a tap on
-    // the post of the handles leads there too, as their colour says.
+    // the post of the handles leads there too, as their colour says. The first bridge's deck is the stand's way and
+    // not the post's: from the west view as from the post's, a tap on it leads over to the stand.
     constexpr float BridgeOneLength = 13;
     const Spot bridgeOne = Spot(on(WestCleftX + 6, -2)).facing(west);
     // The post's area reaches as high as the handles ride, so that a handle pushed up to the top of its groove is
-    // still the post's to lead to, and keeps its accent from here; a tap on the first bridge's deck beyond it leads
-    // there too, on the way over.
+    // still the post's to lead to, and keeps its accent from here.
     const Spot handleFace{0, 4, -0.8f};
     const float handlesRide = props::fingerTravel(std::abs(Level16::BridgeHandleFactor),
                                                   distance(left2.eye(), postAt.moved(0, 4, -0.8f).position));
@@ -578,14 +722,16 @@ void buildWest(Scene& scene, View& start) {
     Prop& toThePost = left.zoom("left2Zoom", on(-40, -4));
     toThePost.untouchable()
         .touch({6, 4, 6}, {0, 1.5f, 0})
-        .touch({5.6f, postReach, 3}, toThePost.local(postAt.moved(0, postReach / 2, 0)).position)
-        .touch({7, 1.6f, BridgeOneLength}, toThePost.local(bridgeOne.moved(0, 0.6f, BridgeOneLength / 2)).position);
+        .touch({5.6f, postReach, 3}, toThePost.local(postAt.moved(0, postReach / 2, 0)).position);
     Prop& handles = scene.place("stairs2", episode1::stele(6, 8), postAt);
     handles.untouchable();
     for (int k = 0; k < 2; ++k)
         slider(handles, numbered("puzzle1BridgeHandle", k + 1),
                k == 0 ? Level16::puzzle1BridgeHandle1 : Level16::puzzle1BridgeHandle2,
                handleFace.moved(-1.4f + 2.8f * float(k), 0, 0), Level16::BridgeHandleFactor, left2, 5);
+    // Once the bridge is down, the post wears its tick under the handles, which ride on but change nothing.
+    showWhile(handles.attach("handlesDone", doneSign(0.9f), handleFace.moved(0, -2.6f, -0.05f)),
+              [] { return LevelBase::wasStamped(Level16::puzzle1Bridge); });
     // Its sign: how the handles stand for the bridge.
     const Spot signAt = Spot(on(-53, -12.5f)).seenFrom(left2.eye());
     scene.decorate(episode1::stele(5, 7) +
@@ -598,17 +744,20 @@ void buildWest(Scene& scene, View& start) {
                               Level16::p1Cells, 5, FigureStoneGap + FigureStoneWidth);
     figureStone(scene, one, 1, Level16::p1Cells, Level16::p1Answer, 5);
     lockedUntilReached(one, 1, Level16::puzzle1Zoom);
-    // The bridge, once down, leads over to the stand as its mark does: a tap on its deck goes there too.
+    doneOnceSolved(one, 1, Level16::puzzle2BridgeKeyCover);
+    // The bridge, once down, leads over to the stand as its mark does: a tap on its deck goes there too, and from the
+    // west view as well as from the post's, where the stand and the deck are seen as plainly.
     Prop& toTheStand = left2.zoom("puzzle1Zoom");
-    toTheStand.touch({7, 1.6f, BridgeOneLength},
-                     toTheStand.local(bridgeOne.moved(0, 0.6f, BridgeOneLength / 2)).position);
+    toTheStand
+        .touch({7, 1.6f, BridgeOneLength}, toTheStand.local(bridgeOne.moved(0, 0.6f, BridgeOneLength / 2)).position)
+        .alsoFrom(left);
     Prop& case1 = openCase(one, "empOpenCase1", "puzzle2BridgeKeyCover");
     // A wedge under the first stand's foot, where the rock falls away to the cleft.
     one.body.place("Cube", block({3, 1.2f, 3.4f}, theme().rock), {-4, -1.2f, 0}).untouchable();
     case1.place("item_puzzle2BridgeKeyPickup", props::key(rectangle(1.4f, 1.4f)), {0, 1.1f, 0})
         .from(one.view)
         .item(Level16::itemKinds[Level16::Items::Puzzle2BridgeKey]);
-    props::pot(scene, "pot7", on(-48, 7)).from(left);
+    props::pot(scene, "pot7", on(-45, 4)).from(left);
 
     // The ledge of the portal's key, over the south cleft.
     View& leftLeft = scene.view("camLeftLeft", on(-32, SouthCleftZ - 10), on(-32, SouthCleftZ - 24, 4));
@@ -644,11 +793,23 @@ void buildEast(Scene& scene, View& start) {
     for (int k = 0; k < 2; ++k) {
         const Spot socket = sockets.moved(0, 1.3f - 2.6f * float(k), 0);
         // Touched where it is drawn, as the two lie frame to frame.
-        scene.place(numbered("rotButton", 1 + k) + "Placement", props::socket(rectangle(2.6f, 2)), socket)
-            .from(console)
-            .untouchable()
-            .touchShape();
-        stone.decorate(drumImprint(), stone.local(socket.moved(0, 0, -0.17f)));
+        Prop& place = scene.place(numbered("rotButton", 1 + k) + "Placement", props::socket(rectangle(2.6f, 2)), socket)
+                          .from(console)
+                          .untouchable()
+                          .touchShape();
+        stone.decorate(drumImprint(1 + k), stone.local(socket.moved(0, 0, -0.17f)));
+        // While its drum is held out, its imprint shines; a tap on it with anything else, or with nothing, makes it
+        // blink, so that the drum that it takes is told from the other.
+        Element* const& field = k == 0 ? Level16::rotButton1Placement : Level16::rotButton2Placement;
+        const Level16::Items drumItem = k == 0 ? Level16::Items::RotButton1 : Level16::Items::RotButton2;
+        const auto empty = [&field] { return field && field->usable; };
+        showWhile(place.attach("drumHeldOut", drumImprint(1 + k, shining(Energy)), {0, 0, -0.19f}), [empty, drumItem] {
+            return CameraControls::getCurrentCamera() == Level16::camPuzzleBridgeRight && empty() &&
+                   LevelBase::usingItem(drumItem);
+        });
+        const std::function<bool()> tapped = tappedOn(field);
+        flashWhen(place.attach("drumWanted", drumImprint(1 + k, shining(Energy)), {0, 0, -0.2f}),
+                  [tapped, empty, drumItem] { return tapped() && empty() && !LevelBase::usingItem(drumItem); });
     }
     // The cover drops quickly, so that the view that cuts away to it from the second stand sees the two sockets bared.
     scene.place("puzzleBridgeRightCover", box({4.6f, 5.2f, 0.4f}, theme().trim, 0.1f), sockets.moved(0, 0, -0.5f))
@@ -658,7 +819,9 @@ void buildEast(Scene& scene, View& start) {
     Prop& buttons = scene.place("rotParent", {}, sockets.moved(0, 0, -1.05f));
     buttons.orient(Vec3::up, Vec3::forward, Vec3::right, Vec3::right).unit(0.3f / Level16::PushDepth);
     for (int k = 0; k < 2; ++k)
-        buttons.place(numbered("p9b", 1 + k), drum(), Spot(0, 1.3f - 2.6f * float(k), 0)).from(console).touch(0.3f);
+        buttons.place(numbered("p9b", 1 + k), drum(1 + k), Spot(0, 1.3f - 2.6f * float(k), 0))
+            .from(console)
+            .touch(0.3f);
     for (int k = 0; k < 3; ++k) {
         const Spot bottom = face.moved(0.4f + 2.2f * float(k), -2.2f, -0.2f);
         // Little wider than they are drawn, so that none reaches over the handle in the next groove when they stand
@@ -668,6 +831,15 @@ void buildEast(Scene& scene, View& start) {
                Level16::HandleFactor, console, 3, {1.8f, 1.4f}, 0.2f);
         scene.decorate(glyphs::pips(k + 1).scaled(0.6f), bottom.moved(0, 4.3f, 0));
     }
+    // Until the fourth stand is solved the handles are locked, and wear a padlock over them; once the right bridge
+    // is down, a tick stands on the console's top.
+    showWhile(
+        stone.attach("handlesLocked",
+                     disc(1.6f, 0.3f, theme().stone, 20) + glyphs::padlock(theme().trim).scaled(2).at(0, 0, -0.32f),
+                     stone.local(face.moved(2.6f, 0, -0.7f))),
+        [] { return Level16::handle1 && !Level16::handle1->usable; });
+    showWhile(stone.attach("consoleDone", doneSign(1.1f), {0, 8.6f, -0.4f}),
+              [] { return LevelBase::wasStamped(Level16::bridgeRight); });
     deck(scene, "bridgeRight", Spot(on(EastCleftX - 8, 8)).facing(east), 16);
     scene.via("camActionPuzzleBridgeRight", on(16, -16, 10), at.moved(-3, 4, 0).position);
     // The right bridge is seen close as it swings up over the cleft, with the shelf that it leads to beyond.
@@ -677,7 +849,7 @@ void buildEast(Scene& scene, View& start) {
     // The shelf beyond: stand seven on the left and stand five on the right, both in sight from the bridge's end with
     // the way to the eighth between them.
     View& shelf = scene.view("camRight1", on(50, 8.5f), on(90, 8.5f, 6));
-    start.zoom("right1Zoom", on(EastCleftX - 10, 8));
+    alsoTouchedAfar(start.zoom("right1Zoom", on(EastCleftX - 10, 8)), on(80, 7.75f, 7), {30, 15, 26});
     // Each has its own figure's stone on its outer side too, within its close-up.
     constexpr float Beside = FigureStoneGap + FigureStoneWidth;
     TileStand seven = tileStand(scene, 7, Spot(on(80, 15.5f)).seenFrom(shelf.eye()), Level16::p7Cells, 5, -Beside);
@@ -685,7 +857,9 @@ void buildEast(Scene& scene, View& start) {
     TileStand five = tileStand(scene, 5, Spot(on(80, 0)).seenFrom(shelf.eye()), Level16::p5Cells, 3, Beside);
     figureStone(scene, five, 5, Level16::p5Cells, Level16::p5Answer, 3);
     lockedUntilReached(seven, 7, Level16::right1Zoom);
+    doneOnceSolved(seven, 7, Level16::puzzle7Cover);
     lockedUntilReached(five, 5, Level16::right1Zoom);
+    doneOnceSolved(five, 5, Level16::puzzle5Cover);
     shelf.zoom("puzzle7Zoom");
     shelf.zoom("puzzle5Zoom");
     Prop& case7 = openCase(seven, "empOpenCase7", "puzzle7Cover");
@@ -718,8 +892,9 @@ void buildEast(Scene& scene, View& start) {
                                 Level16::p8Cells, 5, FigureStoneGap + FigureStoneWidth);
     figureStone(scene, eight, 8, Level16::p8Cells, Level16::p8Answer, 5);
     lockedUntilReached(eight, 8, Level16::puzzle8Zoom);
+    doneOnceSolved(eight, 8, Level16::puzzle8Cover);
     // A little to the right of the bridge's middle, clear of the seventh stand's way beside it.
-    shelf.zoom("puzzle8Zoom", on(EastFarCleftX - 8, 7));
+    alsoTouchedAfar(shelf.zoom("puzzle8Zoom", on(EastFarCleftX - 8, 7)), on(EastFarCleftX + 16, 8, 7), {24, 15, 8});
     Prop& case8 = openCase(eight, "empOpenCase8", "puzzle8Cover");
     case8.place("item_stick", box({3.6f, 0.7f, 0.7f}, Accent, 0.1f), {0, 0.7f, 0})
         .from(eight.view)
