@@ -2,6 +2,7 @@
 #include "levels/episode1/18/Level18.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
 #include "scenery/world/Dressing.h"
@@ -10,6 +11,7 @@
 #include "engine/math/Random.h"
 
 #include <cmath>
+#include <functional>
 
 // The hall under the mountain at the valley's end, the last day of the road: a cut in the cliff leads into three halls
 // of dark stone veined with crystal. Two small balls open the way from the first, three boxes of swinging lights and a
@@ -128,8 +130,9 @@ void wallLamp(Scene& scene, const Spot& wall, float height) {
 }
 
 /// A hall: floor, walls, ceiling and the crystal in its walls, with colliders that stop the beams.
+/// No lamp hangs on the right wall at `darkRightAt`, where it would stand before what is on that wall.
 void buildHall(Scene& scene, std::string_view name, float from, float to, float half, float high, float doorWidth,
-               int seed) {
+               int seed, float darkRightAt = -1) {
     const float depth = to - from, middle = (from + to) / 2;
     scene.decorate(buildings::paving(half * 2, depth), ahead(0, 0, middle));
     scene.decorate(block({half * 2 + 8, 3, depth + 8}, theme().rock), ahead(0, high, middle));
@@ -173,7 +176,7 @@ void buildHall(Scene& scene, std::string_view name, float from, float to, float 
     // stone spans the hall on corbels, so that the ceiling has depth where the lamps cannot reach.
     for (float z = from + 10; z < to - 4; z += 18) {
         wallLamp(scene, leftWall(-half, 0, z), 9);
-        wallLamp(scene, rightWall(half, 0, z), 9);
+        if (z != darkRightAt) wallLamp(scene, rightWall(half, 0, z), 9);
         scene.decorate(block({half * 2, 1.8f, 2.4f}, theme().trim) +
                            block({2.6f, 3.4f, 2.6f}, theme().stone).at(half - 1.3f, -3.4f).withMirror(),
                        ahead(0, high - 1.8f, z));
@@ -247,10 +250,37 @@ Prop& boardFace(Prop& group, const std::string& cutter, const std::string& visua
     return face;
 }
 
-/// A part on a board: lit by the beam, touched by nothing else.
-Prop& onBoard(Prop& group, std::string_view name, Model model, Vec2 at) {
-    return group.place(name, std::move(model), {at.x, at.y, -0.3f}).touchShape().from({});
+/// The element that the bindings keep under this name, filled as the level starts.
+Element* const& boundAs(std::string_view name) {
+    for (const Binding& binding : L::bindings) {
+        const std::string_view path = binding.path;
+        if (path == name || (path.ends_with(name) && path[path.size() - name.size() - 1] == '.')) return *binding.field;
+    }
+    throw std::logic_error("nothing is bound as " + std::string(name));
 }
+
+/// What a beam has lit burns: a light of its own over the part's face, grown from its middle as the part lights, so
+/// that the shade that the lit part takes on spares it.
+void burnsWhenLit(Prop& part, std::string_view name, Shape light, float face) {
+    growWith(part.attach("Lit", std::move(light), {0, 0, face}).castsNoShadow(), boundAs(name), 0.15f, 1,
+             {0.3f, 0.3f, 1});
+}
+
+/// A part on a board: lit by the beam, touched by nothing else. Its light covers `lit`, at its face `face`.
+Prop& onBoard(Prop& group, std::string_view name, Model model, Vec2 at, Shape lit = {}, float face = 0) {
+    Prop& part = group.place(name, std::move(model), {at.x, at.y, -0.3f}).touchShape().from({});
+    if (!lit.empty()) burnsWhenLit(part, name, std::move(lit), face);
+    return part;
+}
+
+/// The lights of a target and a switch, laid on their faces under the pips and the padlock.
+Shape targetLight(float radius = 1.1f) {
+    return disc(radius * 0.7f, 0.01f, glow(Lamplight, 2.5f), 20);
+}
+Shape switchLight(float size = 1.1f) {
+    return box({size * 1.3f, size * 1.3f, 0.01f}, glow(Lamplight, 2.5f), 0).rolled(45);
+}
+constexpr float TargetFace = -0.41f, SwitchFace = -0.21f;
 
 /// A shutter over a part at `at`, that slides out of the beam's way as it opens, up or down. It stands a little in
 /// front of the target's rim, so that it closes over the target without grazing it.
@@ -285,7 +315,8 @@ void buildSmallBoards(Scene& scene, View& enter) {
         group.place("smallBallBoardLeft", {}, {}).untouchable();
         const Vec2 places[] = {{-4.5f, -2.5f}, {-4.5f, 2.5f}, {4.5f, 2.5f}, {4.5f, -2.5f}};
         for (int i = 0; i < 4; ++i)
-            onBoard(group, numbered("smallBallBoardLeftPass", i + 1), targetModel(i + 1), places[i]);
+            onBoard(group, numbered("smallBallBoardLeftPass", i + 1), targetModel(i + 1), places[i], targetLight(),
+                    TargetFace);
     }
     // The right ball's: three targets, the last behind a shutter that the switch opens.
     {
@@ -293,10 +324,10 @@ void buildSmallBoards(Scene& scene, View& enter) {
         boardFace(group, "startRightBoardCutter", "startRightBoardCutterVisual", {14, 9});
         group.place("smallBallBoardRight", {}, {}).untouchable();
         group.place("rightSmallBackground", {}, {}).untouchable();
-        onBoard(group, "smallBallBoardRightPass1", targetModel(1), {-4.5f, -2.5f});
-        onBoard(group, "smallBallBoardRightPass2", targetModel(2), {0, 2.5f});
-        onBoard(group, "smallBallBoardRightPassLockSwitch1", switchModel(), {4.5f, 2.5f});
-        onBoard(group, "smallBallBoardRightPass3", targetModel(3), {4.5f, -2.5f});
+        onBoard(group, "smallBallBoardRightPass1", targetModel(1), {-4.5f, -2.5f}, targetLight(), TargetFace);
+        onBoard(group, "smallBallBoardRightPass2", targetModel(2), {0, 2.5f}, targetLight(), TargetFace);
+        onBoard(group, "smallBallBoardRightPassLockSwitch1", switchModel(), {4.5f, 2.5f}, switchLight(), SwitchFace);
+        onBoard(group, "smallBallBoardRightPass3", targetModel(3), {4.5f, -2.5f}, targetLight(), TargetFace);
         shutter(group, "smallBallBoardRightPassLock1", {4.5f, -2.5f}, -1);
     }
     (void)enter;
@@ -370,19 +401,33 @@ Shape answerPlaque(const L::Mask& mask, int stage) {
     return shape;
 }
 
+/// A lid over the answer of this stage: a stone shutter in its frame, with the builders' padlock and the stage's tally
+/// carved in it, that drops when the answer before it is shown.
+Shape answerLid(int stage) {
+    return box({4.4f, 6, 0.6f}, theme().trim, 0.2f) + plate(3.4f, 5, 0.12f, theme().stone, 0.1f).at(0, 0, -0.32f) +
+           box({2.2f, 0.4f, 0.3f}, theme().metal, 0.1f).at(0, 2.4f, -0.45f) +
+           glyphs::padlock(theme().ink).scaled(1.4f).at(0, 0.6f, -0.45f) +
+           glyphs::tally(stage, theme().ink).scaled(0.8f).at(0, -1.6f, -0.45f);
+}
+
 void buildHall2(Scene& scene, View& enter) {
-    buildHall(scene, "hall2", Hall1End + 4, Hall2End, Hall2Half, Hall2High, 14, 2);
+    // The boxes on the right wall stand where its middle lamp would hang, and lamps of their own light them.
+    buildHall(scene, "hall2", Hall1End + 4, Hall2End, Hall2Half, Hall2High, 14, 2, Hall1End + 4 + 10 + 18);
     View& room = scene.view("camSecondRoom", in(0, 0, Hall1End + 10), in(0, 10, Hall2End));
 
-    // Box A on the left wall, and beside it the machine that shows its three answers one after the other.
+    // Box A on the left wall, and over it the machine that shows its three answers one after the other: the box's
+    // close-up takes in the machine too, so that the answer wanted stands over the lamps that must show it. A lid
+    // let down hangs between the two, clear of both.
+    constexpr float BoxY = 8, MachineY = 23.5f, BoxZ = 78;
     {
-        Prop& group = scene.place("empLaserBoxA", {}, leftWall(-Hall2Half + 0.1f, 12, 78));
-        const View& close = group.closeUp("camLaserLeftPuzzle", {11, 11});
+        Prop& group = scene.place("empLaserBoxA", {}, leftWall(-Hall2Half + 0.1f, BoxY, BoxZ));
+        constexpr float Top = MachineY + 5 - BoxY, Bottom = -5.4f;
+        const View& close = group.closeUp("camLaserLeftPuzzle", {15.6f, Top - Bottom + 0.6f}, {0, (Top + Bottom) / 2});
         buildLightBox(group, close, 'a', "al");
-        room.zoomArea("laserLeftPuzzleZoom", leftWall(-Hall2Half + 1, 12, 78), {11, 11, 2});
+        room.zoomArea("laserLeftPuzzleZoom", leftWall(-Hall2Half + 1, BoxY, BoxZ), {11, 11, 2});
     }
     {
-        const Spot machine = leftWall(-Hall2Half + 0.1f, 12, 96);
+        const Spot machine = leftWall(-Hall2Half + 0.1f, MachineY, BoxZ);
         Prop& stand =
             scene.place("Cube94", block({15, 10, 0.6f}, theme().stone), machine.moved(0, -5, 0)).untouchable();
         const L::Mask* masks[] = {&L::a1CorrectMask, &L::a2CorrectMask, &L::a3CorrectMask};
@@ -392,27 +437,47 @@ void buildHall2(Scene& scene, View& enter) {
             scene.decorate(answerPlaque(*masks[k], k + 1), plaque);
             // The next answer lies under a lid that the last one lets down.
             if (*lids[k])
-                scene.place(lids[k], box({4.4f, 6, 0.6f}, theme().trim, 0.2f), plaque.moved(0, -0.4f, -0.5f))
+                scene.place(lids[k], answerLid(k + 1), plaque.moved(0, -0.4f, -0.5f))
                     .untouchable()
                     .glides({0, -6.6f, 0});
         }
-        scene.place("laserHitboxPuzzleThree", box({13.6f, 0.8f, 1}, theme().trim, 0.2f), machine.moved(0, 3.8f, -0.4f))
-            .untouchable();
+        Prop& bar = scene.place("laserHitboxPuzzleThree", box({13.6f, 0.8f, 1}, theme().trim, 0.2f),
+                                machine.moved(0, 3.8f, -0.4f));
+        bar.untouchable();
+        // Over each answer a lamp lights once the box has shown it; the third is the lever's, which its answer frees.
+        const std::function<bool()> found[] = {
+            [] { return L::wasStamped(L::laserHitboxPuzzleOne); },
+            [] { return L::wasStamped(L::laserHitboxPuzzleTwo); },
+            [] { return L::wasStamped(L::lidMachineThree); },
+        };
+        for (int k = 0; k < 3; ++k) {
+            const Vec3 at{-4.6f + 4.6f * float(k), 0, -0.55f};
+            bar.decorate(disc(0.32f, 0.1f, Color::hex(0x4a3a30), 12).at(at.x, at.y, at.z + 0.05f));
+            showWhile(bar.attach("Found", disc(0.3f, 0.1f, glow(Lamplight, 2), 12), Spot(at)).castsNoShadow(),
+                      found[k]);
+        }
         (void)stand;
-        scene.view("camLaserLeftPuzzleMachine", machine.moved(0, 0, -11).position, machine.position);
+        // Looked at from a little below, so that the view ends under the hall's ceiling.
+        scene.view("camLaserLeftPuzzleMachine", machine.moved(0, -4.6f, -14).position,
+                   machine.moved(0, -1.5f, 0).position);
         room.zoomArea("laserLeftPuzzleMachineZoom", machine.moved(0, 0, -1), {15, 10, 2});
-        scene.via("camActionLaserLeftPuzzle", in(-Hall2Half + 16, 14, 86), in(-Hall2Half, 11, 86));
+        scene.via("camActionLaserLeftPuzzle", in(-Hall2Half + 21, 16, BoxZ - 6), in(-Hall2Half, 16.5f, BoxZ));
     }
 
     // Boxes B and C on the right wall round the machine of the two lock keys.
     {
         const Spot wall = rightWall(Hall2Half - 0.1f, 12, 86);
-        Prop& pivot = scene.place("center", {}, wall.moved(0, -12, -10));
+        // The view swings round this pivot, and the back button swings it home to a heading of north: so it rests
+        // at north, and the view that hangs from it looks at the wall from there.
+        Prop& pivot = scene.place("center", {}, Spot(wall.moved(0, -12, -10).position));
         pivot.untouchable();
         const View& machine =
             scene.view("camDoubleLaser", wall.moved(0, 0, -28).position, wall.moved(0, -1, 0).position);
         room.zoomArea("rightRotLasersMachineZoom", wall.moved(0, 0, -1), {30, 14, 2});
         scene.via("camActionRightRotLasersMachine", wall.moved(0, 4, -24).position, wall.position);
+        // A lantern between the two boxes lights both, and stands before neither.
+        scene.decorate(buildings::lantern(Lamplight).scaled(1.1f) + wallGlow(6, Lamplight).at(0, 1.5f, 0.5f),
+                       wall.moved(0, 4.5f, -0.6f));
         Prop& boxB = scene.place("empLaserBoxB", {}, wall.moved(-7, 0, 0));
         buildLightBox(boxB, machine, 'b', "bl");
         boxB.place("rbb", {}, {}).untouchable();
@@ -556,10 +621,11 @@ void buildBigBoards(Scene& scene) {
         Prop& group = scene.place("empBigBallLeftBoard", {}, leftWall(-Hall3Half + 0.1f, 24, 152));
         boardFace(group, "leftBoardCutter", "leftBoardCutterVisual", {18, 11});
         group.place("bigBallLeftBoard", {}, {}).untouchable();
-        onBoard(group, "bigBallBoardLeftPassLockSwitch1", switchModel(), {-6, 3});
+        onBoard(group, "bigBallBoardLeftPassLockSwitch1", switchModel(), {-6, 3}, switchLight(), SwitchFace);
         const Vec2 places[] = {{-6, -3}, {0, -3}, {0, 3}, {6, 3}};
         for (int i = 0; i < 4; ++i)
-            onBoard(group, numbered("bigBallBoardLeftPass", i + 1), targetModel(i + 1), places[i]);
+            onBoard(group, numbered("bigBallBoardLeftPass", i + 1), targetModel(i + 1), places[i], targetLight(),
+                    TargetFace);
         // Each slides away from the way that the beam comes to it by.
         const float ways[] = {-1, 1, 1};
         for (int i = 0; i < 3; ++i) shutter(group, numbered("bigBallBoardLeftPassLock", i + 1), places[i + 1], ways[i]);
@@ -571,7 +637,8 @@ void buildBigBoards(Scene& scene) {
         group.place("bigBallRightBoard", {}, {}).untouchable();
         const Vec2 places[] = {{-7.5f, 2}, {-2.5f, 2}, {2.5f, 2}, {7.5f, 2}};
         for (int i = 0; i < 4; ++i)
-            onBoard(group, numbered("bigBallBoardRightPass", i + 1), targetModel(i + 1), places[i]);
+            onBoard(group, numbered("bigBallBoardRightPass", i + 1), targetModel(i + 1), places[i], targetLight(),
+                    TargetFace);
         for (int i = 0; i < 3; ++i)
             turningShutter(group, numbered("bigBallBoardRightPassLock", i + 1), places[i + 1],
                            L::shutterLag[std::size_t(i)], i);
@@ -584,10 +651,10 @@ void buildFarWall(Scene& scene, View& hall) {
         Prop& group = scene.place("empRightFrontBoard", {}, ahead(16, 22, Hall3End - 0.1f));
         boardFace(group, "rightFrontBoardCutter", "rightFrontBoardCutterVisual", {14, 7});
         group.place("rightFrontBoard", {}, {}).untouchable();
-        onBoard(group, "rightFrontBoardPass1", targetModel(1), {-4.5f, 0});
-        onBoard(group, "rightFrontBoardPassLockSwitch1", switchModel(), {-1.5f, 0});
-        onBoard(group, "rightFrontBoardPassLockSwitch2", switchModel(), {1.5f, 0});
-        onBoard(group, "rightFrontBoardPass2", targetModel(2), {4.5f, 0});
+        onBoard(group, "rightFrontBoardPass1", targetModel(1), {-4.5f, 0}, targetLight(), TargetFace);
+        onBoard(group, "rightFrontBoardPassLockSwitch1", switchModel(), {-1.5f, 0}, switchLight(), SwitchFace);
+        onBoard(group, "rightFrontBoardPassLockSwitch2", switchModel(), {1.5f, 0}, switchLight(), SwitchFace);
+        onBoard(group, "rightFrontBoardPass2", targetModel(2), {4.5f, 0}, targetLight(), TargetFace);
         shutter(group, "rightFrontBoardPassLock1", {-1.5f, 0});
         shutter(group, "rightFrontBoardPassLock2", {4.5f, 0});
     }
@@ -595,13 +662,13 @@ void buildFarWall(Scene& scene, View& hall) {
         Prop& group = scene.place("empLeftFrontBoard", {}, ahead(-16, 22, Hall3End - 0.1f));
         boardFace(group, "leftFrontBoardCutter", "leftFrontBoardCutterVisual", {14, 7});
         group.place("leftFrontBoard", {}, {}).untouchable();
-        onBoard(group, "LeftFrontBoardPassLockSwitch1", switchModel(), {-4.5f, 0});
+        onBoard(group, "LeftFrontBoardPassLockSwitch1", switchModel(), {-4.5f, 0}, switchLight(), SwitchFace);
         group.place("LeftFrontBoardPassStart", disc(0.4f, 0.2f, theme().ink, 8), {-4.5f, 2.4f, -0.3f}).untouchable();
         group.place("LeftFrontBoardPassStartActive", disc(0.4f, 0.2f, glow(Lamplight, 1), 8), {-4.5f, 2.4f, -0.35f})
             .untouchable();
-        onBoard(group, "leftFrontBoardPass1", targetModel(1), {-1.5f, 0});
-        onBoard(group, "LeftFrontBoardPassLockSwitch2", switchModel(), {1.5f, 0});
-        onBoard(group, "leftFrontBoardPass2", targetModel(2), {4.5f, 0});
+        onBoard(group, "leftFrontBoardPass1", targetModel(1), {-1.5f, 0}, targetLight(), TargetFace);
+        onBoard(group, "LeftFrontBoardPassLockSwitch2", switchModel(), {1.5f, 0}, switchLight(), SwitchFace);
+        onBoard(group, "leftFrontBoardPass2", targetModel(2), {4.5f, 0}, targetLight(), TargetFace);
         shutter(group, "LeftFrontBoardPassLock1", {-1.5f, 0});
         shutter(group, "LeftFrontBoardPassLock2", {1.5f, 0});
         shutter(group, "LeftFrontBoardPassLock3", {4.5f, 0});
@@ -627,11 +694,10 @@ void buildFarWall(Scene& scene, View& hall) {
         const bool right = side > 0;
         Prop& receiver =
             end.place(right ? "empLaserReciverRight" : "empLaserReciverLeft", {}, {side * 3.2f, 24, -0.4f});
-        receiver
-            .place(right ? "laserTargetRightEye" : "laserTargetLeftEye", disc(1.2f, 0.4f, shining(episode1::Glaze), 16),
-                   {0, 0, -0.3f})
-            .touchShape()
-            .from({});
+        const std::string_view eye = right ? "laserTargetRightEye" : "laserTargetLeftEye";
+        Prop& lens = receiver.place(eye, disc(1.2f, 0.4f, shining(episode1::Glaze), 16), {0, 0, -0.3f});
+        lens.touchShape().from({});
+        burnsWhenLit(lens, eye, disc(1, 0.01f, glow(Lamplight, 2.5f), 16), -0.41f);
         receiver.place(right ? "laserTargetRight" : "laserTargetLeft", ring(1.2f, 1.8f, 0.5f, Accent, 20), {})
             .untouchable();
         receiver
