@@ -130,9 +130,10 @@ void wallLamp(Scene& scene, const Spot& wall, float height) {
 }
 
 /// A hall: floor, walls, ceiling and the crystal in its walls, with colliders that stop the beams.
-/// No lamp hangs on the right wall at `darkRightAt`, where it would stand before what is on that wall.
+/// No lamp hangs on the left wall at `darkLeftAt` nor on the right at `darkRightAt`, where it would stand before what
+/// is on that wall.
 void buildHall(Scene& scene, std::string_view name, float from, float to, float half, float high, float doorWidth,
-               int seed, float darkRightAt = -1) {
+               int seed, float darkLeftAt = -1, float darkRightAt = -1) {
     const float depth = to - from, middle = (from + to) / 2;
     scene.decorate(buildings::paving(half * 2, depth), ahead(0, 0, middle));
     scene.decorate(block({half * 2 + 8, 3, depth + 8}, theme().rock), ahead(0, high, middle));
@@ -175,7 +176,7 @@ void buildHall(Scene& scene, std::string_view name, float from, float to, float 
     // Lamps burn on brackets along both walls, each throwing its pool of light, and over each pair a rib of dressed
     // stone spans the hall on corbels, so that the ceiling has depth where the lamps cannot reach.
     for (float z = from + 10; z < to - 4; z += 18) {
-        wallLamp(scene, leftWall(-half, 0, z), 9);
+        if (z != darkLeftAt) wallLamp(scene, leftWall(-half, 0, z), 9);
         if (z != darkRightAt) wallLamp(scene, rightWall(half, 0, z), 9);
         scene.decorate(block({half * 2, 1.8f, 2.4f}, theme().trim) +
                            block({2.6f, 3.4f, 2.6f}, theme().stone).at(half - 1.3f, -3.4f).withMirror(),
@@ -250,6 +251,30 @@ Prop& boardFace(Prop& group, const std::string& cutter, const std::string& visua
     return face;
 }
 
+/// A sign beside a board of what it opens, carved dark in a roundel and burning once that has opened, so that the
+/// view from the ball answers the board's last target. It stands clear of the ball, which hides what lies below the
+/// beam.
+/// `glyph` is the sign, drawn in the paint that it is given.
+template <class Glyph>
+void whatItOpens(Prop& group, Vec2 board, Glyph glyph, std::function<bool()> opened) {
+    const float x = board.x / 2 + 2.6f;
+    group.decorate(disc(1.3f, 0.3f, theme().panel, 20).at(x, 0, -0.1f) +
+                   ring(1.3f, 1.6f, 0.4f, theme().trim, 20).at(x, 0, -0.1f) +
+                   glyph(Paint(Color::hex(0x4a3a30))).scaled(1.5f).at(x, 0, -0.42f));
+    showWhile(group.attach("Opened", glyph(glow(Lamplight, 2.5f)).scaled(1.5f), {x, 0, -0.47f}).castsNoShadow(),
+              std::move(opened));
+}
+
+Shape doorSign(Paint paint) {
+    return glyphs::symbol(14, paint);
+}
+Shape lightSign(Paint paint) {
+    return glyphs::symbol(13, paint);
+}
+Shape liftSign(Paint paint) {
+    return glyphs::arrow(paint);
+}
+
 /// The element that the bindings keep under this name, filled as the level starts.
 Element* const& boundAs(std::string_view name) {
     for (const Binding& binding : L::bindings) {
@@ -312,6 +337,7 @@ void buildSmallBoards(Scene& scene, View& enter) {
     {
         Prop& group = scene.place("empSmallBallBoardLeft", {}, leftWall(-Hall1Half + 0.1f, 18, 28));
         boardFace(group, "startLeftBoardCutter", "", {14, 9});
+        whatItOpens(group, {14, 9}, lightSign, [] { return L::ballLaserRight->visible; });
         group.place("smallBallBoardLeft", {}, {}).untouchable();
         const Vec2 places[] = {{-4.5f, -2.5f}, {-4.5f, 2.5f}, {4.5f, 2.5f}, {4.5f, -2.5f}};
         for (int i = 0; i < 4; ++i)
@@ -322,6 +348,7 @@ void buildSmallBoards(Scene& scene, View& enter) {
     {
         Prop& group = scene.place("empSmallBallBoardRight", {}, rightWall(Hall1Half - 0.1f, 18, 32));
         boardFace(group, "startRightBoardCutter", "startRightBoardCutterVisual", {14, 9});
+        whatItOpens(group, {14, 9}, doorSign, [] { return L::wasStamped(L::doorFrontLeft); });
         group.place("smallBallBoardRight", {}, {}).untouchable();
         group.place("rightSmallBackground", {}, {}).untouchable();
         onBoard(group, "smallBallBoardRightPass1", targetModel(1), {-4.5f, -2.5f}, targetLight(), TargetFace);
@@ -334,7 +361,8 @@ void buildSmallBoards(Scene& scene, View& enter) {
 }
 
 void buildHall1(Scene& scene, View& start) {
-    buildHall(scene, "hall1", GateZ, Hall1End, Hall1Half, Hall1High, 12, 1);
+    // No lamp hangs under the boards, before the targets that the balls look up at.
+    buildHall(scene, "hall1", GateZ, Hall1End, Hall1Half, Hall1High, 12, 1, GateZ + 28, GateZ + 28);
     View& enter = scene.view("camTempleEnter", in(0, 0, 8), in(0, 10, Hall1End));
     start.zoomArea("templeEnterZoom", ahead(0, 9, GateZ - 1), {14, 18, 3});
     buildBall(scene, enter, "smallBallLeft", "ballLaserLeft", "camSmallBallLeft", "smallBallLeftZoom", in(-10, 5, 28),
@@ -412,7 +440,7 @@ Shape answerLid(int stage) {
 
 void buildHall2(Scene& scene, View& enter) {
     // The boxes on the right wall stand where its middle lamp would hang, and lamps of their own light them.
-    buildHall(scene, "hall2", Hall1End + 4, Hall2End, Hall2Half, Hall2High, 14, 2, Hall1End + 4 + 10 + 18);
+    buildHall(scene, "hall2", Hall1End + 4, Hall2End, Hall2Half, Hall2High, 14, 2, -1, Hall1End + 4 + 10 + 18);
     View& room = scene.view("camSecondRoom", in(0, 0, Hall1End + 10), in(0, 10, Hall2End));
 
     // Box A on the left wall, and over it the machine that shows its three answers one after the other: the box's
@@ -620,6 +648,7 @@ void buildBigBoards(Scene& scene) {
     {
         Prop& group = scene.place("empBigBallLeftBoard", {}, leftWall(-Hall3Half + 0.1f, 24, 152));
         boardFace(group, "leftBoardCutter", "leftBoardCutterVisual", {18, 11});
+        whatItOpens(group, {18, 11}, liftSign, [] { return L::wasStamped(L::leftFrontBoardCover); });
         group.place("bigBallLeftBoard", {}, {}).untouchable();
         onBoard(group, "bigBallBoardLeftPassLockSwitch1", switchModel(), {-6, 3}, switchLight(), SwitchFace);
         const Vec2 places[] = {{-6, -3}, {0, -3}, {0, 3}, {6, 3}};
@@ -634,6 +663,7 @@ void buildBigBoards(Scene& scene) {
     {
         Prop& group = scene.place("empBigBallRightBoard", {}, rightWall(Hall3Half - 0.1f, 24, 152));
         boardFace(group, "rightBoardCutter", "rightBoardCutterVisua", {20, 11});
+        whatItOpens(group, {20, 11}, liftSign, [] { return L::wasStamped(L::rightFrontBoardCover); });
         group.place("bigBallRightBoard", {}, {}).untouchable();
         const Vec2 places[] = {{-7.5f, 2}, {-2.5f, 2}, {2.5f, 2}, {7.5f, 2}};
         for (int i = 0; i < 4; ++i)
@@ -721,7 +751,8 @@ void buildFarWall(Scene& scene, View& hall) {
 }
 
 void buildHall3(Scene& scene) {
-    buildHall(scene, "hall3", Hall2End + 8, Hall3End, Hall3Half, Hall3High, 14, 3);
+    constexpr float BoardZ = Hall2End + 8 + 10 + 18;
+    buildHall(scene, "hall3", Hall2End + 8, Hall3End, Hall3Half, Hall3High, 14, 3, BoardZ, BoardZ);
     // Past both pairs of leaves, so that the way in shows the hall and not the doors.
     scene.via("thirdRoomZoom", 0, in(0, 12, Hall2End + 10), in(0, 12, Hall3End));
     View& hall = scene.view("camThirdRoom", in(0, 0, Hall2End + 14), in(0, 14, Hall3End));
