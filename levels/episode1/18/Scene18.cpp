@@ -256,8 +256,8 @@ Prop& boardFace(Prop& group, const std::string& cutter, const std::string& visua
 /// beam.
 /// `glyph` is the sign, drawn in the paint that it is given.
 template <class Glyph>
-void whatItOpens(Prop& group, Vec2 board, Glyph glyph, std::function<bool()> opened) {
-    const float x = board.x / 2 + 2.6f;
+void whatItOpens(Prop& group, Vec2 board, Glyph glyph, std::function<bool()> opened, float side = 1) {
+    const float x = side * (board.x / 2 + 2.6f);
     group.decorate(disc(1.3f, 0.3f, theme().panel, 20).at(x, 0, -0.1f) +
                    ring(1.3f, 1.6f, 0.4f, theme().trim, 20).at(x, 0, -0.1f) +
                    glyph(Paint(Color::hex(0x4a3a30))).scaled(1.5f).at(x, 0, -0.42f));
@@ -316,15 +316,17 @@ Prop& shutter(Prop& group, std::string_view name, Vec2 at, float way = 1, float 
     return lock;
 }
 
-/// A shutter that turns for good round a pivot below its target, covering it for a little of each turn.
+/// A shutter that turns for good round a pivot below its target, covering it for a little of each turn: three
+/// blocks abreast, no wider than the target and a little more, so that the target is free for most of the turn.
 Prop& turningShutter(Prop& group, std::string_view name, Vec2 target, float lag, int layer) {
     constexpr float Reach = 3.5f;
     const Vec2 pivot = target + Vec2{0, -Reach};
     Shape blade = rod({0, 0, 0}, {0, Reach - 1, 0}, 0.2f, theme().metal) + disc(0.6f, 0.6f, theme().metal, 12);
-    for (int i = -2; i <= 2; ++i) {
+    for (int i = -1; i <= 1; ++i) {
         const float a = radians(float(i) * 11);
         blade += box({1.3f, 1.3f, 0.4f}, theme().trim, 0.1f).at(Reach * maths::sin(a), Reach * maths::cos(a), 0);
     }
+    blade += glyphs::padlock(theme().ink).scaled(0.9f).at(0, Reach, -0.22f);
     // Each turns in a plane of its own in front of the last, so that the blades of neighbours never meet.
     Prop& lock = group.place(name, blade, {pivot.x, pivot.y, -1 - 0.7f * float(layer)});
     lock.touchShape().from({});
@@ -680,6 +682,8 @@ void buildFarWall(Scene& scene, View& hall) {
     {
         Prop& group = scene.place("empRightFrontBoard", {}, ahead(16, 22, Hall3End - 0.1f));
         boardFace(group, "rightFrontBoardCutter", "rightFrontBoardCutterVisual", {14, 7});
+        // Both front boards together lift the middle cover: each sign burns once its own board is done.
+        whatItOpens(group, {14, 7}, liftSign, [] { return L::didRightLastCutter; });
         group.place("rightFrontBoard", {}, {}).untouchable();
         onBoard(group, "rightFrontBoardPass1", targetModel(1), {-4.5f, 0}, targetLight(), TargetFace);
         onBoard(group, "rightFrontBoardPassLockSwitch1", switchModel(), {-1.5f, 0}, switchLight(), SwitchFace);
@@ -691,6 +695,8 @@ void buildFarWall(Scene& scene, View& hall) {
     {
         Prop& group = scene.place("empLeftFrontBoard", {}, ahead(-16, 22, Hall3End - 0.1f));
         boardFace(group, "leftFrontBoardCutter", "leftFrontBoardCutterVisual", {14, 7});
+        whatItOpens(
+            group, {14, 7}, liftSign, [] { return L::didLeftLastCutter; }, -1);
         group.place("leftFrontBoard", {}, {}).untouchable();
         onBoard(group, "LeftFrontBoardPassLockSwitch1", switchModel(), {-4.5f, 0}, switchLight(), SwitchFace);
         group.place("LeftFrontBoardPassStart", disc(0.4f, 0.2f, theme().ink, 8), {-4.5f, 2.4f, -0.3f}).untouchable();
