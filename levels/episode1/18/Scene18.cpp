@@ -213,7 +213,10 @@ void buildBall(Scene& scene, View& from, const std::string& name, const std::str
         scene.place(name, ball(radius, Accent, 2) + props::emitter(radius * 0.6f).at(0, 0, radius * 1.05f), pose);
     stone.untouchable();
     stone.place(laser, props::laser(BeamColor, radius * 0.08f), {0, 0, radius * 1.9f}).castsNoShadow();
-    scene.view(camera, pose.moved(0, radius * 2.4f, -radius * 4).tilted(10));
+    // The view stands high over the ball and looks down past it, so that the ball hides nothing of the board around
+    // the beam's end, which it keeps in the middle of the screen at the distance of the board.
+    const float over = radius * 3.4f, back = radius * 3;
+    scene.view(camera, pose.moved(0, over, -back).tilted(degrees(maths::atan2(over, length(way) + back))));
     // The way to the close-up is touched on the drum and the ball, and not round them, where what stands behind them
     // shows at their sides.
     const Spot foot = Spot(Vec3{at.x, 0, at.z}).seenFrom(from.eye());
