@@ -59,6 +59,9 @@ constexpr Color Lamplight = Color::hex(0xffc878), BeamColor = Color::hex(0xfff2b
 constexpr float GateZ = 0, Hall1End = 56, Hall2End = 116, Hall3End = 200, PortalZ = 232;
 constexpr float Hall1Half = 22, Hall2Half = 30, Hall3Half = 40;
 constexpr float Hall1High = 30, Hall2High = 32, Hall3High = 44;
+// The balls stand on tall drums and the boards on the side walls hang low, so that a ball looks at its board nearly
+// level: the drag that turns it then moves its beam alike across and up and down.
+constexpr float SmallBallY = 8.5f, SmallBoardY = 15, BigBallY = 10, BigBoardY = 20;
 
 Vec3 in(float x, float y, float z) {
     return {-x, y, -z};
@@ -340,7 +343,7 @@ Prop& turningShutter(Prop& group, std::string_view name, Vec2 target, float lag,
 void buildSmallBoards(Scene& scene, View& enter) {
     // The left ball's board: four targets, up, across and down.
     {
-        Prop& group = scene.place("empSmallBallBoardLeft", {}, leftWall(-Hall1Half + 0.1f, 18, 28));
+        Prop& group = scene.place("empSmallBallBoardLeft", {}, leftWall(-Hall1Half + 0.1f, SmallBoardY, 28));
         boardFace(group, "startLeftBoardCutter", "", {14, 9});
         whatItOpens(group, {14, 9}, lightSign, [] { return L::ballLaserRight->visible; });
         group.place("smallBallBoardLeft", {}, {}).untouchable();
@@ -351,7 +354,7 @@ void buildSmallBoards(Scene& scene, View& enter) {
     }
     // The right ball's: three targets, the last behind a shutter that the switch opens.
     {
-        Prop& group = scene.place("empSmallBallBoardRight", {}, rightWall(Hall1Half - 0.1f, 18, 32));
+        Prop& group = scene.place("empSmallBallBoardRight", {}, rightWall(Hall1Half - 0.1f, SmallBoardY, 32));
         boardFace(group, "startRightBoardCutter", "startRightBoardCutterVisual", {14, 9});
         whatItOpens(group, {14, 9}, doorSign, [] { return L::wasStamped(L::doorFrontLeft); });
         group.place("smallBallBoardRight", {}, {}).untouchable();
@@ -370,10 +373,10 @@ void buildHall1(Scene& scene, View& start) {
     buildHall(scene, "hall1", GateZ, Hall1End, Hall1Half, Hall1High, 12, 1, GateZ + 28, GateZ + 28);
     View& enter = scene.view("camTempleEnter", in(0, 0, 8), in(0, 10, Hall1End));
     start.zoomArea("templeEnterZoom", ahead(0, 9, GateZ - 1), {14, 18, 3});
-    buildBall(scene, enter, "smallBallLeft", "ballLaserLeft", "camSmallBallLeft", "smallBallLeftZoom", in(-10, 5, 28),
-              in(-Hall1Half, 18, 28), 2);
+    buildBall(scene, enter, "smallBallLeft", "ballLaserLeft", "camSmallBallLeft", "smallBallLeftZoom",
+              in(-10, SmallBallY, 28), in(-Hall1Half, SmallBoardY, 28), 2);
     buildBall(scene, enter, "smallBallRight", "ballLaserRight", "camSmallBallRight", "smallBallRightZoom",
-              in(10, 5, 32), in(Hall1Half, 18, 32), 2);
+              in(10, SmallBallY, 32), in(Hall1Half, SmallBoardY, 32), 2);
     buildSmallBoards(scene, enter);
 
     Prop& door = scene.place("empDoorFirst", {}, ahead(0, 0, Hall1End + 1));
@@ -651,7 +654,7 @@ void buildHall2(Scene& scene, View& enter) {
 void buildBigBoards(Scene& scene) {
     // The left ball's board: its switch opens the three shutters.
     {
-        Prop& group = scene.place("empBigBallLeftBoard", {}, leftWall(-Hall3Half + 0.1f, 24, 152));
+        Prop& group = scene.place("empBigBallLeftBoard", {}, leftWall(-Hall3Half + 0.1f, BigBoardY, 152));
         boardFace(group, "leftBoardCutter", "leftBoardCutterVisual", {18, 11});
         whatItOpens(group, {18, 11}, liftSign, [] { return L::wasStamped(L::leftFrontBoardCover); });
         group.place("bigBallLeftBoard", {}, {}).untouchable();
@@ -666,7 +669,7 @@ void buildBigBoards(Scene& scene) {
     }
     // The right ball's: three shutters turn over its last targets for good, each in its own time.
     {
-        Prop& group = scene.place("empBigBallRightBoard", {}, rightWall(Hall3Half - 0.1f, 24, 152));
+        Prop& group = scene.place("empBigBallRightBoard", {}, rightWall(Hall3Half - 0.1f, BigBoardY, 152));
         boardFace(group, "rightBoardCutter", "rightBoardCutterVisua", {20, 11});
         whatItOpens(group, {20, 11}, liftSign, [] { return L::wasStamped(L::rightFrontBoardCover); });
         group.place("bigBallRightBoard", {}, {}).untouchable();
@@ -681,6 +684,9 @@ void buildBigBoards(Scene& scene) {
 }
 
 void buildFarWall(Scene& scene, View& hall) {
+    // The far boards are seen from the balls across the whole hall: their parts stand wider apart and are larger than
+    // those of the side boards, so that they look as large from there.
+    constexpr float Far = 1.75f, FarTarget = 1.35f, FarSwitch = 1.3f, FarShutter = 1.55f;
     // The right front board: its switches open the left board's shutters.
     {
         Prop& group = scene.place("empRightFrontBoard", {}, ahead(16, 22, Hall3End - 0.1f));
@@ -688,12 +694,16 @@ void buildFarWall(Scene& scene, View& hall) {
         // Both front boards together lift the middle cover: each sign burns once its own board is done.
         whatItOpens(group, {14, 7}, liftSign, [] { return L::didRightLastCutter; });
         group.place("rightFrontBoard", {}, {}).untouchable();
-        onBoard(group, "rightFrontBoardPass1", targetModel(1), {-4.5f, 0}, targetLight(), TargetFace);
-        onBoard(group, "rightFrontBoardPassLockSwitch1", switchModel(), {-1.5f, 0}, switchLight(), SwitchFace);
-        onBoard(group, "rightFrontBoardPassLockSwitch2", switchModel(), {1.5f, 0}, switchLight(), SwitchFace);
-        onBoard(group, "rightFrontBoardPass2", targetModel(2), {4.5f, 0}, targetLight(), TargetFace);
-        shutter(group, "rightFrontBoardPassLock1", {-1.5f, 0});
-        shutter(group, "rightFrontBoardPassLock2", {4.5f, 0});
+        onBoard(group, "rightFrontBoardPass1", targetModel(1, FarTarget), {-Far * 3, 0}, targetLight(FarTarget),
+                TargetFace);
+        onBoard(group, "rightFrontBoardPassLockSwitch1", switchModel(FarSwitch), {-Far, 0}, switchLight(FarSwitch),
+                SwitchFace);
+        onBoard(group, "rightFrontBoardPassLockSwitch2", switchModel(FarSwitch), {Far, 0}, switchLight(FarSwitch),
+                SwitchFace);
+        onBoard(group, "rightFrontBoardPass2", targetModel(2, FarTarget), {Far * 3, 0}, targetLight(FarTarget),
+                TargetFace);
+        shutter(group, "rightFrontBoardPassLock1", {-Far, 0}, 1, FarShutter);
+        shutter(group, "rightFrontBoardPassLock2", {Far * 3, 0}, 1, FarShutter);
     }
     {
         Prop& group = scene.place("empLeftFrontBoard", {}, ahead(-16, 22, Hall3End - 0.1f));
@@ -701,16 +711,19 @@ void buildFarWall(Scene& scene, View& hall) {
         whatItOpens(
             group, {14, 7}, liftSign, [] { return L::didLeftLastCutter; }, -1);
         group.place("leftFrontBoard", {}, {}).untouchable();
-        onBoard(group, "LeftFrontBoardPassLockSwitch1", switchModel(), {-4.5f, 0}, switchLight(), SwitchFace);
-        group.place("LeftFrontBoardPassStart", disc(0.4f, 0.2f, theme().ink, 8), {-4.5f, 2.4f, -0.3f}).untouchable();
-        group.place("LeftFrontBoardPassStartActive", disc(0.4f, 0.2f, glow(Lamplight, 1), 8), {-4.5f, 2.4f, -0.35f})
+        onBoard(group, "LeftFrontBoardPassLockSwitch1", switchModel(FarSwitch), {-Far * 3, 0}, switchLight(FarSwitch),
+                SwitchFace);
+        group.place("LeftFrontBoardPassStart", disc(0.4f, 0.2f, theme().ink, 8), {-Far * 3, 2.4f, -0.3f}).untouchable();
+        group.place("LeftFrontBoardPassStartActive", disc(0.4f, 0.2f, glow(Lamplight, 1), 8), {-Far * 3, 2.4f, -0.35f})
             .untouchable();
-        onBoard(group, "leftFrontBoardPass1", targetModel(1), {-1.5f, 0}, targetLight(), TargetFace);
-        onBoard(group, "LeftFrontBoardPassLockSwitch2", switchModel(), {1.5f, 0}, switchLight(), SwitchFace);
-        onBoard(group, "leftFrontBoardPass2", targetModel(2), {4.5f, 0}, targetLight(), TargetFace);
-        shutter(group, "LeftFrontBoardPassLock1", {-1.5f, 0});
-        shutter(group, "LeftFrontBoardPassLock2", {1.5f, 0});
-        shutter(group, "LeftFrontBoardPassLock3", {4.5f, 0});
+        onBoard(group, "leftFrontBoardPass1", targetModel(1, FarTarget), {-Far, 0}, targetLight(FarTarget), TargetFace);
+        onBoard(group, "LeftFrontBoardPassLockSwitch2", switchModel(FarSwitch), {Far, 0}, switchLight(FarSwitch),
+                SwitchFace);
+        onBoard(group, "leftFrontBoardPass2", targetModel(2, FarTarget), {Far * 3, 0}, targetLight(FarTarget),
+                TargetFace);
+        shutter(group, "LeftFrontBoardPassLock1", {-Far, 0}, 1, FarShutter);
+        shutter(group, "LeftFrontBoardPassLock2", {Far, 0}, 1, FarShutter);
+        shutter(group, "LeftFrontBoardPassLock3", {Far * 3, 0}, 1, FarShutter);
     }
     // The covers that the big boards and then both front boards lift.
     const auto cover = [&](std::string_view group, std::string_view name, float x, float width) {
@@ -765,11 +778,11 @@ void buildHall3(Scene& scene) {
     // Past both pairs of leaves, so that the way in shows the hall and not the doors.
     scene.via("thirdRoomZoom", 0, in(0, 12, Hall2End + 10), in(0, 12, Hall3End));
     View& hall = scene.view("camThirdRoom", in(0, 0, Hall2End + 14), in(0, 14, Hall3End));
-    buildBall(scene, hall, "bigBallLeft", "bigBallLaserLeft", "camBigBallLeft", "bigBallLeftZoom", in(-14, 6, 160),
-              in(-Hall3Half, 24, 152), 2.6f);
-    buildBall(scene, hall, "bigBallRight", "bigBallLaserRight", "camBigBallRight", "bigBallRightZoom", in(14, 6, 160),
-              in(Hall3Half, 24, 152), 2.6f);
-    scene.via("camActionBigBallRight", in(24, 16, 140), in(14, 6, 160));
+    buildBall(scene, hall, "bigBallLeft", "bigBallLaserLeft", "camBigBallLeft", "bigBallLeftZoom",
+              in(-14, BigBallY, 160), in(-Hall3Half, BigBoardY, 152), 2.6f);
+    buildBall(scene, hall, "bigBallRight", "bigBallLaserRight", "camBigBallRight", "bigBallRightZoom",
+              in(14, BigBallY, 160), in(Hall3Half, BigBoardY, 152), 2.6f);
+    scene.via("camActionBigBallRight", in(24, 16, 140), in(14, BigBallY, 160));
     buildBigBoards(scene);
     buildFarWall(scene, hall);
     // Lamps on the far wall light the boards and the covers from below, and crystal grows in its corners.
