@@ -791,8 +791,9 @@ void buildHall3(Scene& scene) {
     for (float x : {-35.0f, 35.0f})
         scene.decorate(nature::crystalPile(int(x) + 40), ahead(x, 0, Hall3End - 4).yawed(x));
     scene.place("Roundcube", nature::boulders(2), ahead(-30, 0, 190)).untouchable();
-    props::pot(scene, "pot8", ahead(-34, 0, 132)).from(hall);
-    props::pot(scene, "pot27", ahead(34, 0, 190)).from(hall);
+    // The view of the hall does not turn: its pots stand where it sees them, clear of the balls.
+    props::pot(scene, "pot8", ahead(-9, 0, 184)).from(hall);
+    props::pot(scene, "pot27", ahead(10, 0, 190)).from(hall);
 }
 
 /// The portal stands in a chamber behind the end box, and daylight comes in through the mouth beyond it.
