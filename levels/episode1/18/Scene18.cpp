@@ -134,9 +134,9 @@ void wallLamp(Scene& scene, const Spot& wall, float height) {
 
 /// A hall: floor, walls, ceiling and the crystal in its walls, with colliders that stop the beams.
 /// No lamp hangs on the left wall at `darkLeftAt` nor on the right at `darkRightAt`, where it would stand before what
-/// is on that wall.
+/// is on that wall. A hall whose doorway something else fills, and frames, has no carved gateway round it.
 void buildHall(Scene& scene, std::string_view name, float from, float to, float half, float high, float doorWidth,
-               int seed, float darkLeftAt = -1, float darkRightAt = -1) {
+               int seed, float darkLeftAt = -1, float darkRightAt = -1, bool gateway = true) {
     const float depth = to - from, middle = (from + to) / 2;
     scene.decorate(buildings::paving(half * 2, depth), ahead(0, 0, middle));
     scene.decorate(block({half * 2 + 8, 3, depth + 8}, theme().rock), ahead(0, high, middle));
@@ -192,7 +192,8 @@ void buildHall(Scene& scene, std::string_view name, float from, float to, float 
     // The builders' hand: a band of their meanders along the top of both walls, and a carved gateway round the door.
     scene.decorate(episode1::meanderBand(depth - 2), leftWall(-half + 0.1f, high - 7, middle));
     scene.decorate(episode1::meanderBand(depth - 2), rightWall(half - 0.1f, high - 7, middle));
-    scene.decorate(episode1::gateway(doorWidth, 20) + floorPool(9, Lamplight).at(0, 0, -6), ahead(0, 0, to - 0.4f));
+    if (gateway)
+        scene.decorate(episode1::gateway(doorWidth, 20) + floorPool(9, Lamplight).at(0, 0, -6), ahead(0, 0, to - 0.4f));
     for (float way : {-1.0f, 1.0f})
         scene.decorate(buildings::lantern(Lamplight).scaled(1.3f) + wallGlow(6, Lamplight).at(0, 1.5f, 0.2f),
                        ahead(way * (doorWidth / 2 + 1.6f), 15, to - 2.8f));
@@ -774,7 +775,8 @@ void buildFarWall(Scene& scene, View& hall) {
 
 void buildHall3(Scene& scene) {
     constexpr float BoardZ = Hall2End + 8 + 10 + 18;
-    buildHall(scene, "hall3", Hall2End + 8, Hall3End, Hall3Half, Hall3High, 14, 3, BoardZ, BoardZ);
+    // The end box fills the far doorway, and a gateway's lintel would stand before the eyes in its face.
+    buildHall(scene, "hall3", Hall2End + 8, Hall3End, Hall3Half, Hall3High, 14, 3, BoardZ, BoardZ, false);
     // Past both pairs of leaves, so that the way in shows the hall and not the doors.
     scene.via("thirdRoomZoom", 0, in(0, 12, Hall2End + 10), in(0, 12, Hall3End));
     View& hall = scene.view("camThirdRoom", in(0, 0, Hall2End + 14), in(0, 14, Hall3End));
