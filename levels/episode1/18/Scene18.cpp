@@ -2,6 +2,7 @@
 #include "levels/episode1/18/Level18.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
 #include "scenery/world/Dressing.h"
@@ -10,6 +11,7 @@
 #include "engine/math/Random.h"
 
 #include <cmath>
+#include <functional>
 
 // The hall under the mountain at the valley's end, the last day of the road: a cut in the cliff leads into three halls
 // of dark stone veined with crystal. Two small balls open the way from the first, three boxes of swinging lights and a
@@ -57,6 +59,9 @@ constexpr Color Lamplight = Color::hex(0xffc878), BeamColor = Color::hex(0xfff2b
 constexpr float GateZ = 0, Hall1End = 56, Hall2End = 116, Hall3End = 200, PortalZ = 232;
 constexpr float Hall1Half = 22, Hall2Half = 30, Hall3Half = 40;
 constexpr float Hall1High = 30, Hall2High = 32, Hall3High = 44;
+// The balls stand on tall drums and the boards on the side walls hang low, so that a ball looks at its board nearly
+// level: the drag that turns it then moves its beam alike across and up and down.
+constexpr float SmallBallY = 8.5f, SmallBoardY = 15, BigBallY = 10, BigBoardY = 20;
 
 Vec3 in(float x, float y, float z) {
     return {-x, y, -z};
@@ -128,8 +133,10 @@ void wallLamp(Scene& scene, const Spot& wall, float height) {
 }
 
 /// A hall: floor, walls, ceiling and the crystal in its walls, with colliders that stop the beams.
+/// No lamp hangs on the left wall at `darkLeftAt` nor on the right at `darkRightAt`, where it would stand before what
+/// is on that wall. A hall whose doorway something else fills, and frames, has no carved gateway round it.
 void buildHall(Scene& scene, std::string_view name, float from, float to, float half, float high, float doorWidth,
-               int seed) {
+               int seed, float darkLeftAt = -1, float darkRightAt = -1, bool gateway = true) {
     const float depth = to - from, middle = (from + to) / 2;
     scene.decorate(buildings::paving(half * 2, depth), ahead(0, 0, middle));
     scene.decorate(block({half * 2 + 8, 3, depth + 8}, theme().rock), ahead(0, high, middle));
@@ -172,8 +179,8 @@ void buildHall(Scene& scene, std::string_view name, float from, float to, float 
     // Lamps burn on brackets along both walls, each throwing its pool of light, and over each pair a rib of dressed
     // stone spans the hall on corbels, so that the ceiling has depth where the lamps cannot reach.
     for (float z = from + 10; z < to - 4; z += 18) {
-        wallLamp(scene, leftWall(-half, 0, z), 9);
-        wallLamp(scene, rightWall(half, 0, z), 9);
+        if (z != darkLeftAt) wallLamp(scene, leftWall(-half, 0, z), 9);
+        if (z != darkRightAt) wallLamp(scene, rightWall(half, 0, z), 9);
         scene.decorate(block({half * 2, 1.8f, 2.4f}, theme().trim) +
                            block({2.6f, 3.4f, 2.6f}, theme().stone).at(half - 1.3f, -3.4f).withMirror(),
                        ahead(0, high - 1.8f, z));
@@ -185,7 +192,8 @@ void buildHall(Scene& scene, std::string_view name, float from, float to, float 
     // The builders' hand: a band of their meanders along the top of both walls, and a carved gateway round the door.
     scene.decorate(episode1::meanderBand(depth - 2), leftWall(-half + 0.1f, high - 7, middle));
     scene.decorate(episode1::meanderBand(depth - 2), rightWall(half - 0.1f, high - 7, middle));
-    scene.decorate(episode1::gateway(doorWidth, 20) + floorPool(9, Lamplight).at(0, 0, -6), ahead(0, 0, to - 0.4f));
+    if (gateway)
+        scene.decorate(episode1::gateway(doorWidth, 20) + floorPool(9, Lamplight).at(0, 0, -6), ahead(0, 0, to - 0.4f));
     for (float way : {-1.0f, 1.0f})
         scene.decorate(buildings::lantern(Lamplight).scaled(1.3f) + wallGlow(6, Lamplight).at(0, 1.5f, 0.2f),
                        ahead(way * (doorWidth / 2 + 1.6f), 15, to - 2.8f));
@@ -209,7 +217,10 @@ void buildBall(Scene& scene, View& from, const std::string& name, const std::str
         scene.place(name, ball(radius, Accent, 2) + props::emitter(radius * 0.6f).at(0, 0, radius * 1.05f), pose);
     stone.untouchable();
     stone.place(laser, props::laser(BeamColor, radius * 0.08f), {0, 0, radius * 1.9f}).castsNoShadow();
-    scene.view(camera, pose.moved(0, radius * 2.4f, -radius * 4).tilted(10));
+    // The view stands high over the ball and looks down past it, so that the ball hides nothing of the board around
+    // the beam's end, which it keeps in the middle of the screen at the distance of the board.
+    const float over = radius * 3.4f, back = radius * 3;
+    scene.view(camera, pose.moved(0, over, -back).tilted(degrees(maths::atan2(over, length(way) + back))));
     // The way to the close-up is touched on the drum and the ball, and not round them, where what stands behind them
     // shows at their sides.
     const Spot foot = Spot(Vec3{at.x, 0, at.z}).seenFrom(from.eye());
@@ -247,10 +258,61 @@ Prop& boardFace(Prop& group, const std::string& cutter, const std::string& visua
     return face;
 }
 
-/// A part on a board: lit by the beam, touched by nothing else.
-Prop& onBoard(Prop& group, std::string_view name, Model model, Vec2 at) {
-    return group.place(name, std::move(model), {at.x, at.y, -0.3f}).touchShape().from({});
+/// A sign beside a board of what it opens, carved dark in a roundel and burning once that has opened, so that the
+/// view from the ball answers the board's last target. It stands clear of the ball, which hides what lies below the
+/// beam.
+/// `glyph` is the sign, drawn in the paint that it is given.
+template <class Glyph>
+void whatItOpens(Prop& group, Vec2 board, Glyph glyph, std::function<bool()> opened, float side = 1) {
+    const float x = side * (board.x / 2 + 2.6f);
+    group.decorate(disc(1.3f, 0.3f, theme().panel, 20).at(x, 0, -0.1f) +
+                   ring(1.3f, 1.6f, 0.4f, theme().trim, 20).at(x, 0, -0.1f) +
+                   glyph(Paint(Color::hex(0x4a3a30))).scaled(1.5f).at(x, 0, -0.42f));
+    showWhile(group.attach("Opened", glyph(glow(Lamplight, 2.5f)).scaled(1.5f), {x, 0, -0.47f}).castsNoShadow(),
+              std::move(opened));
 }
+
+Shape doorSign(Paint paint) {
+    return glyphs::symbol(14, paint);
+}
+Shape lightSign(Paint paint) {
+    return glyphs::symbol(13, paint);
+}
+Shape liftSign(Paint paint) {
+    return glyphs::arrow(paint);
+}
+
+/// The element that the bindings keep under this name, filled as the level starts.
+Element* const& boundAs(std::string_view name) {
+    for (const Binding& binding : L::bindings) {
+        const std::string_view path = binding.path;
+        if (path == name || (path.ends_with(name) && path[path.size() - name.size() - 1] == '.')) return *binding.field;
+    }
+    throw std::logic_error("nothing is bound as " + std::string(name));
+}
+
+/// What a beam has lit burns: a light of its own over the part's face, grown from its middle as the part lights, so
+/// that the shade that the lit part takes on spares it.
+void burnsWhenLit(Prop& part, std::string_view name, Shape light, float face) {
+    growWith(part.attach("Lit", std::move(light), {0, 0, face}).castsNoShadow(), boundAs(name), 0.15f, 1,
+             {0.3f, 0.3f, 1});
+}
+
+/// A part on a board: lit by the beam, touched by nothing else. Its light covers `lit`, at its face `face`.
+Prop& onBoard(Prop& group, std::string_view name, Model model, Vec2 at, Shape lit = {}, float face = 0) {
+    Prop& part = group.place(name, std::move(model), {at.x, at.y, -0.3f}).touchShape().from({});
+    if (!lit.empty()) burnsWhenLit(part, name, std::move(lit), face);
+    return part;
+}
+
+/// The lights of a target and a switch, laid on their faces under the pips and the padlock.
+Shape targetLight(float radius = 1.1f) {
+    return disc(radius * 0.7f, 0.01f, glow(Lamplight, 2.5f), 20);
+}
+Shape switchLight(float size = 1.1f) {
+    return box({size * 1.3f, size * 1.3f, 0.01f}, glow(Lamplight, 2.5f), 0).rolled(45);
+}
+constexpr float TargetFace = -0.41f, SwitchFace = -0.21f;
 
 /// A shutter over a part at `at`, that slides out of the beam's way as it opens, up or down. It stands a little in
 /// front of the target's rim, so that it closes over the target without grazing it.
@@ -261,15 +323,17 @@ Prop& shutter(Prop& group, std::string_view name, Vec2 at, float way = 1, float 
     return lock;
 }
 
-/// A shutter that turns for good round a pivot below its target, covering it for a little of each turn.
+/// A shutter that turns for good round a pivot below its target, covering it for a little of each turn: three
+/// blocks abreast, no wider than the target and a little more, so that the target is free for most of the turn.
 Prop& turningShutter(Prop& group, std::string_view name, Vec2 target, float lag, int layer) {
     constexpr float Reach = 3.5f;
     const Vec2 pivot = target + Vec2{0, -Reach};
     Shape blade = rod({0, 0, 0}, {0, Reach - 1, 0}, 0.2f, theme().metal) + disc(0.6f, 0.6f, theme().metal, 12);
-    for (int i = -2; i <= 2; ++i) {
+    for (int i = -1; i <= 1; ++i) {
         const float a = radians(float(i) * 11);
         blade += box({1.3f, 1.3f, 0.4f}, theme().trim, 0.1f).at(Reach * maths::sin(a), Reach * maths::cos(a), 0);
     }
+    blade += glyphs::padlock(theme().ink).scaled(0.9f).at(0, Reach, -0.22f);
     // Each turns in a plane of its own in front of the last, so that the blades of neighbours never meet.
     Prop& lock = group.place(name, blade, {pivot.x, pivot.y, -1 - 0.7f * float(layer)});
     lock.touchShape().from({});
@@ -280,36 +344,40 @@ Prop& turningShutter(Prop& group, std::string_view name, Vec2 target, float lag,
 void buildSmallBoards(Scene& scene, View& enter) {
     // The left ball's board: four targets, up, across and down.
     {
-        Prop& group = scene.place("empSmallBallBoardLeft", {}, leftWall(-Hall1Half + 0.1f, 18, 28));
+        Prop& group = scene.place("empSmallBallBoardLeft", {}, leftWall(-Hall1Half + 0.1f, SmallBoardY, 28));
         boardFace(group, "startLeftBoardCutter", "", {14, 9});
+        whatItOpens(group, {14, 9}, lightSign, [] { return L::ballLaserRight->visible; });
         group.place("smallBallBoardLeft", {}, {}).untouchable();
         const Vec2 places[] = {{-4.5f, -2.5f}, {-4.5f, 2.5f}, {4.5f, 2.5f}, {4.5f, -2.5f}};
         for (int i = 0; i < 4; ++i)
-            onBoard(group, numbered("smallBallBoardLeftPass", i + 1), targetModel(i + 1), places[i]);
+            onBoard(group, numbered("smallBallBoardLeftPass", i + 1), targetModel(i + 1), places[i], targetLight(),
+                    TargetFace);
     }
     // The right ball's: three targets, the last behind a shutter that the switch opens.
     {
-        Prop& group = scene.place("empSmallBallBoardRight", {}, rightWall(Hall1Half - 0.1f, 18, 32));
+        Prop& group = scene.place("empSmallBallBoardRight", {}, rightWall(Hall1Half - 0.1f, SmallBoardY, 32));
         boardFace(group, "startRightBoardCutter", "startRightBoardCutterVisual", {14, 9});
+        whatItOpens(group, {14, 9}, doorSign, [] { return L::wasStamped(L::doorFrontLeft); });
         group.place("smallBallBoardRight", {}, {}).untouchable();
         group.place("rightSmallBackground", {}, {}).untouchable();
-        onBoard(group, "smallBallBoardRightPass1", targetModel(1), {-4.5f, -2.5f});
-        onBoard(group, "smallBallBoardRightPass2", targetModel(2), {0, 2.5f});
-        onBoard(group, "smallBallBoardRightPassLockSwitch1", switchModel(), {4.5f, 2.5f});
-        onBoard(group, "smallBallBoardRightPass3", targetModel(3), {4.5f, -2.5f});
+        onBoard(group, "smallBallBoardRightPass1", targetModel(1), {-4.5f, -2.5f}, targetLight(), TargetFace);
+        onBoard(group, "smallBallBoardRightPass2", targetModel(2), {0, 2.5f}, targetLight(), TargetFace);
+        onBoard(group, "smallBallBoardRightPassLockSwitch1", switchModel(), {4.5f, 2.5f}, switchLight(), SwitchFace);
+        onBoard(group, "smallBallBoardRightPass3", targetModel(3), {4.5f, -2.5f}, targetLight(), TargetFace);
         shutter(group, "smallBallBoardRightPassLock1", {4.5f, -2.5f}, -1);
     }
     (void)enter;
 }
 
 void buildHall1(Scene& scene, View& start) {
-    buildHall(scene, "hall1", GateZ, Hall1End, Hall1Half, Hall1High, 12, 1);
+    // No lamp hangs under the boards, before the targets that the balls look up at.
+    buildHall(scene, "hall1", GateZ, Hall1End, Hall1Half, Hall1High, 12, 1, GateZ + 28, GateZ + 28);
     View& enter = scene.view("camTempleEnter", in(0, 0, 8), in(0, 10, Hall1End));
     start.zoomArea("templeEnterZoom", ahead(0, 9, GateZ - 1), {14, 18, 3});
-    buildBall(scene, enter, "smallBallLeft", "ballLaserLeft", "camSmallBallLeft", "smallBallLeftZoom", in(-10, 5, 28),
-              in(-Hall1Half, 18, 28), 2);
+    buildBall(scene, enter, "smallBallLeft", "ballLaserLeft", "camSmallBallLeft", "smallBallLeftZoom",
+              in(-10, SmallBallY, 28), in(-Hall1Half, SmallBoardY, 28), 2);
     buildBall(scene, enter, "smallBallRight", "ballLaserRight", "camSmallBallRight", "smallBallRightZoom",
-              in(10, 5, 32), in(Hall1Half, 18, 32), 2);
+              in(10, SmallBallY, 32), in(Hall1Half, SmallBoardY, 32), 2);
     buildSmallBoards(scene, enter);
 
     Prop& door = scene.place("empDoorFirst", {}, ahead(0, 0, Hall1End + 1));
@@ -370,19 +438,33 @@ Shape answerPlaque(const L::Mask& mask, int stage) {
     return shape;
 }
 
+/// A lid over the answer of this stage: a stone shutter in its frame, with the builders' padlock and the stage's tally
+/// carved in it, that drops when the answer before it is shown.
+Shape answerLid(int stage) {
+    return box({4.4f, 6, 0.6f}, theme().trim, 0.2f) + plate(3.4f, 5, 0.12f, theme().stone, 0.1f).at(0, 0, -0.32f) +
+           box({2.2f, 0.4f, 0.3f}, theme().metal, 0.1f).at(0, 2.4f, -0.45f) +
+           glyphs::padlock(theme().ink).scaled(1.4f).at(0, 0.6f, -0.45f) +
+           glyphs::tally(stage, theme().ink).scaled(0.8f).at(0, -1.6f, -0.45f);
+}
+
 void buildHall2(Scene& scene, View& enter) {
-    buildHall(scene, "hall2", Hall1End + 4, Hall2End, Hall2Half, Hall2High, 14, 2);
+    // The boxes on the right wall stand where its middle lamp would hang, and lamps of their own light them.
+    buildHall(scene, "hall2", Hall1End + 4, Hall2End, Hall2Half, Hall2High, 14, 2, -1, Hall1End + 4 + 10 + 18);
     View& room = scene.view("camSecondRoom", in(0, 0, Hall1End + 10), in(0, 10, Hall2End));
 
-    // Box A on the left wall, and beside it the machine that shows its three answers one after the other.
+    // Box A on the left wall, and over it the machine that shows its three answers one after the other: the box's
+    // close-up takes in the machine too, so that the answer wanted stands over the lamps that must show it. A lid
+    // let down hangs between the two, clear of both.
+    constexpr float BoxY = 8, MachineY = 23.5f, BoxZ = 78;
     {
-        Prop& group = scene.place("empLaserBoxA", {}, leftWall(-Hall2Half + 0.1f, 12, 78));
-        const View& close = group.closeUp("camLaserLeftPuzzle", {11, 11});
+        Prop& group = scene.place("empLaserBoxA", {}, leftWall(-Hall2Half + 0.1f, BoxY, BoxZ));
+        constexpr float Top = MachineY + 5 - BoxY, Bottom = -5.4f;
+        const View& close = group.closeUp("camLaserLeftPuzzle", {15.6f, Top - Bottom + 0.6f}, {0, (Top + Bottom) / 2});
         buildLightBox(group, close, 'a', "al");
-        room.zoomArea("laserLeftPuzzleZoom", leftWall(-Hall2Half + 1, 12, 78), {11, 11, 2});
+        room.zoomArea("laserLeftPuzzleZoom", leftWall(-Hall2Half + 1, BoxY, BoxZ), {11, 11, 2});
     }
     {
-        const Spot machine = leftWall(-Hall2Half + 0.1f, 12, 96);
+        const Spot machine = leftWall(-Hall2Half + 0.1f, MachineY, BoxZ);
         Prop& stand =
             scene.place("Cube94", block({15, 10, 0.6f}, theme().stone), machine.moved(0, -5, 0)).untouchable();
         const L::Mask* masks[] = {&L::a1CorrectMask, &L::a2CorrectMask, &L::a3CorrectMask};
@@ -392,27 +474,47 @@ void buildHall2(Scene& scene, View& enter) {
             scene.decorate(answerPlaque(*masks[k], k + 1), plaque);
             // The next answer lies under a lid that the last one lets down.
             if (*lids[k])
-                scene.place(lids[k], box({4.4f, 6, 0.6f}, theme().trim, 0.2f), plaque.moved(0, -0.4f, -0.5f))
+                scene.place(lids[k], answerLid(k + 1), plaque.moved(0, -0.4f, -0.5f))
                     .untouchable()
                     .glides({0, -6.6f, 0});
         }
-        scene.place("laserHitboxPuzzleThree", box({13.6f, 0.8f, 1}, theme().trim, 0.2f), machine.moved(0, 3.8f, -0.4f))
-            .untouchable();
+        Prop& bar = scene.place("laserHitboxPuzzleThree", box({13.6f, 0.8f, 1}, theme().trim, 0.2f),
+                                machine.moved(0, 3.8f, -0.4f));
+        bar.untouchable();
+        // Over each answer a lamp lights once the box has shown it; the third is the lever's, which its answer frees.
+        const std::function<bool()> found[] = {
+            [] { return L::wasStamped(L::laserHitboxPuzzleOne); },
+            [] { return L::wasStamped(L::laserHitboxPuzzleTwo); },
+            [] { return L::wasStamped(L::lidMachineThree); },
+        };
+        for (int k = 0; k < 3; ++k) {
+            const Vec3 at{-4.6f + 4.6f * float(k), 0, -0.55f};
+            bar.decorate(disc(0.32f, 0.1f, Color::hex(0x4a3a30), 12).at(at.x, at.y, at.z + 0.05f));
+            showWhile(bar.attach("Found", disc(0.3f, 0.1f, glow(Lamplight, 2), 12), Spot(at)).castsNoShadow(),
+                      found[k]);
+        }
         (void)stand;
-        scene.view("camLaserLeftPuzzleMachine", machine.moved(0, 0, -11).position, machine.position);
+        // Looked at from a little below, so that the view ends under the hall's ceiling.
+        scene.view("camLaserLeftPuzzleMachine", machine.moved(0, -4.6f, -14).position,
+                   machine.moved(0, -1.5f, 0).position);
         room.zoomArea("laserLeftPuzzleMachineZoom", machine.moved(0, 0, -1), {15, 10, 2});
-        scene.via("camActionLaserLeftPuzzle", in(-Hall2Half + 16, 14, 86), in(-Hall2Half, 11, 86));
+        scene.via("camActionLaserLeftPuzzle", in(-Hall2Half + 21, 16, BoxZ - 6), in(-Hall2Half, 16.5f, BoxZ));
     }
 
     // Boxes B and C on the right wall round the machine of the two lock keys.
     {
         const Spot wall = rightWall(Hall2Half - 0.1f, 12, 86);
-        Prop& pivot = scene.place("center", {}, wall.moved(0, -12, -10));
+        // The view swings round this pivot, and the back button swings it home to a heading of north: so it rests
+        // at north, and the view that hangs from it looks at the wall from there.
+        Prop& pivot = scene.place("center", {}, Spot(wall.moved(0, -12, -10).position));
         pivot.untouchable();
         const View& machine =
             scene.view("camDoubleLaser", wall.moved(0, 0, -28).position, wall.moved(0, -1, 0).position);
         room.zoomArea("rightRotLasersMachineZoom", wall.moved(0, 0, -1), {30, 14, 2});
         scene.via("camActionRightRotLasersMachine", wall.moved(0, 4, -24).position, wall.position);
+        // A lantern between the two boxes lights both, and stands before neither.
+        scene.decorate(buildings::lantern(Lamplight).scaled(1.1f) + wallGlow(6, Lamplight).at(0, 1.5f, 0.5f),
+                       wall.moved(0, 4.5f, -0.6f));
         Prop& boxB = scene.place("empLaserBoxB", {}, wall.moved(-7, 0, 0));
         buildLightBox(boxB, machine, 'b', "bl");
         boxB.place("rbb", {}, {}).untouchable();
@@ -553,25 +655,29 @@ void buildHall2(Scene& scene, View& enter) {
 void buildBigBoards(Scene& scene) {
     // The left ball's board: its switch opens the three shutters.
     {
-        Prop& group = scene.place("empBigBallLeftBoard", {}, leftWall(-Hall3Half + 0.1f, 24, 152));
+        Prop& group = scene.place("empBigBallLeftBoard", {}, leftWall(-Hall3Half + 0.1f, BigBoardY, 152));
         boardFace(group, "leftBoardCutter", "leftBoardCutterVisual", {18, 11});
+        whatItOpens(group, {18, 11}, liftSign, [] { return L::wasStamped(L::leftFrontBoardCover); });
         group.place("bigBallLeftBoard", {}, {}).untouchable();
-        onBoard(group, "bigBallBoardLeftPassLockSwitch1", switchModel(), {-6, 3});
+        onBoard(group, "bigBallBoardLeftPassLockSwitch1", switchModel(), {-6, 3}, switchLight(), SwitchFace);
         const Vec2 places[] = {{-6, -3}, {0, -3}, {0, 3}, {6, 3}};
         for (int i = 0; i < 4; ++i)
-            onBoard(group, numbered("bigBallBoardLeftPass", i + 1), targetModel(i + 1), places[i]);
+            onBoard(group, numbered("bigBallBoardLeftPass", i + 1), targetModel(i + 1), places[i], targetLight(),
+                    TargetFace);
         // Each slides away from the way that the beam comes to it by.
         const float ways[] = {-1, 1, 1};
         for (int i = 0; i < 3; ++i) shutter(group, numbered("bigBallBoardLeftPassLock", i + 1), places[i + 1], ways[i]);
     }
     // The right ball's: three shutters turn over its last targets for good, each in its own time.
     {
-        Prop& group = scene.place("empBigBallRightBoard", {}, rightWall(Hall3Half - 0.1f, 24, 152));
+        Prop& group = scene.place("empBigBallRightBoard", {}, rightWall(Hall3Half - 0.1f, BigBoardY, 152));
         boardFace(group, "rightBoardCutter", "rightBoardCutterVisua", {20, 11});
+        whatItOpens(group, {20, 11}, liftSign, [] { return L::wasStamped(L::rightFrontBoardCover); });
         group.place("bigBallRightBoard", {}, {}).untouchable();
         const Vec2 places[] = {{-7.5f, 2}, {-2.5f, 2}, {2.5f, 2}, {7.5f, 2}};
         for (int i = 0; i < 4; ++i)
-            onBoard(group, numbered("bigBallBoardRightPass", i + 1), targetModel(i + 1), places[i]);
+            onBoard(group, numbered("bigBallBoardRightPass", i + 1), targetModel(i + 1), places[i], targetLight(),
+                    TargetFace);
         for (int i = 0; i < 3; ++i)
             turningShutter(group, numbered("bigBallBoardRightPassLock", i + 1), places[i + 1],
                            L::shutterLag[std::size_t(i)], i);
@@ -579,32 +685,46 @@ void buildBigBoards(Scene& scene) {
 }
 
 void buildFarWall(Scene& scene, View& hall) {
+    // The far boards are seen from the balls across the whole hall: their parts stand wider apart and are larger than
+    // those of the side boards, so that they look as large from there.
+    constexpr float Far = 1.75f, FarTarget = 1.35f, FarSwitch = 1.3f, FarShutter = 1.55f;
     // The right front board: its switches open the left board's shutters.
     {
         Prop& group = scene.place("empRightFrontBoard", {}, ahead(16, 22, Hall3End - 0.1f));
         boardFace(group, "rightFrontBoardCutter", "rightFrontBoardCutterVisual", {14, 7});
+        // Both front boards together lift the middle cover: each sign burns once its own board is done.
+        whatItOpens(group, {14, 7}, liftSign, [] { return L::didRightLastCutter; });
         group.place("rightFrontBoard", {}, {}).untouchable();
-        onBoard(group, "rightFrontBoardPass1", targetModel(1), {-4.5f, 0});
-        onBoard(group, "rightFrontBoardPassLockSwitch1", switchModel(), {-1.5f, 0});
-        onBoard(group, "rightFrontBoardPassLockSwitch2", switchModel(), {1.5f, 0});
-        onBoard(group, "rightFrontBoardPass2", targetModel(2), {4.5f, 0});
-        shutter(group, "rightFrontBoardPassLock1", {-1.5f, 0});
-        shutter(group, "rightFrontBoardPassLock2", {4.5f, 0});
+        onBoard(group, "rightFrontBoardPass1", targetModel(1, FarTarget), {-Far * 3, 0}, targetLight(FarTarget),
+                TargetFace);
+        onBoard(group, "rightFrontBoardPassLockSwitch1", switchModel(FarSwitch), {-Far, 0}, switchLight(FarSwitch),
+                SwitchFace);
+        onBoard(group, "rightFrontBoardPassLockSwitch2", switchModel(FarSwitch), {Far, 0}, switchLight(FarSwitch),
+                SwitchFace);
+        onBoard(group, "rightFrontBoardPass2", targetModel(2, FarTarget), {Far * 3, 0}, targetLight(FarTarget),
+                TargetFace);
+        shutter(group, "rightFrontBoardPassLock1", {-Far, 0}, 1, FarShutter);
+        shutter(group, "rightFrontBoardPassLock2", {Far * 3, 0}, 1, FarShutter);
     }
     {
         Prop& group = scene.place("empLeftFrontBoard", {}, ahead(-16, 22, Hall3End - 0.1f));
         boardFace(group, "leftFrontBoardCutter", "leftFrontBoardCutterVisual", {14, 7});
+        whatItOpens(
+            group, {14, 7}, liftSign, [] { return L::didLeftLastCutter; }, -1);
         group.place("leftFrontBoard", {}, {}).untouchable();
-        onBoard(group, "LeftFrontBoardPassLockSwitch1", switchModel(), {-4.5f, 0});
-        group.place("LeftFrontBoardPassStart", disc(0.4f, 0.2f, theme().ink, 8), {-4.5f, 2.4f, -0.3f}).untouchable();
-        group.place("LeftFrontBoardPassStartActive", disc(0.4f, 0.2f, glow(Lamplight, 1), 8), {-4.5f, 2.4f, -0.35f})
+        onBoard(group, "LeftFrontBoardPassLockSwitch1", switchModel(FarSwitch), {-Far * 3, 0}, switchLight(FarSwitch),
+                SwitchFace);
+        group.place("LeftFrontBoardPassStart", disc(0.4f, 0.2f, theme().ink, 8), {-Far * 3, 2.4f, -0.3f}).untouchable();
+        group.place("LeftFrontBoardPassStartActive", disc(0.4f, 0.2f, glow(Lamplight, 1), 8), {-Far * 3, 2.4f, -0.35f})
             .untouchable();
-        onBoard(group, "leftFrontBoardPass1", targetModel(1), {-1.5f, 0});
-        onBoard(group, "LeftFrontBoardPassLockSwitch2", switchModel(), {1.5f, 0});
-        onBoard(group, "leftFrontBoardPass2", targetModel(2), {4.5f, 0});
-        shutter(group, "LeftFrontBoardPassLock1", {-1.5f, 0});
-        shutter(group, "LeftFrontBoardPassLock2", {1.5f, 0});
-        shutter(group, "LeftFrontBoardPassLock3", {4.5f, 0});
+        onBoard(group, "leftFrontBoardPass1", targetModel(1, FarTarget), {-Far, 0}, targetLight(FarTarget), TargetFace);
+        onBoard(group, "LeftFrontBoardPassLockSwitch2", switchModel(FarSwitch), {Far, 0}, switchLight(FarSwitch),
+                SwitchFace);
+        onBoard(group, "leftFrontBoardPass2", targetModel(2, FarTarget), {Far * 3, 0}, targetLight(FarTarget),
+                TargetFace);
+        shutter(group, "LeftFrontBoardPassLock1", {-Far, 0}, 1, FarShutter);
+        shutter(group, "LeftFrontBoardPassLock2", {Far, 0}, 1, FarShutter);
+        shutter(group, "LeftFrontBoardPassLock3", {Far * 3, 0}, 1, FarShutter);
     }
     // The covers that the big boards and then both front boards lift.
     const auto cover = [&](std::string_view group, std::string_view name, float x, float width) {
@@ -627,11 +747,10 @@ void buildFarWall(Scene& scene, View& hall) {
         const bool right = side > 0;
         Prop& receiver =
             end.place(right ? "empLaserReciverRight" : "empLaserReciverLeft", {}, {side * 3.2f, 24, -0.4f});
-        receiver
-            .place(right ? "laserTargetRightEye" : "laserTargetLeftEye", disc(1.2f, 0.4f, shining(episode1::Glaze), 16),
-                   {0, 0, -0.3f})
-            .touchShape()
-            .from({});
+        const std::string_view eye = right ? "laserTargetRightEye" : "laserTargetLeftEye";
+        Prop& lens = receiver.place(eye, disc(1.2f, 0.4f, shining(episode1::Glaze), 16), {0, 0, -0.3f});
+        lens.touchShape().from({});
+        burnsWhenLit(lens, eye, disc(1, 0.01f, glow(Lamplight, 2.5f), 16), -0.41f);
         receiver.place(right ? "laserTargetRight" : "laserTargetLeft", ring(1.2f, 1.8f, 0.5f, Accent, 20), {})
             .untouchable();
         receiver
@@ -655,15 +774,17 @@ void buildFarWall(Scene& scene, View& hall) {
 }
 
 void buildHall3(Scene& scene) {
-    buildHall(scene, "hall3", Hall2End + 8, Hall3End, Hall3Half, Hall3High, 14, 3);
+    constexpr float BoardZ = Hall2End + 8 + 10 + 18;
+    // The end box fills the far doorway, and a gateway's lintel would stand before the eyes in its face.
+    buildHall(scene, "hall3", Hall2End + 8, Hall3End, Hall3Half, Hall3High, 14, 3, BoardZ, BoardZ, false);
     // Past both pairs of leaves, so that the way in shows the hall and not the doors.
     scene.via("thirdRoomZoom", 0, in(0, 12, Hall2End + 10), in(0, 12, Hall3End));
     View& hall = scene.view("camThirdRoom", in(0, 0, Hall2End + 14), in(0, 14, Hall3End));
-    buildBall(scene, hall, "bigBallLeft", "bigBallLaserLeft", "camBigBallLeft", "bigBallLeftZoom", in(-14, 6, 160),
-              in(-Hall3Half, 24, 152), 2.6f);
-    buildBall(scene, hall, "bigBallRight", "bigBallLaserRight", "camBigBallRight", "bigBallRightZoom", in(14, 6, 160),
-              in(Hall3Half, 24, 152), 2.6f);
-    scene.via("camActionBigBallRight", in(24, 16, 140), in(14, 6, 160));
+    buildBall(scene, hall, "bigBallLeft", "bigBallLaserLeft", "camBigBallLeft", "bigBallLeftZoom",
+              in(-14, BigBallY, 160), in(-Hall3Half, BigBoardY, 152), 2.6f);
+    buildBall(scene, hall, "bigBallRight", "bigBallLaserRight", "camBigBallRight", "bigBallRightZoom",
+              in(14, BigBallY, 160), in(Hall3Half, BigBoardY, 152), 2.6f);
+    scene.via("camActionBigBallRight", in(24, 16, 140), in(14, BigBallY, 160));
     buildBigBoards(scene);
     buildFarWall(scene, hall);
     // Lamps on the far wall light the boards and the covers from below, and crystal grows in its corners.
@@ -672,8 +793,9 @@ void buildHall3(Scene& scene) {
     for (float x : {-35.0f, 35.0f})
         scene.decorate(nature::crystalPile(int(x) + 40), ahead(x, 0, Hall3End - 4).yawed(x));
     scene.place("Roundcube", nature::boulders(2), ahead(-30, 0, 190)).untouchable();
-    props::pot(scene, "pot8", ahead(-34, 0, 132)).from(hall);
-    props::pot(scene, "pot27", ahead(34, 0, 190)).from(hall);
+    // The view of the hall does not turn: its pots stand where it sees them, clear of the balls.
+    props::pot(scene, "pot8", ahead(-9, 0, 184)).from(hall);
+    props::pot(scene, "pot27", ahead(10, 0, 190)).from(hall);
 }
 
 /// The portal stands in a chamber behind the end box, and daylight comes in through the mouth beyond it.

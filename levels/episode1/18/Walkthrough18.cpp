@@ -152,8 +152,8 @@ struct Walkthrough18 : Level18 {
 
         player.quest(Quest::SolveLightA1);
         player.inspect(laserLeftPuzzleMachineZoom);
-        boxClue(player, camLaserLeftPuzzle, camLaserLeftPuzzleMachine, "lift the box's first lid",
-                lampsAnswer(a1CorrectMask));
+        boxClue(player, camLaserLeftPuzzle, camLaserLeftPuzzleMachine,
+                "show its first answer, I, and let down the lid over the second", lampsAnswer(a1CorrectMask));
         player.tap(laserLeftPuzzleZoom);
         swingTogether(
             player, partsOf(alList, a1CorrectMask), 1, [] { return wasStamped(laserHitboxPuzzleOne); },
@@ -162,8 +162,8 @@ struct Walkthrough18 : Level18 {
         player.back();
         player.quest(Quest::SolveLightA2);
         player.inspect(laserLeftPuzzleMachineZoom);
-        boxClue(player, camLaserLeftPuzzle, camLaserLeftPuzzleMachine, "lift the box's second lid",
-                lampsAnswer(a2CorrectMask));
+        boxClue(player, camLaserLeftPuzzle, camLaserLeftPuzzleMachine,
+                "show its second answer, II, and let down the lid over the third", lampsAnswer(a2CorrectMask));
         player.tap(laserLeftPuzzleZoom);
         player.wait(6);
         swingTogether(
@@ -173,8 +173,8 @@ struct Walkthrough18 : Level18 {
         player.back();
         player.quest(Quest::SolveLightA3);
         player.inspect(laserLeftPuzzleMachineZoom);
-        boxClue(player, camLaserLeftPuzzle, camLaserLeftPuzzleMachine, "let down the lever's lid",
-                lampsAnswer(a3CorrectMask));
+        boxClue(player, camLaserLeftPuzzle, camLaserLeftPuzzleMachine,
+                "show its third answer, III, and let down the lever's lid by the lock", lampsAnswer(a3CorrectMask));
         player.tap(laserLeftPuzzleZoom);
         player.wait(6);
         swingTogether(
