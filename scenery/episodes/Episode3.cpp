@@ -305,7 +305,7 @@ Prop& ringOn(Place& carrier, View& from, const Spot& at, const PortalParts& part
 
 /// Where the way through the ring at `at` leads: just behind the middle of its opening.
 Spot throughRing(const Spot& at) {
-    return at.moved(0, PortalDais + props::PortalCentre.y, 0.9f);
+    return at.moved(0, PortalDais, 0).moved(0, props::PortalCentre.y, 0.9f);
 }
 
 } // namespace
