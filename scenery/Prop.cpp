@@ -207,6 +207,10 @@ Prop& Prop::slidesThenRuns(Vec3 travel, float pulled, float held) {
     });
 }
 
+Spot Prop::worldAtEnd(const Spot& spot) const {
+    return motion.empty() ? world(spot) : frame * motion.back() * spot;
+}
+
 Prop& Prop::glides(Vec3 travel) {
     return moves([&](float value) { return travel * smoothStep(0, 1, value); });
 }

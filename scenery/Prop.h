@@ -154,6 +154,9 @@ public:
         return *this;
     }
 
+    /// A spot of this frame in the world once it has moved all its way; where it does not move, as it stands.
+    Spot worldAtEnd(const Spot& spot = {}) const;
+
     /// With `moves`: `shareAt(value)` is its size then, as a share of its size at the start.
     template <class ShareAt>
     Prop& scales(ShareAt shareAt) {

@@ -292,7 +292,6 @@ Shape portalDrums(bool drift) {
 /// The ring in its wheel between its drums, with its decor on `carrier`: the scene, or a prop that moves it.
 Prop& ringOn(Place& carrier, View& from, const Spot& at, const PortalParts& parts, bool drift) {
     constexpr float Dais = PortalDais;
-    Scene& scene = from.scene();
     const Spot lifted = at.moved(0, Dais, 0);
     // The ring turns in a great wheel of copper, held up between two slate drums that carry its axle.
     carrier.decorate(portalDrums(drift), at);
@@ -301,18 +300,27 @@ Prop& ringOn(Place& carrier, View& from, const Spot& at, const PortalParts& part
     const float energyY = props::PortalCentre.y - InnerRadius;
     carrier.place(parts.energy, props::portalEnergy().at(0, InnerRadius, 0), lifted.moved(0, energyY, -0.05f))
         .castsNoShadow();
-    scene.via(parts.through, carrier.world(lifted.moved(0, props::PortalCentre.y, 0.9f)));
     return gate;
+}
+
+/// Where the way through the ring at `at` leads: just behind the middle of its opening.
+Spot throughRing(const Spot& at) {
+    return at.moved(0, PortalDais, 0).moved(0, props::PortalCentre.y, 0.9f);
 }
 
 } // namespace
 
 Prop& portalRing(View& from, const Spot& at, const PortalParts& parts) {
-    return ringOn(from.scene(), from, at, parts, true);
+    Prop& gate = ringOn(from.scene(), from, at, parts, true);
+    from.scene().via(parts.through, throughRing(at));
+    return gate;
 }
 
 Prop& portalRingOn(Prop& carrier, View& from, const Spot& at, const PortalParts& parts) {
-    return ringOn(carrier, from, at, parts, false);
+    Prop& gate = ringOn(carrier, from, at, parts, false);
+    // The player steps through once the carrier has brought the ring to the end of its way.
+    from.scene().via(parts.through, carrier.worldAtEnd(throughRing(at)));
+    return gate;
 }
 
 Prop& portal(View& from, const Spot& at, const PortalParts& parts) {

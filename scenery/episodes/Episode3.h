@@ -108,7 +108,8 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts = {});
 /// its key elsewhere. The socket and placed key of `parts` are not used.
 Prop& portalRing(View& from, const Spot& at, const PortalParts& parts = {});
 /// The same ring carried by a prop that moves it, as a column that lowers the portal: its dais, drums and wheel ride on
-/// `carrier`, and `at` is in the carrier's frame. The dais bears no drift.
+/// `carrier`, and `at` is in the carrier's frame. The dais bears no drift. The way through leads into the ring where
+/// the carrier has brought it at the end of its way, and not where it hung at first.
 Prop& portalRingOn(Prop& carrier, View& from, const Spot& at, const PortalParts& parts = {});
 /// The height of the portal's dais, on which its ring stands.
 inline constexpr float PortalDais = 1.4f;

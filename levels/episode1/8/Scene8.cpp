@@ -200,6 +200,8 @@ float keyholeScale() {
 }
 
 /// A ring in the face of `host`, round a dark bore as deep as the screw's shank, which turns into it touching nothing.
+/// The key takes the keyhole's pose and scale as it turns in, so the keyhole seats it at the size at which it lay: it
+/// neither grows in the keyhole nor has a touch that reaches over what stands round it.
 /// The bore's end is the host's own stone, darkened, `end` behind the ring's face: just behind it where the host is a
 /// wall that the bore is drawn in front of, and at the bottom of the shaft in a block that is hollowed for the screw.
 Prop& placeKeyhole(Prop& host, std::string_view name, Vec3 at, float end = 0.01f) {
@@ -207,7 +209,8 @@ Prop& placeKeyhole(Prop& host, std::string_view name, Vec3 at, float end = 0.01f
     const Shape face = ring(0.5f, 1, 0.3f, Accent, 16);
     const float scale = keyholeScale();
     host.decorate(disc(0.5f, 0.02f, dark, 16).scaled(scale).at(at.x, at.y, at.z + end));
-    return host.place(name, Model((face + ring(0.46f, 0.5f, Bore, dark, 16).at(0, 0, Bore - 0.02f)).scaled(scale)), at);
+    return host.place(name, Model((face + ring(0.46f, 0.5f, Bore, dark, 16).at(0, 0, Bore - 0.02f)).scaled(scale)), at)
+        .seats(screwKey().shape, Level8::itemKinds[Level8::Items::Shelfkey].pose, 1);
 }
 
 /// The shelf in the wall of the forecourt: a cover that the screw-like key lifts, with the portal key behind it.
@@ -231,10 +234,7 @@ void buildShelf(Scene& scene, View& start) {
         .from(close)
         .touch({8.6f, 6.6f, 0.8f}, {0, 3.3f, 0})
         .glides({0, -6.5f, 0});
-    placeKeyhole(wall, "shelfKeyhole", {6.7f, 5, -2.3f})
-        .from(close)
-        .touch({2.6f, 2.6f, 1})
-        .item(Level8::itemKinds[Level8::Items::Shelfkey].pose);
+    placeKeyhole(wall, "shelfKeyhole", {6.7f, 5, -2.3f}).from(close).touch({2.6f, 2.6f, 1});
     wall.decorate(episode1::meander().scaled(1.2f).at(6.7f, 7.6f, -2.1f));
 }
 
@@ -376,10 +376,13 @@ void buildCourt(Scene& scene, View& court) {
     buildBall(scene, court, 0);
     buildBall(scene, court, 1);
 
-    // The screw-like key lies at the foot of the left ball's post.
+    // The screw-like key lies at the foot of the left ball's post. Its touch is a box round it that turns with it, as
+    // it takes the turned axes of its slot: a box in those axes would stand far over the pillar's mark once the key
+    // has turned into the pillar.
+    const Bounds keyTouch = screwKey().shape.bounds();
     scene.place("item_shelfKey", screwKey(), Spot(on(-5, 146, Terrace + 0.6f)).rolled(90).yawed(30))
         .from(court)
-        .touch(0.6f)
+        .touchUpright(keyTouch.size() + Vec3::one * 1.2f, keyTouch.center())
         .item(Level8::itemKinds[Level8::Items::Shelfkey]);
 
     // The four front lasers: tall beams from stones that carry the receivers' signs. The second burns from the start.
@@ -412,7 +415,7 @@ void buildCourt(Scene& scene, View& court) {
 /// The key pillar, a diamond of stone: its lid opens, then the keyhole rises out of it.
 View& buildPillar(Scene& scene, View& court) {
     View& diamond = scene.view("camDiamond", on(0, PillarZ - 13, Terrace), on(0, PillarZ, Terrace + 7));
-    court.zoom("diamondZoom", on(0, PillarZ - 3, Terrace + 7));
+    court.closeZoom("diamondZoom", on(0, PillarZ - 3, Terrace + 7));
     const Spot at = Spot(on(0, PillarZ, Terrace)).seenFrom(diamond.eye());
     scene.decorate(prism(4, 3.4f, 7, theme().stone) + prism(4, 3.8f, 0.6f, theme().trim).at(0, 7) +
                        episode1::meanderBand(4).at(0, 3.5f, -2.45f),
@@ -433,8 +436,7 @@ View& buildPillar(Scene& scene, View& court) {
     rising.glides({0, 3.6f, 0}).untouchable();
     placeKeyhole(rising, "portalCoverKeyhole", {0, Height / 2, Face}, shaft - Side / 2 - Face - 0.01f)
         .from(diamond)
-        .touch({3, 3, 1})
-        .item(Level8::itemKinds[Level8::Items::Shelfkey].pose);
+        .touch({3, 3, 1});
     return diamond;
 }
 

@@ -215,7 +215,7 @@ const Bindings LevelBase45::bindings = [] {
         {"hookSecret.secret1_2", &secret1_2},
         {"hookSecret.secretSlot", &secretSlot},
         {"camMain", &camMain},
-        {"p1aZoom", &p1aZoom},
+        {"empP1a.p1aBoard.p1aZoom", &p1aZoom},
         {"portalGate", &portalGate},
         {"portalGate.camPortalFinish", &camPortalFinish},
         {"portalGate.portalKeyPlace", &portalKeyPlace},

@@ -293,8 +293,13 @@ View& buildCleft(Scene& scene, View& main) {
                                               rim(rectangle(9.6f, 12), 0.35f, 0.5f, Copper).at(0, 6, -0.4f));
     // The gate sinks into its footing once its catch is set.
     door.glides({0, -11.6f, 0}).untouchable();
-    View& view = door.closeUp("camP1a", {13, 11}, Spot(0, 6.5f, 0));
-    main.zoom("p1aZoom");
+    constexpr Vec2 Subject{13, 11};
+    const Spot subject(0, 6.5f, 0);
+    View& view = door.closeUp("camP1a", Subject, subject);
+    // The way to the board's close-up is over the board, and sinks with it: the open gateway then leads on, to the
+    // weight and the mark behind it.
+    const float least = distance(main.eye(), door.world(subject).position) * 0.15f;
+    door.place("p1aZoom", {}, subject).from(main).touch({std::max(Subject.x, least), std::max(Subject.y, least), 3});
     const float travel = door.fingerTravel(Level45::TokenGain, Spot(0, 7, -0.6f), Vec3::right);
     const float rows[] = {9, 7, 5};
     for (int i = 0; i < 3; ++i) {

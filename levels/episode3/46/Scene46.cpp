@@ -653,8 +653,10 @@ void buildEast(Scene& scene) {
                        chart(5, 3).yawed(90).at(20.4f, 14, 2) + shipsWheel(3.4f).yawed(-90).at(-20.4f, 15, 2) +
                        dressing::sconce().at(-12, 16, 11.4f) + dressing::sconce().at(17, 21, 11.4f),
                    home);
+    // The house's door is seen from a step to the west of where the side room's door swings open, and the way here
+    // from the fork passes that door by.
     View& doorView =
-        scene.view("camHouseRDoor", home.moved(1, 0, Front - 15).position, home.moved(1, 6, Front).position);
+        scene.view("camHouseRDoor", home.moved(-3, 0, Front - 15).position, home.moved(1, 6, Front).position);
     fork.zoomArea("right1Zoom", home.moved(0, DoorHeight / 2, Front - 1), {DoorWidth + 2, DoorHeight, 3});
     Prop& house2 = scene.place("house2", {}, home);
     house2.untouchable();

@@ -497,7 +497,9 @@ void floorBoard(Prop& frame, std::string_view prefix, const L::BoardPlan& plan, 
                    Spot(at.x, 0.1f, at.y))
             .slides({0, -0.15f, 0})
             .from(from)
-            .touch(0.2f);
+            // Touched as drawn: seen over the board from its view, a box round a switch reaches over the one behind
+            // it.
+            .touchShape();
     }
 }
 
