@@ -36,6 +36,7 @@ struct BareLevel : LevelLogic<Level> {
     ~BareLevel() {
         CameraControls::cameraStack.clear();
         CameraControls::cameraSignalPush.reset();
+        CameraControls::unlockCameraStackLimit();
         clearStandIns();
     }
 
