@@ -14,6 +14,11 @@ struct Layout {
     static constexpr float Water = -3;
     /// The landing on the shore, and the bridge's near end below it.
     static constexpr float StartZ = 64, LandingZ = 52, ShoreZ = 30;
+    /// The receivers on the pillars in the strait: the near pair, which the lasers of the landing reach, and the far
+    /// pair, which those at the side spans' ends reach; the height of their middles, and how far the lever moves the
+    /// frame of the second of each pair.
+    static constexpr float ReceiverNearX = 19.5f, ReceiverNearZ = -10, ReceiverFarX = 10, ReceiverFarZ = -40;
+    static constexpr float ReceiverHeight = 14, FrameTravel = 5;
 };
 
 /// The shore, the lake and its sky.
@@ -21,5 +26,7 @@ void buildLake(Scene& scene);
 /// The landing where the level starts: the way in from the pontoon, the two lasers that the key wakes on their
 /// platforms to either side, and the key's stand between them. Returns the view from the landing.
 View& buildLanding(Scene& scene);
+/// The four pillars in the strait with their receivers.
+void buildPillars(Scene& scene);
 
 } // namespace tolvane::bridge112
