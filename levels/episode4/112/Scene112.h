@@ -11,7 +11,9 @@ Theme windyNoon();
 
 /// Where the way stands, from the landing at the north to the portal's isle at the south.
 struct Layout {
-    static constexpr float Water = -3;
+    /// The strait lies deep below the shore; the bridge's base and side spans stand above it at the deck's height, and
+    /// the middle span starts a little lower and rises level with the shore.
+    static constexpr float Water = -11, Deck = -8, CentreLow = -9;
     /// The landing on the shore, and the bridge's near end below it.
     static constexpr float StartZ = 64, LandingZ = 52, ShoreZ = 30;
     /// The receivers on the pillars in the strait: the near pair, which the lasers of the landing reach, and the far
@@ -19,6 +21,8 @@ struct Layout {
     /// frame of the second of each pair.
     static constexpr float ReceiverNearX = 19.5f, ReceiverNearZ = -10, ReceiverFarX = 10, ReceiverFarZ = -40;
     static constexpr float ReceiverHeight = 14, FrameTravel = 5;
+    /// The side spans' middles, and where the spans end at the south; the base lies across their north ends.
+    static constexpr float SpanX = 24, SpanNorthZ = 20, SpanSouthZ = -96;
 };
 
 /// The shore, the lake and its sky.
@@ -28,5 +32,9 @@ void buildLake(Scene& scene);
 View& buildLanding(Scene& scene);
 /// The four pillars in the strait with their receivers.
 void buildPillars(Scene& scene);
+/// The stairs down from the landing to the bridge's base, the base and the three spans on their piers, the lasers at
+/// the side spans' far ends, and the key base that rises out of the middle span through its two hatches. Returns the
+/// view from the base.
+View& buildSpans(Scene& scene);
 
 } // namespace tolvane::bridge112
