@@ -19,7 +19,7 @@ struct Layout {
     /// The receivers on the pillars in the strait: the near pair, which the lasers of the landing reach, and the far
     /// pair, which those at the side spans' ends reach; the height of their middles, and how far the lever moves the
     /// frame of the second of each pair.
-    static constexpr float ReceiverNearX = 19.5f, ReceiverNearZ = -10, ReceiverFarX = 10, ReceiverFarZ = -40;
+    static constexpr float ReceiverNearX = 19.5f, ReceiverNearZ = -10, ReceiverFarX = 12, ReceiverFarZ = -40;
     static constexpr float ReceiverHeight = 14, FrameTravel = 5;
     /// The side spans' middles, and where the spans end at the south; the base lies across their north ends.
     static constexpr float SpanX = 24, SpanNorthZ = 20, SpanSouthZ = -96;

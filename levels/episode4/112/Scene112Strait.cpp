@@ -28,7 +28,8 @@ struct Receiver {
 };
 
 // Each receiver stands where its laser reaches it inside the laser's turn: the near two a little outside their lasers,
-// twelve degrees off straight ahead and a few degrees up, the far two some fifteen degrees inside theirs.
+// twelve degrees off straight ahead and a few degrees up, the far two some fourteen degrees inside theirs, clear of the
+// beams that cross from the far lasers to the middle span's panel.
 constexpr Receiver Receivers[] = {
     {"Pillar_2", "Frame_1", "ReciverLens_1", "ReciverTrigger_1", -Layout::ReceiverNearX, Layout::ReceiverNearZ, north,
      0},
