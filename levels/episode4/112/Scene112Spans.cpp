@@ -102,6 +102,19 @@ View& buildSpans(Scene& scene) {
             .swings(side * 100, Vec3::forward)
             .untouchable();
     }
+    // Half way along, a board of sixteen bronze targets faces the far lasers; two of them lit together raise the
+    // lever's pedestal. They are numbered row by row from the top left, as the far lasers see them.
+    constexpr float PanelZ = 39, PanelHeight = 5, Pitch = 2.2f;
+    centre.decorate(block({0.8f, PanelHeight, 0.8f}, theme().trim), {0, 0, PanelZ + 0.6f});
+    Prop& panel = centre.place("NotePanel", plate(4 * Pitch + 1, 4 * Pitch + 1, 0.5f, theme().panel),
+                               Spot(0, PanelHeight, PanelZ).yawed(180));
+    panel.untouchable();
+    for (int k = 0; k < 16; ++k) {
+        const float x = (float(k % 4) - 1.5f) * Pitch, y = (1.5f - float(k / 4)) * Pitch;
+        panel.place(numbered("NoteTarget_", k, 2), disc(0.8f, 0.25f, Bronze, 16), {x, y, -0.6f})
+            .touch({1.8f, 1.8f, 0.6f})
+            .from({});
+    }
     return base;
 }
 
