@@ -36,5 +36,8 @@ void buildPillars(Scene& scene);
 /// the side spans' far ends, and the key base that rises out of the middle span through its two hatches. Returns the
 /// view from the base.
 View& buildSpans(Scene& scene);
+/// The lever's pedestal at the shore's edge, the path round to it from the landing, and the way from it over the lever
+/// onto the risen middle span. Returns the view on the span.
+View& buildLever(Scene& scene, View& start);
 
 } // namespace tolvane::bridge112
