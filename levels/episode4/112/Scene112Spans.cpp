@@ -91,8 +91,9 @@ View& buildSpans(Scene& scene) {
     constexpr float KeyZ = 14;
     Prop& keyBase = centre.place("keyBase01", block({2.4f, 4, 2.4f}, theme().stone, 0.2f), {0, -4.6f, KeyZ});
     keyBase.slides({0, 5, 0}).untouchable();
+    View& nearKey = scene.view("camBridge_C_01", ahead(0, Deck, BaseZ - 4), ahead(0, Deck - 1, NorthZ - KeyZ));
     keyBase.place("keyPickUp", props::key(rectangle(1, 1)), Spot(0, 4.25f, 0).tilted(-30))
-        .from(scene.view("camBridge_C_01", ahead(0, Deck, BaseZ - 4), ahead(0, Deck - 1, NorthZ - KeyZ)))
+        .from(nearKey)
         .item(Level112::itemKinds[Level112::Items::Key]);
     for (const bool left : {true, false}) {
         const float side = left ? -1.0f : 1.0f;
@@ -102,6 +103,10 @@ View& buildSpans(Scene& scene) {
             .swings(side * 100, Vec3::forward)
             .untouchable();
     }
+    buildSafe(scene, centre);
+    base.zoomArea("BridgeC01", onWay(0, Layout::CentreLow + 2, NorthZ), {CentreWidth, 4, 6});
+    nearKey.zoomArea("BridgeC02", onWay(2.5f, Layout::CentreLow + 2, NorthZ - 26), {6, 5, 6});
+
     // Half way along, a board of sixteen bronze targets faces the far lasers; two of them lit together raise the
     // lever's pedestal. They are numbered row by row from the top left, as the far lasers see them.
     constexpr float PanelZ = 39, PanelHeight = 5, Pitch = 2.2f;
