@@ -39,6 +39,8 @@ View& buildSpans(Scene& scene);
 /// The lever's pedestal at the shore's edge, the path round to it from the landing, and the way from it over the lever
 /// onto the risen middle span. Returns the view on the span.
 View& buildLever(Scene& scene, View& start);
+/// The left span's three gates with their panels of squares.
+void buildSquareGates(Scene& scene, View& base);
 /// The dial safe on the middle span, which it rides.
 void buildSafe(Scene& scene, Prop& centre);
 

@@ -46,7 +46,9 @@ void buildSafe(Scene& scene, Prop& centre) {
     Prop& front =
         centre.place("Gate_safe", plate(5.2f, 4.8f, 0.5f, theme().stone).at(0, 2.4f), {SafeX, 0, SafeZ - 1.5f});
     front.glides({0, 4.6f, 0}).untouchable();
-    front.place("SafeLock", dialFace(), {0, 2.3f, -0.5f}).from(close).touchShape();
+    // The logic turns the dial about its own back and counts a turn against the clock, as the finger circles, as
+    // positive: its axis points away from the viewer.
+    front.place("SafeLock", dialFace(), {0, 2.3f, -0.5f}).orient(Vec3::back, Vec3::forward).from(close).touchShape();
     front
         .place("SafeLockHint", plate(polygon(3, 0.3f), 0.1f, Gold, 0).rolled(180), {0, 2.3f + DialRadius + 0.3f, -0.5f})
         .untouchable();

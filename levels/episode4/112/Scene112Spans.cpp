@@ -21,6 +21,8 @@ constexpr float SpanWidth = 8, CentreWidth = 10, Length = NorthZ - SouthZ;
 constexpr float BaseZ = NorthZ + 4, BaseDepth = 8;
 /// The far lasers stand on platforms past the spans' ends.
 constexpr float FarLaserZ = SouthZ - 6, FarLaserHeight = Deck + 6;
+/// At rest each far laser looks a little in from its span, so that its beam crosses the strait clear of the gates.
+constexpr float RestTurn = 8;
 
 /// A deck of granite flags on a timber frame, laid along the way from its north end.
 Shape deck(float width, float length) {
@@ -56,7 +58,7 @@ void buildFarLaser(Scene& scene, bool left) {
     Prop& ball = scene.place(left ? "LaserSphereL02" : "LaserSphereR02",
                              solids::ball(2.2f, theme().stone, 2) + rod({}, {0, 0, 4}, 0.7f, Bronze, 10) +
                                  grip.withMirror() + box({2.6f, 2.4f, 1.6f}, theme().trim).at(0, 0, -1.6f),
-                             Spot(ballAt).facing(north));
+                             Spot(ballAt).facing(north).yawed(left ? -RestTurn : RestTurn));
     ball.from(aiming);
     ball.place(left ? "laserBeamL02" : "laserBeamR02", props::laser(Gold, 0.18f), {0, 0, 4}).castsNoShadow();
 }
