@@ -41,6 +41,8 @@ View& buildSpans(Scene& scene);
 View& buildLever(Scene& scene, View& start);
 /// The left span's three gates with their panels of squares.
 void buildSquareGates(Scene& scene, View& base);
+/// The right span's three gates with their panels of hexagons.
+void buildHexagonGates(Scene& scene);
 /// The dial safe on the middle span, which it rides.
 void buildSafe(Scene& scene, Prop& centre);
 
