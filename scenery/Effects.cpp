@@ -90,6 +90,7 @@ void defineEffectTemplates() {
     Templates::define("PortalParticlesLevel18", buildPortalSparkle);
     Templates::define("portalT3Effect", buildPortalSparkle);
     Templates::define("PortalParticlesT4", buildTurnedPortalSparkle);
+    Templates::define("PortalParticlesT4Level126", buildTurnedPortalSparkle);
     for (const char* name :
          {"PParticlesLaserHit", "PParticlesLaserHitLevel6", "PParticlesLaserHitLevel8", "PParticlesLaserHitLevel18"})
         Templates::define(name, [](SceneObject& effect) { buildLaserHit(effect, Color::hex(0xffb8a0)); });

@@ -248,9 +248,11 @@ void controller::showSlotSelection() {
         showSelection(InGameUI::slotsWalkthrough[slot], slot == selectedInHint);
 }
 
-void controller::pressSlot(const SceneObject& pressed) {
+int controller::pressSlot(const SceneObject& pressed) {
+    int pressedSlot = -1;
     for (int slot = 0; slot < std::ssize(InGameUI::slots); ++slot) {
         if (InGameUI::slots[slot] != &pressed || !itemIn(slot)) continue;
+        pressedSlot = slot;
         if (Controls::inventoryMode == InventoryMode::Drag) {
             Controls::draggingItemIndex = slot;
         } else {
@@ -259,13 +261,14 @@ void controller::pressSlot(const SceneObject& pressed) {
             AudioPlayer::play2D(Sound(selects ? AudioLib::itemSelect : AudioLib::itemDeselect));
         }
     }
+    return pressedSlot;
 }
 
 void controller::poseItems() {
     for (int slot = 0; slot < Controls::InventorySize; ++slot) {
         const Item* item = itemIn(slot);
         if (!item || !item->gameObject) continue;
-        if (slot == Controls::draggingItemIndex)
+        if (slot == Controls::draggingItemIndex || slot == carriedSlot())
             followPointer(*item);
         else
             flyIntoSlot(*item);
@@ -273,8 +276,12 @@ void controller::poseItems() {
 }
 
 void controller::returnDraggedItem() {
-    Item* item = itemIn(Controls::draggingItemIndex);
-    if (!item) return;
+    returnToSlot(Controls::draggingItemIndex);
+}
+
+void controller::returnToSlot(int slot) {
+    Item* item = itemIn(slot);
+    if (!item || !item->gameObject) return;
     item->pickupTimestamp = LevelTime::time;
     flyInFromHere(*item);
 }

@@ -27,6 +27,7 @@ struct Touch {
     std::optional<Vec3> lastDrag; ///< In pixels.
     Vec2 lastPointer;             ///< Where the finger was on the last frame of the touch.
     float gain = 1;               ///< How much further than the finger the drag counts: see `leverGain`.
+    int slot = -1;                ///< The slot holding an item that the touch began on.
 } touch;
 
 Element* forwarded(Element* touched);
@@ -97,7 +98,8 @@ void press(Vec2 pointer) {
     Controls::draggingItemIndex = -1;
 
     const std::span<SceneObject* const> interfaceHits = PointerEvents::rayCast(pointer);
-    for (const SceneObject* pressed : interfaceHits) pressSlot(*pressed);
+    for (const SceneObject* pressed : interfaceHits)
+        if (const int slot = pressSlot(*pressed); slot >= 0) touch.slot = slot;
     if (interfaceHits.empty()) {
         Controls::focusObject = Controls::hitObject;
     } else if (Controls::draggingItemIndex < 0) {
@@ -146,6 +148,26 @@ void endTouch() {
     forgetViewTurn();
 }
 
+/// An item carried out of its slot and let go over the view is held out to what lies under the finger, as a tap
+/// there with the item selected would hold it out: a key dragged onto its lock goes in. Whatever does not take it,
+/// it flies back to its slot, and stays selected.
+void drop(int slot, Vec2 pointer) {
+    const SceneObject* carried = Controls::inventory[slot]->gameObject.get();
+    if (PointerEvents::rayCast(pointer).empty()) {
+        Controls::selectedItemIndex = slot;
+        Controls::syncHitObject(rayThrough(pointer));
+        Controls::focusObject = Controls::hitObject;
+        Controls::syncFocusedState();
+        clearDrag();
+        if (Controls::focusObject) playUnlessPlaying(Controls::focusObject->soundGrab);
+        Controls::processEvent(InteractionEventType::Up);
+        Controls::processEvent(InteractionEventType::DragEnd);
+        letGoOfFocus(true);
+        endTouch();
+    }
+    if (Controls::inventory[slot] && Controls::inventory[slot]->gameObject.get() == carried) returnToSlot(slot);
+}
+
 void release(Vec2 pointer) {
     updateBackButton(true);
     if (Controls::focusObject != Controls::fakeGuiElement) {
@@ -159,7 +181,9 @@ void release(Vec2 pointer) {
     Controls::processEvent(InteractionEventType::DragEnd);
     letGoOfFocus(true);
     returnDraggedItem();
+    const int carried = carriedSlot();
     endTouch();
+    if (carried >= 0) drop(carried, pointer);
 }
 
 // Also ends a touch that a close-up, a note or a hint has cut short.
@@ -169,7 +193,9 @@ void idle() {
     if (!touch.dispatchedDragEnd) Controls::processEvent(InteractionEventType::DragEnd);
     letGoOfFocus(false);
     clearDrag();
+    const int carried = carriedSlot();
     endTouch();
+    returnToSlot(carried);
 }
 
 void logObjectUnder(Vec2 pointer) {
@@ -205,6 +231,12 @@ void controller::readPointer(bool inputDisabled) {
         release(pointer);
     } else
         idle();
+}
+
+int controller::carriedSlot() {
+    const bool carries = Controls::inventoryMode == InventoryMode::Tap && touch.accepted && !touch.dispatchedDragEnd &&
+                         touch.slot >= 0 && !isTap();
+    return carries && Controls::inventory[touch.slot] ? touch.slot : -1;
 }
 
 bool controller::isTouchableFrom(const Element& element, const Element& camera) {

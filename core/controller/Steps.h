@@ -49,6 +49,8 @@ void playUnlessPlaying(std::optional<Sound>& sound);
 // Pointer.cpp
 void resetPointer();
 void readPointer(bool inputDisabled);
+/// The slot whose item the finger carries out of the inventory into the view, or -1.
+int carriedSlot();
 bool isTouchableFrom(const Element& element, const Element& camera);
 /// Where the ray through a screen point meets the screen quad, in the world.
 Vec3 screenQuadPoint(Vec2 screenPoint);
@@ -110,9 +112,12 @@ void emptyInventory();
 void shakeFullInventory();
 void layOutSlots();
 void showSlotSelection();
-void pressSlot(const SceneObject& pressed);
+/// The slot pressed, where the object pressed is a slot that holds an item, or -1.
+int pressSlot(const SceneObject& pressed);
 void poseItems();
 void returnDraggedItem();
+/// The slot's item flies back into it from where it stands now.
+void returnToSlot(int slot);
 /// An active copy of the element's object under a slot's anchor, where the object stands in the world.
 SceneObject& copyIntoSlot(const Element& source, SceneObject& anchor);
 /// What the level has listed for an item, or none: the element to copy, and its pose in a slot.

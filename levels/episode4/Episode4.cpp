@@ -5,6 +5,7 @@
 #include "levels/episode4/113/Level113.h"
 #include "levels/episode4/115/Level115.h"
 #include "levels/episode4/116/Level116.h"
+#include "levels/episode4/117/Level117.h"
 #include "levels/episode4/118/Level118.h"
 #include "levels/episode4/120/Level120.h"
 #include "levels/episode4/121/Level121.h"
@@ -24,6 +25,7 @@ void registerEpisode4() {
         levelRow<Level124>(124, 1),
         levelRow<Level120>(120, 1),
         levelRow<Level121>(121),
+        levelRow<Level117>(117, 1),
     });
     // clang-format on
 }

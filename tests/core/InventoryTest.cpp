@@ -166,6 +166,38 @@ TEST_F(Inventory, ADraggedItemFollowsTheFingerAndReturns) {
     Controls::inventoryMode = InventoryMode::Tap;
 }
 
+// A player who drags an item out of its slot onto what takes it expects it to go in, as it goes in at a tap there
+// with the item selected; let go over what does not take it, or over the slots, it flies home and stays selected.
+TEST_F(Inventory, AnItemDraggedOntoWhatTakesItIsUsedThere) {
+    start();
+    tap(element("stone"));
+    tap(element("key"));
+    wait(0.5f);
+    const auto carry = [](int slot, Vec2 to) {
+        press(onScreen(*InGameUI::slots[slot]));
+        moveTo(to, 20);
+        wait(0.2f);
+        const bool follows = distance(onScreen(copyIn(slot).position()), to) < 1;
+        release();
+        return follows;
+    };
+
+    EXPECT_TRUE(carry(0, onScreen(element("lock"))));
+    EXPECT_TRUE(Controls::inventory[0]) << "the lock takes only the key";
+    EXPECT_EQ(Controls::selectedItemIndex, 0);
+    wait(0.5f);
+    EXPECT_TRUE(showsInSlot(0));
+
+    carry(1, onScreen(*InGameUI::slots[3]));
+    EXPECT_TRUE(Controls::inventory[1]) << "let go over the slots";
+    EXPECT_EQ(Controls::selectedItemIndex, 1);
+
+    // The press on the selected slot lets go of the key, and the drop takes it up again.
+    EXPECT_TRUE(carry(1, onScreen(element("lock"))));
+    EXPECT_FALSE(Controls::inventory[1]);
+    EXPECT_EQ(Controls::selectedItemIndex, -1);
+}
+
 TEST_F(Inventory, AHintShowsItsOwnItems) {
     start();
     const auto shownIn = [](int slot) {

@@ -247,5 +247,28 @@ TEST(Level13, AFingerOnTheLiftsLintelTurnsNoDrum) {
     }
 }
 
+// A drum only turns at a swipe across it: a tap shows beside it, for a moment, the two ways that a swipe turns it, and
+// a swipe, which turns it, shows nothing.
+TEST(Level13, ATapOnADrumShowsTheWaysThatASwipeTurnsIt) {
+    const TempDataFolder folder;
+    startLevel(13);
+    Player player;
+    CameraControls::pushCamera(Level::camFrontDoor);
+    player.settle();
+    const SceneObject* ways = Level::frontDoor1->gameObject->findChild("fd2Ways");
+    ASSERT_TRUE(ways);
+    EXPECT_FALSE(ways->active());
+    player.tap(Level::fd2);
+    EXPECT_TRUE(ways->active());
+    EXPECT_EQ(Level::fd2->commited, 0);
+    player.wait(2);
+    EXPECT_FALSE(ways->active());
+
+    player.drag(Level::fd2, {1, 0});
+    player.wait(0.2f);
+    EXPECT_FALSE(ways->active());
+    EXPECT_NE(Level::fd2->commited, 0);
+}
+
 } // namespace
 } // namespace tolvane

@@ -253,8 +253,8 @@ TEST(Level16, OnlyWhatCanBeTouchedFromHereShowsTheAccent) {
 }
 
 // The first bridge's handles and deck lead on as they look: once down, a tap on the deck goes over to the stand as
-// its mark does, and from the west view the deck and the handles, up to the top of their grooves, lead to the post,
-// and the handles keep their accent.
+// its mark does, and from the west view the deck and the handles, up to the top of their grooves, lead to the post.
+// The handles, which can change nothing more once the bridge is down, have lost their accent.
 TEST(Level16, TheFirstBridgesHandlesAndDeckLeadOnFromAfar) {
     const TempDataFolder folder;
     startLevel(16);
@@ -274,7 +274,7 @@ TEST(Level16, TheFirstBridgesHandlesAndDeckLeadOnFromAfar) {
     player.wait(1);
     EXPECT_TRUE(touchFinds(Level::left2Zoom, screenPointOf(deck.position() + Vec3{0, 0.9f, 0})));
     for (const Element* handle : {Level::puzzle1BridgeHandle1, Level::puzzle1BridgeHandle2}) {
-        EXPECT_TRUE(showsAccent(handle)) << handle->name;
+        EXPECT_FALSE(showsAccent(handle)) << handle->name;
         EXPECT_TRUE(touchFinds(Level::left2Zoom, screenPointOf(handle->gameObject->position()))) << handle->name;
     }
 }
@@ -296,6 +296,51 @@ TEST(Level16, ASolvedStandsTilesTurnGrey) {
     LevelBase::stampNow(Level::puzzle2BridgeKeyCover);
     player.wait(1);
     for (const Element* tile : {Level::p1b1, Level::sp1b2}) EXPECT_FALSE(showsAccent(tile)) << tile->name;
+}
+
+/// Whether the sign of this name, under the element's object, blinks on at some moment of the coming `seconds`.
+bool blinksWithin(const Element* element, std::string_view sign, float seconds) {
+    const SceneObject* shown = nullptr;
+    for (const SceneObject* child : element->gameObject->children())
+        if (child->name == sign) shown = child;
+    if (!shown) return false;
+    for (int frame = 0; frame < int(seconds * 60); ++frame) {
+        if (shown->active()) return true;
+        Loop::step();
+    }
+    return shown->active();
+}
+
+// What cannot follow the finger answers all the same. A grip dragged down against the foot of its groove blinks the
+// arrowhead of the way that it can go, and not the other, and so does a tap on it; the key lever's socket, dragged
+// before the key is in it, blinks a padlock.
+TEST(Level16, WhatCannotMoveAnswersAGestureWithASign) {
+    const TempDataFolder folder;
+    startLevel(16);
+    Player player;
+    player.tap(Level::left1Zoom, Level::left2Zoom);
+    player.settle();
+    const Element* grip = Level::puzzle1BridgeHandle1;
+    EXPECT_FALSE(blinksWithin(grip, "puzzle1BridgeHandle1WayUp", 0.5f));
+    player.press(grip);
+    player.moveBy({0, -3});
+    EXPECT_EQ(grip->current, 0) << "the grip stands at the foot of its groove";
+    EXPECT_TRUE(blinksWithin(grip, "puzzle1BridgeHandle1WayUp", 0.1f));
+    EXPECT_FALSE(blinksWithin(grip, "puzzle1BridgeHandle1WayDown", 0.1f));
+    player.release();
+    player.wait(2);
+    EXPECT_FALSE(blinksWithin(grip, "puzzle1BridgeHandle1WayUp", 0.1f)) << "the sign goes out again";
+    player.tap(grip);
+    EXPECT_TRUE(blinksWithin(grip, "puzzle1BridgeHandle1WayUp", 1));
+    EXPECT_FALSE(blinksWithin(Level::puzzle1BridgeHandle2, "puzzle1BridgeHandle2WayUp", 0.5f));
+
+    player.backTo(Level::camLeft1);
+    player.tap(Level::frontLeverZoom);
+    player.settle();
+    player.press(Level::puzzle2BridgeKeyPlacement);
+    player.moveBy({0, -3});
+    EXPECT_TRUE(blinksWithin(Level::puzzle2BridgeKeyPlacement, "keySocketLocked", 0.1f));
+    player.release();
 }
 
 TEST(Level16, ALoadRefusesWhatTheLevelCannotHaveWritten) {

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <deque>
 #include <string_view>
+#include <tuple>
 
 namespace tolvane {
 namespace {
@@ -282,6 +283,34 @@ TEST(Level42, ItsBlockIsTheFlightTheDiscsSpeedAndThePumpingAndRefusesWhatTheGame
     EXPECT_EQ(Level::totalPumped, 41);
     EXPECT_EQ(LevelLogic<Level>::writtenBlock(), levelBlock(true, 1.5f, 41));
     EXPECT_EQ(LevelLogic<Level>::writtenBlock().size(), 9u);
+}
+
+// What only a drag moves answers a tap with the ways that it is drawn, for a moment, and changes nothing: a column
+// shows its two ways up and down, a lever its two ways over.
+TEST(Level42, ATapOnAColumnOrALeverShowsTheWaysThatADragMovesIt) {
+    const TempDataFolder folder;
+    startLevel(42);
+    Player player;
+    player.settle();
+    for (const auto& [camera, touched, ways] : {std::tuple{Level::camCourtyard, Level::column3, "column3Ways"},
+                                                std::tuple{Level::camStairsTop, Level::lever1Help, "lever1HelpWays"}}) {
+        CameraControls::pushCamera(camera);
+        player.settle();
+        const SceneObject* sign = touched->gameObject->findChild(ways);
+        ASSERT_TRUE(sign) << ways;
+        EXPECT_FALSE(sign->active()) << ways;
+        const float before = touched->commited;
+        player.tap(touched);
+        EXPECT_TRUE(sign->active()) << ways;
+        EXPECT_EQ(touched->commited, before) << ways;
+        player.wait(2);
+        EXPECT_FALSE(sign->active()) << ways;
+    }
+    // A lever swung over and let go, by a way shorter than a tap's, has been drawn: its zone shows nothing.
+    player.press(Level::lever1Help);
+    player.moveBy({1, 0});
+    player.release();
+    EXPECT_FALSE(Level::lever1Help->gameObject->findChild("lever1HelpWays")->active());
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -110,12 +111,17 @@ private:
 };
 
 /// Collects what is framed badly, once for each view and element, and where a folder is given pictures it.
-class FramingJudge : public Player::Observer {
+class FramingJudge : public QuestStates {
 public:
-    FramingJudge(int levelId, std::string folder) : levelId(levelId), folder(std::move(folder)) {}
+    FramingJudge(int levelId, std::string folder) : QuestStates(levelId), levelId(levelId), folder(std::move(folder)) {}
+
+    /// As the level starts, a view's camera may stand inside a door that has yet to open, on a way that is not yet
+    /// open: that solid is kept as the view's own, and only another one found round the eye later, such as a device
+    /// that a quest moved into it, is a fault. Where the walkthrough touches, the player stands there, and any is.
+    enum class Pass { Start, Walk, AfterQuest };
 
     /// Judges the view as it is now.
-    void judge(std::string_view when) {
+    void judge(std::string_view when, Pass pass) {
         const Element* view = CameraControls::getCurrentCamera();
         std::vector<Misframing> fresh;
         for (Misframing& found : misframings(rests ? &*rests : nullptr)) {
@@ -127,6 +133,10 @@ public:
                 fresh.push_back(std::move(found));
             }
         }
+        // A place that asks for no view has no camera to stand inside anything.
+        if (view && lookInside && standsInsideAnew(view->gameObject->name, pass, when) && fresh.empty() &&
+            !folder.empty())
+            picture(view->gameObject->name, {});
         if (!fresh.empty() && !folder.empty()) picture(view->gameObject->name, fresh);
     }
 
@@ -139,12 +149,30 @@ public:
         if (!rests && CameraControls::instance) rests = restPoses();
         // Before each touch the view has come to rest on what is to be touched.
         if (!std::exchange(wasDown, player.isFingerDown()) && wasDown)
-            judge(fmt::format("before \"{}\" in the walkthrough", player.currentStep()));
+            judge(fmt::format("before \"{}\" in the walkthrough", player.currentStep()), Pass::Walk);
     }
 
     std::vector<std::string> lines;
 
 private:
+    /// Whether the camera stands inside a solid that is a fault, told of once.
+    bool standsInsideAnew(const std::string& view, Pass pass, std::string_view when) {
+        const SceneObject* solid = solidAroundEye();
+        const std::string holder = solid ? solid->path() : std::string();
+        if (pass == Pass::Start) {
+            solidsAtStart[view] = holder;
+            return false;
+        }
+        const auto atStart = solidsAtStart.find(view);
+        if (!solid || (pass == Pass::AfterQuest && atStart != solidsAtStart.end() && atStart->second == holder))
+            return false;
+        const std::string line = fmt::format("Level{} at {}x{}, {}: the camera stands inside {}", levelId,
+                                             Screen::width(), Screen::height(), view, holder);
+        if (!seen.insert(line).second) return false;
+        lines.push_back(when.empty() ? line : fmt::format("{} ({})", line, when));
+        return true;
+    }
+
     void picture(const std::string& view, const std::vector<Misframing>& found) {
         Picture shot = Graphics::captureFrame();
         const auto mark = [&](int x, int y) {
@@ -164,6 +192,13 @@ private:
     int levelId;
     std::string folder;
     std::set<std::string> seen;
+    std::map<std::string, std::string> solidsAtStart;
+
+public:
+    /// Whether a camera that stands inside a solid is a fault.
+    bool lookInside = true;
+
+private:
     std::optional<RestPoses> rests;
     bool wasDown = false;
     int count = 0;
@@ -192,6 +227,20 @@ int countNotes() {
 }
 
 } // namespace
+
+void QuestStates::keep() {
+    if (!CameraControls::instance || CameraControls::hasLevelEnded()) return;
+    const std::vector<std::string>& now = LevelBase::openQuests;
+    if (!std::exchange(started, true)) open = LevelBase::questNames;
+    std::string closed;
+    for (const std::string& quest : open)
+        if (std::ranges::find(now, quest) == now.end()) closed += (closed.empty() ? "" : " and ") + quest;
+    open = now;
+    if (closed.empty()) return;
+    BinaryWriter writer;
+    CameraControls::writeLevelSave(writer, levelId);
+    saves.push_back({closed, writer.bytes()});
+}
 
 // A name's bytes above 127 are negative as a plain char, which the character classes of the C library do not take.
 bool isNoteName(std::string_view name) {
@@ -280,13 +329,14 @@ void writeQuestSaves(const std::vector<QuestSave>& saves, const std::string& fol
     }
 }
 
-void forEachView(int levelId, const std::function<void(const std::string&)>& visit) {
-    const auto run = [](float seconds) {
-        for (float time = 0; time < seconds; time += Time::delta()) Loop::step();
-    };
-    // Only a level just started is read: one that has been played may have let go of what some elements show.
-    startLevel(levelId);
-    run(3);
+namespace {
+
+void run(float seconds) {
+    for (float time = 0; time < seconds; time += Time::delta()) Loop::step();
+}
+
+/// The level's camera positions, by their places among its elements, as it has just started.
+std::vector<int> viewsOfLevel() {
     std::vector<int> views;
     for (int index = 0; index < CameraControls::elementCount; ++index) {
         const Element* element = CameraControls::elements[index];
@@ -295,20 +345,73 @@ void forEachView(int levelId, const std::function<void(const std::string&)>& vis
         const bool first = !CameraControls::cameraStack.empty() && element == CameraControls::getCurrentCamera();
         if ((name.starts_with("cam") && name != "camThroughPortal") || first) views.push_back(index);
     }
+    return views;
+}
+
+/// Starts the level and waits until its first view, or the one restored, is at rest.
+void startAtRest(int levelId) {
+    startLevel(levelId);
+    run(3);
+    // A level may open with a long glide, and a view asked for on the way would be dropped.
+    for (float time = 0; time < 60 && !CameraControls::isViewAtRest(); time += Time::delta()) Loop::step();
+}
+
+} // namespace
+
+void forEachView(int levelId, const std::function<void(const std::string&)>& visit) {
+    // Only a level just started is read: one that has been played may have let go of what some elements show.
+    startLevel(levelId);
+    run(3);
+    const std::vector<int> views = viewsOfLevel();
     // A place that asks for no view is seen as it loads.
     if (CameraControls::cameraStack.empty()) visit("start");
     for (const int index : views) {
         // A level may answer a view by moving on, so each is shown in a fresh one, whose elements are new.
-        startLevel(levelId);
+        startAtRest(levelId);
         Element* camera = CameraControls::elements[index];
         const std::string name = camera->gameObject->name;
-        run(3);
-        // A level may open with a long glide, and a view asked for on the way would be dropped.
-        for (float time = 0; time < 60 && !CameraControls::isViewAtRest(); time += Time::delta()) Loop::step();
         CameraControls::pushCamera(camera, nullptr, 1000);
         run(2);
         visit(name);
     }
+}
+
+void forEachViewAfterQuests(int levelId, const std::vector<QuestSave>& saves,
+                            const std::function<void(const std::string&, const std::string&)>& visit) {
+    const std::string path = CameraControls::levelSavePath(levelId);
+    for (const QuestSave& save : saves) {
+        if (!Files::replace(path, save.save)) throw std::runtime_error("cannot write " + path);
+        // The player walks from view to view in the place as the quest left it. Restoring it afresh for each view
+        // would cost a level's start a view; it is done only where a view changed what is open.
+        startAtRest(levelId);
+        const std::vector<std::string> restoredQuests = LevelBase::openQuests;
+        const auto restore = [&] {
+            Files::replace(path, save.save);
+            startAtRest(levelId);
+        };
+        for (const int index : viewsOfLevel()) {
+            if (!CameraControls::instance || CameraControls::hasLevelEnded() ||
+                LevelBase::openQuests != restoredQuests || CameraControls::isActionCameraRunning())
+                restore();
+            Element* camera = CameraControls::elements[index];
+            CameraControls::pushCamera(camera, nullptr, 1000);
+            run(2);
+            // A view that leads on by itself is asked for again as the place is restored.
+            if (CameraControls::getCurrentCamera() != camera) {
+                restore();
+                camera = CameraControls::elements[index];
+                CameraControls::pushCamera(camera, nullptr, 1000);
+                run(2);
+            }
+            // The view that the place was left in may still stand turned: it is judged at its rest, as the others.
+            if (CameraControls::canBeRecentered()) {
+                CameraControls::back();
+                run(2);
+            }
+            visit(save.quest, camera->gameObject->name);
+        }
+    }
+    CameraControls::eraseLevelSave(levelId);
 }
 
 bool writeViews(int levelId, const std::string& folder, bool dropped) {
@@ -340,20 +443,26 @@ bool writeViews(int levelId, const std::string& folder, bool dropped) {
 
 namespace tolvane {
 
-std::vector<std::string> checkFraming(int levelId, const std::string& folder) {
+std::vector<std::string> checkFraming(int levelId, const std::string& folder, bool afterQuests) {
     constexpr ScreenSize Shapes[] = {{720, 1280}, {720, 1600}, {960, 1280}};
     if (!folder.empty()) openGraphics();
     FramingJudge judge(levelId, folder);
+    judge.lookInside = afterQuests;
     for (const ScreenSize size : Shapes) {
         Screen::resize(size.width, size.height);
         const TempFolder scratch;
         Files::setDataFolder(scratch.path());
-        forEachView(levelId, [&](const std::string&) { judge.judge({}); });
+        forEachView(levelId, [&](const std::string&) { judge.judge({}, FramingJudge::Pass::Start); });
         if (walkthroughOf(levelId)) {
             judge.beginPlay();
+            judge.forget();
             const PlayResult played = playLevel(levelId, {.observer = &judge});
             judge.endPlay();
             if (!played.won) judge.lines.push_back(played.report);
+            if (afterQuests)
+                forEachViewAfterQuests(levelId, judge.saves, [&](const std::string& quest, const std::string&) {
+                    judge.judge(fmt::format("after {}", quest), FramingJudge::Pass::AfterQuest);
+                });
         }
     }
     return judge.lines;

@@ -56,13 +56,43 @@ bool isNoteName(std::string_view name);
 
 /// Puts the view at each of the level's camera positions in turn, as the level starts, and calls `visit` with its name.
 void forEachView(int levelId, const std::function<void(const std::string&)>& visit);
+/// The same in the level as each of these saves left it, as the player finds it after each quest: `visit` is called
+/// with the quest that closed and the view's name. A view that a level answers by moving on is shown in a level
+/// restored afresh.
+void forEachViewAfterQuests(int levelId, const std::vector<QuestSave>& saves,
+                            const std::function<void(const std::string&, const std::string&)>& visit);
+/// Keeps the level's save as each quest closes, while the level goes on: after the gesture that closed it, before the
+/// walkthrough goes on, so that what follows in the same quest, such as the tap on the light that leads out, does not
+/// leave it out.
+class QuestStates : public Player::Observer {
+public:
+    explicit QuestStates(int levelId) : levelId(levelId) {}
+    void betweenSteps(Player&) override { keep(); }
+    void afterQuest(Player&, std::string_view) override { keep(); }
+    /// Before a walkthrough plays the level again from its start.
+    void forget() {
+        saves.clear();
+        started = false;
+    }
+    /// Named by the quests that closed.
+    std::vector<QuestSave> saves;
+
+private:
+    void keep();
+    int levelId;
+    std::vector<std::string> open;
+    bool started = false;
+};
 /// Writes a picture of each of them; with `dropped`, one of only what each leaves out as hidden, and their count, and
 /// whether each looks the same drawn with and without what it leaves out (returned).
 bool writeViews(int levelId, const std::string& folder, bool dropped = false);
 
-/// Judges how each view frames what it offers, on each shape of screen: as the level starts, and wherever its
-/// walkthrough touches. Returns one line for each element off the screen or under the interface, and for a walkthrough
-/// that fails on the way. Where a folder is given, a picture of each such place is written there, the element boxed.
-std::vector<std::string> checkFraming(int levelId, const std::string& folder = {});
+/// Judges how each view frames what it offers, and whether its camera stands inside a solid, on each shape of screen:
+/// as the level starts, wherever its walkthrough touches, and in every view after each quest that the walkthrough
+/// closes; without `afterQuests`, only as the level starts and wherever the walkthrough touches, and no camera is
+/// judged for where it stands. Returns one line for each element off the screen or under the interface, and
+/// for a walkthrough that fails on the way. Where a folder is given, a picture of each such place is written there, the
+/// element boxed.
+std::vector<std::string> checkFraming(int levelId, const std::string& folder = {}, bool afterQuests = true);
 
 } // namespace tolvane

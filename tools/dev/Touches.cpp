@@ -1,7 +1,9 @@
 #include "tools/dev/Touches.h"
 
 #include "core/CameraControls.h"
+#include "core/controller/Steps.h"
 #include "engine/io/Files.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -52,6 +54,43 @@ Color32 colourOf(const Element* element) {
             255};
 }
 
+/// What decides where each tap on the view lands: the camera, what each point shows and whether the interface takes it,
+/// and each touch that a tap from this view can find, where it lies and what it passes its touches to. A view that
+/// is alike in all of it, as most are from one quest to the next, is judged alike, and is judged once.
+std::size_t fingerprintOf(const Element& view, const Camera& camera, const IdPicture& picture) {
+    std::size_t hash = 0;
+    const auto mix = [&](std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2); };
+    const auto mixName = [&](const Element* element) { mix(element ? std::hash<std::string>{}(element->name) : 1); };
+    // To a hundredth of a unit, which no tap tells apart.
+    const auto mixPoint = [&](Vec3 point) {
+        for (const float value : {point.x, point.y, point.z}) mix(std::hash<long>{}(std::lround(value * 100)));
+    };
+    const auto mixPose = [&](const Affine& pose) {
+        for (const Vec3 axis : {pose.x, pose.y, pose.z, pose.origin}) mixPoint(axis);
+    };
+    mixName(&view);
+    mixPose(camera.object().localToWorld());
+    for (int row = 0; row < picture.rows; ++row)
+        for (int column = 0; column < picture.columns; ++column) {
+            const std::size_t at = std::size_t(row * picture.columns + column);
+            mixName(picture.shown[at]);
+            mix(std::hash<long>{}(std::lround(picture.nearness[at] * 1e4f)));
+            if (picture.shown[at]) mix(PointerEvents::rayCast(picture.screenPoint(column, row)).empty());
+        }
+    for (const Element* element : CameraControls::registeredElements()) {
+        if (!element->gameObject || !controller::isTouchableFrom(*element, view)) continue;
+        mixName(element);
+        mixName(receiverOf(element));
+        for (const Collider* collider : element->gameObject->getInChildren<Collider>()) {
+            if (!collider->enabled() || !collider->object().activeInHierarchy()) continue;
+            mixPose(collider->object().localToWorld());
+            mixPoint(collider->localBounds().min);
+            mixPoint(collider->localBounds().max);
+        }
+    }
+    return hash;
+}
+
 struct Fault {
     int column, row;
     const Element* shown;
@@ -64,9 +103,9 @@ struct Tally {
     std::map<std::string, int> wrong; ///< By what they reach instead, "nothing" for nothing.
 };
 
-class TouchJudge : public Player::Observer {
+class TouchJudge : public QuestStates {
 public:
-    TouchJudge(int levelId, std::string folder) : levelId(levelId), folder(std::move(folder)) {}
+    TouchJudge(int levelId, std::string folder) : QuestStates(levelId), levelId(levelId), folder(std::move(folder)) {}
 
     /// Judges the view as it is now.
     void judge(std::string_view when) {
@@ -76,6 +115,7 @@ public:
             return;
         const Camera& camera = *CameraControls::mainCamera;
         const IdPicture picture = drawIds(camera, offeredOwner, Stride);
+        if (!judged.insert(fingerprintOf(*view, camera, picture)).second) return;
         std::map<const Element*, Tally> tallies;
         std::vector<Fault> faults;
         for (int row = 0; row < picture.rows; ++row)
@@ -149,13 +189,20 @@ private:
     int levelId;
     std::string folder;
     std::set<std::string> reported;
+    std::set<std::size_t> judged;
     bool wasDown = false;
     int count = 0;
 };
 
 } // namespace
 
-std::vector<std::string> checkTouches(int levelId, const std::string& folder) {
+std::vector<std::string> touchFaultsHere(int levelId) {
+    TouchJudge judge(levelId, {});
+    judge.judge({});
+    return judge.lines;
+}
+
+std::vector<std::string> checkTouches(int levelId, const std::string& folder, bool afterQuests) {
     if (!folder.empty()) openGraphics();
     TouchJudge judge(levelId, folder);
     forEachView(levelId, [&](const std::string&) { judge.judge({}); });
@@ -164,6 +211,10 @@ std::vector<std::string> checkTouches(int levelId, const std::string& folder) {
         Files::setDataFolder(scratch.path());
         const PlayResult played = playLevel(levelId, {.observer = &judge});
         if (!played.won) judge.lines.push_back(played.report);
+        if (afterQuests)
+            forEachViewAfterQuests(levelId, judge.saves, [&](const std::string& quest, const std::string&) {
+                judge.judge(fmt::format("after {}", quest));
+            });
     }
     return judge.lines;
 }

@@ -28,6 +28,7 @@ struct Options {
     bool listObjects = false;
     bool check = false;
     bool touches = false;
+    bool atRestOnly = false;
     bool dropped = false;
 };
 
@@ -90,12 +91,17 @@ ExitCode run(int argc, char** argv) {
     views->add_flag(
         "--check", options.check,
         "Instead, name what each view offers to a touch, or moves in a close-up, that lies off the screen or under the "
-        "interface: on three shapes of screen, as the level starts and wherever its walkthrough touches");
+        "interface, and each camera that stands inside a solid: on three shapes of screen, as the level starts, wherever "
+        "its walkthrough touches, and in every view after each quest that the walkthrough closes");
     views
         ->add_flag("--touches", options.touches,
                    "Instead, name each thing that a view offers where a tap on what is seen of it misses it or finds "
-                   "another: as the level starts and wherever its walkthrough touches")
+                   "another: as the level starts, wherever its walkthrough touches, and in every view after each quest "
+                   "that the walkthrough closes")
         ->excludes("--check");
+    views->add_flag("--not-after-quests", options.atRestOnly,
+                    "With --check or --touches, leave out the views after each quest, and whether a camera stands "
+                    "inside a solid: only as the level starts and wherever its walkthrough touches");
     views
         ->add_flag(
             "--dropped", options.dropped,
@@ -159,7 +165,7 @@ ExitCode run(int argc, char** argv) {
     }
     if (*views && options.touches) {
         return forEachLevel(options, [&](int id) {
-            const std::vector<std::string> faults = checkTouches(id, options.outFolder);
+            const std::vector<std::string> faults = checkTouches(id, options.outFolder, !options.atRestOnly);
             for (const std::string& fault : faults) fmt::print("{}\n", fault);
             return PlayResult{faults.empty(),
                               fmt::format("Level{} {}", id, faults.empty() ? "touched well" : "TOUCHED BADLY")};
@@ -167,7 +173,7 @@ ExitCode run(int argc, char** argv) {
     }
     if (*views && options.check) {
         return forEachLevel(options, [&](int id) {
-            const std::vector<std::string> faults = checkFraming(id, options.outFolder);
+            const std::vector<std::string> faults = checkFraming(id, options.outFolder, !options.atRestOnly);
             for (const std::string& fault : faults) fmt::print("{}\n", fault);
             return PlayResult{faults.empty(),
                               fmt::format("Level{} {}", id, faults.empty() ? "framed well" : "FRAMED BADLY")};

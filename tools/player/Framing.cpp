@@ -173,7 +173,63 @@ bool isTurnedAway() {
     return std::abs(view.axisX) > TurnedAway || std::abs(view.axisY) > TurnedAway;
 }
 
+/// How a ray first crosses a mesh's surface: out through the back of a face, in through the front, or not at all.
+enum class Crossing { None, Out, In };
+
+Crossing firstCrossing(const Mesh& mesh, const Affine& toWorld, Vec3 from, Vec3 way) {
+    const Affine toLocal = toWorld.inverse();
+    const Vec3 origin = toLocal.point(from), direction = toLocal.vector(way);
+    // A mirrored pose turns the faces inside out.
+    const bool mirrored = dot(cross(toWorld.x, toWorld.y), toWorld.z) < 0;
+    const std::span<const Vertex> vertices = mesh.vertices();
+    const std::span<const std::uint32_t> indices = mesh.indices();
+    float nearest = Infinity;
+    Crossing crossing = Crossing::None;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec3 a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position,
+                   c = vertices[indices[i + 2]].position;
+        const Vec3 ab = b - a, ac = c - a, normal = cross(ab, ac);
+        const float facing = dot(direction, normal);
+        if (facing == 0) continue;
+        const Vec3 offset = origin - a, swing = cross(offset, direction);
+        const float u = -dot(ac, swing) / facing, v = dot(ab, swing) / facing, t = -dot(offset, normal) / facing;
+        if (u < 0 || v < 0 || u + v > 1 || t <= 0 || t >= nearest) continue;
+        nearest = t;
+        crossing = (facing > 0) != mirrored ? Crossing::Out : Crossing::In;
+    }
+    return crossing;
+}
+
 } // namespace
+
+const SceneObject* solidAroundEye() {
+    const Element* view = CameraControls::getCurrentCamera();
+    if (!view || !CameraControls::mainCamera || CameraControls::isActionCameraRunning() ||
+        CameraControls::cameraInTransition)
+        return nullptr;
+    const Camera& camera = *CameraControls::mainCamera;
+    const Vec3 eye = camera.object().position();
+    constexpr Vec3 Ways[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    // A solid may be open where it stands on the ground or meets a wall: most ways out through its faces will do, as
+    // long as none of them first meets a face from outside, as from a hollow within it.
+    constexpr int LeastWaysOut = 4;
+    for (const Renderer* renderer : Renderer::all()) {
+        const auto* shown = dynamic_cast<const MeshRenderer*>(renderer);
+        if (!shown || !shown->enabled() || !shown->mesh || !shown->mesh->hasTriangles()) continue;
+        const SceneObject& object = shown->object();
+        if (!object.activeInHierarchy() || !hasLayer(camera.layers, object.layer) || !isOpaque(*shown)) continue;
+        if (!shown->worldBounds().contains(eye)) continue;
+        int out = 0;
+        bool hollow = false;
+        for (const Vec3 way : Ways) {
+            const Crossing crossing = firstCrossing(*shown->mesh, object.localToWorld(), eye, way);
+            out += crossing == Crossing::Out;
+            hollow |= crossing == Crossing::In;
+        }
+        if (!hollow && out >= LeastWaysOut) return &object;
+    }
+    return nullptr;
+}
 
 InterfaceRows InterfaceRows::now() {
     InterfaceRows rows;

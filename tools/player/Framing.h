@@ -53,4 +53,8 @@ RestPoses restPoses();
 /// covered of the close-up's face at rest, when that is known.
 std::vector<Misframing> misframings(const RestPoses* rests = nullptr);
 
+/// The opaque solid that the camera of the view at rest stands inside, as a panel that a device raised into it: the
+/// player would see the inside of its wall, or through it. None when the eye stands in the open.
+const SceneObject* solidAroundEye();
+
 } // namespace tolvane

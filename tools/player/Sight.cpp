@@ -98,12 +98,6 @@ std::optional<Surface> pointOn(const Element* element, const Ray& ray) {
     return {};
 }
 
-bool isOpaque(const MeshRenderer& renderer) {
-    for (int i = 0; i < renderer.materialCount(); ++i)
-        if (renderer.material(i).shader != Shader::Lit && renderer.material(i).shader != Shader::Unlit) return false;
-    return true;
-}
-
 /// The first opaque thing that the camera draws near the way between the two points, and that `isCover` accepts;
 /// nothing that belongs to `ignored` counts.
 template <class Visit>
@@ -211,6 +205,12 @@ Vec3 touchCentre(const Element* element) {
 
 bool isFreeSpace(Vec2 screenPoint) {
     return touchFinds(nullptr, screenPoint);
+}
+
+bool isOpaque(const MeshRenderer& renderer) {
+    for (int i = 0; i < renderer.materialCount(); ++i)
+        if (renderer.material(i).shader != Shader::Lit && renderer.material(i).shader != Shader::Unlit) return false;
+    return true;
 }
 
 const SceneObject* opaqueBetween(Vec3 from, Vec3 to, const SceneObject* ignored) {

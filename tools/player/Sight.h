@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Element.h"
+#include "engine/render/Renderer.h"
 
 namespace tolvane {
 
@@ -25,6 +26,8 @@ bool canBeHit(const Element* element);
 Vec3 touchCentre(const Element* element);
 /// Whether the point is clear of the interface and of every element.
 bool isFreeSpace(Vec2 screenPoint);
+/// Whether what it draws hides what lies behind it.
+bool isOpaque(const MeshRenderer& renderer);
 /// The first opaque object on the way from one point to another, or none.
 const SceneObject* opaqueBetween(Vec3 from, Vec3 to, const SceneObject* ignored = nullptr);
 

@@ -8,9 +8,6 @@
 namespace engine {
 namespace {
 
-/// Smaller clusters save fewer vertices than their draw calls cost.
-constexpr std::size_t MaxClusterTriangles = 400;
-
 std::uint64_t meshesUploaded = 0;
 
 struct Triangle {
@@ -36,7 +33,7 @@ std::size_t splitInSpace(std::span<Triangle> triangles) {
 
 void addClusters(const Mesh& mesh, std::span<Triangle> triangles, std::vector<std::uint32_t>& indices,
                  std::vector<GpuMesh::Cluster>& clusters) {
-    const std::size_t split = triangles.size() > MaxClusterTriangles ? splitInSpace(triangles) : 0;
+    const std::size_t split = triangles.size() > GpuMesh::MaxClusterTriangles ? splitInSpace(triangles) : 0;
     if (split > 0 && split < triangles.size()) {
         addClusters(mesh, triangles.first(split), indices, clusters);
         addClusters(mesh, triangles.subspan(split), indices, clusters);

@@ -13,6 +13,9 @@ public:
         Bounds bounds;
     };
 
+    /// Smaller clusters save fewer vertices than their draw calls cost.
+    static constexpr std::size_t MaxClusterTriangles = 400;
+
     /// Uploads the mesh when it is first needed.
     static GpuMesh& of(const Mesh& mesh);
     explicit GpuMesh(const Mesh& mesh);

@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Sight.h"
+#include "engine/render/passes/GpuMesh.h"
 
 #include <algorithm>
 
@@ -26,6 +27,21 @@ void setOpaqueState() {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+/// How many clusters the renderer's parts are drawn in, or a little more. A mesh not yet uploaded is not cut into them
+/// yet; most of its clusters then hold more than half of the most that one may.
+std::size_t clustersAtMost(const MeshRenderer& renderer) {
+    if (!renderer.mesh) return 0;
+    const auto* uploaded = static_cast<const GpuMesh*>(renderer.mesh->gpuBuffers.get());
+    std::size_t count = 0;
+    for (int part = 0; part < renderer.partCount(); ++part) {
+        if (uploaded && uploaded->vertices.exists())
+            count += uploaded->clusters(std::size_t(part)).size();
+        else
+            count += renderer.mesh->parts()[std::size_t(part)].count / 3 / (GpuMesh::MaxClusterTriangles / 2) + 1;
+    }
+    return count;
 }
 
 } // namespace
@@ -85,8 +101,12 @@ void Painter::prepare(const Area& area, int shadowSide) {
     area.bind();
     // Only the opaque surfaces of what stands still are counted; a picture that comes later is made for in a frame.
     std::vector<const Texture*> pictures;
+    std::size_t clusters = 0, casters = 0;
     for (const Renderer* renderer : Renderer::all()) {
-        if (!dynamic_cast<const MeshRenderer*>(renderer)) continue;
+        const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
+        if (!meshRenderer) continue;
+        clusters += clustersAtMost(*meshRenderer);
+        if (meshRenderer->castsShadow) casters += std::size_t(meshRenderer->partCount());
         for (int i = 0; i < renderer->materialCount(); ++i) {
             const Material& material = renderer->material(i);
             const Texture* picture = material.texture.get();
@@ -95,6 +115,8 @@ void Painter::prepare(const Area& area, int shadowSide) {
         }
     }
     surfaces.prepareCounting(pictures);
+    sightlines.makeRoom(Renderer::all().size(), clusters);
+    shadows->makeRoom(casters);
 }
 
 void Painter::updateShadows(const Frustum& view, LayerMask layers, int side) {

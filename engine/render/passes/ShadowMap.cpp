@@ -73,6 +73,17 @@ ShadowMap::ShadowMap(int side) : side(side) {
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+void ShadowMap::makeRoom(std::size_t parts) {
+    // The lists of the last frame and of this one are swapped in each, so both need the same room.
+    for (std::vector<Caster>* list : {&casters, &earlierCasters}) {
+        if (list->capacity() >= parts) continue;
+        std::vector<Caster> larger;
+        larger.reserve(parts);
+        larger.assign(list->begin(), list->end());
+        list->swap(larger);
+    }
+}
+
 float ShadowMap::texelSize(int cascade) const {
     return 2 * halfSide(cascade) / float(side);
 }

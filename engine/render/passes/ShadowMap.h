@@ -27,6 +27,9 @@ public:
     /// `side` is that of one square, in texels.
     explicit ShadowMap(int side);
 
+    /// Gives the lists of casters their room for a level of these many parts that may cast, so that its frames
+    /// need not grow them.
+    void makeRoom(std::size_t parts);
     /// May bind another framebuffer.
     void update(Vec3 eye, const Affine& worldToSun, LayerMask layers);
     Lookup lookup(int cascade, Vec3 eye) const;

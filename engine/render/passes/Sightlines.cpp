@@ -67,6 +67,26 @@ void Sightlines::forget() {
     changes = {};
 }
 
+void Sightlines::makeRoom(std::size_t renderers, std::size_t clusters) {
+    forget();
+    level = Time::now() - Time::sinceSceneLoad();
+    // Each view's room is that of its level, made anew rather than kept from a larger one.
+    for (Seen& each : seen) {
+        std::vector<std::uint64_t>().swap(each.hidden);
+        each.hidden.reserve(clusters);
+    }
+    const auto fit = [](auto& list, std::size_t size) {
+        std::remove_reference_t<decltype(list)>().swap(list);
+        list.reserve(size);
+    };
+    fit(standingDraws, clusters);
+    fit(queries, clusters);
+    fit(things, renderers);
+    fit(nextThings, renderers);
+    fit(listed, renderers);
+    fit(running, renderers);
+}
+
 bool Sightlines::needsFinding(const View& view) {
     // A level's views are let go as the next one loads.
     const float loaded = Time::now() - Time::sinceSceneLoad();

@@ -35,6 +35,9 @@ public:
     void apply(DrawList& list);
     /// Forgets every view, as when a level leaves.
     void forget();
+    /// Gives the lists their room for a level just loaded, of these many renderers and at most about these many opaque
+    /// clusters, so that its views' frames need not grow them.
+    void makeRoom(std::size_t renderers, std::size_t clusters);
 
 private:
     struct Stamp {

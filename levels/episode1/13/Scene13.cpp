@@ -1,4 +1,5 @@
 #include "levels/episode1/13/Level13.h"
+#include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
@@ -60,10 +61,15 @@ Shape facedDrum(float radius, float height, Color color) {
 }
 
 /// A drum on a vertical axis that a swipe across turns: the face that it shows follows the finger. It is touched
-/// within its own height, whichever way its axes point, so that a finger on what is carved above it misses it.
-Prop& drum(Place& place, std::string_view name, const Spot& spot, const View& from) {
+/// within its own height, whichever way its axes point, so that a finger on what is carved above it misses it. A tap
+/// on it, which turns nothing, shows beside it the two ways that a swipe turns it.
+Prop& drum(Place& place, std::string_view name, const Spot& spot, const View& from, Element* const& field) {
     Prop& dial = place.place(name, facedDrum(1.1f, 1.8f, Accent), spot);
     dial.from(from).touchUpright({2.6f, 2.0f, 2.6f});
+    const Shape way = glyphs::chevron().scaled(0.8f);
+    showOnTap(place.attach(std::string(name) + "Ways", way.rolled(-90).at(-0.6f, 0) + way.rolled(90).at(0.6f, 0),
+                           spot.moved(0, -1.4f, -1.3f)),
+              field);
     return dial;
 }
 
@@ -171,10 +177,12 @@ View& buildGate(Scene& scene) {
     right.swings(100, Vec3::up, {0, 0, 0}).untouchable();
     // Two drums on each wing; the lintel over the gate carves the faces that they must show.
     const float drumX[] = {2.2f, 4.8f};
+    constexpr std::array<Element* const*, 4> drumFields{&Level13::fd1, &Level13::fd2, &Level13::fd3, &Level13::fd4};
     for (int i = 0; i < 2; ++i) {
-        drum(left, "fd" + std::to_string(i + 1), Spot(Leaf - drumX[1 - i], 8, -1.7f), door)
+        drum(left, "fd" + std::to_string(i + 1), Spot(Leaf - drumX[1 - i], 8, -1.7f), door, *drumFields[i])
             .orient({0, 1, 0}, Vec3::down);
-        drum(right, "fd" + std::to_string(i + 3), Spot(-Leaf + drumX[i], 8, -1.7f), door).orient({0, 1, 0}, Vec3::down);
+        drum(right, "fd" + std::to_string(i + 3), Spot(-Leaf + drumX[i], 8, -1.7f), door, *drumFields[i + 2])
+            .orient({0, 1, 0}, Vec3::down);
     }
     // Each wing's pair of drums sits in a housing whose cheeks hide their other faces once the wing swings open.
     const auto housing = [&drumX](float side) {
@@ -225,29 +233,35 @@ View& buildNearKeep(Scene& scene, View& door) {
                        .withMirror());
 
     // Board 1 lies in the floor on the left, far enough ahead and in that it shows whole as one comes in; board 2 is
-    // set into the right wall behind a shutter.
-    constexpr Vec3 BoardOne{-5, 0.35f, 84};
+    // set into the back wall behind a shutter, right of the back gate, where it is in sight as one comes in too and no
+    // turn of the view is needed to find it.
+    constexpr Vec3 BoardOne{-5, 0.35f, 84}, BoardTwo{18, 9, BackGateZ - 2.6f};
     View& k1 = knightBoard(scene, 1, Spot(BoardOne).tilted(90), true);
     hall.zoom("k1Zoom");
-    View& k2 = knightBoard(scene, 2, Spot(29.4f, 9, 80).yawed(90), false);
+    View& k2 = knightBoard(scene, 2, Spot(BoardTwo), false);
     hall.zoom("k2Zoom");
-    Prop& cover = scene.place("puzzleCoverLid", block({14.6f, 12, 0.8f}, theme().stone), Spot(28.6f, 3, 80).yawed(90));
-    cover.glides({0, 13, 0}).untouchable();
+    Prop& cover =
+        scene.place("puzzleCoverLid", block({14.6f, 12, 0.8f}, theme().stone), Spot(BoardTwo + Vec3{0, -6, -0.8f}));
+    // It sinks into the paving, and leaves the carving over the board in sight.
+    cover.glides({0, -12.6f, 0}).untouchable();
     cover.decorate(episode1::meanderBand(13).at(0, 0.8f, -0.45f));
-    scene.via("camActionk1", {-4, 14, 60}, {24, 9, 80});
+    scene.via("camActionk1", {-6, 14, 66}, BoardTwo);
     // A knight's leap, as the builders carved it over the boards: two squares along and one aside.
     const Shape leap = clues::plaque(clues::path({{-1, -1}, {-1, 1}, {0, 1}}) +
                                          knightFigure(theme().ink).tilted(-90).scaled(0.6f).at(-1, -1.3f, -0.3f),
                                      0.5f);
-    scene.decorate(leap.scaled(1.4f), Spot(29.4f, 17.5f, 80).yawed(90));
+    scene.decorate(leap.scaled(1.4f), Spot(BoardTwo + Vec3{0, 8.5f, 0}));
     scene.decorate(leap.scaled(1.4f).tilted(0), Spot(BoardOne + Vec3{-4, 4.15f, 8}));
+    // The page that tells of the boards lies by the first of them, where one who comes in meets it before any board.
+    scene.place("note2", props::note(), Spot(BoardOne + Vec3{9, buildings::FloorTop + 0.6f, -4}).tilted(40).yawed(-10))
+        .from(hall);
     (void)k1;
     (void)k2;
 
     // Pots on paving stand on its slabs, so that their shards lie on the stone rather than in it. These stand in
     // sight as one comes in, clear of the boards, the carving and the back gate, where a pot that breaks is seen to.
     props::pot(scene, "pot5", Spot(9, buildings::FloorTop, 78)).from(hall);
-    props::pot(scene, "pot6", Spot(15, buildings::FloorTop, 100)).from(hall);
+    props::pot(scene, "pot6", Spot(24, buildings::FloorTop, 88)).from(hall);
     props::pot(scene, "pot7", Spot(-19, buildings::FloorTop, 104)).from(hall);
     scene.decorate(nature::fern(5).at(-27, 0, 66) + nature::fern(6).at(26, 0, 106) + nature::grass(3).at(-8, 0, 96) +
                    dressing::bunting({-30, 17, 92}, {30, 17, 96}, Color::hex(0x3f5a73)) +
@@ -300,9 +314,13 @@ View& buildWalkway(Scene& scene, View& hall) {
     const Spot console{-7, 0, WalkEnd - 2};
     scene.decorate(block({8, 9, 3}, theme().stone) + episode1::meanderBand(7).at(0, 0.8f, -1.55f), console);
     View& wheels = scene.closeUp("camLRotation", {9, 13.6f}, console.moved(0, 6.3f, -1.6f));
+    constexpr std::array<Element* const*, 6> wheelFields{&Level13::LRotation1, &Level13::LRotation2,
+                                                         &Level13::LRotation3, &Level13::LRotation4,
+                                                         &Level13::LRotation5, &Level13::LRotation6};
     for (int i = 0; i < 6; ++i)
         drum(scene, "LRotation" + std::to_string(i + 1),
-             console.moved(i % 2 == 0 ? -1.5f : 1.5f, 7.4f - 2.6f * float(i / 2), -2.2f), wheels)
+             console.moved(i % 2 == 0 ? -1.5f : 1.5f, 7.4f - 2.6f * float(i / 2), -2.2f), wheels,
+             *wheelFields[std::size_t(i)])
             .orient({0, 0, 1}, Vec3::down);
     // Six drums drawn on the lintel, each with the disc forward, in two columns of three as the drums below stand:
     // the console's face as it is when the lift may come up. The lintel stands high enough over the drums that a
@@ -339,6 +357,9 @@ View& buildWalkway(Scene& scene, View& hall) {
     return walk;
 }
 
+/// Where the stone carved with the machine's six secret pulls stands, beside the machine.
+constexpr Vec3 PullsAt{CourtX + 17, Low, MachineZ - 4};
+
 /// The mural over the machine: its middle, its side and the height of its top.
 constexpr float MuralMiddle = Low + 24.5f, MuralSide = 11, MuralScale = 1.05f,
                 MuralTop = MuralMiddle + MuralSide / 2 + 0.5f;
@@ -356,7 +377,9 @@ View& buildMachine(Scene& scene, View& court) {
     // The close-up takes in the mural on the wall over the machine, so that the rings are set with it in sight.
     View& close = scene.closeUp("camRotPuzzle", {24, MuralTop - Low}, at.moved(0, (MuralTop - Low) / 2, -4));
     // No wider than the machine, so that the pot beside it keeps its own touches.
-    court.zoomArea("rotPuzzleZoom", at.moved(0, 9, -4), {22.6f, 18, 3});
+    Prop& toMachine = court.zoomArea("rotPuzzleZoom", at.moved(0, 9, -4), {22.6f, 18, 3});
+    // The stone carved with the six pulls beside the machine is read at its levers: a tap on it leads there too.
+    toMachine.touch({7, 9.4f, 6}, toMachine.local(Spot(PullsAt + Vec3{0, 4.7f, 0})).position);
     scene.via("rotPuzzleZoom", 0, {CourtX - 8, Low + 14, MachineZ - 30}, {CourtX, Low + 8, MachineZ});
     for (int p = 0; p < 3; ++p) {
         const float x = Gap * float(p - 1);
@@ -396,8 +419,9 @@ View& buildMachine(Scene& scene, View& court) {
 
 View& buildCourt(Scene& scene, View& walk) {
     // The lift comes down facing the court, with the machine ahead and the way on into the court beside it, so that
-    // one who cannot go back up sees at once where to go.
-    View& arrival = scene.view("camTrapdorDown", Spot(LiftAt + Vec3{0, Low + 12, -4}).lookingAt({-5, Low + 3, 224}));
+    // one who cannot go back up sees at once where to go. One stands on the lift's left, clear of its stand, whose
+    // spent button would be cut off at the foot of the screen and taken for a way back up.
+    View& arrival = scene.view("camTrapdorDown", Spot(LiftAt + Vec3{-4, Low + 12, -2}).lookingAt({-8, Low + 3, 224}));
     (void)walk;
     View& court = scene.view("camDownMiddle", {CourtX - 6, Low, 208}, {CourtX + 10, Low + 7, 240});
     arrival.zoom("downMiddleZoom", {CourtX - 6, Low, 208});
@@ -459,7 +483,7 @@ View& buildCourt(Scene& scene, View& walk) {
     }
     pulls += props::noteSign().scaled(0.6f).at(0, 2.6f);
     scene.decorate(episode1::stele(7, 9) + clues::plaque(pulls, 0.25f).scaled(1.4f).at(0, 5.6f, -0.75f),
-                   Spot(CourtX + 17, Low, MachineZ - 4).seenFrom(court.eye()));
+                   Spot(PullsAt).seenFrom(court.eye()));
     scene.via("camActionFlap", {CourtX + 4, Low + 12, MachineZ - 14}, {CourtX + 13, Low + 6, MachineZ - 1});
 
     // The court keeps its colours under the cloud: banners on the west wall, moss down the stones, bunting overhead,
@@ -598,8 +622,6 @@ void buildChestRoom(Scene& scene, View& eastView) {
         .from(scene.destination("chests_2_Zoom"))
         .item(Level13::itemKinds[Level13::Items::Block], 0.7f)
         .touch({2, 1, 2}, {0, 0.7f - KnightMiddle, 0});
-    const Spot four = Spot(ChestsX, Low, zs[2]).facing(east);
-    scene.place("note2", props::note(), four.moved(0, 3.9f, 0).tilted(80)).from(scene.destination("chests_4_Zoom"));
     Prop& sand = scene.attach("PParticlesSand", {}, Spot(ChestsX, Low + 4.6f, zs[1]));
     sand.object().add<ParticleSystem>(episode1::fallingSand(5, 3));
 
@@ -657,7 +679,11 @@ void buildLevelScene<13>() {
     View& hall = buildNearKeep(scene, door);
     buildFarKeepWalls(scene);
     View& walk = buildWalkway(scene, hall);
-    hall.zoomArea("overTheBridgeZoom", Spot(0, 8, BackGateZ), {12, 16, 3});
+    // The back gate leads over the bridge once it is out: till then the mark in the gateway stands grey, and the
+    // gateway itself, which leads on with it, takes no touch.
+    Prop& overTheBridge = hall.zoom("overTheBridgeZoom", {0, 0, BackGateZ - 4});
+    overTheBridge.touch({12, 16, 3}, overTheBridge.local(Spot(0, 8, BackGateZ)).position);
+    accentSpentWhen(overTheBridge, [&bridge = Level13::bridge2] { return bridge && !LevelBase::wasStamped(bridge); });
     View& court = buildCourt(scene, walk);
     View& east = buildEast(scene, court);
     buildChestRoom(scene, east);

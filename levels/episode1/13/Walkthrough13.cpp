@@ -119,7 +119,13 @@ struct Walkthrough13 : Level13 {
         player.waitUntil([] { return frontDoor1->current > 0.9f; }, "the gate stands open");
 
         player.quest(Quest::SolveKnight1);
-        player.tap(frontInZoom, k1Zoom);
+        player.tap(frontInZoom);
+        // The page about the boards lies by the first one.
+        player.pauseQuest();
+        player.aside();
+        player.tap(note2);
+        player.quest(Quest::SolveKnight1);
+        player.tap(k1Zoom);
         boardClue(player, camk1);
         solveBoard(player, 0);
         player.waitUntil([] { return isAtEnd(puzzleCoverLid); }, "the shutter of the second board is up");
@@ -203,11 +209,11 @@ struct Walkthrough13 : Level13 {
         player.tap(item_block3);
         player.back();
 
+        // The fourth chest is empty, as one who opens every chest finds.
         player.aside();
         player.tap(chests_4_Zoom);
         player.slide(chestLid_4, 0.7f);
         player.waitUntil([] { return isAtEnd(chestLid_4); }, "the lid is up");
-        player.tap(note2);
         player.back();
         player.tap(pot21, pot23, pot24);
         player.back();

@@ -3,6 +3,7 @@
 #include "levels/episode1/16/Level16.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
 #include "scenery/world/Dressing.h"
@@ -123,6 +124,7 @@ struct TileStand {
     Prop& body;
     View& view;
     Spot caseTop;
+    Spot face;
 };
 
 constexpr float TilePitch = 1.6f, TileSize = 1.1f, PushShows = 0.3f;
@@ -159,7 +161,16 @@ TileStand tileStand(Scene& scene, int number, const Spot& at, std::span<Element*
         tile.from(view);
         if (fixed) tile.untouchable();
     }
-    return {body, view, Spot(0, height + 0.8f, 0)};
+    return {body, view, Spot(0, height + 0.8f, 0), centre};
+}
+
+/// Until the way to its close-up is open, a stand wears a padlock on a stone disc over its tiles, so that it is seen
+/// from afar that it cannot be played yet.
+void lockedUntilReached(TileStand& stand, int number, Element* const& way) {
+    const Shape lock =
+        disc(2.1f, 0.3f, theme().stone, 20) + glyphs::padlock(theme().trim).scaled(2.6f).at(0, 0, -0.32f);
+    showWhile(stand.body.attach(numbered("standLocked", number), lock, stand.face.moved(0, 0, -0.9f)),
+              [&way] { return way && !way->usable; });
 }
 
 /// A stand's figure stone stands this far from its side, and is this wide.
@@ -217,15 +228,56 @@ Prop& deck(Scene& scene, std::string_view name, const Spot& nearEnd, float lengt
     return deck;
 }
 
+/// A drag that pushes the handle against an end of its groove, where it cannot follow the finger.
+bool pushedAgainstAnEnd(const Element* handle, float factor) {
+    constexpr float Beyond = 0.05f;
+    if (!handle || !handle->focused || CameraControls::differenceDistance < CameraControls::TapThreshold) return false;
+    const float wanted = handle->commited + CameraControls::difference.y * factor;
+    return (handle->current <= handle->min && wanted < handle->min - Beyond) ||
+           (handle->current >= handle->max && wanted > handle->max + Beyond);
+}
+
+/// A grip that rides up and down its groove, with an arrowhead each way cut in its face where a grip elsewhere has
+/// ribs, so that it is not taken for one of the stands' tiles. `up` is the arrowheads' place, in their turn.
+constexpr float GripDepth = 0.6f;
+Vec2 arrowheadAt(Vec2 size, bool up) {
+    return {0, (up ? 1 : -1) * size.y * 0.24f};
+}
+Shape arrowhead(Vec2 size, bool up, Paint paint) {
+    return glyphs::triangle(paint).scaled(std::min(size.x, size.y) * 0.4f).rolled(up ? 0 : 180);
+}
+Model upDownGrip(Vec2 travel, Vec2 size) {
+    Shape grip = plate(rectangle(size.x, size.y, 0.12f), GripDepth, Accent, 0.1f);
+    for (const bool up : {true, false})
+        grip +=
+            arrowhead(size, up, Accent.shaded(0.62f)).at(arrowheadAt(size, up).x, arrowheadAt(size, up).y, -GripDepth);
+    Model model = touchable(grip, 0.2f);
+    model.travel = {travel.x, travel.y, 0};
+    return model;
+}
+
 /// A slide in a groove on a face, that keeps up with a finger dragging it from `view`: up as its value rises, or
-/// down for a negative factor.
-Prop& slider(Place& face, std::string_view name, const Spot& bottom, float factor, const View& view, int stops,
-             Vec2 size = {1.8f, 1.4f}, float sideRoom = 1.4f) {
+/// down for a negative factor. A tap on it, or a drag against either end of its groove, makes the arrowheads on its
+/// grip of the ways that it can still go blink.
+Prop& slider(Place& face, std::string_view name, Element* const& element, const Spot& bottom, float factor,
+             const View& view, int stops, Vec2 size = {1.8f, 1.4f}, float sideRoom = 1.4f) {
     const float reach = distance(view.eye(), face.world(bottom).position);
     const float travel = props::fingerTravel(std::abs(factor), reach) * (factor < 0 ? 1 : -1);
     face.decorate(props::groove({0, travel}, stops), bottom);
-    Prop& handle = face.place(name, props::handle({0, travel}, size), bottom.moved(0, 0, -0.1f));
+    Prop& handle = face.place(name, upDownGrip({0, travel}, size), bottom.moved(0, 0, -0.1f));
     handle.from(view).touch({size.x + sideRoom, size.y + 1.6f, sideRoom < 1 ? 1.4f : 2});
+    for (const bool up : {true, false}) {
+        // The arrowhead that points the way the value rises is the upper one, as the grip rides up for it.
+        const bool rises = up == (travel > 0);
+        const Vec2 at = arrowheadAt(size, up);
+        Prop& sign = handle.attach(std::string(name) + (up ? "WayUp" : "WayDown"), arrowhead(size, up, shining(Energy)),
+                                   Spot(at.x, at.y, -GripDepth - 0.04f));
+        const std::function<bool()> tapped = tappedOn(element);
+        flashWhen(sign, [&element, factor, rises, tapped] {
+            const bool asked = tapped() || pushedAgainstAnEnd(element, factor);
+            return asked && (rises ? element->current < element->max : element->current > element->min);
+        });
+    }
     return handle;
 }
 
@@ -243,7 +295,10 @@ void buildLand(Scene& scene) {
     land.chasm({on(EastCleftX, -120, -CleftDepth), on(EastCleftX, 120, -CleftDepth)}, 14);
     land.chasm({on(EastFarCleftX, -120, -CleftDepth), on(EastFarCleftX, 120, -CleftDepth)}, 10);
     land.chasm({on(-200, SouthCleftZ, -CleftDepth), on(-24, SouthCleftZ, -CleftDepth)}, 10);
-    land.keepClear({18, -16}, {42, -16}, 9).keepClear({60, 8}, {120, 8}, 8).keepClear({-14, -18}, {-32, -30}, 8);
+    land.keepClear({18, -16}, {42, -16}, 9)
+        .keepClear({60, 8}, {120, 8}, 8)
+        .keepClear({34, 8}, {54, 8}, 5)
+        .keepClear({-14, -18}, {-32, -30}, 8);
     land.path({on(0, -40), on(0, -10), on(0, StairZ)}, 7)
         .path({on(-10, 0), on(-44, 0)}, 6)
         .path({on(10, 0), on(36, 8)});
@@ -318,7 +373,9 @@ void buildAltar(Scene& scene, View& start) {
             stick.place("ballPlaced", ball(0.6f, Accent), {0, 3.8f, 0}).untouchable();
             continue;
         }
-        Prop& rod = slider(altar, numbered("rod", k + 1), bottom, Level16::RodFactor, close, 5, {1.2f, 2.6f});
+        Prop& rod = slider(altar, numbered("rod", k + 1),
+                           *std::array{&Level16::rod1, &Level16::rod2, &Level16::rod3, &Level16::rod4}[std::size_t(k)],
+                           bottom, Level16::RodFactor, close, 5, {1.2f, 2.6f});
         rod.from({&start, &close});
     }
     // The rods' numbers cut in the front of the altar's lip, one over each rod.
@@ -419,13 +476,27 @@ void buildWest(Scene& scene, View& start) {
     const Spot leverFace{0, 6, -0.8f};
     View& lever = post.closeUp("camFrontLever", {8, 10}, leverFace);
     left.zoom("frontLeverZoom");
-    post.place("puzzle2BridgeKeyPlacement", props::socket(rectangle(1.6f, 1.6f)), leverFace.moved(0, 3, -0.1f))
-        .from(lever);
+    Prop& keySocket =
+        post.place("puzzle2BridgeKeyPlacement", props::socket(rectangle(1.6f, 1.6f)), leverFace.moved(0, 3, -0.1f));
+    keySocket.from(lever);
+    // Worn into the empty socket, the key that it waits for: a square tile with a six-sided gem. A drag on the socket,
+    // or a tap with nothing to set in it, makes a padlock blink in it while the key is not there.
+    keySocket.decorate(plate(rectangle(1.1f, 1.1f), 0.04f, imprint(), 0) +
+                           plate(polygon(6, 0.38f), 0.04f, theme().panel, 0).at(0, 0, -0.03f),
+                       {0, 0, -0.02f});
+    const std::function<bool()> keyTried = tappedOn(Level16::puzzle2BridgeKeyPlacement);
+    flashWhen(
+        keySocket.attach("keySocketLocked", glyphs::padlock(theme().trim).scaled(1.1f), {0, 0, -0.3f}), [keyTried] {
+            const Element* socket = Level16::puzzle2BridgeKeyPlacement;
+            const bool tried =
+                keyTried() || (socket->focused && CameraControls::differenceDistance >= CameraControls::TapThreshold);
+            return tried && !Level16::puzzle2BridgeKeyPlaced->visible;
+        });
     const float reach = distance(lever.eye(), post.world(leverFace).position);
     const float travel = props::fingerTravel(Level16::KeyLeverFactor, reach);
     post.decorate(props::groove({0, -travel}, 2), leverFace.moved(0, 3, 0));
     for (float y : {1.2f, 0.0f, -1.2f})
-        post.decorate(glyphs::chevron().rolled(180).scaled(0.8f), leverFace.moved(2, y, -0.1f));
+        post.decorate(glyphs::chevron(theme().trim).rolled(180).scaled(0.8f), leverFace.moved(2, y, -0.1f));
     // The key set in its socket is the lever's grip: it is the key that is seen, and pulled down.
     Model placedKey = props::key(rectangle(1.4f, 1.4f));
     placedKey.travel = {0, -travel, 0};
@@ -439,10 +510,14 @@ void buildWest(Scene& scene, View& start) {
     View& forward = scene.view("camLeftForward", on(-40, NorthCleftZ + 8), on(-40, NorthCleftZ + 46, 6));
     left.zoom("leftForwardZoom", on(-40, NorthCleftZ - 4));
     constexpr float RowZ = NorthCleftZ + 46, StandApart = 11;
-    // Each stand's close-up takes in the half of the stone between them that carries its own figure.
+    // Each stand's close-up takes in the half of the stone between them that carries its own figure. Both face
+    // straight back down the shelf, so that their close-ups stand either side of the chest and clear of its hood
+    // once it has swung up, which stands between the two and would be in their way were they turned to the view.
     constexpr float Beside = FigureStoneGap + FigureStoneWidth;
-    tileStand(scene, 2, Spot(on(-40 - StandApart, RowZ)).seenFrom(forward.eye()), Level16::p2Cells, 5, Beside);
-    tileStand(scene, 4, Spot(on(-40 + StandApart, RowZ)).seenFrom(forward.eye()), Level16::p4Cells, 5, -Beside);
+    TileStand two = tileStand(scene, 2, Spot(on(-40 - StandApart, RowZ)).facing(north), Level16::p2Cells, 5, Beside);
+    TileStand four = tileStand(scene, 4, Spot(on(-40 + StandApart, RowZ)).facing(north), Level16::p4Cells, 5, -Beside);
+    lockedUntilReached(two, 2, Level16::leftForwardZoom);
+    lockedUntilReached(four, 4, Level16::leftForwardZoom);
     forward.zoom("puzzle2Zoom");
     forward.zoom("puzzle4Zoom");
     scene.decorate(episode1::stele(8, 11) + clues::plaque(twoFigures(scene, 2, Level16::p2Cells, Level16::p2Answer, 4,
@@ -508,8 +583,9 @@ void buildWest(Scene& scene, View& start) {
     Prop& handles = scene.place("stairs2", episode1::stele(6, 8), postAt);
     handles.untouchable();
     for (int k = 0; k < 2; ++k)
-        slider(handles, numbered("puzzle1BridgeHandle", k + 1), handleFace.moved(-1.4f + 2.8f * float(k), 0, 0),
-               Level16::BridgeHandleFactor, left2, 5);
+        slider(handles, numbered("puzzle1BridgeHandle", k + 1),
+               k == 0 ? Level16::puzzle1BridgeHandle1 : Level16::puzzle1BridgeHandle2,
+               handleFace.moved(-1.4f + 2.8f * float(k), 0, 0), Level16::BridgeHandleFactor, left2, 5);
     // Its sign: how the handles stand for the bridge.
     const Spot signAt = Spot(on(-53, -12.5f)).seenFrom(left2.eye());
     scene.decorate(episode1::stele(5, 7) +
@@ -521,6 +597,7 @@ void buildWest(Scene& scene, View& start) {
     TileStand one = tileStand(scene, 1, Spot(on(WestCleftX - 22, -2)).seenFrom(on(WestCleftX - 6, -2)),
                               Level16::p1Cells, 5, FigureStoneGap + FigureStoneWidth);
     figureStone(scene, one, 1, Level16::p1Cells, Level16::p1Answer, 5);
+    lockedUntilReached(one, 1, Level16::puzzle1Zoom);
     // The bridge, once down, leads over to the stand as its mark does: a tap on its deck goes there too.
     Prop& toTheStand = left2.zoom("puzzle1Zoom");
     toTheStand.touch({7, 1.6f, BridgeOneLength},
@@ -586,12 +663,15 @@ void buildEast(Scene& scene, View& start) {
         const Spot bottom = face.moved(0.4f + 2.2f * float(k), -2.2f, -0.2f);
         // Little wider than they are drawn, so that none reaches over the handle in the next groove when they stand
         // at different heights.
-        slider(scene, numbered("handle", k + 1), bottom, Level16::HandleFactor, console, 3, {1.8f, 1.4f}, 0.2f);
+        slider(scene, numbered("handle", k + 1),
+               *std::array{&Level16::handle1, &Level16::handle2, &Level16::handle3}[std::size_t(k)], bottom,
+               Level16::HandleFactor, console, 3, {1.8f, 1.4f}, 0.2f);
         scene.decorate(glyphs::pips(k + 1).scaled(0.6f), bottom.moved(0, 4.3f, 0));
     }
     deck(scene, "bridgeRight", Spot(on(EastCleftX - 8, 8)).facing(east), 16);
     scene.via("camActionPuzzleBridgeRight", on(16, -16, 10), at.moved(-3, 4, 0).position);
-    scene.via("camActionBridgeRight", on(26, -8, 16), on(EastCleftX, 8, 0));
+    // The right bridge is seen close as it swings up over the cleft, with the shelf that it leads to beyond.
+    scene.via("camActionBridgeRight", on(29, -5, 11), on(EastCleftX, 11, -1));
     props::pot(scene, "pot9", on(22, 13)).from(start);
 
     // The shelf beyond: stand seven on the left and stand five on the right, both in sight from the bridge's end with
@@ -604,6 +684,8 @@ void buildEast(Scene& scene, View& start) {
     figureStone(scene, seven, 7, Level16::p7Cells, Level16::p7Answer, 5, -1);
     TileStand five = tileStand(scene, 5, Spot(on(80, 0)).seenFrom(shelf.eye()), Level16::p5Cells, 3, Beside);
     figureStone(scene, five, 5, Level16::p5Cells, Level16::p5Answer, 3);
+    lockedUntilReached(seven, 7, Level16::right1Zoom);
+    lockedUntilReached(five, 5, Level16::right1Zoom);
     shelf.zoom("puzzle7Zoom");
     shelf.zoom("puzzle5Zoom");
     Prop& case7 = openCase(seven, "empOpenCase7", "puzzle7Cover");
@@ -619,9 +701,10 @@ void buildEast(Scene& scene, View& start) {
     scene.via("camActionPuzzle87", on(70, 34, 14), on(EastFarCleftX, 8, 0));
     scene.via("camActionPuzzle85", on(70, -16, 14), on(EastFarCleftX, 8, 0));
     // Under a rock by the way, the second note.
-    const Spot rockAt = Spot(on(64, 20)).seenFrom(shelf.eye());
+    // It lies by the way ahead, in the shelf's view as it opens, and the page's lower edge shows from under it.
+    const Spot rockAt = Spot(on(70, 12)).seenFrom(shelf.eye());
     // The rock and the note under it are each touched where they are drawn, so that neither takes the other's touches.
-    scene.place("note2", props::note(), rockAt.moved(0, 0.3f, 0).tilted(85)).from(shelf).untouchable().touchShape();
+    scene.place("note2", props::note(), rockAt.moved(0, 0.3f, -1.3f).tilted(85)).from(shelf).untouchable().touchShape();
     scene.place("noteRock", nature::pebble(7).scaled(1.6f), rockAt)
         .swings(-80, Vec3::forward, {1.6f, 0, 0})
         .from(shelf)
@@ -634,6 +717,7 @@ void buildEast(Scene& scene, View& start) {
     TileStand eight = tileStand(scene, 8, Spot(on(EastFarCleftX + 16, 8)).seenFrom(on(EastFarCleftX, 8)),
                                 Level16::p8Cells, 5, FigureStoneGap + FigureStoneWidth);
     figureStone(scene, eight, 8, Level16::p8Cells, Level16::p8Answer, 5);
+    lockedUntilReached(eight, 8, Level16::puzzle8Zoom);
     // A little to the right of the bridge's middle, clear of the seventh stand's way beside it.
     shelf.zoom("puzzle8Zoom", on(EastFarCleftX - 8, 7));
     Prop& case8 = openCase(eight, "empOpenCase8", "puzzle8Cover");
@@ -654,6 +738,18 @@ bool zoomCovers(const Element* zoom, const Element* element) {
     });
 }
 
+/// The handles of a bridge still ride their grooves once it is down, but can change nothing more: the two by the
+/// west cleft once the first bridge is down, and the console's three once the right bridge is.
+bool isSpentHandle(const Element* element) {
+    const auto either = [element](std::initializer_list<const Element*> handles) {
+        return std::ranges::find(handles, element) != handles.end();
+    };
+    return (either({Level16::puzzle1BridgeHandle1, Level16::puzzle1BridgeHandle2}) &&
+            LevelBase::wasStamped(Level16::puzzle1Bridge)) ||
+           (either({Level16::handle1, Level16::handle2, Level16::handle3}) &&
+            LevelBase::wasStamped(Level16::bridgeRight));
+}
+
 /// The pass is wide open, and from every view one sees stands, sockets and handles that only a closer view can reach:
 /// what has the accent keeps it where the player stands to touch it, or where a tap on it leads to the view that
 /// does. A solved stand answers still, but can open nothing more, and its tiles turn grey.
@@ -667,6 +763,7 @@ void accentOnlyWhereItCanBeTouched(Scene& scene) {
             for (const Level16::Board& board : Level16::boards())
                 if (std::ranges::find(board.tiles, element) != board.tiles.end() && LevelBase::wasStamped(board.guard))
                     return true;
+            if (isSpentHandle(element)) return true;
             if (element->instance->isInAnyOf(here->instance->groups)) return false;
             for (const Zoom& way : Level16::zooms) {
                 const Element* zoom = way.target;

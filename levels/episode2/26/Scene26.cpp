@@ -1,4 +1,5 @@
 #include "levels/episode2/26/Level26.h"
+#include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode2.h"
@@ -25,6 +26,8 @@ constexpr Vec3 HallCentre{0, 0, 42};
 constexpr float LadderBack = 100, TerraceHeight = 22;
 constexpr float CellPitch = 1.15f, CellSize = 0.95f, CellRise = 0.45f;
 constexpr float FloorRing = 7;
+/// The light ring hangs this high over the hall's floor, with its window this far out from its axis.
+constexpr float RingHeight = 17, RingWindow = 5.3f;
 
 /// The raised figure of a layout, as the 49 flags of its cells.
 std::vector<int> figure(std::span<const int> cells) {
@@ -276,13 +279,19 @@ Prop& buildLeftChamber(Scene& scene, View& doorView) {
     // where the note's edge shows under the rock.
     scene.place("note2", props::note(), rock.moved(0, 0.3f, 0).tilted(80)).from(inside).untouchable().touchShape();
     // The rock is heaved up off the note and set down behind it, clear of the mark before it and of the carving.
-    scene.place("noteRock", nature::boulders(9).scaled(0.5f), rock)
-        .from(inside)
-        .touchShape()
-        .follows({{0, rock},
-                  {0.4f, rock.moved(0, 2.5f, 0)},
-                  {0.75f, rock.moved(1.5f, 2.5f, 6)},
-                  {1, rock.moved(1.5f, 0, 6)}});
+    // An iron ring is set in its crown, the grip by which the builders heaved it: the rock can be moved, and once it
+    // has been, the ring has done its work.
+    const float crown = nature::rock(9).scaled(0.625f).bounds().max.y;
+    const Shape grip = ring(0.45f, 0.8f, 0.25f, Accent, 14).at(0, crown + 0.5f) +
+                       box({0.45f, 0.7f, 0.45f}, Accent, 0.05f).at(0, crown - 0.15f);
+    accentSpentWhen(scene.place("noteRock", nature::boulders(9).scaled(0.5f) + grip, rock)
+                        .from(inside)
+                        .touchShape()
+                        .follows({{0, rock},
+                                  {0.4f, rock.moved(0, 2.5f, 0)},
+                                  {0.75f, rock.moved(1.5f, 2.5f, 6)},
+                                  {1, rock.moved(1.5f, 0, 6)}}),
+                    [] { return Level::wasStamped(Level::noteRock); });
     props::pot(scene, "pot42", {x - 8, 0.85f, 12}).from(inside);
     props::pot(scene, "pot24", {x + 8, 0.85f, 14}).from(inside);
     return piece;
@@ -342,16 +351,19 @@ void buildLightHall(Scene& scene, View& middle) {
         .item(Level::itemKinds[Level::Items::Key]);
 
     // The ring over the pedestal turns about the upright; its window looks out at the ring's own heading.
-    Prop& ringFrame = scene.place("empRotRingLight", {}, centre.moved(0, 17, 0)).untouchable();
+    Prop& ringFrame = scene.place("empRotRingLight", {}, centre.moved(0, RingHeight, 0)).untouchable();
+    // Its arm runs out to the window and ends past it in a point, so that where the ring stands it points at a lamp.
     Prop& lightRing = ringFrame.place("rotRingLight",
                                       ring(4.2f, 5.2f, 0.8f, theme().stone, 28).tilted(90) +
-                                          box({0.8f, 0.8f, 3.8f}, episode2::Bronze, 0.1f).at(0, 0, 2.4f),
+                                          box({0.8f, 0.8f, 3.8f}, episode2::Bronze, 0.1f).at(0, 0, 2.4f) +
+                                          box({0.18f, 0.3f, 0.7f}, episode2::Bronze, 0.02f).at(0, 0, 5.35f) +
+                                          cone(4, 0.9f, 0, 1.5f, episode2::Bronze).rolled(45).tilted(90).at(0, 0, 5.6f),
                                       {});
     lightRing.swings(360, Vec3::up).untouchable();
-    lightRing.place("windowTopLeft", box({1.6f, 1.2f, 0.3f}, theme().trim, 0.05f), {-0.9f, 0, 5.3f})
+    lightRing.place("windowTopLeft", box({1.6f, 1.2f, 0.3f}, theme().trim, 0.05f), {-0.9f, 0, RingWindow})
         .swings(90, Vec3::up, {-0.8f, 0, 0})
         .untouchable();
-    lightRing.place("windowTopRight", box({1.6f, 1.2f, 0.3f}, theme().trim, 0.05f), {0.9f, 0, 5.3f})
+    lightRing.place("windowTopRight", box({1.6f, 1.2f, 0.3f}, theme().trim, 0.05f), {0.9f, 0, RingWindow})
         .swings(-90, Vec3::up, {0.8f, 0, 0})
         .untouchable();
     lightRing.place("Cylinder", prism(12, 1, 1.6f, episode2::Bronze, 0.1f).at(0, -0.8f), {}).untouchable();
@@ -375,9 +387,15 @@ void buildLightHall(Scene& scene, View& middle) {
                     .at(0, -2.4f, -0.2f) +
                 ring(0.9f, 1.2f, 0.3f, episode2::Bronze, 14).at(0, 0.6f, 0),
             lamp);
+        // Lit, the lamp glows round its sign, and a beam joins it to the ring's window, which points at it then.
+        const Paint lit = glow(Color::hex(0xffe9a8), 2);
+        const float window = (overThePress ? 10 : 8) - RingWindow;
         scene
-            .place(numbered("lightAnim", light + 1), ball(0.8f, glow(Color::hex(0xffe9a8), 2), 2),
-                   lamp.moved(0, 0.6f, 0))
+            .place(
+                numbered("lightAnim", light + 1),
+                ball(0.8f, lit, 2) + plate(3.5f, 3.5f, 0.12f, lit, 0).at(0, -3, -0.2f) +
+                    rod({0, RingHeight - height - 0.6f, -window}, {0, -3, -0.5f}, 0.22f, glow(Color::hex(0xfff2c8)), 8),
+                lamp.moved(0, 0.6f, 0))
             .untouchable();
         Prop& flies = scene.attach(light == 4 ? "T2Fireflies (2)" : "T2Fireflies (" + std::to_string(light + 3) + ")",
                                    {}, lamp.moved(0, 0.6f, 0));
@@ -528,6 +546,8 @@ void buildTerrace(Scene& scene) {
                    buildings::paving(60, 50).at(0, y + 0.02f, LadderBack + 24));
     View& up = scene.view("camTempleUpEnter", {0, y, LadderBack + 4}, {0, y + 8, LadderBack + 34});
     episode2::portal(up, {0, y, LadderBack + 36});
+    // Once the key is in, the light across the ring is what a player taps to step through, wherever on it.
+    for (const char* energy : {"prednji", "zadnji"}) scene[energy].from(up).touchShape();
     scene.decorate(
         (episode2::column(16).at(14, y, LadderBack + 30) + episode2::waterfall(6, 20).at(26, y, LadderBack + 44))
             .withMirror());

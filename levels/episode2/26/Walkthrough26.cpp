@@ -54,6 +54,16 @@ struct Walkthrough26 : Level26 {
         "within the marks on its gauge at once. Between which heights must each slider stand, from the left, as a share "
         "of its gauge from the bottom?";
 
+    /// The floor's symbols in the order of pressing, by the names of their signs.
+    static std::string floorOrder() {
+        // The floor's symbol n wears sign n + 3, and so does the lamp that asks for it.
+        constexpr std::string_view signs[] = {"",     "",        "",          "",     "plus", "crescent",
+                                              "ring", "diamond", "hourglass", "drop", "bolt", "heart"};
+        std::string words;
+        for (int symbol : SymbolOrder) words += (words.empty() ? "" : ", ") + std::string(signs[symbol + 3]);
+        return words;
+    }
+
     static void play(Player& player) {
         player.aside();
         player.tap(note1);
@@ -161,10 +171,22 @@ struct Walkthrough26 : Level26 {
         player.settle();
 
         // Each lamp that the ring lights shows the symbol in the floor that turns it on to the next.
+        // Each symbol is turned to and pressed after a moment, so that the hint shows it well inside the picture and
+        // the finger coming to it, the first as much as the others, which the hall's view left at its edge.
         player.quest(Quest::GetPortalKey);
         player.back();
+        player.clue({.question = "The ring over the pedestal points its arm at one of the lamps round the hall, which "
+                                 "glows. Eight symbols lie in the floor round the pedestal. Which of them must be "
+                                 "pressed, and in which order?",
+                     .puzzle = camTempleMiddle,
+                     .shownIn = {camTempleMiddle},
+                     .answer = "The symbol on the lamp that glows where the arm points, each in turn as the ring moves "
+                               "on to the next: " +
+                               floorOrder()});
         for (std::size_t i = 0; i < buttonSequence.size(); ++i) {
             player.waitUntil([i] { return lightAnimList[i]->visible; }, "the ring lights the next lamp");
+            player.lookAt(buttonSequence[i]->gameObject->position());
+            player.wait(1);
             player.tap(buttonSequence[i]);
         }
         player.waitUntil([] { return item_portalKey->usable; }, "the key's lid lifts");
@@ -182,7 +204,7 @@ struct Walkthrough26 : Level26 {
         player.quest(Quest::UsePortalKey);
         player.tap(templeUpEnterZoom);
         player.use(Items::Key, portalKeyHit);
-        player.tap(Portal);
+        player.tap(prednji);
     }
 };
 

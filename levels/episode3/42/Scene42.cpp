@@ -2,6 +2,7 @@
 #include "levels/episode3/42/Level42.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/Way.h"
 #include "scenery/episodes/Episode3.h"
@@ -217,6 +218,8 @@ void buildPortal(Scene& scene, const View& court) {
 /// The four columns across the court, each rising from its basin to five stops marked on its gauge; the third works a
 /// pump, whose pipe runs to a small door at the cliff's foot.
 void buildColumns(Scene& scene, View& court) {
+    constexpr std::array<Element* const*, 4> columnFields{&LevelBase42::column1, &LevelBase42::column2,
+                                                          &LevelBase42::column3, &LevelBase42::column4};
     for (int i = 0; i < 4; ++i) {
         const Spot basin = onWay(ColumnX[i], 0, ColumnsZ);
         // The column's number is cast in pips on its head.
@@ -230,6 +233,12 @@ void buildColumns(Scene& scene, View& court) {
         // A box for the finger over its body, and its own shape up to the brass ball on its roof, which stands over
         // the box, and no further over what lies beyond.
         column.slides({0, rise, 0}).touch({3.4f, 6, 3.4f}, {0, 2.2f, 0}).touchShape();
+        // A column rises and sinks only at a drag up or down: a tap shows the two ways over its roof and before its
+        // basin.
+        const Shape way = glyphs::chevron(theme().panel).scaled(1.6f);
+        showOnTap(
+            column.attach(numbered("column", i + 1) + "Ways", way.at(0, 7.2f) + way.rolled(180).at(0, 0.5f, -2.6f)),
+            *columnFields[std::size_t(i)]);
         scene.decorate(prism(8, 2.2f, 1, theme().trim, 0.2f) +
                            box({0.5f, rise + 4, 0.5f}, theme().trim, 0.05f).at(2.4f, 0, 0),
                        basin);
@@ -237,6 +246,19 @@ void buildColumns(Scene& scene, View& court) {
             scene.decorate(box({1, 0.25f, 0.7f}, episode3::Brass, 0.05f),
                            basin.moved(2.4f, 4 + rise * float(stop) / 4, 0));
     }
+    // The third column is the pump's handle: a glass in its foot fills as it is worked, and is full as the small door
+    // at the cliff's foot opens, so that one who sets the columns sees that this one does something more.
+    Prop& pumpColumn = scene[numbered("column", 3)];
+    constexpr float GlassWidth = 1.3f, GlassY = 2.1f, GlassZ = -1.62f;
+    pumpColumn.decorate(plate(GlassWidth + 0.2f, 0.5f, 0.1f, theme().panel, 0.04f).at(0, GlassY - 0.25f, GlassZ));
+    // The fill grows from the glass's left end.
+    growWith(pumpColumn.attach("pumpGlass", box({GlassWidth, 0.3f, 0.1f}, Energy, 0).at(GlassWidth / 2, -0.15f),
+                               {-GlassWidth / 2, GlassY, GlassZ - 0.1f}),
+             [&door = LevelBase42::doorSecret] {
+                 constexpr float Full = Level42::PumpSlack + Level42::SecretDoorOpensAt / Level42::PumpGain;
+                 return door && LevelBase::wasStamped(door) ? 1.0f : Level42::totalPumped / Full;
+             },
+             {0, 1, 1});
     // The pump's pipe from the third column's basin to the hidden door.
     scene.decorate(buildings::pipe({ahead(ColumnX[2], 0.4f, ColumnsZ - 2.2f), ahead(SecretX, 0.4f, CliffZ + 3)}, 0.4f,
                                    episode3::Verdigris));
@@ -376,6 +398,10 @@ void buildChamber(Scene& scene) {
     smallDoor.from(view);
     const float slide = std::min(smallDoor.fingerTravel(Level42::SmallDoorGain, {}, Vec3::right), 4.0f);
     smallDoor.slides({-slide, 0, 0}).touch();
+    // A tap, which slides nothing, makes its arrows beat larger.
+    const Shape aside = glyphs::chevron(theme().ink).rolled(-90).scaled(1.2f);
+    showOnTap(smallDoor.attach("portalSmallDoorWay", aside.at(-0.3f, 0.2f, -0.3f) + aside.at(0.45f, 0.2f, -0.3f)),
+              LevelBase42::portalSmallDoor);
 }
 
 /// The gallery on the house's roof: the disc on a block, and on its parapet three levers, each in line with the stair
@@ -424,6 +450,9 @@ void buildGallery(Scene& scene, View& court) {
     const char* holders[] = {"leverElevatorLeftHolder", "leverElevatorMidHolder", "leverElevatorRightHolder"};
     const char* levers[] = {"leverLeftStairs", "leverMidStairs", "leverRightStairs"};
     const char* zones[] = {"lever3Help", "lever2Help", "lever1Help"};
+    constexpr std::array<Element*const*, 3> zoneFields{&LevelBase42::lever3Help, &LevelBase42::lever2Help,
+                                                       &LevelBase42::lever1Help},
+        leverFields{&LevelBase42::leverLeftStairs, &LevelBase42::leverMidStairs, &LevelBase42::leverRightStairs};
     // Far enough apart that a lever swung right over clears its neighbour.
     constexpr float Arm = 2.6f, LeverSpacing = 5.5f;
     for (int i = 0; i < 3; ++i) {
@@ -448,11 +477,13 @@ void buildGallery(Scene& scene, View& court) {
         // reads; the zone has the lever's shape as it stands at rest and a fingertip's breadth round its knob, and
         // wherever it is taken, the point taken keeps up with the finger.
         lever.swings(-swing, Vec3::forward).touchShape().forwardsTo(zones[i]);
-        scene.place(zones[i], {}, base.moved(0, 0.8f, 0))
-            .from(view)
-            .heldAnywhere(Arm, Vec3::forward)
-            .touchShape(arm)
-            .touch({2.2f, 2.2f, 2}, {0, Arm, 0});
+        Prop& zone = scene.place(zones[i], {}, base.moved(0, 0.8f, 0));
+        zone.from(view).heldAnywhere(Arm, Vec3::forward).touchShape(arm).touch({2.2f, 2.2f, 2}, {0, Arm, 0});
+        // A lever is swung over, not pressed: a tap shows beside its knob the two ways that it goes.
+        const Shape way = glyphs::chevron(theme().panel).scaled(1.3f);
+        showOnTap(zone.attach(std::string(zones[i]) + "Ways",
+                              way.rolled(-90).at(-1.6f, Arm, -0.4f) + way.rolled(90).at(1.6f, Arm, -0.4f)),
+                  *zoneFields[std::size_t(i)], *leverFields[std::size_t(i)]);
     }
 }
 

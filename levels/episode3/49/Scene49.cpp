@@ -186,7 +186,8 @@ std::string keyName(int keypad, int column, int row) {
     }
 }
 
-/// A keypad's keys in their brass sleeves on a holder's face, touched from `view`.
+/// A keypad's keys in their brass sleeves on a holder's face, touched from `view`. A solved keypad takes no more
+/// presses, and its keys lose their amber as it takes the code: one that stays amber has not been given it.
 void buildKeys(Prop& holder, int keypad, const View& view) {
     const int size = keypad < 2 ? 3 : 4;
     for (int row = 0; row < size; ++row)
@@ -194,7 +195,8 @@ void buildKeys(Prop& holder, int keypad, const View& view) {
             const Vec3 spot{(float(column) - float(size - 1) / 2) * KeyPitch,
                             (float(size - 1) / 2 - float(row)) * KeyPitch, -0.2f};
             holder.decorate(episode3::keySleeve(KeyRadius).at(spot));
-            holder.place(keyName(keypad, column, row), episode3::key(KeyRadius), spot).from(view);
+            accentSpentWhen(holder.place(keyName(keypad, column, row), episode3::key(KeyRadius), spot).from(view),
+                            [keypad] { return Level::keypad(keypad).IsSolved(); });
         }
 }
 
@@ -496,7 +498,7 @@ void buildRightHouse(Scene& scene) {
     Prop& board1 = scene.place("rotPuzzle1Holder", {}, board1At);
     board1.untouchable();
     // The close-up takes in the lever beside the board, which is worked from there.
-    View& p1 = board1.closeUp("camRightInsideP1", {14, 6}, Spot(-0.8f, 0));
+    View& p1 = board1.closeUp("camRightInsideP1", {15, 6}, Spot(-1.2f, 0));
     buildBoard(board1, 0, p1);
     inside.zoom("tRightInsideLZoom");
     Prop& hider1 = scene.place("leftPuzzleHider", box({11, 5, 0.5f}, theme().trim, 0.1f), board1At.moved(0, 0, -1.4f));
@@ -513,8 +515,9 @@ void buildRightHouse(Scene& scene) {
                     glyphs::chevron(episode3::Brass).scaled(1.6f).at(-1.2f, -0.6f, -0.3f) +
                     glyphs::chevron(episode3::Brass).scaled(1.6f).at(1.2f, 0.5f, -0.3f) +
                     glyphs::chevron(episode3::Brass).scaled(1.6f).at(1.2f, -0.6f, -0.3f));
-    // The first board's lever is pulled down, and its shutter rises with it.
-    const Spot leverAt = back.moved(-13.2f, 8.2f, -0.8f);
+    // The first board's lever is pulled down, and its shutter rises with it. It stands out beyond the shutter's edge
+    // and before its face, so that the shutter hides none of it from the house's door or from the board.
+    const Spot leverAt = back.moved(-13.5f, 8.2f, -2.2f);
     Prop& lever = scene.place("leverPuzzleLeft", box({1, 1.4f, 1}, Accent, 0.15f), leverAt);
     lever.from(p1);
     const float pull = std::min(lever.fingerTravel(Level::BoardLeverGain, {}, Vec3::down), 4.5f);
@@ -529,7 +532,9 @@ void buildRightHouse(Scene& scene) {
     buildBoard(board2, 1, p2);
     inside.zoom("tRightInsideRZoom");
     Prop& hider2 = scene.place("rightPuzzleHider", box({8, 8, 0.5f}, theme().trim, 0.1f), board2At.moved(0, 0, -1.4f));
-    hider2.glides({0, 8.5f, 0}).untouchable();
+    // Once unlocked it rises out of sight under the gallery, so that its lock is not left hanging over the board as
+    // one more thing to open.
+    hider2.glides({0, 13.5f, 0}).untouchable();
     Shape rowOfThree = box({3.6f, 0.2f, 0.1f}, episode3::Brass, 0.02f).at(0, 0, -0.3f);
     for (int i = 0; i < Level::boards[0].width; ++i)
         rowOfThree += glyphs::square(episode3::Brass).scaled(1).at(1.5f * float(i - 1), 0, -0.35f);
@@ -566,12 +571,14 @@ void buildRightHouse(Scene& scene) {
         .item(Level::itemKinds[Level::Items::PortalDowner])
         .from(top)
         .touch(0.3f);
-    // The third note lies under a slab beside the board; the builders cut a turner held on edge into it.
-    const Spot slabAt = inHouse(1, -6.5f, HouseHeight, 2);
+    // The third note lies under a slab beyond the board, on the side of the bottom row's left turner, whose likeness
+    // the builders cut into it held on edge, beside the sign of a hidden page; it slides away from the board.
+    const Spot slabAt = inHouse(1, 6.5f, HouseHeight, 2);
     scene.place("note3", props::note(), slabAt.moved(0, 0.15f, 0).tilted(90)).from(top);
-    Prop& cover = scene.place("note3Hider", box({3.4f, 0.5f, 3.4f}, theme().stone, 0.1f), slabAt);
-    cover.glides({-3.8f, 0, 0}).untouchable();
-    cover.decorate(turner(Level::boards[2].horizontal[2][0], false).shape.laidFlat().at(0, 0.55f, 0));
+    Prop& cover = scene.place("note3Hider", box({4.2f, 0.5f, 3.4f}, theme().stone, 0.1f), slabAt);
+    cover.glides({4.6f, 0, 0}).untouchable();
+    cover.decorate(turner(Level::boards[2].horizontal[2][0], false).shape.scaled(1.2f).laidFlat().at(-0.9f, 0.55f, 0) +
+                   props::noteSign().scaled(1.3f).laidFlat().at(1.2f, 0.3f, 0));
     props::pot(scene, "pot07", inHouse(1, 11, 0, 6)).from(inside);
 }
 
@@ -594,29 +601,39 @@ void buildLeftHouse(Scene& scene) {
     // The column of keys stands on the right, seen from a crane that turns round it.
     const Spot columnAt = inHouse(-1, 10, 0, 14);
     scene.decorate(episode3::column(HouseHeight - 2, 7), columnAt);
-    // A crane rests square to the world, which is where its view returns to.
-    scene.place("empCamColumnRight", {}, Spot(columnAt.moved(0, 6, 0).position)).untouchable();
-    const Vec3 columnEye = columnAt.moved(-3, 0, -10).position;
-    View& columnView = scene.view("camColumnRight", columnEye, columnAt.moved(0, 7, -3.4f).position);
+    // The column stands too near the wall for a crane to swing round it, so its crane turns where the eye stands, and
+    // rests square to the world, which is where its view returns to. The keys face the eye at its height, so that
+    // none stands before another: they lean back a little from the column, square to the eye.
+    const Vec3 columnEye = columnAt.moved(-8, 0, -11).position;
+    const Vec3 columnKeys = columnAt.position + normalized(columnEye - columnAt.position) * 3.7f + Vec3{0, 10, 0};
+    scene.place("empCamColumnRight", {}, Spot(columnEye + Vec3{0, View::EyeHeight, 0})).untouchable();
+    View& columnView = scene.view("camColumnRight", columnEye, columnKeys);
     Prop& face = scene.place("columnRight", plate(6.4f, 6.4f, 0.3f, theme().panel, 0.1f),
-                             Spot(columnAt.moved(0, 4.2f, -3.4f).position).seenFrom(columnEye));
+                             Spot(columnKeys).lookingAt(2 * columnKeys - columnEye - Vec3{0, View::EyeHeight, 0}));
     face.untouchable();
     buildKeys(face, 4, columnView);
     inside.zoomArea("tLeftColumnRightZoom", columnAt.moved(0, 7, 0), {8, 14, 8});
     scene.view("camColumnRightAction", inHouse(-1, 5, 0, 6).position,
                inHouse(-1, 0, 10, (HoleFrom + HoleTo) / 2).position);
 
-    // The second column, on the left, carries the panel's code, and the back wall on the right the column's.
+    // Each code stands with its own kind: the back wall's board is the code of the panel on the back wall, and the
+    // board on the second column, on the left, is the code of the column of keys. That board faces into the room,
+    // between the door and the column of keys, so that it is seen from the door's view turned to it, and its close
+    // view stands before it.
     const Spot secondAt = inHouse(-1, -11, 0, 12);
-    const Vec3 secondEye = secondAt.moved(3, 0, -10).position;
+    const Vec3 toRoom = normalized(inHouse(-1, 0, 0, 9).position - secondAt.position);
+    const Vec3 secondEye = secondAt.position + toRoom * 10;
     scene.decorate(episode3::column(HouseHeight - 2, 7), secondAt);
-    // The board hangs out from the column on the side that faces whoever comes to it, clear of its curve.
-    scene.decorate(codeBoard(3).scaled(0.85f), Spot(secondAt.moved(1.2f, 9, -4.2f).position).seenFrom(secondEye));
-    scene.place("empCamColumnLeft", {}, Spot(secondAt.moved(0, 6, 0).position)).untouchable();
-    scene.view("camColumnLeft", secondEye, secondAt.moved(0, 8, 0).position);
+    // The board hangs out from the column on that side, clear of its curve.
+    scene.decorate(
+        codeBoard(4).scaled(0.85f),
+        Spot(secondAt.position + toRoom * 4.2f + Vec3{0, 9, 0}).seenFrom(secondEye + Vec3{0, View::EyeHeight, 0}));
+    // Its crane, too, turns where the eye stands, clear of the walls.
+    scene.place("empCamColumnLeft", {}, Spot(secondEye + Vec3{0, View::EyeHeight, 0})).untouchable();
+    scene.view("camColumnLeft", secondEye, secondAt.position + toRoom * 4.2f + Vec3{0, 9, 0});
     inside.zoomArea("tLeftColumnLeftZoom", secondAt.moved(0, 7, 0), {8, 14, 8});
     const Spot wallClue = back.moved(7, 9, -0.2f);
-    scene.decorate(codeBoard(4).scaled(1.2f), wallClue);
+    scene.decorate(codeBoard(3).scaled(1.2f), wallClue);
     scene.view("camRightRight", wallClue.moved(0, -12, -12).position, wallClue.position);
     inside.zoomArea("tLeftPuzzleRightZoom", wallClue, {7, 7, 1});
     const float middle = (HoleFrom + HoleTo) / 2;

@@ -142,27 +142,27 @@ struct Walkthrough49 : Level49 {
         pull(player, leveBigDL2, leveBigDL2);
         player.waitUntil([] { return isAtEnd(bigDoorLeft2); }, "the left house is open");
 
-        // The second column carries the panel's code.
+        // The back wall carries the code of the panel on it.
         player.quest(Quest::KeypadLeft);
         player.tap(templeLeftUpZoom);
-        player.inspect(tLeftColumnLeftZoom);
+        player.inspect(tLeftPuzzleRightZoom);
         clueOf(player, 3,
                "Which keys of the panel in the left house must be pressed in? Draw its rows, X for pressed and . for "
                "not.",
-               camLeftLeft, camColumnLeft);
+               camLeftLeft, camRightRight);
         player.tap(tLeftPuzzleLeftZoom);
         enter(player, 3, pTLbList);
         player.waitUntil([] { return !isQuestOpen(Quest::KeypadLeft); }, "the panel is solved");
         player.settle();
 
-        // The back wall carries the column's code.
+        // The second column carries the code of the column of keys.
         player.quest(Quest::KeypadRight);
         player.back();
-        player.inspect(tLeftPuzzleRightZoom);
+        player.inspect(tLeftColumnLeftZoom);
         clueOf(player, 4,
                "Which keys of the column in the left house must be pressed in? Draw its rows from the highest keys "
                "down, X for pressed and . for not.",
-               camColumnRight, camRightRight);
+               camColumnRight, camColumnLeft);
         player.tap(tLeftColumnRightZoom);
         enter(player, 4, columnbList);
         player.waitUntil([] { return isAtEnd(cellingLeft); }, "the left ceiling is down");

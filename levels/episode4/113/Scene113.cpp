@@ -541,6 +541,30 @@ void buildBottomStorey(Scene& scene) {
     props::pot(scene, "Pot31", storeySpot(0, -16, 0, FrontZ - 8)).from(room);
 }
 
+/// A key in its slot, as the tubs and the stele before them show it: the slot's frame, and in it the key's tablet with
+/// its pip.
+Shape keyInSlot() {
+    return glyphs::hollowSquare(episode4::Gold) + glyphs::square(episode4::Gold).scaled(0.55f) +
+           glyphs::dot(theme().ink).scaled(0.2f).at(0, 0, -0.02f);
+}
+
+/// The stele behind the hiding place, what the two tubs must do to bring the stone up, seen from above: each tub's
+/// slot, behind its trunk, turned round to the front, with a key in it, and between them the stone, rising.
+Shape doorOfTwoSlots() {
+    Shape shape;
+    for (const float side : {-1.0f, 1.0f}) {
+        const float x = side * 2.7f;
+        shape += ring(0.95f, 1.1f, glyphs::Depth, theme().ink, 10).at(x, 0);
+        shape += glyphs::dot(theme().wood).scaled(0.45f).at(x, 0);
+        shape += glyphs::hollowSquare(theme().ink).scaled(0.5f).at(x, 0.6f);
+        shape += keyInSlot().scaled(0.62f).at(x, -0.55f);
+        shape += glyphs::turnArrow(false, theme().ink).scaled(0.6f).at(x + side * 1.55f, 0.55f);
+    }
+    shape += glyphs::hollowSquare(theme().ink).scaled(0.9f).at(0, -0.55f);
+    shape += glyphs::arrow(theme().ink).scaled(0.9f).at(0, 0.6f);
+    return shape;
+}
+
 /// The two maples in their tubs beside the way, each with a slot on its back, and between them the stone that rises
 /// with the third page once both slots hold a key.
 void buildMaples(Scene& scene, View& start) {
@@ -556,9 +580,8 @@ void buildMaples(Scene& scene, View& start) {
         tub += episode4::maple(isLeft ? 3 : 5, 0.4f).at(0, 3.2f, 0);
         // On the tub's face towards the landing, in gold, a key's outline with its gem, and the turn that brings its
         // slot round.
-        tub += (glyphs::hollowSquare(episode4::Gold).scaled(1.3f) + glyphs::dot(episode4::Gold).scaled(0.35f) +
-                glyphs::turnArrow(false, episode4::Gold).scaled(1.1f).at(0, 1.1f))
-                   .at(0, 1.3f, -3.3f);
+        tub += (keyInSlot().scaled(1.45f) + glyphs::turnArrow(false, episode4::Gold).scaled(1.1f).at(0, 1.2f))
+                   .at(0, 1.2f, -3.3f);
         // The slot, upright on a post of stone in the soil behind the trunk, which the turn brings round to the front.
         tub += block({2.4f, 2.2f, 0.6f}, theme().stone).at(0, 3.3f, 2.2f);
         Prop& tree = scene.place(isLeft ? "treeLeft" : "treeRight", tub, at);
@@ -582,11 +605,15 @@ void buildMaples(Scene& scene, View& start) {
     hollow.glides({0, 4.2f, 0}).untouchable();
     // Its pit is framed in the leaves by a granite curb that bears the two keys' outlines, as the tubs do: two keys,
     // one in each tub's slot, bring it up.
-    const Shape keyMark = glyphs::hollowSquare(episode4::Gold).scaled(0.75f) + glyphs::dot(episode4::Gold).scaled(0.2f);
+    const Shape keyMark = keyInSlot().scaled(1.1f);
     scene.decorate(rim(rectangle(6.4f, 4.4f), 0.6f, 0.12f, theme().stone.shaded(0.9f)).laidFlat() +
                        keyMark.laidFlat().at(-1.4f, 0.13f, -1.9f) + keyMark.laidFlat().at(1.4f, 0.13f, -1.9f),
                    onWay(0, 0.02f, TreesZ + 10));
     hollow.place("note3", props::note(), Spot(0, 3.5f, 0).tilted(90)).from(start);
+    // Beyond it, leaning back to the landing, a low stele of the picture that the note's "two slots are a door" means.
+    const Spot stele = onWay(0, 0, TreesZ + 6.6f);
+    scene.decorate(block({8.2f, 1.2f, 0.9f}, theme().stone), stele.moved(0, 0, 0.9f));
+    scene.decorate(clues::plaque(doorOfTwoSlots(), 0.3f), stele.moved(0, 2.3f, 0).tilted(22));
     const Spot spade = onWay(-7, 0, TreesZ + 6).yawed(-30);
     scene.place("SpadeInventory", episode4::spade(), spade.rolled(20)).untouchable();
     scene.via("camCinemaTemple", ahead(10, 20, PanelZ + 20), ahead(0, 10, TempleZ));

@@ -9,7 +9,9 @@
 namespace tolvane {
 namespace {
 
-constexpr float Near = 50, Far = 70, AcrossTheTower = 1000;
+using islands::Far, islands::Near;
+/// The bolts and bars that the boards free are heard from anywhere in the tower.
+constexpr float AcrossTheTower = 1000;
 /// The longest way back that a camera stack can lock.
 constexpr int MaxStackLock = 100'000;
 
@@ -145,26 +147,23 @@ void Level117::initSounds() {
         mover->soundActivate = soundOnce(AudioLib::shakeBranch, Near, Far);
     CollumnNote->soundSlide = loopingSound(AudioLib::rockSlide_04_T3, Near, Far);
 
-    const auto walk = [](Element* from, Element* to, const SoundEffect& effect) {
-        return CameraPairSound(from, to, loopingSound(effect, Near, Far));
-    };
-    const SoundEffect& stone = AudioLib::footstepsStone;
+    using islands::leaves, islands::stone;
     initMovementSounds({
-        walk(nullptr, camMain, AudioLib::footstepsLeaves),
-        walk(camMain, camBoat, AudioLib::footstepsLeaves),
-        walk(camBoat, camInBoat, stone),
-        walk(camBoatCinema, camDock, stone),
-        walk(camDock, camEntrance, stone),
-        walk(camEntrance, camGroundFloor, stone),
-        walk(camGroundFloor, camGearPanel, stone),
-        walk(camGroundFloor, camB_Puzzle1, stone),
-        walk(camGroundFloor, camMemoryL, stone),
-        walk(camGroundFloor, camMemoryR, stone),
-        walk(camGroundFloor, camB_Puzzle2, stone),
-        walk(camGroundFloor, camMemoryTop, stone),
-        walk(camGroundFloor, camPortalKey, stone),
-        walk(camGroundFloor, camThroughPortal, stone),
-        walk(camGroundFloor, camNote3, stone),
+        leaves(nullptr, camMain),
+        leaves(camMain, camBoat),
+        stone(camBoat, camInBoat),
+        stone(camBoatCinema, camDock),
+        stone(camDock, camEntrance),
+        stone(camEntrance, camGroundFloor),
+        stone(camGroundFloor, camGearPanel),
+        stone(camGroundFloor, camB_Puzzle1),
+        stone(camGroundFloor, camMemoryL),
+        stone(camGroundFloor, camMemoryR),
+        stone(camGroundFloor, camB_Puzzle2),
+        stone(camGroundFloor, camMemoryTop),
+        stone(camGroundFloor, camPortalKey),
+        stone(camGroundFloor, camThroughPortal),
+        stone(camGroundFloor, camNote3),
     });
 }
 

@@ -125,10 +125,11 @@ public:
     /// The slot that each tile stands on.
     static inline std::array<int, 10> squarePuzzleCurrent = squarePuzzleStart;
     /// The selected tile, its partner, both ends of the exchange, its clock and the view of the selection: the six
-    /// fields of the shared swap. Tiles are lifted towards the viewer and up as they pass each other.
+    /// fields of the shared swap. Tiles are lifted up and towards the viewer, who looks at the boat's panel against the
+    /// world's z, the one twice as far as the other, so that they pass clear of each other's depth.
     static inline PieceSwap swap{{.space = PieceSwap::Space::World,
                                   .speed = 2,
-                                  .lift = {.direction = {0, 1, -1}, .picked = 0.6f, .partner = 0.3f}}};
+                                  .lift = {.direction = {0, 0.5f, 1}, .picked = 2.4f, .partner = 1.2f}}};
 
     // The basement's prisms: the glyph state of each, and whether a reset runs.
     static inline std::array<int, 4> basementPuzzleOneCurrent{-1, -1, -1, -1};

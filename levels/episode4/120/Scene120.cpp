@@ -272,8 +272,8 @@ void keyHatch(Prop& board, const char* key, const char* door, L::Items item, con
 }
 
 /// A board of the hall on its two posts, its close view, its figure, its reset button and its key's hatch.
-Prop& hallBoard(Scene& scene, View& hall, const BoardPlan& plan, float along, std::function<bool()> spent,
-                View*& close) {
+Prop& hallBoard(Scene& scene, View& hall, const View& center, const BoardPlan& plan, float along,
+                std::function<bool()> spent, View*& close) {
     const Spot at = inHall(along, 0);
     scene.decorate(episode4::post(14, 1.1f).at(BoardSize.x / 2 + 1, 0).withMirror(), at);
     Prop& board =
@@ -292,6 +292,9 @@ Prop& hallBoard(Scene& scene, View& hall, const BoardPlan& plan, float along, st
         keyHatch(board, "key1PickUp", "p1FrameDoor", L::Items::Key1, view, nullptr);
     else
         keyHatch(board, "key2PickUp", "p2FrameDoor", L::Items::Key2, view, &scene);
+    // Seen from the court's middle, a tap on the board leads to the hall, where it is drawn; its buttons and its key
+    // keep their own views.
+    board.touchShape().from(center).forwardsTo("zoomBuilding");
     close = &view;
     return board;
 }
@@ -310,7 +313,7 @@ void buildHall(Scene& scene, View& start, const View& center) {
     // The first board, on the left, keeps a page's door on its posts; it is done once both its doors are open.
     View* view1 = nullptr;
     const Prop& board1 = hallBoard(
-        scene, hall, Board1, -BoardAlong,
+        scene, hall, center, Board1, -BoardAlong,
         [] { return LevelBase::wasStamped(L::p1FrameDoor) && LevelBase::wasStamped(L::note3Door); }, view1);
     // Under the board between its posts, a little door marked with the board's lower right button and five dots.
     const Spot hatch = inHall(-BoardAlong, 1.5f).moved(0, 0, -0.3f);
@@ -331,7 +334,7 @@ void buildHall(Scene& scene, View& start, const View& center) {
 
     View* view2 = nullptr;
     hallBoard(
-        scene, hall, Board2, BoardAlong, [] { return LevelBase::wasStamped(L::p2FrameDoor); }, view2);
+        scene, hall, center, Board2, BoardAlong, [] { return LevelBase::wasStamped(L::p2FrameDoor); }, view2);
     props::pot(scene, "Pot20", inHall(18, 0).moved(0, 0, -3)).from(hall);
     props::pot(scene, "Pot21", inHall(13, 0).moved(0, 0, -3)).from(hall);
 
@@ -353,7 +356,7 @@ void buildHall(Scene& scene, View& start, const View& center) {
 
 /// The sluice on the left: its gate is the third board, which lifts once drawn and bares a niche; the water runs from
 /// the spout above into the pool, which fills, and the key stand rises out of it.
-void buildSluice(Scene& scene, View& start) {
+void buildSluice(Scene& scene, View& start, const View& center) {
     View& view = scene.view("camLPuzzle", ahead(SluiceX + 18, 0, SidesZ + 0.5f), ahead(SluiceX, 9, SidesZ + 0.5f));
     start.zoom("zoomLeft", ahead(-8, 0, MainZ - 20));
     const Vec3 look = ahead(SluiceX, 8, SidesZ + 0.5f);
@@ -374,7 +377,8 @@ void buildSluice(Scene& scene, View& start) {
         .item(L::itemKinds[L::Items::Symbol2]);
     // The gate is built where it stands once drawn, up the sluice's frame; the level starts it down over the niche.
     Prop& board = scene.place("p3Frame", episode4::frame({9, 9}), niche.moved(0, SluiceRise + 5.4f, -0.6f));
-    board.glides({0, -SluiceRise, 0}).untouchable();
+    // Seen from the court's middle, a tap on the gate leads to the sluice, where it is drawn.
+    board.glides({0, -SluiceRise, 0}).touchShape().from(center).forwardsTo("zoomLeft");
     buildBoard(board, Board3, {9, 9}, view, [] { return LevelBase::wasStamped(L::p3Frame); });
     resetButton(board, 3, {3.6f, -3.6f}, view);
 
@@ -518,7 +522,7 @@ void buildLevelScene<120>() {
     View& start = buildLanding(scene);
     const View& center = buildFountain(scene, start);
     buildHall(scene, start, center);
-    buildSluice(scene, start);
+    buildSluice(scene, start, center);
     buildPortal(scene, start);
     scene.finish();
 }

@@ -37,8 +37,8 @@ struct Walkthrough120 : Level120 {
         player.tap(PlateBreak);
         player.waitUntil([] { return isAtEnd(PlateMover1); }, "the cracked tile has fallen");
         player.tap(note2);
-        player.back();
 
+        // From the court's middle, straight on to the hall.
         player.quest(Quest::GetSymbol3);
         player.tap(zoomBuilding, zoomRock01, symbol3PickUp);
         player.back();
@@ -88,6 +88,7 @@ struct Walkthrough120 : Level120 {
         player.tap(key2PickUp);
         player.back(2);
 
+        // Back in the court's middle, on to the sluice.
         player.quest(Quest::SolvePuzzle3);
         player.tap(zoomLeft);
         player.expectOutOfReach(symbol2PickUp);
@@ -116,7 +117,7 @@ struct Walkthrough120 : Level120 {
         player.back(2);
 
         player.quest(Quest::PullLever);
-        player.tap(zoomCenter, zoomFountain);
+        player.tap(zoomFountain);
         player.slide(handle, 1);
         player.waitUntil([] { return isAtEnd(portalHiddenDoor); }, "the socket's door is open");
         player.settle();

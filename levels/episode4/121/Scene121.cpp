@@ -319,7 +319,7 @@ View& buildLockRoom(Scene& scene, View& hall) {
         frame.untouchable();
         Prop& pillar = frame.place(numbered("pillarL", i + 1),
                                    block({2, 5, 2}, theme().stone).at(0, -5) +
-                                       glyphs::pips(i + 1, episode4::Gold).scaled(0.6f).at(0, -1.2f, -1.05f),
+                                       glyphs::pips(i + 1, episode4::Gold).scaled(1.4f).at(0, -1.3f, -1.05f),
                                    {0, 0.6f, 0});
         pillar.glides({0, 5, 0}).touch(0.2f).from(room);
         // Once the door has opened, the raised pillars glow round their tops and the rock's order glows with them,
@@ -331,21 +331,26 @@ View& buildLockRoom(Scene& scene, View& hall) {
     scene.via("camLpuzzleCinematicL1L2", {LockWallX + 18, 10, HallZ - 8}, {LockWallX + 8, 3, HallZ - 4});
     scene.via("camLpuzzleCinematicL3L4", {LockWallX + 18, 10, HallZ + 8}, {LockWallX + 8, 3, HallZ + 4});
 
-    // A rock in the corner with the four pillars' pips in a row: the order that moves it.
+    // A rock in the corner, and before it, leaning back towards the room's door, the slab that is cut with the four
+    // pillars' pips in a row: the order that moves the rock. Its pips are as large as the pillars' own.
     constexpr Vec3 RockAt{LockWallX + 16, 0, HallZ + 6};
     scene.decorate(block({4, 1.6f, 3}, theme().stone), RockAt);
     Prop& rock = scene.place("note3Rock", episode4::mossyRock(7, 0.45f), RockAt + Vec3{0, 1.6f, 0});
     rock.slides({0, -1.4f, -5}).untouchable();
+    constexpr float OrderPitch = 1.35f, OrderPips = 0.9f;
+    const Spot plaqueAt = Spot(RockAt + Vec3{3.2f, 0.75f, -1.6f}).facing(west).tilted(45);
+    scene.decorate(block({1.2f, 0.3f, 4 * OrderPitch + 0.6f}, theme().stone.shaded(0.9f)),
+                   RockAt + Vec3{3.4f, 0, -1.6f});
     Shape order;
     for (int step = 0; step < 4; ++step)
-        order += glyphs::pips(L::note3Order[step], theme().ink).scaled(0.4f).at(float(step) * 0.9f - 1.35f, 0);
-    const Spot plaqueAt = Spot(RockAt + Vec3{0, 1.6f, 1.6f}).facing(north).tilted(-10);
-    scene.decorate(clues::plaque(order, 0.2f), plaqueAt);
+        order +=
+            glyphs::pips(L::note3Order[step], theme().ink).scaled(OrderPips).at((float(step) - 1.5f) * OrderPitch, 0);
+    scene.decorate(clues::plaque(order, 0.3f), plaqueAt);
     Shape litOrder;
     for (int step = 0; step < 4; ++step)
         litOrder += glyphs::pips(L::note3Order[step], shining(episode4::Gold))
-                        .scaled(0.4f)
-                        .at(float(step) * 0.9f - 1.35f, 0, -0.03f);
+                        .scaled(OrderPips)
+                        .at((float(step) - 1.5f) * OrderPitch, 0, -0.03f);
     showWhile(scene.attach("note3OrderLit", litOrder, plaqueAt.moved(0, 0, -0.25f)), lockPillarsWaiting);
     rock.place("note3Col", {}, {}).untouchable();
     scene.place("note3", props::note(), Spot(RockAt + Vec3{0, 1.7f, 0}).facing(east).tilted(80)).from(room);
@@ -445,17 +450,34 @@ View& buildScalesRoom(Scene& scene, View& hall) {
                 .slides({0, 1.5f, 0})
                 .untouchable();
     }
-    // The three puzzles' marks, as the door's dials show them, and the value each pillar must come to.
+    // The tablet at the table's foot, leaning back to the table's close view: a row for each of the three puzzles,
+    // marked by the pips that the door's dials point to, with the value each pillar must come to, and beside them what
+    // one weight on each pillar does in that puzzle: a bronze weight over the pillar it stands on, and under the three
+    // pillars an arrow down, an arrow up, or a dot where it changes nothing.
     Shape targets;
+    constexpr float RowPitch = 1.9f, Column = 0.85f;
     for (int p = 0; p < 3; ++p) {
-        targets += glyphs::pips(p + 1, episode4::Gold).scaled(0.5f).at(-3.4f, 1.5f - float(p) * 1.5f);
+        const float y = RowPitch - float(p) * RowPitch;
+        targets += glyphs::pips(p + 1, episode4::Gold).scaled(0.9f).at(-6, y);
         for (int i = 0; i < 3; ++i)
-            targets += glyphs::numeral(L::rightPuzzleCorrect[p][i], theme().ink)
-                           .scaled(0.6f)
-                           .at(float(i) * 1.6f - 1, 1.5f - float(p) * 1.5f);
+            targets +=
+                glyphs::numeral(L::rightPuzzleCorrect[p][i], theme().ink).scaled(0.9f).at(float(i) * 1.1f - 4.5f, y);
+        for (int i = 0; i < 3; ++i) {
+            const float middle = 0.2f + float(i) * 3.1f;
+            targets += box({0.06f, 1.5f, 0.04f}, theme().ink, 0).at(middle - 1.5f, y - 0.1f);
+            targets +=
+                prism(10, 0.32f, 0.3f, episode4::Bronze).tilted(-90).at(middle + float(i - 1) * Column, y + 0.5f);
+            for (int k = 0; k < 3; ++k) {
+                const int effect = L::rightPuzzleEffect[p][i][k];
+                const Vec3 at{middle + float(k - 1) * Column, y - 0.3f, 0};
+                targets += effect == 0 ? glyphs::dot(theme().ink).scaled(0.22f).at(at)
+                                       : glyphs::arrow(theme().ink).scaled(0.6f).rolled(effect < 0 ? 180 : 0).at(at);
+            }
+        }
     }
-    // On a stand at the table's left end: which value each pillar must come to, in each of the three puzzles.
-    table.decorate(clues::plaque(targets.scaled(0.55f), 0.12f), {0, TableTop / 2 - 0.05f, -4.05f});
+    const Spot tabletAt = Spot(0, 2.6f, -5.4f).tilted(30);
+    table.decorate(block({10.6f, 0.6f, 1.4f}, theme().stone.shaded(0.9f)), Spot(0, 0, -5.2f));
+    table.decorate(clues::plaque(targets.at(-targets.bounds().center().x, 0).scaled(0.7f), 0.25f), tabletAt);
     scene.via("camRpuzzleCinematic", {ScalesWallX - 26, 12, HallZ - 6}, {ScalesWallX, 8, HallZ});
 
     scene.decorate(block({3, 3, 3}, theme().stone), {ScalesWallX - 19, 0, HallZ - 4});

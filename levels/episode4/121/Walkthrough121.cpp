@@ -98,7 +98,7 @@ struct Walkthrough121 : Level121 {
             if (p > 0) player.quest(rightPuzzleQuests[p]);
             player.clue({.question =
                              "The east room's table has four weights on its front and three stone pillars, "
-                             "each beside a scale of ten, with a tablet on the table's front of three "
+                             "each beside a scale of ten, with a tablet at the table's foot of three "
                              "rows of numbers marked by pips, and three dials over the door. Where must the four "
                              "weights stand?",
                          .puzzle = camRpuzzle,

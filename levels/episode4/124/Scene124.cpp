@@ -66,12 +66,32 @@ Shape pathPicture(const L::Paths& paths, int columns, int rows, int firstRootOfS
             std::vector<int>& after = next[std::size_t(path[at - 1])];
             if (std::find(after.begin(), after.end(), path[at]) == after.end()) after.push_back(path[at]);
         }
+    // Past a fork each branch is told by a mark under its numbers, a dot for the first way and a ring for the second,
+    // one more mark for each fork passed: the stones of one branch carry the same marks, and a stone past the next fork
+    // carries them with its own after them.
+    std::vector<std::vector<int>> branch(order.size());
+    for (const std::vector<int>& path : paths)
+        for (std::size_t at = 1; at < path.size(); ++at) {
+            const std::vector<int>& after = next[std::size_t(path[at - 1])];
+            std::vector<int> marks = branch[std::size_t(path[at - 1])];
+            if (after.size() > 1) marks.push_back(int(std::find(after.begin(), after.end(), path[at]) - after.begin()));
+            branch[std::size_t(path[at])] = marks;
+        }
     for (int k = 0; k < columns * rows; ++k) {
         const Vec2 cell = gridCell(k, columns, rows, {1.6f, 1.6f});
-        shape += plate(polygon(6, 0.7f), 0.1f, theme().stone.shaded(0.8f)).at(cell.x, cell.y, -0.3f);
+        shape += plate(polygon(6, 0.76f), 0.1f, theme().stone.shaded(0.8f)).at(cell.x, cell.y, -0.3f);
         const Color colour = second[std::size_t(k)] ? Crimson : Gold;
+        const std::vector<int>& marks = branch[std::size_t(k)];
+        const float lift = marks.empty() ? 0 : 0.22f;
         if (order[std::size_t(k)] > 0)
-            shape += glyphs::numeral(order[std::size_t(k)], colour).scaled(0.9f).at(cell.x, cell.y, -0.4f);
+            shape += glyphs::numeral(order[std::size_t(k)], colour)
+                         .scaled(marks.empty() ? 0.9f : 0.64f)
+                         .at(cell.x, cell.y + lift, -0.4f);
+        for (std::size_t m = 0; m < marks.size(); ++m) {
+            const Shape mark = marks[m] == 0 ? glyphs::dot(theme().ink) : glyphs::hollowDot(theme().ink);
+            shape += mark.scaled(0.42f).at(cell.x + (float(m) - float(marks.size() - 1) / 2) * 0.46f, cell.y - 0.42f,
+                                           -0.42f);
+        }
         if (next[std::size_t(k)].size() > 1) shape += fork(theme().ink).at(cell.x + 0.62f, cell.y + 0.5f, -0.42f);
     }
     return shape;
@@ -130,7 +150,8 @@ View& buildBoard(Scene& scene, View& from, int number, const Spot& at, int colum
     const std::string name = "A" + std::to_string(number);
     const int digits = number == 1 ? 1 : 2;
     const Vec2 size{float(columns) * TilePitch + 1.4f, float(rows) * TilePitch + 1.4f};
-    constexpr float Foot = 6;
+    // The chest stands tall enough for the picture of the paths on its face to be read from the board's view.
+    constexpr float Foot = 8.4f;
     // The board stands on a granite chest whose door keeps the prize.
     Prop& board = scene.place(name, block({size.x + 1, Foot, 3}, theme().stone), at);
     board.untouchable();
@@ -143,16 +164,21 @@ View& buildBoard(Scene& scene, View& from, int number, const Spot& at, int colum
     }
     View& close = scene.view(
         "cam" + name,
-        Spot(at.moved(0, Foot + 2, -size.y - 8).position).lookingAt(at.moved(0, Foot + size.y / 2 - 2, 0).position));
+        Spot(at.moved(0, Foot + 1, -size.y - 8).position).lookingAt(at.moved(0, Foot + size.y / 2 - 4, 0).position));
     // Each tile is touched on its own hexagon: a box round it would reach over the row below, seen from above.
     for (Prop* tile : board.children()) tile->from(close).touchShape();
     // The chest's door, and the prize in the niche behind it.
     // The niche stands out of the chest's face, its door before it, and beside it the picture of the board's paths.
     const float nicheX = size.x / 4 + 0.25f;
+    // The picture fills the face beside the niche, as wide as it leaves and as high as the chest.
+    const float pictureScale = std::min({1.05f, (nicheX - 2.3f + (size.x + 1) / 2 - 1.2f) / (float(columns) * 1.6f + 1),
+                                         (Foot - 0.6f) / (float(rows) * 1.6f + 1)});
     board.decorate(block({4.4f, 0.4f, 2}, theme().trim).at(nicheX, 0.6f, -2.4f) +
                        block({0.4f, 3.8f, 2}, theme().trim).at(nicheX + 2, 0.6f, -2.4f) +
                        block({0.4f, 3.8f, 2}, theme().trim).at(nicheX - 2, 0.6f, -2.4f) +
-                       pathPicture(pathsOf(number), columns, rows, secondRoot).scaled(0.8f).at(-nicheX, 3, -1.6f),
+                       pathPicture(pathsOf(number), columns, rows, secondRoot)
+                           .scaled(pictureScale)
+                           .at((nicheX - 2.3f - (size.x + 1) / 2) / 2, Foot / 2, -1.6f),
                    {});
     Prop& door = board.place(name + "Door", block({3.6f, 3.4f, 0.4f}, Lacquer.shaded(0.8f)), {nicheX, 1, -3.5f});
     door.glides({0, -3.6f, 0}).untouchable();
@@ -405,10 +431,12 @@ void buildTerrace2(Scene& scene) {
     // The hall stands far enough behind the last board that its eaves cross no row of it, seen from its views.
     scene.decorate(hall(32, 24, 22), onWay(HallX, Terrace2, HallZ - 8));
     lever.zoomArea("zoomHouse", onWay(HallX - 2, Terrace2 + 6, HallZ + 8.5f), {8, 12, 1});
-    scene.via("viaHouse00", ahead(HallX + 14, Terrace2 + View::EyeHeight, HallZ + 28),
+    // The hall's view stands back on the terrace, so that the last board is seen whole before the hall, at the size
+    // of the others from their ways, with the pots and the lift's landing beside it.
+    scene.via("viaHouse00", ahead(HallX + 8, Terrace2 + View::EyeHeight, HallZ + 36),
               ahead(HallX, Terrace2 + 6, HallZ - 10));
     View& house =
-        scene.view("camHouse", ahead(HallX + 16, Terrace2, HallZ + 22), ahead(HallX + 8, Terrace2 + 5, HallZ + 6));
+        scene.view("camHouse", ahead(HallX + 17, Terrace2, HallZ + 36), ahead(HallX + 8, Terrace2 + 7, HallZ + 4));
     buildBoard(scene, house, 4, onWay(HallX + 8, Terrace2, HallZ + 10).yawed(10), 6, 4, 22, "keyPickup01",
                props::key(polygon(4, 0.6f)), L::itemKinds[L::Items::Key2]);
     props::pot(scene, "Pot40", onWay(HallX - 9, Terrace2, HallZ - 6)).from(house);
