@@ -23,6 +23,8 @@ struct Layout {
     static constexpr float ReceiverHeight = 14, FrameTravel = 5;
     /// The side spans' middles, and where the spans end at the south; the base lies across their north ends.
     static constexpr float SpanX = 24, SpanNorthZ = 20, SpanSouthZ = -96;
+    /// The middle span starts past the base's south edge, so that it rises clear of it.
+    static constexpr float CentreNorthZ = SpanNorthZ - 2.5f;
 };
 
 /// The shore, the lake and its sky.
@@ -39,11 +41,14 @@ View& buildSpans(Scene& scene);
 /// The lever's pedestal at the shore's edge, the path round to it from the landing, and the way from it over the lever
 /// onto the risen middle span. Returns the view on the span.
 View& buildLever(Scene& scene, View& start);
-/// The left span's three gates with their panels of squares.
+/// The left span's three gates with their panels of squares, and the walk marks from the base to the first and from
+/// each to the next; the span's end must have its view by then.
 void buildSquareGates(Scene& scene, View& base);
-/// The right span's three gates with their panels of hexagons.
-void buildHexagonGates(Scene& scene);
-/// The dial safe on the middle span, which it rides.
-void buildSafe(Scene& scene, Prop& centre);
+/// The same for the right span's three gates with their panels of hexagons.
+void buildHexagonGates(Scene& scene, View& base);
+/// A gate's leaf rises this far, clear over the heads of those who walk under it.
+inline constexpr float GateRise = 15;
+/// The dial safe on the middle span, which it rides, and the walk mark to it from the view of the key's well.
+void buildSafe(Scene& scene, Prop& centre, View& nearKey);
 
 } // namespace tolvane::bridge112

@@ -57,17 +57,19 @@ Shape mark(int ways) {
 
 } // namespace
 
-void buildHexagonGates(Scene& scene) {
+void buildHexagonGates(Scene& scene, View& base) {
+    View* views[3]{};
     for (int p = 0; p < 3; ++p) {
         const Panel& panel = Panels[p];
         const int rows = panel.count / int(Columns);
         const float z = NorthZ - panel.z, gateWidth = Columns * Pitch + 2;
         const Spot at = onWay(SpanX, Deck, z);
-        scene.decorate(gateway(gateWidth + 1, GateHeight + 1), at);
+        scene.decorate(gateway(gateWidth + 1, GateHeight + GateRise + 1), at);
         View& view = scene.view(panel.camera, ahead(SpanX, Deck, z + 7 + gateWidth / 2), ahead(SpanX, Deck + 5, z));
         Prop& door = scene.place(panel.gate, plate(gateWidth, GateHeight, 0.6f, theme().wood).at(0, GateHeight / 2),
                                  at.moved(0, 0, 0.3f));
-        door.glides({0, GateHeight - 1, 0}).untouchable();
+        door.glides({0, GateRise, 0}).untouchable();
+        views[p] = &view;
         Prop& board =
             door.place(panel.board, plate(Columns * Pitch + 0.6f, float(rows) * RowPitch + 0.4f, 0.3f, theme().panel),
                        {0, 5.5f, -0.6f});
@@ -88,6 +90,8 @@ void buildHexagonGates(Scene& scene) {
                 .touchShape();
         }
     }
+    base.zoom("BridgeR01");
+    for (int p = 0; p < 3; ++p) views[p]->zoom(numbered("BridgeR", p + 2, 2));
 }
 
 } // namespace tolvane::bridge112

@@ -34,12 +34,19 @@ Shape dialFace() {
 
 } // namespace
 
-void buildSafe(Scene& scene, Prop& centre) {
+void buildSafe(Scene& scene, Prop& centre, View& nearKey) {
     // The view stands before the safe's front, a little off the middle of the span, and looks at its dial.
-    const float frontZ = Layout::SpanNorthZ + 4 - SafeZ + 1.5f;
-    View& close = scene.view("camBridge_C_02", Spot(ahead(SafeX, Layout::CentreLow + 4.5f, frontZ + 8))
-                                                   .lookingAt(ahead(SafeX, Layout::CentreLow + 2.6f, frontZ)));
-    centre.decorate(block({5, 4.4f, 3.6f}, theme().stone, 0.2f), Spot(SafeX, 0, SafeZ + 0.4f));
+    const float frontZ = Layout::CentreNorthZ - SafeZ + 1.5f;
+    View& close = scene.view("camBridge_C_02", Spot(ahead(SafeX, Layout::CentreLow + 5.5f, frontZ + 8))
+                                                   .lookingAt(ahead(SafeX, Layout::CentreLow + 4, frontZ)));
+    // The mark rides the span with the view, and is reached from the span's north end too once it has risen.
+    nearKey.zoom("BridgeC02", ahead(SafeX + 1.5f, Layout::CentreLow, frontZ + 6));
+    // The chest is hollow behind its front: a back, two sides, a lid and a floor round the key.
+    centre.decorate(block({5, 4.4f, 0.6f}, theme().stone, 0.1f).at(0, 0, 1.9f) +
+                        block({0.6f, 4.4f, 3.6f}, theme().stone, 0.1f).at(2.2f, 0, 0.4f).withMirror() +
+                        block({5, 0.6f, 3.6f}, theme().stone, 0.1f).at(0, 3.8f, 0.4f) +
+                        block({5, 0.5f, 3.6f}, theme().stone.shaded(0.8f), 0.1f).at(0, 0, 0.4f),
+                    Spot(SafeX, 0, SafeZ));
     centre.place("portalKeyFound", props::portalKey(), Spot(SafeX, 1.6f, SafeZ).tilted(-30))
         .from(close)
         .item(Level112::itemKinds[Level112::Items::PortalKey]);

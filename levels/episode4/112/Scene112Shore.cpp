@@ -82,7 +82,7 @@ void buildLake(Scene& scene) {
 
 View& buildLanding(Scene& scene) {
     View& entry = scene.view("camViaEntry", ahead(0, 0, StartZ + 18), ahead(0, 6, LandingZ));
-    View& start = scene.view("camMain", ahead(0, 0, LandingZ + 6), ahead(0, 4, LaserZ - 10));
+    View& start = scene.view("camMain", ahead(0, 0, LandingZ + 10), ahead(0, 2, LaserZ - 10));
     scene.decorate(pontoon(10, 30, 6), onWay(0, 0.2f, StartZ + 30));
     (void)entry;
 
@@ -95,10 +95,10 @@ View& buildLanding(Scene& scene) {
     Prop& socket = scene.place("keyBase", props::socket(rectangle(1, 1)), stand.moved(0, 4.1f, 0).tilted(-70));
     socket.from(standView).touchShape();
     socket.place("keyPlaced", props::key(rectangle(1, 1)).shape, Spot(0, 0, -0.3f)).untouchable();
-    start.zoomArea("LaserKeyZoom", stand.moved(0, 2.5f, 0), {5, 6, 5});
+    start.zoom("LaserKeyZoom", ahead(StandX - 3.5f, 0, StandZ + 1));
 
-    props::pot(scene, "Pot10", onWay(-5, 0, StandZ - 2)).from(start);
-    props::pot(scene, "Pot11", onWay(-6.5f, 0, StandZ + 1)).from(start);
+    props::pot(scene, "Pot10", onWay(12, 0, StandZ - 1)).from(start);
+    props::pot(scene, "Pot11", onWay(13.5f, 0, StandZ + 2)).from(start);
     return start;
 }
 

@@ -85,15 +85,16 @@ View& buildSpans(Scene& scene) {
     }
 
     // The middle span lies a step below the base until the near lasers raise it level with the shore.
-    Prop& centre =
-        scene.place("BridgeSegment_center", deck(CentreWidth, Length + 4), onWay(0, Layout::CentreLow, NorthZ + 4));
+    Prop& centre = scene.place("BridgeSegment_center", deck(CentreWidth, Layout::CentreNorthZ - SouthZ),
+                               onWay(0, Layout::CentreLow, Layout::CentreNorthZ));
     centre.untouchable();
     centre.slides({0, -Layout::CentreLow, 0});
     // The key base rises out of a well in the deck between its two hatches, which swing up and aside.
     constexpr float KeyZ = 14;
     Prop& keyBase = centre.place("keyBase01", block({2.4f, 4, 2.4f}, theme().stone, 0.2f), {0, -4.6f, KeyZ});
     keyBase.slides({0, 5, 0}).untouchable();
-    View& nearKey = scene.view("camBridge_C_01", ahead(0, Deck, BaseZ - 4), ahead(0, Deck - 1, NorthZ - KeyZ));
+    View& nearKey =
+        scene.view("camBridge_C_01", ahead(0, Deck, BaseZ - 4), ahead(0, Deck - 1, Layout::CentreNorthZ - KeyZ - 8));
     keyBase.place("keyPickUp", props::key(rectangle(1, 1)), Spot(0, 4.25f, 0).tilted(-30))
         .from(nearKey)
         .item(Level112::itemKinds[Level112::Items::Key]);
@@ -102,12 +103,11 @@ View& buildSpans(Scene& scene) {
         centre
             .place(left ? "BridgeHatchL" : "BridgeHatchR", plate(1.6f, 3.2f, 0.3f, theme().trim).at(-side * 0.8f, 0),
                    Spot(side * 1.6f, 0.05f, KeyZ).tilted(90))
-            .swings(side * 100, Vec3::forward)
+            .swings(-side * 100, Vec3::forward)
             .untouchable();
     }
-    buildSafe(scene, centre);
-    base.zoomArea("BridgeC01", onWay(0, Layout::CentreLow + 2, NorthZ), {CentreWidth, 4, 6});
-    nearKey.zoomArea("BridgeC02", onWay(2.5f, Layout::CentreLow + 2, NorthZ - 26), {6, 5, 6});
+    buildSafe(scene, centre, nearKey);
+    base.zoom("BridgeC01", ahead(0, Layout::CentreLow, NorthZ - 16));
 
     // Half way along, a board of sixteen bronze targets faces the far lasers; two of them lit together raise the
     // lever's pedestal. They are numbered row by row from the top left, as the far lasers see them.

@@ -55,7 +55,7 @@ Shape numberOn(int value) {
 
 void buildSquareGates(Scene& scene, View& base) {
     const std::span<const int> values[] = {L::squaresFrontValues, L::squaresMiddleValues, L::squaresBackValues};
-    const View* before = &base;
+    View* views[3]{};
     for (int p = 0; p < 3; ++p) {
         const Panel& panel = Panels[p];
         const int count = int(values[p].size());
@@ -64,11 +64,11 @@ void buildSquareGates(Scene& scene, View& base) {
         // Each gate is as wide as its panel needs, and no narrower than the span.
         const float columnsWidth = float(count / 2 / panel.rows) * Pitch;
         const float gateWidth = std::max(7.0f, 2 * columnsWidth + 2 * Rule + 2);
-        scene.decorate(gateway(gateWidth + 1, GateHeight + 1), at);
+        scene.decorate(gateway(gateWidth + 1, GateHeight + GateRise + 1), at);
         View& view = scene.view(panel.camera, ahead(-SpanX, Deck, z + 7 + gateWidth / 2), ahead(-SpanX, Deck + 5, z));
         Prop& door = scene.place(panel.gate, plate(gateWidth, GateHeight, 0.6f, theme().wood).at(0, GateHeight / 2),
                                  at.moved(0, 0, 0.3f));
-        door.glides({0, GateHeight - 1, 0}).untouchable();
+        door.glides({0, GateRise, 0}).untouchable();
         Prop& board =
             door.place(panel.board,
                        plate(2 * columnsWidth + 2 * Rule + 1, float(panel.rows) * Pitch + 1, 0.3f, theme().panel) +
@@ -91,9 +91,10 @@ void buildSquareGates(Scene& scene, View& base) {
         board.place(panel.slider, box({0.5f, 0.8f, 0.4f}, theme().ink), {travel, barY, -0.5f})
             .slides({-2 * travel, 0, 0})
             .untouchable();
-        (void)before;
-        before = &view;
+        views[p] = &view;
     }
+    base.zoom("BridgeL01");
+    for (int p = 0; p < 3; ++p) views[p]->zoom(numbered("BridgeL", p + 2, 2));
 }
 
 } // namespace tolvane::bridge112
