@@ -57,7 +57,7 @@ void buildShoreFinds(Scene& scene, View& start) {
     const Spot seat = onWay(-6, 0, Layout::LandingZ - 5).yawed(30);
     scene.decorate(bench(), seat);
     scene.place("note1", props::note(), seat.moved(0.6f, 2.6f, 0).tilted(80).yawed(10)).from(start);
-    scene.decorate(codeStele(), onWay(7, 0, Layout::LandingZ - 2).yawed(-25));
+    scene.decorate(codeStele(), onWay(9, 0, Layout::LandingZ - 10).yawed(22));
     for (const float side : {-1.0f, 1.0f}) scene.decorate(lantern(6), onWay(side * 6, 0, Layout::ShoreZ + 2));
 }
 
