@@ -1,5 +1,5 @@
-#include "levels/episode4/112/Level112.h"
 #include "levels/episode4/112/Scene112.h"
+#include "levels/episode4/112/Level112.h"
 #include "scenery/Accent.h"
 #include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
@@ -96,8 +96,8 @@ void buildSpanEnds(Scene& scene) {
 /// portal under the maples.
 void buildIsle(Scene& scene, View& onSpan) {
     scene.decorate(
-        block({46, -Layout::Water + 4, IsleDepth}, theme().rock, 0.4f).at(0, Layout::Water - 4, -IsleDepth / 2) +
-            capped(block({44, 0.8f, IsleDepth - 2}, theme().stone), Moss).at(0, -0.8f, -IsleDepth / 2),
+        block({46, -Layout::Water + 4, IsleDepth}, theme().rock, 0.4f).at(0, Layout::Water - 4, IsleDepth / 2) +
+            capped(block({44, 0.8f, IsleDepth - 2}, theme().stone), Moss).at(0, -0.8f, IsleDepth / 2),
         onWay(0, 0, IsleZ));
     View& portalView = scene.view("camPortal", ahead(0, 0, IsleZ - 2), ahead(0, 8, PortalZ));
     portal(portalView, onWay(0, 0, PortalZ),

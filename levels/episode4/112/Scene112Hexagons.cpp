@@ -4,6 +4,7 @@
 #include "scenery/Way.h"
 #include "scenery/episodes/Episode4.h"
 
+#include <cmath>
 #include <numbers>
 
 // The right span's three gates, each with a panel of hexagons on its door. Every hexagon carries a bronze mark and has
@@ -70,9 +71,13 @@ void buildHexagonGates(Scene& scene, View& base) {
                                  at.moved(0, 0, 0.3f));
         door.glides({0, GateRise, 0}).untouchable();
         views[p] = &view;
+        // The board leans back to face the eye of one who stands before the gate, so that a hexagon turns in the
+        // plane in which it is seen.
+        const float lean = std::atan2(View::EyeHeight - 5.5f, 7 + gateWidth / 2);
+        const float out = 0.6f + (float(rows) * RowPitch + 0.4f) / 2 * std::sin(lean);
         Prop& board =
             door.place(panel.board, plate(Columns * Pitch + 0.6f, float(rows) * RowPitch + 0.4f, 0.3f, theme().panel),
-                       {0, 5.5f, -0.6f});
+                       Spot(0, 5.5f, -out).tilted(lean * 180 / std::numbers::pi_v<float>));
         board.untouchable();
         for (int k = 0; k < panel.count; ++k) {
             const float x = (float(k % int(Columns)) - (Columns - 1) / 2) * Pitch;

@@ -52,7 +52,7 @@ View& buildLever(Scene& scene, View& start) {
 
     // Over the lever and onto the middle span, once it has risen level with the shore.
     scene.via("camBridgeLever", ahead(LeverX + 4, 13, LeverZ - 2), ahead(0, 8, ShoreZ - 30));
-    View& onSpan = scene.view("camBridge03", ahead(0, 0, Layout::CentreNorthZ - 2), ahead(0, 2, Layout::SpanSouthZ));
+    View& onSpan = scene.view("camBridge03", ahead(0, 0, Layout::CentreNorthZ - 2), ahead(0, 0, -30));
     lever.zoom("Bridge03Zoom", ahead(0, 0, Layout::CentreNorthZ - 2));
     return onSpan;
 }

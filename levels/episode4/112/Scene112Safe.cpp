@@ -17,7 +17,7 @@ using namespace episode4;
 
 namespace {
 
-constexpr float SafeZ = 30, SafeX = 2.5f, DialRadius = 1.9f;
+constexpr float SafeZ = 30, SafeX = -2.5f, DialRadius = 1.9f;
 
 /// The dial's face: a bronze disc with, for each stop, its number in pips, running the way the dial turns from the
 /// notch, so that the number turned to the notch is the one entered.
@@ -38,21 +38,21 @@ void buildSafe(Scene& scene, Prop& centre, View& nearKey) {
     // The view stands before the safe's front, a little off the middle of the span, and looks at its dial.
     const float frontZ = Layout::CentreNorthZ - SafeZ + 1.5f;
     View& close = scene.view("camBridge_C_02", Spot(ahead(SafeX, Layout::CentreLow + 5.5f, frontZ + 8))
-                                                   .lookingAt(ahead(SafeX, Layout::CentreLow + 4, frontZ)));
+                                                   .lookingAt(ahead(SafeX, Layout::CentreLow + 3.6f, frontZ)));
     // The mark rides the span with the view, and is reached from the span's north end too once it has risen.
-    nearKey.zoom("BridgeC02", ahead(SafeX + 1.5f, Layout::CentreLow, frontZ + 6));
+    nearKey.zoom("BridgeC02", ahead(SafeX - 1.8f, Layout::CentreLow, frontZ + 3));
     // The chest is hollow behind its front: a back, two sides, a lid and a floor round the key.
     centre.decorate(block({5, 4.4f, 0.6f}, theme().stone, 0.1f).at(0, 0, 1.9f) +
                         block({0.6f, 4.4f, 3.6f}, theme().stone, 0.1f).at(2.2f, 0, 0.4f).withMirror() +
                         block({5, 0.6f, 3.6f}, theme().stone, 0.1f).at(0, 3.8f, 0.4f) +
                         block({5, 0.5f, 3.6f}, theme().stone.shaded(0.8f), 0.1f).at(0, 0, 0.4f),
                     Spot(SafeX, 0, SafeZ));
-    centre.place("portalKeyFound", props::portalKey(), Spot(SafeX, 1.6f, SafeZ).tilted(-30))
+    centre.place("portalKeyFound", props::portalKey(), Spot(SafeX, 1.2f, SafeZ).tilted(-30))
         .from(close)
         .item(Level112::itemKinds[Level112::Items::PortalKey]);
     Prop& front =
         centre.place("Gate_safe", plate(5.2f, 4.8f, 0.5f, theme().stone).at(0, 2.4f), {SafeX, 0, SafeZ - 1.5f});
-    front.glides({0, 4.6f, 0}).untouchable();
+    front.glides({0, 3.6f, 0}).untouchable();
     // The logic turns the dial about its own back and counts a turn against the clock, as the finger circles, as
     // positive: its axis points away from the viewer.
     front.place("SafeLock", dialFace(), {0, 2.3f, -0.5f}).orient(Vec3::back, Vec3::forward).from(close).touchShape();

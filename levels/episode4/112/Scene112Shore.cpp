@@ -68,6 +68,8 @@ void buildLake(Scene& scene) {
     constexpr float Middle = (ShoreZ + FarShoreZ) / 2;
     Terrain land = ground({0, -30}, 240, 112);
     land.chasm({ahead(-500, Water - 14, Middle), ahead(500, Water - 14, Middle)}, ShoreZ - FarShoreZ);
+    // The strait's banks fall sheer to the water, clear of the bridge's base and of the middle span that rises by it.
+    land.pit(ahead(0, Water - 14, Middle), 1000, ShoreZ - FarShoreZ, 2);
     land.pad(ahead(0, 0, LandingZ), 60, 34).path({ahead(0, 0, StartZ + 20), ahead(0, 0, ShoreZ + 2)});
     scene.decorate(dress(land, 30));
     scene.place("Water", landforms::water(1400, ShoreZ - FarShoreZ + 10), onWay(0, Water, Middle)).untouchable();

@@ -67,7 +67,7 @@ void buildFarLaser(Scene& scene, bool left) {
 
 View& buildSpans(Scene& scene) {
     // The stairs from the shore's edge down to the base, and the base itself on its piers.
-    scene.decorate(steps(10, -Deck, ShoreZ - BaseZ), onWay(0, Deck, BaseZ));
+    scene.decorate(steps(10, -Deck, ShoreZ - BaseZ).yawed(180), onWay(0, Deck, BaseZ));
     scene.via("camViaStairs", ahead(0, Deck / 2 + 12, (ShoreZ + BaseZ) / 2), ahead(0, Deck + 6, NorthZ - 30));
     View& base = scene.view("camBase", ahead(0, Deck, BaseZ - 2), ahead(0, Deck + 6, NorthZ - 40));
     Prop& platform = scene.place("BridgeSegment_static",
@@ -90,7 +90,7 @@ View& buildSpans(Scene& scene) {
     centre.untouchable();
     centre.slides({0, -Layout::CentreLow, 0});
     // The key base rises out of a well in the deck between its two hatches, which swing up and aside.
-    constexpr float KeyZ = 14;
+    constexpr float KeyZ = 9;
     Prop& keyBase = centre.place("keyBase01", block({2.4f, 4, 2.4f}, theme().stone, 0.2f), {0, -4.6f, KeyZ});
     keyBase.slides({0, 5, 0}).untouchable();
     View& nearKey =
@@ -101,9 +101,9 @@ View& buildSpans(Scene& scene) {
     for (const bool left : {true, false}) {
         const float side = left ? -1.0f : 1.0f;
         centre
-            .place(left ? "BridgeHatchL" : "BridgeHatchR", plate(1.6f, 3.2f, 0.3f, theme().trim).at(-side * 0.8f, 0),
+            .place(left ? "BridgeHatchL" : "BridgeHatchR", plate(1.5f, 3.2f, 0.3f, theme().trim).at(-side * 0.75f, 0),
                    Spot(side * 1.6f, 0.05f, KeyZ).tilted(90))
-            .swings(-side * 100, Vec3::forward)
+            .swings(side * 100, Vec3::up)
             .untouchable();
     }
     buildSafe(scene, centre, nearKey);

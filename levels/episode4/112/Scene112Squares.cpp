@@ -19,7 +19,9 @@ using L = Level112;
 namespace {
 
 constexpr float Deck = Layout::Deck, SpanX = Layout::SpanX, NorthZ = Layout::SpanNorthZ;
-constexpr float GateHeight = 12, Pitch = 1.5f, SquareSize = 1.3f, Rule = 0.6f;
+constexpr float GateHeight = 12, Pitch = 1.5f, SquareSize = 1.05f, Rule = 0.6f;
+/// The squares are thin slabs, so that the two that trade places clear their neighbours as soon as they leave them.
+constexpr float SquareDepth = 0.1f;
 
 struct Panel {
     const char* gate;
@@ -48,7 +50,15 @@ Vec3 cellAt(int k, int count, int rows) {
 }
 
 Shape numberOn(int value) {
-    return value == 0 ? Shape{} : glyphs::pips(value, props::tileInk()).scaled(0.5f);
+    return value == 0 ? Shape{} : glyphs::pips(value, props::tileInk()).scaled(0.45f);
+}
+
+Model square(int value) {
+    const Outline outline = rectangle(SquareSize, SquareSize, SquareSize * 0.08f);
+    Model model(plate(outline, SquareDepth, theme().ink, 0.03f) + rim(outline, 0.08f, SquareDepth + 0.02f, Accent) +
+                numberOn(value).at(0, 0, -SquareDepth));
+    model.touchedByShape = true;
+    return model;
 }
 
 } // namespace
@@ -77,8 +87,8 @@ void buildSquareGates(Scene& scene, View& base) {
         board.untouchable();
         for (int k = 0; k < count; ++k)
             board
-                .place(numbered(panel.prefix, k, panel.digits),
-                       props::tile(SquareSize, numberOn(values[p][std::size_t(k)])), Spot(cellAt(k, count, panel.rows)))
+                .place(numbered(panel.prefix, k, panel.digits), square(values[p][std::size_t(k)]),
+                       Spot(cellAt(k, count, panel.rows)))
                 // An exchange lifts the squares along their own forward, which must point out of the panel.
                 .orient(Vec3::forward, Vec3::back)
                 .from(view);

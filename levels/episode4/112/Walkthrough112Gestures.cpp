@@ -43,11 +43,11 @@ struct Walkthrough112 : Level112 {
                                  "on the middle notch?",
                      .puzzle = camBridge_L_01,
                      .shownIn = {camBridge_L_01},
-                     .answer = "The halves either side of the bronze rule must hold as many pips each (three): the "
-                               "square of two pips in the left half's top row, second place, changes with the blank "
-                               "in the right half's top row, first place",
+                     .answer = "Any exchanges after which the halves either side of the bronze rule hold as many "
+                               "pips, three each: for one, a square of two pips from the left half for a blank of the "
+                               "right",
                      .notes = {"t4level10Note1"}});
-        exchange(player, NumberButtonF_List, {{5, 1}});
+        exchange(player, NumberButtonF_List, {{5, 6}});
         player.waitUntil([] { return isAtEnd(Gate_bridge_L01); }, "the first gate has risen");
 
         player.quest(Quest::SolveLeftPuzzleTwo);
@@ -56,10 +56,10 @@ struct Walkthrough112 : Level112 {
                                  "on the middle notch?",
                      .puzzle = camBridge_L_02,
                      .shownIn = {camBridge_L_02},
-                     .answer = "Any that leave eleven pips in each half; for one, the four in the right half for the "
-                               "one in the left's top corner, and the three in the right half for a blank of the left",
+                     .answer = "Any exchanges after which each half holds eleven pips: for one, squares of four and "
+                               "three pips from the right half for a blank and a square of one pip of the left",
                      .notes = {"t4level10Note1"}});
-        exchange(player, NumberButtonM_List, {{0, 2}, {4, 1}});
+        exchange(player, NumberButtonM_List, {{2, 5}, {4, 12}, {4, 8}});
         player.waitUntil([] { return isAtEnd(Gate_bridge_L02); }, "the second gate has risen");
 
         player.quest(Quest::SolveLeftPuzzleThree);
@@ -68,10 +68,10 @@ struct Walkthrough112 : Level112 {
                                  "on the middle notch?",
                      .puzzle = camBridge_L_03,
                      .shownIn = {camBridge_L_03},
-                     .answer = "Any that leave seventeen pips in each half; for one, two squares of four pips in the "
-                               "left half each changed for a blank of the right",
+                     .answer = "Any exchanges after which each half holds seventeen pips: eight more pips must "
+                               "cross from the left half to the right",
                      .notes = {"t4level10Note1"}});
-        exchange(player, NumberButtonB_List, {{2, 10}, {11, 16}});
+        exchange(player, NumberButtonB_List, {{0, 2}, {11, 21}, {19, 18}});
         player.waitUntil([] { return isAtEnd(Gate_bridge_L03); }, "the third gate has risen");
 
         player.quest(Quest::LaserActivateLeverLeft);
