@@ -51,7 +51,7 @@ Shape mark(int ways) {
     Shape spokes;
     for (int k = 0; k < ways; ++k) {
         const float angle = float(k) * 2 * std::numbers::pi_v<float> / float(ways);
-        spokes += rod({0, 0, -0.55f}, {0.75f * std::sin(angle), 0.75f * std::cos(angle), -0.55f}, 0.12f, ink, 6);
+        spokes += rod({0, 0, -0.55f}, {0.75f * maths::sin(angle), 0.75f * maths::cos(angle), -0.55f}, 0.12f, ink, 6);
     }
     return spokes + disc(0.2f, 0.1f, ink, 12).at(0, 0, -0.4f);
 }
@@ -73,8 +73,8 @@ void buildHexagonGates(Scene& scene, View& base) {
         views[p] = &view;
         // The board leans back to face the eye of one who stands before the gate, so that a hexagon turns in the
         // plane in which it is seen.
-        const float lean = std::atan2(View::EyeHeight - 5.5f, 7 + gateWidth / 2);
-        const float out = 0.6f + (float(rows) * RowPitch + 0.4f) / 2 * std::sin(lean);
+        const float lean = maths::atan2(View::EyeHeight - 5.5f, 7 + gateWidth / 2);
+        const float out = 0.6f + (float(rows) * RowPitch + 0.4f) / 2 * maths::sin(lean);
         Prop& board =
             door.place(panel.board, plate(Columns * Pitch + 0.6f, float(rows) * RowPitch + 0.4f, 0.3f, theme().panel),
                        Spot(0, 5.5f, -out).tilted(lean * 180 / std::numbers::pi_v<float>));

@@ -27,7 +27,7 @@ Shape dialFace() {
         const float angle = float(number) * std::numbers::pi_v<float> / 4;
         const Shape mark =
             number == 0 ? ring(0.16f, 0.3f, 0.05f, theme().ink, 12) : glyphs::pips(number, theme().ink).scaled(0.3f);
-        face += mark.at(std::sin(angle) * 1.35f, std::cos(angle) * 1.35f, -0.45f);
+        face += mark.at(maths::sin(angle) * 1.35f, maths::cos(angle) * 1.35f, -0.45f);
     }
     return face;
 }

@@ -50,7 +50,7 @@ Vec3 cellAt(int k, int count, int rows) {
 }
 
 Shape numberOn(int value) {
-    return value == 0 ? Shape{} : glyphs::pips(value, props::tileInk()).scaled(0.45f);
+    return value == 0 ? Shape{} : glyphs::pips(value, props::tileInk()).scaled(0.62f);
 }
 
 Model square(int value) {

@@ -1,7 +1,6 @@
 #include "levels/episode4/112/Scene112.h"
 #include "levels/episode4/112/Level112.h"
 #include "scenery/Accent.h"
-#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/Way.h"
 #include "scenery/episodes/Episode4.h"
@@ -15,8 +14,6 @@
 // The bridge between the isles: the landing on the north shore with its two lasers and the key's stand, the stairs
 // down to the bridge's base, the side spans with their gates of squares and of hexagons and their far lasers, the
 // middle span with the key's well, the board of targets and the dial safe, and the portal's isle at its south end.
-// The place is whole and its gestures win it, but it is not yet in the game: the episode's table has no row for it
-// until its parts rise and turn clear of each other and its clues read from the screen.
 namespace tolvane {
 namespace {
 
@@ -29,25 +26,25 @@ constexpr float Deck = Layout::Deck, SpanX = Layout::SpanX, SouthZ = Layout::Spa
 /// The portal's isle past the middle span's south end, level with the shore.
 constexpr float IsleZ = SouthZ - 4, IsleDepth = 40, PortalZ = SouthZ - 26;
 /// Where one stands at the end of a side span, before the far laser's platform.
-constexpr float EndZ = SouthZ + 8;
+constexpr float EndZ = SouthZ + 16;
 
 /// The figure of the board of targets as the far lasers see it, its two marked targets those that free a page.
 Shape targetsFigure() {
     std::vector<int> marked(16, 0);
     marked[7] = marked[9] = 1;
-    return clues::plaque(clues::pattern(4, 4, marked, Gold).scaled(1.3f)) +
-           props::noteSign().scaled(1.1f).at(0, -3.9f, -0.2f);
+    return clues::plaque(clues::pattern(4, 4, marked, Gold).scaled(1.1f)) +
+           props::noteSign().scaled(1.1f).at(4, -1.2f, -0.2f);
 }
 
 /// The safe's code as three rows on a stele, the first at the top: each a small dial turned to its number beside the
 /// number in pips.
 Shape codeStele() {
-    Shape all = stele(6, 12);
+    Shape all = stele(4.6f, 10);
     for (int row = 0; row < 3; ++row) {
-        const float y = 9.4f - 2.6f * float(row);
+        const float y = 8 - 2.2f * float(row);
         const int number = L::safeCorrect[std::size_t(row)];
-        all += clues::dial(8, float(number) / 8, Gold).scaled(1.6f).at(-1.5f, y, -0.8f) +
-               glyphs::pips(number, Gold).scaled(1.5f).at(1.3f, y, -0.8f);
+        all += clues::dial(8, float(number) / 8, Gold).scaled(1.5f).at(-1.1f, y, -0.8f) +
+               glyphs::pips(number, Gold).scaled(1.4f).at(1.1f, y, -0.8f);
     }
     return all;
 }
@@ -57,7 +54,7 @@ void buildShoreFinds(Scene& scene, View& start) {
     const Spot seat = onWay(-6, 0, Layout::LandingZ - 5).yawed(30);
     scene.decorate(bench(), seat);
     scene.place("note1", props::note(), seat.moved(0.6f, 2.6f, 0).tilted(80).yawed(10)).from(start);
-    scene.decorate(codeStele(), onWay(9, 0, Layout::LandingZ - 10).yawed(22));
+    scene.decorate(codeStele(), onWay(6.5f, 0, Layout::LandingZ - 10.5f).yawed(18));
     for (const float side : {-1.0f, 1.0f}) scene.decorate(lantern(6), onWay(side * 6, 0, Layout::ShoreZ + 2));
 }
 
@@ -76,7 +73,7 @@ void buildSpanEnds(Scene& scene) {
     for (const bool left : {true, false}) {
         const float x = left ? -SpanX : SpanX;
         View& end = scene.view(left ? "camBridge_L_04" : "camBridge_R_04", ahead(x, Deck, EndZ),
-                               ahead(x, Deck + 6, SouthZ - 12));
+                               ahead(x, Deck + 5, SouthZ - 12));
         const float gateZ = Layout::SpanNorthZ - 76;
         const std::string vias = left ? "camViaPlatoeL" : "camViaPlatoeR";
         const float zs[] = {gateZ + 8, gateZ - 4, gateZ - 18};
@@ -85,10 +82,9 @@ void buildSpanEnds(Scene& scene) {
         end.zoomArea(left ? "LaserL2" : "LaserR2", onWay(x, Deck + 11, SouthZ - 6), {7, 7, 7});
         scene.via(left ? "camBaseViaLeft" : "camBaseViaRight", ahead(x * 0.5f, Deck + 10, Layout::SpanNorthZ + 3),
                   ahead(x, Deck + 6, Layout::SpanNorthZ - 20));
-        // On the left platform's edge, the board of targets as the lasers see it, two marked with a page.
-        if (left)
-            scene.decorate(post(5, 0.8f).at(3.4f, 0).withMirror() + targetsFigure().at(0, 6.8f, -0.5f),
-                           onWay(x + 5, Deck, EndZ - 6).yawed(160));
+        // On the left platform's face, over the span's end, the board of targets as the lasers see it, two marked
+        // with a page.
+        if (left) scene.decorate(targetsFigure(), onWay(x, Deck + 3, SouthZ - 1.2f));
     }
 }
 
@@ -127,6 +123,14 @@ void buildLevelScene<112>() {
     bridge112::buildHexagonGates(scene, base);
     View& onSpan = bridge112::buildLever(scene, start);
     buildIsle(scene, onSpan);
+    // A panel whose gate has begun to rise, and the safe's dial once its front has, still answer but change nothing.
+    accentSpentOnceOpened(scene, {namesNumbered("NumberButtonF_", 0, 8)}, L::Gate_bridge_L01);
+    accentSpentOnceOpened(scene, {namesNumbered("NumberButtonM_", 0, 18, 2)}, L::Gate_bridge_L02);
+    accentSpentOnceOpened(scene, {namesNumbered("NumberButtonB_", 0, 24, 2)}, L::Gate_bridge_L03);
+    accentSpentOnceOpened(scene, {namesNumbered("HexButtonF_", 0, 4)}, L::Gate_bridge_R01);
+    accentSpentOnceOpened(scene, {namesNumbered("HexButtonM_", 0, 8)}, L::Gate_bridgeR02);
+    accentSpentOnceOpened(scene, {namesNumbered("HexButtonB_", 0, 12, 2)}, L::Gate_bridgeR03);
+    accentSpentOnceOpened(scene, {{"SafeLock"}}, L::Gate_safe);
     // Once the middle span has risen, the way to the safe is taken from its north end too.
     scene["BridgeC02"].alsoFrom(onSpan);
     scene.unseen(

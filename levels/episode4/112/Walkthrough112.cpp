@@ -6,8 +6,6 @@
 namespace tolvane {
 namespace {
 
-// The bridge's gestures, from the landing to the portal, with all three pages: they win it once it is in the game.
-
 struct Walkthrough112 : Level112 {
     /// Each exchange sends the first square to the place of the second.
     static void exchange(Player& player, const ElementList& squares, std::initializer_list<std::pair<int, int>> pairs) {
@@ -119,6 +117,13 @@ struct Walkthrough112 : Level112 {
         player.waitUntil([] { return ReciverTrigger_4->visible; }, "the far right receiver has risen");
         player.back();
         player.tap(BaseZoom, BridgeR01, BridgeR02, BridgeR03, BridgeR04, LaserR2);
+        player.clue({.question = "How must the lever by the stairs stand, and where must the two far lasers be aimed, "
+                                 "to bring the key up out of the middle span?",
+                     .puzzle = camLaserR2,
+                     .shownIn = {camBridge01, camLaserL2},
+                     .answer = "The lever drawn up, which raises the far right glass into sight; then each far laser "
+                               "on the glass of the far pillar on its own side, both at once",
+                     .notes = {"t4level10Note2"}});
         aimAt(player, laserBeamR02, ReciverTrigger_4);
         player.waitUntil([] { return keyPickUp->usable; }, "the key's base has risen");
 
@@ -150,6 +155,13 @@ struct Walkthrough112 : Level112 {
         player.waitUntil([] { return ReciverTrigger_2->visible; }, "the near right receiver has risen");
         player.back();
         player.tap(LaserL1);
+        player.clue({.question = "Once the key stands in its stand between the near lasers, how must the lever stand, "
+                                 "and where must the two near lasers be aimed, to raise the middle span?",
+                     .puzzle = camLaserL1,
+                     .shownIn = {camLaserKey, camBridge01},
+                     .answer = "The lever let down, which raises the near right glass; then each near laser on the "
+                               "glass of the near pillar on its own side, both at once",
+                     .notes = {"t4level10Note2"}});
         aimAt(player, laserBeamL01, ReciverTrigger_1);
         player.back();
         player.tap(LaserR1);
@@ -161,7 +173,7 @@ struct Walkthrough112 : Level112 {
         player.tap(GroundPath, Bridge03Zoom, BridgeC02);
         player.clue({.question = "Which three numbers must the safe's dial be turned to, one after the other?",
                      .puzzle = camBridge_C_02,
-                     .shownIn = {camMain},
+                     .shownIn = {camMain, camLaserKey},
                      .answer = "Six, two and seven, as the stele by the landing shows them from the top: each turned "
                                "to the gold notch and let go",
                      .notes = {"t4level10Note3"}});
