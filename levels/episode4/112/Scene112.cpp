@@ -106,6 +106,24 @@ void buildIsle(Scene& scene, View& onSpan) {
     scene.decorate(pagoda(4, 10), onWay(-14, 0, PortalZ - 14));
 }
 
+/// What stands on the bridge and round it: lanterns along the side spans' outer edges between the gates, leaves blown
+/// onto the base, boulders at the pillars' feet, and maples on the portal's isle.
+void dressBridge(Scene& scene) {
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float z : {-20.0f, -50.0f, -66.0f})
+            scene.decorate(lantern(4), onWay(side * (SpanX + 3.4f), Deck, z));
+    }
+    scene.decorate(leafLitter(5, 30, 12), onWay(-14, Deck + 0.05f, Layout::SpanNorthZ + 5));
+    for (const Vec3 at : {ahead(-Layout::ReceiverNearX + 4, Layout::Water - 1, Layout::ReceiverNearZ + 2),
+                          ahead(Layout::ReceiverNearX - 4, Layout::Water - 1, Layout::ReceiverNearZ - 1),
+                          ahead(-Layout::ReceiverFarX - 3, Layout::Water - 1, Layout::ReceiverFarZ - 2),
+                          ahead(Layout::ReceiverFarX + 3, Layout::Water - 1, Layout::ReceiverFarZ + 2)})
+        scene.decorate(mossyRock(int(at.z) & 7, 1.4f), Spot(at).yawed(at.x * 13));
+    for (const float side : {-1.0f, 1.0f})
+        scene.decorate(maple(side > 0 ? 5 : 2, 0.7f), onWay(side * 19, 0, IsleZ - 8));
+    scene.decorate(leafLitter(8, 50, 3), onWay(0, 0.05f, IsleZ - 14));
+}
+
 } // namespace
 
 template <>
@@ -123,6 +141,7 @@ void buildLevelScene<112>() {
     bridge112::buildHexagonGates(scene, base);
     View& onSpan = bridge112::buildLever(scene, start);
     buildIsle(scene, onSpan);
+    dressBridge(scene);
     // A panel whose gate has begun to rise, and the safe's dial once its front has, still answer but change nothing.
     accentSpentOnceOpened(scene, {namesNumbered("NumberButtonF_", 0, 8)}, L::Gate_bridge_L01);
     accentSpentOnceOpened(scene, {namesNumbered("NumberButtonM_", 0, 18, 2)}, L::Gate_bridge_L02);
