@@ -2,6 +2,7 @@
 
 #include "core/LevelTable.h"
 #include "levels/episode4/111/Level111.h"
+#include "levels/episode4/112/Level112.h"
 #include "levels/episode4/113/Level113.h"
 #include "levels/episode4/115/Level115.h"
 #include "levels/episode4/116/Level116.h"
@@ -26,6 +27,7 @@ void registerEpisode4() {
         levelRow<Level120>(120, 1),
         levelRow<Level121>(121),
         levelRow<Level117>(117, 1),
+        levelRow<Level112>(112, 1),
     });
     // clang-format on
 }
