@@ -318,7 +318,9 @@ void buildGearPanel(Prop& cabin, View& cabinView, const Spot& at) {
         for (const float y : {-4.3f, 4.3f}) desk += leafMark(0.8f, Gold).at(x, y, -0.6f);
     panel.decorate(desk, {-0.75f, 0, 0.05f});
     View& view = panel.closeUp("camGearPanel", {14.9f, 8.4f}, {-1.5f, 0, 0});
-    cabinView.zoom("GearZoom");
+    // The way in is touched on the panel's face alone, no deeper than its gears, so that the floors' marks seen just
+    // beyond the desk stay theirs.
+    cabinView.zoomArea("GearZoom", panel.world(Spot(-1.5f, 0, -0.3f)), {14.9f, 8.4f, 0.9f});
     constexpr float Radius = 0.95f, Small = 0.5f;
     const auto turnsOutward = [](Prop& gear) -> Prop& { return gear.orient(Vec3::right, Vec3::back); };
     turnsOutward(panel.place("GearGround", gear(Radius, 12, 0.5f), {-1.2f, -2.6f, -0.6f})).untouchable();
@@ -374,8 +376,10 @@ View& buildCabin(Scene& scene) {
                            {x * (CabinWidth / 2 - 0.6f), 0, z * (CabinDepth / 2 - 0.6f)});
     cabin.decorate(box({CabinWidth, 0.8f, 0.8f}, Bronze).at(0, Storey - 3), {0, 0, 0});
 
-    const Spot eye = onWay(0, bottom, CabinZ - 4);
-    View& view = scene.view("camGroundFloor", eye.position, ahead(0, bottom + 9, LandingZ - 10));
+    // The cabin's view looks down far enough that the desk of the gear panel stands whole above the screen's foot,
+    // clear of the interface's buttons, with the floor's marks beyond it.
+    const Spot eye = onWay(0, bottom, CabinZ + 1);
+    View& view = scene.view("camGroundFloor", eye.position, ahead(0, bottom - 5, LandingZ - 10));
     scene.via("camGroundFloorFixed", eye.moved(0, View::EyeHeight, 0).position, ahead(0, bottom + 9, LandingZ));
 
     buildGearPanel(cabin, view, Spot(0, 0, 11.8f));
