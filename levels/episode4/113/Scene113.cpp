@@ -548,20 +548,37 @@ Shape keyInSlot() {
            glyphs::dot(theme().ink).scaled(0.2f).at(0, 0, -0.02f);
 }
 
-/// The stele behind the hiding place, what the two tubs must do to bring the stone up, seen from above: each tub's
-/// slot, behind its trunk, turned round to the front, with a key in it, and between them the stone, rising.
+/// A tub seen from above, as the stele draws it: its rim, its trunk, and its slot on the far side of the trunk
+/// (`slotAt` 1) or on the near side (`slotAt` -1), empty or with a key in it.
+Shape tubFromAbove(float slotAt, bool keyed) {
+    Shape shape = ring(0.95f, 1.1f, glyphs::Depth, theme().ink, 10) + glyphs::dot(theme().wood).scaled(0.34f);
+    shape += (keyed ? keyInSlot() : glyphs::hollowSquare(episode4::Gold)).scaled(0.78f).at(0, slotAt * 0.56f);
+    return shape;
+}
+
+/// Two chevrons side by side, pointing right: the swipe across a tub that turns it.
+Shape swipeRight(Paint paint) {
+    const Shape chevron = glyphs::chevron(paint).rolled(90);
+    return chevron.at(-0.32f, 0) + chevron.at(0.32f, 0);
+}
+
+/// The stele before the hiding place, what the two tubs must do to bring the stone up, as the tubs are seen from
+/// above. Its top row: a swipe across a tub turns it round, and its slot, behind the trunk, comes to the front. Its
+/// bottom row: a key goes into the slot. On its right, the landing: both tubs with a key in their slots, and the
+/// stone between them rising.
 Shape doorOfTwoSlots() {
-    Shape shape;
-    for (const float side : {-1.0f, 1.0f}) {
-        const float x = side * 2.7f;
-        shape += ring(0.95f, 1.1f, glyphs::Depth, theme().ink, 10).at(x, 0);
-        shape += glyphs::dot(theme().wood).scaled(0.45f).at(x, 0);
-        shape += glyphs::hollowSquare(theme().ink).scaled(0.5f).at(x, 0.6f);
-        shape += keyInSlot().scaled(0.62f).at(x, -0.55f);
-        shape += glyphs::turnArrow(false, theme().ink).scaled(0.6f).at(x + side * 1.55f, 0.55f);
-    }
-    shape += glyphs::hollowSquare(theme().ink).scaled(0.9f).at(0, -0.55f);
-    shape += glyphs::arrow(theme().ink).scaled(0.9f).at(0, 0.6f);
+    constexpr float Top = 1.2f, Bottom = -1.2f;
+    Shape shape = tubFromAbove(1, false).at(-4.2f, Top) + swipeRight(theme().ink).at(-2.35f, Top) +
+                  glyphs::turnArrow(false, theme().ink).scaled(0.8f).at(-2.35f, Top + 1.0f) +
+                  tubFromAbove(-1, false).at(-0.5f, Top);
+    shape += glyphs::symbol(19, episode4::Gold).scaled(1.3f).at(-4.2f, Bottom) +
+             glyphs::arrow(theme().ink).rolled(90).scaled(0.9f).at(-2.35f, Bottom) +
+             tubFromAbove(-1, true).at(-0.5f, Bottom);
+    // The landing, apart from the two steps by a stroke.
+    shape += glyphs::square(theme().ink).scaled({0.08f, 4.4f, 1}).at(1.15f, 0);
+    for (const float x : {2.15f, 4.45f}) shape += tubFromAbove(-1, true).scaled(0.8f).at(x, -0.9f);
+    shape += glyphs::hollowSquare(theme().ink).scaled(0.8f).at(3.3f, -1.2f);
+    shape += glyphs::arrow(theme().ink).scaled(1.1f).at(3.3f, 0.6f);
     return shape;
 }
 
@@ -575,17 +592,21 @@ void buildMaples(Scene& scene, View& start) {
         Shape tub =
             (prism(10, 3.4f, 3.2f, theme().stone, 0.2f) + capped(prism(10, 3.0f, 3.4f, theme().ground), episode4::Rust))
                 .yawed(18);
-        // Bronze grips on the tub, by which it is turned.
-        for (const float x : {-1.0f, 1.0f}) tub += ring(0.4f, 0.65f, 0.2f, Accent, 12).at(x * 1.6f, 1.8f, -3.3f);
+        // On either side of the tub's face towards the landing, bronze chevrons, the way that a swipe turns it.
+        for (const float x : {-1.0f, 1.0f}) tub += swipeRight(Accent).scaled(0.75f).at(x * 1.75f, 1.7f, -3.32f);
         tub += episode4::maple(isLeft ? 3 : 5, 0.4f).at(0, 3.2f, 0);
-        // On the tub's face towards the landing, in gold, a key's outline with its gem, and the turn that brings its
-        // slot round.
-        tub += (keyInSlot().scaled(1.45f) + glyphs::turnArrow(false, episode4::Gold).scaled(1.1f).at(0, 1.2f))
-                   .at(0, 1.2f, -3.3f);
+        // Between them, in gold, a key under the turn that brings its slot round.
+        tub += (glyphs::symbol(19, episode4::Gold).scaled(1.3f) +
+                glyphs::turnArrow(false, episode4::Gold).scaled(1.0f).at(0, 1.35f))
+                   .at(0, 1.1f, -3.32f);
         // The slot, upright on a post of stone in the soil behind the trunk, which the turn brings round to the front.
         tub += block({2.4f, 2.2f, 0.6f}, theme().stone).at(0, 3.3f, 2.2f);
         Prop& tree = scene.place(isLeft ? "treeLeft" : "treeRight", tub, at);
         tree.swings(360, Vec3::down).from(start).touchShape();
+        // A tap, which turns nothing, shows over the soil the way that a swipe turns the tub.
+        showOnTap(scene.attach(std::string(isLeft ? "treeLeft" : "treeRight") + "Way",
+                               swipeRight(theme().ink).scaled(1.4f), at.moved(0, 4.4f, -3.6f)),
+                  isLeft ? L::treeLeft : L::treeRight);
         const Element* const& field = isLeft ? L::treeLeft : L::treeRight;
         accentSpentWhen(tree, [&field] { return !L::portalKeyPickUp->usable || field->current >= L::TreeTurned; });
         tree.place(isLeft ? "colliderLeft" : "colliderRight", {}, Spot(0, 2, 0)).untouchable();
@@ -612,8 +633,8 @@ void buildMaples(Scene& scene, View& start) {
     hollow.place("note3", props::note(), Spot(0, 3.5f, 0).tilted(90)).from(start);
     // Beyond it, leaning back to the landing, a low stele of the picture that the note's "two slots are a door" means.
     const Spot stele = onWay(0, 0, TreesZ + 6.6f);
-    scene.decorate(block({8.2f, 1.2f, 0.9f}, theme().stone), stele.moved(0, 0, 0.9f));
-    scene.decorate(clues::plaque(doorOfTwoSlots(), 0.3f), stele.moved(0, 2.3f, 0).tilted(22));
+    scene.decorate(block({9.4f, 1.2f, 0.9f}, theme().stone), stele.moved(0, 0, 0.9f));
+    scene.decorate(clues::plaque(doorOfTwoSlots().scaled(0.92f), 0.3f), stele.moved(0, 2.6f, 0).tilted(22));
     const Spot spade = onWay(-7, 0, TreesZ + 6).yawed(-30);
     scene.place("SpadeInventory", episode4::spade(), spade.rolled(20)).untouchable();
     scene.via("camCinemaTemple", ahead(10, 20, PanelZ + 20), ahead(0, 10, TempleZ));

@@ -232,6 +232,72 @@ void buildShell(Scene& scene) {
     }
 }
 
+/// The tower's outside, dressed as its storeys are: dark timber posts up its corners and its faces, a beam under each
+/// eave, a lacquer frieze of gold leaves under the parapet, and paper windows lit by the evening on its upper storeys.
+void dressOutside(Scene& scene) {
+    const float top = floorY(Level117::Floor::Top);
+    const float height = top + 3 - Isle;
+    const Paint timber = theme().wood.shaded(0.7f);
+    const float outer = HalfWidth + 3.3f;
+    const Shape pillar =
+        box({1.8f, height, 1.8f}, timber, 0.1f).at(0, height / 2) + box({2.4f, 0.6f, 2.4f}, Bronze, 0.05f).at(0, 1.4f);
+    // The front, from the isle up, and the two sides.
+    for (const float x : {-outer, -18.0f, 18.0f, outer}) scene.decorate(pillar, onWay(x, Isle, FrontZ + 0.9f));
+    for (const float side : {-1.0f, 1.0f})
+        for (const float z : {FrontZ - 25, FrontZ - 50, BackZ - 0.9f})
+            scene.decorate(pillar, onWay(side * (HalfWidth + 3.9f), Isle, z));
+    const Shape frontBeam = box({outer * 2 + 2, 1.2f, 1.2f}, timber, 0.1f);
+    const Shape sideBeam = box({1.2f, 1.2f, FrontZ - BackZ + 2}, timber, 0.1f);
+    for (const float floor : {Level117::Floor::First, Level117::Floor::Second}) {
+        const float y = floorY(floor) - 4.6f;
+        scene.decorate(frontBeam, onWay(0, y, FrontZ + 0.8f));
+        for (const float side : {-1.0f, 1.0f})
+            scene.decorate(sideBeam, onWay(side * (HalfWidth + 3.8f), y, (FrontZ + BackZ) / 2));
+    }
+    // The frieze under the parapet, on the front and both sides.
+    const auto frieze = [](float length) {
+        Shape band = plate(rectangle(length, 2.4f), 0.2f, Lacquer) +
+                     rim(rectangle(length, 2.4f), 0.25f, 0.25f, Bronze).at(0, 0, -0.05f);
+        const int leaves = int(length / 6);
+        for (int leaf = 0; leaf < leaves; ++leaf)
+            band += leafMark(1.5f, Gold).at((float(leaf) - float(leaves - 1) / 2) * 6, 0, -0.25f);
+        return band;
+    };
+    const float friezeY = top - 1.5f;
+    scene.decorate(frieze(HalfWidth * 2 + 4), onWay(0, friezeY, FrontZ + 0.2f));
+    for (const float side : {-1.0f, 1.0f})
+        scene.decorate(frieze(FrontZ - BackZ),
+                       onWay(side * (HalfWidth + 3.2f), friezeY, (FrontZ + BackZ) / 2).yawed(-side * 90));
+    // Paper windows on the upper storeys' front, and on the sides.
+    Shape window = plate(rectangle(7, 10), 0.1f, shining(Color::hex(0xf2c89a)));
+    for (int bar = -1; bar <= 1; ++bar)
+        window += box({0.3f, 10, 0.3f}, timber).at(float(bar) * 1.75f, 0, -0.15f) +
+                  box({7, 0.3f, 0.3f}, timber).at(0, float(bar) * 2.5f, -0.15f);
+    window += frame({7, 10}).at(0, -5.4f, -0.1f);
+    for (const float floor : {Level117::Floor::First, Level117::Floor::Second}) {
+        const float y = floorY(floor) + 13;
+        for (const float x : {-25.0f, -9.0f, 9.0f, 25.0f}) scene.decorate(window, onWay(x, y, FrontZ + 0.15f));
+        for (const float side : {-1.0f, 1.0f})
+            for (const float z : {FrontZ - 12, FrontZ - 38, FrontZ - 62})
+                scene.decorate(window, onWay(side * (HalfWidth + 3.15f), y, z).yawed(-side * 90));
+    }
+}
+
+/// The open top, dressed as a garden on the roof: lanterns at its corners, maple shrubs in the corners by the front,
+/// leaves fallen over its granite, the frieze of gold leaves round the parapet's inner face, and a bench.
+void dressTop(Scene& scene) {
+    const float y = floorY(Level117::Floor::Top);
+    for (const float x : {-26.0f, 26.0f})
+        for (const float z : {FrontZ - 5, BackZ + 5}) scene.decorate(lantern(6), onWay(x, y, z));
+    for (const float x : {-24.0f, 24.0f}) scene.decorate(mapleShrub(x > 0 ? 2 : 1), onWay(x, y, FrontZ - 14));
+    for (const Vec3 at : {ahead(-14, y, BackZ + 10), ahead(14, y, FrontZ - 20), ahead(-20, y, LandingZ)})
+        scene.decorate(leafLitter(8, 30, int(at.x + at.z)), Spot(at).moved(0, 0.05f, 0));
+    Shape band = plate(rectangle(HalfWidth * 2 - 2, 1.6f), 0.2f, Lacquer);
+    for (int leaf = 0; leaf < 10; ++leaf) band += leafMark(1.1f, Gold).at((float(leaf) - 4.5f) * 5.6f, 0, -0.25f);
+    scene.decorate(band, onWay(0, y + 2, BackZ + 0.3f));
+    scene.decorate(bench(), onWay(-10, y, BackZ + 4));
+}
+
 /// A storey's dressing, as the builders furnished their halls: timber posts along the walls under a beam, a lacquer
 /// frieze of gold leaves round the top, a ceiling of beams round the well, hangings of pressed leaves and a window of
 /// paper lit by the evening on either side, lanterns in the corners, and a rug before the well.
@@ -318,7 +384,9 @@ void buildGearPanel(Prop& cabin, View& cabinView, const Spot& at) {
         for (const float y : {-4.3f, 4.3f}) desk += leafMark(0.8f, Gold).at(x, y, -0.6f);
     panel.decorate(desk, {-0.75f, 0, 0.05f});
     View& view = panel.closeUp("camGearPanel", {14.9f, 8.4f}, {-1.5f, 0, 0});
-    cabinView.zoom("GearZoom");
+    // The way in is touched on the panel's face alone, no deeper than its gears, so that the floors' marks seen just
+    // beyond the desk stay theirs.
+    cabinView.zoomArea("GearZoom", panel.world(Spot(-1.5f, 0, -0.3f)), {14.9f, 8.4f, 0.9f});
     constexpr float Radius = 0.95f, Small = 0.5f;
     const auto turnsOutward = [](Prop& gear) -> Prop& { return gear.orient(Vec3::right, Vec3::back); };
     turnsOutward(panel.place("GearGround", gear(Radius, 12, 0.5f), {-1.2f, -2.6f, -0.6f})).untouchable();
@@ -374,8 +442,10 @@ View& buildCabin(Scene& scene) {
                            {x * (CabinWidth / 2 - 0.6f), 0, z * (CabinDepth / 2 - 0.6f)});
     cabin.decorate(box({CabinWidth, 0.8f, 0.8f}, Bronze).at(0, Storey - 3), {0, 0, 0});
 
-    const Spot eye = onWay(0, bottom, CabinZ - 4);
-    View& view = scene.view("camGroundFloor", eye.position, ahead(0, bottom + 9, LandingZ - 10));
+    // The cabin's view looks down far enough that the desk of the gear panel stands whole above the screen's foot,
+    // clear of the interface's buttons, with the floor's marks beyond it.
+    const Spot eye = onWay(0, bottom, CabinZ + 1);
+    View& view = scene.view("camGroundFloor", eye.position, ahead(0, bottom - 5, LandingZ - 10));
     scene.via("camGroundFloorFixed", eye.moved(0, View::EyeHeight, 0).position, ahead(0, bottom + 9, LandingZ));
 
     buildGearPanel(cabin, view, Spot(0, 0, 11.8f));
@@ -499,6 +569,8 @@ void buildTop(Scene& scene, View& cabin) {
 void buildTower(Scene& scene, View& boat) {
     (void)boat;
     buildShell(scene);
+    dressOutside(scene);
+    dressTop(scene);
     for (const float floor :
          {Level117::Floor::Basement, Level117::Floor::Ground, Level117::Floor::First, Level117::Floor::Second})
         dressStorey(scene, floor);

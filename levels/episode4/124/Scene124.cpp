@@ -431,12 +431,12 @@ void buildTerrace2(Scene& scene) {
     // The hall stands far enough behind the last board that its eaves cross no row of it, seen from its views.
     scene.decorate(hall(32, 24, 22), onWay(HallX, Terrace2, HallZ - 8));
     lever.zoomArea("zoomHouse", onWay(HallX - 2, Terrace2 + 6, HallZ + 8.5f), {8, 12, 1});
-    // The hall's view stands back on the terrace, so that the last board is seen whole before the hall, at the size
-    // of the others from their ways, with the pots and the lift's landing beside it.
+    // The hall's view stands back at the terrace's rim by the lift, so that the last board is seen whole before the
+    // hall, with the pots and the lift's landing beside it, and the last stand's posts stay out of sight behind.
     scene.via("viaHouse00", ahead(HallX + 8, Terrace2 + View::EyeHeight, HallZ + 36),
               ahead(HallX, Terrace2 + 6, HallZ - 10));
     View& house =
-        scene.view("camHouse", ahead(HallX + 17, Terrace2, HallZ + 36), ahead(HallX + 8, Terrace2 + 7, HallZ + 4));
+        scene.view("camHouse", ahead(HallX + 26, Terrace2, HallZ + 36), ahead(HallX + 15, Terrace2 + 7, HallZ + 10));
     buildBoard(scene, house, 4, onWay(HallX + 8, Terrace2, HallZ + 10).yawed(10), 6, 4, 22, "keyPickup01",
                props::key(polygon(4, 0.6f)), L::itemKinds[L::Items::Key2]);
     props::pot(scene, "Pot40", onWay(HallX - 9, Terrace2, HallZ - 6)).from(house);
