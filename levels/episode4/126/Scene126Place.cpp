@@ -10,6 +10,7 @@
 #include "scenery/world/Weathering.h"
 
 #include <cmath>
+#include <tuple>
 
 // The walled garden of the library, under a clear frosty dawn: a first garden behind the landing, where a statue keeps
 // the door's key and the code of its switches, a hall with the portal, and the library, whose balcony looks over a
@@ -27,7 +28,11 @@ using L = Level126;
 constexpr float StartZ = 70, Garden1Z = 30, DoorZ = -6, HallZ = -34, LibraryZ = -78, Balcony = 8;
 /// The labyrinth: nine rooms of this size, the bottom row nearest the library.
 constexpr float Room = 30, MazeNear = -96;
+/// The rooms stand a little over the ground, so that they move clear of it.
+constexpr float RoomLift = 0.4f;
 constexpr float Hedge = 7;
+/// How far the third board of each side garden rises to bare its plate.
+constexpr float BoardRise = 5;
 
 /// A frosty dawn: a pale rose sky over the labyrinth, a low gold sun from the east and a little mist on the hedges.
 constexpr Theme dawn = islesUnder({.zenith = Color::hex(0x6d7fa6),
@@ -51,7 +56,8 @@ Vec3 inRoom(int cell, float x, float y, float z) {
 /// A shape laid out with the panel's right in x, up in y and the panel's up in z, as a room lies: the logic turns the
 /// rooms about their own z, which stands up.
 Shape roomShape(const Shape& plan) {
-    return plan.tilted(-90).yawed(180);
+    // A little short of the room's full size, so that neighbouring rooms turn and trade places clear of each other.
+    return plan.scaled(0.98f).tilted(-90).yawed(180);
 }
 
 /// A clipped hedge of this plan size, its foot at y = 0.
@@ -80,16 +86,18 @@ Shape closedRoom(int seed) {
 }
 
 /// A plate of the library's panel: the room it stands for, its ways drawn in gold on dark stone.
-constexpr float PlatePitch = 2.3f, PlateSize = 2.1f;
+constexpr float PlatePitch = 2.3f, PlateSize = 1.6f;
+/// The plates are thin and their corners clear of their neighbours as they turn, so that an exchange's lift carries
+/// one over the other.
 Shape wayOnPlate(bool straight) {
     const float h = PlateSize / 2;
-    return straight ? stroke({{0, -h}, {0, h}}, 0.5f, 0.05f, Gold)
-                    : stroke({{0, -h}, {0, 0}, {h, 0}}, 0.5f, 0.05f, Gold);
+    return straight ? stroke({{0, -h}, {0, h}}, 0.45f, 0.01f, Gold)
+                    : stroke({{0, -h}, {0, 0}, {h, 0}}, 0.45f, 0.01f, Gold);
 }
 Shape plateFace(int kind) {
-    Shape face = plate(rectangle(PlateSize, PlateSize), 0.25f, theme().panel);
-    if (kind == L::Bend) face += wayOnPlate(false).at(0, 0, -0.26f);
-    if (kind == L::Fixed) face += glyphs::cross(theme().stone.shaded(0.8f)).scaled(0.8f).at(0, 0, -0.26f);
+    Shape face = plate(rectangle(PlateSize, PlateSize), 0.025f, theme().panel.shaded(1.3f));
+    if (kind == L::Bend) face += wayOnPlate(false).at(0, 0, -0.02f);
+    if (kind == L::Fixed) face += glyphs::cross(theme().stone.shaded(0.8f)).scaled(0.7f).at(0, 0, -0.02f);
     return face;
 }
 
@@ -105,6 +113,39 @@ Shape panelSigns() {
     signs += props::noteSign().scaled(0.7f).at(edge, -PlatePitch, -0.3f);
     signs += glyphs::star(Gold).scaled(0.6f).at(PlatePitch, edge, -0.3f);
     return signs;
+}
+
+/// The shutters that keep a garden's later board shut until the one before it is solved: slats of lacquered wood
+/// with a bronze lock, and the board's number in pips on it.
+Shape shutters(float width, float height, int number) {
+    Shape shape = plate(rectangle(width, height), 0.4f, theme().trim);
+    for (float y = -height / 2 + 1.2f; y < height / 2 - 0.6f; y += 1.6f)
+        shape += box({width - 1.2f, 0.9f, 0.3f}, Lacquer.shaded(0.8f), 0.05f).at(0, y, -0.4f);
+    shape += disc(1.3f, 0.3f, Bronze).at(0, 0, -0.7f) + glyphs::pips(number, theme().ink).at(0, 0, -0.9f);
+    return shape;
+}
+
+/// The discs of the last panel, four in a row over four, and those that its piece covers and holds, which zigzag
+/// across the panel from the lower left: its pads joined by a bar.
+constexpr float DiscPitch = 2.6f;
+Vec2 discAt(int disc) {
+    return gridCell(disc, 4, 2, {DiscPitch, DiscPitch});
+}
+std::vector<Vec2> piecePads() {
+    std::vector<Vec2> pads;
+    for (int disc : {4, 1, 6, 3}) pads.push_back(discAt(disc));
+    return pads;
+}
+Shape pieceShape() {
+    Shape shape = stroke(piecePads(), 0.9f, 0.4f, Bronze);
+    for (Vec2 pad : piecePads()) shape += plate(rectangle(2.3f, 2.3f), 0.4f, Bronze).at(pad.x, pad.y, 0);
+    return shape;
+}
+/// The piece's outline on the panel, where it goes.
+Shape pieceOutline() {
+    Shape shape = stroke(piecePads(), 0.25f, 0.1f, Bronze);
+    for (Vec2 pad : piecePads()) shape += rim(rectangle(2.5f, 2.5f), 0.2f, 0.2f, Bronze).at(pad.x, pad.y, 0);
+    return shape;
 }
 
 void buildLand(Scene& scene) {
@@ -129,13 +170,13 @@ View& buildStart(Scene& scene) {
     scene.place("FirstTeleportZoom", {}, onWay(0, 0, StartZ + 6)).untouchable();
     scene.decorate(gateway(14, 16), onWay(0, 0, StartZ - 18));
     scene.decorate(wall(40, 9, 3).at(27, 0).withMirror(), onWay(0, 0, StartZ - 18));
-    const Spot bench = onWay(7, 0, StartZ - 10).yawed(-30);
+    const Spot bench = onWay(4, 0, StartZ - 16).yawed(-20);
     scene.decorate(episode4::bench(), bench);
     scene.place("note1", props::note(), bench.moved(0.8f, 2.6f, 0).tilted(80).yawed(10)).from(start);
     const Spot spade = onWay(-8, 0, StartZ - 8).yawed(20);
     scene.decorate(leafLitter(3, 30, 9), spade);
     scene.place("SpadeInventory", episode4::spade(), spade.moved(1.6f, 1, 0).rolled(-25)).untouchable();
-    props::pot(scene, "Pot10", onWay(-5, 0, StartZ - 12)).from(start);
+    props::pot(scene, "Pot10", onWay(-6, 0, StartZ - 17)).from(start);
     props::pot(scene, "Pot11", onWay(10, 0, StartZ - 3)).from(start);
     props::pot(scene, "Pot12", onWay(-11, 0, StartZ - 2)).from(start);
     start.zoom("Garden1Zoom", ahead(0, 0, Garden1Z + 14));
@@ -176,7 +217,8 @@ View& buildGarden1(Scene& scene) {
         .from(close)
         .item(L::itemKinds[L::Items::DoorKey])
         .touch(0.5f);
-    garden.zoom("StatueZoom", statueAt.moved(0, 0, -7).position);
+    // The statue itself leads to her close-up.
+    scene.place("StatueZoom", {}, statueAt).from(garden).touch({7, 15, 7}, {0, 7.5f, 0});
 
     // The pillar of the second page: its top cracks at the first tap, and its two halves fall apart at the second.
     const Spot pillarAt = onWay(12, 0, Garden1Z - 4);
@@ -188,7 +230,9 @@ View& buildGarden1(Scene& scene) {
         .follows({{0, pillarAt.moved(-1, 6, 0)}, {1, pillarAt.moved(-1.6f, 6, 0).rolled(-8)}})
         .untouchable();
     scene.place("note2PillarDebris1", block({2, 5, 4}, theme().stone.shaded(0.9f)), pillarAt.moved(1, 6, 0))
-        .follows({{0, pillarAt.moved(1, 6, 0)}, {1, pillarAt.moved(4, 0, -1).rolled(80)}})
+        .follows({{0, pillarAt.moved(1, 6, 0)},
+                  {0.4f, pillarAt.moved(3.6f, 6.5f, 0).rolled(30)},
+                  {1, pillarAt.moved(5, 0, -1).rolled(85)}})
         .untouchable();
     scene.place("note2", props::note(), pillarAt.moved(0, 6.8f, 0).tilted(70)).from(garden);
     props::pot(scene, "Pot20", onWay(-16, 0, Garden1Z + 6)).from(garden);
@@ -203,8 +247,9 @@ View& buildGarden1(Scene& scene) {
 View& buildDoor(Scene& scene, View& garden) {
     const Spot at = onWay(0, 0, DoorZ);
     scene.place("Facade", wall(90, 16, 4).at(52, 0).withMirror() + gateway(16, 18), at).untouchable();
-    Prop& door = scene.place("PuzzleDoor", block({14, 17, 1.2f}, Lacquer.shaded(0.7f)), at);
-    door.glides({0, 16, 0}).untouchable();
+    // The door stands before the wall and slides aside along it, taking its switches out of the close-up whole.
+    Prop& door = scene.place("PuzzleDoor", block({14, 17, 1.2f}, Lacquer.shaded(0.7f)), at.moved(0, 0, -2.8f));
+    door.glides({16, 0, 0}).untouchable();
     View& close = door.closeUp("camPuzzleDoor", {12, 12}, Spot(0, 8.5f, 0));
     for (int j = 0; j < 8; ++j) {
         const float x = (float(j % 4) - 1.5f) * 2.4f;
@@ -246,13 +291,13 @@ View& buildHall(Scene& scene) {
     scene.via("LibraryZoom", 0, ahead(0, View::EyeHeight, HallZ - 4), ahead(0, 10, LibraryZ));
     scene.via("LibraryZoom", 1, ahead(0, View::EyeHeight, LibraryZ + 22), ahead(0, 14, LibraryZ));
     scene.via("LibraryZoom", 2, ahead(0, View::EyeHeight + Balcony / 2, LibraryZ + 12), ahead(0, 16, LibraryZ - 10));
-    scene.via("LibraryZoom", 3, ahead(0, View::EyeHeight + Balcony, LibraryZ + 4), ahead(0, 14, MazeNear - 30));
+    scene.via("LibraryZoom", 3, ahead(0, View::EyeHeight + Balcony, LibraryZ + 9), ahead(0, 14, MazeNear - 30));
     return hall;
 }
 
 /// The library's balcony over the labyrinth, its shelf of books, the panel of plates and its two turning buttons.
 View& buildLibrary(Scene& scene) {
-    View& library = scene.view("camLibrary", ahead(0, Balcony, LibraryZ + 2), ahead(0, 2, MazeNear - 40));
+    View& library = scene.view("camLibrary", ahead(0, Balcony, LibraryZ + 8), ahead(0, 2, MazeNear - 40));
     const Spot floorAt = onWay(0, 0, LibraryZ);
     scene
         .place("Balcony",
@@ -261,16 +306,18 @@ View& buildLibrary(Scene& scene) {
                floorAt)
         .untouchable();
     scene
-        .place("BookShelf", block({30, 14, 2}, theme().wood) + roof(36, 10, 4).at(0, 16, 4),
+        .place("BookShelf", block({10, 14, 2}, theme().wood).at(10, 0, 0).withMirror() + roof(36, 10, 4).at(0, 20, 4),
                onWay(0, Balcony, LibraryZ + 11))
         .untouchable();
 
-    // The map of the labyrinth on a lectern to the left.
-    const Spot lectern = onWay(-9, Balcony, LibraryZ - 5).yawed(25);
-    scene.decorate(block({8, 6, 2}, theme().stone), lectern);
+    // The map of the labyrinth lies on a table to the left, its top towards the labyrinth's far row, as the rooms lie
+    // below; the two buttons that turn its middle plate stand at its near edge.
+    const Spot table = onWay(-7, Balcony, LibraryZ - 5);
+    scene.decorate(block({12, 6, 14}, theme().wood.shaded(0.8f)) + box({13, 0.6f, 15}, theme().wood, 0.1f).at(0, 6, 0),
+                   table);
     Prop& panel =
         scene.place("LibraryPanel", props::panel({3 * PlatePitch + 2.6f, 3 * PlatePitch + 2.6f}) + panelSigns(),
-                    lectern.moved(0, 12.5f, 0).tilted(-20));
+                    table.moved(0, 6.35f, 1.6f).tilted(90));
     panel.orient(Vec3::right, towardsViewer);
     panel.untouchable();
     View& close = panel.closeUp("camLibraryPanel", {11, 15}, Spot(0, -2.4f, 0));
@@ -280,31 +327,28 @@ View& buildLibrary(Scene& scene) {
                                   Spot(cell.x, cell.y, -0.1f));
         plate.from(close).touchShape();
     }
+    const Shape gardenPlate = plate(rectangle(PlateSize - 0.3f, PlateSize - 0.3f), 0.012f, Bronze);
     scene["LibraryPlate_3"]
-        .place("LibraryPlate_Placed1",
-               plate(rectangle(PlateSize - 0.3f, PlateSize - 0.3f), 0.1f, Bronze) + wayOnPlate(false).at(0, 0, -0.11f),
-               Spot(0, 0, -0.3f))
+        .place("LibraryPlate_Placed1", gardenPlate + wayOnPlate(false).at(0, 0, -0.012f), Spot(0, 0, -0.028f))
         .untouchable();
     scene["LibraryPlate_5"]
-        .place("LibraryPlate_Placed2",
-               plate(rectangle(PlateSize - 0.3f, PlateSize - 0.3f), 0.1f, Bronze) + wayOnPlate(true).at(0, 0, -0.11f),
-               Spot(0, 0, -0.3f))
+        .place("LibraryPlate_Placed2", gardenPlate + wayOnPlate(true).at(0, 0, -0.012f), Spot(0, 0, -0.028f))
         .untouchable();
-    Prop& base = scene.place("LibraryCtrlBase", block({6, 1.2f, 2}, theme().stone), lectern.moved(0, 6, -0.4f));
+    Prop& base = panel.place("LibraryCtrlBase", block({8, 2.4f, 0.6f}, theme().stone), Spot(0, -7.6f, 0.1f));
     base.untouchable();
     Prop& buttons = base.place("LibraryCtrlBaseButton", {}, {});
     buttons.untouchable();
     buttons
-        .place("plateRotL", props::button(0.6f, glyphs::turnArrow(false, theme().ink).scaled(0.6f)),
-               Spot(-1.6f, 1.2f, 0).tilted(90))
+        .place("plateRotL", props::button(0.8f, glyphs::turnArrow(false, theme().ink).scaled(0.8f)),
+               Spot(-2, 1.2f, -0.35f))
         .from(close);
     buttons
-        .place("plateRotR", props::button(0.6f, glyphs::turnArrow(true, theme().ink).scaled(0.6f)),
-               Spot(1.6f, 1.2f, 0).tilted(90))
+        .place("plateRotR", props::button(0.8f, glyphs::turnArrow(true, theme().ink).scaled(0.8f)),
+               Spot(2, 1.2f, -0.35f))
         .from(close);
-    library.zoom("LibraryPanelZoom", lectern.moved(0, 0, -3).position);
+    scene.place("LibraryPanelZoom", {}, table).from(library).touch({13, 7, 15}, {0, 3.5f, 0});
     // The gate at the foot of the balcony's stair, where the walk into the labyrinth begins.
-    Prop& into = scene.place("LibraryLevelsZoom", touchable(gateway(6, 7)), onWay(0, 0, MazeNear + 2));
+    Prop& into = scene.place("LibraryLevelsZoom", touchable(gateway(10, 17)), onWay(0, 0, MazeNear + 2));
     into.from(library);
     props::pot(scene, "Pot40", onWay(12, Balcony, LibraryZ - 4)).from(library);
     return library;
@@ -313,7 +357,8 @@ View& buildLibrary(Scene& scene) {
 /// The nine rooms of the labyrinth, each carrying the ways on which the view walks through it.
 void buildMaze(Scene& scene) {
     const auto room = [&scene](int plate, const Shape& plan) -> Prop& {
-        return scene.place(numbered("LibraryLevel_", plate), roomShape(plan), Spot(roomCentre(plate)).tilted(-90));
+        return scene.place(numbered("LibraryLevel_", plate), roomShape(plan),
+                           Spot(roomCentre(plate, RoomLift)).tilted(-90));
     };
     room(0, closedRoom(1)).untouchable();
     room(1, closedRoom(2)).untouchable();
@@ -342,12 +387,12 @@ void buildMaze(Scene& scene) {
     bendWays(8, 'C', 1);
     Prop& third = room(3, bendRoom());
     third.untouchable();
-    third.place("LibraryLevel_5_block", roomShape(hedge(8, 8, Hedge + 1)), Spot(roomCentre(3)).tilted(-90))
+    scene.place("LibraryLevel_5_block", roomShape(hedge(8, 8, Hedge + 1)), Spot(roomCentre(3, RoomLift)).tilted(-90))
         .untouchable();
     bendWays(3, 'D', 1);
     Prop& fifth = room(5, straightRoom());
     fifth.untouchable();
-    fifth.place("LibraryLevel_3_block", roomShape(hedge(8, 8, Hedge + 1)), Spot(roomCentre(5)).tilted(-90))
+    scene.place("LibraryLevel_3_block", roomShape(hedge(8, 8, Hedge + 1)), Spot(roomCentre(5, RoomLift)).tilted(-90))
         .untouchable();
     const Vec3 middle = inRoom(5, 0, View::EyeHeight, 0);
     scene.via("camViaLevelE3", middle, inRoom(5, 0, View::EyeHeight, 10)).object().add<LooksAlongItsWay>();
@@ -359,11 +404,10 @@ void buildMaze(Scene& scene) {
                     hedge(1.5f, Room - 1, 5).at(Room / 2 - 1, 0, 0) + hedge(1.5f, Room - 1, 5).at(-Room / 2 + 1, 0, 0));
     hidden.untouchable();
     View& room2 = scene.view("camHiddenRoom", inRoom(2, -6, 0, -10), inRoom(2, 0, 4, 2));
-    const Vec3 pedestal = inRoom(2, 0, 0, 2);
-    hidden.place("PiecePedestal", roomShape(props::pedestal(4, 1.6f)), Spot(pedestal).tilted(-90)).untouchable();
+    const Vec3 pedestal = inRoom(2, 0, RoomLift, 2);
+    scene.place("PiecePedestal", roomShape(props::pedestal(4, 1.6f)), Spot(pedestal).tilted(-90)).untouchable();
     View& piece = scene.view("camPiece", Spot(pedestal + Vec3{0, 9, 8}).lookingAt(pedestal + Vec3{0, 4, 0}));
-    scene
-        .place("PuzzlePiecePickUp", plate(rectangle(2.4f, 2.4f, 0.4f), 0.4f, Bronze), Spot(pedestal + Vec3{0, 4.6f, 0}))
+    scene.place("PuzzlePiecePickUp", pieceShape().scaled(0.5f), Spot(pedestal + Vec3{0, 4.6f, 0}))
         .from(piece)
         .item(L::itemKinds[L::Items::PuzzlePiece])
         .touch(0.4f);
@@ -372,7 +416,7 @@ void buildMaze(Scene& scene) {
 
 /// A board of fish in the left garden: a grid of nine places with its walls, the fish, its go, turn and reset
 /// buttons, and the dials of moves and turns spent, each marked with as many ticks as it may spend.
-View& buildFishBoard(Scene& scene, View& from, int number, const Spot& at) {
+View& buildFishBoard(Scene& scene, View& from, int number, const Spot& at, float rise = 0) {
     const std::string n = std::to_string(number);
     const auto& kind = L::rocketPuzzle(number - 1);
     Prop& base = scene.place("PuzzleBaseA" + n, block({10, 5, 4}, theme().stone), at);
@@ -380,14 +424,14 @@ View& buildFishBoard(Scene& scene, View& from, int number, const Spot& at) {
     Prop& board = base.place("PuzzlePlateA" + n, props::panel({9, 11}), Spot(0, 10.5f, -2.1f));
     board.orient(Vec3::right, Vec3::forward);
     board.untouchable();
-    View& close = board.closeUp("camPuzzleA" + n, {10.5f, 12.5f});
+    View& close = board.closeUp("camPuzzleA" + n, {10.5f, 12.5f}, {}, rise);
     constexpr float Pitch = 2.4f;
     const auto place = [](int node) {
         const Vec2 c = gridCell(node, 3, 3, {Pitch, Pitch});
         return Vec3{c.x, c.y + 1.6f, -0.1f};
     };
     for (int node = 0; node < 9; ++node) {
-        board.decorate(disc(0.9f, 0.1f, theme().stone.shaded(0.8f)).tilted(-90), place(node));
+        board.decorate(disc(0.9f, 0.1f, theme().stone.shaded(0.8f)), place(node));
         for (int h : {2, 3}) {
             const int next = kind.paths[std::size_t(node)][std::size_t(h)];
             if (next < 0) continue;
@@ -438,19 +482,20 @@ void buildLeftGarden(Scene& scene) {
     scene.decorate(maple(6, 0.8f), Spot(gate + Vec3{44, 0, -16}));
     std::array<View*, 3> boards{};
     for (int k = 0; k < 3; ++k)
-        boards[std::size_t(k)] =
-            &buildFishBoard(scene, garden, k + 1, Spot(gate + Vec3{34, 0, float(1 - k) * 12}).facing(east));
+        boards[std::size_t(k)] = &buildFishBoard(
+            scene, garden, k + 1, Spot(gate + Vec3{34, 0, float(1 - k) * 12}).facing(east), k == 2 ? BoardRise : 0);
     scene.via("camPuzzleA1Cinema", gate + Vec3{22, 14, 0}, gate + Vec3{34, 8, 0});
     scene.via("camPuzzleA2Cinema", gate + Vec3{22, 14, -10}, gate + Vec3{34, 8, -12});
-    scene["PuzzleBaseA2"]
-        .place("PuzzleLockA2", plate(rectangle(9.6f, 11.6f), 0.4f, theme().trim), Spot(0, 10.5f, -2.6f))
-        .glides({0, -11, 0})
-        .untouchable();
-    scene["PuzzleBaseA3"]
-        .place("PuzzleLockA3", plate(rectangle(9.6f, 11.6f), 0.4f, theme().trim), Spot(0, 10.5f, -2.6f))
-        .glides({0, -11, 0})
-        .untouchable();
-    scene["PuzzlePlateA3"].glides({0, 5, 0});
+    // The shutters of the second and third boards rise and tip back over their boards, clear of the third's plate.
+    for (int k = 1; k < 3; ++k) {
+        const std::string n = std::to_string(k + 1);
+        const Spot at = Spot(gate + Vec3{34, 0, float(1 - k) * 12}).facing(east);
+        scene["PuzzleBaseA" + n]
+            .place("PuzzleLockA" + n, shutters(9.6f, 11.6f, k + 1), Spot(0, 10.5f, -3))
+            .follows({{0, at.moved(0, 10.5f, -3)}, {0.5f, at.moved(0, 23, -3)}, {1, at.moved(0, 23, 3)}})
+            .untouchable();
+    }
+    scene["PuzzlePlateA3"].glides({0, BoardRise, 0});
     scene["PuzzleBaseA3"]
         .place("LibraryPlate2PickUp", plate(rectangle(2, 2), 0.3f, Bronze) + wayOnPlate(true).at(0, 0, -0.31f),
                Spot(0, 3.6f, -2.2f))
@@ -460,10 +505,10 @@ void buildLeftGarden(Scene& scene) {
     props::pot(scene, "Pot41", Spot(gate + Vec3{10, 0, 10})).from(garden);
 }
 
-/// A board of a path in the right garden: its stones with the ways between them, the way out below the last, a mark
-/// on each stone that rises with each step onto it, full once it stands as high as the stone's rim, the token, and the
-/// four buttons and the reset below.
-View& buildPathBoard(Scene& scene, View& from, int number, const Spot& at, int columns, int rows) {
+/// A board of a path in the right garden: its stones with the ways between them, the way out below the last, a gold
+/// disc in each stone's ring that rises with each step onto it, full once it stands level with the rim, the token, and
+/// the four buttons and the reset below.
+View& buildPathBoard(Scene& scene, View& from, int number, const Spot& at, int columns, int rows, float rise = 0) {
     const std::string n = std::to_string(number);
     const Level126::PathPuzzle puzzle = L::pathPuzzle(number - 1);
     constexpr float Pitch = 2.2f;
@@ -472,7 +517,7 @@ View& buildPathBoard(Scene& scene, View& from, int number, const Spot& at, int c
     base.untouchable();
     Prop& board = base.place("PuzzlePlateB" + n, props::panel({width, height}), Spot(0, 5 + height / 2, -2.1f));
     board.untouchable();
-    View& close = board.closeUp("camPuzzleB" + n, {width + 1.5f, height + 1.5f});
+    View& close = board.closeUp("camPuzzleB" + n, {width + 1.5f, height + 1.5f}, {}, rise);
     const int digits = number == 1 ? 1 : 2;
     const auto place = [&](int node) {
         if (node == puzzle.exit()) {
@@ -489,19 +534,22 @@ View& buildPathBoard(Scene& scene, View& from, int number, const Spot& at, int c
             const Vec3 a = place(node), b = place(next);
             board.decorate(stroke({{a.x, a.y}, {b.x, b.y}}, 0.4f, 0.05f, theme().stone.shaded(0.9f)), {0, 0, -0.12f});
         }
-        board.place(numbered("Pacman" + n + "Loc_", node, digits), {}, place(node) + Vec3{0, 0, -0.5f}).untouchable();
+        board.place(numbered("Pacman" + n + "Loc_", node, digits), {}, place(node) + Vec3{0, 0, -1.3f}).untouchable();
         if (node == puzzle.exit()) {
-            board.decorate(gateway(1.4f, 1.4f).tilted(-90), place(node) + Vec3{0, -0.7f, -0.1f});
+            // The way out: a little gate drawn in gold under the last stone.
+            board.decorate(stroke({{-0.7f, -0.5f}, {-0.7f, 0.6f}, {0.7f, 0.6f}, {0.7f, -0.5f}}, 0.3f, 0.05f, Gold) +
+                               box({2, 0.3f, 0.1f}, Gold, 0).at(0, 0.8f, 0),
+                           place(node) + Vec3{0, 0, -0.12f});
             continue;
         }
-        board.decorate(ring(0.6f, 0.8f, 0.3f, Gold), place(node) + Vec3{0, 0, -0.1f});
+        board.decorate(ring(0.6f, 0.8f, 0.6f, theme().stone.shaded(1.2f)), place(node) + Vec3{0, 0, -0.2f});
         board
-            .place(numbered("Pacman" + n + "Flake_", node, digits), disc(0.55f, 0.2f, theme().stone.shaded(1.2f)),
-                   place(node) + Vec3{0, 0, 0.3f})
-            .slides({0, 0, -0.6f})
+            .place(numbered("Pacman" + n + "Flake_", node, digits), disc(0.55f, 0.15f, Gold),
+                   place(node) + Vec3{0, 0, 0.25f})
+            .slides({0, 0, -0.85f})
             .untouchable();
     }
-    board.place("Pacman" + n, ball(0.55f, Crimson), place(0) + Vec3{0, 0, -0.5f}).untouchable();
+    board.place("Pacman" + n, ball(0.55f, Crimson), place(0) + Vec3{0, 0, -1.3f}).untouchable();
     const float y = -height / 2 + 1.6f;
     const Vec2 offsets[] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};
     const float rolls[] = {0, -90, 180, 90};
@@ -523,30 +571,33 @@ View& buildPathBoard(Scene& scene, View& from, int number, const Spot& at, int c
 void buildRightGarden(Scene& scene) {
     const Vec3 gate = roomCentre(5) - Vec3{Room / 2 + 1, 0, 0};
     View& entry = scene.view("camGardenB1", gate + Vec3{4, 0, 0}, gate + Vec3{-30, 7, 0});
-    View& far = scene.view("camGardenB2", gate + Vec3{-22, 0, 0}, gate + Vec3{-50, 7, 0});
+    View& far = scene.view("camGardenB2", gate + Vec3{-22, 0, 4}, gate + Vec3{-50, 7, 4});
     scene.place("GardenB", leafLitter(24, 70, 7), Spot(gate + Vec3{-34, 0.05f, 0})).untouchable();
     scene.place("GroundB", block({60, 0.2f, 40}, theme().ground.shaded(0.95f)), Spot(gate + Vec3{-32, -0.15f, 0}))
         .untouchable();
     scene.place("PathB", block({40, 0.25f, 6}, theme().path), Spot(gate + Vec3{-22, 0, 0}).facing(west)).untouchable();
-    buildPathBoard(scene, entry, 1, Spot(gate + Vec3{-14, 0, 10}).facing(west).yawed(-30), 3, 3);
-    entry.zoom("GardenB2Zoom", gate + Vec3{-20, 0, -2});
-    buildPathBoard(scene, far, 2, Spot(gate + Vec3{-38, 0, 9}).facing(west), 4, 4);
-    View& third = buildPathBoard(scene, far, 3, Spot(gate + Vec3{-38, 0, -9}).facing(west), 4, 5);
-    scene.via("camPuzzleB1Cinema", gate + Vec3{-22, 14, 0}, gate + Vec3{-38, 9, 9});
-    scene.via("camPuzzleB2Cinema", gate + Vec3{-24, 14, -2}, gate + Vec3{-38, 9, -9});
-    scene["PuzzleBaseB2"]
-        .place("PuzzleLockB2", plate(rectangle(11, 17), 0.4f, theme().trim), Spot(0, 14, -2.7f))
-        .glides({0, -16, 0})
-        .untouchable();
-    scene["PuzzleBaseB3"]
-        .place("PuzzleLockB3", plate(rectangle(11, 19), 0.4f, theme().trim), Spot(0, 15, -2.7f))
-        .glides({0, -17, 0})
-        .untouchable();
-    scene["PuzzlePlateB3"].glides({0, 5, 0});
+    const Vec3 entryEye = gate + Vec3{4, 0, 0}, farEye = gate + Vec3{-22, 0, 4};
+    buildPathBoard(scene, entry, 1, Spot(gate + Vec3{-16, 0, -5}).seenFrom(entryEye), 3, 3);
+    entry.zoom("GardenB2Zoom", gate + Vec3{-18, 0, 6});
+    const Vec3 second = gate + Vec3{-44, 0, 11}, third = gate + Vec3{-44, 0, -3};
+    buildPathBoard(scene, far, 2, Spot(second).seenFrom(farEye), 4, 4);
+    View& thirdView = buildPathBoard(scene, far, 3, Spot(third).seenFrom(farEye), 4, 5, BoardRise);
+    scene.via("camPuzzleB1Cinema", farEye + Vec3{0, 14, -2}, second + Vec3{0, 10, 0});
+    scene.via("camPuzzleB2Cinema", farEye + Vec3{0, 14, 2}, third + Vec3{0, 10, 0});
+    // The shutters rise and tip back over their boards.
+    for (const auto& [n, at, height, middle] : {std::tuple{2, Spot(second).seenFrom(farEye), 17.0f, 14.0f},
+                                                std::tuple{3, Spot(third).seenFrom(farEye), 19.0f, 15.0f}})
+        scene["PuzzleBaseB" + std::to_string(n)]
+            .place("PuzzleLockB" + std::to_string(n), shutters(11, height, n), Spot(0, middle, -3.4f))
+            .follows({{0, at.moved(0, middle, -3.4f)},
+                      {0.5f, at.moved(0, middle + height + 1, -3.4f)},
+                      {1, at.moved(0, middle + height + 1, 3)}})
+            .untouchable();
+    scene["PuzzlePlateB3"].glides({0, BoardRise, 0});
     scene
         .place("LibraryPlatePickUp", plate(rectangle(2, 2), 0.3f, Bronze) + wayOnPlate(false).at(0, 0, -0.31f),
-               Spot(gate + Vec3{-38, 3.5f, -9}).facing(west).moved(0, 0, -2.2f))
-        .from(third)
+               Spot(third).seenFrom(farEye).moved(0, 3.5f, -2.2f))
+        .from(thirdView)
         .item(L::itemKinds[L::Items::LibraryPlate1])
         .touch(0.4f);
 }
@@ -570,7 +621,7 @@ void buildUpperGarden(Scene& scene) {
     View& close = panel.closeUp("camPuzzleC", {12, 8});
     garden.zoom("PuzzleCZoom", (at.moved(0, 0, -4)).position);
     for (int j = 0; j < 8; ++j) {
-        const Vec2 c = gridCell(j, 4, 2, {2.6f, 2.6f});
+        const Vec2 c = discAt(j);
         panel.decorate(props::buttonFrame(1.05f), {c.x, c.y, -0.05f});
         panel
             .place(numbered("PieceRotate_", j), props::dial(1, Vec3::back, glyphs::arrow(Gold).scaled(0.8f)),
@@ -580,9 +631,8 @@ void buildUpperGarden(Scene& scene) {
             .touchShape();
     }
     // The piece covers the four discs of its outline.
-    panel.place("PuzzlePieceTarget", touchable(rim(rectangle(5.4f, 5.4f), 0.3f, 0.2f, Bronze)), {0, 0, -0.2f})
-        .from(close);
-    panel.place("PuzzlePiecePlaced", plate(rectangle(5, 5, 0.4f), 0.3f, Bronze), {0, 0, -0.5f}).untouchable();
+    panel.place("PuzzlePieceTarget", touchable(pieceOutline()), {0, 0, -0.2f}).from(close);
+    panel.place("PuzzlePiecePlaced", pieceShape(), {0, 0, -0.5f}).untouchable();
     scene.place("portalKeyPickUp", props::portalKey(), at.moved(0, 8.5f, -1).tilted(-20))
         .from(close)
         .item(L::itemKinds[L::Items::PortalKey])
