@@ -141,10 +141,20 @@ Shape pieceShape() {
     for (Vec2 pad : piecePads()) shape += plate(rectangle(2.3f, 2.3f), 0.4f, Bronze).at(pad.x, pad.y, 0);
     return shape;
 }
-/// The piece's outline on the panel, where it goes.
+/// The bars between the piece's pads, as they show between its discs.
+Shape pieceBars() {
+    const std::vector<Vec2> pads = piecePads();
+    Shape shape;
+    for (std::size_t k = 0; k + 1 < pads.size(); ++k) {
+        const Vec2 a = pads[k], b = pads[k + 1], way = (b - a) * (1.25f / length(b - a));
+        shape += stroke({a + way, b - way}, 0.6f, 0.05f, Bronze);
+    }
+    return shape;
+}
+/// The piece's outline on the panel, where it goes: a frame round each disc that it covers, clear of the discs.
 Shape pieceOutline() {
-    Shape shape = stroke(piecePads(), 0.25f, 0.1f, Bronze);
-    for (Vec2 pad : piecePads()) shape += rim(rectangle(2.5f, 2.5f), 0.2f, 0.2f, Bronze).at(pad.x, pad.y, 0);
+    Shape shape;
+    for (Vec2 pad : piecePads()) shape += rim(rectangle(2.55f, 2.55f), 0.12f, 0.05f, Bronze).at(pad.x, pad.y, 0);
     return shape;
 }
 
@@ -282,7 +292,7 @@ View& buildHall(Scene& scene) {
     props::pot(scene, "Pot32", onWay(9, 0, HallZ - 10)).from(hall);
 
     View& portalView = scene.view("camPortal", ahead(14, 0, HallZ - 6), ahead(30, 10, HallZ - 24));
-    Prop& gate = portal(portalView, onWay(30, 0, HallZ - 26).yawed(-40));
+    Prop& gate = portal(portalView, Spot(ahead(30, 0, HallZ - 26)).seenFrom(ahead(14, 0, HallZ - 6)));
     gate.decorate(props::pedestal(4.2f, 1.3f), {-7, 0, -6});
     hall.zoom("PortalZoom", ahead(14, 0, HallZ - 2));
     scene.via("PortalZoom", 0, ahead(4, View::EyeHeight, HallZ + 4), ahead(30, 10, HallZ - 24));
@@ -346,7 +356,7 @@ View& buildLibrary(Scene& scene) {
         .place("plateRotR", props::button(0.8f, glyphs::turnArrow(true, theme().ink).scaled(0.8f)),
                Spot(2, 1.2f, -0.35f))
         .from(close);
-    scene.place("LibraryPanelZoom", {}, table).from(library).touch({13, 7, 15}, {0, 3.5f, 0});
+    scene.place("LibraryPanelZoom", {}, table).from(library).touch({12, 5.8f, 14}, {0, 2.9f, 0});
     // The gate at the foot of the balcony's stair, where the walk into the labyrinth begins.
     Prop& into = scene.place("LibraryLevelsZoom", touchable(gateway(10, 17)), onWay(0, 0, MazeNear + 2));
     into.from(library);
@@ -445,7 +455,7 @@ View& buildFishBoard(Scene& scene, View& from, int number, const Spot& at, float
     }
     board.decorate(ring(0.9f, 1.2f, 0.1f, Gold), place(kind.goal) + Vec3{0, 0, -0.15f});
     board
-        .place("FishA" + n, glyphs::arrow(Crimson).scaled(1.3f) + disc(0.5f, 0.3f, Crimson),
+        .place("FishA" + n, disc(0.75f, 0.3f, Crimson) + glyphs::arrow(Gold).scaled(0.9f).at(0, 0, -0.2f),
                place(kind.startNode) + Vec3{0, 0, -0.3f})
         .untouchable();
     const float row = -3.6f;
@@ -616,6 +626,16 @@ void buildUpperGarden(Scene& scene) {
     const Spot at = Spot(gate + Vec3{0, 3, -32}).facing(south);
     Prop& base = scene.place("PuzzleBaseC", block({12, 5, 3}, theme().stone), at);
     base.untouchable();
+    // The plaque on the base: the discs as they must stand, in their rows, each arrow as its disc's must point; the two
+    // discs left uncarved may stand as they are.
+    Shape plaque = plate(rectangle(8.4f, 4.2f), 0.1f, theme().panel);
+    for (int j = 0; j < 8; ++j) {
+        const Vec2 c = gridCell(j, 4, 2, {1.9f, 1.9f});
+        plaque += L::finalPuzzleCorrect[std::size_t(j)] == 0
+                      ? glyphs::arrow(Gold).scaled(0.8f).rolled(180).at(c.x, c.y, -0.11f)
+                      : ring(0.25f, 0.35f, 0.05f, theme().stone.shaded(0.8f)).at(c.x, c.y, -0.11f);
+    }
+    base.decorate(plaque, {0, 2.6f, -1.55f});
     Prop& panel = scene.place("PuzzlePanelC", props::panel({11, 6}), at.moved(0, 8.5f, -1.6f));
     panel.glides({0, 6, 0}).untouchable();
     View& close = panel.closeUp("camPuzzleC", {12, 8});
@@ -631,9 +651,9 @@ void buildUpperGarden(Scene& scene) {
             .touchShape();
     }
     // The piece covers the four discs of its outline.
-    panel.place("PuzzlePieceTarget", touchable(pieceOutline()), {0, 0, -0.2f}).from(close);
+    panel.place("PuzzlePieceTarget", touchable(pieceOutline() + pieceBars()), {0, 0, -0.02f}).touchShape().from(close);
     panel.place("PuzzlePiecePlaced", pieceShape(), {0, 0, -0.5f}).untouchable();
-    scene.place("portalKeyPickUp", props::portalKey(), at.moved(0, 8.5f, -1).tilted(-20))
+    scene.place("portalKeyPickUp", props::portalKey(), at.moved(0, 7.5f, -1).tilted(-20))
         .from(close)
         .item(L::itemKinds[L::Items::PortalKey])
         .touch(0.5f);
