@@ -455,7 +455,7 @@ View& buildFishBoard(Scene& scene, View& from, int number, const Spot& at, float
     }
     board.decorate(ring(0.9f, 1.2f, 0.1f, Gold), place(kind.goal) + Vec3{0, 0, -0.15f});
     board
-        .place("FishA" + n, disc(0.75f, 0.3f, Crimson) + glyphs::arrow(Gold).scaled(0.9f).at(0, 0, -0.2f),
+        .place("FishA" + n, disc(0.75f, 0.3f, Crimson) + glyphs::arrow(Gold).scaled(0.9f).at(0, 0, -0.5f),
                place(kind.startNode) + Vec3{0, 0, -0.3f})
         .untouchable();
     const float row = -3.6f;
