@@ -219,11 +219,15 @@ View& buildGarden1(Scene& scene) {
                 x, j < 4 ? base - 0.45f - 0.45f * float(k) : base - 1.45f + 0.45f * float(k), -0.26f);
     }
     statue.decorate(code, {0, 2.6f, -3.05f});
+    // Her arm held out, and the open palm on which the key lies.
+    statue.decorate(box({2.6f, 0.7f, 0.8f}, theme().stone.shaded(1.1f), 0.2f).at(1.9f, 9.8f, -0.9f) +
+                        box({2.2f, 0.3f, 1.8f}, theme().stone.shaded(1.1f), 0.1f).at(2.6f, 10.05f, -1.4f),
+                    {});
     View& close =
         scene.view("camStatue", Spot(statueAt.moved(0, 7, -13).position).lookingAt(statueAt.moved(0, 5, 0).position));
     statue
         .place("DoorKeyPickUp", props::key(rectangle(0.6f, 2.4f), glyphs::dot(theme().ink)),
-               Spot(2.4f, 10.6f, -1.4f).rolled(70))
+               Spot(2.6f, 10.55f, -1.4f).rolled(90))
         .from(close)
         .item(L::itemKinds[L::Items::DoorKey])
         .touch(0.5f);
