@@ -121,7 +121,7 @@ Shape shutters(float width, float height, int number) {
     Shape shape = plate(rectangle(width, height), 0.4f, theme().trim);
     for (float y = -height / 2 + 1.2f; y < height / 2 - 0.6f; y += 1.6f)
         shape += box({width - 1.2f, 0.9f, 0.3f}, Lacquer.shaded(0.8f), 0.05f).at(0, y, -0.4f);
-    shape += disc(1.3f, 0.3f, Bronze).at(0, 0, -0.7f) + glyphs::pips(number, theme().ink).at(0, 0, -0.9f);
+    shape += disc(1.3f, 0.3f, Bronze).at(0, 0, -0.7f) + glyphs::pips(number, theme().ink).scaled(1.6f).at(0, 0, -1.05f);
     return shape;
 }
 
@@ -505,8 +505,8 @@ void buildLeftGarden(Scene& scene) {
         const std::string n = std::to_string(k + 1);
         const Spot at = Spot(gate + Vec3{34, 0, float(1 - k) * 12}).facing(east);
         scene["PuzzleBaseA" + n]
-            .place("PuzzleLockA" + n, shutters(9.6f, 11.6f, k + 1), Spot(0, 10.5f, -3))
-            .follows({{0, at.moved(0, 10.5f, -3)}, {0.5f, at.moved(0, 23, -3)}, {1, at.moved(0, 23, 3)}})
+            .place("PuzzleLockA" + n, shutters(9.6f, 11.6f, k + 1), Spot(0, 10.5f, -3.6f))
+            .follows({{0, at.moved(0, 10.5f, -3.6f)}, {0.5f, at.moved(0, 23, -3.6f)}, {1, at.moved(0, 23, 3)}})
             .untouchable();
     }
     scene["PuzzlePlateA3"].glides({0, BoardRise, 0});
@@ -602,9 +602,9 @@ void buildRightGarden(Scene& scene) {
     for (const auto& [n, at, height, middle] : {std::tuple{2, Spot(second).seenFrom(farEye), 17.0f, 14.0f},
                                                 std::tuple{3, Spot(third).seenFrom(farEye), 19.0f, 15.0f}})
         scene["PuzzleBaseB" + std::to_string(n)]
-            .place("PuzzleLockB" + std::to_string(n), shutters(11, height, n), Spot(0, middle, -3.4f))
-            .follows({{0, at.moved(0, middle, -3.4f)},
-                      {0.5f, at.moved(0, middle + height + 1, -3.4f)},
+            .place("PuzzleLockB" + std::to_string(n), shutters(11, height, n), Spot(0, middle, -4.3f))
+            .follows({{0, at.moved(0, middle, -4.3f)},
+                      {0.5f, at.moved(0, middle + height + 1, -4.3f)},
                       {1, at.moved(0, middle + height + 1, 3)}})
             .untouchable();
     scene["PuzzlePlateB3"].glides({0, BoardRise, 0});
