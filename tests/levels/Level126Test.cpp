@@ -464,6 +464,60 @@ TEST(Level126, ARestoredPanelFollowsThePlatesAsTheyStand) {
     EXPECT_GT(Level::LibraryPlate_Placed1->direction, 0);
 }
 
+// The save keeps no table of the garden puzzles, and a restore sent every token back to its start while the walk went
+// on in the player's head. The marks, tokens and dials keep the play instead: a game left in the middle of a step,
+// the token gliding and a mark still turning, comes back where the step was going.
+TEST(Level126, AGardenPuzzleLeftInTheMiddleOfAStepGoesOnWhereItWas) {
+    BareLevel level;
+    const Level::PathPuzzle first = Level::pathPuzzle(0);
+    const std::vector<int> way = pathThrough(first);
+    for (std::size_t n = 0; n < 5; ++n) BareLevel::press(first.buttons[std::size_t(way[n])]);
+    BareLevel::tap(first.buttons[std::size_t(way[5])]);
+    BareLevel::step();
+    const auto visits = Level::pacmanPuzzleCurrent1;
+    const int node = Level::pacmanPuzzlePositionIndex1;
+    ASSERT_FALSE(nearlyEqual(BareLevel::where(Level::Pacman1), BareLevel::where(first.nodes[std::size_t(node)])));
+
+    const Level::RocketPuzzle rocket = Level::rocketPuzzle(0);
+    for (Element* button : {rocket.go, rocket.go}) BareLevel::press(button, 1.2f);
+    BareLevel::tap(rocket.turn);
+    BareLevel::step();
+    const int heading = Level::rocketPuzzleRotIndex1, rocketAt = Level::rocketPuzzlePosIndex1;
+
+    EXPECT_EQ(BareLevel::writtenBlock(), Bytes{});
+    BareLevel::restart();
+    BareLevel::step();
+    EXPECT_EQ(Level::pacmanPuzzleCurrent1, visits);
+    EXPECT_EQ(Level::pacmanPuzzlePositionIndex1, node);
+    EXPECT_EQ(Level::rocketPuzzlePosIndex1, rocketAt);
+    EXPECT_EQ(Level::rocketPuzzleRotIndex1, heading);
+    EXPECT_EQ(Level::rocketPuzzlePosCount1, Level::rocketPuzzleMaxPos1 - 2);
+    EXPECT_EQ(Level::rocketPuzzleRotCount1, Level::rocketPuzzleMaxRot1 - 1);
+    // The pressed buttons come back up, and the rest of the way solves the puzzle.
+    BareLevel::run(1.2f);
+    for (std::size_t n = 6; n < way.size(); ++n) BareLevel::press(first.buttons[std::size_t(way[n])]);
+    EXPECT_FALSE(LevelBase::isQuestOpen(Quest::SolveRightPuzzle1));
+    for (Element* button : {rocket.go, rocket.go, rocket.turn, rocket.go, rocket.go}) BareLevel::press(button, 1.2f);
+    EXPECT_FALSE(LevelBase::isQuestOpen(Quest::SolveLeftPuzzle1));
+
+    // Pieces that no play leaves so, a token between two nodes or a mark between two visits, start their puzzle
+    // afresh, and the tokens go home.
+    BareLevel::press(Level::Pacman2Button_2);
+    Level::Pacman2->gameObject->setPosition(BareLevel::where(Level::Pacman2) + Vec3{0.5f, 0, 0});
+    LevelBase::stateSet(Level::GoCountA2, 0.1f, true);
+    BareLevel::restart();
+    BareLevel::run(2);
+    EXPECT_EQ(Level::pacmanPuzzlePositionIndex2, 0);
+    EXPECT_EQ(Level::pacmanPuzzleCurrent2, Level::pacmanPuzzleStart2);
+    EXPECT_EQ(Level::rocketPuzzlePosIndex2, Level::rocketPuzzleStartPos2);
+    EXPECT_EQ(Level::rocketPuzzlePosCount2, Level::rocketPuzzleMaxPos2);
+    EXPECT_TRUE(nearlyEqual(BareLevel::where(Level::Pacman2), BareLevel::where(Level::Pacman2Loc_00)));
+    EXPECT_TRUE(LevelBase::closeEnough(Level::GoCountA2->current, 0));
+    // The first two still stand where they were.
+    EXPECT_EQ(Level::pacmanPuzzlePositionIndex1, Level::pathPuzzle(0).exit());
+    EXPECT_EQ(Level::rocketPuzzlePosIndex1, Level::rocketPuzzleEndPos1);
+}
+
 // A save that no play can write, mazes on one cell or turned between quarters, lays the panel out as it started,
 // and the path follows what it shows.
 TEST(Level126, APanelThatNoPlayLeavesIsLaidOutAfresh) {

@@ -5,6 +5,7 @@
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace tolvane {
@@ -40,7 +41,7 @@ void Level126::initState() {
     squareValues = squareValuesStart;
     squareRotations = {};
     swap.reset();
-    panelRebuildDue = false;
+    readBackDue = false;
     pacmanPuzzleCurrent1 = pacmanPuzzleStart1;
     pacmanPuzzleCurrent2 = pacmanPuzzleStart2;
     pacmanPuzzleCurrent3 = pacmanPuzzleStart3;
@@ -171,7 +172,11 @@ void Level126::onTap() {
 }
 
 void Level126::onUpdate() {
-    if (std::exchange(panelRebuildDue, false)) rebuildThePanel();
+    if (std::exchange(readBackDue, false)) {
+        rebuildThePanel();
+        for (int which = 0; which < 3; ++which) readBackPathPuzzle(which);
+        for (int which = 0; which < 3; ++which) readBackRocketPuzzle(which);
+    }
     ending.update();
     if (portal->focused) ending.leave();
     closeGardenQuests();
@@ -376,7 +381,7 @@ void Level126::updatePathPuzzle(int which) {
     const PathPuzzle puzzle = pathPuzzle(which);
     for (std::size_t i = 0; i < puzzle.marks.size(); ++i) {
         const float visits = float(puzzle.visits[i]);
-        stateTowards(puzzle.marks[i], which == 0 ? visits * 0.5f : visits / 3, 1);
+        stateTowards(puzzle.marks[i], visits * puzzle.markPerVisit(), 1);
     }
     const Element* at = puzzle.nodes[std::size_t(puzzle.node)];
     moveTowardsPosition(puzzle.token, at, 10);
@@ -728,10 +733,94 @@ void Level126::updateRotators() {
     portalKeyPickUp->usable = true;
 }
 
-// The level's own block is empty: all of its progress lies in the elements, from which the panel's tables are read
-// back once the core has restored them. The path and rocket puzzles start their play afresh, as their tokens show.
+// The garden puzzles' play is kept in their pieces: each node's mark shows its visits, the token stands on its node, a
+// rocket on its node and facing its heading, and the dials show the moves and turns spent. Saved in the middle of a
+// step, they are first put where the step takes them, so that a game left and resumed goes on where it was.
+void Level126::settleTheGardenPuzzles() {
+    for (int which = 0; which < 3; ++which) {
+        const PathPuzzle puzzle = pathPuzzle(which);
+        for (std::size_t i = 0; i < puzzle.marks.size(); ++i)
+            stateSet(puzzle.marks[i], float(puzzle.visits[i]) * puzzle.markPerVisit(), true);
+        puzzle.token->gameObject->setPosition(puzzle.nodes[std::size_t(puzzle.node)]->gameObject->position());
+    }
+    for (int which = 0; which < 3; ++which) {
+        const RocketPuzzle puzzle = rocketPuzzle(which);
+        puzzle.rocket->gameObject->setPosition(puzzle.nodes[std::size_t(puzzle.node)]->gameObject->position());
+        puzzle.rocket->gameObject->setLocalEulerAngles({float(puzzle.heading) * 90, 0, 0});
+        stateSet(puzzle.moveDial, float(puzzle.moves - puzzle.movesLeft) / float(puzzle.moves + 1), true);
+        stateSet(puzzle.turnDial, float(puzzle.turns - puzzle.turnsLeft) / float(puzzle.turns + 1), true);
+    }
+}
+
+namespace {
+
+/// The node on which a token stands, or -1 where it stands on none.
+int nodeUnder(const Element* token, const ElementList& nodes) {
+    for (std::size_t n = 0; n < nodes.size(); ++n)
+        if (LevelBase::closeEnoughPosition(token, nodes[n], 0.1f)) return int(n);
+    return -1;
+}
+
+/// The whole number of parts that a value shows, each `part` long, or -1 where it stands between two.
+int partsShown(float value, float part) {
+    const float parts = std::round(value / part);
+    return LevelBase::closeEnough(value, parts * part, 0.01f) ? int(parts) : -1;
+}
+
+} // namespace
+
+// Every node holds at least the visits it started with and at most those wanted, and the token stands on the node it
+// entered last, which that entry has raised; node 0 starts full, so a token there has not moved since the start. A
+// puzzle that no play can leave so starts afresh.
+void Level126::readBackPathPuzzle(int which) {
+    const PathPuzzle puzzle = pathPuzzle(which);
+    std::vector<int> visits(puzzle.visits.size());
+    bool sound = true;
+    for (std::size_t i = 0; i < visits.size(); ++i) {
+        visits[i] = partsShown(puzzle.marks[i]->current, puzzle.markPerVisit());
+        sound = sound && visits[i] >= puzzle.start[i] && visits[i] <= puzzle.visitsWanted;
+    }
+    const int node = nodeUnder(puzzle.token, puzzle.nodes);
+    const bool moved = !std::ranges::equal(visits, puzzle.start);
+    sound = sound && node >= 0 && (node == 0) != moved &&
+            (node == 0 || node == puzzle.exit() || visits[std::size_t(node)] > puzzle.start[std::size_t(node)]);
+    if (!sound) {
+        std::ranges::copy(puzzle.start, puzzle.visits.begin());
+        puzzle.node = 0;
+        return;
+    }
+    std::ranges::copy(visits, puzzle.visits.begin());
+    puzzle.node = node;
+}
+
+void Level126::readBackRocketPuzzle(int which) {
+    const RocketPuzzle puzzle = rocketPuzzle(which);
+    const int node = nodeUnder(puzzle.rocket, puzzle.nodes);
+    int heading = -1;
+    for (int h = 0; h < 4; ++h)
+        if (closeEnoughLocalRotation(puzzle.rocket, {float(h) * 90, 0, 0}, 1)) heading = h;
+    const int moved = partsShown(puzzle.moveDial->current, 1.0f / float(puzzle.moves + 1));
+    const int turned = partsShown(puzzle.turnDial->current, 1.0f / float(puzzle.turns + 1));
+    if (node < 0 || heading < 0 || moved < 0 || moved > puzzle.moves || turned < 0 || turned > puzzle.turns) {
+        puzzle.node = puzzle.startNode;
+        puzzle.heading = puzzle.startHeading;
+        puzzle.movesLeft = puzzle.moves;
+        puzzle.turnsLeft = puzzle.turns;
+        return;
+    }
+    puzzle.node = node;
+    puzzle.heading = heading;
+    puzzle.movesLeft = puzzle.moves - moved;
+    puzzle.turnsLeft = puzzle.turns - turned;
+}
+
+// The level's own block is empty: all of its progress lies in the elements, from which the panel's tables and the
+// garden puzzles' play are read back once the core has restored them.
 void Level126::fields(SaveBlock& block) {
-    if (block.loading()) panelRebuildDue = true;
+    if (block.loading())
+        readBackDue = true;
+    else
+        settleTheGardenPuzzles();
 }
 
 } // namespace tolvane

@@ -219,9 +219,9 @@ public:
     static inline std::array<std::array<ElementList, 9>, 2> mazeCameras;
     /// Where each cell holds its plate and its maze, as the start found them.
     static inline std::array<Vec3, 9> cellPlatePositions, cellMazePositions;
-    /// Set by a restore: the panel's tables are read back from the plates and mazes in the next frame, once the core
-    /// has put them where they were.
-    static inline bool panelRebuildDue = false;
+    /// Set by a restore: the panel's tables and the garden puzzles' play are read back from the plates, mazes, tokens,
+    /// marks and dials in the next frame, once the core has put them where they were.
+    static inline bool readBackDue = false;
 
     static inline std::array<int, 9> pacmanPuzzleCurrent1 = pacmanPuzzleStart1;
     static inline std::array<int, 16> pacmanPuzzleCurrent2 = pacmanPuzzleStart2;
@@ -250,6 +250,8 @@ public:
         int mostVisitsToEnter;
         int visitsWanted;
         int exit() const { return int(paths.size()) - 1; }
+        /// How far a node's mark turns for each visit.
+        float markPerVisit() const { return 1.0f / float(visitsWanted); }
     };
     static PathPuzzle pathPuzzle(int which);
 
@@ -309,6 +311,11 @@ private:
     static void settleTurnButtons();
     static void rebuildThePanel();
     static void putThePanelAtItsStart();
+
+    // What the garden puzzles know, kept in their pieces across a save.
+    static void settleTheGardenPuzzles();
+    static void readBackPathPuzzle(int which);
+    static void readBackRocketPuzzle(int which);
 
     // The last panel.
     static void dragRotators(InteractionEventType type);
