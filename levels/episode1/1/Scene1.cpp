@@ -256,11 +256,10 @@ void buildPlaza(Scene& scene, View& bridgeView) {
 
     // The note hides in a box of stone under a hinged lid.
     const Spot chestSpot = onWay(11, 0, PlazaZ - 5).yawed(-30);
-    // Its face and its lid carry the page that the right wall's figure is carved beside, so that the two are one.
+    // Its face carries the page that the right wall's figure is carved beside, so that the two are seen as one.
     const Shape page = carvedPage(theme().trim).scaled(2.2f);
     scene.place("Cube", block({6, 4.6f, 4}, theme().stone) + page.at(0, 2.3f, -2.05f), chestSpot);
     Prop& flap = scene.place("flap", block({6.4f, 0.6f, 4.4f}, theme().trim), chestSpot.moved(0, 4.75f, 0));
-    flap.decorate(carvedPage(theme().stone).scaled(2.2f).tilted(90), {0, 0.32f, 0});
     flap.swings(110, Vec3::right, {0, 0, 2.2f});
     scene.place("note3", props::note(), chestSpot.moved(0, 4.7f, 0).tilted(80)).from(over);
     scene.view("camActionFlap", chestSpot.moved(0, 0, -20).position, chestSpot.moved(0, 4, 0).position);
