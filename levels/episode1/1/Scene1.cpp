@@ -238,18 +238,27 @@ void buildPlaza(Scene& scene, View& bridgeView) {
     const Shape figure = clues::plaque(clues::pattern(5, 5, Level1::correctMask).scaled(1.35f), 0.4f);
     buildRelief(scene, over, "hintLeft", "leftWall", "camWallLeft", onWay(-24, 0, PlazaZ - 12).yawed(-50), figure);
     // The spiral that the valley carves everywhere, which may be set in any of its four turns, opens the note's lid.
-    // The turn and the page are cut into the board in the rim's dull red, as marks of the carving, so that nobody
-    // takes them for something to press.
+    // Under it the carver tells so in the rim's dull red, as marks of the carving that nobody takes for something to
+    // press: the keypad's stones, an arrow, and the stone box with the page on its lid.
     const Paint carved = theme().trim;
+    Shape keypad;
+    for (int i = 0; i < 9; ++i) {
+        const Vec2 cell = gridCell(i, 3, 3, {0.42f, 0.42f});
+        keypad += plate(0.28f, 0.28f, 0.07f, carved, 0).rolled(45).at(cell.x, cell.y);
+    }
+    const Shape box = plate(1.4f, 1, 0.07f, carved, 0).at(0, -0.2f) + plate(1.6f, 0.2f, 0.07f, carved, 0).at(0, 0.45f) +
+                      carvedPage(theme().stone).scaled(0.6f).at(0, -0.2f, -0.05f);
     const Shape turns =
-        glyphs::turnArrow(true, carved).scaled(0.8f).at(-1.3f, -4) + carvedPage(carved).scaled(0.8f).at(1.3f, -4);
+        keypad.at(-2.4f, -4) + glyphs::arrow(carved).rolled(90).scaled(0.8f).at(0, -4) + box.at(2.4f, -4);
     const Shape spiral =
         clues::plaque(clues::pattern(5, 5, Level1::secret1Mask).scaled(1.1f).at(0, 0.9f) + turns, 0.4f);
     buildRelief(scene, over, "hintRight", "rightWall", "camWallRight", onWay(24, 0, PlazaZ - 12).yawed(50), spiral);
 
     // The note hides in a box of stone under a hinged lid.
     const Spot chestSpot = onWay(11, 0, PlazaZ - 5).yawed(-30);
-    scene.place("Cube", block({6, 4.6f, 4}, theme().stone) + episode1::meanderBand(5).at(0, 2.3f, -2.05f), chestSpot);
+    // Its face carries the page that the right wall's figure is carved beside, so that the two are seen as one.
+    const Shape page = carvedPage(theme().trim).scaled(2.2f);
+    scene.place("Cube", block({6, 4.6f, 4}, theme().stone) + page.at(0, 2.3f, -2.05f), chestSpot);
     Prop& flap = scene.place("flap", block({6.4f, 0.6f, 4.4f}, theme().trim), chestSpot.moved(0, 4.75f, 0));
     flap.swings(110, Vec3::right, {0, 0, 2.2f});
     scene.place("note3", props::note(), chestSpot.moved(0, 4.7f, 0).tilted(80)).from(over);

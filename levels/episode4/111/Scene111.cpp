@@ -114,14 +114,24 @@ void buildWall(Scene& scene, View& start, View& gate) {
     for (float y : {8.0f, 10.5f, 13.0f}) door.decorate(glyphs::chevron(episode4::Bronze).scaled(2), {0, y, -0.65f});
     Prop& grip = door.place("handleDoor", touchable(props::handle({}, {6, 1.6f}).shape, 1.5f), {0, GripHeight, -0.6f});
     grip.from(gate);
+    // From the landing the grip is too far to be held: a finger on it walks up to the gate.
+    door.attach("handleDoorFar", {}, {0, GripHeight, -0.6f}).from(start).touch({7, 3, 2}).forwardsTo("zoomDoor1");
     door.slidesThenRuns({0, GateHeight - 0.5f, 0}, grip.fingerTravel(-Level111::DoorGain), DoorHeld);
     start.zoom("zoomDoor1");
     gate.zoom("zoomPuzzle1", ahead(0, 0, WallZ - 6)).touch({GateWidth, GateHeight, 1}, {0, GateHeight / 2, 0});
 
     // By the way up from the landing, a stele keeps a figure of the twelve over the mark of a page.
     const Spot stele = onWay(-6, 0, StartZ - 26).yawed(-20);
+    // Under it the carver tells what it is for: the post's twelve buttons, an arrow, and the page.
+    Shape buttons;
+    for (int i = 0; i < 12; ++i) {
+        const Vec2 cell = gridCell(i, Level111::ButtonsPerRow, 3, {0.56f, 0.56f});
+        buttons += plate(0.4f, 0.4f, 0.07f, episode4::Gold, 0).at(cell.x, cell.y);
+    }
+    const Shape saying = buttons.at(-1.75f, 0) + glyphs::arrow(episode4::Gold).rolled(90).scaled(0.75f).at(0.2f, 0) +
+                         props::noteSign().scaled(1.1f).at(1.9f, 0);
     scene.decorate(episode4::stele(5.6f, 10) + figure(Level111::buttonsCorrectNote).at(0, 6.6f, -0.75f) +
-                       props::noteSign().scaled(1.2f).at(0, 2.8f, -0.75f),
+                       saying.at(0, 2.3f, -0.75f),
                    stele);
     scene.decorate(episode4::lantern(7), onWay(GateWidth / 2 + 6, 0, WallZ + 4));
     props::pot(scene, "Pot12", onWay(GateWidth / 2 + 9, 0, WallZ + 7)).from(gate);
@@ -202,9 +212,8 @@ void buildCourt(Scene& scene, View& court) {
     Prop& frame = scene.place("puzzleFrame", episode4::frame({8.4f, 6.6f}) + figure(Level111::buttonsCorrect),
                               frameAt.moved(0, 8, 0));
     frame.untouchable();
-    // The padlocks under the figure and on the terrace's gate are shut only while that gate is.
-    const auto terraceShut = [] { return Level111::portalDoor->stamp < 0; };
-    showWhile(frame.attach("frameLock", glyphs::padlock(episode4::Gold).scaled(1.4f), {0, -5, -0.2f}), terraceShut);
+    // Under the figure, the leaf that the terrace's gate bears: the figure is that gate's.
+    frame.decorate(episode4::leafMark(2, episode4::Gold), {0, -5, -0.2f});
     frame.closeUp("camPuzzle2L", {11, 13}, Spot(0, -1.2f, 0));
     court.zoom("zoomPuzzle2L");
 
@@ -221,6 +230,7 @@ void buildCourt(Scene& scene, View& court) {
         panel.decorate(props::buttonFrame(0.7f), cell);
         accentSpentWhen(panel.place(numbered("button", i, 2), props::button(0.7f), cell), done);
     }
+    View& close = panel.closeUp("camPuzzle2R", {9.6f, 11.4f}, Spot(0, -2.3f, 0));
     // Under the buttons a little hatch slides aside to bare the third page.
     post.decorate(rim(rectangle(3.4f, 2.4f), 0.3f, 0.6f, theme().trim), {0, 1.6f, -1.7f});
     Prop& page = post.place("note3", props::note(), Spot(0, 1.6f, -1.9f).rolled(90));
@@ -228,8 +238,11 @@ void buildCourt(Scene& scene, View& court) {
     // to answer the other.
     Prop& hatch = post.place("note3Door", plate(3, 2, 0.3f, theme().trim), {0, 1.6f, -2.05f});
     hatch.decorate(props::noteSign().scaled(1.3f), {0, 0, -0.3f});
-    hatch.slides({0, -2.4f, 0}).untouchable();
-    View& close = panel.closeUp("camPuzzle2R", {9.6f, 11.4f}, Spot(0, -2.3f, 0));
+    hatch.slides({0, -2.8f, 0}).from(close).touch();
+    // A tap on the shut hatch shows, for a moment, the figure of the stele by the landing that opens it.
+    const std::function<bool()> tapped = tappedOn(Level111::note3Door);
+    flashWhen(hatch.attach("note3DoorFigure", figure(Level111::buttonsCorrectNote).scaled(0.35f), {0, 0, -0.4f}),
+              [tapped] { return tapped() && Level111::note3Door->stamp < 0; });
     // Only as large as the page, so that it keeps clear of the buttons over the hatch.
     page.from(close).touch({1.8f, 2.4f, 0.6f});
     court.zoom("zoomPuzzle2R");
