@@ -3,6 +3,9 @@
 #include "scenery/Scene.h"
 #include "scenery/Theme.h"
 
+#include <functional>
+#include <string_view>
+
 // The parts of the magnet grove, each laid out by a file of its own.
 namespace tolvane::grove114 {
 
@@ -29,5 +32,19 @@ void buildLand(Scene& scene);
 View& buildEntrance(Scene& scene);
 /// The three flights on the left, each ending at a wall that carries an arrow grid, and the key on the last wall.
 void buildLeftFlights(Scene& scene, View& landing);
+/// The three flights on the right, each ending at a wall that carries a magnet grid, and the portal's key on the last.
+void buildRightFlights(Scene& scene, View& landing);
+
+/// The side flights: `side` is -1 on the left and 1 on the right. Lays out flight k, its pier, its steps and the
+/// landing at its head, and places the wall that closes it, facing the climber, by its name; the first two walls
+/// slide aside once their board is solved.
+Prop& flight(Scene& scene, int k, float side, std::string_view wallName);
+/// Leads onto flight k from `from`: by a waymark at the foot of the first, or through the place of the wall before.
+void leadOnto(Scene& scene, View& from, int k, float side, std::string_view target);
+/// The walls' size, and the height on them of the middle of their boards.
+inline constexpr float WallWidth = 16, WallHeight = 20, WallDepth = 2, BoardMiddle = 9.5f;
+/// A key in a lacquered niche on a wall, right of its board, under a padlock while `locked` says so.
+Prop& keyNiche(Prop& wall, std::string_view holder, std::string_view base, std::string_view key, Model model,
+               std::function<bool()> locked);
 
 } // namespace tolvane::grove114

@@ -1,6 +1,7 @@
 #include "levels/episode4/114/Level114.h"
 #include "levels/episode4/114/Scene114.h"
 #include "scenery/Accent.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/Way.h"
 #include "scenery/episodes/Episode4.h"
@@ -42,7 +43,6 @@ constexpr std::array<const char*, 3> FlightTargets{"StairsL1", "StairsL2", "Stai
 /// The flights run out along this line of the landing, behind its middle.
 constexpr float FlightZ = LandingZ + 6;
 constexpr float FlightWidth = 10, LandingRun = 12, Segment = FlightRun + LandingRun;
-constexpr float WallWidth = 16, WallHeight = 20, WallDepth = 2;
 /// The cells' pitch, and the depth before the board's face at which the pieces stand.
 constexpr float Pitch = 2.3f, PieceDepth = 0.35f;
 /// The shutter's tiles, in rows and columns over the board.
@@ -59,8 +59,8 @@ float wallOut(int k) {
     return footOut(k) + Segment - WallDepth / 2;
 }
 /// A spot out to the left of the way at the flights' line, facing out along them.
-Spot outward(float out, float y) {
-    return onWay(-out, y, FlightZ).yawed(-90);
+Spot outward(float side, float out, float y) {
+    return onWay(side * out, y, FlightZ).yawed(side * 90);
 }
 
 const std::array<std::span<const int>, 3> corrects{L::leftPuzzleOneGridCorrect, L::leftPuzzleTwoGridCorrect,
@@ -84,7 +84,7 @@ View& buildBoard(int k, Prop& wall) {
     const float board = float(side) * Pitch;
     const float panelWidth = board + 2.4f, panelHeight = board + 5.2f;
     // The board stands at eye height over the landing; the buttons lie under the cells.
-    const float middle = 9.5f;
+    const float middle = BoardMiddle;
     Prop& panel = wall.place(name.panel, props::panel({panelWidth, panelHeight}), {0, middle, -WallDepth / 2 - 0.05f});
     panel.untouchable();
     const float gridMiddle = 1.3f;
@@ -145,32 +145,60 @@ View& buildBoard(int k, Prop& wall) {
 
 } // namespace
 
+Prop& flight(Scene& scene, int k, float side, std::string_view wallName) {
+    const float foot = footOut(k), below = landingHeight(k) - FlightRise;
+    // The flight and the landing at its head stand on piers of granite over the hillside.
+    scene.decorate(block({FlightWidth, below, FlightRun}, theme().stone.shaded(0.8f)).at(0, 0, FlightRun / 2) +
+                       steps(FlightWidth, FlightRise, FlightRun).at(0, below, 0),
+                   outward(side, foot, 0).yawed(180));
+    scene.decorate(capped(block({FlightWidth + 4, landingHeight(k), LandingRun}, theme().stone), Moss, -Infinity, 0.9f),
+                   outward(side, foot + FlightRun + LandingRun / 2, 0));
+    Prop& wall = scene.place(wallName, episode4::wall(WallWidth, WallHeight, WallDepth),
+                             outward(side, wallOut(k), landingHeight(k)));
+    if (k < 2) wall.glides({-WallWidth + 1, 0, 0});
+    return wall.untouchable();
+}
+
+void leadOnto(Scene& scene, View& from, int k, float side, std::string_view target) {
+    if (k == 0) {
+        from.zoom(target, ahead(side * (footOut(0) + 2), Landing, FlightZ));
+        scene.via(target, 0,
+                  ahead(side * (footOut(0) + FlightRun / 2), Landing + FlightRise / 2 + View::EyeHeight, FlightZ),
+                  ahead(side * wallOut(0), landingHeight(0) + 8, FlightZ));
+    } else {
+        from.zoomArea(target, outward(side, wallOut(k - 1), landingHeight(k - 1) + WallHeight / 2 - 1),
+                      {WallWidth - 4, WallHeight - 2, 3});
+    }
+}
+
+Prop& keyNiche(Prop& wall, std::string_view holder, std::string_view base, std::string_view key, Model model,
+               std::function<bool()> locked) {
+    const Spot at(WallWidth / 2 - 1.6f, BoardMiddle - 2, -WallDepth / 2);
+    Prop& niche = wall.place(
+        holder, plate(2.4f, 3.4f, 0.4f, Lacquer.shaded(0.8f)) + rim(rectangle(2.4f, 3.4f), 0.2f, 0.5f, shining(Bronze)),
+        at);
+    niche.untouchable();
+    Prop& seat = niche.place(base, disc(0.5f, 0.3f, Bronze), {0, -1, -0.4f});
+    seat.untouchable();
+    Prop& taken = seat.place(key, std::move(model), {0, 1.1f, -0.3f});
+    showWhile(niche.attach(std::string(holder) + "Lock", glyphs::padlock(Gold).scaled(1.3f), {0, -0.2f, -1.8f}),
+              std::move(locked));
+    return taken;
+}
+
 void buildLeftFlights(Scene& scene, View& landing) {
     View* from = &landing;
     for (int k = 0; k < 3; ++k) {
-        const float foot = footOut(k), below = landingHeight(k) - FlightRise;
-        // The flight and the landing at its head stand on piers of granite over the hillside.
-        scene.decorate(block({FlightWidth, below, FlightRun}, theme().stone.shaded(0.8f)).at(0, 0, FlightRun / 2) +
-                           steps(FlightWidth, FlightRise, FlightRun).at(0, below, 0),
-                       outward(foot, 0).yawed(180).moved(0, 0, 0));
-        scene.decorate(
-            capped(block({FlightWidth + 4, landingHeight(k), LandingRun}, theme().stone), Moss, -Infinity, 0.9f),
-            outward(foot + FlightRun + LandingRun / 2, 0));
-        const Spot wallAt = outward(wallOut(k), landingHeight(k));
-        Prop& wall = scene.place(Names[std::size_t(k)].wall, episode4::wall(WallWidth, WallHeight, WallDepth), wallAt);
-        wall.glides({k < 2 ? -WallWidth + 1 : -4.0f, 0, 0}).untouchable();
+        Prop& wall = flight(scene, k, -1, Names[std::size_t(k)].wall);
         View& board = buildBoard(k, wall);
-        if (k == 0) {
-            from->zoom(FlightTargets[0], ahead(-foot - 2, landingHeight(k) - FlightRise, FlightZ));
-            scene.via(FlightTargets[0], 0,
-                      ahead(-foot - FlightRun / 2, landingHeight(k) - FlightRise / 2 + View::EyeHeight, FlightZ),
-                      ahead(-wallOut(k), landingHeight(k) + 8, FlightZ));
-        } else {
-            from->zoomArea(FlightTargets[std::size_t(k)],
-                           outward(wallOut(k - 1), landingHeight(k - 1) + WallHeight / 2 - 1),
-                           {WallWidth - 4, WallHeight - 2, 3});
-        }
+        leadOnto(scene, *from, k, -1, FlightTargets[std::size_t(k)]);
         from = &board;
+        if (k < 2) continue;
+        // The last wall's key, which its board sets free.
+        keyNiche(wall, "BaseKeyHolder", "keyBase", "keyPickUp", props::key(polygon(3, 0.8f)),
+                 [] { return L::PuzzleWallL_3->stamp < 0; })
+            .from(board)
+            .item(L::itemKinds[L::Items::Key]);
     }
 }
 
