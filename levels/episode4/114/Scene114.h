@@ -35,6 +35,13 @@ void buildLeftFlights(Scene& scene, View& landing);
 /// The three flights on the right, each ending at a wall that carries a magnet grid, and the portal's key on the last.
 void buildRightFlights(Scene& scene, View& landing);
 
+/// The crossroad beyond the landing, with the pool and its column on which the small magnet lies. Returns its view.
+View& buildCrossroad(Scene& scene, View& landing);
+/// The grove's gate on the left of the crossroad, with its handle and the slider that carries the small magnet.
+void buildGroveGate(Scene& scene, View& crossroad);
+/// The grove behind the gate, with the pickaxe under a maple.
+void buildGrove(Scene& scene);
+
 /// The side flights: `side` is -1 on the left and 1 on the right. Lays out flight k, its pier, its steps and the
 /// landing at its head, and places the wall that closes it, facing the climber, by its name; the first two walls
 /// slide aside once their board is solved.
