@@ -42,6 +42,10 @@ void buildGroveGate(Scene& scene, View& crossroad);
 /// The grove behind the gate, with the pickaxe under a maple.
 void buildGrove(Scene& scene);
 
+/// The big magnet's crane on the right of the crossroad, the socket for its key, and the stairwell that its slab
+/// covers.
+void buildMachine(Scene& scene, View& crossroad);
+
 /// The side flights: `side` is -1 on the left and 1 on the right. Lays out flight k, its pier, its steps and the
 /// landing at its head, and places the wall that closes it, facing the climber, by its name; the first two walls
 /// slide aside once their board is solved.
