@@ -21,6 +21,8 @@ inline constexpr float Landing = 8;
 inline constexpr float FlightRise = 6, FlightRun = 14;
 /// How far out from the way each flight's foot lies.
 inline constexpr float FlightFoot = 7;
+/// The stairwell from the crossroad's terrace down to the underground hall under it.
+inline constexpr float UnderWellX = 6, UnderWellZ = -60, UnderWellWidth = 6, UnderWellLength = 10;
 /// The landing reaches from the stairs' head this far ahead, and this wide.
 inline constexpr float LandingDepth = 56, LandingWidth = 60;
 } // namespace at
@@ -45,6 +47,9 @@ void buildGrove(Scene& scene);
 /// The big magnet's crane on the right of the crossroad, the socket for its key, and the stairwell that its slab
 /// covers.
 void buildMachine(Scene& scene, View& crossroad);
+
+/// The underground hall under the terrace: its nine pillars, the boulders and the panel of big magnets.
+void buildUnderground(Scene& scene, View& crossroad);
 
 /// The side flights: `side` is -1 on the left and 1 on the right. Lays out flight k, its pier, its steps and the
 /// landing at its head, and places the wall that closes it, facing the climber, by its name; the first two walls

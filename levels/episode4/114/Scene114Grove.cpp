@@ -41,11 +41,25 @@ Shape magnetShape() {
 
 View& buildCrossroad(Scene& scene, View& landing) {
     // The terrace runs on beyond the landing at its height, with the crossroad's paved circle.
+    // It is the roof of the underground hall, on walls of granite, open where the stairwell goes down.
+    const float front = LandingZ - LandingDepth / 2, wellFront = UnderWellZ + UnderWellLength / 2,
+                wellBack = UnderWellZ - UnderWellLength / 2, half = LandingWidth / 2;
+    const auto roof = [](float left, float right, float near, float far) {
+        return capped(block({right - left, 1, near - far}, theme().stone), Moss, -Infinity, 0.9f)
+            .at((left + right) / 2, Landing - 1, -(near + far) / 2);
+    };
+    const auto wallPiece = [](float left, float right, float near, float far) {
+        return block({right - left, Landing - 1, near - far}, theme().stone.shaded(0.8f))
+            .at((left + right) / 2, 0, -(near + far) / 2);
+    };
     scene
         .place("Arhitecture",
-               capped(block({LandingWidth, Landing, -TerraceEnd + LandingZ - LandingDepth / 2}, theme().stone), Moss,
-                      -Infinity, 0.9f),
-               onWay(0, 0, (LandingZ - LandingDepth / 2 + TerraceEnd) / 2))
+               roof(-half, half, front, wellFront) + roof(-half, half, wellBack, TerraceEnd) +
+                   roof(-half, UnderWellX - UnderWellWidth / 2, wellFront, wellBack) +
+                   roof(UnderWellX + UnderWellWidth / 2, half, wellFront, wellBack) +
+                   wallPiece(-half, -half + 1, front, TerraceEnd) + wallPiece(half - 1, half, front, TerraceEnd) +
+                   wallPiece(-half, half, TerraceEnd + 1, TerraceEnd),
+               onWay(0, 0, 0))
         .untouchable();
     scene
         .place("Circle", slab(polygon(24, 7), 0.1f, Granite.shaded(1.1f)) + ring(6.4f, 7, 0.15f, Bronze, 24).tilted(90),

@@ -23,7 +23,7 @@ namespace {
 
 constexpr float CrossZ = -40;
 /// The stairwell down to the underground, and the crane's pillar on its right.
-constexpr float WellX = 6, WellZ = CrossZ - 16, WellWidth = 6, WellLength = 10;
+constexpr float WellX = UnderWellX, WellZ = UnderWellZ, WellWidth = UnderWellWidth, WellLength = UnderWellLength;
 constexpr float PillarX = WellX + 10, PillarHeight = 9, ArmLength = 10;
 /// The crane's arm turns aside by this much when the machine runs, and the slab rises under the magnet.
 constexpr float Swing = 100, SlabLift = 1.5f;
