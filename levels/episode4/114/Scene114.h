@@ -51,6 +51,10 @@ void buildMachine(Scene& scene, View& crossroad);
 /// The underground hall under the terrace: its nine pillars, the boulders and the panel of big magnets.
 void buildUnderground(Scene& scene, View& crossroad);
 
+/// The channel beyond the pool, the stepping stones that the magnets lift, the portal's platform and the garden
+/// with the rubble over the second page.
+void buildPortal(Scene& scene, View& crossroad);
+
 /// The side flights: `side` is -1 on the left and 1 on the right. Lays out flight k, its pier, its steps and the
 /// landing at its head, and places the wall that closes it, facing the climber, by its name; the first two walls
 /// slide aside once their board is solved.

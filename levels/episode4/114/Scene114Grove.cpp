@@ -156,6 +156,8 @@ void buildGrove(Scene& scene) {
         .from(grove)
         .touch({3.6f, 5, 2})
         .item(L::itemKinds[L::Items::Pickaxe]);
+    // A page caught in the maple's fork, which shakes its boughs when taken.
+    scene.place("note3", props::note(), tree.moved(-1.6f, 6.6f, -0.6f).yawed(60).tilted(10)).from(grove);
     props::pot(scene, "Pot30", onWay(GroveWallX - 22, Landing, GateZ - 14)).from(grove);
 }
 

@@ -36,7 +36,7 @@ bool stoneAt(int k) {
 }
 /// The floaters' heights over their pillars, high, middle and low, by the letter that names them.
 float floatHeight(char letter) {
-    return letter == 'H' ? 4.2f : letter == 'M' ? 3.0f : 1.8f;
+    return letter == 'H' ? 1.3f : letter == 'M' ? 0.8f : 0.3f;
 }
 /// The magnets' letters by object: object 3 is the high one, 4 the low one and 6 the middle one.
 char letterOf(int k) {
@@ -86,14 +86,21 @@ void buildUnderground(Scene& scene, View& cross) {
         }
     }
     // The boulders that hold the stones' pillars, each a first stage over a second inside it.
-    const auto boulder = [&](const char* outer, const char* inner, int k, const char* zoomName) {
+    // Each is seen from a view of its own, on the hall's floor before it.
+    const auto boulder = [&](const char* outer, const char* inner, int k, const char* camera) {
         const Spot at = pillarSlot(k).moved(0, 2.8f, 0);
-        scene.place(outer, mossyRock(k + 3, 0.55f), at).touch({5, 4, 5}, {0, 1.5f, 0});
-        scene.place(inner, mossyRock(k + 7, 0.35f), at).touch({3.6f, 3, 3.6f}, {0, 1, 0});
-        (void)zoomName;
+        View& close = scene.view(camera, Spot(at.position + ahead(-9, 2.5f, 6)).lookingAt(at.position));
+        scene.place(outer, mossyRock(k + 3, 0.55f), at).from(close).touch({5, 4, 5}, {0, 1.5f, 0});
+        scene.place(inner, mossyRock(k + 7, 0.35f), at).from(close).touch({3.6f, 3, 3.6f}, {0, 1, 0});
+        return at;
     };
-    boulder("Boulder1_0", "Boulder1_1", 7, "Rock01aZoom");
-    boulder("Boulder2_0", "Boulder2_1", 1, "Rock02Zoom");
+    const Spot first = boulder("Boulder1_0", "Boulder1_1", 7, "camUGRock01");
+    const Spot second = boulder("Boulder2_0", "Boulder2_1", 1, "camUGRock02");
+    hall.zoomArea("Rock01aZoom", first.moved(0, 1, 0), {5, 4, 5});
+    hall.zoomArea("Rock02Zoom", second.moved(0, 1, 0), {5, 4, 5});
+    scene.via("Rock01aZoom", 0, Spot(ahead(HallX - 6, 4, HallZ + 4)).lookingAt(first.position));
+    scene.place("Rock01bZoom", {}, first).untouchable();
+    scene.place("Rock01cZoom", {}, second).untouchable();
 
     // The panel on the left wall, upright, its sockets in the pillars' order.
     const Spot panelAt = onWay(PanelX, 3.4f, HallZ).yawed(-90);
