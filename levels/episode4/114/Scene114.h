@@ -27,6 +27,9 @@ inline constexpr float UnderWellX = 6, UnderWellZ = -60, UnderWellWidth = 6, Und
 inline constexpr float LandingDepth = 56, LandingWidth = 60;
 } // namespace at
 
+/// The whole grove, every object that the level binds in its place.
+void buildPlace(Scene& scene);
+
 /// The shore, the hill of the grove and its sky.
 void buildLand(Scene& scene);
 /// The shore where the level starts, the grove's gateway and the main stairs up to the landing. Returns the view from

@@ -5,6 +5,7 @@
 #include "scenery/Way.h"
 #include "scenery/episodes/Episode4.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <queue>
@@ -145,10 +146,13 @@ View& buildBoard(int k, Prop& wall) {
         .untouchable();
     // The grooves along which the places are joined.
     std::vector<Shape> grooves;
+    std::vector<std::pair<int, int>> joined;
     for (std::size_t q = 0; q < places.size(); ++q)
-        for (int d : {0, 1}) {
+        for (int d = 0; d < 4; ++d) {
             const int to = record.gridPath[q][std::size_t(d)];
-            if (to == int(q)) continue;
+            const std::pair pair{std::min(int(q), to), std::max(int(q), to)};
+            if (to == int(q) || std::ranges::find(joined, pair) != joined.end()) continue;
+            joined.push_back(pair);
             const Vec2 from = (places[q] - middle) * Pitch, there = (places[std::size_t(to)] - middle) * Pitch;
             grooves.push_back(stroke({from, there}, 0.5f, 0.06f, Bronze).at(0, 0, -0.02f));
         }
