@@ -6,6 +6,7 @@
 #include "scenery/episodes/Episode4.h"
 
 #include <array>
+#include <span>
 
 // The underground hall under the crossroad's terrace: nine pillars in three rows, three of them crowned by great
 // magnets that float over them, a high one, a middle one and a low one, and on the hall's left wall the panel whose
@@ -23,7 +24,7 @@ namespace {
 
 /// The hall's floor is the ground; its roof is the terrace, whose underside lies here.
 constexpr float Ceiling = Landing - 1;
-constexpr float HallX = 4, HallZ = -92, PillarPitch = 9;
+constexpr float HallX = 9, HallZ = -92, PillarPitch = 9;
 /// The panel on the hall's left wall, and its sockets' pitch.
 constexpr float PanelX = -28.5f, SocketPitch = 2.4f;
 
@@ -50,6 +51,24 @@ Shape magnetSign(char letter) {
                  box({0.3f, 0.4f, 0.2f}, Granite, 0.03f).at(0.45f, 0.15f).withMirror();
     for (int b = 0; b < bars; ++b) sign += box({1.0f, 0.14f, 0.1f}, shining(Gold), 0).at(0, -0.3f - 0.25f * float(b));
     return sign;
+}
+
+/// A plaque of the panel's nine slots with the big magnets' signs where an arrangement wants them, under the mark of
+/// what the arrangement opens.
+Shape arrangementPlaque(std::span<const int, 9> arrangement, const Shape& mark) {
+    constexpr float Pitch = 1.9f;
+    Shape plaque = plate(6.6f, 8.6f, 0.2f, theme().panel) + mark.at(0, 3.1f, -0.25f);
+    for (int k = 0; k < 9; ++k) {
+        const Vec2 cell = gridCell(k, 3, 3, {Pitch, Pitch});
+        plaque += rim(polygon(16, 0.8f), 0.1f, 0.1f, Bronze).at(cell.x, cell.y - 0.9f, -0.25f);
+    }
+    for (int object = 0; object < 9; ++object) {
+        const int slot = arrangement[std::size_t(object)];
+        if (slot < 0) continue;
+        const Vec2 cell = gridCell(slot, 3, 3, {Pitch, Pitch});
+        plaque += magnetSign(letterOf(object)).scaled(1.1f).at(cell.x, cell.y - 0.9f, -0.3f);
+    }
+    return plaque;
 }
 
 Spot pillarSlot(int k) {
@@ -106,7 +125,13 @@ void buildUnderground(Scene& scene, View& cross) {
     const Spot panelAt = onWay(PanelX, 3.4f, HallZ).yawed(-90);
     Prop& panel = scene.place("MagnetMovePanel", props::panel({9, 9}), panelAt);
     panel.untouchable();
-    View& close = panel.closeUp("camUGPanel", {12, 11});
+    // On the wall either side of it, the two arrangements that the builders cut: the one that lifts the way to the
+    // portal, under a ring, and the one that lifts the way to the garden, under a page.
+    scene.decorate(arrangementPlaque(L::bigMagnetsCorrect, ring(0.7f, 1.1f, 0.2f, shining(Gold), 20)).scaled(0.62f),
+                   panelAt.moved(-7.2f, 0, -0.1f));
+    scene.decorate(arrangementPlaque(L::bigMagnetsCorrectNote, props::noteSign().scaled(1.4f)).scaled(0.62f),
+                   panelAt.moved(7.2f, 0, -0.1f));
+    View& close = panel.closeUp("camUGPanel", {18.4f, 11});
     hall.zoom("UndergroundPanel");
     for (int k = 0; k < 9; ++k) {
         const Vec2 cell = gridCell(k, 3, 3, {SocketPitch, SocketPitch});
