@@ -195,46 +195,29 @@ void Level114::initState() {
     bigMagnetsHighlight[4] = MagnetIcon_L;
     bigMagnetsHighlight[6] = MagnetIcon_M;
 
+    const auto vectorOf = [](const auto& table) { return std::vector(table.begin(), table.end()); };
     magnetPuzzleOne = {.elements = Magnet1_List,
-                       .types = {Types::MovableMagnet, Types::Grid, Types::Grid, Types::Grid, Types::StaticMagnet,
-                                 Types::StaticMagnet},
-                       .gridPath = {{1, 0, 5, 0}, {2, 1, 0, 1}, {2, 3, 1, 4}, {3, 3, 3, 2}, {4, 4, 4, 4}, {5, 5, 5, 5}},
-                       .correct = {{0, 3}},
+                       .types = vectorOf(magnetPuzzleOneTypes),
+                       .gridPath = vectorOf(magnetPuzzleOneGridPath),
+                       .correct = {magnetPuzzleOneCorrect},
                        .blocked = {},
                        .current = {0, 1, 2, 3, 4, 5},
-                       .rotationCurrent = {magnetPuzzleOneRotationStart.begin(), magnetPuzzleOneRotationStart.end()}};
+                       .rotationCurrent = vectorOf(magnetPuzzleOneRotationStart)};
     magnetPuzzleTwo = {.elements = Magnet2_List,
-                       .types = {Types::Blocker, Types::Grid, Types::Grid, Types::MovableMagnet, Types::Grid,
-                                 Types::MovableMagnet, Types::StaticMagnet, Types::StaticMagnet},
-                       .gridPath = {{1, 0, 4, 2},
-                                    {1, 1, 0, 1},
-                                    {2, 0, 3, 7},
-                                    {2, 3, 6, 3},
-                                    {4, 5, 4, 3},
-                                    {5, 5, 5, 4},
-                                    {6, 6, 6, 6},
-                                    {7, 7, 7, 7}},
-                       .correct = {{3, 1}},
+                       .types = vectorOf(magnetPuzzleTwoTypes),
+                       .gridPath = vectorOf(magnetPuzzleTwoGridPath),
+                       .correct = {magnetPuzzleTwoCorrect},
                        .blocked = {},
                        .current = {0, 1, 2, 3, 4, 5, 6, 7},
-                       .rotationCurrent = {magnetPuzzleTwoRotationStart.begin(), magnetPuzzleTwoRotationStart.end()}};
-    magnetPuzzleThree = {
-        .elements = Magnet03_List,
-        .types = {Types::Blocker, Types::MovableMagnet, Types::Grid, Types::Grid, Types::StaticMagnet,
-                  Types::MovableMagnet, Types::Grid, Types::StaticMagnet},
-        .gridPath = {{0, 0, 6, 5},
-                     {1, 1, 2, 1},
-                     {1, 2, 3, 2},
-                     {2, 3, 4, 3},
-                     {4, 4, 4, 4},
-                     {5, 0, 5, 2},
-                     {0, 6, 7, 6},
-                     {7, 7, 7, 7}},
-        .correct = {{5, 6}},
-        // It names a position that the grid lacks, so no step is ever refused.
-        .blocked = {{9, 6}},
-        .current = {0, 1, 2, 3, 4, 5, 6, 7},
-        .rotationCurrent = {magnetPuzzleThreeRotationStart.begin(), magnetPuzzleThreeRotationStart.end()}};
+                       .rotationCurrent = vectorOf(magnetPuzzleTwoRotationStart)};
+    magnetPuzzleThree = {.elements = Magnet03_List,
+                         .types = vectorOf(magnetPuzzleThreeTypes),
+                         .gridPath = vectorOf(magnetPuzzleThreeGridPath),
+                         .correct = {magnetPuzzleThreeCorrect},
+                         // It names a position that the grid lacks, so no step is ever refused.
+                         .blocked = {{9, 6}},
+                         .current = {0, 1, 2, 3, 4, 5, 6, 7},
+                         .rotationCurrent = vectorOf(magnetPuzzleThreeRotationStart)};
     rebuildDue = false;
 }
 

@@ -155,6 +155,39 @@ public:
     };
     static MagnetGrid magnetGrid(int which);
 
+    /// Each magnet grid's tables: what stands on each position at the start, how the positions join, and the
+    /// element that must come to a position.
+    using Types = MagnetPuzzleTypes;
+    static constexpr std::array<Types, 6> magnetPuzzleOneTypes{
+        Types::MovableMagnet, Types::Grid, Types::Grid, Types::Grid, Types::StaticMagnet, Types::StaticMagnet};
+    static constexpr std::array<Path, 6> magnetPuzzleOneGridPath{
+        {{1, 0, 5, 0}, {2, 1, 0, 1}, {2, 3, 1, 4}, {3, 3, 3, 2}, {4, 4, 4, 4}, {5, 5, 5, 5}}};
+    static constexpr std::array<int, 2> magnetPuzzleOneCorrect{0, 3};
+    static constexpr std::array<Types, 8> magnetPuzzleTwoTypes{
+        Types::Blocker, Types::Grid,          Types::Grid,         Types::MovableMagnet,
+        Types::Grid,    Types::MovableMagnet, Types::StaticMagnet, Types::StaticMagnet};
+    static constexpr std::array<Path, 8> magnetPuzzleTwoGridPath{{{1, 0, 4, 2},
+                                                                  {1, 1, 0, 1},
+                                                                  {2, 0, 3, 7},
+                                                                  {2, 3, 6, 3},
+                                                                  {4, 5, 4, 3},
+                                                                  {5, 5, 5, 4},
+                                                                  {6, 6, 6, 6},
+                                                                  {7, 7, 7, 7}}};
+    static constexpr std::array<int, 2> magnetPuzzleTwoCorrect{3, 1};
+    static constexpr std::array<Types, 8> magnetPuzzleThreeTypes{
+        Types::Blocker,      Types::MovableMagnet, Types::Grid, Types::Grid,
+        Types::StaticMagnet, Types::MovableMagnet, Types::Grid, Types::StaticMagnet};
+    static constexpr std::array<Path, 8> magnetPuzzleThreeGridPath{{{0, 0, 6, 5},
+                                                                    {1, 1, 2, 1},
+                                                                    {1, 2, 3, 2},
+                                                                    {2, 3, 4, 3},
+                                                                    {4, 4, 4, 4},
+                                                                    {5, 0, 5, 2},
+                                                                    {0, 6, 7, 6},
+                                                                    {7, 7, 7, 7}}};
+    static constexpr std::array<int, 2> magnetPuzzleThreeCorrect{5, 6};
+
     static constexpr std::array<int, 6> magnetPuzzleOneRotationStart{0, 0, 0, 0, 0, 0};
     static constexpr std::array<int, 8> magnetPuzzleTwoRotationStart{0, 0, 0, 0, 0, 0, 0, 0};
     static constexpr std::array<int, 8> magnetPuzzleThreeRotationStart{0, 2, 0, 0, 0, 0, 0, 0};

@@ -1,0 +1,208 @@
+#include "levels/episode4/114/Level114.h"
+#include "levels/episode4/114/Scene114.h"
+#include "scenery/Accent.h"
+#include "scenery/Scenery.h"
+#include "scenery/Way.h"
+#include "scenery/episodes/Episode4.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <queue>
+
+// The three flights on the right of the landing, each closed by a wall with a magnet grid: places joined by grooves,
+// each holding an empty tile, a magnet of lacquered timber that slides, a magnet set fast in granite, or a block of
+// granite. Every magnet is a bar, crimson at the end it points to; a touch turns it a quarter clockwise. A sliding
+// magnet that points along a groove to another magnet is drawn one place towards it when both point the same way and
+// pushed one place away when they point against each other, as the plaque over the board shows. The block is moved by
+// hand: touched, and then touched on an empty tile. The gold magnet must come to rest in the gold ring; then the wall
+// slides aside to bare the next flight, and the last wall frees the portal's key.
+namespace tolvane::grove114 {
+
+using namespace solids;
+using namespace episode4;
+using L = Level114;
+using Types = L::MagnetPuzzleTypes;
+
+namespace {
+
+struct BoardNames {
+    const char *wall, *panel, *element, *cage, *end, *camera;
+};
+constexpr std::array<BoardNames, 3> Names{{
+    {"PuzzleWallR_1", "MagnetPuzzle1", "Magnet1_", "MagnetCage1", "MagnetEnd1", "camStairsR1"},
+    {"PuzzleWallR_2", "MagnetPuzzle2", "Magnet2_", "MagnetCage2", "MagnetEnd2", "camStairsR2"},
+    {"PuzzleWallR_3", "MagnetPuzzle3", "Magnet03_", "MagnetCage3", "MagnetEnd3_2", "camStairsR3"},
+}};
+constexpr std::array<const char*, 3> FlightTargets{"StairsR1", "StairsR2", "StairsR3"};
+Element* const* const walls[] = {&L::PuzzleWallR_1, &L::PuzzleWallR_2, &L::PuzzleWallR_3};
+
+constexpr float Pitch = 2.5f, Depth = 0.35f, Size = 2.1f;
+
+/// A board's tables, as the logic keeps them.
+struct Tables {
+    std::span<const Types> types;
+    std::span<const L::Path> gridPath;
+    std::array<int, 2> correct;
+    std::span<const int> rotationStart;
+};
+const std::array<Tables, 3> boards{{
+    {L::magnetPuzzleOneTypes, L::magnetPuzzleOneGridPath, L::magnetPuzzleOneCorrect, L::magnetPuzzleOneRotationStart},
+    {L::magnetPuzzleTwoTypes, L::magnetPuzzleTwoGridPath, L::magnetPuzzleTwoCorrect, L::magnetPuzzleTwoRotationStart},
+    {L::magnetPuzzleThreeTypes, L::magnetPuzzleThreeGridPath, L::magnetPuzzleThreeCorrect,
+     L::magnetPuzzleThreeRotationStart},
+}};
+
+/// Where each place of a board lies, in pitches from its first place: a step in direction 0 is up, 1 right, 2 down
+/// and 3 left, as the logic joins them.
+std::vector<Vec2> placesOf(const Tables& record) {
+    std::vector<Vec2> at(record.gridPath.size());
+    std::vector<bool> known(record.gridPath.size());
+    constexpr Vec2 steps[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    std::queue<int> next;
+    next.push(0);
+    known[0] = true;
+    while (!next.empty()) {
+        const int q = next.front();
+        next.pop();
+        for (int d = 0; d < 4; ++d) {
+            const int to = record.gridPath[std::size_t(q)][std::size_t(d)];
+            if (to == q || known[std::size_t(to)]) continue;
+            known[std::size_t(to)] = true;
+            at[std::size_t(to)] = at[std::size_t(q)] + steps[d];
+            next.push(to);
+        }
+    }
+    return at;
+}
+
+/// A bar magnet that points up: crimson at its head, grey at its tail, with a bronze tip.
+Shape bar(bool chosen) {
+    return box({0.7f, 0.85f, 0.25f}, Crimson, 0.05f).at(0, 0.42f) +
+           box({0.7f, 0.85f, 0.25f}, Granite.shaded(0.8f), 0.05f).at(0, -0.42f) +
+           glyphs::triangle(chosen ? shining(Gold) : Paint(Accent)).scaled(0.6f).at(0, 1.15f, -0.05f);
+}
+
+Model elementModel(Types type, bool chosen, bool cellsTouched) {
+    switch (type) {
+    case Types::MovableMagnet:
+        return touchable(disc(Size / 2, 0.3f, Lacquer.shaded(0.8f), 24) +
+                             (chosen ? ring(Size / 2 - 0.15f, Size / 2, 0.35f, shining(Gold), 24) : Shape{}) +
+                             bar(chosen).at(0, 0, -0.3f),
+                         0.1f);
+    case Types::StaticMagnet:
+        return touchable(
+            plate(Size, Size, 0.4f, theme().stone.shaded(0.7f)) +
+                glyphs::dot(Bronze).scaled(0.25f).at(Size / 2 - 0.3f, Size / 2 - 0.3f, -0.42f).withMirror() +
+                glyphs::dot(Bronze).scaled(0.25f).at(Size / 2 - 0.3f, 0.3f - Size / 2, -0.42f).withMirror() +
+                bar(false).at(0, 0, -0.45f),
+            0.1f);
+    case Types::Blocker:
+        return touchable(block({Size - 0.2f, Size - 0.2f, 1.2f}, theme().stone).rolled(0).tilted(-90).at(0, 0, 0) +
+                             rim(rectangle(Size - 0.2f, Size - 0.2f), 0.16f, 0.1f, Accent).at(0, 0, -1.25f),
+                         0.1f);
+    case Types::Grid: break;
+    }
+    Shape tile = plate(Size - 0.3f, Size - 0.3f, 0.12f, theme().stone.shaded(0.9f));
+    if (cellsTouched) tile += glyphs::dot(Accent).scaled(0.35f).at(0, 0, -0.14f);
+    return cellsTouched ? touchable(tile, 0.1f) : Model{tile};
+}
+
+/// The plaque over a board that shows how magnets move each other: two pointing the same way come together, two
+/// pointing against each other part.
+Shape rulePlaque() {
+    const auto small = [](float roll) { return bar(false).scaled(0.8f).rolled(roll); };
+    const auto between = [](float roll) { return glyphs::chevron(Gold).rolled(roll).scaled(0.6f); };
+    Shape plaque = plate(11, 2.8f, 0.2f, theme().panel);
+    // Same way: drawn together.
+    plaque += (small(90).at(-4.4f, 0) + between(90).at(-3.1f, 0) + between(-90).at(-2.3f, 0) + small(90).at(-1.1f, 0))
+                  .at(0, 0, -0.25f);
+    // Against each other: pushed apart.
+    plaque += (small(90).at(1.1f, 0) + between(-90).at(2.3f, 0) + between(90).at(3.1f, 0) + small(-90).at(4.4f, 0))
+                  .at(0, 0, -0.25f);
+    plaque += box({0.12f, 2.4f, 0.1f}, theme().trim, 0).at(0, 0, -0.25f);
+    return plaque;
+}
+
+View& buildBoard(int k, Prop& wall) {
+    const BoardNames& name = Names[std::size_t(k)];
+    const Tables& record = boards[std::size_t(k)];
+    const std::vector<Vec2> places = placesOf(record);
+    Vec2 low = places[0], high = places[0];
+    for (const Vec2 at : places) {
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    const Vec2 middle = (low + high) * 0.5f;
+    const float width = (high.x - low.x + 1) * Pitch + 1.4f, height = (high.y - low.y + 1) * Pitch + 1.4f;
+    const auto spotOf = [&](int q) {
+        const Vec2 at = (places[std::size_t(q)] - middle) * Pitch;
+        return Spot(at.x, at.y, -Depth);
+    };
+    Prop& panel = wall.place(name.panel, props::panel({width, height}), {0, BoardMiddle - 1, -WallDepth / 2 - 0.05f});
+    panel.untouchable();
+    wall.decorate(rulePlaque(), {0, BoardMiddle - 1 + height / 2 + 2.2f, -WallDepth / 2 - 0.05f});
+    panel.place(name.cage, rim(rectangle(width + 0.6f, height + 0.6f), 0.4f, 0.5f, Lacquer), {0, 0, -0.05f})
+        .untouchable();
+    // The grooves along which the places are joined.
+    std::vector<Shape> grooves;
+    std::vector<std::pair<int, int>> joined;
+    for (std::size_t q = 0; q < places.size(); ++q)
+        for (int d = 0; d < 4; ++d) {
+            const int to = record.gridPath[q][std::size_t(d)];
+            const std::pair pair{std::min(int(q), to), std::max(int(q), to)};
+            if (to == int(q) || std::ranges::find(joined, pair) != joined.end()) continue;
+            joined.push_back(pair);
+            const Vec2 from = (places[q] - middle) * Pitch, there = (places[std::size_t(to)] - middle) * Pitch;
+            grooves.push_back(stroke({from, there}, 0.5f, 0.06f, Bronze).at(0, 0, -0.02f));
+        }
+    // Grooves and other joins of the first board are bound one by one.
+    for (std::size_t g = 0; g < grooves.size(); ++g) {
+        if (k == 0 && g < 4)
+            panel.place(numbered("MagnetGrid1_", int(g)), grooves[g]).untouchable();
+        else
+            panel.decorate(grooves[g]);
+    }
+    const auto [chosen, goal] = record.correct;
+    panel
+        .place(name.end, ring(Size / 2 + 0.05f, Size / 2 + 0.35f, 0.1f, shining(Gold), 24),
+               spotOf(goal).moved(0, 0, Depth - 0.1f))
+        .untouchable();
+
+    View& view = wall.closeUp(name.camera, {WallWidth + 2, height + 7}, {0, BoardMiddle, 0});
+    const auto solved = [k] { return (*walls[k])->stamp >= 0; };
+    const bool cellsTouched = k > 0;
+    for (std::size_t i = 0; i < record.types.size(); ++i) {
+        const Types type = record.types[i];
+        const float turn = 90 * float(record.rotationStart[i]);
+        Prop& element = panel.place(numbered(name.element, int(i)), elementModel(type, int(i) == chosen, cellsTouched),
+                                    spotOf(int(i)).rolled(turn));
+        element.orient(Vec3::forward, towardsViewer);
+        if (type == Types::Grid && !cellsTouched) {
+            element.untouchable();
+            continue;
+        }
+        element.from(view);
+        accentSpentWhen(element, solved);
+    }
+    return view;
+}
+
+} // namespace
+
+void buildRightFlights(Scene& scene, View& landing) {
+    View* from = &landing;
+    for (int k = 0; k < 3; ++k) {
+        Prop& wall = flight(scene, k, 1, Names[std::size_t(k)].wall);
+        View& board = buildBoard(k, wall);
+        leadOnto(scene, *from, k, 1, FlightTargets[std::size_t(k)]);
+        from = &board;
+        if (k < 2) continue;
+        keyNiche(wall, "BaseHolder", "KeyPortalBase", "portalKeyPickUp", props::portalKey(),
+                 [] { return L::PuzzleWallR_3->stamp < 0; })
+            .from(board)
+            .item(L::itemKinds[L::Items::PortalKey]);
+    }
+}
+
+} // namespace tolvane::grove114
