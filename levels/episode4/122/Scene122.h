@@ -1,0 +1,37 @@
+#pragma once
+
+#include "scenery/Scene.h"
+#include "scenery/Theme.h"
+#include "scenery/shapes/Solids.h"
+
+// The parts of the temple garden, each laid out by a file of its own.
+namespace tolvane::garden122 {
+
+/// A heavy afternoon before a storm: slate cloud over the garden, and under it a low bronze sun that lights the wet
+/// stone and the maples as if from within.
+Theme stormLight();
+
+/// Where the way stands, from the garden's gate in the north to the channels' terraces in the south.
+struct Layout {
+    static constexpr float Water = -3;
+    /// The gate's court where the level starts, with the great stone flower.
+    static constexpr float StartZ = 70, FlowerZ = 54;
+    /// The first crossing, where the way to the boards turns off to the west, and the second, where the way to the
+    /// pool turns off to the east and the way to the channels runs on.
+    static constexpr float Cross1Z = 34, Cross2Z = 4;
+    /// The paths that leave the crossings, sideways.
+    static constexpr float BoardsX = 44, PoolX = -44;
+};
+
+/// The leaf of the islands' builders, as the two leaf keys and their sockets have it: `size` long, in x and y.
+solids::Outline leafOutline(float size);
+
+/// The garden's isle, the lake round it and its sky.
+void buildLand(Scene& scene);
+/// The gate's court where the level starts: the great stone flower that keeps the portal's key until both leaf keys lie
+/// in its leaves, and the first note in a pot. Returns the view from the gate.
+View& buildCourt(Scene& scene);
+/// The two crossings of the garden's way, each seen from where one stands at it, looking round.
+void buildCrossings(Scene& scene, View& start);
+
+} // namespace tolvane::garden122
