@@ -21,6 +21,8 @@ struct Layout {
     static constexpr float Cross1Z = 34, Cross2Z = 4;
     /// The paths that leave the crossings, sideways.
     static constexpr float BoardsX = 44, PoolX = -44;
+    /// The pool east of the second crossing: its middle, its length along the way to it, its width and its depth.
+    static constexpr float PoolMiddleX = PoolX - 34, PoolLength = 44, PoolWidth = 44, PoolDepth = 9;
 };
 
 /// The leaf of the islands' builders, as the two leaf keys and their sockets have it: `size` long, in x and y.
@@ -33,5 +35,8 @@ void buildLand(Scene& scene);
 View& buildCourt(Scene& scene);
 /// The two crossings of the garden's way, each seen from where one stands at it, looking round.
 void buildCrossings(Scene& scene, View& start);
+/// The pool's terrace off the second crossing: the pool and its drain lever, the portal on the pool's floor, the
+/// keeper's house with the well's crank, and the pool's well.
+void buildPool(Scene& scene);
 
 } // namespace tolvane::garden122

@@ -83,7 +83,10 @@ void buildLand(Scene& scene) {
         .pad(ahead(0, 0, Cross2Z), 40, 20)
         .path({ahead(0, 0, StartZ + 16), ahead(0, 0, Cross2Z - 60)})
         .path({ahead(0, 0, Cross1Z), ahead(Layout::BoardsX, 0, Cross1Z)})
-        .path({ahead(0, 0, Cross2Z), ahead(Layout::PoolX, 0, Cross2Z)});
+        .path({ahead(0, 0, Cross2Z), ahead(Layout::PoolX, 0, Cross2Z)})
+        .pad(ahead(Layout::PoolMiddleX, 0, Cross2Z), Layout::PoolLength + 30, Layout::PoolWidth + 40);
+    land.pit(ahead(Layout::PoolMiddleX, -Layout::PoolDepth - 1, Cross2Z), Layout::PoolLength + 4, Layout::PoolWidth + 4,
+             2);
     scene.decorate(dress(land, 30));
     scene.place("Plane", landforms::water(1600, 1600), onWay(0, Water, 0)).untouchable();
     for (const Vec3 patch : {ahead(0, 0, StartZ - 6), ahead(-8, 0, Cross1Z + 6), ahead(8, 0, Cross2Z + 4)})
