@@ -18,7 +18,7 @@ struct Layout {
     static constexpr float StartZ = 70, FlowerZ = 54;
     /// The first crossing, where the way to the boards turns off to the west, and the second, where the way to the
     /// pool turns off to the east and the way to the channels runs on.
-    static constexpr float Cross1Z = 34, Cross2Z = 4;
+    static constexpr float Cross1Z = 34, Cross2Z = 4, Cross3Z = -36;
     /// The paths that leave the crossings, sideways.
     static constexpr float BoardsX = 44, PoolX = -44;
     /// The pool east of the second crossing: its middle, its length along the way to it, its width and its depth.
@@ -38,5 +38,7 @@ void buildCrossings(Scene& scene, View& start);
 /// The pool's terrace off the second crossing: the pool and its drain lever, the portal on the pool's floor, the
 /// keeper's house with the well's crank, and the pool's well.
 void buildPool(Scene& scene);
+/// The channels' terraces south of the second crossing: the third crossing, the first slab of channels beside it.
+void buildChannels(Scene& scene);
 
 } // namespace tolvane::garden122

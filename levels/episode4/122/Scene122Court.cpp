@@ -81,6 +81,7 @@ void buildLand(Scene& scene) {
     land.pad(ahead(0, 0, StartZ - 8), 50, 40)
         .pad(ahead(0, 0, Cross1Z), 40, 20)
         .pad(ahead(0, 0, Cross2Z), 40, 20)
+        .pad(ahead(0, 0, Layout::Cross3Z - 10), 50, 40)
         .path({ahead(0, 0, StartZ + 16), ahead(0, 0, Cross2Z - 60)})
         .path({ahead(0, 0, Cross1Z), ahead(Layout::BoardsX, 0, Cross1Z)})
         .path({ahead(0, 0, Cross2Z), ahead(Layout::PoolX, 0, Cross2Z)})
