@@ -40,5 +40,7 @@ void buildCrossings(Scene& scene, View& start);
 void buildPool(Scene& scene);
 /// The channels' terraces south of the second crossing: the third crossing, the first slab of channels beside it.
 void buildChannels(Scene& scene);
+/// The boards' terraces west of the first crossing: the first two boards of tiles, each with the stele of its marks.
+void buildBoards(Scene& scene, View& cross1);
 
 } // namespace tolvane::garden122
