@@ -42,5 +42,8 @@ void buildPool(Scene& scene);
 void buildChannels(Scene& scene);
 /// The boards' terraces west of the first crossing: the first two boards of tiles, each with the stele of its marks.
 void buildBoards(Scene& scene, View& cross1);
+/// The seed garden at the west end of the boards' path: the seed chest, the first bed, the garden's well and the
+/// winch of the second bed with the third note's hatch under it.
+void buildGarden(Scene& scene);
 
 } // namespace tolvane::garden122

@@ -195,6 +195,7 @@ void buildBoards(Scene& scene, View& cross1) {
     const Vec3 b2At = ahead(CrossB2X + 12, 0, Cross1Z - 7);
     buildBoard(scene, crossB2, b2, Spot(b2At).seenFrom(crossB2.eye()), "camB2");
     buildStele(scene, b2, Spot(ahead(CrossB2X + 10, 0, Cross1Z + 7)).seenFrom(crossB2.eye()));
+    crossB2.zoom("zoomCrossGarden", ahead(CrossB2X + 22, 0, Cross1Z));
 }
 
 } // namespace tolvane::garden122

@@ -83,7 +83,8 @@ void buildLand(Scene& scene) {
         .pad(ahead(0, 0, Cross2Z), 40, 20)
         .pad(ahead(0, 0, Layout::Cross3Z - 10), 50, 40)
         .path({ahead(0, 0, StartZ + 16), ahead(0, 0, Cross2Z - 60)})
-        .path({ahead(0, 0, Cross1Z), ahead(Layout::BoardsX, 0, Cross1Z)})
+        .path({ahead(0, 0, Cross1Z), ahead(Layout::BoardsX + 44, 0, Cross1Z)})
+        .pad(ahead(Layout::BoardsX + 56, 0, Cross1Z), 60, 70)
         .path({ahead(0, 0, Cross2Z), ahead(Layout::PoolX, 0, Cross2Z)})
         .pad(ahead(Layout::PoolMiddleX, 0, Cross2Z), Layout::PoolLength + 30, Layout::PoolWidth + 40);
     land.pit(ahead(Layout::PoolMiddleX, -Layout::PoolDepth - 1, Cross2Z), Layout::PoolLength + 4, Layout::PoolWidth + 4,
