@@ -5,9 +5,11 @@
 #include "scenery/Way.h"
 #include "scenery/episodes/Episode4.h"
 #include "scenery/props/Controls.h"
+#include "scenery/world/Dressing.h"
 #include "scenery/world/Weathering.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 // The channels' terraces south of the second crossing: slabs of granite down whose faces a spring runs in carved
@@ -22,6 +24,8 @@ using L = Level122;
 namespace {
 
 constexpr float Cross2Z = Layout::Cross2Z, Cross3Z = Layout::Cross3Z;
+/// The vines' gate south of the third crossing, the second slab beyond it and the dry bed at the upper terrace's foot.
+constexpr float VinesZ = Cross3Z - 30, A2Z = VinesZ - 24, S1Z = A2Z - 16;
 /// The width of a channel's bed and of its water.
 constexpr float Bed = 0.9f, Stream = 0.6f;
 /// The face of each slab stands out of it by this much, and the water lies on the face.
@@ -33,12 +37,18 @@ struct Run {
     Vec2 from, to;
 };
 
+/// A socket on a slab's face, and, where its plug governs a second piece away from it, a gold line to that piece.
+struct Socket {
+    Vec2 at;
+    std::optional<Vec2> link = {};
+};
+
 /// A slab's channels: its pieces in the order of the logic's list, the socket of each slot, and where its spring, its
 /// button and its flower stand on its face.
 struct ChannelFace {
     std::string_view water, puzzle, plug, button, flower;
     std::span<const Run> runs;
-    std::span<const Vec2> slots;
+    std::span<const Socket> slots;
     Vec2 spring, press, bloom;
     /// How many pieces' worth the spring gives before it runs dry, shown as pips over it.
     int gives;
@@ -51,7 +61,40 @@ constexpr Run A1Runs[] = {{{0, 4.2f}, {0, 2.8f}},           {{0, 2.8f}, {-2.8f, 
                           {{-2.8f, -1.6f}, {-0.8f, -1.6f}}, {{-0.8f, -1.6f}, {-0.8f, -3.4f}},
                           {{0, 2.8f}, {2.8f, 2.8f}},        {{2.8f, 2.8f}, {2.8f, 0.6f}},
                           {{2.8f, 0.6f}, {2.8f, -1.6f}},    {{2.8f, -1.6f}, {2.8f, -3.6f}}};
-constexpr Vec2 A1Slots[] = {{-3.8f, 4.2f}, {-2.8f, 1.7f}};
+constexpr Socket A1Slots[] = {{{-3.8f, 4.2f}}, {{-2.8f, 1.7f}}};
+
+/// The second slab: a branch down the left and one down the right, both to the outlet at the foot, with dead ends
+/// off the junction over it; its first two sockets lie beside the spring, on no channel.
+constexpr Run A2Runs[] = {{{0, 5}, {0, 4}},
+                          {{0, 4}, {-4, 4}},
+                          {{-4, 4}, {-4, 2.2f}},
+                          {{-1.2f, -0.6f}, {-1.2f, 1}},
+                          {{-4, 2.2f}, {-4, 0.4f}},
+                          {{-4, 0.4f}, {-4, -1.4f}},
+                          {{-4, -1.4f}, {-2, -1.4f}},
+                          {{-2, -1.4f}, {-2, -3.5f}},
+                          {{-2, -3.5f}, {0, -3.5f}},
+                          {{0, -3.5f}, {0, -5.2f}},
+                          {{0, 4}, {4, 4}},
+                          {{4, 4}, {4, 2.4f}},
+                          {{4, 2.4f}, {4, 0.8f}},
+                          {{4, 0.8f}, {4, -0.6f}},
+                          {{4, -0.6f}, {4, -2}},
+                          {{4, -2}, {2.4f, -3.5f}},
+                          {{2.4f, -3.5f}, {0, -3.5f}},
+                          {{0, -3.5f}, {1.2f, -2.3f}},
+                          {{1.2f, -2.3f}, {1.2f, -0.6f}},
+                          {{1.2f, -0.6f}, {1.2f, 1}},
+                          {{0, -3.5f}, {-1.2f, -2.3f}},
+                          {{-1.2f, -2.3f}, {-1.2f, -0.6f}}};
+constexpr Socket A2Slots[] = {
+    {{-5.4f, 5.6f}}, {{-4, 5.6f}}, {{4, -1.3f}, Vec2{-1.2f, -1.45f}}, {{4, 0.8f}}, {{-3, -1.4f}, Vec2{1.2f, -1.45f}},
+    {{-4, 1.3f}}};
+
+/// A key of the seed chest: a bronze bar whose bow bears its number of pips.
+Model chestKey(int number) {
+    return props::key(polygon(4, 0.9f), glyphs::pips(number, theme().ink).scaled(0.6f));
+}
 
 /// The pose on the face of a piece that runs from `from` to `to`: its own z along the run, its y out of the face.
 Spot alongRun(Vec2 from, Vec2 to) {
@@ -91,7 +134,13 @@ void buildFace(Prop& frame, const View& close, const ChannelFace& face, std::spa
                    {face.spring.x, face.spring.y + 0.6f, Face});
     frame.decorate(glyphs::pips(face.gives, Gold).scaled(1.1f), {face.spring.x, face.spring.y + 1.9f, Face});
     // The sockets, a ring of gold round each, the stoppers' and plugs' places.
-    for (const Vec2 slot : face.slots) frame.decorate(ring(0.7f, 0.9f, 0.1f, Gold, 16), {slot.x, slot.y, Face - 0.05f});
+    for (const Socket& slot : face.slots) {
+        frame.decorate(ring(0.7f, 0.9f, 0.1f, Gold, 16), {slot.at.x, slot.at.y, Face - 0.05f});
+        if (slot.link) {
+            frame.decorate(stroke({slot.at, *slot.link}, 0.12f, 0.04f, Gold), {0, 0, Face + 0.04f});
+            frame.decorate(ring(0.5f, 0.7f, 0.1f, Gold, 16), {slot.link->x, slot.link->y, Face - 0.05f});
+        }
+    }
 
     for (std::size_t i = 0; i < face.runs.size(); ++i) {
         const Run& run = face.runs[i];
@@ -111,12 +160,80 @@ void buildFace(Prop& frame, const View& close, const ChannelFace& face, std::spa
     for (std::size_t i = 0; i < face.slots.size(); ++i)
         puzzle
             .place(numbered(std::string(face.plug), int(i)), plugModel(values[i] == 0),
-                   {face.slots[i].x, face.slots[i].y, -0.2f})
+                   {face.slots[i].at.x, face.slots[i].at.y, -0.2f})
             .from(close);
     frame.place(face.button, props::button(0.7f), {face.press.x, face.press.y, Face}).from(close);
     Prop& flower = frame.place(face.flower, bud(), {face.bloom.x, face.bloom.y, Face + 0.5f});
     flower.glides({0, 0, -1.2f}).untouchable();
     frame.decorate(ring(1, 1.3f, 0.4f, theme().stone.shaded(0.7f), 12), {face.bloom.x, face.bloom.y, Face});
+}
+
+/// The slab of a channel puzzle on its plinth under a little roof, leaning back a little, with its close-up.
+Prop& slab(Scene& scene, std::string_view name, const Spot& at, Vec2 size, std::string_view camera, View*& close) {
+    scene.decorate(capped(block({size.x + 2, 1.2f, 5}, theme().stone.shaded(0.8f)), Moss, -Infinity, 0.9f) +
+                       roof(size.x + 2, 4, 1.8f).at(0, size.y + 2.8f),
+                   at);
+    Prop& frame = scene.place(name, block({size.x, size.y, 1}, theme().stone).at(0, -size.y / 2),
+                              at.moved(0, 1.2f + size.y / 2, 0).tilted(-8));
+    frame.untouchable();
+    close = &frame.closeUp(camera, {size.x + 1, size.y - 1}, Spot(0, 0.2f, 0));
+    return frame;
+}
+
+/// The vines that close the way south, which the sword cuts, the second slab beyond them, and the dry bed at the foot
+/// of the upper terrace's wall, whose vines grow up it once watered.
+void buildVines(Scene& scene, View& cross3) {
+    View& gate = scene.view("camVines", ahead(0, 0, VinesZ + 16), ahead(0, 8, VinesZ));
+    cross3.zoom("zoomVines", ahead(0, 0, VinesZ + 16));
+    scene.via("zoomVines", 0, ahead(-3, View::EyeHeight, Cross3Z - 6), ahead(0, 8, VinesZ));
+    scene.decorate(gateway(12, 16) + (wall(30, 9, 3).at(21, 0)).withMirror(), onWay(0, 0, VinesZ));
+    Prop& vines = scene.place("vines", {}, onWay(0, 0, VinesZ - 0.6f));
+    vines.untouchable();
+    const char* names[] = {"vines_0", "vines_1", "vines_02", "vines_3", "vines_4", "vines_5"};
+    for (int i = 0; i < 6; ++i)
+        vines.place(names[i], dressing::creeper(2.4f, 15, 11 + i, Crimson).at(0, 15.5f), {-5 + 2 * float(i), 0, 0})
+            .glides({0, -15.5f, 0})
+            .untouchable();
+    // Where the sword cuts: the vines across the whole opening.
+    scene.place("vinesCol", {}, onWay(0, 8, VinesZ - 0.6f)).from(gate).touch({12, 15, 2});
+
+    // The second slab, beyond the vines on the left of the way.
+    View* close = nullptr;
+    Prop& frame = slab(scene, "A2frame", onWay(-6, 0, A2Z).yawed(20), {13, 15}, "camA2", close);
+    gate.zoom("zoomA2");
+    const ChannelFace a2{.water = "A2water",
+                         .puzzle = "A2puzzle",
+                         .plug = "A2plug",
+                         .button = "A2button",
+                         .flower = "A2flower",
+                         .runs = A2Runs,
+                         .slots = A2Slots,
+                         .spring = {0, 5},
+                         .press = {2.4f, 5.4f},
+                         .bloom = {0, -6},
+                         .gives = int(L::A2PuzzleMaxLength)};
+    buildFace(frame, *close, a2, L::A2PuzzleValues);
+    scene["A2flower"]
+        .place("keyPickup01", chestKey(1), Spot(0, 0, -0.5f))
+        .from(*close)
+        .item(L::itemKinds[L::Items::Key1]);
+
+    // The dry bed at the foot of the upper terrace's wall, right of the way.
+    const Spot bedAt = onWay(10, 0, S1Z).yawed(-20);
+    View& bedView = scene.view("camS1", ahead(4, 0, S1Z + 16), ahead(10, 6, S1Z));
+    close->zoom("zoomS1", ahead(4, 0, S1Z + 16));
+    scene.via("zoomS1", 0, ahead(-2, View::EyeHeight, A2Z + 6), ahead(6, 6, S1Z));
+    scene.decorate(wall(40, 10, 4).at(0, 0, 4) +
+                       capped(block({12, 1, 5}, theme().stone.shaded(0.8f)), Moss, -Infinity, 0.9f).at(0, 0, -1) +
+                       box({11, 0.3f, 4}, Color::hex(0x3a2a1c), 0).at(0, 1, -1),
+                   bedAt);
+    scene.place("S1gardenCol", {}, bedAt.moved(0, 2, -1)).from(bedView).touch({12, 4, 6});
+    // The vines grow from the bed up the wall, to the terrace above.
+    scene.place("vinesWall", dressing::creeper(10, 10, 21, Crimson).yawed(180).at(0, 0, 0), bedAt.moved(0, 1, 2))
+        .moves([](float) { return Spot(); })
+        .scales([](float t) { return 0.05f + 0.95f * t; })
+        .untouchable();
+    bedView.zoom("zoomA3", ahead(10, 10, S1Z - 6));
 }
 
 } // namespace
@@ -158,6 +275,8 @@ void buildChannels(Scene& scene) {
                Spot(0, 0, -0.5f).rolled(90))
         .from(close)
         .item(L::itemKinds[L::Items::Sword]);
+
+    buildVines(scene, cross3);
 }
 
 } // namespace tolvane::garden122
