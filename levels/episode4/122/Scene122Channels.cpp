@@ -96,6 +96,50 @@ Model chestKey(int number) {
     return props::key(polygon(4, 0.9f), glyphs::pips(number, theme().ink).scaled(0.6f));
 }
 
+/// The third slab: two like branches, one down either side, that meet over the outlet at its foot, with cross-links
+/// from their meeting back up to the other side and a dead chain off each; its first three sockets lie beside the
+/// spring, on no channel.
+constexpr Vec2 A3Meet{0, -4.2f}, A3LeftFork{-3, 1.6f}, A3RightFork{3, 1.6f};
+constexpr Run A3Runs[] = {{{0, 6.2f}, {0, 5.2f}},
+                          {{0, 5.2f}, {-3, 5.2f}},
+                          {{-3, 3.4f}, A3LeftFork},
+                          {A3LeftFork, {-5.2f, 1.6f}},
+                          {{-5.2f, 1.6f}, {-5.2f, 0}},
+                          {{-5.2f, 0}, {-5.2f, -1.6f}},
+                          {{-5.2f, -1.6f}, {-5.2f, -3.2f}},
+                          {{-5.2f, -3.2f}, {-5.2f, -4.8f}},
+                          {{-3, -0.4f}, {-3, -2.4f}},
+                          {{-3, -2.4f}, A3Meet},
+                          {A3Meet, {0, -5.8f}},
+                          {A3Meet, {1.2f, -2}},
+                          {{1.2f, -2}, A3RightFork},
+                          {{0, 5.2f}, {3, 5.2f}},
+                          {{-3, 5.2f}, {-3, 3.4f}},
+                          {{3, 5.2f}, {3, 3.4f}},
+                          {{3, 3.4f}, A3RightFork},
+                          {{3, -0.4f}, {3, -2.4f}},
+                          {{3, -2.4f}, A3Meet},
+                          {A3Meet, {-1.2f, -2}},
+                          {{-1.2f, -2}, A3LeftFork},
+                          {A3RightFork, {5.2f, 1.6f}},
+                          {{5.2f, 1.6f}, {5.2f, 0}},
+                          {{5.2f, 0}, {5.2f, -1.6f}},
+                          {{5.2f, -1.6f}, {5.2f, -3.2f}},
+                          {{5.2f, -3.2f}, {5.2f, -4.8f}},
+                          {A3LeftFork, {-3, -0.4f}},
+                          {A3RightFork, {2, 2.6f}},
+                          {A3RightFork, {3, -0.4f}},
+                          {A3LeftFork, {-2, 2.6f}}};
+constexpr Socket A3Slots[] = {{{-5.8f, 6.8f}},
+                              {{-4.1f, 6.8f}},
+                              {{-2.4f, 6.8f}},
+                              {{3, -1.4f}, Vec2{0.6f, -3.1f}},
+                              {{-3, -1.4f}, Vec2{-0.6f, -3.1f}},
+                              {{5.2f, 0.8f}, Vec2{-5.2f, -2.4f}},
+                              {{-5.2f, 0.8f}, Vec2{5.2f, -2.4f}},
+                              {{3, 4.3f}},
+                              {{-3, 4.3f}}};
+
 /// The pose on the face of a piece that runs from `from` to `to`: its own z along the run, its y out of the face.
 Spot alongRun(Vec2 from, Vec2 to) {
     const Vec2 way = to - from;
@@ -234,6 +278,30 @@ void buildVines(Scene& scene, View& cross3) {
         .scales([](float t) { return 0.05f + 0.95f * t; })
         .untouchable();
     bedView.zoom("zoomA3", ahead(10, 10, S1Z - 6));
+
+    // The upper terrace behind the wall, and the third slab on it.
+    scene.decorate(block({40, 10, 40}, theme().rock.shaded(0.8f)).at(0, 0, 24) +
+                       capped(box({40, 0.4f, 40}, theme().ground, 0), Moss, -Infinity, 0.5f).at(0, 10, 24),
+                   bedAt);
+    scene.via("zoomA3", 0, ahead(8, 6 + View::EyeHeight, S1Z + 2), ahead(12, 12, S1Z - 20));
+    scene.via("zoomA3", 1, ahead(10, 10 + View::EyeHeight, S1Z - 6), ahead(12, 14, S1Z - 24));
+    Prop& frame3 = slab(scene, "A3frame", onWay(12, 10, S1Z - 26).yawed(-10), {14, 17}, "camA3", close);
+    const ChannelFace a3{.water = "A3water",
+                         .puzzle = "A3puzzle",
+                         .plug = "A3plug",
+                         .button = "A3button",
+                         .flower = "A3flower",
+                         .runs = A3Runs,
+                         .slots = A3Slots,
+                         .spring = {0, 6.2f},
+                         .press = {2.6f, 6.6f},
+                         .bloom = {0, -6.6f},
+                         .gives = int(L::A3PuzzleMaxLength)};
+    buildFace(frame3, *close, a3, L::A3PuzzleValues);
+    scene["A3flower"]
+        .place("keyLeafPickup0", props::key(leafOutline(2.1f), leafMark(1.4f, Gold)), Spot(0, 0, -0.5f))
+        .from(*close)
+        .item(L::itemKinds[L::Items::Leaf1]);
 }
 
 } // namespace
