@@ -43,7 +43,9 @@ void buildChannels(Scene& scene);
 /// The boards' terraces west of the first crossing: the first two boards of tiles, each with the stele of its marks.
 void buildBoards(Scene& scene, View& cross1);
 /// The seed garden at the west end of the boards' path: the seed chest, the first bed, the garden's well and the
-/// winch of the second bed with the third note's hatch under it.
-void buildGarden(Scene& scene);
+/// winch of the second bed with the third note's hatch under it. Returns the view from the garden's crossing.
+View& buildGarden(Scene& scene);
+/// The two great plants north of the seed garden, with the second note and the islands' second secret leaf.
+void buildPlants(Scene& scene, View& garden);
 
 } // namespace tolvane::garden122

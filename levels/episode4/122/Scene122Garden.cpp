@@ -171,7 +171,7 @@ void buildWinch(Scene& scene, View& cross) {
 
 } // namespace
 
-void buildGarden(Scene& scene) {
+View& buildGarden(Scene& scene) {
     View& cross = scene.view("camCrossGarden", ahead(GardenX, 0, Cross1Z), ahead(GardenX + 30, 6, Cross1Z));
     scene.decorate(lantern(6), onWay(GardenX + 4, 0, Cross1Z - 6));
     scene.decorate(maple(2, 0.8f), onWay(GardenX + 30, 0, Cross1Z + 30));
@@ -179,6 +179,7 @@ void buildGarden(Scene& scene) {
     buildBed(scene, cross);
     buildWell(scene, cross);
     buildWinch(scene, cross);
+    return cross;
 }
 
 } // namespace tolvane::garden122
