@@ -42,6 +42,8 @@ void buildPool(Scene& scene);
 void buildChannels(Scene& scene);
 /// The boards' terraces west of the first crossing: the first two boards of tiles, each with the stele of its marks.
 void buildBoards(Scene& scene, View& cross1);
+/// The third board of six tiles at `at`, reached from the view of the second bed's stairs, with the stele of its marks.
+void buildThirdBoard(Scene& scene, View& stairs, const Spot& at);
 /// The seed garden at the west end of the boards' path: the seed chest, the first bed, the garden's well and the
 /// winch of the second bed with the third note's hatch under it. Returns the view from the garden's crossing.
 View& buildGarden(Scene& scene);

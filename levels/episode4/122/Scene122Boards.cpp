@@ -51,9 +51,9 @@ Model tileModel(const TileMarks& marks, bool aboutVertical) {
     return touchable(shape, 0.1f);
 }
 
-/// The slot of tile `k` on a board of two rows of two: 0 and 1 above, 2 and 3 below.
-Vec2 slotOf(int k) {
-    return gridCell(k, 2, 2, {Pitch, Pitch});
+/// The slot of tile `k` on a board of two columns, from the top row down: 0 and 1 above, 2 and 3 below them.
+Vec2 slotOf(int k, int rows) {
+    return gridCell(k, 2, rows, {Pitch, Pitch});
 }
 
 struct BoardFace {
@@ -71,6 +71,7 @@ struct BoardFace {
     std::span<const Button> buttons;
     /// The stele's figure: the mark each slot must show, or none.
     std::function<Shape(int slot)> wanted;
+    /// The pips of the seed chest's key in the drawer, or none for the second leaf key.
     int keyNumber;
 };
 
@@ -81,17 +82,21 @@ Model chestKey(int number) {
 
 /// A board on a timber frame under a little roof, its tiles in a hollow of the frame, its drawer at its foot.
 View& buildBoard(Scene& scene, View& from, const BoardFace& face, const Spot& at, std::string_view camera) {
-    scene.decorate(post(14, 1.2f).at(6.4f, 0).withMirror() + roof(15, 4, 1.8f).at(0, 14.2f), at);
-    Prop& frame = scene.place(face.frame, box({11, 12, 1}, theme().wood.shaded(0.8f)), at.moved(0, 7.6f, 0));
+    // A third row of tiles makes the frame taller, and lifts its tiles by half a row.
+    const int rows = int(face.tiles.size()) / 2;
+    const float extra = float(rows - 2) * Pitch;
+    scene.decorate(post(14 + extra, 1.2f).at(6.4f, 0).withMirror() + roof(15, 4, 1.8f).at(0, 14.2f + extra), at);
+    Prop& frame =
+        scene.place(face.frame, box({11, 12 + extra, 1}, theme().wood.shaded(0.8f)), at.moved(0, 7.6f + extra / 2, 0));
     // The logic turns the tiles about their own axes, which are the frame's, and dips them into it along their y: so
     // the frame's y stands out of its face.
     frame.orient(Vec3::up, towardsViewer).untouchable();
-    View& close = frame.closeUp(camera, {12.5f, 13}, Spot(0, 0, 0));
+    View& close = frame.closeUp(camera, {12.5f, 13 + extra}, Spot(0, 0, 0));
     from.zoom(std::string("zoom") + std::string(face.frame.substr(0, 2)));
-    frame.decorate(plate(rectangle(2 * Pitch + 0.6f, 2 * Pitch + 0.6f), 0.2f, theme().panel, 0.05f),
+    frame.decorate(plate(rectangle(2 * Pitch + 0.6f, float(rows) * Pitch + 0.6f), 0.2f, theme().panel, 0.05f),
                    {0, TilesY, -0.5f});
-    for (int k = 0; k < 4; ++k) {
-        const Vec2 slot = slotOf(k);
+    for (int k = 0; k < int(face.tiles.size()); ++k) {
+        const Vec2 slot = slotOf(k, rows);
         frame
             .place(numbered(std::string(face.tile), k), tileModel(face.tiles[std::size_t(k)], face.aboutVertical),
                    {slot.x, slot.y + TilesY, Proud})
@@ -108,11 +113,16 @@ View& buildBoard(Scene& scene, View& from, const BoardFace& face, const Spot& at
     // The drawer at the frame's foot slides out with the key once the tiles show what the stele asks.
     Prop& drawer = frame.place(
         face.pot, box({4, 1.4f, 1.2f}, theme().wood, 0.1f) + box({1.2f, 0.3f, 0.3f}, Bronze, 0.05f).at(0, 0, -0.7f),
-        {0, -4.6f, -0.2f});
+        {0, -4.6f - extra / 2, -0.2f});
     drawer.slides({0, 0, -1.6f}).untouchable();
-    drawer.place(face.key, chestKey(face.keyNumber), Spot(0, 0.9f, 0).tilted(80))
+    const bool leaf = face.keyNumber == 0;
+    drawer
+        .place(face.key, leaf ? props::key(leafOutline(2.1f), leafMark(1.4f, Gold)) : chestKey(face.keyNumber),
+               Spot(0, 0.9f, 0).tilted(80))
         .from(close)
-        .item(L::itemKinds[face.keyNumber == 2 ? L::Items::Key2 : L::Items::Key3]);
+        .item(L::itemKinds[leaf                  ? L::Items::Leaf2
+                           : face.keyNumber == 2 ? L::Items::Key2
+                                                 : L::Items::Key3]);
     return close;
 }
 
@@ -137,7 +147,60 @@ Shape sun() {
     return disc(0.32f, 0.05f, Gold, 12) + ring(0.45f, 0.6f, 0.05f, Gold, 16);
 }
 
+/// How a turn of the logic about a tile's own axes looks on the board's face: the tiles' axes are the frame's, whose y
+/// stands out of the face towards the viewer.
+Quat seenTurn(Vec3 euler) {
+    const Quat axes = Quat::fromTo(Vec3::up, towardsViewer);
+    return axes * Quat::euler(euler.x, euler.y, euler.z) * axes.inverse();
+}
+
+/// The stone of a tile and its marks, without its edge, as the third board's stele shows it.
+Shape tileFace(const TileMarks& marks) {
+    return box({TileSize, TileSize, 0.5f}, theme().stone.shaded(1.1f), 0.08f) + marks.front.at(0, 0, -0.3f) +
+           marks.back.tilted(180).at(0, 0, 0.3f);
+}
+
 } // namespace
+
+void buildThirdBoard(Scene& scene, View& stairs, const Spot& at) {
+    // All but the first of the third board's tiles stand a quarter turn round on their faces, which the logic gives
+    // them: their marks are drawn a quarter turn back, to read upright once it has.
+    static const TileMarks plain{mark(glyphs::dot(theme().ink)), mark(glyphs::dot(theme().ink))};
+    static const TileMarks arrowTile{mark(glyphs::arrow(theme().ink)), mark(glyphs::chevron(Gold))};
+    const auto quarterBack = [](const TileMarks& marks) {
+        const Quat back = seenTurn({0, -L::boards[2].turnedY, 0});
+        return TileMarks{marks.front.turned(back), marks.back.turned(back)};
+    };
+    static const TileMarks b3Tiles[] = {{mark(Leaf), mark(Leaf)}, quarterBack(plain),     quarterBack(arrowTile),
+                                        quarterBack(arrowTile),   quarterBack(arrowTile), quarterBack(arrowTile)};
+    static const BoardFace::Button b3Buttons[] = {{"B3flipHorizontal", {-Pitch - 0.9f, 0}, true},
+                                                  {"B3flipVertical", {Pitch / 2, -1.5f * Pitch - 0.9f}, false}};
+    const BoardFace b3{.frame = "B3frame",
+                       .tile = "B3Tile_",
+                       .pot = "B3pot",
+                       .key = "keyLeafPickup1",
+                       .tiles = b3Tiles,
+                       .aboutVertical = false,
+                       .buttons = b3Buttons,
+                       .wanted = {},
+                       .keyNumber = 0};
+    buildBoard(scene, stairs, b3, at, "camB3");
+    // Its stele shows each slot's tile as the board wants it: the leaf's tile upright in the first, any tile in the
+    // second, and an arrow's tile in each of the others, turned as that slot wants it.
+    Shape figure = plate(rectangle(2 * 2.6f + 0.8f, 3 * 2.6f + 0.8f), 0.1f, theme().panel, 0.05f);
+    for (int slot = 0; slot < 6; ++slot) {
+        const Vec2 cell = gridCell(slot, 2, 3, {2.6f, 2.6f});
+        Shape tile;
+        if (slot == 0)
+            tile = tileFace(b3Tiles[0]);
+        else if (slot >= 2)
+            tile = tileFace(b3Tiles[2])
+                       .turned(seenTurn({float(L::B3PuzzleCorrectRotX[std::size_t(slot)]), L::boards[2].turnedY,
+                                         float(L::B3PuzzleCorrectRotZ[std::size_t(slot)])}));
+        if (!tile.empty()) figure += tile.scaled(0.8f).at(cell.x, cell.y, -0.4f);
+    }
+    scene.decorate(stele(7, 13) + figure.at(0, 8.2f, -0.75f), at.moved(-11, 0, 2).yawed(15));
+}
 
 void buildBoards(Scene& scene, View& cross1) {
     // The first board's crossing, reached along the path west from the first crossing.

@@ -167,6 +167,12 @@ void buildWinch(Scene& scene, View& cross) {
             .untouchable();
     scene.decorate(plant(6, Rust), spot.moved(12, 0, 4));
     scene.place("garden3Plant1", plant(7, Crimson), spot.moved(14, 0, -2)).untouchable();
+    // The terrace above the second bed, up the stairs that its plants become, and the third board on it.
+    const Spot terrace = spot.moved(6, 0, 14);
+    scene.decorate(block({34, 10, 14}, theme().rock.shaded(0.8f)) +
+                       capped(box({34, 0.4f, 14}, theme().ground, 0), Moss, -Infinity, 0.5f).at(0, 10),
+                   terrace);
+    buildThirdBoard(scene, stairs, terrace.moved(4, 10.2f, 0));
 }
 
 } // namespace
