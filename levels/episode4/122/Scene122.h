@@ -28,11 +28,18 @@ struct Layout {
 /// The leaf of the islands' builders, as the two leaf keys and their sockets have it: `size` long, in x and y.
 solids::Outline leafOutline(float size);
 
+/// Every place of the garden in the order of the way, which places every bound object.
+void buildPlace(Scene& scene);
+
 /// The garden's isle, the lake round it and its sky.
 void buildLand(Scene& scene);
 /// The gate's court where the level starts: the great stone flower that keeps the portal's key until both leaf keys lie
 /// in its leaves, and the first note in a pot. Returns the view from the gate.
 View& buildCourt(Scene& scene);
+/// The temple east of the court, whose garden this is.
+void buildTemple(Scene& scene);
+/// The pots along the way, each seen from a view that the way passes; every view must have been made by now.
+void buildPots(Scene& scene);
 /// The two crossings of the garden's way, each seen from where one stands at it, looking round.
 void buildCrossings(Scene& scene, View& start);
 /// The pool's terrace off the second crossing: the pool and its drain lever, the portal on the pool's floor, the

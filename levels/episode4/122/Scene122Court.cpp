@@ -149,6 +149,42 @@ View& buildCourt(Scene& scene) {
     return start;
 }
 
+void buildTemple(Scene& scene) {
+    // The temple that the garden belongs to, east of the court behind a low wall, and its roof.
+    const Spot at = onWay(-34, 0, FlowerZ - 6).yawed(-70);
+    scene.place("ground", capped(block({46, 1.4f, 34}, theme().stone.shaded(0.8f)), Moss, -Infinity, 0.9f), at)
+        .untouchable();
+    scene.place("templeB", hall(36, 24, 18).at(0, 1.4f), at).untouchable();
+    scene.place("templeBroof", roof(16, 10, 4).at(0, 20.4f), at).untouchable();
+    scene.place("B2", wall(30, 4, 2).yawed(90), onWay(-16, 0, FlowerZ - 6)).untouchable();
+}
+
+void buildPots(Scene& scene) {
+    const auto pot = [&](std::string_view name, std::string_view zoom, Vec3 at) {
+        props::pot(scene, name, Spot(at)).from(scene.destination(zoom));
+    };
+    pot("Pot11", "zoomCrossPool", ahead(-54, 0, Cross2Z + 4));
+    pot("Pot12", "zoomCrossPool", ahead(-57, 0, Cross2Z + 5.5f));
+    pot("Pot13", "zoomHouse", ahead(-68, 0, Cross2Z + 38));
+    pot("Pot21", "zoomCrossB1", ahead(38, 0, Cross1Z - 4));
+    pot("Pot22", "zoomCrossB2", ahead(66, 0, Cross1Z + 4));
+    pot("Pot30", "zoomCrossGarden", ahead(100, 0, Cross1Z + 5.5f));
+    pot("Pot31", "zoomCrossGarden", ahead(99, 0, Cross1Z - 5.5f));
+    pot("Pot33", "zoomVines", ahead(-4, 0, Layout::Cross3Z - 25));
+}
+
+void buildPlace(Scene& scene) {
+    buildLand(scene);
+    View& start = buildCourt(scene);
+    buildCrossings(scene, start);
+    buildPool(scene);
+    buildChannels(scene);
+    buildBoards(scene, start);
+    buildPlants(scene, buildGarden(scene));
+    buildTemple(scene);
+    buildPots(scene);
+}
+
 void buildCrossings(Scene& scene, View& start) {
     // The first crossing: the way on to the south, and a path of leaves off to the west, to the boards' terraces.
     View& cross1 = scene.view("camCross1", ahead(0, 0, Cross1Z + 8), ahead(0, 6, Cross1Z - 30));
