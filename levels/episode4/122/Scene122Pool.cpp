@@ -90,9 +90,9 @@ Shape bucket() {
 /// The pool's well: a round shaft of granite under a little roof on two posts, its axle running back from the winding
 /// wheel that faces whoever stands before it, the rope wound on the axle and the bucket at the rope's end. A turn of
 /// the crank on the wheel winds the bucket from the water up to the mouth.
-void buildWell(Scene& scene, View& cross) {
+View& buildWell(Scene& scene, View& cross) {
     const Vec3 at = ahead(WellX, 0, WellZ);
-    View& close = scene.view("camWell1handle", ahead(WellX, 0, WellZ + 20), at + Vec3{0, 5, 0});
+    View& close = scene.view("camWell1handle", ahead(WellX + 3, 0, WellZ + 22), ahead(WellX + 3, 5, WellZ));
     scene.via("zoomWell1Handle", 0, ahead(PoolX - 4, View::EyeHeight, Cross2Z - 14), at + Vec3{0, 6, 0});
     scene.via("zoomWell1Handle", 1, ahead(WellX + 4, View::EyeHeight, WellZ + 24), at + Vec3{0, 6, 0});
     cross.zoom("zoomWell1Handle", ahead(WellX, 0, WellZ + 10));
@@ -139,6 +139,7 @@ void buildWell(Scene& scene, View& cross) {
     for (const auto& [name, item] :
          {std::pair{"bucketEmptyPickup", L::Items::BucketEmpty}, std::pair{"bucketFullPickup", L::Items::BucketFull}})
         well.place(name, bucket(), Spot(0, -30, 0)).untouchable().item(L::itemKinds[item]);
+    return close;
 }
 
 } // namespace
@@ -154,23 +155,6 @@ void buildPool(Scene& scene) {
         .glides({0, -(PoolDepth + WaterTop) + 0.4f, 0})
         .untouchable();
 
-    // The lever on a granite post by the pool's near corner: pulled over to the right it opens the drain.
-    const Vec3 postAt = poolAt(PoolLength / 2 + 9, 0, -4.5f);
-    const Spot post = Spot(postAt).seenFrom(cross.eye());
-    scene.decorate(block({4, 6, 2.4f}, theme().stone) + roof(5.4f, 3.6f, 1.2f).at(0, 6.2f), post);
-    Prop& base = scene.place("leverBase", disc(0.9f, 0.8f, theme().trim, 10), post.moved(0, 3.6f, -1.2f));
-    base.from(cross).untouchable();
-    const float swing = std::min(base.fingerSwing(-1.4f, LeverArm), 60.0f);
-    Prop& lever = base.place("handle", props::leverArm(LeverArm) + props::leverGrip().at(0, LeverArm),
-                             Spot(0, 0, -0.5f).rolled(-swing / 2));
-    lever.swings(swing, towardsViewer).from(cross).touchShape();
-    lever.place("handleFw", {}, {0, LeverArm, -0.6f}).untouchable();
-    scene.decorate(props::swingGroove(LeverArm - 0.6f, -swing / 2, swing / 2), post.moved(0, 3.6f, -1.25f));
-    // Over the groove, waves at the lever's left, where the pool is full, and a bare floor at its right.
-    const Shape wave = stroke({{-0.9f, 0}, {-0.45f, 0.3f}, {0, 0}, {0.45f, 0.3f}, {0.9f, 0}}, 0.18f, 0.05f, Gold);
-    scene.decorate(wave.at(0, 0.35f) + wave.at(0, -0.35f), post.moved(-1.6f, 5.2f, -1.25f));
-    scene.decorate(box({1.8f, 0.2f, 0.05f}, Gold, 0), post.moved(1.6f, 5.2f, -1.25f));
-
     // Down the steps to the pool's floor, where the portal stands once the water has gone.
     const Vec3 floor = poolAt(PoolLength / 2 - 9, -PoolDepth + 1.5f, 0);
     scene.via("zoomPool", 0, poolAt(PoolLength / 2 + 2, View::EyeHeight - PoolDepth / 2, 0),
@@ -182,7 +166,24 @@ void buildPool(Scene& scene) {
     portal(portalView, Spot(poolAt(-16, -PoolDepth, 0)).facing(east));
 
     buildHouse(scene, cross);
-    buildWell(scene, cross);
+    View& well = buildWell(scene, cross);
+
+    // The lever on a granite post beside the well, which opens the pool's drain: a view that looks round would take
+    // its drag for a turn of the head, so it stands where the well is seen from.
+    const Spot post = Spot(ahead(WellX + 7, 0, WellZ + 12)).seenFrom(well.eye());
+    scene.decorate(block({4, 6, 2.4f}, theme().stone) + roof(5.4f, 3.6f, 1.2f).at(0, 6.2f), post);
+    Prop& base = scene.place("leverBase", disc(0.9f, 0.8f, theme().trim, 10), post.moved(0, 3.6f, -1.2f));
+    base.from(well).untouchable();
+    const float swing = base.fingerSwing(-1.4f, LeverArm);
+    Prop& lever = base.place("handle", props::leverArm(LeverArm) + props::leverGrip().at(0, LeverArm),
+                             Spot(0, 0, -0.5f).rolled(-swing / 2));
+    lever.swings(swing, towardsViewer).from(well).touchShape();
+    lever.place("handleFw", {}, {0, LeverArm, -0.6f}).untouchable();
+    scene.decorate(props::swingGroove(LeverArm - 0.6f, -swing / 2, swing / 2), post.moved(0, 3.6f, -1.25f));
+    // Over the groove, waves at the lever's left, where the pool is full, and a bare floor at its right.
+    const Shape wave = stroke({{-0.9f, 0}, {-0.45f, 0.3f}, {0, 0}, {0.45f, 0.3f}, {0.9f, 0}}, 0.18f, 0.05f, Gold);
+    scene.decorate(wave.at(0, 0.35f) + wave.at(0, -0.35f), post.moved(-1.6f, 5.2f, -1.25f));
+    scene.decorate(box({1.8f, 0.2f, 0.05f}, Gold, 0), post.moved(1.6f, 5.2f, -1.25f));
 }
 
 } // namespace tolvane::garden122
