@@ -243,7 +243,7 @@ void buildVines(Scene& scene, View& cross3) {
 
     // The second slab, beyond the vines on the left of the way.
     View* close = nullptr;
-    Prop& frame = slab(scene, "A2frame", onWay(-6, 0, A2Z).yawed(20), {13, 15}, "camA2", close);
+    Prop& frame = slab(scene, "A2frame", onWay(-2, 0, A2Z).yawed(10), {13, 15}, "camA2", close);
     gate.zoom("zoomA2");
     const ChannelFace a2{.water = "A2water",
                          .puzzle = "A2puzzle",
@@ -342,6 +342,7 @@ void buildChannels(Scene& scene) {
                    rod({0, -1.6f, 0}, {0, -2.8f, 0}, 0.22f, theme().trim),
                Spot(0, 0, -0.5f).rolled(90))
         .from(close)
+        .touch(0.3f)
         .item(L::itemKinds[L::Items::Sword]);
 
     buildVines(scene, cross3);

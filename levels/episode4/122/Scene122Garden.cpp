@@ -60,6 +60,7 @@ void buildChest(Scene& scene, View& cross) {
         .place("seedling", plant(1.6f, Moss.shaded(1.4f)) + cone(8, 0.7f, 0.9f, 0.9f, Rust),
                chest.world(Spot(0, 1.45f, -1.2f)))
         .from(close)
+        .touch(0.3f)
         .item(L::itemKinds[L::Items::LeafSeed]);
     // Three keyholes across the chest's top rail; any of the three keys fits any of them.
     for (int i = 0; i < 3; ++i) {

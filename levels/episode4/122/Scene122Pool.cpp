@@ -59,11 +59,11 @@ void buildBasin(Scene& scene) {
 
 /// The keeper's house: a small hall of timber whose door stands open, and on its bench the well's crank.
 void buildHouse(Scene& scene, View& cross) {
-    const Vec3 door = ahead(PoolX - 20, 0, HouseZ - 6);
     View& inside = scene.view("camHouse", ahead(PoolX - 20, 0, HouseZ - 18), ahead(PoolX - 20, 4, HouseZ));
     scene.via("zoomHouse", 0, ahead(PoolX - 8, View::EyeHeight, Cross2Z + 14), ahead(PoolX - 20, 6, HouseZ));
     scene.via("zoomHouse", 1, ahead(PoolX - 16, View::EyeHeight, HouseZ - 26), ahead(PoolX - 20, 5, HouseZ));
-    cross.zoom("zoomHouse", door);
+    // The marks of the ways to the house and the well stand on the rim path, where the crossing's view reaches.
+    cross.zoom("zoomHouse", ahead(PoolX - 8, 0, Cross2Z + 9));
     const Spot at = Spot(ahead(PoolX - 20, 0, HouseZ + 4)).facing(north);
     scene.place("hall", hut(20, 14, 16), at).untouchable();
     scene.place("hallWalls", (wall(16, 5, 2).yawed(90).at(16, 0, -4)).withMirror(), at).untouchable();
@@ -76,6 +76,7 @@ void buildHouse(Scene& scene, View& cross) {
                    touchable(ball(0.7f, Accent)).shape.at(0, 2.2f, -2.2f),
                bench.moved(-0.6f, 1.8f, 0).rolled(-70))
         .from(inside)
+        .touch(0.4f)
         .item(L::itemKinds[L::Items::Handle]);
 }
 
@@ -95,7 +96,7 @@ View& buildWell(Scene& scene, View& cross) {
     View& close = scene.view("camWell1handle", ahead(WellX + 3, 0, WellZ + 22), ahead(WellX + 3, 5, WellZ));
     scene.via("zoomWell1Handle", 0, ahead(PoolX - 4, View::EyeHeight, Cross2Z - 14), at + Vec3{0, 6, 0});
     scene.via("zoomWell1Handle", 1, ahead(WellX + 4, View::EyeHeight, WellZ + 24), at + Vec3{0, 6, 0});
-    cross.zoom("zoomWell1Handle", ahead(WellX, 0, WellZ + 10));
+    cross.zoom("zoomWell1Handle", ahead(PoolX - 10, 0, Cross2Z - 9));
     const Spot frame = Spot(at).seenFrom(close.eye());
     Prop& well = scene.place("wellPool",
                              capped(prism(12, ShaftRadius, Rim, theme().stone), Moss, -Infinity, 0.9f) +
