@@ -264,9 +264,10 @@ void buildVines(Scene& scene, View& cross3) {
 
     // The dry bed at the foot of the upper terrace's wall, right of the way.
     const Spot bedAt = onWay(10, 0, S1Z).yawed(-20);
-    View& bedView = scene.view("camS1", ahead(4, 0, S1Z + 16), ahead(10, 6, S1Z));
-    close->zoom("zoomS1", ahead(4, 0, S1Z + 16));
-    scene.via("zoomS1", 0, ahead(-2, View::EyeHeight, A2Z + 6), ahead(6, 6, S1Z));
+    View& bedView = scene.view("camS1", ahead(8, 0, S1Z + 14), ahead(10, 6, S1Z));
+    close->zoom("zoomS1", ahead(5, 0, A2Z + 3));
+    // Round the right of the second slab, which stands between.
+    scene.via("zoomS1", 0, ahead(9, View::EyeHeight, A2Z + 4), ahead(10, 6, S1Z));
     scene.decorate(wall(40, 10, 4).at(0, 0, 4) +
                        capped(block({12, 1, 5}, theme().stone.shaded(0.8f)), Moss, -Infinity, 0.9f).at(0, 0, -1) +
                        box({11, 0.3f, 4}, Color::hex(0x3a2a1c), 0).at(0, 1, -1),
