@@ -20,7 +20,7 @@ using L = Level122;
 namespace {
 
 constexpr float Cross1Z = Layout::Cross1Z, GardenX = 86;
-constexpr float ChestX = GardenX + 22, BedZ = Cross1Z - 16, WellZ = Cross1Z + 20, WinchX = GardenX + 24,
+constexpr float ChestX = GardenX + 22, BedZ = Cross1Z - 16, WellZ = Cross1Z + 13, WinchX = GardenX + 24,
                 WinchZ = Cross1Z - 22;
 /// The garden well's axle over its rim, and the rope, which the logic lengthens from once to three times as long.
 constexpr float AxleHeight = 11, RopeLength = 5, ShaftRadius = 3.2f, WheelRadius = 2.6f;
@@ -45,26 +45,30 @@ void buildChest(Scene& scene, View& cross) {
     View& close = scene.view("camSeeds", ahead(ChestX - 14, 0, Cross1Z), at + Vec3{0, 5, 0});
     cross.zoom("zoomSeeds", ahead(ChestX - 10, 0, Cross1Z + 2));
     const Spot spot = Spot(at).seenFrom(close.eye());
-    Prop& chest = scene.place("seedChest", block({10, 8, 5}, theme().stone) + roof(12, 7, 2).at(0, 8.2f), spot);
+    // A chest of granite open at its front, behind a shutter of timber.
+    const Shape chestStone = block({10, 1.2f, 5}, theme().stone) + block({10, 1.2f, 5}, theme().stone).at(0, 6.8f) +
+                             (block({1.8f, 5.6f, 5}, theme().stone).at(4.1f, 1.2f)).withMirror() +
+                             box({6.4f, 5.6f, 0.8f}, theme().stone.shaded(0.6f), 0).at(0, 4, 2.1f) +
+                             roof(12, 7, 2).at(0, 8.2f);
+    Prop& chest = scene.place("seedChest", chestStone, spot);
     chest.untouchable();
     // The chest's shutter rolls up into its lintel once all three keys are in.
-    chest.decorate(plate(rectangle(6.4f, 4.6f), 0.3f, Color::hex(0x1a1414), 0), {0, 3.4f, -2.45f});
     chest
         .place("seedChestDoor",
-               box({6.2f, 4.4f, 0.3f}, theme().wood, 0.05f).at(0, -2.2f) +
-                   box({6.2f, 0.4f, 0.4f}, Bronze, 0.05f).at(0, -4.2f),
-               {0, 5.6f, -2.7f})
+               box({6.4f, 5.6f, 0.3f}, theme().wood, 0.05f).at(0, -2.8f) +
+                   box({6.4f, 0.4f, 0.4f}, Bronze, 0.05f).at(0, -5.4f),
+               {0, 6.8f, -2.7f})
         .untouchable();
     scene.place("seedChestFloor", box({6, 0.3f, 3}, theme().trim, 0), chest.world(Spot(0, 1.3f, -1))).untouchable();
     scene
         .place("seedling", plant(1.6f, Moss.shaded(1.4f)) + cone(8, 0.7f, 0.9f, 0.9f, Rust),
-               chest.world(Spot(0, 1.45f, -1.2f)))
+               chest.world(Spot(0, 1.45f, -0.6f)))
         .from(close)
         .touch(0.3f)
         .item(L::itemKinds[L::Items::LeafSeed]);
     // Three keyholes across the chest's top rail; any of the three keys fits any of them.
     for (int i = 0; i < 3; ++i) {
-        const Spot hole = chest.world(Spot(-3 + 3 * float(i), 6.8f, -2.6f));
+        const Spot hole = chest.world(Spot(-3 + 3 * float(i), 7.4f, -2.6f));
         Prop& target = scene.place(numbered("keyTarget", i + 1, 2), props::socket(polygon(4, 0.9f)), hole);
         target.from(close);
         Prop& placed =
@@ -99,10 +103,11 @@ void buildBed(Scene& scene, View& cross) {
 }
 
 void buildWell(Scene& scene, View& cross) {
-    const Vec3 at = ahead(GardenX + 10, 0, WellZ);
-    View& near = scene.view("camCrossWell", ahead(GardenX + 10, 0, WellZ - 14), at + Vec3{0, 4, 0});
-    cross.zoom("zoomCrossWell", ahead(GardenX + 10, 0, WellZ - 10));
-    View& close = scene.view("camWell2handle", ahead(GardenX + 4, 0, WellZ - 12), at + Vec3{0, 9, 0});
+    // The well stands north of the way, near enough the crossing to be seen from it.
+    const Vec3 at = ahead(GardenX + 16, 0, WellZ);
+    View& near = scene.view("camCrossWell", ahead(GardenX + 8, 0, WellZ - 4), at + Vec3{0, 4, 0});
+    cross.zoom("zoomCrossWell", ahead(GardenX + 8, 0, WellZ - 4));
+    View& close = scene.view("camWell2handle", ahead(GardenX + 6, 0, WellZ - 2), at + Vec3{0, 9, 0});
     cross.zoomArea("zoomWell2handle", Spot(at).moved(0, AxleHeight, 0), {6, 6, 4});
     const Spot frame = Spot(at).seenFrom(close.eye());
     Prop& well = scene.place("wellGarden",
