@@ -171,8 +171,8 @@ void buildPool(Scene& scene) {
 
     // The lever on a granite post beside the well, which opens the pool's drain: a view that looks round would take
     // its drag for a turn of the head, so it stands where the well is seen from.
-    const Spot post = Spot(ahead(WellX + 7, 0, WellZ + 12)).seenFrom(well.eye());
-    scene.decorate(block({4, 6, 2.4f}, theme().stone) + roof(5.4f, 3.6f, 1.2f).at(0, 6.2f), post);
+    const Spot post = Spot(ahead(WellX + 7, 0, WellZ + 6)).seenFrom(well.eye());
+    scene.decorate(block({4, 6, 2.4f}, theme().stone) + box({4.6f, 0.5f, 3}, theme().trim, 0.05f).at(0, 6.2f), post);
     Prop& base = scene.place("leverBase", disc(0.9f, 0.8f, theme().trim, 10), post.moved(0, 3.6f, -1.2f));
     base.from(well).untouchable();
     const float swing = base.fingerSwing(-1.4f, LeverArm);
