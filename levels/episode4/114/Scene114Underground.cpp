@@ -22,8 +22,6 @@ using L = Level114;
 
 namespace {
 
-/// The hall's floor is the ground; its roof is the terrace, whose underside lies here.
-constexpr float Ceiling = Landing - 1;
 constexpr float HallX = 9, HallZ = -92, PillarPitch = 9;
 /// The panel on the hall's left wall, and its sockets' pitch.
 constexpr float PanelX = -28.5f, SocketPitch = 2.4f;
