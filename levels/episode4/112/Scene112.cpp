@@ -106,12 +106,12 @@ void buildIsle(Scene& scene, View& onSpan) {
     scene.decorate(pagoda(4, 10), onWay(-14, 0, PortalZ - 14));
 }
 
-/// What stands on the bridge and round it: lanterns along the side spans' outer edges between the gates, leaves blown
+/// What stands on the bridge and round it: lanterns along the side spans' outer edges, each just past a gate, where it
+/// stands in no gate's view until that gate has risen; leaves blown
 /// onto the base, boulders at the pillars' feet, and maples on the portal's isle.
 void dressBridge(Scene& scene) {
     for (const float side : {-1.0f, 1.0f}) {
-        for (const float z : {-20.0f, -50.0f, -66.0f})
-            scene.decorate(lantern(4), onWay(side * (SpanX + 3.4f), Deck, z));
+        for (const float z : {0.0f, -30.0f, -60.0f}) scene.decorate(lantern(4), onWay(side * (SpanX + 3.4f), Deck, z));
     }
     scene.decorate(leafLitter(5, 30, 12), onWay(-14, Deck + 0.05f, Layout::SpanNorthZ + 5));
     for (const Vec3 at : {ahead(-Layout::ReceiverNearX + 4, Layout::Water - 1, Layout::ReceiverNearZ + 2),

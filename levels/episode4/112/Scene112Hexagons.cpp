@@ -82,7 +82,7 @@ void buildHexagonGates(Scene& scene, View& base) {
         for (int k = 0; k < panel.count; ++k) {
             const float x = (float(k % int(Columns)) - (Columns - 1) / 2) * Pitch;
             const float y = (float(rows - 1) / 2 - float(k / int(Columns))) * RowPitch - 0.2f;
-            board.decorate(plate(polygon(3, 0.22f), 0.1f, Gold, 0).rolled(180), {x, y + Radius + 0.2f, -0.3f});
+            board.decorate(plate(polygon(3, 0.22f), 0.1f, Gold, 0), {x, y + Radius + 0.2f, -0.3f});
             // The logic turns a hexagon about its own up, and counts a turn against the clock as positive: its up
             // points away from the viewer.
             board
