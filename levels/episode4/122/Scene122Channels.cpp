@@ -168,7 +168,7 @@ void buildFace(Prop& frame, const View& close, const ChannelFace& face, std::spa
     // The beds, carved into the face, each joint marked by a notch so that the pieces can be counted.
     for (const Run& run : face.runs) {
         const Vec2 way = run.to - run.from;
-        const float length = std::hypot(way.x, way.y);
+        const float length = std::sqrt(way.x * way.x + way.y * way.y);
         frame.decorate(box({Bed, 0.12f, length + Bed}, theme().panel.shaded(0.6f), 0).at(0, 0, length / 2),
                        alongRun(run.from, run.to).moved(0, 0, 0.02f));
         frame.decorate(box({Bed + 0.4f, 0.16f, 0.14f}, Gold, 0), alongRun(run.from, run.to).moved(0, 0, 0));
@@ -189,7 +189,7 @@ void buildFace(Prop& frame, const View& close, const ChannelFace& face, std::spa
     for (std::size_t i = 0; i < face.runs.size(); ++i) {
         const Run& run = face.runs[i];
         const Vec2 way = run.to - run.from;
-        const float length = std::hypot(way.x, way.y);
+        const float length = std::sqrt(way.x * way.x + way.y * way.y);
         // The piece fills at a pace that keeps to its length, between one and three of the logic's lengths.
         const float pace = std::clamp(length / 1.5f, 1.0f, 3.0f);
         frame
