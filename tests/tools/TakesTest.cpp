@@ -1,5 +1,6 @@
 #include "tools/player/Takes.h"
 #include "engine/platform/Loop.h"
+#include "levels/common/Gestures.h"
 #include "levels/episode2/27/Level27.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Run.h"
@@ -40,6 +41,15 @@ TEST(Takes, WhatATouchTakesMustLeaveWithIt) {
         CameraControls::takeItem(Level::item_rotatorPlaced2, Level::Items::BlockKey);
     })) << "the block taken stood in another slot";
     EXPECT_FALSE(faultOf(Level::item_keyPiece6, [] {}));
+
+    // What a touch gives for a block that it used up is an exchange, as a bucket comes back empty from the bed it
+    // watered: the place wants another block before it gives again.
+    ASSERT_TRUE(putAway(Level::Items::BlockKey) || CameraControls::takeItem(Level::Items::BlockKey));
+    CameraControls::takeItem(Level::Items::BlockKey);
+    EXPECT_FALSE(faultOf(Level::item_keyPiece3, [listed] {
+        putAway(Level::Items::BlockKey);
+        listed();
+    })) << "the block in hand was used up for the one given";
 }
 
 } // namespace

@@ -52,6 +52,7 @@ std::vector<Ref<SceneObject>> TakeWatch::slotCopies() {
 }
 
 TakeWatch::TakeWatch() : before(slotCopies()), touched(CameraControls::focusObject) {
+    for (const Ref<SceneObject>& copy : before) heldBefore.push_back(copy.get() != nullptr);
     if (!touched) return;
     touchedObject = touched->gameObject;
     for (const Element* element : CameraControls::registeredElements())
@@ -66,6 +67,14 @@ std::optional<std::string> TakeWatch::fault() const {
     while (slot < after.size() && (!after[slot] || after[slot].get() == before[slot].get())) ++slot;
     if (slot == after.size()) return {};
     if (!isShown(touched) || !touched->usable) return {};
+    // What is given for an item that the touch used up, as a bucket comes back empty from the bed it watered, is that
+    // item changed: the place needs another such item before it can give again.
+    for (std::size_t held = 0; held < before.size(); ++held) {
+        const SceneObject* copy = before[held].get();
+        if (heldBefore[held] &&
+            std::ranges::none_of(after, [&](const Ref<SceneObject>& now) { return now && now.get() == copy; }))
+            return {};
+    }
     // A place that holds what is put into it stays for the next one, and what stood in it has gone.
     const Bounds place = touchBounds(touched);
     const auto left = [&](const Element* element) { return !isShown(element) && stoodIn(element, place); };
