@@ -115,8 +115,8 @@ View& buildCourt(Scene& scene) {
     View& close = stone.closeUp("camBigFlower", {12, 11}, Spot(0, FaceY, -1.5f));
     start.zoom("zoomBigFlower");
 
-    // The heart is a round stone carved as a closed bud; it slides up into the stone once both leaves are in,
-    // baring the niche with the portal's key.
+    // The heart is a round stone carved as a closed bud, with the portal's key held in the niche behind it; once both
+    // leaves are in, it turns round on its stem and brings the key out to the front.
     const Spot heart = Spot(0, FaceY, -1.6f);
     stone.decorate(plate(rectangle(3.4f, 3.4f, 0.6f), 0.1f, theme().trim.shaded(0.6f), 0.05f),
                    heart.moved(0, 0, 0.05f));
@@ -124,7 +124,7 @@ View& buildCourt(Scene& scene) {
                               disc(1.9f, 0.5f, theme().stone.shaded(1.05f), 24) +
                                   leafMark(2.2f, theme().stone.shaded(0.8f)).at(0, 0, -0.5f),
                               stone.world(heart));
-    petal.slides({0, 4.2f, 0}).untouchable();
+    petal.swings(180, Vec3::up).untouchable();
     petal.place("portalKeyPickup", props::portalKey(), Spot(0, 0, 0.7f))
         .from(close)
         .item(L::itemKinds[L::Items::PortalKey]);

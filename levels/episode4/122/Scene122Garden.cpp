@@ -143,7 +143,8 @@ void buildWell(Scene& scene, View& cross) {
 void buildWinch(Scene& scene, View& cross) {
     const Vec3 at = ahead(WinchX, 0, WinchZ);
     View& stairs = scene.view("camPlantStairs", ahead(WinchX - 20, 0, WinchZ + 2), at + Vec3{0, 6, 0});
-    cross.zoom("zoomPlantStairs", ahead(WinchX - 12, 0, WinchZ + 4));
+    // Right of the bed, so that its hole takes no touch meant for the way.
+    cross.zoom("zoomPlantStairs", ahead(WinchX - 4, 0, WinchZ + 8));
     const Spot spot = Spot(at).seenFrom(stairs.eye());
     // The winch's wheel on a granite post, its pointer to be wound round to the leaf at its top.
     Prop& puzzle = scene.place("garden2Puzzle", block({6, 9, 2}, theme().stone) + roof(7, 3, 1.4f).at(0, 9.2f),

@@ -35,7 +35,8 @@ Shape spearPlant(float height, Color color) {
 
 void buildPlants(Scene& scene, View& cross) {
     View& plants = scene.view("camCrossPlants", ahead(GardenX - 6, 0, Cross1Z + 16), ahead(GardenX - 6, 5, PlantsZ));
-    cross.zoom("zoomCrossPlants", ahead(GardenX - 4, 0, Cross1Z + 14));
+    // Past the well, as far round to the right as the crossing looks, toward the plants behind it.
+    cross.zoom("zoomCrossPlants", ahead(GardenX + 26, 0, Cross1Z + 14));
 
     // The spear plant on the left, the rock behind it, and the second note under the rock.
     const Vec3 left = ahead(LeftX, 0, PlantsZ);

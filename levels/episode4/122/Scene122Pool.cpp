@@ -163,7 +163,7 @@ void buildPool(Scene& scene) {
     View& pool = scene.view("camPool", floor, poolAt(-10, -PoolDepth + 6, 0));
     cross.zoom("zoomPool", floor);
     View& portalView = scene.view("camPortal", poolAt(8, -PoolDepth, 0), poolAt(-16, -PoolDepth + 10, 0));
-    pool.zoom("zoomPortal", poolAt(8, -PoolDepth, 0));
+    pool.zoom("zoomPortal", poolAt(-6, -PoolDepth, 0));
     portal(portalView, Spot(poolAt(-16, -PoolDepth, 0)).facing(east));
 
     buildHouse(scene, cross);
@@ -178,7 +178,8 @@ void buildPool(Scene& scene) {
     const float swing = base.fingerSwing(-1.4f, LeverArm);
     Prop& lever = base.place("handle", props::leverArm(LeverArm) + props::leverGrip().at(0, LeverArm),
                              Spot(0, 0, -0.5f).rolled(-swing / 2));
-    lever.swings(swing, towardsViewer).from(well).touchShape();
+    // Taken anywhere along its arm, the lever turns so that the point taken keeps up with the finger.
+    lever.swings(swing, towardsViewer).heldAnywhere(LeverArm, towardsViewer).from(well).touchShape();
     lever.place("handleFw", {}, {0, LeverArm, -0.6f}).untouchable();
     scene.decorate(props::swingGroove(LeverArm - 0.6f, -swing / 2, swing / 2), post.moved(0, 3.6f, -1.25f));
     // Over the groove, waves at the lever's left, where the pool is full, and a bare floor at its right.
