@@ -120,6 +120,9 @@ View& buildBoard(Scene& scene, View& from, const BoardFace& face, const Spot& at
         .place(face.key, leaf ? props::key(leafOutline(2.1f), leafMark(1.4f, Gold)) : chestKey(face.keyNumber),
                Spot(0, 0.9f, 0).tilted(80))
         .from(close)
+        // By its own shape alone: a box round it would reach over the button above the drawer.
+        .untouchable()
+        .touchShape()
         .item(L::itemKinds[leaf                  ? L::Items::Leaf2
                            : face.keyNumber == 2 ? L::Items::Key2
                                                  : L::Items::Key3]);
@@ -233,7 +236,8 @@ void buildBoards(Scene& scene, View& cross1) {
 
     // The second board's crossing, further west, and its board south of the path.
     View& crossB2 = scene.view("camCrossB2", ahead(CrossB2X - 8, 0, Cross1Z), ahead(CrossB2X + 20, 6, Cross1Z));
-    crossB1.zoom("zoomCrossB2", ahead(CrossB2X - 8, 0, Cross1Z));
+    // Left of the path, clear of the first board's post.
+    crossB1.zoom("zoomCrossB2", ahead(CrossB2X - 8, 0, Cross1Z - 2.5f));
     static const TileMarks b2Tiles[] = {{mark(glyphs::dot(theme().ink)), mark(glyphs::dot(theme().ink))},
                                         {mark(sun()), mark(sun())},
                                         {mark(glyphs::arrow(theme().ink)), {}},
@@ -258,7 +262,8 @@ void buildBoards(Scene& scene, View& cross1) {
     const Vec3 b2At = ahead(CrossB2X + 12, 0, Cross1Z - 7);
     buildBoard(scene, crossB2, b2, Spot(b2At).seenFrom(crossB2.eye()), "camB2");
     buildStele(scene, b2, Spot(ahead(CrossB2X + 10, 0, Cross1Z + 7)).seenFrom(crossB2.eye()));
-    crossB2.zoom("zoomCrossGarden", ahead(CrossB2X + 22, 0, Cross1Z));
+    // Right of the path, clear of the second board's post.
+    crossB2.zoom("zoomCrossGarden", ahead(CrossB2X + 22, 0, Cross1Z + 2.5f));
 }
 
 } // namespace tolvane::garden122

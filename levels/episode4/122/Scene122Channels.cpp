@@ -9,8 +9,10 @@
 #include "scenery/world/Weathering.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <span>
+#include <vector>
 
 // The channels' terraces south of the second crossing: slabs of granite down whose faces a spring runs in carved
 // channels, where bronze stoppers set in the right sockets send the water to the flower at the outlet before the
@@ -31,6 +33,8 @@ constexpr float Bed = 0.9f, Stream = 0.6f;
 /// The face of each slab stands out of it by this much, and the water lies on the face.
 constexpr float Face = -0.6f;
 constexpr Color Water = Color::hex(0x5ab4d6);
+/// How far apart the depths of pieces that meet lie, a little more than the water is thick.
+constexpr float WaterStep = 0.13f;
 
 /// One piece of a channel on a slab's face, from where the water enters it to where it leaves.
 struct Run {
@@ -149,8 +153,8 @@ Spot alongRun(Vec2 from, Vec2 to) {
 /// A stopper, which keeps the water out of the channel whose socket it stands in, or an open plug, a ring that lets it
 /// through.
 Model plugModel(bool stopper) {
-    if (stopper) return touchable(disc(0.55f, 0.5f, Accent, 14) + disc(0.3f, 0.7f, shining(Bronze), 10), 0.2f);
-    return touchable(ring(0.3f, 0.6f, 0.4f, Accent, 14), 0.2f);
+    if (stopper) return touchable(disc(0.55f, 0.5f, Accent, 14) + disc(0.3f, 0.7f, shining(Bronze), 10), 0.05f);
+    return touchable(ring(0.3f, 0.6f, 0.4f, Accent, 14), 0.05f);
 }
 
 /// The flower that opens at a channel's outlet: a bronze bud that rises out of its cup with what it keeps.
@@ -186,26 +190,56 @@ void buildFace(Prop& frame, const View& close, const ChannelFace& face, std::spa
         }
     }
 
+    // Where pieces meet, they lie at depths of their own, so that the water of two never fills one place: each takes
+    // the first depth that none of the pieces sharing an end with it has taken.
+    const auto meets = [](Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < 0.05f && std::abs(a.y - b.y) < 0.05f; };
+    std::vector<int> depth(face.runs.size(), 0);
+    for (std::size_t i = 0; i < face.runs.size(); ++i) {
+        const Run& run = face.runs[i];
+        for (bool taken = true; taken;) {
+            taken = false;
+            for (std::size_t j = 0; j < i; ++j) {
+                const Run& other = face.runs[j];
+                const bool touches = meets(run.from, other.from) || meets(run.from, other.to) ||
+                                     meets(run.to, other.from) || meets(run.to, other.to);
+                if (touches && depth[j] == depth[i]) {
+                    ++depth[i];
+                    taken = true;
+                }
+            }
+        }
+    }
     for (std::size_t i = 0; i < face.runs.size(); ++i) {
         const Run& run = face.runs[i];
         const Vec2 way = run.to - run.from;
         const float length = std::sqrt(way.x * way.x + way.y * way.y);
         // The piece fills at a pace that keeps to its length, between one and three of the logic's lengths.
         const float pace = std::clamp(length / 1.5f, 1.0f, 3.0f);
+        // Each piece stops short of the joint where the next begins, under its notch, and of the flower's cup.
+        const Vec2 toBloom = run.to - face.bloom;
+        const float clear =
+            std::max(Stream / 2 + 0.08f, 1.5f - std::sqrt(toBloom.x * toBloom.x + toBloom.y * toBloom.y));
+        const float shown = std::max(length - clear, 0.2f);
         frame
             .place(numbered(std::string(face.water), int(i), face.runs.size() > 10 ? 2 : 1),
-                   box({Stream, 0.12f, length}, Water, 0).at(0, 0, length / 2), alongRun(run.from, run.to))
+                   box({Stream, 0.12f, shown}, Water, 0).at(0, 0, shown / 2),
+                   alongRun(run.from, run.to).moved(0, WaterStep * float(depth[i]), 0))
             .unit(100 * pace)
             .castsNoShadow()
             .untouchable();
     }
+    // The stoppers and plugs stand proud of the water, and leave the face towards the viewer as they change places,
+    // over the others.
     Prop& puzzle = frame.place(face.puzzle, {}, {0, 0, Face});
-    puzzle.untouchable();
+    puzzle.orient(Vec3::down, towardsViewer).untouchable();
     for (std::size_t i = 0; i < face.slots.size(); ++i)
         puzzle
             .place(numbered(std::string(face.plug), int(i)), plugModel(values[i] == 0),
-                   {face.slots[i].at.x, face.slots[i].at.y, -0.2f})
-            .from(close);
+                   {face.slots[i].at.x, face.slots[i].at.y, -1.1f})
+            .from(close)
+            // Standing proud, a box round each would be seen over its neighbours: each is touched by its shape.
+            .untouchable()
+            .touchShape();
     frame.place(face.button, props::button(0.7f), {face.press.x, face.press.y, Face}).from(close);
     Prop& flower = frame.place(face.flower, bud(), {face.bloom.x, face.bloom.y, Face + 0.5f});
     flower.glides({0, 0, -1.2f}).untouchable();
@@ -265,7 +299,8 @@ void buildVines(Scene& scene, View& cross3) {
     // The dry bed at the foot of the upper terrace's wall, right of the way.
     const Spot bedAt = onWay(10, 0, S1Z).yawed(-20);
     View& bedView = scene.view("camS1", ahead(8, 0, S1Z + 14), ahead(10, 6, S1Z));
-    close->zoom("zoomS1", ahead(5, 0, A2Z + 3));
+    // Seen through the gate once the vines are cut, right of the second slab.
+    gate.zoom("zoomS1", ahead(5, 0, A2Z + 3));
     // Round the right of the second slab, which stands between.
     scene.via("zoomS1", 0, ahead(9, View::EyeHeight, A2Z + 4), ahead(10, 6, S1Z));
     scene.decorate(wall(40, 10, 4).at(0, 0, 4) +
@@ -273,10 +308,9 @@ void buildVines(Scene& scene, View& cross3) {
                        box({11, 0.3f, 4}, Color::hex(0x3a2a1c), 0).at(0, 1, -1),
                    bedAt);
     scene.place("S1gardenCol", {}, bedAt.moved(0, 2, -1)).from(bedView).touch({12, 4, 6});
-    // The vines grow from the bed up the wall, to the terrace above.
-    scene.place("vinesWall", dressing::creeper(10, 10, 21, Crimson).yawed(180).at(0, 0, 0), bedAt.moved(0, 1, 2))
-        .moves([](float) { return Spot(); })
-        .scales([](float t) { return 0.05f + 0.95f * t; })
+    // The vines grow out of the bed up the wall's face, until they hang from the terrace above.
+    scene.place("vinesWall", dressing::creeper(10, 9.6f, 21, Crimson).yawed(180), bedAt.moved(0, 0.4f, 1.9f))
+        .glides({0, 9.6f, 0})
         .untouchable();
     bedView.zoom("zoomA3", ahead(10, 10, S1Z - 6));
 

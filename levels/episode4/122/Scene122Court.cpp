@@ -127,6 +127,9 @@ View& buildCourt(Scene& scene) {
     petal.swings(180, Vec3::up).untouchable();
     petal.place("portalKeyPickup", props::portalKey(), Spot(0, 0, 0.7f))
         .from(close)
+        // By its own shape alone: a box round it would reach over the leaves' sockets.
+        .untouchable()
+        .touchShape()
         .item(L::itemKinds[L::Items::PortalKey]);
 
     // The two leaves, one either side of the heart: each a sunk leaf of the builders' shape into which either leaf key
@@ -144,7 +147,8 @@ View& buildCourt(Scene& scene) {
 
     props::potWithFind(scene, "Pot41", onWay(7, 0, StartZ - 14)).from(start);
     Prop& note1 = scene["note1"];
-    note1.decorate(props::note().shape);
+    // Folded small in the pot's foot, clear of the wall as it flies off.
+    note1.decorate(props::note().shape.scaled(0.6f));
     note1.from(start).touchShape();
     return start;
 }
@@ -190,14 +194,14 @@ void buildCrossings(Scene& scene, View& start) {
     View& cross1 = scene.view("camCross1", ahead(0, 0, Cross1Z + 8), ahead(0, 6, Cross1Z - 30));
     start.zoom("zoomCross1", ahead(0, 0, Cross1Z + 8));
     cross1.zoom("zoomCross2", ahead(0, 0, Cross2Z + 8));
-    cross1.zoom("zoomCrossB1", ahead(14, 0, Cross1Z));
+    cross1.zoom("zoomCrossB1", ahead(12, 0, Cross1Z - 10));
     scene.decorate(gateway(9, 12).yawed(-90), onWay(20, 0, Cross1Z));
     scene.decorate(lantern(6), onWay(-7, 0, Cross1Z - 4));
     scene.decorate(maple(1, 0.75f), onWay(-22, 0, Cross1Z + 4));
 
     // The second crossing: the pool's path off to the east, and the way on to the channels' terraces.
     View& cross2 = scene.view("camCross2", ahead(0, 0, Cross2Z + 8), ahead(0, 6, Cross2Z - 30));
-    cross2.zoom("zoomCrossPool", ahead(-14, 0, Cross2Z));
+    cross2.zoom("zoomCrossPool", ahead(-12, 0, Cross2Z - 10));
     cross2.zoom("zoomCross3", ahead(0, 0, Cross2Z - 22));
     scene.decorate(gateway(9, 12).yawed(90), onWay(-20, 0, Cross2Z));
     scene.decorate(lantern(6), onWay(7, 0, Cross2Z - 4));

@@ -31,19 +31,21 @@ Shape bucket() {
            ring(1.45f, 1.6f, 0.12f, theme().trim, 16, 270, 450).yawed(90).at(0, -1.6f);
 }
 
-/// A plant of the garden: a stem and broad leaves, `height` tall.
-Shape plant(float height, Color leaves) {
+/// A plant of the garden: a stem and broad leaves, `height` tall, its leaves `leaf` long.
+Shape plant(float height, Color leaves, float leaf) {
     Shape shape = rod({0, 0, 0}, {0, height, 0}, 0.25f, Moss.shaded(0.7f));
     for (int i = 0; i < 4; ++i)
-        shape +=
-            leafMark(height * 0.45f, leaves).tilted(70).yawed(90 * float(i)).at(0, height * (0.4f + 0.15f * float(i)));
+        shape += leafMark(leaf, leaves).tilted(70).yawed(90 * float(i)).at(0, height * (0.4f + 0.15f * float(i)));
     return shape;
+}
+Shape plant(float height, Color leaves) {
+    return plant(height, leaves, height * 0.45f);
 }
 
 void buildChest(Scene& scene, View& cross) {
     const Vec3 at = ahead(ChestX, 0, Cross1Z);
     View& close = scene.view("camSeeds", ahead(ChestX - 14, 0, Cross1Z), at + Vec3{0, 5, 0});
-    cross.zoom("zoomSeeds", ahead(ChestX - 10, 0, Cross1Z + 2));
+    cross.zoom("zoomSeeds", ahead(ChestX - 4, 0, Cross1Z));
     const Spot spot = Spot(at).seenFrom(close.eye());
     // A chest of granite open at its front, behind a shutter of timber.
     const Shape chestStone = block({10, 1.2f, 5}, theme().stone) + block({10, 1.2f, 5}, theme().stone).at(0, 6.8f) +
@@ -89,8 +91,9 @@ void buildBed(Scene& scene, View& cross) {
     scene.place("garden1seedsWater", disc(1.2f, 0.1f, Color::hex(0x24180e), 12).tilted(90), spot.moved(0, 1, 0))
         .from(cross)
         .touch({5, 3, 5}, {0, 1, 0});
-    scene.place("garden1water", box({8.6f, 0.1f, 6.6f}, theme().water.shaded(1.3f), 0), spot.moved(0, 0.7f, 0))
-        .glides({0, 0.3f, 0})
+    // The water rises in the earth, under the seedling's hole and the plants' feet.
+    scene.place("garden1water", box({8.6f, 0.1f, 6.6f}, theme().water.shaded(1.3f), 0), spot.moved(0, 0.6f, 0))
+        .glides({0, 0.24f, 0})
         .untouchable();
     Prop& garden = scene.place("garden1", {}, spot.moved(0, 0.95f, 0));
     garden.untouchable();
@@ -107,12 +110,14 @@ void buildWell(Scene& scene, View& cross) {
     const Vec3 at = ahead(GardenX + 16, 0, WellZ);
     View& near = scene.view("camCrossWell", ahead(GardenX + 8, 0, WellZ - 4), at + Vec3{0, 4, 0});
     cross.zoom("zoomCrossWell", ahead(GardenX + 8, 0, WellZ - 4));
-    View& close = scene.view("camWell2handle", ahead(GardenX + 6, 0, WellZ - 2), at + Vec3{0, 9, 0});
+    View& close = scene.view("camWell2handle", ahead(GardenX + 6, 0, WellZ - 2), at + Vec3{0, AxleHeight, 0});
     cross.zoomArea("zoomWell2handle", Spot(at).moved(0, AxleHeight, 0), {6, 6, 4});
     const Spot frame = Spot(at).seenFrom(close.eye());
+    // The dark of the shaft, seen down its mouth.
+    scene.decorate(disc(ShaftRadius - 0.6f, 0.1f, Color::hex(0x141416), 16).tilted(90).at(0, 0.1f), frame);
     Prop& well = scene.place("wellGarden",
-                             capped(prism(12, ShaftRadius, 3, theme().stone), Moss, -Infinity, 0.9f) +
-                                 disc(ShaftRadius - 0.6f, 0.1f, Color::hex(0x141416), 16).tilted(90).at(0, 2.8f) +
+                             // A shaft open down the middle, where the rope and the bucket go down.
+                             ring(ShaftRadius - 0.6f, ShaftRadius, 3, theme().stone, 12).tilted(90).at(0, 3) +
                                  (post(AxleHeight + 3, 1.2f).at(ShaftRadius + 0.8f, 0)).withMirror() +
                                  roof(2 * ShaftRadius + 6, 6, 2).at(0, AxleHeight + 3.2f),
                              frame);
@@ -169,7 +174,8 @@ void buildWinch(Scene& scene, View& cross) {
                             spot.moved(5, 0, 2));
     bed.untouchable();
     for (int i = 0; i < 4; ++i)
-        bed.place(numbered("garden2Plant", i + 1), plant(5 + 2.5f * float(i), i % 2 ? Gold : Crimson),
+        // Their leaves are the steps, each short enough to clear the next plant's as they grow.
+        bed.place(numbered("garden2Plant", i + 1), plant(5 + 2.5f * float(i), i % 2 ? Gold : Crimson, 1.1f),
                   {-3 + 2 * float(i), 1, 2 - 1.3f * float(i)})
             .untouchable();
     scene.decorate(plant(6, Rust), spot.moved(12, 0, 4));
