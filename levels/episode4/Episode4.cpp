@@ -10,6 +10,7 @@
 #include "levels/episode4/118/Level118.h"
 #include "levels/episode4/120/Level120.h"
 #include "levels/episode4/121/Level121.h"
+#include "levels/episode4/122/Level122.h"
 #include "levels/episode4/124/Level124.h"
 #include "levels/episode4/126/Level126.h"
 
@@ -29,6 +30,7 @@ void registerEpisode4() {
         levelRow<Level121>(121),
         levelRow<Level117>(117, 1),
         levelRow<Level112>(112, 1),
+        levelRow<Level122>(122),
         levelRow<Level126>(126),
     });
     // clang-format on
