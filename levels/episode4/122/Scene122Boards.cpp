@@ -44,8 +44,9 @@ Shape mark(const Shape& glyph) {
 /// A stone tile, its face towards the viewer and its back away, with a mark on each: the back's is drawn as it reads
 /// once the tile has been turned over about `aboutVertical` or the other axis of its face.
 Model tileModel(const TileMarks& marks, bool aboutVertical) {
-    Shape shape = box({TileSize, TileSize, 0.5f}, theme().stone.shaded(1.1f), 0.08f) +
-                  rim(rectangle(TileSize, TileSize), 0.18f, 0.56f, Accent);
+    // Its edge is framed on both sides, so that a tile turned over still shows where it lies.
+    const Shape edge = rim(rectangle(TileSize, TileSize), 0.18f, 0.56f, Accent);
+    Shape shape = box({TileSize, TileSize, 0.5f}, theme().stone.shaded(1.1f), 0.08f) + edge + edge.tilted(180);
     shape += marks.front.at(0, 0, -0.3f);
     shape += (aboutVertical ? marks.back.yawed(180) : marks.back.tilted(180)).at(0, 0, 0.3f);
     return touchable(shape, 0.1f);

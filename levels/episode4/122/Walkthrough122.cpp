@@ -56,8 +56,8 @@ struct Walkthrough122 : Level122 {
                          "the flower before the spring's pips run out?",
                      .puzzle = camA2,
                      .shownIn = {camA2},
-                     .answer = "The two sockets whose channels lead to the dead ends and the long way round, so that "
-                               "only the shortest way to the outlet is left open",
+                     .answer = "The two sockets on the left branch, half way down it and at its foot, whose gold "
+                               "line also shuts the dead channel in the middle: the water runs down the right branch",
                      .notes = {"t4level12Note1"}});
         // Stoppers into the fifth and sixth sockets, in place of the open plugs there.
         player.tap(A2plug0, A2plug4);
@@ -77,8 +77,9 @@ struct Walkthrough122 : Level122 {
                                  "reaches the flower before the spring's pips run out?",
                      .puzzle = camA3,
                      .shownIn = {camA3},
-                     .answer = "Three sockets that shut the cross-links and the dead chains, leaving one branch open "
-                               "from the spring straight down to the outlet",
+                     .answer = "The upper and the lower socket of one branch, and the socket on the other side's "
+                               "outer chain whose gold line runs across to this side's: the water runs straight down "
+                               "the other branch (the right branch shut and the left open, or the mirror of that)",
                      .notes = {"t4level12Note1"}});
         player.tap(A3plug0, A3plug3);
         player.tap(A3plug1, A3plug6);
@@ -93,8 +94,8 @@ struct Walkthrough122 : Level122 {
         player.clue({.question = "What must each place of the first board show for its drawer to open?",
                      .puzzle = camB1,
                      .shownIn = {camCrossB1},
-                     .answer = "What the stele beside it shows in the same place, the right way up; the places that "
-                               "the stele leaves empty take any tile",
+                     .answer = "As its stele shows: the leaf face up and upright in the top left place and the waves "
+                               "in the bottom left; the two right-hand places take any tile",
                      .notes = {"t4level12Note2"}});
         player.tap(B1Tile_0, B1Tile_2);
         player.wait(1);
@@ -110,8 +111,9 @@ struct Walkthrough122 : Level122 {
         player.clue({.question = "What must each place of the second board show for its drawer to open?",
                      .puzzle = camB2,
                      .shownIn = {camCrossB2},
-                     .answer = "What the stele beside it shows in the same place, the right way up; the places that "
-                               "the stele leaves empty take any tile",
+                     .answer =
+                         "As its stele shows: the sun in the top right place, and in the bottom row an arrow "
+                         "pointing down on the left and one pointing up on the right; the top left takes any tile",
                      .notes = {"t4level12Note2"}});
         player.tap(B2flipHorizontal);
         player.wait(1);
@@ -185,9 +187,9 @@ struct Walkthrough122 : Level122 {
         player.clue({.question = "What must each place of the third board show for its drawer to open?",
                      .puzzle = camB3,
                      .shownIn = {camPlantStairs},
-                     .answer = "As its stele shows: the leaf's tile upright in the top left place, any tile beside it, "
-                               "and in each of the other four an arrow's tile turned the way the stele's arrow in that "
-                               "place points",
+                     .answer = "As its stele shows: the leaf upright in the top left place and any tile beside it; in "
+                               "the middle row an arrow pointing down on the left and up on the right, in the bottom "
+                               "row a chevron pointing up on the left and down on the right",
                      .notes = {"t4level12Note3"}});
         exchange(3, 4);
         exchange(4, 5);
