@@ -1,0 +1,56 @@
+#pragma once
+
+#include "scenery/Scene.h"
+#include "scenery/Theme.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+// The parts of the prism temple, each laid out by a file of its own.
+namespace tolvane::temple119 {
+
+/// A still dawn of white mist over the lake: the sun just up in the east, pale gold through the haze, the sky above
+/// clearing to a cold violet, and the far islands lost in the mist.
+Theme mistDawn();
+
+/// Where the temple's storeys stand along the way that runs south from the landing: the Low temple by the water, the
+/// Mid temple up its stairs, and the High temple on the bluff across the chasm, reached by the stair bridge.
+struct Layout {
+    static constexpr float Water = -3;
+    static constexpr float StartZ = 70;
+    /// The Low temple's court and its floor, the Mid temple's terrace above and behind it, the bluff beyond the chasm.
+    static constexpr float LowZ = 30, MidZ = -20, MidY = 10, ChasmZ = -52, HighZ = -80, HighY = 26;
+};
+
+/// One square panel as a storey shows it: its names, the pips on each square, how many faces its prisms count, and the
+/// reference square under it, which shows how many marked squares must point at each cell once the panel is right,
+/// and rims the cells on which the marked squares stand then.
+struct PanelFace {
+    std::string_view panel, square, prism, reference, camera;
+    std::span<const int> values;
+    std::span<const int> wanted;
+    int faces;
+    /// The axis about which the logic turns the prisms, which the scene points at the viewer.
+    Vec3 prismAxis;
+    /// The note that waits behind the rule plate, which the reference square carries into its own place as it slides
+    /// aside; none for a panel without one.
+    std::string_view note = {};
+};
+
+/// The reference square's counts: for each cell, how many marked squares point at it with the squares standing as the
+/// panel wants them.
+std::array<int, 16> wantedCounts(std::span<const int> wanted);
+
+/// Every place of the temple in the order of the way, which places every bound object.
+void buildPlace(Scene& scene);
+
+/// The temple's isle, its bluff and chasm, the lake round it and its sky.
+void buildLand(Scene& scene);
+
+/// A panel of sixteen squares on a frame of dark timber at `at`: each cell holds a square, below, and the window of
+/// its prism, above; the reference square hangs under the frame. The close-up is `face.camera`, and a tap on `zoom`
+/// in `from` leads there. Returns the close-up.
+View& buildSquarePanel(Scene& scene, View& from, std::string_view zoom, const PanelFace& face, const Spot& at);
+
+} // namespace tolvane::temple119
