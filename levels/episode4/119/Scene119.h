@@ -53,4 +53,8 @@ void buildLand(Scene& scene);
 /// in `from` leads there. Returns the close-up.
 View& buildSquarePanel(Scene& scene, View& from, std::string_view zoom, const PanelFace& face, const Spot& at);
 
+/// The landing, the canyon's way and the Low temple: its court with the square panel and the table of its pistons,
+/// the pillars of its stairs, the gallery with the portal's key. Returns the view from its back door.
+View& buildLowTemple(Scene& scene);
+
 } // namespace tolvane::temple119

@@ -43,6 +43,7 @@ void buildLand(Scene& scene) {
 
 void buildPlace(Scene& scene) {
     buildLand(scene);
+    buildLowTemple(scene);
 }
 
 } // namespace tolvane::temple119
