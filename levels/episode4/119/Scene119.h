@@ -20,7 +20,7 @@ struct Layout {
     static constexpr float Water = -3;
     static constexpr float StartZ = 70;
     /// The Low temple's court and its floor, the Mid temple's terrace above and behind it, the bluff beyond the chasm.
-    static constexpr float LowZ = 30, MidZ = -20, MidY = 10, ChasmZ = -52, HighZ = -80, HighY = 26;
+    static constexpr float LowZ = 30, MidZ = -36, MidY = 10, ChasmZ = -66, HighZ = -96, HighY = 26;
 };
 
 /// One square panel as a storey shows it: its names, the pips on each square, how many faces its prisms count, and the
@@ -53,8 +53,24 @@ void buildLand(Scene& scene);
 /// in `from` leads there. Returns the close-up.
 View& buildSquarePanel(Scene& scene, View& from, std::string_view zoom, const PanelFace& face, const Spot& at);
 
+/// The names of a storey's table of pistons: its base, its middle that rises as the storey's panel is solved, the
+/// slab over the pistons that then slides aside, the pistons, the close-up, the way there and the film of its opening.
+struct TableFace {
+    std::string_view base, middle, slab, piston, camera, zoom, cinema;
+};
+/// A table of four pistons at `at`, a child of `temple`, whose close-up the way `face.zoom` reaches from `from` by a
+/// waymark at `mark`. Each piston is a handle drawn up out of its slot, marked with its place among the stairs.
+Prop& buildPistonTable(Scene& scene, Prop& temple, View& from, const TableFace& face, const Spot& at, Vec3 mark);
+/// A pillar of the stairs: a granite block whose top is a step, mossy on top.
+Model pillarModel(float width, float depth);
+
 /// The landing, the canyon's way and the Low temple: its court with the square panel and the table of its pistons,
 /// the pillars of its stairs, the gallery with the portal's key. Returns the view from its back door.
 View& buildLowTemple(Scene& scene);
+
+/// The stairs up from the Low temple's back door and the Mid temple: its court with its panel and its table, its
+/// pillars, the niche of the key over them and the gallery at the back. `lowExit` is the view from the Low temple's
+/// back door. Returns the view from the gallery.
+View& buildMidTemple(Scene& scene, View& lowExit);
 
 } // namespace tolvane::temple119

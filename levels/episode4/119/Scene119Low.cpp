@@ -30,15 +30,6 @@ constexpr float PillarZ0 = LowZ - 6, PillarPitch = 3.5f, PillarWidth = 8, StepRi
 constexpr float GalleryY = 4 * StepRise, GalleryDepth = 12;
 /// The table of the pistons on the right, and the panel on the left.
 constexpr float TableX = 13, TableZ = LowZ + 4, PanelX = -16, PanelZ = LowZ + 2;
-/// How far a piston's handle rises from its socket over its whole travel.
-constexpr float PistonTravel = 2.4f;
-
-/// A pillar of the stairs: a granite block whose top is a step of the stairs, mossy at its edges.
-Model pillarModel() {
-    return touchable(box({PillarWidth, 12, PillarPitch - 0.1f}, theme().stone.shaded(0.95f), 0.1f) +
-                         box({PillarWidth - 0.4f, 0.15f, PillarPitch - 0.4f}, Moss, 0.05f).at(0, 6.05f, 0),
-                     0);
-}
 
 } // namespace
 
@@ -96,37 +87,18 @@ View& buildLowTemple(Scene& scene) {
                       {0, 0, 1}},
                      onWay(PanelX, 0, PanelZ).yawed(-90));
 
-    const Spot table = onWay(TableX, 0, TableZ).yawed(90);
-    Prop& base = temple.place("TableLowBase", box({8, 6, 5}, theme().stone.shaded(0.85f), 0.15f),
-                              temple.local(table.moved(0, 3, 0)));
-    base.untouchable();
-    // The table's middle rises once the panel is solved, and its slab slides aside from the four pistons.
-    Prop& middle = base.place("TableLowMiddle", box({7, 1, 4}, theme().wood.shaded(0.8f), 0.1f), Spot(0, 2.6f, 0));
-    middle.slides({0, 0.8f, 0}).untouchable();
-    middle.place("TableLowSlab", box({7.2f, 0.5f, 4.2f}, theme().stone, 0.1f), {0, 0.8f, 0})
-        .slides({0, 0, 4.6f})
-        .untouchable();
-    // Seen from the court, over the table's near edge.
-    View& control = base.closeUp("camLowStairCtrl", {9, 6}, Spot(0, 3.4f, 0).tilted(62));
-    enter.zoom("LowRoom1Zoom", ahead(TableX - 5, 0, TableZ));
-    for (int i = 0; i < 4; ++i) {
-        const float x = -2.6f + 1.73f * float(i);
-        // Each handle stands in a slot marked with its place among the stairs.
-        Prop& piston = middle.place(numbered("PistonLow_", i),
-                                    touchable(box({1, 1.2f, 1}, theme().stone.shaded(1.1f), 0.1f) +
-                                                  box({1.1f, 0.3f, 1.1f}, Accent, 0.1f).at(0, 0.55f, 0),
-                                              0.2f),
-                                    {x, -0.2f, -0.4f});
-        piston.slides({0, PistonTravel, 0}).from(control);
-        middle.decorate(glyphs::pips(i + 1, Gold).scaled(0.5f).laidFlat(), {x, 0.52f, 1.2f});
-    }
-    scene.view("camLowCinema", base.world(Spot(0, 0, -10)).position - Vec3::up * 2, base.world(Spot(0, 4, 0)).position);
+    buildPistonTable(scene, temple, enter,
+                     {"TableLowBase", "TableLowMiddle", "TableLowSlab", "PistonLow_", "camLowStairCtrl", "LowRoom1Zoom",
+                      "camLowCinema"},
+                     onWay(TableX, 0, TableZ).yawed(90), ahead(TableX - 5, 0, TableZ));
 
     // The four pillars, each following its piston; their tops make the stairs up to the gallery, or the floor of the
     // way through to the back door.
     for (int i = 0; i < 4; ++i)
-        temple.place(numbered("PillarLow_", i), pillarModel(), {0, -6, LowZ - PillarZ0 + float(i) * PillarPitch})
-            .slides({0, StepRise * float(i + 1), 0})
+        temple
+            .place(numbered("PillarLow_", i), pillarModel(PillarWidth, PillarPitch),
+                   {0, -6, LowZ - PillarZ0 + float(i) * PillarPitch})
+            .slides({0, GalleryY, 0})
             .untouchable();
     scene.view("camLowStairs", ahead(0, 0, PillarZ0 + 6), ahead(0, GalleryY, BackZ));
     enter.zoom("LowStairsZoom", ahead(0, 0, PillarZ0 + 3));

@@ -43,7 +43,8 @@ void buildLand(Scene& scene) {
 
 void buildPlace(Scene& scene) {
     buildLand(scene);
-    buildLowTemple(scene);
+    View& lowExit = buildLowTemple(scene);
+    buildMidTemple(scene, lowExit);
 }
 
 } // namespace tolvane::temple119
