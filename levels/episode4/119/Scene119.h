@@ -4,7 +4,9 @@
 #include "scenery/Theme.h"
 
 #include <array>
+#include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 // The parts of the prism temple, each laid out by a file of its own.
@@ -20,7 +22,7 @@ struct Layout {
     static constexpr float Water = -3;
     static constexpr float StartZ = 70;
     /// The Low temple's court and its floor, the Mid temple's terrace above and behind it, the bluff beyond the chasm.
-    static constexpr float LowZ = 30, MidZ = -36, MidY = 10, ChasmZ = -66, HighZ = -96, HighY = 26;
+    static constexpr float LowZ = 30, MidZ = -40, MidY = 10, ChasmZ = -76, HighZ = -106, HighY = 26;
 };
 
 /// One square panel as a storey shows it: its names, the pips on each square, how many faces its prisms count, and the
@@ -64,13 +66,26 @@ Prop& buildPistonTable(Scene& scene, Prop& temple, View& from, const TableFace& 
 /// A pillar of the stairs: a granite block whose top is a step, mossy on top.
 Model pillarModel(float width, float depth);
 
+/// A storey's turntable of button columns: its names, the buttons' pattern, column by column, and the sign on each
+/// column's top, or none.
+struct ColumnsFace {
+    std::string_view table, column, sign, target, camera, zoom;
+    std::span<const int> pattern;
+    const int* signs;
+    std::function<std::string(int button)> buttonBaseName, buttonName;
+};
+/// The turntable at `at`, its close-up reached by `face.zoom` from `from`, and the stele of its patterns at `stele`.
+/// Returns the close-up.
+View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot& at, const Spot& stele);
+
 /// The landing, the canyon's way and the Low temple: its court with the square panel and the table of its pistons,
 /// the pillars of its stairs, the gallery with the portal's key. Returns the view from its back door.
 View& buildLowTemple(Scene& scene);
 
 /// The stairs up from the Low temple's back door and the Mid temple: its court with its panel and its table, its
 /// pillars, the niche of the key over them and the gallery at the back. `lowExit` is the view from the Low temple's
-/// back door. Returns the view from the gallery.
+/// back door. The turntable of the columns and the box of the key stand on the gallery, the door out behind them.
+/// Returns the view beyond that door, at the chasm.
 View& buildMidTemple(Scene& scene, View& lowExit);
 
 } // namespace tolvane::temple119

@@ -23,13 +23,15 @@ namespace {
 constexpr float Y = Layout::MidY;
 /// The stairs up from the Low temple run from its back door to the court's gate.
 constexpr float StairsFootZ = -4, GateZ = -16;
-constexpr float BackZ = -58, CourtHalf = 20, WallHeight = 12;
+constexpr float BackZ = -66, CourtHalf = 20, WallHeight = 12;
 /// The four pillars, front to back, and the gallery behind them, four steps up.
-constexpr float PillarZ0 = -32, PillarPitch = 3.5f, PillarWidth = 8, StepRise = 2.2f;
+constexpr float PillarZ0 = -38, PillarPitch = 3.5f, PillarWidth = 8, StepRise = 2.2f;
 constexpr float GalleryY = Y + 4 * StepRise, GalleryFrontZ = PillarZ0 - 4 * PillarPitch + PillarPitch / 2;
 /// The niche of the key in the left wall, over the first pillar at its highest.
 constexpr float NicheX = -PillarWidth / 2 - 0.2f, NicheY = Y + 4 * StepRise, PedestalX = -10;
-constexpr float PanelX = -16, PanelZ = -22, TableX = 13, TableZ = -24;
+constexpr float PanelX = -16, PanelZ = -25, TableX = 13, TableZ = -26;
+/// The turntable of the columns on the gallery.
+constexpr float TableZ0 = BackZ + 6;
 
 } // namespace
 
@@ -112,8 +114,46 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
         .from(niche)
         .item(L::itemKinds[L::Items::Key]);
 
-    View& room2 = scene.view("camMidRoom2", ahead(0, GalleryY, GalleryFrontZ - 2), ahead(0, GalleryY + 4, BackZ));
-    return room2;
+    View& room2 = scene.view("camMidRoom2", ahead(0, GalleryY, GalleryFrontZ + 0.5f), ahead(0, GalleryY + 2, BackZ));
+
+    // On the gallery the turntable of the four columns, each with a sign on its top, locked by a bronze collar until
+    // the key turns in the box before it; the stele of the columns' patterns stands on the right.
+    static constexpr int Signs[] = {1, 3, 13, 23};
+    View& columns =
+        buildColumns(scene, room2,
+                     {"ColumnsMidBase", "ColumnMid_", "Symbol_", "CMTarget_", "camMidColumns", "MidColumnsZoom",
+                      L::buttonsPuzzleCorrect1, Signs, [](int b) { return numbered("ButtonMidBase_", b, 2); },
+                      [](int b) { return numbered("ButtonMid_", b, 2); }},
+                     onWay(0, GalleryY, TableZ0), onWay(11, GalleryY, TableZ0 + 3).yawed(-30));
+    scene.place("MidBoxSegment", ring(4.7f, 5.1f, 0.5f, Bronze, 32).laidFlat(), onWay(0, GalleryY + 2.5f, TableZ0))
+        .slides({0, -2.7f, 0})
+        .untouchable();
+    // The box on the table's left takes the key; turned there, it sinks with the collar into the gallery's floor.
+    Prop& keyBox = scene.place("MidBox",
+                               block({2.6f, 3, 2.6f}, theme().stone.shaded(0.8f)) +
+                                   box({2.8f, 0.3f, 2.8f}, Bronze, 0.05f).at(0, 3, 0),
+                               onWay(-6.8f, GalleryY, TableZ0 + 1).yawed(-20));
+    keyBox.slides({0, -3.2f, 0}).untouchable();
+    Prop& socket = keyBox.place("MidKeyBase",
+                                touchable(plate(rectangle(1.8f, 1.8f), 0.2f, Accent, 0.04f) +
+                                              glyphs::symbol(19, theme().panel).scaled(0.8f).at(0, 0, -0.24f),
+                                          0.1f),
+                                Spot(0, 3.2f, 0).tilted(90));
+    socket.from(columns);
+    socket.place("MidKeyPlaced", props::key(polygon(4, 0.9f), leafMark(0.8f, Gold)), Spot(0, 0, -0.6f).tilted(-90))
+        .untouchable();
+
+    // The back wall's door opens once the four columns are done, onto the chasm and the lever of the bridge.
+    scene.decorate(wall(CourtHalf - 4, 14, 3).at(CourtHalf / 2 + 2, 0).withMirror() +
+                       box({8, 4, 3}, theme().stone).at(0, 12),
+                   onWay(0, GalleryY, BackZ));
+    scene.place("MidDoorStop", box({9, 1, 3.4f}, theme().wood, 0.1f), onWay(0, GalleryY + 10.5f, BackZ)).untouchable();
+    scene.place("TempleMidDoor", box({7.6f, 10, 1.2f}, theme().wood.shaded(0.7f), 0.1f), onWay(0, GalleryY + 5, BackZ))
+        .slides({0, 9.6f, 0})
+        .untouchable();
+    columns.zoomArea("MidExitZoom", onWay(0, GalleryY + 5, BackZ), {7, 9, 2});
+    View& exit = scene.view("camMidExit", ahead(0, GalleryY, BackZ - 6), ahead(0, Layout::HighY + 8, Layout::HighZ));
+    return exit;
 }
 
 } // namespace tolvane::temple119
