@@ -1,0 +1,91 @@
+#pragma once
+
+#include "scenery/Scene.h"
+#include "scenery/Theme.h"
+
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// The parts of the prism temple, each laid out by a file of its own.
+namespace tolvane::temple119 {
+
+/// A still dawn of white mist over the lake: the sun just up in the east, pale gold through the haze, the sky above
+/// clearing to a cold violet, and the far islands lost in the mist.
+Theme mistDawn();
+
+/// Where the temple's storeys stand along the way that runs south from the landing: the Low temple by the water, the
+/// Mid temple up its stairs, and the High temple on the bluff across the chasm, reached by the stair bridge.
+struct Layout {
+    static constexpr float Water = -3;
+    static constexpr float StartZ = 70;
+    /// The Low temple's court and its floor, the Mid temple's terrace above and behind it, the bluff beyond the chasm.
+    static constexpr float LowZ = 30, MidZ = -40, MidY = 10, ChasmZ = -76, HighZ = -106, HighY = 26;
+};
+
+/// One square panel as a storey shows it: its names, the pips on each square, how many faces its prisms count, and the
+/// reference square under it, which shows how many marked squares must point at each cell once the panel is right,
+/// and rims the cells on which the marked squares stand then.
+struct PanelFace {
+    std::string_view panel, square, prism, reference, camera;
+    std::span<const int> values;
+    std::span<const int> wanted;
+    int faces;
+    /// The axis about which the logic turns the prisms, which the scene points at the viewer.
+    Vec3 prismAxis;
+    /// The note that waits behind the rule plate, which the reference square carries into its own place as it slides
+    /// aside; none for a panel without one.
+    std::string_view note = {};
+};
+
+/// The reference square's counts: for each cell, how many marked squares point at it with the squares standing as the
+/// panel wants them.
+std::array<int, 16> wantedCounts(std::span<const int> wanted);
+
+/// Every place of the temple in the order of the way, which places every bound object.
+void buildPlace(Scene& scene);
+
+/// The temple's isle, its bluff and chasm, the lake round it and its sky.
+void buildLand(Scene& scene);
+
+/// A panel of sixteen squares on a frame of dark timber at `at`: each cell holds a square, below, and the window of
+/// its prism, above; the reference square hangs under the frame. The close-up is `face.camera`, and a tap on `zoom`
+/// in `from` leads there. Returns the close-up.
+View& buildSquarePanel(Scene& scene, View& from, std::string_view zoom, const PanelFace& face, const Spot& at);
+
+/// The names of a storey's table of pistons: its base, its middle that rises as the storey's panel is solved, the
+/// slab over the pistons that then slides aside, the pistons, the close-up, the way there and the film of its opening.
+struct TableFace {
+    std::string_view base, middle, slab, piston, camera, zoom, cinema;
+};
+/// A table of four pistons at `at`, a child of `temple`, whose close-up the way `face.zoom` reaches from `from` by a
+/// waymark at `mark`. Each piston is a handle drawn up out of its slot, marked with its place among the stairs.
+Prop& buildPistonTable(Scene& scene, Prop& temple, View& from, const TableFace& face, const Spot& at, Vec3 mark);
+/// A pillar of the stairs: a granite block whose top is a step, mossy on top.
+Model pillarModel(float width, float depth);
+
+/// A storey's turntable of button columns: its names, the buttons' pattern, column by column, and the sign on each
+/// column's top, or none.
+struct ColumnsFace {
+    std::string_view table, column, sign, target, camera, zoom;
+    std::span<const int> pattern;
+    const int* signs;
+    std::function<std::string(int button)> buttonBaseName, buttonName;
+};
+/// The turntable at `at`, its close-up reached by `face.zoom` from `from`, and the stele of its patterns at `stele`.
+/// Returns the close-up.
+View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot& at, const Spot& stele);
+
+/// The landing, the canyon's way and the Low temple: its court with the square panel and the table of its pistons,
+/// the pillars of its stairs, the gallery with the portal's key. Returns the view from its back door.
+View& buildLowTemple(Scene& scene);
+
+/// The stairs up from the Low temple's back door and the Mid temple: its court with its panel and its table, its
+/// pillars, the niche of the key over them and the gallery at the back. `lowExit` is the view from the Low temple's
+/// back door. The turntable of the columns and the box of the key stand on the gallery, the door out behind them.
+/// Returns the view beyond that door, at the chasm.
+View& buildMidTemple(Scene& scene, View& lowExit);
+
+} // namespace tolvane::temple119

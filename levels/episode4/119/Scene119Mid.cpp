@@ -1,0 +1,159 @@
+#include "levels/episode4/119/Level119.h"
+#include "levels/episode4/119/Scene119.h"
+#include "scenery/Scenery.h"
+#include "scenery/Way.h"
+#include "scenery/episodes/Episode4.h"
+#include "scenery/props/Fixtures.h"
+#include "scenery/shapes/Glyphs.h"
+
+#include <string>
+
+// The Mid temple on its terrace over the Low one: the stairs up from the Low temple's back door, the court with its
+// square panel on the left wall and the table of its pistons on the right, and ahead the four pillars: rising away
+// they are the stairs up to the gallery at the back, falling away the first of them lifts the climber to the niche of
+// the key over the court's left wall.
+namespace tolvane::temple119 {
+
+using namespace solids;
+using namespace episode4;
+using L = Level119;
+
+namespace {
+
+constexpr float Y = Layout::MidY;
+/// The stairs up from the Low temple run from its back door to the court's gate.
+constexpr float StairsFootZ = -4, GateZ = -16;
+constexpr float BackZ = -66, CourtHalf = 20, WallHeight = 12;
+/// The four pillars, front to back, and the gallery behind them, four steps up.
+constexpr float PillarZ0 = -38, PillarPitch = 3.5f, PillarWidth = 8, StepRise = 2.2f;
+constexpr float GalleryY = Y + 4 * StepRise, GalleryFrontZ = PillarZ0 - 4 * PillarPitch + PillarPitch / 2;
+/// The niche of the key in the left wall, over the first pillar at its highest.
+constexpr float NicheX = -PillarWidth / 2 - 0.2f, NicheY = Y + 4 * StepRise, PedestalX = -10;
+constexpr float PanelX = -16, PanelZ = -25, TableX = 13, TableZ = -26;
+/// The turntable of the columns on the gallery.
+constexpr float TableZ0 = BackZ + 6;
+
+} // namespace
+
+View& buildMidTemple(Scene& scene, View& lowExit) {
+    // The stairs climb the terrace's face from the Low temple's back door.
+    scene.decorate(steps(10, Y, StairsFootZ - GateZ + 2), onWay(0, 0, StairsFootZ));
+    lowExit.zoom("TempleMidZoom", ahead(0, Y / 2, (StairsFootZ + GateZ) / 2));
+    for (int i = 0; i < 5; ++i) {
+        const float z = StairsFootZ - 1 - 2.4f * float(i);
+        const float y = Y * float(i + 1) / 5;
+        scene.via("TempleMidZoom", i, ahead(0, y + View::EyeHeight, z), ahead(0, Y + View::EyeHeight - 2, z - 20));
+    }
+
+    // The Mid temple's court, open to the sky, its gallery at the back under a broad roof.
+    Prop& temple = scene.place("TempleMid", {}, onWay(0, Y, Layout::MidZ));
+    temple.untouchable();
+    scene.decorate(gateway(12, 15) + (wall(CourtHalf - 6, WallHeight, 3).at(CourtHalf / 2 + 3, 0)).withMirror(),
+                   onWay(0, Y, GateZ));
+    for (float side : {-1.0f, 1.0f})
+        scene.decorate(wall(GateZ - BackZ, WallHeight + (side < 0 ? 8 : 0), 3),
+                       onWay(side * CourtHalf, Y, (GateZ + BackZ) / 2).yawed(90));
+    scene.decorate(block({2 * CourtHalf, 4 * StepRise, GalleryFrontZ - BackZ}, theme().stone) +
+                       roof(2 * CourtHalf + 4, GalleryFrontZ - BackZ + 6, 5).at(0, 4 * StepRise + 13, 0),
+                   onWay(0, Y, (GalleryFrontZ + BackZ) / 2));
+    temple.place("GardenMid", mapleShrub(5), temple.local(onWay(14, Y, GateZ - 4))).untouchable();
+    // A plaque on the gallery, over the stairs, shows them falling away from the first pillar, with the key over its
+    // top.
+    Shape hint = plate(rectangle(5, 4.6f), 0.2f, theme().panel, 0.04f);
+    for (int i = 0; i < 4; ++i) {
+        const float height = 0.8f * float(4 - i);
+        hint += box({0.9f, height, 0.1f}, theme().stone.shaded(1.2f), 0.02f)
+                    .at(-1.6f + 1.05f * float(i), -1.9f + height / 2, -0.25f);
+    }
+    hint += glyphs::symbol(19, Gold).scaled(0.8f).at(-1.6f, 1.8f, -0.25f);
+    scene
+        .place("TempleMidStairHint", stele(6, 7) + hint.at(0, 4.6f, -0.8f),
+               onWay(-9, Y + 4 * StepRise, GalleryFrontZ - 1))
+        .untouchable();
+
+    View& enter = scene.view("camMidEnter", ahead(0, Y, GateZ - 2), ahead(0, Y + 6, PillarZ0 - 6));
+    scene.view("camMidRoom1", ahead(0, Y, GateZ - 6), ahead(0, Y + 8, PillarZ0));
+
+    buildSquarePanel(scene, enter, "MidSquaresZoom",
+                     {"SquaresPanelMid",
+                      "SquareMid_",
+                      "PrismMid_",
+                      "SquareRefMid",
+                      "camMidSquares",
+                      L::squarePuzzleValues2,
+                      L::squarePuzzleCorrect2,
+                      4,
+                      {0, 0, -1}},
+                     onWay(PanelX, Y, PanelZ).yawed(-90));
+    buildPistonTable(scene, temple, enter,
+                     {"TableMidBase", "TableMidMiddle", "TableMidSlab", "PistonMid_", "camMidStairCtrl", "MidRoom1Zoom",
+                      "camMidCinema"},
+                     onWay(TableX, Y, TableZ).yawed(90), ahead(TableX - 5, Y, TableZ));
+
+    // The pillars; a waymark on the first leads to the niche once it stands highest and the rest fall away from it.
+    View& stairs = scene.view("camMidStairs", ahead(0, Y, PillarZ0 + 7), ahead(0, GalleryY, GalleryFrontZ - 4));
+    enter.zoom("MidStairsZoom", ahead(0, Y, PillarZ0 + 4));
+    for (int i = 0; i < 4; ++i)
+        temple
+            .place(numbered("PillarMid_", i), pillarModel(PillarWidth, PillarPitch),
+                   {0, -6, Layout::MidZ - PillarZ0 + float(i) * PillarPitch})
+            .slides({0, 4 * StepRise, 0})
+            .untouchable();
+    // The mark stands on the first pillar, and rides up with it.
+    stairs.zoom("MidHiddenZoom", ahead(0, Y, PillarZ0));
+    stairs.zoom("MidRoom2Zoom", ahead(0, GalleryY, GalleryFrontZ - 3));
+
+    // The ledge on the left wall keeps the key on its pedestal.
+    View& niche = scene.view("camMidHidden", ahead(1, NicheY, PillarZ0 + 1), ahead(PedestalX, NicheY + 3, PillarZ0));
+    scene.decorate(block({CourtHalf + NicheX, 1, 7}, theme().stone.shaded(0.9f)),
+                   onWay((NicheX - CourtHalf) / 2, NicheY - 1, PillarZ0));
+    Prop& pedestal = scene.place("KeyPedestalMid", post(2.5f, 1.6f) + box({2.2f, 0.4f, 2.2f}, Bronze).at(0, 2.7f),
+                                 onWay(PedestalX, NicheY, PillarZ0));
+    pedestal.untouchable();
+    pedestal.place("MidKeyPickUp", props::key(polygon(4, 0.9f), leafMark(0.8f, Gold)), Spot(0, 3.4f, 0).tilted(70))
+        .from(niche)
+        .item(L::itemKinds[L::Items::Key]);
+
+    View& room2 = scene.view("camMidRoom2", ahead(0, GalleryY, GalleryFrontZ + 0.5f), ahead(0, GalleryY + 2, BackZ));
+
+    // On the gallery the turntable of the four columns, each with a sign on its top, locked by a bronze collar until
+    // the key turns in the box before it; the stele of the columns' patterns stands on the right.
+    static constexpr int Signs[] = {1, 3, 13, 23};
+    View& columns =
+        buildColumns(scene, room2,
+                     {"ColumnsMidBase", "ColumnMid_", "Symbol_", "CMTarget_", "camMidColumns", "MidColumnsZoom",
+                      L::buttonsPuzzleCorrect1, Signs, [](int b) { return numbered("ButtonMidBase_", b, 2); },
+                      [](int b) { return numbered("ButtonMid_", b, 2); }},
+                     onWay(0, GalleryY, TableZ0), onWay(11, GalleryY, TableZ0 + 3).yawed(-30));
+    scene.place("MidBoxSegment", ring(4.7f, 5.1f, 0.5f, Bronze, 32).laidFlat(), onWay(0, GalleryY + 2.5f, TableZ0))
+        .slides({0, -2.7f, 0})
+        .untouchable();
+    // The box on the table's left takes the key; turned there, it sinks with the collar into the gallery's floor.
+    Prop& keyBox = scene.place("MidBox",
+                               block({2.6f, 3, 2.6f}, theme().stone.shaded(0.8f)) +
+                                   box({2.8f, 0.3f, 2.8f}, Bronze, 0.05f).at(0, 3, 0),
+                               onWay(-6.8f, GalleryY, TableZ0 + 1).yawed(-20));
+    keyBox.slides({0, -3.2f, 0}).untouchable();
+    Prop& socket = keyBox.place("MidKeyBase",
+                                touchable(plate(rectangle(1.8f, 1.8f), 0.2f, Accent, 0.04f) +
+                                              glyphs::symbol(19, theme().panel).scaled(0.8f).at(0, 0, -0.24f),
+                                          0.1f),
+                                Spot(0, 3.2f, 0).tilted(90));
+    socket.from(columns);
+    socket.place("MidKeyPlaced", props::key(polygon(4, 0.9f), leafMark(0.8f, Gold)), Spot(0, 0, -0.6f).tilted(-90))
+        .untouchable();
+
+    // The back wall's door opens once the four columns are done, onto the chasm and the lever of the bridge.
+    scene.decorate(wall(CourtHalf - 4, 14, 3).at(CourtHalf / 2 + 2, 0).withMirror() +
+                       box({8, 4, 3}, theme().stone).at(0, 12),
+                   onWay(0, GalleryY, BackZ));
+    scene.place("MidDoorStop", box({9, 1, 3.4f}, theme().wood, 0.1f), onWay(0, GalleryY + 10.5f, BackZ)).untouchable();
+    scene.place("TempleMidDoor", box({7.6f, 10, 1.2f}, theme().wood.shaded(0.7f), 0.1f), onWay(0, GalleryY + 5, BackZ))
+        .slides({0, 9.6f, 0})
+        .untouchable();
+    columns.zoomArea("MidExitZoom", onWay(0, GalleryY + 5, BackZ), {7, 9, 2});
+    View& exit = scene.view("camMidExit", ahead(0, GalleryY, BackZ - 6), ahead(0, Layout::HighY + 8, Layout::HighZ));
+    return exit;
+}
+
+} // namespace tolvane::temple119

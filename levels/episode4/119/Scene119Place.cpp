@@ -1,0 +1,50 @@
+#include "levels/episode4/119/Scene119.h"
+#include "scenery/Ambience.h"
+#include "scenery/Scenery.h"
+#include "scenery/Way.h"
+#include "scenery/episodes/Episode4.h"
+#include "scenery/world/Landforms.h"
+
+// The prism temple, laid out place by place along its way: the landing, the Low temple by the water, the Mid temple up
+// its stairs with the lever over the chasm, and the High temple on the bluff with the portal.
+namespace tolvane::temple119 {
+
+using namespace episode4;
+
+Theme mistDawn() {
+    return islesUnder({.zenith = Color::hex(0x5c5a86),
+                       .horizon = Color::hex(0xf0dcc8),
+                       .sun = {1.0f, 0.86f, 0.66f},
+                       .skyLight = {0.6f, 0.6f, 0.7f},
+                       .groundLight = {0.5f, 0.46f, 0.42f},
+                       .sunDirection = {0.8f, 0.18f, 0.57f},
+                       .fogDensity = 0.0075f,
+                       .clouds = 0.2f});
+}
+
+void buildLand(Scene& scene) {
+    using L = Layout;
+    Terrain land = ground({0, -10}, 200, 119);
+    land.pad(ahead(0, 0, L::StartZ - 6), 46, 34)
+        .pad(ahead(0, 0, L::LowZ), 70, 50)
+        .path({ahead(0, 0, L::StartZ + 14), ahead(0, 0, L::LowZ + 20)});
+    // The Mid terrace stands on the Low temple's hill; the chasm parts it from the bluff of the High temple.
+    land.pad(ahead(0, L::MidY, L::MidZ), 80, 56).pit(ahead(0, -20, L::ChasmZ), 120, 14, 4);
+    land.pad(ahead(0, L::HighY, L::HighZ), 90, 50);
+    scene.decorate(dress(land, 26));
+    scene.place("Water", landforms::water(1600, 1600), onWay(0, L::Water, 0)).untouchable();
+    for (const Vec3 patch : {ahead(0, 0, L::StartZ - 8), ahead(-10, 0, L::LowZ + 16), ahead(8, L::MidY, L::MidZ + 10)})
+        scene.decorate(leafLitter(14, 50, int(patch.z)), Spot(patch).moved(0, 0.05f, 0));
+    sky(scene, south, L::Water - 1, 119);
+    scene.emit(fallingLeaves(50), onWay(0, 30, L::LowZ));
+    scene.emit(fallingLeaves(50, Gold), onWay(0, 44, L::MidZ));
+    ambience::birds(scene, onWay(0, 80, L::HighZ - 40), 20, theme().ink);
+}
+
+void buildPlace(Scene& scene) {
+    buildLand(scene);
+    View& lowExit = buildLowTemple(scene);
+    buildMidTemple(scene, lowExit);
+}
+
+} // namespace tolvane::temple119
