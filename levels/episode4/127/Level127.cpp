@@ -22,10 +22,6 @@ constexpr Vec3 DoorBoardOut{0, -1, 0}, WallBoardOut{-1, 0, 0};
 constexpr float PondNear = 1000;
 /// A turntable takes a finger's whole circle round it for a whole turn; near its middle, it takes none.
 constexpr float TurnDeadZone = 20;
-/// Levers follow the finger across the screen, and a plant pot along it.
-constexpr float LeverGain = 1.4f;
-/// A cube follows the finger up and down the screen at half its travel.
-constexpr float CubeGain = 0.5f;
 /// Cubes and turntables settle on their nearest stops at these speeds, levers and the pot at this one.
 constexpr float SettleSpeed = 0.2f, LeverSettleSpeed = 0.5f;
 /// The houses' bases move at this speed, a whole move in a little over three seconds, which the view waits out.

@@ -117,6 +117,9 @@ public:
     static constexpr int B2MaxSum = 8, B2FixedRightLoad = 2;
     static constexpr std::array<int, 4> B3Values{1, 2, 3, 4};
     static constexpr int B3MaxSum = 10;
+    /// A cube's value follows the finger up and down the screen at this much a pointer unit, a lever's across it and
+    /// the plant pot's up it at this much.
+    static constexpr float CubeGain = 0.5f, LeverGain = 1.4f;
     static constexpr int StoragePlaces = 4, PanPlaces = 4, LeftPan = 4, RightPan = 8, Places = 12;
 
     /// One blob board: its pieces, its tables and its state.

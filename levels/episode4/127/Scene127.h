@@ -1,0 +1,41 @@
+#pragma once
+
+#include "scenery/Scene.h"
+#include "scenery/Theme.h"
+
+// The parts of the island of the four houses, each laid out by a file of its own.
+namespace tolvane::houses127 {
+
+/// A grey morning after rain: a pale silver sun low through thin mist over the lake, the granite dark with wet and the
+/// maples brighter for it.
+Theme mistyMorning();
+
+/// Where the places of the island stand, along the way that runs south from the landing.
+namespace at {
+inline constexpr float Water = -3;
+/// The landing where the level starts, the first track's table beside the way, and the main switch's pedestal.
+inline constexpr float StartZ = 74, TrackX1Z = 52, PanelZ = 38;
+/// The two crossings between the houses: the first between houses 1 and 2, the second between houses 4 and 3.
+inline constexpr float Cross00Z = 22, Cross01Z = -22;
+/// The houses stand this far out from the way, house 1 and house 4 on the walker's left, 2 and 3 on his right.
+inline constexpr float HouseX = 26;
+/// Each house's base carries it between its two heights: down, with its upper floor at the ground, and up, with its
+/// door there.
+inline constexpr float HouseRise = 14;
+} // namespace at
+
+/// The whole island, every object that the level binds in its place.
+void buildPlace(Scene& scene);
+
+/// The island, the lake round it and its sky.
+void buildLand(Scene& scene);
+/// The landing where the level starts, with the first track's stone beside the way. Returns the view from the landing.
+View& buildLanding(Scene& scene);
+/// The first track on its stone at `at`: six stops down its face, the turntable whose pocket takes the cube across
+/// between the third and the fourth, and the cube. Returns the stone's close view.
+View& buildTrackX1(Scene& scene, View& landing, const Spot& at);
+/// The main switch's pedestal beyond the track: its lever, the socket of the gear and the two gears that show how the
+/// houses' bases are coupled. Returns the pedestal's view.
+View& buildPanel(Scene& scene, View& landing, View& track);
+
+} // namespace tolvane::houses127
