@@ -21,7 +21,7 @@ inline constexpr float Cross00Z = 22, Cross01Z = -22;
 inline constexpr float HouseX = 26;
 /// Each house's base carries it between its two heights: down, with its upper floor at the ground, and up, with its
 /// door there.
-inline constexpr float HouseRise = 14;
+inline constexpr float HouseRise = 12;
 } // namespace at
 
 /// The whole island, every object that the level binds in its place.
@@ -37,5 +37,10 @@ View& buildTrackX1(Scene& scene, View& landing, const Spot& at);
 /// The main switch's pedestal beyond the track: its lever, the socket of the gear and the two gears that show how the
 /// houses' bases are coupled. Returns the pedestal's view.
 View& buildPanel(Scene& scene, View& landing, View& track);
+
+/// A crossing of the way between two houses, seen from where one stands at it, looking round.
+View& buildCrossing(Scene& scene, std::string_view camera, float z, float lookZ);
+/// The two bases in their pits on either side of the way, and the four houses on them.
+void buildHouses(Scene& scene, View& cross00, View& cross01);
 
 } // namespace tolvane::houses127

@@ -30,7 +30,12 @@ void buildPlace(Scene& scene) {
     buildLand(scene);
     View& landing = buildLanding(scene);
     View& track = buildTrackX1(scene, landing, onWay(-8, 0, TrackX1Z).yawed(35));
-    buildPanel(scene, landing, track);
+    View& panel = buildPanel(scene, landing, track);
+    View& cross00 = buildCrossing(scene, "camCross00", Cross00Z, Cross01Z);
+    View& cross01 = buildCrossing(scene, "camCross01", Cross01Z, Cross01Z - 40);
+    panel.zoom("zoomCross00", ahead(0, 0, Cross00Z + 10));
+    cross00.zoom("zoomCross01", ahead(0, 0, Cross01Z + 10));
+    buildHouses(scene, cross00, cross01);
 }
 
 void buildLand(Scene& scene) {
@@ -39,6 +44,9 @@ void buildLand(Scene& scene) {
         .pad(ahead(0, 0, PanelZ), 50, 30)
         // The houses' bases sink into pits of their own; no tree grows over them.
         .pad(ahead(0, 0, 0), 2 * HouseX + 40, Cross00Z - Cross01Z + 44);
+    // The pits in which the two bases rise and sink, on either side of the way between the houses.
+    for (const float side : {-1.0f, 1.0f})
+        land.pit(ahead(side * HouseX, -2 * HouseRise, (Cross00Z + Cross01Z) / 2), 22, Cross00Z - Cross01Z + 26, 2);
     land.path({ahead(0, 0, StartZ + 10), ahead(0, 0, PanelZ), ahead(0, 0, Cross00Z), ahead(0, 0, Cross01Z - 10)});
     scene.decorate(dress(land, 28));
     scene.place("waterLevel", landforms::water(1400, 300), onWay(0, Water, StartZ + 170)).untouchable();
