@@ -1,7 +1,10 @@
 #pragma once
 
+#include "levels/episode4/127/Level127.h"
 #include "scenery/Scene.h"
 #include "scenery/Theme.h"
+
+#include <vector>
 
 // The parts of the island of the four houses, each laid out by a file of its own.
 namespace tolvane::houses127 {
@@ -22,6 +25,8 @@ inline constexpr float HouseX = 26;
 /// Each house's base carries it between its two heights: down, with its upper floor at the ground, and up, with its
 /// door there.
 inline constexpr float HouseRise = 12;
+/// A house's size, along the way and across it, and its door.
+inline constexpr float HouseWidth = 18, HouseDepth = 14, DoorWidth = 6, DoorHeight = 10;
 } // namespace at
 
 /// The whole island, every object that the level binds in its place.
@@ -40,7 +45,28 @@ View& buildPanel(Scene& scene, View& landing, View& track);
 
 /// A crossing of the way between two houses, seen from where one stands at it, looking round.
 View& buildCrossing(Scene& scene, std::string_view camera, float z, float lookZ);
-/// The two bases in their pits on either side of the way, and the four houses on them.
+/// The two bases in their pits on either side of the way, and the four houses on them with their doors.
 void buildHouses(Scene& scene, View& cross00, View& cross01);
+/// Where a blob board's pieces lie on the face that carries it, round `centre` in its plane: the slots, each blob as
+/// it is drawn and where its start lies, the reset button, and the size of the board's plate.
+struct BlobBoardLayout {
+    int board;
+    Vec3 centre;
+    Vec2 size;
+    std::vector<Vec2> slots, blobs, blobStarts;
+    Vec2 reset;
+};
+/// Lays a blob board out on `face`, whose space is the board's, touched from `view`.
+void layBlobBoard(const BlobBoardLayout& layout, Prop& face, View& view);
+/// In a board's space a unit is this many of the world's: the blobs glide four a second, the tiles rise less than one
+/// as they pass, and a blob lifted onto its carrier stands clear of where it lay.
+inline constexpr float BoardUnit = 40;
+
+/// The close view of a house's door, which rides with the house.
+View& doorView(Prop& house, std::string_view camera);
+/// The door of house `number`, seen from `cross`, with the hollow of `shape` that opens it.
+void buildShapeDoor(Scene& scene, View& cross, std::string_view house, int number, Level127::Items shape);
+/// The first house's door, seen from `cross`, which carries the first blob board and opens once it is solved.
+void buildBoardDoor(Scene& scene, View& cross);
 
 } // namespace tolvane::houses127

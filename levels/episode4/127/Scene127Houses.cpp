@@ -18,9 +18,6 @@ using L = Level127;
 
 namespace {
 
-constexpr float HouseWidth = 18, HouseDepth = 14;
-constexpr float DoorWidth = 6, DoorHeight = 9;
-
 /// Which way a house's front looks: across the way, to the other side.
 float facing(float side) {
     return side < 0 ? 90 : -90;
@@ -62,7 +59,7 @@ void buildHouses(Scene& scene, View& cross00, View& cross01) {
         Prop& base = scene.place(name, block({HouseDepth + 6, HouseRise, length}, theme().stone.shaded(0.8f)),
                                  onWay(side * HouseX, -2 * HouseRise, (Cross00Z + Cross01Z) / 2));
         base.glides({0, HouseRise, 0}).untouchable();
-        scene.decorate(wall(length + 4, 1.2f, 1.6f).yawed(90), onWay(side * (HouseX - HouseDepth / 2 - 4), 0, 0));
+        // A kerb along its far side; on the way's side the houses' doorsteps reach to the pit's edge.
         scene.decorate(wall(length + 4, 1.2f, 1.6f).yawed(90), onWay(side * (HouseX + HouseDepth / 2 + 4), 0, 0));
     }
     const struct {
@@ -77,8 +74,10 @@ void buildHouses(Scene& scene, View& cross00, View& cross01) {
         Prop& house = scene.place(name, houseShell(band), onWay(side * HouseX, -HouseRise, z).yawed(facing(side)));
         house.untouchable();
     }
-    (void)cross00;
-    (void)cross01;
+    buildBoardDoor(scene, cross00);
+    buildShapeDoor(scene, cross00, "house2", 2, L::Items::Triangle);
+    buildShapeDoor(scene, cross01, "house3", 3, L::Items::Circle);
+    buildShapeDoor(scene, cross01, "house4", 4, L::Items::Square);
 }
 
 View& buildCrossing(Scene& scene, std::string_view camera, float z, float lookZ) {
