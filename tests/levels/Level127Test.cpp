@@ -555,6 +555,21 @@ TEST(Level127, TheMainSwitchMovesTheHousesInPairs) {
     EXPECT_FALSE(Level::zoomH2Roof->usable);
 }
 
+// With the first pair of houses down, the switch opens a way from the crossing to the first house's lever, which led
+// nowhere.
+TEST(Level127, EachWayThatTheSwitchOpensLeadsToItsView) {
+    BareLevel level;
+    BareLevel::standIn(Level::camCross00);
+    for (auto [way, view] : {std::pair{Level::zoomH1LeverAlt, Level::camH1Lever},
+                             {Level::zoomH3B1Alt, Level::camH3B1},
+                             {Level::zoomH4X2Alt, Level::camH4X2},
+                             {Level::zoomH2RoofAlt, Level::camH2Roof}}) {
+        BareLevel::standIn(Level::camCross00);
+        BareLevel::tap(way);
+        EXPECT_EQ(BareLevel::walkOn(), view) << way->gameObject->name;
+    }
+}
+
 TEST(Level127, TheLeversSettleAndThePondLeverMovesTheSecondBridge) {
     BareLevel level;
     BareLevel::drag(Level::lever2Handle, {0.4f, 0});

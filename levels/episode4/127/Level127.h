@@ -87,6 +87,9 @@ public:
         {zoomPortalKey, camPortalKey, {viaPortalKey0}},
         {zoomH3B1Alt, camH3B1, {viaH3Roof0alt}},
         {zoomH4X2Alt, camH4X2, {viaH4X2}},
+        // The switch opens this way to the first house's lever while the house is down, as it does the other two,
+        // and its waypoint and its footsteps are there; without a row here it led nowhere.
+        {zoomH1LeverAlt, camH1Lever, {viaH1LeverAlt0}},
         {zoomH3B2, camH3B2},
         {zoomH4B3, camH4B3},
     };

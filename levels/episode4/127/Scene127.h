@@ -19,14 +19,14 @@ inline constexpr float Water = -3;
 /// The landing where the level starts, the first track's table beside the way, and the main switch's pedestal.
 inline constexpr float StartZ = 74, TrackX1Z = 52, PanelZ = 38;
 /// The two crossings between the houses: the first between houses 1 and 2, the second between houses 4 and 3.
-inline constexpr float Cross00Z = 22, Cross01Z = -22;
+inline constexpr float Cross00Z = 24, Cross01Z = -24;
 /// The houses stand this far out from the way, house 1 and house 4 on the walker's left, 2 and 3 on his right.
-inline constexpr float HouseX = 26;
+inline constexpr float HouseX = 34;
 /// Each house's base carries it between its two heights: down, with its upper floor at the ground, and up, with its
 /// door there.
-inline constexpr float HouseRise = 12;
+inline constexpr float HouseRise = 20;
 /// A house's size, along the way and across it, and its door.
-inline constexpr float HouseWidth = 18, HouseDepth = 14, DoorWidth = 6, DoorHeight = 10;
+inline constexpr float HouseWidth = 26, HouseDepth = 20, DoorWidth = 8, DoorHeight = 15;
 } // namespace at
 
 /// The whole island, every object that the level binds in its place.
@@ -66,7 +66,11 @@ inline constexpr float BoardUnit = 40;
 View& doorView(Prop& house, std::string_view camera);
 /// The door of house `number`, seen from `cross`, with the hollow of `shape` that opens it.
 void buildShapeDoor(Scene& scene, View& cross, std::string_view house, int number, Level127::Items shape);
-/// The first house's door, seen from `cross`, which carries the first blob board and opens once it is solved.
-void buildBoardDoor(Scene& scene, View& cross);
+/// The first house's door, seen from `cross`, which carries the first blob board and opens once it is solved. Returns
+/// the door's view.
+View& buildBoardDoor(Scene& scene, View& cross);
+/// The first house inside, entered from its door's view: the second board, the first note, the ladder to the upper
+/// floor and the balcony with the first bridge's lever.
+void buildHouse1(Scene& scene, View& cross00, View& door);
 
 } // namespace tolvane::houses127

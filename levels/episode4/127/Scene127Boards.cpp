@@ -48,7 +48,9 @@ void layBlobBoard(const BlobBoardLayout& layout, Prop& face, View& view) {
     const L::BlobBoard& board = L::blobBoards[layout.board];
     const std::string prefix = "A" + std::to_string(layout.board + 1);
     const int digits = board.tiles.size() > 10 ? 2 : 1;
-    face.decorate(plate(rectangle(layout.size.x, layout.size.y, 0.4f), 0.2f, theme().panel, 0.05f), layout.centre);
+    // A board on a face of its own has a plate round it; one that is its own plate has none.
+    if (layout.size.x > 0)
+        face.decorate(plate(rectangle(layout.size.x, layout.size.y, 0.4f), 0.2f, theme().panel, 0.05f), layout.centre);
     for (std::size_t slot = 0; slot < layout.slots.size(); ++slot) {
         const Vec2 at = layout.centre.xy() + layout.slots[slot];
         const Spot spot{at.x, at.y, layout.centre.z - 0.2f};

@@ -69,7 +69,7 @@ void buildShapeDoor(Scene& scene, View& cross, std::string_view houseName, int n
     door.decorate(plate(shapeOutline(shape, 0.9f), 0.05f, Gold, 0), {0, 1.9f, -0.62f});
 }
 
-void buildBoardDoor(Scene& scene, View& cross) {
+View& buildBoardDoor(Scene& scene, View& cross) {
     Prop& house = scene["house1"];
     View& view = doorView(house, "camH1Door");
     cross.zoom("zoomH1Door");
@@ -86,6 +86,7 @@ void buildBoardDoor(Scene& scene, View& cross) {
                   .blobStarts = {{-P / 2, -P / 2}, {P / 2, -P / 2}, {P / 2, -P / 2}},
                   .reset = {0, -P - 0.6f}},
                  door, view);
+    return view;
 }
 
 } // namespace tolvane::houses127

@@ -74,7 +74,8 @@ void buildHouses(Scene& scene, View& cross00, View& cross01) {
         Prop& house = scene.place(name, houseShell(band), onWay(side * HouseX, -HouseRise, z).yawed(facing(side)));
         house.untouchable();
     }
-    buildBoardDoor(scene, cross00);
+    View& door1 = buildBoardDoor(scene, cross00);
+    buildHouse1(scene, cross00, door1);
     buildShapeDoor(scene, cross00, "house2", 2, L::Items::Triangle);
     buildShapeDoor(scene, cross01, "house3", 3, L::Items::Circle);
     buildShapeDoor(scene, cross01, "house4", 4, L::Items::Square);
@@ -82,8 +83,8 @@ void buildHouses(Scene& scene, View& cross00, View& cross01) {
 
 View& buildCrossing(Scene& scene, std::string_view camera, float z, float lookZ) {
     View& view = scene.view(camera, ahead(0, 0, z + 8), ahead(0, 8, lookZ));
-    scene.decorate(lantern(5), onWay(4, 0, z + 2));
-    scene.decorate(lantern(5), onWay(-4, 0, z - 2));
+    scene.decorate(lantern(5), onWay(7, 0, z - 2));
+    scene.decorate(lantern(5), onWay(-7, 0, z - 6));
     return view;
 }
 

@@ -53,8 +53,8 @@ void buildLand(Scene& scene) {
     for (const Vec3 patch :
          {ahead(0, 0, StartZ - 8), ahead(6, 0, PanelZ - 4), ahead(-4, 0, Cross00Z), ahead(3, 0, Cross01Z)})
         scene.decorate(leafLitter(14, 50, int(patch.z)), Spot(patch).moved(0, 0.05f, 0));
-    for (const Vec3 tree : {ahead(-30, 0, StartZ - 4), ahead(18, 0, StartZ - 18), ahead(-26, 0, PanelZ - 8),
-                            ahead(24, 0, PanelZ - 6), ahead(-8, 0, Cross01Z - 40), ahead(14, 0, Cross01Z - 44)})
+    for (const Vec3 tree : {ahead(-30, 0, StartZ - 4), ahead(18, 0, StartZ - 18), ahead(-36, 0, PanelZ + 10),
+                            ahead(34, 0, PanelZ + 6), ahead(-8, 0, Cross01Z - 40), ahead(14, 0, Cross01Z - 44)})
         scene.decorate(maple(int(tree.x * 5 + tree.z) & 7, 0.9f), Spot(tree).yawed(tree.z * 13));
     sky(scene, south, Water - 1, 27);
     scene.emit(fallingLeaves(55), onWay(0, 30, PanelZ));
