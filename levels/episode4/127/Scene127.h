@@ -64,8 +64,13 @@ inline constexpr float BoardUnit = 40;
 
 /// The close view of a house's door, which rides with the house.
 View& doorView(Prop& house, std::string_view camera);
-/// The door of house `number`, seen from `cross`, with the hollow of `shape` that opens it.
-void buildShapeDoor(Scene& scene, View& cross, std::string_view house, int number, Level127::Items shape);
+/// The door of house `number`, seen from `cross`, with the hollow of `shape` that opens it. Returns the door's view.
+View& buildShapeDoor(Scene& scene, View& cross, std::string_view house, int number, Level127::Items shape);
+/// A balance on the bound prop `balance`, its beam, pans, cradles and weights, touched from `view`.
+void layBalance(Prop& balance, int number, View& view);
+/// The rooms of the three balances, in the third and fourth houses, entered from their doors' views and, for the
+/// third house's upper floor, from the second crossing.
+void buildBalanceRooms(Scene& scene, View& cross01, View& door3, View& door4);
 /// The first house's door, seen from `cross`, which carries the first blob board and opens once it is solved. Returns
 /// the door's view.
 View& buildBoardDoor(Scene& scene, View& cross);

@@ -45,7 +45,7 @@ View& doorView(Prop& house, std::string_view camera) {
     return house.closeUp(camera, {DoorWidth + 3, DoorHeight + 1}, Spot(0, DoorHeight / 2 + 1, FrontZ));
 }
 
-void buildShapeDoor(Scene& scene, View& cross, std::string_view houseName, int number, L::Items shape) {
+View& buildShapeDoor(Scene& scene, View& cross, std::string_view houseName, int number, L::Items shape) {
     Prop& house = scene[houseName];
     const std::string n = std::to_string(number);
     View& view = doorView(house, "camH" + n + "Door");
@@ -67,6 +67,7 @@ void buildShapeDoor(Scene& scene, View& cross, std::string_view houseName, int n
     placed.untouchable();
     accentSpentOnceShown(target, placed);
     door.decorate(plate(shapeOutline(shape, 0.9f), 0.05f, Gold, 0), {0, 1.9f, -0.62f});
+    return view;
 }
 
 View& buildBoardDoor(Scene& scene, View& cross) {

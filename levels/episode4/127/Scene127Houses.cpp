@@ -77,8 +77,9 @@ void buildHouses(Scene& scene, View& cross00, View& cross01) {
     View& door1 = buildBoardDoor(scene, cross00);
     buildHouse1(scene, cross00, door1);
     buildShapeDoor(scene, cross00, "house2", 2, L::Items::Triangle);
-    buildShapeDoor(scene, cross01, "house3", 3, L::Items::Circle);
-    buildShapeDoor(scene, cross01, "house4", 4, L::Items::Square);
+    View& door3 = buildShapeDoor(scene, cross01, "house3", 3, L::Items::Circle);
+    View& door4 = buildShapeDoor(scene, cross01, "house4", 4, L::Items::Square);
+    buildBalanceRooms(scene, cross01, door3, door4);
 }
 
 View& buildCrossing(Scene& scene, std::string_view camera, float z, float lookZ) {
