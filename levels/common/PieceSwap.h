@@ -73,6 +73,10 @@ public:
     /// The frame's step: the running exchange moves on, or a piece picked in another view is dropped.
     void update();
 
+    /// Picks a piece without a tap on it, for a board whose taps land on the places where its pieces stand. Leaving
+    /// the view drops it, as it drops a piece picked by a tap.
+    void pickPiece(Element* piece) { pick(piece, nullptr, {}); }
+
     /// Drops the picked piece, unless an exchange runs: for a control that the picked piece must not outlast.
     void dropPick() {
         if (swap1 && !swap2) drop();

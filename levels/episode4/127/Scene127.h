@@ -1,0 +1,81 @@
+#pragma once
+
+#include "levels/episode4/127/Level127.h"
+#include "scenery/Scene.h"
+#include "scenery/Theme.h"
+
+#include <vector>
+
+// The parts of the island of the four houses, each laid out by a file of its own.
+namespace tolvane::houses127 {
+
+/// A grey morning after rain: a pale silver sun low through thin mist over the lake, the granite dark with wet and the
+/// maples brighter for it.
+Theme mistyMorning();
+
+/// Where the places of the island stand, along the way that runs south from the landing.
+namespace at {
+inline constexpr float Water = -3;
+/// The landing where the level starts, the first track's table beside the way, and the main switch's pedestal.
+inline constexpr float StartZ = 74, TrackX1Z = 52, PanelZ = 38;
+/// The two crossings between the houses: the first between houses 1 and 2, the second between houses 4 and 3.
+inline constexpr float Cross00Z = 24, Cross01Z = -24;
+/// The houses stand this far out from the way, house 1 and house 4 on the walker's left, 2 and 3 on his right.
+inline constexpr float HouseX = 34;
+/// Each house's base carries it between its two heights: down, with its upper floor at the ground, and up, with its
+/// door there.
+inline constexpr float HouseRise = 20;
+/// A house's size, along the way and across it, and its door.
+inline constexpr float HouseWidth = 26, HouseDepth = 20, DoorWidth = 8, DoorHeight = 15;
+} // namespace at
+
+/// The whole island, every object that the level binds in its place.
+void buildPlace(Scene& scene);
+
+/// The island, the lake round it and its sky.
+void buildLand(Scene& scene);
+/// The landing where the level starts, with the first track's stone beside the way. Returns the view from the landing.
+View& buildLanding(Scene& scene);
+/// The first track on its stone at `at`: six stops down its face, the turntable whose pocket takes the cube across
+/// between the third and the fourth, and the cube. Returns the stone's close view.
+View& buildTrackX1(Scene& scene, View& landing, const Spot& at);
+/// The main switch's pedestal beyond the track: its lever, the socket of the gear and the two gears that show how the
+/// houses' bases are coupled. Returns the pedestal's view.
+View& buildPanel(Scene& scene, View& landing, View& track);
+
+/// A crossing of the way between two houses, seen from where one stands at it, looking round.
+View& buildCrossing(Scene& scene, std::string_view camera, float z, float lookZ);
+/// The two bases in their pits on either side of the way, and the four houses on them with their doors.
+void buildHouses(Scene& scene, View& cross00, View& cross01);
+/// Where a blob board's pieces lie on the face that carries it, round `centre` in its plane: the slots, each blob as
+/// it is drawn and where its start lies, the reset button, and the size of the board's plate.
+struct BlobBoardLayout {
+    int board;
+    Vec3 centre;
+    Vec2 size;
+    std::vector<Vec2> slots, blobs, blobStarts;
+    Vec2 reset;
+};
+/// Lays a blob board out on `face`, whose space is the board's, touched from `view`.
+void layBlobBoard(const BlobBoardLayout& layout, Prop& face, View& view);
+/// In a board's space a unit is this many of the world's: the blobs glide four a second, the tiles rise less than one
+/// as they pass, and a blob lifted onto its carrier stands clear of where it lay.
+inline constexpr float BoardUnit = 40;
+
+/// The close view of a house's door, which rides with the house.
+View& doorView(Prop& house, std::string_view camera);
+/// The door of house `number`, seen from `cross`, with the hollow of `shape` that opens it. Returns the door's view.
+View& buildShapeDoor(Scene& scene, View& cross, std::string_view house, int number, Level127::Items shape);
+/// A balance on the bound prop `balance`, its beam, pans, cradles and weights, touched from `view`.
+void layBalance(Prop& balance, int number, View& view);
+/// The rooms of the three balances, in the third and fourth houses, entered from their doors' views and, for the
+/// third house's upper floor, from the second crossing.
+void buildBalanceRooms(Scene& scene, View& cross01, View& door3, View& door4);
+/// The first house's door, seen from `cross`, which carries the first blob board and opens once it is solved. Returns
+/// the door's view.
+View& buildBoardDoor(Scene& scene, View& cross);
+/// The first house inside, entered from its door's view: the second board, the first note, the ladder to the upper
+/// floor and the balcony with the first bridge's lever.
+void buildHouse1(Scene& scene, View& cross00, View& door);
+
+} // namespace tolvane::houses127

@@ -1,0 +1,133 @@
+#include "levels/episode4/127/Level127.h"
+#include "levels/episode4/127/Scene127.h"
+#include "scenery/Accent.h"
+#include "scenery/Scenery.h"
+#include "scenery/Way.h"
+#include "scenery/episodes/Episode4.h"
+
+// The first house, inside: its ground floor with the second blob board on the back wall, the heap of leaves over the
+// first note, and the ladder up through the trapdoor to the upper floor, whose balcony carries the lever that lets the
+// first bridge down across the way to the second house.
+namespace tolvane::houses127 {
+
+using namespace solids;
+using namespace episode4;
+using namespace at;
+using L = Level127;
+
+namespace {
+
+constexpr float Storey = HouseRise;
+/// The balcony before the upper floor, toward the way, and the bridge that swings down from its edge.
+constexpr float BalconyDepth = 3.4f;
+constexpr float BridgeLength = 2 * (HouseX - HouseDepth / 2 - BalconyDepth);
+constexpr float LeverArm = 3.2f;
+
+Vec3 inHouse(const Prop& house, Vec3 local) {
+    return house.world(Spot(local)).position;
+}
+
+/// A plank bridge with a rail on either side, lying along z from its hinge at z = 0.
+Shape plankBridge(float length) {
+    Shape shape = box({4, 0.4f, length}, theme().wood, 0.05f).at(0, -0.2f, length / 2);
+    for (float z = 1; z < length; z += 1.6f) shape += box({4.2f, 0.1f, 0.5f}, theme().trim, 0).at(0, 0.05f, z);
+    shape += box({0.25f, 1.4f, length}, theme().trim, 0.03f).at(1.9f, 0.7f, length / 2).withMirror();
+    return shape;
+}
+
+} // namespace
+
+void buildHouse1(Scene& scene, View& cross00, View& door) {
+    Prop& house = scene["house1"];
+
+    // The ground floor, seen from just inside the door.
+    View& floor = scene.view("camH1Floor", inHouse(house, {0, 0, -HouseDepth / 2 + 2.5f}),
+                             inHouse(house, {0, 5, HouseDepth / 2}));
+    door.zoomArea("zoomH1Floor", house.world(Spot(0, DoorHeight / 2, -HouseDepth / 2)),
+                  {DoorWidth - 1, DoorHeight - 1, 2});
+
+    // The second board on the back wall, with the hatch that keeps the triangle beside it.
+    Prop& board = house.place("A2", plate(rectangle(11, 7.2f, 0.4f), 0.2f, theme().panel, 0.05f),
+                              {0, 6.2f, HouseDepth / 2 - 0.7f});
+    // Its out is its left, as its logic lifts it.
+    board.orient(Vec3::left, towardsViewer).unit(BoardUnit).untouchable();
+    View& boardView = board.closeUp("camH1A2", {12, 8.4f});
+    floor.zoom("zoomH1A2");
+    constexpr float P = 2.4f;
+    layBlobBoard({.board = 1,
+                  .centre = {-0.8f, 0, 0},
+                  .size = {0, 0},
+                  .slots = {{-3.6f, P / 2}, {-3.6f, -P / 2}, {-P / 2, P / 2}, {P / 2, P / 2}, {0, -P / 2}, {P, -P / 2}},
+                  .blobs = {{-0.6f, -P / 2}, {P / 2, -0.8f}, {P / 2, -1.7f}, {0, 1.8f}, {0, 0}},
+                  .blobStarts = {{-0.6f, -P / 2}, {P / 2, -0.8f}, {P / 2, -1.7f}, {0, 1.8f}, {0, 0}},
+                  .reset = {P + 1.6f, P / 2}},
+                 board, boardView);
+    Prop& hatch = board.place("A2Door", plate(rectangle(1.8f, 1.8f), 0.3f, Lacquer.shaded(0.8f)), {4.4f, -1.8f, -0.2f});
+    hatch.slides({0, -2.2f, 0}).untouchable();
+    board.decorate(plate(rectangle(2, 2), 0.05f, theme().trim, 0), {4.4f, -1.8f, -0.1f});
+    board.decorate(plate(polygon(3, 0.5f), 0.04f, Gold, 0), {4.4f, -0.4f, -0.24f});
+    board.place("trianglePickup", plate(polygon(3, 0.7f), 0.3f, shining(Gold)), {4.4f, -1.8f, -0.1f})
+        .item(L::itemKinds[L::Items::Triangle])
+        .from(boardView);
+
+    // In the corner by the door, a heap of fallen leaves that someone has raked over a page.
+    const Spot corner{HouseWidth / 2 - 3, 0, -HouseDepth / 2 + 3};
+    Prop& heap = house.place("heapNote1", leafLitter(1.6f, 40, 21).scaled({1, 6, 1}), corner);
+    heap.slides({-2.5f, 0, 1}).from(floor).touch(0.6f);
+    house.place("note1", props::note(), corner.moved(0, 0.1f, 0).tilted(90)).from(floor);
+    props::pot(house, "Pot21", {-HouseWidth / 2 + 2.5f, 0, HouseDepth / 2 - 3}).from(floor);
+    props::pot(house, "Pot40", {-HouseWidth / 2 + 2.5f, 0, -HouseDepth / 2 + 3}).from(floor);
+
+    // The ladder up through the trapdoor, which closes as the house goes down.
+    const Vec3 hatchAt{-HouseWidth / 2 + 3, Storey, 2};
+    house.decorate(
+        box({0.3f, Storey, 0.3f}, theme().trim, 0.03f).at(-0.9f, Storey / 2, 0).withMirror() +
+            [] {
+                Shape rungs;
+                for (float y = 1; y < Storey; y += 1.4f) rungs += box({1.8f, 0.2f, 0.2f}, theme().trim, 0).at(0, y, 0);
+                return rungs;
+            }(),
+        Spot(hatchAt.x, 0, hatchAt.z + 1.2f));
+    Prop& trapdoor = house.place("house1Trapdoor", box({3, 0.3f, 2.6f}, theme().wood, 0.05f).at(0, 0, 1.3f),
+                                 Spot(hatchAt.x, Storey + 0.3f, hatchAt.z - 1.3f));
+    trapdoor.swings(-100, Vec3::right).untouchable();
+    floor.zoomArea("zoomH1Roof", house.world(Spot(hatchAt.x, Storey / 2, hatchAt.z + 1.2f)), {3, Storey - 2, 2});
+    scene.via("zoomH1Roof", 0, inHouse(house, {hatchAt.x + 1, 4, hatchAt.z - 2}), inHouse(house, hatchAt));
+    scene.via("zoomH1Roof", 1, inHouse(house, {hatchAt.x + 1, Storey + 1, hatchAt.z}),
+              inHouse(house, {0, Storey + 4, -HouseDepth / 2}));
+
+    // The upper floor, looking out over its balcony to the way and the second house.
+    View& upper = scene.view("camH1Roof", inHouse(house, {0, Storey, HouseDepth / 2 - 2.5f}),
+                             inHouse(house, {0, Storey + 5, -HouseDepth / 2 - BalconyDepth}));
+    house.decorate(box({HouseWidth, 0.5f, BalconyDepth}, theme().wood, 0.05f)
+                       .at(0, Storey - 0.25f, -HouseDepth / 2 - BalconyDepth / 2));
+    // The balcony's gate stands up while the house is up, and lies down to let one in from the ground when it is not.
+    Prop& gate = house.place("lever1hide", box({4, 1.6f, 0.3f}, theme().trim, 0.05f).at(0, 0.8f, 0),
+                             {0, Storey, -HouseDepth / 2 - BalconyDepth});
+    gate.swings(90, Vec3::right).untouchable();
+
+    // The lever on the balcony's rail lets the bridge down.
+    const Spot leverAt{5, Storey, -HouseDepth / 2 - BalconyDepth + 0.6f};
+    Prop& base = house.place("lever1Base", disc(0.6f, 0.6f, theme().trim, 10).tilted(90), leverAt.moved(0, 1.2f, 0));
+    base.untouchable();
+    house.place("lever1Stand", box({1, 1.2f, 1}, theme().stone, 0.05f).at(0, 0.6f, 0), leverAt).untouchable();
+    View& leverView = base.closeUp("camH1Lever", {7, 7}, Spot(0, 1.5f, 0));
+    upper.zoom("zoomH1Lever");
+    const float swing = std::min(base.fingerSwing(L::LeverGain, LeverArm), 70.0f);
+    Prop& lever = base.place("lever1Handle", props::leverArm(LeverArm) + props::leverGrip().at(0, LeverArm),
+                             Spot(0, 0, -0.4f).rolled(-swing / 2));
+    lever.swings(swing, towardsViewer).from(leverView).touchShape();
+    lever.place("handle1Fw", {}, {0, LeverArm, -0.5f}).untouchable();
+
+    // The bridge, hinged at the balcony's edge, swings down across the way.
+    Prop& bridge =
+        house.place("bridge1", plankBridge(BridgeLength).tilted(90), {-2, Storey, -HouseDepth / 2 - BalconyDepth});
+    bridge.swings(90, Vec3::right).untouchable();
+    leverView.zoom("zoomH2Roof", inHouse(house, {-2, Storey, -HouseDepth / 2 - BalconyDepth - BridgeLength + 2}));
+    // With the house down, its balcony is at the ground, and the lever is reached from the crossing.
+    cross00.zoom("zoomH1LeverAlt", inHouse(house, {0, Storey, -HouseDepth / 2 - BalconyDepth - 2}));
+    scene.via("zoomH1LeverAlt", 0, inHouse(house, {-3, Storey + View::EyeHeight, -HouseDepth / 2 - BalconyDepth - 6}),
+              inHouse(house, leverAt.position));
+}
+
+} // namespace tolvane::houses127

@@ -1,0 +1,92 @@
+#include "levels/episode4/127/Level127.h"
+#include "levels/episode4/127/Scene127.h"
+#include "scenery/Accent.h"
+#include "scenery/Scenery.h"
+#include "scenery/Way.h"
+#include "scenery/episodes/Episode4.h"
+#include "scenery/world/Weathering.h"
+
+// The four houses on their two great bases, one on either side of the way, and the two crossings between them. Each
+// base rises out of its pit to carry its houses up, with their doors at the ground, or sinks to bring their upper
+// floors down to it.
+namespace tolvane::houses127 {
+
+using namespace solids;
+using namespace episode4;
+using namespace at;
+using L = Level127;
+
+namespace {
+
+/// Which way a house's front looks: across the way, to the other side.
+float facing(float side) {
+    return side < 0 ? 90 : -90;
+}
+
+/// A house of two storeys on the base: a ground floor of granite round its door, an upper floor of dark timber and
+/// lattice with a window onto the way, and a broad tiled roof whose ridge runs along the way. Its front is its -z.
+Shape houseShell(Color band) {
+    const float w = HouseWidth, d = HouseDepth, s = HouseRise;
+    // The ground floor's front, left and right of the door and over it.
+    const float side = (w - DoorWidth) / 2;
+    Shape shape = block({side, s, 1.2f}, theme().stone).at(-(DoorWidth + side) / 2, 0, -d / 2).withMirror() +
+                  block({DoorWidth, s - DoorHeight, 1.2f}, theme().stone).at(0, DoorHeight, -d / 2);
+    shape += block({w, s, 1.2f}, theme().stone).at(0, 0, d / 2);
+    shape += block({1.2f, s, d}, theme().stone).at(w / 2 - 0.6f, 0, 0).withMirror();
+    // The upper floor: a timber frame and lattice screens, a floor beam of the house's own colour.
+    shape += box({w + 0.4f, 0.8f, d + 0.4f}, band, 0.05f).at(0, s + 0.4f, 0);
+    for (const float x : {-w / 2, -w / 6, w / 6, w / 2})
+        for (const float z : {-d / 2, d / 2})
+            shape += box({0.8f, s - 1, 0.8f}, theme().trim, 0.05f).at(x, s + s / 2, z);
+    shape += box({w, s - 1.6f, 0.3f}, theme().wood.shaded(0.8f), 0.05f).at(0, s + s / 2, d / 2);
+    shape += box({0.3f, s - 1.6f, d}, theme().wood.shaded(0.8f), 0.05f).at(w / 2, s + s / 2, 0).withMirror();
+    for (const float x : {-w / 3, w / 3})
+        shape += box({w / 3 - 1, s - 1.6f, 0.3f}, theme().wood.shaded(0.8f), 0.05f).at(x, s + s / 2, -d / 2);
+    shape += roof(w + 5, d + 5, 5).at(0, 2 * s, 0);
+    return capped(shape, Moss, -Infinity, 0.95f);
+}
+
+} // namespace
+
+void buildHouses(Scene& scene, View& cross00, View& cross01) {
+    const struct {
+        std::string_view base;
+        float side;
+    } bases[] = {{"buildings1_4Zcontrol", -1}, {"buildings2_3Zcontrol", 1}};
+    for (const auto& [name, side] : bases) {
+        // The base: a long block of granite, its top at the ground when it is up, in a pit lined with stone.
+        const float length = Cross00Z - Cross01Z + HouseWidth + 6;
+        Prop& base = scene.place(name, block({HouseDepth + 6, HouseRise, length}, theme().stone.shaded(0.8f)),
+                                 onWay(side * HouseX, -2 * HouseRise, (Cross00Z + Cross01Z) / 2));
+        base.glides({0, HouseRise, 0}).untouchable();
+        // A kerb along its far side; on the way's side the houses' doorsteps reach to the pit's edge.
+        scene.decorate(wall(length + 4, 1.2f, 1.6f).yawed(90), onWay(side * (HouseX + HouseDepth / 2 + 4), 0, 0));
+    }
+    const struct {
+        std::string_view name;
+        float side, z;
+        Color band;
+    } houses[] = {{"house1", -1, Cross00Z, Gold},
+                  {"house2", 1, Cross00Z, Crimson},
+                  {"house3", 1, Cross01Z, Bronze},
+                  {"house4", -1, Cross01Z, Lacquer}};
+    for (const auto& [name, side, z, band] : houses) {
+        Prop& house = scene.place(name, houseShell(band), onWay(side * HouseX, -HouseRise, z).yawed(facing(side)));
+        house.untouchable();
+    }
+    View& door1 = buildBoardDoor(scene, cross00);
+    buildHouse1(scene, cross00, door1);
+    buildShapeDoor(scene, cross00, "house2", 2, L::Items::Triangle);
+    View& door3 = buildShapeDoor(scene, cross01, "house3", 3, L::Items::Circle);
+    View& door4 = buildShapeDoor(scene, cross01, "house4", 4, L::Items::Square);
+    buildBalanceRooms(scene, cross01, door3, door4);
+}
+
+View& buildCrossing(Scene& scene, std::string_view camera, float z, float lookZ) {
+    View& view = scene.view(camera, ahead(0, 0, z + 8), ahead(0, 8, lookZ));
+    scene.decorate(lantern(5), onWay(7, 0, z - 2));
+    scene.decorate(lantern(5), onWay(-7, 0, z - 6));
+    return view;
+}
+
+} // namespace tolvane::houses127
