@@ -326,12 +326,15 @@ void Level131::turnArrivals(Element* picked, Element* partner) {
 }
 
 Vec3 Level131::restTurn(MazeName maze, int plate) {
-    const float t = float(mazes[maze].turns[std::size_t(plate)]);
+    return restTurn(maze, mazes[maze].values[std::size_t(plate)], mazes[maze].turns[std::size_t(plate)]);
+}
+
+Vec3 Level131::restTurn(MazeName maze, int kind, int turns) {
+    const float t = float(turns);
     switch (maze) {
     case MazeA: return {0, -90 * t, -90};
     case MazeC: return {0, 180 - 90 * t, 0};
-    case MazeE:
-        return EPuzzleValues[std::size_t(plate)] == Straight ? Vec3{0, 90 - 90 * t, -90} : Vec3{0, -90 * t, -90};
+    case MazeE: return kind == Straight ? Vec3{0, 90 - 90 * t, -90} : Vec3{0, -90 * t, -90};
     case MazeG: return {90 * t - 90, 180, 0};
     }
     return {};

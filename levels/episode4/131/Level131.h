@@ -185,6 +185,8 @@ public:
     static bool isSolved(const Maze& maze);
     /// The local turn toward which a plate of the maze goes, by its turns.
     static Vec3 restTurn(MazeName maze, int plate);
+    /// The same for a plate of this kind and these turns.
+    static Vec3 restTurn(MazeName maze, int kind, int turns);
     /// Whether the buttons on the places that the table names show its numbers.
     static bool showsNumbers(const Lift& lift, std::span<const int> wanted);
     static bool atAnEnd(const Element* car);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "levels/episode4/131/Level131.h"
+#include "scenery/Scene.h"
+#include "scenery/Theme.h"
+#include "scenery/shapes/Shape.h"
+
+#include <string_view>
+
+// The parts of the falls' three plateaus, each laid out by a file of its own.
+namespace tolvane::falls131 {
+
+/// A bright morning after rain: a washed blue sky over the falls, the sun still low in the east and the spray of the
+/// water hanging as a pale haze over the plateaus.
+Theme afterRain();
+
+/// Where the plateaus stand along the way, which runs south from the lake up the terraces of the falls.
+struct Layout {
+    static constexpr float Water = -3;
+    /// The ground plateau: the landing where the level starts, the first maze and the first door.
+    static constexpr float StartZ = 70, Plateau00Z = 40;
+    /// Each plateau stands this much above the one below it, and this far ahead of it.
+    static constexpr float Rise = 30, Step = 60;
+    /// The heights of the plateaus.
+    static constexpr float Plateau1 = Rise, Plateau2 = 2 * Rise, Top = 3 * Rise;
+};
+
+// The pipe mazes.
+
+/// A maze's plates and board: the plates trade places two at a time and hop off the board toward the world's (1, 0,
+/// 1), so every board faces that way, its face to a viewer who stands along that diagonal.
+inline constexpr float PlateSize = 2.2f, PlatePitch = 2.5f;
+/// The heading of a board whose face looks along the world's (1, 0, 1).
+inline constexpr float BoardHeading = -135;
+
+/// Lays the plates of a maze on its board, `board` the prop that the logic names as their parent: each plate k at
+/// place k, bearing its pipe drawn so that the turns that the logic gives it show it as the maze's walk reads it, with
+/// the inlet under the entry column and the outlet over the exit column, and a turning mark beside each place that
+/// turns a plate. Returns the board's close view.
+View& layMaze(Level131::MazeName maze, Prop& board, std::string_view camera, Vec2 closeSize);
+
+/// The face of a plate of this kind at its rest turn, as the viewer sees it: a bent pipe from the bottom to the right
+/// side, a straight one from the bottom to the top, or none.
+Shape plateFace(int kind);
+
+} // namespace tolvane::falls131
