@@ -43,4 +43,12 @@ View& layMaze(Level131::MazeName maze, Prop& board, std::string_view camera, Vec
 /// side, a straight one from the bottom to the top, or none.
 Shape plateFace(int kind);
 
+// The doors' boards.
+
+/// Lays a door's studs and grooves on `door`, the door that the logic names, pressed from `close`, before its face,
+/// which lies at `face` along its z.
+void layLineBoard(Scene& scene, Level131::BoardName board, Prop& door, View& close, float face);
+/// A figure of the board's studs with each of its paths drawn over them in gold, a ring at each end, for a stele.
+Shape boardPaths(Level131::BoardName board);
+
 } // namespace tolvane::falls131
