@@ -5,6 +5,7 @@
 #include "scenery/Theme.h"
 #include "scenery/shapes/Shape.h"
 
+#include <span>
 #include <string_view>
 
 // The parts of the falls' three plateaus, each laid out by a file of its own.
@@ -50,5 +51,15 @@ Shape plateFace(int kind);
 void layLineBoard(Scene& scene, Level131::BoardName board, Prop& door, View& close, float face);
 /// A figure of the board's studs with each of its paths drawn over them in gold, a ring at each end, for a stele.
 Shape boardPaths(Level131::BoardName board);
+
+// The lifts' panels.
+
+/// A number of pips in gold, or a ring for none, as the panels' tiles show them.
+Shape number(int count, Paint paint);
+/// The nine places of a panel, those that the table names showing its numbers and the others bare.
+Shape codeFigure(std::span<const int> wanted, float pitch);
+/// Lays a lift's nine tiles on `panel`, the panel that the logic names, each on the place where it starts and showing
+/// its number, moved from `close`. The panel faces the world's (1, 0, 1), as the tiles hop that way.
+void layLiftPanel(Level131::LiftName lift, Prop& panel, View& close);
 
 } // namespace tolvane::falls131
