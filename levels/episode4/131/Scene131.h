@@ -26,6 +26,16 @@ struct Layout {
     static constexpr float Plateau1 = Rise, Plateau2 = 2 * Rise, Top = 3 * Rise;
 };
 
+/// The whole place, every object that the level binds in its place.
+void buildPlace(Scene& scene);
+void buildLand(Scene& scene);
+/// The last court's lever, the fourth maze on the last lift, and the portal's key in it.
+void buildLever(Scene& scene);
+/// The top, with the portal and the lever's handle.
+void buildTop(Scene& scene);
+/// The falls, rocks, trees and pots that the place binds, and the second note under its rock.
+void buildScenery(Scene& scene, View& start);
+
 // The pipe mazes.
 
 /// A maze's plates and board: the plates trade places two at a time and hop off the board toward the world's (1, 0,

@@ -124,7 +124,7 @@ View& layMaze(L::MazeName maze, Prop& board, std::string_view camera, Vec2 close
 
     View& close = board.closeUp(camera, closeSize);
     const std::span<const int> turns = startTurns(maze);
-    for (int k = 0; k < int(m.plates.size()); ++k) {
+    for (int k = 0; k < int(m.values.size()); ++k) {
         const int kind = m.values[std::size_t(k)];
         // Drawn at its rest turn, and turned to the rest turn of its first turns, so that the logic finds it there.
         const Quat rest = seenTurn(maze, kind, 0);
