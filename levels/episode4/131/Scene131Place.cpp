@@ -179,7 +179,7 @@ void buildTier(Scene& scene, const Tier& tier) {
         .untouchable();
     for (int side : {-1, 1}) {
         Prop& curtain = frame.place(side < 0 ? tier.curtainLeft : tier.curtainRight,
-                                    fallSheet(DoorWidth / 2 + 0.4f, DoorHeight + 1).at(0, -DoorHeight - 1, 0),
+                                    fallSheet(DoorWidth / 2 + 0.4f, DoorHeight + 1),
                                     Spot(float(side) * (DoorWidth / 4), DoorHeight + 1, -2.2f));
         curtain.slides({float(side) * (DoorWidth / 2 + 1), 0, 0}).untouchable();
     }
@@ -190,7 +190,7 @@ void buildTier(Scene& scene, const Tier& tier) {
     for (int side : {-1, 1})
         scene.decorate(wall(DoorFromCliff, WallHeight, 2).yawed(90),
                        onTier(k, DoorX + float(side) * (DoorWidth / 2 + 12), 0, DoorFromCliff / 2));
-    View& court = scene.view(tier.court, onTier(k, DoorX, 0, DoorFromCliff - 3), onTier(k, DoorX, 6, 0));
+    View& court = scene.view(tier.court, onTier(k, DoorX + 6, 0, DoorFromCliff - 1), onTier(k, DoorX - 1, 7, LiftFromCliff));
     doorView.zoomArea(tier.courtZoom, wallAt.moved(0, DoorHeight / 2, -1), {DoorWidth, DoorHeight, 2});
 
     // The lift: a cage of timber on a granite floor against the cliff, its panel on its right wall facing back across
@@ -296,7 +296,7 @@ void buildScenery(Scene& scene, View& start) {
     for (int i = 0; i < 12; ++i) {
         const int k = i % 3;
         const float x = 30 + 8 * float(i / 3);
-        scene.place(sheets[i], fallSheet(6, Rise).at(0, -Rise, 0), Spot(onTier(k + 1, x, 0, 60.5f)).facing(180))
+        scene.place(sheets[i], fallSheet(6, Rise), Spot(onTier(k + 1, x, 0, 60.5f)).facing(180))
             .untouchable();
     }
     scene.place("water1", landforms::water(30, 20), onTier(1, 40, 0.2f, 50)).untouchable();
@@ -378,7 +378,7 @@ void buildPlace(Scene& scene) {
     const Spot bench = onWay(6, 0, StartZ - 6).yawed(-30);
     scene.decorate(episode4::bench(), bench);
     scene.place("note1", props::note(), bench.moved(0.8f, 2.6f, 0).tilted(80).yawed(10)).from(start);
-    tierViews[0] = &scene.view("camPlateau00", onTier(0, 0, 0, 56), onTier(0, -2, 8, 22));
+    tierViews[0] = &scene.view("camPlateau00", onTier(0, 0, 0, 66), onTier(0, 0, 8, 26));
     start.zoom("zoomPlateau00");
     tierViews[1] = &scene.view("camPlateau01", onTier(1, -6, 0, 56), onTier(1, 0, 8, 22));
     tierViews[2] = &scene.view("camPlateau02", onTier(2, -6, 0, 56), onTier(2, 0, 8, 22));
