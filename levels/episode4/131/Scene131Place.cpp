@@ -1,0 +1,391 @@
+#include "core/LooksAlongItsWay.h"
+#include "levels/episode4/131/Scene131.h"
+#include "scenery/Accent.h"
+#include "scenery/Ambience.h"
+#include "scenery/Scenery.h"
+#include "scenery/Way.h"
+#include "scenery/episodes/Episode4.h"
+#include "scenery/props/Controls.h"
+#include "scenery/world/Landforms.h"
+#include "scenery/world/Weathering.h"
+
+#include <string>
+
+// The falls' three plateaus, climbed tier by tier from the lake. On each tier a maze on the left, whose water, once it
+// runs, parts the fall that pours over the door on the right; behind the door a little court at the foot of the next
+// cliff, and in it a lift that rides up the cliff's face to the tier above. The third court holds the lever that sends
+// the last lift up on its own, with the fourth maze on its back, and the top holds the portal.
+namespace tolvane::falls131 {
+
+using namespace solids;
+using namespace episode4;
+using L = Level131;
+
+namespace {
+
+constexpr float Water = Layout::Water, StartZ = Layout::StartZ, Rise = Layout::Rise;
+
+/// Tier k stands at this height; the cliff up to the next tier rises this far ahead.
+constexpr float tierHeight(int k) {
+    return Rise * float(k);
+}
+constexpr float cliffZ(int k) {
+    return 10 - Layout::Step * float(k);
+}
+/// Where a tier's maze, door and court stand from its cliff: the maze on the right, whose face looks back over the
+/// way to the left, as the plates hop; the door on the left, its court behind it at the cliff's foot.
+constexpr float MazeX = 14, MazeFromCliff = 30, DoorX = -14, DoorFromCliff = 20;
+constexpr float DoorWidth = 12, DoorHeight = 16, WallHeight = 22;
+/// The lifts stand in their courts against the cliff, and ride up its face.
+constexpr float LiftFromCliff = 5, LiftSize = 10;
+/// The last lift rises on past the top, to where its maze is seen from the balcony.
+constexpr float LiftRide = Rise;
+
+Vec3 onTier(int k, float x, float up, float fromCliff) {
+    return ahead(x, tierHeight(k) + up, cliffZ(k) + fromCliff);
+}
+
+/// The water that a fall pours, a sheet this wide and high, seen from before it.
+Shape fallSheet(float width, float height) {
+    return landforms::waterfall(width, height, theme().water.shaded(1.5f));
+}
+
+/// What a tier's parts are named.
+struct Tier {
+    int k;
+    std::string_view tierView, maze, mazeZoom, mazeView, action;
+    std::string_view frame, door, doorZoom, doorView, sluice, curtainLeft, curtainRight, mazeSluice;
+    std::string_view court, courtZoom;
+    std::string_view lift, liftPanel, liftZoom, liftView;
+    L::MazeName mazeName;
+    L::BoardName board;
+    L::LiftName liftName;
+};
+
+constexpr Tier tiers[3] = {
+    {0,
+     "camPlateau00",
+     "A",
+     "zoomA",
+     "camA",
+     "camAcinematic",
+     "Bframe",
+     "B",
+     "zoomBdoor",
+     "camBdoor",
+     "WaterSeparator0",
+     "WaterfallAnimatedDoor0",
+     "WaterfallAnimatedDoor1",
+     "WaterSeparator1",
+     "camBroom",
+     "zoomBroom",
+     "elevator0",
+     "BelevatorPuzzle",
+     "zoomBlift",
+     "camBlift",
+     L::MazeA,
+     L::BoardB,
+     L::LiftB},
+    {1,
+     "camPlateau01",
+     "C",
+     "zoomC",
+     "camC",
+     "camCcinematic",
+     "Dframe",
+     "D",
+     "zoomDdoor",
+     "camDdoor",
+     "WaterSeparator2",
+     "WaterfallAnimatedDoor2",
+     "WaterfallAnimatedDoor3",
+     "",
+     "camDroom",
+     "zoomDroom",
+     "elevator1",
+     "DelevatorPuzzle",
+     "zoomDlift",
+     "camDlift",
+     L::MazeC,
+     L::BoardD,
+     L::LiftD},
+    {2,
+     "camPlateau02",
+     "E",
+     "zoomE",
+     "camE",
+     "camEcinematic",
+     "Fframe",
+     "F",
+     "zoomFdoor",
+     "camFdoor",
+     "WaterSeparator4",
+     "WaterfallAnimatedDoor4",
+     "WaterfallAnimatedDoor5",
+     "WaterSeparator3",
+     "camFlever",
+     "zoomFlever",
+     "elevator2",
+     "FelevatorPuzzle",
+     "zoomFlift",
+     "camFlift",
+     L::MazeE,
+     L::BoardF,
+     L::LiftF},
+};
+
+/// The views of the tiers, as the lifts arrive on them, and of their courts and lifts.
+View* tierViews[3] = {};
+View* courtViews[3] = {};
+View* liftViews[3] = {};
+
+/// A tier: its maze on the right, the door on the left under its fall, the court behind and the lift in it.
+void buildTier(Scene& scene, const Tier& tier) {
+    const int k = tier.k;
+    View& here = *tierViews[k];
+
+    // The maze on its stand, its face to the way's left and back.
+    const Spot mazeAt = Spot(onTier(k, MazeX, 9, MazeFromCliff)).facing(BoardHeading);
+    scene.decorate(post(16, 1.4f).at(6.5f, 0).withMirror() + roof(16, 5, 2).at(0, 16.2f),
+                   Spot(onTier(k, MazeX, 0, MazeFromCliff)).facing(BoardHeading).moved(0, 0, 1));
+    Prop& board = scene.place(tier.maze, {}, mazeAt);
+    const L::Maze& m = L::mazes[tier.mazeName];
+    layMaze(tier.mazeName, board, tier.mazeView,
+                          {float(m.columns) * PlatePitch + 4, float(m.rows) * PlatePitch + 5});
+    here.zoom(tier.mazeZoom);
+    if (!tier.mazeSluice.empty())
+        board
+            .place(tier.mazeSluice, box({1.4f, 1.4f, 0.5f}, Bronze, 0.05f),
+                   Spot(0, float(m.rows) * PlatePitch / 2 + 2.2f, -0.4f))
+            .glides({0, 1.2f, 0})
+            .untouchable();
+
+    // The door in its wall, the fall from the wall's lintel pouring over it until the maze's water is let through.
+    const Spot wallAt = Spot(onTier(k, DoorX, 0, DoorFromCliff)).facing(180);
+    Prop& frame = scene.place(tier.frame,
+                              (wall(12, WallHeight, 3).at(DoorWidth / 2 + 6, 0)).withMirror() +
+                                  gateway(DoorWidth + 0.6f, WallHeight - 2) +
+                                  block({DoorWidth + 2, 0.6f, 3}, theme().stone).at(0, -0.3f),
+                              wallAt);
+    frame.untouchable();
+    Prop& door = frame.place(tier.door, box({DoorWidth, DoorHeight, 1}, Lacquer.shaded(0.6f), 0.05f),
+                             Spot(0, DoorHeight / 2, 0));
+    door.slides({DoorWidth + 1, 0, 0});
+    View& doorView = door.closeUp(tier.doorView, {DoorWidth + 2, DoorHeight + 2});
+    layLineBoard(scene, tier.board, door, doorView, -0.5f);
+    here.zoom(tier.doorZoom);
+    frame.place(tier.sluice, box({DoorWidth, 1, 1.6f}, Bronze, 0.05f), Spot(0, DoorHeight + 1.4f, -1.4f))
+        .glides({0, 2, 0})
+        .untouchable();
+    for (int side : {-1, 1}) {
+        Prop& curtain = frame.place(side < 0 ? tier.curtainLeft : tier.curtainRight,
+                                    fallSheet(DoorWidth / 2 + 0.4f, DoorHeight + 1),
+                                    Spot(float(side) * (DoorWidth / 4), DoorHeight + 1, -2.2f));
+        curtain.slides({float(side) * (DoorWidth / 2 + 1), 0, 0}).untouchable();
+    }
+    scene.view(tier.action, onTier(k, DoorX + 8, 2, DoorFromCliff + 26),
+               onTier(k, DoorX, DoorHeight / 2, DoorFromCliff));
+
+    // The court behind the door, walled to both sides, and the lift against the cliff.
+    for (int side : {-1, 1})
+        scene.decorate(wall(DoorFromCliff, WallHeight, 2).yawed(90),
+                       onTier(k, DoorX + float(side) * (DoorWidth / 2 + 12), 0, DoorFromCliff / 2));
+    View& court = scene.view(tier.court, onTier(k, DoorX + 6, 0, DoorFromCliff - 1), onTier(k, DoorX - 1, 7, LiftFromCliff));
+    doorView.zoomArea(tier.courtZoom, wallAt.moved(0, DoorHeight / 2, -1), {DoorWidth, DoorHeight, 2});
+
+    // The lift: a cage of timber on a granite floor against the cliff, its panel on its right wall facing back across
+    // the cage, and it rides up the cliff's face.
+    const Spot liftAt = Spot(onTier(k, DoorX, 0, LiftFromCliff));
+    const Shape cage = block({LiftSize, 0.8f, LiftSize}, theme().stone) +
+                       post(13, 0.8f).at(LiftSize / 2 - 0.4f, 0.8f, LiftSize / 2 - 0.4f).withMirror() +
+                       post(13, 0.8f).at(LiftSize / 2 - 0.4f, 0.8f, -LiftSize / 2 + 0.4f).withMirror() +
+                       roof(LiftSize + 2, LiftSize + 2, 2).at(0, 13.8f);
+    Prop& car = scene.place(tier.lift, cage, liftAt);
+    car.slides({0, k == 2 ? LiftRide : Rise, 0}).untouchable();
+    // The panel stands on the cage's right rear post, turned to face back over the cage to its left.
+    Prop& panel = car.place(tier.liftPanel, box({7.6f, 9, 0.4f}, theme().wood, 0.05f).at(0, 0, 0.6f),
+                            liftAt.moved(-2.4f, 7, -2.4f).facing(BoardHeading));
+    panel.untouchable();
+    View& inside = panel.closeUp(tier.liftView, {10, 12});
+    courtViews[k] = &court;
+    liftViews[k] = &inside;
+    layLiftPanel(tier.liftName, panel, inside);
+    court.zoom(tier.liftZoom);
+    // Its plaque, by the panel: the places that the lift's code names, and the numbers they must show.
+    panel.decorate(codeFigure(L::lifts[tier.liftName].code, 0.7f).at(0, 5.6f, -0.2f));
+    if (tier.liftName != L::LiftD) return;
+    // Under the second lift's panel a hatch, marked with a page, slides down once its tiles show another
+    // arrangement, which a plaque beside it gives.
+    Prop& hatch = panel.place("NoteHatch", plate(3, 2.2f, 0.3f, theme().trim), Spot(0, -5.6f, -0.3f));
+    hatch.decorate(props::noteSign().scaled(1.2f), {0, 0, -0.3f});
+    // It falls open towards the viewer on its lower edge, and the page lies on its inner face.
+    hatch.swings(100, Vec3::right, {0, -1.1f, 0}).untouchable();
+    hatch.place("note3", props::note(), Spot(0, 0, 0.3f).tilted(90)).from(inside).touch({1.8f, 2.2f, 0.6f});
+    panel.decorate(codeFigure(L::noteValuesCorrect, 0.55f).at(4.6f, -5.2f, -0.2f) +
+                   props::noteSign().scaled(0.8f).at(4.6f, -7.6f, -0.2f));
+}
+
+} // namespace
+
+// The last court: the lever on its stand that sends the last lift up on its own, and the fourth maze on the lift's
+// back, seen from the outcrop beside the cliff's top once it has risen.
+void buildLever(Scene& scene) {
+    View& court = *courtViews[2];
+    const Spot standAt = Spot(onTier(2, DoorX + 9, 0, LiftFromCliff + 8)).seenFrom(court.eye());
+    Prop& stand = scene.place(
+        "leverStand", block({3, 6, 2.4f}, theme().stone) + box({3.6f, 0.5f, 3}, theme().trim, 0.05f).at(0, 6.2f),
+        standAt);
+    stand.untouchable();
+    Prop& base = stand.place("leverBase", disc(0.9f, 0.8f, theme().trim, 10), Spot(0, 3.6f, -1.3f));
+    base.from(court).untouchable();
+    // Where the handle goes: its touches go on to the handle once it is there.
+    base.place("handleFw", {}, Spot(0, 0, -0.4f))
+        .from(court)
+        .touch({4, 7, 2}, {0, 2.5f, 0})
+        .forwardsTo("leverHandlePlaced");
+    constexpr float Arm = 5;
+    Prop& lever = base.place("leverHandlePlaced", props::leverArm(Arm) + props::leverGrip().at(0, Arm),
+                             Spot(0, 0, -0.5f).rolled(-40));
+    lever.swings(80, towardsViewer).from(court).touchShape();
+
+    // The fourth maze rides on the lift's left, and is seen from the outcrop once the lever has sent the lift up.
+    Prop& car = scene["elevator2"];
+    const Spot liftAt = Spot(onTier(2, DoorX, 0, LiftFromCliff));
+    Prop& frame = car.place("Gframe", {}, liftAt.moved(LiftSize / 2 + 1.5f, 10, 1).facing(BoardHeading));
+    View& maze = layMaze(L::MazeG, frame, "camG", {4 * PlatePitch + 4, 6 * PlatePitch + 5});
+    (void)maze;
+    car.place("zoomG", {}, liftAt.moved(LiftSize / 2 + 1.5f, 10, 1)).from(court).touch({12, 18, 4});
+    frame.place("portalKeyPickUp", props::portalKey(), Spot(0, -6 * PlatePitch / 2 - 2.2f, -0.6f))
+        .from(maze)
+        .item(L::itemKinds[L::Items::PortalKey]);
+}
+
+// The top: the portal on its dais, and the handle of the lever left on the bench beside it.
+void buildTop(Scene& scene) {
+    View& lift = *liftViews[2];
+    View& portalView = scene.view("camPortal", onTier(3, -8, 0, -12), onTier(3, 0, 8, -40));
+    scene.via("zoomPortal", 0, onTier(3, -12, View::EyeHeight, 2), onTier(3, 0, 8, -40));
+    scene.via("zoomPortal", 1, onTier(3, -10, View::EyeHeight, -4), onTier(3, 0, 8, -40));
+    scene.place("zoomPortal", {}, Spot(onTier(3, -12, 0, 0))).from(lift).touch({10, 10, 10}, {0, 5, 0});
+    portal(portalView, Spot(onTier(3, 0, 0, -40)).facing(180));
+    const Spot bench = Spot(onTier(3, -16, 0, -26)).seenFrom(portalView.eye());
+    scene.decorate(episode4::bench(), bench);
+    Prop& handle = scene.place("leverHandlePickup", props::leverArm(5) + props::leverGrip().at(0, 5),
+                               bench.moved(0, 1.6f, 0).rolled(90));
+    handle.untouchable().item(L::itemKinds[L::Items::Handle]);
+    handle.place("handlePickupCol", {}, {}).from(portalView).touch({7, 2, 3}, {0, 2.5f, 0});
+}
+
+// What the place binds beyond its machines: the falls, rocks, trees, plants, the pots and the second note's rock.
+void buildScenery(Scene& scene, View& start) {
+    View& plateau0 = *tierViews[0];
+    // The second note lies under a rock by the first maze, which a pull on its pole rolls over.
+    const Spot rockAt = Spot(onTier(0, MazeX + 8, 0, MazeFromCliff + 10)).seenFrom(plateau0.eye());
+    Prop& rock = scene.place("note2rockHandle",
+                             mossyRock(7, 1.2f) + box({0.5f, 7, 0.5f}, theme().wood, 0.05f).at(1.5f, 2, -2), rockAt);
+    rock.swings(100, Vec3::right, {0, 0, 2}).from(plateau0).touchShape();
+    Prop& under = rock.place("note2rock", {}, Spot(0, 0.1f, 0));
+    under.untouchable();
+    under.place("note2", props::note(), Spot(0, 0.2f, 0).tilted(-90)).from(plateau0);
+    rock.place("note2rockDebris", mossyRock(9, 0.5f), Spot(0.4f, -0.3f, 0.3f)).glides({3, -0.5f, -2}).from(plateau0);
+
+    // The falls down the cliffs, and the pools at their feet.
+    const char* sheets[] = {"waterfall1",         "waterfall2",         "waterfall1L",        "waterfall1R",
+                            "waterfall2L",        "waterfall2R",        "waterfall3L",        "waterfall3R",
+                            "WaterfallAnimated0", "WaterfallAnimated1", "WaterfallAnimated2", "WaterfallAnimated3"};
+    for (int i = 0; i < 12; ++i) {
+        const int k = i % 3;
+        const float x = 30 + 8 * float(i / 3);
+        scene.place(sheets[i], fallSheet(6, Rise), Spot(onTier(k + 1, x, 0, 60.5f)).facing(180))
+            .untouchable();
+    }
+    scene.place("water1", landforms::water(30, 20), onTier(1, 40, 0.2f, 50)).untouchable();
+    scene.place("water2", landforms::water(30, 20), onTier(2, 40, 0.2f, 50)).untouchable();
+    scene.place("water1Center", landforms::water(10, 10), onTier(0, 40, 0.2f, 10)).untouchable();
+
+    // Trees and rocks that the place binds, each where it stands, and the shovel of the islands' digger.
+    const std::pair<const char*, Shape> things[] = {
+        {"rock0", mossyRock(1, 2)},
+        {"rockSmall", mossyRock(2, 0.8f)},
+        {"BigCliff01", landforms::cliff(30, 24, 3)},
+        {"treeWhite04", maple(1, 0.8f)},
+        {"treeWhite10", maple(2, 0.7f)},
+        {"treeWhiteL11", maple(3, 0.9f)},
+        {"treeWhite04Decimate", maple(4, 0.6f)},
+        {"treeWhite10Decimate", maple(5, 0.6f)},
+        {"treeWhiteL11Decimate", maple(6, 0.6f)},
+        {"landMass02", mossyRock(4, 3)},
+        {"landMass05", mossyRock(5, 3)},
+        {"heap0", leafLitter(3, 40, 5)},
+        {"PaintGrassLP0", leafLitter(5, 40, 6)},
+        {"PaintGrass0", leafLitter(5, 40, 7)},
+        {"leaves1", leafLitter(6, 50, 8)},
+        {"SpearPlant0", mapleShrub(2)},
+        {"SpearPlantPot0", basin(1.6f, 1.4f)},
+        {"ForestBall1", mapleShrub(3)},
+    };
+    for (int i = 0; i < int(std::size(things)); ++i) {
+        const int k = i % 4;
+        scene
+            .place(things[i].first, things[i].second,
+                   Spot(onTier(k, (i % 2 == 0 ? -1.0f : 1.0f) * (36 + 2 * float(i)), 0, 40 - float(i))))
+            .untouchable();
+    }
+    scene.place("SpadeInventory", spade(), Spot(ahead(-12, 0, StartZ - 4)).rolled(-25)).untouchable();
+
+    // The pots, a few on each tier, seen from the tier's view.
+    const char* pots[] = {"Pot11", "Pot12", "Pot13", "Pot21", "Pot22", "Pot30", "Pot31", "Pot32", "Pot41", "Pot42"};
+    for (int i = 0; i < 10; ++i) {
+        const int k = i < 3 ? 0 : i < 6 ? 1 : i < 9 ? 2 : 0;
+        View& from = k == 0 ? (i == 9 ? start : plateau0) : *tierViews[k];
+        props::pot(scene, pots[i],
+                   Spot(onTier(k, (i % 2 == 0 ? 1.0f : -1.0f) * (8 + 3 * float(i % 3)), 0, 44 - 3 * float(i % 3))))
+            .from(from);
+    }
+    // The lift's hint: two plaques by the first court, each with the first lift's code.
+    for (int i = 0; i < 2; ++i)
+        scene
+            .place(i == 0 ? "Belevatorhint0" : "Belevatorhint1",
+                   stele(4, 7) + codeFigure(L::lifts[L::LiftB].code, 0.9f).at(0, 4.4f, -0.75f),
+                   Spot(onTier(0, DoorX + (i == 0 ? -10.0f : 10.0f), 0, DoorFromCliff + 4)).facing(180))
+            .untouchable();
+}
+
+void buildLand(Scene& scene) {
+    Terrain land = ground({0, 40}, 150, 131);
+    land.pad(ahead(0, 0, StartZ), 40, 30).pad(ahead(0, 0, 36), 70, 50);
+    land.path({ahead(0, 0, StartZ + 10), ahead(0, 0, 40), ahead(DoorX, 0, cliffZ(0) + DoorFromCliff + 4)});
+    scene.decorate(dress(land, 20));
+    scene.place("water0", landforms::water(1400, 300), onWay(0, Water, StartZ + 170)).untouchable();
+    // The three tiers above the ground, each a block of granite from its cliff to the back of the place.
+    for (int j = 1; j <= 3; ++j) {
+        const float front = cliffZ(j - 1), back = -220;
+        scene.decorate(capped(block({200, tierHeight(j) + 10, front - back}, theme().rock), Moss, -Infinity, 0.85f),
+                       Spot(ahead(0, -10, (front + back) / 2)));
+    }
+    for (const Vec3 tree : {ahead(-30, 0, StartZ - 10), ahead(28, 0, StartZ - 16), ahead(-40, 0, 30),
+                            onTier(1, -40, 0, 40), onTier(2, 36, 0, 44), onTier(3, -30, 0, -20)})
+        scene.decorate(maple(int(tree.x * 3 + tree.z) & 7, 0.9f), Spot(tree).yawed(tree.z * 11));
+    sky(scene, south, Water - 1, 31);
+    scene.emit(fallingLeaves(50), onWay(0, 30, 40));
+    scene.emit(fallingLeaves(50, Gold), onWay(0, 60, -30));
+    ambience::birds(scene, onWay(0, 120, -60), 24, theme().ink);
+}
+
+void buildPlace(Scene& scene) {
+    buildLand(scene);
+    View& start = scene.view("camMain", ahead(-2, 0, StartZ + 8), ahead(0, 10, 36));
+    const Spot bench = onWay(6, 0, StartZ - 6).yawed(-30);
+    scene.decorate(episode4::bench(), bench);
+    scene.place("note1", props::note(), bench.moved(0.8f, 2.6f, 0).tilted(80).yawed(10)).from(start);
+    tierViews[0] = &scene.view("camPlateau00", onTier(0, 0, 0, 66), onTier(0, 0, 8, 26));
+    start.zoom("zoomPlateau00");
+    tierViews[1] = &scene.view("camPlateau01", onTier(1, -6, 0, 56), onTier(1, 0, 8, 22));
+    tierViews[2] = &scene.view("camPlateau02", onTier(2, -6, 0, 56), onTier(2, 0, 8, 22));
+    for (const Tier& tier : tiers) buildTier(scene, tier);
+    buildLever(scene);
+    buildTop(scene);
+    buildScenery(scene, start);
+}
+
+} // namespace tolvane::falls131
