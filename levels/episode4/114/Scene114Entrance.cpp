@@ -40,6 +40,8 @@ void buildLand(Scene& scene) {
     land.pad(ahead(0, 0, StartZ), 44, 30)
         .pad(ahead(0, 0, EntranceZ - 8), 50, 30)
         .pad(ahead(0, 0, LandingZ - 20), 120, 80);
+    // The side flights run out over level ground, so that no hillside rises before their walls.
+    land.pad(ahead(0, 0, LandingZ + 6), 190, 30);
     // No tree grows under the terrace, where the underground hall lies.
     land.pad(ahead(0, 0, -86), 70, 80);
     land.path({ahead(0, 0, StartZ + 12), ahead(0, 0, EntranceZ), ahead(0, 0, StairsFootZ + 2)});
@@ -89,6 +91,9 @@ View& buildEntrance(Scene& scene) {
     props::pot(scene, "Pot11", onWay(-9, 0, EntranceZ - 6)).from(entrance);
     // By the pontoon a pot holds the first page.
     props::potWithFind(scene, "Pot41", onWay(5, 0, StartZ - 16)).from(start);
+    Prop& note1 = scene["note1"];
+    note1.decorate(props::note().shape);
+    note1.from(start).touchShape();
     scene.unseen({"SpadeInventory"});
     props::pot(scene, "Pot12", onWay(StairsWidth / 2 + 4, 0, StairsFootZ + 4)).from(entrance);
     return landing;

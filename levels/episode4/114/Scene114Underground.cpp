@@ -77,8 +77,9 @@ Spot pillarSlot(int k) {
 } // namespace
 
 void buildUnderground(Scene& scene, View& cross) {
+    // Halfway down the stairwell, under the open sky still, before the hall's roof closes over.
     scene.via("Underground", 0,
-              Spot(ahead(UnderWellX, Landing + 2, UnderWellZ + 2)).lookingAt(ahead(UnderWellX, 2, HallZ)));
+              Spot(ahead(UnderWellX, Landing - 2, UnderWellZ - 2)).lookingAt(ahead(UnderWellX, 2, HallZ)));
     View& hall =
         scene.view("camUGStart", Spot(ahead(UnderWellX, 4.6f, UnderWellZ - 8)).lookingAt(ahead(HallX, 2, HallZ)));
     (void)cross;
@@ -106,7 +107,9 @@ void buildUnderground(Scene& scene, View& cross) {
     // Each is seen from a view of its own, on the hall's floor before it.
     const auto boulder = [&](const char* outer, const char* inner, int k, const char* camera) {
         const Spot at = pillarSlot(k).moved(0, 2.8f, 0);
-        View& close = scene.view(camera, Spot(at.position + ahead(-9, 2.5f, 6)).lookingAt(at.position));
+        // From the nearest crossing of the aisles between the pillars, on its near left.
+        View& close = scene.view(
+            camera, Spot(at.position + ahead(-PillarPitch / 2, 2.5f, PillarPitch / 2)).lookingAt(at.position));
         scene.place(outer, mossyRock(k + 3, 0.55f), at).from(close).touch({5, 4, 5}, {0, 1.5f, 0});
         scene.place(inner, mossyRock(k + 7, 0.35f), at).from(close).touch({3.6f, 3, 3.6f}, {0, 1, 0});
         return at;
@@ -115,7 +118,9 @@ void buildUnderground(Scene& scene, View& cross) {
     const Spot second = boulder("Boulder2_0", "Boulder2_1", 1, "camUGRock02");
     hall.zoomArea("Rock01aZoom", first.moved(0, 1, 0), {5, 4, 5});
     hall.zoomArea("Rock02Zoom", second.moved(0, 1, 0), {5, 4, 5});
-    scene.via("Rock01aZoom", 0, Spot(ahead(HallX - 6, 4, HallZ + 4)).lookingAt(first.position));
+    // Along the front of the pillars, and down the aisle on the left of the middle row.
+    scene.via("Rock01aZoom", 0,
+              Spot(ahead(HallX - PillarPitch / 2, 5.3f, HallZ + PillarPitch * 1.5f)).lookingAt(first.position));
     scene.place("Rock01bZoom", {}, first).untouchable();
     scene.place("Rock01cZoom", {}, second).untouchable();
 
