@@ -295,6 +295,11 @@ private:
     static void tapPanel();
     static void notes();
 
+    /// As the game is saved: the step under way of a sweep, a magnet grid or the panel, carried to its end.
+    static void finishSweep(int which);
+    static void finishMagnetStep(int which);
+    static void finishExchange();
+
     static void rebuild();
     static void rebuildArrowGrid(int which);
     static void rebuildMagnetGrid(int which);

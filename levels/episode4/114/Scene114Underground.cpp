@@ -23,6 +23,8 @@ using L = Level114;
 namespace {
 
 constexpr float HallX = 9, HallZ = -92, PillarPitch = 9;
+/// The pillars stand a hair over their platforms, so that one set down on another's platform only meets it there.
+constexpr float PillarFoot = 0.42f;
 /// The panel on the hall's left wall, and its sockets' pitch.
 constexpr float PanelX = -28.5f, SocketPitch = 2.4f;
 
@@ -91,7 +93,7 @@ void buildUnderground(Scene& scene, View& cross) {
         Prop& pillar = scene.place(numbered("MagnetPillar_", k + 1),
                                    block({2.4f, 2.4f, 2.4f}, stoneAt(k) ? theme().stone.shaded(0.6f) : theme().stone) +
                                        disc(1.0f, 0.2f, Bronze, 12).tilted(90).at(0, 2.5f),
-                                   at.moved(0, 0.4f, 0));
+                                   at.moved(0, PillarFoot, 0));
         pillar.orient(Vec3::forward, Vec3::up).untouchable();
         if (magnetAt(k)) {
             const char letter = letterOf(k);
@@ -140,15 +142,18 @@ void buildUnderground(Scene& scene, View& cross) {
         const Vec2 cell = gridCell(k, 3, 3, {SocketPitch, SocketPitch});
         const std::string slotIcon = numbered("MagnetIcon_", k + 1);
         if (!magnetAt(k))
-            panel.place(slotIcon, rim(polygon(16, 1.0f), 0.12f, 0.1f, Bronze), Spot(cell.x, cell.y, -0.05f))
+            panel.place(slotIcon, rim(polygon(16, 1.0f), 0.12f, 0.06f, Bronze), Spot(cell.x, cell.y, 0.01f))
                 .untouchable();
+        // Sockets are thin, so that two changing places pass each other on the heights the panel lifts them by.
         Prop& socket = panel.place(
             numbered("MIconTarget_", k + 1),
-            touchable(disc(0.95f, 0.25f, theme().stone.shaded(0.7f), 20) + ring(0.8f, 0.95f, 0.3f, Accent, 20), 0.1f),
-            Spot(cell.x, cell.y, -0.1f));
+            touchable(disc(0.95f, 0.08f, theme().stone.shaded(0.7f), 20) + ring(0.8f, 0.95f, 0.1f, Accent, 20), 0.1f),
+            Spot(cell.x, cell.y, -0.14f));
         socket.orient(Vec3::forward, towardsViewer).from(close);
         if (magnetAt(k))
-            socket.place(std::string("MagnetIcon_") + letterOf(k), magnetSign(letterOf(k)), {0, 0, -0.3f})
+            socket
+                .place(std::string("MagnetIcon_") + letterOf(k), magnetSign(letterOf(k)).scaled({1, 1, 0.25f}),
+                       {0, 0, -0.1f})
                 .untouchable();
     }
     panel
