@@ -444,6 +444,26 @@ TEST(Level114, AMagnetStepAndAnExchangeSavedHalfwayEndWhereTheyWereGoing) {
     EXPECT_EQ(BareLevel::where(Level::MagnetPillar_4), BareLevel::pillar(1));
 }
 
+// The magnet grids' places were kept where the start found them in the world, so a grid restored after its wall had
+// slid aside was put back where the wall used to stand, its magnets hanging in the air. They are kept on the wall.
+TEST(Level114, ARestoredMagnetGridStaysOnItsWallOnceTheWallHasSlidAside) {
+    BareLevel level;
+    for (Element* magnet : {Level::Magnet1_0, Level::Magnet1_0, Level::Magnet1_0, Level::Magnet1_4})
+        BareLevel::press(magnet, 3);
+    ASSERT_TRUE(LevelBase::wasStamped(Level::PuzzleWallR_1));
+    const Vec3 aside{-24, 0, 0};
+    Level::PuzzleWallR_1->gameObject->setPosition(BareLevel::where(Level::PuzzleWallR_1) + aside);
+    std::vector<Vec3> standing;
+    for (Element* element : Level::Magnet1_List) {
+        element->gameObject->setPosition(BareLevel::where(element) + aside);
+        standing.push_back(BareLevel::where(element));
+    }
+    BareLevel::restart();
+    for (std::size_t i = 0; i < standing.size(); ++i)
+        EXPECT_EQ(BareLevel::where(Level::Magnet1_List[i]), standing[i]) << "element " << i;
+    EXPECT_EQ(Level::magnetPuzzleOne.current[0], 3);
+}
+
 // The block holds nothing, so what a damaged save can bring is a scene that no play leaves: two pieces on one cell,
 // two magnets on one place, two sockets in one slot. Such a grid or panel is laid out as it started.
 TEST(Level114, ASceneThatNoPlayLeavesIsLaidOutAtItsStart) {

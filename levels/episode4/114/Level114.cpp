@@ -237,10 +237,12 @@ void Level114::arrange() {
     setHighlight({Magnet2_0, Magnet03_0}, -0.6f);
     setHighlight({MagnetIcon_H, MagnetIcon_L, MagnetIcon_M}, -0.6f);
     for (int which = 0; which < 3; ++which) {
-        const MagnetPuzzle& record = magnetGrid(which).record;
+        const MagnetGrid grid = magnetGrid(which);
+        const MagnetPuzzle& record = grid.record;
         magnetPlaces[std::size_t(which)].clear();
+        const Affine onWall = grid.wall->gameObject->worldToLocal();
         for (std::size_t i = 0; i < record.elements.size(); ++i) {
-            magnetPlaces[std::size_t(which)].push_back(where(record.elements[i]));
+            magnetPlaces[std::size_t(which)].push_back(onWall.point(where(record.elements[i])));
             if (record.types[i] != Types::Blocker)
                 CameraControls::setElementAxis(record.elements[i], {0, 0, 1}, RepeatMode::Repeat);
         }
@@ -835,7 +837,10 @@ void Level114::rebuildArrowGrid(int which) {
 void Level114::rebuildMagnetGrid(int which) {
     const MagnetGrid grid = magnetGrid(which);
     MagnetPuzzle& record = grid.record;
-    const std::vector<Vec3>& places = magnetPlaces[std::size_t(which)];
+    // The places lie on the wall, which may have slid aside since.
+    std::vector<Vec3> places;
+    const Affine& fromWall = grid.wall->gameObject->localToWorld();
+    for (const Vec3 place : magnetPlaces[std::size_t(which)]) places.push_back(fromWall.point(place));
     if (const auto positions = nearestPlaces(record.elements, places)) {
         record.current = *positions;
     } else {

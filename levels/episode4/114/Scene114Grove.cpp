@@ -157,10 +157,10 @@ void buildGrove(Scene& scene) {
                      cone(6, 0.22f, 0.05f, 0.7f, Accent).rolled(90).at(1.6f, 1.8f)},
                onWay(GroveWallX - 26, Landing + 2, GateZ - 6).yawed(-60).rolled(-15))
         .from(grove)
-        .touch({3.6f, 5, 2})
+        .touch({3.4f, 4.2f, 2})
         .item(L::itemKinds[L::Items::Pickaxe]);
     // A page caught in the maple's fork, which shakes its boughs when taken.
-    scene.place("note3", props::note(), onWay(GroveWallX - 29.2f, Landing + 4.6f, GateZ - 7.6f).yawed(-70)).from(grove);
+    scene.place("note3", props::note(), onWay(GroveWallX - 28.2f, Landing + 5.5f, GateZ - 7.4f).yawed(-75)).from(grove);
     props::pot(scene, "Pot30", onWay(GroveWallX - 22, Landing, GateZ - 14)).from(grove);
 }
 

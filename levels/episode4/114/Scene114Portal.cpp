@@ -93,7 +93,7 @@ void buildPortal(Scene& scene, View& cross) {
     View& note =
         scene.view("camNote", ahead(GardenX - 1, Landing, ChannelFar - 1), ahead(RubbleX, Landing + 1, RubbleZ - 1));
     Prop& rubble = scene.place("note2RubbleTarget", {}, onWay(RubbleX, Landing, RubbleZ));
-    rubble.from(note).touch({6, 4, 6}, {0, 1.5f, 0});
+    rubble.from(note).touch({8, 4.5f, 7}, {0.8f, 1.5f, 0});
     // The page lies flat under the heap: the first blow rolls the stone before it aside, the second swings the one
     // over it round behind it, which turns about the page and carries it round as it goes.
     rubble.place("rockNote2alt", mossyRock(5, 0.42f), Spot(1.3f, 0, -0.9f))
