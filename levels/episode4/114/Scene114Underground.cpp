@@ -66,7 +66,7 @@ Shape arrangementPlaque(std::span<const int, 9> arrangement, const Shape& mark) 
         const int slot = arrangement[std::size_t(object)];
         if (slot < 0) continue;
         const Vec2 cell = gridCell(slot, 3, 3, {Pitch, Pitch});
-        plaque += magnetSign(letterOf(object)).scaled(1.1f).at(cell.x, cell.y - 0.9f, -0.3f);
+        plaque += magnetSign(letterOf(object)).scaled(1.3f).at(cell.x, cell.y - 0.9f, -0.3f);
     }
     return plaque;
 }
@@ -128,15 +128,18 @@ void buildUnderground(Scene& scene, View& cross) {
 
     // The panel on the left wall, upright, its sockets in the pillars' order.
     const Spot panelAt = onWay(PanelX, 3.4f, HallZ).yawed(-90);
-    Prop& panel = scene.place("MagnetMovePanel", props::panel({9, 9}), panelAt);
+    Prop& panel = scene.place("MagnetMovePanel", props::panel({8.4f, 8.4f}), panelAt);
     panel.untouchable();
     // On the wall either side of it, the two arrangements that the builders cut: the one that lifts the way to the
     // portal, under a ring, and the one that lifts the way to the garden, under a page.
-    scene.decorate(arrangementPlaque(L::bigMagnetsCorrect, ring(0.7f, 1.1f, 0.2f, shining(Gold), 20)).scaled(0.62f),
-                   panelAt.moved(-7.2f, 0, -0.1f));
-    scene.decorate(arrangementPlaque(L::bigMagnetsCorrectNote, props::noteSign().scaled(1.4f)).scaled(0.62f),
-                   panelAt.moved(7.2f, 0, -0.1f));
-    View& close = panel.closeUp("camUGPanel", {18.4f, 11});
+    // As large as the hall's height leaves room for, hard by the panel's rim.
+    constexpr float PlaqueScale = 0.72f, PlaqueOut = 7;
+    scene.decorate(
+        arrangementPlaque(L::bigMagnetsCorrect, ring(0.7f, 1.1f, 0.2f, shining(Gold), 20)).scaled(PlaqueScale),
+        panelAt.moved(-PlaqueOut, 0, -0.1f));
+    scene.decorate(arrangementPlaque(L::bigMagnetsCorrectNote, props::noteSign().scaled(1.4f)).scaled(PlaqueScale),
+                   panelAt.moved(PlaqueOut, 0, -0.1f));
+    View& close = panel.closeUp("camUGPanel", {19.2f, 11});
     hall.zoom("UndergroundPanel");
     for (int k = 0; k < 9; ++k) {
         const Vec2 cell = gridCell(k, 3, 3, {SocketPitch, SocketPitch});

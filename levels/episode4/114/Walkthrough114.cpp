@@ -108,10 +108,11 @@ struct Walkthrough114 : Level114 {
                                  "middle?",
                      .puzzle = camStairsL3,
                      .shownIn = {camStairsL3},
-                     .answer = "For one: turn the piece of the second row once to point down and the one of the "
-                               "bottom row three times to point up, then press; then turn the top piece three "
-                               "times to point down, the top right one once to point down, the second row's once to "
-                               "point left and the bottom one once to point right, and press again",
+                     .answer = "For one: turn the piece in the second row once, to point down, and the one in the "
+                               "bottom row three times, to point up, and press; the pieces then stand in the top "
+                               "row's third cell, the second row's first and the third row's first and third. Turn "
+                               "the top one once (down), the second row's three times (right), the third row's left "
+                               "one once (right) and its right one once (left), and press again",
                      .notes = {"t4level11Note1"}});
         playArrows(player, 2, {2, 3, 3, 3, Sweep, 0, 0, 0, 1, 2, 3, Sweep});
         player.waitUntil([] { return keyPickUp->usable; }, "the key is free");
@@ -125,25 +126,29 @@ struct Walkthrough114 : Level114 {
                          "that the gold magnet comes to rest in the gold ring?",
                      .puzzle = camStairsR1,
                      .shownIn = {camStairsR1},
-                     .answer = "Turn the gold magnet three quarters, to point left, and the fixed magnet on the "
-                               "lower right once: the two point the same way along the groove and draw the gold "
-                               "magnet over into the ring",
-                     .notes = {"t4level11Note2"}});
+                     .answer = "Turn the gold magnet twice, to point down: the fixed magnet under it, pointing up, "
+                               "pushes it up its groove to the top. Turn it once more, to point left, and the fixed "
+                               "magnet at the top left once, to point right: the two point against each other, and the "
+                               "gold magnet is pushed right into the ring",
+                     .notes = {"t4level11Note1"}});
         playMagnets(player, 0, {{0}, {0}, {0}, {4}});
         player.waitUntil([] { return isAtEnd(PuzzleWallR_1); }, "the first wall has slid aside");
 
         player.quest(Quest::SolveRightPuzzleTwo);
         player.tap(StairsR2);
-        player.clue({.question =
-                         "On the second wall, which magnets must be turned, and where must the block of granite "
+        player.clue(
+            {.question = "On the second wall, which magnets must be turned, and where must the block of granite "
                          "go, so that the gold magnet comes to rest in the gold ring?",
-                     .puzzle = camStairsR2,
-                     .shownIn = {camStairsR2},
-                     .answer = "Turn the gold magnet, the other sliding one, the gold one twice more, the sliding one "
-                               "again and the fixed one on the right, so that each is drawn or pushed along its "
-                               "groove; then set the block on the tile in the middle of the top row and turn the gold "
-                               "magnet once more",
-                     .notes = {"t4level11Note2"}});
+             .puzzle = camStairsR2,
+             .shownIn = {camStairsR2},
+             .answer = "For one: turn the gold magnet to point right, then the other sliding magnet to point "
+                       "right, and it is drawn a place left, towards it. Turn the gold magnet to point down: the "
+                       "fixed magnet under it, pointing up, pushes it up a place. Turn it on to point left, the "
+                       "sliding magnet to point down and the fixed magnet on the left to point right. Set the "
+                       "block on the tile below the gold magnet: the fixed magnet on the left pushes the gold "
+                       "one right into the middle. Turn it to point up: the sliding magnet under it, pointing "
+                       "down, pushes it up into the ring",
+             .notes = {"t4level11Note1"}});
         playMagnets(player, 1, {{3}, {5}, {3}, {3}, {5}, {7}, {0, 2}, {3}});
         player.waitUntil([] { return isAtEnd(PuzzleWallR_2); }, "the second wall has slid aside");
 
@@ -153,10 +158,16 @@ struct Walkthrough114 : Level114 {
                                  "go, so that the gold magnet comes to rest in the gold ring?",
                      .puzzle = camStairsR3,
                      .shownIn = {camStairsR3},
-                     .answer = "Turn the sliding magnet at the top three times, the gold magnet once and the fixed "
-                               "magnet at the bottom twice; set the block on the tile that the top magnet left, and "
-                               "turn the top magnet twice more and the gold magnet once",
-                     .notes = {"t4level11Note2"}});
+                     .answer =
+                         "For one: turn the sliding magnet at the top left twice, to point up: the fixed magnet at "
+                         "the foot of its column, pointing up too, draws it down two places. Turn it once more, to "
+                         "point right, the gold magnet once, to point right, and the fixed magnet at the bottom "
+                         "right twice, to point down. Set the block on the tile at the top left. Turn the sliding "
+                         "magnet to point down: the fixed one under it pushes it up a place. Turn it to point "
+                         "left: the two now point against each other, and the gold magnet is pushed right. Turn "
+                         "the gold magnet to point down: the fixed magnet under it, pointing down too, draws it "
+                         "down into the ring",
+                     .notes = {"t4level11Note1"}});
         playMagnets(player, 2, {{1}, {1}, {1}, {5}, {7}, {7}, {0, 2}, {1}, {1}, {5}});
         player.waitUntil([] { return portalKeyPickUp->usable; }, "the portal's key is free");
         player.tap(portalKeyPickUp);
@@ -174,9 +185,9 @@ struct Walkthrough114 : Level114 {
                                  "worked to open the gate?",
                      .puzzle = camGrove01,
                      .shownIn = {camGrove01},
-                     .answer = "Push it all the way along its groove towards the gate, so that the magnet meets the "
-                               "gate's iron edge, and then draw it all the way back",
-                     .notes = {"t4level11Note2"}});
+                     .answer = "Draw it out to the right as far as it goes, which sends the slider with the magnet "
+                               "the other way up to the gate's iron edge, and then push it back towards the gate",
+                     .notes = {"t4level11Note1"}});
         // The handle stops short of its end while held, and runs on to it once let go.
         player.slide(GroveMagnetHandle, 0.9f);
         player.waitUntil([] { return smallMagnetPullDoor; }, "the magnet holds the gate");
@@ -234,9 +245,10 @@ struct Walkthrough114 : Level114 {
                                  "the portal?",
                      .puzzle = camUGPanel,
                      .shownIn = {camUGPanel},
-                     .answer = "The high magnet (three bars) to the top middle socket, the low one (one bar) to the "
-                               "bottom middle and the middle one (two bars) to the middle left: as the plaque under "
-                               "the gold ring shows",
+                     .answer =
+                         "The high magnet (three bars) to the top middle socket, the middle one (two bars) to the "
+                         "centre and the low one (one bar) to the bottom middle, in a column: as the plaque under "
+                         "the gold ring shows",
                      .notes = {"t4level11Note3"}});
         exchange(player, 3, 1);
         exchange(player, 6, 7);
