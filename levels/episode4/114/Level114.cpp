@@ -782,12 +782,16 @@ void Level114::finishSweep(int which) {
     }
 }
 
+// The step that it draws after it starts at once, as it would in the frame that ended this one, so that no touch
+// slips in between two steps of one pull.
 void Level114::finishMagnetStep(int which) {
-    MagnetPuzzle& record = magnetGrid(which).record;
+    const MagnetGrid grid = magnetGrid(which);
+    MagnetPuzzle& record = grid.record;
     if (!record.swap1 || !record.swap2) return;
     put(record.swap1, record.swapDestPos1);
     put(record.swap2, record.swapDestPos2);
     record.swap1 = record.swap2 = nullptr;
+    scanMagnets(grid);
 }
 
 void Level114::finishExchange() {
