@@ -103,6 +103,8 @@ void buildGroveGate(Scene& scene, View& cross) {
     const Spot grip = onGroveWall(HandleFrom, 4).moved(0, 0, -1.05f);
     Prop& handle = scene.place("GroveMagnetHandle", props::handle({1, 0}, {1.4f, 1.2f}), grip);
     handle.from(gateView);
+    // Once the gate has been drawn open the handle still slides, but draws nothing any more.
+    accentSpentWhen(handle, [] { return L::GroveGate->stamp >= 0; });
     const float travel = handle.fingerTravel(0.3f, {}, Vec3::right);
     handle.slides({travel, 0, 0});
     scene.decorate(props::groove({travel, 0}, 2), grip.moved(0, 0, 0.05f));
