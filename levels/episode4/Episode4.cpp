@@ -4,6 +4,7 @@
 #include "levels/episode4/111/Level111.h"
 #include "levels/episode4/112/Level112.h"
 #include "levels/episode4/113/Level113.h"
+#include "levels/episode4/114/Level114.h"
 #include "levels/episode4/115/Level115.h"
 #include "levels/episode4/116/Level116.h"
 #include "levels/episode4/117/Level117.h"
@@ -30,6 +31,7 @@ void registerEpisode4() {
         levelRow<Level121>(121),
         levelRow<Level117>(117, 1),
         levelRow<Level112>(112, 1),
+        levelRow<Level114>(114),
         levelRow<Level122>(122),
         levelRow<Level126>(126),
     });

@@ -77,9 +77,10 @@ struct BareLevel : LevelLogic<Level> {
         Level::processEvent(release ? InteractionEventType::DragEnd : InteractionEventType::Drag);
         handle->focused = !release;
     }
-    /// A restore over a fresh start: the elements as they stand, every table anew, the level's empty block read and
-    /// the first frame run.
+    /// A restore over a fresh start: the game saved as it stands, the elements as they stand then, every table anew,
+    /// the level's empty block read and the first frame run.
     static void restart() {
+        EXPECT_TRUE(writtenBlock().empty());
         Level::initState();
         readBlock({});
         step();
@@ -400,6 +401,67 @@ TEST(Level114, ARestoreInMidMoveGoesOnAsThePlayWould) {
     EXPECT_GT(Level::floorShardHitTime, 0);
     BareLevel::run(3);
     EXPECT_EQ(Level::floorShardHitTime, 0);
+}
+
+// A sweep caught halfway came back from the first cell with no piece marked as stepped, so a piece that had already
+// stepped stepped again: here the first piece of the third grid went on down a second cell. A save carries each step
+// under way to its end, and the restored sweep is done.
+TEST(Level114, ASweepSavedHalfwayEndsAsItWouldHave) {
+    const auto sweepOfTheThirdGrid = [](bool restartHalfway) {
+        BareLevel level;
+        for (Element* piece : {Level::ArrowSet3_2, Level::ArrowSet3_3, Level::ArrowSet3_3, Level::ArrowSet3_3})
+            BareLevel::press(piece, 0.5f);
+        BareLevel::tap(Level::CircleButton3);
+        BareLevel::run(0.4f);
+        if (restartHalfway) {
+            EXPECT_NE(Level::leftPuzzleThreeCurrentMovingIndex, -1);
+            BareLevel::restart();
+        }
+        BareLevel::run(3);
+        EXPECT_EQ(Level::leftPuzzleThreeCurrentMovingIndex, -1);
+        return Level::leftPuzzleThreeGridCurrent;
+    };
+    const std::array<int, 16> swept{-1, -1, 1, -1, 0, -1, -1, -1, 3, -1, 2, -1, -1, -1, -1, -1};
+    EXPECT_EQ(sweepOfTheThirdGrid(false), swept);
+    EXPECT_EQ(sweepOfTheThirdGrid(true), swept);
+}
+
+// A magnet's step and the panel's exchange caught halfway end where they were going.
+TEST(Level114, AMagnetStepAndAnExchangeSavedHalfwayEndWhereTheyWereGoing) {
+    BareLevel level;
+    BareLevel::tap(Level::PickAxePickUp);
+    BareLevel::breakBoulders();
+    BareLevel::standIn(Level::camStairsR2);
+    BareLevel::tap(Level::Magnet2_0);
+    BareLevel::tap(Level::Magnet2_2);
+    BareLevel::tap(Level::MIconTarget_4);
+    BareLevel::tap(Level::MIconTarget_2);
+    BareLevel::run(0.4f);
+    BareLevel::restart();
+    EXPECT_EQ(Level::magnetPuzzleTwo.current[0], 2);
+    EXPECT_EQ(Level::bigMagnetsCurrent[3], 1);
+    EXPECT_EQ(Level::bigMagnetsCurrent[1], 3);
+    EXPECT_EQ(BareLevel::where(Level::MagnetPillar_4), BareLevel::pillar(1));
+}
+
+// The magnet grids' places were kept where the start found them in the world, so a grid restored after its wall had
+// slid aside was put back where the wall used to stand, its magnets hanging in the air. They are kept on the wall.
+TEST(Level114, ARestoredMagnetGridStaysOnItsWallOnceTheWallHasSlidAside) {
+    BareLevel level;
+    for (Element* magnet : {Level::Magnet1_0, Level::Magnet1_0, Level::Magnet1_0, Level::Magnet1_4})
+        BareLevel::press(magnet, 3);
+    ASSERT_TRUE(LevelBase::wasStamped(Level::PuzzleWallR_1));
+    const Vec3 aside{-24, 0, 0};
+    Level::PuzzleWallR_1->gameObject->setPosition(BareLevel::where(Level::PuzzleWallR_1) + aside);
+    std::vector<Vec3> standing;
+    for (Element* element : Level::Magnet1_List) {
+        element->gameObject->setPosition(BareLevel::where(element) + aside);
+        standing.push_back(BareLevel::where(element));
+    }
+    BareLevel::restart();
+    for (std::size_t i = 0; i < standing.size(); ++i)
+        EXPECT_EQ(BareLevel::where(Level::Magnet1_List[i]), standing[i]) << "element " << i;
+    EXPECT_EQ(Level::magnetPuzzleOne.current[0], 3);
 }
 
 // The block holds nothing, so what a damaged save can bring is a scene that no play leaves: two pieces on one cell,

@@ -237,10 +237,12 @@ void Level114::arrange() {
     setHighlight({Magnet2_0, Magnet03_0}, -0.6f);
     setHighlight({MagnetIcon_H, MagnetIcon_L, MagnetIcon_M}, -0.6f);
     for (int which = 0; which < 3; ++which) {
-        const MagnetPuzzle& record = magnetGrid(which).record;
+        const MagnetGrid grid = magnetGrid(which);
+        const MagnetPuzzle& record = grid.record;
         magnetPlaces[std::size_t(which)].clear();
+        const Affine onWall = grid.wall->gameObject->worldToLocal();
         for (std::size_t i = 0; i < record.elements.size(); ++i) {
-            magnetPlaces[std::size_t(which)].push_back(where(record.elements[i]));
+            magnetPlaces[std::size_t(which)].push_back(onWall.point(where(record.elements[i])));
             if (record.types[i] != Types::Blocker)
                 CameraControls::setElementAxis(record.elements[i], {0, 0, 1}, RepeatMode::Repeat);
         }
@@ -752,9 +754,53 @@ void Level114::notes() {
 // The save.
 
 // The level's own block is empty, as it always was: everything that its grids and its panel hold stands in the scene,
-// and is read back from there once the core has restored it.
+// and is read back from there once the core has restored it. Which pieces of a sweep have stepped, and how far an
+// exchange has got, the scene cannot tell; so as the game is saved, each step under way is carried to its end at
+// once, as it would have ended a moment later, and the scene that is saved is one that play leaves between steps.
 void Level114::fields(SaveBlock& block) {
-    if (block.loading()) rebuildDue = true;
+    if (block.loading()) {
+        rebuildDue = true;
+        return;
+    }
+    for (int which = 0; which < 3; ++which) finishSweep(which);
+    for (int which = 0; which < 3; ++which) finishMagnetStep(which);
+    finishExchange();
+}
+
+void Level114::finishSweep(int which) {
+    const ArrowGrid grid = arrowGrid(which);
+    const int cells = grid.cellCount();
+    for (int& c = grid.currentMovingIndex; c != -1 && c < cells; ++c) {
+        const int p = grid.gridCurrent[std::size_t(c)];
+        if (p == -1 || grid.moved[std::size_t(p)] == 1) continue;
+        const int t = grid.path[std::size_t(c)][std::size_t(grid.rotationCurrent[std::size_t(p)])];
+        if (grid.gridCurrent[std::size_t(t)] != -1) continue;
+        put(grid.pieces[std::size_t(p)], where(grid.cells[std::size_t(t)]));
+        grid.gridCurrent[std::size_t(t)] = p;
+        grid.gridCurrent[std::size_t(c)] = -1;
+        grid.moved[std::size_t(p)] = 1;
+    }
+}
+
+// The step that it draws after it starts at once, as it would in the frame that ended this one, so that no touch
+// slips in between two steps of one pull.
+void Level114::finishMagnetStep(int which) {
+    const MagnetGrid grid = magnetGrid(which);
+    MagnetPuzzle& record = grid.record;
+    if (!record.swap1 || !record.swap2) return;
+    put(record.swap1, record.swapDestPos1);
+    put(record.swap2, record.swapDestPos2);
+    record.swap1 = record.swap2 = nullptr;
+    scanMagnets(grid);
+}
+
+void Level114::finishExchange() {
+    if (!panelFirstMagnet || !panelSecondMagnet) return;
+    put(panelFirstMagnet, panelFirstMagnetDestPosition);
+    put(panelSecondMagnet, panelSecondMagnetDestPosition);
+    put(firstBigMagnet, firstBigMagnetDestPosition);
+    put(secondBigMagnet, secondBigMagnetDestPosition);
+    panelFirstMagnet = panelSecondMagnet = nullptr;
 }
 
 void Level114::rebuild() {
@@ -768,8 +814,8 @@ void Level114::rebuild() {
     floorShardHitTime = wasStamped(FloorShard) && burst > LevelTime::time ? burst : 0;
 }
 
-// Each piece stands on the cell nearest to it and points as its turn says. A sweep under way starts again from the
-// first cell, and a reset goes on from where its tiles stand.
+// Each piece stands on the cell nearest to it and points as its turn says. A sweep that was under way was carried to
+// its end as the game was saved, and only lets its button out; a reset goes on from where its tiles stand.
 void Level114::rebuildArrowGrid(int which) {
     const ArrowGrid grid = arrowGrid(which);
     std::vector<Vec3> places;
@@ -787,7 +833,7 @@ void Level114::rebuildArrowGrid(int which) {
         grid.rotationCurrent[p] = directionOf(grid.pieces[p], grid.rotationStart[p]);
     std::ranges::fill(grid.moved, 0);
     grid.restartPhase = !pressed(grid.cubeButton) ? 0 : grid.resetTiles.front()->direction > 0 ? 1 : 2;
-    grid.currentMovingIndex = grid.restartPhase == 0 && pressed(grid.circleButton) ? 0 : -1;
+    grid.currentMovingIndex = grid.restartPhase == 0 && pressed(grid.circleButton) ? grid.cellCount() : -1;
 }
 
 // Each element stands on the position nearest to it, and a magnet points as its turn says; a blocker that shines is
@@ -795,7 +841,10 @@ void Level114::rebuildArrowGrid(int which) {
 void Level114::rebuildMagnetGrid(int which) {
     const MagnetGrid grid = magnetGrid(which);
     MagnetPuzzle& record = grid.record;
-    const std::vector<Vec3>& places = magnetPlaces[std::size_t(which)];
+    // The places lie on the wall, which may have slid aside since.
+    std::vector<Vec3> places;
+    const Affine& fromWall = grid.wall->gameObject->localToWorld();
+    for (const Vec3 place : magnetPlaces[std::size_t(which)]) places.push_back(fromWall.point(place));
     if (const auto positions = nearestPlaces(record.elements, places)) {
         record.current = *positions;
     } else {

@@ -262,7 +262,8 @@ public:
 
     static inline PortalEnding ending;
 
-    /// Where each magnet grid's positions lie, and the panel's slots for sockets and pillars, as the start found them.
+    /// Where each magnet grid's positions lie on its wall, and the panel's slots for sockets and pillars, as the start
+    /// found them.
     static inline std::array<std::vector<Vec3>, 3> magnetPlaces;
     static inline std::array<Vec3, 9> socketSlots, pillarSlots;
     /// Set by a restore: the grids and the panel are read back from their pieces in the next frame, once the core
@@ -294,6 +295,11 @@ private:
     static void updatePanel();
     static void tapPanel();
     static void notes();
+
+    /// As the game is saved: the step under way of a sweep, a magnet grid or the panel, carried to its end.
+    static void finishSweep(int which);
+    static void finishMagnetStep(int which);
+    static void finishExchange();
 
     static void rebuild();
     static void rebuildArrowGrid(int which);

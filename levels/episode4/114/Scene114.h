@@ -22,7 +22,7 @@ inline constexpr float FlightRise = 6, FlightRun = 14;
 /// How far out from the way each flight's foot lies.
 inline constexpr float FlightFoot = 7;
 /// The stairwell from the crossroad's terrace down to the underground hall under it.
-inline constexpr float UnderWellX = 6, UnderWellZ = -60, UnderWellWidth = 6, UnderWellLength = 10;
+inline constexpr float UnderWellX = 14, UnderWellZ = -60, UnderWellWidth = 6, UnderWellLength = 10;
 /// The landing reaches from the stairs' head this far ahead, and this wide.
 inline constexpr float LandingDepth = 56, LandingWidth = 60;
 } // namespace at

@@ -40,6 +40,8 @@ void buildLand(Scene& scene) {
     land.pad(ahead(0, 0, StartZ), 44, 30)
         .pad(ahead(0, 0, EntranceZ - 8), 50, 30)
         .pad(ahead(0, 0, LandingZ - 20), 120, 80);
+    // The side flights run out over level ground, so that no hillside rises before their walls.
+    land.pad(ahead(0, 0, LandingZ + 6), 190, 30);
     // No tree grows under the terrace, where the underground hall lies.
     land.pad(ahead(0, 0, -86), 70, 80);
     land.path({ahead(0, 0, StartZ + 12), ahead(0, 0, EntranceZ), ahead(0, 0, StairsFootZ + 2)});
@@ -76,7 +78,8 @@ View& buildEntrance(Scene& scene) {
 
     // The main stairs, broad and mossy, up to the landing; their stones are bound as one.
     const float run = StairsFootZ - (LandingZ + LandingDepth / 2);
-    scene.place("StairsMain", steps(StairsWidth, Landing, run), onWay(0, 0, StairsFootZ)).untouchable();
+    // They rise ahead, away from the shore.
+    scene.place("StairsMain", steps(StairsWidth, Landing, run).yawed(180), onWay(0, 0, StairsFootZ)).untouchable();
     scene
         .place("Stairs", capped(block({LandingWidth, Landing, LandingDepth}, theme().stone), Moss, -Infinity, 0.9f),
                onWay(0, 0, LandingZ))
@@ -89,6 +92,10 @@ View& buildEntrance(Scene& scene) {
     props::pot(scene, "Pot11", onWay(-9, 0, EntranceZ - 6)).from(entrance);
     // By the pontoon a pot holds the first page.
     props::potWithFind(scene, "Pot41", onWay(5, 0, StartZ - 16)).from(start);
+    Prop& note1 = scene["note1"];
+    // Folded small enough to lie inside the pot's foot, clear of the wall as it flies off.
+    note1.decorate(props::note().shape.scaled(0.55f));
+    note1.from(start).touchShape();
     scene.unseen({"SpadeInventory"});
     props::pot(scene, "Pot12", onWay(StairsWidth / 2 + 4, 0, StairsFootZ + 4)).from(entrance);
     return landing;

@@ -92,19 +92,22 @@ void buildGroveGate(Scene& scene, View& cross) {
         .place("GrovePlatoe", capped(block({60, 1, 70}, theme().stone), Moss, -Infinity, 0.9f),
                onWay(GroveWallX - 30, Landing - 0.9f, GateZ - 10))
         .untouchable();
-    View& gateView =
-        scene.view("camGrove01", ahead(GroveWallX + 28, Landing, GateZ - 5), ahead(GroveWallX, Landing + 7, GateZ - 5));
+    View& gateView = scene.view("camGrove01", ahead(GroveWallX + 30, Landing, GateZ - 6.5f),
+                                ahead(GroveWallX, Landing + 6, GateZ - 6.5f));
     cross.zoom("GroveLever", ahead(GroveWallX + 5, Landing, GateZ - 8));
 
-    // The handle slides in a groove along the wall, right of the gate; drawn to the left it sends the slider up to
-    // the gate. Both rest where the handle's travel, as far as keeps it under the finger, ends beside the gate.
-    constexpr float GateWidth = 6.4f, Reach = 9.7f, Near = GateWidth / 2 - 0.6f;
-    const Spot grip = onGroveWall(Near + Reach, 4).moved(0, 0, -1.05f);
-    Prop& handle = scene.place("GroveMagnetHandle", props::handle({-Reach, 0}, {1.4f, 1.2f}), grip);
+    // The handle slides in a groove along the wall, right of the gate; drawn out to the right it sends the slider,
+    // through the two gears between them, the other way, up to the gate. The slider rests where the handle's travel,
+    // as far as keeps it under the finger, ends beside the gate.
+    constexpr float GateWidth = 6.4f, Near = GateWidth / 2 - 0.6f, HandleFrom = GateWidth / 2 + 1.4f;
+    const Spot grip = onGroveWall(HandleFrom, 4).moved(0, 0, -1.05f);
+    Prop& handle = scene.place("GroveMagnetHandle", props::handle({1, 0}, {1.4f, 1.2f}), grip);
     handle.from(gateView);
-    const float travel = handle.fingerTravel(0.3f, {}, Vec3::left);
-    handle.slides({-travel, 0, 0});
-    scene.decorate(props::groove({-travel, 0}, 2), grip.moved(0, 0, 0.05f));
+    // Once the gate has been drawn open the handle still slides, but draws nothing any more.
+    accentSpentWhen(handle, [] { return L::GroveGate->stamp >= 0; });
+    const float travel = handle.fingerTravel(0.3f, {}, Vec3::right);
+    handle.slides({travel, 0, 0});
+    scene.decorate(props::groove({travel, 0}, 2), grip.moved(0, 0, 0.05f));
 
     // The slider rides in a track above the handle's groove, its two gears turning on it as it goes.
     const Spot rest = onGroveWall(Near + travel, 7).moved(0, 0, -1.05f);
@@ -121,7 +124,8 @@ void buildGroveGate(Scene& scene, View& cross) {
 
     // The gate: dark timber behind the wall's line, with an iron plate at its right edge that the magnet takes hold
     // of through the opening, and that it draws in behind the wall on the right.
-    scene.decorate(episode4::wall(30, GateHeight + 2, 2).at(-GateWidth / 2 - 15, 0) +
+    // On the left the wall stops short of the first flight on the left, which climbs past its end.
+    scene.decorate(episode4::wall(14, GateHeight + 2, 2).at(-GateWidth / 2 - 7, 0) +
                        episode4::wall(20, GateHeight + 2, 2).at(GateWidth / 2 + 10, 0) +
                        box({GateWidth + 2, 1.2f, 2.4f}, Lacquer, 0.1f).at(0, GateHeight + 0.6f),
                    onGroveWall(0, 0));
@@ -137,9 +141,10 @@ void buildGroveGate(Scene& scene, View& cross) {
 }
 
 void buildGrove(Scene& scene) {
-    scene.via("GroveEnter", 0, ahead(GroveWallX + 1, Landing + View::EyeHeight, GateZ - 4),
-              ahead(GroveWallX - 30, Landing + 8, GateZ - 4));
-    View& grove = scene.view("camGrove03", ahead(GroveWallX - 4, Landing, GateZ - 4),
+    // Through the middle of the gateway, under its lintel.
+    scene.via("GroveEnter", 0, ahead(GroveWallX + 3, Landing + GateHeight - 3, GateZ),
+              ahead(GroveWallX - 30, Landing + 8, GateZ - 2));
+    View& grove = scene.view("camGrove03", ahead(GroveWallX - 4, Landing, GateZ - 1),
                              ahead(GroveWallX - 30, Landing + 6, GateZ - 7));
     const Spot tree = onWay(GroveWallX - 30, Landing, GateZ - 8);
     scene.place("treeWhiteL11", maple(5, 0.8f), tree).untouchable();
@@ -154,10 +159,10 @@ void buildGrove(Scene& scene) {
                      cone(6, 0.22f, 0.05f, 0.7f, Accent).rolled(90).at(1.6f, 1.8f)},
                onWay(GroveWallX - 26, Landing + 2, GateZ - 6).yawed(-60).rolled(-15))
         .from(grove)
-        .touch({3.6f, 5, 2})
+        .touch({3.4f, 4.2f, 2})
         .item(L::itemKinds[L::Items::Pickaxe]);
     // A page caught in the maple's fork, which shakes its boughs when taken.
-    scene.place("note3", props::note(), tree.moved(-1.6f, 6.6f, -0.6f).yawed(60).tilted(10)).from(grove);
+    scene.place("note3", props::note(), onWay(GroveWallX - 28.2f, Landing + 5.5f, GateZ - 7.4f).yawed(-75)).from(grove);
     props::pot(scene, "Pot30", onWay(GroveWallX - 22, Landing, GateZ - 14)).from(grove);
 }
 

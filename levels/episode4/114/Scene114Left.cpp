@@ -155,7 +155,8 @@ Prop& flight(Scene& scene, int k, float side, std::string_view wallName) {
                    outward(side, foot + FlightRun + LandingRun / 2, 0));
     Prop& wall = scene.place(wallName, episode4::wall(WallWidth, WallHeight, WallDepth),
                              outward(side, wallOut(k), landingHeight(k)));
-    if (k < 2) wall.glides({-WallWidth + 1, 0, 0});
+    // Far enough that the board goes out of the view of the widest screen.
+    if (k < 2) wall.glides({-WallWidth - 8, 0, 0});
     return wall.untouchable();
 }
 
@@ -173,7 +174,7 @@ void leadOnto(Scene& scene, View& from, int k, float side, std::string_view targ
 
 Prop& keyNiche(Prop& wall, std::string_view holder, std::string_view base, std::string_view key, Model model,
                std::function<bool()> locked) {
-    const Spot at(WallWidth / 2 - 1.6f, BoardMiddle - 2, -WallDepth / 2);
+    const Spot at(WallWidth / 2 - 1.4f, BoardMiddle - 2, -WallDepth / 2);
     Prop& niche = wall.place(
         holder, plate(2.4f, 3.4f, 0.4f, Lacquer.shaded(0.8f)) + rim(rectangle(2.4f, 3.4f), 0.2f, 0.5f, shining(Bronze)),
         at);

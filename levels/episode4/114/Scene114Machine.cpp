@@ -39,7 +39,7 @@ float share(float value) {
 void buildMachine(Scene& scene, View& cross) {
     // The stairwell: a pit in the terrace, its stairs going down ahead.
     scene
-        .place("BigMagnetStairs", steps(WellWidth - 1, 7, WellLength - 1).yawed(180).at(0, -7, -WellLength / 2 + 0.5f),
+        .place("BigMagnetStairs", steps(WellWidth - 1, 7, WellLength - 1).at(0, -7, WellLength / 2 - 0.5f),
                onWay(WellX, Landing, WellZ))
         .untouchable();
     scene.decorate(rim(rectangle(WellWidth + 1.2f, WellLength + 1.2f), 0.6f, 0.3f, Granite.shaded(0.7f)).tilted(90),

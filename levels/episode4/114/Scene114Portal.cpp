@@ -88,17 +88,22 @@ void buildPortal(Scene& scene, View& cross) {
                    {4, 2, ChannelNear - ChannelFar});
     scene.via("PortalNote", 2, ahead(GardenX, Landing + 0.6f + View::EyeHeight, ChannelFar - 1),
               ahead(GardenX, Landing, ChannelFar - 8));
+    // The rubble lies on the far bank left of the stones, seen from where they land.
+    constexpr float RubbleX = GardenX - 3, RubbleZ = ChannelFar - 9;
     View& note =
-        scene.view("camNote", ahead(GardenX + 4, Landing, ChannelFar + 2), ahead(GardenX, Landing + 1, ChannelFar - 9));
-    Prop& rubble = scene.place("note2RubbleTarget", {}, onWay(GardenX, Landing, ChannelFar - 9));
-    rubble.from(note).touch({7, 4, 6}, {0, 1.5f, 0});
-    rubble.place("rockNote2alt", mossyRock(5, 0.4f), Spot(1.2f, 0, 0.5f))
-        .moves([](float v) { return Spot(1.2f + 2 * std::min(v, 1.0f), 0, 0.5f).rolled(-40 * std::min(v, 1.0f)); })
+        scene.view("camNote", ahead(GardenX - 1, Landing, ChannelFar - 1), ahead(RubbleX, Landing + 1, RubbleZ - 1));
+    Prop& rubble = scene.place("note2RubbleTarget", {}, onWay(RubbleX, Landing, RubbleZ));
+    rubble.from(note).touch({8, 4.5f, 7}, {0.8f, 1.5f, 0});
+    // The page lies flat under the heap: the first blow rolls the stone before it aside, the second swings the one
+    // over it round behind it, which turns about the page and carries it round as it goes.
+    rubble.place("rockNote2alt", mossyRock(5, 0.42f), Spot(1.3f, 0, -0.9f))
+        .moves([](float v) { return Spot(1.3f + 2.4f * std::min(v, 1.0f), 0, -0.9f).rolled(-50 * std::min(v, 1.0f)); })
         .untouchable();
-    Prop& rock = rubble.place("rockNote2", mossyRock(8, 0.4f), Spot(-0.8f, 0, 0));
-    rock.moves([](float v) { return Spot(-0.8f - 2 * std::min(v, 1.0f), 0, 0).rolled(40 * std::min(v, 1.0f)); })
-        .untouchable();
-    rock.place("note2", props::note(), Spot(0.8f, 0.3f, 0).tilted(85)).from(note);
+    Prop& rock = rubble.place("rockNote2", mossyRock(8, 0.45f).at(0, 0, -1.5f), Spot());
+    rock.moves([](float v) { return Spot().yawed(180 * std::min(v, 1.0f)); }).untouchable();
+    Model page = props::note();
+    page.shape = page.shape.scaled(0.7f);
+    rock.place("note2", std::move(page), Spot(0, 0.08f, 0).tilted(90)).from(note);
     props::pot(scene, "Pot43", onWay(9, Landing + 2, PlatformZ + 6)).from(portalView);
     props::pot(scene, "Pot33", onWay(GardenX + 7, Landing, ChannelFar - 9)).from(note);
 }

@@ -38,6 +38,8 @@ constexpr std::array<const char*, 3> FlightTargets{"StairsR1", "StairsR2", "Stai
 Element* const* const walls[] = {&L::PuzzleWallR_1, &L::PuzzleWallR_2, &L::PuzzleWallR_3};
 
 constexpr float Pitch = 2.5f, Depth = 0.35f, Size = 2.1f;
+/// How far an empty tile lies behind the magnets' places, and the block before them.
+constexpr float TileSunk = 0.2f, BlockerProud = 0.6f;
 
 /// A board's tables, as the logic keeps them.
 struct Tables {
@@ -76,11 +78,13 @@ std::vector<Vec2> placesOf(const Tables& record) {
     return at;
 }
 
-/// A bar magnet that points up: crimson at its head, grey at its tail, with a bronze tip.
+/// A bar magnet that points up: crimson at its head, grey at its tail, with a bronze tip, all within its disc, so
+/// that two magnets on neighbouring places never touch.
 Shape bar(bool chosen) {
-    return box({0.7f, 0.85f, 0.25f}, Crimson, 0.05f).at(0, 0.42f) +
-           box({0.7f, 0.85f, 0.25f}, Granite.shaded(0.8f), 0.05f).at(0, -0.42f) +
-           glyphs::triangle(chosen ? shining(Gold) : Paint(Accent)).scaled(0.6f).at(0, 1.15f, -0.05f);
+    return (box({0.7f, 0.85f, 0.25f}, Crimson, 0.05f).at(0, 0.42f) +
+            box({0.7f, 0.85f, 0.25f}, Granite.shaded(0.8f), 0.05f).at(0, -0.42f) +
+            glyphs::triangle(chosen ? shining(Gold) : Paint(Accent)).scaled(0.6f).at(0, 1.15f, -0.05f))
+        .scaled(0.72f);
 }
 
 Model elementModel(Types type, bool chosen, bool cellsTouched) {
@@ -90,21 +94,26 @@ Model elementModel(Types type, bool chosen, bool cellsTouched) {
                              (chosen ? ring(Size / 2 - 0.15f, Size / 2, 0.35f, shining(Gold), 24) : Shape{}) +
                              bar(chosen).at(0, 0, -0.3f),
                          0.1f);
-    case Types::StaticMagnet:
-        return touchable(
-            plate(Size, Size, 0.4f, theme().stone.shaded(0.7f)) +
-                glyphs::dot(Bronze).scaled(0.25f).at(Size / 2 - 0.3f, Size / 2 - 0.3f, -0.42f).withMirror() +
-                glyphs::dot(Bronze).scaled(0.25f).at(Size / 2 - 0.3f, 0.3f - Size / 2, -0.42f).withMirror() +
-                bar(false).at(0, 0, -0.45f),
-            0.1f);
-    case Types::Blocker:
-        return touchable(block({Size - 0.2f, Size - 0.2f, 1.2f}, theme().stone).rolled(0).tilted(-90).at(0, 0, 0) +
-                             rim(rectangle(Size - 0.2f, Size - 0.2f), 0.16f, 0.1f, Accent).at(0, 0, -1.25f),
+    case Types::StaticMagnet: {
+        // A square block, small enough that its corners clear a neighbour as it turns.
+        constexpr float Block = 1.8f, Dot = Block / 2 - 0.28f;
+        return touchable(plate(Block, Block, 0.4f, theme().stone.shaded(0.7f)) +
+                             glyphs::dot(Bronze).scaled(0.25f).at(Dot, Dot, -0.42f).withMirror() +
+                             glyphs::dot(Bronze).scaled(0.25f).at(Dot, -Dot, -0.42f).withMirror() +
+                             bar(false).at(0, 0, -0.45f),
                          0.1f);
+    }
+    case Types::Blocker:
+        // It stands proud of the magnets, so that it passes in front of them as it is carried over the board.
+        return touchable(
+            block({Size - 0.2f, Size - 0.2f, 0.8f}, theme().stone).tilted(-90).at(0, 0, -BlockerProud) +
+                rim(rectangle(Size - 0.2f, Size - 0.2f), 0.16f, 0.1f, Accent).at(0, 0, -BlockerProud - 0.85f),
+            0.1f);
     case Types::Grid: break;
     }
-    Shape tile = plate(Size - 0.3f, Size - 0.3f, 0.12f, theme().stone.shaded(0.9f));
-    if (cellsTouched) tile += glyphs::dot(Accent).scaled(0.35f).at(0, 0, -0.14f);
+    // Sunk behind the magnets, so that a magnet slides over it.
+    Shape tile = plate(Size - 0.3f, Size - 0.3f, 0.12f, theme().stone.shaded(0.9f)).at(0, 0, TileSunk);
+    if (cellsTouched) tile += glyphs::dot(Accent).scaled(0.35f).at(0, 0, TileSunk - 0.14f);
     return cellsTouched ? touchable(tile, 0.1f) : Model{tile};
 }
 
@@ -177,7 +186,9 @@ View& buildBoard(int k, Prop& wall) {
         const float turn = 90 * float(record.rotationStart[i]);
         Prop& element = panel.place(numbered(name.element, int(i)), elementModel(type, int(i) == chosen, cellsTouched),
                                     spotOf(int(i)).rolled(turn));
-        element.orient(Vec3::forward, towardsViewer);
+        // A tile that changes places with the block sinks back into the board as it goes, while the block rises
+        // before it.
+        element.orient(Vec3::forward, type == Types::Grid ? -towardsViewer : towardsViewer);
         if (type == Types::Grid && !cellsTouched) {
             element.untouchable();
             continue;

@@ -23,6 +23,8 @@ using L = Level114;
 namespace {
 
 constexpr float HallX = 9, HallZ = -92, PillarPitch = 9;
+/// The pillars stand a hair over their platforms, so that one set down on another's platform only meets it there.
+constexpr float PillarFoot = 0.42f;
 /// The panel on the hall's left wall, and its sockets' pitch.
 constexpr float PanelX = -28.5f, SocketPitch = 2.4f;
 
@@ -64,7 +66,7 @@ Shape arrangementPlaque(std::span<const int, 9> arrangement, const Shape& mark) 
         const int slot = arrangement[std::size_t(object)];
         if (slot < 0) continue;
         const Vec2 cell = gridCell(slot, 3, 3, {Pitch, Pitch});
-        plaque += magnetSign(letterOf(object)).scaled(1.1f).at(cell.x, cell.y - 0.9f, -0.3f);
+        plaque += magnetSign(letterOf(object)).scaled(1.3f).at(cell.x, cell.y - 0.9f, -0.3f);
     }
     return plaque;
 }
@@ -77,8 +79,9 @@ Spot pillarSlot(int k) {
 } // namespace
 
 void buildUnderground(Scene& scene, View& cross) {
+    // Halfway down the stairwell, under the open sky still, before the hall's roof closes over.
     scene.via("Underground", 0,
-              Spot(ahead(UnderWellX, Landing + 2, UnderWellZ + 2)).lookingAt(ahead(UnderWellX, 2, HallZ)));
+              Spot(ahead(UnderWellX, Landing - 2, UnderWellZ - 2)).lookingAt(ahead(UnderWellX, 2, HallZ)));
     View& hall =
         scene.view("camUGStart", Spot(ahead(UnderWellX, 4.6f, UnderWellZ - 8)).lookingAt(ahead(HallX, 2, HallZ)));
     (void)cross;
@@ -90,7 +93,7 @@ void buildUnderground(Scene& scene, View& cross) {
         Prop& pillar = scene.place(numbered("MagnetPillar_", k + 1),
                                    block({2.4f, 2.4f, 2.4f}, stoneAt(k) ? theme().stone.shaded(0.6f) : theme().stone) +
                                        disc(1.0f, 0.2f, Bronze, 12).tilted(90).at(0, 2.5f),
-                                   at.moved(0, 0.4f, 0));
+                                   at.moved(0, PillarFoot, 0));
         pillar.orient(Vec3::forward, Vec3::up).untouchable();
         if (magnetAt(k)) {
             const char letter = letterOf(k);
@@ -106,7 +109,9 @@ void buildUnderground(Scene& scene, View& cross) {
     // Each is seen from a view of its own, on the hall's floor before it.
     const auto boulder = [&](const char* outer, const char* inner, int k, const char* camera) {
         const Spot at = pillarSlot(k).moved(0, 2.8f, 0);
-        View& close = scene.view(camera, Spot(at.position + ahead(-9, 2.5f, 6)).lookingAt(at.position));
+        // From the nearest crossing of the aisles between the pillars, on its near left.
+        View& close = scene.view(
+            camera, Spot(at.position + ahead(-PillarPitch / 2, 2.5f, PillarPitch / 2)).lookingAt(at.position));
         scene.place(outer, mossyRock(k + 3, 0.55f), at).from(close).touch({5, 4, 5}, {0, 1.5f, 0});
         scene.place(inner, mossyRock(k + 7, 0.35f), at).from(close).touch({3.6f, 3, 3.6f}, {0, 1, 0});
         return at;
@@ -115,35 +120,43 @@ void buildUnderground(Scene& scene, View& cross) {
     const Spot second = boulder("Boulder2_0", "Boulder2_1", 1, "camUGRock02");
     hall.zoomArea("Rock01aZoom", first.moved(0, 1, 0), {5, 4, 5});
     hall.zoomArea("Rock02Zoom", second.moved(0, 1, 0), {5, 4, 5});
-    scene.via("Rock01aZoom", 0, Spot(ahead(HallX - 6, 4, HallZ + 4)).lookingAt(first.position));
+    // Along the front of the pillars, and down the aisle on the left of the middle row.
+    scene.via("Rock01aZoom", 0,
+              Spot(ahead(HallX - PillarPitch / 2, 5.3f, HallZ + PillarPitch * 1.5f)).lookingAt(first.position));
     scene.place("Rock01bZoom", {}, first).untouchable();
     scene.place("Rock01cZoom", {}, second).untouchable();
 
     // The panel on the left wall, upright, its sockets in the pillars' order.
     const Spot panelAt = onWay(PanelX, 3.4f, HallZ).yawed(-90);
-    Prop& panel = scene.place("MagnetMovePanel", props::panel({9, 9}), panelAt);
+    Prop& panel = scene.place("MagnetMovePanel", props::panel({8.4f, 8.4f}), panelAt);
     panel.untouchable();
     // On the wall either side of it, the two arrangements that the builders cut: the one that lifts the way to the
     // portal, under a ring, and the one that lifts the way to the garden, under a page.
-    scene.decorate(arrangementPlaque(L::bigMagnetsCorrect, ring(0.7f, 1.1f, 0.2f, shining(Gold), 20)).scaled(0.62f),
-                   panelAt.moved(-7.2f, 0, -0.1f));
-    scene.decorate(arrangementPlaque(L::bigMagnetsCorrectNote, props::noteSign().scaled(1.4f)).scaled(0.62f),
-                   panelAt.moved(7.2f, 0, -0.1f));
-    View& close = panel.closeUp("camUGPanel", {18.4f, 11});
+    // As large as the hall's height leaves room for, hard by the panel's rim.
+    constexpr float PlaqueScale = 0.72f, PlaqueOut = 7;
+    scene.decorate(
+        arrangementPlaque(L::bigMagnetsCorrect, ring(0.7f, 1.1f, 0.2f, shining(Gold), 20)).scaled(PlaqueScale),
+        panelAt.moved(-PlaqueOut, 0, -0.1f));
+    scene.decorate(arrangementPlaque(L::bigMagnetsCorrectNote, props::noteSign().scaled(1.4f)).scaled(PlaqueScale),
+                   panelAt.moved(PlaqueOut, 0, -0.1f));
+    View& close = panel.closeUp("camUGPanel", {19.2f, 11});
     hall.zoom("UndergroundPanel");
     for (int k = 0; k < 9; ++k) {
         const Vec2 cell = gridCell(k, 3, 3, {SocketPitch, SocketPitch});
         const std::string slotIcon = numbered("MagnetIcon_", k + 1);
         if (!magnetAt(k))
-            panel.place(slotIcon, rim(polygon(16, 1.0f), 0.12f, 0.1f, Bronze), Spot(cell.x, cell.y, -0.05f))
+            panel.place(slotIcon, rim(polygon(16, 1.0f), 0.12f, 0.06f, Bronze), Spot(cell.x, cell.y, 0.01f))
                 .untouchable();
+        // Sockets are thin, so that two changing places pass each other on the heights the panel lifts them by.
         Prop& socket = panel.place(
             numbered("MIconTarget_", k + 1),
-            touchable(disc(0.95f, 0.25f, theme().stone.shaded(0.7f), 20) + ring(0.8f, 0.95f, 0.3f, Accent, 20), 0.1f),
-            Spot(cell.x, cell.y, -0.1f));
+            touchable(disc(0.95f, 0.08f, theme().stone.shaded(0.7f), 20) + ring(0.8f, 0.95f, 0.1f, Accent, 20), 0.1f),
+            Spot(cell.x, cell.y, -0.14f));
         socket.orient(Vec3::forward, towardsViewer).from(close);
         if (magnetAt(k))
-            socket.place(std::string("MagnetIcon_") + letterOf(k), magnetSign(letterOf(k)), {0, 0, -0.3f})
+            socket
+                .place(std::string("MagnetIcon_") + letterOf(k), magnetSign(letterOf(k)).scaled({1, 1, 0.25f}),
+                       {0, 0, -0.1f})
                 .untouchable();
     }
     panel
