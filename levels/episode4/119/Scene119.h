@@ -22,7 +22,7 @@ struct Layout {
     static constexpr float Water = -3;
     static constexpr float StartZ = 70;
     /// The Low temple's court and its floor, the Mid temple's terrace above and behind it, the bluff beyond the chasm.
-    static constexpr float LowZ = 30, MidZ = -40, MidY = 10, ChasmZ = -76, HighZ = -106, HighY = 26;
+    static constexpr float LowZ = 30, MidZ = -40, MidY = 10, ChasmZ = -84, HighZ = -114, HighY = 26;
 };
 
 /// One square panel as a storey shows it: its names, the pips on each square, how many faces its prisms count, and the
