@@ -84,8 +84,11 @@ View& buildLowTemple(Scene& scene);
 
 /// The stairs up from the Low temple's back door and the Mid temple: its court with its panel and its table, its
 /// pillars, the niche of the key over them and the gallery at the back. `lowExit` is the view from the Low temple's
-/// back door. The turntable of the columns and the box of the key stand on the gallery, the door out behind them.
-/// Returns the view beyond that door, at the chasm.
+/// back door. The turntable of the columns and the box of the key stand on the gallery, the door out behind them, and
+/// beyond it the lever that sends the stair bridge across the chasm. Returns the view from the bridge's head.
 View& buildMidTemple(Scene& scene, View& lowExit);
+/// The High temple on the bluff: its court, reached from the bridge's head `bridgeHead`, its square panel with the
+/// third note and the door of the stair control's room. Returns the view from its gate.
+View& buildHighTemple(Scene& scene, View& bridgeHead);
 
 } // namespace tolvane::temple119

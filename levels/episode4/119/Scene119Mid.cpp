@@ -37,8 +37,9 @@ constexpr float TableZ0 = BackZ + 6;
 constexpr float EdgeZ = Layout::ChasmZ + 7, BridgeRun = 14, LeverX = 7, LeverArm = 4.2f;
 
 /// The terrace behind the temple, the lever on its platform at the chasm's edge, the stair bridge that it sends out
-/// to the bluff and the stairs on the bluff beyond. The way up the bridge leaves from the lever's view.
-void buildLever(Scene& scene, View& exit) {
+/// to the bluff and the stairs on the bluff beyond. The way up the bridge leaves from the lever's view. Returns the
+/// view from the bridge's head.
+View& buildLever(Scene& scene, View& exit) {
     scene.decorate(block({30, GalleryY - Y, BackZ - EdgeZ}, theme().stone.shaded(0.9f)),
                    onWay(0, Y, (BackZ + EdgeZ) / 2));
     Prop& stairs = scene.place("StairsMid", {}, onWay(LeverX, GalleryY, EdgeZ + 2.5f).yawed(90));
@@ -69,16 +70,15 @@ void buildLever(Scene& scene, View& exit) {
                onWay(0, GalleryY, EdgeZ + BridgeRun))
         .slides({0, 0, BridgeRun})
         .untouchable();
-    scene.decorate(steps(10, 4, 8), onWay(0, Layout::HighY, Layout::ChasmZ - 8));
-    scene.place("StairsHigh", steps(10, 4, 8), onWay(0, Layout::HighY + 4, Layout::ChasmZ - 16)).untouchable();
+    scene.place("StairsHigh", steps(10, 4, 14), onWay(0, Layout::HighY, Layout::ChasmZ - 8)).untouchable();
     close.zoom("TempleHighZoom", ahead(0, Layout::HighY, Layout::ChasmZ - 6));
     for (int i = 0; i < 2; ++i) {
         const float z = EdgeZ - 2 - 6 * float(i);
         const float y = GalleryY + rise * float(i + 1) / 3;
         scene.via("TempleHighZoom", i, ahead(0, y + View::EyeHeight, z), ahead(0, Layout::HighY + 10, z - 20));
     }
-    scene.view("camPathHigh3", ahead(0, Layout::HighY, Layout::ChasmZ - 6),
-               ahead(0, Layout::HighY + 10, Layout::HighZ));
+    return scene.view("camPathHigh3", ahead(0, Layout::HighY, Layout::ChasmZ - 6),
+                      ahead(0, Layout::HighY + 10, Layout::HighZ));
 }
 
 } // namespace
@@ -201,8 +201,7 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
         .untouchable();
     columns.zoomArea("MidExitZoom", onWay(0, GalleryY + 5, BackZ), {7, 9, 2});
     View& exit = scene.view("camMidExit", ahead(-2, GalleryY, BackZ - 2), ahead(3, GalleryY + 4, EdgeZ - 6));
-    buildLever(scene, exit);
-    return exit;
+    return buildLever(scene, exit);
 }
 
 } // namespace tolvane::temple119

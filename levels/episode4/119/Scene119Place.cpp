@@ -44,7 +44,8 @@ void buildLand(Scene& scene) {
 void buildPlace(Scene& scene) {
     buildLand(scene);
     View& lowExit = buildLowTemple(scene);
-    buildMidTemple(scene, lowExit);
+    View& bridgeHead = buildMidTemple(scene, lowExit);
+    buildHighTemple(scene, bridgeHead);
 }
 
 } // namespace tolvane::temple119
