@@ -4,6 +4,8 @@
 #include "scenery/Way.h"
 #include "scenery/episodes/Episode4.h"
 
+#include <array>
+
 // The High temple on the bluff beyond the chasm: its court, reached from the head of the stair bridge, with the High
 // square panel on its left wall, whose reference square keeps the third note, and the door of the room of the stair
 // control, which the panel opens.
@@ -20,6 +22,9 @@ constexpr float Y = Layout::HighY;
 /// control's room.
 constexpr float GateZ = Layout::ChasmZ - 26, BackZ = GateZ - 34, CourtHalf = 22, WallHeight = 13;
 constexpr float PanelX = -18, PanelZ = GateZ - 10;
+/// The terrace on the right three steps up, the flight of pillars up to it, and the stair control's room behind it.
+constexpr float Step = 2.4f, TerraceX = 8, TerraceFront = GateZ - 12, TerraceBack = BackZ + 2, StairsZ = GateZ - 20;
+constexpr float PillarSize = 3.4f;
 
 } // namespace
 
@@ -66,6 +71,64 @@ View& buildHighTemple(Scene& scene, View& bridgeHead) {
         .slides({0, 10.6f, 0})
         .untouchable();
     scene.view("camHighSquaresCinema", ahead(-4, Y + 4, GateZ - 12), ahead(0, Y + 10, BackZ));
+
+    // The terrace on the right, three steps up: the pillars over the second, third and fourth pistons are its stairs,
+    // the highest at its foot. Pillars 0, 6 and 7 stand as they are, under the terrace's edge.
+    const float floor = Y + 4, terrace = floor + 3 * Step;
+    scene.decorate(block({CourtHalf - TerraceX, 3 * Step, TerraceFront - TerraceBack}, theme().stone.shaded(0.9f)),
+                   onWay((CourtHalf + TerraceX) / 2, floor, (TerraceFront + TerraceBack) / 2));
+    const auto pillarAt = [&](int pillar, float x, float z) -> Prop& {
+        return temple
+            .place(numbered("PillarHigh_", pillar), pillarModel(PillarSize, PillarSize),
+                   temple.local(onWay(x, floor - 6, z)))
+            .slides({0, 3 * Step, 0})
+            .untouchable();
+    };
+    pillarAt(8, TerraceX - 3 * PillarSize + PillarSize / 2, StairsZ);
+    pillarAt(5, TerraceX - 2 * PillarSize + PillarSize / 2, StairsZ);
+    pillarAt(2, TerraceX - PillarSize + PillarSize / 2, StairsZ);
+    for (int still : {0, 6, 7})
+        temple
+            .place(numbered("PillarHigh_", still), pillarModel(PillarSize, PillarSize),
+                   temple.local(onWay(TerraceX + 2 + float(still % 3) * PillarSize, floor - 6, TerraceFront + 2)))
+            .untouchable();
+    // The pillars over the handle's piston rise together into a way from the terrace's back over the wall.
+    for (int i = 0; i < 3; ++i)
+        pillarAt(std::array{1, 3, 4}[std::size_t(i)], 17, TerraceBack - 1 - PillarSize * float(i));
+
+    View& stairs =
+        scene.view("camHighStairs", ahead(TerraceX - 8, floor, StairsZ + 10), ahead(TerraceX, terrace, StairsZ));
+    enter.zoom("HighStairsZoom", ahead(TerraceX - 8, floor, StairsZ + 7));
+    stairs.zoom("HighLvl2Zoom", ahead(TerraceX + 3, terrace, StairsZ));
+    scene.via("HighLvl2Zoom", 0, ahead(TerraceX - 6, floor + 1.5f * Step + View::EyeHeight, StairsZ),
+              ahead(TerraceX + 6, terrace + 8, StairsZ - 6));
+    scene.via("HighLvl2Zoom", 1, ahead(TerraceX - 2, terrace + View::EyeHeight, StairsZ),
+              ahead(TerraceX + 6, terrace + 8, StairsZ - 6));
+    View& lvl2 =
+        scene.view("camHighLvl2", ahead(TerraceX + 3, terrace, StairsZ), ahead(TerraceX + 6, terrace + 4, TerraceBack));
+
+    // On the terrace the second turntable of columns, without signs, and the stele of its patterns, numbered by pips;
+    // behind them in the wall the niche of the handle, shut by its door.
+    buildColumns(scene, lvl2,
+                 {"ColumnsHighBase", "ColumnHigh_", "", "CHTarget_", "camHighColumns", "HighColumnsZoom",
+                  L::buttonsPuzzleCorrect2, nullptr, [](int b) { return numbered("ButtonBaseHigh_", b, 2); },
+                  [](int b) { return numbered("ButtonHigh_", b, b < 8 ? 1 : 2); }},
+                 onWay(TerraceX + 5, terrace, TerraceBack + 8),
+                 onWay(CourtHalf - 3, terrace, TerraceFront - 2).yawed(-60));
+    scene.unseen({"camHighColumns_crane"});
+    temple
+        .place("HandleDoor", box({3.2f, 3.2f, 0.6f}, theme().wood.shaded(0.7f), 0.05f),
+               temple.local(onWay(TerraceX + 11, terrace + 4, TerraceBack - 0.2f)))
+        .slides({0, 3.4f, 0})
+        .untouchable();
+    scene
+        .place("HandlePickUp",
+               rod({-1.2f, 0, 0}, {1.2f, 0, 0}, 0.2f, theme().wood.shaded(0.8f)) + ball(0.4f, Bronze).at(1.2f, 0, 0),
+               onWay(TerraceX + 11, terrace + 4, TerraceBack - 1.2f))
+        .from(scene.destination("HighColumnsZoom"))
+        .item(L::itemKinds[L::Items::Handle]);
+    scene.view("camHighDoorCinema", ahead(TerraceX + 2, terrace, TerraceBack + 12),
+               ahead(TerraceX + 11, terrace + 4, TerraceBack));
     return enter;
 }
 
