@@ -3,6 +3,7 @@
 #include "scenery/Scenery.h"
 #include "scenery/Way.h"
 #include "scenery/episodes/Episode4.h"
+#include "scenery/shapes/Glyphs.h"
 
 #include <array>
 
@@ -26,6 +27,45 @@ constexpr float PanelX = -18, PanelZ = GateZ - 10;
 constexpr float Step = 2.4f, TerraceX = 8, TerraceFront = GateZ - 12, TerraceBack = BackZ + 2, StairsZ = GateZ - 20;
 constexpr float PillarSize = 3.4f;
 
+constexpr float PortalX = 6, PortalZ = BackZ - 22, RoomZ = BackZ - 10, PistonPitch = 1.25f, PistonTravel = 2.2f;
+
+/// The room behind the High door, seen through the doorway once the door is up: the console of seven pistons, of which
+/// the second to the fifth draw up; the second carries the handle's socket. Each of the next three is marked with the
+/// step of the court's stairs whose pillar it raises, the nearest one pip.
+void buildStairControl(Scene& scene, Prop& temple, View& enter, float floor) {
+    enter.zoomArea("HighRoomZoom", onWay(0, floor + 5.5f, BackZ), {8, 10, 2});
+    scene.via("HighRoomZoom", 0, ahead(0, floor + View::EyeHeight, BackZ + 2), ahead(0, floor + 4, RoomZ));
+    Prop& console = temple.place("StairCtrlHigh", box({10, 4, 3}, theme().stone.shaded(0.85f), 0.1f),
+                                 temple.local(onWay(0, floor + 2, RoomZ)));
+    console.untouchable();
+    Prop& crane = console.place("camHighStairCtrl_crane", {}, {});
+    crane.untouchable();
+    View& close = console.closeUp("camHighStairCtrl", {9.5f, 5.5f}, Spot(0, 3, 0));
+    static constexpr int StepOf[] = {0, 0, 3, 2, 1, 0, 0};
+    for (int i = 0; i < 7; ++i) {
+        const float x = PistonPitch * (float(i) - 3);
+        const bool moves = i >= 1 && i <= 4;
+        Prop& piston =
+            console.place(numbered("PistonHigh_", i),
+                          touchable(box({1.1f, 1.6f, 1.1f}, theme().stone.shaded(1.1f), 0.1f) +
+                                        box({1.2f, 0.3f, 1.2f}, moves ? Accent : theme().stone, 0.1f).at(0, 0.8f, 0),
+                                    0.2f),
+                          {x, 2, -0.2f});
+        if (!moves) {
+            piston.untouchable();
+            continue;
+        }
+        piston.slides({0, PistonTravel, 0}).from(close);
+        if (StepOf[i] > 0) console.decorate(glyphs::pips(StepOf[i], Gold).scaled(0.6f), {x, -0.6f, -1.55f});
+    }
+    // The handle's piston: its socket on top, and the handle standing in it once fitted.
+    Prop& handlePiston = scene["PistonHigh_1"];
+    handlePiston.place("PistonTarget", glyphs::hollowDot(Gold).scaled(0.6f).laidFlat(), {0, 0.97f, 0}).untouchable();
+    handlePiston.place("HandlePlaced", rod({0, 0.9f, 0}, {0, 2.6f, 0}, 0.2f, theme().wood.shaded(0.8f)), {})
+        .untouchable();
+    console.decorate(glyphs::arrow(Gold).scaled(0.7f), {PistonPitch * -2, -0.6f, -1.55f});
+}
+
 } // namespace
 
 View& buildHighTemple(Scene& scene, View& bridgeHead) {
@@ -48,7 +88,7 @@ View& buildHighTemple(Scene& scene, View& bridgeHead) {
                        onWay(side * CourtHalf, Y + 4, (GateZ + BackZ) / 2).yawed(90));
     scene.decorate(wall(CourtHalf - 5, WallHeight + 4, 3).at(CourtHalf / 2 + 2.5f, 0).withMirror() +
                        box({10, 5, 3}, theme().stone).at(0, WallHeight + 1.5f) +
-                       roof(2 * CourtHalf + 6, 10, 6).at(0, WallHeight + 4, 4),
+                       roof(2 * CourtHalf + 6, 8, 6).at(0, WallHeight + 4, -3),
                    onWay(0, Y + 4, BackZ));
 
     View& enter = scene.view("camHighEnter", ahead(0, Y + 4, GateZ - 3), ahead(0, Y + 10, BackZ));
@@ -129,6 +169,19 @@ View& buildHighTemple(Scene& scene, View& bridgeHead) {
         .item(L::itemKinds[L::Items::Handle]);
     scene.view("camHighDoorCinema", ahead(TerraceX + 2, terrace, TerraceBack + 12),
                ahead(TerraceX + 11, terrace + 4, TerraceBack));
+
+    buildStairControl(scene, temple, enter, floor);
+
+    // Over the three pillars of the handle's piston, raised, the way leads over the back wall to the portal's
+    // terrace behind the temple.
+    lvl2.zoom("HighExitZoom", ahead(17, terrace, TerraceBack - 1 - PillarSize));
+    View& exit = scene.view("camHighExit", ahead(17, terrace, TerraceBack - 1 - 2 * PillarSize),
+                            ahead(PortalX, floor + 6, PortalZ));
+    scene.decorate(block({30, 3 * Step, 30}, theme().stone.shaded(0.9f)), onWay(PortalX, floor, PortalZ + 2));
+    View& portalView =
+        scene.view("camPortal", ahead(PortalX - 2, terrace, PortalZ + 12), ahead(PortalX, terrace + 8, PortalZ));
+    portal(portalView, Spot(ahead(PortalX, terrace, PortalZ)).seenFrom(ahead(PortalX - 2, terrace, PortalZ + 12)));
+    exit.zoom("PortalZoom", ahead(PortalX - 2, terrace, PortalZ + 10));
     return enter;
 }
 
