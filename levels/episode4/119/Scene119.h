@@ -91,4 +91,8 @@ View& buildMidTemple(Scene& scene, View& lowExit);
 /// third note and the door of the stair control's room. Returns the view from its gate.
 View& buildHighTemple(Scene& scene, View& bridgeHead);
 
+/// The rock over the first note, the leaf heap over the third secret leaf, the spear plant and the little door of the
+/// second note, the pots and the round maples; every view of the way must have been made by now.
+void buildFinds(Scene& scene);
+
 } // namespace tolvane::temple119

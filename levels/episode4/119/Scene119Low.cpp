@@ -38,6 +38,9 @@ View& buildLowTemple(Scene& scene) {
     scene.decorate(pontoon(10, 24, 6), onWay(-3, 0.2f, StartZ + 28).yawed(180));
     scene.decorate(boat(12).yawed(60), onWay(-16, Layout::Water + 0.8f, StartZ + 20));
     scene.decorate(lantern(6), onWay(7, 0, StartZ - 6));
+    props::pot(scene, "Pot10", onWay(-6, 0, StartZ - 12)).from(start);
+    props::pot(scene, "Pot11", onWay(9, 0, StartZ - 2)).from(start);
+    props::pot(scene, "Pot12", onWay(-9, 0, StartZ - 3)).from(start);
 
     // The canyon's way runs down between two rocks to the court's gate.
     scene.place("CanyonPath", block({10, 0.3f, 20}, theme().path, 0.05f), onWay(0, 0, StartZ - 14)).untouchable();

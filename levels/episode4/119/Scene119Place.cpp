@@ -46,6 +46,7 @@ void buildPlace(Scene& scene) {
     View& lowExit = buildLowTemple(scene);
     View& bridgeHead = buildMidTemple(scene, lowExit);
     buildHighTemple(scene, bridgeHead);
+    buildFinds(scene);
 }
 
 } // namespace tolvane::temple119
