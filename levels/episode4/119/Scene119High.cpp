@@ -138,7 +138,7 @@ View& buildHighTemple(Scene& scene, View& bridgeHead) {
 
     View& stairs =
         scene.view("camHighStairs", ahead(TerraceX - 8, floor, StairsZ + 10), ahead(TerraceX, terrace, StairsZ));
-    enter.zoom("HighStairsZoom", ahead(TerraceX - 8, floor, StairsZ + 7));
+    enter.zoom("HighStairsZoom", ahead(TerraceX - 8, floor, StairsZ + 3));
     stairs.zoom("HighLvl2Zoom", ahead(TerraceX + 3, terrace, StairsZ));
     scene.via("HighLvl2Zoom", 0, ahead(TerraceX - 6, floor + 1.5f * Step + View::EyeHeight, StairsZ),
               ahead(TerraceX + 6, terrace + 8, StairsZ - 6));
@@ -181,7 +181,7 @@ View& buildHighTemple(Scene& scene, View& bridgeHead) {
     View& portalView =
         scene.view("camPortal", ahead(PortalX - 2, terrace, PortalZ + 12), ahead(PortalX, terrace + 8, PortalZ));
     portal(portalView, Spot(ahead(PortalX, terrace, PortalZ)).seenFrom(ahead(PortalX - 2, terrace, PortalZ + 12)));
-    exit.zoom("PortalZoom", ahead(PortalX - 2, terrace, PortalZ + 10));
+    exit.zoom("PortalZoom", ahead(10, terrace, PortalZ + 8));
     return enter;
 }
 

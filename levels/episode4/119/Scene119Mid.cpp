@@ -136,7 +136,7 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
     buildPistonTable(scene, temple, enter,
                      {"TableMidBase", "TableMidMiddle", "TableMidSlab", "PistonMid_", "camMidStairCtrl", "MidRoom1Zoom",
                       "camMidCinema"},
-                     onWay(TableX, Y, TableZ).yawed(90), ahead(TableX - 5, Y, TableZ));
+                     onWay(TableX, Y, TableZ).yawed(90), ahead(5, Y, -32));
 
     // The pillars; a waymark on the first leads to the niche once it stands highest and the rest fall away from it.
     View& stairs = scene.view("camMidStairs", ahead(0, Y, PillarZ0 + 7), ahead(0, GalleryY, GalleryFrontZ - 4));

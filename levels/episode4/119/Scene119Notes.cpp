@@ -68,10 +68,10 @@ void buildFinds(Scene& scene) {
     scene.place("ForestBall2", maple(6, 0.55f), onWay(28, Layout::HighY, Layout::HighZ + 10)).untouchable();
     props::pot(scene, "Pot20", onWay(-8, 0, lowZ + 14)).from(lowCourt);
     props::pot(scene, "Pot21", onWay(8, 0, lowZ + 10)).from(lowCourt);
-    props::pot(scene, "Pot30", onWay(-10, midY, -20)).from(midCourt);
+    props::pot(scene, "Pot30", onWay(4, midY, -21)).from(midCourt);
     props::pot(scene, "Pot31", onWay(9, midY, -24)).from(midCourt);
-    props::pot(scene, "Pot32", onWay(-6, midY, -30)).from(midCourt);
-    props::pot(scene, "Pot40", onWay(-8, Layout::HighY + 4, Layout::ChasmZ - 34)).from(highCourt);
+    props::pot(scene, "Pot32", onWay(10, midY, -36)).from(midCourt);
+    props::pot(scene, "Pot40", onWay(6, Layout::HighY + 4, Layout::ChasmZ - 34)).from(highCourt);
 }
 
 } // namespace tolvane::temple119
