@@ -22,7 +22,7 @@ struct Layout {
     static constexpr float Water = -3;
     static constexpr float StartZ = 70;
     /// The Low temple's court and its floor, the Mid temple's terrace above and behind it, the bluff beyond the chasm.
-    static constexpr float LowZ = 30, MidZ = -40, MidY = 10, ChasmZ = -76, HighZ = -106, HighY = 26;
+    static constexpr float LowZ = 30, MidZ = -40, MidY = 10, ChasmZ = -84, HighZ = -114, HighY = 26;
 };
 
 /// One square panel as a storey shows it: its names, the pips on each square, how many faces its prisms count, and the
@@ -84,8 +84,15 @@ View& buildLowTemple(Scene& scene);
 
 /// The stairs up from the Low temple's back door and the Mid temple: its court with its panel and its table, its
 /// pillars, the niche of the key over them and the gallery at the back. `lowExit` is the view from the Low temple's
-/// back door. The turntable of the columns and the box of the key stand on the gallery, the door out behind them.
-/// Returns the view beyond that door, at the chasm.
+/// back door. The turntable of the columns and the box of the key stand on the gallery, the door out behind them, and
+/// beyond it the lever that sends the stair bridge across the chasm. Returns the view from the bridge's head.
 View& buildMidTemple(Scene& scene, View& lowExit);
+/// The High temple on the bluff: its court, reached from the bridge's head `bridgeHead`, its square panel with the
+/// third note and the door of the stair control's room. Returns the view from its gate.
+View& buildHighTemple(Scene& scene, View& bridgeHead);
+
+/// The rock over the first note, the leaf heap over the third secret leaf, the spear plant and the little door of the
+/// second note, the pots and the round maples; every view of the way must have been made by now.
+void buildFinds(Scene& scene);
 
 } // namespace tolvane::temple119

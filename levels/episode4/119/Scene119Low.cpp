@@ -38,6 +38,9 @@ View& buildLowTemple(Scene& scene) {
     scene.decorate(pontoon(10, 24, 6), onWay(-3, 0.2f, StartZ + 28).yawed(180));
     scene.decorate(boat(12).yawed(60), onWay(-16, Layout::Water + 0.8f, StartZ + 20));
     scene.decorate(lantern(6), onWay(7, 0, StartZ - 6));
+    props::pot(scene, "Pot10", onWay(-4, 0, StartZ - 16)).from(start);
+    props::pot(scene, "Pot11", onWay(9, 0, StartZ - 2)).from(start);
+    props::pot(scene, "Pot12", onWay(-9, 0, StartZ - 3)).from(start);
 
     // The canyon's way runs down between two rocks to the court's gate.
     scene.place("CanyonPath", block({10, 0.3f, 20}, theme().path, 0.05f), onWay(0, 0, StartZ - 14)).untouchable();
@@ -90,7 +93,7 @@ View& buildLowTemple(Scene& scene) {
     buildPistonTable(scene, temple, enter,
                      {"TableLowBase", "TableLowMiddle", "TableLowSlab", "PistonLow_", "camLowStairCtrl", "LowRoom1Zoom",
                       "camLowCinema"},
-                     onWay(TableX, 0, TableZ).yawed(90), ahead(TableX - 5, 0, TableZ));
+                     onWay(TableX, 0, TableZ).yawed(90), ahead(6, 0, LowZ));
 
     // The four pillars, each following its piston; their tops make the stairs up to the gallery, or the floor of the
     // way through to the back door.

@@ -33,6 +33,54 @@ constexpr float PanelX = -16, PanelZ = -25, TableX = 13, TableZ = -26;
 /// The turntable of the columns on the gallery.
 constexpr float TableZ0 = BackZ + 6;
 
+/// Behind the Mid temple a terrace runs out to the chasm's edge; the bridge's stairs lie drawn back under it.
+constexpr float EdgeZ = Layout::ChasmZ + 7, BridgeRun = 14, LeverX = 7, LeverArm = 4.2f;
+
+/// The terrace behind the temple, the lever on its platform at the chasm's edge, the stair bridge that it sends out
+/// to the bluff and the stairs on the bluff beyond. The way up the bridge leaves from the lever's view. Returns the
+/// view from the bridge's head.
+View& buildLever(Scene& scene, View& exit) {
+    scene.decorate(block({30, GalleryY - Y, BackZ - EdgeZ}, theme().stone.shaded(0.9f)),
+                   onWay(0, Y, (BackZ + EdgeZ) / 2));
+    Prop& stairs = scene.place("StairsMid", {}, onWay(LeverX, GalleryY, EdgeZ + 2.5f).yawed(90));
+    stairs.untouchable();
+    Prop& platform = stairs.place("LeverPlatform", block({5, 0.8f, 5}, theme().stone.shaded(1.05f)), {});
+    platform.untouchable();
+    Prop& base = platform.place("LeverBase", box({2.4f, 1.6f, 1.6f}, Bronze, 0.1f), {0, 1.6f, 0});
+    base.untouchable();
+    View& close = base.closeUp("camLever", {10, 9}, Spot(0, LeverArm / 2, 0));
+    exit.zoom("LeverZoom");
+    // Seen from across the terrace, the arm leans left at rest and swings over to the right as the grip is pulled
+    // across; only the grip is held.
+    const float swing = 80;
+    Prop& handle =
+        base.place("LeverHandle",
+                   rod({0, 0, 0}, {0, LeverArm, 0}, 0.22f, theme().wood.shaded(0.8f)) + ball(0.45f, Bronze).at(0, 0, 0),
+                   Spot(0, 0.6f, -0.9f).rolled(-swing / 2));
+    handle.swings(swing, Vec3::back).untouchable();
+    handle.place("LeverTarget", touchable(ball(0.7f, Accent), 0.25f), {0, LeverArm, 0}).from(close);
+    scene.decorate(glyphs::arrow(Gold).rolled(90).scaled(1.4f), base.world(Spot(0, LeverArm + 1.6f, -0.9f)));
+
+    // The bridge: a flight of stairs that slides out from under the terrace to the bluff's edge.
+    const float rise = Layout::HighY - GalleryY;
+    scene
+        .place("StairBridge_1",
+               steps(6, rise, BridgeRun) +
+                   box({6.6f, 0.6f, BridgeRun}, theme().stone.shaded(0.8f)).at(0, -0.3f, BridgeRun / 2),
+               onWay(0, GalleryY, EdgeZ + BridgeRun))
+        .slides({0, 0, BridgeRun})
+        .untouchable();
+    scene.place("StairsHigh", steps(10, 4, 14), onWay(0, Layout::HighY, Layout::ChasmZ - 8)).untouchable();
+    close.zoom("TempleHighZoom", ahead(0, Layout::HighY, Layout::ChasmZ - 6));
+    for (int i = 0; i < 2; ++i) {
+        const float z = EdgeZ - 2 - 6 * float(i);
+        const float y = GalleryY + rise * float(i + 1) / 3;
+        scene.via("TempleHighZoom", i, ahead(0, y + View::EyeHeight, z), ahead(0, Layout::HighY + 10, z - 20));
+    }
+    return scene.view("camPathHigh3", ahead(0, Layout::HighY, Layout::ChasmZ - 6),
+                      ahead(0, Layout::HighY + 10, Layout::HighZ));
+}
+
 } // namespace
 
 View& buildMidTemple(Scene& scene, View& lowExit) {
@@ -88,7 +136,7 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
     buildPistonTable(scene, temple, enter,
                      {"TableMidBase", "TableMidMiddle", "TableMidSlab", "PistonMid_", "camMidStairCtrl", "MidRoom1Zoom",
                       "camMidCinema"},
-                     onWay(TableX, Y, TableZ).yawed(90), ahead(TableX - 5, Y, TableZ));
+                     onWay(TableX, Y, TableZ).yawed(90), ahead(5, Y, -32));
 
     // The pillars; a waymark on the first leads to the niche once it stands highest and the rest fall away from it.
     View& stairs = scene.view("camMidStairs", ahead(0, Y, PillarZ0 + 7), ahead(0, GalleryY, GalleryFrontZ - 4));
@@ -152,8 +200,8 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
         .slides({0, 9.6f, 0})
         .untouchable();
     columns.zoomArea("MidExitZoom", onWay(0, GalleryY + 5, BackZ), {7, 9, 2});
-    View& exit = scene.view("camMidExit", ahead(0, GalleryY, BackZ - 6), ahead(0, Layout::HighY + 8, Layout::HighZ));
-    return exit;
+    View& exit = scene.view("camMidExit", ahead(-2, GalleryY, BackZ - 2), ahead(3, GalleryY + 4, EdgeZ - 6));
+    return buildLever(scene, exit);
 }
 
 } // namespace tolvane::temple119

@@ -44,7 +44,9 @@ void buildLand(Scene& scene) {
 void buildPlace(Scene& scene) {
     buildLand(scene);
     View& lowExit = buildLowTemple(scene);
-    buildMidTemple(scene, lowExit);
+    View& bridgeHead = buildMidTemple(scene, lowExit);
+    buildHighTemple(scene, bridgeHead);
+    buildFinds(scene);
 }
 
 } // namespace tolvane::temple119

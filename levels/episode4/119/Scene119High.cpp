@@ -1,0 +1,188 @@
+#include "levels/episode4/119/Level119.h"
+#include "levels/episode4/119/Scene119.h"
+#include "scenery/Scenery.h"
+#include "scenery/Way.h"
+#include "scenery/episodes/Episode4.h"
+#include "scenery/shapes/Glyphs.h"
+
+#include <array>
+
+// The High temple on the bluff beyond the chasm: its court, reached from the head of the stair bridge, with the High
+// square panel on its left wall, whose reference square keeps the third note, and the door of the room of the stair
+// control, which the panel opens.
+namespace tolvane::temple119 {
+
+using namespace solids;
+using namespace episode4;
+using L = Level119;
+
+namespace {
+
+constexpr float Y = Layout::HighY;
+/// The court's gate at the head of the bluff's stairs, its sides, and its back wall with the door of the stair
+/// control's room.
+constexpr float GateZ = Layout::ChasmZ - 26, BackZ = GateZ - 34, CourtHalf = 22, WallHeight = 13;
+constexpr float PanelX = -18, PanelZ = GateZ - 10;
+/// The terrace on the right three steps up, the flight of pillars up to it, and the stair control's room behind it.
+constexpr float Step = 2.4f, TerraceX = 8, TerraceFront = GateZ - 12, TerraceBack = BackZ + 2, StairsZ = GateZ - 20;
+constexpr float PillarSize = 3.4f;
+
+constexpr float PortalX = 6, PortalZ = BackZ - 22, RoomZ = BackZ - 10, PistonPitch = 1.25f, PistonTravel = 2.2f;
+
+/// The room behind the High door, seen through the doorway once the door is up: the console of seven pistons, of which
+/// the second to the fifth draw up; the second carries the handle's socket. Each of the next three is marked with the
+/// step of the court's stairs whose pillar it raises, the nearest one pip.
+void buildStairControl(Scene& scene, Prop& temple, View& enter, float floor) {
+    enter.zoomArea("HighRoomZoom", onWay(0, floor + 5.5f, BackZ), {8, 10, 2});
+    scene.via("HighRoomZoom", 0, ahead(0, floor + View::EyeHeight, BackZ + 2), ahead(0, floor + 4, RoomZ));
+    Prop& console = temple.place("StairCtrlHigh", box({10, 4, 3}, theme().stone.shaded(0.85f), 0.1f),
+                                 temple.local(onWay(0, floor + 2, RoomZ)));
+    console.untouchable();
+    Prop& crane = console.place("camHighStairCtrl_crane", {}, {});
+    crane.untouchable();
+    View& close = console.closeUp("camHighStairCtrl", {9.5f, 5.5f}, Spot(0, 3, 0));
+    static constexpr int StepOf[] = {0, 0, 3, 2, 1, 0, 0};
+    for (int i = 0; i < 7; ++i) {
+        const float x = PistonPitch * (float(i) - 3);
+        const bool moves = i >= 1 && i <= 4;
+        Prop& piston =
+            console.place(numbered("PistonHigh_", i),
+                          touchable(box({1.1f, 1.6f, 1.1f}, theme().stone.shaded(1.1f), 0.1f) +
+                                        box({1.2f, 0.3f, 1.2f}, moves ? Accent : theme().stone, 0.1f).at(0, 0.8f, 0),
+                                    0.2f),
+                          {x, 2, -0.2f});
+        if (!moves) {
+            piston.untouchable();
+            continue;
+        }
+        piston.slides({0, PistonTravel, 0}).from(close);
+        if (StepOf[i] > 0) console.decorate(glyphs::pips(StepOf[i], Gold).scaled(0.6f), {x, -0.6f, -1.55f});
+    }
+    // The handle's piston: its socket on top, and the handle standing in it once fitted.
+    Prop& handlePiston = scene["PistonHigh_1"];
+    handlePiston.place("PistonTarget", glyphs::hollowDot(Gold).scaled(0.6f).laidFlat(), {0, 0.97f, 0}).untouchable();
+    handlePiston.place("HandlePlaced", rod({0, 0.9f, 0}, {0, 2.6f, 0}, 0.2f, theme().wood.shaded(0.8f)), {})
+        .untouchable();
+    console.decorate(glyphs::arrow(Gold).scaled(0.7f), {PistonPitch * -2, -0.6f, -1.55f});
+}
+
+} // namespace
+
+View& buildHighTemple(Scene& scene, View& bridgeHead) {
+    // The bluff is a mossy crag; the temple stands on it.
+    Prop& bluff = scene.place("TempleBluff", {}, onWay(0, Y, Layout::HighZ));
+    bluff.untouchable();
+    Prop& temple = bluff.place("TempleHigh", {}, {});
+    temple.untouchable();
+    scene.decorate(mossyRock(11, 4.2f), onWay(-34, Y - 6, Layout::HighZ + 10));
+    scene.decorate(mossyRock(12, 3.6f), onWay(36, Y - 5, Layout::HighZ - 4));
+
+    bridgeHead.zoom("HighEnterZoom", ahead(0, Y + 4, GateZ + 4));
+    scene.via("HighEnterZoom", 0, ahead(0, Y + 4 + View::EyeHeight, GateZ + 6), ahead(0, Y + 10, GateZ - 10));
+    scene.decorate(gateway(12, 15) + (wall(CourtHalf - 6, WallHeight, 3).at(CourtHalf / 2 + 3, 0)).withMirror(),
+                   onWay(0, Y + 4, GateZ));
+    scene.decorate(block({2 * CourtHalf + 4, 4, GateZ - BackZ + 8}, theme().stone.shaded(0.95f)),
+                   onWay(0, Y, (GateZ + BackZ) / 2 + 2));
+    for (float side : {-1.0f, 1.0f})
+        scene.decorate(wall(GateZ - BackZ, WallHeight, 3),
+                       onWay(side * CourtHalf, Y + 4, (GateZ + BackZ) / 2).yawed(90));
+    scene.decorate(wall(CourtHalf - 5, WallHeight + 4, 3).at(CourtHalf / 2 + 2.5f, 0).withMirror() +
+                       box({10, 5, 3}, theme().stone).at(0, WallHeight + 1.5f) +
+                       roof(2 * CourtHalf + 6, 8, 6).at(0, WallHeight + 4, -3),
+                   onWay(0, Y + 4, BackZ));
+
+    View& enter = scene.view("camHighEnter", ahead(0, Y + 4, GateZ - 3), ahead(0, Y + 10, BackZ));
+    buildSquarePanel(scene, enter, "HighSquaresZoom",
+                     {"SquaresPanelHigh",
+                      "SquareHigh_",
+                      "PrismHigh_",
+                      "SquareRefHigh",
+                      "camHighSquares",
+                      L::squarePuzzleValues3,
+                      L::squarePuzzleCorrect3,
+                      7,
+                      {0, 0, -1},
+                      "note3"},
+                     onWay(PanelX, Y + 4, PanelZ).yawed(-90));
+    // The door of the stair control's room slides up once the panel is solved.
+    temple
+        .place("TempleHighDoor", box({9.4f, 11, 1.2f}, theme().wood.shaded(0.7f), 0.1f),
+               temple.local(onWay(0, Y + 4 + 5.5f, BackZ)))
+        .slides({0, 10.6f, 0})
+        .untouchable();
+    scene.view("camHighSquaresCinema", ahead(-4, Y + 4, GateZ - 12), ahead(0, Y + 10, BackZ));
+
+    // The terrace on the right, three steps up: the pillars over the second, third and fourth pistons are its stairs,
+    // the highest at its foot. Pillars 0, 6 and 7 stand as they are, under the terrace's edge.
+    const float floor = Y + 4, terrace = floor + 3 * Step;
+    scene.decorate(block({CourtHalf - TerraceX, 3 * Step, TerraceFront - TerraceBack}, theme().stone.shaded(0.9f)),
+                   onWay((CourtHalf + TerraceX) / 2, floor, (TerraceFront + TerraceBack) / 2));
+    const auto pillarAt = [&](int pillar, float x, float z) -> Prop& {
+        return temple
+            .place(numbered("PillarHigh_", pillar), pillarModel(PillarSize, PillarSize),
+                   temple.local(onWay(x, floor - 6, z)))
+            .slides({0, 3 * Step, 0})
+            .untouchable();
+    };
+    pillarAt(8, TerraceX - 3 * PillarSize + PillarSize / 2, StairsZ);
+    pillarAt(5, TerraceX - 2 * PillarSize + PillarSize / 2, StairsZ);
+    pillarAt(2, TerraceX - PillarSize + PillarSize / 2, StairsZ);
+    for (int still : {0, 6, 7})
+        temple
+            .place(numbered("PillarHigh_", still), pillarModel(PillarSize, PillarSize),
+                   temple.local(onWay(TerraceX + 2 + float(still % 3) * PillarSize, floor - 6, TerraceFront + 2)))
+            .untouchable();
+    // The pillars over the handle's piston rise together into a way from the terrace's back over the wall.
+    for (int i = 0; i < 3; ++i)
+        pillarAt(std::array{1, 3, 4}[std::size_t(i)], 17, TerraceBack - 1 - PillarSize * float(i));
+
+    View& stairs =
+        scene.view("camHighStairs", ahead(TerraceX - 8, floor, StairsZ + 10), ahead(TerraceX, terrace, StairsZ));
+    enter.zoom("HighStairsZoom", ahead(TerraceX - 8, floor, StairsZ + 3));
+    stairs.zoom("HighLvl2Zoom", ahead(TerraceX + 3, terrace, StairsZ));
+    scene.via("HighLvl2Zoom", 0, ahead(TerraceX - 6, floor + 1.5f * Step + View::EyeHeight, StairsZ),
+              ahead(TerraceX + 6, terrace + 8, StairsZ - 6));
+    scene.via("HighLvl2Zoom", 1, ahead(TerraceX - 2, terrace + View::EyeHeight, StairsZ),
+              ahead(TerraceX + 6, terrace + 8, StairsZ - 6));
+    View& lvl2 =
+        scene.view("camHighLvl2", ahead(TerraceX + 3, terrace, StairsZ), ahead(TerraceX + 6, terrace + 4, TerraceBack));
+
+    // On the terrace the second turntable of columns, without signs, and the stele of its patterns, numbered by pips;
+    // behind them in the wall the niche of the handle, shut by its door.
+    buildColumns(scene, lvl2,
+                 {"ColumnsHighBase", "ColumnHigh_", "", "CHTarget_", "camHighColumns", "HighColumnsZoom",
+                  L::buttonsPuzzleCorrect2, nullptr, [](int b) { return numbered("ButtonBaseHigh_", b, 2); },
+                  [](int b) { return numbered("ButtonHigh_", b, b < 8 ? 1 : 2); }},
+                 onWay(TerraceX + 5, terrace, TerraceBack + 8),
+                 onWay(CourtHalf - 3, terrace, TerraceFront - 2).yawed(-60));
+    scene.unseen({"camHighColumns_crane"});
+    temple
+        .place("HandleDoor", box({3.2f, 3.2f, 0.6f}, theme().wood.shaded(0.7f), 0.05f),
+               temple.local(onWay(TerraceX + 11, terrace + 4, TerraceBack - 0.2f)))
+        .slides({0, 3.4f, 0})
+        .untouchable();
+    scene
+        .place("HandlePickUp",
+               rod({-1.2f, 0, 0}, {1.2f, 0, 0}, 0.2f, theme().wood.shaded(0.8f)) + ball(0.4f, Bronze).at(1.2f, 0, 0),
+               onWay(TerraceX + 11, terrace + 4, TerraceBack - 1.2f))
+        .from(scene.destination("HighColumnsZoom"))
+        .item(L::itemKinds[L::Items::Handle]);
+    scene.view("camHighDoorCinema", ahead(TerraceX + 2, terrace, TerraceBack + 12),
+               ahead(TerraceX + 11, terrace + 4, TerraceBack));
+
+    buildStairControl(scene, temple, enter, floor);
+
+    // Over the three pillars of the handle's piston, raised, the way leads over the back wall to the portal's
+    // terrace behind the temple.
+    lvl2.zoom("HighExitZoom", ahead(17, terrace, TerraceBack - 1 - PillarSize));
+    View& exit = scene.view("camHighExit", ahead(17, terrace, TerraceBack - 1 - 2 * PillarSize),
+                            ahead(PortalX, floor + 6, PortalZ));
+    scene.decorate(block({30, 3 * Step, 30}, theme().stone.shaded(0.9f)), onWay(PortalX, floor, PortalZ + 2));
+    View& portalView =
+        scene.view("camPortal", ahead(PortalX - 2, terrace, PortalZ + 12), ahead(PortalX, terrace + 8, PortalZ));
+    portal(portalView, Spot(ahead(PortalX, terrace, PortalZ)).seenFrom(ahead(PortalX - 2, terrace, PortalZ + 12)));
+    exit.zoom("PortalZoom", ahead(10, terrace, PortalZ + 8));
+    return enter;
+}
+
+} // namespace tolvane::temple119

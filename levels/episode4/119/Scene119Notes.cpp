@@ -1,0 +1,77 @@
+#include "levels/episode4/119/Level119.h"
+#include "levels/episode4/119/Scene119.h"
+#include "scenery/Accent.h"
+#include "scenery/Scenery.h"
+#include "scenery/Way.h"
+#include "scenery/episodes/Episode4.h"
+#include "scenery/props/Fixtures.h"
+
+// What lies along the way beside the puzzles: the rock over the first note in the Low court and the heap of leaves
+// over the islands' third secret leaf beside it, the spear plant of the Mid court whose five petals fall one a tap
+// before the little door of the second note opens under it, the pots, and the round maples of the terraces.
+namespace tolvane::temple119 {
+
+using namespace solids;
+using namespace episode4;
+using L = Level119;
+
+void buildFinds(Scene& scene) {
+    const View& lowCourt = scene.destination("TempleLowZoom");
+    const View& midCourt = scene.destination("TempleMidZoom");
+    const View& highCourt = scene.destination("HighEnterZoom");
+    const float lowZ = Layout::LowZ, midY = Layout::MidY;
+
+    // The first note lies under a mossy rock in the Low court's left corner, which rolls off it at a tap.
+    const Spot rock = onWay(-12, 0, lowZ + 12);
+    scene.place("rockNote1", touchable(mossyRock(7, 0.9f), 0.1f), rock).slides({-3, 0, 0}).from(lowCourt);
+    scene.place("note1", props::note(), rock.moved(0, 0.1f, 0).tilted(90)).from(lowCourt);
+
+    // The leaf heap by the court's right wall keeps the third secret leaf; only a shovel moves it.
+    const Spot heap = onWay(15, 0, lowZ + 12);
+    scene.place("heap001", leafLitter(4, 30, 119), heap.moved(0, 0.05f, 0)).untouchable();
+    scene
+        .place("SSheap", touchable(ball(2.2f, Rust) + leafLitter(2.4f, 20, 7).at(0, 1.6f, 0), 0.2f),
+               heap.moved(0, 0.6f, 0))
+        .slides({0, -2.6f, 0})
+        .from(lowCourt);
+    scene.place("SSSymbol_3", leafMark(1.4f, Gold), heap.moved(0, 0.9f, 0).tilted(70))
+        .from(lowCourt)
+        .item(L::itemKinds[L::Items::LeafSymbol]);
+    scene.unseen({"SpadeInventory", "HighStairCtrlZoom"});
+
+    // By the Mid court's gate the spear plant stands over a heap of rubble; each tap on the rubble shakes one of its
+    // five petals down, and the fifth opens the little door in the terrace's wall under it.
+    const Spot plant = onWay(15, midY, -20);
+    Prop& spear = scene.place("spearPlantNote2", cone(6, 0.4f, 0.1f, 7, theme().wood.shaded(0.7f)), plant);
+    spear.untouchable();
+    for (int p = 0; p < 5; ++p) {
+        const float angle = 72.0f * float(p);
+        spear
+            .place(numbered("petal", p), ball(0.9f, Crimson).scaled({0.4f, 1.4f, 0.9f}),
+                   Spot(0, 4.6f + 0.35f * float(p), 0).yawed(angle).moved(0.9f, 0, 0).rolled(-30))
+            .slides({0.6f, -4.4f - 0.35f * float(p), 0})
+            .untouchable();
+    }
+    scene
+        .place("note2RubbleTarget", touchable(mossyRock(4, 0.35f) + mossyRock(5, 0.25f).at(1.2f, 0, 0.6f), 0.2f),
+               plant.moved(-1.6f, 0, -1))
+        .from(midCourt);
+    scene
+        .place("StairsMidNoteDoor", box({2.2f, 2.8f, 0.4f}, theme().stone.shaded(0.8f), 0.05f),
+               onWay(18.8f, midY + 1.4f, -22).yawed(90))
+        .slides({0, 2.8f, 0})
+        .untouchable();
+    scene.place("note2", props::note(), onWay(19.2f, midY + 1.4f, -22).yawed(90)).from(midCourt);
+
+    // Round maples on the terraces, and the pots along the way.
+    scene.place("ForestBall1", maple(4, 0.6f), onWay(-26, midY, -30)).untouchable();
+    scene.place("ForestBall2", maple(6, 0.55f), onWay(28, Layout::HighY, Layout::HighZ + 10)).untouchable();
+    props::pot(scene, "Pot20", onWay(-8, 0, lowZ + 14)).from(lowCourt);
+    props::pot(scene, "Pot21", onWay(8, 0, lowZ + 10)).from(lowCourt);
+    props::pot(scene, "Pot30", onWay(4, midY, -21)).from(midCourt);
+    props::pot(scene, "Pot31", onWay(9, midY, -24)).from(midCourt);
+    props::pot(scene, "Pot32", onWay(10, midY, -36)).from(midCourt);
+    props::pot(scene, "Pot40", onWay(6, Layout::HighY + 4, Layout::ChasmZ - 34)).from(highCourt);
+}
+
+} // namespace tolvane::temple119
