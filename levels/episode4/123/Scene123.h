@@ -1,0 +1,37 @@
+#pragma once
+
+#include "scenery/Scene.h"
+#include "scenery/Theme.h"
+
+// The parts of the acropolis over the lake, each laid out by a file of its own.
+namespace tolvane::acropolis123 {
+
+/// A blue evening after rain: the cloud breaking up in the west, a low red sun under it, and mist rising off the
+/// river and the lake.
+Theme eveningAfterRain();
+
+/// Where the way stands: the starting ground in the north, the crossroad, the river to its right and the teleport's
+/// plateau ahead; the acropolis lies far beyond the water and is reached only by the teleport.
+struct Layout {
+    static constexpr float Water = -3;
+    static constexpr float StartZ = 80, CrossZ = 50, TeleportZ = 14;
+    /// The teleport key's pedestal, left of the crossroad.
+    static constexpr float PedestalX = -30;
+    /// The river right of the crossroad: its near bank, its far bank, and the height of the far bank's ledge that the
+    /// river pillars climb to as stairs.
+    static constexpr float RiverNearX = 40, RiverFarX = 76, LedgeHeight = 12;
+    /// The piston table on the near bank, up the river from the crossing.
+    static constexpr float TableZ = CrossZ + 22;
+};
+
+/// The land round the crossroad, the lake and its sky.
+void buildLand(Scene& scene);
+/// The starting ground, the crossroad and the teleport key's pedestal beside it. Returns the crossroad's view.
+View& buildCrossroad(Scene& scene);
+/// The river right of the crossroad: the three pistons on their table, the river pillars that they raise into stairs,
+/// and on the ledge of the far bank the hook that holds the teleport key.
+void buildRiver(Scene& scene, View& crossroad);
+/// The teleport's plateau ahead of the crossroad: the ring that the key in its pedestal wakes.
+void buildTeleport(Scene& scene, View& crossroad);
+
+} // namespace tolvane::acropolis123
