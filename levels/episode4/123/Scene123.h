@@ -22,6 +22,10 @@ struct Layout {
     static constexpr float RiverNearX = 40, RiverFarX = 76, LedgeHeight = 12;
     /// The piston table on the near bank, up the river from the crossing.
     static constexpr float TableZ = CrossZ + 22;
+    /// The acropolis on its plateau: its court's middle, the plateau's height and radius, the foot of its stairs, where
+    /// the teleport sets the player down, and its two doors to either side of the court.
+    static constexpr float AcroZ = -150, AcroHeight = 16, AcroRadius = 32, StairsFootZ = -94, StairsTopZ = -118;
+    static constexpr float DoorX = 22, DoorZ = AcroZ + 4;
 };
 
 /// The land round the crossroad, the lake and its sky.
@@ -33,5 +37,8 @@ View& buildCrossroad(Scene& scene);
 void buildRiver(Scene& scene, View& crossroad);
 /// The teleport's plateau ahead of the crossroad: the ring that the key in its pedestal wakes.
 void buildTeleport(Scene& scene, View& crossroad);
+/// The acropolis: the teleport's ring at the foot of its stairs, the stairs up to its court, and the court's left and
+/// right doors, each with its panel of eight switches and the slab that shows them set. Returns the court's view.
+View& buildAcropolis(Scene& scene);
 
 } // namespace tolvane::acropolis123

@@ -24,8 +24,8 @@ constexpr float PedestalX = Layout::PedestalX, NearX = Layout::RiverNearX, FarX 
 /// The river pillars stand across the river in a row, from the near bank to the far; each rises out of the water to
 /// its own step, and the fourth stands at the ledge's height already.
 constexpr float PillarPitch = 7, PillarSize = 5;
-/// The pistons' table: the pistons stand this far apart, and rise by this much at their top.
-constexpr float PistonPitch = 3, PistonRise = 4.5f;
+/// The pistons' table: the pistons stand this far apart.
+constexpr float PistonPitch = 3;
 /// The teleport key's dial: its radius, and how far the key stands out of it.
 constexpr float DialRadius = 2.4f, PedestalHeight = 8;
 
@@ -65,6 +65,9 @@ void buildLand(Scene& scene) {
     land.path({ahead(0, 0, CrossZ), ahead(PedestalX, 0, CrossZ)});
     // The river's bed between its banks, and the far bank's ledge over it, where the stairs lead.
     land.plateau(ahead(FarX + 26, Ledge, CrossZ), 28);
+    // The acropolis's island beyond the teleport, high over the lake.
+    land.plateau(ahead(0, Layout::AcroHeight, Layout::AcroZ), Layout::AcroRadius);
+    land.pad(ahead(0, 0, Layout::StairsFootZ + 8), 24, 16);
     land.chasm({ahead((NearX + FarX) / 2, Water - 8, CrossZ + 120), ahead((NearX + FarX) / 2, Water - 8, CrossZ - 120)},
                FarX - NearX + 6);
     scene.decorate(dress(land, 20));
@@ -145,8 +148,9 @@ void buildRiver(Scene& scene, View& crossroad) {
     river.zoom("RiverCtrlZoom", ahead(NearX - 6, 0, TableZ - 4));
     Prop& top = scene.place("TableMidMiddle", block({12, 4, 5}, theme().stone, 0.2f),
                             Spot(ahead(NearX - 6, 0, TableZ)).seenFrom(table.eye()));
-    top.untouchable();
-    const float rise = PistonRise;
+    top.from(table).untouchable();
+    // Each piston rises with the finger that pushes it up the screen.
+    const float rise = top.fingerTravel(-0.4f, Spot(0, 4, -1.2f));
     for (int piston = 0; piston < 3; ++piston) {
         const float x = PistonPitch * float(piston - 1);
         top.decorate(props::groove({0, rise}, 4).at(x, 4.6f, -2.6f));
