@@ -26,6 +26,8 @@ struct Layout {
     /// the teleport sets the player down, and its two doors to either side of the court.
     static constexpr float AcroZ = -150, AcroHeight = 16, AcroRadius = 32, StairsFootZ = -94, StairsTopZ = -118;
     static constexpr float DoorX = 22, DoorZ = AcroZ + 4;
+    /// The shaft in the court's middle, down to the basement where the lift waits.
+    static constexpr float ShaftZ = AcroZ - 10, ShaftSize = 22, ShaftDepth = 26;
 };
 
 /// The land round the crossroad, the lake and its sky.
@@ -40,5 +42,8 @@ void buildTeleport(Scene& scene, View& crossroad);
 /// The acropolis: the teleport's ring at the foot of its stairs, the stairs up to its court, and the court's left and
 /// right doors, each with its panel of eight switches and the slab that shows them set. Returns the court's view.
 View& buildAcropolis(Scene& scene);
+/// The court's middle: the shaft, the lift with the portal, the teleport's second ring and the third note on it, and
+/// the two pedestals of the rooms' keys. Returns the view over the shaft.
+View& buildLift(Scene& scene, View& court);
 
 } // namespace tolvane::acropolis123

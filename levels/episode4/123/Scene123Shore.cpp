@@ -68,6 +68,8 @@ void buildLand(Scene& scene) {
     // The acropolis's island beyond the teleport, high over the lake.
     land.plateau(ahead(0, Layout::AcroHeight, Layout::AcroZ), Layout::AcroRadius);
     land.pad(ahead(0, 0, Layout::StairsFootZ + 8), 24, 16);
+    land.pit(ahead(0, Layout::AcroHeight - Layout::ShaftDepth, Layout::ShaftZ), Layout::ShaftSize + 4,
+             Layout::ShaftSize + 4, 2);
     // The stairs climb the island's cliff in a cut of their own.
     land.pit(ahead(0, 0, (Layout::StairsFootZ + Layout::StairsTopZ) / 2), 14,
              Layout::StairsFootZ - Layout::StairsTopZ + 4, 1);
