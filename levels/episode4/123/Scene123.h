@@ -24,7 +24,7 @@ struct Layout {
     static constexpr float TableZ = CrossZ + 22;
     /// The acropolis on its plateau: its court's middle, the plateau's height and radius, the foot of its stairs, where
     /// the teleport sets the player down, and its two doors to either side of the court.
-    static constexpr float AcroZ = -150, AcroHeight = 16, AcroRadius = 32, StairsFootZ = -94, StairsTopZ = -118;
+    static constexpr float AcroZ = -150, AcroHeight = 16, AcroRadius = 66, StairsFootZ = -94, StairsTopZ = -118;
     static constexpr float DoorX = 22, DoorZ = AcroZ + 4;
     /// The shaft in the court's middle, down to the basement where the lift waits.
     static constexpr float ShaftZ = AcroZ - 10, ShaftSize = 22, ShaftDepth = 26;
@@ -45,5 +45,7 @@ View& buildAcropolis(Scene& scene);
 /// The court's middle: the shaft, the lift with the portal, the teleport's second ring and the third note on it, and
 /// the two pedestals of the rooms' keys. Returns the view over the shaft.
 View& buildLift(Scene& scene, View& court);
+/// The room behind the left door, with its three boards of plates that add up, and the elevator key.
+void buildSumRoom(Scene& scene);
 
 } // namespace tolvane::acropolis123
