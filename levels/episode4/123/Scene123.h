@@ -47,5 +47,7 @@ View& buildAcropolis(Scene& scene);
 View& buildLift(Scene& scene, View& court);
 /// The room behind the left door, with its three boards of plates that add up, and the elevator key.
 void buildSumRoom(Scene& scene);
+/// The room behind the right door, with its three boards of prisms and buttons, and the water key.
+void buildPrismRoom(Scene& scene);
 
 } // namespace tolvane::acropolis123
