@@ -28,6 +28,8 @@ struct Layout {
     static constexpr float DoorX = 22, DoorZ = AcroZ + 4;
     /// The shaft in the court's middle, down to the basement where the lift waits.
     static constexpr float ShaftZ = AcroZ - 10, ShaftSize = 22, ShaftDepth = 26;
+    /// The basement reaches this far to the left of the shaft's middle, under the court.
+    static constexpr float BasementReach = 32;
 };
 
 /// The land round the crossroad, the lake and its sky.
@@ -49,5 +51,8 @@ View& buildLift(Scene& scene, View& court);
 void buildSumRoom(Scene& scene);
 /// The room behind the right door, with its three boards of prisms and buttons, and the water key.
 void buildPrismRoom(Scene& scene);
+/// The basement beside the lift's shaft, with its two panels of buttons, the carving of their orders and the portal
+/// key.
+void buildBasement(Scene& scene);
 
 } // namespace tolvane::acropolis123

@@ -62,7 +62,8 @@ View& buildLift(Scene& scene, View& court) {
     }
     scene.place("WaterLvl", channel, onWay(0, H - 2.6f, ShaftZ)).glides({0, 2.2f, 0}).untouchable();
     // The path down the shaft's side to the basement, which rises out of the water with it.
-    scene.place("ElevatorPath", steps(4, Depth, Shaft - 2).yawed(90), onWay(-Shaft / 2 + 2, H - Depth - 3, ShaftZ))
+    scene
+        .place("ElevatorPath", steps(4, Depth, Shaft - 2), onWay(-Shaft / 2 - 3, H - Depth - 3, ShaftZ + Shaft / 2 - 1))
         .glides({0, 3, 0})
         .untouchable();
 

@@ -68,11 +68,10 @@ void buildLand(Scene& scene) {
     // The acropolis's island beyond the teleport, high over the lake.
     land.plateau(ahead(0, Layout::AcroHeight, Layout::AcroZ), Layout::AcroRadius);
     land.pad(ahead(0, 0, Layout::StairsFootZ + 8), 24, 16);
-    land.pit(ahead(0, Layout::AcroHeight - Layout::ShaftDepth, Layout::ShaftZ), Layout::ShaftSize + 4,
-             Layout::ShaftSize + 4, 2);
-    // The stairs climb the island's cliff in a cut of their own.
-    land.pit(ahead(0, 0, (Layout::StairsFootZ + Layout::StairsTopZ) / 2), 14,
-             Layout::StairsFootZ - Layout::StairsTopZ + 4, 1);
+    // The shaft of the lift in the court's middle, and the basement beside it under the court.
+    land.pit(ahead(-(Layout::BasementReach - Layout::ShaftSize / 2 - 2) / 2, Layout::AcroHeight - Layout::ShaftDepth,
+                   Layout::ShaftZ),
+             Layout::BasementReach + Layout::ShaftSize / 2 + 2, Layout::ShaftSize + 4, 2);
     land.chasm({ahead((NearX + FarX) / 2, Water - 8, CrossZ + 120), ahead((NearX + FarX) / 2, Water - 8, CrossZ - 120)},
                FarX - NearX + 6);
     scene.decorate(dress(land, 20));
