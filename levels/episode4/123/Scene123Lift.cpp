@@ -1,0 +1,94 @@
+#include "levels/episode4/123/Level123.h"
+#include "levels/episode4/123/Scene123.h"
+#include "scenery/Accent.h"
+#include "scenery/Scenery.h"
+#include "scenery/Way.h"
+#include "scenery/episodes/Episode4.h"
+#include "scenery/props/Controls.h"
+#include "scenery/props/Fixtures.h"
+#include "scenery/world/Weathering.h"
+
+// The court's middle: the shaft down to the basement, where the lift waits with the portal and the teleport's second
+// ring on it, and the two pedestals of the rooms' keys beside the shaft. One key raises the water in the channel round
+// the shaft and the path down to the basement; both raise the lift, and the portal with it, to the court.
+namespace tolvane::acropolis123 {
+
+using namespace solids;
+using namespace episode4;
+using L = Level123;
+
+namespace {
+
+constexpr float AcroZ = Layout::AcroZ, H = Layout::AcroHeight, Depth = Layout::ShaftDepth, Shaft = Layout::ShaftSize,
+                ShaftZ = Layout::ShaftZ;
+/// The pedestals stand either side of the shaft, nearer the court's way in.
+constexpr float PedestalX = Shaft / 2 + 5, PedestalZ = ShaftZ + Shaft / 2 + 2;
+
+/// A key of the rooms: a bronze key whose bow carries the sign of its room, the sum boards' square or the prisms'
+/// triangle.
+Shape roomKeyShape(bool prisms) {
+    return props::key(polygon(10, 0.7f), prisms ? glyphs::triangle(Gold) : glyphs::square(Gold)).shape;
+}
+
+/// One pedestal of a room's key: a granite post with a bronze socket on top that takes either key.
+void buildPedestal(Scene& scene, View& middle, bool water) {
+    const std::string name = water ? "WaterKeyPedestal" : "ElevatorKeyPedestal";
+    const std::string stem = water ? "WaterKey" : "ElevatorKey";
+    const Spot at = Spot(ahead((water ? 1.0f : -1.0f) * PedestalX, H, PedestalZ)).seenFrom(middle.eye());
+    Prop& stand = scene.place(name, props::pedestal(6, 2), at);
+    stand.untouchable();
+    Prop& base = stand.place(stem + "Base", props::socket(polygon(10, 1)), Spot(0, 6.2f, 0).tilted(-60));
+    base.from(middle).touch(0.4f);
+    base.place(stem + "Placed", roomKeyShape(water), Spot(0, 0.8f, -0.3f)).from(middle).touch(0.3f);
+}
+
+} // namespace
+
+View& buildLift(Scene& scene, View& court) {
+    View& middle = scene.view("camAcroMiddle", ahead(0, H, ShaftZ + Shaft / 2 + 12), ahead(0, H - 4, ShaftZ));
+    court.zoom("AcroMiddleZoom", ahead(0, H, ShaftZ + Shaft / 2 + 14));
+
+    // The shaft's rim of granite, and the channel round it that the water fills.
+    Shape rim;
+    for (const float side : {-1.0f, 1.0f}) {
+        rim += block({Shaft + 4, 1, 2}, theme().stone.shaded(0.9f)).at(0, -0.6f, side * (Shaft / 2 + 1));
+        rim += block({2, 1, Shaft}, theme().stone.shaded(0.9f)).at(side * (Shaft / 2 + 1), -0.6f, 0);
+    }
+    scene.decorate(rim, onWay(0, H, ShaftZ));
+    Shape channel;
+    for (const float side : {-1.0f, 1.0f}) {
+        channel += box({Shaft + 10, 0.3f, 2.6f}, theme().water, 0).at(0, 0, side * (Shaft / 2 + 3.4f));
+        channel += box({2.6f, 0.3f, Shaft + 4}, theme().water, 0).at(side * (Shaft / 2 + 3.4f), 0, 0);
+    }
+    scene.place("WaterLvl", channel, onWay(0, H - 2.6f, ShaftZ)).glides({0, 2.2f, 0}).untouchable();
+    // The path down the shaft's side to the basement, which rises out of the water with it.
+    scene
+        .place("ElevatorPath", steps(4, Depth, Shaft - 2), onWay(-Shaft / 2 - 3, H - Depth - 3, ShaftZ + Shaft / 2 - 1))
+        .glides({0, 3, 0})
+        .untouchable();
+
+    // The lift: a timber floor bound in bronze that carries the portal, the teleport's second ring and the third
+    // note's pedestal, and rises to the court with both keys in place.
+    Prop& lift = scene.place("PortalElevator", box({Shaft - 1, 1, Shaft - 1}, theme().wood, 0.1f).at(0, -0.5f),
+                             onWay(0, H - Depth, ShaftZ));
+    lift.glides({0, Depth, 0}).untouchable();
+    View& portalView =
+        scene.view("camPortal", ahead(0, H - Depth, ShaftZ + Shaft / 2 - 1), ahead(0, H - Depth + 6, ShaftZ - 4));
+    middle.zoom("PortalZoom", ahead(0, H - Depth, ShaftZ + 2));
+    portal(portalView, onWay(0, H - Depth, ShaftZ - 4).yawed(180), {.dais = false, .carriedBy = &lift});
+    scene.place("TeleportNote", ring(2.4f, 3, 0.6f, Bronze, 20).at(0, 3), onWay(Shaft / 2 - 3, H - Depth, ShaftZ + 3))
+        .untouchable();
+    View& noteView = scene.view("camTeleportNote", ahead(Shaft / 2 - 3, H - Depth, ShaftZ + 3),
+                                ahead(-Shaft / 2 + 3, H - Depth + 3, ShaftZ - 3));
+    Prop& notePedestal = scene.place("Note3Pedestal", props::pedestal(3, 1.2f),
+                                     Spot(ahead(-Shaft / 2 + 3, H - Depth, ShaftZ - 3)).seenFrom(noteView.eye()));
+    notePedestal.untouchable();
+    notePedestal.place("note3", props::note(), Spot(0, 3.2f, 0).tilted(70)).from(noteView);
+    middle.zoom("BasementZoom", ahead(-Shaft / 2 + 2, H - Depth, ShaftZ + 4));
+
+    buildPedestal(scene, middle, false);
+    buildPedestal(scene, middle, true);
+    return middle;
+}
+
+} // namespace tolvane::acropolis123

@@ -1,0 +1,105 @@
+#include "levels/episode4/123/Level123.h"
+#include "levels/episode4/123/Scene123.h"
+#include "scenery/Accent.h"
+#include "scenery/Scenery.h"
+#include "scenery/Way.h"
+#include "scenery/episodes/Episode4.h"
+#include "scenery/props/Controls.h"
+#include "scenery/props/Fixtures.h"
+#include "scenery/world/Weathering.h"
+
+// The room behind the right door: three boards of three-sided prisms, each prism with one, two and three pips on its
+// three faces, and under them buttons that turn a few prisms a face on or back. Over each prism the board shows in
+// pips the face that must stand at its top. The second board rises when the first is solved, the third when the
+// second is, and then the second's panel slides aside from the water key behind it.
+namespace tolvane::acropolis123 {
+
+using namespace solids;
+using namespace episode4;
+using L = Level123;
+
+namespace {
+
+constexpr float H = Layout::AcroHeight, DoorX = Layout::DoorX, DoorZ = Layout::DoorZ;
+/// The room lies beyond the right door, its three boards on its far wall.
+constexpr float RoomX = DoorX + 22, BoardsZ = DoorZ, BoardPitch = 13, BoardY = 9;
+constexpr float PrismPitch = 2.4f, PrismSize = 2.3f, ButtonPitch = 1.6f, Sunk = 19;
+
+/// A prism seen end on: a triangle with its flat face up, one pip on that face; a turn on by a third brings the face
+/// of two pips to the top, another the face of three.
+Model prismModel() {
+    const float r = PrismSize / 2;
+    Shape shape = plate(polygon(3, r), 0.8f, theme().stone.shaded(1.2f)).rolled(180);
+    for (int face = 0; face < 3; ++face) {
+        // Face k is the one at the top after k turns on, each a third of a turn clockwise.
+        const Vec2 mid = polar(r * 0.3f, 90 + 120 * float(face));
+        shape += glyphs::pips(face + 1, theme().ink).scaled(0.4f).rolled(-120 * float(face)).at(mid.x, mid.y, -0.55f);
+    }
+    return {shape};
+}
+
+Prop& buildBoard(Scene& scene, View& room, int number) {
+    const L::PrismBoard& board = L::prismBoards[number];
+    const int prisms = int(board.prisms.size()), buttons = int(board.buttons.size());
+    const std::string n = std::to_string(number + 1);
+    const float z = BoardsZ + BoardPitch * float(number - 1);
+    const Vec3 at = ahead(RoomX + 8, H, z);
+    View& close = scene.view("camShapes" + n, ahead(RoomX - 7, H, z), at + Vec3{0, BoardY, 0});
+    const Spot spot = Spot(at).seenFrom(close.eye());
+    room.zoom("Shapes" + n + "Zoom", ahead(RoomX - 5, H, z));
+    scene.via("camShapes" + n + "Cinema", ahead(RoomX - 12, H + View::EyeHeight, z + 4), at + Vec3{0, BoardY, 0});
+    scene.decorate(block({10, BoardY - 4, 3}, theme().stone.shaded(0.9f)), spot);
+
+    const std::string baseName = number == 1 ? "Shapes2Base" : "Shapes" + n + "_Base";
+    Prop& base = scene.place(baseName, plate(rectangle(PrismPitch * 6 + 2, 9), 0.6f, theme().panel, 0.1f),
+                             spot.moved(0, BoardY - (number == 0 ? 0 : Sunk), -1.8f));
+    if (number > 0) base.glides({0, Sunk, 0});
+    base.from(close).untouchable();
+    Prop& panel = base.place("Shapes" + n + "_Panel",
+                             plate(rectangle(PrismPitch * 6, 8), 0.3f, theme().stone.shaded(0.8f)), Spot(0, 0, -0.4f));
+    if (number == 1) panel.glides({-(PrismPitch * 6 + 2), 0, 0});
+    panel.from(close).untouchable();
+    for (int k = 0; k < prisms; ++k) {
+        const float x = (float(k) - float(prisms - 1) / 2) * PrismPitch;
+        // Over each prism, the face that must come to its top.
+        panel.decorate(glyphs::pips(board.targets[std::size_t(k)] + 1, Gold).scaled(0.8f), Spot(x, 3.2f, -0.4f));
+        panel.place("Prism" + n + "_" + std::to_string(k), prismModel(), Spot(x, 1.4f, -0.6f))
+            .from(close)
+            .untouchable();
+    }
+    for (int b = 0; b < buttons; ++b) {
+        const float x = (float(b) - float(buttons - 1) / 2) * ButtonPitch;
+        const bool on = board.steps[std::size_t(b)] > 0;
+        panel
+            .place("SButton" + n + "_" + std::to_string(b),
+                   props::button(0.6f, glyphs::turnArrow(on, theme().ink).scaled(0.6f)), Spot(x, -2.2f, -0.4f))
+            .slides({0, 0, 0.3f})
+            .from(close)
+            .touch(0.1f);
+        // Under each button, a dot under each prism that it turns.
+        Shape dots;
+        for (int prism : board.effects[std::size_t(b)])
+            dots += glyphs::dot(Gold).scaled(0.3f).at(0.3f * float(prism) - 0.75f, 0, 0);
+        panel.decorate(dots, Spot(x, -3.2f, -0.3f));
+    }
+    if (number == 1)
+        base.place("WaterKeyPickUp", props::key(polygon(10, 0.7f), glyphs::triangle(Gold)), Spot(0, 0, -0.2f))
+            .from(close)
+            .touch(0.4f)
+            .item(L::itemKinds[L::Items::KeyWater]);
+    if (number == 2) base.place("SquareRefMid", {}, Spot(0, 4.8f, -0.4f)).untouchable();
+    return base;
+}
+
+} // namespace
+
+void buildPrismRoom(Scene& scene) {
+    View& room = scene.view("camRoomR", ahead(RoomX - 14, H, BoardsZ), ahead(RoomX + 8, H + 8, BoardsZ));
+    const Spot middle = Spot(ahead(RoomX, H, BoardsZ)).seenFrom(room.eye());
+    scene.decorate(wall(44, 16, 2).at(0, 0, 12) + (wall(26, 16, 2).yawed(90).at(22, 0, 0)).withMirror() +
+                       roof(48, 30, 5).at(0, 16, 0),
+                   middle);
+    for (int number = 0; number < 3; ++number) buildBoard(scene, room, number);
+}
+
+} // namespace tolvane::acropolis123

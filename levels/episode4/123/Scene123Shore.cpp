@@ -1,0 +1,204 @@
+#include "levels/episode4/123/Level123.h"
+#include "levels/episode4/123/Scene123.h"
+#include "scenery/Accent.h"
+#include "scenery/Scenery.h"
+#include "scenery/Way.h"
+#include "scenery/episodes/Episode4.h"
+#include "scenery/props/Controls.h"
+#include "scenery/props/Fixtures.h"
+#include "scenery/world/Weathering.h"
+
+// The shore where the level starts: the starting ground, the crossroad with the teleport key's pedestal, the river
+// whose pillars three pistons raise into stairs up to the hook of the teleport key, and the teleport's plateau.
+namespace tolvane::acropolis123 {
+
+using namespace solids;
+using namespace episode4;
+using L = Level123;
+
+namespace {
+
+constexpr float StartZ = Layout::StartZ, CrossZ = Layout::CrossZ, TeleportZ = Layout::TeleportZ;
+constexpr float PedestalX = Layout::PedestalX, NearX = Layout::RiverNearX, FarX = Layout::RiverFarX,
+                Ledge = Layout::LedgeHeight, TableZ = Layout::TableZ, Water = Layout::Water;
+/// The river pillars stand across the river in a row, from the near bank to the far; each rises out of the water to
+/// its own step, and the fourth stands at the ledge's height already.
+constexpr float PillarPitch = 7, PillarSize = 5;
+/// The pistons' table: the pistons stand this far apart.
+constexpr float PistonPitch = 3;
+/// The teleport key's dial: its radius, and how far the key stands out of it.
+constexpr float DialRadius = 2.4f, PedestalHeight = 8;
+
+Vec3 pillarAt(int pillar, float up = 0) {
+    return ahead(NearX + 6 + PillarPitch * float(pillar), up, CrossZ);
+}
+
+/// The teleport key: a bronze key whose bow is the builders' leaf.
+Model teleportKey() {
+    return props::key(polygon(10, 0.7f), leafMark(0.9f, Gold));
+}
+
+/// A pillar of granite, its top mossed, its foot deep in the water.
+Shape riverPillar() {
+    return capped(block({PillarSize, Ledge + 8, PillarSize}, theme().stone.shaded(0.85f)), Moss, -Infinity, 0.92f)
+        .at(0, -(Ledge + 8));
+}
+
+} // namespace
+
+Theme eveningAfterRain() {
+    return islesUnder({.zenith = Color::hex(0x34466a),
+                       .horizon = Color::hex(0xd9826a),
+                       .sun = {0.95f, 0.55f, 0.42f},
+                       .skyLight = {0.42f, 0.48f, 0.62f},
+                       .groundLight = {0.42f, 0.4f, 0.36f},
+                       .sunDirection = {-0.7f, 0.22f, -0.68f},
+                       .fogDensity = 0.0042f,
+                       .clouds = 0.7f});
+}
+
+void buildLand(Scene& scene) {
+    Terrain land = ground({0, -10}, 200, 123);
+    land.pad(ahead(0, 0, StartZ), 30, 30).pad(ahead(0, 0, CrossZ), 40, 30).pad(ahead(0, 0, TeleportZ), 30, 26);
+    land.path({ahead(0, 0, StartZ + 8), ahead(0, 0, CrossZ), ahead(0, 0, TeleportZ)});
+    land.path({ahead(0, 0, CrossZ), ahead(NearX - 4, 0, CrossZ)});
+    land.path({ahead(0, 0, CrossZ), ahead(PedestalX, 0, CrossZ)});
+    // The river's bed between its banks, and the far bank's ledge over it, where the stairs lead.
+    land.plateau(ahead(FarX + 26, Ledge, CrossZ), 28);
+    // The acropolis's island beyond the teleport, high over the lake.
+    land.plateau(ahead(0, Layout::AcroHeight, Layout::AcroZ), Layout::AcroRadius);
+    land.pad(ahead(0, 0, Layout::StairsFootZ + 8), 24, 16);
+    // The shaft of the lift in the court's middle, and the basement beside it under the court.
+    land.pit(ahead(-(Layout::BasementReach - Layout::ShaftSize / 2 - 2) / 2, Layout::AcroHeight - Layout::ShaftDepth,
+                   Layout::ShaftZ),
+             Layout::BasementReach + Layout::ShaftSize / 2 + 2, Layout::ShaftSize + 4, 2);
+    land.chasm({ahead((NearX + FarX) / 2, Water - 8, CrossZ + 120), ahead((NearX + FarX) / 2, Water - 8, CrossZ - 120)},
+               FarX - NearX + 6);
+    scene.decorate(dress(land, 20));
+    sky(scene, south, Water - 1, 123);
+    scene
+        .place("StartingGround", block({26, 0.5f, 22}, theme().stone.shaded(0.9f), 0.1f).at(0, -0.4f, 0),
+               onWay(0, 0, StartZ - 2))
+        .untouchable();
+    // The river runs across the way's right, between its two banks; the cliffs of the far bank stand over it.
+    scene.place("Cylinder", box({FarX - NearX, 0.3f, 160}, theme().water, 0), onWay((NearX + FarX) / 2, Water, CrossZ))
+        .untouchable();
+    for (int cliff = 0; cliff < 4; ++cliff)
+        scene
+            .place(
+                std::string("BigCliff_") + char('0' + cliff),
+                capped(taperedBlock({22, Ledge + 30 + 6 * float(cliff % 2), 26}, 0.8f, Granite), Moss, -Infinity, 0.9f)
+                    .at(0, Water - 20),
+                onWay(FarX + 48, 0, CrossZ - 60 + 40 * float(cliff)))
+            .untouchable();
+    scene
+        .place("WaterfallAnimated", box({6, Ledge + 20, 0.6f}, theme().water.shaded(1.3f), 0).at(0, Water),
+               onWay(FarX + 2, 0, CrossZ + 30).facing(west))
+        .untouchable();
+    for (int fall = 0; fall < 2; ++fall)
+        scene
+            .place(fall == 0 ? "WaterfallAnimated2" : "WaterfallAnimated3",
+                   box({4, Ledge + 16, 0.6f}, theme().water.shaded(1.3f), 0).at(0, Water),
+                   onWay(FarX + 2, 0, CrossZ - 24 - 30 * float(fall)).facing(west))
+            .untouchable();
+    scene.emit(fallingLeaves(50), onWay(0, 30, CrossZ));
+}
+
+View& buildCrossroad(Scene& scene) {
+    View& start = scene.view("camMain", ahead(0, 0, StartZ), ahead(0, 6, CrossZ));
+    View& cross = scene.view("camCrossroad", ahead(0, 0, CrossZ + 6), ahead(0, 6, TeleportZ));
+    start.zoom("CrossroadZoom", ahead(0, 0, CrossZ + 8));
+    scene.decorate(gateway(14, 15), onWay(0, 0, StartZ - 22));
+    scene.decorate(lantern(6), onWay(-9, 0, StartZ - 22));
+    scene.decorate(lantern(6), onWay(9, 0, StartZ - 22));
+    scene.decorate(maple(3, 1.2f), onWay(-18, 0, StartZ - 4));
+    scene.decorate(maple(5, 1), onWay(20, 0, StartZ + 4));
+
+    // The first note lies under a mossy rock beside the crossroad's stele, which a tap rolls aside.
+    const Spot rock = onWay(-9, 0, CrossZ + 2).seenFrom(cross.eye());
+    scene.place("note1", props::note(), rock.moved(0, 0.3f, 0).tilted(85)).from(cross);
+    scene.place("rockNote1", mossyRock(11, 0.7f), rock).from(cross).glides({-4, 0, 0}).touch(0.3f);
+    scene.place("Cube", stele(4, 9), onWay(-10, 0, CrossZ - 6).seenFrom(cross.eye())).untouchable();
+
+    // The teleport key's pedestal left of the crossroad: a dial of bronze on a granite post that turns the key set in
+    // it between the acropolis, drawn over it, and the lift, drawn under it.
+    View& pedestal = scene.view("camTeleportKey", ahead(PedestalX + 13, 0, CrossZ), ahead(PedestalX, 12, CrossZ));
+    cross.zoom("TeleportKeyZoom", ahead(PedestalX + 16, 0, CrossZ));
+    const Spot post = Spot(ahead(PedestalX, 0, CrossZ)).seenFrom(pedestal.eye());
+    Prop& stand = scene.place("TeleportKeyPedestal", props::pedestal(PedestalHeight, 2.4f), post);
+    stand.untouchable();
+    // Over the dial the acropolis's pagoda, under it the portal's ring: where its arrow points, the teleport leads.
+    const float dialY = PedestalHeight + 4.6f;
+    stand.decorate(plate(6.4f, 10.5f, 0.4f, theme().panel, 0.05f), Spot(0, PedestalHeight + 5, 0.6f));
+    stand.decorate(pagoda(1, 1.4f).scaled(0.4f), Spot(0, dialY + DialRadius + 0.5f, 0.2f));
+    stand.decorate(ring(0.8f, 1.2f, 0.2f, Gold, 16), Spot(0, dialY - DialRadius - 1.1f, 0.2f));
+    Prop& dial = stand.place("TeleportKeyBase",
+                             disc(DialRadius, 0.5f, Bronze, 24) + glyphs::arrow(Gold).scaled(1.4f).at(0, 1.1f, -0.7f),
+                             Spot(0, dialY, -0.2f));
+    dial.swings(180, towardsViewer).from(pedestal).touch(0.3f);
+    dial.place("TeleportKeyPlaced", teleportKey(), Spot(0, -0.6f, -0.5f)).from(pedestal).untouchable();
+    return cross;
+}
+
+void buildRiver(Scene& scene, View& crossroad) {
+    View& river = scene.view("camRiver", ahead(NearX - 8, 0, CrossZ), pillarAt(2, Ledge / 2));
+    scene.via("RiverZoom", 0, ahead(NearX / 2, View::EyeHeight, CrossZ + 4), pillarAt(1, 4));
+    crossroad.zoom("RiverZoom", ahead(NearX - 10, 0, CrossZ));
+
+    // The pistons' table up the river: three bronze pistons in a granite table, each in a groove of four stops.
+    View& table = scene.view("camRiverCtrl", ahead(NearX - 6, 0, TableZ - 12), ahead(NearX - 6, 5, TableZ));
+    scene.via("RiverCtrlZoom", 0, ahead(NearX - 8, View::EyeHeight, CrossZ + 6), ahead(NearX - 6, 4, TableZ));
+    scene.via("RiverCtrlZoom", 1, ahead(NearX - 7, View::EyeHeight, TableZ - 16), ahead(NearX - 6, 4, TableZ));
+    river.zoom("RiverCtrlZoom", ahead(NearX - 6, 0, TableZ - 4));
+    Prop& top = scene.place("TableMidMiddle", block({12, 4, 5}, theme().stone, 0.2f),
+                            Spot(ahead(NearX - 6, 0, TableZ)).seenFrom(table.eye()));
+    top.from(table).untouchable();
+    // Each piston rises with the finger that pushes it up the screen.
+    const float rise = top.fingerTravel(-0.4f, Spot(0, 4, -1.2f));
+    for (int piston = 0; piston < 3; ++piston) {
+        const float x = PistonPitch * float(piston - 1);
+        top.decorate(props::groove({0, rise}, 4).at(x, 4.6f, -2.6f));
+        // Under each groove the piston's pillar, by its number in the river counted from the near bank.
+        top.decorate(glyphs::pips(piston + 1, Gold).scaled(1.6f).at(x, 2.6f, -2.6f));
+        top.place(std::string("PistonMid_") + char('1' + piston),
+                  prism(8, 0.8f, 1.6f, theme().trim) +
+                      touchable(disc(0.9f, 0.4f, Accent, 12)).shape.tilted(90).at(0, 1.6f),
+                  Spot(x, 4, -1.2f))
+            .slides({0, rise, 0})
+            .from(table)
+            .touch(0.4f);
+    }
+
+    // The river pillars: the first three follow the pistons out of the water, the fourth stands at the ledge already.
+    for (int pillar = 0; pillar < 4; ++pillar) {
+        Prop& stone = scene.place(std::string("RiverPillar") + char('1' + pillar), riverPillar(),
+                                  Spot(pillarAt(pillar, pillar == 3 ? Ledge : Water + 0.8f)));
+        if (pillar < 3) stone.slides({0, Ledge * float(pillar + 1) / 3 - Water - 0.8f, 0});
+        stone.untouchable();
+    }
+    // Over the stairs to the far bank's ledge, where the teleport key hangs on its hook.
+    const Vec3 ledge = ahead(FarX + 4, Ledge, CrossZ);
+    View& keyView = scene.view("camRiverKey", ledge, ledge + Vec3{0, 4, -14});
+    river.zoom("RiverKeyZoom", pillarAt(1, Ledge * 2 / 3));
+    Prop& hook = scene.place("TeleportKeyHook", post(9, 1.2f), Spot(ledge + Vec3{0, 0, -8}).seenFrom(keyView.eye()));
+    hook.untouchable();
+    hook.place("TeleportKeyPickUp", teleportKey(), Spot(0, 7, -1).rolled(180))
+        .from(keyView)
+        .touch(0.5f)
+        .item(L::itemKinds[L::Items::KeyTeleport]);
+}
+
+void buildTeleport(Scene& scene, View& crossroad) {
+    View& plateau = scene.view("camTeleport", ahead(0, 0, TeleportZ + 14), ahead(0, 6, TeleportZ));
+    crossroad.zoom("TeleportZoom", ahead(0, 0, TeleportZ + 18));
+    Prop& platform = scene.place("TeleportPlatoe", disc(9, 1, theme().stone, 24).tilted(90).at(0, 0.5f),
+                                 Spot(ahead(0, 0, TeleportZ)).seenFrom(plateau.eye()));
+    platform.untouchable();
+    // The ring of the teleport, which hums once the key in the pedestal wakes it.
+    platform.place("Teleport1", ring(4, 5, 1, Bronze, 24).at(0, 6), Spot(0, 1, 0)).untouchable();
+    platform.place("AcroStartZoom", {}, Spot(0, 6, 0)).from(plateau).touch({8, 10, 2});
+    platform.place("TeleportNoteZoom", {}, Spot(0, 6, 0.2f)).from(plateau).touch({8, 10, 2});
+    scene.via("camTeleportCinema", ahead(-6, View::EyeHeight, TeleportZ + 20), ahead(0, 6, TeleportZ));
+}
+
+} // namespace tolvane::acropolis123
