@@ -2,6 +2,7 @@
 #include "levels/episode3/61/Level61.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/Way.h"
 #include "scenery/episodes/Episode3.h"
@@ -361,6 +362,10 @@ void buildPortalSide(Scene& scene, View& yard) {
     buildGlacierBeyond(scene);
 }
 
+/// The dominoes' bindings, first to last, read once the level has bound them.
+constexpr std::array<Element* const*, 4> DominoFields{&Level61::gravPuz1, &Level61::gravPuz2, &Level61::gravPuz3,
+                                                      &Level61::gravPuz4};
+
 /// The left of the yard: the row of dominoes, the stele that shows how they stand, and across the channel the vault
 /// with its six bolts.
 void buildDominoYard(Scene& scene, View& yard) {
@@ -395,6 +400,19 @@ void buildDominoYard(Scene& scene, View& yard) {
         // Touched all over as it is drawn; taken below its head, it turns as much faster, so that the point taken
         // keeps up with the finger as the head does.
         pivot.swings(swing, towardsViewer).heldAnywhere(reach, towardsViewer).from(close).touchShape();
+        // A domino stays up only if it is let go while it stands, and it stands within a narrow share of its swing:
+        // a plumb line lights up its face under the pips for as long as it does, held or let go, so that the finger
+        // that brings it there sees where to leave it.
+        Element* const& field = *DominoFields[std::size_t(j)];
+        showWhile(pivot.attach(numbered("gravPuzPlumb", j + 1),
+                               box({0.14f, height - 2.8f, 0.04f}, glow(Energy), 0).at(0, (height - 2.2f) / 2),
+                               Spot(0, 0, -0.34f)),
+                  [&field] { return field && Level61::stands(field); });
+        // Tapped, which moves nothing, it shows the way that a finger draws it.
+        const Shape way = glyphs::chevron(shining(Energy)).scaled(0.7f);
+        showOnTap(base.attach(numbered("gravPuzWays", j + 1), way.rolled(-90).at(-0.7f, 0) + way.rolled(90).at(0.7f, 0),
+                              foot.moved(0, 2.2f, -1.4f).rolled(Lean)),
+                  field);
     }
     scene.place("note3Hider", box({1.8f, 0.5f, 1.6f}, theme().stone, 0.1f), row.moved(0, 0.45f, -2.6f))
         .glides({2, 0, 0})
