@@ -80,6 +80,14 @@ void buildLand(Scene& scene) {
     ambience::birds(scene, onWay(20, 80, -140), 30, theme().ink);
 }
 
+/// The post under a beam. A column's brass knob would stand up through the tray, where it was taken for a mark of
+/// the groove, so a slate block caps the column under the tray instead.
+Shape beamPost(float width) {
+    constexpr float Cap = 2;
+    const float column = PostHeight - Cap - 0.4f;
+    return episode3::column(column, width) + block({width + 0.4f, Cap, width + 0.4f}, theme().trim).at(0, column);
+}
+
 /// A copper tray on its post that tips as one of its four handles is held, with a groove for its load. Its face's
 /// local axes are those of the beam: z out of the face, y away from the viewer and x to the left.
 Prop& buildTray(Place& at, std::string_view name, Vec2 size, const Spot& spot) {
@@ -160,7 +168,7 @@ void buildStrongbox(Scene& scene, View& main) {
 void buildRightBeam(Scene& scene, View& main) {
     const Vec3 eye = ahead(BeamX - 2, 0, QuayZ + 15) + Vec3::up * (View::EyeHeight + 3);
     const Spot at = onWay(BeamX, 0, QuayZ - 1).seenFrom(eye);
-    scene.decorate(episode3::column(PostHeight - 0.4f, 2.2f) + block({5, 0.6f, 5}, theme().trim), at);
+    scene.decorate(beamPost(2.2f) + block({5, 0.6f, 5}, theme().trim), at);
     Prop& holder = scene.place("rightHolder", {}, at.moved(0, PostHeight, 0)).untouchable();
     View& view = scene.view("camPuzzleRight", Spot(eye + Vec3{0, 2, 0}).lookingAt(at.moved(0, PostHeight, 0).position));
     main.zoom("rightStartZoom", ahead(BeamX - 4, 0, QuayZ + 6));
@@ -269,6 +277,27 @@ void buildHouse(Scene& scene, View& main) {
             last.decorate(ball(0.45f, Accent).at(grip + Vec3{0, 0, -0.4f}));
         }
     }
+    // Round each dial its ring runs clockwise from the grip to an arrowhead just short of it: the way to turn it, a
+    // whole round. A dial tapped, or drawn the other way, which turns nothing, lights its arrowhead.
+    constexpr float ArrowAt = 344, ArrowRadius = Radius + 0.65f;
+    const Vec3 arrowAt = Quat::euler(0, 0, -ArrowAt) * Vec3{0, ArrowRadius, 0};
+    const auto arrowhead = [&](Paint paint) { return plate(polygon(3, 0.55f), 0.25f, paint).rolled(-90 - ArrowAt); };
+    constexpr std::array<Element* const*, 3> grips{&Level61::m7Zoom, &Level61::s7, &Level61::t7};
+    constexpr std::array<Element* const*, 3> firsts{&Level61::m1, &Level61::s1, &Level61::t1};
+    for (int row = 0; row < 3; ++row) {
+        triangleDoor.decorate(arrowhead(shining(episode3::Brass)).at(dials[row] + arrowAt + Vec3{0, 0, -0.15f}));
+        Element* const& grip = *grips[std::size_t(row)];
+        Element* const& dial = *firsts[std::size_t(row)];
+        const std::function<bool()> tapped = tappedOn(grip);
+        flashWhen(triangleDoor.attach(std::string(1, prefixes[row]) + "Way", arrowhead(shining(Energy)),
+                                      Spot(dials[row] + arrowAt + Vec3{0, 0, -0.3f})),
+                  [&grip, &dial, tapped] {
+                      const bool tried =
+                          tapped() ||
+                          (grip && grip->focused && CameraControls::differenceDistance >= CameraControls::TapThreshold);
+                      return tried && dial && dial->current < 0.02f && !LevelBase::wasStamped(dial);
+                  });
+    }
     view.zoomArea("middleGoZoom", gate.moved(0, DoorHeight / 2, 2.5f), {DoorWidth, DoorHeight, 2});
 }
 
@@ -286,7 +315,7 @@ void buildHut(Scene& scene, View& yard) {
     const Vec3 eye = ahead(0, 0, YardZ) + Vec3::up * (View::EyeHeight + 10);
     const Spot at = onWay(0, 0, YardZ - 16).seenFrom(eye);
     // The hut stands on piles over the ice: a deck, four posts and a roof of slate with snow on it, open to the yard.
-    scene.decorate(block({18, 0.8f, 16}, theme().trim).at(0, 0, 2) + episode3::column(PostHeight - 0.4f, 2.6f) +
+    scene.decorate(block({18, 0.8f, 16}, theme().trim).at(0, 0, 2) + beamPost(2.6f) +
                        (box({0.6f, 24, 0.6f}, theme().wood, 0.05f).at(8, 12, 9) +
                         box({0.6f, 24, 0.6f}, theme().wood, 0.05f).at(8, 12, -5) +
                         box({1, 4, 1}, theme().wood.shaded(0.7f), 0.05f).at(8, -1.6f, 9) +
@@ -313,7 +342,9 @@ void buildHut(Scene& scene, View& yard) {
         tray.decorate(box({std::abs(to.x - from.x) + 1.2f, 0.2f, std::abs(to.z - from.z) + 1.2f}, theme().panel, 0.05f)
                           .at(middle.x, 0.9f, middle.z));
     }
-    tray.decorate(disc(0.8f, 0.2f, shining(episode3::Brass)).tilted(90).at(spot(9).x, 0.95f, spot(9).z));
+    // The groove's end, where the triangle is lifted out: a brass disc with the triangle's print cut into it.
+    tray.decorate(disc(0.8f, 0.2f, shining(episode3::Brass)).tilted(90).at(spot(9).x, 0.95f, spot(9).z) +
+                  plate(polygon(3, 0.62f), 0.06f, theme().ink).tilted(90).at(spot(9).x, 1.2f, spot(9).z));
     tray.place("triangle", plate(polygon(3, 0.9f), 0.5f, theme().stone).tilted(90), spot(0)).untouchable();
     Prop& lifted = tray.place("item_triAnimated", plate(polygon(3, 0.9f), 0.5f, Accent), spot(9));
     lifted.item(Level61::itemKinds[Level61::Items::Triangle]).from(view).touch(0.5f);
