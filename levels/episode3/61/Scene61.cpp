@@ -382,7 +382,9 @@ void buildPortalSide(Scene& scene, View& yard) {
         Spot(ahead(30, -3, YardZ - 22)).seenFrom(ahead(PortalX, 0, PortalZ) * 2 - ahead(30, 0, YardZ - 22));
     Prop& deck = scene.place("bridgePortal", box({6, 1, 30}, theme().trim, 0.2f).at(0, 0, -15), bridge.moved(0, -4, 0));
     deck.glides({0, 3.6f, 0}).untouchable();
-    view.zoom("portalZoom", ahead(34, 0, YardZ - 36));
+    // So does the way to the portal, until its bridge is up.
+    accentSpentWhen(view.zoom("portalZoom", ahead(34, 0, YardZ - 36)),
+                    [] { return Level61::bridgePortal && !LevelBase::wasStamped(Level61::bridgePortal); });
     // Seen from above the yard's edge, the whole bridge rises out of the ice towards the portal's rock.
     scene.via("camRightBridgeAction", ahead(20, 18, YardZ - 4), ahead(36, 0, YardZ - 38));
     View& portalView = scene.view("camPortal", ahead(PortalX - 8, 0, PortalZ + 20), ahead(PortalX, 5, PortalZ));
@@ -480,7 +482,9 @@ void buildDominoYard(Scene& scene, View& yard) {
     Prop& bridge = scene.place("bridgeKeyPortal", box({6, 1, 14}, theme().trim, 0.2f),
                                Spot(ahead(VaultX + 14, -4, YardZ)).seenFrom(eye + Vec3::up * View::EyeHeight));
     bridge.glides({0, 3.6f, 0}).untouchable();
-    choose.zoom("portalKeyPuzzleZoom", ahead(VaultX + 20, 0, YardZ));
+    // The way to the vault leads nowhere until its bridge is up: till then its mark stands grey.
+    accentSpentWhen(choose.zoom("portalKeyPuzzleZoom", ahead(VaultX + 20, 0, YardZ)),
+                    [] { return Level61::bridgeKeyPortal && !LevelBase::wasStamped(Level61::bridgeKeyPortal); });
     scene.view("camActionLeftBridge", ahead(VaultX + 30, 4, YardZ + 16), ahead(VaultX + 4, 4, YardZ - 2));
     Prop& wall = scene.place("Empty", {}, vault.moved(0, 0, -0.2f)).untouchable();
     View& keyView = wall.closeUp("camPkeyPuzzle", {19, 13}, {0, 6, 0});
