@@ -464,10 +464,12 @@ void buildDominoYard(Scene& scene, View& yard) {
         carving.decorate(box({5.2f, 0.25f, 0.1f}, glass(episode3::Ice, 0.9f), 0.02f).at(0, baseY - 0.15f, -0.1f));
         for (int j = 0; j < 4; ++j) {
             const float value = figure == 0 ? 0.5f : Level61::SecretDominoes[std::size_t(j)];
-            carving.decorate((box({0.3f, 1.6f, 0.1f}, shining(episode3::Brass), 0.02f).at(0, 0.8f) +
-                              box({0.34f, 0.4f, 0.12f}, theme().ink, 0.02f).at(0, 1.45f))
-                                 .rolled(Lean * 2 * (value - 0.5f))
-                                 .at(-1.8f + 1.2f * float(j), baseY, -0.1f));
+            // A standing figure bears the plumb line that a standing domino lights.
+            Shape figureShape = box({0.3f, 1.6f, 0.1f}, shining(episode3::Brass), 0.02f).at(0, 0.8f) +
+                                box({0.34f, 0.4f, 0.12f}, theme().ink, 0.02f).at(0, 1.45f);
+            if (value == Level61::DominoUpright)
+                figureShape += box({0.07f, 1, 0.02f}, glow(Energy), 0).at(0, 0.65f, -0.06f);
+            carving.decorate(figureShape.rolled(Lean * 2 * (value - 0.5f)).at(-1.8f + 1.2f * float(j), baseY, -0.1f));
             carving.decorate(pips(j + 1, 0.22f, theme().ink).at(-1.8f + 1.2f * float(j), baseY - 0.6f, -0.12f));
         }
     }
