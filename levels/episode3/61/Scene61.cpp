@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 // The weighing house of a frozen harbour, where the builders weighed their stone on copper balance beams. On the iced
 // quay before it a strongbox is shut by four bolts, and a beam on its post rolls a key to its end when one of its
@@ -26,6 +27,9 @@ using namespace solids;
 
 constexpr float StartZ = 44, QuayZ = 14, HouseZ = -6, YardZ = -34, HarbourZ = -60;
 constexpr float DoorWidth = 10, DoorHeight = 14, HouseWidth = 44, HouseDepth = 18, HouseHeight = 18;
+/// How far a finger goes on a control, in pointer units, before it has plainly tried to draw it: a fingertip's
+/// breadth.
+constexpr float Drawn = 0.3f;
 /// The beams stand on posts this high; each tray's face is seen from above.
 constexpr float PostHeight = 5;
 /// The triangle's groove on the yard's beam, as steps of this size along the tray.
@@ -293,8 +297,7 @@ void buildHouse(Scene& scene, View& main) {
                                       Spot(dials[row] + arrowAt + Vec3{0, 0, -0.3f})),
                   [&grip, &dial, tapped] {
                       const bool tried =
-                          tapped() ||
-                          (grip && grip->focused && CameraControls::differenceDistance >= CameraControls::TapThreshold);
+                          tapped() || (grip && grip->focused && CameraControls::differenceDistance >= Drawn);
                       return tried && dial && dial->current < 0.02f && !LevelBase::wasStamped(dial);
                   });
     }
@@ -446,6 +449,23 @@ void buildDominoYard(Scene& scene, View& yard) {
         showOnTap(base.attach(numbered("gravPuzWays", j + 1), way.rolled(-90).at(-0.7f, 0) + way.rolled(90).at(0.7f, 0),
                               foot.moved(0, 2.2f, -1.4f).rolled(Lean)),
                   field);
+        // Drawn while a neighbour lies on it, it cannot rise and moves not at all: a padlock blinks on its head.
+        struct Touch {
+            bool held = false;
+            float valueAtPress = 0;
+        };
+        flashWhen(pivot.attach(numbered("gravPuzHeld", j + 1), glyphs::padlock(shining(Energy)).scaled(0.5f),
+                               Spot(0, height - 1.3f, -0.36f)),
+                  [&field, j, touch = std::make_shared<Touch>()] {
+                      if (!field || !field->focused) return touch->held = false;
+                      if (!std::exchange(touch->held, true)) touch->valueAtPress = field->current;
+                      const ElementList& row = Level61::gravPuzList;
+                      const std::size_t at = std::size_t(j);
+                      const bool lainOn = (at + 1 < row.size() && row[at + 1]->current < Level61::DominoHeldBelow) ||
+                                          (at > 0 && row[at - 1]->current > Level61::DominoHeldAbove);
+                      return lainOn && CameraControls::differenceDistance >= Drawn &&
+                             field->current == touch->valueAtPress;
+                  });
     }
     scene.place("note3Hider", box({1.8f, 0.5f, 1.6f}, theme().stone, 0.1f), row.moved(0, 0.45f, -2.6f))
         .glides({2, 0, 0})
