@@ -213,6 +213,23 @@ TEST(Level61, TheDominoesStandOnlyFromTheLastAndRaiseTheBridgeOnce) {
     EXPECT_TRUE(Level::note3->usable);
 }
 
+TEST(Level61, ADominosPlumbLineLightsJustWhileItStands) {
+    const StartedLevel level;
+    Element* last = Level::gravPuzList.back();
+    const SceneObject* plumb = last->gameObject->findChild("gravPuzPlumb4");
+    ASSERT_NE(plumb, nullptr);
+    // Let go lying, upright, a little off upright (it settles) and past its balance (it falls on).
+    const struct {
+        float value;
+        bool lit;
+    } cases[] = {{Level::DominoesAtStart.back(), false}, {0.5f, true}, {0.53f, true}, {0.47f, true}, {0.6f, false}};
+    for (const auto& c : cases) {
+        LevelBase::stateSet(last, c.value, true);
+        Loop::step();
+        EXPECT_EQ(plumb->activeInHierarchy(), c.lit) << c.value;
+    }
+}
+
 /// Where a point along a domino, `share` of the way from its foot to the point that the level's gain keeps under the
 /// finger, shows on the screen.
 Vec2 seenAlong(const Element* domino, float share) {

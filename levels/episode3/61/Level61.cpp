@@ -18,10 +18,6 @@ Sound once(const SoundEffect& effect, float maxDistance = Sound::DEFAULT_MAX_DIS
     return Sound(effect, false, Sound::DEFAULT_MIN_DISTANCE, maxDistance, volume);
 }
 
-bool stands(const Element* domino) {
-    return LevelBase::closeEnough(domino->current, Level61::DominoUpright, Level61::DominoStands);
-}
-
 } // namespace
 
 // The key goes in where the tap lands on the socket, which is spent then.
@@ -300,6 +296,10 @@ void Level61::checkSecret() {
     for (std::size_t j = 0; j < gravPuzList.size(); ++j)
         if (!closeEnough(gravPuzList[j]->commited, SecretDominoes[j], SecretTolerance)) return;
     if (stampOnce(note3Hider, 1)) note3->usable = true;
+}
+
+bool Level61::stands(const Element* domino) {
+    return closeEnough(domino->current, DominoUpright, DominoStands);
 }
 
 void Level61::handleDominoPuzzle() {

@@ -117,6 +117,8 @@ public:
     /// Shows the segments of one dial's chain that its turn has not yet passed.
     static void hideElements(const Element* handle, const ElementList& arr, int rendererIndex);
     static void handleDominoPuzzle();
+    /// A domino near enough upright that, let go, it settles standing.
+    static bool stands(const Element* domino);
     /// The first segment and the grip of each dial, and its list, by the dial's row.
     static Element* dialOf(int row);
     static Element* gripOf(int row);

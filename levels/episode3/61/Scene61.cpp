@@ -2,6 +2,7 @@
 #include "levels/episode3/61/Level61.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/Way.h"
 #include "scenery/episodes/Episode3.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 // The weighing house of a frozen harbour, where the builders weighed their stone on copper balance beams. On the iced
 // quay before it a strongbox is shut by four bolts, and a beam on its post rolls a key to its end when one of its
@@ -25,6 +27,9 @@ using namespace solids;
 
 constexpr float StartZ = 44, QuayZ = 14, HouseZ = -6, YardZ = -34, HarbourZ = -60;
 constexpr float DoorWidth = 10, DoorHeight = 14, HouseWidth = 44, HouseDepth = 18, HouseHeight = 18;
+/// How far a finger goes on a control, in pointer units, before it has plainly tried to draw it: a fingertip's
+/// breadth.
+constexpr float Drawn = 0.3f;
 /// The beams stand on posts this high; each tray's face is seen from above.
 constexpr float PostHeight = 5;
 /// The triangle's groove on the yard's beam, as steps of this size along the tray.
@@ -77,6 +82,14 @@ void buildLand(Scene& scene) {
     }
     episode3::sky(scene, south, 61);
     ambience::birds(scene, onWay(20, 80, -140), 30, theme().ink);
+}
+
+/// The post under a beam. A column's brass knob would stand up through the tray, where it was taken for a mark of
+/// the groove, so a slate block caps the column under the tray instead.
+Shape beamPost(float width) {
+    constexpr float Cap = 2;
+    const float column = PostHeight - Cap - 0.4f;
+    return episode3::column(column, width) + block({width + 0.4f, Cap, width + 0.4f}, theme().trim).at(0, column);
 }
 
 /// A copper tray on its post that tips as one of its four handles is held, with a groove for its load. Its face's
@@ -159,7 +172,7 @@ void buildStrongbox(Scene& scene, View& main) {
 void buildRightBeam(Scene& scene, View& main) {
     const Vec3 eye = ahead(BeamX - 2, 0, QuayZ + 15) + Vec3::up * (View::EyeHeight + 3);
     const Spot at = onWay(BeamX, 0, QuayZ - 1).seenFrom(eye);
-    scene.decorate(episode3::column(PostHeight - 0.4f, 2.2f) + block({5, 0.6f, 5}, theme().trim), at);
+    scene.decorate(beamPost(2.2f) + block({5, 0.6f, 5}, theme().trim), at);
     Prop& holder = scene.place("rightHolder", {}, at.moved(0, PostHeight, 0)).untouchable();
     View& view = scene.view("camPuzzleRight", Spot(eye + Vec3{0, 2, 0}).lookingAt(at.moved(0, PostHeight, 0).position));
     main.zoom("rightStartZoom", ahead(BeamX - 4, 0, QuayZ + 6));
@@ -268,6 +281,26 @@ void buildHouse(Scene& scene, View& main) {
             last.decorate(ball(0.45f, Accent).at(grip + Vec3{0, 0, -0.4f}));
         }
     }
+    // Round each dial its ring runs clockwise from the grip to an arrowhead just short of it: the way to turn it, a
+    // whole round. A dial tapped, or drawn the other way, which turns nothing, lights its arrowhead.
+    constexpr float ArrowAt = 344, ArrowRadius = Radius + 0.65f;
+    const Vec3 arrowAt = Quat::euler(0, 0, -ArrowAt) * Vec3{0, ArrowRadius, 0};
+    const auto arrowhead = [&](Paint paint) { return plate(polygon(3, 0.55f), 0.25f, paint).rolled(-90 - ArrowAt); };
+    constexpr std::array<Element* const*, 3> grips{&Level61::m7Zoom, &Level61::s7, &Level61::t7};
+    constexpr std::array<Element* const*, 3> firsts{&Level61::m1, &Level61::s1, &Level61::t1};
+    for (int row = 0; row < 3; ++row) {
+        triangleDoor.decorate(arrowhead(shining(episode3::Brass)).at(dials[row] + arrowAt + Vec3{0, 0, -0.15f}));
+        Element* const& grip = *grips[std::size_t(row)];
+        Element* const& dial = *firsts[std::size_t(row)];
+        const std::function<bool()> tapped = tappedOn(grip);
+        flashWhen(triangleDoor.attach(std::string(1, prefixes[row]) + "Way", arrowhead(shining(Energy)),
+                                      Spot(dials[row] + arrowAt + Vec3{0, 0, -0.3f})),
+                  [&grip, &dial, tapped] {
+                      const bool tried =
+                          tapped() || (grip && grip->focused && CameraControls::differenceDistance >= Drawn);
+                      return tried && dial && dial->current < 0.02f && !LevelBase::wasStamped(dial);
+                  });
+    }
     view.zoomArea("middleGoZoom", gate.moved(0, DoorHeight / 2, 2.5f), {DoorWidth, DoorHeight, 2});
 }
 
@@ -285,7 +318,7 @@ void buildHut(Scene& scene, View& yard) {
     const Vec3 eye = ahead(0, 0, YardZ) + Vec3::up * (View::EyeHeight + 10);
     const Spot at = onWay(0, 0, YardZ - 16).seenFrom(eye);
     // The hut stands on piles over the ice: a deck, four posts and a roof of slate with snow on it, open to the yard.
-    scene.decorate(block({18, 0.8f, 16}, theme().trim).at(0, 0, 2) + episode3::column(PostHeight - 0.4f, 2.6f) +
+    scene.decorate(block({18, 0.8f, 16}, theme().trim).at(0, 0, 2) + beamPost(2.6f) +
                        (box({0.6f, 24, 0.6f}, theme().wood, 0.05f).at(8, 12, 9) +
                         box({0.6f, 24, 0.6f}, theme().wood, 0.05f).at(8, 12, -5) +
                         box({1, 4, 1}, theme().wood.shaded(0.7f), 0.05f).at(8, -1.6f, 9) +
@@ -312,7 +345,9 @@ void buildHut(Scene& scene, View& yard) {
         tray.decorate(box({std::abs(to.x - from.x) + 1.2f, 0.2f, std::abs(to.z - from.z) + 1.2f}, theme().panel, 0.05f)
                           .at(middle.x, 0.9f, middle.z));
     }
-    tray.decorate(disc(0.8f, 0.2f, shining(episode3::Brass)).tilted(90).at(spot(9).x, 0.95f, spot(9).z));
+    // The groove's end, where the triangle is lifted out: a brass disc with the triangle's print cut into it.
+    tray.decorate(disc(0.8f, 0.2f, shining(episode3::Brass)).tilted(90).at(spot(9).x, 0.95f, spot(9).z) +
+                  plate(polygon(3, 0.62f), 0.06f, theme().ink).tilted(90).at(spot(9).x, 1.2f, spot(9).z));
     tray.place("triangle", plate(polygon(3, 0.9f), 0.5f, theme().stone).tilted(90), spot(0)).untouchable();
     Prop& lifted = tray.place("item_triAnimated", plate(polygon(3, 0.9f), 0.5f, Accent), spot(9));
     lifted.item(Level61::itemKinds[Level61::Items::Triangle]).from(view).touch(0.5f);
@@ -350,7 +385,9 @@ void buildPortalSide(Scene& scene, View& yard) {
         Spot(ahead(30, -3, YardZ - 22)).seenFrom(ahead(PortalX, 0, PortalZ) * 2 - ahead(30, 0, YardZ - 22));
     Prop& deck = scene.place("bridgePortal", box({6, 1, 30}, theme().trim, 0.2f).at(0, 0, -15), bridge.moved(0, -4, 0));
     deck.glides({0, 3.6f, 0}).untouchable();
-    view.zoom("portalZoom", ahead(34, 0, YardZ - 36));
+    // So does the way to the portal, until its bridge is up.
+    accentSpentWhen(view.zoom("portalZoom", ahead(34, 0, YardZ - 36)),
+                    [] { return Level61::bridgePortal && !LevelBase::wasStamped(Level61::bridgePortal); });
     // Seen from above the yard's edge, the whole bridge rises out of the ice towards the portal's rock.
     scene.via("camRightBridgeAction", ahead(20, 18, YardZ - 4), ahead(36, 0, YardZ - 38));
     View& portalView = scene.view("camPortal", ahead(PortalX - 8, 0, PortalZ + 20), ahead(PortalX, 5, PortalZ));
@@ -360,6 +397,10 @@ void buildPortalSide(Scene& scene, View& yard) {
     props::pot(scene, "pot05", onWay(PortalX + 8, 0, PortalZ + 8)).from(portalView);
     buildGlacierBeyond(scene);
 }
+
+/// The dominoes' bindings, first to last, read once the level has bound them.
+constexpr std::array<Element* const*, 4> DominoFields{&Level61::gravPuz1, &Level61::gravPuz2, &Level61::gravPuz3,
+                                                      &Level61::gravPuz4};
 
 /// The left of the yard: the row of dominoes, the stele that shows how they stand, and across the channel the vault
 /// with its six bolts.
@@ -395,6 +436,36 @@ void buildDominoYard(Scene& scene, View& yard) {
         // Touched all over as it is drawn; taken below its head, it turns as much faster, so that the point taken
         // keeps up with the finger as the head does.
         pivot.swings(swing, towardsViewer).heldAnywhere(reach, towardsViewer).from(close).touchShape();
+        // A domino stays up only if it is let go while it stands, and it stands within a narrow share of its swing:
+        // a plumb line lights up its face under the pips for as long as it does, held or let go, so that the finger
+        // that brings it there sees where to leave it.
+        Element* const& field = *DominoFields[std::size_t(j)];
+        showWhile(pivot.attach(numbered("gravPuzPlumb", j + 1),
+                               box({0.14f, height - 2.8f, 0.04f}, glow(Energy), 0).at(0, (height - 2.2f) / 2),
+                               Spot(0, 0, -0.34f)),
+                  [&field] { return field && Level61::stands(field); });
+        // Tapped, which moves nothing, it shows the way that a finger draws it.
+        const Shape way = glyphs::chevron(shining(Energy)).scaled(0.7f);
+        showOnTap(base.attach(numbered("gravPuzWays", j + 1), way.rolled(-90).at(-0.7f, 0) + way.rolled(90).at(0.7f, 0),
+                              foot.moved(0, 2.2f, -1.4f).rolled(Lean)),
+                  field);
+        // Drawn while a neighbour lies on it, it cannot rise and moves not at all: a padlock blinks on its head.
+        struct Touch {
+            bool held = false;
+            float valueAtPress = 0;
+        };
+        flashWhen(pivot.attach(numbered("gravPuzHeld", j + 1), glyphs::padlock(shining(Energy)).scaled(0.5f),
+                               Spot(0, height - 1.3f, -0.36f)),
+                  [&field, j, touch = std::make_shared<Touch>()] {
+                      if (!field || !field->focused) return touch->held = false;
+                      if (!std::exchange(touch->held, true)) touch->valueAtPress = field->current;
+                      const ElementList& row = Level61::gravPuzList;
+                      const std::size_t at = std::size_t(j);
+                      const bool lainOn = (at + 1 < row.size() && row[at + 1]->current < Level61::DominoHeldBelow) ||
+                                          (at > 0 && row[at - 1]->current > Level61::DominoHeldAbove);
+                      return lainOn && CameraControls::differenceDistance >= Drawn &&
+                             field->current == touch->valueAtPress;
+                  });
     }
     scene.place("note3Hider", box({1.8f, 0.5f, 1.6f}, theme().stone, 0.1f), row.moved(0, 0.45f, -2.6f))
         .glides({2, 0, 0})
@@ -413,10 +484,12 @@ void buildDominoYard(Scene& scene, View& yard) {
         carving.decorate(box({5.2f, 0.25f, 0.1f}, glass(episode3::Ice, 0.9f), 0.02f).at(0, baseY - 0.15f, -0.1f));
         for (int j = 0; j < 4; ++j) {
             const float value = figure == 0 ? 0.5f : Level61::SecretDominoes[std::size_t(j)];
-            carving.decorate((box({0.3f, 1.6f, 0.1f}, shining(episode3::Brass), 0.02f).at(0, 0.8f) +
-                              box({0.34f, 0.4f, 0.12f}, theme().ink, 0.02f).at(0, 1.45f))
-                                 .rolled(Lean * 2 * (value - 0.5f))
-                                 .at(-1.8f + 1.2f * float(j), baseY, -0.1f));
+            // A standing figure bears the plumb line that a standing domino lights.
+            Shape figureShape = box({0.3f, 1.6f, 0.1f}, shining(episode3::Brass), 0.02f).at(0, 0.8f) +
+                                box({0.34f, 0.4f, 0.12f}, theme().ink, 0.02f).at(0, 1.45f);
+            if (value == Level61::DominoUpright)
+                figureShape += box({0.07f, 1, 0.02f}, glow(Energy), 0).at(0, 0.65f, -0.06f);
+            carving.decorate(figureShape.rolled(Lean * 2 * (value - 0.5f)).at(-1.8f + 1.2f * float(j), baseY, -0.1f));
             carving.decorate(pips(j + 1, 0.22f, theme().ink).at(-1.8f + 1.2f * float(j), baseY - 0.6f, -0.12f));
         }
     }
@@ -431,7 +504,9 @@ void buildDominoYard(Scene& scene, View& yard) {
     Prop& bridge = scene.place("bridgeKeyPortal", box({6, 1, 14}, theme().trim, 0.2f),
                                Spot(ahead(VaultX + 14, -4, YardZ)).seenFrom(eye + Vec3::up * View::EyeHeight));
     bridge.glides({0, 3.6f, 0}).untouchable();
-    choose.zoom("portalKeyPuzzleZoom", ahead(VaultX + 20, 0, YardZ));
+    // The way to the vault leads nowhere until its bridge is up: till then its mark stands grey.
+    accentSpentWhen(choose.zoom("portalKeyPuzzleZoom", ahead(VaultX + 20, 0, YardZ)),
+                    [] { return Level61::bridgeKeyPortal && !LevelBase::wasStamped(Level61::bridgeKeyPortal); });
     scene.view("camActionLeftBridge", ahead(VaultX + 30, 4, YardZ + 16), ahead(VaultX + 4, 4, YardZ - 2));
     Prop& wall = scene.place("Empty", {}, vault.moved(0, 0, -0.2f)).untouchable();
     View& keyView = wall.closeUp("camPkeyPuzzle", {19, 13}, {0, 6, 0});
