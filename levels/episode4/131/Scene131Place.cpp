@@ -34,7 +34,7 @@ constexpr float cliffZ(int k) {
 }
 /// Where a tier's maze, door and court stand from its cliff: the maze on the right, whose face looks back over the
 /// way to the left, as the plates hop; the door on the left, its court behind it at the cliff's foot.
-constexpr float MazeX = 14, MazeFromCliff = 30, DoorX = -14, DoorFromCliff = 20;
+constexpr float MazeX = 14, MazeFromCliff = 30, DoorX = -14, DoorFromCliff = 28;
 constexpr float DoorWidth = 12, DoorHeight = 16, WallHeight = 22;
 /// The lifts stand in their courts against the cliff, and ride up its face.
 constexpr float LiftFromCliff = 5, LiftSize = 10;
@@ -234,7 +234,7 @@ void buildTier(Scene& scene, const Tier& tier) {
 // back, seen from the outcrop beside the cliff's top once it has risen.
 void buildLever(Scene& scene) {
     View& court = *courtViews[2];
-    const Spot standAt = Spot(onTier(2, DoorX + 9, 0, LiftFromCliff + 8)).seenFrom(court.eye());
+    const Spot standAt = Spot(onTier(2, DoorX + 7, 0, LiftFromCliff + 13)).seenFrom(court.eye());
     Prop& stand = scene.place(
         "leverStand", block({3, 6, 2.4f}, theme().stone) + box({3.6f, 0.5f, 3}, theme().trim, 0.05f).at(0, 6.2f),
         standAt);
@@ -248,8 +248,8 @@ void buildLever(Scene& scene) {
         .forwardsTo("leverHandlePlaced");
     constexpr float Arm = 5;
     Prop& lever = base.place("leverHandlePlaced", props::leverArm(Arm) + props::leverGrip().at(0, Arm),
-                             Spot(0, 0, -0.5f).rolled(-40));
-    lever.swings(80, towardsViewer).from(court).touchShape();
+                             Spot(0, 0, -0.5f).rolled(-25));
+    lever.swings(50, towardsViewer).from(court).touchShape();
 
     // The fourth maze rides on the lift's left, and is seen from the outcrop once the lever has sent the lift up.
     Prop& car = scene["elevator2"];
